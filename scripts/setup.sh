@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds and tests with, where they are missing.
+set -eu
+pkgs="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev liblpsolve55-dev
+      libsuitesparse-dev minpack-dev libcairo2-dev libfltk1.3-dev fonts-dejavu-core xvfb xauth
+      poppler-utils"
+missing=""
+for p in $pkgs; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "installing:$missing"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends $missing >/dev/null
+fi

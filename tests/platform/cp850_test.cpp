@@ -1,0 +1,20 @@
+#include "plat_cp850.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(Cp850, LiteralsBecomeCodePage850Bytes) {
+    const char *s = "Größe"_cp;
+    ASSERT_EQ(std::strlen(s), 5u);
+    EXPECT_EQ(static_cast<unsigned char>(s[2]), 0x94);  // ö
+    EXPECT_EQ(static_cast<unsigned char>(s[3]), 0xE1);  // ß
+    EXPECT_STREQ("«Deutschland»"_cp, "\xAE" "Deutschland" "\xAF");
+}
+
+TEST(Cp850, CodecIsExactOverAllBytes) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(plat::utf8_to_cp850(plat::cp850_to_utf8(all)), all);
+    EXPECT_EQ(plat::cp850_to_utf8("\xCE"), "\u256C");
+}
