@@ -1,0 +1,2 @@
+// Headless mode for tests: scripted answers and input, the log of what the user would see.
+#pragma once

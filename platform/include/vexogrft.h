@@ -1,0 +1,5 @@
+// The print library as the program code sees it: include this one header.
+#pragma once
+
+#include "vexogrft_oli.h"
+#include "vexogrft_render.h"

@@ -1,0 +1,2 @@
+// Screen drawing: px primitives, colours, raster fonts, screen rectangles, bitmaps.
+#pragma once

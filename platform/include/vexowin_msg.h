@@ -1,0 +1,2 @@
+// Message boxes and the help viewer.
+#pragma once
