@@ -2,11 +2,13 @@
 // model-to-paper mapping (rotate by the block's angle, then scale x and y to cm).
 #include "plot_stream.h"
 
+#include "io_text.h"
+#include "msg_sink.h"
 #include "num_round.h"
 #include "plane_transform.h"
+#include "plat_cp850.h"
 
 #include <cmath>
-#include <cstdarg>
 
 Plot_State_Record Plot_State = {
     nullptr, nullptr,
@@ -18,16 +20,6 @@ Plot_State_Record Plot_State = {
     nullptr, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
     {0, 0, 0}, 0, {0, 0, 0}, 0, 0,
 };
-
-static int _Plot_Printf(FILE *f, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
-static int _Plot_Printf(FILE *f, const char *fmt, ...) {
-    if (!f) return 0;
-    va_list ap;
-    va_start(ap, fmt);
-    int r = std::vfprintf(f, fmt, ap);
-    va_end(ap);
-    return r;
-}
 
 void Plot_Begin_Graphic(FILE *list, double x1, double y1, double x2, double y2, double x_scale,
                         double y_scale, double angle, const Graphic_Caption_Set *captions) {
@@ -64,18 +56,18 @@ void Plot_Begin_Graphic(FILE *list, double x1, double y1, double x2, double y2, 
     s.orientation = ((x2 > x1) == (y2 > y1)) ? 1.0 : -1.0;
 
     if (captions) {
-        _Plot_Printf(list, "#SHOWGRAFIC\n");
+        Io_Printf_If_Open(list, "#SHOWGRAFIC\n");
         for (int half = 0; half < 2; ++half) {
             const char(*c)[80] = captions->text + 3 * half;
-            _Plot_Printf(list, " %d %d %d\n", c[0][0] != 0, c[1][0] != 0, c[2][0] != 0);
+            Io_Printf_If_Open(list, " %d %d %d\n", c[0][0] != 0, c[1][0] != 0, c[2][0] != 0);
             for (int i = 0; i < 3; ++i)
-                if (c[i][0]) _Plot_Printf(list, " %.79s\n", c[i]);
+                if (c[i][0]) Io_Printf_If_Open(list, " %.79s\n", c[i]);
         }
     } else {
-        _Plot_Printf(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+        Io_Printf_If_Open(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     }
-    _Plot_Printf(list, "%d\n", -1);
-    _Plot_Printf(list, "%lf %lf %lf %lf\n", x1 * x_scale, x2 * x_scale, y1 * y_scale, y2 * y_scale);
+    Io_Printf_If_Open(list, "%d\n", -1);
+    Io_Printf_If_Open(list, "%lf %lf %lf %lf\n", x1 * x_scale, x2 * x_scale, y1 * y_scale, y2 * y_scale);
 }
 
 void Plot_Begin_Graphic_Uniform(FILE *list, double x1, double y1, double x2, double y2, double scale,
@@ -127,6 +119,9 @@ int Plot_Choose_Scale_Index(double width, double height, double model_width, dou
     double ratio = rw < rh ? rw : rh;
     for (int i = 0; i < n; ++i)
         if (1.0 / denominators[i] < ratio) return i;
+    Msg_Set_Sink_Mode(0);
+    Msg_Print("%s", "Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
+                    "  -> Geometriedaten überprüfen und korrigieren."_cp);
     return -1;
 }
 

@@ -2,7 +2,8 @@
 // substitution in files and small file queries. All state lives for the whole run.
 #include "ulmo.h"
 
-#include <chrono>
+#include "plat_os.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +21,6 @@ static std::vector<CallSometimes_Fn> _CallSometimes_Stack;
 static CallSometimes_Fn _CallSometimes_Installed = nullptr;
 static int _Section_Tool_First = 1;
 static int _Section_Tool_Answer = 0;
-
-// Milliseconds of a monotonic clock.
-static long long _Ulmo_Clock_Ms() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // Hands the idle callback to the sheet editor.
 static void _CallSometimes_Install(CallSometimes_Fn fn) { _CallSometimes_Installed = fn; }
@@ -61,12 +56,12 @@ void Timing_Start(int slot) {
         _Timing_First_Start = 0;
         for (long long &t : _Timing_Starts) t = 0;
     }
-    _Timing_Starts[slot] = _Ulmo_Clock_Ms();
+    _Timing_Starts[slot] = Plat_Clock_Ms();
 }
 
 void Timing_Stop(int slot, const char *label) {
     if (!_Timing_Switch || slot < 0 || slot > 99) return;
-    float sec = static_cast<float>(static_cast<double>(_Ulmo_Clock_Ms() - _Timing_Starts[slot]) * 0.001);
+    float sec = static_cast<float>(static_cast<double>(Plat_Clock_Ms() - _Timing_Starts[slot]) * 0.001);
     if (label) Io_Log_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", slot, sec, label);
     else Io_Log_Printf(">> Rechenzeit %2d: %10.2f sec\n", slot, sec);
 }

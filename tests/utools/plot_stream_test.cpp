@@ -2,6 +2,10 @@
 // orientation values, text angles and the text fields of records.
 #include "plot_stream.h"
 
+#include "msg_sink.h"
+#include "plat_cp850.h"
+#include "plat_headless.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -128,5 +132,14 @@ TEST(PlotStream, ChooseScaleIndex) {
     const double denominators[] = {5, 10, 20, 50};
     // ratio min(20/100, 10/40) = 0.2: 1/5 does not fit (equal), 1/10 does
     EXPECT_EQ(Plot_Choose_Scale_Index(20, 10, 100, 40, 4, denominators), 1);
+    plat::headless::begin_test(0);
+    Msg_Set_Sink_Mode(1);
     EXPECT_EQ(Plot_Choose_Scale_Index(1, 1, 1000, 1000, 4, denominators), -1);
+    EXPECT_EQ(Msg_Get_Sink_Mode(), 0);  // the message goes to a box
+    ASSERT_EQ(plat::headless::boxes().size(), 1u);
+    std::string all;
+    for (const std::string &l : plat::headless::boxes()[0].lines) all += l + "|";
+    EXPECT_NE(all.find("Benötigter Maßstab für Darstellung in der Druckliste zu klein!"_cp), std::string::npos) << all;
+    EXPECT_NE(all.find("  -> Geometriedaten überprüfen und korrigieren."_cp), std::string::npos) << all;
+    plat::headless::end_test();
 }

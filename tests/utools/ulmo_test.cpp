@@ -1,6 +1,8 @@
 // Run-time services: timing lines, text substitution in files, file queries.
 #include "ulmo.h"
 
+#include "plat_headless.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,17 +39,20 @@ TEST(Ulmo, TimingLinesAndSwitches) {
     Timing_Stop(3, "Lasten");  // timing off: nothing
     int on = 1;
     Timing_Enable(&on);
+    plat::headless::set_virtual_clock(true, 5000);
     Timing_Start(3);
+    plat::headless::advance_clock(1500);
     Timing_Stop(3, "Lasten");
     Timing_Stop(100, "x");
     Timing_Stop(-1, "x");
     Timing_Stop(3, nullptr);
     Timing_Enable(nullptr);
+    plat::headless::set_virtual_clock(false);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out,
               "\n>> Rechenzeitmessung aktiviert\n"
-              ">> Rechenzeit  3:       0.00 sec (Lasten)\n"
-              ">> Rechenzeit  3:       0.00 sec\n"
+              ">> Rechenzeit  3:       1.50 sec (Lasten)\n"
+              ">> Rechenzeit  3:       1.50 sec\n"
               "\n>> Rechenzeitmessung deaktiviert\n");
 
     // with diagnostics off timing still switches on but prints nothing
