@@ -132,7 +132,7 @@ int ErrList_Append_File(FILE *list, FILE *errlist) {
 
 int ErrList_Close_Failed(FILE *list, FILE *errlist) {
     if (!list) return 1;
-    Io_Printf_If_Open(list, "%s", " \xCE" "bDer Nachweis kann nicht geführt werden ==>\xCEr\n"_cp);
+    Io_Printf_If_Open(list, " \xCE" "b%s\xCEr\n", "Der Nachweis kann nicht geführt werden ==>"_cp);
     Io_Printf_If_Open(list, "#END_OF_TEXT\n");
     if (errlist) {
         _ErrList_Copy_Lines(list, errlist);
