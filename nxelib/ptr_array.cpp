@@ -2,18 +2,22 @@
 // zero-filled, and a failed allocation leaves the record as it was.
 #include "ptr_array.h"
 
-#include <cstdlib>
+#include "mem_track.h"
+
 #include <cstring>
 #include <vector>
 
 // Comparator of the sort under way (a comparator must not sort another array).
 static PtrArr_Compare _PtrArr_Sort_Cmp = nullptr;
 
+#define _PTRARR_SRC "nxelib/ptrarr"
+
 // Resizes the table to n slots (n >= 1), zero-filling slots above the old capacity.
 static int _PtrArr_Resize(PtrArr_Record *rec, int n) {
-    void **t = rec->items
-        ? static_cast<void **>(std::realloc(rec->items, sizeof(void *) * static_cast<size_t>(n)))
-        : static_cast<void **>(std::malloc(sizeof(void *) * static_cast<size_t>(n)));
+    if (static_cast<size_t>(n) > 0x7FFFFFFF / sizeof(void *)) return 0;
+    int bytes = static_cast<int>(sizeof(void *) * static_cast<size_t>(n));
+    void **t = rec->items ? static_cast<void **>(Mem_Realloc(_PTRARR_SRC, __LINE__, "items", rec->items, bytes))
+                          : static_cast<void **>(Mem_Malloc(_PTRARR_SRC, __LINE__, "items", bytes));
     if (!t) return 0;
     for (int i = rec->capacity; i < n; ++i) t[i] = nullptr;
     rec->items = t;
@@ -29,10 +33,11 @@ static int _PtrArr_Grow(PtrArr_Record *rec, int need) {
 }
 
 PtrArr_Record *PtrArr_Create(int capacity) {
-    PtrArr_Record *rec = static_cast<PtrArr_Record *>(std::malloc(sizeof(PtrArr_Record)));
+    PtrArr_Record *rec =
+        static_cast<PtrArr_Record *>(Mem_Malloc(_PTRARR_SRC, __LINE__, "record", static_cast<int>(sizeof(PtrArr_Record))));
     if (!rec) return nullptr;
     if (!PtrArr_Init(rec, capacity)) {
-        std::free(rec);
+        Mem_Free(_PTRARR_SRC, __LINE__, "record", rec);
         return nullptr;
     }
     return rec;
@@ -55,7 +60,7 @@ int PtrArr_Reserve(PtrArr_Record *rec, int n) {
 }
 
 void PtrArr_Clear(PtrArr_Record *rec) {
-    std::free(rec->items);
+    Mem_Free(_PTRARR_SRC, __LINE__, "items", rec->items);
     rec->items = nullptr;
     rec->count = 0;
     rec->capacity = 0;
@@ -63,8 +68,8 @@ void PtrArr_Clear(PtrArr_Record *rec) {
 
 void PtrArr_Destroy(PtrArr_Record *rec) {
     if (!rec) return;
-    std::free(rec->items);
-    std::free(rec);
+    Mem_Free(_PTRARR_SRC, __LINE__, "items", rec->items);
+    Mem_Free(_PTRARR_SRC, __LINE__, "record", rec);
 }
 
 int PtrArr_Count(const PtrArr_Record *rec) { return rec->count; }

@@ -1,9 +1,10 @@
-// The print library's layout calls: each puts one '#' command into the output list, in the
-// shapes docs/output-list-commands.md fixes for the renderer; and the table files that the
-// error list is shown from.
+// The print library's layout calls: each puts one '#' command into the output list (through
+// the formatted-output entry of the standard I/O table) in the shapes that
+// docs/output-list-commands.md fixes for the renderer; and the table files of the error list.
 #include "vexogrft_oli.h"
 
 #include "plat_cp850.h"
+#include "vexowin_env.h"
 
 #include <cstring>
 
@@ -21,58 +22,58 @@ static std::string _Oli_Field_Text(const char *text) {
 }
 
 void OLI_setFlags(FILE *list, unsigned flags) {
-    if (list) std::fprintf(list, "#SETFLAGS\n %u\n\n", flags);
+    if (list) NXE_Stdio_Fprintf()(list, "#SETFLAGS\n %u\n\n", flags);
 }
 
 void OLI_setYPositionCM(FILE *list, int mode, float cm) {
-    if (list) std::fprintf(list, "#SETYPOS\n%d %g\n", mode, static_cast<double>(cm));
+    if (list) NXE_Stdio_Fprintf()(list, "#SETYPOS\n%d %g\n", mode, static_cast<double>(cm));
 }
 
 void OLI_setMarginsCM(FILE *list, int flags, float left, float right) {
     if (list)
-        std::fprintf(list, "#SETMARGINS\n%d %g %g\n", flags, static_cast<double>(left), static_cast<double>(right));
+        NXE_Stdio_Fprintf()(list, "#SETMARGINS\n%d %g %g\n", flags, static_cast<double>(left), static_cast<double>(right));
 }
 
 void OLI_setMarginsChar(FILE *list, int flags, float margin, int chars, int zero, int chars2) {
     if (list)
-        std::fprintf(list, "#SETMARGINSCHAR\n%d %g %d %d %d\n", flags, static_cast<double>(margin), chars, zero,
+        NXE_Stdio_Fprintf()(list, "#SETMARGINSCHAR\n%d %g %d %d %d\n", flags, static_cast<double>(margin), chars, zero,
                      chars2);
 }
 
 void OLI_reserveSpaceCM(FILE *list, float cm) {
-    if (list) std::fprintf(list, "#RESERVE\n%g\n", static_cast<double>(cm));
+    if (list) NXE_Stdio_Fprintf()(list, "#RESERVE\n%g\n", static_cast<double>(cm));
 }
 
 void OLI_storeYPosition(FILE *list, int slot) {
-    if (list) std::fprintf(list, "#STOREYPOS\n%d\n", slot);
+    if (list) NXE_Stdio_Fprintf()(list, "#STOREYPOS\n%d\n", slot);
 }
 
 void OLI_restoreYPosition(FILE *list, int slot) {
-    if (list) std::fprintf(list, "#RESTOREYPOS\n%d\n", slot);
+    if (list) NXE_Stdio_Fprintf()(list, "#RESTOREYPOS\n%d\n", slot);
 }
 
 void OLI_setBookmark(FILE *list, int kind, const char *text) {
-    if (list) std::fprintf(list, "#BOOKMARK\n%d\n\xAE%s\xAF\n", kind, _Oli_Field_Text(text).c_str());
+    if (list) NXE_Stdio_Fprintf()(list, "#BOOKMARK\n%d\n\xAE%s\xAF\n", kind, _Oli_Field_Text(text).c_str());
 }
 
 void OLI_resetMaxMargin(FILE *list) {
-    if (list) std::fputs("#RESETMAXMARGIN\n", list);
+    if (list) NXE_Stdio_Fprintf()(list, "#RESETMAXMARGIN\n");
 }
 
 void OLI_pushMargins(FILE *list) {
-    if (list) std::fputs("#PUSHMARGINS\n", list);
+    if (list) NXE_Stdio_Fprintf()(list, "#PUSHMARGINS\n");
 }
 
 void OLI_popMargins(FILE *list, int flags) {
-    if (list) std::fprintf(list, "#POPMARGINS\n%d\n", flags);
+    if (list) NXE_Stdio_Fprintf()(list, "#POPMARGINS\n%d\n", flags);
 }
 
 void OLI_setLayout(FILE *list, int layout) {
-    if (list) std::fprintf(list, "#SETLAYOUT\n%d\n", layout);
+    if (list) NXE_Stdio_Fprintf()(list, "#SETLAYOUT\n%d\n", layout);
 }
 
 void OLI_setConvertionFlags(FILE *list, int on) {
-    if (list) std::fprintf(list, "#CONVFLAGS\n%d\n", on);
+    if (list) NXE_Stdio_Fprintf()(list, "#CONVFLAGS\n%d\n", on);
 }
 
 // One line without its line end (LF or CRLF); false at the end of the file.
