@@ -4,6 +4,7 @@
 
 #include "olist_para.h"
 #include "olist_test_util.h"
+#include "plot_stream.h"
 #include "vexogrft_oli.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,21 @@ TEST(OListHeading, ComparisonCodes) {
     EXPECT_STREQ(OList_Format_Comparison(12, 10, 1, 0, 1, "f", "kN"), "12.0 kN > 10.0 kN");
     EXPECT_EQ(OList_Trimmed_Length("ab  "), 2);
     EXPECT_EQ(OList_Trimmed_Length("   "), 0);
+}
+
+TEST(OListHeading, OldGraphicLayoutBelowLayout335) {
+    fresh_list();
+    Plot_Set_Layout_Number(300);
+    std::string s = written([](FILE *f) {
+        OList_Heading(f, 1, "A");
+        OList_Heading(f, 2, "B\xAF");
+    });
+    Plot_Set_Layout_Number(338);
+    EXPECT_NE(s.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 17.000000 0.000000 0.800000\n 7 5\n"
+                     " 2 0.000000 0.200000 \xAE" "1. A\xAF\n -1\n"),
+              std::string::npos)
+        << s;
+    // level 2 is bold: its record is written four times; the text field drops the 0xAF byte
+    EXPECT_EQ(count(s, "0 \xAE" "1.1. B\xAF\n"), 4);
+    EXPECT_NE(s.find("#BOOKMARK\n15\n\xAE\xAF\n#SETYPOS\n1 -0.6\n"), std::string::npos);
 }
