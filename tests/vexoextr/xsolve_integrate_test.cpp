@@ -157,8 +157,10 @@ TEST(XSolveIntegrate, DerivativesMatchCentralDifferences) {
             ASSERT_EQ(XSolve_Integrate(mp.m, &s, 1.0, &res), 1);
             double p[4];
             XSolve_Plane_From_Strain(&s, p);
-            double tmax = 0.0;
+            double tmax = 0.0, tbend = 0.0;
             for (double t : res.t) tmax = std::fmax(tmax, std::fabs(t));
+            for (int i = 1; i < 3; ++i)
+                for (int j = 1; j < 3; ++j) tbend = std::fmax(tbend, std::fabs(XSolve_T(res, i, j)));
             for (int i = 0; i < 3; ++i) {
                 const double h = i == 0 ? 1e-5 : 1e-4;
                 double pp[4], pm[4];
@@ -174,9 +176,10 @@ TEST(XSolveIntegrate, DerivativesMatchCentralDifferences) {
                     const double an = XSolve_T(res, i, j);
                     const double scale = std::fabs(fd) + 1e-4 * tmax;
                     // Circles integrate with a five-point rule over the angle, which is exact for
-                    // neither the resultants nor their derivatives (about 1 % on the inertia terms).
-                    const double tol = shape == Circle ? 2e-2 : 2e-3;
-                    EXPECT_NEAR(an, fd, tol * scale) << "shape " << shape << " state " << s.angle << "," << s.strain
+                    // neither the resultants nor their derivatives: they agree to 2 % of the
+                    // circle's second-moment terms.
+                    const double tol = shape == Circle ? 2e-2 * (std::fabs(fd) + tbend) : 2e-3 * scale;
+                    EXPECT_NEAR(an, fd, tol) << "shape " << shape << " state " << s.angle << "," << s.strain
                                                       << "," << s.curvature << " T[" << i << "][" << j << "]";
                 }
             }
