@@ -117,3 +117,13 @@ TEST(Ulmo, FileQueries) {
     EXPECT_GT(File_Modification_Time(f.c_str()), 0);
     EXPECT_EQ(File_Query_Status(f.c_str()), 0);
 }
+
+TEST(Ulmo, SectionProgramAnswerIsKeptForTheRun) {
+    std::string dir = temp_dir();
+    setenv("EXEC", dir.c_str(), 1);
+    EXPECT_EQ(Tool_Section_Program_Installed(), 0);
+    ASSERT_EQ(mkdir((dir + "/QV-SECT").c_str(), 0700), 0);
+    write_all(dir + "/QV-SECT/Tarvo", "");
+    EXPECT_EQ(Tool_Section_Program_Installed(), 0);  // installed during the run: first answer stays
+    unsetenv("EXEC");
+}
