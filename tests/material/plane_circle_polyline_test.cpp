@@ -1,11 +1,11 @@
 // Circle intersections and overlaps, and the crossings of polylines with lines, segments,
 // circles and each other.
+#include "mem_track.h"
 #include "plane_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -15,8 +15,8 @@ const double kPi = 3.14159265358979323846;
 struct Pair {
     double *x = nullptr, *y = nullptr;
     ~Pair() {
-        std::free(x);
-        std::free(y);
+        Mem_Free_Counted(&x);
+        Mem_Free_Counted(&y);
     }
 };
 
@@ -203,6 +203,7 @@ TEST(PlanePolyline, PolylinesCrossingMoreOftenThanTheyHavePoints) {
         bx.push_back(i % 2 ? 11 : -1);
         by.push_back(i);
     }
+    int live = Mem_Counted_Live();
     Pair r;
     ASSERT_EQ(Plane_Polyline_Polyline_Intersections(11, ax.data(), ay.data(), 0, 11, bx.data(),
                                                     by.data(), 0, &r.x, &r.y),
@@ -217,6 +218,7 @@ TEST(PlanePolyline, PolylinesCrossingMoreOftenThanTheyHavePoints) {
                                                     &r.x, &r.y),
               0);
     EXPECT_EQ(r.x, nullptr);
+    EXPECT_EQ(Mem_Counted_Live(), live);  // the work arrays went back
 }
 
 TEST(PlanePolyline, SelfCrossings) {

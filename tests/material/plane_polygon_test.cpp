@@ -1,11 +1,11 @@
 // Polygon section values, point in polygon, intersection, clipping and overlap, and the shape
 // operations (orientation, offsets, scaling, cleaning, generated outlines).
+#include "mem_track.h"
 #include "plane_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -192,8 +192,8 @@ TEST(PlanePolygonClip, ClipByLineKeepsTheLeftSide) {
               1);
     EXPECT_EQ(count, 1 + 2 * 5 + 2 + 2 * 5);  // kept vertices and two crossings per spike
     for (int i = 0; i < count; ++i) EXPECT_LE(oy[i], 2 + 1e-12);
-    std::free(ox);
-    std::free(oy);
+    Mem_Free_Counted(&ox);
+    Mem_Free_Counted(&oy);
 }
 
 TEST(PlanePolygonOverlap, BoundaryLengthAndGridArea) {

@@ -1,12 +1,13 @@
 // Properties of the plane geometry over many generated polygons (fixed seed): transforms,
 // orientation, point-in-polygon agreement, clipping, intersection, offsets and crossings.
+#include "mem_track.h"
 #include "plane_geometry.h"
+#include "plane_transform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -83,19 +84,11 @@ double boundary_distance(const Poly &p, double px, double py) {
 
 // World to local frame (origin, rotation, scale) and back, as the drawings use them.
 void to_local(Poly &p, double x0, double y0, double a, double k) {
-    for (int i = 0; i < p.n(); ++i) {
-        double dx = p.x[i] - x0, dy = p.y[i] - y0;
-        p.x[i] = (dx * std::cos(a) + dy * std::sin(a)) * k;
-        p.y[i] = (dy * std::cos(a) - dx * std::sin(a)) * k;
-    }
+    Plane_Transform_Points(p.x.data(), p.y.data(), p.n(), x0, y0, a, k);
 }
 
 void to_world(Poly &p, double x0, double y0, double a, double k) {
-    for (int i = 0; i < p.n(); ++i) {
-        double u = p.x[i] / k, w = p.y[i] / k;
-        p.x[i] = u * std::cos(a) - w * std::sin(a) + x0;
-        p.y[i] = u * std::sin(a) + w * std::cos(a) + y0;
-    }
+    Plane_Transform_Points_Back(p.x.data(), p.y.data(), p.n(), x0, y0, a, k);
 }
 
 TEST(PlaneProperties, TransformAndInverseKeepTheShape) {
@@ -208,8 +201,8 @@ TEST(PlaneProperties, ClipOfAConvexPolygonLiesInsideIt) {
         // The two sides make up the polygon.
         double whole = Plane_Polygon_Area(p.n(), p.x.data(), p.y.data());
         EXPECT_NEAR(left + right, whole, 1e-7 * whole);
-        std::free(ox);
-        std::free(oy);
+        Mem_Free_Counted(&ox);
+        Mem_Free_Counted(&oy);
     }
 }
 
