@@ -5,8 +5,9 @@
 
 // Point arrays are a count and two parallel arrays of doubles; polygons are closed implicitly
 // and counter-clockwise in a y-up frame has positive area.  "Growable" result arrays are the
-// addresses of two pointers to doubles (null or earlier malloc-heap blocks); the routine resizes
-// them, stores the points and at the end shrinks them to the number found or frees them (null).
+// addresses of two pointers to doubles (null or earlier blocks of the counted allocators); the
+// routine resizes them as far as the points need, stores the points and at the end shrinks them
+// to the number found or frees them (null).  The caller frees them with Mem_Free_Counted.
 
 struct Plane_Point {
     double x;
@@ -105,6 +106,7 @@ int Plane_Point_In_Polygon_Ray(int n, const double *xs, const double *ys, double
 void Plane_Polygon_Intersection(const double *xsa, const double *ysa, int na, const double *xsb,
                                 const double *ysb, int nb, double *out_xs, double *out_ys,
                                 int *count, int cap);
+// The result arrays hold at least the count (they are not shrunk).
 int Plane_Polygon_Clip_By_Line(int n, const double *xs, const double *ys, const double *line_xs,
                                const double *line_ys, int *count, double **out_xs,
                                double **out_ys);
