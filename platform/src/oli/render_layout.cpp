@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kTop = OLI_MARGIN_TOP;
+
+int as_int(double v) { return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9)); }
 constexpr double kBottom = OLI_BODY_BOTTOM;
 constexpr double kBodyH = kBottom - kTop;
 constexpr double kMonoAdvance = 0.6021;  // advance of DejaVu Sans Mono per em
@@ -447,7 +449,7 @@ void Layouter::graphic(const OliGraphic &g) {
             op.halign = 0;
             op.valign = 1;
             if (r.code >= 9) {
-                int code = static_cast<int>(v(4)) - 200;
+                int code = as_int(v(4)) - 200;
                 if (code >= 256) { code -= 256; op.angle += 90; }
                 int hz = code & 24, vt = code & 7;
                 op.halign = hz == 0 ? 2 : hz == 8 ? 1 : 0;
@@ -457,14 +459,14 @@ void Layouter::graphic(const OliGraphic &g) {
             break;
         }
         case 4: {
-            int pen = std::clamp(static_cast<int>(v(0)), 1, 4);
+            int pen = std::clamp(as_int(v(0)), 1, 4);
             st_now.width = 0.01 * (5 - pen);
             break;
         }
         case 6: st_now.width = std::clamp(v(0), 0.0, 1.0); break;
         case 13: if (v(0) > 0) st_now.text_h = std::min(v(0), 5.0); break;
         case 14: st_now.angle = v(0); break;
-        case 20: st_now.fill = std::clamp(static_cast<int>(v(0)), 0, 64); break;
+        case 20: st_now.fill = std::clamp(as_int(v(0)), 0, 64); break;
         case 38: st_now.dash = r.v; break;
         case 50: st_now.line_rgb = static_cast<unsigned>(std::clamp(v(0), 0.0, 255.0)) << 16 |
                                    static_cast<unsigned>(std::clamp(v(1), 0.0, 255.0)) << 8 |
@@ -525,11 +527,11 @@ void Layouter::command(const OliCommand &c) {
     const std::string &n = c.name;
     ensure();
     if (n == "SETFLAGS") {
-        unsigned f = static_cast<unsigned>(static_cast<long long>(v(0)));
+        unsigned f = static_cast<unsigned>(static_cast<long long>(std::clamp(v(0), 0.0, 4294967295.0)));
         if ((f & 0x380) == 0x280) may_break = true;
         else if ((f & 0x380) == 0x380) may_break = false;
     } else if (n == "SETYPOS") {
-        int mode = static_cast<int>(v(0));
+        int mode = as_int(v(0));
         if (mode == 1 || mode == 256) {
             double ny = y + v(1);
             if (v(1) < 0) ny = std::max(ny, std::min(y, floor_y));
@@ -537,7 +539,7 @@ void Layouter::command(const OliCommand &c) {
         }
         else if (mode == 4) y = std::clamp(std::max(y, lowest), kTop, kBottom);
     } else if (n == "SETMARGINS" || n == "SETMARGINSCHAR") {
-        if (static_cast<long long>(v(0)) & 1) {
+        if (static_cast<long long>(std::clamp(v(0), -4e9, 4e9)) & 1) {
             ml = std::clamp(v(1), 0.0, OLI_LINE_WIDTH);
             mr = n == "SETMARGINS" ? std::clamp(v(2), 0.0, OLI_LINE_WIDTH) : 0.0;
         }
@@ -552,19 +554,19 @@ void Layouter::command(const OliCommand &c) {
     } else if (n == "RESERVE") {
         if (v(0) > room() + 1e-9 && !fresh()) new_page();
     } else if (n == "STOREYPOS") {
-        int s = static_cast<int>(v(0));
+        int s = as_int(v(0));
         if (s >= 0 && s < 10) {
             slots[s] = Slot{true, page(), y};
             lowest = y;
         }
     } else if (n == "RESTOREYPOS") {
-        int s = static_cast<int>(v(0));
+        int s = as_int(v(0));
         if (s >= 0 && s < 10 && slots[s].used && slots[s].page == page()) {
             y = slots[s].y;
             floor_y = std::min(floor_y, y);
         }
     } else if (n == "BOOKMARK") {
-        int kind = static_cast<int>(v(0));
+        int kind = as_int(v(0));
         if (kind == 16 || kind == 0) {
             any_bookmark = true;
             if (!c.text.empty()) pending.push_back(OliOutline{std::min(open_level + 1, 6), c.text, 0, 0});

@@ -76,8 +76,11 @@ std::string_view trim(std::string_view s) {
 // Finite numbers in a sane range: fuzzed lists must not produce infinities.
 double sane(double v) {
     if (!std::isfinite(v)) return 0.0;
-    return std::clamp(v, -1e6, 1e6);
+    return std::clamp(v, -4.3e9, 4.3e9);
 }
+
+// Integer of a read number, safe for any value.
+int as_int(double v) { return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9)); }
 
 // Parses one number at s[i] (skipping blanks); false when there is none.
 bool parse_number(std::string_view s, std::size_t &i, double &out) {
@@ -141,6 +144,7 @@ struct Source {
         std::size_t b = starts[k];
         std::size_t e = k + 1 < starts.size() ? starts[k + 1] - 1 : bytes.size();
         std::string_view s = bytes.substr(b, e - b);
+        if (!s.empty() && s.back() == '\n') s.remove_suffix(1);
         if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
         return s;
     }
@@ -154,6 +158,7 @@ struct Reader {
     bool at_end() const { return k >= src.count(); }
     bool stop(const char *reason, std::size_t line) {
         if (!doc.broken) {
+            if (line >= src.count() && line > 0) line = src.count() - 1;  // cut off: the last line
             doc.broken = true;
             doc.stop_line = static_cast<int>(line + 1);
             doc.stop_reason = reason;
@@ -187,7 +192,7 @@ bool Reader::read_attributes(OliParaFormat &f) {
         if (!take(l, "Absatzstil fehlt")) return false;
         std::vector<double> v = parse_numbers(l);
         if (v.empty()) return stop("Absatzstil unlesbar", k - 1);
-        f.style = static_cast<int>(v[0]);
+        f.style = as_int(v[0]);
         if (f.word & 0x10) {
             if (!take(l, "Abstand fehlt")) return false;
             v = parse_numbers(l);
@@ -416,10 +421,10 @@ bool Reader::read_graphic(std::size_t start) {
     std::vector<double> t = parse_numbers(l);
     if (t.empty()) return stop("Grafiktyp unlesbar", k - 1);
     if (t[0] == -999 && t.size() >= 3) {
-        g.flags = static_cast<int>(t[1]);
-        g.type = static_cast<int>(t[2]);
+        g.flags = as_int(t[1]);
+        g.type = as_int(t[2]);
     } else {
-        g.type = static_cast<int>(t[0]);
+        g.type = as_int(t[0]);
     }
     if (g.flags & 0x10000) {
         if (!take(l, "Grafikbereich fehlt")) return false;
@@ -443,7 +448,7 @@ bool Reader::read_graphic(std::size_t start) {
         if (c.s[c.p] == '#') break;
         double code_d = 0;
         if (!c.num(code_d, false)) { c.next_line(); continue; }
-        int code = static_cast<int>(code_d);
+        int code = as_int(code_d);
         if (code == -1) { c.next_line(); ended = true; break; }
         OliPlotRecord r;
         r.code = code;
@@ -484,7 +489,7 @@ bool Reader::read_graphic(std::size_t start) {
             break;
         }
         case 75: {
-            int flags = static_cast<int>(c.num_or0());
+            int flags = as_int(c.num_or0());
             r.v.push_back(flags);
             nums(2, false);
             if (flags & 0x30) nums(1, false);
@@ -668,8 +673,8 @@ OliLine OliRender_Parse_Markup(std::string_view s) {
                 o.kind = kind;
                 o.at_char = line.chars;
                 if (kind == 'L' && v.size() >= 5) { o.x = v[1]; o.y = v[2]; o.f1 = v[3]; o.f2 = v[4]; }
-                if (kind == 'R' && v.size() >= 5) { o.colour = static_cast<int>(v[0]); o.x = v[1]; o.y = v[2]; o.f1 = v[3]; o.f2 = v[4]; }
-                else if (kind == 'R' && !v.empty()) o.colour = static_cast<int>(v[0]);
+                if (kind == 'R' && v.size() >= 5) { o.colour = as_int(v[0]); o.x = v[1]; o.y = v[2]; o.f1 = v[3]; o.f2 = v[4]; }
+                else if (kind == 'R' && !v.empty()) o.colour = as_int(v[0]);
                 line.objects.push_back(o);
             }
             break;
