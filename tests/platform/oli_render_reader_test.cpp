@@ -245,7 +245,7 @@ TEST(OliReader, BrokenListsKeepWhatWasReadAndTellWhere) {
         {"#SHOWTABLE\n 0 0\n", 0, 2},                                          // caption counts incomplete
         {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 0 0 5 5\n", 1, 6},      // graphic without end
         {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5\n", 0, 5},                      // extent incomplete
-        {"#RESERVE\n", 0, 2},                                                  // command without value
+        {"#RESERVE\n", 0, 1},                                                  // command without value
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
