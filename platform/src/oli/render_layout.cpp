@@ -648,15 +648,18 @@ void Layouter::run() {
         num.halign = 2;
         num.x = OLI_MARGIN_LEFT + OLI_LINE_WIDTH;
         num.y = 28.4;
-        out.pages[p].ops.push_back(num);
+        // the running head first, so that the page's text begins with it
+        std::vector<OliOp> frame;
         if (!out.title.empty()) {
             OliOp head = num;
             head.text = out.title;
             head.halign = 0;
             head.x = OLI_MARGIN_LEFT;
             head.y = 1.3;
-            out.pages[p].ops.push_back(head);
+            frame.push_back(head);
         }
+        out.pages[p].ops.insert(out.pages[p].ops.begin(), frame.begin(), frame.end());
+        out.pages[p].ops.push_back(num);
     }
 }
 
