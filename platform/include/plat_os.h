@@ -1,4 +1,32 @@
-// Portable replacements of the Windows runtime: clock, temporary files, paths, process start.
+// Portable replacements of the Windows runtime: clock, temporary files, paths, console output.
+// One monotonic millisecond clock (virtual in headless tests), temporary files that are created
+// and opened in one step and remembered so that a fatal stop can remove them.
 #pragma once
 
 #include "plat_cp850.h"
+
+#include <cstdio>
+
+// Milliseconds of a monotonic clock; in headless tests with the virtual clock on, the virtual time.
+long long Plat_Clock_Ms();
+// Waits ms milliseconds (advances the virtual clock at once when it is on).
+void Plat_Sleep_Ms(int ms);
+
+// Creates a new file with a unique name "<dir>/<prefix>XXXXXX" and opens it with mode in one step
+// (no other process can take the name in between). The full name goes to name (size bytes).
+// dir null or empty: the system's temporary directory. Returns the stream, or null.
+// The file is remembered as a temporary file of the run until Plat_Temp_File_Forget.
+FILE *Plat_Temp_File_Create(const char *dir, const char *prefix, const char *mode, char *name, int size);
+// Makes a unique name the same way but closes and deletes the file at once (name only).
+// Returns name, or null when no name could be made.
+char *Plat_Temp_Name(const char *dir, const char *prefix, char *name, int size);
+// Takes a name off the list of the run's temporary files (it was closed and deleted by its owner).
+void Plat_Temp_File_Forget(const char *name);
+// Deletes every temporary file of the run that is still on the list; returns the number deleted.
+int Plat_Remove_Temp_Files();
+
+// Writes a code page 850 text to a console stream as UTF-8.
+void Plat_Console_Write(FILE *stream, const char *cp850);
+
+// Turns every backslash of a path into '/', in place; returns the path.
+char *Plat_Path_Normalise(char *path);

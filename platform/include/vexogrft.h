@@ -3,3 +3,5 @@
 
 #include "vexogrft_oli.h"
 #include "vexogrft_render.h"
+#include "vexogrft_text.h"
+#include "vexogrft_number.h"

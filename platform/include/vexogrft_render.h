@@ -1,2 +1,193 @@
 // Print library: viewing and printing an output list (rendered to PDF or text).
+// The reader turns a list file into a document model, the layout places it on A4 pages as a
+// display list in cm, and the writers produce a PDF (cairo) or a plain UTF-8 text dump.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- document model (texts already converted to UTF-8 with the list font's symbols) ----
+
+enum : unsigned {
+    OLI_RUN_BOLD = 0x1,       // 0xCE 'b'
+    OLI_RUN_UNDERLINE = 0x2,  // 0xCE 'u' and '_'
+    OLI_RUN_HIGHLIGHT = 0x4,  // 0xCE 'H' (drawn bold)
+    OLI_RUN_TITLEBOX = 0x8,   // 0xCE 'S' (framed)
+    OLI_RUN_HEADNUM = 0x10,   // 0xCE '@' heading number
+    OLI_RUN_COLOUR = 0x20,    // rgb is valid
+};
+
+struct OliRun {
+    std::string text;   // UTF-8; empty for a tab
+    bool tab = false;   // 0xCE 't'
+    unsigned attr = 0;  // OLI_RUN_* bits
+    int script = 0;     // -1 subscript, +1 superscript
+    unsigned rgb = 0;   // 0xRRGGBB when OLI_RUN_COLOUR
+    int chars = 0;      // characters of text (one per code page 850 byte)
+};
+
+// Inline object 0xCE{0xCE L ...} (rule) or 0xCE{0xCE R ...} (box); -1 values mean "whole".
+struct OliObject {
+    char kind = 'L';
+    int colour = 0;  // R: 0..64, +3840 framed
+    double x = -1, y = -1, f1 = -1, f2 = -1;
+    int at_char = 0;  // characters of text before the object on its line
+};
+
+struct OliLine {
+    std::vector<OliRun> runs;
+    std::vector<OliObject> objects;
+    int chars = 0;  // visible characters (tabs not counted)
+};
+
+struct OliParaFormat {
+    unsigned word = 0;  // attribute word
+    int style = 4;
+    double space_before = 0, left_indent = 0, right_indent = 0, extra_indent = 0;
+    double line_spacing = 1.0;
+    std::vector<double> tabs;  // cm from the paragraph's left edge
+};
+
+struct OliParagraph {
+    OliParaFormat fmt;
+    std::vector<OliLine> lines;
+    unsigned break_word = 0;  // trailer word
+    double space_after = 0;   // space line of the trailer (space before the next paragraph)
+    bool keep_with_next = false;
+};
+
+struct OliTable {
+    std::vector<OliLine> captions[3];
+    int title_lines = 0, unit_lines = 0, columns = -1;
+    std::vector<double> bounds;  // column boundaries in characters
+    std::vector<OliLine> header, rows;
+};
+
+struct OliPlotRecord {
+    int code = 0;
+    std::vector<double> v;
+    std::string text;  // UTF-8 text or picture name
+};
+
+struct OliGraphic {
+    std::vector<OliLine> above, below;  // captions
+    int type = -1, flags = 0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // extent in cm, as written
+    std::vector<OliPlotRecord> records;
+};
+
+struct OliCommand {
+    std::string name;       // "SETFLAGS", "RESERVE", ... without '#'
+    std::vector<double> v;  // numbers of its argument line
+    std::string text;       // bookmark text (UTF-8, markup removed)
+};
+
+enum class OliItemKind { Paragraph, Table, Graphic, NewPage, Contents, Command };
+
+struct OliItem {
+    OliItemKind kind = OliItemKind::Command;
+    int line = 0;  // 1-based line of the file where the item starts
+    OliParagraph para;
+    OliTable table;
+    OliGraphic graphic;
+    OliCommand cmd;
+    std::string contents;  // #CONTENTS entry (UTF-8)
+};
+
+struct OliDocument {
+    std::string title;  // from #CONTENTS
+    std::vector<OliItem> items;
+    bool broken = false;  // the reader stopped before the end of a block
+    int stop_line = 0;
+    std::string stop_reason;
+};
+
+// The list font's glyph of one code page 850 byte (symbols as in the printed list).
+char32_t OliRender_Glyph(unsigned char b);
+// Code page 850 list text -> UTF-8 with the list font's symbols (no markup handling).
+std::string OliRender_Glyphs_To_Utf8(std::string_view cp850);
+// One text line with inline markup -> runs and objects.
+OliLine OliRender_Parse_Markup(std::string_view cp850);
+// Plain text of a line (markup removed, tabs as one blank).
+std::string OliRender_Line_Text(const OliLine &line);
+// Reads a whole list; never fails: a broken list gives what could be read and doc.broken.
+OliDocument OliRender_Read(std::string_view bytes);
+// Reads a file; false (and an empty document) when it cannot be opened.
+bool OliRender_Read_File(const std::string &path, OliDocument &doc);
+
+// ---- layout: A4 pages as display lists, all lengths in cm from the page's top-left ----
+
+enum class OliOpKind { Text, Line, Rect, Polygon, Placeholder };
+
+struct OliOp {
+    OliOpKind kind = OliOpKind::Text;
+    double x = 0, y = 0, x2 = 0, y2 = 0;  // Text: anchor point; Line: ends; Rect: corners
+    std::vector<double> pts;              // Polygon: x0 y0 x1 y1 ...
+    std::string text;                     // UTF-8 (Text, Placeholder)
+    double size = 0.3;                    // Text: font size (em) in cm
+    bool mono = true, bold = false, underline = false, framed = false;
+    int halign = 0;          // Text: 0 left end on x, 1 centred, 2 right end on x
+    int valign = 0;          // Text: 0 baseline, 1 bottom, 2 middle, 3 top
+    double angle = 0;        // Text: degrees counter-clockwise
+    double advance = 0;      // Text (mono): cm per character, 0 = natural
+    unsigned rgb = 0;        // stroke / text colour
+    unsigned fill_rgb = 0;   // Rect, Polygon fill colour
+    int fill = -1;           // -1 no fill, 0 blank (white), 1 solid, 2..64 hatch patterns
+    double width = 0.02;     // line width in cm
+    std::vector<double> dash;
+    int item = -1;  // index of the document item that produced the op
+};
+
+struct OliOutline {
+    int level = 1;  // 1 = top
+    std::string title;
+    int page = 0;  // 0-based
+    double y = 0;
+};
+
+struct OliPage {
+    std::vector<OliOp> ops;
+};
+
+struct OliLayout {
+    std::vector<OliPage> pages;
+    std::vector<OliOutline> outline;
+    std::string title;
+};
+
+// Page geometry of the list.
+constexpr double OLI_PAGE_W = 21.0, OLI_PAGE_H = 29.7;
+constexpr double OLI_MARGIN_LEFT = 2.0, OLI_MARGIN_TOP = 2.0, OLI_LINE_WIDTH = 17.0;
+constexpr double OLI_BODY_BOTTOM = 27.4;  // page footer below
+
+// Characters per 17 cm line of a paragraph style or font index.
+int OliRender_Chars_Per_Line(int style);
+OliLayout OliRender_Layout(const OliDocument &doc);
+
+// ---- outputs ----
+
+// Writes the laid-out document as PDF (write to a temporary name, then rename).
+bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error);
+// Renders the PDF into memory (for tests and the fuzz target).
+std::string OliRender_Pdf_Bytes(const OliLayout &layout);
+// The plain UTF-8 text dump of a document (markup removed, tables as text, graphics' texts).
+std::string OliRender_Text(const OliDocument &doc);
+// Renders IN (a list file) into OUT: ".pdf" gives a PDF, anything else the text dump.
+// 0 ok, 1 input missing, 2 output not written.
+int OliRender_File(const std::string &in, const std::string &out, std::string *error);
+
+// Reads, lays out and renders one input in memory; the body of the fuzz target.
+int OliRender_Fuzz_One(const std::uint8_t *data, std::size_t size);
+
+// Where viewing and printing report to the user (UTF-8 lines); default: standard error.
+void OliRender_Set_Message_Sink(void (*sink)(const char *utf8_line));
+
+// ---- window-library entries ----
+
+// Renders the list to a PDF beside it and opens it with the desktop viewer (headless: logs).
+void Quick_OLI_View(const char *component_id, const char *oli_file);
+// Renders the list to a PDF beside it and prints it with lp when a printer exists.
+void Quick_OLI_Print(const char *component_id, const char *oli_file);

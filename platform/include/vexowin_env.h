@@ -1,3 +1,52 @@
-// Environment services: environment variables, current object, processes, files, directory scans,
-// frame title and close callback, standard I/O hand-over.
+// Environment services: environment variables, file copy and removal, directory scans, and the
+// standard I/O table that the program hands to the library (the library's own writes into the
+// program's streams, among them the output-list paragraph writer, go through its entries).
 #pragma once
+
+#include <cstdio>
+
+// The standard I/O table: count (18) and 18 entries in this order: fopen, fclose, fread, fwrite,
+// ferror, fscanf, fprintf, fseek, ftell, fsetpos, fgetpos, fgets, fgetc, fputs, fputc, ungetc,
+// sscanf, sprintf. Entries are stored as plain function addresses and called through their type.
+typedef void (*NXE_Stdio_Entry)(void);
+struct NXE_Stdio_Table {
+    int count;
+    NXE_Stdio_Entry fn[18];
+};
+enum { NXE_STDIO_FPRINTF = 6, NXE_STDIO_FSCANF = 5, NXE_STDIO_SSCANF = 16, NXE_STDIO_SPRINTF = 17 };
+typedef int (*NXE_Fprintf_Fn)(FILE *stream, const char *fmt, ...);
+
+// The table in use: the runtime's own functions until NXESetStdioFctPtr hands another over.
+extern NXE_Stdio_Table *NXE_STDIO_FCT;
+void NXESetStdioFctPtr(void *table);
+// The formatted-output entry of the table in use.
+inline NXE_Fprintf_Fn NXE_Stdio_Fprintf() {
+    return reinterpret_cast<NXE_Fprintf_Fn>(NXE_STDIO_FCT->fn[NXE_STDIO_FPRINTF]);
+}
+
+// Value of an environment variable, or null.
+const char *NXEGetEnv(const char *name);
+// Copies src to dst, whole or not at all (through a temporary file beside dst, then a rename).
+// A non-zero flag refuses an existing dst. Returns 1 when copied, 0 otherwise.
+int NXECopyFile(const char *src, const char *dst, int flag);
+// Deletes a file; 0 on success, -1 otherwise.
+int NXERemoveFile(const char *path);
+
+// Directory scan. name points at the found name (file name only, no directory).
+// Patterns take '/' or '\\' as separators; the name part may hold '*' and '?', matched without
+// regard to case; "*.*" matches every name. Names come in sorted order.
+struct DOS_Find {
+    const char *name;
+    int attrib;          // 0x10 directory, else 0
+    long long size;
+    long long mtime;
+    char name_buf[261];
+    void *priv;
+};
+// 0 when a match was found (DOS convention), non-zero otherwise. Files only / directories only
+// ("." and ".." left out) / both.
+int DOSFindFirstFile(const char *pattern, DOS_Find *d);
+int DOSFindFirstDirectory(const char *pattern, DOS_Find *d);
+int DOSFindFirst(const char *pattern, int attrib, DOS_Find *d);
+int DOSFindNext(DOS_Find *d);
+void DOSFindClose(DOS_Find *d);

@@ -1,0 +1,2 @@
+// Print library: number formatting for output-list tables (formatNumber).
+#pragma once

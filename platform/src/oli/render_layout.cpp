@@ -1,0 +1,678 @@
+// Layout of an output list on A4 pages: fixed-pitch paragraph lines per style, tables with
+// column rules, graphic blocks scaled 1:1 in cm, and the '#' layout commands (reserve, y moves,
+// stored positions, margins, flags, bookmarks). The result is a display list per page in cm.
+#include "vexogrft_render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double kTop = OLI_MARGIN_TOP;
+
+int as_int(double v) { return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9)); }
+constexpr double kBottom = OLI_BODY_BOTTOM;
+constexpr double kBodyH = kBottom - kTop;
+constexpr double kMonoAdvance = 0.6021;  // advance of DejaVu Sans Mono per em
+constexpr double kCapHeight = 0.729;     // capital height of DejaVu Sans per em
+constexpr std::size_t kMaxPages = 5000;
+constexpr double kBlockGap = 0.5;  // space below a table or graphic block
+
+double pitch_of(int style) { return OLI_LINE_WIDTH / OliRender_Chars_Per_Line(style); }
+double em_of(int style) { return pitch_of(style) / kMonoAdvance; }
+double line_h_of(int style) {
+    if (style == 3) return 0.286;
+    if (style == 5) return 0.55;
+    return 0.38;
+}
+
+// One character placed on a visual line.
+struct Cell {
+    double x;  // cm from the line's left edge
+    std::string ch;
+    unsigned attr;
+    int script;
+    unsigned rgb;
+};
+
+struct VisualLine {
+    std::vector<Cell> cells;
+    std::vector<OliObject> objects;
+    bool object_only = false;
+};
+
+std::size_t utf8_len(unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1; }
+
+// Places a line's characters at the pitch, with tabs, and wraps it at blanks into lines of
+// at most `width` cm.
+std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs) {
+    std::vector<VisualLine> out(1);
+    out.back().objects = line.objects;
+    out.back().object_only = line.chars == 0 && !line.objects.empty();
+    double x = 0;
+    for (const OliRun &r : line.runs) {
+        if (r.tab) {
+            double nx = x + pitch;
+            for (double t : tabs)
+                if (t > x + 1e-6) { nx = t; break; }
+            x = nx;
+            continue;
+        }
+        for (std::size_t i = 0; i < r.text.size();) {
+            std::size_t n = std::min(utf8_len(static_cast<unsigned char>(r.text[i])), r.text.size() - i);
+            std::string ch = r.text.substr(i, n);
+            i += n;
+            if (x + pitch > width + 1e-6 && ch != " " && out.size() < 10000) {
+                VisualLine &cur = out.back();
+                // break after the last blank of the line, else here
+                std::size_t cut = cur.cells.size();
+                for (std::size_t k = cur.cells.size(); k > 0; --k)
+                    if (cur.cells[k - 1].ch == " ") { cut = k; break; }
+                if (cut == cur.cells.size() || cut == 0) cut = cur.cells.size();
+                VisualLine next;
+                double shift = cut < cur.cells.size() ? cur.cells[cut].x : x;
+                for (std::size_t k = cut; k < cur.cells.size(); ++k) {
+                    Cell c = cur.cells[k];
+                    c.x -= shift;
+                    next.cells.push_back(c);
+                }
+                cur.cells.resize(cut);
+                while (!cur.cells.empty() && cur.cells.back().ch == " ") cur.cells.pop_back();
+                x -= shift;
+                out.push_back(std::move(next));
+            }
+            if (ch == " " && x == 0 && out.size() > 1) continue;  // no blank at the start of a wrapped line
+            out.back().cells.push_back(Cell{x, ch, r.attr, r.script, r.rgb});
+            x += pitch;
+        }
+    }
+    return out;
+}
+
+unsigned box_colour(int c) {
+    static const unsigned pal[8] = {0xFFFFFF, 0xE6E6E6, 0xFFF2CC, 0xDDEBF7, 0xE2EFDA, 0xFCE4D6, 0xEDE7F6, 0xF2F2F2};
+    return pal[static_cast<unsigned>(c) % 8];
+}
+
+struct Slot {
+    bool used = false;
+    int page = 0;
+    double y = 0;
+};
+
+struct Layouter {
+    const OliDocument &doc;
+    OliLayout out;
+    double y = kTop;
+    double ml = 0, mr = 0;
+    std::vector<std::pair<double, double>> margin_stack;
+    Slot slots[10];
+    double lowest = kTop;
+    double floor_y = kTop;  // bottom of the last table or graphic: moves up stop there
+    bool may_break = false;
+    int open_level = 0;
+    bool any_bookmark = false;
+    std::vector<OliOutline> pending;
+    int item = -1;
+    bool full = false;
+
+    explicit Layouter(const OliDocument &d) : doc(d) {}
+
+    int page() const { return static_cast<int>(out.pages.size()) - 1; }
+    void new_page() {
+        if (out.pages.size() >= kMaxPages) { full = true; return; }
+        out.pages.emplace_back();
+        y = kTop;
+        lowest = kTop;
+        floor_y = kTop;
+    }
+    bool fresh() const { return y <= kTop + 1e-9; }
+    void ensure() {
+        if (out.pages.empty()) new_page();
+    }
+    double room() const { return kBottom - y; }
+    // Starts a new page unless `h` fits below the current position (or the page is fresh).
+    void need(double h) {
+        ensure();
+        if (h > room() + 1e-9 && !fresh()) new_page();
+    }
+    void emit(OliOp op) {
+        ensure();
+        op.item = item;
+        out.pages.back().ops.push_back(std::move(op));
+    }
+    void placed(double bottom) {
+        for (OliOutline &o : pending) {
+            o.page = page();
+            o.y = y;
+            out.outline.push_back(o);
+        }
+        pending.clear();
+        lowest = std::max(lowest, bottom);
+    }
+    double left() const { return OLI_MARGIN_LEFT + ml; }
+    double avail() const { return std::max(2.0, OLI_LINE_WIDTH - ml - mr); }
+
+    void draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style);
+    double line_height(const VisualLine &vl, double lh) const { return vl.object_only ? lh * 0.5 : lh; }
+
+    void paragraph(const OliParagraph &p, const OliItem *next);
+    double paragraph_height(const OliParagraph &p) const;
+    void table(const OliTable &t);
+    void graphic(const OliGraphic &g);
+    void command(const OliCommand &c);
+    void stop_mark();
+    double head_height(const OliItem &it) const;
+    void run();
+};
+
+void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style) {
+    double pitch = pitch_of(style), em = em_of(style);
+    double h = line_height(vl, lh);
+    for (const OliObject &o : vl.objects) {
+        double xa = x0, xb = x0 + width;
+        if (o.x >= 0) xa = x0 + o.x;
+        if (o.y > o.x && o.x >= 0) xb = x0 + o.y;
+        if (o.kind == 'L') {
+            double f1 = o.f1 < 0 ? 0.5 : std::min(o.f1, 1.0), f2 = o.f2 < 0 ? f1 : std::min(o.f2, 1.0);
+            OliOp op;
+            op.kind = OliOpKind::Line;
+            op.x = xa; op.y = top + f1 * h; op.x2 = xb; op.y2 = top + f2 * h;
+            op.width = 0.02;
+            emit(op);
+        } else {
+            double f1 = o.f1 < 0 ? 0 : std::min(o.f1, 1.0), f2 = o.f2 < 0 ? 1 : std::min(o.f2, 1.0);
+            OliOp op;
+            op.kind = OliOpKind::Rect;
+            op.x = xa; op.y = top + f1 * h; op.x2 = xb; op.y2 = top + f2 * h;
+            int c = o.colour & 0xFF;
+            op.fill = c > 0 ? 1 : -1;
+            op.fill_rgb = box_colour(c);
+            op.framed = (o.colour & 0xF00) == 0xF00;
+            op.width = op.framed ? 0.02 : 0;
+            emit(op);
+        }
+    }
+    double base = top + lh * 0.74;
+    std::size_t i = 0;
+    while (i < vl.cells.size()) {
+        const Cell &c0 = vl.cells[i];
+        OliOp op;
+        op.kind = OliOpKind::Text;
+        op.mono = true;
+        op.advance = pitch;
+        op.x = x0 + c0.x;
+        op.bold = (c0.attr & (OLI_RUN_BOLD | OLI_RUN_HIGHLIGHT)) != 0;
+        op.underline = (c0.attr & OLI_RUN_UNDERLINE) != 0;
+        op.rgb = (c0.attr & OLI_RUN_COLOUR) ? c0.rgb : 0;
+        op.size = c0.script ? em * 0.7 : em;
+        op.y = base + (c0.script < 0 ? em * 0.22 : c0.script > 0 ? -em * 0.33 : 0);
+        std::size_t j = i;
+        double xe = c0.x;
+        while (j < vl.cells.size() && vl.cells[j].attr == c0.attr && vl.cells[j].script == c0.script &&
+               vl.cells[j].rgb == c0.rgb && std::fabs(vl.cells[j].x - xe) < 1e-6) {
+            op.text += vl.cells[j].ch;
+            xe += pitch;
+            ++j;
+        }
+        if (c0.attr & OLI_RUN_TITLEBOX) {
+            OliOp box;
+            box.kind = OliOpKind::Rect;
+            box.x = op.x - pitch * 0.5; box.x2 = x0 + xe + pitch * 0.5;
+            box.y = top; box.y2 = top + lh;
+            box.framed = true;
+            box.width = 0.02;
+            emit(box);
+        }
+        emit(op);
+        i = j;
+    }
+}
+
+double Layouter::paragraph_height(const OliParagraph &p) const {
+    int style = p.fmt.style;
+    double lh = line_h_of(style) * p.fmt.line_spacing;
+    double width = std::max(2.0, avail() - p.fmt.left_indent - p.fmt.right_indent - p.fmt.extra_indent);
+    double h = 0;
+    for (const OliLine &l : p.lines)
+        for (const VisualLine &vl : wrap_line(l, pitch_of(style), width, p.fmt.tabs)) h += line_height(vl, lh);
+    return h;
+}
+
+// Height of what must stay with the item before it (keep-together).
+double Layouter::head_height(const OliItem &it) const {
+    switch (it.kind) {
+    case OliItemKind::Paragraph:
+        return it.para.lines.empty() ? 0 : line_h_of(it.para.fmt.style) + std::max(0.0, it.para.fmt.space_before);
+    case OliItemKind::Table: {
+        double h = 0.38 * static_cast<double>(it.table.header.size() + std::min<std::size_t>(it.table.rows.size(), 1));
+        for (const auto &c : it.table.captions) h += 0.38 * static_cast<double>(c.size());
+        return h;
+    }
+    case OliItemKind::Graphic:
+        return std::fabs(it.graphic.y2 - it.graphic.y1) + 0.38 * static_cast<double>(it.graphic.above.size());
+    default: return 0;
+    }
+}
+
+void Layouter::paragraph(const OliParagraph &p, const OliItem *next) {
+    int style = p.fmt.style;
+    double lh = line_h_of(style) * p.fmt.line_spacing;
+    double indent = p.fmt.left_indent + p.fmt.extra_indent;
+    double width = std::max(2.0, avail() - p.fmt.left_indent - p.fmt.right_indent - p.fmt.extra_indent);
+    double x0 = left() + indent;
+    ensure();
+    if (p.fmt.space_before != 0 && !fresh()) y = std::clamp(y + p.fmt.space_before, kTop, kBottom);
+    if (p.keep_with_next && next) {
+        double h = paragraph_height(p) + head_height(*next);
+        if (h <= kBodyH && h > room()) need(h);
+    }
+    for (const OliLine &l : p.lines) {
+        for (const VisualLine &vl : wrap_line(l, pitch_of(style), width, p.fmt.tabs)) {
+            double h = line_height(vl, lh);
+            need(h);
+            if (full) return;
+            placed(y + h);
+            draw_line(vl, x0, y, lh, width, style);
+            y += h;
+            lowest = std::max(lowest, y);
+        }
+    }
+    if (p.space_after != 0) y = std::clamp(y + p.space_after, kTop, kBottom);
+}
+
+void Layouter::table(const OliTable &t) {
+    const int style = 7;
+    const double lh = line_h_of(style), pitch = pitch_of(style);
+    const double x0 = left(), width = avail();
+    const bool ruled = t.columns >= 1 && !t.rows.empty();
+    // Caption lines: group 1 as titles, group 2 bold, group 3 as plain lines.
+    std::vector<std::pair<VisualLine, int>> caps;
+    for (int g = 0; g < 3; ++g)
+        for (const OliLine &l : t.captions[g]) {
+            OliLine c = l;
+            if (g < 2)
+                for (OliRun &r : c.runs) r.attr |= OLI_RUN_BOLD;
+            int st = g == 0 ? 5 : 4;
+            for (VisualLine &vl : wrap_line(c, pitch_of(st), width, {})) caps.emplace_back(std::move(vl), st);
+        }
+    std::vector<VisualLine> header;
+    for (const OliLine &l : t.header) header.push_back(wrap_line(l, pitch, 1e9, {}).front());
+    // Rows with the rule lines that follow them: one unit each, never cut.
+    struct Unit {
+        std::vector<VisualLine> lines;
+        double h = 0;
+    };
+    std::vector<Unit> units;
+    for (const OliLine &l : t.rows) {
+        VisualLine vl = wrap_line(l, pitch, 1e9, {}).front();
+        if (vl.object_only && !units.empty()) {
+            units.back().lines.push_back(vl);
+            units.back().h += line_height(vl, lh);
+            continue;
+        }
+        Unit u;
+        u.h = line_height(vl, lh);
+        u.lines.push_back(std::move(vl));
+        units.push_back(std::move(u));
+    }
+    double cap_h = 0, head_h = 0, rows_h = 0;
+    for (auto &c : caps) cap_h += line_h_of(c.second);
+    for (auto &h : header) head_h += line_height(h, lh);
+    for (auto &u : units) rows_h += u.h;
+    double first = cap_h + head_h + (units.empty() ? 0 : units.front().h);
+    double total = cap_h + head_h + rows_h;
+    if (total <= kBodyH && !may_break) need(total);
+    else need(first);
+    if (full) return;
+    for (auto &c : caps) {
+        double h = line_h_of(c.second);
+        need(h);
+        placed(y + h);
+        draw_line(c.first, x0, y, h, width, c.second);
+        y += h;
+    }
+    double seg_top = y;
+    // A boundary b is the character cell where the next column's cell (a blank) begins.
+    double table_w = t.bounds.empty() ? 0 : (t.bounds.back() + 0.5) * pitch;
+    auto rule = [&](double yy) {
+        OliOp op;
+        op.kind = OliOpKind::Line;
+        op.x = x0; op.x2 = x0 + std::max(table_w, 1.0); op.y = op.y2 = yy;
+        op.width = 0.02;
+        emit(op);
+    };
+    auto columns = [&](double from, double to) {
+        if (!ruled || to <= from) return;
+        for (double b : t.bounds) {
+            if (b <= 0) continue;
+            OliOp op;
+            op.kind = OliOpKind::Line;
+            op.x = op.x2 = x0 + (b + 0.5) * pitch;
+            op.y = from; op.y2 = to;
+            op.width = 0.015;
+            emit(op);
+        }
+    };
+    auto put_header = [&] {
+        seg_top = y;
+        if (ruled) rule(y);
+        for (const VisualLine &h : header) {
+            double hh = line_height(h, lh);
+            placed(y + hh);
+            draw_line(h, x0, y, lh, width, style);
+            y += hh;
+        }
+        if (ruled && !header.empty()) rule(y);
+    };
+    put_header();
+    for (const Unit &u : units) {
+        if (u.h > room() + 1e-9 && y > seg_top + 1e-9) {
+            columns(seg_top, y);
+            if (ruled) rule(y);
+            new_page();
+            if (full) return;
+            put_header();
+        }
+        placed(y + u.h);
+        for (const VisualLine &vl : u.lines) {
+            draw_line(vl, x0, y, lh, width, style);
+            y += line_height(vl, lh);
+        }
+    }
+    columns(seg_top, y);
+    if (ruled) rule(y);
+    // The writers step back up after a table (-0.4, -0.8 after a caption table): room for it.
+    y = std::min(kBottom, y + kBlockGap);
+    floor_y = y - kBlockGap;
+    lowest = std::max(lowest, y);
+    may_break = false;
+}
+
+// Hatch pattern numbers as written by the fill record: 0 blank, 1 solid, 2..64 hatches.
+struct PlotState {
+    double width = 0.01;
+    std::vector<double> dash;
+    unsigned line_rgb = 0, fill_rgb = 0;
+    int fill = 1;
+    double text_h = 0.3;
+    double angle = 0;
+};
+
+void Layouter::graphic(const OliGraphic &g) {
+    double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
+    double s = 1.0;
+    if (w > avail()) s = avail() / w;
+    double caps_h = 0.38 * static_cast<double>(g.above.size() + g.below.size());
+    if (h * s + caps_h > kBodyH) s = std::max(0.01, (kBodyH - caps_h) / std::max(h, 1e-6));
+    need(h * s + caps_h);
+    if (full) return;
+    placed(y + h * s + caps_h);
+    const double x0 = left();
+    const int st = 4;
+    for (const OliLine &l : g.above) {
+        OliLine c = l;
+        for (OliRun &r : c.runs) r.attr |= OLI_RUN_BOLD;
+        draw_line(wrap_line(c, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
+        y += 0.38;
+    }
+    const double top = y;
+    const double sx = g.x2 >= g.x1 ? 1 : -1, sy = g.y2 >= g.y1 ? 1 : -1;
+    auto px = [&](double x) { return x0 + (x - g.x1) * sx * s; };
+    auto py = [&](double yy) { return top + (g.y2 - yy) * sy * s; };
+    PlotState st_now;
+    std::vector<PlotState> stack;
+    auto line_op = [&](double xa, double ya, double xb, double yb) {
+        OliOp op;
+        op.kind = OliOpKind::Line;
+        op.x = px(xa); op.y = py(ya); op.x2 = px(xb); op.y2 = py(yb);
+        op.width = st_now.width * s;
+        op.dash = st_now.dash;
+        for (double &d : op.dash) d *= s;
+        op.rgb = st_now.line_rgb;
+        emit(op);
+    };
+    for (const OliPlotRecord &r : g.records) {
+        auto v = [&](std::size_t i) { return i < r.v.size() ? r.v[i] : 0.0; };
+        switch (r.code) {
+        case 1: line_op(v(0), v(1), v(2), v(3)); break;
+        case 2: case 3: case 9: case 10: {
+            OliOp op;
+            op.kind = OliOpKind::Text;
+            op.mono = false;
+            op.text = r.text;
+            op.x = px(v(0)); op.y = py(v(1));
+            op.size = st_now.text_h / kCapHeight * s;
+            op.rgb = st_now.line_rgb;
+            op.angle = (r.code == 3 || r.code == 10) ? st_now.angle : 0;
+            op.halign = 0;
+            op.valign = 1;
+            if (r.code >= 9) {
+                int code = as_int(v(4)) - 200;
+                if (code >= 256) { code -= 256; op.angle += 90; }
+                int hz = code & 24, vt = code & 7;
+                op.halign = hz == 0 ? 2 : hz == 8 ? 1 : 0;
+                op.valign = vt == 4 ? 3 : vt == 2 ? 2 : 1;
+            }
+            emit(op);
+            break;
+        }
+        case 4: {
+            int pen = std::clamp(as_int(v(0)), 1, 4);
+            st_now.width = 0.01 * (5 - pen);
+            break;
+        }
+        case 6: st_now.width = std::clamp(v(0), 0.0, 1.0); break;
+        case 13: if (v(0) > 0) st_now.text_h = std::min(v(0), 5.0); break;
+        case 14: st_now.angle = v(0); break;
+        case 20: st_now.fill = std::clamp(as_int(v(0)), 0, 64); break;
+        case 38: st_now.dash = r.v; break;
+        case 50: st_now.line_rgb = static_cast<unsigned>(std::clamp(v(0), 0.0, 255.0)) << 16 |
+                                   static_cast<unsigned>(std::clamp(v(1), 0.0, 255.0)) << 8 |
+                                   static_cast<unsigned>(std::clamp(v(2), 0.0, 255.0));
+            break;
+        case 51: st_now.fill_rgb = static_cast<unsigned>(std::clamp(v(0), 0.0, 255.0)) << 16 |
+                                   static_cast<unsigned>(std::clamp(v(1), 0.0, 255.0)) << 8 |
+                                   static_cast<unsigned>(std::clamp(v(2), 0.0, 255.0));
+            break;
+        case 18: case 24: {
+            OliOp op;
+            op.kind = OliOpKind::Polygon;
+            if (r.code == 24) op.pts = {px(v(0)), py(v(1)), px(v(2)), py(v(1)), px(v(2)), py(v(3)), px(v(0)), py(v(3))};
+            else
+                for (std::size_t i = 0; i + 1 < r.v.size(); i += 2) {
+                    op.pts.push_back(px(r.v[i]));
+                    op.pts.push_back(py(r.v[i + 1]));
+                }
+            if (op.pts.size() < 4) break;
+            op.fill = st_now.fill;
+            op.fill_rgb = st_now.fill_rgb;
+            op.rgb = st_now.line_rgb;
+            op.width = 0;
+            emit(op);
+            break;
+        }
+        case 27: case 75: {
+            OliOp op;
+            op.kind = OliOpKind::Placeholder;
+            op.text = r.text;
+            double ax = r.code == 27 ? v(0) : v(1), ay = r.code == 27 ? v(1) : v(2);
+            op.x = px(ax); op.y = py(ay);
+            op.x2 = std::max(op.x + 1.0, x0 + w * s);
+            op.y2 = std::max(op.y + 0.5, top + h * s);
+            if (op.x2 - op.x > w * s && w * s >= 1.0) op.x2 = op.x + std::max(1.0, x0 + w * s - op.x);
+            op.width = 0.01;
+            op.framed = true;
+            emit(op);
+            break;
+        }
+        case 30: stack.push_back(st_now); if (stack.size() > 1000) stack.erase(stack.begin()); break;
+        case 31: if (!stack.empty()) { st_now = stack.back(); stack.pop_back(); } break;
+        default: break;
+        }
+    }
+    y = top + h * s;
+    for (const OliLine &l : g.below) {
+        draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
+        y += 0.38;
+    }
+    floor_y = y;
+    y = std::min(kBottom, y + kBlockGap);
+    lowest = std::max(lowest, y);
+}
+
+void Layouter::command(const OliCommand &c) {
+    auto v = [&](std::size_t i) { return i < c.v.size() ? c.v[i] : 0.0; };
+    const std::string &n = c.name;
+    ensure();
+    if (n == "SETFLAGS") {
+        unsigned f = static_cast<unsigned>(static_cast<long long>(std::clamp(v(0), 0.0, 4294967295.0)));
+        if ((f & 0x380) == 0x280) may_break = true;
+        else if ((f & 0x380) == 0x380) may_break = false;
+    } else if (n == "SETYPOS") {
+        int mode = as_int(v(0));
+        if (mode == 1 || mode == 256) {
+            double ny = y + v(1);
+            if (v(1) < 0) ny = std::max(ny, std::min(y, floor_y));
+            y = std::clamp(ny, kTop, kBottom);
+        }
+        else if (mode == 4) y = std::clamp(std::max(y, lowest), kTop, kBottom);
+    } else if (n == "SETMARGINS" || n == "SETMARGINSCHAR") {
+        if (static_cast<long long>(std::clamp(v(0), -4e9, 4e9)) & 1) {
+            ml = std::clamp(v(1), 0.0, OLI_LINE_WIDTH);
+            mr = n == "SETMARGINS" ? std::clamp(v(2), 0.0, OLI_LINE_WIDTH) : 0.0;
+        }
+    } else if (n == "PUSHMARGINS") {
+        if (margin_stack.size() < 100) margin_stack.emplace_back(ml, mr);
+    } else if (n == "POPMARGINS") {
+        if (!margin_stack.empty()) {
+            ml = margin_stack.back().first;
+            mr = margin_stack.back().second;
+            margin_stack.pop_back();
+        }
+    } else if (n == "RESERVE") {
+        if (v(0) > room() + 1e-9 && !fresh()) new_page();
+    } else if (n == "STOREYPOS") {
+        int s = as_int(v(0));
+        if (s >= 0 && s < 10) {
+            slots[s] = Slot{true, page(), y};
+            lowest = y;
+        }
+    } else if (n == "RESTOREYPOS") {
+        int s = as_int(v(0));
+        if (s >= 0 && s < 10 && slots[s].used && slots[s].page == page()) {
+            y = slots[s].y;
+            floor_y = std::min(floor_y, y);
+        }
+    } else if (n == "BOOKMARK") {
+        int kind = as_int(v(0));
+        if (kind == 16 || kind == 0) {
+            any_bookmark = true;
+            if (!c.text.empty()) pending.push_back(OliOutline{std::min(open_level + 1, 6), c.text, 0, 0});
+            if (kind == 16 && open_level < 6) ++open_level;
+        } else if (kind == 17) {
+            open_level = std::max(0, open_level - 1);
+        }
+    }
+}
+
+void Layouter::stop_mark() {
+    OliParagraph p;
+    p.fmt.style = 4;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "*** Die Druckliste endet hier unvollst\xC3\xA4ndig (Zeile %d: ", doc.stop_line);
+    OliLine l;
+    OliRun r;
+    r.text = std::string(buf) + doc.stop_reason + ") ***";
+    r.attr = OLI_RUN_BOLD | OLI_RUN_COLOUR;
+    r.rgb = 0xE60000;
+    l.runs.push_back(r);
+    p.lines.push_back(l);
+    if (!fresh()) y = std::min(kBottom, y + 0.3);
+    paragraph(p, nullptr);
+}
+
+void Layouter::run() {
+    for (const OliItem &it : doc.items)
+        if (it.kind == OliItemKind::Command && it.cmd.name == "BOOKMARK") any_bookmark = true;
+    bool bookmarks = any_bookmark;
+    for (std::size_t i = 0; i < doc.items.size() && !full; ++i) {
+        const OliItem &it = doc.items[i];
+        item = static_cast<int>(i);
+        switch (it.kind) {
+        case OliItemKind::Paragraph: {
+            // Without bookmarks, numbered headings (0xCE '@') make the contents.
+            if (!bookmarks && !it.para.lines.empty() && !it.para.lines[0].runs.empty() &&
+                (it.para.lines[0].runs[0].attr & OLI_RUN_HEADNUM)) {
+                const std::string &num = it.para.lines[0].runs[0].text;
+                int level = static_cast<int>(std::count(num.begin(), num.end(), '.'));
+                std::string t = OliRender_Line_Text(it.para.lines[0]);
+                while (!t.empty() && t.back() == ' ') t.pop_back();
+                pending.push_back(OliOutline{std::clamp(level, 1, 6), t, 0, 0});
+            }
+            const OliItem *next = nullptr;
+            for (std::size_t j = i + 1; j < doc.items.size(); ++j)
+                if (doc.items[j].kind == OliItemKind::Paragraph || doc.items[j].kind == OliItemKind::Table ||
+                    doc.items[j].kind == OliItemKind::Graphic) { next = &doc.items[j]; break; }
+            paragraph(it.para, next);
+            break;
+        }
+        case OliItemKind::Table: table(it.table); break;
+        case OliItemKind::Graphic: graphic(it.graphic); break;
+        case OliItemKind::NewPage:
+            ensure();
+            if (!fresh()) new_page();
+            break;
+        case OliItemKind::Contents:
+            if (out.title.empty()) out.title = it.contents;
+            break;
+        case OliItemKind::Command: command(it.cmd); break;
+        }
+    }
+    item = -1;
+    if (doc.broken && !full) stop_mark();
+    ensure();
+    // Outline entries still waiting for content point at the last position.
+    placed(y);
+    // Running head and page numbers.
+    int n = static_cast<int>(out.pages.size());
+    for (int p = 0; p < n; ++p) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "Seite %d von %d", p + 1, n);
+        OliOp num;
+        num.kind = OliOpKind::Text;
+        num.mono = false;
+        num.text = buf;
+        num.size = 0.3;
+        num.halign = 2;
+        num.x = OLI_MARGIN_LEFT + OLI_LINE_WIDTH;
+        num.y = 28.4;
+        // the running head first, so that the page's text begins with it
+        std::vector<OliOp> frame;
+        if (!out.title.empty()) {
+            OliOp head = num;
+            head.text = out.title;
+            head.halign = 0;
+            head.x = OLI_MARGIN_LEFT;
+            head.y = 1.3;
+            frame.push_back(head);
+        }
+        out.pages[p].ops.insert(out.pages[p].ops.begin(), frame.begin(), frame.end());
+        out.pages[p].ops.push_back(num);
+    }
+}
+
+} // namespace
+
+int OliRender_Chars_Per_Line(int style) {
+    static const int chars[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+    return style >= 0 && style <= 10 ? chars[style] : 96;
+}
+
+OliLayout OliRender_Layout(const OliDocument &doc) {
+    Layouter l(doc);
+    l.out.title = doc.title;
+    l.run();
+    return std::move(l.out);
+}

@@ -1,0 +1,324 @@
+// PDF writer of a laid-out output list: cairo with the DejaVu fonts loaded by file through
+// cairo-ft (DejaVu Sans Mono for the fixed-pitch list lines, DejaVu Sans for drawings and for
+// symbols the mono face lacks), hatch patterns for fills, and the contents as PDF outline.
+#include "vexogrft_render.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr double kPtPerCm = 72.0 / 2.54;
+
+struct Face {
+    FT_Face ft = nullptr;
+    cairo_font_face_t *cairo = nullptr;
+};
+
+struct Fonts {
+    FT_Library lib = nullptr;
+    Face mono, mono_bold, sans, sans_bold;
+};
+
+Face load_face(FT_Library lib, const char *file, const char *family, bool bold) {
+    Face f;
+    const char *dir = std::getenv("PLAT_FONT_DIR");
+    std::string path = std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/" + file;
+    if (lib && FT_New_Face(lib, path.c_str(), 0, &f.ft) == 0) {
+        f.cairo = cairo_ft_font_face_create_for_ft_face(f.ft, 0);
+    } else {
+        f.ft = nullptr;
+        f.cairo = cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL,
+                                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
+    return f;
+}
+
+// The faces live for the whole run (cairo keeps references to them in its caches).
+const Fonts &fonts() {
+    static Fonts f = [] {
+        Fonts x;
+        if (FT_Init_FreeType(&x.lib) != 0) x.lib = nullptr;
+        x.mono = load_face(x.lib, "DejaVuSansMono.ttf", "DejaVu Sans Mono", false);
+        x.mono_bold = load_face(x.lib, "DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono", true);
+        x.sans = load_face(x.lib, "DejaVuSans.ttf", "DejaVu Sans", false);
+        x.sans_bold = load_face(x.lib, "DejaVuSans-Bold.ttf", "DejaVu Sans", true);
+        return x;
+    }();
+    return f;
+}
+
+void set_rgb(cairo_t *cr, unsigned rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+char32_t next_cp(const std::string &s, std::size_t &i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    char32_t cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra && i < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return cp;
+}
+
+// Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
+void draw_mono(cairo_t *cr, const OliOp &op) {
+    const Fonts &f = fonts();
+    const Face &main = op.bold ? f.mono_bold : f.mono;
+    const Face &alt = op.bold ? f.sans_bold : f.sans;
+    std::size_t i = 0;
+    int cell = 0;
+    while (i < op.text.size()) {
+        std::size_t b = i;
+        char32_t cp = next_cp(op.text, i);
+        bool use_alt = main.ft && alt.ft && FT_Get_Char_Index(main.ft, cp) == 0;
+        // extend the group while the face stays the same
+        std::size_t e = i;
+        int n = 1;
+        while (e < op.text.size()) {
+            std::size_t k = e;
+            char32_t c2 = next_cp(op.text, k);
+            bool a2 = main.ft && alt.ft && FT_Get_Char_Index(main.ft, c2) == 0;
+            if (a2 != use_alt) break;
+            e = k;
+            ++n;
+        }
+        std::string part = op.text.substr(b, e - b);
+        cairo_set_font_face(cr, use_alt ? alt.cairo : main.cairo);
+        cairo_set_font_size(cr, op.size);
+        cairo_scaled_font_t *sf = cairo_get_scaled_font(cr);
+        cairo_glyph_t *glyphs = nullptr;
+        int count = 0;
+        if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, part.c_str(), static_cast<int>(part.size()), &glyphs, &count,
+                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+            for (int g = 0; g < count; ++g) {
+                glyphs[g].x = op.x + (cell + g) * op.advance;
+                glyphs[g].y = op.y;
+            }
+            cairo_show_glyphs(cr, glyphs, count);
+            cairo_glyph_free(glyphs);
+        }
+        cell += n;
+        i = e;
+    }
+    if (op.underline) {
+        cairo_set_line_width(cr, op.size * 0.06);
+        cairo_move_to(cr, op.x, op.y + op.size * 0.14);
+        cairo_line_to(cr, op.x + cell * op.advance, op.y + op.size * 0.14);
+        cairo_stroke(cr);
+    }
+}
+
+void draw_text(cairo_t *cr, const OliOp &op) {
+    set_rgb(cr, op.rgb);
+    if (op.mono && op.advance > 0) {
+        draw_mono(cr, op);
+        return;
+    }
+    const Fonts &f = fonts();
+    cairo_save(cr);
+    cairo_set_font_face(cr, op.bold ? f.sans_bold.cairo : f.sans.cairo);
+    cairo_set_font_size(cr, std::max(op.size, 0.01));
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, op.text.c_str(), &ext);
+    double dx = op.halign == 1 ? -ext.x_advance / 2 : op.halign == 2 ? -ext.x_advance : 0;
+    double cap = op.size * 0.729;
+    double dy = op.valign == 2 ? cap / 2 : op.valign == 3 ? cap : 0;
+    cairo_translate(cr, op.x, op.y);
+    cairo_rotate(cr, -op.angle * M_PI / 180.0);
+    cairo_move_to(cr, dx, dy);
+    cairo_show_text(cr, op.text.c_str());
+    cairo_restore(cr);
+}
+
+void path_of(cairo_t *cr, const OliOp &op) {
+    if (op.kind == OliOpKind::Rect) {
+        cairo_rectangle(cr, std::min(op.x, op.x2), std::min(op.y, op.y2), std::fabs(op.x2 - op.x), std::fabs(op.y2 - op.y));
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < op.pts.size(); i += 2) {
+        if (i == 0) cairo_move_to(cr, op.pts[i], op.pts[i + 1]);
+        else cairo_line_to(cr, op.pts[i], op.pts[i + 1]);
+    }
+    cairo_close_path(cr);
+}
+
+// Fill 0 blank, 1 solid, 2..64 hatches: four directions, four spacings, single or crossed.
+void fill_area(cairo_t *cr, const OliOp &op) {
+    if (op.fill < 0) return;
+    cairo_save(cr);
+    path_of(cr, op);
+    if (op.fill == 0) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+    } else if (op.fill == 1) {
+        set_rgb(cr, op.fill_rgb);
+        cairo_fill(cr);
+    } else {
+        double x1, y1, x2, y2;
+        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+        cairo_clip(cr);
+        int q = op.fill - 2;
+        static const double dirs[4] = {45, -45, 0, 90};
+        double gap = 0.08 + 0.06 * ((q / 4) % 4);
+        set_rgb(cr, op.fill_rgb);
+        cairo_set_line_width(cr, 0.01);
+        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + gap;
+        int sets = (q / 16) % 2 ? 2 : 1;
+        for (int s = 0; s < sets; ++s) {
+            double a = (dirs[q % 4] + 90.0 * s) * M_PI / 180.0;
+            double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
+            for (double d = -r; d <= r && r / gap < 4000; d += gap) {
+                cairo_move_to(cr, cx + nx * d - ux * r, cy + ny * d - uy * r);
+                cairo_line_to(cr, cx + nx * d + ux * r, cy + ny * d + uy * r);
+            }
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void draw_op(cairo_t *cr, const OliOp &op) {
+    switch (op.kind) {
+    case OliOpKind::Text:
+        if (!op.text.empty()) draw_text(cr, op);
+        break;
+    case OliOpKind::Line:
+        set_rgb(cr, op.rgb);
+        cairo_set_line_width(cr, std::max(op.width, 0.005));
+        if (!op.dash.empty()) {
+            std::vector<double> d = op.dash;
+            bool any = false;
+            for (double &x : d) { x = std::max(x, 0.0); any |= x > 0; }
+            if (any) cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), 0);
+        }
+        cairo_move_to(cr, op.x, op.y);
+        cairo_line_to(cr, op.x2, op.y2);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        break;
+    case OliOpKind::Rect:
+    case OliOpKind::Polygon:
+        fill_area(cr, op);
+        if (op.framed) {
+            set_rgb(cr, op.rgb);
+            cairo_set_line_width(cr, std::max(op.width, 0.005));
+            path_of(cr, op);
+            cairo_stroke(cr);
+        }
+        break;
+    case OliOpKind::Placeholder: {
+        set_rgb(cr, 0x808080);
+        cairo_set_line_width(cr, 0.01);
+        cairo_rectangle(cr, op.x, op.y, op.x2 - op.x, op.y2 - op.y);
+        cairo_stroke(cr);
+        OliOp t;
+        t.kind = OliOpKind::Text;
+        t.mono = false;
+        t.text = "[" + op.text + "]";
+        t.size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
+        // the name fits into the frame
+        cairo_set_font_face(cr, fonts().sans.cairo);
+        cairo_set_font_size(cr, t.size);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, t.text.c_str(), &ext);
+        double room = std::max(0.05, op.x2 - op.x - 0.1);
+        if (ext.x_advance > room) t.size = std::max(0.02, t.size * room / ext.x_advance);
+        t.x = (op.x + op.x2) / 2;
+        t.y = (op.y + op.y2) / 2;
+        t.halign = 1;
+        t.valign = 2;
+        t.rgb = 0x808080;
+        draw_text(cr, t);
+        break;
+    }
+    }
+}
+
+void render(cairo_surface_t *surface, const OliLayout &layout) {
+    cairo_t *cr = cairo_create(surface);
+    for (const OliPage &page : layout.pages) {
+        cairo_save(cr);
+        cairo_scale(cr, kPtPerCm, kPtPerCm);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        for (const OliOp &op : page.ops) draw_op(cr, op);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    if (!layout.title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, layout.title.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "olirender");
+    int parents[8] = {CAIRO_PDF_OUTLINE_ROOT};
+    for (const OliOutline &o : layout.outline) {
+        int level = std::clamp(o.level, 1, 7);
+        int parent = parents[level - 1];
+        char link[96];
+        std::snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", o.page + 1, OLI_MARGIN_LEFT * kPtPerCm,
+                      o.y * kPtPerCm);
+        int id = cairo_pdf_surface_add_outline(surface, parent, o.title.c_str(), link,
+                                               level == 1 ? CAIRO_PDF_OUTLINE_FLAG_OPEN : static_cast<cairo_pdf_outline_flags_t>(0));
+        parents[level] = id;
+        for (int l = level + 1; l < 8; ++l) parents[l] = id;
+    }
+}
+
+cairo_status_t append_bytes(void *closure, const unsigned char *data, unsigned int length) {
+    static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t write_file(void *closure, const unsigned char *data, unsigned int length) {
+    return std::fwrite(data, 1, length, static_cast<FILE *>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                 : CAIRO_STATUS_WRITE_ERROR;
+}
+
+} // namespace
+
+std::string OliRender_Pdf_Bytes(const OliLayout &layout) {
+    std::string out;
+    cairo_surface_t *s = cairo_pdf_surface_create_for_stream(append_bytes, &out, OLI_PAGE_W * kPtPerCm, OLI_PAGE_H * kPtPerCm);
+    render(s, layout);
+    cairo_surface_finish(s);
+    cairo_surface_destroy(s);
+    return out;
+}
+
+bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error) {
+    std::string tmp = path + ".XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) {
+        if (error) *error = "kann " + path + " nicht schreiben";
+        return false;
+    }
+    fchmod(fd, 0644);  // a list PDF is an ordinary document, not a private temporary
+    FILE *f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        unlink(tmp.c_str());
+        if (error) *error = "kann " + path + " nicht schreiben";
+        return false;
+    }
+    cairo_surface_t *s = cairo_pdf_surface_create_for_stream(write_file, f, OLI_PAGE_W * kPtPerCm, OLI_PAGE_H * kPtPerCm);
+    render(s, layout);
+    cairo_surface_finish(s);
+    bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    ok = std::fclose(f) == 0 && ok;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        unlink(tmp.c_str());
+        if (error) *error = "kann " + path + " nicht schreiben";
+    }
+    return ok;
+}

@@ -1,0 +1,241 @@
+// Viewing and printing an output list on Linux: the list is rendered to a PDF beside it, opened
+// with the desktop viewer (xdg-open) when there is a display, and printed with lp when a printer
+// exists. Outside programs are started with an argument vector, never through a shell.
+#include "vexogrft_render.h"
+
+#include "plat_cp850.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+void stderr_sink(const char *line) { std::fprintf(stderr, "%s\n", line); }
+void (*g_sink)(const char *) = stderr_sink;
+
+void tell(const std::string &utf8) { g_sink(utf8.c_str()); }
+
+std::string normalise(const char *p) {
+    std::string s = p ? p : "";
+    for (char &c : s)
+        if (c == '\\') c = '/';
+    return s;
+}
+
+std::string pdf_beside(const std::string &list) {
+    std::size_t slash = list.find_last_of('/');
+    std::size_t dot = list.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return list.substr(0, dot) + ".pdf";
+    return list + ".pdf";
+}
+
+bool headless() {
+    const char *m = std::getenv("PLAT_MODE");
+    return m && std::strcmp(m, "headless") == 0;
+}
+
+bool has_display() {
+    const char *d = std::getenv("DISPLAY");
+    const char *w = std::getenv("WAYLAND_DISPLAY");
+    return (d && *d) || (w && *w);
+}
+
+// Starts a program detached (its own grandchild, so no zombie stays); false when it could not
+// be executed.
+bool start_detached(const std::vector<std::string> &args) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
+    if (pid == 0) {
+        setsid();
+        pid_t gp = fork();
+        if (gp != 0) _exit(gp < 0 ? 1 : 0);
+        std::vector<char *> argv;
+        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        int devnull = open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            dup2(devnull, 0);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        execvp(argv[0], argv.data());
+        int err = errno;
+        ssize_t w = write(fds[1], &err, sizeof err);
+        (void)w;
+        _exit(127);
+    }
+    close(fds[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    int err = 0;
+    ssize_t n;
+    do n = read(fds[0], &err, sizeof err);
+    while (n < 0 && errno == EINTR);
+    close(fds[0]);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && n == 0;
+}
+
+// Runs a program, waits for it and collects its standard output; -1 when it could not start.
+int run_capture(const std::vector<std::string> &args, std::string *out) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    std::vector<char *> argv;
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        return -1;
+    }
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (out && out->size() < 65536) out->append(buf, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (WIFEXITED(status)) return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
+    return -1;
+}
+
+bool printer_exists() {
+    std::string out;
+    if (run_capture({"lpstat", "-d"}, &out) != 0) return false;
+    return out.find("destination:") != std::string::npos && out.find("no system default") == std::string::npos;
+}
+
+// Renders the list beside itself; false (after the message) when it cannot be shown.
+bool render_beside(const char *oli_file, std::string &pdf) {
+    std::string list = normalise(oli_file);
+    std::string shown = plat::cp850_to_utf8(list);
+    struct stat st;
+    if (list.empty() || stat(list.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        tell("Die Druckliste " + shown + " kann nicht angezeigt werden.");
+        return false;
+    }
+    pdf = pdf_beside(list);
+    std::string err;
+    if (OliRender_File(list, pdf, &err) != 0) {
+        tell("Die Druckliste " + shown + " kann nicht angezeigt werden.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void OliRender_Set_Message_Sink(void (*sink)(const char *utf8_line)) { g_sink = sink ? sink : stderr_sink; }
+
+bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
+    doc = OliDocument{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    doc = OliRender_Read(bytes);
+    return true;
+}
+
+int OliRender_File(const std::string &in, const std::string &out, std::string *error) {
+    OliDocument doc;
+    if (!OliRender_Read_File(in, doc)) {
+        if (error) *error = "kann " + in + " nicht lesen";
+        return 1;
+    }
+    std::string ext = out.size() >= 4 ? out.substr(out.size() - 4) : "";
+    for (char &c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".pdf") return OliRender_Write_Pdf(OliRender_Layout(doc), out, error) ? 0 : 2;
+    std::string text = OliRender_Text(doc);
+    std::string tmp = out + ".XXXXXX";
+    int fd = mkstemp(tmp.data());
+    bool ok = fd >= 0;
+    if (ok) {
+        fchmod(fd, 0644);
+        std::size_t done = 0;
+        while (ok && done < text.size()) {
+            ssize_t n = write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            if (ok) done += static_cast<std::size_t>(n);
+        }
+        ok = close(fd) == 0 && ok;
+        if (ok) ok = std::rename(tmp.c_str(), out.c_str()) == 0;
+        if (!ok) unlink(tmp.c_str());
+    }
+    if (!ok && error) *error = "kann " + out + " nicht schreiben";
+    return ok ? 0 : 2;
+}
+
+void Quick_OLI_View(const char *component_id, const char *oli_file) {
+    std::string id = plat::cp850_to_utf8(component_id ? component_id : "");
+    if (headless()) {
+        tell("OLIVIEW " + id + " " + plat::cp850_to_utf8(normalise(oli_file)));
+        const char *r = std::getenv("PLAT_RENDER_OLI");
+        if (!(r && std::strcmp(r, "1") == 0)) return;
+    }
+    std::string pdf;
+    if (!render_beside(oli_file, pdf)) return;
+    std::string shown = plat::cp850_to_utf8(pdf);
+    if (headless() || !has_display()) {
+        tell("OLIVIEW " + id + " " + shown);
+        return;
+    }
+    if (!start_detached({"xdg-open", pdf})) tell("Die Druckliste wurde als PDF gespeichert: " + shown);
+}
+
+void Quick_OLI_Print(const char *component_id, const char *oli_file) {
+    std::string id = plat::cp850_to_utf8(component_id ? component_id : "");
+    if (headless()) {
+        tell("OLIPRINT " + id + " " + plat::cp850_to_utf8(normalise(oli_file)));
+        const char *r = std::getenv("PLAT_RENDER_OLI");
+        if (!(r && std::strcmp(r, "1") == 0)) return;
+    }
+    std::string pdf;
+    if (!render_beside(oli_file, pdf)) return;
+    std::string shown = plat::cp850_to_utf8(pdf);
+    if (!headless() && printer_exists()) {
+        int rc = run_capture({"lp", "--", pdf}, nullptr);
+        tell("OLIPRINT " + id + " " + shown + " -> " + std::to_string(rc));
+        if (rc == 0) return;
+    }
+    tell("Die Druckliste wurde als PDF gespeichert: " + shown);
+}
+
+int OliRender_Fuzz_One(const std::uint8_t *data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    OliDocument doc = OliRender_Read(bytes);
+    OliLayout layout = OliRender_Layout(doc);
+    std::string text = OliRender_Text(doc);
+    // The PDF of small inputs too: drawing must survive whatever the layout produced.
+    if (layout.pages.size() <= 20) OliRender_Pdf_Bytes(layout);
+    return static_cast<int>(text.size() & 1);
+}

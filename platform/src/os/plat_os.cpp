@@ -1,0 +1,115 @@
+// Clock, temporary files, path and console helpers of the platform. The run's temporary files are
+// kept on a list so that a fatal stop can remove them before the process ends.
+#include "plat_os.h"
+#include "plat_headless.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+bool g_virtual_clock = false;
+long long g_virtual_ms = 0;
+std::vector<std::string> g_temp_files;
+
+std::string temp_dir(const char *dir) {
+    if (dir && *dir) return dir;
+    const char *t = std::getenv("TMPDIR");
+    return (t && *t) ? t : "/tmp";
+}
+
+// mkstemp on "<dir>/<prefix>XXXXXX"; returns the descriptor, -1 on failure.
+int make_unique(const char *dir, const char *prefix, char *name, int size) {
+    if (!name || size < 2) return -1;
+    std::string templ = temp_dir(dir);
+    for (char &c : templ) if (c == '\\') c = '/';
+    if (templ.back() != '/') templ += '/';
+    templ += prefix ? prefix : "";
+    templ += "XXXXXX";
+    if (static_cast<int>(templ.size()) > size - 1) return -1;
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    int fd = mkstemp(buf.data());
+    if (fd < 0) return -1;
+    std::memcpy(name, buf.data(), buf.size());
+    return fd;
+}
+} // namespace
+
+namespace plat::headless {
+void set_virtual_clock(bool on, long long start_ms) {
+    g_virtual_clock = on;
+    g_virtual_ms = start_ms;
+}
+void advance_clock(long long ms) { g_virtual_ms += ms; }
+} // namespace plat::headless
+
+long long Plat_Clock_Ms() {
+    if (g_virtual_clock) return g_virtual_ms;
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Plat_Sleep_Ms(int ms) {
+    if (ms <= 0) return;
+    if (g_virtual_clock) {
+        g_virtual_ms += ms;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+FILE *Plat_Temp_File_Create(const char *dir, const char *prefix, const char *mode, char *name, int size) {
+    int fd = make_unique(dir, prefix, name, size);
+    if (fd < 0) return nullptr;
+    FILE *f = fdopen(fd, mode ? mode : "w+");
+    if (!f) {
+        close(fd);
+        unlink(name);
+        return nullptr;
+    }
+    g_temp_files.emplace_back(name);
+    return f;
+}
+
+char *Plat_Temp_Name(const char *dir, const char *prefix, char *name, int size) {
+    int fd = make_unique(dir, prefix, name, size);
+    if (fd < 0) return nullptr;
+    close(fd);
+    unlink(name);
+    return name;
+}
+
+void Plat_Temp_File_Forget(const char *name) {
+    if (!name) return;
+    for (auto it = g_temp_files.begin(); it != g_temp_files.end(); ++it)
+        if (*it == name) {
+            g_temp_files.erase(it);
+            return;
+        }
+}
+
+int Plat_Remove_Temp_Files() {
+    int n = 0;
+    for (const std::string &f : g_temp_files)
+        if (unlink(f.c_str()) == 0) ++n;
+    g_temp_files.clear();
+    return n;
+}
+
+void Plat_Console_Write(FILE *stream, const char *cp850) {
+    if (!stream || !cp850) return;
+    std::string u = plat::cp850_to_utf8(cp850);
+    std::fwrite(u.data(), 1, u.size(), stream);
+}
+
+char *Plat_Path_Normalise(char *path) {
+    if (path)
+        for (char *p = path; *p; ++p)
+            if (*p == '\\') *p = '/';
+    return path;
+}

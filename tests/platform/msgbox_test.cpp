@@ -1,0 +1,70 @@
+// Headless message boxes: batch runs write to standard error and never wait; tests log the boxes
+// and answer them from a script, and an unscripted question stops the test naming the box.
+#include "plat_cp850.h"
+#include "plat_headless.h"
+#include "vexowin_msg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace hl = plat::headless;
+
+TEST(MessageBoxes, ScriptAnswersQuestionsAndTheLogKeepsTheBoxes) {
+    hl::begin_test();
+    hl::script("answer yes\n# comment\nok\nanswer no\n");
+    Init_Message();
+    Set_Message_Title("Frage");
+    Fill_Message("Weiter?");
+    Set_Message_Symbol(0);
+    EXPECT_EQ(Answer_is_Yes(1), 1);
+    Init_Message();
+    Fill_Message("Größe"_cp);
+    EXPECT_EQ(Draw_Message(), 1);
+    Init_Message();
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    EXPECT_EQ(hl::script_left(), 0);
+    ASSERT_EQ(hl::boxes().size(), 3u);
+    EXPECT_EQ(hl::boxes()[0].call, "Answer_is_Yes");
+    EXPECT_EQ(hl::boxes()[0].title, "Frage");
+    EXPECT_EQ(hl::boxes()[0].symbol, 0);
+    EXPECT_EQ(hl::boxes()[1].lines[0], "Gr\x94\xE1" "e");
+    EXPECT_NE(hl::log_text().find("MSGBOX title= lines=[Größe] symbol=-1 -> 1"), std::string::npos);
+    hl::end_test();
+}
+
+TEST(MessageBoxes, UnscriptedQuestionStopsTheTestNamingTheBox) {
+    hl::begin_test();
+    Init_Message();
+    Fill_Message("Datei überschreiben?"_cp);
+    try {
+        Answer_is_Yes(1);
+        FAIL() << "no stop";
+    } catch (const hl::Unscripted_Box &e) {
+        std::string why = e.what();
+        EXPECT_NE(why.find("Answer_is_Yes"), std::string::npos);
+        EXPECT_NE(why.find("Datei überschreiben?"), std::string::npos);
+    }
+    // an informational box is logged without a script item at strictness 1, stops at 2
+    PrintMessage("a %d\nb", 5);
+    ASSERT_EQ(hl::boxes().size(), 2u);
+    EXPECT_EQ(hl::boxes()[1].lines, (std::vector<std::string>{"a 5", "b"}));
+    hl::begin_test(2);
+    EXPECT_THROW(PrintMessage("x"), hl::Unscripted_Box);
+    hl::queue_answer(true);
+    EXPECT_THROW(Draw_Message(), hl::Unscripted_Box);   // the next item answers a question, not this box
+    hl::end_test();
+}
+
+TEST(MessageBoxes, BatchRunWritesToStandardErrorAndAnswersNo) {
+    hl::end_test();
+    testing::internal::CaptureStderr();
+    Init_Message();
+    Set_Message_Title("Hinweis");
+    Fill_Message("Maß"_cp);
+    EXPECT_EQ(Draw_Message(), 1);
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    PrintMessage("%s", "50 %");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Hinweis:\nMaß\nHinweis:\nMaß\n(-> Nein)\n50 %\n");
+}
+} // namespace

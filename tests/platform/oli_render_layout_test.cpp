@@ -1,0 +1,214 @@
+// Layout of output lists on A4: page breaks by reserve, side-by-side blocks, y moves, tables
+// that break only between rows, graphic blocks kept whole, coordinates of plot records, outline.
+#include "vexogrft_render.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#define MK "\xCE"
+
+namespace {
+
+std::string para(const std::string &text, int style = 4) {
+    return "\n#SHOWPARA\n0x0\n" + std::to_string(style) + "\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n";
+}
+
+std::string lines(int n) {
+    std::string s = "\n#SHOWPARA\n0x0\n4\n-1\n";
+    for (int i = 0; i < n; ++i) s += " Zeile " + std::to_string(i) + "\n";
+    return s + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+struct Found {
+    int page = -1;
+    const OliOp *op = nullptr;
+};
+
+// The first text op holding `text`.
+Found find(const OliLayout &l, const std::string &text) {
+    for (std::size_t p = 0; p < l.pages.size(); ++p)
+        for (const OliOp &op : l.pages[p].ops)
+            if (op.kind == OliOpKind::Text && op.text.find(text) != std::string::npos) return {static_cast<int>(p), &op};
+    return {};
+}
+
+OliLayout lay(const std::string &s) { return OliRender_Layout(OliRender_Read(s)); }
+
+TEST(OliLayout, FixedPitchHoldsTheCharactersOfEachStyle) {
+    // style 4 holds 96 characters per 17 cm, style 7 holds 106, style 5 holds 73
+    struct Case {
+        int style, chars;
+    };
+    for (Case c : {Case{4, 96}, Case{7, 106}, Case{5, 73}, Case{3, 125}}) {
+        SCOPED_TRACE(c.style);
+        std::string full(static_cast<std::size_t>(c.chars), 'x');
+        OliLayout one = lay(para(full, c.style));
+        Found f = find(one, full);
+        ASSERT_NE(f.op, nullptr);
+        EXPECT_NEAR(f.op->advance * c.chars, 17.0, 1e-9);
+        EXPECT_NEAR(f.op->x, OLI_MARGIN_LEFT, 1e-9);
+        // one more word wraps onto a second line
+        OliLayout two = lay(para(std::string(static_cast<std::size_t>(c.chars - 3), 'x') + " yyyy", c.style));
+        Found a = find(two, "xxx"), b = find(two, "yyyy");
+        ASSERT_NE(b.op, nullptr);
+        EXPECT_GT(b.op->y, a.op->y);
+        EXPECT_NEAR(b.op->x, OLI_MARGIN_LEFT, 1e-9);
+    }
+}
+
+TEST(OliLayout, TabsIndentsAndScripts) {
+    OliLayout l = lay("\n#SHOWPARA\n0x60\n4\n2 1 2 0\n0x2\n2 5\n-1\n a" MK "tb cm" MK "/2" MK "r\n#END_OF_TEXT\n0x0\n-1\n");
+    Found a = find(l, "a"), b = find(l, "b cm"), sup = find(l, "2");
+    ASSERT_NE(b.op, nullptr);
+    EXPECT_NEAR(a.op->x, OLI_MARGIN_LEFT + 1.0, 1e-9);      // left indent 1 cm
+    EXPECT_NEAR(b.op->x, OLI_MARGIN_LEFT + 1.0 + 5.0, 1e-9);  // tab stop at 5 cm
+    EXPECT_LT(sup.op->y, b.op->y);                            // raised
+    EXPECT_LT(sup.op->size, b.op->size);
+}
+
+TEST(OliLayout, ReserveStartsANewPageWhenTheRoomIsShort) {
+    // 60 lines of 0.38 cm leave about 2.6 cm on the first page
+    OliLayout without = lay(lines(60) + para("NEXT"));
+    EXPECT_EQ(find(without, "NEXT").page, 0);
+    OliLayout with = lay(lines(60) + "#RESERVE\n3\n" + para("NEXT"));
+    Found f = find(with, "NEXT");
+    EXPECT_EQ(f.page, 1);
+    EXPECT_LT(f.op->y, OLI_MARGIN_TOP + 0.5);
+    // a reserve that fits changes nothing
+    EXPECT_EQ(find(lay(lines(10) + "#RESERVE\n3\n" + para("NEXT")), "NEXT").page, 0);
+    // an explicit page break, in both forms
+    EXPECT_EQ(find(lay(para("A") + "#NEWPAGE\n" + para("B")), "B").page, 1);
+    EXPECT_EQ(find(lay(para("A") + para("#NEWPAGE") + para("B")), "B").page, 1);
+}
+
+TEST(OliLayout, StoredPositionsPlaceBlocksSideBySide) {
+    std::string s = para("Kopf") + "#STOREYPOS\n1\n#SETMARGINS\n1 12 0\n" +
+                    "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n " MK "SVersion 2.04\n#END_OF_TEXT\n" +
+                    "#RESTOREYPOS\n1\n#SETMARGINS\n1 0 0\n" + lines(3) + "#SETYPOS\n4 0\n" + para("Danach");
+    OliLayout l = lay(s);
+    Found box = find(l, "Version"), left = find(l, "Zeile 0"), last = find(l, "Zeile 2"), after = find(l, "Danach");
+    ASSERT_NE(box.op, nullptr);
+    ASSERT_NE(left.op, nullptr);
+    EXPECT_NEAR(box.op->y, left.op->y, 1e-9);  // same height, side by side
+    EXPECT_NEAR(box.op->x, OLI_MARGIN_LEFT + 12.0, 1e-9);
+    EXPECT_NEAR(left.op->x, OLI_MARGIN_LEFT, 1e-9);
+    // mode 4 continues below the lowest point of both columns
+    EXPECT_GT(after.op->y, last.op->y);
+    // a move up never reaches into the table or graphic above
+    OliLayout up = lay("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 2\n 4 9\n head\n row\n#END_OF_TEXT\n#SETYPOS\n1 -3\n" + para("unten"));
+    EXPECT_GT(find(up, "unten").op->y, find(up, "row").op->y);
+}
+
+std::string long_table(int rows) {
+    std::string s = "#SETFLAGS\n 640\n\n#SHOWTABLE\n 0 1 0\n Tabelle\n 1 1 -1 -1 2\n 5.000000 15.000000\n"
+                    " " MK "r   LK" MK "r        My\n " MK "r     " MK "r       kNm\n";
+    for (int i = 1; i <= rows; ++i) {
+        char row[64];
+        std::snprintf(row, sizeof row, " %5d %9.2f\n", i, i * 1.5);
+        s += row;
+        if (i % 5 == 0) s += " " MK "{" MK "L 0 -1 -1 1 1 }\n";
+    }
+    return s + "#END_OF_TEXT\n";
+}
+
+TEST(OliLayout, LongTablesBreakBetweenRowsAndRepeatTheirHeader) {
+    OliLayout l = lay(para("Vorspann") + long_table(150));
+    ASSERT_GE(l.pages.size(), 3u);
+    // every row is on one page, each continuation page starts with the header
+    for (int i = 1; i <= 150; ++i) {
+        char cell[16];
+        std::snprintf(cell, sizeof cell, "%5d", i);
+        Found f = find(l, std::string(cell) + " ");
+        ASSERT_NE(f.op, nullptr) << i;
+        EXPECT_LT(f.op->y, OLI_BODY_BOTTOM) << i;
+    }
+    for (std::size_t p = 0; p < l.pages.size(); ++p) {
+        int headers = 0;
+        for (const OliOp &op : l.pages[p].ops)
+            if (op.kind == OliOpKind::Text && op.text.find("LK") != std::string::npos) ++headers;
+        EXPECT_EQ(headers, 1) << "page " << p;
+    }
+    // a rule line stays on the page of the row it follows
+    for (const OliPage &pg : l.pages)
+        for (const OliOp &op : pg.ops)
+            if (op.kind == OliOpKind::Line) { EXPECT_LE(op.y, OLI_BODY_BOTTOM + 1e-9); }
+
+    // without the "may break" flag a table that fits on a page moves to the next page whole
+    OliLayout whole = lay(lines(50) + long_table(30).substr(std::string("#SETFLAGS\n 640\n\n").size()));
+    EXPECT_EQ(find(whole, "    1 ").page, 1);
+    EXPECT_EQ(find(whole, "   30 ").page, 1);
+}
+
+std::string graphic(double h) {
+    char s[400];
+    std::snprintf(s, sizeof s,
+                  "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 %f\n"
+                  " 1  0.000000 0.000000 10.000000 %f\n 9 5.0 1.0 5.0 1.0 210 \xAEMitte\xAF\n -1\n",
+                  h, h);
+    return s;
+}
+
+TEST(OliLayout, GraphicBlocksAreNeverCut) {
+    OliLayout l = lay(lines(55) + graphic(6));
+    std::set<int> pages;
+    for (std::size_t p = 0; p < l.pages.size(); ++p)
+        for (const OliOp &op : l.pages[p].ops)
+            if (op.item == 1) pages.insert(static_cast<int>(p));
+    EXPECT_EQ(pages, (std::set<int>{1}));
+    // the line record from (0,0) to (10,6) in a y-up block: cm 1:1 from the block's top-left
+    for (const OliOp &op : l.pages[1].ops)
+        if (op.kind == OliOpKind::Line && op.item == 1) {
+            EXPECT_NEAR(op.x, OLI_MARGIN_LEFT, 1e-9);
+            EXPECT_NEAR(op.x2, OLI_MARGIN_LEFT + 10, 1e-9);
+            EXPECT_NEAR(op.y - op.y2, 6.0, 1e-9);
+            EXPECT_NEAR(op.y2, OLI_MARGIN_TOP, 1e-9);
+        }
+    // a drawing taller than a page is scaled onto one page
+    OliLayout big = lay(graphic(40));
+    ASSERT_EQ(big.pages.size(), 1u);
+    for (const OliOp &op : big.pages[0].ops)
+        if (op.kind == OliOpKind::Line) { EXPECT_LE(std::max(op.y, op.y2), OLI_BODY_BOTTOM + 1e-9); }
+    // a y-down block: y grows downwards from the top
+    OliLayout down = lay("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 4.0 2.0 0.0\n 1  1 0 1 2\n -1\n");
+    const OliOp *line = nullptr;
+    for (const OliOp &op : down.pages[0].ops)
+        if (op.kind == OliOpKind::Line) line = &op;
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->y, OLI_MARGIN_TOP, 1e-9);
+    EXPECT_NEAR(line->y2, OLI_MARGIN_TOP + 2, 1e-9);
+}
+
+TEST(OliLayout, OutlineFromBookmarksOrHeadings) {
+    std::string s = "#BOOKMARK\n16\n\xAE" MK "@1. Eingabe\xAF\n" + para(MK "@1. Eingabe", 5) +
+                    "#BOOKMARK\n0\n\xAE" MK "@1.1. Lasten\xAF\n" + para(MK "H" MK "@1.1. Lasten" MK "r") +
+                    "#BOOKMARK\n17\n\xAE\xAF\n#BOOKMARK\n16\n\xAE" MK "@2. Nachweise\xAF\n" + para(MK "@2. Nachweise", 5);
+    OliLayout l = lay(s);
+    ASSERT_EQ(l.outline.size(), 3u);
+    EXPECT_EQ(l.outline[0].title, "1. Eingabe");
+    EXPECT_EQ(l.outline[0].level, 1);
+    EXPECT_EQ(l.outline[1].level, 2);
+    EXPECT_EQ(l.outline[2].level, 1);
+    EXPECT_NEAR(l.outline[2].y, find(l, "Nachweise").op->y, 0.6);
+    // without bookmarks the numbered headings make the outline
+    OliLayout h = lay(para(MK "@1. Eingabe", 5) + para(MK "H" MK "@1.1. Lasten" MK "r"));
+    ASSERT_EQ(h.outline.size(), 2u);
+    EXPECT_EQ(h.outline[1].title, "1.1. Lasten");
+    EXPECT_EQ(h.outline[1].level, 2);
+}
+
+TEST(OliLayout, PageNumbersAndStopMark) {
+    OliLayout l = lay("#CONTENTS\n POS. 3: Tr\x84ger\n" + lines(100));
+    ASSERT_EQ(l.pages.size(), 2u);
+    EXPECT_EQ(find(l, "Seite 2 von 2").page, 1);
+    EXPECT_EQ(find(l, "POS. 3: Träger").page, 0);
+    OliLayout cut = lay(lines(3).substr(0, 40));
+    Found f = find(cut, "endet hier");
+    ASSERT_NE(f.op, nullptr);
+    EXPECT_EQ(f.op->rgb, 0xE60000u);
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+// Reader of output lists: paragraph blocks and their attribute lines, inline markup, tables,
+// graphic records, the '#' layout commands, and lists that are broken or cut off.
+#include "vexogrft_render.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#define MK "\xCE"  // the markup byte
+
+namespace {
+
+std::string para(const std::string &attrs, const std::string &lines, const std::string &trailer = "0x0\n-1\n") {
+    return "\n#SHOWPARA\n" + attrs + "-1\n" + lines + "#END_OF_TEXT\n" + trailer;
+}
+
+const OliItem *first(const OliDocument &d, OliItemKind k) {
+    for (const OliItem &it : d.items)
+        if (it.kind == k) return &it;
+    return nullptr;
+}
+
+TEST(OliReader, DefaultParagraphAndOneBlankPerLine) {
+    OliDocument d = OliRender_Read(para("0x0\n4\n", " abcd\n  indented\n \n"));
+    ASSERT_EQ(d.items.size(), 1u);
+    EXPECT_FALSE(d.broken);
+    const OliParagraph &p = d.items[0].para;
+    EXPECT_EQ(p.fmt.style, 4);
+    ASSERT_EQ(p.lines.size(), 3u);
+    EXPECT_EQ(OliRender_Line_Text(p.lines[0]), "abcd");
+    EXPECT_EQ(OliRender_Line_Text(p.lines[1]), " indented");
+    EXPECT_EQ(OliRender_Line_Text(p.lines[2]), "");
+}
+
+TEST(OliReader, AttributeLinesInTheirOrder) {
+    // space before, indents, tab list of two stops, line spacing, extra indent, two integers
+    OliDocument d = OliRender_Read(
+        para("0xe70\n3\n2 0.6\n2 0.5 2 1.5\n0x0 2\n2 4\n2 8\n1.2\n2 0.3\n0 0\n", " x\n"));
+    ASSERT_EQ(d.items.size(), 1u);
+    const OliParaFormat &f = d.items[0].para.fmt;
+    EXPECT_EQ(f.style, 3);
+    EXPECT_DOUBLE_EQ(f.space_before, 0.6);
+    EXPECT_DOUBLE_EQ(f.left_indent, 0.5);
+    EXPECT_DOUBLE_EQ(f.right_indent, 1.5);
+    EXPECT_EQ(f.tabs, (std::vector<double>{4, 8}));
+    EXPECT_DOUBLE_EQ(f.line_spacing, 1.2);
+    EXPECT_DOUBLE_EQ(f.extra_indent, 0.3);
+    EXPECT_FALSE(d.broken);
+
+    OliDocument single = OliRender_Read(para("0x40\n7\n0x2\n2 5\n", " a" MK "tb\n"));
+    EXPECT_EQ(single.items[0].para.fmt.tabs, (std::vector<double>{5}));
+    OliDocument cleared = OliRender_Read(para("0x40\n7\n0x0 0\n", " a\n"));
+    EXPECT_TRUE(cleared.items[0].para.fmt.tabs.empty());
+    EXPECT_FALSE(cleared.broken);
+}
+
+TEST(OliReader, ParagraphChangesInsideOneBlock) {
+    // keep-together change, then a space line before the last paragraph, then the page break text
+    std::string s = "\n#SHOWPARA\n0x0\n4\n-1\n one\n#END_OF_TEXT\n0x2004\n0x0\n3\n-1\n two\n"
+                    "#END_OF_TEXT\n0x1004\n2 0.1\n0x0\n5\n-1\n #NEWPAGE\n three\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";
+    OliDocument d = OliRender_Read(s);
+    EXPECT_FALSE(d.broken) << d.stop_reason;
+    ASSERT_EQ(d.items.size(), 4u);
+    EXPECT_TRUE(d.items[0].para.keep_with_next);
+    EXPECT_EQ(d.items[1].para.fmt.style, 3);
+    EXPECT_DOUBLE_EQ(d.items[1].para.space_after, 0.1);
+    EXPECT_EQ(d.items[2].kind, OliItemKind::NewPage);
+    EXPECT_EQ(d.items[3].para.fmt.style, 5);
+    EXPECT_EQ(OliRender_Line_Text(d.items[3].para.lines[0]), "three");
+    EXPECT_DOUBLE_EQ(d.items[3].para.space_after, 0.3);
+}
+
+TEST(OliReader, InlineMarkupRuns) {
+    OliLine l = OliRender_Parse_Markup("f" MK "\\y,k" MK "r = 23.5 kN/cm" MK "/2" MK "r " MK "b" "B" MK "r"
+                                       MK "u" "U" MK "r" MK "H" "H" MK "r" MK "tT");
+    EXPECT_EQ(OliRender_Line_Text(l), "fy,k = 23.5 kN/cm2 BUH T");
+    ASSERT_GE(l.runs.size(), 8u);
+    EXPECT_EQ(l.runs[1].text, "y,k");
+    EXPECT_EQ(l.runs[1].script, -1);
+    EXPECT_EQ(l.runs[3].text, "2");
+    EXPECT_EQ(l.runs[3].script, 1);
+    EXPECT_EQ(l.runs[5].attr, unsigned{OLI_RUN_BOLD});
+    EXPECT_EQ(l.runs[6].attr, unsigned{OLI_RUN_UNDERLINE});
+    EXPECT_EQ(l.runs[7].attr, unsigned{OLI_RUN_HIGHLIGHT});
+    EXPECT_TRUE(l.runs[8].tab);
+    EXPECT_EQ(l.chars, 23);  // markup bytes and the tab take no character
+
+    // verdict colours: start group, end group 768; the reset inside keeps the colour
+    OliLine v = OliRender_Parse_Markup("x " MK "{C 1 230 0 0}" MK "Hnicht ok !!" MK "r!" MK "{C 768}.");
+    EXPECT_EQ(OliRender_Line_Text(v), "x nicht ok !!!.");
+    ASSERT_EQ(v.runs.size(), 4u);
+    EXPECT_EQ(v.runs[1].rgb, 0xE60000u);
+    EXPECT_TRUE(v.runs[1].attr & OLI_RUN_HIGHLIGHT);
+    EXPECT_EQ(v.runs[2].attr, unsigned{OLI_RUN_COLOUR});
+    EXPECT_EQ(v.runs[3].attr, 0u);
+
+    // inline objects: a rule after text, a framed box; both take no character
+    OliLine o = OliRender_Parse_Markup("ab " MK "{" MK "L 0 -1 -1 0.500000 0.500000 } " MK "{" MK "R 3845 -1 -1 -1 -1} c");
+    EXPECT_EQ(OliRender_Line_Text(o), "ab   c");
+    ASSERT_EQ(o.objects.size(), 2u);
+    EXPECT_EQ(o.objects[0].kind, 'L');
+    EXPECT_EQ(o.objects[0].at_char, 3);
+    EXPECT_DOUBLE_EQ(o.objects[0].f1, 0.5);
+    EXPECT_EQ(o.objects[1].kind, 'R');
+    EXPECT_EQ(o.objects[1].colour, 3845);
+
+    // heading number marker, a brace group cut off by the line end, a markup byte at the end
+    OliLine h = OliRender_Parse_Markup(MK "@1.2. Lasten");
+    EXPECT_TRUE(h.runs[0].attr & OLI_RUN_HEADNUM);
+    EXPECT_EQ(h.runs[0].text, "1.2.");
+    EXPECT_EQ(OliRender_Line_Text(OliRender_Parse_Markup("OK" MK "{C 1 2")), "OK");
+    EXPECT_EQ(OliRender_Line_Text(OliRender_Parse_Markup("OK" MK)), "OK");
+}
+
+TEST(OliReader, ListFontSymbolsBecomeTheirGlyphs) {
+    struct Case {
+        unsigned char byte;
+        const char *utf8;
+    };
+    const Case cases[] = {{0xF3, "≤"}, {0xF2, "≥"}, {0xF7, "≈"}, {0xEC, "∞"}, {0xB2, "Σ"}, {0x8C, "⌀"},
+                          {0xA5, "ε"}, {0xFD, "²"}, {0xFA, "³"}, {0xE0, "α"}, {0xC5, "λ"}, {0xCC, "σ"},
+                          {0xD6, "τ"}, {0xF8, "°"}, {0x84, "ä"}, {0xE1, "ß"}, {0x9A, "Ü"}};
+    for (const Case &c : cases) {
+        std::string b(1, static_cast<char>(c.byte));
+        EXPECT_EQ(OliRender_Glyphs_To_Utf8(b), c.utf8) << std::hex << int(c.byte);
+    }
+}
+
+TEST(OliReader, TablesWithCaptionsBoundsHeaderAndRules) {
+    std::string s = "#SHOWTABLE\n 0 1 0\n Lastf\x84lle\n 1 1 -1 -1 3\n 5.000000 26.000000 36.000000\n"
+                    " " MK "r   Nr" MK "r  Bez\n " MK "r    " MK "r  kN\n    1  Eigengewicht\n"
+                    " " MK "{" MK "L 0 -1 -1 0.500000 0.500000 }\n    2  Schnee\n#END_OF_TEXT\n"
+                    "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n " MK "SQV-EC3 Version\n#END_OF_TEXT\n";
+    OliDocument d = OliRender_Read(s);
+    EXPECT_FALSE(d.broken) << d.stop_reason;
+    ASSERT_EQ(d.items.size(), 2u);
+    const OliTable &t = d.items[0].table;
+    ASSERT_EQ(t.captions[1].size(), 1u);
+    EXPECT_EQ(OliRender_Line_Text(t.captions[1][0]), "Lastfälle");
+    EXPECT_EQ(t.columns, 3);
+    EXPECT_EQ(t.bounds, (std::vector<double>{5, 26, 36}));
+    EXPECT_EQ(t.header.size(), 2u);
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[1].chars, 0);
+    EXPECT_EQ(t.rows[1].objects.size(), 1u);
+    const OliTable &box = d.items[1].table;
+    EXPECT_EQ(box.columns, -1);
+    ASSERT_EQ(box.rows.size(), 1u);
+    EXPECT_TRUE(box.rows[0].runs[0].attr & OLI_RUN_TITLEBOX);
+}
+
+TEST(OliReader, GraphicRecords) {
+    std::string s = "#SHOWGRAFIC\n 1 0 0\n Oben\n 0 0 0\n-1\n0.000000 10.000000 6.000000 0.000000\n"
+                    " 1  1.000000 2.000000 3.000000 4.000000\n"
+                    "1 5.0 6.0\n 7.0 8.0\n"                                  // a line over two lines
+                    " 2 0.500000 5.000000 \xAESt\x81tze\xAF\n"
+                    " 9 5.0 0.5 5.0 0.5 210 \xAEMitte\xAF\n"
+                    " 18 3 1 1\n 3 1\n 2 3\n"                                  // points on lines of their own
+                    " 38 0   0\n 38 2 0.1 0.1 0\n"
+                    " 27 0 6.000000 %FONT%\\DURCHM.OCM\n"
+                    "75 4096 8 5 \xAE.png\xAF\n{89504e47\n0d0a}\n"
+                    " 30\n 52\n 99 1 2 3\n 53\n 31\n -1\n"
+                    "#NEWPAGE\n";
+    OliDocument d = OliRender_Read(s);
+    EXPECT_FALSE(d.broken) << d.stop_reason;
+    ASSERT_EQ(d.items.size(), 2u);
+    EXPECT_EQ(d.items[1].kind, OliItemKind::NewPage);
+    const OliGraphic &g = d.items[0].graphic;
+    ASSERT_EQ(g.above.size(), 1u);
+    EXPECT_EQ(g.type, -1);
+    EXPECT_DOUBLE_EQ(g.y1, 6.0);
+    std::vector<int> codes;
+    for (const OliPlotRecord &r : g.records) codes.push_back(r.code);
+    EXPECT_EQ(codes, (std::vector<int>{1, 1, 2, 9, 18, 38, 38, 27, 75, 30, 52, 99, 53, 31}));
+    EXPECT_EQ(g.records[1].v, (std::vector<double>{5, 6, 7, 8}));
+    EXPECT_EQ(g.records[2].text, "Stütze");
+    EXPECT_EQ(g.records[3].v[4], 210);
+    EXPECT_EQ(g.records[4].v, (std::vector<double>{1, 1, 3, 1, 2, 3}));
+    EXPECT_TRUE(g.records[5].v.empty());
+    EXPECT_EQ(g.records[6].v, (std::vector<double>{0.1, 0.1}));
+    EXPECT_EQ(g.records[7].text, "DURCHM.OCM");
+    EXPECT_EQ(g.records[8].text, ".png");
+
+    // the head of the graphic writer with flags, a second extent and a type-3 value
+    OliDocument h = OliRender_Read("\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n0 0 0 0\n0 10 0 5\n50\n 1 0 0 1 1\n -1\n");
+    EXPECT_FALSE(h.broken) << h.stop_reason;
+    ASSERT_EQ(h.items.size(), 1u);
+    EXPECT_EQ(h.items[0].graphic.type, 3);
+    EXPECT_EQ(h.items[0].graphic.flags, 65536);
+    EXPECT_DOUBLE_EQ(h.items[0].graphic.x2, 10);
+    EXPECT_EQ(h.items[0].graphic.records.size(), 1u);
+}
+
+// The '#' lines of the OLI_ layout calls, as the print library writes them.
+TEST(OliReader, LayoutCommandsOfTheOliCalls) {
+    struct Case {
+        const char *text;
+        const char *name;
+        std::vector<double> v;
+    };
+    const Case cases[] = {
+        {"#SETFLAGS\n 896\n\n", "SETFLAGS", {896}},
+        {"#SETYPOS\n1 0.254\n", "SETYPOS", {1, 0.254}},
+        {"#SETYPOS\n4 0\n", "SETYPOS", {4, 0}},
+        {"#SETMARGINS\n65537 9.5 0\n", "SETMARGINS", {65537, 9.5, 0}},
+        {"#SETMARGINSCHAR\n524289 0.5 40 0 40\n", "SETMARGINSCHAR", {524289, 0.5, 40, 0, 40}},
+        {"#RESERVE\n3\n", "RESERVE", {3}},
+        {"#STOREYPOS\n1\n", "STOREYPOS", {1}},
+        {"#RESTOREYPOS\n8\n", "RESTOREYPOS", {8}},
+        {"#BOOKMARK\n17\n\xAE\xAF\n", "BOOKMARK", {17}},
+        {"#RESETMAXMARGIN\n", "RESETMAXMARGIN", {}},
+        {"#PUSHMARGINS\n", "PUSHMARGINS", {}},
+        {"#POPMARGINS\n1048576\n", "POPMARGINS", {1048576}},
+        {"#SETLAYOUT\n4115\n", "SETLAYOUT", {4115}},
+        {"#CONVFLAGS\n1\n", "CONVFLAGS", {1}},
+        {"#SOMETHINGNEW\n", "SOMETHINGNEW", {}},
+    };
+    for (const Case &c : cases) {
+        // a paragraph after the command shows that the reader stays in step
+        OliDocument d = OliRender_Read(std::string(c.text) + para("0x0\n4\n", " after\n"));
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(d.broken) << d.stop_reason;
+        ASSERT_EQ(d.items.size(), 2u);
+        EXPECT_EQ(d.items[0].cmd.name, c.name);
+        EXPECT_EQ(d.items[0].cmd.v, c.v);
+        EXPECT_EQ(OliRender_Line_Text(d.items[1].para.lines.at(0)), "after");
+    }
+    OliDocument b = OliRender_Read("#BOOKMARK\n16\n\xAE" MK "@1. Eingabe\x84nderung\xAF\n#CONTENTS\n POS. 12: Konsole\n");
+    EXPECT_EQ(b.items[0].cmd.text, "1. Eingabeänderung");
+    EXPECT_EQ(b.title, "POS. 12: Konsole");
+}
+
+TEST(OliReader, BrokenListsKeepWhatWasReadAndTellWhere) {
+    struct Case {
+        std::string text;
+        std::size_t items;
+        int stop_line;
+    };
+    const Case cases[] = {
+        {"\n#SHOWPARA\n0x0\n4\n-1\n one\n two", 1, 7},                        // cut inside the text
+        {"\n#SHOWPARA\n0x0\n4\n-1\n one\n#SHOWTABLE\n", 1, 7},                 // block not closed
+        {"\n#SHOWPARA\nxyz\n4\n-1\n one\n", 0, 3},                              // unreadable attribute word
+        {"\n#SHOWPARA\n0x0\n4\n-1\n one\n#END_OF_TEXT\n", 1, 7},               // trailer missing
+        {"#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 2\n 4 9\n head\n row 1\n", 1, 6},     // table cut off
+        {"#SHOWTABLE\n 0 0\n", 0, 2},                                          // caption counts incomplete
+        {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n 1 0 0 5 5\n", 1, 6},      // graphic without end
+        {"#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5\n", 0, 5},                      // extent incomplete
+        {"#RESERVE\n", 0, 1},                                                  // command without value
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        OliDocument d = OliRender_Read(c.text);
+        EXPECT_TRUE(d.broken);
+        EXPECT_EQ(d.items.size(), c.items);
+        EXPECT_EQ(d.stop_line, c.stop_line);
+        EXPECT_FALSE(d.stop_reason.empty());
+    }
+    // the text dump marks the place
+    OliDocument d = OliRender_Read(cases[0].text);
+    std::string text = OliRender_Text(d);
+    EXPECT_NE(text.find("one\ntwo\n"), std::string::npos);
+    EXPECT_NE(text.find("endet hier unvollständig (Zeile 7"), std::string::npos);
+}
+
+TEST(OliReader, CrLfLinesAndStrayText) {
+    OliDocument d = OliRender_Read("\r\n#SHOWPARA\r\n0x0\r\n4\r\n-1\r\n abc\r\n#END_OF_TEXT\r\n0x0\r\n-1\r\n loose line\r\n");
+    EXPECT_FALSE(d.broken) << d.stop_reason;
+    ASSERT_EQ(d.items.size(), 2u);
+    EXPECT_EQ(OliRender_Line_Text(d.items[0].para.lines[0]), "abc");
+    EXPECT_EQ(OliRender_Line_Text(d.items[1].para.lines[0]), "loose line");
+    EXPECT_EQ(first(d, OliItemKind::Table), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// Viewing and printing a list: the PDF beside the list, the viewer and lp started with an
+// argument vector (a file name with blanks and shell characters reaches them unchanged), and the
+// messages when there is no display, no printer or no list.
+#include "vexogrft_render.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_messages;
+void capture(const char *line) { g_messages.push_back(line); }
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void write_script(const std::string &path, const std::string &body) {
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    chmod(path.c_str(), 0755);
+}
+
+// Sets environment variables for one test and puts the old values back.
+class EnvGuard {
+  public:
+    void set(const char *name, const char *value) {
+        const char *old = std::getenv(name);
+        saved_.push_back({name, old ? old : "", old != nullptr});
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~EnvGuard() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had) setenv(it->name.c_str(), it->value.c_str(), 1);
+            else unsetenv(it->name.c_str());
+        }
+    }
+
+  private:
+    struct Saved {
+        std::string name, value;
+        bool had;
+    };
+    std::vector<Saved> saved_;
+};
+
+class OliView : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string t = testing::TempDir() + "oli_view_XXXXXX";
+        dir_ = mkdtemp(t.data());
+        bin_ = dir_ + "/bin";
+        std::filesystem::create_directory(bin_);
+        list_ = dir_ + "/Liste; rm -rf x $(id).OLI";
+        std::filesystem::copy_file(std::string(TEST_FIXTURES) + "/oli_full.OLI", list_);
+        pdf_ = dir_ + "/Liste; rm -rf x $(id).pdf";
+        g_messages.clear();
+        OliRender_Set_Message_Sink(capture);
+        env_.set("PLAT_MODE", nullptr);
+        env_.set("PLAT_RENDER_OLI", nullptr);
+        env_.set("WAYLAND_DISPLAY", nullptr);
+        env_.set("PATH", bin_.c_str());
+    }
+    void TearDown() override { OliRender_Set_Message_Sink(nullptr); }
+    std::string dir_, bin_, list_, pdf_;
+    EnvGuard env_;
+};
+
+TEST_F(OliView, PrintSendsThePdfToLpWhenAPrinterExists) {
+    write_script(bin_ + "/lpstat", "echo 'system default destination: buero'\n");
+    write_script(bin_ + "/lp", "for a in \"$@\"; do echo \"$a\"; done > '" + dir_ + "/lp.args'\n");
+    Quick_OLI_Print("K1", list_.c_str());
+    EXPECT_TRUE(std::filesystem::exists(pdf_));
+    EXPECT_EQ(slurp(dir_ + "/lp.args"), "--\n" + pdf_ + "\n");
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], "OLIPRINT K1 " + pdf_ + " -> 0");
+}
+
+TEST_F(OliView, PrintWithoutPrinterSaysWhereThePdfIs) {
+    write_script(bin_ + "/lpstat", "echo 'no system default destination'\n");
+    write_script(bin_ + "/lp", "touch '" + dir_ + "/printed'\n");
+    Quick_OLI_Print("K1", list_.c_str());
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/printed"));
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], "Die Druckliste wurde als PDF gespeichert: " + pdf_);
+    EXPECT_TRUE(std::filesystem::exists(pdf_));
+}
+
+TEST_F(OliView, ViewOpensThePdfWithTheDesktopViewer) {
+    write_script(bin_ + "/xdg-open", "echo \"$1\" > '" + dir_ + "/viewer.arg'\n");
+    env_.set("DISPLAY", ":77");
+    Quick_OLI_View("K1", list_.c_str());
+    EXPECT_TRUE(g_messages.empty());
+    std::string arg;
+    for (int i = 0; i < 300 && (arg.empty() || arg.back() != '\n'); ++i) {  // the viewer runs detached
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        arg = slurp(dir_ + "/viewer.arg");
+    }
+    EXPECT_EQ(arg, pdf_ + "\n");
+}
+
+TEST_F(OliView, ViewWithoutDisplayOrListOnlyReports) {
+    env_.set("DISPLAY", nullptr);
+    Quick_OLI_View("K1", list_.c_str());
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], "OLIVIEW K1 " + pdf_);
+    EXPECT_TRUE(std::filesystem::exists(pdf_));
+
+    // a viewer that is not installed: the path of the PDF instead
+    g_messages.clear();
+    env_.set("DISPLAY", ":77");
+    Quick_OLI_View("K1", list_.c_str());
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], "Die Druckliste wurde als PDF gespeichert: " + pdf_);
+
+    // a list that was never written
+    g_messages.clear();
+    std::string missing = dir_ + "\\K1_03.OLI";  // a backslash path as the program builds it
+    Quick_OLI_View("K1", missing.c_str());
+    Quick_OLI_Print("K1", nullptr);
+    ASSERT_EQ(g_messages.size(), 2u);
+    EXPECT_EQ(g_messages[0], "Die Druckliste " + dir_ + "/K1_03.OLI kann nicht angezeigt werden.");
+    EXPECT_EQ(g_messages[1], "Die Druckliste  kann nicht angezeigt werden.");
+
+    // headless runs log the call and write nothing
+    g_messages.clear();
+    std::filesystem::remove(pdf_);
+    env_.set("PLAT_MODE", "headless");
+    Quick_OLI_View("K1", list_.c_str());
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], "OLIVIEW K1 " + list_);
+    EXPECT_FALSE(std::filesystem::exists(pdf_));
+}
+
+} // namespace

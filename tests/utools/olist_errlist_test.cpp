@@ -1,0 +1,102 @@
+// Position file forms, the error list and its names, the short list head.
+#include "olist_errlist.h"
+
+#include "olist_test_util.h"
+#include "path_files.h"
+#include "plat_headless.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using olist_test::make_temp_dir;
+using olist_test::read_file;
+using olist_test::write_file;
+using olist_test::written;
+
+TEST(OListPosition, FileForms) {
+    std::string dir = make_temp_dir("pos");
+    std::string f = dir + "/K001_00.TXT";
+    struct { std::string text; int result; const char *number, *title; } cases[] = {
+        {"12a:Konsole mit Voute\n", 0, "12a", "Konsole mit Voute"},
+        {"irgendwas\n0815\nKonsole\n", 0, "0815", "Konsole"},
+        {"x\r\n0815\r\nKonsole\r\n", 0, "0815", "Konsole"},
+        {"x\n1234567", 1, "123456", ""},                     // 7 characters without line end keep 6
+        {"1:" + std::string(70, 't') + "\n", 0, "1", ""},     // title cut to 50 (checked below)
+        {"nur Nummer\n", 0, "nur Nu", ""},
+        {"", 1, "", ""},
+    };
+    for (auto &c : cases) {
+        write_file(f, c.text);
+        EXPECT_EQ(OList_Read_Position_File(f.c_str()), c.result) << c.text;
+        EXPECT_STREQ(Position_Title.number, c.number) << c.text;
+        if (c.text.size() > 70) EXPECT_EQ(std::string(Position_Title.title), std::string(50, 't'));
+        else EXPECT_STREQ(Position_Title.title, c.title) << c.text;
+    }
+    EXPECT_EQ(OList_Read_Position_File((dir + "/none.TXT").c_str()), 1);
+    EXPECT_STREQ(Position_Title.number, "");
+
+    // the identifier's directory is kept and the first four characters of its name are used
+    write_file(f, "7:Konsole\n");
+    EXPECT_EQ(OList_Read_Position_Title((dir + "/K001EXTRA").c_str()), 0);
+    EXPECT_STREQ(Position_Title.title, "Konsole");
+}
+
+TEST(OListErrList, CollectAppendAndClose) {
+    std::string dir = make_temp_dir("err");
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    FILE *e = ErrList_Open(".ERR");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(ErrList_Add(e, 7, "Blech zu dünn"), 7);
+    EXPECT_EQ(ErrList_Add(nullptr, 9, "x"), 9);
+    std::string s = written([&](FILE *l) { EXPECT_EQ(ErrList_Close_Failed(l, e), 0); });
+    EXPECT_EQ(s, " \xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr\n#END_OF_TEXT\n"
+                 "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Blech zu dünn\n#END_OF_TEXT\n");
+    EXPECT_EQ(ErrList_Close_Failed(nullptr, e), 1);
+    std::string a = written([&](FILE *l) { EXPECT_EQ(ErrList_Append_File(l, e), 0); });
+    EXPECT_EQ(a, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Blech zu dünn\n#END_OF_TEXT\n");
+    testing::internal::CaptureStderr();
+    ErrList_Show(e);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Fehlermeldungen"), std::string::npos);
+    std::fclose(e);
+}
+
+TEST(OListErrList, NamesStayInTheirField) {
+    std::string long_name(150, 'n');
+    FILE *f = std::tmpfile();
+    std::fputc(' ', f);
+    ASSERT_EQ(ErrList_Write_Name(f, "Platte\xAF" "1\n"), 0);
+    std::fprintf(f, " \xAE%s\xAF 42\n", long_name.c_str());
+    std::rewind(f);
+    char buf[101];
+    EXPECT_EQ(ErrList_Read_Name(f, buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "Platte1 ");
+    std::fgetc(f);  // line end
+    char small[20];
+    EXPECT_EQ(ErrList_Read_Name(f, small, sizeof small), 0);
+    EXPECT_EQ(std::string(small), std::string(19, 'n'));
+    int next = 0;
+    EXPECT_EQ(std::fscanf(f, "%d", &next), 1);  // the field after the long name is read intact
+    EXPECT_EQ(next, 42);
+    std::fclose(f);
+    EXPECT_EQ(ErrList_Write_Name(nullptr, "x"), 1);
+    EXPECT_EQ(ErrList_Read_Name(nullptr, buf, sizeof buf), 1);
+}
+
+TEST(OListErrList, BoxesAndShortHead) {
+    plat::headless::begin_test(0);
+    EXPECT_EQ(ErrList_Read_Error_Box(), 101);
+    EXPECT_EQ(ErrList_Write_Error_Box(), 102);
+    EXPECT_EQ(ErrList_Data_Error_Box(), 103);
+    ASSERT_EQ(plat::headless::boxes().size(), 3u);
+    EXPECT_EQ(plat::headless::boxes()[1].lines.at(0), "Schreibfehler !!!");
+    plat::headless::end_test();
+
+    std::string dir = make_temp_dir("simple");
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    FILE *l = OList_Open_Simple("12", "Konsole", 0);
+    ASSERT_NE(l, nullptr);
+    std::fclose(l);
+    EXPECT_EQ(read_file(dir + "/K001_00.OLI"),
+              "#NEWPAGE\n#SETFLAGS\n 896\n\n#SETLAYOUT\n4115\n#CONTENTS\n POS. 12: Konsole\n");
+}

@@ -1,0 +1,44 @@
+// Helpers of the output-list tests: run a writer on a temporary stream, read files back.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace olist_test {
+
+template <class F> std::string written(F fn) {
+    FILE *f = std::tmpfile();
+    fn(f);
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return s;
+}
+
+inline std::string read_file(const std::string &p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+inline void write_file(const std::string &p, const std::string &text) {
+    std::ofstream f(p, std::ios::binary);
+    f << text;
+}
+
+inline std::string make_temp_dir(const char *tag) {
+    std::string t = testing::TempDir() + tag + "XXXXXX";
+    char *d = mkdtemp(t.data());
+    return d ? std::string(d) : std::string();
+}
+
+}  // namespace olist_test

@@ -1,0 +1,140 @@
+// Component paths under the 260-character rule, file operations on base + suffix, and the table
+// of temporary files.
+#include "path_files.h"
+
+#include "vexowin_env.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+class Paths : public ::testing::Test {
+  protected:
+    std::string dir;
+    void SetUp() override {
+        dir = ::testing::TempDir() + "pathsXXXXXX";
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        setenv("TEMP", dir.c_str(), 1);
+    }
+    void TearDown() override {
+        DOS_Find d{};
+        for (int r = DOSFindFirstFile((dir + "/*").c_str(), &d); r == 0; r = DOSFindNext(&d))
+            std::remove((dir + "/" + d.name).c_str());
+        DOSFindClose(&d);
+        rmdir(dir.c_str());
+        unsetenv("TEMP");
+    }
+    int files_in_dir() {
+        DOS_Find d{};
+        int n = 0;
+        for (int r = DOSFindFirstFile((dir + "/*").c_str(), &d); r == 0; r = DOSFindNext(&d)) ++n;
+        DOSFindClose(&d);
+        return n;
+    }
+};
+
+TEST(PathBase, DirectoryOfTheBase) {
+    struct {
+        const char *base, *dir;
+    } cases[] = {{"D:\\DATA\\POS12", "D:\\DATA"}, {"X:POS12", "X:"}, {"/home/p/K1", "/home/p"}, {"/K1", "/"}};
+    for (auto &c : cases) {
+        Path_Set_Component_Base(c.base);
+        EXPECT_STREQ(Path_Get_Component_Dir(), c.dir) << c.base;
+        EXPECT_STREQ(Path_Get_Component_Base(), c.base);
+    }
+    char cwd[300];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    Path_Set_Component_Base("POS12");
+    EXPECT_STREQ(Path_Get_Component_Dir(), cwd);
+    std::string b300(300, 'b');
+    Path_Set_Component_Base(b300.c_str());
+    EXPECT_EQ(std::string(Path_Get_Component_Base()), b300.substr(0, 260));
+    Path_Set_Component_Base(nullptr);
+    EXPECT_STREQ(Path_Get_Component_Base(), "");
+}
+
+TEST(PathBase, NamesAreNeverCutSilently) {
+    Path_Set_Component_Base("ABCDEFG");
+    char buf[16];
+    EXPECT_EQ(Path_Build_From_Base(buf, "_01", 10), nullptr);   // 10 characters, room for 9
+    EXPECT_STREQ(buf, "ABCDEFG_0");
+    EXPECT_EQ(Path_Build_From_Base(buf, "_01", 11), buf);
+    EXPECT_STREQ(buf, "ABCDEFG_01");
+    std::string base(250, 'p');
+    Path_Set_Component_Base(base.c_str());
+    EXPECT_NE(Path_Base_With_Suffix("_01.OLI.X"), nullptr);     // 259
+    EXPECT_NE(Path_Base_With_Suffix("_01.OLI.XY"), nullptr);    // 260
+    EXPECT_EQ(Path_Base_With_Suffix("_01.OLI.XYZ"), nullptr);   // 261
+    EXPECT_EQ(Path_Open_With_Suffix("_01.OLI.XYZ", "w"), nullptr);
+    EXPECT_EQ(Path_Exists_With_Suffix("_01.OLI.XYZ"), 0);
+    EXPECT_EQ(Path_Remove_With_Suffix("_01.OLI.XYZ"), 1);
+    EXPECT_EQ(Path_Remove_Matching("_01.OLI.XYZ"), -1);
+}
+
+TEST_F(Paths, FileOperationsOnBasePlusSuffix) {
+    Path_Set_Component_Base((dir + "/K1").c_str());
+    FILE *f = Path_Open_With_Suffix("_01.DAT", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("data", f);
+    std::fclose(f);
+    EXPECT_EQ(Path_Exists_With_Suffix("_01.DAT"), 1);
+    EXPECT_EQ(Path_Copy_With_Suffix("_01.DAT", "_02.DAT", 0), 1);
+    EXPECT_EQ(Path_Copy_With_Suffix("_01.DAT", "_02.DAT", 1), 0);   // refuses an existing target
+    EXPECT_EQ(Path_Copy_With_Suffix("_09.DAT", "_03.DAT", 0), 0);
+    EXPECT_EQ(Path_Rename_With_Suffix("_02.DAT", "_03.DAT"), 1);
+    EXPECT_EQ(Path_Rename_With_Suffix("_02.DAT", "_04.DAT"), 0);
+    f = Path_Open_With_Suffix("_03.DAT", "r");
+    ASSERT_NE(f, nullptr);
+    char buf[8] = {};
+    EXPECT_EQ(std::fread(buf, 1, 7, f), 4u);
+    std::fclose(f);
+    EXPECT_STREQ(buf, "data");
+    EXPECT_EQ(Path_Remove_With_Suffix("_03.DAT"), 0);
+    EXPECT_EQ(Path_Remove_With_Suffix("_03.DAT"), 1);
+}
+
+TEST_F(Paths, RemoveMatchingCountsOnlyDeletedFiles) {
+    Path_Set_Component_Base((dir + "/K1").c_str());
+    for (const char *s : {"_01.OLI", "_02.OLI", "_01.DAT"}) std::fclose(Path_Open_With_Suffix(s, "w"));
+    std::string other = dir + "/K2_01.OLI";
+    std::fclose(std::fopen(other.c_str(), "w"));
+    EXPECT_EQ(Path_Remove_Matching("_*.OLI"), 2);
+    EXPECT_EQ(Path_Exists_With_Suffix("_01.DAT"), 1);
+    EXPECT_EQ(access(other.c_str(), F_OK), 0);
+    EXPECT_EQ(Path_Remove_Matching("_*.OLI"), 0);
+    // a match that cannot be deleted (a directory) is not counted
+    std::string sub = dir + "/K1_07.OLI";
+    ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
+    EXPECT_EQ(Path_Remove_Matching("_*.OLI"), 0);
+    rmdir(sub.c_str());
+}
+
+TEST_F(Paths, TemporaryFilesAndNames) {
+    char name[261];
+    ASSERT_EQ(Path_Temp_File_Name(name), name);
+    EXPECT_EQ(std::string(name).rfind(dir + "/NXE", 0), 0u);
+    EXPECT_EQ(files_in_dir(), 0);   // name only, no file left behind
+    EXPECT_EQ(Path_Temp_File_Name(nullptr), nullptr);
+
+    FILE *open[5];
+    for (FILE *&f : open) {
+        f = Temp_File_Open("w+");
+        ASSERT_NE(f, nullptr);
+    }
+    EXPECT_EQ(Temp_File_Open("w+"), nullptr);
+    EXPECT_EQ(files_in_dir(), 5);
+    EXPECT_EQ(Temp_File_Close(open[2]), 1);
+    EXPECT_EQ(files_in_dir(), 4);
+    open[2] = Temp_File_Open("w+");
+    EXPECT_NE(open[2], nullptr);
+    FILE *foreign = tmpfile();
+    EXPECT_EQ(Temp_File_Close(foreign), 0);
+    EXPECT_EQ(std::fputc('x', foreign), 'x');   // still open
+    std::fclose(foreign);
+    for (FILE *f : open) EXPECT_EQ(Temp_File_Close(f), 1);
+    EXPECT_EQ(files_in_dir(), 0);
+}
+} // namespace

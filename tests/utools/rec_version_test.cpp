@@ -1,0 +1,200 @@
+// Version check with the message it shows, and the byte-exact verdict texts and lines.
+#include "rec_version.h"
+
+#include "normref.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "plat_headless.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+namespace hl = plat::headless;
+
+const std::string kRed = "\xCE{C 1 230 0 0}", kBlue = "\xCE{C 1 40 140 255}", kPurple = "\xCE{C 1 165 75 165}",
+                  kGrey = "\xCE{C 1 110 110 110}", kEnd = "\xCE{C 768}", kH = "\xCEH";
+
+class VersionCheck : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hl::begin_test(2);
+        Rec_Quiet_Mode = 0;
+    }
+    void TearDown() override {
+        Rec_Quiet_Mode = 0;
+        hl::end_test();
+    }
+};
+
+TEST_F(VersionCheck, TableOfVersions) {
+    struct {
+        int file, prog, import, quiet, result;
+        const char *second_line;   // null: no message
+    } cases[] = {
+        {3, 3, 0, 0, 1, nullptr},
+        {2, 3, 0, 0, 1, nullptr},
+        {4, 3, 0, 0, 0, "Die Eingabedatei ist aktueller als die Programmversion"},
+        {4, 3, 1, 0, 0, "Die Importdatei ist aktueller als die Programmversion"},
+        {4, 3, 0, 1, 0, nullptr},
+        {9999, 3, 0, 0, 1, nullptr},
+        {9998, 3, 0, 0, 0, "Die Eingabedatei ist aktueller als die Programmversion"},
+    };
+    for (auto &c : cases) {
+        hl::clear_log();
+        Rec_Quiet_Mode = c.quiet;
+        if (c.second_line) hl::queue_ok();
+        EXPECT_EQ(Rec_Check_Version(c.file, c.prog, c.import), c.result) << c.file << " " << c.import;
+        if (!c.second_line) {
+            EXPECT_TRUE(hl::boxes().empty()) << c.file;
+            continue;
+        }
+        ASSERT_EQ(hl::boxes().size(), 1u);
+        const auto &box = hl::boxes()[0];
+        EXPECT_EQ(box.call, "PrintMessage");
+        ASSERT_EQ(box.lines.size(), 3u);
+        EXPECT_EQ(box.lines[0], "!! ACHTUNG !!");
+        EXPECT_EQ(box.lines[1], c.second_line);
+        EXPECT_EQ(box.lines[2], c.import ? "Bitte fordern Sie eine neue Programmversion an."
+                                         : "Bitte aktualisieren Sie das Programm.");
+    }
+}
+
+TEST(VerdictTexts, ByteExact) {
+    Rec_Set_Verdict_Silence(nullptr);
+    EXPECT_EQ(std::string(Rec_Markup_Colour_End()), "\xCE{C 768}");
+    EXPECT_EQ(std::string(Rec_Markup_Colour_End()).size(), 8u);
+    EXPECT_EQ(std::string(Rec_Markup_Grey()), kGrey);
+    EXPECT_EQ(std::string(Rec_Verdict_Ok()), kBlue + kH + "ok" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Not_Ok()), kRed + kH + "nicht ok !!" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_EC3_Condition()), kPurple + "EC 3-Bedingung !!" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Red_Marks()), kRed + kH + "!!" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Purple_Marks()), kPurple + kH + "!!" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Ok_Purple()), kPurple + "ok" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Red_Text("Zug")), kRed + kH + "Zug !!" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Purple_Text("p")), kPurple + "p" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Grey_Text("g")), kGrey + "g" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Proven()), kBlue + "Nachweis erbracht" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Not_Ensured()), kRed + "Tragf\x84higkeit nicht gew\x84hrleistet !!" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Not_Determinable()), kRed + "Tragf\x84higkeit nicht ermittelbar !!" + kEnd);
+}
+
+TEST(VerdictTexts, LongTextsFallBackToNotOk) {
+    Rec_Set_Verdict_Silence(nullptr);
+    std::string t200(200, 'a'), t201(201, 'a');
+    EXPECT_EQ(std::string(Rec_Verdict_Red_Text(t200.c_str())), kRed + kH + t200 + " !!" + kEnd);
+    EXPECT_EQ(std::string(Rec_Verdict_Red_Text(t201.c_str())), std::string(Rec_Verdict_Not_Ok()));
+    EXPECT_EQ(std::string(Rec_Verdict_Grey_Text(t201.c_str())), std::string(Rec_Verdict_Not_Ok()));
+    // silence empties the fallback, not a text that fits
+    Rec_Set_Verdict_Silence(&t200);
+    EXPECT_EQ(std::string(Rec_Verdict_Purple_Text(t201.c_str())), "");
+    EXPECT_EQ(std::string(Rec_Verdict_Purple_Text("p")), kPurple + "p" + kEnd);
+    Rec_Set_Verdict_Silence(nullptr);
+}
+
+TEST(VerdictTexts, SilenceEmptiesTheWordsOnly) {
+    int on = 1;
+    EXPECT_EQ(Rec_Set_Verdict_Silence(&on), &on);
+    EXPECT_STREQ(Rec_Verdict_Ok(), "");
+    EXPECT_STREQ(Rec_Verdict_Not_Ok(), "");
+    EXPECT_STREQ(Rec_Verdict_Red_Marks(), "");
+    EXPECT_EQ(std::string(Rec_Verdict_Proven()), kBlue + "Nachweis erbracht" + kEnd);
+    EXPECT_STREQ(Rec_Compare_Sign_Le(1.0, 2.0), "<");
+    Rec_Set_Verdict_Silence(nullptr);
+}
+
+TEST(CompareSigns, ToleranceOfOneThousandth) {
+    const std::string red_gt = kRed + kH + ">" + "\xCEr" + kEnd, red_lt = kRed + kH + "<" + "\xCEr" + kEnd;
+    struct {
+        double a, b;
+        std::string le, ge;
+    } cases[] = {
+        {10.0005, 10.0, "=", "="},
+        {9.998, 10.0, "<", red_lt},
+        {10.002, 10.0, red_gt, ">"},
+        {9.9995, 10.0, "=", "="},
+    };
+    for (auto &c : cases) {
+        EXPECT_EQ(std::string(Rec_Compare_Sign_Le(c.a, c.b)), c.le) << c.a;
+        EXPECT_EQ(std::string(Rec_Compare_Sign_Ge(c.a, c.b)), c.ge) << c.a;
+    }
+}
+
+struct Mem_List {
+    char *buf = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buf, &size);
+    ~Mem_List() {
+        std::fclose(f);
+        std::free(buf);
+    }
+    std::string body() {
+        std::fflush(f);
+        std::string t(buf, size);
+        const std::string head = "\n#SHOWPARA\n0x0\n4\n-1\n";
+        return t.rfind(head, 0) == 0 ? t.substr(head.size()) : t;
+    }
+};
+
+TEST(VerdictLines, TextsOfTheLineWriters) {
+    Rec_Set_Verdict_Silence(nullptr);
+    const std::string red_marks = kRed + kH + "!!" + kEnd, purple_marks = kPurple + kH + "!!" + kEnd;
+    struct {
+        const char *name;
+        int (*write)(FILE *);
+        std::string line;
+    } cases[] = {
+        {"not proven", [](FILE *f) { return Rec_Line_Not_Proven(f, "6.2.1"); },
+         " " + kH + "Der Nachweis konnte nicht erbracht werden, s. 6.2.1 " + red_marks},
+        {"not proven bare", [](FILE *f) { return Rec_Line_Not_Proven(f, ""); },
+         " " + kH + "Der Nachweis konnte nicht erbracht werden " + red_marks},
+        {"calc error", [](FILE *f) { return Rec_Line_Calc_Error(f, "x"); },
+         " " + kH + kRed + "Fehler bei der Berechnung x" + kEnd + " " + red_marks},
+        {"data check", [](FILE *f) { return Rec_Line_Data_Check_Error(f, ""); },
+         " " + kH + kRed + "Fehler beim Datencheck" + kEnd + " " + red_marks},
+        {"red message", [](FILE *f) { return Rec_Line_Red_Message(f, "m"); }, " " + kRed + "m" + kEnd + " " + red_marks},
+        {"ok", [](FILE *f) { return Rec_Line_Ok(f, "Schweissnaht"); },
+         " Schweissnaht  " + kBlue + kH + "ok" + kEnd},
+        {"not computed", [](FILE *f) { return Rec_Line_Not_Computed(f, nullptr); },
+         " Berechnung nicht durchgef\x81hrt " + purple_marks},
+        {"not computed label", [](FILE *f) { return Rec_Line_Not_Computed(f, "Beulen"); },
+         " Beulen: Berechnung nicht durchgef\x81hrt " + purple_marks},
+        {"purple hint", [](FILE *f) { return Rec_Line_Purple_Hint(f, "h"); }, " " + kPurple + "h !" + kEnd},
+    };
+    for (auto &c : cases) {
+        OList_End_Paragraph(nullptr);
+        Mem_List list;
+        EXPECT_EQ(c.write(list.f), 0) << c.name;
+        EXPECT_EQ(list.body(), c.line + "\n") << c.name;
+        OList_End_Paragraph(nullptr);
+    }
+    EXPECT_EQ(Rec_Line_Ok(nullptr, "x"), 0);
+}
+
+TEST(VerdictLines, HintIsWrittenOncePerRaise) {
+    OList_End_Paragraph(nullptr);
+    Rec_EC3_1_8_Hint_Pending = 1;
+    Rec_Line_EC3_1_8_Hint_Once(nullptr);
+    EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 1);
+    Mem_List list;
+    Rec_Line_EC3_1_8_Hint_Once(list.f);
+    Rec_Line_EC3_1_8_Hint_Once(list.f);
+    EXPECT_EQ(list.body(), " " + kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kEnd + "\n");
+    EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 0);
+    OList_End_Paragraph(nullptr);
+}
+
+TEST(SharedOptions, ClearResetsOptionAndEdition) {
+    int x = 0;
+    Rec_Shared_Option = &x;
+    NormRef_Set_EC_Edition(1);
+    Rec_Clear_Shared_Options(&x);
+    EXPECT_EQ(Rec_Shared_Option, nullptr);
+    EXPECT_EQ(NormRef_Set_EC_Edition(0), 0);
+    double a = 0, b = 0;
+    Rec_Fill_18_24(nullptr, &a, &b);
+    EXPECT_EQ(a, 18.0);
+    EXPECT_EQ(b, 24.0);
+}
+} // namespace

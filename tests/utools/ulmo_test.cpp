@@ -1,0 +1,129 @@
+// Run-time services: timing lines, text substitution in files, file queries.
+#include "ulmo.h"
+
+#include "plat_headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+std::string temp_dir() {
+    std::string t = testing::TempDir() + "ulmoXXXXXX";
+    char *d = mkdtemp(t.data());
+    return d ? std::string(d) : std::string();
+}
+
+std::string read_all(const std::string &p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void write_all(const std::string &p, const std::string &text) {
+    std::ofstream f(p, std::ios::binary);
+    f << text;
+}
+
+}  // namespace
+
+TEST(Ulmo, TimingLinesAndSwitches) {
+    testing::internal::CaptureStdout();
+    Timing_Stop(3, "Lasten");  // timing off: nothing
+    int on = 1;
+    Timing_Enable(&on);
+    plat::headless::set_virtual_clock(true, 5000);
+    Timing_Start(3);
+    plat::headless::advance_clock(1500);
+    Timing_Stop(3, "Lasten");
+    Timing_Stop(100, "x");
+    Timing_Stop(-1, "x");
+    Timing_Stop(3, nullptr);
+    Timing_Enable(nullptr);
+    plat::headless::set_virtual_clock(false);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out,
+              "\n>> Rechenzeitmessung aktiviert\n"
+              ">> Rechenzeit  3:       1.50 sec (Lasten)\n"
+              ">> Rechenzeit  3:       1.50 sec\n"
+              "\n>> Rechenzeitmessung deaktiviert\n");
+
+    // with diagnostics off timing still switches on but prints nothing
+    Io_Set_Log_Switch(nullptr);
+    testing::internal::CaptureStdout();
+    Timing_Enable(&on);
+    Timing_Start(1);
+    Timing_Stop(1, "a");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Io_Log_Printf("x"), 0);
+    Timing_Enable(nullptr);
+    Io_Set_Log_Switch(&on);
+}
+
+TEST(Ulmo, ReplaceTextInFile) {
+    std::string dir = temp_dir();
+    ASSERT_FALSE(dir.empty());
+    std::string f = dir + "/a.txt";
+    write_all(f, "a-b-a\nnone\n");
+    EXPECT_EQ(File_Replace_Text(f.c_str(), "a", "xy"), 2);
+    EXPECT_EQ(read_all(f), "xy-b-xy\nnone\n");
+
+    // a pattern across the old 1023-character piece boundary is still found
+    std::string longline(1020, '.');
+    longline += "PATTERN";
+    longline += std::string(3000, '-');
+    write_all(f, longline + "\n");
+    EXPECT_EQ(File_Replace_Text(f.c_str(), "PATTERN", std::string(5000, 'R').c_str()), 1);
+    EXPECT_EQ(read_all(f), std::string(1020, '.') + std::string(5000, 'R') + std::string(3000, '-') + "\n");
+
+    // no occurrence: the file is not rewritten and no .tmp stays
+    write_all(f, "keep\n");
+    struct stat before, after;
+    ASSERT_EQ(stat(f.c_str(), &before), 0);
+    EXPECT_EQ(File_Replace_Text(f.c_str(), "zzz", "y"), 0);
+    ASSERT_EQ(stat(f.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(read_all(f), "keep\n");
+    EXPECT_NE(File_Query_Status((f + ".tmp").c_str()), 0);
+
+    EXPECT_EQ(File_Replace_Text((dir + "/missing").c_str(), "a", "b"), -1);
+    EXPECT_EQ(File_Replace_Text(f.c_str(), "", "b"), -1);
+    EXPECT_EQ(File_Replace_Text(nullptr, "a", "b"), -1);
+}
+
+TEST(Ulmo, ReplaceTextKeepsTheOriginalWhenTheTempFileCannotBeWritten) {
+    std::string dir = temp_dir();
+    std::string f = dir + "/b.txt";
+    write_all(f, "a\n");
+    // a directory in the way of the .tmp name makes writing it fail
+    ASSERT_EQ(mkdir((f + ".tmp").c_str(), 0700), 0);
+    EXPECT_EQ(File_Replace_Text(f.c_str(), "a", "b"), -1);
+    EXPECT_EQ(read_all(f), "a\n");
+}
+
+TEST(Ulmo, FileQueries) {
+    std::string dir = temp_dir();
+    std::string f = dir + "/c.txt";
+    EXPECT_EQ(File_Modification_Time(f.c_str()), -1);
+    EXPECT_EQ(File_Query_Status(f.c_str()), -1);  // was 1 whatever happened
+    write_all(f, "x");
+    EXPECT_GT(File_Modification_Time(f.c_str()), 0);
+    EXPECT_EQ(File_Query_Status(f.c_str()), 0);
+}
+
+TEST(Ulmo, SectionProgramAnswerIsKeptForTheRun) {
+    std::string dir = temp_dir();
+    setenv("EXEC", dir.c_str(), 1);
+    EXPECT_EQ(Tool_Section_Program_Installed(), 0);
+    ASSERT_EQ(mkdir((dir + "/QV-SECT").c_str(), 0700), 0);
+    write_all(dir + "/QV-SECT/Tarvo", "");
+    EXPECT_EQ(Tool_Section_Program_Installed(), 0);  // installed during the run: first answer stays
+    unsetenv("EXEC");
+}

@@ -1,0 +1,201 @@
+// Position title, error list and the short list head. The position file is named from the
+// first four characters of the component identifier's file name, in its directory.
+#include "olist_errlist.h"
+
+#include "io_text.h"
+#include "path_files.h"
+#include "plat_cp850.h"
+#include "vexogrft_oli.h"
+#include "vexowin_msg.h"
+
+#include <cstring>
+#include <string>
+
+Position_Title_Record Position_Title = {"", ""};
+
+static int _ErrList_Colours_Set = 0;
+static int _ErrList_Geometry_Built = 0;
+static int _ErrList_Geometry[16];
+
+// "_NN" of the component's File-Id.
+static const char *_ErrList_File_Suffix() { return "_00"; }
+
+// One line without its line end (LF or CRLF), the rest of a long line dropped; false at the end.
+static bool _ErrList_Read_Line(FILE *f, std::string &s) {
+    s.clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        s.push_back(static_cast<char>(c));
+    }
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    return any;
+}
+
+static void _ErrList_Copy(char *dst, size_t size, const std::string &src) {
+    std::snprintf(dst, size, "%.*s", static_cast<int>(size - 1), src.c_str());
+}
+
+int OList_Read_Position_File(const char *path) {
+    Position_Title.number[0] = 0;
+    Position_Title.title[0] = 0;
+    FILE *f = path ? std::fopen(path, "r") : nullptr;
+    if (!f) return 1;
+    std::string l1, l2, l3;
+    int result = 1;
+    if (_ErrList_Read_Line(f, l1)) {
+        if (_ErrList_Read_Line(f, l2)) {
+            _ErrList_Copy(Position_Title.number, sizeof Position_Title.number, l2);
+            if (_ErrList_Read_Line(f, l3)) {
+                _ErrList_Copy(Position_Title.title, sizeof Position_Title.title, l3);
+                result = 0;
+            }
+        } else {
+            size_t colon = l1.find(':');
+            if (colon == std::string::npos) {
+                _ErrList_Copy(Position_Title.number, sizeof Position_Title.number, l1);
+            } else {
+                _ErrList_Copy(Position_Title.number, sizeof Position_Title.number, l1.substr(0, colon));
+                _ErrList_Copy(Position_Title.title, sizeof Position_Title.title, l1.substr(colon + 1));
+            }
+            result = 0;
+        }
+    }
+    std::fclose(f);
+    return result;
+}
+
+int OList_Read_Position_Title(const char *identifier) {
+    std::string id = identifier ? identifier : "";
+    for (char &c : id)
+        if (c == '\\') c = '/';
+    size_t slash = id.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string() : id.substr(0, slash + 1);
+    std::string stem = slash == std::string::npos ? id : id.substr(slash + 1);
+    std::string path = dir + stem.substr(0, 4) + _ErrList_File_Suffix() + ".TXT";
+    return OList_Read_Position_File(path.c_str());
+}
+
+FILE *ErrList_Open(const char *suffix) {
+    FILE *f = Path_Open_With_Suffix(suffix, "w+");
+    if (f) Io_Printf_If_Open(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    return f;
+}
+
+int ErrList_Add(FILE *errlist, int value, const char *text) {
+    if (errlist) Io_Printf_If_Open(errlist, " %s\n", text ? text : "");
+    return value;
+}
+
+int ErrList_Init_Table_Colours(void) {
+    if (_ErrList_Colours_Set) return 0;
+    _ErrList_Colours_Set = 1;
+    int *c = getOLITableColours();
+    int colours[8];
+    std::memcpy(colours, c, sizeof colours);
+    colours[0] = colours[1] = 0xF0F0F0;  // light grey (240, 240, 240)
+    colours[4] = 0xD4D0C8;               // the face colour of buttons
+    return setOLITableColours(colours);
+}
+
+void ErrList_Show(FILE *errlist) {
+    if (!errlist) return;
+    std::fseek(errlist, 0, SEEK_END);
+    Io_Printf_If_Open(errlist, "#END_OF_TEXT\n");
+    std::rewind(errlist);
+    ErrList_Init_Table_Colours();
+    if (!_ErrList_Geometry_Built) {
+        _ErrList_Geometry_Built = 1;
+        const int w = 1024, h = 768;
+        int g[16] = {512, 5, 5, w - 12, h - 12, (w - 7) / 2, (h - 7) / 2};
+        std::memcpy(_ErrList_Geometry, g, sizeof g);
+    }
+    OLI_Table *t = readOLITableFromFILE(errlist);
+    OLITablePropSheet(t, "Fehlermeldungen", _ErrList_Geometry);
+    deleteOLITable(t);
+}
+
+static void _ErrList_Copy_Lines(FILE *list, FILE *errlist) {
+    std::rewind(errlist);
+    char line[200];
+    while (std::fgets(line, sizeof line, errlist)) Io_Printf_If_Open(list, "%s", line);
+}
+
+int ErrList_Append_File(FILE *list, FILE *errlist) {
+    if (!list || !errlist) return 1;
+    _ErrList_Copy_Lines(list, errlist);
+    Io_Printf_If_Open(list, "#END_OF_TEXT\n");
+    return 0;
+}
+
+int ErrList_Close_Failed(FILE *list, FILE *errlist) {
+    if (!list) return 1;
+    Io_Printf_If_Open(list, " \xCE" "b%s\xCEr\n", "Der Nachweis kann nicht geführt werden ==>"_cp);
+    Io_Printf_If_Open(list, "#END_OF_TEXT\n");
+    if (errlist) {
+        _ErrList_Copy_Lines(list, errlist);
+        Io_Printf_If_Open(list, "#END_OF_TEXT\n");
+    }
+    return 0;
+}
+
+void ErrList_Show_Message(const char *text) {
+    Init_Message();
+    Fill_Message(text ? text : "");
+    Draw_Message();
+}
+
+int ErrList_Read_Error_Box(void) {
+    ErrList_Show_Message("Lesefehler !!!");
+    return 101;
+}
+int ErrList_Write_Error_Box(void) {
+    ErrList_Show_Message("Schreibfehler !!!");
+    return 102;
+}
+int ErrList_Data_Error_Box(void) {
+    ErrList_Show_Message("Datenfehler !!!");
+    return 103;
+}
+
+void ErrList_Noop(void) {}
+
+int ErrList_Read_Name(FILE *f, char *buf, int size) {
+    if (!f || !buf || size < 1) return 1;
+    buf[0] = 0;
+    if (std::fgetc(f) != ' ') return 1;
+    if (std::fgetc(f) != 0xAE) return 1;
+    int n = 0, c;
+    // up to 100 characters are kept (as far as the buffer holds them); the rest of the name is
+    // read up to the closing byte so the next field starts in the right place
+    while ((c = std::fgetc(f)) != EOF && c != 0xAF) {
+        if (n < 100 && n < size - 1) buf[n++] = static_cast<char>(c);
+    }
+    buf[n] = 0;
+    return c == 0xAF ? 0 : 1;
+}
+
+int ErrList_Write_Name(FILE *f, const char *text) {
+    if (!f || !text) return 1;
+    std::string s;
+    for (const char *p = text; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c == 0xAE || c == 0xAF) continue;
+        s.push_back(c == '\n' || c == '\r' ? ' ' : *p);
+    }
+    return std::fprintf(f, "\xAE%s\xAF\n", s.c_str()) < 0 ? -1 : 0;
+}
+
+FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break) {
+    std::string suffix = std::string(_ErrList_File_Suffix()) + ".OLI";
+    FILE *list = Path_Open_With_Suffix(suffix.c_str(), "w");
+    if (!list) return nullptr;
+    if (!no_page_break) Io_Printf_If_Open(list, "#NEWPAGE\n");
+    OLI_setFlags(list, 896);
+    OLI_setLayout(list, 4115);
+    Io_Printf_If_Open(list, "#CONTENTS\n");
+    Io_Printf_If_Open(list, " POS. %s: %s\n", number ? number : "", title ? title : "");
+    return list;
+}

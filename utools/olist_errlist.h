@@ -1,0 +1,30 @@
+// Position number and title of the component, the error list (messages collected in a table
+// file, shown in a sheet or copied into an output list), standard error boxes and a short
+// output-list head.
+#pragma once
+
+#include <cstdio>
+
+struct Position_Title_Record {
+    char number[7];   // up to 6 characters
+    char title[51];   // up to 50 characters
+};
+extern Position_Title_Record Position_Title;
+
+int OList_Read_Position_Title(const char *identifier);
+int OList_Read_Position_File(const char *path);
+FILE *ErrList_Open(const char *suffix);
+int ErrList_Add(FILE *errlist, int value, const char *text);
+void ErrList_Show(FILE *errlist);
+int ErrList_Append_File(FILE *list, FILE *errlist);
+int ErrList_Close_Failed(FILE *list, FILE *errlist);
+int ErrList_Read_Error_Box(void);
+int ErrList_Write_Error_Box(void);
+int ErrList_Data_Error_Box(void);
+void ErrList_Show_Message(const char *text);
+int ErrList_Init_Table_Colours(void);
+void ErrList_Noop(void);
+// Reads " " 0xAE name 0xAF into buf (size bytes, the name cut to fit); 0 read, 1 otherwise.
+int ErrList_Read_Name(FILE *f, char *buf, int size);
+int ErrList_Write_Name(FILE *f, const char *text);
+FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break);

@@ -1,0 +1,240 @@
+// Output-list head (contents entry and title box with the program's version text), close,
+// and the cell writers of report tables. The head keeps no state of its own: it resets the
+// heading numbering and the paragraph format for every list.
+#include "olist_head.h"
+
+#include "io_text.h"
+#include "normref.h"
+#include "olist_heading.h"
+#include "olist_para.h"
+#include "path_files.h"
+#include "rec_version.h"
+#include "vexogrft_oli.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+struct Program_Code_Row {
+    int number;
+    char code[3];
+    char folder[3];
+};
+
+// Steel family, application numbers 150 to 181 (rows not listed give "??").
+static const Program_Code_Row _OList_Program_Codes[] = {
+    {153, "AS", "04"}, {154, "AS", "05"}, {162, "TS", "12"}, {163, "ST", "13"}, {165, "AN", "15"}, {181, "KO", "18"},
+};
+// Concrete family, application numbers 125 to 128 with folders 01 to 04.
+static const char _OList_EC2_Codes[4][3] = {"BE", "BS", "BD", "BW"};
+
+// The running program's application number.
+static int _OList_Application_Number() {
+    const char *s = std::getenv("PLAT_APPLICATION_NUMBER");
+    if (s && *s) return std::atoi(s);
+    return 181;
+}
+
+// "_NN" of the component's File-Id.
+static const char *_OList_File_Suffix() { return "_00"; }
+
+static const Program_Code_Row *_OList_Code_Row(int number) {
+    for (const Program_Code_Row &r : _OList_Program_Codes)
+        if (r.number == number) return &r;
+    return nullptr;
+}
+
+char *OList_Get_Program_Code(char *buf) {
+    const Program_Code_Row *r = _OList_Code_Row(_OList_Application_Number());
+    std::memcpy(buf, r ? r->code : "??", 2);
+    return buf;
+}
+
+char *OList_Get_Folder_Number(char *buf) {
+    const Program_Code_Row *r = _OList_Code_Row(_OList_Application_Number());
+    std::memcpy(buf, r ? r->folder : "??", 2);
+    return buf;
+}
+
+char *OList_Get_EC2_Program_Code(char *buf) {
+    int n = _OList_Application_Number();
+    std::memcpy(buf, n >= 125 && n <= 128 ? _OList_EC2_Codes[n - 125] : "??", 2);
+    return buf;
+}
+
+char *OList_Get_EC2_Folder_Number(char *buf) {
+    int n = _OList_Application_Number();
+    if (n >= 125 && n <= 128) {
+        buf[0] = '0';
+        buf[1] = static_cast<char>('1' + (n - 125));
+    } else {
+        std::memcpy(buf, "??", 2);
+    }
+    return buf;
+}
+
+FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered) {
+    std::string suffix = std::string(_OList_File_Suffix()) + ".OLI";
+    FILE *list = Path_Open_With_Suffix(suffix.c_str(), "w");
+    if (!list) return nullptr;
+    OList_Set_Heading_Numbering(0, 0, unnumbered ? 3 : 1);
+    OList_Set_Bookmark_Level_Limit(6);
+    OList_Set_Contents_Level_Limit(1);
+    if (no_page_break == 0) OList_Printf(list, "#NEWPAGE\n");
+    OList_End_Paragraph(list);
+    OList_Reset_Paragraph_Format();
+    OLI_reserveSpaceCM(list, static_cast<float>(reserve_cm));
+
+    bool has_number = number && *number, has_title = title && *title;
+    std::string entry;
+    if (has_number) {
+        entry = std::string(" POS. ") + number;
+        if (has_title) entry += std::string(": ") + title;
+    } else if (has_title) {
+        entry = std::string(" ") + title;
+    }
+    Io_Printf_If_Open(list, "#CONTENTS\n%s\n", entry.c_str());
+
+    int app = _OList_Application_Number();
+    char code[3] = {0, 0, 0}, folder_no[3] = {0, 0, 0};
+    std::string folder;
+    if (app >= 125 && app <= 128) {
+        OList_Get_EC2_Folder_Number(folder_no);
+        OList_Get_EC2_Program_Code(code);
+        folder = std::string("QV-EC2") + folder_no;
+    } else {
+        OList_Get_Folder_Number(folder_no);
+        OList_Get_Program_Code(code);
+        folder = std::string("QV-EC3") + folder_no;
+    }
+    const char *version = NormRef_Read_Version(folder.c_str());
+    if (!version) return list;
+    std::string text = version;
+    // the program code goes into characters 7 and 8, when the text has them
+    if (text.size() >= 8) {
+        text[6] = code[0];
+        text[7] = code[1];
+    }
+    OLI_storeYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, 12.0f, 0.0f);
+    Io_Printf_If_Open(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    Io_Printf_If_Open(list, " \xCES%s\n", text.c_str());
+    Io_Printf_If_Open(list, "#END_OF_TEXT\n");
+    OLI_restoreYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
+    return list;
+}
+
+void OList_Close(FILE *list) {
+    if (!list) return;
+    OList_End_Paragraph(list);
+    std::fclose(list);
+}
+
+int OList_Copy_File(const char *src, const char *dst) {
+    if (!src || !dst) return 1;
+    FILE *in = std::fopen(src, "r");
+    if (!in) return 1;
+    FILE *out = std::fopen(dst, "w");
+    if (!out) {
+        std::fclose(in);
+        return 1;
+    }
+    int c;
+    while ((c = std::fgetc(in)) != EOF) std::fputc(c, out);
+    std::fclose(in);
+    std::fclose(out);
+    return 0;
+}
+
+void OList_Write_Picture(FILE *list, const char *name, double width, double height) {
+    if (!list || !name || !*name || width < 1.0 || height < 0.5) return;
+    Io_Printf_If_Open(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    Io_Printf_If_Open(list, "-1\n");
+    Io_Printf_If_Open(list, "0 %lf 0 %lf\n", width, height);
+    Io_Printf_If_Open(list, "27 0 %lf %%FONT%%\\%s.ocm\n", height, name);
+    Io_Printf_If_Open(list, "-1\n");
+}
+
+int OList_Write_List_Item(FILE *list, int index, int per_line, const char *item) {
+    if (!list || !item || !*item) return index;
+    if (per_line <= 0) per_line = 3;
+    if (index > 0) {
+        if (index % per_line == 0) OList_Printf(list, "\n");
+        else OList_Printf(list, ";  ");
+    }
+    // the item is text, never a format
+    return OList_Printf(list, "%s", item);
+}
+
+// Shared rules of the utilisation and value cells.
+static void _OList_Cell(FILE *list, double g, double v, const char *fmt_low, const char *fmt, bool red,
+                        const char *zero) {
+    if (!list) return;
+    if (g < -1.1) {
+        Io_Printf_If_Open(list, fmt_low, v);
+        return;
+    }
+    if (v > 0.0001) {
+        bool over = red && v > 1.001;
+        Io_Printf_If_Open(list, " ");
+        if (over) Io_Printf_If_Open(list, "%s", Rec_Markup_Red());
+        bool mark = std::fabs(g - v) < 0.0001;
+        if (mark) Io_Printf_If_Open(list, "\xCEu");
+        Io_Printf_If_Open(list, fmt, v);
+        if (mark) Io_Printf_If_Open(list, "\xCEr");
+        if (over) Io_Printf_If_Open(list, "%s", Rec_Markup_Colour_End());
+    } else if (v > -0.0001) {
+        Io_Printf_If_Open(list, "%s", zero);
+    } else {
+        Io_Printf_If_Open(list, "%s  Fehler%s", Rec_Markup_Red(), Rec_Markup_Colour_End());
+    }
+}
+
+void OList_Write_Utilisation_Cell(FILE *list, double g, double v) {
+    _OList_Cell(list, g, v, " %7.3lf", "%7.3lf", true, "   ---  ");
+}
+
+void OList_Write_Value_Cell(FILE *list, double g, double v) {
+    _OList_Cell(list, g, v, " %7.2lf", "%7.2lf", false, "    --- ");
+}
+
+static void _OList_Marked(FILE *list, double a, double b, double v, const char *fmt, double tol) {
+    if (!list) return;
+    bool mark = std::fabs(v - a) < tol || std::fabs(v - b) < tol;
+    Io_Printf_If_Open(list, " ");
+    if (mark) Io_Printf_If_Open(list, "\xCEu");
+    Io_Printf_If_Open(list, fmt, v);
+    if (mark) Io_Printf_If_Open(list, "\xCEr");
+}
+
+void OList_Write_Cell_8_2f_Marked(FILE *list, double a, double b, double v) { _OList_Marked(list, a, b, v, "%8.2lf", 0.001); }
+void OList_Write_Cell_8_3f_Marked(FILE *list, double a, double b, double v) { _OList_Marked(list, a, b, v, "%8.3lf", 0.0001); }
+void OList_Write_Cell_8_1f(FILE *list, double v) { Io_Printf_If_Open(list, " %8.1lf", v); }
+void OList_Write_Cell_7_1f(FILE *list, double v) { Io_Printf_If_Open(list, " %7.1lf", v); }
+void OList_Write_Cell_6_1f(FILE *list, double v) { Io_Printf_If_Open(list, " %6.1lf", v); }
+void OList_Write_Cell_4_1f(FILE *list, double v) { Io_Printf_If_Open(list, " %4.1lf", v); }
+void OList_Write_Cell_9_2f(FILE *list, double v) { Io_Printf_If_Open(list, " %9.2lf", v); }
+
+const char *OList_Directory_Of(const char *path) {
+    static char dir[261];
+    dir[0] = 0;
+    if (!path) return dir;
+    char full[PATH_MAX];
+    std::string p = path;
+    for (char &c : p)
+        if (c == '\\') c = '/';
+    if (realpath(p.c_str(), full)) {
+        p = full;
+    } else if (!p.empty() && p[0] != '/') {
+        char cwd[PATH_MAX];
+        if (getcwd(cwd, sizeof cwd)) p = std::string(cwd) + "/" + p;
+    }
+    size_t slash = p.rfind('/');
+    std::string d = slash == std::string::npos ? std::string() : p.substr(0, slash == 0 ? 1 : slash);
+    std::snprintf(dir, sizeof dir, "%s", d.c_str());
+    return dir;
+}

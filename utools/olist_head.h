@@ -1,0 +1,26 @@
+// Output-list head and close, and the small cell and item writers the report tables share,
+// with the program-code lookup of the product family.
+#pragma once
+
+#include <cstdio>
+
+FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered);
+void OList_Close(FILE *list);
+int OList_Copy_File(const char *src, const char *dst);
+void OList_Write_Picture(FILE *list, const char *name, double width, double height);
+int OList_Write_List_Item(FILE *list, int index, int per_line, const char *item);
+void OList_Write_Utilisation_Cell(FILE *list, double g, double v);
+void OList_Write_Value_Cell(FILE *list, double g, double v);
+void OList_Write_Cell_8_2f_Marked(FILE *list, double a, double b, double v);
+void OList_Write_Cell_8_3f_Marked(FILE *list, double a, double b, double v);
+void OList_Write_Cell_8_1f(FILE *list, double v);
+void OList_Write_Cell_7_1f(FILE *list, double v);
+void OList_Write_Cell_6_1f(FILE *list, double v);
+void OList_Write_Cell_4_1f(FILE *list, double v);
+void OList_Write_Cell_9_2f(FILE *list, double v);
+// These write two characters without a terminator and return the buffer.
+char *OList_Get_Program_Code(char *buf);
+char *OList_Get_Folder_Number(char *buf);
+char *OList_Get_EC2_Program_Code(char *buf);
+char *OList_Get_EC2_Folder_Number(char *buf);
+const char *OList_Directory_Of(const char *path);

@@ -1,0 +1,206 @@
+// Version check of the record readers and the coloured verdict texts and lines that the checks
+// write into the output list. Every text routine returns its own static buffer, so results of
+// different routines can stand side by side in one formatted write.
+#include "rec_version.h"
+
+#include "normref.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "vexowin_msg.h"
+
+#include <cstdio>
+#include <cstring>
+
+int Rec_Quiet_Mode = 0;
+const void *Rec_Verdict_Silence = nullptr;
+int Rec_EC3_1_8_Hint_Pending = 0;
+const void *Rec_Shared_Option = nullptr;
+
+namespace {
+#define MK "\xCE"
+const char *const kH = MK "H";
+
+bool silent() { return Rec_Verdict_Silence != nullptr; }
+
+const char *colour(char *buf, int r, int g, int b) {
+    std::snprintf(buf, 64, MK "{C %d %d %d %d}", 1, r, g, b);
+    return buf;
+}
+
+// Colour start + optional H + text + colour end into buf (256 bytes).
+const char *verdict(char *buf, const char *start, bool h, const char *text) {
+    std::snprintf(buf, 256, "%s%s%s%s", start, h ? kH : "", text, Rec_Markup_Colour_End());
+    return buf;
+}
+} // namespace
+
+int Rec_Check_Version(int f, int p, int import_flag) {
+    if (f <= p) return 1;
+    if (f > 9998) return 1;
+    if (Rec_Quiet_Mode) return 0;
+    if (import_flag)
+        PrintMessage("%s", "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                           "Bitte fordern Sie eine neue Programmversion an.");
+    else
+        PrintMessage("%s", "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                           "Bitte aktualisieren Sie das Programm.");
+    return 0;
+}
+
+void Rec_Clear_Shared_Options(const void *) {
+    Rec_Shared_Option = nullptr;
+    NormRef_Set_EC_Edition(0);
+}
+
+const void *Rec_Set_Verdict_Silence(const void *p) {
+    Rec_Verdict_Silence = p;
+    return p;
+}
+
+const char *Rec_Markup_Grey(void) {
+    static char b[64];
+    return colour(b, 110, 110, 110);
+}
+const char *Rec_Markup_Purple(void) {
+    static char b[64];
+    return colour(b, 165, 75, 165);
+}
+const char *Rec_Markup_Blue(void) {
+    static char b[64];
+    return colour(b, 40, 140, 255);
+}
+const char *Rec_Markup_Red(void) {
+    static char b[64];
+    return colour(b, 230, 0, 0);
+}
+const char *Rec_Markup_Colour_End(void) {
+    static char b[64];
+    std::snprintf(b, sizeof b, MK "{C %d}", 768);
+    return b;
+}
+
+void Rec_Fill_18_24(const void *, double *a, double *b) {
+    if (a) *a = 18.0;
+    if (b) *b = 24.0;
+}
+
+const char *Rec_Verdict_Ok(void) {
+    static char b[256];
+    return silent() ? "" : verdict(b, Rec_Markup_Blue(), true, "ok");
+}
+const char *Rec_Verdict_Not_Ok(void) {
+    static char b[256];
+    return silent() ? "" : verdict(b, Rec_Markup_Red(), true, "nicht ok !!");
+}
+const char *Rec_Verdict_EC3_Condition(void) {
+    static char b[256];
+    return silent() ? "" : verdict(b, Rec_Markup_Purple(), false, "EC 3-Bedingung !!");
+}
+const char *Rec_Verdict_Red_Marks(void) {
+    static char b[256];
+    return silent() ? "" : verdict(b, Rec_Markup_Red(), true, "!!");
+}
+const char *Rec_Verdict_Purple_Marks(void) {
+    static char b[256];
+    return silent() ? "" : verdict(b, Rec_Markup_Purple(), true, "!!");
+}
+const char *Rec_Verdict_Ok_Purple(void) {
+    static char b[256];
+    return silent() ? "" : verdict(b, Rec_Markup_Purple(), false, "ok");
+}
+
+const char *Rec_Verdict_Red_Text(const char *text) {
+    static char b[256];
+    if (!text) text = "";
+    if (std::strlen(text) > 200) return Rec_Verdict_Not_Ok();
+    std::snprintf(b, sizeof b, "%s" MK "H%s !!%s", Rec_Markup_Red(), text, Rec_Markup_Colour_End());
+    return b;
+}
+const char *Rec_Verdict_Purple_Text(const char *text) {
+    static char b[256];
+    if (!text) text = "";
+    if (std::strlen(text) > 200) return Rec_Verdict_Not_Ok();
+    return verdict(b, Rec_Markup_Purple(), false, text);
+}
+const char *Rec_Verdict_Grey_Text(const char *text) {
+    static char b[256];
+    if (!text) text = "";
+    if (std::strlen(text) > 200) return Rec_Verdict_Not_Ok();
+    return verdict(b, Rec_Markup_Grey(), false, text);
+}
+
+const char *Rec_Compare_Sign_Le(double a, double b) {
+    static char buf[256];
+    if (a < b - 0.001) return "<";
+    if (a <= b + 0.001) return "=";
+    std::snprintf(buf, sizeof buf, "%s" MK "H>" MK "r%s", Rec_Markup_Red(), Rec_Markup_Colour_End());
+    return buf;
+}
+const char *Rec_Compare_Sign_Ge(double a, double b) {
+    static char buf[256];
+    if (a > b + 0.001) return ">";
+    if (a >= b - 0.001) return "=";
+    std::snprintf(buf, sizeof buf, "%s" MK "H<" MK "r%s", Rec_Markup_Red(), Rec_Markup_Colour_End());
+    return buf;
+}
+
+const char *Rec_Verdict_Proven(void) {
+    static char b[256];
+    return verdict(b, Rec_Markup_Blue(), false, "Nachweis erbracht");
+}
+const char *Rec_Verdict_Not_Ensured(void) {
+    static char b[256];
+    return verdict(b, Rec_Markup_Red(), false, "Tragfähigkeit nicht gewährleistet !!"_cp);
+}
+const char *Rec_Verdict_Not_Determinable(void) {
+    static char b[256];
+    return verdict(b, Rec_Markup_Red(), false, "Tragfähigkeit nicht ermittelbar !!"_cp);
+}
+
+int Rec_Line_Not_Proven(FILE *list, const char *reference) {
+    if (!list) return 0;
+    bool ref = reference && *reference;
+    return OList_Printf(list, MK "HDer Nachweis konnte nicht erbracht werden%s%s %s\n", ref ? ", s. " : "",
+                        ref ? reference : "", Rec_Verdict_Red_Marks());
+}
+
+static int error_line(FILE *list, const char *what, const char *text) {
+    if (!list) return 0;
+    bool t = text && *text;
+    return OList_Printf(list, MK "H%s%s%s%s%s %s\n", Rec_Markup_Red(), what, t ? " " : "", t ? text : "",
+                        Rec_Markup_Colour_End(), Rec_Verdict_Red_Marks());
+}
+
+int Rec_Line_Calc_Error(FILE *list, const char *text) { return error_line(list, "Fehler bei der Berechnung", text); }
+int Rec_Line_Data_Check_Error(FILE *list, const char *text) { return error_line(list, "Fehler beim Datencheck", text); }
+
+int Rec_Line_Red_Message(FILE *list, const char *text) {
+    if (!list) return 0;
+    return OList_Printf(list, "%s%s%s %s\n", Rec_Markup_Red(), text ? text : "", Rec_Markup_Colour_End(),
+                        Rec_Verdict_Red_Marks());
+}
+
+int Rec_Line_Ok(FILE *list, const char *text) {
+    if (!list) return 0;
+    return OList_Printf(list, "%s  %s\n", text ? text : "", Rec_Verdict_Ok());
+}
+
+int Rec_Line_EC3_1_8_Hint_Once(FILE *list) {
+    if (!list || !Rec_EC3_1_8_Hint_Pending) return 0;
+    int r = OList_Printf(list, "%sBedingung nach EC 3-1-8 sollte eingehalten werden%s\n", Rec_Markup_Purple(),
+                         Rec_Markup_Colour_End());
+    Rec_EC3_1_8_Hint_Pending = 0;
+    return r;
+}
+
+int Rec_Line_Not_Computed(FILE *list, const char *label) {
+    if (!list) return 0;
+    bool l = label && *label;
+    return OList_Printf(list, "%s%s%s %s\n", l ? label : "", l ? ": " : "", "Berechnung nicht durchgeführt"_cp,
+                        Rec_Verdict_Purple_Marks());
+}
+
+int Rec_Line_Purple_Hint(FILE *list, const char *text) {
+    if (!list) return 0;
+    return OList_Printf(list, "%s%s !%s\n", Rec_Markup_Purple(), text ? text : "", Rec_Markup_Colour_End());
+}

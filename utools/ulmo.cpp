@@ -1,0 +1,170 @@
+// Run-time services: console diagnostics, timing slots, the idle-callback stack, text
+// substitution in files and small file queries. All state lives for the whole run.
+#include "ulmo.h"
+
+#include "plat_os.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+static void *_Io_Log_Switch = reinterpret_cast<void *>(1);
+static void *_Timing_Switch = nullptr;
+static long long _Timing_Starts[100];
+static int _Timing_First_Start = 1;
+static std::vector<CallSometimes_Fn> _CallSometimes_Stack;
+static CallSometimes_Fn _CallSometimes_Installed = nullptr;
+static int _Section_Tool_First = 1;
+static int _Section_Tool_Answer = 0;
+
+// Hands the idle callback to the sheet editor.
+static void _CallSometimes_Install(CallSometimes_Fn fn) { _CallSometimes_Installed = fn; }
+
+void *Io_Set_Log_Switch(void *sw) {
+    _Io_Log_Switch = sw;
+    return sw;
+}
+
+int Io_Log_Printf(const char *fmt, ...) {
+    if (!_Io_Log_Switch) return 0;
+    va_list ap;
+    va_start(ap, fmt);
+    int r = std::vprintf(fmt, ap);
+    va_end(ap);
+    std::fflush(stdout);
+    return r;
+}
+
+void Timing_Enable(void *sw) {
+    if (sw) {
+        Io_Log_Printf("\n>> Rechenzeitmessung aktiviert\n");
+        _Timing_Switch = sw;
+    } else {
+        if (_Timing_Switch) Io_Log_Printf("\n>> Rechenzeitmessung deaktiviert\n");
+        _Timing_Switch = nullptr;
+    }
+}
+
+void Timing_Start(int slot) {
+    if (!_Timing_Switch || slot < 0 || slot > 99) return;
+    if (_Timing_First_Start) {
+        _Timing_First_Start = 0;
+        for (long long &t : _Timing_Starts) t = 0;
+    }
+    _Timing_Starts[slot] = Plat_Clock_Ms();
+}
+
+void Timing_Stop(int slot, const char *label) {
+    if (!_Timing_Switch || slot < 0 || slot > 99) return;
+    float sec = static_cast<float>(static_cast<double>(Plat_Clock_Ms() - _Timing_Starts[slot]) * 0.001);
+    if (label) Io_Log_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", slot, sec, label);
+    else Io_Log_Printf(">> Rechenzeit %2d: %10.2f sec\n", slot, sec);
+}
+
+void CallSometimes_Push(CallSometimes_Fn fn) {
+    if (_CallSometimes_Stack.size() == _CallSometimes_Stack.capacity())
+        _CallSometimes_Stack.reserve(_CallSometimes_Stack.capacity() + 10);
+    _CallSometimes_Stack.push_back(fn);
+    _CallSometimes_Install(fn);
+}
+
+void CallSometimes_Pop(void) {
+    if (!_CallSometimes_Stack.empty()) _CallSometimes_Stack.pop_back();
+    _CallSometimes_Install(_CallSometimes_Stack.empty() ? nullptr : _CallSometimes_Stack.back());
+}
+
+void CallSometimes_Suspend(void) { _CallSometimes_Install(nullptr); }
+
+void CallSometimes_Resume(void) {
+    _CallSometimes_Install(_CallSometimes_Stack.empty() ? nullptr : _CallSometimes_Stack.back());
+}
+
+void CallSometimes_Clear(void) {
+    _CallSometimes_Stack.clear();
+    _CallSometimes_Install(nullptr);
+}
+
+// Reads one whole line (with its line end) into s; false at the end of the file.
+static bool _Ulmo_Read_Line(FILE *f, std::string &s) {
+    s.clear();
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        s.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return !s.empty();
+}
+
+int File_Replace_Text(const char *name, const char *pattern, const char *replacement) {
+    if (!name || !pattern || !replacement || !*pattern) return -1;
+    FILE *in = std::fopen(name, "r");
+    if (!in) return -1;
+    std::string tmp_name = std::string(name) + ".tmp";
+    FILE *out = std::fopen(tmp_name.c_str(), "w");
+    if (!out) {
+        std::fclose(in);
+        return -1;
+    }
+    // whole lines are searched, so a pattern is found wherever it stands in a long line
+    size_t plen = std::strlen(pattern);
+    int count = 0;
+    bool write_ok = true;
+    std::string line, built;
+    while (_Ulmo_Read_Line(in, line)) {
+        built.clear();
+        size_t from = 0, at;
+        while ((at = line.find(pattern, from, plen)) != std::string::npos) {
+            built.append(line, from, at - from);
+            built.append(replacement);
+            count++;
+            from = at + plen;
+        }
+        built.append(line, from, std::string::npos);
+        if (std::fwrite(built.data(), 1, built.size(), out) != built.size()) write_ok = false;
+    }
+    bool read_ok = !std::ferror(in);
+    std::fclose(in);
+    if (std::fclose(out) != 0) write_ok = false;
+    if (!read_ok || !write_ok) {
+        std::remove(tmp_name.c_str());
+        return -1;
+    }
+    if (count == 0) {
+        // nothing to change: the original stays untouched
+        std::remove(tmp_name.c_str());
+        return 0;
+    }
+    // the rename replaces the original in one step, so it is never lost
+    if (std::rename(tmp_name.c_str(), name) != 0) {
+        std::remove(tmp_name.c_str());
+        return -1;
+    }
+    return count;
+}
+
+int File_Modification_Time(const char *name) {
+    struct stat st;
+    if (!name || stat(name, &st) != 0) return -1;
+    return static_cast<int>(st.st_mtime);
+}
+
+int File_Query_Status(const char *name) {
+    struct stat st;
+    if (!name) return -1;
+    return stat(name, &st) == 0 ? 0 : -1;
+}
+
+int Tool_Section_Program_Installed(void) {
+    if (!_Section_Tool_First) return _Section_Tool_Answer;
+    _Section_Tool_First = 0;
+    const char *exec = std::getenv("EXEC");
+    if (!exec) return 0;
+    std::string path = std::string(exec) + "/QV-SECT/Tarvo";
+    if (access(path.c_str(), F_OK) == 0) _Section_Tool_Answer = 1;
+    return _Section_Tool_Answer;
+}

@@ -1,0 +1,619 @@
+// Joint resistance under N, M and V: model and result records and the solve that states the
+// joint as a linear program (row forces as columns, resistances as bounds and rows) for lp_solve.
+// This is the only file that includes lp_solve's header; it defines many macros.
+#include "joint_lp.h"
+#include "joint_neutral_axis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include <lpsolve/lp_lib.h>
+
+namespace {
+
+constexpr double kDefaultK = 100000.0;
+
+int clamp_count(int n) { return n < 0 ? 0 : n; }
+
+// One solve's lp_solve model, deleted on every path.
+struct Lp_Handle {
+    lprec* lp = nullptr;
+    ~Lp_Handle() {
+        if (lp) delete_lp(lp);
+    }
+};
+
+int map_solve_result(int r) {
+    switch (r) {
+    case NOMEMORY: return JOINTNMV_ERR_MEMORY;
+    case NUMFAILURE:
+    case ACCURACYERROR: return JOINTNMV_ERR_NUMERIC;
+    case INFEASIBLE: return JOINTNMV_ERR_INFEASIBLE;
+    case UNBOUNDED: return JOINTNMV_ERR_UNBOUNDED;
+    case DEGENERATE: return JOINTNMV_ERR_DEGENERATE;
+    default: return JOINTNMV_ERR_LP;
+    }
+}
+
+bool inactive(int state) { return (state & JOINTNMV_STATE_INACTIVE) != 0; }
+
+// Whether z lies on the pivot side of the reference row (the side towards which the rows
+// of a linear distribution decrease).
+bool on_pivot_side(double dz, double z, double zref) { return dz >= 0 ? z >= zref : z <= zref; }
+
+}  // namespace
+
+jointNMV_Model* jointNMV_Create_Model(int nT, int nC, int nTG, int nCG) {
+    nT = clamp_count(nT);
+    nC = clamp_count(nC);
+    nTG = clamp_count(nTG);
+    nCG = clamp_count(nCG);
+    size_t size = sizeof(jointNMV_Model) + nT * sizeof(jointNMV_Tension_Row) +
+                  nC * sizeof(jointNMV_Compression_Row) + (nTG + nCG) * sizeof(jointNMV_Group);
+    auto* block = static_cast<unsigned char*>(std::calloc(1, size));
+    if (!block) return nullptr;
+    auto* m = reinterpret_cast<jointNMV_Model*>(block);
+    unsigned char* p = block + sizeof(jointNMV_Model);
+    m->nT = nT;
+    m->nC = nC;
+    m->nTG = nTG;
+    m->nCG = nCG;
+    m->tension = reinterpret_cast<jointNMV_Tension_Row*>(p);
+    p += nT * sizeof(jointNMV_Tension_Row);
+    m->compression = reinterpret_cast<jointNMV_Compression_Row*>(p);
+    p += nC * sizeof(jointNMV_Compression_Row);
+    m->tension_groups = reinterpret_cast<jointNMV_Group*>(p);
+    p += nTG * sizeof(jointNMV_Group);
+    m->compression_groups = reinterpret_cast<jointNMV_Group*>(p);
+    jointNMV_Reset_Model(m);
+    return m;
+}
+
+void jointNMV_Reset_Model(jointNMV_Model* m) {
+    if (!m) return;
+    m->flags = 0;
+    m->ft = 5.0 / 7.0;
+    m->fv = 1.0;
+    m->tol = 1e-6;
+    m->ref = 0;
+    m->z0 = 0;
+    m->dir = 1;
+    m->zNA = 0;
+    for (int i = 0; i < m->nT; ++i) m->tension[i] = {0, 0, 0, kDefaultK, 0};
+    for (int i = 0; i < m->nC; ++i) m->compression[i] = {0, 0, 0, kDefaultK, 0};
+    for (int i = 0; i < m->nTG; ++i) m->tension_groups[i] = {0, 0, 0, 0};
+    for (int i = 0; i < m->nCG; ++i) m->compression_groups[i] = {0, 0, 0, 0};
+    jointNMV_Clear_Loads(m);
+}
+
+jointNMV_Model* jointNMV_Clear_Loads(jointNMV_Model* m) {
+    if (!m) return m;
+    m->dN = m->dM = m->dV = 0;
+    m->N0 = m->M0 = m->V0 = 0;
+    return m;
+}
+
+void jointNMV_Free_Model(jointNMV_Model* m) { std::free(m); }
+
+jointNMV_Result* jointNMV_Create_Result(int nT, int nC, int nTG, int nCG) {
+    nT = clamp_count(nT);
+    nC = clamp_count(nC);
+    nTG = clamp_count(nTG);
+    nCG = clamp_count(nCG);
+    size_t nd = 6 * size_t(nT) + 2 * size_t(nC) + nTG + nCG;  // Ft Fc V Ut Uc Uv UTG UCG UNMV
+    size_t ni = 3 * size_t(nT) + nC + nTG + nCG;               // the six state arrays
+    size_t size = sizeof(jointNMV_Result) + nd * sizeof(double) + ni * sizeof(int);
+    auto* block = static_cast<unsigned char*>(std::calloc(1, size));
+    if (!block) return nullptr;
+    auto* r = reinterpret_cast<jointNMV_Result*>(block);
+    r->nT = nT;
+    r->nC = nC;
+    r->nTG = nTG;
+    r->nCG = nCG;
+    auto* d = reinterpret_cast<double*>(block + sizeof(jointNMV_Result));
+    r->Ft = d; d += nT;
+    r->Fc = d; d += nC;
+    r->V = d; d += nT;
+    r->Ut = d; d += nT;
+    r->Uc = d; d += nC;
+    r->Uv = d; d += nT;
+    r->UTG = d; d += nTG;
+    r->UCG = d; d += nCG;
+    r->UNMV = d; d += nT;
+    auto* s = reinterpret_cast<int*>(d);
+    r->tension_state = s; s += nT;
+    r->compression_state = s; s += nC;
+    r->shear_state = s; s += nT;
+    r->tension_group_state = s; s += nTG;
+    r->compression_group_state = s; s += nCG;
+    r->interaction_state = s;
+    jointNMV_Reset_Result(r);
+    return r;
+}
+
+void jointNMV_Reset_Result(jointNMV_Result* r) {
+    if (!r) return;
+    const int nT = r->nT, nC = r->nC, nTG = r->nTG, nCG = r->nCG;
+    r->flags = 0;
+    r->error = 0;
+    r->n_tension = nT;
+    r->n_compression = nC;
+    r->n_shear = nT;
+    r->n_tension_groups = nTG;
+    r->n_compression_groups = nCG;
+    r->n_interaction = nT;
+    for (double* a : {r->Ft, r->V, r->Ut, r->Uv, r->UNMV}) std::fill(a, a + nT, 0.0);
+    for (double* a : {r->Fc, r->Uc}) std::fill(a, a + nC, 0.0);
+    std::fill(r->UTG, r->UTG + nTG, 0.0);
+    std::fill(r->UCG, r->UCG + nCG, 0.0);
+    for (int* a : {r->tension_state, r->shear_state, r->interaction_state}) std::fill(a, a + nT, 0);
+    std::fill(r->compression_state, r->compression_state + nC, 0);
+    std::fill(r->tension_group_state, r->tension_group_state + nTG, 0);
+    std::fill(r->compression_group_state, r->compression_group_state + nCG, 0);
+    r->dir = 1;
+    r->zNA = 0;
+    r->N = r->M = r->V_total = 0;
+    r->dN = r->dM = r->dV = r->N0 = r->M0 = r->V0 = 0;
+    r->Vzug = r->Vmax = r->Vmin = 0;
+    r->resN = r->resM = r->resV = 0;
+    r->Ft_total = r->Fc_total = 0;
+    r->zt = r->zc = r->lever = 0;
+    r->U = 0;
+    r->factor = 0;
+}
+
+void jointNMV_Free_Result(jointNMV_Result* r) { std::free(r); }
+
+namespace {
+
+// Marks a load that no active row can carry: no resistance at all.
+int not_carried(jointNMV_Result* r) {
+    r->error = JOINTNMV_ERR_NOT_CARRIED;
+    r->factor = 0;
+    r->U = 1e10;
+    return 0;
+}
+
+// Sets the row states of groups of one kind; rows of a group without resistance go inactive.
+void group_states(const jointNMV_Group* groups, int n, int* gstate, int* rstate, int nrows) {
+    for (int g = 0; g < n; ++g) {
+        const jointNMV_Group& gr = groups[g];
+        int from = gr.from < 0 ? 0 : gr.from;
+        int to = gr.to >= nrows ? nrows - 1 : gr.to;
+        if ((gr.flags & JOINTNMV_ROW_OFF) || gr.to < gr.from) {
+            gstate[g] = JOINTNMV_STATE_INACTIVE;
+            continue;
+        }
+        if (gr.R <= 0) {
+            for (int i = from; i <= to; ++i) rstate[i] |= JOINTNMV_STATE_INACTIVE;
+            gstate[g] = JOINTNMV_STATE_INACTIVE;
+        }
+    }
+    for (int g = 0; g < n; ++g) {
+        if (inactive(gstate[g])) continue;
+        int from = groups[g].from < 0 ? 0 : groups[g].from;
+        int to = groups[g].to >= nrows ? nrows - 1 : groups[g].to;
+        bool any = false;
+        for (int i = from; i <= to; ++i) any = any || !inactive(rstate[i]);
+        if (!any) gstate[g] = JOINTNMV_STATE_INACTIVE;
+    }
+}
+
+}  // namespace
+
+int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
+    if (!r) return 0;
+    jointNMV_Reset_Result(r);
+    if (!m || m->nT != r->nT || m->nC != r->nC || m->nTG != r->nTG || m->nCG != r->nCG) {
+        r->error = JOINTNMV_ERR_MODEL;
+        return 0;
+    }
+    const int nT = m->nT, nC = m->nC;
+    r->dN = m->dN;
+    r->dM = m->dM;
+    r->dV = m->dV;
+    r->N0 = m->N0;
+    r->M0 = m->M0;
+    r->V0 = m->V0;
+    const double tol = m->tol > 0 ? m->tol : 0.0;
+    const double dN = m->dN, dM = m->dM, N0 = m->N0, M0 = m->M0;
+    double dV = m->dV, V0 = m->V0, s = 1.0;
+    if (dV < 0) {
+        dV = -dV;
+        V0 = -V0;
+        s = -1.0;
+    }
+    const bool nZero = std::fabs(dN) <= tol, mZero = std::fabs(dM) <= tol;
+    const bool vZero = std::fabs(dV) <= tol;
+    const bool loaded = !nZero || !mZero || !vZero;
+    int flags = m->flags;
+    if (nZero && mZero) flags |= JOINTNMV_NO_NM;
+    if (nZero && !mZero) flags |= JOINTNMV_DN_ZERO;
+    if (mZero && !nZero) flags |= JOINTNMV_DM_ZERO;
+    if (vZero) flags |= JOINTNMV_NO_V | JOINTNMV_DV_ZERO;
+    if (flags & (JOINTNMV_NO_NM | JOINTNMV_NO_V)) flags |= JOINTNMV_NO_INTERACTION;
+    const bool naMode = (m->flags & JOINTNMV_NEUTRAL_AXIS) != 0;
+    if (!naMode) flags &= ~(JOINTNMV_NEUTRAL_AXIS | JOINTNMV_NEUTRAL_AXIS_AUTO);
+    r->flags = flags;
+    if (nT + nC == 0) {
+        // No row at all: a load is not carried.
+        if (loaded) return not_carried(r);
+        return 1;
+    }
+    if ((flags & JOINTNMV_NO_NM) && (flags & JOINTNMV_NO_V)) return 1;
+
+    // Linearisation data.
+    bool linOn = (m->flags & JOINTNMV_LINEAR) && m->ref >= 0 && m->ref < nT;
+    const int ref = m->ref;
+    double dz = 0, h0 = 0, K0 = kDefaultK;
+    if (linOn) {
+        dz = m->z0 - m->tension[ref].z;
+        h0 = std::fabs(dz);
+        K0 = m->tension[ref].K;
+    }
+
+    // Neutral axis of neutral-axis mode.
+    double zNA = 0;
+    int dirNA = 1;
+    if (naMode) {
+        if (m->flags & JOINTNMV_NEUTRAL_AXIS_AUTO) {
+            jointNMV_Neutral_Axis_Elastic(m, 1e-6, &zNA, &dirNA, nullptr);
+        } else {
+            zNA = m->zNA;
+            dirNA = m->dir;
+        }
+        r->zNA = zNA;
+        r->dir = dirNA;
+    }
+
+    // Row states.
+    int* ts = r->tension_state;
+    int* ss = r->shear_state;
+    int* cs = r->compression_state;
+    for (int i = 0; i < nT; ++i) {
+        const jointNMV_Tension_Row& row = m->tension[i];
+        if (row.flags & JOINTNMV_ROW_OFF) {
+            ts[i] = JOINTNMV_STATE_INACTIVE | JOINTNMV_STATE_NO_SHEAR_SUM;
+            ss[i] = JOINTNMV_STATE_INACTIVE;
+            continue;
+        }
+        bool off = false;
+        if (linOn && i != ref) off = dz >= 0 ? row.z >= m->z0 : row.z <= m->z0;
+        if (naMode) {
+            int d = row.z < zNA ? -dirNA : dirNA;
+            if (row.z == zNA || d < 1) off = true;
+        }
+        if (off) {
+            ts[i] = JOINTNMV_STATE_INACTIVE;
+            if (row.flags & JOINTNMV_ROW_SHEAR_IN_TENSION) {
+                ts[i] |= JOINTNMV_STATE_NO_SHEAR_SUM;
+                ss[i] = JOINTNMV_STATE_INACTIVE;
+            }
+        }
+        if (row.FtR <= 0) ts[i] |= JOINTNMV_STATE_INACTIVE;
+        if (row.FvR <= 0) {
+            ts[i] |= JOINTNMV_STATE_NO_SHEAR_SUM;
+            ss[i] = JOINTNMV_STATE_INACTIVE;
+        }
+    }
+    for (int k = 0; k < nC; ++k) {
+        const jointNMV_Compression_Row& row = m->compression[k];
+        bool off = (row.flags & JOINTNMV_ROW_OFF) || row.FcR <= 0;
+        if (naMode) {
+            int d = row.z < zNA ? -dirNA : dirNA;
+            if (row.z == zNA || d >= 0) off = true;
+        }
+        if (off) cs[k] = JOINTNMV_STATE_INACTIVE;
+    }
+    group_states(m->tension_groups, m->nTG, r->tension_group_state, ts, nT);
+    group_states(m->compression_groups, m->nCG, r->compression_group_state, cs, nC);
+    for (int i = 0; i < nT; ++i)
+        r->interaction_state[i] = (!inactive(ts[i]) && ss[i] == 0) ? 0 : JOINTNMV_STATE_INACTIVE;
+
+    int aT = 0, aC = 0, aV = 0, aTG = 0, aCG = 0, aI = 0;
+    for (int i = 0; i < nT; ++i) {
+        aT += !inactive(ts[i]);
+        aV += ss[i] == 0;
+        aI += r->interaction_state[i] == 0;
+    }
+    for (int k = 0; k < nC; ++k) aC += !inactive(cs[k]);
+    for (int g = 0; g < m->nTG; ++g) aTG += !inactive(r->tension_group_state[g]);
+    for (int g = 0; g < m->nCG; ++g) aCG += !inactive(r->compression_group_state[g]);
+    r->n_tension = aT;
+    r->n_compression = aC;
+    r->n_shear = aV;
+    r->n_tension_groups = aTG;
+    r->n_compression_groups = aCG;
+    r->n_interaction = aI;
+
+    int lin = 0;
+    if (linOn && !inactive(ts[ref])) {
+        for (int i = 0; i < nT; ++i)
+            if (i != ref && !inactive(ts[i]) && on_pivot_side(dz, m->tension[i].z, m->tension[ref].z)) ++lin;
+    }
+    const bool linApplies = lin > 0;
+    if (linApplies) flags |= JOINTNMV_LINEAR;
+    else flags &= ~(JOINTNMV_LINEAR | JOINTNMV_LINEAR_STIFF);
+
+    if (aT + aC == 0) flags |= JOINTNMV_NO_NM;
+    if (aV == 0) flags |= JOINTNMV_NO_V | JOINTNMV_NO_INTERACTION;
+    if (aI == 0) flags |= JOINTNMV_NO_INTERACTION;
+    r->flags = flags;
+    // A normal force or moment that no tension or compression row can take is not carried;
+    // treating it as a shear-only load would report a resistance the joint does not have.
+    if (aT + aC == 0 && (!nZero || !mZero)) return not_carried(r);
+    if ((flags & JOINTNMV_NO_NM) && (flags & JOINTNMV_NO_V)) {
+        if (loaded) return not_carried(r);
+        return 1;
+    }
+
+    // Columns.
+    const bool shearOnly = (flags & JOINTNMV_NO_NM) != 0;
+    const bool withV = (flags & JOINTNMV_NO_V) == 0;
+    std::vector<int> colT(nT, 0), colC(nC, 0), colV(nT, 0);
+    int ncol = 0;
+    if (!shearOnly) {
+        for (int i = 0; i < nT; ++i)
+            if (!inactive(ts[i])) colT[i] = ++ncol;
+        for (int k = 0; k < nC; ++k)
+            if (!inactive(cs[k])) colC[k] = ++ncol;
+    }
+    if (shearOnly || withV) {
+        for (int i = 0; i < nT; ++i)
+            if (ss[i] == 0) colV[i] = ++ncol;
+    }
+    const int E = shearOnly ? 1 : (2 + (withV ? 1 : 0));
+    const bool interactionRows = (flags & JOINTNMV_NO_INTERACTION) == 0;
+    const int nrows = E - 1 + (shearOnly ? 0 : aTG + aCG) + (interactionRows ? aI : 0) +
+                      (shearOnly ? 0 : lin);
+
+    // One work buffer: a dense row (column 0 unused) and the column numbers of a sparse row.
+    std::vector<double> row;
+    std::vector<int> cols;
+    try {
+        row.assign(ncol + 2, 0.0);
+        cols.assign(ncol + 2, 0);
+    } catch (const std::bad_alloc&) {
+        r->error = JOINTNMV_ERR_MEMORY;
+        return 0;
+    }
+    double Y = 0.001;
+    for (int i = 0; i < nT; ++i)
+        if (!(m->tension[i].flags & JOINTNMV_ROW_OFF)) Y = std::max(Y, std::fabs(m->tension[i].z));
+    for (int k = 0; k < nC; ++k)
+        if (!(m->compression[k].flags & JOINTNMV_ROW_OFF)) Y = std::max(Y, std::fabs(m->compression[k].z));
+
+    Lp_Handle h;
+    h.lp = make_lp(0, ncol);
+    if (!h.lp) {
+        r->error = JOINTNMV_ERR_MEMORY;
+        return 0;
+    }
+    lprec* lp = h.lp;
+    set_maxim(lp);
+    set_verbose(lp, CRITICAL);
+    auto lp_fail = [r]() {
+        r->error = JOINTNMV_ERR_LP;
+        return 0;
+    };
+    for (int i = 0; i < nT; ++i) {
+        if (colT[i] && !set_upbo(lp, colT[i], m->tension[i].FtR)) return lp_fail();
+        if (colV[i] && !set_upbo(lp, colV[i], m->tension[i].FvR)) return lp_fail();
+    }
+    for (int k = 0; k < nC; ++k)
+        if (colC[k] && !set_upbo(lp, colC[k], m->compression[k].FcR)) return lp_fail();
+    set_add_rowmode(lp, TRUE);
+
+    // Objective u (dN N + dM M + dV V); components marked zero contribute nothing.
+    const double eN = (flags & (JOINTNMV_NO_NM | JOINTNMV_DN_ZERO)) ? 0.0 : dN;
+    const double eM = (flags & (JOINTNMV_NO_NM | JOINTNMV_DM_ZERO)) ? 0.0 : dM;
+    const double eV = withV ? dV : 0.0;
+    const double sum2 = eN * eN + eM * eM + eV * eV;
+    const double u = sum2 > 0 ? 1.0 / sum2 : 0.0;
+    for (int i = 0; i < nT; ++i) {
+        if (colT[i]) row[colT[i]] = (eN + eM * m->tension[i].z) * u;
+        if (colV[i]) row[colV[i]] = eV * u;
+    }
+    for (int k = 0; k < nC; ++k)
+        if (colC[k]) row[colC[k]] = -(eN + eM * m->compression[k].z) * u;
+    if (!set_obj_fn(lp, row.data())) return lp_fail();
+    if (!resize_lp(lp, nrows, get_Ncolumns(lp))) return lp_fail();
+
+    // Sparse row helper: coefficients in row[] at the column numbers in cols[].
+    int cnt = 0;
+    auto put = [&](int col, double v) {
+        if (col) {
+            cols[cnt] = col;
+            row[cnt] = v;
+            ++cnt;
+        }
+    };
+    auto emit = [&](int type, double rhs) {
+        bool ok = add_constraintex(lp, cnt, row.data(), cols.data(), type, rhs);
+        cnt = 0;
+        return ok;
+    };
+    std::fill(row.begin(), row.end(), 0.0);
+
+    if (!shearOnly) {
+        for (int g = 0; g < m->nTG; ++g) {
+            if (inactive(r->tension_group_state[g])) continue;
+            const jointNMV_Group& gr = m->tension_groups[g];
+            for (int i = std::max(gr.from, 0); i <= std::min(gr.to, nT - 1); ++i) put(colT[i], 1.0);
+            if (!emit(LE, gr.R)) return lp_fail();
+        }
+        for (int g = 0; g < m->nCG; ++g) {
+            if (inactive(r->compression_group_state[g])) continue;
+            const jointNMV_Group& gr = m->compression_groups[g];
+            for (int k = std::max(gr.from, 0); k <= std::min(gr.to, nC - 1); ++k) put(colC[k], 1.0);
+            if (!emit(LE, gr.R)) return lp_fail();
+        }
+    }
+    if (interactionRows) {
+        for (int i = 0; i < nT; ++i) {
+            if (r->interaction_state[i]) continue;
+            const jointNMV_Tension_Row& tr = m->tension[i];
+            put(colT[i], tr.FtR != 0 ? m->ft / tr.FtR : 0.0);
+            put(colV[i], tr.FvR != 0 ? m->fv / tr.FvR : 0.0);
+            if (!emit(LE, 1.0)) return lp_fail();
+        }
+    }
+    if (!shearOnly) {
+        if (flags & JOINTNMV_DN_ZERO) {
+            for (int i = 0; i < nT; ++i) put(colT[i], 1.0);
+            for (int k = 0; k < nC; ++k) put(colC[k], -1.0);
+            if (!emit(EQ, N0)) return lp_fail();
+        }
+        if (flags & JOINTNMV_DM_ZERO) {
+            for (int i = 0; i < nT; ++i) put(colT[i], m->tension[i].z);
+            for (int k = 0; k < nC; ++k) put(colC[k], -m->compression[k].z);
+            if (!emit(EQ, M0)) return lp_fail();
+        }
+        // Direction equations keep (N, M, V) - (N0, M0, V0) on the line of (dN, dM, dV).
+        if (eN != 0 && eM != 0) {
+            const double s1 = 1.0 / std::sqrt(dN * Y * dN * Y + dM * dM);
+            for (int i = 0; i < nT; ++i) put(colT[i], s1 * (dM - dN * m->tension[i].z));
+            for (int k = 0; k < nC; ++k) put(colC[k], s1 * (dN * m->compression[k].z - dM));
+            if (!emit(EQ, s1 * (dM * N0 - dN * M0))) return lp_fail();
+        }
+        if (withV && eN != 0) {
+            const double t1 = 1.0 / std::sqrt(dN * dN + dV * dV);
+            for (int i = 0; i < nT; ++i) put(colT[i], t1 * dV);
+            for (int k = 0; k < nC; ++k) put(colC[k], -t1 * dV);
+            for (int i = 0; i < nT; ++i) put(colV[i], -t1 * dN);
+            if (!emit(EQ, t1 * (dV * N0 - dN * V0))) return lp_fail();
+        } else if (withV && eM != 0) {
+            const double w1 = 1.0 / std::sqrt(dM * dM + Y * dV * Y * dV);
+            for (int i = 0; i < nT; ++i) put(colT[i], w1 * dV * m->tension[i].z);
+            for (int k = 0; k < nC; ++k) put(colC[k], -w1 * dV * m->compression[k].z);
+            for (int i = 0; i < nT; ++i) put(colV[i], -w1 * dM);
+            if (!emit(EQ, w1 * (dV * M0 - dM * V0))) return lp_fail();
+        }
+        if (linApplies && aT > 0) {
+            const double zref = m->tension[ref].z;
+            for (int i = 0; i < nT; ++i) {
+                if (i == ref || inactive(ts[i]) || !on_pivot_side(dz, m->tension[i].z, zref)) continue;
+                const double zi = m->tension[i].z;
+                if (dz * (m->z0 - zi) <= 0) {
+                    put(colT[i], 1.0);
+                    if (!emit(EQ, 0.0)) return lp_fail();
+                    continue;
+                }
+                const double hi = std::fabs(m->z0 - zi);
+                if (m->flags & JOINTNMV_LINEAR_STIFF) {
+                    put(colT[i], h0 * K0);
+                    put(colT[ref], -hi * m->tension[i].K);
+                } else {
+                    put(colT[i], h0);
+                    put(colT[ref], -hi);
+                }
+                if (!emit(LE, 0.0)) return lp_fail();
+            }
+        }
+    }
+    set_add_rowmode(lp, FALSE);
+    const int ret = solve(lp);
+    if (ret != OPTIMAL) {
+        r->error = map_solve_result(ret);
+        return 0;
+    }
+
+    // The objective is u (dN N + dM M + dV V) = factor + u (dN N0 + dM M0 + dV V0).
+    const double factor = get_objective(lp) - u * (eN * N0 + eM * M0 + eV * V0);
+    r->factor = factor;
+    r->U = factor == 0 ? 1e10 : 1.0 / factor;
+    if (!get_variables(lp, row.data())) return lp_fail();
+    auto val = [&](int col) { return row[col - 1]; };
+    const double ft = m->ft, fv = m->fv, U = r->U;
+    r->N = r->M = r->V_total = 0;
+    r->Vzug = r->Vmax = r->Vmin = 0;
+
+    if (!shearOnly) {
+        double tsum = 0, csum = 0;
+        for (int i = 0; i < nT; ++i) {
+            const jointNMV_Tension_Row& tr = m->tension[i];
+            if (inactive(ts[i])) {
+                if (!(ts[i] & JOINTNMV_STATE_NO_SHEAR_SUM)) {
+                    r->Vzug += tr.FvR;
+                    r->Vmax += tr.FvR;
+                    r->Vmin += tr.FvR;
+                }
+                continue;
+            }
+            const double Ft = val(colT[i]);
+            r->Ft[i] = Ft;
+            r->Ut[i] = tr.FtR != 0 ? Ft / tr.FtR : 0.0;
+            r->N += Ft;
+            r->M += Ft * tr.z;
+            if (fv > 0) {
+                r->Vzug += (tr.FvR / fv) * (1 - ft * r->Ut[i]);
+                r->Vmax += (tr.FvR / fv) * (1 - ft * U * r->Ut[i]);
+            } else {
+                r->Vzug += tr.FvR;
+                r->Vmax += tr.FvR;
+            }
+            r->Vmin += Ft <= tol ? tr.FvR : (1 - ft) * tr.FvR;
+            r->Ft_total += Ft;
+            tsum += Ft * tr.z;
+        }
+        for (int k = 0; k < nC; ++k) {
+            if (inactive(cs[k])) continue;
+            const jointNMV_Compression_Row& cr = m->compression[k];
+            const double Fc = val(colC[k]);
+            r->Fc[k] = Fc;
+            r->Uc[k] = cr.FcR != 0 ? Fc / cr.FcR : 0.0;
+            r->N -= Fc;
+            r->M -= Fc * cr.z;
+            r->Fc_total += Fc;
+            csum += Fc * cr.z;
+        }
+        if (r->Ft_total != 0) r->zt = tsum / r->Ft_total;
+        if (r->Fc_total != 0) r->zc = csum / r->Fc_total;
+        // Both resultants present: a centre at z = 0 is a valid position, not "missing".
+        if (r->Ft_total != 0 && r->Fc_total != 0) r->lever = r->zt - r->zc;
+        r->resN = r->N - r->N0 - factor * r->dN;
+        r->resM = r->M - r->M0 - factor * r->dM;
+    } else {
+        for (int i = 0; i < nT; ++i) {
+            const int f = m->tension[i].flags;
+            if (f & (JOINTNMV_ROW_OFF | JOINTNMV_ROW_SHEAR_IN_TENSION)) continue;
+            r->Vzug += m->tension[i].FvR;
+            r->Vmax += m->tension[i].FvR;
+            r->Vmin += m->tension[i].FvR;
+        }
+    }
+    if (shearOnly || withV) {
+        for (int i = 0; i < nT; ++i) {
+            if (ss[i]) continue;
+            const jointNMV_Tension_Row& tr = m->tension[i];
+            const double v = val(colV[i]);
+            r->V[i] = s * v;
+            r->Uv[i] = tr.FvR != 0 ? v / tr.FvR : 0.0;
+            r->UNMV[i] = r->Uv[i];
+            if (!shearOnly && !r->interaction_state[i])
+                r->UNMV[i] = fv * r->Uv[i] + ft * (tr.FtR != 0 ? r->Ft[i] / tr.FtR : 0.0);
+            r->V_total += r->V[i];
+        }
+        r->resV = r->V_total - r->V0 - factor * r->dV;
+    }
+    for (int g = 0; g < m->nTG; ++g) {
+        const jointNMV_Group& gr = m->tension_groups[g];
+        if (inactive(r->tension_group_state[g]) || gr.R == 0) continue;
+        double sum = 0;
+        for (int i = std::max(gr.from, 0); i <= std::min(gr.to, nT - 1); ++i) sum += r->Ft[i];
+        r->UTG[g] = sum / gr.R;
+    }
+    for (int g = 0; g < m->nCG; ++g) {
+        const jointNMV_Group& gr = m->compression_groups[g];
+        if (inactive(r->compression_group_state[g]) || gr.R == 0) continue;
+        double sum = 0;
+        for (int k = std::max(gr.from, 0); k <= std::min(gr.to, nC - 1); ++k) sum += r->Fc[k];
+        r->UCG[g] = sum / gr.R;
+    }
+    r->error = JOINTNMV_OK;
+    return 1;
+}

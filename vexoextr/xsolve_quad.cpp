@@ -1,0 +1,217 @@
+// Quadrature of the group kinds under a strain that varies along y' only: point groups by
+// summation, polygon edges as strips down to the y' axis, circles by strips over the angle and
+// line groups along their lines; every piece is cut where the strain passes a segment boundary.
+#include <cmath>
+#include <utility>
+
+#include "xsolve.h"
+
+namespace {
+
+const double kG3x[3] = {0.11270166537926, 0.5, 0.88729833462074};
+const double kG3w[3] = {0.2777777777777778, 0.4444444444444444, 0.2777777777777778};
+const double kG5x[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415, 0.9530899229693319};
+const double kG5w[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444445, 0.239314335249683,
+                        0.1184634425280945};
+
+// Adds one sample: weight W, stress and tangent, position y and the integrals I of 1, z, z²
+// across the sample (a strip, a chord, or the point itself). The factors a_i = (1, y, z, -q) and
+// b_j = (1, z, -y, q) are linear in z and written as (constant, coefficient of z).
+void add_sample(XSolve_Result *res, int flags, const XMasque_Strain_Plane *q, double W, double sig, double tan,
+                double y, const double I[3]) {
+    double a[4][2] = {{1, 0}, {y, 0}, {0, 1}, {0, 0}};
+    double b[4][2] = {{1, 0}, {0, 1}, {-y, 0}, {0, 0}};
+    int n = 3;
+    if (q) {
+        a[3][0] = -(q->e0 + q->ky * y);
+        a[3][1] = -q->kz;
+        b[3][0] = q->e0 + q->ky * y;
+        b[3][1] = q->kz;
+        n = 4;
+    }
+    for (int j = 0; j < n; ++j) res->r[j] += W * sig * (b[j][0] * I[0] + b[j][1] * I[1]);
+    if (!(flags & 0x2) || tan == 0.0) return;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            double v = a[i][0] * b[j][0] * I[0] + (a[i][0] * b[j][1] + a[i][1] * b[j][0]) * I[1] + a[i][1] * b[j][1] * I[2];
+            res->t[4 * i + j] += W * tan * v;
+        }
+}
+
+double scaled(double e) { return e * XSolve_Side_Factors(e, nullptr, nullptr); }
+
+// Walks a straight piece P1-P2 (y1 <= y2) through the segment table and calls f for every
+// sub-piece with the segment that applies there.
+template <class F>
+void walk(const XMasque_Prepared *prep, double y1, double z1, double y2, double z2, F f) {
+    const double eps = prep->work.strain, kap = prep->work.curvature;
+    double ea = scaled(eps + kap * y1);
+    const double e2 = scaled(eps + kap * y2);
+    double ya = y1, za = z1;
+    for (int i = 0; i < prep->count && i < 10; ++i) {
+        const XMasque_Law_Segment &seg = prep->seg[i];
+        const double eu = seg.upper_strain;
+        if (eu <= ea) continue;
+        double yb = y2, zb = z2;
+        bool last = true;
+        if (eu < e2) {
+            double t = (eu - ea) / (e2 - ea);
+            yb = ya + t * (y2 - ya);
+            zb = za + t * (z2 - za);
+            last = false;
+        }
+        f(seg, ya, za, yb, zb);
+        if (last) return;
+        ya = yb;
+        za = zb;
+        ea = eu;
+    }
+}
+
+const XMasque_Strain_Plane *active(const XMasque_Strain_Plane *q) { return XSolve_Plane_Is_Active(q) ? q : nullptr; }
+
+}  // namespace
+
+int XSolve_Integrate_Points(const XMasque_Strain_Plane *plane, const XMasque_Prepared *prep, const XMasque_Group *group,
+                            double w, XSolve_Result *res, int flags) {
+    if (!prep || !group || !res) return 1;
+    const XMasque_Strain_Plane *q = active(plane);
+    for (void *p : group->items) {
+        auto *item = static_cast<const XMasque_Group_Item *>(p);
+        if (!item || !item->object) continue;
+        auto *node = static_cast<const XMasque_Node *>(item->object);
+        double e = prep->work.strain + prep->work.curvature * node->yw;
+        double sig = 0.0, tan = 0.0;
+        XSolve_Law_Value(prep, 1.0, e, &sig, &tan);
+        const double I[3] = {1.0, node->zw, node->zw * node->zw};
+        add_sample(res, flags, q, w * item->value, sig, tan, node->yw, I);
+    }
+    return 1;
+}
+
+int XSolve_Integrate_Edge(const XMasque_Strain_Plane *plane, const XMasque_Prepared *prep, const XMasque_Node *a,
+                          const XMasque_Node *b, double w, XSolve_Result *res, int flags) {
+    if (!prep || !a || !b || !res) return 1;
+    if (a->yw == b->yw) return 1;
+    const XMasque_Strain_Plane *q = active(plane);
+    const XMasque_Node *p1 = a, *p2 = b;
+    double s = 1.0;
+    if (a->yw > b->yw) {
+        p1 = b;
+        p2 = a;
+        s = -1.0;
+    }
+    const double eps = prep->work.strain, kap = prep->work.curvature;
+    walk(prep, p1->yw, p1->zw, p2->yw, p2->zw,
+         [&](const XMasque_Law_Segment &seg, double ya, double za, double yb, double zb) {
+             const double dy = yb - ya;
+             if (seg.kind < 0 || !(dy > 0.0)) return;
+             if (seg.kind == 0 && !q) {
+                 double bs = 0.0;
+                 XSolve_Segment_Value(&seg, 1.0, eps + kap * 0.5 * (ya + yb), &bs, nullptr);
+                 res->r[0] += -s * w * bs * dy * (za + zb) / 2.0;
+                 res->r[1] += -s * w * bs * dy * (za * za + za * zb + zb * zb) / 6.0;
+                 res->r[2] += s * w * bs * dy * ((ya + yb) * (za + zb) + ya * za + yb * zb) / 6.0;
+                 return;
+             }
+             for (int k = 0; k < 3; ++k) {
+                 const double yk = ya + kG3x[k] * dy, zk = za + kG3x[k] * (zb - za);
+                 double sig = 0.0, tan = 0.0;
+                 XSolve_Segment_Value(&seg, 1.0, eps + kap * yk, &sig, &tan);
+                 const double I[3] = {zk, zk * zk / 2.0, zk * zk * zk / 3.0};
+                 add_sample(res, flags, q, -s * w * dy * kG3w[k], sig, tan, yk, I);
+             }
+         });
+    return 1;
+}
+
+int XSolve_Integrate_Circle(const XMasque_Prepared *prep, const XMasque_Group *group, double w, XSolve_Result *res,
+                            int flags) {
+    if (!prep || !group || !group->centre || !res) return 1;
+    double r = group->radius;
+    if (r == 0.0) return 1;
+    if (r < 0.0) {
+        r = -r;
+        w = -w;
+    }
+    const double yc = group->centre->yw, zc = group->centre->zw;
+    const double eps = prep->work.strain, kap = prep->work.curvature;
+    double ea = scaled(eps + kap * (yc - r));
+    const double eEnd = scaled(eps + kap * (yc + r));
+    double pa = 0.0;
+    for (int i = 0; i < prep->count && i < 10; ++i) {
+        const XMasque_Law_Segment &seg = prep->seg[i];
+        const double eu = seg.upper_strain;
+        if (eu <= ea) continue;
+        double pb = M_PI;
+        if (eu < eEnd) {
+            double d = yc - (eu - eps) / kap;
+            pb = std::atan2(std::sqrt(std::fmax(0.0, r * r - d * d)), d);
+        }
+        const double dp = pb - pa;
+        if (seg.kind == 0) {
+            double bs = 0.0;
+            XSolve_Segment_Value(&seg, 1.0, eps + kap * (yc - r * std::cos(0.5 * (pa + pb))), &bs, nullptr);
+            const double Ab = r * r * (dp - std::cos(pa + pb) * std::sin(dp));
+            const double sa = std::sin(pa), sb = std::sin(pb);
+            res->r[0] += w * bs * Ab;
+            res->r[1] += w * bs * zc * Ab;
+            res->r[2] -= w * bs * (yc * Ab + (2.0 / 3.0) * r * r * r * (sa * sa * sa - sb * sb * sb));
+        } else if (seg.kind > 0) {
+            for (int k = 0; k < 5; ++k) {
+                const double ph = pa + kG5x[k] * dp;
+                const double yk = yc - r * std::cos(ph);
+                const double h = r * std::sin(ph);
+                double sig = 0.0, tan = 0.0;
+                XSolve_Segment_Value(&seg, 1.0, eps + kap * yk, &sig, &tan);
+                const double I[3] = {2.0 * h, 2.0 * h * zc, 2.0 * h * zc * zc + 2.0 * h * h * h / 3.0};
+                add_sample(res, flags, nullptr, w * dp * kG5w[k] * r * std::sin(ph), sig, tan, yk, I);
+            }
+        }
+        if (pb >= M_PI) break;
+        pa = pb;
+        ea = eu;
+    }
+    return 1;
+}
+
+int XSolve_Integrate_Lines_Flags(const XMasque_Prepared *prep, const XMasque_Group *group, double w,
+                                 XSolve_Result *res, int flags) {
+    if (!prep || !group || !res) return 1;
+    const double eps = prep->work.strain, kap = prep->work.curvature;
+    for (void *p : group->items) {
+        auto *item = static_cast<const XMasque_Group_Item *>(p);
+        if (!item || !item->object) continue;
+        auto *edge = static_cast<const XMasque_Edge *>(item->object);
+        const XMasque_Node *p1 = edge->start, *p2 = edge->end;
+        if (!p1 || !p2) continue;
+        if (p1->yw > p2->yw) std::swap(p1, p2);
+        const double W = w * item->value;
+        walk(prep, p1->yw, p1->zw, p2->yw, p2->zw,
+             [&](const XMasque_Law_Segment &seg, double ya, double za, double yb, double zb) {
+                 if (seg.kind < 0) return;
+                 const double L = std::sqrt((yb - ya) * (yb - ya) + (zb - za) * (zb - za));
+                 if (L == 0.0) return;
+                 if (seg.kind == 0) {
+                     double bs = 0.0;
+                     XSolve_Segment_Value(&seg, 1.0, eps + kap * 0.5 * (ya + yb), &bs, nullptr);
+                     res->r[0] += W * bs * L;
+                     res->r[1] += W * bs * L * (za + zb) / 2.0;
+                     res->r[2] -= W * bs * L * (ya + yb) / 2.0;
+                     return;
+                 }
+                 for (int k = 0; k < 3; ++k) {
+                     const double yk = ya + kG3x[k] * (yb - ya), zk = za + kG3x[k] * (zb - za);
+                     double sig = 0.0, tan = 0.0;
+                     XSolve_Segment_Value(&seg, 1.0, eps + kap * yk, &sig, &tan);
+                     const double I[3] = {1.0, zk, zk * zk};
+                     add_sample(res, flags, nullptr, W * L * kG3w[k], sig, tan, yk, I);
+                 }
+             });
+    }
+    return 1;
+}
+
+int XSolve_Integrate_Lines(const XMasque_Prepared *prep, const XMasque_Group *group, double w, XSolve_Result *res) {
+    return XSolve_Integrate_Lines_Flags(prep, group, w, res, 0);
+}
