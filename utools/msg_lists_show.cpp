@@ -58,13 +58,10 @@ void painter(int area, int) {
     SvArea_Set_Background(area, fill);
     Elem_Set_Colour(BLACK_CI);
     Msg_Set_Sink_Mode(4);  // window text position (15, 20)
-    int count = Msg_List_Count(g_shown), y = 20;
-    for (int i = 0; i < count; ++i) {
-        Msg_Print("%s", Msg_List_Line(g_shown, i));
-        y += 16;
-    }
+    int count = Msg_List_Count(g_shown);
+    for (int i = 0; i < count; ++i) Msg_Print("%s", Msg_List_Line(g_shown, i));
     if (g_check_request || g_check_text) {
-        y += 25 - 16 + 4;
+        int y = 20 + 16 * (count - 1) + 25;  // 25 pixels below the last line
         int x = (int)((g_width - 245) / 2.0 + ((g_width - 245) >= 0 ? 0.5 : -0.5));
         if (g_check_text) {
             Elem_Check_Box(x, y, g_check_text, &g_check_result, nullptr);
@@ -91,8 +88,12 @@ void show_window(int index) {
     int count = Msg_List_Count(index);
     d.content_height = count * 16 + ((g_check_request || g_check_text) ? 70 : 50);
     int widest = 0;
-    for (int i = 0; i < count; ++i)
-        widest = std::max(widest, Elem_Label_Width(without_newline(Msg_List_Line(index, i)).c_str(), 4096));
+    for (int i = 0; i < count; ++i) {
+        std::string line = without_newline(Msg_List_Line(index, i));
+        const char *shown = line.c_str();
+        while (shown[0] == '^' && shown[1]) shown += 2;  // prefixes are not shown
+        widest = std::max(widest, Elem_Label_Width(shown, 4096));
+    }
     g_width = count ? widest + 40 : 40;
     if (g_width > 800) {
         g_width = 800;
