@@ -1,7 +1,7 @@
 // A two-page register dialog used by the snapshot and window tests: "Allgemein" with a factor
-// field and a blue box, "Lasten" with an int field and a red box. On an 800 x 600 screen the
-// sheet is (182, 137)-(617, 462), the strip (190, 178)-(609, 208) and the page area starts at
-// (200, 218); the boxes cover content (20, 120)-(80, 150), screen (220, 338)-(280, 368).
+// field and a blue box, "Lasten" with an int field and a red box. The sheet is 436 x 326 pixels;
+// relative to its corner the strip runs (8, 41)-(427, 71), the page area starts at (18, 81) and
+// the boxes cover content (20, 120)-(80, 150), that is (38, 201)-(98, 231).
 #pragma once
 
 #include "elem_context.h"
@@ -53,6 +53,9 @@ struct RegDemo {
     }
 };
 
-constexpr int kRegDemoBoxX = 250, kRegDemoBoxY = 350;  // inside the page's box
-constexpr int kRegDemoTab2X = 420, kRegDemoTab2Y = 195;  // on the second register member
-constexpr int kRegDemoOkX = 600, kRegDemoOkY = 440;      // on the OK button
+// Points relative to the sheet's corner (RegDlg_Get_Sheet_Origin).
+constexpr int kRegDemoBoxX = 68, kRegDemoBoxY = 213;     // inside the page's box
+constexpr int kRegDemoTab2X = 238, kRegDemoTab2Y = 58;   // on the second register member
+constexpr int kRegDemoOkX = 418, kRegDemoOkY = 303;      // on the OK button
+constexpr int kRegDemoTitleX = 118, kRegDemoTitleY = 8;  // in the title bar
+constexpr int kRegDemoPageX = 318, kRegDemoPageY = 163;  // an empty spot of the page

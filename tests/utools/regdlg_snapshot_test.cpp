@@ -19,19 +19,24 @@ unsigned g_box_first = 0, g_box_second = 0, g_title_bar = 0, g_area_bg = 0;
 bool g_texts_first = false, g_field_first = false, g_page2_label = false, g_png = false;
 
 int check_screen(int code) {
+    int x0 = 0, y0 = 0;
+    RegDlg_Get_Sheet_Origin(&x0, &y0);
     if (code == 777) {
-        g_box_first = plat::pixel_rgb(kRegDemoBoxX, kRegDemoBoxY);
-        g_title_bar = plat::pixel_rgb(300, 145);
-        g_area_bg = plat::pixel_rgb(500, 300);
+        g_box_first = plat::pixel_rgb(x0 + kRegDemoBoxX, y0 + kRegDemoBoxY);
+        g_title_bar = plat::pixel_rgb(x0 + kRegDemoTitleX, y0 + kRegDemoTitleY);
+        g_area_bg = plat::pixel_rgb(x0 + kRegDemoPageX, y0 + kRegDemoPageY);
         g_texts_first = plat::find_drawn_text("Allgemein") && plat::find_drawn_text("Lasten") &&
                         plat::find_drawn_text("Konsole bearbeiten") && plat::find_drawn_text("Hilfe");
         g_field_first = plat::find_drawn_text("   30.00") != nullptr;
+        plat::script_click(x0 + kRegDemoTab2X, y0 + kRegDemoTab2Y);  // the second register member
+        plat::script_code(778);
         return 1;
     }
     if (code == 778) {
-        g_box_second = plat::pixel_rgb(kRegDemoBoxX, kRegDemoBoxY);
+        g_box_second = plat::pixel_rgb(x0 + kRegDemoBoxX, y0 + kRegDemoBoxY);
         g_page2_label = plat::find_drawn_text("Anzahl") != nullptr;
         g_png = plat::snapshot_png(g_shot.c_str());
+        plat::script_code(200);
         return 1;
     }
     return 0;
@@ -46,9 +51,6 @@ TEST(RegDlgSnapshot, TwoPageDialogOnTheScreenAndAsPng) {
     RegDemo demo;
     demo.d.button = check_screen;
     plat::script_code(777);
-    plat::script_click(kRegDemoTab2X, kRegDemoTab2Y);  // the second register member
-    plat::script_code(778);
-    plat::script_code(200);
     EXPECT_EQ(RegDlg_Run_Register(&demo.d, 2, demo.pages), 1);
     EXPECT_EQ(demo.d.last_page, 1);
 

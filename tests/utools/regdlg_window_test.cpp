@@ -109,6 +109,7 @@ Window g_window = 0;
 std::string g_shot;
 int g_passes = 0;
 bool g_shot_ok = false;
+int g_x0 = 0, g_y0 = 0;  // the sheet's corner on the screen
 
 void send_click(int x, int y) {
     for (int type : {ButtonPress, ButtonRelease}) {
@@ -147,15 +148,21 @@ bool screenshot(const std::string &path) {
     return ok;
 }
 
-// Pass 1 shows page 0, the register click selects page 1 (pass 2), the click into the page
-// starts pass 3 with page 1 on the screen: the screenshot is taken then.
+// Pass 1 sends the click on the second register member, pass 2 (page 1 selected) a click into
+// the page, which starts pass 3 with page 1 on the screen: the screenshot is taken and OK clicked.
 void after_edit(int page) {
     ++g_passes;
-    if (g_passes == 3 && page == 1) {
-        pxFlsh();
-        XSync(g_display, False);
-        usleep(100000);
-        g_shot_ok = screenshot(g_shot);
+    RegDlg_Get_Sheet_Origin(&g_x0, &g_y0);
+    if (g_passes == 1) send_click(g_x0 + kRegDemoTab2X, g_y0 + kRegDemoTab2Y);
+    if (g_passes == 2) send_click(g_x0 + kRegDemoPageX, g_y0 + kRegDemoPageY + 40);
+    if (g_passes == 3) {
+        if (page == 1) {
+            pxFlsh();
+            XSync(g_display, False);
+            usleep(100000);
+            g_shot_ok = screenshot(g_shot);
+        }
+        send_click(g_x0 + kRegDemoOkX, g_y0 + kRegDemoOkY);
     }
 }
 
@@ -183,14 +190,15 @@ int run_window_dialog(int display, const std::string &shot) {
     g_regdemo = &rec;
     RegDemo demo;
     demo.d.after_edit = after_edit;
-    send_click(kRegDemoTab2X, kRegDemoTab2Y);
-    send_click(500, 400);  // into the page, away from its elements
-    send_click(kRegDemoOkX, kRegDemoOkY);
     int r = RegDlg_Run_Register(&demo.d, 2, demo.pages);
     if (r != 1) return 12;
     if (demo.d.last_page != 1) return 13;
     if (!g_shot_ok) return 14;
     if (rec.stress != 30000.0) return 15;
+    std::FILE *f = std::fopen((shot + ".origin").c_str(), "w");
+    if (!f) return 16;
+    std::fprintf(f, "%d %d\n", g_x0, g_y0);
+    std::fclose(f);
     XCloseDisplay(g_display);
     Exit_Grafik_Mode();
     return 0;
@@ -222,7 +230,7 @@ TEST(RegDlgWindow, DialogInARealWindowUnderXvfb) {
     }
     int code = wait_child(child, 30);
     ASSERT_EQ(code, 0) << "window child failed (10 no window mode, 11 no X window, 12 dialog not confirmed, 13 "
-                          "second page not selected, 14 no screenshot, 15 value not handed back, 201 timeout)";
+                          "second page not selected, 14 no screenshot, 15 value not handed back, 16 no origin file, 201 timeout)";
 
     cairo_surface_t *s = cairo_image_surface_create_from_png(shot.c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
@@ -230,9 +238,15 @@ TEST(RegDlgWindow, DialogInARealWindowUnderXvfb) {
     const unsigned char *data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
     auto px = [&](int xx, int yy) { return reinterpret_cast<const uint32_t *>(data + yy * stride)[xx] & 0xFFFFFFu; };
-    EXPECT_EQ(px(kRegDemoBoxX, kRegDemoBoxY), 0xC80000u);  // the red box of the second page
-    EXPECT_EQ(px(300, 145), 0x005493u);                    // the sheet's title bar
-    EXPECT_EQ(px(500, 300), 0xFFFBF0u);                    // the page's background
+    int x0 = 0, y0 = 0;
+    std::FILE *f = std::fopen((shot + ".origin").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fscanf(f, "%d %d", &x0, &y0), 2);
+    std::fclose(f);
+    std::remove((shot + ".origin").c_str());
+    EXPECT_EQ(px(x0 + kRegDemoBoxX, y0 + kRegDemoBoxY), 0xC80000u);      // the red box of the second page
+    EXPECT_EQ(px(x0 + kRegDemoTitleX, y0 + kRegDemoTitleY), 0x005493u);  // the sheet's title bar
+    EXPECT_EQ(px(x0 + kRegDemoPageX, y0 + kRegDemoPageY), 0xFFFBF0u);    // the page's background
     cairo_surface_destroy(s);
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(shot.c_str());
 #endif
