@@ -69,6 +69,22 @@ TEST_F(Events, HitZonesPerKind) {
     }
 }
 
+TEST_F(Events, HoverShowsTheTooltipAndPutsTheScreenBack) {
+    int cell = 0;
+    SvArea_Add_Hit_Rect(h, 100, 100, 160, 120, 3, &cell);
+    SvArea_Set_Hit_Rect_Label(h, "Profil w\x84hlen", 0x1000, 0, 0);
+    SvArea_Set_Hit_Rect_Style(h, 18);
+    SvArea_Apply_Extent(h);
+    unsigned under = plat::pixel_rgb(115, 135);  // where the tooltip box opens (20 below the mouse)
+    plat::script_move(110, 110);
+    plat::script_move(500, 500);  // leaves the area: the wait ends
+    EXPECT_EQ(SvArea_Handle_Event(h), 0);
+    EXPECT_NE(plat::find_drawn_text("Profil w\x84hlen"), nullptr);
+    EXPECT_EQ(plat::pixel_rgb(115, 135), under);
+    EXPECT_EQ(currentMouseCursor(), 0);
+    EXPECT_EQ(cell, 0);
+}
+
 TEST_F(Events, ClickableTextSelectionIsClearedByTheNextClick) {
     int cell = 9;
     SvArea_Add_Hit_Text(h, 50, 50, "Profil", 0x1000, 0, 0, 0, 9, &cell);

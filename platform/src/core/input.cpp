@@ -397,6 +397,7 @@ std::size_t script_pending() { return g_queue.size(); }
 
 int script_load(const std::string &text) {
     std::vector<Event> items;
+    std::vector<int> answers;
     std::size_t pos = 0;
     int line_no = 0;
     while (pos <= text.size()) {
@@ -453,12 +454,20 @@ int script_load(const std::string &text) {
         } else if (w == "close") {
             e.kind = Event::Close;
             items.push_back(e);
+        } else if (w == "answer" && (rest == "yes" || rest == "no")) {
+            answers.push_back(rest == "yes" ? 1 : 0);  // message-box answers go to the box script
+        } else if (w == "ok" && rest.empty()) {
+            answers.push_back(2);
         } else {
             return line_no;
         }
         if (end == text.size()) break;
     }
     for (const Event &e : items) core::push_event(e);
+    for (int a : answers) {
+        if (a == 2) plat::headless::queue_ok();
+        else plat::headless::queue_answer(a == 1);
+    }
     return 0;
 }
 
