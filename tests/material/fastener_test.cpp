@@ -280,3 +280,84 @@ TEST(Fastener, Report)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Fastener, PinRivetAndAnchorRules)
+{
+    plat::headless::begin_test(0);
+    struct Case {
+        const char *what;
+        int german, kind, choice, grade;   // grade of a list material (choice 2)
+        double pin_d, d0;
+        int result;
+        double fy, fu;          // material strengths in use afterwards (pins, rivets)
+        const char *box;
+    };
+    const Case cases[] = {
+        {"pin 4.8", 0, BOLT_KIND_PIN, 0, 0, 30, 0, 0, 340, 420, ""},
+        {"pin S235J2+C450", 1, BOLT_KIND_PIN, 1, 0, 30, 0, 0, 350, 450, ""},
+        {"pin S460 German", 1, BOLT_KIND_PIN, 2, 7, 30, 31, 1, 460, 540, "NA-DE: Stahlgüte S460 N/NL nicht zugelassen"},
+        {"pin S355 German", 1, BOLT_KIND_PIN, 2, 2, 30, 31, 0, 355, 490, ""},
+        {"pin without diameter", 0, BOLT_KIND_PIN, 0, 0, 0, 0, 1, 340, 420, "Bolzendurchmesser = 0.0 mm"},
+        {"rivet USt 36", 0, BOLT_KIND_RIVET, 0, 0, 0, 21, 0, 205, 225, ""},
+        {"rivet S235 list", 0, BOLT_KIND_RIVET, 2, 0, 0, 21, 0, 235, 400, ""},
+        {"rivet S355 German", 1, BOLT_KIND_RIVET, 2, 2, 0, 21, 1, 355, 490, "NA-DE: Stahlgüte S355 nicht zugelassen"},
+        {"rivet without hole", 0, BOLT_KIND_RIVET, 1, 0, 0, 0, 1, 330, 370, "Nietlochdurchmesser = 0.0 mm"},
+    };
+    for (const Case &c : cases) {
+        plat::headless::clear_log();
+        Variant_Guard v(c.german);
+        Fastener_Record f;
+        Bolt_Init(&f);
+        f.kind = c.kind;
+        f.material_choice = c.choice;
+        f.mat.grade = c.grade;
+        f.pin_d = c.pin_d;
+        f.d0 = c.d0;
+        f.countersunk = 1;
+        EXPECT_EQ(Bolt_Check_Validity(&f, nullptr, 1), c.result) << c.what;
+        EXPECT_DOUBLE_EQ(f.mat.fy, c.fy) << c.what;
+        EXPECT_DOUBLE_EQ(f.mat.fu, c.fu) << c.what;
+        EXPECT_EQ(f.countersunk, 0) << c.what;
+        EXPECT_EQ(f.preloaded, 0) << c.what;
+        if (c.kind == BOLT_KIND_PIN) {
+            EXPECT_GE(f.d0, f.pin_d) << c.what;
+        }
+        if (c.box[0]) {
+            ASSERT_FALSE(plat::headless::boxes().empty()) << c.what;
+            EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), cp(c.box)) << c.what;
+        } else {
+            EXPECT_TRUE(plat::headless::boxes().empty()) << c.what;
+        }
+    }
+    plat::headless::end_test();
+
+    // With the standard annex the named rivet material is reported as the German annex's.
+    Fastener_Record r;
+    Bolt_Init(&r);
+    r.kind = BOLT_KIND_RIVET;
+    r.d0 = 21;
+    std::string text = capture([&](FILE *l) { Bolt_Check_Validity(&r, l, 0); });
+    EXPECT_NE(text.find(cp("Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)")), std::string::npos);
+
+    // Anchor bolts: reinforcing steel, embedment depth, class limits.
+    Fastener_Record a;
+    Bolt_Init(&a);
+    a.kind = BOLT_KIND_ANCHOR;
+    a.material_choice = 1;
+    EXPECT_EQ(Bolt_Check_Validity(&a, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(a.fyb, 500);
+    EXPECT_DOUBLE_EQ(a.A, 50);
+    EXPECT_DOUBLE_EQ(a.le, 40);
+    EXPECT_EQ(a.threaded_hole, 1);
+    EXPECT_EQ(a.washers, 2);
+    EXPECT_EQ(a.preloaded, 0);
+    a.material_choice = 3;
+    a.bolt_class = 6;   // 10.9 is above the anchor-bolt limit 8.8
+    EXPECT_EQ(Bolt_Check_Validity(&a, nullptr, 0), 1);
+    a.bolt_class = 0;   // 4.6: f_yb 240 passes
+    EXPECT_EQ(Bolt_Check_Validity(&a, nullptr, 0), 0);
+}
+
+} // namespace
