@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bolt_check.h"
+#include "boltchk_preload.h"
 #include "fastener.h"
 #include "nad_active.h"
 #include "plat_headless.h"
@@ -358,6 +359,29 @@ TEST(Fastener, PinRivetAndAnchorRules)
     EXPECT_EQ(Bolt_Check_Validity(&a, nullptr, 0), 1);
     a.bolt_class = 0;   // 4.6: f_yb 240 passes
     EXPECT_EQ(Bolt_Check_Validity(&a, nullptr, 0), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Fastener, PreloadFormulas)
+{
+    // M20 10.9: F_p,C = 0.7 * 1000 * 245 = 171500 N; / 1.1 = 155909.1 N; with f_yb 900:
+    // F_p,C* = 0.7 * 900 * 245 = 154350 N, half 77175 N.
+    EXPECT_NEAR(BoltChk_Preload(1000, 245, 0.0, nullptr, 0), 171500, 1e-6);
+    EXPECT_NEAR(BoltChk_Preload(1000, 245, 1.1, nullptr, 0), 155909.09, 0.01);
+    EXPECT_NEAR(BoltChk_Preload_Text_Yb(900, 245, nullptr, 0), 154350, 1e-6);
+    std::string text;
+    double F = 0;
+    text = capture([&](FILE *l) { F = BoltChk_Preload_Half_Yb(900, 245, l, 1); });
+    EXPECT_NEAR(F, 77175, 1e-6);
+    EXPECT_NE(text.find(cp("0.5╬/.╬rF╬\\p,C╬r* = 77.2 kN")), std::string::npos) << text;
+    EXPECT_NE(text.find(cp("F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 154.3 kN")), std::string::npos) << text;
+    text = capture([&](FILE *l) { BoltChk_Preload(1000, 245, 1.1, l, 2); });
+    EXPECT_NE(text.find(cp("F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN,  f╬\\ub╬r = 1000.0 N/mm²")),
+              std::string::npos)
+        << text;
 }
 
 } // namespace
