@@ -5,7 +5,7 @@
 #include "plat_script.h"
 #include "regdlg_demo.h"
 #include "svarea.h"
-#include "vexowin_frame.h"
+#include "vexowin_env.h"
 
 #include <gtest/gtest.h>
 
