@@ -110,3 +110,40 @@ TEST_F(ScrUtils, TextWidthAndBitSet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScrUtils, RubberBandEndsWhereTheButtonWasReleased) {
+    unsigned before = plat::pixel_rgb(20, 20);
+    plat::script_press(20, 20);
+    plat::script_move(100, 80);
+    plat::script_release(120, 90);
+    int x = -1, y = -1;
+    Kit_Drag_Rectangle(20, 20, &x, &y);
+    EXPECT_EQ(x, 120);
+    EXPECT_EQ(y, 90);
+    EXPECT_EQ(plat::pixel_rgb(20, 20), before);  // every band was drawn twice in XOR
+    EXPECT_EQ(plat::pixel_rgb(70, 20), plat::pixel_rgb(70, 200));
+}
+
+TEST_F(ScrUtils, IconChooserAnswers) {
+    const char *tips[3] = {"Kreis", "Rechteck", "Polygon"};
+    GuiKit_Icon_Choice d{10, 10, 50, 60, "Eine sehr lange Überschrift der Auswahl"_cp, 16, 16, 3, tips, nullptr};
+    const struct {
+        int code, result;
+    } cases[] = {{2, 2}, {4, -1}, {99, 99}};
+    for (const auto &c : cases) {
+        plat::clear_texts_drawn();
+        plat::script_code(c.code);
+        EXPECT_EQ(GuiKit_Choose_Icon(d), c.result) << c.code;
+    }
+    // the title is wider than the row of icons: it starts 8 pixels into the sheet
+    const plat::Drawn_Text *t = plat::find_drawn_text("Eine sehr lange");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->x, 50 + 8 - 1);  // the second, shifted copy was drawn last
+    plat::script_code(1);
+    EXPECT_EQ(GuiKit_Choose_Icon_Column(d), 1);
+    EXPECT_NE(plat::find_drawn_text("Rechteck"), nullptr);  // tooltips written beside the icons
+}
+
+} // namespace
