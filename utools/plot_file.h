@@ -36,7 +36,8 @@ void Plot_File_Close_Group(void);  // "-closegroup"
 // Line entity from (x1, y1) to (x2, y2) with the current pen and line type.
 void Plot_File_Line(double x1, double y1, double x2, double y2);
 // Ring entries of an area: " 0 ( @E ( @P x y ) #next pen 0 <kind> 0.0 )", E and P advancing;
-// the last entry refers back to the first point. kind is 1 for polygon areas, 0 for others.
+// the last entry refers back to the first point. kind is 1 for polygon areas, 0 for others,
+// 2 for rectangle areas (kind 0 with the fourth point written with four decimals).
 void Plot_File_Ring(int n, const double *xs, const double *ys, int kind);
 // Polygon area (no inner rings); only while the filling is not negative.
 void Plot_File_Polygon_Area(int n, const double *xs, const double *ys);
