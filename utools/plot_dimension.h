@@ -23,7 +23,8 @@ double Plot_Dimension_Metres(double x1, double y1, double x2, double y2, double 
 void Plot_Dimension_Chain(int n, const double *xs, const double *ys, double x1, double y1, double x2, double y2,
                           double h);
 
-// A point of the chain writers' point list (heap record owned by the list's user).
+// A point of the chain writers' point list: a heap record from Mem_Calloc that the list's user
+// frees with Mem_Free.
 struct Plot_Point_Record {
     double x, y;
 };
