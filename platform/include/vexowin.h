@@ -8,4 +8,5 @@
 #include "vexowin_input.h"
 #include "vexowin_msg.h"
 #include "vexowin_env.h"
+#include "vexowin_extra.h"
 #include "vexowin_curob.h"
