@@ -344,7 +344,7 @@ void Page_Draw_Export_Info(int area, int x, int *y, void *) {
     while (std::fgets(line, sizeof line, f)) {
         std::size_t n = std::strlen(line);
         if (n > 0) {
-            line[n - 1] = '\0';
+            if (line[n - 1] == '\n') line[n - 1] = '\0';  // a piece of a long line keeps its last character
             SvArea_Add_Text(area, x, *y, line, 4096, BLACK_CI, 0);
         }
         *y += 18;
