@@ -105,19 +105,23 @@ std::vector<unsigned> button_pixels(const char *name, int &w, int &h) {
 
 } // namespace
 
-const char *Page_Button_Picture(const char *name) {
+const char *Page_Store_Picture(const char *name, int w, int h, const unsigned *pixels) {
     static std::map<std::string, std::string> made;
     auto it = made.find(name);
     if (it != made.end()) return it->second.c_str();
-    int w = 0, h = 0;
-    std::vector<unsigned> px = button_pixels(name, w, h);
     char path[512] = "";
     std::string prefix = std::string(name).substr(0, std::string(name).find('.')) + "_";
     FILE *f = Plat_Temp_File_Create(nullptr, prefix.c_str(), "wb", path, sizeof path);
-    bool ok = f && write_bmp(f, w, h, px);
-    if (f) std::fclose(f);
+    bool ok = f && write_bmp(f, w, h, std::vector<unsigned>(pixels, pixels + (std::size_t)w * h));
+    if (f && std::fclose(f) != 0) ok = false;
     made[name] = ok ? path : "";
     return made[name].c_str();
+}
+
+const char *Page_Button_Picture(const char *name) {
+    int w = 0, h = 0;
+    std::vector<unsigned> px = button_pixels(name, w, h);
+    return Page_Store_Picture(name, w, h, px.data());
 }
 
 void Page_Clamp_Non_Negative(void *cell) {

@@ -39,3 +39,6 @@ void Page_Draw_Export_Info(int area, int x, int *y, void *user);
 // The pictures of the buttons as the project draws them ("act_but.bmp", "updown_but.bmp",
 // "work_but.bmp"): files made once per run in the temporary folder; returns the file name.
 const char *Page_Button_Picture(const char *name);
+// Stores a picture of w x h pixels (0xRRGGBB, top row first) once per run under the name as a
+// 24-bit BMP file in the temporary folder; returns the file name ("" when it could not be written).
+const char *Page_Store_Picture(const char *name, int w, int h, const unsigned *pixels);
