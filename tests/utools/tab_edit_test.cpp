@@ -191,7 +191,9 @@ TEST_F(TabEditPage, CursorDownEditsTheSameColumnInTheNextRow) {
     plat::script_edit("7", KEY_ENTER);
     plat::script_code(2);
     for (int code; (code = Edit_Prop_Sheet()) != 2;)
-        if (code == 100) EXPECT_EQ(TabEdit_Handle_Event(table), 1);
+        if (code == 100) {
+            EXPECT_EQ(TabEdit_Handle_Event(table), 1);
+        }
     EXPECT_EQ(values(table), (std::vector<double>{5, 6, 7}));
 }
 
