@@ -28,11 +28,6 @@ template <class F> std::string plotted(F fn) {
     });
 }
 
-int count_of(const std::string &s, const std::string &part) {
-    int n = 0;
-    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
-    return n;
-}
 
 struct GfxPlot : ::testing::Test {
     void SetUp() override {
