@@ -205,7 +205,7 @@ int run(Level &L, RegDlg_Descriptor *d, Geometry g, Strip strip, int type, int d
         bool cancel = false, ok = false;
         if (code == g.cancel_code) cancel = true;
         else if (code == g.ok_code) ok = true;
-        else if (code == PS_HELP_CODE) Helpview(Help_Topic_of_PS());
+        else if (code == PLAT_HELP_BUTTON_CODE) Helpview(Help_Button_Topic());
         else if (d && d->button) {
             Activate_Call_Allways_Function(0);
             int handled = d->button(code);
@@ -386,12 +386,12 @@ int RegDlg_Run_Register(RegDlg_Descriptor *d, int n, RegDlg_Page *pages) {
     case 6: def = button(ok_x, 200, nullptr, SYMBOLIC_OK_RASTER, nullptr); break;
     case 8: by = y2 - 37; def = button(cx - 50, 200, "Weiter      ", nullptr, nullptr); break;
     case 9:
-        if (d->help_topic[0]) Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, by, 1, 0, 0, d->help_topic), "Hilfe");
+        if (d->help_topic[0]) Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, by, d->help_topic), "Hilfe");
         def = button(ok_x, 200, nullptr, SYMBOLIC_OK_RASTER, "best\x84tigen");
         break;
     default: {
         int brk = button(x1 + d->left - 3, 100, nullptr, SYMBOLIC_BREAK_RASTER, "abbrechen");
-        if (d->help_topic[0]) Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, by, 1, 0, 0, d->help_topic), "Hilfe");
+        if (d->help_topic[0]) Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, by, d->help_topic), "Hilfe");
         int okb = type == 7 ? 0 : button(ok_x, 200, nullptr, SYMBOLIC_OK_RASTER, "best\x84tigen");
         def = type == 5 ? okb : brk;
     }
@@ -446,7 +446,7 @@ int RegDlg_Run_Simple(int content_height, int content_width, const char *title, 
     int brk = Add_Single_Button_to_PS(x1 + inset - 3, by, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Set_Comment_to_Button_PS(brk, "abbrechen");
     int help_x = status ? x1 + inset + 30 : (x1 + x2) / 2;
-    Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, by, 1, 0, 0, help_topic ? help_topic : ""), "Hilfe");
+    Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, by, help_topic ? help_topic : ""), "Hilfe");
     int ok_x = x2 - inset - 20;
     int okb = Add_Single_Button_to_PS(ok_x, by, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
     Set_Comment_to_Button_PS(okb, "best\x84tigen");

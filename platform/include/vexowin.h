@@ -8,4 +8,6 @@
 #include "vexowin_input.h"
 #include "vexowin_msg.h"
 #include "vexowin_env.h"
+#include "vexowin_extra.h"
+#include "vexowin_curob.h"
 #include "vexowin_dialog.h"

@@ -18,10 +18,7 @@ void Draw_Register_of_PS(int reg);
 void Remove_Register_from_PS(int reg);
 
 // ---- buttons ----
-// Help button: ends Edit_Prop_Sheet with PS_HELP_CODE; Help_Topic_of_PS gives its topic.
-constexpr int PS_HELP_CODE = 0x7FFE;
-int Add_Help_to_PS(int x, int y, int a, int b, int c, const char *topic);
-const char *Help_Topic_of_PS(void);
+// The help button is Add_Help_to_PS of vexowin_extra.h (code PLAT_HELP_BUTTON_CODE).
 void Set_Comment_to_Button_PS(int button, const char *text);
 const char *Comment_of_Button_PS(int button);  // null when none
 void Reset_Button_Frame(int button);

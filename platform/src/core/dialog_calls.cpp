@@ -1,5 +1,5 @@
 // Window-library calls used by the register dialogs and the screen drawing kit: register strips
-// whose members are escape areas of the open sheet, the help button, button comments and frames,
+// whose members are escape areas of the open sheet, button comments and frames,
 // vector-text settings, fill patterns and saved screen rectangles with caller buffers.
 #include "vexowin.h"
 
@@ -24,7 +24,6 @@ struct Register {
 std::map<int, Register> g_registers;
 int g_next_register = 1;
 std::map<int, std::string> g_comments;
-std::string g_help_topic;
 int g_click_outside = 0;
 const unsigned short *g_pattern = nullptr;
 double g_expansion = 1.0, g_spacing = 0.0, g_height = 13.0, g_orientation = 0.0;
@@ -97,13 +96,6 @@ void Draw_Register_of_PS(int reg) {
 }
 
 void Remove_Register_from_PS(int reg) { g_registers.erase(reg); }
-
-int Add_Help_to_PS(int x, int y, int, int, int, const char *topic) {
-    g_help_topic = topic ? topic : "";
-    return Add_Single_Button_to_PS(x, y, 1, PS_HELP_CODE, "Hilfe", nullptr, 0);
-}
-
-const char *Help_Topic_of_PS(void) { return g_help_topic.c_str(); }
 
 void Set_Comment_to_Button_PS(int button, const char *text) { g_comments[button] = text ? text : ""; }
 const char *Comment_of_Button_PS(int button) {

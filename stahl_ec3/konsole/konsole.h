@@ -1,0 +1,173 @@
+// The bracket record of one position (checks, safety factors, steel, column, two bracket sides,
+// fatigue settings, load lists, print control, results) with its initial values and defaults,
+// the values derived from the input, the copy of a side and the section-type check.
+#pragma once
+
+#include <cstdio>
+
+#include "fastener.h"
+#include "mat_record.h"
+#include "plate_record.h"
+#include "profile_record.h"
+#include "safety.h"
+#include "weld_record.h"
+
+struct Konsole_Load_Case;
+
+enum { KONSOLE_MAX_SPACINGS = 20, KONSOLE_MAX_ROWS = KONSOLE_MAX_SPACINGS + 1 };
+enum { KONSOLE_RESULT_VALUES = 35, KONSOLE_RESULT_SIDE = 16 };
+// Sides switch.
+enum { KONSOLE_SIDES_RIGHT = 0, KONSOLE_SIDES_LEFT = 1, KONSOLE_SIDES_BOTH = 2 };
+// Connection type of a side.
+enum { KONSOLE_WELDED = 0, KONSOLE_BOLTED = 1 };
+
+// The print control ("Ausdrucksteuerung") kept in the record, field for field as the output list
+// writers read it; the remarks text is on the heap and owned by the record.
+struct Konsole_Print_Control {
+    int graphic;               // "Grafik"
+    int extra_info;            // "zusätzliche Informationen"
+    int safety_factors;        // "Materialsicherheitsbeiwerte"
+    int input_parameters;      // "Eingabeparameter"
+    int annex_parameters;      // "Parameter des nationalen Anhangs"
+    int rules;                 // "Vorschriften"
+    int design_values;         // design forces and tables
+    int intermediate;          // "Zwischenergebnisse"
+    int sketches;              // "Erläuterungsskizzen"
+    int result_mode;           // 0 minimal, 1 standard, 2 detailed, 3 table, 4 governing, 5 one case
+    int detailed_case;         // combination n in detail is stored as -n
+    int unnumbered;            // "Abschnittsnummerierung unterdrücken"
+    int family_switch;
+    double scale;              // drawing scale, 0.0 automatic
+    double tolerance;          // result tolerance in per cent
+    char *remarks;             // "Vorbemerkungen", or null
+};
+
+// One bracket side (index 0 right, 1 left).
+struct Konsole_Side_Record {
+    Profile_Record bracket;        // bracket section
+    double L_k;                    // bracket length, also the haunch length
+    double alpha_b;                // bracket angle, degrees
+    double alpha_v;                // haunch angle, degrees
+    double t_w_v, b_f_v, t_f_v;    // haunch web thickness, flange width, flange thickness
+    double a_v;                    // haunch weld throat (welded haunch)
+    double r_v;                    // haunch root radius (rolled haunch)
+    int rolled_haunch;             // 1 "gewalztes Voutenprofil"
+    int stiffener_switch;          // bracket web stiffeners at the connection
+    Plate_Record stiffener;
+    double c;                      // stiffener cut-out
+    double a_st_f, a_st_w;         // stiffener welds at the flange and at the web
+    int inclined;                  // derived by the data check
+    int haunched;                  // derived by the data check
+    int stiffener_full_height;     // derived by the data check
+    double beta;                   // derived: effective angle
+    Profile_Record conn_section;   // derived: the bracket section at the column face
+    int conn_type;                 // KONSOLE_WELDED, KONSOLE_BOLTED
+    Weld_Record weld_top;          // "Konsolflansch oben"
+    Weld_Record weld_web;          // "Konsolsteg"
+    Weld_Record weld_bottom;       // "Konsolflansch unten"
+    double contact_share;          // fraction carried by contact (the page shows per cent)
+    Fastener_Record bolt;          // end-plate bolts
+    int shear_plane;               // 1 thread in the shear plane, 0 shank
+    int slip_class;                // 0..3 classes A..D, negative none
+    double Fp_C;                   // design preload of one bolt, N (set by the data check)
+    int packing_switch;            // "Futterblech (Flanschverstärkung)"
+    Plate_Record packing;
+    Plate_Record end_plate;
+    double h_p_o, h_p_u;           // end-plate overhangs above and below
+    double e_2, e_o;               // bolt edge distance, end-row distance to the upper edge
+    int rows;                      // bolt-row count n (two bolts per row)
+    double spacing[KONSOLE_MAX_SPACINGS]; // spacings between adjacent rows from the top; n - 1 used
+    int rib_switch;                // "Dreieckrippe (unten)"
+    Plate_Record rib;
+    double a_R;                    // rib weld throat
+    double a;                      // load distance from the end plate or the column
+    double h;                      // load distance from the bracket
+    int carrier_switch;            // load from a crossing load-carrier beam
+    Profile_Record carrier;        // load carrier section
+    int ribs_included;             // "einschl. Rippen"
+    double s_s;                    // load-spreading length
+    double lambda_sigma, lambda_tau; // damage equivalence factors
+};
+
+// The part of the record that the data check, the page state and the connection model take as
+// one unit: column, both sides and the fatigue settings.
+struct Konsole_Data_Block {
+    int sides;                     // KONSOLE_SIDES_*
+    double v;                      // top-edge offset right minus left
+    Profile_Record column;
+    int web_plate_count;           // 0, 1 or 2
+    Plate_Record web_plate;
+    double a_s;                    // web-plate weld throat
+    int stiffener_switch;          // column web stiffeners ("Stegsteifen")
+    int stiffeners_all_flanges;    // "Stegsteifen in Höhe aller Flansche"
+    Plate_Record stiffener;
+    double c_st;                   // stiffener cut-out
+    double a_st_f, a_st_w;         // stiffener welds at the column flange and web
+    int stiffener_full_height;     // derived by the data check
+    int web_plate_width_flag;      // derived by the data check
+    double derived[4];             // four lengths derived by the data check
+    Konsole_Side_Record side[2];
+    int end_plate_mode;            // 0, 1 or 2; 1 after every read
+    int contact_weld_flag;         // contact share also at compression-stiffener welds
+    int web_plate_weld_flag;       // a_s 0: no check, else full penetration
+    int fatigue_concept;           // 0 "Schadenstoleranz", 1 "Versagen ohne Vorankündigung"
+    int consequence_class;         // 0 "niedrig", 1 "hoch"
+    int gamma_Mf_from_annex;
+    double gamma_Mf;
+    int mean_stress;               // "Mittelspannungseinfluss bei Druckspannungen berücksichtigen"
+    int uniform_steel_copy;        // derived, for the pages
+    int load_form_copy;            // derived, for the pages
+};
+
+// One row per ULS load case: reals 16k..16k+15 of side k, 32 the larger U_j, 33 the larger U_l,
+// 34 the governing utilisation; below -0.001 marks a failed check.
+struct Konsole_Result_Row {
+    double v[KONSOLE_RESULT_VALUES];
+};
+
+struct Konsole_Record {
+    Safety_Factor_Set safety;
+    int uniform_steel_switch;      // "einheitliche Stahlsorte"
+    Material_Record steel;         // the uniform steel
+    int conn_check;                // "Träger-Stützenanschluss"
+    int section_check;             // "Querschnittstragfähigkeit"
+    int section_method;            // 1 elastic-plastic, 0 elastic-elastic
+    int weld_check;                // "Schweißnähte"
+    int weld_method;               // 0 directional, 1 simplified
+    int intro_check;               // "Lasteinleitung in die Konsole"
+    int fatigue_check;             // "Ermüdung der Verbindung / des Profils"
+    int separate_window;           // "Bildschirmgrafik im separaten Fenster anzeigen"
+    Konsole_Data_Block data;
+    int uls_count;
+    int node_forces_given;
+    int unhaunched_axis;
+    Konsole_Load_Case *uls_cases;
+    int fatigue_count;
+    Konsole_Load_Case *fatigue_cases;
+    Konsole_Print_Control print;
+    int result_count;
+    Konsole_Result_Row *result_rows;
+    double conn_max[2], intro_max[2], fatigue_max[2], side_max[2], fatigue_conn[2], fatigue_profile[2];
+    double total_governing;
+    int conn_error[2], intro_error[2], fatigue_error[2];
+    int total_error;
+};
+
+// Print control: defaults of the bracket program (result mode 3), remarks freed.
+void Konsole_Print_Control_Init(Konsole_Print_Control *p);
+
+void Konsole_Init_Record(Konsole_Record *r);
+void Konsole_Init_Data_Block(Konsole_Data_Block *d);
+void Konsole_Default_Data_Block(Konsole_Data_Block *d);
+void Konsole_Defaults_New(Konsole_Record *r);
+void Konsole_Defaults_After_Read_Error(Konsole_Record *r);
+void Konsole_Derive_Values(Konsole_Record *r);
+int Konsole_Derive_And_Check(Konsole_Record *r);
+void Konsole_Copy_Side(const Konsole_Side_Record *source, Konsole_Side_Record *target);
+// allowed: type codes ending with a negative code. 1 when the section's type is not allowed.
+int Konsole_Check_Profile_Type(Profile_Record *section, const int *allowed, FILE *list, int box, char *label);
+void Konsole_Clear_Column(Konsole_Data_Block *d);
+void Konsole_Clear_Side_Bracket(Konsole_Side_Record *s);
+void Konsole_Check_Side_If_Given(Konsole_Data_Block *d, Konsole_Side_Record *s);
+void Konsole_Init_Data_Block_If_Given(Konsole_Data_Block *d);
+void Konsole_Copy_Data_Block(const Konsole_Data_Block *source, Konsole_Data_Block *target);

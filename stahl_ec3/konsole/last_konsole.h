@@ -1,0 +1,35 @@
+// Bracket load cases: the load-case record, the two load lists of the bracket record with their
+// allocation, their block in the bracket data file and the active test; and the conversion of the
+// bracket loads F, H into the node forces N, M, V and back.
+#pragma once
+
+#include <cstdio>
+
+struct Konsole_Record;
+struct Konsole_Side_Record;
+
+enum { KONSOLE_LOAD_NAME = 48, KONSOLE_LOAD_VALUES = 16, KONSOLE_LOAD_FILE_NAME = 40 };
+// Index of the values: side k (0 right, 1 left) holds F, H, N, M, V from 5k; the column row
+// (N, M, V below the node, then above) from 10.
+enum {
+    KLC_F = 0, KLC_H = 1, KLC_N = 2, KLC_M = 3, KLC_V = 4,
+    KLC_SIDE = 5,
+    KLC_COLUMN = 10
+};
+
+struct Konsole_Load_Case {
+    char name[KONSOLE_LOAD_NAME];  // NUL terminated; an empty case holds " "
+    double v[KONSOLE_LOAD_VALUES]; // N and Nmm
+};
+static_assert(sizeof(Konsole_Load_Case) == 176, "a load case is 176 bytes");
+
+void Konsole_Default_Loads(Konsole_Record *r, int count, int fatigue);
+int Konsole_Write_Loads(FILE *file, Konsole_Record *r);
+int Konsole_Read_Loads(FILE *file, Konsole_Record *r);
+int Konsole_Load_Case_Active(const Konsole_Record *r, int side, int load_case, int fatigue);
+void Konsole_Copy_Loads(const Konsole_Record *source, Konsole_Record *target);
+
+// Load conversion of the ULS cases and fatigue combinations of the sides in use.
+void Konsole_Convert_Loads(Konsole_Record *r, int uls, int fatigue, FILE *list);
+// Depth of the bracket's system axis below its top edge at the column face, mm.
+double Konsole_Axis_Depth(const Konsole_Side_Record *side);

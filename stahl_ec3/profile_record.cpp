@@ -1,0 +1,300 @@
+// The member section record: clearing, copying, comparison, root sizes, side angle, symmetry,
+// type families and plate thicknesses, the text record of version 11 with the readers of every
+// older version, and the two rolled presets with their catalogue dimensions.
+#include "profile_record.h"
+
+#include "file_token.h"
+#include "rec_version.h"
+#include "str_rec.h"
+#include "vexowin_msg.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+const double kSqrt2 = 1.4142135623730951;
+
+// Whether the new profile manager is installed; there is none on this system.
+int profile_manager_installed() { return 0; }
+
+bool i_family(int type) { return Profile_Type_Matches(4, type) != 0; }
+
+void set_name(Profile_Record *p, const char *name) {
+    Str_Copy_Bounded(p->name, name, sizeof p->name);
+    Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+}
+
+bool near(double a, double b) { return std::fabs(a - b) <= 0.01; }
+} // namespace
+
+const char *Profile_Type_Name(int type) {
+    static const char *const names[18] = {
+        "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
+        "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
+        "U-Profil  ", "W-Profil  ", "Z-Profil  ", "\xAB" "I-Profil ", "Hohlkasten", "Trapez    "};
+    if (type < 0 || type > 17) return names[0];
+    return names[type];
+}
+
+void Profile_Clear(Profile_Record *p) {
+    if (!p) return;
+    std::memset(p, 0, sizeof *p);
+    Mat_Clear(&p->mat);
+    p->manager_present = profile_manager_installed();
+    set_name(p, "");
+}
+
+void Profile_Copy(const Profile_Record *source, Profile_Record *target) {
+    if (!target) return;
+    Profile_Clear(target);
+    if (!source) return;
+    const int manager = target->manager_present;
+    *target = *source;
+    target->manager_present = manager;
+    Mat_Copy(&source->mat, &target->mat);
+}
+
+int Profile_Equal(const Profile_Record *a, const Profile_Record *b) {
+    if (!a || !b) return 0;
+    if (a->origin != b->origin) return 0;
+    if (!Mat_Equals(&a->mat, &b->mat)) return 0;
+    if (a->origin == PROFILE_ORIGIN_IMPORTED) return 1;
+    if (a->type != b->type) return 0;
+    if (std::memcmp(a->name, b->name, sizeof a->name) != 0) return 0;
+    if (!near(a->h, b->h) || !near(a->t_w, b->t_w) || !near(a->b_o, b->b_o) ||
+        !near(a->overhang_top, b->overhang_top) || !near(a->t_o, b->t_o) || !near(a->b_u, b->b_u) ||
+        !near(a->overhang_bottom, b->overhang_bottom) || !near(a->t_u, b->t_u))
+        return 0;
+    if (a->rolled != b->rolled) return 0;
+    if (a->rolled) {
+        if (!near(a->r_top, b->r_top) || !near(a->r_bottom, b->r_bottom) || !near(a->r2_top, b->r2_top) ||
+            !near(a->r2_bottom, b->r2_bottom))
+            return 0;
+    } else {
+        if (!near(a->a_top, b->a_top) || !near(a->a_bottom, b->a_bottom)) return 0;
+        if (a->full_pen_top != b->full_pen_top || a->full_pen_bottom != b->full_pen_bottom) return 0;
+    }
+    return a->hot_finished == b->hot_finished;
+}
+
+void Profile_Root_Sizes(const Profile_Record *p, double *root_top, double *root_bottom, double *toe_top,
+                        double *toe_bottom) {
+    double rt = 0, rb = 0, tt = 0, tb = 0;
+    if (p && p->origin != PROFILE_ORIGIN_IMPORTED) {
+        if (p->rolled) {
+            rt = p->r_top;
+            rb = p->r_bottom;
+            tt = p->r2_top;
+            tb = p->r2_bottom;
+        } else {
+            rt = p->full_pen_top ? 0.0 : kSqrt2 * p->a_top;
+            rb = p->full_pen_bottom ? 0.0 : kSqrt2 * p->a_bottom;
+        }
+        switch (p->type) {
+        case 1: case 2: case 9:
+            rt = rb = tt = tb = 0;
+            break;
+        case 3: case 6: case 12:
+            rb = 0;
+            if (!p->rolled) rt = 0;
+            break;
+        case 8:
+            if (!p->rolled) rt = rb = 0;
+            break;
+        case 11: case 15:
+            rb = 0;
+            break;
+        case 16: case 17:
+            rt = rb = 0;
+            break;
+        case 4: case 5: case 7: case 10: case 13:
+            if (p->t_w + 2 * rt > p->b_o) rt = 0;
+            if (p->t_w + 2 * rb > p->b_u) rb = 0;
+            break;
+        default:
+            break;
+        }
+    }
+    if (root_top) *root_top = rt;
+    if (root_bottom) *root_bottom = rb;
+    if (toe_top) *toe_top = tt;
+    if (toe_bottom) *toe_bottom = tb;
+}
+
+double Profile_Side_Angle(const Profile_Record *p) {
+    if (!p || std::fabs(p->b_u - p->b_o) <= 0.001) return 0.0;
+    const double half = (p->b_u - p->b_o) / 2;
+    if (p->type == 17) return std::atan(half / p->h);
+    if (p->type == 16) return std::atan(half / (p->h - p->t_o - p->t_u));
+    return 0.0;
+}
+
+void Profile_Make_Symmetric(Profile_Record *p) {
+    if (!p || p->origin != PROFILE_ORIGIN_PARAMETRIC) return;
+    if (i_family(p->type)) {
+        p->b_u = p->b_o;
+        p->t_u = p->t_o;
+        if (p->rolled) {
+            p->r_bottom = p->r_top;
+            p->r2_bottom = p->r2_top;
+        } else {
+            p->a_bottom = p->a_top;
+        }
+    } else if (p->type == 16) {
+        p->b_u = p->b_o;
+        p->t_u = p->t_o;
+    } else if (p->type == 3 || p->type == 17) {
+        p->t_o = p->t_w;
+        p->t_u = p->t_w;
+        if (p->type == 3 && p->rolled) p->r2_bottom = p->r2_top;
+    }
+}
+
+int Profile_Type_Matches(int family, int type) {
+    int rep = type;
+    if (type == 6 || type == 12)
+        rep = 12;
+    else if (type == 8 || type == 9)
+        rep = 9;
+    else if (type == 11 || type == 15)
+        rep = 11;
+    else if (type == 14)
+        rep = 14;
+    else if (type >= 4 && type <= 15)
+        rep = 4;
+    return rep == family ? 1 : 0;
+}
+
+static double thickness_extreme(const Profile_Record *p, bool largest) {
+    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= 0 || p->type > 17) return 0.0;
+    auto pick = [largest](double a, double b) { return largest ? std::fmax(a, b) : std::fmin(a, b); };
+    switch (p->type) {
+    case 1: return std::fmin(p->h, p->t_w);
+    case 2: return p->h;
+    case 9: return p->t_w;
+    case 4: case 5: case 7: case 10: case 13: case 16:
+        return pick(pick(p->t_w, p->t_o), p->t_u);
+    default:
+        return pick(p->t_w, p->t_o);
+    }
+}
+
+double Profile_Max_Thickness(const Profile_Record *p) { return thickness_extreme(p, true); }
+double Profile_Min_Thickness(const Profile_Record *p) { return thickness_extreme(p, false); }
+
+double Profile_Trapezoid_Area(double height, double width_1, double width_2) {
+    if (width_2 - width_1 > 0.001) return height * (width_1 + width_2) / 2;
+    return height * width_1;
+}
+
+double Profile_Flange_Outstand(const Profile_Record *p) {
+    if (!p) return 0.0;
+    const double v = (std::fmin(p->b_o, p->b_u) - p->t_w) / 2;
+    return v > 0 ? v : 0.0;
+}
+
+int Profile_Write(FILE *file, Profile_Record *p) {
+    if (!file || !p) return 1;
+    char name[PROFILE_NAME_LEN + 1];
+    Str_Copy_Bounded(name, p->name, sizeof name);
+    Str_Pad_Blanks(name, PROFILE_NAME_LEN + 1);  // never an empty token
+    Str_Blank_To_Tilde(name);
+    if (std::fprintf(file, " %d\n", PROFILE_FILE_VERSION) < 0) return 1;
+    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->origin, p->type, p->h, p->t_w,
+                     p->b_o, p->t_o, p->b_u, p->t_u, p->rolled, p->r_top, p->a_top, p->a_bottom) < 0)
+        return 1;
+    if (std::fprintf(file, " %s\n", name) < 0) return 1;
+    if (Mat_Write(file, &p->mat) != 0) return 1;
+    if (std::fprintf(file, " %lf %d\n", p->r2_top, p->manager_present) < 0) return 1;
+    if (std::fprintf(file, " %lf %lf %d %d\n", p->overhang_top, p->overhang_bottom, p->full_pen_top,
+                     p->full_pen_bottom) < 0)
+        return 1;
+    if (std::fprintf(file, " %d %lf %lf\n", p->hot_finished, p->r_bottom, p->r2_bottom) < 0) return 1;
+    return 0;
+}
+
+namespace {
+int shown_new_manager = 0;
+int shown_missing_manager = 0;
+
+int bottom_from_top(Profile_Record *p) {
+    p->r_bottom = p->r_top;
+    p->r2_bottom = p->r2_top;
+    return 0;
+}
+} // namespace
+
+int Profile_Read(FILE *file, Profile_Record *p) {
+    if (!file || !p) return 1;
+    Profile_Clear(p);
+    int version = 0;
+    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Rec_Check_Version(version, PROFILE_FILE_VERSION, 0)) return 1;
+    if (version < 0) version = 0;
+    if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->origin, &p->type, &p->h, &p->t_w, &p->b_o,
+                    &p->t_o, &p->b_u, &p->t_u, &p->rolled, &p->r_top, &p->a_top, &p->a_bottom) != 12)
+        return 1;
+    if (version >= 1) {
+        char name[PROFILE_NAME_LEN + 1];
+        if (File_Read_Token(file, name, sizeof name) < 0) return 1;
+        Str_Tilde_To_Blank(name);
+        set_name(p, name);
+    }
+    if (Mat_Read(file, &p->mat) != 0) return 1;
+    if (version <= 1) {
+        // Library records of these versions would be fetched again by name; there is no catalogue
+        // here, so they keep what they read. Parametric and imported types above 1 move up by one.
+        if (p->origin != PROFILE_ORIGIN_LIBRARY && p->type > 1) p->type += 1;
+    }
+    if (version >= 3 && std::fscanf(file, "%lf", &p->r2_top) != 1) return 1;
+    const int installed = profile_manager_installed();
+    if (version <= 3) {
+        p->manager_present = installed;
+        if (installed && p->origin == PROFILE_ORIGIN_LIBRARY && !shown_new_manager && !Rec_Quiet_Mode) {
+            shown_new_manager = 1;
+            PrintMessage("%s", "!! Der neue Profilmanager ist verf\x81gbar !!\n"
+                               "Bitte kontrollieren Sie die gew\x84hlten Profile.");
+        }
+    } else {
+        int stored = 0;
+        if (std::fscanf(file, "%d", &stored) != 1) return 1;
+        if (stored && !installed && p->origin == PROFILE_ORIGIN_LIBRARY) {
+            if (!shown_missing_manager && !Rec_Quiet_Mode) {
+                shown_missing_manager = 1;
+                PrintMessage("%s", "!! ACHTUNG !!\nDer neue Profilmanager ist nicht verf\x81gbar.\n"
+                                   "Die betroffenen Profile werden parametrisiert angezeigt.");
+            }
+            p->origin = PROFILE_ORIGIN_PARAMETRIC;
+        }
+        p->manager_present = installed;
+    }
+    if (version <= 4) return bottom_from_top(p);
+    if (std::fscanf(file, "%lf%lf", &p->overhang_top, &p->overhang_bottom) != 2) return 1;
+    if (version == 5) return bottom_from_top(p);
+    if (std::fscanf(file, "%d%d", &p->full_pen_top, &p->full_pen_bottom) != 2) return 1;
+    if (version <= 9) return bottom_from_top(p);
+    if (std::fscanf(file, "%d", &p->hot_finished) != 1) return 1;
+    if (version == 10) return bottom_from_top(p);
+    if (std::fscanf(file, "%lf %lf", &p->r_bottom, &p->r2_bottom) != 2) return 1;
+    return 0;
+}
+
+static void preset_rolled_i(Profile_Record *p, int type, const char *name, double h, double b, double t_w,
+                            double t_f, double r) {
+    if (!p) return;
+    Profile_Clear(p);
+    Mat_Init(&p->mat);
+    p->origin = PROFILE_ORIGIN_PARAMETRIC;
+    p->type = type;
+    p->h = h;
+    p->t_w = t_w;
+    p->b_o = p->b_u = b;
+    p->t_o = p->t_u = t_f;
+    p->rolled = 1;
+    p->r_top = p->r_bottom = r;
+    set_name(p, name);
+    Profile_Build(p, nullptr, 0, "");
+}
+
+void Profile_Preset_HE280A(Profile_Record *p) { preset_rolled_i(p, 5, "HE280A", 270, 280, 8, 13, 24); }
+void Profile_Preset_IPE200(Profile_Record *p) { preset_rolled_i(p, 4, "IPE200", 200, 100, 5.6, 8.5, 12); }

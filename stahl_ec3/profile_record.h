@@ -1,0 +1,89 @@
+// Member section record: origin, shape type, dimensions, rolled roots or welds, the section values
+// that validation fills, material and name; the small operations on it (clear, copy, compare, root
+// sizes, families, thicknesses), its versioned text record and the two rolled presets.
+#pragma once
+
+#include <cstdio>
+
+#include "mat_record.h"
+
+enum { PROFILE_ORIGIN_PARAMETRIC = 0, PROFILE_ORIGIN_LIBRARY = 1, PROFILE_ORIGIN_IMPORTED = 2 };
+enum { PROFILE_FILE_VERSION = 11, PROFILE_NAME_LEN = 39 };
+
+struct Profile_Record {
+    int origin;              // PROFILE_ORIGIN_*
+    int type;                // 0 default, 1 flat .. 17 trapezoid; I family 4, 5, 7, 10, 13
+    double h;                // first dimension (depth, diameter, leg length)
+    double t_w;              // second dimension (web, wall or leg thickness)
+    double b_o;              // top flange width (third dimension)
+    double t_o;              // top flange thickness (fourth dimension)
+    double b_u;              // bottom flange width
+    double t_u;              // bottom flange thickness
+    double overhang_top;     // type 16: top flange overhang beyond each web
+    double overhang_bottom;  // type 16: bottom flange overhang beyond each web
+    int rolled;              // 1 rolled (radii), 0 welded (throats)
+    double r_top;            // root radius at the top junction
+    double r_bottom;         // root radius at the bottom junction
+    double r2_top;           // toe radius at the top flange tips
+    double r2_bottom;        // toe radius at the bottom flange tips
+    double a_top;            // fillet weld throat at the top junction
+    double a_bottom;         // fillet weld throat at the bottom junction
+    int full_pen_top;        // 1: top junction welded through
+    int full_pen_bottom;     // 1: bottom junction welded through
+    int hot_finished;        // types 8 and 9: 1 hot finished
+    // section values, written only by Profile_Build
+    double d_w;              // web depth between roots or welds
+    double cf_top;           // top flange width without root
+    double cf_bottom;        // bottom flange width without root
+    double A_vy;
+    double A_vz;
+    double A;
+    double U;
+    double y_s;
+    double z_s;              // centroid depth below the top edge
+    double y_M;
+    double z_M;
+    double I_y;
+    double I_z;
+    double I_yz;
+    double I_T;
+    double I_w;
+    double alpha;
+    double W_pl_y;
+    double W_pl_z;
+    int symmetric;
+    int manager_present;     // the new profile manager was there when cleared or read
+    Material_Record mat;
+    char name[PROFILE_NAME_LEN + 1];  // blank padded to 39 characters
+};
+
+// Type names, 10 characters blank padded.
+const char *Profile_Type_Name(int type);
+
+void Profile_Clear(Profile_Record *p);
+void Profile_Copy(const Profile_Record *source, Profile_Record *target);
+int Profile_Equal(const Profile_Record *a, const Profile_Record *b);
+void Profile_Root_Sizes(const Profile_Record *p, double *root_top, double *root_bottom, double *toe_top,
+                        double *toe_bottom);
+double Profile_Side_Angle(const Profile_Record *p);
+void Profile_Make_Symmetric(Profile_Record *p);
+// 1 when the family representative of the type is the given family (4 I, 9 hollow, 11 T, 12 channel).
+int Profile_Type_Matches(int family, int type);
+double Profile_Max_Thickness(const Profile_Record *p);
+double Profile_Min_Thickness(const Profile_Record *p);
+double Profile_Trapezoid_Area(double height, double width_1, double width_2);
+// (min(b_o, b_u) - t_w) / 2, not below 0: the outstand of the narrower flange.
+double Profile_Flange_Outstand(const Profile_Record *p);
+
+// Text record, version 11. 0 ok, 1 on a missing argument, a failed write or a read error.
+int Profile_Write(FILE *file, Profile_Record *p);
+int Profile_Read(FILE *file, Profile_Record *p);
+
+// The rolled sections "HE280A" and "IPE200", carried here with their catalogue dimensions.
+void Profile_Preset_HE280A(Profile_Record *p);
+void Profile_Preset_IPE200(Profile_Record *p);
+
+// Completes and checks a section: derived dimensions and the section values of the shapes it knows;
+// a faulty description is reported with the label (list and/or message box, none when quiet).
+// 0 when the section is usable.
+int Profile_Build(Profile_Record *p, FILE *list, int box, const char *label);
