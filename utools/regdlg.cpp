@@ -95,6 +95,12 @@ void paint_strip(Level &L, const Strip &s) {
     Draw_Register_of_PS(L.reg);
 }
 
+// An event of a page goes to its row table first, then to its view area.
+void page_event(const Page_State &st) {
+    if (st.table >= 0 && TabEdit_Handle_Event(st.table) != 0) return;
+    if (st.area >= 0) SvArea_Handle_Event(st.area);
+}
+
 int first_selectable(const Level &L) {
     for (int j = 0; j < L.n; ++j)
         if (L.pages[j].kind == 1) return j;
@@ -128,7 +134,11 @@ int run(Level &L, RegDlg_Descriptor *d, Geometry g, Strip strip, int type, int d
             Elem_Bind_Area(st.escape, st.area, ax1, ay1, ax2, ay2, &L.dx, &L.dy);
         }
         st.table_shown = 1;
-        st.table = -1;  // row tables are not part of these pages
+        st.table = -1;
+        if (p.row_size > 0) {
+            int tx2 = p.table_width >= 1 ? p.table_x + p.table_width : (ax2 - ax1) - vs - 10;
+            st.table = TabEdit_Create(st.area, p.table_top, p.table_x, tx2, 20, p.row_size, p.row_callback);
+        }
         SvArea_Set_Active(st.area, 0);
         Change_Activity_PS(st.escape, 0);
     }
@@ -178,6 +188,7 @@ int run(Level &L, RegDlg_Descriptor *d, Geometry g, Strip strip, int type, int d
                 SvArea_Clear(st.area);
                 Elem_Begin_Area(st.area);
                 p.builder(st.area, st.table);
+                if (st.table >= 0 && st.table_shown) TabEdit_Draw(st.table);
                 RegDlg_Page &pm = L.pages[L.selected];
                 if (pm.scroll_x > 0 || pm.scroll_y > 0) {
                     SvArea_Set_Scroll_Fraction(st.area, pm.scroll_x, pm.scroll_y);
@@ -212,14 +223,13 @@ int run(Level &L, RegDlg_Descriptor *d, Geometry g, Strip strip, int type, int d
             Elem_Hover_Set_Active(1);
             if (!handled) {
                 if (L.reg && code >= 1000 && code < 1000 + n) RegDlg_Select_Page(code - 1000);
-                else if (code >= 2000 && code < 2000 + n && L.ps[(std::size_t)(code - 2000)].area >= 0)
-                    SvArea_Handle_Event(L.ps[(std::size_t)(code - 2000)].area);
+                else if (code >= 2000 && code < 2000 + n) page_event(L.ps[(std::size_t)(code - 2000)]);
             }
         } else if (L.reg && code >= 1000 && code < 1000 + n) {
             if (L.simple) L.selected = code - 1000;
             else RegDlg_Select_Page(code - 1000);
-        } else if (code >= 2000 && code < 2000 + n && L.ps[(std::size_t)(code - 2000)].area >= 0) {
-            SvArea_Handle_Event(L.ps[(std::size_t)(code - 2000)].area);
+        } else if (code >= 2000 && code < 2000 + n) {
+            page_event(L.ps[(std::size_t)(code - 2000)]);
         }
         if (!cancel && !ok) {
             if (g_req_cancel) cancel = true;
@@ -257,6 +267,7 @@ void end_level(Level &L, RegDlg_Descriptor *d, bool bind_hover, bool simple) {
         Page_State &st = L.ps[(std::size_t)j];
         if (st.area < 0) continue;
         SvArea_Get_Scroll_Fraction(st.area, &L.pages[j].scroll_x, &L.pages[j].scroll_y);
+        TabEdit_Release_Area_Tables(st.area);
         SvArea_Close(st.area);
         if (bind_hover) Elem_Unbind_Area();
     }

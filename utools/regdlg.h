@@ -4,6 +4,8 @@
 // may nest (opened from a callback) up to five levels.
 #pragma once
 
+#include "tab_edit.h"
+
 struct RegDlg_Descriptor {
     int type;
     int element_reserve;
@@ -36,11 +38,11 @@ struct RegDlg_Page {
     int x, y, width, height;
     int hslider, vslider;
     double scroll_x, scroll_y;  // scroll position (fractions) kept from the last closing; -1 none
-    int row_size;
+    int row_size;             // bytes of a row of the page's row table; 0: the page has no table
     int table_width;
     int table_x;
     int table_top;
-    void (*row_callback)(void);
+    TabEdit_Row_Fn row_callback;
     void (*table_callback)(int table);
     void (*builder)(int area, int table);
     int (*page_check)(int table);

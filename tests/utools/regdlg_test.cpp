@@ -325,3 +325,49 @@ TEST_F(Dlg, SimpleRunnerUsesItsOwnCodes) {
 }
 
 } // namespace
+
+namespace {
+
+struct Load_Row {
+    double value;
+};
+int g_rows_drawn = 0;
+void draw_row(int, int area, int x, int y, void *row) {
+    ++g_rows_drawn;
+    SvArea_Add_Float_Field(area, x + 40, y, &static_cast<Load_Row *>(row)->value, "%8.2f", 0, BLACK_CI, nullptr);
+}
+int g_table_handle = -2;
+void fill_table(int table) {
+    g_table_handle = table;
+    Load_Row rows[3] = {{1.5}, {2.5}, {3.5}};
+    for (const Load_Row &r : rows) TabEdit_Append_Row(table, &r);
+}
+void table_page(int, int) {}
+
+TEST_F(Dlg, PageWithARowTable) {
+    RegDlg_Descriptor d = descriptor(0, "Lasten");
+    RegDlg_Page page;
+    RegDlg_Init_Pages(1, &page);
+    page.builder = table_page;
+    page.row_size = sizeof(Load_Row);
+    page.row_callback = draw_row;
+    page.table_callback = fill_table;
+    g_rows_drawn = 0, g_table_handle = -2;
+    plat::clear_texts_drawn();
+    d.preset_exit = 200;
+    EXPECT_EQ(RegDlg_Run_Single(&d, &page), 1);
+    ASSERT_GE(g_table_handle, 0);
+    EXPECT_GE(g_rows_drawn, 3);                         // each row drawn by the row callback
+    EXPECT_NE(plat::find_drawn_text("    2.50"), nullptr);
+    // a page without row size gets no table
+    RegDlg_Page plain;
+    RegDlg_Init_Pages(1, &plain);
+    plain.builder = table_page;
+    plain.table_callback = fill_table;
+    g_table_handle = -2;
+    d.preset_exit = 200;
+    EXPECT_EQ(RegDlg_Run_Single(&d, &plain), 1);
+    EXPECT_EQ(g_table_handle, -1);
+}
+
+} // namespace
