@@ -6,6 +6,7 @@
 #include "mdraw.h"
 #include "regdlg.h"
 #include "svarea.h"
+#include "text_blocks.h"
 #include "vexowin.h"
 
 #include <algorithm>
@@ -263,11 +264,8 @@ int Elem_Remark_Dialog(char **text) {
         RegDlg_Init_Pages(1, &page);
         ready = true;
     }
-    // working copy of at most 5000 characters (a single line feed for no text), zero-filled
-    char *copy = static_cast<char *>(std::calloc(kRemarkMax + 1, 1));
+    char *copy = TextBlock_Copy_Part(*text, kRemarkMax);
     if (!copy) return 0;
-    if (*text) std::strncpy(copy, *text, kRemarkMax);
-    else copy[0] = '\n';
     char *outer = g_edit;
     g_edit = copy;
     d.type = 0;
