@@ -371,3 +371,26 @@ TEST_F(Dlg, PageWithARowTable) {
 }
 
 } // namespace
+
+namespace {
+
+void status_text(char *text) { std::snprintf(text, 200, "%s", "Bereit zur Berechnung"); }
+int refuse_to_page_two(int, int new_page) { return new_page == 2; }
+
+TEST_F(Dlg, StatusLineAndRefusedPageSwitch) {
+    RegDlg_Descriptor d = descriptor(0, "Status");
+    d.status = status_text;
+    d.page_switch_check = refuse_to_page_two;
+    RegDlg_Page pages[3];
+    RegDlg_Init_Pages(3, pages);
+    for (RegDlg_Page &p : pages) p.builder = page_a;
+    plat::clear_texts_drawn();
+    plat::script_code(1002);  // refused by the page-switch check
+    plat::script_code(1001);
+    plat::script_code(200);
+    EXPECT_EQ(RegDlg_Run_Register(&d, 3, pages), 1);
+    EXPECT_EQ(d.last_page, 1);
+    EXPECT_NE(plat::find_drawn_text("Bereit zur Berechnung"), nullptr);
+}
+
+} // namespace
