@@ -75,11 +75,11 @@ TEST(PlotArcs, HugeAndNonFiniteAnglesEndAtOnce) {
     // whole turns are taken at once: -3600 degrees is 0, a start of -1e300 still ends
     Session d(-2, -2, 2, 2, 1, 1, 0);
     Plot_Arc(0, 0, 2, -3600, 10);
+    Plot_Arc(0, 0, 2, -1e300, 10);
+    Plot_Filled_Sector(0, 0, 2, 1e300, -1e300);
     auto v = numbers(with_prefix(d.records(), " 1  ")[0]);
     EXPECT_NEAR(v[0], 1, 1e-9);
     EXPECT_NEAR(v[1], 0, 1e-9);
-    Plot_Arc(0, 0, 2, -1e300, 10);
-    Plot_Filled_Sector(0, 0, 2, 1e300, -1e300);
     Session e(-2, -2, 2, 2, 1, 1, 0, 1);
     Plot_Arc(0, 0, 2, -INFINITY, 10);
     Plot_Arc(0, 0, 2, 0, NAN);
