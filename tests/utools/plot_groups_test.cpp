@@ -3,6 +3,7 @@
 #include "plot_groups.h"
 #include "plot_lines.h"
 #include "plot_test_util.h"
+#include "vexowin_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,12 @@ TEST(PlotGroups, PackAndUnpack) {
     Plot_Unpack_Rgb(0x8000FF, &r, nullptr, &b);
     EXPECT_EQ(r, 255);
     EXPECT_EQ(b, 128);
+}
+
+TEST(PlotGroups, LighterAndDarkerScreenColours) {
+    // red 0xBBGGRR = 0x0000FF: 20 % lighter is (255, 51, 51), 50 % darker (128, 0, 0)
+    EXPECT_EQ(Plot_Lighter_Colour_Index(0x0000FF, 20), Nearest_RGB_Color(255, 51, 51));
+    EXPECT_EQ(Plot_Darker_Colour_Index(0x0000FF, 50), Nearest_RGB_Color(128, 0, 0));
+    // a light grey raised beyond white stays white on the screen
+    EXPECT_EQ(Plot_Lighter_Colour_Index(0xC8C8C8, 50), Nearest_RGB_Color(255, 255, 255));
 }
