@@ -418,6 +418,14 @@ void XMasque_Destroy_Model(XMasque_Model *model) {
     if (!model) return;
     for (XMasque_Group *g : model->groups)
         if (g) destroy_group(g);
+    // A curve may be linked to a curve that comes earlier in the list: every link is released
+    // before the first curve is freed.
+    for (XMasque_Curve *c : model->curves) {
+        if (c && c->link) {
+            XElem_Release(&c->link->h);
+            c->link = nullptr;
+        }
+    }
     for (XMasque_Curve *c : model->curves)
         if (c) destroy_curve(c);
     for (XMasque_Edge *e : model->edges)
