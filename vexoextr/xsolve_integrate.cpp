@@ -109,7 +109,9 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
             prep.prestrain[2] *= S;
             scaled = true;
         }
-        P = {prep.prestrain[0], prep.prestrain[1], prep.prestrain[2], 0.0};
+        // The prestrain's direction belongs to the model's own frame (as in the point stress),
+        // while the working frame here is already turned by the state's angle.
+        P = {prep.prestrain[0] - state->angle, prep.prestrain[1], prep.prestrain[2], 0.0};
         hasP = true;
     }
 
