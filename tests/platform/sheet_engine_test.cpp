@@ -4,7 +4,7 @@
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "vexowin.h"
-#include "vexowin_frame.h"
+#include "vexowin_env.h"
 
 #include <gtest/gtest.h>
 

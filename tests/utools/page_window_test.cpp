@@ -4,7 +4,7 @@
 // the Xvfb started here is always stopped again.
 #include "demo_page.h"
 #include "plat_script.h"
-#include "vexowin_frame.h"
+#include "vexowin_env.h"
 
 #include <gtest/gtest.h>
 
