@@ -453,7 +453,7 @@ int XMasque_Prepare_Curves(XMasque_Model *model) {
     if (!model) return 0;
     model->flags &= ~XMASQUE_HAS_PRESTRAIN;
     int ok = 1;
-    for (XMasque_Curve *c : model->curves) {
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves)) {
         if (!c || !XMasque_Prepare_Curve(c, &model->setting)) {
             ok = 0;
             continue;
@@ -467,7 +467,7 @@ int XMasque_Prepare_Curves(XMasque_Model *model) {
 int XMasque_Prepare_Curves_Trimmed(XMasque_Model *model, int mode) {
     if (!model) return 0;
     XMasque_Prepare_Curves(model);
-    for (XMasque_Curve *c : model->curves) {
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves)) {
         if (!c) continue;
         XMasque_Prepared &p = c->prep;
         if (mode == 1 || mode == 2) split_at_zero(p);

@@ -159,7 +159,7 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
         XSolve_Integrate_Points(nullptr, &prep, group, w, target, flags);
         break;
     case 1:
-        for (void *p : group->items) {
+        for (void *p : XMasque_Items<void>(group->items)) {
             auto *e = static_cast<XMasque_Edge *>(p);
             if (!e) continue;
             XSolve_Integrate_Edge(nullptr, &prep, e->start, e->end, w, target, flags);
@@ -220,7 +220,7 @@ int XSolve_Integrate_Model(XMasque_Model *model, const XSolve_Strain_State *stat
     XMasque_Prepare_Model(model, 0);
 
     int ok = 1;
-    for (XMasque_Group *grp : model->groups) {
+    for (XMasque_Group *grp : XMasque_Items<XMasque_Group>(model->groups)) {
         if (!grp) continue;
         XMasque_Curve *K = grp->curve;
         if (!K) {
