@@ -46,7 +46,8 @@ inline void dump(const XMasque_Model *m) {
 }
 
 // Runs the numeric paths over a read model: preparation, hull and limit planes, resultants with
-// derivatives, section values, extremes, domain states and utilisation.
+// derivatives, section values, extremes, domain states, sensitivity, utilisation, mean prestrain
+// and the split parts of the axial force.
 inline void exercise(XMasque_Model *m) {
     const int32_t mode = XSolve_Get_Mode();
     XSolve_Set_Mode(0x10000);
@@ -68,6 +69,13 @@ inline void exercise(XMasque_Model *m) {
         XSolve_Strain_Utilisation(m, &s, out);
     }
     XSolve_Section_Values(m, 0xfffffff, 3, values);
+    XSolve_Mean_Prestrain(m, 0xfffffff, &st);
+    XSolve_Split_Resultants(m, &states[1], 1.0, out);
+    const double req[2] = {0.2, 10.0};
+    double sens[4];
+    XSolve_Domain_Sensitivity(m, req, 0.0, sens);
+    XMasque_Set_Mode_Flag(m, 1);  // domain states from the convex hull
+    XSolve_Domain_Sensitivity(m, req, 0.0, sens);
     XSolve_Set_Mode(mode);
 }
 

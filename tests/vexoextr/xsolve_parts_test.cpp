@@ -24,6 +24,34 @@ XMasque_Curve *prestressed_steel(XMasque_Model *m, double epsV, double curv, dou
     return law_curve(m, 2, "DWQB", law);
 }
 
+// The derivative block T[0..2][0..2] of the state against central differences of the resultants.
+void expect_jacobian_matches(XMasque_Model *m, const XSolve_Strain_State &s) {
+    XSolve_Result res;
+    ASSERT_EQ(XSolve_Integrate(m, &s, 1.0, &res), 1);
+    double p[4];
+    XSolve_Plane_From_Strain(&s, p);
+    double tmax = 0.0;
+    for (double t : res.t) tmax = std::fmax(tmax, std::fabs(t));
+    for (int i = 0; i < 3; ++i) {
+        const double h = 1e-5;
+        double pp[4], pm[4];
+        for (int k = 0; k < 4; ++k) pp[k] = pm[k] = p[k];
+        pp[i] += h;
+        pm[i] -= h;
+        XSolve_Strain_State sp, sm;
+        XSolve_Strain_From_Plane(pp, &sp);
+        XSolve_Strain_From_Plane(pm, &sm);
+        double Rp[4], Rm[4];
+        XSolve_Resultants(m, &sp, 1.0, Rp);
+        XSolve_Resultants(m, &sm, 1.0, Rm);
+        for (int j = 0; j < 3; ++j) {
+            const double fd = (Rp[j] - Rm[j]) / (2 * h);
+            EXPECT_NEAR(XSolve_T(res, i, j), fd, 2e-3 * (std::fabs(fd) + 1e-3 * tmax))
+                << s.angle << "," << s.strain << "," << s.curvature << " T[" << i << "][" << j << "]";
+        }
+    }
+}
+
 }  // namespace
 
 // A point of area 1e-3 at (0.1, 0.3) of steel: the curve prestrain adds
@@ -70,32 +98,8 @@ TEST(XSolvePrestrain, DerivativesWithACurvedPrestrain) {
     XSolve_Set_Factors(nullptr);
     ModelPtr mp;
     rectangle(mp.m, prestressed_steel(mp.m, 0.3, 8.0, 0.4), -0.05, -0.1, 0.05, 0.1);
-    for (const XSolve_Strain_State &s : {XSolve_Strain_State{0.9, 0.2, 10.0, 0}, XSolve_Strain_State{3.5, -0.4, 20.0, 0}}) {
-        XSolve_Result res;
-        ASSERT_EQ(XSolve_Integrate(mp.m, &s, 1.0, &res), 1);
-        double p[4];
-        XSolve_Plane_From_Strain(&s, p);
-        double tmax = 0.0;
-        for (double t : res.t) tmax = std::fmax(tmax, std::fabs(t));
-        for (int i = 0; i < 3; ++i) {
-            const double h = 1e-5;
-            double pp[4], pm[4];
-            for (int k = 0; k < 4; ++k) pp[k] = pm[k] = p[k];
-            pp[i] += h;
-            pm[i] -= h;
-            XSolve_Strain_State sp, sm;
-            XSolve_Strain_From_Plane(pp, &sp);
-            XSolve_Strain_From_Plane(pm, &sm);
-            double Rp[4], Rm[4];
-            XSolve_Resultants(mp.m, &sp, 1.0, Rp);
-            XSolve_Resultants(mp.m, &sm, 1.0, Rm);
-            for (int j = 0; j < 3; ++j) {
-                const double fd = (Rp[j] - Rm[j]) / (2 * h);
-                EXPECT_NEAR(XSolve_T(res, i, j), fd, 2e-3 * (std::fabs(fd) + 1e-3 * tmax))
-                    << s.angle << " T[" << i << "][" << j << "]";
-            }
-        }
-    }
+    for (const XSolve_Strain_State &s : {XSolve_Strain_State{0.9, 0.2, 10.0, 0}, XSolve_Strain_State{3.5, -0.4, 20.0, 0}})
+        expect_jacobian_matches(mp.m, s);
 }
 
 TEST(XSolvePrestrain, ReferenceOptionDropsThePrestrain) {
@@ -148,6 +152,22 @@ TEST(XSolveLinkedCurves, LinkedCurveAddsItsStressesWithTheFactor) {
         EXPECT_NEAR(XSolve_T(res, 0, 0), c.T00, 1e-9) << c.factor << " " << c.option;
         EXPECT_NEAR(res.r[2], -0.05 * c.N, 1e-9);  // R2 = -N y'
     }
+}
+
+// A steel plate linked to the concrete law with factor -1 (the concrete displaced by the steel),
+// beside a concrete rectangle: the derivative block includes the linked law in every direction.
+TEST(XSolveLinkedCurves, DerivativesIncludeTheLinkedLaw) {
+    XSolveSettingsGuard guard;
+    XSolve_Set_Factors(nullptr);
+    ModelPtr mp;
+    XMasque_Curve *concrete = material_copy(mp.m, "C30/37");
+    XMasque_Curve *steel = steel_curve(mp.m);
+    XMasque_Link_Curve(steel, concrete, -1.0);
+    rectangle(mp.m, concrete, -0.15, -0.25, 0.15, 0.25);
+    rectangle(mp.m, steel, -0.1, -0.22, 0.1, -0.2);
+    for (const XSolve_Strain_State &s : {XSolve_Strain_State{0.0, -1.0, 6.0, 0}, XSolve_Strain_State{1.3, -0.5, 12.0, 0},
+                                         XSolve_Strain_State{4.4, 0.2, 9.0, 0}})
+        expect_jacobian_matches(mp.m, s);
 }
 
 // Program-wide law factors: on the switched side the strain is scaled before the segment is
