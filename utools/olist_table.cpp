@@ -377,11 +377,14 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
             if (!(flags & 0x10)) continue;
             int dec = cols[c].decimals;
             auto rv = [&](int r) { return round_to(v[static_cast<size_t>(r)], dec); };
+            auto plain = [&](int r) { return !special_kind(v[static_cast<size_t>(r)]); };
             for (int m = 1; m + 1 < nrow; ++m) {
+                if (!plain(m - 1) || !plain(m) || !plain(m + 1)) continue;
                 double d1 = round_to(rv(m) - rv(m - 1), dec), d2 = round_to(rv(m + 1) - rv(m), dec);
                 if (d1 != 0.0 && d2 != 0.0 && (d1 > 0) != (d2 > 0)) part[static_cast<size_t>(m)] = 1;
             }
             for (int r = 0; r + 1 < nrow; ++r) {
+                if (!plain(r) || !plain(r + 1)) continue;
                 double a = rv(r), b = rv(r + 1);
                 if (a != 0.0 && b != 0.0 && (a > 0) != (b > 0)) part[static_cast<size_t>(r)] = part[static_cast<size_t>(r) + 1] = 1;
                 int k = g_compare_column;
@@ -523,13 +526,15 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
     for (int c = 0; c < ncol; ++c) {
         const std::string &t = title[static_cast<size_t>(c)];
         int dec = is_numeric(cols[c]) ? cols[c].decimals : 0;
-        int s = title_start(t, OList_Text_Width(t.c_str()), width[static_cast<size_t>(c)], align[static_cast<size_t>(c)], dec);
+        int s = title_start(t, OList_Text_Width(t.c_str()), width[static_cast<size_t>(c)] - foot_room[static_cast<size_t>(c)],
+                            align[static_cast<size_t>(c)], dec);
         put_at(title_line, cursor, start[static_cast<size_t>(c)] + s, t);
     }
     cursor = 0;
     for (int c = 0; c < ncol; ++c) {
         std::string u = is_numeric(cols[c]) ? cols[c].unit : "";
-        int s = title_start(u, OList_Text_Width(u.c_str()), width[static_cast<size_t>(c)], 0, cols[c].decimals);
+        int s = title_start(u, OList_Text_Width(u.c_str()), width[static_cast<size_t>(c)] - foot_room[static_cast<size_t>(c)], 0,
+                            is_numeric(cols[c]) ? cols[c].decimals : 0);
         put_at(unit_line, cursor, start[static_cast<size_t>(c)] + s, u);
     }
 

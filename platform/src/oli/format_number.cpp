@@ -27,6 +27,9 @@ const char *formatNumber(double x, int flags, int width, int decimals, int min_d
         std::snprintf(buf, sizeof buf, "%*s", flags == 882 ? 0 : width, "???");
         return buf;
     }
+    // halves go away from zero, as everywhere in the reports
+    double scale = std::pow(10.0, decimals);
+    if (std::fabs(x) * scale < 1e15) x = std::round(x * scale) / scale;
     if (flags == 882) {
         std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
         drop_negative_zero(buf);
