@@ -253,7 +253,7 @@ int OList_Find_Extreme(int mode, int count, const double *values, const int *fla
 
 int OList_Text_Width(const char *text) {
     if (!text) return 0;
-    double w = printed_chars(text);
+    double w = MT_String_Length(text);
     bool sub = false;
     for (const char *p = text; *p; ++p) {
         if (static_cast<unsigned char>(*p) == 0xCE && p[1]) {
