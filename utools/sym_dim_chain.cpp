@@ -28,8 +28,9 @@ void free_point(PtrArr_Record *a, int i) { Mem_Free(__FILE__, __LINE__, "Plot_Po
 
 double chain(PtrArr_Record *points, const char *unit, double x, double y, double angle, double offset,
              double divisor, int side, int sort_type) {
+    if (!points) return 0.0;
     int n = PtrArr_Count(points);
-    if (!points || n < 2) return 0.0;
+    if (n < 2) return 0.0;
     double rx = x, ry = y;
     Plane_Transform_Points(&rx, &ry, 1, 0, 0, angle, 1);
     for (int i = 0; i < n; ++i) {
@@ -72,8 +73,9 @@ double Plot_Point_List_Dimensions_Sorted(PtrArr_Record *points, const char *unit
 
 double Plot_Point_List_Dimensions_Axis(PtrArr_Record *points, const char *unit, int chain_type, double level,
                                        double offset, double divisor, int side) {
+    if (!points) return 0.0;
     int n = PtrArr_Count(points);
-    if (!points || n < 2 || chain_type < 0 || chain_type > 3) return 0.0;
+    if (n < 2 || chain_type < 0 || chain_type > 3) return 0.0;
     static const PtrArr_Compare kOrder[4] = {Plot_Compare_Descending, Plot_Compare_Point_Y_Descending,
                                              Plot_Compare_Ascending, Plot_Compare_Point_Y_Ascending};
     PtrArr_Sort(points, kOrder[chain_type]);
