@@ -12,6 +12,7 @@
 #include "olist_text.h"
 #include "path_files.h"
 #include "plat_os.h"
+#include "plot_lines.h"
 #include "plot_stream.h"
 #include "vexogrft_number.h"
 #include "vexogrft_oli.h"
@@ -451,10 +452,7 @@ void OList_Write_Note_Box(FILE *list, int n, int small, double width) {
     OLI_reserveSpaceCM(list, static_cast<float>(height + 0.5));
     int slot = OList_Push_Y_Position(list);
     Plot_Begin_Graphic_Uniform(list, 0, 0, width, height, 1.0, 0.0, nullptr);
-    std::fprintf(list, " 1  %lf %lf %lf %lf\n", 0.0, 0.0, width, 0.0);
-    std::fprintf(list, " 1  %lf %lf %lf %lf\n", width, 0.0, width, height);
-    std::fprintf(list, " 1  %lf %lf %lf %lf\n", width, height, 0.0, height);
-    std::fprintf(list, " 1  %lf %lf %lf %lf\n", 0.0, height, 0.0, 0.0);
+    Plot_Rectangle_Outline(0, 0, width, height);
     std::fprintf(list, " -1\n");
     if (slot >= 0) OList_Pop_Y_Position(list, slot);
     OLI_setYPositionCM(list, 1, 0.19f);

@@ -114,8 +114,11 @@ TEST(SymbolList, DuplicatesCapacityAndMarks) {
     EXPECT_STREQ(OList_Symbol_Name(1), "A2");
     OList_Symbols_Back_To_Mark();
     EXPECT_EQ(OList_Symbol_Count(), 1);
+    testing::internal::CaptureStdout();
     for (int i = 0; i < 100; ++i) OList_Symbol_Add_Number("s%d", "x", i);
-    EXPECT_EQ(OList_Symbol_Count(), 75);  // full: further entries are refused
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(OList_Symbol_Count(), 75);  // full: further entries are refused, with a message
+    EXPECT_NE(log.find("Symbolliste voll: s74 wird nicht aufgenommen"), std::string::npos) << log;
     OList_Symbols_Drop(80);
     EXPECT_EQ(OList_Symbol_Count(), 0);
     Msg_Set_Sink_Mode(0);
@@ -133,7 +136,9 @@ TEST(LiteratureList, NumbersAndCapacity) {
     std::string s = written([](FILE *f) { OList_Write_References(f); });
     EXPECT_NE(s.find("#SHOWTABLE\n 0 0 2\n  [1] EN 1993-1-8\n  [2] EN 1993-1-1\n0 0 -1 -1\n#END_OF_TEXT\n"),
               std::string::npos) << s;
+    testing::internal::CaptureStdout();
     for (int i = 0; i < 30; ++i) OList_Reference_Number(("Norm " + std::to_string(i)).c_str());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Literaturliste voll"), std::string::npos);
     EXPECT_EQ(OList_Reference_Count(), 20);
     EXPECT_EQ(OList_Reference_Number("noch eine"), 0);
     OList_References_Clear();
@@ -204,7 +209,7 @@ TEST(NoteLists, BoxAroundTheNotes) {
     std::string s = written([](FILE *f) { OList_Write_Note_List(f, 3, 8.0); });
     // (2 + 0.8) x 0.38 = 1.064 cm high, 8 cm wide, reserve 0.5 more
     EXPECT_NE(s.find("#RESERVE\n1.564\n#STOREYPOS\n"), std::string::npos) << s;
-    EXPECT_NE(s.find(" 1  8.000000 0.000000 8.000000 1.064000\n"), std::string::npos) << s;
+    EXPECT_NE(s.find(" 1  8.000000 1.064000 8.000000 0.000000\n"), std::string::npos) << s;
     EXPECT_LT(s.find("#RESTOREYPOS"), s.find("Hinweis eins"));
     EXPECT_NE(s.find(" Hinweis zwei\n"), std::string::npos);
 }
