@@ -57,6 +57,14 @@ TEST(PictureRecord, MissingFileWritesNoRecord) {
     EXPECT_EQ(s, "75 0 1 2 \xAE" "bild.png\xAF\n");
 }
 
+TEST(PictureBlocks, FolderPicture) {
+    OList_Set_Picture_Folder("bilder\\");
+    std::string s = written([](FILE *f) { OList_Write_Folder_Picture(f, 4, 2.5, "STAB.OCM"); });
+    OList_Set_Picture_Folder("");
+    EXPECT_EQ(s, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4.0 0 2.5\n 27 0 2.5 %FONT%\\bilder\\STAB.OCM\n-1\n"
+                 "#SETYPOS\n1 -0.3\n");
+}
+
 TEST(PictureInfo, RoundTripAndQueryFallback) {
     Picture_Info in;
     std::snprintf(in.name, sizeof in.name, "foto.jpg");

@@ -247,6 +247,17 @@ TEST(OliTabelleDeathTest, TooFewColumnsStopsWithStatusZero) {
     OList_Table_Columns_Free(&cols);
 }
 
+TEST(OliTabelle, RowTableOfNamedSeries) {
+    const double a[] = {1.5, 2e100}, b[] = {10, 20};
+    Table_Series series[] = {{"Zug", "kN", a, 2}, {"Bew", "GEW", b, 0}};
+    std::string s = written([&](FILE *f) { OList_Write_Row_Table(f, 2, 2, series); });
+    // name, unit and value columns start at their boundaries: 5, 10 and 16 characters
+    EXPECT_EQ(s, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 4\n 0.000000 5.000000 10.000000 16.000000\n"
+                 " \xCE" "bZug\xCEr  kN    1.50  n.e.\n"
+                 " \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n"
+                 " \xCE" "b\xCEuBew\xCEr  GEW     10    20\n#END_OF_TEXT\n");
+}
+
 TEST(FormatNumber, FlagWords) {
     struct Case {
         double x;

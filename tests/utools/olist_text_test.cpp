@@ -8,6 +8,7 @@
 #include "olist_test_util.h"
 #include "plot_stream.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -171,6 +172,21 @@ TEST(OListMarkup, OpenAtAndReplace) {
     char small[12] = "a\xFD" "b\xFD";
     EXPECT_EQ(OList_Replace_Keep_Markup(small, sizeof small, "\xFD", "\xCE/2\xCEr"), 1);
     EXPECT_STREQ(small, "a\xCE/2\xCErb\xFD");
+}
+
+TEST(OListVersionLine, MissingVersionFileEndsAtTheRightEdge) {
+    fresh();
+    const char *old = std::getenv("EXEC");
+    std::string saved = old ? old : "";
+    std::string dir = olist_test::make_temp_dir("verline");
+    setenv("EXEC", dir.c_str(), 1);
+    std::string s = written([](FILE *f) { OList_Write_Version_Line(f, "qv-ec3"); });
+    if (old) setenv("EXEC", saved.c_str(), 1);
+    else unsetenv("EXEC");
+    EXPECT_EQ(para_text(s), "QV-EC3 Version: ???|");
+    // left margin 0 + 17 + 1 - 0.13333 x 19 characters, then back to 0
+    EXPECT_NE(s.find("#SETMARGINS\n1 15.4667 "), std::string::npos) << s;
+    EXPECT_NE(s.rfind("#SETMARGINS\n1 0 "), std::string::npos);
 }
 
 TEST(OListSymbolList, FlowingAndListed) {
