@@ -194,8 +194,7 @@ std::string cell_text(const Table_Column &c, int row, int fw, int underline, int
 }
 
 // The place of a title in a column of width w: its start.
-int title_start(const std::string &printed, int tw, int w, char align, int decimals) {
-    (void)printed;
+int title_start(int tw, int w, char align, int decimals) {
     int start;
     if (align == '+') start = w - tw;
     else if (align == '-') start = 1;
@@ -420,7 +419,6 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
         else find(0);
         return rows;
     };
-    int ext_width = 0;
     for (int c = 0; c < ncol; ++c) {
         if (!is_numeric(cols[c])) continue;
         mark1[static_cast<size_t>(c)] = extremes(c, cols[c].mark_first);
@@ -435,7 +433,6 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
                     w = std::max(w, n + 1);
                 }
             width[static_cast<size_t>(c)] = w;
-            ext_width = std::max(ext_width, w);
         }
     }
     // the governing cell
@@ -486,7 +483,6 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
         }
         width[static_cast<size_t>(c)] = w;
     }
-    (void)ext_width;
     // groups: first column and span
     struct Group {
         int first, span;
@@ -520,20 +516,20 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
         int sum = 0;
         for (int c = g.first; c < g.first + g.span; ++c) sum += width[static_cast<size_t>(c)];
         int gw = OList_Text_Width(g.text.c_str());
-        put_at(group_line, cursor, start[static_cast<size_t>(g.first)] + title_start(g.text, gw, sum, 0, 0), g.text);
+        put_at(group_line, cursor, start[static_cast<size_t>(g.first)] + title_start(gw, sum, 0, 0), g.text);
     }
     cursor = 0;
     for (int c = 0; c < ncol; ++c) {
         const std::string &t = title[static_cast<size_t>(c)];
         int dec = is_numeric(cols[c]) ? cols[c].decimals : 0;
-        int s = title_start(t, OList_Text_Width(t.c_str()), width[static_cast<size_t>(c)] - foot_room[static_cast<size_t>(c)],
+        int s = title_start(OList_Text_Width(t.c_str()), width[static_cast<size_t>(c)] - foot_room[static_cast<size_t>(c)],
                             align[static_cast<size_t>(c)], dec);
         put_at(title_line, cursor, start[static_cast<size_t>(c)] + s, t);
     }
     cursor = 0;
     for (int c = 0; c < ncol; ++c) {
         std::string u = is_numeric(cols[c]) ? cols[c].unit : "";
-        int s = title_start(u, OList_Text_Width(u.c_str()), width[static_cast<size_t>(c)] - foot_room[static_cast<size_t>(c)], 0,
+        int s = title_start(OList_Text_Width(u.c_str()), width[static_cast<size_t>(c)] - foot_room[static_cast<size_t>(c)], 0,
                             is_numeric(cols[c]) ? cols[c].decimals : 0);
         put_at(unit_line, cursor, start[static_cast<size_t>(c)] + s, u);
     }

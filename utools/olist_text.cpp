@@ -31,6 +31,7 @@ struct Running_State {
     int open = 0;
     int pending_close = 0;  // a new list began while the old paragraph was still open
     int first_flush = 0;
+    int style = 7;
     std::vector<double> tabs;  // the stops as installed (the flush first column left out)
 };
 Running_State g_run;
@@ -141,7 +142,7 @@ void write_note_text(FILE *list, const std::string &text) {
 }
 
 void install_running(void) {
-    OList_Set_Paragraph_Style(g_running_style);
+    OList_Set_Paragraph_Style(g_run.style);
     if (g_run.tabs.empty()) OList_Clear_Tabs();
     else OList_Set_Tabs(2, nullptr, g_run.tabs.data(), static_cast<int>(g_run.tabs.size()));
 }
@@ -150,6 +151,7 @@ void begin_running(int n, const double *positions) {
     if (g_run.next >= 0 && OList_Writer_State() >= 2) g_run.pending_close = 1;
     g_run.tabs.clear();
     g_run.first_flush = 0;
+    g_run.style = g_running_style;
     for (int i = 0; i < n; ++i) {
         double p = positions ? positions[i] : 0.0;
         if (i == 0 && Num_Round_Decimals(p, 2) == 0.0) {
@@ -208,6 +210,7 @@ int OList_Write_Text(FILE *list, const char *fmt, ...) {
     t = prepare_text(t);
     if (old_layout()) {
         bool underscore = t.find("\xCE_") != std::string::npos;
+        if (t.empty() || t.back() != '\n') t += '\n';
         std::fprintf(list, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n %s", t.c_str());
         if (underscore) std::fprintf(list, " \n");
         std::fprintf(list, "#END_OF_TEXT\n");

@@ -70,7 +70,7 @@ TEST(OListWriteText, OldLayoutIsAOneCellTable) {
     Plot_Set_Layout_Number(300);
     std::string s = written([](FILE *f) { OList_Write_Text(f, "x\xCE_y"); });
     Plot_Set_Layout_Number(338);
-    EXPECT_EQ(s, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n x\xCE_y \n#END_OF_TEXT\n#SETYPOS\n1 -0.38\n#SETYPOS\n1 -0.60113\n");
+    EXPECT_EQ(s, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n x\xCE_y\n \n#END_OF_TEXT\n#SETYPOS\n1 -0.38\n#SETYPOS\n1 -0.60113\n");
 }
 
 TEST(OListFormatCheck, TailOnlyWhenTheRelationFails) {
