@@ -214,6 +214,34 @@ TEST(OliTabelle, RowOrderZeroRowsAndLines) {
     OList_Table_Columns_Free(&cols);
 }
 
+TEST(OliTabelle, PageFlagsAroundTheTable) {
+    struct Case {
+        int flags, rows, flag_rows;
+        const char *before, *after;  // expected #SETFLAGS values, "" for none
+    } cases[] = {
+        {0, 3, 100, "", ""},         {0x400, 3, 100, "896", ""}, {0x40, 3, 100, "640", "896"},
+        {0, 3, 3, "640", ""},        {0x440, 3, 100, "896", "896"},
+    };
+    const double v[] = {1, 2, 3};
+    for (const Case &c : cases) {
+        Table_Column *cols = nullptr;
+        OList_Table_Columns_Alloc(1, &cols);
+        cols[0] = numeric_column(v, "m", 4, 0);
+        OList_Set_Table_Flag_Rows(c.flag_rows);
+        std::string s = written([&](FILE *f) { OliTabelle(f, 1, c.rows, cols, nullptr, nullptr, 0, c.flags, nullptr, nullptr, 0, nullptr); });
+        OList_Set_Table_Flag_Rows(100);
+        size_t table = s.find("#SHOWTABLE"), end = s.find("#END_OF_TEXT");
+        auto flag_in = [&](size_t from, size_t to) {
+            size_t p = s.find("#SETFLAGS\n ", from);
+            if (p == std::string::npos || p > to) return std::string();
+            return s.substr(p + 11, s.find('\n', p + 11) - p - 11);
+        };
+        EXPECT_EQ(flag_in(0, table), c.before) << c.flags;
+        EXPECT_EQ(flag_in(end, s.size()), c.after) << c.flags;
+        OList_Table_Columns_Free(&cols);
+    }
+}
+
 TEST(OliTabelle, TextWidthCountsSubscriptsSmaller) {
     EXPECT_EQ(OList_Text_Width("abcde"), 5);
     // five superscript characters: 10 - 5 x 0.2 = 9
