@@ -91,8 +91,6 @@ int printed_chars(const char *t) {
     return n;
 }
 
-int markup_bytes(const std::string &t) { return static_cast<int>(t.size()) - printed_chars(t.c_str()); }
-
 std::string blanks(int n) { return std::string(static_cast<size_t>(std::max(0, n)), ' '); }
 
 std::string right(const std::string &t, int w) { return blanks(w - printed_chars(t.c_str())) + t; }
@@ -139,11 +137,28 @@ std::string cell_content(const Table_Column &c, int row, int fw) {
         }
         int w = std::max(0, fw - 1);
         if (t.size() >= 1000) t = std::string(static_cast<size_t>(w), '?');
-        char fmt[32], buf[1100];
-        std::snprintf(fmt, sizeof fmt, " %%-%d.%ds", w, w);
-        std::snprintf(buf, sizeof buf, fmt, t.c_str());
-        std::string s = buf;
-        return s + blanks(markup_bytes(s));
+        // cut to w printed characters, never inside a markup pair, and fill up to w
+        std::string cut;
+        int shown = 0;
+        for (size_t i = 0; i < t.size() && shown < w; ++i) {
+            if (static_cast<unsigned char>(t[i]) == 0xCE && i + 1 < t.size()) {
+                if (t[i + 1] == '{') {
+                    size_t e = t.find('}', i);
+                    if (e == std::string::npos) break;
+                    cut.append(t, i, e - i + 1);
+                    i = e;
+                } else {
+                    cut.append(t, i, 2);
+                    ++i;
+                }
+                continue;
+            }
+            cut += t[i];
+            ++shown;
+        }
+        // markup cut off its reset would run on into the next cells
+        if (cut.size() != static_cast<size_t>(printed_chars(cut.c_str())) && cut.size() < t.size()) cut += "\xCEr";
+        return " " + cut + blanks(w - shown);
     }
     if (!std::strcmp(c.unit, "CHAR")) {
         char ch = c.values ? static_cast<const char *>(c.values)[row] : ' ';

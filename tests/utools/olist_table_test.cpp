@@ -121,6 +121,15 @@ TEST(OliTabelle, SpecialValuesAndCellKinds) {
     EXPECT_STREQ(OList_Format_Table_Cell(&t, 0, 6, 0, 0, nullptr, out, sizeof out), "  abc  ");
     // markup bytes take no room: two blanks make up for them
     EXPECT_STREQ(OList_Format_Table_Cell(&t, 1, 6, 0, 0, nullptr, out, sizeof out), "  a\xCE" "bxy  ");
+    // a text with markup is cut by its printed characters, never inside a markup pair, and a
+    // cut-off reset is restored so that the markup does not run on into the next cells
+    const char factor[2][40] = {"1.35\xCE/.\xCEr(Lf1+Lf3)", "ab\xCE" "bcdefgh\xCEr"};
+    Table_Column k{};
+    std::snprintf(k.unit, sizeof k.unit, "TXT");
+    k.width = 40;
+    k.values = factor;
+    EXPECT_STREQ(OList_Format_Table_Cell(&k, 0, 17, 0, 0, nullptr, out, sizeof out), "  1.35\xCE/.\xCEr(Lf1+Lf3)  ");
+    EXPECT_STREQ(OList_Format_Table_Cell(&k, 1, 6, 0, 0, nullptr, out, sizeof out), "  ab\xCE" "bcde\xCEr");
 
     Table_Rebar_Group g[] = {{0, 0, 0}, {-1, 0, 0}, {4, 1, 7}, {2, 2, 0}, {3, 1, 12}, {3, 1, -1}};
     Table_Column r{};
