@@ -399,16 +399,19 @@ void OList_Write_Symbol_List(FILE *list, int mode) {
     if (mode == 0) {
         double width = OList_Get_Line_Width();
         double v = width > 0 ? (width - OList_Get_Left_Margin()) * 160.0 / width : 159.0;
-        size_t limit = static_cast<size_t>(std::max(1.0, std::min(159.0, std::floor(v + 0.5))));
+        int limit = static_cast<int>(std::max(1.0, std::min(159.0, std::floor(v + 0.5))));
         std::string line;
+        int used = 0;  // printed characters: markup takes no room
         for (int i = 0; i < n; ++i) {
             std::string entry = std::string(OList_Symbol_Line(i)) + "     ";
-            if (!line.empty() && line.size() + entry.size() > limit) {
+            int w = OList_Text_Width(entry.c_str());
+            if (!line.empty() && used + w > limit) {
                 OList_Write_Note(list, "%s", line.c_str());
                 line.clear();
+                used = 0;
             }
             line += entry;
-            if (line.size() > limit) line.resize(limit);
+            used += w;
         }
         if (!line.empty()) OList_Write_Note(list, "%s", line.c_str());
         OLI_setYPositionCM(list, 1, 0.4f);

@@ -5,6 +5,7 @@
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "olist_picture.h"
+#include "olist_table.h"
 #include "olist_test_util.h"
 #include "plot_stream.h"
 
@@ -199,6 +200,17 @@ TEST(OListSymbolList, FlowingAndListed) {
     std::string listed = written([](FILE *f) { OList_Write_Symbols_Listed(f); });
     EXPECT_EQ(para_text(listed), "N\xCE\\Ed\xCEtNormalkraft (Bemessung)|M\xCEtMoment|");
     EXPECT_NE(listed.find("\n3\n0x0 1\n"), std::string::npos) << listed;  // note style, one stop
+    // entries that do not fit start the next line; markup takes no room on the line
+    OList_Symbols_Clear();
+    for (int i = 0; i < 12; ++i) OList_Symbol_Add(("\xCE" "b" + std::string(1, char('a' + i)) + "\xCE\\Ed").c_str(), "Erkl\x84rung Nummer %02d", i);
+    std::string lines = para_text(written([](FILE *f) { OList_Write_Symbols_Flowing(f); }));
+    int notes = 0;
+    for (size_t p = 0, e; (e = lines.find('|', p)) != std::string::npos; p = e + 1, ++notes) {
+        std::string one = lines.substr(p, e - p);
+        EXPECT_LE(OList_Text_Width(one.c_str()), 159) << one;
+        EXPECT_EQ(one.substr(one.size() - 5), "     ");  // whole entries only
+    }
+    EXPECT_EQ(notes, 3);  // 12 entries of about 30 printed characters (5 blanks included): five to a line
     OList_Symbols_Clear();
     EXPECT_EQ(written([](FILE *f) { OList_Write_Symbols_Listed(f); }), "");
 }
