@@ -3,12 +3,15 @@
 #include "sym_loads.h"
 
 #include "olist_para.h"
+#include "path_files.h"
+#include "vexogrft_render.h"
 #include "plot_fill_sample.h"
 #include "plot_groups.h"
 #include "plot_test_util.h"
 #include "sym_golden.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -95,6 +98,36 @@ TEST(FillSample, SixtyFiveCellsInElevenRows) {
     EXPECT_NE(t.find(" 9 11.250000 21.000000"), std::string::npos);
     EXPECT_EQ(count(t, " 20  "), 130u);  // each cell: its pattern, then 0 for the number field
     EXPECT_EQ(t.substr(t.size() - 4), " -1\n");
+}
+
+std::vector<std::string> g_viewed;
+
+TEST(FillSample, ShownFromTheComponentsTemporaryList) {
+    std::string dir = olist_test::make_temp_dir("fill");
+    std::string base = dir + "/K1";
+    std::string old_base = Path_Get_Component_Base();
+    Path_Set_Component_Base(base.c_str());
+    const char *mode = std::getenv("PLAT_MODE");
+    std::string saved_mode = mode ? mode : "";
+    setenv("PLAT_MODE", "headless", 1);
+    OliRender_Set_Message_Sink([](const char *line) { g_viewed.push_back(line); });
+    plot_test::reset_state();
+    Plot_Show_Fill_Sample();
+    plot_test::reset_state();
+    OliRender_Set_Message_Sink(nullptr);
+    if (mode) setenv("PLAT_MODE", saved_mode.c_str(), 1);
+    else unsetenv("PLAT_MODE");
+    Path_Set_Component_Base(old_base.c_str());
+    std::string list = olist_test::read_file(base + ".TMP");
+    EXPECT_NE(list.find("Schichtdarstelllung"), std::string::npos);
+    ASSERT_EQ(g_viewed.size(), 1u);
+    EXPECT_EQ(g_viewed[0], "OLIVIEW " + base + " " + base + ".TMP");
+    // a component folder that does not exist: nothing is shown
+    g_viewed.clear();
+    Path_Set_Component_Base((dir + "/fehlt/K1").c_str());
+    Plot_Show_Fill_Sample();
+    Path_Set_Component_Base(old_base.c_str());
+    EXPECT_TRUE(g_viewed.empty());
 }
 
 }  // namespace
