@@ -74,6 +74,17 @@ TEST(OListWriteText, OldLayoutIsAOneCellTable) {
     EXPECT_EQ(s, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n x\xCE_y\n \n#END_OF_TEXT\n#SETYPOS\n1 -0.38\n#SETYPOS\n1 -0.60113\n");
 }
 
+TEST(OListWriteText, TabbedTextHasOneStopAndClosesItsParagraph) {
+    fresh();
+    std::string s = written([](FILE *f) {
+        OList_Printf_Tabbed(f, 4.5, "a\xCEt%d", 7);
+        OList_Write_Text(f, "danach");
+    });
+    // style 7 with the single stop (unit 50 written as 2); the next line has no stop
+    EXPECT_EQ(s.substr(0, 37), "\n#SHOWPARA\n0x40\n7\n0x2\n2 4.5\n-1\n a\xCEt7\n");
+    EXPECT_NE(s.find("\n#SHOWPARA\n0x0\n7\n-1\n danach\n"), std::string::npos) << s;
+}
+
 TEST(OListFormatCheck, TailOnlyWhenTheRelationFails) {
     char out[256];
     struct Case {
