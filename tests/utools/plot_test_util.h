@@ -44,13 +44,18 @@ struct Session {
     // Ends the block and the plot file; the texts are then in list_text and file_text.
     void finish() {
         if (list) {
+            if (Plot_State.stream == list) Plot_State.stream = nullptr;  // later drawing goes nowhere
             std::fprintf(list, " -1\n");
             std::fclose(list);
             list = nullptr;
             list_text.assign(list_buf, list_size);
         }
-        if (file && Plot_State.plot_file == file) {
-            Plot_Close_File();
+        if (file) {
+            // a later session may have reset the plot state: then the file is closed here
+            if (Plot_State.plot_file == file)
+                Plot_Close_File();
+            else
+                std::fclose(file);
             file = nullptr;
             file_text.assign(file_buf, file_size);
         }
