@@ -3,6 +3,7 @@
 #include "olist_errlist.h"
 
 #include "io_text.h"
+#include "main_names.h"
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "vexogrft_oli.h"
@@ -16,9 +17,6 @@ Position_Title_Record Position_Title = {"", ""};
 static int _ErrList_Colours_Set = 0;
 static int _ErrList_Geometry_Built = 0;
 static int _ErrList_Geometry[16];
-
-// "_NN" of the component's File-Id.
-static const char *_ErrList_File_Suffix() { return "_00"; }
 
 // One line without its line end (LF or CRLF), the rest of a long line dropped; false at the end.
 static bool _ErrList_Read_Line(FILE *f, std::string &s) {
@@ -74,7 +72,7 @@ int OList_Read_Position_Title(const char *identifier) {
     size_t slash = id.rfind('/');
     std::string dir = slash == std::string::npos ? std::string() : id.substr(0, slash + 1);
     std::string stem = slash == std::string::npos ? id : id.substr(slash + 1);
-    std::string path = dir + stem.substr(0, 4) + _ErrList_File_Suffix() + ".TXT";
+    std::string path = dir + stem.substr(0, 4) + Main_File_Number_Suffix() + ".TXT";
     return OList_Read_Position_File(path.c_str());
 }
 
@@ -189,7 +187,7 @@ int ErrList_Write_Name(FILE *f, const char *text) {
 }
 
 FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break) {
-    std::string suffix = std::string(_ErrList_File_Suffix()) + ".OLI";
+    std::string suffix = std::string(Main_File_Number_Suffix()) + ".OLI";
     FILE *list = Path_Open_With_Suffix(suffix.c_str(), "w");
     if (!list) return nullptr;
     if (!no_page_break) Io_Printf_If_Open(list, "#NEWPAGE\n");

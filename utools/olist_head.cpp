@@ -4,12 +4,14 @@
 #include "olist_head.h"
 
 #include "io_text.h"
+#include "main_names.h"
 #include "normref.h"
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "path_files.h"
 #include "rec_version.h"
 #include "vexogrft_oli.h"
+#include "vexowin_curob.h"
 
 #include <climits>
 #include <cmath>
@@ -31,16 +33,6 @@ static const Program_Code_Row _OList_Program_Codes[] = {
 // Concrete family, application numbers 125 to 128 with folders 01 to 04.
 static const char _OList_EC2_Codes[4][3] = {"BE", "BS", "BD", "BW"};
 
-// The running program's application number.
-static int _OList_Application_Number() {
-    const char *s = std::getenv("PLAT_APPLICATION_NUMBER");
-    if (s && *s) return std::atoi(s);
-    return 181;
-}
-
-// "_NN" of the component's File-Id.
-static const char *_OList_File_Suffix() { return "_00"; }
-
 static const Program_Code_Row *_OList_Code_Row(int number) {
     for (const Program_Code_Row &r : _OList_Program_Codes)
         if (r.number == number) return &r;
@@ -48,25 +40,25 @@ static const Program_Code_Row *_OList_Code_Row(int number) {
 }
 
 char *OList_Get_Program_Code(char *buf) {
-    const Program_Code_Row *r = _OList_Code_Row(_OList_Application_Number());
+    const Program_Code_Row *r = _OList_Code_Row(CurOb_Application_Number());
     std::memcpy(buf, r ? r->code : "??", 2);
     return buf;
 }
 
 char *OList_Get_Folder_Number(char *buf) {
-    const Program_Code_Row *r = _OList_Code_Row(_OList_Application_Number());
+    const Program_Code_Row *r = _OList_Code_Row(CurOb_Application_Number());
     std::memcpy(buf, r ? r->folder : "??", 2);
     return buf;
 }
 
 char *OList_Get_EC2_Program_Code(char *buf) {
-    int n = _OList_Application_Number();
+    int n = CurOb_Application_Number();
     std::memcpy(buf, n >= 125 && n <= 128 ? _OList_EC2_Codes[n - 125] : "??", 2);
     return buf;
 }
 
 char *OList_Get_EC2_Folder_Number(char *buf) {
-    int n = _OList_Application_Number();
+    int n = CurOb_Application_Number();
     if (n >= 125 && n <= 128) {
         buf[0] = '0';
         buf[1] = static_cast<char>('1' + (n - 125));
@@ -77,7 +69,7 @@ char *OList_Get_EC2_Folder_Number(char *buf) {
 }
 
 FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered) {
-    std::string suffix = std::string(_OList_File_Suffix()) + ".OLI";
+    std::string suffix = std::string(Main_File_Number_Suffix()) + ".OLI";
     FILE *list = Path_Open_With_Suffix(suffix.c_str(), "w");
     if (!list) return nullptr;
     OList_Set_Heading_Numbering(0, 0, unnumbered ? 3 : 1);
@@ -98,7 +90,7 @@ FILE *OList_Open(const char *number, const char *title, int no_page_break, doubl
     }
     Io_Printf_If_Open(list, "#CONTENTS\n%s\n", entry.c_str());
 
-    int app = _OList_Application_Number();
+    int app = CurOb_Application_Number();
     char code[3] = {0, 0, 0}, folder_no[3] = {0, 0, 0};
     std::string folder;
     if (app >= 125 && app <= 128) {

@@ -8,3 +8,4 @@
 #include "vexowin_input.h"
 #include "vexowin_msg.h"
 #include "vexowin_env.h"
+#include "vexowin_curob.h"
