@@ -5,6 +5,7 @@
 #include "msg_sink.h"
 #include "plat_os.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,7 +18,13 @@ bool g_stopping = false;
     // the message itself needs a small block; a second failure while stopping ends at once
     if (!g_stopping) {
         g_stopping = true;
+        int mode = Msg_Get_Sink_Mode();
         Msg_Print("Speicher nicht aussreichend!");
+        // collected, suppressed or console messages would leave no trace of why the run ended
+        if (mode != 0) {
+            std::fputs("Speicher nicht aussreichend!\n", stderr);
+            std::fflush(stderr);
+        }
     }
     Plat_Remove_Temp_Files();
     std::exit(0);

@@ -121,6 +121,7 @@ int Path_Remove_Matching(const char *pattern_suffix) {
     for (int r = DOSFindFirstFile(pattern.c_str(), &d); r == 0; r = DOSFindNext(&d)) {
         std::string full = dir + d.name;
         if (full.size() > 260) continue;
+        Plat_Path_Normalise(full.data());
         // only files that are really gone are counted
         if (std::remove(full.c_str()) == 0) ++count;
     }

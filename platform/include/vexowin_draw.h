@@ -1,2 +1,60 @@
 // Screen drawing: px primitives, colours, raster fonts, screen rectangles, bitmaps.
+// Everything draws into the one screen surface of the core (a cairo image of NPIXEL_X x NPIXEL_Y);
+// the interactive window only shows it, so headless runs draw exactly the same pixels.
 #pragma once
+
+#include "vexowin_types.h"
+
+extern int NPIXEL_X, NPIXEL_Y;
+extern int BLACK_CI, WHITE_CI, BUTTON_CI, MENUE_CI;
+extern int RFONT_HEIGHT;
+
+// graphics mode; the mode (headless or window) is chosen here from PLAT_MODE and DISPLAY
+void Init_Grafik_Mode(void);
+void Exit_Grafik_Mode(void);
+void Init_RFont(void);
+
+// colours
+int Nearest_RGB_Color(int r, int g, int b);
+int Nearest_Color_Index(int r, int g, int b);
+int GetNXEColor(int n);
+void pxFgc(int c);
+void pxQFgc(int *c);
+void pxBgc(int c);
+void pxQCR(int c, int *r, int *g, int *b);
+
+// primitives (screen pixels, current foreground colour, clipped to the viewport)
+void pxRect(int x1, int y1, int x2, int y2);
+void pxLine(int x1, int y1, int x2, int y2);
+void pxTkLn(int x1, int y1, int x2, int y2, int width);
+void pxSLn(int style);
+void pxSULn(unsigned pattern);
+void pxDot(int x, int y);
+void pxFill(int n, const int *xs, const int *ys);
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
+void pxCrcl(int x, int y, int r);
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char *rows, int mode);
+void pxSBop(int op);
+void pxView(int x1, int y1, int x2, int y2);
+void pxQVwp(int vp[4]);
+int pxBuff(int state);
+void pxFlsh(void);
+void pxCls(void);
+void Save_Screen_Rectangle(int x0, int y0, int x1, int y1);
+void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1);
+
+// raster fonts and text (texts are code page 850 bytes; count < 0 means up to the terminator)
+void Pop_RFont(int font);
+void Push_RFont(void);
+void Set_RFont(int font);
+void pxSFnt(int font);
+int Plat_Current_RFont(void);
+void pxText(int x, int y, const char *text, int count);
+void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int count, int flags);
+void pxQTxX(const char *text, int count, int box[4]);
+
+// pictures (24-bit BMP files; a missing file draws nothing)
+void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2);
+void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int a, int r, int g, int b);
+void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2,
+                                 int dy2, int mode, int a, int r, int g, int b);

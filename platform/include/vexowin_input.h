@@ -1,2 +1,49 @@
 // Input: mouse, keys, window-library messages, timers, in-place editors, menus, clipboard.
+// All of it reads the one input queue of the core, fed by the headless script or the window.
 #pragma once
+
+#include "vexowin_types.h"
+
+extern int M_LEFT, M_RIGHT, M_SCROLL, M_XPOS, M_YPOS;
+extern int LAST_SHEET_EDIT_KEY;
+
+// mouse
+int Get_Mouse_Event(void);
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+void Push_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+void Pop_Mouse_Move_Restriction(void);
+void Init_Mouse_Position(int x, int y);
+void Save_Mouse_Position(void);
+void Restore_Mouse_Position(void);
+void msStCu(int x, int y);
+int msStat(int *x, int *y);
+void msVisi(int v);
+void setMouseCursor(int shape);
+int currentMouseCursor(void);
+void Set_MouseWheel_Activity(int on);
+
+// keys
+int hitkey(void);
+int getkey(void);
+int getkeymask(void);
+
+// messages and time
+void InitNXEMessage(NXE_Message *m);
+int GetNXEMessage(unsigned mask, NXE_Message *m);
+int NXESetTimer(int on);
+void NXESleep(int ms);
+void Wait_Seconds(double s);
+
+// in-place editors: non-zero when the user ended so that the next field should follow
+int Short_Edit_Float(int x, int y, const char *fmt, double *v);
+int Short_Edit_Text(int x, int y, char *buf, int visible, int a);
+void Set_Short_Edit_Text_Scrollmode(int maxlen);
+
+// menus and pickers
+int Menue_Manager(const Menue_Item *menu);
+int Get_UserSelected_SpecialCharacter(void);
+
+// clipboard (code page 850 texts) and user settings
+int NXEGetClipboardText(char *buf, int size);
+void NXESetClipboardText(const char *text);
+int NXEGetUserString(const char *key, char *buf, int size);

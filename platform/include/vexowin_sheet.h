@@ -1,2 +1,51 @@
-// Property sheets and their elements: registers, buttons, escape areas, scrollable areas, sliders.
+// Property sheets and their elements: escape areas, scrollable areas, sliders, push buttons.
+// The sheet engine lives in the core, so the headless script and the interactive window run the
+// same code; Edit_Prop_Sheet waits on the one input queue and answers the code of what was hit.
 #pragma once
+
+#include "vexowin_types.h"
+
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char *title, int reserve = 10, int c = 1);
+void Activate_Prop_Sheet(void);
+int Edit_Prop_Sheet(void);
+void Undefine_Prop_Sheet(void);
+void Prop_Sheet_Displacement(int *dx, int *dy);
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
+void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2);
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
+void Set_NoFrameFlag_to_Next_PropSheet(void);
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
+void Set_Prop_Sheet_ReturnFlag(int *flag);
+void Set_CallSometimesFunc_to_PS(Plat_Idle_Fn fn);
+void Define_Call_Allways_Function(Plat_Always_Fn fn);
+void Activate_Call_Allways_Function(int on);
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+
+// escape areas
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int a, int code);
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
+
+// push buttons (OK and break rasters are built in)
+extern const void *SYMBOLIC_OK_RASTER;
+extern const void *SYMBOLIC_BREAK_RASTER;
+int Add_Single_Button_to_PS(int x, int y, int a, int code, const char *text, const void *raster, int b);
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+
+// scrollable areas and sliders
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b, int c, int d, Plat_Paint_Fn paint,
+                              void *user, int e);
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+void Set_VSlider_Speed(int slider, double a, double b);
+void Set_HSlider_Speed(int slider, double a, double b);
+void Resize_Origin_of_Scrollable_Area_PS(int area, int w, int h);
+void Set_Scrollable_Area_PS(int area, int x, int y);
+void Inquire_Scrollable_Area_PS(int area, int *x, int *y);
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c, int d);
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+void Change_Activity_PS(int handle, int state);
+int ActivState_of_Button_PS(int handle);
+
+// frames drawn on the sheet
+void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int a);
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int state);

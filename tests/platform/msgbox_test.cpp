@@ -68,3 +68,12 @@ TEST(MessageBoxes, BatchRunWritesToStandardErrorAndAnswersNo) {
     EXPECT_EQ(err, "Hinweis:\nMaß\nHinweis:\nMaß\n(-> Nein)\n50 %\n");
 }
 } // namespace
+
+namespace {
+TEST(MessageBoxes, EveryTestStartsInTestMode) {
+    EXPECT_TRUE(plat::headless::in_test());
+    Init_Message();
+    Fill_Message("Speichern?");
+    EXPECT_THROW(Answer_is_Yes(1), plat::headless::Unscripted_Box);
+}
+} // namespace

@@ -187,6 +187,13 @@ TEST_F(Sink, WindowTextThroughThePageElementHooks) {
 TEST(FatalStops, CountedAllocatorStopsWithStatusZero) {
     hl::end_test();
     EXPECT_EXIT(Mem_Check_Or_Stop(nullptr), ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+    // a batch run that collects or suppresses messages still says why it ended
+    EXPECT_EXIT(
+        {
+            Msg_Set_Sink_Mode(3);
+            Mem_Check_Or_Stop(nullptr);
+        },
+        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
 }
 
 TEST(FatalStops, OutOfMemoryStopShowsThreeLinesAndRemovesTempFiles) {

@@ -87,7 +87,8 @@ TEST(KitText, TrimPadAndConversions) {
 TEST(KitText, WidthsGoThroughTheScreenMetrics) {
     EXPECT_EQ(Kit_Text_Width(nullptr), 0);
     EXPECT_EQ(Kit_Text_Width("abc"), 24);
-    static int selected = 0, restored = 0;
+    static int selected, restored;
+    selected = restored = 0;
     Kit_Text_Hooks saved = Kit_Text_Metrics;
     Kit_Text_Metrics.select_font = [](int f) { selected = f; };
     Kit_Text_Metrics.restore_font = [] { ++restored; };

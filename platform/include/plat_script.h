@@ -1,0 +1,67 @@
+// Headless input script for tests: clicks, keys, sheet codes and in-place edit answers go into the
+// one input queue of the window library; a wait with nothing scripted stops with plat::ScriptError
+// naming the call (strict mode). The screen can be read back by pixel, by drawn texts and as PNG.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Fresh headless screen of w x h pixels, empty queue, no sheets, strict policy, real font metrics.
+void script_reset(int w = 1024, int h = 768);
+// Strict (default): an unscripted wait throws ScriptError. Lenient: it gets an Esc key instead.
+void script_set_strict(bool strict);
+
+void script_move(int x, int y);
+void script_press(int x, int y, int button = 1);   // 1 left, 2 right
+void script_release(int x, int y, int button = 1);
+void script_click(int x, int y, int button = 1);   // move, press, release
+void script_wheel(int delta);                      // negative = down
+void script_key(int code);                         // DOS-style key code
+void script_text(const char *cp850);               // one key per byte
+void script_code(int code);                        // the next Edit_Prop_Sheet returns this code
+// Answer of the next in-place editor (numeric or text field, special character): the new text
+// (code page 850) and the key that ended the edit (Enter ends, Tab/Up/Down go to the next field).
+void script_edit(const char *cp850, int end_key = 13);
+void script_close();                               // the window's close button
+// Script text, one item a line: "click X Y", "rclick X Y", "move X Y", "press X Y", "release X Y",
+// "wheel D", "key N", "text T", "code N", "edit T [KEY]", "close"; '#' starts a comment.
+// Returns 0, or the number of the first bad line (nothing is queued then).
+int script_load(const std::string &text);
+std::size_t script_pending();
+
+// Screen read-back.
+unsigned pixel_rgb(int x, int y);                  // 0xRRGGBB
+bool snapshot_png(const char *path);
+struct Drawn_Text {
+    int x, y, colour, font;
+    std::string text;  // code page 850
+};
+const std::vector<Drawn_Text> &texts_drawn();
+void clear_texts_drawn();
+// Finds a drawn text that contains the given part; null when none.
+const Drawn_Text *find_drawn_text(const std::string &part);
+
+// Clipboard, user settings and the clock as the headless layer keeps them.
+std::string clipboard_text();
+void set_clipboard_text(const std::string &cp850);
+void set_user_string(const std::string &key, const std::string &value);
+long long clock_ms();
+long long sleep_total_ms();  // sum of all NXESleep/Wait_Seconds since the reset
+
+// Fixed advance metrics for tests that assert pixel widths: every font measures n characters
+// as n x advance (font 0x1002: advance - 3); 0 switches back to the real font metrics.
+void set_fixed_font_metrics(int advance);
+
+// Interactive window (FLTK build only).
+bool fltk_available();
+unsigned long fltk_native_window();  // X11 window id of the frame, 0 without a window
+const char *current_mode();          // "headless" or "fltk"
+
+} // namespace plat

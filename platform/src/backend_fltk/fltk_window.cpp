@@ -1,0 +1,170 @@
+// The interactive back end: one FLTK double-buffered window that shows the core's screen surface
+// and feeds mouse, wheel and keys (as DOS-style codes) into the core's input queue; it also
+// carries the frame title, the close button, the clipboard and the mouse-cursor shapes.
+#include "../core/core.h"
+
+#ifdef PLATFORM_WITH_FLTK
+
+#include "vexowin_draw.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plat::core::Event;
+
+class Screen_Window;
+Screen_Window *g_win = nullptr;
+std::string g_paste;
+bool g_paste_done = false;
+std::vector<unsigned char> g_row;
+
+void row_callback(void *, int x, int y, int w, uchar *buf) {
+    cairo_surface_t *s = plat::core::surface();
+    const unsigned char *data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    if (y >= cairo_image_surface_get_height(s)) {
+        std::memset(buf, 0, (std::size_t)w * 3);
+        return;
+    }
+    const uint32_t *row = reinterpret_cast<const uint32_t *>(data + (std::size_t)y * stride);
+    int sw = cairo_image_surface_get_width(s);
+    for (int i = 0; i < w; ++i) {
+        uint32_t p = x + i < sw ? row[x + i] : 0;
+        buf[i * 3] = (p >> 16) & 255, buf[i * 3 + 1] = (p >> 8) & 255, buf[i * 3 + 2] = p & 255;
+    }
+}
+
+void push(Event::Kind k, int x, int y, int button, int value) {
+    Event e;
+    e.kind = k, e.x = x, e.y = y, e.button = button, e.value = value;
+    plat::core::push_event(e);
+}
+
+class Screen_Window : public Fl_Double_Window {
+  public:
+    Screen_Window(int w, int h) : Fl_Double_Window(w, h, "") {}
+    void draw() override {
+        cairo_surface_flush(plat::core::surface());
+        fl_draw_image(row_callback, nullptr, 0, 0, w(), h(), 3);
+    }
+    int handle(int ev) override {
+        int button = Fl::event_button() == FL_RIGHT_MOUSE ? 2 : 1;
+        switch (ev) {
+        case FL_PUSH:
+            push(Event::Move, Fl::event_x(), Fl::event_y(), 1, 0);
+            push(Event::Press, Fl::event_x(), Fl::event_y(), button, 0);
+            return 1;
+        case FL_RELEASE: push(Event::Release, Fl::event_x(), Fl::event_y(), button, 0); return 1;
+        case FL_MOVE:
+        case FL_DRAG: push(Event::Move, Fl::event_x(), Fl::event_y(), 1, 0); return 1;
+        case FL_MOUSEWHEEL: push(Event::Wheel, Fl::event_x(), Fl::event_y(), 1, -Fl::event_dy()); return 1;
+        case FL_KEYDOWN: {
+            int code = plat_fltk_key_code(Fl::event_key(), Fl::event_state(), Fl::event_text());
+            if (code >= 0) push(Event::Key, 0, 0, 1, code);
+            return 1;
+        }
+        case FL_PASTE:
+            g_paste.assign(Fl::event_text(), (std::size_t)Fl::event_length());
+            g_paste_done = true;
+            return 1;
+        case FL_FOCUS:
+        case FL_UNFOCUS:
+        case FL_ENTER:
+        case FL_LEAVE: return 1;
+        default: return Fl_Double_Window::handle(ev);
+        }
+    }
+};
+
+void close_callback(Fl_Widget *, void *) {
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+    push(Event::Close, 0, 0, 1, 0);
+}
+
+void fltk_present() {
+    if (!g_win) return;
+    g_win->redraw();
+    Fl::flush();
+}
+
+bool fltk_wait(int timeout_ms) {
+    if (!g_win) return false;
+    if (timeout_ms < 0) {
+        while (!plat::core::peek_event()) Fl::wait(1.0);
+        return true;
+    }
+    Fl::wait(timeout_ms / 1000.0);
+    return plat::core::peek_event() != nullptr;
+}
+
+void fltk_title(const char *utf8) {
+    if (g_win) g_win->copy_label(utf8);
+}
+
+void fltk_set_clipboard(const std::string &utf8) { Fl::copy(utf8.c_str(), (int)utf8.size(), 1); }
+
+bool fltk_get_clipboard(std::string &utf8) {
+    if (!g_win) return false;
+    g_paste_done = false;
+    g_paste.clear();
+    Fl::paste(*g_win, 1);
+    for (int i = 0; i < 40 && !g_paste_done; ++i) Fl::wait(0.025);
+    if (!g_paste_done) return false;
+    utf8 = g_paste;
+    return true;
+}
+
+void fltk_cursor(int shape) {
+    if (!g_win) return;
+    g_win->cursor(shape == 18 ? FL_CURSOR_HAND : shape == 6 ? FL_CURSOR_WAIT : FL_CURSOR_DEFAULT);
+}
+
+void fltk_shutdown() {
+    if (!g_win) return;
+    g_win->hide();
+    Fl::flush();
+    delete g_win;
+    g_win = nullptr;
+    Fl::check();
+}
+
+unsigned long fltk_native() { return g_win && g_win->shown() ? (unsigned long)fl_xid(g_win) : 0; }
+
+const plat::core::Backend kBackend = {"fltk",          fltk_present,       fltk_wait,    fltk_title, fltk_set_clipboard,
+                                      fltk_get_clipboard, fltk_cursor,     fltk_shutdown, fltk_native};
+
+} // namespace
+
+bool plat_fltk_start(int w, int h) {
+    Display *probe = XOpenDisplay(nullptr);
+    if (!probe) return false;
+    XCloseDisplay(probe);
+    fl_open_display();
+    if (w <= 0 || h <= 0) {
+        int sx, sy, sw, sh;
+        Fl::screen_work_area(sx, sy, sw, sh);
+        w = std::max(1024, sw - 16), h = std::max(768, sh - 40);
+    }
+    plat::core::make_screen(w, h);
+    g_win = new Screen_Window(w, h);
+    g_win->callback(close_callback);
+    g_win->size_range(w, h, w, h);
+    g_win->end();
+    g_win->show();
+    plat::core::set_backend(&kBackend);
+    for (int i = 0; i < 200 && !g_win->visible(); ++i) Fl::wait(0.01);
+    fltk_present();
+    return true;
+}
+
+#endif

@@ -1,0 +1,84 @@
+// Internal interface of the window-library core: the screen surface, the input queue, the clock
+// and the hooks a back end (the FLTK window) fills. Only platform sources include this.
+#pragma once
+
+#include <cairo.h>
+#include <string>
+
+namespace plat::core {
+
+struct Event {
+    enum Kind { Move, Press, Release, Wheel, Key, Code, Edit, Close, Resize } kind = Move;
+    int x = 0, y = 0;    // pointer (Move, Press, Release); new size (Resize)
+    int button = 1;      // 1 left, 2 right
+    int value = 0;       // wheel delta, key code, sheet code, end key of an edit
+    std::string text;    // edit answer (code page 850)
+};
+
+// The back end of the interactive mode; null members are skipped.
+struct Backend {
+    const char *name;
+    void (*present)();                      // show the surface
+    bool (*wait)(int timeout_ms);           // pump window events into the queue; false on timeout
+    void (*set_title)(const char *utf8);
+    void (*set_clipboard)(const std::string &utf8);
+    bool (*get_clipboard)(std::string &utf8);
+    void (*set_cursor)(int shape);
+    void (*shutdown)();
+    unsigned long (*native_window)();
+};
+
+// ---- screen ----
+void ensure_screen();                       // lazily makes the default surface
+void make_screen(int w, int h);             // (re)creates the surface, clears it, resets clip
+cairo_surface_t *surface();
+cairo_t *context();                         // with the current clip applied
+void reset_drawing_state();
+void present();                             // hands the surface to the back end
+void record_text(int x, int y, const std::string &cp850);
+void reset_texts();
+int text_width(const char *text, int count);  // in the current raster font
+void font_reset();
+
+// ---- input ----
+void push_event(const Event &e);
+void unget_event(const Event &e);
+// Takes the next event. timeout_ms < 0 waits without limit. Returns false on a timeout (the
+// clock then advanced by the timeout). In headless strict mode an unlimited wait on an empty
+// queue throws ScriptError naming `caller`. Close events are handled inside (close callback).
+bool next_event(Event &e, int timeout_ms, const char *caller);
+const Event *peek_event();
+void apply_pointer(const Event &e);         // updates M_XPOS/M_YPOS/M_LEFT/M_RIGHT/M_SCROLL
+void reset_input();
+void clear_keys();
+void push_key(int code);
+bool strict();
+void set_strict(bool on);
+void note_progress();                       // an event was taken; resets the idle counter
+void idle_tick(const char *caller);         // a wait found nothing; throws after too many
+
+// ---- clock ----
+long long clock_ms();
+void sleep_ms(int ms);
+void reset_clock();
+
+// ---- mode and back end ----
+void set_backend(const Backend *b);
+const Backend *backend();
+bool headless();
+[[noreturn]] void close_granted();
+
+// ---- sheets ----
+void reset_sheets();
+std::string &clipboard();
+
+} // namespace plat::core
+
+#ifdef PLATFORM_WITH_FLTK
+// Starts the FLTK window of w x h pixels (0: from the display) and installs its back end;
+// false when no display can be opened.
+bool plat_fltk_start(int w, int h);
+#endif
+// Maps an FLTK key (Fl::event_key, Fl::event_state, Fl::event_text) to the DOS-style code the
+// program uses; -1 for keys it does not know. Defined where the FLTK headers exist.
+int plat_fltk_key_code(int fl_key, int state, const char *utf8_text);

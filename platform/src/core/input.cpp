@@ -1,0 +1,487 @@
+// The one input queue of the window library, the mouse and key state, the clock, window-library
+// messages, the frame (title, close callback), clipboard and user settings, and the choice of the
+// mode at start. Headless waits on an empty queue are errors in strict mode, never busy loops.
+#include "core.h"
+#include "plat_cp850.h"
+#include "plat_script.h"
+#include "vexowin_draw.h"
+#include "vexowin_frame.h"
+#include "vexowin_input.h"
+#include "vexowin_sheet.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+int M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0, M_XPOS = 0, M_YPOS = 0;
+int LAST_SHEET_EDIT_KEY = 0;
+
+namespace {
+
+using plat::core::Event;
+
+std::deque<Event> g_queue;
+std::deque<int> g_keys;
+const plat::core::Backend *g_backend = nullptr;
+bool g_strict = true;
+int g_idle = 0;
+long long g_virtual_ms = 0;
+long long g_slept_ms = 0;
+Plat_Close_Fn g_close_fn = nullptr;
+std::string g_title;
+std::string g_clipboard;
+std::map<std::string, std::string> g_user;
+int g_cursor_shape = 0;
+int g_timer_on = 0;
+struct Restriction {
+    int x1, y1, x2, y2;
+};
+std::vector<Restriction> g_restrict;
+std::vector<std::pair<int, int>> g_saved_pos;
+constexpr int kIdleLimit = 2000;
+
+void clamp_pointer(int &x, int &y) {
+    if (g_restrict.empty()) return;
+    const Restriction &r = g_restrict.back();
+    x = std::max(r.x1, std::min(x, r.x2));
+    y = std::max(r.y1, std::min(y, r.y2));
+}
+
+} // namespace
+
+namespace plat::core {
+
+void push_event(const Event &e) { g_queue.push_back(e); }
+void unget_event(const Event &e) { g_queue.push_front(e); }
+const Event *peek_event() { return g_queue.empty() ? nullptr : &g_queue.front(); }
+bool strict() { return g_strict; }
+void set_strict(bool on) { g_strict = on; }
+void note_progress() { g_idle = 0; }
+
+void idle_tick(const char *caller) {
+    if (++g_idle > kIdleLimit && headless()) {
+        g_idle = 0;
+        throw plat::ScriptError(std::string("headless: ") + caller +
+                                " keeps waiting and the script has nothing more for it");
+    }
+}
+
+void apply_pointer(const Event &e) {
+    switch (e.kind) {
+    case Event::Move:
+    case Event::Press:
+    case Event::Release: {
+        int x = e.x, y = e.y;
+        clamp_pointer(x, y);
+        M_XPOS = x, M_YPOS = y;
+        if (e.kind == Event::Press) (e.button == 2 ? M_RIGHT : M_LEFT) = 1;
+        if (e.kind == Event::Release) (e.button == 2 ? M_RIGHT : M_LEFT) = 0;
+        break;
+    }
+    case Event::Wheel: M_SCROLL = e.value; break;
+    case Event::Key: g_keys.push_back(e.value); break;
+    default: break;
+    }
+}
+
+bool next_event(Event &e, int timeout_ms, const char *caller) {
+    for (;;) {
+        if (g_queue.empty() && g_backend && g_backend->wait) {
+            present();
+            if (!g_backend->wait(timeout_ms) && g_queue.empty()) {
+                if (timeout_ms >= 0) return false;
+                continue;
+            }
+        }
+        if (g_queue.empty()) {
+            if (timeout_ms >= 0) {
+                sleep_ms(timeout_ms);
+                idle_tick(caller);
+                return false;
+            }
+            if (g_strict) throw plat::ScriptError(std::string("headless: ") + caller + " waits for input and the script is empty");
+            Event esc;
+            esc.kind = Event::Key;
+            esc.value = 27;
+            e = esc;
+            return true;
+        }
+        e = g_queue.front();
+        g_queue.pop_front();
+        if (e.kind == Event::Close) {
+            int answer = g_close_fn ? g_close_fn() : 0x8000;
+            if (answer == 0x8000) close_granted();
+            continue;
+        }
+        if (e.kind == Event::Resize) {
+            make_screen(e.x, e.y);
+            continue;
+        }
+        note_progress();
+        return true;
+    }
+}
+
+void reset_input() {
+    g_queue.clear();
+    g_keys.clear();
+    g_restrict.clear();
+    g_saved_pos.clear();
+    M_LEFT = M_RIGHT = M_SCROLL = M_XPOS = M_YPOS = 0;
+    LAST_SHEET_EDIT_KEY = 0;
+    g_idle = 0;
+    g_cursor_shape = 0;
+    g_user.clear();
+    g_clipboard.clear();
+}
+void clear_keys() { g_keys.clear(); }
+void push_key(int code) { g_keys.push_back(code); }
+
+long long clock_ms() {
+    if (!g_backend) return g_virtual_ms;
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+void sleep_ms(int ms) {
+    if (ms <= 0) return;
+    g_slept_ms += ms;
+    if (!g_backend) {
+        g_virtual_ms += ms;
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+void reset_clock() {
+    g_virtual_ms = 0;
+    g_slept_ms = 0;
+}
+
+void set_backend(const Backend *b) { g_backend = b; }
+const Backend *backend() { return g_backend; }
+bool headless() { return g_backend == nullptr; }
+
+void close_granted() {
+    Exit_Grafik_Mode();
+    std::exit(0);
+}
+
+std::string &clipboard() { return g_clipboard; }
+
+} // namespace plat::core
+
+using plat::core::next_event;
+
+// ---- graphics mode and frame ----
+
+void Init_Grafik_Mode(void) {
+    const char *mode = std::getenv("PLAT_MODE");
+    const char *display = std::getenv("DISPLAY");
+    bool want_window = mode ? std::strcmp(mode, "fltk") == 0 : (display && *display);
+    int w = 0, h = 0;
+    if (const char *s = std::getenv("PLAT_SCREEN")) std::sscanf(s, "%dx%d", &w, &h);
+#ifdef PLATFORM_WITH_FLTK
+    if (want_window && plat_fltk_start(w, h)) {
+        Init_RFont();
+        return;
+    }
+#else
+    (void)want_window;
+#endif
+    plat::core::make_screen(w > 0 ? w : 1280, h > 0 ? h : 1024);
+    Init_RFont();
+}
+
+void Exit_Grafik_Mode(void) {
+    if (g_backend && g_backend->shutdown) g_backend->shutdown();
+    g_backend = nullptr;
+}
+
+void NXESetFrameTitle(const char *text) {
+    g_title = text ? text : "";
+    if (g_backend && g_backend->set_title) g_backend->set_title(plat::cp850_to_utf8(g_title).c_str());
+}
+void NXESetCloseFct(Plat_Close_Fn fn) { g_close_fn = fn; }
+
+// ---- mouse ----
+
+int Get_Mouse_Event(void) {
+    for (int spins = 0;; ++spins) {
+        const Event *head = plat::core::peek_event();
+        if (head && (head->kind == Event::Code || head->kind == Event::Edit)) {
+            plat::core::idle_tick("Get_Mouse_Event");
+            return 0;
+        }
+        Event e;
+        next_event(e, -1, "Get_Mouse_Event");
+        plat::core::apply_pointer(e);
+        if (e.kind != Event::Key) return e.kind + 1;
+    }
+}
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
+    g_restrict.clear();
+    g_restrict.push_back({x1, y1, x2, y2});
+}
+void Push_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) { g_restrict.push_back({x1, y1, x2, y2}); }
+void Pop_Mouse_Move_Restriction(void) {
+    if (!g_restrict.empty()) g_restrict.pop_back();
+}
+void Init_Mouse_Position(int x, int y) { msStCu(x, y); }
+void Save_Mouse_Position(void) { g_saved_pos.push_back({M_XPOS, M_YPOS}); }
+void Restore_Mouse_Position(void) {
+    if (g_saved_pos.empty()) return;
+    M_XPOS = g_saved_pos.back().first, M_YPOS = g_saved_pos.back().second;
+    g_saved_pos.pop_back();
+}
+void msStCu(int x, int y) { M_XPOS = x, M_YPOS = y; }
+int msStat(int *x, int *y) {
+    if (x) *x = M_XPOS;
+    if (y) *y = M_YPOS;
+    return (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+}
+void msVisi(int) {}
+void setMouseCursor(int shape) {
+    g_cursor_shape = shape;
+    if (g_backend && g_backend->set_cursor) g_backend->set_cursor(shape);
+}
+int currentMouseCursor(void) { return g_cursor_shape; }
+void Set_MouseWheel_Activity(int) {}
+
+// ---- keys ----
+
+int hitkey(void) { return g_keys.empty() ? -1 : g_keys.front(); }
+int getkey(void) {
+    while (g_keys.empty()) {
+        Event e;
+        next_event(e, -1, "getkey");
+        plat::core::apply_pointer(e);
+    }
+    int k = g_keys.front();
+    g_keys.pop_front();
+    return k;
+}
+int getkeymask(void) {
+    const Event *head = plat::core::peek_event();
+    return head && (head->kind == Event::Code || head->kind == Event::Edit) ? 1 : 0;
+}
+
+// ---- messages and time ----
+
+void InitNXEMessage(NXE_Message *m) {
+    if (m) *m = NXE_Message{0, M_XPOS, M_YPOS, 0, 0, 0, 50};
+}
+
+int GetNXEMessage(unsigned mask, NXE_Message *m) {
+    int period = m && m->time > 0 ? m->time : 50;
+    for (;;) {
+        const Event *head = plat::core::peek_event();
+        if (head && (head->kind == Event::Code || head->kind == Event::Edit)) {
+            // a scripted sheet code or edit answer waits for its own call: give the loop up
+            plat::core::idle_tick("GetNXEMessage");
+            if (m) *m = NXE_Message{0, M_XPOS, M_YPOS, 0, 0, 0, m->time};
+            return 0;
+        }
+        Event e;
+        bool timed = (mask & MSG_TIMER) || g_timer_on;
+        if (!next_event(e, timed ? period : -1, "GetNXEMessage")) {
+            if (m) *m = NXE_Message{(int)MSG_TIMER, M_XPOS, M_YPOS, 0, 0, (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0), m->time};
+            return MSG_TIMER;
+        }
+        plat::core::apply_pointer(e);
+        unsigned cls = 0;
+        switch (e.kind) {
+        case Event::Move: cls = MSG_MOVE; break;
+        case Event::Press: cls = e.button == 2 ? (unsigned)MSG_RIGHT : (unsigned)MSG_LEFT_DOWN; break;
+        case Event::Release: cls = e.button == 2 ? 0u : (unsigned)MSG_LEFT_UP; break;
+        case Event::Wheel: cls = MSG_WHEEL; break;
+        case Event::Key: cls = MSG_KEY; break;
+        default: break;
+        }
+        // a button change is also a pointer-state change for loops that only ask for moves
+        if ((cls == MSG_LEFT_DOWN || cls == MSG_LEFT_UP || (e.kind == Event::Release && e.button == 2)) &&
+            !(cls & mask) && (mask & MSG_MOVE))
+            cls = MSG_MOVE;
+        if (!(cls & mask)) {
+            if (e.kind != Event::Key) M_SCROLL = 0;
+            continue;
+        }
+        if (m) *m = NXE_Message{(int)cls, M_XPOS, M_YPOS, e.kind == Event::Key ? e.value : 0, M_SCROLL,
+                                (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0), m->time};
+        if (e.kind != Event::Wheel) M_SCROLL = 0;
+        return (int)cls;
+    }
+}
+
+int NXESetTimer(int on) {
+    int previous = g_timer_on;
+    g_timer_on = on;
+    return previous;
+}
+void NXESleep(int ms) { plat::core::sleep_ms(ms); }
+void Wait_Seconds(double s) { plat::core::sleep_ms((int)(s * 1000 + 0.5)); }
+
+// ---- clipboard and settings ----
+
+int NXEGetClipboardText(char *buf, int size) {
+    if (!buf || size <= 0) return 0;
+    std::string text = g_clipboard;
+    std::string utf8;
+    if (g_backend && g_backend->get_clipboard && g_backend->get_clipboard(utf8)) text = plat::utf8_to_cp850(utf8);
+    int n = (int)std::min<std::size_t>(text.size(), (std::size_t)size - 1);
+    std::memcpy(buf, text.data(), (std::size_t)n);
+    buf[n] = 0;
+    return n;
+}
+void NXESetClipboardText(const char *text) {
+    g_clipboard = text ? text : "";
+    if (g_backend && g_backend->set_clipboard) g_backend->set_clipboard(plat::cp850_to_utf8(g_clipboard));
+}
+
+int NXEGetUserString(const char *key, char *buf, int size) {
+    if (!key || !buf || size <= 0) return -1;
+    auto it = g_user.find(key);
+    std::string value;
+    if (it != g_user.end()) {
+        value = it->second;
+    } else {
+        std::string env = std::string("PLAT_USER_") + key;
+        const char *v = std::getenv(env.c_str());
+        if (!v) {
+            buf[0] = 0;
+            return -1;
+        }
+        value = v;
+    }
+    std::snprintf(buf, (std::size_t)size, "%s", value.c_str());
+    return (int)std::strlen(buf);
+}
+
+// ---- script API ----
+
+namespace plat {
+
+void script_reset(int w, int h) {
+    core::set_backend(nullptr);
+    core::reset_input();
+    core::reset_sheets();
+    core::reset_clock();
+    core::make_screen(w, h);
+    core::font_reset();
+    core::reset_texts();
+    g_strict = true;
+    g_close_fn = nullptr;
+    g_timer_on = 0;
+}
+void script_set_strict(bool strict) { g_strict = strict; }
+
+static void push(Event::Kind k, int x, int y, int button, int value, std::string text = {}) {
+    Event e;
+    e.kind = k, e.x = x, e.y = y, e.button = button, e.value = value, e.text = std::move(text);
+    core::push_event(e);
+}
+void script_move(int x, int y) { push(Event::Move, x, y, 1, 0); }
+void script_press(int x, int y, int button) { push(Event::Press, x, y, button, 0); }
+void script_release(int x, int y, int button) { push(Event::Release, x, y, button, 0); }
+void script_click(int x, int y, int button) {
+    script_move(x, y);
+    script_press(x, y, button);
+    script_release(x, y, button);
+}
+void script_wheel(int delta) { push(Event::Wheel, M_XPOS, M_YPOS, 1, delta); }
+void script_key(int code) { push(Event::Key, 0, 0, 1, code); }
+void script_text(const char *cp850) {
+    for (const char *p = cp850; p && *p; ++p) script_key((unsigned char)*p);
+}
+void script_code(int code) { push(Event::Code, 0, 0, 1, code); }
+void script_edit(const char *cp850, int end_key) { push(Event::Edit, 0, 0, 1, end_key, cp850 ? cp850 : ""); }
+void script_close() { push(Event::Close, 0, 0, 1, 0); }
+std::size_t script_pending() { return g_queue.size(); }
+
+int script_load(const std::string &text) {
+    std::vector<Event> items;
+    std::size_t pos = 0;
+    int line_no = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++line_no;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        char word[16] = {0};
+        int used = 0;
+        if (std::sscanf(line.c_str(), " %15s %n", word, &used) < 1) {
+            if (end == text.size()) break;
+            continue;
+        }
+        std::string w = word, rest = line.substr((std::size_t)used);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+        Event e;
+        int a = 0, b = 0;
+        if ((w == "click" || w == "rclick" || w == "move" || w == "press" || w == "release") &&
+            std::sscanf(rest.c_str(), "%d %d", &a, &b) == 2) {
+            e.x = a, e.y = b, e.button = w == "rclick" ? 2 : 1;
+            if (w == "move") {
+                e.kind = Event::Move, items.push_back(e);
+            } else if (w == "press") {
+                e.kind = Event::Press, items.push_back(e);
+            } else if (w == "release") {
+                e.kind = Event::Release, items.push_back(e);
+            } else {
+                e.kind = Event::Move, items.push_back(e);
+                e.kind = Event::Press, items.push_back(e);
+                e.kind = Event::Release, items.push_back(e);
+            }
+        } else if ((w == "wheel" || w == "key" || w == "code") && std::sscanf(rest.c_str(), "%d", &a) == 1) {
+            e.kind = w == "wheel" ? Event::Wheel : w == "key" ? Event::Key : Event::Code;
+            e.value = a;
+            items.push_back(e);
+        } else if (w == "text") {
+            std::string t = plat::utf8_to_cp850(rest);
+            for (unsigned char c : t) {
+                e.kind = Event::Key, e.value = c;
+                items.push_back(e);
+            }
+        } else if (w == "edit") {
+            e.kind = Event::Edit, e.value = 13;
+            std::size_t sp = rest.rfind(' ');
+            if (sp != std::string::npos && std::sscanf(rest.c_str() + sp + 1, "%d", &a) == 1 &&
+                rest.find_first_not_of("0123456789", sp + 1) == std::string::npos) {
+                e.value = a;
+                rest.erase(sp);
+            }
+            e.text = plat::utf8_to_cp850(rest);
+            items.push_back(e);
+        } else if (w == "close") {
+            e.kind = Event::Close;
+            items.push_back(e);
+        } else {
+            return line_no;
+        }
+        if (end == text.size()) break;
+    }
+    for (const Event &e : items) core::push_event(e);
+    return 0;
+}
+
+std::string clipboard_text() { return g_clipboard; }
+void set_clipboard_text(const std::string &cp850) { g_clipboard = cp850; }
+void set_user_string(const std::string &key, const std::string &value) { g_user[key] = value; }
+long long clock_ms() { return core::clock_ms(); }
+long long sleep_total_ms() { return g_slept_ms; }
+const char *current_mode() { return g_backend ? g_backend->name : "headless"; }
+unsigned long fltk_native_window() { return g_backend && g_backend->native_window ? g_backend->native_window() : 0; }
+bool fltk_available() {
+#ifdef PLATFORM_WITH_FLTK
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace plat

@@ -1,0 +1,622 @@
+// The screen of the window library: one cairo image surface that every px call, font and colour
+// call draws into, in headless and interactive mode alike. Lines, rectangles and masks are set
+// pixel by pixel (exact and clip-aware); polygons, circles and text go through cairo.
+#include "core.h"
+#include "plat_script.h"
+#include "vexowin_draw.h"
+#include "plat_cp850.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+int NPIXEL_X = 1280, NPIXEL_Y = 1024;
+int BLACK_CI = Plat_Rgb(0, 0, 0), WHITE_CI = Plat_Rgb(255, 255, 255);
+int BUTTON_CI = Plat_Rgb(212, 208, 200), MENUE_CI = Plat_Rgb(240, 240, 240);
+int RFONT_HEIGHT = 13;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+cairo_surface_t *g_surface = nullptr;
+cairo_t *g_cr = nullptr;
+int g_fg = Plat_Rgb(0, 0, 0), g_bg = Plat_Rgb(255, 255, 255);
+int g_vp[4] = {0, 0, 1279, 1023};
+unsigned g_pattern = 0xFFFFFFFFu;  // line pattern, bit 31 first
+int g_line_style = 0;
+int g_op = 0;                       // 0 copy, 3 exclusive or
+int g_buffer_state = 0;
+std::vector<plat::Drawn_Text> g_texts;
+
+struct Saved_Rect {
+    int x0, y0, x1, y1;
+    std::vector<uint32_t> pixels;
+};
+std::vector<Saved_Rect> g_saved;
+
+// ---- colours ----
+const unsigned char kPalette16[16][3] = {{0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
+                                         {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
+                                         {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
+                                         {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255}};
+
+void decode(int c, int &r, int &g, int &b) {
+    if (c < 0) {
+        switch (c) {
+        case -1: r = 212, g = 208, b = 200; return;  // dialog face
+        case -2: r = 255, g = 255, b = 255; return;  // highlight
+        case -3: r = 64, g = 64, b = 64; return;     // dark shadow
+        case -6: r = 128, g = 128, b = 128; return;  // grey text
+        case -9: r = 0, g = 0, b = 0; return;        // window text
+        case -15: r = 236, g = 233, b = 216; return; // light face
+        case -21: r = 255, g = 255, b = 255; return; // window
+        default: r = 212, g = 208, b = 200; return;
+        }
+    }
+    if (c & PLAT_DIRECT_COLOUR) {
+        r = c & 255, g = (c >> 8) & 255, b = (c >> 16) & 255;
+        return;
+    }
+    if (c < 16) {
+        r = kPalette16[c][0], g = kPalette16[c][1], b = kPalette16[c][2];
+        return;
+    }
+    int v = c > 255 ? 255 : (c - 16) * 255 / 239;
+    r = g = b = v;
+}
+
+uint32_t argb(int c) {
+    int r, g, b;
+    decode(c, r, g, b);
+    return 0xFF000000u | (uint32_t)r << 16 | (uint32_t)g << 8 | (uint32_t)b;
+}
+
+// ---- direct pixel access ----
+uint32_t *g_px = nullptr;
+int g_stride = 0;
+
+void begin_pixels() {
+    plat::core::ensure_screen();
+    cairo_surface_flush(g_surface);
+    g_px = reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(g_surface));
+    g_stride = cairo_image_surface_get_stride(g_surface) / 4;
+}
+void end_pixels() { cairo_surface_mark_dirty(g_surface); }
+
+inline bool in_clip(int x, int y) {
+    return x >= g_vp[0] && x <= g_vp[2] && y >= g_vp[1] && y <= g_vp[3] && x >= 0 && y >= 0 && x < NPIXEL_X &&
+           y < NPIXEL_Y;
+}
+inline void put(int x, int y, uint32_t c) {
+    if (!in_clip(x, y)) return;
+    uint32_t &p = g_px[y * g_stride + x];
+    p = g_op == 3 ? (p ^ (c & 0x00FFFFFFu)) | 0xFF000000u : c;
+}
+
+void line_pixels(int x1, int y1, int x2, int y2, unsigned pattern) {
+    uint32_t c = argb(g_fg);
+    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy, k = 0;
+    for (;;) {
+        if (pattern & (0x80000000u >> (k & 31))) put(x1, y1, c);
+        ++k;
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x1 += sx;
+        if (e2 <= dx) err += dx, y1 += sy;
+    }
+}
+
+unsigned style_pattern() {
+    if (g_pattern != 0xFFFFFFFFu) return g_pattern;
+    switch (g_line_style) {
+    case 2: case 3: return 0xFFF0C3C0u;  // dash-dot
+    case 4: return 0xAAAAAAAAu;          // dotted
+    case 5: return 0xF0F0F0F0u;          // patterned
+    default: return 0xFFFFFFFFu;
+    }
+}
+
+void set_source(cairo_t *cr, int c) {
+    int r, g, b;
+    decode(c, r, g, b);
+    cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0);
+}
+
+// ---- fonts ----
+struct Font_Spec {
+    const char *file;
+    double px;
+};
+
+Font_Spec font_spec(int font) {
+    switch (font & 0xFFFF) {
+    case 0: return {"DejaVuSansMono.ttf", 13.0};
+    case 0x1001: return {"DejaVuSans.ttf", 13.0};
+    case 0x1002: return {"DejaVuSans.ttf", 8.0};
+    default: return {"DejaVuSans.ttf", 11.0};
+    }
+}
+
+FT_Library g_ft = nullptr;
+std::map<std::string, cairo_font_face_t *> g_faces;
+std::map<int, cairo_scaled_font_t *> g_scaled;
+int g_font = 0x1000;
+std::vector<int> g_font_stack;
+int g_fixed_advance = 0;
+
+std::string font_dir() {
+    if (const char *d = std::getenv("PLAT_FONT_DIR")) return d;
+    return "/usr/share/fonts/truetype/dejavu";
+}
+
+cairo_font_face_t *face_for(const char *file) {
+    auto it = g_faces.find(file);
+    if (it != g_faces.end()) return it->second;
+    cairo_font_face_t *face = nullptr;
+    if (!g_ft) FT_Init_FreeType(&g_ft);
+    FT_Face ft = nullptr;
+    std::string path = font_dir() + "/" + file;
+    if (g_ft && FT_New_Face(g_ft, path.c_str(), 0, &ft) == 0) {
+        face = cairo_ft_font_face_create_for_ft_face(ft, 0);
+    } else {
+        std::fprintf(stderr, "window library: font file %s missing, using the toy font\n", path.c_str());
+        face = cairo_toy_font_face_create("sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    }
+    g_faces[file] = face;
+    return face;
+}
+
+cairo_scaled_font_t *scaled_for(int font) {
+    int key = font & 0xFFFF;
+    auto it = g_scaled.find(key);
+    if (it != g_scaled.end()) return it->second;
+    Font_Spec spec = font_spec(key);
+    cairo_matrix_t fm, ctm;
+    cairo_matrix_init_scale(&fm, spec.px, spec.px);
+    cairo_matrix_init_identity(&ctm);
+    cairo_font_options_t *opt = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_ON);
+    cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
+    cairo_scaled_font_t *sf = cairo_scaled_font_create(face_for(spec.file), &fm, &ctm, opt);
+    cairo_font_options_destroy(opt);
+    g_scaled[key] = sf;
+    return sf;
+}
+
+std::string utf8_of(const char *text, int count) {
+    if (!text) return {};
+    std::size_t n = count < 0 ? std::strlen(text) : strnlen(text, (std::size_t)count);
+    return plat::cp850_to_utf8(std::string_view(text, n));
+}
+
+void update_font_height() {
+    cairo_font_extents_t fe;
+    cairo_scaled_font_extents(scaled_for(g_font), &fe);
+    RFONT_HEIGHT = (int)std::lround(fe.ascent + fe.descent);
+}
+
+// ---- bitmaps ----
+struct Bitmap {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;  // 0x00RRGGBB, top row first
+};
+std::map<std::string, std::shared_ptr<Bitmap>> g_bitmaps;
+
+std::shared_ptr<Bitmap> load_bmp(const char *file) {
+    std::string name = file ? file : "";
+    for (char &c : name)
+        if (c == '\\') c = '/';
+    auto it = g_bitmaps.find(name);
+    if (it != g_bitmaps.end()) return it->second;
+    std::shared_ptr<Bitmap> bm;
+    if (FILE *f = std::fopen(name.c_str(), "rb")) {
+        unsigned char h[54];
+        if (std::fread(h, 1, 54, f) == 54 && h[0] == 'B' && h[1] == 'M') {
+            auto u32 = [&](int o) { return (uint32_t)h[o] | (uint32_t)h[o + 1] << 8 | (uint32_t)h[o + 2] << 16 | (uint32_t)h[o + 3] << 24; };
+            uint32_t off = u32(10);
+            int32_t w = (int32_t)u32(18), hh = (int32_t)u32(22);
+            int bpp = h[28] | h[29] << 8;
+            uint32_t comp = u32(30);
+            if (w > 0 && w < 10000 && hh != 0 && std::abs(hh) < 10000 && (bpp == 24 || bpp == 32) && comp == 0) {
+                int rows = std::abs(hh), bytes = bpp / 8, stride = (w * bytes + 3) & ~3;
+                std::vector<unsigned char> data((std::size_t)stride * rows);
+                if (std::fseek(f, (long)off, SEEK_SET) == 0 && std::fread(data.data(), 1, data.size(), f) == data.size()) {
+                    bm = std::make_shared<Bitmap>();
+                    bm->w = w, bm->h = rows;
+                    bm->px.resize((std::size_t)w * rows);
+                    for (int y = 0; y < rows; ++y) {
+                        int src = hh > 0 ? rows - 1 - y : y;
+                        for (int x = 0; x < w; ++x) {
+                            const unsigned char *p = &data[(std::size_t)src * stride + x * bytes];
+                            bm->px[(std::size_t)y * w + x] = (uint32_t)p[2] << 16 | (uint32_t)p[1] << 8 | p[0];
+                        }
+                    }
+                }
+            }
+        }
+        std::fclose(f);
+    }
+    g_bitmaps[name] = bm;
+    return bm;
+}
+
+void draw_bitmap_part(const char *file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2, int dy2, int r,
+                      int g, int b) {
+    auto bm = load_bmp(file);
+    if (!bm) return;
+    if (sx2 < 0) sx2 = bm->w - 1;
+    if (sy2 < 0) sy2 = bm->h - 1;
+    int sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1, dw = dx2 - dx1 + 1, dh = dy2 - dy1 + 1;
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    uint32_t key = r < 0 ? 0xFFFFFFFFu : ((uint32_t)r << 16 | (uint32_t)g << 8 | (uint32_t)b);
+    begin_pixels();
+    for (int y = 0; y < dh; ++y)
+        for (int x = 0; x < dw; ++x) {
+            int bx = sx1 + x * sw / dw, by = sy1 + y * sh / dh;
+            if (bx < 0 || by < 0 || bx >= bm->w || by >= bm->h) continue;
+            uint32_t p = bm->px[(std::size_t)by * bm->w + bx];
+            if (p == key) continue;
+            put(dx1 + x, dy1 + y, 0xFF000000u | p);
+        }
+    end_pixels();
+}
+
+} // namespace
+
+namespace plat::core {
+
+void make_screen(int w, int h) {
+    if (g_cr) cairo_destroy(g_cr);
+    if (g_surface) cairo_surface_destroy(g_surface);
+    NPIXEL_X = w, NPIXEL_Y = h;
+    g_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    g_cr = cairo_create(g_surface);
+    cairo_set_antialias(g_cr, CAIRO_ANTIALIAS_NONE);
+    reset_drawing_state();
+    begin_pixels();
+    uint32_t face = argb(-1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) g_px[y * g_stride + x] = face;
+    end_pixels();
+}
+
+void reset_drawing_state() {
+    g_vp[0] = 0, g_vp[1] = 0, g_vp[2] = NPIXEL_X - 1, g_vp[3] = NPIXEL_Y - 1;
+    g_fg = BLACK_CI, g_bg = WHITE_CI;
+    g_pattern = 0xFFFFFFFFu, g_line_style = 0, g_op = 0, g_buffer_state = 0;
+    g_saved.clear();
+}
+
+void ensure_screen() {
+    if (!g_surface) {
+        int w = 1280, h = 1024;
+        if (const char *s = std::getenv("PLAT_SCREEN")) std::sscanf(s, "%dx%d", &w, &h);
+        make_screen(w, h);
+    }
+}
+
+cairo_surface_t *surface() {
+    ensure_screen();
+    return g_surface;
+}
+
+cairo_t *context() {
+    ensure_screen();
+    cairo_reset_clip(g_cr);
+    cairo_rectangle(g_cr, g_vp[0], g_vp[1], g_vp[2] - g_vp[0] + 1, g_vp[3] - g_vp[1] + 1);
+    cairo_clip(g_cr);
+    return g_cr;
+}
+
+void present() {
+    if (g_surface) cairo_surface_flush(g_surface);
+    if (backend() && backend()->present) backend()->present();
+}
+
+void record_text(int x, int y, const std::string &cp850) {
+    if (g_texts.size() < 20000) g_texts.push_back({x, y, g_fg, g_font, cp850});
+}
+void reset_texts() { g_texts.clear(); }
+
+int text_width(const char *text, int count) {
+    if (!text) return 0;
+    std::size_t n = count < 0 ? std::strlen(text) : strnlen(text, (std::size_t)count);
+    if (n == 0) return 0;
+    if (g_fixed_advance > 0) return (int)n * ((g_font & 0xFFFF) == 0x1002 ? g_fixed_advance - 3 : g_fixed_advance);
+    std::string u = utf8_of(text, (int)n);
+    cairo_text_extents_t te;
+    cairo_scaled_font_text_extents(scaled_for(g_font), u.c_str(), &te);
+    return (int)std::lround(te.x_advance);
+}
+
+void font_reset() {
+    g_font = 0x1000;
+    g_font_stack.clear();
+    g_fixed_advance = 0;
+    update_font_height();
+}
+
+} // namespace plat::core
+
+// ---- graphics mode ----
+
+void Init_RFont(void) { plat::core::font_reset(); }
+
+// ---- colours ----
+
+int Nearest_RGB_Color(int r, int g, int b) { return Plat_Rgb(r, g, b); }
+int Nearest_Color_Index(int r, int g, int b) { return Plat_Rgb(r, g, b); }
+int GetNXEColor(int n) {
+    int r, g, b;
+    decode(n, r, g, b);
+    return Plat_Rgb(r, g, b);
+}
+void pxFgc(int c) { g_fg = c; }
+void pxQFgc(int *c) {
+    if (c) *c = g_fg;
+}
+void pxBgc(int c) { g_bg = c; }
+void pxQCR(int c, int *r, int *g, int *b) {
+    int rr, gg, bb;
+    decode(c, rr, gg, bb);
+    if (r) *r = rr;
+    if (g) *g = gg;
+    if (b) *b = bb;
+}
+
+// ---- primitives ----
+
+void pxRect(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    x1 = std::max(x1, std::max(g_vp[0], 0));
+    y1 = std::max(y1, std::max(g_vp[1], 0));
+    x2 = std::min(x2, std::min(g_vp[2], NPIXEL_X - 1));
+    y2 = std::min(y2, std::min(g_vp[3], NPIXEL_Y - 1));
+    if (x1 > x2 || y1 > y2) return;
+    begin_pixels();
+    uint32_t c = argb(g_fg);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) put(x, y, c);
+    end_pixels();
+}
+
+void pxLine(int x1, int y1, int x2, int y2) {
+    begin_pixels();
+    line_pixels(x1, y1, x2, y2, style_pattern());
+    end_pixels();
+}
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    if (width <= 1) {
+        pxLine(x1, y1, x2, y2);
+        return;
+    }
+    cairo_t *cr = plat::core::context();
+    set_source(cr, g_fg);
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
+    cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
+    cairo_stroke(cr);
+}
+
+void pxSLn(int style) {
+    g_line_style = style;
+    g_pattern = 0xFFFFFFFFu;
+}
+void pxSULn(unsigned pattern) { g_pattern = pattern ? pattern : 0xFFFFFFFFu; }
+
+void pxDot(int x, int y) {
+    begin_pixels();
+    put(x, y, argb(g_fg));
+    end_pixels();
+}
+
+void pxFill(int n, const int *xs, const int *ys) {
+    if (n < 3 || !xs || !ys) return;
+    cairo_t *cr = plat::core::context();
+    set_source(cr, g_fg);
+    cairo_move_to(cr, xs[0] + 0.5, ys[0] + 0.5);
+    for (int i = 1; i < n; ++i) cairo_line_to(cr, xs[i] + 0.5, ys[i] + 0.5);
+    cairo_close_path(cr);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+    int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
+    pxFill(3, xs, ys);
+}
+
+void pxCrcl(int x, int y, int r) {
+    cairo_t *cr = plat::core::context();
+    set_source(cr, g_fg);
+    cairo_set_line_width(cr, 1);
+    cairo_arc(cr, x + 0.5, y + 0.5, r, 0, 2 * kPi);
+    cairo_stroke(cr);
+}
+
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char *rows, int mode) {
+    if (!rows) return;
+    int w = x2 - x1 + 1, h = y2 - y1 + 1, bytes = (w + 7) / 8;
+    if (w <= 0 || h <= 0) return;
+    begin_pixels();
+    uint32_t c = argb(g_fg);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (rows[y * bytes + x / 8] & (0x80 >> (x % 8))) put(x1 + x, y1 + y, c);
+    end_pixels();
+}
+
+void pxSBop(int op) { g_op = op; }
+
+void pxView(int x1, int y1, int x2, int y2) {
+    g_vp[0] = std::min(x1, x2), g_vp[1] = std::min(y1, y2);
+    g_vp[2] = std::max(x1, x2), g_vp[3] = std::max(y1, y2);
+}
+void pxQVwp(int vp[4]) {
+    if (vp) std::memcpy(vp, g_vp, sizeof g_vp);
+}
+
+int pxBuff(int state) {
+    int previous = g_buffer_state;
+    g_buffer_state = state;
+    if (state >= 0 && previous < 0) plat::core::present();
+    return previous;
+}
+void pxFlsh(void) { plat::core::present(); }
+void pxCls(void) {
+    int vp[4];
+    std::memcpy(vp, g_vp, sizeof vp);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    int fg = g_fg;
+    g_fg = g_bg;
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    g_fg = fg;
+    std::memcpy(g_vp, vp, sizeof vp);
+}
+
+void Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+    Saved_Rect s{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), {}};
+    begin_pixels();
+    for (int y = s.y0; y <= s.y1; ++y)
+        for (int x = s.x0; x <= s.x1; ++x)
+            s.pixels.push_back(x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y ? g_px[y * g_stride + x] : 0);
+    g_saved.push_back(std::move(s));
+}
+
+void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+    int ax = std::min(x0, x1), ay = std::min(y0, y1), bx = std::max(x0, x1), by = std::max(y0, y1);
+    for (auto it = g_saved.rbegin(); it != g_saved.rend(); ++it) {
+        if (it->x0 != ax || it->y0 != ay || it->x1 != bx || it->y1 != by) continue;
+        begin_pixels();
+        std::size_t k = 0;
+        for (int y = ay; y <= by; ++y)
+            for (int x = ax; x <= bx; ++x, ++k)
+                if (x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y) g_px[y * g_stride + x] = it->pixels[k];
+        end_pixels();
+        g_saved.erase(std::next(it).base());
+        return;
+    }
+}
+
+// ---- fonts and text ----
+
+void Pop_RFont(int font) {
+    g_font_stack.push_back(g_font);
+    g_font = font & 0xFFFF;
+    update_font_height();
+}
+void Push_RFont(void) {
+    if (!g_font_stack.empty()) {
+        g_font = g_font_stack.back();
+        g_font_stack.pop_back();
+        update_font_height();
+    }
+}
+void Set_RFont(int font) {
+    g_font = font & 0xFFFF;
+    update_font_height();
+}
+void pxSFnt(int font) { Set_RFont(font); }
+int Plat_Current_RFont(void) { return g_font; }
+
+static void draw_text_at(double x, double y, const char *text, int count, double angle) {
+    std::string u = utf8_of(text, count);
+    if (u.empty()) return;
+    cairo_t *cr = plat::core::context();
+    cairo_save(cr);
+    set_source(cr, g_fg);
+    cairo_set_scaled_font(cr, scaled_for(g_font));
+    cairo_move_to(cr, x, y);
+    if (angle != 0) cairo_rotate(cr, angle);
+    cairo_show_text(cr, u.c_str());
+    cairo_restore(cr);
+    std::size_t n = count < 0 ? std::strlen(text) : strnlen(text, (std::size_t)count);
+    plat::core::record_text((int)x, (int)y, std::string(text, n));
+}
+
+void pxText(int x, int y, const char *text, int count) { draw_text_at(x, y, text, count, 0); }
+
+void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int count, int flags) {
+    double angle = (flags & 256) ? -kPi / 2 : (flags & 512) ? kPi : (flags & 1024) ? kPi / 2 : 0;
+    int w = plat::core::text_width(text, count);
+    int base = flags & 0xFF;
+    if (base == 192) {  // centred in the box
+        draw_text_at((x1 + x2 - w) / 2.0, (y1 + y2 + RFONT_HEIGHT / 2) / 2.0, text, count, angle);
+    } else if (base == 209 || base == 210) {
+        draw_text_at(x1 - w / 2.0, y1 + RFONT_HEIGHT / 3.0, text, count, angle);
+    } else {
+        draw_text_at(x1, y1, text, count, angle);
+    }
+}
+
+void pxQTxX(const char *text, int count, int box[4]) {
+    if (!box) return;
+    cairo_font_extents_t fe;
+    cairo_scaled_font_extents(scaled_for(g_font), &fe);
+    box[0] = 0;
+    box[1] = -(int)std::lround(fe.ascent);
+    box[2] = plat::core::text_width(text, count);
+    box[3] = (int)std::lround(fe.descent);
+}
+
+// ---- pictures ----
+
+void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2) {
+    draw_bitmap_part(file, 0, 0, -1, -1, x1, y1, x2, y2, -1, 0, 0);
+}
+void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int, int, int r, int g, int b) {
+    auto bm = load_bmp(file);
+    if (!bm) return;
+    if (x2 <= x1) x2 = x1 + bm->w - 1;
+    if (y2 <= y1) y2 = y1 + bm->h - 1;
+    draw_bitmap_part(file, 0, 0, -1, -1, x1, y1, x2, y2, r, g, b);
+}
+void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2,
+                                 int dy2, int, int, int r, int g, int b) {
+    draw_bitmap_part(file, sx1, sy1, sx2, sy2, dx1, dy1, dx2, dy2, r, g, b);
+}
+
+// ---- read-back for tests ----
+
+namespace plat {
+
+unsigned pixel_rgb(int x, int y) {
+    core::ensure_screen();
+    if (x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return 0;
+    begin_pixels();
+    return g_px[y * g_stride + x] & 0x00FFFFFFu;
+}
+
+bool snapshot_png(const char *path) {
+    core::ensure_screen();
+    cairo_surface_flush(g_surface);
+    return cairo_surface_write_to_png(g_surface, path) == CAIRO_STATUS_SUCCESS;
+}
+
+const std::vector<Drawn_Text> &texts_drawn() { return g_texts; }
+void clear_texts_drawn() { g_texts.clear(); }
+const Drawn_Text *find_drawn_text(const std::string &part) {
+    for (auto it = g_texts.rbegin(); it != g_texts.rend(); ++it)
+        if (it->text.find(part) != std::string::npos) return &*it;
+    return nullptr;
+}
+
+void set_fixed_font_metrics(int advance) { g_fixed_advance = advance; }
+
+} // namespace plat

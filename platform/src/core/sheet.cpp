@@ -1,0 +1,515 @@
+// The property-sheet engine: a stack of sheets with escape areas, push buttons, scrollable areas
+// and their sliders, drawn into the screen surface, and Edit_Prop_Sheet, which waits on the input
+// queue and answers the code of what was hit. Both modes run this same code.
+#include "core.h"
+#include "plat_script.h"
+#include "vexowin_draw.h"
+#include "vexowin_frame.h"
+#include "vexowin_input.h"
+#include "vexowin_sheet.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plat::core::Event;
+
+enum Elem_Kind { ESCAPE, BUTTON, AREA, VSLIDER, HSLIDER };
+
+struct Element {
+    Elem_Kind kind = ESCAPE;
+    int sheet = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int code = 0;
+    int state = 1;        // 1 active, 0 inactive, -1 off
+    bool mouse_move = false;
+    std::string text;     // button text
+    int raster = 0;       // 1 OK, 2 break
+    Plat_Paint_Fn paint = nullptr;
+    void *user = nullptr;
+    int ext_w = 0, ext_h = 0, sx = 0, sy = 0;
+    int frame = 1;
+    int vslider = 0, hslider = 0, area = 0;
+};
+
+struct Sheet {
+    int x1, y1, x2, y2;
+    std::string title;
+    bool no_frame = false;
+    bool active = false;
+    std::vector<int> elements;
+    int default_button = 0;
+    int dx = 0, dy = 0;
+};
+
+std::vector<Sheet> g_sheets;
+std::map<int, Element> g_elements;
+int g_next_id = 1;
+bool g_no_frame_next = false;
+int g_base[4] = {0, 0, -1, -1};
+int *g_return_flag = nullptr;
+Plat_Idle_Fn g_idle_fn = nullptr;
+Plat_Always_Fn g_always_fn = nullptr;
+bool g_always_on = false;
+
+const int kOkRaster = 1, kBreakRaster = 2;
+
+Element *find(int id) {
+    auto it = g_elements.find(id);
+    return it == g_elements.end() ? nullptr : &it->second;
+}
+
+int add_element(Element e) {
+    if (g_sheets.empty()) return 0;
+    if (g_next_id == 9999) ++g_next_id;
+    int id = g_next_id++;
+    e.sheet = (int)g_sheets.size() - 1;
+    g_elements[id] = e;
+    g_sheets.back().elements.push_back(id);
+    return id;
+}
+
+void frame_3d(int x1, int y1, int x2, int y2, int hi, int lo) {
+    pxFgc(hi);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y1, x1, y2);
+    pxFgc(lo);
+    pxLine(x1, y2, x2, y2);
+    pxLine(x2, y1, x2, y2);
+}
+
+void with_full_view(void (*fn)(int), int arg) {
+    int vp[4], fg;
+    pxQVwp(vp);
+    pxQFgc(&fg);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    fn(arg);
+    pxView(vp[0], vp[1], vp[2], vp[3]);
+    pxFgc(fg);
+}
+
+void draw_button_now(int id) {
+    Element *b = find(id);
+    if (!b) return;
+    pxFgc(GetNXEColor(-1));
+    pxRect(b->x1, b->y1, b->x2, b->y2);
+    frame_3d(b->x1, b->y1, b->x2, b->y2, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+    const char *t = b->text.empty() ? (b->raster == kOkRaster ? "OK" : b->raster == kBreakRaster ? "Abbruch" : "")
+                                    : b->text.c_str();
+    Pop_RFont(0x1000);
+    int w = plat::core::text_width(t, -1);
+    pxFgc(b->state == 1 ? Plat_Rgb(0, 0, 0) : Plat_Rgb(128, 128, 128));
+    pxText((b->x1 + b->x2 - w) / 2, (b->y1 + b->y2) / 2 + 4, t, -1);
+    Push_RFont();
+}
+
+void slider_geometry(const Element &s, const Element &a, int &x1, int &y1, int &x2, int &y2) {
+    if (s.kind == VSLIDER) {
+        x1 = a.x2 + 1, x2 = a.x2 + 17, y1 = a.y1, y2 = a.y2;
+    } else {
+        x1 = a.x1, x2 = a.x2, y1 = a.y2 + 1, y2 = a.y2 + 17;
+    }
+}
+
+void draw_slider_now(int id) {
+    Element *s = find(id);
+    if (!s) return;
+    Element *a = find(s->area);
+    if (!a) return;
+    int x1, y1, x2, y2;
+    slider_geometry(*s, *a, x1, y1, x2, y2);
+    pxFgc(s->state == 1 ? Plat_Rgb(230, 230, 230) : GetNXEColor(-1));
+    pxRect(x1, y1, x2, y2);
+    if (s->state != 1) return;
+    bool v = s->kind == VSLIDER;
+    int len = v ? y2 - y1 + 1 : x2 - x1 + 1;
+    int view = v ? a->y2 - a->y1 : a->x2 - a->x1, ext = v ? a->ext_h : a->ext_w, pos = v ? a->sy : a->sx;
+    int track = std::max(1, len - 34);
+    int thumb = ext > 0 ? std::max(10, std::min(track, track * view / ext)) : track;
+    int range = std::max(1, ext - view);
+    int at = 17 + (track - thumb) * std::min(pos, range) / range;
+    pxFgc(GetNXEColor(-1));
+    if (v) {
+        pxRect(x1, y1, x2, y1 + 16), pxRect(x1, y2 - 16, x2, y2), pxRect(x1 + 1, y1 + at, x2 - 1, y1 + at + thumb - 1);
+        frame_3d(x1, y1 + at, x2, y1 + at + thumb - 1, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+        pxFgc(Plat_Rgb(0, 0, 0));
+        pxTri(x1 + 4, y1 + 11, x2 - 4, y1 + 11, (x1 + x2) / 2, y1 + 5);
+        pxTri(x1 + 4, y2 - 11, x2 - 4, y2 - 11, (x1 + x2) / 2, y2 - 5);
+    } else {
+        pxRect(x1, y1, x1 + 16, y2), pxRect(x2 - 16, y1, x2, y2), pxRect(x1 + at, y1 + 1, x1 + at + thumb - 1, y2 - 1);
+        frame_3d(x1 + at, y1, x1 + at + thumb - 1, y2, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+        pxFgc(Plat_Rgb(0, 0, 0));
+        pxTri(x1 + 11, y1 + 4, x1 + 11, y2 - 4, x1 + 5, (y1 + y2) / 2);
+        pxTri(x2 - 11, y1 + 4, x2 - 11, y2 - 4, x2 - 5, (y1 + y2) / 2);
+    }
+}
+
+void paint_area(int id) {
+    Element *a = find(id);
+    if (!a || a->state != 1 || !a->paint) return;
+    int vp[4], fg;
+    pxQVwp(vp);
+    pxQFgc(&fg);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    a->paint(0, a->sx, a->sy, a->x1, a->y1, a->x2, a->y2, a->user);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    if (a->vslider) draw_slider_now(a->vslider);
+    if (a->hslider) draw_slider_now(a->hslider);
+    pxView(vp[0], vp[1], vp[2], vp[3]);
+    pxFgc(fg);
+}
+
+void clamp_origin(Element &a) {
+    int rx = std::max(0, a.ext_w - (a.x2 - a.x1)), ry = std::max(0, a.ext_h - (a.y2 - a.y1));
+    a.sx = std::max(0, std::min(a.sx, rx));
+    a.sy = std::max(0, std::min(a.sy, ry));
+}
+
+void draw_sheet(Sheet &s) {
+    pxFgc(GetNXEColor(-1));
+    pxRect(s.x1, s.y1, s.x2, s.y2);
+    if (!s.no_frame) {
+        frame_3d(s.x1, s.y1, s.x2, s.y2, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+        pxFgc(Plat_Rgb(0, 84, 147));
+        pxRect(s.x1 + 2, s.y1 + 2, s.x2 - 2, s.y1 + 21);
+        Pop_RFont(0x1000);
+        pxFgc(Plat_Rgb(255, 255, 255));
+        pxText(s.x1 + 8, s.y1 + 16, s.title.c_str(), -1);
+        Push_RFont();
+    }
+    for (int id : s.elements) {
+        Element *e = find(id);
+        if (!e) continue;
+        if (e->kind == BUTTON) draw_button_now(id);
+        if (e->kind == AREA) paint_area(id);
+    }
+}
+
+bool inside(const Element &e, int x, int y, int dx, int dy) {
+    return x >= e.x1 + dx && x <= e.x2 + dx && y >= e.y1 + dy && y <= e.y2 + dy;
+}
+
+// Scrolls an area by a slider click at (x, y); true when the click was on one of its sliders.
+bool slider_click(Sheet &s, int x, int y) {
+    for (int id : s.elements) {
+        Element *sl = find(id);
+        if (!sl || (sl->kind != VSLIDER && sl->kind != HSLIDER) || sl->state != 1) continue;
+        Element *a = find(sl->area);
+        if (!a) continue;
+        int x1, y1, x2, y2;
+        slider_geometry(*sl, *a, x1, y1, x2, y2);
+        if (x < x1 || x > x2 || y < y1 || y > y2) continue;
+        bool v = sl->kind == VSLIDER;
+        int p = v ? y - y1 : x - x1, len = v ? y2 - y1 + 1 : x2 - x1 + 1;
+        int view = v ? a->y2 - a->y1 : a->x2 - a->x1;
+        int &o = v ? a->sy : a->sx;
+        if (p < 17) o -= 20;
+        else if (p >= len - 17) o += 20;
+        else {
+            int ext = v ? a->ext_h : a->ext_w;
+            o = (int)((long long)(p - 17) * std::max(0, ext - view) / std::max(1, len - 34));
+        }
+        clamp_origin(*a);
+        paint_area(sl->area);
+        return true;
+    }
+    return false;
+}
+
+bool wheel_scroll(Sheet &s, int x, int y, int delta) {
+    for (int id : s.elements) {
+        Element *a = find(id);
+        if (!a || a->kind != AREA || a->state != 1 || !a->vslider || !inside(*a, x, y, s.dx, s.dy)) continue;
+        Element *sl = find(a->vslider);
+        if (!sl || sl->state != 1) continue;
+        a->sy -= delta * 40;
+        clamp_origin(*a);
+        paint_area(id);
+        return true;
+    }
+    return false;
+}
+
+int button_with_raster(const Sheet &s, int raster) {
+    for (int id : s.elements) {
+        Element *e = find(id);
+        if (e && e->kind == BUTTON && e->raster == raster && e->state == 1) return e->code;
+    }
+    return 0;
+}
+
+} // namespace
+
+const void *SYMBOLIC_OK_RASTER = &kOkRaster;
+const void *SYMBOLIC_BREAK_RASTER = &kBreakRaster;
+
+namespace plat::core {
+void reset_sheets() {
+    g_sheets.clear();
+    g_elements.clear();
+    g_next_id = 1;
+    g_no_frame_next = false;
+    g_return_flag = nullptr;
+    g_idle_fn = nullptr;
+    g_always_fn = nullptr;
+    g_always_on = false;
+}
+} // namespace plat::core
+
+void Init_Prop_Sheets(void) { plat::core::reset_sheets(); }
+void Exit_Prop_Sheets(void) { plat::core::reset_sheets(); }
+
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int, int, const char *title, int, int) {
+    Sheet s{x1, y1, x2, y2, title ? title : "", g_no_frame_next, false, {}, 0, 0, 0};
+    g_no_frame_next = false;
+    g_sheets.push_back(s);
+    return (int)g_sheets.size();
+}
+
+void Activate_Prop_Sheet(void) {
+    if (g_sheets.empty()) return;
+    Sheet &s = g_sheets.back();
+    Save_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2);
+    s.active = true;
+    int vp[4];
+    pxQVwp(vp);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    draw_sheet(s);
+    pxView(vp[0], vp[1], vp[2], vp[3]);
+    plat::core::present();
+}
+
+void Undefine_Prop_Sheet(void) {
+    if (g_sheets.empty()) return;
+    Sheet &s = g_sheets.back();
+    for (int id : s.elements) g_elements.erase(id);
+    if (s.active) Restore_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2);
+    g_sheets.pop_back();
+    plat::core::present();
+}
+
+void Prop_Sheet_Displacement(int *dx, int *dy) { Inquire_Prop_Sheet_Displacement(dx, dy); }
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy) {
+    if (dx) *dx = g_sheets.empty() ? 0 : g_sheets.back().dx;
+    if (dy) *dy = g_sheets.empty() ? 0 : g_sheets.back().dy;
+}
+
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
+    g_base[0] = x1, g_base[1] = y1, g_base[2] = x2, g_base[3] = y2;
+}
+
+void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2) {
+    if (!x1 || !y1 || !x2 || !y2) return;
+    int bx1 = g_base[0], by1 = g_base[1];
+    int bx2 = g_base[2] >= 0 ? g_base[2] : NPIXEL_X - 1, by2 = g_base[3] >= 0 ? g_base[3] : NPIXEL_Y - 1;
+    int w = *x2 - *x1, h = *y2 - *y1;
+    if (*x2 > bx2) *x1 = bx2 - w;
+    if (*y2 > by2) *y1 = by2 - h;
+    if (*x1 < bx1) *x1 = bx1;
+    if (*y1 < by1) *y1 = by1;
+    *x2 = *x1 + w, *y2 = *y1 + h;
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void) { g_no_frame_next = true; }
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {}
+void Set_Prop_Sheet_ReturnFlag(int *flag) { g_return_flag = flag; }
+void Set_CallSometimesFunc_to_PS(Plat_Idle_Fn fn) { g_idle_fn = fn; }
+void Define_Call_Allways_Function(Plat_Always_Fn fn) { g_always_fn = fn; }
+void Activate_Call_Allways_Function(int on) { g_always_on = on != 0; }
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+    int fg;
+    pxQFgc(&fg);
+    pxFgc(GetNXEColor(-1));
+    pxRect(x1, y1, x2, y2);
+    frame_3d(x1, y1, x2, y2, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+    pxFgc(fg);
+}
+
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int, int code) {
+    Element e;
+    e.kind = ESCAPE, e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2, e.code = code;
+    return add_element(e);
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
+    if (Element *e = find(area)) e->mouse_move = on != 0;
+}
+
+int Add_Single_Button_to_PS(int x, int y, int, int code, const char *text, const void *raster, int) {
+    Element e;
+    e.kind = BUTTON, e.code = code, e.text = text ? text : "";
+    e.raster = raster == SYMBOLIC_OK_RASTER ? kOkRaster : raster == SYMBOLIC_BREAK_RASTER ? kBreakRaster : 0;
+    int w = 60;
+    if (!e.text.empty()) {
+        Pop_RFont(0x1000);
+        w = std::max(w, plat::core::text_width(e.text.c_str(), -1) + 16);
+        Push_RFont();
+    }
+    e.x1 = x, e.y1 = y, e.x2 = x + w - 1, e.y2 = y + 21;
+    int id = add_element(e);
+    if (id && e.raster == kOkRaster) g_sheets.back().default_button = id;
+    return id;
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
+    Element *b = find(button);
+    if (!b) return;
+    msStCu(b->x1 + dx + 5, b->y1 + dy + 5);
+    if (!g_sheets.empty()) g_sheets.back().default_button = button;
+}
+
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int, Plat_Paint_Fn paint, void *user,
+                              int) {
+    Element e;
+    e.kind = AREA, e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2, e.paint = paint, e.user = user;
+    e.state = 0;
+    return add_element(e);
+}
+
+static int add_slider(int area, Elem_Kind kind) {
+    Element *a = find(area);
+    if (!a) return 0;
+    Element s;
+    s.kind = kind, s.area = area, s.state = -1;
+    int id = add_element(s);
+    if (id) (kind == VSLIDER ? find(area)->vslider : find(area)->hslider) = id;
+    return id;
+}
+int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return add_slider(area, VSLIDER); }
+int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) { return add_slider(area, HSLIDER); }
+void Set_VSlider_Speed(int, double, double) {}
+void Set_HSlider_Speed(int, double, double) {}
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int w, int h) {
+    if (Element *a = find(area); a && a->kind == AREA) a->ext_w = std::max(0, w), a->ext_h = std::max(0, h);
+}
+void Set_Scrollable_Area_PS(int area, int x, int y) {
+    if (Element *a = find(area); a && a->kind == AREA) {
+        a->sx = x, a->sy = y;
+        clamp_origin(*a);
+    }
+}
+void Inquire_Scrollable_Area_PS(int area, int *x, int *y) {
+    Element *a = find(area);
+    if (x) *x = a ? a->sx : 0;
+    if (y) *y = a ? a->sy : 0;
+}
+void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int, int, int, int) {
+    if (Element *a = find(area); a && a->kind == AREA) {
+        a->x1 = x1, a->y1 = y1, a->x2 = x2, a->y2 = y2;
+        clamp_origin(*a);
+    }
+}
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
+    if (Element *a = find(area)) a->frame = flag;
+}
+
+void Change_Activity_PS(int handle, int state) {
+    Element *e = find(handle);
+    if (!e) return;
+    e->state = state;
+    bool shown = handle && !g_sheets.empty() && g_sheets[(std::size_t)e->sheet].active;
+    if (!shown) return;
+    if (e->kind == AREA && state == 1) paint_area(handle);
+    if (e->kind == VSLIDER || e->kind == HSLIDER) with_full_view(draw_slider_now, handle);
+    if (e->kind == BUTTON) with_full_view(draw_button_now, handle);
+}
+
+int ActivState_of_Button_PS(int handle) {
+    Element *e = find(handle);
+    return e && e->state == 1 ? 1 : 0;
+}
+
+void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int) {
+    int fg;
+    pxQFgc(&fg);
+    frame_3d(x1, y1, x2, y2, Plat_Rgb(128, 128, 128), Plat_Rgb(255, 255, 255));
+    if (kind > 2) frame_3d(x1 + 1, y1 + 1, x2 - 1, y2 - 1, Plat_Rgb(64, 64, 64), Plat_Rgb(212, 208, 200));
+    pxFgc(fg);
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int state) {
+    int fg;
+    pxQFgc(&fg);
+    Pop_RFont(font);
+    pxFgc(state == 2 ? Plat_Rgb(0, 0, 0) : Plat_Rgb(128, 128, 128));
+    pxText(x, y, text, -1);
+    Push_RFont();
+    pxFgc(fg);
+}
+
+int Edit_Prop_Sheet(void) {
+    if (g_sheets.empty()) return 0;
+    // keys left over from the last event were not wanted by anybody
+    while (hitkey() >= 0) {
+        int k = getkey();
+        Sheet &s = g_sheets.back();
+        if (k == 13 && s.default_button) {
+            if (Element *b = find(s.default_button)) return b->code;
+        }
+        if (k == 27) {
+            if (int c = button_with_raster(s, kBreakRaster)) return c;
+        }
+    }
+    for (;;) {
+        if (g_return_flag && *g_return_flag) return 0;
+        if (g_always_on && g_always_fn) g_always_fn();
+        Sheet &s = g_sheets.back();
+        Event e;
+        bool timed = g_idle_fn || (g_always_on && g_always_fn) || g_return_flag;
+        if (!plat::core::next_event(e, timed ? 100 : -1, "Edit_Prop_Sheet")) {
+            if (g_idle_fn) g_idle_fn();
+            continue;
+        }
+        if (e.kind == Event::Code) return e.value;
+        if (e.kind == Event::Edit) {
+            if (plat::core::strict() && plat::core::headless())
+                throw plat::ScriptError("headless: an edit answer reached Edit_Prop_Sheet; no field was being edited");
+            continue;
+        }
+        if (e.kind == Event::Key) {
+            if (e.value == 13 && s.default_button)
+                if (Element *b = find(s.default_button)) return b->code;
+            if (e.value == 27)
+                if (int c = button_with_raster(s, kBreakRaster)) return c;
+            for (int id : s.elements) {
+                Element *a = find(id);
+                if (a && a->kind == ESCAPE && a->state == 1 && inside(*a, M_XPOS, M_YPOS, s.dx, s.dy)) {
+                    plat::core::unget_event(e);  // the page's handler takes the key
+                    return a->code;
+                }
+            }
+            continue;
+        }
+        plat::core::apply_pointer(e);
+        if (e.kind == Event::Wheel) {
+            wheel_scroll(s, M_XPOS, M_YPOS, e.value);
+            M_SCROLL = 0;
+            continue;
+        }
+        if (e.kind == Event::Release) continue;
+        bool press = e.kind == Event::Press;
+        if (press && e.button == 1) {
+            for (int id : s.elements) {
+                Element *b = find(id);
+                if (b && b->kind == BUTTON && b->state == 1 && inside(*b, e.x, e.y, 0, 0)) {
+                    while (M_LEFT && !getkeymask()) Get_Mouse_Event();
+                    return b->code;
+                }
+            }
+            if (slider_click(s, e.x, e.y)) {
+                while (M_LEFT && !getkeymask()) Get_Mouse_Event();
+                continue;
+            }
+        }
+        for (int id : s.elements) {
+            Element *a = find(id);
+            if (!a || a->kind != ESCAPE || a->state != 1 || !inside(*a, M_XPOS, M_YPOS, s.dx, s.dy)) continue;
+            if (press || a->mouse_move) return a->code;
+        }
+    }
+}

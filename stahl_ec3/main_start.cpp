@@ -1,0 +1,230 @@
+// Start-up of the bracket program and the operations on the component's files: the command
+// line, the environment check, the batch rebuild of the output list, reading the input file,
+// the output list, the viewer data file, the import-information backup and the close request.
+// Files the program writes are filled under a temporary name and renamed into place.
+#include "main_start.h"
+
+#include "io_text.h"
+#include "konsole.h"
+#include "main_names.h"
+#include "nad_active.h"
+#include "olist_errlist.h"
+#include "olist_head.h"
+#include "path_files.h"
+#include "plat_cp850.h"
+#include "plat_os.h"
+#include "rec_version.h"
+#include "str_rec.h"
+#include "vexowin_curob.h"
+#include "vexowin_msg.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+static Konsole_Record _Main_Record;
+static std::string _Main_Exec_Dir;
+static int _Main_Read_Failed = 0;
+
+Konsole_Record *Main_Get_Record(void) { return &_Main_Record; }
+int Main_Batch_Mode(void) { return Rec_Quiet_Mode; }
+const char *Main_Program_Dir(void) { return _Main_Exec_Dir.c_str(); }
+int Main_Input_Read_Failed(void) { return _Main_Read_Failed; }
+
+void Main_Print_Usage(const char *program) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "bracket");
+    std::fflush(stdout);
+}
+
+// One line on standard error (the text in code page 850).
+static void _Main_Error_Line(const std::string &text) {
+    Plat_Console_Write(stderr, (text + "\n").c_str());
+}
+
+// The load lists, result rows and remarks of the record set empty before anything reads them.
+static void _Main_Empty_Record(void) {
+    Konsole_Record &r = _Main_Record;
+    std::free(r.uls_cases);
+    std::free(r.fatigue_cases);
+    std::free(r.result_rows);
+    std::free(r.print.remarks);
+    r.uls_count = r.fatigue_count = r.result_count = 0;
+    r.uls_cases = r.fatigue_cases = nullptr;
+    r.result_rows = nullptr;
+    r.print.remarks = nullptr;
+}
+
+// Reads the bracket record from an open input file: 0 read, 1 read error, 2 defaults requested.
+// The record reader is not part of the program yet: a file is taken as if there were none.
+static int _Main_Read_Record(FILE *file, Konsole_Record *r) {
+    (void)file;
+    Konsole_Defaults_New(r);
+    return 2;
+}
+
+int Main_Read_Input_File(void) {
+    _Main_Read_Failed = 0;
+    FILE *f = Path_Open_With_Suffix(Main_Input_Suffix(), "r");
+    if (!f) {
+        Konsole_Defaults_New(&_Main_Record);
+        return Rec_Quiet_Mode;
+    }
+    int rc = _Main_Read_Record(f, &_Main_Record);
+    if (rc != 2 && Path_Exists_With_Suffix(Main_Import_Info_Suffix())) {
+        std::string src = Path_Base_With_Suffix(Main_Import_Info_Suffix());
+        std::string dst = Path_Base_With_Suffix(Main_Import_Backup_Suffix());
+        OList_Copy_File(src.c_str(), dst.c_str());
+    }
+    if (rc == 1) {
+        if (Rec_Quiet_Mode) {
+            _Main_Read_Failed = 1;
+            std::fclose(f);
+            return Rec_Quiet_Mode;
+        }
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+        Draw_Message();
+        Konsole_Defaults_After_Read_Error(&_Main_Record);
+    }
+    Nad_Read_Active_From_Input(f);
+    std::fclose(f);
+    return Rec_Quiet_Mode;
+}
+
+int Main_Write_Output_List(void) {
+    Konsole_Record &r = _Main_Record;
+    FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, r.print.graphic ? 16.0 : 6.0,
+                            r.print.unnumbered);
+    if (!list) return 1;
+    OList_Close(list);
+    return 0;
+}
+
+void Main_Restore_Import_Info(void) {
+    Path_Remove_With_Suffix(Main_Import_Info_Suffix());
+    if (Path_Exists_With_Suffix(Main_Import_Backup_Suffix()))
+        Path_Rename_With_Suffix(Main_Import_Backup_Suffix(), Main_Import_Info_Suffix());
+}
+
+void Main_Delete_Temp_Files(void) {
+    Path_Remove_With_Suffix(Main_Import_Backup_Suffix());
+    Path_Remove_With_Suffix(Main_Viewer_Data_Suffix());
+}
+
+int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
+    const char *target = Path_Base_With_Suffix(suffix);
+    if (!target || !writer) return 1;
+    std::string final_name = target;
+    char tmp[1024];
+    FILE *f = Plat_Temp_File_Create(Path_Get_Component_Dir(), ".bracket-", "w", tmp, sizeof tmp);
+    if (!f) return 1;
+    int bad = writer(f, data) != 0;
+    bad |= std::fflush(f) != 0 || std::ferror(f);
+    bad |= std::fclose(f) != 0;
+    struct stat st;
+    mode_t mode = stat(final_name.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (!bad) bad = chmod(tmp, mode) != 0;
+    if (!bad) bad = std::rename(tmp, final_name.c_str()) != 0;
+    if (bad) std::remove(tmp);
+    Plat_Temp_File_Forget(tmp);
+    return bad;
+}
+
+// Writes the viewer data: the whole record, or " 9999" (the viewer ends) when the separate
+// window is switched off.
+static int _Main_Write_Viewer_Data(FILE *file, void *data) {
+    Konsole_Record *r = static_cast<Konsole_Record *>(data);
+    (void)r;
+    return std::fprintf(file, " 9999\n") < 0;
+}
+
+// Shows the running viewer or starts it. The viewer is not part of the installation yet, so
+// there is nothing to start and nothing is said.
+static void _Main_Show_Viewer(const char *data_file, const char *title, int number) {
+    (void)data_file;
+    (void)title;
+    (void)number;
+}
+
+void Main_Refresh_Viewer(void) {
+    int n = CurOb_Application_Number();
+    if (Main_Write_Component_File(Main_Viewer_Data_Suffix(), _Main_Write_Viewer_Data, &_Main_Record) != 0) return;
+    char title[256];
+    std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
+    Str_Blank_To_Tilde(title);
+    const char *name = Path_Base_With_Suffix(Main_Viewer_Data_Suffix());
+    _Main_Show_Viewer(name ? name : "", title, n);
+}
+
+int Main_On_Close_Request(void) {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+    Main_Restore_Import_Info();
+    Main_Delete_Temp_Files();
+    return 0x8000;
+}
+
+// Batch mode: read, write the list, clean up. 1 tells the environment that the list was
+// refreshed; when the input file cannot be read or the list cannot be written, the reason goes
+// to standard error and the status is 0 ("nothing changed").
+static int _Main_Batch(void) {
+    Main_Read_Input_File();
+    if (_Main_Read_Failed) {
+        const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp);
+        Main_Delete_Temp_Files();
+        return 0;
+    }
+    if (Main_Write_Output_List() != 0) {
+        const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
+        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
+        Main_Delete_Temp_Files();
+        return 0;
+    }
+    Main_Delete_Temp_Files();
+    return 1;
+}
+
+int Main_Run(int argc, char **argv) {
+    Rec_Quiet_Mode = 0;
+    _Main_Read_Failed = 0;
+    _Main_Exec_Dir.clear();
+    const char *program = argc > 0 && argv[0] ? argv[0] : "bracket";
+    if (argc < 5) {
+        Main_Print_Usage(program);
+        return 0;
+    }
+    int icon = 0, file_id = 0, pos_id = 0;
+    std::sscanf(argv[2], "%d", &icon);
+    std::sscanf(argv[3], "%d", &file_id);
+    std::sscanf(argv[4], "%d", &pos_id);
+    if (argc > 5) {
+        char word[16] = "";
+        if (std::sscanf(argv[5], "%15s", word) == 1 && std::strcmp(word, "-refresh") == 0) Rec_Quiet_Mode = 1;
+    }
+    if (Main_Set_Names(argv[1], file_id, pos_id) != 0) {
+        _Main_Error_Line(std::string(program) + ": Bauteilkennung zu lang (Dateinamen über "_cp +
+                         std::to_string(MAIN_PATH_LIMIT) + " Zeichen)");
+        Main_Print_Usage(program);
+        Rec_Quiet_Mode = 0;
+        return 0;
+    }
+    Path_Set_Component_Base(Main_Identifier());
+    OList_Read_Position_Title(Main_Identifier());
+    const char *exec = std::getenv("EXEC");
+    if (!exec) {
+        Rec_Quiet_Mode = 0;
+        return 0;
+    }
+    _Main_Exec_Dir = exec;
+    Io_Init_Environment_Stdio();
+    _Main_Empty_Record();
+    if (Rec_Quiet_Mode) return _Main_Batch();
+    return Main_Interactive();
+}

@@ -1,0 +1,42 @@
+// Start-up and stop of the bracket program: the command line, the environment check, the batch
+// rebuild of the output list, reading the input file, writing the output list, the viewer data
+// file, the import-information backup and the close request of the environment.
+#pragma once
+
+#include <cstdio>
+
+struct Konsole_Record;
+
+// The whole program: what main does with its arguments. Returns the exit status: 0 usage, no
+// EXEC, a refused identifier, quitting without saving, a batch run that could not refresh the
+// list; 1 a batch run that wrote the list, saving.
+int Main_Run(int argc, char **argv);
+
+void Main_Print_Usage(const char *program);
+// Reads <base>_NN.INP into the record and activates its annex; returns the quiet switch.
+int Main_Read_Input_File(void);
+// Writes <base>_NN.OLI; 0 when written, 1 when the list could not be opened.
+int Main_Write_Output_List(void);
+void Main_Restore_Import_Info(void);
+void Main_Delete_Temp_Files(void);
+// 0 close refused, 0x8000 close granted.
+int Main_On_Close_Request(void);
+// Writes <base>_NN.tmp (whole or not at all) and shows or starts the viewer.
+void Main_Refresh_Viewer(void);
+
+// The one bracket record of the run.
+Konsole_Record *Main_Get_Record(void);
+// Batch mode (-refresh) of the run.
+int Main_Batch_Mode(void);
+// The program directory from EXEC.
+const char *Main_Program_Dir(void);
+// 1 when the last Main_Read_Input_File found a file it could not read.
+int Main_Input_Read_Failed(void);
+
+// Writes a file of the component whole or not at all: the writer fills a temporary file beside
+// <base><suffix>, which then replaces it. The writer returns 0 when every write succeeded.
+// Returns 0 when the file was replaced; otherwise the previous file is left as it was.
+int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data);
+
+// The interactive run (set-up, main loop, end); returns the exit status.
+int Main_Interactive(void);

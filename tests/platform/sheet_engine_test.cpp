@@ -1,0 +1,166 @@
+// The sheet engine and the input queue of the window library in headless mode: what
+// Edit_Prop_Sheet answers for clicks, moves, keys and scripted codes, strict waits, the close
+// button, the script text format and the key table of the interactive window.
+#include "plat_script.h"
+#include "vexowin.h"
+#include "vexowin_frame.h"
+
+#include <gtest/gtest.h>
+
+#if __has_include(<FL/Enumerations.H>)
+#include <FL/Enumerations.H>
+#define HAVE_FLTK_KEYS 1
+#endif
+
+int plat_fltk_key_code(int fl_key, int state, const char *utf8_text);
+
+namespace {
+
+struct Sheet : ::testing::Test {
+    int escape = 0, moving = 0, ok = 0, brk = 0;
+    void SetUp() override {
+        plat::script_reset(640, 480);
+        Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "Test", 10, 1);
+        escape = Add_Escape_Area_to_PS(10, 30, 200, 200, 1, 100);
+        moving = Add_Escape_Area_to_PS(300, 30, 500, 200, 1, 20);
+        Set_Escape_Area_to_MouseMoveEvent(moving, 1);
+        ok = Add_Single_Button_to_PS(500, 440, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+        brk = Add_Single_Button_to_PS(30, 440, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+        Activate_Prop_Sheet();
+    }
+    void TearDown() override { plat::script_reset(640, 480); }
+};
+
+TEST_F(Sheet, AnswersTheCodeOfWhatWasHit) {
+    struct Case {
+        const char *script;
+        int code;
+    } cases[] = {
+        {"click 50 50", 100},      // escape area: the press answers, the button stays down
+        {"move 350 60", 20},       // mouse-move escape area answers a move
+        {"move 50 50\ncode 7", 7}, // a move over a plain escape area does not answer
+        {"click 510 450", 2},      // OK button
+        {"key 13", 2},             // Enter goes to the OK button
+        {"key 27", 1},             // Esc goes to the break button
+        {"click 600 300\ncode 9", 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.script);
+        ASSERT_EQ(plat::script_load(c.script), 0);
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code);
+        while (M_LEFT) Get_Mouse_Event();
+        plat::script_release(0, 0);
+        Get_Mouse_Event();
+        EXPECT_EQ(plat::script_pending(), 0u);
+    }
+}
+
+TEST_F(Sheet, KeyOverAnEscapeAreaIsLeftForThePageHandler) {
+    plat::script_move(60, 60);
+    plat::script_key('a');
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    NXE_Message m;
+    InitNXEMessage(&m);
+    EXPECT_EQ(GetNXEMessage(0x94022, &m), (int)MSG_KEY);
+    EXPECT_EQ(hitkey(), 'a');
+}
+
+TEST_F(Sheet, StrictWaitsFailNamingTheCallLenientOnesGetEsc) {
+    for (const char *call : {"Edit_Prop_Sheet", "GetNXEMessage", "getkey"}) {
+        SCOPED_TRACE(call);
+        try {
+            if (std::string(call) == "Edit_Prop_Sheet") Edit_Prop_Sheet();
+            else if (std::string(call) == "GetNXEMessage") GetNXEMessage(0x84022, nullptr);
+            else getkey();
+            ADD_FAILURE() << "no error";
+        } catch (const plat::ScriptError &e) {
+            EXPECT_NE(std::string(e.what()).find(call), std::string::npos) << e.what();
+        }
+    }
+    plat::script_set_strict(false);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);  // the Esc reaches the break button
+}
+
+TEST_F(Sheet, TimedWaitsAdvanceTheVirtualClockAndGiveUpEventually) {
+    NXE_Message m;
+    InitNXEMessage(&m);
+    m.time = 100;
+    EXPECT_EQ(GetNXEMessage(0x40000000u | 0x84022u, &m), (int)MSG_TIMER);
+    EXPECT_EQ(plat::clock_ms(), 100);
+    EXPECT_THROW(
+        for (;;) GetNXEMessage(0x40000000u, &m), plat::ScriptError);
+}
+
+int g_close_answer = 0;
+int g_close_calls = 0;
+int close_fn() {
+    ++g_close_calls;
+    return g_close_answer;
+}
+
+TEST_F(Sheet, CloseButtonAsksTheCallbackAndGoesOnOnlyWith0x8000) {
+    NXESetCloseFct(close_fn);
+    g_close_answer = 0;
+    plat::script_close();
+    plat::script_code(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(g_close_calls, 1);
+    g_close_answer = 0x8000;
+    EXPECT_EXIT(
+        {
+            plat::script_close();
+            Edit_Prop_Sheet();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Script, LoadRejectsABadLineAndQueuesNothing) {
+    plat::script_reset(320, 200);
+    EXPECT_EQ(plat::script_load("click 1 2\nkey 13\nfly 3\n"), 3);
+    EXPECT_EQ(plat::script_pending(), 0u);
+    EXPECT_EQ(plat::script_load("# comment\nclick 1 2\nedit 12,5 9\ntext ab\ncode 4\n"), 0);
+    EXPECT_EQ(plat::script_pending(), 3u + 1u + 2u + 1u);
+}
+
+TEST(Script, InPlaceEditorTakesTheAnswerOrTypedKeys) {
+    plat::script_reset(320, 200);
+    double v = 1.0;
+    plat::script_edit("2,5", KEY_TAB);
+    EXPECT_EQ(Short_Edit_Float(10, 10, "%6.2f", &v), 1);  // Tab goes on to the next field
+    EXPECT_DOUBLE_EQ(v, 2.5);
+    plat::script_edit("abc");
+    EXPECT_EQ(Short_Edit_Float(10, 10, "%6.2f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 2.5);  // not a number: the value stays
+    char buf[8] = "xy";
+    for (int k : {(int)KEY_BACKSPACE, (int)'z', (int)'w', (int)'v', (int)'u', (int)'q', (int)'r', (int)'s', (int)KEY_ENTER}) plat::script_key(k);
+    EXPECT_EQ(Short_Edit_Text(10, 10, buf, 6, 0), 0);
+    EXPECT_STREQ(buf, "xzwvuq");  // cut at the visible length 6
+    plat::script_key(KEY_ESC);
+    EXPECT_EQ(Short_Edit_Text(10, 10, buf, 6, 0), 0);
+    EXPECT_STREQ(buf, "xzwvuq");
+}
+
+#ifdef HAVE_FLTK_KEYS
+TEST(KeyTable, FltkKeysMapToDosCodes) {
+    struct Case {
+        int key, state;
+        const char *text;
+        int code;
+    } cases[] = {
+        {FL_Enter, 0, "\r", 13},   {FL_Escape, 0, "", 27},   {FL_BackSpace, 0, "", 8},
+        {FL_F + 1, 0, "", 315},    {FL_Home, 0, "", 327},    {FL_Up, 0, "", 328},
+        {FL_Page_Up, 0, "", 329},  {FL_Left, 0, "", 331},    {FL_Right, 0, "", 333},
+        {FL_End, 0, "", 335},      {FL_Down, 0, "", 336},    {FL_Page_Down, 0, "", 337},
+        {FL_Delete, 0, "", 339},   {FL_End, FL_CTRL, "", 373}, {FL_Home, FL_CTRL, "", 375},
+        {'a', FL_CTRL, "\x01", 1}, {'c', FL_CTRL, "", 3},   {'v', FL_CTRL, "", 22},
+        {'x', FL_CTRL, "", 24},    {'a', 0, "a", 'a'},      {0xe4, 0, "\xc3\xa4", 0x84},  // ä in code page 850
+        {FL_Shift_L, FL_SHIFT, "", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(plat_fltk_key_code(c.key, c.state, c.text), c.code);
+    }
+}
+#endif
+
+} // namespace

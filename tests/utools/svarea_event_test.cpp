@@ -1,0 +1,279 @@
+// The event handler of view areas driven through the headless script: hit zones per node kind,
+// greyed elements, clickable-text selection, the move to the next field, choice pop-ups, short
+// keys, long text fields, and the multi-line editor's keys, clipboard and selection.
+#include "plat_script.h"
+#include "svarea.h"
+#include "vexowin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A bare area at screen (0, 0)..(400, 300) with no sliders, content = screen coordinates.
+struct Events : ::testing::Test {
+    int h = -1;
+    void SetUp() override {
+        plat::script_reset(800, 600);
+        SvArea_Close_All();
+        Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "Test", 10, 1);
+        h = SvArea_Create(0, 0, 400, 300, 0, 0);
+        Activate_Prop_Sheet();
+    }
+    void TearDown() override {
+        SvArea_Close_All();
+        plat::script_reset(800, 600);
+    }
+    // one click handled as the page cycle hands it over (the sheet editor answered the press)
+    int click(int x, int y, const std::function<void()> &then = {}) {
+        plat::script_click(x, y);
+        if (then) then();
+        SvArea_Apply_Extent(h);
+        return SvArea_Handle_Event(h);
+    }
+};
+
+TEST_F(Events, HitZonesPerKind) {
+    int on = 1, off = 0;
+    struct Case {
+        const char *what;
+        int kind_setup;  // 0 check box with label, 1 without, 2 greyed check box, 3 hit text, 4 hit rect
+        int x, y;
+        int result, cell;
+    } cases[] = {
+        {"check box label", 0, 60, 47, 1, 1},
+        {"check box box", 0, 25, 45, 1, 1},
+        {"box without label: label place", 1, 95, 47, 0, 0},
+        {"box without label: box", 1, 85, 45, 1, 1},
+        {"greyed check box", 2, 60, 47, 0, 0},
+        {"clickable text", 3, 52, 45, 1, 9},
+        {"clickable rectangle", 4, 210, 210, 1, 4},
+        {"beside everything", 0, 350, 250, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SvArea_Clear(h);
+        int cell = 0;
+        switch (c.kind_setup) {
+        case 0: SvArea_Add_Check_Box(h, 40, 50, "mit Steife", 0x1000, 0, &cell, &on); break;
+        case 1: SvArea_Add_Check_Box(h, 100, 50, nullptr, 0x1000, 0, &cell, &on); break;
+        case 2: SvArea_Add_Check_Box(h, 40, 50, "mit Steife", 0x1000, 0, &cell, &off); break;
+        case 3: SvArea_Add_Hit_Text(h, 50, 50, "Profil", 0x1000, 0, 0, 0, 9, &cell); break;
+        case 4: SvArea_Add_Hit_Rect(h, 200, 200, 220, 220, 4, &cell); break;
+        }
+        EXPECT_EQ(click(c.x, c.y), c.result);
+        EXPECT_EQ(cell, c.cell);
+    }
+}
+
+TEST_F(Events, ClickableTextSelectionIsClearedByTheNextClick) {
+    int cell = 9;
+    SvArea_Add_Hit_Text(h, 50, 50, "Profil", 0x1000, 0, 0, 0, 9, &cell);
+    EXPECT_EQ(click(300, 250), 1);
+    EXPECT_EQ(cell, 0);
+    EXPECT_EQ(click(300, 250), 0);
+}
+
+TEST_F(Events, RadioButtonsSetTheirValueAndCallTheCheck) {
+    static int checked = -1;
+    int target = 1, on = 1;
+    SvArea_Add_Radio_Button(h, 40, 50, "A", 0x1000, 0, 1, &target, &on);
+    SvArea_Add_Radio_Button(h, 40, 80, "B", 0x1000, 0, 2, &target, &on);
+    SvArea_Set_Value_Check(h, [](void *cell) { checked = *static_cast<int *>(cell); });
+    EXPECT_EQ(click(45, 77), 1);
+    EXPECT_EQ(target, 2);
+    EXPECT_EQ(checked, 2);
+}
+
+TEST_F(Events, GreyedFieldIgnoresClicksTabGoesOnToTheNextEnabledField) {
+    int on = 1, off = 0, flag = 0;
+    double a = 1, b = 2, c = 3;
+    SvArea_Add_Float_Field(h, 50, 50, &a, "%6.2f", 0x1000, 0, &on);
+    SvArea_Add_Check_Box(h, 50, 80, "x", 0x1000, 0, &flag, &on);  // not a field: skipped
+    SvArea_Add_Float_Field(h, 50, 110, &b, "%6.2f", 0x1000, 0, &off);  // greyed: skipped
+    SvArea_Add_Float_Field(h, 50, 140, &c, "%6.2f", 0x1000, 0, &on);
+    EXPECT_EQ(click(55, 107), 0);  // the greyed field
+    EXPECT_EQ(click(55, 47,
+                    [] {
+                        plat::script_edit("10", KEY_TAB);
+                        plat::script_edit("30", KEY_ENTER);
+                    }),
+              1);
+    EXPECT_DOUBLE_EQ(a, 10);
+    EXPECT_DOUBLE_EQ(b, 2);
+    EXPECT_DOUBLE_EQ(c, 30);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(plat::script_pending(), 0u);
+}
+
+TEST_F(Events, FieldCutByTheTopEdgeIsNotHit) {
+    int on = 1;
+    double a = 1;
+    SvArea_Add_Float_Field(h, 50, 10, &a, "%6.2f", 0x1000, 0, &on);  // y - sy = 10: cut by the top
+    EXPECT_EQ(click(55, 8), 0);
+}
+
+TEST_F(Events, ChoicePopupKeysAndPlacement) {
+    SvArea_Choice_Item items[4] = {{0, "eins"}, {0, "zwei"}, {0, "drei"}, {0, "vier"}};
+    int index = 0, on = 1;
+    SvArea_Add_Choice_List(h, 50, 50, items, 0x1000, 10, 4, &index, &on);
+    EXPECT_EQ(click(55, 47,
+                    [] {
+                        plat::script_key(KEY_DOWN);
+                        plat::script_key(KEY_DOWN);
+                        plat::script_key(KEY_ENTER);
+                    }),
+              1);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(click(55, 47,
+                    [] {
+                        plat::script_key(KEY_DOWN);
+                        plat::script_key(KEY_ESC);  // any other key closes without change
+                    }),
+              1);
+    EXPECT_EQ(index, 2);
+    ASSERT_NE(plat::find_drawn_text("vier"), nullptr);
+    EXPECT_GT(plat::find_drawn_text("vier")->y, 50);  // opened below the field
+
+    plat::clear_texts_drawn();
+    SvArea_Clear(h);
+    SvArea_Record *r = SvArea_Get_Record(h);
+    SvArea_Reshape(h, 0, 400, 400, 590);  // near the bottom of the 600-pixel screen
+    (void)r;
+    SvArea_Add_Choice_List(h, 50, 170, items, 0x1000, 10, 4, &index, &on);
+    EXPECT_EQ(click(55, 567, [] { plat::script_key(KEY_ESC); }), 1);
+    ASSERT_NE(plat::find_drawn_text("eins"), nullptr);
+    EXPECT_LT(plat::find_drawn_text("eins")->y, 570);  // opened above the field
+}
+
+TEST_F(Events, ShortKeysNeedTheSettingAndTheBinding) {
+    int cell = 0;
+    SvArea_Bind_Break_Key(h, 42, &cell);
+    plat::set_user_string("UseSheetBreakShortKey", "0");
+    SvArea_Read_Short_Keys();
+    plat::script_move(100, 100);
+    plat::script_key(KEY_ESC);
+    plat::script_code(1);  // the Esc alone would not end the wait without the setting
+    EXPECT_EQ(SvArea_Handle_Event(h), 0);
+    EXPECT_EQ(cell, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+
+    plat::set_user_string("UseSheetBreakShortKey", "1");
+    SvArea_Read_Short_Keys();
+    plat::script_move(100, 100);
+    plat::script_key(KEY_ESC);
+    EXPECT_EQ(SvArea_Handle_Event(h), 1);
+    EXPECT_EQ(cell, 42);
+    EXPECT_EQ(hitkey(), -1);  // the key was taken
+    plat::set_user_string("UseSheetBreakShortKey", "0");
+    SvArea_Read_Short_Keys();
+}
+
+TEST_F(Events, LongTextFieldIsEditedWithoutOverrunningAnyBuffer) {
+    // a field of 600 characters: more than a fixed 512-byte edit buffer could take
+    std::vector<char> text(601, 'a');
+    text[600] = 0;
+    int on = 1;
+    SvArea_Add_Text_Field(h, 50, 50, text.data(), 0, 0, &on);
+    SvArea_Set_Text_Field_Width(h, 20);
+    std::string answer(700, 'b');
+    EXPECT_EQ(click(55, 47, [&] { plat::script_edit(answer.c_str()); }), 1);
+    EXPECT_EQ(std::string(text.data()), std::string(600, 'b'));
+}
+
+// ---- the multi-line editor ----
+
+struct Editor : Events {
+    char buf[5001] = {0};
+    int on = 1;
+    void add(const char *text, int max_len, int *enable) {
+        std::snprintf(buf, sizeof buf, "%s", text);
+        SvArea_Add_Text_Editor(h, 20, 20, 380, 280, buf, max_len, Plat_Rgb(0, 0, 0), Plat_Rgb(255, 255, 255), 1,
+                               enable);
+    }
+    // clicks into the editor at (x, y), runs the keys, leaves with a click outside
+    int run(int x, int y, std::initializer_list<int> keys) {
+        plat::script_click(x, y);
+        for (int k : keys) plat::script_key(k);
+        plat::script_click(390, 290);
+        SvArea_Apply_Extent(h);
+        int r = SvArea_Handle_Event(h);
+        while (plat::script_pending()) Get_Mouse_Event();
+        return r;
+    }
+};
+
+TEST_F(Editor, KeyTable) {
+    plat::set_fixed_font_metrics(8);
+    struct Case {
+        const char *text;
+        std::initializer_list<int> keys;
+        const char *result;
+        const char *clipboard;
+    } cases[] = {
+        {"abcd", {KEY_CTRL_A, KEY_CTRL_C}, "abcd", "abc"},  // all but the last character
+        {"abcd", {KEY_CTRL_A, KEY_CTRL_X}, "d", "abc"},
+        {"abcd", {KEY_CTRL_END, KEY_DEL}, "abcd", ""},      // Del on the last character: nothing
+        {"abcd", {KEY_CTRL_HOME, KEY_DEL}, "bcd", ""},
+        {"abcd", {KEY_CTRL_HOME, 'x', KEY_ENTER}, "x\nabcd", ""},
+        {"abcd", {KEY_CTRL_HOME, KEY_RIGHT, KEY_RIGHT, KEY_BACKSPACE}, "acd", ""},
+        {"ab\ncd\n", {KEY_CTRL_HOME, KEY_RIGHT, KEY_DOWN, 'X'}, "ab\ncXd\n", ""},  // Down keeps the column
+        {"ab\ncd\n", {KEY_CTRL_HOME, KEY_DOWN, KEY_END, 'X'}, "ab\ncdX\n", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        plat::set_clipboard_text("");
+        SvArea_Clear(h);
+        add(c.text, 100, &on);
+        EXPECT_EQ(run(30, 25, c.keys), 0);  // the editor reports no change; the caller reads the buffer
+        EXPECT_STREQ(buf, c.result);
+        EXPECT_EQ(plat::clipboard_text(), c.clipboard);
+    }
+}
+
+TEST_F(Editor, PasteStopsAtTheMaximumAndAtTheReadLimit) {
+    plat::set_clipboard_text(std::string(6000, 'p'));
+    add("", 5000, &on);
+    run(30, 25, {KEY_CTRL_V});
+    EXPECT_EQ(std::string(buf).size(), 5000u);
+    SvArea_Clear(h);
+    plat::set_clipboard_text("x\ry");
+    add("", 10, &on);
+    run(30, 25, {KEY_CTRL_V});
+    EXPECT_STREQ(buf, "x\ny");
+    SvArea_Clear(h);
+    add("full", 4, &on);
+    run(30, 25, {KEY_CTRL_HOME, 'z', KEY_CTRL_V});
+    EXPECT_STREQ(buf, "full");  // a full text drops typed and pasted characters
+}
+
+TEST_F(Editor, DragSelectionIsReplacedByTheTypedCharacter) {
+    plat::set_fixed_font_metrics(8);
+    add("abcd", 100, &on);
+    // editor left 20: character j has its left edge at 20 + 7 + 8 j + 2
+    plat::script_move(37, 25);
+    plat::script_press(37, 25);
+    plat::script_release(37, 25);  // the click that opened the editor
+    plat::script_press(37, 25);    // before "b"
+    plat::script_move(45, 25);
+    plat::script_move(53, 25);     // before "d"
+    plat::script_release(53, 25);
+    plat::script_key('X');
+    plat::script_key('Y');
+    plat::script_click(390, 290);
+    SvArea_Apply_Extent(h);
+    SvArea_Handle_Event(h);
+    EXPECT_STREQ(buf, "aXYd");
+}
+
+TEST_F(Editor, GreyedEditorStillOpens) {
+    int off = 0;
+    add("abcd", 100, &off);
+    run(30, 25, {KEY_CTRL_HOME, 'x'});
+    EXPECT_STREQ(buf, "xabcd");
+}
+
+} // namespace

@@ -1,0 +1,430 @@
+// Event handling of view areas: the input wait with hover pictures and tooltips, short keys, the
+// hit test of the display list, in-place editing of fields with the move to the next field, and
+// the pop-up lists of choice and picture fields. Changes go straight into the caller's cells.
+#include "svarea.h"
+#include "vexowin.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Area_Screen {
+    int sx, sy, left, top, right, bottom;
+};
+
+Area_Screen screen_of(SvArea_Record *rec) {
+    Area_Screen a{};
+    Inquire_Scrollable_Area_PS(rec->area_id, &a.sx, &a.sy);
+    rec->scroll_x = a.sx, rec->scroll_y = a.sy;
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    a.left = dx + rec->x1, a.top = dy + rec->y1, a.right = dx + rec->x2, a.bottom = dy + rec->y2;
+    return a;
+}
+
+bool enabled(const SvArea_Node *n) { return !n->enable || *n->enable != 0; }
+int tag_of(const SvArea_Node *n) { return static_cast<int>(reinterpret_cast<intptr_t>(n->object2)); }
+bool any_short_key() {
+    for (int i = 0; i < 4; ++i)
+        if (SvArea_Short_Key_Setting(i)) return true;
+    return false;
+}
+bool bound_key_waiting() {
+    int k = hitkey();
+    return (k == 27 && SvArea_Short_Key_Setting(0)) || (k == 13 && SvArea_Short_Key_Setting(1)) ||
+           (k == 315 && SvArea_Short_Key_Setting(2));
+}
+void wait_release() {
+    while (M_LEFT && !getkeymask()) Get_Mouse_Event();
+}
+void repaint(SvArea_Record *rec) {
+    if (!rec->active) return;
+    Area_Screen a = screen_of(rec);
+    SvArea_Paint(a.sx, a.sy, a.left, a.top, a.right, a.bottom, rec);
+}
+
+void draw_image_button(const SvArea_Node *n, int pic, const Area_Screen &a) {
+    int vp[4];
+    pxQVwp(vp);
+    pxView(a.left, a.top, a.right, a.bottom);
+    int X = a.left + n->x - a.sx, Y = a.top + n->y - a.sy, w = n->x2 - n->x, h = n->y2 - n->y, r, g, b;
+    pxQCR(n->aux3, &r, &g, &b);
+    pxDrawPartialTransparentDIB(n->text, pic * w, n->aux, (pic + 1) * w - 1, n->aux + h - 1, X, Y, X + w - 1, Y + h - 1,
+                                201, -1, r, g, b);
+    pxView(vp[0], vp[1], vp[2], vp[3]);
+    pxFlsh();
+}
+
+int formatted_width(const SvArea_Node *n) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, n->text, n->value ? *n->value : 0.0);
+    Pop_RFont(n->font);
+    int w = SvArea_Text_Width(buf, (int)std::strlen(buf));
+    Push_RFont();
+    return w;
+}
+
+int x_cell_width(const SvArea_Node *n) {
+    Pop_RFont(n->font);
+    int w = SvArea_Text_Width("X", 1) + 1;
+    Push_RFont();
+    return w;
+}
+
+// Width of a field as the hit test sees it (step 5) and as the next-field scroll sees it (step 6).
+int hit_width(const SvArea_Node *n) {
+    switch (n->kind) {
+    case 10: return formatted_width(n);
+    case 15: return n->y2 * x_cell_width(n);
+    case 16: return n->aux + 18;
+    default: return 0;
+    }
+}
+int next_width(const SvArea_Node *n) {
+    switch (n->kind) {
+    case 10: { int w = formatted_width(n); return w + (w & 1) + 2; }
+    case 15: return n->y2 * x_cell_width(n);
+    case 16: return n->aux + 18;
+    case 17: return n->x2 + 20;
+    default: return 0;
+    }
+}
+
+bool is_field(const SvArea_Node *n) { return n->kind == 10 || n->kind == 15 || n->kind == 16 || n->kind == 17; }
+
+bool hit(const SvArea_Node *n, const Area_Screen &a, int mx, int my) {
+    int X = a.left + n->x - a.sx, Y = a.top + n->y - a.sy;
+    int X2 = a.left + n->x2 - a.sx, Y2 = a.top + n->y2 - a.sy;
+    switch (n->kind) {
+    case 7:
+    case 8: {
+        if (!enabled(n)) return false;
+        int w = SvArea_Node_Text_Width(n->text, n->font);
+        if (w == 0) w = -9;
+        return mx >= X - 20 && mx <= X + w && my >= Y - 10 && my <= Y + 2;
+    }
+    case 9: {
+        int w = SvArea_Node_Text_Width(n->text, n->font);
+        return mx >= X - 2 && mx <= X + w + 2 && my >= Y - 9 && my <= Y + 2;
+    }
+    case 10:
+    case 15:
+    case 16: {
+        if (!enabled(n)) return false;
+        int w = hit_width(n);
+        return mx >= X - 6 && mx <= X + w + 6 && my >= Y - 13 && my <= Y + 5 && n->y - a.sy > 11 && Y + 2 < a.bottom;
+    }
+    case 17:
+        return enabled(n) && mx >= X && mx <= X + n->x2 + 20 && my >= Y && my <= Y + n->y2 + 5;
+    case 12:
+    case 19: return mx >= X && mx <= X2 && my >= Y && my <= Y2;
+    case 18: return enabled(n) && mx >= X && mx <= X2 && my >= Y && my <= Y2;
+    default: return false;
+    }
+}
+
+// Steps 1 to 5 of in-place editing for one field; returns the editor's result.
+int edit_field(SvArea_Record *rec, SvArea_Node *n) {
+    wait_release();
+    while (hitkey() >= 0) getkey();
+    Area_Screen a = screen_of(rec);
+    int X = a.left + n->x - a.sx, Y = a.top + n->y - a.sy, r = 0;
+    switch (n->kind) {
+    case 15: {
+        // the edit buffer is sized by the field's maximum length, so no text can overrun it
+        int max_len = std::max(n->aux, 0);
+        std::vector<char> buf((std::size_t)max_len + 1, 0);
+        if (n->text) std::memcpy(buf.data(), n->text, strnlen(n->text, (std::size_t)max_len));
+        if (n->y2 < max_len) Set_Short_Edit_Text_Scrollmode(max_len);
+        r = Short_Edit_Text(X - 8, Y - 14, buf.data(), n->y2, 0);
+        if (n->text) {
+            std::size_t len = strnlen(buf.data(), (std::size_t)max_len);
+            std::memcpy(n->text, buf.data(), len);
+            n->text[len] = 0;
+        }
+        break;
+    }
+    case 17: r = SvArea_Run_Picture_Popup(a.top, a.bottom, X, Y, n); break;
+    case 16: r = SvArea_Run_Text_Popup(X, Y, n); break;
+    case 10: r = n->value ? Short_Edit_Float(X - 8, Y - 14, n->text, n->value) : 0; break;
+    default: break;
+    }
+    if (n->check) {
+        if (n->kind == 10) n->check(n->value);
+        else if (n->kind == 16 || n->kind == 17) n->check(n->target);
+    }
+    M_XPOS = X, M_YPOS = Y - 8;
+    return r;
+}
+
+void scroll_to_field(SvArea_Record *rec, const SvArea_Node *n) {
+    Area_Screen a = screen_of(rec);
+    int w = next_width(n);
+    int nx = n->x - a.sx < 9 ? n->x - 9 : a.sx;
+    if (a.left + n->x - nx + w + 5 >= a.right) nx = n->x + a.left + w + 6 - a.right;
+    int ny = n->y - a.sy < 13 ? n->y - 13 : a.sy;
+    if (a.top + n->y - ny + 4 >= a.bottom) ny = n->y + a.top + 5 - a.bottom;
+    nx = std::max(0, nx), ny = std::max(0, ny);
+    if (nx == a.sx && ny == a.sy) return;
+    rec->scroll_x = nx, rec->scroll_y = ny;
+    Set_Scrollable_Area_PS(rec->area_id, nx, ny);
+    SvArea_Switch_Sliders(rec);
+}
+
+// The common loop of both pop-up lists. Geometry: box x1..x2, top, n rows of row_h pixels.
+int run_popup(SvArea_Node *n, int x1, int x2, int top, int rows, int row_h, bool picture) {
+    int count = n->aux3;
+    if (count <= 0) return 0;
+    rows = std::max(1, std::min(rows, count));
+    int height = row_h * rows + 6, bottom = top + height;
+    int current = n->target ? std::max(0, std::min(*n->target, count - 1)) : 0;
+    int first = std::max(0, std::min(current - rows / 2, count - rows));
+    bool bar = rows < count;
+    Save_Screen_Rectangle(x1, top, x2, bottom);
+    Save_Mouse_Position();
+    Push_Mouse_Move_Restriction(x1, top, x2, bottom);
+    msStCu(x1 + 10, top + 3 + row_h * (current - first) + row_h / 2);
+    int shown = current, result = 0;
+    auto paint = [&] {
+        if (picture) SvArea_Paint_Picture_Popup(x1, top, x2, bottom, n, first, rows, shown);
+        else SvArea_Paint_Text_Popup(x1, top, x2, bottom, n, first, rows, shown);
+        pxFlsh();
+    };
+    auto keep_visible = [&] {
+        if (current < first) first = current;
+        if (current >= first + rows) first = current - rows + 1;
+    };
+    paint();
+    NXE_Message m;
+    InitNXEMessage(&m);
+    for (bool done = false; !done;) {
+        int k = GetNXEMessage(0x14022, &m);
+        if (k == 0) break;
+        if (k == MSG_KEY) {
+            int key = getkey();
+            if (key == KEY_UP || key == KEY_DOWN) {
+                current = std::max(0, std::min(count - 1, current + (key == KEY_UP ? -1 : 1)));
+                shown = current;
+                keep_visible();
+            } else {
+                if (key == 13) {
+                    if (n->target) *n->target = current;
+                    result = 1;
+                }
+                done = true;
+            }
+        } else if (k == MSG_WHEEL) {
+            if (bar) first = std::max(0, std::min(count - rows, first + (M_SCROLL < 0 ? 1 : -1)));
+        } else if (k == MSG_MOVE) {
+            int row = (M_YPOS - top - 3) / row_h;
+            bool over = M_XPOS > x1 && M_XPOS < (bar ? x2 - 15 : x2) && M_YPOS > top && M_YPOS < bottom && row >= 0 &&
+                        row < rows && first + row < count;
+            if (over) current = first + row;
+            shown = over ? current : -1;
+        } else if (k == MSG_LEFT_DOWN) {
+            if (bar && M_XPOS >= x2 - 15 && M_XPOS < x2 && M_YPOS > top && M_YPOS < bottom) {
+                int range = std::max(1, count - rows), track = height - 32;
+                int thumb = std::max(6, rows * track / count);
+                int at = top + 16 + (track - thumb) * first / range;
+                if (M_YPOS < top + 16) first = std::max(0, first - 1), NXESleep(100);
+                else if (M_YPOS > bottom - 16) first = std::min(count - rows, first + 1), NXESleep(100);
+                else if (M_YPOS < at) first = 0;
+                else if (M_YPOS > at + thumb) first = count - rows;
+                wait_release();
+            } else {
+                bool in = M_XPOS > x1 && M_XPOS < x2 && M_YPOS > top && M_YPOS < bottom;
+                wait_release();
+                if (in && n->target && shown >= 0) *n->target = current;
+                done = true;
+            }
+        }
+        if (!done) paint();
+    }
+    Restore_Screen_Rectangle(x1, top, x2, bottom);
+    Pop_Mouse_Move_Restriction();
+    Restore_Mouse_Position();
+    pxFlsh();
+    return result;
+}
+
+} // namespace
+
+void SvArea_Wait_Input(int handle) {
+    SvArea_Record *rec = SvArea_Get_Record(handle);
+    if (!rec) return;
+    unsigned mask = (any_short_key() || rec->keys_end_wait) ? 0x94022u : 0x84022u;
+    if (rec->right_ends_wait) mask |= 0x8;
+    NXE_Message m;
+    InitNXEMessage(&m);
+    if (rec->flag_cell) {
+        mask |= 0x40000000u;
+        m.time = 100;
+    }
+    Area_Screen a = screen_of(rec);
+    int bx1 = a.left, by1 = a.top, bx2 = a.right, by2 = a.bottom;
+    if (rec->focus_on) {
+        SvArea_Screen_Position(rec, rec->focus_x1, rec->focus_y1, &bx1, &by1);
+        SvArea_Screen_Position(rec, rec->focus_x2, rec->focus_y2, &bx2, &by2);
+    }
+    auto ends = [&] {
+        return M_XPOS < bx1 || M_XPOS > bx2 || M_YPOS < by1 || M_YPOS > by2 || M_LEFT || M_SCROLL != 0 ||
+               getkeymask() == 1 || (hitkey() >= 0 && rec->keys_end_wait) || (M_RIGHT && rec->right_ends_wait) ||
+               bound_key_waiting() || (rec->flag_cell && *rec->flag_cell);
+    };
+    for (;;) {
+        if (rec->flag_cell && *rec->flag_cell) return;
+        GetNXEMessage(mask, &m);
+        if (ends()) return;
+        SvArea_Node *hover = nullptr;
+        for (SvArea_Node *n = rec->first; n; n = n->next) {
+            bool candidate = (n->kind == 18 && enabled(n)) || (n->kind == 12 && (n->aux || n->text));
+            if (candidate && hit(n, a, M_XPOS, M_YPOS)) {
+                hover = n;
+                break;
+            }
+        }
+        if (!hover) continue;
+        const char *tip = hover->kind == 18 ? hover->text2 : hover->text;
+        if (hover->kind == 18) {
+            draw_image_button(hover, 2, a);
+            if (hover->colour) setMouseCursor(hover->colour);
+        } else if (hover->aux) {
+            setMouseCursor(hover->aux);
+        }
+        if (tip) SvArea_Show_Tooltip(tip, 1);
+        for (;;) {
+            GetNXEMessage(mask, &m);
+            bool in_area = M_XPOS >= a.left && M_XPOS <= a.right && M_YPOS >= a.top && M_YPOS <= a.bottom;
+            if (!hit(hover, a, M_XPOS, M_YPOS) || !in_area || ends()) break;
+        }
+        SvArea_Show_Tooltip(nullptr, 0);
+        if (hover->kind == 18) draw_image_button(hover, 1, a);
+        setMouseCursor(0);
+        if (M_SCROLL != 0 || getkeymask() == 1 || ends()) return;
+    }
+}
+
+int SvArea_Handle_Event(int handle) {
+    SvArea_Record *rec = SvArea_Get_Record(handle);
+    if (!rec) return 0;
+    if (!M_LEFT) SvArea_Wait_Input(handle);
+    if (getkeymask() == 1) return 0;
+    if (!M_LEFT) {
+        if (!any_short_key() || hitkey() < 0) return 0;
+        int k = hitkey(), value = 0;
+        int *cell = nullptr;
+        if (k == 27 && SvArea_Short_Key_Setting(0)) cell = rec->break_cell, value = rec->break_value;
+        else if (k == 13 && SvArea_Short_Key_Setting(1)) cell = rec->ok_cell, value = rec->ok_value;
+        else if (k == 315 && SvArea_Short_Key_Setting(2)) cell = rec->help_cell, value = rec->help_value;
+        else return 0;
+        if (!cell) return 0;
+        *cell = value;
+        getkey();
+        return 1;
+    }
+    bool changed = false;
+    for (SvArea_Node *n = rec->first; n; n = n->next)
+        if (n->kind == 9 && n->cell && *static_cast<int *>(n->cell) != 0) {
+            *static_cast<int *>(n->cell) = 0;
+            changed = true;
+        }
+    Area_Screen a = screen_of(rec);
+    for (SvArea_Node *n = rec->first; n; n = n->next) {
+        if (!hit(n, a, M_XPOS, M_YPOS)) continue;
+        switch (n->kind) {
+        case 7:
+        case 8:
+            if (n->target) *n->target = n->kind == 7 ? (*n->target == 0 ? 1 : 0) : n->aux;
+            if (n->check) n->check(n->target);
+            break;
+        case 9:
+        case 12:
+            if (n->cell) *static_cast<int *>(n->cell) = tag_of(n);
+            break;
+        case 18:
+            draw_image_button(n, 3, a);
+            wait_release();
+            draw_image_button(n, 1, a);
+            if (n->target) *n->target = n->font;
+            break;
+        case 19:
+            SvArea_Run_Text_Editor(rec, n, a.left, a.top, a.right, a.bottom);
+            return 0;
+        default: {  // fields: in-place editing, then on to the following fields
+            SvArea_Node *field = n;
+            int r = edit_field(rec, field);
+            while (r) {
+                SvArea_Node *next = field->next;
+                while (next && !(is_field(next) && enabled(next))) next = next->next;
+                if (!next) break;
+                scroll_to_field(rec, next);
+                repaint(rec);
+                field = next;
+                r = edit_field(rec, field);
+            }
+            repaint(rec);
+            return 1;
+        }
+        }
+        repaint(rec);
+        wait_release();
+        return 1;
+    }
+    wait_release();
+    if (changed) {
+        repaint(rec);
+        return 1;
+    }
+    return 0;
+}
+
+int SvArea_Run_Text_Popup(int X, int Y, SvArea_Node *n) {
+    if (!n) return 0;
+    int count = n->aux3, pw = n->aux;
+    int x1 = X - 7, x2 = X - 7 + pw + 32 + (pw & 1);
+    int rows = count, height = 13 * rows + 6, top;
+    if (count * 13 + 6 < NPIXEL_Y - Y - 30) {
+        top = Y + 5;
+    } else if (height < Y - 30) {
+        top = Y - height - 13;
+    } else if (NPIXEL_Y - Y < Y) {
+        rows = (Y - 48) / 13;
+        top = Y - (13 * rows + 6) - 13;
+    } else {
+        rows = (NPIXEL_Y - Y - 48) / 13;
+        top = Y + 5;
+    }
+    int w = pw + (pw & 1);
+    SvArea_Draw_Mask(4, X + w + 10, Y - 10, Nearest_RGB_Color(255, 0, 0));
+    return run_popup(n, x1, x2, top, rows, 13, false);
+}
+
+int SvArea_Run_Picture_Popup(int area_top, int area_bottom, int X, int Y, SvArea_Node *n) {
+    if (!n) return 0;
+    int count = n->aux3, row = n->y2 + 4;
+    int x1 = X, x2 = X + n->x2 + 20 + (n->x2 & 1);
+    int rows = count, top;
+    int below = area_bottom - Y - row - 7, above = Y - area_top - 15;
+    if (count * row + 6 <= below) {
+        top = Y + row + 1;
+    } else if (count * row + 6 <= above) {
+        top = Y - (count * row + 6) - 1;
+    } else if (above > below) {
+        rows = std::max(1, (above - 33) / row);
+        top = Y - (rows * row + 6) - 1;
+    } else {
+        rows = std::max(1, (below - 25) / row);
+        top = Y + row + 1;
+    }
+    int screen_rows = (NPIXEL_Y - Y - row - 10) / row;
+    if (rows * 3 < count && screen_rows > rows) {
+        rows = std::min(screen_rows, std::max(1, count / 2));
+        top = Y + row + 1;
+    }
+    return run_popup(n, x1, x2, top, rows, row, true);
+}
