@@ -6,6 +6,7 @@
 
 #include "io_text.h"
 #include "konsole.h"
+#include "konsole_file.h"
 #include "main_names.h"
 #include "nad_active.h"
 #include "olist_errlist.h"
@@ -16,6 +17,8 @@
 #include "rec_version.h"
 #include "str_rec.h"
 #include "vexowin_curob.h"
+#include "vexowin_draw.h"
+#include "vexowin_env.h"
 #include "vexowin_msg.h"
 
 #include <cstdio>
@@ -56,14 +59,6 @@ static void _Main_Empty_Record(void) {
     r.print.remarks = nullptr;
 }
 
-// Reads the bracket record from an open input file: 0 read, 1 read error, 2 defaults requested.
-// The record reader is not part of the program yet: a file is taken as if there were none.
-static int _Main_Read_Record(FILE *file, Konsole_Record *r) {
-    (void)file;
-    Konsole_Defaults_New(r);
-    return 2;
-}
-
 int Main_Read_Input_File(void) {
     _Main_Read_Failed = 0;
     FILE *f = Path_Open_With_Suffix(Main_Input_Suffix(), "r");
@@ -71,7 +66,7 @@ int Main_Read_Input_File(void) {
         Konsole_Defaults_New(&_Main_Record);
         return Rec_Quiet_Mode;
     }
-    int rc = _Main_Read_Record(f, &_Main_Record);
+    int rc = Konsole_Read_Record(f, &_Main_Record);
     if (rc != 2 && Path_Exists_With_Suffix(Main_Import_Info_Suffix())) {
         std::string src = Path_Base_With_Suffix(Main_Import_Info_Suffix());
         std::string dst = Path_Base_With_Suffix(Main_Import_Backup_Suffix());
@@ -139,7 +134,7 @@ int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void
 // window is switched off.
 static int _Main_Write_Viewer_Data(FILE *file, void *data) {
     Konsole_Record *r = static_cast<Konsole_Record *>(data);
-    (void)r;
+    if (r->separate_window) return Konsole_Write_Record(file, r);
     return std::fprintf(file, " 9999\n") < 0;
 }
 
@@ -165,6 +160,8 @@ int Main_On_Close_Request(void) {
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1)) return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
     Main_Restore_Import_Info();
     Main_Delete_Temp_Files();
     return 0x8000;
@@ -177,7 +174,10 @@ static int _Main_Batch(void) {
     Main_Read_Input_File();
     if (_Main_Read_Failed) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
-        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp);
+        std::string line = std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp;
+        const char *reason = Konsole_Read_Error_Reason();
+        if (reason && *reason) line += std::string(" (") + reason + ")";
+        _Main_Error_Line(line);
         Main_Delete_Temp_Files();
         return 0;
     }

@@ -40,3 +40,6 @@ int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void
 
 // The interactive run (set-up, main loop, end); returns the exit status.
 int Main_Interactive(void);
+// The frame title of the interactive run ("Position %s: %s") and its current register tab (1..7).
+const char *Main_Frame_Title(void);
+int Main_Current_Tab(void);
