@@ -6,6 +6,8 @@
 #include "main_test_util.h"
 
 #include "konsole.h"
+#include "last_konsole.h"
+#include "nad_active.h"
 #include "olist_errlist.h"
 #include "path_files.h"
 #include "plat_headless.h"
@@ -243,4 +245,69 @@ TEST(MainStart, CloseRequest) {
             EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "alt\n");
         }
     }
+}
+
+// Batch runs on input files: a good file writes the list; a file that asks for defaults makes no
+// backup; an unreadable file leaves the list alone, says why on standard error, removes the
+// backup it made and reports "nothing changed"; an unknown annex falls back to "Deutschland"
+// without a window.
+TEST(MainStart, BatchOnInputFiles) {
+    std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP");
+    std::string unknown_annex = example.substr(0, example.rfind('\xAE')) + "\xAE" "Atlantis\xAF\n";
+    struct Case {
+        const char *what;
+        std::string input;
+        int status;
+        bool list;
+        const char *err;       // part of standard error, "" for none
+        const char *annex;
+    } cases[] = {
+        {"example", example, 1, true, "", "Deutschland"},
+        {"defaults requested", " -1\n", 1, true, "", "Deutschland"},
+        {"unknown annex", unknown_annex, 1, true, "Atlantis", "Deutschland"},
+        {"damaged", example.substr(0, 300), 0, false, "K001_01.INP: Die Eingabedaten k", nullptr},
+        {"newer version", " 1\n", 0, false, "K001_01.INP: Die Eingabedaten k", nullptr},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("inp");
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        write_file(dir + "/K001_01.INP", c.input);
+        write_file(dir + "/K001_01.EXP", "Import\n");
+        write_file(dir + "/K001_01.OLI", "alte Liste\n");
+        plat::headless::begin_test(2);
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str());
+        EXPECT_TRUE(plat::headless::boxes().empty()) << c.what << "\n" << plat::headless::log_text();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        if (*c.err) {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.err, "") << c.what;
+        }
+        std::string oli = read_file(dir + "/K001_01.OLI");
+        EXPECT_EQ(oli != "alte Liste\n", c.list) << c.what;
+        EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.EXP", "K001_01.OLI"}))
+            << c.what;
+        EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "Import\n") << c.what;
+        EXPECT_EQ(read_file(dir + "/K001_01.INP"), c.input) << c.what;
+        if (c.annex) {
+            EXPECT_STREQ(Nad_Active_Name(), c.annex) << c.what;
+        }
+    }
+    Rec_Quiet_Mode = 0;
+}
+
+// The example is read as written: the record holds its column, bracket and load case.
+TEST(MainStart, ExampleRecordAfterBatchRead) {
+    std::string dir = fresh_dir("example");
+    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP"));
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str());
+    ASSERT_EQ(r.status, 1);
+    const Konsole_Record *rec = Main_Get_Record();
+    EXPECT_EQ(std::string(rec->data.column.name).substr(0, 6), "HE280A");
+    EXPECT_EQ(rec->data.sides, 0);
+    EXPECT_EQ(rec->data.side[0].rows, 3);
+    EXPECT_DOUBLE_EQ(rec->data.side[0].L_k, 300.0);
+    ASSERT_EQ(rec->uls_count, 1);
+    EXPECT_EQ(rec->fatigue_count, 2);
+    Rec_Quiet_Mode = 0;
 }
