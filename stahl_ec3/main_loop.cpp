@@ -266,6 +266,7 @@ int Main_Interactive(void) {
         SvArea_Set_Scroll_Fraction(g_area, pair[0], pair[1]);
         Change_Activity_PS(g_work_escape, 1);
         SvArea_Apply_Extent(g_area);
+        pxFlsh();
         int code = Edit_Prop_Sheet();
 
         if (code >= 10001 && code <= 10007) {
