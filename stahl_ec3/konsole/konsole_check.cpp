@@ -577,8 +577,10 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
             }
             if (sum < 0.01) err = 1;
             const double welds[3] = {0, 0, 0};
-            if (Gk_Check_Rows_At_Stiffeners(n, s.spacing, s.h_p_o - s.e_o + sec.t_o * k / 2, flanges, dist, 0.0, th, welds,
-                                            dp, list, box))
+            // The first row lies a = h_p,o - e_o + t_fo k / 2 above the centre of the top flange: the
+            // rows count from max(a, 0) and the flange stands a further a below the first row.
+            const double first = s.h_p_o - s.e_o + sec.t_o * k / 2;
+            if (Gk_Check_Rows_At_Stiffeners(n, s.spacing, first, flanges, dist, first, th, welds, dp, list, box))
                 err = 1;
         }
     }
