@@ -25,7 +25,6 @@
 namespace {
 
 int g_tab = 1;                 // 1 general data .. 7 results
-int g_ask_large_output = 1;
 double g_scroll[7][2];
 int g_area = -1;               // view area of the work area
 int g_work_escape = 0;
@@ -167,26 +166,9 @@ int save_input() {
     return 1;
 }
 
-// Asks once per run before a list of more than 10 load cases is written in full.
-int confirm_large_output() {
-    Konsole_Record *r = Main_Get_Record();
-    int mode = r->print.result_mode;
-    if (mode == 3 || mode == 4 || mode == 5 || r->uls_count <= 10) return 1;
-    Init_Message();
-    Set_Message_Title("Nachfrage");
-    Fill_Message("Es sind mehr als 10 Lastkollektive zu berechnen.");
-    Fill_Message("Sollen wirklich alle Lastkollektive ausgedruckt werden ?");
-    Fill_Message("Wenn nicht, brechen Sie hier bitte ab und aktivieren in der");
-    Fill_Message("'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp);
-    Fill_Message("Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.");
-    int answer = Answer_is_Yes(1) ? 1 : 0;
-    g_ask_large_output = 0;
-    return answer;
-}
-
 // Preview (view 1) or print (view 0) of the output list written anew.
 void show_list(int view) {
-    if (g_ask_large_output && !confirm_large_output()) return;
+    if (Main_Large_Output_Pending() && !Main_Confirm_Large_Output()) return;
     if (Main_Write_Output_List() != 0) {
         PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!\n%s",
                      view ? "Die Vorschau wird nicht angezeigt." : "Es wird nichts gedruckt.");
@@ -230,7 +212,7 @@ int Main_Current_Tab(void) { return g_tab; }
 
 int Main_Interactive(void) {
     g_tab = 1;
-    g_ask_large_output = 1;
+    Main_Reset_Large_Output_Question();
     for (auto &p : g_scroll) p[0] = p[1] = 0.0;
     g_dx = g_dy = 0;
     Init_Grafik_Mode();

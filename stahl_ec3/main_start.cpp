@@ -109,14 +109,16 @@ void Main_Restore_Import_Info(void) {
 void Main_Delete_Temp_Files(void) {
     Path_Remove_With_Suffix(Main_Import_Backup_Suffix());
     Path_Remove_With_Suffix(Main_Viewer_Data_Suffix());
+    Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.OLI").c_str());
 }
 
-int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
-    const char *target = Path_Base_With_Suffix(suffix);
-    if (!target || !writer) return 1;
-    std::string final_name = target;
+int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data) {
+    if (!path || !*path || !writer) return 1;
+    std::string final_name = path;
+    size_t slash = final_name.find_last_of('/');
+    std::string dir = slash == std::string::npos ? std::string(".") : final_name.substr(0, slash == 0 ? 1 : slash);
     char tmp[1024];
-    FILE *f = Plat_Temp_File_Create(Path_Get_Component_Dir(), ".bracket-", "w", tmp, sizeof tmp);
+    FILE *f = Plat_Temp_File_Create(dir.c_str(), ".bracket-", "w", tmp, sizeof tmp);
     if (!f) return 1;
     int bad = writer(f, data) != 0;
     bad |= std::fflush(f) != 0 || std::ferror(f);
@@ -128,6 +130,14 @@ int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void
     if (bad) std::remove(tmp);
     Plat_Temp_File_Forget(tmp);
     return bad;
+}
+
+int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
+    const char *target = Path_Base_With_Suffix(suffix);
+    if (!target) return 1;
+    std::string name = target;
+    if (name.find('/') == std::string::npos) name = std::string(Path_Get_Component_Dir()) + "/" + name;
+    return Main_Write_File(name.c_str(), writer, data);
 }
 
 // Writes the viewer data: the whole record, or " 9999" (the viewer ends) when the separate
