@@ -162,6 +162,15 @@ TEST(MainStart, ViewerDataFile) {
     Main_Refresh_Viewer();
     EXPECT_EQ(read_file(dir + "/K001_01.tmp"), " 9999\n");
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.tmp"}));
+    // with the separate window on, the viewer gets the whole record, without the annex block
+    Konsole_Defaults_After_Read_Error(Main_Get_Record());
+    Main_Get_Record()->separate_window = 1;
+    Main_Refresh_Viewer();
+    std::string data = read_file(dir + "/K001_01.tmp");
+    EXPECT_EQ(data.rfind(" 0\n", 0), 0u);
+    EXPECT_EQ(data.find("ACTIV_NADNAME"), std::string::npos);
+    EXPECT_GT(data.size(), 1000u);
+    Main_Get_Record()->separate_window = 0;
     Main_Delete_Temp_Files();
     EXPECT_TRUE(files_in(dir).empty());
 }
