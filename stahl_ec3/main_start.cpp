@@ -20,6 +20,7 @@
 #include "vexowin_draw.h"
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
+#include "vexowin_process.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -148,12 +149,18 @@ static int _Main_Write_Viewer_Data(FILE *file, void *data) {
     return std::fprintf(file, " 9999\n") < 0;
 }
 
-// Shows the running viewer or starts it. The viewer is not part of the installation yet, so
-// there is nothing to start and nothing is said.
+// Shows the running viewer or starts it as "sketchview_<number>" from the program directory, with
+// the data file and the title; a viewer that is not installed is not started and nothing is said.
+static int _Main_Viewer_Process = -1;
+
 static void _Main_Show_Viewer(const char *data_file, const char *title, int number) {
-    (void)data_file;
-    (void)title;
-    (void)number;
+    if (_Main_Viewer_Process > 0 && CheckNXEProcess(_Main_Viewer_Process) != 1) {
+        ShowNXEProcessWindow(_Main_Viewer_Process, 4);
+        return;
+    }
+    std::string program = _Main_Exec_Dir + "/sketchview_" + std::to_string(number);
+    const char *argv[] = {program.c_str(), data_file, title, nullptr};
+    _Main_Viewer_Process = NXESpawnv(2, program.c_str(), argv);
 }
 
 void Main_Refresh_Viewer(void) {

@@ -10,3 +10,4 @@
 #include "vexowin_env.h"
 #include "vexowin_curob.h"
 #include "vexowin_register.h"
+#include "vexowin_process.h"

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace main_test;
@@ -123,4 +124,20 @@ TEST(MainInteractive, CloseRequestGranted) {
     EXPECT_EXIT(close_granted_run(dir), testing::ExitedWithCode(0), "");
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.EXP"}));
     EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "Import am Start\n");
+}
+
+// The viewer is started from the program directory with the data file and the title (blanks as
+// '~'); without an installed viewer nothing is said (the other interactive tests run without one).
+TEST(MainInteractive, ViewerStartedFromProgramDirectory) {
+    std::string dir = fresh_dir("viewer");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    std::string viewer = dir + "/sketchview_181";
+    write_file(viewer, "#!/bin/sh\nprintf '%s|%s|%s' \"$#\" \"$1\" \"$2\" > \"$(dirname \"$0\")/viewer.tmp\"\n"
+                       "mv \"$(dirname \"$0\")/viewer.tmp\" \"$(dirname \"$0\")/viewer.args\"\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    script_run({}, 10);
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    for (int i = 0; i < 200 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
+    EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Position~12:~Konsole~Achse~B");
 }
