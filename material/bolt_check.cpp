@@ -15,8 +15,6 @@
 #include "rec_version.h"
 #include "vexowin_msg.h"
 
-static const char *const _prefix = "";
-static const char *_Times(void) { return "\xCE/.\xCEr"; }
 
 static int _German_Annex(void)
 {
@@ -27,7 +25,7 @@ static int _German_Annex(void)
 // An error with one value: a list line ending in the red marks and, with the switch, a box.
 static void _Error_Value(FILE *list, int box, const char *list_format, const char *box_format, double value)
 {
-    if (list) OList_Printf(list, list_format, _prefix, value, Rec_Verdict_Red_Marks());
+    if (list) OList_Printf(list, list_format, Rec_Line_Prefix, value, Rec_Verdict_Red_Marks());
     if (box) PrintMessage(box_format, value);
 }
 
@@ -39,7 +37,7 @@ static void _Box_Text(int box, const char *format, const char *value)
 static int _Grade_Not_Admitted(Fastener_Record *f, FILE *list, int box)
 {
     const char *name = Grade_Name(f->mat.own_values, f->mat.grade);
-    if (list) OList_Printf(list, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n"_cp, _prefix, name, Rec_Verdict_Red_Marks());
+    if (list) OList_Printf(list, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n"_cp, Rec_Line_Prefix, name, Rec_Verdict_Red_Marks());
     _Box_Text(box, "NA-DE: Stahlgüte %s nicht zugelassen\n"_cp, name);
     return 1;
 }
@@ -58,7 +56,7 @@ static int _Pin_Rules(Fastener_Record *f, FILE *list, int box)
             result |= _Grade_Not_Admitted(f, list, box);
     } else {
         if (!_German_Annex() && list) {
-            OList_Printf(list, "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp, _prefix);
+            OList_Printf(list, "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp, Rec_Line_Prefix);
             note = true;
         }
         if (f->material_choice == 1) {
@@ -100,7 +98,7 @@ static int _Rivet_Rules(Fastener_Record *f, FILE *list, int box)
             result |= _Grade_Not_Admitted(f, list, box);
     } else {
         if (!_German_Annex() && list) {
-            OList_Printf(list, "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp, _prefix);
+            OList_Printf(list, "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp, Rec_Line_Prefix);
             note = true;
         }
         if (f->material_choice == 1) {
@@ -124,12 +122,12 @@ static void _Class_Error(Fastener_Record *f, FILE *list, int box, bool german)
     const char *label = Bolt_Class_Label(f->bolt_class);
     if (german) {
         if (list)
-            OList_Printf(list, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", _prefix, label,
+            OList_Printf(list, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", Rec_Line_Prefix, label,
                          Rec_Verdict_Red_Marks());
         _Box_Text(box, "NA-DE: Schraubenklasse %s nicht zugelassen", label);
     } else {
         if (list)
-            OList_Printf(list, "%sSchraubenklasse %s nicht zugelassen %s\n", _prefix, label, Rec_Verdict_Red_Marks());
+            OList_Printf(list, "%sSchraubenklasse %s nicht zugelassen %s\n", Rec_Line_Prefix, label, Rec_Verdict_Red_Marks());
         _Box_Text(box, "Schraubenklasse %s nicht zugelassen", label);
     }
 }
@@ -141,7 +139,7 @@ static int _Class_Strengths(Fastener_Record *f, FILE *list, int box)
     int result = 0;
     if (f->own_strengths) {
         if (f->fub <= f->fyb - 0.1) {
-            if (list) OList_Printf(list, "%sStreckgrenze > Zugfestigkeit %s\n", _prefix, Rec_Verdict_Red_Marks());
+            if (list) OList_Printf(list, "%sStreckgrenze > Zugfestigkeit %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
             if (box) PrintMessage("Streckgrenze > Zugfestigkeit");
             result = 1;
         } else if (f->fub < f->fyb) {
@@ -207,7 +205,7 @@ static int _Bolt_Rules(Fastener_Record *f, FILE *list, int box)
     if ((f->kind == BOLT_KIND_INJECTION || f->kind == BOLT_KIND_ANCHOR) && table && f->size < 4) {
         const char *label = Bolt_Size_Label(f->size);
         if (list)
-            OList_Printf(list, "%sSchraubengröße %s nicht zugelassen %s\n"_cp, _prefix, label, Rec_Verdict_Red_Marks());
+            OList_Printf(list, "%sSchraubengröße %s nicht zugelassen %s\n"_cp, Rec_Line_Prefix, label, Rec_Verdict_Red_Marks());
         _Box_Text(box, "Schraubengröße %s nicht zugelassen\n"_cp, label);
         result = 1;
     }
@@ -257,17 +255,17 @@ static int _Bolt_Rules(Fastener_Record *f, FILE *list, int box)
     if (f->kind == BOLT_KIND_ANCHOR) {
         if (f->fyb < 234.999) {
             if (list)
-                OList_Printf(list, "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n", _prefix,
+                OList_Printf(list, "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n", Rec_Line_Prefix,
                              Rec_Verdict_Purple_Marks());
             if (box) PrintMessage("Festigkeit der Ankerschrauben nicht zugelassen");
             result = 1;
         } else if (f->fyb > 640.001) {
             if (list)
-                OList_Printf(list, "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n", _prefix,
+                OList_Printf(list, "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n", Rec_Line_Prefix,
                              Rec_Verdict_Purple_Marks());
             if (f->fyb > 900.001) {
                 if (list)
-                    OList_Printf(list, "%sFestigkeit der Ankerschrauben nicht zugelassen %s\n", _prefix,
+                    OList_Printf(list, "%sFestigkeit der Ankerschrauben nicht zugelassen %s\n", Rec_Line_Prefix,
                                  Rec_Verdict_Red_Marks());
                 if (box) PrintMessage("Festigkeit der Ankerschrauben nicht zugelassen");
                 result = 1;
@@ -287,7 +285,7 @@ static int _Bolt_Rules(Fastener_Record *f, FILE *list, int box)
             char text[96];
             std::snprintf(text, sizeof text, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen"_cp,
                           Bolt_Class_Label(f->bolt_class), size);
-            if (list) OList_Printf(list, "%s%s %s\n", _prefix, text, Rec_Verdict_Red_Marks());
+            if (list) OList_Printf(list, "%s%s %s\n", Rec_Line_Prefix, text, Rec_Verdict_Red_Marks());
             if (box) PrintMessage("%s", text);
             result = 1;
         }
@@ -305,7 +303,7 @@ static int _Bolt_Rules(Fastener_Record *f, FILE *list, int box)
         f->preloaded = 0;
         f->slip_resistant = 0;
     } else if (f->countersunk) {
-        if (list) OList_Printf(list, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n"_cp, _prefix);
+        if (list) OList_Printf(list, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n"_cp, Rec_Line_Prefix);
         if (box) PrintMessage("%s", "Senkschraube: Vorspannung der Schraube nicht möglich"_cp);
         f->large_wrench = 0;
         f->preloaded = 0;
@@ -315,7 +313,7 @@ static int _Bolt_Rules(Fastener_Record *f, FILE *list, int box)
         if (f->threaded_hole && list)
             OList_Printf(list,
                          "%sSchraube mit planmäßiger Vorspannung im Bohrloch mit Gewinde: spezieller Nachweis erforderlich %s\n"_cp,
-                         _prefix, Rec_Verdict_Purple_Marks());
+                         Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
         if (table && !(f->kind == BOLT_KIND_BOLT && f->threaded_hole)) f->washers = 2;
     }
     // 10. Matching class and size.
@@ -401,21 +399,21 @@ int Bolt_Check_Spacing(const Fastener_Record *f, double t, double e, double p, i
         if (list && (violated || print_all)) {
             bool bare = label && !label[0];
             if (!label)
-                OList_Printf(list, "%sRandabstand: \xCEt", _prefix);
+                OList_Printf(list, "%sRandabstand: \xCEt", Rec_Line_Prefix);
             else if (label[0])
-                OList_Printf(list, "%s%s \xCEt", _prefix, label);
+                OList_Printf(list, "%s%s \xCEt", Rec_Line_Prefix, label);
             else
-                OList_Printf(list, "%s", _prefix);
+                OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "e╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp, bare ? "" : index, e,
-                         Rec_Compare_Sign_Ge(e, e_min), factor, _Times(), e_min);
+                         Rec_Compare_Sign_Ge(e, e_min), factor, Rec_Times_Sign, e_min);
             if (check_maxima && f->hole_kind <= 1 && print_all) {
                 OList_Printf(list, ",  ");
                 if (weathering)
                     OList_Printf(list, "╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"_cp, index, e,
-                                 OList_Compare_Sign(static_cast<float>(e), static_cast<float>(e_max)), _Times(), e_max);
+                                 OList_Compare_Sign(static_cast<float>(e), static_cast<float>(e_max)), Rec_Times_Sign, e_max);
                 else
                     OList_Printf(list, "╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm"_cp, index, e,
-                                 OList_Compare_Sign(static_cast<float>(e), static_cast<float>(e_max)), _Times(), e_max);
+                                 OList_Compare_Sign(static_cast<float>(e), static_cast<float>(e_max)), Rec_Times_Sign, e_max);
             }
             if (violated)
                 OList_Printf(list, "  %s\n", Rec_Verdict_Red_Marks());
@@ -441,19 +439,19 @@ int Bolt_Check_Spacing(const Fastener_Record *f, double t, double e, double p, i
         if (list && (violated || print_all)) {
             bool bare = label && !label[0];
             if (!label)
-                OList_Printf(list, "%sLochabstand: \xCEt", _prefix);
+                OList_Printf(list, "%sLochabstand: \xCEt", Rec_Line_Prefix);
             else if (label[0])
-                OList_Printf(list, "%s%s \xCEt", _prefix, label);
+                OList_Printf(list, "%s%s \xCEt", Rec_Line_Prefix, label);
             else
-                OList_Printf(list, "%s", _prefix);
+                OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "p╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp, bare ? "" : index, p,
-                         Rec_Compare_Sign_Ge(p, p_min), factor, _Times(), p_min);
+                         Rec_Compare_Sign_Ge(p, p_min), factor, Rec_Times_Sign, p_min);
             if (check_maxima && print_all) {
                 OList_Printf(list, ",  ");
                 OList_Printf(list,
                              weathering ? "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"_cp
                                         : "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm"_cp,
-                             index, p, OList_Compare_Sign(static_cast<float>(p), static_cast<float>(p_max)), _Times(),
+                             index, p, OList_Compare_Sign(static_cast<float>(p), static_cast<float>(p_max)), Rec_Times_Sign,
                              p_max);
             }
             if (violated)
@@ -503,7 +501,7 @@ double Bolt_Tension_Resistance(const Fastener_Record *f, int fracture, double ga
     if (list) {
         bool characteristic = std::fabs(gamma_M2 - 1.0) < 0.001;
         OList_Printf(list, characteristic ? "F╬\\t,Rk╬r = "_cp : "F╬\\t,Rd╬r = "_cp);
-        const char *x = _Times();
+        const char *x = Rec_Times_Sign;
         if (detail <= 0) {
             OList_Printf(list, "%.2lf kN", F * 0.001);
         } else if (rivet) {
@@ -553,7 +551,7 @@ double Bolt_Elongation_Length(const Fastener_Record *f, double t_ges, FILE *list
         L = 8 * f->d + t_ges + t_p + f->t_k / 2.0;
         heading = "%sDehnlänge einer Ankerschraube "_cp;
         std::snprintf(formula, sizeof formula, "L╬\\b╬r = 8%sd + t╬\\ges╬r + t╬\\p╬r + t╬\\k╬r/2 = %.1lf mm"_cp,
-                      _Times(), L);
+                      Rec_Times_Sign, L);
     } else if (f->countersunk) {
         L = t_ges;
         std::string text = "L╬\\b╬r = t╬\\ges╬r"_cp;
@@ -575,12 +573,12 @@ double Bolt_Elongation_Length(const Fastener_Record *f, double t_ges, FILE *list
         L = t_ges + (both ? 2 : 1) * t_p + (f->t_k + f->t_m) / 2.0;
         heading = "%sDehnlänge einer Schraube "_cp;
         char two[16];
-        std::snprintf(two, sizeof two, "2%s", _Times());
+        std::snprintf(two, sizeof two, "2%s", Rec_Times_Sign);
         std::snprintf(formula, sizeof formula, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm"_cp,
                       both ? two : "", L);
     }
     if (list && detail > 0) {
-        if (detail > 1) OList_Printf(list, heading, _prefix);
+        if (detail > 1) OList_Printf(list, heading, Rec_Line_Prefix);
         OList_Printf(list, "%s", formula);
         OList_Printf(list, ",  t╬\\ges╬r = %.1lf mm"_cp, t_ges);
         if (detail > 1) OList_Printf(list, "\n");

@@ -12,7 +12,6 @@
 #include "rec_version.h"
 
 static const int _version = 9;
-static const char *const _prefix = "";
 
 struct Size_Row {
     double d, As, dd_normal, dd_oversize;
@@ -290,8 +289,8 @@ static void _Strength_Lines(FILE *list, const char *y_sym, const char *u_sym, do
     char y[64], u[64];
     std::snprintf(y, sizeof y, "%%schar. Streckgrenze f╬\\%s╬r = %%.1lf N/mm²\n"_cp, y_sym);
     std::snprintf(u, sizeof u, "%%schar. Zugfestigkeit f╬\\%s╬r = %%.1lf N/mm²\n"_cp, u_sym);
-    OList_Printf(list, y, _prefix, fy);
-    OList_Printf(list, u, _prefix, fu);
+    OList_Printf(list, y, Rec_Line_Prefix, fy);
+    OList_Printf(list, u, Rec_Line_Prefix, fu);
 }
 
 static void _Named_Material_Block(FILE *list, const Fastener_Record *f, const char *title, const char *label,
@@ -302,9 +301,9 @@ static void _Named_Material_Block(FILE *list, const Fastener_Record *f, const ch
         Mat_Print_Parameters(&f->mat, list, 0, with_parameters, index);
         return;
     }
-    OList_Printf(list, "%s%s: %s\n", _prefix, title, label);
+    OList_Printf(list, "%s%s: %s\n", Rec_Line_Prefix, title, label);
     if (with_parameters) {
-        OList_Printf(list, "%sRechenparameter:\n", _prefix);
+        OList_Printf(list, "%sRechenparameter:\n", Rec_Line_Prefix);
         double indent = OList_Get_Left_Indent();
         OList_Set_Left_Indent(indent + 0.3);
         _Strength_Lines(list, y_sym, u_sym, f->mat.fy, f->mat.fu);
@@ -314,7 +313,7 @@ static void _Named_Material_Block(FILE *list, const Fastener_Record *f, const ch
 
 static void _Elongation_Line(FILE *list, const Fastener_Record *f, int)
 {
-    OList_Printf(list, "%sBruchdehnung ¥╬\\ub╬r = %.1lf %%\n"_cp, _prefix, f->A);
+    OList_Printf(list, "%sBruchdehnung ¥╬\\ub╬r = %.1lf %%\n"_cp, Rec_Line_Prefix, f->A);
 }
 
 static bool _High_Strength(const Fastener_Record *f)
@@ -326,7 +325,7 @@ static bool _High_Strength(const Fastener_Record *f)
 void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE *list, int with_parameters)
 {
     if (!f || !list || f->kind < 0 || f->kind > 4) return;
-    OList_Printf(list, "%s", _prefix);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     if (selection == 0) {
         if (f->kind == BOLT_KIND_PIN)
             OList_Printf(list, "Bolzen%s: ", f->replaceable_pin ? ", austauschbar" : "");
@@ -336,7 +335,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
     if (f->kind == BOLT_KIND_RIVET) {
         _Named_Material_Block(list, f, "Nietwerkstoff", Bolt_Rivet_Material_Label(f->material_choice), "yr", "ur",
                               "r", with_parameters);
-        OList_Printf(list, "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm"_cp, _prefix, f->d0);
+        OList_Printf(list, "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm"_cp, Rec_Line_Prefix, f->d0);
         if (f->countersunk) {
             OList_Printf(list, ", Senkniet (");
             if (f->tks > 0.001) OList_Printf(list, "t╬\\k,s╬r = %.1lf mm"_cp, f->tks);
@@ -350,16 +349,16 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
     if (f->kind == BOLT_KIND_PIN) {
         _Named_Material_Block(list, f, "Bolzenwerkstoff", Bolt_Pin_Material_Label(f->material_choice), "yp", "up",
                               "p", with_parameters);
-        OList_Printf(list, "%sDurchmesser des Bolzens d = %.1lf mm\n", _prefix, f->pin_d);
-        OList_Printf(list, "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp, _prefix, f->d0);
+        OList_Printf(list, "%sDurchmesser des Bolzens d = %.1lf mm\n", Rec_Line_Prefix, f->pin_d);
+        OList_Printf(list, "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, f->d0);
         return;
     }
     bool stainless = !f->own_strengths && f->bolt_class >= 7;
     if (f->kind == BOLT_KIND_ANCHOR && (f->material_choice == 0 || f->material_choice == 1)) {
-        OList_Printf(list, "%sBewehrungsstahl %s", _prefix, Bolt_Anchor_Material_Label(f->material_choice));
+        OList_Printf(list, "%sBewehrungsstahl %s", Rec_Line_Prefix, Bolt_Anchor_Material_Label(f->material_choice));
         if (with_parameters) {
             OList_Printf(list, "\n");
-            OList_Printf(list, "%sRechenparameter:\n", _prefix);
+            OList_Printf(list, "%sRechenparameter:\n", Rec_Line_Prefix);
             double indent = OList_Get_Left_Indent();
             OList_Set_Left_Indent(indent + 0.3);
             _Strength_Lines(list, "yb", "ub", f->fyb, f->fub);
@@ -379,7 +378,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
             OList_Printf(list, ", ");
         } else {
             OList_Printf(list, "\n");
-            OList_Printf(list, f->own_strengths ? "%sFestigkeiten:\n" : "%sRechenparameter:\n", _prefix);
+            OList_Printf(list, f->own_strengths ? "%sFestigkeiten:\n" : "%sRechenparameter:\n", Rec_Line_Prefix);
             double indent = OList_Get_Left_Indent();
             OList_Set_Left_Indent(indent + 0.3);
             _Strength_Lines(list, "yb", "ub", f->fyb, f->fub);
@@ -387,10 +386,10 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
                 if (f->own_strengths || f->bolt_class <= 6)
                     _Elongation_Line(list, f, 0);
                 else
-                    OList_Printf(list, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp, _prefix);
+                    OList_Printf(list, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp, Rec_Line_Prefix);
             }
             OList_Set_Left_Indent(indent);
-            OList_Printf(list, "%s", _prefix);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
         }
     }
     // Size and options.
@@ -409,7 +408,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
         f->hole_kind == 0)
         OList_Printf(list, ", 2 mm Lochspiel");
     if (f->countersunk) {
-        OList_Printf(list, "\n%sSenkschraube (", _prefix);
+        OList_Printf(list, "\n%sSenkschraube (", Rec_Line_Prefix);
         if (f->tks > 0.001) OList_Printf(list, "t╬\\k,s╬r = %.1lf mm"_cp, f->tks);
         if (f->tks > 0.001 && f->tms > 0.001) OList_Printf(list, ", ");
         if (f->tms > 0.001) OList_Printf(list, "t╬\\m,s╬r = %.1lf mm"_cp, f->tms);
@@ -418,7 +417,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
     if (!(selection & 8)) {
         bool new_line = f->large_wrench || (f->kind == BOLT_KIND_BOLT && !f->countersunk && f->threaded_hole);
         if (new_line)
-            OList_Printf(list, "\n%s", _prefix);
+            OList_Printf(list, "\n%s", Rec_Line_Prefix);
         else
             OList_Printf(list, ", ");
         if (f->large_wrench) {
@@ -427,13 +426,13 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
             double limit = 0.7 * f->fub * f->A_s + 0.1;
             if (f->slip_resistant && f->Fp_C > 0.1) {
                 OList_Printf(list, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
-                OList_Printf(list, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul "_cp, _prefix,
+                OList_Printf(list, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul "_cp, Rec_Line_Prefix,
                              f->Fp_C * 0.001, Rec_Compare_Sign_Le(f->Fp_C, limit));
                 BoltChk_Preload(f->fub, f->A_s, 0.0, list, 1);
                 OList_Printf(list, "  %s", f->Fp_C < limit ? Rec_Verdict_Ok_Purple() : Rec_Verdict_Not_Ok());
             } else if (f->slip_resistant) {
                 OList_Printf(list, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
-                OList_Printf(list, "\n%sVorspannkraft ", _prefix);
+                OList_Printf(list, "\n%sVorspannkraft ", Rec_Line_Prefix);
                 BoltChk_Preload(f->fub, f->A_s, 0.0, list, 1);
             } else if (f->preloaded) {
                 OList_Printf(list, ", vorgespannt");
@@ -455,7 +454,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
     // Hole.
     if (f->hole_kind == 0) {
         if (with_parameters || f->own_dimensions) {
-            OList_Printf(list, "%snormales Lochspiel", _prefix);
+            OList_Printf(list, "%snormales Lochspiel", Rec_Line_Prefix);
             if (f->own_dimensions) {
                 double table = f->fitted ? 0.0 : Bolt_Size_Clearance(f->matching_size, 0, 0, 0, 0);
                 if (f->dd > table + 0.001)
@@ -472,7 +471,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
                                              "Langloch in Kraftrichtung"};
         const char *name = f->slip_resistant ? slip_names[f->hole_kind - 1]
                                              : names[f->hole_kind <= 3 ? f->hole_kind - 1 : f->hole_kind - 3];
-        OList_Printf(list, "%s%s", _prefix, plat::utf8_to_cp850(name).c_str());
+        OList_Printf(list, "%s%s", Rec_Line_Prefix, plat::utf8_to_cp850(name).c_str());
         if (f->hole_kind == 1)
             OList_Printf(list, " (Lochspiel úd╬\\groß╬r = %.1lf mm)"_cp, f->oversize);
         else
@@ -481,34 +480,34 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
     }
     // Dimensions.
     if (with_parameters || f->own_dimensions) {
-        OList_Printf(list, "%s%s", _prefix, f->own_dimensions ? "Abmessungen:\n" : "Rechenparameter:\n");
+        OList_Printf(list, "%s%s", Rec_Line_Prefix, f->own_dimensions ? "Abmessungen:\n" : "Rechenparameter:\n");
         double indent = OList_Get_Left_Indent();
         OList_Set_Left_Indent(indent + 0.3);
         double clearance = f->hole_kind == 1 ? f->oversize : f->dd;
-        OList_Printf(list, "%sSchaftdurchmesser d = %.1lf mm,", _prefix, f->d);
+        OList_Printf(list, "%sSchaftdurchmesser d = %.1lf mm,", Rec_Line_Prefix, f->d);
         OList_Printf(list, "  Nennlochspiel úd = %.1lf mm  ê  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_cp, clearance,
                      f->d + clearance);
-        OList_Printf(list, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n"_cp, _prefix, f->A_shank * 0.01);
-        OList_Printf(list, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n"_cp, _prefix, f->A_s * 0.01);
+        OList_Printf(list, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n"_cp, Rec_Line_Prefix, f->A_shank * 0.01);
+        OList_Printf(list, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n"_cp, Rec_Line_Prefix, f->A_s * 0.01);
         if (f->kind == BOLT_KIND_ANCHOR) {
-            OList_Printf(list, "%sDurchmesser der Schraubenmutter (Schlüsselweite) d╬\\s╬r = %.2lf mm\n"_cp, _prefix,
+            OList_Printf(list, "%sDurchmesser der Schraubenmutter (Schlüsselweite) d╬\\s╬r = %.2lf mm\n"_cp, Rec_Line_Prefix,
                          f->d_s);
-            OList_Printf(list, "%sDurchmesser der Schraubenmutter (Eckenmaß) d╬\\e╬r = %.2lf mm\n"_cp, _prefix, f->d_e);
+            OList_Printf(list, "%sDurchmesser der Schraubenmutter (Eckenmaß) d╬\\e╬r = %.2lf mm\n"_cp, Rec_Line_Prefix, f->d_e);
         } else {
-            OList_Printf(list, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = %.2lf mm\n"_cp, _prefix,
+            OList_Printf(list, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = %.2lf mm\n"_cp, Rec_Line_Prefix,
                          f->d_s);
-            OList_Printf(list, "%sDurchmesser des Schraubenkopfes (Eckenmaß) d╬\\e╬r = %.2lf mm\n"_cp, _prefix, f->d_e);
-            OList_Printf(list, "%sSchraubenkopfhöhe t╬\\k╬r = %.1lf mm\n"_cp, _prefix, f->t_k);
+            OList_Printf(list, "%sDurchmesser des Schraubenkopfes (Eckenmaß) d╬\\e╬r = %.2lf mm\n"_cp, Rec_Line_Prefix, f->d_e);
+            OList_Printf(list, "%sSchraubenkopfhöhe t╬\\k╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, f->t_k);
         }
-        OList_Printf(list, "%sHöhe der Mutter t╬\\m╬r = %.1lf mm\n"_cp, _prefix, f->t_m);
-        OList_Printf(list, "%sDurchmesser der Unterlegscheibe d╬\\p╬r = %.1lf mm\n"_cp, _prefix, f->d_p);
-        OList_Printf(list, "%sBlechdicke der Unterlegscheibe t╬\\p╬r = %.1lf mm\n"_cp, _prefix, f->t_p);
+        OList_Printf(list, "%sHöhe der Mutter t╬\\m╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, f->t_m);
+        OList_Printf(list, "%sDurchmesser der Unterlegscheibe d╬\\p╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, f->d_p);
+        OList_Printf(list, "%sBlechdicke der Unterlegscheibe t╬\\p╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, f->t_p);
         if (f->kind != BOLT_KIND_ANCHOR)
-            OList_Printf(list, "%sUnterlegscheibe %sseitig\n", _prefix, f->washers == 2 ? "beid" : "ein");
+            OList_Printf(list, "%sUnterlegscheibe %sseitig\n", Rec_Line_Prefix, f->washers == 2 ? "beid" : "ein");
         OList_Set_Left_Indent(indent);
     }
     if (f->kind == BOLT_KIND_INJECTION)
-        OList_Printf(list, "%sFestigkeit des Injektionsharzes f╬\\b,resin╬r = %.1lf N/mm²\n"_cp, _prefix, f->fb_resin);
+        OList_Printf(list, "%sFestigkeit des Injektionsharzes f╬\\b,resin╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, f->fb_resin);
     else if (f->kind == BOLT_KIND_BOLT && shear_planes >= 0)
-        OList_Printf(list, "%s%s in der Scherfuge\n", _prefix, shear_planes == 1 ? "Gewinde" : "Schaft");
+        OList_Printf(list, "%s%s in der Scherfuge\n", Rec_Line_Prefix, shear_planes == 1 ? "Gewinde" : "Schaft");
 }

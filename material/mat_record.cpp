@@ -18,8 +18,6 @@
 #include "vexowin_msg.h"
 
 static const int _version = 3;
-static const char *const _prefix = "";
-static const char *_Times(void) { return "\xCE/.\xCEr"; }
 
 enum { G_NONE, G_S235, G_S275, G_S355, G_S420, G_S460, G_S500, G_S550, G_S600, G_S650 };
 
@@ -245,7 +243,7 @@ static void _Report(FILE *list, int box, const char *label, const char *list_for
                     double a, double b)
 {
     if (!label) label = "";
-    if (list) OList_Printf(list, list_format, _prefix, label, a, b, Rec_Verdict_Not_Ok());
+    if (list) OList_Printf(list, list_format, Rec_Line_Prefix, label, a, b, Rec_Verdict_Not_Ok());
     if (box) PrintMessage(box_format, label, a, b);
 }
 
@@ -456,11 +454,11 @@ static void _Print(const Material_Record *m, FILE *list, int selection, int with
     _Trimmed_Name(m, name, sizeof name);
     if (m->mat_class == MAT_CLASS_STEEL || m->mat_class == MAT_CLASS_LIBRARY) {
         if (m->own_values) {
-            OList_Printf(list, "%s", _prefix);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (name[0]) OList_Printf(list, "%s, ", name);
             OList_Printf(list, "Stahlparameter:\n");
         } else {
-            OList_Printf(list, "%sStahlgüte %s"_cp, _prefix, _Steel_Grade_Name(m));
+            OList_Printf(list, "%sStahlgüte %s"_cp, Rec_Line_Prefix, _Steel_Grade_Name(m));
             if (name[0]) OList_Printf(list, "  (%s)", name);
             if (!with_parameters) {
                 OList_Printf(list, "\n");
@@ -471,24 +469,24 @@ static void _Print(const Material_Record *m, FILE *list, int selection, int with
         }
         double indent = OList_Get_Left_Indent();
         OList_Set_Left_Indent(indent + 0.3);
-        OList_Printf(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, _prefix, index_text, m->fy);
-        OList_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, _prefix, index_text, m->fu);
+        OList_Printf(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->fy);
+        OList_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->fu);
         if (selection & 0x02)
-            OList_Printf(list, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n"_cp, _prefix, index_text,
+            OList_Printf(list, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n"_cp, Rec_Line_Prefix, index_text,
                          m->beta_w);
         if (selection & 0x04)
-            OList_Printf(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, _prefix, index_text, m->E);
+            OList_Printf(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->E);
         if (thermal && (selection & 0x80))
-            OList_Printf(list, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n"_cp, _prefix,
-                         index_text, m->alpha_T, _Times());
+            OList_Printf(list, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n"_cp, Rec_Line_Prefix,
+                         index_text, m->alpha_T, Rec_Times_Sign);
         OList_Set_Left_Indent(indent);
     } else if (m->mat_class == MAT_CLASS_ALUMINIUM) {
         if (m->own_values) {
-            OList_Printf(list, "%s", _prefix);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (name[0]) OList_Printf(list, "%s, ", name);
             OList_Printf(list, "Parameter:\n");
         } else {
-            OList_Printf(list, "%sLegierung %s, %s", _prefix, Grade_Al_Alloy(m->grade), Grade_Al_Temper(m->grade));
+            OList_Printf(list, "%sLegierung %s, %s", Rec_Line_Prefix, Grade_Al_Alloy(m->grade), Grade_Al_Temper(m->grade));
             if (name[0]) OList_Printf(list, "  (%s)", name);
             if (!with_parameters) {
                 OList_Printf(list, "\n");
@@ -499,11 +497,11 @@ static void _Print(const Material_Record *m, FILE *list, int selection, int with
         }
         double indent = OList_Get_Left_Indent();
         OList_Set_Left_Indent(indent + 0.3);
-        OList_Printf(list, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n"_cp, _prefix, m->fy);
-        OList_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, _prefix, index_text, m->fu);
+        OList_Printf(list, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, m->fy);
+        OList_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->fu);
         if (selection & 0x04)
-            OList_Printf(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, _prefix, index_text, m->E);
-        OList_Printf(list, "%sBeulklasse %c\n", _prefix, m->buckling_b ? 'B' : 'A');
+            OList_Printf(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->E);
+        OList_Printf(list, "%sBeulklasse %c\n", Rec_Line_Prefix, m->buckling_b ? 'B' : 'A');
         OList_Set_Left_Indent(indent);
     }
 }

@@ -10,8 +10,6 @@
 #include "vexowin_msg.h"
 
 static const int _version = 0;
-static const char *const _prefix = "";
-static const char *_Times(void) { return "\xCE/.\xCEr"; }
 
 void Plate_Clear(Plate_Record *p)
 {
@@ -42,7 +40,7 @@ int Plate_Equals(const Plate_Record *a, const Plate_Record *b)
 static void _Dimension_Message(FILE *list, int box, const char *label, const char *list_format,
                                const char *box_format, double value)
 {
-    if (list) OList_Printf(list, list_format, _prefix, label, value, 0.1, Rec_Verdict_Not_Ok());
+    if (list) OList_Printf(list, list_format, Rec_Line_Prefix, label, value, 0.1, Rec_Verdict_Not_Ok());
     if (box) PrintMessage(box_format, label, value, 0.1);
 }
 
@@ -126,7 +124,7 @@ void Plate_Print(const Plate_Record *p, FILE *list, int selection, int with_para
         first = false;
         return s;
     };
-    OList_Printf(list, "%s", _prefix);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     if (selection & PLATE_SEL_THICKNESS) OList_Printf(list, "%sDicke t╬\\%s╬r = %.1lf mm"_cp, next(), index_text, p->t);
     if ((selection & PLATE_SEL_ROUND) && (selection & (PLATE_SEL_LENGTH | PLATE_SEL_WIDTH))) {
         OList_Printf(list, "%sDurchmesser î╬\\%s╬r = %.1lf mm"_cp, next(), index_text, p->b);
@@ -142,7 +140,7 @@ void Plate_Print(const Plate_Record *p, FILE *list, int selection, int with_para
         OList_Printf(list, "\n");
     } else {
         if (own)
-            OList_Printf(list, "\n%s", _prefix);
+            OList_Printf(list, "\n%s", Rec_Line_Prefix);
         else
             OList_Printf(list, "%s", sep);
         OList_Printf(list, "Betongüte ");
@@ -161,10 +159,10 @@ double Plate_Shear_Resistance(double fy, double fu, double t, double lv, double 
     if (list) {
         char sym[2] = {'h', '\0'};
         if (length_symbol && length_symbol[0] && !length_symbol[1]) sym[0] = length_symbol[0];
-        const char *x = _Times();
-        if (!both) OList_Printf(list, "%sSchubtragfähigkeit V╬\\Rd╬r"_cp, _prefix);
+        const char *x = Rec_Times_Sign;
+        if (!both) OList_Printf(list, "%sSchubtragfähigkeit V╬\\Rd╬r"_cp, Rec_Line_Prefix);
         if (V_pl > 0.01) {
-            if (both) OList_Printf(list, "%sV╬\\pl,Rd╬r"_cp, _prefix);
+            if (both) OList_Printf(list, "%sV╬\\pl,Rd╬r"_cp, Rec_Line_Prefix);
             OList_Printf(list, " = (A╬\\v╬r%sf╬\\y╬r) / ("_cp, x);
             OList_Printf(list, "3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN"_cp, x, V_pl * 0.001);
             if (detail > 1)
@@ -172,7 +170,7 @@ double Plate_Shear_Resistance(double fy, double fu, double t, double lv, double 
             OList_Printf(list, "\n");
         }
         if (V_u > 0.01) {
-            if (both) OList_Printf(list, "%sV╬\\u,Rd╬r"_cp, _prefix);
+            if (both) OList_Printf(list, "%sV╬\\u,Rd╬r"_cp, Rec_Line_Prefix);
             OList_Printf(list, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN"_cp, x, x, V_u * 0.001);
             if (detail > 1)
                 OList_Printf(list, ",  A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm"_cp, sym, x,
@@ -180,7 +178,7 @@ double Plate_Shear_Resistance(double fy, double fu, double t, double lv, double 
             OList_Printf(list, "\n");
         }
         if (both) {
-            OList_Printf(list, "%sSchubtragfähigkeit V╬\\Rd╬r"_cp, _prefix);
+            OList_Printf(list, "%sSchubtragfähigkeit V╬\\Rd╬r"_cp, Rec_Line_Prefix);
             if (detail > 0) OList_Printf(list, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)"_cp);
             OList_Printf(list, " = %.2lf kN\n", V * 0.001);
         }
@@ -211,7 +209,7 @@ double Plate_Tension_Resistance(double fy, double fu, double t, double b, double
     else
         N = N_pl;
     if (!list) return N;
-    const char *x = _Times();
+    const char *x = Rec_Times_Sign;
     auto print_net_line = [&]() {
         if (net_with_fy)
             OList_Printf(list, "N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, x, N_net * 0.001);
@@ -224,29 +222,29 @@ double Plate_Tension_Resistance(double fy, double fu, double t, double b, double
     };
     if (N_net > 0.01 && N_pl > 0.01) {
         if (detail <= 0) {
-            OList_Printf(list, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, _prefix);
+            OList_Printf(list, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, Rec_Line_Prefix);
             OList_Printf(list, " = %.2lf kN\n", N * 0.001);
             return N;
         }
-        OList_Printf(list, "%s", _prefix);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN"_cp, x, N_pl * 0.001);
         if (detail >= 2) {
             OList_Printf(list, ",  ");
             OList_Printf(list, "A = b%st = %.2lf cm²,  b = %.1lf mm"_cp, x, b * t * 0.01, b);
         }
         OList_Printf(list, "\n");
-        OList_Printf(list, "%s", _prefix);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         print_net_line();
         if (detail >= 2) {
             if (!net_with_fy) OList_Printf(list, ",  k = %.2lf", k);
             print_a_net();
         }
         OList_Printf(list, "\n");
-        OList_Printf(list, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, _prefix);
+        OList_Printf(list, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, Rec_Line_Prefix);
         OList_Printf(list, " = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r)"_cp);
         OList_Printf(list, " = %.2lf kN\n", N * 0.001);
     } else if (N_net > 0.01) {
-        OList_Printf(list, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, _prefix);
+        OList_Printf(list, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, Rec_Line_Prefix);
         if (detail <= 0) {
             OList_Printf(list, " = %.2lf kN", N * 0.001);
         } else {
@@ -263,7 +261,7 @@ double Plate_Tension_Resistance(double fy, double fu, double t, double b, double
         }
         OList_Printf(list, "\n");
     } else if (N_pl > 0.01) {
-        OList_Printf(list, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, _prefix);
+        OList_Printf(list, "%sZugtragfähigkeit N╬\\t,Rd╬r"_cp, Rec_Line_Prefix);
         if (detail <= 0) {
             OList_Printf(list, " = %.2lf kN", N * 0.001);
         } else {
@@ -284,8 +282,8 @@ double Plate_Torsion_Resistance(double fy, double t, double h, double gamma_M0, 
     double W_t = t * h * h / 6.0;   // mm³
     double M = W_t * tau;           // Nmm
     if (list) {
-        OList_Printf(list, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r"_cp, _prefix);
-        OList_Printf(list, " = W╬\\t╬r%sf╬\\y╬r / (3╬/1/2╬r%s└╬\\M0╬r) = %.3lf kNm"_cp, _Times(), _Times(), M * 1e-6);
+        OList_Printf(list, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r"_cp, Rec_Line_Prefix);
+        OList_Printf(list, " = W╬\\t╬r%sf╬\\y╬r / (3╬/1/2╬r%s└╬\\M0╬r) = %.3lf kNm"_cp, Rec_Times_Sign, Rec_Times_Sign, M * 1e-6);
         if (detail > 1) OList_Printf(list, ",  W╬\\t╬r = %.3lf cm³,  h = %.1lf mm"_cp, W_t * 0.001, h);
         OList_Printf(list, "\n");
     }

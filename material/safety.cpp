@@ -11,7 +11,6 @@
 #include "rec_version.h"
 
 static const int _version = 3;
-static const char *const _prefix = "";
 
 void Safety_Clear(Safety_Factor_Set *s)
 {
@@ -142,9 +141,9 @@ void Safety_Print(const Safety_Factor_Set *s, FILE *list, int selection)
         {0x800, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n"_cp, s->gamma_M_fi},
     };
     if (!s->standardised)
-        OList_Printf(list, "%s╬SSicherheitsbeiwerte unabhängig von den Vorgaben des Eurocodes\n"_cp, _prefix);
+        OList_Printf(list, "%s╬SSicherheitsbeiwerte unabhängig von den Vorgaben des Eurocodes\n"_cp, Rec_Line_Prefix);
     for (int i = 0; i < 11; ++i) {
         bool print = selection == 0 ? i != 7 : (rows[i].mask & static_cast<unsigned>(selection)) != 0;
-        if (print) OList_Printf(list, rows[i].format, _prefix, rows[i].value);
+        if (print) OList_Printf(list, rows[i].format, Rec_Line_Prefix, rows[i].value);
     }
 }

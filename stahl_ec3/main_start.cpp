@@ -6,6 +6,7 @@
 
 #include "io_text.h"
 #include "konsole.h"
+#include "konsole_file.h"
 #include "main_names.h"
 #include "nad_active.h"
 #include "olist_errlist.h"
@@ -16,7 +17,10 @@
 #include "rec_version.h"
 #include "str_rec.h"
 #include "vexowin_curob.h"
+#include "vexowin_draw.h"
+#include "vexowin_env.h"
 #include "vexowin_msg.h"
+#include "vexowin_process.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,14 +60,6 @@ static void _Main_Empty_Record(void) {
     r.print.remarks = nullptr;
 }
 
-// Reads the bracket record from an open input file: 0 read, 1 read error, 2 defaults requested.
-// The record reader is not part of the program yet: a file is taken as if there were none.
-static int _Main_Read_Record(FILE *file, Konsole_Record *r) {
-    (void)file;
-    Konsole_Defaults_New(r);
-    return 2;
-}
-
 int Main_Read_Input_File(void) {
     _Main_Read_Failed = 0;
     FILE *f = Path_Open_With_Suffix(Main_Input_Suffix(), "r");
@@ -71,7 +67,7 @@ int Main_Read_Input_File(void) {
         Konsole_Defaults_New(&_Main_Record);
         return Rec_Quiet_Mode;
     }
-    int rc = _Main_Read_Record(f, &_Main_Record);
+    int rc = Konsole_Read_Record(f, &_Main_Record);
     if (rc != 2 && Path_Exists_With_Suffix(Main_Import_Info_Suffix())) {
         std::string src = Path_Base_With_Suffix(Main_Import_Info_Suffix());
         std::string dst = Path_Base_With_Suffix(Main_Import_Backup_Suffix());
@@ -114,14 +110,16 @@ void Main_Restore_Import_Info(void) {
 void Main_Delete_Temp_Files(void) {
     Path_Remove_With_Suffix(Main_Import_Backup_Suffix());
     Path_Remove_With_Suffix(Main_Viewer_Data_Suffix());
+    Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.OLI").c_str());
 }
 
-int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
-    const char *target = Path_Base_With_Suffix(suffix);
-    if (!target || !writer) return 1;
-    std::string final_name = target;
+int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data) {
+    if (!path || !*path || !writer) return 1;
+    std::string final_name = path;
+    size_t slash = final_name.find_last_of('/');
+    std::string dir = slash == std::string::npos ? std::string(".") : final_name.substr(0, slash == 0 ? 1 : slash);
     char tmp[1024];
-    FILE *f = Plat_Temp_File_Create(Path_Get_Component_Dir(), ".bracket-", "w", tmp, sizeof tmp);
+    FILE *f = Plat_Temp_File_Create(dir.c_str(), ".bracket-", "w", tmp, sizeof tmp);
     if (!f) return 1;
     int bad = writer(f, data) != 0;
     bad |= std::fflush(f) != 0 || std::ferror(f);
@@ -135,20 +133,34 @@ int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void
     return bad;
 }
 
+int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
+    const char *target = Path_Base_With_Suffix(suffix);
+    if (!target) return 1;
+    std::string name = target;
+    if (name.find('/') == std::string::npos) name = std::string(Path_Get_Component_Dir()) + "/" + name;
+    return Main_Write_File(name.c_str(), writer, data);
+}
+
 // Writes the viewer data: the whole record, or " 9999" (the viewer ends) when the separate
 // window is switched off.
 static int _Main_Write_Viewer_Data(FILE *file, void *data) {
     Konsole_Record *r = static_cast<Konsole_Record *>(data);
-    (void)r;
+    if (r->separate_window) return Konsole_Write_Record(file, r);
     return std::fprintf(file, " 9999\n") < 0;
 }
 
-// Shows the running viewer or starts it. The viewer is not part of the installation yet, so
-// there is nothing to start and nothing is said.
+// Shows the running viewer or starts it as "sketchview_<number>" from the program directory, with
+// the data file and the title; a viewer that is not installed is not started and nothing is said.
+static int _Main_Viewer_Process = -1;
+
 static void _Main_Show_Viewer(const char *data_file, const char *title, int number) {
-    (void)data_file;
-    (void)title;
-    (void)number;
+    if (_Main_Viewer_Process > 0 && CheckNXEProcess(_Main_Viewer_Process) != 1) {
+        ShowNXEProcessWindow(_Main_Viewer_Process, 4);
+        return;
+    }
+    std::string program = _Main_Exec_Dir + "/sketchview_" + std::to_string(number);
+    const char *argv[] = {program.c_str(), data_file, title, nullptr};
+    _Main_Viewer_Process = NXESpawnv(2, program.c_str(), argv);
 }
 
 void Main_Refresh_Viewer(void) {
@@ -165,6 +177,8 @@ int Main_On_Close_Request(void) {
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1)) return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
     Main_Restore_Import_Info();
     Main_Delete_Temp_Files();
     return 0x8000;
@@ -177,7 +191,10 @@ static int _Main_Batch(void) {
     Main_Read_Input_File();
     if (_Main_Read_Failed) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
-        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp);
+        std::string line = std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp;
+        const char *reason = Konsole_Read_Error_Reason();
+        if (reason && *reason) line += std::string(" (") + reason + ")";
+        _Main_Error_Line(line);
         Main_Delete_Temp_Files();
         return 0;
     }

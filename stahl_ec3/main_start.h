@@ -36,7 +36,23 @@ int Main_Input_Read_Failed(void);
 // Writes a file of the component whole or not at all: the writer fills a temporary file beside
 // <base><suffix>, which then replaces it. The writer returns 0 when every write succeeded.
 // Returns 0 when the file was replaced; otherwise the previous file is left as it was.
+int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data);
 int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data);
+
+// The exchange file "QV-BRACKET#export.dat" in TEMP: the record and the annex block.
+void Main_Export_Data(void);
+void Main_Import_Data(void);
+// An output list with the full derivation of load combination n only, shown at once; it is
+// written beside the component's list, which stays as it was.
+void Main_Quick_View_Combination(int n);
+// Asks once per run before more than 10 load cases are listed in full; 1 go on, 0 break off.
+int Main_Confirm_Large_Output(void);
+// 1 while the question is still to be asked in this run; the reset makes it pending again.
+int Main_Large_Output_Pending(void);
+void Main_Reset_Large_Output_Question(void);
 
 // The interactive run (set-up, main loop, end); returns the exit status.
 int Main_Interactive(void);
+// The frame title of the interactive run ("Position %s: %s") and its current register tab (1..7).
+const char *Main_Frame_Title(void);
+int Main_Current_Tab(void);

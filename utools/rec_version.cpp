@@ -204,3 +204,6 @@ int Rec_Line_Purple_Hint(FILE *list, const char *text) {
     if (!list) return 0;
     return OList_Printf(list, "%s%s !%s\n", Rec_Markup_Purple(), text ? text : "", Rec_Markup_Colour_End());
 }
+
+const char *const Rec_Line_Prefix = "";
+const char *const Rec_Times_Sign = "\xCE/.\xCEr";

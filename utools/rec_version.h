@@ -43,3 +43,8 @@ int Rec_Line_Ok(FILE *list, const char *text);
 int Rec_Line_EC3_1_8_Hint_Once(FILE *list);
 int Rec_Line_Not_Computed(FILE *list, const char *label);
 int Rec_Line_Purple_Hint(FILE *list, const char *text);
+
+// The shared line prefix that every report line takes as its first "%s" (nothing changes it, so
+// it is empty) and the multiplication sign printed between two factors of a formula (a raised dot).
+extern const char *const Rec_Line_Prefix;
+extern const char *const Rec_Times_Sign;

@@ -9,3 +9,5 @@
 #include "vexowin_msg.h"
 #include "vexowin_env.h"
 #include "vexowin_curob.h"
+#include "vexowin_register.h"
+#include "vexowin_process.h"

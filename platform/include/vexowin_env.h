@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "vexowin_types.h"
+
 // The standard I/O table: count (18) and 18 entries in this order: fopen, fclose, fread, fwrite,
 // ferror, fscanf, fprintf, fseek, ftell, fsetpos, fgetpos, fgets, fgetc, fputs, fputc, ungetc,
 // sscanf, sprintf. Entries are stored as plain function addresses and called through their type.
@@ -50,3 +52,10 @@ int DOSFindFirstDirectory(const char *pattern, DOS_Find *d);
 int DOSFindFirst(const char *pattern, int attrib, DOS_Find *d);
 int DOSFindNext(DOS_Find *d);
 void DOSFindClose(DOS_Find *d);
+
+// Frame window: title, close callback (returns 0x8000 to let the close go on, the program then
+// ends), start and end of the sheet engine.
+void NXESetFrameTitle(const char *text);
+void NXESetCloseFct(Plat_Close_Fn fn);
+void Init_Prop_Sheets(void);
+void Exit_Prop_Sheets(void);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bolt_check.h"
+#include "boltchk_preload.h"
 #include "fastener.h"
 #include "nad_active.h"
 #include "plat_headless.h"
@@ -277,6 +278,110 @@ TEST(Fastener, Report)
     std::string rivet = capture([&](FILE *l) { Bolt_Print(&r, -1, 0, l, 0); });
     EXPECT_NE(rivet.find(cp("Niet: Nietwerkstoff: USt 36")), std::string::npos) << rivet;
     EXPECT_NE(rivet.find(cp("Durchmesser des Nietlochs d╬\\0╬r = 21.0 mm")), std::string::npos) << rivet;
+}
+
+} // namespace
+
+namespace {
+
+TEST(Fastener, PinRivetAndAnchorRules)
+{
+    plat::headless::begin_test(0);
+    struct Case {
+        const char *what;
+        int german, kind, choice, grade;   // grade of a list material (choice 2)
+        double pin_d, d0;
+        int result;
+        double fy, fu;          // material strengths in use afterwards (pins, rivets)
+        const char *box;
+    };
+    const Case cases[] = {
+        {"pin 4.8", 0, BOLT_KIND_PIN, 0, 0, 30, 0, 0, 340, 420, ""},
+        {"pin S235J2+C450", 1, BOLT_KIND_PIN, 1, 0, 30, 0, 0, 350, 450, ""},
+        {"pin S460 German", 1, BOLT_KIND_PIN, 2, 7, 30, 31, 1, 460, 540, "NA-DE: Stahlgüte S460 N/NL nicht zugelassen"},
+        {"pin S355 German", 1, BOLT_KIND_PIN, 2, 2, 30, 31, 0, 355, 490, ""},
+        {"pin without diameter", 0, BOLT_KIND_PIN, 0, 0, 0, 0, 1, 340, 420, "Bolzendurchmesser = 0.0 mm"},
+        {"rivet USt 36", 0, BOLT_KIND_RIVET, 0, 0, 0, 21, 0, 205, 225, ""},
+        {"rivet S235 list", 0, BOLT_KIND_RIVET, 2, 0, 0, 21, 0, 235, 400, ""},
+        {"rivet S355 German", 1, BOLT_KIND_RIVET, 2, 2, 0, 21, 1, 355, 490, "NA-DE: Stahlgüte S355 nicht zugelassen"},
+        {"rivet without hole", 0, BOLT_KIND_RIVET, 1, 0, 0, 0, 1, 330, 370, "Nietlochdurchmesser = 0.0 mm"},
+    };
+    for (const Case &c : cases) {
+        plat::headless::clear_log();
+        Variant_Guard v(c.german);
+        Fastener_Record f;
+        Bolt_Init(&f);
+        f.kind = c.kind;
+        f.material_choice = c.choice;
+        f.mat.grade = c.grade;
+        f.pin_d = c.pin_d;
+        f.d0 = c.d0;
+        f.countersunk = 1;
+        EXPECT_EQ(Bolt_Check_Validity(&f, nullptr, 1), c.result) << c.what;
+        EXPECT_DOUBLE_EQ(f.mat.fy, c.fy) << c.what;
+        EXPECT_DOUBLE_EQ(f.mat.fu, c.fu) << c.what;
+        EXPECT_EQ(f.countersunk, 0) << c.what;
+        EXPECT_EQ(f.preloaded, 0) << c.what;
+        if (c.kind == BOLT_KIND_PIN) {
+            EXPECT_GE(f.d0, f.pin_d) << c.what;
+        }
+        if (c.box[0]) {
+            ASSERT_FALSE(plat::headless::boxes().empty()) << c.what;
+            EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), cp(c.box)) << c.what;
+        } else {
+            EXPECT_TRUE(plat::headless::boxes().empty()) << c.what;
+        }
+    }
+    plat::headless::end_test();
+
+    // With the standard annex the named rivet material is reported as the German annex's.
+    Fastener_Record r;
+    Bolt_Init(&r);
+    r.kind = BOLT_KIND_RIVET;
+    r.d0 = 21;
+    std::string text = capture([&](FILE *l) { Bolt_Check_Validity(&r, l, 0); });
+    EXPECT_NE(text.find(cp("Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)")), std::string::npos);
+
+    // Anchor bolts: reinforcing steel, embedment depth, class limits.
+    Fastener_Record a;
+    Bolt_Init(&a);
+    a.kind = BOLT_KIND_ANCHOR;
+    a.material_choice = 1;
+    EXPECT_EQ(Bolt_Check_Validity(&a, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(a.fyb, 500);
+    EXPECT_DOUBLE_EQ(a.A, 50);
+    EXPECT_DOUBLE_EQ(a.le, 40);
+    EXPECT_EQ(a.threaded_hole, 1);
+    EXPECT_EQ(a.washers, 2);
+    EXPECT_EQ(a.preloaded, 0);
+    a.material_choice = 3;
+    a.bolt_class = 6;   // 10.9 is above the anchor-bolt limit 8.8
+    EXPECT_EQ(Bolt_Check_Validity(&a, nullptr, 0), 1);
+    a.bolt_class = 0;   // 4.6: f_yb 240 passes
+    EXPECT_EQ(Bolt_Check_Validity(&a, nullptr, 0), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Fastener, PreloadFormulas)
+{
+    // M20 10.9: F_p,C = 0.7 * 1000 * 245 = 171500 N; / 1.1 = 155909.1 N; with f_yb 900:
+    // F_p,C* = 0.7 * 900 * 245 = 154350 N, half 77175 N.
+    EXPECT_NEAR(BoltChk_Preload(1000, 245, 0.0, nullptr, 0), 171500, 1e-6);
+    EXPECT_NEAR(BoltChk_Preload(1000, 245, 1.1, nullptr, 0), 155909.09, 0.01);
+    EXPECT_NEAR(BoltChk_Preload_Text_Yb(900, 245, nullptr, 0), 154350, 1e-6);
+    std::string text;
+    double F = 0;
+    text = capture([&](FILE *l) { F = BoltChk_Preload_Half_Yb(900, 245, l, 1); });
+    EXPECT_NEAR(F, 77175, 1e-6);
+    EXPECT_NE(text.find(cp("0.5╬/.╬rF╬\\p,C╬r* = 77.2 kN")), std::string::npos) << text;
+    EXPECT_NE(text.find(cp("F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 154.3 kN")), std::string::npos) << text;
+    text = capture([&](FILE *l) { BoltChk_Preload(1000, 245, 1.1, l, 2); });
+    EXPECT_NE(text.find(cp("F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN,  f╬\\ub╬r = 1000.0 N/mm²")),
+              std::string::npos)
+        << text;
 }
 
 } // namespace

@@ -43,6 +43,29 @@ TEST(Plate, DimensionCheck)
     EXPECT_NE(text.find("Blechbreite b = 0.0 mm"), std::string::npos);
 }
 
+TEST(Plate, LimitThickness)
+{
+    plat::headless::begin_test(0);
+    struct Case {
+        double t;
+        int own, result;
+        double t_after;
+        int own_after;
+        size_t boxes;
+    };
+    const Case cases[] = {{80.05, 0, 0, 80.0, 0, 0}, {80.2, 0, 1, 80.2, 1, 1}, {120, 1, 0, 120, 1, 0}, {60, 0, 0, 60, 0, 0}};
+    for (const Case &c : cases) {
+        plat::headless::clear_log();
+        Plate_Record p = plate(c.t, 100, 100);
+        p.mat.own_values = c.own;
+        EXPECT_EQ(Plate_Limit_Thickness(&p, "Stirnplatte: ", 1), c.result) << c.t;
+        EXPECT_DOUBLE_EQ(p.t, c.t_after) << c.t;
+        EXPECT_EQ(p.mat.own_values, c.own_after) << c.t;
+        EXPECT_EQ(plat::headless::boxes().size(), c.boxes) << c.t;
+    }
+    plat::headless::end_test();
+}
+
 TEST(Plate, ShearResistance)
 {
     // V_pl,Rd = 235 * 10 * 200 / (sqrt3 * 1.0) = 271354.63 N; V_u,Rd = 360 * 10 * 160 / (sqrt3 * 1.25)

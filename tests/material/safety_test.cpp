@@ -99,25 +99,42 @@ TEST(Safety, RoundTripKeepsEveryStoredField)
 
 TEST(Safety, OlderVersionsLeaveLaterFieldsAlone)
 {
+    // records_safety_old.txt: a version-0 record (nine factors only) and a version-2 record (with
+    // gamma_M,ser and gamma_M,fi, without the reserved value), one after the other.
+    std::string text = records_test::fixture("records_safety_old.txt");
+    ASSERT_FALSE(text.empty());
+    FILE *f = std::tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    Safety_Factor_Set v0, v2;
+    Safety_Clear(&v0);
+    Safety_Clear(&v2);
+    v0.gamma_M_ser = v0.gamma_M_fi = 9.0;
+    EXPECT_EQ(Safety_Read(f, &v0), 0);
+    EXPECT_EQ(Safety_Read(f, &v2), 0);
+    std::fclose(f);
+    EXPECT_EQ(v0.standardised, 1);
+    EXPECT_DOUBLE_EQ(v0.gamma[SAFETY_M1], 1.1);
+    EXPECT_DOUBLE_EQ(v0.gamma_M_ser, 9.0);
+    EXPECT_DOUBLE_EQ(v0.gamma_M_fi, 9.0);
+    EXPECT_EQ(v2.standardised, 0);
+    EXPECT_DOUBLE_EQ(v2.gamma[SAFETY_M2], 1.3);
+    EXPECT_DOUBLE_EQ(v2.gamma_M_ser, 1.15);
+    EXPECT_DOUBLE_EQ(v2.gamma_M_fi, 0.9);
+
+    // Versions 1 and -1 (a negative version reads in the layout of version 0).
     struct Case {
         const char *text;
-        double m_ser, m_fi;
+        double m_ser;
     };
-    const Case cases[] = {
-        {" 0\n 1\n 1 1 1.25 1.25 1 1 1 1.1 1.1\n", 9.0, 9.0},
-        {" 1\n 1\n 1 1 1.25 1.25 1 1 1 1.1 1.1 1.2\n", 1.2, 9.0},
-        {" 2\n 1\n 1 1 1.25 1.25 1 1 1 1.1 1.1 1.2 1.3\n", 1.2, 1.3},
-        // a negative version is read in the layout of version 0
-        {" -1\n 1\n 1 1 1.25 1.25 1 1 1 1.1 1.1\n", 9.0, 9.0},
-    };
+    const Case cases[] = {{" 1\n 1\n 1 1 1.25 1.25 1 1 1 1.1 1.1 1.2\n", 1.2}, {" -1\n 1\n 1 1 1.25 1.25 1 1 1 1.1 1.1\n", 9.0}};
     for (const Case &c : cases) {
         Safety_Factor_Set r;
         Safety_Clear(&r);
         r.gamma_M_ser = r.gamma_M_fi = 9.0;
-        ASSERT_EQ(read_from(c.text, [&](FILE *f) { return Safety_Read(f, &r); }), 0) << c.text;
-        EXPECT_DOUBLE_EQ(r.gamma[SAFETY_M7], 1.1);
+        ASSERT_EQ(read_from(c.text, [&](FILE *g) { return Safety_Read(g, &r); }), 0) << c.text;
         EXPECT_DOUBLE_EQ(r.gamma_M_ser, c.m_ser) << c.text;
-        EXPECT_DOUBLE_EQ(r.gamma_M_fi, c.m_fi) << c.text;
+        EXPECT_DOUBLE_EQ(r.gamma_M_fi, 9.0) << c.text;
     }
 }
 

@@ -127,6 +127,11 @@ TEST(NadActive, ListStopsAtFirstMissingFile) {
         EXPECT_EQ(Nad_List_Get(i)->file_number, numbers[i]);
     }
     EXPECT_EQ(Nad_List_Get(2)->flag, 7);
+    // the list holds at most 300 entries; the scan stops there
+    for (int n = 3; n <= 305; ++n) user_annex(dram, n, "Anhang " + std::to_string(n));
+    Nad_Build_List();
+    EXPECT_EQ(Nad_List_Count(), NAD_LIST_CAPACITY);
+    EXPECT_STREQ(Nad_List_Get(NAD_LIST_CAPACITY - 1)->name, "Anhang 298");
     // a rebuild without DRAM keeps the two built-in entries
     unsetenv("DRAM");
     EXPECT_EQ(Nad_Build_List(), nullptr);

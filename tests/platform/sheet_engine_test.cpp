@@ -1,9 +1,10 @@
 // The sheet engine and the input queue of the window library in headless mode: what
 // Edit_Prop_Sheet answers for clicks, moves, keys and scripted codes, strict waits, the close
 // button, the script text format and the key table of the interactive window.
+#include "plat_headless.h"
 #include "plat_script.h"
 #include "vexowin.h"
-#include "vexowin_frame.h"
+#include "vexowin_env.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,10 @@ TEST(Script, LoadRejectsABadLineAndQueuesNothing) {
     EXPECT_EQ(plat::script_pending(), 0u);
     EXPECT_EQ(plat::script_load("# comment\nclick 1 2\nedit 12,5 9\ntext ab\ncode 4\n"), 0);
     EXPECT_EQ(plat::script_pending(), 3u + 1u + 2u + 1u);
+    plat::headless::begin_test();
+    EXPECT_EQ(plat::script_load("answer yes\nok\nanswer no\n"), 0);
+    EXPECT_EQ(plat::headless::script_left(), 3);
+    plat::headless::end_test();
 }
 
 TEST(Script, InPlaceEditorTakesTheAnswerOrTypedKeys) {

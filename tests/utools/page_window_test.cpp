@@ -4,7 +4,7 @@
 // the Xvfb started here is always stopped again.
 #include "demo_page.h"
 #include "plat_script.h"
-#include "vexowin_frame.h"
+#include "vexowin_env.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,9 @@ int wait_child(pid_t pid, int seconds) {
 struct Xvfb {
     pid_t pid = -1;
     int display = -1;
+    int pipe_read = -1;  // kept open: the server may announce its display again
     ~Xvfb() {
+        if (pipe_read >= 0) close(pipe_read);
         if (pid > 0) {
             kill(pid, SIGTERM);
             if (wait_child(pid, 5) == 201) std::fprintf(stderr, "Xvfb had to be killed\n");
@@ -71,7 +73,7 @@ struct Xvfb {
         pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            int null = open("/dev/null", O_WRONLY);
+            int null = open(std::getenv("XVFB_LOG") ? std::getenv("XVFB_LOG") : "/dev/null", O_WRONLY | O_CREAT | O_APPEND, 0644);
             if (null >= 0) dup2(null, 2);
             std::string fd = std::to_string(fds[1]);
             execl(exe.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
@@ -86,7 +88,7 @@ struct Xvfb {
         pollfd p{fds[0], POLLIN, 0};
         char buf[32] = {0};
         if (poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) display = std::atoi(buf);
-        close(fds[0]);
+        pipe_read = fds[0];
         return display >= 0 && buf[0];
     }
 };

@@ -69,6 +69,22 @@ TEST_F(Events, HitZonesPerKind) {
     }
 }
 
+TEST_F(Events, HoverShowsTheTooltipAndPutsTheScreenBack) {
+    int cell = 0;
+    SvArea_Add_Hit_Rect(h, 100, 100, 160, 120, 3, &cell);
+    SvArea_Set_Hit_Rect_Label(h, "Profil w\x84hlen", 0x1000, 0, 0);
+    SvArea_Set_Hit_Rect_Style(h, 18);
+    SvArea_Apply_Extent(h);
+    unsigned under = plat::pixel_rgb(115, 135);  // where the tooltip box opens (20 below the mouse)
+    plat::script_move(110, 110);
+    plat::script_move(500, 500);  // leaves the area: the wait ends
+    EXPECT_EQ(SvArea_Handle_Event(h), 0);
+    EXPECT_NE(plat::find_drawn_text("Profil w\x84hlen"), nullptr);
+    EXPECT_EQ(plat::pixel_rgb(115, 135), under);
+    EXPECT_EQ(currentMouseCursor(), 0);
+    EXPECT_EQ(cell, 0);
+}
+
 TEST_F(Events, ClickableTextSelectionIsClearedByTheNextClick) {
     int cell = 9;
     SvArea_Add_Hit_Text(h, 50, 50, "Profil", 0x1000, 0, 0, 0, 9, &cell);
@@ -147,6 +163,49 @@ TEST_F(Events, ChoicePopupKeysAndPlacement) {
     EXPECT_EQ(click(55, 567, [] { plat::script_key(KEY_ESC); }), 1);
     ASSERT_NE(plat::find_drawn_text("eins"), nullptr);
     EXPECT_LT(plat::find_drawn_text("eins")->y, 570);  // opened above the field
+}
+
+TEST_F(Events, LongChoiceListGetsAScrollBarAndFollowsTheWheel) {
+    static char names[100][12];
+    SvArea_Choice_Item items[100];
+    for (int i = 0; i < 100; ++i) {
+        std::snprintf(names[i], sizeof names[i], "Item %d", i);
+        items[i] = {0, names[i]};
+    }
+    int index = 0, on = 1;
+    SvArea_Add_Choice_List(h, 50, 50, items, 0x1000, 10, 100, &index, &on);
+    plat::clear_texts_drawn();
+    EXPECT_EQ(click(55, 47,
+                    [] {
+                        plat::script_wheel(-1);
+                        plat::script_key(KEY_ESC);
+                    }),
+              1);
+    // (600 - 50 - 48) / 13 = 38 rows below the field, then one row further by the wheel
+    EXPECT_NE(plat::find_drawn_text("Item 37"), nullptr);
+    EXPECT_NE(plat::find_drawn_text("Item 38"), nullptr);
+    EXPECT_EQ(plat::find_drawn_text("Item 39"), nullptr);
+    EXPECT_EQ(index, 0);
+}
+
+TEST_F(Events, NextFieldIsScrolledIntoView) {
+    SvArea_Close(h);
+    h = SvArea_Create(0, 0, 417, 200, 0, 1);  // view 400 x 200 with a vertical slider
+    int on = 1;
+    double a = 1, b = 2;
+    SvArea_Add_Float_Field(h, 50, 50, &a, "%6.2f", 0x1000, 0, &on);
+    SvArea_Add_Float_Field(h, 50, 500, &b, "%6.2f", 0x1000, 0, &on);
+    EXPECT_EQ(click(55, 47,
+                    [] {
+                        plat::script_edit("5", KEY_TAB);
+                        plat::script_edit("6", KEY_ENTER);
+                    }),
+              1);
+    EXPECT_DOUBLE_EQ(b, 6);
+    int x = -1, y = -1;
+    SvArea_Inquire_Scroll(h, &x, &y);
+    EXPECT_EQ(y, 500 + 0 + 5 - 200);  // the field's baseline 5 pixels above the bottom
+    EXPECT_EQ(x, 0);
 }
 
 TEST_F(Events, ShortKeysNeedTheSettingAndTheBinding) {

@@ -3,20 +3,20 @@
 // mode at start. Headless waits on an empty queue are errors in strict mode, never busy loops.
 #include "core.h"
 #include "plat_cp850.h"
+#include "plat_headless.h"
+#include "plat_os.h"
 #include "plat_script.h"
 #include "vexowin_draw.h"
-#include "vexowin_frame.h"
+#include "vexowin_env.h"
 #include "vexowin_input.h"
 #include "vexowin_sheet.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 int M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0, M_XPOS = 0, M_YPOS = 0;
@@ -31,7 +31,6 @@ std::deque<int> g_keys;
 const plat::core::Backend *g_backend = nullptr;
 bool g_strict = true;
 int g_idle = 0;
-long long g_virtual_ms = 0;
 long long g_slept_ms = 0;
 Plat_Close_Fn g_close_fn = nullptr;
 std::string g_title;
@@ -101,7 +100,8 @@ bool next_event(Event &e, int timeout_ms, const char *caller) {
         }
         if (g_queue.empty()) {
             if (timeout_ms >= 0) {
-                sleep_ms(timeout_ms);
+                // nothing can arrive in headless mode: the timeout passes on the virtual clock
+                plat::headless::advance_clock(timeout_ms);
                 idle_tick(caller);
                 return false;
             }
@@ -143,22 +143,14 @@ void reset_input() {
 void clear_keys() { g_keys.clear(); }
 void push_key(int code) { g_keys.push_back(code); }
 
-long long clock_ms() {
-    if (!g_backend) return g_virtual_ms;
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+long long clock_ms() { return Plat_Clock_Ms(); }
 void sleep_ms(int ms) {
     if (ms <= 0) return;
     g_slept_ms += ms;
-    if (!g_backend) {
-        g_virtual_ms += ms;
-        return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    Plat_Sleep_Ms(ms);
 }
 void reset_clock() {
-    g_virtual_ms = 0;
+    plat::headless::set_virtual_clock(true, 0);
     g_slept_ms = 0;
 }
 
@@ -187,6 +179,7 @@ void Init_Grafik_Mode(void) {
     if (const char *s = std::getenv("PLAT_SCREEN")) std::sscanf(s, "%dx%d", &w, &h);
 #ifdef PLATFORM_WITH_FLTK
     if (want_window && plat_fltk_start(w, h)) {
+        plat::headless::set_virtual_clock(false);
         Init_RFont();
         return;
     }
@@ -404,6 +397,7 @@ std::size_t script_pending() { return g_queue.size(); }
 
 int script_load(const std::string &text) {
     std::vector<Event> items;
+    std::vector<int> answers;
     std::size_t pos = 0;
     int line_no = 0;
     while (pos <= text.size()) {
@@ -460,12 +454,20 @@ int script_load(const std::string &text) {
         } else if (w == "close") {
             e.kind = Event::Close;
             items.push_back(e);
+        } else if (w == "answer" && (rest == "yes" || rest == "no")) {
+            answers.push_back(rest == "yes" ? 1 : 0);  // message-box answers go to the box script
+        } else if (w == "ok" && rest.empty()) {
+            answers.push_back(2);
         } else {
             return line_no;
         }
         if (end == text.size()) break;
     }
     for (const Event &e : items) core::push_event(e);
+    for (int a : answers) {
+        if (a == 2) plat::headless::queue_ok();
+        else plat::headless::queue_answer(a == 1);
+    }
     return 0;
 }
 

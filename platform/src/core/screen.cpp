@@ -353,7 +353,11 @@ void font_reset() {
 
 // ---- graphics mode ----
 
-void Init_RFont(void) { plat::core::font_reset(); }
+void Init_RFont(void) {
+    plat::core::ensure_screen();
+    plat::core::font_reset();
+    plat::core::install_toolkit_hooks();
+}
 
 // ---- colours ----
 

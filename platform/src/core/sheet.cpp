@@ -4,7 +4,7 @@
 #include "core.h"
 #include "plat_script.h"
 #include "vexowin_draw.h"
-#include "vexowin_frame.h"
+#include "vexowin_env.h"
 #include "vexowin_input.h"
 #include "vexowin_sheet.h"
 
