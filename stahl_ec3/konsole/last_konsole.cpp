@@ -117,9 +117,8 @@ int Konsole_Read_Loads(FILE *file, Konsole_Record *r) {
     int unhaunched = 0, node_forces = 0, uls = 0, fatigue = 0;
     if (std::fscanf(file, "%d%d", &unhaunched, &node_forces) != 2) return 1;
     if (std::fscanf(file, "%d%d", &uls, &fatigue) != 2) return 1;
-    // A damaged count must not make the list larger than the file could hold; each case takes at
-    // least 17 tokens, so anything beyond this bound is a broken file.
-    const int max_cases = 1000000;
+    // A damaged count must not allocate without end: a file with more cases than this is broken.
+    const int max_cases = 100000;
     if (uls > max_cases || fatigue > max_cases) return 1;
     Konsole_Default_Loads(r, uls, 0);
     for (int i = 0; i < r->uls_count; ++i) {

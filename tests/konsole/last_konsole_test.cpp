@@ -86,7 +86,9 @@ TEST(LoadConversion, WorkedExamplesBothWays) {
         const double *s = lc.v + KLC_SIDE * c.side;
         EXPECT_NEAR(s[KLC_N], c.N, 0.005) << c.side << " " << c.beta;
         EXPECT_NEAR(s[KLC_V], c.V, 0.005) << c.side << " " << c.beta;
-        if (!std::isnan(c.M)) EXPECT_NEAR(s[KLC_M], c.M, 1e-6);
+        if (!std::isnan(c.M)) {
+            EXPECT_NEAR(s[KLC_M], c.M, 1e-6);
+        }
         // and back: F and H from the node forces
         s = lc.v + KLC_SIDE * c.side;
         lc.v[KLC_SIDE * c.side + KLC_F] = lc.v[KLC_SIDE * c.side + KLC_H] = 0;
