@@ -181,10 +181,8 @@ static int _Main_Batch(void) {
     Main_Read_Input_File();
     if (_Main_Read_Failed) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
-        std::string line = std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp;
-        const char *reason = Konsole_Read_Error_Reason();
-        if (reason && *reason) line += std::string(" (") + reason + ")";
-        _Main_Error_Line(line);
+        // the reader has told the reason on its own line
+        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp);
         Main_Delete_Temp_Files();
         return 0;
     }
