@@ -9,7 +9,10 @@
 #include "plat_cp850.h"
 #include "plat_os.h"
 #include "rec_version.h"
+#include "vexowin_draw.h"
 #include "vexowin_msg.h"
+#include "vexowin_sheet.h"
+#include "vexowin_types.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +119,51 @@ void Nad_Activate(void) {
     _Nad_Load_Annex_File(file_number, builtin, &_Nad_Set);
 }
 
+// The sheet "Warnung" (260 x 224 pixels, centred the first time, then where it was left): the
+// requested and the now active annex on yellow bands, an OK button and the button that would open
+// the annex selection.
+static void _Nad_Warning_Sheet(const char *requested) {
+    static int pos_x = -1, pos_y = -1;
+    const int w = 260, h = 224;
+    if (pos_x < 0) {
+        pos_x = (NPIXEL_X - w) / 2;
+        pos_y = (NPIXEL_Y - h) / 2;
+    }
+    Define_Prop_Sheet(pos_x, pos_y, pos_x + w - 1, pos_y + h - 1, 1, 0, "Warnung", 7, 1);
+    Add_Single_Button_to_PS(pos_x + w - 76, pos_y + h - 32, 0, 2, nullptr, SYMBOLIC_OK_RASTER, 1);
+    Add_Single_Button_to_PS(pos_x + 12, pos_y + h - 32, 0, 3, "NAD", nullptr, 1);
+    Activate_Prop_Sheet();
+    struct Line {
+        const char *text;
+        bool band;
+    } lines[] = {
+        {"Das mit dem Programm verknüpfte NAD"_cp, false}, {requested, true},
+        {"kann nicht gefunden werden.", false},          {"Um die Stabilität des Programms zu"_cp, false},
+        {"gewährleisten, wird auf das NAD"_cp, false},    {_Nad_Active, true},
+        {"umgeschaltet. Wenn Sie dies", false},          {"nicht wünschen, wählen Sie"_cp, false},
+        {"bitte ein anderes NAD aus.", false},
+    };
+    int y = pos_y + 40;
+    for (const Line &l : lines) {
+        if (l.band) {
+            pxFgc(Plat_Rgb(232, 232, 0));
+            pxRect(pos_x + 8, y - 12, pos_x + w - 9, y + 4);
+        }
+        Draw_Funny_Text_to_PS(pos_x + 14, y, l.text, l.band ? (RFONT_NORMAL | RFONT_BOLD_BIT) : RFONT_NORMAL, 2);
+        y += l.band ? 18 : 15;
+    }
+    pxFlsh();
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == 2 || code == 3) break;
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    pos_x += dx;
+    pos_y += dy;
+    Undefine_Prop_Sheet();
+}
+
 // The warning for an annex name that is not in the list, after "Deutschland" was activated.
 static void _Nad_Warn_Unknown(const char *requested) {
     if (Rec_Quiet_Mode) {
@@ -124,18 +172,7 @@ static void _Nad_Warn_Unknown(const char *requested) {
         Plat_Console_Write(stderr, line.c_str());
         return;
     }
-    Init_Message();
-    Set_Message_Title("Warnung");
-    Fill_Message("Das mit dem Programm verknüpfte NAD"_cp);
-    Fill_Message(requested);
-    Fill_Message("kann nicht gefunden werden.");
-    Fill_Message("Um die Stabilität des Programms zu"_cp);
-    Fill_Message("gewährleisten, wird auf das NAD"_cp);
-    Fill_Message(_Nad_Active);
-    Fill_Message("umgeschaltet. Wenn Sie dies"_cp);
-    Fill_Message("nicht wünschen, wählen Sie"_cp);
-    Fill_Message("bitte ein anderes NAD aus.");
-    Draw_Message();
+    _Nad_Warning_Sheet(requested);
 }
 
 int Nad_Set_Active_By_Name(const char *name) {

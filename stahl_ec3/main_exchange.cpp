@@ -11,9 +11,11 @@
 #include "olist_head.h"
 #include "path_files.h"
 #include "plat_cp850.h"
+#include "svarea.h"
 #include "vexogrft_render.h"
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
+#include "vexowin_types.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -121,3 +123,20 @@ int Main_Confirm_Large_Output(void) {
 
 int Main_Large_Output_Pending(void) { return _Main_Ask_Large_Output; }
 void Main_Reset_Large_Output_Question(void) { _Main_Ask_Large_Output = 1; }
+
+void Main_Large_Output_Hint_Text(int area, int x, int *y) {
+    if (!y) return;
+    const int brown = Plat_Rgb(128, 64, 0);
+    SvArea_Add_Text(area, x, *y, "Es sind mehr als 10 Lastkollektive zu berechnen.", RFONT_NORMAL, brown, 0);
+    *y += 22;
+    SvArea_Add_Text(area, x, *y, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?",
+                    RFONT_NORMAL | RFONT_BOLD_BIT, brown, 0);
+    *y += 22;
+    SvArea_Add_Text(area, x, *y, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", RFONT_NORMAL, brown, 0);
+    *y += 18;
+    SvArea_Add_Text(area, x, *y, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp, RFONT_NORMAL, brown,
+                    0);
+    *y += 22;
+    SvArea_Add_Text(area, x, *y, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", RFONT_SMALL,
+                    Plat_Rgb(130, 130, 130), 0);
+}

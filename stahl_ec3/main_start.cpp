@@ -48,17 +48,7 @@ static void _Main_Error_Line(const std::string &text) {
 }
 
 // The load lists, result rows and remarks of the record set empty before anything reads them.
-static void _Main_Empty_Record(void) {
-    Konsole_Record &r = _Main_Record;
-    std::free(r.uls_cases);
-    std::free(r.fatigue_cases);
-    std::free(r.result_rows);
-    std::free(r.print.remarks);
-    r.uls_count = r.fatigue_count = r.result_count = 0;
-    r.uls_cases = r.fatigue_cases = nullptr;
-    r.result_rows = nullptr;
-    r.print.remarks = nullptr;
-}
+static void _Main_Empty_Record(void) { Konsole_Free_Record(&_Main_Record); }
 
 int Main_Read_Input_File(void) {
     _Main_Read_Failed = 0;
@@ -191,10 +181,8 @@ static int _Main_Batch(void) {
     Main_Read_Input_File();
     if (_Main_Read_Failed) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
-        std::string line = std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp;
-        const char *reason = Konsole_Read_Error_Reason();
-        if (reason && *reason) line += std::string(" (") + reason + ")";
-        _Main_Error_Line(line);
+        // the reader has told the reason on its own line
+        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp);
         Main_Delete_Temp_Files();
         return 0;
     }

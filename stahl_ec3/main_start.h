@@ -47,6 +47,9 @@ void Main_Import_Data(void);
 void Main_Quick_View_Combination(int n);
 // Asks once per run before more than 10 load cases are listed in full; 1 go on, 0 break off.
 int Main_Confirm_Large_Output(void);
+// Drawing callback of that question: its five body lines into a view area from y on; y is left
+// at the last line.
+void Main_Large_Output_Hint_Text(int area, int x, int *y);
 // 1 while the question is still to be asked in this run; the reset makes it pending again.
 int Main_Large_Output_Pending(void);
 void Main_Reset_Large_Output_Question(void);

@@ -2,6 +2,7 @@
 // uniform steel copied into the parts, the copy of a side and the section-type check.
 #include "konsole.h"
 
+#include "konsole_file.h"
 #include "last_konsole.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ struct Record_Holder {
     Konsole_Record *r;
     Record_Holder() : r(static_cast<Konsole_Record *>(std::calloc(1, sizeof(Konsole_Record)))) {}
     ~Record_Holder() {
-        std::free(r->uls_cases);
-        std::free(r->fatigue_cases);
-        std::free(r->result_rows);
-        std::free(r->print.remarks);
+        Konsole_Free_Record(r);
         std::free(r);
     }
 };

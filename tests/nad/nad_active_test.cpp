@@ -1,9 +1,10 @@
 // The active national annex: the annex named by an input file (none, the old local form, an
-// unknown name interactively and in a batch run, a user annex), the list of user annex files,
+// unknown name with the warning sheet and in a batch run, a user annex), the list of user annex files,
 // the display name and the "ACTIV_NADNAME" block written and read back.
 #include "nad_active.h"
 
 #include "plat_headless.h"
+#include "plat_script.h"
 #include "rec_version.h"
 
 #include <gtest/gtest.h>
@@ -72,20 +73,18 @@ TEST(NadActive, NameFromInputFile) {
     setenv("DRAM", dram.c_str(), 1);
     for (const Case &c : cases) {
         Nad_Test_Reset();
-        plat::headless::begin_test(1);
+        plat::script_reset(800, 600);
+        if (c.warning) plat::script_code(2);   // the OK button of the sheet
         EXPECT_EQ(activate_from(dir, kRecordEnd + c.block), c.active) << c.what;
         EXPECT_STREQ(Nad_Display_Name(), c.display) << c.what;
-        const auto &boxes = plat::headless::boxes();
-        ASSERT_EQ(boxes.size(), c.warning ? 1u : 0u) << c.what;
+        EXPECT_EQ(plat::script_pending(), 0u) << c.what;
+        EXPECT_TRUE(plat::headless::boxes().empty()) << c.what;
+        EXPECT_EQ(plat::find_drawn_text("kann nicht gefunden werden.") != nullptr, c.warning) << c.what;
         if (c.warning) {
-            EXPECT_EQ(boxes[0].title, "Warnung");
-            std::vector<std::string> lines = boxes[0].lines;
-            ASSERT_EQ(lines.size(), 9u);
-            EXPECT_EQ(lines[0], "Das mit dem Programm verkn\x81pfte NAD");
-            EXPECT_EQ(lines[1], "\x99sterreich");
-            EXPECT_EQ(lines[5], "Deutschland");
+            for (const char *line : {"Das mit dem Programm verkn\x81pfte NAD", "\x99sterreich", "Deutschland",
+                                     "bitte ein anderes NAD aus."})
+                EXPECT_NE(plat::find_drawn_text(line), nullptr) << line;
         }
-        plat::headless::end_test();
     }
     unsetenv("DRAM");
     Nad_Test_Reset();
