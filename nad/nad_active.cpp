@@ -1,34 +1,279 @@
-// The active national annex's EN 1993 and EN 1999 blocks. Until annex files are loaded, the
-// active annex is the set of recommended values, made once on first use.
+// The active national annex: the annex set, the list of annexes (built-in and user files), the
+// active name with its activation, the block accessors, and the "ACTIV_NADNAME" block behind the
+// record of input and exchange files. An unknown name activates "Deutschland" with a warning;
+// in a batch run the warning is one line on standard error, never a window.
 #include "nad_active.h"
 
-static Nad_EC3_Block _ec3;
-static Nad_EC9_Block _ec9;
-static int _ready = 0;
+#include "io_text.h"
+#include "kit_text.h"
+#include "plat_cp850.h"
+#include "plat_os.h"
+#include "rec_version.h"
+#include "vexowin_draw.h"
+#include "vexowin_msg.h"
+#include "vexowin_sheet.h"
+#include "vexowin_types.h"
 
-static void _Ensure_Defaults(void)
-{
-    if (_ready) return;
-    Nad_EC3_Defaults(&_ec3);
-    Nad_EC9_Defaults(&_ec9);
-    _ready = 1;
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static Nad_Annex_Set _Nad_Set = {-1, 0, 0, "", {}, {}};
+static std::vector<Nad_List_Entry> _Nad_List;
+static char *_Nad_Active = nullptr;   // active name, heap
+static int _Nad_Active_Flag = -1;
+static int _Nad_Table_Definitions = 1;
+
+static const char *const _Nad_Germany = "Deutschland";
+static const char *const _Nad_Standard = "EC-Standardparameter";
+static const char *const _Nad_Local = "lokale Definitionen";
+
+static char *_Nad_Strdup(const char *s) {
+    size_t n = std::strlen(s) + 1;
+    char *p = static_cast<char *>(std::malloc(n));
+    if (p) std::memcpy(p, s, n);
+    return p;
 }
 
-Nad_EC3_Block *Nad_Get_EC3_Block(void)
-{
-    _Ensure_Defaults();
-    return &_ec3;
+static void _Nad_Set_Active_Text(const char *name) {
+    std::free(_Nad_Active);
+    _Nad_Active = name ? _Nad_Strdup(name) : nullptr;
 }
 
-Nad_EC9_Block *Nad_Get_EC9_Block(void)
-{
-    _Ensure_Defaults();
-    return &_ec9;
+static void _Nad_Add_Entry(const char *name, int flag, int file_number) {
+    _Nad_List.push_back(Nad_List_Entry{_Nad_Strdup(name), flag, file_number});
 }
 
-void Nad_Test_Set_Variant(int variant)
-{
-    _Ensure_Defaults();
-    _ec3.option = variant;
-    _ec9.option = variant;
+// The set's header and every block at their defaults.
+static void _Nad_Reset_Set(void) {
+    _Nad_Table_Definitions = 0;
+    _Nad_Set.flag = 19;
+    _Nad_Set.user_annex = 0;
+    _Nad_Set.option = 0;
+    std::snprintf(_Nad_Set.name, sizeof _Nad_Set.name, "%s", "EC-Standard");
+    Nad_EC3_Defaults(&_Nad_Set.ec3);
+    Nad_EC9_Defaults(&_Nad_Set.ec9);
+}
+
+// Loads an annex file over the defaults. Annex files are not read yet: every part keeps its
+// defaults, which is what the loader does with a file it cannot find.
+static int _Nad_Load_Annex_File(int file_number, const char *builtin_name, Nad_Annex_Set *set) {
+    (void)file_number;
+    (void)builtin_name;
+    (void)set;
+    return 0;
+}
+
+const char *Nad_Build_List(void) {
+    if (_Nad_List.empty()) {
+        _Nad_Add_Entry(_Nad_Standard, 19, 0);
+        _Nad_Add_Entry(_Nad_Germany, 18, 0);
+    } else {
+        for (size_t i = 2; i < _Nad_List.size(); ++i) std::free(_Nad_List[i].name);
+        _Nad_List.resize(2);
+    }
+    const char *dram = std::getenv("DRAM");
+    if (!dram) return nullptr;
+    for (int n = 1; static_cast<int>(_Nad_List.size()) < NAD_LIST_CAPACITY; ++n) {
+        std::string path = std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
+        Plat_Path_Normalise(path.data());
+        FILE *f = std::fopen(path.c_str(), "r");
+        if (!f) break;
+        char line[200];
+        int flag = 0;
+        char name[100] = "";
+        if (Kit_Read_Line(line, sizeof line, f) && std::fscanf(f, " %d", &flag) == 1) Str_Read_Guillemet(f, name);
+        std::fclose(f);
+        _Nad_Add_Entry(name, flag, n);
+    }
+    if (!_Nad_Active) _Nad_Set_Active_Text(_Nad_Germany);
+    return _Nad_Active;
+}
+
+void Nad_Activate(void) {
+    const Nad_List_Entry *entry = nullptr;
+    int index = -1;
+    if (_Nad_Active)
+        for (size_t i = 0; i < _Nad_List.size(); ++i)
+            if (std::strcmp(_Nad_List[i].name, _Nad_Active) == 0) {
+                entry = &_Nad_List[i];
+                index = static_cast<int>(i);
+                break;
+            }
+    int flag = 18, file_number = 0;
+    if (!entry) {
+        _Nad_Set_Active_Text(_Nad_Germany);
+        index = 1;
+        if (_Nad_List.size() > 1) {
+            flag = _Nad_List[1].flag;
+            file_number = _Nad_List[1].file_number;
+        }
+    } else {
+        flag = entry->flag;
+        file_number = entry->file_number;
+    }
+    _Nad_Active_Flag = flag;
+    const char *builtin = index == 0 ? "Standard" : _Nad_Germany;
+    _Nad_Reset_Set();
+    _Nad_Load_Annex_File(file_number, builtin, &_Nad_Set);
+}
+
+// The sheet "Warnung" (260 x 224 pixels, centred the first time, then where it was left): the
+// requested and the now active annex on yellow bands, an OK button and the button that would open
+// the annex selection.
+static void _Nad_Warning_Sheet(const char *requested) {
+    static int pos_x = -1, pos_y = -1;
+    const int w = 260, h = 224;
+    if (pos_x < 0) {
+        pos_x = (NPIXEL_X - w) / 2;
+        pos_y = (NPIXEL_Y - h) / 2;
+    }
+    Define_Prop_Sheet(pos_x, pos_y, pos_x + w - 1, pos_y + h - 1, 1, 0, "Warnung", 7, 1);
+    Add_Single_Button_to_PS(pos_x + w - 76, pos_y + h - 32, 0, 2, nullptr, SYMBOLIC_OK_RASTER, 1);
+    Add_Single_Button_to_PS(pos_x + 12, pos_y + h - 32, 0, 3, "NAD", nullptr, 1);
+    Activate_Prop_Sheet();
+    struct Line {
+        const char *text;
+        bool band;
+    } lines[] = {
+        {"Das mit dem Programm verknüpfte NAD"_cp, false}, {requested, true},
+        {"kann nicht gefunden werden.", false},          {"Um die Stabilität des Programms zu"_cp, false},
+        {"gewährleisten, wird auf das NAD"_cp, false},    {_Nad_Active, true},
+        {"umgeschaltet. Wenn Sie dies", false},          {"nicht wünschen, wählen Sie"_cp, false},
+        {"bitte ein anderes NAD aus.", false},
+    };
+    int y = pos_y + 40;
+    for (const Line &l : lines) {
+        if (l.band) {
+            pxFgc(Plat_Rgb(232, 232, 0));
+            pxRect(pos_x + 8, y - 12, pos_x + w - 9, y + 4);
+        }
+        Draw_Funny_Text_to_PS(pos_x + 14, y, l.text, l.band ? (RFONT_NORMAL | RFONT_BOLD_BIT) : RFONT_NORMAL, 2);
+        y += l.band ? 18 : 15;
+    }
+    pxFlsh();
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == 2 || code == 3) break;
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    pos_x += dx;
+    pos_y += dy;
+    Undefine_Prop_Sheet();
+}
+
+// The warning for an annex name that is not in the list, after "Deutschland" was activated.
+static void _Nad_Warn_Unknown(const char *requested) {
+    if (Rec_Quiet_Mode) {
+        std::string line = std::string("Warnung: NAD \xAE") + requested + "\xAF nicht gefunden, \xAE" + _Nad_Active +
+                           "\xAF aktiviert\n";
+        Plat_Console_Write(stderr, line.c_str());
+        return;
+    }
+    _Nad_Warning_Sheet(requested);
+}
+
+int Nad_Set_Active_By_Name(const char *name) {
+    Nad_Build_List();
+    _Nad_Set_Active_Text(nullptr);
+    if (!name) {
+        _Nad_Set_Active_Text(_Nad_Germany);
+        Nad_Activate();
+        return 0;
+    }
+    std::string requested = name;
+    bool local = requested == _Nad_Local;
+    _Nad_Set_Active_Text(local ? _Nad_Germany : name);
+    Nad_Activate();
+    if (local || requested == _Nad_Active) return 0;
+    _Nad_Warn_Unknown(requested.c_str());
+    return 0;
+}
+
+// What every accessor does first: an annex is active and the set holds at least the defaults.
+static void _Nad_Ensure_Active(void) {
+    if (!_Nad_Active) {
+        Nad_Build_List();
+        _Nad_Set_Active_Text(_Nad_Germany);
+        Nad_Activate();
+    }
+    if (_Nad_Set.flag < 0) _Nad_Reset_Set();
+}
+
+const char *Nad_Active_Name(void) {
+    _Nad_Ensure_Active();
+    return _Nad_Active;
+}
+
+int Nad_Active_Flag(void) {
+    _Nad_Ensure_Active();
+    return _Nad_Active_Flag;
+}
+
+const char *Nad_Display_Name(void) {
+    static char buf[160];
+    const char *name = Nad_Active_Name();
+    if (std::strcmp(name, _Nad_Germany) == 0 || std::strcmp(name, _Nad_Standard) == 0)
+        std::snprintf(buf, sizeof buf, "%s", name);
+    else
+        std::snprintf(buf, sizeof buf, "%s (benutzerdefiniert)", name);
+    return buf;
+}
+
+Nad_EC3_Block *Nad_Get_EC3_Block(void) {
+    _Nad_Ensure_Active();
+    return &_Nad_Set.ec3;
+}
+
+Nad_EC9_Block *Nad_Get_EC9_Block(void) {
+    _Nad_Ensure_Active();
+    return &_Nad_Set.ec9;
+}
+
+int Nad_Get_Header_Option(void) {
+    _Nad_Ensure_Active();
+    return _Nad_Set.option;
+}
+
+void Nad_Read_Active_From_Input(FILE *file) {
+    char name[100] = "";
+    int value = 0;
+    if (file && Kit_Find_Keyword_Line("ACTIV_NADNAME", file, &value) && Str_Read_Guillemet(file, name) > 0) {
+        Nad_Set_Active_By_Name(name);
+        return;
+    }
+    Nad_Build_List();
+    _Nad_Set_Active_Text(_Nad_Germany);
+    Nad_Activate();
+}
+
+void Nad_Write_Active_Block(FILE *file) {
+    if (!file) return;
+    _Nad_Ensure_Active();
+    std::fprintf(file, "\n\nACTIV_NADNAME\n");
+    std::fprintf(file, "\xAE%s\xAF\n", _Nad_Active);
+}
+
+int Nad_List_Count(void) { return static_cast<int>(_Nad_List.size()); }
+
+const Nad_List_Entry *Nad_List_Get(int index) {
+    if (index < 0 || index >= static_cast<int>(_Nad_List.size())) return nullptr;
+    return &_Nad_List[static_cast<size_t>(index)];
+}
+
+void Nad_Test_Set_Variant(int variant) {
+    _Nad_Ensure_Active();
+    _Nad_Set.ec3.option = variant;
+    _Nad_Set.ec9.option = variant;
+}
+
+void Nad_Test_Reset(void) {
+    for (Nad_List_Entry &e : _Nad_List) std::free(e.name);
+    _Nad_List.clear();
+    _Nad_Set_Active_Text(nullptr);
+    _Nad_Active_Flag = -1;
+    _Nad_Set.flag = -1;
+    _Nad_Table_Definitions = 1;
 }

@@ -31,7 +31,7 @@ const char *Profile_Type_Name(int type) {
     static const char *const names[18] = {
         "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
         "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
-        "U-Profil  ", "W-Profil  ", "Z-Profil  ", "\xAB" "I-Profil ", "Hohlkasten", "Trapez    "};
+        "U-Profil  ", "W-Profil  ", "Z-Profil  ", "\xABI-Profil ", "Hohlkasten", "Trapez    "};
     if (type < 0 || type > 17) return names[0];
     return names[type];
 }

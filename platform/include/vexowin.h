@@ -11,3 +11,4 @@
 #include "vexowin_extra.h"
 #include "vexowin_curob.h"
 #include "vexowin_dialog.h"
+#include "vexowin_process.h"

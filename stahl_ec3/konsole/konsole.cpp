@@ -3,6 +3,7 @@
 // clears and the check of a section's type against a list of allowed kinds.
 #include "konsole.h"
 
+#include "konsole_check.h"
 #include "last_konsole.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -107,6 +108,7 @@ void Konsole_Default_Data_Block(Konsole_Data_Block *d) {
     d->stiffener.t = 13.0;
     d->a_st_f = 5.0;
     d->a_st_w = 4.0;
+    Konsole_Check_Column(d, d->web_plate_weld_flag, nullptr, 0, 0);
     for (Konsole_Side_Record &s : d->side) {
         Profile_Preset_HE280A(&s.bracket);
         s.stiffener_switch = 1;
@@ -116,6 +118,7 @@ void Konsole_Default_Data_Block(Konsole_Data_Block *d) {
         s.stiffener.t = 15.0;
         s.a_st_f = 5.0;
         s.a_st_w = 4.0;
+        Konsole_Check_Side(&s, nullptr, 0);
         s.conn_type = KONSOLE_WELDED;
         WeldChk_Init_Weld(&s.weld_top);
         WeldChk_Init_Weld(&s.weld_web);
@@ -142,6 +145,7 @@ void Konsole_Default_Data_Block(Konsole_Data_Block *d) {
     d->consequence_class = 1;
     d->gamma_Mf_from_annex = 1;
     d->mean_stress = 0;
+    Konsole_Data_Check(d, nullptr, 0, 0);
 }
 
 void Konsole_Defaults_New(Konsole_Record *r) {
@@ -190,7 +194,7 @@ void Konsole_Derive_Values(Konsole_Record *r) {
 int Konsole_Derive_And_Check(Konsole_Record *r) {
     if (!r) return 0;
     Konsole_Derive_Values(r);
-    return 0;
+    return Konsole_Data_Check(&r->data, nullptr, 0, 0) != 0 ? 1 : 0;
 }
 
 void Konsole_Copy_Side(const Konsole_Side_Record *source, Konsole_Side_Record *target) {
@@ -308,6 +312,7 @@ void Konsole_Clear_Side_Bracket(Konsole_Side_Record *s) {
 
 void Konsole_Check_Side_If_Given(Konsole_Data_Block *d, Konsole_Side_Record *s) {
     if (!d || !s) return;
+    Konsole_Check_Side(s, nullptr, 0);
 }
 
 void Konsole_Init_Data_Block_If_Given(Konsole_Data_Block *d) {

@@ -1,0 +1,650 @@
+// The bracket data check: corrections of the record (run whether or not anything is reported),
+// input errors that make the result 1, and warnings; findings go to the list and to message boxes
+// only as the caller asks, and message boxes never show while the program runs quiet.
+#include "konsole_check.h"
+
+#include "bolt_check.h"
+#include "boltchk_preload.h"
+#include "conn_geometry.h"
+#include "details_webroot.h"
+#include "gk_formulas.h"
+#include "konsole.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "rec_version.h"
+#include "vexowin_msg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+int Anschluss_Validity_Warning = 0;
+
+namespace {
+const double kDeg = 0.017453292519943295;
+const char *const kPre = "";
+
+template <class... A> void box_msg(int box, const char *fmt, A... a) {
+    if (box && !Rec_Quiet_Mode) PrintMessage(fmt, a...);
+}
+
+bool i_section(const Profile_Record &p) { return Profile_Type_Matches(4, p.type) != 0; }
+
+bool present(const Konsole_Data_Block &d, int k) {
+    return d.sides == KONSOLE_SIDES_BOTH || (k == 0 ? d.sides == KONSOLE_SIDES_RIGHT : d.sides == KONSOLE_SIDES_LEFT);
+}
+
+void ec3_lines(FILE *list) {
+    if (!list) return;
+    OList_Printf(list, "  %s", Rec_Verdict_EC3_Condition());
+    OList_Printf(list, "\n");
+    Rec_EC3_1_8_Hint_Pending = 1;
+}
+
+// A weld throat 0.01 < a < 3.0 becomes 3.0, with its line.
+void raise_throat(double &a, FILE *list, const char *label, const char *index) {
+    if (a > 0.01 && a < 3.0) {
+        a = 3.0;
+        if (list)
+            OList_Printf(list, "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
+                         kPre, label, index, 3.0, index, 3.0);
+    }
+}
+
+// Web stiffeners of a section (column or bracket): length, full-height flag, width, dimensions and
+// welds. Returns 1 when the plate check reported.
+int stiffener_rules(const Profile_Record &sec, Plate_Record &st, double c, double &a_f, double &a_w, int &full,
+                    FILE *list, int box, const char *width_box, const char *label) {
+    full = 1;
+    const double d = sec.h - (sec.t_o + sec.t_u);
+    if (st.l > 0.1) {
+        if (st.l > d || st.l > d - c + 0.001) st.l = d;
+        if (2 * c > st.l) st.l = 0;
+        full = st.l > d - 0.1;
+    }
+    const double out = Profile_Flange_Outstand(&sec);
+    if (st.b > 0.1 && st.b > out) {
+        st.b = out;
+        box_msg(box, "%s", width_box);
+    }
+    const int err = Plate_Check_Dimensions(&st, list, box, 0x41, label);
+    raise_throat(a_f, list, label, "st,f");
+    raise_throat(a_w, list, label, "st,w");
+    return err ? 1 : 0;
+}
+
+const char *red() { return Rec_Verdict_Red_Marks(); }
+} // namespace
+
+int Konsole_Check_Column(Konsole_Data_Block *d, int flag, FILE *list, int level, int box) {
+    if (!d) return 0;
+    Profile_Record &col = d->column;
+    int err = Profile_Build(&col, list, box, "Stütze: "_cp) ? 1 : 0;
+    if (!i_section(col)) {
+        d->stiffener_switch = 0;
+        d->stiffeners_all_flanges = 0;
+        d->web_plate_count = 0;
+        d->stiffener_full_height = 0;
+        return err;
+    }
+    d->stiffener_full_height = 0;
+    if (d->stiffener_switch)
+        err |= stiffener_rules(col, d->stiffener, d->c_st, d->a_st_f, d->a_st_w, d->stiffener_full_height, list, box,
+                               "Stütze: Breite der Stegsteife geändert\n"_cp, "Stegsteifen: ");
+    d->web_plate_width_flag = 1;
+    if (d->web_plate_count > 0) {
+        Plate_Record copy = d->web_plate;
+        if (copy.t < 0.1) copy.t = col.t_w;
+        Mat_Copy_For_Thickness(&col.mat, &d->web_plate.mat, copy.t);
+        copy.mat = d->web_plate.mat;
+        d->web_plate.b = 0;
+        if (flag && d->a_s > 0.001 && d->web_plate.t < 0.1) d->a_s = copy.t;
+        raise_throat(d->a_s, list, "Stegblech: ", "s");
+        if (d->stiffener_switch) d->web_plate.l = 0;
+        if (copy.b < 0.1) copy.b = ConnGeo_Clear_Web_Depth(&col, d->a_s, d->web_plate.t);
+        if (Plate_Check_Dimensions(&copy, list, box, 0x61, "Stegblech: ")) err = 1;
+        if (Gk_Check_Web_Plate_Size(&copy, d->a_s, col.t_w, col.d_w, col.h - col.t_o - col.t_u, &col.mat, flag, list,
+                                    level > 1))
+            err = 1;
+    }
+    return err;
+}
+
+int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box) {
+    if (!s) return 0;
+    Profile_Record &sec = s->bracket;
+    s->inclined = std::fabs(s->alpha_b) > 0.1;
+    s->haunched = std::fabs(s->alpha_v - s->alpha_b) > 0.1;
+    int err = Profile_Build(&sec, list, box, "Träger: "_cp) ? 1 : 0;
+    if (!i_section(sec)) {
+        s->stiffener_switch = 0;
+        s->alpha_v = s->alpha_b;
+        s->haunched = s->inclined = 0;
+        s->beta = s->alpha_b;
+    } else {
+        if (s->L_k < 0.001) {
+            s->alpha_v = s->alpha_b;
+            s->haunched = 0;
+        } else if (s->haunched && s->alpha_v - s->alpha_b < 0.001) {
+            const double diff = s->alpha_v - s->alpha_b;
+            box_msg(box, "Voute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)\nDie Voute wird ignoriert!"_cp,
+                    s->alpha_v, s->alpha_b, diff);
+            if (list)
+                OList_Printf(list,
+                             "%s%sVoute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)  ê  Die Voute wird ignoriert %s\n"_cp,
+                             kPre, "Träger: "_cp, s->alpha_v, s->alpha_b, diff, Rec_Verdict_Purple_Marks());
+            s->alpha_v = s->alpha_b;
+            s->haunched = 0;
+        }
+        if (s->haunched) {
+            if (!sec.rolled) {
+                s->rolled_haunch = 0;
+                s->t_w_v = sec.t_w;
+                s->b_f_v = sec.b_u;
+                s->t_f_v = sec.t_u;
+                s->a_v = sec.a_bottom;
+                s->r_v = sec.r_top;
+            } else {
+                if (s->t_w_v < 0.1) s->t_w_v = sec.t_w;
+                if (s->b_f_v < 0.1) s->b_f_v = sec.b_u;
+                if (s->t_f_v < 0.1) s->t_f_v = sec.t_u;
+            }
+            if (list) {
+                if (s->t_f_v < sec.t_u - 0.001) {
+                    OList_Printf(list, "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < Trägerflanschdicke t╬\\f,b╬r = %.1lf mm"_cp,
+                                 kPre, s->t_f_v, sec.t_u);
+                    ec3_lines(list);
+                }
+                if (s->b_f_v < sec.b_u - 0.001) {
+                    OList_Printf(list, "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < Trägerflanschbreite b╬\\f,b╬r = %.1lf mm"_cp,
+                                 kPre, s->b_f_v, sec.b_u);
+                    ec3_lines(list);
+                }
+                if (s->t_w_v < sec.t_w - 0.001) {
+                    OList_Printf(list, "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < Trägerstegdicke t╬\\w,b╬r = %.1lf mm"_cp,
+                                 kPre, s->t_w_v, sec.t_w);
+                    ec3_lines(list);
+                }
+                if (s->alpha_v - s->alpha_b > 45.001) {
+                    OList_Printf(list, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°"_cp, kPre,
+                                 s->alpha_v - s->alpha_b);
+                    ec3_lines(list);
+                }
+            }
+        }
+        s->stiffener_full_height = 0;
+        if (s->stiffener_switch)
+            err |= stiffener_rules(sec, s->stiffener, s->c, s->a_st_f, s->a_st_w, s->stiffener_full_height, list, box,
+                                   "Träger: Breite der Stegsteife geändert\n"_cp, "Trägerrippe: "_cp);
+        s->beta = (std::fabs(s->alpha_v - s->alpha_b) > 0.1 && s->L_k > 0.1) ? (s->alpha_b + s->alpha_v) / 2
+                                                                               : s->alpha_b;
+    }
+    // the section at the column face
+    Profile_Record &cs = s->conn_section;
+    Profile_Copy(&sec, &cs);
+    if (s->haunched || s->inclined) {
+        cs.origin = PROFILE_ORIGIN_PARAMETRIC;
+        if (s->inclined) {
+            const double k = std::cos(s->alpha_b * kDeg);
+            cs.h /= k;
+            cs.t_o /= k;
+            cs.t_u /= k;
+        }
+        if (s->haunched) {
+            cs.h += ConnGeo_Haunch_Height(s->L_k, s->alpha_b, s->alpha_v, nullptr);
+            cs.t_u = s->t_f_v / std::cos(s->alpha_v * kDeg);
+            cs.b_u = s->b_f_v;
+            cs.t_w = std::min(cs.t_w, s->t_w_v);
+            if (!sec.rolled) cs.a_bottom = s->rolled_haunch ? 0.7071067811865475 * s->r_v : s->a_v;
+        }
+        if (Profile_Build(&cs, list, box, "Träger: "_cp)) err = 1;
+    }
+    return err;
+}
+
+double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s) {
+    if (!s) return 0.0;
+    double sum = 0;
+    for (int i = 0; i < s->rows - 1 && i < KONSOLE_MAX_SPACINGS; ++i) sum += s->spacing[i];
+    return s->end_plate.l - s->e_o - sum;
+}
+
+namespace {
+// Rules of one present side; returns 1 on a side error.
+int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box) {
+    Konsole_Side_Record &s = d.side[k];
+    const Profile_Record &sec = s.bracket;
+    int err = Profile_Build(&s.bracket, list, box, "Trägerprofil: "_cp) ? 1 : 0;
+    if (Konsole_Check_Side(&s, list, box)) err = 1;
+    const int n = std::clamp(s.rows, 0, int(KONSOLE_MAX_ROWS));
+    s.rows = n;
+    if (s.conn_type != KONSOLE_WELDED && n <= 19)
+        for (int i = std::max(n - 1, 0); i < KONSOLE_MAX_SPACINGS; ++i) s.spacing[i] = 0;
+    if (s.conn_type == KONSOLE_WELDED && d.stiffener_switch &&
+        (d.stiffener.t < sec.t_o - 0.001 || d.stiffener.t < sec.t_u) && list) {
+        OList_Printf(list, "%sDicke der Stützensteifen t╬\\st╬r = %.1lf mm < Trägerflanschdicke t╬\\f,b╬r = %.1lf mm"_cp,
+                     kPre, d.stiffener.t, std::max(sec.t_o, sec.t_u));
+        ec3_lines(list);
+    }
+    if (s.conn_type == KONSOLE_BOLTED) {
+        s.h_p_o = std::max(s.h_p_o, -0.8 * sec.t_o);
+        s.h_p_u = std::max(s.h_p_u, -0.8 * sec.t_u);
+        s.end_plate.l = s.h_p_o + s.conn_section.h + s.h_p_u;
+        for (int i = 1; i < n - 1; ++i)
+            if (s.spacing[i] < 0.1) s.spacing[i] = s.spacing[i - 1];
+        if (Konsole_Bottom_Row_Distance(&s) < 0.001) {
+            err = 1;
+            if (list)
+                OList_Printf(list, "%sMindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n"_cp, kPre);
+            box_msg(box, "%s", "Schraubenreihe außerhalb des Stirnblechs!"_cp);
+        }
+        if (!s.haunched && s.rib_switch && s.h_p_u > 0.001 && s.rib.l > s.h_p_u) {
+            err = 1;
+            if (list) OList_Printf(list, "%sDreieckrippe unten: Blechlänge > Stirnblechüberstand.\n"_cp, kPre);
+            box_msg(box, "%s", "Dreieckrippe unten: Blechlänge > Stirnblechüberstand!"_cp);
+        }
+    }
+    bool rib_raised = false;
+    if (s.rib_switch && !s.haunched) {
+        if (s.a_R > 0.01 && s.a_R < 3.0) {
+            s.a_R = 3.0;
+            rib_raised = true;
+            if (list)
+                OList_Printf(list,
+                             "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r < %.1lf mm, wird auf a╬\\R╬r = %.1lf mm gesetzt.\n"_cp,
+                             kPre, 3.0, 3.0);
+        }
+        Plate_Record copy = s.rib;
+        if (copy.b < 0.1) copy.b = copy.l;
+        if (Plate_Check_Dimensions(&copy, list, box, 0x71, "Dreieckrippen: ")) err = 1;
+        s.rib.mat = copy.mat;
+    }
+    if (s.conn_type == KONSOLE_BOLTED) {
+        const double lim = (s.end_plate.b - (sec.t_w + s.bolt.d_p)) / 2;
+        if (s.e_2 > lim) s.e_2 = lim;
+    }
+    // welds: fillet welds, opening angles from the inclination and the haunch
+    Weld_Record *welds[3] = {&s.weld_top, &s.weld_web, &s.weld_bottom};
+    for (Weld_Record *w : welds) {
+        w->kind = WELD_FILLET;
+        w->angle = 90.0;
+    }
+    if (s.weld_top.a > 0.1 && s.inclined) s.weld_top.angle = 90.0 - s.alpha_b;
+    if (s.weld_bottom.a > 0.1) {
+        if (s.inclined) s.weld_bottom.angle = 90.0 + s.alpha_b;
+        if (s.haunched) s.weld_bottom.angle += s.alpha_v - s.alpha_b;
+    }
+    for (Weld_Record *w : {&s.weld_web, &s.weld_top, &s.weld_bottom})
+        if (w->angle < 0.1) w->angle = 90.0;
+    // packing plate dimensions from the bolt
+    const double dd = s.bolt.d, dp = s.bolt.d_p;
+    if (s.packing.b < 0.001) s.packing.b = 4 * dd;
+    if (s.packing.b < dp) s.packing.b = dp;
+    if (s.packing.l < 0.001) s.packing.l = 4 * dd;
+    if (s.packing.l < dp) s.packing.l = dp;
+    if (s.conn_type == KONSOLE_BOLTED) {
+        if (Plate_Check_Dimensions(&s.end_plate, list, box, 0x71, "Stirnblech: ")) err = 1;
+        if (Bolt_Check_Validity(&s.bolt, list, box)) err = 1;
+        if (s.packing_switch && Plate_Check_Dimensions(&s.packing, list, box, 0x51, "Flanschverstärkung: "_cp)) err = 1;
+        if (s.bolt.fitted && s.shear_plane) {
+            err = 1;
+            if (list) OList_Printf(list, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", kPre, red());
+            box_msg(box, "%s", "Bei Passschrauben liegt der Schaft in der Scherfuge !");
+        }
+        const double e_u = Konsole_Bottom_Row_Distance(&s);
+        if (s.e_o < s.h_p_o && n > 1 && s.e_o + s.spacing[0] <= s.h_p_o) {
+            err = 1;
+            box_msg(box, "%s", "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden !"_cp);
+            if (list)
+                OList_Printf(list, "%sEs kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden %s\n"_cp,
+                             kPre, red());
+        }
+        if (e_u < s.h_p_u && n >= 2 && e_u + s.spacing[n - 2] <= s.h_p_u) {
+            err = 1;
+            box_msg(box, "%s", "Es kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden !"_cp);
+            if (list)
+                OList_Printf(list, "%sEs kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden %s\n"_cp,
+                             kPre, red());
+        }
+        if (!s.bolt.preloaded)
+            s.Fp_C = 0;
+        else if (s.bolt.slip_resistant)
+            s.Fp_C = BoltChk_Preload(s.bolt.fub, s.bolt.A_s, 0, nullptr, 0);
+        else if (s.Fp_C < 0)
+            s.Fp_C = 0;
+    }
+    if (s.carrier_switch) {
+        if (Profile_Build(&s.carrier, list, box, "Lastträger: "_cp))
+            err = 1;
+        else if (!s.ribs_included)
+            s.s_s = Details_Web_Root_Width(&s.carrier, 0, list, level);
+    }
+    if (!err) {
+        const double kb = std::cos(s.alpha_b * kDeg);
+        const double X = s.L_k / kb - s.h * std::tan(s.alpha_b * kDeg);
+        if (X < s.a / kb + s.s_s / 2) s.a = kb * (X - s.s_s / 2);
+        if (s.a < -0.001) {
+            err = 1;
+            box_msg(box, "%s", "Lasteinleitungsbreite zu groß"_cp);
+            if (list) OList_Printf(list, "%sLasteinleitungsbreite zu groß %s\n"_cp, kPre, red());
+        } else if (s.a < 0.01) {
+            s.a = 0;
+        }
+    }
+    if (list && level > 0 && !err && (d.sides != KONSOLE_SIDES_BOTH || !rib_raised))
+        OList_Printf(list, "%s%s\n", kPre, Rec_Verdict_Ok_Purple());
+    return err;
+}
+
+// Levels of the column stiffeners below the top edge of the right bracket.
+void stiffener_levels(Konsole_Data_Block &d) {
+    if (d.stiffener_switch > 0) d.stiffener_switch = 1;
+    for (double &x : d.derived) x = 0;
+    double zt[2] = {0, 0}, zb[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        if (!present(d, k)) continue;
+        const Konsole_Side_Record &s = d.side[k];
+        const bool ep = s.conn_type == KONSOLE_BOLTED;
+        zt[k] = ConnGeo_Half_Depth(s.conn_section.t_o, ep ? s.h_p_o : 0);
+        zb[k] = s.conn_section.h - ConnGeo_Half_Depth(s.conn_section.t_u, ep ? s.h_p_u : 0);
+        if (k == 1) {
+            zt[k] += d.v;
+            zb[k] += d.v;
+        }
+    }
+    if (d.sides == KONSOLE_SIDES_RIGHT) {
+        d.derived[0] = zb[0] - zt[0];
+        d.derived[1] = zt[0];
+        return;
+    }
+    d.derived[0] = zb[1] - zt[1];
+    d.derived[1] = zt[1];
+    if (d.sides == KONSOLE_SIDES_BOTH && d.derived[0] > 0.1 && d.stiffeners_all_flanges && d.stiffener_full_height) {
+        const double top = d.derived[1], dist = d.derived[0];
+        const double T = std::max(zt[0], zt[1]), B = std::min(zb[0], zb[1]);
+        double l1 = T - top, l2 = B - top;
+        if (l2 < l1) std::swap(l1, l2);
+        double ref = 3 * d.stiffener.t;
+        if (d.stiffener.t <= 0.1) ref = 3 * (d.side[1].bracket.t_o + d.side[1].bracket.t_u) / 2;
+        for (double *l : {&l1, &l2})
+            if (std::fabs(*l) < ref || std::fabs(dist - *l) < ref) *l = 0;
+        d.derived[2] = l1;
+        d.derived[3] = l2;
+    }
+}
+
+// Bolt distances on the end plate of one bolted side; returns 1 on an input error.
+int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box) {
+    Konsole_Side_Record &s = d.side[k];
+    const Profile_Record &sec = s.bracket;
+    const Profile_Record &col = d.column;
+    const int mode = d.end_plate_mode;
+    const int n = std::clamp(s.rows, 0, int(KONSOLE_MAX_ROWS));
+    const double bp = s.end_plate.b, dp = s.bolt.d_p, Lp = s.end_plate.l;
+    const double e_u = Konsole_Bottom_Row_Distance(&s);
+    int err = 0;
+    bool wrote = false;
+    // 1: bolt axis to the edges of the bracket flanges
+    double smallest = 0;
+    bool any = false;
+    auto consider = [&](double b) {
+        if (b <= 0.01) return;
+        const double E = (b - bp) / 2 + s.e_2;
+        if (std::fabs(E) > 0.001 && (!any || E < smallest)) smallest = E, any = true;
+    };
+    consider(sec.b_o);
+    consider(sec.b_u);
+    if (s.haunched) consider(s.b_f_v);
+    const bool step1_failed = any && smallest < -0.001;
+    if (step1_failed) {
+        Anschluss_Validity_Warning = 1;
+        if (list) {
+            OList_Printf(list,
+                         "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf mm < 0.\n"_cp,
+                         kPre, smallest);
+            Rec_Line_Purple_Hint(list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
+            wrote = true;
+        }
+    }
+    // 2: bolt axis to the edge of the column flange
+    const double e2c = s.e_2 - (bp - col.b_u) / 2;
+    const bool step2_failed = e2c < 0.001;
+    if (step2_failed) {
+        if (mode == 2) {
+            if (list)
+                OList_Printf(list, "%sSeitl. Schraubenabstände zum Stützenflansch nicht ausführbar (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n"_cp,
+                             kPre, e2c, red());
+        } else {
+            err = 1;
+            if (list)
+                OList_Printf(list, "%sSeitl. Schraubenabstände zum Stützenflansch überprüfen (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n"_cp,
+                             kPre, e2c, red());
+            box_msg(box, "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = %.1lf mm ¾ 0) !"_cp, e2c);
+        }
+        wrote = wrote || list;
+    }
+    // 3: washer to the column web root
+    double r_o = 0, r_u = 0;
+    Profile_Root_Sizes(&col, &r_o, &r_u, nullptr, nullptr);
+    double r = std::max(r_o, r_u);
+    if (d.web_plate_count > 0) r = std::max(r, d.web_plate.t);
+    const double dewc = ((bp - col.t_w) - (2 * s.e_2 + dp)) / 2 - r;
+    if (dewc < -0.001 && list) {
+        OList_Printf(list, "%sSchraubenabstände zum Stützensteg überprüfen ("_cp, kPre);
+        OList_Printf(list, "úe╬\\wc╬r = %.1lf mm ¾ 0"_cp, dewc);
+        OList_Printf(list, ") %s\n", red());
+        wrote = true;
+    }
+    // 4: equivalent T-stub of the extensions
+    if (s.e_o + 0.01 < s.h_p_o) {
+        const double m = s.h_p_o - s.e_o;
+        const double dist = n > 1 ? s.e_o + s.spacing[0] - sec.t_o - s.h_p_o : Lp;
+        if (std::fabs(dist - m) > m) {
+            Anschluss_Validity_Warning = 1;
+            if (list) {
+                OList_Printf(list, "%sT-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
+                             kPre, dist, dist > m ? ">>" : "<<", m);
+                OList_Printf(list, "%s \x88  Berechnung als L-Stummel %s\n", kPre, Rec_Verdict_Purple_Marks());
+                wrote = true;
+            }
+        }
+    }
+    if (e_u + 0.01 < s.h_p_u) {
+        const double m = s.h_p_u - e_u;
+        const double tf = s.haunched ? s.t_f_v : sec.t_u;
+        const double dist = n > 1 ? s.spacing[n - 2] + e_u - s.h_p_u - tf : Lp;
+        if (std::fabs(dist - m) > m) {
+            Anschluss_Validity_Warning = 1;
+            if (list) {
+                OList_Printf(list,
+                             "%sT-Stummel-Modell: Abstand der vorletzten Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
+                             kPre, dist, dist > m ? ">>" : "<<", m);
+                OList_Printf(list, "%s \x88  Berechnung als L-Stummel %s\n", kPre, Rec_Verdict_Purple_Marks());
+                wrote = true;
+            }
+        }
+    }
+    // 5: washers to the weld toes
+    if (!step1_failed && n >= 1) {
+        double x[KONSOLE_MAX_ROWS];
+        Gk_Cumulative_Positions(n, x, s.e_o, s.spacing);
+        const double so = 1.4142135623730951 * s.weld_top.a, su = 1.4142135623730951 * s.weld_bottom.a;
+        const double sw = 1.4142135623730951 * s.weld_web.a;
+        double dfo = 0, dfu = 0, dw = 0;
+        bool web_done = false;
+        for (int i = 0; i < n; ++i) {
+            const double xo = x[i] >= s.h_p_o ? x[i] - (sec.t_o + s.h_p_o + so + dp / 2) : (s.h_p_o - so - dp / 2) - x[i];
+            dfo = std::min(dfo, xo);
+            const double y = Lp - x[i];
+            const double yu = y >= s.h_p_u ? y - (sec.t_u + s.h_p_u + su + dp / 2) : (s.h_p_u - su - dp / 2) - y;
+            dfu = std::min(dfu, yu);
+            if (!web_done && x[i] > s.h_p_o && Lp - x[i] > s.h_p_u) {
+                dw = (bp - sec.t_w) / 2 - s.e_2 - dp / 2 - sw;
+                web_done = true;
+            }
+        }
+        if (dfo < -0.001 || dfu < -0.001 || dw < -0.001) {
+            box_msg(box, "%s", "Schraubenabstände zu den Schweißnähten überprüfen !"_cp);
+            if (list) {
+                OList_Printf(list, "%sSchraubenabstände zu den Schweißnähten überprüfen ("_cp, kPre);
+                const char *sepr = "";
+                if (dfo < -0.001) OList_Printf(list, "%súe╬\\fl,o╬r = %.1lf mm ¾ 0"_cp, sepr, dfo), sepr = ", ";
+                if (dfu < -0.001) OList_Printf(list, "%súe╬\\fl,u╬r = %.1lf mm ¾ 0"_cp, sepr, dfu), sepr = ", ";
+                if (dw < -0.001) OList_Printf(list, "%súe╬\\w╬r = %.1lf mm ¾ 0"_cp, sepr, dw);
+                OList_Printf(list, ") %s\n", red());
+                wrote = true;
+            }
+        }
+    }
+    // 6: edge distances and spacings
+    {
+        const double t = std::min(s.end_plate.t, col.t_u);
+        const int weathering = Grade_Is_Weathering(s.end_plate.mat.equivalent) || Grade_Is_Weathering(col.mat.equivalent);
+        const int listing = mode == 1 ? 1 : 0;
+        const int detail = level > 0 ? 1 : 0;
+        if (mode == 1 && list) {
+            if (step2_failed) OList_Add_Space_Before(0.3);
+            OList_Printf(list, "%s\xCE_Schraubenabst\x84nde am Stirnblech\n", kPre);
+        }
+        int res = 0;
+        res |= Bolt_Check_Spacing(&s.bolt, t, s.e_2, 0, 0, weathering, "horizontal:", list, 0, listing, detail);
+        res |= Bolt_Check_Spacing(&s.bolt, t, 0, bp - 2 * s.e_2, 0, weathering, "horizontal:", list, 0, listing, detail);
+        res |= Bolt_Check_Spacing(&s.bolt, t, s.e_o, 0, 1, weathering, "oben-unten:", list, 0, listing, detail);
+        res |= Bolt_Check_Spacing(&s.bolt, t, 0, 0, 1, weathering, "oben-unten:", list, 0, listing, detail);
+        for (int i = 0; i < n - 1; ++i)
+            res |= Bolt_Check_Spacing(&s.bolt, t, 0, s.spacing[i], 1, weathering, "oben-unten:", list, 0, listing, detail);
+        res |= Bolt_Check_Spacing(&s.bolt, t, e_u, 0, 1, weathering, "oben-unten:", list, 0, listing, detail);
+        if (e2c > 0.001) {
+            if (mode == 1 && list) OList_Printf(list, "%s\xCE_Schraubenabstand vom St\x81tzenrand\n", kPre);
+            res |= Bolt_Check_Spacing(&s.bolt, t, e2c, 0, 0, weathering, "horizontal:", list, 0, listing, detail);
+        }
+        if (mode == 2 && (res & 1) && list) {
+            OList_Printf(list, "%s%s", kPre, Rec_Markup_Red());
+            OList_Printf(list, "%s", "Nach EC 3-1-8 sind die Grenzwerte der minimalen Rand- und Lochabstände von Schrauben einzuhalten !!"_cp);
+            OList_Printf(list, "%s\n", Rec_Markup_Colour_End());
+        }
+        if (mode == 1) {
+            if ((res & 2) && list) {
+                OList_Printf(list, "%s\xCESMaximale Rand- und Lochabst\x84nde sollten zur Vermeidung von Korrosion ", kPre);
+                OList_Printf(list, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
+            }
+            if (res & 1) {
+                err = 1;
+                if (list) {
+                    OList_Printf(list, "%s\xCESMinimale Rand- und Lochabst\x84nde m\x81ssen immer eingehalten werden %s\n", kPre,
+                                 red());
+                    OList_Printf(list, "%sSchraubenabst\x84nde am Stirnblech \x81" "berpr\x81" "fen %s\n", kPre, red());
+                }
+                box_msg(box, "%s", "Schraubenabstände am Stirnblech überprüfen !"_cp);
+            }
+        }
+        if (res && list) wrote = true;
+    }
+    // 7: flanges as stiffeners of the end plate
+    {
+        const double p1 = n > 1 ? s.spacing[0] : 0, plast = n > 1 ? s.spacing[n - 2] : 0;
+        const bool top_ok = n == 1 ? s.e_o > s.h_p_o + 0.001 : (s.e_o > s.h_p_o + 0.001 || s.e_o + p1 > s.h_p_o + 0.001);
+        const bool bot_ok = n == 1 ? e_u > s.h_p_u + 0.001 : (e_u > s.h_p_u + 0.001 || e_u + plast > s.h_p_u + 0.001);
+        if (n >= 1 && top_ok && bot_ok) {
+            const double k = std::fabs(s.alpha_b * kDeg) < 0.001 ? 1.0 : 1.0 / std::cos(s.alpha_b * kDeg);
+            double th[3] = {sec.t_o * k, sec.t_u * k, 0};
+            double dist[2] = {(sec.h - (sec.t_o + sec.t_u) / 2) * k, 0};
+            int flanges = 2;
+            if (s.haunched) {
+                const double hv = ConnGeo_Haunch_Height(s.L_k, s.alpha_b, s.alpha_v, nullptr);
+                if (!sec.rolled) {
+                    dist[0] += sec.t_u / 2 + hv - s.t_f_v / 2;
+                    th[1] = s.t_f_v;
+                } else {
+                    th[1] = sec.t_u;
+                    th[2] = s.t_f_v;
+                    dist[1] = (sec.t_u - s.t_f_v) / 2 + hv;
+                    flanges = 3;
+                }
+            }
+            double sum = 0;
+            for (int i = 0; i < flanges - 1; ++i) {
+                if (dist[i] < 0.001) dist[i] = 0;
+                sum += dist[i];
+                if (dist[i] < th[i] + 0.001) {
+                    err = 1;
+                    if (list)
+                        OList_Printf(list, "%sAbstand zwischen den Steifen (Flansche) p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n"_cp,
+                                     kPre, i + 1, i + 2, dist[i], th[i]);
+                    box_msg(box, "Abstand zwischen den Steifen (Flansche) pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp, i + 1, i + 2,
+                            dist[i], th[i]);
+                }
+            }
+            if (sum < 0.01) err = 1;
+            const double welds[3] = {0, 0, 0};
+            // The first row lies a = h_p,o - e_o + t_fo k / 2 above the centre of the top flange: the
+            // rows count from max(a, 0) and the flange stands a further a below the first row.
+            const double first = s.h_p_o - s.e_o + sec.t_o * k / 2;
+            if (Gk_Check_Rows_At_Stiffeners(n, s.spacing, first, flanges, dist, first, th, welds, dp, list, box))
+                err = 1;
+        }
+    }
+    if (list && level > 0 && d.sides == KONSOLE_SIDES_BOTH && !wrote) OList_Printf(list, "%s%s\n", kPre, Rec_Verdict_Ok_Purple());
+    return err;
+}
+
+// gamma_Mf of EN 1993-1-9 Table 3.1 by design concept and consequence class.
+double gamma_mf(int design_concept, int consequence) {
+    if (design_concept == 0) return consequence ? 1.15 : 1.0;
+    return consequence ? 1.35 : 1.15;
+}
+} // namespace
+
+int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
+    if (!d) return 0;
+    int result = 0;
+    if (d->stiffener_switch > 1) d->stiffener_switch = 1;
+    for (int k = 0; k < 2; ++k) {
+        if (!present(*d, k)) continue;
+        Konsole_Side_Record &s = d->side[k];
+        s.alpha_b = std::clamp(s.alpha_b, -70.0, 70.0);
+        if (s.stiffener_switch && Gk_Factor_In_Range(s.stiffener.t)) s.stiffener_switch = 0;
+    }
+    if (d->sides != KONSOLE_SIDES_BOTH) d->v = 0;
+    if (list && level > 0) OList_Printf(list, "%s\xCEHDatencheck\n", kPre);
+    int column_err = Profile_Build(&d->column, list, box, "Stützenprofil: "_cp) ? 1 : 0;
+    if (Konsole_Check_Column(d, d->web_plate_weld_flag, list, level, box)) column_err = 1;
+    if (d->web_plate_count > 0) {
+        d->web_plate.b = 0;
+        Mat_Copy_For_Thickness(&d->column.mat, &d->web_plate.mat, d->web_plate.t);
+        if (d->stiffener_switch) d->web_plate.l = 0;
+        if (d->web_plate_weld_flag && d->a_s > 0.001 && d->web_plate.t < 0.1) d->a_s = d->column.t_w;
+    }
+    if (column_err) {
+        result = 1;
+        if (list) OList_Add_Space_Before(0.3);
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (!present(*d, k)) continue;
+        double indent = 0;
+        const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
+        if (heading) {
+            OList_Printf(list, "%sAnschluss %s:\n", kPre, k == 0 ? "rechts" : "links");
+            indent = OList_Get_Left_Indent();
+            OList_Set_Left_Indent(indent + 0.3);
+        }
+        if (check_side_rules(*d, k, list, level, box)) result = 1;
+        if (heading) OList_Set_Left_Indent(indent);
+    }
+    stiffener_levels(*d);
+    if (d->end_plate_mode > 0)
+        for (int k = 0; k < 2; ++k) {
+            if (!present(*d, k) || d->side[k].conn_type != KONSOLE_BOLTED) continue;
+            double indent = 0;
+            const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
+            if (heading) {
+                OList_Printf(list, "%sSchrauben %s:\n", kPre, k == 0 ? "rechts" : "links");
+                indent = OList_Get_Left_Indent();
+                OList_Set_Left_Indent(indent + 0.3);
+            }
+            if (bolt_distance_rules(*d, k, list, level, box)) result = 1;
+            if (heading) OList_Set_Left_Indent(indent);
+        }
+    if (d->gamma_Mf_from_annex) d->gamma_Mf = gamma_mf(d->fatigue_concept, d->consequence_class);
+    return result;
+}

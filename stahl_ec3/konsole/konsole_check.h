@@ -1,0 +1,23 @@
+// The bracket data check ("Datencheck"): corrects the record in place (angles, weld throats,
+// haunch, end-plate length, bolt spacings, load position, preload, fatigue factor), judges whether
+// its geometry is admissible and reports findings into a list and/or message boxes on request.
+#pragma once
+
+#include <cstdio>
+
+struct Konsole_Data_Block;
+struct Konsole_Side_Record;
+
+// Set by the bracket and the connection data checks when the validity of the beam-to-column
+// method is not ensured; the results print and clear it.
+extern int Anschluss_Validity_Warning;
+
+// 1 when an input error was found. level > 0 with a list writes headings and "ok" lines; box
+// non-zero shows message boxes (never while Rec_Quiet_Mode is set).
+int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box);
+// Column section, web stiffeners and web plates of the data block. 1 on a reported error.
+int Konsole_Check_Column(Konsole_Data_Block *d, int web_plate_weld_flag, FILE *list, int level, int box);
+// Bracket section, haunch, stiffener and the section at the column face of one side.
+int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box);
+// Distance of the last bolt row from the bottom edge of the end plate (e_u), mm.
+double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s);

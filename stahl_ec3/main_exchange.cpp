@@ -1,0 +1,142 @@
+// The program's own exchange file "QV-BRACKET#export.dat" in TEMP (the whole record and the
+// annex block, written whole or not at all), the quick list of one load combination (written
+// beside the component's list, which stays as it was), and the question before a long list.
+#include "main_start.h"
+
+#include "konsole.h"
+#include "konsole_file.h"
+#include "main_names.h"
+#include "nad_active.h"
+#include "olist_errlist.h"
+#include "olist_head.h"
+#include "path_files.h"
+#include "plat_cp850.h"
+#include "svarea.h"
+#include "vexogrft_render.h"
+#include "vexowin_env.h"
+#include "vexowin_msg.h"
+#include "vexowin_types.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static int _Main_Ask_Large_Output = 1;
+static const char *const _Main_Exchange_Name = "QV-BRACKET#export.dat";
+
+static int _Main_Write_Exchange(FILE *file, void *data) {
+    if (Konsole_Write_Record(file, static_cast<Konsole_Record *>(data)) != 0) return 1;
+    Nad_Write_Active_Block(file);
+    return std::ferror(file) ? 1 : 0;
+}
+
+void Main_Export_Data(void) {
+    const char *temp = NXEGetEnv("TEMP");
+    if (!temp) {
+        PrintMessage("Die Daten können nicht exportiert werden!"_cp);
+        return;
+    }
+    std::string path = std::string(temp) + "/" + _Main_Exchange_Name;
+    if (Main_Write_File(path.c_str(), _Main_Write_Exchange, Main_Get_Record()) != 0) {
+        PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+        return;
+    }
+    PrintMessage("Die Daten wurden erfolgreich exportiert.");
+}
+
+void Main_Import_Data(void) {
+    const char *temp = NXEGetEnv("TEMP");
+    if (!temp) {
+        PrintMessage("Die Daten können nicht importiert werden!"_cp);
+        return;
+    }
+    std::string path = std::string(temp) + "/" + _Main_Exchange_Name;
+    FILE *f = std::fopen(path.c_str(), "r");
+    if (!f) {
+        PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+        return;
+    }
+    Konsole_Import_Mode = 1;
+    Konsole_Record *r = Main_Get_Record();
+    int rc = Konsole_Read_Record(f, r);
+    if (rc == 1) {
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+        Draw_Message();
+        Konsole_Defaults_After_Read_Error(r);
+    } else {
+        PrintMessage("Die Daten wurden erfolgreich importiert.");
+    }
+    Nad_Read_Active_From_Input(f);
+    std::fclose(f);
+}
+
+void Main_Quick_View_Combination(int n) {
+    Konsole_Record *r = Main_Get_Record();
+    Konsole_Print_Control saved = r->print;
+    saved.remarks = r->print.remarks ? strdup(r->print.remarks) : nullptr;
+    Konsole_Print_Control &p = r->print;
+    p.graphic = p.extra_info = p.safety_factors = p.input_parameters = p.annex_parameters = p.rules = 0;
+    p.intermediate = p.sketches = 1;
+    p.result_mode = 5;
+    p.detailed_case = -n;
+
+    std::string keep = std::string(Main_Output_Suffix()) + ".keep";
+    std::string quick = std::string(Main_File_Number_Suffix()) + "_QV.OLI";
+    bool had_list = Path_Exists_With_Suffix(Main_Output_Suffix());
+    if (had_list) Path_Rename_With_Suffix(Main_Output_Suffix(), keep.c_str());
+    FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered);
+    if (list) {
+        OList_Close(list);
+        Path_Rename_With_Suffix(Main_Output_Suffix(), quick.c_str());
+    }
+    if (had_list) Path_Rename_With_Suffix(keep.c_str(), Main_Output_Suffix());
+
+    std::free(r->print.remarks);
+    r->print = saved;
+    if (!list) {
+        PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
+        return;
+    }
+    const char *name = Path_Base_With_Suffix(quick.c_str());
+    Quick_OLI_View(Main_Identifier(), name ? name : "");
+}
+
+int Main_Confirm_Large_Output(void) {
+    Konsole_Record *r = Main_Get_Record();
+    int mode = r->print.result_mode;
+    if (mode == 3 || mode == 4 || mode == 5 || r->uls_count <= 10) return 1;
+    Init_Message();
+    Set_Message_Title("Nachfrage");
+    Fill_Message("Es sind mehr als 10 Lastkollektive zu berechnen.");
+    Fill_Message("Sollen wirklich alle Lastkollektive ausgedruckt werden ?");
+    Fill_Message("Wenn nicht, brechen Sie hier bitte ab und aktivieren in der");
+    Fill_Message("'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp);
+    Fill_Message("Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.");
+    int answer = Answer_is_Yes(1) ? 1 : 0;
+    _Main_Ask_Large_Output = 0;
+    return answer;
+}
+
+int Main_Large_Output_Pending(void) { return _Main_Ask_Large_Output; }
+void Main_Reset_Large_Output_Question(void) { _Main_Ask_Large_Output = 1; }
+
+void Main_Large_Output_Hint_Text(int area, int x, int *y) {
+    if (!y) return;
+    const int brown = Plat_Rgb(128, 64, 0);
+    SvArea_Add_Text(area, x, *y, "Es sind mehr als 10 Lastkollektive zu berechnen.", RFONT_NORMAL, brown, 0);
+    *y += 22;
+    SvArea_Add_Text(area, x, *y, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?",
+                    RFONT_NORMAL | RFONT_BOLD_BIT, brown, 0);
+    *y += 22;
+    SvArea_Add_Text(area, x, *y, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", RFONT_NORMAL, brown, 0);
+    *y += 18;
+    SvArea_Add_Text(area, x, *y, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp, RFONT_NORMAL, brown,
+                    0);
+    *y += 22;
+    SvArea_Add_Text(area, x, *y, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", RFONT_SMALL,
+                    Plat_Rgb(130, 130, 130), 0);
+}

@@ -1,0 +1,289 @@
+// The interactive run of the bracket program: one frameless full-screen sheet with a register of
+// seven tabs, the picture button bar and the work area holding one scrollable view area; the main
+// loop builds the current tab's page, waits in the sheet editor and acts on the code it answers;
+// the end dialog saves (output list, then the input file, whole or not at all) or quits.
+#include "main_start.h"
+
+#include "konsole.h"
+#include "konsole_file.h"
+#include "main_names.h"
+#include "mat_record.h"
+#include "nad_active.h"
+#include "olist_errlist.h"
+#include "path_files.h"
+#include "plat_cp850.h"
+#include "safety.h"
+#include "svarea.h"
+#include "vexogrft_render.h"
+#include "vexowin.h"
+#include "vexowin_env.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int g_tab = 1;                 // 1 general data .. 7 results
+double g_scroll[7][2];
+int g_area = -1;               // view area of the work area
+int g_work_escape = 0;
+int g_flag_cell = 1;
+int g_dx = 0, g_dy = 0;        // sheet displacement, kept up to date by the library
+int g_register = 0;
+int g_members[7];
+std::string g_frame_title;
+
+// The button bar: command, tooltip, x offset in the bar and source x in "Buttons.bmp".
+struct Bar_Item {
+    int command;
+    const char *tooltip;
+    int offset;
+    int source_x;
+    const char *label;         // drawn when the bar picture is not installed
+};
+const Bar_Item kBar[7] = {
+    {8, "nationaler Anhang zum EC", -10, 302, "NA"},
+    {1, "Druckeinstellung", 45, 259, "Druck"},
+    {2, "Vorschau", 90, 216, "Vorsch"},
+    {3, "drucken", 135, 1, "drucken"},
+    {4, "plotten", 180, 44, "plotten"},
+    {6, "Hilfe", 225, 130, "Hilfe"},
+    {7, "Ende", 270, 173, "Ende"},
+};
+const int kBarTop = 3, kBarBottom = 42, kItemW = 42, kItemH = 37;
+int g_bar_x1 = 0, g_bar_x2 = 0;
+
+const char *const kTabCaption[7] = {"Allgemein", "Stütze"_cp, "Anschluss rechts", "Anschluss links",
+                                    "Lasten GZT", "Lasten Ermüdung"_cp, "Ergebnisse"};
+const char *const kHelpTopic[7] = {"di322_register1", "di322_register2", "di322_register3", "di322_register3",
+                                   "di322_register5", "di322_register6", "di322_register7"};
+
+bool picture_installed(const char *name) {
+    const char *data = NXEGetEnv("DATA");
+    if (!data) return false;
+    std::string path = std::string(data) + "/" + name;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
+// The tab captions: the strip of "Buttons.bmp", or the caption texts when it is not installed.
+void draw_tab_captions() {
+    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+    if (picture_installed("Buttons.bmp")) return;
+    Pop_RFont(RFONT_SMALL);
+    for (int i = 0; i < 7; ++i) {
+        int x1 = 4 + 71 * i, x2 = x1 + 70;
+        std::string t = kTabCaption[i];
+        int box[4];
+        pxQTxX(t.c_str(), -1, box);
+        int w = box[2] - box[0];
+        pxFgc(i + 1 == g_tab ? Plat_Rgb(0, 0, 0) : Plat_Rgb(64, 64, 64));
+        pxText((x1 + x2 - w) / 2, 36, t.c_str(), -1);
+    }
+    Push_RFont();
+}
+
+// Draws the button bar: the item pictures of "Buttons.bmp", or framed labels without it.
+void draw_bar() {
+    bool picture = picture_installed("Buttons.bmp");
+    for (const Bar_Item &it : kBar) {
+        int x = g_bar_x1 + it.offset, y = kBarTop;
+        if (picture) {
+            pxDrawPartialTransparentDIB("Buttons.bmp", it.source_x, 51, it.source_x + kItemW - 1, 51 + kItemH - 1, x, y,
+                                        x + kItemW - 1, y + kItemH - 1, 201, -1, 219, 213, 203);
+            continue;
+        }
+        pxFgc(GetNXEColor(-1));
+        pxRect(x, y, x + kItemW - 1, y + kItemH - 1);
+        pxFgc(Plat_Rgb(130, 130, 130));
+        pxLine(x, y, x + kItemW - 1, y);
+        pxLine(x, y, x, y + kItemH - 1);
+        pxLine(x + kItemW - 1, y, x + kItemW - 1, y + kItemH - 1);
+        pxLine(x, y + kItemH - 1, x + kItemW - 1, y + kItemH - 1);
+        Pop_RFont(RFONT_SMALL);
+        int box[4];
+        pxQTxX(it.label, -1, box);
+        pxFgc(Plat_Rgb(0, 0, 0));
+        pxText(x + (kItemW - (box[2] - box[0])) / 2, y + 23, it.label, -1);
+        Push_RFont();
+    }
+}
+
+// Follows the mouse over the bar: the command of the item under a pressed and released button,
+// 0 when the pointer only passed over the bar.
+int track_bar() {
+    if (!M_LEFT) return 0;
+    while (M_LEFT && !getkeymask()) Get_Mouse_Event();
+    for (const Bar_Item &it : kBar) {
+        int x = g_bar_x1 + it.offset;
+        if (M_XPOS >= x && M_XPOS < x + kItemW && M_YPOS >= kBarTop && M_YPOS <= kBarBottom) return it.command;
+    }
+    return 0;
+}
+
+// A small dialog sheet of push buttons; returns the code of the button pressed.
+int button_dialog(const char *title, const char *const *buttons, const int *codes, int count, int width) {
+    int W = NPIXEL_X, H = NPIXEL_Y, h = 60 + 34 * count;
+    int x1 = (W - width) / 2, y1 = (H - h) / 2;
+    Define_Prop_Sheet(x1, y1, x1 + width, y1 + h, 1, 0, title, static_cast<int>(std::strlen(title)), 1);
+    for (int i = 0; i < count; ++i)
+        Add_Single_Button_to_PS(x1 + 20, y1 + 34 + 34 * i, width - 40, codes[i], buttons[i],
+                                codes[i] < 0 ? SYMBOLIC_BREAK_RASTER : nullptr, 0);
+    Activate_Prop_Sheet();
+    int code = Edit_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    return code;
+}
+
+// The end dialog: 1 "speichern und beenden", 0 "beenden ohne zu speichern", -1 break.
+int end_dialog() {
+    const char *buttons[] = {"speichern und beenden", "beenden ohne zu speichern", "Abbruch"};
+    const int codes[] = {11, 10, -1};
+    int code = button_dialog("BEARBEITUNG BEENDEN", buttons, codes, 3, 300);
+    return code == 11 ? 1 : code == 10 ? 0 : -1;
+}
+
+// The record and the annex block behind it: the contents of the input file.
+int write_input_file(FILE *file, void *data) {
+    Konsole_Record *r = static_cast<Konsole_Record *>(data);
+    if (Konsole_Write_Record(file, r) != 0) return 1;
+    Nad_Write_Active_Block(file);
+    return std::ferror(file) ? 1 : 0;
+}
+
+// "speichern und beenden": the output list, then the input file. 0 saved; otherwise the user is
+// told and the previous input file is left as it was.
+int save_input() {
+    Main_Write_Output_List();
+    if (Main_Write_Component_File(Main_Input_Suffix(), write_input_file, Main_Get_Record()) == 0) return 0;
+    Init_Message();
+    Set_Message_Title("Fehler beim Speichern");
+    Fill_Message("Die Eingabedatei kann nicht geschrieben werden!");
+    Fill_Message("Die Daten wurden nicht gespeichert.");
+    Draw_Message();
+    return 1;
+}
+
+// Preview (view 1) or print (view 0) of the output list written anew.
+void show_list(int view) {
+    if (Main_Large_Output_Pending() && !Main_Confirm_Large_Output()) return;
+    if (Main_Write_Output_List() != 0) {
+        PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!\n%s",
+                     view ? "Die Vorschau wird nicht angezeigt." : "Es wird nichts gedruckt.");
+        return;
+    }
+    const char *list = Path_Base_With_Suffix(Main_Output_Suffix());
+    if (view) Quick_OLI_View(Main_Identifier(), list ? list : "");
+    else Quick_OLI_Print(Main_Identifier(), list ? list : "");
+}
+
+void setup_sheet() {
+    int W = NPIXEL_X, H = NPIXEL_Y;
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, W - 1, H - 1, 0, 0, "", 120, 1);
+    pxFgc(GetNXEColor(-1));
+    pxRect(0, 0, W - 1, H - 1);
+    draw_tab_captions();
+    g_register = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
+    for (int i = 0; i < 7; ++i) g_members[i] = Add_Member_to_Register(g_register, 4 + 71 * i, 4 + 71 * i + 70, 1, 10001 + i);
+    g_bar_x1 = W - 321;
+    g_bar_x2 = W - 6;
+    int bar = Add_Escape_Area_to_PS(g_bar_x1, kBarTop, g_bar_x2, kBarBottom, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(bar, 1);
+    g_work_escape = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, 100);
+    g_area = SvArea_Create(9, 55, W - 14, H - 14, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(g_work_escape, 1);
+    SvArea_Set_Active(g_area, 0);
+    g_flag_cell = 1;
+    SvArea_Set_Flag_Pointer(g_area, &g_flag_cell);
+}
+
+// A change of the record on the current tab.
+void after_change() {
+    if (g_tab != 7) Main_Refresh_Viewer();
+}
+
+} // namespace
+
+const char *Main_Frame_Title(void) { return g_frame_title.c_str(); }
+int Main_Current_Tab(void) { return g_tab; }
+
+int Main_Interactive(void) {
+    g_tab = 1;
+    Main_Reset_Large_Output_Question();
+    for (auto &p : g_scroll) p[0] = p[1] = 0.0;
+    g_dx = g_dy = 0;
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    char title[128];
+    std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
+    g_frame_title = title;
+    NXESetFrameTitle(title);
+    int W = NPIXEL_X, H = NPIXEL_Y;
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
+    Init_Mouse_Position(W / 2, H / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
+    NXESetCloseFct(Main_On_Close_Request);
+    Init_Helpview(CurOb_Privat_Datapath(), "KMPO_181.HLP");
+    setup_sheet();
+    Main_Read_Input_File();
+    Grade_Init_Page_Labels();
+    Main_Refresh_Viewer();
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&g_dx, &g_dy);
+
+    int status = 0;
+    for (;;) {
+        g_flag_cell = g_tab == 3 ? 1 : 0;
+        draw_tab_captions();
+        Set_Selected_Register_Member(g_members[g_tab - 1]);
+        draw_bar();
+        SvArea_Set_Active(g_area, 1);
+        SvArea_Clear(g_area);
+        double *pair = g_scroll[g_tab - 1];
+        SvArea_Get_Scroll_Fraction(g_area, &pair[0], &pair[1]);
+        SvArea_Set_Scroll_Fraction(g_area, pair[0], pair[1]);
+        Change_Activity_PS(g_work_escape, 1);
+        SvArea_Apply_Extent(g_area);
+        pxFlsh();
+        int code = Edit_Prop_Sheet();
+
+        if (code >= 10001 && code <= 10007) {
+            g_tab = code - 10000;
+            continue;
+        }
+        if (code == 100) {
+            if (SvArea_Handle_Event(g_area)) after_change();
+            continue;
+        }
+        if (code != 1) continue;
+        switch (track_bar()) {
+        case 2: show_list(1); break;
+        case 3: show_list(0); break;
+        case 4: Main_Write_Output_List(); break;
+        case 6: Helpview(kHelpTopic[g_tab - 1]); break;
+        case 8: Safety_Update_From_Annex(&Main_Get_Record()->safety); break;
+        case 7: {
+            int answer = end_dialog();
+            if (answer < 0) continue;
+            if (answer == 1) {
+                if (save_input() != 0) continue;
+                status = 1;
+            } else {
+                Main_Restore_Import_Info();
+                status = 0;
+            }
+            SvArea_Close(g_area);
+            Undefine_Prop_Sheet();
+            Main_Delete_Temp_Files();
+            Exit_Prop_Sheets();
+            Exit_Grafik_Mode();
+            return status;
+        }
+        default: break;
+        }
+    }
+}

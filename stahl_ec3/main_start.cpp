@@ -1,0 +1,235 @@
+// Start-up of the bracket program and the operations on the component's files: the command
+// line, the environment check, the batch rebuild of the output list, reading the input file,
+// the output list, the viewer data file, the import-information backup and the close request.
+// Files the program writes are filled under a temporary name and renamed into place.
+#include "main_start.h"
+
+#include "io_text.h"
+#include "konsole.h"
+#include "konsole_file.h"
+#include "main_names.h"
+#include "nad_active.h"
+#include "olist_errlist.h"
+#include "olist_head.h"
+#include "path_files.h"
+#include "plat_cp850.h"
+#include "plat_os.h"
+#include "rec_version.h"
+#include "str_rec.h"
+#include "vexowin_curob.h"
+#include "vexowin_draw.h"
+#include "vexowin_env.h"
+#include "vexowin_msg.h"
+#include "vexowin_process.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+static Konsole_Record _Main_Record;
+static std::string _Main_Exec_Dir;
+static int _Main_Read_Failed = 0;
+
+Konsole_Record *Main_Get_Record(void) { return &_Main_Record; }
+int Main_Batch_Mode(void) { return Rec_Quiet_Mode; }
+const char *Main_Program_Dir(void) { return _Main_Exec_Dir.c_str(); }
+int Main_Input_Read_Failed(void) { return _Main_Read_Failed; }
+
+void Main_Print_Usage(const char *program) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "bracket");
+    std::fflush(stdout);
+}
+
+// One line on standard error (the text in code page 850).
+static void _Main_Error_Line(const std::string &text) {
+    Plat_Console_Write(stderr, (text + "\n").c_str());
+}
+
+// The load lists, result rows and remarks of the record set empty before anything reads them.
+static void _Main_Empty_Record(void) { Konsole_Free_Record(&_Main_Record); }
+
+int Main_Read_Input_File(void) {
+    _Main_Read_Failed = 0;
+    FILE *f = Path_Open_With_Suffix(Main_Input_Suffix(), "r");
+    if (!f) {
+        Konsole_Defaults_New(&_Main_Record);
+        return Rec_Quiet_Mode;
+    }
+    int rc = Konsole_Read_Record(f, &_Main_Record);
+    if (rc != 2 && Path_Exists_With_Suffix(Main_Import_Info_Suffix())) {
+        std::string src = Path_Base_With_Suffix(Main_Import_Info_Suffix());
+        std::string dst = Path_Base_With_Suffix(Main_Import_Backup_Suffix());
+        OList_Copy_File(src.c_str(), dst.c_str());
+    }
+    if (rc == 1) {
+        if (Rec_Quiet_Mode) {
+            _Main_Read_Failed = 1;
+            std::fclose(f);
+            return Rec_Quiet_Mode;
+        }
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+        Draw_Message();
+        Konsole_Defaults_After_Read_Error(&_Main_Record);
+    }
+    Nad_Read_Active_From_Input(f);
+    std::fclose(f);
+    return Rec_Quiet_Mode;
+}
+
+int Main_Write_Output_List(void) {
+    Konsole_Record &r = _Main_Record;
+    FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, r.print.graphic ? 16.0 : 6.0,
+                            r.print.unnumbered);
+    if (!list) return 1;
+    OList_Close(list);
+    return 0;
+}
+
+void Main_Restore_Import_Info(void) {
+    Path_Remove_With_Suffix(Main_Import_Info_Suffix());
+    if (Path_Exists_With_Suffix(Main_Import_Backup_Suffix()))
+        Path_Rename_With_Suffix(Main_Import_Backup_Suffix(), Main_Import_Info_Suffix());
+}
+
+void Main_Delete_Temp_Files(void) {
+    Path_Remove_With_Suffix(Main_Import_Backup_Suffix());
+    Path_Remove_With_Suffix(Main_Viewer_Data_Suffix());
+    Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.OLI").c_str());
+}
+
+int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data) {
+    if (!path || !*path || !writer) return 1;
+    std::string final_name = path;
+    size_t slash = final_name.find_last_of('/');
+    std::string dir = slash == std::string::npos ? std::string(".") : final_name.substr(0, slash == 0 ? 1 : slash);
+    char tmp[1024];
+    FILE *f = Plat_Temp_File_Create(dir.c_str(), ".bracket-", "w", tmp, sizeof tmp);
+    if (!f) return 1;
+    int bad = writer(f, data) != 0;
+    bad |= std::fflush(f) != 0 || std::ferror(f);
+    bad |= std::fclose(f) != 0;
+    struct stat st;
+    mode_t mode = stat(final_name.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (!bad) bad = chmod(tmp, mode) != 0;
+    if (!bad) bad = std::rename(tmp, final_name.c_str()) != 0;
+    if (bad) std::remove(tmp);
+    Plat_Temp_File_Forget(tmp);
+    return bad;
+}
+
+int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
+    const char *target = Path_Base_With_Suffix(suffix);
+    if (!target) return 1;
+    std::string name = target;
+    if (name.find('/') == std::string::npos) name = std::string(Path_Get_Component_Dir()) + "/" + name;
+    return Main_Write_File(name.c_str(), writer, data);
+}
+
+// Writes the viewer data: the whole record, or " 9999" (the viewer ends) when the separate
+// window is switched off.
+static int _Main_Write_Viewer_Data(FILE *file, void *data) {
+    Konsole_Record *r = static_cast<Konsole_Record *>(data);
+    if (r->separate_window) return Konsole_Write_Record(file, r);
+    return std::fprintf(file, " 9999\n") < 0;
+}
+
+// Shows the running viewer or starts it as "sketchview_<number>" from the program directory, with
+// the data file and the title; a viewer that is not installed is not started and nothing is said.
+static int _Main_Viewer_Process = -1;
+
+static void _Main_Show_Viewer(const char *data_file, const char *title, int number) {
+    if (_Main_Viewer_Process > 0 && CheckNXEProcess(_Main_Viewer_Process) != 1) {
+        ShowNXEProcessWindow(_Main_Viewer_Process, 4);
+        return;
+    }
+    std::string program = _Main_Exec_Dir + "/sketchview_" + std::to_string(number);
+    const char *argv[] = {program.c_str(), data_file, title, nullptr};
+    _Main_Viewer_Process = NXESpawnv(2, program.c_str(), argv);
+}
+
+void Main_Refresh_Viewer(void) {
+    int n = CurOb_Application_Number();
+    if (Main_Write_Component_File(Main_Viewer_Data_Suffix(), _Main_Write_Viewer_Data, &_Main_Record) != 0) return;
+    char title[256];
+    std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
+    Str_Blank_To_Tilde(title);
+    const char *name = Path_Base_With_Suffix(Main_Viewer_Data_Suffix());
+    _Main_Show_Viewer(name ? name : "", title, n);
+}
+
+int Main_On_Close_Request(void) {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1)) return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Main_Restore_Import_Info();
+    Main_Delete_Temp_Files();
+    return 0x8000;
+}
+
+// Batch mode: read, write the list, clean up. 1 tells the environment that the list was
+// refreshed; when the input file cannot be read or the list cannot be written, the reason goes
+// to standard error and the status is 0 ("nothing changed").
+static int _Main_Batch(void) {
+    Main_Read_Input_File();
+    if (_Main_Read_Failed) {
+        const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+        // the reader has told the reason on its own line
+        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp);
+        Main_Delete_Temp_Files();
+        return 0;
+    }
+    if (Main_Write_Output_List() != 0) {
+        const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
+        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
+        Main_Delete_Temp_Files();
+        return 0;
+    }
+    Main_Delete_Temp_Files();
+    return 1;
+}
+
+int Main_Run(int argc, char **argv) {
+    Rec_Quiet_Mode = 0;
+    _Main_Read_Failed = 0;
+    _Main_Exec_Dir.clear();
+    const char *program = argc > 0 && argv[0] ? argv[0] : "bracket";
+    if (argc < 5) {
+        Main_Print_Usage(program);
+        return 0;
+    }
+    int icon = 0, file_id = 0, pos_id = 0;
+    std::sscanf(argv[2], "%d", &icon);
+    std::sscanf(argv[3], "%d", &file_id);
+    std::sscanf(argv[4], "%d", &pos_id);
+    if (argc > 5) {
+        char word[16] = "";
+        if (std::sscanf(argv[5], "%15s", word) == 1 && std::strcmp(word, "-refresh") == 0) Rec_Quiet_Mode = 1;
+    }
+    if (Main_Set_Names(argv[1], file_id, pos_id) != 0) {
+        _Main_Error_Line(std::string(program) + ": Bauteilkennung zu lang (Dateinamen über "_cp +
+                         std::to_string(MAIN_PATH_LIMIT) + " Zeichen)");
+        Main_Print_Usage(program);
+        Rec_Quiet_Mode = 0;
+        return 0;
+    }
+    Path_Set_Component_Base(Main_Identifier());
+    OList_Read_Position_Title(Main_Identifier());
+    const char *exec = std::getenv("EXEC");
+    if (!exec) {
+        Rec_Quiet_Mode = 0;
+        return 0;
+    }
+    _Main_Exec_Dir = exec;
+    Io_Init_Environment_Stdio();
+    _Main_Empty_Record();
+    if (Rec_Quiet_Mode) return _Main_Batch();
+    return Main_Interactive();
+}

@@ -1,0 +1,61 @@
+// Start-up and stop of the bracket program: the command line, the environment check, the batch
+// rebuild of the output list, reading the input file, writing the output list, the viewer data
+// file, the import-information backup and the close request of the environment.
+#pragma once
+
+#include <cstdio>
+
+struct Konsole_Record;
+
+// The whole program: what main does with its arguments. Returns the exit status: 0 usage, no
+// EXEC, a refused identifier, quitting without saving, a batch run that could not refresh the
+// list; 1 a batch run that wrote the list, saving.
+int Main_Run(int argc, char **argv);
+
+void Main_Print_Usage(const char *program);
+// Reads <base>_NN.INP into the record and activates its annex; returns the quiet switch.
+int Main_Read_Input_File(void);
+// Writes <base>_NN.OLI; 0 when written, 1 when the list could not be opened.
+int Main_Write_Output_List(void);
+void Main_Restore_Import_Info(void);
+void Main_Delete_Temp_Files(void);
+// 0 close refused, 0x8000 close granted.
+int Main_On_Close_Request(void);
+// Writes <base>_NN.tmp (whole or not at all) and shows or starts the viewer.
+void Main_Refresh_Viewer(void);
+
+// The one bracket record of the run.
+Konsole_Record *Main_Get_Record(void);
+// Batch mode (-refresh) of the run.
+int Main_Batch_Mode(void);
+// The program directory from EXEC.
+const char *Main_Program_Dir(void);
+// 1 when the last Main_Read_Input_File found a file it could not read.
+int Main_Input_Read_Failed(void);
+
+// Writes a file of the component whole or not at all: the writer fills a temporary file beside
+// <base><suffix>, which then replaces it. The writer returns 0 when every write succeeded.
+// Returns 0 when the file was replaced; otherwise the previous file is left as it was.
+int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data);
+int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data);
+
+// The exchange file "QV-BRACKET#export.dat" in TEMP: the record and the annex block.
+void Main_Export_Data(void);
+void Main_Import_Data(void);
+// An output list with the full derivation of load combination n only, shown at once; it is
+// written beside the component's list, which stays as it was.
+void Main_Quick_View_Combination(int n);
+// Asks once per run before more than 10 load cases are listed in full; 1 go on, 0 break off.
+int Main_Confirm_Large_Output(void);
+// Drawing callback of that question: its five body lines into a view area from y on; y is left
+// at the last line.
+void Main_Large_Output_Hint_Text(int area, int x, int *y);
+// 1 while the question is still to be asked in this run; the reset makes it pending again.
+int Main_Large_Output_Pending(void);
+void Main_Reset_Large_Output_Question(void);
+
+// The interactive run (set-up, main loop, end); returns the exit status.
+int Main_Interactive(void);
+// The frame title of the interactive run ("Position %s: %s") and its current register tab (1..7).
+const char *Main_Frame_Title(void);
+int Main_Current_Tab(void);

@@ -1,0 +1,247 @@
+// Bracket data check: a table of rules (field in, field out), the input errors that make the
+// result 1, a second run that changes nothing, message boxes that stay silent under the quiet
+// switch, and the findings in the output list.
+#include "konsole_check.h"
+
+#include "konsole.h"
+#include "konsole_file.h"
+#include "olist_para.h"
+#include "plat_headless.h"
+#include "rec_version.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+namespace hl = plat::headless;
+
+struct Record {
+    std::unique_ptr<Konsole_Record> r{new Konsole_Record{}};
+    Record() {
+        Konsole_Defaults_After_Read_Error(r.get());
+        Konsole_Derive_Values(r.get());
+        Konsole_Data_Check(&r->data, nullptr, 0, 0);
+    }
+    ~Record() { Konsole_Free_Record(r.get()); }
+    Konsole_Record *operator->() { return r.get(); }
+    Konsole_Record *get() { return r.get(); }
+    Konsole_Data_Block &d() { return r->data; }
+    Konsole_Side_Record &right() { return r->data.side[0]; }
+    Konsole_Side_Record &left() { return r->data.side[1]; }
+};
+
+std::string write_text(Konsole_Record *r) {
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    Konsole_Write_Record(f, r);
+    std::fclose(f);
+    std::string s(buf, len);
+    std::free(buf);
+    return s;
+}
+
+class DataCheck : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hl::begin_test(0);
+        Rec_Quiet_Mode = 0;
+    }
+    void TearDown() override {
+        Rec_Quiet_Mode = 0;
+        hl::end_test();
+    }
+};
+
+TEST_F(DataCheck, DefaultsPassAndRuleTable) {
+    {
+        Record r;
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 0), 0);
+        r.right().conn_type = KONSOLE_BOLTED;
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 0), 0);
+    }
+    struct Rule {
+        const char *what;
+        std::function<void(Record &)> set;
+        std::function<double(Record &)> get;
+        double expected;
+    } rules[] = {
+        {"alpha_b 75 on a present side", [](Record &r) { r.right().alpha_b = r.right().alpha_v = 75; },
+         [](Record &r) { return r.right().alpha_b; }, 70},
+        {"alpha_b -80", [](Record &r) { r.right().alpha_b = r.right().alpha_v = -80; },
+         [](Record &r) { return r.right().alpha_b; }, -70},
+        {"alpha_b 75 on the absent side", [](Record &r) { r.left().alpha_b = 75; },
+         [](Record &r) { return r.left().alpha_b; }, 75},
+        {"column stiffener weld 2", [](Record &r) { r.d().a_st_f = 2; }, [](Record &r) { return r.d().a_st_f; }, 3},
+        {"column stiffener weld 0", [](Record &r) { r.d().a_st_f = 0; }, [](Record &r) { return r.d().a_st_f; }, 0},
+        {"column stiffener weld 0.005", [](Record &r) { r.d().a_st_w = 0.005; },
+         [](Record &r) { return r.d().a_st_w; }, 0.005},
+        {"bracket stiffener weld 2", [](Record &r) { r.right().a_st_w = 2; },
+         [](Record &r) { return r.right().a_st_w; }, 3},
+        {"web-plate weld 2", [](Record &r) { r.d().web_plate_count = 1, r.d().web_plate.t = 10, r.d().a_s = 2; },
+         [](Record &r) { return r.d().a_s; }, 3},
+        {"web-plate weld on the web thickness", [](Record &r) { r.d().web_plate_count = 1, r.d().web_plate.t = 0, r.d().a_s = 5; },
+         [](Record &r) { return r.d().a_s; }, 8},
+        {"rib weld 2", [](Record &r) { r.right().rib_switch = 1, r.right().rib.t = 10, r.right().rib.l = 100, r.right().a_R = 2; },
+         [](Record &r) { return r.right().a_R; }, 3},
+        {"rib weld 0", [](Record &r) { r.right().rib_switch = 1, r.right().rib.t = 10, r.right().rib.l = 100, r.right().a_R = 0; },
+         [](Record &r) { return r.right().a_R; }, 0},
+        {"three rows with p_2 0", [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().spacing[1] = 0; },
+         [](Record &r) { return r.right().spacing[1]; }, 85},
+        {"welded side keeps p_2 0", [](Record &r) { r.right().spacing[1] = 0; },
+         [](Record &r) { return r.right().spacing[1]; }, 0},
+        {"overhang -20 with t_fo 13", [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().h_p_o = -20, r.right().e_o = 40; },
+         [](Record &r) { return r.right().h_p_o; }, -0.8 * 13},
+        {"end-plate length", [](Record &r) { r.right().conn_type = KONSOLE_BOLTED; },
+         [](Record &r) { return r.right().end_plate.l; }, 20 + 270 + 20},
+        // IPE200: 5.6 + 2 x 8.5 + (4 - 2 sqrt2) x 12 = 36.66 mm
+        {"spread width of the IPE200 carrier", [](Record &r) { r.right().s_s = 60; },
+         [](Record &r) { return std::round(r.right().s_s * 100) / 100; }, 36.66},
+        {"carrier with ribs keeps s_s", [](Record &r) { r.right().ribs_included = 1, r.right().s_s = 60; },
+         [](Record &r) { return r.right().s_s; }, 60},
+        {"bracket stiffener of 2 mm", [](Record &r) { r.right().stiffener.t = 2; },
+         [](Record &r) { return r.right().stiffener_switch; }, 0},
+        {"one side: no offset", [](Record &r) { r.d().v = 25; }, [](Record &r) { return r.d().v; }, 0},
+        {"both sides keep the offset", [](Record &r) { r.d().sides = KONSOLE_SIDES_BOTH, r.d().v = 25; },
+         [](Record &r) { return r.d().v; }, 25},
+        {"negative haunch angle drops the haunch", [](Record &r) { r.right().alpha_b = 10, r.right().alpha_v = 5; },
+         [](Record &r) { return r.right().alpha_v; }, 10},
+        {"old haunch form without length", [](Record &r) { r.right().L_k = 0, r.right().alpha_b = 8, r.right().alpha_v = 20; },
+         [](Record &r) { return r.right().alpha_v; }, 8},
+        {"inclined section cut at the face", [](Record &r) { r.right().alpha_b = r.right().alpha_v = 60; },
+         [](Record &r) { return r.right().conn_section.h; }, 540},
+        {"haunch height added at the face", [](Record &r) { r.right().alpha_v = 45; r.right().L_k = 300; },
+         [](Record &r) { return std::round(r.right().conn_section.h * 1e6) / 1e6; }, 570},
+        {"flat column loses its stiffeners", [](Record &r) {
+             r.d().column.type = 1, r.d().column.h = 200, r.d().column.t_w = 20, r.d().web_plate_count = 1; },
+         [](Record &r) { return r.d().stiffener_switch + r.d().web_plate_count; }, 0},
+        {"gamma_Mf of safe life, high consequence", [](Record &r) { r.d().fatigue_concept = 1; },
+         [](Record &r) { return r.d().gamma_Mf; }, 1.35},
+        {"packing plate from an M20 bolt", [](Record &r) { r.right().packing.b = 0; },
+         [](Record &r) { return r.right().packing.b; }, 80},
+        {"e_2 keeps the washers clear of the web", [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().e_2 = 200; },
+         [](Record &r) { return r.right().e_2; }, (280 - (8 + 37)) / 2.0},
+    };
+    for (const Rule &rule : rules) {
+        Record r;
+        rule.set(r);
+        Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+        EXPECT_NEAR(rule.get(r), rule.expected, 1e-9) << rule.what;
+        // a second run changes nothing
+        const std::string once = write_text(r.get());
+        Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+        EXPECT_EQ(write_text(r.get()), once) << rule.what;
+    }
+}
+
+TEST_F(DataCheck, InputErrors) {
+    struct Case {
+        const char *what;
+        std::function<void(Record &)> set;
+    } cases[] = {
+        {"a bolt row below the end plate", [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().e_o = 400; }},
+        {"two rows in the upper extension",
+         [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().h_p_o = 200, r.right().e_o = 20; }},
+        {"fitted bolt with the thread in the shear plane",
+         [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().bolt.fitted = 1, r.right().shear_plane = 1; }},
+        {"load spread wider than the bracket", [](Record &r) { r.right().L_k = 10; }},
+        {"column without shape", [](Record &r) { Profile_Clear(&r.d().column); }},
+    };
+    for (const Case &c : cases) {
+        Record r;
+        c.set(r);
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 0), 1) << c.what;
+    }
+    Record r;
+    r.right().L_k = 10;
+    const double a = r.right().a;
+    Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+    EXPECT_LT(r.right().a, a);  // the load moved inward before the width was found too large
+    EXPECT_EQ(Konsole_Data_Check(nullptr, nullptr, 0, 0), 0);
+}
+
+TEST_F(DataCheck, ValidityWarningWithoutAList) {
+    // an end plate of 400 mm with e_2 = 50 puts the bolt axes 10 mm outside the 280 mm flanges
+    Record r;
+    r.right().conn_type = KONSOLE_BOLTED;
+    r.right().end_plate.b = 400;
+    Anschluss_Validity_Warning = 0;
+    Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+    EXPECT_EQ(Anschluss_Validity_Warning, 1);
+    Record ok;
+    ok.right().conn_type = KONSOLE_BOLTED;
+    Anschluss_Validity_Warning = 0;
+    Konsole_Data_Check(&ok.d(), nullptr, 0, 0);
+    EXPECT_EQ(Anschluss_Validity_Warning, 0);
+}
+
+TEST_F(DataCheck, MessageBoxesOnlyWhenAskedAndNeverQuiet) {
+    auto faulty = [](Record &r) {
+        r.d().stiffener.b = 300;  // wider than the column flange outstand: cut back with a box
+        r.right().conn_type = KONSOLE_BOLTED;
+        r.right().e_o = 400;
+        r.right().L_k = 10;
+    };
+    {
+        Record r;
+        faulty(r);
+        hl::clear_log();
+        Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+        EXPECT_TRUE(hl::boxes().empty());
+        EXPECT_DOUBLE_EQ(r.d().stiffener.b, (280 - 8) / 2.0);
+    }
+    {
+        Record r;
+        faulty(r);
+        hl::clear_log();
+        Konsole_Data_Check(&r.d(), nullptr, 0, 1);
+        ASSERT_FALSE(hl::boxes().empty());
+        bool width = false, row = false;
+        for (const auto &b : hl::boxes()) {
+            width = width || b.lines.at(0) == "St\x81tze: Breite der Stegsteife ge\x84ndert";
+            row = row || b.lines.at(0) == "Schraubenreihe au\xE1" "erhalb des Stirnblechs!";
+        }
+        EXPECT_TRUE(width);
+        EXPECT_TRUE(row);
+    }
+    {
+        Record r;
+        faulty(r);
+        hl::clear_log();
+        Rec_Quiet_Mode = 1;
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 1), 1);
+        EXPECT_TRUE(hl::boxes().empty());
+    }
+}
+
+TEST_F(DataCheck, FindingsInTheList) {
+    Record r;
+    r.d().sides = KONSOLE_SIDES_BOTH;
+    r.d().a_st_f = 2;
+    r.right().alpha_v = 10;
+    r.right().t_f_v = 0;
+    r.right().rolled_haunch = 1;
+    r.left().conn_type = KONSOLE_BOLTED;
+    r.left().e_o = 400;
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    Rec_EC3_1_8_Hint_Pending = 0;
+    EXPECT_EQ(Konsole_Data_Check(&r.d(), f, 1, 0), 1);
+    OList_End_Paragraph(f);
+    std::fclose(f);
+    const std::string t(buf, len);
+    std::free(buf);
+    EXPECT_NE(t.find("\xCEHDatencheck\n"), std::string::npos);
+    EXPECT_NE(t.find("Stegsteifen: wirksame Nahtdicke a\xCE\\st,f\xCEr < 3.0 mm, wird auf a\xCE\\st,f\xCEr = 3.0 mm gesetzt.\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("Anschluss rechts:\n"), std::string::npos);
+    EXPECT_NE(t.find("Anschluss links:\n"), std::string::npos);
+    EXPECT_NE(t.find("Mindestens eine Schraubenreihe befindet sich au\xE1" "erhalb des Stirnblechs!\n"), std::string::npos);
+    Rec_EC3_1_8_Hint_Pending = 0;
+}
+} // namespace

@@ -1,0 +1,415 @@
+// The bracket data file: the example input file read and written back token for token, the
+// version protocol (-1 defaults, 9999, newer versions with and without the quiet switch), the
+// write-read property over generated records, bounded counts and names, and damaged files.
+#include "konsole_file.h"
+
+#include "konsole.h"
+#include "konsole_check.h"
+#include "last_konsole.h"
+#include "plat_headless.h"
+#include "rec_version.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace hl = plat::headless;
+
+struct Record {
+    std::unique_ptr<Konsole_Record> r{new Konsole_Record{}};
+    ~Record() { Konsole_Free_Record(r.get()); }
+    Konsole_Record *operator->() { return r.get(); }
+    Konsole_Record *get() { return r.get(); }
+};
+
+std::string fixture(const char *name) {
+    std::ifstream in(std::string(TEST_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The record part of an input file: everything before the annex block.
+std::string record_part(const std::string &file) { return file.substr(0, file.find("\n\nACTIV_NADNAME")); }
+
+int read_text(const std::string &text, Konsole_Record *r) {
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    const int rc = Konsole_Read_Record(f, r);
+    std::fclose(f);
+    return rc;
+}
+
+std::string write_text(Konsole_Record *r) {
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_EQ(Konsole_Write_Record(f, r), 0);
+    std::fclose(f);
+    std::string s(buf, len);
+    std::free(buf);
+    return s;
+}
+
+std::vector<std::string> tokens(const std::string &text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    std::string t;
+    while (in >> t) out.push_back(t);
+    return out;
+}
+
+class KonsoleFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hl::begin_test(2);
+        Rec_Quiet_Mode = 0;
+        Konsole_Import_Mode = 0;
+    }
+    void TearDown() override {
+        Rec_Quiet_Mode = 0;
+        hl::end_test();
+    }
+};
+
+// Replaces the tokens at the given positions of a text, keeping every blank and line end.
+std::string substitute(const std::string &text, const std::vector<std::pair<size_t, std::string>> &subs) {
+    std::string out;
+    size_t index = 0, i = 0;
+    while (i < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[i]))) {
+            out += text[i++];
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        std::string token = text.substr(i, j - i);
+        for (auto &s : subs)
+            if (s.first == index) token = s.second;
+        out += token;
+        ++index;
+        i = j;
+    }
+    return out;
+}
+
+TEST_F(KonsoleFile, ExampleFileReadsAndWritesBackTheSameTokens) {
+    const std::string file = fixture("konsole_example.INP");
+    Record r;
+    ASSERT_EQ(read_text(file, r.get()), 0) << Konsole_Read_Error_Reason();
+    EXPECT_STREQ(Konsole_Read_Error_Reason(), "");
+    // What reading recomputes: gamma_Mf of the annex (damage tolerant, high consequence: 1.15),
+    // the packing plate of the right side from its M20 bolts (4 d = 80 mm), the strengths of the
+    // fasteners' material for its grade, and the load-spreading width of the IPE200 load carrier
+    // without ribs (5.6 + 2 x 8.5 + (4 - 2 sqrt2) x 12 = 36.66 mm).
+    const std::vector<std::pair<size_t, std::string>> recomputed = {
+        {51, "1.150000"},   {253, "80.000000"}, {254, "80.000000"}, {343, "235.000000"}, {344, "360.000000"},
+        {345, "215.000000"}, {346, "360.000000"}, {347, "215.000000"}, {348, "360.000000"}, {448, "36.658875"},
+        {653, "235.000000"}, {654, "360.000000"}, {655, "215.000000"}, {656, "360.000000"}, {657, "215.000000"},
+        {658, "360.000000"}};
+    const std::string expected = substitute(record_part(file), recomputed);
+    const std::string written = write_text(r.get());
+    const std::vector<std::string> want = tokens(expected), got = tokens(written);
+    ASSERT_EQ(want.size(), got.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(want[i], got[i]) << "token " << i;
+    EXPECT_EQ(written, expected);  // the same layout, blank for blank
+    EXPECT_EQ(std::string(r->uls_cases[0].name), "GZT 1");
+    EXPECT_DOUBLE_EQ(r->uls_cases[0].v[KLC_F], 150000.0);
+    EXPECT_DOUBLE_EQ(r->uls_cases[0].v[KLC_H], 20000.0);
+    EXPECT_EQ(r->fatigue_count, 2);
+    EXPECT_EQ(r->print.result_mode, 3);
+    EXPECT_TRUE(hl::boxes().empty());
+    // reading the written file again changes nothing more
+    Record again;
+    ASSERT_EQ(read_text(written, again.get()), 0);
+    EXPECT_EQ(write_text(again.get()), written);
+}
+
+TEST_F(KonsoleFile, VersionProtocol) {
+    struct Case {
+        const char *text;
+        int quiet, import, rc;
+        const char *message;  // second line of the version box, or null for none
+    } cases[] = {
+        {" -1", 0, 0, 2, nullptr},
+        {" 9999", 0, 0, 1, nullptr},
+        {" 1", 0, 0, 1, "Die Eingabedatei ist aktueller als die Programmversion"},
+        {" 1", 1, 0, 1, nullptr},
+        {" 1", 0, 1, 1, "Die Importdatei ist aktueller als die Programmversion"},
+        {" 0", 0, 0, 1, nullptr},
+        {"", 0, 0, 1, nullptr},
+        {"garbage", 0, 0, 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        hl::clear_log();
+        Rec_Quiet_Mode = c.quiet;
+        Konsole_Import_Mode = c.import;
+        if (c.message) hl::queue_ok();
+        Record r;
+        EXPECT_EQ(read_text(c.text, r.get()), c.rc) << c.text;
+        if (c.message) {
+            ASSERT_EQ(hl::boxes().size(), 1u) << c.text;
+            EXPECT_EQ(hl::boxes()[0].lines.at(0), "!! ACHTUNG !!");
+            EXPECT_EQ(hl::boxes()[0].lines.at(1), c.message);
+        } else {
+            EXPECT_TRUE(hl::boxes().empty()) << c.text;
+        }
+        if (c.rc == 1) {
+            EXPECT_STRNE(Konsole_Read_Error_Reason(), "") << c.text;
+        }
+        if (c.rc == 2) {  // the defaults
+            EXPECT_EQ(std::string(r->data.column.name).substr(0, 7), "HE280A ");
+            EXPECT_EQ(std::string(r->data.side[0].carrier.name).substr(0, 7), "IPE200 ");
+            EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 300.0);
+            EXPECT_EQ(r->data.side[0].rows, 3);
+            EXPECT_EQ(r->uls_count, 1);
+            EXPECT_EQ(r->fatigue_count, 2);
+            EXPECT_DOUBLE_EQ(r->data.gamma_Mf, 1.15);
+        } else {  // initial values: empty sections
+            EXPECT_EQ(r->data.column.type, 0);
+        }
+    }
+    Konsole_Import_Mode = 0;
+}
+
+// Generated records: one side or both, 1 or 3 rows, welded or bolted, with loads.
+void generate(Konsole_Record *r, int sides, int rows, int type, int seed) {
+    Konsole_Defaults_After_Read_Error(r);
+    Konsole_Data_Block &d = r->data;
+    d.sides = sides;
+    d.v = sides == KONSOLE_SIDES_BOTH ? 15.0 : 0.0;
+    for (int k = 0; k < 2; ++k) {
+        Konsole_Side_Record &s = d.side[k];
+        s.conn_type = type;
+        s.rows = rows;
+        s.spacing[0] = 85 + seed;
+        s.spacing[1] = rows > 2 ? 0.0 : 90.0;  // p_2 = 0 is filled from p_1 by the check
+        s.alpha_b = 5.0 * k + seed;
+        s.alpha_v = s.alpha_b + (seed % 2 ? 8.0 : 0.0);
+        s.a = 180 + 10 * seed;
+        s.h = 25;
+        s.weld_top.a = 5;
+        s.ribs_included = seed % 2;
+        s.rib_switch = seed % 2 ? 0 : 1;
+        s.a_R = 2.0;
+    }
+    r->node_forces_given = seed % 2;
+    Konsole_Default_Loads(r, 3, 0);
+    Konsole_Default_Loads(r, 2, 1);
+    r->node_forces_given = seed % 2;
+    for (int i = 0; i < r->uls_count; ++i) {
+        std::snprintf(r->uls_cases[i].name, sizeof r->uls_cases[i].name, "LF %d mit Wind", i + 1);
+        for (int j = 0; j < KONSOLE_LOAD_VALUES; ++j) r->uls_cases[i].v[j] = 1000.0 * (i + 1) + 17 * j + seed;
+    }
+    r->fatigue_cases[1].v[KLC_F] = 5000;
+    r->data.mean_stress = seed % 2;
+    r->fatigue_check = 1;
+}
+
+TEST_F(KonsoleFile, WriteReadWriteGivesIdenticalSecondAndThirdFiles) {
+    int seed = 0;
+    for (int sides : {KONSOLE_SIDES_RIGHT, KONSOLE_SIDES_LEFT, KONSOLE_SIDES_BOTH})
+        for (int rows : {1, 3})
+            for (int type : {KONSOLE_WELDED, KONSOLE_BOLTED}) {
+                ++seed;
+                Record a, b, c;
+                generate(a.get(), sides, rows, type, seed);
+                const std::string first = write_text(a.get());
+                ASSERT_EQ(read_text(first, b.get()), 0) << Konsole_Read_Error_Reason();
+                const std::string second = write_text(b.get());
+                ASSERT_EQ(read_text(second, c.get()), 0) << Konsole_Read_Error_Reason();
+                const std::string third = write_text(c.get());
+                EXPECT_EQ(second, third) << sides << " " << rows << " " << type;
+                EXPECT_EQ(c->data.side[0].rows, rows);
+                EXPECT_EQ(c->node_forces_given, seed % 2);
+                EXPECT_EQ(std::string(c->uls_cases[2].name), "LF 3 mit Wind");
+                EXPECT_DOUBLE_EQ(c->uls_cases[2].v[KLC_COLUMN + 5], 3000.0 + 17 * 15 + seed);
+            }
+    EXPECT_TRUE(hl::boxes().empty());
+}
+
+// Replaces the n-th token of a text.
+std::string with_token(const std::string &text, size_t n, const std::string &value) {
+    return substitute(text, {{n, value}});
+}
+
+TEST_F(KonsoleFile, CountsAndNamesAreBounded) {
+    const std::string file = fixture("konsole_example.INP");
+    // the right side's bolt-row count stands behind "0 20.000000 20.000000 50.000000 70.000000 0"
+    const std::vector<std::string> t = tokens(file);
+    size_t rows_at = 0;
+    for (size_t i = 0; i + 6 < t.size(); ++i)
+        if (t[i] == "20.000000" && t[i + 1] == "20.000000" && t[i + 2] == "50.000000" && t[i + 4] == "0") {
+            rows_at = i + 5;
+            break;
+        }
+    ASSERT_EQ(t[rows_at], "3");
+    struct {
+        const char *rows;
+        int rc;
+    } cases[] = {{"-1", 1}, {"22", 1}, {"2147483647", 1}, {"0", 1}, {"1", 1}};
+    Rec_Quiet_Mode = 1;  // shifted values may look like newer record versions
+    // with 0 or 1 rows no spacing is read, so the two stored spacings shift the rest of the
+    // file: a read error, never an overrun
+    for (auto &c : cases) {
+        Record r;
+        EXPECT_EQ(read_text(with_token(file, rows_at, c.rows), r.get()), c.rc) << c.rows;
+        EXPECT_LE(r->data.side[0].rows, KONSOLE_MAX_ROWS);
+        EXPECT_GE(r->data.side[0].rows, 0);
+    }
+    // 21 rows hold the record's 20 spacings
+    {
+        Record a, b;
+        generate(a.get(), KONSOLE_SIDES_RIGHT, 21, KONSOLE_BOLTED, 2);
+        for (int i = 0; i < 20; ++i) a->data.side[0].spacing[i] = 60;
+        a->data.side[0].h_p_u = 1500;
+        ASSERT_EQ(read_text(write_text(a.get()), b.get()), 0) << Konsole_Read_Error_Reason();
+        EXPECT_EQ(b->data.side[0].rows, 21);
+        EXPECT_DOUBLE_EQ(b->data.side[0].spacing[19], 60);
+    }
+    Rec_Quiet_Mode = 0;
+    // load names: at most 47 characters read; "GZT 1" is stored as GZT~1 and 35 '~'
+    size_t name_at = 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].rfind("GZT~1", 0) == 0) name_at = i;
+    ASSERT_GT(name_at, 0u);
+    EXPECT_EQ(t[name_at], "GZT~1" + std::string(35, '~'));
+    Record ok, longer;
+    EXPECT_EQ(read_text(with_token(file, name_at, std::string(47, 'N')), ok.get()), 0);
+    EXPECT_EQ(std::string(ok->uls_cases[0].name), std::string(47, 'N'));
+    EXPECT_EQ(read_text(with_token(file, name_at, std::string(300, 'N')), longer.get()), 1);
+    EXPECT_EQ(std::string(longer->uls_cases[0].name), " ");  // the field keeps its initial name
+    // a section name longer than its field
+    size_t section_at = 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].rfind("HE280A", 0) == 0) {
+            section_at = i;
+            break;
+        }
+    Record bad_section;
+    EXPECT_EQ(read_text(with_token(file, section_at, std::string(200, 'H')), bad_section.get()), 1);
+    EXPECT_EQ(std::strlen(bad_section->data.column.name), 39u);
+}
+
+TEST_F(KonsoleFile, LoadBlockDetails) {
+    const std::string file = fixture("konsole_example.INP");
+    const std::vector<std::string> t = tokens(file);
+    // the counts " 0 0 1 2" of the load block: a stored fatigue count of 1 reads two cases
+    size_t counts_at = 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].rfind("GZT~1", 0) == 0) counts_at = i - 2;
+    Record r;
+    ASSERT_EQ(read_text(with_token(file, counts_at + 1, "1"), r.get()), 0);
+    EXPECT_EQ(r->fatigue_count, 2);
+    Record huge;
+    EXPECT_EQ(read_text(with_token(file, counts_at, "2000000000"), huge.get()), 1);
+    // an empty name (" ") is written as 40 '~' and read back empty
+    Record a, b;
+    generate(a.get(), KONSOLE_SIDES_RIGHT, 1, KONSOLE_WELDED, 4);
+    std::strcpy(a->uls_cases[1].name, " ");
+    const std::string text = write_text(a.get());
+    EXPECT_NE(text.find(" " + std::string(40, '~') + "\n"), std::string::npos);
+    ASSERT_EQ(read_text(text, b.get()), 0);
+    EXPECT_EQ(std::string(b->uls_cases[1].name), "");
+}
+
+TEST_F(KonsoleFile, SubVersionZeroAndTheOldHaunch) {
+    Record a;
+    generate(a.get(), KONSOLE_SIDES_RIGHT, 1, KONSOLE_WELDED, 3);
+    Konsole_Side_Record &s = a->data.side[0];
+    s.alpha_b = 5;
+    s.alpha_v = 0;
+    s.L_k = 0;
+    s.h = 40;
+    s.ribs_included = 1;
+    a->data.mean_stress = 1;
+    std::string text = write_text(a.get());
+    Record b;
+    ASSERT_EQ(read_text(text, b.get()), 0);
+    EXPECT_DOUBLE_EQ(b->data.side[0].alpha_v, 5.0);  // alpha_b 5, alpha_v 0, L_k 0: the old haunch form
+    EXPECT_EQ(b->data.mean_stress, 1);
+
+    // sub-version 0: drop h and the ribs switch of both sides and the mean-stress switch
+    std::vector<std::string> t = tokens(text);
+    ASSERT_EQ(t[42], "1");
+    ASSERT_EQ(t[33], "1");  // the uniform-steel switch opens the nine switches
+    std::ostringstream old;
+    size_t i = 0;
+    int sides_done = 0;
+    for (; i < t.size(); ++i) {
+        if (i == 42) t[i] = "0";  // sub-version, behind the safety factors, the steel and nine switches
+        // the end of a side: lambda_sigma lambda_tau h ribs
+        if (sides_done < 2 && i + 3 < t.size() && t[i] == "0.315000" && t[i + 1] == "0.500000") {
+            old << " " << t[i] << " " << t[i + 1];
+            i += 3;
+            ++sides_done;
+            if (sides_done == 2) ++i;  // the mean-stress switch
+            continue;
+        }
+        old << " " << t[i];
+    }
+    ASSERT_EQ(sides_done, 2);
+    Record c;
+    ASSERT_EQ(read_text(old.str(), c.get()), 0) << Konsole_Read_Error_Reason();
+    EXPECT_DOUBLE_EQ(c->data.side[0].h, 0.0);
+    EXPECT_EQ(c->data.side[0].ribs_included, 0);
+    EXPECT_EQ(c->data.mean_stress, 0);
+    EXPECT_EQ(c->uls_count, 3);  // loads and print control are still read
+}
+
+TEST_F(KonsoleFile, DamagedFilesEndAsReadErrors) {
+    Rec_Quiet_Mode = 1;
+    const std::string file = record_part(fixture("konsole_example.INP")) + "\n";
+    // every truncation at a token boundary is a read error with a reason
+    std::vector<size_t> cuts;
+    for (size_t i = 1; i < file.size(); ++i)
+        if (file[i] == ' ' && file[i - 1] != ' ' && file[i - 1] != '\n') cuts.push_back(i);
+    for (size_t k = 0; k < cuts.size(); k += 3) {
+        Record r;
+        ASSERT_EQ(read_text(file.substr(0, cuts[k]), r.get()), 1) << cuts[k];
+        EXPECT_STRNE(Konsole_Read_Error_Reason(), "");
+    }
+    // garbage in place of each of the first values
+    const std::vector<std::string> t = tokens(file);
+    for (size_t n = 0; n < t.size(); n += 7) {
+        Record r;
+        const int rc = read_text(with_token(file, n, "#?"), r.get());
+        EXPECT_TRUE(rc == 0 || rc == 1) << n;  // a name token may take anything
+    }
+    EXPECT_TRUE(hl::boxes().empty());
+    EXPECT_EQ(Konsole_Read_Record(nullptr, nullptr), 1);
+}
+
+TEST_F(KonsoleFile, ReaderItselfWritesNothingOnStandardError) {
+    // the batch road tells the reason once, from Konsole_Read_Error_Reason
+    const std::string file = record_part(fixture("konsole_example.INP"));
+    Rec_Quiet_Mode = 1;
+    testing::internal::CaptureStderr();
+    Record a;
+    EXPECT_EQ(read_text(file.substr(0, file.size() / 3), a.get()), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_STRNE(Konsole_Read_Error_Reason(), "");
+}
+
+TEST_F(KonsoleFile, FuzzCorpusReplays) {
+    Rec_Quiet_Mode = 1;
+    const std::string dir = std::string(TEST_FIXTURES) + "/konsole_corpus";
+    const char *names[] = {"example",      "defaults",     "newer",       "rows_huge",   "rows_negative",
+                           "loads_huge",   "name_long",    "remarks_huge", "truncated",  "binary"};
+    for (const char *name : names) {
+        const std::string data = fixture((std::string("konsole_corpus/") + name).c_str());
+        ASSERT_FALSE(data.empty()) << name;
+        const int rc = Konsole_Fuzz_Read_One(reinterpret_cast<const std::uint8_t *>(data.data()), data.size());
+        EXPECT_TRUE(rc >= 0 && rc <= 2) << name;
+    }
+    EXPECT_EQ(Konsole_Fuzz_Read_One(nullptr, 0), 1);
+    EXPECT_TRUE(hl::boxes().empty());
+}
+} // namespace

@@ -1,0 +1,124 @@
+// The exchange file in TEMP (export, import, the failures each reports), the quick list of one
+// combination beside the component's list, and the question before a long list.
+#include "main_names.h"
+#include "main_start.h"
+#include "main_test_util.h"
+
+#include "konsole.h"
+#include "konsole_file.h"
+#include "last_konsole.h"
+#include "nad_active.h"
+#include "path_files.h"
+#include "plat_headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace main_test;
+
+namespace {
+
+std::string last_box_text() {
+    const auto &b = plat::headless::boxes();
+    if (b.empty()) return "";
+    std::string t;
+    for (const std::string &l : b.back().lines) t += l + "|";
+    return b.back().title + ":" + t;
+}
+
+} // namespace
+
+TEST(MainExchange, ExportAndImport) {
+    std::string dir = fresh_dir("exch");
+    Konsole_Record *r = Main_Get_Record();
+    Konsole_Defaults_After_Read_Error(r);
+    r->data.side[0].L_k = 412.0;
+    Nad_Set_Active_By_Name("EC-Standardparameter");
+
+    unsetenv("TEMP");
+    Main_Export_Data();
+    EXPECT_EQ(last_box_text(), ":Die Daten k\x94nnen nicht exportiert werden!|");
+    Main_Import_Data();
+    EXPECT_EQ(last_box_text(), ":Die Daten k\x94nnen nicht importiert werden!|");
+
+    setenv("TEMP", dir.c_str(), 1);
+    Main_Import_Data();   // nothing exported yet
+    EXPECT_EQ(last_box_text(), ":Fehler bei der Datei\x94" "ffnung|Die Daten k\x94nnen nicht importiert werden!|");
+    Main_Export_Data();
+    EXPECT_EQ(last_box_text(), ":Die Daten wurden erfolgreich exportiert.|");
+    std::string file = read_file(dir + "/QV-BRACKET#export.dat");
+    EXPECT_NE(file.find("\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n"), std::string::npos);
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"QV-BRACKET#export.dat"}));
+
+    r->data.side[0].L_k = 100.0;
+    Nad_Set_Active_By_Name("Deutschland");
+    Main_Import_Data();
+    EXPECT_EQ(last_box_text(), ":Die Daten wurden erfolgreich importiert.|");
+    EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 412.0);
+    EXPECT_STREQ(Nad_Active_Name(), "EC-Standardparameter");
+    EXPECT_EQ(Konsole_Import_Mode, 1);
+
+    // a damaged exchange file gives the defaults
+    write_file(dir + "/QV-BRACKET#export.dat", " 0\n 3\n");
+    Main_Import_Data();
+    EXPECT_EQ(plat::headless::boxes().back().title, "Lesefehler");
+    EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 300.0);
+    unsetenv("TEMP");
+    Nad_Test_Reset();
+}
+
+// The quick list of one combination leaves the component's list as it was and the print control
+// as the user set it.
+TEST(MainExchange, QuickViewKeepsTheComponentList) {
+    std::string dir = fresh_dir("quick");
+    ASSERT_EQ(Main_Set_Names((dir + "/K001").c_str(), 1, 12), 0);
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    write_file(dir + "/K001_01.OLI", "vollst\x84ndige Liste\n");
+    Konsole_Record *r = Main_Get_Record();
+    Konsole_Defaults_After_Read_Error(r);
+    r->print.graphic = 1;
+    r->print.result_mode = 3;
+    testing::internal::CaptureStdout();
+    Main_Quick_View_Combination(4);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read_file(dir + "/K001_01.OLI"), "vollst\x84ndige Liste\n");
+    EXPECT_TRUE(fs::exists(dir + "/K001_01_QV.OLI"));
+    EXPECT_NE(read_file(dir + "/K001_01_QV.OLI").find("#CONTENTS"), std::string::npos);
+    EXPECT_EQ(r->print.graphic, 1);
+    EXPECT_EQ(r->print.result_mode, 3);
+    Main_Delete_Temp_Files();
+    EXPECT_FALSE(fs::exists(dir + "/K001_01_QV.OLI"));
+}
+
+// More than 10 load cases in a full list: asked once per run; never with the table output.
+TEST(MainExchange, LargeOutputQuestion) {
+    Konsole_Record *r = Main_Get_Record();
+    Konsole_Defaults_After_Read_Error(r);
+    Konsole_Default_Loads(r, 11, 0);
+    struct Step {
+        int mode;
+        bool asked;
+        int answer;
+        int pending_after;
+    } steps[] = {
+        {3, false, 1, 1},   // table output: no question, still pending
+        {0, true, 0, 0},    // asked, broken off
+        {0, false, 1, 0},   // not asked again
+    };
+    Main_Reset_Large_Output_Question();
+    plat::headless::begin_test(2);
+    for (const Step &s : steps) {
+        r->print.result_mode = s.mode;
+        size_t before = plat::headless::boxes().size();
+        if (s.asked) plat::headless::queue_answer(s.answer == 1);
+        // as the preview asks: only while the question is pending
+        int go_on = Main_Large_Output_Pending() ? Main_Confirm_Large_Output() : 1;
+        EXPECT_EQ(go_on, s.answer) << s.mode;
+        EXPECT_EQ(plat::headless::boxes().size() - before, s.asked ? 1u : 0u) << s.mode;
+        EXPECT_EQ(Main_Large_Output_Pending(), s.pending_after) << s.mode;
+    }
+    EXPECT_EQ(plat::headless::boxes().back().title, "Nachfrage");
+    Konsole_Default_Loads(r, 1, 0);
+}

@@ -1,0 +1,143 @@
+// The interactive run on the headless screen, driven by a script: the frame title from the
+// position file, help per tab, saving (the input file ends with the annex block; a file that
+// cannot be written is reported and the run goes on), quitting without saving, the close request
+// of the environment, and a preview whose list cannot be written.
+#include "main_names.h"
+#include "main_start.h"
+#include "main_test_util.h"
+
+#include "konsole.h"
+#include "plat_headless.h"
+#include "plat_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace main_test;
+
+namespace {
+
+const char *const kPosition = "Position\n12\nKonsole Achse B\n";
+
+std::string example_input() { return read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP"); }
+
+bool ends_with(const std::string &s, const std::string &end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Runs the program until the environment asks it to close and the user agrees.
+void close_granted_run(const std::string &dir) {
+    plat::script_reset(kW, 1024);
+    plat::script_close();
+    plat::headless::begin_test(2);
+    plat::headless::queue_answer(true);
+    setenv("EXEC", dir.c_str(), 1);
+    setenv("PLAT_MODE", "headless", 1);
+    setenv("PLAT_SCREEN", "1280x1024", 1);
+    std::string id = dir + "/K001";
+    std::string a0 = "bracket", a2 = "0", a3 = "1", a4 = "12";
+    char *argv[] = {a0.data(), id.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    Main_Run(5, argv);
+    std::exit(3);
+}
+
+} // namespace
+
+TEST(MainInteractive, QuitWithoutSaving) {
+    std::string dir = fresh_dir("quit");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    write_file(dir + "/K001_01.INP", example_input());
+    write_file(dir + "/K001_01.EXP", "Import am Start\n");
+    script_run({{tab_x(4), 30}, {bar_item_x(kHelp), 20}}, 10);
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(plat::script_pending(), 0u);
+    EXPECT_STREQ(Main_Frame_Title(), "Position 12: Konsole Achse B");
+    EXPECT_EQ(plat::headless::help_topics(), std::vector<std::string>{"di322_register3"});
+    EXPECT_EQ(read_file(dir + "/K001_01.INP"), example_input());
+    EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "Import am Start\n");
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.EXP"}));
+}
+
+TEST(MainInteractive, SaveAndEnd) {
+    std::string dir = fresh_dir("save");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    script_run({}, 11);
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 1);
+    std::string inp = read_file(dir + "/K001_01.INP");
+    EXPECT_TRUE(ends_with(inp, "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n")) << inp.substr(inp.size() > 60 ? inp.size() - 60 : 0);
+    EXPECT_EQ(inp.rfind(" 0\n", 0), 0u);   // the record's format version first
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI"}));
+}
+
+// An input file that cannot be replaced is reported; the run goes on, and nothing of it is lost.
+TEST(MainInteractive, SaveFailureStaysInTheProgram) {
+    std::string dir = fresh_dir("savefail");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    fs::create_directory(dir + "/K001_01.INP");
+    plat::script_reset(kW, 1024);
+    plat::script_click(bar_item_x(kEnd), 20);
+    plat::script_code(11);
+    plat::script_click(bar_item_x(kEnd), 20);
+    plat::script_code(10);
+    plat::headless::queue_ok();
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(plat::script_pending(), 0u);
+    const auto &boxes = plat::headless::boxes();
+    // the directory in place of the input file reads as an unreadable file first
+    ASSERT_EQ(boxes.size(), 2u) << plat::headless::log_text();
+    EXPECT_EQ(boxes[0].title, "Lesefehler");
+    EXPECT_EQ(boxes[1].title, "Fehler beim Speichern");
+    EXPECT_EQ(boxes[1].lines[0], "Die Eingabedatei kann nicht geschrieben werden!");
+    EXPECT_TRUE(fs::is_directory(dir + "/K001_01.INP"));
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI"}));
+}
+
+// A preview whose list cannot be written says so and shows nothing.
+TEST(MainInteractive, PreviewWithoutList) {
+    std::string dir = fresh_dir("preview");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    fs::create_directory(dir + "/K001_01.OLI");
+    script_run({{bar_item_x(kPreview), 20}}, 10);
+    plat::headless::queue_ok();
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    const auto &boxes = plat::headless::boxes();
+    ASSERT_EQ(boxes.size(), 1u) << plat::headless::log_text();
+    EXPECT_EQ(boxes[0].call, "PrintMessage");
+    EXPECT_EQ(boxes[0].lines[0], "Die Ausgabeliste kann nicht geschrieben werden!");
+    EXPECT_EQ(r.out.find("OLIVIEW"), std::string::npos);
+}
+
+// The environment's close request, answered yes, ends the program through the library; the import
+// information is put back and the run's temporary files are gone.
+TEST(MainInteractive, CloseRequestGranted) {
+    std::string dir = fresh_dir("closerun");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    write_file(dir + "/K001_01.INP", example_input());
+    write_file(dir + "/K001_01.EXP", "Import am Start\n");
+    EXPECT_EXIT(close_granted_run(dir), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.EXP"}));
+    EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "Import am Start\n");
+}
+
+// The viewer is started from the program directory with the data file and the title (blanks as
+// '~'); without an installed viewer nothing is said (the other interactive tests run without one).
+TEST(MainInteractive, ViewerStartedFromProgramDirectory) {
+    std::string dir = fresh_dir("viewer");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    std::string viewer = dir + "/sketchview_181";
+    write_file(viewer, "#!/bin/sh\nprintf '%s|%s|%s' \"$#\" \"$1\" \"$2\" > \"$(dirname \"$0\")/viewer.tmp\"\n"
+                       "mv \"$(dirname \"$0\")/viewer.tmp\" \"$(dirname \"$0\")/viewer.args\"\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    script_run({}, 10);
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    for (int i = 0; i < 200 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
+    EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Position~12:~Konsole~Achse~B");
+}

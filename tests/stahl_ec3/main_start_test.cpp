@@ -1,0 +1,322 @@
+// Start-up of the bracket program run as a function in a fresh directory: the argument table,
+// the file names, the batch road and its temporary files, the identifier length limit, the viewer
+// data file, whole-or-nothing writes, the import-information backup and the close request.
+#include "main_names.h"
+#include "main_start.h"
+#include "main_test_util.h"
+
+#include "konsole.h"
+#include "last_konsole.h"
+#include "nad_active.h"
+#include "olist_errlist.h"
+#include "path_files.h"
+#include "plat_headless.h"
+#include "plat_script.h"
+#include "rec_version.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace main_test;
+
+TEST(MainStart, ArgumentTable) {
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;   // behind the identifier
+        bool exec;
+        int status;
+        int batch;
+        std::set<std::string> files;     // besides the position file
+        bool usage;
+    } cases[] = {
+        {"three arguments", {"0", "1"}, true, 0, 0, {}, true},
+        {"no EXEC, batch", {"0", "1", "12", "-refresh"}, false, 0, 1, {}, false},
+        {"no EXEC, interactive", {"0", "1", "12"}, false, 0, 0, {}, false},
+        {"-refresh", {"0", "1", "12", "-refresh"}, true, 1, 1, {"K001_01.OLI"}, false},
+        {"-refresh and more", {"0", "1", "12", "-refresh", "x"}, true, 1, 1, {"K001_01.OLI"}, false},
+        {"-Refresh", {"0", "1", "12", "-Refresh"}, true, 0, 0, {}, false},
+        {"-refreshx", {"0", "1", "12", "-refreshx"}, true, 0, 0, {}, false},
+        {"-REFRESH", {"0", "1", "12", "-REFRESH"}, true, 0, 0, {}, false},
+        {"File-Id 7", {"0", "7", "12", "-refresh"}, true, 1, 1, {"K001_07.OLI"}, false},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("argv");
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        std::vector<std::string> args = {dir + "/K001"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        script_run({}, 10);
+        Run_Result r = run_main(args, c.exec ? dir.c_str() : nullptr);
+        // an interactive run took the script (quit without saving); no other run touched it
+        EXPECT_EQ(plat::script_pending(), c.exec && !c.usage && !c.batch ? 0u : 4u) << c.what;
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.out, c.usage ? kUsage : "") << c.what;
+        if (c.exec && !c.usage) {
+            EXPECT_EQ(Rec_Quiet_Mode, c.batch) << c.what;
+        }
+        std::set<std::string> want = c.files;
+        want.insert("K001_01.TXT");
+        EXPECT_EQ(files_in(dir), want) << c.what;
+    }
+    Rec_Quiet_Mode = 0;
+}
+
+TEST(MainStart, FileNamesFromTheCommandLine) {
+    struct Case {
+        int file_id, pos_id;
+        const char *suffix, *input, *output, *position, *plot;
+    } cases[] = {
+        {7, 12, "_07", "_07.INP", "_07.OLI", "_07.TXT", "K0010012.SPF"},
+        {123, 5, "_123", "_123.INP", "_123.OLI", "_123.TXT", "K0010005.SPF"},
+        {0, 10000, "_00", "_00.INP", "_00.OLI", "_00.TXT", "K00110000.SPF"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(Main_Set_Names("K001", c.file_id, c.pos_id), 0);
+        EXPECT_STREQ(Main_File_Number_Suffix(), c.suffix);
+        EXPECT_STREQ(Main_Input_Suffix(), c.input);
+        EXPECT_STREQ(Main_Output_Suffix(), c.output);
+        EXPECT_STREQ(Main_Position_Suffix(), c.position);
+        EXPECT_STREQ(Main_Plot_File_Name(), c.plot);
+    }
+    Main_Clear_Names();
+    EXPECT_STREQ(Main_File_Number_Suffix(), "_00");
+}
+
+// The identifier is kept whole; one whose file names would pass the path limit is refused with a
+// usage-style message and nothing is written.
+TEST(MainStart, IdentifierLengthLimit) {
+    std::string dir = fresh_dir("long");
+    size_t room = MAIN_PATH_LIMIT - dir.size() - 1 - std::string("_01_TMP.EXP").size();
+    struct Case {
+        size_t stem;
+        bool refused;
+    } cases[] = {{room, false}, {room + 1, true}};
+    for (const Case &c : cases) {
+        std::string id = dir + "/K001" + std::string(c.stem - 4, 'x');
+        Run_Result r = run_main({id, "0", "1", "12", "-refresh"}, nullptr);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.refused ? kUsage : "") << c.stem;
+        EXPECT_EQ(r.err.find("Bauteilkennung zu lang") != std::string::npos, c.refused) << r.err;
+        if (!c.refused) {
+            EXPECT_EQ(std::string(Main_Identifier()), id);
+        }
+    }
+    EXPECT_TRUE(files_in(dir).empty());
+
+    // a long identifier that fits names every file in full; the position file takes its first four
+    write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+    Run_Result r = run_main({dir + "/K001LANGERNAME", "0", "1", "12", "-refresh"}, dir.c_str());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001LANGERNAME_01.OLI"}));
+    EXPECT_NE(read_file(dir + "/K001LANGERNAME_01.OLI").find(" POS. 12: Konsole Achse B"), std::string::npos);
+    EXPECT_STREQ(Main_Plot_File_Name(), (dir + "/K001LANGERNAME0012.SPF").c_str());
+    Rec_Quiet_Mode = 0;
+}
+
+// Batch without an input file: the list is written from the initial record, every temporary file
+// of the run is gone, and the status tells the environment that the list was refreshed.
+TEST(MainStart, BatchWithoutInputFile) {
+    std::string dir = fresh_dir("batch");
+    write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+    write_file(dir + "/K001_01.tmp", " 9999\n");             // left by an earlier run
+    write_file(dir + "/K001_01_TMP.EXP", "alte Sicherung\n");
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.OLI"}));
+    std::string oli = read_file(dir + "/K001_01.OLI");
+    EXPECT_NE(oli.find("#CONTENTS\n POS. 12: Konsole Achse B\n"), std::string::npos) << oli;
+    EXPECT_STREQ(Position_Title.title, "Konsole Achse B");
+    const Konsole_Record *rec = Main_Get_Record();
+    EXPECT_EQ(rec->uls_count, 1);
+    EXPECT_EQ(rec->fatigue_count, 2);
+    EXPECT_EQ(rec->print.result_mode, 3);
+    Rec_Quiet_Mode = 0;
+}
+
+// When the list cannot be written the batch run says why and does not report a refresh.
+TEST(MainStart, BatchListNotWritable) {
+    std::string dir = fresh_dir("nolist");
+    fs::create_directory(dir + "/K001_01.OLI");
+    write_file(dir + "/K001_01_TMP.EXP", "x\n");
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("K001_01.OLI: Die Ausgabeliste kann nicht geschrieben werden!"), std::string::npos) << r.err;
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.OLI"}));
+    Rec_Quiet_Mode = 0;
+}
+
+// The viewer data with the separate window off is exactly " 9999", and no temporary name is left.
+TEST(MainStart, ViewerDataFile) {
+    std::string dir = fresh_dir("viewer");
+    ASSERT_EQ(Main_Set_Names((dir + "/K001").c_str(), 1, 12), 0);
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    Main_Get_Record()->separate_window = 0;
+    write_file(dir + "/K001_01.tmp", std::string(5000, 'h'));   // a longer file from before
+    Main_Refresh_Viewer();
+    EXPECT_EQ(read_file(dir + "/K001_01.tmp"), " 9999\n");
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.tmp"}));
+    // with the separate window on, the viewer gets the whole record, without the annex block
+    Konsole_Defaults_After_Read_Error(Main_Get_Record());
+    Main_Get_Record()->separate_window = 1;
+    Main_Refresh_Viewer();
+    std::string data = read_file(dir + "/K001_01.tmp");
+    EXPECT_EQ(data.rfind(" 0\n", 0), 0u);
+    EXPECT_EQ(data.find("ACTIV_NADNAME"), std::string::npos);
+    EXPECT_GT(data.size(), 1000u);
+    Main_Get_Record()->separate_window = 0;
+    Main_Delete_Temp_Files();
+    EXPECT_TRUE(files_in(dir).empty());
+}
+
+// A failed write leaves the previous file as it was and no temporary file behind.
+TEST(MainStart, ComponentFileWholeOrNothing) {
+    std::string dir = fresh_dir("atomic");
+    ASSERT_EQ(Main_Set_Names((dir + "/K001").c_str(), 1, 12), 0);
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    write_file(dir + "/K001_01.INP", "alter Inhalt\n");
+    struct Case {
+        bool fails;
+        const char *expect;
+    } cases[] = {{true, "alter Inhalt\n"}, {false, "neu"}};
+    for (const Case &c : cases) {
+        bool fails = c.fails;
+        auto writer = [](FILE *f, void *data) -> int {
+            std::fputs("neu", f);
+            return *static_cast<bool *>(data) ? 1 : 0;
+        };
+        EXPECT_EQ(Main_Write_Component_File("_01.INP", writer, &fails), c.fails ? 1 : 0);
+        EXPECT_EQ(read_file(dir + "/K001_01.INP"), c.expect);
+        EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.INP"}));
+    }
+}
+
+TEST(MainStart, RestoreImportInformation) {
+    struct Case {
+        const char *backup;   // null: none
+        const char *exp;      // null: none
+        const char *after;    // null: no .EXP afterwards
+    } cases[] = {
+        {"am Start\n", "im Lauf erweitert\n", "am Start\n"},
+        {nullptr, "im Lauf angelegt\n", nullptr},
+        {"am Start\n", nullptr, "am Start\n"},
+        {nullptr, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("exp");
+        ASSERT_EQ(Main_Set_Names((dir + "/K001").c_str(), 1, 12), 0);
+        Path_Set_Component_Base((dir + "/K001").c_str());
+        if (c.backup) write_file(dir + "/K001_01_TMP.EXP", c.backup);
+        if (c.exp) write_file(dir + "/K001_01.EXP", c.exp);
+        Main_Restore_Import_Info();
+        if (c.after) {
+            EXPECT_EQ(read_file(dir + "/K001_01.EXP"), c.after);
+            EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.EXP"}));
+        } else {
+            EXPECT_TRUE(files_in(dir).empty());
+        }
+    }
+}
+
+// The environment's close request asks first; granted, it puts the import information back and
+// removes the run's temporary files.
+TEST(MainStart, CloseRequest) {
+    struct Case {
+        bool yes;
+        int result;
+        std::set<std::string> files;
+    } cases[] = {
+        {false, 0, {"K001_01.EXP", "K001_01_TMP.EXP", "K001_01.tmp"}},
+        {true, 0x8000, {"K001_01.EXP"}},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("close");
+        ASSERT_EQ(Main_Set_Names((dir + "/K001").c_str(), 1, 12), 0);
+        Path_Set_Component_Base((dir + "/K001").c_str());
+        write_file(dir + "/K001_01.EXP", "neu\n");
+        write_file(dir + "/K001_01_TMP.EXP", "alt\n");
+        write_file(dir + "/K001_01.tmp", " 9999\n");
+        plat::headless::begin_test(2);
+        plat::headless::queue_answer(c.yes);
+        EXPECT_EQ(Main_On_Close_Request(), c.result);
+        ASSERT_EQ(plat::headless::boxes().size(), 1u);
+        EXPECT_EQ(plat::headless::boxes()[0].call, "Answer_is_Yes");
+        EXPECT_EQ(plat::headless::boxes()[0].lines, std::vector<std::string>{"Aktuelle Bearbeitung abbrechen?"});
+        plat::headless::end_test();
+        EXPECT_EQ(files_in(dir), c.files);
+        if (c.yes) {
+            EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "alt\n");
+        }
+    }
+}
+
+// Batch runs on input files: a good file writes the list; a file that asks for defaults makes no
+// backup; an unreadable file leaves the list alone, says why on standard error, removes the
+// backup it made and reports "nothing changed"; an unknown annex falls back to "Deutschland"
+// without a window.
+TEST(MainStart, BatchOnInputFiles) {
+    std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP");
+    std::string unknown_annex = example.substr(0, example.rfind('\xAE')) + "\xAE" "Atlantis\xAF\n";
+    struct Case {
+        const char *what;
+        std::string input;
+        int status;
+        bool list;
+        const char *err;       // part of standard error, "" for none
+        const char *annex;
+    } cases[] = {
+        {"example", example, 1, true, "", "Deutschland"},
+        {"defaults requested", " -1\n", 1, true, "", "Deutschland"},
+        {"unknown annex", unknown_annex, 1, true, "Atlantis", "Deutschland"},
+        {"damaged", example.substr(0, 300), 0, false, "K001_01.INP: Die Eingabedaten k", nullptr},
+        {"newer version", " 1\n", 0, false, "K001_01.INP: Die Eingabedaten k", nullptr},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("inp");
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        write_file(dir + "/K001_01.INP", c.input);
+        write_file(dir + "/K001_01.EXP", "Import\n");
+        write_file(dir + "/K001_01.OLI", "alte Liste\n");
+        plat::headless::begin_test(2);
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str());
+        EXPECT_TRUE(plat::headless::boxes().empty()) << c.what << "\n" << plat::headless::log_text();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        if (*c.err) {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.err, "") << c.what;
+        }
+        std::string oli = read_file(dir + "/K001_01.OLI");
+        EXPECT_EQ(oli != "alte Liste\n", c.list) << c.what;
+        EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.EXP", "K001_01.OLI"}))
+            << c.what;
+        EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "Import\n") << c.what;
+        EXPECT_EQ(read_file(dir + "/K001_01.INP"), c.input) << c.what;
+        if (c.annex) {
+            EXPECT_STREQ(Nad_Active_Name(), c.annex) << c.what;
+        }
+    }
+    Rec_Quiet_Mode = 0;
+}
+
+// The example is read as written: the record holds its column, bracket and load case.
+TEST(MainStart, ExampleRecordAfterBatchRead) {
+    std::string dir = fresh_dir("example");
+    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP"));
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str());
+    ASSERT_EQ(r.status, 1);
+    const Konsole_Record *rec = Main_Get_Record();
+    EXPECT_EQ(std::string(rec->data.column.name).substr(0, 6), "HE280A");
+    EXPECT_EQ(rec->data.sides, 0);
+    EXPECT_EQ(rec->data.side[0].rows, 3);
+    EXPECT_DOUBLE_EQ(rec->data.side[0].L_k, 300.0);
+    ASSERT_EQ(rec->uls_count, 1);
+    EXPECT_EQ(rec->fatigue_count, 2);
+    Rec_Quiet_Mode = 0;
+}

@@ -1,0 +1,90 @@
+// Helpers of the start-up tests: fresh directories, files, Main_Run with its output captured and
+// the script of an interactive run on a 1280 x 1024 headless screen.
+#pragma once
+
+#include "main_start.h"
+
+#include "plat_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace main_test {
+
+inline std::string fresh_dir(const char *tag) {
+    std::string d = testing::TempDir() + "bracket_" + tag + "_XXXXXX";
+    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
+    return d;
+}
+
+inline void write_file(const std::string &path, const std::string &text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string read_file(const std::string &path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+inline std::set<std::string> files_in(const std::string &dir) {
+    std::set<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+struct Run_Result {
+    int status;
+    std::string out, err;
+};
+
+// Main_Run with the given arguments behind the program name; EXEC set to exec unless null.
+inline Run_Result run_main(const std::vector<std::string> &args, const char *exec) {
+    std::vector<std::string> a = {"bracket_under_test"};
+    a.insert(a.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    if (exec) setenv("EXEC", exec, 1);
+    else unsetenv("EXEC");
+    unsetenv("DRAM");
+    unsetenv("DATA");
+    setenv("PLAT_MODE", "headless", 1);
+    setenv("PLAT_SCREEN", "1280x1024", 1);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = Main_Run(static_cast<int>(a.size()), argv.data());
+    Run_Result r{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    unsetenv("EXEC");
+    return r;
+}
+
+// Screen positions of the interactive run on a 1280 x 1024 screen.
+const int kW = 1280;
+inline int bar_item_x(int offset) { return kW - 321 + offset + 20; }
+const int kEnd = 270, kHelp = 225, kPreview = 90;
+inline int tab_x(int tab) { return 4 + 71 * (tab - 1) + 35; }
+
+// Script of an interactive run: the clicks given, then "Ende" and the end dialog's answer
+// (11 save, 10 quit without saving).
+inline void script_run(const std::vector<std::pair<int, int>> &clicks, int end_answer) {
+    plat::script_reset(kW, 1024);
+    for (auto [x, y] : clicks) plat::script_click(x, y);
+    plat::script_click(bar_item_x(kEnd), 20);
+    plat::script_code(end_answer);
+}
+
+const char *const kUsage = "usage: bracket_under_test Bauteilkennung Icon-Id File-Id Pos-Id\n";
+
+} // namespace main_test

@@ -1,0 +1,209 @@
+// The interactive start in a real FLTK window on a private Xvfb display: a child process runs the
+// bracket program; the test reads the window back from the X server (a screenshot under the test
+// directory, kept with KEEP_SNAPSHOT) and finds the seven register tabs and the seven items of the
+// button bar. Skipped where no Xvfb, X11 headers or FLTK are available; Xvfb and the child are
+// always stopped again.
+#include "main_start.h"
+#include "main_test_util.h"
+
+#include "plat_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if __has_include(<X11/Xlib.h>)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#define HAVE_XLIB 1
+#endif
+
+using namespace main_test;
+
+namespace {
+
+constexpr int kScreenW = 1024, kScreenH = 768;
+
+std::string find_in_path(const char *name) {
+    const char *path = std::getenv("PATH");
+    std::string p = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t end = p.find(':', start);
+        if (end == std::string::npos) end = p.size();
+        std::string candidate = p.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// Stops a child: SIGTERM, then SIGKILL when it does not end within the seconds given.
+void stop_child(pid_t pid, int seconds) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        usleep(50000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+struct Xvfb {
+    pid_t pid = -1;
+    int display = -1;
+    int pipe_read = -1;
+    ~Xvfb() {
+        if (pipe_read >= 0) close(pipe_read);
+        stop_child(pid, 5);
+    }
+    bool start(const std::string &exe) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) dup2(null, 2);
+            std::string fd = std::to_string(fds[1]);
+            execl(exe.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                  "-noreset", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid < 0) {
+            close(fds[0]);
+            return false;
+        }
+        pollfd p{fds[0], POLLIN, 0};
+        char buf[32] = {0};
+        if (poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) display = std::atoi(buf);
+        pipe_read = fds[0];
+        return display >= 0 && buf[0];
+    }
+};
+
+#ifdef HAVE_XLIB
+// The mapped top-level window of the given width, or 0.
+Window find_window(Display *d, int width) {
+    Window root = DefaultRootWindow(d), parent, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, root, &root, &parent, &children, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && a.width == width) found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// The window's pixels as 0xRRGGBB, written as PNG to path.
+bool screenshot(Display *d, Window w, const std::string &path, std::vector<unsigned> &pixels) {
+    XImage *img = XGetImage(d, w, 0, 0, kScreenW, kScreenH, AllPlanes, ZPixmap);
+    if (!img) return false;
+    pixels.assign(static_cast<std::size_t>(kScreenW) * kScreenH, 0);
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenW, kScreenH);
+    unsigned char *data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < kScreenH; ++y)
+        for (int x = 0; x < kScreenW; ++x) {
+            unsigned long p = XGetPixel(img, x, y);
+            unsigned rgb = static_cast<unsigned>(((p & img->red_mask) >> 16) << 16 | ((p & img->green_mask) >> 8) << 8 |
+                                                 (p & img->blue_mask));
+            pixels[static_cast<std::size_t>(y) * kScreenW + x] = rgb;
+            reinterpret_cast<uint32_t *>(data + y * stride)[x] = rgb;
+        }
+    cairo_surface_mark_dirty(s);
+    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    XDestroyImage(img);
+    return ok;
+}
+#endif
+
+} // namespace
+
+TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
+#ifndef HAVE_XLIB
+    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    if (!plat::fltk_available()) GTEST_SKIP() << "built without FLTK: there is no interactive window to test";
+    std::string exe = find_in_path("Xvfb");
+    if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed: window test skipped";
+    Xvfb x;
+    if (!x.start(exe)) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    std::string name = ":" + std::to_string(x.display);
+
+    std::string dir = fresh_dir("window");
+    write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("DISPLAY", name.c_str(), 1);
+        setenv("PLAT_MODE", "fltk", 1);
+        setenv("PLAT_SCREEN", "1024x768", 1);
+        setenv("EXEC", dir.c_str(), 1);
+        for (int i = 0; i < 100; ++i) {
+            if (Display *probe = XOpenDisplay(name.c_str())) {
+                XCloseDisplay(probe);
+                break;
+            }
+            usleep(50000);
+        }
+        std::string id = dir + "/K001", a0 = "bracket", a2 = "0", a3 = "1", a4 = "12";
+        char *argv[] = {a0.data(), id.data(), a2.data(), a3.data(), a4.data(), nullptr};
+        int code = 99;
+        try {
+            code = Main_Run(5, argv);
+        } catch (...) {
+            code = 98;
+        }
+        _exit(code);
+    }
+
+    Display *d = nullptr;
+    for (int i = 0; i < 100 && !d; ++i) {
+        d = XOpenDisplay(name.c_str());
+        if (!d) usleep(50000);
+    }
+    ASSERT_NE(d, nullptr);
+    Window w = 0;
+    for (int i = 0; i < 200 && !w; ++i) {
+        w = find_window(d, kScreenW);
+        if (!w) usleep(50000);
+    }
+    std::vector<unsigned> px;
+    std::string shot = testing::TempDir() + "bracket_window_" + std::to_string(getpid()) + ".png";
+    bool shot_ok = false;
+    if (w) {
+        usleep(500000);   // let the first page be drawn
+        XSync(d, False);
+        shot_ok = screenshot(d, w, shot, px);
+    }
+    XCloseDisplay(d);
+    stop_child(child, 2);
+    ASSERT_NE(w, 0u) << "the program opened no window";
+    ASSERT_TRUE(shot_ok);
+    auto at = [&](int xx, int yy) { return px[static_cast<std::size_t>(yy) * kScreenW + xx]; };
+    // seven register tabs: the selected first one reaches up to y 6, the others start at y 9
+    EXPECT_EQ(at(4 + 35, 6), 0xFFFFFFu);
+    for (int i = 1; i < 7; ++i) EXPECT_EQ(at(4 + 71 * i + 35, 9), 0xFFFFFFu) << "tab " << i + 1;
+    // seven items of the button bar, framed at their top edge
+    const int offsets[7] = {-10, 45, 90, 135, 180, 225, 270};
+    for (int off : offsets) EXPECT_EQ(at(kScreenW - 321 + off + 20, 3), 0x828282u) << "bar item at " << off;
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(shot.c_str());
+    fs::remove_all(dir);
+#endif
+}

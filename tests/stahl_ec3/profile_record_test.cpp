@@ -1,0 +1,243 @@
+// Section record: cleared state, copy, comparison tolerances, root sizes, families, thicknesses,
+// the version-11 text record byte for byte, older versions and damaged records.
+#include "profile_record.h"
+
+#include "plat_headless.h"
+#include "rec_version.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+namespace hl = plat::headless;
+
+const char *const kSteel = " 3\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 235.000000 "
+                           "360.000000 215.000000 360.000000 215.000000 360.000000\n ~~~~~~~~~~~~~~~~~~~~~~~~~\n 0\n";
+
+std::string write_text(Profile_Record &p) {
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_EQ(Profile_Write(f, &p), 0);
+    std::fclose(f);
+    std::string s(buf, len);
+    std::free(buf);
+    return s;
+}
+
+int read_text(const std::string &text, Profile_Record *p) {
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    const int rc = Profile_Read(f, p);
+    std::fclose(f);
+    return rc;
+}
+
+Profile_Record welded_i() {
+    Profile_Record p;
+    Profile_Clear(&p);
+    Mat_Init(&p.mat);
+    p.type = 4;
+    p.h = 400;
+    p.t_w = 10;
+    p.b_o = 200;
+    p.t_o = 20;
+    p.b_u = 250;
+    p.t_u = 15;
+    p.a_top = 5;
+    p.a_bottom = 4;
+    p.full_pen_bottom = 1;
+    const std::string name = "Schweissprofil 1" + std::string(23, ' ');  // names are kept padded
+    std::memcpy(p.name, name.c_str(), 40);
+    return p;
+}
+
+TEST(ProfileRecord, ClearedRecordHasBlankNameAndNoShape) {
+    Profile_Record p;
+    std::memset(&p, 0x5a, sizeof p);
+    Profile_Clear(&p);
+    EXPECT_EQ(p.origin, 0);
+    EXPECT_EQ(p.type, 0);
+    EXPECT_EQ(std::string(p.name), std::string(39, ' '));
+    EXPECT_DOUBLE_EQ(p.mat.E, 210000.0);
+    EXPECT_DOUBLE_EQ(p.h, 0.0);
+    EXPECT_DOUBLE_EQ(p.A, 0.0);
+}
+
+TEST(ProfileRecord, PresetWritesTheColumnRecordOfTheBracketFile) {
+    Profile_Record p;
+    Profile_Preset_HE280A(&p);
+    const std::string expected = std::string(" 11\n 0 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 "
+                                             "24.000000 0.000000 0.000000\n HE280A") +
+                                 std::string(33, '~') + "\n" + kSteel +
+                                 " 0.000000 0\n 0.000000 0.000000 0 0\n 0 24.000000 0.000000\n";
+    EXPECT_EQ(write_text(p), expected);
+    EXPECT_EQ(std::string(p.name), "HE280A" + std::string(33, ' '));  // the record keeps its blanks
+}
+
+TEST(ProfileRecord, RoundTripGivesBackEveryInputField) {
+    Profile_Record a = welded_i();
+    a.r_top = 7;
+    a.r_bottom = 9;
+    a.r2_top = 3;
+    a.r2_bottom = 4;
+    a.overhang_top = 11;
+    a.overhang_bottom = 12;
+    a.hot_finished = 1;
+    Profile_Record b;
+    ASSERT_EQ(read_text(write_text(a), &b), 0);
+    EXPECT_EQ(Profile_Equal(&a, &b), 1);
+    EXPECT_EQ(std::string(b.name), std::string(a.name));
+    EXPECT_DOUBLE_EQ(b.r_bottom, 9);
+    EXPECT_DOUBLE_EQ(b.r2_bottom, 4);
+    EXPECT_DOUBLE_EQ(b.overhang_bottom, 12);
+    EXPECT_EQ(b.full_pen_bottom, 1);
+    EXPECT_EQ(b.hot_finished, 1);
+
+    Profile_Record blank;
+    Profile_Clear(&blank);
+    Mat_Init(&blank.mat);
+    blank.name[0] = '\0';  // even an empty name is stored as a token
+    Profile_Record back;
+    ASSERT_EQ(read_text(write_text(blank), &back), 0);
+    EXPECT_EQ(std::string(back.name), std::string(39, ' '));
+}
+
+TEST(ProfileRecord, OlderVersionsFillWhatTheyLack) {
+    const std::string steel = kSteel;
+    Profile_Record p;
+    // version 4: bottom radii from the top ones, no overhangs
+    ASSERT_EQ(read_text(" 4\n 0 4 300 8 150 10 150 10 1 15 0 0\n IPE~300\n" + steel + " 2.5 0\n", &p), 0);
+    EXPECT_DOUBLE_EQ(p.r_bottom, 15);
+    EXPECT_DOUBLE_EQ(p.r2_bottom, 2.5);
+    EXPECT_DOUBLE_EQ(p.overhang_top, 0);
+    EXPECT_EQ(std::string(p.name).substr(0, 8), "IPE 300 ");
+    // version 1: parametric types above 1 move up by one, a flat bar stays
+    ASSERT_EQ(read_text(" 1\n 0 2 100 10 100 10 0 0 1 0 0 0\n L~100\n" + steel, &p), 0);
+    EXPECT_EQ(p.type, 3);
+    ASSERT_EQ(read_text(" 1\n 0 1 100 10 0 0 0 0 1 0 0 0\n Fl\n" + steel, &p), 0);
+    EXPECT_EQ(p.type, 1);
+    // version 0 has no name line
+    ASSERT_EQ(read_text(" 0\n 0 4 300 8 150 10 150 10 1 15 0 0\n" + steel, &p), 0);
+    EXPECT_EQ(std::string(p.name), std::string(39, ' '));
+}
+
+TEST(ProfileRecord, DamagedOrNewerRecordsAreReadErrors) {
+    hl::begin_test(0);
+    Rec_Quiet_Mode = 1;
+    const std::string steel = kSteel;
+    const std::string longname(60, 'X');
+    const std::string cases[] = {
+        "",
+        " 12\n 0 4 300 8 150 10 150 10 1 15 0 0\n N\n" + steel,
+        " 11\n 0 4 300 8 150 10 150 10 1 15 0 0\n " + longname + "\n" + steel,
+        " 11\n 0 4 300 8 150 10 150 10 1 15\n",
+        " 11\n 0 4 300 8 150 10 150 10 1 15 0 0\n N\n" + steel + " 0 0\n 0 0 0 0\n 0 1.0",
+    };
+    for (const std::string &c : cases) {
+        Profile_Record p;
+        EXPECT_EQ(read_text(c, &p), 1) << c.substr(0, 20);
+        EXPECT_EQ(std::strlen(p.name), 39u);
+    }
+    EXPECT_TRUE(hl::boxes().empty());
+    Rec_Quiet_Mode = 0;
+    hl::end_test();
+}
+
+TEST(ProfileRecord, ComparisonToleranceAndWhatItIgnores) {
+    Profile_Record a = welded_i(), b;
+    Profile_Copy(&a, &b);
+    b.A = 123;  // results are not compared
+    EXPECT_EQ(Profile_Equal(&a, &b), 1);
+    b.h = a.h + 0.01;
+    EXPECT_EQ(Profile_Equal(&a, &b), 1);
+    b.h = a.h + 0.0101;
+    EXPECT_EQ(Profile_Equal(&a, &b), 0);
+    b.h = a.h;
+    b.full_pen_top = 1;
+    EXPECT_EQ(Profile_Equal(&a, &b), 0);
+    a.origin = b.origin = PROFILE_ORIGIN_IMPORTED;
+    b.type = 9;
+    std::strcpy(b.name, "anders");
+    EXPECT_EQ(Profile_Equal(&a, &b), 1);
+    EXPECT_EQ(Profile_Equal(&a, nullptr), 0);
+    Profile_Copy(nullptr, &b);
+    EXPECT_EQ(b.type, 0);
+}
+
+TEST(ProfileRecord, RootSizesByTypeAndJunction) {
+    struct Case {
+        int type, rolled, fp_top, fp_bottom;
+        double b_o, r, a_top, a_bottom;
+        double root_top, root_bottom;
+    } cases[] = {
+        {4, 1, 0, 0, 18.0, 5.0, 0, 0, 5.0, 5.0},            // 8 + 2 x 5 = 18 keeps the root
+        {4, 1, 0, 0, 17.9, 5.0, 0, 0, 0.0, 5.0},            // narrower top flange drops it
+        {4, 0, 0, 1, 200, 0, 5.0, 4.0, 5 * std::sqrt(2.0), 0.0},
+        {1, 1, 0, 0, 0, 5.0, 0, 0, 0, 0},
+        {11, 1, 0, 0, 200, 12.0, 0, 0, 12.0, 0},
+        {6, 0, 0, 0, 100, 0, 4.0, 4.0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        Profile_Record p;
+        Profile_Clear(&p);
+        p.type = c.type;
+        p.rolled = c.rolled;
+        p.full_pen_top = c.fp_top;
+        p.full_pen_bottom = c.fp_bottom;
+        p.t_w = 8;
+        p.b_o = c.b_o;
+        p.b_u = 200;
+        p.r_top = p.r_bottom = c.r;
+        p.a_top = c.a_top;
+        p.a_bottom = c.a_bottom;
+        double rt = -1, rb = -1;
+        Profile_Root_Sizes(&p, &rt, &rb, nullptr, nullptr);
+        EXPECT_NEAR(rt, c.root_top, 1e-9) << c.type << " " << c.b_o;
+        EXPECT_NEAR(rb, c.root_bottom, 1e-9) << c.type << " " << c.b_o;
+    }
+}
+
+TEST(ProfileRecord, FamiliesThicknessesAndSideAngle) {
+    const int family_of[18] = {0, 1, 2, 3, 4, 4, 12, 4, 9, 9, 4, 11, 12, 4, 14, 11, 16, 17};
+    for (int t = 0; t < 18; ++t) EXPECT_EQ(Profile_Type_Matches(family_of[t], t), 1) << t;
+    EXPECT_EQ(Profile_Type_Matches(4, 6), 0);
+    EXPECT_EQ(Profile_Type_Matches(4, 16), 0);
+
+    Profile_Record p = welded_i();
+    EXPECT_DOUBLE_EQ(Profile_Max_Thickness(&p), 20);
+    EXPECT_DOUBLE_EQ(Profile_Min_Thickness(&p), 10);
+    EXPECT_DOUBLE_EQ(Profile_Flange_Outstand(&p), 95);
+    p.origin = PROFILE_ORIGIN_IMPORTED;
+    EXPECT_DOUBLE_EQ(Profile_Max_Thickness(&p), 0);
+
+    Profile_Record t;
+    Profile_Clear(&t);
+    t.type = 17;
+    t.h = 300;
+    t.b_o = 200;
+    t.b_u = 260;
+    EXPECT_NEAR(Profile_Side_Angle(&t), std::atan(0.1), 1e-12);
+    t.b_u = 200.0005;
+    EXPECT_DOUBLE_EQ(Profile_Side_Angle(&t), 0.0);
+}
+
+TEST(ProfileRecord, PresetsCarryCatalogueDimensionsAndBuildValues) {
+    Profile_Record p;
+    Profile_Preset_IPE200(&p);
+    EXPECT_EQ(p.type, 4);
+    EXPECT_DOUBLE_EQ(p.h, 200);
+    EXPECT_DOUBLE_EQ(p.t_w, 5.6);
+    EXPECT_DOUBLE_EQ(p.r_bottom, 12);
+    // IPE 200 catalogue: A = 28.5 cm2, I_y = 1943 cm4, d = 159 mm
+    EXPECT_NEAR(p.A, 2848, 10);
+    EXPECT_NEAR(p.I_y, 1943e4, 5e4);
+    EXPECT_NEAR(p.d_w, 159, 0.01);
+    EXPECT_NEAR(p.z_s, 100, 1e-9);
+    Profile_Record bad;
+    Profile_Clear(&bad);
+    EXPECT_NE(Profile_Build(&bad, nullptr, 0, ""), 0);
+}
+} // namespace
