@@ -3,6 +3,7 @@
 // files, the remarks wrap, and the page and dialog driven by the headless script.
 #include "oliprops.h"
 
+#include "olist_para.h"
 #include "olist_test_util.h"
 #include "plat_headless.h"
 #include "plat_script.h"
@@ -211,6 +212,25 @@ TEST_F(OlipropsPage, DialogKeepsChangesOnBreakAndOk) {
         EXPECT_EQ(r.graphic, 0) << "answer " << answer;
         EXPECT_EQ(r.detailed_combination, 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OlipropsList, RemarksGoIntoTheListUnderAHighlightedTitle) {
+    EXPECT_EQ(olist_test::written([](FILE *f) { OList_Write_Remarks(f, ""); }), "");
+    EXPECT_EQ(olist_test::written([](FILE *f) { OList_Write_Remarks(f, nullptr); }), "");
+    OList_Write_Remarks(nullptr, "ohne Liste");  // no list: nothing, no crash
+    std::string s = olist_test::written([](FILE *f) {
+        OList_Write_Remarks(f, "erste Zeile\nzweite Zeile");
+        OList_End_Paragraph(f);
+    });
+    size_t title = s.find("\xce" "HVorbemerkungen");
+    ASSERT_NE(title, std::string::npos) << s;
+    size_t one = s.find("erste Zeile", title), two = s.find("zweite Zeile", one);
+    EXPECT_NE(one, std::string::npos);
+    EXPECT_NE(two, std::string::npos);
 }
 
 } // namespace
