@@ -232,3 +232,28 @@ TEST_F(TabEditPage, MarkerMenuFillsARowRange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TabEditPage, MarkerMenuSortsDescending) {
+    const double v[4] = {2, 5, 1, 5};
+    for (int i = 0; i < 4; ++i) {
+        Row r{v[i], i + 1};
+        TabEdit_Append_Row(table, &r);
+    }
+    TabEdit_Add_Column_Marker(table, 70, 8, 0, 1, nullptr, (int)offsetof(Row, value));  // sortable only
+    build();
+    const int mx = 10 + 70, my = 30 + 8;
+    plat::script_click(mx, my);
+    plat::script_click(mx + 10, my + 2 + 8);            // "Spalte sortieren" (the only entry)
+    plat::script_click(mx + 10 + 5, my + 2 + 8 + 2 + 16 + 8);  // "absteigend" in the menu opened there
+    plat::script_code(2);
+    for (int code; (code = Edit_Prop_Sheet()) != 2;)
+        if (code == 100) {
+            EXPECT_EQ(TabEdit_Handle_Event(table), 1);
+        }
+    EXPECT_EQ(values(table), (std::vector<double>{5, 5, 2, 1}));
+    EXPECT_EQ(ids(table), (std::vector<int>{2, 4, 1, 3}));
+}
+
+} // namespace
