@@ -259,7 +259,7 @@ int Oliprops_Dialog(Oliprops_Record *rec) {
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Ausdrucksteuerung", 10, 1);
     int brk = Add_Single_Button_to_PS(x1 + 10, y2 - 29, 0, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Page_Add_Help_Button((x1 + x2) / 2 - 10, y2 - 29, "ec301_ausdruck");
+    Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 29, "ec301_ausdruck");
     Add_Single_Button_to_PS(x2 - 70, y2 - 29, 0, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
     int area = SvArea_Create(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
     int esc = Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 45, 1, 1);
@@ -273,7 +273,7 @@ int Oliprops_Dialog(Oliprops_Record *rec) {
         if (Oliprops_Page_Sync(rec)) Oliprops_Page(rec, area);
         int code = Edit_Prop_Sheet();
         if (code == 1) SvArea_Handle_Event(area);
-        else if (code == PAGE_HELP_CODE) Helpview(Page_Help_Topic());
+        else if (code == PLAT_HELP_BUTTON_CODE) Helpview(Help_Button_Topic());
         else if (code == 8 || code == 9) break;
     }
     int dx = 0, dy = 0;

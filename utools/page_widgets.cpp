@@ -124,14 +124,6 @@ const char *Page_Button_Picture(const char *name) {
     return Page_Store_Picture(name, w, h, px.data());
 }
 
-static char g_help_topic[128];
-
-int Page_Add_Help_Button(int x, int y, const char *topic) {
-    std::snprintf(g_help_topic, sizeof g_help_topic, "%s", topic ? topic : "");
-    return Add_Single_Button_to_PS(x, y, 0, PAGE_HELP_CODE, "Hilfe", nullptr, 0);
-}
-const char *Page_Help_Topic(void) { return g_help_topic; }
-
 void Page_Clamp_Non_Negative(void *cell) {
     if (auto *v = static_cast<double *>(cell); v && *v < 0) *v = 0;
 }
@@ -286,7 +278,7 @@ int Page_Query_Dialog(int kind, int width, int hc, const char *help_topic, void 
     int brk = Add_Single_Button_to_PS(x1 + 30, y2 - 28, 0, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0), ok = 0;
     if (kind == 0 || kind == 1) ok = Add_Single_Button_to_PS(x2 - 50, y2 - 28, 0, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
     Move_Mouse_Cursor_to_Button_of_PS(kind == 1 ? ok : brk, 0, 0);
-    if (help_topic) Page_Add_Help_Button((x1 + x2) / 2 - 10, y2 - 28, help_topic);
+    if (help_topic) Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 28, help_topic);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     int esc = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x1 + 10 + w, y1 + 40 + hc, 1, 20);
     Set_Escape_Area_to_MouseMoveEvent(esc, 1);
@@ -304,7 +296,7 @@ int Page_Query_Dialog(int kind, int width, int hc, const char *help_topic, void 
         case 1: result = 0, done = true; break;
         case 20: SvArea_Handle_Event(area); break;
         default:
-            if (code == PAGE_HELP_CODE) Helpview(Page_Help_Topic());
+            if (code == PLAT_HELP_BUTTON_CODE) Helpview(Help_Button_Topic());
             break;
         }
     }

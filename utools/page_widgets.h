@@ -36,12 +36,6 @@ FILE *Page_Open_Export_Info(int delete_flag, int read_flag);
 int Page_Count_Export_Info_Lines(void);
 void Page_Draw_Export_Info(int area, int x, int *y, void *user);
 
-// Help button of the toolkit's dialogs: a sheet button "Hilfe" that ends Edit_Prop_Sheet with
-// PAGE_HELP_CODE; the dialog then shows Page_Help_Topic() and goes on.
-constexpr int PAGE_HELP_CODE = 30001;
-int Page_Add_Help_Button(int x, int y, const char *topic);
-const char *Page_Help_Topic(void);
-
 // The pictures of the buttons as the project draws them ("act_but.bmp", "updown_but.bmp",
 // "work_but.bmp"): files made once per run in the temporary folder; returns the file name.
 const char *Page_Button_Picture(const char *name);

@@ -199,7 +199,7 @@ void fill_dialog() {
     pxBuff(1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Tabellenspalte belegen", 11, 1);
     Add_Single_Button_to_PS(x1 + 19, y1 + 210, 0, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Page_Add_Help_Button(x1 + 152, y1 + 210, "");
+    Add_Help_to_PS(x1 + 152, y1 + 210, "");
     Add_Single_Button_to_PS(x1 + 285 - 40, y1 + 210, 0, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
     int esc = Add_Escape_Area_to_PS(x1 + 5, y1 + 35, x2 - 5, y1 + 200, 1, 6);
     Set_Escape_Area_to_MouseMoveEvent(esc, 1);
@@ -237,7 +237,7 @@ void fill_dialog() {
         SvArea_Apply_Extent(area);
         int code = Edit_Prop_Sheet();
         if (code == 6) SvArea_Handle_Event(area);
-        else if (code == PAGE_HELP_CODE) Helpview(Page_Help_Topic());
+        else if (code == PLAT_HELP_BUTTON_CODE) Helpview(Help_Button_Topic());
         else if (code == 1 || code == 2) result = code, done = true;
     }
     int dx = 0, dy = 0;

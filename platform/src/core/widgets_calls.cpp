@@ -3,6 +3,7 @@
 #include "vexowin.h"
 
 #include <cmath>
+#include <cstdio>
 
 void pxArc(int a, int b, int cx, int cy, int x1, int y1, int x2, int y2, int) {
     double ra = std::abs(a), rb = std::abs(b);
@@ -23,8 +24,14 @@ void pxArc(int a, int b, int cx, int cy, int x1, int y1, int x2, int y2, int) {
 }
 
 namespace {
+char g_help_topic[128];
 int g_window_break = 0;
 } // namespace
 
+int Add_Help_to_PS(int x, int y, const char *topic) {
+    std::snprintf(g_help_topic, sizeof g_help_topic, "%s", topic ? topic : "");
+    return Add_Single_Button_to_PS(x, y, 0, PLAT_HELP_BUTTON_CODE, "Hilfe", nullptr, 0);
+}
+const char *Help_Button_Topic(void) { return g_help_topic; }
 void Set_Windows_Break_Button(int code) { g_window_break = code; }
 int Windows_Break_Button(void) { return g_window_break; }
