@@ -27,16 +27,19 @@ static void _Plot_Grow(double x, double y) {
     if (y > s.ext_y_max) s.ext_y_max = y;
 }
 
-// A negative start is raised by whole turns into [0, 2 pi); the end follows above the start.
-static void _Plot_Normalise(double &start, double &end) {
+// A negative start is raised by whole turns into [0, 2 pi); the end is raised by whole turns
+// until it lies not below the start. Whole turns are taken at once, so that a huge angle costs
+// no time; false for angles that are not finite (nothing is drawn then).
+static bool _Plot_Normalise(double &start, double &end) {
+    if (!std::isfinite(start) || !std::isfinite(end)) return false;
     if (start < 0) {
-        double before;
-        do {
-            before = start;
-            start += _Plot_Turn;
-        } while (before < -_Plot_Turn);
+        start = std::fmod(start, _Plot_Turn);
+        if (start < 0) start += _Plot_Turn;
     }
-    while (end < start) end += _Plot_Turn;
+    if (end < start) end += std::ceil((start - end) / _Plot_Turn) * _Plot_Turn;
+    for (int i = 0; i < 2 && end < start; ++i) end += _Plot_Turn;
+    if (end < start) end = start;  // beyond the precision of doubles a turn no longer adds
+    return true;
 }
 
 // The points of an arc relative to its centre: start point, grid points with start < t <= end,
@@ -63,8 +66,8 @@ static void _Plot_Arc_Common(double x, double y, double diameter, double start_d
     double end = start + sweep_deg * _Plot_Deg;
     double r = diameter / 2;
     double step = sweep_deg <= 180 ? _Plot_Step32 : _Plot_Step16;
+    if (!_Plot_Normalise(start, end)) return;
     Plot_File_Open_Group();
-    _Plot_Normalise(start, end);
     std::vector<double> px, py;
     _Plot_Arc_Points(r, start, end, step, px, py);
     // the lines of the round form do not go to the plot file: its group stays empty
@@ -89,9 +92,9 @@ void Plot_Filled_Sector(double x, double y, double diameter, double start_deg, d
     double start = start_deg * _Plot_Deg;
     double end = start + sweep_deg * _Plot_Deg;
     double r = diameter / 2;
+    if (!_Plot_Normalise(start, end)) return;
     _Plot_Grow(x - diameter, y - diameter);
     _Plot_Grow(x + diameter, y + diameter);
-    _Plot_Normalise(start, end);
     std::vector<double> grid;
     for (int i = 1; i <= 65 && static_cast<int>(grid.size()) < 65; ++i) {
         double t = i * _Plot_Step16;

@@ -5,6 +5,7 @@
 
 #include "io_text.h"
 #include "plot_stream.h"
+#include "vexowin_draw.h"
 
 #include <cmath>
 
@@ -92,6 +93,17 @@ void Plot_Unpack_Rgb(int bgr, int *red, int *green, int *blue) {
     if (green) *green = (bgr >> 8) & 0xFF;
     if (blue) *blue = (bgr >> 16) & 0xFF;
 }
+
+static int _Plot_Screen_Colour(int bgr, double factor) {
+    int r, g, b, c[3];
+    Plot_Unpack_Rgb(bgr, &r, &g, &b);
+    Plot_Adjust_Lightness(r, g, b, factor, c);
+    for (int &v : c) v = v < 0 ? 0 : v > 255 ? 255 : v;
+    return Nearest_RGB_Color(c[0], c[1], c[2]);
+}
+
+int Plot_Lighter_Colour_Index(int bgr, double percent) { return _Plot_Screen_Colour(bgr, 1 + percent / 100); }
+int Plot_Darker_Colour_Index(int bgr, double percent) { return _Plot_Screen_Colour(bgr, 1 - percent / 100); }
 
 // Writes the adjusted colour as "50" or "51" in colour-group mode and returns it packed.
 static int _Plot_Write_Colour(const char *code, const int rgb[3], double brightness) {

@@ -23,5 +23,9 @@ void Plot_Write_Attr_Block(int value, int pattern);
 
 // Lightness of (r, g, b) times factor in the HSL model; the result is not clamped.
 void Plot_Adjust_Lightness(int red, int green, int blue, double factor, int out[3]);
+// Screen colour (Nearest_RGB_Color) of a packed colour with its lightness raised or lowered by
+// percent; components beyond 0..255 are taken as their nearest screen value.
+int Plot_Lighter_Colour_Index(int bgr, double percent);
+int Plot_Darker_Colour_Index(int bgr, double percent);
 int Plot_Pack_Rgb(int red, int green, int blue);
 void Plot_Unpack_Rgb(int bgr, int *red, int *green, int *blue);

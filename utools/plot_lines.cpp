@@ -10,6 +10,7 @@
 #include "plot_stream.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 static void _Plot_Grow(double x, double y) {

@@ -7,6 +7,7 @@ void Plot_Line(double x1, double y1, double x2, double y2);
 void Plot_Line_Offset(double x1, double y1, double x2, double y2, double ox, double oy);
 // n > 0 closed, n < 0 open with -n points; fewer than two points draw nothing.
 void Plot_Polyline(int n, const double *xs, const double *ys);
+// A polygon of fewer than one point draws nothing.
 void Plot_Write_Polygon(int n, const double *xs, const double *ys);
 void Plot_Write_Triangle(const double *xs, const double *ys);
 void Plot_Write_Quad(const double *xs, const double *ys);

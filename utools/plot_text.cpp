@@ -67,7 +67,7 @@ void Plot_Text_Printf(double x, double y, int horizontal, int vertical, const ch
     char buf[256] = "";
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt ? fmt : "", ap);
+    if (fmt) std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
     _Plot_Anchored_Record(9, x, y, Plot_Text_List_Code(horizontal, vertical), buf);
     Plot_File_Text(x, y, Plot_Text_File_Anchor(horizontal, vertical), buf, 1, _Plot_Text_File_Angle(), 0);
@@ -103,7 +103,7 @@ void Plot_Text_Angle_Printf(double x, double y, int horizontal, int vertical, co
     char buf[256] = "";
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt ? fmt : "", ap);
+    if (fmt) std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
     _Plot_Angle_Text(x, y, horizontal, vertical, buf);
 }
@@ -133,7 +133,7 @@ void Plot_Text_Box_Printf(double x, double y, double height, double scale, const
     char buf[256] = "";
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt ? fmt : "", ap);
+    if (fmt) std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
     Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 2);
     Plot_Text_Box(buf, x, y, height, scale);
@@ -169,7 +169,7 @@ void Plot_Number_Circle_Printf(double x, double y, double height, double scale, 
     char buf[256] = "";
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt ? fmt : "", ap);
+    if (fmt) std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
     Plot_Number_Circle(x, y, height, scale, buf);
 }

@@ -10,3 +10,4 @@
 #include "vexowin_env.h"
 #include "vexowin_extra.h"
 #include "vexowin_curob.h"
+#include "vexowin_dialog.h"
