@@ -24,6 +24,11 @@ void Define_Call_Allways_Function(Plat_Always_Fn fn);
 void Activate_Call_Allways_Function(int on);
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 
+// selection lists, known by the caller's list handle: Fill appends a text in a colour and
+// returns its position (-1 without text); the item query gives null past the end
+int Fill_Stringlist_of_PS(int list, int colour, const char *text);
+const char *Stringlist_Item_of_PS(int list, int position, int *colour);
+
 // escape areas
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int a, int code);
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on);

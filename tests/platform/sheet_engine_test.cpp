@@ -133,6 +133,23 @@ TEST_F(Sheet, IdleFunctionRunsOnEveryEmptyWaitOfTheEditor) {
     EXPECT_THROW(Edit_Prop_Sheet(), plat::ScriptError);
 }
 
+TEST_F(Sheet, SelectionListsKeepTheirTextsByHandleUntilTheEngineIsReset) {
+    EXPECT_EQ(Fill_Stringlist_of_PS(3, BLACK_CI, "S235"), 0);
+    EXPECT_EQ(Fill_Stringlist_of_PS(4, WHITE_CI, "andere Liste"), 0);
+    EXPECT_EQ(Fill_Stringlist_of_PS(3, Plat_Rgb(200, 0, 0), "S355"), 1);
+    EXPECT_EQ(Fill_Stringlist_of_PS(3, BLACK_CI, nullptr), -1);
+    int colour = 0;
+    ASSERT_NE(Stringlist_Item_of_PS(3, 1, &colour), nullptr);
+    EXPECT_STREQ(Stringlist_Item_of_PS(3, 1, &colour), "S355");
+    EXPECT_EQ(colour, Plat_Rgb(200, 0, 0));
+    EXPECT_STREQ(Stringlist_Item_of_PS(3, 0, nullptr), "S235");
+    EXPECT_EQ(Stringlist_Item_of_PS(3, 2, nullptr), nullptr);
+    EXPECT_EQ(Stringlist_Item_of_PS(3, -1, nullptr), nullptr);
+    EXPECT_EQ(Stringlist_Item_of_PS(5, 0, nullptr), nullptr);
+    plat::script_reset(640, 480);
+    EXPECT_EQ(Stringlist_Item_of_PS(3, 0, nullptr), nullptr);
+}
+
 int g_close_answer = 0;
 int g_close_calls = 0;
 int close_fn() {
