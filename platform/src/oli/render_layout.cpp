@@ -390,6 +390,21 @@ void Layouter::table(const OliTable &t) {
     may_break = false;
 }
 
+// Turns a text that would read upside down (angle beyond a quarter turn either way) by half a
+// turn about its anchor, with the anchor moved to the opposite end and edge so that it covers
+// the same place; vertical texts read upwards.
+void upright(OliOp &op) {
+    double a = std::fmod(op.angle, 360.0);
+    if (a <= -180) a += 360;
+    if (a > 180) a -= 360;
+    if (a > 90 + 1e-6 || a <= -90 + 1e-6) {
+        a += a > 0 ? -180 : 180;
+        op.halign = 2 - op.halign;
+        op.valign = op.valign == 2 ? 2 : op.valign == 3 ? 1 : 3;
+    }
+    op.angle = a;
+}
+
 // Hatch pattern numbers as written by the fill record: 0 blank, 1 solid, 2..64 hatches.
 struct PlotState {
     double width = 0.01;
@@ -421,6 +436,9 @@ void Layouter::graphic(const OliGraphic &g) {
     const double sx = g.x2 >= g.x1 ? 1 : -1, sy = g.y2 >= g.y1 ? 1 : -1;
     auto px = [&](double x) { return x0 + (x - g.x1) * sx * s; };
     auto py = [&](double yy) { return top + (g.y2 - yy) * sy * s; };
+    // One axis runs the other way (y downwards): the writers turn text angles by half a turn
+    // there (a horizontal dimension label comes as 180 degrees), so texts are set upright.
+    const bool mirrored = sx * sy < 0;
     PlotState st_now;
     std::vector<PlotState> stack;
     auto line_op = [&](double xa, double ya, double xb, double yb) {
@@ -455,6 +473,7 @@ void Layouter::graphic(const OliGraphic &g) {
                 op.halign = hz == 0 ? 2 : hz == 8 ? 1 : 0;
                 op.valign = vt == 4 ? 3 : vt == 2 ? 2 : 1;
             }
+            if (mirrored) upright(op);
             emit(op);
             break;
         }
