@@ -21,6 +21,7 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "rec_version.h"
+#include "vexogrft_oli.h"
 #include "vexowin_draw.h"
 
 #include <cairo.h>
@@ -327,6 +328,32 @@ struct Drawing {
     }
 };
 
+// Page drawn into a picture of 20 pixels per cm on white paper.
+struct Picture {
+    static constexpr double kPxPerCm = 20;
+    cairo_surface_t *s;
+    explicit Picture(const OliPage &page) {
+        s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(21 * kPxPerCm),
+                                       static_cast<int>(29.7 * kPxPerCm));
+        cairo_t *cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, kPxPerCm, kPxPerCm);
+        OliRender_Draw_Page(cr, page);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+    }
+    ~Picture() { cairo_surface_destroy(s); }
+    unsigned pixel(double x_cm, double y_cm) const {
+        const unsigned char *data = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        int x = static_cast<int>(x_cm * kPxPerCm), y = static_cast<int>(y_cm * kPxPerCm);
+        if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
+            return 0xFFFFFFu;
+        return *reinterpret_cast<const std::uint32_t *>(data + y * stride + 4 * x) & 0xFFFFFFu;
+    }
+};
+
 const OliOp *text_op(const OliLayout &l, const std::string &text) {
     for (const OliPage &p : l.pages)
         for (const OliOp &op : p.ops)
@@ -394,28 +421,51 @@ TEST(OliWriters, FilledRingKeepsItsHole) {
     cx /= static_cast<double>(n);
     cy /= static_cast<double>(n);
 
-    const double px_per_cm = 20;
-    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(21 * px_per_cm),
-                                                    static_cast<int>(29.7 * px_per_cm));
-    cairo_t *cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_scale(cr, px_per_cm, px_per_cm);
-    OliRender_Draw_Page(cr, l.pages[0]);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    auto pixel = [&](double x_cm, double y_cm) {
-        const unsigned char *data = cairo_image_surface_get_data(s);
-        int stride = cairo_image_surface_get_stride(s);
-        int x = static_cast<int>(x_cm * px_per_cm), y = static_cast<int>(y_cm * px_per_cm);
-        return *reinterpret_cast<const std::uint32_t *>(data + y * stride + 4 * x) & 0xFFFFFFu;
-    };
+    Picture pic(l.pages[0]);
+    auto pixel = [&](double x, double y) { return pic.pixel(x, y); };
     EXPECT_EQ(pixel(cx, cy), 0xFFFFFFu) << "hole filled";
     EXPECT_EQ(pixel(cx + 0.5, cy), 0xFFFFFFu) << "hole filled";
     EXPECT_NE(pixel(cx + 1.5, cy), 0xFFFFFFu) << "ring not filled";
     EXPECT_NE(pixel(cx, cy - 1.5), 0xFFFFFFu) << "ring not filled";
     EXPECT_EQ(pixel(cx + 2.5, cy), 0xFFFFFFu) << "outside filled";
-    cairo_surface_destroy(s);
+}
+
+// Fill patterns as the drawing writers use them: 0 blank (boxes behind texts, holes), 1 marks,
+// 55 and 64 arrow heads: solid; the other numbers are hatches.
+TEST(OliWriters, FillPatternsOfTheWriters) {
+    const struct {
+        int pattern;
+        bool solid, blank;
+    } cases[] = {{0, false, true}, {1, true, false}, {55, true, false}, {64, true, false}, {12, false, false}};
+    for (const auto &c : cases) {
+        Drawing d(0, 0, 40, 40, 0);
+        Plot_Set_Fill(c.pattern);
+        Plot_Rectangle_Filled(0, 0, 40, 40);  // 10 x 10 cm
+        OliLayout l = OliRender_Layout(d.read());
+        ASSERT_FALSE(l.pages.empty());
+        double x0 = 1e9, y0 = 1e9;
+        for (const OliOp &op : l.pages[0].ops)
+            if (op.kind == OliOpKind::Polygon)
+                for (std::size_t i = 0; i + 1 < op.pts.size(); i += 2) {
+                    x0 = std::min(x0, op.pts[i]);
+                    y0 = std::min(y0, op.pts[i + 1]);
+                }
+        ASSERT_LT(x0, 1e8) << c.pattern;
+        Picture pic(l.pages[0]);
+        int inked = 0, all = 0;
+        for (double x = 1; x < 9; x += 0.13)
+            for (double y = 1; y < 9; y += 0.17, ++all) inked += pic.pixel(x0 + x, y0 + y) != 0xFFFFFFu;
+        if (c.solid) {
+            EXPECT_EQ(inked, all) << c.pattern;
+        }
+        if (c.blank) {
+            EXPECT_EQ(inked, 0) << c.pattern;
+        }
+        if (!c.solid && !c.blank) {
+            EXPECT_GT(inked, 0) << c.pattern;
+            EXPECT_LT(inked, all / 2) << c.pattern;
+        }
+    }
 }
 
 // The symbol table of the two fonts, entry by entry; umlauts and plain letters stay letters.
@@ -469,4 +519,50 @@ TEST(OliWriters, ScreenTextDrawsSymbols) {
     ASSERT_LE(a_top, a_bottom);
     EXPECT_GE(a_top, o_top - 1);
     EXPECT_LE(a_bottom, o_bottom + 1);
+}
+
+// The layout commands of the print library as its writers put them into the list: bookmark kinds
+// (16 opens a level, 17 closes it, 15 ends a graphic heading, 0/14/19/20 are entries) and the
+// left margin in characters of the table font.
+TEST(OliWriters, LayoutCommandsOfThePrintLibrary) {
+    char *buf = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&buf, &size);
+    auto para = [&](const char *text) {
+        std::fprintf(f, "\n#SHOWPARA\n0x0\n4\n-1\n %s\n#END_OF_TEXT\n0x0\n-1\n", text);
+    };
+    OLI_setBookmark(f, 16, "1. Eingabe");
+    para("Eingabe");
+    OLI_setBookmark(f, 14, "Bild 3");
+    OLI_setBookmark(f, 15, "");
+    para("Bild");
+    OLI_setBookmark(f, 19, "Anhang");
+    para("Anhang");
+    OLI_setBookmark(f, 17, "");
+    OLI_setBookmark(f, 20, "Literatur");
+    OLI_setMarginsChar(f, 1, 1.5f, 10, 0, 10);
+    para("Eingerueckt");
+    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    para("Links");
+    std::fclose(f);
+    OliDocument doc = OliRender_Read(std::string_view(buf, size));
+    std::free(buf);
+    ASSERT_FALSE(doc.broken) << doc.stop_reason;
+    OliLayout l = OliRender_Layout(doc);
+    std::vector<std::string> outline;
+    for (const OliOutline &o : l.outline) outline.push_back(std::to_string(o.level) + " " + o.title);
+    const std::vector<std::string> want = {"1 1. Eingabe", "2 Bild 3", "2 Anhang", "1 Literatur"};
+    EXPECT_EQ(outline, want);
+
+    auto x_of = [&](const std::string &word) {
+        for (const OliPage &p : l.pages)
+            for (const OliOp &op : p.ops)
+                if (op.kind == OliOpKind::Text && op.text.rfind(word.substr(0, 1), 0) == 0 &&
+                    word.find(op.text) == 0)
+                    return op.x;
+        return -1.0;
+    };
+    // 10 characters of the table font from the left edge
+    EXPECT_NEAR(x_of("Eingerueckt"), OLI_MARGIN_LEFT + 10 * OLI_LINE_WIDTH / OliRender_Chars_Per_Line(7), 0.01);
+    EXPECT_NEAR(x_of("Links"), OLI_MARGIN_LEFT, 0.01);
 }

@@ -405,7 +405,7 @@ void upright(OliOp &op) {
     op.angle = a;
 }
 
-// Hatch pattern numbers as written by the fill record: 0 blank, 1 solid, 2..64 hatches.
+// Fill pattern numbers as written by the fill record: 0 blank, 1 and 55..64 solid, 2..54 hatches.
 struct PlotState {
     double width = 0.01;
     std::vector<double> dash;
@@ -559,7 +559,9 @@ void Layouter::command(const OliCommand &c) {
         else if (mode == 4) y = std::clamp(std::max(y, lowest), kTop, kBottom);
     } else if (n == "SETMARGINS" || n == "SETMARGINSCHAR") {
         if (static_cast<long long>(std::clamp(v(0), -4e9, 4e9)) & 1) {
-            ml = std::clamp(v(1), 0.0, OLI_LINE_WIDTH);
+            // #SETMARGINSCHAR gives the left margin in characters of the table font
+            double left = n == "SETMARGINS" ? v(1) : std::clamp(v(2), 0.0, 1000.0) * pitch_of(7);
+            ml = std::clamp(left, 0.0, OLI_LINE_WIDTH);
             mr = n == "SETMARGINS" ? std::clamp(v(2), 0.0, OLI_LINE_WIDTH) : 0.0;
         }
     } else if (n == "PUSHMARGINS") {
@@ -586,7 +588,8 @@ void Layouter::command(const OliCommand &c) {
         }
     } else if (n == "BOOKMARK") {
         int kind = as_int(v(0));
-        if (kind == 16 || kind == 0) {
+        // 16 opens a level, 17 closes one, 15 ends a graphic heading; the others are entries
+        if (kind != 17 && kind != 15) {
             any_bookmark = true;
             if (!c.text.empty()) pending.push_back(OliOutline{std::min(open_level + 1, 6), c.text, 0, 0});
             if (kind == 16 && open_level < 6) ++open_level;

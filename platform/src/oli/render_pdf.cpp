@@ -154,7 +154,8 @@ void path_of(cairo_t *cr, const OliOp &op) {
     cairo_close_path(cr);
 }
 
-// Fill 0 blank, 1 solid, 2..64 hatches: four directions, four spacings, single or crossed.
+// Fill 0 blank; 1 and 55..64 solid (the drawing writers fill arrow heads with 55 and 64 and
+// marks with 1); 2..54 hatches: four directions, four spacings, single or crossed.
 void fill_area(cairo_t *cr, const OliOp &op) {
     if (op.fill < 0) return;
     cairo_save(cr);
@@ -164,7 +165,7 @@ void fill_area(cairo_t *cr, const OliOp &op) {
     if (op.fill == 0) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
-    } else if (op.fill == 1) {
+    } else if (op.fill == 1 || op.fill >= 55) {  // the writers' solid marks and arrow heads
         set_rgb(cr, op.fill_rgb);
         cairo_fill(cr);
     } else {
