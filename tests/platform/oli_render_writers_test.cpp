@@ -167,13 +167,13 @@ WrittenList write_list(const std::string &dir) {
     OList_End_Paragraph(list);
     OList_Heading(list, 2, "Schnittgrößen"_cp);
     // a table of the report code: head by hand, cells through the cell writers
-    std::fprintf(list, "#SHOWTABLE\n 1 0 0\n Tabelle 1: Nachweise\n 1 1 -1 -1 3\n %f %f %f\n", 14.0, 26.0, 38.0);
-    std::fprintf(list, " Nachweis      Ausnutzung  Kraft\n");
-    std::fprintf(list, "               [-]         [kN]\n");
+    std::fprintf(list, "#SHOWTABLE\n 1 0 0\n Tabelle 1: Nachweise\n 1 1 -1 -1 3\n %f %f %f\n", 13.0, 21.0, 30.0);
+    std::fprintf(list, " %-13s %7s %8s\n", "Nachweis", "Ausn.", "Kraft");
+    std::fprintf(list, " %-13s %7s %8s\n", "", "[-]", "[kN]");
     const struct { const char *name; double util, force; } rows[] = {
-        {"Biegung      ", 0.85, 120.5}, {"Schub        ", 1.12, 80.25}, {"Stegbeulen   ", 0.40, 12.0}};
+        {"Biegung", 0.85, 120.5}, {"Schub", 1.12, 80.25}, {"Stegbeulen", 0.40, 12.0}};
     for (const auto &r : rows) {
-        std::fprintf(list, " %s", r.name);
+        std::fprintf(list, " %-13s", r.name);
         OList_Write_Utilisation_Cell(list, 1.12, r.util);
         OList_Write_Cell_8_1f(list, r.force);
         std::fprintf(list, "\n");
@@ -289,7 +289,7 @@ TEST(OliWriters, ListWrittenThroughTheWritersReadsWhole) {
     const std::vector<std::string> words = {
         "POS. 7: Stütze", "1. Eingabedaten", "Werkstoff S 355", "= 355 N/mm²", "λ = 0.45 ≤ 1.00", "⌀ 22", "wichtig",
         "Spalte", "Wert", "Einheit", "Achtung: Fläche A", "1.1. Schnittgrößen", "Tabelle 1: Nachweise", "Nachweis",
-        "Ausnutzung", "[kN]", "Biegung", "0.850", "120.5", "Schub", "1.120", "80.2", "Stegbeulen", "0.400", "12.0",
+        "Ausn.", "[kN]", "Biegung", "0.850", "120.5", "Schub", "1.120", "80.2", "Stegbeulen", "0.400", "12.0",
         "Nachweis Schub: nicht ok !!", "1.2.", "Ansicht", "Bild 1: Stirnplatte", "Maße in mm", "2. Ergebnis",
         "Gesamtergebnis: ok"};
     expect_in_order(OliRender_Text(doc), words, "text dump");
