@@ -96,6 +96,13 @@ void draw_every_family() {
     const double cx[1] = {20}, cy[1] = {30}, cr[1] = {2};
     const double px[4] = {8, 28, 28, 8}, py[4] = {25, 25, 38, 38};
     Plot_Polygon_With_Holes(4, px, py, 1, hc, hx, hy, 1, cx, cy, cr);
+    Plot_Line_Offset(2, 36, 12, 36, 0, 1);
+    const double tx[4] = {50, 56, 56, 50}, ty[4] = {2, 2, 6, 6};
+    Plot_Write_Triangle(tx, ty);
+    Plot_Write_Quad(tx, ty);
+    Plot_Fill_Polygon(4, tx, ty);
+    Plot_Rectangle_Centred_Outline(50, 10, 6, 4);
+    Plot_Rectangle_Centred_Filled(50, 10, 3, 2);
     Plot_Bar(2, 2, 12, 8, 1, 1);
     Plot_Arrow_Line(55, 30, 45, 38, 2, 1);
     // arcs, circles, rings, slots
@@ -103,6 +110,7 @@ void draw_every_family() {
     Plot_Arc_Round(25, 10, 6, 0, 90);
     Plot_Filled_Sector(40, 10, 8, 30, 100);
     Plot_Filled_Circle(10, 30, 4);
+    Plot_Filled_Circle_Round(14, 34, 2);
     Plot_Filled_Ring(32, 30, 8, 4);
     Plot_Slot_Outline(48, 28, 10, 4);
     Plot_Filled_Slot(48, 36, 3, 5);
@@ -111,7 +119,12 @@ void draw_every_family() {
     Plot_Set_Line_Colour(230, 0, 0);
     Plot_Set_Fill_Colour_Packed(0x00FF00);
     Plot_Set_Dash_Style(3);
+    Plot_Set_Fill_Brightness(-30);
+    Plot_Set_Line_Brightness(20);
     Plot_Write_Attr_Block(2, 7);
+    Plot_Attr_Open();
+    Plot_Attr_Fill_Part();
+    Plot_Attr_Close();
     Plot_Line(0, 0, 10, 10);
     Plot_End_Group();
     // texts
@@ -126,22 +139,32 @@ void draw_every_family() {
     Plot_Text_Angle_Left(20, 22, "S235");
     Plot_Set_Text_Angle(0);
     Plot_Text_Box("A", 10, 32, 0.3, 0.25);
+    Plot_Text_Box_Pen2(20, 36, 0.3, 0.25, "B1");
     Plot_Number_Box(30, 32, 0.3, 12);
+    Plot_Number_Circle(52, 20, 0.3, 0.25, "P");
     Plot_Number_Circle_Int(45, 32, 0.3, 0.25, 7);
     // dimensions
     Plot_Dimension(5, 5, 55, 5, 0.1, 0);
     Plot_Dimension_Offset(5, 10, 5, 30, 4, 0.1, 2);
     const double dx[3] = {30, 42, 36}, dy[3] = {12, 15, 18};
     Plot_Dimension_Chain(3, dx, dy, 30, 8, 55, 8, 0.1);
+    Plot_Dimension_Half_Mm(-2, 20, 30, 32.3, 30, 0.1, 1);
+    Plot_Dimension_Checked(40, 38, 50, 38, 0.1, 1, 0);
+    Plot_Dimension_Metres(40, 35, 55, 35, 0.1);
     // arrows and marks
     Plot_Point_Marker(5, 5, "x", "z\xCE\\Ed", 1.0, 0);
+    Plot_Direction_Arrow(20, 5, 1.0, PI / 2, "N");
+    Plot_Arrow_Symbol(30, 10, PI / 6, 6, 1, 0.6, 1);
     Plot_Arrow_Labelled(45, 10, -PI / 2, 6, 1, 0.6, 2, 0.25, "V = %.0f kN", 120.0);
+    Plot_Arrow_Between(5, 20, 15, 28, 1, 0.6, 2);
+    Plot_Force_Arrow_Y(45, 25, 6, "%.1f", 12.5);
     Plot_Moment_Arc(30, 25, 4, 0, PI, 1, 0.6, 2, 0.25, "M");
     Plot_Force_Arrow_X(45, 35, -6, "H");
     Plot_Axis_Arrow(5, 5, 5, 35, 0.3, "A", "A");
     Plot_Double_Arrow(15, 20, 50, 25, "l", "3500");
     Plot_Text_Bold(20, 30, "Detail 1");
     Plot_Leader_Label(40, 32, 45, 36, 0.25, "%s", "HEA 200");
+    Plot_Leader_Label_Marked(20, 35, 25, 38, 0, 0.25, "IPE %d", 300);
 }
 
 struct WrittenList {
