@@ -85,7 +85,8 @@ std::string OliRender_Text(const OliDocument &doc) {
                 return false;
             };
             for (const OliPlotRecord &r : g.records) {
-                bool text = (r.code == 2 || r.code == 3 || r.code == 9 || r.code == 10) && !r.text.empty();
+                bool text = (r.code == 2 || r.code == 3 || r.code == 9 || r.code == 10) &&
+                            r.text.find_first_not_of(' ') != std::string::npos;
                 if (text && copy_of_shown(r)) continue;
                 if (text) shown.push_back(&r);
                 if (text) put("  " + r.text);
