@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds and tests with, where they are missing.
 set -eu
 pkgs="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev liblpsolve55-dev
-      libsuitesparse-dev minpack-dev libcairo2-dev libfltk1.3-dev fluid fonts-dejavu-core xvfb xauth
+      libsuitesparse-dev minpack-dev libcairo2-dev libfltk1.3-dev fonts-dejavu-core xvfb xauth
       poppler-utils"
 missing=""
 for p in $pkgs; do

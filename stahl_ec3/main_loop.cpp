@@ -5,6 +5,7 @@
 #include "main_start.h"
 
 #include "konsole.h"
+#include "gfx_colours.h"
 #include "konsole_file.h"
 #include "main_names.h"
 #include "mat_record.h"
@@ -229,6 +230,7 @@ int Main_Interactive(void) {
     NXESetCloseFct(Main_On_Close_Request);
     Init_Helpview(CurOb_Privat_Datapath(), "KMPO_181.HLP");
     setup_sheet();
+    Gfx_Init_Screen_Colours();
     Main_Read_Input_File();
     Grade_Init_Page_Labels();
     Main_Refresh_Viewer();
@@ -239,7 +241,8 @@ int Main_Interactive(void) {
     for (;;) {
         g_flag_cell = g_tab == 3 ? 1 : 0;
         draw_tab_captions();
-        Set_Selected_Register_Member(g_members[g_tab - 1]);
+        Set_Selected_Register_Member(g_register, g_members[g_tab - 1]);
+        Draw_Register_of_PS(g_register);
         draw_bar();
         SvArea_Set_Active(g_area, 1);
         SvArea_Clear(g_area);
@@ -277,6 +280,7 @@ int Main_Interactive(void) {
                 status = 0;
             }
             SvArea_Close(g_area);
+            Remove_Register_from_PS(g_register);
             Undefine_Prop_Sheet();
             Main_Delete_Temp_Files();
             Exit_Prop_Sheets();

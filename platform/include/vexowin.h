@@ -8,6 +8,7 @@
 #include "vexowin_input.h"
 #include "vexowin_msg.h"
 #include "vexowin_env.h"
+#include "vexowin_extra.h"
 #include "vexowin_curob.h"
-#include "vexowin_register.h"
+#include "vexowin_dialog.h"
 #include "vexowin_process.h"
