@@ -11,7 +11,6 @@
 #include "mem_track.h"
 #include "plat_cp850.h"
 #include "plate_record.h"
-#include "plat_os.h"
 #include "profile_record.h"
 #include "rec_version.h"
 #include "safety.h"
@@ -27,8 +26,6 @@ int Konsole_Import_Mode = 0;
 
 namespace {
 const char *g_reason = "";
-// In a batch run a read error is told on standard error; the fuzz body keeps it quiet.
-bool g_tell_errors = true;
 
 // Print-control record (version 7) as the bracket file carries it.
 enum { kPrintVersion = 7, kMaxRemarks = 1 << 20 };
@@ -287,10 +284,6 @@ int Konsole_Read_Record(FILE *file, Konsole_Record *record) {
     } else if (read_body(file, r)) {
         rc = 0;
     }
-    if (rc == 1 && Rec_Quiet_Mode && g_tell_errors) {
-        const std::string line = std::string("Lesefehler in der Eingabedatei: ") + g_reason + "\n";
-        Plat_Console_Write(stderr, line.c_str());
-    }
     Konsole_Derive_Values(r);
     Konsole_Data_Check(&r->data, nullptr, 0, 0);
     return rc;
@@ -313,7 +306,6 @@ int Konsole_Fuzz_Read_One(const std::uint8_t *data, std::size_t size) {
     std::unique_ptr<Konsole_Record> r(new Konsole_Record{});
     const int quiet = Rec_Quiet_Mode;
     Rec_Quiet_Mode = 1;
-    g_tell_errors = false;
     const int rc = Konsole_Read_Record(in, r.get());
     std::fclose(in);
     FILE *out = std::tmpfile();
@@ -322,7 +314,6 @@ int Konsole_Fuzz_Read_One(const std::uint8_t *data, std::size_t size) {
         std::fclose(out);
     }
     Rec_Quiet_Mode = quiet;
-    g_tell_errors = true;
     Konsole_Free_Record(r.get());
     return rc;
 }

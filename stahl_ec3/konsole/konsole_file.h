@@ -18,8 +18,8 @@ extern int Konsole_Import_Mode;
 int Konsole_Write_Record(FILE *file, Konsole_Record *r);
 // 0 read, 1 read error or refused version, 2 the file asked for defaults. The record is filled in
 // every case (what was read over the initial values, or the defaults) and derived and checked.
-// A null record reads into scratch space that is dropped. In a batch run (Rec_Quiet_Mode) a read
-// error writes "Lesefehler in der Eingabedatei: " and the reason on standard error.
+// A null record reads into scratch space that is dropped. The reader itself shows no message
+// (only the version check does, unless quiet); the caller tells the reason of a read error.
 int Konsole_Read_Record(FILE *file, Konsole_Record *r);
 // Why the last read returned 1 (code page 850, one line without line end); "" after a good read.
 const char *Konsole_Read_Error_Reason(void);

@@ -123,6 +123,16 @@ TEST(GkFormulas, BoltRowsAgainstStiffeners) {
     hl::end_test();
 }
 
+TEST(GkFormulas, EffectiveRowCountStopsAtTheLastStiffener) {
+    // rows at 0, 100, 200, 300; one stiffener at 250 with t 10, weld 5, d_p 30: limit 250 - 5 - 15 - 5
+    const double p[3] = {100, 100, 100}, t[1] = {10}, a[1] = {5};
+    int n = 4;
+    EXPECT_EQ(Gk_Effective_Row_Count(&n, p, 0, 1, nullptr, 250, t, a, 30), 3);
+    EXPECT_EQ(n, 3);
+    n = 1;
+    EXPECT_EQ(Gk_Effective_Row_Count(&n, p, 0, 1, nullptr, 250, t, a, 30), 1);
+}
+
 TEST(GkFormulas, MinimumLengthNamesAndSmallHelpers) {
     Plate_Record st{};
     // l_min = 0.5 F / (t tau) + r with tau = 235 / sqrt3: F = 100 kN, t = 10 -> 36.85 mm

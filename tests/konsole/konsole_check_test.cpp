@@ -164,6 +164,21 @@ TEST_F(DataCheck, InputErrors) {
     EXPECT_EQ(Konsole_Data_Check(nullptr, nullptr, 0, 0), 0);
 }
 
+TEST_F(DataCheck, ValidityWarningWithoutAList) {
+    // an end plate of 400 mm with e_2 = 50 puts the bolt axes 10 mm outside the 280 mm flanges
+    Record r;
+    r.right().conn_type = KONSOLE_BOLTED;
+    r.right().end_plate.b = 400;
+    Anschluss_Validity_Warning = 0;
+    Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+    EXPECT_EQ(Anschluss_Validity_Warning, 1);
+    Record ok;
+    ok.right().conn_type = KONSOLE_BOLTED;
+    Anschluss_Validity_Warning = 0;
+    Konsole_Data_Check(&ok.d(), nullptr, 0, 0);
+    EXPECT_EQ(Anschluss_Validity_Warning, 0);
+}
+
 TEST_F(DataCheck, MessageBoxesOnlyWhenAskedAndNeverQuiet) {
     auto faulty = [](Record &r) {
         r.d().stiffener.b = 300;  // wider than the column flange outstand: cut back with a box

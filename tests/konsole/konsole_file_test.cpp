@@ -387,28 +387,15 @@ TEST_F(KonsoleFile, DamagedFilesEndAsReadErrors) {
     EXPECT_EQ(Konsole_Read_Record(nullptr, nullptr), 1);
 }
 
-TEST_F(KonsoleFile, BatchRunTellsTheReadErrorOnStandardError) {
+TEST_F(KonsoleFile, ReaderItselfWritesNothingOnStandardError) {
+    // the batch road tells the reason once, from Konsole_Read_Error_Reason
     const std::string file = record_part(fixture("konsole_example.INP"));
-    const std::string truncated = file.substr(0, file.size() / 3);
     Rec_Quiet_Mode = 1;
     testing::internal::CaptureStderr();
     Record a;
-    EXPECT_EQ(read_text(truncated, a.get()), 1);
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(told.rfind("Lesefehler in der Eingabedatei: ", 0), 0u) << told;
-    EXPECT_EQ(told.back(), '\n');
-    // an interactive run leaves the telling to the "Lesefehler" box of the caller
-    Rec_Quiet_Mode = 0;
-    testing::internal::CaptureStderr();
-    Record b;
-    EXPECT_EQ(read_text(truncated, b.get()), 1);
+    EXPECT_EQ(read_text(file.substr(0, file.size() / 3), a.get()), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    // a good read tells nothing
-    Rec_Quiet_Mode = 1;
-    testing::internal::CaptureStderr();
-    Record c;
-    EXPECT_EQ(read_text(file, c.get()), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_STRNE(Konsole_Read_Error_Reason(), "");
 }
 
 TEST_F(KonsoleFile, FuzzCorpusReplays) {
