@@ -11,6 +11,7 @@
 #include "mat_record.h"
 #include "nad_active.h"
 #include "olist_errlist.h"
+#include "page_widgets.h"
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "safety.h"
@@ -122,28 +123,6 @@ int track_bar() {
         if (M_XPOS >= x && M_XPOS < x + kItemW && M_YPOS >= kBarTop && M_YPOS <= kBarBottom) return it.command;
     }
     return 0;
-}
-
-// A small dialog sheet of push buttons; returns the code of the button pressed.
-int button_dialog(const char *title, const char *const *buttons, const int *codes, int count, int width) {
-    int W = NPIXEL_X, H = NPIXEL_Y, h = 60 + 34 * count;
-    int x1 = (W - width) / 2, y1 = (H - h) / 2;
-    Define_Prop_Sheet(x1, y1, x1 + width, y1 + h, 1, 0, title, static_cast<int>(std::strlen(title)), 1);
-    for (int i = 0; i < count; ++i)
-        Add_Single_Button_to_PS(x1 + 20, y1 + 34 + 34 * i, width - 40, codes[i], buttons[i],
-                                codes[i] < 0 ? SYMBOLIC_BREAK_RASTER : nullptr, 0);
-    Activate_Prop_Sheet();
-    int code = Edit_Prop_Sheet();
-    Undefine_Prop_Sheet();
-    return code;
-}
-
-// The end dialog: 1 "speichern und beenden", 0 "beenden ohne zu speichern", -1 break.
-int end_dialog() {
-    const char *buttons[] = {"speichern und beenden", "beenden ohne zu speichern", "Abbruch"};
-    const int codes[] = {11, 10, -1};
-    int code = button_dialog("BEARBEITUNG BEENDEN", buttons, codes, 3, 300);
-    return code == 11 ? 1 : code == 10 ? 0 : -1;
 }
 
 // The record and the annex block behind it: the contents of the input file.
@@ -270,7 +249,7 @@ int Main_Interactive(void) {
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
         case 8: Safety_Update_From_Annex(&Main_Get_Record()->safety); break;
         case 7: {
-            int answer = end_dialog();
+            int answer = Page_End_Dialog();
             if (answer < 0) continue;
             if (answer == 1) {
                 if (save_input() != 0) continue;

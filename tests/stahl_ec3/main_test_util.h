@@ -76,13 +76,21 @@ inline int bar_item_x(int offset) { return kW - 321 + offset + 20; }
 const int kEnd = 270, kHelp = 225, kPreview = 90;
 inline int tab_x(int tab) { return 4 + 71 * (tab - 1) + 35; }
 
-// Script of an interactive run: the clicks given, then "Ende" and the end dialog's answer
-// (11 save, 10 quit without saving).
+// The end dialog's answer in a script: OK with the first option (save), or a click on the second
+// option (quit without saving) and OK. The dialog stands at the screen centre: 260 wide, its top
+// 77 above the centre, the options from (x1 + 10, y1 + 40).
+enum { END_SAVE = 1, END_QUIT = 0 };
+inline void script_end_dialog(int answer) {
+    if (answer == END_QUIT) plat::script_click(kW / 2 - 130 + 10 + 60, 1024 / 2 - 77 + 40 + 52);
+    plat::script_code(2);
+}
+
+// Script of an interactive run: the clicks given, then "Ende" and the end dialog's answer.
 inline void script_run(const std::vector<std::pair<int, int>> &clicks, int end_answer) {
     plat::script_reset(kW, 1024);
     for (auto [x, y] : clicks) plat::script_click(x, y);
     plat::script_click(bar_item_x(kEnd), 20);
-    plat::script_code(end_answer);
+    script_end_dialog(end_answer);
 }
 
 const char *const kUsage = "usage: bracket_under_test Bauteilkennung Icon-Id File-Id Pos-Id\n";
