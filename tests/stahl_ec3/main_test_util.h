@@ -64,7 +64,15 @@ inline Run_Result run_main(const std::vector<std::string> &args, const char *exe
     setenv("PLAT_SCREEN", "1280x1024", 1);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    int status = Main_Run(static_cast<int>(a.size()), argv.data());
+    int status = -1;
+    try {
+        status = Main_Run(static_cast<int>(a.size()), argv.data());
+    } catch (...) {
+        // release the captures so that the failure can be reported
+        std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
+        ADD_FAILURE() << "Main_Run threw; stdout:\n" << out << "\nstderr:\n" << err;
+        throw;
+    }
     Run_Result r{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     unsetenv("EXEC");
     return r;
