@@ -80,9 +80,9 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     write_file(dir + "/K001_01.TXT", kPosition);
     fs::create_directory(dir + "/K001_01.INP");
     plat::script_reset(kW, 1024);
-    plat::script_click(bar_item_x(kEnd), 20);
+    script_bar_click(bar_item_x(kEnd), 20);
     script_end_dialog(END_SAVE);
-    plat::script_click(bar_item_x(kEnd), 20);
+    script_bar_click(bar_item_x(kEnd), 20);
     script_end_dialog(END_QUIT);
     plat::headless::queue_ok();
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());

@@ -84,6 +84,15 @@ inline int bar_item_x(int offset) { return kW - 321 + offset + 20; }
 const int kEnd = 270, kHelp = 225, kPreview = 90;
 inline int tab_x(int tab) { return 4 + 71 * (tab - 1) + 35; }
 
+// A click on a button-bar item: the sheet editor answers the bar for the first move, the bar
+// follows the pointer from the second one and takes the click.
+inline void script_bar_click(int x, int y) {
+    plat::script_move(x, y);
+    plat::script_move(x, y);
+    plat::script_press(x, y);
+    plat::script_release(x, y);
+}
+
 // The end dialog's answer in a script: OK with the first option (save), or a click on the second
 // option (quit without saving) and OK. The dialog stands at the screen centre: 260 wide, its top
 // 77 above the centre, the options from (x1 + 10, y1 + 40).
@@ -96,8 +105,11 @@ inline void script_end_dialog(int answer) {
 // Script of an interactive run: the clicks given, then "Ende" and the end dialog's answer.
 inline void script_run(const std::vector<std::pair<int, int>> &clicks, int end_answer) {
     plat::script_reset(kW, 1024);
-    for (auto [x, y] : clicks) plat::script_click(x, y);
-    plat::script_click(bar_item_x(kEnd), 20);
+    for (auto [x, y] : clicks) {
+        if (y < 50 && x > kW - 340) script_bar_click(x, y);
+        else plat::script_click(x, y);
+    }
+    script_bar_click(bar_item_x(kEnd), 20);
     script_end_dialog(end_answer);
 }
 
