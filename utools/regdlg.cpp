@@ -177,7 +177,7 @@ int run(Level &L, RegDlg_Descriptor *d, Geometry g, Strip strip, int type, int d
             if (L.pages[L.selected].kind == 0) {
                 L.selected = (shown >= 0 && shown != L.selected) ? shown : first_selectable(L);
             }
-            if (L.members[(std::size_t)L.selected]) Set_Selected_Register_Member(L.reg, L.members[(std::size_t)L.selected]);
+            if (L.members[(std::size_t)L.selected]) Set_Selected_Register_Member(L.members[(std::size_t)L.selected]);
             if (shown != L.selected) paint_strip(L, strip);
         }
         for (bool again = true; again;) {
@@ -378,7 +378,7 @@ int RegDlg_Run_Register(RegDlg_Descriptor *d, int n, RegDlg_Page *pages) {
         if (pages[first].kind == -2 || pages[first].kind == 0) first = first_selectable(L);
         if (type == 4 || type == 8) first = 0;
         L.selected = first;
-        Set_Selected_Register_Member(L.reg, L.members[(std::size_t)first]);
+        Set_Selected_Register_Member(L.members[(std::size_t)first]);
     }
     // buttons
     int by = y2 - 29, cx = (x1 + x2) / 2;
@@ -451,7 +451,7 @@ int RegDlg_Run_Simple(int content_height, int content_width, const char *title, 
             L.members[(std::size_t)k] = Add_Member_to_Register(L.reg, m1, m2, pages[k].kind != 0 ? 1 : -1, 1000 + k);
         }
         L.selected = std::min(g_simple_selected[g_depth - 1], n - 1);
-        Set_Selected_Register_Member(L.reg, L.members[(std::size_t)L.selected]);
+        Set_Selected_Register_Member(L.members[(std::size_t)L.selected]);
     }
     int by = y2 - 29;
     int brk = Add_Single_Button_to_PS(x1 + inset - 3, by, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
@@ -502,10 +502,10 @@ void RegDlg_Select_Page(int page) {
     if (!L || page < 0 || page >= L->n || page == L->selected) return;
     int old = L->selected;
     L->selected = page;
-    if (L->reg) Set_Selected_Register_Member(L->reg, L->members[(std::size_t)page]);
+    if (L->reg) Set_Selected_Register_Member(L->members[(std::size_t)page]);
     if (L->d && L->d->page_switch_check && L->d->page_switch_check(old, page)) {
         L->selected = old;
-        if (L->reg) Set_Selected_Register_Member(L->reg, L->members[(std::size_t)old]);
+        if (L->reg) Set_Selected_Register_Member(L->members[(std::size_t)old]);
     }
 }
 

@@ -200,14 +200,13 @@ void fill_dialog() {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Tabellenspalte belegen", 11, 1);
     Add_Single_Button_to_PS(x1 + 19, y1 + 210, 0, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + 152, y1 + 210, "");
-    int ok = Add_Single_Button_to_PS(x1 + 285 - 40, y1 + 210, 0, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 285 - 40, y1 + 210, 0, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
     int esc = Add_Escape_Area_to_PS(x1 + 5, y1 + 35, x2 - 5, y1 + 200, 1, 6);
     Set_Escape_Area_to_MouseMoveEvent(esc, 1);
     int area = SvArea_Create(x1 + 5, y1 + 35, x2 - 5, y1 + 200, 0, 0);
     SvArea_Set_Frame_Flag(area, 0);
     msStCu(x1 + 27, y1 + 218);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
-    (void)ok;
     g_fill = Fill_State{};
     static int on = 1;
     char fmt[36];

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ptr_array.h"
 #include "xelem.h"
 
 constexpr double XMASQUE_UNBOUNDED = 3.4028234663852886e38;
@@ -111,7 +112,7 @@ struct XMasque_Group {
     XElem_Header h;
     int32_t kind;  // 0 points, 1 polygon, 2 circle, 3 lines
     XMasque_Curve *curve;
-    std::vector<void *> items;  // kinds 0 and 3: XMasque_Group_Item*, kind 1: XMasque_Edge*
+    PtrArr_Record items;        // kinds 0 and 3: XMasque_Group_Item*, kind 1: XMasque_Edge*
     XMasque_Node *centre;       // kind 2
     double radius;
     XMasque_Reference_Setting setting;
@@ -141,10 +142,10 @@ struct XMasque_Hull {
 struct XMasque_Model {
     XElem_Header h;
     int32_t largest;
-    std::vector<XMasque_Node *> nodes;
-    std::vector<XMasque_Edge *> edges;
-    std::vector<XMasque_Curve *> curves;
-    std::vector<XMasque_Group *> groups;
+    PtrArr_Record nodes;   // XMasque_Node*
+    PtrArr_Record edges;   // XMasque_Edge*
+    PtrArr_Record curves;  // XMasque_Curve*
+    PtrArr_Record groups;  // XMasque_Group*
     double frame[3];       // y0, z0, angle of the working frame
     double used_frame[3];  // the frame of the last transformation
     double limits[9];      // 0, compression-only min, max, symmetric min, max, four zeros
@@ -155,6 +156,29 @@ struct XMasque_Model {
     std::vector<unsigned char> user;
     double value_pair[2];
 };
+
+// Typed view of a pointer array of the model for range-for loops: for (XMasque_Node *n :
+// XMasque_Items<XMasque_Node>(model->nodes)).
+template <class T>
+struct XMasque_List {
+    const PtrArr_Record *rec;
+    struct It {
+        void *const *p;
+        T *operator*() const { return static_cast<T *>(*p); }
+        It &operator++() {
+            ++p;
+            return *this;
+        }
+        bool operator!=(const It &o) const { return p != o.p; }
+    };
+    It begin() const { return {rec->items}; }
+    It end() const { return {rec->items + rec->count}; }
+};
+template <class T>
+XMasque_List<T> XMasque_Items(const PtrArr_Record &rec) {
+    return {&rec};
+}
+inline int XMasque_List_Count(const PtrArr_Record &rec) { return rec.count; }
 
 // --- Objects ---------------------------------------------------------------------------------
 XMasque_Node *XMasque_New_Node(int32_t id, double y, double z);

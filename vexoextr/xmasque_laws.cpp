@@ -347,6 +347,23 @@ void merge(Table &t, double fD, double fZ, double eD, double eZ) {
     t.n = kept;
 }
 
+// A segment whose range holds strains on both sides of 0 (a merged elastic line) is cut at 0
+// into two copies, so that trimming the compressive or the tensile part removes exactly the
+// strains of one sign. A full table stays as it is.
+void split_at_zero(XMasque_Prepared &p) {
+    if (p.count <= 0 || p.count >= 10) return;
+    for (int i = 0; i < p.count; ++i) {
+        const double lower = i > 0 ? p.seg[i - 1].upper_strain : -XMASQUE_UNBOUNDED;
+        if (!(lower < 0.0 && p.seg[i].upper_strain > 0.0)) continue;
+        for (int k = p.count; k > i; --k) p.seg[k] = p.seg[k - 1];
+        p.seg[i].upper_strain = 0.0;
+        p.seg[i].jump = 0.0;
+        p.seg[i].slope_term = 0.0;
+        ++p.count;
+        return;
+    }
+}
+
 }  // namespace
 
 XMasque_Curve *XMasque_Find_Material(const char *name) {
@@ -436,7 +453,7 @@ int XMasque_Prepare_Curves(XMasque_Model *model) {
     if (!model) return 0;
     model->flags &= ~XMASQUE_HAS_PRESTRAIN;
     int ok = 1;
-    for (XMasque_Curve *c : model->curves) {
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves)) {
         if (!c || !XMasque_Prepare_Curve(c, &model->setting)) {
             ok = 0;
             continue;
@@ -450,9 +467,10 @@ int XMasque_Prepare_Curves(XMasque_Model *model) {
 int XMasque_Prepare_Curves_Trimmed(XMasque_Model *model, int mode) {
     if (!model) return 0;
     XMasque_Prepare_Curves(model);
-    for (XMasque_Curve *c : model->curves) {
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves)) {
         if (!c) continue;
         XMasque_Prepared &p = c->prep;
+        if (mode == 1 || mode == 2) split_at_zero(p);
         for (int i = 0; i < p.count; ++i) {
             double upper = p.seg[i].upper_strain;
             bool clear = mode == 1 ? upper <= 0.0 : mode == 2 ? upper > 0.0 : false;

@@ -38,7 +38,7 @@ void destroy_curve(XMasque_Curve *curve) {
 }
 
 void destroy_group(XMasque_Group *g) {
-    for (void *p : g->items) {
+    for (void *p : XMasque_Items<void>(g->items)) {
         if (!p) continue;
         if (g->kind == 1) {
             XElem_Release(&static_cast<XMasque_Edge *>(p)->h);
@@ -50,6 +50,7 @@ void destroy_group(XMasque_Group *g) {
     }
     if (g->centre) XElem_Release(&g->centre->h);
     if (g->curve) XElem_Release(&g->curve->h);
+    PtrArr_Clear(&g->items);
     delete g;
 }
 
@@ -59,6 +60,7 @@ XMasque_Group *new_group(int32_t id, XMasque_Curve *curve, int32_t kind) {
     if (!g) return nullptr;
     XElem_Init(&g->h, &XElem_Type_Group, id, 0);
     g->kind = kind;
+    PtrArr_Init(&g->items, 0);
     g->curve = curve;
     XElem_Retain(&curve->h);
     g->centre = nullptr;
@@ -71,9 +73,7 @@ XMasque_Group *new_group(int32_t id, XMasque_Curve *curve, int32_t kind) {
 XMasque_Group_Item *add_item(XMasque_Group *g, XElem_Header *object, double value) {
     auto *item = new (std::nothrow) XMasque_Group_Item{object, value};
     if (!item) return nullptr;
-    try {
-        g->items.push_back(item);
-    } catch (...) {
+    if (!PtrArr_Insert(&g->items, g->items.count, item)) {
         delete item;
         return nullptr;
     }
@@ -82,14 +82,12 @@ XMasque_Group_Item *add_item(XMasque_Group *g, XElem_Header *object, double valu
 }
 
 template <class T>
-int list_add(XMasque_Model *model, std::vector<T *> &list, T *object) {
+int list_add(XMasque_Model *model, PtrArr_Record &list, T *object) {
     if (!model || !object) return 0;
     if (object->h.owner) return 0;
-    try {
-        list.push_back(object);
-    } catch (...) {
-        return 0;
-    }
+    const int at = list.count;
+    PtrArr_Insert(&list, at, object);
+    if (PtrArr_Get(&list, at) != object) return 0;
     if (object->h.number <= 0) {
         object->h.number = ++model->largest;
     } else if (object->h.number > model->largest) {
@@ -100,37 +98,33 @@ int list_add(XMasque_Model *model, std::vector<T *> &list, T *object) {
 }
 
 template <class T>
-T *list_remove(std::vector<T *> &list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-    T *object = list[index];
-    list.erase(list.begin() + index);
+T *list_remove(PtrArr_Record &list, int index) {
+    T *object = static_cast<T *>(PtrArr_Remove(&list, index));
     if (object) object->h.owner = nullptr;
     return object;
 }
 
-template <class T>
-int list_index(const std::vector<T *> &list, const T *object) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i] == object) return static_cast<int>(i);
+int list_index(const PtrArr_Record &list, const void *object) {
+    for (int i = 0; i < list.count; ++i)
+        if (list.items[i] == object) return i;
     return -1;
 }
 
 template <class T>
-T *list_at(const std::vector<T *> &list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-    return list[index];
+T *list_at(const PtrArr_Record &list, int index) {
+    return static_cast<T *>(PtrArr_Get(&list, index));
 }
 
 template <class T>
-T *list_find_id(const std::vector<T *> &list, int32_t id) {
-    for (T *o : list)
+T *list_find_id(const PtrArr_Record &list, int32_t id) {
+    for (T *o : XMasque_Items<T>(list))
         if (o && o->h.id == id) return o;
     return nullptr;
 }
 
 template <class T>
-T *list_find_number(const std::vector<T *> &list, int32_t number) {
-    for (T *o : list)
+T *list_find_number(const PtrArr_Record &list, int32_t number) {
+    for (T *o : XMasque_Items<T>(list))
         if (o && o->h.number == number) return o;
     return nullptr;
 }
@@ -301,11 +295,7 @@ XMasque_Group_Item *XMasque_Point_Group_Add(XMasque_Group *group, XMasque_Node *
 
 int XMasque_Group_Add_Item(XMasque_Group *group, XMasque_Edge *edge) {
     if (!group || !edge || group->kind != 1) return 0;
-    try {
-        group->items.push_back(edge);
-    } catch (...) {
-        return 0;
-    }
+    if (!PtrArr_Insert(&group->items, group->items.count, edge)) return 0;
     XElem_Retain(&edge->h);
     return 1;
 }
@@ -316,25 +306,25 @@ XMasque_Group_Item *XMasque_Line_Group_Add(XMasque_Group *group, XMasque_Edge *e
 }
 
 int XMasque_Point_Count(const XMasque_Group *group) {
-    return group && group->kind == 0 ? static_cast<int>(group->items.size()) : 0;
+    return group && group->kind == 0 ? group->items.count : 0;
 }
 XMasque_Group_Item *XMasque_Point_At(const XMasque_Group *group, int index) {
-    if (!group || group->kind != 0 || index < 0 || index >= static_cast<int>(group->items.size())) return nullptr;
-    return static_cast<XMasque_Group_Item *>(group->items[index]);
+    if (!group || group->kind != 0 || index < 0 || index >= group->items.count) return nullptr;
+    return static_cast<XMasque_Group_Item *>(PtrArr_Get(&group->items, index));
 }
 int XMasque_Polygon_Count(const XMasque_Group *group) {
-    return group && group->kind == 1 ? static_cast<int>(group->items.size()) : 0;
+    return group && group->kind == 1 ? group->items.count : 0;
 }
 XMasque_Edge *XMasque_Polygon_Edge_At(const XMasque_Group *group, int index) {
-    if (!group || group->kind != 1 || index < 0 || index >= static_cast<int>(group->items.size())) return nullptr;
-    return static_cast<XMasque_Edge *>(group->items[index]);
+    if (!group || group->kind != 1 || index < 0 || index >= group->items.count) return nullptr;
+    return static_cast<XMasque_Edge *>(PtrArr_Get(&group->items, index));
 }
 int XMasque_Line_Count(const XMasque_Group *group) {
-    return group && group->kind == 3 ? static_cast<int>(group->items.size()) : 0;
+    return group && group->kind == 3 ? group->items.count : 0;
 }
 XMasque_Group_Item *XMasque_Line_At(const XMasque_Group *group, int index) {
-    if (!group || group->kind != 3 || index < 0 || index >= static_cast<int>(group->items.size())) return nullptr;
-    return static_cast<XMasque_Group_Item *>(group->items[index]);
+    if (!group || group->kind != 3 || index < 0 || index >= group->items.count) return nullptr;
+    return static_cast<XMasque_Group_Item *>(PtrArr_Get(&group->items, index));
 }
 
 int XMasque_Set_Item_Value(XMasque_Group_Item *item, double value) {
@@ -405,6 +395,11 @@ XMasque_Model *XMasque_New_Model(int32_t id, int32_t user_length) {
     m->user_length = user_length > 0 ? user_length : 0;
     m->hull = nullptr;
     m->value_pair[0] = m->value_pair[1] = 0.0;
+    // Empty lists allocate nothing until the first object is added.
+    PtrArr_Init(&m->nodes, 0);
+    PtrArr_Init(&m->edges, 0);
+    PtrArr_Init(&m->curves, 0);
+    PtrArr_Init(&m->groups, 0);
     try {
         m->user.assign(static_cast<size_t>(m->user_length), 0);
     } catch (...) {
@@ -416,14 +411,26 @@ XMasque_Model *XMasque_New_Model(int32_t id, int32_t user_length) {
 
 void XMasque_Destroy_Model(XMasque_Model *model) {
     if (!model) return;
-    for (XMasque_Group *g : model->groups)
+    for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups))
         if (g) destroy_group(g);
-    for (XMasque_Curve *c : model->curves)
+    // A curve may be linked to a curve that comes earlier in the list: every link is released
+    // before the first curve is freed.
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves)) {
+        if (c && c->link) {
+            XElem_Release(&c->link->h);
+            c->link = nullptr;
+        }
+    }
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves))
         if (c) destroy_curve(c);
-    for (XMasque_Edge *e : model->edges)
+    for (XMasque_Edge *e : XMasque_Items<XMasque_Edge>(model->edges))
         if (e) destroy_edge(e);
-    for (XMasque_Node *n : model->nodes)
+    for (XMasque_Node *n : XMasque_Items<XMasque_Node>(model->nodes))
         if (n) destroy_node(n);
+    PtrArr_Clear(&model->groups);
+    PtrArr_Clear(&model->curves);
+    PtrArr_Clear(&model->edges);
+    PtrArr_Clear(&model->nodes);
     delete model->hull;
     delete model;
 }
@@ -487,27 +494,27 @@ int XMasque_Model_Add_Node(XMasque_Model *m, XMasque_Node *o) { return m ? list_
 int XMasque_Model_Add_Edge(XMasque_Model *m, XMasque_Edge *o) { return m ? list_add(m, m->edges, o) : 0; }
 int XMasque_Model_Add_Curve(XMasque_Model *m, XMasque_Curve *o) { return m ? list_add(m, m->curves, o) : 0; }
 int XMasque_Model_Add_Group(XMasque_Model *m, XMasque_Group *o) { return m ? list_add(m, m->groups, o) : 0; }
-XMasque_Node *XMasque_Model_Remove_Node(XMasque_Model *m, int i) { return m ? list_remove(m->nodes, i) : nullptr; }
-XMasque_Edge *XMasque_Model_Remove_Edge(XMasque_Model *m, int i) { return m ? list_remove(m->edges, i) : nullptr; }
-XMasque_Curve *XMasque_Model_Remove_Curve(XMasque_Model *m, int i) { return m ? list_remove(m->curves, i) : nullptr; }
-XMasque_Group *XMasque_Model_Remove_Group(XMasque_Model *m, int i) { return m ? list_remove(m->groups, i) : nullptr; }
-int XMasque_Node_Count(const XMasque_Model *m) { return m ? static_cast<int>(m->nodes.size()) : 0; }
-int XMasque_Edge_Count(const XMasque_Model *m) { return m ? static_cast<int>(m->edges.size()) : 0; }
-int XMasque_Curve_Count(const XMasque_Model *m) { return m ? static_cast<int>(m->curves.size()) : 0; }
-int XMasque_Group_Count(const XMasque_Model *m) { return m ? static_cast<int>(m->groups.size()) : 0; }
+XMasque_Node *XMasque_Model_Remove_Node(XMasque_Model *m, int i) { return m ? list_remove<XMasque_Node>(m->nodes, i) : nullptr; }
+XMasque_Edge *XMasque_Model_Remove_Edge(XMasque_Model *m, int i) { return m ? list_remove<XMasque_Edge>(m->edges, i) : nullptr; }
+XMasque_Curve *XMasque_Model_Remove_Curve(XMasque_Model *m, int i) { return m ? list_remove<XMasque_Curve>(m->curves, i) : nullptr; }
+XMasque_Group *XMasque_Model_Remove_Group(XMasque_Model *m, int i) { return m ? list_remove<XMasque_Group>(m->groups, i) : nullptr; }
+int XMasque_Node_Count(const XMasque_Model *m) { return m ? m->nodes.count : 0; }
+int XMasque_Edge_Count(const XMasque_Model *m) { return m ? m->edges.count : 0; }
+int XMasque_Curve_Count(const XMasque_Model *m) { return m ? m->curves.count : 0; }
+int XMasque_Group_Count(const XMasque_Model *m) { return m ? m->groups.count : 0; }
 int XMasque_Node_Index(const XMasque_Model *m, const XMasque_Node *o) { return m ? list_index(m->nodes, o) : 0; }
 int XMasque_Edge_Index(const XMasque_Model *m, const XMasque_Edge *o) { return m ? list_index(m->edges, o) : 0; }
 int XMasque_Curve_Index(const XMasque_Model *m, const XMasque_Curve *o) { return m ? list_index(m->curves, o) : 0; }
 int XMasque_Group_Index(const XMasque_Model *m, const XMasque_Group *o) { return m ? list_index(m->groups, o) : 0; }
-XMasque_Node *XMasque_Node_At(const XMasque_Model *m, int i) { return m ? list_at(m->nodes, i) : nullptr; }
-XMasque_Edge *XMasque_Edge_At(const XMasque_Model *m, int i) { return m ? list_at(m->edges, i) : nullptr; }
-XMasque_Curve *XMasque_Curve_At(const XMasque_Model *m, int i) { return m ? list_at(m->curves, i) : nullptr; }
-XMasque_Group *XMasque_Group_At(const XMasque_Model *m, int i) { return m ? list_at(m->groups, i) : nullptr; }
-XMasque_Node *XMasque_Find_Node(const XMasque_Model *m, int32_t id) { return m ? list_find_id(m->nodes, id) : nullptr; }
-XMasque_Edge *XMasque_Find_Edge(const XMasque_Model *m, int32_t id) { return m ? list_find_id(m->edges, id) : nullptr; }
-XMasque_Curve *XMasque_Find_Curve(const XMasque_Model *m, int32_t id) { return m ? list_find_id(m->curves, id) : nullptr; }
-XMasque_Group *XMasque_Find_Group(const XMasque_Model *m, int32_t id) { return m ? list_find_id(m->groups, id) : nullptr; }
-XMasque_Node *XMasque_Find_Node_Number(const XMasque_Model *m, int32_t n) { return m ? list_find_number(m->nodes, n) : nullptr; }
-XMasque_Edge *XMasque_Find_Edge_Number(const XMasque_Model *m, int32_t n) { return m ? list_find_number(m->edges, n) : nullptr; }
-XMasque_Curve *XMasque_Find_Curve_Number(const XMasque_Model *m, int32_t n) { return m ? list_find_number(m->curves, n) : nullptr; }
-XMasque_Group *XMasque_Find_Group_Number(const XMasque_Model *m, int32_t n) { return m ? list_find_number(m->groups, n) : nullptr; }
+XMasque_Node *XMasque_Node_At(const XMasque_Model *m, int i) { return m ? list_at<XMasque_Node>(m->nodes, i) : nullptr; }
+XMasque_Edge *XMasque_Edge_At(const XMasque_Model *m, int i) { return m ? list_at<XMasque_Edge>(m->edges, i) : nullptr; }
+XMasque_Curve *XMasque_Curve_At(const XMasque_Model *m, int i) { return m ? list_at<XMasque_Curve>(m->curves, i) : nullptr; }
+XMasque_Group *XMasque_Group_At(const XMasque_Model *m, int i) { return m ? list_at<XMasque_Group>(m->groups, i) : nullptr; }
+XMasque_Node *XMasque_Find_Node(const XMasque_Model *m, int32_t id) { return m ? list_find_id<XMasque_Node>(m->nodes, id) : nullptr; }
+XMasque_Edge *XMasque_Find_Edge(const XMasque_Model *m, int32_t id) { return m ? list_find_id<XMasque_Edge>(m->edges, id) : nullptr; }
+XMasque_Curve *XMasque_Find_Curve(const XMasque_Model *m, int32_t id) { return m ? list_find_id<XMasque_Curve>(m->curves, id) : nullptr; }
+XMasque_Group *XMasque_Find_Group(const XMasque_Model *m, int32_t id) { return m ? list_find_id<XMasque_Group>(m->groups, id) : nullptr; }
+XMasque_Node *XMasque_Find_Node_Number(const XMasque_Model *m, int32_t n) { return m ? list_find_number<XMasque_Node>(m->nodes, n) : nullptr; }
+XMasque_Edge *XMasque_Find_Edge_Number(const XMasque_Model *m, int32_t n) { return m ? list_find_number<XMasque_Edge>(m->edges, n) : nullptr; }
+XMasque_Curve *XMasque_Find_Curve_Number(const XMasque_Model *m, int32_t n) { return m ? list_find_number<XMasque_Curve>(m->curves, n) : nullptr; }
+XMasque_Group *XMasque_Find_Group_Number(const XMasque_Model *m, int32_t n) { return m ? list_find_number<XMasque_Group>(m->groups, n) : nullptr; }

@@ -68,7 +68,7 @@ int XMasque_Transform_Nodes(XMasque_Model *model) {
     if (!model) return 0;
     const double y0 = model->frame[0], z0 = model->frame[1], a = model->frame[2];
     const double c = std::cos(a), s = std::sin(a);
-    for (XMasque_Node *n : model->nodes) {
+    for (XMasque_Node *n : XMasque_Items<XMasque_Node>(model->nodes)) {
         if (!n) continue;
         n->yw = c * (n->y - y0) + s * (n->z - z0);
         n->zw = c * (n->z - z0) - s * (n->y - y0);
@@ -82,7 +82,7 @@ int XMasque_Compute_Strain_Limits(XMasque_Model *model) {
     if (!model) return 0;
     bool have1 = false, have2 = false;
     double c1 = 0, c2 = 0, s1 = 0, s2 = 0;
-    for (XMasque_Curve *c : model->curves) {
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves)) {
         if (!c) continue;
         double lo, hi;
         int r = XMasque_Curve_Strain_Limits(c, &lo, &hi);
@@ -119,7 +119,7 @@ int XMasque_Examine_Prestrain(XMasque_Model *model) {
     const int32_t mode = XSolve_Get_Mode();
     XSolve_Set_Mode(XSOLVE_MODE_PLANES);
     model->flags &= ~XMASQUE_HAS_ACTIVE_PLANE;
-    for (XMasque_Group *g : model->groups)
+    for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups))
         if (g && XSolve_Plane_Is_Active(&g->plane)) model->flags |= XMASQUE_HAS_ACTIVE_PLANE;
     XSolve_Set_Mode(mode);
     model->flags |= XMASQUE_PLANES_EXAMINED;
@@ -186,7 +186,7 @@ int Convex_Hull(XMasque_Model *model) {
     if (!model) return 0;
     model->flags &= ~XMASQUE_HULL_VALID;
     int64_t capacity = 1;
-    for (XMasque_Node *n : model->nodes)
+    for (XMasque_Node *n : XMasque_Items<XMasque_Node>(model->nodes))
         if (n && n->h.refs > 0) capacity += n->h.refs;
     if (!model->hull) {
         model->hull = new (std::nothrow) XMasque_Hull();
@@ -206,7 +206,7 @@ int Convex_Hull(XMasque_Model *model) {
         bool have_x = false;
         double xmin = 0.0, xmax = 0.0;
         std::vector<XMasque_Node *> seen;
-        for (XMasque_Group *g : model->groups) {
+        for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups)) {
             if (!g || !g->curve) continue;
             double lo, hi;
             const int cls = XMasque_Curve_Strain_Limits(g->curve, &lo, &hi);
@@ -233,7 +233,7 @@ int Convex_Hull(XMasque_Model *model) {
                 }
                 return true;
             };
-            for (void *p : g->items) {
+            for (void *p : XMasque_Items<void>(g->items)) {
                 if (!p) return 0;
                 bool ok = true;
                 if (g->kind == 1) {

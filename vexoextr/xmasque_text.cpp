@@ -71,8 +71,8 @@ int XMasque_Write_Group(FILE *f, const XMasque_Group *group) {
     if (!ok_printf(std::fprintf(f, "%d %d\n", group->kind, group->curve ? group->curve->h.number : 0))) return 0;
     if (group->kind == 2)
         return ok_printf(std::fprintf(f, "%d %.6g\n", group->centre ? group->centre->h.number : 0, group->radius));
-    if (!ok_printf(std::fprintf(f, "%d\n", static_cast<int>(group->items.size())))) return 0;
-    for (void *p : group->items) {
+    if (!ok_printf(std::fprintf(f, "%d\n", group->items.count))) return 0;
+    for (void *p : XMasque_Items<void>(group->items)) {
         int r;
         if (group->kind == 1) {
             auto *e = static_cast<const XMasque_Edge *>(p);
@@ -90,17 +90,17 @@ int XMasque_Write_Group(FILE *f, const XMasque_Group *group) {
 int XMasque_Write_Model(FILE *f, const XMasque_Model *model) {
     if (!f || !model) return 0;
     if (!XElem_Write(f, &model->h)) return 0;
-    if (!ok_printf(std::fprintf(f, "%d\n", static_cast<int>(model->nodes.size())))) return 0;
-    for (auto *n : model->nodes)
+    if (!ok_printf(std::fprintf(f, "%d\n", model->nodes.count))) return 0;
+    for (XMasque_Node *n : XMasque_Items<XMasque_Node>(model->nodes))
         if (!XMasque_Write_Node(f, n)) return 0;
-    if (!ok_printf(std::fprintf(f, "%d\n", static_cast<int>(model->edges.size())))) return 0;
-    for (auto *e : model->edges)
+    if (!ok_printf(std::fprintf(f, "%d\n", model->edges.count))) return 0;
+    for (XMasque_Edge *e : XMasque_Items<XMasque_Edge>(model->edges))
         if (!XMasque_Write_Edge(f, e)) return 0;
-    if (!ok_printf(std::fprintf(f, "%d\n", static_cast<int>(model->curves.size())))) return 0;
-    for (auto *c : model->curves)
+    if (!ok_printf(std::fprintf(f, "%d\n", model->curves.count))) return 0;
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves))
         if (!XMasque_Write_Curve(f, c)) return 0;
-    if (!ok_printf(std::fprintf(f, "%d\n", static_cast<int>(model->groups.size())))) return 0;
-    for (auto *g : model->groups)
+    if (!ok_printf(std::fprintf(f, "%d\n", model->groups.count))) return 0;
+    for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups))
         if (!XMasque_Write_Group(f, g)) return 0;
     return 1;
 }
@@ -306,11 +306,11 @@ void XMasque_Dump_Group(FILE *f, const XMasque_Group *group) {
     if (!f || !group) return;
     XElem_Dump(f, &group->h);
     if (group->curve) XElem_Dump(f, &group->curve->h);
-    const int n = static_cast<int>(group->items.size());
+    const int n = group->items.count;
     switch (group->kind) {
     case 0:
         std::fprintf(f, " Querschnittspunktgruppe mit %d Punkten:\n", n);
-        for (void *p : group->items) {
+        for (void *p : XMasque_Items<void>(group->items)) {
             auto *item = static_cast<const XMasque_Group_Item *>(p);
             if (!item) continue;
             std::fprintf(f, " Flaeche %.6g bei ", item->value);
@@ -319,7 +319,7 @@ void XMasque_Dump_Group(FILE *f, const XMasque_Group *group) {
         break;
     case 1:
         std::fprintf(f, " Querschnittsflaeche mit %d Kanten:\n", n);
-        for (void *p : group->items)
+        for (void *p : XMasque_Items<void>(group->items))
             if (p) XElem_Dump(f, &static_cast<const XMasque_Edge *>(p)->h);
         break;
     case 2:
@@ -328,7 +328,7 @@ void XMasque_Dump_Group(FILE *f, const XMasque_Group *group) {
         break;
     case 3:
         std::fprintf(f, " Querschnittsliniengruppe mit %d Linien:\n", n);
-        for (void *p : group->items) {
+        for (void *p : XMasque_Items<void>(group->items)) {
             auto *item = static_cast<const XMasque_Group_Item *>(p);
             if (!item) continue;
             std::fprintf(f, " Dicke %.6g bei ", item->value);
@@ -344,12 +344,12 @@ void XMasque_Dump_Model(FILE *f, const XMasque_Model *model) {
     if (!f || !model) return;
     XElem_Dump(f, &model->h);
     std::fprintf(f, " Groesste interne Elementnummer: %d\n", model->largest);
-    std::fprintf(f, " *** %d Querschnittsknoten ***\n", static_cast<int>(model->nodes.size()));
-    for (auto *n : model->nodes) XMasque_Dump_Node(f, n);
-    std::fprintf(f, " *** %d Querschnittskanten ***\n", static_cast<int>(model->edges.size()));
-    for (auto *e : model->edges) XMasque_Dump_Edge(f, e);
-    std::fprintf(f, " *** %d Spannungsdehnungslinien ***\n", static_cast<int>(model->curves.size()));
-    for (auto *c : model->curves) XMasque_Dump_Curve(f, c);
-    std::fprintf(f, " *** %d Querschnittsgruppen ***\n", static_cast<int>(model->groups.size()));
-    for (auto *g : model->groups) XMasque_Dump_Group(f, g);
+    std::fprintf(f, " *** %d Querschnittsknoten ***\n", model->nodes.count);
+    for (XMasque_Node *n : XMasque_Items<XMasque_Node>(model->nodes)) XMasque_Dump_Node(f, n);
+    std::fprintf(f, " *** %d Querschnittskanten ***\n", model->edges.count);
+    for (XMasque_Edge *e : XMasque_Items<XMasque_Edge>(model->edges)) XMasque_Dump_Edge(f, e);
+    std::fprintf(f, " *** %d Spannungsdehnungslinien ***\n", model->curves.count);
+    for (XMasque_Curve *c : XMasque_Items<XMasque_Curve>(model->curves)) XMasque_Dump_Curve(f, c);
+    std::fprintf(f, " *** %d Querschnittsgruppen ***\n", model->groups.count);
+    for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups)) XMasque_Dump_Group(f, g);
 }

@@ -109,7 +109,9 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
             prep.prestrain[2] *= S;
             scaled = true;
         }
-        P = {prep.prestrain[0], prep.prestrain[1], prep.prestrain[2], 0.0};
+        // The prestrain's direction belongs to the model's own frame (as in the point stress),
+        // while the working frame here is already turned by the state's angle.
+        P = {prep.prestrain[0] - state->angle, prep.prestrain[1], prep.prestrain[2], 0.0};
         hasP = true;
     }
 
@@ -157,7 +159,7 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
         XSolve_Integrate_Points(nullptr, &prep, group, w, target, flags);
         break;
     case 1:
-        for (void *p : group->items) {
+        for (void *p : XMasque_Items<void>(group->items)) {
             auto *e = static_cast<XMasque_Edge *>(p);
             if (!e) continue;
             XSolve_Integrate_Edge(nullptr, &prep, e->start, e->end, w, target, flags);
@@ -218,7 +220,7 @@ int XSolve_Integrate_Model(XMasque_Model *model, const XSolve_Strain_State *stat
     XMasque_Prepare_Model(model, 0);
 
     int ok = 1;
-    for (XMasque_Group *grp : model->groups) {
+    for (XMasque_Group *grp : XMasque_Items<XMasque_Group>(model->groups)) {
         if (!grp) continue;
         XMasque_Curve *K = grp->curve;
         if (!K) {

@@ -101,7 +101,7 @@ int XSolve_Neutral_Axis(const XMasque_Model *model, const XSolve_Strain_State *s
 int XSolve_Node_Box(const XMasque_Model *model, double box[4], int option) {
     if (!model || !box) return 0;
     bool first = true;
-    for (const XMasque_Node *n : model->nodes) {
+    for (const XMasque_Node *n : XMasque_Items<XMasque_Node>(model->nodes)) {
         if (!n) continue;
         const double a = option ? n->yw : n->y, b = option ? n->zw : n->z;
         if (first) {

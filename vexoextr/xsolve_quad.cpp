@@ -76,7 +76,7 @@ int XSolve_Integrate_Points(const XMasque_Strain_Plane *plane, const XMasque_Pre
                             double w, XSolve_Result *res, int flags) {
     if (!prep || !group || !res) return 1;
     const XMasque_Strain_Plane *q = active(plane);
-    for (void *p : group->items) {
+    for (void *p : XMasque_Items<void>(group->items)) {
         auto *item = static_cast<const XMasque_Group_Item *>(p);
         if (!item || !item->object) continue;
         auto *node = static_cast<const XMasque_Node *>(item->object);
@@ -179,7 +179,7 @@ int XSolve_Integrate_Lines_Flags(const XMasque_Prepared *prep, const XMasque_Gro
                                  XSolve_Result *res, int flags) {
     if (!prep || !group || !res) return 1;
     const double eps = prep->work.strain, kap = prep->work.curvature;
-    for (void *p : group->items) {
+    for (void *p : XMasque_Items<void>(group->items)) {
         auto *item = static_cast<const XMasque_Group_Item *>(p);
         if (!item || !item->object) continue;
         auto *edge = static_cast<const XMasque_Edge *>(item->object);

@@ -91,7 +91,7 @@ int XSolve_Group_Extent(const XMasque_Group *group, double *lowest, double *high
         hi = group->centre->yw + r;
         any = true;
     } else if (group->kind == 0 || group->kind == 1 || group->kind == 3) {
-        for (void *p : group->items) {
+        for (void *p : XMasque_Items<void>(group->items)) {
             if (!p) continue;
             if (group->kind == 1) {
                 auto *e = static_cast<const XMasque_Edge *>(p);
@@ -143,7 +143,7 @@ int XSolve_Strain_Extremes(XMasque_Model *model, const XSolve_Strain_State *stat
     turn(model, F, state->angle);
     XMasque_Prepare_Model(model, 0);
     int ok = 1;
-    for (XMasque_Group *g : model->groups)
+    for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups))
         if (g && !XSolve_Group_Strain_Extremes(model, state, g, rec)) ok = 0;
     const bool has1 = rec->c1_low <= rec->c1_high, has2 = rec->c2_low <= rec->c2_high;
     if (!has1 && has2) {
@@ -276,7 +276,7 @@ int XSolve_Strain_Utilisation(XMasque_Model *model, const XSolve_Strain_State *s
         if (ratio > 0.0 && ratio > out[1]) out[1] = ratio;
         if (ratio < 0.0 && ratio < out[0]) out[0] = ratio;
     };
-    for (XMasque_Group *g : model->groups) {
+    for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups)) {
         const int cls = curve_class(g);
         if (cls != 1 && cls != 2) continue;
         double lo, hi, ylo, yhi;

@@ -36,7 +36,7 @@ int quad(const XMasque_Group *g, const XMasque_Prepared *law, const XMasque_Stra
     case 0:
         return XSolve_Integrate_Points(plane, law, g, w, res, 1);
     case 1:
-        for (void *p : g->items) {
+        for (void *p : XMasque_Items<void>(g->items)) {
             auto *e = static_cast<const XMasque_Edge *>(p);
             if (e) XSolve_Integrate_Edge(plane, law, e->start, e->end, w, res, 1);
         }
@@ -127,7 +127,7 @@ int XSolve_Section_Values(XMasque_Model *model, int32_t filter, int level, doubl
     if (level <= 0) level = 1000;
     XMasque_Prepare_Model(model, 0);
     int ok = 1;
-    for (XMasque_Group *g : model->groups)
+    for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups))
         if (filter_takes(g, filter) && !XSolve_Group_Section_Values(model, g, level, values)) ok = 0;
     const double A = values[0];
     if (A != 0.0) {
@@ -165,7 +165,7 @@ int XSolve_Mean_Prestrain(XMasque_Model *model, int32_t filter, XSolve_Strain_St
     double A = 0.0, S0 = 0.0, S1 = 0.0, S2 = 0.0;
     int ok = 1;
     const XMasque_Prepared unit = fixed_law(0, 1.0, 0.0);
-    for (XMasque_Group *g : model->groups) {
+    for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups)) {
         if (!filter_takes(g, filter)) continue;
         const double w = g->setting.factor;
         if (w == 0.0) continue;

@@ -8,9 +8,11 @@
 // that end Edit_Prop_Sheet with their code; the page frame runs down to (x2, y2).
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int strip_bottom);
 // Adds a member from m1 to m2; state 1 selectable, 0 invisible, -1 shown greyed. Returns the
-// member's number (from 1).
+// member handle (register * 1000 + number from 1), 0 on error.
 int Add_Member_to_Register(int reg, int m1, int m2, int state, int code);
-void Set_Selected_Register_Member(int reg, int member);
+// Selects the member (its register is known from the handle) and draws the register.
+void Set_Selected_Register_Member(int member);
+// The handle of the register's selected member, 0 when none.
 int Get_Selected_Register_Member(int reg);
 // Draws the register (tabs, selected tab open towards the page); called after the sheet shows.
 void Draw_Register_of_PS(int reg);

@@ -97,6 +97,15 @@ TEST_F(GfxPlot, RingRunsBackAroundTheInnerCircle) {
     EXPECT_EQ(plotted([] { Gfx_Plot_Coloured_Ring(0, 0, 2, 1, 4, 3, 26, -1, -1); }), "");
 }
 
+TEST_F(GfxPlot, ThickArcOnTheSixteenthGrid) {
+    // 0 to 90 degrees: grid indices 0 to 8, nine points; a bar between each pair of them
+    std::string s = plotted([] { Gfx_Plot_Thick_Arc(0, 0, 2, 0, 90, 3, 26, 4, 0.2, 0); });
+    EXPECT_NE(s.find(" 18 9 "), std::string::npos) << s;
+    int bars = 0;
+    for (size_t at = s.find(" 18 4 "); at != std::string::npos; at = s.find(" 18 4 ", at + 1)) ++bars;
+    EXPECT_EQ(bars, 8);
+}
+
 TEST_F(GfxPlot, RebarLabels) {
     const struct {
         int n;

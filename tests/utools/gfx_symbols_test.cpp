@@ -117,4 +117,13 @@ TEST_F(GfxScreenDraw, DimensionLabelByMode) {
     EXPECT_EQ(plat::pixel_rgb(150, 103), 0x000000u);  // the line, in black
 }
 
+TEST_F(GfxScreenDraw, FilletFillsTheCornerOutsideItsArc) {
+    // orientation 0: arc centre (x + r, y - r), points from 90 degrees on; the fill lies between
+    // the corner and the arc
+    Gfx_Screen_Draw_Symbol(100, 100, 20, 0, red, -1);
+    EXPECT_EQ(plat::pixel_rgb(102, 98), 0xFF0000u);
+    EXPECT_EQ(plat::pixel_rgb(112, 88), 0xFFFFFFu);  // inside the arc's circle: left empty
+    EXPECT_EQ(plat::pixel_rgb(98, 102), 0xFFFFFFu);  // beyond the corner
+}
+
 } // namespace

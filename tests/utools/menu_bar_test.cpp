@@ -116,4 +116,22 @@ TEST_F(MenuBar, SubmenuUnfoldsAndItsItemIsChosen) {
     EXPECT_EQ(plat::script_pending(), 0u);
 }
 
+TEST_F(MenuBar, PinnedSubmenuStaysUntilAClickOutside) {
+    static Menu_Bar_Item sub_items[1] = {{40, 30, {1, 51}, {1, 89}, {1, 127}, {1, 165}, 5, 5, 1, 42, nullptr, nullptr}};
+    static Menu_Bar sub{1, 100, 60, 200, 100, nullptr, sub_items};
+    static Menu_Bar_Item items[1] = {{40, 36, {44, 51}, {44, 89}, {44, 127}, {44, 165}, 10, 2, 1, 5, "mehr", &sub}};
+    static Menu_Bar top{1, 100, 0, 300, 40, nullptr, items};
+    sub.bitmap = top.bitmap = Menu_Buttons_Bitmap();
+    msStCu(130, 20);
+    plat::script_move(130, 20);     // bar loop
+    plat::script_press(130, 20);    // unfolds and pins the submenu
+    plat::script_release(130, 20);
+    plat::script_move(250, 10);     // wandering up and away: a pinned submenu stays
+    plat::script_move(260, 12);
+    plat::script_press(260, 12);    // a click outside the item closes it and ends tracking
+    plat::script_release(260, 12);
+    EXPECT_EQ(Menu_Track_Bar(&top), 0);
+    EXPECT_EQ(plat::script_pending(), 0u);
+}
+
 } // namespace

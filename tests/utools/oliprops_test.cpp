@@ -3,6 +3,7 @@
 // files, the remarks wrap, and the page and dialog driven by the headless script.
 #include "oliprops.h"
 
+#include "olist_para.h"
 #include "olist_test_util.h"
 #include "plat_headless.h"
 #include "plat_script.h"
@@ -211,6 +212,65 @@ TEST_F(OlipropsPage, DialogKeepsChangesOnBreakAndOk) {
         EXPECT_EQ(r.graphic, 0) << "answer " << answer;
         EXPECT_EQ(r.detailed_combination, 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OlipropsList, RemarksGoIntoTheListUnderAHighlightedTitle) {
+    EXPECT_EQ(olist_test::written([](FILE *f) { OList_Write_Remarks(f, ""); }), "");
+    EXPECT_EQ(olist_test::written([](FILE *f) { OList_Write_Remarks(f, nullptr); }), "");
+    OList_Write_Remarks(nullptr, "ohne Liste");  // no list: nothing, no crash
+    std::string s = olist_test::written([](FILE *f) {
+        OList_Write_Remarks(f, "erste Zeile\nzweite Zeile");
+        OList_End_Paragraph(f);
+    });
+    size_t title = s.find("\xce" "HVorbemerkungen");
+    ASSERT_NE(title, std::string::npos) << s;
+    size_t one = s.find("erste Zeile", title), two = s.find("zweite Zeile", one);
+    EXPECT_NE(one, std::string::npos);
+    EXPECT_NE(two, std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Defaults and page layout by the running program's application number.
+TEST(OlipropsPrograms, DefaultsAndPageByApplication) {
+    plat::script_reset(800, 600);
+    SvArea_Close_All();
+    int area = SvArea_Create(0, 0, 700, 580, 0, 0);
+    const struct {
+        int app, detail, family;
+        const char *present;  // a label only this program's page shows
+        const char *absent;
+    } cases[] = {
+        {150, 1, 0, "Materialsicherheitsbeiwerte", "tabellarisch"},
+        {152, 1, 0, "Bemessungskr\x84" "fte", "Toleranz im Endergebnis"},
+        {162, 1, 0, "ma\xe1gebender Kerbpunkt", "tabellarisch"},
+        {157, 3, 1, "Bemessungsgr\x94\xe1" "en", "optimierte Tabelle (FEM-Ergebnisse)"},
+        {164, 3, 0, "optimierte Tabelle (FEM-Ergebnisse)", "Bemessungsgr\x94\xe1" "en"},
+        {181, 3, 0, "Erm\x81" "dung: ma\xe1gebender Kerbpunkt", "Bemessungskr\x84" "fte"},
+    };
+    for (const auto &c : cases) {
+        CurOb_Set_Application_Number(c.app);
+        Oliprops_Record r{};
+        Oliprops_Init(&r);
+        EXPECT_EQ(r.result_detail, c.detail) << c.app;
+        EXPECT_EQ(r.family_switch, c.family) << c.app;
+        Oliprops_Page(&r, area);
+        bool present = false, absent = false;
+        for (SvArea_Node *n = SvArea_Get_Record(area)->first; n; n = n->next) {
+            if (n->text && std::string(n->text) == c.present) present = true;
+            if (n->text && std::string(n->text) == c.absent) absent = true;
+        }
+        EXPECT_TRUE(present) << c.app;
+        EXPECT_FALSE(absent) << c.app;
+    }
+    CurOb_Set_Application_Number(0);  // back to the program's own number
+    SvArea_Close_All();
 }
 
 } // namespace

@@ -162,6 +162,20 @@ TEST_F(PageDialogs, EndDialogAnswers) {
     EXPECT_EQ(Page_End_Dialog(), 1);  // the choice starts at 1 each time
 }
 
+TEST_F(PageDialogs, EndDialogOfApplication166HasThreeOptions) {
+    CurOb_Set_Application_Number(166);
+    // sheet 195 high, its top 97 above the centre: content from (290, 243)
+    plat::script_click(290 + 40 + 30, 243 + 68 - 4);  // "speichern ohne zu rechnen"
+    plat::script_code(2);
+    EXPECT_EQ(Page_End_Dialog(), 2);
+    const plat::Drawn_Text *t = plat::find_drawn_text("(Druckliste wird nicht neu erstellt)");
+    EXPECT_NE(t, nullptr);
+    plat::script_click(290 + 40 + 30, 243 + 98 - 4);  // "nicht speichern"
+    plat::script_code(2);
+    EXPECT_EQ(Page_End_Dialog(), 0);
+    CurOb_Set_Application_Number(0);
+}
+
 TEST_F(PageDialogs, QueryDialogKinds) {
     struct Body {
         int calls = 0, x = 0, y = 0;

@@ -198,3 +198,62 @@ TEST_F(TabEditPage, CursorDownEditsTheSameColumnInTheNextRow) {
 }
 
 } // namespace
+
+namespace {
+
+// The marker menu at the pointer and the fill dialog centred on the 800 x 600 screen: the sheet
+// from (237, 181), its fields in a view area from (242, 216).
+TEST_F(TabEditPage, MarkerMenuFillsARowRange) {
+    for (int i = 1; i <= 4; ++i) {
+        Row r{0, i};
+        TabEdit_Append_Row(table, &r);
+    }
+    TabEdit_Add_Column_Marker(table, 70, 8, 0, 3, "%6.2f", (int)offsetof(Row, value));
+    build();
+    const int mx = 10 + 70, my = 30 + 8;
+    plat::script_click(mx, my);
+    plat::script_click(mx + 10, my + 2 + 16 + 8);  // second menu entry: "Spalte belegen"
+    const int ax = 242, ay = 216;
+    plat::script_click(ax + 105 + 10, ay + 43 - 4);  // "Zeilenausschnitt"
+    plat::script_click(ax + 85 + 5, ay + 56 - 4);    // first row
+    plat::script_edit("3");
+    plat::script_click(ax + 232 + 5, ay + 56 - 4);   // last row
+    plat::script_edit("5");
+    plat::script_click(ax + 192 + 5, ay + 98 - 4);   // start value
+    plat::script_edit("10");
+    plat::script_click(ax + 192 + 5, ay + 130 - 4);  // increment
+    plat::script_edit("2,5");
+    plat::script_code(1);                             // OK
+    plat::script_code(2);                             // ends the page
+    for (int code; (code = Edit_Prop_Sheet()) != 2;)
+        if (code == 100) TabEdit_Handle_Event(table);
+    EXPECT_EQ(values(table), (std::vector<double>{0, 0, 10, 12.5}));
+    EXPECT_EQ(plat::script_pending(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TabEditPage, MarkerMenuSortsDescending) {
+    const double v[4] = {2, 5, 1, 5};
+    for (int i = 0; i < 4; ++i) {
+        Row r{v[i], i + 1};
+        TabEdit_Append_Row(table, &r);
+    }
+    TabEdit_Add_Column_Marker(table, 70, 8, 0, 1, nullptr, (int)offsetof(Row, value));  // sortable only
+    build();
+    const int mx = 10 + 70, my = 30 + 8;
+    plat::script_click(mx, my);
+    plat::script_click(mx + 10, my + 2 + 8);            // "Spalte sortieren" (the only entry)
+    plat::script_click(mx + 10 + 5, my + 2 + 8 + 2 + 16 + 8);  // "absteigend" in the menu opened there
+    plat::script_code(2);
+    for (int code; (code = Edit_Prop_Sheet()) != 2;)
+        if (code == 100) {
+            EXPECT_EQ(TabEdit_Handle_Event(table), 1);
+        }
+    EXPECT_EQ(values(table), (std::vector<double>{5, 5, 2, 1}));
+    EXPECT_EQ(ids(table), (std::vector<int>{2, 4, 1, 3}));
+}
+
+} // namespace

@@ -13,8 +13,13 @@ struct XSolveSettingsGuard {
     double scale = XSolve_Get_Prestrain_Scale();
     double factors[4];
     bool on;
-    XSolveSettingsGuard() { on = XSolve_Get_Factors(factors) != nullptr; }
+    XSolve_Law_Factors law_factors;
+    XSolveSettingsGuard() {
+        on = XSolve_Get_Factors(factors) != nullptr;
+        XSolve_Get_Law_Factors(&law_factors);
+    }
     ~XSolveSettingsGuard() {
+        XSolve_Set_Law_Factors(&law_factors);
         XSolve_Set_Mode(mode);
         XSolve_Set_Prestrain_Scale(scale);
         XSolve_Set_Factors(on ? factors : nullptr);

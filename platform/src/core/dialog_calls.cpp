@@ -47,18 +47,20 @@ int Add_Member_to_Register(int reg, int m1, int m2, int state, int code) {
     int escape = 0;
     if (state == 1 && m2 > m1) escape = Add_Escape_Area_to_PS(m1, r->y1, m2, r->strip_bottom, 0, code);
     r->members.push_back(Member{m1, m2, state, code, escape});
-    return (int)r->members.size();
+    return reg * 1000 + (int)r->members.size();
 }
 
-void Set_Selected_Register_Member(int reg, int member) {
-    Register *r = find_register(reg);
-    if (!r || member < 1 || member > (int)r->members.size()) return;
-    r->selected = member;
+void Set_Selected_Register_Member(int member) {
+    Register *r = find_register(member / 1000);
+    int index = member % 1000;
+    if (!r || index < 1 || index > (int)r->members.size()) return;
+    r->selected = index;
+    Draw_Register_of_PS(member / 1000);
 }
 
 int Get_Selected_Register_Member(int reg) {
     Register *r = find_register(reg);
-    return r ? r->selected : 0;
+    return r && r->selected ? reg * 1000 + r->selected : 0;
 }
 
 void Draw_Register_of_PS(int reg) {
