@@ -166,8 +166,7 @@ int Main_Interactive(void) {
     for (;;) {
         g_flag_cell = g_tab == 3 ? 1 : 0;
         draw_tab_captions();
-        Set_Selected_Register_Member(g_register, g_members[g_tab - 1]);
-        Draw_Register_of_PS(g_register);
+        Set_Selected_Register_Member(g_members[g_tab - 1]);
         Menu_Draw_Bar(g_bar);
         SvArea_Set_Active(g_area, 1);
         SvArea_Clear(g_area);
