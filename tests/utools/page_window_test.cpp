@@ -8,135 +8,29 @@
 
 #include <gtest/gtest.h>
 
+#include "xvfb_support.h"  // after gtest: the X11 headers define macros such as None
+
 #include <cairo.h>
-#include <csignal>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#if __has_include(<X11/Xlib.h>)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#define HAVE_XLIB 1
-#endif
 
 namespace {
 
+using namespace xvfb_support;
+
 constexpr int kW = 640, kH = 480;
 
-std::string find_in_path(const char *name) {
-    const char *path = std::getenv("PATH");
-    std::string p = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= p.size()) {
-        std::size_t end = p.find(':', start);
-        if (end == std::string::npos) end = p.size();
-        std::string candidate = p.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-// Waits for a child until the deadline; kills it when it is still running.
-int wait_child(pid_t pid, int seconds) {
-    for (int i = 0; i < seconds * 20; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-        usleep(50000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return 201;
-}
-
-struct Xvfb {
-    pid_t pid = -1;
-    int display = -1;
-    int pipe_read = -1;  // kept open: the server may announce its display again
-    ~Xvfb() {
-        if (pipe_read >= 0) close(pipe_read);
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            if (wait_child(pid, 5) == 201) std::fprintf(stderr, "Xvfb had to be killed\n");
-        }
-    }
-    bool start(const std::string &exe) {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            int null = open(std::getenv("XVFB_LOG") ? std::getenv("XVFB_LOG") : "/dev/null", O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (null >= 0) dup2(null, 2);
-            std::string fd = std::to_string(fds[1]);
-            execl(exe.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                  "-noreset", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (pid < 0) {
-            close(fds[0]);
-            return false;
-        }
-        pollfd p{fds[0], POLLIN, 0};
-        char buf[32] = {0};
-        if (poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) display = std::atoi(buf);
-        pipe_read = fds[0];
-        return display >= 0 && buf[0];
-    }
-};
-
 #ifdef HAVE_XLIB
-void send_button(Display *d, Window w, int type, int x, int y) {
-    XEvent ev;
-    std::memset(&ev, 0, sizeof ev);
-    ev.type = type;
-    ev.xbutton.display = d;
-    ev.xbutton.window = w;
-    ev.xbutton.root = DefaultRootWindow(d);
-    ev.xbutton.x = x, ev.xbutton.y = y;
-    ev.xbutton.x_root = x, ev.xbutton.y_root = y;
-    ev.xbutton.button = Button1;
-    ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-    ev.xbutton.same_screen = True;
-    XSendEvent(d, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
-    XFlush(d);
-}
-
-// Reads the window's pixels back from the X server and writes them as PNG.
-bool screenshot(Display *d, Window w, const std::string &path) {
-    XImage *img = XGetImage(d, w, 0, 0, kW, kH, AllPlanes, ZPixmap);
-    if (!img) return false;
-    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
-    unsigned char *data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            unsigned long p = XGetPixel(img, x, y);
-            unsigned r = (p & img->red_mask) >> 16, g = (p & img->green_mask) >> 8, b = p & img->blue_mask;
-            reinterpret_cast<uint32_t *>(data + y * stride)[x] = r << 16 | g << 8 | b;
-        }
-    cairo_surface_mark_dirty(s);
-    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    XDestroyImage(img);
-    return ok;
-}
-
 // The child: window, click through the X server, page handler, screenshot. Exit code 0 = fine.
 int run_window_page(int display, const std::string &shot) {
     std::string name = ":" + std::to_string(display);
     setenv("DISPLAY", name.c_str(), 1);
     setenv("PLAT_MODE", "fltk", 1);
     setenv("PLAT_SCREEN", "640x480", 1);
-    // the display may take a moment to accept connections after it announced itself
+    // the display may take a moment to accept a second client
     for (int i = 0; i < 100; ++i) {
         if (Display *probe = XOpenDisplay(name.c_str())) {
             XCloseDisplay(probe);
@@ -165,7 +59,7 @@ int run_window_page(int display, const std::string &shot) {
     pxFlsh();
     XSync(d, False);
     usleep(100000);
-    if (!screenshot(d, win, shot)) return 15;
+    if (!screenshot(d, win, kW, kH, shot)) return 15;
     XCloseDisplay(d);
     Exit_Grafik_Mode();
     return 0;
@@ -180,7 +74,7 @@ TEST(PageWindow, ClickInARealWindowUnderXvfb) {
     std::string exe = find_in_path("Xvfb");
     if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
     Xvfb x;
-    if (!x.start(exe)) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "800x600x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
 
     std::string shot = testing::TempDir() + "page_window_" + std::to_string(getpid()) + ".png";
     std::fflush(nullptr);
