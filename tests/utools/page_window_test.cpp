@@ -1,6 +1,7 @@
 // The demo page in a real FLTK window under Xvfb: a child process opens the window on a private
 // Xvfb display, a click is sent through the X server, the page handler toggles the check box,
-// and a screenshot is read back from the X server. Skipped where no Xvfb or FLTK is available;
+// and a screenshot is read back from the X server; then a resize through the X server reaches the
+// size callback after the surface took the new size. Skipped where no Xvfb or FLTK is available;
 // the Xvfb started here is always stopped again.
 #include "demo_page.h"
 #include "plat_script.h"
@@ -24,6 +25,13 @@ using namespace xvfb_support;
 constexpr int kW = 640, kH = 480;
 
 #ifdef HAVE_XLIB
+int g_resized_w = 0, g_resized_h = 0, g_surface_w = 0, g_surface_h = 0;
+int on_size(int w, int h) {
+    g_resized_w = w, g_resized_h = h;
+    g_surface_w = NPIXEL_X, g_surface_h = NPIXEL_Y;
+    return 0;
+}
+
 // The child: window, click through the X server, page handler, screenshot. Exit code 0 = fine.
 int run_window_page(int display, const std::string &shot) {
     std::string name = ":" + std::to_string(display);
@@ -60,6 +68,16 @@ int run_window_page(int display, const std::string &shot) {
     XSync(d, False);
     usleep(100000);
     if (!screenshot(d, win, kW, kH, shot)) return 15;
+    // the size callback: the window is resized through the X server; inside the next wait the
+    // surface is made anew at the new size and then the callback sees it
+    NXESetSizeFct(on_size);
+    XResizeWindow(d, win, kW + 60, kH + 20);
+    XSync(d, False);
+    NXE_Message m;
+    InitNXEMessage(&m);
+    for (int i = 0; i < 100 && !g_resized_w; ++i) GetNXEMessage(MSG_TIMER, &m);
+    if (g_resized_w != kW + 60 || g_resized_h != kH + 20) return 16;
+    if (g_surface_w != kW + 60 || g_surface_h != kH + 20) return 17;
     XCloseDisplay(d);
     Exit_Grafik_Mode();
     return 0;
@@ -91,7 +109,8 @@ TEST(PageWindow, ClickInARealWindowUnderXvfb) {
     }
     int code = wait_child(child, 30);
     ASSERT_EQ(code, 0) << "window child failed (10 no window mode, 11 no X window, 12 click did not reach the "
-                          "sheet, 13 no change, 14 check box not set, 15 no screenshot, 201 timeout)";
+                          "sheet, 13 no change, 14 check box not set, 15 no screenshot, 16 size callback not called with the new size, 17 surface not made anew first, "
+                          "201 timeout)";
 
     cairo_surface_t *s = cairo_image_surface_create_from_png(shot.c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
