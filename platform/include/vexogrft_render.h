@@ -105,9 +105,8 @@ struct OliDocument {
     std::string stop_reason;
 };
 
-// The list font's glyph of one code page 850 byte (symbols as in the printed list).
-char32_t OliRender_Glyph(unsigned char b);
-// Code page 850 list text -> UTF-8 with the list font's symbols (no markup handling).
+// Code page 850 list text -> UTF-8 with the list font's symbols (plat_glyphs.h; no markup
+// handling, control bytes dropped, tabs as blanks).
 std::string OliRender_Glyphs_To_Utf8(std::string_view cp850);
 // One text line with inline markup -> runs and objects.
 OliLine OliRender_Parse_Markup(std::string_view cp850);
@@ -171,6 +170,9 @@ OliLayout OliRender_Layout(const OliDocument &doc);
 
 // Writes the laid-out document as PDF (write to a temporary name, then rename).
 bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error);
+// Draws one page onto a cairo context whose unit is the centimetre (PDF pages, test pictures).
+// The context is passed as void* so that this header needs no cairo header.
+void OliRender_Draw_Page(void *cairo_context, const OliPage &page);
 // Renders the PDF into memory (for tests and the fuzz target).
 std::string OliRender_Pdf_Bytes(const OliLayout &layout);
 // The plain UTF-8 text dump of a document (markup removed, tables as text, graphics' texts).
@@ -182,11 +184,9 @@ int OliRender_File(const std::string &in, const std::string &out, std::string *e
 // Reads, lays out and renders one input in memory; the body of the fuzz target.
 int OliRender_Fuzz_One(const std::uint8_t *data, std::size_t size);
 
-// Where viewing and printing report to the user (UTF-8 lines); default: standard error.
-void OliRender_Set_Message_Sink(void (*sink)(const char *utf8_line));
-
 // ---- window-library entries ----
 
+// Messages to the user go through PrintMessage (code page 850).
 // Renders the list to a PDF beside it and opens it with the desktop viewer (headless: logs).
 void Quick_OLI_View(const char *component_id, const char *oli_file);
 // Renders the list to a PDF beside it and prints it with lp when a printer exists.

@@ -1,6 +1,7 @@
 // Viewing and printing a list: the PDF beside the list, the viewer and lp started with an
 // argument vector (a file name with blanks and shell characters reaches them unchanged), and the
 // messages when there is no display, no printer or no list.
+#include "plat_headless.h"
 #include "vexogrft_render.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,17 @@
 
 namespace {
 
-std::vector<std::string> g_messages;
-void capture(const char *line) { g_messages.push_back(line); }
+// The renderer's messages as the window library logged them (one line per message box).
+std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const plat::headless::Box_Record &b : plat::headless::boxes()) {
+        EXPECT_EQ(b.call, "PrintMessage");
+        std::string text;
+        for (const std::string &l : b.lines) text += (text.empty() ? "" : "\n") + l;
+        out.push_back(text);
+    }
+    return out;
+}
 
 std::string slurp(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
@@ -64,14 +74,12 @@ class OliView : public testing::Test {
         list_ = dir_ + "/Liste; rm -rf x $(id).OLI";
         std::filesystem::copy_file(std::string(TEST_FIXTURES) + "/oli_full.OLI", list_);
         pdf_ = dir_ + "/Liste; rm -rf x $(id).pdf";
-        g_messages.clear();
-        OliRender_Set_Message_Sink(capture);
+        plat::headless::clear_log();
         env_.set("PLAT_MODE", nullptr);
         env_.set("PLAT_RENDER_OLI", nullptr);
         env_.set("WAYLAND_DISPLAY", nullptr);
         env_.set("PATH", bin_.c_str());
     }
-    void TearDown() override { OliRender_Set_Message_Sink(nullptr); }
     std::string dir_, bin_, list_, pdf_;
     EnvGuard env_;
 };
@@ -82,8 +90,8 @@ TEST_F(OliView, PrintSendsThePdfToLpWhenAPrinterExists) {
     Quick_OLI_Print("K1", list_.c_str());
     EXPECT_TRUE(std::filesystem::exists(pdf_));
     EXPECT_EQ(slurp(dir_ + "/lp.args"), "--\n" + pdf_ + "\n");
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "OLIPRINT K1 " + pdf_ + " -> 0");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "OLIPRINT K1 " + pdf_ + " -> 0");
 }
 
 TEST_F(OliView, PrintWithoutPrinterSaysWhereThePdfIs) {
@@ -91,8 +99,8 @@ TEST_F(OliView, PrintWithoutPrinterSaysWhereThePdfIs) {
     write_script(bin_ + "/lp", "touch '" + dir_ + "/printed'\n");
     Quick_OLI_Print("K1", list_.c_str());
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/printed"));
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "Die Druckliste wurde als PDF gespeichert: " + pdf_);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "Die Druckliste wurde als PDF gespeichert: " + pdf_);
     EXPECT_TRUE(std::filesystem::exists(pdf_));
 }
 
@@ -100,7 +108,7 @@ TEST_F(OliView, ViewOpensThePdfWithTheDesktopViewer) {
     write_script(bin_ + "/xdg-open", "echo \"$1\" > '" + dir_ + "/viewer.arg'\n");
     env_.set("DISPLAY", ":77");
     Quick_OLI_View("K1", list_.c_str());
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(messages().empty());
     std::string arg;
     for (int i = 0; i < 300 && (arg.empty() || arg.back() != '\n'); ++i) {  // the viewer runs detached
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -112,33 +120,33 @@ TEST_F(OliView, ViewOpensThePdfWithTheDesktopViewer) {
 TEST_F(OliView, ViewWithoutDisplayOrListOnlyReports) {
     env_.set("DISPLAY", nullptr);
     Quick_OLI_View("K1", list_.c_str());
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "OLIVIEW K1 " + pdf_);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "OLIVIEW K1 " + pdf_);
     EXPECT_TRUE(std::filesystem::exists(pdf_));
 
     // a viewer that is not installed: the path of the PDF instead
-    g_messages.clear();
+    plat::headless::clear_log();
     env_.set("DISPLAY", ":77");
     Quick_OLI_View("K1", list_.c_str());
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "Die Druckliste wurde als PDF gespeichert: " + pdf_);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "Die Druckliste wurde als PDF gespeichert: " + pdf_);
 
     // a list that was never written
-    g_messages.clear();
+    plat::headless::clear_log();
     std::string missing = dir_ + "\\K1_03.OLI";  // a backslash path as the program builds it
     Quick_OLI_View("K1", missing.c_str());
     Quick_OLI_Print("K1", nullptr);
-    ASSERT_EQ(g_messages.size(), 2u);
-    EXPECT_EQ(g_messages[0], "Die Druckliste " + dir_ + "/K1_03.OLI kann nicht angezeigt werden.");
-    EXPECT_EQ(g_messages[1], "Die Druckliste  kann nicht angezeigt werden.");
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0], "Die Druckliste " + dir_ + "/K1_03.OLI kann nicht angezeigt werden.");
+    EXPECT_EQ(messages()[1], "Die Druckliste  kann nicht angezeigt werden.");
 
     // headless runs log the call and write nothing
-    g_messages.clear();
+    plat::headless::clear_log();
     std::filesystem::remove(pdf_);
     env_.set("PLAT_MODE", "headless");
     Quick_OLI_View("K1", list_.c_str());
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0], "OLIVIEW K1 " + list_);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "OLIVIEW K1 " + list_);
     EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 

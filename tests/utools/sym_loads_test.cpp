@@ -4,6 +4,7 @@
 
 #include "olist_para.h"
 #include "path_files.h"
+#include "plat_headless.h"
 #include "vexogrft_render.h"
 #include "plot_fill_sample.h"
 #include "plot_groups.h"
@@ -12,6 +13,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include "plat_headless.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -100,7 +103,14 @@ TEST(FillSample, SixtyFiveCellsInElevenRows) {
     EXPECT_EQ(t.substr(t.size() - 4), " -1\n");
 }
 
-std::vector<std::string> g_viewed;
+// The list views the renderer announced, as the headless window library logged them.
+std::vector<std::string> viewed() {
+    std::vector<std::string> out;
+    for (const plat::headless::Box_Record &b : plat::headless::boxes())
+        for (const std::string &l : b.lines)
+            if (l.rfind("OLIVIEW ", 0) == 0) out.push_back(l);
+    return out;
+}
 
 TEST(FillSample, ShownFromTheComponentsTemporaryList) {
     std::string dir = olist_test::make_temp_dir("fill");
@@ -110,24 +120,24 @@ TEST(FillSample, ShownFromTheComponentsTemporaryList) {
     const char *mode = std::getenv("PLAT_MODE");
     std::string saved_mode = mode ? mode : "";
     setenv("PLAT_MODE", "headless", 1);
-    OliRender_Set_Message_Sink([](const char *line) { g_viewed.push_back(line); });
+    plat::headless::clear_log();
     plot_test::reset_state();
     Plot_Show_Fill_Sample();
     plot_test::reset_state();
-    OliRender_Set_Message_Sink(nullptr);
     if (mode) setenv("PLAT_MODE", saved_mode.c_str(), 1);
     else unsetenv("PLAT_MODE");
     Path_Set_Component_Base(old_base.c_str());
     std::string list = olist_test::read_file(base + ".TMP");
     EXPECT_NE(list.find("Schichtdarstelllung"), std::string::npos);
-    ASSERT_EQ(g_viewed.size(), 1u);
-    EXPECT_EQ(g_viewed[0], "OLIVIEW " + base + " " + base + ".TMP");
+    std::vector<std::string> shown = viewed();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "OLIVIEW " + base + " " + base + ".TMP");
     // a component folder that does not exist: nothing is shown
-    g_viewed.clear();
+    plat::headless::clear_log();
     Path_Set_Component_Base((dir + "/fehlt/K1").c_str());
     Plot_Show_Fill_Sample();
     Path_Set_Component_Base(old_base.c_str());
-    EXPECT_TRUE(g_viewed.empty());
+    EXPECT_TRUE(viewed().empty());
 }
 
 }  // namespace

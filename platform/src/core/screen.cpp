@@ -5,6 +5,7 @@
 #include "plat_script.h"
 #include "vexowin_draw.h"
 #include "plat_cp850.h"
+#include "plat_glyphs.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -199,7 +200,7 @@ cairo_scaled_font_t *scaled_for(int font) {
 std::string utf8_of(const char *text, int count) {
     if (!text) return {};
     std::size_t n = count < 0 ? std::strlen(text) : strnlen(text, (std::size_t)count);
-    return plat::cp850_to_utf8(std::string_view(text, n));
+    return plat::glyphs_to_utf8(std::string_view(text, n), plat::Glyph_Font::Screen);
 }
 
 void update_font_height() {

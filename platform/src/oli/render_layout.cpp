@@ -390,7 +390,22 @@ void Layouter::table(const OliTable &t) {
     may_break = false;
 }
 
-// Hatch pattern numbers as written by the fill record: 0 blank, 1 solid, 2..64 hatches.
+// Turns a text that would read upside down (angle beyond a quarter turn either way) by half a
+// turn about its anchor, with the anchor moved to the opposite end and edge so that it covers
+// the same place; vertical texts read upwards.
+void upright(OliOp &op) {
+    double a = std::fmod(op.angle, 360.0);
+    if (a <= -180) a += 360;
+    if (a > 180) a -= 360;
+    if (a > 90 + 1e-6 || a <= -90 + 1e-6) {
+        a += a > 0 ? -180 : 180;
+        op.halign = 2 - op.halign;
+        op.valign = op.valign == 2 ? 2 : op.valign == 3 ? 1 : 3;
+    }
+    op.angle = a;
+}
+
+// Fill pattern numbers as written by the fill record: 0 blank, 1 and 55..64 solid, 2..54 hatches.
 struct PlotState {
     double width = 0.01;
     std::vector<double> dash;
@@ -421,6 +436,9 @@ void Layouter::graphic(const OliGraphic &g) {
     const double sx = g.x2 >= g.x1 ? 1 : -1, sy = g.y2 >= g.y1 ? 1 : -1;
     auto px = [&](double x) { return x0 + (x - g.x1) * sx * s; };
     auto py = [&](double yy) { return top + (g.y2 - yy) * sy * s; };
+    // One axis runs the other way (y downwards): the writers turn text angles by half a turn
+    // there (a horizontal dimension label comes as 180 degrees), so texts are set upright.
+    const bool mirrored = sx * sy < 0;
     PlotState st_now;
     std::vector<PlotState> stack;
     auto line_op = [&](double xa, double ya, double xb, double yb) {
@@ -455,6 +473,7 @@ void Layouter::graphic(const OliGraphic &g) {
                 op.halign = hz == 0 ? 2 : hz == 8 ? 1 : 0;
                 op.valign = vt == 4 ? 3 : vt == 2 ? 2 : 1;
             }
+            if (mirrored) upright(op);
             emit(op);
             break;
         }
@@ -540,7 +559,9 @@ void Layouter::command(const OliCommand &c) {
         else if (mode == 4) y = std::clamp(std::max(y, lowest), kTop, kBottom);
     } else if (n == "SETMARGINS" || n == "SETMARGINSCHAR") {
         if (static_cast<long long>(std::clamp(v(0), -4e9, 4e9)) & 1) {
-            ml = std::clamp(v(1), 0.0, OLI_LINE_WIDTH);
+            // #SETMARGINSCHAR gives the left margin in characters of the table font
+            double left = n == "SETMARGINS" ? v(1) : std::clamp(v(2), 0.0, 1000.0) * pitch_of(7);
+            ml = std::clamp(left, 0.0, OLI_LINE_WIDTH);
             mr = n == "SETMARGINS" ? std::clamp(v(2), 0.0, OLI_LINE_WIDTH) : 0.0;
         }
     } else if (n == "PUSHMARGINS") {
@@ -567,7 +588,8 @@ void Layouter::command(const OliCommand &c) {
         }
     } else if (n == "BOOKMARK") {
         int kind = as_int(v(0));
-        if (kind == 16 || kind == 0) {
+        // 16 opens a level, 17 closes one, 15 ends a graphic heading; the others are entries
+        if (kind != 17 && kind != 15) {
             any_bookmark = true;
             if (!c.text.empty()) pending.push_back(OliOutline{std::min(open_level + 1, 6), c.text, 0, 0});
             if (kind == 16 && open_level < 6) ++open_level;

@@ -154,15 +154,18 @@ void path_of(cairo_t *cr, const OliOp &op) {
     cairo_close_path(cr);
 }
 
-// Fill 0 blank, 1 solid, 2..64 hatches: four directions, four spacings, single or crossed.
+// Fill 0 blank; 1 and 55..64 solid (the drawing writers fill arrow heads with 55 and 64 and
+// marks with 1); 2..54 hatches: four directions, four spacings, single or crossed.
 void fill_area(cairo_t *cr, const OliOp &op) {
     if (op.fill < 0) return;
     cairo_save(cr);
+    // Even-odd: a ring written as outer and inner circle in one record keeps its hole.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     path_of(cr, op);
     if (op.fill == 0) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
-    } else if (op.fill == 1) {
+    } else if (op.fill == 1 || op.fill >= 55) {  // the writers' solid marks and arrow heads
         set_rgb(cr, op.fill_rgb);
         cairo_fill(cr);
     } else {
@@ -251,8 +254,7 @@ void render(cairo_surface_t *surface, const OliLayout &layout) {
     for (const OliPage &page : layout.pages) {
         cairo_save(cr);
         cairo_scale(cr, kPtPerCm, kPtPerCm);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        for (const OliOp &op : page.ops) draw_op(cr, op);
+        OliRender_Draw_Page(cr, page);
         cairo_restore(cr);
         cairo_show_page(cr);
     }
@@ -284,6 +286,14 @@ cairo_status_t write_file(void *closure, const unsigned char *data, unsigned int
 }
 
 } // namespace
+
+void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
+    cairo_t *cr = static_cast<cairo_t *>(cairo_context);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (const OliOp &op : page.ops) draw_op(cr, op);
+    cairo_restore(cr);
+}
 
 std::string OliRender_Pdf_Bytes(const OliLayout &layout) {
     std::string out;

@@ -3,7 +3,7 @@
 // A list that is broken or cut off gives what could be read and the line where reading stopped.
 #include "vexogrft_render.h"
 
-#include "plat_cp850.h"
+#include "plat_glyphs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,60 +12,9 @@
 
 namespace {
 
-// Bytes the list font shows as symbols instead of their code page 850 letters.
-struct GlyphEntry {
-    unsigned char byte;
-    char32_t glyph;
-};
-constexpr GlyphEntry kListFontSymbols[] = {
-    {0x86, U'\u2225'},  // parallel
-    {0x87, U'\u22A5'},  // perpendicular
-    {0x88, U'\u2192'},  // sign before "name = value" tails
-    {0x89, U'\u2030'},  // per mille
-    {0x8C, U'\u2300'},  // diameter
-    {0xA3, U'\u0394'},  // Delta
-    {0xA5, U'\u03B5'},  // epsilon
-    {0xB0, U'\u03B8'},  // theta
-    {0xB2, U'\u03A3'},  // Sigma of a sum row
-    {0xB8, U'\u03C8'},  // psi
-    {0xBA, U'\u03B1'},  // alpha
-    {0xBB, U'\u03B2'},  // beta
-    {0xBC, U'\u03C7'},  // chi
-    {0xBE, U'\u03B5'},  // epsilon
-    {0xC0, U'\u03B3'},  // gamma
-    {0xC1, U'\u03B7'},  // eta, first principal axis
-    {0xC5, U'\u03BB'},  // lambda
-    {0xC6, U'\u03BC'},  // mu
-    {0xC7, U'\u03BD'},  // nu
-    {0xCB, U'\u03C1'},  // rho
-    {0xCC, U'\u03C3'},  // sigma
-    {0xD0, U'\u03C9'},  // omega
-    {0xD2, U'\u03C8'},  // psi
-    {0xD3, U'\u03B6'},  // zeta, second principal axis
-    {0xD6, U'\u03C4'},  // tau
-    {0xDA, U'\u03A6'},  // Phi
-    {0xE0, U'\u03B1'},  // alpha
-    {0xEC, U'\u221E'},  // infinity
-    {0xF2, U'\u2265'},  // greater or equal
-    {0xF3, U'\u2264'},  // less or equal
-    {0xF7, U'\u2248'},  // approximately
-    {0xF8, U'\u00B0'},  // degree
-    {0xFA, U'\u00B3'},  // cubed
-    {0xFD, U'\u00B2'},  // squared
-};
+using plat::append_utf8;
 
-void append_utf8(std::string &out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+char32_t list_glyph(unsigned char b) { return plat::glyph_code_point(b, plat::Glyph_Font::List); }
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -597,12 +546,6 @@ void Reader::run() {
 
 } // namespace
 
-char32_t OliRender_Glyph(unsigned char b) {
-    for (const GlyphEntry &e : kListFontSymbols)
-        if (e.byte == b) return e.glyph;
-    return plat::cp850_code_point(b);
-}
-
 std::string OliRender_Glyphs_To_Utf8(std::string_view cp850) {
     std::string out;
     out.reserve(cp850.size() + 8);
@@ -610,7 +553,7 @@ std::string OliRender_Glyphs_To_Utf8(std::string_view cp850) {
         unsigned char b = static_cast<unsigned char>(ch);
         if (b == '\t') b = ' ';
         if (b < 0x20 || b == 0x7F) continue;
-        append_utf8(out, OliRender_Glyph(b));
+        append_utf8(out, list_glyph(b));
     }
     return out;
 }
@@ -640,7 +583,7 @@ OliLine OliRender_Parse_Markup(std::string_view s) {
             if (headnum && b == ' ') { headnum = false; restyle(); }
             unsigned char shown = b == '\t' ? ' ' : b;
             if (shown < 0x20 || shown == 0x7F) continue;
-            append_utf8(cur.text, OliRender_Glyph(shown));
+            append_utf8(cur.text, list_glyph(shown));
             ++cur.chars;
             ++line.chars;
             continue;

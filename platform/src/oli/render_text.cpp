@@ -75,8 +75,21 @@ std::string OliRender_Text(const OliDocument &doc) {
             char buf[96];
             std::snprintf(buf, sizeof buf, "[Grafik %.1f x %.1f cm]", std::fabs(g.x2 - g.x1), std::fabs(g.y2 - g.y1));
             put(buf);
+            // Bold drawing texts come as four copies a hundredth of a cm or so apart: list them once.
+            std::vector<const OliPlotRecord *> shown;
+            auto copy_of_shown = [&](const OliPlotRecord &r) {
+                for (const OliPlotRecord *o : shown)
+                    if (o->text == r.text && o->v.size() >= 2 && r.v.size() >= 2 &&
+                        std::fabs(o->v[0] - r.v[0]) < 0.05 && std::fabs(o->v[1] - r.v[1]) < 0.05)
+                        return true;
+                return false;
+            };
             for (const OliPlotRecord &r : g.records) {
-                if ((r.code == 2 || r.code == 3 || r.code == 9 || r.code == 10) && !r.text.empty()) put("  " + r.text);
+                bool text = (r.code == 2 || r.code == 3 || r.code == 9 || r.code == 10) &&
+                            r.text.find_first_not_of(' ') != std::string::npos;
+                if (text && copy_of_shown(r)) continue;
+                if (text) shown.push_back(&r);
+                if (text) put("  " + r.text);
                 if ((r.code == 27 || r.code == 75) && !r.text.empty()) put("  [" + r.text + "]");
             }
             for (const OliLine &l : g.below) put(line_text(l, 1, {}));

@@ -3,7 +3,7 @@
 // exists. Outside programs are started with an argument vector, never through a shell.
 #include "vexogrft_render.h"
 
-#include "plat_cp850.h"
+#include "vexowin_msg.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,10 +21,9 @@ extern char **environ;
 
 namespace {
 
-void stderr_sink(const char *line) { std::fprintf(stderr, "%s\n", line); }
-void (*g_sink)(const char *) = stderr_sink;
-
-void tell(const std::string &utf8) { g_sink(utf8.c_str()); }
+// User-facing messages go through the window library (headless: standard error in batch runs,
+// logged in tests). Texts are code page 850, like every other message of the program.
+void tell(const std::string &cp850) { PrintMessage("%s", cp850.c_str()); }
 
 std::string normalise(const char *p) {
     std::string s = p ? p : "";
@@ -137,7 +136,7 @@ bool printer_exists() {
 // Renders the list beside itself; false (after the message) when it cannot be shown.
 bool render_beside(const char *oli_file, std::string &pdf) {
     std::string list = normalise(oli_file);
-    std::string shown = plat::cp850_to_utf8(list);
+    const std::string &shown = list;
     struct stat st;
     if (list.empty() || stat(list.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         tell("Die Druckliste " + shown + " kann nicht angezeigt werden.");
@@ -153,8 +152,6 @@ bool render_beside(const char *oli_file, std::string &pdf) {
 }
 
 } // namespace
-
-void OliRender_Set_Message_Sink(void (*sink)(const char *utf8_line)) { g_sink = sink ? sink : stderr_sink; }
 
 bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
     doc = OliDocument{};
@@ -196,15 +193,15 @@ int OliRender_File(const std::string &in, const std::string &out, std::string *e
 }
 
 void Quick_OLI_View(const char *component_id, const char *oli_file) {
-    std::string id = plat::cp850_to_utf8(component_id ? component_id : "");
+    std::string id = component_id ? component_id : "";
     if (headless()) {
-        tell("OLIVIEW " + id + " " + plat::cp850_to_utf8(normalise(oli_file)));
+        tell("OLIVIEW " + id + " " + normalise(oli_file));
         const char *r = std::getenv("PLAT_RENDER_OLI");
         if (!(r && std::strcmp(r, "1") == 0)) return;
     }
     std::string pdf;
     if (!render_beside(oli_file, pdf)) return;
-    std::string shown = plat::cp850_to_utf8(pdf);
+    const std::string &shown = pdf;
     if (headless() || !has_display()) {
         tell("OLIVIEW " + id + " " + shown);
         return;
@@ -213,15 +210,15 @@ void Quick_OLI_View(const char *component_id, const char *oli_file) {
 }
 
 void Quick_OLI_Print(const char *component_id, const char *oli_file) {
-    std::string id = plat::cp850_to_utf8(component_id ? component_id : "");
+    std::string id = component_id ? component_id : "";
     if (headless()) {
-        tell("OLIPRINT " + id + " " + plat::cp850_to_utf8(normalise(oli_file)));
+        tell("OLIPRINT " + id + " " + normalise(oli_file));
         const char *r = std::getenv("PLAT_RENDER_OLI");
         if (!(r && std::strcmp(r, "1") == 0)) return;
     }
     std::string pdf;
     if (!render_beside(oli_file, pdf)) return;
-    std::string shown = plat::cp850_to_utf8(pdf);
+    const std::string &shown = pdf;
     if (!headless() && printer_exists()) {
         int rc = run_capture({"lp", "--", pdf}, nullptr);
         tell("OLIPRINT " + id + " " + shown + " -> " + std::to_string(rc));
