@@ -16,9 +16,9 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 void Set_Prop_Sheet_ReturnFlag(int *flag);
-// Idle function (null: none), called while Edit_Prop_Sheet waits: interactively after 100 ms
-// without input; headless on every wait that finds the script empty (the virtual clock then
-// advances by 100 ms), never while scripted input is queued.
+// Idle function (null: none), called while Edit_Prop_Sheet waits: after every 100 ms without
+// input. Headless, those 100 ms pass on the virtual clock when the script is empty or holds a
+// "wait" item at its head; scripted input ahead of them is handled first.
 void Set_CallSometimesFunc_to_PS(Plat_Idle_Fn fn);
 void Define_Call_Allways_Function(Plat_Always_Fn fn);
 void Activate_Call_Allways_Function(int on);

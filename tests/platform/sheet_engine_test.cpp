@@ -113,11 +113,16 @@ TEST_F(Sheet, IdleFunctionRunsOnEveryEmptyWaitOfTheEditor) {
     EXPECT_EQ(g_idle_calls, 3);
     EXPECT_EQ(plat::clock_ms(), 300);
 
-    // queued input comes first: the idle function does not run while the script holds items
+    // queued input comes first: the idle function does not run while the script holds input
     g_idle_calls = 0;
     plat::script_code(5);
     EXPECT_EQ(Edit_Prop_Sheet(), 5);
     EXPECT_EQ(g_idle_calls, 0);
+    // scripted time runs it once per 100 ms before the input behind it
+    ASSERT_EQ(plat::script_load("wait 200\ncode 8"), 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(g_idle_calls, 2);
+    EXPECT_EQ(plat::clock_ms(), 500);
 
     // the viewer's way to end the editor: the idle function raises the return flag
     g_idle_calls = 0;
