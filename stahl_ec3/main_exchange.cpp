@@ -9,6 +9,7 @@
 #include "nad_active.h"
 #include "olist_errlist.h"
 #include "olist_head.h"
+#include "page_widgets.h"
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "svarea.h"
@@ -105,18 +106,13 @@ void Main_Quick_View_Combination(int n) {
     Quick_OLI_View(Main_Identifier(), name ? name : "");
 }
 
+static void _Main_Large_Output_Body(int area, int x, int *y, void *) { Main_Large_Output_Hint_Text(area, x, y); }
+
 int Main_Confirm_Large_Output(void) {
     Konsole_Record *r = Main_Get_Record();
     int mode = r->print.result_mode;
     if (mode == 3 || mode == 4 || mode == 5 || r->uls_count <= 10) return 1;
-    Init_Message();
-    Set_Message_Title("Nachfrage");
-    Fill_Message("Es sind mehr als 10 Lastkollektive zu berechnen.");
-    Fill_Message("Sollen wirklich alle Lastkollektive ausgedruckt werden ?");
-    Fill_Message("Wenn nicht, brechen Sie hier bitte ab und aktivieren in der");
-    Fill_Message("'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp);
-    Fill_Message("Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.");
-    int answer = Answer_is_Yes(1) ? 1 : 0;
+    int answer = Page_Query_Dialog(1, 390, 115, nullptr, nullptr, _Main_Large_Output_Body);
     _Main_Ask_Large_Output = 0;
     return answer;
 }

@@ -5,11 +5,14 @@
 #include "main_start.h"
 
 #include "konsole.h"
+#include "gfx_colours.h"
 #include "konsole_file.h"
 #include "main_names.h"
 #include "mat_record.h"
+#include "menu_bar.h"
 #include "nad_active.h"
 #include "olist_errlist.h"
+#include "page_widgets.h"
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "safety.h"
@@ -34,25 +37,7 @@ int g_register = 0;
 int g_members[7];
 std::string g_frame_title;
 
-// The button bar: command, tooltip, x offset in the bar and source x in "Buttons.bmp".
-struct Bar_Item {
-    int command;
-    const char *tooltip;
-    int offset;
-    int source_x;
-    const char *label;         // drawn when the bar picture is not installed
-};
-const Bar_Item kBar[7] = {
-    {8, "nationaler Anhang zum EC", -10, 302, "NA"},
-    {1, "Druckeinstellung", 45, 259, "Druck"},
-    {2, "Vorschau", 90, 216, "Vorsch"},
-    {3, "drucken", 135, 1, "drucken"},
-    {4, "plotten", 180, 44, "plotten"},
-    {6, "Hilfe", 225, 130, "Hilfe"},
-    {7, "Ende", 270, 173, "Ende"},
-};
-const int kBarTop = 3, kBarBottom = 42, kItemW = 42, kItemH = 37;
-int g_bar_x1 = 0, g_bar_x2 = 0;
+Menu_Bar *g_bar = nullptr;
 
 const char *const kTabCaption[7] = {"Allgemein", "Stütze"_cp, "Anschluss rechts", "Anschluss links",
                                     "Lasten GZT", "Lasten Ermüdung"_cp, "Ergebnisse"};
@@ -83,66 +68,6 @@ void draw_tab_captions() {
         pxText((x1 + x2 - w) / 2, 36, t.c_str(), -1);
     }
     Push_RFont();
-}
-
-// Draws the button bar: the item pictures of "Buttons.bmp", or framed labels without it.
-void draw_bar() {
-    bool picture = picture_installed("Buttons.bmp");
-    for (const Bar_Item &it : kBar) {
-        int x = g_bar_x1 + it.offset, y = kBarTop;
-        if (picture) {
-            pxDrawPartialTransparentDIB("Buttons.bmp", it.source_x, 51, it.source_x + kItemW - 1, 51 + kItemH - 1, x, y,
-                                        x + kItemW - 1, y + kItemH - 1, 201, -1, 219, 213, 203);
-            continue;
-        }
-        pxFgc(GetNXEColor(-1));
-        pxRect(x, y, x + kItemW - 1, y + kItemH - 1);
-        pxFgc(Plat_Rgb(130, 130, 130));
-        pxLine(x, y, x + kItemW - 1, y);
-        pxLine(x, y, x, y + kItemH - 1);
-        pxLine(x + kItemW - 1, y, x + kItemW - 1, y + kItemH - 1);
-        pxLine(x, y + kItemH - 1, x + kItemW - 1, y + kItemH - 1);
-        Pop_RFont(RFONT_SMALL);
-        int box[4];
-        pxQTxX(it.label, -1, box);
-        pxFgc(Plat_Rgb(0, 0, 0));
-        pxText(x + (kItemW - (box[2] - box[0])) / 2, y + 23, it.label, -1);
-        Push_RFont();
-    }
-}
-
-// Follows the mouse over the bar: the command of the item under a pressed and released button,
-// 0 when the pointer only passed over the bar.
-int track_bar() {
-    if (!M_LEFT) return 0;
-    while (M_LEFT && !getkeymask()) Get_Mouse_Event();
-    for (const Bar_Item &it : kBar) {
-        int x = g_bar_x1 + it.offset;
-        if (M_XPOS >= x && M_XPOS < x + kItemW && M_YPOS >= kBarTop && M_YPOS <= kBarBottom) return it.command;
-    }
-    return 0;
-}
-
-// A small dialog sheet of push buttons; returns the code of the button pressed.
-int button_dialog(const char *title, const char *const *buttons, const int *codes, int count, int width) {
-    int W = NPIXEL_X, H = NPIXEL_Y, h = 60 + 34 * count;
-    int x1 = (W - width) / 2, y1 = (H - h) / 2;
-    Define_Prop_Sheet(x1, y1, x1 + width, y1 + h, 1, 0, title, static_cast<int>(std::strlen(title)), 1);
-    for (int i = 0; i < count; ++i)
-        Add_Single_Button_to_PS(x1 + 20, y1 + 34 + 34 * i, width - 40, codes[i], buttons[i],
-                                codes[i] < 0 ? SYMBOLIC_BREAK_RASTER : nullptr, 0);
-    Activate_Prop_Sheet();
-    int code = Edit_Prop_Sheet();
-    Undefine_Prop_Sheet();
-    return code;
-}
-
-// The end dialog: 1 "speichern und beenden", 0 "beenden ohne zu speichern", -1 break.
-int end_dialog() {
-    const char *buttons[] = {"speichern und beenden", "beenden ohne zu speichern", "Abbruch"};
-    const int codes[] = {11, 10, -1};
-    int code = button_dialog("BEARBEITUNG BEENDEN", buttons, codes, 3, 300);
-    return code == 11 ? 1 : code == 10 ? 0 : -1;
 }
 
 // The record and the annex block behind it: the contents of the input file.
@@ -188,9 +113,10 @@ void setup_sheet() {
     draw_tab_captions();
     g_register = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
     for (int i = 0; i < 7; ++i) g_members[i] = Add_Member_to_Register(g_register, 4 + 71 * i, 4 + 71 * i + 70, 1, 10001 + i);
-    g_bar_x1 = W - 321;
-    g_bar_x2 = W - 6;
-    int bar = Add_Escape_Area_to_PS(g_bar_x1, kBarTop, g_bar_x2, kBarBottom, 1, 1);
+    g_bar = Menu_Program_Bar();
+    g_bar->x1 = W - 321;
+    g_bar->x2 = W - 6;
+    int bar = Add_Escape_Area_to_PS(g_bar->x1, g_bar->y1, g_bar->x2, g_bar->y2, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(bar, 1);
     g_work_escape = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, 100);
     g_area = SvArea_Create(9, 55, W - 14, H - 14, 1, 1);
@@ -229,6 +155,7 @@ int Main_Interactive(void) {
     NXESetCloseFct(Main_On_Close_Request);
     Init_Helpview(CurOb_Privat_Datapath(), "KMPO_181.HLP");
     setup_sheet();
+    Gfx_Init_Screen_Colours();
     Main_Read_Input_File();
     Grade_Init_Page_Labels();
     Main_Refresh_Viewer();
@@ -240,7 +167,7 @@ int Main_Interactive(void) {
         g_flag_cell = g_tab == 3 ? 1 : 0;
         draw_tab_captions();
         Set_Selected_Register_Member(g_members[g_tab - 1]);
-        draw_bar();
+        Menu_Draw_Bar(g_bar);
         SvArea_Set_Active(g_area, 1);
         SvArea_Clear(g_area);
         double *pair = g_scroll[g_tab - 1];
@@ -260,14 +187,14 @@ int Main_Interactive(void) {
             continue;
         }
         if (code != 1) continue;
-        switch (track_bar()) {
+        switch (Menu_Track_Bar(g_bar)) {
         case 2: show_list(1); break;
         case 3: show_list(0); break;
         case 4: Main_Write_Output_List(); break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
         case 8: Safety_Update_From_Annex(&Main_Get_Record()->safety); break;
         case 7: {
-            int answer = end_dialog();
+            int answer = Page_End_Dialog();
             if (answer < 0) continue;
             if (answer == 1) {
                 if (save_input() != 0) continue;
@@ -277,6 +204,7 @@ int Main_Interactive(void) {
                 status = 0;
             }
             SvArea_Close(g_area);
+            Remove_Register_from_PS(g_register);
             Undefine_Prop_Sheet();
             Main_Delete_Temp_Files();
             Exit_Prop_Sheets();

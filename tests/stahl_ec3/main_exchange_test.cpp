@@ -10,6 +10,7 @@
 #include "nad_active.h"
 #include "path_files.h"
 #include "plat_headless.h"
+#include "plat_script.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,8 @@ TEST(MainExchange, QuickViewKeepsTheComponentList) {
     EXPECT_FALSE(fs::exists(dir + "/K001_01_QV.OLI"));
 }
 
-// More than 10 load cases in a full list: asked once per run; never with the table output.
+// More than 10 load cases in a full list: asked once per run (the question sheet: OK 2, break 1);
+// never with the table output.
 TEST(MainExchange, LargeOutputQuestion) {
     Konsole_Record *r = Main_Get_Record();
     Konsole_Defaults_After_Read_Error(r);
@@ -108,17 +110,17 @@ TEST(MainExchange, LargeOutputQuestion) {
         {0, false, 1, 0},   // not asked again
     };
     Main_Reset_Large_Output_Question();
-    plat::headless::begin_test(2);
+    plat::script_reset(800, 600);
     for (const Step &s : steps) {
         r->print.result_mode = s.mode;
-        size_t before = plat::headless::boxes().size();
-        if (s.asked) plat::headless::queue_answer(s.answer == 1);
+        plat::clear_texts_drawn();
+        if (s.asked) plat::script_code(s.answer == 1 ? 2 : 1);
         // as the preview asks: only while the question is pending
         int go_on = Main_Large_Output_Pending() ? Main_Confirm_Large_Output() : 1;
         EXPECT_EQ(go_on, s.answer) << s.mode;
-        EXPECT_EQ(plat::headless::boxes().size() - before, s.asked ? 1u : 0u) << s.mode;
+        EXPECT_EQ(plat::script_pending(), 0u) << s.mode;
+        EXPECT_EQ(plat::find_drawn_text("Es sind mehr als 10 Lastkollektive") != nullptr, s.asked) << s.mode;
         EXPECT_EQ(Main_Large_Output_Pending(), s.pending_after) << s.mode;
     }
-    EXPECT_EQ(plat::headless::boxes().back().title, "Nachfrage");
     Konsole_Default_Loads(r, 1, 0);
 }

@@ -51,7 +51,7 @@ TEST(MainInteractive, QuitWithoutSaving) {
     write_file(dir + "/K001_01.TXT", kPosition);
     write_file(dir + "/K001_01.INP", example_input());
     write_file(dir + "/K001_01.EXP", "Import am Start\n");
-    script_run({{tab_x(4), 30}, {bar_item_x(kHelp), 20}}, 10);
+    script_run({{tab_x(4), 30}, {bar_item_x(kHelp), 20}}, END_QUIT);
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(plat::script_pending(), 0u);
@@ -65,7 +65,7 @@ TEST(MainInteractive, QuitWithoutSaving) {
 TEST(MainInteractive, SaveAndEnd) {
     std::string dir = fresh_dir("save");
     write_file(dir + "/K001_01.TXT", kPosition);
-    script_run({}, 11);
+    script_run({}, END_SAVE);
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 1);
     std::string inp = read_file(dir + "/K001_01.INP");
@@ -80,10 +80,10 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     write_file(dir + "/K001_01.TXT", kPosition);
     fs::create_directory(dir + "/K001_01.INP");
     plat::script_reset(kW, 1024);
-    plat::script_click(bar_item_x(kEnd), 20);
-    plat::script_code(11);
-    plat::script_click(bar_item_x(kEnd), 20);
-    plat::script_code(10);
+    script_bar_click(bar_item_x(kEnd), 20);
+    script_end_dialog(END_SAVE);
+    script_bar_click(bar_item_x(kEnd), 20);
+    script_end_dialog(END_QUIT);
     plat::headless::queue_ok();
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
@@ -103,7 +103,7 @@ TEST(MainInteractive, PreviewWithoutList) {
     std::string dir = fresh_dir("preview");
     write_file(dir + "/K001_01.TXT", kPosition);
     fs::create_directory(dir + "/K001_01.OLI");
-    script_run({{bar_item_x(kPreview), 20}}, 10);
+    script_run({{bar_item_x(kPreview), 20}}, END_QUIT);
     plat::headless::queue_ok();
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
@@ -135,7 +135,7 @@ TEST(MainInteractive, ViewerStartedFromProgramDirectory) {
     write_file(viewer, "#!/bin/sh\nprintf '%s|%s|%s' \"$#\" \"$1\" \"$2\" > \"$(dirname \"$0\")/viewer.tmp\"\n"
                        "mv \"$(dirname \"$0\")/viewer.tmp\" \"$(dirname \"$0\")/viewer.args\"\n");
     fs::permissions(viewer, fs::perms::owner_all);
-    script_run({}, 10);
+    script_run({}, END_QUIT);
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     for (int i = 0; i < 200 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);

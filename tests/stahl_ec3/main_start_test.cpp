@@ -51,10 +51,11 @@ TEST(MainStart, ArgumentTable) {
         write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
         std::vector<std::string> args = {dir + "/K001"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        script_run({}, 10);
+        script_run({}, END_QUIT);
+        std::size_t queued = plat::script_pending();
         Run_Result r = run_main(args, c.exec ? dir.c_str() : nullptr);
         // an interactive run took the script (quit without saving); no other run touched it
-        EXPECT_EQ(plat::script_pending(), c.exec && !c.usage && !c.batch ? 0u : 4u) << c.what;
+        EXPECT_EQ(plat::script_pending(), c.exec && !c.usage && !c.batch ? 0u : queued) << c.what;
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_EQ(r.out, c.usage ? kUsage : "") << c.what;
         if (c.exec && !c.usage) {

@@ -64,7 +64,15 @@ inline Run_Result run_main(const std::vector<std::string> &args, const char *exe
     setenv("PLAT_SCREEN", "1280x1024", 1);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    int status = Main_Run(static_cast<int>(a.size()), argv.data());
+    int status = -1;
+    try {
+        status = Main_Run(static_cast<int>(a.size()), argv.data());
+    } catch (...) {
+        // release the captures so that the failure can be reported
+        std::string out = testing::internal::GetCapturedStdout(), err = testing::internal::GetCapturedStderr();
+        ADD_FAILURE() << "Main_Run threw; stdout:\n" << out << "\nstderr:\n" << err;
+        throw;
+    }
     Run_Result r{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     unsetenv("EXEC");
     return r;
@@ -76,13 +84,33 @@ inline int bar_item_x(int offset) { return kW - 321 + offset + 20; }
 const int kEnd = 270, kHelp = 225, kPreview = 90;
 inline int tab_x(int tab) { return 4 + 71 * (tab - 1) + 35; }
 
-// Script of an interactive run: the clicks given, then "Ende" and the end dialog's answer
-// (11 save, 10 quit without saving).
+// A click on a button-bar item: the sheet editor answers the bar for the first move, the bar
+// follows the pointer from the second one and takes the click.
+inline void script_bar_click(int x, int y) {
+    plat::script_move(x, y);
+    plat::script_move(x, y);
+    plat::script_press(x, y);
+    plat::script_release(x, y);
+}
+
+// The end dialog's answer in a script: OK with the first option (save), or a click on the second
+// option (quit without saving) and OK. The dialog stands at the screen centre: 260 wide, its top
+// 77 above the centre, the options from (x1 + 10, y1 + 40).
+enum { END_SAVE = 1, END_QUIT = 0 };
+inline void script_end_dialog(int answer) {
+    if (answer == END_QUIT) plat::script_click(kW / 2 - 130 + 10 + 60, 1024 / 2 - 77 + 40 + 52);
+    plat::script_code(2);
+}
+
+// Script of an interactive run: the clicks given, then "Ende" and the end dialog's answer.
 inline void script_run(const std::vector<std::pair<int, int>> &clicks, int end_answer) {
     plat::script_reset(kW, 1024);
-    for (auto [x, y] : clicks) plat::script_click(x, y);
-    plat::script_click(bar_item_x(kEnd), 20);
-    plat::script_code(end_answer);
+    for (auto [x, y] : clicks) {
+        if (y < 50 && x > kW - 340) script_bar_click(x, y);
+        else plat::script_click(x, y);
+    }
+    script_bar_click(bar_item_x(kEnd), 20);
+    script_end_dialog(end_answer);
 }
 
 const char *const kUsage = "usage: bracket_under_test Bauteilkennung Icon-Id File-Id Pos-Id\n";

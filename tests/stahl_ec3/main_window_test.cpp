@@ -200,9 +200,12 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
     // seven register tabs: the selected first one reaches up to y 6, the others start at y 9
     EXPECT_EQ(at(4 + 35, 6), 0xFFFFFFu);
     for (int i = 1; i < 7; ++i) EXPECT_EQ(at(4 + 71 * i + 35, 9), 0xFFFFFFu) << "tab " << i + 1;
-    // seven items of the button bar, framed at their top edge
+    // seven items of the button bar, each with its blue picture in the upper half
     const int offsets[7] = {-10, 45, 90, 135, 180, 225, 270};
-    for (int off : offsets) EXPECT_EQ(at(kScreenW - 321 + off + 20, 3), 0x828282u) << "bar item at " << off;
+    for (int off : offsets) {
+        unsigned p = at(kScreenW - 321 + off + 21, 20);
+        EXPECT_GT(int(p & 0xFF), int((p >> 16) & 0xFF) + 40) << "bar item at " << off << ": " << std::hex << p;
+    }
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(shot.c_str());
     fs::remove_all(dir);
 #endif
