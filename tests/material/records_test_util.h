@@ -7,21 +7,16 @@
 
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "stream_capture.h"
 
 namespace records_test {
 
 template <class F> std::string capture(F fn)
 {
-    FILE *f = std::tmpfile();
-    fn(f);
-    OList_End_Paragraph(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
+    return test_support::written([&](FILE *f) {
+        fn(f);
+        OList_End_Paragraph(f);
+    });
 }
 
 // Runs a reader on a stream holding the text; returns the reader's result.

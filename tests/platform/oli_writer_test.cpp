@@ -4,23 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "stream_capture.h"
+
 #include <cstdio>
 #include <string>
 
 namespace {
 
-// Runs fn on a temporary stream and returns what it wrote.
-template <class F> std::string written(F fn) {
-    FILE *f = std::tmpfile();
-    fn(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
-}
+using test_support::written;
 
 }  // namespace
 

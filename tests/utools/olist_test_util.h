@@ -9,19 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "stream_capture.h"
+
 namespace olist_test {
 
-template <class F> std::string written(F fn) {
-    FILE *f = std::tmpfile();
-    fn(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
-}
+using test_support::written;
 
 inline std::string read_file(const std::string &p) {
     std::ifstream f(p, std::ios::binary);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "stream_capture.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,17 +17,7 @@
 
 namespace {
 
-template <class F> std::string written(F fn) {
-    FILE *f = std::tmpfile();
-    fn(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
-}
+using test_support::written;
 
 const double PI = 3.14159265358979323846;
 
