@@ -183,15 +183,15 @@ cairo_scaled_font_t *scaled_for(int font) {
     int key = font & 0xFFFF;
     auto it = g_scaled.find(key);
     if (it != g_scaled.end()) return it->second;
-    Font_Spec spec = font_spec(key);
+    Font_Spec face_def = font_spec(key);
     cairo_matrix_t fm, ctm;
-    cairo_matrix_init_scale(&fm, spec.px, spec.px);
+    cairo_matrix_init_scale(&fm, face_def.px, face_def.px);
     cairo_matrix_init_identity(&ctm);
     cairo_font_options_t *opt = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_ON);
     cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_SLIGHT);
     cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
-    cairo_scaled_font_t *sf = cairo_scaled_font_create(face_for(spec.file), &fm, &ctm, opt);
+    cairo_scaled_font_t *sf = cairo_scaled_font_create(face_for(face_def.file), &fm, &ctm, opt);
     cairo_font_options_destroy(opt);
     g_scaled[key] = sf;
     return sf;
