@@ -124,7 +124,7 @@ TEST_F(KonsoleFile, ExampleFileReadsAndWritesBackTheSameTokens) {
     EXPECT_DOUBLE_EQ(r->uls_cases[0].v[KLC_F], 150000.0);
     EXPECT_DOUBLE_EQ(r->uls_cases[0].v[KLC_H], 20000.0);
     EXPECT_EQ(r->fatigue_count, 2);
-    EXPECT_EQ(r->print.result_mode, 3);
+    EXPECT_EQ(r->print.result_detail, 3);
     EXPECT_TRUE(hl::boxes().empty());
     // reading the written file again changes nothing more
     Record again;

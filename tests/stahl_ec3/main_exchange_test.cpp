@@ -80,7 +80,7 @@ TEST(MainExchange, QuickViewKeepsTheComponentList) {
     Konsole_Record *r = Main_Get_Record();
     Konsole_Defaults_After_Read_Error(r);
     r->print.graphic = 1;
-    r->print.result_mode = 3;
+    r->print.result_detail = 3;
     testing::internal::CaptureStdout();
     Main_Quick_View_Combination(4);
     testing::internal::GetCapturedStdout();
@@ -88,7 +88,7 @@ TEST(MainExchange, QuickViewKeepsTheComponentList) {
     EXPECT_TRUE(fs::exists(dir + "/K001_01_QV.OLI"));
     EXPECT_NE(read_file(dir + "/K001_01_QV.OLI").find("#CONTENTS"), std::string::npos);
     EXPECT_EQ(r->print.graphic, 1);
-    EXPECT_EQ(r->print.result_mode, 3);
+    EXPECT_EQ(r->print.result_detail, 3);
     Main_Delete_Temp_Files();
     EXPECT_FALSE(fs::exists(dir + "/K001_01_QV.OLI"));
 }
@@ -112,7 +112,7 @@ TEST(MainExchange, LargeOutputQuestion) {
     Main_Reset_Large_Output_Question();
     plat::script_reset(800, 600);
     for (const Step &s : steps) {
-        r->print.result_mode = s.mode;
+        r->print.result_detail = s.mode;
         plat::clear_texts_drawn();
         if (s.asked) plat::script_code(s.answer == 1 ? 2 : 1);
         // as the preview asks: only while the question is pending

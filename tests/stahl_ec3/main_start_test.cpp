@@ -137,7 +137,7 @@ TEST(MainStart, BatchWithoutInputFile) {
     const Konsole_Record *rec = Main_Get_Record();
     EXPECT_EQ(rec->uls_count, 1);
     EXPECT_EQ(rec->fatigue_count, 2);
-    EXPECT_EQ(rec->print.result_mode, 3);
+    EXPECT_EQ(rec->print.result_detail, 3);
     Rec_Quiet_Mode = 0;
 }
 
