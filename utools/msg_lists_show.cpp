@@ -1,4 +1,5 @@
-// Message lists shown as a box, on standard output or in the message window. The window is a
+// Message lists shown as a box, on standard output, in the message window or as a note list of
+// the output list. The window is a
 // one-page register dialog whose page painter makes the sink draw each line in window-text mode
 // through the page-element library (the sink's mode-4 hooks are installed here).
 #include "msg_lists_show.h"
@@ -6,6 +7,7 @@
 #include "elem_context.h"
 #include "mdraw.h"
 #include "msg_sink.h"
+#include "olist_picture.h"
 #include "regdlg.h"
 #include "svarea.h"
 #include "vexowin.h"
@@ -26,8 +28,6 @@ const char *g_check_text = nullptr;
 int g_check_result = 0;
 bool g_pages_ready = false;
 RegDlg_Page g_page;
-
-bool sink_enabled() { return Msg_List_Select(-1) != 0; }
 
 // Window text of the sink drawn by the page elements.
 void hook_font(int word) { Elem_Set_Font(word); }
@@ -107,9 +107,15 @@ void show_window(int index) {
     RegDlg_Run_Register(&d, 1, &g_page);
 }
 
+// The current list when it is open, else -1.
+int current_open_list() {
+    int index = Msg_List_Current();
+    return Msg_Is_Enabled() && Msg_List_Is_Open(index) ? index : -1;
+}
+
 int with_check(const char *text, int none_result) {
-    int index = Msg_List_Current_Index();
-    if (!sink_enabled() || index < 0) return none_result;
+    int index = current_open_list();
+    if (index < 0) return none_result;
     g_check_request = text ? 0 : 1;
     g_check_text = text;
     g_check_result = 0;
@@ -123,19 +129,8 @@ int with_check(const char *text, int none_result) {
 
 void Msg_Set_Window_Colour(int colour) { g_colour = colour; }
 
-int Msg_List_Current_Index(void) {
-    // the current list is the open one whose count the sink reports as the current count; among
-    // several such lists the one opened last (the highest index) is taken. A list without lines
-    // cannot be told from a free one and counts as none.
-    int count = Msg_List_Current_Count();
-    if (count <= 0) return -1;
-    for (int i = 9; i >= 0; --i)
-        if (Msg_List_Line(i, 0) && Msg_List_Count(i) == count) return i;
-    return -1;
-}
-
 void Msg_List_Show(int index, int kind) {
-    if (!sink_enabled() || index < 0 || index > 9 || !Msg_List_Line(index, 0)) return;
+    if (!Msg_Is_Enabled() || !Msg_List_Is_Open(index)) return;
     Msg_Set_Sink_Mode(kind);
     int count = Msg_List_Count(index);
     if (kind == 1) {
@@ -156,14 +151,10 @@ void Msg_List_Show(int index, int kind) {
     }
 }
 
-void Msg_List_Show_Current(int kind) {
-    int index = Msg_List_Current_Index();
-    if (index >= 0) Msg_List_Show(index, kind);
-}
+void Msg_List_Show_Current(int kind) { Msg_List_Show(Msg_List_Current(), kind); }
 
 int Msg_Show_Hint_Once(void) {
-    int index = Msg_List_Current_Index();
-    if (!sink_enabled() || index < 0) return 1;
+    if (current_open_list() < 0) return 1;
     return with_check(nullptr, 1) ? 0 : 1;
 }
 
@@ -171,3 +162,17 @@ int Msg_Show_With_Check(const char *text) { return with_check(text ? text : "", 
 
 int Msg_Window_Width(void) { return g_width; }
 int Msg_Window_HSlider(void) { return g_hslider; }
+
+void Msg_List_To_Notes(FILE *list) {
+    OList_Reset_Note_List(4);
+    int index = Msg_List_Current();
+    int count = Msg_List_Count(index);
+    for (int i = 0; i < count; ++i) {
+        // the sink's ^ prefixes only mean something in the message window: dropped here too
+        std::string line = without_newline(Msg_List_Line(index, i));
+        const char *text = line.c_str();
+        while (text[0] == '^' && text[1]) text += 2;
+        OList_Add_Note(4, "\xCE" "b%s", text);
+    }
+    OList_Write_Note_List(list, 4, -1.0);
+}

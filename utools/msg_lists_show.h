@@ -1,7 +1,10 @@
 // Showing an open message list: as one message box, as lines on standard output, or in a
 // scrollable message window (a one-page register dialog drawn by the sink in window-text mode),
-// optionally with a check box that asks not to show the hint again.
+// optionally with a check box that asks not to show the hint again, or as a note list of the
+// output list.
 #pragma once
+
+#include <cstdio>
 
 void Msg_Set_Window_Colour(int colour);
 void Msg_List_Show(int index, int kind);
@@ -11,5 +14,6 @@ int Msg_Show_With_Check(const char *text);
 // Width of the last message window and whether its horizontal slider is on.
 int Msg_Window_Width(void);
 int Msg_Window_HSlider(void);
-// Index of the current list as this module finds it (-1 none open).
-int Msg_List_Current_Index(void);
+// Copies the current list into note list 4 (each line bold) and writes that note list into the
+// output list.
+void Msg_List_To_Notes(FILE *list);

@@ -165,6 +165,7 @@ void framed(int mode, const char *frame, const char *fmt, va_list ap) {
 
 void Msg_Enable(void) { g_enabled = 1; }
 void Msg_Disable(void) { g_enabled = 0; }
+int Msg_Is_Enabled(void) { return g_enabled ? 1 : 0; }
 void Msg_Set_Sink_Mode(int mode) { set_mode(mode); }
 int Msg_Get_Sink_Mode(void) { return g_mode; }
 void Msg_Set_Console_Output(const void *p) { g_console = p; }
@@ -244,6 +245,8 @@ int Msg_List_Count(int index) {
 }
 
 int Msg_List_Current_Count(void) { return Msg_List_Count(g_current); }
+int Msg_List_Current(void) { return g_current; }
+int Msg_List_Is_Open(int index) { return index >= 0 && index <= 9 && !g_lists[index].free ? 1 : 0; }
 
 void Msg_List_Close(int index) {
     if (!g_enabled || index < 0 || index > 9 || g_lists[index].free) return;

@@ -5,6 +5,8 @@
 
 void Msg_Enable(void);
 void Msg_Disable(void);
+// 1 while the sink is enabled, else 0.
+int Msg_Is_Enabled(void);
 void Msg_Set_Sink_Mode(int mode);
 int Msg_Get_Sink_Mode(void);
 void Msg_Set_Console_Output(const void *p);
@@ -24,6 +26,10 @@ int Msg_List_Set_Title(int index, const char *text);
 void Msg_List_Set_Symbol(int index, int symbol);
 int Msg_List_Count(int index);
 int Msg_List_Current_Count(void);
+// Index of the current list (the one collect mode and the questions use); it may be free.
+int Msg_List_Current(void);
+// 1 while the list is open (opened and not closed), else 0; 0 for an index outside 0 to 9.
+int Msg_List_Is_Open(int index);
 void Msg_List_Close(int index);
 int Msg_Ask_Yes(void);
 int Msg_Ask_No(void);

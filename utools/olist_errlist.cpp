@@ -1,4 +1,4 @@
-// Position title, error list and the short list head. The position file is named from the
+// Position title, error list, the short list head and the input picture on the screen. The position file is named from the
 // first four characters of the component identifier's file name, in its directory.
 #include "olist_errlist.h"
 
@@ -7,6 +7,7 @@
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "vexogrft_oli.h"
+#include "vexowin_draw.h"
 #include "vexowin_msg.h"
 
 #include <cstring>
@@ -196,4 +197,51 @@ FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break
     Io_Printf_If_Open(list, "#CONTENTS\n");
     Io_Printf_If_Open(list, " POS. %s: %s\n", number ? number : "", title ? title : "");
     return list;
+}
+
+static char _ErrList_Picture_Folder[100] = "";
+
+void OList_Set_Input_Picture_Folder(const char *folder) {
+    std::snprintf(_ErrList_Picture_Folder, sizeof _ErrList_Picture_Folder, "%s", folder ? folder : "");
+}
+
+// A plot picture file is shown as a framed box with the file's name at (x, y).
+static void _ErrList_Draw_Plot_Picture(const std::string &file, int x, int y) {
+    const int w = 240, h = 120;
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(x, y, x + w, y + h);
+    pxFgc(BLACK_CI);
+    pxLine(x, y, x + w, y);
+    pxLine(x + w, y, x + w, y + h);
+    pxLine(x + w, y + h, x, y + h);
+    pxLine(x, y + h, x, y);
+    pxText(x + 8, y + h / 2, file.c_str(), -1);
+}
+
+static bool _ErrList_File_Exists(const std::string &path) {
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+void OList_Show_Input_Picture(const char *name, int x, int y) {
+    if (!name) name = "";
+    int fg;
+    pxQFgc(&fg);
+    pxFgc(Nearest_RGB_Color(235, 245, 225));
+    pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+    // without a folder the bitmap is looked for beside the program's files, not in the root
+    std::string bitmap = _ErrList_Picture_Folder;
+    if (!bitmap.empty() && bitmap.back() != '\\' && bitmap.back() != '/') bitmap += '/';
+    bitmap += std::string(name) + ".BMP";
+    for (char &c : bitmap)
+        if (c == '\\') c = '/';
+    if (_ErrList_File_Exists(bitmap))
+        pxDrawTransparentDIB(bitmap.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+    else
+        _ErrList_Draw_Plot_Picture(std::string(name) + ".RPC", x, y);
+    pxFgc(Nearest_RGB_Color(170, 170, 170));
+    pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
+    pxFgc(fg);
 }

@@ -1,6 +1,6 @@
 // Position number and title of the component, the error list (messages collected in a table
 // file, shown in a sheet or copied into an output list), standard error boxes and a short
-// output-list head.
+// output-list head; the input picture on the screen.
 #pragma once
 
 #include <cstdio>
@@ -28,3 +28,9 @@ void ErrList_Noop(void);
 int ErrList_Read_Name(FILE *f, char *buf, int size);
 int ErrList_Write_Name(FILE *f, const char *text);
 FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break);
+
+// Folder of the input pictures (empty: the current folder).
+void OList_Set_Input_Picture_Folder(const char *folder);
+// Clears the work area and shows <folder>/<name>.BMP over it, or else the plot picture
+// <name>.RPC at (x, y); the name is written in grey at the lower right corner.
+void OList_Show_Input_Picture(const char *name, int x, int y);

@@ -6,6 +6,7 @@
 #include "io_text.h"
 #include "num_round.h"
 #include "olist_para.h"
+#include "olist_table.h"
 #include "plot_stream.h"
 #include "ulmo.h"
 #include "vexogrft_oli.h"
@@ -313,6 +314,8 @@ int OList_Line_Chars_For_Font(int font) {
     double v = chars * (_Hd.line_width - _Hd.left_margin) / _Hd.line_width;
     return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
 }
+
+int OList_Line_Chars(void) { return OList_Line_Chars_For_Font(OList_Get_Table_Font()); }
 
 void OList_Step_Lines(FILE *list, double n) { OLI_setYPositionCM(list, 1, static_cast<float>(n * 0.38)); }
 void OList_Reserve_Lines(FILE *list, double n) { OLI_reserveSpaceCM(list, static_cast<float>(n * 0.38)); }

@@ -29,6 +29,8 @@ void OList_Set_Right_Margin(FILE *list, double cm);
 double OList_Get_Left_Margin(void);
 double OList_Get_Right_Margin(void);
 int OList_Line_Chars_For_Font(int font);
+// Characters of the current table font between the left margin and the line width.
+int OList_Line_Chars(void);
 void OList_Step_Lines(FILE *list, double n);
 void OList_Reserve_Lines(FILE *list, double n);
 void OList_Reserve_Small_Lines(FILE *list, double n);

@@ -108,7 +108,30 @@ static void _Plot_Rectangle_Record(double &x1, double &y1, double &x2, double &y
                       y1 * s.y_scale);
 }
 
+// In a turned block the " 24" record (two corners, edges along the paper's axes) cannot show the
+// turned rectangle: there the four corners (x1, y1), (x1, y2), (x2, y2), (x2, y1) are rotated
+// and written as a filled polygon, and the plot-file ring takes the same four points.
+static void _Plot_Turned_Rectangle(double x1, double y1, double x2, double y2, double *xs, double *ys) {
+    _Plot_Grow(x1, y1);
+    _Plot_Grow(x2, y2);
+    xs[0] = x1, ys[0] = y1;
+    xs[1] = x1, ys[1] = y2;
+    xs[2] = x2, ys[2] = y2;
+    xs[3] = x2, ys[3] = y1;
+    Plane_Transform_Points(xs, ys, 4, 0, 0, Plot_State.rotation, 1);
+    _Plot_Polygon_Record(4, xs, ys, true);
+}
+
 void Plot_Rectangle_Filled(double x1, double y1, double x2, double y2) {
+    if (Plot_State.rotation != 0) {
+        double xs[4], ys[4];
+        _Plot_Turned_Rectangle(x1, y1, x2, y2, xs, ys);
+        if (Plot_State.plot_file && Plot_State.filling >= 0) {
+            Io_Printf_If_Open(Plot_State.plot_file, "-area / 0 %d\n", Plot_State.filling);
+            Plot_File_Ring(4, xs, ys, 2);
+        }
+        return;
+    }
     _Plot_Rectangle_Record(x1, y1, x2, y2);
     if (Plot_State.plot_file && Plot_State.filling >= 0) {
         const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
@@ -128,6 +151,30 @@ void Plot_Rectangle_Centred_Filled(double x, double y, double width, double heig
 void Plot_Frame_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                           double y4) {
     const Plot_State_Record &s = Plot_State;
+    if (s.rotation != 0) {
+        double xs[4], ys[4], hx[4] = {}, hy[4] = {};
+        _Plot_Turned_Rectangle(x1, y1, x2, y2, xs, ys);
+        Plot_Set_Fill(0);
+        if (x3 > x4) std::swap(x3, x4);
+        if (y3 > y4) std::swap(y3, y4);
+        // strictly inside, judged before the turn (the turn keeps it)
+        bool inside = x3 > std::fmin(x1, x2) && x4 < std::fmax(x1, x2) && y3 > std::fmin(y1, y2) &&
+                      y4 < std::fmax(y1, y2);
+        if (inside) {
+            hx[0] = x3, hy[0] = y3;
+            hx[1] = x3, hy[1] = y4;
+            hx[2] = x4, hy[2] = y4;
+            hx[3] = x4, hy[3] = y3;
+            Plane_Transform_Points(hx, hy, 4, 0, 0, s.rotation, 1);
+            _Plot_Polygon_Record(4, hx, hy, true);
+        }
+        if (s.plot_file && s.filling >= 0) {
+            Io_Printf_If_Open(s.plot_file, "-area / %d %d\n", inside ? 1 : 0, s.filling);
+            Plot_File_Ring(4, xs, ys, 0);
+            if (inside) Plot_File_Ring(4, hx, hy, 0);
+        }
+        return;
+    }
     _Plot_Rectangle_Record(x1, y1, x2, y2);
     Plot_Set_Fill(0);
     _Plot_Rotate(&x3, &y3);

@@ -73,9 +73,13 @@ void Plot_Text_Printf(double x, double y, int horizontal, int vertical, const ch
     Plot_File_Text(x, y, Plot_Text_File_Anchor(horizontal, vertical), buf, 1, _Plot_Text_File_Angle(), 0);
 }
 
+// The text angle is held as seen on paper (times the orientation sign); the block's rotation
+// turns the drawing clockwise in model terms, which a mirrored block shows anticlockwise. So the
+// rotation counts against the text angle with the orientation sign too; otherwise a turned text
+// in a y-down block would lie off its own box by twice the rotation (and off the plot file).
 static void _Plot_Angle_Record(void) {
-    Io_Printf_If_Open(Plot_State.stream, " 14 %lf 0\n",
-                      (Plot_State.text_angle - Plot_State.rotation) * _Plot_Rad_To_Deg);
+    const Plot_State_Record &s = Plot_State;
+    Io_Printf_If_Open(s.stream, " 14 %lf 0\n", (s.text_angle - s.orientation * s.rotation) * _Plot_Rad_To_Deg);
 }
 
 static void _Plot_Angle_Text(double x, double y, int horizontal, int vertical, const char *text) {

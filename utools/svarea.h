@@ -144,6 +144,8 @@ void SvArea_Add_Float_Field(int handle, int x, int y, double *value, const char 
 void SvArea_Add_Filled_Rect(int handle, int x1, int y1, int x2, int y2, int colour);
 void SvArea_Add_Hit_Rect(int handle, int x1, int y1, int x2, int y2, int tag, int *cell);
 void SvArea_Add_Mark(int handle, int key);
+// image (and the state pictures below) point at a Plat_TreeView_Image (vexogrft_treeview.h);
+// it is drawn centred in the rectangle, colour -1 keeping the picture's own colours.
 void SvArea_Add_TreeView_Image(int handle, const void *image, int x1, int y1, int x2, int y2, int colour);
 void SvArea_Add_Text_Field(int handle, int x, int y, char *buffer, int font, int colour, int *enable);
 void SvArea_Add_Choice_List(int handle, int x, int y, const SvArea_Choice_Item *items, int font, int width_chars,

@@ -231,11 +231,39 @@ int run_popup(SvArea_Node *n, int x1, int x2, int top, int rows, int row_h, bool
                 int range = std::max(1, count - rows), track = height - 32;
                 int thumb = std::max(6, rows * track / count);
                 int at = top + 16 + (track - thumb) * first / range;
-                if (M_YPOS < top + 16) first = std::max(0, first - 1), NXESleep(100);
-                else if (M_YPOS > bottom - 16) first = std::min(count - rows, first + 1), NXESleep(100);
-                else if (M_YPOS < at) first = 0;
-                else if (M_YPOS > at + thumb) first = count - rows;
-                wait_release();
+                if (M_YPOS < top + 16 || M_YPOS > bottom - 16) {
+                    // an arrow: one row at once, then one every 100 ms while the button is held
+                    int step = M_YPOS < top + 16 ? -1 : 1;
+                    NXE_Message t;
+                    InitNXEMessage(&t);
+                    t.time = 100;
+                    for (;;) {
+                        first = std::max(0, std::min(count - rows, first + step));
+                        paint();
+                        int got = M_LEFT ? GetNXEMessage(MSG_LEFT_UP | MSG_TIMER, &t) : 0;
+                        if (got != (int)MSG_TIMER) break;
+                    }
+                } else if (M_YPOS < at) {
+                    first = 0;
+                    wait_release();
+                } else if (M_YPOS > at + thumb) {
+                    first = count - rows;
+                    wait_release();
+                } else {
+                    // the thumb: the list follows the pointer until the button is let go
+                    int grab = M_YPOS - at;
+                    NXE_Message d;
+                    InitNXEMessage(&d);
+                    while (M_LEFT) {
+                        int got = GetNXEMessage(MSG_MOVE | MSG_LEFT_UP, &d);
+                        if (got == 0) break;
+                        int pos = M_YPOS - grab - (top + 16);
+                        int span = std::max(1, track - thumb);
+                        first = std::max(0, std::min(count - rows, (pos * range + span / 2) / span));
+                        paint();
+                        if (got == (int)MSG_LEFT_UP) break;
+                    }
+                }
             } else {
                 bool in = M_XPOS > x1 && M_XPOS < x2 && M_YPOS > top && M_YPOS < bottom;
                 wait_release();

@@ -2,6 +2,7 @@
 // clipping and buffering, the multi-line editor's line layout, bars and cursor, tooltips, the
 // pop-up lists of choice and picture fields, and the built-in glyphs of boxes and arrows.
 #include "svarea.h"
+#include "vexogrft_treeview.h"
 #include "vexowin.h"
 
 #include <algorithm>
@@ -172,7 +173,10 @@ void paint_node(SvArea_Node *n, SvArea_Record *rec, int sx, int sy, int left, in
         Push_RFont();
         bool on = n->target && (n->kind == 7 ? *n->target != 0 : *n->target == n->aux);
         pxFgc(colour);
-        if (n->kind == 7) SvArea_Draw_Mask(on ? 1 : 0, X - 20, Y - 10, colour);
+        // state pictures replace the built-in boxes when the caller set one for this state
+        if (const void *pic = on ? n->object1 : n->object2)
+            Draw_TreeViewImage(static_cast<const Plat_TreeView_Image *>(pic), X - 13, Y - 3, colour);
+        else if (n->kind == 7) SvArea_Draw_Mask(on ? 1 : 0, X - 20, Y - 10, colour);
         else SvArea_Draw_Mask(on ? 3 : 2, X - 20, Y - 10, colour);
         return;
     }
@@ -217,7 +221,11 @@ void paint_node(SvArea_Node *n, SvArea_Record *rec, int sx, int sy, int left, in
         pxFgc(n->colour);
         pxRect(X, Y, X2, Y2);
         return;
-    case 14: return;  // tree-view images need the print library's picture objects
+    case 14:
+        if (outside(X, Y, X2, Y2, left, top, right, bottom)) return;
+        Draw_TreeViewImage(static_cast<const Plat_TreeView_Image *>(n->object2), left + (n->x + n->x2) / 2 - sx,
+                           top + (n->y + n->y2) / 2 - sy, n->colour);
+        return;
     case 16: {
         Pop_RFont(n->font);
         const auto *items = static_cast<const SvArea_Choice_Item *>(n->cell);

@@ -3,6 +3,7 @@
 #include "ulmo.h"
 
 #include "plat_os.h"
+#include "vexowin_sheet.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -18,12 +19,11 @@ static void *_Timing_Switch = nullptr;
 static long long _Timing_Starts[100];
 static int _Timing_First_Start = 1;
 static std::vector<CallSometimes_Fn> _CallSometimes_Stack;
-static CallSometimes_Fn _CallSometimes_Installed = nullptr;
 static int _Section_Tool_First = 1;
 static int _Section_Tool_Answer = 0;
 
-// Hands the idle callback to the sheet editor.
-static void _CallSometimes_Install(CallSometimes_Fn fn) { _CallSometimes_Installed = fn; }
+// Hands the idle callback to the sheet editor (null: none).
+static void _CallSometimes_Install(CallSometimes_Fn fn) { Set_CallSometimesFunc_to_PS(fn); }
 
 void *Io_Set_Log_Switch(void *sw) {
     _Io_Log_Switch = sw;

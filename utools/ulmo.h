@@ -3,7 +3,8 @@
 // file time queries and the test whether the cross-section program is installed.
 #pragma once
 
-typedef void (*CallSometimes_Fn)(void);
+// Idle callback of the sheet editor: runs on the main thread while Edit_Prop_Sheet waits.
+typedef int (*CallSometimes_Fn)(void);
 
 void *Io_Set_Log_Switch(void *sw);
 int Io_Log_Printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -12,6 +13,7 @@ void Timing_Enable(void *sw);
 void Timing_Start(int slot);
 void Timing_Stop(int slot, const char *label);
 
+// Stack of idle callbacks: the top entry is the one installed in the sheet editor.
 void CallSometimes_Push(CallSometimes_Fn fn);
 void CallSometimes_Pop(void);
 void CallSometimes_Suspend(void);

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "mem_track.h"
+#include "vexowin_draw.h"
+#include "vexowin_sheet.h"
 
 static const char _unknown[] = "?????";
 
@@ -210,6 +212,17 @@ const Steel_Grade_Record *Grade_User_Entry(int position)
 {
     if (position < 0 || position >= _user_count) return Grade_Default_Record(1);
     return &_user[position];
+}
+
+int Grade_Fill_Selection_List(int list, const int *ids, int n, int key)
+{
+    if (!ids || n <= 0) return 0;
+    int found = 0;
+    for (int i = 0; i < n; ++i) {
+        Fill_Stringlist_of_PS(list, BLACK_CI, Grade_Name_Of(ids[i]));
+        if (ids[i] == key) found = i;
+    }
+    return found;
 }
 
 int Grade_Id_At(int position, const int *ids, int n)

@@ -33,4 +33,7 @@ int Grade_Remove_User(int id);
 void Grade_Clear_User(void);
 int Grade_User_Count(void);
 const Steel_Grade_Record *Grade_User_Entry(int position);
+// Appends the names of the ids to the window library's selection list; the position of the last
+// id equal to key (0 when none), 0 and nothing filled without ids.
+int Grade_Fill_Selection_List(int list, const int *ids, int n, int key);
 int Grade_Id_At(int position, const int *ids, int n);

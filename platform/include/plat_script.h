@@ -31,7 +31,9 @@ void script_code(int code);                        // the next Edit_Prop_Sheet r
 void script_edit(const char *cp850, int end_key = 13);
 void script_close();                               // the window's close button
 // Script text, one item a line: "click X Y", "rclick X Y", "move X Y", "press X Y", "release X Y",
-// "wheel D", "key N", "text T", "code N", "edit T [KEY]", "close"; "answer yes", "answer no" and
+// "wheel D", "key N", "text T", "code N", "edit T [KEY]", "close", "resize W H" (a new screen
+// size, then the size callback), "wait MS" (lets MS milliseconds of the clock pass in the running
+// wait); "answer yes", "answer no" and
 // "ok" go to the message-box script of plat_headless.h; '#' starts a comment.
 // Returns 0, or the number of the first bad line (nothing is queued then).
 int script_load(const std::string &text);

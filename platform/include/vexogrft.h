@@ -5,3 +5,4 @@
 #include "vexogrft_render.h"
 #include "vexogrft_text.h"
 #include "vexogrft_number.h"
+#include "vexogrft_treeview.h"

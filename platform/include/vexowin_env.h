@@ -57,5 +57,12 @@ void DOSFindClose(DOS_Find *d);
 // ends), start and end of the sheet engine.
 void NXESetFrameTitle(const char *text);
 void NXESetCloseFct(Plat_Close_Fn fn);
+// Size callback: after the frame's client area changed size (the user resized the window, or a
+// headless script item "resize W H") the screen surface is made anew at the new size (NPIXEL_X
+// and NPIXEL_Y hold it, the content is cleared) and fn gets the new width and height. The call
+// happens inside whatever wait is running. With a callback the window can be resized; without
+// one (null) it keeps its size.
+typedef int (*Plat_Size_Fn)(int w, int h);
+void NXESetSizeFct(Plat_Size_Fn fn);
 void Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);

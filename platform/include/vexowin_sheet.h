@@ -16,10 +16,18 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 void Set_Prop_Sheet_ReturnFlag(int *flag);
+// Idle function (null: none), called while Edit_Prop_Sheet waits: after every 100 ms without
+// input. Headless, those 100 ms pass on the virtual clock when the script is empty or holds a
+// "wait" item at its head; scripted input ahead of them is handled first.
 void Set_CallSometimesFunc_to_PS(Plat_Idle_Fn fn);
 void Define_Call_Allways_Function(Plat_Always_Fn fn);
 void Activate_Call_Allways_Function(int on);
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+
+// selection lists, known by the caller's list handle: Fill appends a text in a colour and
+// returns its position (-1 without text); the item query gives null past the end
+int Fill_Stringlist_of_PS(int list, int colour, const char *text);
+const char *Stringlist_Item_of_PS(int list, int position, int *colour);
 
 // escape areas
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int a, int code);

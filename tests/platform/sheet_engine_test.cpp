@@ -92,6 +92,69 @@ TEST_F(Sheet, TimedWaitsAdvanceTheVirtualClockAndGiveUpEventually) {
         for (;;) GetNXEMessage(0x40000000u, &m), plat::ScriptError);
 }
 
+int g_idle_calls = 0;
+int g_idle_flag = 0;
+// Ends the third wait: once with a scripted code, once through the sheet's return flag.
+int idle_code() {
+    if (++g_idle_calls == 3) plat::script_code(44);
+    return 0;
+}
+int idle_flag() {
+    if (++g_idle_calls == 3) g_idle_flag = 1;
+    return 0;
+}
+
+TEST_F(Sheet, IdleFunctionRunsOnEveryEmptyWaitOfTheEditor) {
+    // headless: each wait that finds the script empty passes 100 ms on the virtual clock and runs
+    // the idle function once
+    g_idle_calls = 0;
+    Set_CallSometimesFunc_to_PS(idle_code);
+    EXPECT_EQ(Edit_Prop_Sheet(), 44);
+    EXPECT_EQ(g_idle_calls, 3);
+    EXPECT_EQ(plat::clock_ms(), 300);
+
+    // queued input comes first: the idle function does not run while the script holds input
+    g_idle_calls = 0;
+    plat::script_code(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(g_idle_calls, 0);
+    // scripted time runs it once per 100 ms before the input behind it
+    ASSERT_EQ(plat::script_load("wait 200\ncode 8"), 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(g_idle_calls, 2);
+    EXPECT_EQ(plat::clock_ms(), 500);
+
+    // the viewer's way to end the editor: the idle function raises the return flag
+    g_idle_calls = 0;
+    g_idle_flag = 0;
+    Set_Prop_Sheet_ReturnFlag(&g_idle_flag);
+    Set_CallSometimesFunc_to_PS(idle_flag);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(g_idle_calls, 3);
+    Set_Prop_Sheet_ReturnFlag(nullptr);
+
+    // removed: an empty script is a strict wait again
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_THROW(Edit_Prop_Sheet(), plat::ScriptError);
+}
+
+TEST_F(Sheet, SelectionListsKeepTheirTextsByHandleUntilTheEngineIsReset) {
+    EXPECT_EQ(Fill_Stringlist_of_PS(3, BLACK_CI, "S235"), 0);
+    EXPECT_EQ(Fill_Stringlist_of_PS(4, WHITE_CI, "andere Liste"), 0);
+    EXPECT_EQ(Fill_Stringlist_of_PS(3, Plat_Rgb(200, 0, 0), "S355"), 1);
+    EXPECT_EQ(Fill_Stringlist_of_PS(3, BLACK_CI, nullptr), -1);
+    int colour = 0;
+    ASSERT_NE(Stringlist_Item_of_PS(3, 1, &colour), nullptr);
+    EXPECT_STREQ(Stringlist_Item_of_PS(3, 1, &colour), "S355");
+    EXPECT_EQ(colour, Plat_Rgb(200, 0, 0));
+    EXPECT_STREQ(Stringlist_Item_of_PS(3, 0, nullptr), "S235");
+    EXPECT_EQ(Stringlist_Item_of_PS(3, 2, nullptr), nullptr);
+    EXPECT_EQ(Stringlist_Item_of_PS(3, -1, nullptr), nullptr);
+    EXPECT_EQ(Stringlist_Item_of_PS(5, 0, nullptr), nullptr);
+    plat::script_reset(640, 480);
+    EXPECT_EQ(Stringlist_Item_of_PS(3, 0, nullptr), nullptr);
+}
+
 int g_close_answer = 0;
 int g_close_calls = 0;
 int close_fn() {

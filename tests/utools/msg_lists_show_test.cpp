@@ -1,7 +1,9 @@
 // Message lists shown as lines on standard output, as one message box and in the message window
-// (width limit with its slider, the check box that asks not to show the hint again).
+// (width limit with its slider, the check box that asks not to show the hint again), which list
+// is the current one, and the copy into a note list of the output list.
 #include "msg_lists_show.h"
 #include "msg_sink.h"
+#include "olist_test_util.h"
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "svarea.h"
@@ -91,6 +93,57 @@ TEST_F(ShowList, HintOnceReportsTheTick) {
     EXPECT_EQ(Msg_Show_Hint_Once(), 1);  // not ticked
     plat::script_code(100);
     EXPECT_EQ(Msg_Show_With_Check("Nicht mehr fragen"), 0);
+}
+
+// The current list is the one the sink selected, also among open lists of equal length, and an
+// open list without lines is still open.
+TEST_F(ShowList, CurrentListIsTheSelectedOne) {
+    int other = Msg_List_Open();
+    ASSERT_GT(other, list);
+    Msg_Collect("Andere Zeile 1");
+    Msg_Collect("Andere Zeile 2");
+    ASSERT_EQ(Msg_List_Select(list), 0);
+    EXPECT_EQ(Msg_List_Current(), list);
+    testing::internal::CaptureStdout();
+    Msg_List_Show_Current(1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Erste Zeile\nZweite Zeile\n");
+    Msg_List_Close(other);
+
+    int empty = Msg_List_Open();
+    EXPECT_EQ(Msg_List_Current(), empty);
+    EXPECT_EQ(Msg_List_Is_Open(empty), 1);
+    plat::headless::clear_log();
+    Msg_List_Show_Current(0);
+    ASSERT_EQ(plat::headless::boxes().size(), 1u);  // an open list is shown even without lines
+    EXPECT_TRUE(plat::headless::boxes()[0].lines.empty());
+    Msg_List_Close(empty);
+
+    // the current list closed: nothing is shown, the hint reports "not ticked"
+    EXPECT_EQ(Msg_List_Is_Open(empty), 0);
+    plat::headless::clear_log();
+    Msg_List_Show_Current(0);
+    EXPECT_TRUE(plat::headless::boxes().empty());
+    EXPECT_EQ(Msg_Show_Hint_Once(), 1);
+    EXPECT_EQ(Msg_List_Is_Open(-1), 0);
+    EXPECT_EQ(Msg_List_Is_Open(10), 0);
+
+    EXPECT_EQ(Msg_Is_Enabled(), 1);
+    Msg_Disable();
+    EXPECT_EQ(Msg_Is_Enabled(), 0);
+    Msg_Enable();
+    ASSERT_EQ(Msg_List_Select(list), 0);
+}
+
+// The current list goes into note list 4 of the output list, each line bold, without the sink's
+// prefixes and newlines; a per cent sign in a line is text.
+TEST_F(ShowList, CurrentListAsNotesOfTheOutputList) {
+    Msg_Collect("%s", "Ausnutzung 105 %");
+    std::string s = olist_test::written([](FILE *f) { Msg_List_To_Notes(f); });
+    for (const char *line : {" \xCE" "bErste Zeile\n", " \xCE" "bZweite Zeile\n", " \xCE" "bAusnutzung 105 %\n"})
+        EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
+    EXPECT_EQ(s.find("^b"), std::string::npos) << s;
+    EXPECT_NE(s.find("#SHOWTABLE"), std::string::npos) << s;
+    EXPECT_LT(s.find("bErste"), s.find("bZweite"));
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "olist_test_util.h"
 #include "path_files.h"
 #include "plat_headless.h"
+#include "plat_script.h"
+#include "vexowin_draw.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 
 using olist_test::make_temp_dir;
 using olist_test::read_file;
@@ -99,4 +103,67 @@ TEST(OListErrList, BoxesAndShortHead) {
     std::fclose(l);
     EXPECT_EQ(read_file(dir + "/K001_00.OLI"),
               "#NEWPAGE\n#SETFLAGS\n 896\n\n#SETLAYOUT\n4115\n#CONTENTS\n POS. 12: Konsole\n");
+}
+
+namespace {
+
+// A 2 x 2 pixel 24-bit bitmap of one colour.
+void write_bmp(const std::string &path, unsigned char r, unsigned char g, unsigned char b) {
+    unsigned char h[54] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24};
+    FILE *f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(h, 1, sizeof h, f);
+    unsigned char row[8] = {b, g, r, b, g, r, 0, 0};
+    std::fwrite(row, 1, 8, f);
+    std::fwrite(row, 1, 8, f);
+    std::fclose(f);
+}
+
+const unsigned kPictureGround = 0xEBF5E1;  // (235, 245, 225)
+
+}  // namespace
+
+// The input picture clears the work area, draws the bitmap of the picture folder over it or, when
+// there is none, the plot picture at the given place, and names the picture at the lower right.
+TEST(OListInputPicture, BitmapOrPlotPictureWithItsName) {
+    plat::script_reset(640, 480);
+    std::string dir = make_temp_dir("pict");
+    write_bmp(dir + "/KONSOLE.BMP", 200, 0, 0);
+
+    OList_Set_Input_Picture_Folder(dir.c_str());
+    plat::clear_texts_drawn();
+    OList_Show_Input_Picture("KONSOLE", 100, 100);
+    EXPECT_EQ(plat::pixel_rgb(320, 240), 0xC80000u);  // the bitmap fills (5, 40)-(634, 474)
+    EXPECT_EQ(plat::pixel_rgb(5, 40), 0xC80000u);
+    EXPECT_EQ(plat::pixel_rgb(634, 474), 0xC80000u);
+    EXPECT_NE(plat::pixel_rgb(320, 20), 0xC80000u);    // the menu strip above stays
+    const plat::Drawn_Text *name = plat::find_drawn_text("KONSOLE");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->x, 640 - 71);
+    EXPECT_EQ(name->y, 480 - 10);
+    EXPECT_EQ(name->colour, Nearest_RGB_Color(170, 170, 170));
+    EXPECT_EQ(plat::find_drawn_text(".RPC"), nullptr);
+
+    // no bitmap of that name: the ground colour and the plot picture at (100, 100)
+    plat::clear_texts_drawn();
+    OList_Show_Input_Picture("STUETZE", 100, 100);
+    EXPECT_EQ(plat::pixel_rgb(7, 42), kPictureGround);
+    EXPECT_EQ(plat::pixel_rgb(632, 472), kPictureGround);
+    EXPECT_EQ(plat::pixel_rgb(6, 41), 0xC80000u);      // the frame of the work area is left
+    const plat::Drawn_Text *plot = plat::find_drawn_text("STUETZE.RPC");
+    ASSERT_NE(plot, nullptr);
+    EXPECT_GE(plot->x, 100);
+    EXPECT_GE(plot->y, 100);
+    ASSERT_NE(plat::find_drawn_text("STUETZE"), nullptr);
+
+    // without a folder the bitmap is taken from the current folder (not from the root)
+    OList_Set_Input_Picture_Folder("");
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    write_bmp(dir + "/VOUTE.BMP", 0, 0, 200);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    OList_Show_Input_Picture("VOUTE", 100, 100);
+    ASSERT_EQ(chdir(cwd), 0);
+    EXPECT_EQ(plat::pixel_rgb(320, 240), 0x0000C8u);
+    plat::script_reset(640, 480);
 }

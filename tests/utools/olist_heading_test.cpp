@@ -3,6 +3,7 @@
 #include "olist_heading.h"
 
 #include "olist_para.h"
+#include "olist_table.h"
 #include "olist_test_util.h"
 #include "plot_stream.h"
 #include "vexogrft_oli.h"
@@ -122,6 +123,35 @@ TEST(OListHeading, LineCharsAndMargins) {
         OList_Set_Left_Margin(f, 0);
     });
     EXPECT_NE(s.find("#SETMARGINS\n1 8.5 0\n#SETMARGINS\n1 8.5 1.5\n"), std::string::npos) << s;
+}
+
+// The line characters of the current table font: the font's count per 17 cm, scaled to the room
+// between the left margin and the line width and rounded half away from zero.
+TEST(OListHeading, LineCharsFollowTheTableFont) {
+    struct Case {
+        int font;
+        double left;
+        double width;
+        int chars;
+    } cases[] = {
+        {7, 0, 17, 106},    // the default table font
+        {4, 8.5, 17, 48},   // 96 / 2
+        {5, 8.5, 17, 37},   // 73 / 2 = 36.5 rounds up
+        {3, 8.5, 17, 63},   // 125 / 2 = 62.5 rounds up
+        {42, 0, 17, 96},    // an unknown font counts 96
+        {2, 4, 16, 124},    // 165 x 12 / 16 = 123.75
+    };
+    const int saved_font = OList_Get_Table_Font();
+    const double saved_width = OList_Get_Line_Width();
+    for (const Case &c : cases) {
+        OList_Set_Table_Font(c.font);
+        OList_Set_Line_Width(c.width);
+        written([&](FILE *f) { OList_Set_Left_Margin(f, c.left); });
+        EXPECT_EQ(OList_Line_Chars(), c.chars) << "font " << c.font << " left " << c.left;
+    }
+    OList_Set_Table_Font(saved_font);
+    OList_Set_Line_Width(saved_width);
+    written([](FILE *f) { OList_Set_Left_Margin(f, 0); });
 }
 
 TEST(OListHeading, ComparisonCodes) {

@@ -1,6 +1,7 @@
 // The demo page in a real FLTK window under Xvfb: a child process opens the window on a private
 // Xvfb display, a click is sent through the X server, the page handler toggles the check box,
-// and a screenshot is read back from the X server. Skipped where no Xvfb or FLTK is available;
+// and a screenshot is read back from the X server; then a resize through the X server reaches the
+// size callback after the surface took the new size. Skipped where no Xvfb or FLTK is available;
 // the Xvfb started here is always stopped again.
 #include "demo_page.h"
 #include "plat_script.h"
@@ -8,126 +9,27 @@
 
 #include <gtest/gtest.h>
 
+#include "xvfb_support.h"  // after gtest: the X11 headers define macros such as None
+
 #include <cairo.h>
-#include <csignal>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#if __has_include(<X11/Xlib.h>)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#define HAVE_XLIB 1
-#endif
 
 namespace {
 
+using namespace xvfb_support;
+
 constexpr int kW = 640, kH = 480;
 
-std::string find_in_path(const char *name) {
-    const char *path = std::getenv("PATH");
-    std::string p = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= p.size()) {
-        std::size_t end = p.find(':', start);
-        if (end == std::string::npos) end = p.size();
-        std::string candidate = p.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-// Waits for a child until the deadline; kills it when it is still running.
-int wait_child(pid_t pid, int seconds) {
-    for (int i = 0; i < seconds * 20; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-        usleep(50000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return 201;
-}
-
-struct Xvfb {
-    pid_t pid = -1;
-    int display = -1;
-    int pipe_read = -1;  // kept open: the server may announce its display again
-    ~Xvfb() {
-        if (pipe_read >= 0) close(pipe_read);
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            if (wait_child(pid, 5) == 201) std::fprintf(stderr, "Xvfb had to be killed\n");
-        }
-    }
-    bool start(const std::string &exe) {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            int null = open(std::getenv("XVFB_LOG") ? std::getenv("XVFB_LOG") : "/dev/null", O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (null >= 0) dup2(null, 2);
-            std::string fd = std::to_string(fds[1]);
-            execl(exe.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                  "-noreset", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (pid < 0) {
-            close(fds[0]);
-            return false;
-        }
-        pollfd p{fds[0], POLLIN, 0};
-        char buf[32] = {0};
-        if (poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) display = std::atoi(buf);
-        pipe_read = fds[0];
-        return display >= 0 && buf[0];
-    }
-};
-
 #ifdef HAVE_XLIB
-void send_button(Display *d, Window w, int type, int x, int y) {
-    XEvent ev;
-    std::memset(&ev, 0, sizeof ev);
-    ev.type = type;
-    ev.xbutton.display = d;
-    ev.xbutton.window = w;
-    ev.xbutton.root = DefaultRootWindow(d);
-    ev.xbutton.x = x, ev.xbutton.y = y;
-    ev.xbutton.x_root = x, ev.xbutton.y_root = y;
-    ev.xbutton.button = Button1;
-    ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-    ev.xbutton.same_screen = True;
-    XSendEvent(d, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
-    XFlush(d);
-}
-
-// Reads the window's pixels back from the X server and writes them as PNG.
-bool screenshot(Display *d, Window w, const std::string &path) {
-    XImage *img = XGetImage(d, w, 0, 0, kW, kH, AllPlanes, ZPixmap);
-    if (!img) return false;
-    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
-    unsigned char *data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            unsigned long p = XGetPixel(img, x, y);
-            unsigned r = (p & img->red_mask) >> 16, g = (p & img->green_mask) >> 8, b = p & img->blue_mask;
-            reinterpret_cast<uint32_t *>(data + y * stride)[x] = r << 16 | g << 8 | b;
-        }
-    cairo_surface_mark_dirty(s);
-    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    XDestroyImage(img);
-    return ok;
+int g_resized_w = 0, g_resized_h = 0, g_surface_w = 0, g_surface_h = 0;
+int on_size(int w, int h) {
+    g_resized_w = w, g_resized_h = h;
+    g_surface_w = NPIXEL_X, g_surface_h = NPIXEL_Y;
+    return 0;
 }
 
 // The child: window, click through the X server, page handler, screenshot. Exit code 0 = fine.
@@ -136,7 +38,7 @@ int run_window_page(int display, const std::string &shot) {
     setenv("DISPLAY", name.c_str(), 1);
     setenv("PLAT_MODE", "fltk", 1);
     setenv("PLAT_SCREEN", "640x480", 1);
-    // the display may take a moment to accept connections after it announced itself
+    // the display may take a moment to accept a second client
     for (int i = 0; i < 100; ++i) {
         if (Display *probe = XOpenDisplay(name.c_str())) {
             XCloseDisplay(probe);
@@ -165,7 +67,17 @@ int run_window_page(int display, const std::string &shot) {
     pxFlsh();
     XSync(d, False);
     usleep(100000);
-    if (!screenshot(d, win, shot)) return 15;
+    if (!screenshot(d, win, kW, kH, shot)) return 15;
+    // the size callback: the window is resized through the X server; inside the next wait the
+    // surface is made anew at the new size and then the callback sees it
+    NXESetSizeFct(on_size);
+    XResizeWindow(d, win, kW + 60, kH + 20);
+    XSync(d, False);
+    NXE_Message m;
+    InitNXEMessage(&m);
+    for (int i = 0; i < 100 && !g_resized_w; ++i) GetNXEMessage(MSG_TIMER, &m);
+    if (g_resized_w != kW + 60 || g_resized_h != kH + 20) return 16;
+    if (g_surface_w != kW + 60 || g_surface_h != kH + 20) return 17;
     XCloseDisplay(d);
     Exit_Grafik_Mode();
     return 0;
@@ -180,7 +92,7 @@ TEST(PageWindow, ClickInARealWindowUnderXvfb) {
     std::string exe = find_in_path("Xvfb");
     if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
     Xvfb x;
-    if (!x.start(exe)) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "800x600x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
 
     std::string shot = testing::TempDir() + "page_window_" + std::to_string(getpid()) + ".png";
     std::fflush(nullptr);
@@ -197,7 +109,8 @@ TEST(PageWindow, ClickInARealWindowUnderXvfb) {
     }
     int code = wait_child(child, 30);
     ASSERT_EQ(code, 0) << "window child failed (10 no window mode, 11 no X window, 12 click did not reach the "
-                          "sheet, 13 no change, 14 check box not set, 15 no screenshot, 201 timeout)";
+                          "sheet, 13 no change, 14 check box not set, 15 no screenshot, 16 size callback not called with the new size, 17 surface not made anew first, "
+                          "201 timeout)";
 
     cairo_surface_t *s = cairo_image_surface_create_from_png(shot.c_str());
     ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);

@@ -9,99 +9,20 @@
 
 #include <gtest/gtest.h>
 
+#include "xvfb_support.h"  // after gtest: the X11 headers define macros such as None
+
 #include <cairo.h>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#if __has_include(<X11/Xlib.h>)
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#define HAVE_XLIB 1
-#endif
 
 namespace {
 
+using namespace xvfb_support;
+
 constexpr int kW = 800, kH = 600;
-
-std::string find_in_path(const char *name) {
-    const char *path = std::getenv("PATH");
-    std::string p = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= p.size()) {
-        std::size_t end = p.find(':', start);
-        if (end == std::string::npos) end = p.size();
-        std::string candidate = p.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-int wait_child(pid_t pid, int seconds) {
-    for (int i = 0; i < seconds * 20; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-        usleep(50000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return 201;
-}
-
-struct Xvfb {
-    pid_t pid = -1;
-    int display = -1;
-    ~Xvfb() {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            wait_child(pid, 5);
-        }
-    }
-    // A display number of its own (derived from the process id, tried again on a clash): other
-    // test runs on the same machine may hold the usual low numbers.
-    bool start(const std::string &exe) {
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            int n = 100 + (int)((getpid() * 7 + attempt * 131) % 800);
-            std::string name = ":" + std::to_string(n);
-            pid = fork();
-            if (pid == 0) {
-                int null = open("/dev/null", O_WRONLY);
-                if (null >= 0) dup2(null, 2), dup2(null, 1);
-                execl(exe.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
-                      static_cast<char *>(nullptr));
-                _exit(127);
-            }
-            if (pid < 0) return false;
-            for (int i = 0; i < 60; ++i) {
-                usleep(50000);
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid) {  // it could not take the display
-                    pid = -1;
-                    break;
-                }
-#ifdef HAVE_XLIB
-                if (Display *probe = XOpenDisplay(name.c_str())) {
-                    XCloseDisplay(probe);
-                    display = n;
-                    return true;
-                }
-#endif
-            }
-            if (pid > 0) {
-                kill(pid, SIGTERM);
-                wait_child(pid, 5);
-                pid = -1;
-            }
-        }
-        return false;
-    }
-};
 
 #ifdef HAVE_XLIB
 Display *g_display = nullptr;
@@ -112,40 +33,8 @@ bool g_shot_ok = false;
 int g_x0 = 0, g_y0 = 0;  // the sheet's corner on the screen
 
 void send_click(int x, int y) {
-    for (int type : {ButtonPress, ButtonRelease}) {
-        XEvent ev;
-        std::memset(&ev, 0, sizeof ev);
-        ev.type = type;
-        ev.xbutton.display = g_display;
-        ev.xbutton.window = g_window;
-        ev.xbutton.root = DefaultRootWindow(g_display);
-        ev.xbutton.x = x, ev.xbutton.y = y;
-        ev.xbutton.x_root = x, ev.xbutton.y_root = y;
-        ev.xbutton.button = Button1;
-        ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-        ev.xbutton.same_screen = True;
-        XSendEvent(g_display, g_window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
-    }
-    XFlush(g_display);
-}
-
-bool screenshot(const std::string &path) {
-    XImage *img = XGetImage(g_display, g_window, 0, 0, kW, kH, AllPlanes, ZPixmap);
-    if (!img) return false;
-    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
-    unsigned char *data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            unsigned long p = XGetPixel(img, x, y);
-            unsigned r = (p & img->red_mask) >> 16, g = (p & img->green_mask) >> 8, b = p & img->blue_mask;
-            reinterpret_cast<uint32_t *>(data + y * stride)[x] = r << 16 | g << 8 | b;
-        }
-    cairo_surface_mark_dirty(s);
-    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    XDestroyImage(img);
-    return ok;
+    send_button(g_display, g_window, ButtonPress, x, y);
+    send_button(g_display, g_window, ButtonRelease, x, y);
 }
 
 // Pass 1 sends the click on the second register member, pass 2 (page 1 selected) a click into
@@ -160,7 +49,7 @@ void after_edit(int page) {
             pxFlsh();
             XSync(g_display, False);
             usleep(100000);
-            g_shot_ok = screenshot(g_shot);
+            g_shot_ok = screenshot(g_display, g_window, kW, kH, g_shot);
         }
         send_click(g_x0 + kRegDemoOkX, g_y0 + kRegDemoOkY);
     }
@@ -213,7 +102,7 @@ TEST(RegDlgWindow, DialogInARealWindowUnderXvfb) {
     std::string exe = find_in_path("Xvfb");
     if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
     Xvfb x;
-    if (!x.start(exe)) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "1024x768x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
 
     std::string shot = testing::TempDir() + "regdlg_window_" + std::to_string(getpid()) + ".png";
     std::fflush(nullptr);

@@ -188,6 +188,42 @@ TEST_F(Events, LongChoiceListGetsAScrollBarAndFollowsTheWheel) {
     EXPECT_EQ(index, 0);
 }
 
+TEST_F(Events, PicturePopupScrollBarRepeatsWhileHeldAndFollowsTheThumb) {
+    // 30 cells of 30 x 20 at (50, 50): rows of 24 px; 15 rows shown below the field (half the
+    // entries, as fewer than a third fit in the area), box (50, 75)-(100, 441), scroll bar at
+    // x 85..99: up arrow above y 91, down arrow below y 425; range 15, track 334, thumb 167 px
+    // starting at y 91 + 167 x first / 15.
+    struct Case {
+        const char *what;
+        const char *script;  // after the click that opens the pop-up; ends by choosing row 0
+        int index;
+        long long clock;     // time the pop-up took on the virtual clock
+    } cases[] = {
+        {"a click on the down arrow: one row", "click 92 430\nclick 60 80\n", 1, 0},
+        {"down arrow held 250 ms: a row at once and one every 100 ms",
+         "move 92 430\npress 92 430\nwait 250\nrelease 92 430\nclick 60 80\n", 3, 250},
+        {"held long: stops at the last page", "move 92 430\npress 92 430\nwait 3000\nrelease 92 430\nclick 60 80\n",
+         15, 3000},
+        {"up arrow held at the top stays", "move 92 80\npress 92 80\nwait 300\nrelease 92 80\nclick 60 80\n", 0, 300},
+        {"thumb dragged by 67 px: 67 x 15 / 167 = 6 rows",
+         "move 92 100\npress 92 100\nmove 92 130\nmove 92 167\nrelease 92 167\nclick 60 80\n", 6, 0},
+        {"thumb dragged past the end", "move 92 100\npress 92 100\nmove 92 440\nrelease 92 440\nclick 60 80\n", 15,
+         0},
+        {"track below the thumb: to the end", "click 92 300\nclick 60 80\n", 15, 0},
+    };
+    int index = 0, on = 1;
+    SvArea_Add_Picture_List(h, 50, 50, "cells.bmp", 30, 20, 30, &index, &on);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        index = 0;
+        long long start = plat::clock_ms();
+        EXPECT_EQ(click(60, 60, [&] { ASSERT_EQ(plat::script_load(c.script), 0); }), 1);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(plat::clock_ms() - start, c.clock);
+        EXPECT_EQ(plat::script_pending(), 0u);
+    }
+}
+
 TEST_F(Events, NextFieldIsScrolledIntoView) {
     SvArea_Close(h);
     h = SvArea_Create(0, 0, 417, 200, 0, 1);  // view 400 x 200 with a vertical slider

@@ -1,7 +1,10 @@
-// Run-time services: timing lines, text substitution in files, file queries.
+// Run-time services: timing lines, the idle-callback stack in the sheet editor, text
+// substitution in files, file queries.
 #include "ulmo.h"
 
 #include "plat_headless.h"
+#include "plat_script.h"
+#include "vexowin.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +129,77 @@ TEST(Ulmo, SectionProgramAnswerIsKeptForTheRun) {
     write_all(dir + "/QV-SECT/Tarvo", "");
     EXPECT_EQ(Tool_Section_Program_Installed(), 0);  // installed during the run: first answer stays
     unsetenv("EXEC");
+}
+
+namespace {
+
+// Each idle callback ends the editor's wait with a code of its own.
+int idle_a() {
+    plat::script_code(51);
+    return 0;
+}
+int idle_b() {
+    plat::script_code(52);
+    return 0;
+}
+
+// What the sheet editor answers when nothing happens: the installed idle callback's code, or 0
+// when no callback is installed (the strict headless wait then fails).
+int idle_answer() {
+    try {
+        return Edit_Prop_Sheet();
+    } catch (const plat::ScriptError &) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+TEST(Ulmo, IdleCallbackStackInstallsItsTopInTheSheetEditor) {
+    plat::script_reset(320, 240);
+    Define_Prop_Sheet(0, 0, 319, 239, 0, 0, "Idle", 10, 1);
+    Activate_Prop_Sheet();
+    CallSometimes_Clear();
+
+    struct Step {
+        void (*op)(void);
+        int answer;
+        const char *what;
+    } steps[] = {
+        {[] { CallSometimes_Push(idle_a); }, 51, "push a"},
+        {[] { CallSometimes_Push(idle_b); }, 52, "push b: the top runs"},
+        {CallSometimes_Suspend, 0, "suspended: none"},
+        {CallSometimes_Resume, 52, "resumed: the top again"},
+        {CallSometimes_Pop, 51, "pop: the one below"},
+        {CallSometimes_Pop, 0, "pop of the last: none"},
+        {CallSometimes_Resume, 0, "resume of an empty stack: none"},
+        {CallSometimes_Pop, 0, "pop of an empty stack: none"},
+        {[] {
+             CallSometimes_Push(idle_a);
+             for (int i = 0; i < 11; ++i) CallSometimes_Push(idle_b);
+             for (int i = 0; i < 11; ++i) CallSometimes_Pop();
+         },
+         51, "eleven pushes on one entry grow the stack and pop back to it"},
+        {CallSometimes_Clear, 0, "cleared: none"},
+        {[] {
+             CallSometimes_Push(idle_b);
+             CallSometimes_Clear();
+             CallSometimes_Resume();
+         },
+         0, "a cleared stack holds nothing to resume"},
+    };
+    for (const Step &s : steps) {
+        s.op();
+        EXPECT_EQ(idle_answer(), s.answer) << s.what;
+        EXPECT_EQ(plat::script_pending(), 0u) << s.what;
+    }
+
+    // scripted input is handled first; the callback runs only once the script is used up
+    CallSometimes_Push(idle_b);
+    plat::script_code(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 52);
+    CallSometimes_Clear();
+    Undefine_Prop_Sheet();
+    plat::script_reset(320, 240);
 }

@@ -1,10 +1,15 @@
 // Steel grade library: both built-in tables, thickness limits, design strengths, defaults and the
-// user grade list.
+// user grade list, the names in a selection list of the window library.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "plat_script.h"
 #include "stguete.h"
+#include "vexowin.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +78,58 @@ TEST(GradeSteel, UserGrades)
     const int ids[2] = {7, 12};
     EXPECT_EQ(Grade_Id_At(1, ids, 2), 12);
     EXPECT_EQ(Grade_Id_At(2, ids, 2), 5);
+}
+
+std::vector<std::string> list_items(int list)
+{
+    std::vector<std::string> items;
+    int colour = -1;
+    for (int i = 0; const char *t = Stringlist_Item_of_PS(list, i, &colour); ++i) {
+        EXPECT_EQ(colour, BLACK_CI) << t;
+        items.push_back(t);
+    }
+    return items;
+}
+
+TEST(GradeSteel, SelectionListGetsTheNamesAndFindsTheLastKey)
+{
+    plat::script_reset(320, 240);
+    Grade_Clear_User();
+    Steel_Grade_Record r = *Grade_Default_Record(1);
+    r.id = 4;
+    r.name = "Meine";
+    ASSERT_EQ(Grade_Add_User(&r), 0x8004);
+
+    const int ids[] = {5, Grade_Table1_Id(7), 0x8004, 44, 0x8005, 5, 22};
+    struct Case {
+        int key;
+        int position;
+    } cases[] = {
+        {5, 5},                    // the last of two equal ids
+        {Grade_Table1_Id(7), 1},
+        {0x8004, 2},
+        {7, 0},                    // table 0 index 7 is not in the list
+    };
+    int handle = 1;
+    for (const Case &c : cases) {
+        EXPECT_EQ(Grade_Fill_Selection_List(handle, ids, 7, c.key), c.position) << c.key;
+        EXPECT_EQ(list_items(handle), (std::vector<std::string>{"S235 (St37)", "S355", "Meine", "?????", "?????",
+                                                                "S235 (St37)", "FK 3.6"}));
+        ++handle;
+    }
+
+    // nothing to fill: 0 and the list stays empty
+    EXPECT_EQ(Grade_Fill_Selection_List(20, nullptr, 3, 5), 0);
+    EXPECT_EQ(Grade_Fill_Selection_List(20, ids, 0, 5), 0);
+    EXPECT_EQ(Grade_Fill_Selection_List(20, ids, -2, 5), 0);
+    EXPECT_TRUE(list_items(20).empty());
+
+    // a second fill appends to the same list
+    EXPECT_EQ(Grade_Fill_Selection_List(21, ids, 2, 5), 0);
+    EXPECT_EQ(Grade_Fill_Selection_List(21, ids + 2, 1, 0x8004), 0);
+    EXPECT_EQ(list_items(21), (std::vector<std::string>{"S235 (St37)", "S355", "Meine"}));
+    Grade_Clear_User();
+    plat::script_reset(320, 240);
 }
 
 } // namespace

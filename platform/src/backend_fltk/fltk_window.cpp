@@ -53,6 +53,13 @@ void push(Event::Kind k, int x, int y, int button, int value) {
 class Screen_Window : public Fl_Double_Window {
   public:
     Screen_Window(int w, int h) : Fl_Double_Window(w, h, "") {}
+    // a size change of the client area goes through the queue: the core makes the surface anew
+    // at the new size and then calls the program's size callback
+    void resize(int x, int y, int w, int h) override {
+        bool changed = w != this->w() || h != this->h();
+        Fl_Double_Window::resize(x, y, w, h);
+        if (changed && shown()) push(Event::Resize, w, h, 1, 0);
+    }
     void draw() override {
         cairo_surface_flush(plat::core::surface());
         fl_draw_image(row_callback, nullptr, 0, 0, w(), h(), 3);
@@ -138,10 +145,16 @@ void fltk_shutdown() {
     Fl::check();
 }
 
+void fltk_resizable(bool on) {
+    if (!g_win) return;
+    if (on) g_win->size_range(320, 240);
+    else g_win->size_range(g_win->w(), g_win->h(), g_win->w(), g_win->h());
+}
+
 unsigned long fltk_native() { return g_win && g_win->shown() ? (unsigned long)fl_xid(g_win) : 0; }
 
 const plat::core::Backend kBackend = {"fltk",          fltk_present,       fltk_wait,    fltk_title, fltk_set_clipboard,
-                                      fltk_get_clipboard, fltk_cursor,     fltk_shutdown, fltk_native};
+                                      fltk_get_clipboard, fltk_cursor,     fltk_shutdown, fltk_native, fltk_resizable};
 
 } // namespace
 

@@ -8,8 +8,10 @@
 namespace plat::core {
 
 struct Event {
-    enum Kind { Move, Press, Release, Wheel, Key, Code, Edit, Close, Resize } kind = Move;
+    enum Kind { Move, Press, Release, Wheel, Key, Code, Edit, Close, Resize, Wait } kind = Move;
     int x = 0, y = 0;    // pointer (Move, Press, Release); new size (Resize)
+    // Wait (headless scripts only): value milliseconds pass on the clock with no input; a timed
+    // wait takes as much of it as its timeout, an unlimited wait lets all of it pass.
     int button = 1;      // 1 left, 2 right
     int value = 0;       // wheel delta, key code, sheet code, end key of an edit
     std::string text;    // edit answer (code page 850)
@@ -26,6 +28,7 @@ struct Backend {
     void (*set_cursor)(int shape);
     void (*shutdown)();
     unsigned long (*native_window)();
+    void (*set_resizable)(bool on);         // the user may resize the window (a size callback is set)
 };
 
 // ---- screen ----

@@ -33,6 +33,7 @@ bool g_strict = true;
 int g_idle = 0;
 long long g_slept_ms = 0;
 Plat_Close_Fn g_close_fn = nullptr;
+Plat_Size_Fn g_size_fn = nullptr;
 std::string g_title;
 std::string g_clipboard;
 std::map<std::string, std::string> g_user;
@@ -90,6 +91,7 @@ void apply_pointer(const Event &e) {
 }
 
 bool next_event(Event &e, int timeout_ms, const char *caller) {
+    long long budget = timeout_ms;  // time left of a timed wait
     for (;;) {
         if (g_queue.empty() && g_backend && g_backend->wait) {
             present();
@@ -101,7 +103,7 @@ bool next_event(Event &e, int timeout_ms, const char *caller) {
         if (g_queue.empty()) {
             if (timeout_ms >= 0) {
                 // nothing can arrive in headless mode: the timeout passes on the virtual clock
-                plat::headless::advance_clock(timeout_ms);
+                plat::headless::advance_clock(budget);
                 idle_tick(caller);
                 return false;
             }
@@ -112,6 +114,21 @@ bool next_event(Event &e, int timeout_ms, const char *caller) {
             e = esc;
             return true;
         }
+        if (Event &head = g_queue.front(); head.kind == Event::Wait) {
+            // scripted time without input: a timed wait ends on it, an unlimited one lets it pass
+            if (timeout_ms >= 0 && head.value >= budget) {
+                plat::headless::advance_clock(budget);
+                head.value -= (int)budget;
+                if (head.value == 0) g_queue.pop_front();
+                note_progress();
+                return false;
+            }
+            plat::headless::advance_clock(head.value);
+            budget -= head.value;
+            g_queue.pop_front();
+            note_progress();
+            continue;
+        }
         e = g_queue.front();
         g_queue.pop_front();
         if (e.kind == Event::Close) {
@@ -121,6 +138,7 @@ bool next_event(Event &e, int timeout_ms, const char *caller) {
         }
         if (e.kind == Event::Resize) {
             make_screen(e.x, e.y);
+            if (g_size_fn) g_size_fn(e.x, e.y);
             continue;
         }
         note_progress();
@@ -200,6 +218,10 @@ void NXESetFrameTitle(const char *text) {
     if (g_backend && g_backend->set_title) g_backend->set_title(plat::cp850_to_utf8(g_title).c_str());
 }
 void NXESetCloseFct(Plat_Close_Fn fn) { g_close_fn = fn; }
+void NXESetSizeFct(Plat_Size_Fn fn) {
+    g_size_fn = fn;
+    if (g_backend && g_backend->set_resizable) g_backend->set_resizable(fn != nullptr);
+}
 
 // ---- mouse ----
 
@@ -260,7 +282,8 @@ int getkey(void) {
 }
 int getkeymask(void) {
     const Event *head = plat::core::peek_event();
-    return head && (head->kind == Event::Code || head->kind == Event::Edit) ? 1 : 0;
+    // a pending sheet code, edit answer or size change makes inner loops give up
+    return head && (head->kind == Event::Code || head->kind == Event::Edit || head->kind == Event::Resize) ? 1 : 0;
 }
 
 // ---- messages and time ----
@@ -368,6 +391,7 @@ void script_reset(int w, int h) {
     core::reset_texts();
     g_strict = true;
     g_close_fn = nullptr;
+    g_size_fn = nullptr;
     g_timer_on = 0;
 }
 void script_set_strict(bool strict) { g_strict = strict; }
@@ -450,6 +474,14 @@ int script_load(const std::string &text) {
                 rest.erase(sp);
             }
             e.text = plat::utf8_to_cp850(rest);
+            items.push_back(e);
+        } else if (w == "resize" && std::sscanf(rest.c_str(), "%d %d", &a, &b) == 2) {
+            if (a < 1 || b < 1 || a > 16384 || b > 16384) return line_no;  // no surface of that size
+            e.kind = Event::Resize, e.x = a, e.y = b;
+            items.push_back(e);
+        } else if (w == "wait" && std::sscanf(rest.c_str(), "%d", &a) == 1) {
+            if (a < 0) return line_no;
+            e.kind = Event::Wait, e.value = a;
             items.push_back(e);
         } else if (w == "close") {
             e.kind = Event::Close;

@@ -55,6 +55,13 @@ Plat_Idle_Fn g_idle_fn = nullptr;
 Plat_Always_Fn g_always_fn = nullptr;
 bool g_always_on = false;
 
+// Selection lists filled by the program, by the caller's list handle: texts with their colours.
+struct Stringlist_Entry {
+    int colour;
+    std::string text;
+};
+std::map<int, std::vector<Stringlist_Entry>> g_stringlists;
+
 const int kOkRaster = 1, kBreakRaster = 2;
 
 Element *find(int id) {
@@ -256,6 +263,7 @@ void reset_sheets() {
     g_idle_fn = nullptr;
     g_always_fn = nullptr;
     g_always_on = false;
+    g_stringlists.clear();
 }
 } // namespace plat::core
 
@@ -318,6 +326,20 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {}
 void Set_Prop_Sheet_ReturnFlag(int *flag) { g_return_flag = flag; }
 void Set_CallSometimesFunc_to_PS(Plat_Idle_Fn fn) { g_idle_fn = fn; }
 void Define_Call_Allways_Function(Plat_Always_Fn fn) { g_always_fn = fn; }
+
+int Fill_Stringlist_of_PS(int list, int colour, const char *text) {
+    if (!text) return -1;
+    std::vector<Stringlist_Entry> &entries = g_stringlists[list];
+    entries.push_back({colour, text});
+    return static_cast<int>(entries.size()) - 1;
+}
+
+const char *Stringlist_Item_of_PS(int list, int position, int *colour) {
+    auto it = g_stringlists.find(list);
+    if (it == g_stringlists.end() || position < 0 || position >= static_cast<int>(it->second.size())) return nullptr;
+    if (colour) *colour = it->second[position].colour;
+    return it->second[position].text.c_str();
+}
 void Activate_Call_Allways_Function(int on) { g_always_on = on != 0; }
 
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {

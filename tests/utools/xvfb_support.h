@@ -1,0 +1,163 @@
+// Test support for the window tests under Xvfb: finding the server, a private display of its
+// own (a number derived from the process id, another one on a clash, the lock file checked so
+// that a server of a concurrent test is never taken for ours), waiting for child processes with
+// a deadline, synthetic clicks and a screenshot read back from the X server.
+#pragma once
+
+#include <gtest/gtest.h>  // before the X11 headers, whose macros (None, Bool) clash with it
+
+#include <cairo.h>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if __has_include(<X11/Xlib.h>)
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#define HAVE_XLIB 1
+#endif
+
+namespace xvfb_support {
+
+inline std::string find_in_path(const char *name) {
+    const char *path = std::getenv("PATH");
+    std::string p = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t end = p.find(':', start);
+        if (end == std::string::npos) end = p.size();
+        std::string candidate = p.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// Waits for a child until the deadline; kills it when it is still running. Returns its exit
+// status, 200 when it died by a signal, 201 on the timeout.
+inline int wait_child(pid_t pid, int seconds) {
+    for (int i = 0; i < seconds * 20; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+        usleep(50000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 201;
+}
+
+// The process id written in the lock file of display n, or -1.
+inline long display_lock_owner(int n) {
+    std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+    std::FILE *f = std::fopen(lock.c_str(), "r");
+    if (!f) return -1;
+    long pid = -1;
+    if (std::fscanf(f, "%ld", &pid) != 1) pid = -1;
+    std::fclose(f);
+    return pid;
+}
+
+// An Xvfb server on a display of its own, stopped when the object goes.
+struct Xvfb {
+    pid_t pid = -1;
+    int display = -1;
+    Xvfb() = default;
+    Xvfb(const Xvfb &) = delete;
+    Xvfb &operator=(const Xvfb &) = delete;
+    ~Xvfb() { stop(); }
+    void stop() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            if (wait_child(pid, 5) == 201) std::fprintf(stderr, "Xvfb had to be killed\n");
+        }
+        pid = -1;
+    }
+    // Starts the server with a screen of the given size ("800x600x24"). Tests run in parallel
+    // and other runs on the machine may hold display numbers: each attempt takes a number from
+    // the process id, skips numbers that are locked, and counts the display as ours only when
+    // the lock file names our server.
+    bool start(const std::string &exe, const char *screen) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            int n = 100 + (int)(((long)getpid() * 7 + attempt * 131) % 800);
+            if (display_lock_owner(n) >= 0 || access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0)
+                continue;
+            std::string name = ":" + std::to_string(n);
+            std::fflush(nullptr);
+            pid = fork();
+            if (pid == 0) {
+                const char *log = std::getenv("XVFB_LOG");
+                int out = open(log ? log : "/dev/null", O_WRONLY | O_CREAT | O_APPEND, 0644);
+                if (out >= 0) dup2(out, 2), dup2(out, 1);
+                execl(exe.c_str(), "Xvfb", name.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
+                      static_cast<char *>(nullptr));
+                _exit(127);
+            }
+            if (pid < 0) return false;
+            for (int i = 0; i < 100; ++i) {
+                usleep(50000);
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) == pid) {  // it could not take the display
+                    pid = -1;
+                    break;
+                }
+                if (display_lock_owner(n) != (long)pid) continue;
+#ifdef HAVE_XLIB
+                if (Display *probe = XOpenDisplay(name.c_str())) {
+                    XCloseDisplay(probe);
+                    display = n;
+                    return true;
+                }
+#endif
+            }
+            stop();
+        }
+        return false;
+    }
+};
+
+#ifdef HAVE_XLIB
+// A press or release of the left button at (x, y) of the window, sent through the X server.
+inline void send_button(Display *d, Window w, int type, int x, int y) {
+    XEvent ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.type = type;
+    ev.xbutton.display = d;
+    ev.xbutton.window = w;
+    ev.xbutton.root = DefaultRootWindow(d);
+    ev.xbutton.x = x, ev.xbutton.y = y;
+    ev.xbutton.x_root = x, ev.xbutton.y_root = y;
+    ev.xbutton.button = Button1;
+    ev.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+    ev.xbutton.same_screen = True;
+    XSendEvent(d, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &ev);
+    XFlush(d);
+}
+
+// Reads w x h pixels of the window back from the X server and writes them as PNG.
+inline bool screenshot(Display *d, Window win, int w, int h, const std::string &path) {
+    XImage *img = XGetImage(d, win, 0, 0, (unsigned)w, (unsigned)h, AllPlanes, ZPixmap);
+    if (!img) return false;
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    unsigned char *data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned long p = XGetPixel(img, x, y);
+            unsigned r = (p & img->red_mask) >> 16, g = (p & img->green_mask) >> 8, b = p & img->blue_mask;
+            reinterpret_cast<uint32_t *>(data + y * stride)[x] = r << 16 | g << 8 | b;
+        }
+    cairo_surface_mark_dirty(s);
+    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    XDestroyImage(img);
+    return ok;
+}
+#endif
+
+} // namespace xvfb_support
