@@ -9,6 +9,7 @@
 #include "nad_active.h"
 #include "olist_errlist.h"
 #include "olist_head.h"
+#include "oliprops.h"
 #include "page_widgets.h"
 #include "path_files.h"
 #include "plat_cp850.h"
@@ -77,27 +78,27 @@ void Main_Import_Data(void) {
 
 void Main_Quick_View_Combination(int n) {
     Konsole_Record *r = Main_Get_Record();
-    Konsole_Print_Control saved = r->print;
-    saved.remarks = r->print.remarks ? strdup(r->print.remarks) : nullptr;
-    Konsole_Print_Control &p = r->print;
-    p.graphic = p.extra_info = p.safety_factors = p.input_parameters = p.annex_parameters = p.rules = 0;
-    p.intermediate = p.sketches = 1;
-    p.result_mode = 5;
-    p.detailed_case = -n;
+    Oliprops_Record saved{};
+    Oliprops_Copy(&r->print, &saved);
+    Oliprops_Record &p = r->print;
+    p.graphic = p.extra_information = p.safety_factors = p.input_parameters = p.annex_parameters = p.rules = 0;
+    p.intermediate_results = p.sketches = 1;
+    p.result_detail = 5;
+    p.detailed_combination = -n;
 
     std::string keep = std::string(Main_Output_Suffix()) + ".keep";
     std::string quick = std::string(Main_File_Number_Suffix()) + "_QV.OLI";
     bool had_list = Path_Exists_With_Suffix(Main_Output_Suffix());
     if (had_list) Path_Rename_With_Suffix(Main_Output_Suffix(), keep.c_str());
-    FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered);
+    FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
     if (list) {
         OList_Close(list);
         Path_Rename_With_Suffix(Main_Output_Suffix(), quick.c_str());
     }
     if (had_list) Path_Rename_With_Suffix(keep.c_str(), Main_Output_Suffix());
 
-    std::free(r->print.remarks);
-    r->print = saved;
+    Oliprops_Copy(&saved, &r->print);
+    std::free(saved.remarks);
     if (!list) {
         PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
         return;
@@ -110,7 +111,7 @@ static void _Main_Large_Output_Body(int area, int x, int *y, void *) { Main_Larg
 
 int Main_Confirm_Large_Output(void) {
     Konsole_Record *r = Main_Get_Record();
-    int mode = r->print.result_mode;
+    int mode = r->print.result_detail;
     if (mode == 3 || mode == 4 || mode == 5 || r->uls_count <= 10) return 1;
     int answer = Page_Query_Dialog(1, 390, 115, nullptr, nullptr, _Main_Large_Output_Body);
     _Main_Ask_Large_Output = 0;

@@ -12,6 +12,7 @@
 #include "menu_bar.h"
 #include "nad_active.h"
 #include "olist_errlist.h"
+#include "oliprops.h"
 #include "page_widgets.h"
 #include "path_files.h"
 #include "plat_cp850.h"
@@ -188,6 +189,7 @@ int Main_Interactive(void) {
         }
         if (code != 1) continue;
         switch (Menu_Track_Bar(g_bar)) {
+        case 1: Oliprops_Dialog(&Main_Get_Record()->print); break;
         case 2: show_list(1); break;
         case 3: show_list(0); break;
         case 4: Main_Write_Output_List(); break;

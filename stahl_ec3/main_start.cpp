@@ -85,7 +85,7 @@ int Main_Read_Input_File(void) {
 int Main_Write_Output_List(void) {
     Konsole_Record &r = _Main_Record;
     FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, r.print.graphic ? 16.0 : 6.0,
-                            r.print.unnumbered);
+                            r.print.unnumbered_sections);
     if (!list) return 1;
     OList_Close(list);
     return 0;
@@ -181,8 +181,11 @@ static int _Main_Batch(void) {
     Main_Read_Input_File();
     if (_Main_Read_Failed) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
-        // the reader has told the reason on its own line
-        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp);
+        // the reader stays silent; its reason goes on this one line
+        std::string line = std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp;
+        const char *reason = Konsole_Read_Error_Reason();
+        if (reason && *reason) line += std::string(" (") + reason + ")";
+        _Main_Error_Line(line);
         Main_Delete_Temp_Files();
         return 0;
     }

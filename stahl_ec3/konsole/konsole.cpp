@@ -7,35 +7,11 @@
 #include "last_konsole.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
-#include "vexowin_curob.h"
 #include "vexowin_msg.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-void Konsole_Print_Control_Init(Konsole_Print_Control *p) {
-    if (!p) return;
-    std::free(p->remarks);
-    *p = Konsole_Print_Control{};
-    p->graphic = 1;
-    p->extra_info = 0;
-    p->safety_factors = 1;
-    p->input_parameters = 1;
-    p->annex_parameters = 0;
-    p->rules = 1;
-    p->design_values = 1;
-    p->intermediate = 1;
-    p->sketches = 1;
-    p->result_mode = CurOb_Application_Number() == 181 ? 3 : 1;
-    p->detailed_case = 1;
-    p->unnumbered = 0;
-    int app = CurOb_Application_Number();
-    p->family_switch = (app == 157 || app == 170) ? 1 : 0;
-    p->scale = 0.0;
-    p->tolerance = 0.0;
-    p->remarks = nullptr;
-}
 
 // A side as Konsole_Init_Data_Block leaves it: sections, plates, welds and fastener cleared,
 // every number 0, one bolt row.
@@ -97,7 +73,7 @@ void Konsole_Init_Record(Konsole_Record *r) {
     }
     r->total_governing = 0.0;
     r->total_error = 0;
-    Konsole_Print_Control_Init(&r->print);
+    Oliprops_Init(&r->print);
 }
 
 void Konsole_Default_Data_Block(Konsole_Data_Block *d) {

@@ -7,6 +7,7 @@
 
 #include "fastener.h"
 #include "mat_record.h"
+#include "oliprops.h"
 #include "plate_record.h"
 #include "profile_record.h"
 #include "safety.h"
@@ -20,27 +21,6 @@ enum { KONSOLE_RESULT_VALUES = 35, KONSOLE_RESULT_SIDE = 16 };
 enum { KONSOLE_SIDES_RIGHT = 0, KONSOLE_SIDES_LEFT = 1, KONSOLE_SIDES_BOTH = 2 };
 // Connection type of a side.
 enum { KONSOLE_WELDED = 0, KONSOLE_BOLTED = 1 };
-
-// The print control ("Ausdrucksteuerung") kept in the record, field for field as the output list
-// writers read it; the remarks text is on the heap and owned by the record.
-struct Konsole_Print_Control {
-    int graphic;               // "Grafik"
-    int extra_info;            // "zusätzliche Informationen"
-    int safety_factors;        // "Materialsicherheitsbeiwerte"
-    int input_parameters;      // "Eingabeparameter"
-    int annex_parameters;      // "Parameter des nationalen Anhangs"
-    int rules;                 // "Vorschriften"
-    int design_values;         // design forces and tables
-    int intermediate;          // "Zwischenergebnisse"
-    int sketches;              // "Erläuterungsskizzen"
-    int result_mode;           // 0 minimal, 1 standard, 2 detailed, 3 table, 4 governing, 5 one case
-    int detailed_case;         // combination n in detail is stored as -n
-    int unnumbered;            // "Abschnittsnummerierung unterdrücken"
-    int family_switch;
-    double scale;              // drawing scale, 0.0 automatic
-    double tolerance;          // result tolerance in per cent
-    char *remarks;             // "Vorbemerkungen", or null
-};
 
 // One bracket side (index 0 right, 1 left).
 struct Konsole_Side_Record {
@@ -144,7 +124,7 @@ struct Konsole_Record {
     Konsole_Load_Case *uls_cases;
     int fatigue_count;
     Konsole_Load_Case *fatigue_cases;
-    Konsole_Print_Control print;
+    Oliprops_Record print;         // print control ("Ausdrucksteuerung"), remarks owned
     int result_count;
     Konsole_Result_Row *result_rows;
     double conn_max[2], intro_max[2], fatigue_max[2], side_max[2], fatigue_conn[2], fatigue_profile[2];
@@ -152,9 +132,6 @@ struct Konsole_Record {
     int conn_error[2], intro_error[2], fatigue_error[2];
     int total_error;
 };
-
-// Print control: defaults of the bracket program (result mode 3), remarks freed.
-void Konsole_Print_Control_Init(Konsole_Print_Control *p);
 
 void Konsole_Init_Record(Konsole_Record *r);
 void Konsole_Init_Data_Block(Konsole_Data_Block *d);

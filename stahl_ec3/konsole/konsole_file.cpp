@@ -9,6 +9,7 @@
 #include "last_konsole.h"
 #include "mat_record.h"
 #include "mem_track.h"
+#include "oliprops.h"
 #include "plat_cp850.h"
 #include "plate_record.h"
 #include "profile_record.h"
@@ -26,66 +27,6 @@ int Konsole_Import_Mode = 0;
 
 namespace {
 const char *g_reason = "";
-
-// Print-control record (version 7) as the bracket file carries it.
-enum { kPrintVersion = 7, kMaxRemarks = 1 << 20 };
-
-int print_control_write(FILE *file, const Konsole_Print_Control *p) {
-    if (std::fprintf(file, " %d\n", kPrintVersion) < 0) return 1;
-    if (std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", p->graphic, p->extra_info,
-                     p->safety_factors, p->input_parameters, p->result_mode, p->scale, p->annex_parameters, p->rules,
-                     p->design_values, p->intermediate, p->sketches, p->detailed_case, p->unnumbered,
-                     p->family_switch, p->tolerance) < 0)
-        return 1;
-    const size_t n = p->remarks ? std::strlen(p->remarks) : 0;
-    if (std::fprintf(file, " %d", int(n)) < 0) return 1;
-    if (n) {
-        std::unique_ptr<char[]> text(new char[n + 1]);
-        std::memcpy(text.get(), p->remarks, n + 1);
-        for (size_t i = 0; i < n; ++i)
-            if (text[i] == ' ') text[i] = '~';
-        if (std::fprintf(file, " %s", text.get()) < 0) return 1;
-    }
-    if (std::fprintf(file, "\n") < 0) return 1;
-    return 0;
-}
-
-int print_control_read(FILE *file, Konsole_Print_Control *p) {
-    int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
-    if (!Rec_Check_Version(version, kPrintVersion, 0)) return 1;
-    if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &p->graphic, &p->extra_info, &p->safety_factors,
-                    &p->input_parameters, &p->result_mode, &p->scale, &p->annex_parameters, &p->rules,
-                    &p->design_values) != 9)
-        return 1;
-    if (version >= 1 && std::fscanf(file, "%d", &p->intermediate) != 1) return 1;
-    if (version >= 2 && std::fscanf(file, "%d", &p->sketches) != 1) return 1;
-    if (version >= 3 && std::fscanf(file, "%d", &p->detailed_case) != 1) return 1;
-    if (version >= 4 && std::fscanf(file, "%d", &p->unnumbered) != 1) return 1;
-    if (version >= 6 && std::fscanf(file, "%d", &p->family_switch) != 1) return 1;
-    if (version >= 7 && std::fscanf(file, "%lf", &p->tolerance) != 1) return 1;
-    if (version >= 5) {
-        int n = 0;
-        if (std::fscanf(file, "%d", &n) != 1) return 1;
-        if (n < 0 || n > kMaxRemarks) return 1;  // the stored length is checked before it is used
-        std::free(p->remarks);
-        p->remarks = nullptr;
-        if (n > 0) {
-            if (std::fgetc(file) == EOF) return 1;  // the separator
-            char *text = static_cast<char *>(std::malloc(size_t(n) + 1));
-            if (!text) return 1;
-            if (std::fread(text, 1, size_t(n), file) != size_t(n)) {
-                std::free(text);
-                return 1;
-            }
-            text[n] = '\0';
-            for (int i = 0; i < n; ++i)
-                if (text[i] == '~') text[i] = ' ';
-            p->remarks = text;
-        }
-    }
-    return 0;
-}
 
 #define W(expr)                                                                                                        \
     do {                                                                                                               \
@@ -227,7 +168,7 @@ bool read_body(FILE *f, Konsole_Record *r) {
     d.contact_weld_flag = 1;
     d.web_plate_weld_flag = 1;
     if (!rec_ok(Konsole_Read_Loads(f, r), "Lastfälle"_cp)) return false;
-    if (!rec_ok(print_control_read(f, &r->print), "Ausdrucksteuerung")) return false;
+    if (!rec_ok(Oliprops_Read(f, &r->print), "Ausdrucksteuerung")) return false;
     return true;
 }
 } // namespace
@@ -253,7 +194,7 @@ int Konsole_Write_Record(FILE *f, Konsole_Record *r) {
     for (int k = 0; k < 2; ++k) WR(write_side(f, d.side[k]));
     W(std::fprintf(f, " %d", d.mean_stress));
     WR(Konsole_Write_Loads(f, r));
-    WR(print_control_write(f, &r->print));
+    WR(Oliprops_Write(f, &r->print));
     return 0;
 }
 

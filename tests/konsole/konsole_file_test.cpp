@@ -1,11 +1,13 @@
 // The bracket data file: the example input file read and written back token for token, the
 // version protocol (-1 defaults, 9999, newer versions with and without the quiet switch), the
-// write-read property over generated records, bounded counts and names, and damaged files.
+// write-read property over generated records, the print control at the end of the record,
+// bounded counts and names, and damaged files.
 #include "konsole_file.h"
 
 #include "konsole.h"
 #include "konsole_check.h"
 #include "last_konsole.h"
+#include "oliprops.h"
 #include "plat_headless.h"
 #include "rec_version.h"
 
@@ -124,12 +126,57 @@ TEST_F(KonsoleFile, ExampleFileReadsAndWritesBackTheSameTokens) {
     EXPECT_DOUBLE_EQ(r->uls_cases[0].v[KLC_F], 150000.0);
     EXPECT_DOUBLE_EQ(r->uls_cases[0].v[KLC_H], 20000.0);
     EXPECT_EQ(r->fatigue_count, 2);
-    EXPECT_EQ(r->print.result_mode, 3);
+    EXPECT_EQ(r->print.result_detail, 3);
     EXPECT_TRUE(hl::boxes().empty());
     // reading the written file again changes nothing more
     Record again;
     ASSERT_EQ(read_text(written, again.get()), 0);
     EXPECT_EQ(write_text(again.get()), written);
+}
+
+// The print control closes the record in its own version-7 form: one line of 15 values in the
+// stored order (graphic, extra information, safety factors, input parameters, result detail,
+// scale, annex parameters, rules, design values, intermediate results, sketches, detailed
+// combination, unnumbered sections, family switch, tolerance), then the remarks with '~' for
+// blanks; a line break in the remarks is kept.
+TEST_F(KonsoleFile, PrintControlClosesTheRecordAndReadsBack) {
+    Record a;
+    Konsole_Defaults_New(a.get());
+    Oliprops_Record &p = a->print;
+    p.graphic = 0, p.extra_information = 1, p.safety_factors = 0, p.input_parameters = 1;
+    p.result_detail = 4, p.drawing_scale = 25.0, p.annex_parameters = 1, p.rules = 0, p.design_values = 0;
+    p.intermediate_results = 0, p.sketches = 0, p.detailed_combination = -3, p.unnumbered_sections = 1;
+    p.family_switch = 0, p.result_tolerance = 2.5;
+    const char remarks[] = "Achse B  Konsole\nzweite Zeile";
+    p.remarks = strdup(remarks);
+    const std::string written = write_text(a.get());
+    const std::string tail = " 7\n 0 1 0 1 4 25.000000 1 0 0 0 0 -3 1 0 2.500000\n 29 Achse~B~~Konsole\nzweite~Zeile\n";
+    ASSERT_GE(written.size(), tail.size());
+    EXPECT_EQ(written.substr(written.size() - tail.size()), tail);
+    Record b;
+    ASSERT_EQ(read_text(written, b.get()), 0) << Konsole_Read_Error_Reason();
+    const Oliprops_Record &q = b->print;
+    EXPECT_EQ(q.graphic, 0);
+    EXPECT_EQ(q.extra_information, 1);
+    EXPECT_EQ(q.result_detail, 4);
+    EXPECT_DOUBLE_EQ(q.drawing_scale, 25.0);
+    EXPECT_EQ(q.annex_parameters, 1);
+    EXPECT_EQ(q.intermediate_results, 0);
+    EXPECT_EQ(q.detailed_combination, -3);
+    EXPECT_EQ(q.unnumbered_sections, 1);
+    EXPECT_DOUBLE_EQ(q.result_tolerance, 2.5);
+    ASSERT_NE(q.remarks, nullptr);
+    EXPECT_STREQ(q.remarks, remarks);
+    const std::string again = write_text(b.get());
+    EXPECT_EQ(again.substr(again.size() - tail.size()), tail);
+    // a remarks length beyond the text (cut file) or negative is a read error at the print control
+    for (const char *bad : {" 99 Achse", " -4 Achse"}) {
+        std::string cut = written.substr(0, written.size() - tail.size()) +
+                          " 7\n 0 1 0 1 4 25.000000 1 0 0 0 0 -3 1 0 2.500000\n" + bad;
+        Record c;
+        EXPECT_EQ(read_text(cut, c.get()), 1) << bad;
+        EXPECT_STREQ(Konsole_Read_Error_Reason(), "Ausdrucksteuerung") << bad;
+    }
 }
 
 TEST_F(KonsoleFile, VersionProtocol) {

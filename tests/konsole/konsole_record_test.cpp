@@ -58,7 +58,7 @@ TEST(KonsoleRecord, NewPositionGetsInitialValues) {
     EXPECT_EQ(r.fatigue_count, 2);
     EXPECT_EQ(r.result_count, 0);
     EXPECT_EQ(r.result_rows, nullptr);
-    EXPECT_EQ(r.print.result_mode, 3);
+    EXPECT_EQ(r.print.result_detail, 3);
     EXPECT_EQ(r.print.graphic, 1);
     Konsole_Defaults_New(nullptr);
 }

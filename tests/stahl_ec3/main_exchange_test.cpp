@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace main_test;
@@ -80,7 +81,11 @@ TEST(MainExchange, QuickViewKeepsTheComponentList) {
     Konsole_Record *r = Main_Get_Record();
     Konsole_Defaults_After_Read_Error(r);
     r->print.graphic = 1;
-    r->print.result_mode = 3;
+    r->print.result_detail = 3;
+    r->print.intermediate_results = 0;
+    r->print.detailed_combination = 1;
+    std::free(r->print.remarks);
+    r->print.remarks = strdup("Vorbemerkung zur Konsole");
     testing::internal::CaptureStdout();
     Main_Quick_View_Combination(4);
     testing::internal::GetCapturedStdout();
@@ -88,7 +93,12 @@ TEST(MainExchange, QuickViewKeepsTheComponentList) {
     EXPECT_TRUE(fs::exists(dir + "/K001_01_QV.OLI"));
     EXPECT_NE(read_file(dir + "/K001_01_QV.OLI").find("#CONTENTS"), std::string::npos);
     EXPECT_EQ(r->print.graphic, 1);
-    EXPECT_EQ(r->print.result_mode, 3);
+    EXPECT_EQ(r->print.result_detail, 3);
+    // the print control is put back whole, its remarks included
+    EXPECT_EQ(r->print.intermediate_results, 0);
+    EXPECT_EQ(r->print.detailed_combination, 1);
+    ASSERT_NE(r->print.remarks, nullptr);
+    EXPECT_STREQ(r->print.remarks, "Vorbemerkung zur Konsole");
     Main_Delete_Temp_Files();
     EXPECT_FALSE(fs::exists(dir + "/K001_01_QV.OLI"));
 }
@@ -112,7 +122,7 @@ TEST(MainExchange, LargeOutputQuestion) {
     Main_Reset_Large_Output_Question();
     plat::script_reset(800, 600);
     for (const Step &s : steps) {
-        r->print.result_mode = s.mode;
+        r->print.result_detail = s.mode;
         plat::clear_texts_drawn();
         if (s.asked) plat::script_code(s.answer == 1 ? 2 : 1);
         // as the preview asks: only while the question is pending

@@ -1,17 +1,21 @@
 // The interactive run on the headless screen, driven by a script: the frame title from the
 // position file, help per tab, saving (the input file ends with the annex block; a file that
 // cannot be written is reported and the run goes on), quitting without saving, the close request
-// of the environment, and a preview whose list cannot be written.
+// of the environment, the print-control dialog of the button bar, and a preview whose list cannot
+// be written.
 #include "main_names.h"
 #include "main_start.h"
 #include "main_test_util.h"
 
 #include "konsole.h"
+#include "konsole_file.h"
 #include "plat_headless.h"
 #include "plat_script.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -96,6 +100,33 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     EXPECT_EQ(boxes[1].lines[0], "Die Eingabedatei kann nicht geschrieben werden!");
     EXPECT_TRUE(fs::is_directory(dir + "/K001_01.INP"));
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI"}));
+}
+
+// Button-bar item "Druckeinstellung" opens the print-control dialog on the record; a change made
+// there is saved with the input file.
+TEST(MainInteractive, PrintControlDialogFromTheButtonBar) {
+    std::string dir = fresh_dir("printctl");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    write_file(dir + "/K001_01.INP", example_input());
+    plat::script_reset(kW, 1024);
+    script_bar_click(bar_item_x(kPrintControl), 20);
+    // the dialog stands at the screen centre, its view area from (465, 262); "Grafik" at (55, 69)
+    plat::script_click(465 + 60, 262 + 65);
+    plat::script_code(8);
+    script_bar_click(bar_item_x(kEnd), 20);
+    script_end_dialog(END_SAVE);
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(plat::script_pending(), 0u);
+    EXPECT_EQ(Main_Get_Record()->print.graphic, 0);
+    FILE *f = std::fopen((dir + "/K001_01.INP").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::unique_ptr<Konsole_Record> saved(new Konsole_Record{});
+    EXPECT_EQ(Konsole_Read_Record(f, saved.get()), 0) << Konsole_Read_Error_Reason();
+    std::fclose(f);
+    EXPECT_EQ(saved->print.graphic, 0);
+    EXPECT_EQ(saved->print.result_detail, 3);
+    Konsole_Free_Record(saved.get());
 }
 
 // A preview whose list cannot be written says so and shows nothing.

@@ -6,6 +6,7 @@
 #include "main_test_util.h"
 
 #include "konsole.h"
+#include "konsole_file.h"
 #include "last_konsole.h"
 #include "nad_active.h"
 #include "olist_errlist.h"
@@ -137,7 +138,7 @@ TEST(MainStart, BatchWithoutInputFile) {
     const Konsole_Record *rec = Main_Get_Record();
     EXPECT_EQ(rec->uls_count, 1);
     EXPECT_EQ(rec->fatigue_count, 2);
-    EXPECT_EQ(rec->print.result_mode, 3);
+    EXPECT_EQ(rec->print.result_detail, 3);
     Rec_Quiet_Mode = 0;
 }
 
@@ -269,15 +270,20 @@ TEST(MainStart, BatchOnInputFiles) {
         std::string input;
         int status;
         bool list;
-        const char *err;       // part of standard error, "" for none
+        const char *err;       // the whole standard error, "" for none
         const char *annex;
     } cases[] = {
         {"example", example, 1, true, "", "Deutschland"},
         {"defaults requested", " -1\n", 1, true, "", "Deutschland"},
-        {"unknown annex", unknown_annex, 1, true, "Atlantis", "Deutschland"},
-        {"damaged", example.substr(0, 300), 0, false, "K001_01.INP: Die Eingabedaten k", nullptr},
-        {"newer version", " 1\n", 0, false, "K001_01.INP: Die Eingabedaten k", nullptr},
+        {"unknown annex", unknown_annex, 1, true,
+         "Warnung: NAD \xC2\xAB" "Atlantis\xC2\xBB nicht gefunden, \xC2\xAB" "Deutschland\xC2\xBB aktiviert\n", "Deutschland"},
+        {"damaged", example.substr(0, 300), 0, false,
+         "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Nachweisschalter)\n", nullptr},
+        {"newer version", " 1\n", 0, false,
+         "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Eingabedatei neuer als das Programm)\n",
+         nullptr},
     };
+    Konsole_Import_Mode = 0;  // a batch run never imports: refusals name the input file
     for (const Case &c : cases) {
         std::string dir = fresh_dir("inp");
         write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
@@ -289,7 +295,9 @@ TEST(MainStart, BatchOnInputFiles) {
         EXPECT_TRUE(plat::headless::boxes().empty()) << c.what << "\n" << plat::headless::log_text();
         EXPECT_EQ(r.status, c.status) << c.what;
         if (*c.err) {
-            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << ": " << r.err;
+            // one line; a line that names the input file starts with its directory
+            const std::string want = c.err[0] == '/' ? dir + c.err : std::string(c.err);
+            EXPECT_EQ(r.err, want) << c.what;
         } else {
             EXPECT_EQ(r.err, "") << c.what;
         }
