@@ -7,6 +7,7 @@
 #include "main_test_util.h"
 
 #include "plat_script.h"
+#include "xvfb_support.h"
 
 #include <gtest/gtest.h>
 
@@ -28,24 +29,12 @@
 #endif
 
 using namespace main_test;
+using xvfb_support::find_in_path;
+using xvfb_support::Xvfb;
 
 namespace {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
-
-std::string find_in_path(const char *name) {
-    const char *path = std::getenv("PATH");
-    std::string p = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= p.size()) {
-        std::size_t end = p.find(':', start);
-        if (end == std::string::npos) end = p.size();
-        std::string candidate = p.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return {};
-}
 
 // Stops a child: SIGTERM, then SIGKILL when it does not end within the seconds given.
 void stop_child(pid_t pid, int seconds) {
@@ -58,40 +47,6 @@ void stop_child(pid_t pid, int seconds) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
-
-struct Xvfb {
-    pid_t pid = -1;
-    int display = -1;
-    int pipe_read = -1;
-    ~Xvfb() {
-        if (pipe_read >= 0) close(pipe_read);
-        stop_child(pid, 5);
-    }
-    bool start(const std::string &exe) {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            int null = open("/dev/null", O_WRONLY);
-            if (null >= 0) dup2(null, 2);
-            std::string fd = std::to_string(fds[1]);
-            execl(exe.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                  "-noreset", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (pid < 0) {
-            close(fds[0]);
-            return false;
-        }
-        pollfd p{fds[0], POLLIN, 0};
-        char buf[32] = {0};
-        if (poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) display = std::atoi(buf);
-        pipe_read = fds[0];
-        return display >= 0 && buf[0];
-    }
-};
 
 #ifdef HAVE_XLIB
 // The mapped top-level window of the given width, or 0.
@@ -142,7 +97,7 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
     std::string exe = find_in_path("Xvfb");
     if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed: window test skipped";
     Xvfb x;
-    if (!x.start(exe)) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "1280x1024x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
     std::string name = ":" + std::to_string(x.display);
 
     std::string dir = fresh_dir("window");
