@@ -1,6 +1,7 @@
 // Position title, error list, the short list head and the input picture on the screen. The position file is named from the
 // first four characters of the component identifier's file name, in its directory.
 #include "olist_errlist.h"
+#include "plat_os.h"
 
 #include "io_text.h"
 #include "main_names.h"
@@ -19,20 +20,6 @@ static int _ErrList_Colours_Set = 0;
 static int _ErrList_Geometry_Built = 0;
 static int _ErrList_Geometry[16];
 
-// One line without its line end (LF or CRLF), the rest of a long line dropped; false at the end.
-static bool _ErrList_Read_Line(FILE *f, std::string &s) {
-    s.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        s.push_back(static_cast<char>(c));
-    }
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    return any;
-}
-
 static void _ErrList_Copy(char *dst, size_t size, const std::string &src) {
     std::snprintf(dst, size, "%.*s", static_cast<int>(size - 1), src.c_str());
 }
@@ -44,10 +31,10 @@ int OList_Read_Position_File(const char *path) {
     if (!f) return 1;
     std::string l1, l2, l3;
     int result = 1;
-    if (_ErrList_Read_Line(f, l1)) {
-        if (_ErrList_Read_Line(f, l2)) {
+    if (Plat_Read_Line(f, l1)) {
+        if (Plat_Read_Line(f, l2)) {
             _ErrList_Copy(Position_Title.number, sizeof Position_Title.number, l2);
-            if (_ErrList_Read_Line(f, l3)) {
+            if (Plat_Read_Line(f, l3)) {
                 _ErrList_Copy(Position_Title.title, sizeof Position_Title.title, l3);
                 result = 0;
             }

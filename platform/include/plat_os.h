@@ -6,6 +6,7 @@
 #include "plat_cp850.h"
 
 #include <cstdio>
+#include <string>
 
 // Milliseconds of a monotonic clock; in headless tests with the virtual clock on, the virtual time.
 long long Plat_Clock_Ms();
@@ -30,3 +31,6 @@ void Plat_Console_Write(FILE *stream, const char *cp850);
 
 // Turns every backslash of a path into '/', in place; returns the path.
 char *Plat_Path_Normalise(char *path);
+
+// Reads one line without its line end (LF or CRLF) into line; false at the end of the file.
+bool Plat_Read_Line(FILE *stream, std::string &line);

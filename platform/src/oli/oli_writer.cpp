@@ -2,6 +2,7 @@
 // the formatted-output entry of the standard I/O table) in the shapes that
 // docs/output-list-commands.md fixes for the renderer; and the table files of the error list.
 #include "vexogrft_oli.h"
+#include "plat_os.h"
 
 #include "plat_cp850.h"
 #include "vexowin_env.h"
@@ -76,25 +77,11 @@ void OLI_setConvertionFlags(FILE *list, int on) {
     if (list) NXE_Stdio_Fprintf()(list, "#CONVFLAGS\n%d\n", on);
 }
 
-// One line without its line end (LF or CRLF); false at the end of the file.
-static bool _Oli_Read_Line(FILE *f, std::string &s) {
-    s.clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        s.push_back(static_cast<char>(c));
-    }
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    return any;
-}
-
 OLI_Table *readOLITableFromFILE(FILE *f) {
     if (!f) return nullptr;
     std::string line;
     bool started = false;
-    while (_Oli_Read_Line(f, line)) {
+    while (Plat_Read_Line(f, line)) {
         if (line == "#SHOWTABLE") {
             started = true;
             break;
@@ -102,7 +89,7 @@ OLI_Table *readOLITableFromFILE(FILE *f) {
     }
     if (!started) return nullptr;
     OLI_Table *t = new OLI_Table;
-    while (_Oli_Read_Line(f, line)) {
+    while (Plat_Read_Line(f, line)) {
         if (line == "#END_OF_TEXT") break;
         t->lines.push_back(line);
     }

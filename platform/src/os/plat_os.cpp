@@ -113,3 +113,16 @@ char *Plat_Path_Normalise(char *path) {
             if (*p == '\\') *p = '/';
     return path;
 }
+
+bool Plat_Read_Line(FILE *stream, std::string &line) {
+    line.clear();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(stream)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return any;
+}
