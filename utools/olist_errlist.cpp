@@ -1,12 +1,12 @@
 // Position title, error list, the short list head and the input picture on the screen. The position file is named from the
 // first four characters of the component identifier's file name, in its directory.
 #include "olist_errlist.h"
-#include "plat_os.h"
 
 #include "io_text.h"
 #include "main_names.h"
 #include "path_files.h"
 #include "plat_cp850.h"
+#include "plat_os.h"
 #include "vexogrft_oli.h"
 #include "vexowin_draw.h"
 #include "vexowin_msg.h"

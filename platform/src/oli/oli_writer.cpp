@@ -2,9 +2,9 @@
 // the formatted-output entry of the standard I/O table) in the shapes that
 // docs/output-list-commands.md fixes for the renderer; and the table files of the error list.
 #include "vexogrft_oli.h"
-#include "plat_os.h"
 
 #include "plat_cp850.h"
+#include "plat_os.h"
 #include "vexowin_env.h"
 
 #include <cstring>
