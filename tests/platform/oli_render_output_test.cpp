@@ -3,6 +3,8 @@
 // outline; a fuzz corpus of mutated lists renders without crash or hang.
 #include "vexogrft_render.h"
 
+#include "oli_render_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,27 +17,9 @@
 
 namespace {
 
-std::string slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string temp_dir() {
-    std::string t = testing::TempDir() + "oli_out_XXXXXX";
-    char *d = mkdtemp(t.data());
-    return d ? std::string(d) : testing::TempDir();
-}
-
-std::string run(const std::string &cmd) {
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
+using oli_render_test::run;
+using oli_render_test::slurp;
+std::string temp_dir() { return oli_render_test::temp_dir("oli_out"); }
 
 // Each word must follow the one before it in the text.
 void expect_in_order(const std::string &text, const std::vector<std::string> &words) {

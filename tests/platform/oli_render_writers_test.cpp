@@ -5,6 +5,8 @@
 // rings keep their hole, and the symbol table of both fonts.
 #include "vexogrft_render.h"
 
+#include "oli_render_test_util.h"
+
 #include "olist_head.h"
 #include "olist_heading.h"
 #include "olist_para.h"
@@ -38,29 +40,11 @@
 
 namespace {
 
+using oli_render_test::run;
+using oli_render_test::slurp;
+std::string temp_dir() { return oli_render_test::temp_dir("oli_writers"); }
+
 const double PI = 3.14159265358979323846;
-
-std::string slurp(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string temp_dir() {
-    std::string t = testing::TempDir() + "oli_writers_XXXXXX";
-    char *d = mkdtemp(t.data());
-    return d ? std::string(d) : testing::TempDir();
-}
-
-std::string run(const std::string &cmd) {
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 void expect_in_order(const std::string &text, const std::vector<std::string> &words, const std::string &what) {
     std::size_t at = 0;
