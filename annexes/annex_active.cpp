@@ -1,8 +1,8 @@
-// The active national annex: the annex set, the list of annexes (built-in and user files), the
-// active name with its activation, the block accessors, and the "ACTIV_NADNAME" block behind the
-// record of input and exchange files. An unknown name activates "Deutschland" with a warning;
+// The active national annex: the list of annexes (built-in and user files), the active name with
+// its activation into the annex set (registered as the hook the set's accessors run first), and
+// the "ACTIV_NADNAME" block behind the record of input and exchange files. An unknown name activates "Deutschland" with a warning;
 // in a batch run the warning is one line on standard error, never a window.
-#include "nad_active.h"
+#include "annex_active.h"
 
 #include "io_text.h"
 #include "kit_text.h"
@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-static Nad_Annex_Set _Nad_Set = {-1, 0, 0, "", {}, {}};
 static std::vector<Nad_List_Entry> _Nad_List;
 static char *_Nad_Active = nullptr;   // active name, heap
 static int _Nad_Active_Flag = -1;
@@ -48,12 +47,7 @@ static void _Nad_Add_Entry(const char *name, int flag, int file_number) {
 // The set's header and every block at their defaults.
 static void _Nad_Reset_Set(void) {
     _Nad_Table_Definitions = 0;
-    _Nad_Set.flag = 19;
-    _Nad_Set.user_annex = 0;
-    _Nad_Set.option = 0;
-    std::snprintf(_Nad_Set.name, sizeof _Nad_Set.name, "%s", "EC-Standard");
-    Nad_EC3_Defaults(&_Nad_Set.ec3);
-    Nad_EC9_Defaults(&_Nad_Set.ec9);
+    Nad_Set_Reset_Defaults();
 }
 
 // Loads an annex file over the defaults. Annex files are not read yet: every part keeps its
@@ -116,7 +110,7 @@ void Nad_Activate(void) {
     _Nad_Active_Flag = flag;
     const char *builtin = index == 0 ? "Standard" : _Nad_Germany;
     _Nad_Reset_Set();
-    _Nad_Load_Annex_File(file_number, builtin, &_Nad_Set);
+    _Nad_Load_Annex_File(file_number, builtin, Nad_Set_Storage());
 }
 
 // The sheet "Warnung" (260 x 224 pixels, centred the first time, then where it was left): the
@@ -199,8 +193,12 @@ static void _Nad_Ensure_Active(void) {
         _Nad_Set_Active_Text(_Nad_Germany);
         Nad_Activate();
     }
-    if (_Nad_Set.flag < 0) _Nad_Reset_Set();
+    if (Nad_Set_Storage()->flag < 0) _Nad_Reset_Set();
 }
+
+// The block accessors of the annex set activate the annex through this hook first; it is
+// registered when the program starts, before any check reads the set.
+static const bool _Nad_Hook_Registered = (Nad_Set_Activation_Hook(_Nad_Ensure_Active), true);
 
 const char *Nad_Active_Name(void) {
     _Nad_Ensure_Active();
@@ -220,21 +218,6 @@ const char *Nad_Display_Name(void) {
     else
         std::snprintf(buf, sizeof buf, "%s (benutzerdefiniert)", name);
     return buf;
-}
-
-Nad_EC3_Block *Nad_Get_EC3_Block(void) {
-    _Nad_Ensure_Active();
-    return &_Nad_Set.ec3;
-}
-
-Nad_EC9_Block *Nad_Get_EC9_Block(void) {
-    _Nad_Ensure_Active();
-    return &_Nad_Set.ec9;
-}
-
-int Nad_Get_Header_Option(void) {
-    _Nad_Ensure_Active();
-    return _Nad_Set.option;
 }
 
 void Nad_Read_Active_From_Input(FILE *file) {
@@ -263,17 +246,11 @@ const Nad_List_Entry *Nad_List_Get(int index) {
     return &_Nad_List[static_cast<size_t>(index)];
 }
 
-void Nad_Test_Set_Variant(int variant) {
-    _Nad_Ensure_Active();
-    _Nad_Set.ec3.option = variant;
-    _Nad_Set.ec9.option = variant;
-}
-
 void Nad_Test_Reset(void) {
     for (Nad_List_Entry &e : _Nad_List) std::free(e.name);
     _Nad_List.clear();
     _Nad_Set_Active_Text(nullptr);
     _Nad_Active_Flag = -1;
-    _Nad_Set.flag = -1;
+    Nad_Set_Storage()->flag = -1;
     _Nad_Table_Definitions = 1;
 }

@@ -1,22 +1,13 @@
-// The active national annex: the one annex set every check reads, the list of annexes that can
-// be chosen (two built-in, then the user annexes n.NAD in DRAM/NADS), activation by name, the
-// accessors of its blocks, and the "ACTIV_NADNAME" block of input and exchange files.
+// The active national annex: the list of annexes that can be chosen (two built-in, then the user
+// annexes n.NAD in DRAM/NADS), activation by name into the one annex set of annex_set.h, and the
+// "ACTIV_NADNAME" block of input and exchange files.
 #pragma once
 
 #include <cstdio>
 
-#include "nad_blocks.h"
+#include "annex_set.h"
 
-enum { NAD_NAME_LEN = 28, NAD_LIST_CAPACITY = 300 };
-
-struct Nad_Annex_Set {
-    int flag;                   // flag picture index; -1 nothing loaded yet, 19 the defaults
-    int user_annex;             // 1 when loaded from a user annex file
-    int option;                 // third value of the annex file's header
-    char name[NAD_NAME_LEN];
-    Nad_EC3_Block ec3;
-    Nad_EC9_Block ec9;
-};
+enum { NAD_LIST_CAPACITY = 300 };
 
 // One entry of the annex list.
 struct Nad_List_Entry {
@@ -32,9 +23,6 @@ int Nad_Set_Active_By_Name(const char *name);
 const char *Nad_Active_Name(void);
 int Nad_Active_Flag(void);
 const char *Nad_Display_Name(void);
-Nad_EC3_Block *Nad_Get_EC3_Block(void);
-Nad_EC9_Block *Nad_Get_EC9_Block(void);
-int Nad_Get_Header_Option(void);
 void Nad_Read_Active_From_Input(FILE *file);
 void Nad_Write_Active_Block(FILE *file);
 
@@ -42,7 +30,5 @@ void Nad_Write_Active_Block(FILE *file);
 int Nad_List_Count(void);
 const Nad_List_Entry *Nad_List_Get(int index);
 
-// Test hook: sets the variant number of the active annex's blocks (non-zero: German annex rules).
-void Nad_Test_Set_Variant(int variant);
 // Test hook: back to the state at program start (no list, no active annex, nothing loaded).
 void Nad_Test_Reset(void);

@@ -1,11 +1,11 @@
 // Bracket load cases: allocation of the two load lists, their block in the bracket data file, the
 // active test of a case, the copy of the lists, and the conversion between the bracket loads F, H
 // at the load point and the node forces N, M, V with its listing.
-#include "last_konsole.h"
+#include "bracket_loads.h"
 
 #include "file_token.h"
 #include "kit_mem.h"
-#include "konsole.h"
+#include "bracket_record.h"
 #include "mem_track.h"
 #include "olist_para.h"
 #include "rec_version.h"

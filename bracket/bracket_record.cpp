@@ -1,10 +1,10 @@
 // The bracket record's initial values and defaults, the values derived from the input (annex
 // safety factors, the uniform steel copied into every part), the copy of a side, the partial
 // clears and the check of a section's type against a list of allowed kinds.
-#include "konsole.h"
+#include "bracket_record.h"
 
-#include "konsole_check.h"
-#include "last_konsole.h"
+#include "bracket_record_check.h"
+#include "bracket_loads.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "vexowin_msg.h"

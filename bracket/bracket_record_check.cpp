@@ -1,17 +1,18 @@
 // The bracket data check: corrections of the record (run whether or not anything is reported),
 // input errors that make the result 1, and warnings; findings go to the list and to message boxes
 // only as the caller asks, and message boxes never show while the program runs quiet.
-#include "konsole_check.h"
+#include "bracket_record_check.h"
 
 #include "bolt_check.h"
 #include "boltchk_preload.h"
 #include "conn_geometry.h"
 #include "details_webroot.h"
 #include "gk_formulas.h"
-#include "konsole.h"
+#include "bracket_record.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "verdict_lines.h"
 #include "vexowin_msg.h"
 
 #include <algorithm>

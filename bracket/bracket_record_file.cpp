@@ -1,12 +1,12 @@
 // Reading and writing the bracket record as the bracket data file: format version 0, sub-version
 // 1, every embedded record by its own writer and reader, the load block and the print control.
 // Counts read from the file are bounded, so a damaged file ends as a read error, never overruns.
-#include "konsole_file.h"
+#include "bracket_record_file.h"
 
 #include "fastener.h"
-#include "konsole.h"
-#include "konsole_check.h"
-#include "last_konsole.h"
+#include "bracket_record.h"
+#include "bracket_record_check.h"
+#include "bracket_loads.h"
 #include "mat_record.h"
 #include "mem_track.h"
 #include "oliprops.h"

@@ -3,10 +3,10 @@
 // beside the component's list, which stays as it was), and the question before a long list.
 #include "main_start.h"
 
-#include "konsole.h"
-#include "konsole_file.h"
+#include "bracket_record.h"
+#include "bracket_record_file.h"
 #include "main_names.h"
-#include "nad_active.h"
+#include "annex_active.h"
 #include "olist_errlist.h"
 #include "olist_head.h"
 #include "oliprops.h"

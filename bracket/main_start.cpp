@@ -5,10 +5,10 @@
 #include "main_start.h"
 
 #include "io_text.h"
-#include "konsole.h"
-#include "konsole_file.h"
+#include "bracket_record.h"
+#include "bracket_record_file.h"
 #include "main_names.h"
-#include "nad_active.h"
+#include "annex_active.h"
 #include "olist_errlist.h"
 #include "olist_head.h"
 #include "path_files.h"

@@ -3,7 +3,9 @@
 #include "mem_track.h"
 
 #include "msg_sink.h"
+#include "plat_cp850.h"
 #include "plat_os.h"
+#include "vexowin_msg.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,4 +113,16 @@ void Mem_Free_Counted(void *holder_address) {
     Mem_Free(kFile, 180, "null", *h);
     *h = nullptr;
     --g_live;
+}
+
+// The toolkit's stop when memory runs out: a message box in three lines, then the run's
+// temporary files are removed and the program ends with status 0.
+void Kit_Out_Of_Memory_Stop(void) {
+    Init_Message();
+    Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
+    Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
+    Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
+    Draw_Message();
+    Plat_Remove_Temp_Files();
+    std::exit(0);
 }

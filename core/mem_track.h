@@ -20,3 +20,6 @@ double **Mem_Resize_Matrix(double **old, int rows, int cols);
 void Mem_Resize_Doubles(int n, double **holder, const double *src);
 char *Mem_Strdup_Counted(const char *text);
 void Mem_Free_Counted(void *holder_address);
+
+// The toolkit's out-of-memory stop: a message box, the run's temporary files removed, status 0.
+[[noreturn]] void Kit_Out_Of_Memory_Stop(void);

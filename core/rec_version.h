@@ -1,4 +1,4 @@
-// Record version check and the coloured verdict texts and lines of the output list, with the
+// Record version check and the coloured verdict texts of the output list, with the
 // batch-mode quiet switch, the verdict silence, the EN 1993-1-8 hint flag and the shared option.
 #pragma once
 
@@ -34,15 +34,6 @@ const char *Rec_Compare_Sign_Ge(double a, double b);
 const char *Rec_Verdict_Proven(void);
 const char *Rec_Verdict_Not_Ensured(void);
 const char *Rec_Verdict_Not_Determinable(void);
-
-int Rec_Line_Not_Proven(FILE *list, const char *reference);
-int Rec_Line_Calc_Error(FILE *list, const char *text);
-int Rec_Line_Data_Check_Error(FILE *list, const char *text);
-int Rec_Line_Red_Message(FILE *list, const char *text);
-int Rec_Line_Ok(FILE *list, const char *text);
-int Rec_Line_EC3_1_8_Hint_Once(FILE *list);
-int Rec_Line_Not_Computed(FILE *list, const char *label);
-int Rec_Line_Purple_Hint(FILE *list, const char *text);
 
 // The shared line prefix that every report line takes as its first "%s" (nothing changes it, so
 // it is empty) and the multiplication sign printed between two factors of a formula (a raised dot).

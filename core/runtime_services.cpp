@@ -1,6 +1,6 @@
 // Run-time services: console diagnostics, timing slots, the idle-callback stack, text
 // substitution in files and small file queries. All state lives for the whole run.
-#include "ulmo.h"
+#include "runtime_services.h"
 
 #include "plat_os.h"
 #include "vexowin_sheet.h"

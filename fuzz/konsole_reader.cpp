@@ -1,6 +1,6 @@
 // libFuzzer target of the bracket data file reader: reads any byte sequence as an input file,
 // runs the data check and writes the record back.
-#include "konsole_file.h"
+#include "bracket_record_file.h"
 
 #include <cstddef>
 #include <cstdint>

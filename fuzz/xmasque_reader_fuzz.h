@@ -3,8 +3,8 @@
 // integrate without fault. Shared by the libFuzzer entry and the corpus replay test.
 #pragma once
 
-#include "xmasque.h"
-#include "xsolve.h"
+#include "section_model.h"
+#include "strain.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Aluminium grade library: the built-in table of 97 wrought alloys with the characteristic values
 // of EN 1999-1-1 (sheet, strip and plate; extrusions and drawn tubes; forgings), the default record
 // and the user grade list with its remembered last hit. Every lookup answers a record.
-#include "alguete.h"
+#include "aluminium_grades.h"
 
 #include <cctype>
 

@@ -1,5 +1,5 @@
 // Recommended default values of the EN 1993 and EN 1999 blocks of a national annex set.
-#include "nad_blocks.h"
+#include "annex_blocks.h"
 
 void Nad_EC3_1_Defaults(Nad_EC3_1_Values *v)
 {

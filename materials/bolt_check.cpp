@@ -9,7 +9,7 @@
 #include <string>
 
 #include "boltchk_preload.h"
-#include "nad_active.h"
+#include "annex_set.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"

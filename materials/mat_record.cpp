@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "alguete.h"
-#include "nad_active.h"
+#include "aluminium_grades.h"
+#include "annex_set.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
-#include "stguete.h"
+#include "steel_grades.h"
 #include "str_rec.h"
 #include "vexowin_msg.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "nad_active.h"
+#include "annex_set.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"

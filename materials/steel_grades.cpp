@@ -1,6 +1,6 @@
 // Steel grade library: the two built-in tables, the default records and the user grade list
 // with its remembered last hit. Every lookup answers a record.
-#include "stguete.h"
+#include "steel_grades.h"
 
 #include <cmath>
 #include <cstring>

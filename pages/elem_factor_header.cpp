@@ -3,7 +3,7 @@
 #include "elem_factor_header.h"
 
 #include "elem_context.h"
-#include "mdraw.h"
+#include "model_draw.h"
 #include "regdlg.h"
 #include "svarea.h"
 #include "text_blocks.h"

@@ -5,7 +5,7 @@
 #include "elem_fields.h"
 
 #include "elem_context.h"
-#include "mdraw.h"
+#include "model_draw.h"
 #include "msg_sink.h"
 #include "num_round.h"
 #include "regdlg.h"

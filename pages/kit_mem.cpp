@@ -1,4 +1,4 @@
-// The out-of-memory stop, six progress bars, one saved screen rectangle, the sand clock, the busy
+// Six progress bars, one saved screen rectangle, the sand clock, the busy
 // animation and the deadline of the menu bar. Everything draws through hooks of the screen layer;
 // the busy animation advances on ticks of the main loop (no drawing thread).
 #include "kit_mem.h"
@@ -56,16 +56,6 @@ void busy_frame() {
     g_busy_next = now() + 0.1;
 }
 } // namespace
-
-void Kit_Out_Of_Memory_Stop(void) {
-    Init_Message();
-    Fill_Message("Die Aktion erfordert eine Speicherkapazität, die"_cp);
-    Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt"_cp);
-    Fill_Message("wird. Die Sitzung muß leider abgebrochen werden."_cp);
-    Draw_Message();
-    Plat_Remove_Temp_Files();
-    std::exit(0);
-}
 
 int Kit_Progress_Create(int x, int y, int length, int framed) {
     int slot = -1;

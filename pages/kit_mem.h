@@ -3,7 +3,8 @@
 // clock deadline of the menu bar. Drawing goes through hooks the screen layer installs.
 #pragma once
 
-[[noreturn]] void Kit_Out_Of_Memory_Stop(void);
+#include "mem_track.h"  // Kit_Out_Of_Memory_Stop
+
 int Kit_Progress_Create(int x, int y, int length, int framed);
 void Kit_Progress_Set(int slot, double fraction);
 void Kit_Progress_Set_Delay(int slot, double seconds);

@@ -1,7 +1,7 @@
 // Model-coordinate drawing into the current view area of the page-element library: the static
 // transform, line and fill primitives added as display-list nodes, polygons painted through a
 // paint node from their own unmodified points, and the labels drawn with boxes and lines.
-#include "mdraw.h"
+#include "model_draw.h"
 
 #include "elem_context.h"
 #include "plane_transform.h"

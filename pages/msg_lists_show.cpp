@@ -5,7 +5,7 @@
 #include "msg_lists_show.h"
 
 #include "elem_context.h"
-#include "mdraw.h"
+#include "model_draw.h"
 #include "msg_sink.h"
 #include "olist_picture.h"
 #include "regdlg.h"

@@ -5,7 +5,7 @@
 
 #include "elem_context.h"
 #include "kit_mem.h"
-#include "mdraw.h"
+#include "model_draw.h"
 #include "msg_sink.h"
 #include "scr_utils.h"
 #include "svarea.h"

@@ -1,7 +1,6 @@
-// The screen layer's side of the toolkit hooks: text metrics (Kit_Text_Width), the drawing of bars
-// and animations, the mouse-wheel switch, and the message window (sink mode 4), which draws with
-// the page-element labels. Installed when the raster fonts are initialised at program start.
-#include "core.h"
+// The toolkit's hooks into the screen: text metrics (Kit_Text_Width), the drawing of bars and
+// animations, the mouse-wheel switch, and the message window (sink mode 4), which draws with the
+// page-element labels. The window library installs them when the raster fonts are initialised.
 #include "elem_context.h"
 #include "io_text.h"
 #include "kit_mem.h"
@@ -36,7 +35,7 @@ void picture_frame(const char *file, int sx, int sy, int w, int h, int x, int y,
     pxDrawPartialTransparentDIB(file, sx, sy, sx + w - 1, sy + h - 1, x, y, x + w - 1, y + h - 1, 201, -1, tr, tg, tb);
 }
 void screen_size(int *w, int *h) {
-    plat::core::ensure_screen();
+    Plat_Ensure_Screen();
     if (w) *w = NPIXEL_X;
     if (h) *h = NPIXEL_Y;
 }
@@ -51,9 +50,6 @@ int window_colour(int colour) {
     return previous;
 }
 
-} // namespace
-
-namespace plat::core {
 void install_toolkit_hooks() {
     Kit_Text_Metrics = {extent, select_font, restore_font};
     Kit_Draw = {fill_rect, fill_background, fill_index, line, Draw_Prop_Sheet_Box, Save_Screen_Rectangle,
@@ -61,4 +57,8 @@ void install_toolkit_hooks() {
     Io_Mouse_Wheel_Hook = Set_MouseWheel_Activity;
     Msg_Window = {window_font, window_label, window_heading, window_colour};
 }
-} // namespace plat::core
+
+// Registered when the program starts, so that every Init_RFont installs the hooks.
+const bool g_registered = (Plat_Set_Init_RFont_Hook(install_toolkit_hooks), true);
+
+} // namespace

@@ -1,6 +1,6 @@
 // Print-control settings ("Ausdrucksteuerung"): which chapters the output list shows, how
 // detailed the results are, drawing scale, result tolerance and the remarks printed before the
-// calculation; the record, its file form (version 7), the dialog and its page.
+// calculation; the record and its file form (version 7).
 #pragma once
 
 #include <cstdio>
@@ -32,13 +32,3 @@ void Oliprops_Init(Oliprops_Record *rec);
 void Oliprops_Copy(const Oliprops_Record *source, Oliprops_Record *target);
 int Oliprops_Write(FILE *file, const Oliprops_Record *rec);
 int Oliprops_Read(FILE *file, Oliprops_Record *rec);
-int Oliprops_Dialog(Oliprops_Record *rec);
-void Oliprops_Page(Oliprops_Record *rec, int area);
-int Oliprops_Page_Sync(Oliprops_Record *rec);
-void Oliprops_Clamp_Tolerance(void *cell);
-void OList_Write_Remarks(FILE *list, const char *text);
-
-// Page state for tests and callers that drive the page themselves: the remarks-button cell and
-// the count of line breaks of the remarks shown on the page.
-int *Oliprops_Remarks_Button_Cell(void);
-int Oliprops_Remarks_Line_Breaks(void);

@@ -5,6 +5,7 @@
 
 #include "olist_para.h"
 #include "rec_version.h"
+#include "verdict_lines.h"
 
 #include <cmath>
 #include <string>

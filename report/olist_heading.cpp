@@ -8,7 +8,7 @@
 #include "olist_para.h"
 #include "olist_table.h"
 #include "plot_stream.h"
-#include "ulmo.h"
+#include "runtime_services.h"
 #include "vexogrft_oli.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ptr_array.h"
-#include "xelem.h"
+#include "section_model_element.h"
 
 constexpr double XMASQUE_UNBOUNDED = 3.4028234663852886e38;
 

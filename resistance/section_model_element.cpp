@@ -1,6 +1,6 @@
 // Element header of the general section model: the five type descriptors, the header
 // operations, and the header line of the text format with its dump line.
-#include "xelem.h"
+#include "section_model_element.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "xmasque.h"
-#include "xsolve.h"
+#include "section_model.h"
+#include "strain.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <new>
 
-#include "xmasque.h"
-#include "xsolve.h"
+#include "section_model.h"
+#include "strain.h"
 
 namespace {
 

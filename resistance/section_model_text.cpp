@@ -3,7 +3,7 @@
 // are single letters and curve names at most 99 characters between the guillemets 0xAE/0xAF.
 #include <cstring>
 
-#include "xmasque.h"
+#include "section_model.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "xmasque.h"
+#include "section_model.h"
 
 // Resultants R0..R3 and the derivatives T[i][j] = dR_j/dp_i at t[4*i + j] (p = e0, ky, kz, x):
 // laid out as twenty doubles, the Jacobian column-major with leading dimension 4.

@@ -2,7 +2,7 @@
 // of the segment, the program-wide law factors, and the stress of a curve or at a group point.
 #include <cmath>
 
-#include "xsolve.h"
+#include "strain.h"
 
 namespace {
 XSolve_Law_Factors g_factors = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0};

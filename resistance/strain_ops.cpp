@@ -3,7 +3,7 @@
 // and tension parts of the axial force.
 #include <cmath>
 
-#include "xsolve.h"
+#include "strain.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "xsolve.h"
+#include "strain.h"
 
 namespace {
 

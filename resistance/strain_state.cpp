@@ -2,7 +2,7 @@
 // program-wide integration mode word that admits the groups' initial strain planes.
 #include <cmath>
 
-#include "xsolve.h"
+#include "strain.h"
 
 namespace {
 int32_t g_mode = 0;

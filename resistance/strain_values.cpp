@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "xsolve.h"
+#include "strain.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "verdict_lines.h"
 #include "vexowin_msg.h"
 
 #include <algorithm>

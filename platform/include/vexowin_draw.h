@@ -13,6 +13,11 @@ extern int RFONT_HEIGHT;
 void Init_Grafik_Mode(void);
 void Exit_Grafik_Mode(void);
 void Init_RFont(void);
+// The one function Init_RFont runs once the fonts are set: the page toolkit above this library
+// registers there the hooks that give it the screen's text metrics and drawing (null: none).
+void Plat_Set_Init_RFont_Hook(void (*hook)(void));
+// Makes sure the screen surface exists (NPIXEL_X x NPIXEL_Y pixels).
+void Plat_Ensure_Screen(void);
 
 // colours
 int Nearest_RGB_Color(int r, int g, int b);

@@ -1,7 +1,7 @@
 // The active national annex: the annex named by an input file (none, the old local form, an
 // unknown name with the warning sheet and in a batch run, a user annex), the list of user annex files,
 // the display name and the "ACTIV_NADNAME" block written and read back.
-#include "nad_active.h"
+#include "annex_active.h"
 
 #include "plat_headless.h"
 #include "plat_script.h"

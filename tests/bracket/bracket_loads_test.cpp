@@ -1,10 +1,10 @@
 // Bracket load cases and the load conversion: the worked conversion examples of both sides and
 // both directions, the moment-error and zero lines of the listing, the active test, the lists'
 // allocation and copy.
-#include "last_konsole.h"
+#include "bracket_loads.h"
 
-#include "konsole.h"
-#include "konsole_file.h"
+#include "bracket_record.h"
+#include "bracket_record_file.h"
 #include "olist_para.h"
 
 #include <cmath>

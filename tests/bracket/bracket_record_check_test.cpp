@@ -1,10 +1,10 @@
 // Bracket data check: a table of rules (field in, field out), the input errors that make the
 // result 1, a second run that changes nothing, message boxes that stay silent under the quiet
 // switch, and the findings in the output list.
-#include "konsole_check.h"
+#include "bracket_record_check.h"
 
-#include "konsole.h"
-#include "konsole_file.h"
+#include "bracket_record.h"
+#include "bracket_record_file.h"
 #include "olist_para.h"
 #include "plat_headless.h"
 #include "rec_version.h"

@@ -2,11 +2,11 @@
 // version protocol (-1 defaults, 9999, newer versions with and without the quiet switch), the
 // write-read property over generated records, the print control at the end of the record,
 // bounded counts and names, and damaged files.
-#include "konsole_file.h"
+#include "bracket_record_file.h"
 
-#include "konsole.h"
-#include "konsole_check.h"
-#include "last_konsole.h"
+#include "bracket_record.h"
+#include "bracket_record_check.h"
+#include "bracket_loads.h"
 #include "oliprops.h"
 #include "plat_headless.h"
 #include "rec_version.h"

@@ -1,9 +1,9 @@
 // The bracket record: initial values of a new position, the defaults after a read error, the
 // uniform steel copied into the parts, the copy of a side and the section-type check.
-#include "konsole.h"
+#include "bracket_record.h"
 
-#include "konsole_file.h"
-#include "last_konsole.h"
+#include "bracket_record_file.h"
+#include "bracket_loads.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "main_start.h"
 #include "main_test_util.h"
 
-#include "konsole.h"
-#include "konsole_file.h"
+#include "bracket_record.h"
+#include "bracket_record_file.h"
 #include "plat_headless.h"
 #include "plat_script.h"
 

@@ -1,5 +1,5 @@
 // Replays the reader fuzz corpus through the fuzz target's body: every reader ends on every input.
-#include "../../fuzz/io_text_fuzz.h"
+#include "io_text_fuzz.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Run-time services: timing lines, the idle-callback stack in the sheet editor, text
 // substitution in files, file queries.
-#include "ulmo.h"
+#include "runtime_services.h"
 
 #include "plat_headless.h"
 #include "plat_script.h"

@@ -1,7 +1,7 @@
 // Annex blocks: the recommended values the safety factors and material checks read.
 #include <gtest/gtest.h>
 
-#include "nad_active.h"
+#include "annex_set.h"
 
 namespace {
 

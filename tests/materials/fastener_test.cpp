@@ -8,7 +8,7 @@
 #include "bolt_check.h"
 #include "boltchk_preload.h"
 #include "fastener.h"
-#include "nad_active.h"
+#include "annex_set.h"
 #include "plat_headless.h"
 #include "records_test_util.h"
 

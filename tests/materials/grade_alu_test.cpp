@@ -1,7 +1,7 @@
 // Aluminium grade library: table rows, split thickness ranges, defaults and user grades.
 #include <gtest/gtest.h>
 
-#include "alguete.h"
+#include "aluminium_grades.h"
 #include "plat_cp850.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "plat_script.h"
-#include "stguete.h"
+#include "steel_grades.h"
 #include "vexowin.h"
 
 #include <string>

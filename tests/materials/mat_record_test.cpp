@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "mat_record.h"
-#include "nad_active.h"
+#include "annex_set.h"
 #include "plat_headless.h"
 #include "records_test_util.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "nad_active.h"
+#include "annex_set.h"
 #include "plat_headless.h"
 #include "records_test_util.h"
 #include "safety.h"

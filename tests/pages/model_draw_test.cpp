@@ -1,7 +1,7 @@
 // Model-coordinate drawing: rounding of transformed points, the line switch, arcs and discs,
 // polygons that keep their place over repaints, dimension figures and the framed labels.
 #include "elem_context.h"
-#include "mdraw.h"
+#include "model_draw.h"
 #include "plat_script.h"
 #include "svarea.h"
 #include "vexowin.h"

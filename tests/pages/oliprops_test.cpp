@@ -1,7 +1,7 @@
 // Print-control settings: the version-7 record byte for byte, reading every older version over
 // a record that keeps the fields a version lacks, refusal of damaged remarks lengths and of newer
 // files, the remarks wrap, and the page and dialog driven by the headless script.
-#include "oliprops.h"
+#include "oliprops_page.h"
 
 #include "olist_para.h"
 #include "olist_test_util.h"

@@ -6,7 +6,7 @@
 
 #include "elem_context.h"
 #include "elem_fields.h"
-#include "mdraw.h"
+#include "model_draw.h"
 #include "regdlg.h"
 #include "vexowin.h"
 

@@ -5,7 +5,7 @@
 
 #include "olist_para.h"
 #include "olist_test_util.h"
-#include "oliprops.h"
+#include "oliprops_page.h"
 #include "plat_script.h"
 #include "svarea.h"
 #include "vexowin.h"

@@ -1,5 +1,6 @@
 // Version check with the message it shows, and the byte-exact verdict texts and lines.
 #include "rec_version.h"
+#include "verdict_lines.h"
 
 #include "normref.h"
 #include "olist_para.h"

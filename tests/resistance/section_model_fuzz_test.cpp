@@ -1,6 +1,6 @@
 // Replays the section-model reader corpus (valid model texts, truncated and mutated ones) through
 // the fuzz target's body, and checks which of them read as a model.
-#include "../../fuzz/xmasque_reader_fuzz.h"
+#include "xmasque_reader_fuzz.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "xmasque_support.h"
+#include "section_model_support.h"
 
 namespace {
 

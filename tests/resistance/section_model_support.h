@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "xsolve.h"
+#include "strain.h"
 
 struct XSolveSettingsGuard {
     int32_t mode = XSolve_Get_Mode();

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "xmasque_support.h"
+#include "section_model_support.h"
 
 namespace {
 

@@ -71,9 +71,6 @@ const Backend *backend();
 bool headless();
 [[noreturn]] void close_granted();
 
-// ---- toolkit ----
-void install_toolkit_hooks();  // text metrics, bar drawing, message window of the toolkit
-
 // ---- sheets ----
 void reset_sheets();
 std::string &clipboard();

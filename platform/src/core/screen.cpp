@@ -354,10 +354,17 @@ void font_reset() {
 
 // ---- graphics mode ----
 
+namespace {
+void (*g_init_rfont_hook)(void) = nullptr;
+} // namespace
+
+void Plat_Set_Init_RFont_Hook(void (*hook)(void)) { g_init_rfont_hook = hook; }
+void Plat_Ensure_Screen(void) { plat::core::ensure_screen(); }
+
 void Init_RFont(void) {
     plat::core::ensure_screen();
     plat::core::font_reset();
-    plat::core::install_toolkit_hooks();
+    if (g_init_rfont_hook) g_init_rfont_hook();
 }
 
 // ---- colours ----

@@ -1,0 +1,51 @@
+// The parameter set of the active national annex and its block accessors. The annex layer
+// registers its activation as a hook, so that the first access activates the annex named in the
+// input file (or "Deutschland") before any block is read.
+#include "annex_set.h"
+
+#include <cstdio>
+
+namespace {
+Nad_Annex_Set g_set = {-1, 0, 0, "", {}, {}};
+void (*g_ensure_active)(void) = nullptr;
+
+// What every accessor does first: an annex is active and the set holds at least the defaults.
+void ensure_active() {
+    if (g_ensure_active) g_ensure_active();
+    if (g_set.flag < 0) Nad_Set_Reset_Defaults();
+}
+} // namespace
+
+Nad_Annex_Set *Nad_Set_Storage(void) { return &g_set; }
+
+void Nad_Set_Reset_Defaults(void) {
+    g_set.flag = 19;
+    g_set.user_annex = 0;
+    g_set.option = 0;
+    std::snprintf(g_set.name, sizeof g_set.name, "%s", "EC-Standard");
+    Nad_EC3_Defaults(&g_set.ec3);
+    Nad_EC9_Defaults(&g_set.ec9);
+}
+
+void Nad_Set_Activation_Hook(void (*ensure)(void)) { g_ensure_active = ensure; }
+
+Nad_EC3_Block *Nad_Get_EC3_Block(void) {
+    ensure_active();
+    return &g_set.ec3;
+}
+
+Nad_EC9_Block *Nad_Get_EC9_Block(void) {
+    ensure_active();
+    return &g_set.ec9;
+}
+
+int Nad_Get_Header_Option(void) {
+    ensure_active();
+    return g_set.option;
+}
+
+void Nad_Test_Set_Variant(int variant) {
+    ensure_active();
+    g_set.ec3.option = variant;
+    g_set.ec9.option = variant;
+}

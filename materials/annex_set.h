@@ -1,0 +1,32 @@
+// The parameter set of the active national annex: the one set every check reads, and the
+// accessors of its blocks. Which annex is active and loading it belong to the annex layer, which
+// registers its activation here; until it does, the set holds the recommended defaults.
+#pragma once
+
+#include "annex_blocks.h"
+
+enum { NAD_NAME_LEN = 28 };
+
+struct Nad_Annex_Set {
+    int flag;                   // flag picture index; -1 nothing loaded yet, 19 the defaults
+    int user_annex;             // 1 when loaded from a user annex file
+    int option;                 // third value of the annex file's header
+    char name[NAD_NAME_LEN];
+    Nad_EC3_Block ec3;
+    Nad_EC9_Block ec9;
+};
+
+// The one set as it stands, without activating anything (for the annex layer).
+Nad_Annex_Set *Nad_Set_Storage(void);
+// The set's header ("EC-Standard", flag 19) and every block at their defaults.
+void Nad_Set_Reset_Defaults(void);
+// The activation every accessor runs first (the annex layer's: build the list, activate the
+// chosen annex); null leaves the set at its defaults.
+void Nad_Set_Activation_Hook(void (*ensure_active)(void));
+
+Nad_EC3_Block *Nad_Get_EC3_Block(void);
+Nad_EC9_Block *Nad_Get_EC9_Block(void);
+int Nad_Get_Header_Option(void);
+
+// Test hook: sets the variant number of the active annex's blocks (non-zero: German annex rules).
+void Nad_Test_Set_Variant(int variant);
