@@ -413,6 +413,18 @@ TEST_F(KonsoleFile, SubVersionZeroAndTheOldHaunch) {
     EXPECT_EQ(c->uls_count, 3);  // loads and print control are still read
 }
 
+// Token position of the load block in a file read into r (the block as its writer writes it).
+size_t load_block_token(const std::string &file, Konsole_Record *r) {
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_EQ(Konsole_Write_Loads(f, r), 0);
+    std::fclose(f);
+    const std::string loads(buf, len);
+    std::free(buf);
+    return tokens(file.substr(0, file.rfind(loads))).size();
+}
+
 // Versions and counts that do not fit their field, or a negative count, are read errors: never a
 // wrapped value that passes the limits (twenty nines would read as -1, "defaults requested").
 TEST_F(KonsoleFile, OutOfRangeCountsAreReadErrors) {
@@ -420,15 +432,8 @@ TEST_F(KonsoleFile, OutOfRangeCountsAreReadErrors) {
     const std::string file = record_part(fixture("konsole_example.INP")) + "\n";
     Record loaded;
     ASSERT_EQ(read_text(file, loaded.get()), 0);
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    ASSERT_EQ(Konsole_Write_Loads(f, loaded.get()), 0);
-    std::fclose(f);
-    const std::string loads(buf, len);
-    std::free(buf);
+    const size_t load_block = load_block_token(file, loaded.get());
     // token positions of the version, the first side's row count and the two load-case counts
-    const size_t load_block = tokens(file.substr(0, file.rfind(loads))).size();
     const size_t rows = tokens(file.substr(0, file.find(" 70.000000 0 3\n") + 14)).size() - 1;
     ASSERT_EQ(tokens(file)[rows], "3");
     struct Case {
@@ -463,14 +468,8 @@ TEST_F(KonsoleFile, NonFiniteValuesAreRefused) {
     const std::vector<std::string> t = tokens(file);
     Record loaded;
     ASSERT_EQ(read_text(file, loaded.get()), 0);
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    ASSERT_EQ(Konsole_Write_Loads(f, loaded.get()), 0);
-    std::fclose(f);
-    const std::string loads(buf, len);
-    std::free(buf);
-    const size_t load_value = tokens(file.substr(0, file.rfind(loads))).size() + 6;  // first case, first value
+    const size_t load_block = load_block_token(file, loaded.get());
+    const size_t load_value = load_block + 6;  // first case, first value
     const size_t column_h = 2 + tokens(file.substr(0, file.find(" 0 5 270.000000"))).size();
     const size_t end_plate = tokens(file.substr(0, file.find(" 0 20.000000 20.000000 50.000000"))).size() + 1;
     ASSERT_EQ(t[column_h], "270.000000");
