@@ -262,54 +262,46 @@ void middle_piece(DWQB_Line *l, int idx, int before, int after) {
     }
 }
 
+// One joint of line l at node n: its face (code, pieces p1 and p2) arrives at or leaves the node,
+// and the partner found by turning cw or ccw does the opposite. False for a broken ring.
+bool join_at(DWQB_Line *l, DWQB_Node *n, bool cw, bool arrives, int code, int p1, int p2) {
+    DWQB_Line *w;
+    if (!partner(l, n, cw, &w)) return false;
+    if (arrives) {
+        bool five = w && w->node_a == n;
+        _Line_Outline(n, l, code, p1, p2, w, w ? (five ? 5 : 10) : 0, five ? 0 : 5, five ? 1 : 6);
+    } else {
+        bool five = w && w->node_b == n;
+        _Line_Outline(n, w, w ? (five ? 5 : 10) : 0, five ? 3 : 8, five ? 4 : 9, l, code, p1, p2);
+    }
+    return true;
+}
+
 // The outline steps of one line; false when its ring of neighbours is broken.
 bool line_outline(DWQB_Line *l) {
-    DWQB_Line *w;
-    // piece 0: face -1 leaves node A; the partner arrives there
-    if (!computed(l->piece[0])) {
-        if (!partner(l, l->node_a, true, &w)) return false;
-        if (w)
-            _Line_Outline(l->node_a, w, w->node_b == l->node_a ? 5 : 10, w->node_b == l->node_a ? 3 : 8,
-                          w->node_b == l->node_a ? 4 : 9, l, 5, 0, 1);
-        else
-            _Line_Outline(l->node_a, nullptr, 0, 0, 0, l, 5, 0, 1);
-    }
-    // piece 4: face -1 arrives at node B; the partner leaves there
-    if (!computed(l->piece[4])) {
-        if (!partner(l, l->node_b, false, &w)) return false;
-        if (w)
-            _Line_Outline(l->node_b, l, 5, 3, 4, w, w->node_a == l->node_b ? 5 : 10, w->node_a == l->node_b ? 0 : 5,
-                          w->node_a == l->node_b ? 1 : 6);
-        else
-            _Line_Outline(l->node_b, l, 5, 3, 4, nullptr, 0, 0, 0);
-    }
-    if (!computed(l->piece[2])) {
-        for (int i : {0, 1, 3, 4})
-            if (!computed(l->piece[i])) return false;
-        middle_piece(l, 2, 1, 3);
-    }
-    // piece 5: face +1 leaves node B; the partner arrives there
-    if (!computed(l->piece[5])) {
-        if (!partner(l, l->node_b, true, &w)) return false;
-        if (w)
-            _Line_Outline(l->node_b, w, w->node_b == l->node_b ? 5 : 10, w->node_b == l->node_b ? 3 : 8,
-                          w->node_b == l->node_b ? 4 : 9, l, 10, 5, 6);
-        else
-            _Line_Outline(l->node_b, nullptr, 0, 0, 0, l, 10, 5, 6);
-    }
-    // piece 9: face +1 arrives at node A; the partner leaves there
-    if (!computed(l->piece[9])) {
-        if (!partner(l, l->node_a, false, &w)) return false;
-        if (w)
-            _Line_Outline(l->node_a, l, 10, 8, 9, w, w->node_a == l->node_a ? 5 : 10, w->node_a == l->node_a ? 0 : 5,
-                          w->node_a == l->node_a ? 1 : 6);
-        else
-            _Line_Outline(l->node_a, l, 10, 8, 9, nullptr, 0, 0, 0);
-    }
-    if (!computed(l->piece[7])) {
-        for (int i : {5, 6, 8, 9})
-            if (!computed(l->piece[i])) return false;
-        middle_piece(l, 7, 6, 8);
+    struct Step {
+        int own;            // the piece that tells whether the step is done
+        DWQB_Node *node;
+        bool cw, arrives;
+        int code, p1, p2;
+    } steps[] = {
+        {0, l->node_a, true, false, 5, 0, 1},   // face -1 leaves node A
+        {4, l->node_b, false, true, 5, 3, 4},   // face -1 arrives at node B
+        {5, l->node_b, true, false, 10, 5, 6},  // face +1 leaves node B
+        {9, l->node_a, false, true, 10, 8, 9},  // face +1 arrives at node A
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Step &st = steps[i];
+        if (!computed(l->piece[st.own]) && !join_at(l, st.node, st.cw, st.arrives, st.code, st.p1, st.p2))
+            return false;
+        if (i == 1 || i == 3) {
+            // the middle of the face once its four end pieces exist
+            int mid = i == 1 ? 2 : 7, first = i == 1 ? 0 : 5;
+            if (computed(l->piece[mid])) continue;
+            for (int k : {first, first + 1, first + 3, first + 4})
+                if (!computed(l->piece[k])) return false;
+            middle_piece(l, mid, first + 1, first + 3);
+        }
     }
     return true;
 }

@@ -215,25 +215,18 @@ int _Winged_Edge_Structure(int a, int b) {
     // the classification from each face's representative to all its lines
     const uint32_t cls = DWQB_SIDE_CELL | DWQB_SIDE_OUTLINE;
     for (DWQB_Line *l = S.line_head; l; l = l->next) {
-        if (l->right_face) {
-            const DWQB_Line *r = l->right_face;
-            if (l->right_word & DWQB_SIDE_TAG_LEFT)
-                l->right_word |= r->left_word & cls;
-            else if (l->right_word & DWQB_SIDE_TAG_RIGHT)
-                l->right_word |= r->right_word & cls;
-        } else {
-            DWQB_Message("_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n", l->id);
-            S.structure_fault = 1;
-        }
-        if (l->left_face) {
-            const DWQB_Line *r = l->left_face;
-            if (l->left_word & DWQB_SIDE_TAG_LEFT)
-                l->left_word |= r->left_word & cls;
-            else if (l->left_word & DWQB_SIDE_TAG_RIGHT)
-                l->left_word |= r->right_word & cls;
-        } else {
-            DWQB_Message("_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n", l->id);
-            S.structure_fault = 1;
+        for (int side = 0; side < 2; ++side) {
+            bool right = side == 0;
+            const DWQB_Line *r = right ? l->right_face : l->left_face;
+            uint32_t &word = right ? l->right_word : l->left_word;
+            if (!r) {
+                DWQB_Message("_Winged_Edge_Structure: Line[%d,%s] nicht verknuepft.\n", l->id, right ? "rechts" : "links");
+                S.structure_fault = 1;
+            } else if (word & DWQB_SIDE_TAG_LEFT) {
+                word |= r->left_word & cls;
+            } else if (word & DWQB_SIDE_TAG_RIGHT) {
+                word |= r->right_word & cls;
+            }
         }
     }
 
