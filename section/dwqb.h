@@ -292,6 +292,8 @@ extern DWQB_State DWQB_State_Data;
 // Allocator of node and line records (malloc-like); replaceable so that a failing allocation
 // can be shown.
 extern void *(*DWQB_Record_Alloc)(int size);
+// Grows the result buffer (realloc-like), replaceable for the same reason.
+extern void *(*DWQB_Buffer_Realloc)(void *old, int size);
 
 // ---------------------------------------------------------------------------------------------
 // Input and lookups.
@@ -306,6 +308,10 @@ DWQB_Outline_Piece *DWQB_Find_Line_Outline(int id);
 int DWQB_Line_End_Values(int id, double *a, double *b);
 int DWQB_Line_Point(double s, const DWQB_Outline_Piece *piece, double *y, double *z);
 int DWQB_Line_Kind(const DWQB_Line *line);
+// The points by which a piece is integrated and measured: start and end of a straight piece; for
+// an arc piece the point at s = -1 and the 2 n division points (n its segment count, at least
+// one chord). Calls fn for each in order and returns their count.
+int DWQB_Piece_Points(const DWQB_Outline_Piece *piece, void (*fn)(double y, double z, void *data), void *data);
 
 struct Section_Build_Key {
     unsigned char key[224];

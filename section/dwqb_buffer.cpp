@@ -12,9 +12,11 @@
 namespace {
 DWQB_State &S = DWQB_State_Data;
 
+void *realloc_buffer(void *old, int size) { return Mem_Realloc(__FILE__, __LINE__, "dwqb buffer", old, size); }
+
 bool grow(void **block, int *capacity, int count, int size) {
     if (*capacity >= count) return true;
-    void *p = Mem_Realloc(__FILE__, __LINE__, "dwqb buffer", *block, count * size);
+    void *p = DWQB_Buffer_Realloc(*block, count * size);
     if (!p) return false;
     *block = p;
     *capacity = count;
@@ -173,24 +175,24 @@ void leaf_integrals(DWQB_Part *leaf) {
     for (int i = 0; i < 10; ++i) {
         const DWQB_Outline_Piece &p = l->piece[i];
         if (!DWQB_Piece_Present(p)) continue;
-        double len = 0;
-        if (!(p.flags & DWQB_PIECE_ARC)) {
-            DWQB_Add_Outline_Edge(v, &first, p.y_start, p.z_start, p.y_end, p.z_end);
-            len = std::hypot(p.y_end - p.y_start, p.z_end - p.z_start);
-        } else {
-            int nc = 2 * p.segments;
-            if (nc < 1) nc = 1;
-            double y0, z0;
-            DWQB_Line_Point(-1, &p, &y0, &z0);
-            for (int k = 1; k <= nc; ++k) {
-                double y1, z1;
-                DWQB_Line_Point(k == nc ? 1.0 : 2.0 * k / nc - 1, &p, &y1, &z1);
-                DWQB_Add_Outline_Edge(v, &first, y0, z0, y1, z1);
-                len += std::hypot(y1 - y0, z1 - z0);
-                y0 = y1;
-                z0 = z1;
-            }
-        }
+        struct Chords {
+            double *v;
+            int *first;
+            int n;
+            double y0, z0, len;
+        } ch{v, &first, 0, 0, 0, 0};
+        DWQB_Piece_Points(
+            &p,
+            [](double y, double z, void *d) {
+                auto *c = static_cast<Chords *>(d);
+                if (c->n++ > 0) {
+                    DWQB_Add_Outline_Edge(c->v, c->first, c->y0, c->z0, y, z);
+                    c->len += std::hypot(y - c->y0, z - c->z0);
+                }
+                c->y0 = y, c->z0 = z;
+            },
+            &ch);
+        double len = ch.len;
         if (leaf->kind == 1) {
             int num = static_cast<int>(p.flags & 0xffff);
             bool at_a = num == 0 || num == 9, at_b = num == 4 || num == 5;
@@ -235,6 +237,8 @@ void leaf_integrals(DWQB_Part *leaf) {
     DWQB_Line_Joint_Torsion(l, &v[47]);
 }
 } // namespace
+
+void *(*DWQB_Buffer_Realloc)(void *old, int size) = realloc_buffer;
 
 // Builds the tree, the shear walks and the leaf integrals; false when the buffer could not grow.
 int DWQB_Build_Result_Buffer(void) {

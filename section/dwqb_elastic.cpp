@@ -52,35 +52,26 @@ void elastic_extents(DWQB_Part *p, Extents_Data *d) {
             continue;
         }
         if (c->kind != 1 || c->child_count != 1 || !c->line) continue;
-        for (const DWQB_Outline_Piece &pc : c->line->piece) {
-            if (!DWQB_Piece_Present(pc)) continue;
-            if (!(pc.flags & DWQB_PIECE_ARC)) {
-                extents_point(d, pc.y_start, pc.z_start);
-                extents_point(d, pc.y_end, pc.z_end);
-            } else {
-                int nc = 2 * pc.segments < 1 ? 1 : 2 * pc.segments;
-                for (int k = 0; k <= nc; ++k) {
-                    double y, z;
-                    DWQB_Line_Point(k == nc ? 1.0 : 2.0 * k / nc - 1, &pc, &y, &z);
-                    extents_point(d, y, z);
-                }
-            }
-        }
+        for (const DWQB_Outline_Piece &pc : c->line->piece)
+            if (DWQB_Piece_Present(pc))
+                DWQB_Piece_Points(&pc, [](double y, double z, void *dd) { extents_point(static_cast<Extents_Data *>(dd), y, z); }, d);
     }
 }
 
 double piece_length(const DWQB_Outline_Piece &p) {
-    if (!(p.flags & DWQB_PIECE_ARC)) return std::hypot(p.y_end - p.y_start, p.z_end - p.z_start);
-    int nc = 2 * p.segments < 1 ? 1 : 2 * p.segments;
-    double len = 0, y0, z0;
-    DWQB_Line_Point(-1, &p, &y0, &z0);
-    for (int k = 1; k <= nc; ++k) {
-        double y1, z1;
-        DWQB_Line_Point(k == nc ? 1.0 : 2.0 * k / nc - 1, &p, &y1, &z1);
-        len += std::hypot(y1 - y0, z1 - z0);
-        y0 = y1, z0 = z1;
-    }
-    return len;
+    struct Walk {
+        int n;
+        double y0, z0, len;
+    } w{0, 0, 0, 0};
+    DWQB_Piece_Points(
+        &p,
+        [](double y, double z, void *d) {
+            auto *c = static_cast<Walk *>(d);
+            if (c->n++ > 0) c->len += std::hypot(y - c->y0, z - c->z0);
+            c->y0 = y, c->z0 = z;
+        },
+        &w);
+    return w.len;
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "mem_track.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -220,6 +221,51 @@ int DWQB_Line_Point(double s, const DWQB_Outline_Piece *p, double *y, double *z)
     if (y) *y = py;
     if (z) *z = pz;
     return 1;
+}
+
+int DWQB_Piece_Points(const DWQB_Outline_Piece *p, void (*fn)(double y, double z, void *data), void *data) {
+    if (!(p->flags & DWQB_PIECE_ARC)) {
+        fn(p->y_start, p->z_start, data);
+        fn(p->y_end, p->z_end, data);
+        return 2;
+    }
+    int nc = 2 * p->segments < 1 ? 1 : 2 * p->segments;
+    // a rounding arc gets its geometry once, not once per point
+    DWQB_Line_Geometry own;
+    const DWQB_Line_Geometry *g = &own;
+    double du = 0, u0 = 0, dv = 0, v0 = 0;
+    if (p->line) {
+        g = &p->line->geo;
+        du = (p->u_end - p->u_start) / 2, u0 = (p->u_start + p->u_end) / 2;
+        dv = (p->v_end - p->v_start) / 2, v0 = (p->v_start + p->v_end) / 2;
+    } else {
+        DWQB_Set_Line_Geometry(p->y_start, p->z_start, p->y_end, p->z_end, p->sagitta, 0, 0, 0.001, &own);
+        du = 1;
+    }
+    if (g->segments <= 0) {
+        for (int k = 0; k <= nc; ++k) {
+            double s = k == nc ? 1.0 : 2.0 * k / nc - 1, y, z;
+            DWQB_Geometry_Point(s * du + u0, s * dv + v0, g, &y, &z);
+            fn(y, z, data);
+        }
+        return nc + 1;
+    }
+    // equal steps of the angle: the sine and cosine by rotation, the end point exact
+    double step = 2.0 / nc, th = (u0 - du) * g->half_angle, dth = step * du * g->half_angle;
+    double sn = std::sin(th), cs = std::cos(th), sd = std::sin(dth), cd = std::cos(dth);
+    for (int k = 0; k < nc; ++k) {
+        double s = -1 + k * step, u = s * du + u0, v = s * dv + v0;
+        double rho = g->radius + v * (g->h_mean + u * g->h_slope);
+        double along = rho * sn, across = rho * cs;
+        fn(g->ref_y + along * g->cos_a - across * g->sin_a, g->ref_z + along * g->sin_a + across * g->cos_a, data);
+        double next = sn * cd + cs * sd;
+        cs = cs * cd - sn * sd;
+        sn = next;
+    }
+    double y, z;
+    DWQB_Geometry_Point(du + u0, dv + v0, g, &y, &z);
+    fn(y, z, data);
+    return nc + 1;
 }
 
 int DWQB_Line_Kind(const DWQB_Line *line) { return line ? line->kind : 0; }

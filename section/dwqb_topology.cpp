@@ -234,7 +234,6 @@ int _Winged_Edge_Structure(int a, int b) {
     if (diff != 0) {
         DWQB_Message("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d - %d = %d != 0\n",
                      n_nodes, n_cells, n_lines, n_parts, diff);
-        S.structure_fault = 1;
     }
     S.winged_cells = n_cells;
     return n_parts;

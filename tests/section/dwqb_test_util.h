@@ -5,7 +5,10 @@
 #include "dwqb.h"
 
 #include <cstdio>
+#include <array>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace dwqb_test {
 
