@@ -149,7 +149,7 @@ void DWQB_Set_Result_Values(void) {
     S.cell_count = 0;
     DWQB_Elastic_Values &w = S.values_step_elastic;
     w = *S.elastic;
-    double *s = w.v - 1;  // s[n] is value n
+    DWQB_One_Based<double> s{w.v};  // s[n] is value n
     if (S.options_work & DWQB_OPT_GIVEN_AXES) {
         double a = Sup(1), ys = Sup(2), zs = Sup(3), alpha = Sup(14), i1 = Sup(15), i2 = Sup(16);
         s[1] = a, s[2] = ys, s[3] = zs, s[4] = a * ys, s[5] = a * zs;
