@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the project and runs all tests through CTest. With --sanitize it builds with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ (BUILD_DIR overrides) and
-# runs the same suite with leak detection and stack-use-after-return detection.
+# Builds the project with its benchmarks and runs all tests through CTest (each benchmark runs
+# once, briefly, as a test of its own). With --sanitize it builds with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ (BUILD_DIR overrides),
+# without the benchmarks, and runs the suite with leak and stack-use-after-return detection.
 set -eu
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --sanitize ]; then
@@ -12,6 +13,6 @@ if [ "${1:-}" = --sanitize ]; then
   export LSAN_OPTIONS=suppressions=$PWD/tests/leak_suppressions.txt:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
-  bash scripts/build.sh
+  bash scripts/build.sh -DBRACKET_BENCH=ON
 fi
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}"
