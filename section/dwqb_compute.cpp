@@ -173,7 +173,7 @@ void DWQB_Set_Result_Values(void) {
     std::memset(&sv, 0, sizeof sv);
     if (!S.root || !S.shear_centre) return;
     if (!DWQB_Fill_Section_Values(&sv, S.root, &w, S.shear_centre)) return;
-    double *o = sv.v - 1;
+    DWQB_One_Based<double> o{sv.v};
     if ((S.options_work & DWQB_OPT_GIVEN_IT) && Sup(9) > 0) o[70] = Sup(9);
     if ((S.options_work & DWQB_OPT_GIVEN_IW) && Sup(30) > 0) {
         double iw = Sup(30);
