@@ -18,6 +18,7 @@
 #include "plat_cp850.h"
 #include "safety.h"
 #include "svarea.h"
+#include "tool_start.h"
 #include "vexogrft_render.h"
 #include "vexowin.h"
 #include "vexowin_env.h"
@@ -80,9 +81,10 @@ int write_input_file(FILE *file, void *data) {
 }
 
 // "speichern und beenden": the output list, then the input file. 0 saved; otherwise the user is
-// told and the previous input file is left as it was.
+// told and the previous input file is left as it was. A list that cannot be written is reported
+// and the input is saved all the same.
 int save_input() {
-    Main_Write_Output_List();
+    if (Main_Write_Output_List() != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
     if (Main_Write_Component_File(Main_Input_Suffix(), write_input_file, Main_Get_Record()) == 0) return 0;
     Init_Message();
     Set_Message_Title("Fehler beim Speichern");
@@ -192,7 +194,10 @@ int Main_Interactive(void) {
         case 1: Oliprops_Dialog(&Main_Get_Record()->print); break;
         case 2: show_list(1); break;
         case 3: show_list(0); break;
-        case 4: Main_Write_Output_List(); break;
+        case 4:
+            Main_Write_Output_List();
+            Tool_Plan_Editor_For_File(Main_Identifier());
+            break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
         case 8: Safety_Update_From_Annex(&Main_Get_Record()->safety); break;
         case 7: {
