@@ -126,6 +126,15 @@ inline XSolve_Strain_State XSolve_Scaled_State(const XSolve_Strain_State &s, dou
     return {s.angle, s.strain * g, s.curvature * g, s.x * g};
 }
 
+// Derivatives of the resultants by variable i with the moments moved to (yc, zc).
+inline void XSolve_Moved_Derivatives(XSolve_Result &res, int i, double yc, double zc, double dR[4]) {
+    const double t0 = XSolve_T(res, i, 0);
+    dR[0] = t0;
+    dR[1] = XSolve_T(res, i, 1) - zc * t0;
+    dR[2] = XSolve_T(res, i, 2) + yc * t0;
+    dR[3] = XSolve_T(res, i, 3);
+}
+
 // Linear interpolation of two strain states with weight t on b: eps and x linearly, the curvature
 // vectors linearly, theta and kappa from the interpolated vector.
 XSolve_Strain_State XSolve_Interpolate_States(const XSolve_Strain_State &a, const XSolve_Strain_State &b, double t);

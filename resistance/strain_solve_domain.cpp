@@ -74,8 +74,11 @@ void ensure_basis(XSolve_Context &c) {
     if (!c.basis.built) XSolve_Complement_Basis(c.target, &c.basis);
 }
 
-// Projection residuals at x = (h, theta); ok false when the limit resultants fail.
-void projection_residuals(XSolve_Context &c, const double *x, double *f, bool &ok) {
+// Residuals at x = (h, theta); ok false when the limit resultants fail. The projection form: the
+// projections of the normalised resultants on the complement basis. The angle form: the angle
+// between (N, |M|) of the resultants and of the target, and the angle between their moment
+// vectors, both in the scaled quantities.
+void form_residuals(XSolve_Context &c, const double *x, double *f, bool &ok, bool angle_form) {
     XSolve_Count_Residual();
     const double dom[2] = {x[1], x[0]};
     double R[4];
@@ -84,18 +87,8 @@ void projection_residuals(XSolve_Context &c, const double *x, double *f, bool &o
         ok = false;
         return;
     }
-    XSolve_Direction_Residuals(dom, R, f);
-}
-
-// Angle residuals at x = (h, theta): the angle between (N, |M|) of the resultants and of the
-// target, and the angle between their moment vectors, both in the scaled quantities.
-void angle_residuals(XSolve_Context &c, const double *x, double *f, bool &ok) {
-    XSolve_Count_Residual();
-    const double dom[2] = {x[1], x[0]};
-    double R[4];
-    if (!XSolve_Domain_Resultants(c.model, dom, c.w, R)) {
-        f[0] = f[1] = 0.0;
-        ok = false;
+    if (!angle_form) {
+        XSolve_Direction_Residuals(dom, R, f);
         return;
     }
     const double Rs[4] = {c.ang_s[0] * R[0], c.ang_s[1] * (R[1] - c.zc * R[0]), c.ang_s[2] * (R[2] + c.yc * R[0]),
@@ -105,6 +98,10 @@ void angle_residuals(XSolve_Context &c, const double *x, double *f, bool &ok) {
     f[0] = c.wN * std::atan2(mT * Rs[0] - T[0] * m, m * mT + Rs[0] * T[0]);
     f[1] = c.wM * std::atan2(T[1] * Rs[2] - Rs[1] * T[2], T[2] * Rs[2] + Rs[1] * T[1]);
 }
+void projection_residuals(XSolve_Context &c, const double *x, double *f, bool &ok) {
+    form_residuals(c, x, f, ok, false);
+}
+void angle_residuals(XSolve_Context &c, const double *x, double *f, bool &ok) { form_residuals(c, x, f, ok, true); }
 
 // The bound on the step (dh, dtheta) offered with flag 3: |dh| by the distance of h from the ends
 // of [0, 33], |dtheta| by 0.35 rad; the step keeps its direction.

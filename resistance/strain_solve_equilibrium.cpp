@@ -44,11 +44,9 @@ void equilibrium_residuals(int n, double *x, double *f, double *fjac, int32_t ld
             continue;
         }
         const double sg = i == 0 ? -1.0 : 1.0;
-        const double t0 = XSolve_T(res, i, 0);
-        col[0] = sg * c.s[0] * t0;
-        col[1] = sg * c.s[1] * (XSolve_T(res, i, 1) - c.zc * t0);
-        col[2] = sg * c.s[2] * (XSolve_T(res, i, 2) + c.yc * t0);
-        if (n == 4) col[3] = sg * c.s[3] * XSolve_T(res, i, 3);
+        double dR[4];
+        XSolve_Moved_Derivatives(res, i, c.yc, c.zc, dR);
+        for (int k = 0; k < n; ++k) col[k] = sg * c.s[k] * dR[k];
     }
 }
 

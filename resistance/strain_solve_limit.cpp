@@ -65,9 +65,8 @@ void limit_residuals(int n, double *x, double *f, double *fjac, int32_t ld, int3
             continue;
         }
         const double sg = i == 0 ? -1.0 : 1.0;
-        const double t0 = XSolve_T(res, i, 0);
-        const double dR[4] = {t0, XSolve_T(res, i, 1) - c.zc * t0, XSolve_T(res, i, 2) + c.yc * t0,
-                              XSolve_T(res, i, 3)};
+        double dR[4];
+        XSolve_Moved_Derivatives(res, i, c.yc, c.zc, dR);
         const double ud = dot(u, dR, m);
         for (int k = 0; k < np; ++k) col[k] = sg * (dot(c.basis.q[k], dR, m) - p[k] * ud) * inv;
         double ua, ub;

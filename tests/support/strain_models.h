@@ -8,6 +8,25 @@
 
 #include "section_model.h"
 
+// Polygon group through the points in the given order, its nodes and edges added to the model.
+inline XMasque_Group *polygon_group(XMasque_Model *m, XMasque_Curve *c,
+                                    const std::vector<std::pair<double, double>> &pts) {
+    XMasque_Group *g = XMasque_New_Group(0, c);
+    std::vector<XMasque_Node *> nodes;
+    for (auto [y, z] : pts) {
+        XMasque_Node *n = XMasque_New_Node(0, y, z);
+        XMasque_Model_Add_Node(m, n);
+        nodes.push_back(n);
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        XMasque_Edge *e = XMasque_New_Edge(0, nodes[i], nodes[(i + 1) % nodes.size()], 0.0);
+        XMasque_Model_Add_Edge(m, e);
+        XMasque_Group_Add_Item(g, e);
+    }
+    XMasque_Model_Add_Group(m, g);
+    return g;
+}
+
 // Owns a model for the length of a test or benchmark.
 struct StrainModel {
     XMasque_Model *m = XMasque_New_Model(1, 0);
@@ -23,20 +42,7 @@ struct StrainModel {
     StrainModel &operator=(const StrainModel &) = delete;
 
     XMasque_Group *outline(const std::vector<std::pair<double, double>> &pts, XMasque_Curve *curve = nullptr) {
-        XMasque_Group *g = XMasque_New_Group(0, curve ? curve : steel);
-        std::vector<XMasque_Node *> nodes;
-        for (auto [y, z] : pts) {
-            XMasque_Node *n = XMasque_New_Node(0, y, z);
-            XMasque_Model_Add_Node(m, n);
-            nodes.push_back(n);
-        }
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            XMasque_Edge *e = XMasque_New_Edge(0, nodes[i], nodes[(i + 1) % nodes.size()], 0.0);
-            XMasque_Model_Add_Edge(m, e);
-            XMasque_Group_Add_Item(g, e);
-        }
-        XMasque_Model_Add_Group(m, g);
-        return g;
+        return polygon_group(m, curve ? curve : steel, pts);
     }
     XMasque_Group *rect(double y0, double z0, double y1, double z1) {
         return outline({{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}});
