@@ -252,6 +252,13 @@ TEST(JointLp, LoadWithoutActiveRowIsNotCarried) {
              m->dV = 1;
              return m;
          }},
+        // Rows are active, but the reversed moment has no row on its tension side.
+        {"reversed moment of a two-row model",
+         [] {
+             auto m = two_row_moment(0);
+             m->dM = -1;
+             return m;
+         }},
         {"normal force with shear rows only",
          [] {
              ModelPtr m(jointNMV_Create_Model(1, 0, 0, 0));
