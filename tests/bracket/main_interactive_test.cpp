@@ -88,7 +88,7 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     script_end_dialog(END_SAVE);
     script_bar_click(bar_item_x(kEnd), 20);
     script_end_dialog(END_QUIT);
-    plat::headless::queue_ok();
+    plat::headless::script("ok\nok\n");  // the read error, then the failed save
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(plat::script_pending(), 0u);
