@@ -15,7 +15,8 @@ int Main_Run(int argc, char **argv);
 void Main_Print_Usage(const char *program);
 // Reads <base>_NN.INP into the record and activates its annex; returns the quiet switch.
 int Main_Read_Input_File(void);
-// Writes <base>_NN.OLI; 0 when written, 1 when the list could not be opened.
+// Writes <base>_NN.OLI whole or not at all; 0 when written, 1 when the list could not be opened
+// or a write failed (the previous list is then left as it was).
 int Main_Write_Output_List(void);
 void Main_Restore_Import_Info(void);
 void Main_Delete_Temp_Files(void);
