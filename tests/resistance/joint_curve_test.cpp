@@ -3,6 +3,7 @@
 // limits report, the report of one solve, and the elastic neutral axis with its status.
 #include "joint_interaction.h"
 #include "joint_lp.h"
+#include "joint_lp_support.h"
 #include "joint_neutral_axis.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,9 @@
 
 namespace {
 
-struct ModelDeleter {
-    void operator()(jointNMV_Model* m) const { jointNMV_Free_Model(m); }
-};
-struct ResultDeleter {
-    void operator()(jointNMV_Result* r) const { jointNMV_Free_Result(r); }
-};
 struct CurveDeleter {
     void operator()(jointNMV_Curve* c) const { jointNMV_Free_Curve(c); }
 };
-using ModelPtr = std::unique_ptr<jointNMV_Model, ModelDeleter>;
-using ResultPtr = std::unique_ptr<jointNMV_Result, ResultDeleter>;
 using CurvePtr = std::unique_ptr<jointNMV_Curve, CurveDeleter>;
 using Point = std::pair<double, double>;  // N, M
 
