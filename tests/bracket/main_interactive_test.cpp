@@ -169,6 +169,7 @@ TEST(MainInteractive, PlotButtonStartsThePlanEditor) {
     std::string dir = fresh_dir("plot");
     write_file(dir + "/K001_01.TXT", kPosition);
     script_run({{bar_item_x(kPlot), 20}}, END_QUIT);
+    plat::headless::queue_ok();
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(plat::script_pending(), 0u);
