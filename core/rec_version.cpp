@@ -158,3 +158,4 @@ const char *Rec_Verdict_Not_Determinable(void) {
 
 const char *const Rec_Line_Prefix = "";
 const char *const Rec_Times_Sign = "\xCE/.\xCEr";
+const char *const Rec_Slot_Letters[2] = {"s", "p"};

@@ -39,3 +39,5 @@ const char *Rec_Verdict_Not_Determinable(void);
 // it is empty) and the multiplication sign printed between two factors of a formula (a raised dot).
 extern const char *const Rec_Line_Prefix;
 extern const char *const Rec_Times_Sign;
+// The letters of a slot across the force ("s") and of a slot in the force direction ("p").
+extern const char *const Rec_Slot_Letters[2];

@@ -3,6 +3,7 @@
 #include "weld_record.h"
 
 #include "rec_version.h"
+#include "weld_check.h"
 
 #include <cmath>
 
@@ -19,7 +20,8 @@ void WeldChk_Init_Weld(Weld_Record *w) {
     w->a = 4.0;
     w->l_w = 130.0;
     w->full_length = 1;
-    // The throat rules with no plates change nothing for these values.
+    // The throat and plate rules without plates: they change nothing for these values.
+    WeldChk_Check_Throat_Rules(w, 0.0, 0.0, WELD_BOTH_SIDES, 0, nullptr, 0, "", 0);
 }
 
 void WeldChk_Copy_Weld(const Weld_Record *source, Weld_Record *target) {

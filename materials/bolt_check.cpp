@@ -374,6 +374,17 @@ double Mat_Elongation(int own_values, int grade, int sw) { return 150.0; }
 
 // Spacing --------------------------------------------------------------------------------------
 
+void Bolt_Spacing_Line_End(FILE *list, int violated, int exceeded)
+{
+    if (!list) return;
+    if (violated)
+        OList_Printf(list, "  %s\n", Rec_Verdict_Red_Marks());
+    else if (exceeded)
+        OList_Printf(list, "  %s\n", Rec_Verdict_Purple_Marks());
+    else
+        OList_Printf(list, "\n");
+}
+
 int Bolt_Check_Spacing(const Fastener_Record *f, double t, double e, double p, int first_direction, int weathering,
                        const char *label, FILE *list, int box, int print_all, int check_maxima)
 {
@@ -415,12 +426,7 @@ int Bolt_Check_Spacing(const Fastener_Record *f, double t, double e, double p, i
                     OList_Printf(list, "╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm"_cp, index, e,
                                  OList_Compare_Sign(static_cast<float>(e), static_cast<float>(e_max)), Rec_Times_Sign, e_max);
             }
-            if (violated)
-                OList_Printf(list, "  %s\n", Rec_Verdict_Red_Marks());
-            else if (exceeded)
-                OList_Printf(list, "  %s\n", Rec_Verdict_Purple_Marks());
-            else
-                OList_Printf(list, "\n");
+            Bolt_Spacing_Line_End(list, violated, exceeded);
         }
     }
     if (std::fabs(p) > 0.01) {
@@ -454,12 +460,7 @@ int Bolt_Check_Spacing(const Fastener_Record *f, double t, double e, double p, i
                              index, p, OList_Compare_Sign(static_cast<float>(p), static_cast<float>(p_max)), Rec_Times_Sign,
                              p_max);
             }
-            if (violated)
-                OList_Printf(list, "  %s\n", Rec_Verdict_Red_Marks());
-            else if (exceeded)
-                OList_Printf(list, "  %s\n", Rec_Verdict_Purple_Marks());
-            else
-                OList_Printf(list, "\n");
+            Bolt_Spacing_Line_End(list, violated, exceeded);
         }
     }
     return result;

@@ -39,6 +39,10 @@ void script_close();                               // the window's close button
 int script_load(const std::string &text);
 std::size_t script_pending();
 
+// A window of another program as FindNXEWindow sees it (title in Windows-1252 bytes): open or
+// closed again. script_reset does not touch this table.
+void script_window(const std::string &title, bool open);
+
 // Screen read-back.
 unsigned pixel_rgb(int x, int y);                  // 0xRRGGBB
 bool snapshot_png(const char *path);

@@ -19,13 +19,19 @@ template <class F> std::string capture(F fn)
     });
 }
 
-// Runs a reader on a stream holding the text; returns the reader's result.
-template <class F> int read_from(const std::string &text, F fn)
+// Runs a reader on a stream holding the text; returns the reader's result. With rest, what the
+// reader left unread is put there.
+template <class F> int read_from(const std::string &text, F fn, std::string *rest = nullptr)
 {
     FILE *f = std::tmpfile();
     std::fputs(text.c_str(), f);
     std::rewind(f);
     int rc = fn(f);
+    if (rest) {
+        rest->clear();
+        int c;
+        while ((c = std::fgetc(f)) != EOF) rest->push_back(static_cast<char>(c));
+    }
     std::fclose(f);
     return rc;
 }

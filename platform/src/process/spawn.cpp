@@ -1,8 +1,10 @@
 // Starting the environment's programs with posix_spawn (no shell, the argument vector as given),
-// waiting for them or keeping their process id, and testing whether a started process still runs.
+// waiting for them or keeping their process id, testing whether a started process still runs, and
+// the window titles of started tools.
 #include "vexowin_process.h"
 
 #include "plat_os.h"
+#include "plat_script.h"
 
 #include <cerrno>
 #include <spawn.h>
@@ -53,7 +55,51 @@ int CheckNXEProcess(int id) {
     return r == 0 ? 0 : 1;
 }
 
-void ShowNXEProcessWindow(int id, int how) {
-    (void)id;
+int ShowNXEProcessWindow(int id, int how) {
     (void)how;
+    return CheckNXEProcess(id) == 1 ? 0 : 1;
 }
+
+// ---- windows of started tools ----
+
+namespace {
+
+struct Tool_Window {
+    int id;             // process id; 0 for a window a headless test opened
+    std::string title;  // Windows-1252 bytes
+};
+std::vector<Tool_Window> g_windows;
+
+bool same_title(const std::string &title, const char *want, int len) {
+    return len >= 0 && title.size() >= static_cast<std::size_t>(len) && title.compare(0, len, want, len) == 0;
+}
+
+} // namespace
+
+void Plat_Set_Process_Window(int id, const char *title, int len) {
+    if (id <= 0 || !title || len < 0) return;
+    g_windows.push_back({id, std::string(title, static_cast<std::size_t>(len))});
+}
+
+int FindNXEWindow(const char *title, int len) {
+    if (!title || len < 0) return 0;
+    int found = 0;
+    for (std::size_t i = 0; i < g_windows.size();) {
+        Tool_Window &w = g_windows[i];
+        if (w.id > 0 && CheckNXEProcess(w.id) == 1) {  // the process ended: so did its window
+            g_windows.erase(g_windows.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (same_title(w.title, title, len)) found = 1;
+        ++i;
+    }
+    return found;
+}
+
+namespace plat {
+void script_window(const std::string &title, bool open) {
+    for (std::size_t i = 0; i < g_windows.size(); ++i)
+        if (g_windows[i].id == 0 && g_windows[i].title == title) g_windows.erase(g_windows.begin() + static_cast<std::ptrdiff_t>(i--));
+    if (open) g_windows.push_back({0, title});
+}
+} // namespace plat

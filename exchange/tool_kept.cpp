@@ -1,0 +1,50 @@
+// Kept launches: the picture viewer and the drawing viewer are started once and their process
+// ids kept; asked again while one still runs, the program only brings its window to the front.
+#include "tool_start.h"
+#include "tool_start_util.h"
+
+#include "plat_os.h"
+#include "vexowin.h"
+
+#include <string>
+#include <vector>
+
+static int _Tool_Picture_Process = -1;
+static int _Tool_Sketch_Process = -1;
+
+// The result of bringing the kept process's window to the front, or -1 when none runs.
+static int _Tool_Show_Running(int id) {
+    if (id < 0 || CheckNXEProcess(id) == 1) return -1;
+    return ShowNXEProcessWindow(id, 4);
+}
+
+int Tool_Show_Picture(const char *file) {
+    int shown = _Tool_Show_Running(_Tool_Picture_Process);
+    if (shown >= 0) return shown;
+    const char *exec = NXEGetEnv("EXEC");
+    if (!exec || !*exec) {
+        Init_Message();
+        Set_Message_Title("Installationsfehler");
+        Fill_Message("Das EXEC-Verzeichnis");
+        Fill_Message("ist nicht ermittelbar!");
+        return Draw_Message();
+    }
+    std::string path = Tool_Find_Program(exec, "PIXSHOW.EXE");
+    const char *args[] = {file ? file : "", nullptr};
+    std::vector<const char *> argv = Tool_Argv(path, args);
+    int id = NXESpawnv(2, path.c_str(), argv.data());
+    if (id < 0) return Tool_Not_Installed("PIXSHOW.EXE");
+    _Tool_Picture_Process = id;
+    return id;
+}
+
+int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number) {
+    int shown = _Tool_Show_Running(_Tool_Sketch_Process);
+    if (shown >= 0) return shown;
+    std::string path = std::string(CurOb_Programpath()) + "/sketchview_" + std::to_string(number);
+    Plat_Path_Normalise(path.data());
+    const char *args[] = {data_file ? data_file : "", title ? title : "", nullptr};
+    std::vector<const char *> argv = Tool_Argv(path, args);
+    _Tool_Sketch_Process = NXESpawnv(2, path.c_str(), argv.data());
+    return _Tool_Sketch_Process;
+}

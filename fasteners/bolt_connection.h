@@ -1,0 +1,142 @@
+// One bolted, riveted, injection-bolt, anchor-bolt or pin connection of two plates with its loads
+// and results, its text record (version 7), the category and spacing rules and the single
+// resistances of one fastener to EN 1993-1-8 section 3.
+#pragma once
+
+#include <cstdio>
+
+#include "fastener.h"
+#include "plate_record.h"
+#include "safety.h"
+
+enum { BOLTCONN_FILE_VERSION = 7 };
+
+// Shear categories A to C and tension categories D and E; other values: no such connection.
+enum {
+    BOLTCONN_CAT_A = 1,
+    BOLTCONN_CAT_B = 2,
+    BOLTCONN_CAT_C = 3,
+    BOLTCONN_CAT_D = 4,
+    BOLTCONN_CAT_E = 5
+};
+
+// Option bits of Bolted_Connection_Record::options.
+enum {
+    BOLTCONN_THREAD_IN_PLANE = 0x8,      // the thread lies in the shear plane, else the shank
+    BOLTCONN_SINGLE_ROW = 0x10,          // single-lap joint with one bolt row in the force direction
+    BOLTCONN_CENTRIC_GROUP = 0x40,       // symmetric bolt group under centric load
+    BOLTCONN_PLATE2_UNCHECKED = 0x800,
+    BOLTCONN_PIN_SECTION_A = 0x1000,     // pin: parts of the pin check left out
+    BOLTCONN_PIN_SECTION_B = 0x2000,
+    BOLTCONN_PIN_MOMENT_GIVEN = 0x4000,  // pin: M_Ed given in M_Ed_given
+    BOLTCONN_PIN_IS_BOLT = 0x8000,       // pin: the pin is a bolt
+    BOLTCONN_PLATE1_UNCHECKED = 0x10000
+};
+
+// Lengths in mm, areas in mm², forces in N, stresses in N/mm², pin moments in N·m.
+struct Bolted_Connection_Record {
+    Fastener_Record fastener;
+    Plate_Record plate1;        // eye bar 1 of a pin; the steel plate of an anchor bolt
+    Plate_Record plate2;        // each outer plate with two shear planes; the concrete of an anchor
+    int packing;                // packing plate (anchor bolt: mortar layer) present
+    double t_p;                 // packing thickness (anchor bolt: mortar thickness t_m)
+    int shear_category;         // BOLTCONN_CAT_A..C
+    int tension_category;       // BOLTCONN_CAT_D..E
+    int options;                // BOLTCONN_* bits
+    double e1;                  // end distance in plate 1 (pin: axis to the edge in tension)
+    double e1_2;                // end distance in plate 2
+    double e2;                  // edge distance across the force
+    double p1;                  // pitch in the force direction
+    double p2;                  // pitch across the force
+    int spacing_unchecked;      // edge distances and pitches are not checked
+    double A_net;               // net area along the critical line (category C)
+    int shear_planes;           // 1 single-lap, 2 double-lap; friction surfaces n of the slip checks
+    int slip_class;             // 0..3: friction surface class A..D
+    double dt;                  // pin: hole clearance between the eye bars
+    int pin_geometry;           // pin: 0 none, 1 option A, 2 option B
+    int check_punching;
+    int check_shear;
+    int check_bearing;
+    double bearing_share;       // injection and anchor bolts in slots in the force direction, %
+    int check_slip;
+    int check_net;
+    int check_tension;
+    int check_block;
+    double A_nt;                // block tearing: net area in tension
+    double A_nv;                // block tearing: net area in shear
+    int check_angle;
+    int n_row;                  // bolts in one row (angle connected by one leg)
+    double A_net_L;             // net area of the angle
+    double L_j;                 // joint length in the force direction
+    double F_v_Ed;              // per fastener (pin: F_Ed)
+    double F_v_Ed_ser;          // per fastener at SLS (pin: F_Ed,ser)
+    double F_v_Ed_sum;          // sum over the connection (category C)
+    double F_t_Ed;
+    double F_t_Ed_ser;
+    double V_eff_Ed;            // block tearing
+    double N_Ed;                // angle connected by one leg
+    double M_Ed_given;          // pin, with BOLTCONN_PIN_MOMENT_GIVEN
+    double spare;
+    // Not stored in the file and reset by the copy:
+    int print_material;
+    int loads_present;
+    int summary;
+    const Safety_Factor_Set *safety;  // must be set before any check
+    int rupture;                // tension resistance is the rupture resistance
+    // Results:
+    int result_flags;
+    double F_v_Rd;              // per shear plane
+    double F_b_Rd1;
+    double F_b_Rd_ser1;
+    double F_b_Rd2;
+    double F_b_Rd_ser2;
+    double F_t_Rd;
+    double B_p_Rd;
+    double U_shear_tension;
+    double F_p_C;               // preload used by the slip checks
+    double F_s_Rd;
+    double F_s_Rd_ser;
+    double N_net_Rd;
+    double V_eff_Rd;
+    double N_u_Rd;
+    double F_b_Rd_resin;
+    double M_Rd;
+    double M_Rd_ser;
+    double U_bending_shear;
+    double sigma_h_Ed1;
+    double f_h_Rd1;
+    double sigma_h_Ed2;
+    double f_h_Rd2;
+    double U_max;
+};
+
+// Record, copy and text record.
+int BoltChk_Init_Connection(Bolted_Connection_Record *r);
+void BoltChk_Copy_Connection(const Bolted_Connection_Record *source, Bolted_Connection_Record *target);
+int BoltChk_Write_Connection(FILE *file, Bolted_Connection_Record *r);
+int BoltChk_Read_Connection(FILE *file, Bolted_Connection_Record *r, int notices);
+
+// Category, geometry and spacing rules; normalises the record in place. 0 checkable, 1 error.
+int BoltChk_Check_Category_Rules(Bolted_Connection_Record *r, FILE *list, int boxes);
+
+// Single resistances: each stores its value in the record and returns 1 when it is below -0.001
+// or the safety-factor link is unset, else 0.
+int BoltChk_Factor_2mm_Clearance(const Bolted_Connection_Record *r, double *factor);
+double BoltChk_Long_Joint_Factor(const char *subscript, FILE *list, int level, double p1, double L_j, double d,
+                                 double F);
+int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level);
+int BoltChk_Bearing_Resistance(Bolted_Connection_Record *r, FILE *list, int level, int plate);
+int BoltChk_Tension_Resistance(Bolted_Connection_Record *r, FILE *list, int level);
+int BoltChk_Punching_Resistance(Bolted_Connection_Record *r, FILE *list, int level);
+int BoltChk_Slip_Resistance_Sls(Bolted_Connection_Record *r, FILE *list, int level);
+int BoltChk_Slip_Resistance_Uls(Bolted_Connection_Record *r, FILE *list, int level);
+
+// Block tearing of a bolt group and the tension resistance of an angle connected by one leg (N).
+double BoltChk_Block_Tearing(int centric, double t, double l_nt, double l_nv, double l_gv, double fy, double fu,
+                             double gamma_M0, double gamma_M2, FILE *list, int level);
+double BoltChk_Angle_One_Leg(int n, double e1, double p1, double e2, double d0, double t, double A_net_L,
+                             double fy, double fu, double gamma_M2, int block_tearing, FILE *list, int level);
+
+// Thread engagement and strengths of a bolt screwed into the plate; 1 when the check fails.
+int BoltChk_Check_Tapped_Hole(const Plate_Record *plate, const Bolted_Connection_Record *r, FILE *list,
+                              int level);

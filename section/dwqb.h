@@ -1,0 +1,396 @@
+// The thin-walled cross-section engine: one section at a time as a line model of nodes and
+// straight or arc lines, its outlines with roundings, topology, part tree and section values.
+// Units are cm and radians throughout.
+#pragma once
+
+#include <cstdint>
+
+// ---------------------------------------------------------------------------------------------
+// Line geometry (local coordinates u along the line, -1 at node A and +1 at node B; v across it,
+// -1 and +1 on the two faces, +1 on the left looking from A to B).
+struct DWQB_Line_Geometry {
+    double y_a, z_a, y_b, z_b;
+    double sagitta;
+    double h_mean, h_slope;   // half thickness at u: h_mean + u h_slope
+    double length;            // chord length (straight) or arc length
+    double half_chord;        // L/2 for a straight line, 0 for an arc
+    double ref_y, ref_z;      // chord midpoint (straight) or circle centre (arc)
+    double radius;            // signed arc radius; on a straight line a parallel offset along n
+    double chord_angle;
+    double half_angle;        // signed half opening angle of an arc
+    double cos_a, sin_a;
+    double tolerance;
+    int segments;             // 0 straight; for an arc 1 or an even number of chords
+};
+
+void DWQB_Set_Line_Geometry(double y_a, double z_a, double y_b, double z_b, double sagitta, double t_a,
+                            double t_b, double tolerance, DWQB_Line_Geometry *g);
+void DWQB_Geometry_Point(double u, double v, const DWQB_Line_Geometry *g, double *y, double *z);
+void DWQB_Geometry_Tangent(double u, double v, const DWQB_Line_Geometry *g, double *dy, double *dz);
+void DWQB_Geometry_Parameters(double y, double z, const DWQB_Line_Geometry *g, double *u, double *v);
+
+// ---------------------------------------------------------------------------------------------
+// Outline pieces: ten per line, counter-clockwise around the line's area.
+enum : uint32_t {
+    DWQB_PIECE_EMPTY = 0x80000000u,
+    DWQB_PIECE_DONE = 0x10000000u,
+    DWQB_PIECE_ARC = 0x20000000u,
+    DWQB_PIECE_NODE = 0x40000000u,
+    DWQB_PIECE_POINT = 0x90000000u,
+    DWQB_PIECE_INDEX = 0xfu,
+};
+
+struct DWQB_Line;
+
+struct DWQB_Outline_Piece {
+    uint32_t flags;
+    int segments;
+    double y_start, z_start, y_end, z_end;
+    double sagitta;
+    double u_start, u_end, v_start, v_end;
+    DWQB_Line *line;  // the two middle pieces only
+};
+
+inline bool DWQB_Piece_Present(const DWQB_Outline_Piece &p) {
+    return (p.flags & DWQB_PIECE_DONE) && !(p.flags & DWQB_PIECE_EMPTY);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Nodes and lines.
+struct DWQB_Node {
+    int id;
+    int use_count;
+    int index;  // table index, remaining-line counter or visit mark during a computation
+    double y, z;
+    double y_c, z_c;  // work: coordinates from the centroid
+    double acc1, acc2;
+    double acc_w;
+    DWQB_Node *prev, *next;
+    int work;
+    double work_values[4];
+};
+
+// Nine input values of a line: thickness at A and B, sagitta, end-cut angles at A and B,
+// rounding radii at A on face +1, at A on face -1, at B on face +1, at B on face -1.
+struct DWQB_Line_Params {
+    double t_a, t_b, sagitta, cut_a, cut_b, r_a_pos, r_a_neg, r_b_pos, r_b_neg;
+};
+
+// Side flag bits of the topology (Part of the winged-edge structure).
+enum : uint32_t {
+    DWQB_SIDE_LEFT = 0x1,
+    DWQB_SIDE_RIGHT = 0x2,
+    DWQB_SIDE_WING4 = 0x4,
+    DWQB_SIDE_WING8 = 0x8,
+    DWQB_SIDE_TAG_RIGHT = 0x10,
+    DWQB_SIDE_TAG_LEFT = 0x20,
+    DWQB_SIDE_CELL = 0x10000,
+    DWQB_SIDE_OUTLINE = 0x20000,
+};
+
+struct DWQB_Part;
+
+struct DWQB_Line {
+    int id;
+    DWQB_Node *node_a, *node_b;
+    int kind;  // 1: the line takes no part in joints
+    double t_a, t_b;
+    double cut_a, cut_b;
+    double r_a_pos, r_a_neg, r_b_pos, r_b_neg;
+    int visit;
+    // wall chain (width-to-thickness ratios)
+    int chain, orient_start, orient_end, chain_first, chain_last, chain_kind;
+    double t_mean;
+    double chain_t, chain_length;
+    double length;
+    double area;
+    double omega_a, omega_b, flow_sum;
+    DWQB_Line *prev, *next;
+    // topology: face words (left = face +1 side, right = face -1 side), wings, faces, part
+    uint32_t left_word, right_word;
+    DWQB_Line *wing_a_next, *wing_a_prev, *wing_b_prev, *wing_b_next;
+    DWQB_Line *left_face, *right_face;
+    DWQB_Line *part;
+    DWQB_Line_Geometry geo;
+    DWQB_Outline_Piece piece[10];
+    DWQB_Part *leaf;
+    double cut_start, cut_end;  // chain end cuts as fractions of the chain length
+};
+
+// ---------------------------------------------------------------------------------------------
+// Part tree.
+struct DWQB_Shear_Entry {
+    uint32_t flags;
+    DWQB_Line *line;
+};
+enum : uint32_t {
+    DWQB_ENTRY_A_TO_B = 0x1,
+    DWQB_ENTRY_B_TO_A = 0x2,
+    DWQB_ENTRY_LOOP = 0x10000,
+    DWQB_ENTRY_START = 0x20000,
+    DWQB_ENTRY_LAST = 0x40000,
+    DWQB_ENTRY_WARPING = 0x100000,
+};
+
+enum { DWQB_PART_VALUES = 50, DWQB_LINE_RESULTS = 28 };
+
+struct DWQB_Part {
+    int kind;  // 3 group, 1 line leaf, 2 leaf of a line of kind 1
+    int child_count;
+    int entry_count;
+    int cell_count;
+    DWQB_Part **children;      // group
+    DWQB_Line *line;           // leaf
+    DWQB_Shear_Entry *entries; // group: entry list; leaf: its line's entry
+    double v[DWQB_PART_VALUES];     // v[0] is value 1
+    double r[DWQB_LINE_RESULTS];    // leaves only; r[0] is result 1
+};
+
+struct DWQB_Visitor {
+    int (*root_hook)(DWQB_Part *, void *);
+    int (*before)(DWQB_Part *, void *);
+    int (*leaf)(DWQB_Line *, int, void *);
+    int (*entry)(DWQB_Shear_Entry *, void *);
+    int (*after)(DWQB_Part *, void *);
+    int (*final_hook)(DWQB_Part *, void *);
+    void *root_data, *part_data, *leaf_data, *entry_data;
+};
+
+struct DWQB_Axis_Values {
+    double a, y_c, z_c, int_y, int_z, int_zz, int_yy, int_yz, i_y, i_z, i_yz, alpha, i_xi, i_eta;
+};
+
+int DWQB_Visit_Part(DWQB_Part *part, const DWQB_Visitor *visitor);
+int DWQB_Visit_Section(const DWQB_Visitor *visitor);
+void DWQB_Sum_Part_Values(DWQB_Part *group);
+void DWQB_Sum_Part_Warping_Values(DWQB_Part *group);
+void DWQB_Add_Outline_Edge(double *values, int *first, double y0, double z0, double y1, double z1);
+int DWQB_Compute_Axis_Values(const double *values, DWQB_Axis_Values *out);
+void DWQB_Trim_Node_Pieces(DWQB_Outline_Piece *arriving, DWQB_Outline_Piece *leaving, double y_f, double z_f);
+double DWQB_Int_Zk(int k, double y0, double z0, double y1, double z1);
+double DWQB_Int_Y_Zk(int k, double y0, double z0, double y1, double z1);
+double DWQB_Int_Y2_Zk(int k, double y0, double z0, double y1, double z1);
+double DWQB_Int_Y3(double y0, double z0, double y1, double z1);
+int DWQB_Scale_Line_Torsion_Flow(DWQB_Shear_Entry *entry, void *factor);
+struct DWQB_Entry_Counter {
+    int count;
+};
+int DWQB_Count_Entry(DWQB_Shear_Entry *entry, void *counter);
+int DWQB_Compare_First_Int(const void *a, const void *b);
+
+// ---------------------------------------------------------------------------------------------
+// Value records.
+enum { DWQB_RESULT_COUNT = 49, DWQB_ELASTIC_COUNT = 38, DWQB_SHEAR_CENTRE_COUNT = 9, DWQB_AXIS_COUNT = 14 };
+
+// The section values handed to the profile services: two counts and 85 values (v[0] is value 1).
+struct DWQB_Section_Values {
+    int32_t part_count;
+    int32_t cell_count;
+    double v[85];
+};
+static_assert(sizeof(DWQB_Section_Values) == 688, "section values record is 688 bytes");
+
+// The fixed-size table form of the section that the section builder reads and writes.
+enum { DWQB_TABLE_MAX = 100 };
+struct DWQB_Section_Table {
+    char name[28];
+    int32_t unread[3];
+    uint32_t options;
+    int32_t line_count;
+    int32_t node_count;
+    int32_t node_id[DWQB_TABLE_MAX];
+    int32_t line_id[DWQB_TABLE_MAX];
+    int32_t line_node_a[DWQB_TABLE_MAX];
+    int32_t line_node_b[DWQB_TABLE_MAX];
+    float node_y[DWQB_TABLE_MAX];
+    float node_z[DWQB_TABLE_MAX];
+    float line_t[DWQB_TABLE_MAX];
+};
+
+// Option word bits.
+enum : uint32_t {
+    DWQB_OPT_VARIANT = 0x1,
+    DWQB_OPT_GIVEN_AXES = 0x2,
+    DWQB_OPT_GIVEN_IT = 0x4,
+    DWQB_OPT_GIVEN_IW = 0x8,
+    DWQB_OPT_GIVEN_WPL = 0x10,
+    DWQB_OPT_GIVEN_SHEAR_CENTRE = 0x20,
+    DWQB_OPT_PART_MODE = 0x1000,
+};
+
+// Error codes of a computation: 1 to 6 as the input checks and the centre-line moments set
+// them; 7 and 8 report what would otherwise leave wrong or stale values behind a result of 0.
+enum {
+    DWQB_ERR_EMPTY = 1,
+    DWQB_ERR_ZERO_LENGTH = 2,
+    DWQB_ERR_THICKNESS = 3,
+    DWQB_ERR_DISCONNECTED = 4,
+    DWQB_ERR_SINGULAR = 5,
+    DWQB_ERR_UNKNOWN_NODE = 6,
+    DWQB_ERR_NO_MEMORY = 7,
+    DWQB_ERR_TOPOLOGY = 8,
+};
+
+struct DWQB_Shear_Centre_Values {
+    double v[DWQB_SHEAR_CENTRE_COUNT];
+};
+struct DWQB_Elastic_Values {
+    double v[DWQB_ELASTIC_COUNT];  // v[0] is value 1
+};
+
+// ---------------------------------------------------------------------------------------------
+// The engine's one state.
+struct DWQB_State {
+    DWQB_Section_Table table;
+    int32_t cell_count;
+    double result[DWQB_RESULT_COUNT];  // result[0] is value 1 (A)
+    int32_t general_model_switch;
+    int32_t second_switch;
+    int32_t error;
+
+    // work area of a computation
+    uint32_t options_work;
+    int variant_flag;
+    int part_mode;
+    double supplied[DWQB_RESULT_COUNT];  // copy of the result values at the start
+    DWQB_Section_Values section_values;
+    DWQB_Elastic_Values values_step_elastic;
+    int table_truncated;    // the last table fill stopped at 100 nodes or lines
+    int structure_fault;    // a topology, outline or shear-walk step could not finish
+    int winged_cells;       // closed cells found by the last topology run
+
+    // result buffer: root, shear root, parts, leaves, pointer arrays, shear entries
+    DWQB_Part *buffer;
+    int buffer_parts;  // capacity in DWQB_Part records
+    DWQB_Part **pointers;
+    int pointer_capacity;
+    DWQB_Shear_Entry *entries;
+    int entry_capacity;
+    DWQB_Part *root;
+    DWQB_Part *shear_root;
+
+    // reference values of the centre-line computation
+    double ref_a, ref_y, ref_z;
+    double ref_iyy, ref_izz, ref_iyz;
+
+    DWQB_Line *line_free, *line_tail, *line_head;
+    DWQB_Node *node_free, *node_tail, *node_head;
+    int cache_id;
+    DWQB_Line *cache_line;
+
+    DWQB_Elastic_Values elastic_default;
+    double axis_default[DWQB_AXIS_COUNT];
+    DWQB_Shear_Centre_Values shear_centre_default;
+    DWQB_Elastic_Values *elastic;
+    DWQB_Elastic_Values *elastic_step;  // the values step's source
+    double *axis;
+    DWQB_Shear_Centre_Values *shear_centre;
+};
+
+extern DWQB_State DWQB_State_Data;
+
+// Allocator of node and line records (malloc-like); replaceable so that a failing allocation
+// can be shown.
+extern void *(*DWQB_Record_Alloc)(int size);
+// Grows the result buffer (realloc-like), replaceable for the same reason.
+extern void *(*DWQB_Buffer_Realloc)(void *old, int size);
+
+// ---------------------------------------------------------------------------------------------
+// Input and lookups.
+void DWQB_Reset(void);
+void DWQB_Clear(void);
+DWQB_Node *DWQB_Add_Node(int id, double y, double z);
+int DWQB_Add_Line(int id, int kind, int node_a, int node_b, const DWQB_Line_Params *params);
+int DWQB_Add_Line_Constant(int id, int node_a, int node_b, double t);
+int DWQB_Fill_Tables(void);
+DWQB_Line *DWQB_Find_Line(int id);
+DWQB_Outline_Piece *DWQB_Find_Line_Outline(int id);
+int DWQB_Line_End_Values(int id, double *a, double *b);
+int DWQB_Line_Point(double s, const DWQB_Outline_Piece *piece, double *y, double *z);
+int DWQB_Line_Kind(const DWQB_Line *line);
+// The points by which a piece is integrated and measured: start and end of a straight piece; for
+// an arc piece the point at s = -1 and the 2 n division points (n its segment count, at least
+// one chord). Calls fn for each in order and returns their count.
+int DWQB_Piece_Points(const DWQB_Outline_Piece *piece, void (*fn)(double y, double z, void *data), void *data);
+
+struct Section_Build_Key {
+    unsigned char key[224];
+    int32_t length;
+    int32_t capacity;
+    char *text;
+};
+int Section_Build_Key_Compare(const Section_Build_Key *a, const Section_Build_Key *b);
+int Section_Build_Key_Copy(Section_Build_Key *dst, const Section_Build_Key *src);
+void Section_Build_Key_Free(Section_Build_Key *key);
+
+// ---------------------------------------------------------------------------------------------
+// Messages and the face intersection.
+void DWQB_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Where the engine's messages go (the standard output when null).
+void DWQB_Set_Message_Stream(void *file);
+
+struct DWQB_Intersect_State {
+    const DWQB_Line_Geometry *g1, *g2;
+    double v1, v2;
+    double threshold;
+};
+extern DWQB_Intersect_State DWQB_Intersection;
+int DWQB_Intersect(double *u1, double *u2, double start_u1, double start_u2);
+void DWQB_Intersect_Residual(int *n, double *x, double *f, double *jac, int *ldjac, int *flag);
+
+// ---------------------------------------------------------------------------------------------
+// Topology and outlines.
+int _Winged_Edge_Structure(int a, int b);
+void _Winged_Edge_Outline(DWQB_Line *start, uint32_t code);
+int DWQB_Compare_Line_Angles(const void *a, const void *b);
+void _Set_Line_Outlines(void);
+void _Line_Outline(DWQB_Node *node, DWQB_Line *arriving, int code1, int corner1, int end1, DWQB_Line *leaving,
+                   int code2, int start2, int corner2);
+int _Calc_Line_Node_Rot_Outline(DWQB_Node *node, double *u, DWQB_Line *line, double beta, double v);
+
+// ---------------------------------------------------------------------------------------------
+// Computation.
+int DWQB_Compute(void);
+int _Init_Result_Buffer(void);
+void DWQB_Set_Result_Values(void);
+int DWQB_Get_Section_Values(DWQB_Section_Values *out);
+int DWQB_Build_Result_Buffer(void);
+
+void DWQB_Centre_Line_Moments(void);
+void DWQB_Plastic_Axes(double a, double y0, double z0);
+int DWQB_Fill_Section_Values(DWQB_Section_Values *out, const DWQB_Part *root, const DWQB_Elastic_Values *e,
+                             const DWQB_Shear_Centre_Values *c);
+void DWQB_Segment_Properties(const DWQB_Line *line, double *a, double *sy, double u, double *sz, double *syy,
+                             double *szz, double *syz);
+void DWQB_Strip_Moments(double *zz12, double *yy12, double *yz12, double y0, double y1, double z0, double z1,
+                        double t);
+int DWQB_Regularise_Inertia(double *iyy, double *izz, double *iyz, double *g);
+
+int DWQB_Find_Chains(int part_mode, int second_pass);
+DWQB_Line *DWQB_Chain_Next_Line(DWQB_Line *first, DWQB_Line *current, DWQB_Node *node);
+
+// Work record of the part pass, handed to its callbacks.
+struct DWQB_Shear_Pass_Data {
+    DWQB_Elastic_Values section;
+    DWQB_Elastic_Values part;
+    double sums[8];
+    int count;
+};
+
+void DWQB_Compute_Elastic_Values(DWQB_Part *part, const double *values, DWQB_Elastic_Values *out);
+int DWQB_Shear_Part_Pass(void);
+int DWQB_Shear_Part_Root_Hook(DWQB_Part *root, void *data);
+int DWQB_Shear_Part_Before(DWQB_Part *part, void *data);
+int DWQB_Shear_Part_Entry(DWQB_Shear_Entry *entry, void *data);
+void DWQB_Line_Joint_Torsion(const DWQB_Line *line, double *out);
+struct DWQB_Line_Shift {
+    double a, y_p, z_p;
+};
+int DWQB_Shift_Line_Warping(DWQB_Shear_Entry *entry, void *shift);
+
+// Passes that come with the torsion, warping and shear-flow computation; until then they keep
+// the records they fill zeroed.
+int DWQB_Shear_Part_After(DWQB_Part *part, void *data);
+int DWQB_Shear_Centre_Pass(void);
+int DWQB_Warping_Integrals(void);
+int DWQB_Shear_Stress_Scan(int mode, int samples, double v, double *minimum, double *maximum, int flag);

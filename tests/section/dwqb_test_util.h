@@ -1,0 +1,94 @@
+// Test helpers of the section engine: start a section in part or centre-line mode, add plates,
+// and collect the engine's messages.
+#pragma once
+
+#include "dwqb.h"
+
+#include <cstdio>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace dwqb_test {
+
+// Empties the engine and chooses the mode: part mode through the general-model switch.
+inline void start(bool part_mode) {
+    DWQB_Reset();
+    DWQB_State_Data.general_model_switch = part_mode ? 1 : 0;
+    DWQB_State_Data.second_switch = 0;
+}
+
+inline double result(int n) { return DWQB_State_Data.result[n - 1]; }
+
+inline DWQB_Line_Params params(double t_a, double t_b, double sagitta = 0) {
+    DWQB_Line_Params p{};
+    p.t_a = t_a;
+    p.t_b = t_b;
+    p.sagitta = sagitta;
+    return p;
+}
+
+// Collects what the engine prints while the object lives.
+class Messages {
+  public:
+    Messages() : f_(std::tmpfile()) { DWQB_Set_Message_Stream(f_); }
+    ~Messages() {
+        DWQB_Set_Message_Stream(nullptr);
+        std::fclose(f_);
+    }
+    std::string text() {
+        std::fflush(f_);
+        std::rewind(f_);
+        std::string s;
+        int c;
+        while ((c = std::fgetc(f_)) != EOF) s.push_back(static_cast<char>(c));
+        return s;
+    }
+
+  private:
+    FILE *f_;
+};
+
+// Sum of the outline areas of all lines (each line's outline integrated on its own).
+inline double outline_area_sum() {
+    double a = 0;
+    for (DWQB_Line *l = DWQB_State_Data.line_head; l; l = l->next)
+        if (l->leaf) a += l->leaf->v[0];
+    return a;
+}
+
+}  // namespace dwqb_test
+
+namespace dwqb_test {
+
+// IPE 300 as a line model on the wall centre lines (h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm,
+// in cm): six nodes, each flange split at the web, the root radius at the four fillets.
+inline void add_ipe300(double r = 1.5) {
+    const double b = 15.0, tw = 0.71, tf = 1.07, hm = (30.0 - tf) / 2;
+    DWQB_Add_Node(1, -b / 2, -hm);
+    DWQB_Add_Node(2, 0, -hm);
+    DWQB_Add_Node(3, b / 2, -hm);
+    DWQB_Add_Node(4, -b / 2, hm);
+    DWQB_Add_Node(5, 0, hm);
+    DWQB_Add_Node(6, b / 2, hm);
+    DWQB_Line_Params p = params(tf, tf);
+    // bottom flange: the web side is face +1
+    p.r_b_pos = r;
+    DWQB_Add_Line(1, 0, 1, 2, &p);
+    p = params(tf, tf);
+    p.r_a_pos = r;
+    DWQB_Add_Line(2, 0, 2, 3, &p);
+    // top flange: the web side is face -1
+    p = params(tf, tf);
+    p.r_b_neg = r;
+    DWQB_Add_Line(3, 0, 4, 5, &p);
+    p = params(tf, tf);
+    p.r_a_neg = r;
+    DWQB_Add_Line(4, 0, 5, 6, &p);
+    p = params(tw, tw);
+    p.r_a_pos = p.r_a_neg = p.r_b_pos = p.r_b_neg = r;
+    DWQB_Add_Line(5, 0, 2, 5, &p);
+}
+
+}  // namespace dwqb_test
