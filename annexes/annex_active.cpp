@@ -43,7 +43,7 @@ static void _Nad_Set_Active_Text(const char *name) {
 }
 
 static void _Nad_Add_Entry(const char *name, int flag, int file_number) {
-    _Nad_List.push_back(Nad_List_Entry{_Nad_Strdup(name), flag, file_number});
+    _Nad_List.push_back(Nad_List_Entry{name ? name : "", flag, file_number});
 }
 
 // The set's header and every block at their defaults.
@@ -89,7 +89,6 @@ const char *Nad_Build_List(void) {
         _Nad_Add_Entry(_Nad_Standard, 19, 0);
         _Nad_Add_Entry(_Nad_Germany, 18, 0);
     } else {
-        for (size_t i = 2; i < _Nad_List.size(); ++i) std::free(_Nad_List[i].name);
         _Nad_List.resize(2);
     }
     const char *dram = std::getenv("DRAM");
@@ -115,7 +114,7 @@ void Nad_Activate(void) {
     int index = -1;
     if (_Nad_Active)
         for (size_t i = 0; i < _Nad_List.size(); ++i)
-            if (std::strcmp(_Nad_List[i].name, _Nad_Active) == 0) {
+            if (_Nad_List[i].name == _Nad_Active) {
                 entry = &_Nad_List[i];
                 index = static_cast<int>(i);
                 break;
@@ -274,7 +273,6 @@ const Nad_List_Entry *Nad_List_Get(int index) {
 }
 
 void Nad_Test_Reset(void) {
-    for (Nad_List_Entry &e : _Nad_List) std::free(e.name);
     _Nad_List.clear();
     _Nad_Set_Active_Text(nullptr);
     _Nad_Active_Flag = -1;

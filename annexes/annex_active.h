@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "annex_set.h"
 
@@ -11,7 +12,7 @@ enum { NAD_LIST_CAPACITY = 300 };
 
 // One entry of the annex list.
 struct Nad_List_Entry {
-    char *name;                 // heap text owned by the list
+    std::string name;
     int flag;
     int file_number;            // 0 built-in, n for DRAM/NADS/n.NAD
 };

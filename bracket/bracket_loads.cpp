@@ -4,6 +4,7 @@
 #include "bracket_loads.h"
 
 #include "file_token.h"
+#include "io_text.h"
 #include "kit_mem.h"
 #include "bracket_record.h"
 #include "mem_track.h"
@@ -112,14 +113,15 @@ int Konsole_Write_Loads(FILE *file, Konsole_Record *r) {
 int Konsole_Read_Loads(FILE *file, Konsole_Record *r) {
     if (!file || !r) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, 0, 0)) return 1;
     int unhaunched = 0, node_forces = 0, uls = 0, fatigue = 0;
     if (std::fscanf(file, "%d%d", &unhaunched, &node_forces) != 2) return 1;
-    if (std::fscanf(file, "%d%d", &uls, &fatigue) != 2) return 1;
-    // A damaged count must not allocate without end: a file with more cases than this is broken.
+    if (!Io_Scan_Int_Checked(file, &uls) || !Io_Scan_Int_Checked(file, &fatigue)) return 1;
+    // A damaged count must not allocate without end: a file with more cases than this, or with a
+    // negative count, is broken.
     const int max_cases = 100000;
-    if (uls > max_cases || fatigue > max_cases) return 1;
+    if (uls < 0 || fatigue < 0 || uls > max_cases || fatigue > max_cases) return 1;
     Konsole_Default_Loads(r, uls, 0);
     for (int i = 0; i < r->uls_count; ++i) {
         Konsole_Load_Case &c = r->uls_cases[i];

@@ -9,6 +9,7 @@
 #include "details_webroot.h"
 #include "gk_formulas.h"
 #include "bracket_record.h"
+#include "bracket_record_finite.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -598,6 +599,11 @@ double gamma_mf(int design_concept, int consequence) {
 
 int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     if (!d) return 0;
+    if (const char *field = Konsole_Non_Finite_Field(d)) {
+        box_msg(box, "%s: %s", field, Konsole_Non_Finite_Text());
+        if (list) OList_Printf(list, "%s: %s\n", field, Konsole_Non_Finite_Text());
+        return 1;
+    }
     int result = 0;
     if (d->stiffener_switch > 1) d->stiffener_switch = 1;
     for (int k = 0; k < 2; ++k) {

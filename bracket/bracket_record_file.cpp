@@ -4,8 +4,10 @@
 #include "bracket_record_file.h"
 
 #include "fastener.h"
+#include "io_text.h"
 #include "bracket_record.h"
 #include "bracket_record_check.h"
+#include "bracket_record_finite.h"
 #include "bracket_loads.h"
 #include "mat_record.h"
 #include "mem_track.h"
@@ -27,6 +29,7 @@ int Konsole_Import_Mode = 0;
 
 namespace {
 const char *g_reason = "";
+std::string g_reason_text;   // a composed reason
 
 #define W(expr)                                                                                                        \
     do {                                                                                                               \
@@ -79,20 +82,13 @@ bool rec_ok(int rc, const char *reason) {
 }
 
 bool read_side(FILE *f, Konsole_Side_Record &s, int sub_version, int k) {
-    static const char *const names[2][12] = {
-        {"Anschlussart rechts", "Stirnblechmaße rechts"_cp, "Schraubenreihen rechts",
-         "Zahl der Schraubenreihen rechts außerhalb 0 bis 21"_cp, "Schraubenabstände rechts"_cp,
-         "Konsolprofil rechts", "Steife rechts", "Neigung und Voute rechts", "Stirnblech, Futter oder Rippe rechts",
-         "Schrauben rechts", "Schweißnähte rechts"_cp, "Lastträger rechts"_cp},
-        {"Anschlussart links", "Stirnblechmaße links"_cp, "Schraubenreihen links",
-         "Zahl der Schraubenreihen links außerhalb 0 bis 21"_cp, "Schraubenabstände links"_cp, "Konsolprofil links",
-         "Steife links", "Neigung und Voute links", "Stirnblech, Futter oder Rippe links", "Schrauben links",
-         "Schweißnähte links"_cp, "Lastträger links"_cp}};
-    const char *const *n = names[k];
+    const char *n[KSF_COUNT];
+    for (int i = 0; i < KSF_COUNT; ++i) n[i] = Konsole_Side_Field_Name(k, i);
     if (!scan_ok(std::fscanf(f, "%d", &s.conn_type), 1, n[0])) return false;
     if (!scan_ok(std::fscanf(f, "%lf%lf%lf%lf", &s.h_p_o, &s.h_p_u, &s.e_2, &s.e_o), 4, n[1])) return false;
     int rows = 0;
-    if (!scan_ok(std::fscanf(f, "%d%d", &s.packing_switch, &rows), 2, n[2])) return false;
+    if (!scan_ok(std::fscanf(f, "%d", &s.packing_switch), 1, n[2])) return false;
+    if (!Io_Scan_Int_Checked(f, &rows)) rows = -1;
     // The record holds 20 spacings: more than 21 rows (or a negative count) is a damaged file.
     if (rows < 0 || rows > KONSOLE_MAX_ROWS) {
         g_reason = n[3];
@@ -138,7 +134,7 @@ bool read_body(FILE *f, Konsole_Record *r) {
                  9, "Nachweisschalter"))
         return false;
     int sub_version = 0;
-    if (!scan_ok(std::fscanf(f, "%d", &sub_version), 1, "Unterversion")) return false;
+    if (!scan_ok(Io_Scan_Int_Checked(f, &sub_version), 1, "Unterversion")) return false;
     if (!Rec_Check_Version(sub_version, KONSOLE_FILE_SUB_VERSION, Konsole_Import_Mode)) {
         g_reason = "Unterversion neuer als das Programm";
         return false;
@@ -212,7 +208,7 @@ int Konsole_Read_Record(FILE *file, Konsole_Record *record) {
     Konsole_Init_Record(r);
     int rc = 1;
     int version = 0;
-    if (!file || std::fscanf(file, "%d", &version) != 1) {
+    if (!file || !Io_Scan_Int_Checked(file, &version)) {
         g_reason = "Formatversion fehlt";
     } else if (version < 0) {
         Konsole_Init_Record(r);
@@ -223,7 +219,13 @@ int Konsole_Read_Record(FILE *file, Konsole_Record *record) {
     } else if (!Rec_Check_Version(version, KONSOLE_FILE_VERSION, Konsole_Import_Mode)) {
         g_reason = Konsole_Import_Mode ? "Importdatei neuer als das Programm" : "Eingabedatei neuer als das Programm";
     } else if (read_body(file, r)) {
-        rc = 0;
+        // NaN or an infinity in the geometry or the loads is refused like a value out of range
+        if (const char *field = Konsole_Non_Finite_Record_Field(r)) {
+            g_reason_text = std::string(field) + ": " + Konsole_Non_Finite_Text();
+            g_reason = g_reason_text.c_str();
+        } else {
+            rc = 0;
+        }
     }
     Konsole_Derive_Values(r);
     Konsole_Data_Check(&r->data, nullptr, 0, 0);

@@ -91,15 +91,13 @@ void Main_Quick_View_Combination(int n) {
     bool had_list = Path_Exists_With_Suffix(Main_Output_Suffix());
     if (had_list) Path_Rename_With_Suffix(Main_Output_Suffix(), keep.c_str());
     FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
-    if (list) {
-        OList_Close(list);
-        Path_Rename_With_Suffix(Main_Output_Suffix(), quick.c_str());
-    }
+    bool written = list && OList_Close(list) == 0;
+    if (written) Path_Rename_With_Suffix(Main_Output_Suffix(), quick.c_str());
     if (had_list) Path_Rename_With_Suffix(keep.c_str(), Main_Output_Suffix());
 
     Oliprops_Copy(&saved, &r->print);
     std::free(saved.remarks);
-    if (!list) {
+    if (!written) {
         PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
         return;
     }

@@ -80,9 +80,10 @@ int write_input_file(FILE *file, void *data) {
 }
 
 // "speichern und beenden": the output list, then the input file. 0 saved; otherwise the user is
-// told and the previous input file is left as it was.
+// told and the previous input file is left as it was. A list that cannot be written is reported
+// and the input is saved all the same.
 int save_input() {
-    Main_Write_Output_List();
+    if (Main_Write_Output_List() != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
     if (Main_Write_Component_File(Main_Input_Suffix(), write_input_file, Main_Get_Record()) == 0) return 0;
     Init_Message();
     Set_Message_Title("Fehler beim Speichern");

@@ -27,11 +27,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 static Konsole_Record _Main_Record;
 static std::string _Main_Exec_Dir;
 static int _Main_Read_Failed = 0;
+static std::string _Main_Read_Reason;   // why the input file could not be read
 
 Konsole_Record *Main_Get_Record(void) { return &_Main_Record; }
 int Main_Batch_Mode(void) { return Rec_Quiet_Mode; }
@@ -51,11 +51,35 @@ static void _Main_Error_Line(const std::string &text) {
 // The load lists, result rows and remarks of the record set empty before anything reads them.
 static void _Main_Empty_Record(void) { Konsole_Free_Record(&_Main_Record); }
 
+// The read error of the interactive run: the user is told that defaults are set.
+static void _Main_Read_Error_Message(void) {
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+}
+
 int Main_Read_Input_File(void) {
     _Main_Read_Failed = 0;
-    FILE *f = Path_Open_With_Suffix(Main_Input_Suffix(), "r");
-    if (!f) {
+    _Main_Read_Reason.clear();
+    const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+    const char *reason = nullptr;
+    FILE *f = name ? Path_Open_Regular(name, &reason) : nullptr;
+    if (!f && !reason) {
+        // only a file that does not exist means a new component
         Konsole_Defaults_New(&_Main_Record);
+        return Rec_Quiet_Mode;
+    }
+    if (!f) {
+        _Main_Read_Reason = reason;
+        if (Rec_Quiet_Mode) {
+            _Main_Read_Failed = 1;
+            return Rec_Quiet_Mode;
+        }
+        _Main_Read_Error_Message();
+        Konsole_Defaults_After_Read_Error(&_Main_Record);
         return Rec_Quiet_Mode;
     }
     int rc = Konsole_Read_Record(f, &_Main_Record);
@@ -65,17 +89,13 @@ int Main_Read_Input_File(void) {
         OList_Copy_File(src.c_str(), dst.c_str());
     }
     if (rc == 1) {
+        _Main_Read_Reason = Konsole_Read_Error_Reason();
         if (Rec_Quiet_Mode) {
             _Main_Read_Failed = 1;
             std::fclose(f);
             return Rec_Quiet_Mode;
         }
-        Init_Message();
-        Set_Message_Title("Lesefehler");
-        Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
-        Fill_Message("Der Datenzustand wird auf");
-        Fill_Message("voreingestellte Werte gesetzt!");
-        Draw_Message();
+        _Main_Read_Error_Message();
         Konsole_Defaults_After_Read_Error(&_Main_Record);
     }
     Main_Activate_Annex(f);
@@ -95,8 +115,7 @@ int Main_Write_Output_List(void) {
     FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, r.print.graphic ? 16.0 : 6.0,
                             r.print.unnumbered_sections);
     if (!list) return 1;
-    OList_Close(list);
-    return 0;
+    return OList_Close(list);
 }
 
 void Main_Restore_Import_Info(void) {
@@ -113,22 +132,10 @@ void Main_Delete_Temp_Files(void) {
 
 int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data) {
     if (!path || !*path || !writer) return 1;
-    std::string final_name = path;
-    size_t slash = final_name.find_last_of('/');
-    std::string dir = slash == std::string::npos ? std::string(".") : final_name.substr(0, slash == 0 ? 1 : slash);
     char tmp[1024];
-    FILE *f = Plat_Temp_File_Create(dir.c_str(), ".bracket-", "w", tmp, sizeof tmp);
+    FILE *f = Path_Begin_Replace(path, tmp, sizeof tmp);
     if (!f) return 1;
-    int bad = writer(f, data) != 0;
-    bad |= std::fflush(f) != 0 || std::ferror(f);
-    bad |= std::fclose(f) != 0;
-    struct stat st;
-    mode_t mode = stat(final_name.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    if (!bad) bad = chmod(tmp, mode) != 0;
-    if (!bad) bad = std::rename(tmp, final_name.c_str()) != 0;
-    if (bad) std::remove(tmp);
-    Plat_Temp_File_Forget(tmp);
-    return bad;
+    return Path_End_Replace(f, tmp, path, writer(f, data));
 }
 
 int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
@@ -191,8 +198,7 @@ static int _Main_Batch(void) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
         // the reader stays silent; its reason goes on this one line
         std::string line = std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp;
-        const char *reason = Konsole_Read_Error_Reason();
-        if (reason && *reason) line += std::string(" (") + reason + ")";
+        if (!_Main_Read_Reason.empty()) line += " (" + _Main_Read_Reason + ")";
         _Main_Error_Line(line);
         Main_Delete_Temp_Files();
         return 0;
@@ -212,7 +218,8 @@ int Main_Run(int argc, char **argv) {
     _Main_Read_Failed = 0;
     _Main_Exec_Dir.clear();
     const char *program = argc > 0 && argv[0] ? argv[0] : "bracket";
-    if (argc < 5) {
+    if (argc < 5 || !argv[1] || !*argv[1]) {
+        // an empty identifier would name files "_NN..." in the working folder
         Main_Print_Usage(program);
         return 0;
     }

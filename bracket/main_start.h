@@ -18,7 +18,8 @@ int Main_Read_Input_File(void);
 // Activates the annex an input or exchange file names: an annex record of the older form through
 // the older annex list, else the "ACTIV_NADNAME" block, else "Deutschland".
 void Main_Activate_Annex(FILE *file);
-// Writes <base>_NN.OLI; 0 when written, 1 when the list could not be opened.
+// Writes <base>_NN.OLI whole or not at all; 0 when written, 1 when the list could not be opened
+// or a write failed (the previous list is then left as it was).
 int Main_Write_Output_List(void);
 void Main_Restore_Import_Info(void);
 void Main_Delete_Temp_Files(void);

@@ -3,6 +3,8 @@
 #include "io_text.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -259,6 +261,28 @@ int Io_Scan_Doubles(FILE *stream, double *values, int n) {
     while (i < n && std::fscanf(stream, " %lf", &values[i]) == 1) ++i;
     for (int k = i; k < n; ++k) values[k] = 0.0;
     return i;
+}
+
+int Io_Scan_Int_Checked(FILE *stream, int *value) {
+    if (!stream || !value) return 0;
+    int c;
+    do c = std::fgetc(stream);
+    while (c != EOF && std::isspace(c));
+    std::string text;
+    if (c == '+' || c == '-') {
+        text.push_back(static_cast<char>(c));
+        c = std::fgetc(stream);
+    }
+    size_t digits = 0;
+    for (; c != EOF && std::isdigit(c); c = std::fgetc(stream), ++digits)
+        if (text.size() < 40) text.push_back(static_cast<char>(c));
+    if (c != EOF) std::ungetc(c, stream);
+    if (digits == 0 || digits >= 40) return 0;
+    errno = 0;
+    long v = std::strtol(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return 0;
+    *value = static_cast<int>(v);
+    return 1;
 }
 
 int Io_Scan_Ints(FILE *stream, int *values, int n) {

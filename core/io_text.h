@@ -44,3 +44,7 @@ int Io_Read_Double_Line(FILE *stream, double *values, int n);
 int Io_Read_Int_Line(FILE *stream, int *values, int n);
 int Io_Scan_Doubles(FILE *stream, double *values, int n);
 int Io_Scan_Ints(FILE *stream, int *values, int n);
+// Reads one whole number as "%d" does (blanks skipped, an optional sign, decimal digits), but a
+// number that does not fit an int is refused instead of wrapped. 1 when read; 0 when there is no
+// number or it is out of range (*value is then left as it was).
+int Io_Scan_Int_Checked(FILE *stream, int *value);

@@ -9,7 +9,7 @@
 static std::string _Main_Identifier;
 static int _Main_File_Id = 0;
 static int _Main_Pos_Id = 0;
-static char _Main_Suffix[12] = "_00";
+static char _Main_Suffix[16] = "_00";   // "_%02d" of any int
 static std::string _Main_Input, _Main_Output, _Main_Position, _Main_Plot;
 static std::string _Main_Exp, _Main_Exp_Backup, _Main_Viewer;
 

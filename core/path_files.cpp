@@ -3,12 +3,16 @@
 // are created and opened in one step and deleted when closed.
 #include "path_files.h"
 
+#include "plat_cp850.h"
 #include "plat_os.h"
 #include "vexowin_env.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +83,27 @@ FILE *Path_Open_With_Suffix(const char *suffix, const char *mode) {
     std::string name;
     if (!build(name, suffix) || !mode) return nullptr;
     return std::fopen(name.c_str(), mode);
+}
+
+FILE *Path_Open_Regular(const char *path, const char **reason) {
+    const char *why = nullptr;
+    FILE *f = nullptr;
+    struct stat st{};
+    int fd = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (fd < 0) {
+        int e = path ? errno : ENOENT;
+        if (e == ENOENT) why = path && lstat(path, &st) == 0 ? "Verknüpfung ohne Ziel"_cp : nullptr;
+        else if (e == EACCES || e == EPERM) why = "keine Leseberechtigung";
+        else if (e == ELOOP) why = "Verknüpfungsschleife"_cp;
+        else why = "Datei lässt sich nicht öffnen"_cp;
+    } else if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? "Verzeichnis statt Datei" : "keine gewöhnliche Datei"_cp;
+    } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || !(f = fdopen(fd, "r"))) {
+        why = "Datei lässt sich nicht öffnen"_cp;
+    }
+    if (!f && fd >= 0) close(fd);
+    if (reason) *reason = why;
+    return f;
 }
 
 int Path_Exists_With_Suffix(const char *suffix) {
@@ -158,4 +183,26 @@ int Temp_File_Close(FILE *stream) {
         return r == 0 ? 1 : 0;
     }
     return 0;
+}
+
+FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
+    if (!final_name || !*final_name || !tmp || size < 1) return nullptr;
+    std::string name = final_name;
+    size_t slash = name.find_last_of('/');
+    std::string dir = slash == std::string::npos ? std::string(".") : name.substr(0, slash == 0 ? 1 : slash);
+    return Plat_Temp_File_Create(dir.c_str(), ".bracket-", "w", tmp, size);
+}
+
+int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed) {
+    if (!stream || !tmp) return 1;
+    bool bad = failed != 0;
+    bad |= std::fflush(stream) != 0 || std::ferror(stream);
+    bad |= std::fclose(stream) != 0;
+    struct stat st;
+    mode_t mode = final_name && stat(final_name, &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (!bad) bad = !final_name || chmod(tmp, mode) != 0;
+    if (!bad) bad = std::rename(tmp, final_name) != 0;
+    if (bad) std::remove(tmp);
+    Plat_Temp_File_Forget(tmp);
+    return bad ? 1 : 0;
 }

@@ -11,6 +11,10 @@ const char *Path_Get_Component_Dir(void);
 char *Path_Build_From_Base(char *buf, const char *suffix, int n);
 const char *Path_Base_With_Suffix(const char *suffix);
 FILE *Path_Open_With_Suffix(const char *suffix, const char *mode);
+// Opens an input file for reading only when it is a regular file, without blocking on a FIFO or a
+// device. Null when it cannot be read: *reason is then null when no file of that name exists, and
+// otherwise the reason (a dangling or looping link, no read permission, a folder, a FIFO ...).
+FILE *Path_Open_Regular(const char *path, const char **reason);
 int Path_Exists_With_Suffix(const char *suffix);
 int Path_Remove_With_Suffix(const char *suffix);
 int Path_Copy_With_Suffix(const char *src_suffix, const char *dst_suffix, int flag);
@@ -19,3 +23,12 @@ int Path_Remove_Matching(const char *pattern_suffix);
 char *Path_Temp_File_Name(char *buf);
 FILE *Temp_File_Open(const char *mode);
 int Temp_File_Close(FILE *stream);
+
+// Whole-or-nothing replacement of a named file. Path_Begin_Replace creates a temporary file in the
+// folder of final_name and opens it for writing (its name into tmp, size bytes); null when it
+// cannot be created. Path_End_Replace flushes and closes the stream and, when nothing failed
+// (failed 0, no stream error, flush and close succeeded), gives it the mode of the file it
+// replaces and renames it to final_name; otherwise it removes the temporary file and the previous
+// file stays as it was. Returns 0 when final_name was replaced.
+FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size);
+int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed);

@@ -197,6 +197,11 @@ void Elem_Fields_Hand_Back_Shadows(int lv, bool remove) {
         }
 }
 
+void Elem_Fields_Drop_Shadows(int lv) {
+    for (Shadow &s : g_shadows)
+        if (s.level == lv) s = Shadow{};
+}
+
 void Elem_Fields_Drop_Clamps(int lv) {
     for (Clamp &c : g_clamps)
         if (c.level == lv) c = Clamp{};

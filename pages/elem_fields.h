@@ -33,6 +33,8 @@ void Elem_Clamp_Check(void *target);
 void Elem_Fields_Hand_Back_Factors(int level);
 void Elem_Fields_Hand_Back_Shadows(int level, bool remove);
 void Elem_Fields_Drop_Clamps(int level);
+// Removes the int shadows of a level without writing them back (a dialog that was cancelled).
+void Elem_Fields_Drop_Shadows(int level);
 int Elem_Fields_Register_Count(int which);  // 0 shadows, 1 clamps, 2 factors (all levels)
 
 // ---- choice fields ----

@@ -261,7 +261,10 @@ int run(Level &L, RegDlg_Descriptor *d, Geometry g, Strip strip, int type, int d
 
 void end_level(Level &L, RegDlg_Descriptor *d, bool bind_hover, bool simple) {
     Elem_Fields_Hand_Back_Factors(g_depth);
+    // the simple runner hands its ints back on OK only; its shadows go with the level either way,
+    // since their targets may be locals of the caller
     if (!simple) Elem_Fields_Hand_Back_Shadows(g_depth, g_remove_shadows != 0);
+    else Elem_Fields_Drop_Shadows(g_depth);
     Elem_Fields_Drop_Clamps(g_depth);
     for (int j = 0; j < L.n; ++j) {
         Page_State &st = L.ps[(std::size_t)j];

@@ -3,6 +3,7 @@
 // page toolkit (oliprops_page.cpp).
 #include "oliprops.h"
 
+#include "io_text.h"
 #include "mem_track.h"
 #include "rec_version.h"
 #include "str_rec.h"
@@ -65,7 +66,7 @@ int Oliprops_Write(FILE *file, const Oliprops_Record *r) {
 int Oliprops_Read(FILE *file, Oliprops_Record *r) {
     if (!file || !r) return 1;
     int v = 0;
-    if (std::fscanf(file, " %d", &v) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &v)) return 1;
     if (!Rec_Check_Version(v, OLIPROPS_VERSION, 0)) return 1;
     if (std::fscanf(file, " %d %d %d %d %d %lf %d %d %d", &r->graphic, &r->extra_information, &r->safety_factors,
                     &r->input_parameters, &r->result_detail, &r->drawing_scale, &r->annex_parameters, &r->rules,
@@ -79,7 +80,7 @@ int Oliprops_Read(FILE *file, Oliprops_Record *r) {
     if (v >= 7 && std::fscanf(file, " %lf", &r->result_tolerance) != 1) return 1;
     if (v >= 5) {
         int n = 0;
-        if (std::fscanf(file, " %d", &n) != 1 || n < 0 || n > OLIPROPS_MAX_REMARKS) return 1;
+        if (!Io_Scan_Int_Checked(file, &n) || n < 0 || n > OLIPROPS_MAX_REMARKS) return 1;
         std::free(r->remarks);
         r->remarks = nullptr;
         if (n > 0) {

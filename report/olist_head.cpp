@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 struct Program_Code_Row {
     int number;
@@ -68,10 +69,25 @@ char *OList_Get_EC2_Folder_Number(char *buf) {
     return buf;
 }
 
+FILE *(*OList_Stream_Hook)(FILE *list) = nullptr;
+
+// Lists being written: the stream, its temporary file and the list it is to replace.
+struct Pending_List {
+    FILE *stream;
+    std::string tmp, final_name;
+};
+static std::vector<Pending_List> _OList_Pending;
+
 FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered) {
     std::string suffix = std::string(Main_File_Number_Suffix()) + ".OLI";
-    FILE *list = Path_Open_With_Suffix(suffix.c_str(), "w");
+    const char *target = Path_Base_With_Suffix(suffix.c_str());
+    if (!target) return nullptr;
+    std::string final_name = target;
+    char tmp[1024];
+    FILE *list = Path_Begin_Replace(final_name.c_str(), tmp, sizeof tmp);
+    if (list && OList_Stream_Hook) list = OList_Stream_Hook(list);
     if (!list) return nullptr;
+    _OList_Pending.push_back({list, tmp, final_name});
     OList_Set_Heading_Numbering(0, 0, unnumbered ? 3 : 1);
     OList_Set_Bookmark_Level_Limit(6);
     OList_Set_Contents_Level_Limit(1);
@@ -120,10 +136,16 @@ FILE *OList_Open(const char *number, const char *title, int no_page_break, doubl
     return list;
 }
 
-void OList_Close(FILE *list) {
-    if (!list) return;
+int OList_Close(FILE *list) {
+    if (!list) return 1;
     OList_End_Paragraph(list);
-    std::fclose(list);
+    for (auto it = _OList_Pending.begin(); it != _OList_Pending.end(); ++it) {
+        if (it->stream != list) continue;
+        Pending_List p = *it;
+        _OList_Pending.erase(it);
+        return Path_End_Replace(list, p.tmp.c_str(), p.final_name.c_str(), 0);
+    }
+    return std::fclose(list) == 0 ? 0 : 1;
 }
 
 int OList_Copy_File(const char *src, const char *dst) {

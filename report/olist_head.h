@@ -4,8 +4,14 @@
 
 #include <cstdio>
 
+// The list is written under a temporary name in its folder; OList_Close puts it in place of
+// <base>_NN.OLI only when every write succeeded, and returns 0 then. Otherwise the temporary file
+// is removed, the previous list stays as it was and OList_Close returns 1.
 FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered);
-void OList_Close(FILE *list);
+int OList_Close(FILE *list);
+// Test seam: when set, OList_Open hands the new list's stream to it and writes to the stream it
+// returns (which owns the one it was given). Null in the programs.
+extern FILE *(*OList_Stream_Hook)(FILE *list);
 int OList_Copy_File(const char *src, const char *dst);
 void OList_Write_Picture(FILE *list, const char *name, double width, double height);
 int OList_Write_List_Item(FILE *list, int index, int per_line, const char *item);

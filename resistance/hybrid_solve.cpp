@@ -163,7 +163,7 @@ void dogleg_step(int n, const double* r, const double* diag, const double* qtb, 
 struct Rotation {
     double c, s, tau;
 };
-Rotation rotation_zeroing(double a, double b) {
+inline Rotation rotation_zeroing(double a, double b) {
     Rotation g;
     if (std::fabs(a) >= std::fabs(b)) {
         const double t = b / a;

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include <lpsolve/lp_lib.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -19,11 +22,52 @@ constexpr double kDefaultK = 100000.0;
 
 int clamp_count(int n) { return n < 0 ? 0 : n; }
 
-// One solve's lp_solve model, deleted on every path.
-struct Lp_Handle {
+// lp_solve's model is kept between solves. make_lp tries to load an external BLAS library each
+// time it is called, and that failed library search costs about a millisecond here, ten times
+// the solve itself. So the model is made once per thread and emptied for the next solve; after
+// a solve that did not end optimal it is deleted and the next solve makes a new one.
+struct Lp_Cache {
     lprec* lp = nullptr;
-    ~Lp_Handle() {
+    void release() {
         if (lp) delete_lp(lp);
+        lp = nullptr;
+    }
+    ~Lp_Cache() { release(); }
+};
+thread_local Lp_Cache lp_cache;
+
+// Returns the model with ncol empty columns and no rows, in the state of a new model; null when
+// lp_solve has no memory.
+lprec* empty_lp(int ncol) {
+    lprec* lp = lp_cache.lp;
+    if (lp) {
+        // A solve leaves the model scaled, marked as presolved and with the pivoting rule it
+        // ended with; a new model starts unscaled, unpresolved and without a rule, and the
+        // results must not depend on the solve before.
+        unscale(lp);
+        bool ok = resize_lp(lp, 0, 0) != 0;
+        lp->wasPresolved = FALSE;
+        lp->_piv_rule_ = 0;
+        for (int j = 0; ok && j < ncol; ++j) ok = add_columnex(lp, 0, nullptr, nullptr) != 0;
+        if (ok) return lp;
+        lp_cache.release();
+    }
+#ifdef __GLIBC__
+    // Every solve allocates and frees some 300 KB of work memory. Above glibc's default trim
+    // threshold of 128 KB that memory goes back to the system after each solve and is faulted
+    // in again by the next one, which costs more than the solve; keep up to 1 MB instead.
+    static const bool trim_set = mallopt(M_TRIM_THRESHOLD, 1 << 20) != 0;
+    (void)trim_set;
+#endif
+    lp_cache.lp = make_lp(0, ncol);
+    return lp_cache.lp;
+}
+
+// Deletes the kept model unless the solve is marked as ended optimal.
+struct Lp_Use {
+    bool keep = false;
+    ~Lp_Use() {
+        if (!keep) lp_cache.release();
     }
 };
 
@@ -167,6 +211,8 @@ void jointNMV_Reset_Result(jointNMV_Result* r) {
 }
 
 void jointNMV_Free_Result(jointNMV_Result* r) { std::free(r); }
+
+void jointNMV_Release_Solver() { lp_cache.release(); }
 
 namespace {
 
@@ -387,13 +433,12 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
     for (int k = 0; k < nC; ++k)
         if (!(m->compression[k].flags & JOINTNMV_ROW_OFF)) Y = std::max(Y, std::fabs(m->compression[k].z));
 
-    Lp_Handle h;
-    h.lp = make_lp(0, ncol);
-    if (!h.lp) {
+    Lp_Use use;
+    lprec* lp = empty_lp(ncol);
+    if (!lp) {
         r->error = JOINTNMV_ERR_MEMORY;
         return 0;
     }
-    lprec* lp = h.lp;
     set_maxim(lp);
     set_verbose(lp, CRITICAL);
     auto lp_fail = [r]() {
@@ -423,10 +468,11 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
     if (!set_obj_fn(lp, row.data())) return lp_fail();
     if (!resize_lp(lp, nrows, get_Ncolumns(lp))) return lp_fail();
 
-    // Sparse row helper: coefficients in row[] at the column numbers in cols[].
+    // Sparse row helper: coefficients in row[] at the column numbers in cols[]. Zero coefficients
+    // are left out, as a new model would drop them (a kept model would store them).
     int cnt = 0;
     auto put = [&](int col, double v) {
-        if (col) {
+        if (col && v != 0) {
             cols[cnt] = col;
             row[cnt] = v;
             ++cnt;
@@ -527,6 +573,7 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
     r->factor = factor;
     r->U = factor == 0 ? 1e10 : 1.0 / factor;
     if (!get_variables(lp, row.data())) return lp_fail();
+    use.keep = true;
     auto val = [&](int col) { return row[col - 1]; };
     const double ft = m->ft, fv = m->fv, U = r->U;
     r->N = r->M = r->V_total = 0;

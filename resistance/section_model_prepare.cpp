@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "msg_sink.h"
 #include "section_model.h"
 #include "strain.h"
 
@@ -283,7 +284,7 @@ int Convex_Hull(XMasque_Model *model) {
         H.k0 = H.k33 = 0.0;
         H.kd = 0.0;
         if (nl > 0 && nu > 0) {
-            if (H.upper[H.upper_top].e < H.lower[H.lower_top].e) std::printf("Convex_Hull: Druck > Zug !!!\n");
+            if (H.upper[H.upper_top].e < H.lower[H.lower_top].e) Msg_Warning("Convex_Hull: Druck > Zug");
             int fi = -1, fj = -1;
             double kd = 1.0;
             for (int i = 0; i <= H.lower_top && fi < 0; ++i) {
@@ -300,7 +301,7 @@ int Convex_Hull(XMasque_Model *model) {
                 }
             }
             if (fi < 0) {
-                std::printf("Convex_Hull: Keine Diagonale gefunden !!!\n");
+                Msg_Warning("Convex_Hull: Keine Diagonale gefunden");
                 fi = 0;
                 fj = nu - 1;
                 const double dx = H.upper[fj].x - H.lower[fi].x;

@@ -178,8 +178,14 @@ std::string OliRender_Pdf_Bytes(const OliLayout &layout);
 // The plain UTF-8 text dump of a document (markup removed, tables as text, graphics' texts).
 std::string OliRender_Text(const OliDocument &doc);
 // Renders IN (a list file) into OUT: ".pdf" gives a PDF, anything else the text dump.
-// 0 ok, 1 input missing, 2 output not written.
-int OliRender_File(const std::string &in, const std::string &out, std::string *error);
+// 0 ok, 1 input missing, 2 output not written. A list that breaks off is rendered as far as it
+// could be read (0); broken, when given, then gets where it breaks ("Zeile N: reason"), else "".
+int OliRender_File(const std::string &in, const std::string &out, std::string *error,
+                   std::string *broken = nullptr);
+// The olirender program: "olirender IN.OLI OUT.pdf|OUT.txt". Exit status 0 rendered, 1 input
+// missing, 2 usage, output not written, or a list that breaks off (what could be read is still
+// written); every status but 0 has one line on standard error.
+int OliRender_Main(int argc, char **argv);
 
 // Reads, lays out and renders one input in memory; the body of the fuzz target.
 int OliRender_Fuzz_One(const std::uint8_t *data, std::size_t size);

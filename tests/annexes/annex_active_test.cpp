@@ -122,7 +122,7 @@ TEST(NadActive, ListStopsAtFirstMissingFile) {
     const char *names[] = {"EC-Standardparameter", "Deutschland", "Eins", "Zwei"};
     int numbers[] = {0, 0, 1, 2};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_STREQ(Nad_List_Get(i)->name, names[i]);
+        EXPECT_EQ(Nad_List_Get(i)->name, names[i]);
         EXPECT_EQ(Nad_List_Get(i)->file_number, numbers[i]);
     }
     EXPECT_EQ(Nad_List_Get(2)->flag, 7);
@@ -130,7 +130,7 @@ TEST(NadActive, ListStopsAtFirstMissingFile) {
     for (int n = 3; n <= 305; ++n) user_annex(dram, n, "Anhang " + std::to_string(n));
     Nad_Build_List();
     EXPECT_EQ(Nad_List_Count(), NAD_LIST_CAPACITY);
-    EXPECT_STREQ(Nad_List_Get(NAD_LIST_CAPACITY - 1)->name, "Anhang 298");
+    EXPECT_EQ(Nad_List_Get(NAD_LIST_CAPACITY - 1)->name, "Anhang 298");
     // a rebuild without DRAM keeps the two built-in entries
     unsetenv("DRAM");
     EXPECT_EQ(Nad_Build_List(), nullptr);

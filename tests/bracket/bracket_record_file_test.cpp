@@ -12,6 +12,8 @@
 #include "rec_version.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -409,6 +411,95 @@ TEST_F(KonsoleFile, SubVersionZeroAndTheOldHaunch) {
     EXPECT_EQ(c->data.side[0].ribs_included, 0);
     EXPECT_EQ(c->data.mean_stress, 0);
     EXPECT_EQ(c->uls_count, 3);  // loads and print control are still read
+}
+
+// Token position of the load block in a file read into r (the block as its writer writes it).
+size_t load_block_token(const std::string &file, Konsole_Record *r) {
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_EQ(Konsole_Write_Loads(f, r), 0);
+    std::fclose(f);
+    const std::string loads(buf, len);
+    std::free(buf);
+    return tokens(file.substr(0, file.rfind(loads))).size();
+}
+
+// Versions and counts that do not fit their field, or a negative count, are read errors: never a
+// wrapped value that passes the limits (twenty nines would read as -1, "defaults requested").
+TEST_F(KonsoleFile, OutOfRangeCountsAreReadErrors) {
+    Rec_Quiet_Mode = 1;
+    const std::string file = record_part(fixture("konsole_example.INP")) + "\n";
+    Record loaded;
+    ASSERT_EQ(read_text(file, loaded.get()), 0);
+    const size_t load_block = load_block_token(file, loaded.get());
+    // token positions of the version, the first side's row count and the two load-case counts
+    const size_t rows = tokens(file.substr(0, file.find(" 70.000000 0 3\n") + 14)).size() - 1;
+    ASSERT_EQ(tokens(file)[rows], "3");
+    struct Case {
+        size_t token;
+        const char *value;
+        int rc;
+    } cases[] = {
+        {0, "99999999999999999999", 1},          // not -1
+        {0, "-99999999999999999999", 1},
+        {0, "4294967296", 1},                    // not 0
+        {rows, "4294967299", 1},                 // not 3
+        {rows, "-4294967293", 1},
+        {load_block + 3, "-2147483647", 1},      // not raised to 1
+        {load_block + 3, "99999999999", 1},
+        {load_block + 4, "4294967298", 1},       // not 2
+        {load_block + 4, "-1", 1},
+    };
+    for (const Case &c : cases) {
+        Record r;
+        EXPECT_EQ(read_text(substitute(file, {{c.token, c.value}}), r.get()), c.rc) << c.token << " " << c.value;
+        if (c.rc == 1) {
+            EXPECT_STRNE(Konsole_Read_Error_Reason(), "") << c.value;
+        }
+    }
+}
+
+// NaN and infinities in the geometry and the loads: the reader refuses them with the field's
+// name, and the data check refuses a record that holds one, as it refuses a value out of range.
+TEST_F(KonsoleFile, NonFiniteValuesAreRefused) {
+    Rec_Quiet_Mode = 1;
+    const std::string file = record_part(fixture("konsole_example.INP")) + "\n";
+    const std::vector<std::string> t = tokens(file);
+    Record loaded;
+    ASSERT_EQ(read_text(file, loaded.get()), 0);
+    const size_t load_block = load_block_token(file, loaded.get());
+    const size_t load_value = load_block + 6;  // first case, first value
+    const size_t column_h = 2 + tokens(file.substr(0, file.find(" 0 5 270.000000"))).size();
+    const size_t end_plate = tokens(file.substr(0, file.find(" 0 20.000000 20.000000 50.000000"))).size() + 1;
+    ASSERT_EQ(t[column_h], "270.000000");
+    ASSERT_EQ(t[end_plate], "20.000000");
+    ASSERT_EQ(std::strtod(t[load_value].c_str(), nullptr), loaded->uls_cases[0].v[0]);
+    struct Case {
+        size_t token;
+        const char *value, *reason;
+    } cases[] = {
+        {column_h, "nan", "St\x81tzenprofil: kein endlicher Zahlenwert"},
+        {end_plate, "inf", "Stirnblechma\xE1""e rechts: kein endlicher Zahlenwert"},
+        {end_plate, "-INFINITY", "Stirnblechma\xE1""e rechts: kein endlicher Zahlenwert"},
+        {load_value, "NAN", "Lastf\x84lle: kein endlicher Zahlenwert"},
+    };
+    for (const Case &c : cases) {
+        Record r;
+        EXPECT_EQ(read_text(substitute(file, {{c.token, c.value}}), r.get()), 1) << c.value;
+        EXPECT_STREQ(Konsole_Read_Error_Reason(), c.reason) << c.value;
+    }
+    // the data check with message boxes: the field's message, and the check fails
+    Rec_Quiet_Mode = 0;
+    Record r;
+    ASSERT_EQ(read_text(file, r.get()), 0);
+    hl::clear_log();
+    r->data.side[0].L_k = std::nan("");
+    hl::queue_ok();
+    EXPECT_EQ(Konsole_Data_Check(&r->data, nullptr, 0, 1), 1);
+    ASSERT_EQ(hl::boxes().size(), 1u) << hl::log_text();
+    EXPECT_NE(hl::log_text().find("Neigung und Voute rechts: kein endlicher Zahlenwert"), std::string::npos)
+        << hl::log_text();
 }
 
 TEST_F(KonsoleFile, DamagedFilesEndAsReadErrors) {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +90,33 @@ TEST(MainStart, FileNamesFromTheCommandLine) {
     }
     Main_Clear_Names();
     EXPECT_STREQ(Main_File_Number_Suffix(), "_00");
+}
+
+// An empty identifier is refused with the usage line (it would write "_01.OLI" into the working
+// folder); the extreme File-Ids name their files in full.
+TEST(MainStart, EmptyIdentifierAndExtremeFileIds) {
+    std::string dir = fresh_dir("emptyid");
+    Run_Result r = run_main({"", "0", "1", "12", "-refresh"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, kUsage);
+    EXPECT_FALSE(fs::exists("_01.OLI"));
+    std::remove("_01.OLI");
+    struct Case {
+        int file_id;
+        const char *suffix, *output;
+    } cases[] = {
+        {INT_MIN, "_-2147483648", "_-2147483648.OLI"},
+        {INT_MAX, "_2147483647", "_2147483647.OLI"},
+        {-1, "_-1", "_-1.OLI"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(Main_Set_Names("K001", c.file_id, 12), 0);
+        EXPECT_STREQ(Main_File_Number_Suffix(), c.suffix);
+        EXPECT_STREQ(Main_Output_Suffix(), c.output);
+        EXPECT_EQ(std::string(Main_File_Number_Suffix()) + ".OLI", c.output);
+    }
+    Main_Clear_Names();
+    Rec_Quiet_Mode = 0;
 }
 
 // The identifier is kept whole; one whose file names would pass the path limit is refused with a

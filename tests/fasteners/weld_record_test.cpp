@@ -1,6 +1,7 @@
 // Weld record: its two initial states, the version-3 text record byte for byte, round trips, the
 // older versions read from small streams and a newer version refused with the input-file message.
 #include "weld_record.h"
+#include "weld_test_util.h"
 
 #include "plat_headless.h"
 #include "rec_version.h"
@@ -25,15 +26,7 @@ std::string write_text(const Weld_Record &w) {
 
 // Reads a weld from text; returns the reader's result and what follows unread.
 int read_text(const std::string &text, Weld_Record *w, std::string *rest = nullptr) {
-    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
-    const int rc = WeldChk_Read_Weld(f, w);
-    if (rest) {
-        rest->clear();
-        int c;
-        while ((c = std::fgetc(f)) != EOF) rest->push_back(char(c));
-    }
-    std::fclose(f);
-    return rc;
+    return weld_test::read_text_with_rest(text, [&](FILE *f) { return WeldChk_Read_Weld(f, w); }, rest);
 }
 
 TEST(WeldRecord, DefaultWeldIsWrittenAsInTheBracketFile) {

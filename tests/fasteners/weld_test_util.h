@@ -75,6 +75,20 @@ struct Connection {
     }
 };
 
+// Runs a record reader on a stream holding the text; returns its result and what it left unread.
+template <class F> int read_text_with_rest(const std::string &text, F read, std::string *rest) {
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    if (!f) return -1;
+    const int rc = read(f);
+    if (rest) {
+        rest->clear();
+        int c;
+        while ((c = std::fgetc(f)) != EOF) rest->push_back(char(c));
+    }
+    std::fclose(f);
+    return rc;
+}
+
 // What a routine writes into a list.
 template <class F> std::string list_of(F fn) { return records_test::capture(fn); }
 

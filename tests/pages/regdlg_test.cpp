@@ -324,6 +324,37 @@ TEST_F(Dlg, SimpleRunnerUsesItsOwnCodes) {
     EXPECT_EQ(RegDlg_Depth(), 0);
 }
 
+// A cancelled simple dialog leaves no int shadow behind: its target may be a local of a frame that
+// is gone when the next dialog of the same level hands its shadows back.
+TEST_F(Dlg, SimpleRunnerDropsItsShadows) {
+    for (int code : {1, 2}) {  // cancel, OK
+        {
+            Values local;
+            local.count = 5;
+            g_v = &local, g_edit_answer = nullptr, g_builds = 0;
+            RegDlg_Page page;
+            RegDlg_Init_Pages(1, &page);
+            page.builder = values_page;
+            plat::script_code(code);
+            EXPECT_EQ(RegDlg_Run_Simple(200, 300, "Einfach", 1, &page, nullptr, "hilfe"), code == 2 ? 1 : 0);
+            EXPECT_EQ(local.count, 5);
+            EXPECT_EQ(Elem_Fields_Register_Count(0), 0) << code;
+            local.count = -1;  // what the next dialog must not touch
+        }
+        Values v;
+        g_v = &v, g_builds = 0;
+        RegDlg_Descriptor d = descriptor(0, "Werte");
+        RegDlg_Page page;
+        RegDlg_Init_Pages(1, &page);
+        page.builder = values_page;
+        plat::script_code(200);
+        EXPECT_EQ(RegDlg_Run_Single(&d, &page), 1);
+        EXPECT_EQ(v.count, 7);
+        EXPECT_EQ(Elem_Fields_Register_Count(0) + Elem_Fields_Register_Count(1) + Elem_Fields_Register_Count(2), 0)
+            << code;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,10 +72,56 @@ TEST(OliOutput, TextDumpHoldsTheSameOrder) {
     EXPECT_EQ(OliRender_File(std::string(TEST_FIXTURES) + "/oli_full.OLI", dir + "/kein/ordner.pdf", &err), 2);
 }
 
+// The program's exit status: a list that ends inside a block is still rendered as far as it goes,
+// and the run ends with 2 and one line naming where the list breaks.
+TEST(OliOutput, ProgramStatusTellsABrokenList) {
+    std::string dir = temp_dir();
+    const std::string full = slurp(std::string(TEST_FIXTURES) + "/oli_full.OLI");
+    const size_t para = full.find("#SHOWPARA", full.find("#CONTENTS"));
+    ASSERT_NE(para, std::string::npos);
+    // cut in the middle of the first paragraph's text lines
+    const std::string cut = full.substr(0, full.find("#END_OF_TEXT", para));
+    struct Case {
+        const char *what;
+        std::string list;          // "" for no input file
+        int status;
+        const char *err;           // the start of standard error
+        bool output;
+    } cases[] = {
+        {"whole", full, 0, "", true},
+        {"broken", cut, 2, "olirender: ", true},
+        {"missing", "", 1, "olirender: kann ", false},
+    };
+    for (const Case &c : cases) {
+        std::string in = dir + "/" + c.what + ".OLI", out = dir + "/" + c.what + ".txt";
+        if (!c.list.empty()) std::ofstream(in, std::ios::binary) << c.list;
+        std::string a[] = {"olirender", in, out};
+        char *argv[] = {a[0].data(), a[1].data(), a[2].data(), nullptr};
+        testing::internal::CaptureStderr();
+        int status = OliRender_Main(3, argv);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << c.what;
+        EXPECT_EQ(err.rfind(c.err, 0), 0u) << c.what << ": " << err;
+        EXPECT_EQ(std::filesystem::exists(out), c.output) << c.what;
+        if (c.status == 2) {
+            EXPECT_NE(err.find(in + " bricht ab, Zeile "), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(slurp(out).find("POS. 12: Konsole"), std::string::npos);
+        }
+        if (c.status == 0) {
+            EXPECT_EQ(err, "");
+        }
+    }
+    char *usage[] = {nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(OliRender_Main(1, usage), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Aufruf: olirender"), std::string::npos);
+}
+
 // Deterministic mutations of the corpus through the fuzz entry: truncations, byte changes,
 // dropped and repeated lines.
 TEST(OliOutput, FuzzCorpusReplaysWithoutCrash) {
-    std::vector<std::string> corpus = {slurp(std::string(TEST_FIXTURES) + "/oli_full.OLI")};
+    std::vector<std::string> corpus;  // the corpus holds a whole list among its seeds
     for (const auto &e : std::filesystem::directory_iterator(std::string(TEST_FIXTURES) + "/oli_corpus"))
         corpus.push_back(slurp(e.path().string()));
     ASSERT_GE(corpus.size(), 3u);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,87 @@ TEST(JointLp, ConstantForcesKeepEquilibrium) {
     EXPECT_NEAR(r->resN, 0, 1e-7);
     EXPECT_NEAR(r->resM, 0, 1e-7);
     EXPECT_NEAR(r->M - r->N, 10.0, 1e-7);
+}
+
+// A varied joint: 1 to 10 tension rows (some at equal heights, some without resistance or
+// switched off), 1 to 3 compression rows, groups, loads with zero components and constant
+// forces, with and without the linear distribution and the interaction rows.
+ModelPtr random_joint(std::mt19937& rng) {
+    auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    const int nT = pick(1, 10), nC = pick(1, 3), nTG = pick(0, 2), nCG = pick(0, 1);
+    ModelPtr m(jointNMV_Create_Model(nT, nC, nTG, nCG));
+    const double heights[] = {0.1, 0.2, 0.3, 0.4};
+    for (int i = 0; i < nT; ++i) {
+        const double z = pick(0, 2) == 0 ? heights[pick(0, 3)] : real(-0.2, 0.9);
+        const double FtR = pick(0, 5) == 0 ? 0.0 : pick(0, 1) ? 100.0 : real(20, 200);
+        const double FvR = pick(0, 4) == 0 ? 0.0 : real(10, 100);
+        const int flags = pick(0, 9) == 0 ? JOINTNMV_ROW_OFF
+                          : pick(0, 5) == 0 ? JOINTNMV_ROW_SHEAR_IN_TENSION : 0;
+        m->tension[i] = {FtR, FvR, z, 100000.0, flags};
+    }
+    for (int k = 0; k < nC; ++k)
+        m->compression[k] = {pick(0, 1) ? 500.0 : real(50, 1000), 0, pick(0, 1) ? 0.0 : real(-0.3, 1.0), 100000.0, 0};
+    for (int g = 0; g < nTG; ++g) {
+        const int a = pick(0, nT - 1), b = pick(a, nT - 1);
+        m->tension_groups[g] = {real(50, 300), a, b, 0};
+    }
+    for (int g = 0; g < nCG; ++g) {
+        const int a = pick(0, nC - 1), b = pick(a, nC - 1);
+        m->compression_groups[g] = {real(50, 600), a, b, 0};
+    }
+    const int zero = pick(0, 5);
+    m->dN = zero == 1 || zero == 5 ? 0 : pick(0, 1) ? real(-1, 1) : 0.0;
+    m->dM = zero == 2 ? 0 : pick(0, 3) ? real(-1, 1) : 1.0;
+    m->dV = zero == 3 ? 0 : pick(0, 1) ? real(-1, 1) : 0.0;
+    if (pick(0, 5) == 0) m->N0 = real(-50, 50);
+    if (pick(0, 5) == 0) m->M0 = real(-10, 10);
+    const int kind = pick(0, 3);
+    m->flags = kind == 1 ? JOINTNMV_LINEAR
+               : kind == 2 ? JOINTNMV_NO_INTERACTION
+               : kind == 3 ? JOINTNMV_LINEAR | JOINTNMV_LINEAR_STIFF : 0;
+    m->ref = pick(0, nT - 1);
+    m->z0 = real(-0.2, 0.3);
+    return m;
+}
+
+// Every number of a solve: return value, codes, totals and the per-row arrays.
+std::vector<double> solve_values(jointNMV_Model* m) {
+    ResultPtr r(jointNMV_Create_Result(m->nT, m->nC, m->nTG, m->nCG));
+    std::vector<double> v = {double(jointNMV_Solve(m, r.get())), double(r->error), double(r->flags),
+                             r->factor, r->U, r->N, r->M, r->V_total, r->Vzug, r->Vmax, r->Vmin,
+                             r->resN, r->resM, r->resV, r->Ft_total, r->Fc_total, r->zt, r->zc,
+                             r->lever};
+    auto add = [&](const auto* a, int n) { v.insert(v.end(), a, a + n); };
+    for (const double* a : {r->Ft, r->V, r->Ut, r->Uv, r->UNMV}) add(a, m->nT);
+    for (const double* a : {r->Fc, r->Uc}) add(a, m->nC);
+    add(r->UTG, m->nTG);
+    add(r->UCG, m->nCG);
+    for (const int* a : {r->tension_state, r->shear_state, r->interaction_state}) add(a, m->nT);
+    return v;
+}
+
+TEST(JointLp, SolvesDoNotDependOnTheSolveBefore) {
+    // The solves share one lp_solve model. Each joint solved in a new model, and the same
+    // joints solved one after the other in the shared model, forwards and backwards, must give
+    // the same numbers to the last bit (degenerate joints have several optimal row force
+    // distributions, and which one comes out depends on the whole state of the solver).
+    std::mt19937 rng(20261213);
+    std::vector<ModelPtr> joints;
+    for (int k = 0; k < 300; ++k) joints.push_back(random_joint(rng));
+    std::vector<std::vector<double>> alone;
+    for (auto& m : joints) {
+        jointNMV_Release_Solver();
+        alone.push_back(solve_values(m.get()));
+    }
+    int failed = 0;
+    for (size_t k = 0; k < joints.size(); ++k) {
+        EXPECT_EQ(solve_values(joints[k].get()), alone[k]) << "joint " << k << " forwards";
+        failed += alone[k][0] == 0;
+    }
+    for (size_t k = joints.size(); k-- > 0;)
+        EXPECT_EQ(solve_values(joints[k].get()), alone[k]) << "joint " << k << " backwards";
+    EXPECT_GT(failed, 0);  // the set also holds infeasible and numerically failing joints
 }
 
 TEST(JointLp, NeutralAxisModeDropsRowsOnTheWrongSide) {

@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "msg_sink.h"
 #include "section_model_support.h"
+
+#include <string>
 
 namespace {
 
@@ -402,6 +405,32 @@ TEST(XMasqueHull, ConcreteOnlyAndSteelOnly) {
         EXPECT_EQ(mp.m->frame[2], 0.0);
         EXPECT_EQ(s.angle, 0.5);
     }
+}
+
+// A hull whose compression pivot lies above the tension limits is reported through the message
+// layer (here collected into a message list), never printed on standard output by the library.
+TEST(XMasqueHull, InconsistentLimitsGoToTheMessageLayer) {
+    XSolveSettingsGuard guard;
+    ModelPtr mp;
+    XMasque_Law pivot{};
+    pivot.v[0] = 20;
+    pivot.v[2] = 5.0;    // pivot strain above the steel's limit of 1
+    pivot.v[4] = -3.5;
+    rectangle(mp.m, law_curve(mp.m, 1, "X", pivot), 0, 0, 0.4, 0.3);
+    XMasque_Law steel{};
+    XMasque_Fill_Bilinear_Law(210000, 235, 150, 0, &steel);
+    steel.v[4] = 1.0;
+    rectangle(mp.m, law_curve(mp.m, 2, "S", steel), 0, 0.3, 0.4, 0.35);
+    const int list = Msg_List_Open();
+    const int mode = Msg_Get_Sink_Mode();
+    Msg_Set_Sink_Mode(2);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Convex_Hull(mp.m), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    Msg_Set_Sink_Mode(mode);
+    ASSERT_GE(Msg_List_Count(list), 1);
+    EXPECT_NE(std::string(Msg_List_Line(list, 0)).find("Convex_Hull: Druck > Zug"), std::string::npos);
+    Msg_List_Close(list);
 }
 
 // The hull holds working coordinates: after the origin moves (same angle) it must be rebuilt.

@@ -162,12 +162,14 @@ bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
     return true;
 }
 
-int OliRender_File(const std::string &in, const std::string &out, std::string *error) {
+int OliRender_File(const std::string &in, const std::string &out, std::string *error, std::string *broken) {
     OliDocument doc;
+    if (broken) broken->clear();
     if (!OliRender_Read_File(in, doc)) {
         if (error) *error = "kann " + in + " nicht lesen";
         return 1;
     }
+    if (broken && doc.broken) *broken = "Zeile " + std::to_string(doc.stop_line) + ": " + doc.stop_reason;
     std::string ext = out.size() >= 4 ? out.substr(out.size() - 4) : "";
     for (char &c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".pdf") return OliRender_Write_Pdf(OliRender_Layout(doc), out, error) ? 0 : 2;
@@ -235,4 +237,20 @@ int OliRender_Fuzz_One(const std::uint8_t *data, std::size_t size) {
     // The PDF of small inputs too: drawing must survive whatever the layout produced.
     if (layout.pages.size() <= 20) OliRender_Pdf_Bytes(layout);
     return static_cast<int>(text.size() & 1);
+}
+
+int OliRender_Main(int argc, char **argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "Aufruf: olirender LISTE.OLI AUSGABE.pdf|AUSGABE.txt\n");
+        return 2;
+    }
+    std::string error, broken;
+    int rc = OliRender_File(argv[1], argv[2], &error, &broken);
+    if (rc != 0) {
+        std::fprintf(stderr, "olirender: %s\n", error.c_str());
+        return rc;
+    }
+    if (broken.empty()) return 0;
+    std::fprintf(stderr, "olirender: %s bricht ab, %s\n", argv[1], broken.c_str());
+    return 2;
 }

@@ -1,0 +1,196 @@
+// Batch runs whose files fail them: an output list that cannot be written (full disk, failing
+// writes or close, read-only folder) and input files that exist but cannot be read. Each run goes
+// in a child process, so that a file-size limit or a changed user id stays with that run.
+#include "main_start.h"
+#include "main_test_util.h"
+
+#include "olist_head.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace main_test;
+
+namespace {
+
+// Drops root's right to override file modes for the rest of the (child) process.
+void as_plain_user() {
+    if (geteuid() == 0 && seteuid(65534) != 0) _exit(90);
+}
+
+// Runs `bracket <dir>/K001 0 1 12 -refresh` in a child after prepare(); returns its status and
+// standard error.
+Run_Result run_batch_child(const std::string &dir, const std::function<void()> &prepare) {
+    int pipe_fd[2];
+    if (pipe(pipe_fd) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {-1, "", ""};
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(pipe_fd[0]);
+        dup2(pipe_fd[1], 2);
+        if (FILE *null = std::freopen("/dev/null", "w", stdout)) (void)null;
+        setenv("EXEC", dir.c_str(), 1);
+        unsetenv("DRAM");
+        unsetenv("DATA");
+        setenv("PLAT_MODE", "headless", 1);
+        prepare();
+        std::string base = dir + "/K001";
+        std::string a[] = {"bracket", base, "0", "1", "12", "-refresh"};
+        char *argv[] = {a[0].data(), a[1].data(), a[2].data(), a[3].data(), a[4].data(), a[5].data(), nullptr};
+        int status = Main_Run(6, argv);
+        std::fflush(stderr);
+        _exit(status);
+    }
+    close(pipe_fd[1]);
+    std::string err;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(pipe_fd[0], buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
+    close(pipe_fd[0]);
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    return {WIFEXITED(ws) ? WEXITSTATUS(ws) : -1, "", err};
+}
+
+// A list stream over the real temporary file whose writes fail as on a full disk, or whose close
+// fails after everything was written.
+struct Faulty_Stream {
+    FILE *real;
+    bool fail_write, fail_close;
+};
+
+ssize_t faulty_write(void *cookie, const char *buf, size_t n) {
+    auto *s = static_cast<Faulty_Stream *>(cookie);
+    if (s->fail_write) {
+        errno = ENOSPC;
+        return 0;
+    }
+    return static_cast<ssize_t>(std::fwrite(buf, 1, n, s->real));
+}
+
+int faulty_close(void *cookie) {
+    auto *s = static_cast<Faulty_Stream *>(cookie);
+    int r = std::fclose(s->real);
+    bool fail = s->fail_close;
+    delete s;
+    if (!fail) return r;
+    errno = EIO;
+    return -1;
+}
+
+FILE *wrap(FILE *real, bool fail_write, bool fail_close) {
+    cookie_io_functions_t io{nullptr, faulty_write, nullptr, faulty_close};
+    return fopencookie(new Faulty_Stream{real, fail_write, fail_close}, "w", io);
+}
+
+const std::string kOldList = "#CONTENTS\n POS. 12: alte Liste\n" + std::string(8700, 'x') + "\n";
+
+}  // namespace
+
+// A list that cannot be written whole ends the batch run with status 0 and one line naming the
+// list; the previous list stays byte for byte and no temporary file is left.
+TEST(MainFileFaults, ListWriteFailureKeepsThePreviousList) {
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"disk full",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit lim{16, 16};
+             setrlimit(RLIMIT_FSIZE, &lim);
+         }},
+        {"write fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, true, false); }; }},
+        {"close fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, false, true); }; }},
+        {"folder read-only", [] { as_plain_user(); }},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("listfault");
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        write_file(dir + "/K001_01.OLI", kOldList);
+        chmod(dir.c_str(), std::string(c.what) == "folder read-only" ? 0555 : 0755);
+        Run_Result r = run_batch_child(dir, c.prepare);
+        chmod(dir.c_str(), 0700);
+        EXPECT_EQ(r.status, 0) << c.what;
+        EXPECT_EQ(r.err, dir + "/K001_01.OLI: Die Ausgabeliste kann nicht geschrieben werden!\n") << c.what;
+        EXPECT_TRUE(read_file(dir + "/K001_01.OLI") == kOldList) << c.what;
+        EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.OLI"})) << c.what;
+    }
+    // the same run without a fault replaces the list
+    std::string dir = fresh_dir("listfault");
+    write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+    write_file(dir + "/K001_01.OLI", kOldList);
+    Run_Result r = run_batch_child(dir, [] {});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(read_file(dir + "/K001_01.OLI").find(" POS. 12: Konsole Achse B"), std::string::npos);
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.OLI"}));
+}
+
+// Only an input file that does not exist makes a new component. One that exists but cannot be
+// read (no permission, a link loop, a dangling link, a folder, a FIFO, which must not block the
+// run) ends the batch run with status 0 and the reason, and the previous list stays.
+TEST(MainFileFaults, UnreadableInputKeepsTheList) {
+    const std::string line = "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (";
+    struct Case {
+        const char *what;
+        std::function<void(const std::string &inp)> make;
+        bool plain_user;
+        int status;
+        std::string err;   // after the directory; "" for none
+    } cases[] = {
+        {"missing", [](const std::string &) {}, false, 1, ""},
+        {"mode 000",
+         [](const std::string &inp) {
+             write_file(inp, " 0\n");
+             chmod(inp.c_str(), 0);
+         },
+         true, 0, line + "keine Leseberechtigung)\n"},
+        {"symlink loop", [](const std::string &inp) { (void)symlink(inp.c_str(), inp.c_str()); }, false, 0,
+         line + "Verkn\xC3\xBCpfungsschleife)\n"},
+        {"dangling symlink", [](const std::string &inp) { (void)symlink((inp + ".weg").c_str(), inp.c_str()); },
+         false, 0, line + "Verkn\xC3\xBCpfung ohne Ziel)\n"},
+        {"directory", [](const std::string &inp) { mkdir(inp.c_str(), 0755); }, false, 0,
+         line + "Verzeichnis statt Datei)\n"},
+        {"fifo", [](const std::string &inp) { mkfifo(inp.c_str(), 0644); }, false, 0,
+         line + "keine gew\xC3\xB6hnliche Datei)\n"},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("inpfault");
+        chmod(dir.c_str(), 0755);
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        write_file(dir + "/K001_01.OLI", kOldList);
+        chmod((dir + "/K001_01.OLI").c_str(), 0666);
+        c.make(dir + "/K001_01.INP");
+        bool plain = c.plain_user;
+        Run_Result r = run_batch_child(dir, [plain] {
+            alarm(10);   // a run that blocks fails instead of hanging the suite
+            if (plain) as_plain_user();
+        });
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.err, c.err.empty() ? "" : dir + c.err) << c.what;
+        std::string oli = read_file(dir + "/K001_01.OLI");
+        if (c.status == 0) {
+            EXPECT_TRUE(oli == kOldList) << c.what;
+        } else {
+            EXPECT_NE(oli.find(" POS. 12: Konsole Achse B"), std::string::npos) << c.what;
+        }
+        std::set<std::string> files = {"K001_01.TXT", "K001_01.OLI"};
+        if (std::string(c.what) != "missing") files.insert("K001_01.INP");
+        EXPECT_EQ(files_in(dir), files) << c.what;
+        chmod((dir + "/K001_01.INP").c_str(), 0644);
+    }
+}
