@@ -151,6 +151,18 @@ int Nad_Registry_Explicit_Rules(void) {
 
 int Nad_Registry_Show_All(void) { return g_show_all; }
 
+int Nad_Registry_Optimise(void) { return g_optimise; }
+
+int Nad_Registry_Chosen(void) { return g_chosen; }
+
+void Nad_Registry_Choose(int optimise, int index) {
+    const bool valid = index >= 0 && index < static_cast<int>(g_entries.size());
+    g_optimise = optimise && valid ? 1 : 0;
+    g_chosen = valid ? index : 0;
+    g_number = g_optimise ? g_entries[static_cast<size_t>(index)].number : 0;
+    g_show_all = g_optimise ? 0 : 1;
+}
+
 int Nad_Registry_Count(void) { return static_cast<int>(g_entries.size()); }
 
 const Nad_Registry_Entry *Nad_Registry_Get(int index) {

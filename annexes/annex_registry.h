@@ -1,6 +1,7 @@
 // The application registry: for every program of the environment (definition files
 // EXEC/<folder>/APP<number>.DEF) which Eurocodes and which of their rules it uses, the entry of the
-// running program chosen by its application number.
+// running program chosen by its application number, and the display options that show all rules
+// or the rules of another program.
 #pragma once
 
 #include <cstdio>
@@ -27,6 +28,14 @@ int Nad_Rule_Shown(int index, int position);
 int Nad_Registry_Explicit_Rules(void);
 // 1 while no entry is chosen: every rule and table is shown.
 int Nad_Registry_Show_All(void);
+// The display options: whether an entry is chosen and which; Choose takes a new choice over (an
+// entry by its index, or none) and sets the chosen application number and show-all with it.
+int Nad_Registry_Optimise(void);
+int Nad_Registry_Chosen(void);
+void Nad_Registry_Choose(int optimise, int index);
+// The sheet "Darstellungsoptionen": all rules, or optimised for one registered program.
+// 1 after "ok", 0 otherwise.
+int Nad_Display_Options_Dialog(void);
 int Nad_Registry_Count(void);
 const Nad_Registry_Entry *Nad_Registry_Get(int index);
 
