@@ -18,6 +18,7 @@
 #include "plat_cp850.h"
 #include "safety.h"
 #include "svarea.h"
+#include "tool_start.h"
 #include "vexogrft_render.h"
 #include "vexowin.h"
 #include "vexowin_env.h"
@@ -193,7 +194,10 @@ int Main_Interactive(void) {
         case 1: Oliprops_Dialog(&Main_Get_Record()->print); break;
         case 2: show_list(1); break;
         case 3: show_list(0); break;
-        case 4: Main_Write_Output_List(); break;
+        case 4:
+            Main_Write_Output_List();
+            Tool_Plan_Editor_For_File(Main_Identifier());
+            break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
         case 8: Safety_Update_From_Annex(&Main_Get_Record()->safety); break;
         case 7: {

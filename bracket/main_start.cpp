@@ -17,11 +17,11 @@
 #include "plat_os.h"
 #include "rec_version.h"
 #include "str_rec.h"
+#include "tool_start.h"
 #include "vexowin_curob.h"
 #include "vexowin_draw.h"
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
-#include "vexowin_process.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -154,20 +154,6 @@ static int _Main_Write_Viewer_Data(FILE *file, void *data) {
     return std::fprintf(file, " 9999\n") < 0;
 }
 
-// Shows the running viewer or starts it as "sketchview_<number>" from the program directory, with
-// the data file and the title; a viewer that is not installed is not started and nothing is said.
-static int _Main_Viewer_Process = -1;
-
-static void _Main_Show_Viewer(const char *data_file, const char *title, int number) {
-    if (_Main_Viewer_Process > 0 && CheckNXEProcess(_Main_Viewer_Process) != 1) {
-        ShowNXEProcessWindow(_Main_Viewer_Process, 4);
-        return;
-    }
-    std::string program = _Main_Exec_Dir + "/sketchview_" + std::to_string(number);
-    const char *argv[] = {program.c_str(), data_file, title, nullptr};
-    _Main_Viewer_Process = NXESpawnv(2, program.c_str(), argv);
-}
-
 void Main_Refresh_Viewer(void) {
     int n = CurOb_Application_Number();
     if (Main_Write_Component_File(Main_Viewer_Data_Suffix(), _Main_Write_Viewer_Data, &_Main_Record) != 0) return;
@@ -175,7 +161,7 @@ void Main_Refresh_Viewer(void) {
     std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
     Str_Blank_To_Tilde(title);
     const char *name = Path_Base_With_Suffix(Main_Viewer_Data_Suffix());
-    _Main_Show_Viewer(name ? name : "", title, n);
+    Tool_Show_Sketch_Viewer(name ? name : "", title, n);
 }
 
 int Main_On_Close_Request(void) {

@@ -394,3 +394,10 @@ int DWQB_Shear_Part_After(DWQB_Part *part, void *data);
 int DWQB_Shear_Centre_Pass(void);
 int DWQB_Warping_Integrals(void);
 int DWQB_Shear_Stress_Scan(int mode, int samples, double v, double *minimum, double *maximum, int flag);
+
+// One-based view of a value array of the engine: x[n] is element n - 1 (the values are numbered
+// from 1), without forming a pointer before the array.
+template <class T> struct DWQB_One_Based {
+    T *p;
+    T &operator[](int n) const { return p[n - 1]; }
+};

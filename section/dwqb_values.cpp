@@ -332,7 +332,7 @@ int DWQB_Fill_Section_Values(DWQB_Section_Values *out, const DWQB_Part *root, co
     auto E = [&](int n) { return el->v[n - 1]; };
     auto C = [&](int n) { return sc->v[n - 1]; };
     auto V = [&](int n) { return root->v[n - 1]; };
-    double *o = out->v - 1;  // o[n] is value n
+    DWQB_One_Based<double> o{out->v};  // o[n] is value n
     out->part_count = root->child_count;
     out->cell_count = root->cell_count;
     double a = E(1), inv_a = std::fabs(a) <= 0.001 ? 0 : 1 / a;

@@ -145,6 +145,34 @@ TEST(MainInteractive, PreviewWithoutList) {
     EXPECT_EQ(r.out.find("OLIVIEW"), std::string::npos);
 }
 
+// The plot button writes the list and starts the plan editing tool with the component
+// identifier; without the tool installed it says so once, and the list stays written.
+TEST(MainInteractive, PlotButtonStartsThePlanEditor) {
+    std::string dir = fresh_dir("plot");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    script_run({{bar_item_x(kPlot), 20}}, END_QUIT);
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(plat::script_pending(), 0u);
+    const auto &boxes = plat::headless::boxes();
+    ASSERT_EQ(boxes.size(), 1u) << plat::headless::log_text();
+    EXPECT_EQ(boxes[0].title, "Installationsproblem");
+    EXPECT_EQ(boxes[0].lines, (std::vector<std::string>{"Das NXE-Werkzeug", "- Sabrette -", "ist nicht installiert!"}));
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.OLI"}));
+    std::string list = read_file(dir + "/K001_01.OLI");
+    EXPECT_FALSE(list.empty());
+
+    std::string tool = dir + "/Sabrette";
+    write_file(tool, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/plot.args\"\n");
+    fs::permissions(tool, fs::perms::owner_all);
+    plat::headless::clear_log();
+    script_run({{bar_item_x(kPlot), 20}}, END_QUIT);
+    r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(plat::headless::boxes().empty()) << plat::headless::log_text();
+    EXPECT_EQ(read_file(dir + "/plot.args"), "1\n" + dir + "/K001\n");
+}
+
 // The environment's close request, answered yes, ends the program through the library; the import
 // information is put back and the run's temporary files are gone.
 TEST(MainInteractive, CloseRequestGranted) {
