@@ -10,6 +10,7 @@
 #include "bracket_record_file.h"
 #include "main_names.h"
 #include "annex_active.h"
+#include "annex_legacy.h"
 #include "olist_errlist.h"
 #include "olist_head.h"
 #include "path_files.h"
@@ -98,9 +99,16 @@ int Main_Read_Input_File(void) {
         _Main_Read_Error_Message();
         Konsole_Defaults_After_Read_Error(&_Main_Record);
     }
-    Nad_Read_Active_From_Input(f);
+    Main_Activate_Annex(f);
     std::fclose(f);
     return Rec_Quiet_Mode;
+}
+
+void Main_Activate_Annex(FILE *file) {
+    if (Nad_Legacy_Read_EC2_Annex(file))
+        Nad_Set_Active_By_Name(Nad_Legacy_Active_Name());
+    else
+        Nad_Read_Active_From_Input(file);
 }
 
 int Main_Write_Output_List(void) {
