@@ -76,7 +76,7 @@ struct DWQB_Line_Params {
     double t_a, t_b, sagitta, cut_a, cut_b, r_a_pos, r_a_neg, r_b_pos, r_b_neg;
 };
 
-// Side flag bits of the topology (Part of the winged-edge structure).
+// Side flag bits of the winged-edge topology.
 enum : uint32_t {
     DWQB_SIDE_LEFT = 0x1,
     DWQB_SIDE_RIGHT = 0x2,
@@ -118,7 +118,7 @@ struct DWQB_Line {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Part tree.
+// The part tree.
 struct DWQB_Shear_Entry {
     uint32_t flags;
     DWQB_Line *line;

@@ -40,7 +40,7 @@ void principal(double iy, double iz, double iyz, double *alpha, double *ixi, dou
     *ieta = i2;
 }
 
-// Area on either side of the vertical line y = p (the coordinate c picks y or z).
+// Area above less area below the axis at p: the vertical line y = p, or z = p with use_z.
 double plastic_balance(double p, bool use_z) {
     double above = 0, below = 0;
     for (DWQB_Line *l = S.line_head; l; l = l->next) {
