@@ -11,6 +11,7 @@
 #include "mat_record.h"
 #include "menu_bar.h"
 #include "annex_active.h"
+#include "annex_selection.h"
 #include "olist_errlist.h"
 #include "oliprops_page.h"
 #include "page_widgets.h"
@@ -18,6 +19,7 @@
 #include "plat_cp850.h"
 #include "safety.h"
 #include "svarea.h"
+#include "tool_start.h"
 #include "vexogrft_render.h"
 #include "vexowin.h"
 #include "vexowin_env.h"
@@ -193,9 +195,15 @@ int Main_Interactive(void) {
         case 1: Oliprops_Dialog(&Main_Get_Record()->print); break;
         case 2: show_list(1); break;
         case 3: show_list(0); break;
-        case 4: Main_Write_Output_List(); break;
+        case 4:
+            Main_Write_Output_List();
+            Tool_Plan_Editor_For_File(Main_Identifier());
+            break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
-        case 8: Safety_Update_From_Annex(&Main_Get_Record()->safety); break;
+        case 8:
+            Nad_Open_Selection_Dialog();
+            Safety_Update_From_Annex(&Main_Get_Record()->safety);
+            break;
         case 7: {
             int answer = Page_End_Dialog();
             if (answer < 0) continue;

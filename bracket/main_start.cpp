@@ -6,9 +6,11 @@
 
 #include "io_text.h"
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "bracket_record_file.h"
 #include "main_names.h"
 #include "annex_active.h"
+#include "annex_legacy.h"
 #include "olist_errlist.h"
 #include "olist_head.h"
 #include "path_files.h"
@@ -16,11 +18,11 @@
 #include "plat_os.h"
 #include "rec_version.h"
 #include "str_rec.h"
+#include "tool_start.h"
 #include "vexowin_curob.h"
 #include "vexowin_draw.h"
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
-#include "vexowin_process.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,9 +99,16 @@ int Main_Read_Input_File(void) {
         _Main_Read_Error_Message();
         Konsole_Defaults_After_Read_Error(&_Main_Record);
     }
-    Nad_Read_Active_From_Input(f);
+    Main_Activate_Annex(f);
     std::fclose(f);
     return Rec_Quiet_Mode;
+}
+
+void Main_Activate_Annex(FILE *file) {
+    if (Nad_Legacy_Read_EC2_Annex(file))
+        Nad_Set_Active_By_Name(Nad_Legacy_Active_Name());
+    else
+        Nad_Read_Active_From_Input(file);
 }
 
 int Main_Write_Output_List(void) {
@@ -146,20 +155,6 @@ static int _Main_Write_Viewer_Data(FILE *file, void *data) {
     return std::fprintf(file, " 9999\n") < 0;
 }
 
-// Shows the running viewer or starts it as "sketchview_<number>" from the program directory, with
-// the data file and the title; a viewer that is not installed is not started and nothing is said.
-static int _Main_Viewer_Process = -1;
-
-static void _Main_Show_Viewer(const char *data_file, const char *title, int number) {
-    if (_Main_Viewer_Process > 0 && CheckNXEProcess(_Main_Viewer_Process) != 1) {
-        ShowNXEProcessWindow(_Main_Viewer_Process, 4);
-        return;
-    }
-    std::string program = _Main_Exec_Dir + "/sketchview_" + std::to_string(number);
-    const char *argv[] = {program.c_str(), data_file, title, nullptr};
-    _Main_Viewer_Process = NXESpawnv(2, program.c_str(), argv);
-}
-
 void Main_Refresh_Viewer(void) {
     int n = CurOb_Application_Number();
     if (Main_Write_Component_File(Main_Viewer_Data_Suffix(), _Main_Write_Viewer_Data, &_Main_Record) != 0) return;
@@ -167,7 +162,7 @@ void Main_Refresh_Viewer(void) {
     std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
     Str_Blank_To_Tilde(title);
     const char *name = Path_Base_With_Suffix(Main_Viewer_Data_Suffix());
-    _Main_Show_Viewer(name ? name : "", title, n);
+    Tool_Show_Sketch_Viewer(name ? name : "", title, n);
 }
 
 int Main_On_Close_Request(void) {
@@ -194,6 +189,12 @@ static int _Main_Batch(void) {
         _Main_Error_Line(line);
         Main_Delete_Temp_Files();
         return 0;
+    }
+    char refusal[256];
+    if (Konsole_Material_Refusal(&_Main_Record.data, refusal, sizeof refusal)) {
+        // the checks are not carried out for a part without strengths: the run says why
+        const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+        _Main_Error_Line(std::string(name ? name : "") + ": " + refusal);
     }
     if (Main_Write_Output_List() != 0) {
         const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
@@ -239,6 +240,7 @@ int Main_Run(int argc, char **argv) {
     }
     _Main_Exec_Dir = exec;
     Io_Init_Environment_Stdio();
+    Init_RFont();  // the batch road measures texts too
     _Main_Empty_Record();
     if (Rec_Quiet_Mode) return _Main_Batch();
     return Main_Interactive();

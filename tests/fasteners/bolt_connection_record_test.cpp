@@ -312,6 +312,8 @@ TEST(BoltConnectionRecord, NewerVersionsAreRefusedNegativeOnesGiveTheInitialReco
         EXPECT_EQ(read_text(text, &back), 1);
         ASSERT_EQ(hl::boxes().size(), 1u);
         EXPECT_EQ(hl::boxes()[0].lines.at(0), "!! ACHTUNG !!");
+        // the input-file text, not the import text
+        EXPECT_EQ(hl::boxes()[0].lines.at(1), "Die Eingabedatei ist aktueller als die Programmversion");
     }
     {
         hl::clear_log();

@@ -254,6 +254,31 @@ TEST(DwqbCompute, ChainsOfSplitAndAngledLines) {
     }
 }
 
+TEST(DwqbCompute, AngleChainsLessTheRootRounding) {
+    // legs of 10 from the corner, t = 1, root radius 1: the inner faces end 0.5 + 1 from the
+    // corner node, the outer faces meet 0.5 beyond it
+    start(true);
+    DWQB_Add_Node(1, 10, 0);
+    DWQB_Add_Node(2, 0, 0);
+    DWQB_Add_Node(3, 0, 10);
+    DWQB_Line_Params p = params(1, 1);
+    p.r_b_neg = 1;
+    DWQB_Add_Line(1, 0, 1, 2, &p);
+    p = params(1, 1);
+    p.r_a_neg = 1;
+    DWQB_Add_Line(2, 0, 2, 3, &p);
+    ASSERT_EQ(DWQB_Compute(), 0);
+    // two chains in one part: the second pass counts only faces running on beyond the node
+    for (int id : {1, 2}) EXPECT_NEAR(DWQB_Find_Line(id)->chain_length, 10.5, 1e-6) << id;
+    ASSERT_EQ(DWQB_Find_Chains(1, 0), 2);
+    for (int id : {1, 2}) {
+        const DWQB_Line *l = DWQB_Find_Line(id);
+        EXPECT_NEAR(l->chain_length, 8.5, 1e-6) << id;
+        EXPECT_NEAR(l->chain_t, 1, 1e-9) << id;
+        EXPECT_NEAR(id == 1 ? l->cut_end : l->cut_start, 0.15, 1e-7) << id;
+    }
+}
+
 TEST(DwqbValues, SegmentPropertiesAgainstNumericalIntegration) {
     // the line's centre line from node A to u with dA = t ds, t linear from t_A to t_B
     struct Case {

@@ -201,4 +201,44 @@ TEST(DwqbOutline, TubeOfTwoArcs) {
     EXPECT_NEAR(result(11), inertia, inertia * 3e-3);
 }
 
+TEST(DwqbOutline, CutParallelToTheFaceKeepsTheSquareEndWithItsMessages) {
+    // an end cut of 90 degrees would run along the faces: no crossing, the end stays square
+    start(true);
+    DWQB_Add_Node(1, 0, 0);
+    DWQB_Add_Node(2, 10, 0);
+    DWQB_Line_Params p = params(2, 2);
+    p.cut_b = kPi / 2;
+    DWQB_Add_Line(1, 0, 1, 2, &p);
+    Messages m;
+    ASSERT_EQ(DWQB_Compute(), 0);
+    EXPECT_EQ(m.text(),
+              "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 2, Rot = 1.571, Linie 1\n"
+              "_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie 1\n"
+              "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 2, Rot = 1.571, Linie 1\n"
+              "_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie 1\n");
+    EXPECT_NEAR(outline_area_sum(), 20, 1e-12);
+}
+
+TEST(DwqbOutline, BrokenNeighbourRingIsReportedAndMarksTheSectionFaulty) {
+    // a neighbour link to a line that does not touch the node leaves the outline unfinished;
+    // the computation then reports error 8 instead of values from a partial outline
+    start(true);
+    DWQB_Add_Node(1, -10, 0);
+    DWQB_Add_Node(2, 0, 0);
+    DWQB_Add_Node(3, 0, 10);
+    DWQB_Add_Node(4, 20, 20);
+    DWQB_Add_Node(5, 30, 20);
+    DWQB_Add_Line_Constant(1, 1, 2, 1);
+    DWQB_Add_Line_Constant(2, 2, 3, 1);
+    DWQB_Add_Line_Constant(3, 4, 5, 1);
+    ASSERT_EQ(DWQB_Compute(), 0);
+    DWQB_Find_Line(1)->wing_b_next = DWQB_Find_Line(3);
+    DWQB_State_Data.structure_fault = 0;
+    Messages m;
+    _Set_Line_Outlines();
+    EXPECT_NE(m.text().find("Fehler in _Set_Line_Outlines: line 1\n"), std::string::npos);
+    EXPECT_EQ(DWQB_State_Data.structure_fault, 1);
+    EXPECT_EQ(DWQB_Find_Line(1)->piece[2].flags & DWQB_PIECE_DONE, 0u);  // its face stays open
+}
+
 }  // namespace

@@ -334,12 +334,25 @@ void Layouter::table(const OliTable &t) {
         y += h;
     }
     double seg_top = y;
-    // A boundary b is the character cell where the next column's cell (a blank) begins.
-    double table_w = t.bounds.empty() ? 0 : (t.bounds.back() + 0.5) * pitch;
+    // A boundary is a position in characters from the start of a row as shown (character k
+    // covers k to k + 1); the last one is the table's right edge. Without boundaries the
+    // table ends half a character after its longest line.
+    double table_w = 0;
+    if (!t.bounds.empty()) table_w = t.bounds.back() * pitch;
+    else {
+        std::size_t chars = 0;
+        for (const VisualLine &h : header) chars = std::max(chars, h.cells.size());
+        for (const Unit &u : units)
+            for (const VisualLine &vl : u.lines) chars = std::max(chars, vl.cells.size());
+        table_w = (static_cast<double>(chars) + 0.5) * pitch;
+    }
+    table_w = std::max(table_w, pitch);
+    // rules inside a table with columns end at its right edge
+    const double rule_w = t.columns >= 1 ? table_w : width;
     auto rule = [&](double yy) {
         OliOp op;
         op.kind = OliOpKind::Line;
-        op.x = x0; op.x2 = x0 + std::max(table_w, 1.0); op.y = op.y2 = yy;
+        op.x = x0; op.x2 = x0 + table_w; op.y = op.y2 = yy;
         op.width = 0.02;
         emit(op);
     };
@@ -349,7 +362,7 @@ void Layouter::table(const OliTable &t) {
             if (b <= 0) continue;
             OliOp op;
             op.kind = OliOpKind::Line;
-            op.x = op.x2 = x0 + (b + 0.5) * pitch;
+            op.x = op.x2 = x0 + b * pitch;
             op.y = from; op.y2 = to;
             op.width = 0.015;
             emit(op);
@@ -361,7 +374,7 @@ void Layouter::table(const OliTable &t) {
         for (const VisualLine &h : header) {
             double hh = line_height(h, lh);
             placed(y + hh);
-            draw_line(h, x0, y, lh, width, style);
+            draw_line(h, x0, y, lh, rule_w, style);
             y += hh;
         }
         if (ruled && !header.empty()) rule(y);
@@ -377,7 +390,7 @@ void Layouter::table(const OliTable &t) {
         }
         placed(y + u.h);
         for (const VisualLine &vl : u.lines) {
-            draw_line(vl, x0, y, lh, width, style);
+            draw_line(vl, x0, y, lh, rule_w, style);
             y += line_height(vl, lh);
         }
     }
