@@ -1,12 +1,13 @@
 // Six progress bars, one saved screen rectangle, the sand clock, the busy
 // animation and the deadline of the menu bar. Everything draws through hooks of the screen layer;
-// the busy animation advances on ticks of the main loop (no drawing thread).
+// the busy animation advances on the platform's idle ticks (no drawing thread).
 #include "kit_mem.h"
 
 #include "plat_cp850.h"
 #include "plat_os.h"
 #include "vexowin_msg.h"
 
+#include <cmath>
 #include <cstdlib>
 
 Kit_Draw_Hooks Kit_Draw = {};
@@ -21,7 +22,7 @@ Progress_Slot g_bars[6];
 int g_saved[4] = {0, 0, 0, 0};
 int g_sand_x = 0, g_sand_y = 0, g_sand_colour = 0, g_sand_frame = 0;
 int g_busy_x = 0, g_busy_y = 0, g_busy_running = 0, g_busy_frame = 0;
-double g_busy_next = 0.0;
+long long g_busy_next = 0;  // clock milliseconds of the next frame
 double g_deadline = 0.0;
 
 double now() { return static_cast<double>(Plat_Clock_Ms()) * 0.001; }
@@ -46,14 +47,22 @@ void flush() {
 }
 bool valid(int slot) { return slot >= 0 && slot <= 5 && g_bars[slot].used; }
 
+// Frame k of the busy animation, drawn by the program: twelve dots on a circle in the 84 x 84
+// square, the k-th dark and the two before it fading, the others light.
 void busy_frame() {
     if (Kit_Draw.restore_rect) Kit_Draw.restore_rect(g_busy_x, g_busy_y, g_busy_x + 83, g_busy_y + 83);
     if (Kit_Draw.save_rect) Kit_Draw.save_rect(g_busy_x, g_busy_y, g_busy_x + 83, g_busy_y + 83);
-    if (Kit_Draw.picture_frame)
-        Kit_Draw.picture_frame("Anima2.bmp", 1 + 85 * g_busy_frame, 1, 84, 84, g_busy_x, g_busy_y, 255, 255, 0);
+    for (int i = 0; i < 12; ++i) {
+        double a = 2.0 * 3.14159265358979323846 * i / 12.0;
+        int cx = g_busy_x + 41 + static_cast<int>(std::lround(30.0 * std::sin(a)));
+        int cy = g_busy_y + 41 - static_cast<int>(std::lround(30.0 * std::cos(a)));
+        int behind = (g_busy_frame - i + 12) % 12;
+        Rgb c = behind == 0 ? kDark : behind == 1 ? kBlue2 : behind == 2 ? kBlue3 : kBlue4;
+        fill(cx - 4, cy - 4, cx + 4, cy + 4, c);
+    }
     flush();
     g_busy_frame = (g_busy_frame + 1) % 12;
-    g_busy_next = now() + 0.1;
+    g_busy_next = Plat_Clock_Ms() + 100;
 }
 } // namespace
 
@@ -152,15 +161,18 @@ void Kit_Busy_Start(int x, int y) {
     g_busy_frame = 0;
     if (Kit_Draw.save_rect) Kit_Draw.save_rect(x, y, x + 83, y + 83);
     busy_frame();
+    // the platform's idle ticks move it on while the program waits
+    Plat_Add_Idle_Tick(Kit_Busy_Tick);
 }
 
 void Kit_Busy_Tick(void) {
-    if (g_busy_running && now() >= g_busy_next) busy_frame();
+    if (g_busy_running && Plat_Clock_Ms() >= g_busy_next) busy_frame();
 }
 
 void Kit_Busy_Stop(void) {
     if (!g_busy_running) return;
     g_busy_running = 0;
+    Plat_Remove_Idle_Tick(Kit_Busy_Tick);
     if (Kit_Draw.restore_rect) Kit_Draw.restore_rect(g_busy_x, g_busy_y, g_busy_x + 83, g_busy_y + 83);
     flush();
 }

@@ -14,7 +14,8 @@ void Kit_Restore_Rect(void);
 void Kit_Sandclock_Start(int x, int y, int colour);
 void Kit_Sandclock_Tick(void);
 void Kit_Busy_Start(int x, int y);
-// Advances the busy animation by one frame when its 100 ms have passed; called from the main loop.
+// Advances the busy animation by one frame when its 100 ms have passed; registered as an idle
+// tick of the platform while the animation runs, and called when the wait window's text changes.
 void Kit_Busy_Tick(void);
 void Kit_Busy_Stop(void);
 int Kit_Busy_Running(void);

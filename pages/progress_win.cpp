@@ -191,6 +191,8 @@ void Msg_Wait_Show(const char *text) {
         Fill_Message(" ");
         Show_Message();
         Kit_Busy_Start(cx - 48, cy - 62);
+    } else {
+        Kit_Busy_Tick();  // work that reports its progress moves the animation on too
     }
     std::snprintf(g_wait_text, sizeof g_wait_text, "%s", text ? text : "");
     int fg;

@@ -10,8 +10,17 @@
 
 // Milliseconds of a monotonic clock; in headless tests with the virtual clock on, the virtual time.
 long long Plat_Clock_Ms();
-// Waits ms milliseconds (advances the virtual clock at once when it is on).
+// Waits ms milliseconds (advances the virtual clock at once when it is on). The idle ticks run
+// while it waits.
 void Plat_Sleep_Ms(int ms);
+
+// Idle ticks: functions the platform calls while the program waits (sleeps, waits for input, and
+// in headless runs every 50 ms by which the virtual clock advances), so that an animation moves
+// on without a thread of its own. At most 8 functions; adding one twice keeps one entry.
+void Plat_Add_Idle_Tick(void (*fn)(void));
+void Plat_Remove_Idle_Tick(void (*fn)(void));
+// Runs each registered function once (not again from inside one of them).
+void Plat_Run_Idle_Ticks();
 
 // Creates a new file with a unique name "<dir>/<prefix>XXXXXX" and opens it with mode in one step
 // (no other process can take the name in between). The full name goes to name (size bytes).

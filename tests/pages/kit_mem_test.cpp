@@ -1,4 +1,4 @@
-// Progress bars, the saved rectangle, the busy animation on main-loop ticks and the deadline,
+// Progress bars, the saved rectangle, the busy animation on the platform's idle ticks and the deadline,
 // checked through recording drawing hooks.
 #include "kit_mem.h"
 
@@ -90,22 +90,34 @@ TEST_F(Progress, FramedBarSavesAndRestoresItsPanel) {
     EXPECT_EQ(g_ops, (std::vector<std::string>{"restore 90,40-220,78"}));
 }
 
-TEST_F(Progress, BusyAnimationAdvancesOnTicksAndStopsAtOnce) {
+// The animation's dark dot walks round its circle: frame 0 at the top, frame 1 one twelfth of a
+// turn clockwise. It moves on the platform's idle ticks (here the virtual clock) every 100 ms.
+TEST_F(Progress, BusyAnimationAdvancesOnIdleTicksAndStopsAtOnce) {
     Kit_Busy_Stop();   // not running: nothing happens
     EXPECT_TRUE(g_ops.empty());
+    const std::string dark = " 32/64/128";
+    auto dark_dot = [&] {
+        for (const std::string &op : g_ops)
+            if (op.size() > dark.size() && op.compare(op.size() - dark.size(), dark.size(), dark) == 0) return op;
+        return std::string();
+    };
     Kit_Busy_Start(-1, -1);
     EXPECT_EQ(g_ops[0], "save 599,471-682,554");
-    EXPECT_EQ(g_ops[3], "pic Anima2.bmp 1,1");
+    EXPECT_EQ(dark_dot(), "fill 636,478-644,486" + dark);  // centre (640, 482): the top of the circle
     g_ops.clear();
     Kit_Busy_Tick();
     EXPECT_TRUE(g_ops.empty());   // its 100 ms have not passed
-    plat::headless::advance_clock(100);
-    Kit_Busy_Tick();
-    EXPECT_EQ(g_ops[2], "pic Anima2.bmp 86,1");
+    plat::headless::advance_clock(60);
+    EXPECT_TRUE(g_ops.empty());
+    plat::headless::advance_clock(40);  // the idle tick draws the next frame
+    EXPECT_EQ(dark_dot(), "fill 651,482-659,490" + dark);
     g_ops.clear();
     Kit_Busy_Stop();
     EXPECT_EQ(g_ops, (std::vector<std::string>{"restore 599,471-682,554", "flush"}));
     EXPECT_EQ(Kit_Busy_Running(), 0);
+    g_ops.clear();
+    plat::headless::advance_clock(500);  // stopped: no more frames
+    EXPECT_TRUE(g_ops.empty());
 }
 
 TEST_F(Progress, DeadlineAndSandClock) {

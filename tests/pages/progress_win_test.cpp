@@ -1,5 +1,8 @@
 // Progress counter window: counters stepped and drawn as "n von m" with a bar filled in
 // proportion, inactive counters, the window switch, and the wait window's status line.
+#include "io_text.h"
+#include "kit_mem.h"
+#include "kit_text.h"
 #include "msg_sink.h"
 #include "plat_headless.h"
 #include "plat_script.h"
@@ -10,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <set>
+#include <unistd.h>
+#include <vector>
 #include <cstring>
 #include <string>
 
@@ -101,6 +108,43 @@ TEST_F(ProgressWindow, WaitWindowShowsOnceAndRewritesItsStatus) {
     EXPECT_TRUE(patience);
     Msg_Wait_Close();
     EXPECT_EQ(Msg_Wait_Is_Shown(), 0);
+}
+
+// The wait window's busy animation runs on the platform's idle ticks: over 300 ms of the
+// virtual clock the square beneath the message shows a new frame every 100 ms (read back from
+// the headless screen and written as a PNG snapshot), and stops with the window.
+TEST_F(ProgressWindow, WaitWindowAnimationMovesOnTheVirtualClock) {
+    // the toolkit's screen hooks, for this test only
+    Kit_Text_Hooks text = Kit_Text_Metrics;
+    Kit_Draw_Hooks draw = Kit_Draw;
+    Msg_Window_Hooks window = Msg_Window;
+    Init_RFont();
+    Msg_Wait_Printf("Berechnung");
+    const int x = 1024 / 2 - 48, y = 768 / 2 - 62;
+    auto square = [&] {
+        std::string s;
+        for (int yy = y; yy < y + 84; ++yy)
+            for (int xx = x; xx < x + 84; ++xx) s += std::to_string(plat::pixel_rgb(xx, yy)) + ",";
+        return s;
+    };
+    std::vector<std::string> frames{square()};
+    for (int i = 0; i < 3; ++i) {
+        plat::headless::advance_clock(100);
+        frames.push_back(square());
+    }
+    std::set<std::string> distinct(frames.begin(), frames.end());
+    EXPECT_EQ(distinct.size(), 4u);  // the first frame and three new ones
+    std::string png = testing::TempDir() + "wait_window_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(plat::snapshot_png(png.c_str()));
+    std::remove(png.c_str());
+    Msg_Wait_Close();
+    std::string closed = square();
+    plat::headless::advance_clock(300);
+    EXPECT_EQ(square(), closed);  // stopped with the window
+    Kit_Text_Metrics = text;
+    Kit_Draw = draw;
+    Msg_Window = window;
+    Io_Mouse_Wheel_Hook = nullptr;
 }
 
 } // namespace

@@ -70,6 +70,32 @@ TEST(Clock, VirtualClockAdvancesBySleeping) {
     plat::headless::set_virtual_clock(false);
 }
 
+// Idle ticks run while the virtual clock passes (every 50 ms of it, by sleeping or advancing),
+// once per registration, until they are removed; a tick may remove itself.
+int g_ticks_a = 0, g_ticks_b = 0;
+void tick_a() { ++g_ticks_a; }
+void tick_b() {
+    if (++g_ticks_b == 2) Plat_Remove_Idle_Tick(tick_b);
+}
+
+TEST(Clock, IdleTicksRunWhileTheClockPasses) {
+    plat::headless::set_virtual_clock(true, 0);
+    Plat_Add_Idle_Tick(tick_a);
+    Plat_Add_Idle_Tick(tick_a);  // once only
+    Plat_Add_Idle_Tick(tick_b);
+    plat::headless::advance_clock(120);  // 50, 100, 120
+    EXPECT_EQ(g_ticks_a, 3);
+    EXPECT_EQ(g_ticks_b, 2);  // removed itself at its second tick
+    Plat_Sleep_Ms(100);
+    EXPECT_EQ(g_ticks_a, 5);
+    EXPECT_EQ(g_ticks_b, 2);
+    EXPECT_EQ(Plat_Clock_Ms(), 220);
+    Plat_Remove_Idle_Tick(tick_a);
+    plat::headless::advance_clock(500);
+    EXPECT_EQ(g_ticks_a, 5);
+    plat::headless::set_virtual_clock(false);
+}
+
 TEST(Env, GetEnvReadsTheProcessEnvironment) {
     setenv("PLAT_TEST_VALUE", "x1", 1);
     EXPECT_STREQ(NXEGetEnv("PLAT_TEST_VALUE"), "x1");

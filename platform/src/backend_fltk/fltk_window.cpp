@@ -1,6 +1,7 @@
 // The interactive back end: one FLTK double-buffered window that shows the core's screen surface
 // and feeds mouse, wheel and keys (as DOS-style codes) into the core's input queue; it also
 // carries the frame title, the close button, the clipboard and the mouse-cursor shapes.
+#include "plat_os.h"
 #include "../core/core.h"
 
 #ifdef PLATFORM_WITH_FLTK
@@ -106,11 +107,20 @@ void fltk_present() {
 
 bool fltk_wait(int timeout_ms) {
     if (!g_win) return false;
+    // the idle ticks run at least every 50 ms while nothing happens
     if (timeout_ms < 0) {
-        while (!plat::core::peek_event()) Fl::wait(1.0);
+        while (!plat::core::peek_event()) {
+            Fl::wait(0.05);
+            Plat_Run_Idle_Ticks();
+        }
         return true;
     }
-    Fl::wait(timeout_ms / 1000.0);
+    long long end = Plat_Clock_Ms() + timeout_ms;
+    for (long long left = timeout_ms; left >= 0 && !plat::core::peek_event(); left = end - Plat_Clock_Ms()) {
+        Fl::wait(std::min<long long>(left, 50) / 1000.0);
+        Plat_Run_Idle_Ticks();
+        if (left == 0) break;
+    }
     return plat::core::peek_event() != nullptr;
 }
 

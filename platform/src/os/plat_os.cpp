@@ -15,6 +15,19 @@ namespace {
 bool g_virtual_clock = false;
 long long g_virtual_ms = 0;
 std::vector<std::string> g_temp_files;
+constexpr long long kTickStepMs = 50;
+std::vector<void (*)(void)> g_ticks;
+bool g_in_ticks = false;
+
+// Lets ms pass on the virtual clock in steps of at most kTickStepMs, with the idle ticks after each.
+void pass_virtual(long long ms) {
+    while (ms > 0) {
+        long long step = ms < kTickStepMs ? ms : kTickStepMs;
+        g_virtual_ms += step;
+        ms -= step;
+        Plat_Run_Idle_Ticks();
+    }
+}
 
 std::string temp_dir(const char *dir) {
     if (dir && *dir) return dir;
@@ -45,7 +58,10 @@ void set_virtual_clock(bool on, long long start_ms) {
     g_virtual_clock = on;
     g_virtual_ms = start_ms;
 }
-void advance_clock(long long ms) { g_virtual_ms += ms; }
+void advance_clock(long long ms) {
+    if (g_ticks.empty() || !g_virtual_clock) g_virtual_ms += ms;
+    else pass_virtual(ms);
+}
 } // namespace plat::headless
 
 long long Plat_Clock_Ms() {
@@ -57,10 +73,42 @@ long long Plat_Clock_Ms() {
 void Plat_Sleep_Ms(int ms) {
     if (ms <= 0) return;
     if (g_virtual_clock) {
-        g_virtual_ms += ms;
+        pass_virtual(ms);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (g_ticks.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    long long end = Plat_Clock_Ms() + ms;
+    for (long long left = ms; left > 0; left = end - Plat_Clock_Ms()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(left < kTickStepMs ? left : kTickStepMs));
+        Plat_Run_Idle_Ticks();
+    }
+}
+
+void Plat_Add_Idle_Tick(void (*fn)(void)) {
+    if (!fn || g_ticks.size() >= 8) return;
+    for (auto f : g_ticks)
+        if (f == fn) return;
+    g_ticks.push_back(fn);
+}
+
+void Plat_Remove_Idle_Tick(void (*fn)(void)) {
+    for (std::size_t i = 0; i < g_ticks.size(); ++i)
+        if (g_ticks[i] == fn) {
+            g_ticks.erase(g_ticks.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+void Plat_Run_Idle_Ticks() {
+    if (g_in_ticks) return;
+    g_in_ticks = true;
+    // a copy: a tick may remove itself
+    std::vector<void (*)(void)> ticks = g_ticks;
+    for (auto f : ticks) f();
+    g_in_ticks = false;
 }
 
 FILE *Plat_Temp_File_Create(const char *dir, const char *prefix, const char *mode, char *name, int size) {
