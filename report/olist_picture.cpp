@@ -17,6 +17,7 @@
 #include "vexogrft_number.h"
 #include "vexogrft_oli.h"
 #include "vexowin_env.h"
+#include "vexowin_process.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -190,9 +191,23 @@ int OList_Query_Picture_Info(const char *path, Picture_Info *info) {
     FILE *tmp = Plat_Temp_File_Create(NXEGetEnv("TEMP"), "pic", "w", answer, sizeof answer);
     if (!tmp) return 0;
     std::fclose(tmp);
-    // The picture information tool belongs to the environment and is not installed with this
-    // program: its start fails, so the answer file stays empty and the defaults remain.
     int read = 0;
+    const char *exec = NXEGetEnv("EXEC");
+    if (exec && *exec) {
+        // the tool gets the picture and the answer file as arguments of their own (no shell)
+        std::string tool = exec;
+        for (char &c : tool)
+            if (c == '\\') c = '/';
+        if (tool.back() != '/') tool += '/';
+        tool += "picmeter.exe";
+        const char *argv[] = {tool.c_str(), path, answer, nullptr};
+        if (NXESpawnv(0, tool.c_str(), argv) != -1) {
+            if (FILE *f = std::fopen(answer, "r")) {
+                read = OList_Read_Picture_Info(f, info);
+                std::fclose(f);
+            }
+        }
+    }
     NXERemoveFile(answer);
     Plat_Temp_File_Forget(answer);
     return read;

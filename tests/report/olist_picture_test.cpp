@@ -9,6 +9,9 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,11 +94,74 @@ TEST(PictureInfo, RoundTripAndQueryFallback) {
     std::fclose(f);
     EXPECT_STREQ(out.name, "???");
     EXPECT_EQ(out.resolution, 300);
-    // the picture information tool is not installed: failure with the defaults
-    out.width = 5;
-    EXPECT_EQ(OList_Query_Picture_Info("foto.jpg", &out), 0);
-    EXPECT_EQ(out.width, 0);
-    EXPECT_STREQ(out.name, "???");
+}
+
+// The picture information tool picmeter in EXEC is started with the picture and the answer file
+// as its arguments, and its answer (here our own writer's record) is read; without EXEC, without
+// the tool or with an unreadable answer the defaults apply.
+TEST(PictureInfo, QueryStartsTheToolInExec) {
+    const char *e = std::getenv("EXEC");
+    std::string saved = e ? e : "";
+    std::string dir = olist_test::make_temp_dir("picmeter");
+    ASSERT_FALSE(dir.empty());
+    Picture_Info answer;
+    std::snprintf(answer.name, sizeof answer.name, "foto.png");
+    answer.width = 640, answer.height = 480, answer.resolution = 96;
+    {
+        FILE *f = std::fopen((dir + "/answer.txt").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        OList_Write_Picture_Info(f, &answer);
+        std::fclose(f);
+    }
+    auto fake_tool = [&](const std::string &body) {
+        std::string tool = dir + "/picmeter";
+        olist_test::write_file(tool, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + dir + "/args.txt'\n" + body);
+        chmod(tool.c_str(), 0755);
+    };
+    const char *picture = "Bild 'a'; $(touch pwned).png";  // stays one argument, never a command
+    Picture_Info out;
+    struct Case {
+        const char *name;
+        bool exec;
+        const char *body;  // the fake tool's work, null: no tool
+        int result, width;
+    } cases[] = {
+        {"no EXEC", false, "cp '%DIR%/answer.txt' \"$2\"\n", 0, 0},
+        {"no tool", true, nullptr, 0, 0},
+        {"tool answers", true, "cp '%DIR%/answer.txt' \"$2\"\n", 1, 640},
+        {"tool answers nothing", true, "exit 3\n", 0, 0},
+    };
+    for (const Case &c : cases) {
+        std::remove((dir + "/picmeter").c_str());
+        std::remove((dir + "/args.txt").c_str());
+        if (c.body) {
+            std::string body = c.body;
+            body.replace(body.find("%DIR%") == std::string::npos ? body.size() : body.find("%DIR%"),
+                         body.find("%DIR%") == std::string::npos ? 0 : 5, dir);
+            fake_tool(body);
+        }
+        if (c.exec) setenv("EXEC", dir.c_str(), 1);
+        else unsetenv("EXEC");
+        out.width = 5;
+        EXPECT_EQ(OList_Query_Picture_Info(picture, &out), c.result) << c.name;
+        EXPECT_EQ(out.width, c.width) << c.name;
+        if (c.result) {
+            EXPECT_STREQ(out.name, "foto.png");
+            EXPECT_EQ(out.resolution, 96);
+            // the tool, the picture and the answer file, each one argument
+            std::string args = olist_test::read_file(dir + "/args.txt");
+            EXPECT_EQ(args.substr(0, args.find('\n')), picture) << args;
+            std::string answer_file = args.substr(args.find('\n') + 1);
+            EXPECT_FALSE(answer_file.empty());
+            answer_file.pop_back();
+            EXPECT_FALSE(std::ifstream(answer_file).good()) << "answer file left behind: " << answer_file;
+        } else {
+            EXPECT_STREQ(out.name, "???") << c.name;
+        }
+    }
+    EXPECT_FALSE(std::ifstream("pwned").good());
+    if (e) setenv("EXEC", saved.c_str(), 1);
+    else unsetenv("EXEC");
 }
 
 TEST(GraphicHead, DefaultsFlagsAndType3) {
