@@ -29,6 +29,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -257,7 +258,17 @@ TEST(OliWriters, GoldenListsOfTheWritersRender) {
         ASSERT_TRUE(OliRender_Read_File(path, doc)) << c.file;
         EXPECT_FALSE(doc.broken) << c.file << ": stopped at line " << doc.stop_line << " (" << doc.stop_reason << ")";
         expect_in_order(OliRender_Text(doc), c.words, std::string(c.file) + " text");
-        if (have_poppler()) expect_in_order(pdf_text_of(path, dir), c.words, std::string(c.file) + " pdf");
+        if (have_poppler()) {
+            // the drawing's label stands turned: pdftotext gives it letter by letter, so the
+            // words are looked for with the white space left out
+            auto squeezed = [](std::string t) {
+                t.erase(std::remove_if(t.begin(), t.end(), [](char ch) { return ch == ' ' || ch == '\n' || ch == '\t'; }), t.end());
+                return t;
+            };
+            std::vector<std::string> words;
+            for (const std::string &w : c.words) words.push_back(squeezed(w));
+            expect_in_order(squeezed(pdf_text_of(path, dir)), words, std::string(c.file) + " pdf");
+        }
     }
 }
 

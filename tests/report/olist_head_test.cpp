@@ -6,7 +6,9 @@
 #include "olist_test_util.h"
 #include "path_files.h"
 #include "plat_cp850.h"
+#include "plot_lines.h"
 #include "plot_stream.h"
+#include "plot_text.h"
 #include "rec_version.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +38,11 @@ std::string write_small_list(const std::string &dir) {
     OList_Printf(list, "Stahlgüte S 355, f%sy%s = %.0f N/mm²\n"_cp, "\xCE\\", "\xCEr", 355.0);
     OList_End_Paragraph(list);
     Plot_Begin_Graphic(list, 0, 10, 20, 0, 0.5, 0.5, PI / 6, nullptr);
-    double x1, y1, x2, y2;
-    Plot_Model_To_Cm(0, 0, &x1, &y1);
-    Plot_Model_To_Cm(20, 10, &x2, &y2);
-    std::fprintf(list, " 4 1\n 1  %lf %lf %lf %lf\n", x1, y1, x2, y2);
+    Plot_Line(0, 0, 20, 10);
     Plot_Set_Text_Angle(PI / 2);
-    std::fprintf(list, " 14 %lf 0\n", (Plot_Get_Text_Angle() - Plot_State.rotation) * 57.29577951308232);
-    std::fprintf(list, " 2 %lf %lf ", x2, y2);
-    Plot_Write_Text_Field(list, "Kragarm");
-    std::fprintf(list, "\n -1\n");
+    Plot_Text_Angle_Left(20, 10, "Kragarm");
+    Plot_State.stream = nullptr;
+    std::fprintf(list, " -1\n");
     OList_Close(list);
     return read_file(dir + "/K001_00.OLI");
 }

@@ -1,6 +1,8 @@
 // Plot-record stream: the block head, the rotated extent with each axis's sense kept, flip and
 // orientation values, text angles and the text fields of records.
+#include "plot_lines.h"
 #include "plot_stream.h"
+#include "plot_text.h"
 
 #include "msg_sink.h"
 #include "plat_cp850.h"
@@ -58,25 +60,23 @@ TEST(PlotStream, SmallAngleKeepsTheExtentAsGiven) {
 TEST(PlotStream, RotatedBlockWithYDownwards) {
     // extent (0, 10)-(20, 0), y running downwards, turned by 30 degrees, 0.5 cm per unit.
     // Rotated corners (x cos a + y sin a, -x sin a + y cos a): (5, 8.660254), (22.320508,
-    // -1.339746), (17.320508, -10), (0, 0); x keeps ascending, y keeps descending.
+    // -1.339746), (17.320508, -10), (0, 0); x keeps ascending, y keeps descending. The records
+    // come from the line and text writers: in a mirrored block the text angle (held as seen on
+    // paper, 90 x -1) is written less the orientation times the rotation: -90 + 30 = -60.
     std::string s = written([](FILE *f) {
         Plot_Begin_Graphic(f, 0, 10, 20, 0, 0.5, 0.5, PI / 6, nullptr);
-        double x1, y1, x2, y2;
-        Plot_Model_To_Cm(0, 0, &x1, &y1);
-        Plot_Model_To_Cm(20, 10, &x2, &y2);
-        std::fprintf(f, " 1  %lf %lf %lf %lf\n", x1, y1, x2, y2);
+        Plot_Line(0, 0, 20, 10);
         Plot_Set_Text_Angle(PI / 2);
-        std::fprintf(f, " 14 %lf 0\n", (Plot_Get_Text_Angle() - Plot_State.rotation) * 57.29577951308232);
-        std::fprintf(f, " 2 %lf %lf ", x2, y2);
-        Plot_Write_Text_Field(f, "Kragarm");
-        std::fprintf(f, "\n -1\n");
+        Plot_Text_Angle_Left(20, 10, "Kragarm");
+        Plot_State.stream = nullptr;
+        std::fprintf(f, " -1\n");
     });
     EXPECT_EQ(s,
               "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
               "0.000000 11.160254 4.330127 -5.000000\n"
               " 1  0.000000 0.000000 11.160254 -0.669873\n"
-              " 14 -120.000000 0\n"
-              " 2 11.160254 -0.669873 \xAEKragarm\xAF\n"
+              " 14 -60.000000 0\n"
+              " 3 11.160254 -0.669873 \xAEKragarm\xAF\n"
               " -1\n");
     EXPECT_EQ(Plot_State.flip_mode, 2);
     EXPECT_EQ(Plot_State.y_descending, 1);
