@@ -81,8 +81,8 @@ int ErrList_Init_Table_Colours(void) {
     int *c = getOLITableColours();
     int colours[8];
     std::memcpy(colours, c, sizeof colours);
-    colours[0] = colours[1] = 0xF0F0F0;  // light grey (240, 240, 240)
-    colours[4] = 0xD4D0C8;               // the face colour of buttons
+    colours[0] = colours[1] = Nearest_RGB_Color(240, 240, 240);  // light grey
+    colours[4] = BUTTON_CI;                                        // the face colour of buttons
     return setOLITableColours(colours);
 }
 
@@ -94,7 +94,8 @@ void ErrList_Show(FILE *errlist) {
     ErrList_Init_Table_Colours();
     if (!_ErrList_Geometry_Built) {
         _ErrList_Geometry_Built = 1;
-        const int w = 1024, h = 768;
+        Plat_Ensure_Screen();  // the sheet fills the screen
+        const int w = NPIXEL_X, h = NPIXEL_Y;
         int g[16] = {512, 5, 5, w - 12, h - 12, (w - 7) / 2, (h - 7) / 2};
         std::memcpy(_ErrList_Geometry, g, sizeof g);
     }

@@ -5,6 +5,7 @@
 #include "path_files.h"
 #include "plat_headless.h"
 #include "plat_script.h"
+#include "vexogrft_oli.h"
 #include "vexowin_draw.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,13 @@ TEST(OListInputPicture, BitmapOrPlotPictureWithItsName) {
     ASSERT_EQ(chdir(cwd), 0);
     EXPECT_EQ(plat::pixel_rgb(320, 240), 0x0000C8u);
     plat::script_reset(640, 480);
+}
+
+// The table sheet's colours come from the window library: its light grey and the button face.
+TEST(OListErrList, TableColoursOfTheWindowLibrary) {
+    ErrList_Init_Table_Colours();
+    const int *c = getOLITableColours();
+    EXPECT_EQ(c[0], Nearest_RGB_Color(240, 240, 240));
+    EXPECT_EQ(c[1], Nearest_RGB_Color(240, 240, 240));
+    EXPECT_EQ(c[4], BUTTON_CI);
 }
