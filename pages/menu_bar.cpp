@@ -240,6 +240,54 @@ const char *const kLabels[7] = {"NA", "Einst.", "Bild", "Druck", "Plot", "Hilfe"
 const int kStateRows[4] = {51, 89, 127, 165};
 // face colours of the normal, hover, disabled and pressed pictures
 const double kFaces[4][3] = {{0.92, 0.92, 0.88}, {1.0, 0.97, 0.78}, {0.82, 0.82, 0.82}, {0.70, 0.75, 0.84}};
+// The picture of command column c, about 20 x 15 pixels around (cx, cy), in the current colour:
+// a flag (annex), sliders (print settings), a magnifier (preview), a printer, a pen drawing a
+// curve (plot), a question mark (help) and an arrow leaving a door (end).
+void draw_command_mark(cairo_t *cr, int c, double cx, double cy) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    switch (c) {
+    case 0:  // flag on its pole
+        cairo_move_to(cr, -7, 8); cairo_line_to(cr, -7, -7); cairo_stroke(cr);
+        cairo_rectangle(cr, -6, -7, 13, 8); cairo_fill(cr);
+        break;
+    case 1:  // three sliders with their knobs
+        for (int i = 0; i < 3; ++i) {
+            double yy = -5 + 5 * i, kx = i == 0 ? -3 : i == 1 ? 4 : -1;
+            cairo_move_to(cr, -9, yy); cairo_line_to(cr, 9, yy); cairo_stroke(cr);
+            cairo_rectangle(cr, kx - 2, yy - 2.5, 4, 5); cairo_fill(cr);
+        }
+        break;
+    case 2:  // magnifier
+        cairo_arc(cr, -2, -2, 5.5, 0, 2 * 3.14159265358979); cairo_stroke(cr);
+        cairo_set_line_width(cr, 3);
+        cairo_move_to(cr, 2, 2); cairo_line_to(cr, 8, 8); cairo_stroke(cr);
+        break;
+    case 3:  // printer with its sheet
+        cairo_rectangle(cr, -5, -8, 10, 6); cairo_stroke(cr);
+        cairo_rectangle(cr, -9, -3, 18, 8); cairo_fill(cr);
+        cairo_rectangle(cr, -5, 4, 10, 4); cairo_stroke(cr);
+        break;
+    case 4:  // pen drawing a curve
+        cairo_move_to(cr, -9, 7); cairo_curve_to(cr, -5, -2, 0, 10, 4, 1); cairo_stroke(cr);
+        cairo_set_line_width(cr, 3);
+        cairo_move_to(cr, 4, 1); cairo_line_to(cr, 9, -7); cairo_stroke(cr);
+        break;
+    case 5:  // question mark
+        cairo_arc(cr, 0, -3.5, 4, 3.14159265358979, 2.3 * 3.14159265358979 / 2 + 3.14159265358979 / 2);
+        cairo_line_to(cr, 0, 3); cairo_stroke(cr);
+        cairo_arc(cr, 0, 7, 1.4, 0, 2 * 3.14159265358979); cairo_fill(cr);
+        break;
+    default:  // arrow leaving a door
+        cairo_rectangle(cr, -9, -8, 9, 16); cairo_stroke(cr);
+        cairo_move_to(cr, -3, 0); cairo_line_to(cr, 9, 0); cairo_stroke(cr);
+        cairo_move_to(cr, 5, -4); cairo_line_to(cr, 9, 0); cairo_line_to(cr, 5, 4); cairo_stroke(cr);
+        break;
+    }
+    cairo_restore(cr);
+}
 } // namespace
 
 const char *Menu_Buttons_Bitmap(void) {
@@ -261,11 +309,10 @@ const char *Menu_Buttons_Bitmap(void) {
             cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            // a small mark per command, then the word
+            // a picture of the command, then the word
             cairo_set_source_rgb(cr, st == 2 ? 0.6 : 0.15, st == 2 ? 0.6 : 0.35, st == 2 ? 0.6 : 0.65);
-            cairo_rectangle(cr, x + 14, y + 6, 14, 12);
-            cairo_fill(cr);
             cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+            draw_command_mark(cr, c, x + 21, y + 13);
             cairo_text_extents_t te;
             cairo_text_extents(cr, kLabels[c], &te);
             cairo_move_to(cr, x + 21 - te.width / 2 - te.x_bearing, y + 31);

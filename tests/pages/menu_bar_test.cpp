@@ -3,12 +3,14 @@
 // the screen, a fly-out submenu, and the timer setting restored on the way out.
 #include "menu_bar.h"
 
+#include "plat_picture.h"
 #include "plat_script.h"
 #include "vexowin.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,3 +137,35 @@ TEST_F(MenuBar, PinnedSubmenuStaysUntilAClickOutside) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's button bar: each of the seven buttons (annex, print settings, preview, print,
+// plot, help, end) carries a picture of its own above its word, in every state.
+TEST(ProgramBar, EachButtonHasItsOwnPicture) {
+    PlatPicture bmp;
+    ASSERT_TRUE(Plat_Load_Picture(Menu_Buttons_Bitmap(), bmp));
+    Menu_Bar *bar = Menu_Program_Bar();
+    ASSERT_EQ(bar->item_count, 7);
+    for (int state = 0; state < 4; ++state) {
+        std::vector<std::string> marks;
+        for (int i = 0; i < 7; ++i) {
+            const Menu_Bar_Item &it = bar->items[i];
+            int x0 = it.normal[0], y0 = state == 0 ? it.normal[1] : state == 1 ? it.hover[1] : state == 2 ? it.disabled[1] : it.pressed[1];
+            std::string mark;
+            int ink = 0;
+            for (int y = y0 + 3; y < y0 + 23; ++y)  // the picture above the word
+                for (int x = x0 + 9; x < x0 + 33; ++x) {
+                    unsigned p = bmp.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(bmp.w) + static_cast<std::size_t>(x)] & 0xFFFFFFu;
+                    bool dark = ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) / 3 < 0xA8;
+                    mark += dark ? '#' : '.';
+                    ink += dark;
+                }
+            EXPECT_GT(ink, 15) << "button " << i << " state " << state;
+            for (std::size_t j = 0; j < marks.size(); ++j) EXPECT_NE(mark, marks[j]) << "buttons " << j << " and " << i;
+            marks.push_back(mark);
+        }
+    }
+}
+
+}  // namespace
