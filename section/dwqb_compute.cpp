@@ -122,6 +122,7 @@ int part_mode_values(void) {
     DWQB_Set_Result_Values();
     if (DWQB_Find_Chains(1, 0) == 2 && S.root && S.root->child_count == 1) DWQB_Find_Chains(1, 1);
     if (S.structure_fault) S.error = DWQB_ERR_TOPOLOGY;
+    else if (S.pass_fault) S.error = DWQB_ERR_CELLS;
     return S.error;
 }
 } // namespace
@@ -139,6 +140,7 @@ int _Init_Result_Buffer(void) {
         if (!(l->t_mean > 0)) return S.error = DWQB_ERR_THICKNESS;
     }
     S.structure_fault = 0;
+    S.pass_fault = 0;
     return S.part_mode ? part_mode_values() : centre_line_values();
 }
 
