@@ -123,54 +123,17 @@ int DWQB_Collect_Part_Cells(DWQB_Part *part) {
     return DWQB_Visit_Part_Cells(part, &cv);
 }
 
-int DWQB_Add_Torsion_Terms(DWQB_Line *l, int, void *) {
-    if (!l || !l->leaf) return 1;
+namespace {
+// Adds a line's flexibility (result 25) to the matrix and its k terms to the right-hand sides of
+// the cells it bounds: + where the cell lies to the right of the line, - to the left; a wall
+// between two cells adds the flexibility off the diagonal with the sign of their senses.
+void add_cell_terms(const DWQB_Line *l, const double *terms, int k) {
     int i, j;
     line_cells(l, &i, &j);
-    if (i < 0 && j < 0) return 1;
-    double f = l->leaf->r[24], r = l->leaf->r[27];
-    if (i >= 0) {
-        B.rhs[0][i] += ((l->right_word & DWQB_SIDE_RIGHT) ? 1 : -1) * r;
-        M(i, i) += f;
-    }
-    if (j >= 0) {
-        B.rhs[0][j] += ((l->left_word & DWQB_SIDE_RIGHT) ? 1 : -1) * r;
-        M(j, j) += f;
-    }
-    if (i >= 0 && j >= 0) {
-        double x = ((l->left_word ^ l->right_word) & DWQB_SIDE_RIGHT) ? -1 : 1;
-        M(i, j) += x * f;
-        M(j, i) += x * f;
-    }
-    return 1;
-}
-
-int DWQB_Apply_Torsion_Flows(DWQB_Line *l, int, void *) {
-    if (!l || !l->leaf) return 1;
-    int i, j;
-    line_cells(l, &i, &j);
-    double *r = l->leaf->r;
-    if (i >= 0) {
-        double d = ((l->right_word & DWQB_SIDE_RIGHT) ? -1 : 1) * B.rhs[0][i];
-        r[16] += d, r[17] += d;
-    }
-    if (j >= 0) {
-        double d = ((l->left_word & DWQB_SIDE_RIGHT) ? -1 : 1) * B.rhs[0][j];
-        r[16] += d, r[17] += d;
-    }
-    return 1;
-}
-
-int DWQB_Add_Shear_Terms(DWQB_Line *l, int, void *) {
-    if (!l || !l->leaf) return 1;
-    int i, j;
-    line_cells(l, &i, &j);
-    if (i < 0 && j < 0) return 1;
-    const double *r = l->leaf->r;
-    double t[3] = {r[25], r[26], r[0] - r[1]}, f = r[24];
+    double f = l->leaf->r[24];
     auto add = [&](int c, uint32_t word) {
         double s = (word & DWQB_SIDE_RIGHT) ? 1 : -1;
-        for (int k = 0; k < 3; ++k) B.rhs[k][c] += s * t[k];
+        for (int n = 0; n < k; ++n) B.rhs[n][c] += s * terms[n];
         M(c, c) += f;
     };
     if (i >= 0) add(i, l->right_word);
@@ -180,24 +143,55 @@ int DWQB_Add_Shear_Terms(DWQB_Line *l, int, void *) {
         M(i, j) += x * f;
         M(j, i) += x * f;
     }
+}
+
+// Calls fn(a, c) for the right and then the left cell c of a line, a = -1 where the line's face
+// word marks the cell's right side, else +1.
+template <class Fn> void for_line_cells(const DWQB_Line *l, Fn fn) {
+    int i, j;
+    line_cells(l, &i, &j);
+    if (i >= 0) fn((l->right_word & DWQB_SIDE_RIGHT) ? -1.0 : 1.0, i);
+    if (j >= 0) fn((l->left_word & DWQB_SIDE_RIGHT) ? -1.0 : 1.0, j);
+}
+} // namespace
+
+int DWQB_Add_Torsion_Terms(DWQB_Line *l, int, void *) {
+    if (l && l->leaf) add_cell_terms(l, &l->leaf->r[27], 1);
     return 1;
 }
 
+// Each wall carries the difference of the flows of its left and right cells.
+int DWQB_Apply_Torsion_Flows(DWQB_Line *l, int, void *) {
+    if (!l || !l->leaf) return 1;
+    double *r = l->leaf->r;
+    for_line_cells(l, [&](double a, int c) {
+        r[16] += a * B.rhs[0][c];
+        r[17] += a * B.rhs[0][c];
+    });
+    return 1;
+}
+
+// Right-hand sides: the V_y and V_z terms and the jump of omega along the line, whose solution is
+// the circulating flow that closes the warping ordinate around each cell.
+int DWQB_Add_Shear_Terms(DWQB_Line *l, int, void *) {
+    if (!l || !l->leaf) return 1;
+    const double *r = l->leaf->r;
+    double t[3] = {r[25], r[26], r[0] - r[1]};
+    add_cell_terms(l, t, 3);
+    return 1;
+}
+
+// A constant flow only moves the chord: the deviations stay.
 int DWQB_Apply_Shear_Flows(DWQB_Line *l, int, void *) {
     if (!l || !l->leaf) return 1;
-    int i, j;
-    line_cells(l, &i, &j);
     double *r = l->leaf->r;
-    auto apply = [&](int c, uint32_t word) {
-        double a = (word & DWQB_SIDE_RIGHT) ? -1 : 1;
+    for_line_cells(l, [&](double a, int c) {
         double x1 = B.rhs[0][c], x2 = B.rhs[1][c], x3 = B.rhs[2][c];
         r[4] += a * x1, r[5] += a * x1;
         r[10] += a * x2, r[11] += a * x2;
         r[22] += a * x3, r[23] += a * x3;
         r[1] -= a * r[24] * x3;
-    };
-    if (i >= 0) apply(i, l->right_word);
-    if (j >= 0) apply(j, l->left_word);
+    });
     return 1;
 }
 
