@@ -115,6 +115,9 @@ struct DWQB_Line {
     DWQB_Outline_Piece piece[10];
     DWQB_Part *leaf;
     double cut_start, cut_end;  // chain end cuts as fractions of the chain length
+    // centre-line mode: eleven stations from A to B of the first moments of z and y, the
+    // sectorial first moment, the unit flows of V_z and V_y and the warping flow
+    double table[6][11];
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -369,6 +372,10 @@ void DWQB_Strip_Moments(double *zz12, double *yy12, double *yz12, double y0, dou
 int DWQB_Regularise_Inertia(double *iyy, double *izz, double *iyz, double *g);
 
 int DWQB_Find_Chains(int part_mode, int second_pass);
+// Centre-line mode: the cells of the whole section (sets the state's cell count: the cells, -1
+// when a node is not reached) and the shear, cell and warping steps after the moments.
+int DWQB_Find_Classic_Cells(void);
+void DWQB_Classic_Shear_And_Warping(double it_open);
 DWQB_Line *DWQB_Chain_Next_Line(DWQB_Line *first, DWQB_Line *current, DWQB_Node *node);
 
 // Work record of the part pass, handed to its callbacks.

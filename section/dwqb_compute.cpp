@@ -50,8 +50,8 @@ bool connected(void) {
 }
 
 // Centre-line values: area, centroid, extents, second moments with principal axes and moduli,
-// the open-section torsion constant and the plastic axes. The shear flows, closed cells and
-// warping of this mode come with the torsion and warping computation.
+// the torsion constant of open walls and closed cells, shear flows, shear centre, warping and
+// the plastic axes.
 int centre_line_values(void) {
     if (!connected()) {
         S.error = DWQB_ERR_DISCONNECTED;
@@ -88,6 +88,7 @@ int centre_line_values(void) {
     }
     DWQB_Centre_Line_Moments();
     if (!((S.options_work & DWQB_OPT_GIVEN_IT) && R(9) > 0)) R(9) = it;
+    DWQB_Classic_Shear_And_Warping(it);
     if (!((S.options_work & DWQB_OPT_GIVEN_WPL) && R(35) != 0 && R(36) != 0))
         DWQB_Plastic_Axes(S.ref_a, S.ref_y, S.ref_z);
     DWQB_Find_Chains(0, 0);
