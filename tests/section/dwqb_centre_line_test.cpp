@@ -10,15 +10,7 @@
 using namespace dwqb_test;
 
 namespace {
-void add_channel() {
-    DWQB_Add_Node(1, 7.5, -10);
-    DWQB_Add_Node(2, 0, -10);
-    DWQB_Add_Node(3, 0, 10);
-    DWQB_Add_Node(4, 7.5, 10);
-    DWQB_Add_Line_Constant(1, 1, 2, 1);
-    DWQB_Add_Line_Constant(2, 2, 3, 0.6);
-    DWQB_Add_Line_Constant(3, 3, 4, 1);
-}
+void channel() { add_channel(); }
 
 // I of centre lines: flanges 15 wide at z = -/+ 14.465, each split at the web.
 void add_i() {
@@ -44,13 +36,7 @@ void add_angle() {
     DWQB_Add_Line_Constant(2, 2, 3, 1);
 }
 
-void add_box() {
-    DWQB_Add_Node(1, -9.6, -4.6);
-    DWQB_Add_Node(2, 9.6, -4.6);
-    DWQB_Add_Node(3, 9.6, 4.6);
-    DWQB_Add_Node(4, -9.6, 4.6);
-    for (int i = 1; i <= 4; ++i) DWQB_Add_Line_Constant(i, i, i % 4 + 1, 0.8);
-}
+void box() { add_box(); }
 
 int compute(bool part_mode, void (*add)(), uint32_t options = 0) {
     start(part_mode);
@@ -94,7 +80,7 @@ TEST(DwqbCentreLine, StripAndConnection) {
 
 TEST(DwqbCentreLine, TorsionConstantOpenClosedAndSupplied) {
     // open: I_T = sum s t^3 / 3
-    ASSERT_EQ(compute(false, add_channel), 0);
+    ASSERT_EQ(compute(false, channel), 0);
     EXPECT_NEAR(result(9), (2 * 7.5 + 20 * 0.216) / 3, 1e-9);
     // a value 9 of 5 left by the caller with option bit 0x4 stays
     start(false);
@@ -104,7 +90,7 @@ TEST(DwqbCentreLine, TorsionConstantOpenClosedAndSupplied) {
     ASSERT_EQ(DWQB_Compute(), 0);
     EXPECT_EQ(result(9), 5);
     // RHS 200 x 100 x 8 sharp-cornered: Bredt 1757.8 + open 9.7 = 1767.5 cm4 (computed), 0.5 %
-    ASSERT_EQ(compute(false, add_box), 0);
+    ASSERT_EQ(compute(false, box), 0);
     EXPECT_EQ(DWQB_State_Data.cell_count, 1);
     EXPECT_NEAR(result(9), 1767.5, 0.005 * 1767.5);
     // doubly symmetric: shear centre at the centroid
@@ -126,7 +112,7 @@ TEST(DwqbCentreLine, TorsionConstantOpenClosedAndSupplied) {
 // mode integrates the outlines, whose corners overlap or leave gaps), the shear centre and I_w
 // within 0.5 % (both take them from the centre-line model).
 TEST(DwqbCentreLine, AgreesWithThePartModeOnOpenSections) {
-    for (auto add : {add_i, add_channel, add_angle}) {
+    for (auto add : {add_i, channel, add_angle}) {
         ASSERT_EQ(compute(true, add), 0);
         double a = result(1), ys = result(2), zs = result(3), ym = result(23), zm = result(24), iw = result(30);
         ASSERT_EQ(compute(false, add), 0);
@@ -138,12 +124,12 @@ TEST(DwqbCentreLine, AgreesWithThePartModeOnOpenSections) {
         EXPECT_NEAR(result(30), iw, 0.005 * iw + 1e-6);
     }
     // the channel's shear centre: e = 3 b^2 t_f / (6 b t_f + h t_w) outside the web (textbook)
-    ASSERT_EQ(compute(false, add_channel), 0);
+    ASSERT_EQ(compute(false, channel), 0);
     EXPECT_NEAR(result(23), -3 * 7.5 * 7.5 / (6 * 7.5 + 20 * 0.6), 0.01 * 2.961);
 }
 
 TEST(DwqbCentreLine, SuppliedWarpingConstant) {
-    ASSERT_EQ(compute(false, add_channel), 0);
+    ASSERT_EQ(compute(false, channel), 0);
     double iw = result(30), lo = result(37), hi = result(38);
     ASSERT_GT(iw, 1000);
     // twice the computed I_w with option bit 0x8: every omega grows by sqrt(2)

@@ -20,22 +20,12 @@ void plate(double y0, double z0, double y1, double z1, double t) {
 
 void channel() {
     start(true);
-    DWQB_Add_Node(1, 7.5, -10);
-    DWQB_Add_Node(2, 0, -10);
-    DWQB_Add_Node(3, 0, 10);
-    DWQB_Add_Node(4, 7.5, 10);
-    DWQB_Add_Line_Constant(1, 1, 2, 1);
-    DWQB_Add_Line_Constant(2, 2, 3, 0.6);
-    DWQB_Add_Line_Constant(3, 3, 4, 1);
+    add_channel();
 }
 
 void box() {
     start(true);
-    DWQB_Add_Node(1, -9.6, -4.6);
-    DWQB_Add_Node(2, 9.6, -4.6);
-    DWQB_Add_Node(3, 9.6, 4.6);
-    DWQB_Add_Node(4, -9.6, 4.6);
-    for (int i = 1; i <= 4; ++i) DWQB_Add_Line_Constant(i, i, i % 4 + 1, 0.8);
+    add_box();
 }
 
 DWQB_Stress_Point point(int id, double y, double z, int flags = 0) {

@@ -19,25 +19,6 @@ const DWQB_Shear_Centre_Values &centre() { return *DWQB_State_Data.shear_centre;
 double it_open() { return DWQB_State_Data.root->v[45]; }
 double it_closed() { return DWQB_State_Data.root->v[46]; }
 
-// Channel on its centre lines: web on z from -h/2 to h/2 at y = 0, flanges to y = b.
-void add_channel(double b, double h, double tf, double tw) {
-    DWQB_Add_Node(1, b, -h / 2);
-    DWQB_Add_Node(2, 0, -h / 2);
-    DWQB_Add_Node(3, 0, h / 2);
-    DWQB_Add_Node(4, b, h / 2);
-    line(1, 1, 2, tf);
-    line(2, 2, 3, tw);
-    line(3, 3, 4, tf);
-}
-
-// Rectangle of centre lines b x h around the origin, one thickness.
-void add_box(double b, double h, double t) {
-    DWQB_Add_Node(1, -b / 2, -h / 2);
-    DWQB_Add_Node(2, b / 2, -h / 2);
-    DWQB_Add_Node(3, b / 2, h / 2);
-    DWQB_Add_Node(4, -b / 2, h / 2);
-    for (int i = 1; i <= 4; ++i) line(i, i, i % 4 + 1, t);
-}
 } // namespace
 
 namespace {
