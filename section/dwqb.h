@@ -471,6 +471,29 @@ int DWQB_Shift_Part_Warping_Hook(DWQB_Part *part, void *alignment);
 void DWQB_Line_Integrate(const DWQB_Line *line, int count, void (*fn)(double *, const DWQB_Line *, double, void *),
                          void *data, double *sum);
 
+// Evaluation services without a caller in the program.
+int DWQB_Point_From_Reference(int kind, double y, double z, double *out_y, double *out_z);
+int DWQB_Angle_From_Reference(int kind, double angle, double *out);
+void DWQB_Geometry_Axis_Point(const DWQB_Line_Geometry *g, double *z, double *y, double u);
+struct DWQB_Walk_Code_Request {
+    DWQB_Line *line;
+    int index, direction;
+};
+int DWQB_Entry_Position_Code(DWQB_Shear_Entry *entry, void *request);
+int DWQB_Line_Walk_Code(int id, int *direction);
+int DWQB_Walk_Geometry_Chords(const DWQB_Line_Geometry *g, int n,
+                              int (*fn)(double y0, double z0, double y1, double z1, double u0, double u1, void *),
+                              void *data);
+void DWQB_Outline_Point_At(const DWQB_Line *line, double u, double v, double *y, double *z);
+struct DWQB_Torsion_Extremes_Request {
+    int initialised, pole_mode, samples, normalised;
+    double pole_y, pole_z;
+    double least[5], greatest[5];
+};
+int DWQB_Line_Torsion_Extremes(DWQB_Line *line, int kind, void *request);
+int DWQB_Torsion_Scan(int mode, double pole_y, double pole_z, int samples, int normalised, double *least,
+                      double *greatest);
+
 // ---------------------------------------------------------------------------------------------
 // Stresses at a point.
 struct DWQB_Stress_Point {
