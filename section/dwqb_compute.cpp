@@ -92,7 +92,9 @@ int centre_line_values(void) {
     if (!((S.options_work & DWQB_OPT_GIVEN_WPL) && R(35) != 0 && R(36) != 0))
         DWQB_Plastic_Axes(S.ref_a, S.ref_y, S.ref_z);
     DWQB_Find_Chains(0, 0);
-    // nearly singular principal moments are reported with the computation that finds them
+    // nearly singular principal moments are reported with the computation that finds them; a
+    // singular cell system with the cells code
+    if (!S.error && S.pass_fault) S.error = DWQB_ERR_CELLS;
     return S.error;
 }
 
