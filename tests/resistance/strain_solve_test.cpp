@@ -80,7 +80,9 @@ TEST(XSolveEquilibrium, RoundTripFindsTheStateAgain) {
         ASSERT_EQ(XSolve_Equilibrium_Solve(sm.m, R, &settings, 1.0, &trial, 0), 1) << c.what;
         EXPECT_NEAR(trial.state.strain, c.s.strain, 1e-5) << c.what;
         EXPECT_NEAR(trial.state.curvature, c.s.curvature, 1e-4) << c.what;
-        if (c.s.curvature > 0) EXPECT_NEAR(trial.state.angle, c.s.angle, 1e-6) << c.what;
+        if (c.s.curvature > 0) {
+            EXPECT_NEAR(trial.state.angle, c.s.angle, 1e-6) << c.what;
+        }
         EXPECT_NEAR(trial.state.x, c.s.x, 1e-5) << c.what;
     }
 }
