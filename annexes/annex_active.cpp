@@ -4,6 +4,8 @@
 // in a batch run the warning is one line on standard error, never a window.
 #include "annex_active.h"
 
+#include "annex_file.h"
+#include "annex_registry.h"
 #include "io_text.h"
 #include "kit_text.h"
 #include "plat_cp850.h"
@@ -50,16 +52,39 @@ static void _Nad_Reset_Set(void) {
     Nad_Set_Reset_Defaults();
 }
 
-// Loads an annex file over the defaults. Annex files are not read yet: every part keeps its
-// defaults, which is what the loader does with a file it cannot find.
-static int _Nad_Load_Annex_File(int file_number, const char *builtin_name, Nad_Annex_Set *set) {
-    (void)file_number;
-    (void)builtin_name;
-    (void)set;
-    return 0;
+// Reports an annex file that was named but could not be loaded, or whose sections ended early:
+// once per activation, in a message box, or as one line on standard error in a batch run. The
+// values stay as loaded (the defaults for whatever was not read).
+static void _Nad_Report_Load(void) {
+    const Nad_File_Status *s = Nad_File_Last_Status();
+    if (!s->named || (s->version_ok && !s->damaged[0])) return;
+    std::string what, rest;
+    if (!s->opened) {
+        what = "kann nicht gelesen werden.";
+        rest = "Es gelten die empfohlenen Werte.";
+    } else if (!s->version_ok) {
+        what = "ist keine Datei eines nationalen Anhangs (ohne \"NAD/Version\").";
+        rest = "Es gelten die empfohlenen Werte.";
+    } else {
+        what = std::string("ist unvollständig in "_cp) + s->damaged + ".";
+        rest = "Fehlende Werte: die empfohlenen Werte.";
+    }
+    if (Rec_Quiet_Mode) {
+        std::string line = "Nationaler Anhang: die Datei " + std::string(s->path) + " " + what + " " + rest + "\n";
+        Plat_Console_Write(stderr, line.c_str());
+        return;
+    }
+    Init_Message();
+    Set_Message_Title("Nationaler Anhang");
+    Fill_Message("Die Datei des nationalen Anhangs");
+    Fill_Message(s->path);
+    Fill_Message(what.c_str());
+    Fill_Message(rest.c_str());
+    Draw_Message();
 }
 
 const char *Nad_Build_List(void) {
+    Safeguard_Proper_Version();
     if (_Nad_List.empty()) {
         _Nad_Add_Entry(_Nad_Standard, 19, 0);
         _Nad_Add_Entry(_Nad_Germany, 18, 0);
@@ -109,7 +134,8 @@ void Nad_Activate(void) {
     _Nad_Active_Flag = flag;
     const char *builtin = index == 0 ? "Standard" : _Nad_Germany;
     _Nad_Reset_Set();
-    _Nad_Load_Annex_File(file_number, builtin, Nad_Set_Storage());
+    Nad_File_Load(file_number, builtin, Nad_Set_Storage());
+    _Nad_Report_Load();
 }
 
 // The sheet "Warnung" (260 x 224 pixels, centred the first time, then where it was left): the
@@ -187,6 +213,7 @@ int Nad_Set_Active_By_Name(const char *name) {
 
 // What every accessor does first: an annex is active and the set holds at least the defaults.
 static void _Nad_Ensure_Active(void) {
+    Nad_Registry_Load();
     if (!_Nad_Active) {
         Nad_Build_List();
         _Nad_Set_Active_Text(_Nad_Germany);

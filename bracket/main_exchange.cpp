@@ -72,7 +72,7 @@ void Main_Import_Data(void) {
     } else {
         PrintMessage("Die Daten wurden erfolgreich importiert.");
     }
-    Nad_Read_Active_From_Input(f);
+    Main_Activate_Annex(f);
     std::fclose(f);
 }
 

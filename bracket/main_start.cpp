@@ -6,9 +6,11 @@
 
 #include "io_text.h"
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "bracket_record_file.h"
 #include "main_names.h"
 #include "annex_active.h"
+#include "annex_legacy.h"
 #include "olist_errlist.h"
 #include "olist_head.h"
 #include "path_files.h"
@@ -97,9 +99,16 @@ int Main_Read_Input_File(void) {
         _Main_Read_Error_Message();
         Konsole_Defaults_After_Read_Error(&_Main_Record);
     }
-    Nad_Read_Active_From_Input(f);
+    Main_Activate_Annex(f);
     std::fclose(f);
     return Rec_Quiet_Mode;
+}
+
+void Main_Activate_Annex(FILE *file) {
+    if (Nad_Legacy_Read_EC2_Annex(file))
+        Nad_Set_Active_By_Name(Nad_Legacy_Active_Name());
+    else
+        Nad_Read_Active_From_Input(file);
 }
 
 int Main_Write_Output_List(void) {
@@ -181,6 +190,12 @@ static int _Main_Batch(void) {
         Main_Delete_Temp_Files();
         return 0;
     }
+    char refusal[256];
+    if (Konsole_Material_Refusal(&_Main_Record.data, refusal, sizeof refusal)) {
+        // the checks are not carried out for a part without strengths: the run says why
+        const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+        _Main_Error_Line(std::string(name ? name : "") + ": " + refusal);
+    }
     if (Main_Write_Output_List() != 0) {
         const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
         _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
@@ -225,6 +240,7 @@ int Main_Run(int argc, char **argv) {
     }
     _Main_Exec_Dir = exec;
     Io_Init_Environment_Stdio();
+    Init_RFont();  // the batch road measures texts too
     _Main_Empty_Record();
     if (Rec_Quiet_Mode) return _Main_Batch();
     return Main_Interactive();

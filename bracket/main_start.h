@@ -15,6 +15,9 @@ int Main_Run(int argc, char **argv);
 void Main_Print_Usage(const char *program);
 // Reads <base>_NN.INP into the record and activates its annex; returns the quiet switch.
 int Main_Read_Input_File(void);
+// Activates the annex an input or exchange file names: an annex record of the older form through
+// the older annex list, else the "ACTIV_NADNAME" block, else "Deutschland".
+void Main_Activate_Annex(FILE *file);
 // Writes <base>_NN.OLI whole or not at all; 0 when written, 1 when the list could not be opened
 // or a write failed (the previous list is then left as it was).
 int Main_Write_Output_List(void);

@@ -1,5 +1,6 @@
-// Standards references: the switch that selects the later issue dates of the Eurocode
-// references, and the version text of a program folder read from its VERSION file.
+// Standards references: the edition switches of the references (later Eurocode issues, earlier
+// German concrete standards, the fire prestandard), and the version text of a program folder
+// read from its VERSION file.
 #include "normref.h"
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 
 namespace {
 intptr_t g_ec_edition = 0;
+int g_concrete_edition = 1;
+int g_fire_prestandard = 0;
 char g_version[256];
 
 // One line without its line end (LF or CR LF); false at the end of the file.
@@ -30,6 +33,13 @@ intptr_t NormRef_Set_EC_Edition(intptr_t value) {
     return g_ec_edition;
 }
 
+intptr_t NormRef_Get_EC_Edition(void) { return g_ec_edition; }
+
+int NormRef_Set_Concrete_Edition(int value) { return g_concrete_edition = value; }
+int NormRef_Get_Concrete_Edition(void) { return g_concrete_edition; }
+int NormRef_Set_Fire_Prestandard(int value) { return g_fire_prestandard = value; }
+int NormRef_Get_Fire_Prestandard(void) { return g_fire_prestandard; }
+
 const char *NormRef_Read_Version(const char *folder) {
     const char *exec = std::getenv("EXEC");
     if (!exec || !folder) return nullptr;
@@ -37,7 +47,10 @@ const char *NormRef_Read_Version(const char *folder) {
     FILE *f = std::fopen(path.c_str(), "r");
     if (!f) return nullptr;
     std::string line;
-    read_line(f, line);
+    if (!read_line(f, line)) {   // an empty file names no version
+        std::fclose(f);
+        return nullptr;
+    }
     if (line.size() > 255) line.resize(255);
     std::memcpy(g_version, line.c_str(), line.size() + 1);
     size_t len = line.size();

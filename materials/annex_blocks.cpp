@@ -1,4 +1,5 @@
-// Recommended default values of the EN 1993 and EN 1999 blocks of a national annex set.
+// Recommended default values of the EN 1993, EN 1995, EN 1996 and EN 1999 blocks of a national
+// annex set.
 #include "annex_blocks.h"
 
 void Nad_EC3_1_Defaults(Nad_EC3_1_Values *v)
@@ -70,4 +71,47 @@ void Nad_EC9_Defaults(Nad_EC9_Block *b)
     b->gamma_Ma = 3.0;
     b->gamma_Mp_ser = 1.0;
     b->C = 1.2;
+}
+
+void Nad_EC5_Defaults(Nad_EC5_Block *b)
+{
+    if (!b) return;
+    static const double k_mod[5][3] = {{0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}};
+    static const double k_def[3] = {0.6, 0.8, 2.0};
+    static const double limits[6] = {300, 150, 200, 100, 300, 150};
+    *b = Nad_EC5_Block{};
+    b->layout = 17;
+    b->gamma_M_lvl = 1.2;
+    for (double &g : b->gamma_M_boards) g = 1.3;
+    b->gamma_M_connections = 1.3;
+    b->gamma_M_punched = 1.25;
+    b->gamma_M_steel = 1.3;
+    b->gamma_M_plaster = 1.3;
+    b->fire_switch = 1;
+    b->gamma_M_solid = 1.3;
+    b->gamma_M_glulam = 1.3;
+    b->gamma_M_accidental = 1.0;
+    b->gamma_M_fire = 1.0;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 3; ++j) b->k_mod[i][j] = k_mod[i][j];
+    for (int i = 0; i < 3; ++i) b->k_def[i] = k_def[i];
+    for (int i = 0; i < 6; ++i) b->w_limits[i] = limits[i];
+    b->kcr_rule = 1;
+    b->net_deflection_comb = 1;
+    b->kcr_solid = 0.67;
+    b->kcr_other = 1.0;
+    b->kshape_factor = 0.15;
+    b->kshape_max = 2.0;
+    b->nci_factor = 1.0;
+    b->gamma_M_clt = 1.3;
+}
+
+void Nad_EC6_Defaults(Nad_EC6_Block *b)
+{
+    if (!b) return;
+    b->option = 0;
+    b->gamma_M = 1.5;
+    b->gamma_M_acc = 1.5;
+    b->gamma_M_eq = 1.5;
+    b->gamma_M_ser = 1.0;
 }

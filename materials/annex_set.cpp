@@ -6,7 +6,7 @@
 #include <cstdio>
 
 namespace {
-Nad_Annex_Set g_set = {-1, 0, 0, "", {}, {}};
+Nad_Annex_Set g_set = {-1, 0, 0, "", {}, {}, {}, {}};
 void (*g_ensure_active)(void) = nullptr;
 
 // What every accessor does first: an annex is active and the set holds at least the defaults.
@@ -18,20 +18,35 @@ void ensure_active() {
 
 Nad_Annex_Set *Nad_Set_Storage(void) { return &g_set; }
 
-void Nad_Set_Reset_Defaults(void) {
-    g_set.flag = 19;
-    g_set.user_annex = 0;
-    g_set.option = 0;
-    std::snprintf(g_set.name, sizeof g_set.name, "%s", "EC-Standard");
-    Nad_EC3_Defaults(&g_set.ec3);
-    Nad_EC9_Defaults(&g_set.ec9);
+void Nad_Annex_Set_Defaults(Nad_Annex_Set *set) {
+    if (!set) return;
+    set->flag = 19;
+    set->user_annex = 0;
+    set->option = 0;
+    std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+    Nad_EC3_Defaults(&set->ec3);
+    Nad_EC5_Defaults(&set->ec5);
+    Nad_EC6_Defaults(&set->ec6);
+    Nad_EC9_Defaults(&set->ec9);
 }
+
+void Nad_Set_Reset_Defaults(void) { Nad_Annex_Set_Defaults(&g_set); }
 
 void Nad_Set_Activation_Hook(void (*ensure)(void)) { g_ensure_active = ensure; }
 
 Nad_EC3_Block *Nad_Get_EC3_Block(void) {
     ensure_active();
     return &g_set.ec3;
+}
+
+Nad_EC5_Block *Nad_Get_EC5_Block(void) {
+    ensure_active();
+    return &g_set.ec5;
+}
+
+Nad_EC6_Block *Nad_Get_EC6_Block(void) {
+    ensure_active();
+    return &g_set.ec6;
 }
 
 Nad_EC9_Block *Nad_Get_EC9_Block(void) {

@@ -13,9 +13,14 @@ struct Nad_Annex_Set {
     int option;                 // third value of the annex file's header
     char name[NAD_NAME_LEN];
     Nad_EC3_Block ec3;
+    Nad_EC5_Block ec5;
+    Nad_EC6_Block ec6;
     Nad_EC9_Block ec9;
 };
 
+// A set at its defaults: header "EC-Standard" with flag 19, user flag and option number 0, every
+// block at its recommended values.
+void Nad_Annex_Set_Defaults(Nad_Annex_Set *set);
 // The one set as it stands, without activating anything (for the annex layer).
 Nad_Annex_Set *Nad_Set_Storage(void);
 // The set's header ("EC-Standard", flag 19) and every block at their defaults.
@@ -25,6 +30,8 @@ void Nad_Set_Reset_Defaults(void);
 void Nad_Set_Activation_Hook(void (*ensure_active)(void));
 
 Nad_EC3_Block *Nad_Get_EC3_Block(void);
+Nad_EC5_Block *Nad_Get_EC5_Block(void);
+Nad_EC6_Block *Nad_Get_EC6_Block(void);
 Nad_EC9_Block *Nad_Get_EC9_Block(void);
 int Nad_Get_Header_Option(void);
 

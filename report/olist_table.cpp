@@ -208,11 +208,12 @@ std::string cell_text(const Table_Column &c, int row, int fw, int underline, int
     return " " + content;
 }
 
-// The place of a title in a column of width w: its start.
+// The place of a title in a column whose values take the field of width w (the column
+// without the blank that opens each cell and without its footnote room): its start in that field.
 int title_start(int tw, int w, char align, int decimals) {
     int start;
     if (align == '+') start = w - tw;
-    else if (align == '-') start = 1;
+    else if (align == '-') start = 1;  // where the texts of a text column begin
     else {
         double half = (w - tw) / 2.0;
         start = static_cast<int>(half < 0 ? -std::floor(-half + 0.5) : std::floor(half + 0.5));
@@ -524,30 +525,42 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
     std::vector<int> start(static_cast<size_t>(ncol), 0);
     for (int c = 1; c < ncol; ++c) start[static_cast<size_t>(c)] = start[static_cast<size_t>(c) - 1] + width[static_cast<size_t>(c) - 1];
 
-    // header lines, as long as the columns need
+    // Header lines, as long as the columns need. A header line is written after one blank and a
+    // row is its cells, each opening with a blank: position p of a header line stands over
+    // position p + 1 of a row, so the field of column c's values begins at start[c] there.
     std::string group_line, title_line, unit_line;
     int cursor = 0;
     for (const Group &g : groups) {
         int sum = 0;
         for (int c = g.first; c < g.first + g.span; ++c) sum += width[static_cast<size_t>(c)];
         int gw = OList_Text_Width(g.text.c_str());
-        put_at(group_line, cursor, start[static_cast<size_t>(g.first)] + title_start(gw, sum, 0, 0), g.text);
+        put_at(group_line, cursor, start[static_cast<size_t>(g.first)] + title_start(gw, sum - 1, 0, 0), g.text);
     }
+    auto field = [&](int c) { return width[static_cast<size_t>(c)] - 1 - foot_room[static_cast<size_t>(c)]; };
     cursor = 0;
     for (int c = 0; c < ncol; ++c) {
         const std::string &t = title[static_cast<size_t>(c)];
         int dec = is_numeric(cols[c]) ? cols[c].decimals : 0;
-        int s = title_start(OList_Text_Width(t.c_str()), width[static_cast<size_t>(c)] - foot_room[static_cast<size_t>(c)],
-                            align[static_cast<size_t>(c)], dec);
+        int s = title_start(OList_Text_Width(t.c_str()), field(c), align[static_cast<size_t>(c)], dec);
         put_at(title_line, cursor, start[static_cast<size_t>(c)] + s, t);
     }
     cursor = 0;
     for (int c = 0; c < ncol; ++c) {
         std::string u = is_numeric(cols[c]) ? cols[c].unit : "";
-        int s = title_start(OList_Text_Width(u.c_str()), width[static_cast<size_t>(c)] - foot_room[static_cast<size_t>(c)], 0,
-                            is_numeric(cols[c]) ? cols[c].decimals : 0);
+        int s = title_start(OList_Text_Width(u.c_str()), field(c), 0, is_numeric(cols[c]) ? cols[c].decimals : 0);
         put_at(unit_line, cursor, start[static_cast<size_t>(c)] + s, u);
     }
+    // Column boundaries: the rule after a column stands in the middle of the blank that opens
+    // the next cell, counted from the first character of a row as it is shown (the row's own
+    // opening blank not counted); the last boundary is the table's right edge. A column that
+    // continues a group or has its boundary switched off gets no rule before it.
+    std::vector<double> bounds;
+    for (int c = 0; c + 1 < ncol; ++c)
+        if (cols[c + 1].boundary && cols[c + 1].group_title[0] != '=')
+            bounds.push_back(start[static_cast<size_t>(c) + 1] - 0.5);
+    bounds.push_back(start[static_cast<size_t>(ncol) - 1] + width[static_cast<size_t>(ncol) - 1] - 0.5);
+    // a reader takes the boundary line only when it announces more than one boundary
+    if (ncol > 1 && bounds.size() < 2) bounds.insert(bounds.begin(), 0.0);
 
     // output
     if (!(flags & 0x4)) OLI_setYPositionCM(list, 1, 0.1f);
@@ -558,15 +571,12 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
     } else {
         std::fprintf(list, "#SHOWTABLE\n 0 0 0\n");
     }
-    int bounded = 0;
-    for (int c = 0; c < ncol; ++c)
-        if (cols[c].boundary) ++bounded;
+    int bounded = ncol > 1 ? static_cast<int>(bounds.size()) : 1;
     std::fprintf(list, " %d %d -1 -1 %d", groups.empty() ? 1 : 2, (flags & 0x1) ? 0 : 1, bounded);
     if (flags & 0x8) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
     std::fprintf(list, "\n");
     if (ncol > 1) {
-        for (int c = 0; c < ncol; ++c)
-            if (cols[c].boundary) std::fprintf(list, " %f", static_cast<double>(start[static_cast<size_t>(c)]));
+        for (double b : bounds) std::fprintf(list, " %f", b);
         std::fprintf(list, "\n");
     }
     if (!groups.empty()) std::fprintf(list, " %s\n", group_line.c_str());
@@ -692,12 +702,12 @@ void OList_Write_Row_Table(FILE *list, int series_count, int values_per_series, 
     int ncol = 2 + std::max(0, values_per_series);
     std::fprintf(list, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", ncol);
     if (ncol > 1) {
-        int pos = 0;
-        std::fprintf(list, " %f", 0.0);
-        pos += name_w + 1;
-        std::fprintf(list, " %f", static_cast<double>(pos));
+        // each boundary in the middle of the blank that opens the next cell (see OliTabelle)
+        int pos = name_w + 1;
+        std::fprintf(list, " %f", pos - 0.5);
         pos += unit_w + 1;
-        for (int j = 0; j < values_per_series; ++j, pos += value_w + 1) std::fprintf(list, " %f", static_cast<double>(pos));
+        std::fprintf(list, " %f", pos - 0.5);
+        for (int j = 0; j < values_per_series; ++j) pos += value_w + 1, std::fprintf(list, " %f", pos - 0.5);
         std::fprintf(list, "\n");
     }
     for (int i = 0; i < series_count; ++i) {

@@ -76,7 +76,7 @@ struct DWQB_Line_Params {
     double t_a, t_b, sagitta, cut_a, cut_b, r_a_pos, r_a_neg, r_b_pos, r_b_neg;
 };
 
-// Side flag bits of the topology (Part of the winged-edge structure).
+// Side flag bits of the winged-edge topology.
 enum : uint32_t {
     DWQB_SIDE_LEFT = 0x1,
     DWQB_SIDE_RIGHT = 0x2,
@@ -118,7 +118,7 @@ struct DWQB_Line {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Part tree.
+// The part tree.
 struct DWQB_Shear_Entry {
     uint32_t flags;
     DWQB_Line *line;
@@ -394,3 +394,10 @@ int DWQB_Shear_Part_After(DWQB_Part *part, void *data);
 int DWQB_Shear_Centre_Pass(void);
 int DWQB_Warping_Integrals(void);
 int DWQB_Shear_Stress_Scan(int mode, int samples, double v, double *minimum, double *maximum, int flag);
+
+// One-based view of a value array of the engine: x[n] is element n - 1 (the values are numbered
+// from 1), without forming a pointer before the array.
+template <class T> struct DWQB_One_Based {
+    T *p;
+    T &operator[](int n) const { return p[n - 1]; }
+};

@@ -49,7 +49,7 @@ bool has_cell(const Cell *cells, int n, const Cell &c) {
 }
 
 // Score of a start line when the part has no free end left: lines beside fewer cells first.
-long start_score(const DWQB_Line *l, const DWQB_Part *g, int placed_from, int placed_to) {
+long start_score(const DWQB_Line *l, int placed_from, int placed_to) {
     Cell mine[2];
     int nm = line_cells(l, mine);
     if (nm == 0) return 10000001;
@@ -90,7 +90,6 @@ long start_score(const DWQB_Line *l, const DWQB_Part *g, int placed_from, int pl
     }
     if (known == 2) score += 2000000;
     else if (known == 1) score += 1000000;
-    (void)g;
     return score;
 }
 
@@ -116,7 +115,7 @@ bool shear_walk(DWQB_Part *g, int *next, int n) {
             for (int i = 0; i < g->child_count; ++i) {
                 DWQB_Line *l = g->children[i]->line;
                 if (placed(l)) continue;
-                long sc = start_score(l, g, part_first, *next);
+                long sc = start_score(l, part_first, *next);
                 for (DWQB_Node *nd : {l->node_a, l->node_b}) {
                     if (nd->index <= 0) continue;
                     if (!start || sc < best || (sc == best && nd->index < best_count)) {

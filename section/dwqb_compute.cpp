@@ -149,7 +149,7 @@ void DWQB_Set_Result_Values(void) {
     S.cell_count = 0;
     DWQB_Elastic_Values &w = S.values_step_elastic;
     w = *S.elastic;
-    double *s = w.v - 1;  // s[n] is value n
+    DWQB_One_Based<double> s{w.v};  // s[n] is value n
     if (S.options_work & DWQB_OPT_GIVEN_AXES) {
         double a = Sup(1), ys = Sup(2), zs = Sup(3), alpha = Sup(14), i1 = Sup(15), i2 = Sup(16);
         s[1] = a, s[2] = ys, s[3] = zs, s[4] = a * ys, s[5] = a * zs;
@@ -173,7 +173,7 @@ void DWQB_Set_Result_Values(void) {
     std::memset(&sv, 0, sizeof sv);
     if (!S.root || !S.shear_centre) return;
     if (!DWQB_Fill_Section_Values(&sv, S.root, &w, S.shear_centre)) return;
-    double *o = sv.v - 1;
+    DWQB_One_Based<double> o{sv.v};
     if ((S.options_work & DWQB_OPT_GIVEN_IT) && Sup(9) > 0) o[70] = Sup(9);
     if ((S.options_work & DWQB_OPT_GIVEN_IW) && Sup(30) > 0) {
         double iw = Sup(30);

@@ -78,8 +78,8 @@ double piece_length(const DWQB_Outline_Piece &p) {
 void DWQB_Compute_Elastic_Values(DWQB_Part *part, const double *v, DWQB_Elastic_Values *out) {
     if (!out) return;
     std::memset(out, 0, sizeof *out);
-    double *e = out->v - 1;  // e[n] is value n
-    const double *V = v - 1;
+    DWQB_One_Based<double> e{out->v};  // e[n] is value n
+    DWQB_One_Based<const double> V{v};
     double a = V[1];
     e[1] = a, e[4] = V[2], e[5] = V[3], e[6] = V[6], e[7] = V[4], e[8] = V[5];
     double yc = 0, zc = 0;
@@ -162,7 +162,7 @@ int DWQB_Shear_Part_Before(DWQB_Part *part, void *data) {
     DWQB_Compute_Elastic_Values(nullptr, part->v, &d->part);
     DWQB_Axis_Values ax;
     DWQB_Compute_Axis_Values(part->v, &ax);
-    double *e = d->part.v - 1;
+    DWQB_One_Based<double> e{d->part.v};
     e[2] = ax.y_c, e[3] = ax.z_c, e[12] = ax.alpha, e[13] = ax.i_xi, e[14] = ax.i_eta;
     double a = e[1], sy = e[4], sz = e[5], syy = e[7], szz = e[6], syz = e[8];
     e[10] = syy - 2 * y0 * sy + y0 * y0 * a;
@@ -175,8 +175,8 @@ int DWQB_Shear_Part_Entry(DWQB_Shear_Entry *entry, void *data) {
     if (!entry || !data || !entry->line || !entry->line->leaf) return 1;
     auto *d = static_cast<DWQB_Shear_Pass_Data *>(data);
     DWQB_Line *l = entry->line;
-    double *R = l->leaf->r - 1;  // R[n] is result n
-    const double *V = l->leaf->v - 1;
+    DWQB_One_Based<double> R{l->leaf->r};  // R[n] is result n
+    DWQB_One_Based<const double> V{l->leaf->v};
     std::memset(l->leaf->r, 0, sizeof l->leaf->r);
     double yc = d->part.v[1], zc = d->part.v[2], alpha = d->part.v[11];
     double ca = std::cos(alpha), sa = std::sin(alpha);
@@ -232,7 +232,7 @@ int DWQB_Shear_Part_Pass(void) {
     }
     if (root) {
         bool group = root->kind == 3;
-        double *v = root->v - 1;
+        DWQB_One_Based<double> v{root->v};
         v[36] = group ? d.sums[0] : 0;
         v[37] = group ? d.sums[1] : 0;
         v[38] = group ? d.sums[2] : 0;
@@ -292,7 +292,7 @@ void DWQB_Line_Joint_Torsion(const DWQB_Line *l, double *out) {
 int DWQB_Shift_Line_Warping(DWQB_Shear_Entry *entry, void *shift) {
     if (!entry || !entry->line || !entry->line->leaf || !shift) return 1;
     const auto *s = static_cast<const DWQB_Line_Shift *>(shift);
-    double *R = entry->line->leaf->r - 1, *V = entry->line->leaf->v - 1;
+    DWQB_One_Based<double> R{entry->line->leaf->r}, V{entry->line->leaf->v};
     double a = s->a, b = a * V[19];
     R[1] -= a, R[2] -= a, R[3] = s->y_p, R[4] = s->z_p;
     V[32] += a * (b - 2 * V[29]);

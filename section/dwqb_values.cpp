@@ -40,7 +40,7 @@ void principal(double iy, double iz, double iyz, double *alpha, double *ixi, dou
     *ieta = i2;
 }
 
-// Area on either side of the vertical line y = p (the coordinate c picks y or z).
+// Area above less area below the axis at p: the vertical line y = p, or z = p with use_z.
 double plastic_balance(double p, bool use_z) {
     double above = 0, below = 0;
     for (DWQB_Line *l = S.line_head; l; l = l->next) {
@@ -332,7 +332,7 @@ int DWQB_Fill_Section_Values(DWQB_Section_Values *out, const DWQB_Part *root, co
     auto E = [&](int n) { return el->v[n - 1]; };
     auto C = [&](int n) { return sc->v[n - 1]; };
     auto V = [&](int n) { return root->v[n - 1]; };
-    double *o = out->v - 1;  // o[n] is value n
+    DWQB_One_Based<double> o{out->v};  // o[n] is value n
     out->part_count = root->child_count;
     out->cell_count = root->cell_count;
     double a = E(1), inv_a = std::fabs(a) <= 0.001 ? 0 : 1 / a;

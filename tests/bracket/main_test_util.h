@@ -5,6 +5,7 @@
 #include "main_start.h"
 
 #include "plat_script.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@ namespace fs = std::filesystem;
 
 namespace main_test {
 
-inline std::string fresh_dir(const char *tag) {
-    std::string d = testing::TempDir() + "bracket_" + tag + "_XXXXXX";
-    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
-    return d;
-}
+inline std::string fresh_dir(const char *tag) { return test_support::make_temp_dir(std::string("bracket_") + tag); }
 
 inline void write_file(const std::string &path, const std::string &text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -49,8 +46,9 @@ struct Run_Result {
     std::string out, err;
 };
 
-// Main_Run with the given arguments behind the program name; EXEC set to exec unless null.
-inline Run_Result run_main(const std::vector<std::string> &args, const char *exec) {
+// Main_Run with the given arguments behind the program name; EXEC set to exec unless null, DRAM
+// to dram when given.
+inline Run_Result run_main(const std::vector<std::string> &args, const char *exec, const char *dram = nullptr) {
     std::vector<std::string> a = {"bracket_under_test"};
     a.insert(a.end(), args.begin(), args.end());
     std::vector<char *> argv;
@@ -58,7 +56,8 @@ inline Run_Result run_main(const std::vector<std::string> &args, const char *exe
     argv.push_back(nullptr);
     if (exec) setenv("EXEC", exec, 1);
     else unsetenv("EXEC");
-    unsetenv("DRAM");
+    if (dram) setenv("DRAM", dram, 1);
+    else unsetenv("DRAM");
     unsetenv("DATA");
     setenv("PLAT_MODE", "headless", 1);
     setenv("PLAT_SCREEN", "1280x1024", 1);
@@ -75,6 +74,7 @@ inline Run_Result run_main(const std::vector<std::string> &args, const char *exe
     }
     Run_Result r{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     unsetenv("EXEC");
+    unsetenv("DRAM");
     return r;
 }
 

@@ -104,7 +104,7 @@ TEST(OliLayout, StoredPositionsPlaceBlocksSideBySide) {
 }
 
 std::string long_table(int rows) {
-    std::string s = "#SETFLAGS\n 640\n\n#SHOWTABLE\n 0 1 0\n Tabelle\n 1 1 -1 -1 2\n 5.000000 15.000000\n"
+    std::string s = "#SETFLAGS\n 640\n\n#SHOWTABLE\n 0 1 0\n Tabelle\n 1 1 -1 -1 2\n 5.500000 15.500000\n"
                     " " MK "r   LK" MK "r        My\n " MK "r     " MK "r       kNm\n";
     for (int i = 1; i <= rows; ++i) {
         char row[64];

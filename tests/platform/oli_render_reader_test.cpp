@@ -127,7 +127,7 @@ TEST(OliReader, ListFontSymbolsBecomeTheirGlyphs) {
 }
 
 TEST(OliReader, TablesWithCaptionsBoundsHeaderAndRules) {
-    std::string s = "#SHOWTABLE\n 0 1 0\n Lastf\x84lle\n 1 1 -1 -1 3\n 5.000000 26.000000 36.000000\n"
+    std::string s = "#SHOWTABLE\n 0 1 0\n Lastf\x84lle\n 1 1 -1 -1 3\n 4.500000 25.500000 35.500000\n"
                     " " MK "r   Nr" MK "r  Bez\n " MK "r    " MK "r  kN\n    1  Eigengewicht\n"
                     " " MK "{" MK "L 0 -1 -1 0.500000 0.500000 }\n    2  Schnee\n#END_OF_TEXT\n"
                     "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n " MK "SQV-EC3 Version\n#END_OF_TEXT\n";
@@ -138,7 +138,7 @@ TEST(OliReader, TablesWithCaptionsBoundsHeaderAndRules) {
     ASSERT_EQ(t.captions[1].size(), 1u);
     EXPECT_EQ(OliRender_Line_Text(t.captions[1][0]), "Lastfälle");
     EXPECT_EQ(t.columns, 3);
-    EXPECT_EQ(t.bounds, (std::vector<double>{5, 26, 36}));
+    EXPECT_EQ(t.bounds, (std::vector<double>{4.5, 25.5, 35.5}));
     EXPECT_EQ(t.header.size(), 2u);
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(t.rows[1].chars, 0);

@@ -335,31 +335,7 @@ struct Drawing {
     }
 };
 
-// Page drawn into a picture of 20 pixels per cm on white paper.
-struct Picture {
-    static constexpr double kPxPerCm = 20;
-    cairo_surface_t *s;
-    explicit Picture(const OliPage &page) {
-        s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(21 * kPxPerCm),
-                                       static_cast<int>(29.7 * kPxPerCm));
-        cairo_t *cr = cairo_create(s);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_scale(cr, kPxPerCm, kPxPerCm);
-        OliRender_Draw_Page(cr, page);
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-    }
-    ~Picture() { cairo_surface_destroy(s); }
-    unsigned pixel(double x_cm, double y_cm) const {
-        const unsigned char *data = cairo_image_surface_get_data(s);
-        int stride = cairo_image_surface_get_stride(s);
-        int x = static_cast<int>(x_cm * kPxPerCm), y = static_cast<int>(y_cm * kPxPerCm);
-        if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(s) || y >= cairo_image_surface_get_height(s))
-            return 0xFFFFFFu;
-        return *reinterpret_cast<const std::uint32_t *>(data + y * stride + 4 * x) & 0xFFFFFFu;
-    }
-};
+using oli_render_test::Picture;
 
 const OliOp *text_op(const OliLayout &l, const std::string &text) {
     for (const OliPage &p : l.pages)

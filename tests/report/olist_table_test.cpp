@@ -74,6 +74,11 @@ TEST(OliTabelle, GoldenCondensedTable) {
     Three_Columns t;
     std::string s = t.write(0x10);
     expect_golden(s, "report_golden_table_condensed.OLI");
+    // N = 1, 2, 3, -1, -2 condensed: the first and last row, the extremes (row 3: 3.00, row 5) and
+    // the pair around the sign change (rows 3 and 4) stay; row 2 goes
+    EXPECT_NE(s.find("\n    1    1.00       10.5\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("\n    4   -1.00       n.e.\n"), std::string::npos) << s;
+    EXPECT_EQ(s.find("\n    2 "), std::string::npos) << s;
 }
 
 
@@ -216,8 +221,8 @@ TEST(OliTabelle, RowOrderZeroRowsAndLines) {
     });
     // reversed order, the row that rounds to 0 left out, a row line after row 1 only when it is
     // not the last row written (row 1 is the last one in reverse order)
-    std::string body = s.substr(s.find(" 0.000000"));
-    EXPECT_EQ(body, " 0.000000 5.000000\n   \xCErNr      \xCEr\n    3   3.0\n \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n"
+    std::string body = s.substr(s.find(" 4.500000"));
+    EXPECT_EQ(body, " 4.500000 10.500000\n  \xCErNr      \xCEr\n    3   3.0\n \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n"
                     "    1   1.0\n#END_OF_TEXT\n");
     EXPECT_EQ(s.find("#SETYPOS"), std::string::npos);  // flags 0x4: no y steps
     OList_Table_Columns_Free(&cols);
@@ -289,7 +294,7 @@ TEST(OliTabelle, RowTableOfNamedSeries) {
     Table_Series series[] = {{"Zug", "kN", a, 2}, {"Bew", "GEW", b, 0}};
     std::string s = written([&](FILE *f) { OList_Write_Row_Table(f, 2, 2, series); });
     // name, unit and value columns start at their boundaries: 5, 10 and 16 characters
-    EXPECT_EQ(s, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 4\n 0.000000 5.000000 10.000000 16.000000\n"
+    EXPECT_EQ(s, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 4\n 4.500000 9.500000 15.500000 21.500000\n"
                  " \xCE" "bZug\xCEr  kN    1.50  n.e.\n"
                  " \xCE{\xCEL 0 -1 -1 1.000000 1.000000 }\n"
                  " \xCE" "b\xCEuBew\xCEr  GEW     10    20\n#END_OF_TEXT\n");

@@ -32,7 +32,9 @@ TEST(DwqbGeometry, ArcsAndStraightLinesFromChordAndSagitta) {
         EXPECT_NEAR(g.radius, c.radius, std::fabs(c.radius) * 1e-4 + 1e-12);
         EXPECT_NEAR(g.half_angle, c.half_angle, 1e-5);
         EXPECT_NEAR(g.length, c.length, 1e-4);
-        if (c.segments == 0) EXPECT_DOUBLE_EQ(g.half_chord, 5);
+        if (c.segments == 0) {
+            EXPECT_DOUBLE_EQ(g.half_chord, 5);
+        }
         // node A, node B and the apex lie where the sagitta puts them
         double y, z;
         DWQB_Geometry_Point(-1, 0, &g, &y, &z);

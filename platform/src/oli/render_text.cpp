@@ -15,7 +15,8 @@ std::size_t utf8_count(const std::string &s) {
 }
 
 // A line as text, tabs moved to the paragraph's stops (converted to character columns).
-std::string line_text(const OliLine &l, double pitch, const std::vector<double> &tabs) {
+// A line that holds only a rule object becomes `rule` dashes.
+std::string line_text(const OliLine &l, double pitch, const std::vector<double> &tabs, std::size_t rule = 40) {
     std::string out;
     std::size_t col = 0;
     for (const OliRun &r : l.runs) {
@@ -36,7 +37,7 @@ std::string line_text(const OliLine &l, double pitch, const std::vector<double> 
     while (!out.empty() && out.back() == ' ') out.pop_back();
     if (out.empty() && !l.objects.empty()) {
         for (const OliObject &o : l.objects)
-            if (o.kind == 'L') return std::string(40, '-');
+            if (o.kind == 'L') return std::string(rule, '-');
     }
     return out;
 }
@@ -62,11 +63,10 @@ std::string OliRender_Text(const OliDocument &doc) {
             for (const auto &g : t.captions)
                 for (const OliLine &l : g) put(line_text(l, 1, {}));
             for (const OliLine &l : t.header) put(line_text(l, 1, {}));
-            if (!t.header.empty() && t.columns >= 1) {
-                std::size_t w = t.bounds.empty() ? 40 : static_cast<std::size_t>(std::clamp(t.bounds.back(), 1.0, 300.0));
-                put(std::string(w, '-'));
-            }
-            for (const OliLine &l : t.rows) put(line_text(l, 1, {}));
+            // the frame and the rules between rows as wide as the table
+            std::size_t w = t.bounds.empty() ? 40 : static_cast<std::size_t>(std::clamp(t.bounds.back(), 1.0, 300.0));
+            if (!t.header.empty() && t.columns >= 1) put(std::string(w, '-'));
+            for (const OliLine &l : t.rows) put(line_text(l, 1, {}, t.columns >= 1 ? w : 40));
             break;
         }
         case OliItemKind::Graphic: {

@@ -1,0 +1,174 @@
+// The annex file: reader, writer and loader of a whole annex set, the user annex files in
+// DRAM/NADS (written whole or not at all), and the one-time move of the older annex list
+// DRAM/NADs-EC2.DEF into numbered annex files.
+#include "annex_file.h"
+
+#include "annex_sections.h"
+#include "io_text.h"
+#include "kit_text.h"
+#include "plat_os.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+Nad_File_Status g_status;
+
+void note_damaged(Nad_File_Status *status, const char *keyword) {
+    if (!status) return;
+    size_t len = std::strlen(status->damaged);
+    std::snprintf(status->damaged + len, sizeof status->damaged - len, "%s%s", len ? " " : "", keyword);
+}
+
+// The header name: at most 27 characters fit the set's name field.
+void set_name(Nad_Annex_Set *set, const char *name) {
+    std::snprintf(set->name, sizeof set->name, "%.*s", NAD_NAME_LEN - 1, name);
+}
+
+bool is_dir(const std::string &path) {
+    struct stat sb {};
+    return stat(path.c_str(), &sb) == 0 && S_ISDIR(sb.st_mode);
+}
+
+std::string user_file(const char *dram, int number) {
+    return std::string(dram) + "/NADS/" + std::to_string(number) + ".NAD";
+}
+
+// Writes the set to path through a temporary file beside it and a rename.
+int write_whole(const std::string &path, const Nad_Annex_Set *set) {
+    std::string dir = path.substr(0, path.rfind('/'));
+    char tmp[600];
+    FILE *f = Plat_Temp_File_Create(dir.c_str(), ".nad", "w", tmp, sizeof tmp);
+    if (!f) return 0;
+    int ok = Nad_File_Write(f, set);
+    if (std::fclose(f) != 0) ok = 0;
+    if (ok && std::rename(tmp, path.c_str()) != 0) ok = 0;
+    if (!ok) std::remove(tmp);
+    Plat_Temp_File_Forget(tmp);
+    return ok;
+}
+
+} // namespace
+
+int Nad_File_Write(FILE *f, const Nad_Annex_Set *set) {
+    if (!f || !set) return 0;
+    std::fprintf(f, "NAD/Version 1\n\n");
+    std::fprintf(f, " %d ", set->flag);
+    Str_Write_Guillemet(f, set->name);
+    std::fprintf(f, " %d\n", set->option);
+    std::fprintf(f, "\n\n#EC3\n");
+    Nad_EC3_Write_Section(f, &set->ec3);
+    std::fprintf(f, "\n\n#EC5\n");
+    Nad_EC5_Write_Section(f, &set->ec5);
+    std::fprintf(f, "\n\n#EC6\n");
+    Nad_EC6_Write_Section(f, &set->ec6);
+    std::fprintf(f, "\n\n#EC9\n");
+    Nad_EC9_Write_Section(f, &set->ec9);
+    return std::ferror(f) ? 0 : 1;
+}
+
+int Nad_File_Read(FILE *f, Nad_Annex_Set *set, Nad_File_Status *status) {
+    if (!f || !set) return 0;
+    int version = 0;
+    if (std::fscanf(f, "NAD/Version %d", &version) != 1) return 0;
+    char name[100] = "";
+    if (std::fscanf(f, " %d", &set->flag) == 1 && Str_Read_Guillemet(f, name) > 0) set_name(set, name);
+    if (std::fscanf(f, " %d", &set->option) != 1) std::clearerr(f);
+    // each section found by its keyword from the start of the file, so their order does not matter
+    if (Kit_Find_Keyword_Line("#EC3", f, nullptr) && Nad_EC3_Read_Section(f, &set->ec3, 1) != 0)
+        note_damaged(status, "#EC3");
+    if (Kit_Find_Keyword_Line("#EC5", f, nullptr) && Nad_EC5_Read_Section(f, &set->ec5, 1) != 0)
+        note_damaged(status, "#EC5");
+    if (Kit_Find_Keyword_Line("#EC6", f, nullptr) && Nad_EC6_Read_Section(f, &set->ec6) != 0)
+        note_damaged(status, "#EC6");
+    if (Kit_Find_Keyword_Line("#EC9", f, nullptr) && Nad_EC9_Read_Section(f, &set->ec9) != 0)
+        note_damaged(status, "#EC9");
+    return 1;
+}
+
+int Nad_File_Load(int number, const char *name, Nad_Annex_Set *set) {
+    g_status = Nad_File_Status{};
+    if (!set) return 0;
+    const char *dir = std::getenv(number > 0 ? "DRAM" : "DATA");
+    if (!dir || (number <= 0 && !name)) return 0;
+    std::string path = number > 0 ? user_file(dir, number) : std::string(dir) + "/NAD/" + name + ".NAD";
+    Plat_Path_Normalise(path.data());
+    g_status.named = 1;
+    std::snprintf(g_status.path, sizeof g_status.path, "%s", path.c_str());
+    FILE *f = std::fopen(path.c_str(), "r");
+    if (!f) return 0;
+    g_status.opened = 1;
+    if (!Nad_File_Read(f, set, &g_status)) {
+        std::fclose(f);
+        return 0;
+    }
+    g_status.version_ok = 1;
+    set->user_annex = number > 0 ? 1 : 0;
+    Nad_Block_Set_Option(&set->ec3, set->option);
+    Nad_Block_Set_Option(&set->ec5, set->option);
+    Nad_Block_Set_Option(&set->ec6, set->option);
+    Nad_Block_Set_Option(&set->ec9, set->option);
+    std::fclose(f);
+    return 1;
+}
+
+const Nad_File_Status *Nad_File_Last_Status(void) { return &g_status; }
+
+int Nad_User_File_Save(int number, const Nad_Annex_Set *set) {
+    const char *dram = std::getenv("DRAM");
+    if (!dram) return 0;
+    std::string path = user_file(dram, number);
+    Plat_Path_Normalise(path.data());
+    if (!set) return std::remove(path.c_str()) == 0 ? 1 : 0;
+    return write_whole(path, set);
+}
+
+void Safeguard_Proper_Version(void) {
+    const char *dram = std::getenv("DRAM");
+    if (!dram) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        return;
+    }
+    std::string folder = std::string(dram) + "/NADS";
+    Plat_Path_Normalise(folder.data());
+    if (is_dir(folder)) return;   // the move was done before
+    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        return;
+    }
+    if (!is_dir(folder)) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        return;
+    }
+    std::string list = std::string(dram) + "/NADs-EC2.DEF";
+    Plat_Path_Normalise(list.data());
+    FILE *f = std::fopen(list.c_str(), "r");
+    if (!f) return;   // a new user starts with an empty folder
+    char line[301];
+    int n = 1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (!std::strchr(line, '\n')) {
+            int c;
+            while ((c = std::fgetc(f)) != EOF && c != '\n') {
+            }
+        }
+        if (std::strncmp(line, "#NAD", 4) != 0) continue;
+        int flag = 0;
+        char name[100] = "";
+        if (std::fscanf(f, " %d", &flag) != 1) std::clearerr(f);
+        Str_Read_Guillemet(f, name);
+        Nad_Annex_Set set{};
+        Nad_Annex_Set_Defaults(&set);
+        Nad_EC3_Read_Section(f, &set.ec3, 0);
+        Nad_EC5_Read_Section(f, &set.ec5, 0);
+        set.flag = flag;
+        set.option = 0;
+        set_name(&set, name);
+        Nad_User_File_Save(n++, &set);
+    }
+    std::fclose(f);
+}

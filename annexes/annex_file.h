@@ -1,0 +1,34 @@
+// The annex file: version line, header line (flag index, «name», option number) and one section
+// per Eurocode found by its keyword; its reader, writer and loader, the user annex files in
+// DRAM/NADS, and the one-time move of the users' older annex list into those files.
+#pragma once
+
+#include "annex_set.h"
+
+#include <cstdio>
+
+// What the last load found, for the report of a missing or damaged annex file.
+struct Nad_File_Status {
+    int named;          // 1 when the folder variable was set, so that a file was named
+    int opened;         // the file could be opened
+    int version_ok;     // its "NAD/Version" line was read
+    char path[512];
+    char damaged[64];   // keywords of the sections that ended early, separated by blanks
+};
+
+// Writes the whole file from a set. Returns 1, or 0 when the stream failed.
+int Nad_File_Write(FILE *stream, const Nad_Annex_Set *set);
+// Reads a file into a set over what it holds; non-zero once the version line was read. A header
+// name longer than 27 characters is cut. status (optional) collects the damaged sections.
+int Nad_File_Read(FILE *stream, Nad_Annex_Set *set, Nad_File_Status *status = nullptr);
+// Loads DRAM/NADS/<n>.NAD (n > 0) or DATA/NAD/<name>.NAD (n = 0) into a set that holds its
+// defaults; 1 when loaded, 0 when the variable is missing, the file cannot be opened or has no
+// version line. On success sets the user flag and copies the option number into the blocks.
+int Nad_File_Load(int number, const char *name, Nad_Annex_Set *set);
+const Nad_File_Status *Nad_File_Last_Status(void);
+// Writes the set as DRAM/NADS/<n>.NAD, whole or not at all; a null set deletes that file.
+// 1 when done, 0 without DRAM or when the file cannot be written.
+int Nad_User_File_Save(int number, const Nad_Annex_Set *set);
+// Creates DRAM/NADS when it is missing and then moves every record of the older list file
+// DRAM/NADs-EC2.DEF into NADS/1.NAD, 2.NAD ... (once: nothing happens when the folder exists).
+void Safeguard_Proper_Version(void);

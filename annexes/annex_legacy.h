@@ -1,0 +1,50 @@
+// The older annex list: input files of earlier program versions carry a whole annex record behind
+// "ACTIV_NAD_EC2" instead of a name; the list built from the users' former list file
+// DRAM/NADs-EC2.DEF maps such a record to an annex name. Also the usage counts of this program
+// and the entry points the main routine and the input writers call.
+#pragma once
+
+#include "annex_blocks.h"
+
+#include <cstdio>
+
+enum { NAD_LEGACY_NAME_LEN = 32 };
+
+struct Nad_Legacy_Entry {
+    int flag;                         // 19 the standard entry, 17 read from an input file
+    int marker;                       // 1 new standard entry, 0 the list's first, 2 from an input file
+    char name[NAD_LEGACY_NAME_LEN];   // at most 25 characters from the list file
+    Nad_EC3_Block ec3;
+    Nad_EC5_Block ec5;
+    double pairs[28][2];              // four groups of seven (upper, lower) partial factors
+    double triples[12][3];            // (psi0, psi1, psi2)
+    Nad_Legacy_Entry *prev, *next;
+};
+
+// Reads the record behind "ACTIV_NAD_EC2" when the stream holds that line: 1, else 0.
+int Nad_Legacy_Read_EC2_Annex(FILE *stream);
+// The active entry's name, or "*** unbekannt ***".
+const char *Nad_Legacy_Active_Name(void);
+// Reads the records of an older list file into the list (the list file's reader).
+void Nad_Legacy_Read_List(FILE *stream);
+// Reads one record (the blocks and the load factors) as an entry "lokale Definitionen" and makes
+// the matching older entry, or else the new one, active. Returns 1.
+int Nad_Legacy_Read_Record(FILE *stream);
+void Nad_Legacy_Noop(void);
+// The "ACTIV_NADNAME" block of input files.
+void Nad_Write_Active_To_Input(FILE *stream);
+
+// How many annex tables of each Eurocode this program can print.
+int Nad_Count_One(void);
+int Nad_Uses_EC2(void);
+int Nad_Uses_EC3(void);
+int Nad_Uses_EC5(void);
+int Nad_Uses_EC6(void);
+int Nad_Uses_EC9(void);
+int Nad_Uses_Spare(void);
+
+// The list as it stands (built on first use): its first entry and its length.
+const Nad_Legacy_Entry *Nad_Legacy_First(void);
+int Nad_Legacy_Count(void);
+// Test hook: the list not built yet.
+void Nad_Legacy_Test_Reset(void);

@@ -1,0 +1,286 @@
+// The annex file: written and read back, sections in any order, files without a version line or
+// with the header only, long names, user annexes activated by name with the report of missing or
+// damaged files, and the one-time move of the older annex list into numbered files.
+#include "annex_file.h"
+
+#include "annex_active.h"
+#include "annex_sections.h"
+#include "plat_headless.h"
+#include "rec_version.h"
+#include "stream_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string fresh_dir(const char *tag) {
+    std::string d = testing::TempDir() + "nadf_" + tag + "_XXXXXX";
+    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
+    return d;
+}
+
+void write_file(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+Nad_Annex_Set default_set() {
+    Nad_Annex_Set s{};
+    Nad_Annex_Set_Defaults(&s);
+    return s;
+}
+
+int read_text(const std::string &text, Nad_Annex_Set *set) {
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    int r = Nad_File_Read(f, set);
+    std::fclose(f);
+    return r;
+}
+
+std::string write_text(const Nad_Annex_Set &s) {
+    return test_support::written([&](FILE *f) { Nad_File_Write(f, &s); });
+}
+
+void expect_same_blocks(const Nad_Annex_Set &a, const Nad_Annex_Set &b) {
+    EXPECT_EQ(Nad_EC3_Differs(&a.ec3, &b.ec3), 0);
+    EXPECT_EQ(Nad_EC5_Differs(&a.ec5, &b.ec5), 0);
+    EXPECT_EQ(Nad_EC6_Equal(&a.ec6, &b.ec6), 1);
+    EXPECT_EQ(Nad_EC9_Equal(&a.ec9, &b.ec9), 1);
+}
+
+// The sections of a file text, split at their keywords.
+std::vector<std::string> sections(const std::string &text, std::string &head) {
+    std::vector<std::string> parts;
+    size_t at = text.find("#EC");
+    head = text.substr(0, at);
+    while (at != std::string::npos) {
+        size_t next = text.find("#EC", at + 1);
+        parts.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return parts;
+}
+
+TEST(NadFile, WriteReadWrite) {
+    Nad_Annex_Set s = default_set();
+    s.flag = 7;
+    s.option = 1;
+    std::snprintf(s.name, sizeof s.name, "%s", "\x99sterreich");
+    s.ec3.ec3_1.gamma_M1 = 1.05;
+    s.ec3.ec3_8.gamma_Mf_sl_high = 1.4;
+    s.ec5.na7 = 1;
+    s.ec6.gamma_M_acc = 1.2;
+    s.ec9.C = 1.3;
+    const std::string first = write_text(s);
+    EXPECT_EQ(first.rfind("NAD/Version 1\n\n 7 \xAE\x99sterreich\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n", 0), 0u);
+    Nad_Annex_Set r = default_set();
+    ASSERT_NE(read_text(first, &r), 0);
+    EXPECT_EQ(write_text(r), first);
+    EXPECT_EQ(r.flag, 7);
+    EXPECT_STREQ(r.name, "\x99sterreich");
+    EXPECT_EQ(r.option, 1);
+    expect_same_blocks(r, s);
+    EXPECT_DOUBLE_EQ(r.ec9.C, 1.3);
+
+    // the sections in reverse order load the same
+    std::string head;
+    std::vector<std::string> parts = sections(first, head);
+    ASSERT_EQ(parts.size(), 4u);
+    std::string reversed = head;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) reversed += *it + "\n";
+    Nad_Annex_Set o = default_set();
+    ASSERT_NE(read_text(reversed, &o), 0);
+    expect_same_blocks(o, s);
+    EXPECT_EQ(write_text(o), first);
+}
+
+TEST(NadFile, HeaderCases) {
+    // no version line: nothing is read
+    Nad_Annex_Set s = default_set();
+    EXPECT_EQ(read_text(" 7 \xAEX\xAF 1\n\n#EC9\n 5\n 0\n 9 9 9 9 9 9 9 9 9 9\n", &s), 0);
+    EXPECT_DOUBLE_EQ(s.ec9.gamma_M0, 1.1);
+    EXPECT_STREQ(s.name, "EC-Standard");
+    // a name of 40 characters is cut to 27 and nothing behind the name field is touched
+    const std::string forty(40, 'N');
+    s = default_set();
+    ASSERT_NE(read_text("NAD/Version 3\n\n 5 \xAE" + forty + "\xAF 2\n", &s), 0);
+    EXPECT_EQ(std::string(s.name), forty.substr(0, 27));
+    EXPECT_EQ(s.option, 2);
+    EXPECT_EQ(s.ec3.option, 0);
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M0, 1.0);
+}
+
+class NadFileLoad : public testing::Test {
+protected:
+    void SetUp() override {
+        dram = fresh_dir("dram");
+        data = fresh_dir("data");
+        std::filesystem::create_directories(dram + "/NADS");
+        std::filesystem::create_directories(data + "/NAD");
+        setenv("DRAM", dram.c_str(), 1);
+        setenv("DATA", data.c_str(), 1);
+        Nad_Test_Reset();
+    }
+    void TearDown() override {
+        unsetenv("DRAM");
+        unsetenv("DATA");
+        Rec_Quiet_Mode = 0;
+        Nad_Test_Reset();
+    }
+    std::string dram, data;
+};
+
+// A file of version and header lines only: every block at its defaults, the option number copied
+// into each block and the user flag set by the file number.
+TEST_F(NadFileLoad, HeaderOnlyFile) {
+    write_file(dram + "/NADS/1.NAD", "NAD/Version 1\n\n 3 \xAENur Kopf\xAF 4\n");
+    Nad_Annex_Set s = default_set();
+    ASSERT_EQ(Nad_File_Load(1, nullptr, &s), 1);
+    EXPECT_EQ(s.user_annex, 1);
+    EXPECT_EQ(s.flag, 3);
+    EXPECT_STREQ(s.name, "Nur Kopf");
+    EXPECT_EQ(s.ec3.option, 4);
+    EXPECT_EQ(s.ec5.option, 4);
+    EXPECT_EQ(s.ec6.option, 4);
+    EXPECT_EQ(s.ec9.option, 4);
+    Nad_Annex_Set d = default_set();
+    d.ec3.option = d.ec5.option = d.ec6.option = d.ec9.option = 4;
+    expect_same_blocks(s, d);
+    EXPECT_EQ(Nad_File_Last_Status()->damaged[0], '\0');
+    // a built-in file from DATA
+    write_file(data + "/NAD/Standard.NAD", write_text(default_set()));
+    s = default_set();
+    s.user_annex = 1;
+    ASSERT_EQ(Nad_File_Load(0, "Standard", &s), 1);
+    EXPECT_EQ(s.user_annex, 0);
+    // missing variable or file
+    EXPECT_EQ(Nad_File_Load(0, "Deutschland", &s), 0);
+    EXPECT_EQ(Nad_File_Last_Status()->named, 1);
+    EXPECT_EQ(Nad_File_Last_Status()->opened, 0);
+    unsetenv("DRAM");
+    EXPECT_EQ(Nad_File_Load(1, nullptr, &s), 0);
+    EXPECT_EQ(Nad_File_Last_Status()->named, 0);
+}
+
+// A user annex activated by name gives its values to the block accessors.
+TEST_F(NadFileLoad, UserAnnexActivatedByName) {
+    Nad_Annex_Set s = default_set();
+    s.flag = 5;
+    std::snprintf(s.name, sizeof s.name, "%s", "Testland");
+    s.ec3.ec3_1.gamma_M1 = 1.1;
+    s.ec9.gamma_M0 = 1.15;
+    ASSERT_EQ(Nad_User_File_Save(1, &s), 1);
+    write_file(data + "/NAD/Deutschland.NAD", write_text(default_set()));
+    plat::headless::begin_test(2);   // no box may appear
+    Nad_Set_Active_By_Name("Testland");
+    EXPECT_STREQ(Nad_Active_Name(), "Testland");
+    EXPECT_DOUBLE_EQ(Nad_Get_EC3_Block()->ec3_1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(Nad_Get_EC9_Block()->gamma_M0, 1.15);
+    EXPECT_EQ(Nad_Set_Storage()->user_annex, 1);
+    EXPECT_TRUE(plat::headless::boxes().empty());
+    plat::headless::end_test();
+    // deleting the file
+    EXPECT_EQ(Nad_User_File_Save(1, nullptr), 1);
+    EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/1.NAD"));
+}
+
+// A missing, foreign or damaged annex file is reported once per activation, and the values stay
+// at the defaults (or what was read, with defaults for the rest).
+TEST_F(NadFileLoad, FailuresAreReported) {
+    struct Case {
+        const char *what;
+        const char *file;   // null: no Deutschland.NAD
+        const char *said;
+        double gamma_M1;
+    } cases[] = {
+        {"missing", nullptr, "kann nicht gelesen werden.", 1.0},
+        {"foreign", "Kein Anhang\n", "ohne \"NAD/Version\"", 1.0},
+        {"damaged", "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 5 1.0 1.1 1.25 1.0 x\n",
+         "#EC3", 1.1},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove(data + "/NAD/Deutschland.NAD");
+        if (c.file) write_file(data + "/NAD/Deutschland.NAD", c.file);
+        Nad_Test_Reset();
+        plat::headless::begin_test(2);
+        plat::headless::queue_ok();
+        EXPECT_DOUBLE_EQ(Nad_Get_EC3_Block()->ec3_1.gamma_M1, c.gamma_M1) << c.what;
+        EXPECT_DOUBLE_EQ(Nad_Get_EC3_Block()->ec3_1.gamma_M2, 1.25) << c.what;
+        ASSERT_EQ(plat::headless::boxes().size(), 1u) << c.what;
+        const plat::headless::Box_Record &box = plat::headless::boxes()[0];
+        EXPECT_EQ(box.title, "Nationaler Anhang");
+        EXPECT_NE(box.lines.at(1).find("Deutschland.NAD"), std::string::npos) << c.what;
+        EXPECT_NE(box.lines.at(2).find(c.said), std::string::npos) << c.what;
+        plat::headless::end_test();
+        // a batch run says it in one line on standard error
+        Nad_Test_Reset();
+        Rec_Quiet_Mode = 1;
+        testing::internal::CaptureStderr();
+        Nad_Set_Active_By_Name("Deutschland");
+        std::string err = testing::internal::GetCapturedStderr();
+        Rec_Quiet_Mode = 0;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << err;
+        EXPECT_NE(err.find("Deutschland.NAD"), std::string::npos) << c.what;
+    }
+    // without DATA nothing names a file and nothing is reported
+    unsetenv("DATA");
+    Nad_Test_Reset();
+    plat::headless::begin_test(2);
+    Nad_Get_EC3_Block();
+    EXPECT_TRUE(plat::headless::boxes().empty());
+    plat::headless::end_test();
+}
+
+TEST_F(NadFileLoad, OlderListMovedOnce) {
+    std::filesystem::remove(dram + "/NADS");
+    const std::string list =
+        "#NAD\n 18 \xAE" "Deutschland alt\xAF\n EC3 Parameter\n 1\n EC3-1 Parameter\n 0 1.0 1.1 1.25\n"
+        "#NAD\n 3 \xAE\x99sterreich\xAF\n EC3-8 Parameter\n 2\n 0 1.0 1.05 1.25\n 1.3 1.0 1.0 1.0 1.1 1.1\n"
+        " EC5 Parameter\n 2\n 1\n 1\n 0 0.67 0.67 1.0\n 1\n"
+        "#NAD\n 9 \xAE" "Dritter\xAF\n";
+    write_file(dram + "/NADs-EC2.DEF", list);
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const char *names[] = {"Deutschland alt", "\x99sterreich", "Dritter"};
+    const int flags[] = {18, 3, 9};
+    const double gamma_M1[] = {1.1, 1.05, 1.0};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string path = dram + "/NADS/" + std::to_string(n) + ".NAD";
+        ASSERT_TRUE(std::filesystem::exists(path)) << n;
+        Nad_Annex_Set s = default_set();
+        FILE *f = std::fopen(path.c_str(), "r");
+        ASSERT_NE(Nad_File_Read(f, &s), 0);
+        std::fclose(f);
+        EXPECT_EQ(s.option, 0) << n;
+        EXPECT_EQ(s.flag, flags[n - 1]);
+        EXPECT_STREQ(s.name, names[n - 1]);
+        EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M1, gamma_M1[n - 1]) << n;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/4.NAD"));
+    // the EN 1995 block of the second record was taken over
+    Nad_Annex_Set s = default_set();
+    FILE *f = std::fopen((dram + "/NADS/2.NAD").c_str(), "r");
+    Nad_File_Read(f, &s);
+    std::fclose(f);
+    EXPECT_EQ(s.ec5.na11, 1);
+    EXPECT_EQ(s.ec5.option, 1);
+    // a second call does nothing, even with a changed list
+    write_file(dram + "/NADs-EC2.DEF", list + "#NAD\n 4 \xAEVierter\xAF\n");
+    std::filesystem::remove(dram + "/NADS/3.NAD");
+    Safeguard_Proper_Version();
+    EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/3.NAD"));
+    EXPECT_FALSE(std::filesystem::exists(dram + "/NADS/4.NAD"));
+    // the list of annexes offers the moved annexes (up to the first missing number)
+    Nad_Build_List();
+    EXPECT_EQ(Nad_List_Count(), 4);
+    // without DRAM the error line goes to standard output
+    unsetenv("DRAM");
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// The older annex list: built from the former list file, it maps the annex record of an older
+// input file to an entry whose name the annex layer activates.
+#include "annex_legacy.h"
+
+#include "annex_active.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string fresh_dir(const char *tag) {
+    std::string d = testing::TempDir() + "nadl_" + tag + "_XXXXXX";
+    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
+    return d;
+}
+
+void write_file(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+// An older record body: EN 1993 with gamma_M1, EN 1995 of layout 2 and the load factors.
+std::string record(double gamma_M1, int option, double first_factor) {
+    char buf[600];
+    std::snprintf(buf, sizeof buf,
+                  " EC3 Parameter\n %d\n EC3-1 Parameter\n 5 1.0 %.2f 1.25 1.0 1.0 1.15 0 1.0\n"
+                  " 0.4 0.75 0 1.0 1 1.0\n 350 300 250 200 150 300 250 200 150 100\n"
+                  " EC3-8 Parameter\n 5 1.25 1 1 1 1.1 1.1\n 3 1.2\n 1 1.15 1.15 1.35\n 1 1.1\n"
+                  " EC5 Parameter\n 2\n %d\n 0\n 0 0.67 0.67 1.0\n 0\n"
+                  "Lastfaktoren 0\n %.2f 1.0 1.5 0 1.35 0 1.0 0 1.0 1.0 0 0 0 0\n"
+                  " 0.7 0.5 0.3 0.7 0.7 0.6 1.0 0.9 0.8 0.7 0.7 0.6 0.7 0.5 0.3 0 0 0 0.5 0.2 0 0.7 0.5 0.2\n"
+                  " 0.6 0.2 0 0.6 0.5 0 1.0 1.0 1.0 0.8 0.7 0.5\n",
+                  option, gamma_M1, option, first_factor);
+    return buf;
+}
+
+int read_input(const std::string &text) {
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    int r = Nad_Legacy_Read_EC2_Annex(f);
+    std::fclose(f);
+    return r;
+}
+
+class NadLegacy : public testing::Test {
+protected:
+    void SetUp() override {
+        dram = fresh_dir("dram");
+        setenv("DRAM", dram.c_str(), 1);
+        Nad_Legacy_Test_Reset();
+        Nad_Test_Reset();
+    }
+    void TearDown() override {
+        unsetenv("DRAM");
+        Nad_Legacy_Test_Reset();
+        Nad_Test_Reset();
+    }
+    std::string dram;
+};
+
+TEST_F(NadLegacy, ListFileAndActiveEntry) {
+    write_file(dram + "/NADs-EC2.DEF", "#NAD\n 3 \xAE" "Ein sehr langer Name eines Anhangs\xAF\n" + record(1.05, 0, 1.35) +
+                                           "#NAD\n 18 \xAE" "Deutschland\xAF\n" + record(1.1, 0, 1.35) +
+                                           "#NAD\n 4 \xAE" "Ohne Lastfaktoren\xAF\n EC3 Parameter\n 0\n");
+    EXPECT_STREQ(Nad_Legacy_Active_Name(), "Deutschland");
+    ASSERT_EQ(Nad_Legacy_Count(), 4);
+    const Nad_Legacy_Entry *e = Nad_Legacy_First();
+    EXPECT_EQ(e->marker, 0);
+    EXPECT_EQ(e->flag, 19);
+    EXPECT_STREQ(e->name, "EC-Standardparameter");
+    e = e->next;
+    EXPECT_EQ(std::string(e->name), std::string("Ein sehr langer Name eines Anhangs").substr(0, 25));
+    EXPECT_EQ(e->flag, 3);
+    EXPECT_DOUBLE_EQ(e->ec3.ec3_1.gamma_M1, 1.05);
+    EXPECT_DOUBLE_EQ(e->ec3.ec3_1.gamma_M2_acc, 1.15);
+    EXPECT_DOUBLE_EQ(e->triples[11][0], 0.8);
+    // a record without load factors keeps their defaults
+    e = e->next->next;
+    EXPECT_STREQ(e->name, "Ohne Lastfaktoren");
+    EXPECT_DOUBLE_EQ(e->pairs[0][0], 1.35);
+    EXPECT_DOUBLE_EQ(e->pairs[1][0], 1.5);
+}
+
+TEST_F(NadLegacy, ListWithoutGermanyTakesFirstEntry) {
+    write_file(dram + "/NADs-EC2.DEF", "#NAD\n 3 \xAE" "A\xAF\n" + record(1.05, 0, 1.35));
+    EXPECT_STREQ(Nad_Legacy_Active_Name(), "EC-Standardparameter");
+    unsetenv("DRAM");
+    Nad_Legacy_Test_Reset();
+    EXPECT_EQ(Nad_Legacy_Count(), 1);
+}
+
+TEST_F(NadLegacy, InputRecords) {
+    write_file(dram + "/NADs-EC2.DEF", "#NAD\n 3 \xAE\x99sterreich\xAF\n" + record(1.05, 0, 1.35));
+    // no old-form record: 0 and the list stays
+    EXPECT_EQ(read_input("K\n 1 2 3\n\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n"), 0);
+    EXPECT_EQ(Nad_Legacy_Count(), 2);
+    // the record of a list entry activates that entry
+    EXPECT_EQ(read_input("K\n 1 2 3\nACTIV_NAD_EC2\n" + record(1.05, 0, 1.35)), 1);
+    EXPECT_STREQ(Nad_Legacy_Active_Name(), "\x99sterreich");
+    EXPECT_EQ(Nad_Legacy_Count(), 2);
+    // a record of its own, read twice, gives one "lokale Definitionen" entry
+    const std::string local = "K\nACTIV_NAD_EC2\n" + record(1.2, 0, 1.4);
+    EXPECT_EQ(read_input(local), 1);
+    EXPECT_EQ(read_input(local), 1);
+    EXPECT_STREQ(Nad_Legacy_Active_Name(), "lokale Definitionen");
+    EXPECT_EQ(Nad_Legacy_Count(), 3);
+    // the annex layer maps that name to "Deutschland"
+    Nad_Set_Active_By_Name(Nad_Legacy_Active_Name());
+    EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+    // records that both carry an option number in one block count as the same annex
+    EXPECT_EQ(read_input("ACTIV_NAD_EC2\n" + record(1.3, 5, 1.4)), 1);
+    EXPECT_EQ(read_input("ACTIV_NAD_EC2\n" + record(1.0, 7, 1.0)), 1);
+    EXPECT_EQ(Nad_Legacy_Count(), 4);
+    EXPECT_DOUBLE_EQ(Nad_Legacy_First()->next->next->next->ec3.ec3_1.gamma_M1, 1.3);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// The annex of an input file of an earlier version: the whole annex record behind "ACTIV_NAD_EC2"
+// is matched against the users' former annex list, and a batch run activates the matching annex.
+#include "main_test_util.h"
+
+#include "annex_active.h"
+#include "annex_legacy.h"
+#include "annex_set.h"
+#include "rec_version.h"
+
+namespace {
+
+using namespace main_test;
+
+// An older annex record: EN 1993 with its gamma_M1, an EN 1995 part and no load factors.
+std::string old_record(double gamma_M1) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf,
+                  " EC3 Parameter\n 0\n EC3-1 Parameter\n 5 1.0 %.2f 1.25 1.0 1.0 1.15 0 1.0\n"
+                  " 0.4 0.75 0 1.0 1 1.0\n 350 300 250 200 150 300 250 200 150 100\n"
+                  " EC3-8 Parameter\n 5 1.25 1 1 1 1.1 1.1\n 3 1.2\n 1 1.15 1.15 1.35\n 1 1.1\n",
+                  gamma_M1);
+    return buf;
+}
+
+TEST(MainAnnex, OldFormRecordActivatesMatchingAnnex) {
+    std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP");
+    const size_t block = example.find("\n\nACTIV_NADNAME");
+    ASSERT_NE(block, std::string::npos);
+    struct Case {
+        const char *what;
+        double gamma_M1;
+        const char *annex;
+    } cases[] = {
+        {"record of a list entry", 1.05, "\x99sterreich"},
+        {"record of its own", 1.2, "Deutschland"},
+    };
+    for (const Case &c : cases) {
+        std::string dram = fresh_dir("dram");
+        write_file(dram + "/NADs-EC2.DEF", "#NAD\n 18 \xAE" "Deutschland\xAF\n" + old_record(1.1) + "#NAD\n 3 \xAE\x99sterreich\xAF\n" +
+                                               old_record(1.05));
+        std::string dir = fresh_dir("old");
+        write_file(dir + "/K001_01.INP", example.substr(0, block) + "\n\nACTIV_NAD_EC2\n" + old_record(c.gamma_M1));
+        Nad_Legacy_Test_Reset();
+        Nad_Test_Reset();
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str(), dram.c_str());
+        EXPECT_EQ(r.status, 1) << c.what << r.err;
+        EXPECT_STREQ(Nad_Active_Name(), c.annex) << c.what;
+        if (c.gamma_M1 == 1.05) {
+            // the annex moved from the former list into DRAM/NADS carries the record's values
+            EXPECT_DOUBLE_EQ(Nad_Set_Storage()->ec3.ec3_1.gamma_M1, 1.05);
+            EXPECT_TRUE(fs::exists(dram + "/NADS/2.NAD"));
+        }
+    }
+    Rec_Quiet_Mode = 0;
+    Nad_Legacy_Test_Reset();
+    Nad_Test_Reset();
+}
+
+} // namespace
