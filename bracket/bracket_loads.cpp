@@ -236,7 +236,7 @@ void convert_case(const Konsole_Record *r, Konsole_Load_Case &c, int k, int numb
     double *s = c.v + KLC_SIDE * k;
     const double cs = fatigue ? 1.0 : l.cs, sn = fatigue ? 0.0 : l.sn;
     bool first = true;
-    if (list) OList_Printf(list, "%s", "");
+    if (list) OList_Printf(list, "%s", Rec_Line_Prefix);
     if (!r->node_forces_given) {
         const double F = s[KLC_F], H = s[KLC_H];
         s[KLC_N] = -F * sn - H * cs;
@@ -290,17 +290,17 @@ void Konsole_Convert_Loads(Konsole_Record *r, int uls, int fatigue, FILE *list) 
                                    ? " bezogen auf die ungevoutete Tr\x84gerachse"
                                    : "";
             if (!r->node_forces_given) {
-                OList_Printf(list, "%sUmrechnung Konsollasten -> Knotenschnittgr\x94\xE1" "en", "");
+                OList_Printf(list, "%sUmrechnung Konsollasten -> Knotenschnittgr\x94\xE1" "en", Rec_Line_Prefix);
                 OList_Printf(list, "%s", axis);
                 OList_Printf(list, ":\n");
             } else {
-                OList_Printf(list, "%sUmrechnung Knotenschnittgr\x94\xE1" "en", "");
+                OList_Printf(list, "%sUmrechnung Knotenschnittgr\x94\xE1" "en", Rec_Line_Prefix);
                 OList_Printf(list, "%s", axis);
                 OList_Printf(list, " -> Konsollasten\n");
                 OList_Printf(list,
                              "%sMomentenfehler \xA3M\xCE\\Ed\xCEr = M\xCE\\j,b,Ed\xCEr+F\xCE\\Ed\xCEr%s\xA3" "a-H\xCE\\Ed\xCEr%s"
                              "\xA3h mit \xA3" "a = %.1lf mm, \xA3h = %.1lf mm\n",
-                             "", "\xCE/.\xCEr", "\xCE/.\xCEr", l.da, l.dh);
+                             Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, l.da, l.dh);
             }
             indent = OList_Get_Left_Indent();
             OList_Set_Left_Indent(indent + 0.3);

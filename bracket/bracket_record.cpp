@@ -7,6 +7,7 @@
 #include "bracket_loads.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "rec_version.h"
 #include "vexowin_msg.h"
 
 #include <cstdlib>
@@ -254,7 +255,7 @@ int Konsole_Check_Profile_Type(Profile_Record *section, const int *allowed, FILE
     if (names.empty()) return 1;
     if (label && std::strlen(label) > 50) label[49] = '\0';
     std::string text = std::string(label ? label : "") + "Es sind nur " + names + " zugelassen!";
-    if (list) OList_Printf(list, "%s%s\n", "", text.c_str());
+    if (list) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, text.c_str());
     if (box) PrintMessage("%s", text.c_str());
     return 1;
 }

@@ -19,12 +19,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 int Anschluss_Validity_Warning = 0;
 
 namespace {
 const double kDeg = 0.017453292519943295;
-const char *const kPre = "";
 
 template <class... A> void box_msg(int box, const char *fmt, A... a) {
     if (box && !Rec_Quiet_Mode) PrintMessage(fmt, a...);
@@ -49,7 +49,7 @@ void raise_throat(double &a, FILE *list, const char *label, const char *index) {
         a = 3.0;
         if (list)
             OList_Printf(list, "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
-                         kPre, label, index, 3.0, index, 3.0);
+                         Rec_Line_Prefix, label, index, 3.0, index, 3.0);
     }
 }
 
@@ -134,7 +134,7 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box) {
             if (list)
                 OList_Printf(list,
                              "%s%sVoute: Differenzwinkel negativ (ú║v = ║v-║b = %.1lf - %.1lf = %.1lf < 0)  ê  Die Voute wird ignoriert %s\n"_cp,
-                             kPre, "Träger: "_cp, s->alpha_v, s->alpha_b, diff, Rec_Verdict_Purple_Marks());
+                             Rec_Line_Prefix, "Träger: "_cp, s->alpha_v, s->alpha_b, diff, Rec_Verdict_Purple_Marks());
             s->alpha_v = s->alpha_b;
             s->haunched = 0;
         }
@@ -154,21 +154,21 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box) {
             if (list) {
                 if (s->t_f_v < sec.t_u - 0.001) {
                     OList_Printf(list, "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < Trägerflanschdicke t╬\\f,b╬r = %.1lf mm"_cp,
-                                 kPre, s->t_f_v, sec.t_u);
+                                 Rec_Line_Prefix, s->t_f_v, sec.t_u);
                     ec3_lines(list);
                 }
                 if (s->b_f_v < sec.b_u - 0.001) {
                     OList_Printf(list, "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < Trägerflanschbreite b╬\\f,b╬r = %.1lf mm"_cp,
-                                 kPre, s->b_f_v, sec.b_u);
+                                 Rec_Line_Prefix, s->b_f_v, sec.b_u);
                     ec3_lines(list);
                 }
                 if (s->t_w_v < sec.t_w - 0.001) {
                     OList_Printf(list, "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < Trägerstegdicke t╬\\w,b╬r = %.1lf mm"_cp,
-                                 kPre, s->t_w_v, sec.t_w);
+                                 Rec_Line_Prefix, s->t_w_v, sec.t_w);
                     ec3_lines(list);
                 }
                 if (s->alpha_v - s->alpha_b > 45.001) {
-                    OList_Printf(list, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°"_cp, kPre,
+                    OList_Printf(list, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°"_cp, Rec_Line_Prefix,
                                  s->alpha_v - s->alpha_b);
                     ec3_lines(list);
                 }
@@ -212,8 +212,9 @@ double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s) {
 }
 
 namespace {
-// Rules of one present side; returns 1 on a side error.
-int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box) {
+// Rules of one present side; returns 1 on a side error. prior_err: an input error was found
+// before this side (the column's); a lone side then writes no "ok" line.
+int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box, int prior_err) {
     Konsole_Side_Record &s = d.side[k];
     const Profile_Record &sec = s.bracket;
     int err = Profile_Build(&s.bracket, list, box, "Trägerprofil: "_cp) ? 1 : 0;
@@ -225,7 +226,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     if (s.conn_type == KONSOLE_WELDED && d.stiffener_switch &&
         (d.stiffener.t < sec.t_o - 0.001 || d.stiffener.t < sec.t_u) && list) {
         OList_Printf(list, "%sDicke der Stützensteifen t╬\\st╬r = %.1lf mm < Trägerflanschdicke t╬\\f,b╬r = %.1lf mm"_cp,
-                     kPre, d.stiffener.t, std::max(sec.t_o, sec.t_u));
+                     Rec_Line_Prefix, d.stiffener.t, std::max(sec.t_o, sec.t_u));
         ec3_lines(list);
     }
     if (s.conn_type == KONSOLE_BOLTED) {
@@ -237,12 +238,12 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         if (Konsole_Bottom_Row_Distance(&s) < 0.001) {
             err = 1;
             if (list)
-                OList_Printf(list, "%sMindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n"_cp, kPre);
+                OList_Printf(list, "%sMindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n"_cp, Rec_Line_Prefix);
             box_msg(box, "%s", "Schraubenreihe außerhalb des Stirnblechs!"_cp);
         }
         if (!s.haunched && s.rib_switch && s.h_p_u > 0.001 && s.rib.l > s.h_p_u) {
             err = 1;
-            if (list) OList_Printf(list, "%sDreieckrippe unten: Blechlänge > Stirnblechüberstand.\n"_cp, kPre);
+            if (list) OList_Printf(list, "%sDreieckrippe unten: Blechlänge > Stirnblechüberstand.\n"_cp, Rec_Line_Prefix);
             box_msg(box, "%s", "Dreieckrippe unten: Blechlänge > Stirnblechüberstand!"_cp);
         }
     }
@@ -254,7 +255,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
             if (list)
                 OList_Printf(list,
                              "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r < %.1lf mm, wird auf a╬\\R╬r = %.1lf mm gesetzt.\n"_cp,
-                             kPre, 3.0, 3.0);
+                             Rec_Line_Prefix, 3.0, 3.0);
         }
         Plate_Record copy = s.rib;
         if (copy.b < 0.1) copy.b = copy.l;
@@ -290,7 +291,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         if (s.packing_switch && Plate_Check_Dimensions(&s.packing, list, box, 0x51, "Flanschverstärkung: "_cp)) err = 1;
         if (s.bolt.fitted && s.shear_plane) {
             err = 1;
-            if (list) OList_Printf(list, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", kPre, red());
+            if (list) OList_Printf(list, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", Rec_Line_Prefix, red());
             box_msg(box, "%s", "Bei Passschrauben liegt der Schaft in der Scherfuge !");
         }
         const double e_u = Konsole_Bottom_Row_Distance(&s);
@@ -299,14 +300,14 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
             box_msg(box, "%s", "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden !"_cp);
             if (list)
                 OList_Printf(list, "%sEs kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden %s\n"_cp,
-                             kPre, red());
+                             Rec_Line_Prefix, red());
         }
         if (e_u < s.h_p_u && n >= 2 && e_u + s.spacing[n - 2] <= s.h_p_u) {
             err = 1;
             box_msg(box, "%s", "Es kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden !"_cp);
             if (list)
                 OList_Printf(list, "%sEs kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden %s\n"_cp,
-                             kPre, red());
+                             Rec_Line_Prefix, red());
         }
         if (!s.bolt.preloaded)
             s.Fp_C = 0;
@@ -328,13 +329,13 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         if (s.a < -0.001) {
             err = 1;
             box_msg(box, "%s", "Lasteinleitungsbreite zu groß"_cp);
-            if (list) OList_Printf(list, "%sLasteinleitungsbreite zu groß %s\n"_cp, kPre, red());
+            if (list) OList_Printf(list, "%sLasteinleitungsbreite zu groß %s\n"_cp, Rec_Line_Prefix, red());
         } else if (s.a < 0.01) {
             s.a = 0;
         }
     }
-    if (list && level > 0 && !err && (d.sides != KONSOLE_SIDES_BOTH || !rib_raised))
-        OList_Printf(list, "%s%s\n", kPre, Rec_Verdict_Ok_Purple());
+    if (list && level > 0 && !err && (d.sides == KONSOLE_SIDES_BOTH ? !rib_raised : !prior_err))
+        OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
     return err;
 }
 
@@ -403,7 +404,7 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
         if (list) {
             OList_Printf(list,
                          "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf mm < 0.\n"_cp,
-                         kPre, smallest);
+                         Rec_Line_Prefix, smallest);
             Rec_Line_Purple_Hint(list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
             wrote = true;
         }
@@ -415,12 +416,12 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
         if (mode == 2) {
             if (list)
                 OList_Printf(list, "%sSeitl. Schraubenabstände zum Stützenflansch nicht ausführbar (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n"_cp,
-                             kPre, e2c, red());
+                             Rec_Line_Prefix, e2c, red());
         } else {
             err = 1;
             if (list)
                 OList_Printf(list, "%sSeitl. Schraubenabstände zum Stützenflansch überprüfen (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n"_cp,
-                             kPre, e2c, red());
+                             Rec_Line_Prefix, e2c, red());
             box_msg(box, "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = %.1lf mm ¾ 0) !"_cp, e2c);
         }
         wrote = wrote || list;
@@ -432,7 +433,7 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
     if (d.web_plate_count > 0) r = std::max(r, d.web_plate.t);
     const double dewc = ((bp - col.t_w) - (2 * s.e_2 + dp)) / 2 - r;
     if (dewc < -0.001 && list) {
-        OList_Printf(list, "%sSchraubenabstände zum Stützensteg überprüfen ("_cp, kPre);
+        OList_Printf(list, "%sSchraubenabstände zum Stützensteg überprüfen ("_cp, Rec_Line_Prefix);
         OList_Printf(list, "úe╬\\wc╬r = %.1lf mm ¾ 0"_cp, dewc);
         OList_Printf(list, ") %s\n", red());
         wrote = true;
@@ -445,8 +446,8 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
             Anschluss_Validity_Warning = 1;
             if (list) {
                 OList_Printf(list, "%sT-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
-                             kPre, dist, dist > m ? ">>" : "<<", m);
-                OList_Printf(list, "%s \x88  Berechnung als L-Stummel %s\n", kPre, Rec_Verdict_Purple_Marks());
+                             Rec_Line_Prefix, dist, dist > m ? ">>" : "<<", m);
+                OList_Printf(list, "%s \x88  Berechnung als L-Stummel %s\n", Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
                 wrote = true;
             }
         }
@@ -460,8 +461,8 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
             if (list) {
                 OList_Printf(list,
                              "%sT-Stummel-Modell: Abstand der vorletzten Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
-                             kPre, dist, dist > m ? ">>" : "<<", m);
-                OList_Printf(list, "%s \x88  Berechnung als L-Stummel %s\n", kPre, Rec_Verdict_Purple_Marks());
+                             Rec_Line_Prefix, dist, dist > m ? ">>" : "<<", m);
+                OList_Printf(list, "%s \x88  Berechnung als L-Stummel %s\n", Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
                 wrote = true;
             }
         }
@@ -488,7 +489,7 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
         if (dfo < -0.001 || dfu < -0.001 || dw < -0.001) {
             box_msg(box, "%s", "Schraubenabstände zu den Schweißnähten überprüfen !"_cp);
             if (list) {
-                OList_Printf(list, "%sSchraubenabstände zu den Schweißnähten überprüfen ("_cp, kPre);
+                OList_Printf(list, "%sSchraubenabstände zu den Schweißnähten überprüfen ("_cp, Rec_Line_Prefix);
                 const char *sepr = "";
                 if (dfo < -0.001) OList_Printf(list, "%súe╬\\fl,o╬r = %.1lf mm ¾ 0"_cp, sepr, dfo), sepr = ", ";
                 if (dfu < -0.001) OList_Printf(list, "%súe╬\\fl,u╬r = %.1lf mm ¾ 0"_cp, sepr, dfu), sepr = ", ";
@@ -506,7 +507,7 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
         const int detail = level > 0 ? 1 : 0;
         if (mode == 1 && list) {
             if (step2_failed) OList_Add_Space_Before(0.3);
-            OList_Printf(list, "%s\xCE_Schraubenabst\x84nde am Stirnblech\n", kPre);
+            OList_Printf(list, "%s\xCE_Schraubenabst\x84nde am Stirnblech\n", Rec_Line_Prefix);
         }
         int res = 0;
         res |= Bolt_Check_Spacing(&s.bolt, t, s.e_2, 0, 0, weathering, "horizontal:", list, 0, listing, detail);
@@ -517,25 +518,25 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
             res |= Bolt_Check_Spacing(&s.bolt, t, 0, s.spacing[i], 1, weathering, "oben-unten:", list, 0, listing, detail);
         res |= Bolt_Check_Spacing(&s.bolt, t, e_u, 0, 1, weathering, "oben-unten:", list, 0, listing, detail);
         if (e2c > 0.001) {
-            if (mode == 1 && list) OList_Printf(list, "%s\xCE_Schraubenabstand vom St\x81tzenrand\n", kPre);
+            if (mode == 1 && list) OList_Printf(list, "%s\xCE_Schraubenabstand vom St\x81tzenrand\n", Rec_Line_Prefix);
             res |= Bolt_Check_Spacing(&s.bolt, t, e2c, 0, 0, weathering, "horizontal:", list, 0, listing, detail);
         }
         if (mode == 2 && (res & 1) && list) {
-            OList_Printf(list, "%s%s", kPre, Rec_Markup_Red());
+            OList_Printf(list, "%s%s", Rec_Line_Prefix, Rec_Markup_Red());
             OList_Printf(list, "%s", "Nach EC 3-1-8 sind die Grenzwerte der minimalen Rand- und Lochabstände von Schrauben einzuhalten !!"_cp);
             OList_Printf(list, "%s\n", Rec_Markup_Colour_End());
         }
         if (mode == 1) {
             if ((res & 2) && list) {
-                OList_Printf(list, "%s\xCESMaximale Rand- und Lochabst\x84nde sollten zur Vermeidung von Korrosion ", kPre);
+                OList_Printf(list, "%s\xCESMaximale Rand- und Lochabst\x84nde sollten zur Vermeidung von Korrosion ", Rec_Line_Prefix);
                 OList_Printf(list, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
             }
             if (res & 1) {
                 err = 1;
                 if (list) {
-                    OList_Printf(list, "%s\xCESMinimale Rand- und Lochabst\x84nde m\x81ssen immer eingehalten werden %s\n", kPre,
+                    OList_Printf(list, "%s\xCESMinimale Rand- und Lochabst\x84nde m\x81ssen immer eingehalten werden %s\n", Rec_Line_Prefix,
                                  red());
-                    OList_Printf(list, "%sSchraubenabst\x84nde am Stirnblech \x81" "berpr\x81" "fen %s\n", kPre, red());
+                    OList_Printf(list, "%sSchraubenabst\x84nde am Stirnblech \x81" "berpr\x81" "fen %s\n", Rec_Line_Prefix, red());
                 }
                 box_msg(box, "%s", "Schraubenabstände am Stirnblech überprüfen !"_cp);
             }
@@ -572,7 +573,7 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
                     err = 1;
                     if (list)
                         OList_Printf(list, "%sAbstand zwischen den Steifen (Flansche) p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n"_cp,
-                                     kPre, i + 1, i + 2, dist[i], th[i]);
+                                     Rec_Line_Prefix, i + 1, i + 2, dist[i], th[i]);
                     box_msg(box, "Abstand zwischen den Steifen (Flansche) pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp, i + 1, i + 2,
                             dist[i], th[i]);
                 }
@@ -586,7 +587,7 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
                 err = 1;
         }
     }
-    if (list && level > 0 && d.sides == KONSOLE_SIDES_BOTH && !wrote) OList_Printf(list, "%s%s\n", kPre, Rec_Verdict_Ok_Purple());
+    if (list && level > 0 && d.sides == KONSOLE_SIDES_BOTH && !wrote) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
     return err;
 }
 
@@ -596,6 +597,35 @@ double gamma_mf(int design_concept, int consequence) {
     return consequence ? 1.35 : 1.15;
 }
 } // namespace
+
+int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t size) {
+    if (!d) return 0;
+    struct Part {
+        bool used;
+        const Material_Record *mat;
+        double t;
+        const char *label;
+    };
+    std::vector<Part> parts = {
+        {true, &d->column.mat, Profile_Max_Thickness(&d->column), "Stützenprofil: "_cp},
+        {d->web_plate_count > 0, &d->web_plate.mat, d->web_plate.t, "Stegblech: "},
+        {d->stiffener_switch != 0, &d->stiffener.mat, d->stiffener.t, "Stegsteifen: "},
+    };
+    for (int k = 0; k < 2; ++k) {
+        if (!present(*d, k)) continue;
+        const Konsole_Side_Record &s = d->side[k];
+        const bool bolted = s.conn_type == KONSOLE_BOLTED;
+        parts.push_back({true, &s.bracket.mat, Profile_Max_Thickness(&s.bracket), "Trägerprofil: "_cp});
+        parts.push_back({s.stiffener_switch != 0, &s.stiffener.mat, s.stiffener.t, "Trägerrippe: "_cp});
+        parts.push_back({bolted, &s.end_plate.mat, s.end_plate.t, "Stirnblech: "});
+        parts.push_back({bolted && s.packing_switch, &s.packing.mat, s.packing.t, "Flanschverstärkung: "_cp});
+        parts.push_back({s.rib_switch && !s.haunched, &s.rib.mat, s.rib.t, "Dreieckrippen: "});
+        parts.push_back({s.carrier_switch != 0, &s.carrier.mat, Profile_Max_Thickness(&s.carrier), "Lastträger: "_cp});
+    }
+    for (const Part &p : parts)
+        if (p.used && Mat_Thickness_Refusal(p.mat, p.t, p.label, text, size)) return 1;
+    return 0;
+}
 
 int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     if (!d) return 0;
@@ -613,7 +643,7 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
         if (s.stiffener_switch && Gk_Factor_In_Range(s.stiffener.t)) s.stiffener_switch = 0;
     }
     if (d->sides != KONSOLE_SIDES_BOTH) d->v = 0;
-    if (list && level > 0) OList_Printf(list, "%s\xCEHDatencheck\n", kPre);
+    if (list && level > 0) OList_Printf(list, "%s\xCEHDatencheck\n", Rec_Line_Prefix);
     int column_err = Profile_Build(&d->column, list, box, "Stützenprofil: "_cp) ? 1 : 0;
     if (Konsole_Check_Column(d, d->web_plate_weld_flag, list, level, box)) column_err = 1;
     if (d->web_plate_count > 0) {
@@ -631,11 +661,11 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
         double indent = 0;
         const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
         if (heading) {
-            OList_Printf(list, "%sAnschluss %s:\n", kPre, k == 0 ? "rechts" : "links");
+            OList_Printf(list, "%sAnschluss %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
             indent = OList_Get_Left_Indent();
             OList_Set_Left_Indent(indent + 0.3);
         }
-        if (check_side_rules(*d, k, list, level, box)) result = 1;
+        if (check_side_rules(*d, k, list, level, box, result)) result = 1;
         if (heading) OList_Set_Left_Indent(indent);
     }
     stiffener_levels(*d);
@@ -645,7 +675,7 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
             double indent = 0;
             const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
             if (heading) {
-                OList_Printf(list, "%sSchrauben %s:\n", kPre, k == 0 ? "rechts" : "links");
+                OList_Printf(list, "%sSchrauben %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
                 indent = OList_Get_Left_Indent();
                 OList_Set_Left_Indent(indent + 0.3);
             }

@@ -3,6 +3,7 @@
 // its geometry is admissible and reports findings into a list and/or message boxes on request.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 struct Konsole_Data_Block;
@@ -19,5 +20,8 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box);
 int Konsole_Check_Column(Konsole_Data_Block *d, int web_plate_weld_flag, FILE *list, int level, int box);
 // Bracket section, haunch, stiffener and the section at the column face of one side.
 int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box);
+// 1 when a part's grade has no strengths for the part's thickness (the checks cannot be carried
+// out); the first such refusal, with the part's label, goes into text.
+int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t size);
 // Distance of the last bolt row from the bottom edge of the end plate (e_u), mm.
 double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s);

@@ -11,6 +11,7 @@
 #include "mat_record.h"
 #include "menu_bar.h"
 #include "annex_active.h"
+#include "annex_selection.h"
 #include "olist_errlist.h"
 #include "oliprops_page.h"
 #include "page_widgets.h"
@@ -199,7 +200,10 @@ int Main_Interactive(void) {
             Tool_Plan_Editor_For_File(Main_Identifier());
             break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
-        case 8: Safety_Update_From_Annex(&Main_Get_Record()->safety); break;
+        case 8:
+            Nad_Open_Selection_Dialog();
+            Safety_Update_From_Annex(&Main_Get_Record()->safety);
+            break;
         case 7: {
             int answer = Page_End_Dialog();
             if (answer < 0) continue;

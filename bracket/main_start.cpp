@@ -6,6 +6,7 @@
 
 #include "io_text.h"
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "bracket_record_file.h"
 #include "main_names.h"
 #include "annex_active.h"
@@ -189,6 +190,12 @@ static int _Main_Batch(void) {
         Main_Delete_Temp_Files();
         return 0;
     }
+    char refusal[256];
+    if (Konsole_Material_Refusal(&_Main_Record.data, refusal, sizeof refusal)) {
+        // the checks are not carried out for a part without strengths: the run says why
+        const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+        _Main_Error_Line(std::string(name ? name : "") + ": " + refusal);
+    }
     if (Main_Write_Output_List() != 0) {
         const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
         _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
@@ -233,6 +240,7 @@ int Main_Run(int argc, char **argv) {
     }
     _Main_Exec_Dir = exec;
     Io_Init_Environment_Stdio();
+    Init_RFont();  // the batch road measures texts too
     _Main_Empty_Record();
     if (Rec_Quiet_Mode) return _Main_Batch();
     return Main_Interactive();

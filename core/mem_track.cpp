@@ -87,7 +87,9 @@ double **Mem_Resize_Matrix(double **old, int rows, int cols) {
 void Mem_Resize_Doubles(int n, double **holder, const double *src) {
     if (!holder) return;
     if (n <= 0) {
-        // nothing to hold: the old block is given back, not left behind
+        // nothing to hold: the old block is given back, not left behind, and the counter drops by
+        // the two its allocation added
+        if (*holder) --g_live;
         Mem_Free_Counted(holder);
         return;
     }

@@ -51,7 +51,19 @@ double Plane_Angle_Between(double x1, double y1, double x2, double y2, double x3
     return std::atan2(std::sqrt(1 - k * k), k);
 }
 
+double Num_Angle_Within_Two_Turns(double t, double turn) {
+    if (!std::isfinite(t)) return 0;
+    // fmod is exact; one turn is added back so that an exact multiple stays where the loops of
+    // the callers would leave it
+    if (t > 2 * turn) return std::fmod(t, turn) + turn;
+    if (t < -2 * turn) return std::fmod(t, turn) - turn;
+    return t;
+}
+
 double Num_Mid_Angle_Deg(double a, double b) {
+    // negative angles are raised by whole turns below; positive ones are kept
+    if (!(a >= 0) || !std::isfinite(a)) a = Num_Angle_Within_Two_Turns(a, 360);
+    if (!(b >= 0) || !std::isfinite(b)) b = Num_Angle_Within_Two_Turns(b, 360);
     while (Num_Round_Decimals(a, 3) < 0) a += 360;
     while (Num_Round_Decimals(b, 3) < 0) b += 360;
     if (b > a) Num_Swap(&a, &b);
@@ -66,6 +78,7 @@ double Num_Mid_Angle_Rad(double a, double b) {
 }
 
 double Num_Angle_Non_Negative(double t) {
+    if (!(t >= 0) || !std::isfinite(t)) t = Num_Angle_Within_Two_Turns(t, 2 * _Plane_Pi);
     while (Num_Round_Decimals(t, 4) < 0) t += 2 * _Plane_Pi;
     return t;
 }

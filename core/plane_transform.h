@@ -9,6 +9,9 @@ double Plane_Angle_Between(double x1, double y1, double x2, double y2, double x3
 double Num_Mid_Angle_Deg(double a, double b);
 double Num_Mid_Angle_Rad(double a, double b);
 double Num_Angle_Non_Negative(double t);
+// An angle moved by whole turns into (-2 turns, 2 turns), so that a loop adding or taking single
+// turns ends at once; an angle that is not finite becomes 0.
+double Num_Angle_Within_Two_Turns(double t, double turn);
 void Plane_Transform_Points(double *xs, double *ys, int n, double x0, double y0, double angle, double scale);
 void Plane_Transform_Points_Back(double *xs, double *ys, int n, double x0, double y0, double angle,
                                  double scale);

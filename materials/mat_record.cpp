@@ -3,6 +3,7 @@
 // record (version 3) and its report lines.
 #include "mat_record.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -220,6 +221,24 @@ void Mat_Copy_For_Thickness(const Material_Record *source, Material_Record *targ
     }
 }
 
+static const char *const kThicknessRefusal = "%sErzeugnisdicke t = %.1lf mm > %.0lf mm: für die Stahlgüte nicht geregelt"_cp;
+
+double Mat_Thickness_Limit(const Material_Record *m)
+{
+    if (!m || m->own_values || m->mat_class != MAT_CLASS_STEEL || !_Valid(m->grade)) return 1e100;
+    return _grades[m->grade].fy2 < 1.0 ? 40.0 : 1e100;
+}
+
+int Mat_Thickness_Refusal(const Material_Record *m, double t, const char *label, char *text, size_t size)
+{
+    double limit = Mat_Thickness_Limit(m);
+    if (!(std::min(t, 80.0) > limit + 0.0005)) return 0;
+    if (text && size) std::snprintf(text, size, kThicknessRefusal, label ? label : "", t, limit);
+    return 1;
+}
+
+int Mat_Beta_W_Valid(double beta_w) { return beta_w > 0.0 && beta_w <= 1.5; }
+
 static bool _Near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-9; }
 
 int Mat_Equals(const Material_Record *a, const Material_Record *b)
@@ -281,6 +300,12 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
                 m->fu = second ? g.fu2 : g.fu1;
                 m->beta_w = _Annex_Beta_W(m->grade, g.beta_w);
                 m->E = 210000.0;
+                // grades made only up to 40 mm have no strengths beyond: refused, not zero
+                if (Mat_Thickness_Refusal(m, t, nullptr, nullptr, 0)) {
+                    _Report(list, box, label, "%s%sErzeugnisdicke t = %.1lf mm > %.0lf mm: für die Stahlgüte nicht geregelt  %s\n"_cp,
+                            kThicknessRefusal, t, Mat_Thickness_Limit(m));
+                    result = 1;
+                }
             }
             m->alpha_T = 1.2;
             m->equivalent = m->grade;
@@ -367,6 +392,11 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
                     "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp, m->E, 1.0);
             result = 1;
         }
+        if (m->mat_class != MAT_CLASS_ALUMINIUM && !Mat_Beta_W_Valid(m->beta_w)) {
+            _Report(list, box, label, "%s%sKorrelationsbeiwert ╗╬\\w╬r = %.2lf nicht in (0; %.1lf]  %s\n"_cp,
+                    "%sKorrelationsbeiwert ╗w = %.2lf nicht in (0; %.1lf]"_cp, m->beta_w, 1.5);
+            result = 1;
+        }
     }
     if (m->mat_class >= MAT_CLASS_STEEL && m->mat_class <= MAT_CLASS_ALUMINIUM) {
         m->nu = 0.3;
@@ -425,6 +455,8 @@ int Mat_Read(FILE *file, Material_Record *m)
         if (version >= 2 && _Read_Name(file, m->name)) return 1;
         if (version >= 3 && std::fscanf(file, "%d", &m->buckling_b) != 1) return 1;
     }
+    // an own correlation factor is divided by in every fillet-weld check
+    if (m->own_values && m->mat_class != MAT_CLASS_ALUMINIUM && !Mat_Beta_W_Valid(m->beta_w)) return 1;
     Mat_Check_Plausibility(m, 0.0, nullptr, 0, nullptr);
     return 0;
 }
@@ -443,6 +475,13 @@ static const char *_Steel_Grade_Name(const Material_Record *m)
     if (m->mat_class == MAT_CLASS_LIBRARY)
         return Grade_Name(0, Grade_Map_From_Library(Grade_Position_To_Library(m->grade)));
     return Grade_Name(0, m->grade);
+}
+
+// The MC and NC grades, which EN 1993-1-8 Table 4.1 does not list, take beta_w of their strength
+// group; their reports say so.
+static bool _Beta_W_From_Group(const Material_Record *m)
+{
+    return m->mat_class == MAT_CLASS_STEEL && !m->own_values && m->grade >= 35 && m->grade < MAT_GRADE_COUNT;
 }
 
 static void _Print(const Material_Record *m, FILE *list, int selection, int with_parameters,
@@ -471,9 +510,12 @@ static void _Print(const Material_Record *m, FILE *list, int selection, int with
         OList_Set_Left_Indent(indent + 0.3);
         OList_Printf(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->fy);
         OList_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->fu);
-        if (selection & 0x02)
-            OList_Printf(list, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf\n"_cp, Rec_Line_Prefix, index_text,
+        if (selection & 0x02) {
+            OList_Printf(list, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf"_cp, Rec_Line_Prefix, index_text,
                          m->beta_w);
+            if (_Beta_W_From_Group(m)) OList_Printf(list, " (Wert der Festigkeitsgruppe)");
+            OList_Printf(list, "\n");
+        }
         if (selection & 0x04)
             OList_Printf(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->E);
         if (thermal && (selection & 0x80))

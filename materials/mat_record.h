@@ -2,6 +2,7 @@
 // values): the fixed grade table, grade groups, plausibility check, file record and report lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 enum { MAT_CLASS_STEEL = 0, MAT_CLASS_LIBRARY = 1, MAT_CLASS_ALUMINIUM = 2 };
@@ -55,6 +56,14 @@ void Mat_Init(Material_Record *m);
 void Mat_Copy(const Material_Record *source, Material_Record *target);
 void Mat_Copy_For_Thickness(const Material_Record *source, Material_Record *target, double t);
 int Mat_Equals(const Material_Record *a, const Material_Record *b);
+// The largest thickness for which the grade of the record has strengths (1e100: no limit); a
+// thickness beyond it is refused by the plausibility check, not computed with zero strengths.
+double Mat_Thickness_Limit(const Material_Record *m);
+// 1 when the record's grade has no strengths for thickness t; the refusal (label first) goes into
+// text when given.
+int Mat_Thickness_Refusal(const Material_Record *m, double t, const char *label, char *text, size_t size);
+// An own correlation factor beta_w is usable when 0 < beta_w <= 1.5.
+int Mat_Beta_W_Valid(double beta_w);
 int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, const char *label);
 int Mat_Write(FILE *file, Material_Record *m);
 int Mat_Read(FILE *file, Material_Record *m);

@@ -89,7 +89,7 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *label) {
     }
     p->symmetric = (std::fabs(p->b_o - p->b_u) <= 0.01 && std::fabs(p->t_o - p->t_u) <= 0.01 &&
                     std::fabs(p->a_top - p->a_bottom) <= 0.01 && std::fabs(p->r_top - p->r_bottom) <= 0.01);
-    // The strengths in use follow the largest plate; a material finding is the material's own report.
-    Mat_Check_Plausibility(&p->mat, Profile_Max_Thickness(p), list, box, label);
-    return 0;
+    // The strengths in use follow the largest plate; a material finding is the material's own
+    // report, and a section without usable strengths is not usable either.
+    return Mat_Check_Plausibility(&p->mat, Profile_Max_Thickness(p), list, box, label) ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "gfx_symbols.h"
 
 #include "gfx_colours.h"
+#include "plane_transform.h"
 #include "vexowin.h"
 
 #include <cmath>
@@ -16,7 +17,11 @@ const double kPi = 3.14159265358979323846;
 struct Dir {
     double sn, cs;
 };
-Dir dir_of(double angle) { return {Gfx_Snap_Unit_Value(std::sin(angle)), Gfx_Snap_Unit_Value(std::cos(angle))}; }
+// A direction that is not finite counts as 0 (its sine would turn every pixel position invalid).
+Dir dir_of(double angle) {
+    if (!std::isfinite(angle)) angle = 0;
+    return {Gfx_Snap_Unit_Value(std::sin(angle)), Gfx_Snap_Unit_Value(std::cos(angle))};
+}
 
 // Triangle of the shared arrowhead: tip (tx, ty), base centre (bx, by).
 void head(double tx, double ty, double bx, double by, Dir d) {
@@ -138,6 +143,7 @@ void Gfx_Screen_Moment_Arc(int x, int y, int size, int direction, const char *la
 }
 
 void Gfx_Screen_Arrow_Label(int x, int y, int length, int head_switch, const char *label, double angle) {
+    angle = Num_Angle_Within_Two_Turns(angle, 2 * kPi);  // whole turns keep the head's side
     while (angle > kPi / 2 + 0.001) {
         angle -= kPi;
         head_switch = !head_switch;
@@ -171,6 +177,7 @@ void Gfx_Screen_Arrow(int x, int y, int length, const char *label, double angle)
 
 void Gfx_Screen_Arrowhead(int x, int y, double angle) {
     int sense = 1;
+    angle = Num_Angle_Within_Two_Turns(angle, 2 * kPi);
     while (angle > kPi / 2) {
         angle -= kPi;
         sense = -sense;

@@ -157,6 +157,7 @@ void Plot_Arrow_Labelled(double x, double y, double angle, double shaft_length, 
         std::vsnprintf(label, sizeof label, fmt, ap);
         va_end(ap);
     }
+    angle = Num_Angle_Within_Two_Turns(angle, 2 * _Plot_Pi);
     while (angle < 0) angle += 2 * _Plot_Pi;
     Plot_Begin_Group();
     double xs[6], ys[6];

@@ -79,6 +79,8 @@ double Plot_Get_Text_Angle(void) { return Plot_State.text_angle; }
 
 void Plot_Set_Text_Angle(double angle) {
     const double turn = 2 * 3.14159265358979323846;
+    // negative values are kept
+    if (angle > 0 || !std::isfinite(angle)) angle = Num_Angle_Within_Two_Turns(angle, turn);
     while (angle > turn) angle -= turn;
     Plot_State.text_angle = angle * Plot_State.orientation;
 }

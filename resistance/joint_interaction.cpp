@@ -138,6 +138,12 @@ jointNMV_Curve* curve_from_ring(const Ring& ring) {
 bool refine(Ring& ring, jointNMV_Model* m, jointNMV_Result* r, double t, double Np, double Nm,
             double Mp, double Mm) {
     const int pmax = 10 * (m->nT + m->nC + m->nTG + m->nCG + 4);
+    // points that hardly differ (the thinning's measure below)
+    const double tolN = t * std::max(std::fabs(Np), std::fabs(Nm));
+    const double tolM = t * std::max(std::fabs(Mp), std::fabs(Mm));
+    auto same = [&](double N1, double M1, double N2, double M2) {
+        return std::fabs(N1 - N2) <= tolN && std::fabs(M1 - M2) <= tolM;
+    };
     bool full = false;
     for (int pass = 0; pass < pmax + 10 && !full; ++pass) {
         bool changed = false;
@@ -178,8 +184,10 @@ bool refine(Ring& ring, jointNMV_Model* m, jointNMV_Result* r, double t, double 
                 if (!solve_direction(m, r, dN, dM)) return false;
                 const double qaN = r->N - nd[A].N, qaM = r->M - nd[A].M;
                 const double pqN = nd[P].N - r->N, pqM = nd[P].M - r->M;
-                if (std::fabs(cross(qaN, qaM, pqN, pqM)) <=
-                    std::hypot(qaN, qaM) * std::hypot(pqN, pqM) * t) {
+                // a new point that is one of the chord's ends up to the solver's rounding adds
+                // nothing: the angle test alone would take the rounding for a corner
+                if (same(r->N, r->M, nd[A].N, nd[A].M) || same(r->N, r->M, nd[P].N, nd[P].M) ||
+                    std::fabs(cross(qaN, qaM, pqN, pqM)) <= std::hypot(qaN, qaM) * std::hypot(pqN, pqM) * t) {
                     nd[A].state |= NODE_CHORD_NEXT_DONE;
                     nd[P].state |= NODE_CHORD_PREV_DONE;
                 } else {
@@ -197,8 +205,6 @@ bool refine(Ring& ring, jointNMV_Model* m, jointNMV_Result* r, double t, double 
         if (!changed) break;
     }
     // Thinning: drop points that hardly differ from their predecessor.
-    const double tolN = t * std::max(std::fabs(Np), std::fabs(Nm));
-    const double tolM = t * std::max(std::fabs(Mp), std::fabs(Mm));
     int node = ring.first;
     const int visits = ring.count;
     for (int v = 0; v < visits && ring.count > 1; ++v) {

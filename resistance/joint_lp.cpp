@@ -570,6 +570,9 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
 
     // The objective is u (dN N + dM M + dV V) = factor + u (dN N0 + dM M0 + dV V0).
     const double factor = get_objective(lp) - u * (eN * N0 + eM * M0 + eV * V0);
+    // Rows are active but none can take the load in its direction (a moment with no row on its
+    // tension side): the optimum is "nothing", which is no resistance, not success.
+    if (factor == 0 && loaded) return not_carried(r);
     r->factor = factor;
     r->U = factor == 0 ? 1e10 : 1.0 / factor;
     if (!get_variables(lp, row.data())) return lp_fail();

@@ -70,6 +70,52 @@ void walk(const XMasque_Prepared *prep, double y1, double z1, double y2, double 
 
 const XMasque_Strain_Plane *active(const XMasque_Strain_Plane *q) { return XSolve_Plane_Is_Active(q) ? q : nullptr; }
 
+// Moments of the part of a circle (centre 0, radius r) below the angle p measured from the
+// lowest point: area, first and second moment in u = y - yc, and the second moment in z - zc.
+struct Circle_Moments {
+    double A, Su, Suu, Qzz;
+};
+Circle_Moments circle_moments(double r, double p) {
+    const double s = std::sin(p), r2 = r * r, r4 = r2 * r2;
+    return {r2 * (p - s * std::cos(p)), -(2.0 / 3.0) * r2 * r * s * s * s,
+            r4 * (p / 4.0 - std::sin(4.0 * p) / 16.0),
+            (2.0 / 3.0) * r4 * (3.0 * p / 8.0 - std::sin(2.0 * p) / 4.0 + std::sin(4.0 * p) / 32.0)};
+}
+
+// A piece of a circle between the angles pa and pb under a linear law (kind 1) on one side of
+// the side-factor threshold: the stress is linear in y and the tangent constant there, so the
+// resultants and the derivative block follow in closed form from the piece's moments (a rule
+// over the angle is not exact for these). false when the side factors change inside the piece.
+bool circle_piece_elastic(const XMasque_Prepared *prep, const XMasque_Law_Segment &seg, double yc, double zc, double r,
+                          double pa, double pb, double w, XSolve_Result *res, int flags) {
+    const double eps = prep->work.strain, kap = prep->work.curvature;
+    const double ya = yc - r * std::cos(pa), yb = yc - r * std::cos(pb);
+    const double ea = eps + kap * ya, eb = eps + kap * yb;
+    double fsa, fta, fsb, ftb;
+    if (XSolve_Side_Factors(ea, &fsa, &fta) != XSolve_Side_Factors(eb, &fsb, &ftb) || fsa != fsb || fta != ftb)
+        return false;
+    double sa = 0.0, sb = 0.0, tan = 0.0;
+    XSolve_Segment_Value(&seg, 1.0, ea, &sa, &tan);
+    XSolve_Segment_Value(&seg, 1.0, eb, &sb, nullptr);
+    const double s1 = yb > ya ? (sb - sa) / (yb - ya) : 0.0;  // stress per unit of u = y - yc
+    const double s0 = sa + s1 * (yc - ya);
+    const Circle_Moments ma = circle_moments(r, pa), mb = circle_moments(r, pb);
+    const double M0 = mb.A - ma.A, M1 = mb.Su - ma.Su, M2 = mb.Suu - ma.Suu, Q = mb.Qzz - ma.Qzz;
+    const double N = s0 * M0 + s1 * M1;  // integral of the stress
+    res->r[0] += w * N;
+    res->r[1] += w * zc * N;
+    res->r[2] -= w * (yc * N + s0 * M1 + s1 * M2);
+    if (!(flags & 0x2) || tan == 0.0) return true;
+    // integrals of 1, y, z, y², yz, z² over the piece
+    const double i1 = M0, iy = yc * M0 + M1, iz = zc * M0, iyy = yc * yc * M0 + 2.0 * yc * M1 + M2,
+                 iyz = zc * iy, izz = zc * zc * M0 + Q;
+    // a_i = (1, y, z), b_j = (1, z, -y)
+    const double block[3][3] = {{i1, iz, -iy}, {iy, iyz, -iyy}, {iz, izz, -iyz}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) res->t[4 * i + j] += w * tan * block[i][j];
+    return true;
+}
+
 }  // namespace
 
 int XSolve_Integrate_Points(const XMasque_Strain_Plane *plane, const XMasque_Prepared *prep, const XMasque_Group *group,
@@ -157,6 +203,7 @@ int XSolve_Integrate_Circle(const XMasque_Prepared *prep, const XMasque_Group *g
             res->r[0] += w * bs * Ab;
             res->r[1] += w * bs * zc * Ab;
             res->r[2] -= w * bs * (yc * Ab + (2.0 / 3.0) * r * r * r * (sa * sa * sa - sb * sb * sb));
+        } else if (seg.kind == 1 && circle_piece_elastic(prep, seg, yc, zc, r, pa, pb, w, res, flags)) {
         } else if (seg.kind > 0) {
             for (int k = 0; k < 5; ++k) {
                 const double ph = pa + kG5x[k] * dp;

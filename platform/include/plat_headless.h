@@ -25,8 +25,8 @@ struct Unscripted_Box : std::runtime_error {
 
 // Test mode: boxes are logged and answered from the script. Strictness:
 //   0 lenient: a missing answer is "no" (questions) or "ok" (other boxes);
-//   1 (default) a question (Answer_is_Yes) without a scripted answer stops the test;
-//   2 every box must find its scripted item ("ok" or an answer).
+//   1 (default) and 2: every box must find its scripted item ("ok" or an answer), else it stops
+//   the test naming the box.
 // begin_test clears the log, the script and the help log.
 void begin_test(int strictness = 1);
 // Back to batch mode (boxes to standard error); log and script stay readable.

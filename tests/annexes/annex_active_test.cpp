@@ -6,6 +6,7 @@
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "rec_version.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,7 @@
 
 namespace {
 
-std::string fresh_dir(const char *tag) {
-    std::string d = testing::TempDir() + "nad_" + tag + "_XXXXXX";
-    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
-    return d;
-}
+std::string fresh_dir(const char *tag) { return test_support::make_temp_dir(std::string("nad_") + tag); }
 
 void write_file(const std::string &path, const std::string &text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -6,6 +6,7 @@
 #include "bracket_record.h"
 #include "bracket_record_file.h"
 #include "olist_para.h"
+#include "plat_cp850.h"
 #include "plat_headless.h"
 #include "rec_version.h"
 
@@ -138,23 +139,51 @@ TEST_F(DataCheck, DefaultsPassAndRuleTable) {
     }
 }
 
+// Each input error makes the result 1 and names its own rule in the list.
 TEST_F(DataCheck, InputErrors) {
     struct Case {
         const char *what;
         std::function<void(Record &)> set;
+        const char *line;  // the rule's finding in the list
     } cases[] = {
-        {"a bolt row below the end plate", [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().e_o = 400; }},
+        {"a bolt row below the end plate", [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().e_o = 400; },
+         "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n"_cp},
         {"two rows in the upper extension",
-         [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().h_p_o = 200, r.right().e_o = 20; }},
+         [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().h_p_o = 200, r.right().e_o = 20; },
+         "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden "_cp},
         {"fitted bolt with the thread in the shear plane",
-         [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().bolt.fitted = 1, r.right().shear_plane = 1; }},
-        {"load spread wider than the bracket", [](Record &r) { r.right().L_k = 10; }},
-        {"column without shape", [](Record &r) { Profile_Clear(&r.d().column); }},
+         [](Record &r) { r.right().conn_type = KONSOLE_BOLTED, r.right().bolt.fitted = 1, r.right().shear_plane = 1; },
+         "Bei Passschrauben liegt der Schaft in der Scherfuge "},
+        {"load spread wider than the bracket", [](Record &r) { r.right().L_k = 10; }, "Lasteinleitungsbreite zu groß "_cp},
+        {"column without shape", [](Record &r) { Profile_Clear(&r.d().column); },
+         "Stützenprofil: Fehler bei der Querschnittsbeschreibung"_cp},
+        // 1.4301 is made up to 40 mm only: no strengths beyond, refused rather than taken as 0
+        {"end plate of a grade beyond its thickness range",
+         [](Record &r) {
+             r.right().conn_type = KONSOLE_BOLTED;
+             r.right().end_plate.t = 50;
+             r.right().end_plate.mat.grade = 26;
+         },
+         "Stirnblech: Erzeugnisdicke t = 50.0 mm > 40 mm: für die Stahlgüte nicht geregelt"_cp},
+        {"bracket section of a grade beyond its thickness range",
+         [](Record &r) {
+             r.right().bracket.t_o = r.right().bracket.t_u = 45;
+             r.right().bracket.mat.grade = 23;  // S355 MH/MLH
+         },
+         "Trägerprofil: Erzeugnisdicke t = 45.0 mm > 40 mm: für die Stahlgüte nicht geregelt"_cp},
     };
     for (const Case &c : cases) {
         Record r;
         c.set(r);
-        EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 0), 1) << c.what;
+        char *buf = nullptr;
+        size_t len = 0;
+        FILE *f = open_memstream(&buf, &len);
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), f, 1, 0), 1) << c.what;
+        OList_End_Paragraph(f);
+        std::fclose(f);
+        const std::string t(buf, len);
+        std::free(buf);
+        EXPECT_NE(t.find(c.line), std::string::npos) << c.what << "\n" << t;
     }
     Record r;
     r.right().L_k = 10;
@@ -162,6 +191,23 @@ TEST_F(DataCheck, InputErrors) {
     Konsole_Data_Check(&r.d(), nullptr, 0, 0);
     EXPECT_LT(r.right().a, a);  // the load moved inward before the width was found too large
     EXPECT_EQ(Konsole_Data_Check(nullptr, nullptr, 0, 0), 0);
+}
+
+// A lone side ends with "ok" only when nothing before it, the column included, was an error.
+TEST_F(DataCheck, LoneSideOkOnlyWithoutEarlierError) {
+    for (bool column_error : {false, true}) {
+        Record r;
+        if (column_error) r.d().column.t_w = 0;  // a web without thickness: the column is refused
+        char *buf = nullptr;
+        size_t len = 0;
+        FILE *f = open_memstream(&buf, &len);
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), f, 1, 0), column_error ? 1 : 0);
+        OList_End_Paragraph(f);
+        std::fclose(f);
+        const std::string t(buf, len);
+        std::free(buf);
+        EXPECT_EQ(t.find(Rec_Verdict_Ok_Purple()) != std::string::npos, !column_error) << t;
+    }
 }
 
 TEST_F(DataCheck, ValidityWarningWithoutAList) {

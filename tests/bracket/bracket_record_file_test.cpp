@@ -8,6 +8,7 @@
 #include "bracket_record_check.h"
 #include "bracket_loads.h"
 #include "oliprops.h"
+#include "plat_cp850.h"
 #include "plat_headless.h"
 #include "rec_version.h"
 
@@ -514,12 +515,16 @@ TEST_F(KonsoleFile, DamagedFilesEndAsReadErrors) {
         ASSERT_EQ(read_text(file.substr(0, cuts[k]), r.get()), 1) << cuts[k];
         EXPECT_STRNE(Konsole_Read_Error_Reason(), "");
     }
-    // garbage in place of each of the first values
+    // garbage in place of every seventh value: a number field refuses it with a reason, a name
+    // field takes it
     const std::vector<std::string> t = tokens(file);
     for (size_t n = 0; n < t.size(); n += 7) {
         Record r;
-        const int rc = read_text(with_token(file, n, "#?"), r.get());
-        EXPECT_TRUE(rc == 0 || rc == 1) << n;  // a name token may take anything
+        char *end = nullptr;
+        std::strtod(t[n].c_str(), &end);
+        const bool number = end && end != t[n].c_str() && *end == '\0';
+        EXPECT_EQ(read_text(with_token(file, n, "#?"), r.get()), number ? 1 : 0) << n << " " << t[n];
+        if (number) EXPECT_STRNE(Konsole_Read_Error_Reason(), "") << n;
     }
     EXPECT_TRUE(hl::boxes().empty());
     EXPECT_EQ(Konsole_Read_Record(nullptr, nullptr), 1);
@@ -539,13 +544,29 @@ TEST_F(KonsoleFile, ReaderItselfWritesNothingOnStandardError) {
 TEST_F(KonsoleFile, FuzzCorpusReplays) {
     Rec_Quiet_Mode = 1;
     const std::string dir = std::string(TEST_FIXTURES) + "/konsole_corpus";
-    const char *names[] = {"example",      "defaults",     "newer",       "rows_huge",   "rows_negative",
-                           "loads_huge",   "name_long",    "remarks_huge", "truncated",  "binary"};
-    for (const char *name : names) {
-        const std::string data = fixture((std::string("konsole_corpus/") + name).c_str());
-        ASSERT_FALSE(data.empty()) << name;
-        const int rc = Konsole_Fuzz_Read_One(reinterpret_cast<const std::uint8_t *>(data.data()), data.size());
-        EXPECT_TRUE(rc >= 0 && rc <= 2) << name;
+    // 0 read, 1 read error (with the reason the batch line names), 2 defaults asked for
+    const struct {
+        const char *name;
+        int rc;
+        const char *reason;
+    } cases[] = {
+        {"example", 0, ""},
+        {"defaults", 2, ""},
+        {"newer", 1, "Eingabedatei neuer als das Programm"},
+        {"rows_huge", 1, "Zahl der Schraubenreihen rechts außerhalb 0 bis 21"},
+        {"rows_negative", 1, "Zahl der Schraubenreihen rechts außerhalb 0 bis 21"},
+        {"loads_huge", 1, "Lastfälle"},
+        {"name_long", 1, "Lastfälle"},
+        {"remarks_huge", 1, "Ausdrucksteuerung"},
+        {"truncated", 1, "Lastträger rechts"},
+        {"binary", 1, "Formatversion fehlt"},
+    };
+    for (const auto &c : cases) {
+        const std::string data = fixture((std::string("konsole_corpus/") + c.name).c_str());
+        ASSERT_FALSE(data.empty()) << c.name;
+        EXPECT_EQ(Konsole_Fuzz_Read_One(reinterpret_cast<const std::uint8_t *>(data.data()), data.size()), c.rc)
+            << c.name;
+        EXPECT_EQ(plat::cp850_to_utf8(Konsole_Read_Error_Reason()), c.reason) << c.name;
     }
     EXPECT_EQ(Konsole_Fuzz_Read_One(nullptr, 0), 1);
     EXPECT_TRUE(hl::boxes().empty());

@@ -40,14 +40,18 @@ TEST(MainExchange, ExportAndImport) {
     Nad_Set_Active_By_Name("EC-Standardparameter");
 
     unsetenv("TEMP");
+    plat::headless::queue_ok();
     Main_Export_Data();
     EXPECT_EQ(last_box_text(), ":Die Daten k\x94nnen nicht exportiert werden!|");
+    plat::headless::queue_ok();
     Main_Import_Data();
     EXPECT_EQ(last_box_text(), ":Die Daten k\x94nnen nicht importiert werden!|");
 
     setenv("TEMP", dir.c_str(), 1);
+    plat::headless::queue_ok();
     Main_Import_Data();   // nothing exported yet
     EXPECT_EQ(last_box_text(), ":Fehler bei der Datei\x94" "ffnung|Die Daten k\x94nnen nicht importiert werden!|");
+    plat::headless::queue_ok();
     Main_Export_Data();
     EXPECT_EQ(last_box_text(), ":Die Daten wurden erfolgreich exportiert.|");
     std::string file = read_file(dir + "/QV-BRACKET#export.dat");
@@ -56,6 +60,7 @@ TEST(MainExchange, ExportAndImport) {
 
     r->data.side[0].L_k = 100.0;
     Nad_Set_Active_By_Name("Deutschland");
+    plat::headless::queue_ok();
     Main_Import_Data();
     EXPECT_EQ(last_box_text(), ":Die Daten wurden erfolgreich importiert.|");
     EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 412.0);
@@ -64,6 +69,7 @@ TEST(MainExchange, ExportAndImport) {
 
     // a damaged exchange file gives the defaults
     write_file(dir + "/QV-BRACKET#export.dat", " 0\n 3\n");
+    plat::headless::queue_ok();
     Main_Import_Data();
     EXPECT_EQ(plat::headless::boxes().back().title, "Lesefehler");
     EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 300.0);
@@ -86,6 +92,7 @@ TEST(MainExchange, QuickViewKeepsTheComponentList) {
     r->print.detailed_combination = 1;
     std::free(r->print.remarks);
     r->print.remarks = strdup("Vorbemerkung zur Konsole");
+    plat::headless::queue_ok();  // the viewer's headless note
     testing::internal::CaptureStdout();
     Main_Quick_View_Combination(4);
     testing::internal::GetCapturedStdout();

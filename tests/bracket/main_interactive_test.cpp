@@ -66,6 +66,24 @@ TEST(MainInteractive, QuitWithoutSaving) {
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.EXP"}));
 }
 
+// "drucken" writes the list and starts the plan editing tool, which is missing here and says so
+// at once; the annex button opens the annex selection, which says that it is not there yet.
+TEST(MainInteractive, PlanToolAndAnnexButtons) {
+    std::string dir = fresh_dir("buttons");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    write_file(dir + "/K001_01.INP", example_input());
+    script_run({{bar_item_x(180), 20}, {bar_item_x(-10), 20}}, END_QUIT);
+    plat::headless::script("ok\nok\n");
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(plat::script_pending(), 0u);
+    const auto &boxes = plat::headless::boxes();
+    ASSERT_EQ(boxes.size(), 2u) << plat::headless::log_text();
+    EXPECT_EQ(boxes[0].title, "Installationsproblem");
+    EXPECT_EQ(boxes[1].title, "Nationale Anwendungsdokumente");
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI"}));
+}
+
 TEST(MainInteractive, SaveAndEnd) {
     std::string dir = fresh_dir("save");
     write_file(dir + "/K001_01.TXT", kPosition);
@@ -88,7 +106,7 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     script_end_dialog(END_SAVE);
     script_bar_click(bar_item_x(kEnd), 20);
     script_end_dialog(END_QUIT);
-    plat::headless::queue_ok();
+    plat::headless::script("ok\nok\n");  // the read error, then the failed save
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(plat::script_pending(), 0u);
@@ -151,6 +169,7 @@ TEST(MainInteractive, PlotButtonStartsThePlanEditor) {
     std::string dir = fresh_dir("plot");
     write_file(dir + "/K001_01.TXT", kPosition);
     script_run({{bar_item_x(kPlot), 20}}, END_QUIT);
+    plat::headless::queue_ok();
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(plat::script_pending(), 0u);

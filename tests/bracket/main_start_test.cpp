@@ -10,6 +10,7 @@
 #include "bracket_loads.h"
 #include "annex_active.h"
 #include "olist_errlist.h"
+#include "kit_text.h"
 #include "path_files.h"
 #include "plat_headless.h"
 #include "plat_script.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -157,7 +159,11 @@ TEST(MainStart, BatchWithoutInputFile) {
     write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
     write_file(dir + "/K001_01.tmp", " 9999\n");             // left by an earlier run
     write_file(dir + "/K001_01_TMP.EXP", "alte Sicherung\n");
+    const Kit_Text_Hooks saved = Kit_Text_Metrics;
+    Kit_Text_Metrics = {};  // the raster fonts not initialised yet
     Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str());
+    EXPECT_NE(Kit_Text_Metrics.extent, nullptr);  // the batch road initialised them
+    Kit_Text_Metrics = saved;
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.OLI"}));
@@ -287,6 +293,28 @@ TEST(MainStart, CloseRequest) {
     }
 }
 
+// The example as our writer writes it with its column stiffeners 50 mm thick in 1.4301, a grade
+// made up to 40 mm only.
+std::string example_beyond_thickness_range(const std::string &example) {
+    std::unique_ptr<Konsole_Record> r(new Konsole_Record{});
+    FILE *in = fmemopen(const_cast<char *>(example.data()), example.size(), "r");
+    EXPECT_EQ(Konsole_Read_Record(in, r.get()), 0);
+    std::fclose(in);
+    r->steel.grade = 26;
+    r->data.stiffener_switch = 1;
+    r->data.stiffener.t = 50;
+    r->data.stiffener.mat.grade = 26;
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *out = open_memstream(&buf, &len);
+    EXPECT_EQ(Konsole_Write_Record(out, r.get()), 0);
+    std::fclose(out);
+    std::string text(buf, len);
+    std::free(buf);
+    Konsole_Free_Record(r.get());
+    return text;
+}
+
 // Batch runs on input files: a good file writes the list; a file that asks for defaults makes no
 // backup; an unreadable file leaves the list alone, says why on standard error, removes the
 // backup it made and reports "nothing changed"; an unknown annex falls back to "Deutschland"
@@ -294,6 +322,10 @@ TEST(MainStart, CloseRequest) {
 TEST(MainStart, BatchOnInputFiles) {
     std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP");
     std::string unknown_annex = example.substr(0, example.rfind('\xAE')) + "\xAE" "Atlantis\xAF\n";
+    // the first side's row count wrapped past the limit, and a column depth that is not a number
+    std::string rows_wrapped = example, depth_nan = example;
+    rows_wrapped.replace(rows_wrapped.find(" 70.000000 0 3\n"), 15, " 70.000000 0 4294967299\n");
+    depth_nan.replace(depth_nan.find(" 0 5 270.000000"), 15, " 0 5 nan");
     struct Case {
         const char *what;
         std::string input;
@@ -306,8 +338,21 @@ TEST(MainStart, BatchOnInputFiles) {
         {"defaults requested", " -1\n", 1, true, "", "Deutschland"},
         {"unknown annex", unknown_annex, 1, true,
          "Warnung: NAD \xC2\xAB" "Atlantis\xC2\xBB nicht gefunden, \xC2\xAB" "Deutschland\xC2\xBB aktiviert\n", "Deutschland"},
+        {"a part beyond its grade's thickness range", example_beyond_thickness_range(example), 1, true,
+         "/K001_01.INP: Stegsteifen: Erzeugnisdicke t = 50.0 mm > 40 mm: f\xC3\xBCr die Stahlg\xC3\xBCte nicht geregelt\n",
+         "Deutschland"},
         {"damaged", example.substr(0, 300), 0, false,
          "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Nachweisschalter)\n", nullptr},
+        {"row count out of range", rows_wrapped, 0, false,
+         "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Zahl der Schraubenreihen rechts "
+         "au\xC3\x9F" "erhalb 0 bis 21)\n",
+         nullptr},
+        {"version of twenty nines", " 99999999999999999999\n", 0, false,
+         "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Formatversion fehlt)\n", nullptr},
+        {"depth not a number", depth_nan, 0, false,
+         "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (St\xC3\xBCtzenprofil: kein endlicher "
+         "Zahlenwert)\n",
+         nullptr},
         {"newer version", " 1\n", 0, false,
          "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Eingabedatei neuer als das Programm)\n",
          nullptr},

@@ -5,6 +5,7 @@
 #include "main_start.h"
 
 #include "plat_script.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@ namespace fs = std::filesystem;
 
 namespace main_test {
 
-inline std::string fresh_dir(const char *tag) {
-    std::string d = testing::TempDir() + "bracket_" + tag + "_XXXXXX";
-    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
-    return d;
-}
+inline std::string fresh_dir(const char *tag) { return test_support::make_temp_dir(std::string("bracket_") + tag); }
 
 inline void write_file(const std::string &path, const std::string &text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -1,5 +1,6 @@
 // The version text of a program folder, read from EXEC/<folder>/VERSION.
 #include "normref.h"
+#include "temp_dir.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +11,7 @@
 
 namespace {
 TEST(NormRef, VersionTextWithOverwrites) {
-    std::string exec = ::testing::TempDir() + "execXXXXXX";
-    ASSERT_NE(mkdtemp(exec.data()), nullptr);
+    std::string exec = test_support::make_temp_dir("exec");
     std::string folder = exec + "/QV-EC301";
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     std::string file = folder + "/VERSION";

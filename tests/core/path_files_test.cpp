@@ -3,6 +3,7 @@
 #include "path_files.h"
 
 #include "vexowin_env.h"
+#include "temp_dir.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -15,8 +16,7 @@ class Paths : public ::testing::Test {
   protected:
     std::string dir;
     void SetUp() override {
-        dir = ::testing::TempDir() + "pathsXXXXXX";
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        dir = test_support::make_temp_dir("paths");
         setenv("TEMP", dir.c_str(), 1);
     }
     void TearDown() override {

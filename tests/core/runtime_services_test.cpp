@@ -4,6 +4,7 @@
 
 #include "plat_headless.h"
 #include "plat_script.h"
+#include "temp_dir.h"
 #include "vexowin.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,7 @@
 
 namespace {
 
-std::string temp_dir() {
-    std::string t = testing::TempDir() + "ulmoXXXXXX";
-    char *d = mkdtemp(t.data());
-    return d ? std::string(d) : std::string();
-}
+std::string temp_dir() { return test_support::make_temp_dir("ulmo"); }
 
 std::string read_all(const std::string &p) {
     std::ifstream f(p, std::ios::binary);

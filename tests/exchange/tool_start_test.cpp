@@ -234,6 +234,7 @@ TEST_F(ToolStart, StaleComponentAnswerIsNotRead) {
 // Absent tools say so at once (no wait on the clock) and fail; without EXEC nothing is said.
 TEST_F(ToolStart, AbsentToolsReportAtOnce) {
     long long t0 = plat::clock_ms();
+    plat::headless::script("ok\nok\n");
     EXPECT_EQ(Tool_Select_Component(3), nullptr);
     EXPECT_EQ(Tool_Plan_Editor_For_File("/daten/K001"), 0);
     EXPECT_EQ(plat::clock_ms(), t0);
@@ -244,6 +245,7 @@ TEST_F(ToolStart, AbsentToolsReportAtOnce) {
 
     // a file that is not a program is not installed either
     write_file(exec / "Sabrette", "kein Programm");
+    plat::headless::queue_ok();
     EXPECT_EQ(Tool_Plan_Editor_For_File("/daten/K001"), 0);
     EXPECT_EQ(box_lines(2), "Installationsproblem|Das NXE-Werkzeug|- Sabrette -|ist nicht installiert!");
 
@@ -271,6 +273,7 @@ TEST_F(ToolStart, BusyToolIsNotStarted) {
          "es erneut."},
     };
     for (const Case &c : cases) plat::script_window(c.title, true);
+    plat::headless::script("ok\nok\n");
     EXPECT_EQ(Tool_Select_Component(3), nullptr);
     EXPECT_EQ(Tool_Plan_Editor_For_File("/daten/K001"), 0);
     for (const Case &c : cases) plat::script_window(c.title, false);
@@ -280,6 +283,7 @@ TEST_F(ToolStart, BusyToolIsNotStarted) {
 
     // titles are compared over the tool title's length: a longer title counts, a shorter not
     plat::script_window("NXE - Planbearbeitung 2", true);
+    plat::headless::queue_ok();
     EXPECT_EQ(Tool_Plan_Editor_For_File("/daten/K001"), 0);
     plat::script_window("NXE - Planbearbeitung 2", false);
     EXPECT_FALSE(fs::exists(exec / "started"));
@@ -351,6 +355,7 @@ TEST_F(ToolStart, SketchViewerIsKept) {
 // The picture viewer: kept like the drawing viewer; without EXEC or without the program a box.
 TEST_F(ToolStart, PictureViewer) {
     unsetenv("EXEC");
+    plat::headless::script("ok\nok\n");
     Tool_Show_Picture("/bilder/a.bmp");
     setenv("EXEC", exec.c_str(), 1);
     Tool_Show_Picture("/bilder/a.bmp");

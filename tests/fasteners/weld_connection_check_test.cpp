@@ -223,7 +223,8 @@ TEST(WeldConnectionCheck, PackingPlates) {
 }
 
 TEST(WeldConnectionCheck, ErrorsOfTheStrengthsAndTheFactorSet) {
-    // beta_w 0: the error line, result 1, U_max -1
+    // own beta_w 0: the plates' material refuses it before the weld strength divides by it;
+    // result 1, U_max -1
     Loaded c;
     c.r.plate1 = own_plate(10.0, 235.0, 360.0, 360.0, 0.0);
     c.r.plate2 = c.r.plate1;
@@ -232,8 +233,8 @@ TEST(WeldConnectionCheck, ErrorsOfTheStrengthsAndTheFactorSet) {
     c.r.N = 10000.0;
     std::string out = list_of([&](FILE *l) { EXPECT_EQ(WeldChk_Check_Connection(&c.r, l, 1, 0, ""), 1); });
     EXPECT_EQ(c.r.U_max, -1.0);
-    EXPECT_EQ(c.r.error, WELDCON_ERR_FAILED | WELDCON_ERR_WELD);
-    EXPECT_TRUE(has(out, "╬HFehler╬r: f╬\\1w,d╬r < 0 ")) << out;
+    EXPECT_EQ(c.r.error, WELDCON_ERR_FAILED);
+    EXPECT_TRUE(has(out, "Blech 1: Korrelationsbeiwert ╗╬\\w╬r = 0.00 nicht in (0; 1.5]")) << out;
     EXPECT_TRUE(has(out, "Tragfähigkeit nicht gewährleistet"));
 
     // no safety-factor set: not read, the check fails

@@ -8,7 +8,9 @@ namespace {
 
 TEST(GradeAlu, TableRowsAndDefaults)
 {
-    // Rows checked against EN 1999-1-1 Tables 3.2a/3.2b/3.3 values.
+    // Ten rows of the library's alloy table and an unknown user id (which gets the defaults):
+    // strengths, buckling class and thickness range as the table holds them. The values are
+    // those written into the table; this test does not compare them with EN 1999-1-1.
     struct Case {
         int id;
         double fo, fu;

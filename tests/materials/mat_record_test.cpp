@@ -62,6 +62,51 @@ TEST(Material, StrengthsByGradeAndThickness)
     }
 }
 
+// Grades made only up to 40 mm (hollow sections MH, stainless steels) have no strengths beyond:
+// such a thickness is refused with its message instead of giving f_y = f_u = 0.
+TEST(Material, ThicknessBeyondTheGradesRangeIsRefused)
+{
+    plat::headless::begin_test(0);
+    struct Case {
+        int index;
+        double t;
+        int result;
+        const char *box;  // empty: nothing reported
+    };
+    const Case cases[] = {
+        {23, 40.0, 0, ""},  // S355 MH/MLH at its limit
+        {23, 50.0, 1, "Erzeugnisdicke t = 50.0 mm > 40 mm: für die Stahlgüte nicht geregelt"},
+        {26, 50.0, 1, "Erzeugnisdicke t = 50.0 mm > 40 mm: für die Stahlgüte nicht geregelt"},  // 1.4301
+        {26, 120.0, 1, "Erzeugnisdicke t = 120.0 mm > 40 mm: für die Stahlgüte nicht geregelt"},
+        {2, 50.0, 0, ""},  // S355 has a second range
+    };
+    for (const Case &c : cases) {
+        plat::headless::clear_log();
+        Material_Record m;
+        Mat_Clear(&m);
+        m.grade = c.index;
+        EXPECT_EQ(Mat_Check_Plausibility(&m, c.t, nullptr, 1, nullptr), c.result) << c.index << " t " << c.t;
+        if (c.box[0]) {
+            ASSERT_EQ(plat::headless::boxes().size(), 1u);
+            EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), cp(c.box));
+        } else {
+            EXPECT_TRUE(plat::headless::boxes().empty());
+            EXPECT_GE(m.fy, 1.0);
+        }
+    }
+    plat::headless::end_test();
+    Material_Record m;
+    Mat_Clear(&m);
+    m.grade = 26;
+    std::string text = capture([&](FILE *f) { Mat_Check_Plausibility(&m, 50, f, 0, "Stirnblech: "); });
+    EXPECT_NE(text.find(cp("Stirnblech: Erzeugnisdicke t = 50.0 mm > 40 mm: für die Stahlgüte nicht geregelt")),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("nicht ok"), std::string::npos);
+    // own values are the engineer's: no range limit
+    m.own_values = 1;
+    EXPECT_EQ(Mat_Thickness_Limit(&m), 1e100);
+}
+
 TEST(Material, EveryFixedGradeHasAPositiveCorrelationFactor)
 {
     // A zero beta_w would make the weld strength f_u / (beta_w gamma_M2) divide by zero.
@@ -246,6 +291,37 @@ TEST(Material, RoundTripKeepsEveryStoredField)
     EXPECT_EQ(Mat_Equals(&m, &r), 1);
 }
 
+// An own beta_w is divided by in every fillet-weld check: outside (0, 1.5] the record is refused
+// by the reader (a read error) and by the plausibility check.
+TEST(Material, OwnCorrelationFactorIsChecked)
+{
+    struct Case {
+        double beta_w;
+        int read;
+    };
+    const Case cases[] = {{0.95, 0}, {1.5, 0}, {0.0, 1}, {-0.8, 1}, {1.51, 1}};
+    for (const Case &c : cases) {
+        Material_Record m;
+        Mat_Clear(&m);
+        m.own_values = 1;
+        m.fy1 = m.fy2 = m.fy3 = 300;
+        m.fu1 = m.fu2 = m.fu3 = 400;
+        m.beta_w = c.beta_w;
+        std::string text = capture([&](FILE *f) { EXPECT_EQ(Mat_Write(f, &m), 0); });
+        Material_Record r;
+        Mat_Clear(&r);
+        EXPECT_EQ(read_from(text, [&](FILE *f) { return Mat_Read(f, &r); }), c.read) << c.beta_w;
+        std::string list = capture([&](FILE *f) { Mat_Check_Plausibility(&m, 10, f, 0, ""); });
+        EXPECT_EQ(list.find(cp("Korrelationsbeiwert ╗╬\\w╬r")) != std::string::npos, c.read == 1) << c.beta_w << list;
+    }
+    // a grade's beta_w comes from the table, whatever the file says
+    Material_Record r;
+    Mat_Clear(&r);
+    ASSERT_EQ(read_from(" 3\n 2 0 0 0 0 210000 0.3 80769.23 1.2 355 490 335 470 335 470\n ~\n 0\n",
+                        [&](FILE *f) { return Mat_Read(f, &r); }), 0);
+    EXPECT_DOUBLE_EQ(r.beta_w, 0.9);
+}
+
 TEST(Material, OlderVersionsFromFixture)
 {
     // records_material_old.txt: a version-0 record (one strength pair for all ranges), a
@@ -299,6 +375,12 @@ TEST(Material, ReportLines)
     EXPECT_NE(full.find(cp("char. Streckgrenze f╬\\y1╬r = 460.0 N/mm²")), std::string::npos);
     EXPECT_NE(full.find(cp("Korrelationsbeiwert für Kehlnähte ╗╬\\w1╬r = 1.00")), std::string::npos);
     EXPECT_NE(full.find(cp("║╬\\T1╬r = 1.20╬/.╬r10╬/-5╬r 1/K")), std::string::npos);
+    EXPECT_EQ(full.find("Festigkeitsgruppe"), std::string::npos);
+    // MC and NC grades are not in EN 1993-1-8 Table 4.1: the report says where beta_w comes from
+    Material_Record mc = grade(MAT_CLASS_STEEL, 36, 10);  // S350 MC
+    std::string group = capture([&](FILE *f) { Mat_Print_Parameters(&mc, f, 0x02, 1, ""); });
+    EXPECT_NE(group.find(cp("Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 0.90 (Wert der Festigkeitsgruppe)\n")),
+              std::string::npos) << group;
     std::string conn = capture([&](FILE *f) { Mat_Print_Connection_Material(&m, f, 0x86, 1, "1"); });
     EXPECT_EQ(conn.find("Temperaturausdehnung"), std::string::npos);
 

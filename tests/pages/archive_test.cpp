@@ -109,6 +109,7 @@ TEST(ArchiveNames, FileNameCheck) {
     };
     for (const Case &c : cases) {
         plat::headless::clear_log();
+        if (c.message) plat::headless::queue_ok();
         EXPECT_EQ(Kit_Check_File_Name(c.name, 1), c.ok) << c.name;
         const auto &boxes = plat::headless::boxes();
         if (c.message) {

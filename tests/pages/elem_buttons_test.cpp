@@ -6,6 +6,7 @@
 #include "plat_script.h"
 #include "svarea.h"
 #include "vexowin.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +159,8 @@ TEST_F(Hover, TextButtonsRecordRollovers) {
 }
 
 TEST_F(Hover, ImportButtonFollowsTheSelectionTool) {
-    char dir[] = "/tmp/exec_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string made = test_support::make_temp_dir("exec");
+    const char *dir = made.c_str();
     const char *old = std::getenv("EXEC");
     std::string saved = old ? old : "";
     setenv("EXEC", dir, 1);

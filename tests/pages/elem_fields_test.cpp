@@ -89,6 +89,7 @@ TEST_F(Fields, BoundMessageDoesNotUseTheNameAsFormat) {
     };
     for (const auto &c : cases) {
         plat::headless::clear_log();
+        if (c.message) plat::headless::queue_ok();
         double v = c.value;
         Elem_Bounded_Field(10, 40, &v, 1, 8, 2, 1.0, 10.0, "Breite %s %n b", &on);
         EXPECT_DOUBLE_EQ(v, c.expected) << c.value;

@@ -6,6 +6,7 @@
 #include "plat_headless.h"
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
+#include "temp_dir.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -62,10 +63,10 @@ TEST(CountedAllocation, MatrixAndDoubles) {
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder[2], 3.0);
     EXPECT_EQ(Mem_Counted_Live(), 2);
-    // n <= 0 gives the block back instead of leaving it behind
+    // n <= 0 gives the block back instead of leaving it behind; the counter is where it was
     Mem_Resize_Doubles(0, &holder, src);
     EXPECT_EQ(holder, nullptr);
-    EXPECT_EQ(Mem_Counted_Live(), 1);
+    EXPECT_EQ(Mem_Counted_Live(), 0);
     Mem_Resize_Doubles(-4, &holder, src);
     EXPECT_EQ(holder, nullptr);
 }
@@ -87,6 +88,7 @@ class Sink : public ::testing::Test {
 };
 
 TEST_F(Sink, ErrorInModeZeroShowsAMessageBox) {
+    hl::script("ok\nok\nok\n");
     Msg_Error("Wert %d", 5);
     Msg_Print("%s", "50 %");
     Msg_Hint("^2x");
@@ -198,8 +200,7 @@ TEST(FatalStops, CountedAllocatorStopsWithStatusZero) {
 
 TEST(FatalStops, OutOfMemoryStopShowsThreeLinesAndRemovesTempFiles) {
     hl::end_test();
-    std::string dir = ::testing::TempDir() + "oomXXXXXX";
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::string dir = test_support::make_temp_dir("oom");
     setenv("TEMP", dir.c_str(), 1);
     EXPECT_EXIT(
         {

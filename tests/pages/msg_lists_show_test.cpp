@@ -43,6 +43,7 @@ TEST_F(ShowList, ConsoleAndBox) {
     EXPECT_EQ(Msg_Get_Sink_Mode(), 1);
 
     plat::headless::clear_log();
+    plat::headless::queue_ok();
     Msg_List_Show(list, 0);
     ASSERT_EQ(plat::headless::boxes().size(), 1u);
     const auto &box = plat::headless::boxes()[0];
@@ -113,6 +114,7 @@ TEST_F(ShowList, CurrentListIsTheSelectedOne) {
     EXPECT_EQ(Msg_List_Current(), empty);
     EXPECT_EQ(Msg_List_Is_Open(empty), 1);
     plat::headless::clear_log();
+    plat::headless::queue_ok();
     Msg_List_Show_Current(0);
     ASSERT_EQ(plat::headless::boxes().size(), 1u);  // an open list is shown even without lines
     EXPECT_TRUE(plat::headless::boxes()[0].lines.empty());

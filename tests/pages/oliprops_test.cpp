@@ -124,6 +124,7 @@ TEST(Oliprops, DamagedOrNewerRecordsAreRefused) {
         std::free(r.remarks);
     }
     plat::headless::clear_log();
+    plat::headless::queue_ok();
     int result = -1;
     Oliprops_Record r = read_text(" 8\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0 0\n 0\n", sentinel(), &result);
     EXPECT_EQ(result, 1);

@@ -197,6 +197,24 @@ TEST_F(TabEditPage, CursorDownEditsTheSameColumnInTheNextRow) {
     EXPECT_EQ(values(table), (std::vector<double>{5, 6, 7}));
 }
 
+TEST_F(TabEditPage, CursorUpEditsTheSameColumnInThePreviousRow) {
+    for (int i = 1; i <= 3; ++i) {
+        Row r{0, i};
+        TabEdit_Append_Row(table, &r);
+    }
+    build();
+    plat::script_click(10 + 10 + 60 + 5, 30 + 20 + 14 - 4 + 2 * 20);  // the field of row 3
+    plat::script_edit("7", KEY_UP);
+    plat::script_edit("6", KEY_UP);
+    plat::script_edit("5", KEY_ENTER);
+    plat::script_code(2);
+    for (int code; (code = Edit_Prop_Sheet()) != 2;)
+        if (code == 100) {
+            EXPECT_EQ(TabEdit_Handle_Event(table), 1);
+        }
+    EXPECT_EQ(values(table), (std::vector<double>{5, 6, 7}));
+}
+
 } // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 // Presence of the internal-forces selection tool: EXEC unset, a folder without the tool, a
 // folder with it.
 #include "tool_presence.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@ TEST(ToolPresence, FollowsTheProgramFileInExec) {
     Exec_Guard guard;
     unsetenv("EXEC");
     EXPECT_EQ(CutSel_Tool_Present(), 0);
-    std::string dir = testing::TempDir() + "exec_tool_XXXXXX";
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::string dir = test_support::make_temp_dir("exec_tool");
     setenv("EXEC", dir.c_str(), 1);
     EXPECT_EQ(CutSel_Tool_Present(), 0);
     std::string tool = dir + "/Vantrel.exe";

@@ -3,6 +3,7 @@
 #include "plat_headless.h"
 #include "plat_os.h"
 #include "vexowin_env.h"
+#include "temp_dir.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -21,8 +22,7 @@ std::vector<std::string> scan(int (*first)(const char *, DOS_Find *), const std:
 }
 
 TEST(DirectoryScan, PatternsCaseAndKinds) {
-    std::string dir = ::testing::TempDir() + "scanXXXXXX";
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::string dir = test_support::make_temp_dir("scan");
     for (const char *n : {"APP0181.DEF", "app0150.def", "K1_01.OLI", "readme"}) std::fclose(std::fopen((dir + "/" + n).c_str(), "w"));
     mkdir((dir + "/QV-EC301").c_str(), 0700);
     using V = std::vector<std::string>;
@@ -40,8 +40,7 @@ TEST(DirectoryScan, PatternsCaseAndKinds) {
 }
 
 TEST(TempFiles, CreatedOpenAndRemovedByTheStopCleanUp) {
-    std::string dir = ::testing::TempDir() + "tmpfXXXXXX";
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::string dir = test_support::make_temp_dir("tmpf");
     char a[261], b[261];
     FILE *fa = Plat_Temp_File_Create(dir.c_str(), "NXE", "w", a, sizeof a);
     FILE *fb = Plat_Temp_File_Create(dir.c_str(), "NXE", "w", b, sizeof b);

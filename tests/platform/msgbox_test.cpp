@@ -1,5 +1,5 @@
 // Headless message boxes: batch runs write to standard error and never wait; tests log the boxes
-// and answer them from a script, and an unscripted question stops the test naming the box.
+// and answer them from a script, and an unscripted box stops the test naming the box.
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "vexowin_msg.h"
@@ -44,10 +44,20 @@ TEST(MessageBoxes, UnscriptedQuestionStopsTheTestNamingTheBox) {
         EXPECT_NE(why.find("Answer_is_Yes"), std::string::npos);
         EXPECT_NE(why.find("Datei überschreiben?"), std::string::npos);
     }
-    // an informational box is logged without a script item at strictness 1, stops at 2
+    // an informational box without its "ok" stops the test at the default strictness too, naming it
+    try {
+        PrintMessage("a %d\nb", 5);
+        FAIL() << "no stop";
+    } catch (const hl::Unscripted_Box &e) {
+        EXPECT_NE(std::string(e.what()).find("PrintMessage \"\" [a 5 | b]"), std::string::npos) << e.what();
+    }
+    hl::queue_ok();
     PrintMessage("a %d\nb", 5);
-    ASSERT_EQ(hl::boxes().size(), 2u);
-    EXPECT_EQ(hl::boxes()[1].lines, (std::vector<std::string>{"a 5", "b"}));
+    ASSERT_EQ(hl::boxes().size(), 3u);
+    EXPECT_EQ(hl::boxes()[2].lines, (std::vector<std::string>{"a 5", "b"}));
+    hl::begin_test(0);
+    PrintMessage("x");  // lenient: logged and answered "ok"
+    EXPECT_EQ(hl::boxes().size(), 1u);
     hl::begin_test(2);
     EXPECT_THROW(PrintMessage("x"), hl::Unscripted_Box);
     hl::queue_answer(true);

@@ -2,6 +2,7 @@
 // argument vector (a file name with blanks and shell characters reaches them unchanged), and the
 // messages when there is no display, no printer or no list.
 #include "plat_headless.h"
+#include "temp_dir.h"
 #include "vexogrft_render.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +68,7 @@ class EnvGuard {
 class OliView : public testing::Test {
   protected:
     void SetUp() override {
-        std::string t = testing::TempDir() + "oli_view_XXXXXX";
-        dir_ = mkdtemp(t.data());
+        dir_ = test_support::make_temp_dir("oli_view");
         bin_ = dir_ + "/bin";
         std::filesystem::create_directory(bin_);
         list_ = dir_ + "/Liste; rm -rf x $(id).OLI";
@@ -87,6 +87,7 @@ class OliView : public testing::Test {
 TEST_F(OliView, PrintSendsThePdfToLpWhenAPrinterExists) {
     write_script(bin_ + "/lpstat", "echo 'system default destination: buero'\n");
     write_script(bin_ + "/lp", "for a in \"$@\"; do echo \"$a\"; done > '" + dir_ + "/lp.args'\n");
+    plat::headless::queue_ok();
     Quick_OLI_Print("K1", list_.c_str());
     EXPECT_TRUE(std::filesystem::exists(pdf_));
     EXPECT_EQ(slurp(dir_ + "/lp.args"), "--\n" + pdf_ + "\n");
@@ -97,6 +98,7 @@ TEST_F(OliView, PrintSendsThePdfToLpWhenAPrinterExists) {
 TEST_F(OliView, PrintWithoutPrinterSaysWhereThePdfIs) {
     write_script(bin_ + "/lpstat", "echo 'no system default destination'\n");
     write_script(bin_ + "/lp", "touch '" + dir_ + "/printed'\n");
+    plat::headless::queue_ok();
     Quick_OLI_Print("K1", list_.c_str());
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/printed"));
     ASSERT_EQ(messages().size(), 1u);
@@ -119,6 +121,7 @@ TEST_F(OliView, ViewOpensThePdfWithTheDesktopViewer) {
 
 TEST_F(OliView, ViewWithoutDisplayOrListOnlyReports) {
     env_.set("DISPLAY", nullptr);
+    plat::headless::queue_ok();
     Quick_OLI_View("K1", list_.c_str());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0], "OLIVIEW K1 " + pdf_);
@@ -127,6 +130,7 @@ TEST_F(OliView, ViewWithoutDisplayOrListOnlyReports) {
     // a viewer that is not installed: the path of the PDF instead
     plat::headless::clear_log();
     env_.set("DISPLAY", ":77");
+    plat::headless::queue_ok();
     Quick_OLI_View("K1", list_.c_str());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0], "Die Druckliste wurde als PDF gespeichert: " + pdf_);
@@ -134,6 +138,7 @@ TEST_F(OliView, ViewWithoutDisplayOrListOnlyReports) {
     // a list that was never written
     plat::headless::clear_log();
     std::string missing = dir_ + "\\K1_03.OLI";  // a backslash path as the program builds it
+    plat::headless::script("ok\nok\n");
     Quick_OLI_View("K1", missing.c_str());
     Quick_OLI_Print("K1", nullptr);
     ASSERT_EQ(messages().size(), 2u);
@@ -144,6 +149,7 @@ TEST_F(OliView, ViewWithoutDisplayOrListOnlyReports) {
     plat::headless::clear_log();
     std::filesystem::remove(pdf_);
     env_.set("PLAT_MODE", "headless");
+    plat::headless::queue_ok();
     Quick_OLI_View("K1", list_.c_str());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0], "OLIVIEW K1 " + list_);

@@ -44,14 +44,25 @@ TEST(OliWriter, BookmarkTextCannotBreakItsLine) {
     EXPECT_EQ(written([](FILE *f) { OLI_setBookmark(f, 0, "a\xAF" "b\nc\xAE\r"); }), "#BOOKMARK\n0\n\xAE" "abc\xAF\n");
 }
 
+// Without a list every command returns without writing anywhere (no fallback to the console).
 TEST(OliWriter, NullListWritesNothing) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     OLI_setFlags(nullptr, 1);
     OLI_setYPositionCM(nullptr, 1, 1);
     OLI_setMarginsCM(nullptr, 1, 1, 1);
+    OLI_setMarginsChar(nullptr, 1, 2.5f, 40, 0, 20);
     OLI_reserveSpaceCM(nullptr, 1);
+    OLI_storeYPosition(nullptr, 1);
+    OLI_restoreYPosition(nullptr, 1);
     OLI_setBookmark(nullptr, 16, "x");
+    OLI_resetMaxMargin(nullptr);
+    OLI_pushMargins(nullptr);
     OLI_popMargins(nullptr, 0);
-    SUCCEED();
+    OLI_setLayout(nullptr, 4115);
+    OLI_setConvertionFlags(nullptr, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(OliWriter, TableFileRoundTrip) {

@@ -196,9 +196,16 @@ TEST(Script, InPlaceEditorTakesTheAnswerOrTypedKeys) {
     plat::script_edit("2,5", KEY_TAB);
     EXPECT_EQ(Short_Edit_Float(10, 10, "%6.2f", &v), 1);  // Tab goes on to the next field
     EXPECT_DOUBLE_EQ(v, 2.5);
+    // Up and Down store the value and end the edit; the caller tells them apart by the key
+    for (int k : {(int)KEY_UP, (int)KEY_DOWN}) {
+        plat::script_edit("3", k);
+        EXPECT_EQ(Short_Edit_Float(10, 10, "%6.2f", &v), 0) << k;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, k);
+        EXPECT_DOUBLE_EQ(v, 3.0);
+    }
     plat::script_edit("abc");
     EXPECT_EQ(Short_Edit_Float(10, 10, "%6.2f", &v), 0);
-    EXPECT_DOUBLE_EQ(v, 2.5);  // not a number: the value stays
+    EXPECT_DOUBLE_EQ(v, 3.0);  // not a number: the value stays
     char buf[8] = "xy";
     for (int k : {(int)KEY_BACKSPACE, (int)'z', (int)'w', (int)'v', (int)'u', (int)'q', (int)'r', (int)'s', (int)KEY_ENTER}) plat::script_key(k);
     EXPECT_EQ(Short_Edit_Text(10, 10, buf, 6, 0), 0);

@@ -74,6 +74,11 @@ TEST(OliTabelle, GoldenCondensedTable) {
     Three_Columns t;
     std::string s = t.write(0x10);
     expect_golden(s, "report_golden_table_condensed.OLI");
+    // N = 1, 2, 3, -1, -2 condensed: the first and last row, the extremes (row 3: 3.00, row 5) and
+    // the pair around the sign change (rows 3 and 4) stay; row 2 goes
+    EXPECT_NE(s.find("\n    1    1.00       10.5\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("\n    4   -1.00       n.e.\n"), std::string::npos) << s;
+    EXPECT_EQ(s.find("\n    2 "), std::string::npos) << s;
 }
 
 

@@ -73,6 +73,9 @@ TEST(PlotFile, PlotScaleZeroKeepsTheHeadFinite) {
         EXPECT_EQ(s.find("inf"), std::string::npos) << scale;
         EXPECT_EQ(s.find("nan"), std::string::npos) << scale;
         EXPECT_NE(s.find("\xAE" "1:100\xAF 100 "), std::string::npos) << scale;
+        // the size line is the extent at the scale taken (1): the same as at plot scale 1
+        EXPECT_EQ(lines(s)[2], "200.000000 100.000000") << scale;
+        EXPECT_EQ(s, head_of(200, 100, 1.0, false)) << scale;
     }
 }
 

@@ -43,7 +43,17 @@ TEST(ValueDiagram, GoldenDiagram) {
     Session s(0, -10, 30, 10, 0.5, 0.5, 0);
     Plot_Diagram d = diagram({3, 1, 4});
     Plot_Diagram_Write(&d);
-    sym_test::expect_golden(s.records(), "sketch_diagram.txt");
+    const std::string r = s.records();
+    sym_test::expect_golden(r, "sketch_diagram.txt");
+    // flip 1 draws the values 3, 1, 4 at x 0, 10, 20 to -y; the area closes over the member end
+    // (30, 0) and start; the first label stands 0.3 cm beyond its point, the first sign circle
+    // halfway along the first ordinate; 0.5 cm per unit
+    EXPECT_NE(r.find(" 18 5 0.000000 -1.500000 5.000000 -0.500000 10.000000 -2.000000 15.000000 0.000000 0.000000 "
+                     "0.000000 \n"),
+              std::string::npos);
+    EXPECT_NE(r.find(" 1  0.000000 0.000000 0.000000 -1.500000\n"), std::string::npos);
+    EXPECT_NE(r.find(" 9 0.000000 -1.800000 "), std::string::npos);
+    EXPECT_NE(r.find(" 18 32 0.125000 -0.750000 "), std::string::npos);
     Plot_Diagram_Free(&d);
 }
 

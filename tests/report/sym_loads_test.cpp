@@ -30,7 +30,16 @@ TEST(LineLoads, GoldenUniformAndLinear) {
     Session s(0, 0, 20, 10, 0.5, 0.5, 0);
     Plot_Line_Load_Uniform(0, 2, 10, 2, 1.5, 0.25, "q = 5 kN/m");
     Plot_Line_Load_Linear(12, 2, 20, 2, 0, 2, 0.25, "p");
-    sym_test::expect_golden(s.records(), "sketch_loads.txt");
+    const std::string r = s.records();
+    sym_test::expect_golden(r, "sketch_loads.txt");
+    // uniform: n = 10 x 5 x 0.5 = 25 steps, 26 arrows; linear: n = 8 x 0.5 x 0.5 = 2, at least 2,
+    // so 3 arrows. The first uniform arrow at (0, 2), h = 1.5, head l = 0.15 h = 0.225: shaft from
+    // the head base (0, 2.225) to the tail (0, 3.5), head tip (0, 2) with barbs at x = -+l/2, all
+    // times 0.5 cm per unit
+    EXPECT_EQ(count(r, " 18 3 "), 26u + 3u);
+    EXPECT_NE(r.find(" 1  0.000000 1.112500 0.000000 1.750000\n"
+                     " 18 3 0.000000 1.000000 -0.056250 1.112500 0.056250 1.112500 \n"),
+              std::string::npos);
 }
 
 TEST(LineLoads, ArrowCountsAndLengths) {
@@ -82,7 +91,14 @@ TEST(MemberLoads, GoldenLighterForms) {
     Session s(0, -300, 1000, 300, 0.01, 0.01, 0);
     Plot_Load_Vertical(0, 0, 400, 0, 100, 50);
     Plot_Load_Normal(500, 0, 900, 200, 80, 80);
-    sym_test::expect_golden(s.records(), "sketch_member_loads.txt");
+    const std::string r = s.records();
+    sym_test::expect_golden(r, "sketch_member_loads.txt");
+    // vertical: load line (0, 100) to (400, 50); the middle station (200, 0) carries w = 75, its
+    // head 0.35 w = 26.25 long and 0.2 s = 40 wide (s = 200)
+    EXPECT_NE(r.find(" 1  0.000000 1.000000 4.000000 0.500000\n"), std::string::npos);
+    EXPECT_NE(r.find(" 1  2.000000 0.000000 1.800000 0.262500\n"), std::string::npos);
+    // normal: the load line 80 along the left normal (-sin a, cos a), tan a = 0.5
+    EXPECT_NE(r.find(" 1  4.642229 0.715542 8.642229 2.715542\n"), std::string::npos);
 }
 
 TEST(FillSample, SixtyFiveCellsInElevenRows) {
@@ -121,6 +137,7 @@ TEST(FillSample, ShownFromTheComponentsTemporaryList) {
     std::string saved_mode = mode ? mode : "";
     setenv("PLAT_MODE", "headless", 1);
     plat::headless::clear_log();
+    plat::headless::queue_ok();  // the viewer's headless note
     plot_test::reset_state();
     Plot_Show_Fill_Sample();
     plot_test::reset_state();

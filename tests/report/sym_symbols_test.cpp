@@ -26,7 +26,14 @@ TEST(LevelMarks, GoldenLevelMarkSupportAndHatch) {
     Plot_Level_Mark(2, 5, 1.5, "+3.20", "OK Decke", 64, 1.0);
     Plot_Support(6, 5, 0, 64, 1, 1, 1.0);
     Plot_Ground_Hatch(6, 4.8, 0, 1.0);
-    sym_test::expect_golden(s.records(), "sketch_levels.txt");
+    const std::string r = s.records();
+    sym_test::expect_golden(r, "sketch_levels.txt");
+    // level line from x - 0.17 to x + length; support corners (x -+ 0.08, y - 0.15), base bar at
+    // y - 0.19; the first hatch stroke from P4 + d = (5.9, 4.8) to P3 = (5.85, 4.9)
+    EXPECT_NE(r.find(" 1  1.830000 5.000000 3.500000 5.000000\n"), std::string::npos);
+    EXPECT_NE(r.find(" 18 3 6.000000 5.000000 6.080000 4.850000 5.920000 4.850000 \n"), std::string::npos);
+    EXPECT_NE(r.find(" 1  6.080000 4.810000 5.920000 4.810000\n"), std::string::npos);
+    EXPECT_NE(r.find(" 1  5.900000 4.800000 5.850000 4.900000\n"), std::string::npos);
 }
 
 TEST(LevelMarks, FillSwitchAndReversedY) {
@@ -128,7 +135,16 @@ TEST(HatchedBand, NoFillAndNoWidth) {
 TEST(BoltMarks, GoldenMarksOfAllTypes) {
     Session s(0, 0, 200, 50, 0.05, 0.05, 0);
     for (int type = 0; type <= 7; ++type) Plot_Bolt_Mark(type, 20, 20 + 22 * type, 25, 30);
-    sym_test::expect_golden(s.records(), "sketch_bolts.txt");
+    const std::string r = s.records();
+    sym_test::expect_golden(r, "sketch_bolts.txt");
+    // type 0 at X = 20, W = 20: washer x 16..20, y 25 -+ (10 + 4); axis from X - 4 - 1.5 W to
+    // X - 4 + W; type 2 at X = 64: hexagon corners (X -+ 0.433 W, Y -+ W/4) and (X, Y -+ W/2)
+    EXPECT_NE(r.find(" 18 4 1.000000 0.550000 0.800000 0.550000 0.800000 1.950000 1.000000 1.950000 \n"),
+              std::string::npos);
+    EXPECT_NE(r.find(" 1  -0.700000 1.250000 1.800000 1.250000\n"), std::string::npos);
+    EXPECT_NE(r.find(" 18 6 3.633000 1.500000 3.200000 1.750000 2.767000 1.500000 2.767000 1.000000 3.200000 "
+                     "0.750000 3.633000 1.000000 \n"),
+              std::string::npos);
 }
 
 TEST(BoltMarks, HexagonShankAndUnknownType) {

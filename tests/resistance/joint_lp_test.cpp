@@ -2,6 +2,7 @@
 // result codes, and the cases where no row can carry the load.
 #include "joint_interaction.h"
 #include "joint_lp.h"
+#include "joint_lp_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@
 
 namespace {
 
-struct ModelDeleter {
-    void operator()(jointNMV_Model* m) const { jointNMV_Free_Model(m); }
-};
-struct ResultDeleter {
-    void operator()(jointNMV_Result* r) const { jointNMV_Free_Result(r); }
-};
-using ModelPtr = std::unique_ptr<jointNMV_Model, ModelDeleter>;
-using ResultPtr = std::unique_ptr<jointNMV_Result, ResultDeleter>;
 
 // Two tension rows FtR 100 at z 0.30 and 0.20, one compression row FcR 500 at z 0, dM 1.
 ModelPtr two_row_moment(int nTG) {
@@ -251,6 +244,13 @@ TEST(JointLp, LoadWithoutActiveRowIsNotCarried) {
              m->tension[1].FvR = 60;
              m->dM = 1;
              m->dV = 1;
+             return m;
+         }},
+        // Rows are active, but the reversed moment has no row on its tension side.
+        {"reversed moment of a two-row model",
+         [] {
+             auto m = two_row_moment(0);
+             m->dM = -1;
              return m;
          }},
         {"normal force with shear rows only",

@@ -127,6 +127,32 @@ TEST(XSolveValues, RectangleAndTurnedRectangle) {
     }
 }
 
+// A solid round bar d = 100 mm: I = pi d^4 / 64 = 4,908,738.5 mm^4 exactly, as the closed form
+// gives it, and a 256-sided polygon agrees to its own discretisation.
+TEST(XSolveValues, RoundBarSecondMomentIsExact) {
+    XSolveSettingsGuard guard;
+    const double I = M_PI * std::pow(100.0, 4) / 64.0;
+    {
+        ModelPtr mp;
+        circle(mp.m, steel_curve(mp.m), 0, 0, 50);
+        double v[20];
+        ASSERT_EQ(XSolve_Section_Values(mp.m, 0xfffffff, 2, v), 1);
+        EXPECT_NEAR(v[0], M_PI * 2500.0, 1e-9 * M_PI * 2500.0);
+        EXPECT_NEAR(v[6], I, 1e-9 * I);
+        EXPECT_NEAR(v[7], I, 1e-9 * I);
+    }
+    {
+        ModelPtr mp;
+        std::vector<std::pair<double, double>> pts;
+        for (int k = 0; k < 256; ++k) pts.push_back({50 * std::cos(2 * M_PI * k / 256), 50 * std::sin(2 * M_PI * k / 256)});
+        polygon(mp.m, steel_curve(mp.m), pts);
+        double v[20];
+        ASSERT_EQ(XSolve_Section_Values(mp.m, 0xfffffff, 2, v), 1);
+        // the inscribed polygon lies within its discretisation, about 0.01 % inside the circle
+        EXPECT_NEAR(v[6] / I, 1.0, 1e-3);
+    }
+}
+
 // The derivative block T[i][j] = dR_j/dp_i of the integration against central differences of the
 // resultants, over sections and strain states (factors off, no line groups). Steel is the bilinear
 // law (210000, 235, 150), yielding beyond 1.119 mm/m, so the states cover elastic and plastic parts.
@@ -178,10 +204,7 @@ TEST(XSolveIntegrate, DerivativesMatchCentralDifferences) {
                     const double fd = (Rp[j] - Rm[j]) / (2 * h);
                     const double an = XSolve_T(res, i, j);
                     const double scale = std::fabs(fd) + 1e-4 * tmax;
-                    // Circles integrate with a five-point rule over the angle, which is exact for
-                    // neither the resultants nor their derivatives: they agree to 2 % of the
-                    // circle's second-moment terms.
-                    const double tol = shape == Circle ? 2e-2 * (std::fabs(fd) + tbend) : 2e-3 * scale;
+                    const double tol = 2e-3 * scale;
                     EXPECT_NEAR(an, fd, tol) << "shape " << shape << " state " << s.angle << "," << s.strain
                                                       << "," << s.curvature << " T[" << i << "][" << j << "]";
                 }

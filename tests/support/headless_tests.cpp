@@ -1,5 +1,5 @@
 // Every test starts in headless test mode: message boxes are logged and answered from the test's
-// script, and a question the script does not answer stops the test with an error naming the box.
+// script, and a box the script does not answer stops the test with an error naming the box.
 #include "plat_headless.h"
 
 #include <gtest/gtest.h>

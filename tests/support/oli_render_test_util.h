@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include "temp_dir.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,11 +22,7 @@ inline std::string slurp(const std::string &path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-inline std::string temp_dir(const char *tag) {
-    std::string t = testing::TempDir() + tag + "_XXXXXX";
-    char *d = mkdtemp(t.data());
-    return d ? std::string(d) : testing::TempDir();
-}
+inline std::string temp_dir(const char *tag) { return test_support::make_temp_dir(tag); }
 
 inline std::string run(const std::string &cmd) {
     std::string out;

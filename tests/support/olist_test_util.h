@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "stream_capture.h"
+#include "temp_dir.h"
 
 namespace olist_test {
 
@@ -27,10 +28,6 @@ inline void write_file(const std::string &p, const std::string &text) {
     f << text;
 }
 
-inline std::string make_temp_dir(const char *tag) {
-    std::string t = testing::TempDir() + tag + "XXXXXX";
-    char *d = mkdtemp(t.data());
-    return d ? std::string(d) : std::string();
-}
+inline std::string make_temp_dir(const char *tag) { return test_support::make_temp_dir(tag); }
 
 }  // namespace olist_test

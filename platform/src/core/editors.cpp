@@ -91,7 +91,9 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
 
 int result_of(int key) {
     LAST_SHEET_EDIT_KEY = key;
-    return key == 9 || key == KEY_UP || key == KEY_DOWN ? 1 : 0;
+    // Up and Down end the edit without moving on: the caller reads the key and moves to the field
+    // above or below (the row table does; a page simply ends the edit)
+    return key == 9 ? 1 : 0;
 }
 
 } // namespace

@@ -229,6 +229,8 @@ int Get_Mouse_Event(void) {
     for (int spins = 0;; ++spins) {
         const Event *head = plat::core::peek_event();
         if (head && (head->kind == Event::Code || head->kind == Event::Edit)) {
+            // an edit answer is typed with the button up: a wait for the release ends on it
+            if (head->kind == Event::Edit) M_LEFT = 0;
             plat::core::idle_tick("Get_Mouse_Event");
             return 0;
         }
@@ -282,8 +284,11 @@ int getkey(void) {
 }
 int getkeymask(void) {
     const Event *head = plat::core::peek_event();
-    // a pending sheet code, edit answer or size change makes inner loops give up
-    return head && (head->kind == Event::Code || head->kind == Event::Edit || head->kind == Event::Resize) ? 1 : 0;
+    // a pending sheet code, edit answer or size change makes inner loops give up; an edit answer
+    // while the button counts as down (a handler moving on to the next field) is that field's
+    return head && (head->kind == Event::Code || (head->kind == Event::Edit && !M_LEFT) || head->kind == Event::Resize)
+               ? 1
+               : 0;
 }
 
 // ---- messages and time ----

@@ -1,6 +1,6 @@
 // Message boxes without a screen. In a batch run every box is written to standard error and the
 // call returns at once (questions answer "no"); in test mode boxes are logged and answered from
-// the script, and a question without a scripted answer stops the test naming the box.
+// the script, and a box without its scripted item stops the test naming the box.
 #include "plat_headless.h"
 #include "plat_os.h"
 #include "vexowin_msg.h"
@@ -63,7 +63,7 @@ int present(const char *call, bool question, int dflt) {
         Item it = g_script.front();
         g_script.pop_front();
         result = question ? (it == Item::Yes ? 1 : 0) : 1;
-    } else if (question ? g_strict >= 1 : g_strict >= 2) {
+    } else if (g_strict >= 1) {
         std::string why = "unscripted message box: " + describe(call, box);
         if (!g_script.empty())
             why += g_script.front() == Item::Ok ? " (next script item: ok)" : " (next script item: answer)";

@@ -72,6 +72,15 @@ FILE *Plat_Temp_File_Create(const char *dir, const char *prefix, const char *mod
         unlink(name);
         return nullptr;
     }
+    // what the run leaves (the button pictures, for one) goes when the process that made it ends
+    static const bool removed_at_exit = [] {
+        static const pid_t owner = getpid();
+        std::atexit([] {
+            if (getpid() == owner) Plat_Remove_Temp_Files();
+        });
+        return true;
+    }();
+    (void)removed_at_exit;
     g_temp_files.emplace_back(name);
     return f;
 }
