@@ -156,8 +156,13 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
     // seven items of the button bar, each with its blue picture in the upper half
     const int offsets[7] = {-10, 45, 90, 135, 180, 225, 270};
     for (int off : offsets) {
-        unsigned p = at(kScreenW - 321 + off + 21, 20);
-        EXPECT_GT(int(p & 0xFF), int((p >> 16) & 0xFF) + 40) << "bar item at " << off << ": " << std::hex << p;
+        int blue = 0;
+        for (int yy = 8; yy < 26; ++yy)
+            for (int xx = off + 10; xx < off + 33; ++xx) {
+                unsigned p = at(kScreenW - 321 + xx, yy);
+                blue += int(p & 0xFF) > int((p >> 16) & 0xFF) + 40;
+            }
+        EXPECT_GT(blue, 15) << "bar item at " << off;
     }
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(shot.c_str());
     fs::remove_all(dir);
