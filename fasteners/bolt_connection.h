@@ -33,6 +33,23 @@ enum {
     BOLTCONN_PLATE1_UNCHECKED = 0x10000
 };
 
+// Result bits of Bolted_Connection_Record::result_flags; bit 0x1 is the error that the connection
+// check returns, and every error combination holds it.
+enum {
+    BOLTCONN_FAILED = 0x1,
+    BOLTCONN_FLAGS_SHEAR = 0x3,          // shear, slip, the 2 mm clearance rule
+    BOLTCONN_FLAGS_TENSION = 0x5,
+    BOLTCONN_FLAGS_NET = 0x7,            // net section, shear combined with tension
+    BOLTCONN_FLAGS_BENDING = 0x81,       // pin bending or tension
+    BOLTCONN_FLAGS_BEARING = 0x101,      // bearing of plates, eye bars or the resin
+    BOLTCONN_FLAGS_GEOMETRY = 0x201,     // eye-bar geometry of a pin
+    BOLTCONN_FLAGS_PUNCHING = 0x401,
+    BOLTCONN_FLAGS_TAPPED = 0x20001,     // thread engagement of a tapped hole
+    BOLTCONN_GEOMETRY = 0x200,
+    BOLTCONN_TAPPED = 0x20000,
+    BOLTCONN_NOT_DETERMINABLE = 0x80000  // a design force met a resistance of 0
+};
+
 // Lengths in mm, areas in mm², forces in N, stresses in N/mm², pin moments in N·m.
 struct Bolted_Connection_Record {
     Fastener_Record fastener;
@@ -140,3 +157,23 @@ double BoltChk_Angle_One_Leg(int n, double e1, double p1, double e2, double d0, 
 // Thread engagement and strengths of a bolt screwed into the plate; 1 when the check fails.
 int BoltChk_Check_Tapped_Hole(const Plate_Record *plate, const Bolted_Connection_Record *r, FILE *list,
                               int level);
+
+// Pin formulas; plate 2 selects eye bar 2, anything else eye bar 1. Each stores its value and
+// returns 1 when it is below -0.001 (or the safety-factor link is unset); a fastener that is not a
+// pin returns 0 and stores nothing.
+int BoltChk_Pin_Bearing_Stress_Limit(Bolted_Connection_Record *r, FILE *list, int level, int plate);
+int BoltChk_Pin_Contact_Stress(Bolted_Connection_Record *r, FILE *list, int level, int plate);
+int BoltChk_Pin_Bearing_Sls(Bolted_Connection_Record *r, FILE *list, int level, int plate);
+// Bending moment (N·m) and shear force (N) of the pin at ULS or, with sls, at SLS, into the outputs
+// given. Returns 1 when the lever arm (t1 + 4Δt + 2t2)/8 is negative: the moment is then 0.
+int BoltChk_Pin_Moment(const Bolted_Connection_Record *r, int arrangement, int sls, double *moment, double *shear,
+                       FILE *list, int level);
+// The force of one shear plane of the pin, F_b,Ed = F/2 (N).
+double BoltChk_Pin_Shear_Share(const Bolted_Connection_Record *r, int sls, FILE *list, int level);
+
+// Pin connection: eye-bar geometry, shear, bearing, bending, tension and shear with bending. The
+// situation cell is -1 at the start and 0 once a utilisation raised U_max.
+void BoltChk_Check_Fasteners(Bolted_Connection_Record *r, int *situation, FILE *list, int level);
+
+// The whole connection check; 0 when no error occurred, 1 when the result flags hold bit 0x1.
+int BoltChk_Check_Connection(Bolted_Connection_Record *r, FILE *list, int level);

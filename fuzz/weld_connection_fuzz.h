@@ -49,14 +49,15 @@ inline int WeldCon_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace weldcon_fuzz;
     Weld_Connection_Record r{};
     if (read_bytes(reinterpret_cast<const char *>(data), size, &r) != 0) return 0;
-    // Reading sets the eccentricity option (a record asked for by a negative version has it not):
-    // from the second write on the text must stay the same.
+    // The first write may still differ from the second: reading sets the eccentricity option (a
+    // record asked for by a negative version has it not), and values with more digits than the
+    // text keeps are rounded (the material's shear modulus follows its rounded E). From the second
+    // write on the text must stay the same.
     std::string first, second, third;
     if (!write_text(&r, first)) return 1;
     Weld_Connection_Record again{};
     if (read_bytes(first.data(), first.size(), &again) != 0) return 1;
     if (!write_text(&again, second)) return 1;
-    if ((r.options & WELDCON_ECCENTRIC) && second != first) return 1;
     if (read_bytes(second.data(), second.size(), &again) != 0) return 1;
     if (!write_text(&again, third) || third != second) return 1;
     // The check on whatever the file held: no list, no message boxes.

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "plat_picture.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +73,7 @@ struct OliPlotRecord {
     int code = 0;
     std::vector<double> v;
     std::string text;  // UTF-8 text or picture name
+    std::string data;  // record 75: the embedded picture file's bytes
 };
 
 struct OliGraphic {
@@ -103,6 +107,7 @@ struct OliDocument {
     bool broken = false;  // the reader stopped before the end of a block
     int stop_line = 0;
     std::string stop_reason;
+    std::string folder;  // folder of the list file: picture files are found from there
 };
 
 // Code page 850 list text -> UTF-8 with the list font's symbols (plat_glyphs.h; no markup
@@ -119,7 +124,7 @@ bool OliRender_Read_File(const std::string &path, OliDocument &doc);
 
 // ---- layout: A4 pages as display lists, all lengths in cm from the page's top-left ----
 
-enum class OliOpKind { Text, Line, Rect, Polygon, Placeholder };
+enum class OliOpKind { Text, Line, Rect, Polygon, Placeholder, Picture };
 
 struct OliOp {
     OliOpKind kind = OliOpKind::Text;
@@ -138,6 +143,7 @@ struct OliOp {
     double width = 0.02;     // line width in cm
     std::vector<double> dash;
     int item = -1;  // index of the document item that produced the op
+    std::shared_ptr<const PlatPicture> picture;  // Picture: drawn into the rectangle x, y to x2, y2
 };
 
 struct OliOutline {

@@ -322,6 +322,10 @@ std::string example_beyond_thickness_range(const std::string &example) {
 TEST(MainStart, BatchOnInputFiles) {
     std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP");
     std::string unknown_annex = example.substr(0, example.rfind('\xAE')) + "\xAE" "Atlantis\xAF\n";
+    // the first side's row count wrapped past the limit, and a column depth that is not a number
+    std::string rows_wrapped = example, depth_nan = example;
+    rows_wrapped.replace(rows_wrapped.find(" 70.000000 0 3\n"), 15, " 70.000000 0 4294967299\n");
+    depth_nan.replace(depth_nan.find(" 0 5 270.000000"), 15, " 0 5 nan");
     struct Case {
         const char *what;
         std::string input;
@@ -339,6 +343,16 @@ TEST(MainStart, BatchOnInputFiles) {
          "Deutschland"},
         {"damaged", example.substr(0, 300), 0, false,
          "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Nachweisschalter)\n", nullptr},
+        {"row count out of range", rows_wrapped, 0, false,
+         "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Zahl der Schraubenreihen rechts "
+         "au\xC3\x9F" "erhalb 0 bis 21)\n",
+         nullptr},
+        {"version of twenty nines", " 99999999999999999999\n", 0, false,
+         "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Formatversion fehlt)\n", nullptr},
+        {"depth not a number", depth_nan, 0, false,
+         "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (St\xC3\xBCtzenprofil: kein endlicher "
+         "Zahlenwert)\n",
+         nullptr},
         {"newer version", " 1\n", 0, false,
          "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Eingabedatei neuer als das Programm)\n",
          nullptr},

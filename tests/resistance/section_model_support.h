@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "strain.h"
+#include "strain_models.h"
 
 struct XSolveSettingsGuard {
     int32_t mode = XSolve_Get_Mode();
@@ -58,20 +59,7 @@ inline XMasque_Curve *steel_curve(XMasque_Model *m) {
 
 // Polygon group through the points in the given order.
 inline XMasque_Group *polygon(XMasque_Model *m, XMasque_Curve *c, const std::vector<std::pair<double, double>> &pts) {
-    XMasque_Group *g = XMasque_New_Group(0, c);
-    std::vector<XMasque_Node *> nodes;
-    for (auto [y, z] : pts) {
-        XMasque_Node *n = XMasque_New_Node(0, y, z);
-        XMasque_Model_Add_Node(m, n);
-        nodes.push_back(n);
-    }
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        XMasque_Edge *e = XMasque_New_Edge(0, nodes[i], nodes[(i + 1) % nodes.size()], 0.0);
-        XMasque_Model_Add_Edge(m, e);
-        XMasque_Group_Add_Item(g, e);
-    }
-    XMasque_Model_Add_Group(m, g);
-    return g;
+    return polygon_group(m, c, pts);
 }
 
 inline XMasque_Group *rectangle(XMasque_Model *m, XMasque_Curve *c, double y0, double z0, double y1, double z1) {

@@ -70,15 +70,17 @@ void *failing_alloc(int) { return nullptr; }
 
 TEST(DwqbState, FailedRecordAllocationIsReportedNotWritten) {
     start(true);
-    // records on the free lists are reused without allocating: empty them with a fresh state
-    DWQB_State_Data.node_free = nullptr;
-    DWQB_State_Data.line_free = nullptr;
+    // records on the free lists are reused without allocating: take them all first
+    DWQB_Add_Node(9, 0, 0);
+    while (DWQB_State_Data.node_free) DWQB_Add_Node(9, 0, 0);
+    while (DWQB_State_Data.line_free) DWQB_Add_Line_Constant(9, 9, 9, 1);
+    DWQB_Line *last = DWQB_State_Data.line_tail;
     auto keep = DWQB_Record_Alloc;
     DWQB_Record_Alloc = failing_alloc;
     EXPECT_EQ(DWQB_Add_Node(1, 0, 0), nullptr);
     EXPECT_EQ(DWQB_State_Data.error, DWQB_ERR_NO_MEMORY);
     EXPECT_EQ(DWQB_Add_Line_Constant(1, 1, 1, 1), 0);
-    EXPECT_EQ(DWQB_State_Data.line_head, nullptr);
+    EXPECT_EQ(DWQB_State_Data.line_tail, last);
     DWQB_Record_Alloc = keep;
     DWQB_Add_Node(2, 0, 0);
     DWQB_Add_Node(3, 1, 0);

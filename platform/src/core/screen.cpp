@@ -6,6 +6,7 @@
 #include "vexowin_draw.h"
 #include "plat_cp850.h"
 #include "plat_glyphs.h"
+#include "plat_picture.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -223,32 +224,12 @@ std::shared_ptr<Bitmap> load_bmp(const char *file) {
     auto it = g_bitmaps.find(name);
     if (it != g_bitmaps.end()) return it->second;
     std::shared_ptr<Bitmap> bm;
-    if (FILE *f = std::fopen(name.c_str(), "rb")) {
-        unsigned char h[54];
-        if (std::fread(h, 1, 54, f) == 54 && h[0] == 'B' && h[1] == 'M') {
-            auto u32 = [&](int o) { return (uint32_t)h[o] | (uint32_t)h[o + 1] << 8 | (uint32_t)h[o + 2] << 16 | (uint32_t)h[o + 3] << 24; };
-            uint32_t off = u32(10);
-            int32_t w = (int32_t)u32(18), hh = (int32_t)u32(22);
-            int bpp = h[28] | h[29] << 8;
-            uint32_t comp = u32(30);
-            if (w > 0 && w < 10000 && hh != 0 && std::abs(hh) < 10000 && (bpp == 24 || bpp == 32) && comp == 0) {
-                int rows = std::abs(hh), bytes = bpp / 8, stride = (w * bytes + 3) & ~3;
-                std::vector<unsigned char> data((std::size_t)stride * rows);
-                if (std::fseek(f, (long)off, SEEK_SET) == 0 && std::fread(data.data(), 1, data.size(), f) == data.size()) {
-                    bm = std::make_shared<Bitmap>();
-                    bm->w = w, bm->h = rows;
-                    bm->px.resize((std::size_t)w * rows);
-                    for (int y = 0; y < rows; ++y) {
-                        int src = hh > 0 ? rows - 1 - y : y;
-                        for (int x = 0; x < w; ++x) {
-                            const unsigned char *p = &data[(std::size_t)src * stride + x * bytes];
-                            bm->px[(std::size_t)y * w + x] = (uint32_t)p[2] << 16 | (uint32_t)p[1] << 8 | p[0];
-                        }
-                    }
-                }
-            }
-        }
-        std::fclose(f);
+    PlatPicture pic;
+    if (Plat_Load_Picture(name, pic)) {
+        bm = std::make_shared<Bitmap>();
+        bm->w = pic.w, bm->h = pic.h;
+        bm->px.resize(pic.px.size());
+        for (std::size_t i = 0; i < pic.px.size(); ++i) bm->px[i] = pic.px[i] & 0xFFFFFFu;
     }
     g_bitmaps[name] = bm;
     return bm;

@@ -418,6 +418,13 @@ void upright(OliOp &op) {
     op.angle = a;
 }
 
+// A picture file named in a list: as given when absolute, else from the list's folder; '\\'
+// separates folders as well as '/'.
+std::string picture_path(const std::string &folder, const std::string &name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || folder.empty()) return name;
+    return folder + "/" + name;
+}
+
 // Fill pattern numbers as written by the fill record: 0 blank, 1 and 55..64 solid, 2..54 hatches.
 struct PlotState {
     double width = 0.01;
@@ -526,14 +533,45 @@ void Layouter::graphic(const OliGraphic &g) {
             break;
         }
         case 27: case 75: {
-            OliOp op;
-            op.kind = OliOpKind::Placeholder;
-            op.text = r.text;
+            // The anchor is the picture's upper-left corner. A picture with embedded data or a
+            // file that can be read is drawn at its size; a missing one is its framed name,
+            // sized to the picture's own extent when the record gives it, else to the block's
+            // corner.
             double ax = r.code == 27 ? v(0) : v(1), ay = r.code == 27 ? v(1) : v(2);
+            OliOp op;
             op.x = px(ax); op.y = py(ay);
-            op.x2 = std::max(op.x + 1.0, x0 + w * s);
-            op.y2 = std::max(op.y + 0.5, top + h * s);
-            if (op.x2 - op.x > w * s && w * s >= 1.0) op.x2 = op.x + std::max(1.0, x0 + w * s - op.x);
+            op.text = r.text;
+            double pw = -1, ph = -1;
+            std::shared_ptr<PlatPicture> pic;
+            if (r.code == 75) {
+                int flags = as_int(v(0));
+                std::size_t i = 3;
+                double dpi = 300, fx = 1, fy = 1;
+                if (flags & 0x30) dpi = v(i) > 0 ? v(i) : 300, ++i;
+                if (flags & 0x1) fx = v(i), fy = v(i + 1), i += 2;
+                if (flags & 0xE) pw = v(i), ph = v(i + 1);
+                pic = std::make_shared<PlatPicture>();
+                bool ok = (flags & 0x1000) ? Plat_Decode_Picture(r.data, *pic)
+                                           : !r.text.empty() && Plat_Load_Picture(picture_path(doc.folder, r.text), *pic);
+                if (!ok) pic.reset();
+                if (pic && !(flags & 0xE)) pw = pic->w / dpi * 2.54 * fx, ph = pic->h / dpi * 2.54 * fy;
+                if (pw > 0 && ph > 0) pw = std::min(pw * s, 100.0), ph = std::min(ph * s, 100.0);
+            }
+            if (pic && pw > 0 && ph > 0) {
+                op.kind = OliOpKind::Picture;
+                op.x2 = op.x + pw; op.y2 = op.y + ph;
+                op.picture = std::move(pic);
+                emit(op);
+                break;
+            }
+            op.kind = OliOpKind::Placeholder;
+            if (pw > 0 && ph > 0) {
+                op.x2 = op.x + pw; op.y2 = op.y + ph;
+            } else {
+                op.x2 = std::max(op.x + 1.0, x0 + w * s);
+                op.y2 = std::max(op.y + 0.5, top + h * s);
+                if (op.x2 - op.x > w * s && w * s >= 1.0) op.x2 = op.x + std::max(1.0, x0 + w * s - op.x);
+            }
             op.width = 0.01;
             op.framed = true;
             emit(op);

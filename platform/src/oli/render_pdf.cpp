@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -221,6 +222,31 @@ void draw_op(cairo_t *cr, const OliOp &op) {
             cairo_stroke(cr);
         }
         break;
+    case OliOpKind::Picture: {
+        const PlatPicture *pic = op.picture.get();
+        if (!pic || pic->w <= 0 || pic->h <= 0 || op.x2 <= op.x || op.y2 <= op.y) break;
+        // the surface owns its pixels: a PDF surface may read them after this op
+        cairo_surface_t *img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic->w, pic->h);
+        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) { cairo_surface_destroy(img); break; }
+        cairo_surface_flush(img);
+        unsigned char *data = cairo_image_surface_get_data(img);
+        int stride = cairo_image_surface_get_stride(img);
+        for (int y = 0; y < pic->h; ++y)
+            std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, &pic->px[static_cast<std::size_t>(y) * static_cast<std::size_t>(pic->w)],
+                        static_cast<std::size_t>(pic->w) * 4);
+        cairo_surface_mark_dirty(img);
+        cairo_save(cr);
+        cairo_translate(cr, op.x, op.y);
+        cairo_scale(cr, (op.x2 - op.x) / pic->w, (op.y2 - op.y) / pic->h);
+        cairo_set_source_surface(cr, img, 0, 0);
+        // pixels stay pixels when a small picture is enlarged
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, 0, 0, pic->w, pic->h);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(img);
+        break;
+    }
     case OliOpKind::Placeholder: {
         set_rgb(cr, 0x808080);
         cairo_set_line_width(cr, 0.01);

@@ -445,9 +445,18 @@ bool Reader::read_graphic(std::size_t start) {
             if (flags & 0x1) nums(2, false);
             if (flags & 0xE) nums(2, false);
             r.text = OliRender_Glyphs_To_Utf8(c.text());
-            if (flags & 0x1000) {  // embedded picture bytes in braces
-                std::size_t close = c.s.find('}', c.p);
+            if (flags & 0x1000) {  // embedded picture bytes in braces, two hex digits each
+                std::size_t open = c.s.find('{', c.p), close = c.s.find('}', c.p);
                 if (close == std::string_view::npos) { c.p = c.s.size(); break; }
+                int hi = -1;
+                for (std::size_t i = open < close ? open + 1 : close; i < close; ++i) {
+                    char ch = c.s[i];
+                    int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                          : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+                    if (d < 0) continue;  // line ends between the digits
+                    if (hi < 0) hi = d;
+                    else r.data.push_back(static_cast<char>(hi << 4 | d)), hi = -1;
+                }
                 c.p = close + 1;
             }
             break;

@@ -159,6 +159,8 @@ bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
     if (!in) return false;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     doc = OliRender_Read(bytes);
+    std::size_t cut = path.find_last_of('/');
+    doc.folder = cut == std::string::npos ? "." : path.substr(0, cut == 0 ? 1 : cut);
     return true;
 }
 
