@@ -2,6 +2,7 @@
 // the readers of the older versions (version 0 halves plate 2 of double-lap and pin connections).
 #include "bolt_connection.h"
 
+#include "io_text.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
@@ -123,7 +124,7 @@ int BoltChk_Read_Connection(FILE *file, Bolted_Connection_Record *r, int notices
 {
     if (!file || !r) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, BOLTCONN_FILE_VERSION, 0)) return 1;
     BoltChk_Init_Connection(r);
     // A negative version asks for the initial record.

@@ -96,6 +96,10 @@ inline void XSolve_Stop_When_Converged(XSolve_Context &c, int n, const double *x
 int32_t XSolve_Run_Solver(XSolve_Context &c, Hybrid_Residual fcn, int n, double *x, double *f, double xtol,
                           int32_t maxfev, int32_t *iterations);
 
+// Reference point at the centroid, residual scales from the targets, and the target moved there
+// and scaled (the running context's model must be set).
+void XSolve_Scaled_Target(XSolve_Context &c, const double T[4]);
+
 // The caller's settings or {1e-4, 100}.
 inline XSolve_Settings XSolve_Effective_Settings(const XSolve_Settings *s) {
     return s ? *s : XSolve_Settings{1e-4, 100};

@@ -104,6 +104,19 @@ XSolve_Strain_State XSolve_Interpolate_States(const XSolve_Strain_State &a, cons
     return s;
 }
 
+void XSolve_Scaled_Target(XSolve_Context &c, const double T[4]) {
+    XMasque_Model *model = c.model;
+    double v[20];
+    XSolve_Section_Values(model, kAllGroups, 1, v);
+    c.yc = v[1];
+    c.zc = v[2];
+    XSolve_Set_Residual_Scales(T);
+    c.target[0] = c.s[0] * T[0];
+    c.target[1] = c.s[1] * (T[1] - c.zc * T[0]);
+    c.target[2] = c.s[2] * (T[2] + c.yc * T[0]);
+    c.target[3] = c.s[3] * T[3];
+}
+
 int XSolve_Set_Residual_Scales(const double T[4]) {
     XSolve_Context *c = XSolve_Active_Context();
     if (!c || !T) return 0;
@@ -174,15 +187,7 @@ int XSolve_Equilibrium_Solve(XMasque_Model *model, const double T[4], const XSol
     c.model = model;
     for (int i = 0; i < 4; ++i) c.target[i] = T[i];
 
-    double v[20];
-    XSolve_Section_Values(model, kAllGroups, 1, v);
-    c.yc = v[1];
-    c.zc = v[2];
-    XSolve_Set_Residual_Scales(T);
-    c.target[0] = c.s[0] * T[0];
-    c.target[1] = c.s[1] * (T[1] - c.zc * T[0]);
-    c.target[2] = c.s[2] * (T[2] + c.yc * T[0]);
-    c.target[3] = c.s[3] * T[3];
+    XSolve_Scaled_Target(c, T);
 
     if (!(flags & XSOLVE_FROM_RECORD)) XSolve_Elastic_Start(model, T, trial);
     double x[4], f[4] = {0, 0, 0, 0};

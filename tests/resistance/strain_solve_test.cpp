@@ -80,7 +80,9 @@ TEST(XSolveEquilibrium, RoundTripFindsTheStateAgain) {
         ASSERT_EQ(XSolve_Equilibrium_Solve(sm.m, R, &settings, 1.0, &trial, 0), 1) << c.what;
         EXPECT_NEAR(trial.state.strain, c.s.strain, 1e-5) << c.what;
         EXPECT_NEAR(trial.state.curvature, c.s.curvature, 1e-4) << c.what;
-        if (c.s.curvature > 0) EXPECT_NEAR(trial.state.angle, c.s.angle, 1e-6) << c.what;
+        if (c.s.curvature > 0) {
+            EXPECT_NEAR(trial.state.angle, c.s.angle, 1e-6) << c.what;
+        }
         EXPECT_NEAR(trial.state.x, c.s.x, 1e-5) << c.what;
     }
 }
@@ -132,6 +134,34 @@ TEST(XSolveEquilibrium, ElasticStart) {
     EXPECT_EQ(t.state.angle, 0.0);
     EXPECT_EQ(t.state.curvature, 0.0);
     EXPECT_DOUBLE_EQ(t.state.strain, -1e-4 - 0.3);
+}
+
+// The evaluation counters run only while counting is switched on, across solves until reset.
+TEST(XSolveEquilibrium, EvaluationCounters) {
+    XSolveSettingsGuard guard;
+    StrainModel sm;
+    add_flat_bar(sm);
+    const double T[4] = {0, 5, 0, 0};
+    XSolve_Trial_State t = {};
+    XSolve_Reset_Counts();
+    EXPECT_EQ(XSolve_Set_Counting(1), 0);
+    XSolve_Equilibrium_Solve(sm.m, T, nullptr, 1.0, &t, 0);
+    int32_t r1 = 0, j1 = 0;
+    XSolve_Get_Counts(&r1, &j1);
+    EXPECT_GT(r1, 0);
+    EXPECT_GT(j1, 0);
+    XSolve_Equilibrium_Solve(sm.m, T, nullptr, 1.0, &t, 0);
+    int32_t r2 = 0, j2 = 0;
+    XSolve_Get_Counts(&r2, &j2);
+    EXPECT_EQ(r2, 2 * r1);
+    EXPECT_EQ(j2, 2 * j1);
+    EXPECT_EQ(XSolve_Set_Counting(0), 1);
+    XSolve_Equilibrium_Solve(sm.m, T, nullptr, 1.0, &t, 0);
+    XSolve_Get_Counts(&r2, nullptr);
+    EXPECT_EQ(r2, 2 * r1);
+    XSolve_Reset_Counts();
+    XSolve_Get_Counts(&r2, &j2);
+    EXPECT_EQ(r2 + j2, 0);
 }
 
 // The stop test is "not above tol²": a sum of squares exactly at tol² stops the solve.
