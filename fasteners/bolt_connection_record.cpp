@@ -2,6 +2,7 @@
 // the readers of the older versions (version 0 halves plate 2 of double-lap and pin connections).
 #include "bolt_connection.h"
 
+#include "io_text.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
@@ -15,6 +16,11 @@ static void _Reset_Outputs(Bolted_Connection_Record *r)
     r->summary = 0;
     r->safety = nullptr;
     r->rupture = 0;
+    BoltChk_Clear_Results(r);
+}
+
+void BoltChk_Clear_Results(Bolted_Connection_Record *r)
+{
     r->result_flags = 0;
     r->F_v_Rd = r->F_b_Rd1 = r->F_b_Rd_ser1 = r->F_b_Rd2 = r->F_b_Rd_ser2 = 0.0;
     r->F_t_Rd = r->B_p_Rd = r->U_shear_tension = r->F_p_C = r->F_s_Rd = r->F_s_Rd_ser = 0.0;
@@ -118,7 +124,7 @@ int BoltChk_Read_Connection(FILE *file, Bolted_Connection_Record *r, int notices
 {
     if (!file || !r) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, BOLTCONN_FILE_VERSION, 0)) return 1;
     BoltChk_Init_Connection(r);
     // A negative version asks for the initial record.

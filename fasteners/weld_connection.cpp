@@ -3,6 +3,7 @@
 // unit length of welds on both sides counted per weld root).
 #include "weld_connection.h"
 
+#include "io_text.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
@@ -82,7 +83,7 @@ int WeldChk_Write_Connection(FILE *file, const Weld_Connection_Record *r) {
 int WeldChk_Read_Connection(FILE *file, Weld_Connection_Record *r) {
     if (!file || !r) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, WELDCON_FILE_VERSION, 0)) return 1;
     if (version < 0) {
         // A negative version asks for the defaults.

@@ -2,6 +2,7 @@
 // (version line, one line of values, one reserved line) with the readers of the older versions.
 #include "weld_record.h"
 
+#include "io_text.h"
 #include "rec_version.h"
 #include "weld_check.h"
 
@@ -53,7 +54,7 @@ int WeldChk_Write_Weld(FILE *file, const Weld_Record *w) {
 int WeldChk_Read_Weld(FILE *file, Weld_Record *w) {
     if (!file || !w) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, WELD_FILE_VERSION, 0)) return 1;
     int reserved = 0;
     if (std::fscanf(file, "%d%lf%lf%lf%d%d%lf", &w->kind, &w->a, &w->d, &w->l, &w->full_pen, &reserved,

@@ -7,6 +7,7 @@
 
 #include "bolt_check.h"
 #include "boltchk_preload.h"
+#include "io_text.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -245,7 +246,7 @@ int Bolt_Read(FILE *file, Fastener_Record *f)
 {
     if (!file || !f) return 1;
     int version;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, _version, 0)) return 1;
     if (std::fscanf(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d", &f->kind,
                     &f->bolt_class, &f->slip_resistant, &f->hole_kind, &f->tks, &f->large_wrench, &f->fitted, &f->size,

@@ -11,6 +11,7 @@
 
 #include "aluminium_grades.h"
 #include "annex_set.h"
+#include "io_text.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -441,7 +442,7 @@ int Mat_Read(FILE *file, Material_Record *m)
 {
     if (!file || !m) return 1;
     int version;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, _version, 0)) return 1;
     double r1, r2;
     if (std::fscanf(file, "%d%d%lf%lf%lf", &m->grade, &m->own_values, &r1, &r2, &m->beta_w) != 5) return 1;

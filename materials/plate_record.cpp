@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "io_text.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -107,7 +108,7 @@ int Plate_Read(FILE *file, Plate_Record *p)
 {
     if (!file || !p) return 1;
     int version;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, _version, 0)) return 1;
     if (std::fscanf(file, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3) return 1;
     return Mat_Read(file, &p->mat);

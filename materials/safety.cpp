@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "annex_set.h"
+#include "io_text.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -104,7 +105,7 @@ int Safety_Read(FILE *file, Safety_Factor_Set *s)
 {
     if (!file || !s) return 1;
     int version;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, _version, 0)) return 1;
     if (std::fscanf(file, "%d", &s->standardised) != 1) return 1;
     for (int i = 0; i < SAFETY_GAMMA_COUNT; ++i)

@@ -4,6 +4,7 @@
 #include "profile_record.h"
 
 #include "file_token.h"
+#include "io_text.h"
 #include "rec_version.h"
 #include "str_rec.h"
 #include "vexowin_msg.h"
@@ -228,7 +229,7 @@ int Profile_Read(FILE *file, Profile_Record *p) {
     if (!file || !p) return 1;
     Profile_Clear(p);
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, PROFILE_FILE_VERSION, 0)) return 1;
     if (version < 0) version = 0;
     if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->origin, &p->type, &p->h, &p->t_w, &p->b_o,

@@ -434,7 +434,8 @@ TEST_F(KonsoleFile, OutOfRangeCountsAreReadErrors) {
     Record loaded;
     ASSERT_EQ(read_text(file, loaded.get()), 0);
     const size_t load_block = load_block_token(file, loaded.get());
-    // token positions of the version, the first side's row count and the two load-case counts
+    // token positions of the version, the safety factors' version, the first side's row count and
+    // the two load-case counts
     const size_t rows = tokens(file.substr(0, file.find(" 70.000000 0 3\n") + 14)).size() - 1;
     ASSERT_EQ(tokens(file)[rows], "3");
     struct Case {
@@ -445,6 +446,7 @@ TEST_F(KonsoleFile, OutOfRangeCountsAreReadErrors) {
         {0, "99999999999999999999", 1},          // not -1
         {0, "-99999999999999999999", 1},
         {0, "4294967296", 1},                    // not 0
+        {1, "4294967299", 1},                    // the safety factors' version, not 3
         {rows, "4294967299", 1},                 // not 3
         {rows, "-4294967293", 1},
         {load_block + 3, "-2147483647", 1},      // not raised to 1
