@@ -115,6 +115,9 @@ struct DWQB_Line {
     DWQB_Outline_Piece piece[10];
     DWQB_Part *leaf;
     double cut_start, cut_end;  // chain end cuts as fractions of the chain length
+    // centre-line mode: eleven stations from A to B of the first moments of z and y, the
+    // sectorial first moment, the unit flows of V_z and V_y and the warping flow
+    double table[6][11];
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -229,6 +232,7 @@ enum {
     DWQB_ERR_UNKNOWN_NODE = 6,
     DWQB_ERR_NO_MEMORY = 7,
     DWQB_ERR_TOPOLOGY = 8,
+    DWQB_ERR_CELLS = 9,  // a cells buffer could not grow, a cell system was singular or a warping walk stopped short
 };
 
 struct DWQB_Shear_Centre_Values {
@@ -258,6 +262,7 @@ struct DWQB_State {
     int table_truncated;    // the last table fill stopped at 100 nodes or lines
     int structure_fault;    // a topology, outline or shear-walk step could not finish
     int winged_cells;       // closed cells found by the last topology run
+    int pass_fault;         // a cell or warping step of the part passes could not finish
 
     // result buffer: root, shear root, parts, leaves, pointer arrays, shear entries
     DWQB_Part *buffer;
@@ -367,6 +372,10 @@ void DWQB_Strip_Moments(double *zz12, double *yy12, double *yz12, double y0, dou
 int DWQB_Regularise_Inertia(double *iyy, double *izz, double *iyz, double *g);
 
 int DWQB_Find_Chains(int part_mode, int second_pass);
+// Centre-line mode: the cells of the whole section (sets the state's cell count: the cells, -1
+// when a node is not reached) and the shear, cell and warping steps after the moments.
+int DWQB_Find_Classic_Cells(void);
+void DWQB_Classic_Shear_And_Warping(double it_open);
 DWQB_Line *DWQB_Chain_Next_Line(DWQB_Line *first, DWQB_Line *current, DWQB_Node *node);
 
 // Work record of the part pass, handed to its callbacks.
@@ -388,12 +397,127 @@ struct DWQB_Line_Shift {
 };
 int DWQB_Shift_Line_Warping(DWQB_Shear_Entry *entry, void *shift);
 
-// Passes that come with the torsion, warping and shear-flow computation; until then they keep
-// the records they fill zeroed.
 int DWQB_Shear_Part_After(DWQB_Part *part, void *data);
 int DWQB_Shear_Centre_Pass(void);
 int DWQB_Warping_Integrals(void);
 int DWQB_Shear_Stress_Scan(int mode, int samples, double v, double *minimum, double *maximum, int flag);
+
+// ---------------------------------------------------------------------------------------------
+// Closed cells.
+struct DWQB_Cell_Visitor {
+    int (*before)(DWQB_Line *cell, uint32_t word, void *data);
+    int (*line)(DWQB_Line *line, DWQB_Line *cell, uint32_t word, void *line_data);
+    int (*after)(DWQB_Line *cell, uint32_t word, void *data);
+    void *data, *line_data;
+};
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line *id, uint32_t word);
+int DWQB_Cells_Count(void);
+int DWQB_Cells_Capacity(void);
+void DWQB_Cells_Reset(void);
+double *DWQB_Cells_Matrix(void);
+double *DWQB_Cells_Rhs(int k);
+void DWQB_Cells_Clear_System(void);
+int DWQB_Visit_Cell(DWQB_Part **children, int count, DWQB_Line *cell, uint32_t word, const DWQB_Cell_Visitor *v);
+int DWQB_Visit_Part_Cells(DWQB_Part *part, const DWQB_Cell_Visitor *v);
+int DWQB_Collect_Part_Cells(DWQB_Part *part);
+int DWQB_Add_Torsion_Terms(DWQB_Line *line, int kind, void *data);
+int DWQB_Apply_Torsion_Flows(DWQB_Line *line, int kind, void *data);
+int DWQB_Add_Shear_Terms(DWQB_Line *line, int kind, void *data);
+int DWQB_Apply_Shear_Flows(DWQB_Line *line, int kind, void *data);
+// Both return 0 for a singular system of active variables (its flows are then finite, not exact).
+int DWQB_Solve_Cells(double *m, double *b, int n);
+int DWQB_Solve_Cells_3(double *m, double *b1, double *b2, double *b3, int n, int mode);
+void DWQB_Part_Torsion_System(DWQB_Part *part);
+int DWQB_Part_Shear_System(DWQB_Part *part);
+
+// ---------------------------------------------------------------------------------------------
+// Warping, shear centre and shear flows.
+struct DWQB_Part_Pass_Work {
+    DWQB_Shear_Centre_Values section, part;
+    double sums[4];  // moment about the shear centre, y and z resultants, integral of q^2/t ds
+    double *root_values;
+    double part_min, part_max;
+    int root_range, part_range;
+};
+double DWQB_Line_Quintic(const double *dev, double f_a, double f_b, double u);
+int DWQB_Line_Shear_Coefficients(const DWQB_Line *line, int axis_mode, double *out, double u, double angle, int per_t);
+void DWQB_Principal_Stress_Coefficients(double *out, double y, double z);
+struct DWQB_Shear_Extremes_Request {
+    int initialised, axis_mode, samples, per_t;
+    double angle;
+    double least[5], greatest[5];
+};
+int DWQB_Line_Shear_Extremes(DWQB_Line *line, int kind, void *request);
+void DWQB_Shear_Integrand(double *out, int mode, const DWQB_Line *line, double u);
+int DWQB_Shear_Part_Integrals(DWQB_Part *part, DWQB_Shear_Pass_Data *d);
+void _Calc_Part_Warping(DWQB_Part *part);
+double DWQB_Line_Warping_At(const DWQB_Line *line, double u);
+int DWQB_Line_Torsion_Sample(const DWQB_Line *line, int pole_mode, double *out, double u, double y_r, double z_r,
+                             int normalised);
+void DWQB_Compute_Shear_Centre(const double *values, DWQB_Shear_Centre_Values *out);
+int DWQB_Part_Pass_Root_Hook(DWQB_Part *root, void *work);
+int DWQB_Part_Pass_Before(DWQB_Part *part, void *work);
+int DWQB_Warping_Flow_Entry(DWQB_Shear_Entry *entry, void *work);
+int DWQB_Part_Pass_After(DWQB_Part *part, void *work);
+struct DWQB_Pole_Alignment {
+    double *root_values;
+    DWQB_Line_Shift shift;  // the shift and the pole handed to every line of the part
+    double sums[14];
+    double y_r, z_r;
+    int mode, count;
+};
+int DWQB_Shift_Part_Warping(DWQB_Part *part, void *alignment);
+int DWQB_Shift_Part_Warping_Hook(DWQB_Part *part, void *alignment);
+void DWQB_Line_Integrate(const DWQB_Line *line, int count, void (*fn)(double *, const DWQB_Line *, double, void *),
+                         void *data, double *sum);
+
+// Evaluation services without a caller in the program.
+int DWQB_Point_From_Reference(int kind, double y, double z, double *out_y, double *out_z);
+int DWQB_Angle_From_Reference(int kind, double angle, double *out);
+void DWQB_Geometry_Axis_Point(const DWQB_Line_Geometry *g, double *z, double *y, double u);
+struct DWQB_Walk_Code_Request {
+    DWQB_Line *line;
+    int index, direction;
+};
+int DWQB_Entry_Position_Code(DWQB_Shear_Entry *entry, void *request);
+int DWQB_Line_Walk_Code(int id, int *direction);
+int DWQB_Walk_Geometry_Chords(const DWQB_Line_Geometry *g, int n,
+                              int (*fn)(double y0, double z0, double y1, double z1, double u0, double u1, void *),
+                              void *data);
+void DWQB_Outline_Point_At(const DWQB_Line *line, double u, double v, double *y, double *z);
+struct DWQB_Torsion_Extremes_Request {
+    int initialised, pole_mode, samples, normalised;
+    double pole_y, pole_z;
+    double least[5], greatest[5];
+};
+int DWQB_Line_Torsion_Extremes(DWQB_Line *line, int kind, void *request);
+int DWQB_Torsion_Scan(int mode, double pole_y, double pole_z, int samples, int normalised, double *least,
+                      double *greatest);
+
+// ---------------------------------------------------------------------------------------------
+// Stresses at a point.
+struct DWQB_Stress_Point {
+    int flags, line_id;
+    double y, z, u, v;
+    int bend_kind, axis_kind, torsion_kind;
+    double bend_y, bend_z, angle, torsion_y, torsion_z;
+    double abs_bend_y, abs_bend_z, abs_torsion_y, abs_torsion_z;
+    double t, inv_t, omega;
+    double c_n, c_my, c_mz, c_vy, c_vz, c_t, c_b, c_tw;
+};
+static_assert(sizeof(DWQB_Stress_Point) == 216, "stress point record is 216 bytes");
+struct DWQB_Internal_Forces {
+    double n, m_y, m_z, v_y, v_z, t, b, t_w;
+};
+struct DWQB_Stress_Result {
+    double sigma, tau, sigma_v;
+};
+int DWQB_Normal_Stress_Coefficients(double y, double z, int load_kind, double y_l, double z_l, int angle_kind,
+                                    double angle, double *out);
+int DWQB_Stress_Coefficients(int line_id, double y, double z, int flags, int bend_kind, double bend_y, double bend_z,
+                             int axis_kind, double angle, int torsion_kind, double torsion_y, double torsion_z,
+                             DWQB_Stress_Point *out);
+int DWQB_Stresses(const DWQB_Stress_Point *p, const DWQB_Internal_Forces *f, DWQB_Stress_Result *r);
 
 // One-based view of a value array of the engine: x[n] is element n - 1 (the values are numbered
 // from 1), without forming a pointer before the array.

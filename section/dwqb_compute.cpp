@@ -50,8 +50,8 @@ bool connected(void) {
 }
 
 // Centre-line values: area, centroid, extents, second moments with principal axes and moduli,
-// the open-section torsion constant and the plastic axes. The shear flows, closed cells and
-// warping of this mode come with the torsion and warping computation.
+// the torsion constant of open walls and closed cells, shear flows, shear centre, warping and
+// the plastic axes.
 int centre_line_values(void) {
     if (!connected()) {
         S.error = DWQB_ERR_DISCONNECTED;
@@ -88,10 +88,13 @@ int centre_line_values(void) {
     }
     DWQB_Centre_Line_Moments();
     if (!((S.options_work & DWQB_OPT_GIVEN_IT) && R(9) > 0)) R(9) = it;
+    DWQB_Classic_Shear_And_Warping(it);
     if (!((S.options_work & DWQB_OPT_GIVEN_WPL) && R(35) != 0 && R(36) != 0))
         DWQB_Plastic_Axes(S.ref_a, S.ref_y, S.ref_z);
     DWQB_Find_Chains(0, 0);
-    // nearly singular principal moments are reported with the computation that finds them
+    // nearly singular principal moments are reported with the computation that finds them; a
+    // singular cell system with the cells code
+    if (!S.error && S.pass_fault) S.error = DWQB_ERR_CELLS;
     return S.error;
 }
 
@@ -122,6 +125,7 @@ int part_mode_values(void) {
     DWQB_Set_Result_Values();
     if (DWQB_Find_Chains(1, 0) == 2 && S.root && S.root->child_count == 1) DWQB_Find_Chains(1, 1);
     if (S.structure_fault) S.error = DWQB_ERR_TOPOLOGY;
+    else if (S.pass_fault) S.error = DWQB_ERR_CELLS;
     return S.error;
 }
 } // namespace
@@ -139,6 +143,7 @@ int _Init_Result_Buffer(void) {
         if (!(l->t_mean > 0)) return S.error = DWQB_ERR_THICKNESS;
     }
     S.structure_fault = 0;
+    S.pass_fault = 0;
     return S.part_mode ? part_mode_values() : centre_line_values();
 }
 

@@ -237,6 +237,21 @@ TEST(WeldConnectionCheck, ErrorsOfTheStrengthsAndTheFactorSet) {
     EXPECT_TRUE(has(out, "Blech 1: Korrelationsbeiwert ╗╬\\w╬r = 0.00 nicht in (0; 1.5]")) << out;
     EXPECT_TRUE(has(out, "Tragfähigkeit nicht gewährleistet"));
 
+    // the same plates with the rules left out reach the weld strength: its error line
+    Loaded k;
+    k.r.plate1 = own_plate(10.0, 235.0, 360.0, 360.0, 0.0);
+    k.r.plate2 = k.r.plate1;
+    k.r.options = WELDCON_DIRECTIONAL;
+    k.r.load_kind = WELD_LOAD_FORCES;
+    k.r.N = 10000.0;
+    k.r.skip_rules = 1;
+    k.r.l_eff = 100.0;
+    out = list_of([&](FILE *l) { EXPECT_EQ(WeldChk_Check_Connection(&k.r, l, 1, 0, ""), 1); });
+    EXPECT_EQ(k.r.U_max, -1.0);
+    EXPECT_EQ(k.r.error, WELDCON_ERR_FAILED | WELDCON_ERR_WELD);
+    EXPECT_TRUE(has(out, "╬HFehler╬r: f╬\\1w,d╬r < 0 ")) << out;
+    EXPECT_TRUE(has(out, "Tragfähigkeit nicht gewährleistet"));
+
     // no safety-factor set: not read, the check fails
     Loaded s;
     s.r.safety = nullptr;

@@ -24,6 +24,13 @@ TEST(WeldStrength, PlatePairStrengthsOfTheGrades) {
         EXPECT_NEAR(WeldChk_Shear_Strength(&p, &p, 1.25, nullptr, 0), c.shear, 0.001) << c.grade;
         EXPECT_NEAR(WeldChk_Butt_Strength(&p, &p, 1.25, nullptr, 0), c.butt, 0.001) << c.grade;
     }
+    // condition 2 of the directional method for the same grade: 0.9 f_u / gamma_M2
+    Connection c(S275);
+    c.r.options = WELDCON_DIRECTIONAL;
+    const std::string strengths = list_of([&](FILE *l) { EXPECT_EQ(WeldChk_Check_Directional(&c.r, l, 0, ""), 0); });
+    EXPECT_NEAR(c.r.f2w, 309.6, 1e-9);
+    EXPECT_TRUE(has(strengths, "Tragfähigkeiten einer Schweißnaht:  f╬\\1w,d╬r = 404.7 N/mm², f╬\\2w,d╬r = 309.6 N/mm²\n")) << strengths;
+
     const Plate_Record p = plate(S275, 10.0);
     const std::string out = list_of([&](FILE *l) {
         WeldChk_Fillet_Strength_Cond1(&p, &p, 1.25, l, 2);

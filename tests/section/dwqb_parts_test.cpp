@@ -111,7 +111,8 @@ TEST(DwqbParts, PrincipalAxesOfAValueBlock) {
 std::vector<uint32_t> entry_flags() {
     std::vector<uint32_t> f;
     const DWQB_Part *sr = DWQB_State_Data.shear_root;
-    for (int i = 0; i < sr->entry_count; ++i) f.push_back(sr->entries[i].flags);
+    // without the run mark that the warping walk leaves on every entry it placed
+    for (int i = 0; i < sr->entry_count; ++i) f.push_back(sr->entries[i].flags & ~DWQB_ENTRY_WARPING);
     return f;
 }
 

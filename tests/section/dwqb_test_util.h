@@ -91,4 +91,25 @@ inline void add_ipe300(double r = 1.5) {
     DWQB_Add_Line(5, 0, 2, 5, &p);
 }
 
+// Channel on its centre lines: web on z from -h/2 to h/2 at y = 0, flanges of width b towards +y.
+inline void add_channel(double b = 7.5, double h = 20, double tf = 1.0, double tw = 0.6) {
+    DWQB_Add_Node(1, b, -h / 2);
+    DWQB_Add_Node(2, 0, -h / 2);
+    DWQB_Add_Node(3, 0, h / 2);
+    DWQB_Add_Node(4, b, h / 2);
+    DWQB_Add_Line_Constant(1, 1, 2, tf);
+    DWQB_Add_Line_Constant(2, 2, 3, tw);
+    DWQB_Add_Line_Constant(3, 3, 4, tf);
+}
+
+// Rectangle of centre lines b x h around the origin, one thickness, lines running around it
+// counter-clockwise (the RHS 200 x 100 x 8 by default).
+inline void add_box(double b = 19.2, double h = 9.2, double t = 0.8) {
+    DWQB_Add_Node(1, -b / 2, -h / 2);
+    DWQB_Add_Node(2, b / 2, -h / 2);
+    DWQB_Add_Node(3, b / 2, h / 2);
+    DWQB_Add_Node(4, -b / 2, h / 2);
+    for (int i = 1; i <= 4; ++i) DWQB_Add_Line_Constant(i, i, i % 4 + 1, t);
+}
+
 }  // namespace dwqb_test
