@@ -130,6 +130,8 @@ struct Bolted_Connection_Record {
 // Record, copy and text record.
 int BoltChk_Init_Connection(Bolted_Connection_Record *r);
 void BoltChk_Copy_Connection(const Bolted_Connection_Record *source, Bolted_Connection_Record *target);
+// Clears the result flags and every result of the record, U_max included.
+void BoltChk_Clear_Results(Bolted_Connection_Record *r);
 int BoltChk_Write_Connection(FILE *file, Bolted_Connection_Record *r);
 int BoltChk_Read_Connection(FILE *file, Bolted_Connection_Record *r, int notices);
 

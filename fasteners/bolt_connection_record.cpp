@@ -16,6 +16,11 @@ static void _Reset_Outputs(Bolted_Connection_Record *r)
     r->summary = 0;
     r->safety = nullptr;
     r->rupture = 0;
+    BoltChk_Clear_Results(r);
+}
+
+void BoltChk_Clear_Results(Bolted_Connection_Record *r)
+{
     r->result_flags = 0;
     r->F_v_Rd = r->F_b_Rd1 = r->F_b_Rd_ser1 = r->F_b_Rd2 = r->F_b_Rd_ser2 = 0.0;
     r->F_t_Rd = r->B_p_Rd = r->U_shear_tension = r->F_p_C = r->F_s_Rd = r->F_s_Rd_ser = 0.0;

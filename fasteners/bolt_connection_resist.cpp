@@ -479,7 +479,7 @@ int BoltChk_Punching_Resistance(Bolted_Connection_Record *r, FILE *list, int lev
             OList_Printf(list, " = %.2lf kN", B * 0.001);
         } else {
             const char *x = Rec_Times_Sign;
-            OList_Printf(list, "Durchstanztragfähigkeit %s%s ", f.kind == BOLT_KIND_BOLT ? "einer Schraube" : "eines Niets",
+            OList_Printf(list, "Durchstanztragfähigkeit %s%s "_cp, f.kind == BOLT_KIND_BOLT ? "einer Schraube" : "eines Niets",
                          _Separator(level));
             OList_Printf(list, "%s", "B╬\\p,Rd╬r"_cp);
             OList_Printf(list, " = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r"_cp, x, x, x, x);

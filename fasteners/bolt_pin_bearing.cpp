@@ -64,13 +64,17 @@ void _Option_A(const Bolted_Connection_Record *r, int bar, FILE *list, int level
         OList_Printf(list,
                      "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + 2/3%sd╬\\0╬r = %.1lf mm\n"_cp,
                      Rec_Line_Prefix, dot, dot, dot, dot, a_min);
-    const std::string a_line = std::string("%sa = e╬\\1╬r-0.5"_cp) + dot + "d╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm  %s\n"_cp;
+    std::string a_line = "%sa = e╬\\1╬r-0.5"_cp;
+    a_line += dot;
+    a_line += "d╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm  %s\n"_cp;
     req.line(a_line.c_str(), r->e1 - 0.5 * d0, a_min, false);
     if (list && level >= 1)
         OList_Printf(list,
                      "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + d╬\\0╬r/3 = %.1lf mm\n"_cp,
                      Rec_Line_Prefix, dot, dot, dot, c_min);
-    const std::string c_line = std::string("%sc = e╬\\2╬r-0.5"_cp) + dot + "d╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm  %s\n"_cp;
+    std::string c_line = "%sc = e╬\\2╬r-0.5"_cp;
+    c_line += dot;
+    c_line += "d╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm  %s\n"_cp;
     req.line(c_line.c_str(), r->e2 - 0.5 * d0, c_min, false);
 }
 

@@ -335,7 +335,7 @@ TEST_F(ToolStart, SketchViewerIsKept) {
     int id = Tool_Show_Sketch_Viewer("/daten/K 1_01.tmp", "Position~12:~Konsole", 181);
     ASSERT_GT(id, 1);
     EXPECT_EQ(Tool_Show_Sketch_Viewer("/daten/K 1_01.tmp", "Position~12:~Konsole", 181), 1);  // to the front
-    for (int i = 0; i < 200 && !fs::exists(exec / "starts.txt"); ++i) usleep(10000);
+    for (int i = 0; i < 200 && read_file(exec / "starts.txt").find('\n') == std::string::npos; ++i) usleep(10000);
     EXPECT_EQ(read_file(exec / "starts.txt"), "2|/daten/K 1_01.tmp|Position~12:~Konsole\n");
     end_viewer(id);
 
@@ -366,7 +366,8 @@ TEST_F(ToolStart, PictureViewer) {
     int id = Tool_Show_Picture("/bilder/a b.bmp");
     ASSERT_GT(id, 1);
     EXPECT_EQ(Tool_Show_Picture("/bilder/c.bmp"), 1);
-    for (int i = 0; i < 200 && !fs::exists(exec / "starts.txt"); ++i) usleep(10000);
+    // the file appears before its line is written: wait for the line
+    for (int i = 0; i < 200 && read_file(exec / "starts.txt").find('\n') == std::string::npos; ++i) usleep(10000);
     EXPECT_EQ(read_file(exec / "starts.txt"), "1|/bilder/a b.bmp\n");
     kill(id, SIGKILL);
     for (int i = 0; i < 500 && CheckNXEProcess(id) != 1; ++i) usleep(10000);

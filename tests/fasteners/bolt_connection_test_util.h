@@ -65,6 +65,30 @@ inline void set_distances(Bolted_Connection_Record &r, double e1 = 50, double p1
     r.p2 = p2;
 }
 
+// The worked pin: eye bar 1 t 20 between two eye bars t 10, d 30 in d0 31, pin and plates S235,
+// Δt 2, F_Ed 100 kN, F_Ed,ser 70 kN, replaceable, loads given.
+inline Bolted_Connection_Record worked_pin()
+{
+    Bolted_Connection_Record r = connection(6, 5, BOLT_KIND_PIN, 30);
+    Fastener_Record &f = r.fastener;
+    f.material_choice = 2;
+    f.mat.mat_class = MAT_CLASS_STEEL;
+    f.mat.own_values = 0;
+    f.mat.grade = 0;
+    f.pin_d = 30;
+    f.d0 = 31;
+    f.replaceable_pin = 1;
+    Bolt_Check_Validity(&f, nullptr, 0);
+    set_plate(r.plate1, 20);
+    set_plate(r.plate2, 10);
+    r.shear_planes = 2;
+    r.dt = 2;
+    r.F_v_Ed = 100000;
+    r.F_v_Ed_ser = 70000;
+    r.loads_present = 1;
+    return r;
+}
+
 // What a writer puts into the list, paragraph closed.
 using records_test::capture;
 using records_test::cp;

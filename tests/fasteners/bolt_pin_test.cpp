@@ -12,30 +12,6 @@ using namespace bolt_test;
 
 namespace {
 
-// The worked pin; values by hand from EN 1993-1-8 Tables 3.9 and 3.10 with γ_M0 1.0, γ_M2 1.25,
-// γ_M6,ser 1.0.
-Bolted_Connection_Record worked_pin()
-{
-    Bolted_Connection_Record r = connection(6, 5, BOLT_KIND_PIN, 30);
-    Fastener_Record &f = r.fastener;
-    f.material_choice = 2;
-    f.mat.mat_class = MAT_CLASS_STEEL;
-    f.mat.own_values = 0;
-    f.mat.grade = 0;
-    f.pin_d = 30;
-    f.d0 = 31;
-    f.replaceable_pin = 1;
-    Bolt_Check_Validity(&f, nullptr, 0);
-    set_plate(r.plate1, 20);
-    set_plate(r.plate2, 10);
-    r.shear_planes = 2;
-    r.dt = 2;
-    r.F_v_Ed = 100000;
-    r.F_v_Ed_ser = 70000;
-    r.loads_present = 1;
-    return r;
-}
-
 struct Pin_Result {
     Bolted_Connection_Record r;
     int situation;

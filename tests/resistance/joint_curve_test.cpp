@@ -222,6 +222,10 @@ TEST(JointNeutralAxis, StatusAndTheUnboundedAxis) {
         // no stiffness: every weight is 0, so every trial computes the axis +1e10; the trial just
         // above the row has both rows below it, as the computed axis does
         {"no stiffness", {{100, 0.2}}, {{300, 0}}, 0, 0, 0, 1, 1e10, 1, 0, false},
+        // a tension row below both centres under a moment: the best trial (just below the row)
+        // computes the axis at the row itself, which counts the row as wrong; three later trials
+        // compute other axes with one wrong row as well (ties), so status 1 + 2 = 3
+        {"one wrong row and ties", {{100, -0.3}}, {{100, -0.2}, {100, 0}}, 1, 0, 0, 1, -0.3, 1, 3, true},
         // nothing to try: axis 0, side 0, status 1 (nT + nC + 1 wrong)
         {"every row off", {{100, 0.2}}, {{300, 0}}, 1, 1, 0, 1, 0, 0, 1, true},
     };

@@ -1,0 +1,160 @@
+// Plate and safety-factor input blocks: every row takes its enable cell from the page pool, and
+// the value checks of the fields turn negative entries into 0.
+#include "plate_page.h"
+
+#include "gfx_colours.h"
+#include "page_widgets.h"
+#include "plat_cp850.h"
+#include "svarea.h"
+#include "vexowin_curob.h"
+
+#include <string>
+
+namespace {
+
+int plate_mode = 0;
+
+struct Plate_Captions {
+    int width;
+    const char *thickness, *breadth, *length;
+};
+
+const Plate_Captions &plate_captions() {
+    static const Plate_Captions table[3] = {
+        {110, "Blechdicke"_cp, "Blechbreite"_cp, "Blechlänge"_cp},
+        {80, "Dicke"_cp, "Breite"_cp, "Länge"_cp},
+        {30, nullptr, nullptr, nullptr},
+    };
+    return table[plate_mode];
+}
+
+void symbol_with_subscript(int area, int x, int y, const char *symbol, int sub_dx, const char *subscript, int colour) {
+    SvArea_Add_Text(area, x, y, symbol, Screen_Colours.font_normal, colour, 0);
+    if (subscript && *subscript)
+        SvArea_Add_Text(area, x + sub_dx, y + 2, subscript, Screen_Colours.font_small, colour, 0);
+}
+
+}  // namespace
+
+int Plate_Set_Page_Layout(int mode) {
+    plate_mode = (mode >= 0 && mode <= 2) ? mode : 0;
+    return plate_captions().width;
+}
+
+int Plate_Build_Page(Plate_Record *plate, int area, int x, int *y, int row_step, int note_step, int ignored,
+                     int editable, int caption_colour, int row_bits, const char *subscript) {
+    (void)note_step, (void)ignored;
+    if (row_bits == 0) return *y;
+    int enable_value = editable ? 1 : 0;
+    int *enable = Gfx_Next_Page_Item(enable_value);
+    int colour = editable ? caption_colour : Screen_Colours.light_grey;
+    int unit_colour = editable ? Screen_Colours.grey_160 : Screen_Colours.light_grey;
+    const Plate_Captions &cap = plate_captions();
+    int w = cap.width;
+    auto row = [&](const char *caption, const char *symbol, int sub_dx, double *value) {
+        if (caption) SvArea_Add_Text(area, x, *y, caption, Screen_Colours.font_normal, colour, 0);
+        symbol_with_subscript(area, x + w - 30, *y, symbol, sub_dx, subscript, colour);
+        SvArea_Add_Float_Field(area, x + w, *y, value, "%6.1f", Screen_Colours.font_normal, colour, enable);
+        SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
+        SvArea_Add_Text(area, x + w + 65, *y, "mm", Screen_Colours.font_normal, unit_colour, 0);
+        *y += row_step;
+    };
+    if (row_bits & PLATE_SEL_THICKNESS) row(cap.thickness, "t", 6, &plate->t);
+    if (row_bits & PLATE_SEL_ROUND) {
+        if (row_bits & (PLATE_SEL_WIDTH | PLATE_SEL_LENGTH)) {
+            row("Durchmesser", "î"_cp, 8, &plate->b);
+            plate->l = plate->b;  // a round plate is as long as its diameter
+        }
+    } else {
+        if (row_bits & PLATE_SEL_WIDTH) row(cap.breadth, "b", 8, &plate->b);
+        if (row_bits & PLATE_SEL_LENGTH) row(cap.length, "l", 4, &plate->l);
+    }
+    // The material rows (bit 0x01) follow here once the steel material block is available.
+    Gfx_Next_Page_Item(enable_value);  // the block's closing cell
+    return *y;
+}
+
+namespace {
+
+struct Safety_Row {
+    int bits;
+    const char *subscript, *short_caption, *long_caption;
+    int dots;
+};
+
+double *safety_target(Safety_Factor_Set *s, int row) {
+    // rows in page order: M0, M1, M2, M3, M3,ser, M4, M6,ser, M5, M7, M,ser, M,fi
+    static const int gamma_index[9] = {0, 1, 2, 3, 8, 4, 6, 5, 7};
+    if (row < 9) return &s->gamma[gamma_index[row]];
+    return row == 9 ? &s->gamma_M_ser : &s->gamma_M_fi;
+}
+
+std::string leader(int dots) {
+    std::string s;
+    for (int i = 0; i < dots; ++i) s += i ? " ." : ".";
+    return s;
+}
+
+}  // namespace
+
+int *Safety_Build_Page(Safety_Factor_Set *set, int area, int x, int *y, int row_step, int ignored1, int ignored2,
+                       int editable, int row_bits, int caption_form) {
+    (void)ignored1, (void)ignored2;
+    static const Safety_Row rows[11] = {
+        {0x154, "M0", "Querschnitte"_cp, "Beanspruchbarkeit von Querschnitten"_cp, 13},
+        {0x8, "M1", "Stabilität"_cp, "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen"_cp, 0},
+        {0x73, "M2", "Verbindungsmittel"_cp, "Beanspruchbarkeit von Verbindungsmitteln"_cp, 9},
+        {0x100, "M3", "Schrauben (Kat. C)"_cp, "Gleitfestigkeit von Schraubverbindungen (Kategorie C)  "_cp, 0},
+        {0x80, "M3,ser", "Schrauben (Kat. B)"_cp, "Gleitfestigkeit von Schraubverbindungen im GZG (Kat. B)"_cp, 0},
+        {0x20, "M4", "Injektionsschrauben"_cp, "Lochleibungsbeanspruchbarkeit von Injektionsschrauben  "_cp, 0},
+        {0x40, "M6,ser", "Bolzen"_cp, "Beanspruchbarkeit von Bolzen im GZG"_cp, 13},
+        {0x1000, "M5", nullptr, "Beanspruchbarkeit von Hohlprofilverbindungen"_cp, 6},
+        {0x200, "M7", "Vorspannung"_cp, "Vorspannung hochfester Schrauben"_cp, 15},
+        {0x400, "M,ser", "Gebrauchstauglichkeit"_cp, "Gebrauchstauglichkeit"_cp, 26},
+        {0x800, "M,fi", "Brandfall"_cp, "Beanspruchbarkeit von Bauteilen im Brandfall"_cp, 7},
+    };
+    const Screen_Colour_Set &c = Screen_Colours;
+
+    int *switch_enable = Gfx_Next_Page_Item(editable ? 1 : 0);
+    SvArea_Add_Text(area, x, *y, "Materialsicherheit", c.font_bold, c.black, 0);
+    int shift = 0;
+    if (CurOb_Application_Number() == 145) {
+        SvArea_Add_Text(area, x + 106, *y, "für Anschlüsse"_cp, c.font_bold, c.black, 0);
+        shift = 92;
+    }
+    int switch_colour = editable ? c.black : c.light_grey;
+    SvArea_Add_Text(area, x + 110 + shift, *y, "(", c.font_normal, switch_colour, 0);
+    SvArea_Add_Check_Box(area, x + 137 + shift, *y, "genormt)", c.font_normal, switch_colour, &set->standardised,
+                         switch_enable);
+    *y += row_step + (caption_form == 0 ? 5 : 0);
+
+    int rows_on = editable && !set->standardised ? 1 : 0;
+    int *enable = Gfx_Next_Page_Item(rows_on);
+    int colour = (caption_form == 0 || rows_on) ? c.black : c.blue;
+    bool long_captions = caption_form > 0;
+    int u, v, w;
+    if (caption_form == 0) {
+        u = 165, v = 200, w = 265;
+    } else if (row_bits == 0) {
+        v = 385, w = 450, u = long_captions ? 335 : 350;
+    } else if (row_bits & 0x128) {
+        v = 385, w = 450, u = 350;
+    } else {
+        v = 360, w = 425, u = 325;
+        if (long_captions && (row_bits & 0x480)) u -= 15;
+    }
+    for (int i = 0; i < 11; ++i) {
+        if (row_bits != 0 && !(row_bits & rows[i].bits)) continue;
+        const char *caption = long_captions ? rows[i].long_caption : rows[i].short_caption;
+        if (caption) SvArea_Add_Text(area, x, *y, caption, c.font_normal, colour, 0);
+        if (long_captions && rows[i].dots)
+            SvArea_Add_Text(area, x + u - 10, *y, leader(rows[i].dots).c_str(), c.font_normal, c.grey, 1);
+        symbol_with_subscript(area, x + u, *y, "└"_cp, 8, rows[i].subscript, colour);
+        SvArea_Add_Float_Field(area, x + v, *y, safety_target(set, i), "%6.2f", c.font_normal, colour, enable);
+        SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
+        SvArea_Add_Text(area, x + w, *y, "", c.font_normal, colour, 0);
+        *y += row_step;
+    }
+    Gfx_Next_Page_Item(rows_on);  // the block's closing cell
+    return y;
+}

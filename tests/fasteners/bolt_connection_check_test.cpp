@@ -1,0 +1,362 @@
+// The bolted connection check: flags, U_max and the summary over a table of connections (with and
+// without a list), the 2 mm clearance rule, the bearing of the injection resin, the net section of
+// category C, level 0 without loads, and golden list fragments of a bolted and a pin connection.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "bolt_connection_test_util.h"
+#include "olist_test_util.h"
+#include "rec_version.h"
+
+using namespace bolt_test;
+
+namespace {
+
+// M20 of the class index (5 = 8.8, 6 = 10.9) with its thread in the shear plane, 10 mm S235 plates,
+// e1 50, p1 70, e2 40, p2 80, category A, loads given and the summary on. Without a tension force.
+Bolted_Connection_Record bolted(int cls = 5)
+{
+    Bolted_Connection_Record r = connection(6, cls);
+    set_distances(r);
+    r.options |= BOLTCONN_THREAD_IN_PLANE;
+    r.tension_category = 0;
+    r.loads_present = 1;
+    r.summary = 1;
+    return r;
+}
+
+// A preloaded, slip-resistant M20 10.9 (HV set) for categories B, C and E.
+Bolted_Connection_Record preloaded()
+{
+    Bolted_Connection_Record r = connection(6, 6);
+    r.fastener.large_wrench = 1;
+    r.fastener.slip_resistant = 1;
+    Bolt_Check_Validity(&r.fastener, nullptr, 0);
+    set_distances(r);
+    r.options |= BOLTCONN_THREAD_IN_PLANE;
+    r.loads_present = 1;
+    r.summary = 1;
+    return r;
+}
+
+// The worked pin with the summary on.
+Bolted_Connection_Record pin()
+{
+    Bolted_Connection_Record r = worked_pin();
+    r.summary = 1;
+    return r;
+}
+
+struct Outcome {
+    int result;
+    int flags;
+    double U_max;
+    std::string list;
+};
+
+Outcome run(Bolted_Connection_Record r, int level, bool with_list = true)
+{
+    Outcome o{0, 0, 0, ""};
+    if (with_list)
+        o.list = list_of([&](FILE *f) { o.result = BoltChk_Check_Connection(&r, f, level); });
+    else
+        o.result = BoltChk_Check_Connection(&r, nullptr, level);
+    o.flags = r.result_flags;
+    o.U_max = r.U_max;
+    return o;
+}
+
+Bolted_Connection_Record checked(Bolted_Connection_Record r, int level = 1)
+{
+    BoltChk_Check_Connection(&r, nullptr, level);
+    return r;
+}
+
+bool has(const std::string &text, const char *utf8) { return text.find(cp(utf8)) != std::string::npos; }
+
+const char *const kNotDeterminable = "Maximale Ausnutzung nicht ermittelbar\n";
+
+} // namespace
+
+TEST(BoltConnectionCheck, FlagsAndSummary)
+{
+    struct Row {
+        const char *what;
+        std::function<void(Bolted_Connection_Record &)> set;
+        int result, flags;
+        double U_max;  // -1: not determinable
+        std::vector<const char *> lines;
+    };
+    const Row rows[] = {
+        // F_v,Ed 100 kN in two shear planes: shear 50/94.08, plate 1 100/109.09, plate 2 50/109.09.
+        {"two shear planes",
+         [](Bolted_Connection_Record &r) {
+             r.shear_planes = 2;
+             r.F_v_Ed = 100000;
+         },
+         0, 0, 100 / 109.0909,
+         {"╬_Abscheren╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n", "F╬\\v,Ed╬r/2 = 50.0 kN  <  F╬\\v,Rd╬r = 94.08 kN  ê  U = 0.531",
+          "F╬\\v,Ed╬r = 100.0 kN  <  F╬\\b,Rd╬r = 109.09 kN  ê  U = 0.917",
+          "╬_Lochleibung von Blech 2 und Schraube╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)\n",
+          "F╬\\v,Ed╬r/2 = 50.0 kN  <  F╬\\b,Rd╬r = 109.09 kN  ê  U = 0.458", "Maximale Ausnutzung U╬\\max╬r = 0.917",
+          "Nachweis erbracht"}},
+        // 1.0005 of the shear resistance counts as exactly 1 and passes.
+        {"U just above 1",
+         [](Bolted_Connection_Record &r) {
+             r.check_bearing = 0;
+             r.F_v_Ed = 1.0005 * 94080;
+         },
+         0, 0, 1.0, {"U = 1.000  ¾  1  ", "U╬\\max╬r = 1.000  ¾  1", "Nachweis erbracht"}},
+        // M20 10.9 under 50 kN shear and 70 kN tension: 50/98.00 + 70/(1.4·176.40) = 0.794.
+        {"shear with tension",
+         [](Bolted_Connection_Record &r) {
+             r.tension_category = BOLTCONN_CAT_D;
+             r.F_v_Ed = 50000;
+             r.F_t_Ed = 70000;
+         },
+         0, 0, 50 / 98.0 + 70 / (1.4 * 176.4),
+         {"╬_Zugversagen\n", "F╬\\t,Ed╬r = 70.0 kN  <  F╬\\t,Rd╬r = 176.40 kN  ê  U = 0.397", "╬_Durchstanzen\n", "Durchstanztragfähigkeit einer Schraube",
+          "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.794  <  1"}},
+        // A spacing below its minimum stops the checks.
+        {"rule failure", [](Bolted_Connection_Record &r) { r.e1 = r.e1_2 = 20; }, 1, 0x1, -1,
+         {kNotDeterminable, "Tragfähigkeit nicht gewährleistet"}},
+        // Category B with the tension at SLS above F_p,C/0.8: F_s,Rd,ser < 0 is an error; the tension
+        // check after it still prints its utilisation but U_max stays -1.
+        {"error then a utilisation",
+         [](Bolted_Connection_Record &r) {
+             r = preloaded();
+             r.shear_category = BOLTCONN_CAT_B;
+             r.tension_category = BOLTCONN_CAT_E;
+             r.F_v_Ed = r.F_v_Ed_ser = 20000;
+             r.F_t_Ed = 100000;
+             r.F_t_Ed_ser = 250000;
+         },
+         1, 0x3, -1, {"Fehler╬r: F╬\\v,Ed,ser╬r < 0", "F╬\\t,Ed╬r = 100.0 kN  <  F╬\\t,Rd╬r", kNotDeterminable}},
+        // M16 8.8 in a tapped hole of f_u 360 needs 25.07 mm: 25.0 fails while all utilisations pass.
+        {"tapped hole",
+         [](Bolted_Connection_Record &r) {
+             r = connection(5, 5);
+             set_distances(r);
+             set_plate(r.plate2, 30);
+             r.fastener.threaded_hole = 1;
+             r.fastener.le = 25.0;
+             r.loads_present = r.summary = 1;
+             r.tension_category = 0;
+             r.F_v_Ed = 20000;
+         },
+         1, 0x20001, 20 / 60.288,
+         {"Maximale Ausnutzung U╬\\max╬r = 0.332  <  1  ", "Voraussetzungen nicht erfüllt (Einschraubtiefe)",
+          "Tragfähigkeit nicht gewährleistet"}},
+        // Oversize holes leave the shear of the bolt to a separate check: not proven here.
+        {"oversize hole",
+         [](Bolted_Connection_Record &r) {
+             r.fastener.hole_kind = 1;
+             r.fastener.oversize = 8;  // above the oversize clearance of the table (4 mm)
+             r.F_v_Ed = 20000;
+         },
+         1, 0x80001, -1,
+         {"F╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt", kNotDeterminable, "Tragfähigkeit nicht gewährleistet"}},
+        // A long slot in the force direction needs no shear or bearing check of the bolt.
+        {"slot in the force direction",
+         [](Bolted_Connection_Record &r) {
+             r.fastener.hole_kind = 5;
+             r.fastener.oversize = 10;
+             r.F_v_Ed = 20000;
+         },
+         0, 0, 0, {"F╬\\v,Rd╬r = 0  ê  Nachweis wird nicht geführt", "Nachweis erbracht"}},
+        // An injection bolt whose oversize clearance is 11 mm above the nominal one: k_s = -0.1 -> 0.
+        {"resin without resistance",
+         [](Bolted_Connection_Record &r) {
+             r = connection(6, 5, BOLT_KIND_INJECTION);
+             set_distances(r, 50, 80, 45, 90);
+             r.fastener.fb_resin = 130;
+             r.fastener.hole_kind = 1;
+             Bolt_Check_Validity(&r.fastener, nullptr, 0);
+             r.fastener.oversize = r.fastener.dd + 11;
+             r.check_shear = 0;
+             r.tension_category = 0;
+             r.loads_present = r.summary = 1;
+             r.F_v_Ed = 20000;
+         },
+         1, 0x80001, -1, {"F╬\\b,Rd,resin╬r = 0  ê  Nachweis wird nicht geführt", kNotDeterminable}},
+        {"no safety factors", [](Bolted_Connection_Record &r) { r.safety = nullptr; }, 1, 0x1, -1,
+         {kNotDeterminable}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Bolted_Connection_Record r = bolted(row.what == std::string("shear with tension") ? 6 : 5);
+        row.set(r);
+        const Outcome o = run(r, 2);
+        EXPECT_EQ(o.result, row.result) << o.list;
+        EXPECT_EQ(o.flags, row.flags);
+        EXPECT_NEAR(o.U_max, row.U_max, 0.0005);
+        for (const char *line : row.lines) EXPECT_TRUE(has(o.list, line)) << line << "\n" << o.list;
+        // The same run without a list and at the other levels gives the same outcome.
+        for (int level : {-1, 0, 1, 2}) {
+            const Outcome q = run(r, level, false);
+            EXPECT_EQ(q.result, o.result);
+            EXPECT_EQ(q.flags, o.flags);
+            EXPECT_EQ(q.U_max, o.U_max);
+        }
+    }
+}
+
+TEST(BoltConnectionCheck, ClearanceRuleForM12)
+{
+    // A non-standard M12 8.8 (A_s 84.3 mm², clearance 2 mm, d0 14): F_v,Rd = 0.85·0.6·800·84.3/1.25
+    // = 27.52 kN. Bearing with e1 30, p1 40, e2 20, p2 40: α_b = 40/42 - 1/4 = 0.702, k1 = 2.3,
+    // F_b,Rd = 2.3·0.702·360·12·t/1.25 = 55.83 kN for t 10 and 22.33 kN for t 4. A 2 mm clearance
+    // hole is allowed only where bearing governs.
+    struct Row {
+        const char *what;
+        double t1, t2;
+        int bits;
+        const char *line;
+    };
+    const Row rows[] = {
+        {"bearing above shear", 10, 10, 0x3, "F╬\\b,Rd╬r = 55.83 kN > 27.52 kN = F╬\\v,Rd╬r  "},
+        {"bearing below shear", 4, 4, 0, "F╬\\b,Rd╬r = 22.33 kN ¾ 27.52 kN = F╬\\v,Rd╬r  "},
+        {"the weaker plate 2 counts", 10, 4, 0, "F╬\\b,Rd╬r = 22.33 kN ¾ 27.52 kN = F╬\\v,Rd╬r  "},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Bolted_Connection_Record r = bolted();
+        Fastener_Record &f = r.fastener;
+        f.own_dimensions = 1;
+        f.d = 12;
+        f.dd = 2;
+        f.A_s = 84.3;
+        f.A_shank = M_PI * 36;
+        Bolt_Check_Validity(&f, nullptr, 0);
+        ASSERT_EQ(f.matching_size, 4);
+        set_plate(r.plate1, row.t1);
+        set_plate(r.plate2, row.t2);
+        set_distances(r, 30, 40, 20, 40);
+        r.F_v_Ed = 10000;
+        const Outcome o = run(r, 1);
+        EXPECT_EQ(o.flags & 0x3, row.bits) << o.list;
+        EXPECT_EQ(o.result, row.bits ? 1 : 0);
+        EXPECT_TRUE(has(o.list, "╬_M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n")) << o.list;
+        EXPECT_TRUE(has(o.list, row.line)) << o.list;
+        EXPECT_EQ(run(r, 1, false).flags, o.flags);
+    }
+}
+
+TEST(BoltConnectionCheck, ResinBearingOfInjectionBolts)
+{
+    // F_b,Rd,resin = k_t·f_b,resin·β·k_s·d·t_b,resin/γ_M4 with f_b,resin 130, d 20, γ_M4 1.25, normal holes.
+    struct Row {
+        const char *what;
+        double t1, t2;
+        int category;
+        double beta, t_b, k_t;
+    };
+    const Row rows[] = {
+        {"t1/t2 = 1", 10, 10, BOLTCONN_CAT_A, 4.0 / 3.0, 10, 1.2},
+        {"t1/t2 = 1.5", 15, 10, BOLTCONN_CAT_A, 5.0 / 3.0 - 0.5, 15, 1.2},
+        {"t1/t2 = 2", 20, 10, BOLTCONN_CAT_A, 1.0, 20, 1.2},
+        {"t1/t2 = 2, t_b limited by 1.5 d", 40, 20, BOLTCONN_CAT_A, 1.0, 30, 1.2},
+        {"category B", 10, 10, BOLTCONN_CAT_B, 4.0 / 3.0, 10, 1.0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Bolted_Connection_Record r = row.category == BOLTCONN_CAT_B ? preloaded() : bolted();
+        r.fastener.kind = BOLT_KIND_INJECTION;
+        r.fastener.fb_resin = 130;
+        r.shear_category = row.category;
+        r.tension_category = 0;
+        set_plate(r.plate1, row.t1);
+        set_plate(r.plate2, row.t2);
+        r.F_v_Ed = r.F_v_Ed_ser = 10000;
+        const Outcome o = run(r, 2);
+        const Bolted_Connection_Record c = checked(r, 2);
+        const double F = row.k_t * 130 * row.beta * 20 * row.t_b / 1.25;
+        EXPECT_NEAR(c.F_b_Rd_resin, F, 1e-6) << o.list;
+        EXPECT_TRUE(has(o.list, "╬_Lochleibung des Injektionsharzes\n"));
+        EXPECT_TRUE(has(o.list, row.category == BOLTCONN_CAT_B ? "(GZG)" : "(GZT)"));
+        EXPECT_TRUE(has(o.list, "normales Lochspiel  ê  Beiwert k╬\\s╬r = 1.0\n")) << o.list;
+        EXPECT_EQ(o.result, 0);
+    }
+
+    // Oversize clearance 11 mm above the nominal one: k_s = 1 - 0.1·11 = -0.1, set to 0.
+    Bolted_Connection_Record r = bolted();
+    r.fastener.kind = BOLT_KIND_INJECTION;
+    r.fastener.fb_resin = 130;
+    r.fastener.hole_kind = 1;
+    Bolt_Check_Validity(&r.fastener, nullptr, 0);
+    r.fastener.oversize = r.fastener.dd + 11;
+    set_distances(r, 50, 80, 45, 90);
+    r.loads_present = 0;
+    const Outcome o = run(r, 2);
+    EXPECT_TRUE(has(o.list, "übergroßes Loch  ê  Beiwert k╬\\s╬r = 1-0.1╬/.╬r(úd╬\\groß╬r-úd) = -0.100 < 0  ê  ks = 0\n"))
+        << o.list;
+    EXPECT_EQ(checked(r).F_b_Rd_resin, 0.0);
+    EXPECT_EQ(o.result, 0);  // without loads nothing is left unverified
+}
+
+TEST(BoltConnectionCheck, NetSectionOfCategoryC)
+{
+    // N_net,Rd = A_net·f_y/γ_M0 = 1000·235/1.0 = 235 kN against ΣF_v,Ed = 200 kN; slip 68.6 kN.
+    Bolted_Connection_Record r = preloaded();
+    r.shear_category = BOLTCONN_CAT_C;
+    r.tension_category = 0;
+    r.A_net = 1000;
+    r.F_v_Ed = 50000;
+    r.F_v_Ed_sum = 200000;
+    const Outcome o = run(r, 2);
+    const Bolted_Connection_Record c = checked(r);
+    EXPECT_NEAR(c.N_net_Rd, 235000, 1e-6);
+    EXPECT_NEAR(c.F_s_Rd, 68600, 1e-6);
+    EXPECT_EQ(c.F_v_Rd, 0.0);  // category C has no shear check
+    EXPECT_TRUE(has(o.list, "▓F╬\\v,Ed╬r = 200.0 kN  <  N╬\\net,Rd╬r = 235.00 kN  ê  U = 0.851")) << o.list;
+    EXPECT_TRUE(has(o.list, "╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"));
+    EXPECT_NEAR(o.U_max, 200 / 235.0, 0.0005);
+    EXPECT_EQ(o.result, 0);
+}
+
+TEST(BoltConnectionCheck, LevelZeroWithoutLoads)
+{
+    Bolted_Connection_Record r = bolted(6);
+    r.tension_category = BOLTCONN_CAT_D;
+    r.loads_present = 0;
+    const Outcome o = run(r, 0);
+    for (const char *line : {"Abscheren: F╬\\v,Rd╬r = 98.00 kN\n", "Lochleibung: F╬\\b,Rd╬r = 109.09 kN\n",
+                             "F╬\\b,Rd╬r = 109.09 kN\n", "Zugversagen: F╬\\t,Rd╬r = 176.40 kN\n"})
+        EXPECT_TRUE(has(o.list, line)) << line << "\n" << o.list;
+    EXPECT_FALSE(has(o.list, "U ="));
+    EXPECT_FALSE(has(o.list, "Maximale Ausnutzung"));
+    EXPECT_EQ(o.U_max, 0.0);
+
+    // Category D clears the preload flag of the fastener.
+    Bolted_Connection_Record e = preloaded();
+    e.tension_category = BOLTCONN_CAT_D;
+    ASSERT_EQ(e.fastener.preloaded, 1);
+    EXPECT_EQ(checked(e).fastener.preloaded, 0);
+}
+
+TEST(BoltConnectionCheck, GoldenListFragments)
+{
+    // What the components write at their level 1: an M20 10.9 in category A and D under 50 kN
+    // shear and 70 kN tension, and the pin with the geometry of option A.
+    Bolted_Connection_Record bolt = bolted(6);
+    bolt.tension_category = BOLTCONN_CAT_D;
+    bolt.F_v_Ed = 50000;
+    bolt.F_t_Ed = 70000;
+    Bolted_Connection_Record p = pin();
+    p.pin_geometry = 1;
+    p.e1 = 50;
+    p.e2 = 40;
+    const std::pair<const char *, Bolted_Connection_Record> cases[] = {{"bolt_check_golden_category_a_tension.txt", bolt},
+                                                                         {"bolt_check_golden_pin.txt", p}};
+    for (const auto &c : cases) {
+        OList_Reset_Paragraph_Format();  // the fragment starts from the default paragraph
+        const Outcome o = run(c.second, 1);
+        EXPECT_EQ(o.result, 0);
+        const std::string path = std::string(TEST_FIXTURES) + "/" + c.first;
+        if (std::getenv("BRACKET_UPDATE_GOLDEN")) olist_test::write_file(path, o.list);
+        EXPECT_EQ(o.list, olist_test::read_file(path)) << c.first;
+    }
+}
