@@ -96,8 +96,8 @@ TEST(DwqbCentreLine, TorsionConstantOpenClosedAndSupplied) {
     // doubly symmetric: shear centre at the centroid
     EXPECT_NEAR(result(23), 0, 1e-9);
     EXPECT_NEAR(result(24), 0, 1e-9);
-    // two-cell box 20 x 10 with the inner web 5 from one end, t 1: closed part 2714.3 cm4 from
-    // the 2 x 2 cell system, open part 70/3 (computed), 0.5 %
+    // two-cell box 20 x 10 with the inner web 5 from one end, t 1: closed-cell share 2714.3 cm4
+    // from the 2 x 2 cell system, open-wall share 70/3 (computed), 0.5 %
     start(false);
     const double nodes[6][2] = {{0, 0}, {5, 0}, {20, 0}, {20, 10}, {5, 10}, {0, 10}};
     for (int i = 0; i < 6; ++i) DWQB_Add_Node(i + 1, nodes[i][0], nodes[i][1]);

@@ -107,7 +107,7 @@ TEST(DwqbTorsion, SectionsAgreeWithThinWalledClosedForms) {
     }
     {
         // Sharp-cornered RHS 200 x 100 x 8 on its centre lines 19.2 x 9.2: Bredt
-        // 4 A_m^2 / (sum s/t) = 1757.8 cm4, open part sum s t^3 / 3 = 9.7 cm4, within 0.5 %.
+        // 4 A_m^2 / (sum s/t) = 1757.8 cm4, open-wall share sum s t^3 / 3 = 9.7 cm4, within 0.5 %.
         start(true);
         add_box(19.2, 9.2, 0.8);
         ASSERT_EQ(DWQB_Compute(), 0);
@@ -135,8 +135,8 @@ TEST(DwqbTorsion, SectionsAgreeWithThinWalledClosedForms) {
     }
     {
         // Two-cell box 20 x 10, inner web 5 from one end, t 1: the 2 x 2 cell system (hand
-        // solution) gives the cell flows in the ratio 4 : 5 and the closed part 2714.3 cm4; the
-        // open part sum s t^3 / 3 = 70/3 = 23.3 cm4; within 0.5 %.
+        // solution) gives the cell flows in the ratio 4 : 5 and the closed-cell share 2714.3 cm4;
+        // the open-wall share sum s t^3 / 3 = 70/3 = 23.3 cm4; within 0.5 %.
         start(true);
         add_two_cell_box();
         ASSERT_EQ(DWQB_Compute(), 0);
