@@ -117,7 +117,11 @@ TEST(MainFileFaults, ListWriteFailureKeepsThePreviousList) {
         {"close fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, false, true); }; }},
         {"folder read-only", [] { as_plain_user(); }},
     };
+    // The plain user needs search rights from the root down (a chroot whose root is 0700 denies it).
+    struct stat root_dir{};
+    bool plain_user_reaches_tmp = stat("/", &root_dir) == 0 && (root_dir.st_mode & S_IXOTH);
     for (const Case &c : cases) {
+        if (std::string(c.what) == "folder read-only" && !plain_user_reaches_tmp) continue;
         std::string dir = fresh_dir("listfault");
         write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
         write_file(dir + "/K001_01.OLI", kOldList);
