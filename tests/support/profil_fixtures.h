@@ -4,6 +4,7 @@
 
 #include "profil.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +16,7 @@ namespace test_support {
 // A PROFIL record with the given name and type letter; value i is seed + i.
 inline Profil_Catalogue_Record profil_record(const char *name, char type, float seed) {
     Profil_Catalogue_Record r{};
-    std::strncpy(r.name, name, sizeof r.name);
+    std::memcpy(r.name, name, std::min(std::strlen(name), sizeof r.name));
     for (int i = 0; i < PROFIL_VALUE_COUNT; ++i) r.values[i] = seed + static_cast<float>(i);
     std::memcpy(r.code, "TST", 3);
     r.code[3] = type;
