@@ -62,6 +62,17 @@ void situation_tables(FILE *list, const double *v, bool bridge) {
     gamma_table(list, 3, v, bridge);
 }
 
+// The title of a part and its four situation tables, the margins back at the left behind them.
+void situation_part(FILE *list, const char *title, const double *v, bool bridge) {
+    title_block(list, title);
+    OLI_setYPositionCM(list, 1, -0.5f);
+    OLI_storeYPosition(list, 4);
+    OLI_setMarginsCM(list, 1, 0, 0);
+    situation_tables(list, v, bridge);
+    OLI_setYPositionCM(list, 4, 0);
+    OLI_setMarginsCM(list, 1, 0, 0);
+}
+
 void psi_head(FILE *list, const char *columns, int w) {
     std::fprintf(list, "%s", columns);
     std::fprintf(list, " %-*s   \xB8\xCE\\0\xCEr    \xB8\xCE\\1\xCEr    \xB8\xCE\\2\xCEr \n", w, "Einwirkung");
@@ -70,13 +81,7 @@ void psi_head(FILE *list, const char *columns, int w) {
 void building_part(FILE *list, const double *v) {
     OLI_setFlags(list, 0x380);
     OLI_reserveSpaceCM(list, 6.0f);
-    title_block(list, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
-    OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_storeYPosition(list, 4);
-    OLI_setMarginsCM(list, 1, 0, 0);
-    situation_tables(list, v, false);
-    OLI_setYPositionCM(list, 4, 0);
-    OLI_setMarginsCM(list, 1, 0, 0);
+    situation_part(list, " Lastfaktoren (Hochbau) des nationalen Anhangs\n", v, false);
     OLI_reserveSpaceCM(list, 8.0f);
     std::fprintf(list, "#SHOWTABLE\n0 1 1\n \xCEHKombinationsbeiwerte\n");
     std::fprintf(list, " Die Werte in der \xB8\xCE\\2E\xCEr-Spalte sind die \xB8\xCE\\2\xCEr-Werte f\x81r die "
@@ -105,13 +110,7 @@ void bridge_part(FILE *list, const double *v) {
         std::fprintf(list, "#SHOWTABLE\n1 0 0\n Nationale Anh\x84nge zu den Eurocodes\n0 0 -1 -1\n");
         end_block(list);
     }
-    title_block(list, " Lastfaktoren (Br\x81" "ckenbau) des nationalen Anhangs\n");
-    OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_storeYPosition(list, 4);
-    OLI_setMarginsCM(list, 1, 0, 0);
-    situation_tables(list, v, true);
-    OLI_setYPositionCM(list, 4, 0);
-    OLI_setMarginsCM(list, 1, 0, 0);
+    situation_part(list, " Lastfaktoren (Br\x81" "ckenbau) des nationalen Anhangs\n", v, true);
     OLI_storeYPosition(list, 4);
     OLI_reserveSpaceCM(list, 11.0f);
 

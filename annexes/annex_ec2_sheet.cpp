@@ -175,6 +175,16 @@ void column_heads(Sheet &s) {
     s.y += 14;
 }
 
+// The 9.5.2(2) row of columns, in part 1-1 and in the bridge part.
+void column_row(Sheet &s, int *mode, double *v, double *floor) {
+    s.row("9.5.2 (2)", {"Mindestbewehrung für Stützen [cm²]"_cp}, 3, [&](int y) {
+        s.picture("NAD_Func3a.bmp", "A╬\\s,min╬r = x N╬\\Ed╬r/f╬\\yd╬r ‗ min A"_cp);
+        s.mode(y, mode, v, "A╬\\s,min"_cp, "%5.3f", "%5.2f");
+        s.text(67, y + 2 * kLine, "   min A"), s.field(136, y + 2 * kLine, floor, "%5.3f");
+        s.symbol(170, y + 2 * kLine, "A╬\\c"_cp);
+    });
+}
+
 // The partial factor rows of 2.4.2.4 for buildings or bridges.
 void partial_factors(Sheet &s, double *gc, double *gs, bool bridge) {
     s.heading("2.4.2.4", {"Teilsicherheitsbeiwerte für"_cp, bridge ? "Beton und Betonstahl nach Tab. 2.1DE" : "Beton und Betonstahl"});
@@ -430,12 +440,7 @@ void part_1_1(Sheet &s) {
             s.mode(y, &b->rho_w_min_mode, &b->rho_w_min, "╦╬\\w,min"_cp, "%5.3f", "%5.3f", na);
         });
     if (on(25) && on(30))
-        s.row("9.5.2 (2)", {"Mindestbewehrung für Stützen [cm²]"_cp}, 3, [&](int y) {
-            s.picture("NAD_Func3a.bmp", "A╬\\s,min╬r = x N╬\\Ed╬r/f╬\\yd╬r ‗ min A"_cp);
-            s.mode(y, &b->as_min_column_mode, &b->as_min_column, "A╬\\s,min"_cp, "%5.3f", "%5.2f");
-            s.text(67, y + 2 * kLine, "   min A"), s.field(136, y + 2 * kLine, &b->as_min_column_floor, "%5.3f");
-            s.symbol(170, y + 2 * kLine, "A╬\\c"_cp);
-        });
+        column_row(s, &b->as_min_column_mode, &b->as_min_column, &b->as_min_column_floor);
     if (on(26))
         s.row("9.6.2 (1)", {"Vertikale Mindestbewehrung", "für Wände [cm²]"_cp}, 2, [&](int y) {
             s.picture("NAD_Func3b.bmp", "A╬\\s,vmin╬r = x A╬\\c"_cp);
@@ -551,12 +556,7 @@ void part_2(Sheet &s) {
         }
     }
     if (on(25))
-        s.row("9.5.2 (2)", {"Mindestbewehrung für Stützen [cm²]"_cp}, 3, [&](int y) {
-            s.picture("NAD_Func3a.bmp", "A╬\\s,min╬r = x N╬\\Ed╬r/f╬\\yd╬r ‗ min A"_cp);
-            s.mode(y, &b->bridge_as_min_column_mode, &b->bridge_as_min_column, "A╬\\s,min"_cp, "%5.3f", "%5.2f");
-            s.text(67, y + 2 * kLine, "   min A"), s.field(136, y + 2 * kLine, &b->bridge_as_min_column_floor, "%5.3f");
-            s.symbol(170, y + 2 * kLine, "A╬\\c"_cp);
-        });
+        column_row(s, &b->bridge_as_min_column_mode, &b->bridge_as_min_column, &b->bridge_as_min_column_floor);
 }
 
 } // namespace

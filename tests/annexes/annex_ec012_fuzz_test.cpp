@@ -1,6 +1,7 @@
 // Replays the corpus of the fuzz target of the EN 1990 and EN 1992 section readers and the EN 1991
 // table files through the target's body.
 #include "annex_ec012_fuzz.h"
+#include "olist_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,7 @@
 
 namespace {
 
-std::string load(const std::string &path) {
-    std::string bytes;
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) bytes += static_cast<char>(c);
-    std::fclose(f);
-    return bytes;
-}
+using olist_test::read_file;
 
 TEST(AnnexEC012Fuzz, CorpusReplay) {
     const std::string dir = std::string(TEST_FIXTURES) + "/annex_ec012_corpus";
@@ -27,7 +20,7 @@ TEST(AnnexEC012Fuzz, CorpusReplay) {
     int per_reader[3] = {0, 0, 0};
     while (dirent *e = readdir(d)) {
         if (e->d_name[0] == '.') continue;
-        const std::string bytes = load(dir + "/" + e->d_name);
+        const std::string bytes = read_file(dir + "/" + e->d_name);
         ASSERT_FALSE(bytes.empty()) << e->d_name;
         const int reader = bytes[0] - '0';
         if (reader >= 0 && reader <= 2) ++per_reader[reader];
@@ -43,7 +36,7 @@ TEST(AnnexEC012Fuzz, CorpusReplay) {
 // and nothing of a definition whose table would be too large.
 TEST(AnnexEC012Fuzz, CorpusTablesRead) {
     using namespace annex_ec012_fuzz;
-    const std::string fixture = load(std::string(TEST_FIXTURES) + "/annex_ec012_corpus/ec1_fixture.txt");
+    const std::string fixture = read_file(std::string(TEST_FIXTURES) + "/annex_ec012_corpus/ec1_fixture.txt");
     const std::string values = ec1_values([&] {
         const std::string bytes = fixture.substr(1);
         put_file(table_folder() + "/NAD/WUSL-Tabs.def", bytes.substr(0, bytes.find("\n=====\n")));

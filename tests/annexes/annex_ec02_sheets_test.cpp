@@ -4,13 +4,11 @@
 #include "annex_ec0_sheet.h"
 #include "annex_ec2_sheet.h"
 
-#include "annex_active.h"
-#include "annex_registry.h"
+#include "annex_registry_test.h"
 #include "plat_picture.h"
 #include "plat_script.h"
 #include "svarea.h"
 #include "vexowin.h"
-#include "vexowin_curob.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +22,11 @@
 
 namespace {
 
-class NadSheets : public testing::Test {
+class NadSheets : public Annex_Registry_Test {
 protected:
     int area = -1;
-    std::string exec;
     void SetUp() override {
-        unsetenv("DRAM");
-        unsetenv("DATA");
-        unsetenv("EXEC");
-        Nad_Registry_Test_Reset();
-        Nad_Test_Reset();
+        Annex_Registry_Test::SetUp();
         plat::script_reset(800, 600);
         SvArea_Close_All();
         Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "Test", 10, 1);
@@ -45,20 +38,7 @@ protected:
     void TearDown() override {
         SvArea_Close_All();
         plat::script_reset(800, 600);
-        unsetenv("EXEC");
-        CurOb_Set_Application_Number(0);
-        Nad_Registry_Test_Reset();
-        Nad_Test_Reset();
-        if (!exec.empty()) std::filesystem::remove_all(exec);
-    }
-    void registry(const std::string &definition) {
-        exec = testing::TempDir() + "nads_XXXXXX";
-        ASSERT_NE(mkdtemp(exec.data()), nullptr);
-        std::filesystem::create_directories(exec + "/p");
-        std::ofstream(exec + "/p/APP181.DEF") << definition;
-        setenv("EXEC", exec.c_str(), 1);
-        CurOb_Set_Application_Number(181);
-        Nad_Registry_Test_Reset();
+        Annex_Registry_Test::TearDown();
     }
     std::vector<const SvArea_Node *> nodes(int kind) {
         std::vector<const SvArea_Node *> out;

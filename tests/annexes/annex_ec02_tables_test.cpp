@@ -4,10 +4,8 @@
 #include "annex_ec0_tables.h"
 #include "annex_ec2_tables.h"
 
-#include "annex_active.h"
-#include "annex_registry.h"
+#include "annex_registry_test.h"
 #include "stream_capture.h"
-#include "vexowin_curob.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +18,7 @@
 
 namespace {
 
-class NadEC02Tables : public testing::Test {
-protected:
-    void SetUp() override {
-        unsetenv("DRAM");
-        unsetenv("DATA");
-        unsetenv("EXEC");
-        Nad_Registry_Test_Reset();
-        Nad_Test_Reset();
-    }
-    void TearDown() override {
-        unsetenv("EXEC");
-        CurOb_Set_Application_Number(0);
-        Nad_Registry_Test_Reset();
-        Nad_Test_Reset();
-        if (!exec.empty()) std::filesystem::remove_all(exec);
-    }
-    // A registry with one entry for the running program, number app.
-    void registry(const std::string &definition, int app = 181) {
-        exec = testing::TempDir() + "nadt02_XXXXXX";
-        ASSERT_NE(mkdtemp(exec.data()), nullptr);
-        std::filesystem::create_directories(exec + "/p");
-        std::ofstream(exec + "/p/APP" + std::to_string(app) + ".DEF") << definition;
-        setenv("EXEC", exec.c_str(), 1);
-        CurOb_Set_Application_Number(app);
-        Nad_Registry_Test_Reset();
-    }
-    std::string exec;
-};
+using NadEC02Tables = Annex_Registry_Test;
 
 std::vector<std::string> lines_of(const std::string &text) {
     std::vector<std::string> lines;
@@ -227,7 +198,6 @@ TEST_F(NadEC02Tables, Ec2RelevanceByRegistry) {
         Nad_EC2_Set_Relevance();
         for (int k = 0; k < NAD_EC2_RELEVANCE; ++k)
             EXPECT_EQ(Nad_EC2_Relevance[k], std::count(c.set.begin(), c.set.end(), k) ? 1 : 0) << c.app << " " << k;
-        std::filesystem::remove_all(exec);
     }
 }
 
