@@ -175,6 +175,35 @@ void column_heads(Sheet &s) {
     s.y += 14;
 }
 
+// The 6.2.2 row of C_Rd,c, v_min and k1, in part 1-1 and in the bridge part.
+void shear_row(Sheet &s, const char *paragraph, double *c_rd_c, int *v_min_mode, double *v_min, double *k1) {
+    s.row(paragraph, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"}, 4, [&](int y) {
+        s.symbol(67, y, "C╬\\Rd,c"_cp), s.field(121, y, c_rd_c, "%5.2f"), s.symbol(170, y, "/ └╬\\c"_cp);
+        s.picture("NAD_Func2a.bmp", "Ã╬\\min╬r = x/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2"_cp);
+        s.mode(y + kLine, v_min_mode, v_min, "Ã╬\\min"_cp, "%6.4f", "%5.3f", false, 121, 136);
+        if (*v_min_mode != 1) s.symbol(170, y + 2 * kLine, "/ └╬\\c"_cp);
+        s.symbol(67, y + 3 * kLine, "k╬\\1"_cp), s.field(136, y + 3 * kLine, k1, "%5.2f");
+    });
+}
+
+// The 6.2.3 rows: the limits of cot theta, alpha_cw and nu_1 (paragraph "(3)" or "(103)").
+void strut_rows(Sheet &s, const char *paragraph, double *cot_min, double *cot_max, double *alpha_cw, int *nu1_mode,
+                double *nu1, bool with_picture) {
+    s.heading("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    s.row("(2)", {"Grenzen für die Druckstrebenneigung"_cp, "untere Grenze", "obere Grenze"}, 2, [&](int y) {
+        s.text(67, y, "min cot ░"_cp), s.field(142, y, cot_min, "%5.2f");
+        s.text(67, y + kLine, "max cot ░"_cp), s.field(142, y + kLine, cot_max, "%5.2f");
+    });
+    s.row(paragraph,
+          {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp, "Beiwert zur Berücksichtigung des"_cp,
+           "Spannungszustands im Druckgurt", "Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"},
+          3, [&](int y) {
+              s.symbol(67, y, "Ó╬\\cw"_cp), s.field(136, y, alpha_cw, "%5.2f");
+              if (with_picture) s.picture("NAD_Func7a.bmp", "Ã╬\\1╬r = x (1 - f╬\\ck╬r/250)"_cp);
+              s.mode(y + kLine, nu1_mode, nu1, "Ã╬\\1"_cp, "%5.3f", "%5.3f");
+          });
+}
+
 // The 9.5.2(2) row of columns, in part 1-1 and in the bridge part.
 void column_row(Sheet &s, int *mode, double *v, double *floor) {
     s.row("9.5.2 (2)", {"Mindestbewehrung für Stützen [cm²]"_cp}, 3, [&](int y) {
@@ -296,13 +325,7 @@ void part_1_1(Sheet &s) {
     if (on(10)) {
         s.heading("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
         if (on(30))
-            s.row("(1)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"}, 4, [&](int y) {
-                s.symbol(67, y, "C╬\\Rd,c"_cp), s.field(121, y, &b->c_rd_c, "%5.2f"), s.symbol(170, y, "/ └╬\\c"_cp);
-                s.picture("NAD_Func2a.bmp", "Ã╬\\min╬r = x/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2"_cp);
-                s.mode(y + kLine, &b->v_min_mode, &b->v_min, "Ã╬\\min"_cp, "%6.4f", "%5.3f", false, 121, 136);
-                if (b->v_min_mode != 1) s.symbol(170, y + 2 * kLine, "/ └╬\\c"_cp);
-                s.symbol(67, y + 3 * kLine, "k╬\\1"_cp), s.field(136, y + 3 * kLine, &b->k1_shear, "%5.2f");
-            });
+            shear_row(s, "(1)", &b->c_rd_c, &b->v_min_mode, &b->v_min, &b->k1_shear);
         s.row("(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"_cp}, 2, [&](int y) {
             s.picture("NAD_Func2b.bmp", "Ã = x (1 - f╬\\ck╬r/250)"_cp);
             s.mode(y, &b->nu_mode, &b->nu_shear, "Ã"_cp, "%5.3f", "%5.3f");
@@ -344,19 +367,7 @@ void part_1_1(Sheet &s) {
         });
     }
     if (on(10) && on(30)) {
-        s.heading("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-        s.row("(2)", {"Grenzen für die Druckstrebenneigung"_cp, "untere Grenze", "obere Grenze"}, 2, [&](int y) {
-            s.text(67, y, "min cot ░"_cp), s.field(142, y, &b->cot_theta_min, "%5.2f");
-            s.text(67, y + kLine, "max cot ░"_cp), s.field(142, y + kLine, &b->cot_theta_max, "%5.2f");
-        });
-        s.row("(3)",
-              {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp, "Beiwert zur Berücksichtigung des"_cp,
-               "Spannungszustands im Druckgurt", "Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"},
-              3, [&](int y) {
-                  s.symbol(67, y, "Ó╬\\cw"_cp), s.field(136, y, &b->alpha_cw, "%5.2f");
-                  s.picture("NAD_Func7a.bmp", "Ã╬\\1╬r = x (1 - f╬\\ck╬r/250)"_cp);
-                  s.mode(y + kLine, &b->nu1_mode, &b->nu1, "Ã╬\\1"_cp, "%5.3f", "%5.3f");
-              });
+        strut_rows(s, "(3)", &b->cot_theta_min, &b->cot_theta_max, &b->alpha_cw, &b->nu1_mode, &b->nu1, true);
     }
     if (on(10) && on(14)) {
         s.heading("11.6.2", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
@@ -514,24 +525,9 @@ void part_2(Sheet &s) {
               [&](int y) { s.symbol(67, y, "Ó╬\\ct"_cp), s.field(136, y, &b->bridge_alpha_ct, "%5.2f"); });
     if (on(10)) {
         s.heading("6.2.2", {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-        s.row("(101)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"}, 4, [&](int y) {
-            s.symbol(67, y, "C╬\\Rd,c"_cp), s.field(121, y, &b->bridge_c_rd_c, "%5.2f"), s.symbol(170, y, "/ └╬\\c"_cp);
-            s.picture("NAD_Func2a.bmp", "Ã╬\\min╬r = x/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2"_cp);
-            s.mode(y + kLine, &b->bridge_v_min_mode, &b->bridge_v_min, "Ã╬\\min"_cp, "%6.4f", "%5.3f", false, 121, 136);
-            s.symbol(67, y + 3 * kLine, "k╬\\1"_cp), s.field(136, y + 3 * kLine, &b->bridge_k1, "%5.2f");
-        });
-        s.heading("6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-        s.row("(2)", {"Grenzen für die Druckstrebenneigung"_cp, "untere Grenze", "obere Grenze"}, 2, [&](int y) {
-            s.text(67, y, "min cot ░"_cp), s.field(142, y, &b->bridge_cot_theta_min, "%5.2f");
-            s.text(67, y + kLine, "max cot ░"_cp), s.field(142, y + kLine, &b->bridge_cot_theta_max, "%5.2f");
-        });
-        s.row("(103)",
-              {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp, "Beiwert zur Berücksichtigung des"_cp,
-               "Spannungszustands im Druckgurt", "Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"},
-              3, [&](int y) {
-                  s.symbol(67, y, "Ó╬\\cw"_cp), s.field(136, y, &b->bridge_alpha_cw, "%5.2f");
-                  s.mode(y + kLine, &b->bridge_nu1_mode, &b->bridge_nu1, "Ã╬\\1"_cp, "%5.3f", "%5.3f");
-              });
+        shear_row(s, "(101)", &b->bridge_c_rd_c, &b->bridge_v_min_mode, &b->bridge_v_min, &b->bridge_k1);
+        strut_rows(s, "(103)", &b->bridge_cot_theta_min, &b->bridge_cot_theta_max, &b->bridge_alpha_cw,
+                   &b->bridge_nu1_mode, &b->bridge_nu1, false);
     }
     if (on(17)) {
         s.heading("6.8.7", {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"});
