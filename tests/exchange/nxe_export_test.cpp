@@ -291,6 +291,15 @@ TEST(ExportObject, ForeignAndBrokenObjects) {
     EXPECT_STREQ(m.text, "");
     NXEExport_Free_Object(c);
 
+    // a text block whose chunks are missing gives no text (not an empty one that would be written
+    // back as a text of length 0); the object itself stays
+    Mem_Reader no_chunks("\n0x3 1 " + g("t") + " 2 1\nTXB5\nkaputt\n#EOC\n268435456\n0 0 0\nTXB4,0\n#NXP_OBJECT_EOC\n");
+    NXEExport_Object *d = NXEExport_Read_Object(no_chunks.f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->param.comment, nullptr);
+    EXPECT_EQ(NXEExport_Get_Text(d), nullptr);
+    NXEExport_Free_Object(d);
+
     for (std::string broken : {std::string("\nkaputt"), "\n0x3 1 " + g("p") + " 2 0\nx", "\n0x3 1 " + g("p") + " 2 0\n0\n2 0 0\n 1",
                                "\n0x3 1 " + g("p") + " 2 0\n0\n0 0 1\nohne"}) {
         Mem_Reader br(broken);
@@ -469,6 +478,13 @@ TEST(ExportObject, MemberDataAndLookups) {
     NXEExport_Member_Record m{{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6, 7, 8}, "t"};
     EXPECT_EQ(NXEExport_Put_Member_Record(sys, &m), 0);    // not a member cut
     EXPECT_EQ(NXEExport_Put_Member_Record(plain, &m), 0);  // no payload
+    NXEExport_Member_Record no_text{{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6, 7, 8}, nullptr};
+    ASSERT_EQ(NXEExport_Put_Member_Record(cut, &no_text), 1);
+    NXEExport_Member_Record got;
+    NXEExport_Get_Member_Record(cut, &got);
+    EXPECT_EQ(got.ints[4], 5);
+    ASSERT_NE(got.text, nullptr);  // no text reads as the empty text
+    EXPECT_STREQ(got.text, "");
     ASSERT_EQ(NXEExport_Put_Member_Record(cut, &m), 1);
     ASSERT_EQ(NXEExport_Put_Member_Record(cut, nullptr), 1);  // cleared: flag off, zeros
     NXEExport_Member_Record back;
