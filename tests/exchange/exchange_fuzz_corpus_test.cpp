@@ -1,6 +1,7 @@
 // Replays the fuzz corpora of the exchange readers (export objects, internal-forces answers,
 // control-word files, versioned data files) through their fuzz targets' bodies.
 #include "corpus_replay.h"
+#include "cut_answer_fuzz.h"
 #include "data_io_fuzz.h"
 #include "export_objects_fuzz.h"
 #include "kw_file_fuzz.h"
@@ -14,3 +15,5 @@ TEST(ExchangeFuzzCorpus, VersionedDataFiles) {
     plat::headless::begin_test(0);  // a newer file's message box needs no scripted answer
     Replay_Corpus("data_io_corpus", Data_IO_Fuzz_One);
 }
+
+TEST(ExchangeFuzzCorpus, InternalForcesAnswers) { Replay_Corpus("cut_answer_corpus", Cut_Answer_Fuzz_One); }
