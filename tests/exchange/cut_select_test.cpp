@@ -3,6 +3,7 @@
 // reach the tool unchanged, the component archive, the single import, and the broken answers.
 #include "cut_select.h"
 
+#include "file_text.h"
 #include "mem_reader.h"
 #include "plat_headless.h"
 #include "plat_script.h"
@@ -23,14 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_file(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void write_file(const fs::path &p, const std::string &text) { std::ofstream(p, std::ios::binary) << text; }
 
 const std::string kOpen = "\xAE", kClose = "\xAF";
 std::string g(const std::string &t) { return kOpen + t + kClose; }

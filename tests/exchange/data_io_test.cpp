@@ -8,6 +8,7 @@
 #include "stream_capture.h"
 #include "temp_dir.h"
 
+#include "file_text.h"
 #include "mem_reader.h"
 
 #include <gtest/gtest.h>
@@ -253,13 +254,6 @@ int reader_fails(FILE *) {
     return 1;
 }
 
-std::string slurp(const std::string &name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Backups : ::testing::Test {
     std::string dir;
     void SetUp() override {
@@ -276,7 +270,7 @@ TEST_F(Backups, WriteCompareAndRemove) {
     EXPECT_EQ(std::string(DataIO_Backup_Name()), dir + "K001.bak");
     EXPECT_EQ(DataIO_Backup_Exists(), 0);
     ASSERT_EQ(DataIO_Write_Backup(), 0);
-    EXPECT_EQ(slurp(dir + "K001.bak"), "Datensatz 1\n");
+    EXPECT_EQ(read_file(dir + "K001.bak"), "Datensatz 1\n");
     EXPECT_EQ(DataIO_Changed_Against_Backup(), 0);
     g_data = "Datensatz 2\n";
     EXPECT_EQ(DataIO_Changed_Against_Backup(), 1);
@@ -290,7 +284,7 @@ TEST_F(Backups, WriteCompareAndRemove) {
     // a writer that fails leaves the earlier file as it was
     DataIO_Set_Backup_Files_In(reader_ok, writer_fails, dir.c_str(), "K001", "K001.dat", nullptr);
     EXPECT_EQ(DataIO_Write_Backup(), 1);
-    EXPECT_EQ(slurp(dir + "K001.bak"), "Datensatz 1\n");
+    EXPECT_EQ(read_file(dir + "K001.bak"), "Datensatz 1\n");
 
     FILE *b = DataIO_Open_Backup();
     ASSERT_NE(b, nullptr);
@@ -320,9 +314,9 @@ TEST_F(Backups, FilesDifferAndCopy) {
     EXPECT_EQ(DataIO_Files_Differ_2((dir + "a").c_str(), (dir + "c").c_str()), 1);  // a proper prefix
     EXPECT_EQ(DataIO_Files_Differ((dir + "a").c_str(), (dir + "fehlt").c_str()), 1);
     EXPECT_EQ(DataIO_Copy_File((dir + "kopie").c_str(), (dir + "c").c_str()), 0);
-    EXPECT_EQ(slurp(dir + "kopie"), "gleich und mehr");
+    EXPECT_EQ(read_file(dir + "kopie"), "gleich und mehr");
     EXPECT_EQ(DataIO_Copy_File((dir + "kopie").c_str(), (dir + "fehlt").c_str()), 1);
-    EXPECT_EQ(slurp(dir + "kopie"), "gleich und mehr");  // untouched
+    EXPECT_EQ(read_file(dir + "kopie"), "gleich und mehr");  // untouched
 }
 
 // Recovery: an unchanged backup is removed without a question; a changed one is offered, loaded
