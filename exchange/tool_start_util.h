@@ -19,3 +19,6 @@ int Tool_Not_Installed(const char *program);
 // True when path is a regular file whose last change is not before the moment given (the file
 // system's coarse clock): an answer file that the tool wrote after that moment.
 bool Tool_Written_Since(const char *path, const timespec &since);
+// A tool in a subdirectory of dir ("QV-SECT", "QV-Sect": one directory, its name matched without
+// regard to case), found as Tool_Find_Program finds it there.
+std::string Tool_Find_In_Subdir(const char *dir, const char *subdir, const char *program);
