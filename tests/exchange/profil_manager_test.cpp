@@ -4,7 +4,7 @@
 #include "profil_link.h"
 #include "qimport.h"
 
-#include "file_text.h"
+#include "stub_exec.h"
 
 #include "plat_cp850.h"
 #include "plat_headless.h"
@@ -22,31 +22,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ProfilManager : ::testing::Test {
-    fs::path root, exec, temp;
-
+struct ProfilManager : Stub_Exec_Test {
     void SetUp() override {
-        plat::script_reset(1024, 768);
-        char tmpl[] = "/tmp/profil manager XXXXXX";
-        root = mkdtemp(tmpl);
-        exec = root / "ex ec";
-        temp = root / "te mp";
-        fs::create_directories(exec);
-        fs::create_directories(temp);
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("TEMP", temp.c_str(), 1);
+        Stub_Exec_Test::SetUp();
         Profil_Link_Reset_State();
     }
     void TearDown() override {
         Profil_Link_Reset_State();
-        unsetenv("EXEC");
-        unsetenv("TEMP");
-        fs::remove_all(root);
-    }
-    void stub(const std::string &name, const std::string &body) {
-        fs::path p = exec / name;
-        write_file(p, "#!/bin/sh\n" + body + "\n");
-        fs::permissions(p, fs::perms::owner_all);
+        Stub_Exec_Test::TearDown();
     }
     // A manager that writes its arguments (one a line) to args.txt and answer.txt as its answer.
     void manager(const std::string &name, const std::string &answer) {
@@ -55,13 +38,6 @@ struct ProfilManager : ::testing::Test {
                    "cp \"$d/answer.txt\" \"$TEMP/PROFIL\"");
     }
     std::string args() { return read_file(exec / "args.txt"); }
-    std::string box(std::size_t i) {
-        const auto &b = plat::headless::boxes();
-        if (i >= b.size()) return "(no box)";
-        std::string s = b[i].title;
-        for (const std::string &l : b[i].lines) s += "|" + l;
-        return s;
-    }
 };
 
 std::string str(const char *s) { return s ? s : "(none)"; }
@@ -149,8 +125,8 @@ TEST_F(ProfilManager, AbsentBusyAndBrowsing) {
     EXPECT_EQ(Profil_Run_Manager(1), nullptr);
     EXPECT_EQ(Profil_Run_Manager(0), nullptr);
     EXPECT_EQ(plat::clock_ms(), t0);
-    EXPECT_EQ(box(0), "Installationsproblem|Das NXE-Werkzeug|- PROFILE -|ist nicht installiert!");
-    EXPECT_EQ(box(1), "Installationsproblem|Das NXE-Werkzeug|- PROFILE -|ist nicht installiert!");
+    EXPECT_EQ(box_lines(0), "Installationsproblem|Das NXE-Werkzeug|- PROFILE -|ist nicht installiert!");
+    EXPECT_EQ(box_lines(1), "Installationsproblem|Das NXE-Werkzeug|- PROFILE -|ist nicht installiert!");
     EXPECT_EQ(plat::find_drawn_text("Warte auf Antwort"), nullptr);
     EXPECT_FALSE(fs::exists(temp / "PROFIL"));
 
@@ -160,7 +136,7 @@ TEST_F(ProfilManager, AbsentBusyAndBrowsing) {
     plat::headless::queue_ok();
     EXPECT_EQ(Profil_Run_Manager(1), nullptr);
     plat::script_window("NXE - Profilmanager", false);
-    EXPECT_EQ(box(0), plat::utf8_to_cp850("|Der Profilmanager ist bereits aktiv.|Bitte schließen Sie das Fenster|und "
+    EXPECT_EQ(box_lines(0), plat::utf8_to_cp850("|Der Profilmanager ist bereits aktiv.|Bitte schließen Sie das Fenster|und "
                                           "versuchen es erneut."));
     EXPECT_FALSE(fs::exists(exec / "args.txt"));
 

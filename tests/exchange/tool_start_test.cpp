@@ -3,7 +3,7 @@
 // of the viewers, absent and busy tools, and arguments that must reach a tool unchanged.
 #include "tool_start.h"
 
-#include "file_text.h"
+#include "stub_exec.h"
 
 #include "plat_headless.h"
 #include "plat_script.h"
@@ -31,44 +31,12 @@ unsigned rgb_of(int index) {
     return static_cast<unsigned>(r << 16 | g << 8 | b);
 }
 
-struct ToolStart : ::testing::Test {
-    fs::path root, exec, temp;
-
-    void SetUp() override {
-        plat::script_reset(1024, 768);
-        char tmpl[] = "/tmp/tool start XXXXXX";  // a blank in every path the tools get
-        root = mkdtemp(tmpl);
-        exec = root / "ex ec";
-        temp = root / "te mp";
-        fs::create_directories(exec);
-        fs::create_directories(temp);
-        setenv("EXEC", exec.c_str(), 1);
-        setenv("TEMP", temp.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("EXEC");
-        unsetenv("TEMP");
-        fs::remove_all(root);
-    }
-
-    // A stub tool: a shell script in EXEC that runs body.
-    void stub(const std::string &name, const std::string &body) {
-        fs::path p = exec / name;
-        write_file(p, "#!/bin/sh\n" + body + "\n");
-        fs::permissions(p, fs::perms::owner_all);
-    }
+struct ToolStart : Stub_Exec_Test {
     // A component selection stub that writes its arguments to args.txt and the given answer.
     void morquin(const std::string &answer) {
         write_file(exec / "answer.txt", answer);
         stub("Morquin", "d=$(dirname \"$0\"); printf '%s\\n' \"$#\" \"$@\" > \"$d/args.txt\"\n"
                         "cp \"$d/answer.txt\" \"$TEMP/Morquin.tmp\"");
-    }
-    std::string box_lines(std::size_t i) {
-        const auto &b = plat::headless::boxes();
-        if (i >= b.size()) return "(no box)";
-        std::string s = b[i].title;
-        for (const std::string &l : b[i].lines) s += "|" + l;
-        return s;
     }
 };
 
