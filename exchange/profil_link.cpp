@@ -73,6 +73,7 @@ const char *read_answer(const std::string &file, const timespec &start) {
 
 void Profil_Enable_Manager2(void) {
     manager2_allowed = 1;
+    Profil_Newer_Catalogue_Hook = newer_in_force;
     if (Profil_Engine_Switch_Hook) Profil_Engine_Switch_Hook(1);
 }
 
