@@ -4,6 +4,7 @@
 #include "annex_legacy.h"
 
 #include "annex_active.h"
+#include "annex_flags.h"
 #include "annex_sections.h"
 #include "io_text.h"
 #include "kit_text.h"
@@ -193,7 +194,12 @@ const char *Nad_Legacy_Active_Name(void) {
 
 void Nad_Legacy_Noop(void) {}
 
+int Nad_Legacy_Read_EC2_Annex_2(FILE *f) { return Nad_Legacy_Read_EC2_Annex(f); }
+
 void Nad_Write_Active_To_Input(FILE *f) { Nad_Write_Active_Block(f); }
+void Nad_Write_Active_To_Input_2(FILE *f) { Nad_Write_Active_Block(f); }
+int Nad_Legacy_Zero(void) { return 0; }
+void Nad_Legacy_Draw_Active_Flag(int x, int y) { Nad_Draw_Active_Flag(x, y); }
 
 int Nad_Count_One(void) { return 1; }
 int Nad_Uses_EC2(void) { return 16; }

@@ -25,22 +25,27 @@ void gamma_row(FILE *list, const char *label, double value, const char *meaning)
     std::fprintf(list, "              %-11.11s = %-5.2lf               %-40s\n", label, value, meaning);
 }
 
+// The switches of a Eurocode from the chosen registry entry's rule string; false when that entry
+// lists no rules, so that the application number decides.
+bool explicit_switches(int eurocode, int count, int *flags) {
+    Nad_Registry_Load();
+    if (Nad_Registry_Explicit_Rules() != 1) return false;
+    for (int i = 0; i < count; ++i) flags[i] = Nad_Rule_Shown(eurocode, i);
+    return true;
+}
+
 } // namespace
 
 void Nad_EC6_Table_Flags(int flags[2]) {
-    Nad_Registry_Load();
-    if (Nad_Registry_Explicit_Rules() == 1) {
-        for (int i = 0; i < 2; ++i) flags[i] = Nad_Rule_Shown(6, i);
-        return;
-    }
+    if (explicit_switches(6, 2, flags)) return;
     const int app = Nad_Application_Number();
     flags[0] = 1;
     flags[1] = app == 94 || app == 100 ? 1 : 0;
 }
 
 void Nad_EC9_Table_Flags(int flags[3]) {
-    Nad_Registry_Load();
-    for (int i = 0; i < 3; ++i) flags[i] = Nad_Registry_Explicit_Rules() == 1 ? Nad_Rule_Shown(9, i) : 1;
+    if (explicit_switches(9, 3, flags)) return;
+    for (int i = 0; i < 3; ++i) flags[i] = 1;
 }
 
 void Nad_Print_EC6_Table(FILE *list) {
@@ -100,4 +105,174 @@ void Nad_Print_EC9_Table(FILE *list) {
         gamma_row(list, "\xC0\xCE\\Mp,ser\xCEr", b->gamma_Mp_ser, "Bolzen im GZ d. Gebrauchst.");
     }
     std::fprintf(list, "\n#END_OF_TEXT\n");
+}
+
+void Nad_EC5_Table_Flags(int flags[9]) {
+    if (explicit_switches(5, 9, flags)) return;
+    const int app = Nad_Application_Number();
+    for (int i = 0; i < 9; ++i) flags[i] = 1;
+    if (Nad_Registry_Show_All()) return;
+    if (app == 220 || app == 242) {
+        flags[7] = 0;
+        flags[8] = app == 242 ? 1 : 0;
+    } else if (app >= 73 && app <= 76) {
+        for (int i = 0; i < 9; ++i) flags[i] = i == 7 ? 1 : 0;
+    }
+}
+
+namespace {
+
+// A small table of the EN 1995 block: its title as caption, then the rows.
+void open_ec5_table(FILE *list, const char *title) {
+    std::fprintf(list, "#SHOWTABLE\n1 0 0\n%s\n0 0 -1 -1\n", title);
+}
+
+void close_table(FILE *list) { std::fprintf(list, "#END_OF_TEXT\n"); }
+
+const char *applied(int on) { return on ? "anwenden" : "nicht anwenden"; }
+
+// A chapter row of the EN 1995 chapter table: chapter, whether the rule is applied, meaning.
+void rule_row(FILE *list, const char *chapter, const char *rule, int on, const char *meaning) {
+    char value[64];
+    std::snprintf(value, sizeof value, "%s %s", rule, applied(on));
+    std::fprintf(list, " %-12.12s %-30.30s%s\n", chapter, value, meaning);
+}
+
+void cracking_rule_1(FILE *list, const Nad_EC5_Block *b) {
+    std::fprintf(list, " k\xCE\\cr\xCEr = %.2f   %s\n", b->kcr_solid, "Vollholz und Brettschichtholz");
+    std::fprintf(list, " k\xCE\\cr\xCEr = %.2f   %s\n", b->kcr_other, "andere Holzprodukte");
+}
+
+void cracking_rule_de(FILE *list) {
+    std::fprintf(list, "%s", " k\xCE\\cr\xCEr = 2,0 / f\xCE\\v,k\xCEr   Nadelvollholz\n");
+    std::fprintf(list, "%s", " k\xCE\\cr\xCEr = 0,67   Laubvollholz\n");
+    std::fprintf(list, "%s", " k\xCE\\cr\xCEr = 2,5 / f\xCE\\v,k\xCEr   Brettschichtholz\n");
+    std::fprintf(list, "%s", " k\xCE\\cr\xCEr = 1,0    andere Holzprodukte\n");
+}
+
+void ec5_chapter_table(FILE *list, const Nad_EC5_Block *b, int crack_shown) {
+    std::fprintf(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    std::fprintf(list, " Kapitel      Wert                          Bedeutung\n");
+    rule_row(list, "2.3.1.2(2)P", "Tabelle NA.1", b->na1_table, "Klassen der Lasteinwirkungsdauer");
+    std::fprintf(list, "%s", " 2.4.1        Tabelle 2.3                   Teilsicherheitsbeiwerte für Baustoffe\n"_cp);
+    const char *g = "\xC0\xCE\\M\xCEr";
+    gamma_row(list, g, b->gamma_M_solid, "Vollholz");
+    gamma_row(list, g, b->gamma_M_glulam, "Brettschichtholz");
+    gamma_row(list, g, b->gamma_M_clt, "Brettsperrholz");
+    gamma_row(list, g, b->gamma_M_lvl, "Furnierschichtholz, Sperrholz, OSB");
+    static const char *const boards[5] = {"Spanplatten", "Faserplatten, hart", "Faserplatten, mittelhart",
+                                          "Faserplatten, MDF", "Faserplatten, weich"};
+    for (int i = 0; i < 5; ++i) gamma_row(list, g, b->gamma_M_boards[i], boards[i]);
+    gamma_row(list, g, b->gamma_M_connections, "Verbindungen");
+    gamma_row(list, g, b->gamma_M_punched, "Nagelplatten");
+    if (b->option == 0) {
+        close_table(list);
+        open_ec5_table(list, " Rissfaktor");
+        cracking_rule_1(list, b);
+        close_table(list);
+        return;
+    }
+    gamma_row(list, g, b->gamma_M_steel, "Stahl in Verbindungen");
+    gamma_row(list, g, b->gamma_M_plaster, "Gipskarton, etc.");
+    rule_row(list, "3.1.3", "Tabelle NA.4", b->na4_table, "Modifikationsbeiwerte");
+    rule_row(list, "8.3.2", "Tabelle NA.15", b->na15_table, "fax, fhead für profilierte Nägel"_cp);
+    rule_row(list, "8.3.1.2", "NA.11", b->na11, "Holz-Holz-Nagelverbindungen, Einschlagtiefe > 4 d");
+    rule_row(list, "8.5.3 (2)", "NA-DE", b->threaded_rods, "Gewindestangen zulassen");
+    rule_row(list, "6.3.3 (7)", "NA-DE", b->ltb_annex, "Biegedrillknicknachweis");
+    rule_row(list, "8.2.4 (1)", "NA-DE", b->simplified_fasteners, "Vereinfachtes Verfahren für Verbindungsmittel"_cp);
+    rule_row(list, "9.2.4.2", "NA.20", b->na20, "Wandscheiben: Abminderung d. Tragfähigkeit"_cp);
+    rule_row(list, "9.2.4.2", "NA.21", b->na21, "Wandscheiben: Erhöhung d. Tragfähigkeit"_cp);
+    rule_row(list, "6.1", "NA.8.1.6", b->na816, "Zugverbindungen");
+    rule_row(list, "8.6", "NA.7", b->na7, "Bohrloch Stahlteil");
+    close_table(list);
+    if (!crack_shown) {
+        open_ec5_table(list, " Rissfaktor");
+        cracking_rule_de(list);
+        close_table(list);
+    }
+}
+
+} // namespace
+
+void Nad_Print_EC5_Table(FILE *list) {
+    if (!list) return;
+    int sw[9];
+    Nad_EC5_Table_Flags(sw);
+    const Nad_EC5_Block *b = Nad_Get_EC5_Block();
+    if (!b) return;
+    bool any = false;
+    for (int i = 0; i < 8; ++i) any = any || sw[i];
+    if (any) {
+        std::fprintf(list, "#SHOWTABLE\n1 3 0\n%s\n %s\n \n DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n",
+                     " Ausgewählte Nachweisparameter des nationalen Anhangs"_cp, Nad_Active_Name());
+        close_table(list);
+        OLI_setYPositionCM(list, 1, -0.5f);
+        if (sw[0]) OLI_storeYPosition(list, 4);
+    }
+    if (sw[1]) {
+        open_ec5_table(list, " Materialsicherheitsbeiwerte");
+        std::fprintf(list, "%s", " ständige und vorübergehende Bemessungssituation\n"_cp);
+        std::fprintf(list, "   Vollholz                    \xC0\xCE\\M\xCEr = %.2f\n", b->gamma_M_solid);
+        std::fprintf(list, "   Brettschichtholz            \xC0\xCE\\M\xCEr = %.2f\n", b->gamma_M_glulam);
+        std::fprintf(list, "%s", " außergewöhnliche Bemessungssituation\n"_cp);
+        std::fprintf(list, "   alle Holzarten              \xC0\xCE\\M\xCEr = %.2f\n", b->gamma_M_accidental);
+        std::fprintf(list, " Brandfall\n");
+        std::fprintf(list, "   alle Holzarten              \xC0\xCE\\M,fi\xCEr = %.2f\n", b->gamma_M_fire);
+        close_table(list);
+    }
+    if (sw[0]) {
+        // the next tables stand beside the material factors
+        OLI_restoreYPosition(list, 4);
+        OLI_setMarginsCM(list, 1, 11.0f, 0);
+    }
+    if (sw[2]) {
+        static const char *const classes[5] = {" ständig"_cp, " lange", " mittel", " kurz", " sehr kurz"};
+        open_ec5_table(list, " Modifikationsbeiwerte");
+        std::fprintf(list, " k\xCE\\mod\xCEr       NKL 1  NKL 2  NKL 3\n");
+        for (int c = 0; c < 5; ++c)
+            std::fprintf(list, "%-12s  %5.2f  %5.2f  %5.2f\n", classes[c], b->k_mod[c][0], b->k_mod[c][1], b->k_mod[c][2]);
+        close_table(list);
+    }
+    if (sw[3]) {
+        open_ec5_table(list, " Verformungsbeiwerte");
+        std::fprintf(list, " k\xCE\\" "def\xCEr       NKL 1  NKL 2  NKL 3\n");
+        std::fprintf(list, "              %5.2f  %5.2f  %5.2f\n", b->k_def[0], b->k_def[1], b->k_def[2]);
+        close_table(list);
+    }
+    if (sw[4]) {
+        static const char *const rows[3] = {" w\xCE\\inst\xCEr", " w\xCE\\" "fin\xCEr", " w\xCE\\net,fin\xCEr"};
+        open_ec5_table(list, " Verformungsgrenzwerte");
+        std::fprintf(list, "%s", "                   Träger      Kragträger\n"_cp);
+        for (int r = 0; r < 3; ++r)
+            std::fprintf(list, "%-18s l/%3.0f      l/%3.0f\n", rows[r], b->w_limits[2 * r], b->w_limits[2 * r + 1]);
+        close_table(list);
+    }
+    if (sw[5]) {
+        open_ec5_table(list, " Rissfaktor");
+        if (b->kcr_rule == 1) cracking_rule_1(list, b);
+        else cracking_rule_de(list);
+        close_table(list);
+    }
+    if (sw[6]) {
+        open_ec5_table(list, " Enddurchbiegung");
+        std::fprintf(list, " w\xCE\\net,fin\xCEr = w\xCE\\inst\xCEr + w\xCE\\" "creep\xCEr - w\xCE\\" "c\xCEr\n");
+        std::fprintf(list, "%s", b->net_deflection_comb == 1
+                                     ? " charakteristische Kombination (EN 1995-1-1, 7.2)\n"
+                                     : " quasi-ständige Kombination (NA-DE, A1)\n"_cp);
+        close_table(list);
+    }
+    if (sw[8]) {
+        open_ec5_table(list, " Torsion");
+        std::fprintf(list, " k\xCE\\shape\xCEr = 1 + %.2f h/b, jedoch maximal %.2f\n", b->kshape_factor, b->kshape_max);
+        close_table(list);
+    }
+    if (sw[0]) {
+        open_ec5_table(list, " Biegedrillknicken");
+        std::fprintf(list, "%s %.2f %s\n", " NCI Zu 6.3.3(2): Faktor", b->nci_factor, "(nur für Brettschichtholz)"_cp);
+        close_table(list);
+        // back to the whole width, below the tables set side by side
+        OLI_setMarginsCM(list, 1, 0, 0);
+        OLI_setYPositionCM(list, 4, 0);
+    }
+    if (sw[7]) ec5_chapter_table(list, b, sw[5]);
 }

@@ -1,9 +1,10 @@
-// The EN 1996 and EN 1999 annex tables of the output list, with every row and with the rows an
-// application registry entry leaves out.
+// The EN 1995, EN 1996 and EN 1999 annex tables of the output list, with every row and with the
+// rows an application registry entry leaves out.
 #include "annex_tables.h"
 
 #include "annex_active.h"
 #include "annex_registry.h"
+#include "annex_set.h"
 #include "stream_capture.h"
 #include "vexowin_curob.h"
 
@@ -100,6 +101,96 @@ TEST_F(NadTables, Ec6EveryRow) {
               "              \xC0\xCE\\M\xCEr = 1.50                     - Erdbeben-Bemessungssituation\n"
               " 2.4.4        \xC0\xCE\\M\xCEr = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n"
               "#END_OF_TEXT\n");
+}
+
+// Where a text stands in the list; npos when it is not there.
+size_t at(const std::string &t, const std::string &part) { return t.find(part); }
+
+TEST_F(NadTables, Ec5EveryTableWithTheRecommendedValues) {
+    const std::string t = test_support::written([](FILE *f) { Nad_Print_EC5_Table(f); });
+    EXPECT_EQ(t.rfind("#SHOWTABLE\n1 3 0\n Ausgew\x84hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n \n"
+                      " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n#END_OF_TEXT\n#SETYPOS\n1 -0.5\n"
+                      "#STOREYPOS\n4\n",
+                      0),
+              0u);
+    // the material factors on the left; the other tables beside them from 11 cm, then the whole width
+    const size_t material = at(t, " Materialsicherheitsbeiwerte\n"), beside = at(t, "#RESTOREYPOS\n4\n#SETMARGINS\n1 11 0\n");
+    ASSERT_NE(material, std::string::npos);
+    ASSERT_NE(beside, std::string::npos);
+    EXPECT_LT(material, beside);
+    EXPECT_NE(at(t, "   Vollholz                    \xC0\xCE\\M\xCEr = 1.30\n"), std::string::npos);
+    EXPECT_NE(at(t, "   alle Holzarten              \xC0\xCE\\M,fi\xCEr = 1.00\n"), std::string::npos);
+    // k_mod by load-duration class, service classes 1 to 3
+    EXPECT_NE(at(t, " st\x84ndig       0.60   0.60   0.50\n"), std::string::npos);
+    EXPECT_NE(at(t, " sehr kurz     1.10   1.10   0.90\n"), std::string::npos);
+    EXPECT_NE(at(t, "              0.60   0.80   2.00\n"), std::string::npos);
+    EXPECT_NE(at(t, " w\xCE\\inst\xCEr         l/300      l/150\n"), std::string::npos);
+    EXPECT_NE(at(t, " w\xCE\\net,fin\xCEr      l/300      l/150\n"), std::string::npos);
+    EXPECT_NE(at(t, " charakteristische Kombination"), std::string::npos);
+    EXPECT_NE(at(t, " k\xCE\\shape\xCEr = 1 + 0.15 h/b, jedoch maximal 2.00\n"), std::string::npos);
+    EXPECT_NE(at(t, " NCI Zu 6.3.3(2): Faktor 1.00"), std::string::npos);
+    EXPECT_LT(at(t, " NCI Zu 6.3.3(2)"), at(t, "#SETMARGINS\n1 0 0\n#SETYPOS\n4 0\n"));
+    // option number 0: the chapter table ends after the punched metal plates, and a cracking table
+    // of the first rule follows it
+    const size_t plates = at(t, "Nagelplatten");
+    ASSERT_NE(plates, std::string::npos);
+    EXPECT_EQ(at(t, "Stahl in Verbindungen"), std::string::npos);
+    EXPECT_EQ(at(t, " 8.6 "), std::string::npos);
+    EXPECT_NE(at(t, " 2.3.1.2(2)P  Tabelle NA.1 nicht anwenden   Klassen der Lasteinwirkungsdauer\n"),
+              std::string::npos);
+    EXPECT_EQ(t.substr(t.find("#END_OF_TEXT\n", plates)),
+              "#END_OF_TEXT\n#SHOWTABLE\n1 0 0\n Rissfaktor\n0 0 -1 -1\n"
+              " k\xCE\\cr\xCEr = 0.67   Vollholz und Brettschichtholz\n"
+              " k\xCE\\cr\xCEr = 1.00   andere Holzprodukte\n#END_OF_TEXT\n");
+}
+
+TEST_F(NadTables, Ec5GermanRulesWithAnOptionNumber) {
+    Nad_EC5_Block *b = Nad_Get_EC5_Block();
+    b->option = 1;
+    b->kcr_rule = 2;
+    b->na7 = 1;
+    b->net_deflection_comb = 2;
+    std::string t = test_support::written([](FILE *f) { Nad_Print_EC5_Table(f); });
+    EXPECT_NE(at(t, "Stahl in Verbindungen"), std::string::npos);
+    EXPECT_NE(at(t, " 8.6          NA.7 anwenden                 Bohrloch Stahlteil\n"), std::string::npos);
+    EXPECT_NE(at(t, "quasi-st\x84ndige Kombination"), std::string::npos);
+    // the German cracking rule stands in the cracking table; none after the chapter table
+    EXPECT_NE(at(t, " k\xCE\\cr\xCEr = 2,5 / f\xCE\\v,k\xCEr   Brettschichtholz\n"), std::string::npos);
+    EXPECT_LT(at(t, " Rissfaktor"), at(t, " Kapitel "));
+    EXPECT_EQ(t.find(" Rissfaktor", at(t, " Kapitel ")), std::string::npos);
+    // without the cracking table the chapter table is followed by one with the German rule
+    registry("#NADS -1\n0 0 0 0 0 110110011 0 0 0 0\n");
+    t = test_support::written([](FILE *f) { Nad_Print_EC5_Table(f); });
+    ASSERT_NE(at(t, " Kapitel "), std::string::npos);
+    EXPECT_NE(t.find(" Rissfaktor\n0 0 -1 -1\n k\xCE\\cr\xCEr = 2,0 / f\xCE\\v,k\xCEr   Nadelvollholz\n", at(t, " Kapitel ")),
+              std::string::npos);
+    EXPECT_EQ(at(t, "charakteristische"), std::string::npos);
+    EXPECT_EQ(at(t, "quasi-st\x84ndige"), std::string::npos);
+}
+
+TEST_F(NadTables, Ec5TablesByApplication) {
+    struct Case {
+        const char *definition;
+        int application;
+        bool heading, material, chapter, torsion;
+    } cases[] = {
+        {"#NADS 1\n", 73, true, false, true, false},    // only the chapter table
+        {"#NADS 1\n", 220, true, true, false, false},   // everything but the chapter table and k_shape
+        {"#NADS 1\n", 242, true, true, false, true},
+        {"#NADS -1\n0 0 0 0 0 000000001 0 0 0 0\n", 181, false, false, false, true},
+    };
+    for (const Case &c : cases) {
+        registry(c.definition);
+        // the registry entry carries the application number of the running program
+        std::filesystem::rename(exec + "/p/APP181.DEF", exec + "/p/APP" + std::to_string(c.application) + ".DEF");
+        CurOb_Set_Application_Number(c.application);
+        const std::string t = test_support::written([](FILE *f) { Nad_Print_EC5_Table(f); });
+        EXPECT_EQ(at(t, "Nachweisparameter") != std::string::npos, c.heading) << c.application;
+        EXPECT_EQ(at(t, " Materialsicherheitsbeiwerte") != std::string::npos, c.material) << c.application;
+        EXPECT_EQ(at(t, " Kapitel ") != std::string::npos, c.chapter) << c.application;
+        EXPECT_EQ(at(t, "shape") != std::string::npos, c.torsion) << c.application;
+        EXPECT_EQ(at(t, "#STOREYPOS") != std::string::npos, c.material) << c.application;
+    }
 }
 
 } // namespace
