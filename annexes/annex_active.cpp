@@ -4,6 +4,7 @@
 // in a batch run the warning is one line on standard error, never a window.
 #include "annex_active.h"
 
+#include "annex_ec012.h"
 #include "annex_file.h"
 #include "annex_registry.h"
 #include "annex_selection.h"
@@ -49,10 +50,15 @@ static void _Nad_Add_Entry(const char *name, int flag, int file_number) {
     _Nad_List.push_back(Nad_List_Entry{name ? name : "", flag, file_number});
 }
 
-// The set's header and every block at their defaults.
+// The set's header and every block at their defaults; the first reset of the run reads the
+// EN 1991 table definitions, and every reset clears the table values before the standard entry is
+// read, so that nothing of a former annex survives.
 static void _Nad_Reset_Set(void) {
+    Nad_EC1_Tables *tables = &Nad_Set_Storage()->ec1;
+    if (_Nad_Table_Definitions) Nad_EC1_Read_Definitions(tables);
     _Nad_Table_Definitions = 0;
     Nad_Set_Reset_Defaults();
+    Nad_EC1_Defaults(tables);
 }
 
 // Reports an annex file that was named but could not be loaded, or whose sections ended early:
@@ -279,5 +285,6 @@ void Nad_Test_Reset(void) {
     _Nad_Set_Active_Text(nullptr);
     _Nad_Active_Flag = -1;
     Nad_Set_Storage()->flag = -1;
+    Nad_EC1_Free_Tables(&Nad_Set_Storage()->ec1);
     _Nad_Table_Definitions = 1;
 }

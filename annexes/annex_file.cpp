@@ -3,6 +3,7 @@
 // DRAM/NADs-EC2.DEF into numbered annex files.
 #include "annex_file.h"
 
+#include "annex_ec012.h"
 #include "annex_sections.h"
 #include "io_text.h"
 #include "kit_text.h"
@@ -60,6 +61,10 @@ int Nad_File_Write(FILE *f, const Nad_Annex_Set *set) {
     std::fprintf(f, " %d ", set->flag);
     Str_Write_Guillemet(f, set->name);
     std::fprintf(f, " %d\n", set->option);
+    std::fprintf(f, "\n\n#EC0\n");
+    Nad_EC0_Write_Block(f, &set->ec0);
+    std::fprintf(f, "\n\n#EC2\n");
+    Nad_EC2_Write_Block(f, &set->ec2);
     std::fprintf(f, "\n\n#EC3\n");
     Nad_EC3_Write_Section(f, &set->ec3);
     std::fprintf(f, "\n\n#EC5\n");
@@ -79,6 +84,10 @@ int Nad_File_Read(FILE *f, Nad_Annex_Set *set, Nad_File_Status *status) {
     if (std::fscanf(f, " %d", &set->flag) == 1 && Str_Read_Guillemet(f, name) > 0) set_name(set, name);
     if (std::fscanf(f, " %d", &set->option) != 1) std::clearerr(f);
     // each section found by its keyword from the start of the file, so their order does not matter
+    if (Kit_Find_Keyword_Line("#EC0", f, nullptr) && Nad_EC0_Read_Block(f, &set->ec0, 1) != 0)
+        note_damaged(status, "#EC0");
+    if (Kit_Find_Keyword_Line("#EC2", f, nullptr) && Nad_EC2_Read_Block(f, &set->ec2) < 0)
+        note_damaged(status, "#EC2");
     if (Kit_Find_Keyword_Line("#EC3", f, nullptr) && Nad_EC3_Read_Section(f, &set->ec3, 1) != 0)
         note_damaged(status, "#EC3");
     if (Kit_Find_Keyword_Line("#EC5", f, nullptr) && Nad_EC5_Read_Section(f, &set->ec5, 1) != 0)
@@ -108,6 +117,9 @@ int Nad_File_Load(int number, const char *name, Nad_Annex_Set *set) {
     }
     g_status.version_ok = 1;
     set->user_annex = number > 0 ? 1 : 0;
+    Nad_EC1_Load_Entry(number, set->name, &set->ec1);
+    Nad_EC1_Apply_Option(&set->ec1, set->option);
+    Nad_EC2_Set_Option(&set->ec2, set->option);
     Nad_Block_Set_Option(&set->ec3, set->option);
     Nad_Block_Set_Option(&set->ec5, set->option);
     Nad_Block_Set_Option(&set->ec6, set->option);
@@ -163,8 +175,16 @@ void Safeguard_Proper_Version(void) {
         Str_Read_Guillemet(f, name);
         Nad_Annex_Set set{};
         Nad_Annex_Set_Defaults(&set);
+        // a record without the EN 1992 numbers leaves the stream where it was for the next parts
+        const long at = std::ftell(f);
+        if (Nad_EC2_Read_Block(f, &set.ec2) < 0) {
+            Nad_EC2_Defaults(&set.ec2);
+            std::clearerr(f);
+            if (at >= 0) std::fseek(f, at, SEEK_SET);
+        }
         Nad_EC3_Read_Section(f, &set.ec3, 0);
         Nad_EC5_Read_Section(f, &set.ec5, 0);
+        Nad_EC0_Read_Block(f, &set.ec0, 0);
         set.flag = flag;
         set.option = 0;
         set_name(&set, name);

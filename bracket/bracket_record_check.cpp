@@ -11,6 +11,7 @@
 #include "bracket_record.h"
 #include "bracket_record_finite.h"
 #include "olist_para.h"
+#include "profile_geometry.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "verdict_lines.h"

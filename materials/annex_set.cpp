@@ -6,7 +6,7 @@
 #include <cstdio>
 
 namespace {
-Nad_Annex_Set g_set = {-1, 0, 0, "", {}, {}, {}, {}};
+Nad_Annex_Set g_set = {-1, 0, 0, "", {}, {}, {}, {}, {}, {}, {}};
 void (*g_ensure_active)(void) = nullptr;
 
 // What every accessor does first: an annex is active and the set holds at least the defaults.
@@ -24,6 +24,9 @@ void Nad_Annex_Set_Defaults(Nad_Annex_Set *set) {
     set->user_annex = 0;
     set->option = 0;
     std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+    Nad_EC0_Defaults(&set->ec0);
+    Nad_EC1_Clear_Values(&set->ec1);
+    Nad_EC2_Defaults(&set->ec2);
     Nad_EC3_Defaults(&set->ec3);
     Nad_EC5_Defaults(&set->ec5);
     Nad_EC6_Defaults(&set->ec6);
@@ -33,6 +36,21 @@ void Nad_Annex_Set_Defaults(Nad_Annex_Set *set) {
 void Nad_Set_Reset_Defaults(void) { Nad_Annex_Set_Defaults(&g_set); }
 
 void Nad_Set_Activation_Hook(void (*ensure)(void)) { g_ensure_active = ensure; }
+
+Nad_EC0_Block *Nad_Get_EC0_Block(void) {
+    ensure_active();
+    return &g_set.ec0;
+}
+
+Nad_EC1_Tables *Nad_Get_EC1_Tables(void) {
+    ensure_active();
+    return &g_set.ec1;
+}
+
+Nad_EC2_Block *Nad_Get_EC2_Block(void) {
+    ensure_active();
+    return &g_set.ec2;
+}
 
 Nad_EC3_Block *Nad_Get_EC3_Block(void) {
     ensure_active();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "annex_blocks.h"
+#include "annex_blocks_ec012.h"
 
 enum { NAD_NAME_LEN = 28 };
 
@@ -12,6 +13,9 @@ struct Nad_Annex_Set {
     int user_annex;             // 1 when loaded from a user annex file
     int option;                 // third value of the annex file's header
     char name[NAD_NAME_LEN];
+    Nad_EC0_Block ec0;
+    Nad_EC1_Tables ec1;
+    Nad_EC2_Block ec2;
     Nad_EC3_Block ec3;
     Nad_EC5_Block ec5;
     Nad_EC6_Block ec6;
@@ -19,7 +23,7 @@ struct Nad_Annex_Set {
 };
 
 // A set at its defaults: header "EC-Standard" with flag 19, user flag and option number 0, every
-// block at its recommended values.
+// block at its recommended values; the EN 1991 tables keep their shapes with their values cleared.
 void Nad_Annex_Set_Defaults(Nad_Annex_Set *set);
 // The one set as it stands, without activating anything (for the annex layer).
 Nad_Annex_Set *Nad_Set_Storage(void);
@@ -29,6 +33,9 @@ void Nad_Set_Reset_Defaults(void);
 // chosen annex); null leaves the set at its defaults.
 void Nad_Set_Activation_Hook(void (*ensure_active)(void));
 
+Nad_EC0_Block *Nad_Get_EC0_Block(void);
+Nad_EC1_Tables *Nad_Get_EC1_Tables(void);
+Nad_EC2_Block *Nad_Get_EC2_Block(void);
 Nad_EC3_Block *Nad_Get_EC3_Block(void);
 Nad_EC5_Block *Nad_Get_EC5_Block(void);
 Nad_EC6_Block *Nad_Get_EC6_Block(void);

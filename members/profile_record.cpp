@@ -188,12 +188,6 @@ double Profile_Trapezoid_Area(double height, double width_1, double width_2) {
     return height * width_1;
 }
 
-double Profile_Flange_Outstand(const Profile_Record *p) {
-    if (!p) return 0.0;
-    const double v = (std::fmin(p->b_o, p->b_u) - p->t_w) / 2;
-    return v > 0 ? v : 0.0;
-}
-
 int Profile_Write(FILE *file, Profile_Record *p) {
     if (!file || !p) return 1;
     char name[PROFILE_NAME_LEN + 1];

@@ -72,8 +72,6 @@ int Profile_Type_Matches(int family, int type);
 double Profile_Max_Thickness(const Profile_Record *p);
 double Profile_Min_Thickness(const Profile_Record *p);
 double Profile_Trapezoid_Area(double height, double width_1, double width_2);
-// (min(b_o, b_u) - t_w) / 2, not below 0: the outstand of the narrower flange.
-double Profile_Flange_Outstand(const Profile_Record *p);
 
 // Text record, version 11. 0 ok, 1 on a missing argument, a failed write or a read error.
 int Profile_Write(FILE *file, Profile_Record *p);

@@ -4,6 +4,7 @@
 #include "annex_file.h"
 
 #include "annex_active.h"
+#include "annex_ec012.h"
 #include "annex_sections.h"
 #include "plat_headless.h"
 #include "rec_version.h"
@@ -44,6 +45,8 @@ std::string write_text(const Nad_Annex_Set &s) {
 }
 
 void expect_same_blocks(const Nad_Annex_Set &a, const Nad_Annex_Set &b) {
+    EXPECT_EQ(Nad_EC0_Compare_Block(&a.ec0, &b.ec0), 0);
+    EXPECT_EQ(Nad_EC2_Compare_Block(&a.ec2, &b.ec2), 0);
     EXPECT_EQ(Nad_EC3_Differs(&a.ec3, &b.ec3), 0);
     EXPECT_EQ(Nad_EC5_Differs(&a.ec5, &b.ec5), 0);
     EXPECT_EQ(Nad_EC6_Equal(&a.ec6, &b.ec6), 1);
@@ -74,7 +77,8 @@ TEST(NadFile, WriteReadWrite) {
     s.ec6.gamma_M_acc = 1.2;
     s.ec9.C = 1.3;
     const std::string first = write_text(s);
-    EXPECT_EQ(first.rfind("NAD/Version 1\n\n 7 \xAE\x99sterreich\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n", 0), 0u);
+    EXPECT_EQ(first.rfind("NAD/Version 1\n\n 7 \xAE\x99sterreich\xAF 1\n\n\n#EC0\n", 0), 0u);
+    EXPECT_NE(first.find("\n\n#EC3\n EC3-1 Parameter\n"), std::string::npos);
     Nad_Annex_Set r = default_set();
     ASSERT_NE(read_text(first, &r), 0);
     EXPECT_EQ(write_text(r), first);
@@ -87,7 +91,7 @@ TEST(NadFile, WriteReadWrite) {
     // the sections in reverse order load the same
     std::string head;
     std::vector<std::string> parts = sections(first, head);
-    ASSERT_EQ(parts.size(), 4u);
+    ASSERT_EQ(parts.size(), 6u);
     std::string reversed = head;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) reversed += *it + "\n";
     Nad_Annex_Set o = default_set();
@@ -145,8 +149,9 @@ TEST_F(NadFileLoad, HeaderOnlyFile) {
     EXPECT_EQ(s.ec5.option, 4);
     EXPECT_EQ(s.ec6.option, 4);
     EXPECT_EQ(s.ec9.option, 4);
+    EXPECT_EQ(s.ec2.option, 4);
     Nad_Annex_Set d = default_set();
-    d.ec3.option = d.ec5.option = d.ec6.option = d.ec9.option = 4;
+    d.ec2.option = d.ec3.option = d.ec5.option = d.ec6.option = d.ec9.option = 4;
     expect_same_blocks(s, d);
     EXPECT_EQ(Nad_File_Last_Status()->damaged[0], '\0');
     // a built-in file from DATA

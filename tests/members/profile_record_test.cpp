@@ -1,6 +1,7 @@
 // Section record: cleared state, copy, comparison tolerances, root sizes, families, thicknesses,
 // the version-11 text record byte for byte, older versions and damaged records.
 #include "profile_record.h"
+#include "profile_geometry.h"
 
 #include "plat_headless.h"
 #include "rec_version.h"

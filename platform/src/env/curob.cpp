@@ -4,6 +4,7 @@
 
 #include "vexowin_env.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 static int _CurOb_Number = 0;
@@ -28,4 +29,25 @@ const char *CurOb_Programpath(void) {
 const char *CurOb_Privat_Datapath(void) {
     const char *s = NXEGetEnv("DATA");
     return s ? s : "";
+}
+
+int CurOb_Object_Id(void) {
+    const char *s = std::getenv("PLAT_CUROB_OBJECT_ID");
+    return s && *s ? std::atoi(s) : 0;
+}
+
+static const char *_CurOb_Text(const char *variable) {
+    const char *s = std::getenv(variable);
+    return s && *s ? s : nullptr;
+}
+
+const char *CurOb_Filername(void) { return _CurOb_Text("PLAT_CUROB_FILERNAME"); }
+const char *CurOb_Basicname(void) { return _CurOb_Text("PLAT_CUROB_BASICNAME"); }
+const char *CurOb_Suffixname(void) { return _CurOb_Text("PLAT_CUROB_SUFFIXNAME"); }
+const char *CurOb_Programstring(void) { return _CurOb_Text("PLAT_CUROB_PROGRAMSTRING"); }
+const char *CurOb_Versionstring(void) { return _CurOb_Text("PLAT_CUROB_VERSIONSTRING"); }
+
+const char *CurOb_Programname(void) {
+    if (const char *s = _CurOb_Text("PLAT_CUROB_PROGRAMNAME")) return s;
+    return program_invocation_short_name;
 }

@@ -1,0 +1,275 @@
+// The catalogue PROFIL: its record layout, the writer, the bisection by name over the record count
+// that the file's size gives, the profile record of a name and the catalogue values with their
+// one-entry cache.
+#include "profil.h"
+
+#include "io_text.h"
+#include "kit_text.h"
+#include "vexowin_env.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+int (*Profil_Newer_Catalogue_Hook)(void) = nullptr;
+
+int Profil_Newer_Catalogue_In_Force(void) { return Profil_Newer_Catalogue_Hook && Profil_Newer_Catalogue_Hook(); }
+
+namespace {
+
+float get_float(const unsigned char *p) {
+    uint32_t u = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    float f;
+    std::memcpy(&f, &u, 4);
+    return f;
+}
+
+void put_float(float f, unsigned char *p) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+// The name of a record as readers compare it: cut at the first blank or zero, at most 15
+// characters, upper case.
+void record_name(const unsigned char *bytes, char *out) {
+    int n = 0;
+    while (n < PROFIL_NAME_SIZE - 1 && bytes[n] != 0 && bytes[n] != ' ') {
+        out[n] = static_cast<char>(std::toupper(bytes[n]));
+        ++n;
+    }
+    out[n] = '\0';
+}
+
+void upper(char *s) {
+    for (; *s; ++s) *s = static_cast<char>(std::toupper(static_cast<unsigned char>(*s)));
+}
+
+// Reads the name of record k (0-based); 0 on a short read.
+int read_name(FILE *f, int k, char *out) {
+    unsigned char b[PROFIL_NAME_SIZE];
+    if (std::fseek(f, static_cast<long>(k) * PROFIL_RECORD_SIZE, SEEK_SET) != 0) return 0;
+    if (std::fread(b, 1, sizeof b, f) != sizeof b) return 0;
+    record_name(b, out);
+    return 1;
+}
+
+// Bisection over the count records of a file sorted by upper-case names: the 0-based record
+// whose name equals the upper-case key, or -1.
+int bisect(FILE *f, int count, const char *key) {
+    int lo = 0, hi = count - 1;
+    char name[PROFIL_NAME_SIZE];
+    while (lo <= hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (!read_name(f, mid, name)) return -1;
+        int c = std::strcmp(key, name);
+        if (c == 0) return mid;
+        if (c < 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -1;
+}
+
+int read_record(FILE *f, int k, Profil_Catalogue_Record *rec) {
+    unsigned char b[PROFIL_RECORD_SIZE];
+    if (std::fseek(f, static_cast<long>(k) * PROFIL_RECORD_SIZE, SEEK_SET) != 0) return 0;
+    if (std::fread(b, 1, sizeof b, f) != sizeof b) return 0;
+    Profil_Decode_Catalogue_Record(b, rec);
+    return 1;
+}
+
+FILE *open_catalogue(const char *data) {
+    if (!data || !*data) return nullptr;
+    std::string path = std::string(data) + "/PROFIL";
+    return std::fopen(path.c_str(), "rb");
+}
+
+// The one-entry cache of Profil_Registry_Find.
+struct Last_Lookup {
+    char key[37];
+    int result;
+    float values[PROFIL_VALUE_COUNT];
+    char code[5];
+};
+Last_Lookup last{};
+
+// A failed lookup leaves the cache as at the start: an empty key with result 0, zero values and
+// an empty code (so an empty name cannot return the values of an earlier hit).
+void forget_last() { last = Last_Lookup{}; }
+
+Profil_Record record;
+
+int damaged_reported = 0;
+
+}  // namespace
+
+void Profil_Decode_Catalogue_Record(const unsigned char *bytes, Profil_Catalogue_Record *out) {
+    std::memcpy(out->name, bytes, PROFIL_NAME_SIZE);
+    for (int i = 0; i < PROFIL_VALUE_COUNT; ++i) out->values[i] = get_float(bytes + 16 + 4 * i);
+    std::memcpy(out->code, bytes + 156, 4);
+}
+
+void Profil_Encode_Catalogue_Record(const Profil_Catalogue_Record *rec, unsigned char *bytes) {
+    std::memcpy(bytes, rec->name, PROFIL_NAME_SIZE);
+    for (int i = 0; i < PROFIL_VALUE_COUNT; ++i) put_float(rec->values[i], bytes + 16 + 4 * i);
+    std::memcpy(bytes + 156, rec->code, 4);
+}
+
+int Profil_Write_Catalogue(const char *path, const Profil_Catalogue_Record *records, int count) {
+    if (!path || count < 0 || (count > 0 && !records)) return 0;
+    std::vector<std::pair<std::string, int>> order;
+    order.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        char name[PROFIL_NAME_SIZE + 1];
+        std::memcpy(name, records[i].name, PROFIL_NAME_SIZE);
+        name[PROFIL_NAME_SIZE] = '\0';
+        size_t len = std::strlen(name);
+        while (len && name[len - 1] == ' ') name[--len] = '\0';
+        if (len == 0 || len > PROFIL_NAME_SIZE - 1 || std::strchr(name, ' ')) return 0;
+        upper(name);
+        order.emplace_back(name, i);
+    }
+    std::sort(order.begin(), order.end());
+    for (size_t i = 1; i < order.size(); ++i)
+        if (order[i].first == order[i - 1].first) return 0;
+    std::string tmp = std::string(path) + ".tmp";
+    FILE *f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return 0;
+    bool ok = true;
+    for (const auto &[name, i] : order) {
+        Profil_Catalogue_Record r = records[i];
+        std::memset(r.name, 0, PROFIL_NAME_SIZE);
+        std::memcpy(r.name, name.data(), name.size());
+        unsigned char b[PROFIL_RECORD_SIZE];
+        Profil_Encode_Catalogue_Record(&r, b);
+        ok = ok && std::fwrite(b, 1, sizeof b, f) == sizeof b;
+    }
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), path) != 0) {
+        std::remove(tmp.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+int Profil_Catalogue_Count(FILE *file) {
+    if (!file) return -1;
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    long size = std::ftell(file);
+    if (size < 0 || size % PROFIL_RECORD_SIZE != 0 || size / PROFIL_RECORD_SIZE > 0x7fffffffL) {
+        if (!damaged_reported) {
+            std::fprintf(stderr, "Profilkatalog PROFIL beschaedigt: %ld Bytes sind kein Vielfaches von %d.\n", size,
+                         PROFIL_RECORD_SIZE);
+            damaged_reported = 1;
+        }
+        return -1;
+    }
+    return static_cast<int>(size / PROFIL_RECORD_SIZE);
+}
+
+int Profil_Catalogue_Search(char *key, FILE *file, int count, float *values, char *code) {
+    if (key) {
+        char *blank = std::strchr(key, ' ');
+        if (blank) *blank = '\0';
+    }
+    if (key && *key && file && count > 0) {
+        char k[64];
+        std::snprintf(k, sizeof k, "%s", key);
+        upper(k);
+        int hit = std::strlen(k) < PROFIL_NAME_SIZE ? bisect(file, count, k) : -1;
+        Profil_Catalogue_Record rec;
+        if (hit >= 0 && read_record(file, hit, &rec)) {
+            if (values) std::memcpy(values, rec.values, sizeof rec.values);
+            if (code) {
+                std::memcpy(code, rec.code, 4);
+                code[4] = '\0';
+            }
+            return hit + 1;
+        }
+    }
+    if (values) std::fill(values, values + PROFIL_VALUE_COUNT, 0.0f);
+    if (code) std::strcpy(code, "ERR");
+    return 0;
+}
+
+int Profil_Catalogue_Missing(char *key, FILE *file, int count, float *values, char *code) {
+    return Profil_Catalogue_Search(key, file, count, values, code) <= 0 ? 1 : 0;
+}
+
+const Profil_Record *Profil_Find(const char *name) {
+    if (!name) return nullptr;
+    if (Profil_Newer_Catalogue_In_Force()) return Profil_Copy_Values(name, &record) ? &record : nullptr;
+    char key[PROFIL_NAME_SIZE];
+    std::snprintf(key, sizeof key, "%s", Kit_Trim(name));
+    if (!*key) return nullptr;
+    upper(key);
+    FILE *f = open_catalogue(NXEGetEnv("DATA"));
+    if (!f) return nullptr;
+    int count = Profil_Catalogue_Count(f);
+    int hit = count > 0 ? bisect(f, count, key) : -1;
+    Profil_Catalogue_Record rec;
+    int ok = hit >= 0 && read_record(f, hit, &rec);
+    std::fclose(f);
+    if (!ok) return nullptr;
+    record.type = rec.code[3];
+    std::snprintf(record.name, sizeof record.name, "%s", Kit_Pad_Blanks(key, 15));
+    for (int i = 0; i < 27; ++i) record.p[i] = rec.values[i];
+    return &record;
+}
+
+int Profil_Registry_Find(const char *name, float *values, char *code) {
+    char key[37];
+    Str_Copy_Fit(name ? name : "", key, sizeof key, 3);
+    auto give = [&](int result, const float *v, const char *c) {
+        if (values) std::memcpy(values, v, sizeof(float) * PROFIL_VALUE_COUNT);
+        if (code) std::snprintf(code, 5, "%s", c);
+        return result;
+    };
+    if (std::strcmp(key, last.key) == 0) return give(last.result, last.values, last.code);
+    static const float zeros[PROFIL_VALUE_COUNT] = {};
+    if (Profil_Newer_Catalogue_In_Force()) {
+        const Profil_Cache_Node *n = Profil_Find_Cached(key);
+        if (!n) {
+            forget_last();
+            return give(0, zeros, "ERR");
+        }
+        float v[PROFIL_VALUE_COUNT] = {};
+        for (int i = 0; i <= 8; ++i) v[i] = n->f[i];
+        for (int i = 9; i <= 26; ++i) v[i] = n->f[i + 1];
+        v[27] = n->f[29];
+        for (int i = 29; i <= 33; ++i) v[i] = n->f[i + 1];
+        for (int i = 24; i <= 33; ++i)
+            if (i != 28 && v[i] < 0) v[i] = 0;
+        return give(PROFIL_NEWER_CATALOGUE, v, "0   ");
+    }
+    FILE *f = open_catalogue(std::getenv("DATA"));
+    if (!f) {
+        forget_last();
+        return give(0, zeros, "ERR");
+    }
+    float v[PROFIL_VALUE_COUNT];
+    char c[5];
+    int count = Profil_Catalogue_Count(f);
+    int result = Profil_Catalogue_Search(key, f, count, v, c);
+    std::fclose(f);
+    if (result <= 0) {
+        forget_last();
+        return give(0, v, c);
+    }
+    std::snprintf(last.key, sizeof last.key, "%s", key);
+    last.result = result;
+    std::memcpy(last.values, v, sizeof v);
+    std::memcpy(last.code, c, sizeof c);
+    return give(result, v, c);
+}
+
+void Profil_Reset_Lookup_Cache(void) {
+    forget_last();
+    damaged_reported = 0;
+}

@@ -1,0 +1,230 @@
+// What a profile name says: its class, the round-tube series (diameters with their wall ranges,
+// parsing and clamping, the tube of a series and wall in the catalogue) and the profile series
+// that group the catalogue's designations by family.
+#include "profil.h"
+
+#include "io_text.h"
+#include "vexowin_env.h"
+#include "vexowin_sheet.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+const Profil_Tube_Row Profil_Tube_Series[PROFIL_TUBE_SERIES] = {
+    {"  10.2", 0, 7},   {"  13.5", 0, 10},  {"  16.0", 0, 11},  {"  17.2", 0, 12},  {"  19.0", 0, 13},
+    {"  20.0", 0, 13},  {"  21.3", 0, 13},  {"  25.0", 0, 15},  {"  26.9", 0, 16},  {"  30.0", 0, 16},
+    {"  31.8", 0, 17},  {"  33.7", 0, 17},  {"  38.0", 0, 18},  {"  42.4", 1, 19},  {"  44.5", 1, 20},
+    {"  48.3", 1, 21},  {"  51.0", 1, 22},  {"  54.0", 1, 22},  {"  57.0", 1, 23},  {"  60.3", 1, 23},
+    {"  63.5", 2, 23},  {"  70.0", 3, 24},  {"  73.0", 3, 24},  {"  76.1", 3, 25},  {"  82.5", 3, 26},
+    {"  88.9", 3, 27},  {" 101.6", 5, 28},  {" 108.0", 5, 29},  {" 114.3", 5, 30},  {" 127.0", 5, 31},
+    {" 133.0", 5, 31},  {" 139.7", 5, 32},  {" 152.4", 5, 33},  {" 159.0", 5, 33},  {" 168.3", 8, 34},
+    {" 177.8", 8, 35},  {" 193.7", 8, 36},  {" 219.1", 9, 37},  {" 244.5", 9, 37},  {" 273.0", 9, 37},
+    {" 298.5", 9, 37},  {" 323.9", 9, 37},  {" 355.6", 9, 37},  {" 406.4", 10, 37}, {" 457.0", 10, 37},
+    {" 508.0", 10, 37}, {" 559.0", 12, 37}, {" 610.0", 12, 37}, {" 660.0", 12, 37}, {" 711.0", 12, 30},
+    {" 762.0", 12, 31}, {" 813.0", 12, 32}, {" 864.0", 12, 32}, {" 914.0", 12, 32}, {"1016.0", 12, 32},
+};
+
+const char *const Profil_Tube_Walls[PROFIL_TUBE_WALLS] = {
+    " 1.0", " 1.2", " 1.4", " 1.6", " 1.8", " 2.0", " 2.3", " 2.6", " 2.9", " 3.2", " 3.6", " 4.0", " 4.5",
+    " 5.0", " 5.6", " 6.3", " 7.1", " 8.0", " 8.8", "10.0", "11.0", "12.5", "14.2", "16.0", "17.5", "20.0",
+    "22.2", "25.0", "28.0", "30.0", "32.0", "36.0", "40.0", "45.0", "50.0", "55.0", "60.0", "65.0",
+};
+
+namespace {
+
+int upper_char(int c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+
+int class_of_family(char family) {
+    switch (family) {
+    case 'D': return 1;
+    case 'T': return 2;
+    case 'U': return 3;
+    case 'R': return 4;
+    case 'L': return 5;
+    case 'Z': return 6;
+    case 'K': return 7;
+    case 'F': return 11;
+    case 'O': return 12;
+    default: return 0;
+    }
+}
+
+// Reads every record name of DATA/PROFIL in file order and calls fn(name) for each; the count of
+// names, or -1 without a readable catalogue.
+template <class Fn> int each_catalogue_name(Fn fn) {
+    const char *data = NXEGetEnv("DATA");
+    if (!data || !*data) return -1;
+    std::string path = std::string(data) + "/PROFIL";
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1;
+    int count = Profil_Catalogue_Count(f);
+    int n = 0;
+    if (count > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+        unsigned char b[PROFIL_RECORD_SIZE];
+        while (n < count && std::fread(b, 1, sizeof b, f) == sizeof b) {
+            char name[PROFIL_NAME_SIZE];
+            int k = 0;
+            while (k < PROFIL_NAME_SIZE - 1 && b[k] && b[k] != ' ') {
+                name[k] = static_cast<char>(upper_char(b[k]));
+                ++k;
+            }
+            name[k] = '\0';
+            ++n;
+            if (!fn(name)) break;
+        }
+    }
+    std::fclose(f);
+    return n;
+}
+
+// The series a catalogue designation belongs to, by the beginning of its name; 0 for none.
+int series_of_name(const char *n) {
+    auto starts = [n](const char *p) { return std::strncmp(n, p, std::strlen(p)) == 0; };
+    if (starts("1/2I")) return 1;
+    if (starts("DIL")) return 3;
+    if (starts("HD") || starts("HE") || starts("HL") || starts("HP") || starts("HX")) return 4;
+    if (starts("MSH")) return 8;
+    if (starts("TB") || (n[0] == 'T' && n[1] >= '0' && n[1] <= '9')) return 10;
+    switch (n[0]) {
+    case 'C': return 2;
+    case 'I': return 5;
+    case 'L': return 6;
+    case 'M': return 7;
+    case 'S': return 9;
+    case 'U': return 11;
+    case 'W': return 12;
+    case 'Z': return 13;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int Profil_Class_Of_Name(const char *name) {
+    if (!name) return 0;
+    if (Profil_Newer_Catalogue_In_Force()) {
+        char key[37];
+        Str_Copy_Fit(name, key, sizeof key, 3);
+        const Profil_Cache_Node *n = Profil_Find_Cached(key);
+        if (n && n->family != 'E') {
+            int c = class_of_family(n->family);
+            if (c) return c;
+        }
+    }
+    int c0 = upper_char(static_cast<unsigned char>(name[0]));
+    int c1 = c0 ? upper_char(static_cast<unsigned char>(name[1])) : 0;
+    switch (c0) {
+    case '1':
+    case 'T':
+    case 0xAB:  // ½ in code page 850
+        return 2;
+    case 'C':
+    case 'U': return 3;
+    case 'D':
+    case 'H':
+    case 'I':
+    case 'S':
+    case 'W': return 1;
+    case 'F': return 11;
+    case 'L': return 5;
+    case 'M': return 4;
+    case 'Q': return c1 == 'R' ? 4 : 0;
+    case 'R': return c1 == 'R' ? 4 : 7;
+    case 'Z': return 6;
+    default: return 0;
+    }
+}
+
+void Profil_Find_Round_Tube(int series, int wall, char *name) {
+    if (!name) return;
+    std::strcpy(name, " ??? ");
+    if (series < 0 || series >= PROFIL_TUBE_SERIES) return;
+    const Profil_Tube_Row &row = Profil_Tube_Series[series];
+    if (wall < row.first || wall > row.last) return;
+    const double d = std::atof(row.diameter), t = std::atof(Profil_Tube_Walls[wall]);
+    // every catalogue name that reads as a round tube is a candidate; others are skipped
+    each_catalogue_name([&](const char *n) {
+        float dn, tn;
+        if (std::sscanf(n, "R%fX%f", &dn, &tn) != 2) return true;
+        if (std::fabs(d - dn) < 0.01 && std::fabs(t - tn) < 0.01) {
+            std::snprintf(name, PROFIL_NAME_SIZE, "%s", n);
+            return false;
+        }
+        return true;
+    });
+}
+
+int Profil_Parse_Round_Tube(const char *name, int *series, int *wall_pos, int *wall) {
+    if (series) *series = -1;
+    if (wall_pos) *wall_pos = -1;
+    if (wall) *wall = -1;
+    if (!name || name[0] != 'R') return 0;
+    char copy[100];
+    std::snprintf(copy, sizeof copy, "%s", name);
+    copy[0] = ' ';
+    for (char *p = copy; *p; ++p)
+        if (*p == 'X') *p = ' ';
+    float d, t;
+    if (std::sscanf(copy, "%f%f", &d, &t) != 2) return 0;
+    for (int s = 0; s < PROFIL_TUBE_SERIES; ++s) {
+        if (std::fabs(std::atof(Profil_Tube_Series[s].diameter) - d) >= 0.01) continue;
+        if (series) *series = s;
+        for (int w = Profil_Tube_Series[s].first; w <= Profil_Tube_Series[s].last; ++w)
+            if (std::fabs(std::atof(Profil_Tube_Walls[w]) - t) < 0.01) {
+                if (wall) *wall = w;
+                if (wall_pos) *wall_pos = w - Profil_Tube_Series[s].first;
+                return 1;
+            }
+        return 0;
+    }
+    return 0;
+}
+
+void Profil_Clamp_Round_Tube(int *series, int *wall, int *wall_pos) {
+    if (!series || !wall) return;
+    if (*series < 0) *series = 0;
+    if (*series >= PROFIL_TUBE_SERIES) *series = PROFIL_TUBE_SERIES - 1;
+    const Profil_Tube_Row &row = Profil_Tube_Series[*series];
+    if (*wall < row.first) *wall = row.first;
+    if (*wall > row.last) *wall = row.last;
+    if (wall_pos) *wall_pos = *wall - row.first;
+}
+
+void Profil_Fill_Tube_Diameters(int list, int colour) {
+    for (const auto &row : Profil_Tube_Series) Fill_Stringlist_of_PS(list, colour, row.diameter);
+}
+
+void Profil_Fill_Tube_Walls(int series, int list, int colour) {
+    if (series < 0 || series >= PROFIL_TUBE_SERIES) return;
+    for (int w = Profil_Tube_Series[series].first; w <= Profil_Tube_Series[series].last; ++w)
+        Fill_Stringlist_of_PS(list, colour, Profil_Tube_Walls[w]);
+}
+
+int Profil_Series_Count(int series) {
+    if (series < 1 || series > PROFIL_SERIES_COUNT) return 0;
+    int n = 0;
+    each_catalogue_name([&](const char *name) {
+        if (series_of_name(name) == series) ++n;
+        return true;
+    });
+    return n;
+}
+
+int Profil_Series_Name(int series, int position, char *name) {
+    if (name) name[0] = '\0';
+    if (series < 1 || series > PROFIL_SERIES_COUNT || position < 0) return 0;
+    int k = 0, found = 0;
+    each_catalogue_name([&](const char *n) {
+        if (series_of_name(n) != series) return true;
+        if (k++ == position) {
+            if (name) std::snprintf(name, PROFIL_NAME_SIZE, "%s", n);
+            found = 1;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}

@@ -1,0 +1,161 @@
+// profilgen: builds the rolled-profile catalogue PROFIL from the dimension tables in a folder
+// (CSV files with "# family:" and "# code:" lines) and the round-tube series, computing every
+// section value from the dimensions.
+//
+//     profilgen <folder of the CSV tables> <PROFIL to write>
+//
+// Exit status 0 when the catalogue was written whole, 1 otherwise (the reason on standard error).
+#include "profil.h"
+#include "profil_values.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> split(const std::string &s, char sep) {
+    std::vector<std::string> out;
+    std::string cur;
+    std::istringstream in(s);
+    while (std::getline(in, cur, sep)) out.push_back(cur);
+    return out;
+}
+
+std::string trim(const std::string &s) {
+    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+bool number(const std::string &s, double *out) {
+    char *end = nullptr;
+    *out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *trim(end).c_str() == '\0';
+}
+
+Profil_Catalogue_Record make(const std::string &name, const char *code, char family, const float *values) {
+    Profil_Catalogue_Record r{};
+    std::memcpy(r.name, name.data(), std::min(name.size(), sizeof r.name));
+    std::memcpy(r.values, values, sizeof r.values);
+    std::memcpy(r.code, code, 3);
+    r.code[3] = family;
+    return r;
+}
+
+bool fail(const std::string &file, int line, const std::string &why) {
+    std::fprintf(stderr, "profilgen: %s:%d: %s\n", file.c_str(), line, why.c_str());
+    return false;
+}
+
+// Reads one table and appends its profiles.
+bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_Record> &out) {
+    std::ifstream in(path);
+    const std::string file = path.filename().string();
+    if (!in) return fail(file, 0, "cannot be read");
+    char family = 0;
+    std::string code;
+    std::string line;
+    bool header = false;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        line = trim(line);
+        if (line.empty()) continue;
+        if (line[0] == '#') {
+            if (line.rfind("# family:", 0) == 0) family = trim(line.substr(9))[0];
+            if (line.rfind("# code:", 0) == 0) code = trim(line.substr(7));
+            continue;
+        }
+        if (!header) {  // the column names
+            header = true;
+            continue;
+        }
+        if (code.size() != 3) return fail(file, n, "no three-character code line");
+        const auto f = split(line, ',');
+        std::vector<double> x;
+        for (size_t i = (family == 'R' ? 0 : 1); i < f.size(); ++i) {
+            double v;
+            if (family == 'R' && i == 2) break;
+            if (!number(trim(f[i]), &v)) return fail(file, n, "not a number: " + f[i]);
+            x.push_back(v);
+        }
+        float values[PROFIL_VALUE_COUNT];
+        if (family == 'D' || family == 'U') {
+            if (f.size() != 8) return fail(file, n, "expected 8 columns");
+            Profil_Dimensions d{family, x[0], x[1], x[2], x[3], x[4], x[5], x[6], 0};
+            // where the given flange thickness lies on a tapered flange, from the tip
+            if (family == 'D') d.tf_at = d.b / 4;
+            if (family == 'U') d.tf_at = d.h <= 300 ? d.b / 2 : (d.b - d.tw / 2) / 2;
+            if (!Profil_Compute_Values(&d, values)) return fail(file, n, "dimensions make no section");
+            out.push_back(make(trim(f[0]), code.c_str(), family, values));
+        } else if (family == 'L') {
+            if (f.size() != 6) return fail(file, n, "expected 6 columns");
+            Profil_Dimensions d{'L', x[0], x[1], x[2], x[2], x[3], x[4], 0, 0};
+            if (!Profil_Compute_Values(&d, values)) return fail(file, n, "dimensions make no section");
+            out.push_back(make(trim(f[0]), code.c_str(), 'L', values));
+        } else if (family == 'R') {
+            if (f.size() != 3) return fail(file, n, "expected 3 columns");
+            for (const std::string &w : split(trim(f[2]), ' ')) {
+                double t;
+                if (trim(w).empty()) continue;
+                if (!number(trim(w), &t)) return fail(file, n, "not a wall: " + w);
+                Profil_Dimensions d{'R', x[0], x[1], t, t, 1.5 * t, t, 0, 0};
+                if (!Profil_Compute_Values(&d, values)) return fail(file, n, "dimensions make no section");
+                char name[64];
+                std::snprintf(name, sizeof name, "MSH%gX%gX%.1f", x[0], x[1], t);
+                out.push_back(make(name, code.c_str(), 'R', values));
+            }
+        } else {
+            return fail(file, n, "no family line (D, U, L or R)");
+        }
+    }
+    return true;
+}
+
+// One circular hollow section for each diameter and wall of the round-tube series.
+bool add_round_tubes(std::vector<Profil_Catalogue_Record> &out) {
+    for (const Profil_Tube_Row &row : Profil_Tube_Series)
+        for (int w = row.first; w <= row.last; ++w) {
+            const double dia = std::atof(row.diameter), t = std::atof(Profil_Tube_Walls[w]);
+            Profil_Dimensions d{'K', dia, dia, t, t, 0, 0, 0, 0};
+            float values[PROFIL_VALUE_COUNT];
+            if (!Profil_Compute_Values(&d, values)) return fail("round tubes", w, "no section");
+            std::string name = "R" + trim(row.diameter) + "X" + trim(Profil_Tube_Walls[w]);
+            out.push_back(make(name, "210", 'K', values));
+        }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: profilgen <folder of the CSV tables> <PROFIL to write>\n");
+        return 1;
+    }
+    std::vector<std::filesystem::path> tables;
+    std::error_code ec;
+    for (const auto &e : std::filesystem::directory_iterator(argv[1], ec))
+        if (e.path().extension() == ".csv") tables.push_back(e.path());
+    if (ec || tables.empty()) {
+        std::fprintf(stderr, "profilgen: no tables in %s\n", argv[1]);
+        return 1;
+    }
+    std::sort(tables.begin(), tables.end());
+    std::vector<Profil_Catalogue_Record> records;
+    for (const auto &t : tables)
+        if (!read_table(t, records)) return 1;
+    if (!add_round_tubes(records)) return 1;
+    if (!Profil_Write_Catalogue(argv[2], records.data(), static_cast<int>(records.size()))) {
+        std::fprintf(stderr, "profilgen: %s not written (a name empty, too long or twice, or the file)\n", argv[2]);
+        return 1;
+    }
+    std::printf("profilgen: %zu profiles written to %s\n", records.size(), argv[2]);
+    return 0;
+}

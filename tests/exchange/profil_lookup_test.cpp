@@ -1,0 +1,368 @@
+// Lookups in the profile catalogues: PROFIL written by our catalogue writer into a temporary DATA
+// folder, a small ProfilData.bin with rotated names and an alias, the class of a name, the
+// round-tube series, the profile series and the registry of profiles in use.
+#include "profil.h"
+#include "profil_fixtures.h"
+#include "temp_dir.h"
+
+#include "plat_cp850.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using test_support::profil_record;
+
+namespace {
+
+int newer_on() { return 1; }
+
+class ProfilCatalogue : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = test_support::make_temp_dir("profil");
+        const std::vector<Profil_Catalogue_Record> recs = {
+            profil_record("IPE300", 'D', 300), profil_record("IPE200", 'D', 200), profil_record("HE280A", 'D', 280),
+            profil_record("U300", 'U', 30),    profil_record("L100X10", 'L', 100),
+            profil_record("MSH200X100X8.0", 'R', 2000), profil_record("R168.3X8.0", 'K', 168),
+            profil_record("R48.3X5.0", 'K', 48),        profil_record("HE300B", 'D', 301),
+        };
+        ASSERT_EQ(Profil_Write_Catalogue((dir + "/PROFIL").c_str(), recs.data(), static_cast<int>(recs.size())), 1);
+        setenv("DATA", dir.c_str(), 1);
+        Profil_Newer_Catalogue_Hook = nullptr;
+        Profil_Reset_State();
+    }
+    void TearDown() override {
+        unsetenv("DATA");
+        Profil_Newer_Catalogue_Hook = nullptr;
+        Profil_Reset_State();
+    }
+    std::string dir;
+};
+
+TEST_F(ProfilCatalogue, FindMatchesTheWholeNameWithoutRegardToCase) {
+    struct Case {
+        const char *name;
+        bool found;
+        float seed;
+    } cases[] = {
+        {"IPE300", true, 300},  {"ipe300", true, 300}, {"  HE280A ", true, 280}, {"he300b", true, 301},
+        {"IPE30", false, 0},    {"IPE3000", false, 0}, {"HE", false, 0},          {"", false, 0},
+        {"   ", false, 0},      {"R168.3X8.0", true, 168},
+    };
+    for (const auto &c : cases) {
+        const Profil_Record *r = Profil_Find(c.name);
+        ASSERT_EQ(r != nullptr, c.found) << c.name;
+        if (!r) continue;
+        EXPECT_FLOAT_EQ(r->p[0], c.seed) << c.name;
+        EXPECT_FLOAT_EQ(r->p[26], c.seed + 26) << c.name;
+    }
+    const Profil_Record *r = Profil_Find("ipe300");
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "IPE300         ");
+    EXPECT_EQ(r->type, 'D');
+    EXPECT_EQ(Profil_Find(nullptr), nullptr);
+}
+
+TEST_F(ProfilCatalogue, MissingFileOrDataFindsNothingSilently) {
+    ::testing::internal::CaptureStderr();
+    setenv("DATA", (dir + "/nowhere").c_str(), 1);
+    EXPECT_EQ(Profil_Find("IPE300"), nullptr);
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    EXPECT_EQ(Profil_Registry_Find("IPE300", v, code), 0);
+    EXPECT_STREQ(code, "ERR");
+    unsetenv("DATA");
+    EXPECT_EQ(Profil_Find("IPE300"), nullptr);
+    EXPECT_EQ(Profil_Registry_Find("IPE300", v, code), 0);
+    EXPECT_EQ(Profil_Series_Count(5), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(ProfilCatalogue, RegistryFindGivesRecordNumberValuesAndCode) {
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    // sorted: HE280A HE300B IPE200 IPE300 L100X10 MSH... R168.3X8.0 R48.3X5.0 U300
+    EXPECT_EQ(Profil_Registry_Find(" IPE300 ", v, code), 4);
+    EXPECT_FLOAT_EQ(v[0], 300);
+    EXPECT_FLOAT_EQ(v[34], 334);
+    EXPECT_STREQ(code, "TSTD");
+    EXPECT_EQ(Profil_Registry_Find("u300", v, code), 9);
+    EXPECT_STREQ(code, "TSTU");
+
+    std::fill(v, v + PROFIL_VALUE_COUNT, 7.0f);
+    EXPECT_EQ(Profil_Registry_Find("NOSUCH", v, code), 0);
+    EXPECT_STREQ(code, "ERR");
+    for (float x : v) EXPECT_EQ(x, 0.0f);
+
+    // a name with a blank is searched as its first word
+    EXPECT_EQ(Profil_Registry_Find("IPE 300", v, code), 0);
+}
+
+TEST_F(ProfilCatalogue, AFailedLookupLeavesNoValuesForTheEmptyName) {
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    EXPECT_EQ(Profil_Registry_Find("", v, code), 0);
+    EXPECT_STREQ(code, "");
+    EXPECT_EQ(Profil_Registry_Find("IPE300", v, code), 4);
+    EXPECT_EQ(Profil_Registry_Find("NOSUCH", v, code), 0);
+    // the cache was emptied by the miss: the empty name must not bring back IPE300
+    EXPECT_EQ(Profil_Registry_Find("", v, code), 0);
+    for (float x : v) EXPECT_EQ(x, 0.0f);
+}
+
+TEST_F(ProfilCatalogue, DamagedCatalogueFindsNothingAndIsReportedOnce) {
+    FILE *f = std::fopen((dir + "/PROFIL").c_str(), "ab");
+    std::fputc('x', f);
+    std::fclose(f);
+    ::testing::internal::CaptureStderr();
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    EXPECT_EQ(Profil_Find("IPE300"), nullptr);
+    EXPECT_EQ(Profil_Registry_Find("IPE300", v, code), 0);
+    EXPECT_STREQ(code, "ERR");
+    EXPECT_EQ(Profil_Series_Count(5), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("PROFIL"), std::string::npos);
+    EXPECT_EQ(err.find("PROFIL"), err.rfind("PROFIL")) << err;
+}
+
+TEST_F(ProfilCatalogue, EveryNameOfALargeCatalogueIsFound) {
+    std::vector<Profil_Catalogue_Record> recs;
+    for (int i = 0; i < 5000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "P%dX%d", i * 7 % 5003, i);
+        recs.push_back(profil_record(name, 'D', static_cast<float>(i)));
+    }
+    ASSERT_EQ(Profil_Write_Catalogue((dir + "/PROFIL").c_str(), recs.data(), 5000), 1);
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    int missed = 0;
+    for (const auto &r : recs) {
+        if (Profil_Registry_Find(r.name, v, code) <= 0 || v[0] != r.values[0]) ++missed;
+        const Profil_Record *p = Profil_Find(r.name);
+        if (!p || p->p[0] != r.values[0]) ++missed;
+    }
+    EXPECT_EQ(missed, 0);
+}
+
+TEST_F(ProfilCatalogue, WriterRefusesBadNames) {
+    const std::string path = dir + "/BAD";
+    const Profil_Catalogue_Record twice[] = {profil_record("IPE300", 'D', 1), profil_record("ipe300", 'D', 2)};
+    EXPECT_EQ(Profil_Write_Catalogue(path.c_str(), twice, 2), 0);
+    const Profil_Catalogue_Record blank[] = {profil_record("IPE 300", 'D', 1)};
+    EXPECT_EQ(Profil_Write_Catalogue(path.c_str(), blank, 1), 0);
+    const Profil_Catalogue_Record empty[] = {profil_record("", 'D', 1)};
+    EXPECT_EQ(Profil_Write_Catalogue(path.c_str(), empty, 1), 0);
+    Profil_Catalogue_Record sixteen = profil_record("", 'D', 1);
+    std::memcpy(sixteen.name, "ABCDEFGHIJKLMNOP", 16);
+    EXPECT_EQ(Profil_Write_Catalogue(path.c_str(), &sixteen, 1), 0);
+    EXPECT_EQ(std::fopen(path.c_str(), "rb"), nullptr);
+}
+
+TEST_F(ProfilCatalogue, ClassesByName) {
+    struct Case {
+        std::string name;
+        int cls;
+    } cases[] = {
+        {"RR 100X50X4", 4}, {"R 100X5", 7},   {"QR 80X4", 4}, {"½IPE200"_cp, 2}, {"QX", 0},      {"IPE300", 1},
+        {"he280a", 1},      {"U300", 3},      {"L100X10", 5}, {"MSH200X100X8.0", 4}, {"Z30", 6}, {"F100", 11},
+        {"E100", 0},        {"1/2IPE300", 2}, {"", 0},
+    };
+    for (const auto &c : cases) EXPECT_EQ(Profil_Class_Of_Name(c.name.c_str()), c.cls) << c.name;
+    EXPECT_EQ(Profil_Class_Of_Name(nullptr), 0);
+}
+
+TEST_F(ProfilCatalogue, RoundTubeSeries) {
+    int total = 0;
+    for (const auto &row : Profil_Tube_Series) total += row.last - row.first + 1;
+    EXPECT_EQ(total, 1237);
+
+    int s, pos, w;
+    EXPECT_EQ(Profil_Parse_Round_Tube("R48.3X5", &s, &pos, &w), 1);
+    EXPECT_EQ(s, 15);
+    EXPECT_EQ(w, 13);
+    EXPECT_EQ(pos, 12);
+    EXPECT_EQ(Profil_Parse_Round_Tube("r48.3x5", &s, &pos, &w), 0);
+    EXPECT_EQ(s, -1);
+    EXPECT_EQ(Profil_Parse_Round_Tube("R48.3X99", &s, &pos, &w), 0);
+    EXPECT_EQ(s, 15);
+    EXPECT_EQ(w, -1);
+    EXPECT_EQ(Profil_Parse_Round_Tube("R47X5", &s, &pos, &w), 0);
+
+    s = -3, w = 99;
+    Profil_Clamp_Round_Tube(&s, &w, &pos);
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(pos, 7);
+    s = 80, w = 0;
+    Profil_Clamp_Round_Tube(&s, &w, &pos);
+    EXPECT_EQ(s, 54);
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(pos, 0);
+
+    char name[16];
+    Profil_Find_Round_Tube(15, 13, name);  // the 48.3 x 5.0 of the fixture, behind non-tube names
+    EXPECT_STREQ(name, "R48.3X5.0");
+    Profil_Find_Round_Tube(34, 17, name);
+    EXPECT_STREQ(name, "R168.3X8.0");
+    Profil_Find_Round_Tube(34, 7, name);  // wall outside the series' range
+    EXPECT_STREQ(name, " ??? ");
+    Profil_Find_Round_Tube(0, 0, name);  // not in the catalogue
+    EXPECT_STREQ(name, " ??? ");
+}
+
+TEST_F(ProfilCatalogue, SeriesComeFromTheCatalogue) {
+    EXPECT_EQ(Profil_Series_Count(4), 2);
+    EXPECT_EQ(Profil_Series_Count(5), 2);
+    EXPECT_EQ(Profil_Series_Count(6), 1);
+    EXPECT_EQ(Profil_Series_Count(8), 1);
+    EXPECT_EQ(Profil_Series_Count(11), 1);
+    EXPECT_EQ(Profil_Series_Count(2), 0);
+    EXPECT_EQ(Profil_Series_Count(0), 0);
+    char name[16];
+    EXPECT_EQ(Profil_Series_Name(5, 1, name), 1);
+    EXPECT_STREQ(name, "IPE300");
+    EXPECT_EQ(Profil_Series_Name(4, 0, name), 1);
+    EXPECT_STREQ(name, "HE280A");
+    EXPECT_EQ(Profil_Series_Name(5, 2, name), 0);
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(Profil_Series_Name(13, 0, name), 0);
+}
+
+TEST_F(ProfilCatalogue, RegistryKeepsOneEntryPerName) {
+    const int id = Profil_Registry_Add(" IPE300");
+    EXPECT_EQ(id, 1 | 0x20000);
+    EXPECT_EQ(Profil_Registry_Add("IPE300 "), id);
+    EXPECT_EQ(Profil_Registry_Add("NOSUCH"), 0);
+    const int id2 = Profil_Registry_Add("L100X10");
+    EXPECT_EQ(id2, 2 | 0x20000);
+    for (int i = 0; i < 12; ++i) Profil_Registry_Add(i % 2 ? "HE280A" : "U300");  // no growth past the names
+
+    float v[40];
+    int cls = -1;
+    EXPECT_EQ(Profil_Registry_Get("L100X10", v, 40, &cls), id2);
+    EXPECT_EQ(cls, 5);
+    EXPECT_FLOAT_EQ(v[0], 100);
+    EXPECT_FLOAT_EQ(v[34], 134);
+    EXPECT_EQ(v[35], 0.0f);
+    EXPECT_EQ(v[39], 0.0f);
+    char name[5];
+    EXPECT_EQ(Profil_Registry_Get_By_Id(id, name, sizeof name, v, 2, &cls), id);
+    EXPECT_STREQ(name, "IPE3");
+    EXPECT_EQ(cls, 1);
+    EXPECT_EQ(Profil_Registry_Get_By_Id(5 | 0x20000, nullptr, 0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Profil_Registry_Get("IPE200", v, 3, &cls), 0);
+
+    // by reference, texts as pointer and length
+    int got = 0;
+    const int len = 6;
+    Profil_Registry_Get_Ref(&got, v, &len, &cls, "IPE300 and more", &len);
+    EXPECT_EQ(got, id);
+    char field[40];
+    const int flen = 40;
+    Profil_Registry_Get_By_Id_Ref(&got, &id2, v, &len, &cls, field, &flen);
+    EXPECT_EQ(got, id2);
+    EXPECT_STREQ(field, "L100X10");
+    EXPECT_EQ(field[39], ' ');
+    Profil_Registry_Find_Ref(&got, v, "IPE300", &len);
+    EXPECT_EQ(got, -1);  // only while the newer catalogue is in force
+}
+
+class ProfilNewerCatalogue : public ProfilCatalogue {
+  protected:
+    void SetUp() override {
+        ProfilCatalogue::SetUp();
+        using test_support::Profil_Data_Entry;
+        auto entry = [](const char *name, const char *alias, int family, int code, float seed) {
+            Profil_Data_Entry e{name, alias, family, 3, code, {}};
+            for (int i = 0; i < PROFIL_FAMILY_VALUES; ++i) e.f[i] = seed + static_cast<float>(i);
+            return e;
+        };
+        // sorted without regard to case; rotation 3 for every name
+        test_support::write_profil_data(
+            dir, {entry("HEA 200", nullptr, 0, 1, 10), entry("HEB 300", "HE300B", 0, 1, 20),
+                  entry("IPE 300", "IPE300", 0, 1, 30), entry("L 100x10", nullptr, 3, 60, 40),
+                  entry("UPN 200", nullptr, 1, 15, 50), entry("Ygrec", nullptr, 7, 0, 55),
+                  entry("Z 160", nullptr, 6, 0, 60)});
+        Profil_Newer_Catalogue_Hook = newer_on;
+    }
+};
+
+TEST_F(ProfilNewerCatalogue, NamesDecodedFoundByBisectionAndAlias) {
+    const char *names[] = {"HEA 200", "heb 300", "IPE 300", "L 100X10", "UPN 200", "Z 160"};
+    for (const char *n : names) {
+        const Profil_Cache_Node *node = Profil_Find_Cached(n);
+        ASSERT_NE(node, nullptr) << n;
+    }
+    const Profil_Cache_Node *ipe = Profil_Find_Cached("ipe300");
+    ASSERT_NE(ipe, nullptr);
+    EXPECT_STREQ(ipe->name, "IPE 300");
+    EXPECT_STREQ(ipe->alias, "IPE300");
+    EXPECT_EQ(ipe->family, 'D');
+    EXPECT_FLOAT_EQ(ipe->f[11], 41);
+    EXPECT_FLOAT_EQ(ipe->f[12], 4.2f);  // scaled by 0.1
+    EXPECT_FLOAT_EQ(ipe->f[13], 4.3f);
+    EXPECT_FLOAT_EQ(ipe->f[1], 31);
+    EXPECT_EQ(Profil_Find_Cached("IPE 300"), ipe);  // served from memory
+    const Profil_Cache_Node *z = Profil_Find_Cached("Z 160");
+    ASSERT_NE(z, nullptr);
+    EXPECT_FLOAT_EQ(z->f[1], 2 * 61 - 62);
+    EXPECT_EQ(z->family, 'Z');
+    EXPECT_EQ(Profil_Find_Cached("IPE 30"), nullptr);
+    EXPECT_EQ(Profil_Find_Cached("IPE"), nullptr);
+}
+
+TEST_F(ProfilNewerCatalogue, LookupsGoToTheNewerCatalogueOnly) {
+    const Profil_Record *r = Profil_Find("HE300B");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->type, 'D');
+    EXPECT_STREQ(r->name, "HE300B");
+    EXPECT_FLOAT_EQ(r->p[8], 28);
+    EXPECT_FLOAT_EQ(r->p[9], 30);   // f10
+    EXPECT_FLOAT_EQ(r->p[26], 47);  // f27
+    r = Profil_Find("HEA 200");
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->name, "neues Profil   ");
+    // in PROFIL only: not found while the newer catalogue is in force
+    EXPECT_EQ(Profil_Find("U300"), nullptr);
+
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    EXPECT_EQ(Profil_Registry_Find("UPN 200", v, code), 0x10000);
+    EXPECT_STREQ(code, "0   ");
+    EXPECT_FLOAT_EQ(v[8], 58);
+    EXPECT_FLOAT_EQ(v[9], 60);
+    EXPECT_FLOAT_EQ(v[27], 79);
+    EXPECT_EQ(v[28], 0.0f);
+    EXPECT_FLOAT_EQ(v[29], 80);
+    EXPECT_EQ(v[34], 0.0f);
+    EXPECT_EQ(Profil_Registry_Find("U300", v, code), 0);
+    EXPECT_STREQ(code, "ERR");
+
+    EXPECT_EQ(Profil_Class_Of_Name("L 100x10"), 5);
+    EXPECT_EQ(Profil_Class_Of_Name("UPN 200"), 3);
+    EXPECT_EQ(Profil_Class_Of_Name("Ygrec"), 0);  // family E: the first character decides
+    EXPECT_EQ(Profil_Class_Of_Name("HEA 200"), 1);
+    int got = 0;
+    const int len = 7;
+    Profil_Registry_Find_Ref(&got, v, "UPN 200", &len);
+    EXPECT_EQ(got, 0x10000);
+}
+
+TEST_F(ProfilNewerCatalogue, NegativeValuesBecomeZero) {
+    using test_support::Profil_Data_Entry;
+    Profil_Data_Entry e{"NEG 1", nullptr, 0, 0, 1, {}};
+    for (int i = 0; i < PROFIL_FAMILY_VALUES; ++i) e.f[i] = -1.0f - static_cast<float>(i);
+    test_support::write_profil_data(dir, {e});
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    ASSERT_EQ(Profil_Registry_Find("NEG 1", v, code), 0x10000);
+    EXPECT_FLOAT_EQ(v[23], -25);  // f24 kept
+    for (int i : {24, 25, 26, 27, 29, 30, 31, 32, 33}) EXPECT_EQ(v[i], 0.0f) << i;
+}
+
+}  // namespace
