@@ -8,6 +8,9 @@
 #include "plat_cp850.h"
 #include "vexogrft_oli.h"
 
+#include <initializer_list>
+#include <string>
+
 namespace {
 
 // The title table of a standard and the opening of its row table.
@@ -23,6 +26,13 @@ void open_rows(FILE *list) {
 
 void gamma_row(FILE *list, const char *label, double value, const char *meaning) {
     std::fprintf(list, "              %-11.11s = %-5.2lf               %-40s\n", label, value, meaning);
+}
+
+// " Ausgewählte Bemessungsparameter des nationalen Anhangs" with the annex's name.
+void parameter_heading(FILE *list) {
+    std::fprintf(list, "#SHOWTABLE\n1 1 0\n%s\n %s\n0 0 -1 -1\n#END_OF_TEXT\n",
+                 " Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp, Nad_Active_Name());
+    OLI_setYPositionCM(list, 1, -0.5f);
 }
 
 // The switches of a Eurocode from the chosen registry entry's rule string; false when that entry
@@ -56,9 +66,7 @@ void Nad_Print_EC6_Table(FILE *list) {
     if (!b) return;
     OLI_setFlags(list, 896);
     OLI_reserveSpaceCM(list, 6.0f);
-    std::fprintf(list, "#SHOWTABLE\n1 1 0\n%s\n %s\n0 0 -1 -1\n#END_OF_TEXT\n",
-                 " Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp, Nad_Active_Name());
-    OLI_setYPositionCM(list, 1, -0.5f);
+    parameter_heading(list);
     title_and_rows(list, 22);
     OLI_setMarginsCM(list, 1, 0, 0);
     open_rows(list);
@@ -275,4 +283,171 @@ void Nad_Print_EC5_Table(FILE *list) {
         OLI_setYPositionCM(list, 4, 0);
     }
     if (sw[7]) ec5_chapter_table(list, b, sw[5]);
+}
+
+// ---- EN 1993 ----
+
+void Nad_EC3_Table_Flags(int flags[NAD_EC3_SWITCHES]) {
+    for (int i = 0; i < NAD_EC3_SWITCHES; ++i) flags[i] = 0;
+    if (explicit_switches(3, NAD_EC3_SWITCHES, flags)) return;
+    auto on = [&](std::initializer_list<int> which) {
+        for (int i : which) flags[i] = 1;
+    };
+    switch (Nad_Application_Number()) {
+    case 150: on({0, 1, 2, 3}); break;
+    case 151: on({0, 1, 4, 5}); break;
+    case 152:
+    case 153: on({0, 1, 2}); break;
+    case 154: on({0, 1, 2, 6}); break;
+    case 34:
+    case 242: on({0, 4}); break;
+    default: break;
+    }
+    if (Nad_Registry_Show_All())
+        for (int i = 0; i < NAD_EC3_SWITCHES; ++i) flags[i] = 1;
+}
+
+namespace {
+
+// The title table of an EN 1993 part with the annex's name, then the opening of its row table.
+void ec3_title_and_rows(FILE *list, int code) {
+    const std::string title = NormRef_Code_Name(code, 0, 0);
+    std::fprintf(list, "#SHOWTABLE\n0 0 1\n %s, NA %s\n0 0 -1 -1\n#END_OF_TEXT\n", title.c_str(), Nad_Active_Name());
+    OLI_setYPositionCM(list, 1, -0.5f);
+    open_rows(list);
+}
+
+// The switches and the block of an EN 1993 table; null when there is no list or no block.
+const Nad_EC3_Block *ec3_table(FILE *list, int sw[NAD_EC3_SWITCHES]) {
+    if (!list) return nullptr;
+    Nad_EC3_Table_Flags(sw);
+    return Nad_Get_EC3_Block();
+}
+
+void safety_rows(FILE *list, double m0, double m1, const double *m2) {
+    gamma_row(list, "\xC0\xCE\\M0\xCEr", m0, "Querschnittsversagen");
+    gamma_row(list, "\xC0\xCE\\M1\xCEr", m1, "Stabilitätsversagen"_cp);
+    if (m2) gamma_row(list, "\xC0\xCE\\M2\xCEr", *m2, "Bruchversagen infolge Zug");
+}
+
+} // namespace
+
+void Nad_Print_EC3_1_1_Table(FILE *list) {
+    int sw[NAD_EC3_SWITCHES];
+    const Nad_EC3_Block *b = ec3_table(list, sw);
+    if (!b) return;
+    const Nad_EC3_1_Values &v = b->ec3_1;
+    ec3_title_and_rows(list, 12);
+    if (sw[10]) {
+        static const char *const curves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
+                                              "Knicklinie d"};
+        std::fprintf(list, "%s", " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"_cp);
+        for (int i = 0; i < 5; ++i)
+            std::fprintf(list, "              e\xCE\\0\xCEr/L = 1/%-3.0lf  e\xCE\\0\xCEr/L = 1/%-3.0lf    %-40s\n",
+                         v.e0_elastic[i], v.e0_plastic[i], curves[i]);
+    }
+    if (sw[0]) {
+        std::fprintf(list, "%s",
+                     sw[2] ? " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp
+                           : " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
+        safety_rows(list, v.gamma_M0, v.gamma_M1, sw[1] ? &v.gamma_M2 : nullptr);
+        if (sw[1] && sw[2]) {
+            std::fprintf(list, "%s", "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
+            std::fprintf(list, "%s", "                                            Schweißnähten, Blechen auf Lochleibung\n"_cp);
+        }
+        if (sw[4]) {
+            std::fprintf(list, "%s", "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
+            safety_rows(list, v.gamma_M0_acc, v.gamma_M1_acc, sw[1] ? &v.gamma_M2_acc : nullptr);
+        }
+    }
+    if (sw[5]) {
+        std::fprintf(list, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
+        std::fprintf(list, "%s",
+                     v.apply_f_general ? "              von \xBC\xCE\\LT\xCEr ansetzen              Allgemeiner Fall\n"
+                                       : "              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n");
+        std::fprintf(list, " 6.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", v.lambda_LT0);
+        std::fprintf(list, "              \xBB = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", v.beta);
+        if (v.f_given)
+            std::fprintf(list, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n",
+                         v.f);
+        else if (v.kc_from_table)
+            std::fprintf(list, " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors "
+                               "\xBC\xCE\\LT\xCEr\n");
+        else
+            std::fprintf(list, " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr = %-5.3lf            Berechnung des Abminderungsfaktor "
+                               "\xBC\xCE\\LT\xCEr\n",
+                         v.kc);
+    }
+    std::fprintf(list, "#END_OF_TEXT\n");
+    if (sw[9]) {
+        ec3_title_and_rows(list, 31);
+        std::fprintf(list, "%s", " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp);
+        gamma_row(list, "\xC0\xCE\\M,fi\xCEr", v.gamma_M_fi, "mechanisches Versagen");
+        std::fprintf(list, "#END_OF_TEXT\n");
+    }
+}
+
+void Nad_Print_EC3_1_5_Table(FILE *list) {
+    int sw[NAD_EC3_SWITCHES];
+    const Nad_EC3_Block *b = ec3_table(list, sw);
+    if (!b || !sw[6]) return;
+    ec3_title_and_rows(list, 24);
+    std::fprintf(list, " 3.1(1)       Anmerkung %d                   %s\n", b->ec3_8.shear_lag_note,
+                 "zur Berücksichtigung der Schubverzerrungen"_cp);
+    std::fprintf(list, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
+                 b->ec3_8.eta);
+    std::fprintf(list, "#END_OF_TEXT\n");
+}
+
+void Nad_Print_EC3_1_9_Table(FILE *list) {
+    int sw[NAD_EC3_SWITCHES];
+    const Nad_EC3_Block *b = ec3_table(list, sw);
+    if (!b || !sw[7]) return;
+    const Nad_EC3_8_Values &v = b->ec3_8;
+    ec3_title_and_rows(list, 26);
+    std::fprintf(list, "%s", " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
+    std::fprintf(list, "              niedrig        hoch           \n");
+    const char *row = "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    %s\n";
+    std::fprintf(list, row, v.gamma_Mf_dt_low, v.gamma_Mf_dt_high, "Schadenstoleranz");
+    std::fprintf(list, row, v.gamma_Mf_sl_low, v.gamma_Mf_sl_high, "Versagen ohne Vorankündigung"_cp);
+    std::fprintf(list, "#END_OF_TEXT\n");
+}
+
+void Nad_Print_EC3_6_Table(FILE *list) {
+    int sw[NAD_EC3_SWITCHES];
+    const Nad_EC3_Block *b = ec3_table(list, sw);
+    if (!b || !sw[8]) return;
+    ec3_title_and_rows(list, 27);
+    std::fprintf(list, " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
+                 b->ec3_8.gamma_M_ser);
+    std::fprintf(list, "#END_OF_TEXT\n");
+}
+
+void Nad_Print_EC3_1_8_Table(FILE *list) {
+    int sw[NAD_EC3_SWITCHES];
+    const Nad_EC3_Block *b = ec3_table(list, sw);
+    if (!b || !sw[0] || !sw[3]) return;
+    const Nad_EC3_8_Values &v = b->ec3_8;
+    ec3_title_and_rows(list, 13);
+    std::fprintf(list, "%s", " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
+    gamma_row(list, "\xC0\xCE\\M3\xCEr", v.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
+    gamma_row(list, "\xC0\xCE\\M3,ser\xCEr", v.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+    gamma_row(list, "\xC0\xCE\\M4\xCEr", v.gamma_M4, "Injektionsschrauben");
+    gamma_row(list, "\xC0\xCE\\M6,ser\xCEr", v.gamma_M6_ser, "Bolzen (GZG)");
+    gamma_row(list, "\xC0\xCE\\M7\xCEr", v.gamma_M7, "Vorspannung hochfester Schrauben");
+    gamma_row(list, "\xC0\xCE\\M5\xCEr", v.gamma_M5, "Hohlprofile in Fachwerken");
+    std::fprintf(list, "#END_OF_TEXT\n");
+}
+
+void Nad_Print_EC3_Tables(FILE *list) {
+    if (!list) return;
+    OLI_setFlags(list, 896);
+    OLI_setMarginsCM(list, 1, 0, 0);
+    OLI_reserveSpaceCM(list, 6.0f);
+    parameter_heading(list);
+    Nad_Print_EC3_1_1_Table(list);
+    Nad_Print_EC3_1_8_Table(list);
+    Nad_Print_EC3_1_5_Table(list);
+    Nad_Print_EC3_1_9_Table(list);
+    Nad_Print_EC3_6_Table(list);
 }

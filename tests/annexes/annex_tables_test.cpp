@@ -1,5 +1,5 @@
-// The EN 1995, EN 1996 and EN 1999 annex tables of the output list, with every row and with the
-// rows an application registry entry leaves out.
+// The EN 1993, EN 1995, EN 1996 and EN 1999 annex tables of the output list, with every row and
+// with the rows an application registry entry leaves out.
 #include "annex_tables.h"
 
 #include "annex_active.h"
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -191,6 +192,99 @@ TEST_F(NadTables, Ec5TablesByApplication) {
         EXPECT_EQ(at(t, "shape") != std::string::npos, c.torsion) << c.application;
         EXPECT_EQ(at(t, "#STOREYPOS") != std::string::npos, c.material) << c.application;
     }
+}
+
+std::string fixture(const char *name) {
+    std::ifstream in(std::string(TEST_FIXTURES) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The EN 1993 tables a report prints one after another.
+std::string ec3_tables() {
+    return test_support::written([](FILE *f) {
+        Nad_Print_EC3_1_1_Table(f);
+        Nad_Print_EC3_1_5_Table(f);
+        Nad_Print_EC3_1_9_Table(f);
+        Nad_Print_EC3_6_Table(f);
+    });
+}
+
+TEST_F(NadTables, Ec3_1_1EveryRow) {
+    const std::string t = test_support::written([](FILE *f) { Nad_Print_EC3_1_1_Table(f); });
+    EXPECT_EQ(t, fixture("ec3_1_1_table.txt"));
+}
+
+TEST_F(NadTables, Ec3RowsOfAProgramWithoutOwnRules) {
+    registry("#NADS 1\n");
+    std::filesystem::rename(exec + "/p/APP181.DEF", exec + "/p/APP34.DEF");
+    CurOb_Set_Application_Number(34);
+    const std::string t = ec3_tables();
+    const size_t rows = t.find(kRowHead);
+    ASSERT_NE(rows, std::string::npos);
+    const std::string m0 = "              \xC0\xCE\\M0\xCEr     = 1.00                Querschnittsversagen                    \n";
+    const std::string m1 = "              \xC0\xCE\\M1\xCEr     = 1.00                Stabilit\x84tsversagen                     \n";
+    // the long head, gamma_M0 and gamma_M1, the accidental rows without gamma_M2, and no other table
+    EXPECT_EQ(t.substr(rows + std::string(kRowHead).size()),
+              " 6.1(1)       st\x84ndige/vor\x81" "berg. Situation  Teilsicherheitsbeiwerte f\x81r Baustahl\n" + m0 + m1 +
+                  "              au\xE1" "ergew\x94hnliche Situation    Teilsicherheitsbeiwerte f\x81r Baustahl\n" + m0 +
+                  m1 + "#END_OF_TEXT\n");
+}
+
+TEST_F(NadTables, Ec3RowsOfTheBracket) {
+    registry("#NADS -1\n0 0 1010000000000000000000000000001 11110011000 0 0 0 0 0 0\n");
+    const std::string t = ec3_tables();
+    const size_t rows = t.find(kRowHead);
+    ASSERT_NE(rows, std::string::npos);
+    const size_t end = t.find("#END_OF_TEXT\n", rows);
+    EXPECT_EQ(t.substr(rows + std::string(kRowHead).size(), end - rows - std::string(kRowHead).size()),
+              " 6.1(1)                                     Teilsicherheitsbeiwerte f\x81r Baustahl\n"
+              "              \xC0\xCE\\M0\xCEr     = 1.00                Querschnittsversagen                    \n"
+              "              \xC0\xCE\\M1\xCEr     = 1.00                Stabilit\x84tsversagen                     \n"
+              "              \xC0\xCE\\M2\xCEr     = 1.25                Bruchversagen infolge Zug               \n"
+              "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
+              "                                            Schwei\xE1n\x84hten, Blechen auf Lochleibung\n");
+    EXPECT_NE(t.find(" EN 1993-1-5 (EC 3, Plattenbeulen), NA Deutschland\n"), std::string::npos);
+    EXPECT_NE(t.find(" 3.1(1)       Anmerkung 3                   zur Ber\x81" "cksichtigung der Schubverzerrungen\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("              \xC0\xCE\\Mf\xCEr = 1.15     \xC0\xCE\\Mf\xCEr = 1.35     Versagen ohne Vorank\x81ndigung\n"),
+              std::string::npos);
+    EXPECT_EQ(t.find("7.5(1)"), std::string::npos);
+    EXPECT_EQ(t.find("Brandfall"), std::string::npos);
+    // the combined tables add the EN 1993-1-8 table under the heading
+    const std::string all = test_support::written([](FILE *f) { Nad_Print_EC3_Tables(f); });
+    EXPECT_EQ(all.find("#SETFLAGS\n 896\n\n#SETMARGINS\n1 0 0\n#RESERVE\n6\n#SHOWTABLE\n1 1 0\n Ausgew\x84hlte "
+                       "Bemessungsparameter des nationalen Anhangs\n Deutschland\n"),
+              0u);
+    EXPECT_LT(all.find(" 2.2(2)  "), all.find(" 3.1(1)  "));
+    EXPECT_NE(all.find("              \xC0\xCE\\M3,ser\xCEr = 1.10                Gleitfestigkeit (Kat.B, GZG)"),
+              std::string::npos);
+}
+
+TEST_F(NadTables, Ec3LateralTorsionalAndFireRows) {
+    Nad_EC3_1_Values &v = Nad_Get_EC3_Block()->ec3_1;
+    struct Case {
+        int f_given, kc_from_table;
+        const char *row;   // the 6.3.2.3(2) row
+    } cases[] = {
+        {1, 1, " 6.3.2.3(2)   Faktor f = 1.00               Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n"},
+        {0, 1, " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n"},
+        {0, 0, " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr = 1.000            Berechnung des Abminderungsfaktor \xBC\xCE\\LT\xCEr\n"},
+    };
+    registry("#NADS -1\n0 0 0 000001 0 0 0 0 0 0\n");
+    for (const Case &c : cases) {
+        v.f_given = c.f_given, v.kc_from_table = c.kc_from_table;
+        const std::string t = ec3_tables();
+        EXPECT_NE(t.find(c.row), std::string::npos) << c.row;
+        EXPECT_EQ(t.find(" 6.3.2.3(2)"), t.rfind(" 6.3.2.3(2)")) << "one 6.3.2.3(2) row";
+        EXPECT_EQ(t.find("6.1(1)"), std::string::npos);
+    }
+    // the fire table also stands alone, behind an empty EN 1993-1-1 table
+    registry("#NADS -1\n0 0 0 0000000001 0 0 0 0 0 0\n");
+    const std::string t = ec3_tables();
+    EXPECT_NE(t.find(std::string(kRowHead) + "#END_OF_TEXT\n#SHOWTABLE\n0 0 1\n EN 1993-1-2 (EC 3, Brandfall), NA "
+                                             "Deutschland\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("M,fi\xCEr   = 1.00                mechanisches Versagen"), std::string::npos);
 }
 
 } // namespace
