@@ -41,6 +41,15 @@ int Nad_Legacy_Zero(void);
 // Draws the active annex's flag at (x, y).
 void Nad_Legacy_Draw_Active_Flag(int x, int y);
 
+// The EN 1990 tables of the active annex when this program uses any annex table (the two older
+// entry points print the same).
+void Nad_Print_EC0_If_Used(FILE *list);
+void Nad_Legacy_Print_EC0(FILE *list);
+void Nad_Legacy_Print_EC0_2(FILE *list);
+// Every annex table the program uses, by the usage counts: EN 1993, EN 1995, EN 1996, EN 1999,
+// then EN 1992.
+void Nad_Print_All_Tables(FILE *list);
+
 // How many annex tables of each Eurocode this program can print.
 int Nad_Count_One(void);
 int Nad_Uses_EC2(void);

@@ -23,7 +23,7 @@
 
 namespace {
 
-struct NadSheets : ::testing::Test {
+struct NadParameterSheets : ::testing::Test {
     int h = -1;
     void SetUp() override {
         unsetenv("EXEC");
@@ -83,7 +83,7 @@ struct NadSheets : ::testing::Test {
     }
 };
 
-TEST_F(NadSheets, FieldsLockedOnABuiltInAnnexAndEditableOnAUserAnnex) {
+TEST_F(NadParameterSheets, FieldsLockedOnABuiltInAnnexAndEditableOnAUserAnnex) {
     Nad_EC3_Block b;
     Nad_EC3_Defaults(&b);
     Nad_EC3_Sheets_Build(h, &b, 0);
@@ -114,7 +114,7 @@ TEST_F(NadSheets, FieldsLockedOnABuiltInAnnexAndEditableOnAUserAnnex) {
     EXPECT_DOUBLE_EQ(b.ec3_8.gamma_Mf_sl_high, 1.4);
 }
 
-TEST_F(NadSheets, RowsOfTheRegistryEntry) {
+TEST_F(NadParameterSheets, RowsOfTheRegistryEntry) {
     registry("#NADS -1\n0 0 0 1 0 0 0 0 0 0\n");
     Nad_EC3_Block b;
     Nad_EC3_Defaults(&b);
@@ -137,7 +137,7 @@ TEST_F(NadSheets, RowsOfTheRegistryEntry) {
     EXPECT_FALSE(shows("EN 1993-6"));
 }
 
-TEST_F(NadSheets, OtherEurocodePages) {
+TEST_F(NadParameterSheets, OtherEurocodePages) {
     Nad_EC6_Block e6;
     Nad_EC6_Defaults(&e6);
     Nad_EC6_Sheet(h, &e6, 1);
@@ -175,7 +175,7 @@ TEST_F(NadSheets, OtherEurocodePages) {
     EXPECT_NE(plat::find_drawn_text("EC5MassoNads.bmp (1)"), nullptr);
 }
 
-TEST_F(NadSheets, DrawnPageAsPng) {
+TEST_F(NadParameterSheets, DrawnPageAsPng) {
     Nad_EC3_Block b;
     Nad_EC3_Defaults(&b);
     plat::clear_texts_drawn();

@@ -3,6 +3,8 @@
 #include "annex_tables.h"
 
 #include "annex_active.h"
+#include "annex_ec0_tables.h"
+#include "annex_legacy.h"
 #include "annex_registry.h"
 #include "annex_set.h"
 #include "stream_capture.h"
@@ -285,6 +287,24 @@ TEST_F(NadTables, Ec3LateralTorsionalAndFireRows) {
                                              "Deutschland\n"),
               std::string::npos);
     EXPECT_NE(t.find("M,fi\xCEr   = 1.00                mechanisches Versagen"), std::string::npos);
+}
+
+// Everything the program's usage counts name: EN 1993, 1995 and 1999, then EN 1992; no EN 1996
+// (count 0). The EN 1990 tables come the same through the older entry points.
+TEST_F(NadTables, AllTablesByTheUsageCounts) {
+    const std::string t = test_support::written([](FILE *f) { Nad_Print_All_Tables(f); });
+    const size_t ec3 = t.find(" EN 1993-1-1 (EC 3, Hochbau), NA Deutschland"), ec5 = t.find(" DIN EN 1995-1-1 und"),
+                 ec9 = t.find(" EN 1999-1-1 (EC 9)"), ec2 = t.find("EN 1992-1-1");
+    ASSERT_NE(ec3, std::string::npos);
+    ASSERT_NE(ec2, std::string::npos);
+    EXPECT_LT(ec3, ec5);
+    EXPECT_LT(ec5, ec9);
+    EXPECT_LT(ec9, ec2);
+    EXPECT_EQ(t.find("EN 1996"), std::string::npos);
+    const std::string ec0 = test_support::written([](FILE *f) { Nad_Print_EC0_Tables(f); });
+    EXPECT_FALSE(ec0.empty());
+    EXPECT_EQ(test_support::written([](FILE *f) { Nad_Print_EC0_If_Used(f); }), ec0);
+    EXPECT_EQ(test_support::written([](FILE *f) { Nad_Legacy_Print_EC0_2(f); }), ec0);
 }
 
 } // namespace

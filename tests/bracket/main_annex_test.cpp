@@ -6,6 +6,7 @@
 #include "annex_active.h"
 #include "annex_legacy.h"
 #include "annex_set.h"
+#include "bracket_record.h"
 #include "main_start.h"
 #include "rec_version.h"
 
