@@ -376,6 +376,7 @@ int DWQB_Find_Chains(int part_mode, int second_pass);
 // when a node is not reached) and the shear, cell and warping steps after the moments.
 int DWQB_Find_Classic_Cells(void);
 void DWQB_Classic_Shear_And_Warping(double it_open);
+void DWQB_Classic_Warping(void);
 DWQB_Line *DWQB_Chain_Next_Line(DWQB_Line *first, DWQB_Line *current, DWQB_Node *node);
 
 // Work record of the part pass, handed to its callbacks.
@@ -493,6 +494,8 @@ struct DWQB_Torsion_Extremes_Request {
 int DWQB_Line_Torsion_Extremes(DWQB_Line *line, int kind, void *request);
 int DWQB_Torsion_Scan(int mode, double pole_y, double pole_z, int samples, int normalised, double *least,
                       double *greatest);
+// The torsion scan in normalised form: omega / I_w and the warping shear stress q / t.
+int DWQB_Torsion_Scan_Flagged(int mode, double pole_y, double pole_z, int samples, double *least, double *greatest);
 
 // Scans and samples without a caller in the program. The extremes of a point function over a
 // line's outline, with the points where they occur.

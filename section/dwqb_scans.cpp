@@ -156,3 +156,7 @@ void Apply_Init_Line_Shear_Constants(double y0, double z0, double y1, double z1,
     r->last_y = y1, r->last_z = z1;
     r->started = 1;
 }
+
+int DWQB_Torsion_Scan_Flagged(int mode, double pole_y, double pole_z, int samples, double *least, double *greatest) {
+    return DWQB_Torsion_Scan(mode, pole_y, pole_z, samples, 1, least, greatest);
+}

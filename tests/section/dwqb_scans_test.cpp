@@ -106,6 +106,13 @@ TEST(DwqbScans, WarpingSamplesOfAnIBeam) {
     EXPECT_NEAR(std::fabs(c[3]), h * b * b * tf / (16 * iw), 0.005 * h * b * b * tf / (16 * iw));
     EXPECT_NEAR(c[4], 1 / tf, 1e-12);
     EXPECT_NEAR(c[0], 0, 1e-9);  // the web junction lies on the axis through the shear centre
+    // the normalised scan finds the greatest warping shear stress q / t_f, at the web junction
+    double lo[5], hi[5];
+    DWQB_Torsion_Scan_Flagged(2, 0, 0, 11, lo, hi);
+    const double tau = h * b * b / (16 * iw);
+    EXPECT_NEAR(std::fmax(-lo[3], hi[3]), tau, 0.005 * tau);
+    EXPECT_EQ(lo[0], 0);
+    EXPECT_EQ(hi[0], 0);
 }
 
 // Points of outline pieces, outline extremes and axis coordinates on a straight plate and on a
