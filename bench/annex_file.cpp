@@ -1,5 +1,7 @@
-// Loading an annex file that holds every section at its defaults, and activating that annex by
-// name (list of annexes, defaults, load), with the file in the page cache.
+// Loading an annex file that holds every section at its defaults (the EN 1990 and EN 1992 sections
+// in full), and activating that annex by name (list of annexes, defaults, EN 1991 tables from the
+// three-table definitions and the two-entry value file of the tests, load), with the files in the
+// page cache.
 #include "annex_active.h"
 #include "annex_file.h"
 
@@ -12,7 +14,8 @@
 
 namespace {
 
-// DATA/NAD/Deutschland.NAD written by the annex file writer, and an empty DRAM/NADS.
+// DATA/NAD/Deutschland.NAD written by the annex file writer, the EN 1991 table files of the tests in
+// DATA/NAD, and an empty DRAM/NADS.
 struct Annex_Folders {
     std::string root;
     Annex_Folders() {
@@ -30,6 +33,9 @@ struct Annex_Folders {
         if (!f) std::abort();
         Nad_File_Write(f, &set);
         std::fclose(f);
+        const std::string tables = std::string(BRACKET_SOURCE_DIR) + "/tests/annexes/fixtures/ec1/";
+        for (const char *name : {"WUSL-Tabs.def", "WUSL-Tabs.val"})
+            std::filesystem::copy_file(tables + name, root + "/DATA/NAD/" + name);
     }
     ~Annex_Folders() { std::filesystem::remove_all(root); }
 };
@@ -50,6 +56,8 @@ void BM_AnnexActivateByName(benchmark::State &state) {
     for (auto _ : state) {
         Nad_Set_Active_By_Name("Deutschland");
         benchmark::DoNotOptimize(Nad_Get_EC3_Block()->ec3_8.gamma_Mu);
+        if (!Nad_Get_EC1_Tables()->tables[8] || !Nad_Get_EC1_Tables()->tables[8]->valid)
+            state.SkipWithError("no EN 1991 tables");
     }
 }
 BENCHMARK(BM_AnnexActivateByName);

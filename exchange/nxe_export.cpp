@@ -85,6 +85,7 @@ NXEExport_Object *NXEExport_Read_Object(FILE *file) {
         ok = NXEExport_Read_Values(file, 0, 0, 0, &object->values, 1) != 0;
         if (ok && has_text) {
             object->text = TextBlock_Read(file);
+            if (object->text && !*object->text) object->text = TextBlock_Free(object->text);  // a broken block
             Io_Seek_Keyword_Line(file, "#NXP_OBJECT_EOC", 0);
         }
     }
@@ -223,6 +224,7 @@ int NXEExport_Get_Member_Record(const NXEExport_Object *object, NXEExport_Member
     if (p && object->param.type == NXEEXPORT_MEMBER_CUT && (p->flags & 1))
         NXEExport_Get_Values(&p->values, record->ints, nullptr, 5, record->reals, nullptr, 8, &record->text, nullptr,
                              1);
+    if (!record->text) record->text = "";
     return 1;
 }
 

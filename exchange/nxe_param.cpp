@@ -119,6 +119,7 @@ int NXEExport_Read_Param(FILE *file, NXEExport_Param *param) {
     if (!(param->name = dup_text(name))) return 0;
     if (rest[1] & 1) {
         param->comment = TextBlock_Read(file);
+        if (param->comment && !*param->comment) param->comment = TextBlock_Free(param->comment);  // a broken block
         Io_Seek_Keyword_Line(file, "#EOC", 0);
     }
     return 1;

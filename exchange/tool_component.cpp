@@ -2,6 +2,7 @@
 // A stale answer is deleted before the start and only a file written after the start is read;
 // the choice record is emptied before each read, so a broken answer leaves empty fields.
 #include "tool_start.h"
+#include "tool_start_util.h"
 
 #include "kit_text.h"
 #include "plat_cp850.h"
@@ -36,8 +37,9 @@ void Tool_Read_Component_Answer(FILE *file, Tool_Component_Choice *c) {
     }
 }
 
-// The file's last change is not before the moment given (the file system's coarse clock).
-static bool _Tool_Written_Since(const struct stat &st, const timespec &since) {
+bool Tool_Written_Since(const char *path, const timespec &since) {
+    struct stat st{};
+    if (!path || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (st.st_mtim.tv_sec != since.tv_sec) return st.st_mtim.tv_sec > since.tv_sec;
     return st.st_mtim.tv_nsec >= since.tv_nsec;
 }
@@ -59,7 +61,7 @@ Tool_Component_Choice *Tool_Select_Component(int type) {
     if (answer.empty()) return nullptr;
     struct stat st{};
     if (stat(answer.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    if (!_Tool_Written_Since(st, start)) {  // an old answer that could not be deleted
+    if (!Tool_Written_Since(answer.c_str(), start)) {  // an old answer that could not be deleted
         std::remove(answer.c_str());
         return nullptr;
     }

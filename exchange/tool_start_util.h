@@ -2,6 +2,7 @@
 // messages, the argument vector with the program path in front, the "not installed" message.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,6 @@ std::vector<const char *> Tool_Argv(const std::string &path, const char *const *
 // "Installationsproblem" / "Das NXE-Werkzeug" / "- <name> -" / "ist nicht installiert!";
 // the message box's result.
 int Tool_Not_Installed(const char *program);
+// True when path is a regular file whose last change is not before the moment given (the file
+// system's coarse clock): an answer file that the tool wrote after that moment.
+bool Tool_Written_Since(const char *path, const timespec &since);

@@ -10,6 +10,7 @@
 #include "vexogrft_oli.h"
 #include "vexowin_draw.h"
 #include "vexowin_msg.h"
+#include "vexowin_plot.h"
 
 #include <cstring>
 #include <string>
@@ -193,8 +194,10 @@ void OList_Set_Input_Picture_Folder(const char *folder) {
     std::snprintf(_ErrList_Picture_Folder, sizeof _ErrList_Picture_Folder, "%s", folder ? folder : "");
 }
 
-// A plot picture file is shown as a framed box with the file's name at (x, y).
+// The plot picture is drawn from its plot file, scaled into the work area from (x, y) on; a
+// missing or unreadable file is shown as a framed box with the file's name at (x, y).
 static void _ErrList_Draw_Plot_Picture(const std::string &file, int x, int y) {
+    if (Draw_RPC_File(file.c_str(), x, y) == 0) return;
     const int w = 240, h = 120;
     pxFgc(Nearest_RGB_Color(255, 255, 255));
     pxRect(x, y, x + w, y + h);

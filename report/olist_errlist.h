@@ -32,5 +32,7 @@ FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break
 // Folder of the input pictures (empty: the current folder).
 void OList_Set_Input_Picture_Folder(const char *folder);
 // Clears the work area and shows <folder>/<name>.BMP over it, or else the plot picture
-// <name>.RPC at (x, y); the name is written in grey at the lower right corner.
+// <name>.RPC (a plot file of the plan editing tool) drawn from (x, y) and scaled into the work
+// area, or its framed file name when that file is missing or unreadable; the name is written in
+// grey at the lower right corner.
 void OList_Show_Input_Picture(const char *name, int x, int y);

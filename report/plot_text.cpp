@@ -30,7 +30,16 @@ int Plot_Text_File_Anchor(int horizontal, int vertical) {
     return 3 * column + row;
 }
 
-static double _Plot_Text_File_Angle(void) { return (Plot_State.rotation + Plot_State.text_angle) * _Plot_Rad_To_Deg; }
+// Angle of a text along the text angle in the plot file, in degrees. The text angle is held as on
+// paper (the caller's model angle times the orientation sign); the file holds the model turned by
+// the rotation and, in flip mode 2, mirrored in y. So the text gets the model angle turned like
+// the file's points and mirrored with them: the same direction as record 14 gives in the list
+// (equal to it wherever x runs rightwards), and a text lies along a line drawn at its angle.
+static double _Plot_Text_File_Angle(void) {
+    const Plot_State_Record &s = Plot_State;
+    double turned = s.orientation * s.text_angle - s.rotation;
+    return (s.flip_mode == 2 ? -turned : turned) * _Plot_Rad_To_Deg + 0.0;  // never "-0.000000"
+}
 
 // Record 9 (or 10 with at_angle) at the point, already rotated where needed.
 static void _Plot_Anchored_Record(int record, double x, double y, int code, const char *text) {

@@ -123,6 +123,55 @@ void warping_integrand(double *out, const DWQB_Line *l, double u, void *) {
 }
 } // namespace
 
+namespace {
+// The parts of a section that are not joined to each other warp each with its own constant: about
+// a common pole R every part's ordinate is normalised over the part,
+//   omega_R = omega - y_R (z - z_c,k) + z_R (y - y_c,k)   (omega already of mean 0 over part k),
+// and R is the pole about which these ordinates carry no bending moment over the whole section:
+//   sum_k S_y,k - y_R I_yz,k + z_R I_z,k = 0,   sum_k S_z,k - y_R I_y,k + z_R I_yz,k = 0,
+// with the parts' own centroidal moments I and sectorial products S. (R is also the pole that
+// makes I_w the least.) Each part adds its terms to two such systems, one with the moments of
+// the centre-line model and one with those of the outline, for when the first is singular (all
+// parts straight strips on one line). Order of the seven sums of a system: I_z, I_y, I_yz,
+// integral of omega z, integral of omega y, z_c times and y_c times the integral of omega.
+void gather_pole_sums(const double *values, double *sums) {
+    DWQB_One_Based<const double> V{values};
+    DWQB_Axis_Values ax;
+    DWQB_Compute_Axis_Values(values, &ax);
+    DWQB_Elastic_Values el;
+    DWQB_Compute_Elastic_Values(nullptr, values, &el);
+    const double own[2][5] = {{ax.i_z, ax.i_y, ax.i_yz, ax.y_c, ax.z_c},
+                              {el.v[9], el.v[8], el.v[10], el.v[1], el.v[2]}};
+    for (int s = 0; s < 2; ++s) {
+        double *x = sums + 7 * s;
+        x[0] += own[s][0], x[1] += own[s][1], x[2] += own[s][2];
+        x[3] += V[31], x[4] += V[30];
+        x[5] += own[s][4] * V[29], x[6] += own[s][3] * V[29];
+    }
+}
+
+// The common pole of a section of several parts from the gathered sums (the root's centroid when
+// neither system gives one).
+void solve_common_pole(DWQB_Pole_Alignment *al) {
+    double *x = al->sums, k = 0;
+    double a = x[0], b = x[1], c = x[2];
+    if (!DWQB_Regularise_Inertia(&b, &a, &c, &k) || k == 0) {
+        x = al->sums + 7;
+        a = x[0], b = x[1], c = x[2];
+        DWQB_Regularise_Inertia(&b, &a, &c, &k);
+    }
+    DWQB_One_Based<const double> W{al->root_values};
+    if (k == 0 || !std::isfinite(k)) {
+        al->y_r = W[19] != 0 ? W[20] / W[19] : 0;
+        al->z_r = W[19] != 0 ? W[21] / W[19] : 0;
+        return;
+    }
+    double sz = x[3] - x[5], sy = x[4] - x[6];
+    al->y_r = (a * sz - c * sy) * k;
+    al->z_r = (c * sz - b * sy) * k;
+}
+} // namespace
+
 int DWQB_Shift_Part_Warping(DWQB_Part *p, void *data) {
     if (!p || !data) return 1;
     auto *al = static_cast<DWQB_Pole_Alignment *>(data);
@@ -151,6 +200,7 @@ int DWQB_Shift_Part_Warping(DWQB_Part *p, void *data) {
     };
     if (al->root_values && al->root_values != p->v) apply(al->root_values);
     apply(p->v);
+    if (al->mode != 1 && al->count > 1) gather_pole_sums(p->v, al->sums);
     return 1;
 }
 
@@ -177,6 +227,11 @@ int DWQB_Warping_Integrals(void) {
         v.part_data = &al;
         v.entry_data = &al.shift;
         DWQB_Visit_Section(&v);
+        if (root->child_count > 1) {
+            solve_common_pole(&al);
+            al.mode = 1;
+            DWQB_Visit_Section(&v);
+        }
     }
     if (S.shear_centre) DWQB_Compute_Shear_Centre(root ? root->v : nullptr, S.shear_centre);
     return 1;

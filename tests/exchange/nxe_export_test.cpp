@@ -5,6 +5,8 @@
 
 #include "stream_capture.h"
 
+#include "mem_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,17 +16,6 @@
 namespace {
 
 using test_support::written;
-
-// A read stream over the bytes (kept alive by the caller).
-struct Reader {
-    std::string bytes;
-    FILE *f;
-    explicit Reader(std::string b) : bytes(std::move(b)) {
-        if (bytes.empty()) bytes.push_back('\0');  // fmemopen needs a byte; read as no data below
-        f = fmemopen(bytes.data(), bytes.size(), "rb");
-    }
-    ~Reader() { std::fclose(f); }
-};
 
 const std::string kOpen = "\xAE", kClose = "\xAF";
 std::string g(const std::string &t) { return kOpen + t + kClose; }
@@ -78,7 +69,7 @@ TEST(ExportValues, Reading) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.substr(0, 30));
-        Reader r(c.file);
+        Mem_Reader r(c.file);
         NXEExport_Value_Set s;
         EXPECT_EQ(NXEExport_Read_Values(r.f, c.ni, c.nr, c.nt, &s, c.flags), c.ok);
         if (c.ok) {
@@ -87,7 +78,7 @@ TEST(ExportValues, Reading) {
         NXEExport_Free_Values(&s);
     }
     // the item after an overlong text reads right
-    Reader r("0 0 1\n" + g(long_text) + "\n0x5 1 " + g("danach") + " 2 0\n");
+    Mem_Reader r("0 0 1\n" + g(long_text) + "\n0x5 1 " + g("danach") + " 2 0\n");
     NXEExport_Value_Set s;
     ASSERT_EQ(NXEExport_Read_Values(r.f, 0, 0, 0, &s, 1), 1);
     NXEExport_Param p;
@@ -172,7 +163,7 @@ TEST(ExportParam, TextForms) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line.substr(0, 30));
-        Reader r(c.line);
+        Mem_Reader r(c.line);
         NXEExport_Param q;
         ASSERT_EQ(NXEExport_Read_Param(r.f, &q), 1);
         EXPECT_EQ(q.type, c.type);
@@ -188,7 +179,7 @@ TEST(ExportParam, TextForms) {
         NXEExport_Free_Param(&q);
     }
     for (const char *bad : {"", "0x1f", "name 1 2"}) {
-        Reader r(bad);
+        Mem_Reader r(bad);
         NXEExport_Param q;
         EXPECT_EQ(NXEExport_Read_Param(r.f, &q), 0) << bad;
     }
@@ -230,7 +221,7 @@ TEST(ExportObject, RoundTrips) {
                 NXEExport_Object *o = make_object(kind, text, comment);
                 ASSERT_NE(o, nullptr);
                 std::string bytes = text_of(o) + text_of(o);
-                Reader r(bytes);
+                Mem_Reader r(bytes);
                 for (int k = 0; k < 2; ++k) {
                     NXEExport_Object *back = NXEExport_Read_Object(r.f);
                     ASSERT_NE(back, nullptr);
@@ -266,7 +257,7 @@ TEST(ExportObject, MarkerLines) {
     NXEExport_Set_Text(o, "");
     std::string t = text_of(o);
     EXPECT_EQ(t, "\n0x3 1 " + g("n") + " 2 0\n268435456\n0 0 0\nTXB0\n#NXP_OBJECT_EOC\n");
-    Reader r(t);
+    Mem_Reader r(t);
     NXEExport_Object *back = NXEExport_Read_Object(r.f);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(NXEExport_Get_Text(back), nullptr);
@@ -279,7 +270,7 @@ TEST(ExportObject, MarkerLines) {
 TEST(ExportObject, ForeignAndBrokenObjects) {
     std::string kind5 = "\n0x3 1 " + g("fremd") + " 2 0\n5\n1 0 0\n 9\nirgendwas 1 2 3\n" + g("x") +
                         "\n\n#NXP_OBJECT_EOD\n\n0x4 2 " + g("next") + " 3 0\n0\n0 0 0\n";
-    Reader r(kind5);
+    Mem_Reader r(kind5);
     NXEExport_Object *a = NXEExport_Read_Object(r.f);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->ops, nullptr);
@@ -291,7 +282,7 @@ TEST(ExportObject, ForeignAndBrokenObjects) {
     NXEExport_Free_Object(a);
     NXEExport_Free_Object(b);
 
-    Reader bad_payload("\n0x3 1 " + g("p") + " 2 0\n1\n0 0 0\n1\n2 0 0\n 1\n\n#NXP_OBJECT_EOD\n");
+    Mem_Reader bad_payload("\n0x3 1 " + g("p") + " 2 0\n1\n0 0 0\n1\n2 0 0\n 1\n\n#NXP_OBJECT_EOD\n");
     NXEExport_Object *c = NXEExport_Read_Object(bad_payload.f);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->payload, nullptr);
@@ -300,9 +291,18 @@ TEST(ExportObject, ForeignAndBrokenObjects) {
     EXPECT_STREQ(m.text, "");
     NXEExport_Free_Object(c);
 
+    // a text block whose chunks are missing gives no text (not an empty one that would be written
+    // back as a text of length 0); the object itself stays
+    Mem_Reader no_chunks("\n0x3 1 " + g("t") + " 2 1\nTXB5\nkaputt\n#EOC\n268435456\n0 0 0\nTXB4,0\n#NXP_OBJECT_EOC\n");
+    NXEExport_Object *d = NXEExport_Read_Object(no_chunks.f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->param.comment, nullptr);
+    EXPECT_EQ(NXEExport_Get_Text(d), nullptr);
+    NXEExport_Free_Object(d);
+
     for (std::string broken : {std::string("\nkaputt"), "\n0x3 1 " + g("p") + " 2 0\nx", "\n0x3 1 " + g("p") + " 2 0\n0\n2 0 0\n 1",
                                "\n0x3 1 " + g("p") + " 2 0\n0\n0 0 1\nohne"}) {
-        Reader br(broken);
+        Mem_Reader br(broken);
         EXPECT_EQ(NXEExport_Read_Object(br.f), nullptr) << broken;
     }
 }
@@ -323,7 +323,7 @@ TEST(ExportObject, HeaderAndBlockEnd) {
     EXPECT_NE(t.find(g("Filer") + "\n" + g("") + "\n"), std::string::npos);  // no basic name: empty
     EXPECT_NE(t.find(g("V 3.1") + "\n"), std::string::npos);
 
-    Reader r(t);
+    Mem_Reader r(t);
     NXEExport_Object *back = NXEExport_Read_Header(r.f);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(NXEExport_Value_Int(&back->values, 2), 4711);
@@ -333,14 +333,14 @@ TEST(ExportObject, HeaderAndBlockEnd) {
 
     // a header with too few and too many values is brought to 3 integers and 6 texts; any other
     // type is no header
-    Reader odd("\n0x2 1 " + g("h") + " 0 0\n0\n1 2 0\n 1\n 1.0 2.0\n");
+    Mem_Reader odd("\n0x2 1 " + g("h") + " 0 0\n0\n1 2 0\n 1\n 1.0 2.0\n");
     back = NXEExport_Read_Header(odd.f);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->values.ni, 3);
     EXPECT_EQ(back->values.nr, 0);
     EXPECT_EQ(back->values.nt, 6);
     NXEExport_Free_Object(back);
-    Reader other("\n0x3 1 " + g("h") + " 0 0\n0\n0 0 0\n");
+    Mem_Reader other("\n0x3 1 " + g("h") + " 0 0\n0\n0 0 0\n");
     EXPECT_EQ(NXEExport_Read_Header(other.f), nullptr);
 
     std::string e3 = written([](FILE *f) { NXEExport_Write_Block_End(f, 3); });
@@ -361,7 +361,7 @@ TEST(ExportSections, NamesAndSeeking) {
         NXEExport_Write_Header(f, nullptr);
     });
     EXPECT_EQ(t.substr(0, 13), "\n#NXP_HEADER\n");
-    Reader r(t);
+    Mem_Reader r(t);
     ASSERT_EQ(NXEExport_Seek_Section(r.f, 3, 0), 1);
     NXEExport_Object *h = NXEExport_Read_Header(r.f);
     ASSERT_NE(h, nullptr);
@@ -386,7 +386,7 @@ TEST(ExportSelector, ReadingLines) {
         {"3", 0, {{-1, -1, -1, -1, -1, -1, -1}}},
     };
     for (const Case &c : cases) {
-        Reader r(c.line);
+        Mem_Reader r(c.line);
         NXEExport_Selector s;
         EXPECT_EQ(NXEExport_Read_Selector(r.f, &s), c.ok) << c.line;
         for (int i = 0; i < 7; ++i) EXPECT_EQ(s.v[i], c.expect.v[i]) << c.line << " place " << i;
@@ -427,7 +427,7 @@ TEST(ExportResult, BlocksAndQuantities) {
     });
     EXPECT_EQ(t.substr(0, 22), "\n<NXP\n1|2|3|4|5|6|1\n0 ");
 
-    Reader r(t);
+    Mem_Reader r(t);
     NXEExport_Selector kind2{{-1, -1, -1, -1, -1, -1, 2}};
     NXEExport_Result_Record got;
     NXEExport_Init_Result(&got);
@@ -478,6 +478,13 @@ TEST(ExportObject, MemberDataAndLookups) {
     NXEExport_Member_Record m{{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6, 7, 8}, "t"};
     EXPECT_EQ(NXEExport_Put_Member_Record(sys, &m), 0);    // not a member cut
     EXPECT_EQ(NXEExport_Put_Member_Record(plain, &m), 0);  // no payload
+    NXEExport_Member_Record no_text{{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6, 7, 8}, nullptr};
+    ASSERT_EQ(NXEExport_Put_Member_Record(cut, &no_text), 1);
+    NXEExport_Member_Record got;
+    NXEExport_Get_Member_Record(cut, &got);
+    EXPECT_EQ(got.ints[4], 5);
+    ASSERT_NE(got.text, nullptr);  // no text reads as the empty text
+    EXPECT_STREQ(got.text, "");
     ASSERT_EQ(NXEExport_Put_Member_Record(cut, &m), 1);
     ASSERT_EQ(NXEExport_Put_Member_Record(cut, nullptr), 1);  // cleared: flag off, zeros
     NXEExport_Member_Record back;

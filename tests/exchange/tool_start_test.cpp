@@ -3,6 +3,8 @@
 // of the viewers, absent and busy tools, and arguments that must reach a tool unchanged.
 #include "tool_start.h"
 
+#include "file_text.h"
+
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "vexowin.h"
@@ -21,18 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_file(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const fs::path &p, const std::string &text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
 
 // The colour a palette index draws with, as pixel_rgb reads it back.
 unsigned rgb_of(int index) {

@@ -5,7 +5,7 @@
 #include "dwqb.h"
 #include "profile_record.h"
 #include "qclass.h"
-#include "stream_capture.h"
+#include "records_test_util.h"
 
 #include <cmath>
 #include <cstdio>
@@ -64,5 +64,10 @@ inline std::vector<std::pair<double, double>> web_pieces(const std::vector<Line>
     return out;
 }
 
+
+// What a writer puts into a list, its paragraph closed.
+template <class F> std::string list_of(F fn) { return records_test::capture(fn); }
+
+inline bool has(const std::string &out, const char *utf8) { return out.find(records_test::cp(utf8)) != std::string::npos; }
 
 }  // namespace qclass_test

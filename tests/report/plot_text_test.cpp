@@ -42,7 +42,9 @@ TEST(PlotText, PrintfWritesRecordNineAndTheTextEntity) {
 }
 
 TEST(PlotText, AngleAgainstTheRotation) {
-    // text angle 30 degrees in a drawing turned by 10 degrees: 20 in the list, 40 in the plot file
+    // text angle 30 degrees in a drawing turned by 10 degrees: 20 in the list and in the plot
+    // file, whose points are turned by the rotation like the list's (adding the rotation there
+    // would set the text off its line by twice the rotation)
     Session d(0, 0, 10, 10, 1, 1, 10 * RAD, 1);
     Plot_Set_Text_Angle(30 * RAD);
     Plot_Text_Angle(3, 1, "Gurt");
@@ -53,7 +55,7 @@ TEST(PlotText, AngleAgainstTheRotation) {
     EXPECT_NEAR(v[0], 3 * std::cos(10 * RAD) + std::sin(10 * RAD), 1e-6);  // point rotated
     EXPECT_EQ(v[4], 210);
     EXPECT_NE(d.entities().find(" 5 " ), std::string::npos);
-    EXPECT_NE(d.entities().find(" 40.000000 1.2 0. 0.\n"), std::string::npos) << d.entities();
+    EXPECT_NE(d.entities().find(" 20.000000 1.2 0. 0.\n"), std::string::npos) << d.entities();
 }
 
 TEST(PlotText, FlippedPlotFilePositionAndFixedAnchors) {

@@ -104,8 +104,8 @@ std::vector<double> file_points(const std::string &entities, const std::string &
 
 }  // namespace
 
-// A text along the text angle lies along a line drawn at that angle; the angle record and the
-// plot file's text angle agree where the plot file's y is flipped (y-down blocks).
+// A text along the text angle lies along a line drawn at that angle, on paper and in the plot
+// file; the list's record 14 and the plot file's text angle follow one rule.
 TEST(PlotTurned, AngledTextLiesAlongItsLine) {
     const double rotations[] = {0, 30, -50, 120};
     const double text_angles[] = {0, 40};
@@ -125,15 +125,23 @@ TEST(PlotTurned, AngledTextLiesAlongItsLine) {
                 ASSERT_EQ(ts.size(), 1u) << what;
                 EXPECT_LT(off_line(ts[0].angle, seen_angle(ls[0])), 1e-3) << what << "\n" << records;
 
-                if (b.y1 > b.y2) {
+                // the plot file: the text runs along the file's own line, exactly; where x runs
+                // rightwards its angle is the list's record 14
+                std::string e = d.entities();
+                std::vector<double> line = file_points(e, "-line", "-text");
+                ASSERT_EQ(line.size(), 4u) << what << "\n" << e;
+                double fx, fy, fa;
+                int n, font, anchor;
+                ASSERT_EQ(std::sscanf(e.c_str() + e.find("-text"), "-text / 1 %d %d 2 1 %d %lf %lf %lf", &n, &font,
+                                      &anchor, &fx, &fy, &fa),
+                          6)
+                    << e;
+                double file_line = std::atan2(line[3] - line[1], line[2] - line[0]) / RAD;
+                EXPECT_NEAR(std::remainder(fa - file_line, 360.0), 0, 1e-4) << what << "\n" << e;
+                EXPECT_NEAR(fx, line[0], 1e-6) << what;
+                EXPECT_NEAR(fy, line[1], 1e-6) << what;
+                if (b.x2 > b.x1) {
                     std::vector<double> rec = numbers(with_prefix(records, " 14 ").at(0));
-                    std::string e = d.entities();
-                    double fx, fy, fa;
-                    int n, font, anchor;
-                    ASSERT_EQ(std::sscanf(e.c_str() + e.find("-text"), "-text / 1 %d %d 2 1 %d %lf %lf %lf", &n,
-                                          &font, &anchor, &fx, &fy, &fa),
-                              6)
-                        << e;
                     EXPECT_NEAR(std::remainder(rec.at(0) - fa, 360.0), 0, 1e-6) << what;
                 }
             }

@@ -282,3 +282,89 @@ TEST(DwqbTorsion, WarpingOrdinatesOfOpenAndClosedParts) {
         DWQB_State_Data.pass_fault = 0;
     }
 }
+
+namespace {
+// Mono-symmetric I off the origin: top flange 20 x 1.2 and bottom flange 10 x 1.0 with their
+// axes 30 apart, web 0.8 on y = y0. As one part the flanges are split at the web; as separate
+// parts the web ends on the flange faces and shares no node with them.
+void add_mono_i(bool parts, double y0, double z0) {
+    const double bt = 20, tt = 1.2, bb = 10, tb = 1.0, h = 30, tw = 0.8;
+    DWQB_Add_Node(1, y0 - bt / 2, z0 + h / 2);
+    DWQB_Add_Node(2, y0 + bt / 2, z0 + h / 2);
+    DWQB_Add_Node(3, y0 - bb / 2, z0 - h / 2);
+    DWQB_Add_Node(4, y0 + bb / 2, z0 - h / 2);
+    if (parts) {
+        DWQB_Add_Node(5, y0, z0 - h / 2 + tb / 2);
+        DWQB_Add_Node(6, y0, z0 + h / 2 - tt / 2);
+        line(1, 1, 2, tt);
+        line(2, 3, 4, tb);
+    } else {
+        DWQB_Add_Node(5, y0, z0 - h / 2);
+        DWQB_Add_Node(6, y0, z0 + h / 2);
+        line(1, 1, 6, tt);
+        line(4, 6, 2, tt);
+        line(2, 3, 5, tb);
+        line(5, 5, 4, tb);
+    }
+    line(3, 5, 6, tw);
+}
+
+// Tee of a flange on z = 3 from y = -4 to 8 and a web on y = 5 hanging 15 below it.
+void add_tee(bool parts) {
+    DWQB_Add_Node(1, -4, 3);
+    DWQB_Add_Node(2, 8, 3);
+    DWQB_Add_Node(3, 5, -12);
+    DWQB_Add_Node(4, 5, parts ? 2.5 : 3);
+    if (parts) {
+        line(1, 1, 2, 1);
+    } else {
+        line(1, 1, 4, 1);
+        line(3, 4, 2, 1);
+    }
+    line(2, 3, 4, 0.7);
+}
+} // namespace
+
+// A section of parts that share no node warps with one pole for all parts. A web that only
+// touches its flanges carries no warping ordinate about a pole on its axis and the flanges warp
+// about their own centroids, so the closed forms of the joined section hold: mono-symmetric I,
+// shear centre h I_b / (I_t + I_b) below the top flange axis and I_w = h^2 I_t I_b / (I_t + I_b)
+// (the thin-walled theory of the mono-symmetric I); tee, shear centre where the flange and
+// web axes cross and I_w = 0. Both placed off the origin, so that a constant of one part that is
+// not taken about the common pole shows; within 1e-6.
+TEST(DwqbTorsion, SeparatePartsWarpAboutOneCommonPole) {
+    const double it = 1.2 * 20 * 20 * 20 / 12, ib = 1.0 * 10 * 10 * 10 / 12, h = 30;
+    const double iw = h * h * it * ib / (it + ib);
+    struct Case {
+        const char *name;
+        bool parts;
+        int part_count;
+    };
+    for (const Case &c : {Case{"I as one part", false, 1}, Case{"I of three parts", true, 3}}) {
+        SCOPED_TRACE(c.name);
+        const double y0 = 7, z0 = -3.5;
+        start(true);
+        add_mono_i(c.parts, y0, z0);
+        ASSERT_EQ(DWQB_Compute(), 0);
+        ASSERT_EQ(DWQB_State_Data.root->child_count, c.part_count);
+        const double zm = z0 + h / 2 - h * ib / (it + ib);
+        EXPECT_NEAR(centre().v[0], y0, 1e-6);
+        EXPECT_NEAR(centre().v[1], zm, 1e-6);
+        EXPECT_NEAR(centre().v[4], iw, 1e-6 * iw);
+        EXPECT_NEAR(result(23), y0, 1e-6);
+        EXPECT_NEAR(result(30), iw, 1e-6 * iw);
+        // the tip of the top flange warps by (z_t - z_M) b_t / 2 about the shear centre
+        double s[5] = {};
+        DWQB_Line_Torsion_Sample(find(1), 2, s, -1, 0, 0, 0);
+        EXPECT_NEAR(std::fabs(s[0]), (z0 + h / 2 - zm) * 10, 1e-6);
+    }
+    for (bool parts : {false, true}) {
+        SCOPED_TRACE(parts ? "tee of two parts" : "tee as one part");
+        start(true);
+        add_tee(parts);
+        ASSERT_EQ(DWQB_Compute(), 0);
+        EXPECT_NEAR(centre().v[0], 5, 1e-6);
+        EXPECT_NEAR(centre().v[1], 3, 1e-6);
+        EXPECT_NEAR(result(30), 0, 1e-6);
+    }
+}

@@ -42,6 +42,11 @@ void record_text(int x, int y, const std::string &cp850);
 void reset_texts();
 int text_width(const char *text, int count);  // in the current raster font
 void font_reset();
+// A text of `px` pixels in the plain sans face, turned anticlockwise by `angle_deg` about (x, y):
+// column 0 ends it at the point, 1 centres it, 2 begins it there; row 1 sets its baseline on the
+// point, 2 its middle, 3 its top. Recorded among the drawn texts.
+void draw_text_anchored(double x, double y, const char *cp850, double px, double angle_deg, int column, int row,
+                        int colour);
 
 // ---- input ----
 void push_event(const Event &e);

@@ -324,6 +324,29 @@ int text_width(const char *text, int count) {
     return (int)std::lround(te.x_advance);
 }
 
+void draw_text_anchored(double x, double y, const char *cp850, double px, double angle_deg, int column, int row,
+                        int colour) {
+    std::string u = utf8_of(cp850, -1);
+    if (u.empty() || !(px > 0)) return;
+    cairo_t *cr = context();
+    cairo_save(cr);
+    set_source(cr, colour);
+    cairo_set_font_face(cr, face_for("DejaVuSans.ttf"));
+    cairo_set_font_size(cr, px);
+    cairo_text_extents_t te;
+    cairo_font_extents_t fe;
+    cairo_text_extents(cr, u.c_str(), &te);
+    cairo_font_extents(cr, &fe);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -angle_deg * kPi / 180.0);  // anticlockwise on a screen whose y runs down
+    double dx = column == 0 ? -te.x_advance : column == 1 ? -te.x_advance / 2 : 0;
+    double dy = row == 3 ? fe.ascent : row == 2 ? (fe.ascent - fe.descent) / 2 : 0;
+    cairo_move_to(cr, dx, dy);
+    cairo_show_text(cr, u.c_str());
+    cairo_restore(cr);
+    record_text((int)std::lround(x), (int)std::lround(y), cp850);
+}
+
 void font_reset() {
     g_font = 0x1000;
     g_font_stack.clear();

@@ -1,0 +1,192 @@
+// Section values of member sections in mm: closed formulas for round and compact flat bars, the
+// section engine for every other section and for sections with stiffeners, holes or stress
+// points; the short section-values report line and the clearing of section sets and forces.
+#include "qclass.h"
+
+#include "dwqb.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "profile_geometry.h"
+#include "rec_version.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+const double kPi = 3.14159265358979323846;
+int g_plastic_moduli = 0;
+
+double &R(int n) { return DWQB_State_Data.result[n - 1]; }
+
+double small_to_zero(double v) { return std::fabs(v) < 0.001 ? 0.0 : v; }
+
+void clear_values(Profile_Record *p) {
+    p->A = p->y_s = p->z_s = p->y_M = p->z_M = 0;
+    p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0;
+    p->W_pl_y = p->W_pl_z = 0;
+}
+
+
+// Factor on the thin-walled torsion constant for the roots of rolled sections.
+double rolled_factor(const Profile_Record *p) {
+    if (!p->rolled) return 1;
+    const double rt = p->r_top, rb = p->r_bottom;
+    switch (p->type) {
+    case 3: return rt > std::fmax(p->t_w, p->t_o) ? 0.99 : 1;
+    case 4: case 5: case 7: case 10: case 13:
+        return std::fmax(rt, rb) > std::fmax(std::fmax(p->t_o, p->t_u), p->t_w) ? 1.3 : 1;
+    case 6: case 11: case 12: case 15: return rt > std::fmax(p->t_w, p->t_o) ? 1.12 : 1;
+    case 14: return std::fmax(rt, rb) > std::fmax(p->t_w, p->t_o) ? 1.12 : 1;
+    default: return 1;
+    }
+}
+
+} // namespace
+
+double QClass_Reference_Shift(const Profile_Record *p) {
+    switch (p->type) {
+    case 1: return -p->t_w / 2;
+    case 2: case 9: return -p->h / 2;
+    case 3: return -p->b_o / 2;
+    case 4: case 5: case 7: case 10: case 13: return -std::fmax(p->b_o, p->b_u) / 2;
+    case 6: case 8: case 11: case 12: case 14: case 15: return -p->b_o / 2;
+    case 16: return -std::fmax(p->b_o + 2 * p->overhang_top, p->b_u + 2 * p->overhang_bottom) / 2;
+    default: return 0;
+    }
+}
+
+int QClass_Set_Plastic_Moduli(int on) { return g_plastic_moduli = on; }
+
+int QClass_Compute_Section_Values(Profile_Record *p, const QClass_Stiffener_Set *stiffeners,
+                                  const QClass_Hole_Row *holes, int mirror, int point_count,
+                                  QClass_Stress_Point *points) {
+    if (!p) return 1;
+    // a section imported from the cross-section program takes its values from its descriptor,
+    // which this program cannot form yet: no values, and never a pass
+    if (p->origin == PROFILE_ORIGIN_IMPORTED) return 1;
+    if (!points) point_count = 0;
+    // more points or stiffeners than the set holds are refused before anything is built
+    if (!QClass_Counts_Valid(stiffeners, point_count)) return 1;
+    clear_values(p);
+    QClass_Build_Line_Model(p, stiffeners, holes, mirror, point_count, points);
+    const int code = DWQB_Compute();
+
+    bool formula = false;
+    if (p->type == 2) {
+        const double r = p->h / 2, r4 = r * r * r * r;
+        p->A = kPi * r * r;
+        p->y_s = -r;
+        p->z_s = r;
+        p->I_y = p->I_z = kPi / 4 * r4;
+        p->I_T = kPi / 2 * r4;
+        p->I_w = 0;
+        if (g_plastic_moduli) p->W_pl_y = p->W_pl_z = 4.0 / 3.0 * r * r * r;
+        formula = true;
+    } else if (p->type == 1 && !stiffeners && !holes) {
+        const double h = p->h, t = p->t_w;
+        const double lo = std::fmin(h, t), hi = std::fmax(h, t);
+        if (lo > 0 && hi / lo < 5.001) {
+            p->A = h * t;
+            p->y_s = -t / 2;
+            p->z_s = h / 2;
+            p->I_y = h * h * h * t / 12;
+            p->I_z = h * t * t * t / 12;
+            p->I_T = Profile_Rect_Torsion_Constant(t, h, nullptr);
+            p->I_w = 0;
+            if (g_plastic_moduli) {
+                p->W_pl_y = h * h * t / 4;
+                p->W_pl_z = h * t * t / 4;
+            }
+            formula = true;
+        }
+    }
+    if (formula && point_count == 0) return code;
+
+    // engine path
+    int result = 0;
+    if (R(1) < 0.001) {
+        clear_values(p);
+        result = 1;
+    } else if (code != 0) {
+        clear_values(p);
+        result = code;
+    } else {
+        p->A = small_to_zero(R(1) * 100);
+        p->y_s = small_to_zero(p->type == 3 && mirror ? -p->b_o / 2 - R(2) * 10
+                                                      : QClass_Reference_Shift(p) + R(2) * 10);
+        p->z_s = small_to_zero(R(3) * 10);
+        if (p->type == 2 || p->type == 9) {
+            // measured from the circle's edge, whatever the engine gives
+            p->y_s = -p->h / 2;
+            p->z_s = p->h / 2;
+        }
+        p->I_y = small_to_zero(R(10) * 1e4);
+        p->I_z = small_to_zero(R(11) * 1e4);
+        p->I_yz = small_to_zero(R(12) * 1e4);
+        p->I_T = small_to_zero(R(9) * 1e4 * rolled_factor(p));
+        p->I_w = small_to_zero(R(30) * 1e6);
+        p->alpha = small_to_zero(R(14) * 57.29577951308232);
+        p->y_M = small_to_zero((R(23) - R(2)) * 10);
+        p->z_M = small_to_zero((R(24) - R(3)) * 10);
+        p->W_pl_y = p->W_pl_z = 0;
+        // the plastic moduli come from the engine's general model, which the engine does not
+        // offer yet: with the switch on the values are not complete
+        if (g_plastic_moduli) result = 1;
+    }
+    for (int i = 0; i < point_count; ++i)
+        if (points[i].number >= 0 && points[i].line_id == 0) return 1;
+    return result;
+}
+
+int QClass_Print_Section_Values(QClass_Section_Set *set, Profile_Record *p, FILE *list, int style,
+                                int with_plastic) {
+    if (!p) return 1;
+    const int err = Profile_Build(p, nullptr, 0, "");
+    if (err) return err;
+    const double ys0 = p->y_s;
+    if (QClass_Compute_Section_Values(p, set ? set->stiffeners : nullptr, set ? set->holes : nullptr,
+                                      set ? set->mirror : 0, 0, nullptr)) {
+        if (list)
+            OList_Printf(list, "%sQuerschnittswerte nicht ermittelbar %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+        return 1;
+    }
+    if (!list || style <= 0) return 0;
+    OList_Printf(list, "%s", Rec_Line_Prefix);
+    if (style == 1)
+        OList_Printf(list, "%s%s", "Querschnittswerte", ": ");
+    else
+        OList_Printf(list, "\xCE_%s\n%s", "Querschnittswerte", Rec_Line_Prefix);
+    OList_Printf(list,
+                 "A = %.2lf cm²,  z╬\\s╬r = %.1lf mm, I╬\\y╬r = %.2lf cm╬/4╬r,  y╬\\s╬r = %.1lf mm, "
+                 "I╬\\z╬r = %.2lf cm╬/4╬r\n"_cp,
+                 p->A / 100, p->z_s, p->I_y / 1e4, p->y_s - ys0, p->I_z / 1e4);
+    if (with_plastic && (p->W_pl_y > 0.1 || p->W_pl_z > 0.1)) {
+        OList_Printf(list, "%s", Rec_Line_Prefix);
+        OList_Printf(list, "W╬\\pl,y╬r = %.2lf cm╬/3╬r, W╬\\pl,z╬r = %.2lf cm╬/3╬r"_cp, p->W_pl_y / 1000,
+                     p->W_pl_z / 1000);
+        OList_Printf(list, "\n");
+    }
+    return 0;
+}
+
+void QClass_Clear_Section_Set(QClass_Section_Set *set) {
+    if (!set) return;
+    Profile_Clear(&set->section);
+    for (int i = 0; i < 3; ++i) {
+        QClass_Stiffener_Set &s = set->stiffeners[i];
+        s.count = 0;
+        Profile_Clear(&s.section);
+        s.unused = 0;
+        std::memset(s.position, 0, sizeof s.position);
+        s.reserved[0] = s.reserved[1] = 0;
+        s.side = 0;
+        std::memset(&set->holes[i], 0, sizeof set->holes[i]);
+    }
+    set->mirror = 0;
+    set->point_count = 0;
+    std::memset(set->points, 0, sizeof set->points);
+}
+
+void QClass_Clear_Internal_Forces(QClass_Internal_Forces *f) {
+    if (f) *f = QClass_Internal_Forces{0, 0, 0, 0, 0, 0};
+}
