@@ -3,6 +3,8 @@
 #include "plate_page.h"
 
 #include "gfx_colours.h"
+#include "mat_page.h"
+#include "page_rows.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
 #include "svarea.h"
@@ -28,12 +30,6 @@ const Plate_Captions &plate_captions() {
     return table[plate_mode];
 }
 
-void symbol_with_subscript(int area, int x, int y, const char *symbol, int sub_dx, const char *subscript, int colour) {
-    SvArea_Add_Text(area, x, y, symbol, Screen_Colours.font_normal, colour, 0);
-    if (subscript && *subscript)
-        SvArea_Add_Text(area, x + sub_dx, y + 2, subscript, Screen_Colours.font_small, colour, 0);
-}
-
 }  // namespace
 
 int Plate_Set_Page_Layout(int mode) {
@@ -43,7 +39,6 @@ int Plate_Set_Page_Layout(int mode) {
 
 int Plate_Build_Page(Plate_Record *plate, int area, int x, int *y, int row_step, int note_step, int ignored,
                      int editable, int caption_colour, int row_bits, const char *subscript) {
-    (void)note_step, (void)ignored;
     if (row_bits == 0) return *y;
     int enable_value = editable ? 1 : 0;
     int *enable = Gfx_Next_Page_Item(enable_value);
@@ -53,7 +48,7 @@ int Plate_Build_Page(Plate_Record *plate, int area, int x, int *y, int row_step,
     int w = cap.width;
     auto row = [&](const char *caption, const char *symbol, int sub_dx, double *value) {
         if (caption) SvArea_Add_Text(area, x, *y, caption, Screen_Colours.font_normal, colour, 0);
-        symbol_with_subscript(area, x + w - 30, *y, symbol, sub_dx, subscript, colour);
+        Page_Symbol_With_Subscript(area, x + w - 30, *y, symbol, sub_dx, subscript, colour);
         SvArea_Add_Float_Field(area, x + w, *y, value, "%6.1f", Screen_Colours.font_normal, colour, enable);
         SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
         SvArea_Add_Text(area, x + w + 65, *y, "mm", Screen_Colours.font_normal, unit_colour, 0);
@@ -69,7 +64,8 @@ int Plate_Build_Page(Plate_Record *plate, int area, int x, int *y, int row_step,
         if (row_bits & PLATE_SEL_WIDTH) row(cap.breadth, "b", 8, &plate->b);
         if (row_bits & PLATE_SEL_LENGTH) row(cap.length, "l", 4, &plate->l);
     }
-    // The material rows (bit 0x01) follow here once the steel material block is available.
+    if (row_bits & PLATE_SEL_MATERIAL)
+        Mat_Build_Page(&plate->mat, area, x, y, row_step, note_step, ignored, editable, caption_colour, row_bits);
     Gfx_Next_Page_Item(enable_value);  // the block's closing cell
     return *y;
 }
@@ -149,7 +145,7 @@ int *Safety_Build_Page(Safety_Factor_Set *set, int area, int x, int *y, int row_
         if (caption) SvArea_Add_Text(area, x, *y, caption, c.font_normal, colour, 0);
         if (long_captions && rows[i].dots)
             SvArea_Add_Text(area, x + u - 10, *y, leader(rows[i].dots).c_str(), c.font_normal, c.grey, 1);
-        symbol_with_subscript(area, x + u, *y, "└"_cp, 8, rows[i].subscript, colour);
+        Page_Symbol_With_Subscript(area, x + u, *y, "└"_cp, 8, rows[i].subscript, colour);
         SvArea_Add_Float_Field(area, x + v, *y, safety_target(set, i), "%6.2f", c.font_normal, colour, enable);
         SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
         SvArea_Add_Text(area, x + w, *y, "", c.font_normal, colour, 0);

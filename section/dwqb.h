@@ -376,6 +376,7 @@ int DWQB_Find_Chains(int part_mode, int second_pass);
 // when a node is not reached) and the shear, cell and warping steps after the moments.
 int DWQB_Find_Classic_Cells(void);
 void DWQB_Classic_Shear_And_Warping(double it_open);
+void DWQB_Classic_Warping(void);
 DWQB_Line *DWQB_Chain_Next_Line(DWQB_Line *first, DWQB_Line *current, DWQB_Node *node);
 
 // Work record of the part pass, handed to its callbacks.
@@ -493,6 +494,54 @@ struct DWQB_Torsion_Extremes_Request {
 int DWQB_Line_Torsion_Extremes(DWQB_Line *line, int kind, void *request);
 int DWQB_Torsion_Scan(int mode, double pole_y, double pole_z, int samples, int normalised, double *least,
                       double *greatest);
+// The torsion scan in normalised form: omega / I_w and the warping shear stress q / t.
+int DWQB_Torsion_Scan_Flagged(int mode, double pole_y, double pole_z, int samples, double *least, double *greatest);
+
+// Scans and samples without a caller in the program. The extremes of a point function over a
+// line's outline, with the points where they occur.
+struct DWQB_Outline_Extremes {
+    double least, greatest;
+    double y_least, z_least, y_greatest, z_greatest;
+    int points;
+};
+int DWQB_Line_Outline_Extremes(const DWQB_Line *line, double (*value)(double y, double z, void *data), void *data,
+                               DWQB_Outline_Extremes *out);
+// Normal stress N c_N + M_y c_y + M_z c_z (moments about the y and z axes, N at the load point of
+// the given kind); least and greatest hold the stress and its point (y, z).
+struct DWQB_Normal_Stress_Request {
+    int initialised, load_kind;
+    double n, m_y, m_z;
+    double load_y, load_z;
+    double least[3], greatest[3];
+};
+int DWQB_Line_Normal_Stress_Extremes(DWQB_Line *line, int kind, void *request);
+int DWQB_Normal_Stress_Scan(int load_kind, const double *forces, const double *load_point, double *least,
+                            double *greatest);
+// Samples of five: V_y flow, V_z flow, closure flow, t(u), 1/t(u).
+int DWQB_Line_Shear_Sample(const DWQB_Line *line, double u, double *out);
+int DWQB_Line_Shear_Sample_Turned(const DWQB_Line *line, double u, double angle, double *out);
+int DWQB_Shear_Scan(int mode, double angle, int samples, double *least, double *greatest);
+int DWQB_Shear_Scan_Flagged(int mode, double angle, int samples, double *least, double *greatest);
+// Samples of five: omega about the pole, the pole (y, z), the warping shear flow, 1/t(u).
+int DWQB_Line_Warping_Sample(const DWQB_Line *line, double u, double pole_y, double pole_z, double *out);
+int DWQB_Line_Warping_Sample_Centre(const DWQB_Line *line, double u, double *out);
+int DWQB_Walk_Piece_Points(const DWQB_Outline_Piece *piece, int n,
+                           void (*fn)(double y, double z, double u, void *data), void *data);
+void DWQB_Axis_Point(const DWQB_Line *line, double u, double *y, double *z);
+void DWQB_Axis_Parameters(const DWQB_Line *line, double y, double z, double *u, double *v);
+int DWQB_Line_Chain_Values(int id, int *kind, int *first, int *last, int *orient_start, int *orient_end,
+                           double *cut_start, double *cut_end, double *thickness, double *length);
+// Running area integrals of outline edges (area, integral of y, integral of z); a gap between one
+// edge's end and the next edge's start is reported.
+struct DWQB_Edge_Sums {
+    const DWQB_Line *line;
+    double position;
+    int started;
+    double last_y, last_z;
+    double sums[3];
+};
+void Apply_Init_Line_Shear_Constants(double y0, double z0, double y1, double z1, double s0, double s1,
+                                     DWQB_Edge_Sums *record);
 
 // ---------------------------------------------------------------------------------------------
 // Stresses at a point.

@@ -180,7 +180,11 @@ double close_cells(const int *tables, int count) {
     return closed;
 }
 
-void classic_warping(void) {
+} // namespace
+
+// Warping ordinates at the line ends from the first node, closed over the cells, moved to the shear
+// centre and normalised; I_w, the sectorial products, the warping ratio and i_p^2.
+void DWQB_Classic_Warping(void) {
     double yp = S.ref_y, zp = S.ref_z;
     double ym = R(23), zm = R(24), it = R(9), a_tot = 0;
     for (DWQB_Node *n = S.node_head; n; n = n->next) n->index = 0, n->acc_w = 0;
@@ -275,7 +279,6 @@ void classic_warping(void) {
     R(26) = std::fabs(iw) > 0.001 ? (rr / 12) / iw : 0;
     R(25) = std::fabs(R(1)) > 0.001 ? (R(15) + R(16)) / R(1) : 0;
 }
-} // namespace
 
 // Steps of the centre-line computation after the moments: cells, first-moment tables, unit shear
 // flows closed over the cells, the closed part of I_T, shear deformation factors, shear centre
@@ -326,7 +329,7 @@ void DWQB_Classic_Shear_And_Warping(double it_open) {
     R(23) = std::fabs(ym) < 1e-10 ? 0 : ym;
     R(24) = std::fabs(zm) < 1e-10 ? 0 : zm;
     R(41) = fmin, R(42) = fmax, R(43) = qmin, R(44) = qmax;
-    classic_warping();
+    DWQB_Classic_Warping();
     walk_tables(T_SW);
     for (DWQB_Line *l = S.line_head; l; l = l->next)
         for (int i = 0; i <= 10; ++i) l->table[T_FC][i] = R(30) != 0 ? l->table[T_SW][i] / R(30) : 0;

@@ -1,6 +1,7 @@
 // Plate and safety-factor blocks built headless on a small page: the nodes they add (texts,
 // targets, enable cells, columns), values typed into the fields landing in the records with
 // negative entries corrected, and the drawn page written as a PNG.
+#include "page_block_fixture.h"
 #include "gfx_colours.h"
 #include "plat_cp850.h"
 #include "plat_script.h"
@@ -19,59 +20,7 @@
 
 namespace {
 
-constexpr int kLeft = 10, kTop = 30;
-
-struct Blocks : ::testing::Test {
-    int h = -1;
-    void SetUp() override {
-        plat::script_reset(800, 600);
-        SvArea_Close_All();
-        Gfx_Init_Screen_Colours();
-        Gfx_Reset_Page_Item_List();
-        CurOb_Set_Application_Number(0);
-        Plate_Set_Page_Layout(0);
-        Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "Bleche", 10, 1);
-        h = SvArea_Create(kLeft, kTop, 790, 590, 0, 0);
-        Activate_Prop_Sheet();
-    }
-    void TearDown() override {
-        SvArea_Close_All();
-        Undefine_Prop_Sheet();
-        CurOb_Set_Application_Number(0);
-        Plate_Set_Page_Layout(0);
-        plat::script_reset(800, 600);
-    }
-    std::vector<SvArea_Node *> nodes(int kind) {
-        std::vector<SvArea_Node *> v;
-        for (SvArea_Node *n = SvArea_Get_Record(h)->first; n; n = n->next)
-            if (n->kind == kind) v.push_back(n);
-        return v;
-    }
-    int count() {
-        int n = 0;
-        for (SvArea_Node *p = SvArea_Get_Record(h)->first; p; p = p->next) ++n;
-        return n;
-    }
-    SvArea_Node *text(const char *t) {
-        for (SvArea_Node *n : nodes(1))
-            if (n->text && std::strcmp(n->text, t) == 0) return n;
-        return nullptr;
-    }
-    SvArea_Node *field_of(const double *target) {
-        for (SvArea_Node *n : nodes(10))
-            if (n->value == target) return n;
-        return nullptr;
-    }
-    // a click on a field, the typed text ended by Enter, handled as the page cycle hands it over
-    void type_into(SvArea_Node *field, const char *typed) {
-        SvArea_Apply_Extent(h);
-        int sx = 0, sy = 0;
-        SvArea_Screen_Position(SvArea_Get_Record(h), field->x + 5, field->y - 3, &sx, &sy);
-        plat::script_click(sx, sy);
-        plat::script_edit(typed, KEY_ENTER);
-        SvArea_Handle_Event(h);
-    }
-};
+using Blocks = Page_Block_Test;
 
 TEST_F(Blocks, PlateRowSelections) {
     struct Case {
@@ -277,19 +226,8 @@ TEST_F(Blocks, DrawnPageAsPng) {
     Plate_Build_Page(&p, h, 20, &y, 25, 12, 0, 1, Screen_Colours.black, 0x70, "st");
     y += 10;
     Safety_Build_Page(&s, h, 20, &y, 25, 0, 0, 1, 0x2, 0);
-    SvArea_Apply_Extent(h);
-    for (const char *t : {"Blechdicke", "Blechl\x84nge", "  12.0", " 250.0", "Materialsicherheit", "genormt)",
-                          "Verbindungsmittel", "  1.25"})
-        EXPECT_NE(plat::find_drawn_text(t), nullptr) << t;
-    std::string path = testing::TempDir() + "plate_page_" + std::to_string(getpid()) + ".png";
-    ASSERT_TRUE(plat::snapshot_png(path.c_str()));
-    FILE *f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    unsigned char head[8] = {0};
-    EXPECT_EQ(std::fread(head, 1, 8, f), 8u);
-    std::fclose(f);
-    std::remove(path.c_str());
-    EXPECT_EQ(std::string(reinterpret_cast<char *>(head), 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    expect_drawn_png("plate_page_", {"Blechdicke", "Blechl\x84nge", "  12.0", " 250.0", "Materialsicherheit",
+                                     "genormt)", "Verbindungsmittel", "  1.25"});
 }
 
 }  // namespace

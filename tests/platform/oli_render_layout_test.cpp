@@ -1,12 +1,12 @@
 // Layout of output lists on A4: page breaks by reserve, side-by-side blocks, y moves, tables
-// that break only between rows, graphic blocks kept whole, coordinates of plot records, outline.
+// that break only between rows, outline. (Graphic blocks are laid out from what the drawing
+// writers write, in the report tests.)
 #include "vexogrft_render.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
-#include <set>
 #include <string>
 
 #define MK "\xCE"
@@ -141,45 +141,6 @@ TEST(OliLayout, LongTablesBreakBetweenRowsAndRepeatTheirHeader) {
     OliLayout whole = lay(lines(50) + long_table(30).substr(std::string("#SETFLAGS\n 640\n\n").size()));
     EXPECT_EQ(find(whole, "    1 ").page, 1);
     EXPECT_EQ(find(whole, "   30 ").page, 1);
-}
-
-std::string graphic(double h) {
-    char s[400];
-    std::snprintf(s, sizeof s,
-                  "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 0.000000 %f\n"
-                  " 1  0.000000 0.000000 10.000000 %f\n 9 5.0 1.0 5.0 1.0 210 \xAEMitte\xAF\n -1\n",
-                  h, h);
-    return s;
-}
-
-TEST(OliLayout, GraphicBlocksAreNeverCut) {
-    OliLayout l = lay(lines(55) + graphic(6));
-    std::set<int> pages;
-    for (std::size_t p = 0; p < l.pages.size(); ++p)
-        for (const OliOp &op : l.pages[p].ops)
-            if (op.item == 1) pages.insert(static_cast<int>(p));
-    EXPECT_EQ(pages, (std::set<int>{1}));
-    // the line record from (0,0) to (10,6) in a y-up block: cm 1:1 from the block's top-left
-    for (const OliOp &op : l.pages[1].ops)
-        if (op.kind == OliOpKind::Line && op.item == 1) {
-            EXPECT_NEAR(op.x, OLI_MARGIN_LEFT, 1e-9);
-            EXPECT_NEAR(op.x2, OLI_MARGIN_LEFT + 10, 1e-9);
-            EXPECT_NEAR(op.y - op.y2, 6.0, 1e-9);
-            EXPECT_NEAR(op.y2, OLI_MARGIN_TOP, 1e-9);
-        }
-    // a drawing taller than a page is scaled onto one page
-    OliLayout big = lay(graphic(40));
-    ASSERT_EQ(big.pages.size(), 1u);
-    for (const OliOp &op : big.pages[0].ops)
-        if (op.kind == OliOpKind::Line) { EXPECT_LE(std::max(op.y, op.y2), OLI_BODY_BOTTOM + 1e-9); }
-    // a y-down block: y grows downwards from the top
-    OliLayout down = lay("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 4.0 2.0 0.0\n 1  1 0 1 2\n -1\n");
-    const OliOp *line = nullptr;
-    for (const OliOp &op : down.pages[0].ops)
-        if (op.kind == OliOpKind::Line) line = &op;
-    ASSERT_NE(line, nullptr);
-    EXPECT_NEAR(line->y, OLI_MARGIN_TOP, 1e-9);
-    EXPECT_NEAR(line->y2, OLI_MARGIN_TOP + 2, 1e-9);
 }
 
 TEST(OliLayout, OutlineFromBookmarksOrHeadings) {

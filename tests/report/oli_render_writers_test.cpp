@@ -2,10 +2,11 @@
 // through the head, heading, paragraph, table-cell and drawing writers (every primitive family
 // in a turned block with y running downwards) read without a stop mark, keep every record and
 // text, and come out of the PDF in order. Also: texts of mirrored blocks stand upright, filled
-// rings keep their hole, and the symbol table of both fonts.
+// rings keep their hole, the symbol table of both fonts, and graphic blocks laid out whole.
 #include "vexogrft_render.h"
 
 #include "oli_render_test_util.h"
+#include "stream_capture.h"
 
 #include "olist_head.h"
 #include "olist_heading.h"
@@ -36,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -559,4 +561,67 @@ TEST(OliWriters, LayoutCommandsOfThePrintLibrary) {
     // 10 characters of the table font from the left edge
     EXPECT_NEAR(x_of("Eingerueckt"), OLI_MARGIN_LEFT + 10 * OLI_LINE_WIDTH / OliRender_Chars_Per_Line(7), 0.01);
     EXPECT_NEAR(x_of("Links"), OLI_MARGIN_LEFT, 0.01);
+}
+
+// Graphic blocks as the drawing writers write them are laid out whole: a block that no longer
+// fits below 55 lines of running text moves whole to the next page, its records map 1:1 in cm
+// from the block's upper left corner (y up), a block taller than a page is scaled onto one page,
+// and in a y-down block y grows downwards from the top.
+TEST(OliWriters, GraphicBlocksOfTheWritersAreNeverCut) {
+    auto drawing = [](double x1, double y1, double x2, double y2, void (*draw)(double), double h) {
+        return test_support::written([&](FILE *f) {
+            Plot_Begin_Graphic(f, x1, y1, x2, y2, 1, 1, 0, nullptr);
+            draw(h);
+            std::fprintf(f, " -1\n");
+            Plot_State.stream = nullptr;
+        });
+    };
+    auto line_and_label = [](double h) {
+        Plot_Line(0, 0, 10, h);
+        Plot_Text_Centred(5, 1, "Mitte");
+    };
+    OList_End_Paragraph(nullptr);
+    std::string text = test_support::written([](FILE *f) {
+        for (int i = 0; i < 55; ++i) OList_Printf(f, "Zeile %d\n", i);
+        OList_End_Paragraph(f);
+    });
+    auto lay = [](const std::string &s) {
+        OliDocument d = OliRender_Read(s);
+        EXPECT_FALSE(d.broken) << d.stop_reason;
+        return std::pair<OliDocument, OliLayout>(d, OliRender_Layout(d));
+    };
+
+    auto [doc, l] = lay(text + drawing(0, 0, 10, 6, line_and_label, 6));
+    int block = -1;
+    for (std::size_t i = 0; i < doc.items.size(); ++i)
+        if (doc.items[i].kind == OliItemKind::Graphic) block = static_cast<int>(i);
+    ASSERT_GE(block, 0);
+    std::set<int> pages;
+    int lines_seen = 0;
+    for (std::size_t p = 0; p < l.pages.size(); ++p)
+        for (const OliOp &op : l.pages[p].ops)
+            if (op.item == block) {
+                pages.insert(static_cast<int>(p));
+                if (op.kind != OliOpKind::Line) continue;
+                ++lines_seen;
+                EXPECT_NEAR(op.x, OLI_MARGIN_LEFT, 1e-9);
+                EXPECT_NEAR(op.x2, OLI_MARGIN_LEFT + 10, 1e-9);
+                EXPECT_NEAR(op.y - op.y2, 6.0, 1e-9);
+                EXPECT_NEAR(op.y2, OLI_MARGIN_TOP, 1e-9);
+            }
+    EXPECT_EQ(pages, (std::set<int>{1}));
+    EXPECT_EQ(lines_seen, 1);
+
+    auto [big_doc, big] = lay(drawing(0, 0, 10, 40, line_and_label, 40));
+    ASSERT_EQ(big.pages.size(), 1u);
+    for (const OliOp &op : big.pages[0].ops)
+        if (op.kind == OliOpKind::Line) EXPECT_LE(std::max(op.y, op.y2), OLI_BODY_BOTTOM + 1e-9);
+
+    auto [down_doc, down] = lay(drawing(0, 2, 4, 0, [](double) { Plot_Line(1, 0, 1, 2); }, 0));
+    const OliOp *line = nullptr;
+    for (const OliOp &op : down.pages[0].ops)
+        if (op.kind == OliOpKind::Line) line = &op;
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->y, OLI_MARGIN_TOP, 1e-9);
+    EXPECT_NEAR(line->y2, OLI_MARGIN_TOP + 2, 1e-9);
 }

@@ -1,0 +1,24 @@
+// Input-page block of one structural material: grade list, own-values switch, identifier and, with
+// own values, the strength rows and the optional modulus, correlation-factor and thermal rows.
+#pragma once
+
+#include "mat_record.h"
+
+enum { MAT_PAGE_INSTANCES = 30, MAT_PAGE_GRADE_LIST = 26 };
+
+// Row bits the material block reads; every other bit is ignored here.
+enum { MAT_ROW_BETA_W = 0x02, MAT_ROW_E = 0x04, MAT_ROW_ALPHA_T = 0x80 };
+
+// Instance counter: the slot the next block uses (kept below 30 by the page drawers).
+void Mat_Set_Page_Instance(int n);
+int Mat_Get_Page_Instance(void);
+// The next block clears every slot, so each instance takes its list position from its record again.
+void Mat_Reset_Page_Lists(void);
+// List position of a fixed grade index: the index for 0..25, -1 for every other index.
+int Mat_Grade_List_Position(int grade);
+// Adds the rows from *y on at column x; stores the new row position in *y and returns y.
+int *Mat_Build_Page(Material_Record *m, int area, int x, int *y, int row_step, int note_step, int ignored,
+                    int editable, int caption_colour, int row_bits);
+// The same, with the strengths of all three thickness ranges for steel rows.
+int *Mat_Build_Page_With_Strengths(Material_Record *m, int area, int x, int *y, int row_step, int note_step,
+                                   int ignored, int editable, int caption_colour, int row_bits);

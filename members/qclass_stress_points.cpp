@@ -1,0 +1,79 @@
+// Stresses at the stress points of a section set: a preparation that computes the section with
+// its stiffeners and holes and keeps the engine's stress coefficients of every point, and an
+// evaluation per set of internal forces that needs only the kept coefficients.
+#include "qclass.h"
+
+#include "dwqb.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "rec_version.h"
+
+#include <cmath>
+
+namespace {
+// Coefficients of the points of the last preparation, one entry per point index.
+DWQB_Stress_Point g_coefficients[QCLASS_POINT_SLOTS];
+
+DWQB_Stress_Point default_coefficients() {
+    DWQB_Stress_Point p{};
+    p.bend_kind = 1;
+    p.axis_kind = 1;
+    p.torsion_kind = 2;
+    return p;
+}
+
+int prepare(QClass_Section_Set *set, FILE *list) {
+    if (set->point_count > QCLASS_MAX_POINTS) {
+        OList_Printf(list, "%smax. Anzahl Spannungspunkte überschritten %s\n"_cp, Rec_Line_Prefix,
+                     Rec_Verdict_Red_Marks());
+        return 1;
+    }
+    for (const QClass_Stiffener_Set &s : set->stiffeners)
+        if (s.count > QCLASS_MAX_STIFFENERS) {
+            OList_Printf(list, "%smax. Anzahl Steifen überschritten %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+            return 1;
+        }
+    const int n = set->point_count > 0 ? set->point_count : 0;
+    // an empty entry (negative number) keeps its values through both calls
+    for (int i = 0; i < n; ++i)
+        if (set->points[i].number >= 0) set->points[i].sigma = set->points[i].tau = set->points[i].sigma_v = 0;
+    if (QClass_Compute_Section_Values(&set->section, set->stiffeners, set->holes, set->mirror, n, set->points)) {
+        OList_Printf(list, "%sQuerschnittswerte nicht ermittelbar %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+        return 1;
+    }
+    int result = 0;
+    for (int i = 0; i < n; ++i) {
+        g_coefficients[i] = default_coefficients();
+        const QClass_Stress_Point &pt = set->points[i];
+        if (pt.number < 0) continue;
+        if (!DWQB_Stress_Coefficients(pt.line_id, pt.y * 0.1, pt.z * 0.1, 0, 1, 0.0, 0.0, 0, 0.0, 2, 0.0, 0.0,
+                                      &g_coefficients[i]))
+            result = 1;
+    }
+    return result;
+}
+
+int evaluate(QClass_Section_Set *set, const QClass_Internal_Forces *f) {
+    if (std::fabs(f->n) < 0.001 && std::fabs(f->m_y) < 0.001 && std::fabs(f->v_z) < 0.001 &&
+        std::fabs(f->m_z) < 0.001 && std::fabs(f->v_y) < 0.001 && std::fabs(f->m_x) < 0.001)
+        return 0;
+    const DWQB_Internal_Forces forces{f->n * 0.001, f->m_y * 0.0001, f->m_z * 0.0001, f->v_y * 0.001,
+                                      f->v_z * 0.001, 0, 0, 0};
+    const int n = set->point_count < QCLASS_POINT_SLOTS ? set->point_count : QCLASS_POINT_SLOTS;
+    for (int i = 0; i < n; ++i) {
+        QClass_Stress_Point &pt = set->points[i];
+        if (pt.number < 0) continue;
+        DWQB_Stress_Result r;
+        if (!DWQB_Stresses(&g_coefficients[i], &forces, &r)) return 1;
+        pt.sigma = r.sigma * 10;
+        pt.tau = r.tau * 10;
+        pt.sigma_v = std::sqrt(pt.sigma * pt.sigma + 3 * pt.tau * pt.tau);
+    }
+    return 0;
+}
+} // namespace
+
+int QClass_Stress_Points(QClass_Section_Set *set, const QClass_Internal_Forces *forces, FILE *list) {
+    if (!set) return 1;
+    return forces ? evaluate(set, forces) : prepare(set, list);
+}
