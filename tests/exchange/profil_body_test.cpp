@@ -2,6 +2,7 @@
 // to the outer ring (codes 1, 0 and 999), normals along the axis, and the region tables consumed.
 #include "profil_body.h"
 #include "profil_regions.h"
+#include "written_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,9 @@ void square_ring(double h, bool hole) {
 }
 
 std::vector<std::string> body_lines(double length) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
     const double start[3] = {0, 0, 0}, end[3] = {0, 0, length};
     const Profil_Body_Frame frame{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
-    Profil_Export_Body(nullptr, f, 7, 0, start, end, &frame);
-    std::fclose(f);
-    std::vector<std::string> lines;
-    std::stringstream s(std::string(buf, len));
-    std::free(buf);
-    for (std::string l; std::getline(s, l);) lines.push_back(l);
-    return lines;
+    return written_lines([&](FILE *f) { Profil_Export_Body(nullptr, f, 7, 0, start, end, &frame); });
 }
 
 // A square of side 20 from z 0 to 1: four side faces (normals outwards, scaled by 0.01), caps of

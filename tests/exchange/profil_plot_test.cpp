@@ -4,6 +4,7 @@
 
 #include "profil.h"
 #include "profil_regions.h"
+#include "written_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,6 @@
 #include <vector>
 
 namespace {
-
-template <class Write> std::vector<std::string> plot_lines(Write write) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    write(f);
-    std::fclose(f);
-    std::vector<std::string> lines;
-    std::stringstream s(std::string(buf, len));
-    std::free(buf);
-    for (std::string l; std::getline(s, l);) lines.push_back(l);
-    return lines;
-}
 
 Profil_Cache_Node bar(char family, float f0, float f1) {
     Profil_Cache_Node p{};
@@ -39,7 +27,7 @@ Profil_Cache_Node bar(char family, float f0, float f1) {
 // A flat 100 x 10 into a 200 x 50 rectangle: scale 2 by the width, mirrored in y and z.
 TEST(ProfilPlot, FlatAndRoundBar) {
     Profil_Cache_Node flat = bar('F', 10, 100);
-    auto l = plot_lines([&](FILE *f) { Profil_Plot_Solid(f, &flat, 0, 0, 200, 50); });
+    auto l = written_lines([&](FILE *f) { Profil_Plot_Solid(f, &flat, 0, 0, 200, 50); });
     const std::vector<std::string> want = {
         " 4 2", " 61", " 50 79 133 162", " 59", " 20 33", " 60", " 18 4",
         " 200.000000 20.000000", " 200.000000 0.000000", " 0.000000 0.000000", " 0.000000 20.000000",
@@ -49,13 +37,13 @@ TEST(ProfilPlot, FlatAndRoundBar) {
     EXPECT_EQ(l, want);
 
     Profil_Cache_Node round = bar('O', 20, 0);
-    l = plot_lines([&](FILE *f) { Profil_Plot_Solid(f, &round, 0, 0, 40, 40); });
+    l = written_lines([&](FILE *f) { Profil_Plot_Solid(f, &round, 0, 0, 40, 40); });
     ASSERT_EQ(l.size(), 7u + 60 + 3 + 60);
     EXPECT_EQ(l[6], " 18 60");
     EXPECT_EQ(l[7], " 0.000000 20.000000");  // (d/2, 0) lies at the left edge, half way down
 
     for (Profil_Cache_Node p : {bar('I', 10, 10), bar('F', 0, 10), bar('O', -1, 0)})
-        EXPECT_TRUE(plot_lines([&](FILE *f) { Profil_Plot_Solid(f, &p, 0, 0, 10, 10); }).empty()) << p.family;
+        EXPECT_TRUE(written_lines([&](FILE *f) { Profil_Plot_Solid(f, &p, 0, 0, 10, 10); }).empty()) << p.family;
     Profil_Plot_Solid(nullptr, &flat, 0, 0, 1, 1);
 }
 
@@ -72,7 +60,7 @@ TEST(ProfilPlot, RegionsWithAHole) {
         Profil_Rings_Close(h > 6 ? 1 : -1);
     }
     ASSERT_EQ(Profil_Rings_Finish(), 1);
-    auto l = plot_lines([](FILE *f) { Profil_Plot_Regions(f, 0, 0, 20, 20); });
+    auto l = written_lines([](FILE *f) { Profil_Plot_Regions(f, 0, 0, 20, 20); });
     ASSERT_EQ(l.size(), 1u + 4 + 2 * (2 + 4 + 3 + 4) + 4);
     EXPECT_EQ(l[0], " 4 2");
     EXPECT_EQ(l[2], " 50 104 156 104");
@@ -84,7 +72,7 @@ TEST(ProfilPlot, RegionsWithAHole) {
     EXPECT_EQ(l[21], " 20  0");
     EXPECT_EQ(l[23], " 18 4");
     Profil_Regions_Free();
-    EXPECT_TRUE(plot_lines([](FILE *f) { Profil_Plot_Regions(f, 0, 0, 20, 20); }).empty());
+    EXPECT_TRUE(written_lines([](FILE *f) { Profil_Plot_Regions(f, 0, 0, 20, 20); }).empty());
 }
 
 } // namespace

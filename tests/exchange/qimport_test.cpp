@@ -6,6 +6,7 @@
 #include "corpus_replay.h"
 #include "qimport_fuzz.h"
 #include "stub_exec.h"
+#include "written_text.h"
 
 #include "path_files.h"
 #include "plat_cp850.h"
@@ -42,14 +43,7 @@ QImport_Section *add(int type, const char *name, const std::string &text, int re
 }
 
 std::string export_of(int tools) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    QImport_Write_Export(f, tools);
-    std::fclose(f);
-    std::string s(buf, len);
-    std::free(buf);
-    return s;
+    return written_text([tools](FILE *f) { QImport_Write_Export(f, tools); });
 }
 
 struct QImport : Stub_Exec_Test {
