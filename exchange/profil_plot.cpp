@@ -1,8 +1,9 @@
-// Profile outlines as graphic block records: the polygon of a flat or round bar, and the region
-// tables with their holes.
+// Profile outlines as graphic block records: the polygon of a flat or round bar, the region
+// tables with their holes, and the lines of a profile geometry in the plot style.
 #include "profil_plot.h"
 
 #include "profil.h"
+#include "profil_geometry.h"
 #include "profil_regions.h"
 
 #include <algorithm>
@@ -84,5 +85,76 @@ void Profil_Plot_Regions(FILE *f, double x0, double y0, double x1, double y1) {
             edges(f, xy);
             if (n < holes) std::fprintf(f, " 61\n 50 255 255 255\n 59\n 20  0\n");
         }
+    }
+}
+
+// ---- geometries
+
+namespace {
+
+struct Plot_Style {
+    int fill[3] = {79, 133, 162};
+    int edge[3] = {0, 0, 0};
+    int style = 2;
+    int fill_value = 0;
+};
+Plot_Style plot_style;
+
+// An edge of a line's outline that meets another line at a joint (one of its ends lies exactly
+// on a node of the line that has further lines) is not drawn, so joined lines read as one outline.
+bool hidden_edge(const Profil_Geometry *g, const Profil_Geometry_Line *l, int j, int k) {
+    for (int node : {l->node_a, l->node_b}) {
+        if (node < 0 || node >= g->node_count || g->nodes[node]->line_count <= 1) continue;
+        const Profil_Geometry_Node *n = g->nodes[node];
+        for (int i : {j, k})
+            if (l->outline_y[i] == n->y && l->outline_z[i] == n->z) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Profil_Set_Plot_Style(int fill_r, int fill_g, int fill_b, int edge_r, int edge_g, int edge_b, int st,
+                           int fill) {
+    plot_style.fill[0] = fill_r, plot_style.fill[1] = fill_g, plot_style.fill[2] = fill_b;
+    plot_style.edge[0] = edge_r, plot_style.edge[1] = edge_g, plot_style.edge[2] = edge_b;
+    plot_style.style = st;
+    plot_style.fill_value = fill;
+}
+
+void Profil_Plot_Geometry(FILE *f, Profil_Geometry *g, double x0, double y0, double x1, double y1) {
+    if (!f || !g) return;
+    Profil_Geometry_Outline(g);
+    const double wy = g->y_max - g->y_min, wz = g->z_max - g->z_min;
+    if (!(wy > 0) || !(wz > 0)) return;
+    const double s = std::min((x1 - x0) / wy, (y1 - y0) / wz);
+    auto X = [&](double y) { return x0 + s * (g->y_max - y); };
+    auto Y = [&](double z) { return y0 + s * (g->z_max - z); };
+    const Plot_Style &st = plot_style;
+    std::fprintf(f, "  4 %d\n 20 %d\n", st.style, st.fill_value);
+    for (int j = 0; j < g->line_count; ++j) {
+        const Profil_Geometry_Line *l = g->lines[j];
+        const int n = l->outline_count;
+        if (n < 2 || !l->outline_y || !l->outline_z) continue;
+        std::fprintf(f, " 61\n 50 %d %d %d\n 59\n 20 33\n 60\n 18 %d\n", st.fill[0], st.fill[1], st.fill[2], n);
+        for (int i = 0; i < n; ++i) std::fprintf(f, " %f %f\n", X(l->outline_y[i]), Y(l->outline_z[i]));
+        std::fprintf(f, " 61\n 50 %d %d %d\n 60\n", st.edge[0], st.edge[1], st.edge[2]);
+        for (int i = 0; i < n; ++i) {
+            const int k = (i + 1) % n;
+            if (hidden_edge(g, l, i, k)) continue;
+            std::fprintf(f, "1 %f %f %f %f\n", X(l->outline_y[i]), Y(l->outline_z[i]), X(l->outline_y[k]),
+                         Y(l->outline_z[k]));
+        }
+    }
+}
+
+void Profil_Plot_Profile(FILE *f, const char *name, double x0, double y0, double x1, double y1) {
+    const Profil_Cache_Node *p = Profil_Find_Cached(name);
+    if (!p) return;
+    if (Profil_Geometry *g = Profil_Family_Geometry(p)) {
+        Profil_Plot_Geometry(f, g, x0, y0, x1, y1);
+        Profil_Geometry_Free(g);
+    } else if (p->family == 'O') {
+        Profil_Plot_Solid(f, p, x0, y0, x1, y1);
     }
 }
