@@ -5,18 +5,6 @@
 namespace {
 using namespace weld_test;
 
-Weld_Record weld(int kind, double a, double l_w, double angle, int full_length = 0, int full_pen = 0, double e = 0) {
-    Weld_Record w;
-    WeldChk_Clear_Weld(&w);
-    w.kind = kind;
-    w.a = a;
-    w.l_w = l_w;
-    w.angle = angle;
-    w.full_length = full_length;
-    w.full_pen = full_pen;
-    w.e = e;
-    return w;
-}
 
 std::string described(const Weld_Record &w, int arrangement, int mode, int no_pen = 0) {
     return list_of([&](FILE *l) { WeldChk_Print_Weld(&w, arrangement, no_pen, l, mode); });

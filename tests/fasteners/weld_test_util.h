@@ -42,6 +42,21 @@ inline Plate_Record own_plate(double t, double fy, double fu, double fu_40, doub
     return p;
 }
 
+// A cleared weld with the given kind, throat, length, opening angle and switches.
+inline Weld_Record weld(int kind, double a, double l_w, double angle, int full_length = 0, int full_pen = 0,
+                        double e = 0) {
+    Weld_Record w;
+    WeldChk_Clear_Weld(&w);
+    w.kind = kind;
+    w.a = a;
+    w.l_w = l_w;
+    w.angle = angle;
+    w.full_length = full_length;
+    w.full_pen = full_pen;
+    w.e = e;
+    return w;
+}
+
 // The national option of the active annex for the lifetime of the guard.
 struct National {
     explicit National(int on) { Nad_Test_Set_Variant(on); }

@@ -163,6 +163,42 @@ TEST(PlotPicture, InputPictureDrawsThePlotFile) {
     plat::script_reset(640, 480);
 }
 
+// A text that would read upside down on the screen is turned by half a turn about its own box:
+// "Riegel" at 180 degrees with its left end and bottom on the point draws exactly the pixels of
+// "Riegel" at 0 degrees with its right end and top on that point.
+TEST(PlotPicture, UpsideDownTextIsTurnedAboutItsBox) {
+    std::string dir = make_temp_dir("rpcturn");
+    auto write = [&dir](const char *name, void (*draw)()) {
+        plot_test::reset_state();
+        FILE *f = std::fopen((dir + "/" + name + ".RPC").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        Plot_Begin_Graphic(nullptr, 0, 0, 40, 20, 0.1, 0.1, 0, nullptr);
+        Plot_Open_File(f, 0, 0, 40, 20, 1, 0, "Text");
+        draw();
+        Plot_Close_File();
+        plot_test::reset_state();
+    };
+    write("KOPF", [] {
+        Plot_Set_Text_Angle(3.14159265358979323846);
+        Plot_Text_Angle_Left(20, 10, "Riegel");
+    });
+    write("AUFRECHT", [] { Plot_Text_Angle_Printf(20, 10, 0, 1, "%s", "Riegel"); });
+    std::vector<unsigned> shots[2];
+    const char *names[2] = {"KOPF", "AUFRECHT"};
+    for (int i = 0; i < 2; ++i) {
+        plat::script_reset(320, 240);
+        In_Dir in(dir);
+        OList_Show_Input_Picture(names[i], 20, 50);
+        for (int y = 50; y < 215; ++y)  // above the picture's name
+            for (int x = 20; x < 312; ++x) shots[i].push_back(plat::pixel_rgb(x, y));
+    }
+    EXPECT_TRUE(shots[0] == shots[1]);
+    int ink = 0;
+    for (unsigned c : shots[0]) ink += dark(c) ? 1 : 0;
+    EXPECT_GT(ink, 20);  // the text is there
+    plat::script_reset(640, 480);
+}
+
 // A missing, foreign or broken plot file draws nothing of itself: the framed file name stands
 // at (x, y) on the ground, and nothing crashes.
 TEST(PlotPicture, UnreadableFileKeepsTheFramedName) {
