@@ -574,3 +574,44 @@ template <class T> struct DWQB_One_Based {
     T *p;
     T &operator[](int n) const { return p[n - 1]; }
 };
+
+// ---------------------------------------------------------------------------------------------
+// Triangulation of the outlines (part mode): every node carries the stress coefficients of its
+// point, so the stresses of any set of internal forces are a weighted sum per node.
+struct DWQB_Tri_Node {
+    int index, line_position, line_id;
+    double y, z, omega, u, v;
+    double c_n, c_my, c_mz, c_vy, c_vz, c_t, c_b, c_tw;
+};
+static_assert(sizeof(DWQB_Tri_Node) == 120, "triangulation node record is 120 bytes");
+struct DWQB_Tri_Triangle {
+    int index, line_position, line_id;
+    int node[3];
+};
+struct DWQB_Triangulation {
+    int node_count, triangle_count;
+    DWQB_Tri_Node *nodes;
+    DWQB_Tri_Triangle *triangles;
+    int node_capacity, triangle_capacity;
+};
+// Slice settings of the middle and the end strips of a line, the subdivision of every triangle
+// (1 or less none, 3 into nine, any other value above 1 into four) and flag 0x1 for lines of
+// kind 1 too.
+struct DWQB_Tri_Options {
+    int middle_min_slices, middle_max_arc_slices;
+    int end_min_slices, end_max_arc_slices;
+    int refinement, flags;
+};
+DWQB_Triangulation *DWQB_Triangulate_Outline(int bend_kind, double bend_y, double bend_z, int shear_selector,
+                                             double selector_value, int torsion_kind, double torsion_y,
+                                             double torsion_z, const DWQB_Tri_Options *options);
+void DWQB_Free_Triangulation(DWQB_Triangulation *tri);
+int DWQB_Tri_Node_Stresses(const DWQB_Tri_Node *node, const DWQB_Internal_Forces *f, double *out);
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses(const DWQB_Triangulation *tri, const DWQB_Internal_Forces *f,
+                                                  double *minimum, double *maximum);
+int DWQB_Tri_Stresses_By_Position(const DWQB_Triangulation *tri, int position, const DWQB_Internal_Forces *f,
+                                  double *minimum, double *maximum);
+int DWQB_Tri_Stresses_By_Line(const DWQB_Triangulation *tri, int line_id, const DWQB_Internal_Forces *f,
+                              double *minimum, double *maximum);
+int DWQB_Tri_Node_Has_Index(const DWQB_Tri_Node *node, int key);
+int DWQB_Tri_Node_Has_Line(const DWQB_Tri_Node *node, int key);
