@@ -250,6 +250,11 @@ TEST(RibFlangeWeld, WeldForcesOfFilletAndButtWelds) {
     EXPECT_TRUE(has(flange(s, 0, 1, 300e3, 20, 300, 0, 10, 0).list, " = 237.5 kN"));
     // a plate width of 0 takes the flange width
     EXPECT_TRUE(has(flange(s, 0, 0, 300e3, 20, 0, 1, 10, 0).list, "b╬\\k╬r = 300.0 mm"));
+    for (int mode : {0, 1}) {
+        const Flange_Run zero = flange(s, mode, 0, 300e3, 20, 0, 0, 6, 0), full = flange(s, mode, 0, 300e3, 20, 300, 0, 6, 0);
+        EXPECT_EQ(zero.rc, 0) << zero.list;
+        EXPECT_DOUBLE_EQ(zero.U, full.U) << mode;
+    }
 }
 
 TEST(RibFlangeWeld, ButtWeldResistanceIsTheWeakerOfYieldAndRupture) {
