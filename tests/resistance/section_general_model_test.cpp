@@ -3,20 +3,18 @@
 // hand-over (initial planes free of resultant, with the energy of the warping ordinate).
 #include "section_general_model.h"
 
+#include "../section/dwqb_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
+using namespace dwqb_test;
+
 namespace {
 
 const double kLaw[5] = {23.5, 21000, 150, 0.0001, 0};
-
-void start(bool part_mode) {
-    DWQB_Reset();
-    DWQB_State_Data.general_model_switch = part_mode ? 1 : 0;
-    DWQB_State_Data.second_switch = 0;
-}
 
 void plate(bool part_mode) {
     start(part_mode);
@@ -25,32 +23,14 @@ void plate(bool part_mode) {
     DWQB_Add_Line_Constant(1, 1, 2, 1);
 }
 
-// I section (flanges 15 x 1.07, web 28.93 x 0.71) and a channel, on their wall centre lines.
 void i_section() {
     start(true);
-    const double b = 15, hm = 14.465;
-    DWQB_Add_Node(1, -b / 2, -hm);
-    DWQB_Add_Node(2, 0, -hm);
-    DWQB_Add_Node(3, b / 2, -hm);
-    DWQB_Add_Node(4, -b / 2, hm);
-    DWQB_Add_Node(5, 0, hm);
-    DWQB_Add_Node(6, b / 2, hm);
-    DWQB_Add_Line_Constant(1, 1, 2, 1.07);
-    DWQB_Add_Line_Constant(2, 2, 3, 1.07);
-    DWQB_Add_Line_Constant(3, 4, 5, 1.07);
-    DWQB_Add_Line_Constant(4, 5, 6, 1.07);
-    DWQB_Add_Line_Constant(5, 2, 5, 0.71);
+    add_ipe300();
 }
 
-void channel() {
+void with_channel() {
     start(true);
-    DWQB_Add_Node(1, 7.5, -10);
-    DWQB_Add_Node(2, 0, -10);
-    DWQB_Add_Node(3, 0, 10);
-    DWQB_Add_Node(4, 7.5, 10);
-    DWQB_Add_Line_Constant(1, 1, 2, 1.0);
-    DWQB_Add_Line_Constant(2, 2, 3, 0.6);
-    DWQB_Add_Line_Constant(3, 3, 4, 1.0);
+    add_channel();
 }
 
 // Signed area of a group's polygon (m2) and whether its edges form one closed ring.
@@ -155,8 +135,7 @@ TEST(SectionGeneralModel, LineOfKindOneHasAGroupButNoPolygon) {
     DWQB_Add_Node(2, 10, 0);
     DWQB_Add_Node(3, 10, 8);
     DWQB_Add_Line_Constant(1, 1, 2, 1);
-    DWQB_Line_Params p{};
-    p.t_a = p.t_b = 0.5;
+    DWQB_Line_Params p = params(0.5, 0.5);
     DWQB_Add_Line(2, 1, 2, 3, &p);
     ASSERT_EQ(DWQB_Compute(), 0);
     XMasque_Model *m = DWQB_Get_General_Model(kLaw);
@@ -169,7 +148,7 @@ TEST(SectionGeneralModel, LineOfKindOneHasAGroupButNoPolygon) {
 }
 
 TEST(SectionGeneralModel, HandedOverPlanesHaveNoResultantAndTheWarpingEnergy) {
-    for (void (*make)() : {i_section, channel}) {
+    for (void (*make)() : {i_section, with_channel}) {
         make();
         ASSERT_EQ(DWQB_Compute(), 0);
         XMasque_Model *m = DWQB_Get_General_Model(kLaw);
