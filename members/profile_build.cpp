@@ -31,9 +31,7 @@ int report(FILE *list, int box, const char *prefix, const char *what) {
     return 1;
 }
 
-int refuse(FILE *list, int box, const char *prefix) {
-    return report(list, box, prefix, "Fehler bei der Querschnittsbeschreibung");
-}
+int refuse(FILE *list, int box, const char *prefix) { return Profile_Refuse_Description(list, box, prefix); }
 
 void clear_radii_and_welds(Profile_Record *p) {
     p->r_top = p->r_bottom = p->r2_top = p->r2_bottom = 0;
@@ -392,6 +390,10 @@ double web_depth(const Profile_Record *p, double rt, double rb, double r2t) {
     }
 }
 } // namespace
+
+int Profile_Refuse_Description(FILE *list, int box, const char *prefix) {
+    return report(list, box, prefix ? prefix : "", "Fehler bei der Querschnittsbeschreibung");
+}
 
 void Profile_Normalize_HE_Name(char *name) {
     if (!name) return;

@@ -85,6 +85,13 @@ void Profile_Preset_IPE200(Profile_Record *p);
 // values; a faulty description is reported with the prefix (list and/or message box, none when
 // quiet). 0 when the section is usable (also for no record, an imported record and type 0).
 int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix);
+// The section block of an input print: heading, dimensions (long_form: worded, else compact),
+// junction, with_values: the section values of a fresh validation; options bit 0 the material
+// (bits 1 and 2 go to its print). Nothing without a record or a list.
+void Profile_Print(Profile_Record *p, FILE *list, int long_form, int with_values, int options);
+// The report of a section description that cannot be used ("Fehler bei der Querschnittsbeschreibung"
+// with the prefix, into the list and/or a message box); returns 1.
+int Profile_Refuse_Description(FILE *list, int box, const char *prefix);
 // Library names "HEA200" -> "HE200A", "HEB 300" -> "HE 300B"; other names stay as they are.
 void Profile_Normalize_HE_Name(char *name);
 // Formula values of a record (mm units), read without changing it: gross area, shear area parallel

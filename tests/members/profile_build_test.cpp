@@ -118,7 +118,9 @@ TEST(ProfileBuild, RulesOfTheTypes) {
     for (const Case &c : cases) {
         Profile_Record p = c.p;
         EXPECT_EQ(Profile_Build(&p, nullptr, 0, ""), c.result) << c.what;
-        if (c.field) EXPECT_NEAR(p.*c.field, c.value, 1e-9) << c.what;
+        if (c.field) {
+            EXPECT_NEAR(p.*c.field, c.value, 1e-9) << c.what;
+        }
     }
 }
 
