@@ -304,20 +304,12 @@ double sum_area(const std::vector<Piece> &v) {
     return a;
 }
 
-double centre_x(const std::vector<Piece> &v) {
+// Centroid coordinate of the pieces along one axis (&Piece::x or &Piece::z).
+double centre(const std::vector<Piece> &v, double Piece::*axis) {
     double a = 0, s = 0;
     for (const Piece &q : v) {
         a += q.a;
-        s += q.a * q.x;
-    }
-    return std::fabs(a) > 1e-12 ? s / a : 0;
-}
-
-double centre_z(const std::vector<Piece> &v) {
-    double a = 0, s = 0;
-    for (const Piece &q : v) {
-        a += q.a;
-        s += q.a * q.z;
+        s += q.a * (q.*axis);
     }
     return std::fabs(a) > 1e-12 ? s / a : 0;
 }
@@ -579,7 +571,7 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     else
         p->A_vy = p->A - p->A_vz;
 
-    const double xs = centre_x(pieces), zs = centre_z(pieces);
+    const double xs = centre(pieces, &Piece::x), zs = centre(pieces, &Piece::z);
     switch (p->type) {
     case 2:
     case 6:
