@@ -7,6 +7,7 @@
 #include "annex_ec012.h"
 #include "annex_file.h"
 #include "annex_registry.h"
+#include "annex_selection.h"
 #include "io_text.h"
 #include "kit_text.h"
 #include "plat_cp850.h"
@@ -42,6 +43,8 @@ static void _Nad_Set_Active_Text(const char *name) {
     std::free(_Nad_Active);
     _Nad_Active = name ? _Nad_Strdup(name) : nullptr;
 }
+
+void Nad_Choose_Active_Name(const char *name) { _Nad_Set_Active_Text(name ? name : _Nad_Germany); }
 
 static void _Nad_Add_Entry(const char *name, int flag, int file_number) {
     _Nad_List.push_back(Nad_List_Entry{name ? name : "", flag, file_number});
@@ -178,15 +181,14 @@ static void _Nad_Warning_Sheet(const char *requested) {
         y += l.band ? 18 : 15;
     }
     pxFlsh();
-    for (;;) {
-        int code = Edit_Prop_Sheet();
-        if (code == 2 || code == 3) break;
-    }
+    int code = 0;
+    while (code != 2 && code != 3) code = Edit_Prop_Sheet();
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     pos_x += dx;
     pos_y += dy;
     Undefine_Prop_Sheet();
+    if (code == 3) Nad_Selection_Dialog();
 }
 
 // The warning for an annex name that is not in the list, after "Deutschland" was activated.

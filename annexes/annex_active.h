@@ -21,6 +21,9 @@ struct Nad_List_Entry {
 const char *Nad_Build_List(void);
 void Nad_Activate(void);
 int Nad_Set_Active_By_Name(const char *name);
+// Makes the name the active one without loading it (null: "Deutschland"); the next Nad_Activate
+// loads it. The selection dialog follows the user's clicks with it.
+void Nad_Choose_Active_Name(const char *name);
 const char *Nad_Active_Name(void);
 int Nad_Active_Flag(void);
 const char *Nad_Display_Name(void);

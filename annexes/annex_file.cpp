@@ -39,20 +39,6 @@ std::string user_file(const char *dram, int number) {
     return std::string(dram) + "/NADS/" + std::to_string(number) + ".NAD";
 }
 
-// Writes the set to path through a temporary file beside it and a rename.
-int write_whole(const std::string &path, const Nad_Annex_Set *set) {
-    std::string dir = path.substr(0, path.rfind('/'));
-    char tmp[600];
-    FILE *f = Plat_Temp_File_Create(dir.c_str(), ".nad", "w", tmp, sizeof tmp);
-    if (!f) return 0;
-    int ok = Nad_File_Write(f, set);
-    if (std::fclose(f) != 0) ok = 0;
-    if (ok && std::rename(tmp, path.c_str()) != 0) ok = 0;
-    if (!ok) std::remove(tmp);
-    Plat_Temp_File_Forget(tmp);
-    return ok;
-}
-
 } // namespace
 
 int Nad_File_Write(FILE *f, const Nad_Annex_Set *set) {
@@ -74,6 +60,22 @@ int Nad_File_Write(FILE *f, const Nad_Annex_Set *set) {
     std::fprintf(f, "\n\n#EC9\n");
     Nad_EC9_Write_Section(f, &set->ec9);
     return std::ferror(f) ? 0 : 1;
+}
+
+int Nad_File_Write_Whole(const char *path, const Nad_Annex_Set *set) {
+    if (!path) return 0;
+    const std::string target = path;
+    const size_t slash = target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash);
+    char tmp[600];
+    FILE *f = Plat_Temp_File_Create(dir.c_str(), ".nad", "w", tmp, sizeof tmp);
+    if (!f) return 0;
+    int ok = Nad_File_Write(f, set);
+    if (std::fclose(f) != 0) ok = 0;
+    if (ok && std::rename(tmp, path) != 0) ok = 0;
+    if (!ok) std::remove(tmp);
+    Plat_Temp_File_Forget(tmp);
+    return ok;
 }
 
 int Nad_File_Read(FILE *f, Nad_Annex_Set *set, Nad_File_Status *status) {
@@ -136,7 +138,7 @@ int Nad_User_File_Save(int number, const Nad_Annex_Set *set) {
     std::string path = user_file(dram, number);
     Plat_Path_Normalise(path.data());
     if (!set) return std::remove(path.c_str()) == 0 ? 1 : 0;
-    return write_whole(path, set);
+    return Nad_File_Write_Whole(path.c_str(), set);
 }
 
 void Safeguard_Proper_Version(void) {

@@ -18,6 +18,9 @@ struct Nad_File_Status {
 
 // Writes the whole file from a set. Returns 1, or 0 when the stream failed.
 int Nad_File_Write(FILE *stream, const Nad_Annex_Set *set);
+// Writes the set as the file path through a temporary file beside it and a rename: the file is
+// written whole or not at all. 1 when done.
+int Nad_File_Write_Whole(const char *path, const Nad_Annex_Set *set);
 // Reads a file into a set over what it holds; non-zero once the version line was read. A header
 // name longer than 27 characters is cut. status (optional) collects the damaged sections.
 int Nad_File_Read(FILE *stream, Nad_Annex_Set *set, Nad_File_Status *status = nullptr);

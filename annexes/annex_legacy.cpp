@@ -4,7 +4,11 @@
 #include "annex_legacy.h"
 
 #include "annex_active.h"
+#include "annex_ec0_tables.h"
+#include "annex_ec2_tables.h"
+#include "annex_flags.h"
 #include "annex_sections.h"
+#include "annex_tables.h"
 #include "io_text.h"
 #include "kit_text.h"
 
@@ -193,7 +197,28 @@ const char *Nad_Legacy_Active_Name(void) {
 
 void Nad_Legacy_Noop(void) {}
 
+int Nad_Legacy_Read_EC2_Annex_2(FILE *f) { return Nad_Legacy_Read_EC2_Annex(f); }
+
 void Nad_Write_Active_To_Input(FILE *f) { Nad_Write_Active_Block(f); }
+void Nad_Write_Active_To_Input_2(FILE *f) { Nad_Write_Active_Block(f); }
+int Nad_Legacy_Zero(void) { return 0; }
+void Nad_Legacy_Draw_Active_Flag(int x, int y) { Nad_Draw_Active_Flag(x, y); }
+
+void Nad_Print_EC0_If_Used(FILE *list) {
+    if (Nad_Uses_EC2() || Nad_Uses_EC3() || Nad_Uses_EC5() || Nad_Uses_EC6() || Nad_Uses_EC9())
+        Nad_Print_EC0_Tables(list);
+}
+void Nad_Legacy_Print_EC0(FILE *list) { Nad_Print_EC0_If_Used(list); }
+void Nad_Legacy_Print_EC0_2(FILE *list) { Nad_Print_EC0_If_Used(list); }
+
+void Nad_Print_All_Tables(FILE *list) {
+    if (!list) return;
+    if (Nad_Uses_EC3()) Nad_Print_EC3_Tables(list);
+    if (Nad_Uses_EC5()) Nad_Print_EC5_Table(list);
+    if (Nad_Uses_EC6()) Nad_Print_EC6_Table(list);
+    if (Nad_Uses_EC9()) Nad_Print_EC9_Table(list);
+    if (Nad_Uses_EC2()) Nad_Print_EC2_Tables(list);
+}
 
 int Nad_Count_One(void) { return 1; }
 int Nad_Uses_EC2(void) { return 16; }

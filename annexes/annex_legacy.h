@@ -23,6 +23,8 @@ struct Nad_Legacy_Entry {
 
 // Reads the record behind "ACTIV_NAD_EC2" when the stream holds that line: 1, else 0.
 int Nad_Legacy_Read_EC2_Annex(FILE *stream);
+// The same reader under its second name, kept for callers of the older interface.
+int Nad_Legacy_Read_EC2_Annex_2(FILE *stream);
 // The active entry's name, or "*** unbekannt ***".
 const char *Nad_Legacy_Active_Name(void);
 // Reads the records of an older list file into the list (the list file's reader).
@@ -31,8 +33,22 @@ void Nad_Legacy_Read_List(FILE *stream);
 // the matching older entry, or else the new one, active. Returns 1.
 int Nad_Legacy_Read_Record(FILE *stream);
 void Nad_Legacy_Noop(void);
-// The "ACTIV_NADNAME" block of input files.
+// The "ACTIV_NADNAME" block of input files, also under a second name; the routine that answers 0
+// stands for an interface of the older list that has nothing to report.
 void Nad_Write_Active_To_Input(FILE *stream);
+void Nad_Write_Active_To_Input_2(FILE *stream);
+int Nad_Legacy_Zero(void);
+// Draws the active annex's flag at (x, y).
+void Nad_Legacy_Draw_Active_Flag(int x, int y);
+
+// The EN 1990 tables of the active annex when this program uses any annex table (the two older
+// entry points print the same).
+void Nad_Print_EC0_If_Used(FILE *list);
+void Nad_Legacy_Print_EC0(FILE *list);
+void Nad_Legacy_Print_EC0_2(FILE *list);
+// Every annex table the program uses, by the usage counts: EN 1993, EN 1995, EN 1996, EN 1999,
+// then EN 1992.
+void Nad_Print_All_Tables(FILE *list);
 
 // How many annex tables of each Eurocode this program can print.
 int Nad_Count_One(void);

@@ -8,6 +8,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -35,9 +35,9 @@ std::string record(double gamma_M1, int option, double first_factor) {
     return buf;
 }
 
-int read_input(const std::string &text) {
+int read_input(const std::string &text, int (*reader)(FILE *) = Nad_Legacy_Read_EC2_Annex) {
     FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
-    int r = Nad_Legacy_Read_EC2_Annex(f);
+    int r = reader(f);
     std::fclose(f);
     return r;
 }
@@ -98,10 +98,11 @@ TEST_F(NadLegacy, InputRecords) {
     EXPECT_EQ(read_input("K\n 1 2 3\nACTIV_NAD_EC2\n" + record(1.05, 0, 1.35)), 1);
     EXPECT_STREQ(Nad_Legacy_Active_Name(), "\x99sterreich");
     EXPECT_EQ(Nad_Legacy_Count(), 2);
-    // a record of its own, read twice, gives one "lokale Definitionen" entry
+    // a record of its own, read twice (the second time under the reader's second name), gives one
+    // "lokale Definitionen" entry
     const std::string local = "K\nACTIV_NAD_EC2\n" + record(1.2, 0, 1.4);
     EXPECT_EQ(read_input(local), 1);
-    EXPECT_EQ(read_input(local), 1);
+    EXPECT_EQ(read_input(local, Nad_Legacy_Read_EC2_Annex_2), 1);
     EXPECT_STREQ(Nad_Legacy_Active_Name(), "lokale Definitionen");
     EXPECT_EQ(Nad_Legacy_Count(), 3);
     // the annex layer maps that name to "Deutschland"

@@ -1,10 +1,13 @@
 // The annex of an input file of an earlier version: the whole annex record behind "ACTIV_NAD_EC2"
 // is matched against the users' former annex list, and a batch run activates the matching annex.
+// With the annex files the program ships, the example's safety factors are those of "Deutschland".
 #include "main_test_util.h"
 
 #include "annex_active.h"
 #include "annex_legacy.h"
 #include "annex_set.h"
+#include "bracket_record.h"
+#include "main_start.h"
 #include "rec_version.h"
 
 namespace {
@@ -53,6 +56,29 @@ TEST(MainAnnex, OldFormRecordActivatesMatchingAnnex) {
     }
     Rec_Quiet_Mode = 0;
     Nad_Legacy_Test_Reset();
+    Nad_Test_Reset();
+}
+
+TEST(MainAnnex, ExampleTakesTheShippedGermanAnnex) {
+    // the files installed as the run script installs them
+    const std::string shipped = std::string(BRACKET_SOURCE_DIR) + "/data";
+    const std::string data = fresh_dir("data"), exec = fresh_dir("exec");
+    fs::create_directories(data + "/NAD");
+    fs::create_directories(exec + "/QV-BRACKET");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(shipped + "/NAD/" + name, data + "/NAD/" + name);
+    fs::copy_file(shipped + "/exec/QV-BRACKET/APP181.DEF", exec + "/QV-BRACKET/APP181.DEF");
+    std::string dir = fresh_dir("shipped");
+    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP"));
+    write_file(dir + "/K001_01.TXT", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.TXT"));
+    Nad_Test_Reset();
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, exec.c_str(), nullptr, data.c_str());
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.find("Nationaler Anhang"), std::string::npos) << r.err;   // both files found and whole
+    EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+    ASSERT_EQ(Main_Get_Record()->safety.standardised, 1);
+    EXPECT_DOUBLE_EQ(Main_Get_Record()->safety.gamma[1], 1.10);
+    Rec_Quiet_Mode = 0;
     Nad_Test_Reset();
 }
 

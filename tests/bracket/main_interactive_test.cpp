@@ -72,15 +72,21 @@ TEST(MainInteractive, PlanToolAndAnnexButtons) {
     std::string dir = fresh_dir("buttons");
     write_file(dir + "/K001_01.TXT", kPosition);
     write_file(dir + "/K001_01.INP", example_input());
-    script_run({{bar_item_x(180), 20}, {bar_item_x(-10), 20}}, END_QUIT);
-    plat::headless::script("ok\nok\n");
+    // the plan tool is not installed; the annex button opens the annex selection, left with break
+    plat::script_reset(kW, 1024);
+    script_bar_click(bar_item_x(180), 20);
+    script_bar_click(bar_item_x(-10), 20);
+    plat::script_code(3);
+    script_bar_click(bar_item_x(kEnd), 20);
+    script_end_dialog(END_QUIT);
+    plat::headless::script("ok\n");
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(plat::script_pending(), 0u);
     const auto &boxes = plat::headless::boxes();
-    ASSERT_EQ(boxes.size(), 2u) << plat::headless::log_text();
+    ASSERT_EQ(boxes.size(), 1u) << plat::headless::log_text();
     EXPECT_EQ(boxes[0].title, "Installationsproblem");
-    EXPECT_EQ(boxes[1].title, "Nationale Anwendungsdokumente");
+    EXPECT_NE(plat::find_drawn_text("Nationale Anwendungsdokumente"), nullptr);
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI"}));
 }
 

@@ -48,7 +48,8 @@ struct Run_Result {
 
 // Main_Run with the given arguments behind the program name; EXEC set to exec unless null, DRAM
 // to dram when given.
-inline Run_Result run_main(const std::vector<std::string> &args, const char *exec, const char *dram = nullptr) {
+inline Run_Result run_main(const std::vector<std::string> &args, const char *exec, const char *dram = nullptr,
+                           const char *data = nullptr) {
     std::vector<std::string> a = {"bracket_under_test"};
     a.insert(a.end(), args.begin(), args.end());
     std::vector<char *> argv;
@@ -58,7 +59,8 @@ inline Run_Result run_main(const std::vector<std::string> &args, const char *exe
     else unsetenv("EXEC");
     if (dram) setenv("DRAM", dram, 1);
     else unsetenv("DRAM");
-    unsetenv("DATA");
+    if (data) setenv("DATA", data, 1);
+    else unsetenv("DATA");
     setenv("PLAT_MODE", "headless", 1);
     setenv("PLAT_SCREEN", "1280x1024", 1);
     testing::internal::CaptureStdout();
@@ -75,6 +77,7 @@ inline Run_Result run_main(const std::vector<std::string> &args, const char *exe
     Run_Result r{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     unsetenv("EXEC");
     unsetenv("DRAM");
+    unsetenv("DATA");
     return r;
 }
 

@@ -141,8 +141,7 @@ TEST(PartClass, PlateAndStiffener) {
                        " 3  " + Rec_Verdict_Not_Ok() + "\n"),
               std::string::npos)
         << out;
-    out = list_of([&](FILE *f) { rc = QClass_Stiffener_Class(100, 10, &s235, 0, 1, nullptr, 0); });
-    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(QClass_Stiffener_Class(100, 10, &s235, 0, 1, nullptr, 0), 0);
     out = list_of([&](FILE *f) { rc = QClass_Stiffener_Class(100, 10, &s235, 0, 1, f, 0); });
     EXPECT_EQ(rc, 0);
     EXPECT_NE(out.find(std::string("Q-Klasse der Steifen 2 \xF3 3  ") + Rec_Verdict_Ok_Purple() + "\n"),
