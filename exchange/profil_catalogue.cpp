@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 int (*Profil_Newer_Catalogue_Hook)(void) = nullptr;
 
 int Profil_Newer_Catalogue_In_Force(void) { return Profil_Newer_Catalogue_Hook && Profil_Newer_Catalogue_Hook(); }
@@ -49,11 +51,17 @@ void upper(char *s) {
     for (; *s; ++s) *s = static_cast<char>(std::toupper(static_cast<unsigned char>(*s)));
 }
 
+// Reads n bytes at record k (0-based) and offset off within it, without the stream's buffer (a
+// bisection reads a few names far apart); 0 on a short read.
+int read_at(FILE *f, int k, int off, unsigned char *b, int n) {
+    const off_t at = static_cast<off_t>(k) * PROFIL_RECORD_SIZE + off;
+    return pread(fileno(f), b, static_cast<size_t>(n), at) == n;
+}
+
 // Reads the name of record k (0-based); 0 on a short read.
 int read_name(FILE *f, int k, char *out) {
     unsigned char b[PROFIL_NAME_SIZE];
-    if (std::fseek(f, static_cast<long>(k) * PROFIL_RECORD_SIZE, SEEK_SET) != 0) return 0;
-    if (std::fread(b, 1, sizeof b, f) != sizeof b) return 0;
+    if (!read_at(f, k, 0, b, PROFIL_NAME_SIZE)) return 0;
     record_name(b, out);
     return 1;
 }
@@ -78,8 +86,7 @@ int bisect(FILE *f, int count, const char *key) {
 
 int read_record(FILE *f, int k, Profil_Catalogue_Record *rec) {
     unsigned char b[PROFIL_RECORD_SIZE];
-    if (std::fseek(f, static_cast<long>(k) * PROFIL_RECORD_SIZE, SEEK_SET) != 0) return 0;
-    if (std::fread(b, 1, sizeof b, f) != sizeof b) return 0;
+    if (!read_at(f, k, 0, b, PROFIL_RECORD_SIZE)) return 0;
     Profil_Decode_Catalogue_Record(b, rec);
     return 1;
 }

@@ -238,6 +238,15 @@ enum {
 struct DWQB_Shear_Centre_Values {
     double v[DWQB_SHEAR_CENTRE_COUNT];
 };
+
+// Hook table of an embedding program that evaluates the general section model by a routine of
+// its own: create a routine for a key, call it, release it; user data goes to all three.
+struct DWQB_Hook_Table {
+    void *(*create)(const double *key, void *user);
+    int (*call)(void *routine, void *a, void *b, void *c, void *d, void *e, void *user);
+    void (*release)(void *routine, void *user);
+    void *user;
+};
 struct DWQB_Elastic_Values {
     double v[DWQB_ELASTIC_COUNT];  // v[0] is value 1
 };
@@ -290,6 +299,13 @@ struct DWQB_State {
     DWQB_Elastic_Values *elastic_step;  // the values step's source
     double *axis;
     DWQB_Shear_Centre_Values *shear_centre;
+
+    // evaluation hooks: the installed table, the cached key and routine, and whether the last
+    // request for the cached key produced none
+    DWQB_Hook_Table *hook_table;
+    double hook_key;
+    void *hook_routine;
+    int hook_failed;
 };
 
 extern DWQB_State DWQB_State_Data;
@@ -574,3 +590,60 @@ template <class T> struct DWQB_One_Based {
     T *p;
     T &operator[](int n) const { return p[n - 1]; }
 };
+
+// ---------------------------------------------------------------------------------------------
+// Triangulation of the outlines (part mode): every node carries the stress coefficients of its
+// point, so the stresses of any set of internal forces are a weighted sum per node.
+struct DWQB_Tri_Node {
+    int index, line_position, line_id;
+    double y, z, omega, u, v;
+    double c_n, c_my, c_mz, c_vy, c_vz, c_t, c_b, c_tw;
+};
+static_assert(sizeof(DWQB_Tri_Node) == 120, "triangulation node record is 120 bytes");
+struct DWQB_Tri_Triangle {
+    int index, line_position, line_id;
+    int node[3];
+};
+struct DWQB_Triangulation {
+    int node_count, triangle_count;
+    DWQB_Tri_Node *nodes;
+    DWQB_Tri_Triangle *triangles;
+    int node_capacity, triangle_capacity;
+};
+// Slice settings of the middle and the end strips of a line, the subdivision of every triangle
+// (1 or less none, 3 into nine, any other value above 1 into four) and flag 0x1 for lines of
+// kind 1 too.
+struct DWQB_Tri_Options {
+    int middle_min_slices, middle_max_arc_slices;
+    int end_min_slices, end_max_arc_slices;
+    int refinement, flags;
+};
+DWQB_Triangulation *DWQB_Triangulate_Outline(int bend_kind, double bend_y, double bend_z, int shear_selector,
+                                             double selector_value, int torsion_kind, double torsion_y,
+                                             double torsion_z, const DWQB_Tri_Options *options);
+void DWQB_Free_Triangulation(DWQB_Triangulation *tri);
+int DWQB_Tri_Node_Stresses(const DWQB_Tri_Node *node, const DWQB_Internal_Forces *f, double *out);
+int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses(const DWQB_Triangulation *tri, const DWQB_Internal_Forces *f,
+                                                  double *minimum, double *maximum);
+int DWQB_Tri_Stresses_By_Position(const DWQB_Triangulation *tri, int position, const DWQB_Internal_Forces *f,
+                                  double *minimum, double *maximum);
+int DWQB_Tri_Stresses_By_Line(const DWQB_Triangulation *tri, int line_id, const DWQB_Internal_Forces *f,
+                              double *minimum, double *maximum);
+int DWQB_Tri_Node_Has_Index(const DWQB_Tri_Node *node, int key);
+int DWQB_Tri_Node_Has_Line(const DWQB_Tri_Node *node, int key);
+
+// ---------------------------------------------------------------------------------------------
+// Evaluation hooks. Without a table every request yields no routine, so the general section
+// model evaluates itself.
+DWQB_Hook_Table *DWQB_Set_Hook_Table(DWQB_Hook_Table *table);
+DWQB_Hook_Table *DWQB_Get_Hook_Table(void);
+void *DWQB_Hook_Routine(const double *key);
+int DWQB_Hook_Call(void *routine, void *a, void *b, void *c, void *d, void *e);
+void *DWQB_Hook_Cached_Routine(void);
+// Releases a cached routine through the table and forgets it (the section is cleared).
+void DWQB_Hook_Release(void);
+
+// Called by the engine's clear and reset to release the general models built from the section;
+// the general section model's layer registers it.
+void DWQB_Set_Model_Release_Hook(void (*hook)(void));
+void DWQB_Release_Section_Models(void);

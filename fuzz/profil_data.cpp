@@ -1,0 +1,7 @@
+// libFuzzer entry for the readers of the newer profile catalogue ProfilData.bin.
+#include "profil_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    if (Profil_Data_Fuzz_One(data, size) != 0) __builtin_trap();
+    return 0;
+}
