@@ -642,3 +642,8 @@ int DWQB_Hook_Call(void *routine, void *a, void *b, void *c, void *d, void *e);
 void *DWQB_Hook_Cached_Routine(void);
 // Releases a cached routine through the table and forgets it (the section is cleared).
 void DWQB_Hook_Release(void);
+
+// Called by the engine's clear and reset to release the general models built from the section;
+// the general section model's layer registers it.
+void DWQB_Set_Model_Release_Hook(void (*hook)(void));
+void DWQB_Release_Section_Models(void);

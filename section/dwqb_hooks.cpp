@@ -8,6 +8,8 @@
 namespace {
 DWQB_State &S = DWQB_State_Data;
 
+void (*model_release_hook)(void) = nullptr;
+
 bool general_model_in_use() { return (S.table.options & DWQB_OPT_PART_MODE) || S.general_model_switch; }
 }  // namespace
 
@@ -48,4 +50,10 @@ int DWQB_Hook_Call(void *routine, void *a, void *b, void *c, void *d, void *e) {
 
 void *DWQB_Hook_Cached_Routine(void) {
     return general_model_in_use() && !S.hook_failed ? S.hook_routine : nullptr;
+}
+
+void DWQB_Set_Model_Release_Hook(void (*hook)(void)) { model_release_hook = hook; }
+
+void DWQB_Release_Section_Models(void) {
+    if (model_release_hook) model_release_hook();
 }
