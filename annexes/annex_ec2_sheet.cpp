@@ -259,7 +259,9 @@ void part_1_1(Sheet &s) {
     }
     if (on(6)) {
         s.heading("4.4.1.2", {"Mindestbetondeckung"});
-        std::vector<const char *> lines = {"Mindestbetondeckung in Abhängig-"_cp, "keit von der Expositionsklasse [cm]"_cp};
+        const char *const line_1 = "Mindestbetondeckung in Abhängig-"_cp;
+        const char *const line_2 = "keit von der Expositionsklasse [cm]"_cp;
+        const char *const lines[] = {line_1, line_2};
         s.row("(5)", {}, 13, [&](int y) {
             s.text(59, y, "Exp."), s.symbol(94, y, "C╬\\min,dur"_cp), s.symbol(150, y, "úc╬\\dur,└"_cp);
             int yy = y;

@@ -25,6 +25,13 @@
 int Anschluss_Validity_Warning = 0;
 
 namespace {
+// Validation leaves a section without a shape (type 0) as it is; the bracket cannot be computed
+// with one, so the data check refuses it as a faulty description.
+int section_build(Profile_Record *p, FILE *list, int box, const char *prefix) {
+    if (p->origin != PROFILE_ORIGIN_IMPORTED && p->type == 0) return Profile_Refuse_Description(list, box, prefix);
+    return Profile_Build(p, list, box, prefix);
+}
+
 const double kDeg = 0.017453292519943295;
 
 template <class... A> void box_msg(int box, const char *fmt, A... a) {
@@ -82,7 +89,7 @@ const char *red() { return Rec_Verdict_Red_Marks(); }
 int Konsole_Check_Column(Konsole_Data_Block *d, int flag, FILE *list, int level, int box) {
     if (!d) return 0;
     Profile_Record &col = d->column;
-    int err = Profile_Build(&col, list, box, "Stütze: "_cp) ? 1 : 0;
+    int err = section_build(&col, list, box, "Stütze: "_cp) ? 1 : 0;
     if (!i_section(col)) {
         d->stiffener_switch = 0;
         d->stiffeners_all_flanges = 0;
@@ -118,7 +125,7 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box) {
     Profile_Record &sec = s->bracket;
     s->inclined = std::fabs(s->alpha_b) > 0.1;
     s->haunched = std::fabs(s->alpha_v - s->alpha_b) > 0.1;
-    int err = Profile_Build(&sec, list, box, "Träger: "_cp) ? 1 : 0;
+    int err = section_build(&sec, list, box, "Träger: "_cp) ? 1 : 0;
     if (!i_section(sec)) {
         s->stiffener_switch = 0;
         s->alpha_v = s->alpha_b;
@@ -200,7 +207,7 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box) {
             cs.t_w = std::min(cs.t_w, s->t_w_v);
             if (!sec.rolled) cs.a_bottom = s->rolled_haunch ? 0.7071067811865475 * s->r_v : s->a_v;
         }
-        if (Profile_Build(&cs, list, box, "Träger: "_cp)) err = 1;
+        if (section_build(&cs, list, box, "Träger: "_cp)) err = 1;
     }
     return err;
 }
@@ -218,7 +225,7 @@ namespace {
 int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box, int prior_err) {
     Konsole_Side_Record &s = d.side[k];
     const Profile_Record &sec = s.bracket;
-    int err = Profile_Build(&s.bracket, list, box, "Trägerprofil: "_cp) ? 1 : 0;
+    int err = section_build(&s.bracket, list, box, "Trägerprofil: "_cp) ? 1 : 0;
     if (Konsole_Check_Side(&s, list, box)) err = 1;
     const int n = std::clamp(s.rows, 0, int(KONSOLE_MAX_ROWS));
     s.rows = n;
@@ -318,7 +325,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
             s.Fp_C = 0;
     }
     if (s.carrier_switch) {
-        if (Profile_Build(&s.carrier, list, box, "Lastträger: "_cp))
+        if (section_build(&s.carrier, list, box, "Lastträger: "_cp))
             err = 1;
         else if (!s.ribs_included)
             s.s_s = Details_Web_Root_Width(&s.carrier, 0, list, level);
@@ -645,7 +652,7 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     }
     if (d->sides != KONSOLE_SIDES_BOTH) d->v = 0;
     if (list && level > 0) OList_Printf(list, "%s\xCEHDatencheck\n", Rec_Line_Prefix);
-    int column_err = Profile_Build(&d->column, list, box, "Stützenprofil: "_cp) ? 1 : 0;
+    int column_err = section_build(&d->column, list, box, "Stützenprofil: "_cp) ? 1 : 0;
     if (Konsole_Check_Column(d, d->web_plate_weld_flag, list, level, box)) column_err = 1;
     if (d->web_plate_count > 0) {
         d->web_plate.b = 0;

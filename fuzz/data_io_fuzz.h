@@ -3,6 +3,7 @@
 // the libFuzzer entry and the corpus replay test; non-zero means a broken result.
 #pragma once
 
+#include "concrete_record_io.h"
 #include "data_io.h"
 
 #include <cstddef>
@@ -48,6 +49,19 @@ inline int Data_IO_Fuzz_One(const uint8_t *data, size_t size) {
             }
         }
         while (depth-- > 0) DataIO_Pop_Record_Version();
+    }
+    std::fclose(f);
+    // the same bytes as a file of concrete and reinforcing-steel records
+    if (!(f = fmemopen(bytes.data(), size ? size : 1, "rb"))) return broken;
+    if (DataIO_Read_File_Version(f, 1.0) == 0) {
+        for (int step = 0; step < 16 && !std::feof(f); ++step) {
+            Concrete_Record c{};
+            Reinforcement_Record s{};
+            int r = step % 2 ? Mat_Read_Rebar(&s) : Mat_Read_Concrete(&c);
+            if (c.name[MAT_CONCRETE_NAME_SIZE - 1] || s.name[MAT_CONCRETE_NAME_SIZE - 1]) broken = 1;
+            if (r == 0 && !c.lightweight && step % 2 == 0 && c.density != 2200) broken = 1;
+            if (r != 0) break;
+        }
     }
     std::fclose(f);
     return broken;

@@ -340,7 +340,9 @@ void hole_rows(Bolt_Build &b) {
         const char *label;
         int value;
     };
-    std::vector<Button> buttons = {{"normales Lochspiel", 0}, {"übergroßes Loch"_cp, 1}};
+    std::vector<Button> buttons;
+    buttons.push_back({"normales Lochspiel", 0});
+    buttons.push_back({"übergroßes Loch"_cp, 1});
     if (f->kind == BOLT_KIND_BOLT) {
         if (!f->slip_resistant) {
             buttons.push_back({"Langloch horizontal", 2});

@@ -1,95 +1,603 @@
-// Completion of a member section for the checks that need its dimensions: the shape rules of the
-// types, derived widths and depths, area, centroid and second moments of the shapes known here,
-// and the report of a description that cannot be used.
+// Validation of a member section and its section values: the rules of each type with the fields
+// they normalise, the weld-throat limits, the hot-finished flag of library tubes, and the closed
+// formulas for clear widths, shear areas, area, perimeter, centroid and second moments.
 #include "profile_record.h"
 
 #include "olist_para.h"
+#include "plat_cp850.h"
+#include "qclass.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 const double kPi = 3.14159265358979323846;
+const double kEdge = 2 - kPi / 2;                  // area lost per rounded edge over the square's: 2 spandrels
+const double kSpandrel = 0.21460183660255172;      // (1 - pi/4): area of one spandrel per radius squared
+const double kSpandrelCentre = 0.22337;            // distance of its centroid from both tangent faces
 
-int report(FILE *list, int box, const char *label) {
-    if (list)
-        OList_Printf(list, "%s%sFehler bei der Querschnittsbeschreibung %s\n", "", label ? label : "",
-                     Rec_Verdict_Red_Marks());
-    if (box && !Rec_Quiet_Mode) PrintMessage("%sFehler bei der Querschnittsbeschreibung", label ? label : "");
+bool tiny(double v) { return v < 0.001; }
+
+bool i_family(int type) { return Profile_Type_Matches(4, type) != 0; }
+
+int report(FILE *list, int box, const char *prefix, const char *what) {
+    if (list) OList_Printf(list, "%s%s%s %s\n", Rec_Line_Prefix, prefix, what, Rec_Verdict_Red_Marks());
+    if (box && !Rec_Quiet_Mode) PrintMessage("%s%s", prefix, what);
     return 1;
 }
 
-// I family: plates and the fillets of the roots (rolled) as rectangles and corner spandrels.
-void i_values(Profile_Record *p) {
+int refuse(FILE *list, int box, const char *prefix) { return Profile_Refuse_Description(list, box, prefix); }
+
+void clear_radii_and_welds(Profile_Record *p) {
+    p->r_top = p->r_bottom = p->r2_top = p->r2_bottom = 0;
+    p->a_top = p->a_bottom = 0;
+    p->full_pen_top = p->full_pen_bottom = 0;
+}
+
+// Type 17: the angle of the sloped sides and the width of the top flange that leaves its clear
+// width under the flange at 0.
+double trapezoid_min_top(const Profile_Record *p) {
+    const double a = Profile_Side_Angle(p);
+    return 2 * (p->t_w / std::cos(a) - p->t_o * std::tan(a));
+}
+
+// The rules of the type; 0 when the description is usable. Normalisations stay in the record
+// whatever the outcome.
+int apply_type_rules(Profile_Record *p) {
+    switch (p->type) {
+    case 1:
+    case 2:
+    case 9:
+        p->rolled = 1;
+        p->b_o = p->t_o = p->b_u = p->t_u = 0;
+        clear_radii_and_welds(p);
+        if (p->type == 2) p->t_w = 0;
+        if (tiny(p->h)) return 1;
+        if (p->type == 1) return tiny(p->t_w);
+        if (p->type == 9) return tiny(p->t_w) || 2 * p->t_w > p->h;
+        return 0;
+    case 3:
+        p->b_u = p->t_u = p->a_bottom = p->r_bottom = 0;
+        p->full_pen_top = p->full_pen_bottom = 0;
+        p->r2_top = std::fmin(p->r2_top, std::fmin(p->t_o, p->t_w));
+        p->r2_bottom = p->r2_top;
+        return tiny(p->t_o) || p->t_w > p->b_o || tiny(p->t_w) || p->t_o > p->h;
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13:
+        p->b_o = std::fmax(p->b_o, p->t_w);
+        p->b_u = std::fmax(p->b_u, p->t_w);
+        if (tiny(p->t_o))
+            p->t_o = p->t_u;
+        else if (tiny(p->t_u))
+            p->t_u = p->t_o;
+        p->r2_top = p->r2_bottom = 0;
+        return tiny(p->t_o) || tiny(p->t_u) || tiny(p->b_o) || tiny(p->b_u) || tiny(p->t_w) ||
+               p->t_o + p->t_u > p->h;
+    case 6:
+    case 12:
+    case 14:
+        p->b_u = p->t_u = p->a_bottom = p->r_bottom = p->r2_bottom = 0;
+        p->full_pen_top = p->full_pen_bottom = 0;
+        p->r2_top = std::fmin(p->r2_top, p->t_o);
+        return tiny(p->t_o) || p->b_o < p->t_w || tiny(p->t_w) || 2 * p->t_o > p->h;
+    case 11:
+    case 15:
+        p->b_o = std::fmax(p->b_o, p->t_w);
+        p->b_u = p->t_u = p->a_bottom = p->r_bottom = p->r2_bottom = 0;
+        p->full_pen_bottom = 0;
+        p->r2_top = std::fmin(p->r2_top, p->t_o);
+        return tiny(p->t_o) || tiny(p->t_w) || p->t_o > p->h;
+    case 8:
+        p->b_u = p->b_o;
+        p->t_u = p->t_o;
+        p->r_bottom = p->r_top;
+        p->r2_bottom = p->r2_top;
+        p->a_bottom = p->a_top;
+        p->full_pen_top = p->full_pen_bottom = 0;
+        return tiny(p->t_w) || tiny(p->b_o) || tiny(p->t_o) || tiny(p->h);
+    case 16:
+        p->rolled = 0;
+        clear_radii_and_welds(p);
+        p->b_o = std::fmax(p->b_o, 2 * p->t_w);
+        p->b_u = std::fmax(p->b_u, 2 * p->t_w);
+        if (tiny(p->t_o)) p->t_o = p->t_u;
+        if (tiny(p->t_u)) p->t_u = p->t_o;
+        return tiny(p->t_o) || tiny(p->t_u) || tiny(p->b_o) || tiny(p->b_u) || tiny(p->t_w) ||
+               p->overhang_top > p->b_o / 2 || p->overhang_bottom > p->b_u / 2 ||
+               3 * std::fabs(p->b_o - p->b_u) > p->h || p->t_o + p->t_u > p->h;
+    case 17: {
+        p->rolled = 0;
+        clear_radii_and_welds(p);
+        if (tiny(p->t_o) || p->t_o > p->h || tiny(p->t_w)) return 1;
+        p->b_u = std::fmin(p->b_u, p->b_o + p->h);
+        // Raise the top flange until the clear width under it is no longer negative.
+        for (int pass = 0; pass < 1000; ++pass) {
+            const double m = trapezoid_min_top(p);
+            if (!(m - 0.001 > p->b_o)) break;
+            p->b_o = m;
+            p->b_u = std::fmax(p->b_u, p->b_o);
+        }
+        // A foot narrower than the top flange leaves no section between the sloped sides.
+        return p->b_u < p->b_o - 0.001;
+    }
+    default:
+        return 1;
+    }
+}
+
+// Throat limits of one junction: full penetration welds through half the web; a throat below
+// 3 mm is raised to 3 mm (and said so in the list), a larger one is limited by the plates.
+void limit_throat(double *a, int full_pen, double t_w, double t_f, FILE *list, const char *prefix, const char *line) {
+    if (full_pen) {
+        *a = t_w / 2;
+        return;
+    }
+    if (!(*a > 0.01)) return;
+    if (*a < 3.0) {
+        *a = 3.0;
+        if (list) OList_Printf(list, line, Rec_Line_Prefix, prefix, 3.0, 3.0);
+        return;
+    }
+    if (t_w > 0.1 && *a > t_w) *a = t_w;
+    if (t_f > 0.1 && t_f < *a) *a = t_f;
+}
+
+bool has_throats(int type) { return type == 3 || (type >= 4 && type <= 8) || (type >= 10 && type <= 15); }
+
+// The name without blanks.
+std::string compact_name(const char *name) {
+    std::string s;
+    for (const char *c = name; *c && c < name + PROFILE_NAME_LEN + 1; ++c)
+        if (*c != ' ') s += *c;
+    return s;
+}
+
+// One piece of a section: area (negative when removed), centroid (x from the left edge of the
+// outline, positive to the right; z down from the top) and own second moments.
+struct Piece {
+    double a, x, z, iy, iz;
+};
+
+void add_rect(std::vector<Piece> &v, double x0, double z0, double w, double d) {
+    v.push_back({w * d, x0 + w / 2, z0 + d / 2, w * d * d * d / 12, d * w * w * w / 12});
+}
+
+// A spandrel whose corner is at (cx, cz); sx, sz give the direction in which it lies from the
+// corner; sign +1 adds material (root), -1 removes it (toe).
+void add_spandrel(std::vector<Piece> &v, double rho, double cx, double cz, double sx, double sz, double sign) {
+    if (!(rho > 0)) return;
+    v.push_back({sign * kSpandrel * rho * rho, cx + sx * kSpandrelCentre * rho, cz + sz * kSpandrelCentre * rho, 0, 0});
+}
+
+void add_circle(std::vector<Piece> &v, double d, double centre, double sign) {
+    const double i = kPi * d * d * d * d / 64;
+    v.push_back({sign * kPi * d * d / 4, centre, centre, sign * i, sign * i});
+}
+
+void add_trapezoid(std::vector<Piece> &v, double z0, double height, double top, double bottom, double axis,
+                   double sign) {
+    double a = 0, iy = 0, zs = 0, iz = 0;
+    Profile_Trapezoid_Values(&a, &iy, &zs, &iz, height, top, bottom);
+    v.push_back({sign * a, axis, z0 + zs, sign * iy, sign * iz});
+}
+
+std::vector<Piece> section_pieces(const Profile_Record *p) {
+    std::vector<Piece> v;
     double rt = 0, rb = 0;
     Profile_Root_Sizes(p, &rt, &rb, nullptr, nullptr);
-    const double hw = p->h - p->t_o - p->t_u;
-    p->d_w = hw - rt - rb;
-    p->cf_top = (p->b_o - p->t_w) / 2 - rt;
-    p->cf_bottom = (p->b_u - p->t_w) / 2 - rb;
-    struct Part {
-        double area, z, i_own;
-    };
-    const double fillet = p->rolled ? (1 - kPi / 4) : 0.5;  // area of one root per square of its size
-    const double ft = rt, fb = rb;
-    const Part parts[5] = {
-        {p->b_o * p->t_o, p->t_o / 2, p->b_o * p->t_o * p->t_o * p->t_o / 12},
-        {p->b_u * p->t_u, p->h - p->t_u / 2, p->b_u * p->t_u * p->t_u * p->t_u / 12},
-        {p->t_w * hw, p->t_o + hw / 2, p->t_w * hw * hw * hw / 12},
-        {2 * fillet * ft * ft, p->t_o + ft / 3, 0},
-        {2 * fillet * fb * fb, p->h - p->t_u - fb / 3, 0}};
-    double a = 0, s = 0;
-    for (const Part &q : parts) {
-        a += q.area;
-        s += q.area * q.z;
+    const double rad = p->rolled ? 1 : 0;  // welds add no area
+    const double r = rad * rt, r_b = rad * rb, r2t = rad * p->r2_top, r2b = rad * p->r2_bottom;
+    const double h = p->h, tw = p->t_w;
+    switch (p->type) {
+    case 1: add_rect(v, 0, 0, tw, h); break;
+    case 2: add_circle(v, h, h / 2, 1); break;
+    case 9:
+        add_circle(v, h, h / 2, 1);
+        add_circle(v, h - 2 * tw, h / 2, -1);
+        break;
+    case 3:
+        add_rect(v, 0, 0, tw, h - p->t_o);
+        add_rect(v, 0, h - p->t_o, p->b_o, p->t_o);
+        add_spandrel(v, r, tw, h - p->t_o, 1, -1, 1);
+        add_spandrel(v, r2t, p->b_o, h - p->t_o, -1, 1, -1);
+        add_spandrel(v, r2b, tw, 0, -1, 1, -1);
+        break;
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13: {
+        const double c = std::fmax(p->b_o, p->b_u) / 2, hw = h - p->t_o - p->t_u;
+        add_rect(v, c - p->b_o / 2, 0, p->b_o, p->t_o);
+        add_rect(v, c - p->b_u / 2, h - p->t_u, p->b_u, p->t_u);
+        add_rect(v, c - tw / 2, p->t_o, tw, hw);
+        for (double s : {-1.0, 1.0}) {
+            add_spandrel(v, r, c + s * tw / 2, p->t_o, s, 1, 1);
+            add_spandrel(v, r_b, c + s * tw / 2, h - p->t_u, s, -1, 1);
+        }
+        break;
     }
-    p->A = a;
-    p->z_s = a > 0 ? s / a : 0;
-    double iy = 0;
-    for (const Part &q : parts) iy += q.i_own + q.area * (q.z - p->z_s) * (q.z - p->z_s);
-    p->I_y = iy;
-    p->I_z = (p->t_o * p->b_o * p->b_o * p->b_o + p->t_u * p->b_u * p->b_u * p->b_u + hw * p->t_w * p->t_w * p->t_w) / 12;
-    p->A_vz = p->t_w * hw;
-    p->A_vy = p->b_o * p->t_o + p->b_u * p->t_u;
-    p->U = 2 * (p->b_o + p->b_u) + 2 * p->h - 2 * p->t_w;
-    p->y_s = -std::fmax(p->b_o, p->b_u) / 2;
+    case 6:
+    case 12:
+        add_rect(v, 0, 0, tw, h);
+        add_rect(v, tw, 0, p->b_o - tw, p->t_o);
+        add_rect(v, tw, h - p->t_o, p->b_o - tw, p->t_o);
+        add_spandrel(v, r, tw, p->t_o, 1, 1, 1);
+        add_spandrel(v, r, tw, h - p->t_o, 1, -1, 1);
+        add_spandrel(v, r2t, p->b_o, p->t_o, -1, -1, -1);
+        add_spandrel(v, r2t, p->b_o, h - p->t_o, -1, 1, -1);
+        break;
+    case 8: {
+        add_rect(v, 0, 0, p->b_o, h);
+        add_rect(v, tw, p->t_o, p->b_o - 2 * tw, h - 2 * p->t_o);
+        v.back() = {-v.back().a, v.back().x, v.back().z, -v.back().iy, -v.back().iz};
+        for (double sx : {-1.0, 1.0})
+            for (double sz : {-1.0, 1.0}) {
+                const double ox = sx < 0 ? p->b_o : 0, oz = sz < 0 ? h : 0;
+                add_spandrel(v, r, ox, oz, sx, sz, -1);
+                const double ix = sx < 0 ? p->b_o - tw : tw, iz = sz < 0 ? h - p->t_o : p->t_o;
+                add_spandrel(v, r2t, ix, iz, sx, sz, 1);
+            }
+        break;
+    }
+    case 11:
+    case 15: {
+        const double c = p->b_o / 2;
+        add_rect(v, 0, 0, p->b_o, p->t_o);
+        add_rect(v, c - tw / 2, p->t_o, tw, h - p->t_o);
+        for (double s : {-1.0, 1.0}) add_spandrel(v, r, c + s * tw / 2, p->t_o, s, 1, 1);
+        add_spandrel(v, r2t, 0, p->t_o, 1, -1, -1);
+        add_spandrel(v, r2t, p->b_o, p->t_o, -1, -1, -1);
+        break;
+    }
+    case 14: {
+        const double c = p->b_o / 2, bf = (p->b_o + tw) / 2;
+        add_rect(v, c - tw / 2, p->t_o, tw, h - 2 * p->t_o);
+        add_rect(v, 0, 0, bf, p->t_o);
+        add_rect(v, c - tw / 2, h - p->t_o, bf, p->t_o);
+        add_spandrel(v, r, c - tw / 2, p->t_o, -1, 1, 1);
+        add_spandrel(v, r, c + tw / 2, h - p->t_o, 1, -1, 1);
+        add_spandrel(v, r2t, 0, p->t_o, 1, -1, -1);
+        add_spandrel(v, r2t, p->b_o, h - p->t_o, -1, 1, -1);
+        break;
+    }
+    case 16: {
+        const double wo = p->b_o + 2 * p->overhang_top, wu = p->b_u + 2 * p->overhang_bottom;
+        const double c = std::fmax(wo, wu) / 2, hw = h - p->t_o - p->t_u;
+        // The webs stand where the section without overhangs has them; the overhangs change only
+        // the flange terms, and the flanges' own moments about their horizontal axes count b_o, b_u.
+        const double web = std::fmax(p->b_o, p->b_u) / 2 - tw / 2;
+        add_rect(v, c - wo / 2, 0, wo, p->t_o);
+        v.back().iy = p->b_o * p->t_o * p->t_o * p->t_o / 12;
+        add_rect(v, c - wu / 2, h - p->t_u, wu, p->t_u);
+        v.back().iy = p->b_u * p->t_u * p->t_u * p->t_u / 12;
+        for (double s : {-1.0, 1.0}) {
+            add_rect(v, 0, p->t_o, tw, hw);
+            v.back().x = c + s * web;
+        }
+        break;
+    }
+    case 17: {
+        const double a = Profile_Side_Angle(p);
+        const double c = p->b_u / 2;
+        add_trapezoid(v, 0, h, p->b_o, p->b_u, c, 1);
+        add_trapezoid(v, p->t_o, h - p->t_o, p->b_o + 2 * (p->t_o * std::tan(a) - tw / std::cos(a)),
+                      p->b_u - 2 * tw / std::cos(a), c, -1);
+        break;
+    }
+    default: break;
+    }
+    return v;
+}
+
+double sum_area(const std::vector<Piece> &v) {
+    double a = 0;
+    for (const Piece &q : v) a += q.a;
+    return a;
+}
+
+// Centroid coordinate of the pieces along one axis (&Piece::x or &Piece::z).
+double centre(const std::vector<Piece> &v, double Piece::*axis) {
+    double a = 0, s = 0;
+    for (const Piece &q : v) {
+        a += q.a;
+        s += q.a * (q.*axis);
+    }
+    return std::fabs(a) > 1e-12 ? s / a : 0;
+}
+
+double moment_y(const std::vector<Piece> &v, double z) {
+    double i = 0;
+    for (const Piece &q : v) i += q.iy + q.a * (q.z - z) * (q.z - z);
+    return i;
+}
+
+double moment_z(const std::vector<Piece> &v, double x) {
+    double i = 0;
+    for (const Piece &q : v) i += q.iz + q.a * (q.x - x) * (q.x - x);
+    return i;
+}
+
+// Product moment in the section's axes (y positive to the left).
+double moment_yz(const std::vector<Piece> &v, double x, double z) {
+    double i = 0;
+    for (const Piece &q : v) i -= q.a * (q.x - x) * (q.z - z);
+    return i;
+}
+
+double perimeter(const Profile_Record *p, double rt, double rb, double r2t, double r2b) {
+    const double h = p->h, tw = p->t_w;
+    double u = 0, edges = 0;
+    switch (p->type) {
+    case 1: u = 2 * (h + tw); break;
+    case 2:
+    case 9: u = kPi * h; break;
+    case 3: u = 2 * p->b_o - tw + 2 * h - p->t_o; edges = rt + r2t + r2b; break;
+    case 6:
+    case 12: u = 4 * p->b_o - 2 * tw + 2 * (h - p->t_o); edges = 2 * (rt + r2t); break;
+    case 8: u = 2 * (h + p->b_o); edges = 4 * rt; break;
+    case 11:
+    case 15: u = 2 * (p->b_o - tw) + h + p->t_o; edges = 2 * (rt + r2t); break;
+    case 14: u = 2 * (h + p->b_o); edges = 2 * (rt + r2t); break;
+    case 16: u = 2 * (h + p->overhang_top) + p->b_o + p->b_u + 2 * p->overhang_bottom; break;
+    case 17: u = p->b_o + p->b_u + 2 * h / std::cos(Profile_Side_Angle(p)); break;
+    default:
+        if (i_family(p->type)) {
+            u = 2 * (p->b_u - tw + h + p->b_o);
+            edges = 2 * (rt + rb + r2t + r2b);
+        }
+        break;
+    }
+    return p->rolled ? u - kEdge * edges : u;
+}
+
+bool rolled_aluminium(const Profile_Record *p, double rt) {
+    return p->rolled && p->mat.mat_class == MAT_CLASS_ALUMINIUM && rt > 0.1;
+}
+
+double web_depth(const Profile_Record *p, double rt, double rb, double r2t) {
+    const double h = p->h;
+    switch (p->type) {
+    case 1: return h;
+    case 2: return 0;
+    case 3: return h - p->t_o - (rt + r2t);
+    case 6:
+    case 12:
+    case 14: return h - 2 * rt - 2 * p->t_o;
+    case 8: return rolled_aluminium(p, rt) ? h - 2 * p->t_o : h - 2 * p->t_o - 2 * r2t;
+    case 9: return h - 2 * p->t_w;
+    case 11:
+    case 15: return h - rt - p->t_o;
+    case 16: return h - (rt + rb) - (p->t_o + p->t_u);
+    case 17: return (h - p->t_o) / std::cos(Profile_Side_Angle(p));
+    default: return i_family(p->type) ? h - (rt + rb) - (p->t_o + p->t_u) : 0;
+    }
 }
 } // namespace
 
-int Profile_Build(Profile_Record *p, FILE *list, int box, const char *label) {
-    if (!p) return 1;
-    if (p->origin == PROFILE_ORIGIN_IMPORTED) return 0;
-    if (p->type <= 0 || p->type > 17) return report(list, box, label);
-    // Bottom radii follow the top ones; radii the shape does not have are cleared.
+int Profile_Refuse_Description(FILE *list, int box, const char *prefix) {
+    return report(list, box, prefix ? prefix : "", "Fehler bei der Querschnittsbeschreibung");
+}
+
+void Profile_Normalize_HE_Name(char *name) {
+    if (!name) return;
+    std::string s(name, strnlen(name, PROFILE_NAME_LEN + 1));
+    for (char &c : s) c = (char)std::toupper((unsigned char)c);
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    s = s.substr(first, s.find_last_not_of(' ') - first + 1);
+    if (s.size() < 3 || s.compare(0, 2, "HE") != 0) return;
+    if (s[2] != 'A' && s[2] != 'B' && s[2] != 'M') return;
+    if ((unsigned char)s.back() > 64) return;
+    std::string low, letters;
+    for (size_t i = 2; i < s.size(); ++i) ((unsigned char)s[i] <= 64 ? low : letters) += s[i];
+    const std::string out = "HE" + low + letters;
+    std::memcpy(name, out.data(), out.size());
+}
+
+double Profile_Gross_Area(const Profile_Record *p) { return p ? sum_area(section_pieces(p)) : 0; }
+
+double Profile_Clear_Flange_Width(const Profile_Record *p, int top) {
+    if (!p) return 0;
+    double rt = 0, rb = 0, r2t = 0, r2b = 0;
+    Profile_Root_Sizes(p, &rt, &rb, &r2t, &r2b);
+    const double b = top ? p->b_o : p->b_u, tw = p->t_w;
+    switch (p->type) {
+    case 3: return p->b_o - tw - rt - r2b;
+    case 6:
+    case 12: return p->b_o - tw - rt - r2t;
+    case 8: return rolled_aluminium(p, rt) ? p->b_o - 2 * tw : p->b_o - 2 * tw - 2 * r2t;
+    case 11:
+    case 14:
+    case 15: return (p->b_o - tw) / 2 - rt - r2t;
+    case 16: return b - 2 * tw;
+    case 17: {
+        const double a = Profile_Side_Angle(p);
+        return p->b_o + 2 * (p->t_o * std::tan(a) - tw / std::cos(a));
+    }
+    default:
+        if (i_family(p->type)) return top ? (p->b_o - tw) / 2 - rt - r2t : (p->b_u - tw) / 2 - rb - r2b;
+        return 0;
+    }
+}
+
+double Profile_Shear_Area_Z(const Profile_Record *p) {
+    if (!p) return 0;
+    double rt = 0, rb = 0, r2t = 0, r2b = 0;
+    Profile_Root_Sizes(p, &rt, &rb, &r2t, &r2b);
+    const double a = Profile_Gross_Area(p), h = p->h, tw = p->t_w, to = p->t_o, tu = p->t_u;
+    switch (p->type) {
+    case 1:
+    case 2: return a;
+    case 9: return 2 * a / kPi;
+    case 17: return 2 * tw * (h - to);
+    default: break;
+    }
+    const bool ifam = i_family(p->type);
+    if (p->rolled) {
+        switch (p->type) {
+        case 3:
+        case 8: return h * a / (p->b_o + h);
+        case 6:
+        case 12: return a - 2 * p->b_o * to + (tw + rt) * to + 2 * kEdge * r2t * r2t;
+        case 11:
+        case 15: return a - p->b_o * to + (tw + 2 * rt) * to / 2 + kEdge * r2t * r2t;
+        case 14: return to * (rt + tw / 2) + kEdge * rt * rt + tw * (h - 2 * to);
+        default:
+            if (ifam)
+                return std::fmax(tw * (h - to - tu), a - p->b_o * to - p->b_u * tu + tw * (to + tu) / 2 + rt * to +
+                                                         rb * tu + kEdge * (r2t * r2t + r2b * r2b));
+            return 0;
+        }
+    }
+    switch (p->type) {
+    case 3:
+    case 6:
+    case 12:
+    case 14: return tw * (h - to - tu);
+    case 8:
+    case 16: return 2 * tw * (h - to - tu);
+    case 11:
+    case 15: return tw * (h - to / 2);
+    default: return ifam ? tw * (h - to - tu) : 0;
+    }
+}
+
+double Profile_Second_Moment_Y(const Profile_Record *p) {
+    if (!p) return 0;
+    return moment_y(section_pieces(p), p->z_s);
+}
+
+void Profile_Trapezoid_Values(double *area, double *i_y, double *z_s, double *i_z, double height, double top,
+                              double bottom) {
+    double a = 0, iy = 0, zs = 0, iz = 0;
+    if (!(height < 0.001 || top < 0.001 || bottom < top - 0.001)) {
+        if (bottom - top <= 0.001) {
+            a = height * top;
+            iy = height * height * height * top / 12;
+            zs = height / 2;
+        } else {
+            a = height * (top + bottom) / 2;
+            iy = height * height * height * (top * top + 4 * top * bottom + bottom * bottom) / (36 * (top + bottom));
+            zs = height * (top + 2 * bottom) / (3 * (top + bottom));
+        }
+        iz = height * (top + bottom) * (top * top + bottom * bottom) / 48;
+    }
+    if (area) *area = a;
+    if (i_y) *i_y = iy;
+    if (z_s) *z_s = zs;
+    if (i_z) *i_z = iz;
+}
+
+double Profile_Net_Area(const Profile_Record *p, int second_leg, int holes, double diameter, double thickness) {
+    if (!p) return 0;
+    double a = p->A;
+    if (p->type == 3) {
+        const double conn = second_leg ? p->b_o : p->h, other = second_leg ? p->h : p->b_o;
+        if (other - conn > 0.1) {
+            Profile_Record eq;
+            Profile_Copy(p, &eq);
+            const double t = second_leg ? p->t_o : p->t_w;
+            eq.h = eq.b_o = conn;
+            eq.t_w = eq.t_o = t;
+            Profile_Build(&eq, nullptr, 0, "");
+            a = eq.A;
+        }
+    }
+    return a - holes * diameter * thickness;
+}
+
+int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
+    if (!p) return 0;
+    if (!prefix) prefix = "";
     p->r_bottom = p->r_top;
     p->r2_bottom = p->r2_top;
-    const bool i_family = Profile_Type_Matches(4, p->type) != 0;
-    if (!(p->h > 0.001) || !std::isfinite(p->h)) return report(list, box, label);
-    if (i_family) {
-        p->r2_top = p->r2_bottom = 0;
-        if (!(p->t_w > 0.001) || !(p->b_o > 0.001) || !(p->t_o > 0.001) || !(p->b_u > 0.001) ||
-            !(p->t_u > 0.001) || !(p->h > p->t_o + p->t_u + 0.001) || !(p->t_w < std::fmin(p->b_o, p->b_u)))
-            return report(list, box, label);
-        i_values(p);
-    } else if (p->type == 1) {
-        if (!(p->t_w > 0.001)) return report(list, box, label);
-        p->r_top = p->r_bottom = p->r2_top = p->r2_bottom = 0;
-        p->rolled = 1;
-        p->d_w = p->h;
-        p->A = p->h * p->t_w;
-        p->z_s = p->h / 2;
-        p->I_y = p->t_w * p->h * p->h * p->h / 12;
-        p->I_z = p->h * p->t_w * p->t_w * p->t_w / 12;
-        p->A_vz = p->A;
-        p->A_vy = p->A;
-    } else {
-        p->d_w = p->h;
-        p->z_s = p->h / 2;
+    if (p->origin == PROFILE_ORIGIN_IMPORTED || p->type == 0) return 0;
+    if (p->origin == PROFILE_ORIGIN_LIBRARY) {
+        Profile_Normalize_HE_Name(p->name);
+        if (compact_name(p->name).size() <= 2) return report(list, box, prefix, "Fehler bei der Profilauswahl");
     }
-    p->symmetric = (std::fabs(p->b_o - p->b_u) <= 0.01 && std::fabs(p->t_o - p->t_u) <= 0.01 &&
-                    std::fabs(p->a_top - p->a_bottom) <= 0.01 && std::fabs(p->r_top - p->r_bottom) <= 0.01);
+    if (p->type < 0 || p->type > 17) return refuse(list, box, prefix);
+    // A dimension that is not a number cannot be checked against the rules.
+    for (double v : {p->h, p->t_w, p->b_o, p->t_o, p->b_u, p->t_u, p->overhang_top, p->overhang_bottom, p->r_top,
+                     p->r2_top, p->a_top, p->a_bottom})
+        if (!std::isfinite(v)) return refuse(list, box, prefix);
+    if (apply_type_rules(p)) return refuse(list, box, prefix);
+
+    if (!p->rolled && has_throats(p->type)) {
+        limit_throat(&p->a_top, p->full_pen_top, p->t_w, p->t_o, list, prefix,
+                     "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n"_cp);
+        limit_throat(&p->a_bottom, p->full_pen_bottom, p->t_w, p->t_u, list, prefix,
+                     "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n"_cp);
+    }
+
+    if (p->type != 8 && p->type != 9)
+        p->hot_finished = 0;
+    else if (p->origin == PROFILE_ORIGIN_LIBRARY) {
+        const std::string n = compact_name(p->name);
+        p->hot_finished = !(n.size() >= 2 && n[n.size() - 2] == 'k');
+    }
+
+    double rt = 0, rb = 0, r2t = 0, r2b = 0;
+    Profile_Root_Sizes(p, &rt, &rb, &r2t, &r2b);
+    p->d_w = web_depth(p, rt, rb, r2t);
+    p->cf_top = Profile_Clear_Flange_Width(p, 1);
+    p->cf_bottom = Profile_Clear_Flange_Width(p, 0);
+
+    // The engine gives the shear centre, torsion and warping constants, the principal angle and
+    // the plastic moduli; the closed formulas below replace what it gives for the rest.
+    QClass_Compute_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+
+    const std::vector<Piece> pieces = section_pieces(p);
+    p->A = sum_area(pieces);
+    p->U = perimeter(p, rt, rb, r2t, r2b);
+    p->A_vz = Profile_Shear_Area_Z(p);
+    if (i_family(p->type))
+        p->A_vy = p->b_o * p->t_o + p->b_u * p->t_u - kEdge * (r2t * r2t + r2b * r2b);
+    else if (p->type == 14)
+        p->A_vy = p->t_o * (p->b_o + p->t_w) - kEdge * r2t * r2t;
+    else if (p->type == 1 || p->type == 2)
+        p->A_vy = p->A;
+    else if (p->type == 9)
+        p->A_vy = 2 * p->A / kPi;
+    else
+        p->A_vy = p->A - p->A_vz;
+
+    const double xs = centre(pieces, &Piece::x), zs = centre(pieces, &Piece::z);
+    switch (p->type) {
+    case 2:
+    case 6:
+    case 9:
+    case 12:
+    case 14: p->z_s = p->h / 2; break;
+    default: p->z_s = zs; break;
+    }
+    switch (p->type) {
+    case 2:
+    case 9: p->y_s = -p->h / 2; break;
+    case 14: p->y_s = -p->b_o / 2; break;
+    case 16:
+        p->y_s = -std::fmax(p->b_o + 2 * p->overhang_top, p->b_u + 2 * p->overhang_bottom) / 2;
+        break;
+    case 17: p->y_s = -p->b_u / 2; break;
+    default: p->y_s = -xs; break;
+    }
+    p->I_y = Profile_Second_Moment_Y(p);
+    p->I_z = moment_z(pieces, -p->y_s);
+    p->I_yz = (p->type == 3 || p->type == 14) ? moment_yz(pieces, -p->y_s, p->z_s) : 0;
+    p->symmetric = std::fabs(p->t_o - p->t_u) < 0.01 && std::fabs(p->b_o - p->b_u) < 0.01 &&
+                   std::fabs(p->a_top - p->a_bottom) < 0.01 && std::fabs(p->r_top - p->r_bottom) < 0.01;
+    p->I_w = 0;
+
     // The strengths in use follow the largest plate; a material finding is the material's own
     // report, and a section without usable strengths is not usable either.
-    return Mat_Check_Plausibility(&p->mat, Profile_Max_Thickness(p), list, box, label) ? 1 : 0;
+    return Mat_Check_Plausibility(&p->mat, Profile_Max_Thickness(p), list, box, prefix) ? 1 : 0;
 }

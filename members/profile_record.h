@@ -81,7 +81,30 @@ int Profile_Read(FILE *file, Profile_Record *p);
 void Profile_Preset_HE280A(Profile_Record *p);
 void Profile_Preset_IPE200(Profile_Record *p);
 
-// Completes and checks a section: derived dimensions and the section values of the shapes it knows;
-// a faulty description is reported with the label (list and/or message box, none when quiet).
-// 0 when the section is usable.
-int Profile_Build(Profile_Record *p, FILE *list, int box, const char *label);
+// Checks a section against the rules of its type, normalises what it can and fills the section
+// values; a faulty description is reported with the prefix (list and/or message box, none when
+// quiet). 0 when the section is usable (also for no record, an imported record and type 0).
+int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix);
+// The section block of an input print: heading, dimensions (long_form: worded, else compact),
+// junction, with_values: the section values of a fresh validation; options bit 0 the material
+// (bits 1 and 2 go to its print). Nothing without a record or a list.
+void Profile_Print(Profile_Record *p, FILE *list, int long_form, int with_values, int options);
+// The report of a section description that cannot be used ("Fehler bei der Querschnittsbeschreibung"
+// with the prefix, into the list and/or a message box); returns 1.
+int Profile_Refuse_Description(FILE *list, int box, const char *prefix);
+// Library names "HEA200" -> "HE200A", "HEB 300" -> "HE 300B"; other names stay as they are.
+void Profile_Normalize_HE_Name(char *name);
+// Formula values of a record (mm units), read without changing it: gross area, shear area parallel
+// to the web, clear flange width (top non-zero: top flange), second moment about the stored z_s.
+double Profile_Gross_Area(const Profile_Record *p);
+double Profile_Shear_Area_Z(const Profile_Record *p);
+double Profile_Clear_Flange_Width(const Profile_Record *p, int top);
+double Profile_Second_Moment_Y(const Profile_Record *p);
+// Symmetric trapezoid (height, top width, bottom width not narrower): area, second moment about its
+// centroidal axis parallel to the sides, centroid depth below the top, second moment about its axis
+// of symmetry. All 0 for a shape without height or top or with a narrower bottom. Outputs may be null.
+void Profile_Trapezoid_Values(double *area, double *i_y, double *z_s, double *i_z, double height, double top,
+                              double bottom);
+// A less the holes; an unequal angle counts with the equal-leg angle of its connected leg
+// (second_leg: leg l2 with t2, else l1 with t1).
+double Profile_Net_Area(const Profile_Record *p, int second_leg, int holes, double diameter, double thickness);

@@ -238,6 +238,15 @@ enum {
 struct DWQB_Shear_Centre_Values {
     double v[DWQB_SHEAR_CENTRE_COUNT];
 };
+
+// Hook table of an embedding program that evaluates the general section model by a routine of
+// its own: create a routine for a key, call it, release it; user data goes to all three.
+struct DWQB_Hook_Table {
+    void *(*create)(const double *key, void *user);
+    int (*call)(void *routine, void *a, void *b, void *c, void *d, void *e, void *user);
+    void (*release)(void *routine, void *user);
+    void *user;
+};
 struct DWQB_Elastic_Values {
     double v[DWQB_ELASTIC_COUNT];  // v[0] is value 1
 };
@@ -290,6 +299,13 @@ struct DWQB_State {
     DWQB_Elastic_Values *elastic_step;  // the values step's source
     double *axis;
     DWQB_Shear_Centre_Values *shear_centre;
+
+    // evaluation hooks: the installed table, the cached key and routine, and whether the last
+    // request for the cached key produced none
+    DWQB_Hook_Table *hook_table;
+    double hook_key;
+    void *hook_routine;
+    int hook_failed;
 };
 
 extern DWQB_State DWQB_State_Data;
@@ -615,3 +631,19 @@ int DWQB_Tri_Stresses_By_Line(const DWQB_Triangulation *tri, int line_id, const 
                               double *minimum, double *maximum);
 int DWQB_Tri_Node_Has_Index(const DWQB_Tri_Node *node, int key);
 int DWQB_Tri_Node_Has_Line(const DWQB_Tri_Node *node, int key);
+
+// ---------------------------------------------------------------------------------------------
+// Evaluation hooks. Without a table every request yields no routine, so the general section
+// model evaluates itself.
+DWQB_Hook_Table *DWQB_Set_Hook_Table(DWQB_Hook_Table *table);
+DWQB_Hook_Table *DWQB_Get_Hook_Table(void);
+void *DWQB_Hook_Routine(const double *key);
+int DWQB_Hook_Call(void *routine, void *a, void *b, void *c, void *d, void *e);
+void *DWQB_Hook_Cached_Routine(void);
+// Releases a cached routine through the table and forgets it (the section is cleared).
+void DWQB_Hook_Release(void);
+
+// Called by the engine's clear and reset to release the general models built from the section;
+// the general section model's layer registers it.
+void DWQB_Set_Model_Release_Hook(void (*hook)(void));
+void DWQB_Release_Section_Models(void);

@@ -33,6 +33,8 @@ void DWQB_Clear(void) {
     S.cache_line = nullptr;
     // the parts point at lines of the emptied section
     S.root = S.shear_root = nullptr;
+    DWQB_Hook_Release();
+    DWQB_Release_Section_Models();
 }
 
 void DWQB_Reset(void) {

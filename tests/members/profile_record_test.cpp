@@ -239,6 +239,7 @@ TEST(ProfileRecord, PresetsCarryCatalogueDimensionsAndBuildValues) {
     EXPECT_NEAR(p.z_s, 100, 1e-9);
     Profile_Record bad;
     Profile_Clear(&bad);
+    bad.type = 4;  // an I section without dimensions (a cleared record of type 0 has nothing to check)
     EXPECT_NE(Profile_Build(&bad, nullptr, 0, ""), 0);
 }
 } // namespace
