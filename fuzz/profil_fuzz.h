@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 // A folder of this process for the catalogue under test, set as DATA.
 inline const std::string &Profil_Fuzz_Data_Dir() {
     static const std::string dir = [] {
@@ -25,6 +27,7 @@ inline const std::string &Profil_Fuzz_Data_Dir() {
 }
 
 inline bool Profil_Fuzz_Write(const std::string &path, const uint8_t *data, size_t size) {
+    mkdir(Profil_Fuzz_Data_Dir().c_str(), 0700);  // again, should a test have removed it
     FILE *f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     const bool ok = std::fwrite(data, 1, size, f) == size;

@@ -6,16 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
 TEST(ProfilFuzzCorpus, DamagedCatalogues) {
     Replay_Corpus("profil_corpus", Profil_Catalogue_Fuzz_One);
+    std::filesystem::remove_all(Profil_Fuzz_Data_Dir());
     unsetenv("DATA");
 }
 
 TEST(ProfilFuzzCorpus, DamagedNewerCatalogues) {
     Replay_Corpus("profil_data_corpus", Profil_Data_Fuzz_One);
+    std::filesystem::remove_all(Profil_Fuzz_Data_Dir());
     unsetenv("DATA");
 }
 
