@@ -36,6 +36,15 @@ void free_entry(Nad_Registry_Entry &e) {
     for (char *&r : e.rules) std::free(r);
 }
 
+// The entries' texts are released with the registry at the end of the run, so a run's end
+// leaves no allocation behind (the leak checker of the sanitizer build sees them otherwise).
+struct Registry_Release {
+    ~Registry_Release() {
+        for (Nad_Registry_Entry &e : g_entries) free_entry(e);
+        g_entries.clear();
+    }
+} g_release;
+
 // The «text» behind a keyword line, or empty.
 std::string keyword_text(FILE *f, const char *keyword, bool skip_line) {
     if (!Kit_Find_Keyword_Line(keyword, f, nullptr)) return std::string();

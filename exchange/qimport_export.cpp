@@ -98,7 +98,7 @@ void write_thin_walled(FILE *f, const QImport_Section *s, int tools) {
 void write_solid(FILE *f, const QImport_Section *s) {
     int n = -1;
     const char *line = nullptr;
-    if (!QImport_Seek_Block(s, "POLYS", &n) || n < 0 || lines_left(line = QImport_Next_Line()) < n + 1) {
+    if (!QImport_Seek_Block(s, "POLYS", &n) || n < 0 || lines_left(line = QImport_Next_Line()) <= n) {
         std::fprintf(f, " -1\n");
         return;
     }

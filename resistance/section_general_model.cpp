@@ -76,11 +76,18 @@ void add_piece(DWQB_Model_Build_Data *d, const DWQB_Outline_Piece *p) {
     }
 }
 
+// The engine's line values are numbered from 1; this view reads value k as v[k - 1] without
+// forming a pointer before the array.
+struct One_Based {
+    const double *v;
+    double operator[](int k) const { return v[k - 1]; }
+};
+
 // The plane p0 + p1 y + p2 z fitted by least squares to the line's warping ordinate about the
 // reference point, its moments added to the build data; the plane in the model's units.
 void warping_plane(DWQB_Model_Build_Data *d, const DWQB_Part *leaf, XMasque_Strain_Plane *plane) {
     std::memset(plane, 0, sizeof *plane);
-    const double *V = leaf->v - 1;  // V[k] is value k
+    const One_Based V{leaf->v};  // V[k] is value k
     const double yr = d->y_ref, zr = d->z_ref;
     const double k = leaf->r[3] * yr - leaf->r[2] * zr;
     const double w0 = V[29] + k * V[19] + zr * V[20] - yr * V[21];
@@ -165,7 +172,7 @@ int DWQB_Model_Add_Line(DWQB_Shear_Entry *e, void *data) {
 int DWQB_Warping_Hand_Over(DWQB_Part *root, void *data) {
     auto *d = static_cast<DWQB_Model_Build_Data *>(data);
     if (!root || !d || !d->model) return 1;
-    const double *V = root->v - 1;
+    const One_Based V{root->v};
     const double n[3][3] = {{V[1], V[2], V[3]}, {V[2], V[4], V[5]}, {V[3], V[5], V[6]}};
     auto det3 = [](const double m[3][3]) {
         return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +

@@ -157,13 +157,14 @@ TEST(SectionGeneralModel, HandedOverPlanesHaveNoResultantAndTheWarpingEnergy) {
         for (DWQB_Line *l = DWQB_State_Data.line_head; l; l = l->next) {
             const XMasque_Group *g = DWQB_Find_Model_Group(m, l->id);
             ASSERT_NE(g, nullptr);
-            const double *V = l->leaf->v - 1;
+            const double *v = l->leaf->v;  // values numbered from 1
+            auto V = [v](int k) { return v[k - 1]; };
             const double p0 = g->plane.e0 / 1e-4, p1 = g->plane.ky / 0.01, p2 = g->plane.kz / 0.01;
-            s[0] += V[1] * p0 + V[2] * p1 + V[3] * p2;
-            s[1] += V[2] * p0 + V[4] * p1 + V[5] * p2;
-            s[2] += V[3] * p0 + V[5] * p1 + V[6] * p2;
-            energy += V[1] * p0 * p0 + V[4] * p1 * p1 + V[6] * p2 * p2 +
-                      2 * (V[2] * p0 * p1 + V[3] * p0 * p2 + V[5] * p1 * p2);
+            s[0] += V(1) * p0 + V(2) * p1 + V(3) * p2;
+            s[1] += V(2) * p0 + V(4) * p1 + V(5) * p2;
+            s[2] += V(3) * p0 + V(5) * p1 + V(6) * p2;
+            energy += V(1) * p0 * p0 + V(4) * p1 * p1 + V(6) * p2 * p2 +
+                      2 * (V(2) * p0 * p1 + V(3) * p0 * p2 + V(5) * p1 * p2);
         }
         const double iw = DWQB_State_Data.shear_centre->v[4];
         EXPECT_NEAR(s[0], 0, 1e-9 * std::sqrt(iw));
