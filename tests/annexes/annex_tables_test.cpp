@@ -6,6 +6,7 @@
 #include "annex_ec0_tables.h"
 #include "annex_legacy.h"
 #include "annex_registry.h"
+#include "annex_registry_test.h"
 #include "annex_set.h"
 #include "stream_capture.h"
 #include "vexowin_curob.h"
@@ -20,33 +21,8 @@
 
 namespace {
 
-class NadTables : public testing::Test {
-protected:
-    void SetUp() override {
-        unsetenv("DRAM");
-        unsetenv("DATA");
-        unsetenv("EXEC");
-        Nad_Registry_Test_Reset();
-        Nad_Test_Reset();
-    }
-    void TearDown() override {
-        unsetenv("EXEC");
-        CurOb_Set_Application_Number(0);
-        Nad_Registry_Test_Reset();
-        Nad_Test_Reset();
-    }
-    // A registry with one entry for the running program.
-    void registry(const std::string &definition) {
-        exec = testing::TempDir() + "nadt_XXXXXX";
-        ASSERT_NE(mkdtemp(exec.data()), nullptr);
-        std::filesystem::create_directories(exec + "/p");
-        std::ofstream(exec + "/p/APP181.DEF") << definition;
-        setenv("EXEC", exec.c_str(), 1);
-        CurOb_Set_Application_Number(181);
-        Nad_Registry_Test_Reset();
-    }
-    std::string exec;
-};
+// Registry fixture shared with the other annex tests.
+class NadTables : public Annex_Registry_Test {};
 
 const char *kRowHead = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
 
