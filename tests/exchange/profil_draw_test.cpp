@@ -21,13 +21,7 @@ namespace {
 
 constexpr unsigned kFill = 0x819DBA, kBlack = 0x000000, kWhite = 0xFFFFFF, kRuler1 = 0xEDE4CB, kRuler2 = 0xA88939;
 
-Profil_Cache_Node bar(char family, float f0, float f1) {
-    Profil_Cache_Node p{};
-    p.family = family;
-    p.f[0] = f0;
-    p.f[1] = f1;
-    return p;
-}
+Profil_Cache_Node bar(char family, float f0, float f1) { return test_support::profil_bar(family, f0, f1); }
 
 void white_screen() {
     plat::script_reset(400, 300);
