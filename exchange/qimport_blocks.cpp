@@ -44,15 +44,11 @@ bool QImport_Read_Nodes(const QImport_Section *s, std::vector<QImport_Node_Recor
     return true;
 }
 
-namespace {
-
-int node_index(const std::vector<QImport_Node_Record> &nodes, int number) {
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].number == number) return static_cast<int>(i);
-    return -1;
+std::unordered_map<int, int> QImport_Node_Positions(const std::vector<QImport_Node_Record> &nodes) {
+    std::unordered_map<int, int> at;
+    for (size_t i = 0; i < nodes.size(); ++i) at.emplace(nodes[i].number, static_cast<int>(i));
+    return at;
 }
-
-} // namespace
 
 bool QImport_Read_Line_Model(const QImport_Section *s, std::vector<QImport_Node_Record> &nodes,
                              std::vector<QImport_Line_Record> &lines) {
@@ -60,6 +56,7 @@ bool QImport_Read_Line_Model(const QImport_Section *s, std::vector<QImport_Node_
     if (!QImport_Read_Nodes(s, nodes)) return false;
     int m = -1;
     if (!QImport_Seek_Block(s, "LINES", &m) || m < 0) return false;
+    const std::unordered_map<int, int> at = QImport_Node_Positions(nodes);
     std::string line;
     for (int i = 0; i < m; ++i) {
         QImport_Line_Record r{};
@@ -67,9 +64,10 @@ bool QImport_Read_Line_Model(const QImport_Section *s, std::vector<QImport_Node_
         if (!QImport_Block_Line(line) || std::sscanf(line.c_str(), "%d%d%d%lf", &r.number, &a, &b, &r.t) != 4 ||
             !all_finite({r.t}))
             return false;
-        r.a = node_index(nodes, a);
-        r.b = node_index(nodes, b);
-        if (r.a < 0 || r.b < 0) return false;
+        const auto ia = at.find(a), ib = at.find(b);
+        if (ia == at.end() || ib == at.end()) return false;
+        r.a = ia->second;
+        r.b = ib->second;
         lines.push_back(r);
     }
     return true;

@@ -6,6 +6,7 @@
 #include "qimport_store.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct QImport_Node_Record {
@@ -40,6 +41,8 @@ bool QImport_Read_Line_Model(const QImport_Section *section, std::vector<QImport
                              std::vector<QImport_Line_Record> &lines);
 // NODES alone.
 bool QImport_Read_Nodes(const QImport_Section *section, std::vector<QImport_Node_Record> &nodes);
+// The position of every node number in the node list (the first node of a number counts).
+std::unordered_map<int, int> QImport_Node_Positions(const std::vector<QImport_Node_Record> &nodes);
 // NEWLINES up to its closing record: false when the block is missing or a record is malformed.
 bool QImport_Read_Walls(const QImport_Section *section, std::vector<QImport_Wall_Record> &walls);
 // The count + 1 polygons after the block line (POLYS: "%d%lf%lf%lf" points; PICTURE: "%lf%lf"

@@ -64,14 +64,13 @@ Profil_Geometry *QImport_Build_Geometry(const QImport_Section *s) {
     for (const QImport_Wall_Record &w : walls)
         if (w.kind == 0) wall_lines.push_back(&w);
     // every wall line must name nodes that exist: a line to a wrong node is a wrong section
+    const std::unordered_map<int, int> at = QImport_Node_Positions(nodes);
     std::vector<int> a(wall_lines.size()), b(wall_lines.size());
     for (size_t j = 0; j < wall_lines.size(); ++j) {
-        a[j] = b[j] = -1;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (a[j] < 0 && nodes[i].number == wall_lines[j]->node_a) a[j] = static_cast<int>(i);
-            if (b[j] < 0 && nodes[i].number == wall_lines[j]->node_b) b[j] = static_cast<int>(i);
-        }
-        if (a[j] < 0 || b[j] < 0) return nullptr;
+        const auto ia = at.find(wall_lines[j]->node_a), ib = at.find(wall_lines[j]->node_b);
+        if (ia == at.end() || ib == at.end()) return nullptr;
+        a[j] = ia->second;
+        b[j] = ib->second;
     }
     Profil_Geometry *g = Profil_Geometry_New(static_cast<int>(nodes.size()), static_cast<int>(wall_lines.size()));
     if (!g) return nullptr;
