@@ -10,12 +10,16 @@
 #include "dwqb.h"
 #include "dwqb_test_util.h"
 #include "profil.h"
+#include "profil_fixtures.h"
+#include "profil_link.h"
 #include "qimport.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -45,7 +49,6 @@ class SectionBuild : public ::testing::Test {
         Section_Invalidate_Build();
         QImport_Free_All_Sections();
         Section_Supplied_Values = 0x1E;
-        DWQB_State_Data.general_model_switch = 0;
     }
     // A rolled profile of the catalogue (turned with the flag '-').
     int rolled(const char *name, int mode, bool turned = false, FILE *messages = nullptr, const double *vector = nullptr) {
@@ -56,6 +59,7 @@ class SectionBuild : public ::testing::Test {
         Section_Values v{};
         return Section_Build_Model(vector, &head, text, &v, mode, nullptr, messages);
     }
+    section_test::Engine_Switches switches;
     Catalogue catalogue;
     const Section_Line_Model &m = Section_Line_Model_Data;
 };
@@ -283,6 +287,41 @@ TEST_F(SectionBuild, VectorMovesSectionAndSuppliedValues) {
     EXPECT_GT(sv, 0);
 }
 
+// With the newer profile manager the catalogue profile's family geometry is entered by its
+// template (with its root radii), and the plate parts come from the wall chains: the same c/t as
+// the simple I shape gives for IPE 300.
+TEST_F(SectionBuild, NewerCatalogueProfilesByTemplate) {
+    const std::string dir = test_support::make_temp_dir("newer-catalogue");
+    test_support::Profil_Data_Entry ipe{"IPE 300", "IPE300", 0, 0, 1, {}};
+    ipe.f[0] = 30, ipe.f[1] = 15, ipe.f[2] = 0.71f, ipe.f[3] = 1.07f, ipe.f[4] = 53.81f, ipe.f[26] = 1.5f;
+    test_support::write_profil_data(dir, {ipe});
+    FILE *stub = std::fopen((dir + "/Gelvick.exe").c_str(), "w");
+    ASSERT_NE(stub, nullptr);
+    std::fclose(stub);
+    setenv("DATA", dir.c_str(), 1);
+    setenv("EXEC", dir.c_str(), 1);
+    Profil_Link_Reset_State();
+    Profil_Reset_State();
+    Profil_Enable_Manager2();
+    ASSERT_EQ(Profil_Manager2_Present(), 1);
+    ASSERT_EQ(Profil_Registry_Find("IPE300", nullptr, nullptr), PROFIL_NEWER_CATALOGUE);
+    const int built = rolled("IPE300", 1);
+    unsetenv("EXEC");
+    Profil_Link_Reset_State();
+    Profil_Newer_Catalogue_Hook = nullptr;
+    ASSERT_EQ(built, 0);
+    ASSERT_EQ(m.part_count, 5);
+    const int codes[5] = {0, 0, 2, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        double ratio = 0;
+        EXPECT_EQ(Section_Line_Model_Row(i, &ratio, nullptr, nullptr), codes[i]) << i;
+        EXPECT_NEAR(ratio, codes[i] == 2 ? 35.014 : 5.2757, 2e-3) << i;
+    }
+    // the web's plate part ends at the flanges' faces less the root radii
+    EXPECT_NEAR(m.part_cut[2][0], m.part_cut[2][1], 1e-9);
+    EXPECT_GT(m.part_cut[2][0], 0);
+}
+
 TEST_F(SectionBuild, ForceModes) {
     const double c = std::cos(0.5), s = std::sin(0.5);
     struct Case {
@@ -429,6 +468,7 @@ TEST_F(SectionBuild, DescriptorBuildsItsSection) {
 }
 
 TEST(SectionLineModelSupport, ExtentsAndTransform) {
+    section_test::Engine_Switches switches;
     dwqb_test::start(false);
     DWQB_Add_Node(1, 0, 0);
     DWQB_Add_Node(2, 10, 0);
@@ -470,6 +510,7 @@ TEST(SectionLineModelSupport, ExtentsAndTransform) {
 }
 
 TEST(SectionLineModelSupport, FillsAndCodes) {
+    section_test::Engine_Switches switches;
     const Section_Line_Model &m = Section_Line_Model_Data;
     // a flat plate in part mode: one chain free at both ends gives no part; the faces lie t/2
     // beside the centre points
@@ -514,6 +555,7 @@ TEST(SectionLineModelSupport, FillsAndCodes) {
 }
 
 TEST(SectionLineModelSupport, MoreThanAHundredLinesAreRefused) {
+    section_test::Engine_Switches switches;
     dwqb_test::start(false);
     for (int i = 0; i <= 101; ++i) DWQB_Add_Node(i + 1, i, 0);
     for (int i = 0; i <= 100; ++i) DWQB_Add_Line_Constant(i + 1, i + 1, i + 2, 1);

@@ -1,7 +1,8 @@
 // Test helpers of the section builder and descriptor: the catalogue that the build generates,
-// put in force for the life of the object.
+// put in force for the life of the object, and the engine's mode switches given back as they were.
 #pragma once
 
+#include "dwqb.h"
 #include "profil.h"
 
 #include <cstdlib>
@@ -31,6 +32,21 @@ class Catalogue {
   private:
     bool had_ = false;
     std::string old_;
+};
+
+class Engine_Switches {
+  public:
+    Engine_Switches()
+        : general_(DWQB_State_Data.general_model_switch), second_(DWQB_State_Data.second_switch) {}
+    ~Engine_Switches() {
+        DWQB_State_Data.general_model_switch = general_;
+        DWQB_State_Data.second_switch = second_;
+    }
+    Engine_Switches(const Engine_Switches &) = delete;
+    Engine_Switches &operator=(const Engine_Switches &) = delete;
+
+  private:
+    int general_, second_;
 };
 
 }  // namespace section_test
