@@ -2,7 +2,7 @@
 // the file form with its old versions, application conversions and damaged files.
 #include "last_set.h"
 
-#include "conn_corpus_replay.h"
+#include "corpus_replay.h"
 #include "last_set_fuzz.h"
 #include "plat_cp850.h"
 #include "plat_headless.h"
@@ -413,7 +413,7 @@ TEST(LastSetFile, DamagedFilesAreRefused) {
 TEST(LastSetFile, FuzzCorpusReplays) {
     // Among the corpus: our own writer's files, old versions, a newer one, damaged counts and
     // names, and values a %lf scan takes (nan, inf, 1e300).
-    Conn_Replay_Corpus("last_set_corpus", Last_Set_Fuzz_One);
+    Replay_Corpus("last_set_corpus", Last_Set_Fuzz_One);
 }
 
 } // namespace
