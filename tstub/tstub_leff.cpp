@@ -66,6 +66,7 @@ void run_row(TStub_Row_Lengths *row, int end_plate, const TStub_Record *r, FILE 
     else
         TStub_Leff_Column_Flange(row, list, level);
 }
+
 }  // namespace
 
 double TStub_Alpha_Factor(FILE *list, int level, double m, double e, double m2) {
@@ -109,150 +110,62 @@ double TStub_Alpha_Factor(FILE *list, int level, double m, double e, double m2) 
     return alpha;
 }
 
-void TStub_Leff_Column_Flange(TStub_Row_Lengths *row, FILE *list, int level) {
-    if (!row) return;
-    clear_results(row);
-    row->alpha = 0;
-    const double m = row->m, e = row->e, e1 = row->e1, p = row->p;
-    const bool has_e1 = e1 > 0.1;
-    if (row->beside) {
-        row->alpha = TStub_Alpha_Factor(list, level, m, e, row->m2);
-        if (row->alpha < 0.001) return;
-    }
-    const double a = row->alpha;
+
+namespace {
+
+// The other inner row, by itself or in a group (the same in column flanges and end plates).
+void inner_row(TStub_Row_Lengths *row, FILE *list, int level) {
+    const double m = row->m, e = row->e, p = row->p;
     const bool w = writes(list, level);
-    auto heading = [&](const char *text) {
-        if (w) OList_Printf(list, text, kPre);
-    };
+    if (w) OList_Printf(list, "%s(andere) innere Schraubenreihe\n", kPre);
+    Formula_Indent in(list, level);
     if (row->individually) {
-        if (row->beside && row->inner) {
-            row->leff_cp_si = 2 * kPi * m;
-            row->leff_nc_si = a * m;
-            heading("%sinnere Schraubenreihe neben einer Steife\n");
-            Formula_Indent in(list, level);
-            if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_si);
-                OList_Printf(list, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n"_cp, kPre, X, row->leff_nc_si);
-            }
-        } else if (row->beside) {
-            heading("%säußere Schraubenreihe neben einer Steife\n"_cp);
-            Formula_Indent in(list, level);
-            if (has_e1) {
-                row->leff_cp_sa = std::min(2 * kPi * m, kPi * m + 2 * e1);
-                row->leff_nc_sa = e1 + a * m - (2 * m + 0.625 * e);
-                if (w) {
-                    OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n"_cp, kPre, X,
-                                 X, X, X, row->leff_cp_sa);
-                    OList_Printf(list, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n"_cp, kPre, X,
-                                 X, X, row->leff_nc_sa);
-                }
-            } else {
-                row->leff_cp_sa = row->leff_nc_sa = 2 * kPi * m;
-                if (w) {
-                    OList_Printf(list, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_sa);
-                    OList_Printf(list, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n"_cp, kPre);
-                }
-            }
-        } else if (row->inner) {
-            row->leff_cp_i = 2 * kPi * m;
-            row->leff_nc_i = 4 * m + 1.25 * e;
-            heading("%s(andere) innere Schraubenreihe\n");
-            Formula_Indent in(list, level);
-            if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_i);
-                OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n"_cp, kPre, X, X, row->leff_nc_i);
-            }
-        } else {
-            heading("%s(andere) äußere Schraubenreihe\n"_cp);
-            Formula_Indent in(list, level);
-            if (has_e1) {
-                row->leff_cp_a = std::min(2 * kPi * m, kPi * m + 2 * e1);
-                row->leff_nc_a = std::min(4 * m + 1.25 * e, 2 * m + 0.625 * e + e1);
-                if (w) {
-                    OList_Printf(list, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n"_cp, kPre, X,
-                                 X, X, X, row->leff_cp_a);
-                    OList_Printf(list, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n"_cp,
-                                 kPre, X, X, X, X, row->leff_nc_a);
-                }
-            } else {
-                row->leff_cp_a = 2 * kPi * m;
-                row->leff_nc_a = 4 * m + 1.25 * e;
-                if (w) {
-                    OList_Printf(list, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n"_cp, kPre, X, X,
-                                 row->leff_cp_a);
-                    OList_Printf(list, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm  (e╬\\1╬r = ý)\n"_cp, kPre, X, X,
-                                 row->leff_nc_a);
-                }
-            }
+        row->leff_cp_i = 2 * kPi * m;
+        row->leff_nc_i = 4 * m + 1.25 * e;
+        if (w) {
+            OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_i);
+            OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n"_cp, kPre, X, X, row->leff_nc_i);
         }
-        return;
+    } else {
+        row->leff_cp_i = 2 * p;
+        row->leff_nc_i = p;
+        if (w) {
+            OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n"_cp, kPre, X, row->leff_cp_i);
+            OList_Printf(list, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n"_cp, kPre, row->leff_nc_i);
+        }
     }
-    if (row->beside && row->inner) {
+}
+
+// The formula lines of the inner row beside the stiffener or tension flange, with alpha known.
+void beside_inner_row(TStub_Row_Lengths *row, FILE *list, int level) {
+    const double m = row->m, e = row->e, p = row->p, a = row->alpha;
+    const bool w = writes(list, level);
+    Formula_Indent in(list, level);
+    if (row->individually) {
+        row->leff_cp_si = 2 * kPi * m;
+        row->leff_nc_si = a * m;
+        if (w) {
+            OList_Printf(list, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_si);
+            OList_Printf(list, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n"_cp, kPre, X, row->leff_nc_si);
+        }
+    } else {
         row->leff_cp_si = kPi * m + p;
         row->leff_nc_si = 0.5 * p + a * m - (2 * m + 0.625 * e);
-        heading("%sinnere Schraubenreihe neben einer Steife\n");
-        Formula_Indent in(list, level);
         if (w) {
             OList_Printf(list, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n"_cp, kPre, X, row->leff_cp_si);
             OList_Printf(list, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n"_cp, kPre, X, X, X, X,
                          row->leff_nc_si);
         }
-    } else if (row->beside) {
-        heading("%säußere Schraubenreihe neben einer Steife\n"_cp);
-        Formula_Indent in(list, level);
-        if (w) OList_Printf(list, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_cp, kPre);
-    } else if (row->inner) {
-        row->leff_cp_i = 2 * p;
-        row->leff_nc_i = p;
-        heading("%s(andere) innere Schraubenreihe\n");
-        Formula_Indent in(list, level);
-        if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n"_cp, kPre, X, row->leff_cp_i);
-            OList_Printf(list, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n"_cp, kPre, row->leff_nc_i);
-        }
-    } else if (has_e1) {
-        row->leff_cp_a = std::min(kPi * m + p, 2 * e1 + p);
-        row->leff_nc_a = std::min(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
-        heading("%säußere Schraubenreihe\n"_cp);
-        Formula_Indent in(list, level);
-        if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n"_cp, kPre, X, X,
-                         row->leff_cp_a);
-            OList_Printf(list, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n"_cp, kPre,
-                         X, X, X, X, row->leff_nc_a);
-        }
-    } else {
-        row->leff_cp_a = kPi * m + p;
-        row->leff_nc_a = 2 * m + 0.625 * e + 0.5 * p;
-        heading("%s(andere) äußere Schraubenreihe\n"_cp);
-        Formula_Indent in(list, level);
-        if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm  (e╬\\1╬r = ý)\n"_cp, kPre, X, row->leff_cp_a);
-            OList_Printf(list, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm  (e╬\\1╬r = ý)\n"_cp, kPre, X, X,
-                         X, row->leff_nc_a);
-        }
     }
 }
 
-void TStub_Leff_End_Plate(TStub_Row_Lengths *row, FILE *list, int level) {
-    if (!row) return;
-    clear_results(row);
-    row->alpha = 0;
+// The formula lines of an end row; the column flange marks a missing free end with "(e1 = ∞)".
+void end_row(TStub_Row_Lengths *row, FILE *list, int level, bool column) {
     const double m = row->m, e = row->e, e1 = row->e1, p = row->p;
-    const bool has_e1 = e1 > 0.1;
     const bool w = writes(list, level);
-    auto heading = [&](const char *text) {
-        if (w) OList_Printf(list, text, kPre);
-    };
-    auto alpha = [&]() {
-        row->alpha = TStub_Alpha_Factor(list, level, m, e, row->m2);
-        return row->alpha >= 0.001;
-    };
-    // The end row, by itself or in a group (only the pitch terms differ).
-    auto end_row = [&](bool individually) {
-        heading(has_e1 ? "%sSchraubenreihe am freien Rand\n" : "%s(andere) äußere Schraubenreihe\n"_cp);
-        Formula_Indent in(list, level);
-        if (individually && has_e1) {
+    Formula_Indent in(list, level);
+    if (e1 > 0.1) {
+        if (row->individually) {
             row->leff_cp_a = std::min(2 * kPi * m, kPi * m + 2 * e1);
             row->leff_nc_a = std::min(4 * m + 1.25 * e, 2 * m + 0.625 * e + e1);
             if (w) {
@@ -261,14 +174,7 @@ void TStub_Leff_End_Plate(TStub_Row_Lengths *row, FILE *list, int level) {
                 OList_Printf(list, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n"_cp,
                              kPre, X, X, X, X, row->leff_nc_a);
             }
-        } else if (individually) {
-            row->leff_cp_a = 2 * kPi * m;
-            row->leff_nc_a = 4 * m + 1.25 * e;
-            if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_a);
-                OList_Printf(list, "%sl╬\\eff,nc,a╬r = 4%sm + 1.25%se = %.1lf mm\n"_cp, kPre, X, X, row->leff_nc_a);
-            }
-        } else if (has_e1) {
+        } else {
             row->leff_cp_a = std::min(kPi * m + p, 2 * e1 + p);
             row->leff_nc_a = std::min(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
             if (w) {
@@ -277,111 +183,152 @@ void TStub_Leff_End_Plate(TStub_Row_Lengths *row, FILE *list, int level) {
                 OList_Printf(list, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n"_cp,
                              kPre, X, X, X, X, row->leff_nc_a);
             }
-        } else {
-            row->leff_cp_a = kPi * m + p;
-            row->leff_nc_a = 2 * m + 0.625 * e + 0.5 * p;
-            if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm\n"_cp, kPre, X, row->leff_cp_a);
-                OList_Printf(list, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm\n"_cp, kPre, X, X, X,
-                             row->leff_nc_a);
-            }
-        }
-    };
-    if (row->individually) {
-        if (row->beside && !row->inner) {
-            const double ex = e1, mx = row->m_x;
-            const double wg = row->w_x > 0.1 ? row->w_x : row->b_p - 2 * e;
-            if (list && level >= 2) {
-                OList_Printf(list, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm"_cp, kPre,
-                             ex, mx);
-                if (row->stiffened) {
-                    OList_Printf(list, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", e, m);
-                } else {
-                    if (row->w_x > 0.1)
-                        OList_Printf(list, ",  w = %.1lf mm,  ", wg);
-                    else
-                        OList_Printf(list, ",  w = b╬\\p╬r╬S-2%s╬Se = %.1lf mm  mit  "_cp, X, wg);
-                    OList_Printf(list, "b╬\\p╬r╬S = %.1lf mm,  e = %.1lf mm"_cp, row->b_p, e);
-                }
-                OList_Printf(list, "\n");
-            }
-            if (w)
-                OList_Printf(list, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife (nicht genormt)\n"_cp,
-                             kPre, row->stiffened ? "mit" : "ohne");
-            Formula_Indent in(list, level);
-            if (row->stiffened) {
-                row->leff_cp_sa = std::min(2 * kPi * mx, kPi * mx + 2 * e);
-                row->leff_nc_sa = std::min(4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex);
-                if (w) {
-                    OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp, kPre,
-                                 X, X, X, X, row->leff_cp_sa);
-                    OList_Printf(list,
-                                 "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
-                                 kPre, X, X, X, X, row->leff_nc_sa);
-                }
-            } else {
-                row->leff_cp_sa = std::min({2 * kPi * mx, kPi * mx + wg, kPi * mx + 2 * e});
-                row->leff_nc_sa = std::min({4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex, 0.5 * row->b_p,
-                                            0.5 * wg + 2 * mx + 0.625 * ex});
-                if (w) {
-                    OList_Printf(list,
-                                 "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp,
-                                 kPre, X, X, X, X, X, row->leff_cp_sa);
-                    OList_Printf(list,
-                                 "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, 0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
-                                 kPre, X, X, X, X, X, X, X, X, row->leff_nc_sa);
-                }
-            }
-        } else if (row->beside) {
-            heading("%sinnere Schraubenreihe neben dem Trägerzugflansch\n"_cp);
-            if (!alpha()) return;
-            Formula_Indent in(list, level);
-            row->leff_cp_si = 2 * kPi * m;
-            row->leff_nc_si = row->alpha * m;
-            if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_si);
-                OList_Printf(list, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n"_cp, kPre, X, row->leff_nc_si);
-            }
-        } else if (row->inner) {
-            row->leff_cp_i = 2 * kPi * m;
-            row->leff_nc_i = 4 * m + 1.25 * e;
-            heading("%s(andere) innere Schraubenreihe\n");
-            Formula_Indent in(list, level);
-            if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_i);
-                OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n"_cp, kPre, X, X, row->leff_nc_i);
-            }
-        } else {
-            end_row(true);
         }
         return;
     }
-    if (row->beside && !row->inner) {
-        heading("%säußere Schraubenreihe neben dem Trägerzugflansch\n"_cp);
+    const char *infinite = column ? "  (e╬\\1╬r = ý)"_cp : "";
+    if (row->individually) {
+        row->leff_cp_a = 2 * kPi * m;
+        row->leff_nc_a = 4 * m + 1.25 * e;
+        if (w) {
+            OList_Printf(list, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm%s\n"_cp, kPre, X, X, row->leff_cp_a, infinite);
+            OList_Printf(list, column ? "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm%s\n"_cp
+                                      : "%sl╬\\eff,nc,a╬r = 4%sm + 1.25%se = %.1lf mm%s\n"_cp,
+                         kPre, X, X, row->leff_nc_a, infinite);
+        }
+    } else {
+        row->leff_cp_a = kPi * m + p;
+        row->leff_nc_a = 2 * m + 0.625 * e + 0.5 * p;
+        if (w) {
+            OList_Printf(list, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm%s\n"_cp, kPre, X, row->leff_cp_a, infinite);
+            OList_Printf(list, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm%s\n"_cp, kPre, X, X, X,
+                         row->leff_nc_a, infinite);
+        }
+    }
+}
+
+// The row in the extension of an end plate, taken by itself (not covered by EN 1993-1-8).
+void extension_row(TStub_Row_Lengths *row, FILE *list, int level) {
+    const double m = row->m, e = row->e, e1 = row->e1;
+    const bool w = writes(list, level);
+    const double ex = e1, mx = row->m_x;
+    const double wg = row->w_x > 0.1 ? row->w_x : row->b_p - 2 * e;
+    if (list && level >= 2) {
+        OList_Printf(list, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm"_cp, kPre,
+                     ex, mx);
+        if (row->stiffened) {
+            OList_Printf(list, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", e, m);
+        } else {
+            if (row->w_x > 0.1)
+                OList_Printf(list, ",  w = %.1lf mm,  ", wg);
+            else
+                OList_Printf(list, ",  w = b╬\\p╬r╬S-2%s╬Se = %.1lf mm  mit  "_cp, X, wg);
+            OList_Printf(list, "b╬\\p╬r╬S = %.1lf mm,  e = %.1lf mm"_cp, row->b_p, e);
+        }
+        OList_Printf(list, "\n");
+    }
+    if (w)
+        OList_Printf(list, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife (nicht genormt)\n"_cp,
+                     kPre, row->stiffened ? "mit" : "ohne");
+    Formula_Indent in(list, level);
+    if (row->stiffened) {
+        row->leff_cp_sa = std::min(2 * kPi * mx, kPi * mx + 2 * e);
+        row->leff_nc_sa = std::min(4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex);
+        if (w) {
+            OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp, kPre,
+                         X, X, X, X, row->leff_cp_sa);
+            OList_Printf(list,
+                         "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
+                         kPre, X, X, X, X, row->leff_nc_sa);
+        }
+    } else {
+        row->leff_cp_sa = std::min({2 * kPi * mx, kPi * mx + wg, kPi * mx + 2 * e});
+        row->leff_nc_sa = std::min({4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex, 0.5 * row->b_p,
+                                    0.5 * wg + 2 * mx + 0.625 * ex});
+        if (w) {
+            OList_Printf(list,
+                         "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp,
+                         kPre, X, X, X, X, X, row->leff_cp_sa);
+            OList_Printf(list,
+                         "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, 0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
+                         kPre, X, X, X, X, X, X, X, X, row->leff_nc_sa);
+        }
+    }
+}
+}  // namespace
+
+void TStub_Leff_Column_Flange(TStub_Row_Lengths *row, FILE *list, int level) {
+    if (!row) return;
+    clear_results(row);
+    row->alpha = 0;
+    const double m = row->m, e = row->e, e1 = row->e1;
+    if (row->beside) {
+        row->alpha = TStub_Alpha_Factor(list, level, m, e, row->m2);
+        if (row->alpha < 0.001) return;
+    }
+    const bool w = writes(list, level);
+    if (row->beside && row->inner) {
+        if (w) OList_Printf(list, "%sinnere Schraubenreihe neben einer Steife\n", kPre);
+        beside_inner_row(row, list, level);
+    } else if (row->beside) {
+        if (w) OList_Printf(list, "%säußere Schraubenreihe neben einer Steife\n"_cp, kPre);
+        Formula_Indent in(list, level);
+        if (!row->individually) {
+            if (w) OList_Printf(list, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_cp, kPre);
+        } else if (e1 > 0.1) {
+            row->leff_cp_sa = std::min(2 * kPi * m, kPi * m + 2 * e1);
+            row->leff_nc_sa = e1 + row->alpha * m - (2 * m + 0.625 * e);
+            if (w) {
+                OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n"_cp, kPre, X, X,
+                             X, X, row->leff_cp_sa);
+                OList_Printf(list, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n"_cp, kPre, X, X,
+                             X, row->leff_nc_sa);
+            }
+        } else {
+            row->leff_cp_sa = row->leff_nc_sa = 2 * kPi * m;
+            if (w) {
+                OList_Printf(list, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_sa);
+                OList_Printf(list, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n"_cp, kPre);
+            }
+        }
+    } else if (row->inner) {
+        inner_row(row, list, level);
+    } else {
+        if (w)
+            OList_Printf(list, !row->individually && e1 > 0.1 ? "%säußere Schraubenreihe\n"_cp
+                                                              : "%s(andere) äußere Schraubenreihe\n"_cp,
+                         kPre);
+        end_row(row, list, level, true);
+    }
+}
+
+void TStub_Leff_End_Plate(TStub_Row_Lengths *row, FILE *list, int level) {
+    if (!row) return;
+    clear_results(row);
+    row->alpha = 0;
+    const double m = row->m, e = row->e, e1 = row->e1;
+    const bool w = writes(list, level);
+    if (row->beside && !row->inner && row->individually) {
+        extension_row(row, list, level);
+    } else if (row->beside && !row->inner) {
+        if (w) OList_Printf(list, "%säußere Schraubenreihe neben dem Trägerzugflansch\n"_cp, kPre);
         Formula_Indent in(list, level);
         if (w) OList_Printf(list, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_cp, kPre);
     } else if (row->beside) {
-        heading("%sinnere Schraubenreihe neben dem Trägerzugflansch\n"_cp);
-        if (!alpha()) return;
-        Formula_Indent in(list, level);
-        row->leff_cp_si = kPi * m + p;
-        row->leff_nc_si = 0.5 * p + row->alpha * m - (2 * m + 0.625 * e);
-        if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n"_cp, kPre, X, row->leff_cp_si);
-            OList_Printf(list, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n"_cp, kPre, X, X, X, X,
-                         row->leff_nc_si);
+        if (w) OList_Printf(list, "%sinnere Schraubenreihe neben dem Trägerzugflansch\n"_cp, kPre);
+        row->alpha = TStub_Alpha_Factor(list, level, m, e, row->m2);
+        if (row->alpha < 0.001) {
+            row->alpha = 0;
+            return;
         }
+        beside_inner_row(row, list, level);
     } else if (row->inner) {
-        row->leff_cp_i = 2 * p;
-        row->leff_nc_i = p;
-        heading("%s(andere) innere Schraubenreihe\n");
-        Formula_Indent in(list, level);
-        if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n"_cp, kPre, X, row->leff_cp_i);
-            OList_Printf(list, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n"_cp, kPre, row->leff_nc_i);
-        }
+        inner_row(row, list, level);
     } else {
-        end_row(false);
+        if (w)
+            OList_Printf(list, e1 > 0.1 ? "%sSchraubenreihe am freien Rand\n" : "%s(andere) äußere Schraubenreihe\n"_cp,
+                         kPre);
+        end_row(row, list, level, false);
     }
 }
 
