@@ -353,6 +353,18 @@ TEST_F(ProfileBlock, LibraryProfileMatchedAgainstTheAllowedClasses) {
     hl::clear_log();
     build(&p, angles);
     EXPECT_TRUE(hl::boxes().empty());  // once until the manager button is pressed
+
+    // a typed name the catalogue lacks is refused, not replaced by the slot's last profile
+    Profile_Page_Reset_State();
+    std::snprintf(p.name, sizeof p.name, "%s", "HE280A");
+    build(&p, kAny);
+    ASSERT_EQ(p.type, 5);
+    std::snprintf(p.name, sizeof p.name, "%s", "HE 999 X");
+    hl::queue_ok();
+    build(&p, kAny);
+    EXPECT_EQ(hl::boxes().size(), 1u);
+    EXPECT_EQ(std::string(p.name), "HE999X" + std::string(33, ' '));
+    EXPECT_NEAR(p.h, 270, 1e-4);
 }
 
 // The profile manager button: on the next build the manager is started; here it is not installed,
