@@ -8,6 +8,8 @@
 #include "bracket_record_file.h"
 #include "details_record.h"
 #include "konsole_canned_checks.h"
+#include "konsole_test_util.h"
+#include "olist_listing.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "str_rec.h"
@@ -25,28 +27,9 @@ namespace {
 
 using konsole_test::Konsole_Canned_Checks;
 
-struct Record {
-    std::unique_ptr<Konsole_Record> r{new Konsole_Record{}};
-    Record() { Konsole_Init_Record(r.get()); }
-    ~Record() { Konsole_Free_Record(r.get()); }
-    Konsole_Record *operator->() { return r.get(); }
-    Konsole_Record *get() { return r.get(); }
-};
+using konsole_test::Record;
 
-struct Listing {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    std::string text() {
-        OList_End_Paragraph(f);
-        std::fflush(f);
-        return std::string(buf, len);
-    }
-    ~Listing() {
-        std::fclose(f);
-        std::free(buf);
-    }
-};
+using test_support::Listing;
 
 // Column 400 deep with its axis 150 from the left face: d_face 250 on the right, 150 on the left.
 // Load distance a 200, welded, no haunch or inclination; node forces given.
