@@ -22,8 +22,6 @@
 #include <cstring>
 #include <vector>
 
-int Anschluss_Validity_Warning = 0;
-
 namespace {
 // Validation leaves a section without a shape (type 0) as it is; the bracket cannot be computed
 // with one, so the data check refuses it as a faulty description.

@@ -9,9 +9,8 @@
 struct Konsole_Data_Block;
 struct Konsole_Side_Record;
 
-// Set by the bracket and the connection data checks when the validity of the beam-to-column
-// method is not ensured; the results print and clear it.
-extern int Anschluss_Validity_Warning;
+// Anschluss_Validity_Warning, set when the validity of the beam-to-column method is not ensured.
+#include "program_state.h"
 
 // 1 when an input error was found. level > 0 with a list writes headings and "ok" lines; box
 // non-zero shows message boxes (never while Rec_Quiet_Mode is set).

@@ -25,8 +25,6 @@
 #include <memory>
 #include <string>
 
-int Konsole_Import_Mode = 0;
-
 namespace {
 const char *g_reason = "";
 std::string g_reason_text;   // a composed reason

@@ -10,9 +10,9 @@ struct Konsole_Record;
 
 enum { KONSOLE_FILE_VERSION = 0, KONSOLE_FILE_SUB_VERSION = 1 };
 
-// 1 once the exchange file has been imported; the version check then words a refusal as one for
-// import data. Never reset.
-extern int Konsole_Import_Mode;
+// Konsole_Import_Mode: 1 once the exchange file has been imported; the version check then words a
+// refusal as one for import data. Never reset.
+#include "program_state.h"
 
 // 0 written, 1 at the first failed write.
 int Konsole_Write_Record(FILE *file, Konsole_Record *r);
