@@ -3,6 +3,7 @@
 #include "konsole_checks.h"
 
 #include "details_record.h"
+#include "nchw.h"
 
 int Konsole_Chapter_Level = 1;
 
@@ -24,7 +25,9 @@ int run_details(Details_Record *record, FILE *list, int load_case, int, int) {
     return Details_Run_Checks(record, list, load_case);
 }
 
-const Konsole_Check_Entries kChecks = {nullptr, run_details};
+int run_connection(Anschluss_Record *record, FILE *list, int) { return Nchw_Calculate_And_Report(record, list); }
+
+const Konsole_Check_Entries kChecks = {run_connection, run_details};
 Konsole_Check_Entries entries = kChecks;
 
 } // namespace

@@ -11,6 +11,7 @@ struct Konsole_Record;
 struct Konsole_Data_Block;
 struct Details_Record;
 struct Anschluss_Record;
+struct Anschluss_Geometry;
 
 // Level of the next numbered heading of the output list; the calculation driver sets it, the
 // check drivers and the check libraries number their headings from it.
@@ -36,6 +37,30 @@ struct Konsole_Check_Entries {
 // Replaces the entries; null puts back the checks themselves.
 void Konsole_Set_Check_Entries(const Konsole_Check_Entries *entries);
 const Konsole_Check_Entries *Konsole_Get_Check_Entries(void);
+
+// The one connection record of the program, rebuilt before every connection check, drawing and
+// export.
+Anschluss_Record *Konsole_Connection_Record(void);
+// Rebuilds the connection record from the bracket record: header, geometry, the ULS cases as
+// connection cases (node forces only), program settings. Returns the connection data check.
+int Konsole_Build_Connection_Model(Konsole_Record *r);
+// The geometry of a connection record from the bracket's data block (column, both sides, bolt rows
+// with n - 1 spacings). Returns the last connection data check.
+int Konsole_Fill_Connection_Record(Konsole_Data_Block *d, Anschluss_Geometry *g);
+// The fill on the geometry of the one connection record, for the on-screen sketch.
+int Konsole_Fill_Sketch_Geometry(Konsole_Data_Block *d);
+// Verifies one side (0 right, 1 left) for all ULS cases and copies its utilisations into the
+// result rows (U_j .. U_j,r), the row maxima 32 and 34, conn_max and conn_error. Returns the
+// verification's summary value (0 verified).
+int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list);
+// Writes the connection of a side (0, 1, 2 both) for QV-RIGID; the bracket's web stiffeners and
+// triangular ribs are dropped (a notice box for a dropped rib when warn is set, never in batch).
+// The writer's result: 0 written.
+int Konsole_Export_Connection(Konsole_Record *r, int side, FILE *file, int warn);
+// The drawing of the connection (view 0 right, 1 left, 2 both; scale 0 from the extent) with the
+// load carriers of both sides; the two options pass through to the drawing. The scale used.
+double Konsole_Draw_Connection_Sketch(Konsole_Record *r, int view, double scale, FILE *list, int option1,
+                                      int option2);
 
 // The one detail record of the program, rebuilt by every detail driver.
 Details_Record *Konsole_Details_Record(void);
