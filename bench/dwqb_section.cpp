@@ -3,32 +3,14 @@
 // under 200 microseconds per call); and the stresses of 33 points per line of each under a set of
 // internal forces (target: under 2 microseconds per point).
 #include "dwqb.h"
+#include "dwqb_sections.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // IPE 300 on its wall centre lines in cm, root radius 1.5 cm at the four fillets.
-void add_ipe300() {
-    const double b = 15.0, tw = 0.71, tf = 1.07, hm = (30.0 - tf) / 2, r = 1.5;
-    const double nodes[6][2] = {{-b / 2, -hm}, {0, -hm}, {b / 2, -hm}, {-b / 2, hm}, {0, hm}, {b / 2, hm}};
-    for (int i = 0; i < 6; ++i) DWQB_Add_Node(i + 1, nodes[i][0], nodes[i][1]);
-    DWQB_Line_Params flange{tf, tf, 0, 0, 0, 0, 0, 0, 0};
-    DWQB_Line_Params p = flange;
-    p.r_b_pos = r;
-    DWQB_Add_Line(1, 0, 1, 2, &p);
-    p = flange;
-    p.r_a_pos = r;
-    DWQB_Add_Line(2, 0, 2, 3, &p);
-    p = flange;
-    p.r_b_neg = r;
-    DWQB_Add_Line(3, 0, 4, 5, &p);
-    p = flange;
-    p.r_a_neg = r;
-    DWQB_Add_Line(4, 0, 5, 6, &p);
-    DWQB_Line_Params web{tw, tw, 0, 0, 0, r, r, r, r};
-    DWQB_Add_Line(5, 0, 2, 5, &web);
-}
+void add_ipe300() { dwqb_sections::add_i_section(30.0, 15.0, 0.71, 1.07, 1.5); }
 
 // A box 30 x 20 with a middle web: two cells.
 void add_two_cell_box() {

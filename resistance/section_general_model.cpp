@@ -11,23 +11,23 @@
 
 DWQB_Model_Slot DWQB_Model_Slots[2];
 double DWQB_Model_Key[5] = {0, 0, 150, 0.0001, 0};
+XMasque_Law DWQB_Default_Law;
 
 namespace {
 DWQB_State &S = DWQB_State_Data;
 
-XMasque_Law default_law;
 bool default_law_built = false;
 
 bool part_mode() { return (S.table.options & DWQB_OPT_PART_MODE) || S.general_model_switch; }
 
 // The engine's default law: grade "S235 (St37)" at the section's largest wall thickness, f_y / 1.1.
 void fill_default_law() {
-    std::memset(&default_law, 0, sizeof default_law);
+    std::memset(&DWQB_Default_Law, 0, sizeof DWQB_Default_Law);
     const Steel_Grade_Record *g = Grade_Get_Record(5);
     if (!g) return;
     double t = S.elastic ? S.elastic->v[21] : 0;
     double fyd = Grade_Yield_Strength(5, t) * 0.9090909090909091;
-    XMasque_Fill_Bilinear_Law(g->E, fyd, 150, fyd / 150, &default_law);
+    XMasque_Fill_Bilinear_Law(g->E, fyd, 150, fyd / 150, &DWQB_Default_Law);
 }
 
 XMasque_Node *add_node(DWQB_Model_Build_Data *d, double y, double z) {
@@ -222,7 +222,7 @@ int DWQB_Build_General_Model(const XMasque_Law *law) {
             DWQB_Model_Slots[0].failed = 0;
             fill_default_law();
         }
-        law = &default_law;
+        law = &DWQB_Default_Law;
     }
     DWQB_Model_Slot &sl = DWQB_Model_Slots[slot];
     release_slot(sl);

@@ -24,6 +24,8 @@ struct DWQB_Model_Build_Data {
 // Slot 0 (default law) and slot 1 (the caller's law), the key of slot 1's law.
 extern DWQB_Model_Slot DWQB_Model_Slots[2];
 extern double DWQB_Model_Key[5];
+// The law of slot 0, filled at the run's first slot-0 build (all zero until then).
+extern XMasque_Law DWQB_Default_Law;
 
 int DWQB_Build_General_Model(const XMasque_Law *law);
 XMasque_Model *DWQB_Get_General_Model(const double *k);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dwqb.h"
+#include "dwqb_sections.h"
 
 #include <cstdio>
 #include <array>
@@ -62,34 +63,13 @@ inline double outline_area_sum() {
 
 namespace dwqb_test {
 
-// IPE 300 as a line model on the wall centre lines (h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm,
-// in cm): six nodes, each flange split at the web, the root radius at the four fillets.
-inline void add_ipe300(double r = 1.5) {
-    const double b = 15.0, tw = 0.71, tf = 1.07, hm = (30.0 - tf) / 2;
-    DWQB_Add_Node(1, -b / 2, -hm);
-    DWQB_Add_Node(2, 0, -hm);
-    DWQB_Add_Node(3, b / 2, -hm);
-    DWQB_Add_Node(4, -b / 2, hm);
-    DWQB_Add_Node(5, 0, hm);
-    DWQB_Add_Node(6, b / 2, hm);
-    DWQB_Line_Params p = params(tf, tf);
-    // bottom flange: the web side is face +1
-    p.r_b_pos = r;
-    DWQB_Add_Line(1, 0, 1, 2, &p);
-    p = params(tf, tf);
-    p.r_a_pos = r;
-    DWQB_Add_Line(2, 0, 2, 3, &p);
-    // top flange: the web side is face -1
-    p = params(tf, tf);
-    p.r_b_neg = r;
-    DWQB_Add_Line(3, 0, 4, 5, &p);
-    p = params(tf, tf);
-    p.r_a_neg = r;
-    DWQB_Add_Line(4, 0, 5, 6, &p);
-    p = params(tw, tw);
-    p.r_a_pos = p.r_a_neg = p.r_b_pos = p.r_b_neg = r;
-    DWQB_Add_Line(5, 0, 2, 5, &p);
-}
+using dwqb_sections::add_i_section;
+
+// IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm).
+inline void add_ipe300(double r = 1.5) { add_i_section(30.0, 15.0, 0.71, 1.07, r); }
+
+// HE 280 A (h 270, b 280, t_w 8, t_f 13, r 24 mm).
+inline void add_he280a(double r = 2.4) { add_i_section(27.0, 28.0, 0.8, 1.3, r); }
 
 // Channel on its centre lines: web on z from -h/2 to h/2 at y = 0, flanges of width b towards +y.
 inline void add_channel(double b = 7.5, double h = 20, double tf = 1.0, double tw = 0.6) {

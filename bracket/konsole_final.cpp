@@ -1,0 +1,99 @@
+// The bracket's final result: the governing utilisation of both sides and all checks with the kind
+// of check it comes from and the error flag, and the body of the chapter "Endergebnis" with the
+// verdict under the result tolerance and the two notes pending from the run.
+#include "konsole_report.h"
+
+#include "bracket_record.h"
+#include "bracket_record_check.h"
+#include "olist_para.h"
+#include "rec_version.h"
+#include "verdict_lines.h"
+
+#include "plat_cp850.h"
+
+#include <cmath>
+
+namespace {
+
+// Kind of the governing check.
+enum { kNone, kConnection, kIntroduction, kFatigue };
+
+// The maxima rule: an error value (below -0.1) replaces a number and then stays (the first error
+// wins); among numbers the larger one is taken. True when v was taken.
+bool _Raise(double &current, double v) {
+    if (current <= -0.1) return false;
+    if (v < -0.1 || v > current) {
+        current = v;
+        return true;
+    }
+    return false;
+}
+
+// The three maxima of one side raise the total in the order connection, load introduction, fatigue.
+void _Raise_Total(const Konsole_Record *r, int k, double &total, int &kind) {
+    if (_Raise(total, r->conn_max[k])) kind = kConnection;
+    if (_Raise(total, r->intro_max[k])) kind = kIntroduction;
+    if (_Raise(total, r->fatigue_max[k])) kind = kFatigue;
+}
+
+void _Error_Flags(const Konsole_Record *r, int k, int &error, int &kind) {
+    if (r->conn_error[k]) error = 1, kind = kConnection;
+    if (r->intro_error[k]) error = 1, kind = kIntroduction;
+    if (r->fatigue_error[k]) error = 1, kind = kFatigue;
+}
+
+}  // namespace
+
+int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
+    if (!r) return 0;
+    int kind = kNone;
+    r->total_governing = 0.0;
+    r->total_error = 0;
+    for (int k = 0; k < 2; ++k) {
+        r->side_max[k] = 0.0;
+        _Raise(r->side_max[k], r->conn_max[k]);
+        _Raise(r->side_max[k], r->intro_max[k]);
+        _Raise(r->side_max[k], r->fatigue_max[k]);
+    }
+    for (int k = 0; k < 2; ++k) {
+        _Raise_Total(r, k, r->total_governing, kind);
+        _Error_Flags(r, k, r->total_error, kind);
+    }
+    double u = r->total_governing;
+    int result = r->total_error || std::fabs(u) > 0.001 ? 1 : 0;
+    if (!list) return result;
+
+    const char *bold = level > 0 ? "\xCEH" : "";
+    OList_Set_Single_Tab(2, 12.0);
+    if (r->total_error || u < -0.1) {
+        Rec_Line_Calc_Error(list, "der maximalen Ausnutzung");
+    } else if (u > 0.001) {
+        OList_Printf(list, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, bold);
+        OList_Printf(list, ":\xCEr \xCEt");
+        OList_Printf(list, "max U = %.3lf  %s  1  %s", u, OList_Compare_Sign(static_cast<float>(u), 1.0f),
+                     u > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+        OList_Printf(list, "\n");
+        if (kind == kConnection) OList_Printf(list, "%s╬SAnschluss an die Stütze\n"_cp, Rec_Line_Prefix);
+        else if (kind == kIntroduction) OList_Printf(list, "%s\xCESLasteinleitung in die Konsole\n", Rec_Line_Prefix);
+        else if (kind == kFatigue) OList_Printf(list, "%s╬SErmüdung der Verbindung / des Profils\n"_cp, Rec_Line_Prefix);
+    }
+
+    double tolerance = r->print.result_tolerance;
+    if (u > 1.0 || u < -0.1 || r->total_error) {
+        OList_Add_Space_Before(0.3);
+        if (!r->total_error && u > 1.0 && u < 1.0 + 0.01 * tolerance)
+            OList_Printf(list, "%s\xCE" "B%s\xCEr  (%.0lf%% Toleranz)\n", Rec_Line_Prefix, Rec_Verdict_Proven(), tolerance);
+        else
+            OList_Printf(list, "%s\xCE" "B%s\n", Rec_Line_Prefix, Rec_Verdict_Not_Ensured());
+    } else if (level > 0) {
+        OList_Add_Space_Before(0.3);
+        OList_Printf(list, "%s\xCE" "B%s\n", Rec_Line_Prefix, Rec_Verdict_Proven());
+    }
+    Rec_Line_EC3_1_8_Hint_Once(list);
+    if (Anschluss_Validity_Warning) {
+        Rec_Line_Purple_Hint(list, "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
+        Anschluss_Validity_Warning = 0;
+    }
+    OList_Clear_Tabs();
+    return result;
+}

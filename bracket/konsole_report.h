@@ -1,0 +1,38 @@
+// The bracket's output list and its calculation: the driver that runs every check of both sides
+// and writes the body of the list, the input protocol, the load tables, the load-introduction
+// listing and results table, and the final result.
+#pragma once
+
+#include <cstdio>
+
+struct Konsole_Record;
+
+// Level of the next numbered heading of the output list. The driver sets it to 1 at entry and at
+// the end; the check drivers and the libraries they call number their headings from it.
+extern int Konsole_Chapter_Level;
+
+// The one entry to the checks: converts the loads, rebuilds the result rows and the summary, runs
+// the connection, load-introduction and fatigue checks of every present side and, with a list,
+// writes the whole body of the output list. 1 when the input print or a check reported a problem.
+int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list);
+
+// The input protocol of column, sides and connection; completes a missing web-plate length and the
+// derived values of each side. 1 when the column or a present bracket section is of a rejected kind.
+int Konsole_Print_Input(Konsole_Record *r, FILE *list, int extra);
+
+// The ULS load table (fatigue 0) or the fatigue table (fatigue 1) with only the columns that carry
+// a value; level is the result mode and changes nothing here.
+void Konsole_Print_Load_Table(const Konsole_Record *r, int fatigue, FILE *list, int level);
+
+// The loads of one side's load introduction per ULS case, as text lines (up to four cases without
+// results) or as a table with the partial and total utilisations of the result rows.
+void Konsole_Print_Load_Introduction_Table(const Konsole_Record *r, int side, FILE *list);
+
+// Condenses the per-side maxima and error flags into side_max, total_governing and total_error;
+// with a list writes the body of the chapter "Endergebnis" (level: detail level 0 to 2) and
+// consumes the two pending notes. 1 when there is a final result to show, else 0.
+int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level);
+
+// The governing-utilisation cell of the result tables: dashes for no value, red above 1.001, the
+// governing value marked with a bold "*" (blue when not above 1), one above 1.001 below it with "!".
+void Konsole_Write_Governing_Cell(FILE *list, double u, double governing);
