@@ -1,11 +1,9 @@
-// The chapter level of the output list, the rules that combine utilisations into maxima, and the
-// entries through which the check drivers reach the connection and detail checks.
+// The rules that combine utilisations into maxima, and the entries through which the check drivers
+// reach the connection and detail checks.
 #include "konsole_checks.h"
 
 #include "details_record.h"
 #include "nchw.h"
-
-int Konsole_Chapter_Level = 1;
 
 double Konsole_Combine(double a, double b) {
     if (b < -0.001) return b;

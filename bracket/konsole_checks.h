@@ -13,10 +13,6 @@ struct Details_Record;
 struct Anschluss_Record;
 struct Anschluss_Geometry;
 
-// Level of the next numbered heading of the output list; the calculation driver sets it, the
-// check drivers and the check libraries number their headings from it.
-extern int Konsole_Chapter_Level;
-
 // Combine(a, b): b when b < -0.001, or when b > a and a > -0.001; otherwise a. An error replaces a
 // number, a later error an earlier one, and among numbers the larger wins.
 double Konsole_Combine(double a, double b);

@@ -8,6 +8,7 @@
 #include "bracket_record.h"
 #include "bracket_record_check.h"
 #include "details_record.h"
+#include "konsole_report.h"
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -228,6 +229,8 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
         row[k + 15] = d->list2[i].f[DLI_V_Z];
     }
 
+    // Up to result mode 2 the loads are listed before the checks and the cases write their reports.
+    if (list && m <= 2) Konsole_Print_Load_Introduction_Table(r, side, list);
     FILE *case_list = list && m <= 2 ? list : nullptr;
     double max = 0.0;
     int g = 0, error = 0;
@@ -259,6 +262,7 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     r->intro_error[side] = error;
     if (!list) return error;
 
+    if (m == 3) Konsole_Print_Load_Introduction_Table(r, side, list);
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
     OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Endergebnis");

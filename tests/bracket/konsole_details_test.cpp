@@ -317,7 +317,10 @@ TEST(KonsoleLoadIntroduction, FinalLineNamesTheGoverningCase) {
     Listing l;
     Konsole_Check_Load_Introduction(f.r.get(), 0, l.f);
     const std::string t = l.text();
-    EXPECT_NE(t.find("Endergebnis"), std::string::npos) << t;
+    // the loads are listed before the checks, the final result after them
+    const size_t listing = t.find("Konsolbelastung und Schnittgr");
+    EXPECT_NE(listing, std::string::npos) << t;
+    EXPECT_LT(listing, t.find("Endergebnis")) << t;
     EXPECT_NE(t.find("\xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEtmax U = 0.800  <  1  "), std::string::npos) << t;
     // the heading run, then each case with the list (mode 1) and its label -(i+1)
     ASSERT_EQ(canned.calls.size(), 3u);
@@ -351,6 +354,8 @@ TEST(KonsoleLoadIntroduction, TableModeRunsTheCasesSilentlyAndTheSelectedCaseInF
         canned.intro(0, 1, 0.9).intro(0, 2, 0.4);
         Listing l;
         Konsole_Check_Load_Introduction(f.r.get(), 0, l.f);
+        const std::string t = l.text();
+        EXPECT_EQ(t.find("Ergebnistabelle") != std::string::npos, c.mode == 3) << t;
         const bool single_with_list = c.mode <= 2;
         for (size_t i = 1; i <= 3; ++i) EXPECT_EQ(canned.calls[i].with_list, single_with_list);
         if (c.expected_label == 0) {
