@@ -297,6 +297,21 @@ TEST(WeldLineCheck, DistributionBalancesInEveryShearMode) {
     }
 }
 
+TEST(WeldLineCheck, LinesWithoutNumbersTakeTheirShare) {
+    // All round, no weld numbers given: every line still carries its part of the normal force.
+    WeldLine_Record r = record(section(1, 100, 10));
+    r.all_round = 1;
+    r.a_w[0] = 4.0;
+    r.skip_throat_rules = 1;
+    r.N = 50000.0;
+    EXPECT_EQ(WeldLine_Check(&r, nullptr, 0, 0, 0, 0), 0);
+    const weldline::Work w = stresses(r);
+    double N = 0;
+    for (const weldline::Line &ln : w.line) N += ln.N_k;
+    EXPECT_NEAR(N, 50000.0, 1e-6);
+    EXPECT_NEAR(w.line[0].p[0].sigma, 50000.0 / (4.0 * 220.0), 1e-9);
+}
+
 TEST(WeldLineCheck, TubeShearAndFlatBarTorsion) {
     WeldLine_Record t = record(section(9, 100, 5));
     t.a_w[0] = 4.0;

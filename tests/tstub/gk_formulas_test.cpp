@@ -2,10 +2,10 @@
 // plates, the web-plate size rule, bolt rows against stiffeners, minimum length, names, ranges.
 #include "gk_formulas.h"
 
+#include "olist_listing.h"
 #include "olist_para.h"
 #include "plat_headless.h"
 #include "rec_version.h"
-#include "tstub_fixtures.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,7 +15,7 @@
 namespace {
 namespace hl = plat::headless;
 
-using tstub_test::Listing;
+using test_support::Listing;
 
 TEST(GkFormulas, OmegaOverTheRangesOfBeta) {
     // r = b_eff t_w / A_v = 200 x 10 / 4000 = 0.5: omega_1 = 1/sqrt(1.325), omega_2 = 1/sqrt(2.3)
