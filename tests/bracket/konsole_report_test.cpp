@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-using namespace konsole_test;
+using namespace konsole_list_test;
 
 namespace {
 
