@@ -12,31 +12,16 @@
 
 namespace {
 
-
 struct P2 {
     double y, z;
 };
 
-// The bar's outline with its largest y and z (the reference of the picture); empty for other
-// families or an outline without extent.
 std::vector<P2> solid_outline(const Profil_Cache_Node *p, double *max_y, double *max_z, double *ext_y,
                               double *ext_z) {
+    double ys[PROFIL_SOLID_POINTS], zs[PROFIL_SOLID_POINTS];
+    const int n = Profil_Solid_Outline(p, ys, zs, max_y, max_z, ext_y, ext_z);
     std::vector<P2> pts;
-    if (!p) return pts;
-    if (p->family == 'F') {
-        const double h = p->f[0], b = p->f[1];
-        if (!(h > 0) || !(b > 0)) return pts;
-        pts = {{0, 0}, {0, h}, {b, h}, {b, 0}};
-        *max_y = *ext_y = b;
-        *max_z = *ext_z = h;
-    } else if (p->family == 'O') {
-        const double d = p->f[0];
-        if (!(d > 0)) return pts;
-        for (int i = 0; i < 60; ++i)
-            pts.push_back({d / 2 * std::cos(i * 0.10471975511965977), d / 2 * std::sin(i * 0.10471975511965977)});
-        *max_y = *max_z = d / 2;
-        *ext_y = *ext_z = d;
-    }
+    for (int i = 0; i < n; ++i) pts.push_back({ys[i], zs[i]});
     return pts;
 }
 
@@ -48,6 +33,32 @@ void edges(FILE *f, const std::vector<P2> &xy) {
 }
 
 } // namespace
+
+int Profil_Solid_Outline(const Profil_Cache_Node *p, double *ys, double *zs, double *max_y, double *max_z,
+                         double *ext_y, double *ext_z) {
+    if (!p || !ys || !zs) return 0;
+    if (p->family == 'F') {
+        const double h = p->f[0], b = p->f[1];
+        if (!(h > 0) || !(b > 0)) return 0;
+        const double y[4] = {0, 0, b, b}, z[4] = {0, h, h, 0};
+        for (int i = 0; i < 4; ++i) ys[i] = y[i], zs[i] = z[i];
+        *max_y = *ext_y = b;
+        *max_z = *ext_z = h;
+        return 4;
+    }
+    if (p->family == 'O') {
+        const double d = p->f[0];
+        if (!(d > 0)) return 0;
+        for (int i = 0; i < PROFIL_SOLID_POINTS; ++i) {
+            ys[i] = d / 2 * std::cos(i * 0.10471975511965977);
+            zs[i] = d / 2 * std::sin(i * 0.10471975511965977);
+        }
+        *max_y = *max_z = d / 2;
+        *ext_y = *ext_z = d;
+        return PROFIL_SOLID_POINTS;
+    }
+    return 0;
+}
 
 void Profil_Plot_Solid(FILE *f, const Profil_Cache_Node *profile, double x0, double y0, double x1, double y1) {
     double max_y = 0, max_z = 0, ext_y = 0, ext_z = 0;
@@ -100,19 +111,17 @@ struct Plot_Style {
 };
 Plot_Style plot_style;
 
-// An edge of a line's outline that meets another line at a joint (one of its ends lies exactly
-// on a node of the line that has further lines) is not drawn, so joined lines read as one outline.
-bool hidden_edge(const Profil_Geometry *g, const Profil_Geometry_Line *l, int j, int k) {
+} // namespace
+
+int Profil_Edge_At_Joint(const Profil_Geometry *g, const Profil_Geometry_Line *l, int j, int k) {
     for (int node : {l->node_a, l->node_b}) {
         if (node < 0 || node >= g->node_count || g->nodes[node]->line_count <= 1) continue;
         const Profil_Geometry_Node *n = g->nodes[node];
         for (int i : {j, k})
-            if (l->outline_y[i] == n->y && l->outline_z[i] == n->z) return true;
+            if (l->outline_y[i] == n->y && l->outline_z[i] == n->z) return 1;
     }
-    return false;
+    return 0;
 }
-
-} // namespace
 
 void Profil_Set_Plot_Style(int fill_r, int fill_g, int fill_b, int edge_r, int edge_g, int edge_b, int st,
                            int fill) {
@@ -141,7 +150,7 @@ void Profil_Plot_Geometry(FILE *f, Profil_Geometry *g, double x0, double y0, dou
         std::fprintf(f, " 61\n 50 %d %d %d\n 60\n", st.edge[0], st.edge[1], st.edge[2]);
         for (int i = 0; i < n; ++i) {
             const int k = (i + 1) % n;
-            if (hidden_edge(g, l, i, k)) continue;
+            if (Profil_Edge_At_Joint(g, l, i, k)) continue;
             std::fprintf(f, "1 %f %f %f %f\n", X(l->outline_y[i]), Y(l->outline_z[i]), X(l->outline_y[k]),
                          Y(l->outline_z[k]));
         }

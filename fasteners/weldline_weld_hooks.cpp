@@ -28,6 +28,9 @@ int check_weld(WeldLine_Weld_Check *c, FILE *list, int level, const char *label)
     r.check = 1;
     Safety_Factor_Set safety;
     Safety_Clear(&safety);
+    // gamma_M0 of a full-penetration butt weld, verified as the weaker joined part, comes from the
+    // active annex; gamma_M2 is the check's own.
+    Safety_Get_Annex_Gammas(SAFETY_CODE_EC3, safety.gamma);
     safety.gamma[SAFETY_M2] = c->gamma_M2;
     r.safety = &safety;
     const int result = WeldChk_Check_Connection(&r, list, level, 0, label ? label : "");

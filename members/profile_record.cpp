@@ -1,6 +1,6 @@
 // The member section record: clearing, copying, comparison, root sizes, side angle, symmetry,
 // type families and plate thicknesses, the text record of version 11 with the readers of every
-// older version, and the two rolled presets with their catalogue dimensions.
+// older version.
 #include "profile_record.h"
 
 #include "file_token.h"
@@ -273,23 +273,3 @@ int Profile_Read(FILE *file, Profile_Record *p) {
     if (std::fscanf(file, "%lf %lf", &p->r_bottom, &p->r2_bottom) != 2) return 1;
     return 0;
 }
-
-static void preset_rolled_i(Profile_Record *p, int type, const char *name, double h, double b, double t_w,
-                            double t_f, double r) {
-    if (!p) return;
-    Profile_Clear(p);
-    Mat_Init(&p->mat);
-    p->origin = PROFILE_ORIGIN_PARAMETRIC;
-    p->type = type;
-    p->h = h;
-    p->t_w = t_w;
-    p->b_o = p->b_u = b;
-    p->t_o = p->t_u = t_f;
-    p->rolled = 1;
-    p->r_top = p->r_bottom = r;
-    set_name(p, name);
-    Profile_Build(p, nullptr, 0, "");
-}
-
-void Profile_Preset_HE280A(Profile_Record *p) { preset_rolled_i(p, 5, "HE280A", 270, 280, 8, 13, 24); }
-void Profile_Preset_IPE200(Profile_Record *p) { preset_rolled_i(p, 4, "IPE200", 200, 100, 5.6, 8.5, 12); }

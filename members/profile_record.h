@@ -1,11 +1,12 @@
 // Member section record: origin, shape type, dimensions, rolled roots or welds, the section values
 // that validation fills, material and name; the small operations on it (clear, copy, compare, root
-// sizes, families, thicknesses), its versioned text record and the two rolled presets.
+// sizes, families, thicknesses), its versioned text record, the presets and library profiles.
 #pragma once
 
 #include <cstdio>
 
 #include "mat_record.h"
+#include "plate_record.h"
 
 enum { PROFILE_ORIGIN_PARAMETRIC = 0, PROFILE_ORIGIN_LIBRARY = 1, PROFILE_ORIGIN_IMPORTED = 2 };
 enum { PROFILE_FILE_VERSION = 11, PROFILE_NAME_LEN = 39 };
@@ -77,9 +78,30 @@ double Profile_Trapezoid_Area(double height, double width_1, double width_2);
 int Profile_Write(FILE *file, Profile_Record *p);
 int Profile_Read(FILE *file, Profile_Record *p);
 
-// The rolled sections "HE280A" and "IPE200", carried here with their catalogue dimensions.
-void Profile_Preset_HE280A(Profile_Record *p);
-void Profile_Preset_IPE200(Profile_Record *p);
+// Presets of new records: each clears the record, sets origin and type, fills it and returns the
+// result of a silent Profile_Build. The library profiles come from the profile catalogues with
+// their trimmed name and the default steel; a profile the catalogues lack leaves the zero section
+// "???" (and the validation's failure). The angles are looked up as "L 150 X 100 X 10" while the
+// newer profile manager is present, else as "L150X100X10".
+int Profile_Preset_HE280A(Profile_Record *p);
+int Profile_Preset_IPE200(Profile_Record *p);
+int Profile_Preset_L150x100x10(Profile_Record *p);
+int Profile_Preset_L120x10(Profile_Record *p);
+int Profile_Preset_L100x10(Profile_Record *p);
+int Profile_Preset_Half_IPE200(Profile_Record *p);  // "½ IPE200", type 11
+int Profile_Preset_Tube_88x5(Profile_Record *p);    // "R 88.9 x 5.0(w)", type 9
+int Profile_Preset_Flat_100x10(Profile_Record *p);  // parametric flat bar 100 x 10, default steel
+// Sets the record to the named library profile, keeping its material; 1 for no record or a name
+// whose profile family gives no section type (origin 1, type 0, name "???" blank padded for a
+// name the catalogues lack), else 0.
+int Profile_Set_From_Library(Profile_Record *p, const char *name);
+// The section type of a profile name's family. With *type 0 it sets the name's own type (the I
+// family and channels by the first letter, T sections 11 for 'T' else 15) and returns 1; with a
+// type set, 1 when it belongs to the name's family. 0 for a name without a family.
+int Profile_Type_From_Name(const char *name, int *type);
+// A parametric flat bar of the plate's width and thickness with its material; the result of a
+// silent Profile_Build (1 without plate or record).
+int Profile_From_Plate(const Plate_Record *plate, Profile_Record *p);
 
 // Checks a section against the rules of its type, normalises what it can and fills the section
 // values; a faulty description is reported with the prefix (list and/or message box, none when

@@ -1,6 +1,7 @@
 // Section values of member sections in mm: closed formulas for round and compact flat bars, the
 // section engine for every other section and for sections with stiffeners, holes or stress
-// points; the short section-values report line and the clearing of section sets and forces.
+// points (plastic moduli from its general model); the short section-values report line and the
+// clearing of section sets and forces.
 #include "qclass.h"
 
 #include "dwqb.h"
@@ -8,6 +9,7 @@
 #include "plat_cp850.h"
 #include "profile_geometry.h"
 #include "rec_version.h"
+#include "section_direction_values.h"
 
 #include <cmath>
 #include <cstring>
@@ -129,9 +131,17 @@ int QClass_Compute_Section_Values(Profile_Record *p, const QClass_Stiffener_Set 
         p->y_M = small_to_zero((R(23) - R(2)) * 10);
         p->z_M = small_to_zero((R(24) - R(3)) * 10);
         p->W_pl_y = p->W_pl_z = 0;
-        // the plastic moduli come from the engine's general model, which the engine does not
-        // offer yet: with the switch on the values are not complete
-        if (g_plastic_moduli) result = 1;
+        // the plastic moduli about y and z from the limit states of the engine's general model
+        // (part mode only): without them the values are not complete
+        if (g_plastic_moduli) {
+            DWQB_Direction_Values d;
+            if (DWQB_Get_Direction_Values(&d) && d.block[0].v[3] > 0 && d.block[1].v[3] > 0) {
+                p->W_pl_y = d.block[0].v[3] * 1000;
+                p->W_pl_z = d.block[1].v[3] * 1000;
+            } else {
+                result = 1;
+            }
+        }
     }
     for (int i = 0; i < point_count; ++i)
         if (points[i].number >= 0 && points[i].line_id == 0) return 1;

@@ -233,6 +233,7 @@ enum {
     DWQB_ERR_NO_MEMORY = 7,
     DWQB_ERR_TOPOLOGY = 8,
     DWQB_ERR_CELLS = 9,  // a cells buffer could not grow, a cell system was singular or a warping walk stopped short
+    DWQB_ERR_TABLE_FULL = 12,  // the section has more than 100 nodes or lines: no line model is made of it
 };
 
 struct DWQB_Shear_Centre_Values {
@@ -642,6 +643,16 @@ int DWQB_Hook_Call(void *routine, void *a, void *b, void *c, void *d, void *e);
 void *DWQB_Hook_Cached_Routine(void);
 // Releases a cached routine through the table and forgets it (the section is cleared).
 void DWQB_Hook_Release(void);
+
+// ---------------------------------------------------------------------------------------------
+// What the section builder needs: the extents of the section (0 when the stored ones are valid,
+// 1 when computed), moving it by (dy, dz) and then turning it by an angle about the origin, the
+// stress points of the builder's line model (0, 10 for a line missing from the list, or
+// DWQB_ERR_TABLE_FULL) and its plate parts from the wall chains (0, or 11 for a missing line).
+int DWQB_Extents(double *y_min, double *z_min, double *y_max, double *z_max);
+int DWQB_Transform(const double *move_and_angle);
+int DWQB_Fill_Line_Model(void);
+int DWQB_Fill_Line_End_Codes(void);
 
 // Called by the engine's clear and reset to release the general models built from the section;
 // the general section model's layer registers it.

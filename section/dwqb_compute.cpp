@@ -2,6 +2,7 @@
 // outlines, part tree, elastic values, part passes, values step, wall chains), the centre-line
 // values, and the values step that writes the 49 result values with the caller's supplied ones.
 #include "dwqb.h"
+#include "section_build.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -147,7 +148,11 @@ int _Init_Result_Buffer(void) {
     return S.part_mode ? part_mode_values() : centre_line_values();
 }
 
-int DWQB_Compute(void) { return _Init_Result_Buffer(); }
+int DWQB_Compute(void) {
+    // a section computed by another caller replaces the one the builder made
+    Section_Invalidate_Build();
+    return _Init_Result_Buffer();
+}
 
 void DWQB_Set_Result_Values(void) {
     DWQB_Fill_Tables();

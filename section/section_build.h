@@ -26,6 +26,8 @@ enum {
     SECTION_POINTS_PER_LINE = 33,
     SECTION_MAX_POINTS = SECTION_MAX_PARTS * SECTION_POINTS_PER_LINE,
     SECTION_KEY_VALUES = 36,
+    SECTION_NAME_SIZE = 36,  // a profile name and its terminator
+    SECTION_TEXT_SIZE = 40,  // a section text: flag, three characters, name
 };
 
 // Part codes of the line model.

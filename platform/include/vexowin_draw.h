@@ -63,3 +63,17 @@ void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2);
 void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int a, int r, int g, int b);
 void pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int dx1, int dy1, int dx2,
                                  int dy2, int mode, int a, int r, int g, int b);
+
+// The ruler round a drawing: scale bands inside a rectangle, with marks at round world values
+// found through the drawing's transform. Set_Lineal_Type picks the bands (bit 1 top, 2 bottom,
+// 4 left, 8 right; 0 draws none); Set_Lineal_Color gives the band colour, the colour of frame,
+// marks and figures, and the length of the short marks in pixels; Set_Lineal_Viewport the band
+// width in pixels and the outer rectangle; Set_Lineal_Transform the drawing's world-to-pixel and
+// pixel-to-world functions (world x runs along the columns, world y along the rows). Draw_Lineal
+// draws the bands with the values last set; without a transform the bands carry no marks.
+void Set_Lineal_Type(int type);
+void Set_Lineal_Color(int band, int marks, int mark_length);
+void Set_Lineal_Viewport(int band_width, int left, int top, int right, int bottom);
+void Set_Lineal_Transform(int (*world_to_column)(float), int (*world_to_row)(float),
+                          long double (*column_to_world)(int), long double (*row_to_world)(int));
+void Draw_Lineal(void);

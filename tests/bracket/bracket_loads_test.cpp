@@ -5,6 +5,8 @@
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "konsole_test_util.h"
+#include "olist_listing.h"
 #include "olist_para.h"
 
 #include <cmath>
@@ -16,28 +18,9 @@
 
 namespace {
 
-struct Record {
-    std::unique_ptr<Konsole_Record> r{new Konsole_Record{}};
-    Record() { Konsole_Init_Record(r.get()); }
-    ~Record() { Konsole_Free_Record(r.get()); }
-    Konsole_Record *operator->() { return r.get(); }
-    Konsole_Record *get() { return r.get(); }
-};
+using konsole_test::Record;
 
-struct Listing {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    std::string text() {
-        OList_End_Paragraph(f);
-        std::fflush(f);
-        return std::string(buf, len);
-    }
-    ~Listing() {
-        std::fclose(f);
-        std::free(buf);
-    }
-};
+using test_support::Listing;
 
 // Geometry of the worked examples: column depth 400 with its axis 150 from the left face (so
 // d_face is 250 on the right and 150 on the left), load distances a 200 and h 50, bracket axis

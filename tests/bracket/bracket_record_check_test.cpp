@@ -9,6 +9,7 @@
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "rec_version.h"
+#include "shipped_catalogue.h"
 
 #include <cmath>
 #include <cstdio>
@@ -56,6 +57,7 @@ class DataCheck : public ::testing::Test {
         Rec_Quiet_Mode = 0;
         hl::end_test();
     }
+    test_support::Shipped_Catalogue catalogue;  // the default sections come from it
 };
 
 TEST_F(DataCheck, DefaultsPassAndRuleTable) {
@@ -131,7 +133,8 @@ TEST_F(DataCheck, DefaultsPassAndRuleTable) {
         Record r;
         rule.set(r);
         Konsole_Data_Check(&r.d(), nullptr, 0, 0);
-        EXPECT_NEAR(rule.get(r), rule.expected, 1e-9) << rule.what;
+        // the default sections carry the catalogue's single-precision dimensions
+        EXPECT_NEAR(rule.get(r), rule.expected, 1e-5) << rule.what;
         // a second run changes nothing
         const std::string once = write_text(r.get());
         Konsole_Data_Check(&r.d(), nullptr, 0, 0);
@@ -238,7 +241,7 @@ TEST_F(DataCheck, MessageBoxesOnlyWhenAskedAndNeverQuiet) {
         hl::clear_log();
         Konsole_Data_Check(&r.d(), nullptr, 0, 0);
         EXPECT_TRUE(hl::boxes().empty());
-        EXPECT_DOUBLE_EQ(r.d().stiffener.b, (280 - 8) / 2.0);
+        EXPECT_NEAR(r.d().stiffener.b, (280 - 8) / 2.0, 1e-5);
     }
     {
         Record r;

@@ -11,6 +11,7 @@
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "rec_version.h"
+#include "shipped_catalogue.h"
 
 #include <cctype>
 #include <cmath>
@@ -82,6 +83,7 @@ class KonsoleFile : public ::testing::Test {
         Rec_Quiet_Mode = 0;
         hl::end_test();
     }
+    test_support::Shipped_Catalogue catalogue;  // the default sections come from it
 };
 
 // Replaces the tokens at the given positions of a text, keeping every blank and line end.
@@ -215,8 +217,9 @@ TEST_F(KonsoleFile, VersionProtocol) {
             EXPECT_STRNE(Konsole_Read_Error_Reason(), "") << c.text;
         }
         if (c.rc == 2) {  // the defaults
-            EXPECT_EQ(std::string(r->data.column.name).substr(0, 7), "HE280A ");
-            EXPECT_EQ(std::string(r->data.side[0].carrier.name).substr(0, 7), "IPE200 ");
+            EXPECT_EQ(std::string(r->data.column.name), "HE280A");
+            EXPECT_EQ(std::string(r->data.side[0].carrier.name), "IPE200");
+            EXPECT_DOUBLE_EQ(r->data.column.h, 270.0);
             EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 300.0);
             EXPECT_EQ(r->data.side[0].rows, 3);
             EXPECT_EQ(r->uls_count, 1);

@@ -4,6 +4,7 @@
 
 #include "bracket_record_file.h"
 #include "bracket_loads.h"
+#include "shipped_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -64,11 +65,13 @@ TEST(KonsoleRecord, NewPositionGetsInitialValues) {
 }
 
 TEST(KonsoleRecord, DefaultsAfterReadError) {
+    test_support::Shipped_Catalogue catalogue;
     Record_Holder h;
     Konsole_Record &r = *h.r;
     Konsole_Defaults_After_Read_Error(&r);
     const Konsole_Data_Block &d = r.data;
     EXPECT_EQ(name_of(d.column), "HE280A");
+    EXPECT_DOUBLE_EQ(d.column.h, 270.0);  // from the catalogue
     EXPECT_EQ(d.stiffener_switch, 1);
     EXPECT_EQ(d.stiffener.t, 13.0);
     EXPECT_EQ(d.a_st_f, 5.0);
@@ -169,6 +172,7 @@ TEST(KonsoleRecord, CopySideTakesEveryField) {
 }
 
 TEST(KonsoleRecord, SectionTypeCheck) {
+    test_support::Shipped_Catalogue catalogue;
     Profile_Record flat;
     Profile_Clear(&flat);
     flat.origin = PROFILE_ORIGIN_PARAMETRIC;

@@ -6,6 +6,7 @@
 #include "bracket_record_check.h"
 #include "konsole_report_test_util.h"
 #include "rec_version.h"
+#include "shipped_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,10 @@ using namespace konsole_list_test;
 
 namespace {
 
-// A record with the default data block (HE280A column and brackets) after the quiet data check.
+// A record with the default data block (HE280A column and brackets from the shipped catalogue)
+// after the quiet data check.
 void defaults(Record &rec) {
+    test_support::Shipped_Catalogue catalogue;
     Konsole_Default_Data_Block(&rec->data);
     Konsole_Data_Check(&rec->data, nullptr, 0, 0);
 }

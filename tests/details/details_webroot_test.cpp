@@ -3,6 +3,7 @@
 #include "details_webroot.h"
 
 #include "olist_para.h"
+#include "shipped_catalogue.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -48,7 +49,10 @@ TEST(WebRootWidth, WidthsOfTheWorkedExamples) {
     EXPECT_NEAR(Details_Web_Root_Width(&r, 1, nullptr, 0), 81.132, 0.001);
     // IPE 200 at its lower flange: 5.6 + 17 + 1.1716 x 12 = 36.66
     Profile_Record ipe;
-    Profile_Preset_IPE200(&ipe);
+    {
+        test_support::Shipped_Catalogue catalogue;
+        ASSERT_EQ(Profile_Preset_IPE200(&ipe), 0);
+    }
     EXPECT_NEAR(Details_Web_Root_Width(&ipe, 0, nullptr, 0), 36.66, 0.005);
     for (int type : {1, 3, 9, 11, 16}) {
         const Profile_Record other = section(type, 1);

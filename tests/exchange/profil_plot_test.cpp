@@ -3,6 +3,7 @@
 #include "profil_plot.h"
 
 #include "profil.h"
+#include "profil_fixtures.h"
 #include "profil_regions.h"
 #include "written_text.h"
 
@@ -16,13 +17,7 @@
 
 namespace {
 
-Profil_Cache_Node bar(char family, float f0, float f1) {
-    Profil_Cache_Node p{};
-    p.family = family;
-    p.f[0] = f0;
-    p.f[1] = f1;
-    return p;
-}
+Profil_Cache_Node bar(char family, float f0, float f1) { return test_support::profil_bar(family, f0, f1); }
 
 // A flat 100 x 10 into a 200 x 50 rectangle: scale 2 by the width, mirrored in y and z.
 TEST(ProfilPlot, FlatAndRoundBar) {

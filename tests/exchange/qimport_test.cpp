@@ -4,6 +4,7 @@
 #include "qimport.h"
 
 #include "corpus_replay.h"
+#include "file_text.h"
 #include "qimport_fuzz.h"
 #include "stub_exec.h"
 #include "written_text.h"

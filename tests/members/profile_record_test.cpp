@@ -5,6 +5,7 @@
 
 #include "plat_headless.h"
 #include "rec_version.h"
+#include "shipped_catalogue.h"
 
 #include <cmath>
 #include <cstdio>
@@ -67,15 +68,18 @@ TEST(ProfileRecord, ClearedRecordHasBlankNameAndNoShape) {
     EXPECT_DOUBLE_EQ(p.A, 0.0);
 }
 
+// The column of a new bracket file: the library profile HE 280 A of the shipped catalogue (its
+// single-precision root radius printed as it is), its trimmed name written padded.
 TEST(ProfileRecord, PresetWritesTheColumnRecordOfTheBracketFile) {
+    test_support::Shipped_Catalogue catalogue;
     Profile_Record p;
-    Profile_Preset_HE280A(&p);
-    const std::string expected = std::string(" 11\n 0 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 "
-                                             "24.000000 0.000000 0.000000\n HE280A") +
+    ASSERT_EQ(Profile_Preset_HE280A(&p), 0);
+    const std::string expected = std::string(" 11\n 1 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 "
+                                             "24.000001 0.000000 0.000000\n HE280A") +
                                  std::string(33, '~') + "\n" + kSteel +
-                                 " 0.000000 0\n 0.000000 0.000000 0 0\n 0 24.000000 0.000000\n";
+                                 " 0.000000 0\n 0.000000 0.000000 0 0\n 0 24.000001 0.000000\n";
     EXPECT_EQ(write_text(p), expected);
-    EXPECT_EQ(std::string(p.name), "HE280A" + std::string(33, ' '));  // the record keeps its blanks
+    EXPECT_EQ(std::string(p.name), "HE280A");
 }
 
 TEST(ProfileRecord, RoundTripGivesBackEveryInputField) {
@@ -226,12 +230,13 @@ TEST(ProfileRecord, FamiliesThicknessesAndSideAngle) {
 }
 
 TEST(ProfileRecord, PresetsCarryCatalogueDimensionsAndBuildValues) {
+    test_support::Shipped_Catalogue catalogue;
     Profile_Record p;
-    Profile_Preset_IPE200(&p);
+    ASSERT_EQ(Profile_Preset_IPE200(&p), 0);
     EXPECT_EQ(p.type, 4);
     EXPECT_DOUBLE_EQ(p.h, 200);
-    EXPECT_DOUBLE_EQ(p.t_w, 5.6);
-    EXPECT_DOUBLE_EQ(p.r_bottom, 12);
+    EXPECT_NEAR(p.t_w, 5.6, 1e-6);  // single-precision catalogue values
+    EXPECT_NEAR(p.r_bottom, 12, 1e-6);
     // IPE 200 catalogue: A = 28.5 cm2, I_y = 1943 cm4, d = 159 mm
     EXPECT_NEAR(p.A, 2848, 10);
     EXPECT_NEAR(p.I_y, 1943e4, 5e4);

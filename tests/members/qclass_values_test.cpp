@@ -1,15 +1,19 @@
 // Section values of member sections: the closed formulas of flat and round bars, the engine's
 // values in mm with the reference shifts and the rolled factors of the torsion constant, the
-// failure paths and the report line.
+// plastic moduli of rolled sections against the catalogue, the failure paths and the report line.
 #include "qclass_test_util.h"
 
 #include "olist_para.h"
+#include "profil.h"
+#include "profil_link.h"
+#include "profil_link_section.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -21,6 +25,15 @@ struct Plastic {
 };
 
 double engine(int n) { return DWQB_State_Data.result[n - 1]; }
+
+// Sets the engine's general-model switch (part mode) and puts the previous one back.
+struct Engine_Mode {
+    int32_t saved;
+    explicit Engine_Mode(int32_t on) : saved(DWQB_State_Data.general_model_switch) {
+        DWQB_State_Data.general_model_switch = on;
+    }
+    ~Engine_Mode() { DWQB_State_Data.general_model_switch = saved; }
+};
 
 // Empty stiffener sets and hole rows, as the report passes them.
 struct Empty_Additions {
@@ -169,12 +182,52 @@ TEST(SectionValues, FailuresLeaveNoValues) {
     e.s.stiffeners[2].count = 200;
     EXPECT_EQ(QClass_Compute_Section_Values(&i, e.s.stiffeners, e.s.holes, 0, 0, nullptr), 1);
 
-    // plastic moduli asked of a section the formulas do not cover: the elastic values stay
+    // the plastic moduli of a section the formulas do not cover come from the engine's general
+    // model: IPE 300 628.4 cm3 and 125.2 cm3 (published)
     Plastic on;
     Profile_Record pl = ipe300();
-    EXPECT_EQ(QClass_Compute_Section_Values(&pl, nullptr, nullptr, 0, 0, nullptr), 1);
-    EXPECT_GT(pl.I_y, 0);
-    EXPECT_EQ(pl.W_pl_y, 0);
+    EXPECT_EQ(QClass_Compute_Section_Values(&pl, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(pl.W_pl_y, 628.4e3, 0.005 * 628.4e3);
+    EXPECT_NEAR(pl.W_pl_z, 125.2e3, 0.005 * 125.2e3);
+}
+
+// Rolled I sections of the shipped catalogue, taken into a section record through the profile
+// link as the program does it (which switches the engine to part mode): the plastic moduli from
+// the engine's general model of the filleted outline agree with the catalogue's.
+TEST(SectionValues, PlasticModuliOfRolledSectionsMatchTheCatalogue) {
+    const char *names[] = {"HE280A", "IPE300", "HE300B"};
+    Profile_Record rec[3];
+    {
+        // only the lookups read DATA (the annex of the computation is left at its defaults)
+        Engine_Mode restore_after(DWQB_State_Data.general_model_switch);  // the link set-up switches it on
+        setenv("DATA", PROFIL_SHIPPED_DATA, 1);
+        Profil_Reset_State();
+        Profil_Link_Reset_State();
+        for (int i = 0; i < 3; ++i) {
+            Profil_Link link;
+            Profil_Link_Init(&link);
+            Profil_Link_Find(&link, names[i]);
+            EXPECT_TRUE(link.found) << names[i];
+            rec[i] = section(4, 0, 0, 0, 0);
+            Profil_Link_Copy_To_Section(&link, &rec[i]);
+        }
+        unsetenv("DATA");
+        Profil_Reset_State();
+        Profil_Link_Reset_State();
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        Profile_Record p = rec[i];
+        const double wy = p.W_pl_y, wz = p.W_pl_z;
+        ASSERT_GT(wy, 0);
+        ASSERT_GT(wz, 0);
+        {
+            Plastic on;
+            EXPECT_EQ(QClass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
+        }
+        EXPECT_NEAR(p.W_pl_y / wy, 1.0, 0.005) << p.W_pl_y << " against " << wy;
+        EXPECT_NEAR(p.W_pl_z / wz, 1.0, 0.005) << p.W_pl_z << " against " << wz;
+    }
 }
 
 Profile_Record welded_girder() {

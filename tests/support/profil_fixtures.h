@@ -13,6 +13,16 @@
 
 namespace test_support {
 
+// A cached profile of the newer catalogue with its family letter and first two values (a flat:
+// height and width; a round bar: the diameter).
+inline Profil_Cache_Node profil_bar(char family, float f0, float f1) {
+    Profil_Cache_Node p{};
+    p.family = family;
+    p.f[0] = f0;
+    p.f[1] = f1;
+    return p;
+}
+
 // A PROFIL record with the given name and type letter; value i is seed + i.
 inline Profil_Catalogue_Record profil_record(const char *name, char type, float seed) {
     Profil_Catalogue_Record r{};

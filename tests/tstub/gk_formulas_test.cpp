@@ -2,6 +2,7 @@
 // plates, the web-plate size rule, bolt rows against stiffeners, minimum length, names, ranges.
 #include "gk_formulas.h"
 
+#include "olist_listing.h"
 #include "olist_para.h"
 #include "plat_headless.h"
 #include "rec_version.h"
@@ -14,20 +15,7 @@
 namespace {
 namespace hl = plat::headless;
 
-struct Listing {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    std::string text() {
-        OList_End_Paragraph(f);
-        std::fflush(f);
-        return std::string(buf, len);
-    }
-    ~Listing() {
-        std::fclose(f);
-        std::free(buf);
-    }
-};
+using test_support::Listing;
 
 TEST(GkFormulas, OmegaOverTheRangesOfBeta) {
     // r = b_eff t_w / A_v = 200 x 10 / 4000 = 0.5: omega_1 = 1/sqrt(1.325), omega_2 = 1/sqrt(2.3)

@@ -2,8 +2,6 @@
 // places. The body returns non-zero for a broken record; a crash or a hang shows as such.
 #pragma once
 
-#include "file_text.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,7 +13,10 @@
 template <class Body> void Replay_Corpus(const std::string &folder, Body body) {
     int n = 0;
     for (const auto &e : std::filesystem::directory_iterator(std::string(TEST_FIXTURES) + "/" + folder)) {
-        const std::string bytes = read_file(e.path());
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string bytes = text.str();
         const auto *data = reinterpret_cast<const uint8_t *>(bytes.data());
         for (std::size_t cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 16)
             EXPECT_EQ(body(data, cut), 0) << e.path().filename() << " cut at " << cut;

@@ -1,4 +1,4 @@
-// Whole files as byte strings for the exchange tests: stub tools, answers and written data.
+// Whole files as byte strings for the tests: stub tools, answers, written data and fuzz corpora.
 #pragma once
 
 #include <filesystem>

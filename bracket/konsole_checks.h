@@ -1,0 +1,87 @@
+// The check drivers of one bracket side: the design values at the load point and at the column
+// face, the load-introduction and fatigue checks on the detail record, the connection check on the
+// connection record, the drawing of the connection and the exports of a side to sibling programs;
+// with the rules that form maxima of utilisations and the entries through which the drivers call
+// the checks (replaceable, so tests can hand canned results to the drivers).
+#pragma once
+
+#include <cstdio>
+
+struct Konsole_Record;
+struct Konsole_Data_Block;
+struct Details_Record;
+struct Anschluss_Record;
+struct Anschluss_Geometry;
+
+// Combine(a, b): b when b < -0.001, or when b > a and a > -0.001; otherwise a. An error replaces a
+// number, a later error an earlier one, and among numbers the larger wins.
+double Konsole_Combine(double a, double b);
+// Raise(current, v): v when v < -0.1 and current > -0.1 (the first error wins), or when v >= -0.1,
+// current > -0.1 and v > current; otherwise current.
+double Konsole_Raise(double current, double v);
+
+// What a detail-check run of a driver is for.
+enum { KONSOLE_RUN_LOAD_INTRODUCTION = 0, KONSOLE_RUN_FATIGUE_JOINT = 1, KONSOLE_RUN_FATIGUE_PROFILE = 2 };
+
+// The entries through which the drivers reach the checks. The connection entry verifies the
+// connection record (its side selection is the bracket side); the detail entry runs the detail
+// record for one load case (as Details_Run_Checks) of the given side and purpose.
+struct Konsole_Check_Entries {
+    int (*connection)(Anschluss_Record *record, FILE *list, int side);
+    int (*details)(Details_Record *record, FILE *list, int load_case, int side, int purpose);
+};
+// Replaces the entries; null puts back the checks themselves.
+void Konsole_Set_Check_Entries(const Konsole_Check_Entries *entries);
+const Konsole_Check_Entries *Konsole_Get_Check_Entries(void);
+
+// The one connection record of the program, rebuilt before every connection check, drawing and
+// export.
+Anschluss_Record *Konsole_Connection_Record(void);
+// Rebuilds the connection record from the bracket record: header, geometry, the ULS cases as
+// connection cases (node forces only), program settings. Returns the connection data check.
+int Konsole_Build_Connection_Model(Konsole_Record *r);
+// The geometry of a connection record from the bracket's data block (column, both sides, bolt rows
+// with n - 1 spacings). Returns the last connection data check.
+int Konsole_Fill_Connection_Record(Konsole_Data_Block *d, Anschluss_Geometry *g);
+// The fill on the geometry of the one connection record, for the on-screen sketch.
+int Konsole_Fill_Sketch_Geometry(Konsole_Data_Block *d);
+// Verifies one side (0 right, 1 left) for all ULS cases and copies its utilisations into the
+// result rows (U_j .. U_j,r), the row maxima 32 and 34, conn_max and conn_error. Returns the
+// verification's summary value (0 verified).
+int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list);
+// Writes the connection of a side (0, 1, 2 both) for QV-RIGID; the bracket's web stiffeners and
+// triangular ribs are dropped (a notice box for a dropped rib when warn is set, never in batch).
+// The writer's result: 0 written.
+int Konsole_Export_Connection(Konsole_Record *r, int side, FILE *file, int warn);
+// The drawing of the connection (view 0 right, 1 left, 2 both; scale 0 from the extent) with the
+// load carriers of both sides; the two options pass through to the drawing. The scale used.
+double Konsole_Draw_Connection_Sketch(Konsole_Record *r, int view, double scale, FILE *list, int option1,
+                                      int option2);
+
+// The one detail record of the program, rebuilt by every detail driver.
+Details_Record *Konsole_Details_Record(void);
+
+// Design values of the ULS cases of a side at the load point into load list 2 of the detail
+// record; the derivation is written when a list is given and mode > 1.
+void Konsole_Design_Values_ULS(Konsole_Record *r, int side, FILE *list, int mode);
+// Design values of the fatigue combinations into load list 1: part 0 at the column face (joint),
+// part 1 at the load point (bracket profile).
+void Konsole_Design_Values_Fatigue(Konsole_Record *r, int side, int part, FILE *list);
+
+// Fills the detail record for one side: load introduction and/or fatigue (part 0 the joint to the
+// column, 1 the bracket profile). Returns the detail data check (0 usable).
+int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introduction, int fatigue, int part);
+// Load introduction of one side for all ULS cases; 1 when a case ended with an error.
+int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list);
+// One fatigue part of one side; 0 on success.
+int Konsole_Check_Fatigue(Konsole_Record *r, int side, int part, FILE *list);
+// The detail record of a side for the sibling programs; the writer's result.
+int Konsole_Export_Load_Introduction(Konsole_Record *r, int side, FILE *file);
+int Konsole_Export_Fatigue(Konsole_Record *r, int side, FILE *file);
+
+// Called by the detail checks; in this program they do no work.
+void Konsole_Stub_Details_Step1(void);
+void Konsole_Stub_Details_Step2(void);
+void Konsole_Stub_Details_Step3(void);
+int Konsole_Stub_Details_Check1(void);
+int Konsole_Stub_Details_Check2(void);

@@ -1,0 +1,347 @@
+// The load-introduction and fatigue drivers of one bracket side: the detail record filled from the
+// side (girder, stiffeners, load introduction, end plate, fatigue settings), the runs per load case
+// with their utilisations stored in the result rows and the side's result fields, the exports of
+// the detail record to the sibling programs, and the empty functions the detail checks call.
+#include "konsole_checks.h"
+
+#include "bracket_loads.h"
+#include "bracket_record.h"
+#include "bracket_record_check.h"
+#include "details_record.h"
+#include "konsole_report.h"
+#include "olist_heading.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "rec_version.h"
+#include "vexogrft_oli.h"
+#include "verdict_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const double kDeg = 0.017453292519943295;
+
+struct Details_Holder {
+    Details_Record d{};
+    ~Details_Holder() { Details_Release_Record(&d); }
+};
+
+// A parametric flat bar of 100 x 10 mm in the default steel.
+void flat_100x10(Profile_Record *p) {
+    Profile_Clear(p);
+    p->origin = PROFILE_ORIGIN_PARAMETRIC;
+    p->type = 1;
+    p->h = 100.0;
+    p->t_w = 10.0;
+    Mat_Init(&p->mat);
+    Profile_Build(p, nullptr, 0, "");
+}
+
+// The end-plate group of the fatigue model.
+void fill_end_plate(Details_Record *d, const Konsole_Data_Block &data, int side) {
+    const Konsole_Side_Record &s = data.side[side];
+    d->bolted = s.conn_type == KONSOLE_BOLTED ? 1 : 0;
+    if (d->bolted) {
+        Plate_Copy(&s.end_plate, &d->end_plate);
+        Bolt_Copy(&s.bolt, &d->bolt);
+        d->thread_in_shear_plane = s.shear_plane;
+        d->overhang_top = s.h_p_o;
+        d->overhang_bottom = s.h_p_u;
+        d->e_2 = s.e_2;
+        d->e_1 = s.e_o;
+        d->e_1_bottom = Konsole_Bottom_Row_Distance(&s);
+        d->bolt_rows = s.rows;
+        // n rows have n - 1 spacings; the record holds at most 20 of them.
+        const int spacings = std::clamp(s.rows - 1, 0, int(DETAILS_MAX_SPACINGS));
+        for (int i = 0; i < spacings; ++i) d->row_spacings[i] = s.spacing[i];
+        d->spacing_rule = data.end_plate_mode;
+    } else {
+        // The column flange facing the side stands in for the end plate.
+        const Profile_Record &c = data.column;
+        d->overhang_top = d->overhang_bottom = 20.0;
+        d->end_plate.t = side == 0 ? c.t_u : c.t_o;
+        d->end_plate.b = side == 0 ? c.b_u : c.b_o;
+        d->end_plate.l = d->girder.h + 40.0;
+    }
+    d->a_w1 = s.weld_top.a;
+    d->a_w2 = s.weld_bottom.a;
+    d->a_w3 = s.weld_web.a;
+    if (!d->bolted && data.stiffener_switch) {
+        d->a_w1 = std::min(d->a_w1, data.a_st_f);
+        d->a_w2 = std::min(d->a_w2, data.a_st_f);
+    }
+}
+
+// Puts the values of load case i (read from the result row) into item 0 of list 2.
+void load_case_into_item0(Details_Record *d, const double *row, int side) {
+    const double *v = row + KONSOLE_RESULT_SIDE * side;
+    d->load_settings.F_z_uls = v[12];
+    if (!d->list2 || d->list2_count < 1) Details_Alloc_Load_List2(d, 1);
+    d->list2[0].f[DLI_N] = v[13];
+    d->list2[0].f[DLI_M_Y] = v[14];
+    d->list2[0].f[DLI_V_Z] = v[15];
+}
+
+int run(Details_Record *d, FILE *list, int load_case, int side, int purpose) {
+    return Konsole_Get_Check_Entries()->details(d, list, load_case, side, purpose);
+}
+
+void detail_print_control(Details_Record *d, const Konsole_Record *r) {
+    Oliprops_Record &p = d->print_control;
+    if (r->print.result_detail == 0 || !r->print.extra_information) p.safety_factors = p.input_parameters = 0;
+    if (r->print.sketches)
+        p.drawing_scale = 0.0;
+    else
+        p.graphic = 0;
+    p.rules = p.annex_parameters = 0;
+}
+
+} // namespace
+
+Details_Record *Konsole_Details_Record(void) {
+    static Details_Holder holder;
+    return &holder.d;
+}
+
+int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introduction, int fatigue, int part) {
+    Details_Record *d = Konsole_Details_Record();
+    if (!r || side < 0 || side > 1) return 1;
+    const Konsole_Data_Block &data = r->data;
+    const Konsole_Side_Record &s = data.side[side];
+
+    Details_Init_Record(d);
+    Oliprops_Copy(&r->print, &d->print_control);
+    d->print_control.design_values = 1;
+
+    Mat_Copy(&s.bracket.mat, &d->material);
+    d->results_file = 0;
+    d->crane = 0;
+    d->load_introduction = load_introduction ? 1 : 0;
+    d->fatigue = fatigue ? 1 : 0;
+
+    const bool joint = fatigue && part == 0;
+    Profile_Copy(joint && s.haunched ? &s.conn_section : &s.bracket, &d->girder);
+    flat_100x10(&d->transverse_profile);
+
+    // Stiffener: width from the plate's length value, the height always from the girder.
+    const Profile_Record &g = d->girder;
+    Profile_Record &st = d->transverse_profile;
+    st.t_w = s.stiffener.t;
+    st.h = s.stiffener.l;
+    st.b_o = 0.0;
+    st.t_o = 0.0;
+    d->c_st_q = s.c;
+    d->a_st_qf = s.a_st_f;
+    d->a_st_qw = s.a_st_w;
+    if (st.b_o < 0.01) st.b_o = g.h - g.t_o - g.t_u;
+    if (st.h < 0.01) st.h = (std::min(g.b_o, g.b_u) - g.t_w) / 2;
+    if (d->c_st_q < 0.01) {
+        double top = 0, bottom = 0;
+        Profile_Root_Sizes(&g, &top, &bottom, nullptr, nullptr);
+        d->c_st_q = 1.5 * std::max(top, bottom);
+    }
+
+    if (load_introduction) {
+        Safety_Copy(&r->safety, &d->safety);
+        Details_Web_Bearing_Record &w = d->web_bearing;
+        w.sls_check = 0;
+        w.uls_check = 1;
+        w.point_load_check = 1;
+        d->transverse_stiffeners = s.stiffener_switch ? 1 : 0;
+        if (s.carrier_switch && !s.ribs_included) {
+            w.introduction_kind = DETAILS_LOAD_FROM_CARRIER;
+            Profile_Copy(&s.carrier, &w.load_carrier);
+        } else {
+            w.introduction_kind = DETAILS_LOAD_OVER_LENGTH;
+            d->load_settings.s_s = s.s_s;
+        }
+        w.ribs_carry_load = d->transverse_stiffeners;
+        w.position = 2;
+        const double ab = s.alpha_b * kDeg;
+        w.c = (s.L_k - s.a) / std::cos(ab) - s.bracket.h * std::tan(ab);
+        if (w.c < 0) w.point_load_check = 0;
+    }
+
+    if (fatigue) {
+        if (part == 0) {
+            d->transverse_stiffeners = 0;
+            d->end_plate_connection = 1;
+            fill_end_plate(d, data, side);
+        } else {
+            d->transverse_stiffeners = s.stiffener_switch ? 1 : 0;
+            d->load_settings.s_s = s.s_s;
+            if (d->end_plate_connection) fill_end_plate(d, data, side);
+        }
+        if (!s.haunched && s.rib_switch) {
+            d->rib = 1;
+            Plate_Copy(&s.rib, &d->rib_plate);
+            d->rib_weld = s.a_R;
+        }
+        Details_Fatigue_Record &f = d->fatigue_data;
+        f.gamma_Mf_from_annex = data.gamma_Mf_from_annex;
+        if (data.gamma_Mf_from_annex) {
+            f.design_concept = data.fatigue_concept;
+            f.consequence_class = data.consequence_class;
+        } else {
+            f.gamma_Mf = data.gamma_Mf;
+        }
+        f.lambda_from_class = 0;
+        f.lambda_sigma[0] = f.lambda_sigma[1] = s.lambda_sigma;
+        f.lambda_tau[0] = f.lambda_tau[1] = s.lambda_tau;
+        f.mean_stress = data.mean_stress;
+        const int settings[4] = {0, 1, 2, 0};
+        std::memcpy(f.settings, settings, sizeof settings);
+    }
+    return Details_Check_Data(d, nullptr, 0, 0);
+}
+
+int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
+    if (!r || side < 0 || side > 1) return 1;
+    const int m = r->print.result_detail;
+    const int mode = (m == 3 || m == 4) ? 1 : m == 5 ? 2 : m;
+    const int k = KONSOLE_RESULT_SIDE * side;
+
+    Konsole_Build_Details_Model(r, side, 1, 0, 0);
+    Details_Record *d = Konsole_Details_Record();
+    detail_print_control(d, r);
+    Oliprops_Record &p = d->print_control;
+    p.design_values = 0;
+    d->run_checks = 0;
+
+    Details_Alloc_Load_List2(d, std::max(r->uls_count, 1));
+    d->list1_count = d->list2_count = 1;
+    run(d, list, 0, side, KONSOLE_RUN_LOAD_INTRODUCTION);
+    p.graphic = p.safety_factors = p.input_parameters = 0;
+    d->run_checks = 1;
+
+    Konsole_Design_Values_ULS(r, side, list, mode);
+    int n = std::min(r->uls_count, r->result_count);
+    if (!r->result_rows || !r->uls_cases) n = 0;
+    n = std::min(n, d->list2_count);
+    for (int i = 0; i < n; ++i) {
+        double *row = r->result_rows[i].v;
+        row[k + 12] = r->uls_cases[i].v[KLC_SIDE * side + KLC_F];
+        row[k + 13] = d->list2[i].f[DLI_N];
+        row[k + 14] = d->list2[i].f[DLI_M_Y];
+        row[k + 15] = d->list2[i].f[DLI_V_Z];
+    }
+
+    // Up to result mode 2 the loads are listed before the checks and the cases write their reports.
+    if (list && m <= 2) Konsole_Print_Load_Introduction_Table(r, side, list);
+    FILE *case_list = list && m <= 2 ? list : nullptr;
+    double max = 0.0;
+    int g = 0, error = 0;
+    for (int i = 0; i < n; ++i) {
+        double *row = r->result_rows[i].v;
+        load_case_into_item0(d, row, side);
+        run(d, case_list, -(i + 1), side, KONSOLE_RUN_LOAD_INTRODUCTION);
+        const double v = d->max_utilisation;
+        if (max > -0.1) {
+            if (d->error) {
+                max = -1.0;
+                g = i;
+            } else if (v > max) {
+                max = v;
+                g = i;
+            }
+        }
+        if (v < -0.1 || d->error) error = 1;
+        const Details_Web_Bearing_Record &w = d->web_bearing;
+        row[k + 7] = v;
+        row[k + 8] = w.u_uls;
+        row[k + 9] = w.u_point_load;
+        row[k + 10] = w.u_interaction;
+        row[k + 11] = w.u_ribs;
+        row[33] = Konsole_Raise(row[33], v);
+        row[34] = Konsole_Raise(row[34], v);
+    }
+    r->intro_max[side] = max;
+    r->intro_error[side] = error;
+    if (!list) return error;
+
+    if (m == 3) Konsole_Print_Load_Introduction_Table(r, side, list);
+    OList_End_Paragraph(list);
+    OLI_reserveSpaceCM(list, 3.0f);
+    OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Endergebnis");
+    OList_Add_Space_Before(0.3);
+    if (max > 0.001) {
+        OList_Printf(list, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, m > 0 ? "\xCEH" : "");
+        OList_Printf(list, " [Lk %d]", g + 1);
+        OList_Printf(list, ":\xCEr \xCEt");
+        OList_Printf(list, "max U = %.3lf  %s  1  %s", max, Rec_Compare_Sign_Le(max, 1.0),
+                     max > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+        OList_Printf(list, "\n");
+    } else if (max < -0.1) {
+        Rec_Line_Calc_Error(list, "der maximalen Ausnutzung");
+    }
+    OList_Add_Space_Before(0.3);
+    OList_End_Paragraph(list);
+
+    // One case in full, chosen by the result mode and the print control's case selector.
+    const int selector = r->print.detailed_combination;
+    int level = 0, label = 0, index = -1;
+    if (m == 3 && selector < 0) {
+        level = 1, index = -selector - 1, label = selector;
+    } else if ((m == 3 && selector > 0) || m == 4) {
+        level = 1, index = g, label = g + 1;
+    } else if (m == 5 && selector < 0) {
+        level = 2, index = -selector - 1, label = selector;
+    }
+    if (level > 0 && index >= 0 && index < n) {
+        load_case_into_item0(d, r->result_rows[index].v, side);
+        p.result_detail = level;
+        run(d, list, label, side, KONSOLE_RUN_LOAD_INTRODUCTION);
+    }
+    return error;
+}
+
+int Konsole_Check_Fatigue(Konsole_Record *r, int side, int part, FILE *list) {
+    if (!r || side < 0 || side > 1) return 1;
+    Konsole_Build_Details_Model(r, side, 0, 1, part);
+    Konsole_Design_Values_Fatigue(r, side, part, list);
+    Details_Record *d = Konsole_Details_Record();
+    detail_print_control(d, r);
+    run(d, list, 0, side, part == 0 ? KONSOLE_RUN_FATIGUE_JOINT : KONSOLE_RUN_FATIGUE_PROFILE);
+    const double U = d->max_utilisation;
+    double &field = part == 0 ? r->fatigue_conn[side] : r->fatigue_profile[side];
+    if (!d->error && U >= -0.1) {
+        field = U;
+        if (r->fatigue_max[side] >= -0.1 && U > r->fatigue_max[side]) r->fatigue_max[side] = U;
+        return 0;
+    }
+    field = -1.0;
+    r->fatigue_max[side] = -1.0;
+    r->fatigue_error[side] = 1;
+    // A failed run is a failure even when the checks left their error flag clear.
+    return d->error ? d->error : 1;
+}
+
+int Konsole_Export_Load_Introduction(Konsole_Record *r, int side, FILE *file) {
+    if (!r || side < 0 || side > 1) return 1;
+    Konsole_Build_Details_Model(r, side, 1, 0, 0);
+    Details_Record *d = Konsole_Details_Record();
+    Details_Alloc_Load_List2(d, r->uls_count);
+    d->list1_count = 1;
+    Konsole_Design_Values_ULS(r, side, nullptr, 0);
+    double F = 0.0;
+    for (int i = 0; i < r->uls_count && r->uls_cases; ++i)
+        F = std::max(F, r->uls_cases[i].v[KLC_SIDE * side + KLC_F]);
+    d->load_settings.F_z_uls = F;
+    return Details_Write_Record(file, d);
+}
+
+int Konsole_Export_Fatigue(Konsole_Record *r, int side, FILE *file) {
+    if (!r || side < 0 || side > 1) return 1;
+    Konsole_Build_Details_Model(r, side, 0, 1, 1);
+    Konsole_Design_Values_Fatigue(r, side, 1, nullptr);
+    return Details_Write_Record(file, Konsole_Details_Record());
+}
+
+void Konsole_Stub_Details_Step1(void) {}
+void Konsole_Stub_Details_Step2(void) {}
+void Konsole_Stub_Details_Step3(void) {}
+int Konsole_Stub_Details_Check1(void) { return 0; }
+int Konsole_Stub_Details_Check2(void) { return 0; }

@@ -1,0 +1,221 @@
+// The connection of a bracket: the connection record rebuilt from the bracket record (load cases,
+// sides, bolt rows, stiffeners and ribs), the connection check of a side on canned results and on
+// the verification as it stands, the export for QV-RIGID with its notice, and the drawing.
+#include "konsole_checks.h"
+
+#include "anschluss_record.h"
+#include "anschluss_results.h"
+#include "bracket_loads.h"
+#include "bracket_record.h"
+#include "konsole_canned_checks.h"
+#include "konsole_test_util.h"
+#include "plat_headless.h"
+#include "rec_version.h"
+#include "str_rec.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using konsole_test::Konsole_Canned_Checks;
+using konsole_test::Record;
+namespace hl = plat::headless;
+
+// A bracket with node forces given, both sides welded, n ULS cases and their result rows.
+void prepare(Konsole_Record *r, int n, int sides = KONSOLE_SIDES_BOTH) {
+    r->conn_check = 1;
+    r->data.sides = sides;
+    Konsole_Default_Loads(r, n, 0);
+    r->node_forces_given = 1;
+    std::free(r->result_rows);
+    r->result_count = r->uls_count;
+    r->result_rows = static_cast<Konsole_Result_Row *>(std::calloc(r->uls_count, sizeof(Konsole_Result_Row)));
+}
+
+TEST(KonsoleConnectionModel, BracketCaseBecomesTheTwelveValuesOfTheConnectionCase) {
+    Record r;
+    prepare(r.get(), 2);
+    Konsole_Load_Case &c = r->uls_cases[1];
+    Str_Copy_Bounded(c.name, "Wind links", sizeof c.name);
+    const int index[12] = {KLC_N, KLC_M, KLC_V, KLC_SIDE + KLC_N, KLC_SIDE + KLC_M, KLC_SIDE + KLC_V,
+                           KLC_COLUMN, KLC_COLUMN + 1, KLC_COLUMN + 2, KLC_COLUMN + 3, KLC_COLUMN + 4, KLC_COLUMN + 5};
+    for (int j = 0; j < 12; ++j) c.v[index[j]] = j + 1;
+    c.v[KLC_F] = 99;  // bracket loads are not passed
+    r->unhaunched_axis = 1;
+    Konsole_Build_Connection_Model(r.get());
+    const Anschluss_Record *a = Konsole_Connection_Record();
+    ASSERT_EQ(a->loads.count, 2);
+    EXPECT_EQ(a->loads.kind, 1);
+    EXPECT_EQ(a->loads.unhaunched_axis, 1);
+    EXPECT_STREQ(a->loads.cases_axes[1].name, "Wind links");
+    for (int j = 0; j < 12; ++j) EXPECT_DOUBLE_EQ(a->loads.cases_axes[1].values[j], j + 1) << j;
+}
+
+TEST(KonsoleConnectionModel, HeaderFollowsTheBracketRecord) {
+    Record r;
+    prepare(r.get(), 1);
+    r->uniform_steel_switch = 1;
+    r->section_check = 1, r->section_method = 0, r->weld_check = 0, r->weld_method = 1;
+    r->print.result_detail = 2, r->print.extra_information = 0;
+    r->print.graphic = r->print.rules = r->print.annex_parameters = 1;
+    Konsole_Build_Connection_Model(r.get());
+    const Anschluss_Record *a = Konsole_Connection_Record();
+    EXPECT_EQ(a->common_material, 1);
+    EXPECT_EQ(a->common_fastener, 0);
+    EXPECT_EQ(a->section_check, 1);
+    EXPECT_EQ(a->calc_method, 0);
+    EXPECT_EQ(a->weld_check, 0);
+    EXPECT_EQ(a->weld_method, 1);
+    EXPECT_EQ(a->print.graphic, 0);  // no extra information: no graphic, factors or input
+    EXPECT_EQ(a->print.input_parameters, 0);
+    EXPECT_EQ(a->print.rules, 0);
+    EXPECT_EQ(a->print.annex_parameters, 0);
+    EXPECT_EQ(a->keep_settings, 1);
+    EXPECT_EQ(a->switch_s, 0);
+    EXPECT_EQ(a->switch_j, 0);
+    EXPECT_EQ(a->geometry.kind, ANSCHLUSS_KIND_BRACKET);
+    EXPECT_EQ(a->geometry.bracket_fill, 1);
+}
+
+// 21 bolt rows have 20 spacings, all either record holds; nothing past the arrays is read.
+TEST(KonsoleConnectionModel, BoltRowsGiveOneSpacingLessAndNeverMoreThanTwenty) {
+    Record r;
+    prepare(r.get(), 1);
+    struct Case {
+        int rows, copied;
+    } cases[] = {{21, 20}, {5, 4}, {1, 0}, {0, 0}};
+    for (const Case &c : cases) {
+        Konsole_Side_Record &s = r->data.side[1];
+        s.conn_type = KONSOLE_BOLTED;
+        s.rows = c.rows;
+        for (int i = 0; i < KONSOLE_MAX_SPACINGS; ++i) s.spacing[i] = 70 + i;
+        Anschluss_Geometry g{};
+        Konsole_Fill_Connection_Record(&r->data, &g);
+        EXPECT_EQ(g.left.rows, c.rows);
+        EXPECT_EQ(g.left.connection_type, ANSCHLUSS_END_PLATE);
+        for (int i = 0; i < ANSCHLUSS_MAX_ROWS; ++i) EXPECT_DOUBLE_EQ(g.left.pitch[i], i < c.copied ? 70 + i : 0) << i;
+    }
+}
+
+TEST(KonsoleConnectionModel, RibOnlyWithoutHaunchAndBracketStiffenersOnlyInTheSketch) {
+    Record r;
+    prepare(r.get(), 1);
+    for (Konsole_Side_Record &s : r->data.side) s.rib_switch = 1, s.stiffener_switch = 1;
+    r->data.side[0].haunched = 1;
+    Konsole_Fill_Sketch_Geometry(&r->data);
+    Anschluss_Geometry &g = Konsole_Connection_Record()->geometry;
+    EXPECT_EQ(g.right.rib, 0);
+    EXPECT_EQ(g.left.rib, 1);
+    EXPECT_EQ(g.left.rib_position, 2);
+    EXPECT_EQ(g.right.stiffeners, 1);
+
+    Konsole_Canned_Checks canned;
+    Konsole_Check_Connection(r.get(), 0, nullptr);
+    EXPECT_EQ(g.sides, 0);
+    EXPECT_EQ(g.right.stiffeners, 0);
+    EXPECT_EQ(g.left.stiffeners, 1);
+}
+
+TEST(KonsoleConnectionCheck, ResultsOfTheSideBecomeTheRowValuesAndMaxima) {
+    Record r;
+    prepare(r.get(), 3);
+    r->result_rows[2].v[32] = -1.0;  // an error of the other side stays
+    Konsole_Canned_Checks canned;
+    konsole_test::Canned_Connection a, b, c;
+    a.u_max = 0.7, a.column_above = -2.0, a.column_below = 0.5, a.beam_face = 0.4, a.beam_haunch_end = 0.6;
+    a.joint = 0.3, a.welds = 0.2, a.stiffeners = 0.1;
+    a.shear[0] = 0.1, a.shear[3] = 0.65, a.shear[5] = 0.2;
+    b.u_max = 0.9, b.column_above = 0.5, b.column_below = -2.0;
+    b.shear[1] = -1.0, b.shear[4] = -2.0;
+    c.u_max = -0.05;
+    canned.connection(1, 0, a).connection(1, 1, b).connection(1, 2, c);
+    EXPECT_EQ(Konsole_Check_Connection(r.get(), 1, nullptr), 0);
+    const double *row0 = r->result_rows[0].v + 16, *row1 = r->result_rows[1].v + 16;
+    EXPECT_DOUBLE_EQ(row0[0], 0.7);
+    EXPECT_DOUBLE_EQ(row0[1], -2.0);  // Combine(-2.0, 0.5)
+    EXPECT_DOUBLE_EQ(row1[1], -2.0);  // Combine(0.5, -2.0)
+    EXPECT_DOUBLE_EQ(row0[2], 0.6);
+    EXPECT_DOUBLE_EQ(row0[3], 0.3);
+    EXPECT_DOUBLE_EQ(row0[4], 0.65);
+    EXPECT_DOUBLE_EQ(row1[4], -2.0);  // -1.0 then -2.0
+    EXPECT_DOUBLE_EQ(row0[5], 0.2);
+    EXPECT_DOUBLE_EQ(row0[6], 0.1);
+    EXPECT_DOUBLE_EQ(r->result_rows[2].v[16], -0.05);
+    EXPECT_DOUBLE_EQ(r->result_rows[2].v[34], 0.0);  // -0.05 counts as a small number
+    EXPECT_DOUBLE_EQ(r->result_rows[2].v[32], -1.0);
+    EXPECT_DOUBLE_EQ(r->result_rows[1].v[32], 0.9);
+    EXPECT_DOUBLE_EQ(r->result_rows[1].v[34], 0.9);
+    EXPECT_DOUBLE_EQ(r->conn_max[1], 0.9);
+    EXPECT_EQ(r->conn_error[1], 0);
+    EXPECT_DOUBLE_EQ(r->result_rows[0].v[0], 0.0);  // the other side is untouched
+}
+
+TEST(KonsoleConnectionCheck, ErrorsAndCaseCountMismatch) {
+    Record r;
+    prepare(r.get(), 2);
+    {
+        Konsole_Canned_Checks canned;
+        canned.connection(0, 0, -1.0).connection(0, 1, 2.0).connection_summary(1);
+        EXPECT_EQ(Konsole_Check_Connection(r.get(), 0, nullptr), 1);
+        EXPECT_DOUBLE_EQ(r->conn_max[0], -1.0);
+        EXPECT_EQ(r->conn_error[0], 1);
+        EXPECT_DOUBLE_EQ(r->result_rows[1].v[0], 2.0);
+        EXPECT_DOUBLE_EQ(r->result_rows[1].v[34], 2.0);
+    }
+    {
+        Konsole_Canned_Checks canned;
+        canned.connection(0, 0, 0.3).connection(0, 1, 0.4).connection_cases(1);
+        Konsole_Check_Connection(r.get(), 0, nullptr);
+        EXPECT_DOUBLE_EQ(r->result_rows[0].v[0], -1.0);  // left as the last run put it
+        EXPECT_DOUBLE_EQ(r->conn_max[0], -1.0);
+    }
+}
+
+// The verification is not there yet: its stand-in never lets a side pass.
+TEST(KonsoleConnectionStandIns, NeverPassAndTheDrawingKeepsItsScale) {
+    Record r;
+    prepare(r.get(), 2, KONSOLE_SIDES_RIGHT);
+    EXPECT_NE(Konsole_Check_Connection(r.get(), 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(r->result_rows[0].v[0], -1.0);
+    EXPECT_DOUBLE_EQ(r->result_rows[1].v[1], -1.0);
+    EXPECT_DOUBLE_EQ(r->conn_max[0], -1.0);
+    EXPECT_EQ(r->conn_error[0], 1);
+    EXPECT_DOUBLE_EQ(Konsole_Draw_Connection_Sketch(r.get(), 2, 12.5, nullptr, 3, 1), 12.5);
+    r->data.side[0].carrier_switch = r->data.side[0].ribs_included = 1;
+    EXPECT_DOUBLE_EQ(Konsole_Draw_Connection_Sketch(r.get(), 0, 0.0, nullptr, 1, 0), 0.0);
+    FILE *out = std::tmpfile();
+    EXPECT_NE(Konsole_Export_Connection(r.get(), 0, out, 0), 0);
+    std::fclose(out);
+}
+
+TEST(KonsoleConnectionExport, DroppedRibIsNoticedOnlyWhenAllowedAndNeverInBatch) {
+    Record r;
+    prepare(r.get(), 1);
+    for (Konsole_Side_Record &s : r->data.side) s.rib_switch = 1;
+    FILE *out = std::tmpfile();
+    hl::begin_test(0);
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 0;
+    Konsole_Export_Connection(r.get(), 1, out, 1);
+    Konsole_Export_Connection(r.get(), 2, out, 1);
+    Konsole_Export_Connection(r.get(), 0, out, 0);
+    ASSERT_EQ(hl::boxes().size(), 2u);
+    EXPECT_EQ(hl::boxes()[0].lines.at(0), "Achtung: Die Dreieckrippe links wird im Programm QV-RIGID ignoriert!");
+    EXPECT_EQ(hl::boxes()[1].lines.at(0), "Achtung: Die Dreieckrippe wird im Programm QV-RIGID ignoriert!");
+    const Anschluss_Geometry &g = Konsole_Connection_Record()->geometry;
+    EXPECT_EQ(g.right.rib, 0);
+    EXPECT_EQ(g.sides, 0);
+
+    hl::clear_log();
+    Rec_Quiet_Mode = 1;
+    Konsole_Export_Connection(r.get(), 2, out, 1);
+    EXPECT_TRUE(hl::boxes().empty());
+    Rec_Quiet_Mode = quiet;
+    hl::end_test();
+    std::fclose(out);
+}
+
+} // namespace
