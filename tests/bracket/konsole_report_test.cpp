@@ -4,6 +4,7 @@
 #include "konsole_report.h"
 
 #include "bracket_record_check.h"
+#include "konsole_canned_checks.h"
 #include "konsole_report_test_util.h"
 #include "main_test_util.h"
 #include "annex_active.h"
@@ -57,7 +58,8 @@ TEST(KonsoleReport, ChaptersFollowThePrintControl) {
          {"Nachweise", "Endergebnis"}, {"Eingabeprotokoll", "Parameter der Stütze", "Materialsicherheitsbeiwerte"}},
         {"safety factors only", [](Oliprops_Record &p) { p.input_parameters = 0; },
          {"Eingabeprotokoll", "Materialsicherheitsbeiwerte (GZT)"}, {"Parameter der Stütze", "Konsolbelastung"}},
-        {"result mode 4: no final result", [](Oliprops_Record &p) { p.result_detail = 4; },
+        {"result mode 4: no final result (the load introduction, which has one of its own, off)",
+         [](Oliprops_Record &p) { p.result_detail = 4; },
          {"Anschluss an die Stütze (GZT)"}, {"Endergebnis", "Ergebnistabelle (GZT)"}},
         {"result mode 1: no result table", [](Oliprops_Record &p) { p.result_detail = 1; },
          {"Anschluss an die Stütze (GZT)", "Endergebnis"}, {"Ergebnistabelle (GZT)"}},
@@ -70,6 +72,7 @@ TEST(KonsoleReport, ChaptersFollowThePrintControl) {
         Record rec;
         loaded_bracket(rec);
         c.setup(rec->print);
+        if (rec->print.result_detail == 4) rec->intro_check = 0;
         std::string text = report(rec);
         for (const char *p : c.present) EXPECT_TRUE(has(text, p)) << p;
         for (const char *a : c.absent) EXPECT_FALSE(has(text, a)) << a;
@@ -126,6 +129,10 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         "Anschluss an die Stütze (GZT)",
         "Lasteinleitung in die Konsole (GZT)",
         "Endergebnis",
+        // the checks' stand-ins never pass
+        "Fehler bei der Berechnung",
+        "der maximalen Ausnutzung",
+        "Tragfähigkeit nicht gewährleistet !!",
         "Vorschriften",
         "EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;",
         "EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe November 2020",
@@ -217,4 +224,127 @@ TEST(KonsoleResultTable, BothSidesManyCasesAndErrors) {
     std::string line = text.substr(row + 1, text.find('\n', row + 1) - row - 1);
     EXPECT_NE(line.find("Fehler"), std::string::npos) << line;
     EXPECT_NE(line.find("  ---   "), std::string::npos) << line;
+}
+
+namespace {
+
+// Both sides loaded in n ULS cases, F 100 kN on each bracket.
+void two_sided(Record &rec, int n) {
+    loaded_bracket(rec);
+    rec->data.sides = KONSOLE_SIDES_BOTH;
+    rec.uls(n);
+    for (int i = 0; i < n; ++i) {
+        rec.load(i, KLC_F, 100.0);
+        rec.load(i, KLC_SIDE + KLC_F, 100.0);
+    }
+}
+
+}  // namespace
+
+TEST(KonsoleReport, TableModeRunsTheUlsChecksTwice) {
+    using konsole_test::CANNED_CONNECTION;
+    using konsole_test::CANNED_DETAILS;
+    for (int mode : {3, 1}) {
+        SCOPED_TRACE(mode);
+        Record rec;
+        two_sided(rec, 2);
+        rec->print.result_detail = mode;
+        konsole_test::Konsole_Canned_Checks canned;
+        report(rec);
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(canned.count(CANNED_CONNECTION, side, false), mode == 3 ? 1 : 0);
+            EXPECT_EQ(canned.count(CANNED_CONNECTION, side, true), 1);
+        }
+        // the silent connection run of a side comes before its run with the list
+        ASSERT_FALSE(canned.calls.empty());
+        EXPECT_EQ(canned.calls.front().entry, CANNED_CONNECTION);
+        EXPECT_EQ(canned.calls.front().with_list, mode != 3);
+    }
+    // without a list every check runs once, silently, the fatigue parts too
+    Record rec;
+    two_sided(rec, 1);
+    rec->fatigue_check = 1;
+    rec.fatigue(2);
+    rec->fatigue_cases[0].v[KLC_F] = 5000.0;
+    konsole_test::Konsole_Canned_Checks canned;
+    EXPECT_EQ(Konsole_Calculate_And_Report(rec.r, nullptr), 0);
+    for (const konsole_test::Canned_Call &c : canned.calls) EXPECT_FALSE(c.with_list);
+    EXPECT_EQ(canned.count(CANNED_CONNECTION, 0, false), 1);
+    EXPECT_EQ(canned.count(CANNED_CONNECTION, 1, false), 1);
+    int fatigue_runs = 0;
+    for (const konsole_test::Canned_Call &c : canned.calls)
+        fatigue_runs += c.entry == CANNED_DETAILS && c.purpose != KONSOLE_RUN_LOAD_INTRODUCTION;
+    EXPECT_EQ(fatigue_runs, 4) << "both fatigue parts of each loaded side";
+}
+
+TEST(KonsoleReport, ResultTableFromCannedResults) {
+    Record rec;
+    loaded_bracket(rec);
+    rec.uls(2);
+    rec.load(0, KLC_F, 100.0);
+    rec.load(1, KLC_F, 200.0);
+    konsole_test::Konsole_Canned_Checks canned;
+    canned.connection(0, 0, 0.5, 0.3, 0.0, 0.4).connection(0, 1, 1.2, 0.4, 0.0, 1.2);
+    canned.intro(0, 0, 0.6).intro(0, 1, 0.8);
+    int result = -1;
+    std::string text = report(rec, &result);
+    EXPECT_EQ(result, 0);
+    size_t table = text.find("\n1 1 -1 -1 7\n4.4 4.6 20.4 20.6 36.5 36.5 44.5\n");
+    ASSERT_NE(table, std::string::npos) << text;
+    const std::string end = Rec_Markup_Colour_End();
+    EXPECT_NE(text.find("  0.600 " + end + "\n", table), std::string::npos);
+    EXPECT_NE(text.find(std::string(Rec_Markup_Red()) + "  1.200" + cp("╬H*╬r") + end + "\n", table), std::string::npos);
+    EXPECT_NE(text.find(cp("U╬\\j╬r: res. Ausnutzung aus Träger-Stütze-Anschluss;  U╬\\l╬r: res. Ausnutzung aus "
+                           "Lasteinleitung;  U╬\\j,c╬r: Querschnittsausnutzung Stütze\n"
+                           " U╬\\j,╠╬r: Ausnutzung aus Biegung;  U: Ausnutzung der Verbindung\n"),
+                        table),
+              std::string::npos)
+        << text;
+    // the rows and the summary the table and the final result were made from
+    EXPECT_DOUBLE_EQ(rec->result_rows[1].v[0], 1.2);
+    EXPECT_DOUBLE_EQ(rec->result_rows[1].v[7], 0.8);
+    EXPECT_DOUBLE_EQ(rec->conn_max[0], 1.2);
+    EXPECT_DOUBLE_EQ(rec->intro_max[0], 0.8);
+    EXPECT_DOUBLE_EQ(rec->total_governing, 1.2);
+    EXPECT_TRUE(has(text, "max U = 1.200  >  1  "));
+    EXPECT_TRUE(has(text, "╬SAnschluss an die Stütze\n"));
+    EXPECT_TRUE(has(text, "Tragfähigkeit nicht gewährleistet !!"));
+}
+
+TEST(KonsoleReport, FinalResultOverBothSides) {
+    Record rec;
+    two_sided(rec, 1);
+    rec->fatigue_check = 1;
+    rec.fatigue(2);
+    rec->fatigue_cases[0].v[KLC_SIDE + KLC_F] = 5000.0;  // fatigue loads on the left bracket only
+    rec->print.result_detail = 1;
+    konsole_test::Konsole_Canned_Checks canned;
+    canned.connection(0, 0, 0.9).connection(1, 0, 0.5).fatigue(1, 0, 0.95).fatigue(1, 1, 0.2);
+    int result = -1;
+    std::string text = report(rec, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(rec->total_governing, 0.95);
+    EXPECT_DOUBLE_EQ(rec->side_max[0], 0.9);
+    EXPECT_DOUBLE_EQ(rec->side_max[1], 0.95);
+    size_t final_chapter = text.find("Endergebnis");
+    ASSERT_NE(final_chapter, std::string::npos);
+    EXPECT_NE(text.find(cp("max U = 0.950  <  1  "), final_chapter), std::string::npos) << text;
+    EXPECT_NE(text.find(cp("╬SErmüdung der Verbindung / des Profils\n"), final_chapter), std::string::npos);
+    EXPECT_NE(text.find(cp("Nachweis erbracht"), final_chapter), std::string::npos);
+    EXPECT_TRUE(has(text, "Ermüdung der Verbindung Konsole-Stütze (GZE)"));
+    EXPECT_TRUE(has(text, "Ermüdung des Konsolprofils (GZE)"));
+    EXPECT_TRUE(has(text, "╬HMaterialsicherheitsbeiwert (GZE)"));
+}
+
+TEST(KonsoleReport, FailedCheckWithoutAList) {
+    Record rec;
+    loaded_bracket(rec);
+    konsole_test::Konsole_Canned_Checks canned;
+    canned.connection(0, 0, -1.0).connection_summary(1);
+    EXPECT_EQ(Konsole_Calculate_And_Report(rec.r, nullptr), 1);
+    ASSERT_EQ(rec->result_count, 1);
+    EXPECT_DOUBLE_EQ(rec->result_rows[0].v[0], -1.0);
+    EXPECT_EQ(rec->conn_error[0], 1);
+    EXPECT_EQ(rec->total_error, 1);
+    EXPECT_EQ(Konsole_Chapter_Level, 1);
 }
