@@ -199,6 +199,23 @@ void KwFile_Reading_Unavailable(void) {
 namespace {
 int g_centre_x = -1, g_centre_y = -1;
 char g_name[261];  // kept between calls
+// Start folder of the environment's file-name dialog: the drive root at first, then the drive and
+// folder of the last file chosen there.
+char g_browse_dir[261] = "C:\\";
+
+// The browse button: the environment's file-name dialog; a chosen name becomes the kept name
+// and its folder the next start folder. True when a name was chosen.
+bool browse_for_name(int write_flag) {
+    char chosen[261] = "";
+    if (!Plat_File_Name_Dialog(write_flag ? 8196 : 4105, "Dateiname", g_browse_dir, "alle Dateien (*.*)", chosen,
+                               static_cast<int>(sizeof chosen)))
+        return false;
+    std::snprintf(g_name, sizeof g_name, "%s", chosen);
+    const char *slash = std::strrchr(chosen, '/'), *back = std::strrchr(chosen, '\\');
+    const char *cut = slash > back ? slash : back;
+    if (cut) std::snprintf(g_browse_dir, sizeof g_browse_dir, "%.*s", static_cast<int>(cut - chosen + 1), chosen);
+    return true;
+}
 } // namespace
 
 FILE *KwFile_Choose_File(int write_flag) {
@@ -209,13 +226,21 @@ FILE *KwFile_Choose_File(int write_flag) {
     const char *title = OList_Format_Static("DATEI ÖFFNEN ZUM %s"_cp, write_flag ? "SCHREIBEN" : "LESEN");
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 10, 1);
     Add_Escape_Area_to_PS(x1 + 12, y1 + 59, x1 + 12 + 45 * 8, y1 + 77, 0, 14);
+    Add_Escape_Area_to_PS(x1 + 394, y1 + 59, x1 + 417, y1 + 80, 0, 17);  // over the browse picture
     int cancel = Add_Single_Button_to_PS(x1 + 12, y1 + 95, 1, 15, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 394, y1 + 95, 1, 16, nullptr, SYMBOLIC_OK_RASTER, 0);
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
     Activate_Prop_Sheet();
     const char *prompt = "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:";
     pxText(x1 + 11, y1 + 51, prompt, static_cast<int>(std::strlen(prompt)));
-    pxText(x1 + 12, y1 + 59, g_name, static_cast<int>(std::strlen(g_name)));
+    pxDrawTransparentDIB("expl_but.bmp", x1 + 397, y1 + 61, x1 + 414, y1 + 78, 0, 0, -1, 0, 0);
+    auto show_name = [&] {
+        pxFgc(Plat_Rgb(255, 255, 255));
+        pxRect(x1 + 12, y1 + 59, x1 + 12 + 45 * 8, y1 + 77);
+        pxFgc(Plat_Rgb(0, 0, 0));
+        pxText(x1 + 14, y1 + 73, g_name, static_cast<int>(std::strlen(g_name)));
+    };
+    show_name();
     bool ok = false;
     for (bool done = false; !done;) {
         switch (Edit_Prop_Sheet()) {
@@ -225,6 +250,9 @@ FILE *KwFile_Choose_File(int write_flag) {
             break;
         case 15: done = true; break;
         case 16: ok = done = true; break;
+        case 17:
+            if (browse_for_name(write_flag)) show_name();
+            break;
         default: break;
         }
     }

@@ -39,3 +39,9 @@ double Bar_Circle_Spacing(int count, double radius);                     // BAR_
 // or radius that is not positive.
 int Bar_Circle_Count(double spacing, double radius);
 
+
+// The dialog "Bew.fläche Stabstahl": nine bar counts (6 to 28 mm) and their areas; returns the
+// total area in m2, or -1 when cancelled. The counts and the dialog's place stay for the next call.
+double Bar_Area_Dialog(void);
+// The nine counts the dialog keeps (index 0-8: 6 to 28 mm).
+double *Bar_Dialog_Counts(void);

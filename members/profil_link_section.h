@@ -9,5 +9,5 @@
 // the name "???", the rolled flag 0 and zero values. A null link does nothing.
 void Profil_Link_Copy_To_Section(Profil_Link *link, Profile_Record *section);
 // Whether the link's catalogue profile belongs to the type (Profile_Type_From_Name on the link's
-// name): a type 0 becomes the profile's own type.
+// name): a type 0 becomes the profile's own type. 0 for a link that holds no profile.
 int Profile_Catalogue_Type_Matches(const Profil_Link *link, int *type);

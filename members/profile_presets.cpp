@@ -82,7 +82,8 @@ int Profile_Type_From_Name(const char *name, int *type) {
 }
 
 int Profile_Catalogue_Type_Matches(const Profil_Link *link, int *type) {
-    if (!link) return 0;
+    // a link whose last lookup found nothing holds no profile, whatever name it kept
+    if (!link || !link->found) return 0;
     char name[sizeof link->name];
     Str_Copy_Bounded(name, link->name, sizeof name);
     Str_Trim(name);

@@ -93,6 +93,11 @@ int Section_Line_Model_Row(int row, double *ratio, double *stress_1, double *str
 // Forces in the order N, V_y, V_z, T, M_y, M_z, warping torsion, bimoment.
 int Section_Transform_Forces(double *forces, double angle, int mode);
 int Section_Line_Model_Stresses(const double *forces);
+// Moves forces acting at the reference point (y, z in cm) to the target point - the moments take
+// the forces times their lever arms - and then turns them into axes turned by the angle (radians).
+// The unshift turns back first and then moves back, so that it undoes the shift.
+void Section_Force_Shift(const double *reference, const double *target, double angle, double *forces);
+void Section_Force_Unshift(const double *reference, const double *target, double angle, double *forces);
 int Section_Line_Model_Stresses_Seven(const double *forces);
 
 // The given-values model: key values c0 to c16 (cm units) as stress points and result values.

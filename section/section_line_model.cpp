@@ -93,6 +93,41 @@ int Section_Transform_Forces(double *forces, double angle, int mode) {
     return 1;
 }
 
+namespace {
+
+// Forces at point a moved to point b. Moments follow the engine's signs: M_y = integral of
+// sigma z dA, M_z = -integral of sigma y dA, T = integral of (y tau_z - z tau_y) dA.
+void move_forces(double *f, double ya, double za, double yb, double zb) {
+    const double dy = ya - yb, dz = za - zb;
+    f[MY] += f[N] * dz;
+    f[MZ] -= f[N] * dy;
+    f[T] += f[VZ] * dy - f[VY] * dz;
+}
+
+void turn_forces(double *f, double angle) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    turn_pair(f[VY], f[VZ], c, s);
+    turn_pair(f[MY], f[MZ], c, s);
+}
+
+} // namespace
+
+void Section_Force_Shift(const double *reference, const double *target, double angle, double *forces) {
+    if (!forces) return;
+    const double r[2] = {reference ? reference[0] : 0, reference ? reference[1] : 0};
+    const double t[2] = {target ? target[0] : 0, target ? target[1] : 0};
+    move_forces(forces, r[0], r[1], t[0], t[1]);
+    turn_forces(forces, angle);
+}
+
+void Section_Force_Unshift(const double *reference, const double *target, double angle, double *forces) {
+    if (!forces) return;
+    const double r[2] = {reference ? reference[0] : 0, reference ? reference[1] : 0};
+    const double t[2] = {target ? target[0] : 0, target ? target[1] : 0};
+    turn_forces(forces, -angle);
+    move_forces(forces, t[0], t[1], r[0], r[1]);
+}
+
 int Section_Line_Model_Stresses(const double *forces) {
     std::memset(&M.sigma, 0, sizeof M.sigma);
     std::memset(&M.tau, 0, sizeof M.tau);

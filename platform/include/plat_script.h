@@ -30,10 +30,19 @@ void script_code(int code);                        // the next Edit_Prop_Sheet r
 // (code page 850) and the key that ended the edit (Enter ends, Tab/Up/Down go to the next field).
 void script_edit(const char *cp850, int end_key = 13);
 void script_close();                               // the window's close button
+// Answer of the next file-name dialog (Plat_File_Name_Dialog): a path in code page 850, or null
+// for a cancel. These answers wait in their own queue, apart from the input events.
+void script_file(const char *cp850);
+// What the last file-name dialog was asked (texts in code page 850 as the caller passed them).
+struct File_Dialog_Call {
+    int mode = 0;
+    std::string title, start_dir, filter;
+};
+const File_Dialog_Call &last_file_dialog();
 // Script text, one item a line: "click X Y", "rclick X Y", "move X Y", "press X Y", "release X Y",
 // "wheel D", "key N", "text T", "code N", "edit T [KEY]", "close", "resize W H" (a new screen
 // size, then the size callback), "wait MS" (lets MS milliseconds of the clock pass in the running
-// wait); "answer yes", "answer no" and
+// wait); "file PATH" and "file cancel" answer the file-name dialog; "answer yes", "answer no" and
 // "ok" go to the message-box script of plat_headless.h; '#' starts a comment.
 // Returns 0, or the number of the first bad line (nothing is queued then).
 int script_load(const std::string &text);

@@ -66,3 +66,11 @@ typedef int (*Plat_Size_Fn)(int w, int h);
 void NXESetSizeFct(Plat_Size_Fn fn);
 void Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
+
+// The file-name dialog of the environment. mode 8196 asks for a file to write, 4105 for one to
+// read; title, start folder and filter ("alle Dateien (*.*)") in code page 850; a Windows start
+// folder ("C:\\") stands for the user's home folder. On a choice the path (code page 850) goes
+// into buf, cut to size - 1 bytes, and the result is 1; a cancel gives 0 and leaves buf as it
+// was. Headless the answer comes from the script ("file PATH", "file cancel"); without one a
+// strict test stops with plat::ScriptError and any other run gets a cancel at once.
+int Plat_File_Name_Dialog(int mode, const char *title, const char *start_dir, const char *filter, char *buf, int size);

@@ -39,6 +39,13 @@ extern const void *SYMBOLIC_BREAK_RASTER;
 int Add_Single_Button_to_PS(int x, int y, int a, int code, const char *text, const void *raster, int b);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 
+// numeric fields bound to a double, shown with a printf format in a box `chars` characters wide
+// (top left at x, y); state 1 editable, 0 shown greyed, -1 off. A click into the box edits the
+// value in place, and Edit_Prop_Sheet then answers the field's code. Step arrows at the box's
+// right end move the value by one step within [min, max] and answer the code as well.
+int Add_Float_to_PS(int x, int y, int chars, const char *fmt, double *value, int state, int code);
+void Add_SingleStep_to_Float(int field, double min, double step, double max);
+
 // scrollable areas and sliders
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b, int c, int d, Plat_Paint_Fn paint,
                               void *user, int e);
@@ -57,3 +64,5 @@ int ActivState_of_Button_PS(int handle);
 // frames drawn on the sheet
 void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int a);
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int state);
+// an etched separator line from (x1, y1) to (x2, y2); kind 4 and above sunken, others raised
+void Draw_Funny_Line_to_PS(int kind, int x1, int y1, int x2, int y2);

@@ -219,4 +219,37 @@ TEST(KwFileChooser, ReadColumnsThroughTheDialog) {
     EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), "Die Datei: " + dir + "/fehlt.txt kann nicht ge\x94" "ffnet werden.");
 }
 
+TEST(KwFileChooser, BrowseButtonTakesTheChosenNameAndItsFolder) {
+    plat::script_reset(1024, 768);
+    std::string dir = test_support::make_temp_dir("kwbrowse");
+    std::string name = dir + "/kombi.txt";
+    std::ofstream(name) << "#S\n1 2 3 4 5 6 7 8 LK 7\n";
+    // the dialog stands in the middle of the screen; the browse button lies over the picture at
+    // (+394, +59) from its corner
+    const int x1 = 512 - 215, y1 = 384 - 62;
+    std::string click = "click " + std::to_string(x1 + 400) + " " + std::to_string(y1 + 65) + "\n";
+
+    // a cancelled browse keeps the name; a chosen one becomes it and OK opens that file
+    ASSERT_EQ(plat::script_load(click + "file cancel\n" + click + "file " + name + "\ncode 16\n"), 0);
+    FILE *f = KwFile_Choose_File(0);
+    ASSERT_NE(f, nullptr);
+    char line[16] = "";
+    EXPECT_NE(std::fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "#S\n");
+    std::fclose(f);
+    EXPECT_NE(plat::find_drawn_text(name), nullptr);  // shown in the name field
+    const plat::File_Dialog_Call &first = plat::last_file_dialog();
+    EXPECT_EQ(first.mode, 4105);  // a file to read
+    EXPECT_EQ(first.title, "Dateiname");
+    EXPECT_EQ(first.start_dir, "C:\\");
+    EXPECT_EQ(first.filter, "alle Dateien (*.*)");
+
+    // the next browse, for writing, starts in the folder of the file chosen before
+    ASSERT_EQ(plat::script_load(click + "file cancel\ncode 15\n"), 0);
+    EXPECT_EQ(KwFile_Choose_File(1), nullptr);
+    EXPECT_EQ(plat::last_file_dialog().mode, 8196);
+    EXPECT_EQ(plat::last_file_dialog().start_dir, dir + "/");
+    EXPECT_EQ(plat::script_pending(), 0u);
+}
+
 } // namespace

@@ -563,3 +563,46 @@ TEST(SectionLineModelSupport, MoreThanAHundredLinesAreRefused) {
 }
 
 }  // namespace
+
+// Forces in the order N, V_y, V_z, T, M_y, M_z, warping torsion, bimoment.
+TEST(SectionForceShift, LeverArmsTurnAndUndo) {
+    const double origin[2] = {0, 0};
+    {
+        // N at (2, 3): tension at the far corner, as an eccentric load gives it
+        const double at[2] = {2, 3};
+        double f[8] = {100, 0, 0, 0, 0, 0, 0, 0};
+        Section_Force_Shift(at, origin, 0, f);
+        EXPECT_DOUBLE_EQ(f[4], 300.0);
+        EXPECT_DOUBLE_EQ(f[5], -200.0);
+        EXPECT_DOUBLE_EQ(f[0], 100.0);
+    }
+    {
+        // shear forces off the target give torsion about it
+        const double at[2] = {5, 4};
+        double f[8] = {0, 10, 20, 0, 0, 0, 0, 0};
+        Section_Force_Shift(at, origin, 0, f);
+        EXPECT_DOUBLE_EQ(f[3], 20 * 5 - 10 * 4);
+        EXPECT_DOUBLE_EQ(f[4], 0.0);
+        EXPECT_DOUBLE_EQ(f[5], 0.0);
+    }
+    {
+        // a quarter turn: the new y axis is the old z axis
+        double f[8] = {0, 1, 2, 0, 3, 4, 5, 6};
+        Section_Force_Shift(origin, origin, kPi / 2, f);
+        EXPECT_NEAR(f[1], 2, 1e-12);
+        EXPECT_NEAR(f[2], -1, 1e-12);
+        EXPECT_NEAR(f[4], 4, 1e-12);
+        EXPECT_NEAR(f[5], -3, 1e-12);
+        EXPECT_DOUBLE_EQ(f[6], 5.0);
+        EXPECT_DOUBLE_EQ(f[7], 6.0);
+    }
+    {
+        const double ref[2] = {-1.5, 7}, tgt[2] = {3.25, -2};
+        const double start[8] = {12, -3, 8, 0.5, -40, 25, 2, -9};
+        double f[8];
+        std::memcpy(f, start, sizeof f);
+        Section_Force_Shift(ref, tgt, 0.7, f);
+        Section_Force_Unshift(ref, tgt, 0.7, f);
+        for (int i = 0; i < 8; ++i) EXPECT_NEAR(f[i], start[i], 1e-12) << i;
+    }
+}

@@ -9,6 +9,7 @@
 #include "vexowin_draw.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -163,8 +164,25 @@ void fltk_resizable(bool on) {
 
 unsigned long fltk_native() { return g_win && g_win->shown() ? (unsigned long)fl_xid(g_win) : 0; }
 
+// FLTK's native file chooser: a save dialog that confirms overwriting, or an open dialog.
+bool fltk_choose_file(bool save, const std::string &title, const std::string &folder, const std::string &filter,
+                      std::string &path) {
+    Fl_Native_File_Chooser chooser;
+    chooser.type(save ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
+    if (save) chooser.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM);
+    chooser.title(title.c_str());
+    if (!folder.empty()) chooser.directory(folder.c_str());
+    if (!filter.empty()) chooser.filter(filter.c_str());
+    if (chooser.show() != 0) return false;
+    const char *name = chooser.filename();
+    if (!name || !*name) return false;
+    path = name;
+    return true;
+}
+
 const plat::core::Backend kBackend = {"fltk",          fltk_present,       fltk_wait,    fltk_title, fltk_set_clipboard,
-                                      fltk_get_clipboard, fltk_cursor,     fltk_shutdown, fltk_native, fltk_resizable};
+                                      fltk_get_clipboard, fltk_cursor,     fltk_shutdown, fltk_native, fltk_resizable,
+                                      fltk_choose_file};
 
 } // namespace
 

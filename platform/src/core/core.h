@@ -29,6 +29,10 @@ struct Backend {
     void (*shutdown)();
     unsigned long (*native_window)();
     void (*set_resizable)(bool on);         // the user may resize the window (a size callback is set)
+    // The file-name dialog: save (true) or open, title, start folder and filter in UTF-8, the filter
+    // as "NAME\tPATTERN". True with the chosen path, false when the user cancelled.
+    bool (*choose_file)(bool save, const std::string &title, const std::string &folder, const std::string &filter,
+                        std::string &path);
 };
 
 // ---- screen ----
@@ -79,6 +83,8 @@ bool headless();
 // ---- sheets ----
 void reset_sheets();
 std::string &clipboard();
+// The next scripted answer of the file-name dialog; false when none is scripted.
+bool take_file_answer(bool &chosen, std::string &path);
 
 } // namespace plat::core
 

@@ -1,9 +1,15 @@
 // Window-library calls used by the register dialogs and the screen drawing kit: register strips
 // whose members are escape areas of the open sheet, button comments and frames,
 // vector-text settings, fill patterns and saved screen rectangles with caller buffers.
+#include "core.h"
+#include "plat_cp850.h"
+#include "plat_headless.h"
+#include "plat_script.h"
 #include "vexowin.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -144,4 +150,64 @@ void pxStRc(int, int, void *buf) {
     std::memcpy(r, buf, sizeof r);
     Restore_Screen_Rectangle(r[0], r[1], r[2], r[3]);
     pxFlsh();
+}
+
+// ---- the file-name dialog ----
+
+namespace {
+
+plat::File_Dialog_Call g_last_file_dialog;
+
+// The start folder for the chooser: '\' read as '/', a Windows drive ("C:\") replaced by the
+// user's home folder.
+std::string chooser_folder(const char *start_dir) {
+    std::string d = start_dir ? start_dir : "";
+    std::replace(d.begin(), d.end(), '\\', '/');
+    if (d.size() >= 2 && std::isalpha(static_cast<unsigned char>(d[0])) && d[1] == ':') {
+        const char *home = std::getenv("HOME");
+        d = std::string(home && *home ? home : "/") + (d.size() > 2 && d[2] == '/' ? d.substr(2) : "/" + d.substr(2));
+    }
+    return d;
+}
+
+// "NAME (PATTERN)" as the chooser's "NAME\tPATTERN"; "*.*" matches every file.
+std::string chooser_filter(const char *filter) {
+    std::string f = filter ? filter : "";
+    std::size_t open = f.rfind(" (");
+    if (open == std::string::npos || f.empty() || f.back() != ')') return f;
+    std::string pattern = f.substr(open + 2, f.size() - open - 3);
+    if (pattern == "*.*") pattern = "*";
+    return f.substr(0, open) + "\t" + pattern;
+}
+
+} // namespace
+
+const plat::File_Dialog_Call &plat::last_file_dialog() { return g_last_file_dialog; }
+
+int Plat_File_Name_Dialog(int mode, const char *title, const char *start_dir, const char *filter, char *buf, int size) {
+    if (!buf || size < 1) return 0;
+    g_last_file_dialog = {mode, title ? title : "", start_dir ? start_dir : "", filter ? filter : ""};
+    std::string path;
+    if (const plat::core::Backend *b = plat::core::backend(); b && b->choose_file) {
+        std::string chosen;
+        if (!b->choose_file(mode == 8196, plat::cp850_to_utf8(title ? title : ""),
+                            plat::cp850_to_utf8(chooser_folder(start_dir)), plat::cp850_to_utf8(chooser_filter(filter)),
+                            chosen))
+            return 0;
+        path = plat::utf8_to_cp850(chosen);
+    } else {
+        bool chosen = false;
+        if (!plat::core::take_file_answer(chosen, path)) {
+            // a test that forgot the answer stops here; a batch run never waits: a cancel
+            if (plat::core::strict() && plat::headless::in_test())
+                throw plat::ScriptError(std::string("headless: the file-name dialog \"") + (title ? title : "") +
+                                        "\" has no scripted answer (file PATH or file cancel)");
+            return 0;
+        }
+        if (!chosen) return 0;
+    }
+    std::size_t n = std::min(path.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buf, path.data(), n);
+    buf[n] = '\0';
+    return 1;
 }

@@ -36,6 +36,12 @@ Plat_Close_Fn g_close_fn = nullptr;
 Plat_Size_Fn g_size_fn = nullptr;
 std::string g_title;
 std::string g_clipboard;
+// Scripted answers of the file-name dialog: a chosen path (code page 850) or a cancel.
+struct File_Answer {
+    bool chosen;
+    std::string path;
+};
+std::deque<File_Answer> g_file_answers;
 std::map<std::string, std::string> g_user;
 int g_cursor_shape = 0;
 int g_timer_on = 0;
@@ -182,6 +188,12 @@ void close_granted() {
 }
 
 std::string &clipboard() { return g_clipboard; }
+bool take_file_answer(bool &chosen, std::string &path) {
+    if (g_file_answers.empty()) return false;
+    chosen = g_file_answers.front().chosen, path = g_file_answers.front().path;
+    g_file_answers.pop_front();
+    return true;
+}
 
 } // namespace plat::core
 
@@ -395,6 +407,7 @@ void script_reset(int w, int h) {
     core::font_reset();
     core::reset_texts();
     g_strict = true;
+    g_file_answers.clear();
     g_close_fn = nullptr;
     g_size_fn = nullptr;
     g_timer_on = 0;
@@ -422,11 +435,15 @@ void script_text(const char *cp850) {
 void script_code(int code) { push(Event::Code, 0, 0, 1, code); }
 void script_edit(const char *cp850, int end_key) { push(Event::Edit, 0, 0, 1, end_key, cp850 ? cp850 : ""); }
 void script_close() { push(Event::Close, 0, 0, 1, 0); }
+void script_file(const char *cp850) {
+    g_file_answers.push_back(cp850 ? File_Answer{true, cp850} : File_Answer{false, {}});
+}
 std::size_t script_pending() { return g_queue.size(); }
 
 int script_load(const std::string &text) {
     std::vector<Event> items;
     std::vector<int> answers;
+    std::vector<File_Answer> files;
     std::size_t pos = 0;
     int line_no = 0;
     while (pos <= text.size()) {
@@ -495,12 +512,17 @@ int script_load(const std::string &text) {
             answers.push_back(rest == "yes" ? 1 : 0);  // message-box answers go to the box script
         } else if (w == "ok" && rest.empty()) {
             answers.push_back(2);
+        } else if (w == "file" && !rest.empty()) {
+            // the file-name dialog takes these in order: "file cancel" or "file PATH"
+            if (rest == "cancel") files.push_back({false, {}});
+            else files.push_back({true, plat::utf8_to_cp850(rest)});
         } else {
             return line_no;
         }
         if (end == text.size()) break;
     }
     for (const Event &e : items) core::push_event(e);
+    for (File_Answer &f : files) g_file_answers.push_back(std::move(f));
     for (int a : answers) {
         if (a == 2) plat::headless::queue_ok();
         else plat::headless::queue_answer(a == 1);

@@ -1,5 +1,5 @@
-// The property-sheet engine: a stack of sheets with escape areas, push buttons, scrollable areas
-// and their sliders, drawn into the screen surface, and Edit_Prop_Sheet, which waits on the input
+// The property-sheet engine: a stack of sheets with escape areas, push buttons, numeric fields with
+// their step arrows, scrollable areas and their sliders, drawn into the screen surface, and Edit_Prop_Sheet, which waits on the input
 // queue and answers the code of what was hit. Both modes run this same code.
 #include "core.h"
 #include "plat_script.h"
@@ -9,6 +9,7 @@
 #include "vexowin_sheet.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace {
 
 using plat::core::Event;
 
-enum Elem_Kind { ESCAPE, BUTTON, AREA, VSLIDER, HSLIDER };
+enum Elem_Kind { ESCAPE, BUTTON, AREA, VSLIDER, HSLIDER, FLOAT };
 
 struct Element {
     Elem_Kind kind = ESCAPE;
@@ -33,6 +34,10 @@ struct Element {
     int ext_w = 0, ext_h = 0, sx = 0, sy = 0;
     int frame = 1;
     int vslider = 0, hslider = 0, area = 0;
+    double *value = nullptr;  // numeric field: the bound double, its format and step arrows
+    std::string format;
+    bool stepper = false;
+    double step_min = 0, step = 1, step_max = 0;
 };
 
 struct Sheet {
@@ -175,6 +180,37 @@ void clamp_origin(Element &a) {
     a.sy = std::max(0, std::min(a.sy, ry));
 }
 
+// A numeric field: a white box of the field's width with the formatted value, and with step
+// arrows a small up and down button at its right end.
+const int kFieldH = 18, kArrowW = 12;
+
+void draw_float_now(int id) {
+    Element *f = find(id);
+    if (!f || f->state < 0) return;
+    pxFgc(f->state == 1 ? Plat_Rgb(255, 255, 255) : GetNXEColor(-1));
+    pxRect(f->x1, f->y1, f->x2, f->y2);
+    frame_3d(f->x1, f->y1, f->x2, f->y2, Plat_Rgb(64, 64, 64), Plat_Rgb(255, 255, 255));
+    if (f->value) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, f->format.empty() ? "%g" : f->format.c_str(), *f->value);
+        Pop_RFont(0);
+        pxFgc(f->state == 1 ? Plat_Rgb(0, 0, 0) : Plat_Rgb(128, 128, 128));
+        pxText(f->x1 + 4, f->y1 + 14, buf, -1);
+        Push_RFont();
+    }
+    if (!f->stepper) return;
+    int ax = f->x2 + 1, mid = f->y1 + kFieldH / 2;
+    for (int half = 0; half < 2; ++half) {
+        int y1 = half ? mid : f->y1, y2 = half ? f->y2 : mid - 1;
+        pxFgc(GetNXEColor(-1));
+        pxRect(ax, y1, ax + kArrowW, y2);
+        frame_3d(ax, y1, ax + kArrowW, y2, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+        pxFgc(Plat_Rgb(0, 0, 0));
+        int cx = ax + kArrowW / 2, cy = (y1 + y2) / 2;
+        for (int k = 0; k < 3; ++k) pxLine(cx - k, half ? cy - 1 + k : cy + 1 - k, cx + k, half ? cy - 1 + k : cy + 1 - k);
+    }
+}
+
 void draw_sheet(Sheet &s) {
     pxFgc(GetNXEColor(-1));
     pxRect(s.x1, s.y1, s.x2, s.y2);
@@ -192,6 +228,7 @@ void draw_sheet(Sheet &s) {
         if (!e) continue;
         if (e->kind == BUTTON) draw_button_now(id);
         if (e->kind == AREA) paint_area(id);
+        if (e->kind == FLOAT) draw_float_now(id);
     }
 }
 
@@ -238,6 +275,34 @@ bool wheel_scroll(Sheet &s, int x, int y, int delta) {
         return true;
     }
     return false;
+}
+
+// A press on a numeric field of the top sheet: inside the box the in-place editor takes the new
+// value; on an arrow the value moves one step within its bounds. Answers the field's code after
+// an edit or step, kNoFloat when the press hit no field.
+const int kNoFloat = -0x7fffffff;
+
+int float_click(const Sheet &s, int x, int y) {
+    for (int id : s.elements) {
+        Element *f = find(id);
+        if (!f || f->kind != FLOAT || f->state != 1 || !f->value) continue;
+        if (inside(*f, x, y, 0, 0)) {
+            while (M_LEFT && !getkeymask()) Get_Mouse_Event();
+            Short_Edit_Float(f->x1, f->y1, f->format.empty() ? "%g" : f->format.c_str(), f->value);
+            with_full_view(draw_float_now, id);
+            plat::core::present();
+            return f->code;
+        }
+        if (f->stepper && x > f->x2 && x <= f->x2 + 1 + kArrowW && y >= f->y1 && y <= f->y2) {
+            double v = *f->value + (y < f->y1 + kFieldH / 2 ? f->step : -f->step);
+            *f->value = std::clamp(v, f->step_min, std::max(f->step_min, f->step_max));
+            with_full_view(draw_float_now, id);
+            plat::core::present();
+            while (M_LEFT && !getkeymask()) Get_Mouse_Event();
+            return f->code;
+        }
+    }
+    return kNoFloat;
 }
 
 int button_with_raster(const Sheet &s, int raster) {
@@ -377,6 +442,20 @@ int Add_Single_Button_to_PS(int x, int y, int, int code, const char *text, const
     return id;
 }
 
+int Add_Float_to_PS(int x, int y, int chars, const char *fmt, double *value, int state, int code) {
+    Element e;
+    e.kind = FLOAT, e.code = code, e.value = value, e.format = fmt ? fmt : "%g";
+    e.state = state < 0 ? -1 : state == 0 ? 0 : 1;
+    e.x1 = x, e.y1 = y, e.x2 = x + std::max(chars, 1) * 8 + 8, e.y2 = y + kFieldH;
+    return add_element(e);
+}
+
+void Add_SingleStep_to_Float(int field, double min, double step, double max) {
+    Element *f = find(field);
+    if (!f || f->kind != FLOAT) return;
+    f->stepper = true, f->step_min = min, f->step = step, f->step_max = max;
+}
+
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
     Element *b = find(button);
     if (!b) return;
@@ -439,6 +518,7 @@ void Change_Activity_PS(int handle, int state) {
     if (e->kind == AREA && state == 1) paint_area(handle);
     if (e->kind == VSLIDER || e->kind == HSLIDER) with_full_view(draw_slider_now, handle);
     if (e->kind == BUTTON) with_full_view(draw_button_now, handle);
+    if (e->kind == FLOAT) with_full_view(draw_float_now, handle);
 }
 
 int ActivState_of_Button_PS(int handle) {
@@ -451,6 +531,20 @@ void Draw_Funny_Area_to_PS(int kind, int x1, int y1, int x2, int y2, int) {
     pxQFgc(&fg);
     frame_3d(x1, y1, x2, y2, Plat_Rgb(128, 128, 128), Plat_Rgb(255, 255, 255));
     if (kind > 2) frame_3d(x1 + 1, y1 + 1, x2 - 1, y2 - 1, Plat_Rgb(64, 64, 64), Plat_Rgb(212, 208, 200));
+    pxFgc(fg);
+}
+
+void Draw_Funny_Line_to_PS(int kind, int x1, int y1, int x2, int y2) {
+    int fg;
+    pxQFgc(&fg);
+    // an etched line: dark with a light line beside it; kind 4 and above lie lower, others raised
+    bool sunken = kind >= 4;
+    bool horizontal = y1 == y2;
+    pxFgc(sunken ? Plat_Rgb(128, 128, 128) : Plat_Rgb(255, 255, 255));
+    pxLine(x1, y1, x2, y2);
+    pxFgc(sunken ? Plat_Rgb(255, 255, 255) : Plat_Rgb(128, 128, 128));
+    if (horizontal) pxLine(x1, y1 + 1, x2, y2 + 1);
+    else pxLine(x1 + 1, y1, x2 + 1, y2);
     pxFgc(fg);
 }
 
@@ -523,6 +617,7 @@ int Edit_Prop_Sheet(void) {
                     return b->code;
                 }
             }
+            if (int code = float_click(s, e.x, e.y); code != kNoFloat) return code;
             if (slider_click(s, e.x, e.y)) {
                 while (M_LEFT && !getkeymask()) Get_Mouse_Event();
                 continue;

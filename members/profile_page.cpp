@@ -1,0 +1,561 @@
+// Input-page block of one member section. Each block drawn on a page has a slot of its own (the
+// profile link of its library profile, the manager button's cell and its class list); the record
+// is the caller's and every node points into it, so a click changes it in place and the page is
+// built again, which looks the profile up, matches its type and validates the section anew.
+#include "profile_page.h"
+
+#include "gfx_colours.h"
+#include "mat_page.h"
+#include "page_rows.h"
+#include "page_widgets.h"
+#include "plat_cp850.h"
+#include "profil_link_section.h"
+#include "str_rec.h"
+#include "svarea.h"
+#include "vexowin_curob.h"
+#include "vexowin_msg.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Profile_Page_Slot {
+    Profil_Link link;
+    int button;  // set by the profile manager button
+    char texts[PROFILE_PAGE_CLASSES][11];
+    SvArea_Choice_Item items[PROFILE_PAGE_CLASSES];
+};
+
+struct Profile_Page_State {
+    int setup_done = 0;
+    int manager_present = 0;
+    int slot_index = 0;
+    int message_shown = 0;
+    Profile_Page_Slot slots[PROFILE_PAGE_SLOTS] = {};
+};
+
+Profile_Page_State state;
+
+const char *class_text(int type) {
+    static const char *const texts[PROFILE_PAGE_CLASSES] = {
+        "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
+        "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
+        "U-Profil  ", "W-Profil  ", "Z-Profil  ", "½I-Profil "_cp, "Hohlkasten", "Trapez    "};
+    return texts[type];
+}
+
+// The family letter of a class for the profile manager's filter; 0 for none.
+char family_letter(int type) {
+    static const char letters[PROFILE_PAGE_CLASSES] = {0,   0,   0,   'L', 'D', 'D', 'U', 'D', 'R',
+                                                       'K', 'D', 'T', 'U', 'D', 'Z', 'T', 0,   0};
+    if (type >= PROFILE_PAGE_CLASSES) return 'D';
+    return type < 0 ? 0 : letters[type];
+}
+
+bool i_shaped(int type) { return Profile_Type_Matches(4, type) != 0; }
+
+int count_allowed(const int *allowed) {
+    int n = 0;
+    while (allowed && n < PROFILE_PAGE_CLASSES && allowed[n] >= 0) ++n;
+    return n;
+}
+
+bool any_class(const int *allowed, int count) { return std::find(allowed, allowed + count, 0) != allowed + count; }
+
+bool listed(const int *allowed, int count, int type) {
+    return std::find(allowed, allowed + count, type) != allowed + count;
+}
+
+// The filter of the profile manager: every family for a list with 0, else the distinct letters of
+// the allowed classes in list order, at most 9.
+std::string manager_filter(const int *allowed, int count) {
+    if (any_class(allowed, count)) return "ZKULTDR";
+    std::string f;
+    for (int i = 0; i < count && f.size() < 9; ++i) {
+        const char c = family_letter(allowed[i]);
+        if (c && f.find(c) == std::string::npos) f += c;
+    }
+    return f;
+}
+
+// The class list of a slot: 16 classes, or all 18 for the programs that edit boxes and trapezoids.
+int class_count() {
+    const int app = CurOb_Application_Number();
+    return app == 160 || app == 162 || app == 163 || app == 180 ? 18 : 16;
+}
+
+void fill_class_list(Profile_Page_Slot &s, int editable, const int *allowed, int count) {
+    const Screen_Colour_Set &c = Screen_Colours;
+    const int app = CurOb_Application_Number();
+    const bool colours = editable && count > 0;
+    const bool any = any_class(allowed, count);
+    for (int t = 0; t < PROFILE_PAGE_CLASSES; ++t) {
+        Str_Copy_Bounded(s.texts[t], class_text(t), sizeof s.texts[t]);
+        int colour = c.light_grey;
+        if (colours && t == 0) {
+            colour = c.blue;
+        } else if (colours && (any || listed(allowed, count, t))) {
+            switch (t) {
+            case 1: case 2: case 16: case 17: colour = c.green; break;
+            case 3: case 6: case 11: case 12: case 15: colour = app == 156 || app == 160 ? c.black : c.brown; break;
+            case 8: case 9: case 14: colour = app == 156 ? c.black : c.brown; break;
+            default: colour = c.black; break;
+            }
+        }
+        s.items[t].colour = colour;
+        s.items[t].text = s.texts[t];
+    }
+}
+
+void set_blank_name(char *name) {
+    name[0] = 0;
+    Str_Pad_Blanks(name, PROFILE_NAME_LEN + 1);
+}
+
+// Everything a block draws with: view area, columns, steps, colours and the enable state.
+struct Block {
+    Profile_Record *p;
+    int area, x, row, short_step, editable;
+    int colour, unit_colour;
+
+    int *cell() const { return Gfx_Next_Page_Item(editable ? 1 : 0); }
+    void text(int tx, int ty, const char *t, int font = -1) const {
+        SvArea_Add_Text(area, tx, ty, t, font < 0 ? Screen_Colours.font_normal : font, colour, 0);
+    }
+    void radio(int rx, int ry, const char *label, int value, int *target) const {
+        SvArea_Add_Radio_Button(area, rx, ry, label, Screen_Colours.font_normal, colour, value, target, cell());
+    }
+    // a numeric row: caption, symbol with its subscript, field in mm
+    void value_row(int caption_x, int ry, const char *caption, const char *symbol, const char *sub,
+                   double *value) const {
+        const int sub_dx = std::strchr("hdb", symbol[0]) ? 8 : 6;
+        const Page_Row_Columns at{caption_x, x + 165, x + 165 + sub_dx, x + 200, x + 265};
+        const Page_Row_Style style{colour, unit_colour, cell()};
+        Page_Value_Row(area, at, ry, style, caption, symbol, sub, value, "%6.1f", Page_Clamp_Non_Negative, "mm");
+    }
+    // a dimension row at the label column, one row step
+    void dim(int &y, const char *caption, const char *symbol, const char *sub, double *value) const {
+        value_row(x + 20, y, caption, symbol, sub, value);
+        y += row;
+    }
+};
+
+// The title of a parametric class.
+const char *class_title(int type) {
+    switch (type) {
+    case 1: return "Flachstahl";
+    case 2: return "Rundeisen";
+    case 3: return "L-Profil";
+    case 6: return "C-Profil";
+    case 12: return "U-Profil";
+    case 8: return "Rechteckhohlprofil";
+    case 9: return "Rohrprofil";
+    case 11: case 15: return "T-Profil";
+    case 14: return "Z-Profil";
+    case 16: return "Hohlkasten";
+    case 17: return "Trapezprofil";
+    case 4: case 5: case 7: case 10: case 13: return "I-Profil";
+    default: return "";
+    }
+}
+
+// The title of the one class a library profile may have.
+const char *library_title(int type) {
+    switch (type) {
+    case 3: return "L-Profil";
+    case 4: return "I-Profil";
+    case 8: return "Rechteckrohr";
+    case 9: return "Kreisrohr";
+    case 11: return "T-Profil";
+    default: return nullptr;
+    }
+}
+
+// The class title of a block that allows one class: the separator bar and the title.
+void title_bar(const Block &b, int &y, const char *title) {
+    y -= b.row - 14;
+    SvArea_Add_Filled_Rect(b.area, b.x + 20, y - 8, b.x + 175, y + 2, Screen_Colours.sage);
+    if (title && *title) b.text(b.x + 25, y, title, Screen_Colours.font_small);
+    y += b.short_step;
+}
+
+// The dimension rows of a parametric class; fields that share a value with a shown one are set
+// from it.
+void dimension_rows(const Block &b, int &y, int detailed) {
+    Profile_Record *p = b.p;
+    const int app = CurOb_Application_Number();
+    switch (p->type) {
+    case 1:
+        b.dim(y, "Höhe"_cp, "h", "", &p->h);
+        b.dim(y, "Dicke", "t", "", &p->t_w);
+        break;
+    case 2: b.dim(y, "Durchmesser", "d", "", &p->h); break;
+    case 3:
+        b.dim(y, "Schenkellänge 1"_cp, "l", "1", &p->h);
+        if (detailed) {
+            b.dim(y, "Schenkeldicke 1", "t", "1", &p->t_w);
+            b.dim(y, "Schenkellänge 2"_cp, "l", "2", &p->b_o);
+            b.dim(y, "Schenkeldicke 2", "t", "2", &p->t_o);
+        } else {
+            b.dim(y, "Schenkeldicke", "t", "", &p->t_w);
+            b.dim(y, "Schenkellänge 2"_cp, "l", "2", &p->b_o);
+            p->t_o = p->t_w;
+        }
+        break;
+    case 6:
+    case 12:
+        b.dim(y, "Steghöhe"_cp, "h", "", &p->h);
+        if (detailed) b.dim(y, "Stegdicke", "t", "w", &p->t_w);
+        b.dim(y, "Schenkellängen"_cp, "l", "", &p->b_o);
+        if (detailed) {
+            b.dim(y, "Schenkeldicken", "t", "f", &p->t_o);
+        } else {
+            b.dim(y, "Blechdicke", "t", "", &p->t_o);
+            p->t_w = p->t_o;
+        }
+        break;
+    case 8:
+        b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
+        b.dim(y, "Profilbreite", "b", "", &p->b_o);
+        if (detailed) {
+            b.dim(y, "Flanschdicke", "t", "f", &p->t_o);
+            b.dim(y, "Stegdicke", "t", "w", &p->t_w);
+        } else {
+            b.dim(y, "Blechdicke", "t", "", &p->t_o);
+            p->t_w = p->t_o;
+        }
+        break;
+    case 9:
+        b.dim(y, "Durchmesser", "d", "", &p->h);
+        b.dim(y, "Wanddicke", "t", "", &p->t_w);
+        break;
+    case 11:
+    case 15:
+        b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
+        b.dim(y, "Stegdicke", "t", "w", &p->t_w);
+        b.dim(y, "Flanschbreite", "b", "f", &p->b_o);
+        b.dim(y, "Flanschdicke", "t", "f", &p->t_o);
+        break;
+    case 14:
+        b.dim(y, "Steghöhe"_cp, "h", "", &p->h);
+        b.dim(y, "Stegdicke", "t", "w", &p->t_w);
+        b.dim(y, "Flanschbreite", "b", "", &p->b_o);
+        b.dim(y, "Flanschdicken", "t", "f", &p->t_o);
+        break;
+    case 16: {
+        const bool both = detailed && app == 180;
+        b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
+        b.dim(y, "Stegdicke", "t", "w", &p->t_w);
+        b.dim(y, "Flanschbreite oben", "b", "fo", &p->b_o);
+        if (both) {
+            b.dim(y, "Überstand oben"_cp, "b", "üo"_cp, &p->overhang_top);
+            b.dim(y, "Flanschdicke oben", "t", "fo", &p->t_o);
+        }
+        b.dim(y, "Flanschbreite unten", "b", "fu", &p->b_u);
+        if (both) {
+            b.dim(y, "Überstand unten"_cp, "b", "üu"_cp, &p->overhang_bottom);
+            b.dim(y, "Flanschdicke unten", "t", "fu", &p->t_u);
+        } else {
+            b.dim(y, "Überstand"_cp, "b", "ü"_cp, &p->overhang_top);
+            b.dim(y, "Flanschdicke", "t", "f", &p->t_o);
+            p->overhang_bottom = p->overhang_top;
+            p->t_u = p->t_o;
+        }
+        break;
+    }
+    case 17:
+        b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
+        if (detailed) b.dim(y, "Stegdicke", "t", "w", &p->t_w);
+        b.dim(y, "Flanschbreite", "b", "f", &p->b_o);
+        b.dim(y, "Fußbreite"_cp, "b", "", &p->b_u);
+        if (detailed) {
+            b.dim(y, "Flanschdicke", "t", "f", &p->t_o);
+        } else {
+            b.dim(y, "Blechdicke", "t", "", &p->t_o);
+            p->t_w = p->t_o;
+        }
+        break;
+    case 4: case 5: case 7: case 10: case 13:
+        b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
+        b.dim(y, "Stegdicke", "t", "w", &p->t_w);
+        if (detailed) {
+            b.dim(y, "Flanschbreite oben", "b", "fo", &p->b_o);
+            b.dim(y, "Flanschdicke oben", "t", "fo", &p->t_o);
+            b.dim(y, "Flanschbreite unten", "b", "fu", &p->b_u);
+            b.dim(y, "Flanschdicke unten", "t", "fu", &p->t_u);
+        } else {
+            b.dim(y, "Flanschbreite", "b", "f", &p->b_o);
+            b.dim(y, "Flanschdicke", "t", "f", &p->t_o);
+            p->b_u = p->b_o;
+            p->t_u = p->t_o;
+        }
+        break;
+    default: break;
+    }
+}
+
+// One weld of a welded junction: fillet weld with its throat, or butt weld welded through.
+void weld_pair(const Block &b, int &y, int *full_pen, double *throat, const char *sub, const char *note) {
+    b.radio(b.x + 60, y, "Kehlnaht", 0, full_pen);
+    if (!*full_pen) b.value_row(b.x + 111, y, ": Dicke", "a", sub, throat);
+    y += b.short_step;
+    b.radio(b.x + 60, y, "Stumpfnaht", 1, full_pen);
+    if (*full_pen) b.text(b.x + 126, y, note);
+    y += b.row;
+}
+
+// Rolled with root radii, or welded with the throats of its junctions.
+void rolled_welded_rows(const Block &b, int &y, int detailed) {
+    Profile_Record *p = b.p;
+    const int t = p->type;
+    b.radio(b.x + 40, y, "gewalztes Profil", 1, &p->rolled);
+    y += b.short_step;
+    if (p->rolled) {
+        b.value_row(b.x + 40, y, "Ausrundungsradius", "r", "", &p->r_top);
+        p->r_bottom = p->r_top;
+        y += b.row;
+        if ((t >= 3 && t <= 8) || (t >= 10 && t <= 14)) {
+            b.value_row(b.x + 40, y, nullptr, "r", "2", &p->r2_top);
+            p->r2_bottom = p->r2_top;
+            y += b.row;
+        } else {
+            p->r2_top = p->r2_bottom = 0;
+        }
+    }
+    b.radio(b.x + 40, y, "geschweißtes Profil"_cp, 0, &p->rolled);
+    y += b.short_step;
+    if (p->rolled || t == 3 || t == 6 || t == 8 || t == 12 || t == 14) return;
+    if (i_shaped(t) || t == 11 || t == 15) {
+        const bool two = detailed && i_shaped(t);
+        weld_pair(b, y, &p->full_pen_top, &p->a_top, two ? "o" : "",
+                  two ? " (oben durchgeschweißt)"_cp : " (durchgeschweißt)"_cp);
+        if (two) {
+            weld_pair(b, y, &p->full_pen_bottom, &p->a_bottom, "u", " (unten durchgeschweißt)"_cp);
+        } else if (i_shaped(t)) {
+            p->a_bottom = p->a_top;
+            p->full_pen_bottom = p->full_pen_top;
+        }
+    } else {
+        b.value_row(b.x + 40, y, "Schweißnahtdicke"_cp, "a", "", &p->a_top);
+        y += b.row;
+    }
+}
+
+// Tries the allowed classes in list order on the slot's catalogue profile: at the first match
+// the record takes that class and the catalogue's values and name.
+bool match_library_type(Profile_Page_Slot &s, Profile_Record *p, const int *allowed, int count) {
+    for (int i = 0; i < count; ++i) {
+        int type = allowed[i];
+        if (Profile_Catalogue_Type_Matches(&s.link, &type)) {
+            p->type = type;
+            Profil_Link_Copy_To_Section(&s.link, p);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A catalogue profile of a class the block does not allow: the message (once until the manager
+// button is pressed again) and the slot's name emptied.
+void refuse_library_type(Profile_Page_Slot &s, const Profile_Record *p, const int *allowed, int count,
+                         const char *title) {
+    if (!state.message_shown) Profile_Show_Type_Message(count, allowed, p->origin, title);
+    set_blank_name(s.link.name);
+}
+
+// The library part: the profile manager's picture and button, the lookup of the chosen or stored
+// name with its class check, and the name field.
+void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, int y_below_origin,
+                  const int *allowed, int count, int name_width, int layout, const char *title) {
+    Profile_Record *p = b.p;
+    int X = b.x;
+    if (layout == 1) {
+        X = b.x + (name_width == 26 ? 165 : 200);
+        y = y_origin - b.row;
+    }
+    if (count == 1 && allowed[0] != 0) {
+        if (const char *t = library_title(allowed[0])) b.text(X + 20, y, t, Screen_Colours.font_small);
+        y += 5;
+    }
+    SvArea_Add_Picture(b.area, "bmp_t/Prof_ManagerS.bmp", X + 20, y, X + 75, y + 48, SvArea_Get_Background(b.area));
+    SvArea_Add_Image_Button(b.area, X + 80, y + 12, 50, 24, "bmp_t/but_options.bmp", 0, Screen_Colours.white, 18,
+                            "Profilmanager aufrufen", 1, &s.button, b.cell());
+
+    if (s.button) {
+        state.message_shown = 0;
+        if (state.manager_present) {
+            char current[sizeof s.link.name];
+            Str_Copy_Bounded(current, s.link.name, sizeof current);
+            Str_Trim(current);
+            Profil_Set_Default(current);
+            Profil_Set_Filter(manager_filter(allowed, count).c_str());
+        }
+        if (const char *chosen = Profil_Run_Manager(1)) {
+            char name[sizeof s.link.name];
+            Str_Copy_Bounded(name, chosen, sizeof name);
+            Str_Copy_Bounded(s.link.name, name, sizeof s.link.name);
+            Str_Pad_Blanks(s.link.name, sizeof s.link.name);
+            Profil_Link_Find(&s.link, name);
+        }
+        s.button = 0;
+        if (!match_library_type(s, p, allowed, count)) refuse_library_type(s, p, allowed, count, title);
+    } else {
+        char name[PROFILE_NAME_LEN + 1];
+        Str_Copy_Bounded(name, p->name, sizeof name);
+        Str_Trim(name);
+        if (*name) {
+            Profil_Link_Find(&s.link, name);
+            if (!match_library_type(s, p, allowed, count)) {
+                refuse_library_type(s, p, allowed, count, title);
+                Str_Remove_Blanks(p->name);
+                Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+            }
+        }
+    }
+
+    y = std::max(y + 48 + (layout == 1 ? b.short_step : b.row), y_below_origin);
+    b.text(b.x, y, "Profilname");
+    // the field's length is the text's length when it is made: the name is kept at full length
+    Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+    SvArea_Add_Text_Field(b.area, b.x + 80, y, p->name, Screen_Colours.font_normal, b.colour,
+                          Gfx_Next_Page_Item(b.editable && !state.manager_present ? 1 : 0));
+    if (name_width >= 1 && name_width <= PROFILE_NAME_LEN) SvArea_Set_Text_Field_Width(b.area, name_width);
+    y += b.row;
+}
+
+// The parametric part: the class choice, the dimension rows and the finish of the class.
+void parametric_part(const Block &b, Profile_Page_Slot &s, int &y, const int *allowed, int count, int detailed,
+                     const char *title) {
+    Profile_Record *p = b.p;
+    if (count == 1 && allowed[0] != 0) {
+        p->type = allowed[0];
+    } else {
+        b.text(b.x + 20, y, "Profilklasse");
+        if (count > 0 && allowed[0] != 0 && !listed(allowed, count, p->type)) {
+            state.message_shown = 0;
+            Profile_Show_Type_Message(count, allowed, p->origin, title);
+            p->type = allowed[0];
+        }
+        Page_Add_Choice_Keeping(b.area, b.x + 165, y, s.items, Screen_Colours.font_normal, 10, class_count(),
+                                &p->type, b.cell());
+        y += b.row;
+    }
+    set_blank_name(p->name);
+
+    const int t = p->type;
+    if (count == 1 && allowed[0] != 0) title_bar(b, y, t >= 0 && t < PROFILE_PAGE_CLASSES ? class_title(t) : "");
+    dimension_rows(b, y, detailed);
+    if (t == 8 || t == 9) {
+        b.radio(b.x + 40, y, "kaltgefertigt", 0, &p->hot_finished);
+        b.radio(b.x + 160, y, "warmgefertigt", 1, &p->hot_finished);
+        y += b.row;
+    }
+    if (t != 1 && t != 2 && t != 9 && t != 16 && t != 17) rolled_welded_rows(b, y, detailed);
+}
+
+} // namespace
+
+void Profile_Set_Page_Mode(int index) { state.slot_index = index; }
+int Profile_Get_Page_Mode(void) { return state.slot_index; }
+
+void Profile_Page_Reset_State(void) { state = Profile_Page_State{}; }
+
+void Profile_Show_Type_Message(int count, const int *allowed, int origin, const char *title) {
+    static const int all[] = {4, 5, 7, 10, 13, 3, 12, 6, 11, 15, 9, 8, 14};
+    auto piece = [](int type) -> const char * {
+        switch (type) {
+        case 4: return " 'I' ";
+        case 5: return " 'H' ";
+        case 7: return " 'D' ";
+        case 10: return " 'S' ";
+        case 13: return " 'W' ";
+        case 3: return " 'L' ";
+        case 12: return " 'U' ";
+        case 6: return " 'C' ";
+        case 11: return " 'T' ";
+        case 15: return " 'I/2' ";
+        case 9: return " 'Kreisrohr' ";
+        case 8: return " 'Rechteckrohr' ";
+        case 14: return " 'Z' ";
+        default: return "";
+        }
+    };
+    auto own_line = [](int type) -> const char * {
+        switch (type) {
+        case 1: return " 'Flachstahl' ";
+        case 2: return " 'Rundstahl' ";
+        case 16: return " 'Hohlkasten' ";
+        case 17: return " 'Trapezprofil' ";
+        default: return nullptr;
+        }
+    };
+    count = allowed ? std::min(std::max(count, 0), static_cast<int>(PROFILE_PAGE_CLASSES)) : 0;
+    Init_Message();
+    if (title && *title) Fill_Message(title);
+    Fill_Message(origin != 0 ? "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp
+                             : "Gewählter Profiltyp kann nicht berechnet werden"_cp);
+    Fill_Message("Bitte wählen Sie ein Profil des Typs"_cp);
+    // the class letters, built without a fixed limit (every entry 0 adds all thirteen)
+    std::string letters;
+    for (int i = 0; i < count; ++i) {
+        const int e = allowed[i];
+        if (origin == 0) {
+            for (int own : {1, 2, 16, 17})
+                if (e == own || e == 0) Fill_Message(own_line(own));
+        }
+        if (e == 0)
+            for (int type : all) letters += piece(type);
+        else
+            letters += piece(e);
+    }
+    Fill_Message(letters.c_str());
+    Draw_Message();
+    state.message_shown = 1;
+}
+
+int Profile_Edit_Page(Profile_Record *p, int area, int x, int *y, int row_step, int short_step, int width,
+                      int editable, const int *allowed, int options, int detailed, int name_width, int layout,
+                      const char *title) {
+    if (!y) return 0;
+    if (!p || state.slot_index < 0 || state.slot_index >= PROFILE_PAGE_SLOTS) return *y;
+    if (!state.setup_done) {
+        state.setup_done = 1;
+        for (Profile_Page_Slot &s : state.slots) {
+            state.manager_present = Profil_Link_Init(&s.link);
+            s.button = 0;
+        }
+        p->manager_present = state.manager_present;
+    }
+    Profile_Page_Slot &s = state.slots[state.slot_index];
+    const int count = count_allowed(allowed);
+    fill_class_list(s, editable, allowed, count);
+
+    const Screen_Colour_Set &c = Screen_Colours;
+    const Block b{p, area, x, row_step, short_step, editable ? 1 : 0, editable ? c.black : c.light_grey,
+                  editable ? c.grey_160 : c.light_grey};
+    int at = *y;
+
+    const int y_origin = at;
+    b.radio(x + 20, at, "Profil aus Profilmanager", 1, &p->origin);
+    at += short_step;
+    b.radio(x + 20, at, "parametrisiertes Stahlprofil", 0, &p->origin);
+    at += row_step;
+
+    if (p->origin == PROFILE_ORIGIN_LIBRARY)
+        library_part(b, s, at, y_origin, at, allowed, count, name_width, layout, title);
+    else if (p->origin == PROFILE_ORIGIN_PARAMETRIC)
+        parametric_part(b, s, at, allowed, count, detailed, title);
+
+    if (options & PROFILE_PAGE_MATERIAL) {
+        if (p->origin == PROFILE_ORIGIN_PARAMETRIC) at += row_step - short_step;
+        Mat_Build_Page(&p->mat, area, x, &at, row_step, short_step, width, editable, b.colour,
+                       (options & PROFILE_PAGE_MATERIAL_ROWS) | 0x40);
+    }
+    b.cell();
+    Profile_Build(p, nullptr, 0, "");
+    ++state.slot_index;
+    *y = at;
+    return at;
+}
