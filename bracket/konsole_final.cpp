@@ -5,6 +5,7 @@
 
 #include "bracket_record.h"
 #include "bracket_record_check.h"
+#include "konsole_checks.h"
 #include "olist_para.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
@@ -18,15 +19,11 @@ namespace {
 // Kind of the governing check.
 enum { kNone, kConnection, kIntroduction, kFatigue };
 
-// The maxima rule: an error value (below -0.1) replaces a number and then stays (the first error
-// wins); among numbers the larger one is taken. True when v was taken.
+// Raises current by v with the maxima rule of the checks; true when v was taken.
 bool _Raise(double &current, double v) {
-    if (current <= -0.1) return false;
-    if (v < -0.1 || v > current) {
-        current = v;
-        return true;
-    }
-    return false;
+    double before = current;
+    current = Konsole_Raise(current, v);
+    return current != before;
 }
 
 // The three maxima of one side raise the total in the order connection, load introduction, fatigue.

@@ -1,5 +1,390 @@
 // The calculation and report driver of the bracket: the one entry to every check of both sides,
-// which rebuilds the result rows and writes the body of the output list.
+// which rebuilds the result rows and writes the body of the output list (title, input protocol,
+// the check chapters of each side with their result table, final result, annex tables, standards).
 #include "konsole_report.h"
 
+#include "annex_active.h"
+#include "annex_tables.h"
+#include "bracket_loads.h"
+#include "bracket_record.h"
+#include "io_text.h"
+#include "konsole_checks.h"
+#include "mat_record.h"
+#include "mem_track.h"
+#include "normref_texts.h"
+#include "olist_head.h"
+#include "olist_heading.h"
+#include "olist_para.h"
+#include "oliprops_page.h"
+#include "rec_version.h"
+#include "safety.h"
+#include "vexogrft_oli.h"
+
+#include "plat_cp850.h"
+
+#include <cmath>
+#include <string>
+
 int Konsole_Chapter_Level = 1;
+
+namespace {
+
+struct Result_Column {
+    int value;  // real of the side's block
+    const char *title;
+    const char *legend;
+};
+
+// The twelve value columns of the result table in table order: U_j and U_l, the connection's
+// detail group, the load introduction's detail group.
+const Result_Column *_Result_Columns(void) {
+    static const Result_Column columns[12] = {
+        {0, "    U\xCE\\j\xCEr  ", "U\xCE\\j\xCEr: res. Ausnutzung aus Tr\x84ger-St\x81tze-Anschluss"},
+        {7, "    U\xCE\\l\xCEr  ", "U\xCE\\l\xCEr: res. Ausnutzung aus Lasteinleitung"},
+        {1, "    U\xCE\\j,c\xCEr", "U\xCE\\j,c\xCEr: Querschnittsausnutzung St\x81tze"},
+        {2, "    U\xCE\\j,b\xCEr", "U\xCE\\j,b\xCEr: Querschnittsausnutzung Tr\x84ger"},
+        {3, "    U\xCE\\j,\xCC\xCEr", "U\xCE\\j,\xCC\xCEr: Ausnutzung aus Biegung"},
+        {4, "    U\xCE\\j,\xD6\xCEr", "U\xCE\\j,\xD6\xCEr: Ausnutzung aus Querkraft"},
+        {5, "    U\xCE\\j,w\xCEr", "U\xCE\\j,w\xCEr: Ausnutzung aus Schwei\xE1naht"},
+        {6, "    U\xCE\\j,r\xCEr", "U\xCE\\j,r\xCEr: Ausnutzung aus Steifen/Rippen"},
+        {8, "    U\xCE\\l,\xCC\xCEr", "U\xCE\\l,\xCC\xCEr: Ausnutzung aus Spannungen am Steganschnitt"},
+        {9, "    U\xCE\\l,b\xCEr", "U\xCE\\l,b\xCEr: Ausnutzung aus Querlastbeulen"},
+        {10, "    U\xCE\\l,i\xCEr", "U\xCE\\l,i\xCEr: Ausnutzung aus Interaktion"},
+        {11, "    U\xCE\\l,r\xCEr", "U\xCE\\l,r\xCEr: Ausnutzung aus Rippen"},
+    };
+    return columns;
+}
+
+// Column groups: [0, 2) the two totals, [2, 8) the connection's details, [8, 12) the load
+// introduction's details.
+enum { kTotals = 2, kJointEnd = 8, kColumns = 12 };
+
+}  // namespace
+
+void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
+    if (!r || !list || side < 0 || side > 1) return;
+    const Result_Column *cols = _Result_Columns();
+    const int base = KONSOLE_RESULT_SIDE * side;
+    const int n = r->result_rows ? r->result_count : 0;
+    const bool both = r->data.sides == KONSOLE_SIDES_BOTH;
+
+    bool present[kColumns] = {};
+    for (int k = 0; k < kColumns; ++k)
+        for (int i = 0; i < n && !present[k]; ++i)
+            if (r->result_rows[i].v[base + cols[k].value] > 0.001) present[k] = true;
+
+    // the governing value: the largest U_j or U_l; an error value, which never raises it, marks
+    // the side with -1.0
+    double g = 0.0;
+    bool error = false;
+    for (int i = 0; i < n; ++i)
+        for (int k : {0, 7}) {
+            double v = r->result_rows[i].v[base + k];
+            if (v > g) g = v;
+            else if (v < -0.1) error = true;
+        }
+    if (error) g = -1.0;
+
+    // the boundaries count every present column; a detail group with a single member is then
+    // left out of the table
+    int a = 0, b = 0, c = 0;
+    for (int k = 0; k < kTotals; ++k) a += present[k];
+    b = a;
+    for (int k = kTotals; k < kJointEnd; ++k) b += present[k];
+    c = b;
+    for (int k = kJointEnd; k < kColumns; ++k) c += present[k];
+    if (b - a == 1)
+        for (int k = kTotals; k < kJointEnd; ++k) present[k] = false;
+    if (c - b == 1)
+        for (int k = kJointEnd; k < kColumns; ++k) present[k] = false;
+    bool all = true;
+    for (int k = 0; k < kColumns; ++k) all = all && present[k];
+
+    OList_End_Paragraph(list);
+    OLI_setFlags(list, 640);
+    OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "%s", both ? "Ausnutzungen je Anschlussseite" : "Ausnutzungen");
+    Io_Printf_If_Open(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 7");
+    if (all || n > 20) Io_Printf_If_Open(list, " 0 0 0 0 0 0 0 %d", 2);
+    Io_Printf_If_Open(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf\n", 8.0 * a + 4.4, 8.0 * a + 4.6, 8.0 * b + 4.5,
+                      8.0 * c + 4.5, 8.0 * (c + 1) + 4.5);
+    std::string head = " Lk  ", rule = " --  ";
+    for (int k = 0; k < kColumns; ++k)
+        if (present[k]) head += cols[k].title, rule += "    --- ";
+    head += "   U    ";
+    rule += "    --- ";
+    Io_Printf_If_Open(list, "%s\n%s\n", head.c_str(), rule.c_str());
+    for (int i = 0; i < n; ++i) {
+        const double *row = r->result_rows[i].v + base;
+        double u = row[0] < -0.1 || row[7] < -0.1 ? -1.0 : std::max(std::max(row[0], row[7]), 0.0);
+        Io_Printf_If_Open(list, " %-4d", i + 1);
+        for (int k = 0; k < kColumns; ++k)
+            if (present[k]) OList_Write_Utilisation_Cell(list, u, row[cols[k].value]);
+        Konsole_Write_Governing_Cell(list, u, g);
+        Io_Printf_If_Open(list, "\n");
+    }
+    Io_Printf_If_Open(list, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(list, 1, -0.5f);
+    OLI_setFlags(list, 896);
+    OList_Set_Paragraph_Style(3);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
+    int items = 0;
+    for (int k = 0; k < kColumns; ++k)
+        if (present[k]) OList_Write_List_Item(list, items++, 3, cols[k].legend);
+    OList_Write_List_Item(list, items++, 3, both ? "U: Ausnutzung je Anschlussseite" : "U: Ausnutzung der Verbindung");
+    OList_Printf(list, "\n");
+    OList_Printf(list, "\xCEH*\xCEr) maximale Ausnutzung%s\n", both ? " je Anschlussseite" : "");
+    OList_Set_Paragraph_Style(4);
+    OList_Add_Space_Before(0.3);
+    OList_End_Paragraph(list);
+}
+
+namespace {
+
+// A heading at the current level that opens a chapter (bookmark kind 16); the level goes one down.
+void _Open_Chapter(FILE *list, const char *title) {
+    OList_End_Paragraph(list);
+    OList_Heading_Bookmark(list, Konsole_Chapter_Level, 16, "%s", title);
+    ++Konsole_Chapter_Level;
+    OList_End_Paragraph(list);
+}
+
+void _Close_Chapter(FILE *list) {
+    OLI_setBookmark(list, 17, nullptr);
+    --Konsole_Chapter_Level;
+}
+
+bool _Side_Present(const Konsole_Record *r, int k) {
+    int s = r->data.sides;
+    return s == KONSOLE_SIDES_BOTH || (k == 0 ? s == KONSOLE_SIDES_RIGHT : s == KONSOLE_SIDES_LEFT);
+}
+
+// True when some ULS case (fatigue 0) or fatigue combination (1) of the side carries a load.
+bool _Side_Has_Cases(const Konsole_Record *r, int side, int fatigue) {
+    int count = fatigue ? r->fatigue_count : r->uls_count;
+    for (int k = 0; k < count; ++k)
+        if (Konsole_Load_Case_Active(r, side, k, fatigue)) return true;
+    return false;
+}
+
+void _Reset_Results(Konsole_Record *r) {
+    r->result_count = 0;
+    if (r->result_rows) Mem_Free("konsole", __LINE__, "result_rows", r->result_rows);
+    r->result_rows = nullptr;
+    for (int k = 0; k < 2; ++k) {
+        r->conn_max[k] = r->intro_max[k] = r->fatigue_max[k] = 0.0;
+        r->side_max[k] = r->fatigue_conn[k] = r->fatigue_profile[k] = 0.0;
+        r->conn_error[k] = r->intro_error[k] = r->fatigue_error[k] = 0;
+    }
+    r->total_governing = 0.0;
+    r->total_error = 0;
+    if (r->uls_count > 0) {
+        void *rows = Mem_Calloc("konsole", __LINE__, "result_rows", r->uls_count, int(sizeof(Konsole_Result_Row)));
+        if (!rows) Kit_Out_Of_Memory_Stop();
+        r->result_rows = static_cast<Konsole_Result_Row *>(rows);
+        r->result_count = r->uls_count;
+    }
+}
+
+// Title line, remarks and the input protocol. Returns 1 when the input print reported a problem.
+int _Write_Input_Chapters(Konsole_Record *r, FILE *list, int mode, int detail, double scale) {
+    const Oliprops_Record &p = r->print;
+    int result = 0;
+    OLI_setFlags(list, 896);
+    OList_Printf(list, "Konsole");
+    OList_Printf(list, "  \xCES%s, NA: %s", NormRef_Code_Name(13, 1, 1), Nad_Display_Name());
+    OList_Printf(list, "\n");
+    OList_Add_Space_Before(0.3);
+    OList_Write_Remarks(list, p.remarks);
+
+    if (p.input_parameters || p.safety_factors) {
+        OList_End_Paragraph(list);
+        OLI_reserveSpaceCM(list, 3.0f);
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Eingabeprotokoll");
+        if (detail > 0) OList_Add_Space_Before(0.3);
+    }
+    if (p.graphic) {
+        OList_End_Paragraph(list);
+        Konsole_Draw_Connection_Sketch(r, r->data.sides, scale, list, mode, p.graphic);
+        if (r->data.sides == KONSOLE_SIDES_BOTH) {
+            OList_Printf(list, "%s\xCEHKonsole rechts\n", Rec_Line_Prefix);
+            OList_End_Paragraph(list);
+            Konsole_Draw_Connection_Sketch(r, 0, scale, list, mode, 0);
+            OList_Add_Space_Before(0.3);
+            OList_Printf(list, "%s\xCEHKonsole links\n", Rec_Line_Prefix);
+            OList_End_Paragraph(list);
+            Konsole_Draw_Connection_Sketch(r, 1, scale, list, mode, 0);
+        }
+    }
+    if (p.input_parameters) {
+        if (r->uniform_steel_switch) {
+            OList_Printf(list, "%s\xCEHStahlsorte\n", Rec_Line_Prefix);
+            Mat_Print_Connection_Material(&r->steel, list, 6, p.extra_information, "");
+        }
+        result = Konsole_Print_Input(r, list, p.extra_information) ? 1 : 0;
+        if (r->conn_check || r->intro_check) Konsole_Print_Load_Table(r, 0, list, mode);
+        if (r->fatigue_check) Konsole_Print_Load_Table(r, 1, list, mode);
+    }
+    if (p.safety_factors) {
+        if (r->conn_check || r->intro_check) {
+            OList_Printf(list, "%s\xCEHMaterialsicherheitsbeiwerte (GZT)\n", Rec_Line_Prefix);
+            bool all_bolted = true;
+            for (int k = 0; k < 2; ++k)
+                if (_Side_Present(r, k) && r->data.side[k].conn_type != KONSOLE_BOLTED) all_bolted = false;
+            int selection = (r->conn_check ? 8 : 0) | 4 | (all_bolted ? 1 : 2);
+            Safety_Print(&r->safety, list, selection);
+        }
+        if (r->fatigue_check) {
+            const Konsole_Data_Block &d = r->data;
+            OList_Printf(list, "%s\xCEHMaterialsicherheitsbeiwert (GZE)\n", Rec_Line_Prefix);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            if (d.gamma_Mf_from_annex) {
+                OList_Printf(list, "Bemessungskonzept: %s,  ",
+                             d.fatigue_concept ? "Versagen ohne Vorank\x81ndigung" : "Schadenstoleranz");
+                OList_Printf(list, "Schadensfolgen: %s  \x88  ", d.consequence_class ? "hoch" : "niedrig");
+            }
+            OList_Printf(list, "Erm\x81" "dungsfestigkeit \xC0\xCE\\Mf\xCEr = %.2lf\n", d.gamma_Mf);
+        }
+    }
+    return result;
+}
+
+// The checks of one side, with or without a list. Returns 1 when a check reported a problem.
+int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
+    int result = 0;
+    const bool uls = r->conn_check || r->intro_check;
+    if (list) {
+        OList_End_Paragraph(list);
+        const char *title = "Nachweise";
+        if (r->data.sides == KONSOLE_SIDES_BOTH) title = side == 0 ? "Nachweise rechts" : "Nachweise links";
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 16, "%s", title);
+        ++Konsole_Chapter_Level;
+        if (detail > 0) OList_Add_Space_Before(0.3);
+        OList_End_Paragraph(list);
+    }
+    bool uls_cases = uls && _Side_Has_Cases(r, side, 0);
+    bool loaded = uls_cases || (r->fatigue_check && _Side_Has_Cases(r, side, 1));
+    if (!loaded) {
+        if (list) {
+            OList_Printf(list, "%skeine Belastung vorhanden  \x88  Nachweise werden nicht gef\x81hrt %s\n", Rec_Line_Prefix,
+                         Rec_Verdict_Purple_Marks());
+            OList_End_Paragraph(list);
+            OLI_setBookmark(list, 17, nullptr);
+            --Konsole_Chapter_Level;
+            if (detail > 0) OList_Add_Space_Before(0.3);
+            OList_End_Paragraph(list);
+        }
+        return 0;
+    }
+    if (mode == 3 || !list) {
+        // silently first: the rows of the result table
+        if (r->conn_check && Konsole_Check_Connection(r, side, nullptr)) result = 1;
+        if (r->intro_check && Konsole_Check_Load_Introduction(r, side, nullptr)) result = 1;
+        if (!list) {
+            if (r->fatigue_check) {
+                if (Konsole_Check_Fatigue(r, side, 0, nullptr)) result = 1;
+                if (Konsole_Check_Fatigue(r, side, 1, nullptr)) result = 1;
+            }
+            return result;
+        }
+    }
+    if (mode == 3 && uls_cases) {
+        _Open_Chapter(list, "Ergebnistabelle (GZT)");
+        Konsole_Print_Result_Table(r, side, list);
+        _Close_Chapter(list);
+    }
+    if (r->conn_check) {
+        OList_End_Paragraph(list);
+        OLI_setBookmark(list, 19, nullptr);
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 16, "Anschluss an die St\x81tze (GZT)");
+        ++Konsole_Chapter_Level;
+        OList_End_Paragraph(list);
+        if (Konsole_Check_Connection(r, side, list)) result = 1;
+        _Close_Chapter(list);
+    }
+    if (r->intro_check) {
+        _Open_Chapter(list, "Lasteinleitung in die Konsole (GZT)");
+        if (Konsole_Check_Load_Introduction(r, side, list)) result = 1;
+        _Close_Chapter(list);
+    }
+    if (r->fatigue_check) {
+        _Open_Chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
+        if (Konsole_Check_Fatigue(r, side, 0, list)) result = 1;
+        _Close_Chapter(list);
+        _Open_Chapter(list, "Erm\x81" "dung des Konsolprofils (GZE)");
+        if (Konsole_Check_Fatigue(r, side, 1, list)) result = 1;
+        _Close_Chapter(list);
+    }
+    _Close_Chapter(list);
+    return result;
+}
+
+// The standards of the switched-on checks, group by group.
+void _Write_References(FILE *list, const Konsole_Record *r) {
+    const int groups[5] = {11, 12, 13, 24, 26};
+    const bool shown[5] = {true, true, r->conn_check || r->fatigue_check, r->intro_check != 0, r->fatigue_check != 0};
+    for (int g = 0; g < 5; ++g) {
+        if (!shown[g]) continue;
+        const char *lines[NORMREF_LINES] = {};
+        int n = NormRef_Literature_List(groups[g], lines);
+        for (int i = 0; i < n; ++i) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, lines[i] ? lines[i] : "");
+        if (n > 0) OList_Add_Space_Before(0.3);
+    }
+}
+
+}  // namespace
+
+int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
+    if (!r) return 0;
+    Oliprops_Record &p = r->print;
+    const int mode = p.result_detail;
+    const int detail = mode == 3 || mode == 4 ? 1 : mode == 5 ? 2 : mode;
+    const double scale = p.drawing_scale;
+    Konsole_Convert_Loads(r, 1, 1, nullptr);
+    _Reset_Results(r);
+    Konsole_Chapter_Level = 1;
+    int result = 0;
+
+    if (list && _Write_Input_Chapters(r, list, mode, detail, scale)) result = 1;
+
+    for (int side = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0; side < 2; ++side) {
+        if (_Check_Side(r, side, list, mode, detail)) result = 1;
+        if (r->data.sides != KONSOLE_SIDES_BOTH) break;
+    }
+
+    if (Konsole_Final_Result(r, nullptr, 0) && mode != 4) {
+        if (list) {
+            OList_End_Paragraph(list);
+            OLI_reserveSpaceCM(list, 3.0f);
+            OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Endergebnis");
+            if (detail >= 1) OList_Add_Space_Before(0.3);
+            Konsole_Final_Result(r, list, detail);
+        } else {
+            Konsole_Final_Result(r, nullptr, detail);
+        }
+    }
+    Konsole_Chapter_Level = 1;
+    p.drawing_scale = scale;
+    if (!list) return result;
+
+    if (p.annex_parameters) {
+        OList_End_Paragraph(list);
+        OLI_reserveSpaceCM(list, 3.0f);
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs");
+        ++Konsole_Chapter_Level;
+        Nad_Print_EC3_1_1_Table(list);
+        if (r->intro_check) Nad_Print_EC3_1_5_Table(list);
+        if (r->fatigue_check) Nad_Print_EC3_1_9_Table(list);
+        --Konsole_Chapter_Level;
+    }
+    if (p.rules) {
+        OList_End_Paragraph(list);
+        OLI_reserveSpaceCM(list, 3.0f);
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Vorschriften");
+        ++Konsole_Chapter_Level;
+        OList_Add_Space_Before(0.3);
+        _Write_References(list, r);
+        --Konsole_Chapter_Level;
+        OList_Add_Space_Before(0.3);
+    }
+    return result;
+}

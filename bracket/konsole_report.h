@@ -16,6 +16,10 @@ extern int Konsole_Chapter_Level;
 // writes the whole body of the output list. 1 when the input print or a check reported a problem.
 int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list);
 
+// The result table of one side (result mode 3): the utilisations of the result rows per ULS case,
+// only the columns that carry a value, and the governing value of the side marked.
+void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list);
+
 // The input protocol of column, sides and connection; completes a missing web-plate length and the
 // derived values of each side. 1 when the column or a present bracket section is of a rejected kind.
 int Konsole_Print_Input(Konsole_Record *r, FILE *list, int extra);

@@ -5,6 +5,7 @@
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "konsole_report.h"
 #include "main_names.h"
 #include "annex_active.h"
 #include "olist_errlist.h"
@@ -91,6 +92,7 @@ void Main_Quick_View_Combination(int n) {
     bool had_list = Path_Exists_With_Suffix(Main_Output_Suffix());
     if (had_list) Path_Rename_With_Suffix(Main_Output_Suffix(), keep.c_str());
     FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
+    if (list) Konsole_Calculate_And_Report(r, list);
     bool written = list && OList_Close(list) == 0;
     if (written) Path_Rename_With_Suffix(Main_Output_Suffix(), quick.c_str());
     if (had_list) Path_Rename_With_Suffix(keep.c_str(), Main_Output_Suffix());

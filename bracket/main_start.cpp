@@ -4,6 +4,8 @@
 // Files the program writes are filled under a temporary name and renamed into place.
 #include "main_start.h"
 
+#include "konsole_report.h"
+
 #include "io_text.h"
 #include "bracket_record.h"
 #include "bracket_record_check.h"
@@ -116,6 +118,7 @@ int Main_Write_Output_List(void) {
     FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, r.print.graphic ? 16.0 : 6.0,
                             r.print.unnumbered_sections);
     if (!list) return 1;
+    Konsole_Calculate_And_Report(&r, list);
     return OList_Close(list);
 }
 

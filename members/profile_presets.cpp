@@ -3,6 +3,10 @@
 // flat bar made from a plate.
 #include "profil_link_section.h"
 #include "profile_record.h"
+#include "weldline.h"
+
+#include "plate_record.h"
+#include "safety.h"
 
 #include "plat_cp850.h"
 #include "str_rec.h"
@@ -142,4 +146,30 @@ int Profile_From_Plate(const Plate_Record *plate, Profile_Record *p) {
     p->t_w = plate->t;
     Mat_Copy(&plate->mat, &p->mat);
     return Profile_Build(p, nullptr, 0, "");
+}
+
+// An example weld group: HE400A welded to a 24 mm plate by five welds, under forces that load it in
+// every direction. The check and the directional method are switched on, and the welds lose their
+// end craters. The result is that of the plate check, which finds the example plate without a width.
+int WeldLine_Example_Defaults(WeldLine_Record *r) {
+    if (!r) return 1;
+    WeldLine_Init(r);
+    double gammas[SAFETY_GAMMA_COUNT] = {};
+    Safety_Get_Annex_Gammas(SAFETY_CODE_EC3, gammas);
+    r->gamma_M2 = gammas[SAFETY_M2];
+    r->check_switch = 1;
+    r->directional = 1;
+    preset_library(&r->section, 5, "HE400A");
+    r->plate.t = 24.0;
+    Mat_Init(&r->plate.mat);
+    const int result = Plate_Check_Dimensions(&r->plate, nullptr, 0, PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH, "");
+    r->not_full_length = 1;
+    const double throats[5] = {10, 10, 5, 10, 10};
+    for (int i = 0; i < 5; ++i) r->a_w[i] = throats[i];
+    r->N = -1190000;
+    r->M_y = 225000000;
+    r->M_z = -26000000;
+    r->V_z = -180000;
+    r->V_y = 370000;
+    return result;
 }

@@ -102,6 +102,10 @@ int Profile_Type_From_Name(const char *name, int *type);
 // A parametric flat bar of the plate's width and thickness with its material; the result of a
 // silent Profile_Build (1 without plate or record).
 int Profile_From_Plate(const Plate_Record *plate, Profile_Record *p);
+struct WeldLine_Record;
+// Fills a weld line record with an example (HE400A on a 24 mm plate, five welds, forces in every
+// direction); returns the result of the plate check.
+int WeldLine_Example_Defaults(WeldLine_Record *r);
 
 // Checks a section against the rules of its type, normalises what it can and fills the section
 // values; a faulty description is reported with the prefix (list and/or message box, none when

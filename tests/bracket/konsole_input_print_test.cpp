@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using namespace konsole_test;
+using namespace konsole_list_test;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using namespace konsole_test;
+using namespace konsole_list_test;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace konsole_test {
+namespace konsole_list_test {
 
 using records_test::capture;
 using records_test::cp;
@@ -55,4 +55,4 @@ inline std::string lines_of(const std::vector<std::string> &lines) {
     return s;
 }
 
-}  // namespace konsole_test
+}  // namespace konsole_list_test

@@ -4,6 +4,7 @@
 // flat bar made from a plate.
 #include "profil_link_section.h"
 #include "profile_record.h"
+#include "weldline.h"
 
 #include "plat_cp850.h"
 #include "profil_fixtures.h"
@@ -301,6 +302,39 @@ TEST(ProfilePresets, FlatBarFromPlate) {
     EXPECT_NE(Profile_From_Plate(&plate, &p), 0);
     EXPECT_EQ(Profile_From_Plate(nullptr, &p), 1);
     EXPECT_EQ(Profile_From_Plate(&plate, nullptr), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProfilePresets, WeldLineExample) {
+    test_support::Shipped_Catalogue catalogue;
+    WeldLine_Record r;
+    std::memset(&r, 0x5a, sizeof r);
+    // the example plate has no width, so the plate check fails
+    EXPECT_EQ(WeldLine_Example_Defaults(&r), 1);
+    EXPECT_EQ(r.section.type, 5);
+    EXPECT_STREQ(r.section.name, "HE400A");
+    EXPECT_NEAR(r.section.h, 390, 1e-4);
+    EXPECT_NEAR(r.section.b_o, 300, 1e-4);
+    EXPECT_NEAR(r.section.t_w, 11, 1e-4);
+    EXPECT_GT(r.section.A, 0);
+    EXPECT_DOUBLE_EQ(r.plate.t, 24.0);
+    EXPECT_DOUBLE_EQ(r.theta, 90.0);
+    EXPECT_GT(r.gamma_M2, 1.0);
+    const double throats[6] = {10, 10, 5, 10, 10, 0};
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(r.a_w[i], throats[i]) << i;
+    EXPECT_EQ(r.check_switch, 1);
+    EXPECT_EQ(r.directional, 1);
+    EXPECT_DOUBLE_EQ(r.N, -1190000.0);
+    EXPECT_DOUBLE_EQ(r.M_y, 225000000.0);
+    EXPECT_DOUBLE_EQ(r.M_z, -26000000.0);
+    EXPECT_DOUBLE_EQ(r.V_z, -180000.0);
+    EXPECT_DOUBLE_EQ(r.V_y, 370000.0);
+    EXPECT_DOUBLE_EQ(r.M_x, 0.0);
+    EXPECT_DOUBLE_EQ(r.U_max, 0.0);
+    EXPECT_EQ(WeldLine_Example_Defaults(nullptr), 1);
 }
 
 } // namespace
