@@ -5,45 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-void Tsv_Fresh_Result(Tsv_Result *result) {
-    if (!result) return;
-    std::memset(result, 0, sizeof *result);
-    double *minus_one[] = {&result->rho_s, &result->u_tau, &result->u_tau_o, &result->u_tau_u, &result->u_tau_s,
-                           &result->u_ms,  &result->u_ms_o, &result->u_ms_u, &result->u_n,     &result->u_my};
-    for (double *p : minus_one) *p = -1.0;
-}
-
-int Tsv_Utilisation(const double *, const double *, const Tsv_Geometry *, Tsv_Result *result, int *ok) {
-    Tsv_Fresh_Result(result);
-    if (ok) *ok = 0;
-    return 0;
-}
-
-int Tsv_Load_Factor_Search(const double *, const double *, const Tsv_Geometry *, Tsv_Result *result) {
-    Tsv_Fresh_Result(result);
-    return 0;
-}
-
-int Tsv_Check(const double *, const double *, const Tsv_Plate_Model *, Tsv_Result *result) {
-    Tsv_Fresh_Result(result);
-    return 0;
-}
-
-int Tsv_Check_I_Section(int, const Section_Build_Head *, const Section_Values *, const char *, int,
-                        Tsv_Plate_Model *model) {
-    if (model) std::memset(model, 0, sizeof *model);
-    return 2;
-}
-
-int Tsv_Check_I_Section_Plain(int redistribution, const Section_Build_Head *head, const Section_Values *values,
-                              const char *name, Tsv_Plate_Model *model) {
-    return Tsv_Check_I_Section(redistribution, head, values, name, 0, model);
-}
-
-int Tsv_Is_Applicable(const Section_Build_Head *, const Section_Values *, const char *, int) { return 0; }
-int Tsv_Is_Basic_Section(const Section_Build_Head *, const Section_Values *, const char *) { return 0; }
-int Tsv_Report(FILE *, const char *, const Tsv_Result *) { return 0; }
-
 void Plo_Fresh_Result(Plo_Result *result) {
     if (!result) return;
     std::memset(result, 0, sizeof *result);
