@@ -5,52 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-void Plo_Fresh_Result(Plo_Result *result) {
-    if (!result) return;
-    std::memset(result, 0, sizeof *result);
-    result->u = -1.0;
-}
-
-int Plo_Limit_State(const double *, const double *, const Plo_Geometry *, Plo_Result *result, Plo_Line_List **lines) {
-    Plo_Fresh_Result(result);
-    if (lines && *lines) {
-        Plo_Lines_Free(*lines);
-        *lines = nullptr;
-    }
-    return 0;
-}
-
-XMasque_Model *Get_DWQB_PLO_TSG_Querschnitt(const double *, const DWQB_Part_Forces_Result *, double) {
-    return nullptr;
-}
-
-int Plo_Strain_Iteration(const double *, const double *, const XSolve_Settings *, double, int,
-                         const DWQB_Part_Forces_Result *, double, XSolve_Limit_State *, int, uint32_t *flags) {
-    if (flags) *flags = 0;
-    return 0;
-}
-
-int Plo_Check(const double *forces, const double *material, const Tsv_Plate_Model *, Plo_Result *result,
-              Plo_Line_List **lines) {
-    return Plo_Limit_State(forces, material, nullptr, result, lines);
-}
-
-int Plo_Is_Applicable(const Section_Build_Head *, const Section_Values *, const char *) { return 0; }
-int Plo_Prepare(const Plo_Options *, const Section_Build_Head *, const Section_Values *, const char *,
-                Tsv_Plate_Model *) {
-    return 2;
-}
-
-void Plo_Lines_Free(Plo_Line_List *list) {
-    if (!list) return;
-    std::free(list->items);
-    std::free(list);
-}
-
-Plo_Line *Plo_Lines_Find(Plo_Line_List *, int) { return nullptr; }
-int Plo_Line_Key_Is_Number(const void *, const void *) { return 0; }
-int Plo_Line_Key_Is_Entry(const void *, const void *) { return 0; }
-
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node *, const XMasque_Model *,
                                                     const XMasque_Group *, const Plo_Result *, const Plo_Line_List *,
                                                     double *strain, Plo_Node_Values *values) {

@@ -6,13 +6,7 @@
 
 TEST(PlasticMethodsStandIn, EveryEntryFails) {
     const double forces[TSV_FORCE_COUNT] = {100, 0, 0, 0, 1000, 0, 0, 0};
-    const double material[7] = {23.5, 23.5, 21000, 150, 0, 0, 1};
-    Tsv_Result tsv;
-    EXPECT_EQ(0, Tsv_Check(forces, material, nullptr, &tsv));
-    EXPECT_FALSE(tsv.flags & TSV_FINAL);
-    Plo_Result plo;
-    EXPECT_EQ(0, Plo_Limit_State(forces, material, nullptr, &plo, nullptr));
-    EXPECT_EQ(-1.0, plo.u);
+    const double material[2] = {23.5, 23.5};
     TsvEx_Result ex;
     EXPECT_EQ(0, TsvEx_Run(forces, material, nullptr, &ex, nullptr));
     EXPECT_EQ(-1.0, ex.v[TSVEX_U_PL]);

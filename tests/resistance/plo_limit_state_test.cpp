@@ -1,0 +1,168 @@
+// The plastic limit state by strain iteration on a flat bar 100 x 30 built in the section engine:
+// the plastic moment of the rectangle, sections without normal or shear stresses, the coupling of
+// shear and bending, the shear factor without iteration, the line list and the preparation.
+#include "plastic_methods.h"
+
+#include "../section/dwqb_test_util.h"
+#include "section_general_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// {not read, f_y, E (kN/cm2), limit strain, hardening, secant factor, utilisation target}
+const double kSteel[7] = {23.5, 23.5, 21000, 150, 0, 0, 1};
+
+// Flat bar 100 x 30 standing upright: one line of 10 cm, 3 cm thick, centroid (0, 5).
+class PloLimitState : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dwqb_test::start(true);
+        DWQB_Add_Node(1, 0, 0);
+        DWQB_Add_Node(2, 0, 10);
+        DWQB_Add_Line_Constant(1, 1, 2, 3);
+        ASSERT_EQ(DWQB_Compute(), 0);
+        mode = XSolve_Get_Mode();
+        XSolve_Get_Factors(factors);
+    }
+    void TearDown() override {
+        // the run puts the program-wide settings back
+        EXPECT_EQ(mode, XSolve_Get_Mode());
+        double now[4];
+        XSolve_Get_Factors(now);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(factors[i], now[i]);
+        Plo_Lines_Free(lines);
+        DWQB_Reset();
+    }
+    int run(const double *forces, const Plo_Geometry *g = nullptr) {
+        return Plo_Limit_State(forces, kSteel, g, &r, &lines);
+    }
+    // The shear utilisation of the bar per kN of V_z.
+    double shear_per_kn() {
+        const double f[TSV_FORCE_COUNT] = {0, 0, 1, 0, 0, 0, 0, 0};
+        EXPECT_EQ(1, run(f));
+        return 1 / r.f_tau;
+    }
+    Plo_Result r{};
+    Plo_Line_List *lines = nullptr;
+    int32_t mode = 0;
+    double factors[4] = {};
+};
+
+}  // namespace
+
+// M_pl of the rectangle with the limit strain: 1762.5 kNcm x (1 - (eps_y/eps_u)^2/3) with
+// eps_y = 23.5/21000 = 1.119 per mille and eps_u = 150: 1762.47 kNcm.
+TEST_F(PloLimitState, FlatBarUnderBendingReachesItsPlasticMoment) {
+    const double f[TSV_FORCE_COUNT] = {0, 0, 0, 0, 100, 0, 0, 0};
+    ASSERT_EQ(1, run(f));
+    EXPECT_NEAR(r.f_sigma, 17.6247, 17.6247 * 0.001);
+    EXPECT_NEAR(r.u, 1 / r.f_sigma, 1e-12);
+    EXPECT_EQ(0x1000001u | PLO_COMPUTED | PLO_NO_SHEAR | PLO_NO_WARPING, r.flags);
+    EXPECT_EQ(100 / 0.001, r.f_tau);
+    EXPECT_NEAR(r.m_y, 100 * r.f_sigma, 0.005 * 100 * r.f_sigma);  // the moment the limit state carries
+    EXPECT_NEAR(r.n, 0, 0.5);
+    EXPECT_NEAR(r.axis_z, 5, 0.01);  // the neutral axis through the centroid
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(1, lines->count);
+    EXPECT_EQ(1, lines->items[0].number);
+    EXPECT_NE(Plo_Lines_Find(lines, 1), nullptr);
+    EXPECT_EQ(Plo_Lines_Find(lines, 2), nullptr);
+}
+
+TEST_F(PloLimitState, WithoutNormalOrShearStresses) {
+    // no forces at all: neither stresses, f_tau = 100/tol
+    const double none[TSV_FORCE_COUNT] = {};
+    ASSERT_EQ(1, run(none));
+    EXPECT_EQ(PLO_NO_NORMAL | PLO_NO_SHEAR, r.flags & (PLO_NO_NORMAL | PLO_NO_SHEAR));
+    EXPECT_EQ(1e5, r.f_tau);
+    EXPECT_NEAR(r.u, 1e-5, 1e-17);
+
+    // zero normal-stress forces: the strain iteration gives the factor 1e6 with 0x1001001
+    XSolve_Settings settings{1e-4, 100};
+    XSolve_Limit_State state{};
+    uint32_t flags = 0;
+    const double shear[TSV_FORCE_COUNT] = {0, 0, 100, 0, 0, 0, 0, 0};
+    ASSERT_EQ(1, Plo_Strain_Iteration(shear, kSteel + 1, &settings, 0, 0, nullptr, 1, &state, 0, &flags));
+    EXPECT_EQ(0x1001001u, flags);
+    EXPECT_EQ(1000000, state.load_factor);
+    // and the limit state is that of the shear alone: f_pl = 1/u_max
+    ASSERT_EQ(1, run(shear));
+    EXPECT_TRUE(r.flags & PLO_NO_NORMAL);
+    EXPECT_FALSE(r.flags & PLO_NO_SHEAR);
+    EXPECT_NEAR(r.u, 1 / r.f_tau, 1e-12);
+    // the line's mean shear stress V/A against f_y/sqrt3
+    EXPECT_NEAR(r.u, 100.0 / 30 * std::sqrt(3.0) / 23.5, 1e-6);
+    EXPECT_NEAR(r.v_z, 100 * r.f_tau, 1e-9);
+}
+
+// Shear reduces the yield strength to f sqrt(1 - (lambda u)^2), so the factor solves
+// lambda = lambda_N0 sqrt(1 - (lambda u)^2), i.e. lambda = lambda_N0 / sqrt(1 + (lambda_N0 u)^2)
+// (up to the small change of the yield strain).
+TEST_F(PloLimitState, ShearAndBendingMeetAtOneFactor) {
+    const double u = shear_per_kn() * 150;
+    const double f[TSV_FORCE_COUNT] = {0, 0, 150, 0, 500, 0, 0, 0};
+    ASSERT_EQ(1, run(f));
+    const double lambda_n0 = 17.6247 / 5;
+    const double expected = lambda_n0 / std::sqrt(1 + lambda_n0 * u * lambda_n0 * u);
+    EXPECT_NEAR(r.f_tau, expected, 0.002 * expected);
+    EXPECT_NEAR(r.f_sigma, r.f_tau, 0.002 * expected);
+    EXPECT_NEAR(r.u, 1 / r.f_min, 1e-12);
+    EXPECT_FALSE(r.flags & (PLO_NO_NORMAL | PLO_NO_SHEAR));
+    EXPECT_TRUE(r.flags & PLO_LIMIT_STATE);
+}
+
+// Without iteration of the shear (option 0x2) the shear factor is 1/u_max, or for 1/u_max > 1
+// (sqrt(1/u_max) - 1)/2 + 1: u_max 0.5 gives 1.2071; U comes from the interaction rule.
+TEST_F(PloLimitState, ShearFactorWithoutIteration) {
+    const double v = 0.5 / shear_per_kn();
+    const double f[TSV_FORCE_COUNT] = {0, 0, v, 0, 200, 0, 0, 0};
+    Plo_Geometry g{0x2, 0, 0, 0, 5, 0, 5, 0.001, 100, 0};
+    ASSERT_EQ(1, run(f, &g));
+    EXPECT_NEAR(r.f_tau, (std::sqrt(2.0) - 1) / 2 + 1, 1e-9);
+    EXPECT_TRUE(r.flags & PLO_NO_SHEAR_ITERATION);
+    const double u_tau = 1 / r.f_tau, u_n = 1 / r.f_sigma;
+    EXPECT_NEAR(r.u, std::sqrt(u_tau * u_tau + (1 - u_tau * u_tau) * u_n * u_n), 1e-12);
+}
+
+TEST_F(PloLimitState, MissingInputsFailWithAFreshResult) {
+    const double f[TSV_FORCE_COUNT] = {0, 0, 0, 0, 100, 0, 0, 0};
+    ASSERT_EQ(1, run(f));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(0, Plo_Limit_State(nullptr, kSteel, nullptr, &r, &lines));
+    EXPECT_EQ(-1.0, r.u);
+    EXPECT_EQ(lines, nullptr);  // the list of a failed run is freed
+    EXPECT_EQ(0, Plo_Limit_State(f, nullptr, nullptr, &r, nullptr));
+    EXPECT_EQ(0, Plo_Limit_State(f, kSteel, nullptr, nullptr, nullptr));
+    DWQB_State_Data.general_model_switch = 0;  // no general model
+    DWQB_Release_General_Models();
+    EXPECT_EQ(0, Plo_Limit_State(f, kSteel, nullptr, &r, nullptr));
+    EXPECT_EQ(-1.0, r.u);
+    DWQB_State_Data.general_model_switch = 1;
+}
+
+TEST(PloPrepare, ApplicableSectionsGetTheIterationValues) {
+    const int old = DWQB_State_Data.general_model_switch;
+    DWQB_State_Data.general_model_switch = 1;
+    Section_Build_Head head{5, 0, 1, 0};
+    const Section_Values values{};
+    Tsv_Plate_Model model{};
+    ASSERT_EQ(4, Plo_Prepare(nullptr, &head, &values, "    ", &model));
+    EXPECT_EQ(TSV_PREPARED, model.kind_word);
+    const float expected[6] = {1, 1, 0.001f, 150, 0.001f, 1};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(expected[i], model.v[i]) << i;
+    const Plo_Options options{0x3, 0.01, 100, 0, 0.9};
+    ASSERT_EQ(4, Plo_Prepare(&options, &head, &values, "    ", &model));
+    EXPECT_EQ(TSV_PREPARED | 0x3u, model.kind_word);
+    EXPECT_FLOAT_EQ(0.01f, model.v[2]);
+    head.profile_class = 11;  // flat bars and round bars are not admitted
+    EXPECT_EQ(2, Plo_Prepare(nullptr, &head, &values, "    ", &model));
+    EXPECT_EQ(0, Plo_Is_Applicable(&head, &values, "    "));
+    head.profile_class = 99;  // an imported section always is
+    EXPECT_EQ(1, Plo_Is_Applicable(&head, &values, "    #Q000001"));
+    DWQB_State_Data.general_model_switch = 0;
+    EXPECT_EQ(2, Plo_Prepare(nullptr, &head, &values, "    #Q000001", &model));
+    DWQB_State_Data.general_model_switch = old;
+}
