@@ -5,38 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node *, const XMasque_Model *,
-                                                    const XMasque_Group *, const Plo_Result *, const Plo_Line_List *,
-                                                    double *strain, Plo_Node_Values *values) {
-    if (strain) *strain = 0;
-    if (values) *values = Plo_Node_Values{};
-    return 0;
-}
-
-int Plo_Node_Result(const DWQB_Tri_Node *node, const Plo_Result *result, const Plo_Line_List *lines, double *strain,
-                    Plo_Node_Values *values) {
-    return Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(node, nullptr, nullptr, result, lines, strain, values);
-}
-
-int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Triangulation *, const Plo_Result *,
-                                                           const Plo_Line_List *, double *, double *,
-                                                           Plo_Node_Values *, Plo_Node_Values *) {
-    return 0;
-}
-
-int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(const DWQB_Triangulation *, int, const Plo_Result *,
-                                                              const Plo_Line_List *, double *, double *,
-                                                              Plo_Node_Values *, Plo_Node_Values *) {
-    return 0;
-}
-
-int Plo_Node_Result_MinMax_By_Tag(const DWQB_Triangulation *, int, const Plo_Result *, const Plo_Line_List *,
-                                  double *, double *, Plo_Node_Values *, Plo_Node_Values *) {
-    return 0;
-}
-
-int Plo_Report(FILE *, const char *, const double *, const Plo_Result *, const Plo_Line_List *) { return 0; }
-
 void TsvEx_Fresh_Result(TsvEx_Result *result) {
     if (!result) return;
     std::memset(result, 0, sizeof *result);

@@ -4,11 +4,14 @@
 #include "plastic_methods.h"
 
 #include "../section/dwqb_test_util.h"
+#include "plat_cp850.h"
 #include "section_general_model.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -165,4 +168,90 @@ TEST(PloPrepare, ApplicableSectionsGetTheIterationValues) {
     DWQB_State_Data.general_model_switch = 0;
     EXPECT_EQ(2, Plo_Prepare(nullptr, &head, &values, "    #Q000001", &model));
     DWQB_State_Data.general_model_switch = old;
+}
+
+namespace {
+
+std::string report_text(const double *forces, const Plo_Result &r, const Plo_Line_List *lines) {
+    FILE *f = std::tmpfile();
+    EXPECT_EQ(1, Plo_Report(f, "", forces, &r, lines));
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return s;
+}
+
+}  // namespace
+
+// At the limit moment the bar yields through: the nodes of its outline reach -+f_y, and the
+// limit strain at the edges.
+TEST_F(PloLimitState, NodeExtremesOfTheLimitState) {
+    const double f[TSV_FORCE_COUNT] = {0, 0, 0, 0, 100, 0, 0, 0};
+    ASSERT_EQ(1, run(f));
+    DWQB_Triangulation *tri = DWQB_Triangulate_Outline(1, 0, 0, 1, 0, 2, 0, 0, nullptr);
+    ASSERT_NE(tri, nullptr);
+    double e_min, e_max;
+    Plo_Node_Values lo, hi;
+    EXPECT_EQ(1, Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, &r, lines, &e_min, &e_max, &lo, &hi));
+    EXPECT_NEAR(lo.sigma, -23.5, 1e-6);
+    EXPECT_NEAR(hi.sigma, 23.5, 1e-6);
+    EXPECT_NEAR(e_min, -e_max, 1e-6 * e_max);
+    EXPECT_NEAR(hi.sigma_v, 23.5, 1e-6);
+    EXPECT_EQ(0.0, hi.tau);
+    // the same over line 1, nothing over a line that has no nodes (all 0, still 1)
+    EXPECT_EQ(1, Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(tri, 1, &r, lines, &e_min, &e_max, &lo, &hi));
+    EXPECT_NEAR(hi.sigma, 23.5, 1e-6);
+    EXPECT_EQ(1, Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(tri, 9, &r, lines, &e_min, &e_max, &lo, &hi));
+    EXPECT_EQ(0.0, hi.sigma);
+    EXPECT_EQ(1, Plo_Node_Result_MinMax_By_Tag(tri, 0, &r, lines, &e_min, &e_max, &lo, &hi));
+    EXPECT_EQ(lo.sigma, hi.sigma);  // one node
+    // a node whose line has no group in the model cannot be evaluated
+    DWQB_Tri_Node stray = tri->nodes[0];
+    stray.line_id = 9;
+    double e = 1;
+    Plo_Node_Values v{1, 1, 1};
+    EXPECT_EQ(0, Plo_Node_Result(&stray, &r, lines, &e, &v));
+    EXPECT_EQ(0.0, e);
+    EXPECT_EQ(0.0, v.sigma_v);
+    DWQB_Free_Triangulation(tri);
+}
+
+// The report of the bending limit state: no shear, warping not considered (the imbalance of the
+// bimoment is shown instead of the twist); a weld line shows only its shear stress.
+TEST_F(PloLimitState, ReportOfTheBendingLimitState) {
+    const double f[TSV_FORCE_COUNT] = {0, 0, 0, 0, 100, 0, 0, 0};
+    ASSERT_EQ(1, run(f));
+    EXPECT_NEAR(r.axis_y, 0, 1e-9);
+    r.axis_y = 0;  // (its sign when it is zero is the solver's)
+    const std::string text = report_text(f, r, lines);
+    // the bar yields through at f_y = 235 MN/m2, the edges at the limit strain of 150 per mille;
+    // M_pl / 1 kNm = 17.625, U = 1/17.625
+    const char *expected =
+        "Nulllinie der Grenzdehnungen (plast.):  y╬\\0╬r = 0.00 cm, z╬\\0╬r = 5.00 cm, ║ = 180.000 °\n"
+        "Grenzdehnungen des Querschnitts (plast.):  ¥╬\\min╬r = -150.00 ë, ¥╬\\max╬r = 150.00 ë\n"
+        "Grenznormalspannungen des Querschnitts (plast.):  ╠╬\\min╬r = -235.00 MN/m╬/2╬r, ╠╬\\max╬r = 235.00 MN/m╬/2╬r\n"
+        "Grenzvergleichsspannungen des Querschnitts (plast.):  ╠╬\\V,min╬r = 0.00 MN/m╬/2╬r, ╠╬\\V,max╬r = 235.00 MN/m╬/2╬r\n"
+        "Grenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n"
+        "  1:  ╠╬\\min╬r = -235.00,  ╠╬\\max╬r = 235.00,  Í = 0.00,  ╠╬\\V,min╬r = 0.00,  ╠╬\\V,max╬r = 235.00\n"
+        "Keine Schubspannungen vorhanden.\n"
+        "max. Lastfaktor der Normalspannungen (plast.): f╬\\╠,pl╬r = 17.625\n"
+        "Verwölbungsungleichgewicht:  úB = 0.000 kNm╬/2╬r\n"
+        "Ausnutzung (ohne Verwölbungsgleichgewicht):  U╬\\╠,pl╬r = 0.057\n";
+    EXPECT_EQ(plat::utf8_to_cp850(expected), text);
+    EXPECT_EQ(text.find("Verdrillungsableitung"), std::string::npos);
+    EXPECT_EQ(text.find("Grenzschubspannungen"), std::string::npos);
+
+    // a weld line; a result without a limit state writes only the blocks of 0x10
+    Plo_Line weld{};
+    weld.number = 7, weld.kind = 1, weld.entry.comparison = 2.0;
+    Plo_Line_List list{&weld, 1, 1};
+    Plo_Result partial = r;
+    partial.flags &= ~PLO_LIMIT_STATE;
+    partial.f_tau = 1.5;
+    const std::string weld_text = report_text(f, partial, &list);
+    EXPECT_NE(weld_text.find("  7:  Schweissnaht:  " + plat::utf8_to_cp850("Í") + " = 30.00\n"), std::string::npos);
+    EXPECT_EQ(weld_text.find("Ausnutzung"), std::string::npos);
+    EXPECT_EQ(0, Plo_Report(nullptr, "", f, &r, lines));
 }
