@@ -4,10 +4,10 @@
 #include "plastic_methods.h"
 
 #include "plat_cp850.h"
+#include "report_out.h"
 #include "section_general_model.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <functional>
 
 namespace {
@@ -55,16 +55,7 @@ int hand_out(bool ok, const Extremes &e, double *strain_min, double *strain_max,
     return ok ? 1 : 0;
 }
 
-struct Out {
-    FILE *f;
-    const char *pre;
-    void operator()(const char *format, ...) const __attribute__((format(printf, 2, 3))) {
-        va_list ap;
-        va_start(ap, format);
-        std::vfprintf(f, format, ap);
-        va_end(ap);
-    }
-};
+using Out = Report_Out;
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include "plastic_methods.h"
 
 #include "plat_cp850.h"
+#include "report_out.h"
 
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,16 +13,7 @@ namespace {
 
 constexpr double kTorsionFactor = 4.1666666666666667e-7;  // 1 / 2 400 000
 
-struct Out {
-    FILE *f;
-    const char *pre;
-    void operator()(const char *format, ...) const __attribute__((format(printf, 2, 3))) {
-        va_list ap;
-        va_start(ap, format);
-        std::vfprintf(f, format, ap);
-        va_end(ap);
-    }
-};
+using Out = Report_Out;
 
 // The number field of a line: "  3:   " or, for a line split into parts, "  3b:  ".
 void number_field(const Out &out, const TsvEx_Line &l, const char *lead) {

@@ -4,21 +4,12 @@
 #include "plastic_methods.h"
 
 #include "plat_cp850.h"
+#include "report_out.h"
 
-#include <cstdarg>
 
 namespace {
 
-struct Out {
-    FILE *f;
-    const char *pre;
-    void operator()(const char *format, ...) const __attribute__((format(printf, 2, 3))) {
-        va_list ap;
-        va_start(ap, format);
-        std::vfprintf(f, format, ap);
-        va_end(ap);
-    }
-};
+using Out = Report_Out;
 
 void circular(const Out &out, const Tsv_Result &r, const char *le, const char *ar, const char *tau, const char *sig,
               const char *rf) {

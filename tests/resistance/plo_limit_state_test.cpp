@@ -3,9 +3,11 @@
 // shear and bending, the shear factor without iteration, the line list and the preparation.
 #include "plastic_methods.h"
 
-#include "../section/dwqb_test_util.h"
+#include "flat_bar_section.h"
 #include "plat_cp850.h"
 #include "section_general_model.h"
+
+#include "stream_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +20,11 @@ namespace {
 // {not read, f_y, E (kN/cm2), limit strain, hardening, secant factor, utilisation target}
 const double kSteel[7] = {23.5, 23.5, 21000, 150, 0, 0, 1};
 
-// Flat bar 100 x 30 standing upright: one line of 10 cm, 3 cm thick, centroid (0, 5).
+// On the flat bar 100 x 30 standing upright.
 class PloLimitState : public ::testing::Test {
   protected:
     void SetUp() override {
-        dwqb_test::start(true);
-        DWQB_Add_Node(1, 0, 0);
-        DWQB_Add_Node(2, 0, 10);
-        DWQB_Add_Line_Constant(1, 1, 2, 3);
-        ASSERT_EQ(DWQB_Compute(), 0);
+        ASSERT_EQ(0, build_flat_bar());
         mode = XSolve_Get_Mode();
         XSolve_Get_Factors(factors);
     }
@@ -173,14 +171,7 @@ TEST(PloPrepare, ApplicableSectionsGetTheIterationValues) {
 namespace {
 
 std::string report_text(const double *forces, const Plo_Result &r, const Plo_Line_List *lines) {
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(1, Plo_Report(f, "", forces, &r, lines));
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
+    return test_support::written([&](FILE *f) { EXPECT_EQ(1, Plo_Report(f, "", forces, &r, lines)); });
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // parameters, and writes the report of what the routine returns. Preparation and line lists.
 #include "plastic_methods.h"
 
-#include "../section/dwqb_test_util.h"
+#include "flat_bar_section.h"
 #include "plat_cp850.h"
+
+#include "stream_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +57,7 @@ int call_routine(void *routine, void *a, void *b, void *, void *d, void *e, void
 class TsvEx : public ::testing::Test {
   protected:
     void SetUp() override {
-        dwqb_test::start(true);
-        DWQB_Add_Node(1, 0, 0);
-        DWQB_Add_Node(2, 0, 10);
-        DWQB_Add_Line_Constant(1, 1, 2, 3);
-        ASSERT_EQ(DWQB_Compute(), 0);
+        ASSERT_EQ(0, build_flat_bar());
     }
     void TearDown() override {
         DWQB_Hook_Release();
@@ -81,14 +79,7 @@ class TsvEx : public ::testing::Test {
 };
 
 std::string report(const double *forces, const TsvEx_Result &r, const TsvEx_Line_List *lines) {
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(1, TsvEx_Report(f, "", forces, &r, lines));
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
+    return test_support::written([&](FILE *f) { EXPECT_EQ(1, TsvEx_Report(f, "", forces, &r, lines)); });
 }
 
 }  // namespace
@@ -143,18 +134,13 @@ TEST_F(TsvEx, ReportOfLinesAndTheLoadFactor) {
         "Ausnutzung (ohne Verwölbungsgleichgewicht):  U╬\\pl╬r = 0.400\n";
     EXPECT_EQ(plat::utf8_to_cp850(expected), report(forces, result, lines));
 
-    FILE *f = std::tmpfile();
-    ASSERT_EQ(1, TsvEx_Report_Lines(f, ""));
-    std::fflush(f);
-    std::rewind(f);
-    char line[256];
-    ASSERT_NE(nullptr, std::fgets(line, sizeof line, f));
-    EXPECT_STREQ(" Linien des Querschnitts:\n", line);
-    ASSERT_NE(nullptr, std::fgets(line, sizeof line, f));
-    EXPECT_EQ(plat::utf8_to_cp850("   1:   y╬\\s╬r = 1.00 cm,  z╬\\s╬r = 5.00 cm,  w╬\\s╬r = 0.00 cm╬/2╬r,  t = 3.00 cm,  "
-                                  "b = 10.00 cm,  ║ = 90.00 °\n"),
-              line);
-    std::fclose(f);
+    const std::string listing = test_support::written([](FILE *f) { EXPECT_EQ(1, TsvEx_Report_Lines(f, "")); });
+    EXPECT_EQ(plat::utf8_to_cp850(" Linien des Querschnitts:\n"
+                                  "   1:   y╬\\s╬r = 1.00 cm,  z╬\\s╬r = 5.00 cm,  w╬\\s╬r = 0.00 cm╬/2╬r,  t = 3.00 cm,  "
+                                  "b = 10.00 cm,  ║ = 90.00 °\n"
+                                  "   4b:  y╬\\s╬r = 0.00 cm,  z╬\\s╬r = 0.00 cm,  w╬\\s╬r = 0.00 cm╬/2╬r,  t = 0.00 cm,  "
+                                  "b = 0.00 cm,  ║ = 0.00 °\n"),
+              listing);
 }
 
 TEST(TsvExPrepare, AdmitsAllButFlatAndRoundBarsWithTheGeneralModel) {

@@ -5,6 +5,8 @@
 
 #include "plat_cp850.h"
 
+#include "stream_capture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,20 +46,8 @@ bool all_finite(const Tsv_Result &r) {
     return true;
 }
 
-std::string read_all(FILE *f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    return s;
-}
-
 std::string report_of(const Tsv_Result &r) {
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(1, Tsv_Report(f, "", &r));
-    std::string s = read_all(f);
-    std::fclose(f);
-    return s;
+    return test_support::written([&](FILE *f) { EXPECT_EQ(1, Tsv_Report(f, "", &r)); });
 }
 
 }  // namespace
