@@ -3,6 +3,7 @@
 // shear and bending, the shear factor without iteration, the line list and the preparation.
 #include "plastic_methods.h"
 
+#include "dwqb_sections.h"
 #include "flat_bar_section.h"
 #include "plat_cp850.h"
 #include "section_general_model.h"
@@ -245,4 +246,26 @@ TEST_F(PloLimitState, ReportOfTheBendingLimitState) {
     EXPECT_NE(weld_text.find("  7:  Schweissnaht:  " + plat::utf8_to_cp850("Í") + " = 30.00\n"), std::string::npos);
     EXPECT_EQ(weld_text.find("Ausnutzung"), std::string::npos);
     EXPECT_EQ(0, Plo_Report(nullptr, "", f, &r, lines));
+}
+
+// An I section of ordinary length: I_w far above I_T L^2 / 2 400 000, so warping is considered
+// (the bimoment enters the limit state); option 0x1 leaves it out. Under M_y alone both reach the
+// plastic moment of the walls, W_pl = b t_f (h - t_f) + t_w (h - 2 t_f)^2 / 4 = 602.1 cm3.
+TEST(PloLimitStateWarping, WarpingConsideredOrNotUnderBending) {
+    dwqb_test::start(true);
+    dwqb_sections::add_i_section(30.0, 15.0, 0.71, 1.07, 0);
+    ASSERT_EQ(0, DWQB_Compute());
+    const double f[TSV_FORCE_COUNT] = {0, 0, 0, 0, 1000, 0, 0, 0};
+    Plo_Result with{}, without{};
+    ASSERT_EQ(1, Plo_Limit_State(f, kSteel, nullptr, &with, nullptr));
+    const double *r = DWQB_State_Data.result;
+    const Plo_Geometry g{0x1, 0, r[13], r[1], r[2], r[22], r[23], 0.001, 100, 0};
+    ASSERT_EQ(1, Plo_Limit_State(f, kSteel, &g, &without, nullptr));
+    EXPECT_FALSE(with.flags & PLO_NO_WARPING);
+    EXPECT_TRUE(without.flags & PLO_NO_WARPING);
+    const double w_pl = 15 * 1.07 * (30 - 1.07) + 0.71 * (30 - 2 * 1.07) * (30 - 2 * 1.07) / 4;
+    EXPECT_NEAR(with.f_sigma, 23.5 * w_pl / 1000, 0.005 * 23.5 * w_pl / 1000);
+    EXPECT_NEAR(without.f_sigma, with.f_sigma, 1e-3 * with.f_sigma);
+    EXPECT_NEAR(with.bimoment, 0, 1e-6);
+    DWQB_Reset();
 }
