@@ -121,6 +121,6 @@ void Konsole_Run_Exchange_Actions(Konsole_Record *r, int side) {
         Bolt_Reset_Page_Lists();
     }
     if (g_cells.export_own == 1) Main_Export_Data();
-    if ((side == 0 || side == 1) && g_cells.siblings == 1) Konsole_Export_To_Siblings(r, side);
+    if ((side == 0 || side == 1) && g_cells.export_siblings == 1) Konsole_Export_To_Siblings(r, side);
     g_cells = Konsole_Exchange_Cells{};
 }

@@ -11,7 +11,7 @@ struct Konsole_Record;
 struct Konsole_Exchange_Cells {
     int export_own;  // "Daten exportieren"
     int import_own;  // "Daten importieren"
-    int siblings;    // "Daten für Nachweisprogramme exportieren"
+    int export_siblings;  // "Daten für Nachweisprogramme exportieren"
 };
 Konsole_Exchange_Cells *Konsole_Exchange_Pending(void);
 

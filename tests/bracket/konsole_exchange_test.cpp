@@ -108,11 +108,11 @@ TEST_F(Exchange, GeneralPageNeverExportsToSiblings) {
     std::filesystem::copy_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP",
                                temp + "/QV-BRACKET#export.dat");
     Konsole_Exchange_Pending()->import_own = 1;
-    Konsole_Exchange_Pending()->siblings = 1;
+    Konsole_Exchange_Pending()->export_siblings = 1;
     Konsole_Run_Exchange_Actions(Main_Get_Record(), -1);
     EXPECT_EQ(box_texts(), std::vector<std::string>{"Die Daten wurden erfolgreich importiert."});
     EXPECT_EQ(files_in(temp), std::set<std::string>{"QV-BRACKET#export.dat"});
-    EXPECT_EQ(Konsole_Exchange_Pending()->siblings, 0);
+    EXPECT_EQ(Konsole_Exchange_Pending()->export_siblings, 0);
     EXPECT_EQ(Konsole_Exchange_Pending()->import_own, 0);
 }
 
@@ -153,11 +153,11 @@ TEST_F(Exchange, SiblingMatrix) {
         Konsole_Record *r = Main_Get_Record();
         r->conn_check = c.conn, r->fatigue_check = c.fatigue, r->intro_check = c.intro;
         EXPECT_EQ(Konsole_Any_Sibling_Installed(), c.any);
-        Konsole_Exchange_Pending()->siblings = 1;
+        Konsole_Exchange_Pending()->export_siblings = 1;
         Konsole_Run_Exchange_Actions(r, 0);
         EXPECT_EQ(files_in(temp), c.files);
         EXPECT_EQ(box_texts(), c.messages);
-        EXPECT_EQ(Konsole_Exchange_Pending()->siblings, 0);
+        EXPECT_EQ(Konsole_Exchange_Pending()->export_siblings, 0);
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(Exchange, ConnectionTakesBothSidesDetailsThePageSide) {
     Konsole_Record *r = Main_Get_Record();
     r->conn_check = r->fatigue_check = r->intro_check = 1;
     r->data.sides = KONSOLE_SIDES_BOTH;
-    Konsole_Exchange_Pending()->siblings = 1;
+    Konsole_Exchange_Pending()->export_siblings = 1;
     Konsole_Run_Exchange_Actions(r, 1);
     const std::string annex = "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n";
     EXPECT_EQ(read_file(temp + "/QV-RIGID#export.dat"), "RIGID sides 2 warn 1\n" + annex);
