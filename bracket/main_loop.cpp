@@ -6,8 +6,6 @@
 
 #include "bracket_record.h"
 #include "gfx_colours.h"
-#include "konsole_exchange.h"
-#include "konsole_load_pages.h"
 #include "bracket_record_file.h"
 #include "main_names.h"
 #include "mat_record.h"
@@ -132,11 +130,8 @@ void setup_sheet() {
     SvArea_Set_Flag_Pointer(g_area, &g_flag_cell);
 }
 
-// A change of the record on the current tab: the exchange buttons of the general and the
-// connection pages act on it first.
+// A change of the record on the current tab.
 void after_change() {
-    if (g_tab == 1 || g_tab == 3 || g_tab == 4)
-        Konsole_Run_Exchange_Actions(Main_Get_Record(), g_tab == 1 ? -1 : g_tab - 3);
     if (g_tab != 7) Main_Refresh_Viewer();
 }
 
@@ -167,7 +162,6 @@ int Main_Interactive(void) {
     Gfx_Init_Screen_Colours();
     Main_Read_Input_File();
     Grade_Init_Page_Labels();
-    Konsole_Run_Exchange_Actions(Main_Get_Record(), -1);
     Main_Refresh_Viewer();
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&g_dx, &g_dy);
@@ -193,9 +187,7 @@ int Main_Interactive(void) {
             continue;
         }
         if (code == 100) {
-            // the load tables take the events of their pages first
-            const int table = g_tab == 5 || g_tab == 6 ? Konsole_Edit_Load_Table() : 0;
-            if (table == 1 || table == 2 || (table == 0 && SvArea_Handle_Event(g_area))) after_change();
+            if (SvArea_Handle_Event(g_area)) after_change();
             continue;
         }
         if (code != 1) continue;
@@ -222,7 +214,6 @@ int Main_Interactive(void) {
                 Main_Restore_Import_Info();
                 status = 0;
             }
-            Konsole_Load_Pages_Reset();
             SvArea_Close(g_area);
             Remove_Register_from_PS(g_register);
             Undefine_Prop_Sheet();
