@@ -207,20 +207,23 @@ void Sketch_Radius_Mark(double x, double y, double r, int orientation, double un
     Plot_End_Group();
 }
 
-void _Sketch_Circle_Polygon(int fill_colour, int fill_pattern, int line_record, double x, double y, double r,
-                            int line_colour) {
+// The circle (16 corners) and hexagon marks; nothing for r < 0.1.
+static void regular_mark(int n, int fill_colour, int fill_pattern, int line_record, double x, double y, double r,
+                         int line_colour) {
     if (r < 0.1) return;
     double xs[16], ys[16];
-    regular_corners(x, y, r, 16, xs, ys);
-    mark_polygon(16, xs, ys, fill_colour, fill_pattern, line_record, line_colour);
+    regular_corners(x, y, r, n, xs, ys);
+    mark_polygon(n, xs, ys, fill_colour, fill_pattern, line_record, line_colour);
+}
+
+void _Sketch_Circle_Polygon(int fill_colour, int fill_pattern, int line_record, double x, double y, double r,
+                            int line_colour) {
+    regular_mark(16, fill_colour, fill_pattern, line_record, x, y, r, line_colour);
 }
 
 void _Sketch_Hexagon(int fill_colour, int fill_pattern, int line_record, double x, double y, double r,
                      int line_colour) {
-    if (r < 0.1) return;
-    double xs[6], ys[6];
-    regular_corners(x, y, r, 6, xs, ys);
-    mark_polygon(6, xs, ys, fill_colour, fill_pattern, line_record, line_colour);
+    regular_mark(6, fill_colour, fill_pattern, line_record, x, y, r, line_colour);
 }
 
 void _Sketch_Weld_Triangle(int orientation, int fill_colour, int edge_colour, double x, double y, double r,
