@@ -108,7 +108,9 @@ TEST(SketchBoltSideView, OrientationTwoShankAndWashers) {
     EXPECT_NEAR(hi(hexes[0].x), 36, 1e-9);
     const Polygon &head = hexes[0];
     for (size_t i = 0; i < head.x.size(); ++i) {
-        if (std::fabs(head.x[i] - 23) < 1e-9) EXPECT_LT(std::fabs(head.y[i] - 50), 18 - 1);
+        if (std::fabs(head.x[i] - 23) < 1e-9) {
+            EXPECT_LT(std::fabs(head.y[i] - 50), 18 - 1);
+        }
     }
     EXPECT_NEAR(lo(hexes[1].x), 88, 1e-9);
     EXPECT_NEAR(hi(hexes[1].x), 104, 1e-9);
