@@ -35,6 +35,11 @@ struct Outline {
         y[n] = py;
         ++n;
     }
+    // Closes a left half with its mirror image about x = x0, run backwards.
+    void mirror_back(double x0) {
+        const int half = n;
+        for (int i = half - 1; i >= 0; --i) add(2 * x0 - x[i], y[i]);
+    }
     // A corner at (cx, cy) entered in direction din and left in direction dout (unit axis
     // vectors): five points, the two tangent points and three on the quarter circle between them;
     // a radius of 0.01 or less repeats the corner point.
@@ -67,8 +72,7 @@ void outline_i(Outline &o, const Sketch_Section_Frame &f, double rr0, double rr1
     o.corner(x0 - p.t_w / 2, y0 + p.h - p.t_u, 0, 1, -1, 0, rr1);
     o.corner(x0 - p.b_u / 2, y0 + p.h - p.t_u, -1, 0, 0, 1, f.r3);
     o.add(x0 - p.b_u / 2, y0 + p.h);
-    const int half = o.n;
-    for (int i = half - 1; i >= 0; --i) o.add(2 * x0 - o.x[i], o.y[i]);
+    o.mirror_back(x0);
 }
 
 void outline_t(Outline &o, const Sketch_Section_Frame &f, double rr0) {
@@ -78,8 +82,7 @@ void outline_t(Outline &o, const Sketch_Section_Frame &f, double rr0) {
     o.corner(x0 - p.b_o / 2, y0 + p.t_o, 0, 1, 1, 0, f.r2);
     o.corner(x0 - p.t_w / 2, y0 + p.t_o, 1, 0, 0, 1, rr0);
     o.add(x0 - p.t_w / 2, y0 + p.h);
-    const int half = o.n;
-    for (int i = half - 1; i >= 0; --i) o.add(2 * x0 - o.x[i], o.y[i]);
+    o.mirror_back(x0);
 }
 
 void outline_angle(Outline &o, const Sketch_Section_Frame &f, double rr0) {

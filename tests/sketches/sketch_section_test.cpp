@@ -13,27 +13,21 @@
 #include "sketch_section.h"
 #include "stream_capture.h"
 #include "weldline.h"
+#include "weldline_test_util.h"
 
 namespace {
 
 using plot_records::Record;
 using plot_records::Records;
 
+// A parametric rolled section validated by Profile_Build, with root radii r when given.
 Profile_Record section(int type, double h, double t_w, double b_o = 0, double t_o = 0, double b_u = 0,
                        double t_u = 0, double r = 0) {
-    Profile_Record p;
-    Profile_Clear(&p);
-    Mat_Init(&p.mat);
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_o = b_o;
-    p.t_o = t_o;
-    p.b_u = b_u;
-    p.t_u = t_u;
-    p.rolled = 1;
-    p.r_top = p.r_bottom = r;
-    EXPECT_EQ(Profile_Build(&p, nullptr, 0, ""), 0) << type;
+    Profile_Record p = weldline_test::section(type, h, t_w, b_o, t_o, b_u, t_u);
+    if (r > 0) {
+        p.r_top = p.r_bottom = r;
+        EXPECT_EQ(Profile_Build(&p, nullptr, 0, ""), 0) << type;
+    }
     return p;
 }
 
