@@ -8,93 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "plot_records_test.h"
-#include "profile_record.h"
-#include "sketch_section.h"
-#include "stream_capture.h"
+#include "sketch_section_test_util.h"
 #include "weldline.h"
-#include "weldline_test_util.h"
-
-namespace {
 
 using plot_records::Record;
 using plot_records::Records;
-
-// A parametric rolled section validated by Profile_Build, with root radii r when given.
-Profile_Record section(int type, double h, double t_w, double b_o = 0, double t_o = 0, double b_u = 0,
-                       double t_u = 0, double r = 0) {
-    Profile_Record p = weldline_test::section(type, h, t_w, b_o, t_o, b_u, t_u);
-    if (r > 0) {
-        p.r_top = p.r_bottom = r;
-        EXPECT_EQ(Profile_Build(&p, nullptr, 0, ""), 0) << type;
-    }
-    return p;
-}
-
-Profile_Record ipe300() { return section(4, 300, 7.1, 150, 10.7, 150, 10.7, 15); }
-
-struct Auto {
-    Records rec;
-    double scale = 0;
-};
-
-// The sketch in an automatic graphic of its own, written into a list.
-Auto auto_sketch(Sketch_Section_Request rq, int options, int axis, int dims) {
-    Auto a;
-    Gfx_Init_Plot_Palette();
-    const std::string raw = test_support::written([&](FILE *f) { a.scale = Sketch_Section(&rq, f, options, axis, dims); });
-    Plot_State.stream = nullptr;
-    Plot_Set_Colour_Mode(0);
-    a.rec = plot_records::parse(raw);
-    return a;
-}
-
-Sketch_Section_Request request(const Profile_Record *p, int fill = 6) {
-    Sketch_Section_Request rq;
-    Sketch_Clear_Section_Request(&rq);
-    rq.section = p;
-    rq.fill_colour = fill;
-    rq.edge_colour = 0;
-    rq.line_record = 1;
-    return rq;
-}
-
-// The box of the graphic head "x1 x2 y1 y2" in paper centimetres.
-std::vector<double> box(const Records &r) {
-    for (size_t i = 0; i + 1 < r.all.size(); ++i)
-        if (r.all[i].line == "-1") {
-            std::vector<double> v;
-            double a;
-            std::istringstream in(r.all[i + 1].line);
-            while (in >> a) v.push_back(a);
-            return v;
-        }
-    return {};
-}
-
-// Line records (the list position "1 -0.5" after an automatic graphic is not one).
-size_t lines(const Records &r) {
-    size_t n = 0;
-    for (const Record &c : r.with(1))
-        if (c.values.size() == 4) ++n;
-    return n;
-}
-
-int groups_open(const Records &r) { return static_cast<int>(r.with(30).size()) - static_cast<int>(r.with(31).size()); }
-
-std::vector<int> polygon_sizes(const Records &r) {
-    std::vector<int> n;
-    for (const Record &c : r.with(18)) n.push_back(static_cast<int>(c.values[0]));
-    return n;
-}
-
-const Record *text(const Records &r, const std::string &t) {
-    for (const Record &c : r.all)
-        if ((c.code == 9 || c.code == 10) && c.text == t) return &c;
-    return nullptr;
-}
-
-}  // namespace
+using namespace sketch_test;
 
 TEST(SketchSection, AutomaticScaleWithAndWithoutDimensions) {
     const Profile_Record p = ipe300();
@@ -179,7 +98,7 @@ TEST(SketchSection, OutlineOfEveryTypeFillsTheGraphic) {
         {section(9, 88.9, 5), {66}, 88.9, 88.9},
         {section(11, 100, 11, 100, 11, 0, 0, 11), {24}, 100, 100},
         {section(14, 200, 8, 80, 10, 0, 0, 10), {24}, 80, 200},
-        {box16, {18}, 340, 400},
+        {box16, {18, 3, 3, 3, 3}, 340, 400},  // with its web-end triangles
         {section(17, 200, 10, 300, 10, 400, 0), {8}, 400, 200},
     };
     for (const Case &c : cases) {
