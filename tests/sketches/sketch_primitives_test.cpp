@@ -271,3 +271,25 @@ TEST(SketchWeldTriangle, RightAngleAtTheSecondCorner) {
     EXPECT_NEAR(v[3], 4, 1e-12);
     EXPECT_NEAR(v[6], -3, 1e-12);
 }
+
+TEST(SketchMarks, SlotsPolygonsAndOutlinesWithoutCaller) {
+    // slot: half circles of radius 5 about (+-10, 0) joined by straight edges, 18 points
+    const Records s = plot_records::draw([](FILE *) { Sketch_Slotted_Hole(50, 50, 5, 20, 0, 2, 34, 1, 0); });
+    ASSERT_EQ(s.fills(2).size(), 1u);
+    const plot_records::Polygon slot = s.fills(2)[0];
+    EXPECT_EQ(slot.x.size(), 18u);
+    EXPECT_NEAR(slot.width(), 30, 1e-9);
+    EXPECT_NEAR(slot.height(), 10, 1e-9);
+    const Records t = plot_records::draw([](FILE *) { Sketch_Slotted_Hole(50, 50, 5, 20, 90, 2, 34, 1, 0); });
+    EXPECT_NEAR(t.fills(2)[0].width(), 10, 1e-9);
+    EXPECT_NEAR(t.fills(2)[0].height(), 30, 1e-9);
+    // a regular polygon keeps to 64 corners
+    const Records p = plot_records::draw([](FILE *) { Sketch_Regular_Polygon(0, 0, 10, 70, 2, 34, 1, 0); });
+    EXPECT_EQ(p.with(18)[0].values[0], 64);
+    EXPECT_EQ(p.with(1).size(), 64u);
+    // the bolt's plan outline: three outlines, no fill, no dash record
+    const Records o = plot_records::draw([](FILE *) { Sketch_Bolt_Plan_Outline(0, 0, 11, 17, 18.5, 1, 0); });
+    EXPECT_TRUE(o.with(18).empty());
+    EXPECT_TRUE(o.with(38).empty());
+    EXPECT_EQ(o.with(1).size(), 16u + 6u + 16u);
+}
