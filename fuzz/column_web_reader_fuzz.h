@@ -74,9 +74,14 @@ inline int ColWeb_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     const std::string bytes(reinterpret_cast<const char *>(data) + 1, size - 1);
     int fault = 0;
     switch (data[0] % 3) {
-    default:
+    case 0:
         fault = one<ColWeb_Shear_Record>(bytes, ColWeb_Init_Shear, ColWeb_Read_Shear, ColWeb_Write_Shear,
                                          ColWeb_Prepare_Shear, ColWeb_Check_Shear);
+        break;
+    default:
+        fault = one<ColWeb_Compression_Record>(bytes, ColWeb_Init_Compression, ColWeb_Read_Compression,
+                                               ColWeb_Write_Compression, ColWeb_Prepare_Compression,
+                                               ColWeb_Check_Compression);
         break;
     }
     Rec_Quiet_Mode = quiet;

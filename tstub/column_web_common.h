@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gk_formulas.h"
 #include "mat_record.h"
 #include "olist_para.h"
 #include "plate_record.h"
+#include "profile_record.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
 
@@ -62,6 +64,27 @@ inline int resistance_verdict(FILE *list, double F) {
 inline void omega_off_note(FILE *list) {
     OList_Printf(list, "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht berücksichtigt, d.h. ð = 1.\n"_cp,
                  kPre);
+}
+
+// The sub-records of a copy made by their own copy operations.
+template <class Record> void copy_sub_records(const Record &source, Record &target) {
+    Mat_Copy(&source.material, &target.material);
+    Plate_Copy(&source.stiffener, &target.stiffener);
+    Plate_Copy(&source.web_plate, &target.web_plate);
+    Profile_Copy(&source.section, &target.section);
+}
+
+// The web and the lower flange of the column section: d_c, t_wc, t_fc, the root radius (rolled)
+// or weld leg s_c, the shear area and the steel.
+template <class Record> void take_lower_section(Record *r) {
+    Profile_Record &s = r->section;
+    Profile_Build(&s, nullptr, 0, "");
+    r->d_c = s.d_w;
+    r->t_wc = s.t_w;
+    r->t_fc = s.t_u;
+    r->s_c = s.rolled ? s.r_bottom : 1.4142135623730951 * s.a_bottom;
+    r->A_vc = Gk_Web_Panel_Area(s.A_vz, 0, s.h, s.t_o, s.t_u, s.t_w, nullptr, 0);
+    Mat_Copy(&s.mat, &r->material);
 }
 
 inline bool beta_in_range(double beta) { return beta > -0.001 && beta < 2.001; }

@@ -71,10 +71,7 @@ void ColWeb_Copy_Shear(const ColWeb_Shear_Record *source, ColWeb_Shear_Record *t
     ColWeb_Init_Shear(target);
     if (!source) return;
     ColWeb_Shear_Record t = *source;
-    Mat_Copy(&source->material, &t.material);
-    Plate_Copy(&source->stiffener, &t.stiffener);
-    Plate_Copy(&source->web_plate, &t.web_plate);
-    Profile_Copy(&source->section, &t.section);
+    copy_sub_records(*source, t);
     t.V_wp_Rd = 0;
     *target = t;
 }
