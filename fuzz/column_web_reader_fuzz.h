@@ -78,10 +78,14 @@ inline int ColWeb_Reader_Fuzz_One(const uint8_t *data, size_t size) {
         fault = one<ColWeb_Shear_Record>(bytes, ColWeb_Init_Shear, ColWeb_Read_Shear, ColWeb_Write_Shear,
                                          ColWeb_Prepare_Shear, ColWeb_Check_Shear);
         break;
-    default:
+    case 1:
         fault = one<ColWeb_Compression_Record>(bytes, ColWeb_Init_Compression, ColWeb_Read_Compression,
                                                ColWeb_Write_Compression, ColWeb_Prepare_Compression,
                                                ColWeb_Check_Compression);
+        break;
+    default:
+        fault = one<ColWeb_Tension_Record>(bytes, ColWeb_Init_Tension, ColWeb_Read_Tension, ColWeb_Write_Tension,
+                                           ColWeb_Prepare_Tension, ColWeb_Check_Tension);
         break;
     }
     Rec_Quiet_Mode = quiet;
