@@ -85,15 +85,20 @@ XsCheck_Buckling_Input flat_bar(double N) {
     return in;
 }
 
+// The buckling step with the check's report stream on a temporary stream: the text it wrote.
+std::string reported(const XsCheck_Buckling_Input &in, uint32_t *flags, double *u) {
+    return test_support::written([&](FILE *f) {
+        XsCheck_Set_Report_Stream(f);
+        *flags = XsCheck_Buckling(&in, u);
+        XsCheck_Set_Report_Stream(nullptr);
+    });
+}
+
 TEST(XsBuckling, FlatBarAboutItsWeakAxis) {
     const XsCheck_Buckling_Input in = flat_bar(-296.04);
     double u = -1;
     uint32_t flags = 0;
-    const std::string text = test_support::written([&](FILE *f) {
-        XsCheck_Set_Report_Stream(f);
-        flags = XsCheck_Buckling(&in, &u);
-        XsCheck_Set_Report_Stream(nullptr);
-    });
+    const std::string text = reported(in, &flags, &u);
     EXPECT_EQ(flags, XSCHECK_BUCKLING_2);
     EXPECT_NEAR(u, 1.0, 1e-4);
     EXPECT_EQ(text,
@@ -118,11 +123,7 @@ TEST(XsBuckling, TensionZeroInertiaAndNoCapacity) {
     in.mode = XSCHECK_BUCKLING_ANY;
     double u = -1;
     uint32_t flags = 0;
-    const std::string text = test_support::written([&](FILE *f) {
-        XsCheck_Set_Report_Stream(f);
-        flags = XsCheck_Buckling(&in, &u);
-        XsCheck_Set_Report_Stream(nullptr);
-    });
+    const std::string text = reported(in, &flags, &u);
     EXPECT_EQ(flags, XSCHECK_BUCKLING_ANY);
     EXPECT_EQ(u, 0);
     EXPECT_EQ(text, "   Knicken:  N = 10.00 kN > 0,  Nachweis nicht erforderlich !!!\n");
