@@ -1,6 +1,7 @@
 // The report of the cross-section and member check as the output list receives it (code page 850
 // bytes), for a parametric I section checked spatially by the partial-internal-forces method to
 // EN 1993-1-1 with plate slenderness and buckling; compared with a golden fragment.
+#include "dwqb.h"
 #include "plastic_methods.h"
 #include "stream_capture.h"
 #include "xs_check.h"
@@ -21,8 +22,25 @@ std::string fixture(const char *name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(XsCheckGolden, ISectionByThePartialInternalForcesMethod) {
-    Section_Invalidate_Build();
+// The engine's switches as the bracket program sets them, restored afterwards.
+class XsCheckGolden : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        general_ = DWQB_State_Data.general_model_switch;
+        supplied_ = Section_Supplied_Values;
+        DWQB_State_Data.general_model_switch = 1;
+        Section_Supplied_Values = 0x1E;
+        Section_Invalidate_Build();
+    }
+    void TearDown() override {
+        DWQB_State_Data.general_model_switch = general_;
+        Section_Supplied_Values = supplied_;
+        Section_Invalidate_Build();
+    }
+    int general_ = 0, supplied_ = 0;
+};
+
+TEST_F(XsCheckGolden, ISectionByThePartialInternalForcesMethod) {
     Section_Build_Head build{5, 0, 1, 0};
     Section_Values dims{};
     dims.d[0] = 30, dims.d[1] = 15, dims.d[2] = 0.71f, dims.d[3] = 1.07f;
@@ -47,12 +65,11 @@ TEST(XsCheckGolden, ISectionByThePartialInternalForcesMethod) {
         XsCheck_Set_Report_Stream(nullptr);
     });
     EXPECT_EQ(report, fixture("xs_check_tsv_report.txt"));
-    // the method succeeded: U_pl 0.677 below the elastic 0.925 of EN 1993's normal stress check
+    // the method succeeded: U_pl 0.677 below the elastic 0.937 of EN 1993's normal stress check
     EXPECT_EQ(rec.flags & XSCHECK_F_PLASTIC, XSCHECK_F_PLASTIC);
     EXPECT_EQ(rec.mode_out, rec.mode_in);
     EXPECT_NEAR(rec.tsv.u, 0.677, 5e-4);
-    EXPECT_NEAR(rec.u, 0.925, 5e-4);
-    Section_Invalidate_Build();
+    EXPECT_NEAR(rec.u, 0.937, 5e-4);
 }
 
 }  // namespace
