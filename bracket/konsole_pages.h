@@ -40,7 +40,7 @@ int Konsole_Page_Bracket_Section(Konsole_Data_Block *d, int side, int area, int 
 // The common scale of the section sketches (pixels per mm), from the I-type sections present.
 void Konsole_Section_Sketch_Scale(Konsole_Data_Block *d, int width, int height);
 double Konsole_Section_Sketch_Scale_Value(void);
-// Paint callbacks of the section sketches; user is the bracket data block (the bracket section's
-// side is the one the column page or connection page built last).
+// Paint callbacks of the section sketches; user is the bracket data block for the column and the
+// side record for a bracket.
 void Konsole_Draw_Column_Section(int x1, int y1, int x2, int y2, void *user);
 void Konsole_Draw_Bracket_Section(int x1, int y1, int x2, int y2, void *user);
