@@ -119,7 +119,11 @@ TEST(MainPages, AnnexButtonChoosesTheAnnexAndRefreshesTheFactors) {
     EXPECT_DOUBLE_EQ(Main_Get_Record()->safety.gamma[1], 1.2);
     const std::string saved = read_file(dir + "/K001_01.INP");
     EXPECT_NE(saved.find("ACTIV_NADNAME\n\xAETest\xAF"), std::string::npos);
+    // later runs find "Deutschland" active, as after any start
+    setenv("DRAM", dram.c_str(), 1);
     Nad_Test_Reset();
+    EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+    unsetenv("DRAM");
 }
 
 } // namespace
