@@ -1,5 +1,5 @@
-// Partial internal forces: the utilisation of one part under the section's forces, the walk over
-// a part list (top-level entries or leaves) into a reusable result block, and its balance.
+// Partial internal forces: the walk over a part list (top-level entries or leaves) into a reusable
+// result block, each part rated by the check module's part utilisation, and its balance.
 #include "part_forces.h"
 
 #include "mem_track.h"
@@ -8,27 +8,9 @@
 #include <cstring>
 
 namespace {
-// Field k (1-based) of a part record.
-double field(const XsCheck_Part *p, int k) { return p->v[k - 2]; }
 
 bool is_leaf(const XsCheck_Sub_Parts *sub) { return !sub || sub->count < 2; }
 }  // namespace
-
-int XsCheck_Part_Utilisation(const double *f, const XsCheck_Part *p, double x, XsCheck_Part_Entry *e) {
-    if (!f || !p || !e) return 0;
-    std::memset(e, 0, sizeof *e);
-    e->id = p->id;
-    e->y = field(p, 2), e->z = field(p, 3), e->third = field(p, 4);
-    const double v1 = f[1], v2 = f[2], t = f[3], t2 = f[6];
-    e->v_1 = t2 * field(p, 9) + t * field(p, 12) + v1 * field(p, 5) + v2 * field(p, 6);
-    e->v_2 = t2 * field(p, 10) + t * field(p, 13) + v1 * field(p, 7) + v2 * field(p, 8);
-    e->t = t * field(p, 11);
-    const double a = field(p, 17) * std::fabs(e->t) / 2;
-    const double b1 = e->v_1 * field(p, 15), b2 = e->v_2 * field(p, 16);
-    e->comparison = a + std::sqrt(b1 * b1 + b2 * b2 + a * a);
-    if (x != 0) e->utilisation = e->comparison * std::sqrt(3.0) / x;
-    return 1;
-}
 
 int DWQB_Part_Utilisation(const double *f, const XsCheck_Part *p, double x, XsCheck_Part_Entry *e) {
     return XsCheck_Part_Utilisation(f, p, x, e);

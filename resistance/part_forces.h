@@ -50,6 +50,7 @@ struct DWQB_Part_Forces_Result {
     double residual_1, residual_2, zero, torsion_residual;
 };
 
+// The utilisation of one part (defined with the plate stresses of the check module).
 // forces: the internal-forces record of the general model, values 1 to 7 (N, V_1, V_2, T, ...,
 // T_2 as the 7th); x the reference strength.
 int XsCheck_Part_Utilisation(const double *forces, const XsCheck_Part *part, double x, XsCheck_Part_Entry *entry);

@@ -90,6 +90,9 @@ int Section_Line_Model_Reset(void);
 // The part code of a row with its ratio (at least 1) and the stresses of its two ends in N/mm2
 // (each out value may be null); -2 and zeros outside the part count.
 int Section_Line_Model_Row(int row, double *ratio, double *stress_1, double *stress_2);
+// The same for a row of the given line model.
+int Section_Line_Model_Row_Of(const Section_Line_Model *model, int row, double *ratio, double *stress_1,
+                              double *stress_2);
 // Forces in the order N, V_y, V_z, T, M_y, M_z, warping torsion, bimoment.
 int Section_Transform_Forces(double *forces, double angle, int mode);
 int Section_Line_Model_Stresses(const double *forces);

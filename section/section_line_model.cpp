@@ -68,6 +68,12 @@ int Section_Line_Model_Reset(void) {
 }
 
 int Section_Line_Model_Row(int row, double *ratio, double *stress_1, double *stress_2) {
+    return Section_Line_Model_Row_Of(&M, row, ratio, stress_1, stress_2);
+}
+
+int Section_Line_Model_Row_Of(const Section_Line_Model *model, int row, double *ratio, double *stress_1,
+                              double *stress_2) {
+    const Section_Line_Model &M = model ? *model : Section_Line_Model_Data;
     double r = 0, s1 = 0, s2 = 0;
     int code = SECTION_PART_NONE;
     if (row >= 0 && row < M.part_count && row < SECTION_MAX_PARTS && M.part_code[row] != SECTION_PART_NONE) {

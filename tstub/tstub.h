@@ -107,6 +107,11 @@ int TStub_Effective_Lengths(TStub_Record *r, int end_plate, double d_p, FILE *li
 
 int TStub_Check_Four_Bolts(TStub_Record *r, int location, double d_p, FILE *list, int boxes);
 void TStub_Leff_Four_Bolts(TStub_Row_Lengths *row, int model, FILE *list, int level);
+// The source of a four-bolt design model as the list cites it ("" for an unknown model).
+const char *TStub_Four_Bolt_Citation(int model);
+// The note that EN 1993-1-8 does not cover four bolts per row and which model designs them;
+// connection 0 = IH4, 1 = IH2, anything else no label.
+void TStub_Print_Four_Bolt_Reference(int model, int connection, FILE *list, int level);
 
 int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop);
 

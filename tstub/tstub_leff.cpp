@@ -9,6 +9,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "tstub_list.h"
 
 namespace {
 const char *const kPre = "";
@@ -22,19 +23,9 @@ double alpha_curve(double alpha, double l2) {
     return l1s + (1 - l1s) * std::pow((l2s - l2) / l2s, alpha / std::sqrt(2.0));
 }
 
-// Raises the indent for the formula lines at level 2 and above; gives it back when it goes.
-struct Formula_Indent {
-    double saved;
-    bool raised;
-    Formula_Indent(FILE *list, int level) : saved(OList_Get_Left_Indent()), raised(list && level >= 2) {
-        if (raised) OList_Set_Left_Indent(saved + 0.3);
-    }
-    ~Formula_Indent() {
-        if (raised) OList_Set_Left_Indent(saved);
-    }
-};
+using Formula_Indent = TStub_Formula_Indent;
 
-bool writes(FILE *list, int level) { return list && level >= 1; }
+bool writes(FILE *list, int level) { return TStub_List_Writes(list, level); }
 
 void clear_results(TStub_Row_Lengths *row) {
     row->leff_nc_i = row->leff_cp_i = row->leff_nc_si = row->leff_cp_si = 0;
