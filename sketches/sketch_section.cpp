@@ -1,6 +1,7 @@
 // The section sketch: margins and the automatic graphic, the outline of each section type with
 // its rounded roots and toes, the leg numbers of angles, and the order of the later stages (weld
 // seams and plates, dimensions, marks).
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -58,6 +59,8 @@ struct Outline {
 };
 
 Outline g_outline;
+// The outline handed to callers of Sketch_Section_Outline, apart from the one being drawn.
+Outline g_outline_query;
 
 bool mirrors_in_x(int type) { return type == 1 || type == 3 || type == 6 || type == 12 || type == 14; }
 bool mirrors_in_y(int type) { return type == 3 || type == 11 || type == 15; }
@@ -201,9 +204,10 @@ void round_section(const Sketch_Section_Frame &f) {
     if (tube && !(f.options & SKETCH_NO_INNER_OUTLINE) && inner > 0) Plot_Arc(cx, cy, inner, 0, 360);
 }
 
-void write_outline(const Sketch_Section_Frame &f) {
+// The outline points of the section by its type, mirrored and turned about the reference point;
+// round sections have none (they are drawn as circles).
+void build_outline(Outline &o, const Sketch_Section_Frame &f, bool solid_tube) {
     const Profile_Record &p = *f.p;
-    Outline &o = g_outline;
     std::memset(static_cast<void *>(&o), 0, sizeof o);
     // roots are drawn rounded only for rolled sections; welded ones get their seams later
     const double rr0 = p.rolled ? f.r0 : 0, rr1 = p.rolled ? f.r1 : 0;
@@ -217,13 +221,11 @@ void write_outline(const Sketch_Section_Frame &f) {
         break;
     }
     case 2:
-    case 9: round_section(f); return;
+    case 9: return;
     case 3: outline_angle(o, f, rr0); break;
     case 6:
     case 12: outline_channel(o, f, rr0); break;
-    case 8:
-        outline_rect_tube(o, f, p.rolled ? f.r0 : 0, p.rolled ? f.r2 : 0, !(f.options & SKETCH_SOLID_TUBE));
-        break;
+    case 8: outline_rect_tube(o, f, p.rolled ? f.r0 : 0, p.rolled ? f.r2 : 0, !solid_tube); break;
     case 11:
     case 15: outline_t(o, f, rr0); break;
     case 14: outline_z(o, f, rr0); break;
@@ -238,6 +240,16 @@ void write_outline(const Sketch_Section_Frame &f) {
         if (f.mirror_x && p.type != 1) o.x[i] = 2 * f.x0 - o.x[i];
     }
     _Sketch_Rotate_N(f.x0, f.y0, o.x, o.y, o.n, f.alpha);
+}
+
+void write_outline(const Sketch_Section_Frame &f) {
+    const Profile_Record &p = *f.p;
+    if (p.type == 2 || p.type == 9) {
+        round_section(f);
+        return;
+    }
+    Outline &o = g_outline;
+    build_outline(o, f, f.options & SKETCH_SOLID_TUBE);
     fill_outline(f, o.n);
     edges(f, 0, o.outer);
     const bool inner_edges = !(f.options & SKETCH_NO_INNER_OUTLINE);
@@ -386,4 +398,35 @@ double Sketch_Section(const Sketch_Section_Request *rq, FILE *list, int options,
         OLI_setYPositionCM(list, 1, -0.5f);
     }
     return f.scale;
+}
+
+int Sketch_Section_Outline(const Profile_Record *section, int mirror_y, int mirror_x, int solid_tube, double *x0,
+                           double *y0, double angle, int *count, double *xs, double *ys, int capacity, double *px,
+                           double *py) {
+    if (count) *count = 0;
+    const Profile_Record *p = section;
+    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= 0 || p->type > 17) return 0;
+    // an angle lies turned by a quarter and upside-down against the other sections
+    if (p->type == 3) {
+        angle += 90;
+        mirror_y = !mirror_y;
+    }
+    Sketch_Section_Frame f{};
+    f.p = p;
+    f.x0 = x0 ? *x0 : 0;
+    f.y0 = y0 ? *y0 : 0;
+    f.mirror_x = mirror_x && mirrors_in_x(p->type);
+    f.mirror_y = mirror_y && mirrors_in_y(p->type);
+    f.alpha = angle * kPi / 180;
+    Profile_Root_Sizes(p, &f.r0, &f.r1, &f.r2, &f.r3);
+    Outline &o = g_outline_query;
+    build_outline(o, f, solid_tube != 0);
+    const int n = xs && ys ? std::min(o.n, std::max(capacity, 0)) : 0;
+    for (int i = 0; i < n; ++i) {
+        xs[i] = o.x[i];
+        ys[i] = o.y[i];
+    }
+    if (count) *count = n;
+    if (px && py) _Sketch_Rotate1_Full(px, py, f.x0, f.y0, f.alpha);
+    return n;
 }

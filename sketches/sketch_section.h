@@ -59,3 +59,13 @@ Sketch_Section_Request *Sketch_Clear_Section_Request(Sketch_Section_Request *req
 // graphic has neither marks nor dimensions.
 double Sketch_Section(const Sketch_Section_Request *request, FILE *list, int options, int axis_mode,
                       int dimensions);
+
+// The outline points of a section as the sketch would draw them, without writing anything: mirrored
+// (upside-down, sideways as Sketch_Section_Request takes them; a rectangular tube without its inner
+// outline when solid_tube is set), turned by the angle in degrees about the reference point (0, 0
+// when a pointer is missing), at most capacity points into xs, ys, their number into count (0 for
+// an imported section and for round sections, which have no corners). An angle is turned a further
+// quarter and upside-down. A further point (px, py), when both are given, is turned with it.
+int Sketch_Section_Outline(const Profile_Record *section, int mirror_y, int mirror_x, int solid_tube, double *x0,
+                           double *y0, double angle, int *count, double *xs, double *ys, int capacity, double *px,
+                           double *py);
