@@ -166,6 +166,8 @@ void Konsole_Derive_Values(Konsole_Record *r) {
     }
     d.uniform_steel_copy = r->uniform_steel_switch;
     d.load_form_copy = r->node_forces_given;
+    // the load-introduction check works on elastic section values: the same rule on every road
+    if (r->intro_check) r->section_method = 0;
 }
 
 int Konsole_Derive_And_Check(Konsole_Record *r) {

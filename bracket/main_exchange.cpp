@@ -3,6 +3,7 @@
 // beside the component's list, which stays as it was), and the question before a long list.
 #include "main_start.h"
 
+#include "konsole_pages.h"
 #include "bracket_record.h"
 #include "bracket_record_file.h"
 #include "konsole_report.h"
@@ -34,6 +35,7 @@ static int _Main_Write_Exchange(FILE *file, void *data) {
 }
 
 void Main_Export_Data(void) {
+    Tab_Commit_Page_State(Main_Get_Record());
     const char *temp = NXEGetEnv("TEMP");
     if (!temp) {
         PrintMessage("Die Daten können nicht exportiert werden!"_cp);
@@ -48,6 +50,7 @@ void Main_Export_Data(void) {
 }
 
 void Main_Import_Data(void) {
+    Tab_Commit_Page_State(Main_Get_Record());
     const char *temp = NXEGetEnv("TEMP");
     if (!temp) {
         PrintMessage("Die Daten können nicht importiert werden!"_cp);
@@ -75,6 +78,9 @@ void Main_Import_Data(void) {
     }
     Main_Activate_Annex(f);
     std::fclose(f);
+    // the pages show the imported record
+    Tab_Load_Page_State(r);
+    Tab_Sync_Sides(r);
 }
 
 void Main_Quick_View_Combination(int n) {

@@ -7,6 +7,9 @@
 #include "bracket_record.h"
 #include "gfx_colours.h"
 #include "bracket_record_file.h"
+#include "konsole_page_entries.h"
+#include "konsole_pages.h"
+#include "konsole_report.h"
 #include "main_names.h"
 #include "mat_record.h"
 #include "menu_bar.h"
@@ -86,7 +89,10 @@ int write_input_file(FILE *file, void *data) {
 // and the input is saved all the same.
 int save_input() {
     if (Main_Write_Output_List() != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
-    if (Main_Write_Component_File(Main_Input_Suffix(), write_input_file, Main_Get_Record()) == 0) return 0;
+    Tab_Commit_Page_State(Main_Get_Record());
+    const int failed = Main_Write_Component_File(Main_Input_Suffix(), write_input_file, Main_Get_Record());
+    Tab_Load_Page_State(Main_Get_Record());
+    if (failed == 0) return 0;
     Init_Message();
     Set_Message_Title("Fehler beim Speichern");
     Fill_Message("Die Eingabedatei kann nicht geschrieben werden!");
@@ -130,9 +136,43 @@ void setup_sheet() {
     SvArea_Set_Flag_Pointer(g_area, &g_flag_cell);
 }
 
-// A change of the record on the current tab.
-void after_change() {
-    if (g_tab != 7) Main_Refresh_Viewer();
+// Builds the page of the current tab into the work area.
+void draw_tab() {
+    const int W = NPIXEL_X, H = NPIXEL_Y;
+    switch (g_tab) {
+    case 1: Tab_Draw_General(g_area, g_dx, g_dy, W - 1, H - 1); break;
+    case 2: Tab_Draw_Column(g_area, g_dx, g_dy, W - 1, H - 1); break;
+    case 3: Tab_Draw_Right_Connection(g_area, g_dx, g_dy, W - 1, H - 1); break;
+    case 4: Tab_Draw_Left_Connection(g_area, g_dx, g_dy, W - 1, H - 1); break;
+    case 5: Tab_Draw_ULS_Loads(g_area, g_dx, g_dy, W - 1, H - 1); break;
+    case 6: Tab_Draw_Fatigue_Loads(g_area, g_dx, g_dy, W - 1, H - 1); break;
+    default: Tab_Draw_Results(g_area); break;
+    }
+}
+
+// A click in the work area: the load table first on tabs 5 and 6, else the page's elements;
+// after a change the page is built again (so the clicked buttons deliver), the exchange actions
+// run, the sides are synchronised and the viewer refreshed.
+void work_area_event() {
+    Konsole_Record *r = Main_Get_Record();
+    if (g_tab == 5 || g_tab == 6) {
+        int answer = Konsole_Edit_Load_Table();
+        if (answer == 0) answer = SvArea_Handle_Event(g_area) ? 1 : 0;
+        if (answer != 1 && answer != 2) return;
+        Tab_Sync_Sides(r);
+        Main_Refresh_Viewer();
+        return;
+    }
+    if (!SvArea_Handle_Event(g_area)) return;
+    if (g_tab == 7) {
+        Tab_Sync_Sides(r);
+        return;
+    }
+    SvArea_Clear(g_area);
+    draw_tab();
+    if (g_tab != 2) Konsole_Run_Exchange_Actions(r, g_tab == 1 ? -1 : g_tab - 3);
+    Tab_Sync_Sides(r);
+    Main_Refresh_Viewer();
 }
 
 } // namespace
@@ -161,7 +201,10 @@ int Main_Interactive(void) {
     setup_sheet();
     Gfx_Init_Screen_Colours();
     Main_Read_Input_File();
+    Tab_Load_Page_State(Main_Get_Record());
     Grade_Init_Page_Labels();
+    Konsole_Run_Exchange_Actions(Main_Get_Record(), -1);
+    Tab_Sync_Sides(Main_Get_Record());
     Main_Refresh_Viewer();
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&g_dx, &g_dy);
@@ -174,6 +217,7 @@ int Main_Interactive(void) {
         Menu_Draw_Bar(g_bar);
         SvArea_Set_Active(g_area, 1);
         SvArea_Clear(g_area);
+        draw_tab();
         double *pair = g_scroll[g_tab - 1];
         SvArea_Get_Scroll_Fraction(g_area, &pair[0], &pair[1]);
         SvArea_Set_Scroll_Fraction(g_area, pair[0], pair[1]);
@@ -182,12 +226,21 @@ int Main_Interactive(void) {
         pxFlsh();
         int code = Edit_Prop_Sheet();
 
-        if (code >= 10001 && code <= 10007) {
+        if (code >= 10001 && code <= 10006) {
             g_tab = code - 10000;
             continue;
         }
+        if (code == 10007) {
+            // the results tab shows the results of the data as they stand
+            Konsole_Record *r = Main_Get_Record();
+            Tab_Commit_Page_State(r);
+            Konsole_Calculate_And_Report(r, nullptr);
+            Tab_Load_Page_State(r);
+            g_tab = 7;
+            continue;
+        }
         if (code == 100) {
-            if (SvArea_Handle_Event(g_area)) after_change();
+            work_area_event();
             continue;
         }
         if (code != 1) continue;

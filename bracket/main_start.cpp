@@ -4,6 +4,8 @@
 // Files the program writes are filled under a temporary name and renamed into place.
 #include "main_start.h"
 
+#include "konsole_pages.h"
+
 #include "konsole_report.h"
 
 #include "io_text.h"
@@ -65,6 +67,7 @@ static void _Main_Read_Error_Message(void) {
 }
 
 int Main_Read_Input_File(void) {
+    Tab_Forget_Page_State();
     _Main_Read_Failed = 0;
     _Main_Read_Reason.clear();
     const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
@@ -118,7 +121,9 @@ int Main_Write_Output_List(void) {
     FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, r.print.graphic ? 16.0 : 6.0,
                             r.print.unnumbered_sections);
     if (!list) return 1;
+    if (!Main_Batch_Mode()) Tab_Commit_Page_State(&r);
     Konsole_Calculate_And_Report(&r, list);
+    if (!Main_Batch_Mode()) Tab_Load_Page_State(&r);
     return OList_Close(list);
 }
 
@@ -160,7 +165,10 @@ static int _Main_Write_Viewer_Data(FILE *file, void *data) {
 
 void Main_Refresh_Viewer(void) {
     int n = CurOb_Application_Number();
-    if (Main_Write_Component_File(Main_Viewer_Data_Suffix(), _Main_Write_Viewer_Data, &_Main_Record) != 0) return;
+    if (!Main_Batch_Mode()) Tab_Commit_Page_State(&_Main_Record);
+    const int failed = Main_Write_Component_File(Main_Viewer_Data_Suffix(), _Main_Write_Viewer_Data, &_Main_Record);
+    if (!Main_Batch_Mode()) Tab_Load_Page_State(&_Main_Record);
+    if (failed != 0) return;
     char title[256];
     std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
     Str_Blank_To_Tilde(title);

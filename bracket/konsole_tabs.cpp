@@ -1,0 +1,272 @@
+// The register drawers of the bracket program: the common frame of members 1 to 4 (enable cells,
+// page modes of the shared input blocks, the page builder), the "not present" texts of a missing
+// side, the page-state operations, and the results tab with its bars and quick-view button.
+#include "konsole_pages.h"
+
+#include "bolt_page.h"
+#include "bracket_record.h"
+#include "gfx_colours.h"
+#include "konsole_page_entries.h"
+#include "konsole_page_state.h"
+#include "main_start.h"
+#include "mat_page.h"
+#include "page_widgets.h"
+#include "plat_cp850.h"
+#include "profile_page.h"
+#include "svarea.h"
+#include "vexowin_types.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+const char *const Konsole_Product_Title = "QV-BRACKET";
+
+namespace {
+
+constexpr int kRowStep = 22, kSubStep = 18;
+
+int g_pending = 0;   // the results tab's button was clicked
+int g_case = 0;      // the load case (1-based) the button shows
+const Konsole_Record *g_loaded = nullptr;   // the record the page state was loaded from
+
+int bold() { return RFONT_NORMAL | RFONT_BOLD_BIT; }
+
+// Enable cells and the page modes of the shared blocks for member 1 to 4.
+void start_page(int member) {
+    static const int modes[4][3] = {{0, 0, 0}, {0, 0, 0}, {3, 8, 0}, {4, 10, 1}};
+    Gfx_Reset_Page_Item_List();
+    Profile_Set_Page_Mode(modes[member - 1][0]);
+    Mat_Set_Page_Instance(modes[member - 1][1]);
+    Bolt_Set_Page_Instance(modes[member - 1][2]);
+}
+
+void connection_tab(int side, int area, int left, int top, int right) {
+    start_page(3 + side);
+    Konsole_Record *r = Main_Get_Record();
+    const int missing = side == 0 ? KONSOLE_SIDES_LEFT : KONSOLE_SIDES_RIGHT;
+    if (r->data.sides == missing) {
+        SvArea_Add_Text(area, left + 40, top + 50,
+                        side == 0 ? "Anschluss rechts nicht vorhanden" : "Anschluss links nicht vorhanden", bold(),
+                        Screen_Colours.black, 0);
+        return;
+    }
+    int y = top + 20;
+    Konsole_Page_Connection(&r->data, side, area, left + 10, &y, kRowStep, kSubStep, right - left - 40, 1,
+                            r->separate_window);
+}
+
+// ---- results tab ----
+
+struct Columns {
+    int conn, intro, total;   // value x (right-aligned text); the bar starts 8 pixels further; 0 none
+    int box1, box2;           // header box
+};
+
+Columns layout(const Konsole_Record &r) {
+    const bool X = r.conn_check || r.fatigue_check, Y = r.intro_check || r.fatigue_check;
+    if (X && Y) return {302, 502, 702, 680, 810};
+    if (X) return {302, 0, 502, 480, 610};
+    if (Y) return {0, 302, 502, 480, 610};
+    return {0, 0, 302, 280, 410};
+}
+
+std::string percent(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0lf%%", v * 100.0);
+    return buf;
+}
+
+// A value of a load-case row: its per cent text when above -0.1, and always its bar.
+void case_value(int area, int x, int y, double v) {
+    if (v > -0.1) SvArea_Add_Text(area, x, y, percent(v).c_str(), RFONT_NORMAL, Screen_Colours.black, 1);
+    Page_Add_Utilisation_Bar(area, x + 8, y, v);
+}
+
+// A value of a detail row: text and bar above 0.01, the bar alone below -0.1.
+void detail_value(int area, int x, int y, double v) {
+    if (x <= 0) return;
+    if (v > 0.01) {
+        SvArea_Add_Text(area, x, y, percent(v).c_str(), RFONT_NORMAL, Screen_Colours.black, 1);
+        Page_Add_Utilisation_Bar(area, x + 8, y, v);
+    } else if (v < -0.1) {
+        Page_Add_Utilisation_Bar(area, x + 8, y, v);
+    }
+}
+
+bool shown(double v) { return v > 0.01 || v < -0.1; }
+
+void separators(int area, const Columns &c, int y1, int y2) {
+    for (int x : {c.conn, c.intro, c.total})
+        if (x > 0) SvArea_Add_Line(area, x - 32, y1, x - 32, y2, Screen_Colours.black);
+}
+
+bool present(const Konsole_Record &r, int side) {
+    return r.data.sides == KONSOLE_SIDES_BOTH || (r.data.sides == KONSOLE_SIDES_LEFT) == (side == 1);
+}
+
+// The light-yellow box and the button that shows a load case.
+void mark(int area, const Columns &c, int y, const char *label, int load_case) {
+    SvArea_Add_Filled_Rect(area, c.total + 123, y - 16, c.total + 223, y + 24, Screen_Colours.yellow_pale);
+    Page_Add_Action_Button(area, c.total + 153, y, &g_pending, label, 0);
+    SvArea_Add_Text(area, c.total + 153, y + 17, "anzeigen", RFONT_SMALL, Screen_Colours.black, 0);
+    g_case = load_case;
+}
+
+} // namespace
+
+void Tab_Load_Page_State(Konsole_Record *r) {
+    if (!r) return;
+    Konsole_Record_To_Page(&r->data);
+    g_loaded = r;
+}
+
+void Tab_Forget_Page_State(void) { g_loaded = nullptr; }
+
+// The page state is written back only into the record it was loaded from: a record whose page
+// state was never loaded keeps its values.
+void Tab_Commit_Page_State(Konsole_Record *r) {
+    if (!r) return;
+    if (r == g_loaded) Konsole_Page_To_Record(&r->data);
+    Konsole_Commit_Load_Table(r);
+}
+
+void Tab_Sync_Sides(Konsole_Record *r) {
+    if (!r) return;
+    if (r != g_loaded) Tab_Load_Page_State(r);
+    Konsole_Sync_Sides(r);
+}
+
+void Tab_Draw_General(int area, int left, int top, int right, int) {
+    start_page(1);
+    SvArea_Add_Text(area, right - 95, top + 10, Konsole_Product_Title, RFONT_SMALL, Screen_Colours.grey, 0);
+    int y = top + 20;
+    Konsole_Page_General(Main_Get_Record(), area, left + 10, &y, kRowStep, kSubStep, right - left - 40);
+}
+
+void Tab_Draw_Column(int area, int left, int top, int right, int) {
+    start_page(2);
+    int y = top + 20;
+    Konsole_Page_Column(&Main_Get_Record()->data, area, left + 10, &y, kRowStep, kSubStep, right - left - 40, 1);
+}
+
+void Tab_Draw_Right_Connection(int area, int left, int top, int right, int) { connection_tab(0, area, left, top, right); }
+void Tab_Draw_Left_Connection(int area, int left, int top, int right, int) { connection_tab(1, area, left, top, right); }
+
+int *Tab_Results_Pending(void) { return &g_pending; }
+
+void Tab_Draw_Results(int area) {
+    const Konsole_Record &r = *Main_Get_Record();
+    const Columns c = layout(r);
+    const int right = c.box2;
+    const int black = Screen_Colours.black, red = Screen_Colours.red;
+    const double total = r.total_governing;
+    g_case = 0;
+
+    // header: headings and the box with the overall maximum
+    SvArea_Add_Text(area, 30, 50, "Ausnutzung für"_cp, bold(), black, 0);
+    if (c.conn) SvArea_Add_Text(area, 280, 50, "Anschluss", bold(), black, 0);
+    if (c.intro) SvArea_Add_Text(area, c.intro - 22, 50, "Lasteinleitung", bold(), black, 0);
+    SvArea_Add_Filled_Rect(area, c.box1, 19, c.box2, 57, Screen_Colours.pink_pale);
+    SvArea_Add_Text(area, c.box1 + 6, 35, "maximale", bold(), black, 0);
+    SvArea_Add_Text(area, c.box1 + 6, 50, "Ausnutzung", bold(), black, 0);
+    if (total < -0.001 || r.total_error)
+        SvArea_Add_Text(area, c.box2 - 6, 43, "XXXXXX", bold(), red, 1);
+    else
+        SvArea_Add_Text(area, c.box2 - 6, 43, percent(total).c_str(), bold(), total > 1.0 ? red : Screen_Colours.green, 1);
+    SvArea_Add_Line(area, 30, 60, right, 60, black);
+
+    int y = 80;
+    bool marked = false;
+    int remembered = 0;
+    double largest = 0.0;
+    if ((r.conn_check || r.intro_check) && r.result_rows) {
+        const bool details = r.result_count <= 10;
+        for (int i = 1; i <= r.result_count; ++i) {
+            const double *v = r.result_rows[i - 1].v;
+            char label[40];
+            std::snprintf(label, sizeof label, "Lastkombination %d", i);
+            SvArea_Add_Text(area, 30, y, label, bold(), black, 0);
+            if (r.conn_check && c.conn) case_value(area, c.conn, y, v[32]);
+            if (r.intro_check && c.intro) case_value(area, c.intro, y, v[33]);
+            case_value(area, c.total, y, v[34]);
+            separators(area, c, y - 15, y + 5);
+            if (!marked && (v[34] < -0.01 || std::fabs(v[34] - total) < 0.0001)) {
+                mark(area, c, y, v[34] < -0.1 ? "Fehler Lk" : "maßgeb. Lk"_cp, i);
+                marked = true;
+            }
+            if (i == 1) remembered = 1;
+            if (v[34] > 0 && v[34] > largest) {
+                largest = v[34];
+                remembered = i;
+            }
+            if (details) {
+                for (int k = 0; k < 2; ++k) {
+                    if (!present(r, k)) continue;
+                    const double *s = v + KONSOLE_RESULT_SIDE * k;
+                    if (r.data.sides == KONSOLE_SIDES_BOTH) {
+                        y += 17;
+                        char head[40];
+                        std::snprintf(head, sizeof head, "Anschluss %s", k == 0 ? "rechts" : "links");
+                        SvArea_Add_Text(area, 40, y, head, RFONT_NORMAL, black, 0);
+                        if (r.conn_check) detail_value(area, c.conn, y, s[0]);
+                        if (r.intro_check) detail_value(area, c.intro, y, s[7]);
+                    }
+                    static const int conn_entry[6] = {1, 2, 3, 4, 5, 6}, intro_entry[6] = {-1, -1, 8, 9, 10, 11};
+                    const char *labels[6];
+                    labels[0] = "Querschnittsnachweis Stütze"_cp;
+                    labels[1] = "Querschnittsnachweis Konsole";
+                    labels[2] = "Biegung / Stegpressung";
+                    labels[3] = "Schub / Querlastbeulen";
+                    labels[4] = "Schweißnähte / Interaktion"_cp;
+                    labels[5] = "Stegsteifen / Rippen";
+                    for (int j = 0; j < 6; ++j) {
+                        const int ce = conn_entry[j], ie = intro_entry[j];
+                        const bool conn = r.conn_check && c.conn && shown(s[ce]);
+                        const bool intro = ie >= 0 && r.intro_check && c.intro && shown(s[ie]);
+                        if (!conn && !intro) continue;
+                        y += 17;
+                        SvArea_Add_Text(area, 40, y, labels[j], RFONT_NORMAL, black, 0);
+                        if (conn) detail_value(area, c.conn, y, s[ce]);
+                        if (intro) detail_value(area, c.intro, y, s[ie]);
+                    }
+                }
+            }
+            y += 20;
+        }
+    }
+
+    if (r.fatigue_check) {
+        y += 5;
+        SvArea_Add_Text(area, 30, y, "Ermüdung"_cp, bold(), black, 0);
+        for (int k = 0; k < 2; ++k) {
+            if (!present(r, k)) continue;
+            if (r.data.sides == KONSOLE_SIDES_BOTH) {
+                y += 17;
+                SvArea_Add_Text(area, 40, y, k == 0 ? "Anschluss rechts" : "Anschluss links", RFONT_NORMAL, black, 0);
+            }
+            detail_value(area, c.conn, y, r.fatigue_conn[k]);
+            detail_value(area, c.intro, y, r.fatigue_profile[k]);
+            detail_value(area, c.total, y, r.fatigue_max[k]);
+            const double f = r.fatigue_max[k];
+            if (!marked && (f < -0.1 || (f > 0.01 && std::fabs(f - total) < 0.0001))) {
+                mark(area, c, y, f < -0.1 ? "Fehler Kerbpkt." : "maßgeb. Kerbpkt."_cp, remembered);
+                marked = true;
+            }
+        }
+        y += 20;
+    }
+
+    y += 10;
+    SvArea_Add_Text(area, 30, y, "Gesamt", bold(), black, 0);
+    if (total > -0.1) SvArea_Add_Text(area, c.total, y, percent(total).c_str(), bold(), black, 1);
+    Page_Add_Utilisation_Bar(area, c.total + 8, y, total);
+    separators(area, c, y - 15, y + 5);
+
+    if (total < -0.001 || total > 1.0 + 0.01 * r.print.result_tolerance || r.total_error)
+        SvArea_Add_Text(area, 30, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp, bold(), red, 0);
+
+    if (g_pending == 1 && g_case > 0) Main_Quick_View_Combination(g_case);
+    g_pending = 0;
+    g_case = 0;
+}

@@ -1,0 +1,102 @@
+// The column page: web-plate rows and their notes, the web-plate weld flag set by showing them,
+// widths and lengths of web plates and stiffeners cleared, the rib kept while switched off, the
+// common sketch scale of the I-type sections, and the sketches painted beside the rows.
+#include "konsole_page_test_util.h"
+
+namespace {
+
+using namespace page_test;
+
+constexpr int NODE_PAINT = 4;
+
+TEST_F(Pages, WebPlateRowsAndTheirNote) {
+    Konsole_Data_Block &d = r->data;
+    d.web_plate_count = 1;
+    d.web_plate.t = 0;
+    d.web_plate.b = 120;
+    d.web_plate.l = 300;
+    d.web_plate_weld_flag = 0;
+    Tab_Load_Page_State(r);
+    build(2);
+    SvArea_Node *two = button("zwei Stegbleche");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->target, &Konsole_Get_Page_Globals()->web_plate_count);
+    EXPECT_NE(field_of(&d.web_plate.t), nullptr);
+    EXPECT_EQ(field_of(&d.web_plate.b), nullptr);     // thickness only
+    EXPECT_NE(field_of(&d.a_s), nullptr);
+    EXPECT_EQ(d.web_plate.b, 0);
+    EXPECT_EQ(d.web_plate.l, 0);
+    // the first build shows the general note and sets the flag; then a thickness of 0 (the web)
+    // is welded through
+    EXPECT_NE(text("as = 0: kein Nachweis, as \xF2 ts: durchgeschwei\xE1t"), nullptr);
+    EXPECT_EQ(d.web_plate_weld_flag, 1);
+    build(2);
+    EXPECT_NE(text("as = 0: kein Nachweis, sonst as = ts (durchgeschwei\xE1t)"), nullptr);
+    d.web_plate.t = 10;
+    build(2);
+    EXPECT_NE(text("as = 0: kein Nachweis, as \xF2 ts: durchgeschwei\xE1t"), nullptr);
+
+    // switched off on the page: no rows, and the record has no web plates after the write-back
+    Konsole_Get_Page_Globals()->web_plate_switch = 0;
+    build(2);
+    EXPECT_EQ(button("zwei Stegbleche"), nullptr);
+    Tab_Commit_Page_State(r);
+    EXPECT_EQ(d.web_plate_count, 0);
+}
+
+TEST_F(Pages, StiffenerAndRibRows) {
+    Konsole_Data_Block &d = r->data;
+    d.sides = KONSOLE_SIDES_RIGHT;
+    d.stiffener_switch = 1;
+    d.stiffener.b = 100;
+    d.c_st = 15;
+    Konsole_Side_Record &s = d.side[0];
+    s.rib_switch = 1;
+    s.rib.t = 12, s.rib.b = 150, s.rib.l = 200;
+    Tab_Load_Page_State(r);
+    build(2);
+    EXPECT_EQ(d.stiffener.b, 0);
+    EXPECT_EQ(d.c_st, 0);
+    EXPECT_NE(field_of(&d.a_st_f), nullptr);
+    EXPECT_NE(text("am St\x81tzenflansch"), nullptr);
+    EXPECT_NE(field_of(&s.rib.b), nullptr);
+    EXPECT_NE(field_of(&s.a_R), nullptr);
+    EXPECT_NE(text("nicht bei gevouteten Anschl\x81ssen"), nullptr);
+    // the rib switched off and on again keeps its plate
+    SvArea_Node *rib = button("Verst\x84rkung der Verbindung durch eine Dreieckrippe");
+    ASSERT_NE(rib, nullptr);
+    EXPECT_EQ(rib->target, &s.rib_switch);
+    ASSERT_TRUE(press(rib));
+    Tab_Sync_Sides(r);
+    build(2);
+    EXPECT_EQ(field_of(&s.rib.b), nullptr);
+    ASSERT_TRUE(press(button("Verst\x84rkung der Verbindung durch eine Dreieckrippe")));
+    Tab_Sync_Sides(r);
+    build(2);
+    EXPECT_EQ(s.rib.b, 150);
+    EXPECT_EQ(s.rib.l, 200);
+    // column sketch and the bracket's sketch beside the rows
+    auto paints = nodes(NODE_PAINT);
+    ASSERT_EQ(paints.size(), 2u);
+    EXPECT_EQ(paints[0]->object1, &d);
+    EXPECT_EQ(paints[0]->x, 10 + 700);
+    EXPECT_EQ(paints[1]->object1, &s);
+    expect_drawn_png("column", {"St\x81tze", "Konsole rechts"});
+}
+
+// The common scale takes the deepest and widest I-type section; other sections take no part.
+TEST_F(Pages, SectionSketchScale) {
+    Konsole_Data_Block &d = r->data;
+    d.sides = KONSOLE_SIDES_BOTH;
+    d.column.type = 4, d.column.h = 300, d.column.b_o = 300, d.column.b_u = 300;
+    d.side[0].bracket.type = 4, d.side[0].bracket.h = 400, d.side[0].bracket.b_o = 180, d.side[0].bracket.b_u = 200;
+    d.side[1].bracket.type = 1, d.side[1].bracket.h = 900, d.side[1].bracket.b_o = 900;   // a flat: no part
+    Konsole_Section_Sketch_Scale(&d, 300, 200);
+    EXPECT_DOUBLE_EQ(Konsole_Section_Sketch_Scale_Value(), std::min(200.0 / 400, 300.0 / 300));
+    // no I-type section at all: the scale is left as it was
+    d.column.type = d.side[0].bracket.type = 1;
+    Konsole_Section_Sketch_Scale(&d, 10, 10);
+    EXPECT_DOUBLE_EQ(Konsole_Section_Sketch_Scale_Value(), 0.5);
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// The register members built headless on the example record and on a two-sided variant: the
+// texts and targets of a few rows, the missing-side texts, the enable cells, a PNG of the screen;
+// and the results tab from canned results: columns, the governing case, detail rows, the error
+// and tolerance rules.
+#include "konsole_page_test_util.h"
+
+#include <cstdlib>
+
+namespace {
+
+using namespace page_test;
+
+// Result rows of n load cases whose totals are given; the side values follow the totals.
+void results(Konsole_Record *r, std::initializer_list<double> totals, double governing, int error = 0) {
+    std::free(r->result_rows);
+    r->result_count = static_cast<int>(totals.size());
+    r->result_rows = static_cast<Konsole_Result_Row *>(std::calloc(totals.size(), sizeof(Konsole_Result_Row)));
+    int i = 0;
+    for (double t : totals) {
+        double *v = r->result_rows[i++].v;
+        v[0] = v[32] = t;          // connection of side 0
+        v[1] = t > 0 ? t * 0.5 : t;  // its column section part
+        v[7] = v[33] = t * 0.8;    // load introduction
+        v[34] = t;
+    }
+    r->total_governing = governing;
+    r->total_error = error;
+}
+
+// Right-aligned texts are kept with their left edge.
+int right_edge(const SvArea_Node *n) { return n->x + SvArea_Node_Text_Width(n->text, n->font); }
+
+void checks(Konsole_Record *r, int conn, int intro, int fatigue) {
+    r->conn_check = conn;
+    r->intro_check = intro;
+    r->fatigue_check = fatigue;
+}
+
+TEST_F(Pages, MembersOneToFourOnBothSideStates) {
+    r->separate_window = 0;
+    r->data.stiffener_switch = 1;
+    r->data.stiffener.t = 10;
+    struct Case {
+        int sides;
+        const char *absent_member3, *absent_member4;
+    } cases[] = {{KONSOLE_SIDES_RIGHT, nullptr, "Anschluss links nicht vorhanden"},
+                 {KONSOLE_SIDES_LEFT, "Anschluss rechts nicht vorhanden", nullptr},
+                 {KONSOLE_SIDES_BOTH, nullptr, nullptr}};
+    for (const Case &c : cases) {
+        r->data.sides = c.sides;
+        Tab_Load_Page_State(r);
+        Tab_Sync_Sides(r);
+        build(1);
+        SvArea_Node *title = text(Konsole_Product_Title);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->x, kW - 1 - 95);
+        SvArea_Node *side_radio = button("beidseitig");
+        ASSERT_NE(side_radio, nullptr);
+        EXPECT_EQ(side_radio->target, &r->data.sides);
+        ASSERT_NE(side_radio->enable, nullptr);
+        EXPECT_EQ(*side_radio->enable, 1);
+        expect_drawn_png("member1", {"QV-BRACKET", "Anschluss einer Konsole an eine St\x81tze"});
+
+        build(2);
+        SvArea_Node *all = button("Stegsteifen in H\x94he aller Flansche");
+        EXPECT_EQ(all != nullptr, c.sides == KONSOLE_SIDES_BOTH) << c.sides;
+        if (all) EXPECT_EQ(all->target, &r->data.stiffeners_all_flanges);
+        EXPECT_EQ(texts("Konsole rechts").empty(), c.sides == KONSOLE_SIDES_LEFT);
+        EXPECT_EQ(texts("Konsole links").empty(), c.sides == KONSOLE_SIDES_RIGHT);
+        if (c.sides == KONSOLE_SIDES_BOTH) expect_drawn_png("member2", {"Stegsteifen in H\x94he aller Flansche"});
+
+        for (int member : {3, 4}) {
+            build(member);
+            const char *absent = member == 3 ? c.absent_member3 : c.absent_member4;
+            const char *other = member == 3 ? "Anschluss rechts nicht vorhanden" : "Anschluss links nicht vorhanden";
+            if (absent) {
+                SvArea_Node *t = text(absent);
+                ASSERT_NE(t, nullptr);
+                EXPECT_EQ(t->x, 40);
+                EXPECT_EQ(t->y, 50);
+                expect_drawn_png("member34", {absent});
+            } else {
+                EXPECT_EQ(text(other), nullptr);
+            }
+        }
+    }
+}
+
+// Results tab: column positions by the checks switched on; with all checks off only the header
+// and the total row.
+TEST_F(Pages, ResultsColumnsFollowTheChecks) {
+    results(r, {0.5, 0.7}, 0.7);
+    r->data.sides = KONSOLE_SIDES_RIGHT;
+    struct Case {
+        int conn, intro, fatigue;
+        int total_x;
+        bool anschluss, lasteinleitung;
+    } cases[] = {{0, 0, 0, 302, false, false}, {1, 0, 0, 502, true, false}, {0, 1, 0, 502, false, true},
+                 {1, 1, 0, 702, true, true},  {0, 0, 1, 702, true, true}};
+    for (const Case &c : cases) {
+        checks(r, c.conn, c.intro, c.fatigue);
+        build(7);
+        SvArea_Node *gesamt = text("Gesamt");
+        ASSERT_NE(gesamt, nullptr);
+        bool in_total_column = false;
+        for (SvArea_Node *n : texts("70%"))
+            if (n->y == gesamt->y) in_total_column = right_edge(n) == c.total_x;
+        EXPECT_TRUE(in_total_column) << c.total_x;
+        EXPECT_EQ(text("Anschluss") != nullptr, c.anschluss);
+        EXPECT_EQ(text("Lasteinleitung") != nullptr, c.lasteinleitung);
+        const bool cases_shown = c.conn || c.intro;
+        EXPECT_EQ(text("Lastkombination 1") != nullptr, cases_shown);
+        EXPECT_EQ(text("Tragf\x84higkeit nicht gew\x84hrleistet (s. Druckliste) !!"), nullptr);
+    }
+    checks(r, 0, 0, 0);
+    r->total_governing = 0;
+    build(7);
+    expect_drawn_png("results_off", {"Gesamt", "maximale", "Ausnutzung"});
+    EXPECT_EQ(text("Tragf\x84higkeit nicht gew\x84hrleistet (s. Druckliste) !!"), nullptr);
+    EXPECT_EQ(text("Lastkombination 1"), nullptr);
+}
+
+TEST_F(Pages, ResultsErrorToleranceAndMarks) {
+    const char *warning = "Tragf\x84higkeit nicht gew\x84hrleistet (s. Druckliste) !!";
+    checks(r, 1, 1, 0);
+    r->data.sides = KONSOLE_SIDES_RIGHT;
+    // a failed case: bar only, "Fehler Lk", "XXXXXX" in red and the red warning
+    results(r, {0.4, -1.0}, -1.0, 1);
+    build(7);
+    SvArea_Node *x = text("XXXXXX");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->colour, Screen_Colours.red);
+    EXPECT_NE(text("Fehler Lk"), nullptr);
+    SvArea_Node *w = text(warning);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->colour, Screen_Colours.red);
+    expect_drawn_png("results_error", {"XXXXXX", "Tragf\x84higkeit nicht gew\x84hrleistet"});
+
+    // the tolerance of the print control
+    r->print.result_tolerance = 5;
+    for (double governing : {1.04, 1.06}) {
+        results(r, {governing}, governing);
+        build(7);
+        EXPECT_EQ(text(warning) != nullptr, governing > 1.05) << governing;
+        SvArea_Node *head = text(governing > 1.05 ? "106%" : "104%");
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->colour, Screen_Colours.red);
+    }
+
+    // two equal maxima: only the first is marked
+    results(r, {0.3, 0.9, 0.9}, 0.9);
+    build(7);
+    auto marks = texts("anzeigen");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_NE(text("ma\xE1geb. Lk"), nullptr);
+    EXPECT_EQ(marks[0]->y, text("Lastkombination 2")->y + 17);
+    SvArea_Node *green = text("90%");
+    ASSERT_NE(green, nullptr);
+}
+
+TEST_F(Pages, ResultsDetailRowsOnlyUpToTenCases) {
+    checks(r, 1, 1, 0);
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    results(r, {0.5, 0.6}, 0.6);
+    build(7);
+    EXPECT_EQ(texts("Querschnittsnachweis St\x81tze").size(), 2u);   // side 0 of both cases
+    EXPECT_EQ(texts("Anschluss rechts").size(), 2u);
+    EXPECT_EQ(texts("Anschluss links").size(), 2u);
+    // a part value of 0 is not shown
+    EXPECT_TRUE(texts("Schub / Querlastbeulen").empty());
+
+    results(r, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95, 0.5}, 0.95);
+    build(7);
+    EXPECT_NE(text("Lastkombination 11"), nullptr);
+    EXPECT_TRUE(texts("Querschnittsnachweis St\x81tze").empty());
+    EXPECT_TRUE(texts("Anschluss rechts").empty());
+}
+
+// Fatigue governs: its side gets the mark and the button shows the case with the largest total.
+TEST_F(Pages, ResultsFatigueMark) {
+    checks(r, 1, 0, 1);
+    r->data.sides = KONSOLE_SIDES_RIGHT;
+    results(r, {0.2, 0.5, 0.5}, 0.8);
+    r->fatigue_max[0] = 0.8;
+    r->fatigue_conn[0] = 0.8;
+    r->fatigue_profile[0] = 0.3;
+    build(7);
+    EXPECT_NE(text("Erm\x81" "dung"), nullptr);
+    EXPECT_NE(text("ma\xE1geb. Kerbpkt."), nullptr);
+    EXPECT_EQ(text("ma\xE1geb. Lk"), nullptr);
+    EXPECT_EQ(texts("anzeigen").size(), 1u);
+}
+
+} // namespace
