@@ -40,13 +40,17 @@ struct Rows {
     int plate_bits(const Konsole_Data_Block &d, int bits) const {
         return d.uniform_steel_copy ? bits : bits | PLATE_SEL_MATERIAL;
     }
-    // "Schweißnahtdicke" a with its subscript in mm, and a caption behind the unit
+    // "Schweißnahtdicke" a with its subscript in mm; where the weld lies in small type under the
+    // caption
     void weld(int *y, const char *subscript, double *value, const char *where) const {
         const Page_Row_Columns at{x, x + 175, x + 183, x + 215, x + 275};
         const Page_Row_Style style{colour(), Screen_Colours.grey_160, enable()};
         Page_Value_Row(area, at, *y, style, "Schweißnahtdicke"_cp, "a", subscript, value, "%6.1f",
                        Page_Clamp_Non_Negative, "mm");
-        if (where) SvArea_Add_Text(area, x + 300, *y, where, Screen_Colours.font_normal, colour(), 0);
+        if (where) {
+            SvArea_Add_Text(area, x + 10, *y + 12, where, Screen_Colours.font_small, colour(), 0);
+            *y += 8;
+        }
         *y += row_step;
     }
     // a small note with a subscript after its first letter
@@ -143,13 +147,13 @@ int Konsole_Page_Column(Konsole_Data_Block *d, int area, int x, int *y, int row_
         Plate_Build_Page(&d->web_plate, area, x + 360, &yr, row_step, sub_step, 0, editable, rw.colour(),
                          PLATE_SEL_THICKNESS, "s");
         rw.note(yr - row_step + 13, "t   = 0:  Stegdicke", "s", c.blue);
-        yr += 4;
+        yr += 8;
         rw.weld(&yr, "s", &d->a_s, nullptr);
         const char *text = d->web_plate_weld_flag && d->web_plate.t < 0.1
                                ? "as = 0: kein Nachweis, sonst as = ts (durchgeschweißt)"_cp
                                : "as = 0: kein Nachweis, as ‗ ts: durchgeschweißt"_cp;
         rw.note(yr - row_step + 13, text, nullptr, editable ? c.blue : rw.colour());
-        yr += 4;
+        yr += 8;
         d->web_plate_weld_flag = 1;
     }
     SvArea_Add_Check_Box(area, x + 340, yr, "Verstärkung des Stützenprofils durch Stegsteifen"_cp, c.font_normal,
@@ -217,11 +221,11 @@ int Konsole_Page_Bracket_Section(Konsole_Data_Block *d, int side, int area, int 
     yr += row_step;
     if (s.rib_switch) {
         rw.note(yr - row_step + 13, "nicht bei gevouteten Anschlüssen"_cp, nullptr, c.blue);
-        yr += 4;
+        yr += 8;
         Plate_Build_Page(&s.rib, area, x + 360, &yr, row_step, sub_step, 0, editable, rw.colour(),
                          rw.plate_bits(*d, PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH | PLATE_SEL_LENGTH), "R");
         rw.note(yr - row_step + 13, "b    = 0:  wie Länge"_cp, "R", c.blue);
-        yr += 4;
+        yr += 8;
         rw.weld(&yr, "R", &s.a_R, nullptr);
     }
 

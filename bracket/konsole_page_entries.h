@@ -1,7 +1,8 @@
-// The pages of the connection of one side, the load pages with their table editor and the
-// exchange actions, as the register drawers and the main loop call them.
+// The connection page of one side as the register drawers call it.
 #pragma once
 
-#include "konsole_exchange.h"
-#include "konsole_load_pages.h"
-#include "konsole_page_connection.h"
+struct Konsole_Data_Block;
+
+// Connection page of one side; returns the new running y.
+int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, int *y, int row_step, int sub_step,
+                            int width, int editable, int separate_window);

@@ -5,7 +5,7 @@
 
 #include "bracket_record.h"
 #include "gfx_colours.h"
-#include "konsole_page_entries.h"
+#include "konsole_exchange.h"
 #include "konsole_page_state.h"
 #include "mat_page.h"
 #include "page_rows.h"

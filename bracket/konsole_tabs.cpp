@@ -6,6 +6,7 @@
 #include "bolt_page.h"
 #include "bracket_record.h"
 #include "gfx_colours.h"
+#include "konsole_load_pages.h"
 #include "konsole_page_entries.h"
 #include "konsole_page_state.h"
 #include "main_start.h"

@@ -7,7 +7,8 @@
 #include "bracket_record.h"
 #include "gfx_colours.h"
 #include "bracket_record_file.h"
-#include "konsole_page_entries.h"
+#include "konsole_exchange.h"
+#include "konsole_load_pages.h"
 #include "konsole_pages.h"
 #include "konsole_report.h"
 #include "main_names.h"
@@ -267,6 +268,7 @@ int Main_Interactive(void) {
                 Main_Restore_Import_Info();
                 status = 0;
             }
+            Konsole_Load_Pages_Reset();
             SvArea_Close(g_area);
             Remove_Register_from_PS(g_register);
             Undefine_Prop_Sheet();

@@ -4,7 +4,7 @@
 // sketch only without the separate window, and the exchange buttons' pending cells.
 #include "konsole_page_test_util.h"
 
-#include "konsole_page_entries.h"
+#include "konsole_exchange.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 // the load-introduction check asks for on the batch road as on the page road.
 #include "konsole_page_test_util.h"
 
+#include "anschluss_record.h"
+#include "konsole_checks.h"
 #include "konsole_test_util.h"
 #include "sketch_connection.h"
 
@@ -227,6 +229,9 @@ TEST(PageRules, LoadIntroductionTakesTheElasticMethodOnEveryRoad) {
     konsole_test::Record back;
     ASSERT_EQ(read_into(write_text(rec.get()), back.get()), 0);
     EXPECT_EQ(back->section_method, 0);
+    // the connection check of the calculation takes that method
+    Konsole_Build_Connection_Model(back.get());
+    EXPECT_EQ(Konsole_Connection_Record()->calc_method, 0);
     back->intro_check = 0;
     back->section_method = 1;
     Konsole_Derive_And_Check(back.get());

@@ -1,7 +1,7 @@
 // The interactive start in a real FLTK window on a private Xvfb display: a child process runs the
-// bracket program; the test reads the window back from the X server (a screenshot under the test
+// bracket program; the test reads the window back from the X server (screenshots under the test
 // directory, kept with KEEP_SNAPSHOT) and finds the seven register tabs and the seven items of the
-// button bar. Skipped where no Xvfb, X11 headers or FLTK are available; Xvfb and the child are
+// button bar, then clicks through the tabs on the example and opens the annex selection. Skipped where no Xvfb, X11 headers or FLTK are available; Xvfb and the child are
 // always stopped again.
 #include "main_start.h"
 #include "main_test_util.h"
@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
@@ -61,7 +62,52 @@ Window find_window(Display *d, int width) {
     return found;
 }
 
-// The window's pixels as 0xRRGGBB, written as PNG to path.
+// Runs the bracket program on the component dir/K001 in a child process on the display.
+pid_t start_program(const std::string &name, const std::string &dir) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child != 0) return child;
+    setenv("DISPLAY", name.c_str(), 1);
+    setenv("PLAT_MODE", "fltk", 1);
+    setenv("PLAT_SCREEN", "1024x768", 1);
+    setenv("EXEC", dir.c_str(), 1);
+    unsetenv("DRAM");
+    for (int i = 0; i < 100; ++i) {
+        if (Display *probe = XOpenDisplay(name.c_str())) {
+            XCloseDisplay(probe);
+            break;
+        }
+        usleep(50000);
+    }
+    std::string id = dir + "/K001", a0 = "bracket", a2 = "0", a3 = "1", a4 = "12";
+    char *argv[] = {a0.data(), id.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    int code = 99;
+    try {
+        code = Main_Run(5, argv);
+    } catch (...) {
+        code = 98;
+    }
+    _exit(code);
+}
+
+// The display and the program's window once it is mapped (0 when none came).
+Window open_window(const std::string &name, Display **display) {
+    Display *d = nullptr;
+    for (int i = 0; i < 100 && !d; ++i) {
+        d = XOpenDisplay(name.c_str());
+        if (!d) usleep(50000);
+    }
+    *display = d;
+    if (!d) return 0;
+    Window w = 0;
+    for (int i = 0; i < 200 && !w; ++i) {
+        w = find_window(d, kScreenW);
+        if (!w) usleep(50000);
+    }
+    return w;
+}
+
+// The window's pixels as 0xRRGGBB, written as PNG to path (not written for an empty path).
 bool screenshot(Display *d, Window w, const std::string &path, std::vector<unsigned> &pixels) {
     XImage *img = XGetImage(d, w, 0, 0, kScreenW, kScreenH, AllPlanes, ZPixmap);
     if (!img) return false;
@@ -83,6 +129,40 @@ bool screenshot(Display *d, Window w, const std::string &path, std::vector<unsig
     XDestroyImage(img);
     return ok;
 }
+
+// A click as a user makes it: the pointer moved there (real motion events), then press and release.
+void click(Display *d, Window w, int x, int y) {
+    XWarpPointer(d, None, w, 0, 0, 0, 0, x - 1, y);
+    XSync(d, False);
+    usleep(50000);
+    XWarpPointer(d, None, w, 0, 0, 0, 0, x, y);
+    XSync(d, False);
+    usleep(50000);
+    xvfb_support::send_button(d, w, ButtonPress, x, y);
+    usleep(20000);
+    xvfb_support::send_button(d, w, ButtonRelease, x, y);
+    XSync(d, False);
+}
+
+// Pixels that differ between two screenshots.
+int changed(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+// The window once it differs from the last one (at most a second and a half), written to path.
+std::vector<unsigned> grab_changed(Display *d, Window w, const std::vector<unsigned> &last, const std::string &path) {
+    std::vector<unsigned> px;
+    for (int i = 0; i < 30; ++i) {
+        usleep(50000);
+        if (!screenshot(d, w, "", px) || last.empty() || changed(last, px) > 20) break;
+    }
+    usleep(100000);   // the rest of the page drawn
+    screenshot(d, w, path, px);
+    return px;
+}
 #endif
 
 } // namespace
@@ -100,43 +180,12 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
 
     std::string dir = fresh_dir("window");
     write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
-    std::fflush(nullptr);
-    pid_t child = fork();
+    pid_t child = start_program(name, dir);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        setenv("DISPLAY", name.c_str(), 1);
-        setenv("PLAT_MODE", "fltk", 1);
-        setenv("PLAT_SCREEN", "1024x768", 1);
-        setenv("EXEC", dir.c_str(), 1);
-        for (int i = 0; i < 100; ++i) {
-            if (Display *probe = XOpenDisplay(name.c_str())) {
-                XCloseDisplay(probe);
-                break;
-            }
-            usleep(50000);
-        }
-        std::string id = dir + "/K001", a0 = "bracket", a2 = "0", a3 = "1", a4 = "12";
-        char *argv[] = {a0.data(), id.data(), a2.data(), a3.data(), a4.data(), nullptr};
-        int code = 99;
-        try {
-            code = Main_Run(5, argv);
-        } catch (...) {
-            code = 98;
-        }
-        _exit(code);
-    }
 
     Display *d = nullptr;
-    for (int i = 0; i < 100 && !d; ++i) {
-        d = XOpenDisplay(name.c_str());
-        if (!d) usleep(50000);
-    }
+    Window w = open_window(name, &d);
     ASSERT_NE(d, nullptr);
-    Window w = 0;
-    for (int i = 0; i < 200 && !w; ++i) {
-        w = find_window(d, kScreenW);
-        if (!w) usleep(50000);
-    }
     std::vector<unsigned> px;
     std::string shot = testing::TempDir() + "bracket_window_" + std::to_string(getpid()) + ".png";
     bool shot_ok = false;
@@ -165,6 +214,57 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
         EXPECT_GT(blue, 15) << "bar item at " << off;
     }
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(shot.c_str());
+    fs::remove_all(dir);
+#endif
+}
+
+// The seven register tabs clicked through and the annex selection opened from the button bar on
+// the example; every step must change what the window shows (the selected tab at least).
+TEST(MainWindow, RegisterTabsAndAnnexDialogUnderXvfb) {
+#ifndef HAVE_XLIB
+    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    if (!plat::fltk_available()) GTEST_SKIP() << "built without FLTK: there is no interactive window to test";
+    std::string exe = find_in_path("Xvfb");
+    if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed: window test skipped";
+    Xvfb x;
+    if (!x.start(exe, "1280x1024x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    std::string name = ":" + std::to_string(x.display);
+
+    std::string dir = fresh_dir("window_pages");
+    for (const char *f : {"K001_01.INP", "K001_01.TXT"})
+        write_file(dir + "/" + f, read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/" + f));
+    pid_t child = start_program(name, dir);
+    ASSERT_GE(child, 0);
+    Display *d = nullptr;
+    Window w = open_window(name, &d);
+    ASSERT_NE(d, nullptr);
+    std::vector<std::vector<unsigned>> shots;
+    std::vector<std::string> files;
+    auto shot = [&](const std::string &what) {
+        files.push_back(testing::TempDir() + "bracket_pages_" + what + "_" + std::to_string(getpid()) + ".png");
+        shots.push_back(grab_changed(d, w, shots.empty() ? std::vector<unsigned>() : shots.back(), files.back()));
+    };
+    if (w) {
+        usleep(700000);   // the first page drawn
+        XSync(d, False);
+        shot("tab1");
+        for (int tab = 2; tab <= 7; ++tab) {
+            click(d, w, 4 + 71 * (tab - 1) + 35, 30);
+            shot("tab" + std::to_string(tab));
+        }
+        // the annex button of the bar: the bar follows the pointer, then takes the click
+        click(d, w, kScreenW - 321 - 10 + 20, 20);
+        shot("annex");
+    }
+    XCloseDisplay(d);
+    stop_child(child, 2);
+    ASSERT_NE(w, 0u) << "the program opened no window";
+    ASSERT_EQ(shots.size(), 8u);
+    for (std::size_t i = 1; i < shots.size(); ++i)
+        EXPECT_GT(changed(shots[i - 1], shots[i]), 20) << files[i] << " shows what " << files[i - 1] << " showed";
+    if (!std::getenv("KEEP_SNAPSHOT"))
+        for (const std::string &f : files) std::remove(f.c_str());
     fs::remove_all(dir);
 #endif
 }

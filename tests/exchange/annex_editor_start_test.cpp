@@ -1,5 +1,6 @@
 // The annex editor started from the annex selection dialog's editor button: a stub annexpad in
-// EXEC gets the active annex's name as its only argument; a missing one is reported at once.
+// EXEC gets the active annex's name as its only argument; a missing one is reported at once, and
+// without EXEC nothing is started.
 #include "annex_active.h"
 #include "annex_selection.h"
 
@@ -29,6 +30,15 @@ void click_editor_button() {
 }
 
 TEST(AnnexEditorStart, ActiveNameReachesTheEditor) {
+    // without EXEC nothing is started and nothing is said
+    unsetenv("EXEC");
+    unsetenv("DRAM");
+    unsetenv("DATA");
+    Nad_Test_Reset();
+    plat::headless::clear_log();
+    click_editor_button();
+    EXPECT_TRUE(plat::headless::boxes().empty());
+
     const std::string exec = test_support::make_temp_dir("annexpad");
     setenv("EXEC", exec.c_str(), 1);
     unsetenv("DRAM");
@@ -37,6 +47,7 @@ TEST(AnnexEditorStart, ActiveNameReachesTheEditor) {
     plat::headless::queue_ok();
     click_editor_button();
     ASSERT_EQ(plat::headless::boxes().size(), 1u);
+    EXPECT_EQ(plat::headless::boxes()[0].title, "Installationsproblem");
     std::string lines;
     for (const std::string &l : plat::headless::boxes()[0].lines) lines += l + "|";
     EXPECT_EQ(lines, "Das NXE-Werkzeug|- annexpad -|ist nicht installiert!|");

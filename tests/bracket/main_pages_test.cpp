@@ -1,0 +1,129 @@
+// The register pages in the interactive run, driven by a script: an inclined bracket kept after
+// the connection tabs were shown and the record saved, the results tab's quick view leaving the
+// component's list as it was, and the annex button choosing an annex whose factors the record
+// then takes.
+#include "main_test_util.h"
+
+#include "annex_active.h"
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+#include "konsole_test_util.h"
+#include "plat_headless.h"
+#include "plat_script.h"
+#include "rec_version.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace main_test;
+
+namespace {
+
+const char *const kPosition = "Position\n12\nKonsole Achse B\n";
+const char *const kExample = "/examples/K001_01.INP";
+
+std::string example_input() { return read_file(std::string(BRACKET_SOURCE_DIR) + kExample); }
+
+int read_text(const std::string &text, Konsole_Record *r) {
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    const int rc = Konsole_Read_Record(f, r);
+    std::fclose(f);
+    return rc;
+}
+
+// The example with an edit of its record, followed by the annex block.
+std::string edited_example(void (*edit)(Konsole_Record *r)) {
+    konsole_test::Record rec;
+    EXPECT_EQ(read_text(example_input(), rec.get()), 0);
+    edit(rec.get());
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    Konsole_Write_Record(f, rec.get());
+    std::fclose(f);
+    std::string s(buf, len);
+    std::free(buf);
+    return s + "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n";
+}
+
+TEST(MainPages, InclinedBracketKeptAfterConnectionTabsAndSave) {
+    std::string dir = fresh_dir("inclined");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    write_file(dir + "/K001_01.INP", edited_example([](Konsole_Record *r) {
+                   r->data.sides = KONSOLE_SIDES_BOTH;
+                   for (Konsole_Side_Record &s : r->data.side) s.alpha_b = s.alpha_v = 10;
+               }));
+    script_run({{tab_x(3), 30}, {tab_x(4), 30}, {tab_x(1), 30}}, END_SAVE);
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(plat::script_pending(), 0u);
+    konsole_test::Record saved;
+    ASSERT_EQ(read_text(read_file(dir + "/K001_01.INP"), saved.get()), 0);
+    EXPECT_DOUBLE_EQ(saved->data.side[0].alpha_b, 10);
+    EXPECT_DOUBLE_EQ(saved->data.side[1].alpha_b, 10);
+}
+
+// The results tab after the calculation: the stand-in checks fail, so the first load case is
+// marked "Fehler Lk"; its button shows that combination's list beside the component's list.
+TEST(MainPages, QuickViewFromTheResultsTabKeepsTheList) {
+    std::string dir = fresh_dir("quickview");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    write_file(dir + "/K001_01.INP", example_input());
+    write_file(dir + "/K001_01.OLI", "vollst\x84ndige Liste\n");
+    konsole_test::Record rec;
+    ASSERT_EQ(read_text(example_input(), rec.get()), 0);
+    const bool X = rec->conn_check || rec->fatigue_check, Y = rec->intro_check || rec->fatigue_check;
+    const int total_x = X && Y ? 702 : X || Y ? 502 : 302;
+    ASSERT_TRUE(rec->conn_check || rec->intro_check);
+    plat::script_reset(kW, 1024);
+    plat::script_click(tab_x(7), 30);
+    plat::script_click(9 + total_x + 153 - 14, 55 + 80 - 2);
+    plat::script_click(tab_x(1), 30);   // a pass that shows the page once more
+    script_bar_click(bar_item_x(kEnd), 20);
+    script_end_dialog(END_QUIT);
+    plat::headless::script("ok\n");   // the viewer's headless note
+    plat::clear_texts_drawn();
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(plat::script_pending(), 0u);
+    EXPECT_NE(plat::find_drawn_text("Fehler Lk"), nullptr);
+    EXPECT_EQ(read_file(dir + "/K001_01.OLI"), "vollst\x84ndige Liste\n");
+    bool viewer = false;
+    for (const auto &b : plat::headless::boxes())
+        for (const std::string &l : b.lines) viewer = viewer || l.find("_QV.OLI") != std::string::npos;
+    EXPECT_TRUE(viewer) << plat::headless::log_text();
+}
+
+// The annex button: a user annex chosen in the dialog; the record's standardised safety factors
+// follow it at once, and the saved file names it.
+TEST(MainPages, AnnexButtonChoosesTheAnnexAndRefreshesTheFactors) {
+    std::string dir = fresh_dir("annexbutton"), dram = fresh_dir("annexdram");
+    fs::create_directories(dram + "/NADS");
+    write_file(dram + "/NADS/1.NAD",
+               "NAD/Version 1\n\n 7 \xAETest\xAF 0\n\n\n#EC3\n EC3-1 Parameter\n 0 1.0 1.2 1.25\n");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    write_file(dir + "/K001_01.INP", example_input());
+    Nad_Test_Reset();
+    plat::script_reset(kW, 1024);
+    script_bar_click(bar_item_x(-10), 20);
+    // the dialog at the screen centre: list rows from (507, 432), row 2 the user annex
+    plat::script_click(507 + 60, 427 + 5 + 25 * 2 + 10);
+    plat::script_code(2);
+    script_bar_click(bar_item_x(kEnd), 20);
+    script_end_dialog(END_SAVE);
+    Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str(), dram.c_str());
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(plat::script_pending(), 0u);
+    EXPECT_STREQ(Nad_Active_Name(), "Test");
+    ASSERT_EQ(Main_Get_Record()->safety.standardised, 1);
+    EXPECT_DOUBLE_EQ(Main_Get_Record()->safety.gamma[1], 1.2);
+    const std::string saved = read_file(dir + "/K001_01.INP");
+    EXPECT_NE(saved.find("ACTIV_NADNAME\n\xAETest\xAF"), std::string::npos);
+    // later runs find "Deutschland" active, as after any start
+    setenv("DRAM", dram.c_str(), 1);
+    Nad_Test_Reset();
+    EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+    unsetenv("DRAM");
+}
+
+} // namespace
