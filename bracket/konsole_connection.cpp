@@ -73,7 +73,8 @@ void fill_side(const Konsole_Side_Record &s, Anschluss_Side &a) {
     a.rows = s.rows;
     // n rows have n - 1 spacings; both records hold at most 20 of them.
     const int spacings = std::clamp(s.rows - 1, 0, std::min(int(KONSOLE_MAX_SPACINGS), int(ANSCHLUSS_MAX_ROWS)));
-    for (int i = 0; i < spacings; ++i) a.pitch[i] = s.spacing[i];
+    // The connection's pitch table holds the bracket's spacings only, not the defaults beyond them.
+    for (int i = 0; i < ANSCHLUSS_MAX_ROWS; ++i) a.pitch[i] = i < spacings ? s.spacing[i] : 0.0;
 }
 
 // Combine applied left to right over a list.
@@ -117,7 +118,7 @@ int Konsole_Fill_Connection_Record(Konsole_Data_Block *d, Anschluss_Geometry *g)
     for (int k = 0; k < 2; ++k) {
         fill_side(d->side[k], side_of(*g, k));
         Anschluss_Default_Calc_Options(g, 0);
-        result = Anschluss_Check_Data(g, nullptr, 0, 0, 0);
+        result = Anschluss_Check_Data(g, 0, nullptr, 0, 0);
     }
     return result;
 }
@@ -166,7 +167,7 @@ int Konsole_Build_Connection_Model(Konsole_Record *r) {
     Anschluss_Apply_Program_Settings(c);
     c->keep_settings = 1;
     c->switch_j = 0;
-    return Anschluss_Check_Data(&c->geometry, nullptr, 0, 0, 0);
+    return Anschluss_Check_Data(&c->geometry, 0, nullptr, 0, 0);
 }
 
 int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {

@@ -3,6 +3,7 @@
 // closing verdict on a resistance and the token reads of their file forms.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
@@ -33,6 +34,15 @@ struct Indent {
     Indent(const Indent &) = delete;
     Indent &operator=(const Indent &) = delete;
 };
+
+// The comparison signs take floats: values from a file beyond the float range compare as infinite.
+inline float as_float(double v) {
+    if (v > FLT_MAX) return HUGE_VALF;
+    if (v < -FLT_MAX) return -HUGE_VALF;
+    return float(v);
+}
+inline const char *compare_sign(double a, double b) { return OList_Compare_Sign(as_float(a), as_float(b)); }
+inline const char *compare_sign_ge(double a, double b) { return OList_Compare_Sign_Ge(as_float(a), as_float(b)); }
 
 inline const char *plural_e(int n) { return n == 1 ? "" : "e"; }
 

@@ -259,10 +259,10 @@ double full_height(Run &x) {
                 if (P > 1) OList_Printf(list, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·"_cp, kDot, kDot);
             }
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr", I_min * 1e-4);
-            OList_Printf(list, " %s I\xCE\\st\xCEr", OList_Compare_Sign(float(I_min), float(I_st)));
+            OList_Printf(list, " %s I\xCE\\st\xCEr", compare_sign(I_min, I_st));
         } else {
             OList_Printf(list, "%sI\xCE\\st,min\xCEr = %.2lf cm\xCE/4\xCEr", kPre, I_min * 1e-4);
-            OList_Printf(list, " %s %.2lf cm\xCE/4\xCEr = I\xCE\\st\xCEr", OList_Compare_Sign(float(I_min), float(I_st)),
+            OList_Printf(list, " %s %.2lf cm\xCE/4\xCEr = I\xCE\\st\xCEr", compare_sign(I_min, I_st),
                          I_st * 1e-4);
         }
         OList_Printf(list, "  %s\n", stiff ? Rec_Verdict_Ok_Purple() : Rec_Verdict_Not_Ok());
@@ -289,7 +289,7 @@ double full_height(Run &x) {
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr\n", I_p * 1e-4);
         }
         OList_Printf(list, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r"_cp, kPre, q,
-                     OList_Compare_Sign_Ge(float(q), float(q_min)), q_min, kDot);
+                     compare_sign_ge(q, q_min), q_min, kDot);
         OList_Printf(list, "  %s\n", torsion_ok ? Rec_Verdict_Ok_Purple() : Rec_Verdict_Not_Ok());
     }
     if (!torsion_ok) {
@@ -361,7 +361,7 @@ double full_height(Run &x) {
         OList_Printf(list, "%sMaximale Tragfähigkeit:  "_cp, kPre);
         if (r->web_plates > 0) {
             OList_Printf(list, "Stegsteifen F╬\\c,w,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\c,w,Rd╬r = %.2lf kN  ê  "_cp,
-                         N_b * 0.001, OList_Compare_Sign(float(N_b), float(x.F_u)), plural_e(r->web_plates),
+                         N_b * 0.001, compare_sign(N_b, x.F_u), plural_e(r->web_plates),
                          x.F_u * 0.001);
             OList_Printf(list, "F\xCE\\c,w,Rd\xCEr = %.2lf kN\n", F * 0.001);
         } else {

@@ -268,7 +268,7 @@ int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level) {
     const double limit = 69 * eps;
     if (list) {
         OList_Printf(list, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf"_cp, kPre, lambda,
-                     OList_Compare_Sign(float(lambda), float(limit)), kDot, limit);
+                     compare_sign(lambda, limit), kDot, limit);
         if (level > 1) OList_Printf(list, ",  ¥ = %.2lf"_cp, eps);
     }
     if (lambda > limit + 0.001) {

@@ -64,6 +64,21 @@ void clear_texts_drawn();
 // Finds a drawn text that contains the given part; null when none.
 const Drawn_Text *find_drawn_text(const std::string &part);
 
+// Draw-op log: while it is on, every px drawing call and every change of the foreground colour,
+// the line style or the font appends one record, in the order of the calls; px calls made inside
+// another px call are not recorded. PLAT_LOG_DRAW=1 in the environment switches it on at start.
+struct Draw_Op {
+    std::string call;       // "pxFgc", "pxSLn", "pxSFnt", "pxRect", "pxLine", "pxTkLn", "pxDot", "pxFill",
+                            // "pxTri", "pxCrcl", "pxMask", "pxText", "pxBTxt"
+    std::vector<int> args;  // integer arguments in order; pxFill: n, then x0 y0 x1 y1 ...;
+                            // pxMask: the box, then the row bytes
+    int colour = 0;         // the foreground colour the call draws in
+    std::string text;       // pxText, pxBTxt: the text (code page 850)
+};
+void draw_log_start();  // clears the log and switches it on
+void draw_log_stop();
+const std::vector<Draw_Op> &draw_log();
+
 // Clipboard, user settings and the clock as the headless layer keeps them.
 std::string clipboard_text();
 void set_clipboard_text(const std::string &cp850);

@@ -35,6 +35,17 @@ void prepare(Konsole_Record *r, int n, int sides = KONSOLE_SIDES_BOTH) {
     r->result_rows = static_cast<Konsole_Result_Row *>(std::calloc(r->uls_count, sizeof(Konsole_Result_Row)));
 }
 
+// A welded I-section 300 x 150 with 8 mm web and 12 mm flanges.
+void welded_i_section(Profile_Record *p) {
+    Profile_Clear(p);
+    p->origin = PROFILE_ORIGIN_PARAMETRIC;
+    p->type = 4;
+    p->h = 300, p->t_w = 8, p->b_o = p->b_u = 150, p->t_o = p->t_u = 12;
+    p->a_top = p->a_bottom = 4;
+    Mat_Init(&p->mat);
+    Profile_Build(p, nullptr, 0, "");
+}
+
 TEST(KonsoleConnectionModel, BracketCaseBecomesTheTwelveValuesOfTheConnectionCase) {
     Record r;
     prepare(r.get(), 2);
@@ -100,10 +111,31 @@ TEST(KonsoleConnectionModel, BoltRowsGiveOneSpacingLessAndNeverMoreThanTwenty) {
     }
 }
 
+// A default bracket, welded or with end plates, one side or both, passes the connection library's
+// data check: the rebuild returns its result 0 and shows nothing.
+TEST(KonsoleConnectionModel, DefaultBracketPassesTheConnectionDataCheckQuietly) {
+    for (int sides : {KONSOLE_SIDES_RIGHT, KONSOLE_SIDES_BOTH})
+        for (int bolted : {0, 1}) {
+            SCOPED_TRACE(std::to_string(sides) + (bolted ? " bolted" : " welded"));
+            Record r;
+            prepare(r.get(), 1, sides);
+            for (Konsole_Side_Record &s : r->data.side) s.conn_type = bolted ? KONSOLE_BOLTED : s.conn_type;
+            hl::begin_test(0);
+            EXPECT_EQ(Konsole_Build_Connection_Model(r.get()), 0);
+            EXPECT_TRUE(hl::boxes().empty());
+            const Anschluss_Geometry &g = Konsole_Connection_Record()->geometry;
+            EXPECT_EQ(g.kind, ANSCHLUSS_KIND_BRACKET);
+            EXPECT_EQ(g.right.connection_type, bolted ? ANSCHLUSS_END_PLATE : ANSCHLUSS_WELDED);
+        }
+}
+
 TEST(KonsoleConnectionModel, RibOnlyWithoutHaunchAndBracketStiffenersOnlyInTheSketch) {
     Record r;
     prepare(r.get(), 1);
-    for (Konsole_Side_Record &s : r->data.side) s.rib_switch = 1, s.stiffener_switch = 1;
+    for (Konsole_Side_Record &s : r->data.side) {
+        s.rib_switch = 1, s.stiffener_switch = 1;
+        welded_i_section(&s.bracket);  // only an I-section carries stiffeners
+    }
     r->data.side[0].haunched = 1;
     Konsole_Fill_Sketch_Geometry(&r->data);
     Anschluss_Geometry &g = Konsole_Connection_Record()->geometry;

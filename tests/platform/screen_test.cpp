@@ -79,4 +79,29 @@ TEST(Screen, FontMetricsComeFromTheFontFilesAndStay) {
     EXPECT_TRUE(inked);
 }
 
+TEST(Screen, DrawLogRecordsCallsInOrderWithoutInnerCalls) {
+    plat::script_reset(100, 100);
+    plat::draw_log_start();
+    pxFgc(Plat_Rgb(255, 0, 0));
+    pxTri(1, 2, 3, 4, 5, 6);  // draws through the polygon fill, which is not recorded again
+    pxSLn(4);
+    pxTkLn(0, 0, 9, 9, 1);
+    const unsigned char rows[2] = {0x80, 0x40};
+    pxMask(10, 10, 11, 11, rows, 1);
+    pxText(5, 6, "S", 1);
+    pxCls();
+    plat::draw_log_stop();
+    pxRect(0, 0, 1, 1);
+    const auto &log = plat::draw_log();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[0].call, "pxFgc");
+    EXPECT_EQ(log[1].call, "pxTri");
+    EXPECT_EQ(log[1].args, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(log[1].colour, Plat_Rgb(255, 0, 0));
+    EXPECT_EQ(log[2].args, (std::vector<int>{4}));
+    EXPECT_EQ(log[3].args, (std::vector<int>{0, 0, 9, 9, 1}));
+    EXPECT_EQ(log[4].args, (std::vector<int>{10, 10, 11, 11, 0x80, 0x40}));
+    EXPECT_EQ(log[5].text, "S");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "column_web.h"
 #include "olist_listing.h"
+#include "rec_version.h"
 
 namespace colweb_test {
 
@@ -89,6 +90,23 @@ inline bool round_trip(Record &r, Init init, Write write, Read read, std::string
     const int rc = read(f, &back);
     std::fclose(f);
     return rc == 0 && text(back, second);
+}
+
+// Reads a record from a text, quietly (a refused version shows no message); the reader's result.
+template <class Record, class Read> int read_text(const std::string &text, Read read, Record &r) {
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    const int rc = f ? read(f, &r) : 1;
+    if (f) std::fclose(f);
+    Rec_Quiet_Mode = quiet;
+    return rc;
+}
+
+// A record text with its version (a single digit) one above.
+inline std::string newer_version(std::string text) {
+    text[1] = char(text[1] + 1);
+    return text;
 }
 
 }  // namespace colweb_test

@@ -308,16 +308,9 @@ TEST_F(ColWebCompression, CopyAndFileForm) {
         EXPECT_EQ(o.t_wc, 8) << name;
         EXPECT_EQ(o.d_st, name[13] == '4' ? 120 : 44) << name;
     }
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
-    std::string newer = first;
-    newer[1] = '9' + 1;
-    FILE *f = fmemopen(newer.data(), newer.size(), "r");
     ColWeb_Compression_Record n;
     ColWeb_Init_Compression(&n);
-    EXPECT_EQ(ColWeb_Read_Compression(f, &n), 1);
-    std::fclose(f);
-    Rec_Quiet_Mode = quiet;
+    EXPECT_EQ(colweb_test::read_text(" 10" + first.substr(2), ColWeb_Read_Compression, n), 1);
 }
 
 TEST_F(ColWebCompression, InputEcho) {

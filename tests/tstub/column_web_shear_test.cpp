@@ -82,6 +82,19 @@ TEST_F(ColWebShear, ResistanceByGradeWebPlatesAndStiffeners) {
             EXPECT_TRUE(has(t, "plastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = 417.13 kN\n"_cp)) << t;
         }
     }
+    // at the detailed level two plates say that only one counts, a thicker one that it counts with t_wc
+    for (int plates : {2, 1}) {
+        ColWeb_Shear_Record p = he280a_shear();
+        p.web_plates = plates;
+        p.web_plate.t = plates == 2 ? 8 : 12;
+        ASSERT_EQ(ColWeb_Prepare_Shear(&p, nullptr, 0, 0), 0);
+        Listing m;
+        ColWeb_Check_Shear(&p, m.f, 2);
+        const std::string t = m.text();
+        EXPECT_EQ(has(t, "Stegblech an den Stützensteg geschweißt, nur ein Stegblech wird berücksichtigt "_cp), plates == 2)
+            << t;
+        EXPECT_EQ(has(t, "Stegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = 8.0 mm\n"_cp), plates == 1) << t;
+    }
     ColWeb_Shear_Record r = he280a_shear();
     ASSERT_EQ(ColWeb_Prepare_Shear(&r, nullptr, 0, 0), 0);
     Listing l;
@@ -306,9 +319,7 @@ TEST_F(ColWebShear, CopyAndFileForm) {
     ColWeb_Shear_Record back;
     ColWeb_Init_Shear(&back);
     EXPECT_EQ(back.b_s, 0);
-    FILE *f = fmemopen(const_cast<char *>(first.data()), first.size(), "r");
-    EXPECT_EQ(ColWeb_Read_Shear(f, &back), 0);
-    std::fclose(f);
+    EXPECT_EQ(colweb_test::read_text(first, ColWeb_Read_Shear, back), 0);
     EXPECT_EQ(back.b_s, 0);
     EXPECT_EQ(back.welds_counted, 1);
     EXPECT_EQ(back.gamma_M2, 1.3);
@@ -318,14 +329,7 @@ TEST_F(ColWebShear, CopyAndFileForm) {
     EXPECT_EQ(blank.standardised, 1);
 
     // a newer version is refused; version 3 and older have no weld data
-    std::string newer = first;
-    newer[1] = '6';
-    f = fmemopen(newer.data(), newer.size(), "r");
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
-    EXPECT_EQ(ColWeb_Read_Shear(f, &back), 1);
-    Rec_Quiet_Mode = quiet;
-    std::fclose(f);
+    EXPECT_EQ(colweb_test::read_text(colweb_test::newer_version(first), ColWeb_Read_Shear, back), 1);
     for (const char *name : {"shear_v3.txt", "shear_v1.txt", "shear_v0.txt"}) {
         FILE *old = std::fopen((std::string(TEST_FIXTURES) + "/" + name).c_str(), "r");
         ASSERT_TRUE(old) << name;

@@ -229,16 +229,9 @@ TEST_F(ColWebTension, CopyAndFileForm) {
         EXPECT_EQ(o.stiffener.t, 0) << name;
         EXPECT_EQ(o.from_section, name[9] == '4' ? 1 : 0) << name;
     }
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
-    std::string newer = first;
-    newer[1] = '8';
-    FILE *f = fmemopen(newer.data(), newer.size(), "r");
     ColWeb_Tension_Record n;
     ColWeb_Init_Tension(&n);
-    EXPECT_EQ(ColWeb_Read_Tension(f, &n), 1);
-    std::fclose(f);
-    Rec_Quiet_Mode = quiet;
+    EXPECT_EQ(colweb_test::read_text(colweb_test::newer_version(first), ColWeb_Read_Tension, n), 1);
 }
 
 TEST_F(ColWebTension, InputEcho) {

@@ -41,6 +41,24 @@ int g_op = 0;                       // 0 copy, 3 exclusive or
 int g_buffer_state = 0;
 std::vector<plat::Drawn_Text> g_texts;
 
+// The draw-op log (plat::draw_log_start); g_op_depth keeps px calls inside px calls out of it.
+bool g_draw_log_on = [] {
+    const char *v = std::getenv("PLAT_LOG_DRAW");
+    return v && std::strcmp(v, "1") == 0;
+}();
+int g_op_depth = 0;
+std::vector<plat::Draw_Op> g_draw_log;
+constexpr std::size_t kDrawLogMax = 500000;
+
+struct Op_Scope {
+    bool outer;
+    Op_Scope() : outer(g_op_depth++ == 0) {}
+    ~Op_Scope() { --g_op_depth; }
+    Op_Scope(const Op_Scope &) = delete;
+    Op_Scope &operator=(const Op_Scope &) = delete;
+    bool logs() const { return outer && g_draw_log_on && g_draw_log.size() < kDrawLogMax; }
+};
+
 struct Saved_Rect {
     int x0, y0, x1, y1;
     std::vector<uint32_t> pixels;
@@ -380,7 +398,11 @@ int GetNXEColor(int n) {
     decode(n, r, g, b);
     return Plat_Rgb(r, g, b);
 }
-void pxFgc(int c) { g_fg = c; }
+void pxFgc(int c) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxFgc", {c}, c, {}});
+    g_fg = c;
+}
 void pxQFgc(int *c) {
     if (c) *c = g_fg;
 }
@@ -396,6 +418,8 @@ void pxQCR(int c, int *r, int *g, int *b) {
 // ---- primitives ----
 
 void pxRect(int x1, int y1, int x2, int y2) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxRect", {x1, y1, x2, y2}, g_fg, {}});
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     x1 = std::max(x1, std::max(g_vp[0], 0));
@@ -411,12 +435,16 @@ void pxRect(int x1, int y1, int x2, int y2) {
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxLine", {x1, y1, x2, y2}, g_fg, {}});
     begin_pixels();
     line_pixels(x1, y1, x2, y2, style_pattern());
     end_pixels();
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxTkLn", {x1, y1, x2, y2, width}, g_fg, {}});
     if (width <= 1) {
         pxLine(x1, y1, x2, y2);
         return;
@@ -430,18 +458,28 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
 }
 
 void pxSLn(int style) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxSLn", {style}, g_fg, {}});
     g_line_style = style;
     g_pattern = 0xFFFFFFFFu;
 }
 void pxSULn(unsigned pattern) { g_pattern = pattern ? pattern : 0xFFFFFFFFu; }
 
 void pxDot(int x, int y) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxDot", {x, y}, g_fg, {}});
     begin_pixels();
     put(x, y, argb(g_fg));
     end_pixels();
 }
 
 void pxFill(int n, const int *xs, const int *ys) {
+    Op_Scope scope;
+    if (scope.logs()) {
+        plat::Draw_Op op{"pxFill", {n}, g_fg, {}};
+        for (int i = 0; xs && ys && i < n; ++i) op.args.push_back(xs[i]), op.args.push_back(ys[i]);
+        g_draw_log.push_back(std::move(op));
+    }
     if (n < 3 || !xs || !ys) return;
     cairo_t *cr = plat::core::context();
     set_source(cr, g_fg);
@@ -454,11 +492,15 @@ void pxFill(int n, const int *xs, const int *ys) {
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxTri", {x1, y1, x2, y2, x3, y3}, g_fg, {}});
     int xs[3] = {x1, x2, x3}, ys[3] = {y1, y2, y3};
     pxFill(3, xs, ys);
 }
 
 void pxCrcl(int x, int y, int r) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxCrcl", {x, y, r}, g_fg, {}});
     cairo_t *cr = plat::core::context();
     set_source(cr, g_fg);
     cairo_set_line_width(cr, 1);
@@ -469,6 +511,12 @@ void pxCrcl(int x, int y, int r) {
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char *rows, int mode) {
     if (!rows) return;
     int w = x2 - x1 + 1, h = y2 - y1 + 1, bytes = (w + 7) / 8;
+    Op_Scope scope;
+    if (scope.logs()) {
+        plat::Draw_Op op{"pxMask", {x1, y1, x2, y2}, g_fg, {}};
+        for (int i = 0; w > 0 && i < h * bytes; ++i) op.args.push_back(rows[i]);
+        g_draw_log.push_back(std::move(op));
+    }
     if (w <= 0 || h <= 0) return;
     begin_pixels();
     uint32_t c = argb(g_fg);
@@ -496,6 +544,7 @@ int pxBuff(int state) {
 }
 void pxFlsh(void) { plat::core::present(); }
 void pxCls(void) {
+    Op_Scope scope;
     int vp[4];
     std::memcpy(vp, g_vp, sizeof vp);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -548,7 +597,11 @@ void Set_RFont(int font) {
     g_font = font & 0xFFFF;
     update_font_height();
 }
-void pxSFnt(int font) { Set_RFont(font); }
+void pxSFnt(int font) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxSFnt", {font}, g_fg, {}});
+    Set_RFont(font);
+}
 int Plat_Current_RFont(void) { return g_font; }
 
 static void draw_text_at(double x, double y, const char *text, int count, double angle) {
@@ -566,9 +619,21 @@ static void draw_text_at(double x, double y, const char *text, int count, double
     plat::core::record_text((int)x, (int)y, std::string(text, n));
 }
 
-void pxText(int x, int y, const char *text, int count) { draw_text_at(x, y, text, count, 0); }
+static std::string logged_text(const char *text, int count) {
+    if (!text) return {};
+    return std::string(text, count < 0 ? std::strlen(text) : strnlen(text, (std::size_t)count));
+}
+
+void pxText(int x, int y, const char *text, int count) {
+    Op_Scope scope;
+    if (scope.logs()) g_draw_log.push_back({"pxText", {x, y, count}, g_fg, logged_text(text, count)});
+    draw_text_at(x, y, text, count, 0);
+}
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int count, int flags) {
+    Op_Scope scope;
+    if (scope.logs())
+        g_draw_log.push_back({"pxBTxt", {x1, y1, x2, y2, count, flags}, g_fg, logged_text(text, count)});
     double angle = (flags & 256) ? -kPi / 2 : (flags & 512) ? kPi : (flags & 1024) ? kPi / 2 : 0;
     int w = plat::core::text_width(text, count);
     int base = flags & 0xFF;
@@ -634,5 +699,12 @@ const Drawn_Text *find_drawn_text(const std::string &part) {
 }
 
 void set_fixed_font_metrics(int advance) { g_fixed_advance = advance; }
+
+void draw_log_start() {
+    g_draw_log.clear();
+    g_draw_log_on = true;
+}
+void draw_log_stop() { g_draw_log_on = false; }
+const std::vector<Draw_Op> &draw_log() { return g_draw_log; }
 
 } // namespace plat

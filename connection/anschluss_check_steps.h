@@ -1,0 +1,43 @@
+// The steps of the connection data check (Anschluss_Check_Data): the normalisations by program
+// kind and connection kind that every mode runs, and the checks of members, plates, bolts, welds
+// and spacings that the frame calls in its order. Each check returns 0 when it found no error.
+#pragma once
+
+#include <cstdio>
+
+struct Anschluss_Geometry;
+
+// Normalisation by program kind (row tables, one side, contact share) and by connection kind
+// (clamped angles, switches the kind does not admit, frame joints and column heads).
+void Anschluss_Normalise_By_Kind(Anschluss_Geometry *g, int adjust);
+// Cover-plate splice: angles 0, height and web-plate offsets, gap and spacing-mode limits.
+void Anschluss_Normalise_Splice(Anschluss_Geometry *g);
+// Cover-plate splice: the contact switch kept only where the flanges can bear on each other.
+void Anschluss_Normalise_Splice_Contact(Anschluss_Geometry *g);
+// The sides against the column: intermediate stiffeners and the free column ends e_1'.
+void Anschluss_Normalise_Sides_At_Column(Anschluss_Geometry *g);
+// The web plates of a side of a frame joint or column head: material and throat.
+void Anschluss_Normalise_Frame_Web_Plates(Anschluss_Geometry *g, int side);
+// The haunch on both flanges by program kind and connection kind, at the start of a side.
+void Anschluss_Normalise_Side_Start(Anschluss_Geometry *g, int side);
+// The intermediate plate of a welded splice or of a welded beam splice in a frame.
+void Anschluss_Normalise_Intermediate_Plate(Anschluss_Geometry *g, int side);
+
+// Checks the frame calls (list, level and boxes as for Anschluss_Check_Data):
+// section types of the members (before the column or the splice plates);
+int Anschluss_Check_Section_Types(Anschluss_Geometry *g, FILE *list, int level, int boxes);
+// the cover plates of a splice (after its geometry, before the contact switch);
+int Anschluss_Check_Splice_Plates(Anschluss_Geometry *g, FILE *list, int level, int boxes);
+// the tension plate and its welds of a welded side of a frame joint or column head;
+int Anschluss_Check_Tension_Plate(Anschluss_Geometry *g, int side, FILE *list, int level, int boxes);
+// the start of a side, before its normalisation (section type, flange cleats);
+int Anschluss_Check_Side_Start(Anschluss_Geometry *g, int side, FILE *list, int level, int boxes);
+// the rest of a side after its normalisation (haunch width, end plate, rows, rib, layer, welds,
+// packing plate, overhang rows, preload);
+int Anschluss_Check_Side_Connection(Anschluss_Geometry *g, int side, FILE *list, int level, int boxes);
+// the strap bolts and the stiffener switches of a frame joint;
+int Anschluss_Check_Strap(Anschluss_Geometry *g, FILE *list, int level, int boxes);
+// the derived stiffener levels, intermediate stiffeners, column web-plate length and diagonals;
+int Anschluss_Check_Stiffener_Levels(Anschluss_Geometry *g, FILE *list, int level, int boxes);
+// the bolt spacings and edge distances of a side.
+int Anschluss_Check_Spacings(Anschluss_Geometry *g, int side, FILE *list, int level, int boxes);

@@ -1,0 +1,54 @@
+// Helpers of the connection record tests: a record that frees what it owns, and a guard that
+// sets the application number and the program kind for one test and restores them.
+#pragma once
+
+#include "anschluss_record.h"
+#include "anschluss_services.h"
+#include "program_state.h"
+#include "shipped_catalogue.h"
+#include "vexowin_curob.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace anschluss_test {
+
+struct Record_Holder {
+    std::unique_ptr<Anschluss_Record> r = std::make_unique<Anschluss_Record>();
+    Record_Holder() = default;
+    Record_Holder(const Record_Holder &) = delete;
+    Record_Holder &operator=(const Record_Holder &) = delete;
+    ~Record_Holder() {
+        Last_Free_Cases(&r->loads);
+        std::free(r->print.remarks);
+    }
+    Anschluss_Record *operator->() { return r.get(); }
+    Anschluss_Record *get() { return r.get(); }
+};
+
+// Also puts the generated profile catalogue in place, for the presets of new records.
+struct Program_Guard {
+    test_support::Shipped_Catalogue catalogue;
+    int app = CurOb_Application_Number();
+    int pk = Anschluss_Program_Kind;
+    Program_Guard(int application, int program_kind) {
+        CurOb_Set_Application_Number(application);
+        Anschluss_Program_Kind = program_kind;
+    }
+    Program_Guard(const Program_Guard &) = delete;
+    Program_Guard &operator=(const Program_Guard &) = delete;
+    ~Program_Guard() {
+        CurOb_Set_Application_Number(app);
+        Anschluss_Program_Kind = pk;
+    }
+};
+
+// A default geometry of the bracket program (application 181, program kind 1).
+inline std::unique_ptr<Anschluss_Geometry> bracket_geometry() {
+    Program_Guard guard(181, 1);
+    auto g = std::make_unique<Anschluss_Geometry>();
+    Anschluss_Init_Geometry(g.get());
+    return g;
+}
+
+} // namespace anschluss_test
