@@ -91,8 +91,8 @@ uint32_t XsCheck_Select_Checks(const XsCheck_Code_Word *code, const Section_Head
             else
                 mode = (mode & ~XSCHECK_INTERACTION) | fallback;
         }
-        const int32_t kind_word = values ? values->plate.kind_word : 0;
-        const bool prepared = (kind_word & TSV_KIND_PREPARED) != 0;
+        const uint32_t kind_word = values ? values->plate.kind_word : 0u;
+        const bool prepared = (kind_word & TSV_PREPARED) != 0;
         const uint32_t no755 = (element & 0x1000) ? XSCHECK_NO_EL755 : 0u;
         if (mode & XSCHECK_TSV) {
             if (prepared && suits_tsv_shape(kind_word & 0xF))

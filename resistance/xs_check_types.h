@@ -3,6 +3,7 @@
 // option words, plate model, buckling lengths and fire factors, and the bits of the mode word.
 #pragma once
 
+#include "plastic_methods.h"
 #include "section_build.h"
 
 #include <cstdint>
@@ -37,14 +38,6 @@ struct Section_Head {
     int32_t interaction_case;
 };
 
-// The plate model of the partial-internal-forces methods: the kind word (bits 0-3 the shape kind,
-// bits 4-23 the redistribution option, bit 24 prepared) and its sixteen values.
-enum { TSV_PLATE_VALUES = 16, TSV_KIND_PREPARED = 0x1000000 };
-struct Tsv_Plate_Model {
-    int32_t kind_word;
-    float v[TSV_PLATE_VALUES];
-};
-
 // The check values of a member section (single precision). Option words are integers stored as
 // floats (value + 0.1); each has a DIN half (bits 0-15) and an EN half (bits 16-31): [0] method,
 // [1] c/t, [2] elastic checks, [3] elements, buckling and fire.
@@ -53,7 +46,7 @@ struct Section_Check_Values {
     float area, w_minus, w_plus;  // m2, m3 (sections without line model)
     Section_Values dims;          // d1 to d8 of a parametric section
     float options[4];
-    Tsv_Plate_Model plate;
+    Tsv_Plate_Model plate;  // the plate model of the plastic methods
     float beta_y, beta_z, length_y, length_z;  // buckling-length factors, member lengths (m)
     float fire_temperature, k_y_theta, k_e_theta;
 };

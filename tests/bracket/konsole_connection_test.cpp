@@ -11,6 +11,7 @@
 #include "konsole_test_util.h"
 #include "plat_headless.h"
 #include "rec_version.h"
+#include "shipped_catalogue.h"
 #include "str_rec.h"
 
 #include <cstdio>
@@ -127,6 +128,20 @@ TEST(KonsoleConnectionModel, DefaultBracketPassesTheConnectionDataCheckQuietly) 
             EXPECT_EQ(g.kind, ANSCHLUSS_KIND_BRACKET);
             EXPECT_EQ(g.right.connection_type, bolted ? ANSCHLUSS_END_PLATE : ANSCHLUSS_WELDED);
         }
+}
+
+// The example component's connection: its rebuild returns the data check's own result.
+TEST(KonsoleConnectionModel, ExampleConnectionPassesTheDataCheck) {
+    test_support::Shipped_Catalogue catalogue;
+    Record r;
+    FILE *f = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Konsole_Read_Record(f, r.get()), 0);
+    std::fclose(f);
+    hl::begin_test(0);
+    EXPECT_EQ(Konsole_Build_Connection_Model(r.get()), 0);
+    EXPECT_TRUE(hl::boxes().empty());
+    EXPECT_EQ(Konsole_Connection_Record()->geometry.kind, ANSCHLUSS_KIND_BRACKET);
 }
 
 TEST(KonsoleConnectionModel, RibOnlyWithoutHaunchAndBracketStiffenersOnlyInTheSketch) {

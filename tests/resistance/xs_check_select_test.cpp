@@ -28,7 +28,7 @@ Section parametric(uint32_t method, int shape, bool prepared = true) {
     s.head.interaction_case = 1;
     s.values.options[XSCHECK_OPTION_METHOD] = option(method, method);
     s.values.options[XSCHECK_OPTION_ELASTIC] = option(7, 7);
-    s.values.plate.kind_word = shape | (prepared ? TSV_KIND_PREPARED : 0);
+    s.values.plate.kind_word = shape | (prepared ? TSV_PREPARED : 0);
     return s;
 }
 
