@@ -179,3 +179,16 @@ void BoltChk_Check_Fasteners(Bolted_Connection_Record *r, int *situation, FILE *
 
 // The whole connection check; 0 when no error occurred, 1 when the result flags hold bit 0x1.
 int BoltChk_Check_Connection(Bolted_Connection_Record *r, FILE *list, int level);
+
+// The input protocol of the connection in the output list (nothing without a record or a list);
+// the level is handed to the fastener and plate printers.
+void BoltChk_Print_Input(const Bolted_Connection_Record *r, FILE *list, int level);
+
+// Fastener groups: resistances of the members in N, each array of n values. The slip group sums
+// the slip resistances; the group resistance gives the shear resistance by plastic redistribution
+// (allowed by `plastic` and kept only when no member's bearing exceeds its shear resistance) or
+// elastic distribution, and the tension resistance when F_t_Rd is given. The spare arguments have
+// no effect. Both write their derivation when a list is given.
+void BoltChk_Group_Slip_Resistance(int n, const double *F_s_Rd, FILE *list, int level);
+void BoltChk_Group_Resistance(int n, double spare, const double *F_v_Rd, const double *F_b_Rd, const double *F_t_Rd,
+                              int plastic, double spare2, FILE *list, int level);

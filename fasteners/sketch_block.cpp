@@ -30,12 +30,8 @@ void Sketch_Filled_Rect(double x1, double y1, double x2, double y2, int slot, in
     Sketch_Filled_Outlined(4, xs, ys, slot, fill);
 }
 
-double Sketch_Open_Block(FILE *list, double W, double H, double n, double space_y, double top_cm) {
-    Gfx_Init_Plot_Palette();
-    const bool given = n > 0.001;
-    const double f = given ? 0.1 / n : Num_Drawing_Scale(W, H, 14.0, space_y, 1);
-    const double m = 1.0 / f;
-    Plot_Begin_Graphic(list, -m, H + top_cm * m, W + m, -m, f, f, 0, nullptr);
+void Sketch_Open_Frame(FILE *list, double x1, double y1, double x2, double y2, double f) {
+    Plot_Begin_Graphic(list, x1, y1, x2, y2, f, f, 0, nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();
     Io_Printf_If_Open(Plot_State.stream, " 8 %d\n", 6);
@@ -44,11 +40,21 @@ double Sketch_Open_Block(FILE *list, double W, double H, double n, double space_
     Sketch_Solid();
     Plot_Set_Dimension_Style(8);
     Plot_Set_Colour_Mode(1);
-    if (given) {
-        Gfx_Select_Plot_Colour(10);
-        Plot_Text_Printf(-m, -m, 0, 3, "Maßstab 1:%.1lf"_cp, n);
-        Gfx_Select_Plot_Colour(0);
-    }
+}
+
+void Sketch_Scale_Caption(double x, double y, double n) {
+    Gfx_Select_Plot_Colour(10);
+    Plot_Text_Printf(x, y, 0, 3, "Maßstab 1:%.1lf"_cp, n);
+    Gfx_Select_Plot_Colour(0);
+}
+
+double Sketch_Open_Block(FILE *list, double W, double H, double n, double space_y, double top_cm) {
+    Gfx_Init_Plot_Palette();
+    const bool given = n > 0.001;
+    const double f = given ? 0.1 / n : Num_Drawing_Scale(W, H, 14.0, space_y, 1);
+    const double m = 1.0 / f;
+    Sketch_Open_Frame(list, -m, H + top_cm * m, W + m, -m, f);
+    if (given) Sketch_Scale_Caption(-m, -m, n);
     return m;
 }
 

@@ -1,9 +1,12 @@
-// The T-stub in compression: initialisation, copy and the file form (version 2; versions 0 and 1
-// have no column plate width and no reserved material).
+// The T-stub in compression: initialisation, copy, the file form (version 2; versions 0 and 1
+// have no column plate width and no reserved material), the data check and the input report.
 #include "tstub_compression.h"
 
 #include "io_text.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
 #include "rec_version.h"
+#include "vexowin_msg.h"
 
 void TStub_Init_Compression(TStub_Compression_Record *r) {
     if (!r) return;
@@ -66,4 +69,77 @@ int TStub_Read_Compression(FILE *file, TStub_Compression_Record *r) {
         if (Mat_Read(file, &scratch)) return 1;
     }
     return 0;
+}
+
+namespace {
+const char *const kPre = Rec_Line_Prefix;
+
+void _Indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
+}  // namespace
+
+int TStub_Check_Compression_Data(TStub_Compression_Record *r, FILE *list, int boxes, int named) {
+    if (!r) return 1;
+    const char *context = named ? "Äquivalenter T-Stummel (Druck): "_cp : "";
+    if (r->area_ratio < 1) r->area_ratio = 1;
+    if (r->area_ratio > 9) r->area_ratio = 9;
+    bool error = false;
+    const auto geometry_error = [&](const char *list_format) {
+        if (list) OList_Printf(list, list_format, context);
+        if (boxes) PrintMessage("%s", "Fehler in den Geometriedaten");
+        error = true;
+    };
+    if (r->c2 < 0.1) {
+        if (Plate_Check_Dimensions(&r->plate, list, boxes, 0x71, context)) error = true;
+        if (r->c1 < 1 || r->t_s < 1 || r->b_s < 1) geometry_error("%sFehler in den Geometriedaten\n");
+        if (r->b_s > r->plate.b + 0.001) geometry_error("%sBreite des Stützenblechs > Breite der Fußplatte\n"_cp);
+    } else {
+        if (Plate_Check_Dimensions(&r->plate, list, boxes, 0x61, context)) error = true;
+        if (r->c1 < 1 || r->c2 < 1 || r->t_s < 1) geometry_error("%sFehler in den Geometriedaten\n");
+    }
+    if (r->f_ck < 5) {
+        if (list) OList_Printf(list, "%sBetonfestigkeit f╬\\ck╬r < 5 N/mm²\n"_cp, context);
+        if (boxes) PrintMessage("%s", "Betonfestigkeit fck < 5 N/mm²"_cp);
+        error = true;
+    }
+    if (error && list)
+        OList_Printf(list, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp, kPre,
+                     Rec_Verdict_Red_Marks());
+    return error ? 1 : 0;
+}
+
+int TStub_Print_Compression_Input(const TStub_Compression_Record *r, FILE *list, int flags) {
+    if (!r || !list) return 0;
+    const bool base_plate = r->c2 < 0.1;
+    if (base_plate) {
+        OList_Printf(list, "%s╬HFußplatte╬r mit "_cp, kPre);
+        Plate_Print(&r->plate, list, 113, flags, "p");
+    } else {
+        OList_Printf(list, "%s╬HT-Stummelflansch╬r mit "_cp, kPre);
+        Plate_Print(&r->plate, list, 97, flags, "f");
+    }
+    if (r->loads_given) {
+        OList_Printf(list, "%s╬HBelastung\n"_cp, kPre);
+        _Indent(0.3);
+        OList_Printf(list, "%sBemessungswert der Druckkraft F╬\\c,Ed╬r = %.1lf kN\n"_cp, kPre, r->f_c_ed * 0.001);
+        _Indent(-0.3);
+    }
+    OList_Printf(list, "%s╬HNachweisparameter\n"_cp, kPre);
+    _Indent(0.3);
+    OList_Printf(list, "%sAnschlussbeiwert ╗╬\\j╬r = %.4lf\n"_cp, kPre, r->beta_j);
+    if (r->area_ratio < 0.001)
+        OList_Printf(list, "%sLastausbreitungsfaktor n. EC 2-1-1\n", kPre);
+    else
+        OList_Printf(list, "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf\n"_cp, kPre, r->area_ratio);
+    OList_Printf(list, "%sBeton-/Mörteldruckfestigkeit f╬\\ck╬r = %.1lf N/mm²\n"_cp, kPre, r->f_ck);
+    int rc;
+    if (base_plate) {
+        OList_Printf(list, "%sAusbreitungsmaß c╬\\1╬r = %.1lf mm"_cp, kPre, r->c1);
+        rc = OList_Printf(list, ",  Dicke, Breite des Stützenblechs t╬\\s╬r = %.1lf mm,  b╬\\s╬r = %.1lf mm\n"_cp, r->t_s,
+                          r->b_s);
+    } else {
+        OList_Printf(list, "%sAusbreitungsmaße c╬\\1╬r = %.1lf mm,  c╬\\2╬r = %.1lf mm"_cp, kPre, r->c1, r->c2);
+        rc = OList_Printf(list, ",  Stegdicke t╬\\s╬r = %.1lf mm\n"_cp, r->t_s);
+    }
+    _Indent(-0.3);
+    return rc;
 }

@@ -40,6 +40,14 @@ void TStub_Copy_Compression(const TStub_Compression_Record *source, TStub_Compre
 int TStub_Write_Compression(FILE *file, TStub_Compression_Record *r);
 int TStub_Read_Compression(FILE *file, TStub_Compression_Record *r);
 
+// The data check of the base-plate form (c2 below 0.1) or the T-stub form: 0 usable, 1 an input
+// error, written to the list when one is given and shown in boxes when `boxes` is set; `named`
+// puts "Äquivalenter T-Stummel (Druck): " before the list lines. The load spreading factor is
+// clamped to 1 .. 9.
+int TStub_Check_Compression_Data(TStub_Compression_Record *r, FILE *list, int boxes, int named);
+// The input report; the flags go to the plate report. Nothing without a record or a list.
+int TStub_Print_Compression_Input(const TStub_Compression_Record *r, FILE *list, int flags);
+
 // The resistance check of the T-stub in compression: 0 verified, 1 an error or not verified. It
 // leaves its largest utilisation and error indication in the record.
 int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, int stop);
