@@ -11,12 +11,12 @@
 #include "plat_cp850.h"
 #include "plate_page.h"
 #include "profile_page.h"
+#include "screen_pic.h"
 #include "svarea.h"
 #include "vexowin_draw.h"
 #include "vexowin_types.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -71,21 +71,33 @@ void stiffener_rows(const Rows &rw, const Konsole_Data_Block &d, int *y, Plate_R
     rw.weld(y, "st,w", a_w, at_web);
 }
 
-void section_frame(int x1, int y1, int x2, int y2, const Profile_Record *p, const char *view) {
-    pxFgc(Plat_Rgb(213, 213, 255));
-    pxRect(x1, y1, x2, y2);
-    pxFgc(Plat_Rgb(0, 0, 0));
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-    pxSFnt(RFONT_NORMAL);
-    pxText(x1 + 6, y1 + 16, view, -1);
-    std::string name = p ? std::string(p->name) : std::string();
-    while (!name.empty() && (name.back() == ' ' || name.back() == '~')) name.pop_back();
-    if (!name.empty()) pxText(x1 + 6, y1 + 32, name.c_str(), -1);
+// A section in its sketch rectangle: light blue with black lines, centred at the common scale, or
+// fitted into the rectangle while there is none.
+void draw_section(int x1, int y1, int x2, int y2, Profile_Record *p, int web_plates, const Plate_Record *web_plate,
+                  double web_plate_weld, int stiffeners, const Plate_Record *stiffener, double snip) {
+    if (!p) return;
+    Screen_Section_Request q;
+    ScreenPic_Clear_Section_Request(&q);
+    q.fill_colour = Nearest_RGB_Color(213, 213, 255);
+    q.edge_width = 1;
+    q.edge_colour = Nearest_RGB_Color(0, 0, 0);
+    if (g_scale > 0.001) {
+        // the reference point of an I-section is the middle of its top edge
+        q.scale = g_scale;
+        q.x1 = (x1 + x2) / 2;
+        q.y1 = (y1 + y2) / 2 - static_cast<int>(g_scale * p->h / 2);
+    } else {
+        q.x1 = x1, q.y1 = y1, q.x2 = x2, q.y2 = y2;
+    }
+    q.section = p;
+    q.web_plates = web_plates;
+    q.web_plate = web_plate;
+    q.web_plate_weld = web_plate_weld;
+    q.stiffeners = stiffeners;
+    q.stiffener = stiffener;
+    q.stiffener_snip = snip;
+    ScreenPic_Section(&q, 1);
 }
-
 
 } // namespace
 
@@ -106,13 +118,18 @@ void Konsole_Section_Sketch_Scale(Konsole_Data_Block *d, int width, int height) 
 double Konsole_Section_Sketch_Scale_Value(void) { return g_scale; }
 
 void Konsole_Draw_Column_Section(int x1, int y1, int x2, int y2, void *user) {
-    const Konsole_Data_Block *d = static_cast<const Konsole_Data_Block *>(user);
-    section_frame(x1, y1, x2, y2, d ? &d->column : nullptr, "Stütze"_cp);
+    Konsole_Data_Block *d = static_cast<Konsole_Data_Block *>(user);
+    if (!d) return;
+    // a web plate of thickness 0 stands for the column web; a weld thicker than the plate is not drawn
+    const double t = d->web_plate.t < 0.001 ? d->column.t_w : d->web_plate.t;
+    draw_section(x1, y1, x2, y2, &d->column, d->web_plate_count, &d->web_plate, d->a_s <= t ? d->a_s : 0.0,
+                 d->stiffener_switch, &d->stiffener, d->c_st);
 }
 
 void Konsole_Draw_Bracket_Section(int x1, int y1, int x2, int y2, void *user) {
-    const Konsole_Side_Record *s = static_cast<const Konsole_Side_Record *>(user);
-    section_frame(x1, y1, x2, y2, s ? &s->bracket : nullptr, "Konsole");
+    Konsole_Side_Record *s = static_cast<Konsole_Side_Record *>(user);
+    if (!s) return;
+    draw_section(x1, y1, x2, y2, &s->bracket, 0, nullptr, 0.0, s->stiffener_switch, &s->stiffener, s->c);
 }
 
 int Konsole_Page_Column(Konsole_Data_Block *d, int area, int x, int *y, int row_step, int sub_step, int width,

@@ -1,6 +1,6 @@
 // The column page: web-plate rows and their notes, the web-plate weld flag set by showing them,
 // widths and lengths of web plates and stiffeners cleared, the rib kept while switched off, the
-// common sketch scale of the I-type sections, and the sketches painted beside the rows.
+// common sketch scale of the I-type sections, and the sections drawn beside the rows.
 #include "konsole_page_test_util.h"
 
 namespace {
@@ -82,6 +82,12 @@ TEST_F(Pages, StiffenerAndRibRows) {
     EXPECT_EQ(paints[0]->x, 10 + 700);
     EXPECT_EQ(paints[1]->object1, &s);
     expect_drawn_png("column", {"St\x81tze", "Konsole rechts"});
+    // the column's section drawn in light blue, centred in its rectangle: the web at the middle
+    int sx = 0, sy = 0;
+    SvArea_Screen_Position(SvArea_Get_Record(area), (paints[0]->x + paints[0]->x2) / 2,
+                           (paints[0]->y + paints[0]->y2) / 2, &sx, &sy);
+    EXPECT_EQ(plat::pixel_rgb(sx, sy), 0xD5D5FFu);
+    EXPECT_NE(plat::pixel_rgb(paints[0]->x2 - 2 + (sx - (paints[0]->x + paints[0]->x2) / 2), sy), 0xD5D5FFu);
 }
 
 // The common scale takes the deepest and widest I-type section; other sections take no part.
