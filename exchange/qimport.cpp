@@ -210,7 +210,7 @@ void QImport_Read_Exchange_Stream(FILE *f, QImport_Section *s) {
     if (std::fread(text.data(), 1, text.size(), f) != text.size()) return;
     if (!QImport_Set_Section_Text(s, text.c_str(), static_cast<int>(size) + 1)) return;
     s->type = type;
-    std::snprintf(s->name, sizeof s->name, "%s", name);
+    std::snprintf(s->name, sizeof s->name, "%.*s", static_cast<int>(sizeof s->name - 1), name);
 }
 
 void QImport_Read_Exchange_File(QImport_Section *s) {

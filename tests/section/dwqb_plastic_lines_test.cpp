@@ -77,7 +77,9 @@ TEST(PlasticLines, ArcLinesAreSplitIntoSubArcsByTheirOpeningAngle) {
             a += s.area, len += s.length, vy += s.share_vy_y;
             y += s.area * s.y, z += s.area * s.z;
             EXPECT_NEAR(s.inv_area_1 * s.area, 1, 1e-12);
-            if (k > 0) EXPECT_NEAR(std::fabs(s.direction - r.subs->records[k - 1].direction), 2 * c.half_angle / c.subs, 1e-9);
+            if (k > 0) {
+                EXPECT_NEAR(std::fabs(s.direction - r.subs->records[k - 1].direction), 2 * c.half_angle / c.subs, 1e-9);
+            }
         }
         EXPECT_NEAR(a, r.area, 1e-12 * r.area);
         EXPECT_NEAR(len, r.length, 1e-12 * r.length);

@@ -41,7 +41,9 @@ TEST(ProfilRegionsBuild, AreasAndHoles) {
         EXPECT_EQ(Profil_Region_Hole_Count(0), c.holes) << c.what;
         EXPECT_NEAR(Profil_Region_Net_Area(0), c.area, c.area * c.tol) << c.what;
         EXPECT_NEAR(Profil_Regions_Total_Area(), c.area, c.area * c.tol) << c.what;
-        if (c.holes) EXPECT_GT(Profil_Ring_Point_Count(0, 1), 1) << c.what;
+        if (c.holes) {
+            EXPECT_GT(Profil_Ring_Point_Count(0, 1), 1) << c.what;
+        }
         double y_min, y_max, z_min, z_max;
         ASSERT_EQ(Profil_Regions_Extent(&y_min, &y_max, &z_min, &z_max), 1);
         EXPECT_LT(y_min, 0) << c.what;  // around the centroid
