@@ -7,7 +7,7 @@
 #include "bolt_page.h"
 #include "bracket_record.h"
 #include "konsole_checks.h"
-#include "konsole_load_pages.h"
+#include "konsole_pages.h"
 #include "main_start.h"
 #include "mat_page.h"
 #include "path_files.h"
@@ -88,7 +88,7 @@ int Konsole_Any_Sibling_Installed(void) {
 
 void Konsole_Export_To_Siblings(Konsole_Record *r, int side) {
     if (!r || side < 0 || side > 1) return;
-    Konsole_Commit_Load_Table(r);
+    Tab_Commit_Page_State(r);
     for (int t = 0; t < KONSOLE_SIBLINGS; ++t) {
         if (!check_switch(r, t) || !Konsole_Sibling_Installed(t)) continue;
         const char *temp = NXEGetEnv("TEMP");
@@ -112,6 +112,7 @@ void Konsole_Export_To_Siblings(Konsole_Record *r, int side) {
         }
         PrintMessage("%s", kTargets[t].ok_text);
     }
+    Tab_Load_Page_State(r);
 }
 
 void Konsole_Run_Exchange_Actions(Konsole_Record *r, int side) {

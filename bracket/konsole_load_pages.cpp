@@ -196,7 +196,7 @@ const char *system_picture(int page, int sides, int form) {
     else
         std::snprintf(name, sizeof name, "EC3_konsollastenE%d_pic.bmp", which);
     std::vector<Nad_Picture_Text> t;
-    t.push_back({150, 20, "N\xCE\\j,c2\xCEr"});
+    t.push_back({150, 30, "N\xCE\\j,c2\xCEr"});
     t.push_back({160, 60, "|"});
     t.push_back({150, 185, "St\x81tze"});
     t.push_back({150, 350, "N\xCE\\j,c1\xCEr"});

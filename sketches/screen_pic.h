@@ -40,6 +40,17 @@ void ScreenPic_Rotated_Bolt(int x, int y, int clamp, int shank_r, int head_half,
 // Bolt seen along its axis: washer circle, hexagon and the dotted hole, each when its radius > 0.
 void ScreenPic_Bolt_Plan_View(int x, int y, int hole_r, int hex_r, int washer_r, int fill, int hole_colour);
 
+// Drawers no page calls, kept with the module. The segment between two points thickened by w
+// across and h along y; the bolt seen along its axis as outlines only (washer, hexagon, hole, each
+// when its radius > 0); a slotted hole of radius r and length L turned by an angle in degrees (nothing
+// for r <= 0 or r > L); the n points of a quarter ellipse with radii a (x) and b (y) into xs, ys,
+// the angle shifted by k steps, reversed for a negative direction (draws nothing).
+void ScreenPic_Thick_Segment(int x1, int y1, int x2, int y2, int w, int h, int fill, int edge_width,
+                             int edge_colour);
+void ScreenPic_Bolt_Plan_Outline(int x, int y, int hole_r, int hex_r, int washer_r, int edge_width, int colour);
+void ScreenPic_Slot(int x, int y, int r, int length, double angle_deg, int fill, int edge_width, int edge_colour);
+void ScreenPic_Arc_Points(int x, int y, int a, int b, int *xs, int *ys, int k, int n, int direction);
+
 // What ScreenPic_Section draws; ScreenPic_Clear_Section_Request sets every field to 0 except the
 // fill, edge and inner colours, which become -1.
 struct Screen_Section_Request {

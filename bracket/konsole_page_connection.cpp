@@ -1,0 +1,325 @@
+// The connection page of one bracket side: its rows in the order the engineer fills them, the
+// value checks that keep haunch height and angle consistent, the sketch beside the fields (or the
+// second column when the sketch is in the viewer window) and the pictures of the load spreading.
+#include "konsole_page_connection.h"
+
+#include "annex_sheet_pictures.h"
+#include "bolt_page.h"
+#include "bracket_record.h"
+#include "conn_geometry.h"
+#include "gfx_colours.h"
+#include "konsole_exchange.h"
+#include "konsole_page_state.h"
+#include "page_rows.h"
+#include "page_widgets.h"
+#include "plat_cp850.h"
+#include "plate_page.h"
+#include "profile_page.h"
+#include "svarea.h"
+#include "vexowin_types.h"
+#include "weld_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The page values of the side the connection page showed last.
+Konsole_Page_Side &shown() {
+    Konsole_Page_Globals &g = *Konsole_Get_Page_Globals();
+    return g.side[g.side_shown == 1 ? 1 : 0];
+}
+
+void recompute_height() {
+    Konsole_Page_Side &p = shown();
+    p.h_v = ConnGeo_Haunch_Height(p.L_k, p.alpha_b, p.alpha_v, nullptr);
+}
+
+// One page row: the label from x, the symbol with its index, the field and its unit.
+struct Row_Writer {
+    int area, x, *y, step;
+    int symbol_x, field_x, unit_x;
+    int editable;
+    int *enable(bool on) { return Gfx_Next_Page_Item(on && editable ? 1 : 0); }
+    // a real field; returns its enable cell
+    int *real(const char *label, const char *sym, const char *index, double *value, const char *format,
+              const char *unit, SvArea_Value_Check check, bool on = true, int colour = -1) {
+        int *cell = enable(on);
+        const int sub_dx = sym ? SvArea_Node_Text_Width(sym, RFONT_NORMAL) : 0;
+        const Page_Row_Columns at{x, x + symbol_x, x + symbol_x + sub_dx, x + field_x, x + unit_x};
+        const int text_colour = colour >= 0 ? colour : *cell ? Screen_Colours.black : Screen_Colours.grey;
+        Page_Value_Row(area, at, *y, Page_Row_Style{text_colour, Screen_Colours.grey_160, cell}, label, sym,
+                       index && *index ? index : nullptr, value, format, check, unit && *unit ? unit : nullptr);
+        *y += step;
+        return cell;
+    }
+    void heading(const char *text) {
+        SvArea_Add_Text(area, x, *y, text, RFONT_NORMAL | RFONT_BOLD_BIT, Screen_Colours.black, 0);
+        *y += step;
+    }
+    // a small note beside the last row (dx from the row's x), or under its label
+    void note(const char *text, int colour, int dx) {
+        SvArea_Add_Text(area, x + dx, *y - step, text, RFONT_SMALL, colour, 0);
+    }
+    void note_below(const char *text, int colour) {
+        SvArea_Add_Text(area, x + 10, *y - step + 12, text, RFONT_SMALL, colour, 0);
+        *y += 6;
+    }
+    void check_box(const char *label, int *target, bool bold = false) {
+        SvArea_Add_Check_Box(area, x + 20, *y, label, bold ? RFONT_NORMAL | RFONT_BOLD_BIT : RFONT_NORMAL,
+                             Screen_Colours.black, target, enable(true));
+        *y += step;
+    }
+    void radio(const char *label, int value, int *target, bool bold = false) {
+        SvArea_Add_Radio_Button(area, x + 20, *y, label, bold ? RFONT_NORMAL | RFONT_BOLD_BIT : RFONT_NORMAL,
+                                Screen_Colours.black, value, target, enable(true));
+        *y += step;
+    }
+    void strip(int width, int colour) {
+        SvArea_Add_Filled_Rect(area, x, *y - 15, x + width, *y + 6, colour);
+    }
+};
+
+bool rolled_section(const Profile_Record &p) { return p.rolled != 0; }
+
+int row_count(double rows) {
+    int n = static_cast<int>(rows + 0.1);
+    return n < 1 ? 1 : n > KONSOLE_MAX_ROWS ? KONSOLE_MAX_ROWS : n;
+}
+
+// Steps 10 to 12: the load carrier, the fatigue factors and the sibling export.
+void carrier_rows(Konsole_Side_Record &s, Row_Writer &w, int width) {
+    w.check_box("Lastträger"_cp, &s.carrier_switch);
+    if (s.carrier_switch) {
+        static const int allowed[] = {4, 5, 7, 10, 13, -1};
+        Profile_Edit_Page(&s.carrier, w.area, w.x, w.y, w.step, w.step - 4, width, w.editable, allowed, 0, 0, 20, 0,
+                          nullptr);
+        w.check_box("einschl. Rippen", &s.ribs_included);
+    }
+    const bool spread = !(s.carrier_switch && !s.ribs_included);
+    const int y0 = *w.y;
+    w.real("Lasteinzugslänge"_cp, "s", "s", &s.s_s, "%6.2f", "mm", Page_Clamp_Non_Negative, spread);
+    const int px = w.x + w.unit_x + 40;
+    SvArea_Add_Picture(w.area, Konsole_Spreading_Picture(s.carrier_switch), px, y0 - 15, px + 90, y0 + 75, -1);
+    *w.y = std::max(*w.y, y0 + 80);
+    w.heading("Ermüdung"_cp);
+    w.real("Schadensäquivalenzfaktoren"_cp, "\xC5", "\xCC", &s.lambda_sigma, "%6.3f", "", Page_Clamp_Non_Negative);
+    w.real("", "\xC5", "\xD6", &s.lambda_tau, "%6.3f", "", Page_Clamp_Non_Negative);
+    if (Konsole_Any_Sibling_Installed()) {
+        *w.y += 6;
+        w.strip(330, Screen_Colours.yellow_pale);
+        Page_Add_Action_Button(w.area, w.x + 35, *w.y, &Konsole_Exchange_Pending()->export_siblings,
+                               "Daten für Nachweisprogramme exportieren"_cp, 0);
+        *w.y += w.step;
+    }
+}
+
+} // namespace
+
+const char *Konsole_Spreading_Picture(int carrier) {
+    std::vector<Nad_Picture_Text> t;
+    t.push_back({8, 20, carrier ? "Lasttr\x84ger" : "Last"});
+    t.push_back({30, 50, "s\xCE\\s\xCEr"});
+    t.push_back({8, 80, "Konsole"});
+    return Nad_Sheet_Picture(carrier ? "querlast_ss_0f.bmp" : "querlast_ss_o.bmp", 90, 90, t);
+}
+
+void Konsole_Check_Bracket_Length(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (v && *v < 0) *v = 0;
+    recompute_height();
+}
+
+void Konsole_Check_Haunch_Height(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (v && *v < 0) *v = 0;
+    Konsole_Page_Side &p = shown();
+    p.alpha_v = ConnGeo_Haunch_Angle(p.L_k, p.alpha_b, p.h_v);
+}
+
+void Konsole_Check_Haunch_Angle(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (v) *v = std::max(-85.0, std::min(85.0, *v));
+    recompute_height();
+}
+
+void Konsole_Check_Contact_Share(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (v) *v = std::max(0.0, std::min(75.0, *v));
+}
+
+void Konsole_Check_Bolt_Rows(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (v) *v = std::max(1.0, std::min(double(KONSOLE_MAX_ROWS), *v));
+}
+
+int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, int *y, int row_step, int sub_step,
+                            int width, int editable, int separate) {
+    if (!d || !y || side < 0 || side > 1) return y ? *y : 0;
+    Konsole_Page_Globals &g = *Konsole_Get_Page_Globals();
+    g.side_shown = side;
+    Konsole_Page_Side &p = g.side[side];
+    Konsole_Side_Record &s = d->side[side];
+    const bool both = d->sides == KONSOLE_SIDES_BOTH;
+    const bool bolted = s.conn_type == KONSOLE_BOLTED;
+    const int top = *y;
+    Row_Writer w{area, separate ? x + 20 : x, y, row_step, 245, 280, 345, editable};
+
+    // heading, side copy, length note
+    SvArea_Add_Text(area, w.x, *y, side == 0 ? "Anschluss rechts" : "Anschluss links", RFONT_NORMAL | RFONT_BOLD_BIT,
+                    Screen_Colours.black, 0);
+    if (both) {
+        SvArea_Add_Filled_Rect(area, w.x + 150, *y - 15, w.x + 260, *y + 6, Screen_Colours.yellow_pale);
+        Page_Add_Action_Button(area, w.x + 185, *y, side == 0 ? &g.copy_from_left : &g.copy_from_right,
+                               side == 0 ? "wie links" : "wie rechts", 0);
+    }
+    SvArea_Add_Text(area, w.x + w.unit_x + 20, *y, "[Längen in mm]"_cp, RFONT_SMALL, Screen_Colours.grey, 1);
+    *y += row_step + 4;
+
+    // geometry
+    w.real("Länge der Konsole"_cp, "L", "k", &p.L_k, "%6.1f", "mm", Konsole_Check_Bracket_Length);
+    if (p.haunch) w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, w.unit_x + 30);
+    w.real(bolted ? "Abstand der Last vom Stirnblech" : "Abstand der Last von der Stütze"_cp, "\xA3", "a", &s.a, "%6.1f",
+           "mm", Page_Clamp_Non_Negative);
+    w.real("Abstand der Last von der Konsole", "\xA3", "h", &s.h, "%6.1f", "mm", Page_Clamp_Non_Negative);
+    if (both) {
+        w.strip(w.unit_x + 30, Screen_Colours.pink_pale);
+        w.real("Versatz OK Konsole rechts - links", "\xA3", "v", &d->v, "%6.1f", "mm", nullptr);
+    }
+
+    // haunch: the inclination follows the record, so an inclined bracket keeps its angle
+    p.inclined = std::fabs(s.alpha_b) > 0.1 ? 1 : 0;
+    w.check_box("Voute", &p.haunch);
+    if (p.haunch) {
+        w.real("Höhe der Voute am Anschnitt"_cp, "h", "v", &p.h_v, "%6.1f", "mm", Konsole_Check_Haunch_Height);
+        w.note("->  Änderung des Neigungswinkels"_cp, Screen_Colours.blue, w.unit_x + 30);
+        w.real("Neigungswinkel", "\xBA", "v", &p.alpha_v, "%6.2f", "\xF8", Konsole_Check_Haunch_Angle);
+        w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, w.unit_x + 30);
+        w.note_below("der Voute", Screen_Colours.black);
+        if (rolled_section(s.bracket)) {
+            w.real("Stegblechdicke", "t", "w,v", &s.t_w_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
+            w.real("Flanschbreite", "b", "f,v", &s.b_f_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
+            w.real("Flanschdicke", "t", "f,v", &s.t_f_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
+            w.radio("gewalztes Voutenprofil", 1, &s.rolled_haunch);
+            w.radio("geschweißtes Voutenprofil"_cp, 0, &s.rolled_haunch);
+            if (s.rolled_haunch)
+                w.real("Ausrundungsradius", "r", "v", &s.r_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
+            else
+                w.real("Schweißnahtdicke"_cp, "a", "v", &s.a_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
+        }
+    }
+
+    // connection type and end plate
+    *y += 4;
+    w.radio("geschweißter Anschluss"_cp, KONSOLE_WELDED, &s.conn_type, true);
+    w.radio("geschraubter Stirnblechanschluss", KONSOLE_BOLTED, &s.conn_type, true);
+    const int material = d->uniform_steel_copy ? 0 : PLATE_SEL_MATERIAL;
+    if (bolted) {
+        w.heading("Stirnblech");
+        Plate_Build_Page(&s.end_plate, area, w.x, y, row_step, sub_step, 0, editable, Screen_Colours.black,
+                         PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH | material, "p");
+        w.real("Überstandshöhe oben"_cp, "h", "p,o", &s.h_p_o, "%6.1f", "mm", nullptr);
+        w.real("Überstandshöhe unten"_cp, "h", "p,u", &s.h_p_u, "%6.1f", "mm", nullptr);
+        w.real("Länge des Stirnblechs"_cp, "l", "p", &p.end_plate_length, "%6.1f", "mm", nullptr, false,
+               Screen_Colours.blue);
+    }
+
+    // welds and contact share
+    w.heading("Schweißnähte"_cp);
+    struct {
+        const char *label;
+        Weld_Record *weld;
+        const char *index;
+    } welds[3] = {{"Konsolflansch oben", &s.weld_top, "f"}, {"Konsolsteg", &s.weld_web, "w"},
+                  {"Konsolflansch unten", &s.weld_bottom, "f"}};
+    for (auto &wd : welds) {
+        SvArea_Add_Text(area, w.x, *y, wd.label, RFONT_NORMAL, Screen_Colours.black, 0);
+        int wy = *y;
+        Weld_Build_Page(wd.weld, area, w.x + w.field_x, &wy, row_step, sub_step, 0, editable, -1, wd.index);
+        *y = std::max(wy, *y + row_step);
+    }
+    {
+        int *cell = w.enable(true);
+        SvArea_Add_Float_Field(area, w.x + 20, *y, &p.contact_percent, "%3.0f", RFONT_NORMAL, Screen_Colours.black, cell);
+        SvArea_Set_Value_Check(area, Konsole_Check_Contact_Share);
+        SvArea_Add_Text(area, w.x + 50, *y, "% der Druckspannung über Kontakt abtragen"_cp, RFONT_NORMAL,
+                        Screen_Colours.black, 0);
+        *y += sub_step;
+        SvArea_Add_Text(area, w.x + 50, *y, "gilt auch für Schweißnähte an Drucksteifen"_cp, RFONT_SMALL,
+                        Screen_Colours.brown, 0);
+        *y += row_step;
+        d->contact_weld_flag = 1;
+    }
+
+    // In the separate-window layout the second column takes the bolts (or the bolt rows) on.
+    const int column2_x = x + 20 + 440;
+    int column2_y = top;
+    auto to_second_column = [&]() {
+        w.x = column2_x;
+        w.y = &column2_y;
+    };
+    if (bolted) {
+        if (separate && p.haunch) to_second_column();
+        w.heading("Schrauben");
+        Bolt_Build_Page(&s.bolt, area, w.x, w.y, row_step, sub_step, 0, editable, 2, 0);
+        w.radio("Gewinde liegt in der Scherfuge", 1, &p.shear_plane);
+        w.radio("Schaft liegt in der Scherfuge", 0, &p.shear_plane);
+        w.check_box("Futterblech (Flanschverstärkung)"_cp, &s.packing_switch);
+        if (s.packing_switch)
+            Plate_Build_Page(&s.packing, area, w.x, w.y, row_step, sub_step, 0, editable, Screen_Colours.black,
+                             PLATE_SEL_THICKNESS | material, "bp");
+
+        if (separate && !p.haunch && w.y == y) to_second_column();
+        *w.y += 4;
+        w.heading("Schraubenreihen");
+        w.real("Anzahl der Schraubenreihen", "n", "", &p.rows, "%6.0f", "", Konsole_Check_Bolt_Rows);
+        const int n = row_count(p.rows);
+        w.real("Schraubenabstand", "e", "2", &s.e_2, "%6.1f", "mm", Page_Clamp_Non_Negative);
+        w.note_below("zum seitl. Rand des Stirnblechs", Screen_Colours.black);
+        w.real("Schraubenabstand (Endreihe)", "e", "o", &s.e_o, "%6.1f", "mm", Page_Clamp_Non_Negative);
+        w.note_below("zum oberen Rand des Stirnblechs", Screen_Colours.black);
+        if (n >= 2) {
+            SvArea_Add_Text(area, w.x, *w.y, "Abstand von oben", RFONT_NORMAL, Screen_Colours.black, 0);
+            SvArea_Add_Text(area, w.x + 110, *w.y, "der Schraubenreihen voneinander", RFONT_SMALL,
+                            Screen_Colours.black, 0);
+            *w.y += sub_step;
+            for (int i = 1; i < n && i <= KONSOLE_MAX_SPACINGS; ++i) {
+                char index[16];
+                std::snprintf(index, sizeof index, "%d-%d", i, i + 1);
+                w.real("", "p", index, &s.spacing[i - 1], "%6.1f", "mm", Page_Clamp_Non_Negative);
+            }
+            if (n == 2) *w.y += 8;
+        }
+        g.end_plate_switch = 1;
+        g.end_plate_mode1 = 1;
+    }
+
+    // The sketch beside the fields, or the second column of the separate-window layout.
+    if (!separate) {
+        int sx = 0, sy = 0;
+        SvArea_Inquire_Scroll(area, &sx, &sy);
+        const int x1 = x + 450, y1 = top - row_step + sy;
+        const int x2 = width - 10, y2 = y1 + width - 2 * x - 460;
+        g.sketch_page_mode = 0;
+        g.sketch_side = side;
+        SvArea_Add_Paint_Callback(area, x1, y1, x2, y2, d, Konsole_Sketch_Callback);
+        // before the sketch was first painted its height is not known: a fixed one stands in
+        const int sketch_h = g.sketch_height > 0 ? g.sketch_height : 300;
+        int cy = y1 + sketch_h + row_step;
+        Row_Writer c = w;
+        c.x = x1;
+        c.y = &cy;
+        carrier_rows(s, c, width - x1);
+        *y = std::max(*y, cy);
+    } else {
+        if (w.y == y) to_second_column();
+        carrier_rows(s, w, width - column2_x);
+        *y = std::max(*y, column2_y);
+    }
+
+    SvArea_Add_Line(area, width - 20, *y, width - 10, *y, Screen_Colours.grey_224);
+    return *y;
+}

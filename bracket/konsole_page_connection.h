@@ -1,0 +1,22 @@
+// The connection page of one bracket side (register members 3 and 4): geometry and load position,
+// haunch, welded or bolted connection with end plate, welds and contact share, bolts and bolt
+// rows, the load carrier, the damage-equivalence factors and the export to the sibling programs.
+#pragma once
+
+struct Konsole_Data_Block;
+
+// Builds the page of side 0 (right) or 1 (left) from x and the running y; returns the new y.
+// separate: the connection sketch is shown in the separate viewer window, not on the page.
+int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, int *y, int row_step, int sub_step,
+                            int width, int editable, int separate);
+
+// Value checks of the page's fields (cell: double*); the first three work on the page values of
+// the side the page shows.
+void Konsole_Check_Bracket_Length(void *cell);  // negative becomes 0; h_v recomputed
+void Konsole_Check_Haunch_Height(void *cell);   // negative becomes 0; alpha_v recomputed
+void Konsole_Check_Haunch_Angle(void *cell);    // clamped to -85..85; h_v recomputed
+void Konsole_Check_Contact_Share(void *cell);   // clamped to 0..75 per cent
+void Konsole_Check_Bolt_Rows(void *cell);       // clamped to 1..21 rows
+
+// The load-spreading pictures beside s_s: with the load carrier, or without it.
+const char *Konsole_Spreading_Picture(int carrier);

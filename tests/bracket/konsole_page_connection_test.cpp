@@ -1,0 +1,297 @@
+// The connection page of one side on the example record (page road): its rows by connection type,
+// haunch and section kind, the value checks of the typed fields with the write-back into the
+// record, the inclined bracket that survives showing the page, the sketch or the second column,
+// the sibling export button; and the load pages as register members 5 and 6.
+#include "konsole_page_connection.h"
+
+#include "konsole_exchange.h"
+#include "konsole_load_pages.h"
+#include "konsole_page_test_util.h"
+#include "konsole_test_util.h"
+#include "main_test_util.h"
+
+#include "conn_geometry.h"
+
+#include <cmath>
+#include <filesystem>
+
+using namespace page_test;
+
+namespace {
+
+enum { NODE_PAINT = 4, NODE_PICTURE = 3 };
+
+struct ConnPage : Pages {
+    Konsole_Page_Side &page(int side) { return Konsole_Get_Page_Globals()->side[side]; }
+    // a click on a field, the typed text ended by Enter, handled by the area
+    void type_into(const double *target, const char *typed) {
+        SvArea_Node *f = field_of(target);
+        ASSERT_NE(f, nullptr) << typed;
+        click_at(f->x + 5, f->y - 3);
+        plat::script_edit(typed, 13);
+        SvArea_Handle_Event(area);
+    }
+    // builds the member after the page state was synchronised, as the main loop does after a change
+    void rebuild(int member) {
+        Tab_Sync_Sides(r);
+        build(member);
+    }
+    bool shown(const char *label) { return text(label) != nullptr || button(label) != nullptr; }
+};
+
+// The example's right side is bolted: heading, the rows of each block with their targets and
+// enable cells, bolt rows and their spacings, the sketch beside the fields, the drawn page.
+TEST_F(ConnPage, BoltedSideOnTheExample) {
+    Konsole_Side_Record &s = r->data.side[0];
+    s.conn_type = KONSOLE_BOLTED;
+    s.rows = 3;
+    r->separate_window = 0;
+    Tab_Load_Page_State(r);
+    build(3);
+    EXPECT_NE(text("Anschluss rechts"), nullptr);
+    SvArea_Node *L = field_of(&page(0).L_k);
+    ASSERT_NE(L, nullptr);
+    EXPECT_EQ(L->check, Konsole_Check_Bracket_Length);
+    ASSERT_NE(L->enable, nullptr);
+    EXPECT_EQ(*L->enable, 1);
+    EXPECT_NE(text("Abstand der Last vom Stirnblech"), nullptr);
+    EXPECT_NE(field_of(&s.a), nullptr);
+    EXPECT_NE(text("Stirnblech"), nullptr);
+    SvArea_Node *lp = field_of(&page(0).end_plate_length);
+    ASSERT_NE(lp, nullptr);
+    EXPECT_EQ(*lp->enable, 0);  // shown only
+    EXPECT_EQ(lp->colour, Screen_Colours.blue);
+    EXPECT_NE(field_of(&page(0).contact_percent), nullptr);
+    EXPECT_EQ(field_of(&page(0).contact_percent)->check, Konsole_Check_Contact_Share);
+    EXPECT_NE(button("Gewinde liegt in der Scherfuge"), nullptr);
+    EXPECT_EQ(button("Gewinde liegt in der Scherfuge")->target, &page(0).shear_plane);
+    EXPECT_EQ(field_of(&page(0).rows)->check, Konsole_Check_Bolt_Rows);
+    // n = 3: two spacings from the top, p 1-2 and p 2-3
+    EXPECT_NE(field_of(&s.spacing[0]), nullptr);
+    EXPECT_NE(field_of(&s.spacing[1]), nullptr);
+    EXPECT_EQ(field_of(&s.spacing[2]), nullptr);
+    EXPECT_NE(text("1-2"), nullptr);
+    EXPECT_NE(text("2-3"), nullptr);
+    EXPECT_EQ(r->data.contact_weld_flag, 1);
+    // the sketch stands beside the fields, the load carrier under it
+    auto paint = nodes(NODE_PAINT);
+    ASSERT_EQ(paint.size(), 1u);
+    EXPECT_EQ(paint[0]->x, 10 + 450);
+    EXPECT_EQ(paint[0]->paint, Konsole_Sketch_Callback);
+    SvArea_Node *carrier = button("Lasttr\x84ger");
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_GE(carrier->x, 10 + 450);
+    EXPECT_GT(carrier->y, paint[0]->y);
+    // with one side there is nothing to copy
+    EXPECT_EQ(text("wie links"), nullptr);
+    expect_drawn_png("member3", {"Anschluss rechts", "Schwei\xE1n\x84hte", "Schraubenreihen"});
+
+    // n = 1: no spacing rows; welded: no end plate, bolt or row rows, their values kept
+    page(0).rows = 1;
+    rebuild(3);
+    EXPECT_EQ(field_of(&s.spacing[0]), nullptr);
+    EXPECT_EQ(text("Abstand von oben"), nullptr);
+    s.conn_type = KONSOLE_WELDED;
+    s.e_2 = 33;
+    rebuild(3);
+    for (const char *gone : {"Stirnblech", "Schrauben", "Schraubenreihen", "Gewinde liegt in der Scherfuge"})
+        EXPECT_FALSE(shown(gone)) << gone;
+    EXPECT_NE(text("Abstand der Last von der St\x81tze"), nullptr);
+    EXPECT_EQ(field_of(&s.e_2), nullptr);
+    EXPECT_EQ(s.e_2, 33);
+    EXPECT_EQ(s.rows, 1);
+}
+
+// Typed values and their checks, then the write-back into the record.
+TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
+    Konsole_Side_Record &s = r->data.side[0];
+    s.conn_type = KONSOLE_BOLTED;
+    s.L_k = 300;
+    s.alpha_b = 0;
+    s.alpha_v = 20;  // a haunch
+    Tab_Load_Page_State(r);
+    build(3);
+    ASSERT_EQ(page(0).haunch, 1);
+    const struct {
+        double *cell;
+        const char *typed;
+        double stored;
+    } cases[] = {
+        {&page(0).rows, "0", 1},   {&page(0).rows, "25", 21},
+        {&page(0).contact_percent, "90", 75}, {&page(0).contact_percent, "-5", 0},
+        {&page(0).contact_percent, "40", 40}, {&page(0).L_k, "-10", 0},  {&page(0).L_k, "400", 400},
+        {&page(0).alpha_v, "90", 85},
+    };
+    for (const auto &c : cases) {
+        type_into(c.cell, c.typed);
+        EXPECT_DOUBLE_EQ(*c.cell, c.stored) << c.typed;
+    }
+    // the angle check recomputed h_v from L_k 400 and 85 degrees
+    EXPECT_NEAR(page(0).h_v, ConnGeo_Haunch_Height(400, 0, 85, nullptr), 1e-9);
+    page(0).alpha_v = -90;
+    Konsole_Check_Haunch_Angle(&page(0).alpha_v);
+    EXPECT_EQ(page(0).alpha_v, -85);
+    type_into(&page(0).alpha_v, "10");
+    EXPECT_NEAR(page(0).h_v, 400 * std::tan(10 * M_PI / 180), 1e-6);
+    // a height sets the angle back from L_k and alpha_b
+    type_into(&page(0).h_v, "100");
+    EXPECT_NEAR(page(0).alpha_v, std::atan(100.0 / 400.0) * 180 / M_PI, 1e-6);
+    type_into(&page(0).h_v, "-3");
+    EXPECT_EQ(page(0).h_v, 0);
+
+    page(0).rows = 2.95;
+    Tab_Commit_Page_State(r);
+    EXPECT_EQ(s.rows, 3);  // 2.95 + 0.1, truncated
+    EXPECT_DOUBLE_EQ(s.contact_share, 0.40);
+    EXPECT_DOUBLE_EQ(s.L_k, 400);
+}
+
+// An inclined bracket read from a file keeps alpha_b after the right and left pages were shown
+// (with their sketches painted) and the record was committed and saved.
+TEST_F(ConnPage, InclinedBracketKeepsItsAngleThroughTheConnectionPages) {
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    r->data.side[0].alpha_b = 10;
+    r->data.side[0].alpha_v = 10;
+    r->data.side[1].alpha_b = 0.05;  // too small to count as inclined
+    r->separate_window = 0;
+    ASSERT_EQ(read_into(write_text(r), r), 0);
+    Tab_Load_Page_State(r);
+    for (int member : {3, 4}) {
+        build(member);
+        expect_drawn_png("inclined", {member == 3 ? "Anschluss rechts" : "Anschluss links"});
+        Tab_Sync_Sides(r);
+    }
+    Tab_Commit_Page_State(r);
+    konsole_test::Record back;
+    ASSERT_EQ(read_into(write_text(r), back.get()), 0);
+    EXPECT_DOUBLE_EQ(back->data.side[0].alpha_b, 10);
+    EXPECT_DOUBLE_EQ(back->data.side[1].alpha_b, 0);
+}
+
+// The haunch rows: a welded bracket section shows only h_v and alpha_v, a rolled one the haunch
+// profile with radius or weld throat; without a haunch none of them.
+TEST_F(ConnPage, HaunchRowsFollowTheSectionKind) {
+    Konsole_Side_Record &s = r->data.side[0];
+    s.alpha_v = 15;
+    s.bracket.rolled = 0;
+    Tab_Load_Page_State(r);
+    build(3);
+    EXPECT_NE(field_of(&page(0).h_v), nullptr);
+    EXPECT_NE(field_of(&page(0).alpha_v), nullptr);
+    EXPECT_EQ(field_of(&s.t_w_v), nullptr);
+    EXPECT_FALSE(shown("gewalztes Voutenprofil"));
+
+    s.bracket.rolled = 1;
+    s.rolled_haunch = 1;
+    build(3);
+    for (const double *v : {&s.t_w_v, &s.b_f_v, &s.t_f_v, &s.r_v}) EXPECT_NE(field_of(v), nullptr);
+    EXPECT_EQ(field_of(&s.a_v), nullptr);
+    EXPECT_EQ(button("geschwei\xE1tes Voutenprofil")->target, &s.rolled_haunch);
+    s.rolled_haunch = 0;
+    build(3);
+    EXPECT_NE(field_of(&s.a_v), nullptr);
+    EXPECT_EQ(field_of(&s.r_v), nullptr);
+
+    page(0).haunch = 0;
+    build(3);
+    EXPECT_EQ(field_of(&page(0).h_v), nullptr);
+    EXPECT_EQ(field_of(&s.t_w_v), nullptr);
+    Tab_Commit_Page_State(r);
+    EXPECT_DOUBLE_EQ(s.alpha_v, s.alpha_b);
+}
+
+// Both sides: the copy button of each page; the left page shows the left side's fields. A
+// slip-resistant bolt keeps the slip-surface class it was given.
+TEST_F(ConnPage, BothSidesCopyButtonsAndTheLeftPage) {
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    Konsole_Side_Record &left = r->data.side[1];
+    left.conn_type = KONSOLE_BOLTED;
+    left.bolt.slip_resistant = 1;
+    left.slip_class = 2;
+    left.L_k = 380;
+    Tab_Load_Page_State(r);
+    build(3);
+    EXPECT_NE(text("wie links"), nullptr);
+    EXPECT_NE(field_of(&r->data.v), nullptr);
+    build(4);
+    EXPECT_NE(text("Anschluss links"), nullptr);
+    EXPECT_NE(text("wie rechts"), nullptr);
+    EXPECT_NE(field_of(&page(1).L_k), nullptr);
+    EXPECT_EQ(field_of(&page(0).L_k), nullptr);
+    EXPECT_EQ(Konsole_Get_Page_Globals()->side_shown, 1);
+    Tab_Commit_Page_State(r);
+    EXPECT_EQ(left.slip_class, 2);
+}
+
+// The separate-window layout: fields from x + 20, no sketch; the second column 440 pixels further
+// right takes the bolts (haunch shown) or the bolt rows on, then the load carrier.
+TEST_F(ConnPage, SeparateWindowLayout) {
+    Konsole_Side_Record &s = r->data.side[0];
+    s.conn_type = KONSOLE_BOLTED;
+    r->separate_window = 1;
+    s.alpha_v = 12;
+    Tab_Load_Page_State(r);
+    build(3);
+    EXPECT_TRUE(nodes(NODE_PAINT).empty());
+    const int column2 = 10 + 20 + 440;
+    EXPECT_EQ(text("Schrauben")->x, column2);
+    EXPECT_EQ(text("Schraubenreihen")->x, column2);
+    EXPECT_EQ(button("Lasttr\x84ger")->x - 20, column2);
+    EXPECT_EQ(field_of(&page(0).L_k)->x, 10 + 20 + 280);
+
+    page(0).haunch = 0;
+    rebuild(3);
+    EXPECT_EQ(text("Schrauben")->x, 10 + 20);
+    EXPECT_EQ(text("Schraubenreihen")->x, column2);
+}
+
+// The load carrier, the spreading picture and the sibling export button.
+TEST_F(ConnPage, LoadCarrierAndSiblingExport) {
+    Konsole_Side_Record &s = r->data.side[0];
+    s.carrier_switch = 0;
+    unsetenv("EXEC");
+    Tab_Load_Page_State(r);
+    build(3);
+    EXPECT_EQ(*field_of(&s.s_s)->enable, 1);
+    EXPECT_EQ(text("Daten f\x81r Nachweisprogramme exportieren"), nullptr);
+    bool open = false;
+    for (SvArea_Node *n : nodes(NODE_PICTURE))
+        if (n->text && std::string(n->text).find("querlast_ss_o") != std::string::npos) open = n->y2 - n->y == 90;
+    EXPECT_TRUE(open);
+
+    s.carrier_switch = 1;
+    s.ribs_included = 0;
+    const std::string exec = main_test::fresh_dir("conn_exec");
+    std::filesystem::create_directories(exec + "/QV-EC313");
+    main_test::write_file(exec + "/QV-EC313/KMPO_163.EXE", "");
+    setenv("EXEC", exec.c_str(), 1);
+    build(3);
+    EXPECT_NE(button("einschl. Rippen"), nullptr);
+    EXPECT_EQ(*field_of(&s.s_s)->enable, 0);  // the carrier without ribs spreads nothing
+    EXPECT_NE(text("Daten f\x81r Nachweisprogramme exportieren"), nullptr);
+    bool closed = false;
+    for (SvArea_Node *n : nodes(NODE_PICTURE))
+        if (n->text && std::string(n->text).find("querlast_ss_0f") != std::string::npos) closed = true;
+    EXPECT_TRUE(closed);
+    unsetenv("EXEC");
+}
+
+// Register members 5 and 6 on the example: the ULS page with its table, the fatigue page while
+// the fatigue check is off.
+TEST_F(ConnPage, LoadPagesAsRegisterMembers) {
+    Konsole_Load_Pages_Reset();
+    r->conn_check = 1;
+    r->fatigue_check = 0;
+    SvArea_Clear(area);
+    Tab_Draw_ULS_Loads(area, 0, 0, kW - 1, kH - 1);
+    EXPECT_NE(button("Belastung der Konsole"), nullptr);
+    EXPECT_GE(Konsole_Load_Table_Handle(KONSOLE_PAGE_ULS), 0);
+    expect_drawn_png("member5", {"Belastung der Konsole"});
+    SvArea_Clear(area);
+    Tab_Draw_Fatigue_Loads(area, 0, 0, kW - 1, kH - 1);
+    expect_drawn_png("member6", {"Erm\x81" "dungsnachweis ist nicht aktiviert"});
+    Konsole_Commit_Load_Table(r);
+    Konsole_Load_Pages_Reset();
+}
+
+} // namespace
