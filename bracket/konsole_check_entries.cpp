@@ -20,7 +20,8 @@ double Konsole_Raise(double current, double v) {
 namespace {
 
 int run_details(Details_Record *record, FILE *list, int load_case, int, int) {
-    return Details_Run_Checks(record, list, load_case);
+    Details_Run_Checks(record, list, load_case);
+    return record ? record->error : 1;
 }
 
 int run_connection(Anschluss_Record *record, FILE *list, int) { return Nchw_Calculate_And_Report(record, list); }

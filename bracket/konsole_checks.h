@@ -78,10 +78,3 @@ int Konsole_Check_Fatigue(Konsole_Record *r, int side, int part, FILE *list);
 // The detail record of a side for the sibling programs; the writer's result.
 int Konsole_Export_Load_Introduction(Konsole_Record *r, int side, FILE *file);
 int Konsole_Export_Fatigue(Konsole_Record *r, int side, FILE *file);
-
-// Called by the detail checks; in this program they do no work.
-void Konsole_Stub_Details_Step1(void);
-void Konsole_Stub_Details_Step2(void);
-void Konsole_Stub_Details_Step3(void);
-int Konsole_Stub_Details_Check1(void);
-int Konsole_Stub_Details_Check2(void);

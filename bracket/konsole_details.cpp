@@ -1,7 +1,7 @@
 // The load-introduction and fatigue drivers of one bracket side: the detail record filled from the
 // side (girder, stiffeners, load introduction, end plate, fatigue settings), the runs per load case
 // with their utilisations stored in the result rows and the side's result fields, the exports of
-// the detail record to the sibling programs, and the empty functions the detail checks call.
+// the detail record to the sibling programs.
 #include "konsole_checks.h"
 
 #include "bracket_loads.h"
@@ -181,19 +181,17 @@ int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introducti
             d->rib_weld = s.a_R;
         }
         Details_Fatigue_Record &f = d->fatigue_data;
-        f.gamma_Mf_from_annex = data.gamma_Mf_from_annex;
+        f.gamma_from_annex = data.gamma_Mf_from_annex;
         if (data.gamma_Mf_from_annex) {
             f.design_concept = data.fatigue_concept;
-            f.consequence_class = data.consequence_class;
+            f.consequence = data.consequence_class;
         } else {
-            f.gamma_Mf = data.gamma_Mf;
+            f.gamma_mf = data.gamma_Mf;
         }
         f.lambda_from_class = 0;
-        f.lambda_sigma[0] = f.lambda_sigma[1] = s.lambda_sigma;
-        f.lambda_tau[0] = f.lambda_tau[1] = s.lambda_tau;
+        f.lambda_sigma = f.lambda_sigma_plus = s.lambda_sigma;
+        f.lambda_tau = f.lambda_tau_plus = s.lambda_tau;
         f.mean_stress = data.mean_stress;
-        const int settings[4] = {0, 1, 2, 0};
-        std::memcpy(f.settings, settings, sizeof settings);
     }
     return Details_Check_Data(d, nullptr, 0, 0);
 }
@@ -339,9 +337,3 @@ int Konsole_Export_Fatigue(Konsole_Record *r, int side, FILE *file) {
     Konsole_Design_Values_Fatigue(r, side, 1, nullptr);
     return Details_Write_Record(file, Konsole_Details_Record());
 }
-
-void Konsole_Stub_Details_Step1(void) {}
-void Konsole_Stub_Details_Step2(void) {}
-void Konsole_Stub_Details_Step3(void) {}
-int Konsole_Stub_Details_Check1(void) { return 0; }
-int Konsole_Stub_Details_Check2(void) { return 0; }

@@ -1,10 +1,16 @@
 // The detail-check record: the girder with its stiffeners, material and partial factors, the
-// switches that select the load-introduction and fatigue checks, the web-bearing, end-plate and
-// fatigue groups, the load settings and the two load lists, print control and the run's results.
+// program-kind switches that select the checks, the crane, web-bearing, buckling and fatigue
+// sub-records, the load settings and the two load lists, the end-plate group of the fatigue check,
+// print control and the results of the last run; its initialisers and its file record.
 #pragma once
 
 #include <cstdio>
 
+#include "details_buckling_record.h"
+#include "details_crane.h"
+#include "details_fatigue_record.h"
+#include "details_loads.h"
+#include "details_web_bearing.h"
 #include "fastener.h"
 #include "mat_record.h"
 #include "oliprops.h"
@@ -12,69 +18,42 @@
 #include "profile_record.h"
 #include "safety.h"
 
-enum { DETAILS_LOAD_NAME = 48, DETAILS_LOAD_FORCES = 6, DETAILS_MAX_SPACINGS = 20 };
-// Forces of a load item: the in-plane forces first.
-enum { DLI_N = 0, DLI_V_Z = 1, DLI_M_Y = 2, DLI_V_Y = 3, DLI_M_Z = 4, DLI_M_X = 5 };
-// How the load comes into the girder.
-enum { DETAILS_LOAD_FROM_CARRIER = 0, DETAILS_LOAD_OVER_LENGTH = 3 };
+enum { DETAILS_MAX_SPACINGS = 20, DETAILS_STIFFENER_GROUPS = 3 };
+// Version of the record file.
+enum { DETAILS_FILE_VERSION = 22 };
+// Component numbers of the program kinds.
+enum { DETAILS_APP_CRANE_RUNWAY = 145, DETAILS_APP_PLATE_BUCKLING = 160, DETAILS_APP_FATIGUE = 162,
+       DETAILS_APP_LOAD_INTRODUCTION = 163, DETAILS_APP_BRACKET = 181 };
 
-// One load case of the detail checks: a name and six forces (N and Nmm).
-struct Details_Load_Item {
-    char name[DETAILS_LOAD_NAME];
-    double f[DETAILS_LOAD_FORCES];
-};
-
-// Switches and results of the checks at a load introduction into the web.
-struct Details_Web_Bearing_Record {
-    int sls_check;             // serviceability check
-    int uls_check;             // web bearing in the ultimate limit state
-    int point_load_check;      // web under the point load (the web-bearing option)
-    int introduction_kind;     // DETAILS_LOAD_FROM_CARRIER .. DETAILS_LOAD_OVER_LENGTH
-    Profile_Record load_carrier;
-    double t_p_or_b_eff;
-    double a_w;
-    int position;              // 2: at the girder end, at the distance c
-    double c;                  // distance of the load from the girder end (the end of the haunch)
-    int ribs_carry_load;
-    double u_sls, u_uls, u_point_load, u_ribs, u_interaction, u_max; // results of the last run
-    int full_height_rib;
-};
-
-// Fatigue settings.
-struct Details_Fatigue_Record {
-    int design_concept;        // 0 damage tolerant, 1 safe life
-    int consequence_class;     // 0 low, 1 high
-    int gamma_Mf_from_annex;
-    double gamma_Mf;
-    int lambda_from_class;
-    double lambda_sigma[2];
-    double lambda_tau[2];
-    int mean_stress;
-    int settings[4];
-    double u_max;              // result of the last run
-};
-
-// Single-load settings.
-struct Details_Load_Settings {
-    int lower_flange;
-    double F_z_sls;            // vertical load in the serviceability state, also of fatigue (N)
-    double H_sls;
-    double F_z_uls;            // vertical load in the ultimate limit state (N)
-    double H_uls;
-    double s_s;                // length of load introduction (mm)
+// One group of equal longitudinal stiffeners: 0 on the web, 1 upper flange, 2 lower flange.
+struct Details_Stiffener_Group {
+    int count;
+    Profile_Record profile;
+    double first_distance;
+    double spacing;
+    double weld_throat;
+    int side;                          // 0 right, 1 left, 2 both
 };
 
 struct Details_Record {
     Safety_Factor_Set safety;
     Material_Record material;
-    int results_file;
-    int crane;
+    int results_file;                  // the plate-buckling program writes its results file
+    int crane;                         // the single load is a crane wheel load
+    Details_Crane_Record crane_runway;
+    int panel_only;                    // plate buckling of the web alone
     Profile_Record girder;
-    int transverse_stiffeners;         // load-introduction ribs present
-    Profile_Record transverse_profile; // h: rib width, t_w: thickness, b_o: length
+    int long_stiffeners;
+    Details_Stiffener_Group stiffener_groups[DETAILS_STIFFENER_GROUPS];
+    int transverse_stiffeners;         // load-introduction ribs or panel boundaries present
+    Profile_Record transverse_profile; // for the load introduction h: rib width, t_w: thickness, b_o: length
     double c_st_q, a_st_qw, a_st_qf;   // rib cut-out and its welds to the web and the flange
+    double panel_length;               // spacing of the transverse stiffeners
+    int all_forces;                    // all six forces count (reduced-stress method only)
     int load_introduction;             // program-kind switch: load-introduction checks
     Details_Web_Bearing_Record web_bearing;
+    int plate_buckling;                // program-kind switch: plate-buckling checks
+    Details_Buckling_Record buckling;
     int fatigue;                       // program-kind switch: fatigue check
     Details_Fatigue_Record fatigue_data;
     Details_Load_Settings load_settings;
@@ -95,28 +74,48 @@ struct Details_Record {
     double rib_weld;
     int list1_count;
     int unstiffened_forces;            // 1: the forces refer to the section without its stiffeners
-    Details_Load_Item *list1;          // fatigue cases
+    Details_Load_Item *list1;          // SLS load introduction, fatigue, panel forces
     int list2_count;
     Details_Load_Item *list2;          // ULS cases of the load introduction
+    Details_Result_Row *results1;      // one row per item of list 1 (each run)
+    Details_Result_Row *results2;      // one row per item of list 2 (each run)
     double max_utilisation;            // below -0.001 marks an error
-    int governing_case;
+    int governing_case;                // from 1; -1 none
+    int governing_precondition_case;
     int error;
     Oliprops_Record print_control;     // remarks owned
+    int reserved;
 };
 
-// Initialises the record for a check: partial factors of the active annex, material, checks off,
-// print control and the load lists (kept allocated across calls).
+// The crane-runway program (component 145): selects checks like plate buckling and fatigue
+// together; program state, set with the other kinds by Details_Init_Checks, never stored.
+extern int Details_Crane_Program;
+
+// The check part: program kinds from the component number, stiffeners, girder, sub-records,
+// end-plate group and the load lists (Details_Reset_Loads with 0). 0.
+int Details_Init_Checks(Details_Record *d);
+// The whole record: partial factors of the active annex, material, check part, results and print
+// control. The load lists, result arrays and remarks stay owned by the record.
 void Details_Init_Record(Details_Record *d);
-// 0 when the data are usable.
-int Details_Check_Data(Details_Record *d, FILE *list, int level, int box);
-// Reallocates load list 2 with n items named " " (n may be 0).
-void Details_Alloc_Load_List2(Details_Record *d, int n);
-// Clears the load settings and reallocates load list 1 (at least 1 item, at least 2 for fatigue).
-int Details_Reset_Loads(Details_Record *d, int n);
-// Runs the switched-on checks: case 0 all cases, -(i+1) case i held in item 0 of list 2, k > 0 the
-// full report of case k. Leaves max_utilisation and error.
-int Details_Run_Checks(Details_Record *d, FILE *list, int load_case);
-// 0 written, else non-zero.
+// As Details_Init_Record, then result level 1, drawing scale 5, the default steel and the
+// example data of the program kind.
+void Details_Default_Record(Details_Record *d);
+// An example of the program kind (plate buckling, fatigue, load introduction).
+void Details_Example_Data(Details_Record *d);
+// The record file, version 22: runs the data check first. 0 written, 1 at the first failed write.
 int Details_Write_Record(FILE *file, Details_Record *d);
-// Releases the load lists and the remarks text (end of the run).
+// 0 read (also a negative version: the example data), 1 on a read error or a refused version;
+// the record then holds its initial values and what was read so far.
+int Details_Read_Record(FILE *file, Details_Record *d);
+// Frees the load lists, result arrays and remarks (end of the run).
 void Details_Release_Record(Details_Record *d);
+
+// The data check of the record (0 valid, non-zero refused), and the notch points of the fatigue
+// check that it prepares.
+int Details_Check_Data(Details_Record *d, FILE *list, int level, int box);
+int Details_Prepare_Fatigue(Details_Record *d);
+
+// Runs the checks the program-kind switches select and writes their report when a list is given.
+// flag: 0 no load case, -k load case k, k the governing load case k. Leaves max_utilisation,
+// governing_case, governing_precondition_case, error and the result rows in the record.
+void Details_Run_Checks(Details_Record *d, FILE *list, int flag);

@@ -1,95 +1,68 @@
-// Stand-ins for the detail checks until they are built: the record's initialisation and load
-// lists work, but a run never passes (utilisations -1.0, error flag set), the data check refuses
-// and the record writer writes nothing and reports a failed write.
-#include "details_record.h"
-
-#include "mem_track.h"
-#include "profile_record.h"
-
-#include <cstdlib>
-#include <cstring>
+// Stand-ins for the detail checks not built yet, with the seams a test can set in their place: the
+// data check accepts the record and prepares no notch points; the printing steps write nothing;
+// the load-introduction, fatigue and transverse-buckling checks never pass (utilisations -1.0, a
+// non-zero result, so the run ends with its error flag set).
+#include "details_checks.h"
 
 namespace {
 
-Details_Load_Item *alloc_items(Details_Load_Item *old, int n) {
-    if (old) Mem_Free("details", __LINE__, "load list", old);
-    if (n < 1) return nullptr;
-    void *p = Mem_Calloc("details", __LINE__, "load list", n, int(sizeof(Details_Load_Item)));
-    if (!p) Kit_Out_Of_Memory_Stop();
-    Details_Load_Item *items = static_cast<Details_Load_Item *>(p);
-    for (int i = 0; i < n; ++i) std::strcpy(items[i].name, " ");
-    return items;
-}
+Details_Check_Seams seams{};
 
 } // namespace
 
-void Details_Init_Record(Details_Record *d) {
-    if (!d) return;
-    // The load lists and the remarks stay owned by the record across initialisations.
-    Details_Load_Item *list1 = d->list1, *list2 = d->list2;
-    const int n1 = d->list1_count, n2 = d->list2_count;
-    char *remarks = d->print_control.remarks;
-    std::memset(static_cast<void *>(d), 0, sizeof *d);
-    d->list1 = list1, d->list2 = list2, d->list1_count = n1, d->list2_count = n2;
-    d->print_control.remarks = remarks;
+void Details_Set_Check_Seams(const Details_Check_Seams *s) { seams = s ? *s : Details_Check_Seams{}; }
 
-    d->safety.standardised = 1;
-    d->safety.code_kind = 0;
-    Safety_Get_Annex_Gammas(d->safety.code_kind, d->safety.gamma);
-    Mat_Init(&d->material);
-    Profile_Clear(&d->girder);
-    Profile_Clear(&d->transverse_profile);
-    d->transverse_profile.type = 1;
-    Profile_Clear(&d->web_bearing.load_carrier);
-    Profile_Preset_HE280A(&d->web_bearing.load_carrier);
-    d->web_bearing.sls_check = d->web_bearing.uls_check = d->web_bearing.point_load_check = 1;
-    d->run_checks = 1;
-    Plate_Clear(&d->end_plate);
-    Plate_Clear(&d->rib_plate);
-    Bolt_Clear(&d->bolt);
-    d->governing_case = -1;
-    Oliprops_Init(&d->print_control);
-    Details_Reset_Loads(d, 0);
-}
-
-int Details_Check_Data(Details_Record *, FILE *, int, int) { return 1; }
-
-void Details_Alloc_Load_List2(Details_Record *d, int n) {
-    if (!d) return;
-    if (n < 0) n = 0;
-    d->list2 = alloc_items(d->list2, n);
-    d->list2_count = n;
-}
-
-int Details_Reset_Loads(Details_Record *d, int n) {
+int Details_Check_Data(Details_Record *d, FILE *list, int level, int box) {
+    if (seams.check_data) return seams.check_data(d, list, level, box);
     if (!d) return 1;
-    std::memset(&d->load_settings, 0, sizeof d->load_settings);
-    const int least = d->fatigue ? 2 : 1;
-    if (n < least) n = least;
-    d->list1 = alloc_items(d->list1, n);
-    d->list1_count = n;
-    if (d->load_introduction && !d->list2) Details_Alloc_Load_List2(d, 1);
+    Details_Prepare_Fatigue(d);
+    Details_Check_Web_Bearing_Data(d);
     return 0;
 }
 
-int Details_Run_Checks(Details_Record *d, FILE *, int) {
+int Details_Prepare_Fatigue(Details_Record *d) { return seams.prepare_fatigue ? seams.prepare_fatigue(d) : 0; }
+
+double Details_Section_Values(Details_Record *, FILE *) { return 0.0; }
+void Details_Sketch_Buckling_Panel(Details_Record *, FILE *, double) {}
+void Details_Print_Input(Details_Record *, FILE *, int, int) {}
+int Details_Print_Preconditions(Details_Record *, FILE *) { return 0; }
+void Details_Report_Notch_Table(Details_Fatigue_Record *, FILE *) {}
+void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
+
+void Details_Lower_Flange_Stresses(const Profile_Record *, double, double, double, int, double sigma_ux[3],
+                                   double sigma_uy[3], FILE *, int) {
+    for (int i = 0; i < 3; ++i) sigma_ux[i] = sigma_uy[i] = 0.0;
+}
+
+int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
+    if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);
     if (!d) return 1;
+    Details_Web_Bearing_Record &w = d->web_bearing;
+    w.u_sls = w.u_uls = w.u_point_load = w.u_ribs = w.u_interaction = w.u_max = -1.0;
+    return 1;
+}
+
+int Details_Check_Fatigue(Details_Record *d, FILE *list, int level) {
+    if (seams.check_fatigue) return seams.check_fatigue(d, list, level);
+    if (!d) return 1;
+    d->fatigue_data.max_utilisation = -1.0;
+    return 1;
+}
+
+int Details_Check_Transverse_Buckling(Details_Record *d, const Details_Load_Item *item, Details_Result_Row *row,
+                                      int position, FILE *list, int level, int sketches, int extra) {
+    if (seams.check_transverse_buckling)
+        return seams.check_transverse_buckling(d, item, row, position, list, level, sketches, extra);
+    if (row) row->v[DRR_U] = -1.0;
+    return 1;
+}
+
+void Details_Run_Checks(Details_Record *d, FILE *, int) {
+    if (!d) return;
     d->max_utilisation = -1.0;
     d->error = 1;
     d->governing_case = -1;
     Details_Web_Bearing_Record &w = d->web_bearing;
     w.u_uls = w.u_point_load = w.u_interaction = w.u_ribs = w.u_max = -1.0;
-    d->fatigue_data.u_max = -1.0;
-    return 1;
-}
-
-int Details_Write_Record(FILE *, Details_Record *) { return 1; }
-
-void Details_Release_Record(Details_Record *d) {
-    if (!d) return;
-    d->list1 = alloc_items(d->list1, 0);
-    d->list2 = alloc_items(d->list2, 0);
-    d->list1_count = d->list2_count = 0;
-    std::free(d->print_control.remarks);
-    d->print_control.remarks = nullptr;
+    d->fatigue_data.max_utilisation = -1.0;
 }

@@ -12,6 +12,7 @@
 #include "olist_listing.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "rec_version.h"
 #include "str_rec.h"
 
 #include <cmath>
@@ -408,10 +409,61 @@ TEST(KonsoleDetailStandIns, NeverPass) {
     EXPECT_NE(l.text().find("Fehler bei der Berechnung der maximalen Ausnutzung"), std::string::npos);
     EXPECT_NE(Konsole_Check_Fatigue(f.r.get(), 0, 0, nullptr), 0);
     EXPECT_EQ(f.r->fatigue_error[0], 1);
-    FILE *out = std::tmpfile();
-    EXPECT_NE(Konsole_Export_Load_Introduction(f.r.get(), 0, out), 0);
-    EXPECT_NE(Konsole_Export_Fatigue(f.r.get(), 0, out), 0);
-    std::fclose(out);
+}
+
+// The exports write the detail record of the side; the record's reader takes back what the
+// bracket put into it (the material and fastener readers keep the grade, not its strengths, and
+// the rail of the unused crane sub-record is normalised on reading).
+TEST(KonsoleDetailExports, RecordReadsBackEqual) {
+    IntroFixture f(2);
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    for (int fatigue = 0; fatigue < 2; ++fatigue) {
+        std::string text;
+        {
+            test_support::Listing out;
+            EXPECT_EQ(fatigue ? Konsole_Export_Fatigue(f.r.get(), 0, out.f)
+                              : Konsole_Export_Load_Introduction(f.r.get(), 0, out.f),
+                      0);
+            text = out.text();
+        }
+        const Details_Record &d = *Konsole_Details_Record();
+        Details_Record *back = new Details_Record{};
+        Details_Init_Record(back);
+        FILE *in = fmemopen(text.data(), text.size(), "r");
+        EXPECT_EQ(Details_Read_Record(in, back), 0) << fatigue;
+        std::fclose(in);
+        const Details_Record &b = *back;
+        EXPECT_EQ(std::memcmp(b.safety.gamma, d.safety.gamma, sizeof d.safety.gamma), 0);
+        EXPECT_EQ(b.girder.h, d.girder.h);
+        EXPECT_EQ(b.girder.t_w, d.girder.t_w);
+        EXPECT_EQ(b.transverse_stiffeners, d.transverse_stiffeners);
+        EXPECT_EQ(b.transverse_profile.h, d.transverse_profile.h);
+        EXPECT_EQ(b.transverse_profile.b_o, d.transverse_profile.b_o);
+        EXPECT_EQ(b.c_st_q, d.c_st_q);
+        EXPECT_EQ(b.a_st_qw, d.a_st_qw);
+        EXPECT_EQ(b.a_st_qf, d.a_st_qf);
+        EXPECT_EQ(b.web_bearing.introduction_kind, d.web_bearing.introduction_kind);
+        EXPECT_EQ(b.web_bearing.position, d.web_bearing.position);
+        EXPECT_EQ(b.web_bearing.c, d.web_bearing.c);
+        EXPECT_EQ(b.web_bearing.ribs_carry_load, d.web_bearing.ribs_carry_load);
+        EXPECT_EQ(b.fatigue_data.gamma_mf, d.fatigue_data.gamma_mf);
+        EXPECT_EQ(b.fatigue_data.lambda_sigma_plus, d.fatigue_data.lambda_sigma_plus);
+        EXPECT_EQ(b.load_settings.F_z_uls, d.load_settings.F_z_uls);
+        EXPECT_EQ(b.load_settings.F_z_sls, d.load_settings.F_z_sls);
+        EXPECT_EQ(b.load_settings.s_s, d.load_settings.s_s);
+        EXPECT_EQ(b.unstiffened_forces, d.unstiffened_forces);
+        ASSERT_EQ(b.list1_count, d.list1_count);
+        ASSERT_EQ(b.list2_count, d.list2_count);
+        for (int i = 0; i < d.list1_count; ++i)
+            EXPECT_EQ(std::memcmp(b.list1[i].f, d.list1[i].f, sizeof d.list1[i].f), 0) << i;
+        for (int i = 0; i < d.list2_count; ++i)
+            EXPECT_EQ(std::memcmp(b.list2[i].f, d.list2[i].f, sizeof d.list2[i].f), 0) << i;
+        EXPECT_EQ(b.print_control.result_detail, d.print_control.result_detail);
+        Details_Release_Record(back);
+        delete back;
+    }
+    Rec_Quiet_Mode = quiet;
 }
 
 } // namespace

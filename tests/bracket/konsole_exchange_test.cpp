@@ -176,9 +176,10 @@ TEST_F(Exchange, ConnectionTakesBothSidesDetailsThePageSide) {
     EXPECT_EQ(read_file(temp + "/QV-MOREN#export.dat"), "MOREN side 1\n" + annex);
 }
 
-// The program's own writers cannot write these records yet: every target is passed over as if
-// its sibling were absent, no file and no success message. A file that cannot be opened gives
-// the target's failure message, and the next target is still tried; an unknown TEMP skips.
+// The program's own connection writer cannot write its record yet: that target is passed over as
+// if its sibling were absent, no file and no success message; the detail record goes to the
+// other two. A file that cannot be opened gives the target's failure message, and the next
+// target is still tried; an unknown TEMP skips.
 TEST_F(Exchange, UnwrittenAndUnopenableTargets) {
     for (const char *p : {"qv-ec304/kmpo_153", "qv-ec312/kmpo_162", "qv-ec313/kmpo_163"}) install(p);
     Konsole_Record *r = Main_Get_Record();
@@ -186,9 +187,12 @@ TEST_F(Exchange, UnwrittenAndUnopenableTargets) {
     write_file(temp + "/QV-MOREN#export.dat", "vorher\n");
     Konsole_Set_Sibling_Writers(nullptr);
     Konsole_Export_To_Siblings(r, 0);
-    EXPECT_EQ(box_texts(), std::vector<std::string>{});
-    EXPECT_EQ(files_in(temp), std::set<std::string>{"QV-MOREN#export.dat"});
-    EXPECT_EQ(read_file(temp + "/QV-MOREN#export.dat"), "vorher\n");
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Die Daten wurden erfolgreich nach QV-SELBA exportiert.",
+                                                     "Die Daten wurden erfolgreich nach QV-MOREN exportiert."}));
+    EXPECT_EQ(files_in(temp), (std::set<std::string>{"QV-DUNOR#export.dat", "QV-MOREN#export.dat"}));
+    EXPECT_EQ(read_file(temp + "/QV-MOREN#export.dat").substr(0, 5), " 22\n ");
+    EXPECT_EQ(read_file(temp + "/QV-DUNOR#export.dat").substr(0, 5), " 22\n ");
+    plat::headless::clear_log();
 
     Konsole_Set_Sibling_Writers(&kFakes);
     setenv("TEMP", (temp + "/fehlt").c_str(), 1);

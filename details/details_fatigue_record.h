@@ -1,0 +1,53 @@
+// The fatigue sub-record of the detail checks: design concept, consequence class, gamma_Mf and the
+// damage equivalence factors, how categories and evaluated points are chosen, and up to 50 notch
+// rows; its defaults, the result reset and its lines in the detail record file.
+#pragma once
+
+#include <cstdio>
+
+enum { DETAILS_NOTCH_ROWS = 50, DETAILS_NOTCH_REFERENCE = 56 };
+
+struct Details_Notch_Row {
+    int active;                // 1: evaluated and printed
+    double delta_sigma_x_rd;   // allowed ranges at 2e6 cycles (N/mm²)
+    double delta_sigma_z_rd;
+    double delta_tau_rd;
+    double utilisation;        // result of the last check (not stored)
+    int kind;                  // -1 free, 0 girder, 1 transverse stiffener, 2 longitudinal, 3 crane, 4 plate
+    int flags;
+    double y_f, z_f;           // position in the section (mm)
+    char reference[DETAILS_NOTCH_REFERENCE];
+};
+
+struct Details_Fatigue_Record {
+    int design_concept;        // 0 damage tolerant, 1 safe life
+    int consequence;           // 0 low, 1 high
+    int gamma_from_annex;
+    double gamma_mf;
+    int lambda_from_class;
+    double lambda_sigma;
+    double lambda_tau;
+    double lambda_sigma_plus;
+    double lambda_tau_plus;
+    int categories_by_table;
+    int auto_select;
+    int side;                  // 0 whole section, 1 without y_f > 0, 2 without y_f < 0
+    int row_count;             // 0..50
+    Details_Notch_Row rows[DETAILS_NOTCH_ROWS];
+    int mean_stress;
+    int range_limit;
+    double max_utilisation;    // result of the last check (not stored)
+    int governing_point;       // 1-based, -1 none (not stored)
+};
+
+struct Details_Record;
+
+// gamma_Mf of the active annex for a design concept (0 damage tolerant, 1 safe life) and a
+// consequence (0 low, 1 high); values outside 0 and 1 count as the nearer of the two.
+double Details_Get_Gamma_Mf(int design_concept, int consequence);
+void Details_Init_Fatigue(Details_Fatigue_Record *f);
+void Details_Init_Notch_Row(Details_Notch_Row *row);
+void Details_Reset_Fatigue_Result(Details_Record *d);
+int Details_Write_Fatigue(FILE *file, const Details_Fatigue_Record *f);
+// version: that of the detail record file. 0 read, 1 on a short read or more than 50 rows.
+int Details_Read_Fatigue(FILE *file, Details_Fatigue_Record *f, int version);
