@@ -4,6 +4,7 @@
 // libFuzzer entry and the corpus replay test.
 #pragma once
 
+#include "column_web_reader_fuzz.h"
 #include "gk5_endplate.h"
 #include "rec_version.h"
 
@@ -15,26 +16,8 @@
 
 namespace gk5_fuzz {
 
-inline int read_text(const std::string &bytes, Gk5_Record *r) {
-    if (bytes.empty()) return 1;
-    FILE *f = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
-    if (!f) return 1;
-    const int rc = Gk5_Read(f, r);
-    std::fclose(f);
-    return rc;
-}
-
-inline bool write_text(Gk5_Record *r, std::string &out) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    if (!f) return false;
-    const int rc = Gk5_Write(f, r);
-    std::fclose(f);
-    out.assign(buf ? buf : "", len);
-    std::free(buf);
-    return rc == 0;
-}
+inline int read_text(const std::string &bytes, Gk5_Record *r) { return colweb_fuzz::read_bytes(bytes, r, Gk5_Read); }
+inline bool write_text(Gk5_Record *r, std::string &out) { return colweb_fuzz::write_text(r, out, Gk5_Write); }
 
 }  // namespace gk5_fuzz
 
