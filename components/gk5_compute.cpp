@@ -367,14 +367,15 @@ Outcome single_rows(Work &w, int s, int &result) {
     for (int row = s; row <= w.n1; ++row) {
         const int i = row - 1;
         if (!has_bolts(r, i) || (r->row_selector >= 0 && r->row_selector != i)) continue;
-        Indent in(at(w, 1) && w.n1 > 1 ? list : nullptr);
-        if (at(w, 1) && w.n1 > 1) {
+        const bool heading = at(w, 1) && w.n1 > 1;
+        if (heading) {
             OList_Printf(list, "%s", kPre);
             if (level >= 2) OList_Printf(list, "╬H"_cp);
             OList_Printf(list, "Reihe %d", row);
             if (w.four) OList_Printf(list, "  ╬r╬S(%d Schrauben je Reihe)"_cp, r->row_bolts[i]);
             OList_Printf(list, "\n");
         }
+        Indent in(heading ? list : nullptr);
         const Group_Row single = {false, true, row == w.n1, 0};
         double m = 0, e = 0, e1f = 0;
         const Row_Step step = row_part(w, &ts, row, single, &m, &e, &e1f);
@@ -476,12 +477,12 @@ Outcome groups(Work &w, int s, int &result) {
             Indent in(at(w, 1) ? list : nullptr);
             for (int row = a; row <= last; ++row) {
                 if (!has_bolts(r, row - 1)) continue;
-                Indent row_in(at(w, 2) ? list : nullptr);
                 if (at(w, 2)) {
                     OList_Printf(list, "%s╬HReihe %d"_cp, kPre, row);
                     if (w.four) OList_Printf(list, "  ╬r╬S(%d Schrauben je Reihe)"_cp, r->row_bolts[row - 1]);
                     OList_Printf(list, "\n");
                 }
+                Indent row_in(at(w, 2) ? list : nullptr);
                 const Group_Row pos = {true, row == a, row == last, h};
                 double m = 0, e = 0, e1f = 0;
                 const Row_Step step = row_part(w, &ts, row, pos, &m, &e, &e1f);
