@@ -6,6 +6,7 @@
 #include "qclass.h"
 #include "qclass_test_util.h"
 #include "qimport.h"
+#include "qimport_test_sections.h"
 #include "qimport_store.h"
 #include "section_build.h"
 #include "steel_grades.h"
@@ -159,35 +160,12 @@ TEST(ProfileDescriptor, StressesOfASection) {
     EXPECT_EQ(s_max, 0);
 }
 
-// A channel of three walls, 1 cm thick, as the cross-section program exports it.
-std::string channel_text() {
-    QImport_Model_Description d{};
-    d.name = "Rinne";
-    d.number = 1;
-    d.node_count = 4;
-    d.line_count = 3;
-    d.node = [](void *, int i, QImport_Model_Node *out) {
-        static const double cy[4] = {-8, 0, 0, -8}, cz[4] = {-10, -10, 10, 10};
-        out->number = i + 1;
-        out->y = cy[i];
-        out->z = cz[i];
-        return 1;
-    };
-    d.line = [](void *, int i, QImport_Model_Line *out) {
-        *out = QImport_Model_Line{};
-        out->number = i + 1, out->node_a = i + 1, out->node_b = i + 2;
-        out->t_a = out->t_b = 1;
-        return 1;
-    };
-    return QImport_Model_Text(&d, false);
-}
-
 TEST(ProfileDescriptor, ImportedSectionGetsItsValues) {
     const std::string dir = test_support::make_temp_dir("imported");
     Path_Set_Component_Base((dir + "/K001").c_str());
     QImport_Section *s = QImport_New_Section();
     s->type = 1;
-    const std::string text = channel_text();
+    const std::string text = test_support::qimport_model_text(4, true);
     QImport_Set_Section_Text(s, text.c_str(), static_cast<int>(text.size()) + 1);
     ASSERT_EQ(QImport_Write_Export_File(), 0);
 
