@@ -4,6 +4,7 @@
 #include "genconn_pages.h"
 
 #include "bolt_page.h"
+#include "genconn_page_rows.h"
 #include "gfx_colours.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
@@ -14,45 +15,7 @@
 
 namespace {
 
-// Builds the rows of one column: label, symbol with index, field and unit, with the colours of
-// the enable rule.
-struct Column {
-    int area;
-    int x_symbol, x_index, x_field, x_unit;
-    int page_editable;
-
-    int *cell(bool enabled) const { return Gfx_Next_Page_Item(page_editable && enabled ? 1 : 0); }
-    static int label_colour(bool en) { return en ? Screen_Colours.black : Screen_Colours.grey; }
-    static int unit_colour(bool en) { return en ? Screen_Colours.grey_160 : Screen_Colours.grey; }
-
-    void text(int x, int y, const char *t, bool en, int font = Screen_Colours.font_normal) const
-    {
-        SvArea_Add_Text(area, x, y, t, font, label_colour(en), 0);
-    }
-    void symbol(int x, int x_idx, int y, const char *sym, const char *idx, bool en) const
-    {
-        SvArea_Add_Text(area, x, y, sym, Screen_Colours.font_normal, label_colour(en), 0);
-        if (idx && *idx) SvArea_Add_Text(area, x_idx, y + 2, idx, Screen_Colours.font_small, label_colour(en), 0);
-    }
-    void field(int y, double *v, const char *format, const char *unit, SvArea_Value_Check check, int *enable,
-               bool en, int x = -1) const
-    {
-        SvArea_Add_Float_Field(area, x < 0 ? x_field : x, y, v, format, Screen_Colours.font_normal, label_colour(en),
-                               enable);
-        SvArea_Set_Value_Check(area, check);
-        if (unit) SvArea_Add_Text(area, x_unit, y, unit, Screen_Colours.font_normal, unit_colour(en), 0);
-    }
-    // label at x, symbol and index, field with unit: one row
-    void value_row(int x, int y, const char *label, const char *sym, const char *idx, double *v,
-                   SvArea_Value_Check check, const char *unit, bool en) const
-    {
-        int *enable = cell(en);
-        bool on = page_editable && en;
-        if (label) text(x, y, label, on);
-        symbol(x_symbol, x_index, y, sym, idx, on);
-        field(y, v, "%6.1f", unit, check, enable, on);
-    }
-};
+using Column = GenConn_Column;
 
 void prepare_lists()
 {
