@@ -74,23 +74,11 @@ void GenConn_Page_Bolted(Bolted_Connection_Record *r, int area, int x, int *y, i
             yr += 5;
             SvArea_Add_Check_Box(area, x + 512, yr, "Futterblech", c.font_normal, label, &r->packing,
                                  left.cell(true));
-            if (r->packing) {
-                int *enable = left.cell(true);
-                SvArea_Add_Text(area, x + 587, yr, "mit", c.font_normal, label, 0);
-                left.symbol(x + 492 + L + 30, x + 492 + L + 36, yr, "t", "p", ed);
-                SvArea_Add_Float_Field(area, x + 492 + L + 60, yr, &r->t_p, "%6.1f", c.font_normal, label, enable);
-                SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
-                SvArea_Add_Text(area, x + 492 + L + 125, yr, "mm", c.font_normal, Column::unit_colour(ed), 0);
-            }
+            if (r->packing) left.plate_thickness(x, yr, L, &r->t_p, ed);
             yr += row_step;
         }
     }
-    int yv = std::max(yl, yr);
-    SvArea_Add_Line(area, x + 472, y0 - row_step, x + 472, yv - row_step, c.grey);
-    SvArea_Add_Line(area, x, yv, right - 10, yv, c.grey);
-    yv += row_step;
-    const int yh = yv;
-    SvArea_Add_Text(area, x, yh, "Nachweisparameter", c.font_bold, c.black, 0);
+    const int yh = left.parameter_heading(x, y0, std::max(yl, yr), row_step, right);
 
     // Left column: the shear side.
     yl = yh + row_step;

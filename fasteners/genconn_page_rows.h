@@ -45,4 +45,24 @@ struct GenConn_Column {
         symbol(x_symbol, x_index, y, sym, idx, on);
         field(y, v, format, unit, check, enable, on);
     }
+    // The thickness beside a ticked "Futterblech" or "Verstärkung" box of the right column (page
+    // left edge x, L the plate block's label width): "mit", "t" with index "p", field and "mm".
+    void plate_thickness(int x, int y, int L, double *t, bool en) const
+    {
+        int *enable = cell(true);
+        SvArea_Add_Text(area, x + 587, y, "mit", Screen_Colours.font_normal, label_colour(en), 0);
+        symbol(x + 492 + L + 30, x + 492 + L + 36, y, "t", "p", en);
+        field(y, t, "%6.1f", nullptr, Page_Clamp_Non_Negative, enable, en, x + 492 + L + 60);
+        SvArea_Add_Text(area, x + 492 + L + 125, y, "mm", Screen_Colours.font_normal, unit_colour(en), 0);
+    }
+    // The end of the upper block at y: the column separator from the first row y0 down to it, the
+    // horizontal rule and one row lower the heading "Nachweisparameter"; returns the heading's row.
+    int parameter_heading(int x, int y0, int y, int row_step, int right) const
+    {
+        SvArea_Add_Line(area, x + 472, y0 - row_step, x + 472, y - row_step, Screen_Colours.grey);
+        SvArea_Add_Line(area, x, y, right - 10, y, Screen_Colours.grey);
+        y += row_step;
+        SvArea_Add_Text(area, x, y, "Nachweisparameter", Screen_Colours.font_bold, Screen_Colours.black, 0);
+        return y;
+    }
 };

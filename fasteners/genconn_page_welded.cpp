@@ -162,23 +162,12 @@ void GenConn_Page_Welded(Weld_Connection_Record *r, int area, int x, int *y, int
             const int L = Plate_Set_Page_Layout(0);
             SvArea_Add_Check_Box(area, x + 512, yr, "Futterblech", c.font_normal, label_c, &r->packing,
                                  col.cell(true));
-            if (r->packing) {
-                int *enable = col.cell(true);
-                SvArea_Add_Text(area, x + 587, yr, "mit", c.font_normal, label_c, 0);
-                col.symbol(x + 492 + L + 30, x + 492 + L + 36, yr, "t", "p", ed);
-                col.field(yr, &r->t_p, "%6.1f", nullptr, Page_Clamp_Non_Negative, enable, ed, x + 492 + L + 60);
-                SvArea_Add_Text(area, x + 492 + L + 125, yr, "mm", c.font_normal, Column::unit_colour(ed), 0);
-            }
+            if (r->packing) col.plate_thickness(x, yr, L, &r->t_p, ed);
             yr += row_step;
         }
     }
-    int yv = std::max(yl, yr);
-    SvArea_Add_Line(area, x + 472, y0 - row_step, x + 472, yv - row_step, c.grey);
-    SvArea_Add_Line(area, x, yv, right - 10, yv, c.grey);
-    yv += row_step;
-    const int yh = yv;
     col.cell(true);
-    SvArea_Add_Text(area, x, yh, "Nachweisparameter", c.font_bold, c.black, 0);
+    const int yh = col.parameter_heading(x, y0, std::max(yl, yr), row_step, right);
     yl = yh + row_step;
 
     // The method.
