@@ -1,10 +1,14 @@
-// The shared frame of the component modules: versions, file version line, resistance verdict,
-// partial-factor line, block indent and the row-to-stiffener distance of components 4 and 5.
+// The shared frame of the component modules: versions, file version line and token reads and
+// writes, annex factors, check headings, resistance verdict, partial-factor line, block indent and
+// the row-to-stiffener distance of components 4 and 5.
 #include "gk_frame.h"
 
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "safety.h"
+
+#include <cstdarg>
 
 int Gk_Record_Version(int number) {
     struct Entry {
@@ -78,4 +82,30 @@ double Gk_Row_Stiffener_Distance(int i, int n, const double *y, const double *o,
     if (e > 0.001 && g > 0.001) return e < g ? e : g;
     if (e > 0.001) return e;
     return g;
+}
+
+int Gk_Take_Annex_Factors(int standardised, int count, const int *which, double *const *out) {
+    if (!standardised || !which || !out) return 0;
+    double g[SAFETY_GAMMA_COUNT] = {};
+    Safety_Get_Annex_Gammas(SAFETY_CODE_EC3, g);
+    for (int i = 0; i < count; ++i)
+        if (out[i] && which[i] >= 0 && which[i] < SAFETY_GAMMA_COUNT) *out[i] = g[which[i]];
+    return 1;
+}
+
+void Gk_Print_Heading(FILE *list, int level, const char *title) {
+    if (!list || level < 1 || !title) return;
+    if (level == 1)
+        OList_Printf(list, "%s%s:\n", "", title);
+    else
+        OList_Printf(list, "%s\xCEH%s\n", "", title);
+}
+
+int Gk_Put(FILE *file, const char *format, ...) {
+    if (!file) return 1;
+    va_list ap;
+    va_start(ap, format);
+    const int written = std::vfprintf(file, format, ap);
+    va_end(ap);
+    return written < 0 ? 1 : 0;
 }

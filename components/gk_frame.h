@@ -1,9 +1,15 @@
 // The frame every component module GkN_* shares: the record versions of the modules, the version
-// line of their file form, the verdict after a resistance, the partial-factor line of the input
-// echo, the block indent, and the clear distance from a bolt row to the nearest stiffening element.
+// line and token reads and writes of their file form, the annex factors, check headings, the
+// verdict after a resistance, the partial-factor line of the input echo, the block indent, and the
+// clear distance from a bolt row to the nearest stiffening element.
 #pragma once
 
 #include <cstdio>
+
+#include "column_web_common.h"
+
+// Rows of a component's bolt-row arrays; a count read from a file outside 1 .. this is refused.
+enum { GK_MAX_ROWS = 20 };
 
 // Record version of module N (4 to 12, 15, 19, 20); 0 for a number that has no module.
 int Gk_Record_Version(int number);
@@ -35,3 +41,26 @@ void Gk_Block_Indent_Out(void);
 // level has no element); L[k], o[k] are a spare entry that is never read. 0 means no stiffener lies
 // next to the row.
 double Gk_Row_Stiffener_Distance(int i, int n, const double *y, const double *o, int k, const double *L);
+
+// Copies the annex's EN 1993 connection factors at the positions which[0..count-1] (SAFETY_M0,
+// SAFETY_M2 ...) into *out[0..count-1], only when the standardised flag is set (1 returned, else
+// 0 and nothing changed). A null out entry is skipped.
+int Gk_Take_Annex_Factors(int standardised, int count, const int *which, double *const *out);
+
+// The heading of a partial check by print level: level 1 "title:" and a line break, above 1 the
+// highlighted title and a line break, 0 or below (or no list) nothing.
+void Gk_Print_Heading(FILE *list, int level, const char *title);
+
+// A block indent (+0.3) that is given back at the end of the scope; inactive without a list.
+using Gk_Indent = colweb::Indent;
+
+// One formatted write of a file form; 1 when it failed, else 0.
+int Gk_Put(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+// Token reads of the file forms: 1 when every token was read, else 0. A null target is read
+// into a scratch value (a reserved field).
+inline int Gk_Get_Ints(FILE *file, int n, int *const *v) { return colweb::read_ints(file, n, v) ? 1 : 0; }
+inline int Gk_Get_Doubles(FILE *file, int n, double *const *v) { return colweb::read_doubles(file, n, v) ? 1 : 0; }
+
+// A row count from a file is usable when it lies in 1 .. GK_MAX_ROWS.
+inline int Gk_Row_Count_Valid(int n) { return n >= 1 && n <= GK_MAX_ROWS; }

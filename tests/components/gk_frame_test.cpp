@@ -2,11 +2,13 @@
 // form, the resistance verdict, the partial-factor line and the row-to-stiffener distance.
 #include "gk_frame.h"
 
+#include "annex_set.h"
 #include "gk_formulas.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "rec_version.h"
+#include "safety.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -204,6 +206,70 @@ TEST(GkFrame, BlockIndentIsBalanced) {
     EXPECT_NEAR(OList_Get_Left_Indent(), before + 0.3, 1e-12);
     Gk_Block_Indent_Out();
     EXPECT_NEAR(OList_Get_Left_Indent(), before, 1e-12);
+}
+
+TEST(GkFrame, AnnexFactorsOnlyWhenStandardised) {
+    Nad_EC3_Block *b = Nad_Get_EC3_Block();
+    ASSERT_NE(b, nullptr);
+    const Nad_EC3_Block saved = *b;
+    b->ec3_1.gamma_M0 = 1.05;
+    b->ec3_1.gamma_M2 = 1.3;
+    b->ec3_8.gamma_M7 = 1.15;
+    double g0 = 0, g2 = 0, g7 = 0;
+    const int which[] = {SAFETY_M0, SAFETY_M2, SAFETY_M7};
+    double *const out[] = {&g0, &g2, &g7};
+    // user factors stay as they are
+    EXPECT_EQ(Gk_Take_Annex_Factors(0, 3, which, out), 0);
+    EXPECT_EQ(g0 + g2 + g7, 0.0);
+    EXPECT_EQ(Gk_Take_Annex_Factors(1, 3, which, out), 1);
+    EXPECT_DOUBLE_EQ(g0, 1.05);
+    EXPECT_DOUBLE_EQ(g2, 1.3);
+    EXPECT_DOUBLE_EQ(g7, 1.15);
+    *b = saved;
+}
+
+TEST(GkFrame, CheckHeadingByPrintLevel) {
+    struct {
+        int level;
+        const char *expect;
+    } cases[] = {{0, ""}, {-1, ""}, {1, "Nachweis der Schraube:\n"}, {2, "\xCEHNachweis der Schraube\n"}};
+    for (auto &c : cases) {
+        Listing l;
+        Gk_Print_Heading(l.f, c.level, "Nachweis der Schraube");
+        EXPECT_NE(l.text().find(c.expect), std::string::npos) << c.level << ": " << l.text();
+        if (!*c.expect) {
+            EXPECT_TRUE(l.text().empty()) << c.level;
+        }
+    }
+    Gk_Print_Heading(nullptr, 2, "x");
+}
+
+TEST(GkFrame, TokenWritesAndReads) {
+    EXPECT_EQ(Gk_Put(nullptr, " %d", 1), 1);
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *w = open_memstream(&buf, &len);
+    EXPECT_EQ(Gk_Put(w, " %d %lf\n", 3, 2.5), 0);
+    std::fclose(w);
+    const std::string text(buf, len);
+    std::free(buf);
+    EXPECT_EQ(text, " 3 2.500000\n");
+
+    FILE *r = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    int i = 0;
+    double d = 0;
+    int *const ints[] = {&i};
+    double *const doubles[] = {&d};
+    EXPECT_EQ(Gk_Get_Ints(r, 1, ints), 1);
+    EXPECT_EQ(Gk_Get_Doubles(r, 1, doubles), 1);
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(d, 2.5);
+    // nothing left to read
+    EXPECT_EQ(Gk_Get_Ints(r, 1, ints), 0);
+    std::fclose(r);
+
+    for (int n : {1, 20}) EXPECT_EQ(Gk_Row_Count_Valid(n), 1) << n;
+    for (int n : {0, -1, 21, 1 << 30}) EXPECT_EQ(Gk_Row_Count_Valid(n), 0) << n;
 }
 
 } // namespace

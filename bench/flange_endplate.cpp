@@ -1,0 +1,22 @@
+// The column flange and end plate components per call, as the joint resistance runs them per side
+// and load case, without list: the end plate with an overhang row, two rows between the flanges
+// and automatic groups (each row and group one T-stub check).
+#include "gk5_endplate.h"
+#include "gk5_fixtures.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_Gk5_Compute_End_Plate(benchmark::State &state) {
+    Gk5_Record r = gk5_test::end_plate();
+    r.auto_groups = 1;
+    Gk5_Check_Geometry(&r, nullptr, 0, 0);
+    for (auto _ : state) {
+        Gk5_Compute(&r, nullptr, 0);
+        benchmark::DoNotOptimize(r.F_row[0]);
+    }
+}
+BENCHMARK(BM_Gk5_Compute_End_Plate);
+
+}  // namespace
