@@ -21,15 +21,8 @@ using anschluss_test::Program_Guard;
 using Geo = Anschluss_Geometry;
 using test_support::written;
 
-std::string cp(const char *utf8) { return plat::utf8_to_cp850(utf8); }
-
-// Whether a message box showed the text (code page 850) on one of its lines.
-bool box_shown(const std::string &text) {
-    for (const auto &b : plat::headless::boxes())
-        for (const std::string &line : b.lines)
-            if (line.find(text) != std::string::npos) return true;
-    return false;
-}
+using anschluss_test::box_shown;
+using anschluss_test::cp;
 
 struct Check_Run {
     int result;

@@ -19,14 +19,8 @@ using anschluss_test::Program_Guard;
 using Geo = Anschluss_Geometry;
 using test_support::written;
 
-std::string cp(const char *utf8) { return plat::utf8_to_cp850(utf8); }
-
-bool box_shown(const std::string &text) {
-    for (const auto &b : plat::headless::boxes())
-        for (const std::string &line : b.lines)
-            if (line.find(text) != std::string::npos) return true;
-    return false;
-}
+using anschluss_test::box_shown;
+using anschluss_test::cp;
 
 bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
