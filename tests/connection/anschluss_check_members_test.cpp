@@ -21,15 +21,8 @@ using anschluss_test::Program_Guard;
 using Geo = Anschluss_Geometry;
 using test_support::written;
 
-std::string cp(const char *utf8) { return plat::utf8_to_cp850(utf8); }
-
-// Whether a message box showed the text (code page 850) on one of its lines.
-bool box_shown(const std::string &text) {
-    for (const auto &b : plat::headless::boxes())
-        for (const std::string &line : b.lines)
-            if (line.find(text) != std::string::npos) return true;
-    return false;
-}
+using anschluss_test::box_shown;
+using anschluss_test::cp;
 
 struct Check_Run {
     int result;
@@ -287,6 +280,32 @@ TEST_F(CoverPlateSplice, ChecksTakeTheLeftBeamFirst) {
     fake_answer = 1;
     r = check(*g);
     EXPECT_EQ(r.result, 1) << "a finding of the plate check is an error";
+}
+
+TEST_F(CoverPlateSplice, EqualTopAndBottomSetsSpacedOnce) {
+    Check_Run r = check(*g);
+    ASSERT_EQ(spacing_calls.size(), 2u) << "equal top and bottom sets are tested once";
+    EXPECT_EQ(spacing_calls[0].set, &g->plates_top);
+    EXPECT_EQ(spacing_calls[1].set, &g->plates_web);
+    EXPECT_EQ(spacing_calls[0].left, &g->left.beam);
+    EXPECT_EQ(spacing_calls[0].right, &g->right.beam);
+    EXPECT_EQ(spacing_calls[1].position, LASCHE_WEB);
+
+    g->plates_bottom.outer.t += 5;
+    spacing_calls.clear();
+    plate_calls.clear();
+    r = check(*g);
+    ASSERT_EQ(spacing_calls.size(), 3u);
+    EXPECT_EQ(spacing_calls[2].position, LASCHE_BOTTOM_FLANGE);
+    EXPECT_EQ(r.result, 0);
+
+    // a finding of the spacing check alone is an error
+    g->plates_top.kind = g->plates_web.kind = 0;
+    g->plates_bottom.kind = 1;
+    fake_spacing_answer = 1;
+    plate_calls.clear();
+    r = check(*g);
+    EXPECT_EQ(r.result, 1);
 }
 
 TEST_F(CoverPlateSplice, FlatBarBeamLosesItsFlangePlates) {
