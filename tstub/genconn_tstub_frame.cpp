@@ -1,0 +1,59 @@
+// The frame of the general connection's T-stub pages: the T-stub records in page units and back,
+// and the paint callbacks that convert, check and sketch a record and leave it in page units.
+#include "genconn_tstub_pages.h"
+
+#include "bolt_page.h"
+
+#include <algorithm>
+
+namespace {
+
+// The page's row count as a number of rows: + 0.1 truncated, kept in 1 .. 20.
+int page_rows(double count)
+{
+    const double n = count + 0.1;
+    return n < 1.0 ? 1 : n > double(TSTUB_MAX_ROWS) ? int(TSTUB_MAX_ROWS) : static_cast<int>(n);
+}
+
+} // namespace
+
+void GenConn_TStub_To_Page(TStub_Record *r)
+{
+    if (!r || GenConn_In_Page_Units(r)) return;
+    for (double &f : r->f_t_ed) f *= 0.001;
+    Bolt_To_Page_Units(&r->fastener);
+    GenConn_Page_State.four_bolts_per_row = r->bolts_per_row == 4;
+    GenConn_Page_State.tstub_row_count = r->rows;
+    GenConn_Mark_Page_Units(r, 1);
+}
+
+void GenConn_TStub_From_Page(TStub_Record *r)
+{
+    if (!r || !GenConn_In_Page_Units(r)) return;
+    for (double &f : r->f_t_ed) f *= 1000.0;
+    Bolt_From_Page_Units(&r->fastener);
+    r->rows = page_rows(GenConn_Page_State.tstub_row_count);
+    r->bolts_per_row = GenConn_Page_State.four_bolts_per_row == 1 ? 4 : 2;
+    GenConn_Mark_Page_Units(r, 0);
+}
+
+int GenConn_TStub_Page_Rows(const TStub_Record *r)
+{
+    if (!r || r->leff_given || r->location == TSTUB_LOC_EXTENSION) return 1;
+    return page_rows(GenConn_Page_State.tstub_row_count);
+}
+
+void GenConn_Paint_TStub(int x1, int y1, int x2, int y2, void *record)
+{
+    auto *r = static_cast<TStub_Record *>(record);
+    if (!r) return;
+    const bool was_page = GenConn_In_Page_Units(r);
+    GenConn_TStub_From_Page(r);
+    TStub_Check_Dimensions(r, nullptr, 0, 0);
+    GenConn_Page_State.sketch_height = 0;
+    if (TStub_Check_Dimensions(r, nullptr, 0, 0))
+        GenConn_Paint_Input_Error(x1, y1);
+    else
+        GenConn_Sketch_TStub(x1, y1, x2, y2, r);
+    if (was_page) GenConn_TStub_To_Page(r);
+}
