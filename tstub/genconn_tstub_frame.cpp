@@ -45,15 +45,8 @@ int GenConn_TStub_Page_Rows(const TStub_Record *r)
 
 void GenConn_Paint_TStub(int x1, int y1, int x2, int y2, void *record)
 {
-    auto *r = static_cast<TStub_Record *>(record);
-    if (!r) return;
-    const bool was_page = GenConn_In_Page_Units(r);
-    GenConn_TStub_From_Page(r);
-    TStub_Check_Dimensions(r, nullptr, 0, 0);
-    GenConn_Page_State.sketch_height = 0;
-    if (TStub_Check_Dimensions(r, nullptr, 0, 0))
-        GenConn_Paint_Input_Error(x1, y1);
-    else
-        GenConn_Sketch_TStub(x1, y1, x2, y2, r);
-    if (was_page) GenConn_TStub_To_Page(r);
+    GenConn_Paint_Protocol<TStub_Record>(
+        x1, y1, x2, y2, static_cast<TStub_Record *>(record), GenConn_TStub_From_Page,
+        [](TStub_Record *r) { return TStub_Check_Dimensions(r, nullptr, 0, 0); }, GenConn_Sketch_TStub,
+        GenConn_TStub_To_Page);
 }
