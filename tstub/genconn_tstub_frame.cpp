@@ -1,5 +1,6 @@
-// The frame of the general connection's T-stub pages: the T-stub records in page units and back,
-// and the paint callbacks that convert, check and sketch a record and leave it in page units.
+// The frame of the general connection's T-stub pages: the T-stub in tension and the base plate in
+// page units and back, and the paint callbacks that convert, check and sketch a record and leave
+// it in page units.
 #include "genconn_tstub_pages.h"
 
 #include "bolt_page.h"
@@ -49,4 +50,26 @@ void GenConn_Paint_TStub(int x1, int y1, int x2, int y2, void *record)
         x1, y1, x2, y2, static_cast<TStub_Record *>(record), GenConn_TStub_From_Page,
         [](TStub_Record *r) { return TStub_Check_Dimensions(r, nullptr, 0, 0); }, GenConn_Sketch_TStub,
         GenConn_TStub_To_Page);
+}
+
+void GenConn_Base_Plate_To_Page(TStub_Compression_Record *r)
+{
+    if (!r || GenConn_In_Page_Units(r)) return;
+    r->f_c_ed *= 0.001;
+    GenConn_Mark_Page_Units(r, 1);
+}
+
+void GenConn_Base_Plate_From_Page(TStub_Compression_Record *r)
+{
+    if (!r || !GenConn_In_Page_Units(r)) return;
+    r->f_c_ed *= 1000.0;
+    GenConn_Mark_Page_Units(r, 0);
+}
+
+void GenConn_Paint_Base_Plate(int x1, int y1, int x2, int y2, void *record)
+{
+    GenConn_Paint_Protocol<TStub_Compression_Record>(
+        x1, y1, x2, y2, static_cast<TStub_Compression_Record *>(record), GenConn_Base_Plate_From_Page,
+        [](TStub_Compression_Record *r) { return TStub_Check_Compression_Data(r, nullptr, 0, 0); },
+        GenConn_Sketch_Base_Plate, GenConn_Base_Plate_To_Page);
 }

@@ -1,6 +1,7 @@
 // Screen sketches of the general connection's T-stub pages: the equivalent T-stub in tension as a
 // section through one bolt row (flange, web with its rolled roots or welds, backing plates and
-// fasteners), fitted into the sketch node of the page.
+// fasteners) and the base plate under its column plate on the support, fitted into the sketch
+// node of the page.
 #include "genconn_tstub_pages.h"
 
 #include "fastener_pictograms.h"
@@ -83,5 +84,43 @@ void GenConn_Sketch_TStub(int x1, int y1, int x2, int y2, const TStub_Record *r)
     if (t_p > 0) Gfx_Screen_Dimension(right - 16, y_top, right - 16, y_f, "tp", 1);
     if (four && thick > 0.1)
         Gfx_Screen_Dimension(cx - half_web, fit.y1 + 16, cx + half_web, fit.y1 + 16, extension ? "tst" : "tw", 0);
+    pxFgc(old);
+}
+
+void GenConn_Sketch_Base_Plate(int x1, int y1, int x2, int y2, const TStub_Compression_Record *r)
+{
+    if (!r) return;
+    const double t = r->plate.t, c1 = r->c1, t_s = r->t_s;
+    const bool given_c2 = r->c2 >= 0.1;
+    const double W = given_c2 ? r->c2 + c1 + t_s : r->plate.l;
+    const double H = 2.2 * t;
+    GenConn_Sketch_Fit fit;
+    if (!GenConn_Fit_Sketch(x1, y1, x2, y2, W, H, 10, 10, 10, 10, 0, &fit)) return;
+    const double s = fit.s;
+    const int left = fit.x1 + 10, top = fit.y1 + 10, right = left + px(W, s);
+    const int blue = Pict_Plate_Colour(1), tone = Pict_Plate_Colour(0), grey = Screen_Colours.grey_224;
+    int old;
+    pxQFgc(&old);
+    // The column plate on top, c1 from the left plate end, with its two fillet welds.
+    const int xa = left + px(c1, s), xb = xa + std::max(1, px(t_s, s));
+    const int y_p = top + px(1.2 * t, s), y_b = y_p + px(t, s);
+    GenConn_Screen_Rect(xa, top, xb, y_p, blue);
+    const int leg = std::max(2, px(t / 4, s));
+    GenConn_Screen_Weld_Triangle(xa, y_p, leg, 1, grey);
+    GenConn_Screen_Weld_Triangle(xb, y_p, leg, 0, grey);
+    // The base plate over the full width and the support below it.
+    GenConn_Screen_Rect(left, y_p, right, y_b, tone);
+    if (fit.y2 - 2 > y_b) Gfx_Screen_Fill_Rect(left, y_b + 1, right, fit.y2 - 2, grey);
+    GenConn_Screen_Centre_Line(left, fit.y1 + 2, left, fit.y2 - 2);
+    GenConn_Screen_Centre_Line(right, fit.y1 + 2, right, fit.y2 - 2);
+    // Dimensions.
+    Gfx_Screen_Dimension(right - 8, y_p, right - 8, y_b, given_c2 ? "tf" : "tp", 1);
+    const int y_dim = y_p - 6;
+    Gfx_Screen_Dimension(left, y_dim, xa, y_dim, "c1", 0);
+    Gfx_Screen_Dimension(xa, (top + y_dim) / 2, xb, (top + y_dim) / 2, "ts", 0);
+    if (given_c2)
+        Gfx_Screen_Dimension(xb, y_dim, right, y_dim, "c2", 0);
+    else
+        Gfx_Screen_Dimension(left, top + 2, right, top + 2, "lp", 0);
     pxFgc(old);
 }
