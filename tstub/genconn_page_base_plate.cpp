@@ -75,11 +75,7 @@ void GenConn_Page_Base_Plate(TStub_Compression_Record *r, int area, int x, int *
         int *cell = col.cell(true);
         SvArea_Add_Text(area, x + 492, yr, "Belastung", c.font_bold, c.black, 0);
         yr += row_step;
-        SvArea_Add_Text(area, x + 492, yr, "Bemessungswert der Druckkraft", c.font_normal, label, 0);
-        col.symbol(x + 692, x + 700, yr, "F", "c,Ed", true);
-        SvArea_Add_Float_Field(area, x + 742, yr, &r->f_c_ed, "%6.1f", c.font_normal, label, cell);
-        SvArea_Set_Value_Check(area, Page_Clamp_Absolute);
-        SvArea_Add_Text(area, x + 807, yr, "kN", c.font_normal, unit, 0);
+        col.design_force(x + 492, x + 692, yr, "Bemessungswert der Druckkraft", "c,Ed", &r->f_c_ed, cell, true);
         const int force_row = yr;
         yr += row_step;
         if (ed) {
@@ -94,15 +90,11 @@ void GenConn_Page_Base_Plate(TStub_Compression_Record *r, int area, int x, int *
     }
     col.cell(true);
     if (r->u_max > 0.01) {
-        // The uses of the model, in the index font in blue.
-        int yn = yr + 14;
-        auto line = [&](const char *text) {
-            SvArea_Add_Text(area, x + 492, yn, text, c.font_small, c.blue, 0);
-            yn += 12;
-        };
-        line("Das Modell des äquivalenten T-Stummels mit Druckbeanspruchung dient zur Bemessung"_cp);
-        line("- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp);
-        line("- von Beton und/oder Mörtelfüllung unterhalb eines Lagers"_cp);
+        // The uses of the model.
+        int yn = col.model_note(x + 492, yr + 14,
+                                "Das Modell des äquivalenten T-Stummels mit Druckbeanspruchung dient zur Bemessung"_cp);
+        yn = col.model_note(x + 492, yn, "- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp);
+        yn = col.model_note(x + 492, yn, "- von Beton und/oder Mörtelfüllung unterhalb eines Lagers"_cp);
         yr = yn - 12 + row_step;
     }
     const int end = std::max(yr, yl);

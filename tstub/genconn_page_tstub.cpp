@@ -267,16 +267,12 @@ void GenConn_Page_TStub(TStub_Record *r, int area, int x, int *y, int row_step, 
         yr += row_step;
         int last = yr;
         for (int i = 0; i < rows; ++i) {
-            col.text(x + 492, yr, "Bemessungswert der Zugkraft", ed);
+            col.design_force(x + 492, x + 742, yr, "Bemessungswert der Zugkraft", "t,Ed", &r->f_t_ed[i], cell, ed);
             if (rows > 1) {
                 char in_row[32];
                 std::snprintf(in_row, sizeof in_row, "in Reihe %d", i + 1);
                 col.text(x + 669, yr, in_row, ed);
             }
-            col.symbol(x + 742, x + 750, yr, "F", "t,Ed", ed);
-            SvArea_Add_Float_Field(area, x + 792, yr, &r->f_t_ed[i], "%6.1f", c.font_normal, label, cell);
-            SvArea_Set_Value_Check(area, Page_Clamp_Absolute);
-            SvArea_Add_Text(area, x + 857, yr, "kN", c.font_normal, unit, 0);
             note(area, x + 492, yr, "je Schraube", label);
             last = yr;
             yr += row_step;
@@ -295,18 +291,13 @@ void GenConn_Page_TStub(TStub_Record *r, int area, int x, int *y, int row_step, 
     SvArea_Add_Paint_Callback(area, x + 492, yr, right - 10, yr + 200, r, GenConn_Paint_TStub);
     yr += s.sketch_height + row_step;
     if (r->u_max > 0.01) {
-        // The uses of the model, in the index font in blue.
-        int yn = yr + 14;
-        auto line = [&](const char *text) {
-            SvArea_Add_Text(area, x + 492, yn, text, c.font_small, c.blue, 0);
-            yn += 12;
-        };
-        line("Das Modell des äquivalenten T-Stummels mit Zugbeanspruchung dient zur Bemessung"_cp);
-        line("- eines Stützenflanschs mit Biegebeanspruchung"_cp);
-        line("- eines Stirnblechs mit Biegebeanspruchung");
-        line("- eines Flanschwinkels mit Biegebeanspruchung");
-        line("- einer Fußplatte mit Biegebeanspruchung aus Zug"_cp);
-        yn -= 12;
+        // The uses of the model.
+        int yn = col.model_note(x + 492, yr + 14,
+                                "Das Modell des äquivalenten T-Stummels mit Zugbeanspruchung dient zur Bemessung"_cp);
+        yn = col.model_note(x + 492, yn, "- eines Stützenflanschs mit Biegebeanspruchung"_cp);
+        yn = col.model_note(x + 492, yn, "- eines Stirnblechs mit Biegebeanspruchung");
+        yn = col.model_note(x + 492, yn, "- eines Flanschwinkels mit Biegebeanspruchung");
+        yn = col.model_note(x + 492, yn, "- einer Fußplatte mit Biegebeanspruchung aus Zug"_cp) - 12;
         yr = yn + row_step;
     }
     if (four) Bolt_Add_Four_Bolt_Note(area, x + 492, &yr, row_step, c.blue);
