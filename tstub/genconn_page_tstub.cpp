@@ -60,7 +60,7 @@ void GenConn_Page_TStub(TStub_Record *r, int area, int x, int *y, int row_step, 
     const bool four = s.four_bolts_per_row == 1;
     const bool model_1 = r->four_bolt_method == 1;
     const Column col{area, x + 190, x + 198, x + 220, x + 285, editable};
-    const int label = Column::label_colour(ed), unit = Column::unit_colour(ed);
+    const int label = Column::label_colour(ed);
     const int material = r->tension_mode ? 0x00 : 0x01;
     const int flange_flags = (extension || (four && model_1)) ? 0x50 | material : 0x40 | material;
 

@@ -3,19 +3,16 @@
 // spreading factor as typed, the loads block and the sketch painted through the data check.
 #include "genconn_tstub_pages.h"
 
-#include "page_block_fixture.h"
+#include "genconn_page_fixture.h"
 #include "plat_cp850.h"
 #include "tstub_fixtures.h"
 
 namespace {
 
-struct BasePlatePage : Page_Block_Test {
-    TStub_Compression_Record r{};
-    int end = 0;
+struct BasePlatePage : GenConn_Page_Test<TStub_Compression_Record> {
     void SetUp() override
     {
-        Page_Block_Test::SetUp();
-        GenConn_Reset_Page_State();
+        GenConn_Page_Test::SetUp();
         TStub_Init_Compression(&r);
         tstub_test::set_plate(r.plate, 30, 0, 400);
         r.plate.b = 300;
@@ -26,21 +23,7 @@ struct BasePlatePage : Page_Block_Test {
         r.f_c_ed = 500000;
         r.safety = tstub_test::gammas();
     }
-    void TearDown() override
-    {
-        GenConn_Mark_Page_Units(&r, 0);
-        GenConn_Reset_Page_State();
-        Page_Block_Test::TearDown();
-    }
-    void build(int editable = 1)
-    {
-        SvArea_Clear(h);
-        Gfx_Reset_Page_Item_List();
-        GenConn_Base_Plate_To_Page(&r);
-        int y = 20;
-        GenConn_Page_Base_Plate(&r, h, 10, &y, 20, 10, 1000, editable);
-        end = y;
-    }
+    void build(int editable = 1) { build_page(GenConn_Base_Plate_To_Page, GenConn_Page_Base_Plate, editable); }
     void back() { GenConn_Base_Plate_From_Page(&r); }
 };
 

@@ -3,7 +3,7 @@
 // the row forces, the utilisation and notes, and the sketch painted through the input check.
 #include "genconn_tstub_pages.h"
 
-#include "page_block_fixture.h"
+#include "genconn_page_fixture.h"
 #include "plat_cp850.h"
 #include "tstub_fixtures.h"
 
@@ -11,31 +11,15 @@
 
 namespace {
 
-struct TStubPage : Page_Block_Test {
-    TStub_Record r = tstub_test::tension_row(20);
-    int end = 0;
+struct TStubPage : GenConn_Page_Test<TStub_Record> {
     void SetUp() override
     {
-        Page_Block_Test::SetUp();
-        GenConn_Reset_Page_State();
+        GenConn_Page_Test::SetUp();
+        r = tstub_test::tension_row(20);
         r.loads_given = 1;
         r.f_t_ed[0] = 120000;
     }
-    void TearDown() override
-    {
-        GenConn_Mark_Page_Units(&r, 0);
-        GenConn_Reset_Page_State();
-        Page_Block_Test::TearDown();
-    }
-    void build(int editable = 1)
-    {
-        SvArea_Clear(h);
-        Gfx_Reset_Page_Item_List();
-        GenConn_TStub_To_Page(&r);
-        int y = 20;
-        GenConn_Page_TStub(&r, h, 10, &y, 20, 10, 1000, editable);
-        end = y;
-    }
+    void build(int editable = 1) { build_page(GenConn_TStub_To_Page, GenConn_Page_TStub, editable); }
     void back() { GenConn_TStub_From_Page(&r); }
     bool shown(const double *v) { return field_of(v) != nullptr; }
 };
