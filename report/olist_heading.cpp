@@ -38,6 +38,8 @@ struct Heading_State {
 
 }  // namespace
 
+int OList_Heading_Level = 1;
+
 static Heading_State _Hd;
 static int _Hd_Y_Slots[10];
 

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+// The current heading level of the list's chapters: a run-wide value that the chapter writers
+// raise and lower in pairs around their sub-chapters (1 at the start).
+extern int OList_Heading_Level;
+
 int OList_Heading(FILE *list, int level, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 int OList_Heading_Bookmark(FILE *list, int level, int type, const char *fmt, ...)
     __attribute__((format(printf, 4, 5)));
