@@ -169,10 +169,10 @@ int closed_formulas(const Profile_Record *sec, double gamma_m0, int switch_a, in
     if (u > 0.001 && u_ct > 0.001) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 1) OList_Printf(list, "%s", "Ausnutzungen: Tragfähigkeit "_cp);
-        OList_Printf(list, "U\xCE\\╠\xCEr = %.3lf"_cp, u);
+        OList_Printf(list, "U╬\\╠╬r = %.3lf"_cp, u);
         write_against_one(list, u);
         OList_Printf(list, ",  ");
-        if (level >= 1) OList_Printf(list, "%s", "c/t-Verhältnis ");
+        if (level >= 1) OList_Printf(list, "%s", "c/t-Verhältnis "_cp);
         OList_Printf(list, "U\xCE\\c/t\xCEr = %.3lf", u_ct);
         write_against_one(list, u_ct);
         OList_Printf(list, "\n");
@@ -398,10 +398,10 @@ void ct_block(FILE *list, int level, const XsCheck_Result_Record &rec, double on
     const double pos = 10.0;
     OList_Set_Tabs(2, nullptr, &pos, 1);
     if (level == 1) {
-        OList_Printf(list, "%sc/t-Verhältnis: ", Rec_Line_Prefix);
+        OList_Printf(list, "%sc/t-Verhältnis: "_cp, Rec_Line_Prefix);
     } else {
         OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%sc/t-Verhältnis", Rec_Line_Prefix);
+        OList_Printf(list, "%sc/t-Verhältnis"_cp, Rec_Line_Prefix);
         if ((rec.flags & 0x1000) && rec.cls >= 0) {
             OList_Printf(list, " bzgl. Q-Klasse %d:\n", rec.cls + 1);
             const double two_cm = 2.0;

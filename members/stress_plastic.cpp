@@ -571,6 +571,8 @@ int Stress_Plastic_Check(const Profile_Record *sec, double gamma_m0, int switch_
         if (c.text) OList_Printf(L, "%s\xCE_Biegung und Normalkraft\n", Rec_Line_Prefix);
         n = N_Rd > 0.001 ? std::fabs(N) / N_Rd : 1000;
         const std::string pre_mn = pre_m + "N,";
+        // the axial resistance that n refers to: plastic, or reduced for shear
+        const char *n_index = pre_n.empty() ? "pl" : "V";
         double f_n_y = 1, f_n_z = 1;
         if (fam == FAMILY_FLAT) {
             f_n_y = f_n_z = n * n > 1 ? 0 : 1 - n * n;
@@ -581,7 +583,7 @@ int Stress_Plastic_Check(const Profile_Record *sec, double gamma_m0, int switch_
                     OList_Printf(L, "%sAbminderung M╬\\%c╬r:  "_cp, Rec_Line_Prefix, axis);
                     if (level >= 2) {
                         OList_Printf(L, "f╬\\N,%c╬r = 1-n² = %.3lf  %s  1"_cp, axis, f_n_y, sign1(f_n_y));
-                        OList_Printf(L, ",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf"_cp, pre_n.c_str(), n);
+                        OList_Printf(L, ",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf"_cp, n_index, n);
                         OList_Printf(L, "  ê  M╬\\%s%c,Rd╬r = M╬\\pl,%c,Rd╬r%sf╬\\N,%c╬r = %.2lf kNm\n"_cp, pre_mn.c_str(),
                                      axis, axis, c.times, axis, 1e-6 * m_rd);
                     } else {
@@ -596,7 +598,7 @@ int Stress_Plastic_Check(const Profile_Record *sec, double gamma_m0, int switch_
             f_n_y = n17 > 1 ? 0 : 1 - n17;
             if (c.text) {
                 OList_Printf(L, "%sf╬\\N,y╬r = 1-n╬/1.7╬r = %.3lf  %s  1"_cp, Rec_Line_Prefix, f_n_y, sign1(f_n_y));
-                OList_Printf(L, ",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf\n"_cp, pre_n.c_str(), n);
+                OList_Printf(L, ",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf\n"_cp, n_index, n);
             }
         } else {
             const double h_w = p.h - p.t_o - p.t_u;
@@ -623,7 +625,7 @@ int Stress_Plastic_Check(const Profile_Record *sec, double gamma_m0, int switch_
                         OList_Printf(L, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp,
                                      Rec_Line_Prefix, c.times, f_n_y, sign1(f_n_y));
                         OList_Printf(L, ",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = (A╬\\%s╬r-A╬\\f╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n"_cp,
-                                     pre_n.c_str(), n, area_name.c_str(), area_name.c_str(), a);
+                                     n_index, n, area_name.c_str(), area_name.c_str(), a);
                         OList_Printf(L, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, Rec_Line_Prefix, c.times, c.times);
                         if (rho_y > 0) OList_Printf(L, "%s(1-╦╬\\y╬r)"_cp, c.times);
                         OList_Printf(L, " = %.2lf cm²"_cp, 0.01 * a_f);
@@ -659,7 +661,7 @@ int Stress_Plastic_Check(const Profile_Record *sec, double gamma_m0, int switch_
                     OList_Printf(L, "%sf╬\\N,z╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, Rec_Line_Prefix, c.times, f_n_z,
                                  sign1(f_n_z));
                     OList_Printf(L, ",  n = |N╬\\Ed╬r|/N╬\\%s,Rd╬r = %.3lf,  a = (A╬\\%s╬r-A╬\\w╬r)/A╬\\%s╬r = %.3lf ¾ 0.5\n"_cp,
-                                 pre_n.c_str(), n, area_name.c_str(), area_name.c_str(), aw);
+                                 n_index, n, area_name.c_str(), area_name.c_str(), aw);
                     OList_Printf(L, "%s  A╬\\w╬r = 2%sh╬\\w╬r%st╬\\w╬r\n"_cp, Rec_Line_Prefix, c.times, c.times);
                 }
             }

@@ -89,6 +89,11 @@ TEST(StressElasticCheck, ClosedFormulasOfAFlatBar) {
     EXPECT_NEAR(r.tau, 31.95, 0.005);
     EXPECT_NEAR(r.s_v, 226.85, 0.005);
     EXPECT_NEAR(r.U, 0.965, 0.0005);
+    // with the c/t check: its utilisation joins the line of both utilisations
+    r = check(flat, 0, {100, 2}, 2, 1, true);
+    EXPECT_GT(r.U_ct, 0);
+    EXPECT_TRUE(has(r.text, "Ausnutzungen: Tragfähigkeit U╬\\╠╬r = 0.936  <  1  "_cp)) << r.text;
+    EXPECT_TRUE(has(r.text, ",  c/t-Verhältnis U╬\\c/t╬r = "_cp)) << r.text;
     // shear: 1.5 V / A
     r = check(flat, 0, {0, 0, 0, 0, 50});
     EXPECT_NEAR(r.tau, 75, 1e-9);

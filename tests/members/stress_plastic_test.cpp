@@ -53,7 +53,7 @@ TEST(StressPlasticCheck, FlatBarUnderAxialForceAndBending) {
     EXPECT_NEAR(r.U, 0.693, 0.0005);
     EXPECT_EQ(r.U_R, r.U);
     EXPECT_TRUE(has(r.text, "f╬\\N,y╬r = 1-n² = 0.819  <  1"_cp)) << r.text;
-    EXPECT_TRUE(has(r.text, ",  n = |N╬\\Ed╬r|/N╬\\,Rd╬r = 0.426"_cp));
+    EXPECT_TRUE(has(r.text, ",  n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = 0.426"_cp));
     EXPECT_TRUE(has(r.text, "M╬\\N,y,Rd╬r = M╬\\pl,y,Rd╬r╬/.╬rf╬\\N,y╬r = 14.43 kNm"_cp));
     EXPECT_TRUE(has(r.text, "|M╬\\y,Ed╬r|/M╬\\N,y,Rd╬r = 0.693  <  1  "_cp));
 }
