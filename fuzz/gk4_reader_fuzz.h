@@ -4,6 +4,7 @@
 // corpus replay test.
 #pragma once
 
+#include "column_web_reader_fuzz.h"
 #include "gk4_flange.h"
 #include "rec_version.h"
 
@@ -16,26 +17,9 @@
 
 namespace gk4_fuzz {
 
-inline int read_bytes(const std::string &bytes, Gk4_Record *r) {
-    if (bytes.empty()) return 1;
-    FILE *f = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
-    if (!f) return 1;
-    const int rc = Gk4_Read(f, r);
-    std::fclose(f);
-    return rc;
-}
+inline int read_bytes(const std::string &bytes, Gk4_Record *r) { return colweb_fuzz::read_bytes(bytes, r, Gk4_Read); }
 
-inline bool write_text(Gk4_Record *r, std::string &out) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    if (!f) return false;
-    const int rc = Gk4_Write(f, r);
-    std::fclose(f);
-    out.assign(buf ? buf : "", len);
-    std::free(buf);
-    return rc == 0;
-}
+inline bool write_text(Gk4_Record *r, std::string &out) { return colweb_fuzz::write_text(r, out, Gk4_Write); }
 
 inline Gk4_Record fresh() {
     Gk4_Record r;

@@ -7,16 +7,14 @@
 
 #include "bolt_check.h"
 #include "gk4_flange.h"
+#include "tstub_fixtures.h"
 
 namespace gk4_test {
 
-// Plate of a fixed grade (0 S235, 2 S355) with its strengths for the thickness.
+// Plate of a fixed grade (0 S235, 2 S355) with its strengths for the thickness, and its width.
 inline void set_plate(Plate_Record &p, double t, int grade, double b = 0) {
-    Plate_Clear(&p);
-    p.t = t;
+    tstub_test::set_plate(p, t, grade);
     p.b = b;
-    p.mat.grade = grade;
-    Plate_Check_Dimensions(&p, nullptr, 0, PLATE_SEL_MATERIAL | PLATE_SEL_THICKNESS, "");
 }
 
 inline Gk4_Record reset_record() {
