@@ -362,7 +362,9 @@ struct Group_Outcome {
     double resistance = 0, leff = 0;
 };
 
-Group_Outcome group(Bolted &b, int s, int t, double p_min, bool m2_last, bool m2_all) {
+// shown: the spacing limit the closing message names (1.5 p_min above a stiffener, p_min in a
+// group range).
+Group_Outcome group(Bolted &b, int s, int t, double p_min, double shown, bool m2_last, bool m2_all) {
     Gk4_Record *r = b.r;
     FILE *list = b.list;
     const int level = b.level;
@@ -389,7 +391,7 @@ Group_Outcome group(Bolted &b, int s, int t, double p_min, bool m2_last, bool m2
             if (list)
                 OList_Printf(list,
                              "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                             kPre, p, 1.5 * p_min);
+                             kPre, p, shown);
             g.closed = true;
             g.closing_row = i;
             return g;
@@ -484,7 +486,7 @@ Row_Outcome group_range(Bolted &b, int first, int last, const char *where, doubl
     const int rows = last - first + 1;
     if (!r->auto_groups) {
         group_title(list, rows, where, 0);
-        const Group_Outcome g = group(b, first, last, p_min, false, r->stiffened != 0);
+        const Group_Outcome g = group(b, first, last, p_min, p_min, false, r->stiffened != 0);
         if (g.outcome != ROW_OK) return g.outcome;
         if (g.closed) return ROW_OK;
         r->group_resistance[0] = g.resistance;
@@ -522,7 +524,7 @@ Row_Outcome group_range(Bolted &b, int first, int last, const char *where, doubl
         // attempts end with the last row of the range
         if (end > last) break;
         group_title(list, size, where, attempt + 1);
-        const Group_Outcome g = group(b, start, end, p_min, false, r->stiffened != 0);
+        const Group_Outcome g = group(b, start, end, p_min, p_min, false, r->stiffened != 0);
         if (g.outcome != ROW_OK) return g.outcome;
         if (g.closed) {
             if (last - g.closing_row >= 2) {
@@ -645,7 +647,8 @@ Row_Outcome groups(Bolted &b, int *result) {
             r->stiffener_group_rows = k;
         } else {
             group_title(list, k, " (oberhalb einer Steife)", 0);
-            const Group_Outcome g = group(b, 0, k - 1, smallest_spacing(r, 0, k - 1), true, false);
+            const double p_min = smallest_spacing(r, 0, k - 1);
+            const Group_Outcome g = group(b, 0, k - 1, p_min, 1.5 * p_min, true, false);
             if (g.outcome != ROW_OK) return g.outcome;
             if (!g.closed) {
                 r->stiffener_group_rows = k;

@@ -556,10 +556,10 @@ void print_column(const Gk4_Record *r, FILE *list, int flags) {
     OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n"_cp, kPre, r->s_c);
 }
 
-void print_factors(const Gk4_Record *r, FILE *list) {
+int print_factors(const Gk4_Record *r, FILE *list) {
     const char *names[] = {"0", "2", "7"};
     const double values[] = {r->gamma_M0, r->gamma_M2, r->gamma_M7};
-    Gk_Print_Factor_Line(list, r->standardised, 3, names, values);
+    return Gk_Print_Factor_Line(list, r->standardised, 3, names, values);
 }
 
 void print_stiffeners(const Gk4_Record *r, FILE *list, int flags) {
@@ -608,8 +608,7 @@ int Gk4_Print(const Gk4_Record *r, FILE *list, int flags) {
             Plate_Print(&r->stiffener, list, PLATE_SEL_THICKNESS | PLATE_SEL_MATERIAL, flags, "st");
             if (r->a_st > 0.1) OList_Printf(list, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n"_cp, kPre, r->a_st);
         }
-        print_factors(r, list);
-        return 0;
+        return print_factors(r, list);
     }
     const int n = std::min(std::max(r->n, 0), int(GK_MAX_ROWS));
     OList_Printf(list, "%sBreite", kPre);
@@ -685,6 +684,5 @@ int Gk4_Print(const Gk4_Record *r, FILE *list, int flags) {
         OList_Printf(list,
                      "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n"_cp,
                      kPre);
-    print_factors(r, list);
-    return 0;
+    return print_factors(r, list);
 }

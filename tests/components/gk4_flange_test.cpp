@@ -579,4 +579,47 @@ TEST(Gk4Bolted, RowOfThreeBoltsIsIgnored) {
     EXPECT_GT(r.f_t_fc_rd[2], 0.0);
 }
 
+// ---------------------------------------------------------------- input echo
+
+TEST(Gk4Print, EchoOfTheBoltedAndWeldedKinds) {
+    Gk4_Record r = flange_fixture();
+    r.auto_groups = 1;
+    r.group_evaluation = 0;
+    r.stiffened = 1;
+    r.stiffener_count = 3;
+    r.p_st[0] = 100;
+    r.p_st[1] = 150;
+    r.a_st = 5;
+    r.b_ep = 220;
+    Listing l;
+    Gk4_Print(&r, l.f, 0);
+    const std::string t = l.text();
+    const char *lines[] = {
+        "St\x81tzenflansch:\n",
+        "Dicke des St\x81tzenstegs t\xCE\\wc\xCEr = 10.0 mm\n",
+        "Breite, Dicke des Stirnblechs oder Flanschwinkels b\xCE\\ep\xCEr = 220.0 mm,  t\xCE\\ep\xCEr = 20.0 mm\n",
+        "Insgesamt 3 Schraubenreihen, davon maximal 3 Schraubenreihen f\x81r die Gruppenbildung\n",
+        "Schraubengruppen automatisch bilden, Ber\x81" "cks. der ma\xE1gebenden Gruppe\n",
+        "Abstand der Schraubenreihen voneinander p\xCE\\1-2\xCEr = 75.0 mm, p\xCE\\2-3\xCEr = 75.0 mm\n",
+        // the end plate is 20 mm wider than the column flange: e2 = 10 + 45
+        "e\xCE\\2s\xCEr = 45.0 mm (des Stirnblechs e\xCE\\2\xCEr = 55.0 mm)\n",
+        "Insgesamt 3 Steifen, davon 1 Zwischensteife\n",
+        "Abstand der Steifen voneinander p\xCE\\st,1-2\xCEr = 100.0 mm, p\xCE\\st,2-3\xCEr = 150.0 mm\n",
+        "Dicke der Schwei\xE1naht zwischen Steifen und St\x81tzenflansch a\xCE\\st\xCEr = 5.0 mm\n",
+        "mit dem Standard-Verfahren.\n",
+        "M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  (benutzerdefiniert)\n",
+    };
+    for (const char *line : lines) EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
+
+    Gk4_Record w = welded_fixture();
+    w.a_b = 7;
+    Listing lw;
+    Gk4_Print(&w, lw.f, 0);
+    const std::string tw = lw.text();
+    EXPECT_NE(tw.find("Tr\x84gerflansch:\n"), std::string::npos) << tw;
+    EXPECT_NE(tw.find("a\xCE\\b\xCEr = 7.0 mm\n"), std::string::npos) << tw;
+    EXPECT_EQ(tw.find("Schraubenreihen"), std::string::npos) << tw;
+    EXPECT_NE(tw.find("(benutzerdefiniert)"), std::string::npos) << tw;
+}
+
 }  // namespace
