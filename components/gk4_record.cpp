@@ -393,6 +393,8 @@ int Gk4_Write(FILE *file, Gk4_Record *r) {
 
 namespace {
 
+bool rows_readable(int n, bool welded) { return Gk_Row_Count_Valid(n) || (welded && n == 0); }
+
 int read_body(FILE *file, Gk4_Record *r) {
     int version = 0;
     if (Gk_Read_Version(file, Gk_Record_Version(4), &version)) return 1;
@@ -402,8 +404,10 @@ int read_body(FILE *file, Gk4_Record *r) {
         int *const v[] = {&r->kind, &r->backing, &n_g, &r->stiffened};
         if (!Gk_Get_Ints(file, 4, v)) return 1;
     }
-    // a count outside the row arrays is refused before any spacing is read
-    if (!Gk_Row_Count_Valid(n_g)) return 1;
+    // a count outside the row arrays is refused before any spacing is read; a welded beam flange
+    // has no rows, and its record keeps counts of 0
+    const bool welded = r->kind == GK4_KIND_WELDED;
+    if (!rows_readable(n_g, welded)) return 1;
     r->n_g = n_g;
     {
         double *const v[] = {&r->gamma_M0, &r->gamma_M2, &r->s_c, &r->b_ep, &r->e1s, &r->e2s};
@@ -431,7 +435,7 @@ int read_body(FILE *file, Gk4_Record *r) {
     if (version >= 4) {
         int n = 0;
         int *const v[] = {&n};
-        if (!Gk_Get_Ints(file, 1, v) || !Gk_Row_Count_Valid(n)) return 1;
+        if (!Gk_Get_Ints(file, 1, v) || !rows_readable(n, welded)) return 1;
         r->n = n;
     }
     if (version >= 5) {
@@ -446,7 +450,7 @@ int read_body(FILE *file, Gk4_Record *r) {
     if (version >= 7) {
         int n = 0;
         int *const v[] = {&n};
-        if (!Gk_Get_Ints(file, 1, v) || !Gk_Row_Count_Valid(n)) return 1;
+        if (!Gk_Get_Ints(file, 1, v) || !rows_readable(n, welded)) return 1;
         r->n = n;
         for (int i = std::max(n_g - 1, 0); i < n - 1; ++i) {
             double *const d[] = {&r->p[i]};

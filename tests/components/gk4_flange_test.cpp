@@ -325,6 +325,14 @@ TEST(Gk4File, RowCountsOutsideTheArraysAreRefused) {
     Gk4_Record ok = reset_record();
     EXPECT_EQ(read_text(good, &ok), 0);
     EXPECT_EQ(ok.n, 3);
+    // a welded beam flange has no rows: its counts of 0 are written and read back
+    Gk4_Record w = welded_fixture();
+    ASSERT_EQ(w.n, 0);
+    Gk4_Record wb = reset_record();
+    wb.n = wb.n_g = 5;
+    EXPECT_EQ(read_text(write_text(&w), &wb), 0);
+    EXPECT_EQ(wb.n, 0);
+    EXPECT_EQ(wb.n_g, 0);
 }
 
 TEST(Gk4File, Version13KeepsTheLaterFields) {
