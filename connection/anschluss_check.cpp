@@ -534,7 +534,7 @@ void Anschluss_Normalise_Intermediate_Plate(Anschluss_Geometry *g, int side) {
 namespace {
 
 // The checks and normalisations of one side in their order; 1 when one of them found an error.
-int check_side(Anschluss_Geometry *g, int k, FILE *list, int level, int boxes) {
+int check_side(Anschluss_Geometry *g, int k, int adjust, FILE *list, int level, int boxes) {
     int error = Anschluss_Check_Side_Start(g, k, list, level, boxes);
     Anschluss_Normalise_Side_Start(g, k);
     const int plate_weld = g->geometry_switch_l;
@@ -549,6 +549,7 @@ int check_side(Anschluss_Geometry *g, int k, FILE *list, int level, int boxes) {
                                           level, boxes);
     }
     Anschluss_Normalise_Intermediate_Plate(g, k);
+    Anschluss_Normalise_End_Plate(g, k, adjust);
     error |= Anschluss_Check_Side_Connection(g, k, list, level, boxes);
     return error ? 1 : 0;
 }
@@ -598,7 +599,7 @@ int Anschluss_Check_Data(Anschluss_Geometry *g, int adjust, FILE *list, int leve
             indent_by(list, 0.3);
         }
         const long before = list_position(list);
-        const int error = check_side(g, k, list, level, boxes);
+        const int error = check_side(g, k, adjust, list, level, boxes);
         const bool wrote = list && list_position(list) != before;
         result |= error;
         if (headings && both) {
@@ -610,6 +611,7 @@ int Anschluss_Check_Data(Anschluss_Geometry *g, int adjust, FILE *list, int leve
 
     if (g->kind == ANSCHLUSS_KIND_FRAME && (g->sub_kind == 1 || g->sub_kind == 2))
         result |= Anschluss_Check_Strap(g, list, level, boxes);
+    Anschluss_Normalise_Corner_Diagonals(g);
     result |= Anschluss_Check_Stiffener_Levels(g, list, level, boxes);
 
     const bool spacing_checks = g->geometry_switch_g > 0 && g->kind != ANSCHLUSS_KIND_HEAD &&

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 struct Anschluss_Geometry;
+struct Anschluss_Side;
 
 // Normalisation by program kind (row tables, one side, contact share) and by connection kind
 // (clamped angles, switches the kind does not admit, frame joints and column heads).
@@ -22,6 +23,26 @@ void Anschluss_Normalise_Frame_Web_Plates(Anschluss_Geometry *g, int side);
 void Anschluss_Normalise_Side_Start(Anschluss_Geometry *g, int side);
 // The intermediate plate of a welded splice or of a welded beam splice in a frame.
 void Anschluss_Normalise_Intermediate_Plate(Anschluss_Geometry *g, int side);
+
+// The side normalisations between the side checks (they write nothing):
+// the end plate of an end-plate side: overhangs and length, row counts, repeated pitches, e_u,
+// side edge, bolt gauge, the tension rows of four bolts per row in a splice; adjust raises the
+// upper overhang of a falling beam with stiffeners in a frame joint;
+void Anschluss_Normalise_End_Plate(Anschluss_Geometry *g, int side, int adjust);
+// the bolts and position codes of each row and the pitches beyond the last row;
+void Anschluss_Normalise_Row_Tables(Anschluss_Side *s);
+// the rib weld: 1 when it was raised to the 3 mm minimum (the caller writes the notice);
+int Anschluss_Normalise_Rib_Weld(Anschluss_Side *s);
+// the separation layer's thickness limit, width and length from the end plate;
+void Anschluss_Normalise_Layer_Size(Anschluss_Side *s);
+// the three welds at the beam: weld kinds, opening angles, full-penetration butt welds, throat rules;
+void Anschluss_Normalise_Welds(Anschluss_Geometry *g, int side);
+// the packing plate's automatic width and length;
+void Anschluss_Normalise_Packing_Plate(Anschluss_Side *s);
+// the preload F_p,C of the separation layer's bolts;
+void Anschluss_Normalise_Preload(Anschluss_Side *s);
+// the diagonal stiffeners of the sides of a vertical frame corner.
+void Anschluss_Normalise_Corner_Diagonals(Anschluss_Geometry *g);
 
 // Checks the frame calls (list, level and boxes as for Anschluss_Check_Data):
 // section types of the members (before the column or the splice plates);

@@ -270,7 +270,7 @@ void Anschluss_Clear_Record(Anschluss_Record *r) {
     // The load-case arrays, the print remarks and the verification's results stay owned.
     Anschluss_Load_Set loads = r->loads;
     char *remarks = r->print.remarks;
-    Anschluss_Result_Array *results = r->results;
+    Anschluss_Case_Result *results = r->results;
     std::memset(static_cast<void *>(r), 0, sizeof *r);
     r->loads = loads;
     r->print.remarks = remarks;

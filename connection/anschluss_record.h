@@ -15,8 +15,8 @@
 #include "safety.h"
 #include "weld_data.h"
 
-// The results of a verification run, one block per load case; the verification owns them.
-struct Anschluss_Result_Array;
+// The results of a calculation, one element per load case (connection/anschluss_results.h).
+struct Anschluss_Case_Result;
 
 enum {
     ANSCHLUSS_MAX_ROWS = 20,   // bolt rows of a side, and pitches of the tension strap
@@ -264,7 +264,7 @@ struct Anschluss_Record {
     Anschluss_Geometry geometry;
     Anschluss_Load_Set loads;
     Oliprops_Record print;
-    Anschluss_Result_Array *results;  // of the last verification run; never freed by the record
+    Anschluss_Case_Result *results;  // of the last calculation; released by the next allocation
     // Summary of the last verification run (22 words, zero after clearing, not in the file):
     double u_max_all;                // largest utilisation of the calculation
     double stiffness_summary[4][2];  // S_j, S_j,ini, phi_j of the governing case, governing S_j,ini; per side
@@ -281,3 +281,33 @@ const Anschluss_Side *Anschluss_Geometry_Side(const Anschluss_Geometry *g, int s
 bool Anschluss_Side_In_Use(const Anschluss_Geometry *g, int side);
 // The side's bolt rows as an index bound for its row tables: `rows` limited to 0..ANSCHLUSS_MAX_ROWS.
 int Anschluss_Side_Rows(const Anschluss_Side *s);
+
+// The calculation switches by meaning. The joint code names them by what they do; the record and
+// its file name most of them by letter. The letters follow from their defaults, the applications
+// that change them and the file groups they share:
+//   bending joint (component method)      switch_e            [1]  off for the splice-plate apps
+//   shear joint                           switch_h            [0]  on for a cover-plate splice
+//   normal-force joint                    switch_i            [0]
+//   haunch-axis forces                    switch_j            [0]  bracket clears it
+//   bolt components 11 and 12             switch_g            [1]  file group 2 with weld_method
+//   weld strength (1 simplified f_vw,d)   weld_method         [0]
+//   component 19 excluded                 switch_p            [1 with program kind 0]
+//   component 1                           component_1_switch  [1]
+//   selection mode (0 type, 1 mask)       selection_by_mask   [0]  2 computes no component
+//   stiffener checks                      switch_m            [0]
+//   elastic shear panel                   switch_n            [0]  cleared unless kind 2
+//   web buckling (also beam web)          switch_l            [1]  cleared unless kind 2
+//   plate shear of end plate and flange   geometry_switch_t   [1 with program kind above 0]
+//   M-N-V interaction                     geometry mnv_interaction [0]
+inline int Anschluss_Bending_Switch(const Anschluss_Record *r) { return r->switch_e; }
+inline int Anschluss_Shear_Switch(const Anschluss_Record *r) { return r->switch_h; }
+inline int Anschluss_Normal_Force_Switch(const Anschluss_Record *r) { return r->switch_i; }
+inline int Anschluss_Haunch_Axis_Switch(const Anschluss_Record *r) { return r->switch_j; }
+inline int Anschluss_Bolt_Switch(const Anschluss_Record *r) { return r->switch_g; }
+inline int Anschluss_Weld_Switch(const Anschluss_Record *r) { return r->weld_method; }
+inline int Anschluss_Weld_Exclusion_Switch(const Anschluss_Record *r) { return r->switch_p; }
+inline int Anschluss_Selection_Mode(const Anschluss_Record *r) { return r->selection_by_mask; }
+inline int Anschluss_Stiffener_Check_Switch(const Anschluss_Record *r) { return r->switch_m; }
+inline int Anschluss_Shear_Panel_Switch(const Anschluss_Record *r) { return r->switch_n; }
+inline int Anschluss_Buckling_Switch(const Anschluss_Record *r) { return r->switch_l; }
+inline int Anschluss_Plate_Shear_Switch(const Anschluss_Record *r) { return r->geometry.geometry_switch_t; }

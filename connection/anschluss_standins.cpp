@@ -10,7 +10,6 @@ int Anschluss_Check_Section_Types(Anschluss_Geometry *, FILE *, int, int) { retu
 int Anschluss_Check_Splice_Plates(Anschluss_Geometry *, FILE *, int, int) { return 0; }
 int Anschluss_Check_Tension_Plate(Anschluss_Geometry *, int, FILE *, int, int) { return 0; }
 int Anschluss_Check_Side_Start(Anschluss_Geometry *, int, FILE *, int, int) { return 0; }
-int Anschluss_Check_Side_Connection(Anschluss_Geometry *, int, FILE *, int, int) { return 0; }
 int Anschluss_Check_Strap(Anschluss_Geometry *, FILE *, int, int) { return 0; }
 int Anschluss_Check_Stiffener_Levels(Anschluss_Geometry *, FILE *, int, int) { return 0; }
 int Anschluss_Check_Spacings(Anschluss_Geometry *, int, FILE *, int, int) { return 0; }

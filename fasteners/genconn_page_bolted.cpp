@@ -4,6 +4,7 @@
 #include "genconn_pages.h"
 
 #include "bolt_page.h"
+#include "genconn_page_rows.h"
 #include "gfx_colours.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
@@ -14,45 +15,7 @@
 
 namespace {
 
-// Builds the rows of one column: label, symbol with index, field and unit, with the colours of
-// the enable rule.
-struct Column {
-    int area;
-    int x_symbol, x_index, x_field, x_unit;
-    int page_editable;
-
-    int *cell(bool enabled) const { return Gfx_Next_Page_Item(page_editable && enabled ? 1 : 0); }
-    static int label_colour(bool en) { return en ? Screen_Colours.black : Screen_Colours.grey; }
-    static int unit_colour(bool en) { return en ? Screen_Colours.grey_160 : Screen_Colours.grey; }
-
-    void text(int x, int y, const char *t, bool en, int font = Screen_Colours.font_normal) const
-    {
-        SvArea_Add_Text(area, x, y, t, font, label_colour(en), 0);
-    }
-    void symbol(int x, int x_idx, int y, const char *sym, const char *idx, bool en) const
-    {
-        SvArea_Add_Text(area, x, y, sym, Screen_Colours.font_normal, label_colour(en), 0);
-        if (idx && *idx) SvArea_Add_Text(area, x_idx, y + 2, idx, Screen_Colours.font_small, label_colour(en), 0);
-    }
-    void field(int y, double *v, const char *format, const char *unit, SvArea_Value_Check check, int *enable,
-               bool en, int x = -1) const
-    {
-        SvArea_Add_Float_Field(area, x < 0 ? x_field : x, y, v, format, Screen_Colours.font_normal, label_colour(en),
-                               enable);
-        SvArea_Set_Value_Check(area, check);
-        if (unit) SvArea_Add_Text(area, x_unit, y, unit, Screen_Colours.font_normal, unit_colour(en), 0);
-    }
-    // label at x, symbol and index, field with unit: one row
-    void value_row(int x, int y, const char *label, const char *sym, const char *idx, double *v,
-                   SvArea_Value_Check check, const char *unit, bool en) const
-    {
-        int *enable = cell(en);
-        bool on = page_editable && en;
-        if (label) text(x, y, label, on);
-        symbol(x_symbol, x_index, y, sym, idx, on);
-        field(y, v, "%6.1f", unit, check, enable, on);
-    }
-};
+using Column = GenConn_Column;
 
 void prepare_lists()
 {
@@ -111,23 +74,11 @@ void GenConn_Page_Bolted(Bolted_Connection_Record *r, int area, int x, int *y, i
             yr += 5;
             SvArea_Add_Check_Box(area, x + 512, yr, "Futterblech", c.font_normal, label, &r->packing,
                                  left.cell(true));
-            if (r->packing) {
-                int *enable = left.cell(true);
-                SvArea_Add_Text(area, x + 587, yr, "mit", c.font_normal, label, 0);
-                left.symbol(x + 492 + L + 30, x + 492 + L + 36, yr, "t", "p", ed);
-                SvArea_Add_Float_Field(area, x + 492 + L + 60, yr, &r->t_p, "%6.1f", c.font_normal, label, enable);
-                SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
-                SvArea_Add_Text(area, x + 492 + L + 125, yr, "mm", c.font_normal, Column::unit_colour(ed), 0);
-            }
+            if (r->packing) left.plate_thickness(x, yr, L, &r->t_p, ed);
             yr += row_step;
         }
     }
-    int yv = std::max(yl, yr);
-    SvArea_Add_Line(area, x + 472, y0 - row_step, x + 472, yv - row_step, c.grey);
-    SvArea_Add_Line(area, x, yv, right - 10, yv, c.grey);
-    yv += row_step;
-    const int yh = yv;
-    SvArea_Add_Text(area, x, yh, "Nachweisparameter", c.font_bold, c.black, 0);
+    const int yh = left.parameter_heading(x, y0, std::max(yl, yr), row_step, right);
 
     // Left column: the shear side.
     yl = yh + row_step;

@@ -31,14 +31,6 @@ std::vector<const void *> &page_unit_records()
     return v;
 }
 
-// Weld lengths up to this many mm take forces per length (kN/m on the page).
-constexpr double kPerLengthLimit = 0.1;
-
-bool weld_per_length(const Weld_Connection_Record *r)
-{
-    return r->weld.l_w <= kPerLengthLimit || r->weld.kind == WELD_SLOT || r->weld.kind == WELD_PLUG;
-}
-
 double weld_length(const Weld_Connection_Record *r)
 {
     double l = WeldChk_Effective_Length(&r->weld, nullptr);
@@ -134,7 +126,7 @@ void GenConn_Bolted_From_Page(Bolted_Connection_Record *r)
 void GenConn_Welded_To_Page(Weld_Connection_Record *r)
 {
     if (!r || GenConn_In_Page_Units(r)) return;
-    scale_weld(r, 0.001, weld_per_length(r) ? 0.001 : weld_length(r) * 1e-6);
+    scale_weld(r, 0.001, GenConn_Weld_Per_Length(r) ? 0.001 : weld_length(r) * 1e-6);
     GenConn_Page_State.weld_prepared = 1;
     GenConn_Page_State.weld_directional = (r->options & WELDCON_DIRECTIONAL) != 0;
     GenConn_Mark_Page_Units(r, 1);
@@ -144,7 +136,7 @@ void GenConn_Welded_From_Page(Weld_Connection_Record *r)
 {
     if (!r || !GenConn_In_Page_Units(r)) return;
     double l = weld_length(r);
-    scale_weld(r, 1000.0, weld_per_length(r) ? 1000.0 : (l > 0 ? 1e6 / l : 0.0));
+    scale_weld(r, 1000.0, GenConn_Weld_Per_Length(r) ? 1000.0 : (l > 0 ? 1e6 / l : 0.0));
     r->options = (GenConn_Page_State.weld_directional ? WELDCON_DIRECTIONAL : 0) |
                  (GenConn_Page_State.weld_prepared ? WELDCON_ECCENTRIC : 0);
     Weld_Page_Apply_Rules(&r->weld);

@@ -41,6 +41,11 @@ void GenConn_Bolted_From_Page(Bolted_Connection_Record *r);
 void GenConn_Welded_To_Page(Weld_Connection_Record *r);
 void GenConn_Welded_From_Page(Weld_Connection_Record *r);
 int GenConn_In_Page_Units(const void *record);
+// Weld lengths up to this many mm (and slot and plug welds) take forces per length, shown in
+// "kN/m"; longer welds take totals over the effective length, shown in "kN". The conversion and
+// the page's labels use this one threshold.
+constexpr double GENCONN_WELD_PER_LENGTH_LIMIT = 0.1;
+int GenConn_Weld_Per_Length(const Weld_Connection_Record *r);
 void GenConn_Mark_Page_Units(const void *record, int in_page_units);
 
 // Value checks of fields: a joint coefficient below 0.01 becomes 2/3; a row count is kept in 1..20.
@@ -68,6 +73,10 @@ void GenConn_Paint_Welded(int x1, int y1, int x2, int y2, void *record);
 // Sketches of the pages on a record in its own units; each sets the sketch height.
 void GenConn_Sketch_Bolted(int x1, int y1, int x2, int y2, const Bolted_Connection_Record *r);
 void GenConn_Sketch_Welded(int x1, int y1, int x2, int y2, const Weld_Connection_Record *r);
+// A rectangle filled in colour and outlined in black (nothing when it has no height); a
+// dash-dotted black centre line. The drawing colour is restored after the rectangle.
+void GenConn_Screen_Rect(int x1, int y1, int x2, int y2, int colour);
+void GenConn_Screen_Centre_Line(int x1, int y1, int x2, int y2);
 void GenConn_Screen_Weld_Triangle(int x, int y, int leg, int flag, int colour);
 void GenConn_Screen_Plate_Section(int x, int y, int hole_width, int height, int left, int right, int colour);
 // The fitting rule of the sketches: the scale and the drawn rectangle of an extent w x h mm in
@@ -83,5 +92,8 @@ int GenConn_Fit_Sketch(int x1, int y1, int x2, int y2, double w, double h, int l
 // edge, editable).
 void GenConn_Page_Bolted(Bolted_Connection_Record *r, int area, int x, int *y, int row_step, int half_step,
                          int right, int editable);
+// The picture of the load directions beside the internal forces of the weld page
+// ("schweisslast.bmp", drawn once per run); returns its file name.
+const char *GenConn_Weld_Load_Picture(void);
 void GenConn_Page_Welded(Weld_Connection_Record *r, int area, int x, int *y, int row_step, int half_step,
                          int right, int editable);

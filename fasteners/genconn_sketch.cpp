@@ -16,8 +16,14 @@ namespace {
 
 int rgb(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 
-// A filled rectangle outlined in black; the drawing colour is restored.
-void plate(int x1, int y1, int x2, int y2, int colour)
+int px(double mm, double s) { return Gfx_Round_Pixel(mm * s); }
+
+void plate(int x1, int y1, int x2, int y2, int colour) { GenConn_Screen_Rect(x1, y1, x2, y2, colour); }
+void centre_line(int x1, int y1, int x2, int y2) { GenConn_Screen_Centre_Line(x1, y1, x2, y2); }
+
+} // namespace
+
+void GenConn_Screen_Rect(int x1, int y1, int x2, int y2, int colour)
 {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
@@ -35,17 +41,13 @@ void plate(int x1, int y1, int x2, int y2, int colour)
     pxFgc(old);
 }
 
-void centre_line(int x1, int y1, int x2, int y2)
+void GenConn_Screen_Centre_Line(int x1, int y1, int x2, int y2)
 {
     pxFgc(Screen_Colours.black);
     pxSLn(3);
     pxLine(x1, y1, x2, y2);
     pxSLn(0);
 }
-
-int px(double mm, double s) { return Gfx_Round_Pixel(mm * s); }
-
-} // namespace
 
 int GenConn_Fit_Sketch(int x1, int y1, int x2, int y2, double w, double h, int left, int right, int top,
                        int bottom, int centre, GenConn_Sketch_Fit *fit)

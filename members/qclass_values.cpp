@@ -7,6 +7,7 @@
 #include "dwqb.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "profile_descriptor.h"
 #include "profile_geometry.h"
 #include "rec_version.h"
 #include "section_direction_values.h"
@@ -57,15 +58,65 @@ double QClass_Reference_Shift(const Profile_Record *p) {
     }
 }
 
+// The engine's values of its current section copied into the record (mm units); the result of
+// the copy: 1 without area, the engine's code when it failed, 1 when the plastic moduli are
+// wanted and cannot be had, else 0. An imported section keeps the engine's centroid as it is.
+static int engine_values(Profile_Record *p, int code, int mirror, bool imported) {
+    int result = 0;
+    if (R(1) < 0.001) {
+        clear_values(p);
+        result = 1;
+    } else if (code != 0) {
+        clear_values(p);
+        result = code;
+    } else {
+        p->A = small_to_zero(R(1) * 100);
+        p->y_s = small_to_zero(imported                     ? R(2) * 10
+                               : p->type == 3 && mirror ? -p->b_o / 2 - R(2) * 10
+                                                        : QClass_Reference_Shift(p) + R(2) * 10);
+        p->z_s = small_to_zero(R(3) * 10);
+        if (!imported && (p->type == 2 || p->type == 9)) {
+            // measured from the circle's edge, whatever the engine gives
+            p->y_s = -p->h / 2;
+            p->z_s = p->h / 2;
+        }
+        p->I_y = small_to_zero(R(10) * 1e4);
+        p->I_z = small_to_zero(R(11) * 1e4);
+        p->I_yz = small_to_zero(R(12) * 1e4);
+        p->I_T = small_to_zero(R(9) * 1e4 * rolled_factor(p));
+        p->I_w = small_to_zero(R(30) * 1e6);
+        p->alpha = small_to_zero(R(14) * 57.29577951308232);
+        p->y_M = small_to_zero((R(23) - R(2)) * 10);
+        p->z_M = small_to_zero((R(24) - R(3)) * 10);
+        p->W_pl_y = p->W_pl_z = 0;
+        // the plastic moduli about y and z from the limit states of the engine's general model
+        // (part mode only): without them the values are not complete
+        if (g_plastic_moduli) {
+            DWQB_Direction_Values d;
+            if (DWQB_Get_Direction_Values(&d) && d.block[0].v[3] > 0 && d.block[1].v[3] > 0) {
+                p->W_pl_y = d.block[0].v[3] * 1000;
+                p->W_pl_z = d.block[1].v[3] * 1000;
+            } else {
+                result = 1;
+            }
+        }
+    }
+    return result;
+}
+
 int QClass_Set_Plastic_Moduli(int on) { return g_plastic_moduli = on; }
 
 int QClass_Compute_Section_Values(Profile_Record *p, const QClass_Stiffener_Set *stiffeners,
                                   const QClass_Hole_Row *holes, int mirror, int point_count,
                                   QClass_Stress_Point *points) {
     if (!p) return 1;
-    // a section imported from the cross-section program takes its values from its descriptor,
-    // which this program cannot form yet: no values, and never a pass
-    if (p->origin == PROFILE_ORIGIN_IMPORTED) return 1;
+    // a section imported from the cross-section program is built through the program's section
+    // descriptor, which holds it, and takes the engine's values; no descriptor, no values
+    if (p->origin == PROFILE_ORIGIN_IMPORTED) {
+        if (!Profile_To_Descriptor(p, 1)) return 1;
+        clear_values(p);
+        return engine_values(p, 0, 0, true);
+    }
     if (!points) point_count = 0;
     // more points or stiffeners than the set holds are refused before anything is built
     if (!QClass_Counts_Valid(stiffeners, point_count)) return 1;
@@ -105,44 +156,7 @@ int QClass_Compute_Section_Values(Profile_Record *p, const QClass_Stiffener_Set 
     if (formula && point_count == 0) return code;
 
     // engine path
-    int result = 0;
-    if (R(1) < 0.001) {
-        clear_values(p);
-        result = 1;
-    } else if (code != 0) {
-        clear_values(p);
-        result = code;
-    } else {
-        p->A = small_to_zero(R(1) * 100);
-        p->y_s = small_to_zero(p->type == 3 && mirror ? -p->b_o / 2 - R(2) * 10
-                                                      : QClass_Reference_Shift(p) + R(2) * 10);
-        p->z_s = small_to_zero(R(3) * 10);
-        if (p->type == 2 || p->type == 9) {
-            // measured from the circle's edge, whatever the engine gives
-            p->y_s = -p->h / 2;
-            p->z_s = p->h / 2;
-        }
-        p->I_y = small_to_zero(R(10) * 1e4);
-        p->I_z = small_to_zero(R(11) * 1e4);
-        p->I_yz = small_to_zero(R(12) * 1e4);
-        p->I_T = small_to_zero(R(9) * 1e4 * rolled_factor(p));
-        p->I_w = small_to_zero(R(30) * 1e6);
-        p->alpha = small_to_zero(R(14) * 57.29577951308232);
-        p->y_M = small_to_zero((R(23) - R(2)) * 10);
-        p->z_M = small_to_zero((R(24) - R(3)) * 10);
-        p->W_pl_y = p->W_pl_z = 0;
-        // the plastic moduli about y and z from the limit states of the engine's general model
-        // (part mode only): without them the values are not complete
-        if (g_plastic_moduli) {
-            DWQB_Direction_Values d;
-            if (DWQB_Get_Direction_Values(&d) && d.block[0].v[3] > 0 && d.block[1].v[3] > 0) {
-                p->W_pl_y = d.block[0].v[3] * 1000;
-                p->W_pl_z = d.block[1].v[3] * 1000;
-            } else {
-                result = 1;
-            }
-        }
-    }
+    const int result = engine_values(p, code, mirror, false);
     for (int i = 0; i < point_count; ++i)
         if (points[i].number >= 0 && points[i].line_id == 0) return 1;
     return result;

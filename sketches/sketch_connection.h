@@ -7,21 +7,31 @@
 
 struct Anschluss_Geometry;
 
-// Initialises the screen colours once and keeps the page mode (1 general page, with the sides
-// switch as selector; 0 connection page, with the side index).
-void Sketch_Set_Screen_Colours(int page_mode, int side_selector);
-// The load data of one side (0 right, 1 left): load distances a and h, load carrier section or
-// none, rib plate or none, load-spreading length and load-form switch. Without a section the
-// plate is dropped; with a section but no plate the spreading length counts as 0.
+// Initialises the screen colours on the first call; every call keeps the overview switch (1 the
+// general page's overview, 0 the connection page and the viewer) and the side shown of a
+// two-sided connection (0 right, 1 left, 2 both).
+void Sketch_Set_Screen_Colours(int overview, int shown_side);
+// The load data of one side (0 right, 1 left): load distances a (from the face) and h (above the
+// member's top edge), load carrier section or none, rib plate or none, load-spreading length and
+// the load switch (one for both sides, non-zero for node loads). Without a section the plate is
+// dropped; with a section but no plate the spreading length counts as 0. The records are copied.
 void Sketch_Set_View(int side, double a, double h, const Profile_Record *carrier, const Plate_Record *rib,
                      double s_s, int node_forces);
-// Draws the sketch into the rectangle (scale 0: fit) and returns its height in pixels.
-int Sketch_Connection_Screen(int x1, int y1, int x2, int y2, double scale, const Anschluss_Geometry *geometry);
+// Draws the sketch of the connection into the rectangle x0, y0 (top left) to x1, y1 (bottom right):
+// at the scale in pixels per mm when it is 0.001 or more, else fitted. Returns the height of the
+// rectangle used; 0 when nothing or only the text that a profile cannot be drawn was drawn.
+int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const Anschluss_Geometry *geometry);
 
-// What the sketch keeps of the last calls (tests).
+// What the sketch keeps of the last calls; the records are the sketch's own copies.
 struct Sketch_View_State {
-    int page_mode, side_selector;
-    int has_carrier[2], has_rib[2], node_forces[2];
-    double a[2], h[2], s_s[2], rib_b[2], rib_l[2];
+    int colours_ready;
+    int overview;            // 1 general page
+    int shown_side;          // -1 until set; 0 right, 1 left, 2 both
+    int node_forces;         // 1 until set
+    double a[2], h[2];       // load position per side, mm
+    int has_carrier[2], has_rib[2];
+    Profile_Record carrier[2];
+    Plate_Record rib[2];
+    double s_s[2];           // load-spreading length, mm
 };
 const Sketch_View_State *Sketch_Get_View_State(void);

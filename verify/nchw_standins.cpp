@@ -1,10 +1,10 @@
-// Stand-in for the verification of a connection until it is built: it allocates the result array
-// as the verification does and marks every selected side of every load case as not verified.
+// Stand-in for the verification of a connection until it is built: it allocates the record's result
+// array and marks every selected side of every load case as not verified.
 #include "nchw.h"
 
 #include "anschluss_record.h"
 #include "anschluss_results.h"
-#include "mem_track.h"
+#include "nchw_results.h"
 #include "program_state.h"
 
 namespace {
@@ -21,17 +21,11 @@ void mark_not_verified(Anschluss_Side_Result &s) {
 int Nchw_Calculate_And_Report(Anschluss_Record *r, FILE *) {
     if (!r) return 1;
     Anschluss_Validity_Warning = 0;
-    if (r->results) Mem_Free("nchw", __LINE__, "results", r->results);
-    r->results = nullptr;
-    if (r->loads.count < 1) r->loads.count = 1;
-    void *p = Mem_Calloc("nchw", __LINE__, "results", r->loads.count, int(sizeof(Anschluss_Result_Array)));
-    if (!p) Kit_Out_Of_Memory_Stop();
-    r->results = static_cast<Anschluss_Result_Array *>(p);
-    r->gov_case = -1;
+    Nchw_Alloc_Result_Array(r);
     r->input_error = 1;
     r->u_max_all = -1.0;
     for (int i = 0; i < r->loads.count; ++i) {
-        Anschluss_Result_Array &c = r->results[i];
+        Anschluss_Case_Result &c = r->results[i];
         for (int k = 0; k < 2; ++k)
             if (Anschluss_Side_In_Use(&r->geometry, k)) mark_not_verified(c.side[k]);
         c.case_u_max = -1.0;

@@ -92,6 +92,29 @@ TEST(KonsoleConnectionModel, HeaderFollowsTheBracketRecord) {
     EXPECT_EQ(a->geometry.bracket_fill, 1);
 }
 
+// What a bracket's connection calculation does, read through the switches by meaning: a bending
+// joint by the components of its connection type with component 1 and the bolts, no shear or
+// normal-force joint, component 19 not excluded, and none of the stiffener, shear-panel or
+// buckling checks (the verification clears buckling for a kind-0 joint in any case).
+TEST(KonsoleConnectionModel, SwitchesByMeaningOfABracketCalculation) {
+    Record r;
+    prepare(r.get(), 1);
+    Konsole_Build_Connection_Model(r.get());
+    const Anschluss_Record *a = Konsole_Connection_Record();
+    EXPECT_EQ(Anschluss_Bending_Switch(a), 1);
+    EXPECT_EQ(Anschluss_Shear_Switch(a), 0);
+    EXPECT_EQ(Anschluss_Normal_Force_Switch(a), 0);
+    EXPECT_EQ(Anschluss_Haunch_Axis_Switch(a), 0);
+    EXPECT_EQ(Anschluss_Selection_Mode(a), 0);
+    EXPECT_EQ(a->component_1_switch, 1);
+    EXPECT_EQ(Anschluss_Bolt_Switch(a), 1);
+    EXPECT_EQ(Anschluss_Weld_Exclusion_Switch(a), 0);
+    EXPECT_EQ(Anschluss_Stiffener_Check_Switch(a), 0);
+    EXPECT_EQ(Anschluss_Shear_Panel_Switch(a), 0);
+    EXPECT_EQ(Anschluss_Plate_Shear_Switch(a), 1);
+    EXPECT_EQ(a->geometry.mnv_interaction, 0);
+}
+
 // 21 bolt rows have 20 spacings, all either record holds; nothing past the arrays is read.
 TEST(KonsoleConnectionModel, BoltRowsGiveOneSpacingLessAndNeverMoreThanTwenty) {
     Record r;

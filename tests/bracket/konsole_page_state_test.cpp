@@ -204,17 +204,23 @@ TEST_F(Pages, SketchCallbackHandsOverTheLoadData) {
     Konsole_Get_Page_Globals()->sketch_side = d.sides;
     Konsole_Sketch_Callback(100, 100, 500, 600, &d);
     const Sketch_View_State *v = Sketch_Get_View_State();
-    EXPECT_EQ(v->page_mode, 1);
+    EXPECT_EQ(v->overview, 1);
     EXPECT_EQ(v->has_carrier[0], 1);
     EXPECT_EQ(v->has_rib[0], 1);
-    EXPECT_DOUBLE_EQ(v->rib_b[0], (60 - s.carrier.t_w) / 2);
-    EXPECT_DOUBLE_EQ(v->rib_l[0], s.carrier.h - s.carrier.t_o - s.carrier.t_u);
+    EXPECT_DOUBLE_EQ(v->rib[0].b, (60 - s.carrier.t_w) / 2);
+    EXPECT_DOUBLE_EQ(v->rib[0].l, s.carrier.h - s.carrier.t_o - s.carrier.t_u);
     EXPECT_DOUBLE_EQ(v->a[0], 250);
     EXPECT_GT(Konsole_Get_Page_Globals()->sketch_height, 0);
-    // without the carrier no rib and no spreading length
+    // without the carrier no rib; the spreading length is kept (it counts only with a carrier)
     s.carrier_switch = 0;
     Konsole_Sketch_Callback(100, 100, 500, 600, &d);
     EXPECT_EQ(v->has_carrier[0], 0);
+    EXPECT_EQ(v->has_rib[0], 0);
+    EXPECT_EQ(v->s_s[0], 60);
+    // a carrier without ribs: the spreading length counts as 0
+    s.carrier_switch = 1;
+    s.ribs_included = 0;
+    Konsole_Sketch_Callback(100, 100, 500, 600, &d);
     EXPECT_EQ(v->has_rib[0], 0);
     EXPECT_EQ(v->s_s[0], 0);
 }

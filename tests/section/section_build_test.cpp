@@ -13,6 +13,7 @@
 #include "profil_fixtures.h"
 #include "profil_link.h"
 #include "qimport.h"
+#include "qimport_test_sections.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -373,35 +374,6 @@ TEST_F(SectionBuild, ParametricSectionsWithClosedFormValues) {
     EXPECT_NEAR(y1 - y0, 30, 1e-6);
 }
 
-// An imported section of the store as the export file of our writer holds it.
-std::string model_text(int nodes, bool channel) {
-    struct Data {
-        int nodes;
-        bool channel;
-    } data{nodes, channel};
-    QImport_Model_Description d{};
-    d.name = "Rinne";
-    d.number = 1;
-    d.node_count = nodes;
-    d.line_count = channel ? 3 : nodes - 1;
-    d.user = &data;
-    d.node = [](void *u, int i, QImport_Model_Node *out) {
-        const Data *x = static_cast<const Data *>(u);
-        static const double cy[4] = {-8, 0, 0, -8}, cz[4] = {-10, -10, 10, 10};
-        out->number = i + 1;
-        out->y = x->channel ? cy[i] : i;
-        out->z = x->channel ? cz[i] : 0;
-        return 1;
-    };
-    d.line = [](void *, int i, QImport_Model_Line *out) {
-        *out = QImport_Model_Line{};
-        out->number = i + 1, out->node_a = i + 1, out->node_b = i + 2;
-        out->t_a = out->t_b = 1;
-        return 1;
-    };
-    return QImport_Model_Text(&d, false);
-}
-
 FILE *export_of(const std::string &text) {
     QImport_Section *s = QImport_New_Section();
     s->type = 1;
@@ -413,7 +385,7 @@ FILE *export_of(const std::string &text) {
 }
 
 TEST_F(SectionBuild, ImportedSections) {
-    FILE *f = export_of(model_text(4, true));
+    FILE *f = export_of(test_support::qimport_model_text(4, true));
     Section_Build_Head head{5, 0, 99, 0};
     ASSERT_EQ(Section_Build(&head, "    #Q000001", nullptr, 1, f, nullptr), 0);
     std::fclose(f);
@@ -439,7 +411,7 @@ TEST_F(SectionBuild, ImportedSections) {
     // 101 nodes are refused with the message
     Section_Invalidate_Build();
     QImport_Free_All_Sections();
-    f = export_of(model_text(101, false));
+    f = export_of(test_support::qimport_model_text(101, false));
     FILE *msg = std::tmpfile();
     EXPECT_EQ(Section_Build(&head, "    #Q000001", nullptr, 1, f, msg), 99);
     EXPECT_EQ(stream_text(msg), " Es sind zuviele Knoten im QV-SECT-Profil vorhanden.\n");
@@ -449,7 +421,7 @@ TEST_F(SectionBuild, ImportedSections) {
     // no export file, or no such section in it
     Section_Invalidate_Build();
     EXPECT_EQ(Section_Build(&head, "    #Q000001", nullptr, 1, nullptr, nullptr), 99);
-    f = export_of(model_text(4, true));
+    f = export_of(test_support::qimport_model_text(4, true));
     EXPECT_EQ(Section_Build(&head, "    #Q000009", nullptr, 1, f, nullptr), 99);
     std::fclose(f);
 }

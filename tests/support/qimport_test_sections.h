@@ -2,6 +2,7 @@
 // and name, and a line looked for among written lines.
 #pragma once
 
+#include "qimport.h"
 #include "qimport_store.h"
 
 #include <cstdio>
@@ -23,6 +24,36 @@ inline bool has_line(const std::vector<std::string> &lines, const std::string &w
     for (const std::string &l : lines)
         if (l == want) return true;
     return false;
+}
+
+// The model text of a section of the cross-section program as our writer makes it: a channel of
+// three walls 1 cm thick (16 x 20 cm centre lines), or a straight chain of the given nodes.
+inline std::string qimport_model_text(int nodes, bool channel) {
+    struct Data {
+        int nodes;
+        bool channel;
+    } data{nodes, channel};
+    QImport_Model_Description d{};
+    d.name = "Rinne";
+    d.number = 1;
+    d.node_count = nodes;
+    d.line_count = channel ? 3 : nodes - 1;
+    d.user = &data;
+    d.node = [](void *u, int i, QImport_Model_Node *out) {
+        const Data *x = static_cast<const Data *>(u);
+        static const double cy[4] = {-8, 0, 0, -8}, cz[4] = {-10, -10, 10, 10};
+        out->number = i + 1;
+        out->y = x->channel ? cy[i] : i;
+        out->z = x->channel ? cz[i] : 0;
+        return 1;
+    };
+    d.line = [](void *, int i, QImport_Model_Line *out) {
+        *out = QImport_Model_Line{};
+        out->number = i + 1, out->node_a = i + 1, out->node_b = i + 2;
+        out->t_a = out->t_b = 1;
+        return 1;
+    };
+    return QImport_Model_Text(&d, false);
 }
 
 } // namespace test_support

@@ -1,0 +1,373 @@
+// The dimensioned connection sketch on the screen: the view state the pages set before drawing, the
+// test of the profile types with its red text, the extents of the drawing in mm, the fitted scale,
+// the background and the drawing passes over the sides.
+#include "sketch_connection.h"
+#include "sketch_connection_internal.h"
+
+#include "anschluss_normalise.h"
+#include "anschluss_record.h"
+#include "conn_geometry.h"
+#include "gfx_colours.h"
+#include "gfx_symbols.h"
+#include "plat_cp850.h"
+#include "screen_pic_internal.h"
+#include "str_rec.h"
+#include "vexowin_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180;
+constexpr double kSqrt2 = std::numbers::sqrt2;
+
+Sketch_View_State make_state() {
+    Sketch_View_State v{};
+    v.shown_side = -1;
+    v.node_forces = 1;
+    return v;
+}
+
+Sketch_View_State g_view = make_state();
+
+// The texts of the rejection.
+char g_text[128];
+char g_names[84];
+
+const Anschluss_Side &side_of(const Anschluss_Geometry &g, int i) { return i == 0 ? g.right : g.left; }
+
+int kind_of(const Anschluss_Geometry &g) {
+    return g.kind >= ANSCHLUSS_KIND_SPLICE && g.kind <= ANSCHLUSS_KIND_HEAD ? g.kind : ANSCHLUSS_KIND_BRACKET;
+}
+
+// The sides drawn: the sides switch, and of a two-sided connection the side shown.
+bool side_drawn(const Anschluss_Geometry &g, int i) {
+    if (g.sides == ANSCHLUSS_SIDES_RIGHT) return i == 0;
+    if (g.sides == ANSCHLUSS_SIDES_LEFT) return i == 1;
+    return g_view.shown_side == 2 || g_view.shown_side == i;
+}
+
+// The part of a side that the profile test looks at: the cleat angle of a side with flange cleats,
+// else the member.
+const Profile_Record &tested_member(const Anschluss_Side &s) {
+    return s.connection_type == ANSCHLUSS_CLEATS ? s.cleat_section : s.beam;
+}
+
+// Tests a copy of the section (the geometry is never written); a rejected library profile adds its
+// trimmed name to the name buffer.
+bool rejected(const Profile_Record &section, const int *allowed) {
+    Profile_Record p;
+    Profile_Copy(&section, &p);
+    if (!Anschluss_Check_Profile_Type(&p, allowed, nullptr, 0, nullptr)) return false;
+    if (section.origin == PROFILE_ORIGIN_LIBRARY) {
+        char name[PROFILE_NAME_LEN + 1];
+        std::snprintf(name, sizeof name, "%s", section.name);
+        Str_Trim(name);
+        const std::size_t used = std::strlen(g_names);
+        std::snprintf(g_names + used, sizeof g_names - used, "%s%s", used ? ", " : "", name);
+        Str_Trim(g_names);
+    }
+    return true;
+}
+
+// Step 3: any member that cannot be drawn ends the sketch with the rejection text.
+bool profiles_rejected(const Anschluss_Geometry &g) {
+    int allowed[4], n = 0;
+    allowed[n++] = 4;
+    if (g.right.connection_type == ANSCHLUSS_CLEATS || g.left.connection_type == ANSCHLUSS_CLEATS) allowed[n++] = 3;
+    if (g.right.connection_type == ANSCHLUSS_COVER_PLATES) allowed[n++] = 1;
+    allowed[n] = -1;
+    g_names[0] = 0;
+    bool any = false;
+    if (kind_of(g) != ANSCHLUSS_KIND_SPLICE) any |= rejected(g.column.section, allowed);
+    // Every member of the connection is tested, the right one too: a right bracket of another type
+    // would otherwise be drawn by the rules of a double-T section.
+    if (g.sides != ANSCHLUSS_SIDES_LEFT) any |= rejected(tested_member(g.right), allowed);
+    if (g.sides != ANSCHLUSS_SIDES_RIGHT) any |= rejected(tested_member(g.left), allowed);
+    return any;
+}
+
+void draw_rejection(int x0, int y0, int x1, int y1) {
+    ScreenPic_Keep_Colour keep;
+    std::snprintf(g_text, sizeof g_text, "%s", "Der Anschluss kann mit diesem Profil nicht ausgeführt werden"_cp);
+    Pop_RFont(4097);
+    pxFgc(Screen_Colours.red);
+    pxBTxt(x0, y0, x1, y1, g_text, 60, 192);
+    if (g_names[0]) pxBTxt(x0, y0 + 40, x1, y1, g_names, int(std::strlen(g_names)), 192);
+    Push_RFont();
+}
+
+// The angles, dimensions and plates of one side that the extents and the drawers use.
+void derive_side(const Anschluss_Geometry &g, int i, Sketch_Conn_Side &c) {
+    const Anschluss_Side &S = side_of(g, i);
+    c.g = &g;
+    c.S = &S;
+    c.index = i;
+    c.sigma = i == 0 ? 1 : -1;
+    c.kind = kind_of(g);
+    c.sub = c.kind >= ANSCHLUSS_KIND_FRAME ? g.sub_kind : 0;
+    c.column = c.kind != ANSCHLUSS_KIND_SPLICE;
+    c.bracket = c.kind == ANSCHLUSS_KIND_BRACKET && g.bracket_fill;
+    c.type = S.connection_type;
+    const double ab = S.inclined ? S.beam_angle : 0.0;
+    const double av = S.haunched ? S.haunch_angle : ab;
+    c.alpha = ab * kDeg;
+    c.ca = std::cos(c.alpha), c.sa = std::sin(c.alpha), c.ta = std::tan(c.alpha);
+    c.alpha_v = av * kDeg;
+    c.cav = std::cos(c.alpha_v), c.tav = std::tan(c.alpha_v);
+    if (c.column) {
+        const Profile_Record &col = g.column.section;
+        c.h_c = col.h, c.t_cfo = col.t_o, c.t_cfu = col.t_u, c.b_c = std::max(col.b_o, col.b_u);
+    } else {
+        c.h_c = 0, c.t_cfo = 0, c.t_cfu = g.right.end_plate.t, c.b_c = g.right.end_plate.b;
+    }
+    c.h = S.beam.h, c.t_fo = S.beam.t_o, c.t_fu = S.beam.t_u;
+    const Profile_Record &face = S.face_section.h > 0.001 ? S.face_section : S.beam;
+    c.h_face = face.h, c.t_fo_f = face.t_o, c.t_fu_f = face.t_u;
+    c.d_f = ConnGeo_Inclined_Profile_Depth(&S);
+    c.z_f = ConnGeo_Axis_Depth_At_Face(&S, c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2);
+    c.a_1 = S.weld_top.a, c.a_3 = S.weld_bottom.a;
+    const bool plate = c.type == ANSCHLUSS_END_PLATE;
+    c.t_p = plate ? S.end_plate.t : 0.0;
+    c.l_p = plate ? S.end_plate.l : 0.0;
+    c.h_po = plate ? S.end_plate_overhang_top : 0.0;
+    c.h_pu = plate ? S.end_plate_overhang_bottom : 0.0;
+    c.e_o = S.edge_top;
+    c.e1 = S.column_end_distance;
+    c.t_pack = S.packing_present ? S.packing_plate.t : 0.0;
+    if (c.kind == ANSCHLUSS_KIND_BRACKET)
+        c.layer = S.layer_type > 0 ? S.layer_plate.t : 0.0;
+    else
+        c.layer = g.intermediate_plate.t > 0.1 ? g.intermediate_plate.t : 0.0;
+    c.haunch = S.haunched && std::fabs(S.haunch_angle - S.beam_angle) > 0.1;
+    c.L_v = S.haunch_length;
+    c.h_v = c.haunch ? ConnGeo_Haunch_Height(c.L_v, ab, av, nullptr) : 0.0;
+    c.t_fv = S.haunch_flange_thickness;
+    if (c.h_face <= 0.001) c.h_face = c.d_f + c.h_v;
+    // the member is shown over its length, or at least over the leg of its larger flange weld
+    const double L = S.haunch_length > 0.1 ? S.haunch_length : (c.kind == ANSCHLUSS_KIND_BRACKET ? 0.0 : c.h);
+    c.L_show = std::max(L, kSqrt2 * std::max(c.a_1, c.a_3));
+
+    double recess = 0, weld_web = 0;
+    ConnGeo_Get_Tension_Plate(&g, i, 0, &c.tp_present, &recess, &c.a_z, &weld_web, &c.tp);
+    const bool switches = g.strap_present || g.head_plate_effective;
+    c.t_s = c.tp_present ? c.tp.t : 0.0;
+    if (g.strap_thickness > 0.1 && switches) c.t_s = 0;
+    c.beta = 0;
+    if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 1) c.beta = c.alpha;
+    if (c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 1) c.beta = c.sigma * ConnGeo_Head_Angle(&g, 0);
+    c.cb = std::cos(c.beta), c.sb = std::sin(c.beta), c.tb = std::tan(c.beta);
+    double out1 = 0, out3 = 0;
+    ConnGeo_Stiffener_Plate(&g, i, 0, &c.st_present, &out1, &c.a_st, &out3, &c.st);
+    ConnGeo_Web_Plate(&g, i, 0, &c.wp_present, nullptr, nullptr, &c.wp, 0);
+}
+
+// Step 4: the extents W and H in mm, the distance A of the reference line from the drawing's left
+// edge and each side's distance T from its top.
+struct Extents {
+    double W = 0, H = 0, A = 0, T[2] = {0, 0};
+};
+
+struct Side_Reach {
+    double R = 0;     // horizontal reach beyond the column face
+    double F = 0;     // width of the face view
+    double up = 0;    // above the reference level
+    double down = 0;  // below it
+};
+
+Side_Reach side_reach(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, int i) {
+    const Anschluss_Side &S = *c.S;
+    Side_Reach r;
+    double connecting = c.t_p, top_part = c.h_po, bottom_part = std::max(c.h_pu, 0.0);
+    if (c.type == ANSCHLUSS_WELDED) {
+        bottom_part = kSqrt2 * c.a_3;
+    } else if (c.type == ANSCHLUSS_CLEATS) {
+        connecting = S.cleat_gap + S.cleat_section.t_w;
+        top_part = bottom_part = S.cleat_section.h;
+    } else if (c.type == ANSCHLUSS_COVER_PLATES) {
+        connecting = g.splice_gap / 2;
+        top_part = g.plates_top.kind ? g.plates_top.outer.t : 0.0;
+        bottom_part = g.plates_bottom.kind ? g.plates_bottom.outer.t : 0.0;
+    }
+    double reach = c.L_show;
+    double up = (c.column ? c.h_c / 2 : 0.0) + top_part;
+    up = std::max(up, g_view.h[i]);
+    if (g_view.has_carrier[i]) {
+        const Profile_Record &lc = g_view.carrier[i];
+        reach = std::max(reach, g_view.a[i] + std::max(lc.b_o, lc.b_u) / 2);
+        up = std::max(up, g_view.h[i] + lc.h);
+    }
+    // a rising member's free end, and the top of a column that ends above the connection
+    up = std::max(up, c.L_show * c.ta + c.h * c.ca - c.d_f);
+    if (c.column && c.e1 > 0.001)
+        up = std::max(up, c.type == ANSCHLUSS_WELDED ? c.e1 : c.e1 - c.e_o + (c.h_po > 0.1 ? c.h_po : 0.0));
+    double down = c.h_face + (c.column ? std::max(c.h_c * c.ta, c.h_c / 2) : 0.0) + bottom_part;
+    down = std::max(down, c.d_f + c.h_v - c.L_show * c.ta);
+    if (c.column && c.st_present) {
+        const double z = g.column.column_derived - c.ofs;
+        down = std::max(down, z + g.column.stiffener_distance + c.st.t / 2);
+    }
+    r.R = connecting + reach;
+    r.up = up;
+    r.down = down;
+    if (!g_view.overview) {
+        const Profile_Record &face = S.face_section.h > 0.001 ? S.face_section : S.beam;
+        r.F = std::max({face.b_o, face.b_u, c.column ? c.b_c : 0.0});
+        if (i == 0 && c.type == ANSCHLUSS_END_PLATE) r.F = std::max(r.F, S.end_plate.b);
+    }
+    return r;
+}
+
+Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Side sides[2]) {
+    Extents e;
+    Side_Reach r[2];
+    for (int i = 0; i < 2; ++i)
+        if (drawn[i]) r[i] = side_reach(g, sides[i], i);
+    const double h_c = sides[drawn[0] ? 0 : 1].h_c;
+    const bool two_sided = g.sides == ANSCHLUSS_SIDES_BOTH;
+    if (drawn[0] && drawn[1]) {
+        e.W = r[1].F + r[1].R + h_c + r[0].R + r[0].F;
+        e.A = r[1].F + r[1].R + h_c;
+        const double ofs = g.top_edge_offset;
+        const double top = std::max(r[0].up, r[1].up - ofs), bottom = std::max(r[0].down, r[1].down + ofs);
+        e.T[0] = top;
+        e.T[1] = top + ofs;
+        e.H = std::max(top + bottom, std::max(r[0].up + r[0].down, r[1].up + r[1].down) + std::fabs(ofs));
+    } else if (drawn[0]) {
+        e.W = h_c + r[0].R + r[0].F;
+        e.A = h_c;
+        e.T[0] = r[0].up;
+        e.H = r[0].up + r[0].down;
+    } else {
+        // the left side alone: of a two-sided connection the reference line stays at the column's
+        // right face, else it is the left side's own face
+        e.W = r[1].F + r[1].R + h_c;
+        e.A = r[1].F + r[1].R + (two_sided ? h_c : 0.0);
+        e.T[1] = r[1].up;
+        e.H = r[1].up + r[1].down;
+    }
+    return e;
+}
+
+} // namespace
+
+int Sketch_Conn_Side::px(double v) const {
+    return Sketch_Conn_Round(s * v);
+}
+
+int Sketch_Conn_Round(double pixels) {
+    if (!(pixels == pixels)) return 0;
+    return Gfx_Round_Pixel(std::clamp(pixels, -1e7, 1e7));
+}
+
+void Sketch_Set_Screen_Colours(int overview, int shown_side) {
+    if (!g_view.colours_ready) {
+        Gfx_Init_Screen_Colours();
+        g_view.colours_ready = 1;
+    }
+    g_view.overview = overview;
+    g_view.shown_side = shown_side;
+}
+
+void Sketch_Set_View(int side, double a, double h, const Profile_Record *carrier, const Plate_Record *rib,
+                     double s_s, int node_forces) {
+    if (side < 0 || side > 1) return;
+    g_view.a[side] = a;
+    g_view.h[side] = h;
+    // copies: the callers' records may change or go before the next drawing
+    g_view.has_carrier[side] = carrier != nullptr;
+    if (carrier)
+        Profile_Copy(carrier, &g_view.carrier[side]);
+    else
+        Profile_Clear(&g_view.carrier[side]);
+    g_view.has_rib[side] = carrier && rib;
+    if (carrier && rib)
+        Plate_Copy(rib, &g_view.rib[side]);
+    else
+        Plate_Clear(&g_view.rib[side]);
+    g_view.s_s[side] = carrier && !rib ? 0.0 : s_s;
+    g_view.node_forces = node_forces;
+}
+
+const Sketch_View_State *Sketch_Get_View_State(void) { return &g_view; }
+
+int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const Anschluss_Geometry *geometry) {
+    if (!geometry) return 0;
+    const Anschluss_Geometry &g = *geometry;
+    ScreenPic_Keep_Colour keep;
+    if (profiles_rejected(g)) {
+        draw_rejection(x0, y0, x1, y1);
+        return 0;
+    }
+
+    bool drawn[2] = {side_drawn(g, 0), side_drawn(g, 1)};
+    if (!drawn[0] && !drawn[1]) return 0;
+    Sketch_Conn_Side sides[2];
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH) sides[i].ofs = g.top_edge_offset;
+        derive_side(g, i, sides[i]);
+    }
+
+    double s = scale;
+    Extents e;
+    if (scale < 0.001) {
+        e = measure(g, drawn, sides);
+        // the bracket program's end plate gets room for its dimensions beside the sketch
+        if (sides[0].kind == ANSCHLUSS_KIND_BRACKET && g.bracket_fill) {
+            if (drawn[0] && g.right.connection_type == ANSCHLUSS_END_PLATE) x1 -= 20;
+            if (drawn[1] && g.left.connection_type == ANSCHLUSS_END_PLATE) x0 += 20;
+        }
+        if (e.W < 1 || e.H < 1) return 0;
+        const int room_x = x1 - x0 - 20, room_y = y1 - y0 - 20;
+        // a rectangle no larger than its margins has no room for a drawing
+        if (room_x <= 0 || room_y <= 0) return 0;
+        const double sx = room_x / e.W, sy = room_y / e.H;
+        if (sy <= sx) {
+            s = sy;
+            x1 = x0 + Gfx_Round_Pixel(e.W * sy) + 20;
+        } else {
+            s = sx;
+            y1 = y0 + Gfx_Round_Pixel(e.H * sx) + 20;
+        }
+        const int kind = sides[0].kind;
+        if ((kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3) ||
+            (kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_END_PLATE))
+            y1 += 40;
+    } else if (x1 - x0 <= 20 || y1 - y0 <= 20) {
+        return 0;
+    }
+
+    pxFgc(GetNXEColor(-21));
+    pxRect(x0, y0, x1, y1);
+
+    const int X_ref = x0 + 10 + Sketch_Conn_Round(s * e.A);
+    for (int i = 0; i < 2; ++i) {
+        if (!drawn[i]) continue;
+        Sketch_Conn_Side &c = sides[i];
+        c.s = s;
+        c.T = e.T[i];
+        c.x0 = x0, c.y0 = y0, c.x1 = x1, c.y1 = y1;
+        c.both_shown = drawn[0] && drawn[1];
+        c.second = i == 1 && c.both_shown;
+        c.x_r = X_ref;
+        if (i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH && c.column) c.x_r = X_ref - c.px(c.h_c);
+        c.y_r = y0 + 10 + c.px(e.T[i]);
+        // pass 1: the elevation of the side
+        if (c.column) Sketch_Conn_Column(c);
+        if (c.wp_present >= 1)
+            Sketch_Conn_Column_Web_Plate(c);
+        else
+            Sketch_Conn_Tension_Plates(c);
+        if (c.column) Sketch_Conn_Column_Stiffeners(c);
+        Sketch_Conn_Member(c);
+        if (c.type == ANSCHLUSS_END_PLATE) {
+            Sketch_Conn_End_Plate(c);
+            Sketch_Conn_Bolt_Rows(c);
+        }
+    }
+    pxSLn(0);
+    return y1 - y0;
+}

@@ -1,0 +1,80 @@
+// What the element drawers of the connection sketch share: the quantities of the side being
+// drawn (scale, reference point, side sign, angles, the member, column and plate dimensions) and
+// the weld triangles in section.
+#pragma once
+
+#include "plate_record.h"
+
+struct Anschluss_Geometry;
+struct Anschluss_Side;
+
+struct Sketch_Conn_Side {
+    const Anschluss_Geometry *g = nullptr;
+    const Anschluss_Side *S = nullptr;
+    int index = 0;            // 0 right, 1 left
+    int sigma = 1;            // +1 right, -1 left
+    double s = 0;             // pixels per mm
+    int x_r = 0, y_r = 0;     // connection face and the member's top edge there
+    double T = 0;             // mm from the top of the drawing to y_r
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // rectangle in use
+    int kind = 0, sub = 0;    // connection kind (unknown kinds as 0) and sub-kind of kinds 2 and 3
+    bool column = false;      // the connection has a column (every kind but the splice)
+    bool bracket = false;     // filled by the bracket program
+    bool both_shown = false;  // both sides of a two-sided connection are drawn
+    bool second = false;      // the second side drawn of the two
+    double ofs = 0;           // the column levels' shift of this side (top-edge offset of the left side)
+    int type = 0;             // side type: 0 welded, 1 end plate, 2 flange cleats, 3 cover plates
+    double alpha = 0, ca = 1, sa = 0, ta = 0;      // member inclination, radians
+    double alpha_v = 0, cav = 1, tav = 0;          // haunch inclination
+    double h_c = 0, t_cfo = 0, t_cfu = 0, b_c = 0; // column depth, flanges at its left and right face, width
+    double h = 0, t_fo = 0, t_fu = 0;              // member section
+    double h_face = 0, t_fo_f = 0, t_fu_f = 0;     // member at the connection face
+    double d_f = 0, z_f = 0;  // depth along the face, system line below the top edge
+    double a_1 = 0, a_3 = 0;  // flange weld throats
+    double t_p = 0, l_p = 0, h_po = 0, h_pu = 0, e_o = 0, e1 = 0;
+    double t_pack = 0, layer = 0;
+    bool haunch = false;
+    double h_v = 0, L_v = 0, t_fv = 0;
+    double L_show = 0;
+    // the plate that takes the top flange's tension in the column
+    int tp_present = 0;
+    Plate_Record tp{};
+    double a_z = 0, t_s = 0;
+    double beta = 0, cb = 1, sb = 0, tb = 0;
+    // the column's stiffener opposite the flanges
+    int st_present = 0;
+    Plate_Record st{};
+    double a_st = 0;
+    // the column's web plate
+    int wp_present = 0;
+    Plate_Record wp{};
+
+    // A length in mm as pixels, each term on its own; absurd values are held to the screen's reach.
+    int px(double v) const;
+    // The near column flange (at the side's face) and the far one.
+    double t_near() const { return index == 0 ? t_cfu : t_cfo; }
+    double t_far() const { return index == 0 ? t_cfo : t_cfu; }
+    double h_cl() const { return h_c - t_cfo - t_cfu; }
+};
+
+int Sketch_Conn_Round(double pixels);
+
+// Fillet weld in section: the triangle at the corner (x, y) whose legs of leg pixels run in the
+// directions start and start + sweep (radians, anticlockwise on the screen), grey with black edges.
+void Sketch_Conn_Weld(int x, int y, int leg, double start, double sweep);
+// The same for a corner given for the right side: the left side takes (pi - start, -sweep).
+void Sketch_Conn_Weld_Sided(const Sketch_Conn_Side &c, int x, int y, int leg, double start, double sweep);
+// A right-angled weld whose legs run along the quadrant's two axes (0 right and up, 1 up and left,
+// 2 left and down, 3 down and right).
+void Sketch_Conn_Weld_Quadrant(int x, int y, int leg, int quadrant);
+// A filled quadrilateral with black edges of width 1.
+void Sketch_Conn_Plate(const int *xs, const int *ys, int fill);
+
+// The element drawers of pass 1, in the order the sketch calls them.
+void Sketch_Conn_Column(const Sketch_Conn_Side &c);
+void Sketch_Conn_Column_Web_Plate(const Sketch_Conn_Side &c);
+void Sketch_Conn_Tension_Plates(const Sketch_Conn_Side &c);
+void Sketch_Conn_Column_Stiffeners(const Sketch_Conn_Side &c);
+void Sketch_Conn_Member(const Sketch_Conn_Side &c);
+void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c);
+void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c);
