@@ -629,4 +629,55 @@ TEST_F(Elements, TurnedEndPlateWords) {
     EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
 }
 
+// The diagonal stiffener of a frame joint's column: drawn only when its angle is defined (column
+// stiffener switch 2) and its corners are finite; psi = 0 on a horizontal member would put them
+// at infinity.
+TEST_F(Elements, DiagonalStiffenerOnlyWithAFiniteAngle) {
+    b.g.kind = ANSCHLUSS_KIND_FRAME;
+    b.g.sub_kind = 1;
+    b.g.bracket_fill = 0;
+    b.stiffeners(10, 5);
+    b.g.column.stiffeners = 2;
+    b.g.column.diagonal_present = 1;
+    Plate_Clear(&b.g.column.diagonal_plate);
+    b.g.column.diagonal_plate.t = 10;
+    b.g.column.diagonal_weld_flange = 4;
+    auto diagonals = [] {
+        int n = 0;
+        for (const Fill &f : fills_in(Screen_Colours.grey_224)) {
+            const std::vector<int> bx = box(f);
+            // a quadrilateral across the clear width that is not a horizontal plate
+            n += f.xy.size() == 8 && bx[2] - bx[0] > 200 && bx[3] - bx[1] > 50;
+        }
+        return n;
+    };
+    b.g.column.diagonal_angle = 45;
+    draw1();
+    EXPECT_EQ(diagonals(), 1);
+    b.g.column.diagonal_angle = 0;
+    draw1();
+    EXPECT_EQ(diagonals(), 0);
+    // without the switch 2 the angle is not defined
+    b.g.column.diagonal_angle = 45;
+    b.g.column.stiffeners = 1;
+    draw1();
+    EXPECT_EQ(diagonals(), 0);
+    EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
+}
+
+// A frame joint's inclined member cuts the column's top along its slope: the far face's top
+// corner lies px(h_c tan alpha) lower (300 tan 10 = 52.9, px 53).
+TEST_F(Elements, FrameColumnTopFollowsTheMember) {
+    b.g.kind = ANSCHLUSS_KIND_FRAME;
+    b.g.sub_kind = 1;
+    b.g.bracket_fill = 0;
+    b.welded(b.g.right);
+    b.g.right.inclined = 1;
+    b.g.right.beam_angle = 10;
+    b.g.right.column_end_distance = 50;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {410, 160, 410, 890, 110, 890, 110, 213}));
+    EXPECT_TRUE(has_line(410, 160, 110, 213));
+}
+
 } // namespace
