@@ -680,4 +680,40 @@ TEST_F(Elements, FrameColumnTopFollowsTheMember) {
     EXPECT_TRUE(has_line(410, 160, 110, 213));
 }
 
+// The view state keeps copies of the load carrier and its rib plate: a drawing after the caller's
+// records changed or went away draws what was set. Without a carrier the plate is dropped and the
+// spreading length kept; a carrier without a plate counts the spreading length as 0.
+TEST_F(Sketch, ViewStateKeepsItsOwnRecords) {
+    {
+        Profile_Record carrier = conn_sketch_fixture::ipe300();
+        Plate_Record rib;
+        Plate_Clear(&rib);
+        rib.t = 10, rib.b = 60, rib.l = 280;
+        Sketch_Set_View(0, 200, 20, &carrier, &rib, 140, 0);
+        carrier.h = 0;
+        rib.b = 0;
+    }
+    const Sketch_View_State *v = Sketch_Get_View_State();
+    EXPECT_EQ(v->carrier[0].h, 300);
+    EXPECT_EQ(v->rib[0].b, 60);
+    EXPECT_EQ(v->s_s[0], 140);
+    EXPECT_EQ(v->node_forces, 0);
+    // the carrier 300 mm deep standing 20 mm above the bracket: T_0 = 320, H = 320 + 300 + 150 +
+    // 20 = 790 mm, s = 380/790 and the right edge px(1020) + 20 = 511
+    EXPECT_EQ(draw(), 400);
+    EXPECT_EQ(screen_test::ops()[1], "pxRect 0 0 511 400");
+
+    Plate_Record rib;
+    Plate_Clear(&rib);
+    Sketch_Set_View(1, 0, 0, nullptr, &rib, 90, 1);
+    EXPECT_EQ(v->has_carrier[1], 0);
+    EXPECT_EQ(v->has_rib[1], 0);
+    EXPECT_EQ(v->s_s[1], 90);
+    const Profile_Record carrier = conn_sketch_fixture::ipe300();
+    Sketch_Set_View(1, 0, 0, &carrier, nullptr, 90, 1);
+    EXPECT_EQ(v->has_carrier[1], 1);
+    EXPECT_EQ(v->s_s[1], 0);
+    for (int k = 0; k < 2; ++k) Sketch_Set_View(k, 0, 0, nullptr, nullptr, 0, 1);
+}
+
 } // namespace
