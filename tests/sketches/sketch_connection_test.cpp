@@ -507,8 +507,17 @@ TEST_F(Elements, TensionPlatesOfABracket) {
     b.welded(b.g.right);
     draw1();
     EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
-    // shown from the left only: none of these plates
+    // a column head's welded side: the plate between the flanges, butt-welded at both ends
     b.stiffeners(10, 5);
+    b.g.kind = ANSCHLUSS_KIND_HEAD;
+    b.g.sub_kind = 1;
+    b.g.bracket_fill = 0;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender2, {391, 220, 129, 220, 129, 210, 391, 210}));
+    EXPECT_TRUE(has_weld({391, 210, 381, 210, 391, 220}));
+    b.g.kind = ANSCHLUSS_KIND_BRACKET;
+    b.g.bracket_fill = 1;
+    // shown from the left only: none of these plates
     b.g.sides = ANSCHLUSS_SIDES_LEFT;
     b.welded(b.g.left);
     draw1();
