@@ -231,6 +231,8 @@ int OList_Heading(FILE *list, int level, const char *fmt, ...) {
     return r;
 }
 
+int OList_Heading_Level = 1;
+
 int OList_Heading_Bookmark(FILE *list, int level, int type, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);

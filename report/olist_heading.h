@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+// Level of the next numbered chapter heading: report drivers and the checks they call number
+// their chapters from it and leave it as they found it.
+extern int OList_Heading_Level;
+
 int OList_Heading(FILE *list, int level, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 int OList_Heading_Bookmark(FILE *list, int level, int type, const char *fmt, ...)
     __attribute__((format(printf, 4, 5)));
