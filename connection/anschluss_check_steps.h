@@ -60,5 +60,21 @@ int Anschluss_Check_Side_Connection(Anschluss_Geometry *g, int side, FILE *list,
 int Anschluss_Check_Strap(Anschluss_Geometry *g, FILE *list, int level, int boxes);
 // the derived stiffener levels, intermediate stiffeners, column web-plate length and diagonals;
 int Anschluss_Check_Stiffener_Levels(Anschluss_Geometry *g, FILE *list, int level, int boxes);
-// the bolt spacings and edge distances of a side.
+// the bolt spacings and edge distances of a side;
 int Anschluss_Check_Spacings(Anschluss_Geometry *g, int side, FILE *list, int level, int boxes);
+// the bolt spacings of the three cover-plate sets of a splice (the bottom set only when it differs
+// from the top set).
+int Anschluss_Check_Splice_Bolt_Spacing(Anschluss_Geometry *g, FILE *list, int level, int boxes);
+
+struct Lasche_Set;
+struct Profile_Record;
+// The checks of a cover-plate set the data check calls (left beam first, as Lasche_Check_Plates
+// and Lasche_Check_Bolt_Spacing); replaceable, so tests can watch the calls.
+struct Anschluss_Splice_Check_Entries {
+    int (*plates)(Lasche_Set *set, const Profile_Record *left, const Profile_Record *right, double offset,
+                  double plate_offset, double gap, int position, FILE *list, int boxes, int unused, const char *label);
+    int (*bolt_spacing)(Lasche_Set *set, const Profile_Record *left, const Profile_Record *right, int position,
+                        FILE *list, int boxes, int level);
+};
+// Replaces the entries; null puts back the checks themselves.
+void Anschluss_Set_Splice_Checks(const Anschluss_Splice_Check_Entries *entries);

@@ -55,6 +55,22 @@ struct GenConn_Column {
         field(y, t, "%6.1f", nullptr, Page_Clamp_Non_Negative, enable, en, x + 492 + L + 60);
         SvArea_Add_Text(area, x + 492 + L + 125, y, "mm", Screen_Colours.font_normal, unit_colour(en), 0);
     }
+    // A design force of the right column: label at x_label, "F" with its index at x_symbol, the
+    // field ("%6.1f", sign dropped) 50 pixels and "kN" 115 pixels further.
+    void design_force(int x_label, int x_symbol, int y, const char *label, const char *idx, double *v, int *enable,
+                      bool en) const
+    {
+        text(x_label, y, label, en);
+        symbol(x_symbol, x_symbol + 8, y, "F", idx, en);
+        field(y, v, "%6.1f", nullptr, Page_Clamp_Absolute, enable, en, x_symbol + 50);
+        SvArea_Add_Text(area, x_symbol + 115, y, "kN", Screen_Colours.font_normal, unit_colour(en), 0);
+    }
+    // One line of the notes on a model, in the index font in blue; returns the next line's y.
+    int model_note(int x, int y, const char *line) const
+    {
+        SvArea_Add_Text(area, x, y, line, Screen_Colours.font_small, Screen_Colours.blue, 0);
+        return y + 12;
+    }
     // The end of the upper block at y: the column separator from the first row y0 down to it, the
     // horizontal rule and one row lower the heading "Nachweisparameter"; returns the heading's row.
     int parameter_heading(int x, int y0, int y, int row_step, int right) const

@@ -199,31 +199,18 @@ void GenConn_Paint_Input_Error(int x1, int y1)
 
 void GenConn_Paint_Bolted(int x1, int y1, int x2, int y2, void *record)
 {
-    auto *r = static_cast<Bolted_Connection_Record *>(record);
-    if (!r) return;
-    bool was_page = GenConn_In_Page_Units(r);
-    GenConn_Bolted_From_Page(r);
-    BoltChk_Check_Category_Rules(r, nullptr, 0);
-    GenConn_Page_State.sketch_height = 0;
-    if (BoltChk_Check_Category_Rules(r, nullptr, 0))
-        GenConn_Paint_Input_Error(x1, y1);
-    else
-        GenConn_Sketch_Bolted(x1, y1, x2, y2, r);
-    if (was_page) GenConn_Bolted_To_Page(r);
+    GenConn_Paint_Protocol<Bolted_Connection_Record>(
+        x1, y1, x2, y2, static_cast<Bolted_Connection_Record *>(record), GenConn_Bolted_From_Page,
+        [](Bolted_Connection_Record *r) { return BoltChk_Check_Category_Rules(r, nullptr, 0); }, GenConn_Sketch_Bolted,
+        GenConn_Bolted_To_Page);
 }
 
 void GenConn_Paint_Welded(int x1, int y1, int x2, int y2, void *record)
 {
-    auto *r = static_cast<Weld_Connection_Record *>(record);
-    if (!r) return;
-    bool was_page = GenConn_In_Page_Units(r);
-    GenConn_Welded_From_Page(r);
-    WeldChk_Check_Slot_Plug(r, nullptr, 0, 0);
-    GenConn_Page_State.sketch_height = 0;
-    if (WeldChk_Check_Slot_Plug(r, nullptr, 0, 0))
-        GenConn_Paint_Input_Error(x1, y1);
-    else
-        GenConn_Sketch_Welded(x1, y1, x2, y2, r);
-    if (was_page) GenConn_Welded_To_Page(r);
+    if (!record) return;
+    GenConn_Paint_Protocol<Weld_Connection_Record>(
+        x1, y1, x2, y2, static_cast<Weld_Connection_Record *>(record), GenConn_Welded_From_Page,
+        [](Weld_Connection_Record *r) { return WeldChk_Check_Slot_Plug(r, nullptr, 0, 0); }, GenConn_Sketch_Welded,
+        GenConn_Welded_To_Page);
     Weld_Page_Hook();
 }

@@ -66,6 +66,25 @@ void GenConn_Add_Utilisation(int area, int x_label, int x_symbol, int x_value, i
 // sketch height becomes 60.
 void GenConn_Paint_Input_Error(int x1, int y1);
 
+// The paint protocol of every page: the record back in its own units, the input check run (its
+// corrections stay), the sketch height cleared and the check run again; the two red lines after
+// an error, else the sketch; the record in page units again when it came in them.
+template <class R>
+void GenConn_Paint_Protocol(int x1, int y1, int x2, int y2, R *r, void (*from_page)(R *), int (*check)(R *),
+                            void (*sketch)(int, int, int, int, const R *), void (*to_page)(R *))
+{
+    if (!r) return;
+    const bool was_page = GenConn_In_Page_Units(r);
+    from_page(r);
+    check(r);
+    GenConn_Page_State.sketch_height = 0;
+    if (check(r))
+        GenConn_Paint_Input_Error(x1, y1);
+    else
+        sketch(x1, y1, x2, y2, r);
+    if (was_page) to_page(r);
+}
+
 // Paint callbacks of the pages: convert the record, check it, draw its sketch, convert it back.
 void GenConn_Paint_Bolted(int x1, int y1, int x2, int y2, void *record);
 void GenConn_Paint_Welded(int x1, int y1, int x2, int y2, void *record);

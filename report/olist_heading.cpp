@@ -38,6 +38,8 @@ struct Heading_State {
 
 }  // namespace
 
+int OList_Heading_Level = 1;
+
 static Heading_State _Hd;
 static int _Hd_Y_Slots[10];
 
@@ -230,8 +232,6 @@ int OList_Heading(FILE *list, int level, const char *fmt, ...) {
     va_end(ap);
     return r;
 }
-
-int OList_Heading_Level = 1;
 
 int OList_Heading_Bookmark(FILE *list, int level, int type, const char *fmt, ...) {
     va_list ap;

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-// Level of the next numbered chapter heading: report drivers and the checks they call number
-// their chapters from it and leave it as they found it.
+// The current heading level of the list's chapters: a run-wide value that the chapter writers
+// raise and lower in pairs around their sub-chapters (1 at the start).
 extern int OList_Heading_Level;
 
 int OList_Heading(FILE *list, int level, const char *fmt, ...) __attribute__((format(printf, 3, 4)));

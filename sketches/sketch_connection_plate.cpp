@@ -1,5 +1,6 @@
 // The end plate of a side in the connection sketch's elevation with the fillet welds of the
-// member's flanges, and its bolt rows in side view with their packing plates and row numbers.
+// member's flanges (the ordinary plate, the two plates of an inclined joint and the plate turned
+// across the column's end), and its bolt rows in side view with packing plates and row numbers.
 #include "sketch_connection_internal.h"
 
 #include "anschluss_record.h"
@@ -62,12 +63,145 @@ void bottom_flange_welds(const Sketch_Conn_Side &c, int x_p) {
         Sketch_Conn_Weld_Sided(c, x_p, y_b - c.px(face), divided_leg(c, a, kPi / 2 - b), b, kPi / 2 - b);
 }
 
+// A weld given for the right side, drawn with the full leg (W°) or the divided one (W).
+void weld_full(const Sketch_Conn_Side &c, int x, int y, double a, double start, double sweep) {
+    Sketch_Conn_Weld_Sided(c, x, y, c.px(a), start, sweep);
+}
+void weld_divided(const Sketch_Conn_Side &c, int x, int y, double a, double start, double sweep) {
+    Sketch_Conn_Weld_Sided(c, x, y, divided_leg(c, a, sweep), start, sweep);
+}
+
+// The two end plates of the splice-like frame joint on both sides of the inclined joint line,
+// with the welds of the member's and of the column's flanges.
+void joint_plates(const Sketch_Conn_Side &c) {
+    const Anschluss_Side &S = *c.S;
+    const int d = c.sigma;
+    const double gam = S.end_plate_inclination * kPi / 180, cg = std::cos(gam), sg = std::sin(gam);
+    const double psi = c.alpha + gam, t = c.t_p, l = c.l_p, tn_psi = std::tan(psi), sn_psi = std::sin(psi);
+    auto along = [&](int &x, int &y, double v) {
+        x += d * c.px(v * cg);
+        y += c.px(v * sg);
+    };
+    const int P0x = c.x_r - d * (c.px(c.h_c) + c.px(c.h_po * cg));
+    const int P0y = c.y_r + c.px(c.h_face) - c.px(c.h_c * std::tan(gam)) - c.px(c.h_po * sg);
+    int P3x = P0x, P3y = P0y;
+    along(P3x, P3y, l);
+    const int P1x = P0x + d * c.px(t * sg), P1y = P0y - c.px(t * cg);
+    int P2x = P1x, P2y = P1y;
+    along(P2x, P2y, l);
+    const int Q1x = P0x - d * c.px(t * sg), Q1y = P0y + c.px(t * cg);
+    int Q2x = Q1x, Q2y = Q1y;
+    along(Q2x, Q2y, l);
+    const int mx[4] = {P0x, P1x, P2x, P3x}, my[4] = {P0y, P1y, P2y, P3y};
+    Sketch_Conn_Plate(mx, my, Screen_Colours.blue_grey);
+    if (std::fabs(tn_psi) > 1e-9 && std::fabs(sn_psi) > 1e-9) {
+        if (c.t_fo - 0.001 >= c.a_1) {
+            const double e = c.h_po + t / tn_psi;
+            int x = P1x, y = P1y;
+            along(x, y, e);
+            if (e + 0.001 < c.a_1 / std::cos((kPi - psi) / 2))
+                weld_full(c, x, y, c.a_1, c.alpha, -psi);
+            else
+                weld_divided(c, x, y, c.a_1, c.alpha, kPi - psi);
+            x = P1x, y = P1y;
+            along(x, y, c.h_po);
+            along(x, y, c.t_fo / sn_psi);
+            along(x, y, t / tn_psi);
+            weld_divided(c, x, y, c.a_1, -gam, psi);
+        }
+        if (c.t_fu - 0.001 >= c.a_3) {
+            const double e = c.h_pu - t / tn_psi;
+            int x = P2x, y = P2y;
+            along(x, y, -e);
+            if (e + 0.001 < c.a_3 / std::cos(psi / 2))
+                weld_full(c, x, y, c.a_3, kPi - gam, psi - kPi);
+            else
+                weld_divided(c, x, y, c.a_3, -gam, psi);
+            x = P2x, y = P2y;
+            along(x, y, t / tn_psi);
+            along(x, y, -c.h_pu);
+            along(x, y, -c.t_fu / sn_psi);
+            weld_divided(c, x, y, c.a_3, c.alpha, kPi - psi);
+        }
+    }
+    const int cx[4] = {P0x, Q1x, Q2x, P3x}, cy[4] = {P0y, Q1y, Q2y, P3y};
+    Sketch_Conn_Plate(cx, cy, Screen_Colours.blue_grey);
+    // the column's flange welds on the column plate's outer face
+    const double t_c1 = c.g->column.section.t_o, t_c2 = c.g->column.section.t_u, tg = std::tan(gam);
+    auto level = [&](int x) { return P0y + c.px(t / cg) + int(d * (x - P0x) * tg); };
+    if (t_c1 - 0.001 >= c.a_1) {
+        const int x = P0x + d * c.px(c.h_po * cg);
+        if (t * tg + c.h_po + 0.001 < c.a_1 / std::cos((gam + kPi / 2) / 2))
+            weld_full(c, x, level(x), c.a_1, 2 * kPi - gam, gam - kPi / 2);
+        else
+            weld_divided(c, x, level(x), c.a_1, kPi - gam, gam + kPi / 2);
+        const int xi = x + d * c.px(t_c1);
+        weld_divided(c, xi, level(xi), c.a_1, -kPi / 2, kPi / 2 - gam);
+    }
+    if (t_c2 - 0.001 >= c.a_3) {
+        const int x = P0x + d * (c.px(l * cg) - c.px(c.h_pu * cg));
+        if (c.h_pu + 0.001 - t * tg < c.a_3 / std::cos((kPi / 2 - gam) / 2))
+            weld_full(c, x, level(x), c.a_3, -kPi / 2, -gam - kPi / 2);
+        else
+            weld_divided(c, x, level(x), c.a_3, -kPi / 2, kPi / 2 - gam);
+        const int xi = x - d * c.px(t_c2);
+        weld_divided(c, xi, level(xi), c.a_3, kPi - gam, gam + kPi / 2);
+    }
+}
+
+// The end plate turned across the column's end (vertical frame corner, column head of sub-kind 2)
+// with the words "oben" and "unten" and the welds of the column's flanges to its lower face.
+void turned_plate(const Sketch_Conn_Side &c) {
+    const int d = c.sigma;
+    const double ca = c.ca, sa = c.sa, al = c.alpha;
+    const int C1x = c.x_r + d * c.px(c.h_pu * ca);
+    const int C1y = c.y_r + c.px(c.h_face) + c.px(c.t_p / ca) - c.px(c.h_pu * sa);
+    const int Bx = C1x - d * c.px(c.t_p * sa), By = C1y - c.px(c.t_p * ca);
+    const int C2x = C1x - d * c.px(c.l_p * ca), C2y = C1y + c.px(c.l_p * sa);
+    const int Dx = Bx - d * c.px(c.l_p * ca), Dy = By + c.px(c.l_p * sa);
+    const int xs[4] = {C1x, Bx, Dx, C2x}, ys[4] = {C1y, By, Dy, C2y};
+    Sketch_Conn_Plate(xs, ys, Screen_Colours.blue_grey);
+    const int y_w = c.y1 - 4;
+    Gfx_Screen_Text_Box(c.x_r - d * (c.px(c.h_c) + 6), y_w, "oben", d > 0 ? 1 : 0, Screen_Colours.blue, 1);
+    Gfx_Screen_Text_Box(c.x_r + 6 * d, y_w, "unten", d > 0 ? 0 : 1, Screen_Colours.blue, 1);
+    if (c.S->haunched) return;
+    const double t_c1 = c.t_far(), t_c2 = c.t_near();
+    const int Ax = C2x + d * c.px(c.h_po * ca), Ay = C2y - c.px(c.h_po * sa);
+    const int Px = C1x - d * c.px(c.h_pu * ca), Py = C1y + c.px(c.h_pu * sa);
+    if (t_c1 - 0.001 >= c.a_1) {
+        if (c.a_1 / std::cos((kPi / 2 - al) / 2) <= c.h_po + 0.001)
+            weld_divided(c, Ax, Ay, c.a_1, kPi + al, kPi / 2 - al);
+        else if (c.h_po > -0.001)
+            weld_full(c, Ax, Ay, c.a_1, 3 * kPi / 2, al + kPi / 2);
+        else
+            weld_full(c, C2x, C2y, c.a_1, al + kPi / 2, kPi / 2);
+        if (c.h_po > -t_c1 / ca)
+            weld_divided(c, Ax + d * c.px(t_c1), Ay - c.px(t_c1 * c.ta), c.a_1, 3 * kPi / 2, al + kPi / 2);
+    }
+    if (t_c2 - 0.001 >= c.a_3) {
+        if (c.a_3 / std::cos((al + kPi / 2) / 2) <= c.h_pu + 0.001)
+            weld_divided(c, Px, Py, c.a_3, 3 * kPi / 2, al + kPi / 2);
+        else if (c.h_pu > -0.001)
+            weld_full(c, Px, Py, c.a_3, kPi + al, kPi / 2 - al);
+        else
+            weld_full(c, C1x, C1y, c.a_3, al, kPi / 2);
+        if (c.h_pu > -c.t_fu_f / ca)
+            weld_divided(c, Px - d * c.px(t_c2), Py + c.px(t_c2 * c.ta), c.a_3, kPi + al, kPi / 2 - al);
+    }
+}
+
 } // namespace
 
 void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c) {
     if (c.type != ANSCHLUSS_END_PLATE) return;
-    // the turned plates of the frame joints are drawn by the elements of those joints
-    if ((c.kind == ANSCHLUSS_KIND_FRAME && c.sub >= 2) || (c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 2)) return;
+    if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 3) {
+        joint_plates(c);
+        return;
+    }
+    if ((c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2) || (c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 2)) {
+        turned_plate(c);
+        return;
+    }
     const int sg = c.sigma;
     const int w = Sketch_Conn_Round(0.5 * c.s * c.layer);
     const int x_a = c.x_r + sg * w, x_p = c.x_r + sg * (w + c.px(c.t_p));

@@ -135,8 +135,9 @@ TEST(KonsoleConnectionModel, BoltRowsGiveOneSpacingLessAndNeverMoreThanTwenty) {
     }
 }
 
-// A default bracket, welded or with end plates, one side or both, passes the connection library's
-// data check: the rebuild returns its result 0 and shows nothing.
+// A default bracket, welded, one side or both, passes the connection library's data check: the
+// rebuild returns its result 0 and shows nothing. Switched to end plates without giving their
+// plate and bolt rows, it is refused, as quietly.
 TEST(KonsoleConnectionModel, DefaultBracketPassesTheConnectionDataCheckQuietly) {
     for (int sides : {KONSOLE_SIDES_RIGHT, KONSOLE_SIDES_BOTH})
         for (int bolted : {0, 1}) {
@@ -145,7 +146,7 @@ TEST(KonsoleConnectionModel, DefaultBracketPassesTheConnectionDataCheckQuietly) 
             prepare(r.get(), 1, sides);
             for (Konsole_Side_Record &s : r->data.side) s.conn_type = bolted ? KONSOLE_BOLTED : s.conn_type;
             hl::begin_test(0);
-            EXPECT_EQ(Konsole_Build_Connection_Model(r.get()), 0);
+            EXPECT_EQ(Konsole_Build_Connection_Model(r.get()), bolted ? 1 : 0);
             EXPECT_TRUE(hl::boxes().empty());
             const Anschluss_Geometry &g = Konsole_Connection_Record()->geometry;
             EXPECT_EQ(g.kind, ANSCHLUSS_KIND_BRACKET);

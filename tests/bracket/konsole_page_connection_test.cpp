@@ -37,16 +37,21 @@ struct ConnPage : Pages {
         build(member);
     }
     bool shown(const char *label) { return text(label) != nullptr || button(label) != nullptr; }
+    // the example's right side bolted with three rows, the sketch beside the fields
+    Konsole_Side_Record &bolted_example() {
+        Konsole_Side_Record &s = r->data.side[0];
+        s.conn_type = KONSOLE_BOLTED;
+        s.rows = 3;
+        r->separate_window = 0;
+        Tab_Load_Page_State(r);
+        return s;
+    }
 };
 
 // The example's right side is bolted: heading, the rows of each block with their targets and
 // enable cells, bolt rows and their spacings, the sketch beside the fields, the drawn page.
 TEST_F(ConnPage, BoltedSideOnTheExample) {
-    Konsole_Side_Record &s = r->data.side[0];
-    s.conn_type = KONSOLE_BOLTED;
-    s.rows = 3;
-    r->separate_window = 0;
-    Tab_Load_Page_State(r);
+    Konsole_Side_Record &s = bolted_example();
     build(3);
     EXPECT_NE(text("Anschluss rechts"), nullptr);
     SvArea_Node *L = field_of(&page(0).L_k);
@@ -100,6 +105,39 @@ TEST_F(ConnPage, BoltedSideOnTheExample) {
     EXPECT_EQ(field_of(&s.e_2), nullptr);
     EXPECT_EQ(s.e_2, 33);
     EXPECT_EQ(s.rows, 1);
+}
+
+// The connection page paints the connection sketch of the example at its fitted scale: the
+// background in the window colour inside the callback's rectangle, the bracket in light blue, the
+// end plate and the three numbered bolt rows, and the height the page lays out with.
+TEST_F(ConnPage, ExampleSketchAtItsFittedScale) {
+    bolted_example();
+    Konsole_Get_Page_Globals()->sketch_height = 0;
+    plat::draw_log_start();
+    build(3);
+    auto paint = nodes(NODE_PAINT);
+    ASSERT_EQ(paint.size(), 1u);
+    const int height = Konsole_Get_Page_Globals()->sketch_height;
+    EXPECT_GT(height, 100);
+    const plat::Draw_Op *background = nullptr, *member = nullptr;
+    int plates = 0, numbers = 0;
+    for (const plat::Draw_Op &op : plat::draw_log()) {
+        if (op.call == "pxRect" && op.colour == GetNXEColor(-21) && !background && op.args[3] - op.args[1] == height)
+            background = &op;
+        if (op.call == "pxFill" && op.colour == Screen_Colours.lavender && op.args[0] == 4) member = &op;
+        if (op.call == "pxFill" && op.colour == Screen_Colours.blue_grey) ++plates;
+        if (op.call == "pxBTxt" && op.colour == Screen_Colours.green && (op.text == "1" || op.text == "2" || op.text == "3"))
+            ++numbers;
+    }
+    ASSERT_NE(background, nullptr);
+    // fitted: the rectangle used is at least 20 px narrower than the callback's (the plate's room)
+    EXPECT_LE(background->args[2] - background->args[0], paint[0]->x2 - paint[0]->x - 20);
+    ASSERT_NE(member, nullptr);
+    EXPECT_GE(plates, 1);
+    EXPECT_EQ(numbers, 3);
+    // a probe in the middle of the bracket (the last light-blue quadrilateral drawn)
+    const std::vector<int> &a = member->args;
+    EXPECT_EQ(plat::pixel_rgb((a[1] + a[5]) / 2, (a[2] + a[6]) / 2), 0xD5D5FFu);
 }
 
 // Typed values and their checks, then the write-back into the record.

@@ -4,12 +4,15 @@
 
 #include "anschluss_record.h"
 #include "anschluss_services.h"
+#include "plat_cp850.h"
+#include "plat_headless.h"
 #include "program_state.h"
 #include "shipped_catalogue.h"
 #include "vexowin_curob.h"
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace anschluss_test {
 
@@ -49,6 +52,18 @@ inline std::unique_ptr<Anschluss_Geometry> bracket_geometry() {
     auto g = std::make_unique<Anschluss_Geometry>();
     Anschluss_Init_Geometry(g.get());
     return g;
+}
+
+// A UTF-8 text in code page 850, as the list and the boxes hold it.
+inline std::string cp(const char *utf8) { return plat::utf8_to_cp850(utf8); }
+
+// Whether a message box shown since the test began held the text (code page 850) on one of its
+// lines.
+inline bool box_shown(const std::string &text) {
+    for (const auto &b : plat::headless::boxes())
+        for (const std::string &line : b.lines)
+            if (line.find(text) != std::string::npos) return true;
+    return false;
 }
 
 } // namespace anschluss_test

@@ -4,26 +4,14 @@
 #include "genconn_pages.h"
 
 #include "bolt_connection_test_util.h"
-#include "page_block_fixture.h"
+#include "genconn_page_fixture.h"
 #include "plat_cp850.h"
 
 #include <string>
 
 namespace {
 
-struct BoltedPage : Page_Block_Test {
-    Bolted_Connection_Record r{};
-    void SetUp() override
-    {
-        Page_Block_Test::SetUp();
-        GenConn_Reset_Page_State();
-    }
-    void TearDown() override
-    {
-        GenConn_Mark_Page_Units(&r, 0);
-        GenConn_Reset_Page_State();
-        Page_Block_Test::TearDown();
-    }
+struct BoltedPage : GenConn_Page_Test<Bolted_Connection_Record> {
     void make(int kind, double d0 = 0)
     {
         r = bolt_test::connection(6, 5, kind, d0);
@@ -31,21 +19,12 @@ struct BoltedPage : Page_Block_Test {
         r.loads_present = 1;
         r.F_v_Ed = 50000;
     }
-    void build(int editable = 1)
-    {
-        SvArea_Clear(h);
-        Gfx_Reset_Page_Item_List();
-        GenConn_Bolted_To_Page(&r);
-        int y = 20;
-        GenConn_Page_Bolted(&r, h, 10, &y, 20, 10, 1000, editable);
-        end = y;
-    }
+    void build(int editable = 1) { build_page(GenConn_Bolted_To_Page, GenConn_Page_Bolted, editable); }
     bool enabled(const double *v)
     {
         SvArea_Node *n = field_of(v);
         return n && n->enable && *n->enable;
     }
-    int end = 0;
 };
 
 TEST_F(BoltedPage, ShearCategoryDecidesWhichRowsAreEditable)

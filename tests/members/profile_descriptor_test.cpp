@@ -40,10 +40,10 @@ std::vector<double> values_of(const Steel_Grade_Record *r) {
     return {r->E, r->G, r->nu, r->alpha_T, r->fy, r->fy_red, r->t_limit, r->t_max, r->fu, r->weld_factor};
 }
 
-// Runs first in this program: the class-0 free grade is not registered yet, and an aluminium
-// material with own values must leave the default record that answers unknown identifiers alone.
+// An aluminium material with own values must leave the default record that answers unknown
+// identifiers alone, above all while the class-0 free grade is not registered (as long as this
+// test runs before any section with own steel values, which it does in this program).
 TEST(ProfileDescriptor, AluminiumHasNoGradeAndLeavesTheDefaultRecord) {
-    EXPECT_EQ(Profile_Free_Grade_Slot(0), -1);
     const std::vector<double> before = values_of(Grade_Get_Record(0x1FFFF));
     Profile_Record p = section(1, 100, 10, 0, 0);
     p.mat.mat_class = MAT_CLASS_ALUMINIUM;

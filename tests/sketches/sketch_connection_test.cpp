@@ -6,12 +6,12 @@
 
 #include "anschluss_record.h"
 #include "anschluss_services.h"
+#include "conn_sketch_fixture.h"
 #include "gfx_colours.h"
 #include "plat_cp850.h"
 #include "plat_script.h"
 #include "screen_log.h"
 #include "vexowin.h"
-#include "weldline_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -24,68 +24,12 @@
 
 namespace {
 
-// A rolled double-T section with root radii.
-Profile_Record i_section(double h, double t_w, double b, double t_f, double r) {
-    Profile_Record p = weldline_test::section(4, h, t_w, b, t_f, b, t_f);
-    p.r_top = p.r_bottom = r;
-    EXPECT_EQ(Profile_Build(&p, nullptr, 0, ""), 0);
-    return p;
-}
-
-Profile_Record heb300() { return i_section(300, 11, 300, 19, 27); }
-Profile_Record ipe300() { return i_section(300, 7.1, 150, 10.7, 15); }
-
-void bolts_m20(Fastener_Record &f) {
-    Bolt_Clear(&f);
-    f.d = 20, f.d_e = 35, f.t_k = 13, f.t_m = 16, f.t_p = 4, f.d_p = 37, f.washers = 1;
-}
-
-// The bracket of the examples: HEB 300 column, IPE 300 bracket 400 mm long with an end plate
-// 20 x 200 x 400 (h_p,o 80, h_p,u 20), three rows from e_o 40 at 90 mm, flange welds a 4.
+// The bracket of the fixture, with the changes the tests make.
 struct Bracket {
     Anschluss_Geometry g{};
-    Bracket() {
-        Anschluss_Init_Geometry(&g);
-        g.kind = ANSCHLUSS_KIND_BRACKET;
-        g.bracket_fill = 1;
-        g.sides = ANSCHLUSS_SIDES_RIGHT;
-        g.column.section = heb300();
-        g.column.stiffeners = 0;
-        g.column.web_plate_count = 0;
-        side(g.right);
-        side(g.left);
-    }
-    static void side(Anschluss_Side &s) {
-        s.beam = ipe300();
-        s.face_section = s.beam;
-        s.inclined = s.haunched = 0;
-        s.beam_angle = s.haunch_angle = 0;
-        s.haunch_length = 400;
-        s.web_plate_count = 0;
-        s.connection_type = ANSCHLUSS_END_PLATE;
-        s.weld_top.a = s.weld_bottom.a = 4;
-        Plate_Clear(&s.end_plate);
-        s.end_plate.t = 20, s.end_plate.b = 200, s.end_plate.l = 400;
-        s.end_plate_overhang_top = 80;
-        s.end_plate_overhang_bottom = 20;
-        s.edge_top = 40;
-        s.rows = 3;
-        for (double &p : s.pitch) p = 90;
-        s.column_end_distance = 0;
-        s.packing_present = 0;
-        s.layer_type = 0;
-        bolts_m20(s.bolts);
-    }
+    Bracket() { conn_sketch_fixture::bracket(g); }
     void welded(Anschluss_Side &s) { s.connection_type = ANSCHLUSS_WELDED; }
-    // column stiffeners opposite both flanges of the bracket
-    void stiffeners(double t = 10, double a = 5) {
-        g.column.stiffeners = 1;
-        Plate_Clear(&g.column.stiffener_plate);
-        g.column.stiffener_plate.t = t;
-        g.column.stiffener_weld_flange = a;
-        g.column.column_derived = 10.7 / 2;
-        g.column.stiffener_distance = 300 - 10.7;
-    }
+    void stiffeners(double t = 10, double a = 5) { conn_sketch_fixture::column_stiffeners(g, t, a); }
 };
 
 struct Fill {
@@ -373,6 +317,316 @@ TEST_F(Sketch, RejectedProfiles) {
     const Anschluss_Geometry before = b.g;
     draw();
     EXPECT_EQ(std::memcmp(&before.right.beam, &b.g.right.beam, sizeof before.right.beam), 0);
+}
+
+// The elements at the scale 1 (px(v) = v rounded up from .4444) in the rectangle (400, 200) to
+// (1100, 900): the reference line at X_ref = 410 (the column's right face, its left face at 110),
+// the right member's top edge at Y_0 = 210.
+struct Elements : Sketch {
+    int draw1() { return draw(400, 200, 1100, 900, 1.0); }
+    int count_fills(int colour, const std::vector<int> &bx) {
+        int n = 0;
+        for (const Fill &f : fills_in(colour)) n += box(f) == bx;
+        return n;
+    }
+};
+
+// The column band: from the top margin while the column runs on, from its end otherwise, with a
+// top edge only from e'1 = 0.1 mm on; on an end-plate side the end is measured from the first row.
+TEST_F(Elements, ColumnTop) {
+    struct Case {
+        const char *what;
+        int type;
+        double e1;
+        int y_t;
+        bool top_edge;
+    } cases[] = {
+        {"runs on", ANSCHLUSS_END_PLATE, 0, 210, false},
+        {"welded 0.05", ANSCHLUSS_WELDED, 0.05, 210, false},
+        {"welded 0.1", ANSCHLUSS_WELDED, 0.1, 210, true},
+        {"welded 50", ANSCHLUSS_WELDED, 50, 160, true},
+        // 210 - 50 + e_o 40 - h_po 80
+        {"end plate 50", ANSCHLUSS_END_PLATE, 50, 120, true},
+    };
+    for (const Case &c : cases) {
+        b.g.right.connection_type = c.type;
+        b.g.right.column_end_distance = c.e1;
+        draw1();
+        EXPECT_TRUE(has_fill(Screen_Colours.lavender, {410, c.y_t, 410, 890, 110, 890, 110, c.y_t})) << c.what;
+        EXPECT_EQ(has_line(410, c.y_t, 110, c.y_t), c.top_edge) << c.what;
+        // both flanges over the same height, 19 mm at each face, and their inner edges
+        int flanges = 0;
+        for (const plat::Draw_Op &op : screen_test::ops_of("pxRect"))
+            if (op.colour == Screen_Colours.lavender2)
+                flanges += op.args == std::vector<int>{391, c.y_t, 410, 890} || op.args == std::vector<int>{110, c.y_t, 129, 890};
+        EXPECT_EQ(flanges, 2) << c.what;
+        EXPECT_TRUE(has_line(391, c.y_t, 391, 890)) << c.what;
+        EXPECT_TRUE(has_line(129, c.y_t, 129, 890)) << c.what;
+    }
+}
+
+// Stiffeners opposite the flanges (z_s 5.35, p_s 289.3, t_st 10, clear width 262) with their
+// fillet welds: legs px(5 sqrt 2) = 7, corner table right {0, 1, 2, 3}, left {1, 0, 3, 2}.
+TEST_F(Elements, ColumnStiffenersAndTheirWelds) {
+    b.stiffeners(10, 5);
+    draw1();
+    // y = 210 + px(5.35) = 215 and 215 + px(289.3) = 504, each 10 thick
+    EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 210, 391, 220}), 1);
+    EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 499, 391, 509}), 1);
+    EXPECT_TRUE(has_weld({391, 220, 384, 220, 391, 227}));  // lower corner: left and down
+    EXPECT_TRUE(has_weld({391, 210, 391, 203, 384, 210}));  // upper corner: up and left
+    EXPECT_TRUE(has_weld({391, 509, 384, 509, 391, 516}));
+
+    // the left side alone: its face is the column's left face, the triangles point the other way
+    b.g.sides = ANSCHLUSS_SIDES_LEFT;
+    draw1();
+    EXPECT_TRUE(has_weld({429, 220, 429, 227, 436, 220}));
+    EXPECT_TRUE(has_weld({429, 210, 436, 210, 429, 203}));
+
+    // a weld that would reach out above the end plate (h_po 5 < 7.07) shrinks to px(5) and turns down
+    b.g.sides = ANSCHLUSS_SIDES_RIGHT;
+    b.g.right.end_plate_overhang_top = 5;
+    draw1();
+    EXPECT_TRUE(has_weld({391, 210, 386, 210, 391, 215}));
+    EXPECT_FALSE(has_weld({391, 210, 391, 203, 384, 210}));
+    b.g.right.end_plate_overhang_top = 80;
+
+    // a throat of the plate's thickness, or of 0.1 mm, draws the stiffeners without welds
+    for (double a : {10.0, 0.1}) {
+        b.stiffeners(10, a);
+        draw1();
+        EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 210, 391, 220}), 1) << a;
+        EXPECT_FALSE(has_weld({391, 220, 384, 220, 391, 227})) << a;
+        EXPECT_FALSE(has_weld({391, 210, 391, 203, 384, 210})) << a;
+    }
+
+    // a stiffener of length 0 spans the clear width between the flanges
+    b.stiffeners(10, 5);
+    b.g.column.stiffener_plate.l = 0;
+    draw1();
+    EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 210, 391, 220}), 1);
+
+    // both sides shown: the plates once, by the first side; each side its welds
+    b.g.sides = ANSCHLUSS_SIDES_BOTH;
+    Sketch_Set_Screen_Colours(0, 2);
+    draw1();
+    EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 210, 391, 220}), 1);
+    EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 499, 391, 509}), 1);
+    EXPECT_TRUE(has_weld({129, 220, 129, 227, 136, 220}));
+}
+
+// The column's web plate 10 x 200 x 250 between the stiffener levels, centred on the clear depth:
+// x_m = 410 - (19 + 131) = 260, y_m = 210 + round(2.675) + round(147.325) = 360.
+TEST_F(Elements, ColumnWebPlate) {
+    b.stiffeners(10, 5);
+    b.g.column.web_plate_count = 1;
+    Plate_Clear(&b.g.column.web_plate);
+    b.g.column.web_plate.t = 10, b.g.column.web_plate.b = 200, b.g.column.web_plate.l = 250;
+    b.g.column.web_plate_weld = 4;
+    draw1();
+    // welds: a grey border of px(4 sqrt 2) = 6 round the blue-grey plate
+    EXPECT_TRUE(has_fill(Screen_Colours.grey, {154, 229, 154, 491, 366, 491, 366, 229}));
+    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {160, 235, 160, 485, 360, 485, 360, 235}));
+    // with a web plate the side draws no plate of its own in the column
+    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 130, 391, 140}), 0);
+    // a throat above the thickness less 0.001: the plate alone
+    b.g.column.web_plate_weld = 10;
+    draw1();
+    EXPECT_FALSE(has_fill(Screen_Colours.grey, {154, 229, 154, 491, 366, 491, 366, 229}));
+    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {160, 235, 160, 485, 360, 485, 360, 235}));
+}
+
+// The member from the face: px(t_p) beyond it on an end-plate side, px(400) long, px(300) deep,
+// the bracket's free end closed by a line.
+TEST_F(Elements, MemberAndHaunch) {
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {430, 210, 430, 510, 830, 510, 830, 210}));
+    EXPECT_TRUE(has_line(830, 510, 830, 210));
+    // a welded side starts at the face
+    b.welded(b.g.right);
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {410, 210, 410, 510, 810, 510, 810, 210}));
+    // without the bracket flag the member has no free-end line
+    b.g.right.connection_type = ANSCHLUSS_END_PLATE;
+    b.g.bracket_fill = 0;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {430, 210, 430, 510, 830, 510, 830, 210}));
+    EXPECT_FALSE(has_line(830, 510, 830, 210));
+    b.g.bracket_fill = 1;
+
+    // a haunch of 20 degrees over L_v = 400: h_v = 400 tan 20 = 145.6, px 146
+    Anschluss_Side &s = b.g.right;
+    s.haunched = 1;
+    s.haunch_angle = 20;
+    s.haunch_flange_thickness = 10.7;
+    s.haunch_rolled = 0;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {430, 510, 430, 656, 830, 510}));
+    // its flange: H4 px(10.7 / cos 20) = 11 above H1
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender2, {430, 656, 830, 510, 830, 499, 430, 645}));
+    EXPECT_TRUE(has_line(430, 656, 830, 510));
+    EXPECT_TRUE(has_line(430, 510, 430, 656));
+    // a haunch flange of 0.001 mm: the triangle and its two edges only
+    s.haunch_flange_thickness = 0.001;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {430, 510, 430, 656, 830, 510}));
+    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    EXPECT_TRUE(has_line(430, 656, 830, 510));
+    EXPECT_TRUE(has_line(430, 510, 430, 656));
+    // haunches at both flanges: the member starts px(h_v) lower, the upper haunch above it
+    s.haunch_both_flanges = 1;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {430, 356, 430, 656, 830, 656, 830, 356}));
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {430, 356, 430, 210, 830, 356}));
+}
+
+// Kind 0: the plate that takes the top flange's tension is the column stiffener.
+TEST_F(Elements, TensionPlatesOfABracket) {
+    b.stiffeners(10, 5);
+    b.welded(b.g.right);
+    draw1();
+    // along the top flange from the face to the far flange's inner face (300 - 19 = 281)
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender2, {410, 220, 129, 220, 129, 210, 410, 210}));
+    EXPECT_TRUE(has_weld({129, 220, 129, 227, 136, 220}));  // under the plate at the far flange
+    EXPECT_TRUE(has_weld({129, 220, 129, 213, 122, 220}));  // in the far flange beside its end
+    EXPECT_TRUE(has_weld({391, 220, 384, 220, 391, 227}));  // at the near flange
+    // on an end-plate side it lies between the flanges at the end plate's top edge (210 - 80)
+    b.g.right.connection_type = ANSCHLUSS_END_PLATE;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.grey_224, {391, 140, 129, 140, 129, 130, 391, 130}));
+    EXPECT_TRUE(has_weld({391, 130, 381, 130, 391, 140}));  // butt-weld triangles, legs px(10)
+    // a weld of 0.1 mm: the plate without welds
+    b.welded(b.g.right);
+    b.g.column.stiffener_weld_flange = 0.1;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender2, {410, 220, 129, 220, 129, 210, 410, 210}));
+    EXPECT_TRUE(welds().empty());
+    // a plate of 0.1 mm exactly draws nothing
+    b.stiffeners(0.1, 5);
+    b.welded(b.g.right);
+    draw1();
+    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    // shown from the left only: none of these plates
+    b.stiffeners(10, 5);
+    b.g.sides = ANSCHLUSS_SIDES_LEFT;
+    b.welded(b.g.left);
+    draw1();
+    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+}
+
+// The end plate from x_r to x_r + px(t_p) and from y_r - px(h_po) over px(l_p), with the flange
+// welds W of the divided leg px(4 sqrt 2) = 6.
+TEST_F(Elements, EndPlateAndFlangeWelds) {
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {410, 130, 430, 130, 430, 530, 410, 530}));
+    const std::vector<int> top_outer{430, 210, 436, 210, 430, 204}, top_inner{430, 221, 430, 227, 436, 221};
+    const std::vector<int> bottom_outer{430, 510, 430, 516, 436, 510}, bottom_inner{430, 499, 436, 499, 430, 493};
+    for (const auto &w : {top_outer, top_inner, bottom_outer, bottom_inner}) EXPECT_TRUE(has_weld(w));
+    // a top weld thicker than the flange less 0.001: no top-flange weld at all; the bottom ones stay
+    b.g.right.weld_top.a = 10.7;
+    draw1();
+    EXPECT_EQ(welds().size(), 2u);
+    EXPECT_TRUE(has_weld(bottom_outer));
+    EXPECT_TRUE(has_weld(bottom_inner));
+    // no overhang above: the outer top weld becomes the replacement of leg px(a) down the plate
+    b.g.right.weld_top.a = 5;
+    b.g.right.end_plate_overhang_top = 0;
+    draw1();
+    EXPECT_TRUE(has_weld({430, 210, 430, 215, 435, 210}));
+    EXPECT_TRUE(has_weld({430, 221, 430, 228, 437, 221}));
+    // the left side: the plate left of its face, every weld mirrored
+    b.g.right.end_plate_overhang_top = 80;
+    b.g.right.weld_top.a = 4;
+    b.g.sides = ANSCHLUSS_SIDES_LEFT;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {410, 130, 390, 130, 390, 530, 410, 530}));
+    EXPECT_TRUE(has_weld({390, 210, 384, 210, 390, 204}));
+    EXPECT_TRUE(has_weld({390, 221, 390, 227, 384, 221}));
+}
+
+// The bolt rows from y_r + px(e_o) - px(h_po) = 170 at 90 mm, through plate and column flange.
+TEST_F(Elements, BoltRows) {
+    auto shanks = [] {
+        std::vector<std::vector<int>> v;
+        for (const plat::Draw_Op &op : screen_test::ops_of("pxRect"))
+            if (op.colour == Screen_Colours.sage_light) v.push_back(op.args);
+        return v;
+    };
+    draw1();
+    auto s = shanks();
+    ASSERT_EQ(s.size(), 3u);
+    // head at the plate's outer face 430, nut washer (px(4)) at the flange's inner face 391;
+    // the shank px(10) either side of the row
+    EXPECT_EQ(s[0], (std::vector<int>{430, 160, 387, 180}));
+    EXPECT_EQ(s[1][1], 250);
+    EXPECT_EQ(s[2][1], 340);
+    // one row: one bolt numbered "1"; twelve rows: numbers 1 to 9 only
+    b.g.right.rows = 1;
+    draw1();
+    EXPECT_EQ(shanks().size(), 1u);
+    EXPECT_EQ(count_texts("1"), 1);
+    EXPECT_EQ(count_texts("2"), 0);
+    b.g.right.rows = 12;
+    for (double &p : b.g.right.pitch) p = 30;
+    draw1();
+    EXPECT_EQ(shanks().size(), 12u);
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(count_texts(std::to_string(i)), i <= 9 ? 1 : 0) << i;
+    b.g.right.rows = 3;
+    for (double &p : b.g.right.pitch) p = 90;
+
+    // a packing plate counts only with its switch; one of 0.1 mm draws no rectangle
+    Plate_Clear(&b.g.right.packing_plate);
+    b.g.right.packing_plate.t = 10, b.g.right.packing_plate.l = 80;
+    draw1();
+    EXPECT_EQ(shanks()[0][2], 387);
+    b.g.right.packing_present = 1;
+    draw1();
+    EXPECT_EQ(shanks()[0][2], 377);
+    EXPECT_TRUE(has_fill(Screen_Colours.grey_224, {381, 130, 381, 210, 391, 210, 391, 130}));
+    b.g.right.packing_plate.t = 0.1;
+    draw1();
+    EXPECT_EQ(shanks()[0][2], 387);
+    EXPECT_FALSE(has_fill(Screen_Colours.grey_224, {391, 130, 391, 210, 391, 210, 391, 130}));
+    b.g.right.packing_present = 0;
+
+    // right side: the numbers start 2 head heights (px(13)) right of the plate; left side: they end
+    // 2 head heights left of it, right-aligned (one figure of 6.5 px)
+    EXPECT_EQ(text_op("1")->args[0], 430 + 26);
+    b.g.sides = ANSCHLUSS_SIDES_LEFT;
+    draw1();
+    EXPECT_EQ(text_op("1")->args[0], int(390 - 26 - 6.5));
+    // the left side's bolt: head at the plate's outer face 390, nut washer at the flange 429
+    EXPECT_EQ(shanks()[0], (std::vector<int>{433, 160, 390, 180}));
+}
+
+// The words "oben" and "unten" come only with the end plate turned across the column's end, 4 px
+// above the bottom edge: "oben" ends 6 px outside the column's far face (410 - 300 - 6, font 1 of
+// 4.5 px a figure), "unten" starts 6 px beyond the reference line.
+TEST_F(Elements, TurnedEndPlateWords) {
+    draw1();
+    EXPECT_EQ(count_texts("oben"), 0);
+    EXPECT_EQ(count_texts("unten"), 0);
+    b.g.kind = ANSCHLUSS_KIND_FRAME;
+    b.g.sub_kind = 2;
+    b.g.bracket_fill = 0;
+    draw1();
+    const plat::Draw_Op *oben = text_op("oben"), *unten = text_op("unten");
+    ASSERT_NE(oben, nullptr);
+    ASSERT_NE(unten, nullptr);
+    EXPECT_EQ(oben->args[0], int(104 - 4 * 4.5));
+    EXPECT_EQ(oben->args[1], 896);
+    EXPECT_EQ(unten->args[0], 416);
+    EXPECT_EQ(oben->colour, Screen_Colours.blue);
+    // the plate lies across the column's end: from (410 + px(20), 210 + 300 + 20) px(400) to the left
+    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {430, 530, 430, 510, 30, 510, 30, 530}));
+    // the splice-like frame joint draws its two plates along the inclined joint line
+    b.g.sub_kind = 3;
+    b.g.right.end_plate_inclination = 30;
+    draw1();
+    EXPECT_EQ(fills_in(Screen_Colours.blue_grey).size(), 2u);
+    EXPECT_EQ(count_texts("oben"), 0);
+    EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
 }
 
 } // namespace

@@ -31,6 +31,14 @@ struct Work_Record {
         std::free(r->print.remarks);
         if (r->results) Mem_Free(__FILE__, __LINE__, "results", r->results);
     }
+    // A zero-filled result array for the load cases, as the verification allocates it (for the
+    // tests of the layers below it).
+    Anschluss_Case_Result *zero_results() {
+        if (r->results) Mem_Free(__FILE__, __LINE__, "results", r->results);
+        r->results = static_cast<Anschluss_Case_Result *>(
+            Mem_Calloc(__FILE__, __LINE__, "results", r->loads.count, int(sizeof(Anschluss_Case_Result))));
+        return r->results;
+    }
     Anschluss_Record *operator->() { return r.get(); }
     Anschluss_Record *get() { return r.get(); }
 };
