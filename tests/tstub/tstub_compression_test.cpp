@@ -38,19 +38,7 @@ struct Concrete_Factors {
     }
 };
 
-// Base plate 400 x 400 x 20 S235 under a column plate 300 x 20, c1 40, f_ck 30.
-TStub_Compression_Record base_plate() {
-    TStub_Compression_Record r{};
-    TStub_Init_Compression(&r);
-    tstub_test::set_plate(r.plate, 20, 0, 400);
-    r.plate.b = 400;
-    r.b_s = 300;
-    r.t_s = 20;
-    r.c1 = 40;
-    r.f_ck = 30;
-    r.safety = tstub_test::gammas();
-    return r;
-}
+using tstub_test::base_plate;
 
 class TStubCompressionCheck : public ::testing::Test {
   protected:
