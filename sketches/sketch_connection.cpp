@@ -368,6 +368,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
             Sketch_Conn_End_Plate(c);
             Sketch_Conn_Bolt_Rows(c);
         }
+        Sketch_Conn_Axis_And_Lines(c);
     }
     pxSLn(0);
     return y1 - y0;
