@@ -76,6 +76,7 @@ void Sketch_Conn_Column_Web_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Tension_Plates(const Sketch_Conn_Side &c);
 void Sketch_Conn_Column_Stiffeners(const Sketch_Conn_Side &c);
 void Sketch_Conn_Member(const Sketch_Conn_Side &c);
+void Sketch_Conn_Ribs(const Sketch_Conn_Side &c);
 void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c);
 void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c);
