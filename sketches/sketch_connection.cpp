@@ -370,6 +370,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
             Sketch_Conn_Bolt_Rows(c);
         }
         Sketch_Conn_Axis_And_Lines(c);
+        Sketch_Conn_System_Points(c);
     }
     pxSLn(0);
     return y1 - y0;

@@ -58,6 +58,8 @@ struct Sketch_Conn_Side {
 };
 
 int Sketch_Conn_Round(double pixels);
+// Distance of the column's system axis from its left face (the section's centroid depth).
+double Sketch_Conn_Column_Axis(const Sketch_Conn_Side &c);
 
 // Fillet weld in section: the triangle at the corner (x, y) whose legs of leg pixels run in the
 // directions start and start + sweep (radians, anticlockwise on the screen), grey with black edges.
@@ -80,3 +82,4 @@ void Sketch_Conn_Ribs(const Sketch_Conn_Side &c);
 void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c);
 void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c);
+void Sketch_Conn_System_Points(const Sketch_Conn_Side &c);
