@@ -365,6 +365,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         if (c.column) Sketch_Conn_Column_Stiffeners(c);
         Sketch_Conn_Member(c);
         Sketch_Conn_Ribs(c);
+        Sketch_Conn_Flanges(c);
         if (c.type == ANSCHLUSS_END_PLATE) {
             Sketch_Conn_End_Plate(c);
             Sketch_Conn_Bolt_Rows(c);
