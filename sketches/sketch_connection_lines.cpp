@@ -48,13 +48,18 @@ int axis_top(const Sketch_Conn_Side &c, double a_c) {
 
 } // namespace
 
+double Sketch_Conn_Column_Axis(const Sketch_Conn_Side &c) {
+    const double z = c.g->column.section.z_s;
+    return z > 0.001 && z < c.h_c ? z : c.h_c / 2;
+}
+
 void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c) {
     const Anschluss_Geometry &g = *c.g;
     const Anschluss_Side &S = *c.S;
     const int sg = c.sigma;
     const double tau = c.ta;
     ScreenPic_Keep_Colour keep;
-    const double z_c = c.column ? column_axis(c) : 0.0;
+    const double z_c = c.column ? Sketch_Conn_Column_Axis(c) : 0.0;
     const double a_c = c.index == 0 ? c.h_c - z_c : z_c;
     const int x_a = c.x_r - sg * c.px(a_c);
 
