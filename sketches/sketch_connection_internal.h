@@ -78,3 +78,4 @@ void Sketch_Conn_Column_Stiffeners(const Sketch_Conn_Side &c);
 void Sketch_Conn_Member(const Sketch_Conn_Side &c);
 void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c);
+void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c);
