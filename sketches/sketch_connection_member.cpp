@@ -92,6 +92,18 @@ void welded_side_plate(const Sketch_Conn_Side &c) {
     }
 }
 
+// A plate between the column flanges butt-welded at both ends: triangles in its two upper corners
+// P3 (near end) and P2 (far end), the plate lying at the angle b.
+void butt_welds(const Sketch_Conn_Side &c, int P2x, int P2y, int P3x, int P3y, int leg, double b) {
+    if (c.sigma < 0) {
+        Sketch_Conn_Weld(P3x, P3y, leg, -b, b - kPi / 2);
+        Sketch_Conn_Weld(P2x, P2y, leg, -kPi / 2, -(kPi / 2 + b));
+    } else {
+        Sketch_Conn_Weld(P3x, P3y, leg, kPi + b, kPi / 2 - b);
+        Sketch_Conn_Weld(P2x, P2y, leg, 3 * kPi / 2, kPi / 2 + b);
+    }
+}
+
 // Step 1 in a column head of sub-kind 1: the welded side's plate between the flanges, at the head's
 // slope, butt-welded at both ends.
 void head_welded_side_plate(const Sketch_Conn_Side &c) {
@@ -102,14 +114,7 @@ void head_welded_side_plate(const Sketch_Conn_Side &c) {
     const int P2x = P1x, P2y = P1y - c.px(t);
     const int P3x = P0x, P3y = P0y - c.px(t);
     plate4(Screen_Colours.lavender2, P0x, P0y, P1x, P1y, P2x, P2y, P3x, P3y);
-    const int leg = c.px(c.t_s / c.ca);
-    if (sg < 0) {
-        Sketch_Conn_Weld(P3x, P3y, leg, -al, al - kPi / 2);
-        Sketch_Conn_Weld(P2x, P2y, leg, -kPi / 2, -(kPi / 2 + al));
-    } else {
-        Sketch_Conn_Weld(P3x, P3y, leg, al + kPi, kPi / 2 - al);
-        Sketch_Conn_Weld(P2x, P2y, leg, 3 * kPi / 2, kPi / 2 + al);
-    }
+    butt_welds(c, P2x, P2y, P3x, P3y, c.px(c.t_s / c.ca), al);
 }
 
 // Step 2: the side's tension plate (or stiffener) between the column flanges of an end-plate side.
@@ -148,15 +153,7 @@ void end_plate_side_plate(const Sketch_Conn_Side &c) {
             return;
         }
     }
-    // butt welds at both ends: triangles in the plate's two upper corners
-    const int leg = c.px(t_s / c.cb);
-    if (sg < 0) {
-        Sketch_Conn_Weld(P3x, P3y, leg, -b, b - kPi / 2);
-        Sketch_Conn_Weld(P2x, P2y, leg, -kPi / 2, -(kPi / 2 + b));
-    } else {
-        Sketch_Conn_Weld(P3x, P3y, leg, kPi + b, kPi / 2 - b);
-        Sketch_Conn_Weld(P2x, P2y, leg, 3 * kPi / 2, kPi / 2 + b);
-    }
+    butt_welds(c, P2x, P2y, P3x, P3y, c.px(t_s / c.cb), b);
 }
 
 // Step 3: the connection's own tension plate on an end-plate side.
@@ -305,6 +302,7 @@ void Sketch_Conn_Member(const Sketch_Conn_Side &c) {
         haunch(c, x_0, false);
         if (S.haunch_both_flanges) haunch(c, x_0, true);
     }
+    for (int k = 0; k < 4; ++k) c.outline[k][0] = P[k][0], c.outline[k][1] = P[k][1];
     ScreenPic_Keep_Colour keep;
     const int xs[4] = {P[0][0], P[1][0], P[2][0], P[3][0]}, ys[4] = {P[0][1], P[1][1], P[2][1], P[3][1]};
     pxFgc(Screen_Colours.lavender);
