@@ -364,10 +364,14 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
             Sketch_Conn_Tension_Plates(c);
         if (c.column) Sketch_Conn_Column_Stiffeners(c);
         Sketch_Conn_Member(c);
+        Sketch_Conn_Ribs(c);
+        Sketch_Conn_Flanges(c);
         if (c.type == ANSCHLUSS_END_PLATE) {
             Sketch_Conn_End_Plate(c);
             Sketch_Conn_Bolt_Rows(c);
         }
+        Sketch_Conn_Axis_And_Lines(c);
+        Sketch_Conn_System_Points(c);
     }
     pxSLn(0);
     return y1 - y0;

@@ -302,6 +302,7 @@ void Sketch_Conn_Member(const Sketch_Conn_Side &c) {
         haunch(c, x_0, false);
         if (S.haunch_both_flanges) haunch(c, x_0, true);
     }
+    for (int k = 0; k < 4; ++k) c.outline[k][0] = P[k][0], c.outline[k][1] = P[k][1];
     ScreenPic_Keep_Colour keep;
     const int xs[4] = {P[0][0], P[1][0], P[2][0], P[3][0]}, ys[4] = {P[0][1], P[1][1], P[2][1], P[3][1]};
     pxFgc(Screen_Colours.lavender);

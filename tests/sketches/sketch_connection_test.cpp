@@ -51,6 +51,18 @@ std::vector<Fill> fills_in(int colour) {
     return v;
 }
 
+// The fills of a colour that lie inside the column (between its faces at 110 and 410 at the scale
+// 1): the member's flange bands beyond the face are not among them.
+std::vector<Fill> column_fills_in(int colour) {
+    std::vector<Fill> v;
+    for (const Fill &f : fills_in(colour)) {
+        bool inside = true;
+        for (std::size_t i = 0; i < f.xy.size(); i += 2) inside &= f.xy[i] >= 110 && f.xy[i] <= 410;
+        if (inside) v.push_back(f);
+    }
+    return v;
+}
+
 bool has_fill(int colour, const std::vector<int> &xy) {
     for (const Fill &f : fills_in(colour))
         if (f.xy == xy) return true;
@@ -428,7 +440,7 @@ TEST_F(Elements, ColumnWebPlate) {
     EXPECT_TRUE(has_fill(Screen_Colours.grey, {154, 229, 154, 491, 366, 491, 366, 229}));
     EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {160, 235, 160, 485, 360, 485, 360, 235}));
     // with a web plate the side draws no plate of its own in the column
-    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    EXPECT_TRUE(column_fills_in(Screen_Colours.lavender2).empty());
     EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 130, 391, 140}), 0);
     // a throat above the thickness less 0.001: the plate alone
     b.g.column.web_plate_weld = 10;
@@ -471,7 +483,8 @@ TEST_F(Elements, MemberAndHaunch) {
     s.haunch_flange_thickness = 0.001;
     draw1();
     EXPECT_TRUE(has_fill(Screen_Colours.lavender, {430, 510, 430, 656, 830, 510}));
-    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    for (const Fill &f : fills_in(Screen_Colours.lavender2))
+        EXPECT_FALSE(f.xy[0] == 430 && f.xy[1] == 656) << "haunch flange";
     EXPECT_TRUE(has_line(430, 656, 830, 510));
     EXPECT_TRUE(has_line(430, 510, 430, 656));
     // haunches at both flanges: the member starts px(h_v) lower, the upper haunch above it
@@ -506,7 +519,7 @@ TEST_F(Elements, TensionPlatesOfABracket) {
     b.stiffeners(0.1, 5);
     b.welded(b.g.right);
     draw1();
-    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    EXPECT_TRUE(column_fills_in(Screen_Colours.lavender2).empty());
     // a column head's welded side: the plate between the flanges, butt-welded at both ends
     b.stiffeners(10, 5);
     b.g.kind = ANSCHLUSS_KIND_HEAD;
@@ -521,7 +534,7 @@ TEST_F(Elements, TensionPlatesOfABracket) {
     b.g.sides = ANSCHLUSS_SIDES_LEFT;
     b.welded(b.g.left);
     draw1();
-    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    EXPECT_TRUE(column_fills_in(Screen_Colours.lavender2).empty());
 }
 
 // The end plate from x_r to x_r + px(t_p) and from y_r - px(h_po) over px(l_p), with the flange
