@@ -1,7 +1,9 @@
-// Shear buckling resistance of a web with the contribution of its flanges and the reduced stress
-// method for a panel under normal and shear stresses, with their derivation lines.
+// Effective width of a plate (plate-like and column-like behaviour, shear lag), shear buckling
+// resistance of a web with the contribution of its flanges and the reduced stress method for a
+// panel under normal and shear stresses, with their derivation lines.
 #include "buckle_panels.h"
 
+#include "annex_set.h"
 #include "buckle_factors.h"
 #include "olist_boltforce.h"
 #include "olist_para.h"
@@ -320,4 +322,173 @@ double Buckle_Reduced_Stress_Check(const Plate_Record *panel, double h, int two_
         else OList_Printf(list, formula, Rec_Times_Sign);
     }
     return std::max(U, verdict_tail(list, v));
+}
+
+double Buckle_Effective_Widths(const Plate_Record *plate, int shear_lag_kind, double L_e, int two_sided,
+                               double sigma_1, double sigma_2, int column_like, double guard, double *b_e1_out,
+                               double *b_t_eff_out, FILE *list, int level) {
+    const bool text = list && level >= 1;
+    const double a = plate->l, b = plate->b, t = plate->t, f_y = plate->mat.fy, E = plate->mat.E;
+    double b_c_eff, b_e1, b_t_eff = 0, total;
+    if (sigma_1 < 0.001 && sigma_2 < 0.001) {
+        b_c_eff = b_e1 = b;
+        total = b;
+        if (list) {
+            if (text) {
+                OList_Printf(list, "%sZugblech:  b = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
+                             Rec_Line_Prefix, b, sigma_1, sigma_2);
+                OList_Printf(list, "%s", Rec_Line_Prefix);
+                OList_Printf(list, "%s", "wirksame Breite ");
+                OList_Printf(list, "%s", "b╬\\t,eff╬r"_cp);
+                OList_Printf(list, " = b");
+            } else {
+                OList_Printf(list, "%s", Rec_Line_Prefix);
+                OList_Printf(list, "%s", "b╬\\t,eff╬r"_cp);
+            }
+            OList_Printf(list, " = %.1lf mm\n", b);
+        }
+    } else {
+        if (text) {
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            OList_Printf(list, "%s", sigma_1 <= -0.001 || sigma_2 <= -0.001 ? "Beulfeld:  " : "Druckblech:  ");
+            OList_Printf(list, "a = %.1lf mm, b = %.1lf mm, t = %.1lf mm, ╠╬\\1╬r = %.1lf N/mm², ╠╬\\2╬r = %.1lf N/mm²\n"_cp,
+                         a, b, t, sigma_1, sigma_2);
+        }
+        double psi = 0;
+        const double sigma_cr = Buckle_Critical_Stress(plate, two_sided, &psi, sigma_1, sigma_2, list, level);
+        const double lambda_p = sigma_cr < 0.001 || guard < 0.001 ? 0.0 : std::sqrt(f_y / sigma_cr);
+        if (list) {
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            OList_Printf(list, "%s", "Beulschlankheitsgrad ");
+            OList_Printf(list, "┼╬\\p%s╬r = (f╬\\y╬r/╠╬\\cr,p╬r)╬/1/2╬r"_cp, "");
+            OList_Printf(list, " = %.3lf", lambda_p);
+            OList_Printf(list, "\n");
+        }
+        double rho = Buckle_Reduction_Rho(two_sided, list, level, lambda_p, psi);
+        const double sigma_cr_c = a > 0.001 ? Buckle_Euler_Stress(E, plate->mat.nu, t, a) : 0.0;
+        if (column_like && sigma_cr_c > 1 && f_y > 0) {
+            // Column-like behaviour of the plate strip (buckling curve c). A reduced plate (rho < 1)
+            // is of class 4 and its slenderness carries beta_A,c = A_eff/A_p = rho, in the value and
+            // in the printed formula alike.
+            const double i = t / std::sqrt(12.0);
+            const double lambda_1 = M_PI * std::sqrt(E / f_y);
+            const double beta_A = rho < 1 ? rho : 1.0;
+            const double lambda_c = std::sqrt(beta_A) * a / (i * lambda_1);
+            double chi_c = 1, phi = 0;
+            if (lambda_c >= 0.201) {
+                phi = 0.5 * (1 + 0.49 * (lambda_c - 0.2) + lambda_c * lambda_c);
+                chi_c = std::min(1.0, 1 / (phi + std::sqrt(std::max(0.0, phi * phi - lambda_c * lambda_c))));
+            }
+            const double r = sigma_cr / sigma_cr_c;
+            double xi, rho_c;
+            if (r < 1) xi = 0, rho_c = chi_c;
+            else if (r <= 2) xi = r - 1, rho_c = (rho - chi_c) * xi * (2 - xi) + chi_c;
+            else xi = 1, rho_c = rho;
+            if (text) {
+                OList_Printf(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp,
+                             Rec_Line_Prefix);
+                Indent in(level > 1 ? list : nullptr);
+                OList_Printf(list, "%skritische Knickspannung ╠╬\\cr,c╬r = (╔²%sE%st²)/(12%s(1-Ã╬/2╬r)%sa²) = %.1lf N/mm²\n"_cp,
+                             Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, sigma_cr_c);
+                if (level == 1) {
+                    OList_Printf(list, "%sSchlankheitsgrad ┼"_cp, Rec_Line_Prefix);
+                    OList_Printf(list, " = %.3lf", lambda_c);
+                    OList_Printf(list, "\n");
+                } else {
+                    OList_Printf(list, "%sTrägheitsradius des Blechs i"_cp, Rec_Line_Prefix);
+                    OList_Printf(list, "%s", " = (I╬\\p╬r / A╬\\p╬r)╬/1/2╬r"_cp);
+                    OList_Printf(list, " = %.1lf mm\n", i);
+                    OList_Printf(list, "%sKnicklänge des Blechs L╬\\cr╬r"_cp, Rec_Line_Prefix);
+                    OList_Printf(list, " = %.1lf mm\n", a);
+                    OList_Printf(list, "%sSchlankheitsgrad ┼"_cp, Rec_Line_Prefix);
+                    if (beta_A < 1)
+                        OList_Printf(list, " = (A╬\\eff╬r/A╬\\p╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, Rec_Times_Sign,
+                                     Rec_Times_Sign);
+                    else
+                        OList_Printf(list, " = L╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, Rec_Times_Sign);
+                    OList_Printf(list, " = %.3lf", lambda_c);
+                    OList_Printf(list, "  mit ┼╬\\1╬r = ╔%s(E╬\\p╬r/f╬\\y,p╬r)╬/1/2╬r = %.1lf"_cp, Rec_Times_Sign, lambda_1);
+                    OList_Printf(list, "\n");
+                }
+                if (lambda_c < 0.201) {
+                    OList_Printf(list, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n"_cp, Rec_Line_Prefix, 1.0);
+                } else {
+                    OList_Printf(list, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝"_cp,
+                                 Rec_Line_Prefix);
+                    if (level > 1) OList_Printf(list, "%s", " = 1 / (┌ + (┌² - ┼²)╬/1/2╬r)"_cp);
+                    OList_Printf(list, " = %.3lf ¾ 1\n"_cp, chi_c);
+                    if (level > 1)
+                        OList_Printf(list, "  mit ┌ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für Knicklinie 'c'\n"_cp,
+                                     Rec_Times_Sign, Rec_Times_Sign, phi, 0.49);
+                }
+                OList_Printf(list, "%sendgültiger Abminderungsfaktor ╦ = ╦╬\\c╬r = (╦-ó╬\\c╬r)%sÐ%s(2-Ð) + ó╬\\c╬r = %.3lf"_cp,
+                             Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, rho_c);
+                OList_Printf(list, " mit Ð = ╠╬\\cr,p╬r/╠╬\\cr,c╬r-1 = %.3lf, 0 ¾ Ð ¾ 1"_cp, xi);
+                OList_Printf(list, "\n");
+            }
+            rho = rho_c;
+        }
+        if (psi >= 0) {
+            b_c_eff = rho * b;
+        } else {
+            b_c_eff = rho * b / (1 - psi);
+            b_t_eff = b * -psi / (1 - psi);
+        }
+        total = b_c_eff + b_t_eff;
+        double b_e2 = 0;
+        if (two_sided) {
+            b_e1 = std::clamp(2 * b_c_eff / (5 - psi), 0.4 * b_c_eff, 0.5 * b_c_eff);
+            b_e2 = b_c_eff - b_e1;
+        } else {
+            b_e1 = b_c_eff;
+        }
+        if (list) {
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            if (level >= 1) {
+                OList_Printf(list, "wirksame Breite%s ", L_e > 0.001 ? " aus Plattenbeulen" : "");
+                OList_Printf(list, "%s", "b╬\\c,eff╬r"_cp);
+                if (psi < 0) OList_Printf(list, " = (╦%sb) / (1-©)"_cp, Rec_Times_Sign);
+                else OList_Printf(list, " = ╦%sb"_cp, Rec_Times_Sign);
+                OList_Printf(list, " = %.1lf mm", b_c_eff);
+                if (two_sided) OList_Printf(list, "  (b╬\\e1╬r = %.1lf mm,  b╬\\e2╬r = %.1lf mm)"_cp, b_e1, b_e2);
+                if (b_t_eff > 0.001) OList_Printf(list, ",  b╬\\t,eff╬r = %.1lf mm"_cp, b_t_eff);
+            } else {
+                OList_Printf(list, "%s", "b╬\\c,eff╬r"_cp);
+                OList_Printf(list, " = %.1lf mm", b_c_eff);
+            }
+            OList_Printf(list, "\n");
+        }
+    }
+    double result = b_c_eff;
+    if (L_e > 0.001) {
+        // Shear lag by the annex's method: 3 (EN 1993-1-5 (3.5)) or 2 (alpha_0* of the effective
+        // area); any other note falls back to method 3 with a note instead of a width of 0.
+        const Nad_EC3_Block *block = Nad_Get_EC3_Block();
+        int method = block ? block->ec3_8.shear_lag_note : 3;
+        if (method != 2 && method != 3) {
+            if (list)
+                OList_Printf(list, "%sVerfahren %d für die Schubverzerrung unbekannt  ê  Verfahren 3 %s\n"_cp,
+                             Rec_Line_Prefix, method, Rec_Verdict_Purple_Marks());
+            method = 3;
+        }
+        double beta_ult;
+        if (method == 3) {
+            double kappa = 0;
+            const double beta = Buckle_Shear_Lag_Beta(shear_lag_kind, &kappa, 1, b, t, L_e);
+            beta_ult = std::max(std::pow(beta, kappa), beta);
+        } else {
+            beta_ult = Buckle_Shear_Lag_Beta(shear_lag_kind, nullptr, b > 0 ? std::sqrt(total / b) : 0.0, b, t, L_e);
+        }
+        result = beta_ult * b_c_eff;
+        if (list) {
+            OList_Printf(list, "%swirksame Breite aus Schubverzerrung b╬\\eff╬r"_cp, Rec_Line_Prefix);
+            OList_Printf(list, " = ╗╬\\ult╬r%sb╬\\c,eff╬r"_cp, Rec_Times_Sign);
+            OList_Printf(list, " = %.1lf mm", result);
+            if (level <= 0) OList_Printf(list, ",  ╗╬\\ult╬r = %.3lf"_cp, beta_ult);
+            OList_Printf(list, "\n");
+        }
+    }
+    if (b_e1_out) *b_e1_out = b_e1;
+    if (b_t_eff_out) *b_t_eff_out = b_t_eff;
+    return result;
 }

@@ -1,5 +1,5 @@
-// Panel buckling checks of EN 1993-1-5 built on the plate buckling factors: the shear buckling
-// resistance of a web with its flanges and the reduced stress method for a panel.
+// Panel buckling checks of EN 1993-1-5 built on the plate buckling factors: the effective width of
+// a plate, the shear buckling resistance of a web with its flanges and the reduced stress method.
 #pragma once
 
 #include <cstdio>
@@ -18,3 +18,11 @@ double Buckle_Shear_Resistance(const Plate_Record *web, const Plate_Record *flan
 double Buckle_Reduced_Stress_Check(const Plate_Record *panel, double h, int two_sided, double sigma_1,
                                    double sigma_2, double tau_Ed, double gamma_M1, int unused_switch,
                                    double unused_value, FILE *list, int level);
+
+// Effective width b_c,eff of a plate (width b, length a) under the edge stresses sigma_1 (supported
+// edge of an outstand) and sigma_2, compression positive, with the column-like interaction when
+// column_like is set and shear lag of the kind (0 end support, 1 sagging, 2 hogging) when L_e > 0.
+// b_e1 and the tension part b_t,eff go to the out values (when given).
+double Buckle_Effective_Widths(const Plate_Record *plate, int shear_lag_kind, double L_e, int two_sided,
+                               double sigma_1, double sigma_2, int column_like, double guard, double *b_e1,
+                               double *b_t_eff, FILE *list, int level);

@@ -2,6 +2,8 @@
 // moment, the axial force and the unstiffened web) and the reduced stress method.
 #include "buckle_panels.h"
 
+#include "annex_set.h"
+#include "buckle_factors.h"
 #include "olist_listing.h"
 
 #include <cmath>
@@ -95,6 +97,61 @@ TEST(BucklePanels, UtilisationJustAboveOneIsShownAsOne) {
     EXPECT_GT(Buckle_Reduced_Stress_Check(&panel, 500, 1, 100 * 1.002 / v1, 100 * 1.002 / v1, 0, 1.0, 0, 0,
                                           nullptr, 0),
               1.001);
+}
+
+TEST(BucklePanels, EffectiveWidths) {
+    // two-sided plate 500 x 10 under 100/100: sigma_E 75.92, lambda_p 0.8797, rho 0.8525, b_c,eff 426.2
+    const Plate_Record p = plate(10, 500, 0);
+    double b_e1 = 0, b_t = -1;
+    Listing l;
+    EXPECT_NEAR(Buckle_Effective_Widths(&p, 1, 0, 1, 100, 100, 0, 1, &b_e1, &b_t, l.f, 1), 426.2, 0.05);
+    EXPECT_NEAR(b_e1, 0.5 * 426.2, 0.05);
+    EXPECT_EQ(b_t, 0.0);
+    const std::string t = l.text();
+    EXPECT_NE(t.find(" = 0.880\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("b\xCE\\c,eff\xCEr = \xCB\xCE/.\xCErb = 426.2 mm  (b\xCE\\e1\xCEr = 213.1 mm"), std::string::npos) << t;
+    // pure bending: b_c,eff = rho b / 2, b_e1 = 0.4 b_c,eff, b_t,eff = b / 2
+    const double rho = Buckle_Reduction_Rho(1, nullptr, 0, std::sqrt(235 / (23.92 * 75.9224)), -1);
+    const double b_c = Buckle_Effective_Widths(&p, 1, 0, 1, 100, -100, 0, 1, &b_e1, &b_t, nullptr, 0);
+    EXPECT_NEAR(b_c, rho * 250, 0.01);
+    EXPECT_NEAR(b_e1, 0.4 * b_c, 1e-9);
+    EXPECT_DOUBLE_EQ(b_t, 250);
+    // a tension plate keeps its width
+    EXPECT_DOUBLE_EQ(Buckle_Effective_Widths(&p, 1, 0, 1, -50, -10, 0, 1, &b_e1, &b_t, nullptr, 0), 500);
+    EXPECT_EQ(b_t, 0.0);
+}
+
+TEST(BucklePanels, ColumnLikeInteraction) {
+    // a 500 x 10 plate of length 300 buckles between plate and column behaviour (1 < r < 2)
+    const Plate_Record p = plate(10, 500, 300);
+    const double plate_like = Buckle_Effective_Widths(&p, 1, 0, 1, 100, 100, 0, 1, nullptr, nullptr, nullptr, 0);
+    Listing l;
+    const double mixed = Buckle_Effective_Widths(&p, 1, 0, 1, 100, 100, 1, 1, nullptr, nullptr, l.f, 2);
+    EXPECT_LT(mixed, plate_like);
+    EXPECT_GT(mixed, 0.0);
+    const std::string t = l.text();
+    // the reduced (class 4) plate shows beta_A,c in its slenderness: value and formula agree
+    EXPECT_NE(t.find("(A\xCE\\eff\xCEr/A\xCE\\p\xCEr)\xCE/1/2\xCEr"), std::string::npos) << t;
+    EXPECT_NE(t.find("endg\x81ltiger Abminderungsfaktor"), std::string::npos) << t;
+}
+
+TEST(BucklePanels, ShearLagByTheAnnexMethod) {
+    // kappa = b / L_e = 0.1: beta_1 0.9399, method 3 beta_ult = max(beta^kappa, beta) = 0.9938
+    const Plate_Record p = plate(10, 100, 0);
+    Nad_EC3_Block *block = Nad_Get_EC3_Block();
+    const int kept = block->ec3_8.shear_lag_note;
+    block->ec3_8.shear_lag_note = 3;
+    EXPECT_NEAR(Buckle_Effective_Widths(&p, 1, 1000, 1, -1, -1, 0, 1, nullptr, nullptr, nullptr, 0), 99.38, 0.005);
+    // method 2 with the full width: alpha_0* = 1, beta_ult = beta_1
+    block->ec3_8.shear_lag_note = 2;
+    EXPECT_NEAR(Buckle_Effective_Widths(&p, 1, 1000, 1, -1, -1, 0, 1, nullptr, nullptr, nullptr, 0),
+                100 * Buckle_Shear_Lag_Beta(1, nullptr, 1, 100, 10, 1000), 1e-9);
+    // an unknown note falls back to method 3 with a purple note, never a width of 0
+    block->ec3_8.shear_lag_note = 5;
+    Listing l;
+    EXPECT_NEAR(Buckle_Effective_Widths(&p, 1, 1000, 1, -1, -1, 0, 1, nullptr, nullptr, l.f, 1), 99.38, 0.005);
+    block->ec3_8.shear_lag_note = kept;
+    EXPECT_NE(l.text().find("Verfahren 5 f\x81r die Schubverzerrung unbekannt"), std::string::npos) << l.text();
 }
 
 } // namespace
