@@ -581,7 +581,9 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
         r.i(&g.strap_rows);
         r.i(&g.strap_thread_in_shear);
         for (double *v : {&g.strap_width, &g.strap_length, &g.strap_edge_side, &g.strap_edge_end}) r.d(v);
-        if (r.ok && !rows_valid(g.strap_rows)) r.ok = false;
+        // A geometry read from a file without a strap keeps the cleared count 0, and the writer
+        // writes it so: 0 holds no pitch and is taken.
+        if (r.ok && !rows_valid(g.strap_rows) && g.strap_rows != 0) r.ok = false;
         for (int k = 0; r.ok && k + 1 < g.strap_rows; ++k) r.d(&g.strap_pitch[k]);
         r.bolt(&g.strap_fastener);
         if (!r.ok) return 1;

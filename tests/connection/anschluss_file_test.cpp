@@ -403,6 +403,10 @@ TEST_F(File_Test, OldGeometryVersionsFillTheLeftSideAndTheRibPosition) {
     EXPECT_DOUBLE_EQ(back->geometry.left.pitch[1], 130);
     EXPECT_DOUBLE_EQ(back->geometry.left.end_plate_overhang_top, back->geometry.right.end_plate_overhang_top);
     EXPECT_EQ(back->geometry.left.rib_position, 2);
+    // Without a strap in the file the count stays 0, and what the writer makes of it reads back.
+    EXPECT_EQ(back->geometry.strap_rows, 0);
+    Record_Holder again;
+    EXPECT_EQ(read_text(write_text(back.get()), again.get()), 0);
     // G 47: rib position 2 on both sides; 0 on the right of a kind-3 sub-kind-2 file.
     ASSERT_EQ(read_text(old_text(r.get(), 19, 47), back.get()), 0);
     EXPECT_DOUBLE_EQ(back->geometry.left.pitch[1], 120);
