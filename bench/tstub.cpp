@@ -1,6 +1,7 @@
 // The T-stub per call, as the column flange and end plate components run it per row, group and
 // load case: the tension check without list for one row (t_f 10) and for a group of three rows,
-// and the effective lengths of a row beside a stiffener (alpha by bisection).
+// the effective lengths of a row beside a stiffener (alpha by bisection) and the base plate in
+// compression without list.
 #include "tstub.h"
 #include "tstub_fixtures.h"
 
@@ -47,5 +48,16 @@ void BM_TStub_Lengths_Beside_Stiffener(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_TStub_Lengths_Beside_Stiffener);
+
+void BM_TStub_Compression_Base_Plate(benchmark::State &state) {
+    TStub_Compression_Record r = tstub_test::base_plate();
+    r.loads_given = 1;
+    r.f_c_ed = 300000;
+    for (auto _ : state) {
+        TStub_Check_Compression(&r, nullptr, 0, 0);
+        benchmark::DoNotOptimize(r.f_c_rd);
+    }
+}
+BENCHMARK(BM_TStub_Compression_Base_Plate);
 
 }  // namespace

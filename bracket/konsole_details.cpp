@@ -80,6 +80,8 @@ void load_case_into_item0(Details_Record *d, const double *row, int side) {
     const double *v = row + KONSOLE_RESULT_SIDE * side;
     d->load_settings.F_z_uls = v[12];
     if (!d->list2 || d->list2_count < 1) Details_Alloc_Load_List2(d, 1);
+    // The array keeps every case; a run sees the one case in item 0.
+    d->list2_count = 1;
     d->list2[0].f[DLI_N] = v[13];
     d->list2[0].f[DLI_M_Y] = v[14];
     d->list2[0].f[DLI_V_Z] = v[15];

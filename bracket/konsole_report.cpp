@@ -25,7 +25,7 @@
 #include <cmath>
 #include <string>
 
-int Konsole_Chapter_Level = 1;
+int &Konsole_Chapter_Level = OList_Heading_Level;
 
 namespace {
 

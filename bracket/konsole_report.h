@@ -9,7 +9,7 @@ struct Konsole_Record;
 
 // Level of the next numbered heading of the output list. The driver sets it to 1 at entry and at
 // the end; the check drivers and the libraries they call number their headings from it.
-extern int Konsole_Chapter_Level;
+extern int &Konsole_Chapter_Level;
 
 // The one entry to the checks: converts the loads, rebuilds the result rows and the summary, runs
 // the connection, load-introduction and fatigue checks of every present side and, with a list,

@@ -57,12 +57,3 @@ int Details_Check_Transverse_Buckling(Details_Record *d, const Details_Load_Item
     return 1;
 }
 
-void Details_Run_Checks(Details_Record *d, FILE *, int) {
-    if (!d) return;
-    d->max_utilisation = -1.0;
-    d->error = 1;
-    d->governing_case = -1;
-    Details_Web_Bearing_Record &w = d->web_bearing;
-    w.u_uls = w.u_point_load = w.u_interaction = w.u_ribs = w.u_max = -1.0;
-    d->fatigue_data.max_utilisation = -1.0;
-}

@@ -1,6 +1,6 @@
 // Ribs welded into an I section where a concentrated force enters it, and flange plates welded to
 // a member: geometry, forces, the plate sections and the welds. Placed with the weld checks they
-// call; the plate and weld components come from rib_components.h.
+// call; the plate and weld components are gk9_plate.h and gk19_weld.h.
 #pragma once
 
 #include <cstdio>

@@ -6,6 +6,7 @@
 
 #include "column_web.h"
 #include "rec_version.h"
+#include "record_text_fuzz.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,26 +16,8 @@
 
 namespace colweb_fuzz {
 
-template <class Record, class Read> int read_bytes(const std::string &bytes, Record *r, Read read) {
-    if (bytes.empty()) return 1;
-    FILE *f = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
-    if (!f) return 1;
-    const int rc = read(f, r);
-    std::fclose(f);
-    return rc;
-}
-
-template <class Record, class Write> bool write_text(Record *r, std::string &out, Write write) {
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    if (!f) return false;
-    const int rc = write(f, r);
-    std::fclose(f);
-    out.assign(buf ? buf : "", len);
-    std::free(buf);
-    return rc == 0;
-}
+using record_text::read_bytes;
+using record_text::write_text;
 
 // 0 when refused or consistent, 1 when a read record does not survive its own text.
 template <class Record, class Init, class Read, class Write, class Prepare, class Check>

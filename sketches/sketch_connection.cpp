@@ -320,17 +320,18 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
             if (drawn[0] && g.right.connection_type == ANSCHLUSS_END_PLATE) x1 -= 20;
             if (drawn[1] && g.left.connection_type == ANSCHLUSS_END_PLATE) x0 += 20;
         }
-        if (e.W < 1 || e.H < 1) return 0;
+        // a degenerate connection (or one with values beyond any drawing) draws nothing
+        if (!(e.W >= 1 && e.H >= 1 && std::isfinite(e.W) && std::isfinite(e.H) && std::isfinite(e.A))) return 0;
         const int room_x = x1 - x0 - 20, room_y = y1 - y0 - 20;
         // a rectangle no larger than its margins has no room for a drawing
         if (room_x <= 0 || room_y <= 0) return 0;
         const double sx = room_x / e.W, sy = room_y / e.H;
         if (sy <= sx) {
             s = sy;
-            x1 = x0 + Gfx_Round_Pixel(e.W * sy) + 20;
+            x1 = x0 + Sketch_Conn_Round(e.W * sy) + 20;
         } else {
             s = sx;
-            y1 = y0 + Gfx_Round_Pixel(e.H * sx) + 20;
+            y1 = y0 + Sketch_Conn_Round(e.H * sx) + 20;
         }
         const int kind = sides[0].kind;
         if ((kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3) ||
@@ -363,10 +364,14 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
             Sketch_Conn_Tension_Plates(c);
         if (c.column) Sketch_Conn_Column_Stiffeners(c);
         Sketch_Conn_Member(c);
+        Sketch_Conn_Ribs(c);
+        Sketch_Conn_Flanges(c);
         if (c.type == ANSCHLUSS_END_PLATE) {
             Sketch_Conn_End_Plate(c);
             Sketch_Conn_Bolt_Rows(c);
         }
+        Sketch_Conn_Axis_And_Lines(c);
+        Sketch_Conn_System_Points(c);
     }
     pxSLn(0);
     return y1 - y0;

@@ -4,6 +4,7 @@
 #include "sketch_connection_internal.h"
 
 #include "anschluss_record.h"
+#include "conn_geometry.h"
 #include "gfx_colours.h"
 #include "profile_record.h"
 #include "screen_pic.h"
@@ -58,24 +59,35 @@ void Sketch_Conn_Column(const Sketch_Conn_Side &c) {
         }
     }
     const int y_b = c.y1 - 10, X_o = X_F - sg * c.px(c.h_c);
-    const int xs[4] = {X_F, X_F, X_o, X_o}, ys[4] = {y_t, y_b, y_b, y_t};
+    // the top of a frame joint's column follows the member's inclination (a column head's the
+    // splice angle): the far face's top corner and the inner flange lines move along that slope
+    double slope = 0;
+    if (((c.kind == ANSCHLUSS_KIND_FRAME && (c.sub == 1 || c.sub == 2)) || (c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 2)) &&
+        c.S->inclined)
+        slope = c.ta;
+    if (c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 1) slope = std::tan(ConnGeo_Head_Angle(c.g, 0));
+    const int y_o = y_t + c.px(c.h_c * slope);
+    const int xs[4] = {X_F, X_F, X_o, X_o}, ys[4] = {y_t, y_b, y_b, y_o};
     ScreenPic_Keep_Colour keep;
     pxFgc(Screen_Colours.lavender);
     pxFill(4, xs, ys);
     // the flanges: t_f,u at the right face, t_f,o at the left face, whichever side draws them
     const int left = std::min(X_F, X_o), right = std::max(X_F, X_o);
     const int inner_left = left + c.px(c.t_cfo), inner_right = right - c.px(c.t_cfu);
+    const int y_near = y_t + c.px(c.t_near() * slope), y_far = y_t + c.px((c.h_c - c.t_far()) * slope);
+    const int y_left = c.index == 0 ? y_o : y_t, y_right = c.index == 0 ? y_t : y_o;
+    const int y_inner_left = c.index == 0 ? y_far : y_near, y_inner_right = c.index == 0 ? y_near : y_far;
     pxFgc(Screen_Colours.lavender2);
-    pxRect(inner_right, y_t, right, y_b);
-    pxRect(left, y_t, inner_left, y_b);
+    pxRect(inner_right, std::min(y_right, y_inner_right), right, y_b);
+    pxRect(left, std::min(y_left, y_inner_left), inner_left, y_b);
     pxFgc(Screen_Colours.black);
     pxTkLn(X_F, y_t, X_F, y_b, 1);
-    pxTkLn(X_o, y_t, X_o, y_b, 1);
-    pxTkLn(inner_right, y_t, inner_right, y_b, 1);
-    pxTkLn(inner_left, y_t, inner_left, y_b, 1);
+    pxTkLn(X_o, y_o, X_o, y_b, 1);
+    pxTkLn(inner_right, y_inner_right, inner_right, y_b, 1);
+    pxTkLn(inner_left, y_inner_left, inner_left, y_b, 1);
     // the top edge where the column ends inside the drawing (from 0.1 mm on); else it runs on
     const bool frame_top = (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 3) || (c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 1);
-    if (c.e1 >= 0.1 - 1e-9 || frame_top) pxTkLn(X_F, y_t, X_o, y_t, 1);
+    if (c.e1 >= 0.1 - 1e-9 || frame_top) pxTkLn(X_F, y_t, X_o, y_o, 1);
 }
 
 void Sketch_Conn_Column_Web_Plate(const Sketch_Conn_Side &c) {

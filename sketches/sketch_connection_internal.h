@@ -36,6 +36,9 @@ struct Sketch_Conn_Side {
     bool haunch = false;
     double h_v = 0, L_v = 0, t_fv = 0;
     double L_show = 0;
+    // the member outline the member drawer leaves for the flange bands: top and bottom edge at the
+    // face, bottom and top edge at the far end
+    mutable int outline[4][2] = {};
     // the plate that takes the top flange's tension in the column
     int tp_present = 0;
     Plate_Record tp{};
@@ -58,6 +61,8 @@ struct Sketch_Conn_Side {
 };
 
 int Sketch_Conn_Round(double pixels);
+// Distance of the column's system axis from its left face (the section's centroid depth).
+double Sketch_Conn_Column_Axis(const Sketch_Conn_Side &c);
 
 // Fillet weld in section: the triangle at the corner (x, y) whose legs of leg pixels run in the
 // directions start and start + sweep (radians, anticlockwise on the screen), grey with black edges.
@@ -76,5 +81,9 @@ void Sketch_Conn_Column_Web_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Tension_Plates(const Sketch_Conn_Side &c);
 void Sketch_Conn_Column_Stiffeners(const Sketch_Conn_Side &c);
 void Sketch_Conn_Member(const Sketch_Conn_Side &c);
+void Sketch_Conn_Ribs(const Sketch_Conn_Side &c);
+void Sketch_Conn_Flanges(const Sketch_Conn_Side &c);
 void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c);
+void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c);
+void Sketch_Conn_System_Points(const Sketch_Conn_Side &c);

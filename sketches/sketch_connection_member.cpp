@@ -92,6 +92,31 @@ void welded_side_plate(const Sketch_Conn_Side &c) {
     }
 }
 
+// A plate between the column flanges butt-welded at both ends: triangles in its two upper corners
+// P3 (near end) and P2 (far end), the plate lying at the angle b.
+void butt_welds(const Sketch_Conn_Side &c, int P2x, int P2y, int P3x, int P3y, int leg, double b) {
+    if (c.sigma < 0) {
+        Sketch_Conn_Weld(P3x, P3y, leg, -b, b - kPi / 2);
+        Sketch_Conn_Weld(P2x, P2y, leg, -kPi / 2, -(kPi / 2 + b));
+    } else {
+        Sketch_Conn_Weld(P3x, P3y, leg, kPi + b, kPi / 2 - b);
+        Sketch_Conn_Weld(P2x, P2y, leg, 3 * kPi / 2, kPi / 2 + b);
+    }
+}
+
+// Step 1 in a column head of sub-kind 1: the welded side's plate between the flanges, at the head's
+// slope, butt-welded at both ends.
+void head_welded_side_plate(const Sketch_Conn_Side &c) {
+    const int sg = c.sigma;
+    const double t = c.t_s / c.cb, al = c.alpha;
+    const int P0x = c.x_r - sg * c.px(c.t_near()), P0y = c.y_r + c.px(c.t_near() * c.tb) + c.px(t);
+    const int P1x = P0x - sg * c.px(c.h_cl()), P1y = P0y + c.px(c.h_cl() * c.tb);
+    const int P2x = P1x, P2y = P1y - c.px(t);
+    const int P3x = P0x, P3y = P0y - c.px(t);
+    plate4(Screen_Colours.lavender2, P0x, P0y, P1x, P1y, P2x, P2y, P3x, P3y);
+    butt_welds(c, P2x, P2y, P3x, P3y, c.px(c.t_s / c.ca), al);
+}
+
 // Step 2: the side's tension plate (or stiffener) between the column flanges of an end-plate side.
 void end_plate_side_plate(const Sketch_Conn_Side &c) {
     const int sg = c.sigma;
@@ -128,15 +153,7 @@ void end_plate_side_plate(const Sketch_Conn_Side &c) {
             return;
         }
     }
-    // butt welds at both ends: triangles in the plate's two upper corners
-    const int leg = c.px(t_s / c.cb);
-    if (sg < 0) {
-        Sketch_Conn_Weld(P3x, P3y, leg, -b, b - kPi / 2);
-        Sketch_Conn_Weld(P2x, P2y, leg, -kPi / 2, -(kPi / 2 + b));
-    } else {
-        Sketch_Conn_Weld(P3x, P3y, leg, kPi + b, kPi / 2 - b);
-        Sketch_Conn_Weld(P2x, P2y, leg, 3 * kPi / 2, kPi / 2 + b);
-    }
+    butt_welds(c, P2x, P2y, P3x, P3y, c.px(t_s / c.cb), b);
 }
 
 // Step 3: the connection's own tension plate on an end-plate side.
@@ -213,9 +230,12 @@ void Sketch_Conn_Tension_Plates(const Sketch_Conn_Side &c) {
     if (c.index == 1 && !((c.kind == ANSCHLUSS_KIND_FRAME || c.kind == ANSCHLUSS_KIND_HEAD) && c.sub == 1)) return;
     const bool head1 = c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 1;
     if (c.type == ANSCHLUSS_WELDED) {
-        // the plate of a column head's welded side starts at the near flange; its placement there is
-        // not settled, so it is left out
-        if (c.t_s > 0.1 && !head1) welded_side_plate(c);
+        if (c.t_s > 0.1) {
+            if (head1)
+                head_welded_side_plate(c);
+            else
+                welded_side_plate(c);
+        }
     } else if (c.type == ANSCHLUSS_END_PLATE) {
         if (c.t_s > 0.1) end_plate_side_plate(c);
         if (c.g->strap_thickness > 0.1) connection_tension_plate(c);
@@ -282,6 +302,7 @@ void Sketch_Conn_Member(const Sketch_Conn_Side &c) {
         haunch(c, x_0, false);
         if (S.haunch_both_flanges) haunch(c, x_0, true);
     }
+    for (int k = 0; k < 4; ++k) c.outline[k][0] = P[k][0], c.outline[k][1] = P[k][1];
     ScreenPic_Keep_Colour keep;
     const int xs[4] = {P[0][0], P[1][0], P[2][0], P[3][0]}, ys[4] = {P[0][1], P[1][1], P[2][1], P[3][1]};
     pxFgc(Screen_Colours.lavender);

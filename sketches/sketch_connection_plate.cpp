@@ -10,6 +10,7 @@
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -128,7 +129,8 @@ void joint_plates(const Sketch_Conn_Side &c) {
     Sketch_Conn_Plate(cx, cy, Screen_Colours.blue_grey);
     // the column's flange welds on the column plate's outer face
     const double t_c1 = c.g->column.section.t_o, t_c2 = c.g->column.section.t_u, tg = std::tan(gam);
-    auto level = [&](int x) { return P0y + c.px(t / cg) + int(d * (x - P0x) * tg); };
+    // the product is cut towards zero, not rounded
+    auto level = [&](int x) { return P0y + c.px(t / cg) + int(std::clamp(d * (x - P0x) * tg, -1e7, 1e7)); };
     if (t_c1 - 0.001 >= c.a_1) {
         const int x = P0x + d * c.px(c.h_po * cg);
         if (t * tg + c.h_po + 0.001 < c.a_1 / std::cos((gam + kPi / 2) / 2))
@@ -244,8 +246,8 @@ void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c) {
                 pxBTxt(xt, yt, xt, yt, number, -1, 18);
             }
             if (i + 1 < n) {
-                x += sg * Gfx_Round_Pixel(c.s * cb * S.pitch[i]);
-                y += Gfx_Round_Pixel(c.s * sb * S.pitch[i]);
+                x += sg * Sketch_Conn_Round(c.s * cb * S.pitch[i]);
+                y += Sketch_Conn_Round(c.s * sb * S.pitch[i]);
             }
         }
         return;

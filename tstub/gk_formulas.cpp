@@ -56,7 +56,12 @@ double Gk_Elastic_Modulus_Rect(double b, double h) { return b * h * h / 6; }
 double Gk_Plastic_Modulus_Rect(double b, double h) { return b * h * h / 4; }
 
 double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double beta, FILE *list, int level) {
-    const double r = A_v != 0 ? b_eff * t_w / A_v : 0.0;
+    // Without a shear area omega is not computable: 0 with the error line, never infinity or NaN.
+    if (beta >= -0.001 && beta < 2.001 && A_v < 0.001) {
+        Rec_Line_Calc_Error(list, "des Abminderungsbeiwerts f\x81r die Interaktion mit Schubbeanspruchung");
+        return 0.0;
+    }
+    const double r = b_eff * t_w / A_v;
     const double w1 = 1 / std::sqrt(1 + 1.3 * r * r);
     const double w2 = 1 / std::sqrt(1 + 5.2 * r * r);
     int range;
@@ -128,7 +133,12 @@ double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double bet
 
 double Gk_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, FILE *list, int level) {
     const double den = E * t_w * t_w;
-    const double lambda = den > 0 ? 0.932 * std::sqrt(b_eff_c * d_w * f_y / den) : 0.0;
+    // A web without stiffness (E t_w^2 = 0) has no slenderness: 0 with the error line.
+    if (!(den > 0)) {
+        Rec_Line_Calc_Error(list, "des Abminderungsbeiwerts f\x81r Stegbeulen");
+        return 0.0;
+    }
+    const double lambda = 0.932 * std::sqrt(b_eff_c * d_w * f_y / den);
     const double rho = lambda > 0.721 ? (lambda - 0.2) / (lambda * lambda) : 1.0;
     if (list && level >= 1) {
         OList_Printf(list,

@@ -11,7 +11,9 @@
 
 double Gk_Elastic_Modulus_Rect(double b, double h);
 double Gk_Plastic_Modulus_Rect(double b, double h);
+// omega: -1 for beta out of range, 0 (not computable, error line) without a shear area.
 double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double beta, FILE *list, int level);
+// rho: 0 (not computable, error line) when E t_w^2 is 0.
 double Gk_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, FILE *list, int level);
 double Gk_Web_Panel_Area(double A_vc, int sw, double h, double t_fo, double t_fu, double t_w, FILE *list,
                          int level);

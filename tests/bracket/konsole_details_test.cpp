@@ -6,6 +6,7 @@
 #include "bracket_loads.h"
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "details_checks.h"
 #include "details_record.h"
 #include "konsole_canned_checks.h"
 #include "konsole_test_util.h"
@@ -464,6 +465,87 @@ TEST(KonsoleDetailExports, RecordReadsBackEqual) {
         delete back;
     }
     Rec_Quiet_Mode = quiet;
+}
+
+// The bracket's load-introduction pattern on the real check driver, with a load-introduction check
+// of the test's own: a heading run, list 2 allocated once for every ULS case with its count set
+// to 1, item 0 overwritten per case, the rows and results read back, and the governing case run
+// once more with the list at result level 4.
+namespace pattern {
+
+struct Seen {
+    int count, list2_count;
+    const Details_Load_Item *array;
+    double N, M_y, V_z, F;
+    bool with_list;
+};
+std::vector<Seen> seen;
+
+int accept(Details_Record *, FILE *, int, int) { return 0; }
+
+int lower_flange(Details_Record *d, FILE *list, int) {
+    const Details_Load_Item &item = d->list2[0];
+    seen.push_back({int(seen.size()), d->list2_count, d->list2, item.f[DLI_N], item.f[DLI_M_Y], item.f[DLI_V_Z],
+                    d->load_settings.F_z_uls, list != nullptr});
+    const double u = 0.1 * double(seen.size());
+    d->results2[0].v[DRR_U] = u;
+    Details_Web_Bearing_Record &w = d->web_bearing;
+    w.u_uls = u, w.u_point_load = u / 2, w.u_ribs = 0.05, w.u_interaction = u / 4, w.u_max = u;
+    return 0;
+}
+
+double fatigue_u = 0.0;
+int fatigue(Details_Record *d, FILE *, int) {
+    d->fatigue_data.row_count = 2;
+    d->fatigue_data.rows[0].utilisation = fatigue_u;
+    d->fatigue_data.rows[1].utilisation = fatigue_u / 2;
+    return 0;
+}
+
+} // namespace pattern
+
+TEST(KonsoleDetailsDriver, LoadIntroductionCasesRunOneByOneOnItemZero) {
+    const Details_Check_Seams seams{pattern::accept, nullptr, pattern::lower_flange, pattern::fatigue, nullptr};
+    Details_Set_Check_Seams(&seams);
+    pattern::seen.clear();
+    IntroFixture f(3);
+    f.r->print.result_detail = 4;
+    Listing l;
+    EXPECT_EQ(Konsole_Check_Load_Introduction(f.r.get(), 0, l.f), 0);
+    // Three case runs without the list, then the governing third case once more with it.
+    ASSERT_EQ(pattern::seen.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        const pattern::Seen &s = pattern::seen[i];
+        EXPECT_EQ(s.list2_count, 1);
+        EXPECT_EQ(s.array, pattern::seen[0].array) << "list 2 is allocated once for all cases";
+        EXPECT_FALSE(s.with_list);
+        EXPECT_DOUBLE_EQ(s.N, f.r->result_rows[i].v[13]);
+        EXPECT_DOUBLE_EQ(s.F, f.r->result_rows[i].v[12]);
+        EXPECT_DOUBLE_EQ(s.V_z, f.r->result_rows[i].v[15]);
+        EXPECT_DOUBLE_EQ(s.M_y, f.r->result_rows[i].v[14]);
+        const double u = 0.1 * (i + 1);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[7], u);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[8], u);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[9], u / 2);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[10], u / 4);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[11], 0.05);
+    }
+    EXPECT_TRUE(pattern::seen[3].with_list);
+    EXPECT_DOUBLE_EQ(pattern::seen[3].V_z, f.r->result_rows[2].v[15]);
+    EXPECT_DOUBLE_EQ(f.r->intro_max[0], 0.3);
+    EXPECT_EQ(f.r->intro_error[0], 0);
+    const std::string text = l.text();
+    EXPECT_NE(text.find("Lk 3 (ma\xE1gebend)"), std::string::npos) << text;
+
+    // Fatigue twice per side: the joint and the bracket section.
+    pattern::fatigue_u = 0.4;
+    EXPECT_EQ(Konsole_Check_Fatigue(f.r.get(), 0, 0, nullptr), 0);
+    pattern::fatigue_u = 0.7;
+    EXPECT_EQ(Konsole_Check_Fatigue(f.r.get(), 0, 1, nullptr), 0);
+    EXPECT_DOUBLE_EQ(f.r->fatigue_conn[0], 0.4);
+    EXPECT_DOUBLE_EQ(f.r->fatigue_profile[0], 0.7);
+    EXPECT_DOUBLE_EQ(f.r->fatigue_max[0], 0.7);
+    Details_Set_Check_Seams(nullptr);
 }
 
 } // namespace

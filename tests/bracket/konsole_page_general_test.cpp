@@ -70,10 +70,17 @@ TEST_F(Pages, MaterialBlockAndSketchFollowTheirSwitches) {
         EXPECT_EQ(!nodes(NODE_CHOICE).empty(), uniform == 1) << uniform;
     }
     r->separate_window = 0;
+    plat::draw_log_start();
     build(1);
     auto paints = nodes(NODE_PAINT);
     ASSERT_EQ(paints.size(), 1u);
     EXPECT_EQ(paints[0]->object1, &r->data);
+    // the overview of the joint: the column band and the bracket in light blue at the fitted scale
+    int light_blue = 0;
+    for (const plat::Draw_Op &op : plat::draw_log())
+        light_blue += op.call == "pxFill" && op.colour == Screen_Colours.lavender;
+    EXPECT_GE(light_blue, 2);
+    EXPECT_GT(Konsole_Get_Page_Globals()->sketch_height, 100);
     r->separate_window = 1;
     build(1);
     EXPECT_TRUE(nodes(NODE_PAINT).empty());

@@ -290,3 +290,58 @@ TEST(Gk5Compute, RowSelectorOnTheOverhang) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Gk5Compute, RibInTheOverhang) {
+    // a rib reaching past the bolt (l_R >= d + h_p - e1 = 60) stiffens the overhang: Table 6.6 with
+    // a stiffened extension, l_eff,nc = min(4 m_x + 1.25 e_x, e + 2 m_x + 0.625 e_x) = 143.69 mm
+    const double m_x = 80 - 40 - kWeld * 5, e = 50, e_x = 40;
+    const double cp = std::min(2 * kPi * m_x, kPi * m_x + 2 * e);
+    const double nc = std::min(4 * m_x + 1.25 * e_x, e + 2 * m_x + 0.625 * e_x);
+    EXPECT_NEAR(nc, 143.69, 0.005);
+    struct Case {
+        double l_R;
+        double leff;
+        bool effective;
+    };
+    const Case cases[] = {{70, std::min(cp, nc), true}, {50, 100.0, false}};
+    for (const Case &c : cases) {
+        Gk5_Record r = gk5_test::end_plate();
+        r.rib = 1;
+        Mat_Init(&r.rib_plate.mat);
+        r.rib_plate.t = 10;
+        r.rib_plate.l = c.l_R;
+        r.rib_plate.b = c.l_R;
+        r.a_R = 4;
+        Listing l;
+        EXPECT_EQ(compute(r, l.f, 2), 0) << c.l_R;
+        EXPECT_NEAR(r.leff_min_row[0], c.leff, 1e-6) << c.l_R;
+        const bool said = l.text().find("Dreieckrippe: l = 50.0 mm  <  60.0 mm  ê  nicht wirksam\n"_cp) != std::string::npos;
+        EXPECT_EQ(said, !c.effective) << c.l_R;
+    }
+}
+
+TEST(Gk5Compute, FourBoltRowsAwayFromTheFlangesTakeTwoBolts) {
+    // with the research report's model a four-bolt row not beside a stiffening element is computed
+    // with its two inner bolts, and the record says so
+    Gk5_Record r = gk5_test::flush_rows(80, 80, 80);
+    r.auto_groups = 0;
+    r.bolts_per_row = 4;
+    r.four_bolt_method = 0;
+    r.w2 = 40;
+    r.e2 = 30;
+    for (int i = 0; i < r.n; ++i) r.row_bolts[i] = 4;
+    Gk5_Check_Geometry(&r, nullptr, 0, 0);
+    // row 2 only: the rows beside the flanges keep four bolts, whose models are not registered here
+    r.row_selector = 1;
+    Listing l;
+    Gk5_Compute(&r, l.f, 2);
+    EXPECT_EQ(r.row_bolts[1], 2);
+    EXPECT_EQ(r.row_bolts[0], 4);
+    EXPECT_GT(r.F_row[1], 0);
+    EXPECT_NE(l.text().find("4 Schrauben je Reihe: Es werden nur die beiden Innenschrauben berücksichtigt.\n"_cp),
+              std::string::npos);
+}
+
+}  // namespace

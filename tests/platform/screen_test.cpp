@@ -27,6 +27,28 @@ TEST(Screen, DottedLineClipAndRectangles) {
     EXPECT_EQ(plat::pixel_rgb(61, 55), kWhite);
 }
 
+// A wide line keeps the style set with pxSLn: style 5 leaves gaps of four pixels, style 0 none,
+// and the next line after the reset is solid again.
+TEST(Screen, WideLineHonoursTheLineStyle) {
+    plat::script_reset(200, 100);
+    pxFgc(Plat_Rgb(255, 255, 255));
+    pxRect(0, 0, 199, 99);
+    pxFgc(Plat_Rgb(255, 0, 0));
+    pxSLn(5);
+    pxTkLn(10, 10, 90, 10, 2);
+    pxTkLn(30, 20, 30, 90, 2);
+    pxSLn(0);
+    pxTkLn(10, 60, 90, 60, 2);
+    int gaps = 0, inked = 0;
+    for (int x = 10; x < 90; ++x) (plat::pixel_rgb(x, 10) == kWhite ? gaps : inked)++;
+    EXPECT_GT(gaps, 20);
+    EXPECT_GT(inked, 20);
+    EXPECT_NE(plat::pixel_rgb(12, 10), kWhite);
+    EXPECT_EQ(plat::pixel_rgb(16, 10), kWhite);
+    EXPECT_EQ(plat::pixel_rgb(30, 26), kWhite);  // the vertical line too
+    for (int x = 10; x < 90; ++x) EXPECT_NE(plat::pixel_rgb(x, 60), kWhite) << x;
+}
+
 TEST(Screen, SavedRectangleAndXorRestorePixels) {
     plat::script_reset(100, 100);
     pxFgc(Plat_Rgb(10, 20, 30));

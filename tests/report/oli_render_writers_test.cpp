@@ -477,6 +477,8 @@ TEST(OliWriters, SymbolTableOfListAndScreenFont) {
         {0xCC, U'σ', U'σ'}, {0xD0, U'ω', U'ω'}, {0xD2, U'ψ', U'ψ'}, {0xD3, U'ζ', U'ζ'}, {0xD6, U'τ', U'τ'},
         {0xDA, U'Φ', U'∠'}, {0xE0, U'α', U'α'}, {0xEC, U'∞', U'∞'}, {0xF2, U'≥', U'≥'}, {0xF3, U'≤', U'≤'},
         {0xF7, U'≈', U'≈'}, {0xF8, U'°', U'°'}, {0xFA, U'³', U'³'}, {0xFD, U'²', U'²'},
+        // list-font symbols of the plate-buckling derivations; 0xBD keeps its code page letter
+        {0xA2, U'χ', U'ó'}, {0xC9, U'π', U'╔'}, {0xD1, U'ξ', U'Ð'}, {0xBD, U'¢', U'¢'},
         // letters
         {0x81, U'ü', U'ü'}, {0x84, U'ä', U'ä'}, {0x94, U'ö', U'ö'}, {0x8E, U'Ä', U'Ä'}, {0xE1, U'ß', U'ß'},
         {'A', U'A', U'A'}, {'=', U'=', U'='},

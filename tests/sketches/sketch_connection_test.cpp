@@ -51,6 +51,18 @@ std::vector<Fill> fills_in(int colour) {
     return v;
 }
 
+// The fills of a colour that lie inside the column (between its faces at 110 and 410 at the scale
+// 1): the member's flange bands beyond the face are not among them.
+std::vector<Fill> column_fills_in(int colour) {
+    std::vector<Fill> v;
+    for (const Fill &f : fills_in(colour)) {
+        bool inside = true;
+        for (std::size_t i = 0; i < f.xy.size(); i += 2) inside &= f.xy[i] >= 110 && f.xy[i] <= 410;
+        if (inside) v.push_back(f);
+    }
+    return v;
+}
+
 bool has_fill(int colour, const std::vector<int> &xy) {
     for (const Fill &f : fills_in(colour))
         if (f.xy == xy) return true;
@@ -428,7 +440,7 @@ TEST_F(Elements, ColumnWebPlate) {
     EXPECT_TRUE(has_fill(Screen_Colours.grey, {154, 229, 154, 491, 366, 491, 366, 229}));
     EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {160, 235, 160, 485, 360, 485, 360, 235}));
     // with a web plate the side draws no plate of its own in the column
-    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    EXPECT_TRUE(column_fills_in(Screen_Colours.lavender2).empty());
     EXPECT_EQ(count_fills(Screen_Colours.grey_224, {129, 130, 391, 140}), 0);
     // a throat above the thickness less 0.001: the plate alone
     b.g.column.web_plate_weld = 10;
@@ -471,7 +483,8 @@ TEST_F(Elements, MemberAndHaunch) {
     s.haunch_flange_thickness = 0.001;
     draw1();
     EXPECT_TRUE(has_fill(Screen_Colours.lavender, {430, 510, 430, 656, 830, 510}));
-    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    for (const Fill &f : fills_in(Screen_Colours.lavender2))
+        EXPECT_FALSE(f.xy[0] == 430 && f.xy[1] == 656) << "haunch flange";
     EXPECT_TRUE(has_line(430, 656, 830, 510));
     EXPECT_TRUE(has_line(430, 510, 430, 656));
     // haunches at both flanges: the member starts px(h_v) lower, the upper haunch above it
@@ -506,13 +519,22 @@ TEST_F(Elements, TensionPlatesOfABracket) {
     b.stiffeners(0.1, 5);
     b.welded(b.g.right);
     draw1();
-    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
-    // shown from the left only: none of these plates
+    EXPECT_TRUE(column_fills_in(Screen_Colours.lavender2).empty());
+    // a column head's welded side: the plate between the flanges, butt-welded at both ends
     b.stiffeners(10, 5);
+    b.g.kind = ANSCHLUSS_KIND_HEAD;
+    b.g.sub_kind = 1;
+    b.g.bracket_fill = 0;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender2, {391, 220, 129, 220, 129, 210, 391, 210}));
+    EXPECT_TRUE(has_weld({391, 210, 381, 210, 391, 220}));
+    b.g.kind = ANSCHLUSS_KIND_BRACKET;
+    b.g.bracket_fill = 1;
+    // shown from the left only: none of these plates
     b.g.sides = ANSCHLUSS_SIDES_LEFT;
     b.welded(b.g.left);
     draw1();
-    EXPECT_TRUE(fills_in(Screen_Colours.lavender2).empty());
+    EXPECT_TRUE(column_fills_in(Screen_Colours.lavender2).empty());
 }
 
 // The end plate from x_r to x_r + px(t_p) and from y_r - px(h_po) over px(l_p), with the flange
@@ -627,6 +649,93 @@ TEST_F(Elements, TurnedEndPlateWords) {
     EXPECT_EQ(fills_in(Screen_Colours.blue_grey).size(), 2u);
     EXPECT_EQ(count_texts("oben"), 0);
     EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
+}
+
+// The diagonal stiffener of a frame joint's column: drawn only when its angle is defined (column
+// stiffener switch 2) and its corners are finite; psi = 0 on a horizontal member would put them
+// at infinity.
+TEST_F(Elements, DiagonalStiffenerOnlyWithAFiniteAngle) {
+    b.g.kind = ANSCHLUSS_KIND_FRAME;
+    b.g.sub_kind = 1;
+    b.g.bracket_fill = 0;
+    b.stiffeners(10, 5);
+    b.g.column.stiffeners = 2;
+    b.g.column.diagonal_present = 1;
+    Plate_Clear(&b.g.column.diagonal_plate);
+    b.g.column.diagonal_plate.t = 10;
+    b.g.column.diagonal_weld_flange = 4;
+    auto diagonals = [] {
+        int n = 0;
+        for (const Fill &f : fills_in(Screen_Colours.grey_224)) {
+            const std::vector<int> bx = box(f);
+            // a quadrilateral across the clear width that is not a horizontal plate
+            n += f.xy.size() == 8 && bx[2] - bx[0] > 200 && bx[3] - bx[1] > 50;
+        }
+        return n;
+    };
+    b.g.column.diagonal_angle = 45;
+    draw1();
+    EXPECT_EQ(diagonals(), 1);
+    b.g.column.diagonal_angle = 0;
+    draw1();
+    EXPECT_EQ(diagonals(), 0);
+    // without the switch 2 the angle is not defined
+    b.g.column.diagonal_angle = 45;
+    b.g.column.stiffeners = 1;
+    draw1();
+    EXPECT_EQ(diagonals(), 0);
+    EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
+}
+
+// A frame joint's inclined member cuts the column's top along its slope: the far face's top
+// corner lies px(h_c tan alpha) lower (300 tan 10 = 52.9, px 53).
+TEST_F(Elements, FrameColumnTopFollowsTheMember) {
+    b.g.kind = ANSCHLUSS_KIND_FRAME;
+    b.g.sub_kind = 1;
+    b.g.bracket_fill = 0;
+    b.welded(b.g.right);
+    b.g.right.inclined = 1;
+    b.g.right.beam_angle = 10;
+    b.g.right.column_end_distance = 50;
+    draw1();
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {410, 160, 410, 890, 110, 890, 110, 213}));
+    EXPECT_TRUE(has_line(410, 160, 110, 213));
+}
+
+// The view state keeps copies of the load carrier and its rib plate: a drawing after the caller's
+// records changed or went away draws what was set. Without a carrier the plate is dropped and the
+// spreading length kept; a carrier without a plate counts the spreading length as 0.
+TEST_F(Sketch, ViewStateKeepsItsOwnRecords) {
+    {
+        Profile_Record carrier = conn_sketch_fixture::ipe300();
+        Plate_Record rib;
+        Plate_Clear(&rib);
+        rib.t = 10, rib.b = 60, rib.l = 280;
+        Sketch_Set_View(0, 200, 20, &carrier, &rib, 140, 0);
+        carrier.h = 0;
+        rib.b = 0;
+    }
+    const Sketch_View_State *v = Sketch_Get_View_State();
+    EXPECT_EQ(v->carrier[0].h, 300);
+    EXPECT_EQ(v->rib[0].b, 60);
+    EXPECT_EQ(v->s_s[0], 140);
+    EXPECT_EQ(v->node_forces, 0);
+    // the carrier 300 mm deep standing 20 mm above the bracket: T_0 = 320, H = 320 + 300 + 150 +
+    // 20 = 790 mm, s = 380/790 and the right edge px(1020) + 20 = 511
+    EXPECT_EQ(draw(), 400);
+    EXPECT_EQ(screen_test::ops()[1], "pxRect 0 0 511 400");
+
+    Plate_Record rib;
+    Plate_Clear(&rib);
+    Sketch_Set_View(1, 0, 0, nullptr, &rib, 90, 1);
+    EXPECT_EQ(v->has_carrier[1], 0);
+    EXPECT_EQ(v->has_rib[1], 0);
+    EXPECT_EQ(v->s_s[1], 90);
+    const Profile_Record carrier = conn_sketch_fixture::ipe300();
+    Sketch_Set_View(1, 0, 0, &carrier, nullptr, 90, 1);
+    EXPECT_EQ(v->has_carrier[1], 1);
+    EXPECT_EQ(v->s_s[1], 0);
+    for (int k = 0; k < 2; ++k) Sketch_Set_View(k, 0, 0, nullptr, nullptr, 0, 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Fixtures of the T-stub tests and benchmark: an output list in memory, two M24 8.8 bolts, plates
 // of a fixed grade, the partial factors gamma_M0 1.0, gamma_M2 1.25, gamma_M7 1.1 and the single
-// end-plate row of the tension examples.
+// end-plate row of the tension examples, and the base plate of the T-stub in compression.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "bolt_check.h"
 #include "olist_para.h"
 #include "tstub.h"
+#include "tstub_compression.h"
 
 namespace tstub_test {
 
@@ -73,6 +74,20 @@ inline TStub_Record tension_row(double t_f, int preloaded = 1) {
     r.leff_1 = r.leff_2 = 196.25;
     r.safety = gammas();
     r.tension_switch = 1;
+    return r;
+}
+
+// Base plate 400 x 400 x 20 S235 under a column plate 300 x 20 with c1 40 on concrete f_ck 30.
+inline TStub_Compression_Record base_plate() {
+    TStub_Compression_Record r{};
+    TStub_Init_Compression(&r);
+    set_plate(r.plate, 20, 0, 400);
+    r.plate.b = 400;
+    r.b_s = 300;
+    r.t_s = 20;
+    r.c1 = 40;
+    r.f_ck = 30;
+    r.safety = gammas();
     return r;
 }
 

@@ -298,15 +298,4 @@ TEST(TStubCompression, FileFormAndItsOlderVersions) {
     EXPECT_EQ(read_compression(text.substr(0, values + 20), &back), 1);
 }
 
-TEST(TStubCompression, CheckNeverPassesUntilBuilt) {
-    General_Connection_Record r{};
-    GenConn_Default_Record(&r);
-    TStub_Link_Compression(&r);
-    r.compression.f_c_ed = 100;
-    EXPECT_EQ(TStub_Check_Compression(&r.compression, nullptr, 1, 0), 1);
-    EXPECT_EQ(r.compression.u_max, -1);
-    EXPECT_NE(r.compression.error_flags & 2, 0);
-    GenConn_Release_Record(&r);
-}
-
 }  // namespace

@@ -107,6 +107,7 @@ TEST(GenConnReport, ErrorOrMissingUtilisationIsNotEnsured) {
     Rec g;
     // the base plate's check ends in an error: the utilisation stays -1 whatever comes after it
     g.only(true, false, false, true);
+    g.r.compression.f_ck = 4;
     utilisation(g, 0.5);
     const std::string t = g.report();
     EXPECT_EQ(g.r.u_max, -1);

@@ -35,6 +35,41 @@ TEST(GkFormulas, OmegaOverTheRangesOfBeta) {
     EXPECT_EQ(t.find("\xD0 ="), std::string::npos);  // only the heading
 }
 
+TEST(GkFormulas, OmegaAndRhoOfTheWorkedColumnWeb) {
+    // b_eff 200, t_w 10, A_v 3000: omega_1 0.7961, omega_2 0.5496 and the values between
+    struct {
+        double beta, omega;
+    } cases[] = {{0.5, 1}, {0.75, 0.8981}, {0.9995, 0.7961}, {1.5, 0.6728}, {2.0, 0.5496}, {2.5, -1}};
+    for (auto &c : cases)
+        EXPECT_NEAR(Gk_Shear_Reduction_Omega(200, 10, 3000, c.beta, nullptr, 0), c.omega, 5e-5) << c.beta;
+    // b_eff,c 200, d_w 200, t_w 8, S235: lambda_p 0.7794, rho 0.9538
+    Listing l;
+    EXPECT_NEAR(Gk_Web_Buckling_Rho(200, 200, 210000, 8, 235, l.f, 1), 0.9538, 5e-5);
+    EXPECT_NE(l.text().find(" = 0.779\n"), std::string::npos);
+    EXPECT_NE(l.text().find(" = 0.954  f\x81r"), std::string::npos);
+    EXPECT_EQ(Gk_Factor_In_Range(2.498), 1);
+    EXPECT_EQ(Gk_Factor_In_Range(2.499), 0);
+    EXPECT_EQ(std::string(Gk_Component_Name(1, 0)), "St\x81tzenstegfeld mit Schubbeanspruchung");
+}
+
+TEST(GkFormulas, OmegaAndRhoWithoutStiffnessAreNotComputable) {
+    // a shear area of 0 or a web with E t_w^2 = 0 gives 0 and the calculation-error line, no NaN
+    for (double beta : {0.3, 1.0, 1.5}) {
+        Listing l;
+        EXPECT_EQ(Gk_Shear_Reduction_Omega(200, 10, 0, beta, l.f, 2), 0.0) << beta;
+        EXPECT_NE(l.text().find("Fehler bei der Berechnung des Abminderungsbeiwerts"), std::string::npos);
+        EXPECT_EQ(l.text().find("\xD0 ="), std::string::npos);
+    }
+    EXPECT_EQ(Gk_Shear_Reduction_Omega(200, 10, 0, 2.5, nullptr, 0), -1.0);  // beta out of range stays -1
+    for (double E : {0.0, 210000.0}) {
+        Listing l;
+        EXPECT_EQ(Gk_Web_Buckling_Rho(200, 200, E, E > 0 ? 0 : 8, 235, l.f, 2), 0.0) << E;
+        EXPECT_NE(l.text().find("Fehler bei der Berechnung des Abminderungsbeiwerts f\x81r Stegbeulen"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(Gk_Web_Buckling_Rho(200, 200, 0, 8, 235, nullptr, 0), 0.0);
+}
+
 TEST(GkFormulas, RhoAndWebPlateShearArea) {
     // lambda_p = 0.932 sqrt(b d f_y / (E t^2)); pick d so that lambda_p hits the two test values
     auto d_for = [](double lambda) { return std::pow(lambda / 0.932, 2) * 210000.0 * 100 / (100 * 235); };

@@ -78,6 +78,10 @@ TEST(TStubInput, FourBoltModelsAndTheMethodLine) {
     EXPECT_TRUE(has(handbook, "Berechnungsmethode nach dem Handbuch"));
     EXPECT_FALSE(has(handbook, "Anwendung von Verfahren"));
     EXPECT_TRUE(has(handbook, "Zugsteife"));
+    t.four_bolt_method = 0;
+    const std::string report = input_of(t);
+    EXPECT_TRUE(has(report, "Berechnungsmethode nach dem Schlussbericht des AIF-Projekts 15059"));
+    EXPECT_FALSE(has(report, "Anwendung von Verfahren"));
     t.four_bolt_method = 1;
     t.method = 1;
     const std::string dissertation = input_of(t);

@@ -18,6 +18,7 @@ constexpr Glyph_Entry kSymbols[] = {
     {0x88, U'\u2192', U'\u2192'},  // arrow before results ("name = value" tails)
     {0x89, U'\u2030', U'\u2030'},  // per mille
     {0x8C, U'\u2300', U'\u2300'},  // diameter
+    {0xA2, U'\u03C7', U'\u00F3'},  // chi in the list font (interaction of plate and column buckling)
     {0xA3, U'\u0394', U'\u0394'},  // Delta
     {0xA5, U'\u03B5', U'\u03B5'},  // epsilon
     {0xB0, U'\u03B8', U'\u03B8'},  // theta
@@ -32,9 +33,11 @@ constexpr Glyph_Entry kSymbols[] = {
     {0xC5, U'\u03BB', U'\u03BB'},  // lambda
     {0xC6, U'\u03BC', U'\u03BC'},  // mu
     {0xC7, U'\u03BD', U'\u03BD'},  // nu
+    {0xC9, U'\u03C0', U'\u2554'},  // pi in the list font
     {0xCB, U'\u03C1', U'\u03C1'},  // rho
     {0xCC, U'\u03C3', U'\u03C3'},  // sigma
     {0xD0, U'\u03C9', U'\u03C9'},  // omega
+    {0xD1, U'\u03BE', U'\u00D0'},  // xi in the list font
     {0xD2, U'\u03C8', U'\u03C8'},  // psi
     {0xD3, U'\u03B6', U'\u03B6'},  // zeta, second principal axis
     {0xD6, U'\u03C4', U'\u03C4'},  // tau

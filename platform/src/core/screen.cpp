@@ -452,9 +452,28 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     cairo_t *cr = plat::core::context();
     set_source(cr, g_fg);
     cairo_set_line_width(cr, width);
+    // A wide line follows the line style as the thin one does: the 32-bit pattern becomes the
+    // dash lengths, one pixel per bit, starting with the highest bit.
+    const unsigned pattern = style_pattern();
+    double dashes[33];
+    int n = 0;
+    if (pattern != 0xFFFFFFFFu) {
+        if (!(pattern & 0x80000000u)) dashes[n++] = 0;  // the pattern opens with a gap
+        int run = 0;
+        bool on = (pattern & 0x80000000u) != 0;
+        for (int k = 0; k < 32; ++k) {
+            const bool bit = (pattern & (0x80000000u >> k)) != 0;
+            if (bit != on) dashes[n++] = run, run = 0, on = bit;
+            ++run;
+        }
+        dashes[n++] = run;
+        if (n % 2) dashes[n++] = 0;  // an odd count would swap dash and gap on the second round
+    }
+    cairo_set_dash(cr, dashes, n, 0);
     cairo_move_to(cr, x1 + 0.5, y1 + 0.5);
     cairo_line_to(cr, x2 + 0.5, y2 + 0.5);
     cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void pxSLn(int style) {

@@ -1,0 +1,55 @@
+// The basic components that every end-plate side runs per load case, per call without list: the
+// bolts in tension (two M24 8.8 through 10 mm), the bolts in shear (two M20 8.8 in double shear)
+// and a one-sided fillet weld of 100 mm.
+#include "gk10_tension.h"
+#include "gk11_shear.h"
+#include "gk19_weld.h"
+#include "gk_bolt_fixtures.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Plate_Record s235(double t) { return gk_bolt_test::s235_plate(t); }
+
+void BM_Gk10_Compute(benchmark::State &state) {
+    Gk10_Record r = gk_bolt_test::tension_pair(10);
+    Gk10_Check_Geometry(&r, nullptr, 0, 0);
+    for (auto _ : state) {
+        Gk10_Compute(&r, nullptr, 0);
+        benchmark::DoNotOptimize(r.F_tp_Rd);
+    }
+}
+BENCHMARK(BM_Gk10_Compute);
+
+void BM_Gk11_Compute(benchmark::State &state) {
+    Gk11_Record r = gk_bolt_test::shear_pair();
+    Gk11_Check_Geometry(&r, nullptr, 0, 0);
+    for (auto _ : state) {
+        Gk11_Compute(&r, nullptr, 0);
+        benchmark::DoNotOptimize(r.F_v_Rd);
+    }
+}
+BENCHMARK(BM_Gk11_Compute);
+
+void BM_Gk19_Compute(benchmark::State &state) {
+    Gk19_Record r;
+    Gk19_Reset(&r);
+    r.standard_safety = 0;
+    r.gamma_M2 = 1.25;
+    r.gamma_M0 = 1.0;
+    r.plate1 = s235(10);
+    r.plate2 = s235(12);
+    WeldChk_Init_Weld(&r.weld);
+    r.weld.a = 5;
+    r.weld.l_w = 100;
+    r.weld.angle = 90;
+    r.arrangement = 1;
+    for (auto _ : state) {
+        Gk19_Compute(&r, nullptr, 0);
+        benchmark::DoNotOptimize(r.F_w_Rd);
+    }
+}
+BENCHMARK(BM_Gk19_Compute);
+
+}  // namespace

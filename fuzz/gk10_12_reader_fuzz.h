@@ -1,0 +1,28 @@
+// Body of the fuzz target of the bolt component record readers (components 10 to 12): the first
+// byte selects the reader, the rest is read as that record, written and read back and computed at
+// every print level. Shared by the libFuzzer entry and the corpus replay test.
+#pragma once
+
+#include "gk10_tension.h"
+#include "gk11_shear.h"
+#include "rec_version.h"
+#include "record_text_fuzz.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+inline int Gk10_12_Reader_Fuzz_One(const uint8_t *data, size_t size) {
+    if (size < 1) return 0;
+    static const record_text::Module_Ops<Gk10_Record> tension_ops{Gk10_Reset,   Gk10_Read,    Gk10_Write,
+                                                                  Gk10_Check_Geometry, Gk10_Compute, Gk10_Print};
+    static const record_text::Module_Ops<Gk11_Record> shear_ops{Gk11_Reset,          Gk11_Read,    Gk11_Write,
+                                                                Gk11_Check_Geometry, Gk11_Compute, Gk11_Print};
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    const std::string bytes(reinterpret_cast<const char *>(data) + 1, size - 1);
+    const int fault = data[0] % 3 == 1 ? record_text::Module_Fuzz_One(bytes, shear_ops)
+                                        : record_text::Module_Fuzz_One(bytes, tension_ops);
+    Rec_Quiet_Mode = quiet;
+    return fault;
+}
