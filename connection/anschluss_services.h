@@ -60,5 +60,13 @@ int Anschluss_Propagate_Material(Anschluss_Record *record);
 // level 1), boxes a message box for every error. 0 when the connection can be computed, 1 when an
 // error was found; 0 for no geometry.
 int Anschluss_Check_Data(Anschluss_Geometry *geometry, int adjust, FILE *list, int level, int boxes);
-// 0 written, 1 at the first failed write (format version 19).
+// The connection data file (record version 19, geometry version 52). The writer changes nothing in
+// the record; 0 written, 1 at the first failed write.
 int Anschluss_Write_Record(FILE *file, Anschluss_Record *record);
+// Reads a connection file of any older version into the record (set up anew first), with the
+// conversions, notices and questions of older files and the application fixes, and always ends
+// with the quiet data check. 0 read; 1 a read error or a refused file; 2 a negative record
+// version (the record is then a new record).
+int Anschluss_Read_Record(FILE *file, Anschluss_Record *record);
+// The beam part of one side as a file of geometry version G holds it; 0 read, 1 a read error.
+int Anschluss_Read_Beam(FILE *file, int geometry_version, Anschluss_Side *side);

@@ -5,6 +5,7 @@
 
 #include "anschluss_record.h"
 #include "anschluss_results.h"
+#include "anschluss_services.h"
 #include "bracket_loads.h"
 #include "bracket_record.h"
 #include "konsole_canned_checks.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -257,8 +259,27 @@ TEST(KonsoleConnectionStandIns, NeverPassAndTheDrawingKeepsItsScale) {
     EXPECT_DOUBLE_EQ(Konsole_Draw_Connection_Sketch(r.get(), 2, 12.5, nullptr, 3, 1), 12.5);
     r->data.side[0].carrier_switch = r->data.side[0].ribs_included = 1;
     EXPECT_DOUBLE_EQ(Konsole_Draw_Connection_Sketch(r.get(), 0, 0.0, nullptr, 1, 0), 0.0);
+}
+
+// The export for QV-RIGID writes a connection file that the connection reader takes back whole.
+TEST(KonsoleConnectionExport, WritesAFileTheConnectionReaderReads) {
+    Record r;
+    prepare(r.get(), 2, KONSOLE_SIDES_RIGHT);
     FILE *out = std::tmpfile();
-    EXPECT_NE(Konsole_Export_Connection(r.get(), 0, out, 0), 0);
+    ASSERT_EQ(Konsole_Export_Connection(r.get(), 0, out, 0), 0);
+    std::rewind(out);
+    auto back = std::make_unique<Anschluss_Record>();
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    EXPECT_EQ(Anschluss_Read_Record(out, back.get()), 0);
+    Rec_Quiet_Mode = quiet;
+    const Anschluss_Geometry &g = Konsole_Connection_Record()->geometry;
+    EXPECT_EQ(back->geometry.kind, g.kind);
+    EXPECT_EQ(back->geometry.sides, 0);
+    EXPECT_EQ(back->geometry.right.rows, g.right.rows);
+    EXPECT_EQ(back->loads.count, Konsole_Connection_Record()->loads.count);
+    Last_Free_Cases(&back->loads);
+    std::free(back->print.remarks);
     std::fclose(out);
 }
 

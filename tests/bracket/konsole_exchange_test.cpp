@@ -176,20 +176,22 @@ TEST_F(Exchange, ConnectionTakesBothSidesDetailsThePageSide) {
     EXPECT_EQ(read_file(temp + "/QV-MOREN#export.dat"), "MOREN side 1\n" + annex);
 }
 
-// The program's own connection writer cannot write its record yet: that target is passed over as
-// if its sibling were absent, no file and no success message; the detail record goes to the
-// other two. A file that cannot be opened gives the target's failure message, and the next
+// With the program's own writers every target gets its file: the connection record for QV-RIGID
+// (record version 19), the detail record for the other two. A file that cannot be opened gives the target's failure message, and the next
 // target is still tried; an unknown TEMP skips.
-TEST_F(Exchange, UnwrittenAndUnopenableTargets) {
+TEST_F(Exchange, OwnWritersAndUnopenableTargets) {
     for (const char *p : {"qv-ec304/kmpo_153", "qv-ec312/kmpo_162", "qv-ec313/kmpo_163"}) install(p);
     Konsole_Record *r = Main_Get_Record();
     r->conn_check = r->fatigue_check = r->intro_check = 1;
     write_file(temp + "/QV-MOREN#export.dat", "vorher\n");
     Konsole_Set_Sibling_Writers(nullptr);
     Konsole_Export_To_Siblings(r, 0);
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Die Daten wurden erfolgreich nach QV-SELBA exportiert.",
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"Die Daten wurden erfolgreich nach QV-RIGID exportiert.",
+                                                     "Die Daten wurden erfolgreich nach QV-SELBA exportiert.",
                                                      "Die Daten wurden erfolgreich nach QV-MOREN exportiert."}));
-    EXPECT_EQ(files_in(temp), (std::set<std::string>{"QV-DUNOR#export.dat", "QV-MOREN#export.dat"}));
+    EXPECT_EQ(files_in(temp),
+              (std::set<std::string>{"QV-DUNOR#export.dat", "QV-MOREN#export.dat", "QV-RIGID#export.dat"}));
+    EXPECT_EQ(read_file(temp + "/QV-RIGID#export.dat").substr(0, 5), " 19\n ");
     EXPECT_EQ(read_file(temp + "/QV-MOREN#export.dat").substr(0, 5), " 22\n ");
     EXPECT_EQ(read_file(temp + "/QV-DUNOR#export.dat").substr(0, 5), " 22\n ");
     plat::headless::clear_log();
