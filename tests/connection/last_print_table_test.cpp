@@ -9,6 +9,7 @@
 #include "olist_listing.h"
 #include "olist_para.h"
 #include "rec_version.h"
+#include "stream_capture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,13 +21,8 @@ using anschluss_test::cp;
 using anschluss_test::Program_Guard;
 using anschluss_test::Record_Holder;
 
-bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
-
-size_t count_of(const std::string &text, const std::string &part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using anschluss_test::count_of;
+using anschluss_test::has;
 
 // Beam 1 of the bracket: M = -100 kNm, V = 50 kN (values in N and N mm).
 const double kM = -100e6, kV = 50e3;
@@ -38,7 +34,7 @@ struct LoadTable : ::testing::Test {
 
     void SetUp() override {
         Anschluss_Init_Record(r.get());
-        OList_Reset_Paragraph_Format();
+        anschluss_test::fresh_output_list();
         r->print.sketches = 0;
     }
     void TearDown() override { r->results = nullptr; }
@@ -69,7 +65,7 @@ TEST_F(LoadTable, NothingWithoutListRecordOrLoad) {
     cases(1, 1)[0].values[1] = 0.0;
     r->loads.cases_axes[0].values[2] = 0.0009;
     r->print.sketches = 1;
-    EXPECT_EQ(print(), "");
+    EXPECT_EQ(test_support::written([&](FILE *f) { Last_Print_Table(r.get(), f, 1); }), "");
     Last_Print_Table(nullptr, stdout, 1);
     Last_Print_Table(r.get(), nullptr, 1);
     // with a second case the unloaded one shows its number and a line break
