@@ -5,6 +5,8 @@
 
 #include "anschluss_record.h"
 #include "anschluss_results.h"
+#include "anschluss_services.h"
+#include "conn_geometry.h"
 #include "last_set.h"
 #include "olist_para.h"
 #include "rec_version.h"
@@ -61,6 +63,63 @@ const char *Nchw_Model_Title(Nchw_Model model, int application) {
     case NCHW_MODEL_T_CONNECTION_2: return "T-Verbindung";
     default: return "Rahmenecke";
     }
+}
+
+void Nchw_Model_Side_Options(Anschluss_Geometry *g, Nchw_Model model) {
+    if (!g) return;
+    for (int k = 0; k < 2; ++k) {
+        if (!in_use(*g, k)) continue;
+        Anschluss_Side &S = k == 0 ? g->right : g->left;
+        const bool welded = S.connection_type == ANSCHLUSS_WELDED;
+        const bool inclined_or_haunched = S.inclined || S.haunched;
+        switch (model) {
+        case NCHW_MODEL_BEAM_TO_COLUMN:
+            if (welded) S.packing_present = 0;
+            if (inclined_or_haunched) S.rib = 0;
+            break;
+        case NCHW_MODEL_COVER_PLATE_SPLICE:
+        case NCHW_MODEL_BEAM_SPLICE:
+            S.web_plate_count = 0, S.haunch_both_flanges = 0, S.packing_present = 0, S.rib = 0;
+            break;
+        case NCHW_MODEL_FRAME_CORNER:
+        case NCHW_MODEL_FRAME_CORNER_SPLICE:
+        case NCHW_MODEL_T_CONNECTION_1:
+            S.web_plate_count = 0, S.haunch_both_flanges = 0;
+            if (welded) S.packing_present = 0;
+            if (inclined_or_haunched) S.rib = 0;
+            S.stiffeners = std::min(S.stiffeners, 1);
+            break;
+        case NCHW_MODEL_VERTICAL_CORNER:
+        case NCHW_MODEL_T_CONNECTION_2:
+            S.beam_splice = 0;
+            if (welded) S.packing_present = 0;
+            if (model == NCHW_MODEL_VERTICAL_CORNER) S.haunch_both_flanges = 0;
+            if (inclined_or_haunched) S.rib = 0;
+            S.stiffeners = std::min(S.stiffeners, 1);
+            break;
+        case NCHW_MODEL_CORNER_COLUMN_SPLICE:
+            S.beam_splice = 0, S.stiffeners = 0, S.web_plate_count = 0;
+            S.haunch_both_flanges = 0, S.rib = 0, S.packing_present = 0;
+            break;
+        default: break;
+        }
+    }
+    // a one-sided frame corner is computed with its side on both sides
+    if (g->kind == ANSCHLUSS_KIND_FRAME) {
+        if (g->sides == ANSCHLUSS_SIDES_RIGHT) Anschluss_Copy_Side(&g->right, &g->left);
+        else if (g->sides == ANSCHLUSS_SIDES_LEFT) Anschluss_Copy_Side(&g->left, &g->right);
+    }
+}
+
+bool Nchw_Stiffness_Possible(const Anschluss_Geometry *g, Nchw_Model model, int selection_mode) {
+    if (!g || selection_mode == 2) return false;
+    for (int k = 0; k < 2; ++k) {
+        if (!in_use(*g, k)) continue;
+        const Anschluss_Side &S = k == 0 ? g->right : g->left;
+        if (model == NCHW_MODEL_BEAM_SPLICE && S.connection_type == ANSCHLUSS_WELDED) return false;
+        if (ConnGeo_Has_Special_Material(g, k)) return false;
+    }
+    return true;
 }
 
 void Nchw_Zero_Outside_Loads(Anschluss_Load_Set *loads, const Anschluss_Geometry *g, Nchw_Model model,

@@ -1,5 +1,6 @@
 // Single steps of the calculation of a whole connection that stand on their own: the connection
-// model and its title, the loads the model does not take, the partial-factor lines to print, the
+// model and its title, the side options and loads the model does not take, whether a stiffness
+// can be computed, the partial-factor lines to print, the
 // note on the system lines of a two-sided joint, the list of failed load cases, the load case run
 // again in full and the stiffness summary.
 #pragma once
@@ -33,6 +34,13 @@ Nchw_Model Nchw_Connection_Model(const Anschluss_Geometry *g, int beam_joint);
 // The title line of the connection chapter ("Biegesteifer Trägeranschluss" ...; application 161
 // "Biegestoß mit thermischer Trennschicht" for every model), code page 850; "" for no model.
 const char *Nchw_Model_Title(Nchw_Model model, int application);
+// Switches off, on every present side, the side options the model does not compute (web plates,
+// haunch on both flanges, packing plate, rib, splice in the beam, a second stiffener level); a frame
+// corner with one side then gets that side copied over the other.
+void Nchw_Model_Side_Options(Anschluss_Geometry *g, Nchw_Model model);
+// Whether the rotational stiffness can be computed: not when the components are chosen by no rule
+// (selection mode 2), not for a welded side of a beam splice and not for a side of special material.
+bool Nchw_Stiffness_Possible(const Anschluss_Geometry *g, Nchw_Model model, int selection_mode);
 // Sets N, M and V to 0 in all three load arrays, case by case, at the member ends the model does
 // not take (beam left of a right-only joint, the column ends of a splice ...); column_above is the
 // caller's switch that leaves out the forces of the column above.

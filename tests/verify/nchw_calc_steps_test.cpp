@@ -50,6 +50,58 @@ TEST(NchwCalcSteps, ModelsAndTitles) {
     }
 }
 
+TEST(NchwCalcSteps, SideOptionsOutsideTheModel) {
+    struct Case {
+        int kind, sub_kind, type;
+        bool inclined;
+        // after: web plates, both-flange haunch, packing, rib, beam splice, stiffeners
+        int web, both, packing, rib, splice, stiffeners;
+    };
+    const Case table[] = {
+        {0, 1, ANSCHLUSS_WELDED, false, 2, 1, 0, 1, 1, 2},    {0, 1, ANSCHLUSS_END_PLATE, true, 2, 1, 1, 0, 1, 2},
+        {1, 1, ANSCHLUSS_END_PLATE, false, 0, 0, 0, 0, 1, 2}, {2, 1, ANSCHLUSS_END_PLATE, false, 0, 0, 1, 1, 1, 1},
+        {2, 2, ANSCHLUSS_WELDED, true, 2, 0, 0, 0, 0, 1},     {3, 2, ANSCHLUSS_END_PLATE, false, 2, 1, 1, 1, 0, 1},
+        {2, 3, ANSCHLUSS_END_PLATE, false, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case &c : table) {
+        Work_Record r;
+        Anschluss_Geometry &g = r->geometry;
+        g.kind = c.kind, g.sub_kind = c.sub_kind, g.sides = ANSCHLUSS_SIDES_RIGHT;
+        Anschluss_Side &S = g.right;
+        S.connection_type = c.type, S.inclined = c.inclined;
+        S.web_plate_count = 2, S.haunch_both_flanges = 1, S.packing_present = 1, S.rib = 1, S.beam_splice = 1;
+        S.stiffeners = 2;
+        g.left.rib = 1;  // not present: left alone unless copied
+        Nchw_Model_Side_Options(&g, Nchw_Connection_Model(&g, 0));
+        EXPECT_EQ(S.web_plate_count, c.web) << c.kind << "/" << c.sub_kind;
+        EXPECT_EQ(S.haunch_both_flanges, c.both) << c.kind << "/" << c.sub_kind;
+        EXPECT_EQ(S.packing_present, c.packing) << c.kind << "/" << c.sub_kind;
+        EXPECT_EQ(S.rib, c.rib) << c.kind << "/" << c.sub_kind;
+        EXPECT_EQ(S.beam_splice, c.splice) << c.kind << "/" << c.sub_kind;
+        EXPECT_EQ(S.stiffeners, c.stiffeners) << c.kind << "/" << c.sub_kind;
+        // a one-sided frame corner carries its side on both sides
+        EXPECT_EQ(g.left.rib, c.kind == 2 ? S.rib : 1) << c.kind << "/" << c.sub_kind;
+    }
+    Work_Record r;
+    Anschluss_Geometry &g = r->geometry;
+    g.kind = 2, g.sub_kind = 1, g.sides = ANSCHLUSS_SIDES_LEFT;
+    g.left.end_plate.t = 25.0;
+    Nchw_Model_Side_Options(&g, NCHW_MODEL_FRAME_CORNER);
+    EXPECT_DOUBLE_EQ(g.right.end_plate.t, 25.0);
+}
+
+TEST(NchwCalcSteps, StiffnessPossible) {
+    Work_Record r;
+    Anschluss_Geometry &g = r->geometry;
+    g.kind = 0, g.sides = ANSCHLUSS_SIDES_RIGHT, g.right.connection_type = ANSCHLUSS_WELDED;
+    EXPECT_TRUE(Nchw_Stiffness_Possible(&g, NCHW_MODEL_BEAM_TO_COLUMN, 0));
+    EXPECT_FALSE(Nchw_Stiffness_Possible(&g, NCHW_MODEL_BEAM_TO_COLUMN, 2));
+    g.kind = 1;
+    EXPECT_FALSE(Nchw_Stiffness_Possible(&g, NCHW_MODEL_BEAM_SPLICE, 1));
+    g.right.connection_type = ANSCHLUSS_END_PLATE;
+    EXPECT_TRUE(Nchw_Stiffness_Possible(&g, NCHW_MODEL_BEAM_SPLICE, 1));
+}
+
 // Every value 1 in all three arrays; the values left after zeroing by model.
 TEST(NchwCalcSteps, LoadsOutsideTheModel) {
     Work_Record r;
