@@ -2,10 +2,8 @@
 // log: the end plate's vertical chains with their labels and ticks, the column-end distance, the
 // plate thickness, the bracket and haunch lengths with the angle marks, the separation layer and
 // the welded side's haunch dimensions.
-#include "sketch_connection.h"
+#include "conn_sketch_bench.h"
 
-#include "anschluss_record.h"
-#include "conn_sketch_fixture.h"
 #include "gfx_colours.h"
 #include "plat_script.h"
 #include "screen_log.h"
@@ -60,28 +58,11 @@ int count(const std::string &label) {
     return n;
 }
 
-bool has_line(int x1, int y1, int x2, int y2) {
-    for (const plat::Draw_Op &op : screen_test::ops_of("pxTkLn")) {
-        const auto &a = op.args;
-        if ((a[0] == x1 && a[1] == y1 && a[2] == x2 && a[3] == y2) || (a[0] == x2 && a[1] == y2 && a[2] == x1 && a[3] == y1))
-            return true;
-    }
-    return false;
-}
+using screen_test::has_line;
 
-struct Chains : ::testing::Test {
-    Anschluss_Geometry g{};
-    void SetUp() override {
-        conn_sketch_fixture::bracket(g);
-        screen_test::begin(1200, 900);
-        Sketch_Set_Screen_Colours(0, 0);
-        for (int k = 0; k < 2; ++k) Sketch_Set_View(k, 200, 0, nullptr, nullptr, 0, 1);
-    }
-    // scale 1 in (400, 200) to (1100, 900): face at 410, member top at 210, end plate from 130 to 530
-    void draw() {
-        plat::draw_log_start();
-        Sketch_Connection_Screen(400, 200, 1100, 900, 1.0, &g);
-    }
+// At the scale 1 the end plate reaches from 130 to 530.
+struct Chains : Conn_Sketch_Bench {
+    void draw() { at_scale_1(); }
 };
 
 // A bracket's chains: the inner one just beyond the bolt heads at 410 + 20 + 13 + 10 = 453, the

@@ -2,10 +2,8 @@
 // the draw-op log: where the view stands, the end plate's bolts in plan by bolts per row and
 // position switch, the "e2", "w2" and "bp" chains along the bottom, the column face, and that the
 // general page's overview has none of it.
-#include "sketch_connection.h"
+#include "conn_sketch_bench.h"
 
-#include "anschluss_record.h"
-#include "conn_sketch_fixture.h"
 #include "gfx_colours.h"
 #include "plat_script.h"
 #include "screen_log.h"
@@ -43,14 +41,7 @@ std::vector<std::string> labels_at(int y) {
     return out;
 }
 
-bool has_line(int x1, int y1, int x2, int y2) {
-    for (const plat::Draw_Op &op : screen_test::ops_of("pxTkLn")) {
-        const auto &a = op.args;
-        if ((a[0] == x1 && a[1] == y1 && a[2] == x2 && a[3] == y2) || (a[0] == x2 && a[1] == y2 && a[2] == x1 && a[3] == y1))
-            return true;
-    }
-    return false;
-}
+using screen_test::has_line;
 
 // The bolts seen end-on: the centres of their pale green washers (16-gons).
 std::vector<std::pair<int, int>> bolts_in_plan() {
@@ -67,23 +58,16 @@ std::vector<std::pair<int, int>> bolts_in_plan() {
     return v;
 }
 
-struct Face : ::testing::Test {
-    Anschluss_Geometry g{};
+// Both sides with e_2 50, w_2 30, two bolts per row and the rows' position switches set.
+struct Face : Conn_Sketch_Bench {
     void SetUp() override {
-        conn_sketch_fixture::bracket(g);
+        Conn_Sketch_Bench::SetUp();
         for (Anschluss_Side *s : {&g.right, &g.left}) {
             s->edge_side = 50;
             s->inner_bolt_spacing = 30;
             s->bolts_per_row = 2;
             for (int i = 0; i < ANSCHLUSS_MAX_ROWS; ++i) s->row_bolts[i] = 0, s->row_position[i] = 1;
         }
-        screen_test::begin(1200, 900);
-        Sketch_Set_Screen_Colours(0, 0);
-        for (int k = 0; k < 2; ++k) Sketch_Set_View(k, 200, 0, nullptr, nullptr, 0, 1);
-    }
-    int fitted() {
-        plat::draw_log_start();
-        return Sketch_Connection_Screen(0, 0, 600, 400, 0, &g);
     }
 };
 

@@ -2,10 +2,8 @@
 // back from the draw-op log: the dark red arrows with their labels, the dimension ticks and lines
 // of the load position, its height and the load-introduction length, the load carrier's section,
 // the stiffener plate under the load and its welds.
-#include "sketch_connection.h"
+#include "conn_sketch_bench.h"
 
-#include "anschluss_record.h"
-#include "conn_sketch_fixture.h"
 #include "gfx_colours.h"
 #include "gfx_symbols.h"
 #include "plat_script.h"
@@ -36,13 +34,7 @@ std::vector<Seg> lines() {
     return v;
 }
 
-bool has_line(int x1, int y1, int x2, int y2, int width = 1) {
-    for (const Seg &l : lines())
-        if (l.width == width && ((l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2) ||
-                                 (l.x1 == x2 && l.y1 == y2 && l.x2 == x1 && l.y2 == y1)))
-            return true;
-    return false;
-}
+using screen_test::has_line;
 
 // The shafts of the arrows: the wide dark red lines.
 std::vector<Seg> arrows() {
@@ -97,23 +89,9 @@ const plat::Draw_Op *text(const std::string &t) {
     return nullptr;
 }
 
-struct Loads : ::testing::Test {
-    Anschluss_Geometry g{};
-    void SetUp() override {
-        conn_sketch_fixture::bracket(g);
-        screen_test::begin(1200, 900);
-        Sketch_Set_Screen_Colours(0, 0);
-        for (int k = 0; k < 2; ++k) Sketch_Set_View(k, 200, 0, nullptr, nullptr, 100, 0);
-    }
-    int fitted() {
-        plat::draw_log_start();
-        return Sketch_Connection_Screen(0, 0, 600, 400, 0, &g);
-    }
-    // scale 1 in (400, 200) to (1100, 900): the right side's face at 410, the member's top at 210
-    void at_scale_1() {
-        plat::draw_log_start();
-        Sketch_Connection_Screen(400, 200, 1100, 900, 1.0, &g);
-    }
+// Loads at 200 mm from the face with an introduction length of 100 mm, load switch off.
+struct Loads : Conn_Sketch_Bench {
+    void SetUp() override { start(200, 100, 0); }
 };
 
 // The fitted bracket of the worked example: s = 0.5429, X_ref 173, y_r 135, t_p 20. The load point

@@ -69,14 +69,7 @@ bool has_fill(int colour, const std::vector<int> &xy) {
     return false;
 }
 
-bool has_line(int x1, int y1, int x2, int y2) {
-    for (const plat::Draw_Op &op : screen_test::ops_of("pxTkLn")) {
-        const auto &a = op.args;
-        if ((a[0] == x1 && a[1] == y1 && a[2] == x2 && a[3] == y2) || (a[0] == x2 && a[1] == y2 && a[2] == x1 && a[3] == y1))
-            return true;
-    }
-    return false;
-}
+using screen_test::has_line;
 
 int count_texts(const std::string &text) {
     int n = 0;

@@ -2,10 +2,8 @@
 // triangles of the member's flanges at an ordinary face, into the flange under a column end that
 // is too close, at a haunch, mirrored on the left side, and the groove and layer welds of a
 // welded splice.
-#include "sketch_connection.h"
+#include "conn_sketch_bench.h"
 
-#include "anschluss_record.h"
-#include "conn_sketch_fixture.h"
 #include "gfx_colours.h"
 #include "plat_script.h"
 #include "screen_log.h"
@@ -42,20 +40,13 @@ std::vector<Tri> welds_at(int x, int y) {
     return v;
 }
 
-struct Welds : ::testing::Test {
-    Anschluss_Geometry g{};
+// Both sides welded; at the scale 1 the member's bottom edge lies at 510.
+struct Welds : Conn_Sketch_Bench {
     void SetUp() override {
-        conn_sketch_fixture::bracket(g);
+        Conn_Sketch_Bench::SetUp();
         g.right.connection_type = g.left.connection_type = ANSCHLUSS_WELDED;
-        screen_test::begin(1200, 900);
-        Sketch_Set_Screen_Colours(0, 0);
-        for (int k = 0; k < 2; ++k) Sketch_Set_View(k, 200, 0, nullptr, nullptr, 0, 1);
     }
-    // scale 1 in (400, 200) to (1100, 900): face at 410, member top at 210, bottom at 510
-    void draw() {
-        plat::draw_log_start();
-        Sketch_Connection_Screen(400, 200, 1100, 900, 1.0, &g);
-    }
+    void draw() { at_scale_1(); }
 };
 
 // An ordinary face: outer and inner welds at both flanges (corners 210, 221, 510, 499); a top throat
