@@ -62,10 +62,9 @@ struct Anschluss_Component_Results {
 };
 
 // What the lever arm and the rotational stiffness of a side read besides its forces and
-// resistances. The model step writes the row levers, the row counts, the axis depth, the haunch
+// resistances and the row model. The model step writes the row counts, the axis depth, the haunch
 // value and the layer area; the basic components write the widths, lengths and lever distances.
 struct Anschluss_Stiffness_Row {
-    double h_r;          // lever of the row: distance above the centre of compression
     double b_eff_t_wc;   // component 3: b_eff,t,wc of the row (0 when the row takes no part)
     double l_eff_fc;     // component 4: l_eff of the column flange
     double m_fc;         // and its m
@@ -84,7 +83,6 @@ struct Anschluss_Stiffness_Inputs {
     double axis_depth;       // member axis below the beam's tension-side face
     double haunch;           // haunch value at the face: below -0.1 a haunch of that depth below the beam
     double layer_area;       // A_eff of the thermal separation layer
-    int shear_rows;          // n_b: bolt rows in shear
 };
 
 // One side in one load case, in thirteen groups.
@@ -147,8 +145,18 @@ struct Anschluss_Side_Result {
     double u_zp;                              // intermediate plate
     // 12.
     double f_vr_rd_plain[ANSCHLUSS_RESULT_ROWS];  // shear per row before its reduction by tension
-    int tension_bolt_rows;                    // rows of the side model with bolts in tension
-    // 13. What the lever arm and the stiffness read.
+    int tension_bolt_rows;                    // rows of the side model with bolts in tension (n_g)
+    // The bolt-row model of a bolted side as the design-values step lays it out, row 1 farthest
+    // from the compression point; `side_model.rows` rows, the first `tension_bolt_rows` in tension.
+    int elastic_rows;                                // n_e: rows in the elastic tension zone (n_g <= n_e)
+    int shear_rows;                                  // m: the lowest m rows carry shear
+    double row_lever[ANSCHLUSS_RESULT_ROWS];         // h_r above the compression point (0 or less below it)
+    int row_tension_bolts[ANSCHLUSS_RESULT_ROWS];    // n_t,r: bolts of the row that count in tension
+    int row_shear_bolts[ANSCHLUSS_RESULT_ROWS];      // n_v,r: bolts of the row that count in shear
+    // 1 when the lever arm and the compression force come from the M-N-V distribution's resultants,
+    // 0 when they refer to the bolt-row forces (z_eq of the stiffness chapter); written with M_j,Rd.
+    int lever_arm_flag;
+    // 13. What the lever arm and the stiffness read besides the row model above.
     Anschluss_Stiffness_Inputs stiffness_in;
 };
 
