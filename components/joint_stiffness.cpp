@@ -11,6 +11,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "verdict_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,7 +215,7 @@ double bolt_shear_coefficient(const Anschluss_Side_Result *r, int row, int compo
     const Fastener_Record &f = cleats ? s.cleat_bolts : s.bolts;
     if (f.slip_resistant) return infinite_line(list, component, "  (gleitfest)");
     const Material_Record &mat = cleats ? s.cleat_section.mat : s.end_plate.mat;
-    const double E = mat.E, d = f.d, n_b = r->stiffness_in.shear_rows;
+    const double E = mat.E, d = f.d, n_b = r->shear_rows;
     const double d_M16 = Bolt_Size_Diameter(kSizeM16, 16, 0);
     if (!(E > 0.001)) return 0;
     if (component == 11) {
@@ -494,7 +495,7 @@ double Stiff_Equivalent_Lever_Arm(const Anschluss_Geometry *g, int side, const A
         const double k = Stiff_Row_Coefficient(g, side, i, r, rows, rows ? 1 : 0);
         failed = k < -0.001;
         if (failed || infinite(k)) continue;
-        const double h = r->stiffness_in.row[i].h_r;
+        const double h = r->row_lever[i];
         top += k * h * h;
         bottom += k * h;
     }
@@ -619,4 +620,305 @@ double Stiff_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschluss_Si
     if (e_c) *e_c = compression;
     if (e_t) *e_t = z - compression;
     return z;
+}
+
+double Stiff_Equivalent_Coefficient(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *r,
+                                    FILE *list, int level) {
+    if (!g || !r || model(r).connection_type != ANSCHLUSS_END_PLATE) return 0;
+    if (level < 1) list = nullptr;
+    const Anschluss_Side &s = model(r);
+    const int n = tension_rows(g, r);
+    if (list) {
+        const bool four = g->four_bolt_method != 0 && s.bolts_per_row == 4;
+        OList_Printf(list, "%säquivalenter Steifigkeitskoeffizient für %d Zug-Schraubenreihen:\n"_cp, Rec_Line_Prefix,
+                     four ? Anschluss_Side_Rows(&s) : n);
+    }
+    Indent in(list, level > 1);
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const double k = Stiff_Row_Coefficient(g, side, i, r, list, level);
+        if (k < -0.001) {
+            sum = 0;
+            break;
+        }
+        sum += k * r->row_lever[i];
+    }
+    const double z_eq = Stiff_Equivalent_Lever_Arm(g, side, r, list, 1);
+    if (!(z_eq > 0.001)) {
+        if (list)
+            OList_Printf(list, "%säquivalenter Steifigkeitskoeffizient k╬\\eq╬r╬H nicht ermittelbar %s\n"_cp,
+                         Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+        return 0;
+    }
+    const double k_eq = sum / z_eq;
+    if (list) {
+        OList_Printf(list, "%säquivalenter Steifigkeitskoeffizient "_cp, Rec_Line_Prefix);
+        if (infinite(k_eq))
+            OList_Printf(list, "k╬\\eq╬r = ý"_cp);
+        else
+            OList_Printf(list, "k╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r) / z╬\\eq╬r = %.3lf mm"_cp, Rec_Times_Sign, k_eq);
+        OList_Printf(list, "\n");
+    }
+    return k_eq;
+}
+
+namespace {
+
+// The sum of the reciprocal coefficients of a side with its sum line; `ok` false when a coefficient
+// is missing.
+struct Coefficient_Sum {
+    double S = 0;
+    bool ok = true;
+    bool several_rows = false;  // an end plate with several tension rows: z is z_eq
+};
+
+Coefficient_Sum coefficient_sum(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *r, FILE *list,
+                                int level) {
+    Coefficient_Sum out;
+    const Anschluss_Side &s = model(r);
+    FILE *sum_line = list && level >= 2 ? list : nullptr;
+    auto k = [&](int component, int row = 0) {
+        const double v = Stiff_Component_Coefficient(g, side, row, component, r, list, level);
+        out.ok &= v > 0.001;
+        return v;
+    };
+    if (g->kind == ANSCHLUSS_KIND_SPLICE) {
+        const int n = tension_rows(g, r);
+        if (n > 1) {
+            out.several_rows = true;
+            const double k_eq = Stiff_Equivalent_Coefficient(g, side, r, list, level);
+            out.ok &= k_eq > 0.001;
+            if (!out.ok) return out;
+            out.S = reciprocal(k_eq);
+            if (sum_line) {
+                OList_Printf(list, "%s", Rec_Line_Prefix);
+                OList_Printf(list, "%s", "Summe der Steifigkeitskoeffizienten ");
+                OList_Printf(list, "▓(1/k╬\\i╬r) = 1/k╬\\eq╬r = %.3lf mm╬/-1╬r\n"_cp, out.S);
+            }
+        } else {
+            const double k5 = k(5), k10 = k(10);
+            const bool four = s.bolts_per_row == 4 && row_bolts(r, 0) == 4;
+            const bool split = four_bolt_row(g, r, 0) && !first_row_in_overhang(s);
+            double k5F = 0;
+            if (split) k5F = k(51);
+            if (!out.ok) return out;
+            std::string text;
+            if (split) {
+                const double a = 2 * reciprocal(k5) + reciprocal(k10), b = 2 * reciprocal(k5F) + reciprocal(k10);
+                out.S = 1 / (1 / a + 1 / b);
+                text = "▓(1/k╬\\i╬r) = 1 / (1/(2/k╬\\5,S╬r+1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r)) = %.3lf mm╬/-1╬r\n"_cp;
+            } else if (four) {
+                out.S = 2 * reciprocal(k5) + reciprocal(k10) / 2;
+                text = "▓(1/k╬\\i╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/(2"_cp;
+                text += Rec_Times_Sign;
+                text += "k╬\\10╬r) = %.3lf mm╬/-1╬r\n"_cp;
+            } else {
+                out.S = 2 * reciprocal(k5) + reciprocal(k10);
+                text = "▓(1/k╬\\i╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/k╬\\10╬r"_cp;
+                text += " = %.3lf mm╬/-1╬r\n"_cp;
+            }
+            if (sum_line) {
+                OList_Printf(list, "%s", Rec_Line_Prefix);
+                OList_Printf(list, "%s", "Summe der Steifigkeitskoeffizienten ");
+                OList_Printf(list, text.c_str(), out.S);
+            }
+        }
+        return out;
+    }
+    // Beam to column: the column web panel counts only where the two panel moments differ.
+    double k1 = STIFF_INFINITE;
+    if (std::fabs(r->m_j1 - r->m_j2) > 0.001) k1 = k(1);
+    const double k2 = k(2);
+    double rest = 0;
+    std::string tail;
+    char buf[200];
+    switch (s.connection_type) {
+    case ANSCHLUSS_WELDED:
+        rest = reciprocal(k(3));
+        tail = " + 1/k╬\\3╬r = %.3lf mm╬/-1╬r\n"_cp;
+        break;
+    case ANSCHLUSS_END_PLATE:
+        if (tension_rows(g, r) <= 1) {
+            for (int c : {3, 4, 5, 10}) rest += reciprocal(k(c));
+            tail = " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r = %.3lf mm╬/-1╬r\n"_cp;
+        } else {
+            out.several_rows = true;
+            const double k_eq = Stiff_Equivalent_Coefficient(g, side, r, list, level);
+            out.ok &= k_eq > 0.001;
+            rest = reciprocal(k_eq);
+            tail = " + 1/k╬\\eq╬r = %.3lf mm╬/-1╬r\n"_cp;
+        }
+        break;
+    case ANSCHLUSS_CLEATS:
+        for (int c : {3, 4, 6, 10}) rest += reciprocal(k(c));
+        rest += 2 * reciprocal(k(11)) + 4 * reciprocal(k(12));
+        std::snprintf(buf, sizeof buf, " + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\6╬r + 1/k╬\\10╬r + 2%s1/k╬\\11╬r + 4%s1/k╬\\12╬r"_cp,
+                      Rec_Times_Sign, Rec_Times_Sign);
+        tail = buf;
+        tail += " = %.3lf mm╬/-1╬r\n"_cp;
+        break;
+    default:
+        out.ok = false;
+        return out;
+    }
+    if (!out.ok) return out;
+    out.S = reciprocal(k1) + reciprocal(k2) + rest;
+    if (sum_line) {
+        OList_Printf(list, "%s", Rec_Line_Prefix);
+        OList_Printf(list, "%s", "Summe der Steifigkeitskoeffizienten ");
+        OList_Printf(list, "%s", "▓(1/k╬\\i╬r) = "_cp);
+        OList_Printf(list, "%s", infinite(k1) ? "1/k╬\\2╬r"_cp : "1/k╬\\1╬r + 1/k╬\\2╬r"_cp);
+        OList_Printf(list, tail.c_str(), out.S);
+    }
+    return out;
+}
+
+} // namespace
+
+int Stiff_Rotational_Stiffness(const Anschluss_Record *rec, int side, Anschluss_Result_Array *results, FILE *list,
+                               int level) {
+    if (!rec || !results || side < 0 || side > 1) return 0;
+    if (level < 1) list = nullptr;
+    const Anschluss_Geometry *g = &rec->geometry;
+    Anschluss_Side_Result *r = &results->side[side];
+    const Anschluss_Side &s = r->side_model;
+    if (r->force_kind == 1 || r->force_kind == 2) {
+        if (list)
+            OList_Printf(list, "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n"_cp,
+                         Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
+        return 0;
+    }
+    if (s.connection_type == ANSCHLUSS_END_PLATE && s.layer_type > 0) {
+        if (list)
+            OList_Printf(list,
+                         "%sDie Rotationssteifigkeit wird bei Anordnung einer thermischen Trennschicht nicht ermittelt %s\n"_cp,
+                         Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
+        return 0;
+    }
+    // Design values: the moment about the centre of compression and the axial force of the beam.
+    double e_c = 0;
+    double z = Stiff_Lever_Arm(g, side, r, nullptr, &e_c, nullptr, 0);
+    const double alpha = s.beam_angle * 0.017453292519943295;
+    if (s.connection_type == ANSCHLUSS_END_PLATE) e_c -= std::tan(alpha) * s.end_plate.t;
+    const bool about_compression_point = g->axial_force_ignored != 0;
+    double M_Ed = about_compression_point ? std::fabs(r->m_d) : std::fabs(r->m_d - e_c * r->n_d);
+    if (M_Ed < 1e5) M_Ed = 0;
+    const bool axial_check = rec->loads.kind != 3;
+    const double N_b = axial_check ? std::fabs(r->n_d * std::cos(alpha) + r->v_d * std::sin(alpha)) : 0.0;
+
+    if (list) OList_Printf(list, "%s╬HSteifigkeitskoeffizienten\n"_cp, Rec_Line_Prefix);
+    const Coefficient_Sum sum = coefficient_sum(g, side, r, list, level);
+    if (!sum.ok) {
+        Rec_Line_Calc_Error(list, "der Steifigkeitskoeffizienten");
+        return 1;
+    }
+    if (sum.several_rows) z = Stiff_Equivalent_Lever_Arm(g, side, r, nullptr, 0);
+    if (!(z > 0.001)) {
+        Rec_Line_Calc_Error(list, "der Rotationssteifigkeit");
+        return 1;
+    }
+    const double E = s.beam.mat.E;
+    if (list) OList_Printf(list, "%s╬HRotationssteifigkeit\n"_cp, Rec_Line_Prefix);
+    if (sum.S < 0.001) {
+        if (list) {
+            OList_Printf(list, "%sS╬\\j,Rd╬r = S╬\\j,ini╬r = (E%sz²) / (ã %s ▓(1/k╬\\i╬r)) = ý"_cp, Rec_Line_Prefix,
+                         Rec_Times_Sign, Rec_Times_Sign);
+            OList_Printf(list, ",  ▓(1/k╬\\i╬r) = 0"_cp);
+            OList_Printf(list, "\n");
+        }
+        r->s_j_ini = r->s_j = STIFF_INFINITE;
+        r->phi_j = 0;
+        return 0;
+    }
+    const double S_ini = E * z * z / sum.S;
+    if (!(S_ini > 0.001)) {
+        Rec_Line_Calc_Error(list, "der Rotationssteifigkeit");
+        return 1;
+    }
+    if (list) {
+        OList_Printf(list, "%sAnfangsrotationssteifigkeit: S╬\\j,ini╬r = (E%sz²) / ▓(1/k╬\\i╬r) = %.1lf kNm/rad"_cp,
+                     Rec_Line_Prefix, Rec_Times_Sign, S_ini * 1e-6);
+        if (sum.several_rows)
+            OList_Printf(list, ",  z = z╬\\eq╬r = %.1lf mm"_cp, z);
+        else
+            OList_Printf(list, ",  z = %.1lf mm", z);
+        if (level == 1) OList_Printf(list, ",  ▓(1/k╬\\i╬r) = %.3lf mm╬/-1╬r"_cp, sum.S);
+        OList_Printf(list, "\n");
+    }
+    const double M_Rd = r->m_j_rd;
+    if (M_Rd < 0.001) {
+        if (list) {
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            if (s.connection_type == ANSCHLUSS_END_PLATE && g->mnv_interaction) OList_Printf(list, "MNV-Interaktion: ");
+            OList_Printf(list, "M╬\\j,Rd╬r = 0  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n"_cp,
+                         Rec_Verdict_Purple_Marks());
+        }
+        r->s_j_ini = S_ini;
+        r->s_j = r->phi_j = 0;
+        return 0;
+    }
+    // The axial force of the beam against 5 % of its plastic resistance: only a notice.
+    if (axial_check && list) {
+        if (level >= 2) {
+            OList_Printf(list, "%sBiegemomente im Anschluss", Rec_Line_Prefix);
+            if (about_compression_point) OList_Printf(list, " ╬Sbzgl. des Druckpunkts╬r"_cp);
+            OList_Printf(list, ": M╬\\j,Ed╬r = %.2lf kNm,  M╬\\j,Rd╬r = %.2lf kNm\n"_cp, M_Ed * 1e-6, M_Rd * 1e-6);
+        }
+        if (N_b > 0.1) {
+            const double gamma_M0 = rec->safety.gamma[0];
+            const double N_pl = gamma_M0 > 0 ? s.beam.A * s.beam.mat.fy / gamma_M0 : 0.0;
+            const bool more = level >= 2;
+            if (more) {
+                OList_Printf(list, "%s", Rec_Line_Prefix);
+                OList_Printf(list, "%s", "Normalkraft im Träger: N╬\\b,Ed╬r"_cp);
+                if (std::fabs(s.beam_angle) < 0.001)
+                    OList_Printf(list, "%s", " = N╬\\d╬r"_cp);
+                else
+                    OList_Printf(list, " = N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)"_cp, Rec_Times_Sign, Rec_Times_Sign);
+                OList_Printf(list, " = %.2lf kN\n", N_b * 0.001);
+            }
+            Indent in(list, more);
+            OList_Printf(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, N_b * 0.001,
+                         OList_Compare_Sign(float(N_b), float(0.05 * N_pl)), Rec_Times_Sign, 0.05 * N_pl * 0.001);
+            if (N_b <= 0.05 * N_pl + 0.001)
+                OList_Printf(list, "  %s", Rec_Verdict_Ok_Purple());
+            else
+                OList_Printf(list, "  ê  Rotationssteifigkeit ggf. ungenau %s"_cp, Rec_Verdict_Purple_Marks());
+            OList_Printf(list, "\n");
+            if (more)
+                OList_Printf(list, "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
+                             Rec_Times_Sign, N_pl * 0.001);
+        }
+    }
+    // Stiffness ratio mu (EN 1993-1-8 Table 6.8). An unloaded joint keeps its initial stiffness
+    // (6.3.1(4)): it never reads as pinned.
+    double mu = 1;
+    if (M_Ed > 0.1) {
+        if (M_Ed > 2.0 / 3.0 * M_Rd + 0.001) {
+            const double psi = s.connection_type == ANSCHLUSS_CLEATS ? 3.1 : 2.7;
+            mu = std::pow(1.5 * M_Ed / M_Rd, psi);
+            if (list)
+                OList_Printf(list,
+                             "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.2lf kNm  ê  ã = ((1.5%sM╬\\j,Ed╬r) / "
+                             "M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf\n"_cp,
+                             Rec_Line_Prefix, M_Ed * 1e-6, 2.0 / 3.0 * M_Rd * 1e-6, Rec_Times_Sign, mu, psi);
+        } else if (list) {
+            OList_Printf(list, "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.2lf kNm  ê  ã = %.0lf\n"_cp, Rec_Line_Prefix,
+                         M_Ed * 1e-6, 2.0 / 3.0 * M_Rd * 1e-6, mu);
+        }
+    }
+    const double S_j = S_ini / mu;
+    const double phi = M_Ed / S_j;
+    if (list) {
+        OList_Printf(list, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad"_cp, Rec_Line_Prefix,
+                     S_j * 1e-6);
+        OList_Printf(list, "\n");
+        if (phi > 1e-8)
+            OList_Printf(list, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n"_cp, Rec_Line_Prefix,
+                         phi * 57.29577951308232);
+    }
+    r->s_j_ini = S_ini;
+    r->s_j = S_j;
+    r->phi_j = phi;
+    return 0;
 }

@@ -40,3 +40,11 @@ double Stiff_Equivalent_Lever_Arm(const Anschluss_Geometry *g, int side, const A
 // tension (the upper end of the lever arm) and to the centre of compression (its lower end).
 double Stiff_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *r, double *e_t,
                        double *e_c, FILE *list, int level);
+// k_eq = sum(k_eff,r h_r) / z_eq of an end-plate side; 0 when not found.
+double Stiff_Equivalent_Coefficient(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *r,
+                                    FILE *list, int level);
+// S_j,ini, S_j and phi_j of side `side` (0 right, 1 left) of the load case whose element of the
+// record's result array `results` points at, stored into that case's side result (Nmm/rad, rad;
+// STIFF_INFINITE for a rigid joint). 0 done (or nothing to do), 1 error with nothing stored.
+int Stiff_Rotational_Stiffness(const Anschluss_Record *rec, int side, Anschluss_Result_Array *results, FILE *list,
+                               int level);
