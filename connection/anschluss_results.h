@@ -121,7 +121,17 @@ struct Anschluss_Side_Result {
     double u_zp;                              // intermediate plate
     // 12.
     double f_vr_rd_plain[ANSCHLUSS_RESULT_ROWS];  // shear per row before its reduction by tension
-    int tension_bolt_rows;                    // rows of the side model with bolts in tension
+    int tension_bolt_rows;                    // rows of the side model with bolts in tension (n_g)
+    // The bolt-row model of a bolted side as the design-values step lays it out, row 1 farthest
+    // from the compression point; `side_model.rows` rows, the first `tension_bolt_rows` in tension.
+    int elastic_rows;                                // n_e: rows in the elastic tension zone (n_g <= n_e)
+    int shear_rows;                                  // m: the lowest m rows carry shear
+    double row_lever[ANSCHLUSS_RESULT_ROWS];         // h_r above the compression point (0 or less below it)
+    int row_tension_bolts[ANSCHLUSS_RESULT_ROWS];    // n_t,r: bolts of the row that count in tension
+    int row_shear_bolts[ANSCHLUSS_RESULT_ROWS];      // n_v,r: bolts of the row that count in shear
+    // 1 when the lever arm and the compression force come from the M-N-V distribution's resultants,
+    // 0 when they refer to the bolt-row forces (z_eq of the stiffness chapter); written with M_j,Rd.
+    int lever_arm_flag;
 };
 
 // One load case (element i belongs to load case i + 1).
