@@ -1,6 +1,7 @@
 // The transverse web stiffeners of a side's member in the connection sketch's elevation: a
 // bracket's stiffener hanging from the top flange under the load, any other member's standing on
-// the bottom flange at the member length; light grey plates with their fillet welds.
+// the bottom flange at the member length, and the stiffeners over the column of a member that
+// runs over the column's end; light grey plates with their fillet welds.
 #include "sketch_connection.h"
 #include "sketch_connection_internal.h"
 
@@ -128,17 +129,111 @@ void member_stiffener(const Sketch_Conn_Side &c) {
     }
 }
 
+// A stiffener over the column: filled, edged along its long sides, at its free end only when its
+// length is given.
+void upright_plate(Pt Q0, Pt Q1, Pt Q2, Pt Q3, bool end_edge) {
+    const int xs[4] = {Q0.x, Q1.x, Q2.x, Q3.x}, ys[4] = {Q0.y, Q1.y, Q2.y, Q3.y};
+    pxFgc(Screen_Colours.grey_224);
+    pxFill(4, xs, ys);
+    pxFgc(Screen_Colours.black);
+    pxTkLn(Q1.x, Q1.y, Q2.x, Q2.y, 1);
+    pxTkLn(Q0.x, Q0.y, Q3.x, Q3.y, 1);
+    if (end_edge) pxTkLn(Q2.x, Q2.y, Q3.x, Q3.y, 1);
+}
+
+// A weld whose leg is divided so that the triangle's height is the throat (angles for the left side).
+void divided_left(const Sketch_Conn_Side &c, Pt p, double a, double start, double sweep) {
+    weld_left(c, p, c.px(a / std::cos(sweep / 2)), start, sweep);
+}
+
+// The vertical frame corner: upright stiffeners over the two column flanges, the far one hanging
+// from the top flange (left out where a tension plate takes its place), the near one standing on
+// the bottom flange.
+void corner_stiffeners(const Sketch_Conn_Side &c) {
+    const Anschluss_Side &S = *c.S;
+    const int d = c.sigma;
+    const double s = c.s, tt = c.ta, th = c.alpha;
+    const Stiffener k = stiffener_of(c, c.h_face - c.t_fo_f - c.t_fu_f);
+    const bool end_edge = S.stiffener_plate.l > 0.1;
+    const double t_c1 = c.t_near(), t_c2 = c.t_far();
+    const int L = c.px(k.l);
+    if (!(c.t_s > 0.1 || c.g->strap_present)) {
+        const Pt Q0{c.x_r - d * c.px(c.h_c) + d * Sketch_Conn_Round(0.5 * s * t_c2) - d * Sketch_Conn_Round(0.5 * s * k.t),
+                    c.y_r + c.px(c.h_c * tt) - Sketch_Conn_Round(0.5 * s * t_c2 * tt) +
+                        Sketch_Conn_Round(0.5 * s * k.t * tt) + c.px(c.t_fo_f) + L};
+        const Pt Q1{Q0.x + d * c.px(k.t), Q0.y - c.px(k.t * tt)};
+        const Pt Q2{Q1.x, Q1.y - L}, Q3{Q0.x, Q0.y - L};
+        upright_plate(Q0, Q1, Q2, Q3, end_edge);
+        if (k.welds) {
+            const double open = kPi / 2 - th, turned = -(kPi / 2 + th);
+            divided_left(c, Q1, k.a, kPi / 2, open);
+            divided_left(c, Q2, k.a, -kPi / 2, turned);
+            // the welds at the lower end turn into the other quadrant where the plate leaves no room
+            const double leg3 = k.a / std::cos(open / 2), leg0 = k.a / std::cos(turned / 2);
+            divided_left(c, Q3, k.a, -kPi / 2, c.h_po + k.l * tt > leg3 + 0.001 ? open : turned);
+            divided_left(c, Q0, k.a, kPi / 2, c.h_po > leg0 + 0.001 ? turned : open);
+        }
+    }
+    const int x_c = c.x_r - d * Sketch_Conn_Round(0.5 * s * t_c1);
+    const int y_f = c.y_r + c.px(c.h_face) - c.px(c.t_fu_f) + Sketch_Conn_Round(0.5 * s * t_c1 * tt);
+    const int half = Sketch_Conn_Round(0.5 * s * k.t), lift = Sketch_Conn_Round(0.5 * s * k.t * tt);
+    const Pt Q0{x_c - d * half, y_f + lift}, Q1{x_c + d * half, y_f - lift};
+    const Pt Q2{Q1.x, Q1.y - L}, Q3{Q0.x, Q0.y - L};
+    upright_plate(Q0, Q1, Q2, Q3, end_edge);
+    if (!k.welds) return;
+    const double phi = c.haunch ? th : 0.0;
+    divided_left(c, Q1, k.a, kPi / 2 - phi, kPi / 2 - th + phi);
+    divided_left(c, Q0, k.a, -th, kPi / 2 + th - phi);
+    divided_left(c, Q2, k.a, kPi - th, kPi / 2 + th - phi);
+    divided_left(c, Q3, k.a, 3 * kPi / 2 - phi, kPi / 2 - th + phi);
+}
+
+// The further model's sub-kind 2: stiffeners square to the member over both column flanges, from
+// the bottom flange's inner face upwards.
+void head_stiffeners(const Sketch_Conn_Side &c) {
+    const Anschluss_Side &S = *c.S;
+    const int d = c.sigma;
+    const double s = c.s, st = c.sa, ct = c.ca, tt = c.ta;
+    const Stiffener k = stiffener_of(c, c.h - c.t_fo - c.t_fu);
+    const bool end_edge = S.stiffener_plate.l > 0.1;
+    const double t_c1 = c.t_near(), t_c2 = c.t_far();
+    const Pt bases[2] = {
+        {c.x_r - d * c.px(c.h_c) + d * Sketch_Conn_Round(0.5 * s * t_c2),
+         c.y_r + c.px(c.h_face) + c.px(c.h_c * tt) - Sketch_Conn_Round(0.5 * s * t_c2 * tt)},
+        {c.x_r - d * Sketch_Conn_Round(0.5 * s * t_c1), c.y_r + c.px(c.h_face) + Sketch_Conn_Round(0.5 * s * t_c1 * tt)}};
+    const int leg = Sketch_Conn_Round(s * kSqrt2 * k.a);
+    for (const Pt &B : bases) {
+        Pt Q0{B.x - d * c.px(c.t_fu * st), B.y - c.px(c.t_fu * ct)};
+        if (c.type == ANSCHLUSS_END_PLATE) {
+            Q0.x -= d * c.px(c.t_p * st);
+            Q0.y += c.px(c.t_p / ct) - c.px(c.t_p * ct);
+        }
+        Q0.x -= d * Sketch_Conn_Round(0.5 * s * k.t * ct), Q0.y += Sketch_Conn_Round(0.5 * s * k.t * st);
+        const Pt Q1{Q0.x + d * c.px(k.t * ct), Q0.y - c.px(k.t * st)};
+        const Pt Q2{Q1.x - d * c.px(k.l * st), Q1.y - c.px(k.l * ct)};
+        const Pt Q3{Q0.x - d * c.px(k.l * st), Q0.y - c.px(k.l * ct)};
+        upright_plate(Q0, Q1, Q2, Q3, end_edge);
+        if (!k.welds) continue;
+        const double th = c.alpha;
+        Sketch_Conn_Weld_Sided(c, Q1.x, Q1.y, leg, th, kPi / 2);
+        Sketch_Conn_Weld_Sided(c, Q3.x, Q3.y, leg, th + kPi, kPi / 2);
+        Sketch_Conn_Weld_Sided(c, Q0.x, Q0.y, leg, th + kPi / 2, kPi / 2);
+        Sketch_Conn_Weld_Sided(c, Q2.x, Q2.y, leg, th + 3 * kPi / 2, kPi / 2);
+    }
+}
+
 } // namespace
 
 void Sketch_Conn_Member_Stiffeners(const Sketch_Conn_Side &c) {
     const Anschluss_Side &S = *c.S;
     if (!S.stiffeners) return;
     if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 1 && S.beam_splice) return;
-    // the stiffeners over the column of the vertical frame corner and of the head's sub-kind 2 are
-    // not drawn by this sketch
-    if ((c.kind == ANSCHLUSS_KIND_FRAME || c.kind == ANSCHLUSS_KIND_HEAD) && c.sub == 2) return;
     ScreenPic_Keep_Colour keep;
-    if (c.g->bracket_fill)
+    if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2)
+        corner_stiffeners(c);
+    else if (c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 2)
+        head_stiffeners(c);
+    else if (c.g->bracket_fill)
         bracket_stiffener(c);
     else
         member_stiffener(c);

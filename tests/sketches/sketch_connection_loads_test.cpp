@@ -350,3 +350,39 @@ TEST_F(Stiffeners, MemberStiffenerOnTheBottomFlange) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::vector<int>> stiffener_plates() {
+    std::vector<std::vector<int>> v;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        if (op.colour == Screen_Colours.grey_224 && op.args[0] == 4) v.emplace_back(op.args.begin() + 1, op.args.end());
+    return v;
+}
+
+// A member over the column's end: upright stiffeners over the HEB 300's flanges (centres 9.5 mm in
+// from the faces at 110 and 410), over the clear depth 278.6 (px 279). In the vertical frame corner
+// the near one stands on the bottom flange and the side's tension plate (here the stiffener plate
+// itself, as the connection counts it) takes the far one's place; the further model's sub-kind 2
+// stands both square to the member on the bottom flange's inner face, welded at all four corners.
+TEST_F(Stiffeners, OverTheColumnOfAFrameCorner) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    at_scale_1();
+    const std::vector<int> near = {395, 499, 405, 499, 405, 220, 395, 220};
+    EXPECT_EQ(stiffener_plates(), (std::vector<std::vector<int>>{near}));
+    g.kind = ANSCHLUSS_KIND_HEAD;
+    at_scale_1();
+    const std::vector<int> far3 = {115, 499, 125, 499, 125, 220, 115, 220};
+    EXPECT_EQ(stiffener_plates(), (std::vector<std::vector<int>>{far3, near}));
+    EXPECT_EQ(welds_between(115, 125), 4);
+    // a frame joint of sub-kind 1 with its member joint switched on shows none
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 1;
+    g.right.beam_splice = 1;
+    at_scale_1();
+    EXPECT_TRUE(stiffener_plates().empty());
+}
+
+} // namespace
