@@ -386,3 +386,48 @@ TEST_F(Stiffeners, OverTheColumnOfAFrameCorner) {
 }
 
 } // namespace
+
+namespace {
+
+// The diagonal of the frame corner's web panel from the near stiffener's lower inner corner (395,
+// 499) to the upper inner corner of the plate in the far stiffener's place (19 mm from the far face
+// at 110: (129, 221)): at each end one corner on the face and one on the flange, a weld in each
+// corner; none for a throat of 0.1 mm.
+TEST_F(Stiffeners, DiagonalOfTheFrameCorner) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    g.right.stiffeners = 2;
+    g.right.diagonal_type = 0;
+    Plate_Clear(&g.right.diagonal_plate);
+    g.right.diagonal_plate.t = 10;
+    g.right.diagonal_weld_flange = 4;
+    at_scale_1();
+    const auto plates = stiffener_plates();
+    ASSERT_EQ(plates.size(), 2u);
+    const std::vector<int> &q = plates[1];
+    int face_a = 0, flange_a = 0, face_b = 0, flange_b = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = q[2 * k], y = q[2 * k + 1];
+        face_a += x == 395 && y < 499;
+        flange_a += y == 499 && x < 395;
+        face_b += x == 129 && y > 221;
+        flange_b += y == 221 && x > 129;
+    }
+    EXPECT_EQ(face_a + flange_a + face_b + flange_b, 4);
+    EXPECT_EQ(face_a * flange_a * face_b * flange_b, 1);
+    int welds = 0;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        if (op.colour == Screen_Colours.grey && op.args[0] == 3)
+            for (int k = 0; k < 4; ++k) welds += op.args[1] == q[2 * k] && op.args[2] == q[2 * k + 1];
+    EXPECT_EQ(welds, 4);
+    g.right.diagonal_weld_flange = 0.1;
+    at_scale_1();
+    welds = 0;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        if (op.colour == Screen_Colours.grey && op.args[0] == 3)
+            for (int k = 0; k < 4; ++k) welds += op.args[1] == q[2 * k] && op.args[2] == q[2 * k + 1];
+    EXPECT_EQ(welds, 0);
+}
+
+} // namespace
