@@ -161,6 +161,33 @@ void weld_rect(int x1, int y1, int x2, int y2) {
     ScreenPic_Filled_Rect(x1, y1, x2, y2, Screen_Colours.blue_grey, 1, Screen_Colours.grey);
 }
 
+// The welds of a haunch at the joint: the flange weld's inner parts on the haunch flange's inner
+// face on both sides of the haunch web, its outer part under the haunch, and quarter discs at the
+// foot of the haunch web.
+void haunch_welds(const Sketch_Conn_Side &c, int X_c) {
+    const Anschluss_Side &S = *c.S;
+    const bool plate = c.type == ANSCHLUSS_END_PLATE;
+    const int shift = plate ? c.px(c.t_p / c.ca) : 0;
+    const double a3 = c.a_3, a2 = S.weld_web.a, t_wv = S.haunch_web_thickness;
+    const double r_v = S.haunch_rolled ? S.haunch_root_radius : kSqrt2 * S.haunch_weld;
+    const int y_b = c.y_r + c.px(c.h_face) + c.px(c.h_v) + shift;
+    if (a3 > 0.1 && a3 <= c.t_fv - 0.001) {
+        const int L = S.weld_bottom.l_w >= 0.001 ? c.px(S.weld_bottom.l_w) : c.px(S.haunch_flange_width);
+        const int leg = c.px(a3 / std::cos((kPi / 2 - c.alpha_v) / 2));
+        const int y_v = y_b - c.px(c.t_fv / c.cav), inner = c.px(t_wv / 2 + r_v);
+        if (L / 2 > inner) {
+            weld_rect(X_c - L / 2, y_v - leg, X_c - inner, y_v);
+            weld_rect(X_c + inner, y_v - leg, X_c + L / 2, y_v);
+        }
+        if (!plate || c.px(c.h_pu) >= leg) weld_rect(X_c - L / 2, y_b, X_c + L / 2, y_b + leg);
+    }
+    if (a2 > 0.1 && a2 <= t_wv - 0.001) {
+        const int r = c.px(kSqrt2 * a2), y_h = c.y_r + c.px(c.h_face) + shift, half = c.px(t_wv / 2);
+        ScreenPic_Fillet_Quadrant(X_c - half, y_h, r, 2, Screen_Colours.grey, 1, Screen_Colours.black);
+        ScreenPic_Fillet_Quadrant(X_c + half, y_h, r, 3, Screen_Colours.grey, 1, Screen_Colours.black);
+    }
+}
+
 // The welds of the member's flanges and web at the joint, seen end-on as rectangles.
 void joint_welds(const Sketch_Conn_Side &c, int X_c) {
     const Anschluss_Side &S = *c.S;
@@ -198,9 +225,11 @@ void joint_welds(const Sketch_Conn_Side &c, int X_c) {
         weld_rect(X_c - tw2 - w, mid - length / 2, X_c - tw2, mid - length / 2 + length);
         weld_rect(X_c + tw2, mid - length / 2, X_c + tw2 + w, mid - length / 2 + length);
     }
-    // bottom flange: the same mirrored about the member
+    // bottom flange: the same mirrored about the member; a haunch takes its welds
     const double a3 = c.a_3;
-    if (a3 > 0.1 && a3 <= c.t_fu - 0.001) {
+    if (S.haunched && c.haunch) {
+        haunch_welds(c, X_c);
+    } else if (a3 > 0.1 && a3 <= c.t_fu - 0.001) {
         const int L = across(S.weld_bottom, f.b_u);
         const int l_out = c.px(a3 / std::cos((kPi / 2 + al) / 2)), l_in = c.px(a3 / std::cos((kPi / 2 - al) / 2));
         const bool outer = !plate || c.px(c.h_pu) >= l_out;
@@ -325,6 +354,15 @@ void ribs(const Sketch_Conn_Side &c, int X_c) {
         const int half = c.px(S.rib_plate.t / 2);
         ScreenPic_Filled_Rect(X_c - half, y_b, X_c + half, y_b + c.px(b), Screen_Colours.grey_224, 1,
                               Screen_Colours.black);
+        // the rib's welds at its ends
+        if (S.rib_weld > 0.1) {
+            const int r = c.px(kSqrt2 * S.rib_weld), y_e = y_b + c.px(b);
+            const int g = Screen_Colours.grey, k = Screen_Colours.black;
+            ScreenPic_Fillet_Quadrant(X_c - half, y_b, r, 2, g, 1, k);
+            ScreenPic_Fillet_Quadrant(X_c + half, y_b, r, 3, g, 1, k);
+            ScreenPic_Fillet_Quadrant(X_c - half, y_e, r, 1, g, 1, k);
+            ScreenPic_Fillet_Quadrant(X_c + half, y_e, r, 0, g, 1, k);
+        }
     }
     if (!c.column || !(std::fabs(c.alpha) > 0.1 * kPi / 180)) return;
     const Profile_Record &col = c.g->column.section;

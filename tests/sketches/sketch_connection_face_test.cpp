@@ -222,3 +222,38 @@ TEST_F(Face, FrameJointDimensions) {
 }
 
 } // namespace
+
+namespace {
+
+// Grey weld triangles (and quarter discs) in the view whose corner is (x, y).
+int welds_at(int x, int y) {
+    int n = 0;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        n += op.colour == Screen_Colours.grey && op.args[0] == 3 && op.args[1] == x && op.args[2] == y;
+    return n;
+}
+
+// Quarter discs mark the haunch web's welds at its foot (under the end plate's strip at 530, either
+// side of the 8 mm web at 980) and the rib's welds at the rib's four corners.
+TEST_F(Face, HaunchAndRibWelds) {
+    g.right.haunched = 1;
+    g.right.haunch_angle = 20;
+    g.right.haunch_flange_thickness = 10, g.right.haunch_flange_width = 150, g.right.haunch_web_thickness = 8;
+    g.right.weld_web.a = 3;
+    at_scale_1();
+    EXPECT_EQ(welds_at(976, 530), 1);
+    EXPECT_EQ(welds_at(984, 530), 1);
+    g.right.weld_web.a = 8;  // as thick as the haunch web: no marks
+    at_scale_1();
+    EXPECT_EQ(welds_at(976, 530) + welds_at(984, 530), 0);
+
+    g.right.haunched = 0;
+    g.right.rib = 1;
+    g.right.rib_position = 2;
+    g.right.rib_plate.t = 10, g.right.rib_plate.b = 100, g.right.rib_plate.l = 150;
+    g.right.rib_weld = 4;
+    at_scale_1();
+    for (auto [x, y] : {std::pair{975, 530}, {985, 530}, {975, 630}, {985, 630}}) EXPECT_EQ(welds_at(x, y), 1) << x << " " << y;
+}
+
+} // namespace
