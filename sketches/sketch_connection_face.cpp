@@ -378,8 +378,8 @@ void ribs(const Sketch_Conn_Side &c, int X_c) {
     }
 }
 
-// The bolts of a splice's flange cover plates in side view, through the outer plate, the left
-// member's flange and the inner plates, both flange halves.
+// The bolts of a splice's cover plates in side view: through the flange plates, the left member's
+// flange and the inner plates on both flange halves, and through the web plates and the web.
 void splice_bolts(const Sketch_Conn_Side &c, int X_c) {
     const Anschluss_Geometry &g = *c.g;
     const Profile_Record &L = g.left.beam;
@@ -398,6 +398,21 @@ void splice_bolts(const Sketch_Conn_Side &c, int X_c) {
             const int off = edge - c.px(grp.e_2) - k * c.px(grp.p_2);
             for (int side : {-1, 1}) bolt_side(c, grp.fastener, X_c + side * off, y_a, y_b);
         }
+    }
+    // the web plates on both sides of the web, one horizontal bolt per row across the plate's height
+    const Lasche_Set &web = g.plates_web;
+    if (!web.kind || !(web.outer.t > 0.001)) return;
+    const int y_m = c.y_r + c.px(g.web_plates_offset) +
+                    (t_top > 0.001 ? c.px(t_top) + c.px(std::max(g.plates_top.t_pack_o, 0.0)) : c.px(g.top_edge_offset));
+    const int top = y_m - c.px(web.outer.b / 2), half = c.px(L.t_w / 2) + c.px(web.outer.t);
+    const Lasche_Bolt_Group &grp = web.left;
+    const Fastener_Record &f = grp.fastener;
+    const int washer_head = f.washers == 2 ? c.px(f.t_p) : 0;
+    for (int k = 0; k < grp.n_2 && k < 50; ++k) {
+        const int y = top + c.px(grp.e_2) + k * c.px(grp.p_2);
+        ScreenPic_Bolt_Side_View(X_c + half, y, X_c - half, y, c.px(f.d / 2), c.px(f.d_e / 2), c.px(f.t_k),
+                                 c.px(f.t_m), washer_head, c.px(f.t_p), c.px(f.d_p / 2), 2, Screen_Colours.sage_light,
+                                 1, Screen_Colours.black);
     }
 }
 
