@@ -116,6 +116,10 @@ TEST_F(Sketches, ScenarioTable) {
         const int x_ref = k.x0 + 10 + px(A), y_r = 10 + px(T);
         const auto [x, y] = k.where(px, x_ref, y_r);
         EXPECT_TRUE(text_at(k.probe, x, y)) << k.what << " " << k.probe << " at " << x << ", " << y;
+        // no "none" colour reaches the window library, and style and colour are the caller's again
+        for (const plat::Draw_Op &op : screen_test::ops_of("pxFgc")) EXPECT_GE(op.args[0], 0) << k.what;
+        EXPECT_EQ(screen_test::ops_of("pxSLn").back().args[0], 0) << k.what;
+        EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller) << k.what;
     }
 }
 
