@@ -34,12 +34,13 @@ struct Group_Entry {
     int from, to;
 };
 
-// The side's geometry as the model sees it: the beam at the face and the levers.
+// The side's geometry as the model sees it: the beam section at the connection face and the
+// levers.
 struct Levers {
     double h, t_fo, t_fu, z_s;
     double e;  // the compression point (centre of the lower flange) from the centroid, upwards
     explicit Levers(const Anschluss_Side_Result &s) {
-        const Profile_Record &b = s.side_model.beam;
+        const Profile_Record &b = s.side_model.face_section;
         h = b.h;
         t_fo = b.t_o;
         t_fu = b.t_u;

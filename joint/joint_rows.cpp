@@ -186,9 +186,10 @@ struct End_Plate_Rows {
             for (int g = 1; g <= n_g - 1 && g <= ANSCHLUSS_RESULT_GROUPS; ++g) {
                 if (!present(t.resistance[g - 1])) continue;
                 // Group tables count rows from 0.
+                if (t.rows[g - 1][0] < 0 || t.rows[g - 1][0] > t.rows[g - 1][1]) continue;
                 const int first = t.rows[g - 1][0] + 1;
-                const int last = std::min(t.rows[g - 1][1] + 1, n);
-                if (first < 1 || first > last) continue;
+                const int last = std::min(t.rows[g - 1][1], n - 1) + 1;
+                if (first > last) continue;
                 if (lines() && level >= 1) {
                     if (!titled) {
                         OList_Printf(list, t.title, pre, "6.2.7.2(8)");

@@ -100,7 +100,7 @@ struct Shear_Part {
                 if (c.mode0) OList_Printf(l, "%smaßgebende Grundkomponenten: 11, 12\n"_cp, pre);
             }
         }
-        for (int i = 1; i < rows.first && i <= ANSCHLUSS_RESULT_ROWS; ++i) s.f_vr_rd[i - 1] = 0;
+        for (int i = 1; i < rows.first && i <= ANSCHLUSS_RESULT_ROWS; ++i) s.f_vr_rd[i - 1] = s.f_vr_rd_plain[i - 1] = 0;
         double sum = 0;
         for (int i = rows.first; i <= rows.last; ++i) {
             double F = 1e10;

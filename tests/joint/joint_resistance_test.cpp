@@ -49,8 +49,8 @@ void rc4(Side &f) {
 // RC3: a welded IPE 330 (z = 330 - 11.5 = 318.5 mm) with components 3 = 600, 4 = 520,
 // 1 = 387.63 (beta 1), 2 = 450.0, 7 = 593.46.
 void rc3(Side &f) {
-    Profile_Record &beam = f.s().side_model.beam;
-    beam.h = 330, beam.t_o = beam.t_u = 11.5, beam.t_w = 7.5, beam.z_s = 165, beam.d_w = 271;
+    f.beam(330, 11.5, 165);
+    f.s().side_model.beam.t_w = 7.5, f.s().side_model.beam.d_w = 271;
     f.k().gk3_f_t_wc_rd = 600e3;
     f.k().gk4_f_t_fc_rd = 520e3;
     f.k().gk1_v_wp_rd = 387.63e3;
@@ -399,8 +399,7 @@ void m12(Side &f, double bearing) {
     f.computed({5, 7, 11, 12});
     f.S().bolts.clearance_2mm = 1;
     f.S().bolts.matching_class = 1;
-    f.s().side_model.beam.h = 300, f.s().side_model.beam.t_o = f.s().side_model.beam.t_u = 10;
-    f.s().side_model.beam.z_s = 150;
+    f.beam(300, 10, 150);
     f.s().m_d = 30e6;
 }
 

@@ -26,6 +26,7 @@ struct Joint_Side {
         r.zero_results();
         r->geometry.kind = ANSCHLUSS_KIND_BRACKET;
         S().connection_type = type;
+        s().side_model.connection_type = type;
         S().bolts_per_row = 2;
         r->safety.gamma[SAFETY_M0] = 1.0;
         r->safety.gamma[SAFETY_M2] = 1.25;
@@ -54,6 +55,11 @@ struct Joint_Side {
         s().side_model.rows = i;
         s().tension_bolt_rows = i;
         s().elastic_rows = i;
+    }
+    // The beam at the connection face (and as the side's beam): depth, flange thickness, centroid.
+    void beam(double h, double t_f, double z_s) {
+        for (Profile_Record *b : {&s().side_model.beam, &s().side_model.face_section})
+            b->h = h, b->t_o = b->t_u = t_f, b->z_s = z_s;
     }
     int run(FILE *list = nullptr, int level = 2) { return Joint_Bolt_Row_Resistances(r.get(), 0, &s(), list, level); }
     std::string listed(int level = 2, int *rc = nullptr) {
@@ -96,8 +102,7 @@ inline void rc7(Joint_Side &f, double m_d, double n_d) {
     f.k().gk7_f_c_fb_rd[0] = f.k().gk7_f_c_fb_rd[1] = 550e3;
     f.k().gk10_f_t_rd = 400e3;
     f.computed({5, 7, 10});
-    Profile_Record &beam = f.s().side_model.beam;
-    beam.h = 300, beam.t_o = beam.t_u = 10, beam.z_s = 150;
+    f.beam(300, 10, 150);
     f.s().m_d = m_d;
     f.s().n_d = n_d;
     f.r->geometry.mnv_interaction = 1;
