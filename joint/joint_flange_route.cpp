@@ -44,6 +44,46 @@ struct Flange_Route {
         : c(call), s(*call.s), l(call.list), haunch(call.s->side_model.haunched != 0) {}
     bool lines() const { return l && c.detail; }
 
+    // A compression-zone component that limits the tension force: X and its symbol.
+    struct Limit {
+        int k;
+        double X;
+        const char *name;
+    };
+
+    // Lowers F to every computed limit that is smaller by more than 0.001 (component 1 only with
+    // beta at least 0.001), with the derivation of a welded flange or of a cleat row.
+    void reduce(const Limit *limits, int count, double *F, unsigned *governing, bool row) {
+        const double beta = s.components.transform.beta;
+        for (int i = 0; i < count; ++i) {
+            const Limit &lim = limits[i];
+            if (!Joint_Computed(&s, lim.k)) continue;
+            if (lim.k == 1 && beta < 0.001) {
+                if (lines() && c.level >= 1)
+                    OList_Printf(l, "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n"_cp, pre);
+                continue;
+            }
+            if (!present(lim.X)) continue;
+            const double X = std::max(0.0, lim.X);
+            const double old = *F;
+            if (X + 0.001 < *F) {
+                *F = X;
+                *governing |= Joint_Component_Bit(lim.k);
+            }
+            if (!(lines() && c.level > 1)) continue;
+            if (row) {
+                OList_Printf(l, "%s╬tGk %d:╬túF╬\\tr,Rd╬r = %s - ▓F╬\\tr,Rd╬r = %.1lf kN"_cp, pre, lim.k, lim.name, X * 0.001);
+                OList_Printf(l, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n"_cp, old * 0.001,
+                             Rec_Compare_Sign_Le(old, X), *F * 0.001);
+            } else {
+                OList_Printf(l, "%sGk %d: ", pre, lim.k);
+                OList_Printf(l, "╬tF╬\\Rd╬r = %.1lf kN  %s  %s = %.1lf kN  ê  F╬\\Rd╬r = %.1lf kN"_cp, old * 0.001,
+                             Rec_Compare_Sign_Le(old, X), lim.name, X * 0.001, *F * 0.001);
+                OList_Printf(l, "\n");
+            }
+        }
+    }
+
     // Step 1: the heading and the lever arm.
     void heading(bool cleats) {
         if (!l) return;
@@ -167,38 +207,13 @@ struct Flange_Route {
                         OList_Printf(l, "%smaßgebende Grundkomponenten: 1, 2, %s\n"_cp, pre, haunch ? "20" : "7");
                 }
             }
-            struct Limit {
-                int k;
-                double X;
-                const char *name;
-            };
             const Limit limits[4] = {
                 {1, beta >= 0.001 ? k.gk1_v_wp_rd / beta : 0.0, "V╬\\wp,Rd╬r/╗╬\\j╬r"_cp},
                 {2, k.gk2_f_c_wc_rd[0], "F╬\\c,w,Rd╬r"_cp},
                 {7, k.gk7_f_c_fb_rd[0], "F╬\\c,f,Rd╬r"_cp},
                 {20, k.gk20_f_c_v_rd[0], "F╬\\c,v,Rd╬r"_cp},
             };
-            for (const Limit &lim : limits) {
-                if (!Joint_Computed(&s, lim.k)) continue;
-                if (lim.k == 1 && beta < 0.001) {
-                    if (lines() && c.level >= 1)
-                        OList_Printf(l, "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n"_cp, pre);
-                    continue;
-                }
-                if (!present(lim.X)) continue;
-                const double X = std::max(0.0, lim.X);
-                const double old = F;
-                if (X + 0.001 < F) {
-                    F = X;
-                    governing |= Joint_Component_Bit(lim.k);
-                }
-                if (lines() && c.level > 1) {
-                    OList_Printf(l, "%sGk %d: ", pre, lim.k);
-                    OList_Printf(l, "╬tF╬\\Rd╬r = %.1lf kN  %s  %s = %.1lf kN  ê  F╬\\Rd╬r = %.1lf kN"_cp, old * 0.001,
-                                 Rec_Compare_Sign_Le(old, X), lim.name, X * 0.001, F * 0.001);
-                    OList_Printf(l, "\n");
-                }
-            }
+            reduce(limits, 4, &F, &governing, false);
             Joint_Flange_Resistances(&s, false);
             if (lines() && c.level >= 1) space(l);
         }
@@ -280,36 +295,11 @@ struct Flange_Route {
             if (c.mode0) OList_Printf(l, "%smaßgebende Grundkomponenten: 1, 2\n"_cp, pre);
             if (c.level > 1) OList_Printf(l, "%sReihe %d: ╬t▓F╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, 1, 0.0);
         }
-        struct Limit {
-            int k;
-            double X;
-            const char *line;
-        };
         const Limit limits[2] = {
-            {1, beta >= 0.001 ? k.gk1_v_wp_rd / beta : 0.0,
-             "%s╬tGk 1:╬túF╬\\tr,Rd╬r = V╬\\wp,Rd╬r/╗╬\\j╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"_cp},
-            {2, k.gk2_f_c_wc_rd[0], "%s╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = %.1lf kN"_cp},
+            {1, beta >= 0.001 ? k.gk1_v_wp_rd / beta : 0.0, "V╬\\wp,Rd╬r/╗╬\\j╬r"_cp},
+            {2, k.gk2_f_c_wc_rd[0], "F╬\\c,w,Rd╬r"_cp},
         };
-        for (const Limit &lim : limits) {
-            if (!Joint_Computed(&s, lim.k)) continue;
-            if (lim.k == 1 && beta < 0.001) {
-                if (lines() && c.level >= 1)
-                    OList_Printf(l, "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n"_cp, pre);
-                continue;
-            }
-            if (!present(lim.X)) continue;
-            const double X = std::max(0.0, lim.X);
-            const double old = F;
-            if (X + 0.001 < F) {
-                F = X;
-                governing |= Joint_Component_Bit(lim.k);
-            }
-            if (lines() && c.level > 1) {
-                OList_Printf(l, lim.line, pre, X * 0.001);
-                OList_Printf(l, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n"_cp, old * 0.001,
-                             Rec_Compare_Sign_Le(old, X), F * 0.001);
-            }
-        }
+        reduce(limits, 2, &F, &governing, true);
         if (lines() && c.level == 1) OList_Printf(l, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, 1, F * 0.001);
         lower_cleat_flanges();
         s.f_tr_rd[0] = F;
