@@ -17,11 +17,12 @@
 
 namespace {
 
-// TEMPORARY until the stiffness chapter's lever arm lands.
-double lever_arm_tmp(const Anschluss_Side &S, const Anschluss_Side_Result &s) {
-    const Profile_Record &b = s.side_model.beam;
+// The lever arm z of the side: welded, between the flange centres of the beam at the face; bolted,
+// up to the outermost tension row. Only its sign matters for an end plate here.
+double side_lever_arm(const Anschluss_Side &S, const Anschluss_Side_Result &s) {
+    const Profile_Record &b = s.side_model.face_section;
     if (S.connection_type == ANSCHLUSS_WELDED) return b.h - b.t_o / 2 - b.t_u / 2;
-    if (S.connection_type == ANSCHLUSS_END_PLATE) return s.row_lever[0];
+    if (S.connection_type == ANSCHLUSS_END_PLATE || S.connection_type == ANSCHLUSS_CLEATS) return s.row_lever[0];
     return 0;
 }
 
@@ -620,7 +621,7 @@ int Joint_Bolt_Row_Resistances(Anschluss_Record *r, int side, Anschluss_Side_Res
     }
     if (!Anschluss_Bending_Switch(r) || (c.splice && type == ANSCHLUSS_WELDED)) return Joint_Shear_Part(c, 0, false);
 
-    c.z = lever_arm_tmp(*S, *s);
+    c.z = side_lever_arm(*S, *s);
     if (type == ANSCHLUSS_WELDED || type == ANSCHLUSS_CLEATS) {
         Joint_Flange_Route(c);
         return Joint_Shear_Part(c, 1, false);
