@@ -7,6 +7,7 @@
 #include "anschluss_record.h"
 #include "anschluss_results.h"
 #include "joint_side.h"
+#include "joint_stiffness.h"
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -16,15 +17,6 @@
 #include <cmath>
 
 namespace {
-
-// The lever arm z of the side: welded, between the flange centres of the beam at the face; bolted,
-// up to the outermost tension row. Only its sign matters for an end plate here.
-double side_lever_arm(const Anschluss_Side &S, const Anschluss_Side_Result &s) {
-    const Profile_Record &b = s.side_model.face_section;
-    if (S.connection_type == ANSCHLUSS_WELDED) return b.h - b.t_o / 2 - b.t_u / 2;
-    if (S.connection_type == ANSCHLUSS_END_PLATE || S.connection_type == ANSCHLUSS_CLEATS) return s.row_lever[0];
-    return 0;
-}
 
 const char *const kDot = "╬/.╬r"_cp;
 constexpr double kUnlimited = 1e10;
@@ -621,7 +613,7 @@ int Joint_Bolt_Row_Resistances(Anschluss_Record *r, int side, Anschluss_Side_Res
     }
     if (!Anschluss_Bending_Switch(r) || (c.splice && type == ANSCHLUSS_WELDED)) return Joint_Shear_Part(c, 0, false);
 
-    c.z = side_lever_arm(*S, *s);
+    c.z = Stiff_Lever_Arm(&r->geometry, side, s, nullptr, nullptr, nullptr, 0);
     if (type == ANSCHLUSS_WELDED || type == ANSCHLUSS_CLEATS) {
         Joint_Flange_Route(c);
         return Joint_Shear_Part(c, 1, false);

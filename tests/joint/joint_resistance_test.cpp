@@ -257,6 +257,19 @@ TEST(JointResistance, CompressionOnlyTensionOnlyAndTheRowTab) {
     EXPECT_DOUBLE_EQ(t.s().n_j_c_rd, 123e3);
     EXPECT_NEAR(t.s().n_j_t_rd * 0.001, 610.0, 1e-9);
 
+    // Without a lever arm (no beam at the face) a tension joint is headed "Zugtragfähigkeit",
+    // without the distances of the rows and without a moment.
+    Side z;
+    rc1(z);
+    z.beam(0, 0, 0);
+    z.s().force_kind = 2;
+    const std::string no_lever = z.listed(2);
+    EXPECT_TRUE(has(no_lever, "Zugtragfähigkeit")) << no_lever;
+    EXPECT_FALSE(has(no_lever, "Biege-/Zug")) << no_lever;
+    EXPECT_FALSE(has(no_lever, "Abstand der Zug")) << no_lever;
+    EXPECT_EQ(z.s().m_j_rd, 0);
+    EXPECT_NEAR(z.s().n_j_t_rd * 0.001, 610.0, 1e-9);
+
     // Ten tension rows move the row tab from 7.0 to 7.5.
     for (int rows : {9, 10}) {
         Side f;

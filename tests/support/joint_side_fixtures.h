@@ -19,7 +19,8 @@ namespace test_support {
 inline int bit(int n) { return 1 << (n - 1); }
 
 // A cleared bracket record with one end-plate side, its result array and a side result filled by
-// hand; rows of two bolts.
+// hand; rows of two bolts, a beam 450 deep with 10 mm flanges (the lever arm of the stiffness
+// chapter comes from it).
 struct Joint_Side {
     Work_Record r;
     explicit Joint_Side(int type = ANSCHLUSS_END_PLATE) {
@@ -36,6 +37,7 @@ struct Joint_Side {
         r->geometry.mnv_interaction = 0;
         Joint_Tension_Component_Flag = 1;
         Rec_Weld_Governs_Flag = 0;
+        beam(450, 10, 225);
     }
     Anschluss_Side &S() { return r->geometry.right; }
     Anschluss_Side_Result &s() { return r->results[0].side[0]; }
