@@ -93,8 +93,7 @@ TEST(Gk6Cleat, ResistanceIsTheTStubOfLegOne) {
     EXPECT_NEAR(r.f_a_rd, (8 * n - 2 * ew) * M / (2 * m * n - ew * (m + n)), 0.01);
     const std::string text = l.text();
     char want[120];
-    std::snprintf(want, sizeof want, "Tragfähigkeit eines Winkels mit Biegung╬r  \n"_cp);
-    EXPECT_TRUE(has(text, want)) << text;
+    EXPECT_TRUE(has(text, "Tragfähigkeit eines Winkels mit Biegung╬r  \n"_cp)) << text;
     std::snprintf(want, sizeof want, "F╬\\a,Rd╬r = %.2lf kN,  zugeh. l╬\\eff╬r = 100.0 mm\n"_cp, r.f_a_rd * 0.001);
     EXPECT_TRUE(has(text, want)) << text;
 
