@@ -1,7 +1,9 @@
-// The panel functions per call, as the web-buckling checks of every side and load case run them:
+// The panel functions and the joint stiffness per call, as every side and load case runs them:
 // the shear buckling resistance of a 500 x 6 web with stiffeners at 1000 between 200 x 12 flanges
-// (S235) and the reduced stress check of a 1000 x 500 x 10 panel, without list.
+// (S235), the reduced stress check of a 1000 x 500 x 10 panel and the rotational stiffness of an
+// end-plate bracket with one tension row, without list.
 #include "buckle_panels.h"
+#include "stiffness_fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,5 +37,14 @@ void BM_Buckle_Reduced_Stress_Check(benchmark::State &state) {
         benchmark::DoNotOptimize(Buckle_Reduced_Stress_Check(&panel, 500, 1, 100, 100, 50, 1.0, 0, 0, nullptr, 0));
 }
 BENCHMARK(BM_Buckle_Reduced_Stress_Check);
+
+void BM_Stiff_Rotational_Stiffness(benchmark::State &state) {
+    stiffness_fixtures::Case c(stiffness_fixtures::end_plate_bracket(), 100, 120);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(c.run());
+        benchmark::DoNotOptimize(c.r().s_j);
+    }
+}
+BENCHMARK(BM_Stiff_Rotational_Stiffness);
 
 } // namespace

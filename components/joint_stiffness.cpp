@@ -436,7 +436,7 @@ double Stiff_Row_Coefficient(const Anschluss_Geometry *g, int side, int row, con
         const double k5 = terms[0].k, k10 = terms[1].k;
         if (split) {
             const double a = 2 * reciprocal(k5) + reciprocal(k10), b = 2 * reciprocal(k5F) + reciprocal(k10);
-            S = reciprocal(reciprocal(a > 0 ? 1 / a : STIFF_INFINITE) + reciprocal(b > 0 ? 1 / b : STIFF_INFINITE));
+            S = a > 0 && b > 0 ? 1 / (1 / a + 1 / b) : 0.0;
             sum = "▓(1/k╬\\i,%d╬r) = 1 / (1/(2/k╬\\5,S╬r+1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r))"_cp;
         } else if (four) {
             S = 2 * reciprocal(k5) + reciprocal(k10) / 2;
@@ -705,7 +705,7 @@ Coefficient_Sum coefficient_sum(const Anschluss_Geometry *g, int side, const Ans
             std::string text;
             if (split) {
                 const double a = 2 * reciprocal(k5) + reciprocal(k10), b = 2 * reciprocal(k5F) + reciprocal(k10);
-                out.S = 1 / (1 / a + 1 / b);
+                out.S = a > 0 && b > 0 ? 1 / (1 / a + 1 / b) : 0.0;
                 text = "▓(1/k╬\\i╬r) = 1 / (1/(2/k╬\\5,S╬r+1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r)) = %.3lf mm╬/-1╬r\n"_cp;
             } else if (four) {
                 out.S = 2 * reciprocal(k5) + reciprocal(k10) / 2;

@@ -3,8 +3,8 @@
 // IPE 300 bracket at an HE 280 A column.
 #include "joint_stiffness.h"
 
-#include "fastener.h"
 #include "olist_listing.h"
+#include "stiffness_fixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,90 +12,8 @@
 
 namespace {
 
+using namespace stiffness_fixtures;
 using test_support::Listing;
-
-// A bracket side at an HE 280 A column (A_vc 3174.4, d_c 196, t_wc 8, t_fc 13) with an IPE 300
-// beam (h 300, t_f 10.7), S235, beta 1, b_eff,c,wc = b_eff,t,wc = 250.
-struct Joint {
-    Anschluss_Geometry g{};
-    Anschluss_Side_Result r{};
-    Anschluss_Side &s() { return r.side_model; }
-    Anschluss_Stiffness_Inputs &in() { return r.stiffness_in; }
-    void compute(std::initializer_list<int> components) {
-        r.status = 0;
-        for (int c : components) r.status |= 1 << (c - 1);
-    }
-};
-
-Material_Record s235() {
-    Material_Record m{};
-    m.E = 210000;
-    m.fy = 235;
-    m.fu = 360;
-    return m;
-}
-
-Joint welded_bracket() {
-    Joint j;
-    Profile_Record &c = j.g.column.section;
-    c.h = 270, c.b_o = c.b_u = 280, c.t_w = 8, c.t_o = c.t_u = 13, c.A_vz = 3174.4, c.d_w = 196;
-    c.mat = s235();
-    Profile_Record &b = j.s().face_section;
-    b.h = 300, b.b_o = b.b_u = 150, b.t_w = 7.1, b.t_o = b.t_u = 10.7, b.A = 5381, b.z_s = 150;
-    b.mat = s235();
-    j.s().beam = b;
-    j.s().connection_type = ANSCHLUSS_WELDED;
-    j.r.components.transform.beta = 1;
-    j.in().b_eff_c_wc = j.in().b_eff_t_wc = 250;
-    j.in().axis_depth = 150;
-    j.compute({1, 2, 3});
-    return j;
-}
-
-// An M20 10.9 bolt whose elongation length over the column flange and end plate (33 mm) is 58 mm.
-Fastener_Record m20() {
-    Fastener_Record f{};
-    f.kind = BOLT_KIND_BOLT;
-    f.size = -1;
-    f.d = 20, f.A_s = 245, f.fub = 1000, f.fyb = 900;
-    f.t_p = 4, f.washers = 2, f.t_k = 14, f.t_m = 20;
-    return f;
-}
-
-// The bracket with a bolted end plate 20 thick, h_po 80, e_o 40: one tension row (b_eff,t,wc 220,
-// column flange l_eff 220 / m 40, end plate l_eff 200 / m 35) and a shear row 170 below it.
-Joint end_plate_bracket() {
-    Joint j = welded_bracket();
-    Anschluss_Side &s = j.s();
-    s.connection_type = ANSCHLUSS_END_PLATE;
-    s.end_plate.t = 20, s.end_plate.b = 200, s.end_plate.l = 400, s.end_plate.mat = s235();
-    s.end_plate_overhang_top = 80, s.edge_top = 40;
-    s.bolts = m20();
-    s.bolts_per_row = 2, s.rows = 2;
-    s.row_bolts[0] = s.row_bolts[1] = 2;
-    s.pitch[0] = 170;
-    j.r.tension_bolt_rows = 1;
-    j.in().rows_grouped = j.in().rows_individual = 2;
-    Anschluss_Stiffness_Row &row = j.in().row[0];
-    j.r.row_lever[0] = 334.65;
-    row.b_eff_t_wc = 220, row.l_eff_fc = 220, row.m_fc = 40, row.l_eff_ep = 200, row.m_ep = 35;
-    j.r.shear_rows = 1;
-    j.compute({1, 2, 3, 4, 5, 10});
-    return j;
-}
-
-// Two tension rows without a row in the overhang (flush plate, rows 40 and 140 below its top)
-// whose only finite coefficient is k_3: k_eff,1 = 6.0 at h_r 330 and k_eff,2 = 4.0 at h_r 230.
-Joint two_row_bracket() {
-    Joint j = end_plate_bracket();
-    j.s().end_plate_overhang_top = 0;
-    j.s().pitch[0] = 100;
-    j.r.tension_bolt_rows = 2;
-    j.r.row_lever[0] = 330, j.in().row[0].b_eff_t_wc = 6.0 * 196 / (0.7 * 8);
-    j.r.row_lever[1] = 230, j.in().row[1].b_eff_t_wc = 4.0 * 196 / (0.7 * 8);
-    j.compute({1, 2, 3});
-    return j;
-}
 
 TEST(JointStiffness, LeverArmByConnectionType) {
     struct Case {
@@ -223,45 +141,6 @@ TEST(JointStiffness, LeverArmDerivationLines) {
     EXPECT_EQ(quiet.text(), "");
 }
 
-} // namespace
-
-namespace {
-
-// The welded bracket with flange cleats L 120 x 120 x 12 (b_a 150, gap 10, column leg bolt 50 from
-// its free edge, M20 10.9 bolts, two rows 40 from the end of the beam leg, pitch 60).
-Joint cleat_bracket() {
-    Joint j = welded_bracket();
-    Anschluss_Side &s = j.s();
-    s.connection_type = ANSCHLUSS_CLEATS;
-    Profile_Record &a = s.cleat_section;
-    a.h = a.b_o = 120, a.t_o = a.t_w = 12, a.rolled = 1, a.r_top = 13, a.mat = s235();
-    s.cleat_length = 150, s.cleat_gap = 10, s.edge_top = 50;
-    s.bolts = s.cleat_bolts = m20();
-    s.cleat_rows = 2, s.cleat_edge = 40, s.cleat_pitch = 60;
-    s.rows = 1, s.row_bolts[0] = 2, s.bolts_per_row = 2;
-    j.in().row[0].b_eff_t_wc = 220, j.in().row[0].l_eff_fc = 150, j.in().row[0].m_fc = 40;
-    j.r.shear_rows = 2;
-    j.compute({1, 2, 3, 4, 6, 10, 11, 12});
-    return j;
-}
-
-// A record around one side and the result of one load case with the side's forces: M_d (kNm)
-// with M_j,b1 = M_d on the column web panel, N_d (kN), M_j,Rd (kNm).
-struct Case {
-    Anschluss_Record rec{};
-    Anschluss_Case_Result result{};
-    Anschluss_Side_Result &r() { return result.side[0]; }
-    Case(const Joint &j, double M_kNm, double M_Rd_kNm, double N_kN = 0) {
-        rec.geometry = j.g;
-        rec.safety.gamma[0] = 1.0;
-        result.side[0] = j.r;
-        r().m_d = r().m_j1 = M_kNm * 1e6;
-        r().n_d = N_kN * 1e3;
-        r().m_j_rd = M_Rd_kNm * 1e6;
-    }
-    int run(FILE *list = nullptr, int level = 0) { return Stiff_Rotational_Stiffness(&rec, 0, &result, list, level); }
-};
-
 double kNm(double v) { return v * 1e-6; }
 double degrees(double phi) { return phi * 57.29577951308232; }
 
@@ -370,6 +249,27 @@ TEST(JointStiffness, StiffnessTableOverConnectionTypes) {
         std::snprintf(sum, sizeof sum, "\xB2(1/k\xCE\\i\xCEr) = %.3lf mm\xCE/-1\xCEr\n", row.sum);
         EXPECT_NE(l.lines().find(sum), std::string::npos) << row.name << "\n" << sum;
     }
+}
+
+TEST(JointStiffness, EqualPanelMomentsDropTheWebPanel) {
+    // beta 0 (M_1 = M_2 in the panel): k_1 infinite with its reason, the sum begins with 1/k_2
+    Case c(welded_bracket(), 100, 120);
+    c.r().components.transform.beta = 0;
+    Listing l;
+    ASSERT_EQ(c.run(l.f, 2), 0);
+    const std::string t = l.lines();
+    EXPECT_NE(t.find("k\xCE\\1\xCEr = \xEC  (irrelevant, da M\xCE\\1\xCEr = M\xCE\\2\xCEr)\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Summe der Steifigkeitskoeffizienten \xB2(1/k\xCE\\i\xCEr) = 1/k\xCE\\2\xCEr + 1/k\xCE\\3\xCEr = "
+                     "0.280 mm\xCE/-1\xCEr\n"),
+              std::string::npos)
+        << t;
+    // equal moments of the two beams on the panel leave k_1 out without computing it
+    Case equal(welded_bracket(), 100, 120);
+    equal.r().m_j2 = equal.r().m_j1;
+    Listing le;
+    ASSERT_EQ(equal.run(le.f, 2), 0);
+    EXPECT_EQ(le.lines().find("k\xCE\\1\xCEr"), std::string::npos);
+    EXPECT_EQ(equal.r().s_j_ini, c.r().s_j_ini);
 }
 
 TEST(JointStiffness, WeldedBracketUnderGrowingMoment) {
@@ -518,6 +418,132 @@ TEST(JointStiffness, MissingCoefficientsStopWithoutStoring) {
     EXPECT_NE(l.lines().find(" 1:   \x88  k\xCE\\eff,1\xCEr = ???\n"), std::string::npos) << l.lines();
     EXPECT_LT(Stiff_Equivalent_Lever_Arm(&no_m.g, 0, &no_m.r, nullptr, 0), 0.0);
     EXPECT_EQ(Stiff_Equivalent_Coefficient(&no_m.g, 0, &no_m.r, nullptr, 0), 0.0);
+}
+
+TEST(JointStiffness, ListAtEachPrintLevel) {
+    // the end-plate bracket at M_j,Ed 100 kNm, M_j,Rd 120 kNm: level 1 the result lines, level 2
+    // the heading of every component and the sum line, level 0 nothing
+    const char *const level_1 =
+        "\xCEHSteifigkeitskoeffizienten\n"
+        "k\xCE\\1\xCEr = 0.38\xCE/.\xCErA\xCE\\vc\xCEr / (\xBB\xCE/.\xCErz) = 3.60 mm\n"
+        "k\xCE\\2\xCEr = 0.7\xCE/.\xCErb\xCE\\eff,c,wc\xCEr\xCE/.\xCErt\xCE\\wc\xCEr / d\xCE\\c\xCEr = 7.14 mm\n"
+        "k\xCE\\3\xCEr = 0.7\xCE/.\xCErb\xCE\\eff,t,wc\xCEr\xCE/.\xCErt\xCE\\wc\xCEr / d\xCE\\c\xCEr = 6.29 mm,  b\xCE\\eff,t,wc\xCEr = 220.0 mm\n"
+        "k\xCE\\4\xCEr = 0.9\xCE/.\xCErl\xCE\\eff\xCEr\xCE/.\xCErt\xCE\\tc\xCEr\xFA / m\xFA = 6.80 mm,  l\xCE\\eff\xCEr = 220.0 mm,  m = 40.0 mm\n"
+        "k\xCE\\5\xCEr = 0.9\xCE/.\xCErl\xCE\\eff\xCEr\xCE/.\xCErt\xCE\\p\xCEr\xFA / m\xFA = 33.59 mm,  l\xCE\\eff\xCEr = 200.0 mm,  m = 35.0 mm\n"
+        "k\xCE\\10\xCEr = 1.6\xCE/.\xCErA\xCE\\s\xCEr / L\xCE\\b\xCEr = 6.76 mm,  L\xCE\\b\xCEr = t\xCE\\ges\xCEr + 2\xCE/.\xCErt\xCE\\p\xCEr + (t\xCE\\k\xCEr+t\xCE\\m\xCEr)/2 = 58.0 mm,  t\xCE\\ges\xCEr = 33.0 mm\n"
+        "\xCEHRotationssteifigkeit\n"
+        "Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E\xCE/.\xCErz\xFD) / \xB2(1/k\xCE\\i\xCEr) = 26091.3 kNm/rad,  z = 334.6 mm,  \xB2(1/k\xCE\\i\xCEr) = 0.901 mm\xCE/-1\xCEr\n"
+        "|M\xCE\\j,Ed\xCEr| = 100.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 80.00 kNm  \x88  \xC6 = ((1.5\xCE/.\xCErM\xCE\\j,Ed\xCEr) / M\xCE\\j,Rd\xCEr)\xCE/\xB8\xCEr = 1.827,  \xB8 = 2.7\n"
+        "Rotationssteifigkeit: S\xCE\\j,Rd\xCEr = S\xCE\\j,ini\xCEr / \xC6 = 14283.6 kNm/rad\n"
+        "Verdrehung: \xDA\xCE\\j,Ed\xCEr = M\xCE\\j,Ed\xCEr / S\xCE\\j,Rd\xCEr = 0.401\xF8\n";
+    const char *const level_2 =
+        "\xCEHSteifigkeitskoeffizienten\n"
+        "Steifigkeitskoeffizient der Grundkomponente 1:\n"
+        "k\xCE\\1\xCEr = 0.38\xCE/.\xCErA\xCE\\vc\xCEr / (\xBB\xCE/.\xCErz) = 3.60 mm,  A\xCE\\vc\xCEr = 31.74 cm\xFD,  \xBB = 1.0,  z = 334.6 mm\n"
+        "Steifigkeitskoeffizient der Grundkomponente 2:\n"
+        "k\xCE\\2\xCEr = 0.7\xCE/.\xCErb\xCE\\eff,c,wc\xCEr\xCE/.\xCErt\xCE\\wc\xCEr / d\xCE\\c\xCEr = 7.14 mm,  b\xCE\\eff,c,wc\xCEr = 250.0 mm\n"
+        "Steifigkeitskoeffizient der Grundkomponente 3:\n"
+        "k\xCE\\3\xCEr = 0.7\xCE/.\xCErb\xCE\\eff,t,wc\xCEr\xCE/.\xCErt\xCE\\wc\xCEr / d\xCE\\c\xCEr = 6.29 mm,  b\xCE\\eff,t,wc\xCEr = 220.0 mm  (Schraubenreihe 1)\n"
+        "Steifigkeitskoeffizient der Grundkomponente 4:\n"
+        "k\xCE\\4\xCEr = 0.9\xCE/.\xCErl\xCE\\eff\xCEr\xCE/.\xCErt\xCE\\tc\xCEr\xFA / m\xFA = 6.80 mm,  l\xCE\\eff\xCEr = 220.0 mm,  m = 40.0 mm  (Schraubenreihe 1)\n"
+        "Steifigkeitskoeffizient der Grundkomponente 5:\n"
+        "k\xCE\\5\xCEr = 0.9\xCE/.\xCErl\xCE\\eff\xCEr\xCE/.\xCErt\xCE\\p\xCEr\xFA / m\xFA = 33.59 mm,  l\xCE\\eff\xCEr = 200.0 mm,  m = 35.0 mm  (Schraubenreihe 1)\n"
+        "Steifigkeitskoeffizient der Grundkomponente 10:\n"
+        "k\xCE\\10\xCEr = 1.6\xCE/.\xCErA\xCE\\s\xCEr / L\xCE\\b\xCEr = 6.76 mm,  L\xCE\\b\xCEr = t\xCE\\ges\xCEr + 2\xCE/.\xCErt\xCE\\p\xCEr + (t\xCE\\k\xCEr+t\xCE\\m\xCEr)/2 = 58.0 mm,  t\xCE\\ges\xCEr = 33.0 mm\n"
+        "Summe der Steifigkeitskoeffizienten \xB2(1/k\xCE\\i\xCEr) = 1/k\xCE\\1\xCEr + 1/k\xCE\\2\xCEr + 1/k\xCE\\3\xCEr + 1/k\xCE\\4\xCEr + 1/k\xCE\\5\xCEr + 1/k\xCE\\10\xCEr = 0.901 mm\xCE/-1\xCEr\n"
+        "\xCEHRotationssteifigkeit\n"
+        "Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E\xCE/.\xCErz\xFD) / \xB2(1/k\xCE\\i\xCEr) = 26091.3 kNm/rad,  z = 334.6 mm\n"
+        "Biegemomente im Anschluss: M\xCE\\j,Ed\xCEr = 100.00 kNm,  M\xCE\\j,Rd\xCEr = 120.00 kNm\n"
+        "|M\xCE\\j,Ed\xCEr| = 100.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 80.00 kNm  \x88  \xC6 = ((1.5\xCE/.\xCErM\xCE\\j,Ed\xCEr) / M\xCE\\j,Rd\xCEr)\xCE/\xB8\xCEr = 1.827,  \xB8 = 2.7\n"
+        "Rotationssteifigkeit: S\xCE\\j,Rd\xCEr = S\xCE\\j,ini\xCEr / \xC6 = 14283.6 kNm/rad\n"
+        "Verdrehung: \xDA\xCE\\j,Ed\xCEr = M\xCE\\j,Ed\xCEr / S\xCE\\j,Rd\xCEr = 0.401\xF8\n";
+    const char *const expected[] = {"", level_1, level_2};
+    for (int level : {0, 1, 2}) {
+        Case c(end_plate_bracket(), 100, 120);
+        Listing l;
+        ASSERT_EQ(c.run(l.f, level), 0);
+        EXPECT_EQ(l.lines(), expected[level]) << level;
+    }
+}
+
+TEST(JointStiffness, SpliceRowsWithTwoEndPlates) {
+    // a splice: k_5 twice, k_10 over both plates (L_b 65) and, with a separation layer, k_15
+    Joint splice = end_plate_bracket();
+    splice.g.kind = ANSCHLUSS_KIND_SPLICE;
+    splice.s().end_plate_overhang_top = 0;  // the first row is not in an overhang
+    splice.compute({5, 10, 15});
+    Joint four = splice;
+    four.s().bolts_per_row = 4, four.s().row_bolts[0] = 4;
+    Joint split = four;
+    split.g.four_bolt_method = 2;
+    split.in().row[0].share_f = 0.4, split.in().row[0].m_2_ep = 30;
+    Joint layer = splice;
+    layer.s().layer_type = 1;
+    layer.s().layer_plate.t = 10, layer.s().layer_plate.mat.E = 3000;
+    layer.in().layer_area = 50000;
+    struct {
+        const char *name;
+        Joint &j;
+        double k_eff;
+        const char *sum;
+    } rows[] = {
+        {"two bolts", splice, 4.43725, "1/k\xCE\\5\xCEr + 1/k\xCE\\5\xCEr + 1/k\xCE\\10\xCEr = "},
+        {"four bolts, method off", four, 7.01967, "1/(2\xCE/.\xCErk\xCE\\10\xCEr) = "},
+        {"four bolts split", split, 4.85353, "1 / (1/(2/k\xCE\\5,S\xCEr+1/k\xCE\\10\xCEr) + 1/(2/k\xCE\\5,F\xCEr+1/k\xCE\\10\xCEr)) = "},
+        {"separation layer", layer, 3.77536, " + 1/k\xCE\\15\xCEr = "},
+    };
+    for (auto &row : rows) {
+        EXPECT_NEAR(Stiff_Row_Coefficient(&row.j.g, 0, 0, &row.j.r, nullptr, 0), row.k_eff, 5e-5) << row.name;
+        Listing l;
+        Stiff_Row_Coefficient(&row.j.g, 0, 0, &row.j.r, l.f, 2);
+        EXPECT_NE(l.lines().find(row.sum), std::string::npos) << row.name << "\n" << l.lines();
+    }
+    // the split row's parts: k_5,S = 0.6 k_5 and k_5,F = 1/9 x 0.4 x 200 x 20^3 / 30^3 (no overhang)
+    EXPECT_NEAR(Stiff_Component_Coefficient(&split.g, 0, 0, 5, &split.r, nullptr, 0), 20.15160, 5e-5);
+    EXPECT_NEAR(Stiff_Component_Coefficient(&split.g, 0, 0, 51, &split.r, nullptr, 0), 2.63374, 5e-5);
+    // with the first row in the overhang the factor is 0.9 for the later rows and the first takes k_5
+    split.s().end_plate_overhang_top = 80;
+    split.s().row_bolts[1] = 4;
+    split.in().row[1] = split.in().row[0];
+    EXPECT_NEAR(Stiff_Component_Coefficient(&split.g, 0, 1, 51, &split.r, nullptr, 0), 21.33333, 5e-5);
+    EXPECT_NEAR(Stiff_Component_Coefficient(&split.g, 0, 0, 51, &split.r, nullptr, 0), 20.15160, 5e-5);
+    // a splice side of one tension row (z = 300 - 40 - 5.35) sums 2/k_5 + 1/k_10 into S_j,ini = E z^2 / S
+    Case c(splice, 100, 120);
+    ASSERT_EQ(c.run(), 0);
+    EXPECT_NEAR(c.r().s_j_ini, 210000 * 254.65 * 254.65 / (2 / 33.58601 + 1 / 6.030769), 1e3);
+}
+
+TEST(JointStiffness, BoltCoefficientsOfFlangeCleats) {
+    Joint j = cleat_bracket();
+    // m = l_1 - t_2 + t_1/2 - e_1 = 64 with the gap 10 > 0.4 t_1; without it m = l_1 - t_2 - 0.8 r_a - e_1
+    EXPECT_NEAR(Stiff_Component_Coefficient(&j.g, 0, 0, 6, &j.r, nullptr, 0), 0.45 * 150 * 1728 / (64.0 * 64 * 64),
+                1e-12);
+    j.s().cleat_gap = 4;
+    const double m = 120 - 12 - 0.8 * 13 - 50;
+    EXPECT_NEAR(Stiff_Component_Coefficient(&j.g, 0, 0, 6, &j.r, nullptr, 0), 0.45 * 150 * 1728 / (m * m * m), 1e-12);
+    // bolts in shear 16 n_b d^2 f_ub / (E d_M16), in bearing 24 n_b k_b k_t d f_u / E with
+    // k_b = min(0.25 e_b/d + 0.5, 0.25 p_b/d + 0.375, 1.25) and k_t = min(1.5 t_j/16, 2.5)
+    EXPECT_NEAR(Stiff_Component_Coefficient(&j.g, 0, 0, 11, &j.r, nullptr, 0), 3.809524, 1e-6);
+    EXPECT_NEAR(Stiff_Component_Coefficient(&j.g, 0, 0, 12, &j.r, nullptr, 0), 0.694286, 1e-6);
+    EXPECT_NEAR(Stiff_Component_Coefficient(&j.g, 0, 1, 12, &j.r, nullptr, 0), 24 * 2 * 1.0 * 1.125 * 20 * 360 / 210000.0,
+                1e-6);
+    // slip-resistant bolts do not slip: both infinite
+    j.s().cleat_bolts.slip_resistant = 1;
+    Listing l;
+    EXPECT_EQ(Stiff_Component_Coefficient(&j.g, 0, 0, 11, &j.r, l.f, 1), STIFF_INFINITE);
+    EXPECT_EQ(Stiff_Component_Coefficient(&j.g, 0, 0, 12, &j.r, l.f, 1), STIFF_INFINITE);
+    EXPECT_EQ(l.lines(), "k\xCE\\11\xCEr = \xEC  (gleitfest)\nk\xCE\\12\xCEr = \xEC  (gleitfest)\n");
+    // end-plate rows in bearing: e_b the nearer plate end, p_b the mean of the pitches around the row
+    Joint plate = end_plate_bracket();
+    plate.compute({12});
+    plate.r.shear_rows = 2;
+    plate.s().rows = 3, plate.s().row_bolts[2] = 2, plate.s().pitch[0] = 100, plate.s().pitch[1] = 60;
+    // row 2 at 140 from the top of a 400 plate: k_b1 = 0.25 x 140/20 + 0.5 -> 1.25, k_b2 = 0.25 x 80/20 + 0.375 = 1.375 -> 1.25
+    EXPECT_NEAR(Stiff_Component_Coefficient(&plate.g, 0, 1, 12, &plate.r, nullptr, 0),
+                24 * 2 * 1.25 * 1.875 * 20 * 360 / 210000.0, 1e-9);
+    // row 1 at 40: k_b1 = 1.0, k_b2 = 0.25 x 100/20 + 0.375 = 1.625 -> 1.25
+    EXPECT_NEAR(Stiff_Component_Coefficient(&plate.g, 0, 0, 12, &plate.r, nullptr, 0),
+                24 * 2 * 1.0 * 1.875 * 20 * 360 / 210000.0, 1e-9);
 }
 
 } // namespace
