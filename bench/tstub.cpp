@@ -1,7 +1,7 @@
 // The T-stub per call, as the column flange and end plate components run it per row, group and
-// load case: the tension check without list for one row (t_f 10) and for a group of three rows,
-// the effective lengths of a row beside a stiffener (alpha by bisection) and the base plate in
-// compression without list.
+// load case: the tension check without list for one row (t_f 10), for a group of three rows and
+// for a row of four bolts (dissertation model), the effective lengths of a row beside a stiffener
+// (alpha by bisection) and the base plate in compression without list.
 #include "tstub.h"
 #include "tstub_fixtures.h"
 
@@ -30,6 +30,15 @@ void BM_TStub_Tension_Group(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_TStub_Tension_Group);
+
+void BM_TStub_Tension_Four_Bolt_Row(benchmark::State &state) {
+    TStub_Record r = tstub_test::four_bolt_row(1, 20);  // the dissertation model with its weights
+    for (auto _ : state) {
+        TStub_Check_Tension(&r, nullptr, 0, 1);
+        benchmark::DoNotOptimize(r.f_t_rd);
+    }
+}
+BENCHMARK(BM_TStub_Tension_Four_Bolt_Row);
 
 void BM_TStub_Lengths_Beside_Stiffener(benchmark::State &state) {
     TStub_Record r;

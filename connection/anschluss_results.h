@@ -61,7 +61,31 @@ struct Anschluss_Component_Results {
     Anschluss_Transformation_Block transform;
 };
 
-// One side in one load case, in twelve groups.
+// What the lever arm and the rotational stiffness of a side read besides its forces and
+// resistances and the row model. The model step writes the row counts, the axis depth, the haunch
+// value and the layer area; the basic components write the widths, lengths and lever distances.
+struct Anschluss_Stiffness_Row {
+    double b_eff_t_wc;   // component 3: b_eff,t,wc of the row (0 when the row takes no part)
+    double l_eff_fc;     // component 4: l_eff of the column flange
+    double m_fc;         // and its m
+    double m_2_fc;       // and the lever distance m_2 of the outer bolts of a four-bolt row
+    double l_eff_ep;     // component 5: l_eff of the end plate
+    double m_ep;         // and its m
+    double m_2_ep;       // and m_2
+    double share_f;      // flange-part share of a row the four-bolt method splits; 0 not split
+};
+struct Anschluss_Stiffness_Inputs {
+    double b_eff_c_wc;       // component 2: b_eff,c,wc
+    double b_eff_t_wc;       // component 3 of a welded side: b_eff,t,wc at the tension flange
+    Anschluss_Stiffness_Row row[ANSCHLUSS_RESULT_ROWS];
+    int rows_grouped;        // row count with the rows in groups
+    int rows_individual;     // row count with the rows considered individually
+    double axis_depth;       // member axis below the beam's tension-side face
+    double haunch;           // haunch value at the face: below -0.1 a haunch of that depth below the beam
+    double layer_area;       // A_eff of the thermal separation layer
+};
+
+// One side in one load case, in thirteen groups.
 struct Anschluss_Side_Result {
     // 1. Design values at the connection face (axial forces positive in compression, moments
     // positive with tension at the top), written before any component or check runs.
@@ -132,6 +156,8 @@ struct Anschluss_Side_Result {
     // 1 when the lever arm and the compression force come from the M-N-V distribution's resultants,
     // 0 when they refer to the bolt-row forces (z_eq of the stiffness chapter); written with M_j,Rd.
     int lever_arm_flag;
+    // 13. What the lever arm and the stiffness read besides the row model above.
+    Anschluss_Stiffness_Inputs stiffness_in;
 };
 
 // One load case (element i belongs to load case i + 1).

@@ -169,6 +169,7 @@ void derive_side(const Anschluss_Geometry &g, int i, Sketch_Conn_Side &c) {
 // edge and each side's distance T from its top.
 struct Extents {
     double W = 0, H = 0, A = 0, T[2] = {0, 0};
+    double x_E = 0, w_L = 0;  // right end of the elevation, width of the left face view
 };
 
 struct Side_Reach {
@@ -236,11 +237,14 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
         e.T[0] = top;
         e.T[1] = top + ofs;
         e.H = std::max(top + bottom, std::max(r[0].up + r[0].down, r[1].up + r[1].down) + std::fabs(ofs));
+        e.x_E = e.W - r[0].F;
+        e.w_L = r[1].F;
     } else if (drawn[0]) {
         e.W = h_c + r[0].R + r[0].F;
         e.A = h_c;
         e.T[0] = r[0].up;
         e.H = r[0].up + r[0].down;
+        e.x_E = e.W - r[0].F;
     } else {
         // the left side alone: of a two-sided connection the reference line stays at the column's
         // right face, else it is the left side's own face
@@ -248,6 +252,8 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
         e.A = r[1].F + r[1].R + (two_sided ? h_c : 0.0);
         e.T[1] = r[1].up;
         e.H = r[1].up + r[1].down;
+        e.x_E = e.W;
+        e.w_L = r[1].F;
     }
     return e;
 }
@@ -313,8 +319,13 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
 
     double s = scale;
     Extents e;
+    // the face views stand beside the elevation, also at a fixed scale, where the elevation's
+    // reference line lies at the left margin
+    const Extents reach = measure(g, drawn, sides);
+    const double x_E = scale < 0.001 ? reach.x_E : reach.x_E - reach.A;
+    const double w_L = scale < 0.001 ? reach.w_L : reach.w_L - reach.A;
     if (scale < 0.001) {
-        e = measure(g, drawn, sides);
+        e = reach;
         // the bracket program's end plate gets room for its dimensions beside the sketch
         if (sides[0].kind == ANSCHLUSS_KIND_BRACKET && g.bracket_fill) {
             if (drawn[0] && g.right.connection_type == ANSCHLUSS_END_PLATE) x1 -= 20;
@@ -351,6 +362,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         c.s = s;
         c.T = e.T[i];
         c.x0 = x0, c.y0 = y0, c.x1 = x1, c.y1 = y1;
+        c.x_E = x_E, c.w_L = w_L;
         c.both_shown = drawn[0] && drawn[1];
         c.second = i == 1 && c.both_shown;
         c.x_r = X_ref;
@@ -364,15 +376,25 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
             Sketch_Conn_Tension_Plates(c);
         if (c.column) Sketch_Conn_Column_Stiffeners(c);
         Sketch_Conn_Member(c);
+        Sketch_Conn_Member_Stiffeners(c);
         Sketch_Conn_Ribs(c);
         Sketch_Conn_Flanges(c);
+        Sketch_Conn_Loads(c);
         if (c.type == ANSCHLUSS_END_PLATE) {
             Sketch_Conn_End_Plate(c);
             Sketch_Conn_Bolt_Rows(c);
+        } else if (c.type == ANSCHLUSS_WELDED) {
+            Sketch_Conn_Welded_Joint(c);
         }
         Sketch_Conn_Axis_And_Lines(c);
+        Sketch_Conn_Plate_Chains(c);
+        Sketch_Conn_Dimensions(c);
         Sketch_Conn_System_Points(c);
     }
+    // pass 2, outside the general page's overview: the face view of each side beside the elevation
+    if (!g_view.overview)
+        for (int i = 0; i < 2; ++i)
+            if (drawn[i]) Sketch_Conn_Face_View(sides[i]);
     pxSLn(0);
     return y1 - y0;
 }

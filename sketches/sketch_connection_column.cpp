@@ -36,6 +36,14 @@ void Sketch_Conn_Weld_Sided(const Sketch_Conn_Side &c, int x, int y, int leg, do
         Sketch_Conn_Weld(x, y, leg, start, sweep);
 }
 
+void Sketch_Conn_Weld_Full(const Sketch_Conn_Side &c, int x, int y, double a, double start, double sweep) {
+    Sketch_Conn_Weld_Sided(c, x, y, c.px(a), start, sweep);
+}
+
+void Sketch_Conn_Weld_Divided(const Sketch_Conn_Side &c, int x, int y, double a, double start, double sweep) {
+    Sketch_Conn_Weld_Sided(c, x, y, c.px(a / std::cos(sweep / 2)), start, sweep);
+}
+
 void Sketch_Conn_Weld_Quadrant(int x, int y, int leg, int quadrant) {
     ScreenPic_Fillet_Quadrant(x, y, leg, quadrant, Screen_Colours.grey, 1, Screen_Colours.black);
 }

@@ -17,6 +17,9 @@ struct Sketch_Conn_Side {
     int x_r = 0, y_r = 0;     // connection face and the member's top edge there
     double T = 0;             // mm from the top of the drawing to y_r
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // rectangle in use
+    // mm from the drawing's left edge to the right end of the elevation, and the width reserved
+    // left of it for the left side's face view (both 0 at a fixed scale)
+    double x_E = 0, w_L = 0;
     int kind = 0, sub = 0;    // connection kind (unknown kinds as 0) and sub-kind of kinds 2 and 3
     bool column = false;      // the connection has a column (every kind but the splice)
     bool bracket = false;     // filled by the bracket program
@@ -69,11 +72,19 @@ double Sketch_Conn_Column_Axis(const Sketch_Conn_Side &c);
 void Sketch_Conn_Weld(int x, int y, int leg, double start, double sweep);
 // The same for a corner given for the right side: the left side takes (pi - start, -sweep).
 void Sketch_Conn_Weld_Sided(const Sketch_Conn_Side &c, int x, int y, int leg, double start, double sweep);
+// A weld given for the right side with the leg a (W°), or with the leg a / cos(sweep / 2), so that
+// the triangle's height is the throat a (W).
+void Sketch_Conn_Weld_Full(const Sketch_Conn_Side &c, int x, int y, double a, double start, double sweep);
+void Sketch_Conn_Weld_Divided(const Sketch_Conn_Side &c, int x, int y, double a, double start, double sweep);
 // A right-angled weld whose legs run along the quadrant's two axes (0 right and up, 1 up and left,
 // 2 left and down, 3 down and right).
 void Sketch_Conn_Weld_Quadrant(int x, int y, int leg, int quadrant);
 // A filled quadrilateral with black edges of width 1.
 void Sketch_Conn_Plate(const int *xs, const int *ys, int fill);
+
+// The two plates of the splice-like frame joint on both sides of its inclined joint line, t thick
+// and l long, with the flange welds; the edge on the joint line only with joint_edge.
+void Sketch_Conn_Joint_Plates(const Sketch_Conn_Side &c, double t, double l, bool joint_edge);
 
 // The element drawers of pass 1, in the order the sketch calls them.
 void Sketch_Conn_Column(const Sketch_Conn_Side &c);
@@ -81,9 +92,16 @@ void Sketch_Conn_Column_Web_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Tension_Plates(const Sketch_Conn_Side &c);
 void Sketch_Conn_Column_Stiffeners(const Sketch_Conn_Side &c);
 void Sketch_Conn_Member(const Sketch_Conn_Side &c);
+void Sketch_Conn_Member_Stiffeners(const Sketch_Conn_Side &c);
 void Sketch_Conn_Ribs(const Sketch_Conn_Side &c);
 void Sketch_Conn_Flanges(const Sketch_Conn_Side &c);
+void Sketch_Conn_Loads(const Sketch_Conn_Side &c);
 void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c);
+void Sketch_Conn_Welded_Joint(const Sketch_Conn_Side &c);
 void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c);
+void Sketch_Conn_Plate_Chains(const Sketch_Conn_Side &c);
+void Sketch_Conn_Dimensions(const Sketch_Conn_Side &c);
 void Sketch_Conn_System_Points(const Sketch_Conn_Side &c);
+// Pass 2: the face view of the side with its width dimensions.
+void Sketch_Conn_Face_View(const Sketch_Conn_Side &c);

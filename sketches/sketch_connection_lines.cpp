@@ -6,10 +6,13 @@
 #include "anschluss_record.h"
 #include "conn_geometry.h"
 #include "gfx_colours.h"
+#include "plane_geometry.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -46,6 +49,40 @@ int axis_top(const Sketch_Conn_Side &c, double a_c) {
     return y;
 }
 
+// The dashed guide lines of the splice-like frame joint: down from the member's bottom at the face
+// and from the joint line at the column's far face, and the member's two edges extended over the
+// column.
+void guide_lines(const Sketch_Conn_Side &c) {
+    const int d = c.sigma;
+    const double gam = c.S->end_plate_inclination * std::numbers::pi / 180;
+    const int x_c = c.x_r - d * c.px(c.h_c), y_b = c.y_r + c.px(c.h_face), y_end = c.y1 - 10;
+    const int x_L = c.x_r + d * c.px(c.L_show);
+    pxFgc(Screen_Colours.black);
+    pxSLn(2);
+    pxTkLn(c.x_r, y_b, c.x_r, y_end, 1);
+    pxTkLn(x_c, y_end, x_c, y_b - Sketch_Conn_Round(c.s * c.h_c * std::tan(gam)), 1);
+    pxTkLn(x_c, c.y_r + c.px(c.h_c * c.ta), x_L, c.y_r - c.px(c.L_show * c.ta), 1);
+    const int y_D = c.y_r + c.px(c.d_f);
+    pxTkLn(c.x_r, y_D, x_L, y_D - c.px(c.L_show * c.ta), 1);
+    pxSLn(0);
+}
+
+// In a vertical frame corner with a haunch the reference line turns from the column's axis into
+// the member along the haunch's bisector: the segment from the axis's top (x_a, y_a) to where the
+// bisector meets the member's reference line through (x_s, y_s).
+void bisector_segment(const Sketch_Conn_Side &c, int x_a, int y_a, int x_s, int y_s) {
+    const double pi = std::numbers::pi;
+    double phi = (pi / 2 - c.alpha_v) / 2;
+    if (c.sigma < 0) phi = pi - phi;
+    const double guide = 100 * c.s;
+    double x = 0, y = 0;
+    const double xb = x_a + guide * std::cos(phi), yb = y_a - guide * std::sin(phi);
+    const double xm = x_s + c.sigma * guide * c.ca, ym = y_s - guide * c.sa;
+    if (Plane_Line_Intersection(x_a, y_a, xb, yb, x_s, y_s, xm, ym, &x, &y) != 0) return;
+    if (!(std::fabs(x) < 1e7 && std::fabs(y) < 1e7)) return;
+    pxTkLn(x_a, y_a, Sketch_Conn_Round(x), Sketch_Conn_Round(y), 2);
+}
+
 } // namespace
 
 double Sketch_Conn_Column_Axis(const Sketch_Conn_Side &c) {
@@ -62,6 +99,21 @@ void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c) {
     const double z_c = c.column ? Sketch_Conn_Column_Axis(c) : 0.0;
     const double a_c = c.index == 0 ? c.h_c - z_c : z_c;
     const int x_a = c.x_r - sg * c.px(a_c);
+    if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 3) guide_lines(c);
+
+    // the member's reference level at the face, just past the separation layer
+    const int x_s = c.x_r + sg * c.px(c.layer / 2);
+    int y_s = c.y_r + c.px(c.z_f);
+    // a haunch on both flanges lowers the member by its height, as the system points have it
+    if (c.haunch && S.haunch_both_flanges) y_s += c.px(c.h_v);
+    if (c.kind == ANSCHLUSS_KIND_SPLICE) {
+        const double z_m = g.left.beam.z_s;
+        const bool top_plate = c.type == ANSCHLUSS_COVER_PLATES && g.plates_top.kind && g.plates_top.outer.t > 0.001;
+        // below the top cover plate, and below the packing where the right member's flange lies lower
+        y_s = c.y_r + c.px(z_m) +
+              (top_plate ? c.px(g.plates_top.outer.t) + c.px(std::max(g.plates_top.t_pack_o, 0.0))
+                         : c.px(g.top_edge_offset));
+    }
 
     // the column axis, drawn by one side only when both are shown
     if (c.column) {
@@ -73,20 +125,15 @@ void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c) {
         if (draws) {
             pxFgc(Screen_Colours.black);
             pxSLn(kAxisStyle);
-            pxTkLn(x_a, axis_top(c, a_c), x_a, c.y1 - 10, 2);
+            const int y_a = axis_top(c, a_c);
+            pxTkLn(x_a, y_a, x_a, c.y1 - 10, 2);
+            if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2 && c.haunch) bisector_segment(c, x_a, y_a, x_s, y_s);
             pxSLn(0);
         }
     }
 
     // the member's reference line: from the column axis (or the face) to the member's end
     pxSLn(kAxisStyle);
-    const int x_s = c.x_r + sg * c.px(c.layer / 2);
-    int y_s = c.y_r + c.px(c.z_f);
-    if (c.kind == ANSCHLUSS_KIND_SPLICE) {
-        const double z_m = g.left.beam.z_s;
-        const bool top_plate = c.type == ANSCHLUSS_COVER_PLATES && g.plates_top.kind && g.plates_top.outer.t > 0.001;
-        y_s = c.y_r + c.px(z_m) + (top_plate ? c.px(g.plates_top.outer.t) : c.px(g.top_edge_offset));
-    }
     // where the member begins, on the reference level
     int x_m = x_s;
     if (c.type == ANSCHLUSS_END_PLATE) x_m += sg * c.px(c.t_p);
@@ -105,6 +152,16 @@ void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c) {
     }
     pxFgc(Screen_Colours.black);
     if (x_b != x_m || y_b != y_s) pxTkLn(x_b, y_b, x_m, y_s, 2);
-    pxTkLn(x_m, y_s, x_e, y_e, 2);
+    if (!c.haunch) {
+        pxTkLn(x_m, y_s, x_e, y_e, 2);
+    } else {
+        // over the haunch to its end on the member's own axis, and on to the member's end where the
+        // haunch reaches beyond it
+        const int y_0 = c.y_r + (S.haunch_both_flanges ? c.px(c.h_v) : 0);
+        const double z_b = S.beam.z_s / c.ca;
+        const int x_h = x_m + sg * c.px(c.L_v), y_h = y_0 + c.px(z_b) - c.px(c.L_v * tau);
+        pxTkLn(x_m, y_s, x_h, y_h, 2);
+        if (sg * (x_h - x_e) > 0) pxTkLn(x_h, y_h, x_e, y_0 + c.px(z_b) - c.px(L * tau), 2);
+    }
     pxSLn(0);
 }

@@ -4,6 +4,7 @@
 #include "sketch_connection_internal.h"
 
 #include "anschluss_record.h"
+#include "conn_geometry.h"
 #include "gfx_colours.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
@@ -31,9 +32,17 @@ void Sketch_Conn_System_Points(const Sketch_Conn_Side &c) {
     // the member's system point at the face
     const int x_M = c.x_r;
     int y_M = c.y_r + c.px(c.z_f);
-    if (c.kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_COVER_PLATES && g.plates_top.kind &&
-        g.plates_top.outer.t > 0.001)
-        y_M += c.px(g.plates_top.outer.t);
+    // a haunch on both flanges lowers the member by its height
+    if (c.haunch && S.haunch_both_flanges) y_M += c.px(c.h_v);
+    if (c.kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_COVER_PLATES) {
+        // below the top cover plate and its packing, at the offset of the two members' axes
+        const double t_o = g.plates_top.kind ? g.plates_top.outer.t : 0.0, o_s = g.plates_top.t_pack_o;
+        if (t_o > 0.001) {
+            y_M += c.px(t_o);
+            if (o_s < -0.001) y_M -= c.px(o_s);
+        }
+        y_M += c.px(ConnGeo_System_Line_Offset(&g));
+    }
 
     pxFgc(Screen_Colours.blue);
     if (c.kind == ANSCHLUSS_KIND_SPLICE || (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 3)) {
@@ -60,6 +69,9 @@ void Sketch_Conn_System_Points(const Sketch_Conn_Side &c) {
     // the node on the column axis
     int y = y_M;
     if (c.type == ANSCHLUSS_END_PLATE && !frame) y += c.px(c.t_p * ta);
+    // a haunched vertical frame corner: the depth of the haunched member along the face
+    if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2 && c.haunch)
+        y = c.y_r + c.px(ConnGeo_Haunch_Depth_At_Face(&S, c.type == ANSCHLUSS_END_PLATE ? c.t_p : 0.0));
     pxFgc(Screen_Colours.red);
     if (c.index == 0)
         dot(c.x_r - c.px(c.h_c - e_c), y + c.px((c.h_c - e_c) * ta));

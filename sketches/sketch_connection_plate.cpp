@@ -64,21 +64,29 @@ void bottom_flange_welds(const Sketch_Conn_Side &c, int x_p) {
         Sketch_Conn_Weld_Sided(c, x_p, y_b - c.px(face), divided_leg(c, a, kPi / 2 - b), b, kPi / 2 - b);
 }
 
-// A weld given for the right side, drawn with the full leg (W°) or the divided one (W).
-void weld_full(const Sketch_Conn_Side &c, int x, int y, double a, double start, double sweep) {
-    Sketch_Conn_Weld_Sided(c, x, y, c.px(a), start, sweep);
-}
-void weld_divided(const Sketch_Conn_Side &c, int x, int y, double a, double start, double sweep) {
-    Sketch_Conn_Weld_Sided(c, x, y, divided_leg(c, a, sweep), start, sweep);
+// A plate of the inclined joint: with its edge on the joint line (the last one, P3 back to P0) for
+// end plates; without it for the two halves of a welded layer, which show as one plate.
+void joint_plate(const int *xs, const int *ys, bool joint_edge) {
+    if (joint_edge) {
+        Sketch_Conn_Plate(xs, ys, Screen_Colours.blue_grey);
+        return;
+    }
+    ScreenPic_Keep_Colour keep;
+    pxFgc(Screen_Colours.blue_grey);
+    pxFill(4, xs, ys);
+    pxFgc(Screen_Colours.black);
+    for (int i = 0; i < 3; ++i) pxTkLn(xs[i], ys[i], xs[i + 1], ys[i + 1], 1);
 }
 
-// The two end plates of the splice-like frame joint on both sides of the inclined joint line,
-// with the welds of the member's and of the column's flanges.
-void joint_plates(const Sketch_Conn_Side &c) {
+} // namespace
+
+// The two plates of the splice-like frame joint on both sides of the inclined joint line, t thick
+// and l long, with the welds of the member's and of the column's flanges.
+void Sketch_Conn_Joint_Plates(const Sketch_Conn_Side &c, double t, double l, bool joint_edge) {
     const Anschluss_Side &S = *c.S;
     const int d = c.sigma;
     const double gam = S.end_plate_inclination * kPi / 180, cg = std::cos(gam), sg = std::sin(gam);
-    const double psi = c.alpha + gam, t = c.t_p, l = c.l_p, tn_psi = std::tan(psi), sn_psi = std::sin(psi);
+    const double psi = c.alpha + gam, tn_psi = std::tan(psi), sn_psi = std::sin(psi);
     auto along = [&](int &x, int &y, double v) {
         x += d * c.px(v * cg);
         y += c.px(v * sg);
@@ -94,39 +102,39 @@ void joint_plates(const Sketch_Conn_Side &c) {
     int Q2x = Q1x, Q2y = Q1y;
     along(Q2x, Q2y, l);
     const int mx[4] = {P0x, P1x, P2x, P3x}, my[4] = {P0y, P1y, P2y, P3y};
-    Sketch_Conn_Plate(mx, my, Screen_Colours.blue_grey);
+    joint_plate(mx, my, joint_edge);
     if (std::fabs(tn_psi) > 1e-9 && std::fabs(sn_psi) > 1e-9) {
         if (c.t_fo - 0.001 >= c.a_1) {
             const double e = c.h_po + t / tn_psi;
             int x = P1x, y = P1y;
             along(x, y, e);
             if (e + 0.001 < c.a_1 / std::cos((kPi - psi) / 2))
-                weld_full(c, x, y, c.a_1, c.alpha, -psi);
+                Sketch_Conn_Weld_Full(c, x, y, c.a_1, c.alpha, -psi);
             else
-                weld_divided(c, x, y, c.a_1, c.alpha, kPi - psi);
+                Sketch_Conn_Weld_Divided(c, x, y, c.a_1, c.alpha, kPi - psi);
             x = P1x, y = P1y;
             along(x, y, c.h_po);
             along(x, y, c.t_fo / sn_psi);
             along(x, y, t / tn_psi);
-            weld_divided(c, x, y, c.a_1, -gam, psi);
+            Sketch_Conn_Weld_Divided(c, x, y, c.a_1, -gam, psi);
         }
         if (c.t_fu - 0.001 >= c.a_3) {
             const double e = c.h_pu - t / tn_psi;
             int x = P2x, y = P2y;
             along(x, y, -e);
             if (e + 0.001 < c.a_3 / std::cos(psi / 2))
-                weld_full(c, x, y, c.a_3, kPi - gam, psi - kPi);
+                Sketch_Conn_Weld_Full(c, x, y, c.a_3, kPi - gam, psi - kPi);
             else
-                weld_divided(c, x, y, c.a_3, -gam, psi);
+                Sketch_Conn_Weld_Divided(c, x, y, c.a_3, -gam, psi);
             x = P2x, y = P2y;
             along(x, y, t / tn_psi);
             along(x, y, -c.h_pu);
             along(x, y, -c.t_fu / sn_psi);
-            weld_divided(c, x, y, c.a_3, c.alpha, kPi - psi);
+            Sketch_Conn_Weld_Divided(c, x, y, c.a_3, c.alpha, kPi - psi);
         }
     }
     const int cx[4] = {P0x, Q1x, Q2x, P3x}, cy[4] = {P0y, Q1y, Q2y, P3y};
-    Sketch_Conn_Plate(cx, cy, Screen_Colours.blue_grey);
+    joint_plate(cx, cy, joint_edge);
     // the column's flange welds on the column plate's outer face
     const double t_c1 = c.g->column.section.t_o, t_c2 = c.g->column.section.t_u, tg = std::tan(gam);
     // the product is cut towards zero, not rounded
@@ -134,22 +142,24 @@ void joint_plates(const Sketch_Conn_Side &c) {
     if (t_c1 - 0.001 >= c.a_1) {
         const int x = P0x + d * c.px(c.h_po * cg);
         if (t * tg + c.h_po + 0.001 < c.a_1 / std::cos((gam + kPi / 2) / 2))
-            weld_full(c, x, level(x), c.a_1, 2 * kPi - gam, gam - kPi / 2);
+            Sketch_Conn_Weld_Full(c, x, level(x), c.a_1, 2 * kPi - gam, gam - kPi / 2);
         else
-            weld_divided(c, x, level(x), c.a_1, kPi - gam, gam + kPi / 2);
+            Sketch_Conn_Weld_Divided(c, x, level(x), c.a_1, kPi - gam, gam + kPi / 2);
         const int xi = x + d * c.px(t_c1);
-        weld_divided(c, xi, level(xi), c.a_1, -kPi / 2, kPi / 2 - gam);
+        Sketch_Conn_Weld_Divided(c, xi, level(xi), c.a_1, -kPi / 2, kPi / 2 - gam);
     }
     if (t_c2 - 0.001 >= c.a_3) {
         const int x = P0x + d * (c.px(l * cg) - c.px(c.h_pu * cg));
         if (c.h_pu + 0.001 - t * tg < c.a_3 / std::cos((kPi / 2 - gam) / 2))
-            weld_full(c, x, level(x), c.a_3, -kPi / 2, -gam - kPi / 2);
+            Sketch_Conn_Weld_Full(c, x, level(x), c.a_3, -kPi / 2, -gam - kPi / 2);
         else
-            weld_divided(c, x, level(x), c.a_3, -kPi / 2, kPi / 2 - gam);
+            Sketch_Conn_Weld_Divided(c, x, level(x), c.a_3, -kPi / 2, kPi / 2 - gam);
         const int xi = x - d * c.px(t_c2);
-        weld_divided(c, xi, level(xi), c.a_3, kPi - gam, gam + kPi / 2);
+        Sketch_Conn_Weld_Divided(c, xi, level(xi), c.a_3, kPi - gam, gam + kPi / 2);
     }
 }
+
+namespace {
 
 // The end plate turned across the column's end (vertical frame corner, column head of sub-kind 2)
 // with the words "oben" and "unten" and the welds of the column's flanges to its lower face.
@@ -172,23 +182,23 @@ void turned_plate(const Sketch_Conn_Side &c) {
     const int Px = C1x - d * c.px(c.h_pu * ca), Py = C1y + c.px(c.h_pu * sa);
     if (t_c1 - 0.001 >= c.a_1) {
         if (c.a_1 / std::cos((kPi / 2 - al) / 2) <= c.h_po + 0.001)
-            weld_divided(c, Ax, Ay, c.a_1, kPi + al, kPi / 2 - al);
+            Sketch_Conn_Weld_Divided(c, Ax, Ay, c.a_1, kPi + al, kPi / 2 - al);
         else if (c.h_po > -0.001)
-            weld_full(c, Ax, Ay, c.a_1, 3 * kPi / 2, al + kPi / 2);
+            Sketch_Conn_Weld_Full(c, Ax, Ay, c.a_1, 3 * kPi / 2, al + kPi / 2);
         else
-            weld_full(c, C2x, C2y, c.a_1, al + kPi / 2, kPi / 2);
+            Sketch_Conn_Weld_Full(c, C2x, C2y, c.a_1, al + kPi / 2, kPi / 2);
         if (c.h_po > -t_c1 / ca)
-            weld_divided(c, Ax + d * c.px(t_c1), Ay - c.px(t_c1 * c.ta), c.a_1, 3 * kPi / 2, al + kPi / 2);
+            Sketch_Conn_Weld_Divided(c, Ax + d * c.px(t_c1), Ay - c.px(t_c1 * c.ta), c.a_1, 3 * kPi / 2, al + kPi / 2);
     }
     if (t_c2 - 0.001 >= c.a_3) {
         if (c.a_3 / std::cos((al + kPi / 2) / 2) <= c.h_pu + 0.001)
-            weld_divided(c, Px, Py, c.a_3, 3 * kPi / 2, al + kPi / 2);
+            Sketch_Conn_Weld_Divided(c, Px, Py, c.a_3, 3 * kPi / 2, al + kPi / 2);
         else if (c.h_pu > -0.001)
-            weld_full(c, Px, Py, c.a_3, kPi + al, kPi / 2 - al);
+            Sketch_Conn_Weld_Full(c, Px, Py, c.a_3, kPi + al, kPi / 2 - al);
         else
-            weld_full(c, C1x, C1y, c.a_3, al, kPi / 2);
+            Sketch_Conn_Weld_Full(c, C1x, C1y, c.a_3, al, kPi / 2);
         if (c.h_pu > -c.t_fu_f / ca)
-            weld_divided(c, Px - d * c.px(t_c2), Py + c.px(t_c2 * c.ta), c.a_3, kPi + al, kPi / 2 - al);
+            Sketch_Conn_Weld_Divided(c, Px - d * c.px(t_c2), Py + c.px(t_c2 * c.ta), c.a_3, kPi + al, kPi / 2 - al);
     }
 }
 
@@ -197,7 +207,7 @@ void turned_plate(const Sketch_Conn_Side &c) {
 void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c) {
     if (c.type != ANSCHLUSS_END_PLATE) return;
     if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 3) {
-        joint_plates(c);
+        Sketch_Conn_Joint_Plates(c, c.t_p, c.l_p, true);
         return;
     }
     if ((c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2) || (c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 2)) {

@@ -117,10 +117,3 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop);
 // The input report of the T-stub before its tension check; the flags go to the plate and bolt
 // reports. Nothing without a record or a list.
 void TStub_Print_Input(const TStub_Record *r, FILE *list, int flags);
-
-// The design models for four bolts per row fill f_t_rd, leff_used and flange_weight of a
-// four-bolt T-stub in the frame of the tension check (lever arm, plastic moments, modes and their
-// limit) and return 0 when they found a resistance. Until one is registered a four-bolt T-stub
-// has no tension resistance.
-typedef int (*TStub_Four_Bolt_Tension_Fn)(TStub_Record *r, FILE *list, int level, int stop);
-extern TStub_Four_Bolt_Tension_Fn TStub_Four_Bolt_Tension_Hook;

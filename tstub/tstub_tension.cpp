@@ -3,6 +3,7 @@
 // the L-stub, the weld between T-stub web and flange, the check against the row forces and the
 // closing verdict.
 #include "tstub.h"
+#include "tstub_tension_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,6 @@
 #include "verdict_lines.h"
 #include "weld_check.h"
 
-TStub_Four_Bolt_Tension_Fn TStub_Four_Bolt_Tension_Hook = nullptr;
 
 namespace {
 const char *const kPre = "";
@@ -25,7 +25,7 @@ double gamma_at(const TStub_Record *r, int i, double fallback) {
     return r->safety ? r->safety->gamma[i] : fallback;
 }
 
-void shift(double d) { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
+void shift(double d) { tstub_tension::Shift(d); }
 
 // Closing verdict of the check against the row forces.
 void closing_verdict(TStub_Record *r, FILE *list, int level) {
@@ -52,20 +52,144 @@ void closing_verdict(TStub_Record *r, FILE *list, int level) {
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
 }
+}  // namespace
 
-void method_line(const TStub_Record *r, FILE *list) {
+
+namespace tstub_tension {
+
+void Shift(double d) { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
+
+Values Start(const TStub_Record *r, FILE *list, int level) {
+    Values v{};
+    v.l1 = list && level >= 1;
+    v.l2 = list && level >= 2;
+    v.m = r->m_calc;
+    v.e_min = r->e_min;
+    v.s1 = r->leff_1;
+    v.s2 = r->leff_2;
+    v.t_f = r->flange.t;
+    v.opt = r->tension_option;
+    v.g0 = gamma_at(r, SAFETY_M0, 1.0);
+    v.g2 = gamma_at(r, SAFETY_M2, 1.25);
+    v.g7 = gamma_at(r, SAFETY_M7, 1.1);
+    v.f = v.opt ? r->flange.mat.fu : r->flange.mat.fy;
+    v.g = v.opt ? v.g2 : v.g0;
+    v.fs = v.opt ? "f╬\\u╬r"_cp : "f╬\\y╬r"_cp;
+    v.gs = v.opt ? "└╬\\M2╬r"_cp : "└╬\\M0╬r"_cp;
+    return v;
+}
+
+double Two_Bolt_Lever_Arm(FILE *list, const Values &v) {
+    const double n = std::min(v.e_min, 1.25 * v.m);
+    if (v.l2)
+        OList_Printf(list, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n"_cp, kPre, X,
+                     n, v.e_min, v.m);
+    return n;
+}
+
+bool Lengths_Valid(const Values &v) { return v.s1 >= 0.001 && v.s2 >= 0.001 && v.e_min >= 0.001 && v.m >= 0.001; }
+
+void Plastic_Moments(FILE *list, Values &v) {
+    const double tf = v.t_f;
+    v.Mpl1 = v.g > 0 ? 0.25 * v.s1 * tf * tf * v.f / v.g : 0;
+    v.Mpl2 = v.g > 0 ? 0.25 * v.s2 * tf * tf * v.f / v.g : 0;
+    if (!v.l1) return;
+    if (v.l2) {
+        OList_Printf(list, "%saufnehmbare plastische Momente:\n", kPre);
+        Shift(0.3);
+    }
+    const char *unit = "N/mm²"_cp;
+    const bool one = std::fabs(v.s1 - v.s2) < 0.1;
+    if (one)
+        OList_Printf(list, "%sfür Modus 1+2:  M╬\\pl,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp, kPre,
+                     X, X, X, v.fs, v.gs, v.Mpl1 * 1e-6);
+    else
+        OList_Printf(list, "%sfür Modus 1:  M╬\\pl,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
+                     kPre, X, X, X, v.fs, v.gs, v.Mpl1 * 1e-6);
+    if (v.l2) OList_Printf(list, ",  t╬\\f╬r = %.1lf mm,  %s = %.1lf %s,  %s = %.2lf"_cp, tf, v.fs, v.f, unit, v.gs, v.g);
+    OList_Printf(list, "\n");
+    if (!one)
+        OList_Printf(list, "%sfür Modus 2:  M╬\\pl,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm\n"_cp,
+                     kPre, X, X, X, v.fs, v.gs, v.Mpl2 * 1e-6);
+}
+
+void Bolts(TStub_Record *r, FILE *list, int level, Values &v) {
+    if (v.l2) {
+        Shift(-0.3);
+        OList_Printf(list, "%sBemessungswert der Zugtragfähigkeit:\n"_cp, kPre);
+        Shift(0.3);
+        OList_Printf(list, "%sZugtragfähigkeit einer Schraube:  "_cp, kPre);
+    }
+    v.Ft = Bolt_Tension_Resistance(&r->fastener, v.opt, v.g2, v.g7, v.l1 ? list : nullptr, level);
+    if (list) OList_Printf(list, "\n");
+    const int nsr = r->bolts_per_row, nb = r->rows;
+    v.sumFt = nb * nsr * v.Ft;
+    if (v.l1) {
+        OList_Printf(list, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN"_cp, kPre, nsr, X, X,
+                     v.sumFt * 0.001);
+        if (v.l2) OList_Printf(list, ",  n╬\\b╬r = %d"_cp, nb);
+        OList_Printf(list, "\n");
+    }
+    if (v.l2) Shift(-0.3);
+}
+
+void Method_Line(const TStub_Record *r, FILE *list) {
     OList_Printf(list, "%sBerechnung mit dem %sVerfahren\n", kPre, r->method == 1 ? "alternativen " : "Standard-");
 }
-}  // namespace
+
+void Mode_Heading(FILE *list, const Values &v, const char *title, bool after_formula) {
+    if (v.l2 && after_formula) Shift(-0.3);
+    if (v.l1) OList_Printf(list, "%s%s\n", kPre, title);
+    if (v.l2) Shift(0.3);
+    if (v.l1) OList_Printf(list, "%s", kPre);
+}
+
+void Mode_One_Tabs(FILE *list, const Values &v) {
+    if (!list) return;
+    const double x = OList_Get_Left_Indent() + (v.l2 ? 0.3 : 0);
+    const int units[2] = {2, 2};
+    const double pos[2] = {x / 0.3 + 15, x / 0.3 + 27};
+    OList_Set_Tabs(2, units, pos, 2);
+}
+
+double Mode_One_Plain(int method, FILE *list, const Values &v, double n, double ew) {
+    const double m = v.m;
+    if (method == 0) {
+        const double F1 = 4 * v.Mpl1 / m;
+        if (v.l1) OList_Printf(list, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n"_cp, X, F1 * 0.001);
+        return F1;
+    }
+    const double F1 = (8 * n - 2 * ew) * v.Mpl1 / (2 * m * n - ew * (m + n));
+    if (v.l1)
+        OList_Printf(list, "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN\n"_cp, X,
+                     X, X, X, X, X, F1 * 0.001);
+    return F1;
+}
+
+double Mode_Two_Plain(FILE *list, const Values &v, double n) {
+    const double F2 = (2 * v.Mpl2 + n * v.sumFt) / (v.m + n);
+    if (v.l1)
+        OList_Printf(list, "F╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s▓F╬\\t,Rd╬r) / (m+n) = %.2lf kN\n"_cp, X, X, F2 * 0.001);
+    return F2;
+}
+
+void Finish(TStub_Record *r, FILE *list, int level, int stop, const Values &v, bool l_stub, const char *modes) {
+    if (l_stub) {
+        r->f_t_rd *= 0.5;
+        if (v.l1) OList_Printf(list, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n"_cp, kPre);
+    }
+    if (list && (level != 0 || !stop)) {
+        OList_Printf(list, "%sZugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r"_cp, kPre);
+        if (v.l1) OList_Printf(list, " = min(%s)", modes);
+        OList_Printf(list, " = %.2lf kN\n", r->f_t_rd * 0.001);
+    }
+}
+
+}  // namespace tstub_tension
 
 int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
     if (!r) return 1;
-    const int nsr = r->bolts_per_row;
-    const int nb = r->rows;
-    const double tf = r->flange.t;
-    const double t_sum = r->t_2 > 0.1 ? r->t_2 + tf : 2 * tf;
-    const double t_x = nsr == 2 && r->backing_plate ? r->t_p : 0;
-    const bool l_stub = TStub_Test_Option(r) != 0;
+    using namespace tstub_tension;
     const bool l1 = list && level >= 1, l2 = list && level >= 2;
     const double indent0 = OList_Get_Left_Indent();
 
@@ -83,6 +207,13 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
     } else {
         computed = true;
     }
+    // Read after the dimension check, which normalises the bolts per row.
+    const int nsr = r->bolts_per_row;
+    const int nb = r->rows;
+    const double tf = r->flange.t;
+    const double t_sum = r->t_2 > 0.1 ? r->t_2 + tf : 2 * tf;
+    const double t_x = nsr == 2 && r->backing_plate ? r->t_p : 0;
+    const bool l_stub = TStub_Test_Option(r) != 0;
 
     if (computed) {
         if (l1) {
@@ -92,90 +223,46 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                 OList_Printf(list, "%s╬HGrenzzugkraft des T-Stummelflanschs\n"_cp, kPre);
             shift(0.3);
         }
-        const double m = r->m_calc, e_min = r->e_min;
-        const double s1 = r->leff_1, s2 = r->leff_2;
-        if (nsr == 4 && r->location != TSTUB_LOC_EXTENSION) {
+        Values v = Start(r, list, level);
+        const double m = v.m;
+        if (nsr == 4) {
             // The four-bolt models take over from the lever arm on.
-            if (!TStub_Four_Bolt_Tension_Hook || TStub_Four_Bolt_Tension_Hook(r, list, level, stop)) {
+            if (TStub_Tension_Four_Bolts(r, list, level, stop, l_stub)) {
                 not_computable();
                 computed = false;
             }
         } else {
-            const double n = std::min(e_min, 1.25 * m);
-            if (l2)
-                OList_Printf(list, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n"_cp,
-                             kPre, X, n, e_min, m);
-            if (s1 < 0.001 || s2 < 0.001 || e_min < 0.001 || m < 0.001) {
+            const double n = Two_Bolt_Lever_Arm(list, v);
+            if (!Lengths_Valid(v)) {
                 not_computable();
                 computed = false;
             } else {
-                const int opt = r->tension_option;
-                const double g0 = gamma_at(r, SAFETY_M0, 1.0), g2 = gamma_at(r, SAFETY_M2, 1.25);
-                const double g7 = gamma_at(r, SAFETY_M7, 1.1);
-                const double f = opt ? r->flange.mat.fu : r->flange.mat.fy;
-                const double g = opt ? g2 : g0;
-                const char *fs = opt ? "f╬\\u╬r"_cp : "f╬\\y╬r"_cp;
-                const char *gs = opt ? "└╬\\M2╬r"_cp : "└╬\\M0╬r"_cp;
-                const double Mpl1 = g > 0 ? 0.25 * s1 * tf * tf * f / g : 0;
-                const double Mpl2 = g > 0 ? 0.25 * s2 * tf * tf * f / g : 0;
-                if (l1) {
-                    if (l2) {
-                        OList_Printf(list, "%saufnehmbare plastische Momente:\n", kPre);
-                        shift(0.3);
-                    }
-                    const char *unit = "N/mm²"_cp;
-                    if (std::fabs(s1 - s2) < 0.1) {
-                        OList_Printf(list, "%sfür Modus 1+2:  M╬\\pl,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
-                                     kPre, X, X, X, fs, gs, Mpl1 * 1e-6);
-                        if (l2) OList_Printf(list, ",  t╬\\f╬r = %.1lf mm,  %s = %.1lf %s,  %s = %.2lf"_cp, tf, fs, f, unit, gs, g);
-                        OList_Printf(list, "\n");
-                    } else {
-                        OList_Printf(list, "%sfür Modus 1:  M╬\\pl,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
-                                     kPre, X, X, X, fs, gs, Mpl1 * 1e-6);
-                        if (l2) OList_Printf(list, ",  t╬\\f╬r = %.1lf mm,  %s = %.1lf %s,  %s = %.2lf"_cp, tf, fs, f, unit, gs, g);
-                        OList_Printf(list, "\n");
-                        OList_Printf(list, "%sfür Modus 2:  M╬\\pl,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm\n"_cp,
-                                     kPre, X, X, X, fs, gs, Mpl2 * 1e-6);
-                    }
-                }
+                const double s1 = v.s1;
+                Plastic_Moments(list, v);
+                const double Mpl1 = v.Mpl1, f = v.f, g = v.g;
                 // Backing plate of a column flange: with its own strengths when given, else the flange's.
                 double Mbp = 0;
-                const bool backing = nsr == 2 && r->location == TSTUB_LOC_COLUMN_FLANGE && r->backing_plate;
+                const bool backing = r->location == TSTUB_LOC_COLUMN_FLANGE && r->backing_plate;
                 if (backing) {
-                    const double fbp_given = opt ? r->f_u_bp : r->f_y_bp;
+                    const double fbp_given = v.opt ? r->f_u_bp : r->f_y_bp;
                     const double fbp = fbp_given > 0.001 ? fbp_given : f;
                     Mbp = g > 0 ? 0.25 * s1 * r->t_p * r->t_p * fbp / g : 0;
                     if (l1) {
                         OList_Printf(list, "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
-                                     kPre, X, X, X, fs, gs, Mbp * 1e-6);
-                        if (l2) OList_Printf(list, ",  %s = %.1lf %s,  %s = %.2lf"_cp, fs, fbp, "N/mm²"_cp, gs, g);
+                                     kPre, X, X, X, v.fs, v.gs, Mbp * 1e-6);
+                        if (l2) OList_Printf(list, ",  %s = %.1lf %s,  %s = %.2lf"_cp, v.fs, fbp, "N/mm²"_cp, v.gs, g);
                         OList_Printf(list, "\n");
                     }
                 }
-                // Bolts.
-                if (l2) {
-                    shift(-0.3);
-                    OList_Printf(list, "%sBemessungswert der Zugtragfähigkeit:\n"_cp, kPre);
-                    shift(0.3);
-                    OList_Printf(list, "%sZugtragfähigkeit einer Schraube:  "_cp, kPre);
-                }
-                const double Ft = Bolt_Tension_Resistance(&r->fastener, opt, g2, g7, l1 ? list : nullptr, level);
-                if (list) OList_Printf(list, "\n");
-                const double sumFt = nb * nsr * Ft;
-                if (l1) {
-                    OList_Printf(list, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN"_cp, kPre, nsr, X, X,
-                                 sumFt * 0.001);
-                    if (l2) OList_Printf(list, ",  n╬\\b╬r = %d"_cp, nb);
-                    OList_Printf(list, "\n");
-                }
-                if (l2) shift(-0.3);
+                Bolts(r, list, level, v);
+                const double sumFt = v.sumFt;
                 // Prying.
                 bool prying = true;
                 double Lb = 0, Lb_star = 0;
                 if (r->fastener.preloaded) {
                     if (l2) {
                         OList_Printf(list, "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp, kPre);
-                        method_line(r, list);
+                        Method_Line(r, list);
                     }
                 } else {
                     Lb = Bolt_Elongation_Length(&r->fastener, t_sum + t_x, nullptr, level - 1);
@@ -194,7 +281,7 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                                              kPre, Lb, Lb_star);
                         } else if (l2) {
                             OList_Printf(list, "%sAbstützkräfte treten immer auf !\n"_cp, kPre);
-                            method_line(r, list);
+                            Method_Line(r, list);
                         }
                     } else {
                         prying = false;
@@ -209,15 +296,8 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                             OList_Printf(list, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
                                          kPre, r->fastener.d_p, ew);
                     }
-                    if (list) {
-                        const double x = OList_Get_Left_Indent() + (l2 ? 0.3 : 0);
-                        const int units[2] = {2, 2};
-                        const double pos[2] = {x / 0.3 + 15, x / 0.3 + 27};
-                        OList_Set_Tabs(2, units, pos, 2);
-                    }
-                    if (l1) OList_Printf(list, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n"_cp, kPre);
-                    if (l2) shift(0.3);
-                    if (l1) OList_Printf(list, "%s", kPre);
+                    Mode_One_Tabs(list, v);
+                    Mode_Heading(list, v, "Modus 1: Vollständiges Fließen des T-Stummelflanschs"_cp, false);
                     double F1;
                     if (backing) {
                         if (r->method == 0) {
@@ -231,44 +311,22 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                                 OList_Printf(list, "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r+4%sn%sM╬\\bp,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN\n"_cp,
                                              X, X, X, X, X, X, X, X, F1 * 0.001);
                         }
-                    } else if (r->method == 0) {
-                        F1 = 4 * Mpl1 / m;
-                        if (l1) OList_Printf(list, "F╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n"_cp, X, F1 * 0.001);
                     } else {
-                        F1 = (8 * n - 2 * ew) * Mpl1 / (2 * m * n - ew * (m + n));
-                        if (l1)
-                            OList_Printf(list, "F╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN\n"_cp,
-                                         X, X, X, X, X, X, F1 * 0.001);
+                        F1 = Mode_One_Plain(r->method, list, v, n, ew);
                     }
                     // Modes 2 and 3.
-                    if (l2) shift(-0.3);
-                    if (l1)
-                        OList_Printf(list, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n"_cp, kPre);
-                    if (l2) shift(0.3);
-                    const double F2 = (2 * Mpl2 + n * sumFt) / (m + n);
-                    if (l1)
-                        OList_Printf(list, "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s▓F╬\\t,Rd╬r) / (m+n) = %.2lf kN\n"_cp, kPre,
-                                     X, X, F2 * 0.001);
+                    Mode_Heading(list, v, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs"_cp, true);
+                    const double F2 = Mode_Two_Plain(list, v, n);
                     const double F3 = sumFt;
-                    if (l2) shift(-0.3);
-                    if (l1) OList_Printf(list, "%sModus 3: Schraubenversagen\n", kPre);
-                    if (l2) shift(0.3);
-                    if (l1) OList_Printf(list, "%sF╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.2lf kN\n"_cp, kPre, "", F3 * 0.001);
+                    Mode_Heading(list, v, "Modus 3: Schraubenversagen", true);
+                    if (l1) OList_Printf(list, "F╬\\T,3,Rd╬r = %s▓F╬\\t,Rd╬r = %.2lf kN\n"_cp, "", F3 * 0.001);
                     if (l2) shift(-0.3);
                     r->f_t_rd = F1;
                     r->leff_used = s1;
                     r->flange_weight = 0;
                     if (F2 < F1) r->f_t_rd = F2;
                     if (r->f_t_rd > F3) r->f_t_rd = F3;
-                    if (l_stub) {
-                        r->f_t_rd *= 0.5;
-                        if (l1) OList_Printf(list, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n"_cp, kPre);
-                    }
-                    if (list && (level != 0 || !stop)) {
-                        OList_Printf(list, "%sZugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r"_cp, kPre);
-                        if (l1) OList_Printf(list, " = min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r)"_cp);
-                        OList_Printf(list, " = %.2lf kN\n", r->f_t_rd * 0.001);
-                    }
+                    Finish(r, list, level, stop, v, l_stub, "F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r"_cp);
                 } else {
                     const double F12 = 2 * Mpl1 / m, F3 = sumFt;
                     if (l1) {
@@ -288,15 +346,7 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                     r->leff_used = s1;
                     r->flange_weight = 0;
                     r->f_t_rd = std::min(F12, F3);
-                    if (l_stub) {
-                        r->f_t_rd *= 0.5;
-                        if (l1) OList_Printf(list, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n"_cp, kPre);
-                    }
-                    if (list && (level != 0 || !stop)) {
-                        OList_Printf(list, "%sZugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r"_cp, kPre);
-                        if (l1) OList_Printf(list, " = min(F╬\\T,1-2,Rd╬r, F╬\\T,3,Rd╬r)"_cp);
-                        OList_Printf(list, " = %.2lf kN\n", r->f_t_rd * 0.001);
-                    }
+                    Finish(r, list, level, stop, v, l_stub, "F╬\\T,1-2,Rd╬r, F╬\\T,3,Rd╬r"_cp);
                 }
             }
         }

@@ -6,6 +6,9 @@
 #include "anschluss_record.h"
 #include "conn_geometry.h"
 #include "last_set.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "rec_version.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -126,8 +129,160 @@ Nchw_Distances Nchw_Side_Distances(const Anschluss_Geometry *g, int side) {
     return d;
 }
 
+int Nchw_Haunch_Axis_Switch(const Anschluss_Record *r) { return Anschluss_Haunch_Axis_Switch(r); }
+int Nchw_Haunch_End_Switch(const Anschluss_Record *r) { return r->switch_k; }
+int Nchw_Column_Equilibrium_Switch(const Anschluss_Record *r) { return r->switch_q; }
+
+namespace {
+
+constexpr double kPresent = 0.001;
+
+bool present(double v) { return std::fabs(v) > kPresent; }
+
+// The writer of the transformation text; every call does nothing without a list.
+struct Face_Text {
+    FILE *list = nullptr;
+    int detail = 0;
+    int distances = 0;
+    int steps = 0;
+
+    bool chain() const { return list && detail > 1 && steps; }
+    void indent(double d) const { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
+
+    // One member's N, M, V on the current line, the values of magnitude 0.001 or less left out.
+    bool values(const Member &m, const char *sub, bool &first) const {
+        bool any = false;
+        const double v[3] = {m.n, m.m, m.v};
+        for (int i = 0; i < 3; ++i) {
+            if (!present(v[i])) continue;
+            const char *sep = first ? "" : ",  ";
+            if (i == 0) OList_Printf(list, "%sN\xCE\\%s\xCEr = %.2lf kN", sep, sub, v[i] * 0.001);
+            if (i == 1) OList_Printf(list, "%sM\xCE\\%s\xCEr = %.2lf kNm", sep, sub, v[i] * 1e-6);
+            if (i == 2) OList_Printf(list, "%sV\xCE\\%s\xCEr = %.2lf kN", sep, sub, v[i] * 0.001);
+            first = false;
+            any = true;
+        }
+        return any;
+    }
+    // One member on a line of its own; nothing when all its values are below the threshold.
+    bool line(const Member &m, const char *sub, const char *tail = "\n") const {
+        if (!present(m.n) && !present(m.m) && !present(m.v)) return false;
+        bool first = true;
+        OList_Printf(list, "%s", Rec_Line_Prefix);
+        values(m, sub, first);
+        OList_Printf(list, "%s", tail);
+        return true;
+    }
+    // A block of the chain: the heading, then the four members, each group on its own line.
+    void block(const char *heading, const Member (&m)[4], const char *const (&subs)[4]) const {
+        if (!chain()) return;
+        OList_Printf(list, "%s%s\n", Rec_Line_Prefix, heading);
+        indent(0.3);
+        for (int i = 0; i < 4; ++i) line(m[i], subs[i]);
+        indent(-0.3);
+    }
+};
+
+const char *const kGiven[4] = {"j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed"};
+const char *const kFace[4] = {"b,Ed", "b2,Ed", "c,Ed", "c2,Ed"};
+const char *const kDesign[4] = {"d", "d2", "c", "c2"};
+
+double deg(double rad) { return rad * 57.29577951308232; }
+
+// The angle line of this side: alpha_b, alpha_v and the system-axis angle alpha (radians).
+void angle_line(const Face_Text &t, double ab, double av, double a) {
+    const char *pre = Rec_Line_Prefix;
+    if (present(a) || present(ab)) {
+        if (std::fabs(av - ab) <= kPresent)
+            OList_Printf(t.list, "%sNeigungswinkel:  ╬t║╬\\b╬r = ║╬\\v╬r = ║ = %.2lf°"_cp, pre, deg(a));
+        else
+            OList_Printf(t.list, "%sNeigungswinkel:  ╬t║╬\\b╬r = %.2lf°,  ║╬\\v╬r = %.2lf°  ê  ║ = (║╬\\b╬r+║╬\\v╬r)/2 = %.2lf°"_cp,
+                         pre, deg(ab), deg(av), deg(a));
+    } else {
+        OList_Printf(t.list, "%sNeigungswinkel:  ╬t║╬\\b╬r = ║ = "_cp, pre);
+        if (std::fabs(av) < kPresent) OList_Printf(t.list, "%s", "║╬\\v╬r = 0°"_cp);
+        else OList_Printf(t.list, "0°,  ║╬\\v╬r = %.2lf°"_cp, deg(av));
+    }
+    OList_Printf(t.list, "\n");
+}
+
+// The angle line of the other side of a two-sided connection.
+void other_angle_line(const Face_Text &t, double ab2, double av2, double a2) {
+    const char *pre = Rec_Line_Prefix;
+    if (present(a2)) {
+        if (std::fabs(av2 - ab2) <= kPresent)
+            OList_Printf(t.list, "%s  ╬t║╬\\b2╬r = ║╬\\v2╬r = ║╬\\2╬r = %.2lf°\n"_cp, pre, deg(a2));
+        else
+            OList_Printf(t.list, "%s  ╬t║╬\\b2╬r = %.2lf°,  ║╬\\v2╬r = %.2lf°  ê  ║╬\\2╬r = (║╬\\b2╬r+║╬\\v2╬r)/2 = %.2lf°\n"_cp,
+                         pre, deg(ab2), deg(av2), deg(a2));
+    } else if (t.detail > 1) {
+        OList_Printf(t.list, "%sNeigungswinkel:  ╬t║╬\\b2╬r = ║╬\\2╬r = "_cp, pre);
+        if (std::fabs(av2) < kPresent) OList_Printf(t.list, "%s", "║╬\\v2╬r = 0°\n"_cp);
+        else OList_Printf(t.list, "0°,  ║╬\\v2╬r = %.2lf°\n"_cp, deg(av2));
+    }
+}
+
+struct Side_Angles {
+    double ab, av;  // beam and haunch-flange inclination as given (radians)
+};
+
+Side_Angles side_angles(const Anschluss_Side *s) {
+    Side_Angles r;
+    r.ab = s->inclined ? s->beam_angle * kRad : 0.0;
+    r.av = s->haunched ? s->haunch_angle * kRad : r.ab;
+    return r;
+}
+
+void heading_lines(const Face_Text &t, int kind, bool both, bool splice, bool eval_haunch, const Side_Angles &own,
+                   double a, const Side_Angles &other, double a2, const Nchw_Distances &d, double e4) {
+    const char *pre = Rec_Line_Prefix;
+    FILE *list = t.list;
+    if (t.detail >= 2) {
+        OList_Set_Single_Tab(2, 23);
+        OList_Set_Paragraph_Style(3);
+        const char *ec3 = "eine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug\n"_cp;
+        if (kind == 1) {
+            OList_Printf(list, "%sVorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives Moment erzeugt ╬_unten╬r Zug\n"_cp, pre);
+            OList_Printf(list, "%s ê Transformation nach EC3: ╬t"_cp, pre);
+        } else {
+            OList_Printf(list, "%sVorzeichendefinition des EC3: ╬t"_cp, pre);
+        }
+        OList_Printf(list, "%s", ec3);
+        OList_Set_Paragraph_Style(4);
+        OList_Add_Space_Before(0.3);
+    }
+    OList_Set_Single_Tab(2, 13);
+    angle_line(t, own.ab, own.av, a);
+    if (both) other_angle_line(t, other.ab, other.av, a2);
+    if (t.distances && (!splice || eval_haunch)) {
+        OList_Printf(list, "%sAbstände:  ╬t"_cp, pre);
+        if (splice) {
+            OList_Printf(list, "e╬\\3╬r = %.1lf mm"_cp, d.e3);
+        } else {
+            OList_Printf(list, "e╬\\1╬r = %.1lf mm"_cp, d.e1);
+            OList_Printf(list, ",  e╬\\3╬r = %.1lf mm"_cp, d.e3);
+            OList_Printf(list, ",  e╬\\2╬r = %.1lf mm"_cp, d.e2);
+            if (both) {
+                OList_Printf(list, ",  e╬\\5╬r = %.1lf mm"_cp, d.e5);
+                OList_Printf(list, ",  e╬\\7╬r = %.1lf mm"_cp, d.e7);
+            }
+            OList_Printf(list, ",  e╬\\6╬r = %.1lf mm"_cp, d.e6);
+        }
+        if (eval_haunch) {
+            OList_Printf(list, ",  ");
+            if (both) OList_Printf(list, "\n%s  ╬t"_cp, pre);
+            OList_Printf(list, "e╬\\4╬r = %.1lf mm"_cp, e4);
+        }
+        OList_Printf(list, "\n");
+    }
+    if (!(splice && !eval_haunch && std::fabs(a) <= kPresent && t.detail == 1)) OList_Add_Space_Before(0.3);
+    OList_Clear_Tabs();
+}
+
+}  // namespace
+
 int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int side, int variant,
-                              Nchw_Face_Forces *out) {
+                              Nchw_Face_Forces *out, const Nchw_Face_Print *print) {
     const Anschluss_Geometry *g = &record->geometry;
     const Anschluss_Load_Set *set = &record->loads;
     const int kind = set->kind;
@@ -138,32 +293,78 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
     // A kind that selects no array has no forces: refuse it rather than pass every check with 0.
     if (!items || load_case < 0 || load_case >= set->count) return 1;
 
+    Face_Text t;
+    if (print && print->list) {
+        t.list = print->list;
+        t.detail = print->detail;
+        t.distances = print->distances;
+        t.steps = print->steps;
+    }
+
     const bool both = g->sides == ANSCHLUSS_SIDES_BOTH;
+    const bool splice = !has_column(g);
     const Anschluss_Side *s = Anschluss_Geometry_Side(g, side);
     const Anschluss_Side *o = Anschluss_Geometry_Side(g, 1 - side);
+
+    // 1. Angles and switches of this side.
+    const Side_Angles own = side_angles(s);
+    double ab = own.ab;
+    const double av = own.av;
     const double a = axis_angle(s);
+    const bool haunch_axis = s->haunched && Nchw_Haunch_Axis_Switch(record);
+    // The haunch-end flags of a side are not kept apart in the record: a haunched side with the
+    // record's haunch-end switch set is evaluated at the end of its haunch.
+    const bool H = Nchw_Haunch_End_Switch(record) && s->haunched;
+    const bool P = g->kind == ANSCHLUSS_KIND_FRAME && variant == 1 && s->connection_type == ANSCHLUSS_WELDED &&
+                   s->beam_splice;
+    const bool E = haunch_axis || H || P;
+    if (s->haunched && s->haunch_both_flanges) ab = -av;
+    const double sin_d = std::sin(a - ab);
+
+    // 2. Angles of the other side.
+    const Side_Angles other = both ? side_angles(o) : Side_Angles{0.0, 0.0};
     const double a2 = both ? axis_angle(o) : -a;
+    const double ab2 = both ? other.ab : 0.0;
+    const double delta2 = a2 - ab2;
     out->alpha_2 = a2;
+
+    // 3. Distances, and e4 from the face to the evaluated section.
     const Nchw_Distances d = Nchw_Side_Distances(g, side);
+    double e4 = 0;
+    if (E) {
+        double x = 0;
+        if (haunch_axis && sin_d != 0.0)
+            x = (std::cos(ab) * s->haunch_flange_thickness - std::cos(av) * s->beam.t_u) / (2 * sin_d);
+        e4 = s->haunch_length - x;
+        if (s->connection_type == ANSCHLUSS_END_PLATE) e4 += s->end_plate.t;
+    }
 
+    // 4. Heading lines.
+    if (t.list && t.detail >= 1) heading_lines(t, kind, both, splice, E, own, a, other, a2, d, e4);
+
+    // 5. The forces of the load case, this beam first.
     const double *v = items[load_case].values;
-    Member b{v[0], v[1], v[2]}, b2{v[3], v[4], v[5]}, c{v[6], v[7], v[8]}, c2{v[9], v[10], v[11]};
+    Member m[4] = {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}, {v[6], v[7], v[8]}, {v[9], v[10], v[11]}};
+    Member &b = m[0], &b2 = m[1], &c = m[2], &c2 = m[3];
     const bool statics = kind == 1 || kind == 4;
+    if (kind == 1) t.block("Schnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)"_cp, m, kGiven);
 
-    // Mirror: the left beam becomes this beam; column moments and shears turn round, and with the
-    // statics convention the beam shears too.
+    // a. Mirror: the left beam becomes this beam; column moments and shears turn round, and with
+    // the statics convention the beam shears too.
     if (side == 1) {
-        const Member t = b;
+        const Member tmp = b;
         b = b2;
-        b2 = t;
-        for (Member *m : {&c, &c2}) {
-            m->m = -m->m;
-            m->v = -m->v;
+        b2 = tmp;
+        for (Member *k : {&c, &c2}) {
+            k->m = -k->m;
+            k->v = -k->v;
         }
         if (statics) {
             b.v = -b.v;
             b2.v = -b2.v;
         }
+        t.block("Transformation linker Anschluss -> rechter Anschluss (= Rechenmodell)",
+                m, kind == 1 ? kGiven : kind == 2 ? kDesign : kFace);
     }
 
     if (kind == 2) {
@@ -176,29 +377,65 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
         out->m_j_b1 = b.m;
         out->m_j_b2 = b2.m;
     } else {
-        if (statics) {  // statics to EC3: N and M turn, V of the other beam and the column below
-            for (Member *m : {&b, &b2, &c, &c2}) {
-                m->n = -m->n;
-                m->m = -m->m;
+        // b. Node forces referred to the unhaunched beam axis: onto the inclined system axis.
+        if (kind == 1 && set->unhaunched_axis && haunch_axis) {
+            const double dl = a - ab;
+            const double zf = ConnGeo_Axis_Depth_At_Face(s, vertical_corner(g));
+            const double term = zf - s->beam.z_s / std::cos(ab);
+            const double dz = d.e1 * std::tan(a) + term;
+            const Member n{b.n * std::cos(dl) - b.v * std::sin(dl), b.m - b.n * dz, b.n * std::sin(dl) + b.v * std::cos(dl)};
+            double dz2 = 0, term2 = 0;
+            if (both) {
+                const double zf2 = ConnGeo_Axis_Depth_At_Face(o, vertical_corner(g));
+                term2 = zf2 - o->beam.z_s / std::cos(ab2);
+                dz2 = d.e5 * std::tan(a2) + term2;
+                const Member n2{b2.n * std::cos(delta2) + b2.v * std::sin(delta2), b2.m + b2.n * dz2,
+                                b2.v * std::cos(delta2) - b2.n * std::sin(delta2)};
+                b2 = n2;
+            }
+            b = n;
+            if (t.chain()) {
+                OList_Printf(t.list, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n"_cp, Rec_Line_Prefix);
+                t.indent(0.3);
+                char tail[96];
+                std::snprintf(tail, sizeof tail, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz, term);
+                if (!t.line(b, kGiven[0], tail)) OList_Printf(t.list, "%s%s", Rec_Line_Prefix, tail + 2);
+                if (both) {
+                    std::snprintf(tail, sizeof tail, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz2, term2);
+                    t.line(b2, kGiven[1], tail);
+                }
+                t.indent(-0.3);
+            }
+        }
+        // c. Statics to EC3: N and M turn, V of the other beam and the column below.
+        if (statics) {
+            for (Member *k : {&b, &b2, &c, &c2}) {
+                k->n = -k->n;
+                k->m = -k->m;
             }
             b2.v = -b2.v;
             c.v = -c.v;
+            t.block("Transformation Statik-KoS -> EC3-KoS", m, kind == 1 ? kGiven : kFace);
         }
         out->m_j_b1 = b.m;
         out->m_j_b2 = b2.m;
-        if (kind == 1) {  // node to face
+        // d. Node to face.
+        if (kind == 1) {
             b.m -= d.e1 * b.v / std::cos(a);
             b2.m -= d.e5 * b2.v / std::cos(a);
             c.m -= c.v * d.e2;
             c2.m -= c2.v * (d.e6 - d.e2_b2);
+            t.block("Transformation Knotengrößen -> Anschlussgrößen"_cp, m, kFace);
         }
-        // Rotation into the face; the columns stay as they are.
+        // e. Rotation into the face; the columns stay as they are.
         out->n_d = b.n * std::cos(a) - b.v * std::sin(a);
         out->v_d = b.n * std::sin(a) + b.v * std::cos(a);
         out->m_d = b.m;
         out->n_d2 = b2.n * std::cos(a2) - b2.v * std::sin(a2);
         out->v_d2 = b2.n * std::sin(a2) + b2.v * std::cos(a2);
         out->m_d2 = b2.m;
+        const Member r[4] = {{out->n_d, out->m_d, out->v_d}, {out->n_d2, out->m_d2, out->v_d2}, c, c2};
+        t.block("Transformation Anschlussgrößen -> Bemessungsgrößen"_cp, r, kDesign);
     }
     out->n_c = c.n;
     out->m_c = c.m;
@@ -207,8 +444,24 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
     out->m_c2 = c2.m;
     out->v_c2 = c2.v;
 
-    // Frame corner: the column below follows from the equilibrium of the joint panel.
-    if (g->kind == ANSCHLUSS_KIND_FRAME) {
+    // 6. The section at the end of the haunch or at the end-plate splice in the beam.
+    if (E) {
+        out->n_v_d = out->n_d * std::cos(ab) + out->v_d * std::sin(ab);
+        out->v_v_d = out->v_d * std::cos(ab) - out->n_d * std::sin(ab);
+        out->m_v_d = out->m_d + (out->n_d * std::tan(a) - out->v_d) * e4;
+        if (t.chain()) {
+            OList_Printf(t.list, "%s%s\n", Rec_Line_Prefix,
+                         P ? "Schnittgrößen am Stirnblechstoß (Träger)"_cp : "Schnittgrößen am Anschnitt Voute-Träger"_cp);
+            t.indent(0.3);
+            t.line({out->n_v_d, out->m_v_d, out->v_v_d}, "v,d");
+            t.indent(-0.3);
+        }
+    }
+
+    // 7. Column forces from the equilibrium of the joint panel.
+    const bool corner = g->kind == ANSCHLUSS_KIND_FRAME;
+    const bool equilibrium = Nchw_Column_Equilibrium_Switch(record) != 0;
+    if (corner || (g->kind == ANSCHLUSS_KIND_HEAD && variant == 1 && equilibrium)) {
         out->n_c = out->v_d;
         out->v_c = out->n_d;
         out->m_c = out->m_d + d.e1 * out->v_d - d.e3 * out->n_d;
@@ -216,10 +469,78 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             out->n_c += out->v_d2;
             out->v_c -= out->n_d2;
             out->m_c += d.e7 * out->n_d2 - d.e5 * out->v_d2 - out->m_d2;
-        } else if (variant == 2) {
+        } else if (variant == 2 && corner) {
             out->n_c += out->n_c2;
             out->v_c -= out->v_c2;
             out->m_c += d.e6 * out->v_c2 + out->m_c2;
+        }
+    }
+    const bool column_above = g->kind == ANSCHLUSS_KIND_BRACKET && !both && equilibrium;
+    if (column_above) {
+        const Nchw_Face_Forces &f = *out;
+        const double n_c2 = f.n_c - f.v_d - f.v_d2;
+        const double v_c2 = f.n_d - f.v_c - f.n_d2;
+        const double m_c2 = f.m_c + f.v_c * d.e6 - f.m_d - f.v_d * d.e1 - f.n_d * (d.e6 - d.e3) + f.m_d2 +
+                            f.v_d2 * d.e5 + f.n_d2 * (d.e6 - d.e7);
+        out->n_c2 = n_c2;
+        out->v_c2 = v_c2;
+        out->m_c2 = m_c2;
+    }
+
+    // Result text.
+    if (t.list && s->connection_type != ANSCHLUSS_COVER_PLATES) {
+        const Nchw_Face_Forces &f = *out;
+        const Member here{f.n_d, f.m_d, f.v_d}, haunch{f.n_v_d, f.m_v_d, f.v_v_d}, there{f.n_d2, f.m_d2, f.v_d2},
+            below{f.n_c, f.m_c, f.v_c}, above{f.n_c2, f.m_c2, f.v_c2};
+        const Member all[5] = {here, haunch, there, below, above};
+        bool any = false;
+        for (const Member &k : all) any = any || present(k.n) || present(k.m) || present(k.v);
+        if (any) {
+            const bool heads = t.detail >= 1;
+            const double in = t.detail >= 2 ? 0.3 : 0.0;
+            if (heads) OList_Printf(t.list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n"_cp, Rec_Line_Prefix);
+            t.indent(in);
+            const char *own_side = side == 0 ? " (rechts)" : " (links)";
+            const char *other_side = side == 0 ? " (links)" : " (rechts)";
+            auto member = [&](const Member &k, const char *title, const char *extra, const char *sub) {
+                if (!present(k.n) && !present(k.m) && !present(k.v)) return;
+                if (heads) OList_Printf(t.list, "%s%s%s\n", Rec_Line_Prefix, title, extra);
+                t.line(k, sub);
+            };
+            member(here, "Anschnitt Träger"_cp, both ? own_side : "", "d");
+            member(haunch, P ? "Stirnblechstoß (Träger)"_cp : "Anschnitt Voute-Träger"_cp, "", "v,d");
+            member(there, "Anschnitt Träger"_cp, both ? other_side : "", "d2");
+            if (!corner) member(below, "Anschnitt Stütze (unten)"_cp, "", "c");
+            if (!column_above) member(above, "Anschnitt Stütze (oben)"_cp, "", "c2");
+            t.indent(-in);
+        }
+        // The frame corner's column below, computed from the panel.
+        if (corner && (present(f.n_c) || present(f.m_c) || present(f.v_c))) {
+            const double in = t.detail >= 2 ? 0.3 : 0.0;
+            OList_Printf(t.list, "%sAnschnitt Stütze (unten, berechnet)\n"_cp, Rec_Line_Prefix);
+            t.indent(in);
+            t.line(below, "c");
+            t.indent(-in);
+        }
+        // The column above of a one-sided joint, from the panel equilibrium.
+        if (column_above && t.detail >= 1 && (present(f.n_c2) || present(f.m_c2) || present(f.v_c2))) {
+            const double in = t.detail >= 2 ? 0.3 : 0.0;
+            const char *pre = Rec_Line_Prefix;
+            const char *dot = "╬/.╬r"_cp;
+            OList_Printf(t.list, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp, pre);
+            t.indent(in);
+            OList_Printf(t.list, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r"_cp, pre);
+            if (std::fabs(f.v_d2) > 0.1) OList_Printf(t.list, "%s", " - V╬\\d2╬r"_cp);
+            OList_Printf(t.list, " = %.2lf kN\n", f.n_c2 * 0.001);
+            OList_Printf(t.list, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r"_cp, pre);
+            if (std::fabs(f.n_d2) > 0.1) OList_Printf(t.list, "%s", " - N╬\\d2╬r"_cp);
+            OList_Printf(t.list, " = %.2lf kN\n", f.v_c2 * 0.001);
+            OList_Printf(t.list, "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)"_cp,
+                         pre, dot, dot, dot);
+            if (std::fabs(f.m_d2) > 0.1 || std::fabs(f.v_d2) > 0.1 || std::fabs(f.n_d2) > 0.1)
+                OList_Printf(t.list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)"_cp, dot, dot);
+            OList_Printf(t.list, " = %.2lf kNm\n", f.m_c2 * 1e-6);
+            t.indent(-in);
         }
     }
     return 0;

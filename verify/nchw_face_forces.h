@@ -3,6 +3,8 @@
 // this beam, the other beam and the column below and above the joint panel.
 #pragma once
 
+#include <cstdio>
+
 struct Anschluss_Geometry;
 struct Anschluss_Record;
 
@@ -30,9 +32,25 @@ Nchw_Distances Nchw_Face_Distances(const Anschluss_Geometry *g);
 // transformation uses them.
 Nchw_Distances Nchw_Side_Distances(const Anschluss_Geometry *g, int side);
 
+// How the transformation is written into an output list. detail 0 prints the result values only,
+// 1 adds the angle line, the distances (with `distances`) and the headings, 2 and more the sign
+// definition and, with `steps`, the whole chain.
+struct Nchw_Face_Print {
+    FILE *list;
+    int detail;
+    int distances;
+    int steps;
+};
+
 // Load case `load_case` (0-based) of the active array, side 0 right or 1 left, into `out`.
 // variant: frame-corner sub-kind of the caller (1 two beams, 2 column above), 0 for none.
-// Returns 1 for a load-set kind that holds no forces (3, above 4) and leaves `out` as it was;
-// 0 otherwise.
+// Returns 1 for a load-set kind that holds no forces (3, above 4) and leaves `out` as it was and
+// writes nothing; 0 otherwise. `print` may be null (no text).
 int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int side, int variant,
-                              Nchw_Face_Forces *out);
+                              Nchw_Face_Forces *out, const Nchw_Face_Print *print = nullptr);
+
+// The record's switches the transformation reads: forces referred to the haunch axis, the
+// section at the end of the haunch, and the column above from the equilibrium of the panel.
+int Nchw_Haunch_Axis_Switch(const Anschluss_Record *record);
+int Nchw_Haunch_End_Switch(const Anschluss_Record *record);
+int Nchw_Column_Equilibrium_Switch(const Anschluss_Record *record);

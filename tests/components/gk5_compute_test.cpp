@@ -238,18 +238,9 @@ TEST(Gk5Compute, EveryVerdictCounts) {
 }
 
 TEST(Gk5Compute, TStubFailureInAGroup) {
-    // the group's T-stub cannot be computed (a four-bolt design model that refuses groups), while
-    // every row by itself has a resistance: the call returns 1
-    struct Hook {
-        TStub_Four_Bolt_Tension_Fn saved = TStub_Four_Bolt_Tension_Hook;
-        ~Hook() { TStub_Four_Bolt_Tension_Hook = saved; }
-    } hook;
-    TStub_Four_Bolt_Tension_Hook = [](TStub_Record *t, FILE *, int, int) {
-        if (t->rows > 1) return 1;
-        t->f_t_rd = 300e3;
-        t->leff_used = t->leff_1;
-        return 0;
-    };
+    // the group's T-stub cannot be computed (its pitch, shortened after the geometry check, lies
+    // below the washer diameter, which only a group is checked for), while every row by itself has
+    // a resistance: the call returns 1
     Gk5_Record r = gk5_test::flush_rows(80, 80, 80);
     r.auto_groups = 0;
     r.bolts_per_row = 4;
@@ -257,9 +248,13 @@ TEST(Gk5Compute, TStubFailureInAGroup) {
     r.w2 = 40;
     r.e2 = 30;
     for (int i = 0; i < r.n; ++i) r.row_bolts[i] = 4;
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
     ASSERT_EQ(Gk5_Check_Geometry(&r, nullptr, 0, 0), 0);
+    for (int i = 0; i + 1 < r.n; ++i) r.p[i] = 30;
     Listing l;
     EXPECT_EQ(Gk5_Compute(&r, l.f, 0), 1);
+    Rec_Quiet_Mode = quiet;
     for (int i = 0; i < r.n; ++i) EXPECT_GT(r.F_row[i], 0) << i;
     EXPECT_NE(l.text().find("Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !"_cp), std::string::npos)
         << l.text();
@@ -333,7 +328,7 @@ TEST(Gk5Compute, FourBoltRowsAwayFromTheFlangesTakeTwoBolts) {
     r.e2 = 30;
     for (int i = 0; i < r.n; ++i) r.row_bolts[i] = 4;
     Gk5_Check_Geometry(&r, nullptr, 0, 0);
-    // row 2 only: the rows beside the flanges keep four bolts, whose models are not registered here
+    // row 2 only: the rows beside the flanges keep four bolts
     r.row_selector = 1;
     Listing l;
     Gk5_Compute(&r, l.f, 2);

@@ -1,15 +1,18 @@
-// Helpers of the connection record tests: a record that frees what it owns, and a guard that
-// sets the application number and the program kind for one test and restores them.
+// Helpers of the connection record tests: a record that frees what it owns, a guard that sets the
+// application number and the program kind for one test and restores them, and text searches of
+// the report tests.
 #pragma once
 
 #include "anschluss_record.h"
 #include "anschluss_services.h"
+#include "olist_para.h"
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "program_state.h"
 #include "shipped_catalogue.h"
 #include "vexowin_curob.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -64,6 +67,24 @@ inline bool box_shown(const std::string &text) {
         for (const std::string &line : b.lines)
             if (line.find(text) != std::string::npos) return true;
     return false;
+}
+
+inline bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+inline size_t count_of(const std::string &text, const std::string &part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A report test starts without a paragraph that an earlier test left open and with the default
+// paragraph attributes.
+inline void fresh_output_list() {
+    if (FILE *f = std::fopen("/dev/null", "w")) {
+        OList_End_Paragraph(f);
+        std::fclose(f);
+    }
+    OList_Reset_Paragraph_Format();
 }
 
 } // namespace anschluss_test

@@ -67,6 +67,18 @@ inline std::vector<plat::Draw_Op> ops_of(const std::string &call) {
     return v;
 }
 
+// Whether a line of the width (any width when negative) was drawn between the two points, either
+// way round.
+inline bool has_line(int x1, int y1, int x2, int y2, int width = -1) {
+    for (const auto &op : ops_of("pxTkLn")) {
+        const auto &a = op.args;
+        if (width >= 0 && a[4] != width) continue;
+        if ((a[0] == x1 && a[1] == y1 && a[2] == x2 && a[3] == y2) || (a[0] == x2 && a[1] == y2 && a[2] == x1 && a[3] == y1))
+            return true;
+    }
+    return false;
+}
+
 inline int current_colour() {
     int c = 0;
     pxQFgc(&c);

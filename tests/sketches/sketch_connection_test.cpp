@@ -69,14 +69,7 @@ bool has_fill(int colour, const std::vector<int> &xy) {
     return false;
 }
 
-bool has_line(int x1, int y1, int x2, int y2) {
-    for (const plat::Draw_Op &op : screen_test::ops_of("pxTkLn")) {
-        const auto &a = op.args;
-        if ((a[0] == x1 && a[1] == y1 && a[2] == x2 && a[3] == y2) || (a[0] == x2 && a[1] == y2 && a[2] == x1 && a[3] == y1))
-            return true;
-    }
-    return false;
-}
+using screen_test::has_line;
 
 int count_texts(const std::string &text) {
     int n = 0;
@@ -178,7 +171,8 @@ TEST_F(Sketch, WeldedBracketFitsByItsWidth) {
     EXPECT_TRUE(has_fill(Screen_Colours.lavender, {184, 10, 184, 361, 10, 361, 10, 10}));
     // the member starts at the face: y_r = 10 + px(150) = 97
     EXPECT_TRUE(has_fill(Screen_Colours.lavender, {184, 97, 184, 271, 416, 271, 416, 97}));
-    EXPECT_TRUE(fills_in(Screen_Colours.blue_grey).empty());
+    // no plate in the elevation (the face view beyond the member's end has its weld rectangles)
+    for (const Fill &f : fills_in(Screen_Colours.blue_grey)) EXPECT_GT(box(f)[0], 416);
     EXPECT_EQ(count_texts("1"), 0);
 }
 
@@ -514,7 +508,7 @@ TEST_F(Elements, TensionPlatesOfABracket) {
     b.g.column.stiffener_weld_flange = 0.1;
     draw1();
     EXPECT_TRUE(has_fill(Screen_Colours.lavender2, {410, 220, 129, 220, 129, 210, 410, 210}));
-    EXPECT_TRUE(welds().empty());
+    for (const Fill &w : welds()) EXPECT_GE(w.xy[0], 410);  // only the member's flange welds at the face
     // a plate of 0.1 mm exactly draws nothing
     b.stiffeners(0.1, 5);
     b.welded(b.g.right);
@@ -626,6 +620,7 @@ TEST_F(Elements, BoltRows) {
 // above the bottom edge: "oben" ends 6 px outside the column's far face (410 - 300 - 6, font 1 of
 // 4.5 px a figure), "unten" starts 6 px beyond the reference line.
 TEST_F(Elements, TurnedEndPlateWords) {
+    Sketch_Set_Screen_Colours(1, 0);  // the elevation alone, without the face view
     draw1();
     EXPECT_EQ(count_texts("oben"), 0);
     EXPECT_EQ(count_texts("unten"), 0);

@@ -22,6 +22,20 @@ struct Listing {
         std::fflush(f);
         return std::string(buf, len);
     }
+    // The printed lines without the paragraph and indent records around them (text lines begin
+    // with a blank).
+    std::string lines() {
+        const std::string raw = text();
+        std::string out;
+        size_t at = 0;
+        while (at < raw.size()) {
+            size_t end = raw.find('\n', at);
+            if (end == std::string::npos) end = raw.size();
+            if (raw[at] == ' ') out += raw.substr(at + 1, end - at - 1) + "\n";
+            at = end + 1;
+        }
+        return out;
+    }
     ~Listing() {
         std::fclose(f);
         std::free(buf);

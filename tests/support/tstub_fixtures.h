@@ -1,6 +1,6 @@
 // Fixtures of the T-stub tests and benchmark: an output list in memory, two M24 8.8 bolts, plates
 // of a fixed grade, the partial factors gamma_M0 1.0, gamma_M2 1.25, gamma_M7 1.1 and the single
-// end-plate row of the tension examples, and the base plate of the T-stub in compression.
+// end-plate row of the tension examples, a row of four M20 10.9 bolts, and the base plate of the T-stub in compression.
 #pragma once
 
 #include <cstdio>
@@ -72,6 +72,36 @@ inline TStub_Record tension_row(double t_f, int preloaded = 1) {
     set_plate(r.flange, t_f, 1, 200);
     set_bolt(r.fastener, preloaded);
     r.leff_1 = r.leff_2 = 196.25;
+    r.safety = gammas();
+    r.tension_switch = 1;
+    return r;
+}
+
+// One inner row of four M20 10.9 bolts in an end plate between the flanges, beside the beam
+// flange: m 40, e 30, w 60, m2 40, plate 300 wide (S235, t_f), beam flange 200 x 15, web 10,
+// sum l_eff 250 for both modes.
+inline TStub_Record four_bolt_row(int model, double t_f) {
+    TStub_Record r;
+    TStub_Init(&r);
+    r.bolts_per_row = 4;
+    r.four_bolt_method = model;
+    r.location = TSTUB_LOC_END_PLATE;
+    r.inner_row = 1;
+    r.beside_stiffener = 1;
+    r.rows_individually = 1;
+    r.m = r.m_calc = 40;
+    r.e = r.e_min = 30;
+    r.w = 60;
+    r.m2 = 40;
+    r.b_p = 300;
+    r.b_st = 200;
+    set_plate(r.flange, t_f, 0, 300);
+    set_plate(r.web_plate, 15, 0, 200);
+    r.t_w = 10;
+    set_bolt(r.fastener, 1, 6);
+    r.fastener.bolt_class = 6;
+    Bolt_Check_Validity(&r.fastener, nullptr, 0);
+    r.leff_1 = r.leff_2 = 250;
     r.safety = gammas();
     r.tension_switch = 1;
     return r;

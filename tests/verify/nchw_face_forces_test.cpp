@@ -3,10 +3,13 @@
 #include "nchw_face_forces.h"
 
 #include "anschluss_work_record.h"
+#include "olist_listing.h"
+#include "plat_cp850.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using test_support::Work_Record;
 
@@ -181,4 +184,168 @@ TEST(NchwFaceForces, KindsWithoutForcesAreRefused) {
         EXPECT_EQ(Nchw_Face_Internal_Forces(k.r.get(), 0, 0, 0, &f), 1);
         EXPECT_EQ(f.m_d, 7);
     }
+}
+
+namespace {
+
+constexpr double kDeg = 0.017453292519943295;
+
+// A haunched bracket: beam horizontal, haunch flange at 20 degrees, system axis at 10 degrees.
+void haunch(Anschluss_Side &s, double length = 400) {
+    s.haunched = 1;
+    s.haunch_angle = 20;
+    s.haunch_length = length;
+    s.haunch_flange_thickness = 12;
+    s.beam.t_u = 10;
+    s.mean_face_angle = 10;
+}
+
+}  // namespace
+
+TEST(NchwFaceForces, HaunchEndSectionFromTheFaceForces) {
+    const double given[12] = {40e3, 90e6, 120e3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        int type, end_switch, axis_switch;
+        double e4;  // from the face to the end of the haunch; 0: not evaluated
+    } cases[] = {
+        {ANSCHLUSS_WELDED, 1, 0, 400},
+        {ANSCHLUSS_END_PLATE, 1, 0, 420},
+        {ANSCHLUSS_WELDED, 0, 0, 0},
+        // Forces on the haunch axis: the section lies x = (t_f,v - cos 20° t_f,u) / (2 sin 10°)
+        // nearer the face.
+        {ANSCHLUSS_WELDED, 0, 1, 400 - 7.49528},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << c.end_switch << c.axis_switch);
+        Bracket k(2);
+        haunch(k.r->geometry.right);
+        k.r->geometry.right.connection_type = c.type;
+        k.r->geometry.right.end_plate.t = 20;
+        k.r->switch_k = c.end_switch;
+        k.r->switch_j = c.axis_switch;
+        fill(k.values(), given);
+        const Nchw_Face_Forces f = k.run();
+        if (c.e4 == 0) {
+            EXPECT_EQ(f.m_v_d, 0);
+            EXPECT_EQ(f.v_v_d, 0);
+            continue;
+        }
+        // The beam is horizontal: the section takes the face forces as they are, and the moment
+        // grows by the shear over e4, less the axial force's share along the inclined axis.
+        EXPECT_DOUBLE_EQ(f.n_v_d, 40e3);
+        EXPECT_DOUBLE_EQ(f.v_v_d, 120e3);
+        EXPECT_NEAR(f.m_v_d, 90e6 + (40e3 * std::tan(10 * kDeg) - 120e3) * c.e4, 1e3);
+    }
+}
+
+TEST(NchwFaceForces, NodeForcesOnTheUnhaunchedAxisTurnWithTheBeam) {
+    // A vertical node shear given on the axis of the unhaunched beam (inclined 5°) reaches the
+    // face as if the beam axis were the system axis, whatever the haunch makes of the latter.
+    for (int flag : {0, 1}) {
+        Bracket k(1);
+        Anschluss_Side &s = k.r->geometry.right;
+        haunch(s);
+        s.inclined = 1;
+        s.beam_angle = 5;
+        s.haunch_angle = 15;
+        k.r->switch_j = 1;
+        k.r->switch_k = 0;
+        k.r->loads.unhaunched_axis = flag;
+        k.values()[2] = 100 * kN;
+        const Nchw_Face_Forces f = k.run();
+        const double turn = flag ? 5 * kDeg : 10 * kDeg;
+        EXPECT_NEAR(f.n_d, -100 * kN * std::sin(turn), 1e-6) << flag;
+        EXPECT_NEAR(f.v_d, 100 * kN * std::cos(turn), 1e-6) << flag;
+    }
+}
+
+TEST(NchwFaceForces, ColumnAboveFromThePanelEquilibrium) {
+    // Beam: V_d 100 kN, M_d 50 kNm; column below N 300 kN, M 20 kNm, V 10 kN; the column above
+    // holds values the switch discards.
+    const double given[12] = {0, 50e6, 100e3, 0, 0, 0, 300e3, 20e6, 10e3, 999e3, 999e6, 999e3};
+    Bracket k(2);
+    fill(k.values(), given);
+    k.r->switch_q = 1;
+    const Nchw_Distances d = Nchw_Side_Distances(&k.r->geometry, 0);
+    Nchw_Face_Forces f = k.run();
+    EXPECT_DOUBLE_EQ(f.n_c2, 200e3);
+    EXPECT_DOUBLE_EQ(f.v_c2, -10e3);
+    EXPECT_NEAR(f.m_c2, 20e6 + 10e3 * d.e6 - 50e6 - 100e3 * d.e1, 1e-3);
+
+    // Two sides keep the given values, and so does the switch cleared.
+    k.r->geometry.sides = ANSCHLUSS_SIDES_BOTH;
+    EXPECT_DOUBLE_EQ(k.run().m_c2, 999e6);
+    k.r->geometry.sides = ANSCHLUSS_SIDES_RIGHT;
+    k.r->switch_q = 0;
+    EXPECT_DOUBLE_EQ(k.run().m_c2, 999e6);
+}
+
+namespace {
+
+std::string face_text(Bracket &k, int detail, int steps, int distances = 1, int side = 0) {
+    test_support::Listing l;
+    Nchw_Face_Forces f{};
+    const Nchw_Face_Print p{l.f, detail, distances, steps};
+    EXPECT_EQ(Nchw_Face_Internal_Forces(k.r.get(), 0, side, 0, &f, &p), 0);
+    return plat::cp850_to_utf8(l.text());
+}
+
+}  // namespace
+
+TEST(NchwFaceForces, TransformationChainInTheList) {
+    Bracket k(1);
+    k.values()[1] = -50 * kNm;
+    k.values()[2] = 100 * kN;
+    const std::string full = face_text(k, 2, 1);
+    const char *in_order[] = {
+        "Vorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r",
+        " ê Transformation nach EC3: ╬teine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug\n",
+        "Neigungswinkel:  ╬t║╬\\b╬r = ║ = ║╬\\v╬r = 0°\n",
+        "Abstände:  ╬te╬\\1╬r = 135.0 mm,  e╬\\3╬r = ",
+        "Schnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)\n",
+        " M╬\\j,b,Ed╬r = -50.00 kNm,  V╬\\j,b,Ed╬r = 100.00 kN\n",
+        "Transformation Statik-KoS -> EC3-KoS\n",
+        " M╬\\j,b,Ed╬r = 50.00 kNm,  V╬\\j,b,Ed╬r = 100.00 kN\n",
+        "Transformation Knotengrößen -> Anschlussgrößen\n",
+        " M╬\\b,Ed╬r = 36.50 kNm,  V╬\\b,Ed╬r = 100.00 kN\n",
+        "Transformation Anschlussgrößen -> Bemessungsgrößen\n",
+        "╬HSchnittgrößen senkrecht zu den Anschlussebenen\n",
+        "Anschnitt Träger\n",
+        " M╬\\d╬r = 36.50 kNm,  V╬\\d╬r = 100.00 kN\n",
+    };
+    size_t at = 0;
+    for (const char *t : in_order) {
+        const size_t found = full.find(t, at);
+        ASSERT_NE(found, std::string::npos) << t << "\n" << full;
+        at = found;
+    }
+    // N_d = 0 is stored but not printed, and no column value is there to print.
+    EXPECT_EQ(full.find("N╬\\d╬r"), std::string::npos);
+    EXPECT_EQ(full.find("Stütze"), std::string::npos);
+
+    // Detail 0: the value line alone.
+    const std::string bare = face_text(k, 0, 1);
+    EXPECT_NE(bare.find(" M╬\\d╬r = 36.50 kNm,  V╬\\d╬r = 100.00 kN\n"), std::string::npos) << bare;
+    EXPECT_EQ(bare.find("Anschnitt"), std::string::npos) << bare;
+    EXPECT_EQ(bare.find("Transformation"), std::string::npos) << bare;
+
+    // Cover plates print no result.
+    k.r->geometry.right.connection_type = ANSCHLUSS_COVER_PLATES;
+    EXPECT_EQ(face_text(k, 0, 0, 0).find("V╬\\d╬r"), std::string::npos);
+}
+
+TEST(NchwFaceForces, ColumnAboveIsExplainedWhenComputed) {
+    const double given[12] = {0, 50e6, 100e3, 0, 0, 0, 300e3, 20e6, 10e3, 0, 0, 0};
+    Bracket k(2);
+    fill(k.values(), given);
+    k.r->switch_q = 1;
+    const std::string text = face_text(k, 1, 0, 0);
+    EXPECT_NE(text.find("Berechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"
+                        " N╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r = 200.00 kN\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" M╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r╬/.╬re╬\\6╬r - M╬\\d╬r - V╬\\d╬r╬/.╬re╬\\1╬r - N╬\\d╬r╬/.╬r(e╬\\6╬r-e╬\\3╬r) = "),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("\n Anschnitt Stütze (oben)\n"), std::string::npos) << text;
 }

@@ -1,0 +1,259 @@
+// The face view beside the connection sketch's elevation and its width dimensions, read back from
+// the draw-op log: where the view stands, the end plate's bolts in plan by bolts per row and
+// position switch, the "e2", "w2" and "bp" chains along the bottom, the column face, and that the
+// general page's overview has none of it.
+#include "conn_sketch_bench.h"
+
+#include "gfx_colours.h"
+#include "plat_script.h"
+#include "screen_log.h"
+#include "vexowin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Text {
+    std::string text;
+    int x, y;
+};
+
+std::vector<Text> texts() {
+    std::vector<Text> v;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxText"))
+        if (!op.text.empty()) v.push_back({op.text, op.args[0], op.args[1]});
+    return v;
+}
+
+// The labels of the dimension lines at the level y, from left to right.
+std::vector<std::string> labels_at(int y) {
+    std::vector<Text> v;
+    for (const Text &t : texts())
+        if (t.y == y - 2) v.push_back(t);
+    std::sort(v.begin(), v.end(), [](const Text &a, const Text &b) { return a.x < b.x; });
+    std::vector<std::string> out;
+    for (const Text &t : v) out.push_back(t.text);
+    return out;
+}
+
+using screen_test::has_line;
+
+// The bolts seen end-on: the centres of their pale green washers (16-gons).
+std::vector<std::pair<int, int>> bolts_in_plan() {
+    std::vector<std::pair<int, int>> v;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill")) {
+        if (op.colour != Screen_Colours.sage_light || op.args[0] != 16) continue;
+        int x0 = op.args[1], x1 = x0, y0 = op.args[2], y1 = y0;
+        for (int i = 0; i < 16; ++i) {
+            x0 = std::min(x0, op.args[1 + 2 * i]), x1 = std::max(x1, op.args[1 + 2 * i]);
+            y0 = std::min(y0, op.args[2 + 2 * i]), y1 = std::max(y1, op.args[2 + 2 * i]);
+        }
+        v.emplace_back((x0 + x1) / 2, (y0 + y1) / 2);
+    }
+    return v;
+}
+
+// Both sides with e_2 50, w_2 30, two bolts per row and the rows' position switches set.
+struct Face : Conn_Sketch_Bench {
+    void SetUp() override {
+        Conn_Sketch_Bench::SetUp();
+        for (Anschluss_Side *s : {&g.right, &g.left}) {
+            s->edge_side = 50;
+            s->inner_bolt_spacing = 30;
+            s->bolts_per_row = 2;
+            for (int i = 0; i < ANSCHLUSS_MAX_ROWS; ++i) s->row_bolts[i] = 0, s->row_position[i] = 1;
+        }
+    }
+};
+
+// The worked example at s = 0.5429: the view's centre at 10 + px(720) + px(150) = 482, the plate from
+// 482 - px(100) = 428 over px(200) = 109; "e2" twice 35 px and "bp" 15 px above the bottom 400.
+TEST_F(Face, TwoBoltsPerRow) {
+    ASSERT_EQ(fitted(), 400);
+    EXPECT_EQ(labels_at(365), (std::vector<std::string>{"e2", "e2"}));
+    EXPECT_EQ(labels_at(385), (std::vector<std::string>{"bp"}));
+    EXPECT_TRUE(has_line(428, 385, 537, 385));
+    EXPECT_TRUE(has_line(428, 375, 428, 395));
+    EXPECT_TRUE(has_line(428, 365, 455, 365));  // px(50) = 27
+    EXPECT_TRUE(has_line(536, 365, 509, 365));  // from 482 + px(100)
+    // the position switch set: both bolts of a row at the gauge 200 - 2 50, px(50) = 27 off the centre
+    auto b = bolts_in_plan();
+    ASSERT_EQ(b.size(), 6u);
+    EXPECT_EQ(b[0], (std::pair<int, int>{455, 114}));
+    EXPECT_EQ(b[1], (std::pair<int, int>{509, 114}));
+    // without it the bolt stands w_2 further out: px(30) = 16
+    for (int i = 0; i < 3; ++i) g.right.row_position[i] = 0;
+    fitted();
+    b = bolts_in_plan();
+    ASSERT_EQ(b.size(), 6u);
+    EXPECT_EQ(b[0].first, 455 - 16);
+    EXPECT_EQ(b[1].first, 509 + 16);
+    EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
+}
+
+// Four bolts per row: "e2", "w2", "w2", "e2" and "bp"; each row two bolts on each half, the inner
+// ones at the gauge less 2 w_2.
+TEST_F(Face, FourBoltsPerRow) {
+    g.right.bolts_per_row = 4;
+    fitted();
+    EXPECT_EQ(labels_at(365), (std::vector<std::string>{"e2", "w2", "w2", "e2"}));
+    EXPECT_EQ(labels_at(385), (std::vector<std::string>{"bp"}));
+    const auto b = bolts_in_plan();
+    ASSERT_EQ(b.size(), 12u);
+    // inner at px(20) = 11 off the centre, outer 16 further
+    std::vector<int> xs;
+    for (int i = 0; i < 4; ++i) xs.push_back(b[i].first);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<int>{482 - 11 - 16, 482 - 11, 482 + 11, 482 + 11 + 16}));
+}
+
+// The general page's overview shows no face view, and the used height is the same.
+TEST_F(Face, NoneOnTheOverview) {
+    Sketch_Set_Screen_Colours(1, 0);
+    const int used = fitted();
+    EXPECT_TRUE(labels_at(385).empty());
+    EXPECT_TRUE(bolts_in_plan().empty());
+    Sketch_Set_Screen_Colours(0, 0);
+    EXPECT_EQ(fitted(), used);
+}
+
+// The column face: a column that runs through starts at the top margin without a top edge; one
+// that ends above the joint gets its edge e'1 above the first row.
+TEST_F(Face, ColumnFace) {
+    fitted();
+    // the column's 300 mm flange: 482 -+ px(150) = 81
+    const plat::Draw_Op *rect = nullptr;
+    for (const plat::Draw_Op &op : plat::draw_log())
+        if (op.call == "pxRect" && op.colour == Screen_Colours.lavender) rect = &op;
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->args, (std::vector<int>{401, 10, 563, 390}));
+    EXPECT_TRUE(has_line(401, 10, 401, 390));
+    EXPECT_FALSE(has_line(401, 10, 563, 10));
+    g.right.column_end_distance = 50;
+    fitted();
+    // the fit changes with the column's end: the top edge lies at y_r - px(50) + px(40) - px(80)
+    bool top_edge = false;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxTkLn"))
+        top_edge |= op.args[1] == op.args[3] && op.args[2] - op.args[0] > 100 && op.args[1] < 100;
+    EXPECT_TRUE(top_edge);
+}
+
+// A two-sided bracket shown from the left: only the left face view, left of the elevation.
+TEST_F(Face, LeftSideAlone) {
+    g.sides = ANSCHLUSS_SIDES_BOTH;
+    Sketch_Set_Screen_Colours(0, 1);
+    fitted();
+    const auto b = bolts_in_plan();
+    ASSERT_EQ(b.size(), 6u);
+    for (const auto &p : b) EXPECT_LT(p.first, 200);
+    EXPECT_EQ(labels_at(385).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+int count(const std::string &label) {
+    int n = 0;
+    for (const Text &t : texts()) n += t.text == label;
+    return n;
+}
+
+// The fills of a colour right of the elevation (at the scale 1 the bracket's view stands at 980).
+std::vector<std::vector<int>> view_fills(int colour) {
+    std::vector<std::vector<int>> v;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill")) {
+        if (op.colour != colour) continue;
+        bool right = true;
+        for (int i = 0; i < op.args[0]; ++i) right &= op.args[1 + 2 * i] > 850;
+        if (right) v.emplace_back(op.args.begin() + 1, op.args.end());
+    }
+    return v;
+}
+
+// A rib seen end-on: its thickness wide under the end plate's bottom strip, its height down.
+TEST_F(Face, RibUnderTheMember) {
+    g.right.rib = 1;
+    g.right.rib_position = 2;
+    g.right.rib_plate.t = 10, g.right.rib_plate.b = 100, g.right.rib_plate.l = 150;
+    at_scale_1();
+    EXPECT_EQ(view_fills(Screen_Colours.grey_224), (std::vector<std::vector<int>>{{975, 530, 975, 630, 985, 630, 985, 530}}));
+}
+
+// The end plate turned across the column's end: a strip of the plate's thickness under the member.
+TEST_F(Face, TurnedEndPlateStrip) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    at_scale_1();
+    bool strip = false;
+    for (const auto &f : view_fills(Screen_Colours.blue_grey)) strip |= f.size() == 8 && f[1] == 510 && f[3] == 530;
+    EXPECT_TRUE(strip);
+    EXPECT_EQ(count("bp"), 0);
+}
+
+// A welded vertical frame corner dimensions its tension plate and the haunch's web, flange width and
+// flange thickness; the frame joint of sub-kind 1 with its bolted tension plate the plate's edge
+// distances on both sides.
+TEST_F(Face, FrameJointDimensions) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    g.right.connection_type = ANSCHLUSS_WELDED;
+    g.right.haunched = 1;
+    g.right.haunch_angle = 20;
+    g.right.haunch_web_thickness = 8, g.right.haunch_flange_width = 150, g.right.haunch_flange_thickness = 12;
+    at_scale_1();
+    for (const char *label : {"bz", "tw,v", "bf,v", "tf,v"}) EXPECT_EQ(count(label), 1) << label;
+    g.sub_kind = 1;
+    g.right.haunched = 0;
+    g.right.connection_type = ANSCHLUSS_END_PLATE;
+    g.strap_present = 1;
+    g.strap_thickness = 15, g.strap_width = 200, g.strap_edge_side = 40;
+    conn_sketch_fixture::bolts_m20(g.strap_fastener);
+    at_scale_1();
+    EXPECT_EQ(count("ez2"), 2);
+    EXPECT_EQ(count("bz"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Grey weld triangles (and quarter discs) in the view whose corner is (x, y).
+int welds_at(int x, int y) {
+    int n = 0;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        n += op.colour == Screen_Colours.grey && op.args[0] == 3 && op.args[1] == x && op.args[2] == y;
+    return n;
+}
+
+// Quarter discs mark the haunch web's welds at its foot (under the end plate's strip at 530, either
+// side of the 8 mm web at 980) and the rib's welds at the rib's four corners.
+TEST_F(Face, HaunchAndRibWelds) {
+    g.right.haunched = 1;
+    g.right.haunch_angle = 20;
+    g.right.haunch_flange_thickness = 10, g.right.haunch_flange_width = 150, g.right.haunch_web_thickness = 8;
+    g.right.weld_web.a = 3;
+    at_scale_1();
+    EXPECT_EQ(welds_at(976, 530), 1);
+    EXPECT_EQ(welds_at(984, 530), 1);
+    g.right.weld_web.a = 8;  // as thick as the haunch web: no marks
+    at_scale_1();
+    EXPECT_EQ(welds_at(976, 530) + welds_at(984, 530), 0);
+
+    g.right.haunched = 0;
+    g.right.rib = 1;
+    g.right.rib_position = 2;
+    g.right.rib_plate.t = 10, g.right.rib_plate.b = 100, g.right.rib_plate.l = 150;
+    g.right.rib_weld = 4;
+    at_scale_1();
+    for (auto [x, y] : {std::pair{975, 530}, {985, 530}, {975, 630}, {985, 630}}) EXPECT_EQ(welds_at(x, y), 1) << x << " " << y;
+}
+
+} // namespace
