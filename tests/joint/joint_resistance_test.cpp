@@ -614,3 +614,15 @@ TEST(JointMnv, NoShearIsReadFromTheSolution) {
     EXPECT_NEAR(v.s().v_j_rd, 100e3 / v.s().u_m, 1);
     EXPECT_NEAR(v.s().f_vr_rd[0] + v.s().f_vr_rd[1], v.s().v_j_rd, 1e-6);
 }
+
+TEST(JointResistance, FlangesTakeEveryComputedCompressionComponent) {
+    // Without component 7 the column web (700 kN) reduces no row, yet it is the flanges' limit.
+    Side f;
+    rc1(f);
+    f.s().status &= ~bit(7);
+    f.run();
+    EXPECT_NEAR(f.s().f_tr_rd[2], 160e3, 1e-9);
+    EXPECT_NEAR(f.s().f_c_rd_lower, 700e3, 1e-9);
+    EXPECT_NEAR(f.s().f_c_rd_upper, 700e3, 1e-9);
+    EXPECT_NEAR(f.s().n_j_c_rd, 1400e3, 1e-9);
+}
