@@ -175,6 +175,65 @@ void welded_dimensions(const Sketch_Conn_Side &c) {
     }
 }
 
+// A member of an inclined chain from a to b with ticks across both ends along t.
+void inclined_member(int ax, int ay, int bx, int by, int tx, int ty, const char *label, int mode) {
+    pxFgc(Screen_Colours.black);
+    line(ax - tx, ay - ty, ax + tx, ay + ty);
+    line(bx - tx, by - ty, bx + tx, by + ty);
+    Gfx_Screen_Dimension(ax, ay, bx, by, label, mode);
+}
+
+// The haunch of a vertical frame corner below its turned end plate: its length, angle and height.
+void corner_haunch_dimensions(const Sketch_Conn_Side &c) {
+    const double L = c.S->haunch_length;
+    if (!c.haunch || !(L > 0.1)) return;
+    const int sg = c.sigma;
+    const int y_v = c.y_r + c.px(c.h_face) + c.px(c.t_p * c.ta) + c.px(c.h_v);
+    const int x_v = c.x_r + sg * c.px(c.layer / 2);
+    horizontal(x_v, x_v + sg * c.px(L), y_v + 20, -10, 10, "Lv");
+    line(x_v, y_v, x_v + 20 * sg, y_v);
+    text(x_v + 22 * sg, y_v - 2, kAlphaV);
+    const int x_h = c.x_r + sg * (20 + c.px(L));
+    chain_member(x_h, y_v, y_v - c.px(c.h_v), "hv");
+}
+
+// The chain along an end plate turned across the column's end: "hpo" and "hpu" on the outer line,
+// "eo" and the row pitches on the inner one, ticks square to the plate.
+void turned_chain(const Sketch_Conn_Side &c) {
+    const Anschluss_Side &S = *c.S;
+    const int sg = c.sigma;
+    const double ca = c.ca, sa = c.sa;
+    const int tx = sg * Sketch_Conn_Round(10 * sa), ty = Sketch_Conn_Round(10 * ca);
+    const int P0x = c.x_r - sg * (c.px(c.h_po * ca) + c.px(c.h_c));
+    const int P0y = c.y_r + c.px(c.h_c * c.ta) + c.px(c.h_face) + c.px(c.t_p / ca) + c.px(c.h_po * sa);
+    const int j = S.inclined ? 4 : 5, mode = S.inclined ? 2 : 0;
+    auto along = [&](int &x, int &y, double v) {
+        x += sg * c.px(v * ca);
+        y -= c.px(v * sa);
+    };
+    int ax = P0x + j * tx, ay = P0y + j * ty, bx = ax, by = ay;
+    along(bx, by, c.h_po);
+    inclined_member(ax, ay, bx, by, tx, ty, "hpo", mode);
+    ax = P0x + j * tx, ay = P0y + j * ty;
+    along(ax, ay, c.l_p - c.h_pu);
+    bx = P0x + j * tx, by = P0y + j * ty;
+    along(bx, by, c.l_p);
+    inclined_member(ax, ay, bx, by, tx, ty, "hpu", mode);
+    ax = P0x + (j - 2) * tx, ay = P0y + (j - 2) * ty, bx = ax, by = ay;
+    along(bx, by, c.e_o);
+    inclined_member(ax, ay, bx, by, tx, ty, "eo", mode);
+    const int n = Anschluss_Side_Rows(&S);
+    char label[24];
+    for (int i = 1; i < n; ++i) {
+        ax = bx, ay = by;
+        bx += sg * Sketch_Conn_Round(c.s * ca * S.pitch[i - 1]);
+        by -= Sketch_Conn_Round(c.s * sa * S.pitch[i - 1]);
+        std::snprintf(label, sizeof label, "p%d-%d", i, i + 1);
+        inclined_member(ax, ay, bx, by, tx, ty, label, mode);
+    }
+    if (c.kind == ANSCHLUSS_KIND_FRAME) corner_haunch_dimensions(c);
+}
+
 } // namespace
 
 void Sketch_Conn_Plate_Chains(const Sketch_Conn_Side &c) {
@@ -197,7 +256,10 @@ void Sketch_Conn_Plate_Chains(const Sketch_Conn_Side &c) {
         chain_member(c.x_r - c.px(0.4 * c.h_c), c.y_r, c.y_r + c.px(g.top_edge_offset), kDeltaV);
     // the turned plates and the inclined joint carry no straight chain
     if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 3) return;
-    if (turned(c)) return;
+    if (turned(c)) {
+        turned_chain(c);
+        return;
+    }
     int x_i, x_o;
     if (g.bracket_fill) {
         const int q = sg > 0 ? 10 : -30;

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -160,6 +161,33 @@ void weld_rect(int x1, int y1, int x2, int y2) {
     ScreenPic_Filled_Rect(x1, y1, x2, y2, Screen_Colours.blue_grey, 1, Screen_Colours.grey);
 }
 
+// The welds of a haunch at the joint: the flange weld's inner parts on the haunch flange's inner
+// face on both sides of the haunch web, its outer part under the haunch, and quarter discs at the
+// foot of the haunch web.
+void haunch_welds(const Sketch_Conn_Side &c, int X_c) {
+    const Anschluss_Side &S = *c.S;
+    const bool plate = c.type == ANSCHLUSS_END_PLATE;
+    const int shift = plate ? c.px(c.t_p / c.ca) : 0;
+    const double a3 = c.a_3, a2 = S.weld_web.a, t_wv = S.haunch_web_thickness;
+    const double r_v = S.haunch_rolled ? S.haunch_root_radius : kSqrt2 * S.haunch_weld;
+    const int y_b = c.y_r + c.px(c.h_face) + c.px(c.h_v) + shift;
+    if (a3 > 0.1 && a3 <= c.t_fv - 0.001) {
+        const int L = S.weld_bottom.l_w >= 0.001 ? c.px(S.weld_bottom.l_w) : c.px(S.haunch_flange_width);
+        const int leg = c.px(a3 / std::cos((kPi / 2 - c.alpha_v) / 2));
+        const int y_v = y_b - c.px(c.t_fv / c.cav), inner = c.px(t_wv / 2 + r_v);
+        if (L / 2 > inner) {
+            weld_rect(X_c - L / 2, y_v - leg, X_c - inner, y_v);
+            weld_rect(X_c + inner, y_v - leg, X_c + L / 2, y_v);
+        }
+        if (!plate || c.px(c.h_pu) >= leg) weld_rect(X_c - L / 2, y_b, X_c + L / 2, y_b + leg);
+    }
+    if (a2 > 0.1 && a2 <= t_wv - 0.001) {
+        const int r = c.px(kSqrt2 * a2), y_h = c.y_r + c.px(c.h_face) + shift, half = c.px(t_wv / 2);
+        ScreenPic_Fillet_Quadrant(X_c - half, y_h, r, 2, Screen_Colours.grey, 1, Screen_Colours.black);
+        ScreenPic_Fillet_Quadrant(X_c + half, y_h, r, 3, Screen_Colours.grey, 1, Screen_Colours.black);
+    }
+}
+
 // The welds of the member's flanges and web at the joint, seen end-on as rectangles.
 void joint_welds(const Sketch_Conn_Side &c, int X_c) {
     const Anschluss_Side &S = *c.S;
@@ -197,9 +225,11 @@ void joint_welds(const Sketch_Conn_Side &c, int X_c) {
         weld_rect(X_c - tw2 - w, mid - length / 2, X_c - tw2, mid - length / 2 + length);
         weld_rect(X_c + tw2, mid - length / 2, X_c + tw2 + w, mid - length / 2 + length);
     }
-    // bottom flange: the same mirrored about the member
+    // bottom flange: the same mirrored about the member; a haunch takes its welds
     const double a3 = c.a_3;
-    if (a3 > 0.1 && a3 <= c.t_fu - 0.001) {
+    if (S.haunched && c.haunch) {
+        haunch_welds(c, X_c);
+    } else if (a3 > 0.1 && a3 <= c.t_fu - 0.001) {
         const int L = across(S.weld_bottom, f.b_u);
         const int l_out = c.px(a3 / std::cos((kPi / 2 + al) / 2)), l_in = c.px(a3 / std::cos((kPi / 2 - al) / 2));
         const bool outer = !plate || c.px(c.h_pu) >= l_out;
@@ -212,6 +242,20 @@ void joint_welds(const Sketch_Conn_Side &c, int X_c) {
     }
 }
 
+// The request of a section in the view: at (x, y), the sketch's scale, lighter blue with black edges.
+Screen_Section_Request section_request(const Sketch_Conn_Side &c, Profile_Record *p, int x, int y) {
+    Screen_Section_Request r;
+    ScreenPic_Clear_Section_Request(&r);
+    r.x1 = r.x2 = x;
+    r.y1 = r.y2 = y;
+    r.scale = c.s;
+    r.fill_colour = Screen_Colours.lavender2;
+    r.edge_width = 1;
+    r.edge_colour = Screen_Colours.black;
+    r.section = p;
+    return r;
+}
+
 // The member's section, deeper by 1/cos of its inclination, and the haunch's T under it (and over
 // it when the haunch is on both flanges).
 void member_section(const Sketch_Conn_Side &c, int X_c) {
@@ -220,15 +264,7 @@ void member_section(const Sketch_Conn_Side &c, int X_c) {
     Profile_Copy(&face_section(c), &p);
     if (std::fabs(c.alpha) > 1e-9) p.h /= c.ca;
     const bool both = c.haunch && S.haunch_both_flanges;
-    Screen_Section_Request r;
-    ScreenPic_Clear_Section_Request(&r);
-    r.x1 = r.x2 = X_c;
-    r.y1 = r.y2 = c.y_r + (both ? c.px(c.h_v) : 0);
-    r.scale = c.s;
-    r.fill_colour = Screen_Colours.lavender2;
-    r.edge_width = 1;
-    r.edge_colour = Screen_Colours.black;
-    r.section = &p;
+    Screen_Section_Request r = section_request(c, &p, X_c, c.y_r + (both ? c.px(c.h_v) : 0));
     ScreenPic_Section(&r, 0);
     if (!S.haunched || !(c.h_v > 0.1)) return;
     Profile_Record v;
@@ -259,6 +295,146 @@ void member_section(const Sketch_Conn_Side &c, int X_c) {
         r.flip = 0;
         r.y1 = r.y2 = c.y_r;
         ScreenPic_Section(&r, 0);
+    }
+}
+
+// A splice with cover plates shows the left member's section below the top cover plate and its
+// packing (a flat bar centred on its web).
+void splice_section(const Sketch_Conn_Side &c, int X_c) {
+    const Anschluss_Geometry &g = *c.g;
+    Profile_Record p;
+    Profile_Copy(&g.left.beam, &p);
+    const double t_o = g.plates_top.kind ? g.plates_top.outer.t : 0.0;
+    const int y = c.y_r + (t_o > 0.001 ? c.px(t_o) + c.px(std::max(g.plates_top.t_pack_o, 0.0))
+                                       : c.px(g.top_edge_offset));
+    Screen_Section_Request r = section_request(c, &p, X_c - (p.type == 1 ? c.px(p.t_w / 2) : 0), y);
+    ScreenPic_Section(&r, 0);
+}
+
+// A bolt in side view, head up, through the clamp from y1 down to y2 at x.
+void bolt_side(const Sketch_Conn_Side &c, const Fastener_Record &f, int x, int y1, int y2) {
+    const int washer_head = f.washers == 2 ? c.px(f.t_p) : 0;
+    ScreenPic_Bolt_Side_View(x, y1, x, y2, c.px(f.d / 2), c.px(f.d_e / 2), c.px(f.t_k), c.px(f.t_m), washer_head,
+                             c.px(f.t_p), c.px(f.d_p / 2), 1, Screen_Colours.sage_light, 1, Screen_Colours.black);
+}
+
+// The tension plate on the member's top flange of the frame joints of sub-kind 1, or a welded
+// splice's intermediate plate.
+void tension_or_intermediate_plate(const Sketch_Conn_Side &c, int X_c) {
+    const Anschluss_Geometry &g = *c.g;
+    if (c.kind == ANSCHLUSS_KIND_SPLICE && c.type == ANSCHLUSS_WELDED && c.layer > 0.1) {
+        const int half = c.px(g.intermediate_plate.b / 2), y = c.y_r - c.px(g.intermediate_overhang_top);
+        plate_rect(X_c - half, y, X_c + half, y + c.px(g.intermediate_plate.l), Screen_Colours.blue_grey);
+        return;
+    }
+    if (!frame_sub(c, 1)) return;
+    const double t_z = g.strap_thickness;
+    const bool switches = g.strap_present || g.head_plate_effective;
+    if (t_z > 0.1 && (c.kind == ANSCHLUSS_KIND_HEAD || g.strap_present)) {
+        const Profile_Record &col = g.column.section;
+        const double b = c.column ? std::max(col.b_o, col.b_u) : face_section(c).b_o;
+        int y = c.y_r;
+        if (c.kind == ANSCHLUSS_KIND_HEAD && c.type >= ANSCHLUSS_END_PLATE && c.h_po > 0) y -= c.px(c.h_po);
+        plate_rect(X_c - c.px(b / 2), y - c.px(t_z / c.ca), X_c + c.px(b / 2), y, Screen_Colours.lavender2);
+    } else if (!switches && c.tp_present && c.tp.t > 0.1) {
+        const int half = c.px(c.tp.b / 2);
+        plate_rect(X_c - half, c.y_r, X_c + half, c.y_r + c.px(c.tp.t / c.ca), Screen_Colours.lavender2);
+    }
+}
+
+// A triangular rib seen end-on under the member, and on an inclined member the parts of a bottom
+// flange wider than the column's flange.
+void ribs(const Sketch_Conn_Side &c, int X_c) {
+    const Anschluss_Side &S = *c.S;
+    const Profile_Record &f = face_section(c);
+    int y_b = c.y_r + c.px(c.h_face);
+    if (c.type == ANSCHLUSS_END_PLATE) y_b += c.px(c.t_p / c.ca);
+    if (S.rib && S.rib_plate.t > 0.001) {
+        const double l = S.rib_plate.l, b = S.rib_plate.b < 0.1 ? l : S.rib_plate.b;
+        const int half = c.px(S.rib_plate.t / 2);
+        ScreenPic_Filled_Rect(X_c - half, y_b, X_c + half, y_b + c.px(b), Screen_Colours.grey_224, 1,
+                              Screen_Colours.black);
+        // the rib's welds at its ends
+        if (S.rib_weld > 0.1) {
+            const int r = c.px(kSqrt2 * S.rib_weld), y_e = y_b + c.px(b);
+            const int g = Screen_Colours.grey, k = Screen_Colours.black;
+            ScreenPic_Fillet_Quadrant(X_c - half, y_b, r, 2, g, 1, k);
+            ScreenPic_Fillet_Quadrant(X_c + half, y_b, r, 3, g, 1, k);
+            ScreenPic_Fillet_Quadrant(X_c - half, y_e, r, 1, g, 1, k);
+            ScreenPic_Fillet_Quadrant(X_c + half, y_e, r, 0, g, 1, k);
+        }
+    }
+    if (!c.column || !(std::fabs(c.alpha) > 0.1 * kPi / 180)) return;
+    const Profile_Record &col = c.g->column.section;
+    const double b_c = std::max(col.b_o, col.b_u);
+    if (!(f.b_u > b_c + 0.1)) return;
+    const double r_mm = f.rolled ? f.r_bottom : kSqrt2 * f.a_bottom;
+    const int y1 = c.y_r + c.px(c.h_face), y2 = y_b + c.px(r_mm);
+    for (int side : {-1, 1}) {
+        const int x_u = X_c + side * c.px(f.b_u / 2), x_c = X_c + side * c.px(b_c / 2);
+        ScreenPic_Filled_Rect(x_u, y1, x_c, y2, Screen_Colours.lavender, 0, Screen_Colours.grey);
+        ScreenPic_Thick_Line(x_u, y1, x_u, y2, Screen_Colours.grey, 1);
+        ScreenPic_Thick_Line(x_c, y1, x_c, y2, Screen_Colours.black, 1);
+    }
+}
+
+// The bolts of a splice's cover plates in side view: through the flange plates, the left member's
+// flange and the inner plates on both flange halves, and through the web plates and the web.
+void splice_bolts(const Sketch_Conn_Side &c, int X_c) {
+    const Anschluss_Geometry &g = *c.g;
+    const Profile_Record &L = g.left.beam;
+    const double t_top = g.plates_top.kind ? g.plates_top.outer.t : 0.0;
+    // the left member's bottom edge below the top plate and its packing
+    const int y_mb = c.y_r + c.px(t_top) + c.px(std::max(g.plates_top.t_pack_o, 0.0)) + c.px(L.h);
+    for (const Lasche_Set *set : {&g.plates_top, &g.plates_bottom}) {
+        if (!set->kind || !(set->outer.t > 0.001)) continue;
+        const bool top = set == &g.plates_top;
+        const int t_i = c.px(set->inner_plates ? set->inner.t : 0.0);
+        const int y_a = top ? c.y_r : y_mb - c.px(L.t_u) - t_i;
+        const int y_b = top ? c.y_r + c.px(set->outer.t) + c.px(L.t_o) + t_i : y_mb + c.px(set->outer.t);
+        const Lasche_Bolt_Group &grp = set->left;
+        const int edge = c.px(set->outer.b / 2);
+        for (int k = 0; k < grp.n_2 && k < 50; ++k) {
+            const int off = edge - c.px(grp.e_2) - k * c.px(grp.p_2);
+            for (int side : {-1, 1}) bolt_side(c, grp.fastener, X_c + side * off, y_a, y_b);
+        }
+    }
+    // the web plates on both sides of the web, one horizontal bolt per row across the plate's height
+    const Lasche_Set &web = g.plates_web;
+    if (!web.kind || !(web.outer.t > 0.001)) return;
+    const int y_m = c.y_r + c.px(g.web_plates_offset) +
+                    (t_top > 0.001 ? c.px(t_top) + c.px(std::max(g.plates_top.t_pack_o, 0.0)) : c.px(g.top_edge_offset));
+    const int top = y_m - c.px(web.outer.b / 2), half = c.px(L.t_w / 2) + c.px(web.outer.t);
+    const Lasche_Bolt_Group &grp = web.left;
+    const Fastener_Record &f = grp.fastener;
+    const int washer_head = f.washers == 2 ? c.px(f.t_p) : 0;
+    for (int k = 0; k < grp.n_2 && k < 50; ++k) {
+        const int y = top + c.px(grp.e_2) + k * c.px(grp.p_2);
+        ScreenPic_Bolt_Side_View(X_c + half, y, X_c - half, y, c.px(f.d / 2), c.px(f.d_e / 2), c.px(f.t_k),
+                                 c.px(f.t_m), washer_head, c.px(f.t_p), c.px(f.d_p / 2), 2, Screen_Colours.sage_light,
+                                 1, Screen_Colours.black);
+    }
+}
+
+// The end plate turned across the column's end, under the member, with one pair of its bolts.
+void turned_plate(const Sketch_Conn_Side &c, int X_c) {
+    const Anschluss_Side &S = *c.S;
+    const double b_p = S.end_plate.b;
+    const int y_u = c.y_r + c.px(c.h_face), x_l = X_c - c.px(b_p / 2);
+    const int y_low = y_u + c.px(c.t_p / c.ca);
+    plate_rect(x_l, y_u, x_l + c.px(b_p), y_low, Screen_Colours.blue_grey);
+    const int half = c.px((b_p - 2 * S.edge_side) / 2);
+    const int y_flange = y_u - c.px(c.t_fu_f);
+    for (int side : {-1, 1}) {
+        const int x = X_c + side * half;
+        int y_head = y_flange;
+        if (c.t_pack > 0.1) {
+            const int w = c.px(S.packing_plate.b / 2);
+            ScreenPic_Filled_Rect(x - w, y_flange - c.px(c.t_pack), x + w, y_flange, Screen_Colours.grey_224, 1,
+                                  Screen_Colours.grey);
+            y_head -= c.px(c.t_pack);
+        }
+        bolt_side(c, S.bolts, x, y_head, y_low);
     }
 }
 
@@ -320,6 +496,38 @@ void cleat_widths(const Sketch_Conn_Side &c, int X_c) {
     width_line(x_L, x_L + c.px(l_c), y_c + 40, -10, 10, "ba");
 }
 
+// A welded vertical frame corner: the tension plate's width, and the haunch's web, flange width and
+// flange thickness.
+void corner_widths(const Sketch_Conn_Side &c, int X_c, double W) {
+    const Anschluss_Side &S = *c.S;
+    const int y_m = c.y_r + Sketch_Conn_Round(c.s * c.h_face / 2);
+    const int bt = c.px(c.tp.b / 2);
+    width_line(X_c - bt, X_c + bt, y_m, -10, 10, "bz");
+    if (!S.haunched) return;
+    const int y_v = c.y_r + c.px(c.h_face) + Sketch_Conn_Round(c.s * c.h_v / 2);
+    const int tw = c.px(S.haunch_web_thickness / 2);
+    width_line(X_c - tw, X_c + tw, y_v, -10, 10, "tw,v");
+    const int y_b = c.y_r + c.px(c.h_face) + c.px(c.h_v), bf = c.px(S.haunch_flange_width / 2);
+    width_line(X_c - bf, X_c + bf, y_b + 20, -10, 10, "bf,v");
+    const int x_t = X_c - c.px(W / 2) - 30;
+    chain_member(x_t, -10, 10, y_b - c.px(c.t_fv), y_b, "tf,v");
+}
+
+// The frame joint of sub-kind 1 with its bolted tension plate: the plate's two bolts and their edge
+// distances "ez2" above the heads.
+void tension_plate_bolts(const Sketch_Conn_Side &c, int X_c) {
+    const Anschluss_Geometry &g = *c.g;
+    const Fastener_Record &f = g.strap_fastener;
+    const double t_z = g.strap_thickness;
+    const int half = c.px(g.strap_width / 2), e = c.px(g.strap_edge_side);
+    const int x_1 = X_c + half - e, x_2 = X_c - half + e;
+    for (int x : {x_1, x_2}) bolt_side(c, f, x, c.y_r - c.px(t_z), c.y_r + c.px(c.t_fo_f));
+    const int w_h = f.washers == 2 ? c.px(f.t_p) : 0;
+    const int y_h = c.y_r - c.px(t_z / c.ca) - w_h - c.px(f.t_k);
+    for (auto [edge, x] : {std::pair{X_c + half, x_1}, std::pair{X_c - half, x_2}})
+        width_line(edge, x, y_h - 10, -10, 10, "ez2");
+}
+
 } // namespace
 
 void Sketch_Conn_Face_View(const Sketch_Conn_Side &c) {
@@ -328,14 +536,26 @@ void Sketch_Conn_Face_View(const Sketch_Conn_Side &c) {
     const int X_c = c.index == 0 ? x_m + c.px(c.x_E) + c.px(W / 2) : x_m + c.px(c.w_L) - c.px(W / 2);
     ScreenPic_Keep_Colour keep;
     column_face(c, X_c);
+    tension_or_intermediate_plate(c, X_c);
     const bool turned = frame_sub(c, 2);
     if (c.type == ANSCHLUSS_CLEATS) cleats(c, X_c);
     if (c.type == ANSCHLUSS_END_PLATE && !turned) end_plate(c, X_c);
     layer_outline(c, X_c);
     if (c.type == ANSCHLUSS_END_PLATE || c.type == ANSCHLUSS_WELDED) joint_welds(c, X_c);
-    member_section(c, X_c);
+    ribs(c, X_c);
+    const bool splice_plates = c.kind == ANSCHLUSS_KIND_SPLICE && c.g->right.connection_type == ANSCHLUSS_COVER_PLATES;
+    if (splice_plates) {
+        splice_section(c, X_c);
+        splice_bolts(c, X_c);
+    } else {
+        member_section(c, X_c);
+    }
+    if (c.type == ANSCHLUSS_END_PLATE && turned) turned_plate(c, X_c);
     // the dimensions of the view
     if (c.type == ANSCHLUSS_END_PLATE && !turned) end_plate_widths(c, X_c);
     if (c.type == ANSCHLUSS_CLEATS) cleat_widths(c, X_c);
+    if (c.type == ANSCHLUSS_WELDED && c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2) corner_widths(c, X_c, W);
+    if (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 1 && c.g->strap_present && c.type == ANSCHLUSS_END_PLATE)
+        tension_plate_bolts(c, X_c);
     pxSLn(0);
 }

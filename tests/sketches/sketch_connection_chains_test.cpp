@@ -220,3 +220,25 @@ TEST_F(Chains, WeldedHaunchAndAngle) {
 }
 
 } // namespace
+
+namespace {
+
+// A vertical frame corner's end plate lies across the column's end from P0 = (410 - 80 - 300, 210 +
+// 300 + 20) = (30, 530): "hpo" and "hpu" on a line 5 ticks of 10 px below it, "eo" and the pitches 3
+// ticks below, without "eu"; the straight chains are not drawn.
+TEST_F(Chains, TurnedPlateChain) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    draw();
+    EXPECT_EQ(count("eu"), 0);
+    EXPECT_TRUE(has_line(30, 580, 110, 580));   // hpo
+    EXPECT_TRUE(has_line(410, 580, 430, 580));  // hpu over the plate's last 20 mm
+    EXPECT_TRUE(has_line(30, 560, 70, 560));    // eo
+    EXPECT_TRUE(has_line(70, 560, 160, 560));   // p1-2
+    EXPECT_TRUE(has_line(160, 560, 250, 560));  // p2-3
+    EXPECT_TRUE(has_line(30, 570, 30, 590));    // a tick across the line
+    for (const char *label : {"hpo", "hpu", "eo", "p1-2", "p2-3"}) EXPECT_EQ(count(label), 1) << label;
+}
+
+} // namespace

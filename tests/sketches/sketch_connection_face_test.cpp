@@ -155,3 +155,105 @@ TEST_F(Face, LeftSideAlone) {
 }
 
 } // namespace
+
+namespace {
+
+int count(const std::string &label) {
+    int n = 0;
+    for (const Text &t : texts()) n += t.text == label;
+    return n;
+}
+
+// The fills of a colour right of the elevation (at the scale 1 the bracket's view stands at 980).
+std::vector<std::vector<int>> view_fills(int colour) {
+    std::vector<std::vector<int>> v;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill")) {
+        if (op.colour != colour) continue;
+        bool right = true;
+        for (int i = 0; i < op.args[0]; ++i) right &= op.args[1 + 2 * i] > 850;
+        if (right) v.emplace_back(op.args.begin() + 1, op.args.end());
+    }
+    return v;
+}
+
+// A rib seen end-on: its thickness wide under the end plate's bottom strip, its height down.
+TEST_F(Face, RibUnderTheMember) {
+    g.right.rib = 1;
+    g.right.rib_position = 2;
+    g.right.rib_plate.t = 10, g.right.rib_plate.b = 100, g.right.rib_plate.l = 150;
+    at_scale_1();
+    EXPECT_EQ(view_fills(Screen_Colours.grey_224), (std::vector<std::vector<int>>{{975, 530, 975, 630, 985, 630, 985, 530}}));
+}
+
+// The end plate turned across the column's end: a strip of the plate's thickness under the member.
+TEST_F(Face, TurnedEndPlateStrip) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    at_scale_1();
+    bool strip = false;
+    for (const auto &f : view_fills(Screen_Colours.blue_grey)) strip |= f.size() == 8 && f[1] == 510 && f[3] == 530;
+    EXPECT_TRUE(strip);
+    EXPECT_EQ(count("bp"), 0);
+}
+
+// A welded vertical frame corner dimensions its tension plate and the haunch's web, flange width and
+// flange thickness; the frame joint of sub-kind 1 with its bolted tension plate the plate's edge
+// distances on both sides.
+TEST_F(Face, FrameJointDimensions) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    g.right.connection_type = ANSCHLUSS_WELDED;
+    g.right.haunched = 1;
+    g.right.haunch_angle = 20;
+    g.right.haunch_web_thickness = 8, g.right.haunch_flange_width = 150, g.right.haunch_flange_thickness = 12;
+    at_scale_1();
+    for (const char *label : {"bz", "tw,v", "bf,v", "tf,v"}) EXPECT_EQ(count(label), 1) << label;
+    g.sub_kind = 1;
+    g.right.haunched = 0;
+    g.right.connection_type = ANSCHLUSS_END_PLATE;
+    g.strap_present = 1;
+    g.strap_thickness = 15, g.strap_width = 200, g.strap_edge_side = 40;
+    conn_sketch_fixture::bolts_m20(g.strap_fastener);
+    at_scale_1();
+    EXPECT_EQ(count("ez2"), 2);
+    EXPECT_EQ(count("bz"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Grey weld triangles (and quarter discs) in the view whose corner is (x, y).
+int welds_at(int x, int y) {
+    int n = 0;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        n += op.colour == Screen_Colours.grey && op.args[0] == 3 && op.args[1] == x && op.args[2] == y;
+    return n;
+}
+
+// Quarter discs mark the haunch web's welds at its foot (under the end plate's strip at 530, either
+// side of the 8 mm web at 980) and the rib's welds at the rib's four corners.
+TEST_F(Face, HaunchAndRibWelds) {
+    g.right.haunched = 1;
+    g.right.haunch_angle = 20;
+    g.right.haunch_flange_thickness = 10, g.right.haunch_flange_width = 150, g.right.haunch_web_thickness = 8;
+    g.right.weld_web.a = 3;
+    at_scale_1();
+    EXPECT_EQ(welds_at(976, 530), 1);
+    EXPECT_EQ(welds_at(984, 530), 1);
+    g.right.weld_web.a = 8;  // as thick as the haunch web: no marks
+    at_scale_1();
+    EXPECT_EQ(welds_at(976, 530) + welds_at(984, 530), 0);
+
+    g.right.haunched = 0;
+    g.right.rib = 1;
+    g.right.rib_position = 2;
+    g.right.rib_plate.t = 10, g.right.rib_plate.b = 100, g.right.rib_plate.l = 150;
+    g.right.rib_weld = 4;
+    at_scale_1();
+    for (auto [x, y] : {std::pair{975, 530}, {985, 530}, {975, 630}, {985, 630}}) EXPECT_EQ(welds_at(x, y), 1) << x << " " << y;
+}
+
+} // namespace

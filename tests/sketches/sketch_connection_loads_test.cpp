@@ -350,3 +350,84 @@ TEST_F(Stiffeners, MemberStiffenerOnTheBottomFlange) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::vector<int>> stiffener_plates() {
+    std::vector<std::vector<int>> v;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        if (op.colour == Screen_Colours.grey_224 && op.args[0] == 4) v.emplace_back(op.args.begin() + 1, op.args.end());
+    return v;
+}
+
+// A member over the column's end: upright stiffeners over the HEB 300's flanges (centres 9.5 mm in
+// from the faces at 110 and 410), over the clear depth 278.6 (px 279). In the vertical frame corner
+// the near one stands on the bottom flange and the side's tension plate (here the stiffener plate
+// itself, as the connection counts it) takes the far one's place; the further model's sub-kind 2
+// stands both square to the member on the bottom flange's inner face, welded at all four corners.
+TEST_F(Stiffeners, OverTheColumnOfAFrameCorner) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    at_scale_1();
+    const std::vector<int> near = {395, 499, 405, 499, 405, 220, 395, 220};
+    EXPECT_EQ(stiffener_plates(), (std::vector<std::vector<int>>{near}));
+    g.kind = ANSCHLUSS_KIND_HEAD;
+    at_scale_1();
+    const std::vector<int> far3 = {115, 499, 125, 499, 125, 220, 115, 220};
+    EXPECT_EQ(stiffener_plates(), (std::vector<std::vector<int>>{far3, near}));
+    EXPECT_EQ(welds_between(115, 125), 4);
+    // a frame joint of sub-kind 1 with its member joint switched on shows none
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 1;
+    g.right.beam_splice = 1;
+    at_scale_1();
+    EXPECT_TRUE(stiffener_plates().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The diagonal of the frame corner's web panel from the near stiffener's lower inner corner (395,
+// 499) to the upper inner corner of the plate in the far stiffener's place (19 mm from the far face
+// at 110: (129, 221)): at each end one corner on the face and one on the flange, a weld in each
+// corner; none for a throat of 0.1 mm.
+TEST_F(Stiffeners, DiagonalOfTheFrameCorner) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    g.right.stiffeners = 2;
+    g.right.diagonal_type = 0;
+    Plate_Clear(&g.right.diagonal_plate);
+    g.right.diagonal_plate.t = 10;
+    g.right.diagonal_weld_flange = 4;
+    at_scale_1();
+    const auto plates = stiffener_plates();
+    ASSERT_EQ(plates.size(), 2u);
+    const std::vector<int> &q = plates[1];
+    int face_a = 0, flange_a = 0, face_b = 0, flange_b = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = q[2 * k], y = q[2 * k + 1];
+        face_a += x == 395 && y < 499;
+        flange_a += y == 499 && x < 395;
+        face_b += x == 129 && y > 221;
+        flange_b += y == 221 && x > 129;
+    }
+    EXPECT_EQ(face_a + flange_a + face_b + flange_b, 4);
+    EXPECT_EQ(face_a * flange_a * face_b * flange_b, 1);
+    int welds = 0;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        if (op.colour == Screen_Colours.grey && op.args[0] == 3)
+            for (int k = 0; k < 4; ++k) welds += op.args[1] == q[2 * k] && op.args[2] == q[2 * k + 1];
+    EXPECT_EQ(welds, 4);
+    g.right.diagonal_weld_flange = 0.1;
+    at_scale_1();
+    welds = 0;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        if (op.colour == Screen_Colours.grey && op.args[0] == 3)
+            for (int k = 0; k < 4; ++k) welds += op.args[1] == q[2 * k] && op.args[2] == q[2 * k + 1];
+    EXPECT_EQ(welds, 0);
+}
+
+} // namespace

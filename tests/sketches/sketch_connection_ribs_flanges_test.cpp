@@ -51,7 +51,7 @@ TEST(SketchRibs, PositionWidthAndCornerCut) {
         g.right.weld_bottom.a = k.a_3;
         screen_test::begin(1200, 900);
         for (int s = 0; s < 2; ++s) Sketch_Set_View(s, 0, 0, nullptr, nullptr, 0, 1);
-        Sketch_Set_Screen_Colours(0, 0);
+        Sketch_Set_Screen_Colours(1, 0);  // the elevation alone
         plat::draw_log_start();
         Sketch_Connection_Screen(400, 200, 1100, 900, 1.0, &g);
         EXPECT_EQ(rib_fills(), k.fills) << k.what;

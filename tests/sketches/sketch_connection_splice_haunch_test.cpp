@@ -200,3 +200,40 @@ TEST_F(Haunch, BisectorOfTheFrameCorner) {
 }
 
 } // namespace
+
+namespace {
+
+// The pale green eight-corner blocks (bolt heads and nuts): in a splice only its face view has bolts.
+int bolt_blocks() {
+    int n = 0;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+        n += op.colour == Screen_Colours.sage_light && op.args[0] == 8;
+    return n;
+}
+
+// The splice's face view: the left member's section below the top plate, and the bolts of the
+// cover plates in side view: n_2 per flange half on both halves of both flanges, one per row through
+// the web plates.
+TEST_F(Splice, FaceViewBolts) {
+    for (Lasche_Set *set : {&g.plates_top, &g.plates_bottom, &g.plates_web}) {
+        set->outer.b = 200;
+        set->left.n_2 = 1;
+        set->left.e_2 = 40, set->left.p_2 = 60;
+        conn_sketch_fixture::bolts_m20(set->left.fastener);
+    }
+    Sketch_Set_Screen_Colours(0, 0);
+    at_scale_1();
+    const int one = bolt_blocks();
+    ASSERT_GT(one, 0);
+    EXPECT_EQ(one % 4, 0);  // four flange bolts
+    g.plates_top.left.n_2 = g.plates_bottom.left.n_2 = 2;
+    at_scale_1();
+    EXPECT_EQ(bolt_blocks(), 2 * one);
+    g.plates_web.kind = 1;
+    g.plates_web.outer.t = 8;
+    g.plates_web.left.n_2 = 3;
+    at_scale_1();
+    EXPECT_EQ(bolt_blocks(), 2 * one + 3 * one / 4);
+}
+
+} // namespace
