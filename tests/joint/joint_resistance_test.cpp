@@ -93,6 +93,17 @@ TEST(JointResistance, ReferenceCasesRowsFlangesMomentAxialAndShear) {
         EXPECT_NEAR(s.n_j_t_rd * 0.001, c.n_t, 0.005);
         EXPECT_NEAR(s.n_j_c_rd * 0.001, c.n_c, 0.005);
         EXPECT_NEAR(s.v_j_rd * 0.001, c.v_j, 0.05);
+        // The report changes nothing: the same values with a list at every level.
+        for (int level : {0, 1, 2, 3}) {
+            Side g(c.type);
+            c.fill(g);
+            g.listed(level);
+            for (int i = 0; i < ANSCHLUSS_RESULT_ROWS; ++i) EXPECT_EQ(g.s().f_tr_rd[i], s.f_tr_rd[i]) << level;
+            EXPECT_EQ(g.s().m_j_rd, s.m_j_rd) << level;
+            EXPECT_EQ(g.s().n_j_c_rd, s.n_j_c_rd) << level;
+            EXPECT_EQ(g.s().v_j_rd, s.v_j_rd) << level;
+            EXPECT_EQ(g.s().v_ep_rd, s.v_ep_rd) << level;
+        }
     }
 }
 
@@ -490,6 +501,14 @@ TEST(JointMnv, DistributionOnTheLinearProgram) {
         EXPECT_EQ(s.lever_arm_flag, 1);
         EXPECT_TRUE(has(text, "Zugkraft je Schraubenreihe╬r (MNV-Interaktion)\n")) << text;
         EXPECT_FALSE(has(text, "Gesamt")) << text;
+        for (int level : {0, 1}) {
+            Side g;
+            rc7(g, c.m_d * 1e6, c.n_d * 1e3);
+            const std::string short_text = g.listed(level);
+            EXPECT_EQ(g.s().u_m, s.u_m);
+            EXPECT_EQ(g.s().f_tr_rd[1], s.f_tr_rd[1]);
+            EXPECT_TRUE(has(short_text, "Druckkraft in den Flanschen╬r (MNV-Interaktion)\n")) << short_text;
+        }
     }
 }
 
@@ -594,4 +613,16 @@ TEST(JointMnv, NoShearIsReadFromTheSolution) {
     EXPECT_EQ(Joint_MNV_Interaction(&v.r->geometry, 0, &v.s()), 0);
     EXPECT_NEAR(v.s().v_j_rd, 100e3 / v.s().u_m, 1);
     EXPECT_NEAR(v.s().f_vr_rd[0] + v.s().f_vr_rd[1], v.s().v_j_rd, 1e-6);
+}
+
+TEST(JointResistance, FlangesTakeEveryComputedCompressionComponent) {
+    // Without component 7 the column web (700 kN) reduces no row, yet it is the flanges' limit.
+    Side f;
+    rc1(f);
+    f.s().status &= ~bit(7);
+    f.run();
+    EXPECT_NEAR(f.s().f_tr_rd[2], 160e3, 1e-9);
+    EXPECT_NEAR(f.s().f_c_rd_lower, 700e3, 1e-9);
+    EXPECT_NEAR(f.s().f_c_rd_upper, 700e3, 1e-9);
+    EXPECT_NEAR(f.s().n_j_c_rd, 1400e3, 1e-9);
 }
