@@ -335,7 +335,11 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
     double U = zul > 0 ? s_md / zul : 0;
     const char *verdict;
     bool failed = false;
-    if (U <= 1) {
+    if (zul <= 0 && s_md > 0.001) {
+        // A compressed layer whose holes leave it no shape factor has no permitted stress: it fails.
+        verdict = Rec_Verdict_Not_Ok();
+        failed = true;
+    } else if (U <= 1) {
         verdict = Rec_Verdict_Ok();
     } else if (U < 1.001) {
         U = 1;

@@ -147,6 +147,23 @@ TEST(Gk15Layer, UtilisationLimit) {
     }
 }
 
+TEST(Gk15Layer, NoPermittedStressFails) {
+    // a layer 20 x 20 whose four bolt holes cover more than its area: S < 0, so approval 1 leaves
+    // no permitted stress; the compressed layer fails instead of passing with U = 0
+    Gk15_Record r = layer_joint();
+    r.approval = 1;
+    r.layer.b = r.layer.l = 20;
+    r.z_se = 10;
+    r.n_k = 0;
+    r.rows = 1;
+    r.bolts_per_row = 4;
+    r.f_pc = 10000;
+    Listing l;
+    EXPECT_EQ(Gk15_Check_Layer(&r, l.f, 2), -1);
+    EXPECT_EQ(r.sigma_m_zul, 0);
+    EXPECT_TRUE(has(l.text(), Rec_Verdict_Not_Ok())) << l.text();
+}
+
 TEST(Gk15Layer, NoBoltInTheZoneTakesOneBolt) {
     Gk15_Record r = layer_joint();
     r.v_ed = 30000;
