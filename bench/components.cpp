@@ -1,9 +1,11 @@
 // The basic components that every end-plate side runs per load case, per call without list: the
 // beam flange and web in compression (IPE 330 under V_Ed = 0.6 V_pl,Rd), the beam web in tension
 // (8 mm over 100 mm), the bolts in tension (two M24 8.8 through 10 mm), the bolts in shear (two
-// M20 8.8 in double shear) and a one-sided fillet weld of 100 mm.
+// M20 8.8 in double shear), the bolts in bearing (a field of 2 x 3 M20 8.8 on 10 mm) and a
+// one-sided fillet weld of 100 mm.
 #include "gk10_tension.h"
 #include "gk11_shear.h"
+#include "gk12_bearing.h"
 #include "gk19_weld.h"
 #include "gk7_8_fixtures.h"
 #include "gk_bolt_fixtures.h"
@@ -52,6 +54,16 @@ void BM_Gk11_Compute(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_Gk11_Compute);
+
+void BM_Gk12_Compute(benchmark::State &state) {
+    Gk12_Record r = gk_bolt_test::bearing_field(2, 3);
+    Gk12_Check_Geometry(&r, nullptr, 0, 0);
+    for (auto _ : state) {
+        Gk12_Compute(&r, nullptr, 0);
+        benchmark::DoNotOptimize(r.F_b_Rd);
+    }
+}
+BENCHMARK(BM_Gk12_Compute);
 
 void BM_Gk19_Compute(benchmark::State &state) {
     Gk19_Record r;

@@ -180,6 +180,9 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
 
     Anschluss_Record *c = Konsole_Connection_Record();
     c->geometry.sides = side;
+    // Each side of a two-sided bracket is checked as a one-sided joint; the mark keeps the other
+    // bracket's forces on the column web panel (beta of EN 1993-1-8 5.3(9)).
+    c->two_sided_bracket = r->data.sides == KONSOLE_SIDES_BOTH ? 1 : 0;
     ConnDraw_Set_View(side, 0.0, 0.0, nullptr, nullptr, 0.0);
     // The load-introduction check takes the bracket's web stiffeners into account, not the joint.
     side_of(c->geometry, side).stiffeners = 0;

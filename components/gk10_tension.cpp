@@ -108,15 +108,10 @@ int Gk10_Compute(Gk10_Record *r, FILE *list, int level) {
     if (!r) return 1;
     r->F_tp_Rd = 0;
     Bolted_Connection_Record c;
-    BoltChk_Init_Connection(&c);
     Safety_Factor_Set safety;
-    Safety_Clear(&safety);
+    Gk_Bolt_Connection(&c, &safety, &r->fastener, &r->plate);
     safety.gamma[SAFETY_M2] = r->gamma_M2;
     safety.gamma[SAFETY_M7] = r->gamma_M7;
-    c.safety = &safety;
-    Bolt_Copy(&r->fastener, &c.fastener);
-    Plate_Copy(&r->plate, &c.plate1);
-    Plate_Copy(&r->plate, &c.plate2);
     c.rupture = r->rupture;
     c.tension_category = r->category;
     if (list && level > 1) OList_Printf(list, "%sKategorie der Zugverbindung %s:\n", kPre, category_letter(r->category));
@@ -184,15 +179,7 @@ int Gk10_Read(FILE *f, Gk10_Record *r) {
 
 int Gk10_Print(const Gk10_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
-    OList_Printf(list, "%sVerbindungsmittel:\n", kPre);
-    Gk_Block_Indent_In();
-    Bolt_Print(&r->fastener, -1, 6, list, flags);
-    Gk_Block_Indent_Out();
-    OList_Printf(list, "%sAnschlussblech:\n", kPre);
-    Gk_Block_Indent_In();
-    OList_Printf(list, "%s", kPre);
-    Plate_Print(&r->plate, list, 0x41, flags, "p");
-    Gk_Block_Indent_Out();
+    Gk_Print_Bolt_And_Plate(list, &r->fastener, &r->plate, flags);
     if (r->n > 1) OList_Printf(list, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, kPre, r->n);
     const char *const names[2] = {"2", "7"};
     const double values[2] = {r->gamma_M2, r->gamma_M7};

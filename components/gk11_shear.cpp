@@ -53,12 +53,9 @@ void sum_line(const Gk11_Record *r, FILE *list, int level, bool slip) {
 // The tension resistance of the same bolts (shear with tension): 1 when it fails.
 int tension_part(Gk11_Record *r, FILE *list, int level) {
     Bolted_Connection_Record c;
-    BoltChk_Init_Connection(&c);
     Safety_Factor_Set safety;
-    Safety_Clear(&safety);
+    Gk_Bolt_Connection(&c, &safety, &r->fastener, nullptr);
     safety.gamma[SAFETY_M2] = r->gamma_M2;  // no gamma_M7: no preload limit
-    c.safety = &safety;
-    Bolt_Copy(&r->fastener, &c.fastener);
     c.tension_category = r->tension_category;
     if (list && level > 1)
         OList_Printf(list, "%sKategorie der Zugverbindung %s:\n", kPre, category_letter(r->tension_category));
@@ -132,13 +129,10 @@ int Gk11_Compute(Gk11_Record *r, FILE *list, int level) {
     if (!r) return 1;
     Gk11_Clear_Results(r);
     Bolted_Connection_Record c;
-    BoltChk_Init_Connection(&c);
     Safety_Factor_Set safety;
-    Safety_Clear(&safety);
+    Gk_Bolt_Connection(&c, &safety, &r->fastener, nullptr);
     safety.gamma[SAFETY_M2] = r->gamma_M2;
     safety.gamma[SAFETY_M3] = r->gamma_M3;
-    c.safety = &safety;
-    Bolt_Copy(&r->fastener, &c.fastener);
     if (r->options & GK11_THREAD_IN_SHEAR_PLANE) c.options |= BOLTCONN_THREAD_IN_PLANE;
     c.t_p = r->t_p;
     c.packing = r->t_p > 0.001;

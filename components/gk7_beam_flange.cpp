@@ -128,7 +128,7 @@ bool shear_interaction(Gk7_Record *r, FILE *list, int level, double fy, double *
             OList_Printf(list, "V╬\\Ed╬r > %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  ê  Streckgrenze abmindern !\n"_cp, 0.5, kDot,
                          0.5 * V_pl * 0.001);
             OList_Printf(list, "%sf = V╬\\Ed╬r/(%.1lf%sV╬\\pl,Rd╬r) = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN"_cp, kPre, 0.5,
-                         kDot, f, OList_Compare_Sign(static_cast<float>(f), 1.0f), V * 0.001);
+                         kDot, f, colweb::compare_sign(f, 1), V * 0.001);
             OList_Printf(list, " ê  ╦ = (f-1)² = %.3lf"_cp, rho);
             OList_Printf(list, "\n");
             OList_Printf(list, "%s", kPre);

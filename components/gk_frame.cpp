@@ -1,6 +1,8 @@
 // The frame of the component modules above the shared base: the row-to-stiffener distance of
-// components 4 and 5.
+// components 4 and 5, the bolted connection and the fastener and plate echo of the bolt components.
 #include "gk_frame.h"
+
+#include "olist_para.h"
 
 double Gk_Row_Stiffener_Distance(int i, int n, const double *y, const double *o, int k, const double *L) {
     if (!y || !o || !L || i < 0 || i >= n) return 0;
@@ -23,4 +25,26 @@ double Gk_Row_Stiffener_Distance(int i, int n, const double *y, const double *o,
     if (e > 0.001 && g > 0.001) return e < g ? e : g;
     if (e > 0.001) return e;
     return g;
+}
+
+void Gk_Bolt_Connection(Bolted_Connection_Record *c, Safety_Factor_Set *safety, const Fastener_Record *fastener,
+                        const Plate_Record *plate) {
+    BoltChk_Init_Connection(c);
+    Safety_Clear(safety);
+    c->safety = safety;
+    Bolt_Copy(fastener, &c->fastener);
+    if (!plate) return;
+    Plate_Copy(plate, &c->plate1);
+    Plate_Copy(plate, &c->plate2);
+}
+
+void Gk_Print_Bolt_And_Plate(FILE *list, const Fastener_Record *fastener, const Plate_Record *plate, int flags) {
+    OList_Printf(list, "%sVerbindungsmittel:\n", "");
+    Gk_Block_Indent_In();
+    Bolt_Print(fastener, -1, 6, list, flags);
+    Gk_Block_Indent_Out();
+    OList_Printf(list, "%sAnschlussblech:\n", "");
+    Gk_Block_Indent_In();
+    Plate_Print(plate, list, PLATE_SEL_MATERIAL | PLATE_SEL_THICKNESS, flags, "p");
+    Gk_Block_Indent_Out();
 }

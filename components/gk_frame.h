@@ -1,11 +1,12 @@
 // The frame every component module GkN_* shares: the shared base (versions, file form writes,
 // annex factors, headings, verdicts, factor line, indent; gk_frame_base.h), the token reads of the
-// file form, the scoped block indent and the clear distance from a bolt row to the nearest
-// stiffening element.
+// file form, the scoped block indent, the clear distance from a bolt row to the nearest
+// stiffening element, and the bolted connection and echo of the bolt components.
 #pragma once
 
 #include <cstdio>
 
+#include "bolt_connection.h"
 #include "column_web_common.h"
 #include "gk_frame_base.h"
 
@@ -28,3 +29,13 @@ inline int Gk_Get_Doubles(FILE *file, int n, double *const *v) { return colweb::
 
 // A row count from a file is usable when it lies in 1 .. GK_MAX_ROWS.
 inline int Gk_Row_Count_Valid(int n) { return n >= 1 && n <= GK_MAX_ROWS; }
+
+// The bolted-connection record through which a bolt component runs the bolt checks: initialised,
+// linked to the cleared factor set (whose factors the caller sets), with the fastener and, when
+// given, the plate as both plates.
+void Gk_Bolt_Connection(Bolted_Connection_Record *c, Safety_Factor_Set *safety, const Fastener_Record *fastener,
+                        const Plate_Record *plate);
+
+// The echo of a bolt component's fastener and plate: "Verbindungsmittel:" and "Anschlussblech:",
+// each followed by its indented block (the plate with thickness and material).
+void Gk_Print_Bolt_And_Plate(FILE *list, const Fastener_Record *fastener, const Plate_Record *plate, int flags);

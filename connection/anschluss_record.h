@@ -272,6 +272,9 @@ struct Anschluss_Record {
     int input_error;                 // verifications not carried out for an input error
     int summary_switch;              // a further switch of the calculation
     int loaded_cases;                // load cases that carry load
+    // Run-time mark, not in the file: the record is one side of a two-sided bracket, checked as a
+    // one-sided joint; the other bracket's forces still load the column web panel.
+    int two_sided_bracket;
 };
 
 // The side with number 0 (right) or 1 (left); null for any other number.

@@ -17,16 +17,6 @@ namespace {
 const char *const kPre = "";
 enum { GK9_VERSION = 5 };
 
-const char *class_text(int cls) {
-    static const char *const texts[4] = {
-        "plastische Momententragfähigkeit, plastische Rotationskapazität"_cp,
-        "plastische Momententragfähigkeit, begrenzte Rotationskapazität"_cp,
-        "elastische Spannungsverteilung mit Erreichen der Streckgrenze"_cp,
-        "örtliches Beulen vor Erreichen der Streckgrenze"_cp,
-    };
-    return cls >= 1 && cls <= 4 ? texts[cls - 1] : "";
-}
-
 // Opens the block of a partial check: the heading by level and the indent (given back by close()).
 struct Check_Block {
     FILE *list;
@@ -222,7 +212,7 @@ int Gk9_Print(const Gk9_Record *g, FILE *list, int flags) {
     OList_Printf(list, "\n");
     if (g->compression) {
         OList_Printf(list, "%sDruck: Querschnittsklasse %d", kPre, g->section_class);
-        if (g->section_class >= 1 && g->section_class <= 4) OList_Printf(list, " ╬S(%s)╬r"_cp, class_text(g->section_class));
+        if (g->section_class >= 1 && g->section_class <= 4) OList_Printf(list, " ╬S(%s)╬r"_cp, Gk_Class_Text(g->section_class));
         OList_Printf(list, "\n");
     }
     OList_Printf(list, "\n");

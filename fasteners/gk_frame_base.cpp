@@ -1,5 +1,6 @@
 // The shared part of the component modules' frame: versions, file version line and formatted
-// writes, annex factors, check headings, resistance verdict, partial-factor line and block indent.
+// writes, annex factors, check headings, resistance verdict, partial-factor line, class texts and
+// block indent.
 #include "gk_frame_base.h"
 
 #include "olist_para.h"
@@ -55,6 +56,16 @@ int Gk_Print_Factor_Line(FILE *list, int standardised, int count, const char *co
             OList_Printf(list, ",  └╬\\M%s╬r = %.2lf"_cp, names[i], values[i]);
     }
     return OList_Printf(list, "%s\n", standardised ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+const char *Gk_Class_Text(int cls) {
+    static const char *const texts[4] = {
+        "plastische Momententragfähigkeit, plastische Rotationskapazität"_cp,
+        "plastische Momententragfähigkeit, begrenzte Rotationskapazität"_cp,
+        "elastische Spannungsverteilung mit Erreichen der Streckgrenze"_cp,
+        "örtliches Beulen vor Erreichen der Streckgrenze"_cp,
+    };
+    return cls >= 1 && cls <= 4 ? texts[cls - 1] : "";
 }
 
 void Gk_Block_Indent_In(void) { OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3); }

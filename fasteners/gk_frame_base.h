@@ -1,7 +1,8 @@
 // The part of the component modules' frame that the modules below the basic components share
 // too (the plate and weld components of the rib checks): record versions, the version line and
 // formatted writes of the file form, annex factors, check headings, the verdict after a
-// resistance, the partial-factor line of the input echo and the block indent.
+// resistance, the partial-factor line of the input echo, the texts of the cross-section classes
+// and the block indent.
 #pragma once
 
 #include <cstdio>
@@ -26,6 +27,10 @@ int Gk_Resistance_Verdict(FILE *list, double R);
 // subscripts after "M" ("0", "2", "7").
 int Gk_Print_Factor_Line(FILE *list, int standardised, int count, const char *const *names,
                          const double *values);
+
+// The description of cross-section class 1 to 4 ("plastische Momententragfähigkeit, ..."); the empty
+// text for any other class.
+const char *Gk_Class_Text(int cls);
 
 // Indent of a block that belongs to a heading: +0.3 before, -0.3 after.
 void Gk_Block_Indent_In(void);

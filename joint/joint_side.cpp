@@ -8,6 +8,7 @@
 #include "anschluss_record.h"
 #include "anschluss_results.h"
 #include "joint_dispatch.h"
+#include "joint_resistance.h"
 #include "mat_record.h"
 #include "olist_heading.h"
 #include "olist_para.h"
@@ -188,101 +189,6 @@ void end_side(FILE *stream) {
     OLI_setBookmark(stream, 17, nullptr);
 }
 
-// The shear resistance tau_Rd * t * l_eff of a plate, limited by the beam-web weld: the end-plate
-// and beam-web blocks of a shear joint. Returns the resistance.
-struct Plate_Shear_Texts {
-    const char *title;       // "Schubtragfähigkeit des ...\n"
-    const char *label;       // "%sBlech:  V..." with the prefix
-    const char *formula;     // at detailed level
-    const char *values;      // at detailed level, after the result
-    const char *governed;    // "V... = F╬\\w,Rd╬r = %.2lf kN"
-    const char *level0;      // the single line at level 0
-};
-
-double plate_shear_with_weld(const Anschluss_Record &r, const Anschluss_Side &S, const Anschluss_Side_Result &s,
-                             double tau, double t, const Plate_Shear_Texts &tx, FILE *list, int level,
-                             bool values_with_tau) {
-    const double l_eff = s.side_model.beam.d_w;
-    double V = tau * t * l_eff;
-    const bool printing = list && level >= 1;
-    const char *pre = Rec_Line_Prefix;
-    if (printing) {
-        OList_Printf(list, "%s", pre);
-        OList_Printf(list, "%s", "╬H"_cp);
-        OList_Printf(list, "%s", tx.title);
-        OList_Printf(list, tx.label, pre);
-        if (level == 1) {
-            OList_Printf(list, " = %.2lf kN", V * 0.001);
-        } else {
-            OList_Printf(list, tx.formula, kDot, kDot);
-            OList_Printf(list, " = %.2lf kN", V * 0.001);
-            if (values_with_tau)
-                OList_Printf(list, tx.values, tau, t, l_eff);
-            else
-                OList_Printf(list, tx.values, t, l_eff);
-        }
-        OList_Printf(list, "\n");
-    }
-    const Weld_Record &w = S.weld_web;
-    if (w.a > 0.1) {
-        const double gamma_m2 = r.safety.gamma[SAFETY_M2];
-        Plate_Record plate{}, beam{};
-        Plate_Clear(&plate);
-        Plate_Clear(&beam);
-        Mat_Copy(&S.end_plate.mat, &plate.mat);
-        plate.t = S.end_plate.t;
-        Mat_Copy(&s.side_model.beam.mat, &beam.mat);
-        beam.t = s.side_model.beam.t_w;
-        FILE *derivation = printing && level >= 2 ? list : nullptr;
-        const int weld_switch = Anschluss_Weld_Switch(&r);
-        double F;
-        if (w.full_pen) {
-            F = WeldChk_Butt_Strength(&plate, &beam, gamma_m2, derivation, level) * w.a * l_eff;
-        } else if (weld_switch == 1) {
-            F = 2 * WeldChk_Shear_Strength(&plate, &beam, gamma_m2, derivation, level) * w.a * l_eff;
-        } else {
-            F = 2 * WeldChk_Fillet_Strength_Cond1(&plate, &beam, gamma_m2, derivation, level) * w.a * l_eff /
-                std::sqrt(3.0);
-        }
-        // Within 0.01 N the two are one value, with or without a list.
-        if (std::fabs(F - V) < 0.01) F = V;
-        if (printing) {
-            OList_Printf(list, "%sSchweißnähte:  F╬\\w,Rd╬r"_cp, pre);
-            if (level == 1) {
-                OList_Printf(list, " = %.2lf kN", F * 0.001);
-            } else {
-                if (w.a >= s.side_model.beam.t_w - 0.001)
-                    OList_Printf(list, " = f╬\\sw,d╬r%sa%sl╬\\eff╬r"_cp, kDot, kDot);
-                else if (weld_switch == 1)
-                    OList_Printf(list, " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r"_cp, kDot, kDot, kDot);
-                else
-                    OList_Printf(list, " = 2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r/3╬/1/2╬r"_cp, kDot, kDot, kDot);
-                OList_Printf(list, " = %.2lf kN", F * 0.001);
-            }
-            if (F < V - 0.01) {
-                if (level >= 2) {
-                    OList_Printf(list, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp, w.a, l_eff);
-                    OList_Printf(list, "\n%s", pre);
-                    OList_Printf(list, "%s", "Schubtragfähigkeit:  "_cp);
-                } else {
-                    OList_Printf(list, "\n%s", pre);
-                }
-                OList_Printf(list, tx.governed, F * 0.001);
-                OList_Printf(list, " %s", Rec_Verdict_Purple_Marks());
-                OList_Printf(list, "\n");
-            } else {
-                OList_Printf(list, "  (‗ %.2lf kN, nicht maßgebend)\n"_cp, V * 0.001);
-            }
-        }
-        if (F < V) {
-            V = F;
-            Rec_Weld_Governs_Flag = 1;
-        }
-    }
-    if (list && level == 0) OList_Printf(list, tx.level0, pre, V * 0.001);
-    return V;
-}
-
 int shear_joint(Anschluss_Record &r, const Anschluss_Side &S, Anschluss_Side_Result &s, FILE *list, int level) {
     const int type = S.connection_type;
     const bool splice = r.geometry.kind == ANSCHLUSS_KIND_SPLICE;
@@ -305,7 +211,7 @@ int shear_joint(Anschluss_Record &r, const Anschluss_Side &S, Anschluss_Side_Res
     const bool printing = list && level >= 1;
     bool printed = false;
     if (plate_shear && bolted_plate) {
-        Plate_Shear_Texts tx;
+        Joint_Plate_Shear_Texts tx{};
         tx.title = "Schubtragfähigkeit des Stirnblechs\n"_cp;
         tx.label = "%sBlech:  V╬\\ep,Rd╬r"_cp;
         tx.formula = " = Í╬\\Rd╬r%st%sl╬\\eff╬r"_cp;
@@ -313,7 +219,7 @@ int shear_joint(Anschluss_Record &r, const Anschluss_Side &S, Anschluss_Side_Res
         tx.governed = "V╬\\ep,Rd╬r = F╬\\w,Rd╬r = %.2lf kN"_cp;
         tx.level0 = "%sSchubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = %.2lf kN\n"_cp;
         const double tau = Mat_Shear_Strength(S.end_plate.mat.fy, gamma_m0);
-        s.v_ep_rd = plate_shear_with_weld(r, S, s, tau, S.end_plate.t, tx, list, level, false);
+        s.v_ep_rd = Joint_Plate_Shear_With_Weld(r, S, s, tau, S.end_plate.t, tx, list, level, true);
         printed = printing;
     }
     if (plate_shear && type == ANSCHLUSS_WELDED) {
@@ -339,7 +245,7 @@ int shear_joint(Anschluss_Record &r, const Anschluss_Side &S, Anschluss_Side_Res
         }
     }
     if (plate_shear && Anschluss_Program_Kind > 1 && (bolted_plate || type == ANSCHLUSS_WELDED)) {
-        Plate_Shear_Texts tx;
+        Joint_Plate_Shear_Texts tx{};
         tx.title = "Schubtragfähigkeit des Trägerstegs\n"_cp;
         tx.label = "%sTrägersteg:  V╬\\bw,Rd╬r"_cp;
         tx.formula = " = Í╬\\Rd╬r%st╬\\w╬r%sl╬\\eff╬r"_cp;
@@ -347,7 +253,8 @@ int shear_joint(Anschluss_Record &r, const Anschluss_Side &S, Anschluss_Side_Res
         tx.governed = "V╬\\bw,Rd╬r = F╬\\w,Rd╬r = %.2lf kN"_cp;
         tx.level0 = "%sSchubtragfähigkeit des Trägerstegs  V╬\\bw,Rd╬r = %.2lf kN\n"_cp;
         const double tau = Mat_Shear_Strength(S.end_plate.mat.fy, gamma_m0);
-        s.v_bw_rd = plate_shear_with_weld(r, S, s, tau, s.side_model.beam.t_w, tx, list, level, true);
+        tx.values_with_tau = true;
+        s.v_bw_rd = Joint_Plate_Shear_With_Weld(r, S, s, tau, s.side_model.beam.t_w, tx, list, level, true);
         printed = printed || printing;
     }
     if (panel) {

@@ -192,6 +192,25 @@ TEST(KonsoleConnectionModel, RibOnlyWithoutHaunchAndBracketStiffenersOnlyInTheSk
     EXPECT_EQ(g.left.stiffeners, 1);
 }
 
+// Each side of a two-sided bracket is checked as a one-sided joint; the working record carries the
+// mark and both brackets' node forces, so the other bracket still loads the column web panel.
+TEST(KonsoleConnectionCheck, TwoSidedBracketIsMarked) {
+    for (int sides : {KONSOLE_SIDES_BOTH, KONSOLE_SIDES_RIGHT, KONSOLE_SIDES_LEFT}) {
+        Record r;
+        prepare(r.get(), 1, sides);
+        r->uls_cases[0].v[KLC_M] = -80e6;
+        r->uls_cases[0].v[KLC_SIDE + KLC_M] = 40e6;
+        Konsole_Canned_Checks canned;
+        const int side = sides == KONSOLE_SIDES_LEFT ? 1 : 0;
+        Konsole_Check_Connection(r.get(), side, nullptr);
+        const Anschluss_Record *c = Konsole_Connection_Record();
+        EXPECT_EQ(c->two_sided_bracket, sides == KONSOLE_SIDES_BOTH ? 1 : 0) << sides;
+        EXPECT_EQ(c->geometry.sides, side);
+        EXPECT_DOUBLE_EQ(c->loads.cases_axes[0].values[1], -80e6);
+        EXPECT_DOUBLE_EQ(c->loads.cases_axes[0].values[4], 40e6);
+    }
+}
+
 TEST(KonsoleConnectionCheck, ResultsOfTheSideBecomeTheRowValuesAndMaxima) {
     Record r;
     prepare(r.get(), 3);

@@ -1,11 +1,13 @@
 // Fixtures of the bolt component tests and benchmark: two M24 8.8 bolts (normal set, not
 // preloaded) in tension through a plate of S235 of the given thickness, and two M20 8.8 bolts in
-// double shear, with user factors gamma_M2 1.25, gamma_M3 1.25 and gamma_M7 1.1.
+// double shear, with user factors gamma_M2 1.25, gamma_M3 1.25 and gamma_M7 1.1; a field of M20
+// 8.8 bolts bearing on a 10 mm plate of S235.
 #pragma once
 
 #include "bolt_check.h"
 #include "gk10_tension.h"
 #include "gk11_shear.h"
+#include "gk12_bearing.h"
 
 namespace gk_bolt_test {
 
@@ -54,6 +56,28 @@ inline Gk11_Record shear_pair() {
     r.options = GK11_THREAD_IN_SHEAR_PLANE;
     r.n = 2;
     r.shear_planes = 2;
+    return r;
+}
+
+// n_s1 rows of n_s2 M20 8.8 bolts (hole 22 mm) bearing on 10 mm S235, one shear plane, not
+// single-lap: e1 50, p1 70, e2 40, p2 80.
+inline Gk12_Record bearing_field(int n_s1, int n_s2) {
+    Gk12_Record r;
+    Gk12_Reset(&r);
+    r.standardised = 0;
+    r.gamma_M2 = 1.25;
+    Bolt_Init(&r.fastener);
+    r.fastener.bolt_class = 5;  // 8.8
+    r.fastener.large_wrench = 0;
+    Bolt_Check_Validity(&r.fastener, nullptr, 0);
+    r.plate = s235_plate(10);
+    r.n_s1 = n_s1;
+    r.n_s2 = n_s2;
+    r.e1 = 50;
+    r.p1 = 70;
+    r.e2 = 40;
+    r.p2 = 80;
+    r.single_lap = 0;
     return r;
 }
 
