@@ -48,9 +48,13 @@ void Sketch_Conn_System_Points(const Sketch_Conn_Side &c) {
     if (c.kind == ANSCHLUSS_KIND_SPLICE || (c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 3)) {
         dot(x_M, y_M);
     } else if (frame_corner) {
-        // half the near column flange into the column, along the member's slope
+        // half the near column flange into the column, along the member's slope; a haunched vertical
+        // frame corner at the haunch's depth along the face
         const double f = c.t_near() / 2;
-        dot(x_M - c.sigma * c.px(f), y_M + c.px(f * ta));
+        int y_F = y_M + c.px(f * ta);
+        if (c.kind == ANSCHLUSS_KIND_FRAME && c.haunch)
+            y_F = c.y_r + c.px(ConnGeo_Haunch_Depth_At_Face(&S, c.type == ANSCHLUSS_END_PLATE ? c.t_p : 0.0));
+        dot(x_M - c.sigma * c.px(f), y_F);
     } else {
         int y_F = y_M;
         if (c.type == ANSCHLUSS_END_PLATE) y_F += c.px(c.t_p * ta);

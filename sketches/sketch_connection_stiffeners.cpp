@@ -219,20 +219,38 @@ void corner_stiffeners(const Sketch_Conn_Side &c) {
     const bool end_edge = S.stiffener_plate.l > 0.1;
     const double t_c1 = c.t_near(), t_c2 = c.t_far();
     const int L = c.px(k.l);
-    const bool far_plate = !(c.t_s > 0.1 || c.g->strap_present);
+    // a welded side's tension plate or the connection's own takes the far stiffener's place (on an
+    // end-plate side the plate the connection hands out for the side is the stiffener itself)
+    const bool far_plate = !((c.type == ANSCHLUSS_WELDED && c.t_s > 0.1) || c.g->strap_present);
+    // the frame-corner variant code 2 of an end-plate side: the far stiffener stands square to the
+    // member on the bottom flange
+    const bool square = c.type == ANSCHLUSS_END_PLATE && S.side_tail_flag == 2;
     // the far stiffener, or the tension plate in its place (thickness t_s, outer face at the far face)
-    Pt F0, F1;
-    if (far_plate) {
+    Pt F0, F1, F2;
+    if (far_plate && square) {
+        const double st = c.sa, ct = c.ca;
+        const Stiffener q = stiffener_of(c, c.h - c.t_fo - c.t_fu);
+        F0 = {c.x_r - d * c.px(c.h_c) + d * Sketch_Conn_Round(0.5 * s * t_c2) - d * c.px(c.t_fu * st) -
+                  d * Sketch_Conn_Round(0.5 * s * q.t * ct),
+              c.y_r + c.px(c.h_face) + c.px(c.h_c * tt) - Sketch_Conn_Round(0.5 * s * t_c2 * tt) -
+                  c.px(c.t_fu * ct) + Sketch_Conn_Round(0.5 * s * q.t * st)};
+        F1 = {F0.x + d * c.px(q.t * ct), F0.y - c.px(q.t * st)};
+        F2 = {F1.x - d * c.px(q.l * st), F1.y - c.px(q.l * ct)};
+        const Pt F3{F0.x - d * c.px(q.l * st), F0.y - c.px(q.l * ct)};
+        upright_plate(F0, F1, F2, F3, end_edge);
+        if (q.welds) {
+            const int leg = Sketch_Conn_Round(s * kSqrt2 * q.a);
+            weld_left(c, F1, leg, kPi / 2 - th, kPi / 2);
+            weld_left(c, F3, leg, 3 * kPi / 2 - th, kPi / 2);
+            weld_left(c, F0, leg, 2 * kPi - th, kPi / 2);
+            weld_left(c, F2, leg, kPi - th, kPi / 2);
+        }
+    } else if (far_plate) {
         F0 = {c.x_r - d * c.px(c.h_c) + d * Sketch_Conn_Round(0.5 * s * t_c2) - d * Sketch_Conn_Round(0.5 * s * k.t),
               c.y_r + c.px(c.h_c * tt) - Sketch_Conn_Round(0.5 * s * t_c2 * tt) + Sketch_Conn_Round(0.5 * s * k.t * tt) +
                   c.px(c.t_fo_f) + L};
         F1 = {F0.x + d * c.px(k.t), F0.y - c.px(k.t * tt)};
-    } else {
-        F0 = {c.x_r - d * c.px(c.h_c), c.y_r + c.px(c.h_c * tt) + c.px(c.t_fo_f) + L};
-        F1 = {F0.x + d * c.px(c.t_s), F0.y - c.px(c.t_s * tt)};
-    }
-    const Pt F2{F1.x, F1.y - L};
-    if (far_plate) {
+        F2 = {F1.x, F1.y - L};
         const Pt Q0 = F0, Q1 = F1, Q2 = F2, Q3{Q0.x, Q0.y - L};
         upright_plate(Q0, Q1, Q2, Q3, end_edge);
         if (k.welds) {
@@ -244,6 +262,10 @@ void corner_stiffeners(const Sketch_Conn_Side &c) {
             divided_left(c, Q3, k.a, -kPi / 2, c.h_po + k.l * tt > leg3 + 0.001 ? open : turned);
             divided_left(c, Q0, k.a, kPi / 2, c.h_po > leg0 + 0.001 ? turned : open);
         }
+    } else {
+        F0 = {c.x_r - d * c.px(c.h_c), c.y_r + c.px(c.h_c * tt) + c.px(c.t_fo_f) + L};
+        F1 = {F0.x + d * c.px(c.t_s), F0.y - c.px(c.t_s * tt)};
+        F2 = {F1.x, F1.y - L};
     }
     const int x_c = c.x_r - d * Sketch_Conn_Round(0.5 * s * t_c1);
     const int y_f = c.y_r + c.px(c.h_face) - c.px(c.t_fu_f) + Sketch_Conn_Round(0.5 * s * t_c1 * tt);
@@ -259,7 +281,8 @@ void corner_stiffeners(const Sketch_Conn_Side &c) {
             diagonal(c, Q3, F1);
     }
     if (!k.welds) return;
-    const double phi = c.haunch ? th : 0.0;
+    const bool variant2 = (c.type == ANSCHLUSS_WELDED || c.type == ANSCHLUSS_END_PLATE) && S.side_tail_flag == 2;
+    const double phi = c.haunch || variant2 ? th : 0.0;
     divided_left(c, Q1, k.a, kPi / 2 - phi, kPi / 2 - th + phi);
     divided_left(c, Q0, k.a, -th, kPi / 2 + th - phi);
     divided_left(c, Q2, k.a, kPi - th, kPi / 2 + th - phi);

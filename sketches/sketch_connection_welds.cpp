@@ -182,7 +182,14 @@ void turned_welds(const Sketch_Conn_Side &c) {
     if (!corner || plate)
         Sketch_Conn_Weld_Divided(c, Fx + d * c.px(t_far), Fy - c.px(t_far * c.ta), c.a_1, 3 * kPi / 2, al + kPi / 2);
     const int y_u = c.y_r + c.px(c.h_face);
-    Sketch_Conn_Weld_Divided(c, c.x_r, y_u, c.a_3, 3 * kPi / 2, al + kPi / 2);
+    if (c.haunch) {
+        // the haunch hangs at the near face: its flange meets the face at the haunch's bottom
+        const int y_h = c.y_r + c.px(c.d_f) + c.px(c.h_v);
+        if (c.t_fv - 0.001 >= c.a_3)
+            Sketch_Conn_Weld_Divided(c, c.x_r, y_h, c.a_3, 3 * kPi / 2, c.alpha_v + kPi / 2);
+    } else {
+        Sketch_Conn_Weld_Divided(c, c.x_r, y_u, c.a_3, 3 * kPi / 2, al + kPi / 2);
+    }
     Sketch_Conn_Weld_Divided(c, c.x_r - d * c.px(t_near), y_u + c.px(t_near * c.ta), c.a_3, 3 * kPi / 2,
                              al - kPi / 2);
 }

@@ -353,18 +353,24 @@ TEST_F(Stiffeners, MemberStiffenerOnTheBottomFlange) {
 
 namespace {
 
+// The light grey plates within the member's depth at the scale 1 (210 to 510): the end-plate
+// side's plate in the column at the plate's top edge is not among them.
 std::vector<std::vector<int>> stiffener_plates() {
     std::vector<std::vector<int>> v;
-    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
-        if (op.colour == Screen_Colours.grey_224 && op.args[0] == 4) v.emplace_back(op.args.begin() + 1, op.args.end());
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxFill")) {
+        if (op.colour != Screen_Colours.grey_224 || op.args[0] != 4) continue;
+        bool inside = true;
+        for (int i = 0; i < 4; ++i) inside &= op.args[2 + 2 * i] >= 210;
+        if (inside) v.emplace_back(op.args.begin() + 1, op.args.end());
+    }
     return v;
 }
 
 // A member over the column's end: upright stiffeners over the HEB 300's flanges (centres 9.5 mm in
-// from the faces at 110 and 410), over the clear depth 278.6 (px 279). In the vertical frame corner
-// the near one stands on the bottom flange and the side's tension plate (here the stiffener plate
-// itself, as the connection counts it) takes the far one's place; the further model's sub-kind 2
-// stands both square to the member on the bottom flange's inner face, welded at all four corners.
+// from the faces at 110 and 410), over the clear depth 278.6 (px 279). In the welded vertical frame
+// corner the near one stands on the bottom flange and the side's tension plate takes the far one's
+// place; the further model's sub-kind 2 stands both square to the member on the bottom flange's
+// inner face, welded at all four corners.
 TEST_F(Stiffeners, OverTheColumnOfAFrameCorner) {
     g.kind = ANSCHLUSS_KIND_FRAME;
     g.sub_kind = 2;
@@ -372,9 +378,16 @@ TEST_F(Stiffeners, OverTheColumnOfAFrameCorner) {
     at_scale_1();
     const std::vector<int> near = {395, 499, 405, 499, 405, 220, 395, 220};
     EXPECT_EQ(stiffener_plates(), (std::vector<std::vector<int>>{near}));
+    // on an end-plate side of the frame-corner variant 2 the far stiffener stands square to the
+    // member on the bottom flange
+    const std::vector<int> far3 = {115, 499, 125, 499, 125, 220, 115, 220};
+    g.right.connection_type = ANSCHLUSS_END_PLATE;
+    g.right.side_tail_flag = 2;
+    at_scale_1();
+    EXPECT_EQ(stiffener_plates(), (std::vector<std::vector<int>>{far3, near}));
+    g.right.connection_type = ANSCHLUSS_WELDED;
     g.kind = ANSCHLUSS_KIND_HEAD;
     at_scale_1();
-    const std::vector<int> far3 = {115, 499, 125, 499, 125, 220, 115, 220};
     EXPECT_EQ(stiffener_plates(), (std::vector<std::vector<int>>{far3, near}));
     EXPECT_EQ(welds_between(115, 125), 4);
     // a frame joint of sub-kind 1 with its member joint switched on shows none

@@ -196,6 +196,12 @@ TEST_F(Haunch, BisectorOfTheFrameCorner) {
     for (const auto &l : lines_in_style(5, Screen_Colours.black))
         slanting += l[0] == 260 && l[0] != l[2] && l[1] != l[3] && l[4] == 2;
     EXPECT_EQ(slanting, 1);
+    // the face dot and the node lie at the haunched member's depth along the face
+    const int depth = 210 + Gfx_Round_Pixel(ConnGeo_Haunch_Depth_At_Face(&g.right, 0));  // welded: no plate
+    ASSERT_FALSE(dots(Screen_Colours.blue).empty());
+    ASSERT_EQ(dots(Screen_Colours.red).size(), 1u);
+    EXPECT_EQ(dots(Screen_Colours.blue)[0].second, depth);
+    EXPECT_EQ(dots(Screen_Colours.red)[0].second, depth);
     EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
 }
 

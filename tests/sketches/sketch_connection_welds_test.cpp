@@ -5,6 +5,7 @@
 #include "conn_sketch_bench.h"
 
 #include "gfx_colours.h"
+#include "gfx_symbols.h"
 #include "plat_script.h"
 #include "screen_log.h"
 #include "vexowin.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -151,6 +153,31 @@ TEST_F(Welds, Splice) {
     EXPECT_EQ(welds().size(), 4u);
     EXPECT_TRUE(welds_at(420, 210).empty());
     EXPECT_EQ(welds_at(420, 510).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The member across the column's end (further model, sub-kind 2): welds at the far face (110) and
+// inside its flange (110 + 19), at the near face (410) and inside its flange (410 - 19), all at the
+// member's bottom 510; a haunched vertical frame corner welds its haunch flange to the near face at
+// the haunch's bottom.
+TEST_F(Welds, AcrossTheColumnEnd) {
+    g.kind = ANSCHLUSS_KIND_HEAD;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    draw();
+    for (int x : {110, 129, 410, 391}) EXPECT_EQ(welds_at(x, 510).size(), 1u) << x;
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.right.haunched = 1;
+    g.right.haunch_angle = 20;
+    g.right.haunch_length = 400;
+    g.right.haunch_flange_thickness = 10;
+    draw();
+    const int y_h = 510 + Gfx_Round_Pixel(400 * std::tan(20 * 3.14159265358979 / 180));
+    EXPECT_EQ(welds_at(410, y_h).size(), 1u);
+    EXPECT_TRUE(welds_at(410, 510).empty());
 }
 
 } // namespace
