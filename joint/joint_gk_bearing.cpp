@@ -72,7 +72,7 @@ void gk12_fill(void *w, Joint_Component_Call *c) {
     Bolt_Copy(&S.bolts, &r.fastener);
     r.n_s2 = S.bolts_per_row;
     r.n_s1 = std::max(1, n_v);
-    r.single_lap = 1;
+    r.single_lap = 0;  // an end plate on the column is no lap joint
     r.shear_planes = 1;
     r.t_p = 0;
     r.e2 = S.edge_side;
