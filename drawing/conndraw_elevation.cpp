@@ -1,0 +1,173 @@
+// The elevation stages of the connection drawing, side by side: the system lines of column and
+// beam and the points the internal forces of the load cases refer to.
+#include <cmath>
+
+#include "anschluss_record.h"
+#include "conn_geometry.h"
+#include "conndraw_extent.h"
+#include "conndraw_frame.h"
+#include "gfx_colours.h"
+#include "io_text.h"
+#include "plot_arcs.h"
+#include "plot_file.h"
+#include "plot_groups.h"
+#include "plot_lines.h"
+#include "plot_stream.h"
+
+namespace {
+
+const double kDeg = 3.14159265358979323846 / 180.0;
+
+// Reference values of one drawn side.
+struct Side_Ref {
+    int i;
+    double s;                 // +1 right, -1 left
+    const Anschluss_Side *side;
+    const ConnDraw_Side_Extent *e;
+    double tan_b, sin_b, cos_b;
+    double z_0, z_b, y_s;     // centroid below the top edge, system line below it at the face, its y
+    double h_c, z_c;          // column depth and centroid from its left face (0 for a splice)
+    double x_axis;            // x of the column's system line
+    double d;                 // offset of the beam's system line start from the face plate
+};
+
+Side_Ref side_ref(const ConnDraw_Frame &f, int i) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    Side_Ref r{};
+    r.i = i;
+    r.s = i == 0 ? 1.0 : -1.0;
+    r.side = Anschluss_Geometry_Side(&g, i);
+    r.e = &f.extent->side[i];
+    const double ab = r.side->inclined ? r.side->beam_angle * kDeg : 0.0;
+    r.tan_b = std::tan(ab), r.sin_b = std::sin(ab), r.cos_b = std::cos(ab);
+    r.z_0 = r.side->beam.z_s > 0 ? r.side->beam.z_s : r.side->beam.h / 2;
+    r.z_b = r.z_0 / r.cos_b;
+    r.y_s = r.e->y_t + r.z_b;
+    r.h_c = f.extent->h_c;
+    if (r.h_c > 0) r.z_c = g.column.section.z_s > 0 ? g.column.section.z_s : r.h_c / 2;
+    r.x_axis = i == 0 ? r.e->x_f - (r.h_c - r.z_c) : r.e->x_f + r.z_c;
+    switch (r.side->connection_type) {
+    case ANSCHLUSS_END_PLATE: r.d = r.side->end_plate.t; break;
+    case ANSCHLUSS_CLEATS: r.d = r.side->cleat_gap; break;
+    case ANSCHLUSS_COVER_PLATES: r.d = g.splice_gap / 2; break;
+    default: r.d = 0; break;
+    }
+    return r;
+}
+
+void line_kind(int kind) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", kind); }
+
+void segment(double x1, double y1, double x2, double y2) {
+    if (std::hypot(x2 - x1, y2 - y1) < 0.1) return;
+    Plot_Line(x1, y1, x2, y2);
+}
+
+void system_style(const ConnDraw_Frame &f, bool on) {
+    if (on) {
+        if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(1);
+        Plot_Set_Dash_Style(3);
+        Gfx_Select_Plot_Colour(0);
+        line_kind(2);
+    } else {
+        Plot_Set_Dash_Style(0);
+        line_kind(1);
+        if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+    }
+}
+
+// The column's dash-dot axis from the top of the column down to the lower edge.
+void column_line(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    if (r.h_c <= 0) return;
+    if (f.view == 2 && g.sides == ANSCHLUSS_SIDES_BOTH) {
+        const double e = ConnGeo_System_Line_Offset(&g);
+        if (r.i == 0 ? !(e > -0.001) : !(e < -0.001)) return;
+    }
+    double top = 0;
+    if (r.side->column_end_distance > 0.1) top = std::max(0.0, r.e->y_t - r.side->column_end_distance);
+    system_style(f, true);
+    segment(r.x_axis, top, r.x_axis, f.extent->H);
+    system_style(f, false);
+}
+
+// y of the beam's system line at x, through B with the slope of the beam.
+double beam_y(const Side_Ref &r, double bx, double by, double x) { return by - r.s * (x - bx) * r.tan_b; }
+
+void beam_line(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
+    const double ax = r.e->x_f + r.s * w / 2;
+    const double bx = ax + r.s * r.d, by = r.y_s;
+    const double start_x = r.h_c > 0 ? r.x_axis : ax;
+    const double start_y = beam_y(r, bx, by, start_x);
+    const double L_d = r.e->L_d;
+    system_style(f, true);
+    if (!sd.haunched && !g.bracket_fill) {
+        segment(start_x, start_y, bx + r.s * L_d, by - L_d * r.tan_b);
+    } else {
+        const double ab = sd.inclined ? sd.beam_angle * kDeg : 0.0;
+        const double av = sd.haunched ? sd.haunch_angle * kDeg : ab;
+        const double d1 = sd.beam.h - r.z_0;
+        const double q = d1 * std::sin((ab + av) / 2) / std::cos((av - ab) / 2);
+        const double L_v = sd.haunch_length;
+        const double kx = bx + r.s * (L_v - q), ky = by - (L_v - q) * r.tan_b;
+        double ex, ey;
+        if (g.bracket_fill) {
+            ex = kx + r.s * (q - d1 * r.sin_b);
+            ey = ky - (q - d1 * r.sin_b) * r.tan_b;
+        } else {
+            ex = kx + r.s * (q + L_d / 2);
+            ey = ky + (d1 * r.sin_b - q - L_d / 2) * r.tan_b - d1 * r.sin_b * r.tan_b;
+        }
+        if (r.s * (ex - kx) > 0) segment(kx, ky, ex, ey);
+        if (sd.haunched) {
+            const double fy = r.e->y_t + r.z_0 / r.cos_b;
+            segment(start_x, beam_y(r, bx, fy, start_x), bx, fy);
+            Gfx_Select_Plot_Colour(2);
+            segment(kx, ky, bx, fy);
+            Gfx_Select_Plot_Colour(0);
+        } else {
+            segment(start_x, start_y, kx, ky);
+        }
+    }
+    system_style(f, false);
+}
+
+void marker(double x, double y, double size) {
+    Plot_Filled_Circle(x, y, size);
+    Plot_Arc(x, y, size, 0.0, 360.0);
+}
+
+// The points the internal forces refer to: the axis intersection (mode 1, red) or the face
+// (modes 0, 2 and 4, blue); none for any other mode.
+void reference_points(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const bool axes = f.mode == 1;
+    const bool face = f.mode == 0 || f.mode == 2 || f.mode == 4;
+    if (!axes && !face) return;
+    if (f.plot_file) Plot_Set_Layer(3), Plot_Set_Pen(6);
+    Plot_Set_Fill(64);
+    const double size = 0.1 * f.h;
+    if (axes) {
+        Gfx_Select_Plot_Colour(4);
+        const double x = r.h_c > 0 ? r.x_axis : r.e->x_f;
+        marker(x, r.y_s + r.s * (r.e->x_f - x) * r.tan_b, size);
+    } else {
+        Gfx_Select_Plot_Colour(6);
+        marker(r.e->x_f, r.y_s + r.d * r.tan_b, size);
+    }
+    Gfx_Select_Plot_Colour(0);
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+}
+
+} // namespace
+
+void ConnDraw_Elevation(ConnDraw_Frame *f) {
+    for (int i = 0; i < 2; ++i) {
+        if (!f->extent->side[i].drawn) continue;
+        const Side_Ref r = side_ref(*f, i);
+        column_line(*f, r);
+        beam_line(*f, r);
+        reference_points(*f, r);
+    }
+}
