@@ -1,6 +1,8 @@
-// The elevation stages of the connection drawing, side by side: the system lines of column and
-// beam and the points the internal forces of the load cases refer to.
+// The elevation stages of the connection drawing, side by side: the column band with its flanges
+// and name, the system lines of column and beam and the points the internal forces refer to.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "anschluss_record.h"
 #include "conn_geometry.h"
@@ -13,6 +15,8 @@
 #include "plot_groups.h"
 #include "plot_lines.h"
 #include "plot_stream.h"
+#include "plot_text.h"
+#include "str_rec.h"
 
 namespace {
 
@@ -55,6 +59,13 @@ Side_Ref side_ref(const ConnDraw_Frame &f, int i) {
     return r;
 }
 
+// The column's upper end: the top of the drawing when the side gives no column length above the
+// beam (the column goes on), else that length above the beam's top edge.
+double column_top(const Side_Ref &r) {
+    if (r.side->column_end_distance <= 0.1) return 0.0;
+    return std::max(0.0, r.e->y_t - r.side->column_end_distance);
+}
+
 void line_kind(int kind) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", kind); }
 
 void segment(double x1, double y1, double x2, double y2) {
@@ -83,11 +94,45 @@ void column_line(const ConnDraw_Frame &f, const Side_Ref &r) {
         const double e = ConnGeo_System_Line_Offset(&g);
         if (r.i == 0 ? !(e > -0.001) : !(e < -0.001)) return;
     }
-    double top = 0;
-    if (r.side->column_end_distance > 0.1) top = std::max(0.0, r.e->y_t - r.side->column_end_distance);
     system_style(f, true);
-    segment(r.x_axis, top, r.x_axis, f.extent->H);
+    segment(r.x_axis, column_top(r), r.x_axis, f.extent->H);
     system_style(f, false);
+}
+
+// The column of the side as a band of its depth with its flanges, faces and section name.
+void column(const ConnDraw_Frame &f, const Side_Ref &r) {
+    if (r.h_c <= 0) return;
+    const Profile_Record &c = f.record->geometry.column.section;
+    const double x0 = r.e->x_f, x1 = r.e->x_f - r.s * r.h_c;
+    const double y_c = column_top(r), H = f.extent->H;
+    const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y_c, H, H, y_c};
+    Gfx_Select_Plot_Colour(5);
+    Plot_Set_Fill(34);
+    Plot_Fill_Polygon(4, xs, ys);
+    if (f.plot_file) Plot_Set_Pen(6), Plot_Set_Linetype(3);
+    Gfx_Plot_Coloured_Line(x0, H, x1, H, 5, 1);
+    Gfx_Plot_Coloured_Line(x0, y_c, x1, y_c, 5, 1);
+    if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+    // The flange u faces the right side, the flange o the left side.
+    Gfx_Select_Plot_Colour(6);
+    Plot_Set_Fill(26);
+    const double t_near = r.i == 0 ? c.t_u : c.t_o, t_far = r.i == 0 ? c.t_o : c.t_u;
+    if (t_near > 0.001) Plot_Rectangle_Filled(x0, y_c, x0 - r.s * t_near, H);
+    if (t_far > 0.001) Plot_Rectangle_Filled(x1, y_c, x1 + r.s * t_far, H);
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    Gfx_Select_Plot_Colour(0);
+    line_kind(2);
+    Plot_Line(x0, y_c, x0, H);
+    Plot_Line(x1, H, x1, y_c);
+    if (r.side->column_end_distance > 0.1) Plot_Line(x0, y_c, x1, y_c);
+    line_kind(1);
+    if (c.origin == PROFILE_ORIGIN_LIBRARY) {
+        char name[PROFILE_NAME_LEN + 1];
+        std::memcpy(name, c.name, sizeof name);
+        name[PROFILE_NAME_LEN] = '\0';
+        Str_Trim(name);
+        if (*name) Plot_Text_Centred_Rotated(x1 - 0.15 * r.s * f.h, H - 0.5 * f.h, name);
+    }
 }
 
 // y of the beam's system line at x, through B with the slope of the beam.
@@ -166,6 +211,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
     for (int i = 0; i < 2; ++i) {
         if (!f->extent->side[i].drawn) continue;
         const Side_Ref r = side_ref(*f, i);
+        column(*f, r);
         column_line(*f, r);
         beam_line(*f, r);
         reference_points(*f, r);

@@ -14,14 +14,17 @@ namespace {
 
 const double kDeg = 3.14159265358979323846 / 180.0;
 
-int admitted(Profile_Record *p, const int *types, FILE *list) {
-    return Anschluss_Check_Profile_Type(p, types, list, 0, Rec_Line_Prefix) == 0;
+// The test builds the section it is given, so it runs on a copy: the drawing leaves the record as
+// it is.
+int admitted(const Profile_Record *p, const int *types, FILE *list) {
+    Profile_Record copy = *p;
+    return Anschluss_Check_Profile_Type(&copy, types, list, 0, Rec_Line_Prefix) == 0;
 }
 
 // The profiles the drawing can show for side i: I-sections, flat bars with cover plates, angles
 // for the cleats.
-bool admit_side(Anschluss_Geometry &g, int i, FILE *list) {
-    Anschluss_Side &s = *Anschluss_Geometry_Side(&g, i);
+bool admit_side(const Anschluss_Geometry &g, int i, FILE *list) {
+    const Anschluss_Side &s = *Anschluss_Geometry_Side(&g, i);
     const int plain[] = {4, -1};
     const int cover[] = {4, 1, -1};
     const int *types = s.connection_type == ANSCHLUSS_COVER_PLATES ? cover : plain;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -161,6 +162,16 @@ TEST(ConnDrawScale, SameResultWithoutListAndRepeatable) {
     const Drawn a = draw(r, 0, 0.0), b = draw(r, 0, 0.0);
     EXPECT_EQ(a.raw, b.raw);
     EXPECT_EQ(ConnDraw_Draw_Connection(&r, 0, 0, 0.0, 1, nullptr, 0, 0), a.h);
+}
+
+TEST(ConnDrawScale, RecordIsLeftAsItWas) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    conn_sketch_fixture::bracket(r.geometry);
+    r.geometry.column.section.origin = PROFILE_ORIGIN_LIBRARY;
+    const Anschluss_Geometry before = r.geometry;
+    draw(r, 0, 0.0);
+    EXPECT_EQ(std::memcmp(&before, &r.geometry, sizeof before), 0);
 }
 
 TEST(ConnDrawView, SetterKeepsItsInvariants) {

@@ -2,12 +2,15 @@
 // mode and where they stand, the column axis of a splice and the grey haunch part of the beam axis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "anschluss_work_record.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
+#include "conndraw_extent.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
@@ -30,11 +33,12 @@ std::vector<plot_records::Polygon> markers(const plot_records::Records &rec, int
 
 double centre(const std::vector<double> &v) { return (plot_records::Polygon::lo(v) + plot_records::Polygon::hi(v)) / 2; }
 
-// Vertical lines (record 1 with equal x at both ends) drawn while the slot was in force.
-int vertical_lines(const plot_records::Records &rec) {
+// Vertical lines (record 1 with equal x at both ends) at x (cm).
+int vertical_lines(const plot_records::Records &rec, double x) {
     int n = 0;
     for (const plot_records::Record &l : rec.with(1))
-        if (l.values.size() == 4 && std::fabs(l.values[0] - l.values[2]) < 1e-9) ++n;
+        if (l.values.size() == 4 && std::fabs(l.values[0] - l.values[2]) < 1e-9 && std::fabs(l.values[0] - x) < 1e-6)
+            ++n;
     return n;
 }
 
@@ -78,10 +82,73 @@ TEST(ConnDrawSystemLines, ColumnAxisOnlyWithAColumn) {
     test_support::Work_Record w;
     Anschluss_Record &r = *w.r;
     bracket(r.geometry);
-    EXPECT_EQ(vertical_lines(draw(r, 0, -1)), 1);
+    // the axis of the HE-B 300 at x 150, 1:20
+    EXPECT_EQ(vertical_lines(draw(r, 0, -1), 0.75), 1);
     r.geometry.kind = ANSCHLUSS_KIND_SPLICE;
     r.geometry.bracket_fill = 0;
-    EXPECT_EQ(vertical_lines(draw(r, 0, -1)), 0);
+    EXPECT_EQ(vertical_lines(draw(r, 0, -1), 0.75), 0);
+}
+
+// Black lines of line kind 2 (record " 4 2" in force) between the points, in cm.
+int outline_lines(const plot_records::Records &rec, double x1, double y1, double x2, double y2) {
+    int n = 0, kind = 1;
+    for (const plot_records::Record &l : rec.all) {
+        if (l.code == 4 && !l.values.empty()) kind = static_cast<int>(l.values[0]);
+        if (l.code != 1 || l.values.size() != 4 || kind != 2 || l.slot != 0) continue;
+        const double *v = l.values.data();
+        const bool same = std::fabs(v[0] - x1) + std::fabs(v[1] - y1) + std::fabs(v[2] - x2) + std::fabs(v[3] - y2) < 1e-6;
+        const bool reverse = std::fabs(v[0] - x2) + std::fabs(v[1] - y2) + std::fabs(v[2] - x1) + std::fabs(v[3] - y1) < 1e-6;
+        if (same || reverse) ++n;
+    }
+    return n;
+}
+
+TEST(ConnDrawColumn, BandFlangesUpperEdgeAndName) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    Profile_Record &c = r.geometry.column.section;
+    const double h = 200.0;
+    {
+        SCOPED_TRACE("column going on above the beam");
+        const plot_records::Records rec = draw(r, 0, -1);
+        const auto band = rec.fills(5);
+        ASSERT_FALSE(band.empty());
+        EXPECT_NEAR(band[0].min_y(), 0.0, 1e-9);
+        EXPECT_NEAR(band[0].width(), 300 / h, 1e-6);
+        EXPECT_EQ(outline_lines(rec, 0, 0, 300 / h, 0), 0);
+        // flanges: 19 mm each, at the face (x 300) and at the far face (x 0)
+        std::vector<plot_records::Record> flanges;
+        for (const plot_records::Record &q : rec.with(24))
+            if (q.slot == 6) flanges.push_back(q);
+        ASSERT_EQ(flanges.size(), 2u);
+        std::vector<double> xs;
+        for (const plot_records::Record &q : flanges) {
+            EXPECT_NEAR(std::fabs(q.values[2] - q.values[0]), 19 / h, 1e-6);
+            xs.push_back(std::min(q.values[0], q.values[2]));
+        }
+        std::sort(xs.begin(), xs.end());
+        EXPECT_NEAR(xs[0], 0.0, 1e-6);
+        EXPECT_NEAR(xs[1], (300 - 19) / h, 1e-6);
+        EXPECT_TRUE(rec.texts().empty() || !rec.has_text("HEB 300"));
+    }
+    {
+        SCOPED_TRACE("column ending 100 above the beam");
+        r.geometry.right.column_end_distance = 100;
+        const plot_records::Records rec = draw(r, 0, -1);
+        EXPECT_GE(outline_lines(rec, 0, rec.fills(5)[0].min_y(), 300 / h, rec.fills(5)[0].min_y()), 1);
+        r.geometry.right.column_end_distance = 0;
+    }
+    const struct {
+        int origin;
+        bool named;
+    } names[] = {{PROFILE_ORIGIN_PARAMETRIC, false}, {PROFILE_ORIGIN_LIBRARY, true}, {PROFILE_ORIGIN_IMPORTED, false}};
+    for (const auto &n : names) {
+        SCOPED_TRACE(n.origin);
+        c.origin = n.origin;
+        std::snprintf(c.name, sizeof c.name, "%-39s", "HEB 300");
+        EXPECT_EQ(draw(r, 0, -1).has_text("HEB 300"), n.named);
+    }
 }
 
 TEST(ConnDrawSystemLines, HaunchPartOfTheBeamAxisIsGrey) {
