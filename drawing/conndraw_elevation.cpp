@@ -135,6 +135,100 @@ void column(const ConnDraw_Frame &f, const Side_Ref &r) {
     }
 }
 
+// Where the lines p + u a and q + v b cross; false when they are parallel.
+bool crossing(double px, double py, double ax, double ay, double qx, double qy, double bx, double by, double *x,
+              double *y) {
+    const double det = ax * by - ay * bx;
+    if (std::fabs(det) < 1e-12) return false;
+    const double u = ((qx - px) * by - (qy - py) * bx) / det;
+    *x = px + u * ax, *y = py + u * ay;
+    return true;
+}
+
+// The haunch triangle A B T at the face with its flange band of thickness t_v inside the edge B T.
+void haunch_triangle(const ConnDraw_Frame &f, double ax, double ay, double bx, double by, double tx, double ty,
+                     double t_v) {
+    int slot, fill;
+    ConnDraw_Pair(1, &slot, &fill);
+    const double xs[3] = {ax, bx, tx}, ys[3] = {ay, by, ty};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(3, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+    line_kind(2);
+    if (t_v > 0.001) {
+        // normal of B T towards A
+        double nx = -(ty - by), ny = tx - bx;
+        const double len = std::hypot(nx, ny);
+        if (len > 1e-9) {
+            nx /= len, ny /= len;
+            if (nx * (ax - bx) + ny * (ay - by) < 0) nx = -nx, ny = -ny;
+            const double ox = bx + nx * t_v, oy = by + ny * t_v;
+            double x1, y1, x2, y2;
+            if (crossing(ox, oy, tx - bx, ty - by, ax, ay, bx - ax, by - ay, &x1, &y1) &&
+                crossing(ox, oy, tx - bx, ty - by, ax, ay, tx - ax, ty - ay, &x2, &y2)) {
+                ConnDraw_Pair(2, &slot, &fill);
+                const double bxs[4] = {bx, tx, x2, x1}, bys[4] = {by, ty, y2, y1};
+                Gfx_Select_Plot_Colour(slot);
+                Plot_Set_Fill(fill);
+                Plot_Fill_Polygon(4, bxs, bys);
+                Gfx_Select_Plot_Colour(0);
+                segment(x1, y1, x2, y2);
+            }
+        }
+    }
+    segment(ax, ay, bx, by);
+    segment(bx, by, tx, ty);
+    line_kind(1);
+    (void)f;
+}
+
+// The face of the beam stub or the whole bracket, and the haunch below it.
+void member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
+    const double x_e = r.e->x_f + r.s * (w / 2 + r.d);
+    double D = ConnGeo_Inclined_Profile_Depth(&sd);
+    if (D <= 0) D = sd.beam.h / r.cos_b;
+    const double ab_deg = sd.inclined ? sd.beam_angle : 0.0;
+    const double av_deg = sd.haunched ? sd.haunch_angle : ab_deg;
+    const double h_v = sd.haunched ? ConnGeo_Haunch_Height(sd.haunch_length, ab_deg, av_deg, nullptr) : 0.0;
+    const bool top_haunch = sd.haunched && sd.haunch_both_flanges;
+    const double L_v = sd.haunch_length;
+    const double y0 = r.e->y_t + (top_haunch ? h_v : 0.0), y1 = y0 + D;
+    const bool long_face = sd.haunched || g.bracket_fill;
+    const double L = long_face ? L_v + (g.bracket_fill ? 0.0 : r.e->L_d / 2) : r.e->L_d;
+    const double p2x = x_e + r.s * L, p2y = y1 - L * r.tan_b;
+    double p3x = p2x, p3y = y0 - L * r.tan_b;
+    const double d = sd.beam.h;
+    if (g.bracket_fill) p3x = p2x - r.s * d * r.sin_b, p3y = p2y - d * r.cos_b;
+    else if (sd.haunched) p3y = p2y - d / r.cos_b;
+    int slot, fill;
+    ConnDraw_Pair(1, &slot, &fill);
+    const double xs[4] = {x_e, x_e, p2x, p3x}, ys[4] = {y0, y1, p2y, p3y};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(4, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+    if (f.plot_file) Plot_Set_Pen(6), Plot_Set_Linetype(3);
+    if (g.bracket_fill) {
+        line_kind(2);
+        segment(p2x, p2y, p3x, p3y);
+        line_kind(1);
+    }
+    if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+
+    const double av = av_deg * kDeg, ab = ab_deg * kDeg;
+    if (!sd.haunched || std::fabs(std::tan(av)) < 1e-12 || std::fabs(std::sin(av - ab)) < 1e-12) return;
+    const double ay = r.e->y_t + D + (top_haunch ? h_v : 0.0);
+    haunch_triangle(f, x_e, ay, x_e, ay + h_v, x_e + r.s * L_v, ay - L_v * r.tan_b, sd.haunch_flange_thickness);
+    if (top_haunch)
+        haunch_triangle(f, x_e, r.e->y_t + h_v, x_e, r.e->y_t, x_e + r.s * L_v, r.e->y_t - L_v * r.tan_b,
+                        sd.haunch_flange_thickness);
+}
+
 // y of the beam's system line at x, through B with the slope of the beam.
 double beam_y(const Side_Ref &r, double bx, double by, double x) { return by - r.s * (x - bx) * r.tan_b; }
 
@@ -212,6 +306,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         if (!f->extent->side[i].drawn) continue;
         const Side_Ref r = side_ref(*f, i);
         column(*f, r);
+        member_face(*f, r);
         column_line(*f, r);
         beam_line(*f, r);
         reference_points(*f, r);

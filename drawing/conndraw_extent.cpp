@@ -107,8 +107,11 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     if (s.layer_type) connector += s.layer_plate.t;
     e.connector = connector;
     // An inclined stub reaches further down by its length times the slope.
-    e.height += L_d * std::fabs(tan_b);
-    e.width = connector + L_d;
+    e.height += std::max(L_d, s.haunch_length) * std::fabs(tan_b);
+    // A haunch is drawn over its length and half a stub beyond it; the bracket over its length.
+    double drawn = L_d;
+    if (s.haunched || g.bracket_fill) drawn = std::max(L_d, s.haunch_length + (g.bracket_fill ? 0.0 : L_d / 2));
+    e.width = connector + drawn;
 }
 
 } // namespace
