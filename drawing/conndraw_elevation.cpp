@@ -11,6 +11,7 @@
 #include "gfx_colours.h"
 #include "io_text.h"
 #include "plot_arcs.h"
+#include "profile_record.h"
 #include "plot_file.h"
 #include "plot_groups.h"
 #include "plot_lines.h"
@@ -183,8 +184,15 @@ void haunch_triangle(const ConnDraw_Frame &f, double ax, double ay, double bx, d
     (void)f;
 }
 
+// Corners of the member face: P0 top and P1 bottom at the face, P2 bottom and P3 top at the far end.
+struct Face {
+    double x[4], y[4];
+    double tip_x, tip_y;  // where the haunch meets the beam's lower edge
+    bool haunch;
+};
+
 // The face of the beam stub or the whole bracket, and the haunch below it.
-void member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
+Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     const Anschluss_Geometry &g = f.record->geometry;
     const Anschluss_Side &sd = *r.side;
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
@@ -208,6 +216,7 @@ void member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     int slot, fill;
     ConnDraw_Pair(1, &slot, &fill);
     const double xs[4] = {x_e, x_e, p2x, p3x}, ys[4] = {y0, y1, p2y, p3y};
+    Face face{{x_e, x_e, p2x, p3x}, {y0, y1, p2y, p3y}, x_e, y1, false};
     Gfx_Select_Plot_Colour(slot);
     Plot_Set_Fill(fill);
     Plot_Fill_Polygon(4, xs, ys);
@@ -221,12 +230,83 @@ void member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
 
     const double av = av_deg * kDeg, ab = ab_deg * kDeg;
-    if (!sd.haunched || std::fabs(std::tan(av)) < 1e-12 || std::fabs(std::sin(av - ab)) < 1e-12) return;
+    if (!sd.haunched || std::fabs(std::tan(av)) < 1e-12 || std::fabs(std::sin(av - ab)) < 1e-12) return face;
     const double ay = r.e->y_t + D + (top_haunch ? h_v : 0.0);
+    face.haunch = true;
+    face.tip_x = x_e + r.s * L_v, face.tip_y = ay - L_v * r.tan_b;
     haunch_triangle(f, x_e, ay, x_e, ay + h_v, x_e + r.s * L_v, ay - L_v * r.tan_b, sd.haunch_flange_thickness);
     if (top_haunch)
         haunch_triangle(f, x_e, r.e->y_t + h_v, x_e, r.e->y_t, x_e + r.s * L_v, r.e->y_t - L_v * r.tan_b,
                         sd.haunch_flange_thickness);
+    return face;
+}
+
+void band(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+    int slot, fill;
+    ConnDraw_Pair(2, &slot, &fill);
+    const double xs[4] = {x0, x1, x2, x3}, ys[4] = {y0, y1, y2, y3};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(4, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+}
+
+// The beam's flanges seen edge-on along the face's top and bottom edges, the end lines of the face
+// and the section name at its far top corner.
+void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    const Profile_Record &b = sd.beam;
+    const bool splice = g.kind == ANSCHLUSS_KIND_SPLICE;
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    const bool banded = !splice || Profile_Type_Matches(4, b.type);
+    const double to = b.t_o / r.cos_b, tu = b.t_u / r.cos_b;
+    if (banded && b.t_o > 0.001) {
+        band(p.x[0], p.y[0], p.x[0], p.y[0] + to, p.x[3], p.y[3] + to, p.x[3], p.y[3]);
+        line_kind(2);
+        segment(p.x[0], p.y[0] + to, p.x[3], p.y[3] + to);
+        if (!splice) {
+            segment(p.x[3], p.y[3], p.x[0], p.y[0]);
+            if (g.bracket_fill) segment(p.x[3], p.y[3] + to, p.x[3], p.y[3]);
+        }
+        line_kind(1);
+    }
+    if (banded && b.t_u > 0.001) {
+        // A welded beam's bottom flange ends at the haunch's tip; a rolled one runs on under it.
+        double sx = p.x[1], sy = p.y[1];
+        if (p.haunch && !b.rolled) sx = p.tip_x, sy = p.tip_y;
+        band(sx, sy, p.x[2], p.y[2], p.x[2], p.y[2] - tu, sx, sy - tu);
+        line_kind(2);
+        segment(sx, sy - tu, p.x[2], p.y[2] - tu);
+        if (!splice) {
+            segment(p.x[2], p.y[2], sx, sy);
+            segment(sx, sy, sx, sy - tu);
+            if (g.bracket_fill) segment(p.x[2], p.y[2], p.x[2], p.y[2] - tu);
+        }
+        line_kind(1);
+    }
+    line_kind(2);
+    segment(p.x[0], p.y[0], p.x[1], p.y[1]);
+    line_kind(1);
+    if (!splice && !g.bracket_fill) {
+        int slot, fill;
+        ConnDraw_Pair(1, &slot, &fill);
+        Gfx_Select_Plot_Colour(slot);
+        segment(p.x[2], p.y[2], p.x[3], p.y[3]);
+        Gfx_Select_Plot_Colour(0);
+    }
+    if (f.plot_file) Plot_Set_Layer(2), Plot_Set_Pen(0);
+    if (b.origin == PROFILE_ORIGIN_LIBRARY && !splice) {
+        char name[PROFILE_NAME_LEN + 1];
+        std::memcpy(name, b.name, sizeof name);
+        name[PROFILE_NAME_LEN] = '\0';
+        Str_Trim(name);
+        const ConnDraw_View *v = ConnDraw_Get_View(r.i);
+        // Beside a load carrier the name ends at the corner; otherwise it begins there.
+        const bool ends = g.bracket_fill && v && v->member;
+        if (*name) Plot_Text_Printf(p.x[3], p.y[3], ends == (r.s > 0) ? 0 : 2, 3, "%s", name);
+    }
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }
 
 // y of the beam's system line at x, through B with the slope of the beam.
@@ -306,7 +386,8 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         if (!f->extent->side[i].drawn) continue;
         const Side_Ref r = side_ref(*f, i);
         column(*f, r);
-        member_face(*f, r);
+        const Face face = member_face(*f, r);
+        flanges_and_name(*f, r, face);
         column_line(*f, r);
         beam_line(*f, r);
         reference_points(*f, r);

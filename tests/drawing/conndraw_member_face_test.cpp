@@ -91,7 +91,54 @@ TEST(ConnDrawMemberFace, HaunchTriangleAndFlangeBand) {
         for (const auto &p : faces(rec)) triangles += p.x.size() == 3;
         for (const auto &p : rec.fills(6)) bands += p.x.size() == 4;
         EXPECT_EQ(triangles, c.triangles);
+        EXPECT_EQ(bands, c.bands + 2);  // and the beam's two flanges
+    }
+}
+
+TEST(ConnDrawFlanges, BandsEdgesAndName) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    Profile_Record &b = r.geometry.right.beam;
+    std::snprintf(b.name, sizeof b.name, "%-39s", "IPE 300");
+    {
+        SCOPED_TRACE("horizontal rolled beam on the right side");
+        b.origin = PROFILE_ORIGIN_LIBRARY;
+        const plot_records::Records rec = draw(r);
+        std::vector<double> heights;
+        for (const auto &p : rec.fills(6))
+            if (p.x.size() == 4) heights.push_back(p.height());
+        ASSERT_EQ(heights.size(), 2u);
+        EXPECT_NEAR(heights[0], 10.7 / kH, 1e-6);
+        EXPECT_NEAR(heights[1], 10.7 / kH, 1e-6);
+        // the name begins at the far top corner, standing on its level
+        const auto f = faces(rec);
+        bool named = false;
+        for (const auto &t : rec.with(9))
+            if (t.text == "IPE 300") {
+                named = true;
+                EXPECT_NEAR(t.values[0], plot_records::Polygon::hi(f[0].x), 1e-6);
+            }
+        EXPECT_TRUE(named);
+    }
+    const struct {
+        int origin;
+        double t_o;
+        size_t bands;
+        bool named;
+    } cases[] = {{PROFILE_ORIGIN_PARAMETRIC, 10.7, 2, false},
+                 {PROFILE_ORIGIN_IMPORTED, 10.7, 2, false},
+                 {PROFILE_ORIGIN_LIBRARY, 0.001, 1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "origin " << c.origin << " t_o " << c.t_o);
+        b.origin = c.origin;
+        b.t_o = c.t_o;
+        const plot_records::Records rec = draw(r);
+        size_t bands = 0;
+        for (const auto &p : rec.fills(6)) bands += p.x.size() == 4;
         EXPECT_EQ(bands, c.bands);
+        EXPECT_EQ(rec.has_text("IPE 300"), c.named);
     }
 }
 
