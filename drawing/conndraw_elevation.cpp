@@ -12,6 +12,7 @@
 #include "io_text.h"
 #include "plot_arcs.h"
 #include "profile_record.h"
+#include "sketch_plot.h"
 #include "plot_file.h"
 #include "plot_groups.h"
 #include "plot_lines.h"
@@ -309,6 +310,49 @@ void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p)
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }
 
+// The bolt rows of an end-plate side in side view through plate, layer, column flange and packing,
+// with the packing piece each row clamps.
+void end_plate_bolts(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    if (sd.connection_type != ANSCHLUSS_END_PLATE) return;
+    if ((g.kind == ANSCHLUSS_KIND_FRAME && (g.sub_kind == 2 || g.sub_kind == 3)) ||
+        (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2))
+        return;
+    if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+    const Profile_Record &c = g.column.section;
+    const bool column = r.h_c > 0;
+    const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
+    const double t_c = column ? (r.i == 0 ? c.t_u : c.t_o) : 0.0;
+    const double t_k = column && sd.packing_present ? sd.packing_plate.t : 0.0;
+    const double x_p = r.e->x_f + r.s * (w / 2 + sd.end_plate.t);
+    const double x_c = r.e->x_f - r.s * (w / 2 + t_c);
+    const double x_k = x_c - r.s * t_k;
+    const Fastener_Record &b = sd.bolts;
+    const double washer = b.t_p;
+    const double under_head = b.washers >= 2 ? washer : 0.0, under_nut = b.washers >= 1 ? washer : 0.0;
+    int slot, fill;
+    ConnDraw_Pair(5, &slot, &fill);
+    // At most the rows of the row table; none for a side without rows.
+    const int n = Anschluss_Side_Rows(&sd);
+    double y = r.e->y_t - sd.end_plate_overhang_top + sd.edge_top;
+    for (int i = 0; i < n; ++i) {
+        if (sd.row_bolts[i] >= 1) {
+            if (t_k > 0.1)
+                Sketch_Rectangle(x_c, y - sd.packing_plate.l / 2, x_k, y + sd.packing_plate.l / 2, 2, 59, 1, 0);
+            if (r.i == 0)
+                Sketch_Bolt_Side_View(x_p, y, x_k, y, b.d / 2, b.d_e / 2, b.t_k, b.t_m, under_head, under_nut,
+                                      b.d_p / 2, 0, slot, fill, 1);
+            else
+                Sketch_Bolt_Side_View(x_k, y, x_p, y, b.d / 2, b.d_e / 2, b.t_k, b.t_m, under_head, under_nut,
+                                      b.d_p / 2, 2, slot, fill, 1);
+        }
+        if (i < ANSCHLUSS_MAX_ROWS - 1) y += sd.pitch[i];
+    }
+    Gfx_Select_Plot_Colour(0);
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+}
+
 // y of the beam's system line at x, through B with the slope of the beam.
 double beam_y(const Side_Ref &r, double bx, double by, double x) { return by - r.s * (x - bx) * r.tan_b; }
 
@@ -388,6 +432,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         column(*f, r);
         const Face face = member_face(*f, r);
         flanges_and_name(*f, r, face);
+        end_plate_bolts(*f, r);
         column_line(*f, r);
         beam_line(*f, r);
         reference_points(*f, r);

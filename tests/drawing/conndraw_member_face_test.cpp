@@ -2,6 +2,7 @@
 // free end cut square to its axis and the haunch with and without its flange band.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -139,6 +140,65 @@ TEST(ConnDrawFlanges, BandsEdgesAndName) {
         for (const auto &p : rec.fills(6)) bands += p.x.size() == 4;
         EXPECT_EQ(bands, c.bands);
         EXPECT_EQ(rec.has_text("IPE 300"), c.named);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Distinct y (cm) of the bolts' filled shapes.
+std::vector<double> bolt_rows(const plot_records::Records &rec) {
+    std::vector<double> ys;
+    for (const auto &p : rec.fills(10)) {
+        const double y = (p.min_y() + p.max_y()) / 2;
+        bool known = false;
+        for (double k : ys) known = known || std::fabs(k - y) < 1e-4;
+        if (!known) ys.push_back(y);
+    }
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+TEST(ConnDrawBolts, RowsSwitchesAndPacking) {
+    const struct {
+        const char *what;
+        int type, rows, middle, packing;
+        double t_k;
+        size_t bolts;
+    } cases[] = {
+        {"three rows", ANSCHLUSS_END_PLATE, 3, 2, 0, 0, 3},
+        {"middle row switched off", ANSCHLUSS_END_PLATE, 3, 0, 0, 0, 2},
+        {"welded side", ANSCHLUSS_WELDED, 3, 2, 0, 0, 0},
+        {"no rows", ANSCHLUSS_END_PLATE, 0, 2, 0, 0, 0},
+        {"more rows than the table holds", ANSCHLUSS_END_PLATE, 25, 2, 0, 0, 1},
+        {"packing of 0.1 mm", ANSCHLUSS_END_PLATE, 3, 2, 1, 0.1, 3},
+        {"packing of 10 mm", ANSCHLUSS_END_PLATE, 3, 2, 1, 10, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Side &s = r.geometry.right;
+        s.connection_type = c.type;
+        s.rows = c.rows;
+        for (int &b : s.row_bolts) b = 2;
+        s.row_bolts[1] = c.middle;
+        s.packing_present = c.packing;
+        s.packing_plate.t = c.t_k, s.packing_plate.l = 80;
+        if (c.rows == 25) {
+            // the table's 20 rows at 90 mm lie 1710 mm apart: one of them within the plate is enough
+            for (int &b : s.row_bolts) b = 0;
+            s.row_bolts[0] = 2;
+        }
+        const plot_records::Records rec = draw(r);
+        const std::vector<double> rows = bolt_rows(rec);
+        EXPECT_EQ(rows.size(), c.bolts);
+        if (c.middle == 0 && rows.size() == 2) EXPECT_NEAR(rows[1] - rows[0], (90 + 90) / kH, 1e-4);
+        size_t pieces = 0;
+        for (const auto &p : rec.fills(2)) pieces += p.x.size() == 4;
+        EXPECT_EQ(pieces, c.t_k > 0.1 ? c.bolts : 0u);
     }
 }
 
