@@ -63,6 +63,25 @@ void lever_details(FILE *list, bool lower, bool welded, const Nchw_Stiffener_For
     if (set(alpha)) OList_Printf(list, ",  ║ = %.2lf°"_cp, alpha * kDeg);
 }
 
+// The line of the tension (`lower`) or compression stiffener's force with its lever arm.
+void force_line(FILE *list, bool lower, bool welded, const Nchw_Stiffener_Forces &f, double alpha, double t_fc) {
+    const char *k = lower ? "t" : "c";
+    const double n_r = lower ? f.n_r_t : f.n_r_c;
+    OList_Printf(list, "%sN\xCE\\R,%s\xCEr = N\xCE\\%s\xCEr", Rec_Line_Prefix, k, k);
+    if (set(lower ? f.alpha_t : f.alpha_c)) OList_Printf(list, " / (z%scos(║╬\\%s╬r))"_cp, Rec_Times_Sign, k);
+    else OList_Printf(list, " / z");
+    OList_Printf(list, " = %.2lf kN", n_r * 0.001);
+    if (lower)
+        OList_Printf(list, ",  N\xCE\\t\xCEr = (-N\xCE\\d\xCEr%sz\xCE\\u\xCEr + M\xCE\\d\xCEr", Rec_Times_Sign);
+    else
+        OList_Printf(list, ",  N\xCE\\c\xCEr = (N\xCE\\d\xCEr%sz\xCE\\o\xCEr + M\xCE\\d\xCEr", Rec_Times_Sign);
+    if (t_fc > 0.2) OList_Printf(list, " + V╬\\d╬r%sús"_cp, Rec_Times_Sign);
+    OList_Printf(list, ") = %.2lf kN", (lower ? f.n_t : f.n_c) * 0.001);
+    lever_details(list, lower, welded, f, alpha, t_fc);
+    if (n_r < -kTol) OList_Printf(list, lower ? " < 0 (Druckkraft)" : " < 0 (Zugkraft)");
+    OList_Printf(list, "\n");
+}
+
 }  // namespace
 
 Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int side,
@@ -126,18 +145,7 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
             // 3. Tension stiffener.
             f.n_t = (r->m_d - r->n_d * f.z_u + r->v_d * f.delta_s) / f.z;
             f.n_r_t = zeroed(f.n_t / std::cos(f.alpha_t));
-            if (text && set(f.n_r_t)) {
-                OList_Printf(text, "%sN\xCE\\R,t\xCEr = N\xCE\\t\xCEr", Rec_Line_Prefix);
-                if (set(f.alpha_t)) OList_Printf(text, " / (z%scos(║╬\\t╬r))"_cp, Rec_Times_Sign);
-                else OList_Printf(text, " / z");
-                OList_Printf(text, " = %.2lf kN", f.n_r_t * 0.001);
-                OList_Printf(text, ",  N\xCE\\t\xCEr = (-N\xCE\\d\xCEr%sz\xCE\\u\xCEr + M\xCE\\d\xCEr", Rec_Times_Sign);
-                if (t_fc > 0.2) OList_Printf(text, " + V╬\\d╬r%sús"_cp, Rec_Times_Sign);
-                OList_Printf(text, ") = %.2lf kN", f.n_t * 0.001);
-                lever_details(text, true, welded, f, alpha, t_fc);
-                if (f.n_r_t < -kTol) OList_Printf(text, " < 0 (Druckkraft)");
-                OList_Printf(text, "\n");
-            }
+            if (text && set(f.n_r_t)) force_line(text, true, welded, f, alpha, t_fc);
 
             // 4. The share of an intermediate stiffener between the flanges.
             const bool head_plate = m == 0 && g->strap_thickness > 0;
@@ -174,18 +182,7 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
             // 5. Compression stiffener.
             f.n_c = (r->n_d * f.z_o + r->m_d + r->v_d * f.delta_s) / f.z;
             f.n_r_c = zeroed(f.n_c / std::cos(f.alpha_c));
-            if (text && set(f.n_r_c)) {
-                OList_Printf(text, "%sN\xCE\\R,c\xCEr = N\xCE\\c\xCEr", Rec_Line_Prefix);
-                if (set(f.alpha_c)) OList_Printf(text, " / (z%scos(║╬\\c╬r))"_cp, Rec_Times_Sign);
-                else OList_Printf(text, " / z");
-                OList_Printf(text, " = %.2lf kN", f.n_r_c * 0.001);
-                OList_Printf(text, ",  N\xCE\\c\xCEr = (N\xCE\\d\xCEr%sz\xCE\\o\xCEr + M\xCE\\d\xCEr", Rec_Times_Sign);
-                if (t_fc > 0.2) OList_Printf(text, " + V╬\\d╬r%sús"_cp, Rec_Times_Sign);
-                OList_Printf(text, ") = %.2lf kN", f.n_c * 0.001);
-                lever_details(text, false, welded, f, alpha, t_fc);
-                if (f.n_r_c < -kTol) OList_Printf(text, " < 0 (Zugkraft)");
-                OList_Printf(text, "\n");
-            }
+            if (text && set(f.n_r_c)) force_line(text, false, welded, f, alpha, t_fc);
 
             // 6. Diagonal stiffener: type 1 relieves the compression stiffener, type 2 the tension one.
             const double alpha_d = col.diagonal_angle;
