@@ -12,10 +12,10 @@
 #include <string>
 
 using test_support::Component_Side;
+using test_support::Filled_Record;
+using test_support::has;
 
 namespace {
-
-bool has(const std::string &t, const std::string &s) { return t.find(s) != std::string::npos; }
 
 // The rib check answers with a chosen utilisation.
 double g_rib_U = 0.5;

@@ -15,26 +15,10 @@
 #include <string>
 
 using test_support::Component_Side;
+using test_support::Filled_Record;
+using test_support::has;
 
 namespace {
-
-bool has(const std::string &t, const std::string &s) { return t.find(s) != std::string::npos; }
-
-template <class W> struct Filled {
-    alignas(std::max_align_t) unsigned char buf[JOINT_WORK_RECORD_BYTES];
-    Joint_Component_Call call{};
-    W &r;
-    Filled(Component_Side &f, int n) : r(*reinterpret_cast<W *>(buf)) {
-        call.n = n;
-        call.record = f.r.get();
-        call.c = &f.r->results[0];
-        call.s = &f.s();
-        call.column = &f.r->geometry.column.section;
-        const Joint_Component_Module *m = Joint_Basic_Component_Module(n);
-        m->reset(buf);
-        m->fill(buf, &call);
-    }
-};
 
 // A haunch under the IPE 330: 1000 mm long, its flange 160 x 11.5 at 20 degrees, web 7.5.
 void haunch(Component_Side &f, double alpha_b) {
@@ -60,7 +44,7 @@ TEST(JointGkHaunch, AnglesAndLengthInTheViewingPlane) {
     Component_Side straight;
     haunch(straight, 0);
     {
-        Filled<Gk20_Record> k(straight, 20);
+        Filled_Record<Gk20_Record> k(straight, 20);
         EXPECT_EQ(k.r.alpha_v, 20);
         EXPECT_EQ(k.r.L_v, 1000);
         EXPECT_NEAR(k.r.s_v, 5 * std::sqrt(2.0), 1e-12);
@@ -68,7 +52,7 @@ TEST(JointGkHaunch, AnglesAndLengthInTheViewingPlane) {
     }
     Component_Side inclined;
     haunch(inclined, 5);
-    Filled<Gk20_Record> k(inclined, 20);
+    Filled_Record<Gk20_Record> k(inclined, 20);
     const double b = 5 * 0.017453292519943295;
     EXPECT_NEAR(k.r.alpha_v, 15, 1e-12);
     EXPECT_NEAR(k.r.L_v, 1000 / std::cos(b) - 330 * std::tan(b), 1e-9);
@@ -150,13 +134,13 @@ TEST(JointGkLayer, CharacteristicMomentAndItsShearTerm) {
     layer(f, 1);
     f.s().v_d = 0;
     {
-        Filled<Gk15_Record> k(f, 15);
+        Filled_Record<Gk15_Record> k(f, 15);
         EXPECT_EQ(k.r.approval, 0);
         EXPECT_NEAR(k.r.m_k, 70e6 / 1.4, 1e-6);
         EXPECT_EQ(k.r.rows, 3);
         EXPECT_NEAR(k.r.z_r[1] - k.r.z_r[0], 90, 1e-9);
     }
     f.s().v_d = 100e3;
-    Filled<Gk15_Record> k(f, 15);
+    Filled_Record<Gk15_Record> k(f, 15);
     EXPECT_NEAR(k.r.m_k, (70e6 + 100e3 * 0.5 * 10) / 1.4, 1e-6);
 }
