@@ -9,6 +9,7 @@
 #include "nchw_buckling_reduced.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
+#include "qclass.h"
 
 #include <gtest/gtest.h>
 
@@ -146,11 +147,17 @@ TEST(NchwBucklingCheck, BeamPanels) {
     EXPECT_NE(text_of(welded, 1).find("Nachweis wird nicht geführt"), std::string::npos);
 }
 
-TEST(NchwBucklingCheck, EffectiveSectionMethodIsAStandIn) {
+TEST(NchwBucklingCheck, WholeSectionByEffectiveCrossSections) {
     Panel p;
     p.w->section_check = 1;
-    EXPECT_EQ(p.check(), 1);
-    EXPECT_EQ(p.r().u_sc, -1.0);
-    EXPECT_EQ(p.r().u_max, -1.0);
-    EXPECT_EQ(p.c->case_u_max, -1.0);
+    p.w->calc_method = 1;
+    const int rc = p.check();
+    Profile_Record section = p.g().column.section;
+    double u = 0;
+    const int K = QClass_Check_Method_Profile(&section, 1, 0, 200 * kNm, 0, 1.0, nullptr, 0);
+    const int expected = Nchw_Buckling_Effective_Section(&section, 0, K, 0, 400, 0, 200 * kNm, 200 * kN, 1.0, 1.1, 1,
+                                                         &u, nullptr, 0, 0);
+    EXPECT_EQ(rc, expected);
+    EXPECT_DOUBLE_EQ(p.r().u_sc, u);
+    EXPECT_GT(u, 0.01);
 }
