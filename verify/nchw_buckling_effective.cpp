@@ -2,6 +2,7 @@
 // widths with the resistances of the effective section, flange-induced web buckling, shear
 // buckling of the web and the interaction of bending and shear.
 #include "nchw_buckling_check.h"
+#include "nchw_buckling_reduced.h"
 
 #include "buckle_panels.h"
 #include "olist_para.h"
@@ -54,32 +55,17 @@ int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, dou
     *u = 0;
     FILE *detail = list && level > 1 ? list : nullptr;
     if (detail) OList_Printf(detail, "%s╬HVerfahren der wirksamen Querschnittsflächen\n"_cp, Rec_Line_Prefix);
-    if (n_s > 0) {
-        p.t_w = t_w0 + n_s * (t_s < kTol ? t_w0 : t_s) / 2;
-        Profile_Build(&p, nullptr, 0, "");
-        if (detail) {
-            OList_Printf(detail, "%sAnordnung von %d Stegblech(en): Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf mm "_cp,
-                         Rec_Line_Prefix, n_s, p.t_w);
-            OList_Printf(detail, "(analog Gk 2: út╬\\w╬r = n╬\\s╬r%st╬\\s╬r/2)\n"_cp, Rec_Times_Sign);
-        }
-    }
+    Nchw_Buckling_Thicken_Web(&p, n_s, t_s, detail);
     if (!(p.A > kTol && std::fabs(p.I_y) > kTol && p.A_vz > kTol && f_y > kTol)) {
+        *section = kept;
+        return 0;
+    }
+    if (Nchw_Buckling_No_Risk(&p, N, M, V, list, level)) {
         *section = kept;
         return 0;
     }
     const double s_o = stress(p, N, M, p.t_o / 2);
     const double s_u = stress(p, N, M, p.h - p.t_u / 2);
-    const double tau = std::fabs(V) / p.A_vz;
-    if (std::fabs(s_o) < kTol && std::fabs(s_u) < kTol && tau < kTol) {
-        if (list) {
-            OList_Printf(list, "%sSpannungen ╠╬\\o╬r = %.1lf N/mm²,  ╠╬\\u╬r = %.1lf N/mm²,  Í = %.1lf N/mm²  ê  "_cp,
-                         Rec_Line_Prefix, s_o, s_u, tau);
-            OList_Printf(list, "keine Beulgefahr %s\n", Rec_Verdict_Purple_Marks());
-            if (level > 0) OList_Add_Space_Before(0.3);
-        }
-        *section = kept;
-        return 0;
-    }
     if (detail)
         OList_Printf(detail, "%sAnnahme: Schubverzerrungen können vernachlässigt werden.\n"_cp, Rec_Line_Prefix);
 
