@@ -29,6 +29,8 @@ void verdict(FILE *list, double u) {
 
 // The section with effective flange widths, as a parametric section with its values.
 Profile_Record with_flanges(const Profile_Record &p, double b_o, double b_u) {
+    // Unreduced flanges: the section's own values serve (building a section is costly).
+    if (b_o == p.b_o && b_u == p.b_u) return p;
     Profile_Record e = p;
     e.b_o = b_o;
     e.b_u = b_u;
