@@ -71,6 +71,12 @@ struct Flange_Geometry {
     double mn, m, n;
 };
 
+// The line start of a printed l_eff formula, worded at level 2 (after the case's heading).
+void formula_start(FILE *list, int level) {
+    OList_Printf(list, "%s", Rec_Line_Prefix);
+    if (level >= 2) OList_Printf(list, "effektive Länge "_cp);
+}
+
 void print_away_from_ends(FILE *list, int level, const Flange_Geometry &f, double x_w, double l_eff, bool full) {
     const char *P = Rec_Line_Prefix;
     const char *T = Rec_Times_Sign;
@@ -79,11 +85,8 @@ void print_away_from_ends(FILE *list, int level, const Flange_Geometry &f, doubl
         OList_Printf(list,
                      "%sRad außerhalb der Trägerendbereiche für x╬\\w╬r = %.1lf mm %s 4%s2╬/1/2╬r%s(m+n) = %.1lf mm\n"_cp,
                      P, x_w, OList_Compare_Sign(x_w, four), T, T, four);
-        OList_Printf(list, "%s", P);
-        OList_Printf(list, "effektive Länge "_cp);
-    } else {
-        OList_Printf(list, "%s", P);
     }
+    formula_start(list, level);
     if (full) {
         OList_Printf(list, "l╬\\eff╬r = 4%s2╬/1/2╬r%s(m+n) = %.1lf mm"_cp, T, T, l_eff);
         if (level >= 2) OList_Printf(list, ",  m = %.1lf mm, n = %.1lf mm", f.m, f.n);
@@ -115,11 +118,8 @@ double at_buffer_stop(const Flange_Geometry &f, double x_w, double x_e, FILE *li
             OList_Printf(list,
                          "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm von einem Prellbock am Trägerende\n"_cp,
                          P, x_e, T, T, limit);
-            OList_Printf(list, "%s", P);
-            OList_Printf(list, "effektive Länge "_cp);
-        } else {
-            OList_Printf(list, "%s", P);
         }
+        formula_start(list, level);
         OList_Printf(list, "l╬\\eff╬r = 2%s(m+n)%s(x╬\\e╬r/m+(1+(x╬\\e╬r/m)²)╬/1/2╬r = %.1lf mm"_cp, T, T, L_b);
         if (cap < L_b) {
             if (near)
@@ -148,11 +148,8 @@ double at_supported_end(const Flange_Geometry &f, double x_w, double x_e, FILE *
             OList_Printf(list,
                          "%sRad im Abstand x╬\\e╬r = %.1lf mm ¾ 2%s2╬/1/2╬r%s(m+n) = %.1lf mm vom gestützten, gelagerten Flanschende\n"_cp,
                          P, x_e, T, T, limit);
-            OList_Printf(list, "%s", P);
-            OList_Printf(list, "effektive Länge "_cp);
-        } else {
-            OList_Printf(list, "%s", P);
         }
+        formula_start(list, level);
         if (near)
             OList_Printf(list, "l╬\\eff╬r = 2╬/1/2╬r%s(m+n)+(x╬\\e╬r+x╬\\w╬r)/2+(m+n)²/x╬\\e╬r = %.1lf mm"_cp, T, l_eff);
         else
@@ -182,13 +179,8 @@ double Details_Crane_Leff_Flange(const Profile_Record *g, int position, double n
     if (position == 0) {
         const double l_eff = 2 * f.mn;
         if (list) {
-            if (level >= 2) {
-                OList_Printf(list, "%sRad an einem ungestützten Flanschende\n"_cp, P);
-                OList_Printf(list, "%s", P);
-                OList_Printf(list, "effektive Länge "_cp);
-            } else {
-                OList_Printf(list, "%s", P);
-            }
+            if (level >= 2) OList_Printf(list, "%sRad an einem ungestützten Flanschende\n"_cp, P);
+            formula_start(list, level);
             OList_Printf(list, "l╬\\eff╬r = 2%s(m+n) = %.1lf mm"_cp, T, l_eff);
             if (level >= 2) OList_Printf(list, ",  m = %.1lf mm, n = %.1lf mm", f.m, f.n);
             OList_Printf(list, "\n");
