@@ -1,0 +1,104 @@
+// Conventions shared by the component sketches: the colour pairs, the drawing helpers, and the
+// calling protocol that takes a component's extent, opens the frame, draws and closes it.
+#include "joint_sketch.h"
+
+#include <cmath>
+
+#include "column_web.h"
+#include "conndraw_sketch.h"
+#include "gfx_colours.h"
+#include "gk4_flange.h"
+#include "io_text.h"
+#include "olist_para.h"
+#include "plot_lines.h"
+#include "plot_stream.h"
+#include "sketch_plot.h"
+
+int Component_Sketch_Colours[16];
+
+void Joint_Sketch_Begin_Colours(void) {
+    Gfx_Init_Plot_Palette();
+    const Plot_Colour_Numbers &c = Plot_Colours;
+    const int pairs[16] = {c.blue,  c.fill_34, c.light_grey, c.fill_26, c.slate,     c.fill_43, c.green, c.fill_59,
+                           c.grey,  c.fill_59, c.blue,       c.fill_34, c.pale_blue, c.fill_43, c.brown, c.fill_26};
+    for (int i = 0; i < 16; ++i) Component_Sketch_Colours[i] = pairs[i];
+}
+
+void Joint_Sketch_Fill(double x1, double y1, double x2, double y2, int slot, int pattern) {
+    Sketch_Rectangle(x1, y1, x2, y2, slot, pattern, -1, -1);
+}
+
+void Joint_Sketch_Line(double x1, double y1, double x2, double y2, int slot) {
+    Gfx_Plot_Coloured_Line(x1, y1, x2, y2, slot, 1);
+}
+
+void Joint_Sketch_Dashed(void) { Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0); }
+void Joint_Sketch_Solid(void) { Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 0, " ", 0); }
+
+void Joint_Sketch_Force_Style(void) {
+    Gfx_Select_Plot_Colour(4);
+    Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 3);
+}
+
+int Joint_Component_Sketch_View(int n) { return (n == 1 || n == 2 || n == 3 || n == 8 || n == 12) ? 2 : 1; }
+double Joint_Component_Sketch_Extra_Right(int n) { return n == 8 ? 1.2 : 0; }
+double Joint_Component_Sketch_Bottom(int n) { return (n >= 9 && n <= 12) ? 0.6 : 0; }
+
+namespace {
+
+typedef void (*Extent_Fn)(const void *, double *, double *, double *, double *);
+typedef void (*Draw_Fn)(const void *, FILE *, double, double, double, double, double, int);
+
+template <class R, void (*E)(const R *, double *, double *, double *, double *)>
+void extent_of(const void *r, double *w1, double *w2, double *h1, double *h2) {
+    E(static_cast<const R *>(r), w1, w2, h1, h2);
+}
+template <class R, void (*D)(const R *, FILE *, double, double, double, double, double, int)>
+void draw_of(const void *r, FILE *list, double S, double x0, double y0, double mx, double my, int view) {
+    D(static_cast<const R *>(r), list, S, x0, y0, mx, my, view);
+}
+
+struct Sketch_Routines {
+    int n;
+    Extent_Fn extent;
+    Draw_Fn draw;
+};
+
+const Sketch_Routines kRoutines[] = {
+    {1, extent_of<ColWeb_Shear_Record, Joint_Gk1_Sketch_Extent>, draw_of<ColWeb_Shear_Record, Joint_Gk1_Sketch>},
+    {2, extent_of<ColWeb_Compression_Record, Joint_Gk2_Sketch_Extent>,
+     draw_of<ColWeb_Compression_Record, Joint_Gk2_Sketch>},
+    {3, extent_of<ColWeb_Tension_Record, Joint_Gk3_Sketch_Extent>, draw_of<ColWeb_Tension_Record, Joint_Gk3_Sketch>},
+    {4, extent_of<Gk4_Record, Joint_Gk4_Sketch_Extent>, draw_of<Gk4_Record, Joint_Gk4_Sketch>},
+};
+
+const Sketch_Routines *routines_of(int n) {
+    for (const Sketch_Routines &r : kRoutines)
+        if (r.n == n) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+int Joint_Component_Has_Sketch(int n) { return routines_of(n) != nullptr; }
+
+double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int view, double extra_right_margin,
+                                   double bottom_margin) {
+    const Sketch_Routines *r = routines_of(n);
+    if (!list || !record || !r || (view != 1 && view != 2)) return 0;
+    OList_End_Paragraph(list);
+    double w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    r->extent(record, &w1, &w2, &h1, &h2);
+    if (view == 1)
+        w2 = h2 = 0;
+    else
+        w1 = h1 = 0;
+    const double h = view == 1 ? h1 : h2;
+    const double S = ConnDraw_Begin_Sketch(w1, w2, std::fmax(h, 0.0), 0.6, 0.6, extra_right_margin, bottom_margin,
+                                           0, list);
+    if (S <= 0) return 0;
+    const double x0 = view == 1 ? w1 / 2 : w2;
+    r->draw(record, list, S, x0, 0, 0.6, 0.6, view);
+    ConnDraw_End_Sketch(list);
+    return S;
+}

@@ -1,0 +1,56 @@
+// Component sketches of the joint report: the shared colour pairs, the small drawing helpers of
+// all sketches, the extent and sketch routines of the basic components, and the calling protocol
+// that frames one sketch in the output list.
+#pragma once
+
+#include <cstdio>
+
+struct ColWeb_Shear_Record;
+struct ColWeb_Compression_Record;
+struct ColWeb_Tension_Record;
+struct Gk4_Record;
+
+// Eight pairs (palette slot, fill pattern), refilled at the start of every sketch from the
+// palette's named numbers: (6, 34), (15, 26), (16, 43), (10, 59), (2, 59), (6, 34), (5, 43), (13, 26).
+extern int Component_Sketch_Colours[16];
+// Fills the plot palette and Component_Sketch_Colours; every sketch routine starts with it.
+void Joint_Sketch_Begin_Colours(void);
+
+// Helpers shared by the sketch routines.
+void Joint_Sketch_Fill(double x1, double y1, double x2, double y2, int slot, int pattern);  // no edges
+void Joint_Sketch_Line(double x1, double y1, double x2, double y2, int slot);              // style 1
+void Joint_Sketch_Dashed(void);   // dash record 2 "0.1 0.1" 0
+void Joint_Sketch_Solid(void);    // dash record 0 " " 0
+void Joint_Sketch_Force_Style(void);  // slot 4 and line-style record 3
+
+// Extent routines: widths and heights (mm) of view 1 and view 2; each pointer may be null.
+// Sketch routines: S model mm per paper cm, (x0, y0) the reference point, mx and my the margins
+// (cm) for dimensions outside the drawing, view 1 or 2.
+void Joint_Gk1_Sketch_Extent(const ColWeb_Shear_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk1_Sketch(const ColWeb_Shear_Record *r, FILE *list, double S, double x0, double y0, double mx,
+                      double my, int view);
+void Joint_Gk2_Sketch_Extent(const ColWeb_Compression_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk2_Sketch(const ColWeb_Compression_Record *r, FILE *list, double S, double x0, double y0, double mx,
+                      double my, int view);
+void Joint_Gk3_Sketch_Extent(const ColWeb_Tension_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk3_Sketch(const ColWeb_Tension_Record *r, FILE *list, double S, double x0, double y0, double mx,
+                      double my, int view);
+void Joint_Gk4_Sketch_Extent(const Gk4_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk4_Sketch(const Gk4_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+
+// The view the dispatcher draws of component n (2 for components 1, 2, 3, 8 and 12, else 1), and
+// the frame margins (cm) it reserves: extra right margin 1.2 for component 8, bottom margin 0.6
+// for components 9 to 12.
+int Joint_Component_Sketch_View(int n);
+double Joint_Component_Sketch_Extra_Right(int n);
+double Joint_Component_Sketch_Bottom(int n);
+// Whether component n has a sketch routine in this build.
+int Joint_Component_Has_Sketch(int n);
+
+// The calling protocol for component n's working record: ends the open paragraph, takes the
+// extent of the view, opens the frame, draws with the reference point of the view and margins
+// 0.6 cm, and closes the frame. Returns S, or 0 when nothing was drawn (no list, no routine, an
+// empty drawing).
+double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int view, double extra_right_margin,
+                                   double bottom_margin);
