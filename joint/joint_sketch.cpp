@@ -8,6 +8,7 @@
 #include "conndraw_sketch.h"
 #include "gfx_colours.h"
 #include "gk4_flange.h"
+#include "gk5_endplate.h"
 #include "io_text.h"
 #include "olist_para.h"
 #include "plot_lines.h"
@@ -70,6 +71,7 @@ const Sketch_Routines kRoutines[] = {
      draw_of<ColWeb_Compression_Record, Joint_Gk2_Sketch>},
     {3, extent_of<ColWeb_Tension_Record, Joint_Gk3_Sketch_Extent>, draw_of<ColWeb_Tension_Record, Joint_Gk3_Sketch>},
     {4, extent_of<Gk4_Record, Joint_Gk4_Sketch_Extent>, draw_of<Gk4_Record, Joint_Gk4_Sketch>},
+    {5, extent_of<Gk5_Record, Joint_Gk5_Sketch_Extent>, draw_of<Gk5_Record, Joint_Gk5_Sketch>},
 };
 
 const Sketch_Routines *routines_of(int n) {
