@@ -10,6 +10,10 @@ struct ColWeb_Compression_Record;
 struct ColWeb_Tension_Record;
 struct Gk4_Record;
 struct Gk5_Record;
+struct Gk9_Record;
+struct Gk10_Record;
+struct Gk11_Record;
+struct Gk12_Record;
 
 // Eight pairs (palette slot, fill pattern), refilled at the start of every sketch from the
 // palette's named numbers: (6, 34), (15, 26), (16, 43), (10, 59), (2, 59), (6, 34), (5, 43), (13, 26).
@@ -41,6 +45,18 @@ void Joint_Gk4_Sketch(const Gk4_Record *r, FILE *list, double S, double x0, doub
                       int view);
 void Joint_Gk5_Sketch_Extent(const Gk5_Record *r, double *w1, double *w2, double *h1, double *h2);
 void Joint_Gk5_Sketch(const Gk5_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk9_Sketch_Extent(const Gk9_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk9_Sketch(const Gk9_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk10_Sketch_Extent(const Gk10_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk10_Sketch(const Gk10_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk11_Sketch_Extent(const Gk11_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk11_Sketch(const Gk11_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk12_Sketch_Extent(const Gk12_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
                       int view);
 
 // The view the dispatcher draws of component n (2 for components 1, 2, 3, 8 and 12, else 1), and
