@@ -84,7 +84,7 @@ TEST(JointSketchEndPlate, Extents) {
     Joint_Gk5_Sketch_Extent(&r, &w1, &w2, nullptr, nullptr);
     EXPECT_DOUBLE_EQ(w1, 20);
     EXPECT_DOUBLE_EQ(w2, 0);
-    EXPECT_TRUE(view(r, 2).all.size() <= 2u);  // the empty front view: only the block head
+    EXPECT_EQ(view(r, 2).raw, plot_records::draw([](FILE *) {}).raw);  // the empty front view
 }
 
 TEST(JointSketchEndPlate, SideViewWeldsChainAndForces) {
