@@ -11,7 +11,10 @@
 #include "gk10_tension.h"
 #include "gk11_shear.h"
 #include "gk12_bearing.h"
+#include "gk20_haunch.h"
 #include "gk5_endplate.h"
+#include "gk7_beam_flange.h"
+#include "gk8_beam_web.h"
 #include "gk9_plate.h"
 #include "io_text.h"
 #include "olist_para.h"
@@ -76,6 +79,9 @@ const Sketch_Routines kRoutines[] = {
     {3, extent_of<ColWeb_Tension_Record, Joint_Gk3_Sketch_Extent>, draw_of<ColWeb_Tension_Record, Joint_Gk3_Sketch>},
     {4, extent_of<Gk4_Record, Joint_Gk4_Sketch_Extent>, draw_of<Gk4_Record, Joint_Gk4_Sketch>},
     {5, extent_of<Gk5_Record, Joint_Gk5_Sketch_Extent>, draw_of<Gk5_Record, Joint_Gk5_Sketch>},
+    {7, extent_of<Gk7_Record, Joint_Gk7_Sketch_Extent>, draw_of<Gk7_Record, Joint_Gk7_Sketch>},
+    {8, extent_of<Gk8_Record, Joint_Gk8_Sketch_Extent>, draw_of<Gk8_Record, Joint_Gk8_Sketch>},
+    {20, extent_of<Gk20_Record, Joint_Gk20_Sketch_Extent>, draw_of<Gk20_Record, Joint_Gk20_Sketch>},
     {9, extent_of<Gk9_Record, Joint_Gk9_Sketch_Extent>, draw_of<Gk9_Record, Joint_Gk9_Sketch>},
     {10, extent_of<Gk10_Record, Joint_Gk10_Sketch_Extent>, draw_of<Gk10_Record, Joint_Gk10_Sketch>},
     {11, extent_of<Gk11_Record, Joint_Gk11_Sketch_Extent>, draw_of<Gk11_Record, Joint_Gk11_Sketch>},
@@ -107,8 +113,12 @@ double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int vi
     const double S = ConnDraw_Begin_Sketch(w1, w2, std::fmax(h, 0.0), 0.6, 0.6, extra_right_margin, bottom_margin,
                                            0, list);
     if (S <= 0) return 0;
-    // component 12 keeps its bolt plan 0.6 cm off the left edge for the arrows
-    const double x0 = view == 1 ? w1 / 2 : (n == 12 ? w2 + 0.6 * S : w2);
+    // components 7, 8 and 12 place their drawings themselves: component 7 from the left edge,
+    // 8 and 12 with room on the left for the arrows
+    double x0 = view == 1 ? w1 / 2 : w2;
+    if (n == 7) x0 = 0;
+    if (n == 8 && view == 2) x0 = w2 + 1.2 * S;
+    if (n == 12 && view == 2) x0 = w2 + 0.6 * S;
     r->draw(record, list, S, x0, 0, 0.6, 0.6, view);
     ConnDraw_End_Sketch(list);
     return S;

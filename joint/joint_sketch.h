@@ -14,6 +14,9 @@ struct Gk9_Record;
 struct Gk10_Record;
 struct Gk11_Record;
 struct Gk12_Record;
+struct Gk7_Record;
+struct Gk8_Record;
+struct Gk20_Record;
 
 // Eight pairs (palette slot, fill pattern), refilled at the start of every sketch from the
 // palette's named numbers: (6, 34), (15, 26), (16, 43), (10, 59), (2, 59), (6, 34), (5, 43), (13, 26).
@@ -57,6 +60,15 @@ void Joint_Gk11_Sketch(const Gk11_Record *r, FILE *list, double S, double x0, do
                       int view);
 void Joint_Gk12_Sketch_Extent(const Gk12_Record *r, double *w1, double *w2, double *h1, double *h2);
 void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk7_Sketch_Extent(const Gk7_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk7_Sketch(const Gk7_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk8_Sketch_Extent(const Gk8_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk8_Sketch(const Gk8_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk20_Sketch_Extent(const Gk20_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk20_Sketch(const Gk20_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
                       int view);
 
 // The view the dispatcher draws of component n (2 for components 1, 2, 3, 8 and 12, else 1), and
