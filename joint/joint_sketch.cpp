@@ -11,6 +11,8 @@
 #include "gk10_tension.h"
 #include "gk11_shear.h"
 #include "gk12_bearing.h"
+#include "gk15_layer.h"
+#include "gk19_weld.h"
 #include "gk20_haunch.h"
 #include "gk5_endplate.h"
 #include "gk7_beam_flange.h"
@@ -82,6 +84,8 @@ const Sketch_Routines kRoutines[] = {
     {7, extent_of<Gk7_Record, Joint_Gk7_Sketch_Extent>, draw_of<Gk7_Record, Joint_Gk7_Sketch>},
     {8, extent_of<Gk8_Record, Joint_Gk8_Sketch_Extent>, draw_of<Gk8_Record, Joint_Gk8_Sketch>},
     {20, extent_of<Gk20_Record, Joint_Gk20_Sketch_Extent>, draw_of<Gk20_Record, Joint_Gk20_Sketch>},
+    {15, extent_of<Gk15_Record, Joint_Gk15_Sketch_Extent>, draw_of<Gk15_Record, Joint_Gk15_Sketch>},
+    {19, extent_of<Gk19_Record, Joint_Gk19_Sketch_Extent>, draw_of<Gk19_Record, Joint_Gk19_Sketch>},
     {9, extent_of<Gk9_Record, Joint_Gk9_Sketch_Extent>, draw_of<Gk9_Record, Joint_Gk9_Sketch>},
     {10, extent_of<Gk10_Record, Joint_Gk10_Sketch_Extent>, draw_of<Gk10_Record, Joint_Gk10_Sketch>},
     {11, extent_of<Gk11_Record, Joint_Gk11_Sketch_Extent>, draw_of<Gk11_Record, Joint_Gk11_Sketch>},

@@ -17,6 +17,8 @@ struct Gk12_Record;
 struct Gk7_Record;
 struct Gk8_Record;
 struct Gk20_Record;
+struct Gk15_Record;
+struct Gk19_Record;
 
 // Eight pairs (palette slot, fill pattern), refilled at the start of every sketch from the
 // palette's named numbers: (6, 34), (15, 26), (16, 43), (10, 59), (2, 59), (6, 34), (5, 43), (13, 26).
@@ -69,6 +71,12 @@ void Joint_Gk8_Sketch(const Gk8_Record *r, FILE *list, double S, double x0, doub
                       int view);
 void Joint_Gk20_Sketch_Extent(const Gk20_Record *r, double *w1, double *w2, double *h1, double *h2);
 void Joint_Gk20_Sketch(const Gk20_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk15_Sketch_Extent(const Gk15_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk15_Sketch(const Gk15_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk19_Sketch_Extent(const Gk19_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk19_Sketch(const Gk19_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
                       int view);
 
 // The view the dispatcher draws of component n (2 for components 1, 2, 3, 8 and 12, else 1), and
