@@ -41,7 +41,7 @@ TEST(ConnDrawSketch, ScaleFitsTheUsableBox) {
         {405, 0, 366, 0, 0, 0, 91.5, false},      // tall: 5 - 0.6 - 0.4 = 4.0 cm
         {0, 405, 366, 0, 0.6, 0, 107.65, false},  // bottom margin: 3.4 cm, 107.647 rounded up
         {1320, 0, 10, 1.2, 0, 0, 100, false},     // extra right margin: 13.2 cm
-        {100, 0, 100, 0, 0, 50, 50, true},        // a given scale that fits is kept and labelled
+        {100, 0, 100, 0, 0, 50, 500, true},       // 1:50 fits: kept (500 mm per cm) and labelled
         {1000, 0, 100, 0, 0, 5, 69.45, false},    // one that does not fit is replaced
     };
     for (const Case &c : cases) {

@@ -69,7 +69,7 @@ TEST(JointSketchLayer, DimensionsByRowCount) {
     EXPECT_EQ(count_text(five, "300"), 0);
     EXPECT_EQ(count_text(five, "400"), 0);
     // the middle of the layer is marked only when it differs from the reference line
-    EXPECT_EQ(count_text(three, "30"), 2);  // the layer's thickness and 200 - 170
+    EXPECT_EQ(count_text(three, "30"), 3);  // the layer, layer end to flange face, and 200 - 170
     Gk15_Record mid = layer(3);
     mid.z_se = 200.5;
     EXPECT_EQ(count_text(sketch15(mid), "30"), 1);
