@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "column_web.h"
+#include "fastener.h"
 #include "conndraw_sketch.h"
 #include "gfx_colours.h"
 #include "gk4_flange.h"
@@ -20,6 +21,7 @@
 #include "gk9_plate.h"
 #include "io_text.h"
 #include "olist_para.h"
+#include "plot_dimension.h"
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "sketch_plot.h"
@@ -36,6 +38,45 @@ void Joint_Sketch_Begin_Colours(void) {
 
 void Joint_Sketch_Fill(double x1, double y1, double x2, double y2, int slot, int pattern) {
     Sketch_Rectangle(x1, y1, x2, y2, slot, pattern, -1, -1);
+}
+
+void Joint_Sketch_Fill_Pair(double x1, double y1, double x2, double y2, int k) {
+    Joint_Sketch_Fill(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1]);
+}
+
+void Joint_Sketch_Edged_Pair(double x1, double y1, double x2, double y2, int k, int edge_slot) {
+    Sketch_Rectangle(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1], 1,
+                     edge_slot);
+}
+
+void Joint_Sketch_Dimension(double x1, double y1, double x2, double y2, int side) {
+    Plot_Dimension(x1, y1, x2, y2, 0.1, side);
+}
+
+void Joint_Sketch_Bolt_Side(const Fastener_Record *f, double x_head, double x_nut, double y) {
+    Sketch_Bolt_Side_View(x_head, y, x_nut, y, f->d / 2, f->d_e / 2, f->t_k, f->t_m, f->large_wrench ? f->t_p : 0,
+                          f->t_p, f->d_p / 2, 0, Component_Sketch_Colours[2 * SKETCH_BOLT],
+                          Component_Sketch_Colours[2 * SKETCH_BOLT + 1], 1);
+}
+
+void Joint_Sketch_Bolt_Row_Plan(const Fastener_Record *f, double x_l, double x_r, double y, double w_2, int n_b,
+                                int n_i, int side) {
+    if (n_i <= 0) return;
+    // a countersunk head shows its countersink instead of hole and hexagon
+    const bool sunk = f->countersunk && f->tks > 0.1;
+    const double hole = sunk ? 0 : f->d / 2, hexagon = sunk ? f->d / 2 : f->d_e / 2;
+    const double washer = sunk ? f->d_s / 2 : (f->washers == 2 ? f->d_p / 2 : 0);
+    const int fill = Component_Sketch_Colours[2 * SKETCH_BOLT], pattern = Component_Sketch_Colours[2 * SKETCH_BOLT + 1];
+    const bool outer = n_b != 4 || n_i == 4 || side == 0;
+    const bool inner = n_b == 4 && (n_i == 4 || side == 1);
+    if (outer) {
+        Sketch_Bolt_Plan_View(x_l, y, hole, hexagon, washer, fill, pattern, 16, 1);
+        Sketch_Bolt_Plan_View(x_r, y, hole, hexagon, washer, fill, pattern, 16, 1);
+    }
+    if (inner) {
+        Sketch_Bolt_Plan_View(x_l + w_2, y, hole, hexagon, washer, fill, pattern, 16, 1);
+        Sketch_Bolt_Plan_View(x_r - w_2, y, hole, hexagon, washer, fill, pattern, 16, 1);
+    }
 }
 
 void Joint_Sketch_Line(double x1, double y1, double x2, double y2, int slot) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 struct ColWeb_Shear_Record;
+struct Fastener_Record;
 struct ColWeb_Compression_Record;
 struct ColWeb_Tension_Record;
 struct Gk4_Record;
@@ -26,7 +27,29 @@ extern int Component_Sketch_Colours[16];
 // Fills the plot palette and Component_Sketch_Colours; every sketch routine starts with it.
 void Joint_Sketch_Begin_Colours(void);
 
+// The colour pairs by their use: index k names the pair (Component_Sketch_Colours[2k], [2k + 1]).
+enum {
+    SKETCH_FLANGE = 0,     // (6, 34) flanges seen edge-on
+    SKETCH_PLATE = 1,      // (15, 26) web plates and stiffeners
+    SKETCH_END_PLATE = 2,  // (16, 43) end plates and cleats
+    SKETCH_BOLT = 3,       // (10, 59) bolts
+    SKETCH_BACKING = 4,    // (2, 59) backing plates and weld bands
+    SKETCH_WEB = 6,        // (5, 43) webs
+    SKETCH_BROWN = 7       // (13, 26) separation layer
+};
+
 // Helpers shared by the sketch routines.
+void Joint_Sketch_Fill_Pair(double x1, double y1, double x2, double y2, int k);  // no edges
+void Joint_Sketch_Edged_Pair(double x1, double y1, double x2, double y2, int k, int edge_slot);  // style 1
+void Joint_Sketch_Dimension(double x1, double y1, double x2, double y2, int side);  // text size 0.1
+// One bolt in side view from its head side (x_head, y) to its nut side (x_nut, y): the washer under
+// the head only for an HV set, fill (10, 59).
+void Joint_Sketch_Bolt_Side(const Fastener_Record *f, double x_head, double x_nut, double y);
+// The bolts of one row in plan view between the outer axes x_l and x_r: the outer pair, and with
+// four bolts per row (n_b 4) the inner pair w_2 further in; a two-bolt row of a four-bolt
+// connection shows the outer pair when side is 0, the inner one when it is 1. Pen slot 16.
+void Joint_Sketch_Bolt_Row_Plan(const Fastener_Record *f, double x_l, double x_r, double y, double w_2, int n_b,
+                                int n_i, int side);
 void Joint_Sketch_Fill(double x1, double y1, double x2, double y2, int slot, int pattern);  // no edges
 void Joint_Sketch_Line(double x1, double y1, double x2, double y2, int slot);              // style 1
 void Joint_Sketch_Dashed(void);   // dash record 2 "0.1 0.1" 0

@@ -23,12 +23,6 @@ namespace {
 
 const double kSqrt2 = std::sqrt(2.0);
 
-void fill_pair(double x1, double y1, double x2, double y2, int k) {
-    Joint_Sketch_Fill(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1]);
-}
-enum { FLANGE = 0, PLATE = 1, END_PLATE = 2, BACKING = 4, WEB = 6, BROWN = 7 };
-
-void dim(double x1, double y1, double x2, double y2, int side) { Plot_Dimension(x1, y1, x2, y2, 0.1, side); }
 
 double haunch_margin(const Gk20_Record *r) { return std::fmax(6 * r->t_fb, 0.0); }
 
@@ -52,16 +46,16 @@ void Joint_Gk7_Sketch(const Gk7_Record *r, FILE *, double S, double x0, double y
     Joint_Sketch_Begin_Colours();
     const double h = r->h, t = r->t_f;
     if (view != 1 || h <= 0.1) return;
-    fill_pair(x0, y0, x0 + h, y0 + h, FLANGE);
-    fill_pair(x0, y0 + h - t, x0 + h, y0 + h, WEB);
+    Joint_Sketch_Fill_Pair(x0, y0, x0 + h, y0 + h, SKETCH_FLANGE);
+    Joint_Sketch_Fill_Pair(x0, y0 + h - t, x0 + h, y0 + h, SKETCH_WEB);
     Joint_Sketch_Line(x0, y0 + h - t, x0 + h, y0 + h - t, 0);
     Joint_Sketch_Line(x0, y0 + h, x0 + h, y0 + h, 0);
-    fill_pair(x0, y0, x0 + h, y0 + t, WEB);
+    Joint_Sketch_Fill_Pair(x0, y0, x0 + h, y0 + t, SKETCH_WEB);
     Joint_Sketch_Line(x0, y0, x0 + h, y0, 0);
     Joint_Sketch_Line(x0, y0 + t, x0 + h, y0 + t, 0);
     Gfx_Select_Plot_Colour(0);
-    dim(x0 + h + my * S, y0 + h - t, x0 + h + my * S, y0 + h, -2);
-    dim(x0 + h + 2 * my * S, y0, x0 + h + 2 * my * S, y0 + h, -2);
+    Joint_Sketch_Dimension(x0 + h + my * S, y0 + h - t, x0 + h + my * S, y0 + h, -2);
+    Joint_Sketch_Dimension(x0 + h + 2 * my * S, y0, x0 + h + 2 * my * S, y0 + h, -2);
     Joint_Sketch_Force_Style();
     const double L = std::fmax(0.25 * h, 0.6 * S), y_F = y0 + h - t / 2;
     Plot_Force_Arrow_X(x0 + 0.3 * h, y_F, L, "%s", "Fc");
@@ -92,16 +86,16 @@ void Joint_Gk8_Sketch(const Gk8_Record *r, FILE *list, double S, double x0, doub
     if (view == 2) {
         if (b <= 0.06666666666666667) return;
         const double x_1 = x0 - 1.5 * b;
-        fill_pair(x_1, y0, x0, y0 + 1.5 * t, FLANGE);
+        Joint_Sketch_Fill_Pair(x_1, y0, x0, y0 + 1.5 * t, SKETCH_FLANGE);
         Joint_Sketch_Line(x_1, y0, x0, y0, 0);
-        fill_pair(x_1, y0 + 1.5 * t, x0, y0 + b + 4.5 * t, WEB);
+        Joint_Sketch_Fill_Pair(x_1, y0 + 1.5 * t, x0, y0 + b + 4.5 * t, SKETCH_WEB);
         Joint_Sketch_Line(x_1, y0 + 1.5 * t, x0, y0 + 1.5 * t, 0);
         Joint_Sketch_Line(x_1, y0 + b + 4.5 * t, x0, y0 + b + 4.5 * t, 0);
         Joint_Sketch_Dashed();
         Joint_Sketch_Line(x0, y0 + 4.5 * t, x_1, y0 + 4.5 * t, 6);
         Joint_Sketch_Solid();
         Gfx_Select_Plot_Colour(0);
-        dim(x_1 - mx * S, y0 + 4.5 * t, x_1 - mx * S, y0 + 4.5 * t + b, -2);
+        Joint_Sketch_Dimension(x_1 - mx * S, y0 + 4.5 * t, x_1 - mx * S, y0 + 4.5 * t + b, -2);
         Joint_Sketch_Force_Style();
         const double L = std::fmax(0.3 * b, 0.6 * S), y_F = y0 + 4.5 * t + b / 2;
         Plot_Force_Arrow_X(x_1, y_F, -L, "%s", "Ft");
@@ -136,13 +130,13 @@ void Joint_Gk8_Sketch(const Gk8_Record *r, FILE *list, double S, double x0, doub
     const double y_end = y0 + v;
     Joint_Sketch_Line(x0 - t, y_end, x0 + t, y_end, 1);
     Gfx_Select_Plot_Colour(0);
-    dim(x0 + t / 2, y_end + my * S, x0 - t / 2, y_end + my * S, 2);
+    Joint_Sketch_Dimension(x0 + t / 2, y_end + my * S, x0 - t / 2, y_end + my * S, 2);
     const double a = r->a_w;
     if (r->welds && a > 0.1 && a < t - 0.001) {
         const double w = kSqrt2 * a;
         for (int side = -1; side <= 1; side += 2) {
             const double x_in = x0 + side * t / 2, x_out = x_in + side * w;
-            fill_pair(std::fmin(x_in, x_out), y0 + 4.5 * t, std::fmax(x_in, x_out), y_end, BACKING);
+            Joint_Sketch_Fill_Pair(std::fmin(x_in, x_out), y0 + 4.5 * t, std::fmax(x_in, x_out), y_end, SKETCH_BACKING);
             Joint_Sketch_Line(x_out, y0 + 4.5 * t, x_out, y_end, 2);
             Joint_Sketch_Line(x_in, y0 + 4.5 * t, x_in, y_end, 0);
         }
@@ -180,7 +174,7 @@ void Joint_Gk20_Sketch(const Gk20_Record *r, FILE *list, double S, double x0, do
         if (w1 <= 0.1) return;
         const double x_L = x0 - w1 / 2, x_c = x_L + m;
         // 1: column
-        fill_pair(x_c - 1.8 * t_f, y0, x_c, y0 + h1, FLANGE);
+        Joint_Sketch_Fill_Pair(x_c - 1.8 * t_f, y0, x_c, y0 + h1, SKETCH_FLANGE);
         Joint_Sketch_Line(x_c, y0, x_c, y0 + h1, 0);
         Joint_Sketch_Fill(x_L, y0, x_c - 1.8 * t_f, y0 + h1, 5, 26);
         Joint_Sketch_Line(x_c - 1.8 * t_f, y0, x_c - 1.8 * t_f, y0 + h1, 0);
@@ -188,7 +182,7 @@ void Joint_Gk20_Sketch(const Gk20_Record *r, FILE *list, double S, double x0, do
         const double y_1 = y0 + m + h_b, x_e = x_c + l_v + m;
         const double x_s = x_c + l_v - t_fv * isa / 2, t_st = r->stiffener.t;
         Plot_Begin_Group();
-        fill_pair(x_c, y_1 - t_f, x_e, y_1, FLANGE);
+        Joint_Sketch_Fill_Pair(x_c, y_1 - t_f, x_e, y_1, SKETCH_FLANGE);
         Joint_Sketch_Line(x_c, y_1, x_e, y_1, 0);
         Joint_Sketch_Fill(x_c, y_1 - h_b + t_f, x_e, y_1 - t_f, 5, 26);
         Joint_Sketch_Line(x_c, y_1 - t_f, x_e, y_1 - t_f, 0);
@@ -218,26 +212,26 @@ void Joint_Gk20_Sketch(const Gk20_Record *r, FILE *list, double S, double x0, do
             Joint_Sketch_Solid();
             const double xf[4] = {x_c, x_c, x_c + l_v, x_c + l_v - t_fv * isa};
             const double yf[4] = {y_1 + h_v - t_fv * ica, y_1 + h_v, y_1, y_1};
-            polygon(4, xf, yf, Component_Sketch_Colours[2 * END_PLATE], Component_Sketch_Colours[2 * END_PLATE + 1],
+            polygon(4, xf, yf, Component_Sketch_Colours[2 * SKETCH_END_PLATE], Component_Sketch_Colours[2 * SKETCH_END_PLATE + 1],
                     0);
             Plot_End_Group();
         }
         // 4: dimensions
         Gfx_Select_Plot_Colour(0);
         const double x_h = x_c + l_v / 2;
-        dim(x_h, y_1 - h_b, x_h, y_1, 2);
-        dim(x_h - mx * S, y_1 - t_f, x_h - mx * S, y_1, 2);
-        dim(x_h - mx * S, y_1 - t_f - rr, x_h - mx * S, y_1 - t_f, -2);
-        if (web_force) dim(x_c + l_v, y_1 + my * S, x_c + l_v - t_fv * isa, y_1 + my * S, 0);
+        Joint_Sketch_Dimension(x_h, y_1 - h_b, x_h, y_1, 2);
+        Joint_Sketch_Dimension(x_h - mx * S, y_1 - t_f, x_h - mx * S, y_1, 2);
+        Joint_Sketch_Dimension(x_h - mx * S, y_1 - t_f - rr, x_h - mx * S, y_1 - t_f, -2);
+        if (web_force) Joint_Sketch_Dimension(x_c + l_v, y_1 + my * S, x_c + l_v - t_fv * isa, y_1 + my * S, 0);
         if (r->stiffened) {
-            dim(x_s + t_st / 2 + mx * S, y_1 - t_f - l_st, x_s + t_st / 2 + mx * S, y_1 - t_f, 0);
+            Joint_Sketch_Dimension(x_s + t_st / 2 + mx * S, y_1 - t_f - l_st, x_s + t_st / 2 + mx * S, y_1 - t_f, 0);
             const double y_t = y_1 - t_f - l_st - my * S / 2;
-            dim(x_s + t_st / 2, y_t, x_s - t_st / 2, y_t, 0);
+            Joint_Sketch_Dimension(x_s + t_st / 2, y_t, x_s - t_st / 2, y_t, 0);
         }
         const double x_m = x_c + l_v / 2, y_m = y_1 + h_v - ta * l_v / 2;
-        dim(x_m - sa * t_fv, y_m - ca * t_fv, x_m, y_m, 2);
-        dim(x_m - sa * (t_fv + a_v), y_m - ca * (t_fv + a_v), x_m - sa * t_fv, y_m - ca * t_fv, -2);
-        dim(x_c + l_v, y0 + h1 + my * S, x_c, y0 + h1 + my * S, -2);
+        Joint_Sketch_Dimension(x_m - sa * t_fv, y_m - ca * t_fv, x_m, y_m, 2);
+        Joint_Sketch_Dimension(x_m - sa * (t_fv + a_v), y_m - ca * (t_fv + a_v), x_m - sa * t_fv, y_m - ca * t_fv, -2);
+        Joint_Sketch_Dimension(x_c + l_v, y0 + h1 + my * S, x_c, y0 + h1 + my * S, -2);
         // 5: angle label
         Plot_Begin_Group();
         Sketch_Font(7);
@@ -297,9 +291,9 @@ void Joint_Gk20_Sketch(const Gk20_Record *r, FILE *list, double S, double x0, do
     Joint_Sketch_Line(x_c - r->b_fb / 2, y0 + h_v + m + h_b, x_c + r->b_fb / 2, y0 + h_v + m + h_b, 1);
     Gfx_Select_Plot_Colour(0);
     const double y_top = y0 + h_v + m + h_b;
-    dim(x_c + r->b_fb / 2, y_top + my * S, x_c - r->b_fb / 2, y_top + my * S, -2);
-    dim(x0 + mx * S, y_top - h_b, x0 + mx * S, y_top, -2);
-    if (r->stiffened) dim(x_c + r->t_wb / 2 + r->stiffener.b, y_top - h_b / 2, x_c + r->t_wb / 2, y_top - h_b / 2, 0);
+    Joint_Sketch_Dimension(x_c + r->b_fb / 2, y_top + my * S, x_c - r->b_fb / 2, y_top + my * S, -2);
+    Joint_Sketch_Dimension(x0 + mx * S, y_top - h_b, x0 + mx * S, y_top, -2);
+    if (r->stiffened) Joint_Sketch_Dimension(x_c + r->t_wb / 2 + r->stiffener.b, y_top - h_b / 2, x_c + r->t_wb / 2, y_top - h_b / 2, 0);
     if (alpha > 0.001 && h_v > 0.1) {
         Profile_Record haunch;
         Profile_Clear(&haunch);
@@ -319,7 +313,7 @@ void Joint_Gk20_Sketch(const Gk20_Record *r, FILE *list, double S, double x0, do
         hq.mirror_y = 1;
         Sketch_Section(&hq, list, 0, 0, 0);
         Gfx_Select_Plot_Colour(0);
-        dim(x_c + r->b_fv / 2, y0 + m - my * S, x_c - r->b_fv / 2, y0 + m - my * S, -2);
+        Joint_Sketch_Dimension(x_c + r->b_fv / 2, y0 + m - my * S, x_c - r->b_fv / 2, y0 + m - my * S, -2);
     }
     Gfx_Select_Plot_Colour(0);
 }

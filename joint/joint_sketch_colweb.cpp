@@ -21,17 +21,7 @@ namespace {
 const double kSqrt2 = std::sqrt(2.0);
 
 // Fill of the colour pair k of Component_Sketch_Colours, without edges.
-void fill_pair(double x1, double y1, double x2, double y2, int k) {
-    Joint_Sketch_Fill(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1]);
-}
 // A plate (pair k) with its edges in slot 2.
-void plate_pair(double x1, double y1, double x2, double y2, int k, int edge_slot) {
-    Sketch_Rectangle(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1], 1,
-                     edge_slot);
-}
-enum { FLANGE = 0, PLATE = 1, END_PLATE = 2, WEB = 6 };
-
-void dim(double x1, double y1, double x2, double y2, int side) { Plot_Dimension(x1, y1, x2, y2, 0.1, side); }
 void arrow_x(double x, double y, double L, const char *label) { Plot_Force_Arrow_X(x, y, L, "%s", label); }
 void arrow_y(double x, double y, double L, const char *label) { Plot_Force_Arrow_Y(x, y, L, "%s", label); }
 
@@ -68,11 +58,11 @@ Frame frame_of(const Column &c, double W, double H, double x0, double y0) {
 // dashed lines when close_y is given.
 void draw_column(const Column &c, const Frame &f, double y0, const double *close_y) {
     const double y1 = y0 + f.H;
-    fill_pair(f.x_F, y0, f.x_R, y1, FLANGE);
+    Joint_Sketch_Fill_Pair(f.x_F, y0, f.x_R, y1, SKETCH_FLANGE);
     Joint_Sketch_Line(f.x_R, y0, f.x_R, y1, 0);
-    fill_pair(f.x_L, y0, f.x_F, y1, WEB);
+    Joint_Sketch_Fill_Pair(f.x_L, y0, f.x_F, y1, SKETCH_WEB);
     Joint_Sketch_Line(f.x_F, y0, f.x_F, y1, 0);
-    fill_pair(f.x_L - c.t_f, y0, f.x_L, y1, FLANGE);
+    Joint_Sketch_Fill_Pair(f.x_L - c.t_f, y0, f.x_L, y1, SKETCH_FLANGE);
     Joint_Sketch_Line(f.x_L, y0, f.x_L, y1, 0);
     Joint_Sketch_Line(f.x_L - c.t_f, y0, f.x_L - c.t_f, y1, 0);
     Joint_Sketch_Dashed();
@@ -86,9 +76,9 @@ void draw_column(const Column &c, const Frame &f, double y0, const double *close
 // my S (components 2 and 3).
 void column_dimensions(const Column &c, const Frame &f, double y, bool with_s) {
     Gfx_Select_Plot_Colour(0);
-    dim(f.x_R, y, f.x_F, y, -2);
-    if (with_s) dim(f.x_F, y, f.x_F - c.s, y, 0);
-    dim(f.x_F - c.s, y, f.x_F - c.s - c.d, y, 2);
+    Joint_Sketch_Dimension(f.x_R, y, f.x_F, y, -2);
+    if (with_s) Joint_Sketch_Dimension(f.x_F, y, f.x_F - c.s, y, 0);
+    Joint_Sketch_Dimension(f.x_F - c.s, y, f.x_F - c.s - c.d, y, 2);
 }
 
 // Weld band around a web plate (slot 2, pattern 64) of half width q over [y_a, y_b]; a band
@@ -110,14 +100,14 @@ void web_plate_23(const Column &c, const Frame &f, double y_a, double y_b, doubl
     Sketch_Weld_Mark(f.x_c - q, 0.6 * f.y_m, c.a_p, 1, S, -1, 1, 0);
     const double p = c.b_p > 2 * c.s + c.d - 0.01 ? c.b_p / 2 - f_p : c.b_p / 2;
     const double py0 = wide ? y_a - f_p : y_a, py1 = wide ? y_b + f_p : y_b;
-    plate_pair(f.x_c - p, py0, f.x_c + p, py1, PLATE, 2);
+    Joint_Sketch_Edged_Pair(f.x_c - p, py0, f.x_c + p, py1, SKETCH_PLATE, 2);
     Gfx_Select_Plot_Colour(0);
-    dim(f.x_c + c.b_p / 2, y0 - my * S, f.x_c - c.b_p / 2, y0 - my * S, 2);
+    Joint_Sketch_Dimension(f.x_c + c.b_p / 2, y0 - my * S, f.x_c - c.b_p / 2, y0 - my * S, 2);
 }
 
 // A stiffener of thickness t centred at y across the web, with its end lines.
 void web_stiffener(const Frame &f, double y, double t) {
-    plate_pair(f.x_L, y - t / 2, f.x_F, y + t / 2, PLATE, 2);
+    Joint_Sketch_Edged_Pair(f.x_L, y - t / 2, f.x_F, y + t / 2, SKETCH_PLATE, 2);
     Joint_Sketch_Line(f.x_L, y - t / 2, f.x_L, y + t / 2, 0);
     Joint_Sketch_Line(f.x_F, y - t / 2, f.x_F, y + t / 2, 0);
 }
@@ -126,11 +116,11 @@ void web_stiffener(const Frame &f, double y, double t) {
 // Lines: the outer face of the upper flange, the inner face of the upper flange, both faces of
 // the lower flange, and the end face.
 void draw_beam(double x_e, double x1, double y_low, double y_up, double t) {
-    fill_pair(x_e, y_up - t / 2, x1, y_up + t / 2, FLANGE);
+    Joint_Sketch_Fill_Pair(x_e, y_up - t / 2, x1, y_up + t / 2, SKETCH_FLANGE);
     Joint_Sketch_Line(x_e, y_up + t / 2, x1, y_up + t / 2, 0);
-    fill_pair(x_e, y_low + t / 2, x1, y_up - t / 2, WEB);
+    Joint_Sketch_Fill_Pair(x_e, y_low + t / 2, x1, y_up - t / 2, SKETCH_WEB);
     Joint_Sketch_Line(x_e, y_up - t / 2, x1, y_up - t / 2, 0);
-    fill_pair(x_e, y_low - t / 2, x1, y_low + t / 2, FLANGE);
+    Joint_Sketch_Fill_Pair(x_e, y_low - t / 2, x1, y_low + t / 2, SKETCH_FLANGE);
     Joint_Sketch_Line(x_e, y_low - t / 2, x1, y_low - t / 2, 0);
     Joint_Sketch_Line(x_e, y_low + t / 2, x1, y_low + t / 2, 0);
     Joint_Sketch_Line(x_e, y_up + t / 2, x_e, y_low - t / 2, 0);
@@ -195,23 +185,23 @@ void section_view(const Column &c, int component, double w1, double l_s, double 
     Plot_Text_Printf(x0, y0 - 0.2 * my * S, 2, 4, "%s", name.c_str());
     const double xr = x0 + w1 / 2 + mx * S;
     if (component == 1) {
-        dim(x0 + w1 / 2, y0 - my * S, x0 - w1 / 2, y0 - my * S, 2);
-        dim(x0 + c.t_w / 2, y0 + h_c + my * S, x0 - c.t_w / 2, y0 + h_c + my * S, 2);
-        dim(xr, y0 + h_c, xr, y0 + h_c - c.t_f, -2);
+        Joint_Sketch_Dimension(x0 + w1 / 2, y0 - my * S, x0 - w1 / 2, y0 - my * S, 2);
+        Joint_Sketch_Dimension(x0 + c.t_w / 2, y0 + h_c + my * S, x0 - c.t_w / 2, y0 + h_c + my * S, 2);
+        Joint_Sketch_Dimension(xr, y0 + h_c, xr, y0 + h_c - c.t_f, -2);
         if (c.web_plate) {
             const double xw = x0 - c.t_w / 2;
-            dim(xw, y0 + h_c / 2, xw - c.t_p, y0 + h_c / 2, 2);
-            dim(xr, y0 + h_c / 2 + c.b_p / 2, xr, y0 + h_c / 2 - c.b_p / 2, 2);
+            Joint_Sketch_Dimension(xw, y0 + h_c / 2, xw - c.t_p, y0 + h_c / 2, 2);
+            Joint_Sketch_Dimension(xr, y0 + h_c / 2 + c.b_p / 2, xr, y0 + h_c / 2 - c.b_p / 2, 2);
         }
         if (c.stiffened) {
-            dim(xr + mx * S, y0 + h_c / 2 + l_s / 2, xr + mx * S, y0 + h_c / 2 - l_s / 2, 2);
-            dim(x0 + c.t_w / 2 + c.b_s, y0 + h_c + 2 * my * S, x0 + c.t_w / 2, y0 + h_c + 2 * my * S, 2);
+            Joint_Sketch_Dimension(xr + mx * S, y0 + h_c / 2 + l_s / 2, xr + mx * S, y0 + h_c / 2 - l_s / 2, 2);
+            Joint_Sketch_Dimension(x0 + c.t_w / 2 + c.b_s, y0 + h_c + 2 * my * S, x0 + c.t_w / 2, y0 + h_c + 2 * my * S, 2);
         }
     } else {
-        dim(x0 + c.t_w / 2, y0 + h_c + my * S, x0 - c.t_w / 2, y0 + h_c + my * S, 2);
-        dim(xr, y0 + h_c, xr, y0 + h_c - c.t_f, -2);
-        dim(xr, y0 + h_c - c.t_f, xr, y0 + h_c - c.t_f - c.s, 0);
-        dim(xr, y0 + h_c - c.t_f - c.s, xr, y0 + h_c - c.t_f - c.s - c.d, 2);
+        Joint_Sketch_Dimension(x0 + c.t_w / 2, y0 + h_c + my * S, x0 - c.t_w / 2, y0 + h_c + my * S, 2);
+        Joint_Sketch_Dimension(xr, y0 + h_c, xr, y0 + h_c - c.t_f, -2);
+        Joint_Sketch_Dimension(xr, y0 + h_c - c.t_f, xr, y0 + h_c - c.t_f - c.s, 0);
+        Joint_Sketch_Dimension(xr, y0 + h_c - c.t_f - c.s, xr, y0 + h_c - c.t_f - c.s - c.d, 2);
     }
 }
 
@@ -317,30 +307,30 @@ void Joint_Gk1_Sketch(const ColWeb_Shear_Record *r, FILE *list, double S, double
             Sketch_Weld_Mark(f.x_c - half, 0.6 * f.y_m, c.a_p, 1, S, -1, 1, 0);
         }
         const double p = (f_leg > 0.01 && c.b_p > 2 * c.s + c.d - 0.01) ? c.b_p / 2 - f_leg : c.b_p / 2;
-        plate_pair(f.x_c - p, y_p0, f.x_c + p, y_p1, PLATE, 2);
+        Joint_Sketch_Edged_Pair(f.x_c - p, y_p0, f.x_c + p, y_p1, SKETCH_PLATE, 2);
         Gfx_Select_Plot_Colour(0);
         const double yd = c.stiffened ? f.y_m : y0 - my * S;
-        dim(f.x_c + c.b_p / 2, yd, f.x_c - c.b_p / 2, yd, 2);
+        Joint_Sketch_Dimension(f.x_c + c.b_p / 2, yd, f.x_c - c.b_p / 2, yd, 2);
     }
     // stiffeners
     if (c.stiffened) {
         const double u = d_s + c.t_s;
         const double lo = f.y_m - u / 2, hi = f.y_m + u / 2;
-        plate_pair(f.x_F - L_s, lo, f.x_F, lo + c.t_s, PLATE, 2);
+        Joint_Sketch_Edged_Pair(f.x_F - L_s, lo, f.x_F, lo + c.t_s, SKETCH_PLATE, 2);
         Joint_Sketch_Line(f.x_F, lo, f.x_F, lo + c.t_s, 0);
         Joint_Sketch_Line(f.x_F - L_s, lo, f.x_F - L_s, lo + c.t_s, 0);
-        plate_pair(f.x_F - L_s, hi - c.t_s, f.x_F, hi, PLATE, 2);
+        Joint_Sketch_Edged_Pair(f.x_F - L_s, hi - c.t_s, f.x_F, hi, SKETCH_PLATE, 2);
         Joint_Sketch_Line(f.x_F, hi - c.t_s, f.x_F, hi, 0);
         Joint_Sketch_Line(f.x_F - L_s, hi - c.t_s, f.x_F - L_s, hi, 0);
         Gfx_Select_Plot_Colour(0);
-        dim(x0 + mx * S, lo, x0 + mx * S, lo + c.t_s, -2);
-        dim(x0 + mx * S, hi - c.t_s, x0 + mx * S, hi, 2);
-        dim(x0 + 2 * mx * S, lo + c.t_s / 2, x0 + 2 * mx * S, hi - c.t_s / 2, 2);
-        dim(f.x_F, y0 - my * S, f.x_F - L_s, y0 - my * S, 2);
+        Joint_Sketch_Dimension(x0 + mx * S, lo, x0 + mx * S, lo + c.t_s, -2);
+        Joint_Sketch_Dimension(x0 + mx * S, hi - c.t_s, x0 + mx * S, hi, 2);
+        Joint_Sketch_Dimension(x0 + 2 * mx * S, lo + c.t_s / 2, x0 + 2 * mx * S, hi - c.t_s / 2, 2);
+        Joint_Sketch_Dimension(f.x_F, y0 - my * S, f.x_F - L_s, y0 - my * S, 2);
     }
     // symbolic beam
     const double D = c.stiffened ? d_s + c.t_s : f.h_c, T = c.stiffened ? c.t_s : c.t_f;
-    fill_pair(f.x_R, f.y_m - D / 2, x0, f.y_m + D / 2, WEB);
+    Joint_Sketch_Fill_Pair(f.x_R, f.y_m - D / 2, x0, f.y_m + D / 2, SKETCH_WEB);
     Joint_Sketch_Line(f.x_R, f.y_m - D / 2, f.x_R, f.y_m + D / 2, 0);
     const double levels[4] = {f.y_m - D / 2, f.y_m + D / 2, f.y_m - D / 2 + T, f.y_m + D / 2 - T};
     for (double y : levels) Joint_Sketch_Line(f.x_R, y, x0, y, 2);
@@ -450,8 +440,8 @@ void Joint_Gk2_Sketch(const ColWeb_Compression_Record *r, FILE *list, double S, 
         web_stiffener(f, y_L + d_s, c.t_s);
         Gfx_Select_Plot_Colour(0);
         const double xs = f.x_R - 1.5 * (c.t_f + c.s + c.d / 2);
-        dim(xs, y_L + d_s - c.t_s / 2, xs, y_L + d_s + c.t_s / 2, -2);
-        dim(x0 + 2 * mx * S, y_L, x0 + 2 * mx * S, y_L + d_s, 2);
+        Joint_Sketch_Dimension(xs, y_L + d_s - c.t_s / 2, xs, y_L + d_s + c.t_s / 2, -2);
+        Joint_Sketch_Dimension(x0 + 2 * mx * S, y_L, x0 + 2 * mx * S, y_L + d_s, 2);
     }
     const double x_e = f.x_R + g.o;
     draw_beam(x_e, x0, y_L, y_U, t_fb);
@@ -461,18 +451,17 @@ void Joint_Gk2_Sketch(const ColWeb_Compression_Record *r, FILE *list, double S, 
         Sketch_Weld_Mark(x_e + a_b / kSqrt2, y_U + t_fb / 2 + a_b / kSqrt2, a_b, 3, S, -1, 1, 0);
     }
     Gfx_Select_Plot_Colour(0);
-    dim(x0 + mx * S, y_U - t_fb / 2, x0 + mx * S, y_U + t_fb / 2, -2);
-    if (column_end) dim(x0 + mx * S, y_U + t_fb / 2, x0 + mx * S, top, 2);
+    Joint_Sketch_Dimension(x0 + mx * S, y_U - t_fb / 2, x0 + mx * S, y_U + t_fb / 2, -2);
+    if (column_end) Joint_Sketch_Dimension(x0 + mx * S, y_U + t_fb / 2, x0 + mx * S, top, 2);
     if (type == COLWEB_END_PLATE) {
         const double r2 = kSqrt2 * a_b;
-        Sketch_Rectangle(f.x_R, y_L - t_fb / 2 - 2 * a_b, x_e, y_U + t_fb / 2 + r2 + r->s_p / 2,
-                         Component_Sketch_Colours[2 * END_PLATE], Component_Sketch_Colours[2 * END_PLATE + 1], 1, 0);
+        Joint_Sketch_Edged_Pair(f.x_R, y_L - t_fb / 2 - 2 * a_b, x_e, y_U + t_fb / 2 + r2 + r->s_p / 2, SKETCH_END_PLATE, 0);
         Joint_Sketch_Dashed();
         Gfx_Plot_Coloured_Line(f.x_R, y_U + t_fb / 2 + r2 + r->s_p / 2, x_e, y_U + t_fb / 2 + r2, 0, 2);
         Gfx_Plot_Coloured_Line(f.x_R, y_U - t_fb / 2 - r2 - r->s_p / 2, x_e, y_U - t_fb / 2 - r2, 0, 2);
         Joint_Sketch_Solid();
         Gfx_Select_Plot_Colour(0);
-        dim(x0 + mx * S, y_U - t_fb / 2 - r2 - r->s_p / 2, x0 + mx * S, y_U - t_fb / 2, -2);
+        Joint_Sketch_Dimension(x0 + mx * S, y_U - t_fb / 2 - r2 - r->s_p / 2, x0 + mx * S, y_U - t_fb / 2, -2);
     } else if (type == COLWEB_CLEAT) {
         for (int upper = 1; upper >= 0; --upper) {
             Profile_Record angle;
@@ -499,7 +488,7 @@ void Joint_Gk2_Sketch(const ColWeb_Compression_Record *r, FILE *list, double S, 
         const double y_top = y_U + t_fb / 2;
         Sketch_Weld_Mark(f.x_R + t_fb + a_b / 4, y_top + t_fb + a_b / 4, a_b, 3, S, -1, 1, 0);
         Gfx_Select_Plot_Colour(0);
-        dim(x0 + mx * S, y_top, x0 + mx * S, y_top + t_fb, 2);
+        Joint_Sketch_Dimension(x0 + mx * S, y_top, x0 + mx * S, y_top + t_fb, 2);
     }
     Joint_Sketch_Force_Style();
     const double y_F = type == COLWEB_CLEAT ? y_U + t_fb : y_U;
@@ -565,7 +554,7 @@ void Joint_Gk3_Sketch(const ColWeb_Tension_Record *r, FILE *list, double S, doub
         web_stiffener(f, y_T, c.t_s);
         web_stiffener(f, y_O, c.t_s);
         Gfx_Select_Plot_Colour(0);
-        dim(f.x_c, y_T - c.t_s / 2, f.x_c, y_T + c.t_s / 2, -2);
+        Joint_Sketch_Dimension(f.x_c, y_T - c.t_s / 2, f.x_c, y_T + c.t_s / 2, -2);
     }
     const double x_e = f.x_R + g.o;
     // the tension flange is the lower one here
@@ -573,11 +562,10 @@ void Joint_Gk3_Sketch(const ColWeb_Tension_Record *r, FILE *list, double S, doub
     flange_fillets(x_e, y_T, t_fb, a_b);
     Sketch_Weld_Mark_Open(x_e + a_b / kSqrt2, y_T + t_fb / 2 + a_b / kSqrt2, a_b, 3, S, -1, 1, 0);
     if (r->kind != 0)
-        Sketch_Rectangle(f.x_R, y_T - t_fb / 2 - 2 * a_b, x_e, y_O + t_fb / 2 + 2 * a_b,
-                         Component_Sketch_Colours[2 * END_PLATE], Component_Sketch_Colours[2 * END_PLATE + 1], 1, 0);
+        Joint_Sketch_Edged_Pair(f.x_R, y_T - t_fb / 2 - 2 * a_b, x_e, y_O + t_fb / 2 + 2 * a_b, SKETCH_END_PLATE, 0);
     Gfx_Select_Plot_Colour(0);
-    dim(x0 + mx * S, y_T - t_fb / 2, x0 + mx * S, y_T + t_fb / 2, 2);
-    if (column_end) dim(x0 + mx * S, y0, x0 + mx * S, y0 + r->e_end, 0);
+    Joint_Sketch_Dimension(x0 + mx * S, y_T - t_fb / 2, x0 + mx * S, y_T + t_fb / 2, 2);
+    if (column_end) Joint_Sketch_Dimension(x0 + mx * S, y0, x0 + mx * S, y0 + r->e_end, 0);
     Joint_Sketch_Force_Style();
     arrow_x(f.x_F - 0.6 * S, y_T, -0.6 * S, "");
     arrow_x(f.x_F - 0.8 * S, y_T, 0, "Ft");

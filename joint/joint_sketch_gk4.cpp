@@ -18,16 +18,6 @@ namespace {
 
 const double kSqrt2 = std::sqrt(2.0);
 
-void fill_pair(double x1, double y1, double x2, double y2, int k) {
-    Joint_Sketch_Fill(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1]);
-}
-void edged_pair(double x1, double y1, double x2, double y2, int k, int edge_slot) {
-    Sketch_Rectangle(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1], 1,
-                     edge_slot);
-}
-enum { FLANGE = 0, PLATE = 1, END_PLATE = 2, BOLT = 3, BACKING = 4, WEB = 6 };
-
-void dim(double x1, double y1, double x2, double y2, int side) { Plot_Dimension(x1, y1, x2, y2, 0.1, side); }
 
 // The geometry both routines derive from the record (Gk4 side view).
 struct Gk4_Geometry {
@@ -113,7 +103,7 @@ void end_plate_range(const Gk4_Record *r, const Gk4_Geometry &g, double y1, doub
 // A stiffener plate across the web stub, with its fillets and weld mark where they fit.
 void stiffener(double x_L, double x_f0, double y, double t, double a, double y_lo, double y_hi, bool tests,
                double S) {
-    fill_pair(x_L, y - t / 2, x_f0, y + t / 2, PLATE);
+    Joint_Sketch_Fill_Pair(x_L, y - t / 2, x_f0, y + t / 2, SKETCH_PLATE);
     Joint_Sketch_Line(x_f0, y - t / 2, x_f0, y + t / 2, 0);
     Joint_Sketch_Line(x_f0, y - t / 2, x_L, y - t / 2, 2);
     Joint_Sketch_Line(x_f0, y + t / 2, x_L, y + t / 2, 2);
@@ -139,9 +129,9 @@ void side_view(const Gk4_Record *r, const Gk4_Geometry &g, FILE *list, double S,
     const double y_T = bolted ? y0 + g.h : y0 + g.b_fb + 2 * g.o_w_sketch;
     const double y_f = y0 + g.o_w_sketch;
     // 1 to 3: column flange, web stub, column end and the root zone
-    fill_pair(x_f0, y_B, x_f1, y_T, FLANGE);
+    Joint_Sketch_Fill_Pair(x_f0, y_B, x_f1, y_T, SKETCH_FLANGE);
     Joint_Sketch_Line(x_f1, y_B, x_f1, y_T, 0);
-    fill_pair(x_L, y_B, x_f0, y_T, WEB);
+    Joint_Sketch_Fill_Pair(x_L, y_B, x_f0, y_T, SKETCH_WEB);
     Joint_Sketch_Line(x_f0, y_B, x_f0, y_T, 0);
     if (bolted && r->e1s > 0.1) Joint_Sketch_Line(x_f1, y_B, x_L, y_B, 0);
     Joint_Sketch_Dashed();
@@ -151,9 +141,9 @@ void side_view(const Gk4_Record *r, const Gk4_Geometry &g, FILE *list, double S,
     Gfx_Select_Plot_Colour(0);
     const double y_D = y_T + my * S;
     const bool plate_dim = g.ct == GK4_KIND_END_PLATE && g.t_ep > 0.1;
-    dim(x_f1, y_D, x_f0, y_D, plate_dim ? 0 : -2);
-    dim(x_f0, y_D, x_f0 - g.r, y_D, 2);
-    if (plate_dim) dim(x_e, y_D, x_f1, y_D, -2);
+    Joint_Sketch_Dimension(x_f1, y_D, x_f0, y_D, plate_dim ? 0 : -2);
+    Joint_Sketch_Dimension(x_f0, y_D, x_f0 - g.r, y_D, 2);
+    if (plate_dim) Joint_Sketch_Dimension(x_e, y_D, x_f1, y_D, -2);
     // 5: beam stub
     const double y1 = y_B + g.t;
     const double y_b = y1 + g.g;
@@ -169,11 +159,11 @@ void side_view(const Gk4_Record *r, const Gk4_Geometry &g, FILE *list, double S,
         x_z = x_f1 + 8 * g.r;
     }
     const double y_u = bolted ? y_b - g.l / 2 : y_f - g.t_fb / 2, f = bolted ? g.l : g.t_fb;
-    fill_pair(x_a, y_u, x_z, y_u + f, FLANGE);
+    Joint_Sketch_Fill_Pair(x_a, y_u, x_z, y_u + f, SKETCH_FLANGE);
     Joint_Sketch_Line(x_a, y_u, x_z, y_u, 0);
-    fill_pair(x_a, y_u + f, x_z, y_u + g.b_fb - f, WEB);
+    Joint_Sketch_Fill_Pair(x_a, y_u + f, x_z, y_u + g.b_fb - f, SKETCH_WEB);
     Joint_Sketch_Line(x_a, y_u + f, x_z, y_u + f, 0);
-    fill_pair(x_a, y_u + g.b_fb - f, x_z, y_u + g.b_fb, FLANGE);
+    Joint_Sketch_Fill_Pair(x_a, y_u + g.b_fb - f, x_z, y_u + g.b_fb, SKETCH_FLANGE);
     Joint_Sketch_Line(x_a, y_u + g.b_fb - f, x_z, y_u + g.b_fb - f, 0);
     Joint_Sketch_Line(x_a, y_u + g.b_fb, x_z, y_u + g.b_fb, 0);
     Joint_Sketch_Line(x_a, y_u, x_a, y_u + g.b_fb, 0);
@@ -183,7 +173,7 @@ void side_view(const Gk4_Record *r, const Gk4_Geometry &g, FILE *list, double S,
         if (g.ct == GK4_KIND_END_PLATE) {
             double y_p, L_p;
             end_plate_range(r, g, y1, &y_p, &L_p);
-            edged_pair(x_f1, y_p, x_e, y_p + L_p, END_PLATE, 0);
+            Joint_Sketch_Edged_Pair(x_f1, y_p, x_e, y_p + L_p, SKETCH_END_PLATE, 0);
         } else {
             Profile_Record angle;
             Profile_Clear(&angle);
@@ -212,18 +202,17 @@ void side_view(const Gk4_Record *r, const Gk4_Geometry &g, FILE *list, double S,
         for (int i = 0; i < g.n; ++i) {
             if (row_bolts(r, i) <= 0) continue;
             const double y = y0 + g.y_rows[i];
-            if (r->backing) edged_pair(x_f0 - t_bp, y - g.e_a, x_f0, y + g.e_a, BACKING, 0);
-            Sketch_Bolt_Side_View(x_e, y, x_f0 - t_bp, y, fs.d / 2, g.e_a / 2, fs.t_k, fs.t_m, t_wh, fs.t_p, fs.d_p / 2,
-                                  0, Component_Sketch_Colours[2 * BOLT], Component_Sketch_Colours[2 * BOLT + 1], 1);
+            if (r->backing) Joint_Sketch_Edged_Pair(x_f0 - t_bp, y - g.e_a, x_f0, y + g.e_a, SKETCH_BACKING, 0);
+            Joint_Sketch_Bolt_Side(&fs, x_e, x_f0 - t_bp, y);
             if (!fs.own_dimensions)
                 Plot_Text_Printf(x_e + t_wh + fs.t_k + 0.1 * S, y, 4, 3, "%s", Bolt_Size_Label(fs.size));
         }
         // 8: row chain
         Gfx_Select_Plot_Colour(0);
         const double x_C = x_L + g.w1 + mx * S;
-        if (r->e1s > 0.1) dim(x_C, y_B, x_C, y1, 0);
-        for (int i = 0; i + 1 < g.n; ++i) dim(x_C, y0 + g.y_rows[i], x_C, y0 + g.y_rows[i + 1], 0);
-        if (r->backing) dim(x_f0, y0 - my * S, x_f0 - t_bp, y0 - my * S, -2);
+        if (r->e1s > 0.1) Joint_Sketch_Dimension(x_C, y_B, x_C, y1, 0);
+        for (int i = 0; i + 1 < g.n; ++i) Joint_Sketch_Dimension(x_C, y0 + g.y_rows[i], x_C, y0 + g.y_rows[i + 1], 0);
+        if (r->backing) Joint_Sketch_Dimension(x_f0, y0 - my * S, x_f0 - t_bp, y0 - my * S, -2);
         // 9: stiffeners
         const int n_s = r->stiffened ? r->stiffener_count : 0;
         double y_prev = 0;
@@ -240,7 +229,7 @@ void side_view(const Gk4_Record *r, const Gk4_Geometry &g, FILE *list, double S,
             stiffener(x_L, x_f0, y_s, t, a, y0, y_T, true, S);
             if (j > 0) {
                 Gfx_Select_Plot_Colour(0);
-                dim(x_L + 0.6 * mx * S, y_prev, x_L + 0.6 * mx * S, y_s, 0);
+                Joint_Sketch_Dimension(x_L + 0.6 * mx * S, y_prev, x_L + 0.6 * mx * S, y_s, 0);
             }
             y_prev = y_s;
         }
@@ -255,7 +244,7 @@ void side_view(const Gk4_Record *r, const Gk4_Geometry &g, FILE *list, double S,
         }
         Gfx_Select_Plot_Colour(0);
         const double x_D = x_L + g.w1 + mx * S;
-        dim(x_D, y_f - g.t_fb / 2, x_D, y_f + g.t_fb / 2, -2);
+        Joint_Sketch_Dimension(x_D, y_f - g.t_fb / 2, x_D, y_f + g.t_fb / 2, -2);
     }
     // 11: force
     Joint_Sketch_Force_Style();
@@ -278,10 +267,10 @@ void face_view(const Gk4_Record *r, const Gk4_Geometry &g, double S, double x0, 
     const double y_B = bolted ? y0 + g.yB_offset : y0;
     const double y_T = bolted ? y0 + g.h : y0 + g.b_fb + 2 * g.o_w_sketch;
     const double x_c = x0 - g.b_c / 2, t_w = r->t_wc;
-    fill_pair(x0 - g.b_c, y_B, x0, y_T, WEB);
+    Joint_Sketch_Fill_Pair(x0 - g.b_c, y_B, x0, y_T, SKETCH_WEB);
     Joint_Sketch_Line(x0 - g.b_c, y_B, x0 - g.b_c, y_T, 0);
     Joint_Sketch_Line(x0, y_B, x0, y_T, 0);
-    fill_pair(x_c - t_w / 2, y_B, x_c + t_w / 2, y_T, FLANGE);
+    Joint_Sketch_Fill_Pair(x_c - t_w / 2, y_B, x_c + t_w / 2, y_T, SKETCH_FLANGE);
     Joint_Sketch_Line(x_c - t_w / 2, y_B, x_c - t_w / 2, y_T, 0);
     Joint_Sketch_Line(x_c + t_w / 2, y_B, x_c + t_w / 2, y_T, 0);
     Joint_Sketch_Dashed();
@@ -292,17 +281,17 @@ void face_view(const Gk4_Record *r, const Gk4_Geometry &g, double S, double x0, 
     const double y_D = y_T + my * S;
     const double e_2 = r->e2s, w_2 = r->w2;
     const int n_b = r->bolts_per_row;
-    dim(x_c + t_w / 2, y_D, x_c - t_w / 2, y_D, 0);
-    dim(x_c + t_w / 2 + g.r, y_D, x_c + t_w / 2, y_D, -2);
+    Joint_Sketch_Dimension(x_c + t_w / 2, y_D, x_c - t_w / 2, y_D, 0);
+    Joint_Sketch_Dimension(x_c + t_w / 2 + g.r, y_D, x_c + t_w / 2, y_D, -2);
     if (bolted) {
         const double x_bolt = n_b == 4 ? x0 - g.b_c + e_2 + w_2 : x0 - g.b_c + e_2;
-        dim(x_c - t_w / 2 - g.r, y_D, x_bolt, y_D, 0);
+        Joint_Sketch_Dimension(x_c - t_w / 2 - g.r, y_D, x_bolt, y_D, 0);
     }
-    dim(x0, y0 - my * S, x0 - g.b_c, y0 - my * S, -2);
+    Joint_Sketch_Dimension(x0, y0 - my * S, x0 - g.b_c, y0 - my * S, -2);
     if (!bolted) {
         const double a = kSqrt2 * r->a_b, y_f = y0 + g.o_w_sketch;
-        edged_pair(x_c - g.b_fb / 2, y_f - g.t_fb / 2 - a, x_c + g.b_fb / 2, y_f - g.t_fb / 2, BACKING, 2);
-        edged_pair(x_c - g.b_fb / 2, y_f + g.t_fb / 2, x_c + g.b_fb / 2, y_f + g.t_fb / 2 + a, BACKING, 2);
+        Joint_Sketch_Edged_Pair(x_c - g.b_fb / 2, y_f - g.t_fb / 2 - a, x_c + g.b_fb / 2, y_f - g.t_fb / 2, SKETCH_BACKING, 2);
+        Joint_Sketch_Edged_Pair(x_c - g.b_fb / 2, y_f + g.t_fb / 2, x_c + g.b_fb / 2, y_f + g.t_fb / 2 + a, SKETCH_BACKING, 2);
         Gfx_Select_Plot_Colour(0);
         return;
     }
@@ -316,13 +305,6 @@ void face_view(const Gk4_Record *r, const Gk4_Geometry &g, double S, double x0, 
         Joint_Sketch_Line(xs, y_p + L_p, xw, y_p + L_p, 2);
     }
     const Fastener_Record &fs = r->fastener;
-    const double washer = fs.washers == 2 ? fs.d_p / 2 : 0;
-    double hole = fs.d / 2, hexagon = g.e_a / 2;
-    if (fs.countersunk && fs.tks > 0.1) {
-        hole = 0;
-        hexagon = fs.d / 2;
-    }
-    const double wash = (fs.countersunk && fs.tks > 0.1) ? fs.d_s / 2 : washer;
     for (int i = 0; i < g.n; ++i) {
         const int n_i = row_bolts(r, i);
         if (n_i <= 0) continue;
@@ -330,27 +312,19 @@ void face_view(const Gk4_Record *r, const Gk4_Geometry &g, double S, double x0, 
         const double outer[2] = {x0 - g.b_c + e_2, x0 - e_2};
         if (r->backing)
             for (double x : outer)
-                edged_pair(x - r->backing_plate.b / 2, y - r->backing_plate.l / 2, x + r->backing_plate.b / 2,
-                           y + r->backing_plate.l / 2, BACKING, 2);
-        const bool outer_pair = n_b != 4 || n_i == 4 || r->row_side[i] == 0;
-        const bool inner_pair = n_b == 4 && (n_i == 4 || r->row_side[i] == 1);
-        const int bf = Component_Sketch_Colours[2 * BOLT], bp = Component_Sketch_Colours[2 * BOLT + 1];
-        if (outer_pair)
-            for (double x : outer) Sketch_Bolt_Plan_View(x, y, hole, hexagon, wash, bf, bp, 16, 1);
-        if (inner_pair) {
-            Sketch_Bolt_Plan_View(outer[0] + w_2, y, hole, hexagon, wash, bf, bp, 16, 1);
-            Sketch_Bolt_Plan_View(outer[1] - w_2, y, hole, hexagon, wash, bf, bp, 16, 1);
-        }
+                Joint_Sketch_Edged_Pair(x - r->backing_plate.b / 2, y - r->backing_plate.l / 2,
+                                        x + r->backing_plate.b / 2, y + r->backing_plate.l / 2, SKETCH_BACKING, 2);
+        Joint_Sketch_Bolt_Row_Plan(&fs, outer[0], outer[1], y, w_2, n_b, n_i, r->row_side[i]);
     }
     Gfx_Select_Plot_Colour(0);
-    dim(x0 - g.b_c + e_2, y_D, x0 - g.b_c, y_D, -2);
-    dim(x0, y_D, x0 - e_2, y_D, 2);
+    Joint_Sketch_Dimension(x0 - g.b_c + e_2, y_D, x0 - g.b_c, y_D, -2);
+    Joint_Sketch_Dimension(x0, y_D, x0 - e_2, y_D, 2);
     if (n_b == 4) {
-        dim(x0 - g.b_c + e_2 + w_2, y_D, x0 - g.b_c + e_2, y_D, -2);
-        dim(x0 - e_2, y_D, x0 - e_2 - w_2, y_D, 2);
-        dim(x0 - e_2 - w_2, y_D, x0 - g.b_c + e_2 + w_2, y_D, 2);
+        Joint_Sketch_Dimension(x0 - g.b_c + e_2 + w_2, y_D, x0 - g.b_c + e_2, y_D, -2);
+        Joint_Sketch_Dimension(x0 - e_2, y_D, x0 - e_2 - w_2, y_D, 2);
+        Joint_Sketch_Dimension(x0 - e_2 - w_2, y_D, x0 - g.b_c + e_2 + w_2, y_D, 2);
     }
-    if (std::fabs(g.b_ep - g.b_c) > 0.1) dim(x_c + g.b_ep / 2, y0, x_c - g.b_ep / 2, y0, -2);
+    if (std::fabs(g.b_ep - g.b_c) > 0.1) Joint_Sketch_Dimension(x_c + g.b_ep / 2, y0, x_c - g.b_ep / 2, y0, -2);
     Gfx_Select_Plot_Colour(0);
 }
 

@@ -18,15 +18,6 @@ namespace {
 
 const double kSqrt2 = 1.414213562373095;
 
-void fill_pair(double x1, double y1, double x2, double y2, int k) {
-    Joint_Sketch_Fill(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1]);
-}
-void edged_pair(double x1, double y1, double x2, double y2, int k) {
-    Sketch_Rectangle(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1], 1, 0);
-}
-enum { FLANGE = 0, PLATE = 1, END_PLATE = 2, BOLT = 3, WEB = 6 };
-
-void dim(double x1, double y1, double x2, double y2, int side) { Plot_Dimension(x1, y1, x2, y2, 0.1, side); }
 
 int rows_of(const Gk5_Record *r) { return r->n < 0 ? 0 : (r->n > GK5_MAX_ROWS ? GK5_MAX_ROWS : r->n); }
 int row_bolts(const Gk5_Record *r, int i) { return r->row_side[i] == 2 ? 0 : r->row_bolts[i]; }
@@ -60,18 +51,18 @@ void side_view(const Gk5_Record *r, double S, double x0, double y0, double mx, d
     double y[GK5_MAX_ROWS];
     row_levels(r, y_p + r->e1, y);
     // 1: column
-    fill_pair(x_1, y0, x_2, y0 + H, FLANGE);
+    Joint_Sketch_Fill_Pair(x_1, y0, x_2, y0 + H, SKETCH_FLANGE);
     Joint_Sketch_Line(x_2, y0, x_2, y0 + H, 0);
-    fill_pair(x_L, y0, x_1, y0 + H, WEB);
+    Joint_Sketch_Fill_Pair(x_L, y0, x_1, y0 + H, SKETCH_WEB);
     Joint_Sketch_Line(x_1, y0, x_1, y0 + H, 0);
     // 2: beam stub
-    fill_pair(x_3, y_t, x_4, y_t + r->t_fb, FLANGE);
+    Joint_Sketch_Fill_Pair(x_3, y_t, x_4, y_t + r->t_fb, SKETCH_FLANGE);
     Joint_Sketch_Line(x_3, y_t, x_4, y_t, 0);
     const double web_end = lower ? y_b - r->t_fb2 : y_b;
-    fill_pair(x_3, y_t + r->t_fb, x_4, web_end, WEB);
+    Joint_Sketch_Fill_Pair(x_3, y_t + r->t_fb, x_4, web_end, SKETCH_WEB);
     Joint_Sketch_Line(x_3, y_t + r->t_fb, x_4, y_t + r->t_fb, 0);
     if (lower) {
-        fill_pair(x_3, y_b - r->t_fb2, x_4, y_b, FLANGE);
+        Joint_Sketch_Fill_Pair(x_3, y_b - r->t_fb2, x_4, y_b, SKETCH_FLANGE);
         Joint_Sketch_Line(x_3, y_b - r->t_fb2, x_4, y_b - r->t_fb2, 0);
     }
     Joint_Sketch_Line(x_3, y_b, x_4, y_b, 0);
@@ -79,32 +70,30 @@ void side_view(const Gk5_Record *r, double S, double x0, double y0, double mx, d
     // 3: stiffener
     const double y_s = y_t + r->t_fb / 2 + r->p_st;
     if (r->stiffener) {
-        fill_pair(x_3, y_s - r->t_st / 2, x_4, y_s + r->t_st / 2, PLATE);
+        Joint_Sketch_Fill_Pair(x_3, y_s - r->t_st / 2, x_4, y_s + r->t_st / 2, SKETCH_PLATE);
         Joint_Sketch_Line(x_3, y_s - r->t_st / 2, x_4, y_s - r->t_st / 2, 0);
         Joint_Sketch_Line(x_3, y_s + r->t_st / 2, x_4, y_s + r->t_st / 2, 0);
     }
     // 4, 5: end plate and plate dimensions
-    edged_pair(x_2, y_p, x_3, y_p + h_pl, END_PLATE);
+    Joint_Sketch_Edged_Pair(x_2, y_p, x_3, y_p + h_pl, SKETCH_END_PLATE, 0);
     Gfx_Select_Plot_Colour(0);
     const double y_D = y0 + H + my * S;
-    dim(x_3, y_D, x_2, y_D, -2);
-    if (r->t_fc > 0.1) dim(x_2, y_D, x_1, y_D, 2);
+    Joint_Sketch_Dimension(x_3, y_D, x_2, y_D, -2);
+    if (r->t_fc > 0.1) Joint_Sketch_Dimension(x_2, y_D, x_1, y_D, 2);
     // 6: bolts
     const Fastener_Record &fs = r->fastener;
     for (int i = 0; i < n; ++i) {
         if (row_bolts(r, i) <= 0) continue;
-        Sketch_Bolt_Side_View(x_3, y[i], x_1, y[i], fs.d / 2, e_a / 2, fs.t_k, fs.t_m, fs.large_wrench ? fs.t_p : 0,
-                              fs.t_p, fs.d_p / 2, 0, Component_Sketch_Colours[2 * BOLT],
-                              Component_Sketch_Colours[2 * BOLT + 1], 1);
+        Joint_Sketch_Bolt_Side(&fs, x_3, x_1, y[i]);
         if (!fs.own_dimensions)
             Plot_Text_Printf(x_1 - (2 * fs.t_m + fs.t_p), y[i], 4, 1, "%s", Bolt_Size_Label(fs.size));
     }
     // 7: row chain
     Gfx_Select_Plot_Colour(0);
     const double x_D = x0 + W / 2 + mx * S;
-    if (n > 0) dim(x_D, y_p, x_D, y[0], -2);
-    for (int i = 0; i + 1 < n; ++i) dim(x_D, y[i], x_D, y[i + 1], 0);
-    if (r->stiffener) dim(x_D + mx * S, y_t + r->t_fb / 2, x_D + mx * S, y_s, 0);
+    if (n > 0) Joint_Sketch_Dimension(x_D, y_p, x_D, y[0], -2);
+    for (int i = 0; i + 1 < n; ++i) Joint_Sketch_Dimension(x_D, y[i], x_D, y[i + 1], 0);
+    if (r->stiffener) Joint_Sketch_Dimension(x_D + mx * S, y_t + r->t_fb / 2, x_D + mx * S, y_s, 0);
     // 8: welds
     double a = r->a_f, o = a / 2;
     if (weld_drawn(a, r->t_fb)) {
@@ -164,19 +153,19 @@ void face_view(const Gk5_Record *r, FILE *list, double S, double x0, double y0, 
     double y[GK5_MAX_ROWS];
     row_levels(r, y_p + r->e1, y);
     // 1, 2: column flange and end plate
-    fill_pair(x_c - b_fc / 2, y0, x_c + b_fc / 2, y0 + H, WEB);
+    Joint_Sketch_Fill_Pair(x_c - b_fc / 2, y0, x_c + b_fc / 2, y0 + H, SKETCH_WEB);
     Joint_Sketch_Line(x_c - b_fc / 2, y0, x_c - b_fc / 2, y0 + H, 0);
     Joint_Sketch_Line(x_c + b_fc / 2, y0, x_c + b_fc / 2, y0 + H, 0);
-    edged_pair(x_c - b_p / 2, y_p, x_c + b_p / 2, y_p + h_pl, END_PLATE);
+    Joint_Sketch_Edged_Pair(x_c - b_p / 2, y_p, x_c + b_p / 2, y_p + h_pl, SKETCH_END_PLATE, 0);
     // 3: plate dimensions
     Gfx_Select_Plot_Colour(0);
-    dim(x0 + 2 * mx * S, y_p, x0 + 2 * mx * S, y_p + h_pl, -2);
-    dim(x_c + b_p / 2, y0 - my * S, x_c - b_p / 2, y0 - my * S, -2);
+    Joint_Sketch_Dimension(x0 + 2 * mx * S, y_p, x0 + 2 * mx * S, y_p + h_pl, -2);
+    Joint_Sketch_Dimension(x_c + b_p / 2, y0 - my * S, x_c - b_p / 2, y0 - my * S, -2);
     // 4: stiffener
     if (r->stiffener) {
         const double y_s = y_t + r->t_fb / 2 + r->p_st, t = r->t_st, tw = r->t_wb / 2;
-        edged_pair(x_c - tw, y_s - t / 2, x_c - b_p / 2, y_s + t / 2, PLATE);
-        edged_pair(x_c + tw, y_s - t / 2, x_c + b_p / 2, y_s + t / 2, PLATE);
+        Joint_Sketch_Edged_Pair(x_c - tw, y_s - t / 2, x_c - b_p / 2, y_s + t / 2, SKETCH_PLATE, 0);
+        Joint_Sketch_Edged_Pair(x_c + tw, y_s - t / 2, x_c + b_p / 2, y_s + t / 2, SKETCH_PLATE, 0);
         if (r->a_st > 0.1) {
             const bool fillet = r->a_st < t - 0.001;
             const double R = fillet ? kSqrt2 * r->a_st : 0, a = fillet ? r->a_st : 0, q = 0.7 * r->a_st;
@@ -188,46 +177,26 @@ void face_view(const Gk5_Record *r, FILE *list, double S, double x0, double y0, 
             Sketch_Weld_Mark_Open(x_c + tw + q, y_s + t / 2 + q, a, 3, S, -1, 1, 0);
         }
         Gfx_Select_Plot_Colour(0);
-        dim(x_c - b_p / 4, y_s - t / 2, x_c - b_p / 4, y_s + t / 2, -2);
+        Joint_Sketch_Dimension(x_c - b_p / 4, y_s - t / 2, x_c - b_p / 4, y_s + t / 2, -2);
     }
     // 5: bolts in plan view
     const Fastener_Record &fs = r->fastener;
-    double hole = fs.d / 2, hexagon = e_a / 2, washer = fs.washers == 2 ? fs.d_p / 2 : 0;
-    if (fs.countersunk && fs.tks > 0.1) {
-        hole = 0;
-        hexagon = fs.d / 2;
-        washer = fs.d_s / 2;
-    }
     const double x_l = x_c - b_p / 2 + r->e2, x_r = x_c + b_p / 2 - r->e2, w_2 = r->w2;
     const int n_b = r->bolts_per_row;
-    const int bf = Component_Sketch_Colours[2 * BOLT], bp = Component_Sketch_Colours[2 * BOLT + 1];
-    for (int i = 0; i < n; ++i) {
-        const int n_i = row_bolts(r, i);
-        if (n_i <= 0) continue;
-        const bool outer = n_b != 4 || n_i == 4 || r->row_side[i] == 0;
-        const bool inner = n_b == 4 && (n_i == 4 || r->row_side[i] == 1);
-        if (outer) {
-            Sketch_Bolt_Plan_View(x_l, y[i], hole, hexagon, washer, bf, bp, 16, 1);
-            Sketch_Bolt_Plan_View(x_r, y[i], hole, hexagon, washer, bf, bp, 16, 1);
-        }
-        if (inner) {
-            Sketch_Bolt_Plan_View(x_l + w_2, y[i], hole, hexagon, washer, bf, bp, 16, 1);
-            Sketch_Bolt_Plan_View(x_r - w_2, y[i], hole, hexagon, washer, bf, bp, 16, 1);
-        }
-    }
+    for (int i = 0; i < n; ++i) Joint_Sketch_Bolt_Row_Plan(&fs, x_l, x_r, y[i], w_2, n_b, row_bolts(r, i), r->row_side[i]);
     // 6: gauge dimensions
     Gfx_Select_Plot_Colour(0);
     const double y_D = y0 + H + my * S;
-    dim(x_l, y_D, x_l - r->e2, y_D, 2);
-    dim(x_r + r->e2, y_D, x_r, y_D, -2);
+    Joint_Sketch_Dimension(x_l, y_D, x_l - r->e2, y_D, 2);
+    Joint_Sketch_Dimension(x_r + r->e2, y_D, x_r, y_D, -2);
     if (n_b == 4) {
-        dim(x_l + w_2, y_D, x_l, y_D, 0);
-        dim(x_r, y_D, x_r - w_2, y_D, 0);
-        dim(x_r - w_2, y_D, x_l + w_2, y_D, 2);
+        Joint_Sketch_Dimension(x_l + w_2, y_D, x_l, y_D, 0);
+        Joint_Sketch_Dimension(x_r, y_D, x_r - w_2, y_D, 0);
+        Joint_Sketch_Dimension(x_r - w_2, y_D, x_l + w_2, y_D, 2);
         if (std::fabs(r->b_fb - b_p) > 0.1 && std::fabs(r->b_fb - b_fc) > 0.1)
-            dim(x_c + r->b_fb / 2, y0 + H, x_c - r->b_fb / 2, y0 + H, -2);
+            Joint_Sketch_Dimension(x_c + r->b_fb / 2, y0 + H, x_c - r->b_fb / 2, y0 + H, -2);
     }
-    if (std::fabs(b_fc - b_p) > 0.1) dim(x_c + b_fc / 2, y0, x_c - b_fc / 2, y0, -2);
+    if (std::fabs(b_fc - b_p) > 0.1) Joint_Sketch_Dimension(x_c + b_fc / 2, y0, x_c - b_fc / 2, y0, -2);
     // 7: beam cross-section
     Profile_Record beam;
     Profile_Clear(&beam);
@@ -253,10 +222,10 @@ void face_view(const Gk5_Record *r, FILE *list, double S, double x0, double y0, 
     Sketch_Section(&rq, list, 0, 0, 0);
     // 8: beam dimensions
     Gfx_Select_Plot_Colour(0);
-    dim(x0 + mx * S, y_t, x0 + mx * S, y_t + r->h_b, -2);
-    if (r->h_p > 0.1) dim(x0 + mx * S, y_t - r->h_p, x0 + mx * S, y_t, -2);
-    dim(x0 - mx * S, y_t, x0 - mx * S, y_t + r->t_fb, -2);
-    dim(x_c + r->t_wb / 2, y_t + r->h_b / 2, x_c - r->t_wb / 2, y_t + r->h_b / 2, -2);
+    Joint_Sketch_Dimension(x0 + mx * S, y_t, x0 + mx * S, y_t + r->h_b, -2);
+    if (r->h_p > 0.1) Joint_Sketch_Dimension(x0 + mx * S, y_t - r->h_p, x0 + mx * S, y_t, -2);
+    Joint_Sketch_Dimension(x0 - mx * S, y_t, x0 - mx * S, y_t + r->t_fb, -2);
+    Joint_Sketch_Dimension(x_c + r->t_wb / 2, y_t + r->h_b / 2, x_c - r->t_wb / 2, y_t + r->h_b / 2, -2);
     Gfx_Select_Plot_Colour(0);
 }
 

@@ -19,21 +19,12 @@
 
 namespace {
 
-void fill_pair(double x1, double y1, double x2, double y2, int k) {
-    Joint_Sketch_Fill(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1]);
-}
-void edged_pair(double x1, double y1, double x2, double y2, int k) {
-    Sketch_Rectangle(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1], 1, 0);
-}
-enum { FLANGE = 0, END_PLATE = 2, BOLT = 3, WEB = 6, BROWN = 7 };
-
-void dim(double x1, double y1, double x2, double y2, int side) { Plot_Dimension(x1, y1, x2, y2, 0.1, side); }
 
 // The beam between x1 and x2 with its outer flange face at y_f.
 void beam(double x1, double x2, double y_f, double h_b, double t_f) {
-    fill_pair(x1, y_f, x2, y_f + t_f, FLANGE);
-    fill_pair(x1, y_f + t_f, x2, y_f + h_b - t_f, WEB);
-    fill_pair(x1, y_f + h_b - t_f, x2, y_f + h_b, FLANGE);
+    Joint_Sketch_Fill_Pair(x1, y_f, x2, y_f + t_f, SKETCH_FLANGE);
+    Joint_Sketch_Fill_Pair(x1, y_f + t_f, x2, y_f + h_b - t_f, SKETCH_WEB);
+    Joint_Sketch_Fill_Pair(x1, y_f + h_b - t_f, x2, y_f + h_b, SKETCH_FLANGE);
     const double levels[4] = {y_f, y_f + t_f, y_f + h_b - t_f, y_f + h_b};
     for (double y : levels) Joint_Sketch_Line(x1, y, x2, y, 0);
 }
@@ -106,28 +97,26 @@ void Joint_Gk15_Sketch(const Gk15_Record *r, FILE *, double S, double x0, double
     beam(x_a - t_p, 0, y_f, h_b, t_f);
     beam(x_b + t_p, w1, y_f, h_b, t_f);
     const double y_D = y0 + l_e + 2 * u + my * S;
-    edged_pair(x_a - t_p, y0, x_a, y0 + l_e + 2 * u, END_PLATE);
+    Joint_Sketch_Edged_Pair(x_a - t_p, y0, x_a, y0 + l_e + 2 * u, SKETCH_END_PLATE, 0);
     Gfx_Select_Plot_Colour(0);
-    dim(x_a, y_D, x_a - t_p, y_D, 2);
-    edged_pair(x_b, y0, x_b + t_p, y0 + l_e + 2 * u, END_PLATE);
+    Joint_Sketch_Dimension(x_a, y_D, x_a - t_p, y_D, 2);
+    Joint_Sketch_Edged_Pair(x_b, y0, x_b + t_p, y0 + l_e + 2 * u, SKETCH_END_PLATE, 0);
     Gfx_Select_Plot_Colour(0);
-    dim(x_b + t_p, y_D, x_b, y_D, -2);
-    edged_pair(x_a, y_a, x_b, y_a + l_e, BROWN);
+    Joint_Sketch_Dimension(x_b + t_p, y_D, x_b, y_D, -2);
+    Joint_Sketch_Edged_Pair(x_a, y_a, x_b, y_a + l_e, SKETCH_BROWN, 0);
     Gfx_Select_Plot_Colour(0);
-    dim(x_b, y_D, x_a, y_D, 0);
+    Joint_Sketch_Dimension(x_b, y_D, x_a, y_D, 0);
     // 4: the beam's place on the layer
     const double x_R = x0 + w1 / 2;
-    dim(x_R, y_a, x_R, y_f, -2);
-    dim(x_R, y_f, x_R, y_f + t_f, 2);
-    if (n <= 3) dim(x_R + mx * S, y_f, x_R + mx * S, y_f + h_b, 2);
-    if (n <= 4) dim(x_R + 2 * mx * S, y_a, x_R + 2 * mx * S, y_a + l_e, 2);
+    Joint_Sketch_Dimension(x_R, y_a, x_R, y_f, -2);
+    Joint_Sketch_Dimension(x_R, y_f, x_R, y_f + t_f, 2);
+    if (n <= 3) Joint_Sketch_Dimension(x_R + mx * S, y_f, x_R + mx * S, y_f + h_b, 2);
+    if (n <= 4) Joint_Sketch_Dimension(x_R + 2 * mx * S, y_a, x_R + 2 * mx * S, y_a + l_e, 2);
     // 5: bolts
     const Fastener_Record &fs = r->fastener;
     for (int i = 0; i < n; ++i) {
         const double y = y_r + r->z_r[i];
-        Sketch_Bolt_Side_View(x_b + t_p, y, x_a - t_p, y, fs.d / 2, fs.d_e / 2, fs.t_k, fs.t_m,
-                              fs.large_wrench ? fs.t_p : 0, fs.t_p, fs.d_p / 2, 0, Component_Sketch_Colours[2 * BOLT],
-                              Component_Sketch_Colours[2 * BOLT + 1], 1);
+        Joint_Sketch_Bolt_Side(&fs, x_b + t_p, x_a - t_p, y);
         if (!fs.own_dimensions)
             Plot_Text_Printf(x_a - t_p - 2 * fs.t_m - fs.t_p, y, 4, 1, "%s", Bolt_Size_Label(fs.size));
     }
@@ -135,17 +124,17 @@ void Joint_Gk15_Sketch(const Gk15_Record *r, FILE *, double S, double x0, double
     Gfx_Select_Plot_Colour(0);
     for (int i = 0; i < n; ++i) {
         const double x_i = x_b + t_p + fs.t_p + fs.t_m + (i + 1) * mx * S, y = y_r + r->z_r[i];
-        dim(x_i, std::min(y_r, y), x_i, std::max(y_r, y), -2);
+        Joint_Sketch_Dimension(x_i, std::min(y_r, y), x_i, std::max(y_r, y), -2);
     }
-    dim(mx * S, y_a, mx * S, y_r, 0);
-    dim(2 * mx * S, y_f, 2 * mx * S, y_r, 0);
+    Joint_Sketch_Dimension(mx * S, y_a, mx * S, y_r, 0);
+    Joint_Sketch_Dimension(2 * mx * S, y_f, 2 * mx * S, y_r, 0);
     // 8: reference line and the middle of the layer
     Plot_Set_Dash_Style(3);
     Gfx_Plot_Coloured_Line(0, y_r, w1, y_r, 2, 2);
     if (std::fabs(l_e / 2 - r->z_se) > 1) {
         Gfx_Plot_Coloured_Line(0, y_a + l_e / 2, w1, y_a + l_e / 2, 13, 1);
         Gfx_Select_Plot_Colour(0);
-        dim(0.3 * mx * S, std::min(y_r, y_a + l_e / 2), 0.3 * mx * S, std::max(y_r, y_a + l_e / 2), -2);
+        Joint_Sketch_Dimension(0.3 * mx * S, std::min(y_r, y_a + l_e / 2), 0.3 * mx * S, std::max(y_r, y_a + l_e / 2), -2);
     }
     Plot_Set_Dash_Style(0);
     // 9: forces

@@ -20,12 +20,6 @@
 
 namespace {
 
-void fill_pair(double x1, double y1, double x2, double y2, int k) {
-    Joint_Sketch_Fill(x1, y1, x2, y2, Component_Sketch_Colours[2 * k], Component_Sketch_Colours[2 * k + 1]);
-}
-enum { FLANGE = 0, BOLT = 3, WEB = 6 };
-
-void dim(double x1, double y1, double x2, double y2, int side) { Plot_Dimension(x1, y1, x2, y2, 0.1, side); }
 
 // ---- component 9 ----
 double plate_length(const Gk9_Record *r) { return r->l >= 0.01 ? r->l : 2 * r->b; }
@@ -71,17 +65,17 @@ void Joint_Gk9_Sketch(const Gk9_Record *r, FILE *, double S, double x0, double y
     if (view == 1) {
         if (!(l > 0.1 && (r->tension || r->shear || (r->compression && r->section_class < 4)))) return;
         const double x_r = x0 + l / 2, x_l = x_r - l;
-        fill_pair(x_l, y0, x_r, y0 + b, FLANGE);
+        Joint_Sketch_Fill_Pair(x_l, y0, x_r, y0 + b, SKETCH_FLANGE);
         Joint_Sketch_Line(x_l, y0, x_r, y0, 0);
         Joint_Sketch_Line(x_l, y0 + b, x_r, y0 + b, 0);
         Gfx_Select_Plot_Colour(0);
         if ((r->tension || r->shear) && r->b_net > 0.001 && r->b_net < b - 0.001) {
             Gfx_Plot_Coloured_Arc(x0, y_m, (b - r->b_net) / 2, 1, 64, 1, 0);
             Gfx_Select_Plot_Colour(0);
-            dim(x_r, y0, x_r, y0 + r->b_net / 2, -2);
-            dim(x_r, y0 + b - r->b_net / 2, x_r, y0 + b, -2);
+            Joint_Sketch_Dimension(x_r, y0, x_r, y0 + r->b_net / 2, -2);
+            Joint_Sketch_Dimension(x_r, y0 + b - r->b_net / 2, x_r, y0 + b, -2);
         }
-        dim(x_r + mx * S, y0, x_r + mx * S, y0 + b, -2);
+        Joint_Sketch_Dimension(x_r + mx * S, y0, x_r + mx * S, y0 + b, -2);
         Plot_Text_Printf(x0, y0 - 0.8 * my * S, 0, 4, "Blechdicke %.1lf mm", r->t);
         Joint_Sketch_Force_Style();
         if (r->tension) {
@@ -103,11 +97,11 @@ void Joint_Gk9_Sketch(const Gk9_Record *r, FILE *, double S, double x0, double y
     const bool plain = r->compression && r->tension && r->section_class < 4;
     if (!c4 && !plain) return;
     const double w = c4 ? r->b_eff : b;
-    fill_pair(x0 - l, y_m - w / 2, x0, y_m + w / 2, FLANGE);
+    Joint_Sketch_Fill_Pair(x0 - l, y_m - w / 2, x0, y_m + w / 2, SKETCH_FLANGE);
     Joint_Sketch_Line(x0 - l, y_m - w / 2, x0, y_m - w / 2, 0);
     Joint_Sketch_Line(x0 - l, y_m + w / 2, x0, y_m + w / 2, 0);
     Gfx_Select_Plot_Colour(0);
-    dim(x0 + mx * S, y_m - w / 2, x0 + mx * S, y_m + w / 2, -2);
+    Joint_Sketch_Dimension(x0 + mx * S, y_m - w / 2, x0 + mx * S, y_m + w / 2, -2);
     Joint_Sketch_Force_Style();
     Plot_Force_Arrow_X(x0 + L - 0.8 * l, y_m, L, "%s", "Fc");
     Plot_Force_Arrow_X(x0 - L - 0.2 * l, y_m, -L, "%s", "Fc");
@@ -184,15 +178,15 @@ void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, do
         const double y_n = y0 + 2 * g.e2 + (g.n2 - 1) * g.p2;
         // plates
         if (r->e1 <= 0.1) {
-            fill_pair(x0 - w2, y0, x0, y_n, FLANGE);
+            Joint_Sketch_Fill_Pair(x0 - w2, y0, x0, y_n, SKETCH_FLANGE);
             Joint_Sketch_Line(x0 - w2, y0, x0, y0, 0);
             Joint_Sketch_Line(x0 - w2, y_n, x0, y_n, 0);
         } else {
             const double x_e = x_1 - r->e1;
-            fill_pair(x0 - w2, y0, x_e, y_n, WEB);
+            Joint_Sketch_Fill_Pair(x0 - w2, y0, x_e, y_n, SKETCH_WEB);
             Joint_Sketch_Line(x0 - w2, y0, x_e, y0, 0);
             Joint_Sketch_Line(x0 - w2, y_n, x_e, y_n, 0);
-            fill_pair(x_e, y0, x0, y_n, FLANGE);
+            Joint_Sketch_Fill_Pair(x_e, y0, x0, y_n, SKETCH_FLANGE);
             Joint_Sketch_Line(x_e, y0, x0, y0, 0);
             Joint_Sketch_Line(x_e, y_n, x0, y_n, 0);
             Joint_Sketch_Line(x_e, y0, x_e, y_n, 0);
@@ -214,15 +208,15 @@ void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, do
         // dimensions
         Gfx_Select_Plot_Colour(0);
         const double y_d = y0 + my * S + std::fmax(h1, h2);
-        if (r->e1 > 0.1) dim(x_1, y_d, x_1 - r->e1, y_d, 2);
+        if (r->e1 > 0.1) Joint_Sketch_Dimension(x_1, y_d, x_1 - r->e1, y_d, 2);
         if (g.n1 > 1 && r->p1 > 0.1)
-            for (int i = 1; i < g.n1; ++i) dim(x_1 + i * g.p1, y_d, x_1 + (i - 1) * g.p1, y_d, 0);
+            for (int i = 1; i < g.n1; ++i) Joint_Sketch_Dimension(x_1 + i * g.p1, y_d, x_1 + (i - 1) * g.p1, y_d, 0);
         const double x_d = x0 + mx * S;
         const double y_last = y0 + g.e2 + (g.n2 - 1) * g.p2;
-        if (r->e2 > 0.1) dim(x_d, y0, x_d, y0 + g.e2, -2);
+        if (r->e2 > 0.1) Joint_Sketch_Dimension(x_d, y0, x_d, y0 + g.e2, -2);
         if (r->p2 > 0.1)
-            for (int j = 1; j < g.n2; ++j) dim(x_d, y0 + g.e2 + (j - 1) * g.p2, x_d, y0 + g.e2 + j * g.p2, 0);
-        if (r->e2 > 0.1) dim(x_d, y_last, x_d, y_n, 2);
+            for (int j = 1; j < g.n2; ++j) Joint_Sketch_Dimension(x_d, y0 + g.e2 + (j - 1) * g.p2, x_d, y0 + g.e2 + j * g.p2, 0);
+        if (r->e2 > 0.1) Joint_Sketch_Dimension(x_d, y_last, x_d, y_n, 2);
         // forces
         Joint_Sketch_Force_Style();
         const double L = std::fmax(0.8 * r->e1, 0.6 * S);
@@ -248,14 +242,14 @@ void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, do
     struct Strip {
         double y_a, y_b;
         int k;
-    } strips[3] = {{y_joint, y_joint + t1, FLANGE}, {y_joint - t2, y_joint, WEB}, {y_joint - t2 - t1, y_joint - t2, FLANGE}};
+    } strips[3] = {{y_joint, y_joint + t1, SKETCH_FLANGE}, {y_joint - t2, y_joint, SKETCH_WEB}, {y_joint - t2 - t1, y_joint - t2, SKETCH_FLANGE}};
     const int n_strips = two ? 3 : 2;
     for (int s = 0; s < n_strips; ++s) {
         double x = x_l;
         for (int i = 0; i <= g.n1; ++i) {
             const double x_h = i < g.n1 ? x_1 + i * g.p1 - hole / 2 : x0;
             if (x_h > x) {
-                fill_pair(x, strips[s].y_a, x_h, strips[s].y_b, strips[s].k);
+                Joint_Sketch_Fill_Pair(x, strips[s].y_a, x_h, strips[s].y_b, strips[s].k);
                 Joint_Sketch_Line(x, strips[s].y_a, x_h, strips[s].y_a, 0);
                 Joint_Sketch_Line(x, strips[s].y_b, x_h, strips[s].y_b, 0);
             }
@@ -270,10 +264,10 @@ void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, do
     BoltChk_Set_Sketch_Labels(labels);
     Gfx_Select_Plot_Colour(0);
     const double y_d = y0 - my * S;
-    if (r->e1 > 0.1) dim(x_1, y_d, x_1 - r->e1, y_d, 2);
-    for (int i = 1; i < g.n1 && r->p1 > 0.1; ++i) dim(x_1 + i * g.p1, y_d, x_1 + (i - 1) * g.p1, y_d, 0);
+    if (r->e1 > 0.1) Joint_Sketch_Dimension(x_1, y_d, x_1 - r->e1, y_d, 2);
+    for (int i = 1; i < g.n1 && r->p1 > 0.1; ++i) Joint_Sketch_Dimension(x_1 + i * g.p1, y_d, x_1 + (i - 1) * g.p1, y_d, 0);
     const double x_d = x0 + mx * S;
-    dim(x_d, y_joint, x_d, y_joint + t1, -2);
-    if (t2 > 0.1) dim(x_d, y_joint - t2, x_d, y_joint, -2);
+    Joint_Sketch_Dimension(x_d, y_joint, x_d, y_joint + t1, -2);
+    if (t2 > 0.1) Joint_Sketch_Dimension(x_d, y_joint - t2, x_d, y_joint, -2);
     Gfx_Select_Plot_Colour(0);
 }
