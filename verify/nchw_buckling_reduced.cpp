@@ -41,11 +41,11 @@ int Nchw_Buckling_Reduced_Stress(Profile_Record *section, int n_s, int K, double
         if (t_s < kTol) t_s = t_w0;
         p.t_w = t_w0 + n_s * t_s / 2;
         Profile_Build(&p, nullptr, 0, "");
-        if (detail)
-            OList_Printf(detail,
-                         "%sAnordnung von %d Stegblech(en): Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf mm "
-                         "(analog Gk 2: út╬\\w╬r = n╬\\s╬r%st╬\\s╬r/2)\n"_cp,
-                         Rec_Line_Prefix, n_s, p.t_w, Rec_Times_Sign);
+        if (detail) {
+            OList_Printf(detail, "%sAnordnung von %d Stegblech(en): Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf mm "_cp,
+                         Rec_Line_Prefix, n_s, p.t_w);
+            OList_Printf(detail, "(analog Gk 2: út╬\\w╬r = n╬\\s╬r%st╬\\s╬r/2)\n"_cp, Rec_Times_Sign);
+        }
     }
 
     const bool section_ok = p.A > kTol && std::fabs(p.I_y) > kTol && p.A_vz > kTol;
