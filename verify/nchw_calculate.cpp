@@ -302,7 +302,8 @@ bool Frame::input_report() {
 
 // true when the data are fit for the calculation.
 bool Frame::data_check() {
-    const int result = g_seams.check_data ? g_seams.check_data(w, list, w->print.result_detail, 1) : 0;
+    // message boxes of the check in interactive use only: a batch run has reported the input already
+    const int result = g_seams.check_data ? g_seams.check_data(w, list, w->print.result_detail, Rec_Quiet_Mode ? 0 : 1) : 0;
     bool error = result != 0;
     if (!error && app == 161 && w->loaded_cases == 0 && w->geometry.right.layer_preload < 0.001) {
         if (!Rec_Quiet_Mode) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
