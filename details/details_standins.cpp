@@ -29,11 +29,6 @@ int Details_Print_Preconditions(Details_Record *, FILE *) { return 0; }
 void Details_Report_Notch_Table(Details_Fatigue_Record *, FILE *) {}
 void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 
-void Details_Lower_Flange_Stresses(const Profile_Record *, double, double, double, int, double sigma_ux[3],
-                                   double sigma_uy[3], FILE *, int) {
-    for (int i = 0; i < 3; ++i) sigma_ux[i] = sigma_uy[i] = 0.0;
-}
-
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
     if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);
     if (!d) return 1;
