@@ -170,6 +170,10 @@ struct Anschluss_Side_Result {
     int lever_arm_flag;
     // 13. What the lever arm and the stiffness read besides the row model above.
     Anschluss_Stiffness_Inputs stiffness_in;
+    // 14. Oriented side data of the load case: the intermediate plate's overhang at the tension and
+    // at the compression flange (welded sides) and the side's spacing list in model-row order.
+    double h_zw_tension, h_zw_compression;
+    double row_list[ANSCHLUSS_RESULT_ROWS];
 };
 
 // One load case (element i belongs to load case i + 1).

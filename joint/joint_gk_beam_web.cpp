@@ -16,9 +16,6 @@ using namespace joint_gk;
 
 namespace {
 
-int group_switch(const Anschluss_Record *r) { return r->geometry.auto_groups; }
-int group_mode(const Anschluss_Record *r) { return r->geometry.group_reference; }
-
 struct Gk8_Work {
     Gk8_Record r;
     double row[ANSCHLUSS_RESULT_ROWS];

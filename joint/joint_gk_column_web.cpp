@@ -22,12 +22,6 @@ namespace {
 
 constexpr double kDeg = 0.017453292519943295;
 
-double larger_root(const Profile_Record &p) {
-    double top = 0, bottom = 0, t1 = 0, t2 = 0;
-    Profile_Root_Sizes(&p, &top, &bottom, &t1, &t2);
-    return std::max(top, bottom);
-}
-
 // The column's transverse stiffener at the flange the component loads, and its offset from the
 // column's stiffener data (frame corners with an inclined beam measure it along the beam).
 void stiffener_at_flange(const Joint_Component_Call *c, int *stiffened, Plate_Record *plate, double *offset) {

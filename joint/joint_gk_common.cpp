@@ -4,6 +4,7 @@
 #include "joint_gk_common.h"
 
 #include "plat_cp850.h"
+#include "profile_record.h"
 #include "verdict_lines.h"
 
 namespace {
@@ -25,6 +26,12 @@ int bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two) {
 int tension_rows_precondition(const Joint_Component_Call *c) {
     if (type(c) != ANSCHLUSS_END_PLATE || tension_rows(c) >= 1) return JOINT_GO_ON;
     return Rec_Line_Not_Computed(c->list, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp), 0;
+}
+
+double larger_root(const Profile_Record &p) {
+    double top = 0, bottom = 0, t1 = 0, t2 = 0;
+    Profile_Root_Sizes(&p, &top, &bottom, &t1, &t2);
+    return std::max(top, bottom);
 }
 
 void register_module(int n, const Joint_Component_Module *m) {

@@ -31,6 +31,9 @@ inline int tension_rows(const Joint_Component_Call *c) {
     const int n = elastic_zone_switch(c->record) ? c->s->elastic_rows : c->s->tension_bolt_rows;
     return std::clamp(n, 0, int(ANSCHLUSS_RESULT_ROWS));
 }
+// The group switch and the group mode of the settings (mode 1 lets the groups limit their rows).
+inline int group_switch(const Anschluss_Record *r) { return r->geometry.auto_groups; }
+inline int group_mode(const Anschluss_Record *r) { return r->geometry.group_reference; }
 inline int all_rows(const Joint_Component_Call *c) { return Anschluss_Side_Rows(&model(c)); }
 
 inline bool full_penetration(const Weld_Record &w) { return w.kind == WELD_BUTT && w.full_pen; }
@@ -42,6 +45,9 @@ inline double throat(const Weld_Record &w, double if_full) { return full_penetra
 int bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two);
 // The shared tension-row precondition of an end-plate side: JOINT_GO_ON or the not-computed line's 0.
 int tension_rows_precondition(const Joint_Component_Call *c);
+
+// The larger of the section's two root sizes (radius or weld leg at the web).
+double larger_root(const Profile_Record &p);
 
 // The working record W of a module, made in the frame's buffer by the reset routine.
 template <class W> W &work(void *w) { return *static_cast<W *>(w); }

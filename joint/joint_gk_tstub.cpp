@@ -25,17 +25,8 @@ namespace {
 
 constexpr int kGroups = ANSCHLUSS_RESULT_GROUPS;
 
-// The group switch and the group mode of the settings (mode 1 lets the groups limit their rows).
-int group_switch(const Anschluss_Record *r) { return r->geometry.auto_groups; }
-int group_mode(const Anschluss_Record *r) { return r->geometry.group_reference; }
 // The weld-throat switch: the flange weld of a welded side enters component 4.
 int weld_throat_switch(const Anschluss_Record *r) { return r->geometry.geometry_switch_h; }
-
-double larger_root(const Profile_Record &p) {
-    double top = 0, bottom = 0, t1 = 0, t2 = 0;
-    Profile_Root_Sizes(&p, &top, &bottom, &t1, &t2);
-    return std::max(top, bottom);
-}
 
 // The largest bolt count over the first n rows (the side's count for a single row).
 int largest_row_count(const Joint_Component_Call *c, int n) {

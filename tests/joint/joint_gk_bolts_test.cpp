@@ -14,28 +14,8 @@
 #include <string>
 
 using test_support::Component_Side;
-
-namespace {
-
-bool has(const std::string &t, const std::string &s) { return t.find(s) != std::string::npos; }
-
-template <class W> struct Filled {
-    alignas(std::max_align_t) unsigned char buf[JOINT_WORK_RECORD_BYTES];
-    Joint_Component_Call call{};
-    W &r;
-    Filled(Component_Side &f, int n) : r(*reinterpret_cast<W *>(buf)) {
-        call.n = n;
-        call.record = f.r.get();
-        call.c = &f.r->results[0];
-        call.s = &f.s();
-        call.column = f.r->geometry.kind == ANSCHLUSS_KIND_SPLICE ? nullptr : &f.r->geometry.column.section;
-        const Joint_Component_Module *m = Joint_Basic_Component_Module(n);
-        m->reset(buf);
-        m->fill(buf, &call);
-    }
-};
-
-}  // namespace
+using test_support::Filled_Record;
+using test_support::has;
 
 TEST(JointGkBolts, TensionBoltsAgainstTheWeakerPlate) {
     // t f_u: end plate 20 x 360 = 7200 against the column flange t x 360.
@@ -53,7 +33,7 @@ TEST(JointGkBolts, TensionBoltsAgainstTheWeakerPlate) {
         Component_Side f;
         f.r->geometry.kind = c.kind;
         f.r->geometry.column.section = test_support::rolled_section(270, 8, 280, c.t_fc, 24);
-        Filled<Gk10_Record> k(f, 10);
+        Filled_Record<Gk10_Record> k(f, 10);
         EXPECT_EQ(k.r.plate.t, c.t_expected) << c.t_fc;
         EXPECT_EQ(k.r.n, 2);
     }

@@ -14,29 +14,8 @@
 #include <string>
 
 using test_support::Component_Side;
-
-namespace {
-
-bool has(const std::string &t, const std::string &s) { return t.find(s) != std::string::npos; }
-
-// The record a module fills for the side, without check or computation.
-template <class W> struct Filled {
-    alignas(std::max_align_t) unsigned char buf[JOINT_WORK_RECORD_BYTES];
-    Joint_Component_Call call{};
-    W &r;
-    Filled(Component_Side &f, int n) : r(*reinterpret_cast<W *>(buf)) {
-        call.n = n;
-        call.record = f.r.get();
-        call.c = &f.r->results[0];
-        call.s = &f.s();
-        call.column = &f.r->geometry.column.section;
-        const Joint_Component_Module *m = Joint_Basic_Component_Module(n);
-        m->reset(buf);
-        m->fill(buf, &call);
-    }
-};
-
-}  // namespace
+using test_support::Filled_Record;
+using test_support::has;
 
 TEST(JointGkColumnWeb, HE280AValuesThroughTheDispatcher) {
     Component_Side f;
@@ -79,7 +58,7 @@ TEST(JointGkColumnWeb, CompressionRecordPerFlange) {
         f.S().face_section.t_o = 14;
         f.S().end_plate_overhang_bottom = c.c_u;
         f.model();
-        Filled<ColWeb_Compression_Record> k(f, 2);
+        Filled_Record<ColWeb_Compression_Record> k(f, 2);
         EXPECT_NEAR(k.r.a, c.a_expected, 1e-9) << c.c_u;
         EXPECT_NEAR(k.r.s_p, c.s_p, 1e-9) << c.c_u;
         EXPECT_EQ(k.r.t_fb, 12) << "the lower flange first";
@@ -92,7 +71,7 @@ TEST(JointGkColumnWeb, CompressionRecordPerFlange) {
     w.S().weld_bottom.kind = WELD_BUTT;
     w.S().weld_bottom.full_pen = 1;
     w.model();
-    Filled<ColWeb_Compression_Record> k(w, 2);
+    Filled_Record<ColWeb_Compression_Record> k(w, 2);
     EXPECT_EQ(k.r.a, 0);
     EXPECT_EQ(k.r.s_p, 0);
 }

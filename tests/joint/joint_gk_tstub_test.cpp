@@ -14,28 +14,8 @@
 #include <string>
 
 using test_support::Component_Side;
-
-namespace {
-
-bool has(const std::string &t, const std::string &s) { return t.find(s) != std::string::npos; }
-
-template <class W> struct Filled {
-    alignas(std::max_align_t) unsigned char buf[JOINT_WORK_RECORD_BYTES];
-    Joint_Component_Call call{};
-    W &r;
-    Filled(Component_Side &f, int n) : r(*reinterpret_cast<W *>(buf)) {
-        call.n = n;
-        call.record = f.r.get();
-        call.c = &f.r->results[0];
-        call.s = &f.s();
-        call.column = &f.r->geometry.column.section;
-        const Joint_Component_Module *m = Joint_Basic_Component_Module(n);
-        m->reset(buf);
-        m->fill(buf, &call);
-    }
-};
-
-}  // namespace
+using test_support::Filled_Record;
+using test_support::has;
 
 TEST(JointGkTStub, ThreeBoltsPerRowIsADataError) {
     for (int n : {4, 5}) {
@@ -92,7 +72,7 @@ TEST(JointGkTStub, EndPlateRecordAndRib) {
     test_support::plate(f.S().rib_plate, 10, 100, 150);
     f.model();
     {
-        Filled<Gk5_Record> k(f, 5);
+        Filled_Record<Gk5_Record> k(f, 5);
         EXPECT_EQ(k.r.n, 2);
         EXPECT_EQ(k.r.plate.t, 20);
         EXPECT_EQ(k.r.t_fc, 13) << "beam to column: the column flange is clamped";
@@ -106,13 +86,13 @@ TEST(JointGkTStub, EndPlateRecordAndRib) {
     f.S().weld_top.full_pen = 1;
     f.model();
     {
-        Filled<Gk5_Record> k(f, 5);
+        Filled_Record<Gk5_Record> k(f, 5);
         EXPECT_EQ(k.r.c_R, 0);
         EXPECT_EQ(k.r.a_f, 11.5) << "a full-penetration weld counts with the flange thickness";
     }
     f.S().rib_position = 2;  // the rib at the lower flange only
     f.model();
-    Filled<Gk5_Record> k(f, 5);
+    Filled_Record<Gk5_Record> k(f, 5);
     EXPECT_EQ(k.r.rib, 0);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "anschluss_work_record.h"
+#include "joint_components.h"
 #include "fastener.h"
 #include "joint_dispatch.h"
 #include "olist_listing.h"
@@ -13,6 +14,7 @@
 #include "profile_record.h"
 #include "safety.h"
 
+#include <cstddef>
 #include <string>
 
 namespace test_support {
@@ -101,5 +103,24 @@ struct Component_Side {
     }
     bool computed(int n) { return (s().status & (1 << (n - 1))) != 0; }
 };
+
+// The working record a registered module fills for the side, without check or computation.
+template <class W> struct Filled_Record {
+    alignas(std::max_align_t) unsigned char buf[JOINT_WORK_RECORD_BYTES];
+    Joint_Component_Call call{};
+    W &r;
+    Filled_Record(Component_Side &f, int n) : r(*reinterpret_cast<W *>(buf)) {
+        call.n = n;
+        call.record = f.r.get();
+        call.c = &f.r->results[0];
+        call.s = &f.s();
+        call.column = f.r->geometry.kind == ANSCHLUSS_KIND_SPLICE ? nullptr : &f.r->geometry.column.section;
+        const Joint_Component_Module *m = Joint_Basic_Component_Module(n);
+        m->reset(buf);
+        m->fill(buf, &call);
+    }
+};
+
+inline bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 }  // namespace test_support
