@@ -7,6 +7,7 @@
 
 struct ColWeb_Shear_Record;
 struct Fastener_Record;
+struct Profile_Record;
 struct ColWeb_Compression_Record;
 struct ColWeb_Tension_Record;
 struct Gk4_Record;
@@ -15,6 +16,7 @@ struct Gk9_Record;
 struct Gk10_Record;
 struct Gk11_Record;
 struct Gk12_Record;
+struct Gk6_Record;
 struct Gk7_Record;
 struct Gk8_Record;
 struct Gk20_Record;
@@ -42,6 +44,13 @@ enum {
 void Joint_Sketch_Fill_Pair(double x1, double y1, double x2, double y2, int k);  // no edges
 void Joint_Sketch_Edged_Pair(double x1, double y1, double x2, double y2, int k, int edge_slot);  // style 1
 void Joint_Sketch_Dimension(double x1, double y1, double x2, double y2, int side);  // text size 0.1
+// A section drawn by the section sketch at (x, y) in the open graphic: fill slot, edges in slot 0
+// with line style 1, upside down when mirror_y is set.
+void Joint_Sketch_Draw_Section(const Profile_Record *section, FILE *list, double x, double y, double S, int fill_slot,
+                               int mirror_y);
+// A parametric rolled angle with equal legs of length leg and thickness t and the root radius r,
+// built by the section builder.
+void Joint_Sketch_Angle(Profile_Record *angle, double leg, double t, double r);
 // One bolt in side view from its head side (x_head, y) to its nut side (x_nut, y): the washer under
 // the head only for an HV set, fill (10, 59).
 void Joint_Sketch_Bolt_Side(const Fastener_Record *f, double x_head, double x_nut, double y);
@@ -100,6 +109,9 @@ void Joint_Gk15_Sketch(const Gk15_Record *r, FILE *list, double S, double x0, do
                       int view);
 void Joint_Gk19_Sketch_Extent(const Gk19_Record *r, double *w1, double *w2, double *h1, double *h2);
 void Joint_Gk19_Sketch(const Gk19_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
+void Joint_Gk6_Sketch_Extent(const Gk6_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk6_Sketch(const Gk6_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
                       int view);
 
 // The view the dispatcher draws of component n (2 for components 1, 2, 3, 8 and 12, else 1), and
