@@ -7,6 +7,7 @@
 
 struct ColWeb_Shear_Record;
 struct Fastener_Record;
+struct Joint_Component_Call;
 struct Profile_Record;
 struct ColWeb_Compression_Record;
 struct ColWeb_Tension_Record;
@@ -129,3 +130,9 @@ int Joint_Component_Has_Sketch(int n);
 // empty drawing).
 double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int view, double extra_right_margin,
                                    double bottom_margin);
+
+// The sketch entry of a component module (Joint_Component_Module::sketch): draws component
+// call->n's working record with the view and margins above when the call has a list and its
+// sketch switch is set. Module-specific changes of the record for the time of the sketch (the
+// connection type of component 4, s_p of component 2) are the module's before it calls this.
+void Joint_Component_Sketch_Step(void *work, Joint_Component_Call *call, int check);
