@@ -268,11 +268,15 @@ TEST(KonsoleConnectionCheck, ErrorsAndCaseCountMismatch) {
 
 // The verification is not there yet: its stand-in never lets a side pass.
 TEST(KonsoleConnectionStandIns, NeverPassAndTheDrawingKeepsItsScale) {
+    // the connection calculation runs; its steps not built yet never pass, and the components' box
+    // of an unloaded case is answered ok
+    hl::begin_test(0);
     Record r;
     prepare(r.get(), 2, KONSOLE_SIDES_RIGHT);
     EXPECT_NE(Konsole_Check_Connection(r.get(), 0, nullptr), 0);
     EXPECT_DOUBLE_EQ(r->result_rows[0].v[0], -1.0);
-    EXPECT_DOUBLE_EQ(r->result_rows[1].v[1], -1.0);
+    // the second case carries no load: it is skipped and its row stays as the results were allocated
+    EXPECT_DOUBLE_EQ(r->result_rows[1].v[1], 0.0);
     EXPECT_DOUBLE_EQ(r->conn_max[0], -1.0);
     EXPECT_EQ(r->conn_error[0], 1);
     EXPECT_DOUBLE_EQ(Konsole_Draw_Connection_Sketch(r.get(), 2, 12.5, nullptr, 3, 1), 12.5);
