@@ -25,6 +25,9 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "sketch_plot.h"
+#include "sketch_section.h"
+#include "profile_record.h"
+#include "gk6_cleat.h"
 
 int Component_Sketch_Colours[16];
 
@@ -51,6 +54,32 @@ void Joint_Sketch_Edged_Pair(double x1, double y1, double x2, double y2, int k, 
 
 void Joint_Sketch_Dimension(double x1, double y1, double x2, double y2, int side) {
     Plot_Dimension(x1, y1, x2, y2, 0.1, side);
+}
+
+void Joint_Sketch_Draw_Section(const Profile_Record *section, FILE *list, double x, double y, double S, int fill_slot,
+                               int mirror_y) {
+    Sketch_Section_Request rq;
+    Sketch_Clear_Section_Request(&rq);
+    rq.x = x;
+    rq.y = y;
+    rq.scale = S;
+    rq.fill_colour = fill_slot;
+    rq.line_record = 1;
+    rq.edge_colour = 0;
+    rq.mirror_y = mirror_y;
+    rq.section = section;
+    Sketch_Section(&rq, list, 0, 0, 0);
+}
+
+void Joint_Sketch_Angle(Profile_Record *angle, double leg, double t, double r) {
+    Profile_Clear(angle);
+    angle->origin = PROFILE_ORIGIN_PARAMETRIC;
+    angle->type = 3;
+    angle->rolled = 1;
+    angle->h = angle->b_o = leg;
+    angle->t_w = angle->t_o = t;
+    angle->r_top = r;
+    Profile_Build(angle, nullptr, 0, "");
 }
 
 void Joint_Sketch_Bolt_Side(const Fastener_Record *f, double x_head, double x_nut, double y) {
@@ -122,6 +151,7 @@ const Sketch_Routines kRoutines[] = {
     {3, extent_of<ColWeb_Tension_Record, Joint_Gk3_Sketch_Extent>, draw_of<ColWeb_Tension_Record, Joint_Gk3_Sketch>},
     {4, extent_of<Gk4_Record, Joint_Gk4_Sketch_Extent>, draw_of<Gk4_Record, Joint_Gk4_Sketch>},
     {5, extent_of<Gk5_Record, Joint_Gk5_Sketch_Extent>, draw_of<Gk5_Record, Joint_Gk5_Sketch>},
+    {6, extent_of<Gk6_Record, Joint_Gk6_Sketch_Extent>, draw_of<Gk6_Record, Joint_Gk6_Sketch>},
     {7, extent_of<Gk7_Record, Joint_Gk7_Sketch_Extent>, draw_of<Gk7_Record, Joint_Gk7_Sketch>},
     {8, extent_of<Gk8_Record, Joint_Gk8_Sketch_Extent>, draw_of<Gk8_Record, Joint_Gk8_Sketch>},
     {20, extent_of<Gk20_Record, Joint_Gk20_Sketch_Extent>, draw_of<Gk20_Record, Joint_Gk20_Sketch>},

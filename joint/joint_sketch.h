@@ -7,6 +7,8 @@
 
 struct ColWeb_Shear_Record;
 struct Fastener_Record;
+struct Joint_Component_Call;
+struct Profile_Record;
 struct ColWeb_Compression_Record;
 struct ColWeb_Tension_Record;
 struct Gk4_Record;
@@ -15,6 +17,7 @@ struct Gk9_Record;
 struct Gk10_Record;
 struct Gk11_Record;
 struct Gk12_Record;
+struct Gk6_Record;
 struct Gk7_Record;
 struct Gk8_Record;
 struct Gk20_Record;
@@ -42,6 +45,13 @@ enum {
 void Joint_Sketch_Fill_Pair(double x1, double y1, double x2, double y2, int k);  // no edges
 void Joint_Sketch_Edged_Pair(double x1, double y1, double x2, double y2, int k, int edge_slot);  // style 1
 void Joint_Sketch_Dimension(double x1, double y1, double x2, double y2, int side);  // text size 0.1
+// A section drawn by the section sketch at (x, y) in the open graphic: fill slot, edges in slot 0
+// with line style 1, upside down when mirror_y is set.
+void Joint_Sketch_Draw_Section(const Profile_Record *section, FILE *list, double x, double y, double S, int fill_slot,
+                               int mirror_y);
+// A parametric rolled angle with equal legs of length leg and thickness t and the root radius r,
+// built by the section builder.
+void Joint_Sketch_Angle(Profile_Record *angle, double leg, double t, double r);
 // One bolt in side view from its head side (x_head, y) to its nut side (x_nut, y): the washer under
 // the head only for an HV set, fill (10, 59).
 void Joint_Sketch_Bolt_Side(const Fastener_Record *f, double x_head, double x_nut, double y);
@@ -101,6 +111,9 @@ void Joint_Gk15_Sketch(const Gk15_Record *r, FILE *list, double S, double x0, do
 void Joint_Gk19_Sketch_Extent(const Gk19_Record *r, double *w1, double *w2, double *h1, double *h2);
 void Joint_Gk19_Sketch(const Gk19_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
                       int view);
+void Joint_Gk6_Sketch_Extent(const Gk6_Record *r, double *w1, double *w2, double *h1, double *h2);
+void Joint_Gk6_Sketch(const Gk6_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
+                      int view);
 
 // The view the dispatcher draws of component n (2 for components 1, 2, 3, 8 and 12, else 1), and
 // the frame margins (cm) it reserves: extra right margin 1.2 for component 8, bottom margin 0.6
@@ -117,3 +130,9 @@ int Joint_Component_Has_Sketch(int n);
 // empty drawing).
 double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int view, double extra_right_margin,
                                    double bottom_margin);
+
+// The sketch entry of a component module (Joint_Component_Module::sketch): draws component
+// call->n's working record with the view and margins above when the call has a list and its
+// sketch switch is set. Module-specific changes of the record for the time of the sketch (the
+// connection type of component 4, s_p of component 2) are the module's before it calls this.
+void Joint_Component_Sketch_Step(void *work, Joint_Component_Call *call, int check);

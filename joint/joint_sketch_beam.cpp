@@ -117,16 +117,7 @@ void Joint_Gk8_Sketch(const Gk8_Record *r, FILE *list, double S, double x0, doub
     web.t_o = web.t_u = 1.5 * t;
     web.r_top = web.r_bottom = 3 * t;
     Profile_Build(&web, nullptr, 0, "");
-    Sketch_Section_Request rq;
-    Sketch_Clear_Section_Request(&rq);
-    rq.x = x0;
-    rq.y = y0;
-    rq.scale = S;
-    rq.fill_colour = 6;
-    rq.line_record = 1;
-    rq.edge_colour = 0;
-    rq.section = &web;
-    Sketch_Section(&rq, list, 0, 0, 0);
+    Joint_Sketch_Draw_Section(&web, list, x0, y0, S, 6, 0);
     const double y_end = y0 + v;
     Joint_Sketch_Line(x0 - t, y_end, x0 + t, y_end, 1);
     Gfx_Select_Plot_Colour(0);

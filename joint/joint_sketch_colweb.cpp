@@ -465,25 +465,8 @@ void Joint_Gk2_Sketch(const ColWeb_Compression_Record *r, FILE *list, double S, 
     } else if (type == COLWEB_CLEAT) {
         for (int upper = 1; upper >= 0; --upper) {
             Profile_Record angle;
-            Profile_Clear(&angle);
-            angle.origin = PROFILE_ORIGIN_PARAMETRIC;
-            angle.type = 3;
-            angle.rolled = 1;
-            angle.h = angle.b_o = 0.6 * c.d;
-            angle.t_w = angle.t_o = t_fb;
-            angle.r_top = a_b;
-            Profile_Build(&angle, nullptr, 0, "");
-            Sketch_Section_Request rq;
-            Sketch_Clear_Section_Request(&rq);
-            rq.x = f.x_R;
-            rq.y = upper ? y_U + t_fb / 2 : y_L - t_fb / 2;
-            rq.mirror_y = upper;
-            rq.scale = S;
-            rq.fill_colour = 16;
-            rq.line_record = 1;
-            rq.edge_colour = 0;
-            rq.section = &angle;
-            Sketch_Section(&rq, list, 0, 0, 0);
+            Joint_Sketch_Angle(&angle, 0.6 * c.d, t_fb, a_b);
+            Joint_Sketch_Draw_Section(&angle, list, f.x_R, upper ? y_U + t_fb / 2 : y_L - t_fb / 2, S, 16, upper);
         }
         const double y_top = y_U + t_fb / 2;
         Sketch_Weld_Mark(f.x_R + t_fb + a_b / 4, y_top + t_fb + a_b / 4, a_b, 3, S, -1, 1, 0);

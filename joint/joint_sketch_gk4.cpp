@@ -176,24 +176,8 @@ void side_view(const Gk4_Record *r, const Gk4_Geometry &g, FILE *list, double S,
             Joint_Sketch_Edged_Pair(x_f1, y_p, x_e, y_p + L_p, SKETCH_END_PLATE, 0);
         } else {
             Profile_Record angle;
-            Profile_Clear(&angle);
-            angle.origin = PROFILE_ORIGIN_PARAMETRIC;
-            angle.type = 3;
-            angle.rolled = 1;
-            angle.h = angle.b_o = g.L_c;
-            angle.t_w = angle.t_o = g.t_ep;
-            angle.r_top = 2 * g.t_ep;
-            Profile_Build(&angle, nullptr, 0, "");
-            Sketch_Section_Request rq;
-            Sketch_Clear_Section_Request(&rq);
-            rq.x = x_f1;
-            rq.y = y_b - g.l / 2;
-            rq.scale = S;
-            rq.fill_colour = 16;
-            rq.line_record = 1;
-            rq.edge_colour = 0;
-            rq.section = &angle;
-            Sketch_Section(&rq, list, 0, 0, 0);
+            Joint_Sketch_Angle(&angle, g.L_c, g.t_ep, 2 * g.t_ep);
+            Joint_Sketch_Draw_Section(&angle, list, x_f1, y_b - g.l / 2, S, 16, 0);
         }
         // 7: bolt rows
         const Fastener_Record &fs = r->fastener;

@@ -210,16 +210,7 @@ void face_view(const Gk5_Record *r, FILE *list, double S, double x0, double y0, 
     beam.rolled = 1;
     beam.r_top = beam.r_bottom = 0.1 * beam.b_o;
     Profile_Build(&beam, nullptr, 0, "");
-    Sketch_Section_Request rq;
-    Sketch_Clear_Section_Request(&rq);
-    rq.x = x_c;
-    rq.y = y_t;
-    rq.scale = S;
-    rq.fill_colour = 6;
-    rq.line_record = 1;
-    rq.edge_colour = 0;
-    rq.section = &beam;
-    Sketch_Section(&rq, list, 0, 0, 0);
+    Joint_Sketch_Draw_Section(&beam, list, x_c, y_t, S, 6, 0);
     // 8: beam dimensions
     Gfx_Select_Plot_Colour(0);
     Joint_Sketch_Dimension(x0 + mx * S, y_t, x0 + mx * S, y_t + r->h_b, -2);

@@ -220,12 +220,13 @@ void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, do
         // forces
         Joint_Sketch_Force_Style();
         const double L = std::fmax(0.8 * r->e1, 0.6 * S);
-        const int total = r->n_s1 * r->n_s2;
+        // counts from a record that failed its check may be large: the product in 64 bits
+        const long long total = static_cast<long long>(r->n_s1) * r->n_s2;
         for (int j = 0; j < r->n_s2; ++j) {
             const double y = y0 + g.e2 + j * g.p2;
             Plot_Force_Arrow_X(x_1 - L, y, -L, "%s", "");
             if (total >= 2)
-                Plot_Force_Arrow_X(x_1 - 1.5 * L, y, 0, "Fb/%d", total);
+                Plot_Force_Arrow_X(x_1 - 1.5 * L, y, 0, "Fb/%lld", total);
             else
                 Plot_Force_Arrow_X(x_1 - 1.5 * L, y, 0, "%s", "Fb");
         }

@@ -4,6 +4,7 @@
 #include "joint_sketch.h"
 
 #include "column_web.h"
+#include "joint_dispatch.h"
 #include "plat_cp850.h"
 #include "plot_records_test.h"
 #include "plot_stream.h"
@@ -291,4 +292,24 @@ TEST(JointSketchColumnWeb, SectionViewsAndOtherViews) {
     const Drawn d = protocol(1, &empty, 2);
     EXPECT_EQ(d.S, 0);
     EXPECT_EQ(d.raw.find("In der Skizze"), std::string::npos);
+}
+
+TEST(JointSketchColumnWeb, ModuleSketchStepDrawsOnlyWithListAndSwitch) {
+    ColWeb_Shear_Record r = he280a_shear();
+    Joint_Component_Call call{};
+    call.n = 1;
+    std::string raw = test_support::written([&](FILE *f) {
+        call.list = f;
+        call.sketch = 0;
+        Joint_Component_Sketch_Step(&r, &call, 0);
+    });
+    EXPECT_TRUE(raw.empty());
+    raw = test_support::written([&](FILE *f) {
+        call.list = f;
+        call.sketch = 1;
+        Joint_Component_Sketch_Step(&r, &call, 0);
+    });
+    Plot_State.stream = nullptr;
+    Plot_Set_Colour_Mode(0);
+    EXPECT_TRUE(plot_records::parse(raw).has_text("Vwp"));
 }
