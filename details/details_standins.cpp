@@ -23,7 +23,6 @@ int Details_Prepare_Fatigue(Details_Record *d) { return seams.prepare_fatigue ? 
 double Details_Section_Values(Details_Record *, FILE *) { return 0.0; }
 void Details_Sketch_Buckling_Panel(Details_Record *, FILE *, double) {}
 void Details_Print_Input(Details_Record *, FILE *, int, int) {}
-int Details_Print_Preconditions(Details_Record *, FILE *) { return 0; }
 void Details_Report_Notch_Table(Details_Fatigue_Record *, FILE *) {}
 void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 
