@@ -1,6 +1,6 @@
 // Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
-// data check goes to the record's own validation unless a test set one): no notch points are prepared; the printing steps write nothing;
-// the load-introduction, fatigue and transverse-buckling checks never pass (utilisations -1.0, a
+// data check goes to the record's own validation unless a test set one): no notch points are
+// prepared; the printing steps write nothing; the load-introduction, fatigue and transverse-buckling checks never pass (utilisations -1.0, a
 // non-zero result, so the run ends with its error flag set).
 #include "details_check_data.h"
 #include "details_checks.h"
