@@ -14,3 +14,10 @@ struct Profile_Record;
 int Nchw_Buckling_Reduced_Stress(Profile_Record *section, int n_s, int K, double t_s, double a, double N, double M,
                                  double V, double gamma_M0, double gamma_M1, int S, double *u, FILE *list,
                                  int level);
+
+// Shared by both buckling methods: the web thickened by n_s web plates of thickness t_s (0 counts
+// as the web's own) to t_w + n_s t_s / 2, with its values and, given a list, its line.
+void Nchw_Buckling_Thicken_Web(Profile_Record *section, int n_s, double t_s, FILE *detail);
+// The flange-centre stresses sigma_o, sigma_u and tau = |V|/A_v; true when none of them is a
+// compression or shear of 0.001 or more, with the "keine Beulgefahr" line written.
+bool Nchw_Buckling_No_Risk(const Profile_Record *section, double N, double M, double V, FILE *list, int level);

@@ -5,7 +5,10 @@
 #include "anschluss_results.h"
 #include "anschluss_work_record.h"
 #include "olist_listing.h"
+#include "mat_record.h"
 #include "plat_cp850.h"
+#include "profile_record.h"
+#include "rec_version.h"
 #include "stress_checks.h"
 
 #include <gtest/gtest.h>
@@ -187,4 +190,30 @@ TEST(NchwFaceSection, NoForcesWritesTheHeadingOnly) {
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(next_answer, 0u);
     EXPECT_NE(text.find("Querschnittstragfähigkeit im Anschnitt"), std::string::npos);
+}
+
+// A welded HE 280 A-shaped bracket beam at an HE 280 A-shaped column through the real section check.
+TEST(NchwFaceSection, BracketSideThroughTheRealSectionCheck) {
+    Profile_Record I;
+    Profile_Clear(&I);
+    Mat_Init(&I.mat);
+    I.type = 4;
+    I.h = 270, I.t_w = 8, I.b_o = I.b_u = 280, I.t_o = I.t_u = 13;
+    I.rolled = 0;
+    ASSERT_EQ(Profile_Build(&I, nullptr, 0, ""), 0);
+    Face_Case c({});
+    Nchw_Section_Check_Hook = Stress_Elastic_Check;
+    c.r->geometry.column.section = I;
+    c.s().side_model.face_section = I;
+    c.s().n_c2 = c.s().m_c2 = c.s().v_c2 = 0;
+    int rc = -1;
+    const std::string text = c.listed(&rc);
+    EXPECT_EQ(rc, 0) << text;
+    EXPECT_NE(text.find("Stütze unten"), std::string::npos);
+    EXPECT_EQ(text.find("Stütze oben"), std::string::npos);
+    EXPECT_NE(text.find("Träger"), std::string::npos);
+    EXPECT_NE(text.find(plat::cp850_to_utf8(Rec_Verdict_Ok())), std::string::npos) << text;
+    EXPECT_GT(c.s().u_sigma_c, 0.0);
+    EXPECT_GT(c.s().u_sigma_b, 0.0);
+    EXPECT_GE(c.s().u_max, c.s().u_sigma_b);
 }
