@@ -1,6 +1,6 @@
 // Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
-// data check goes to the record's own validation unless a test set one): no notch points are prepared; the printing steps write nothing;
-// the load-introduction, fatigue and transverse-buckling checks never pass (utilisations -1.0, a
+// data check goes to the record's own validation unless a test set one): no notch points are
+// prepared; the printing steps write nothing; the load-introduction, fatigue and transverse-buckling checks never pass (utilisations -1.0, a
 // non-zero result, so the run ends with its error flag set).
 #include "details_check_data.h"
 #include "details_checks.h"
@@ -23,7 +23,6 @@ int Details_Prepare_Fatigue(Details_Record *d) { return seams.prepare_fatigue ? 
 double Details_Section_Values(Details_Record *, FILE *) { return 0.0; }
 void Details_Sketch_Buckling_Panel(Details_Record *, FILE *, double) {}
 void Details_Print_Input(Details_Record *, FILE *, int, int) {}
-int Details_Print_Preconditions(Details_Record *, FILE *) { return 0; }
 void Details_Report_Notch_Table(Details_Fatigue_Record *, FILE *) {}
 void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 

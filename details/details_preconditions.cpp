@@ -1,0 +1,115 @@
+// The preconditions and method notes of the selected detail checks, written before the checks:
+// plate buckling and crane runway, fatigue, the point-load check and the girder end under a wheel.
+#include "details_checks.h"
+
+#include <cmath>
+
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "rec_version.h"
+
+namespace {
+
+bool any_long(const Details_Record *d) {
+    if (!d->long_stiffeners) return false;
+    for (const Details_Stiffener_Group &g : d->stiffener_groups)
+        if (g.count > 0) return true;
+    return false;
+}
+
+// The plate-buckling block; false when option_a without stiffeners and option_b ends it early.
+void buckling_block(Details_Record *d, FILE *list) {
+    const char *P = Rec_Line_Prefix;
+    const Details_Buckling_Record &b = d->buckling;
+    const bool lng = any_long(d);
+    const bool trn = d->transverse_stiffeners != 0;
+    if (b.transverse_buckling) {
+        OList_Printf(list, "%sVoraussetzung: Flanschinduziertes Stegbeulen ist ausgeschlossen", P);
+        OList_Printf(list, ".\n");
+    }
+    if (lng || trn) {
+        OList_Printf(list, "%sVoraussetzung: Lokales Beulen der Steifen ist ausgeschlossen.\n", P);
+        if (lng && b.buckling_method == 1)
+            OList_Printf(list, "%sVoraussetzung: Rotationsfähigkeit der Steifen zur Spannungsumlagerung ist ausreichend.\n"_cp, P);
+    }
+    if (trn)
+        OList_Printf(list, "%sVoraussetzung: Quersteifen dienen als starre Lagerung des Blechfelds.\n", P);
+    else
+        OList_Printf(list, "%sVoraussetzung: Das Blechfeld ist starr gelagert.\n", P);
+    const bool by_edge_stresses = d->panel_only && b.buckling_method == 2 && b.stress_cases;
+    if (b.transverse_buckling && d->load_settings.F_z_sls > 0.001 && b.position_kind == 2 && !by_edge_stresses)
+        OList_Printf(list, "%sVoraussetzung: Die Einzellast steht mit der Querkraft im Gleichgewicht.\n", P);
+    const char *class4 = "%sDer Beulnachweis erfolgt nur für Querschnitte der Klasse 4.\n"_cp;
+    if (!b.option_a) {
+        if (b.option_b) OList_Printf(list, class4, P);
+    } else if (lng || trn) {
+        OList_Printf(list, "%sDie Voraussetzungen werden nicht überprüft %s\n"_cp, P, Rec_Verdict_Red_Marks());
+        if (b.option_b) OList_Printf(list, class4, P);
+    } else {
+        if (!b.option_b) return;
+        OList_Printf(list, class4, P);
+    }
+    if (lng && b.coefficient_source == 1 && b.tool_option) {
+        OList_Printf(list, "%sBeulwertberechnung mit dem QV-Werkzeug für das Gesamtfeld:\n"_cp, P);
+        OList_Printf(list, "%s", P);
+        OList_Printf(list, "╬/*╬r) "_cp);
+        OList_Printf(list, "Bei reiner Normalspannung (Í = ╠╬\\z╬r = 0) wird nur das globale Beulversagen berücksichtigt.\n"_cp);
+    }
+}
+
+} // namespace
+
+int Details_Print_Preconditions(Details_Record *d, FILE *list) {
+    if (!d || !list) return 0;
+    const char *P = Rec_Line_Prefix;
+    const Details_Load_Settings &s = d->load_settings;
+    int result = 0;
+    if (d->plate_buckling || Details_Crane_Program) {
+        buckling_block(d, list);
+        result = 1;
+    }
+    if (d->fatigue || Details_Crane_Program) {
+        const Details_Fatigue_Record &f = d->fatigue_data;
+        auto line = [&](const char *text) {
+            OList_Printf(list, text, P);
+            result = 1;
+        };
+        if (f.mean_stress) line("%sDer Mittelspannungseinfluss wird für ungeschweißte Konstruktionsdetails berücksichtigt.\n"_cp);
+        if (f.range_limit) line("%sÜberprüfung der Spannungsschwingbreiten.\n"_cp);
+        if (d->print_control.result_detail == 4) line("%sProtokoll des maßgebenden Kerbpunkts.\n"_cp);
+        if (d->fatigue) {
+            if (d->end_plate_connection && d->bolted == 1)
+                line("%sDie Schraubenkraftverteilung wird bei Biegung mit Normalkraft vereinfachend linear angenommen.\n");
+            if (d->end_plate_connection && d->rib) line("%sDie Dreieckrippe wird nicht untersucht.\n");
+            if (!d->crane && s.F_z_sls > 0.001)
+                line("%sDie Einzellast beweirkt einen Kerbfall aus dem Kerbfallkatalog EC 3-1-9, Tab.8.10 (Kranbahnträger).\n"_cp);
+        }
+    }
+    const bool lower_wheel = d->crane && s.lower_flange;
+    if (d->load_introduction && d->web_bearing.point_load_check) {
+        OList_Printf(list, "%sVoraussetzung: Flanschinduziertes Stegbeulen ist ausgeschlossen.\n", P);
+        OList_Printf(list, "%sVoraussetzung: Platten-/Schubbeulen ist ausgeschlossen.\n", P);
+        const bool lng = any_long(d);
+        if (!lower_wheel) {
+            if (d->transverse_stiffeners) {
+                OList_Printf(list, "%sVoraussetzung: Quersteifen dienen als starre Lagerung des Blechfelds.\n", P);
+                OList_Printf(list, "%sVoraussetzung: Lokales Beulen der Steifen ist ausgeschlossen.\n", P);
+            } else if (lng) {
+                OList_Printf(list, "%sVoraussetzung: Lokales Beulen der Steifen ist ausgeschlossen.\n", P);
+            }
+        } else if (lng || d->transverse_stiffeners) {
+            OList_Printf(list, "%sVoraussetzung: Lokales Beulen der Steifen ist ausgeschlossen.\n", P);
+        }
+        result = 1;
+    }
+    if (lower_wheel && s.wheel_position == 0 && (d->load_introduction || d->fatigue || Details_Crane_Program)) {
+        if (s.reinforced)
+            OList_Printf(list,
+                         "%sVerstärkung des Unterflanschs am Trägerende: Mindestabmessungen t╬\\p╬r = %.1lf mm x b╬\\p╬r = %.1lf mm\n"_cp,
+                         P, d->girder.t_u, d->girder.b_u);
+        else
+            OList_Printf(list, "%sunverstärkter Unterflansch am Trägerende\n"_cp, P);
+        result = 1;
+    }
+    return result;
+}
