@@ -261,7 +261,9 @@ bool Frame::input_report() {
     const bool opened = p.input_parameters || p.safety_factors;
     if (opened) chapter("Eingabeprotokoll");
     if (p.graphic) {
-        scale = 0.1 * draw(g.sides, p.drawing_scale, w->loads.kind, list, p.result_detail, caller->print.graphic);
+        // An embedded chapter never writes the plot file: the caller's own drawing has written it.
+        const int plot = g.bracket_fill ? 0 : caller->print.graphic;
+        scale = 0.1 * draw(g.sides, p.drawing_scale, w->loads.kind, list, p.result_detail, plot);
         if (g.sides == ANSCHLUSS_SIDES_BOTH) {
             OList_Printf(list, "%s╬HAnschluss rechts\n"_cp, Rec_Line_Prefix);
             OList_End_Paragraph(list);

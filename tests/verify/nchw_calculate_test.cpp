@@ -481,6 +481,32 @@ TEST_F(Calc, EmbeddedChapterContinuesTheCallersNumbering) {
     }
 }
 
+// The embedded chapter's drawing must not write the plot file: the bracket's own drawing wrote
+// it already under the same name, and the connection's would replace it.
+int g_plot_seen[2];
+int g_draw_calls;
+double recording_draw(Anschluss_Record *, int, double, int, FILE *, int, int plot) {
+    if (g_draw_calls < 2) g_plot_seen[g_draw_calls] = plot;
+    ++g_draw_calls;
+    return 0.0;
+}
+
+TEST_F(Calc, EmbeddedChapterLeavesThePlotFileToItsCaller) {
+    Nchw_Set_Drawing_Hook(recording_draw);
+    for (int embedded : {0, 1}) {
+        SCOPED_TRACE(embedded);
+        Work_Record w;
+        setup(w, 1);
+        w->geometry.bracket_fill = embedded;
+        w->print.graphic = 1;
+        g_draw_calls = 0;
+        run(w);
+        ASSERT_GE(g_draw_calls, 1);
+        EXPECT_EQ(g_plot_seen[0], embedded ? 0 : 1);
+    }
+    Nchw_Set_Drawing_Hook(nullptr);
+}
+
 TEST_F(Calc, SameResultsWithAndWithoutAList) {
     for (int detail : {1, 3}) {
         Work_Record a, b;
