@@ -281,15 +281,15 @@ struct Safe_Life_High_Override {
 // its own position only, and values outside 0 and 1 keep to the table.
 TEST(DetailsFatigue, GammaMfFollowsTheAnnexTable) {
     struct Case {
-        int concept, consequence;
+        int design_concept, consequence;
         double expected, with_annex;
     } cases[] = {
         {0, 0, 1.0, 1.0}, {1, 0, 1.15, 1.15}, {0, 1, 1.15, 1.15}, {1, 1, 1.35, 1.5},
         {-3, 0, 1.0, 1.0}, {7, 9, 1.35, 1.5}, {0, -1, 1.0, 1.0},
     };
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(Details_Get_Gamma_Mf(c.concept, c.consequence), c.expected) << c.concept << " " << c.consequence;
+        EXPECT_DOUBLE_EQ(Details_Get_Gamma_Mf(c.design_concept, c.consequence), c.expected) << c.design_concept << " " << c.consequence;
     Safe_Life_High_Override annex(1.5);
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(Details_Get_Gamma_Mf(c.concept, c.consequence), c.with_annex) << c.concept << " " << c.consequence;
+        EXPECT_DOUBLE_EQ(Details_Get_Gamma_Mf(c.design_concept, c.consequence), c.with_annex) << c.design_concept << " " << c.consequence;
 }
