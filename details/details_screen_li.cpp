@@ -1,9 +1,10 @@
 // The screen drawing of the load introduction: pixel scale and reference lines from the girder's
-// extent and the load element's height, the girder section, the support under the lower flange
-// and the fatigue notch points with their numbers.
+// extent and the load element's height, the girder section, the support under the lower flange,
+// the single load's arrows and the fatigue notch points with their numbers.
 #include "details_screen_li.h"
 
 #include "details_record.h"
+#include "details_webroot.h"
 #include "gfx_colours.h"
 #include "gfx_symbols.h"
 #include "num_round.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+constexpr double kHalfTurn = 3.14159265358979323846;
 double Screen_Scale = 0.0;  // pixels per mm of the last drawing that had an extent
 
 int px(double mm, double k) { return Gfx_Round_Pixel(mm * k); }
@@ -68,6 +70,46 @@ void draw_support(const Details_Record &r, const Details_Screen_Layout &l) {
     ScreenPic_Thick_Line(l.x_a - half, l.y_b, l.x_a + half, l.y_b, Screen_Colours.black, 1);
     ScreenPic_Thick_Line(l.x_a - half, l.y_b, l.x_a - half, bottom, Screen_Colours.black, 1);
     ScreenPic_Thick_Line(l.x_a + half, l.y_b, l.x_a + half, bottom, Screen_Colours.black, 1);
+}
+
+// A load arrow with its head on (x, y): a shaft of the given length and width upwards when the
+// arrow points down (down non-zero), else downwards; returns the y of the shaft's far end.
+int load_arrow(int x, int y, int length, int width, bool down) {
+    const int end = down ? y - length : y + length;
+    pxTkLn(x, y, x, end, width);
+    Gfx_Screen_Arrowhead(x, y, down ? kHalfTurn / 2 : -kHalfTurn / 2);
+    return end;
+}
+
+// The single load on the loaded flange: the spread of the load introduction as five small
+// arrows and the main arrow "Fz,Ed" on the girder axis.
+void draw_single_load(const Details_Screen_Sketch_Data &data, const Details_Screen_Layout &l) {
+    const Details_Record &r = *data.record;
+    const Details_Load_Settings &ls = r.load_settings;
+    const bool lower = ls.lower_flange == 1;
+    const int face = lower ? l.y_b : l.y_t;
+    const bool loaded = ls.F_z_sls > 0.001 || ls.F_z_uls > 0.001;
+    int main_length = 0;
+    if (r.load_introduction) {
+        const double w = Details_Web_Root_Width(&r.girder, lower ? 0 : 1, nullptr, 0);
+        int small_length;
+        if (r.web_bearing.introduction_kind == 3) {
+            small_length = 20, main_length = 40;
+        } else {
+            int head = px(l.s, l.k);
+            if (head >= 31) head = 30;
+            small_length = head, main_length = 2 * head;
+        }
+        pxFgc(loaded ? Nearest_RGB_Color(255, 110, 110) : Nearest_RGB_Color(110, 110, 255));
+        for (int i = 0; i <= 4; ++i) load_arrow(l.x_a - px(w / 2 - i * w / 4, l.k), face, small_length, 1, !lower);
+    } else {
+        main_length = px(0.7 * l.s, l.k);
+    }
+    pxFgc(loaded ? Screen_Colours.red : Screen_Colours.blue);
+    const int end = load_arrow(l.x_a, face, main_length, 2, !lower);
+    const char *label = "Fz,Ed";
+    pxText(l.x_a + 2, lower ? end + 6 : end, label, 5);
+    pxFgc(Screen_Colours.black);
 }
 
 // The notch points of the fatigue rows with their numbers, and the axes marker.
@@ -140,5 +182,8 @@ void Details_Screen_Load_Introduction(int x1, int y1, int x2, int y2, void *data
     if (d->load_element && r.load_settings.lower_flange == 1 && !r.crane && r.load_introduction &&
         r.web_bearing.introduction_kind == 2)
         draw_support(r, l);
+    const Details_Load_Settings &ls = r.load_settings;
+    if (d->loads && !r.crane && (std::fabs(ls.F_z_sls) > 0.001 || std::fabs(ls.F_z_uls) > 0.001))
+        draw_single_load(*d, l);
     if (d->fatigue_points && is_i_girder(r.girder)) draw_fatigue_points(*d, l);
 }

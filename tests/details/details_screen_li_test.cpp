@@ -112,3 +112,43 @@ TEST_F(ScreenLi, SectionSupportAndNotchPoints) {
 }
 
 } // namespace
+
+namespace {
+
+// A single load on the upper flange through a load-carrying member (s = h_L = 100 mm, 60 px at
+// k 0.6): five small arrows of 30 px across the spread width, the main arrow of 60 px with its
+// head on the upper edge, red while a load acts and blue without one, and "Fz,Ed" at its end.
+TEST_F(ScreenLi, SingleLoadArrowsOnTheUpperFlange) {
+    welded_i(r.d->girder, 300, 400);
+    r.d->load_introduction = 1;
+    r.d->web_bearing.introduction_kind = 0;
+    r.d->web_bearing.load_carrier.h = 100;
+    data.load_element = 1, data.loads = 1, data.fatigue_points = 0;
+    struct Case {
+        double F_uls;
+        int main_colour;
+    } cases[] = {{50000, Screen_Colours.red}, {-50000, Screen_Colours.blue}};
+    for (const Case &c : cases) {
+        r.d->load_settings.F_z_uls = c.F_uls;
+        const Details_Screen_Layout l = Details_Screen_Layout_Of(&data, 0, 0, 420, 340);
+        plat::draw_log_start();
+        Details_Screen_Load_Introduction(0, 0, 420, 340, &data);
+        plat::draw_log_stop();
+        int small = 0, main = 0;
+        for (const plat::Draw_Op &op : plat::draw_log()) {
+            if (op.call != "pxTkLn" || op.args[1] != l.y_t) continue;
+            if (op.args[4] == 1 && op.args[3] == l.y_t - 30) ++small;
+            if (op.args[4] == 2 && op.args[0] == l.x_a && op.args[3] == l.y_t - 60 && op.colour == c.main_colour) ++main;
+        }
+        EXPECT_EQ(small, 5) << c.F_uls;
+        EXPECT_EQ(main, 1) << c.F_uls;
+        const plat::Draw_Op *text = nullptr;
+        for (const plat::Draw_Op &op : plat::draw_log())
+            if (op.call == "pxText" && op.text == "Fz,Ed") text = &op;
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->args[0], l.x_a + 2);
+        EXPECT_EQ(text->args[1], l.y_t - 60);
+    }
+}
+
+} // namespace
