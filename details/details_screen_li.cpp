@@ -1,5 +1,5 @@
-// The screen drawing of the load introduction: pixel scale and reference lines from the girder's
-// extent and the load element's height, the girder section, the support under the lower flange,
+// The screen drawing of the load introduction: scale and reference lines, the girder section, the
+// load element (a load-carrying member, a welded-on plate or a support under the lower flange),
 // the single load's arrows and the fatigue notch points with their numbers.
 #include "details_screen_li.h"
 
@@ -70,6 +70,39 @@ void draw_support(const Details_Record &r, const Details_Screen_Layout &l) {
     ScreenPic_Thick_Line(l.x_a - half, l.y_b, l.x_a + half, l.y_b, Screen_Colours.black, 1);
     ScreenPic_Thick_Line(l.x_a - half, l.y_b, l.x_a - half, bottom, Screen_Colours.black, 1);
     ScreenPic_Thick_Line(l.x_a + half, l.y_b, l.x_a + half, bottom, Screen_Colours.black, 1);
+}
+
+// The load element on the upper flange without a crane rail: the lower part of a load-carrying
+// member over the whole width (kind 0) or a welded-on plate with its two fillet welds (kind 1).
+void draw_upper_load_element(const Details_Record &r, const Details_Screen_Layout &l, int x1, int x2) {
+    const int top = l.y_t - px(l.d, l.k);
+    if (r.web_bearing.introduction_kind == 0) {
+        const Profile_Record &c = r.web_bearing.load_carrier;
+        ScreenPic_Filled_Rect(x1, top, x2, l.y_t, Screen_Colours.lavender, 1, Screen_Colours.lavender);
+        if (c.t_u <= l.d) {
+            const int face = l.y_t - px(c.t_u, l.k);
+            ScreenPic_Filled_Rect(x1, face, x2, l.y_t, Screen_Colours.lavender2, 1, Screen_Colours.lavender2);
+            ScreenPic_Thick_Line(x1, face, x2, face, Screen_Colours.grey, 1);
+            ScreenPic_Thick_Line(x1, l.y_t, x2, l.y_t, Screen_Colours.black, 1);
+        }
+        if (c.h - c.t_o < l.d) {
+            const int upper = l.y_t - px(c.h, l.k), lower = upper + px(c.t_o, l.k);
+            ScreenPic_Filled_Rect(x1, upper, x2, lower, Screen_Colours.lavender2, 1, Screen_Colours.lavender2);
+            ScreenPic_Thick_Line(x1, lower, x2, lower, Screen_Colours.grey, 1);
+            ScreenPic_Thick_Line(x1, upper, x2, upper, Screen_Colours.black, 1);
+        }
+    } else if (r.web_bearing.introduction_kind == 1) {
+        const double a_w = r.web_bearing.a_w;
+        const int half = px(r.girder.b_o / 2 - 2 * a_w, l.k);
+        const int left = l.x_a - half, right = l.x_a + half;
+        ScreenPic_Filled_Rect(left, top, right, l.y_t, Screen_Colours.blue_grey, 1, Screen_Colours.blue_grey);
+        ScreenPic_Thick_Line(left, l.y_t, right, l.y_t, Screen_Colours.black, 1);
+        ScreenPic_Thick_Line(left, top, left, l.y_t, Screen_Colours.black, 1);
+        ScreenPic_Thick_Line(right, top, right, l.y_t, Screen_Colours.black, 1);
+        const int radius = px(std::sqrt(2.0) * a_w, l.k);
+        ScreenPic_Fillet(left, l.y_t, radius, 90.0, 90.0, Screen_Colours.grey, 1, Screen_Colours.black);
+        ScreenPic_Fillet(right, l.y_t, radius, 0.0, 90.0, Screen_Colours.grey, 1, Screen_Colours.black);
+    }
 }
 
 // A load arrow with its head on (x, y): a shaft of the given length and width upwards when the
@@ -179,9 +212,10 @@ void Details_Screen_Load_Introduction(int x1, int y1, int x2, int y2, void *data
     req.section = &r.girder;
     ScreenPic_Section(&req, 0);
 
-    if (d->load_element && r.load_settings.lower_flange == 1 && !r.crane && r.load_introduction &&
-        r.web_bearing.introduction_kind == 2)
-        draw_support(r, l);
+    if (d->load_element && !r.crane && r.load_introduction) {
+        if (r.load_settings.lower_flange == 1 && r.web_bearing.introduction_kind == 2) draw_support(r, l);
+        else if (r.load_settings.lower_flange == 0) draw_upper_load_element(r, l, x1, x2);
+    }
     const Details_Load_Settings &ls = r.load_settings;
     if (d->loads && !r.crane && (std::fabs(ls.F_z_sls) > 0.001 || std::fabs(ls.F_z_uls) > 0.001))
         draw_single_load(*d, l);

@@ -152,3 +152,35 @@ TEST_F(ScreenLi, SingleLoadArrowsOnTheUpperFlange) {
 }
 
 } // namespace
+
+namespace {
+
+// A welded-on plate on the upper flange: d = max(0.3 h, 4 a_w) = 120 mm high (69 px at
+// k = 300 / 520 = 0.577), as wide as the flange less two weld throats on each side (81 px).
+TEST_F(ScreenLi, WeldedOnPlateOnTheUpperFlange) {
+    welded_i(r.d->girder, 300, 400);
+    r.d->load_introduction = 1;
+    r.d->web_bearing.introduction_kind = 1;
+    r.d->web_bearing.a_w = 5;
+    data.load_element = 1, data.fatigue_points = 0;
+    const Details_Screen_Layout l = Details_Screen_Layout_Of(&data, 0, 0, 420, 340);
+    EXPECT_DOUBLE_EQ(l.d, 120);
+    EXPECT_NEAR(l.k, 0.577, 1e-9);
+    EXPECT_EQ(l.y_t, 20 + 69);
+    // the outline lines: the underside on the upper edge and the two sides
+    const int half = 81;
+    plat::draw_log_start();
+    Details_Screen_Load_Introduction(0, 0, 420, 340, &data);
+    plat::draw_log_stop();
+    int sides = 0, underside = 0;
+    for (const plat::Draw_Op &op : plat::draw_log()) {
+        if (op.call != "pxTkLn" || op.colour != Screen_Colours.black) continue;
+        const std::vector<int> &a = op.args;
+        if (a[1] == l.y_t - 69 && a[3] == l.y_t && a[0] == a[2] && (a[0] == l.x_a - half || a[0] == l.x_a + half)) ++sides;
+        if (a[1] == l.y_t && a[3] == l.y_t && a[0] == l.x_a - half && a[2] == l.x_a + half) ++underside;
+    }
+    EXPECT_EQ(sides, 2);
+    EXPECT_EQ(underside, 1);
+}
+
+} // namespace
