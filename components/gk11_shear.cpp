@@ -227,7 +227,10 @@ int Gk11_Read(FILE *f, Gk11_Record *r) {
 
 int Gk11_Print(const Gk11_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
-    Bolt_Print(&r->fastener, r->shear_planes, 6, list, flags);
+    // The fastener's own echo names the thread in the shear plane only when the record says so;
+    // its switch is the thread flag, not the number of shear planes.
+    const int thread_note = (r->options & GK11_THREAD_IN_SHEAR_PLANE) ? 1 : -1;
+    Bolt_Print(&r->fastener, thread_note, 6, list, flags);
     OList_Printf(list, "%s%d-schnittige Verbindung", kPre, r->shear_planes);
     if (r->t_p > 0.001) OList_Printf(list, " mit Futterblech, Blechdicke t╬\\p╬r = %.1lf mm"_cp, r->t_p);
     OList_Printf(list, "\n");

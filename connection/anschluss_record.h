@@ -302,6 +302,16 @@ int Anschluss_Side_Rows(const Anschluss_Side *s);
 //   web buckling (also beam web)          switch_l            [1]  cleared unless kind 2
 //   plate shear of end plate and flange   geometry_switch_t   [1 with program kind above 0]
 //   M-N-V interaction                     geometry mnv_interaction [0]
+//   verification master switch            switch_a            [1]  set by the program settings and apps
+//                                                                  161, 165, 167; header group with the mask
+//   rotational stiffness                  switch_o            [1]  set by the program settings with the
+//                                                                  section check at the faces
+//   column above not taken                switch_q            [0]  set for program kind 0
+//   partial internal forces               switch_s            [1 bracket record, cover plates]
+//                                                                  cleared for program kind 0 unless cover
+//                                                                  plates; the bracket clears it
+//   beam joint (splice, haunch end joint) switch_r            [0]  cleared for program kind 0
+//   haunch end                            switch_k            [1]  off for apps 161, 165, 167
 inline int Anschluss_Bending_Switch(const Anschluss_Record *r) { return r->switch_e; }
 inline int Anschluss_Shear_Switch(const Anschluss_Record *r) { return r->switch_h; }
 inline int Anschluss_Normal_Force_Switch(const Anschluss_Record *r) { return r->switch_i; }
@@ -314,3 +324,9 @@ inline int Anschluss_Stiffener_Check_Switch(const Anschluss_Record *r) { return 
 inline int Anschluss_Shear_Panel_Switch(const Anschluss_Record *r) { return r->switch_n; }
 inline int Anschluss_Buckling_Switch(const Anschluss_Record *r) { return r->switch_l; }
 inline int Anschluss_Plate_Shear_Switch(const Anschluss_Record *r) { return r->geometry.geometry_switch_t; }
+inline int Anschluss_Verification_Switch(const Anschluss_Record *r) { return r->switch_a; }
+inline int Anschluss_Stiffness_Switch(const Anschluss_Record *r) { return r->switch_o; }
+inline int Anschluss_Column_Above_Switch(const Anschluss_Record *r) { return r->switch_q; }
+inline int Anschluss_Partial_Forces_Switch(const Anschluss_Record *r) { return r->switch_s; }
+inline int Anschluss_Beam_Joint_Switch(const Anschluss_Record *r) { return r->switch_r; }
+inline int Anschluss_Haunch_End_Switch(const Anschluss_Record *r) { return r->switch_k; }

@@ -34,16 +34,25 @@ struct Anschluss_Component_Results {
     double gk3_row[ANSCHLUSS_RESULT_ROWS];              // F_t,wc,Rd per bolt row
     double gk3_group[ANSCHLUSS_RESULT_GROUPS];          // per column bolt group
     double gk4_f_t_fc_rd;
+    double gk4_b_eff;                                   // its effective width (welded side)
     double gk4_row[ANSCHLUSS_RESULT_ROWS];
+    double gk4_l_eff[ANSCHLUSS_RESULT_ROWS];            // effective length per row (b_eff,t,wc of component 3)
+    double gk4_group_l_eff[ANSCHLUSS_RESULT_GROUPS];    // summed effective length per column group
     double gk4_group[ANSCHLUSS_RESULT_GROUPS];
     int gk4_group_rows[ANSCHLUSS_RESULT_GROUPS][2];     // first and last row of each column group
     double gk5_f_t_ep_rd;
+    double gk5_l_eff_group;                             // effective length of the governing group
     double gk5_row[ANSCHLUSS_RESULT_ROWS];
+    double gk5_l_eff[ANSCHLUSS_RESULT_ROWS];            // effective length per row (b_eff,t,wb of component 8)
+    double gk5_group_l_eff[ANSCHLUSS_RESULT_GROUPS];    // summed effective length per end-plate group
     double gk5_group[ANSCHLUSS_RESULT_GROUPS];
     int gk5_group_rows[ANSCHLUSS_RESULT_GROUPS][2];     // first and last row of each end-plate group
     double gk6_f_t_rd;                                  // flange cleat in bending
     double gk7_f_c_fb_rd[2];                            // F_c,fb,Rd at the lower and the upper flange
     double gk7_v_pl_rd;                                 // plastic shear resistance of the beam
+    int rib_present[2];                                 // a triangular rib at the lower, upper flange
+    int rib_ineffective[2];                             // and its check found it ineffective
+    double rib_dv_rd[2];                                // the rib routine's shear slot (not read)
     double gk8_f_t_wb_rd;
     double gk8_row[ANSCHLUSS_RESULT_ROWS];
     double gk8_group[ANSCHLUSS_RESULT_GROUPS];
@@ -53,10 +62,13 @@ struct Anschluss_Component_Results {
     double gk11_f_v_rd_2;                               // second leg of flange cleats
     double gk12_f_b_rd_cleat[2];                        // cleat rows on the column and the beam flange
     double gk12_row[ANSCHLUSS_RESULT_ROWS];             // F_b,Rd per end-plate bolt row
+    double gk12_f_b_rd;                                 // F_b,Rd of all shear rows together
     double gk15_f_c_e_rd;                               // end plate on the separation layer
     double u_tt;                                        // utilisation of the separation layer
     double u_ts;                                        // utilisation of its bolts
-    double gk19_f_w_rd;                                 // weld F_w,b,w,Rd
+    double gk19_f_w_rd;                                 // weld F_w,b,w,Rd of the upper (tension) flange
+    double gk19_f_w_rd_lower;                           // and of the lower (compression) flange
+    double gk15_companion;                              // companion value of F_c,e,Rd
     double gk20_f_c_v_rd[2];                            // haunch at the lower and the upper flange
     Anschluss_Transformation_Block transform;
 };
@@ -158,6 +170,10 @@ struct Anschluss_Side_Result {
     int lever_arm_flag;
     // 13. What the lever arm and the stiffness read besides the row model above.
     Anschluss_Stiffness_Inputs stiffness_in;
+    // 14. Oriented side data of the load case: the intermediate plate's overhang at the tension and
+    // at the compression flange (welded sides) and the side's spacing list in model-row order.
+    double h_zw_tension, h_zw_compression;
+    double row_list[ANSCHLUSS_RESULT_ROWS];
 };
 
 // One load case (element i belongs to load case i + 1).

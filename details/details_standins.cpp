@@ -1,7 +1,8 @@
-// Stand-ins for the detail checks not built yet, with the seams a test can set in their place: the
-// data check accepts the record and prepares no notch points; the printing steps write nothing;
+// Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
+// data check goes to the record's own validation unless a test set one): no notch points are prepared; the printing steps write nothing;
 // the load-introduction, fatigue and transverse-buckling checks never pass (utilisations -1.0, a
 // non-zero result, so the run ends with its error flag set).
+#include "details_check_data.h"
 #include "details_checks.h"
 
 namespace {
@@ -14,10 +15,7 @@ void Details_Set_Check_Seams(const Details_Check_Seams *s) { seams = s ? *s : De
 
 int Details_Check_Data(Details_Record *d, FILE *list, int level, int box) {
     if (seams.check_data) return seams.check_data(d, list, level, box);
-    if (!d) return 1;
-    Details_Prepare_Fatigue(d);
-    Details_Check_Web_Bearing_Data(d);
-    return 0;
+    return Details_Validate_Record(d, list, level, box);
 }
 
 int Details_Prepare_Fatigue(Details_Record *d) { return seams.prepare_fatigue ? seams.prepare_fatigue(d) : 0; }
@@ -28,11 +26,6 @@ void Details_Print_Input(Details_Record *, FILE *, int, int) {}
 int Details_Print_Preconditions(Details_Record *, FILE *) { return 0; }
 void Details_Report_Notch_Table(Details_Fatigue_Record *, FILE *) {}
 void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
-
-void Details_Lower_Flange_Stresses(const Profile_Record *, double, double, double, int, double sigma_ux[3],
-                                   double sigma_uy[3], FILE *, int) {
-    for (int i = 0; i < 3; ++i) sigma_ux[i] = sigma_uy[i] = 0.0;
-}
 
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
     if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);

@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kAxisStyle = 5;
 
-// Distance of the column's axis from its left face.
-double column_axis(const Sketch_Conn_Side &c) {
-    const double z = c.g->column.section.z_s;
-    return z > 0.001 && z < c.h_c ? z : c.h_c / 2;
-}
-
 bool frame_variant(const Sketch_Conn_Side &c) {
     return (c.kind == ANSCHLUSS_KIND_FRAME || c.kind == ANSCHLUSS_KIND_HEAD) && c.sub >= 1;
 }

@@ -176,7 +176,7 @@ void diagonal(const Sketch_Conn_Side &c, Pt A, Pt B) {
         const double ox = (e == 0 ? 1 : -1) * half * nx, oy = (e == 0 ? 1 : -1) * half * ny;
         for (int end = 0; end < 2; ++end) {
             const Pt P = end == 0 ? A : B;
-            double x1, y1, x2, y2;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             const bool on_face = meet(A.x + ox, A.y + oy, ux, uy, P.x, P.y, 0, 1, x1, y1);
             const bool on_flange = meet(A.x + ox, A.y + oy, ux, uy, P.x, P.y, fx, fy, x2, y2);
             if (!on_face && !on_flange) return;

@@ -6,6 +6,7 @@
 #include "anschluss_record.h"
 #include "anschluss_results.h"
 #include "conn_geometry.h"
+#include "joint_stiffness.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -121,10 +122,12 @@ double Nchw_Side_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschlus
                            double *z_u) {
     double top = 0, bottom = 0, z = 0;
     if (r) {
-        if (!welded(g, side) && Nchw_Lever_Arm_Hook)
+        if (welded(g, side))
+            z = ConnGeo_Inner_Lever_Arm(&r->side_model.face_section, 0, 0, &top, &bottom, nullptr, 0);
+        else if (Nchw_Lever_Arm_Hook)
             z = Nchw_Lever_Arm_Hook(g, side, r, &top, &bottom);
         else
-            z = ConnGeo_Inner_Lever_Arm(&r->side_model.face_section, 0, 0, &top, &bottom, nullptr, 0);
+            z = Stiff_Lever_Arm(g, side, r, &top, &bottom, nullptr, 0);
     }
     if (z_o) *z_o = top;
     if (z_u) *z_u = bottom;

@@ -8,15 +8,15 @@
 struct Anschluss_Geometry;
 struct Anschluss_Side_Result;
 
-// The lever arm of a side that is not welded: z, and the distances z_o and z_u from the beam axis
-// to its upper and lower end (mm). Null until the joint stiffness provides it; then the flange
-// centres of the side's face section serve, as for a welded side.
+// A replacement for the joint's lever arm of a side that is not welded: z with the distances z_o
+// and z_u from the beam axis to its upper and lower end (mm). Null in the programs, where
+// Stiff_Lever_Arm gives it; tests set it to hand in a lever arm of their own.
 typedef double (*Nchw_Lever_Arm_Fn)(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *r,
                                     double *z_o, double *z_u);
 extern Nchw_Lever_Arm_Fn Nchw_Lever_Arm_Hook;
 
 // z of the side with z_o and z_u (either may be null): flange centres of the face section on a
-// welded side, the lever arm of the joint otherwise; z <= 0.001 means none.
+// welded side, the joint's lever arm (Stiff_Lever_Arm) otherwise; z <= 0.001 means none.
 double Nchw_Side_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *r, double *z_o,
                            double *z_u);
 

@@ -5,6 +5,7 @@
 
 #include "bracket_record_check.h"
 #include "konsole_canned_checks.h"
+#include "plat_headless.h"
 #include "konsole_report_test_util.h"
 #include "main_test_util.h"
 #include "annex_active.h"
@@ -41,6 +42,8 @@ bool has(const std::string &text, const char *utf8) { return text.find(cp(utf8))
 }  // namespace
 
 TEST(KonsoleReport, ChaptersFollowThePrintControl) {
+    // the connection calculation's data check and components show their boxes (answered ok)
+    plat::headless::begin_test(0);
     struct Case {
         const char *what;
         std::function<void(Oliprops_Record &)> setup;
@@ -81,6 +84,8 @@ TEST(KonsoleReport, ChaptersFollowThePrintControl) {
 }
 
 TEST(KonsoleReport, SideWithoutLoads) {
+    // the connection calculation's data check and components show their boxes (answered ok)
+    plat::headless::begin_test(0);
     Record rec;
     loaded_bracket(rec);
     rec->data.sides = KONSOLE_SIDES_BOTH;  // the left bracket carries nothing
@@ -127,6 +132,9 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         "Nachweise",
         "Ergebnistabelle (GZT)",
         "Anschluss an die Stütze (GZT)",
+        // the connection chapter continues the bracket's numbering below it
+        "Biegesteifer Trägeranschluss  ╬S",
+        "Der Nachweis konnte nicht erbracht werden, s. Lk 1",
         "Lasteinleitung in die Konsole (GZT)",
         "Endergebnis",
         // the checks' stand-ins never pass

@@ -87,7 +87,7 @@ TEST(MainInteractive, PlanToolAndAnnexButtons) {
     ASSERT_EQ(boxes.size(), 1u) << plat::headless::log_text();
     EXPECT_EQ(boxes[0].title, "Installationsproblem");
     EXPECT_NE(plat::find_drawn_text("Nationale Anwendungsdokumente"), nullptr);
-    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI"}));
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI", "K0010012.SPF"}));
 }
 
 TEST(MainInteractive, SaveAndEnd) {
@@ -123,7 +123,7 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     EXPECT_EQ(boxes[1].title, "Fehler beim Speichern");
     EXPECT_EQ(boxes[1].lines[0], "Die Eingabedatei kann nicht geschrieben werden!");
     EXPECT_TRUE(fs::is_directory(dir + "/K001_01.INP"));
-    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI"}));
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI", "K0010012.SPF"}));
 }
 
 // Button-bar item "Druckeinstellung" opens the print-control dialog on the record; a change made

@@ -377,8 +377,10 @@ TEST(MainStart, BatchOnInputFiles) {
         }
         std::string oli = read_file(dir + "/K001_01.OLI");
         EXPECT_EQ(oli != "alte Liste\n", c.list) << c.what;
-        EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.EXP", "K001_01.OLI"}))
-            << c.what;
+        // a run that writes the list draws the bracket's connection and its plot file with it
+        std::set<std::string> files{"K001_01.TXT", "K001_01.INP", "K001_01.EXP", "K001_01.OLI"};
+        if (c.list) files.insert("K0010012.SPF");
+        EXPECT_EQ(files_in(dir), files) << c.what;
         EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "Import\n") << c.what;
         EXPECT_EQ(read_file(dir + "/K001_01.INP"), c.input) << c.what;
         if (c.annex) {

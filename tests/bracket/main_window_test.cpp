@@ -124,7 +124,7 @@ bool screenshot(Display *d, Window w, const std::string &path, std::vector<unsig
             reinterpret_cast<uint32_t *>(data + y * stride)[x] = rgb;
         }
     cairo_surface_mark_dirty(s);
-    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = path.empty() || cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
     XDestroyImage(img);
     return ok;
@@ -190,7 +190,16 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
     std::string shot = testing::TempDir() + "bracket_window_" + std::to_string(getpid()) + ".png";
     bool shot_ok = false;
     if (w) {
-        usleep(500000);   // let the first page be drawn
+        // Wait for the first page to be drawn: on a loaded machine it can take seconds, so poll
+        // until the selected tab shows (at most eight seconds) instead of sleeping a fixed time.
+        for (int i = 0; i < 160; ++i) {
+            usleep(50000);
+            XSync(d, False);
+            if (screenshot(d, w, "", px) && px.size() > std::size_t(6 * kScreenW + 39) &&
+                px[std::size_t(6) * kScreenW + 39] == 0xFFFFFFu)
+                break;
+        }
+        usleep(300000);   // the rest of the page drawn
         XSync(d, False);
         shot_ok = screenshot(d, w, shot, px);
     }

@@ -185,4 +185,22 @@ TEST(Gk11Module, CopyAndEcho) {
     EXPECT_NE(t.find(cp("└╬\\M2╬r = 1.25,  └╬\\M3╬r = 1.25  (benutzerdefiniert)")), std::string::npos) << t;
 }
 
+// The echo's thread note follows the option bit; with one shear plane and the bit clear the
+// fastener must not be reported as threaded in the plane.
+TEST(Gk11Module, EchoNamesTheThreadOnlyWithItsOptionBit) {
+    for (int planes : {1, 2}) {
+        Gk11_Record r = gk_bolt_test::shear_pair();
+        r.shear_planes = planes;
+        r.options = 0;
+        Listing plain;
+        Gk11_Print(&r, plain.f, 0);
+        EXPECT_EQ(plain.text().find("in der Scherfuge"), std::string::npos) << plain.text();
+
+        r.options = GK11_THREAD_IN_SHEAR_PLANE;
+        Listing threaded;
+        Gk11_Print(&r, threaded.f, 0);
+        EXPECT_NE(threaded.text().find("Gewinde in der Scherfuge\n"), std::string::npos) << threaded.text();
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "nchw_shear_checks.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
+#include "stiffness_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +174,29 @@ TEST(NchwFlangeForces, DesignForceByComponentAndLoadPoint) {
         if (c.f_ed == 0) EXPECT_EQ(text, "");
         else EXPECT_NE(text.find(" F╬\\Ed╬r = "), std::string::npos) << text;
     }
+}
+
+TEST(NchwFlangeForces, EndPlateSideTakesTheJointLeverArm) {
+    // IPE 300 with a 20 mm end plate and one tension row: z = 334.65 mm from the joint, its lower
+    // end 144.65 mm and its upper end 190 mm from the beam axis.
+    ASSERT_EQ(Nchw_Lever_Arm_Hook, nullptr);
+    stiffness_fixtures::Joint j = stiffness_fixtures::end_plate_bracket();
+    j.g.kind = ANSCHLUSS_KIND_BRACKET;
+    j.g.sides = ANSCHLUSS_SIDES_RIGHT;
+    j.g.right.connection_type = ANSCHLUSS_END_PLATE;
+    double z_o = 0, z_u = 0;
+    EXPECT_NEAR(Nchw_Side_Lever_Arm(&j.g, 0, &j.r, &z_o, &z_u), 334.65, 1e-9);
+    EXPECT_NEAR(z_o, 190, 1e-9);
+    EXPECT_NEAR(z_u, 144.65, 1e-9);
+
+    j.r.m_d = 100 * kNm;
+    j.r.n_d = 100 * kN;
+    EXPECT_NEAR(Nchw_Flange_Tension_Force(&j.g, 0, &j.r, nullptr, 0), (100 * kNm - 100 * kN * 144.65) / 334.65, 1e-6);
+    EXPECT_NEAR(Nchw_Flange_Compression_Force(&j.g, 0, &j.r, nullptr, 0), (100 * kN * 190 + 100 * kNm) / 334.65, 1e-6);
+    Anschluss_Side_Result sides[2] = {j.r, {}};
+    EXPECT_NEAR(Nchw_Column_Web_Shear_Force(&j.g, 0, sides, nullptr, 0), 100 * kNm / 334.65, 1e-6);
+
+    // The same beam welded keeps the distance of its flange centres.
+    j.g.right.connection_type = ANSCHLUSS_WELDED;
+    EXPECT_NEAR(Nchw_Side_Lever_Arm(&j.g, 0, &j.r, nullptr, nullptr), 289.3, 1e-9);
 }

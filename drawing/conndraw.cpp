@@ -1,0 +1,184 @@
+// The frame of the connection drawing: the load-carrier views of the bracket, the admission
+// fallback, the choice of the scale, the graphic block with its default records, the scale label,
+// the plot file of the plan tool and the colour table the element stages read.
+#include "conndraw.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "anschluss_record.h"
+#include "conndraw_extent.h"
+#include "conndraw_frame.h"
+#include "gfx_colours.h"
+#include "io_text.h"
+#include "main_names.h"
+#include "num_round.h"
+#include "olist_errlist.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "plot_dimension.h"
+#include "plot_file.h"
+#include "plot_groups.h"
+#include "plot_stream.h"
+#include "plot_text.h"
+#include "rec_version.h"
+#include "sketch_section.h"
+
+namespace {
+
+ConnDraw_View views[2];
+
+// (palette slot, fill code) of the element groups, pair 1 first.
+const int kPairs[7][2] = {{5, 34}, {6, 26}, {15, 26}, {16, 43}, {10, 59}, {2, 64}, {13, 26}};
+int pairs[7][2];
+
+void refresh_pairs() {
+    Gfx_Init_Plot_Palette();
+    for (int k = 0; k < 7; ++k) pairs[k][0] = kPairs[k][0], pairs[k][1] = kPairs[k][1];
+}
+
+// The beam's section sketch under the refusal, in a graphic of its own.
+void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
+    Anschluss_Side *s = Anschluss_Geometry_Side(&record->geometry, view == 1 ? 1 : 0);
+    if (record->geometry.sides == ANSCHLUSS_SIDES_LEFT) s = &record->geometry.left;
+    OList_Printf(list, "%sTrägerprofil:\n"_cp, Rec_Line_Prefix);
+    OList_End_Paragraph(list);
+    refresh_pairs();
+    const int type = s->beam.type;
+    Sketch_Section_Request rq;
+    Sketch_Clear_Section_Request(&rq);
+    rq.fill_colour = pairs[0][0];
+    rq.edge_colour = 0;
+    rq.line_record = 1;
+    rq.section = &s->beam;
+    rq.web_plate_weld_kind = 0;
+    rq.web_plate_weld = s->weld_web.a;
+    Sketch_Section(&rq, list, 1, 1, 1);
+    s->beam.type = type;
+}
+
+// Opens the plot file of the position under a temporary name; the caller renames it when the
+// drawing is done, so a file of an earlier drawing is replaced whole or not at all.
+FILE *open_plot_file(std::string *temp) {
+    const char *name = Main_Plot_File_Name();
+    if (!name || !*name) return nullptr;
+    *temp = std::string(name) + ".tmp";
+    return std::fopen(temp->c_str(), "w");
+}
+
+} // namespace
+
+void ConnDraw_Set_View(int view, double x, double y, const Profile_Record *member, const Plate_Record *plate,
+                       double rib_width) {
+    if (view < 0 || view > 1) return;
+    if (!member) plate = nullptr;
+    else if (!plate) rib_width = 0.0;
+    views[view] = ConnDraw_View{x, y, member, plate, rib_width};
+}
+
+const ConnDraw_View *ConnDraw_Get_View(int view) { return view == 0 || view == 1 ? &views[view] : nullptr; }
+
+void ConnDraw_Pair(int k, int *slot, int *fill) {
+    if (k < 1 || k > 7) k = 1;
+    *slot = pairs[k - 1][0];
+    *fill = pairs[k - 1][1];
+}
+
+double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double scale, int mode, FILE *list,
+                                int option, int plot) {
+    (void)option;
+    if (!record) return 0.0;
+    ConnDraw_Extent x;
+    if (ConnDraw_Measure(record, view, list, &x) != 0) {
+        // Nothing of the elevation can be drawn: the caller's later drawings choose their own scale.
+        fallback_sketch(record, view, list);
+        return 0.0;
+    }
+    if (x.W < 0.001 || x.H < 0.001) return 0.0;
+
+    const Anschluss_Geometry &g = record->geometry;
+    int n = 4, d = 2;
+    if (x.splice_flag) d = 3;
+    else if (g.sides == ANSCHLUSS_SIDES_BOTH && (view == 1 || view == 2)) n = 6;
+
+    const bool given = scale > 0.001;
+    const double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, 16.0 - 0.8 - 0.6 * n, 22.0 - 1.2 - 0.6 * d, 1);
+    const double h = 1.0 / m;
+
+    double R = x.side[0].drawn ? x.side[0].R : x.side[1].R;
+    double W1;
+    double x_end = x.W;
+    if (x.splice_flag) {
+        R = std::max(R, 1.2 * h);
+        W1 = x.W + R;
+    } else {
+        R = std::max(R, 0.6 * h);
+        W1 = x.W + R;
+    }
+    if (g.kind == ANSCHLUSS_KIND_SPLICE) W1 += 0.6 * h;
+    else if (n != 4) R += 1.2 * h, W1 += 1.2 * h, x.side[0].x_f += 1.2 * h, x_end += 1.2 * h;
+
+    refresh_pairs();
+
+    ConnDraw_Frame f{};
+    f.record = record;
+    f.extent = &x;
+    f.h = h;
+    f.view = view;
+    f.mode = mode;
+    f.n = n;
+    f.d = d;
+    f.W1 = W1;
+    f.x_end = x_end;
+
+    Plot_Begin_Graphic(list, -0.4 * h, x.H + 1.8 * h, W1 + (0.4 + 0.6 * n) * h, -0.6 * (d - 1) * h, m, m, 0.0,
+                       nullptr);
+    Plot_Set_Colour_Mode(1);
+    Plot_Begin_Group();
+
+    std::string temp;
+    FILE *pf = plot ? open_plot_file(&temp) : nullptr;
+    if (pf) {
+        char title[256];
+        std::snprintf(title, sizeof title, "%s: %s", Position_Title.number, Position_Title.title);
+        Plot_Open_File(pf, -0.4 * h, x.H + 1.8 * h, W1 + 2.8 * h, -0.6 * h, m, 0.0, "%s", title);
+        f.plot_file = 1;
+    }
+
+    FILE *gs = Plot_State.stream;
+    Io_Printf_If_Open(gs, " 8 %d\n", 6);
+    Io_Printf_If_Open(gs, " 7 %d\n", 9);
+    Io_Printf_If_Open(gs, " 4 %d\n", 1);
+    Io_Printf_If_Open(gs, " 38 %d %s %d\n", 0, " ", 0);
+    Plot_Set_Dimension_Style(8);
+    Gfx_Select_Plot_Colour(0);
+    Plot_Set_Fill(64);
+    if (pf) {
+        Plot_Set_Font(0);
+        Plot_Set_Layer(0);
+        Plot_Set_Linetype(0);
+        Plot_Set_Pen(0);
+        Plot_Set_Filling(-1);
+    }
+
+    if (given) {
+        Gfx_Select_Plot_Colour(10);
+        const char *label = "Maßstab 1:%.1lf"_cp;
+        if (x.splice_flag) Plot_Text_Printf(-0.4 * h, -0.6 * (d - 2) * h, 2, 3, label, 0.1 * h);
+        else if (view == 0) Plot_Text_Printf(-0.4 * h, -0.4 * h, 2, 1, label, 0.1 * h);
+        else if (view == 1) Plot_Text_Printf(W1 + 0.4 * h, -0.4 * h, 0, 1, label, 0.1 * h);
+        else Plot_Text_Printf(0.5 * W1, -0.4 * h, 4, 1, label, 0.1 * h);
+        Gfx_Select_Plot_Colour(0);
+    }
+
+    ConnDraw_Elevation(&f);
+
+    Plot_End_Group();
+    Io_Printf_If_Open(list, " -1\n");
+    if (pf) {
+        Plot_Close_File();
+        if (std::rename(temp.c_str(), Main_Plot_File_Name()) != 0) std::remove(temp.c_str());
+    }
+    return h;
+}

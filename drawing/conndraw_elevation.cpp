@@ -1,0 +1,440 @@
+// The elevation stages of the connection drawing, side by side: the column band with its flanges
+// and name, the system lines of column and beam and the points the internal forces refer to.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "anschluss_record.h"
+#include "conn_geometry.h"
+#include "conndraw_extent.h"
+#include "conndraw_frame.h"
+#include "gfx_colours.h"
+#include "io_text.h"
+#include "plot_arcs.h"
+#include "profile_record.h"
+#include "sketch_plot.h"
+#include "plot_file.h"
+#include "plot_groups.h"
+#include "plot_lines.h"
+#include "plot_stream.h"
+#include "plot_text.h"
+#include "str_rec.h"
+
+namespace {
+
+const double kDeg = 3.14159265358979323846 / 180.0;
+
+// Reference values of one drawn side.
+struct Side_Ref {
+    int i;
+    double s;                 // +1 right, -1 left
+    const Anschluss_Side *side;
+    const ConnDraw_Side_Extent *e;
+    double tan_b, sin_b, cos_b;
+    double z_0, z_b, y_s;     // centroid below the top edge, system line below it at the face, its y
+    double h_c, z_c;          // column depth and centroid from its left face (0 for a splice)
+    double x_axis;            // x of the column's system line
+    double d;                 // offset of the beam's system line start from the face plate
+};
+
+Side_Ref side_ref(const ConnDraw_Frame &f, int i) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    Side_Ref r{};
+    r.i = i;
+    r.s = i == 0 ? 1.0 : -1.0;
+    r.side = Anschluss_Geometry_Side(&g, i);
+    r.e = &f.extent->side[i];
+    const double ab = r.side->inclined ? r.side->beam_angle * kDeg : 0.0;
+    r.tan_b = std::tan(ab), r.sin_b = std::sin(ab), r.cos_b = std::cos(ab);
+    r.z_0 = r.side->beam.z_s > 0 ? r.side->beam.z_s : r.side->beam.h / 2;
+    r.z_b = r.z_0 / r.cos_b;
+    r.y_s = r.e->y_t + r.z_b;
+    r.h_c = f.extent->h_c;
+    if (r.h_c > 0) r.z_c = g.column.section.z_s > 0 ? g.column.section.z_s : r.h_c / 2;
+    r.x_axis = i == 0 ? r.e->x_f - (r.h_c - r.z_c) : r.e->x_f + r.z_c;
+    switch (r.side->connection_type) {
+    case ANSCHLUSS_END_PLATE: r.d = r.side->end_plate.t; break;
+    case ANSCHLUSS_CLEATS: r.d = r.side->cleat_gap; break;
+    case ANSCHLUSS_COVER_PLATES: r.d = g.splice_gap / 2; break;
+    default: r.d = 0; break;
+    }
+    return r;
+}
+
+// The column's upper end: the top of the drawing when the side gives no column length above the
+// beam (the column goes on), else that length above the beam's top edge.
+double column_top(const Side_Ref &r) {
+    if (r.side->column_end_distance <= 0.1) return 0.0;
+    return std::max(0.0, r.e->y_t - r.side->column_end_distance);
+}
+
+void line_kind(int kind) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", kind); }
+
+void segment(double x1, double y1, double x2, double y2) {
+    if (std::hypot(x2 - x1, y2 - y1) < 0.1) return;
+    Plot_Line(x1, y1, x2, y2);
+}
+
+void system_style(const ConnDraw_Frame &f, bool on) {
+    if (on) {
+        if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(1);
+        Plot_Set_Dash_Style(3);
+        Gfx_Select_Plot_Colour(0);
+        line_kind(2);
+    } else {
+        Plot_Set_Dash_Style(0);
+        line_kind(1);
+        if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+    }
+}
+
+// The column's dash-dot axis from the top of the column down to the lower edge.
+void column_line(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    if (r.h_c <= 0) return;
+    if (f.view == 2 && g.sides == ANSCHLUSS_SIDES_BOTH) {
+        const double e = ConnGeo_System_Line_Offset(&g);
+        if (r.i == 0 ? !(e > -0.001) : !(e < -0.001)) return;
+    }
+    system_style(f, true);
+    segment(r.x_axis, column_top(r), r.x_axis, f.extent->H);
+    system_style(f, false);
+}
+
+// The column of the side as a band of its depth with its flanges, faces and section name.
+void column(const ConnDraw_Frame &f, const Side_Ref &r) {
+    if (r.h_c <= 0) return;
+    const Profile_Record &c = f.record->geometry.column.section;
+    const double x0 = r.e->x_f, x1 = r.e->x_f - r.s * r.h_c;
+    const double y_c = column_top(r), H = f.extent->H;
+    const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y_c, H, H, y_c};
+    Gfx_Select_Plot_Colour(5);
+    Plot_Set_Fill(34);
+    Plot_Fill_Polygon(4, xs, ys);
+    if (f.plot_file) Plot_Set_Pen(6), Plot_Set_Linetype(3);
+    Gfx_Plot_Coloured_Line(x0, H, x1, H, 5, 1);
+    Gfx_Plot_Coloured_Line(x0, y_c, x1, y_c, 5, 1);
+    if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+    // The flange u faces the right side, the flange o the left side.
+    Gfx_Select_Plot_Colour(6);
+    Plot_Set_Fill(26);
+    const double t_near = r.i == 0 ? c.t_u : c.t_o, t_far = r.i == 0 ? c.t_o : c.t_u;
+    if (t_near > 0.001) Plot_Rectangle_Filled(x0, y_c, x0 - r.s * t_near, H);
+    if (t_far > 0.001) Plot_Rectangle_Filled(x1, y_c, x1 + r.s * t_far, H);
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    Gfx_Select_Plot_Colour(0);
+    line_kind(2);
+    Plot_Line(x0, y_c, x0, H);
+    Plot_Line(x1, H, x1, y_c);
+    if (r.side->column_end_distance > 0.1) Plot_Line(x0, y_c, x1, y_c);
+    line_kind(1);
+    if (c.origin == PROFILE_ORIGIN_LIBRARY) {
+        char name[PROFILE_NAME_LEN + 1];
+        std::memcpy(name, c.name, sizeof name);
+        name[PROFILE_NAME_LEN] = '\0';
+        Str_Trim(name);
+        if (*name) Plot_Text_Centred_Rotated(x1 - 0.15 * r.s * f.h, H - 0.5 * f.h, name);
+    }
+}
+
+// Where the lines p + u a and q + v b cross; false when they are parallel.
+bool crossing(double px, double py, double ax, double ay, double qx, double qy, double bx, double by, double *x,
+              double *y) {
+    const double det = ax * by - ay * bx;
+    if (std::fabs(det) < 1e-12) return false;
+    const double u = ((qx - px) * by - (qy - py) * bx) / det;
+    *x = px + u * ax, *y = py + u * ay;
+    return true;
+}
+
+// The haunch triangle A B T at the face with its flange band of thickness t_v inside the edge B T.
+void haunch_triangle(const ConnDraw_Frame &f, double ax, double ay, double bx, double by, double tx, double ty,
+                     double t_v) {
+    int slot, fill;
+    ConnDraw_Pair(1, &slot, &fill);
+    const double xs[3] = {ax, bx, tx}, ys[3] = {ay, by, ty};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(3, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+    line_kind(2);
+    if (t_v > 0.001) {
+        // normal of B T towards A
+        double nx = -(ty - by), ny = tx - bx;
+        const double len = std::hypot(nx, ny);
+        if (len > 1e-9) {
+            nx /= len, ny /= len;
+            if (nx * (ax - bx) + ny * (ay - by) < 0) nx = -nx, ny = -ny;
+            const double ox = bx + nx * t_v, oy = by + ny * t_v;
+            double x1, y1, x2, y2;
+            if (crossing(ox, oy, tx - bx, ty - by, ax, ay, bx - ax, by - ay, &x1, &y1) &&
+                crossing(ox, oy, tx - bx, ty - by, ax, ay, tx - ax, ty - ay, &x2, &y2)) {
+                ConnDraw_Pair(2, &slot, &fill);
+                const double bxs[4] = {bx, tx, x2, x1}, bys[4] = {by, ty, y2, y1};
+                Gfx_Select_Plot_Colour(slot);
+                Plot_Set_Fill(fill);
+                Plot_Fill_Polygon(4, bxs, bys);
+                Gfx_Select_Plot_Colour(0);
+                segment(x1, y1, x2, y2);
+            }
+        }
+    }
+    segment(ax, ay, bx, by);
+    segment(bx, by, tx, ty);
+    line_kind(1);
+    (void)f;
+}
+
+// Corners of the member face: P0 top and P1 bottom at the face, P2 bottom and P3 top at the far end.
+struct Face {
+    double x[4], y[4];
+    double tip_x, tip_y;  // where the haunch meets the beam's lower edge
+    bool haunch;
+};
+
+// The face of the beam stub or the whole bracket, and the haunch below it.
+Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
+    const double x_e = r.e->x_f + r.s * (w / 2 + r.d);
+    double D = ConnGeo_Inclined_Profile_Depth(&sd);
+    if (D <= 0) D = sd.beam.h / r.cos_b;
+    const double ab_deg = sd.inclined ? sd.beam_angle : 0.0;
+    const double av_deg = sd.haunched ? sd.haunch_angle : ab_deg;
+    const double h_v = sd.haunched ? ConnGeo_Haunch_Height(sd.haunch_length, ab_deg, av_deg, nullptr) : 0.0;
+    const bool top_haunch = sd.haunched && sd.haunch_both_flanges;
+    const double L_v = sd.haunch_length;
+    const double y0 = r.e->y_t + (top_haunch ? h_v : 0.0), y1 = y0 + D;
+    const bool long_face = sd.haunched || g.bracket_fill;
+    const double L = long_face ? L_v + (g.bracket_fill ? 0.0 : r.e->L_d / 2) : r.e->L_d;
+    const double p2x = x_e + r.s * L, p2y = y1 - L * r.tan_b;
+    double p3x = p2x, p3y = y0 - L * r.tan_b;
+    const double d = sd.beam.h;
+    if (g.bracket_fill) p3x = p2x - r.s * d * r.sin_b, p3y = p2y - d * r.cos_b;
+    else if (sd.haunched) p3y = p2y - d / r.cos_b;
+    int slot, fill;
+    ConnDraw_Pair(1, &slot, &fill);
+    const double xs[4] = {x_e, x_e, p2x, p3x}, ys[4] = {y0, y1, p2y, p3y};
+    Face face{{x_e, x_e, p2x, p3x}, {y0, y1, p2y, p3y}, x_e, y1, false};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(4, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+    if (f.plot_file) Plot_Set_Pen(6), Plot_Set_Linetype(3);
+    if (g.bracket_fill) {
+        line_kind(2);
+        segment(p2x, p2y, p3x, p3y);
+        line_kind(1);
+    }
+    if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+
+    const double av = av_deg * kDeg, ab = ab_deg * kDeg;
+    if (!sd.haunched || std::fabs(std::tan(av)) < 1e-12 || std::fabs(std::sin(av - ab)) < 1e-12) return face;
+    const double ay = r.e->y_t + D + (top_haunch ? h_v : 0.0);
+    face.haunch = true;
+    face.tip_x = x_e + r.s * L_v, face.tip_y = ay - L_v * r.tan_b;
+    haunch_triangle(f, x_e, ay, x_e, ay + h_v, x_e + r.s * L_v, ay - L_v * r.tan_b, sd.haunch_flange_thickness);
+    if (top_haunch)
+        haunch_triangle(f, x_e, r.e->y_t + h_v, x_e, r.e->y_t, x_e + r.s * L_v, r.e->y_t - L_v * r.tan_b,
+                        sd.haunch_flange_thickness);
+    return face;
+}
+
+void band(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+    int slot, fill;
+    ConnDraw_Pair(2, &slot, &fill);
+    const double xs[4] = {x0, x1, x2, x3}, ys[4] = {y0, y1, y2, y3};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(4, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+}
+
+// The beam's flanges seen edge-on along the face's top and bottom edges, the end lines of the face
+// and the section name at its far top corner.
+void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    const Profile_Record &b = sd.beam;
+    const bool splice = g.kind == ANSCHLUSS_KIND_SPLICE;
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    const bool banded = !splice || Profile_Type_Matches(4, b.type);
+    const double to = b.t_o / r.cos_b, tu = b.t_u / r.cos_b;
+    if (banded && b.t_o > 0.001) {
+        band(p.x[0], p.y[0], p.x[0], p.y[0] + to, p.x[3], p.y[3] + to, p.x[3], p.y[3]);
+        line_kind(2);
+        segment(p.x[0], p.y[0] + to, p.x[3], p.y[3] + to);
+        if (!splice) {
+            segment(p.x[3], p.y[3], p.x[0], p.y[0]);
+            if (g.bracket_fill) segment(p.x[3], p.y[3] + to, p.x[3], p.y[3]);
+        }
+        line_kind(1);
+    }
+    if (banded && b.t_u > 0.001) {
+        // A welded beam's bottom flange ends at the haunch's tip; a rolled one runs on under it.
+        double sx = p.x[1], sy = p.y[1];
+        if (p.haunch && !b.rolled) sx = p.tip_x, sy = p.tip_y;
+        band(sx, sy, p.x[2], p.y[2], p.x[2], p.y[2] - tu, sx, sy - tu);
+        line_kind(2);
+        segment(sx, sy - tu, p.x[2], p.y[2] - tu);
+        if (!splice) {
+            segment(p.x[2], p.y[2], sx, sy);
+            segment(sx, sy, sx, sy - tu);
+            if (g.bracket_fill) segment(p.x[2], p.y[2], p.x[2], p.y[2] - tu);
+        }
+        line_kind(1);
+    }
+    line_kind(2);
+    segment(p.x[0], p.y[0], p.x[1], p.y[1]);
+    line_kind(1);
+    if (!splice && !g.bracket_fill) {
+        int slot, fill;
+        ConnDraw_Pair(1, &slot, &fill);
+        Gfx_Select_Plot_Colour(slot);
+        segment(p.x[2], p.y[2], p.x[3], p.y[3]);
+        Gfx_Select_Plot_Colour(0);
+    }
+    if (f.plot_file) Plot_Set_Layer(2), Plot_Set_Pen(0);
+    if (b.origin == PROFILE_ORIGIN_LIBRARY && !splice) {
+        char name[PROFILE_NAME_LEN + 1];
+        std::memcpy(name, b.name, sizeof name);
+        name[PROFILE_NAME_LEN] = '\0';
+        Str_Trim(name);
+        const ConnDraw_View *v = ConnDraw_Get_View(r.i);
+        // Beside a load carrier the name ends at the corner; otherwise it begins there.
+        const bool ends = g.bracket_fill && v && v->member;
+        if (*name) Plot_Text_Printf(p.x[3], p.y[3], ends == (r.s > 0) ? 0 : 2, 3, "%s", name);
+    }
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+}
+
+// The bolt rows of an end-plate side in side view through plate, layer, column flange and packing,
+// with the packing piece each row clamps.
+void end_plate_bolts(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    if (sd.connection_type != ANSCHLUSS_END_PLATE) return;
+    if ((g.kind == ANSCHLUSS_KIND_FRAME && (g.sub_kind == 2 || g.sub_kind == 3)) ||
+        (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2))
+        return;
+    if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+    const Profile_Record &c = g.column.section;
+    const bool column = r.h_c > 0;
+    const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
+    const double t_c = column ? (r.i == 0 ? c.t_u : c.t_o) : 0.0;
+    const double t_k = column && sd.packing_present ? sd.packing_plate.t : 0.0;
+    const double x_p = r.e->x_f + r.s * (w / 2 + sd.end_plate.t);
+    const double x_c = r.e->x_f - r.s * (w / 2 + t_c);
+    const double x_k = x_c - r.s * t_k;
+    const Fastener_Record &b = sd.bolts;
+    const double washer = b.t_p;
+    const double under_head = b.washers >= 2 ? washer : 0.0, under_nut = b.washers >= 1 ? washer : 0.0;
+    int slot, fill;
+    ConnDraw_Pair(5, &slot, &fill);
+    // At most the rows of the row table; none for a side without rows.
+    const int n = Anschluss_Side_Rows(&sd);
+    double y = r.e->y_t - sd.end_plate_overhang_top + sd.edge_top;
+    for (int i = 0; i < n; ++i) {
+        if (sd.row_bolts[i] >= 1) {
+            if (t_k > 0.1)
+                Sketch_Rectangle(x_c, y - sd.packing_plate.l / 2, x_k, y + sd.packing_plate.l / 2, 2, 59, 1, 0);
+            if (r.i == 0)
+                Sketch_Bolt_Side_View(x_p, y, x_k, y, b.d / 2, b.d_e / 2, b.t_k, b.t_m, under_head, under_nut,
+                                      b.d_p / 2, 0, slot, fill, 1);
+            else
+                Sketch_Bolt_Side_View(x_k, y, x_p, y, b.d / 2, b.d_e / 2, b.t_k, b.t_m, under_head, under_nut,
+                                      b.d_p / 2, 2, slot, fill, 1);
+        }
+        if (i < ANSCHLUSS_MAX_ROWS - 1) y += sd.pitch[i];
+    }
+    Gfx_Select_Plot_Colour(0);
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+}
+
+// y of the beam's system line at x, through B with the slope of the beam.
+double beam_y(const Side_Ref &r, double bx, double by, double x) { return by - r.s * (x - bx) * r.tan_b; }
+
+void beam_line(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
+    const double ax = r.e->x_f + r.s * w / 2;
+    const double bx = ax + r.s * r.d, by = r.y_s;
+    const double start_x = r.h_c > 0 ? r.x_axis : ax;
+    const double start_y = beam_y(r, bx, by, start_x);
+    const double L_d = r.e->L_d;
+    system_style(f, true);
+    if (!sd.haunched && !g.bracket_fill) {
+        segment(start_x, start_y, bx + r.s * L_d, by - L_d * r.tan_b);
+    } else {
+        const double ab = sd.inclined ? sd.beam_angle * kDeg : 0.0;
+        const double av = sd.haunched ? sd.haunch_angle * kDeg : ab;
+        const double d1 = sd.beam.h - r.z_0;
+        const double q = d1 * std::sin((ab + av) / 2) / std::cos((av - ab) / 2);
+        const double L_v = sd.haunch_length;
+        const double kx = bx + r.s * (L_v - q), ky = by - (L_v - q) * r.tan_b;
+        double ex, ey;
+        if (g.bracket_fill) {
+            ex = kx + r.s * (q - d1 * r.sin_b);
+            ey = ky - (q - d1 * r.sin_b) * r.tan_b;
+        } else {
+            ex = kx + r.s * (q + L_d / 2);
+            ey = ky + (d1 * r.sin_b - q - L_d / 2) * r.tan_b - d1 * r.sin_b * r.tan_b;
+        }
+        if (r.s * (ex - kx) > 0) segment(kx, ky, ex, ey);
+        if (sd.haunched) {
+            const double fy = r.e->y_t + r.z_0 / r.cos_b;
+            segment(start_x, beam_y(r, bx, fy, start_x), bx, fy);
+            Gfx_Select_Plot_Colour(2);
+            segment(kx, ky, bx, fy);
+            Gfx_Select_Plot_Colour(0);
+        } else {
+            segment(start_x, start_y, kx, ky);
+        }
+    }
+    system_style(f, false);
+}
+
+void marker(double x, double y, double size) {
+    Plot_Filled_Circle(x, y, size);
+    Plot_Arc(x, y, size, 0.0, 360.0);
+}
+
+// The points the internal forces refer to: the axis intersection (mode 1, red) or the face
+// (modes 0, 2 and 4, blue); none for any other mode.
+void reference_points(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const bool axes = f.mode == 1;
+    const bool face = f.mode == 0 || f.mode == 2 || f.mode == 4;
+    if (!axes && !face) return;
+    if (f.plot_file) Plot_Set_Layer(3), Plot_Set_Pen(6);
+    Plot_Set_Fill(64);
+    const double size = 0.1 * f.h;
+    if (axes) {
+        Gfx_Select_Plot_Colour(4);
+        const double x = r.h_c > 0 ? r.x_axis : r.e->x_f;
+        marker(x, r.y_s + r.s * (r.e->x_f - x) * r.tan_b, size);
+    } else {
+        Gfx_Select_Plot_Colour(6);
+        marker(r.e->x_f, r.y_s + r.d * r.tan_b, size);
+    }
+    Gfx_Select_Plot_Colour(0);
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+}
+
+} // namespace
+
+void ConnDraw_Elevation(ConnDraw_Frame *f) {
+    for (int i = 0; i < 2; ++i) {
+        if (!f->extent->side[i].drawn) continue;
+        const Side_Ref r = side_ref(*f, i);
+        column(*f, r);
+        const Face face = member_face(*f, r);
+        flanges_and_name(*f, r, face);
+        end_plate_bolts(*f, r);
+        column_line(*f, r);
+        beam_line(*f, r);
+        reference_points(*f, r);
+    }
+}

@@ -1,0 +1,163 @@
+// The extent pass of the connection drawing: admission of the member profiles, the stub length,
+// the vertical and horizontal layout of each drawn side and the width and height of the elevation.
+#include "conndraw_extent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "anschluss_normalise.h"
+#include "anschluss_record.h"
+#include "conn_geometry.h"
+#include "rec_version.h"
+
+namespace {
+
+const double kDeg = 3.14159265358979323846 / 180.0;
+
+// The test builds the section it is given, so it runs on a copy: the drawing leaves the record as
+// it is.
+int admitted(const Profile_Record *p, const int *types, FILE *list) {
+    Profile_Record copy = *p;
+    return Anschluss_Check_Profile_Type(&copy, types, list, 0, Rec_Line_Prefix) == 0;
+}
+
+// The profiles the drawing can show for side i: I-sections, flat bars with cover plates, angles
+// for the cleats.
+bool admit_side(const Anschluss_Geometry &g, int i, FILE *list) {
+    const Anschluss_Side &s = *Anschluss_Geometry_Side(&g, i);
+    const int plain[] = {4, -1};
+    const int cover[] = {4, 1, -1};
+    const int *types = s.connection_type == ANSCHLUSS_COVER_PLATES ? cover : plain;
+    if (g.kind != ANSCHLUSS_KIND_SPLICE && !admitted(&g.column.section, types, list)) return false;
+    if (!admitted(&s.beam, types, list)) return false;
+    if (s.connection_type == ANSCHLUSS_COVER_PLATES && !admitted(&g.left.beam, types, list)) return false;
+    if (s.connection_type == ANSCHLUSS_CLEATS) {
+        const int cleat[] = {4, 3, -1};
+        if (!admitted(&s.cleat_section, cleat, list)) return false;
+    }
+    return true;
+}
+
+double weld_leg(const Anschluss_Side &s) { return std::sqrt(2.0) * std::max(s.weld_top.a, s.weld_bottom.a); }
+
+double face_depth(const Anschluss_Side &s) {
+    double d = ConnGeo_Inclined_Profile_Depth(&s);
+    if (d <= 0) d = s.beam.h;
+    if (s.haunched) {
+        const double ab = s.inclined ? s.beam_angle : 0.0;
+        const double h_v = std::fabs(ConnGeo_Haunch_Height(s.haunch_length, ab, s.haunch_angle, nullptr));
+        d += (s.haunch_both_flanges ? 2 : 1) * h_v;
+    }
+    return d;
+}
+
+// Stub length, allowance and vertical layout of one side.
+void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
+    const Anschluss_Side &s = *Anschluss_Geometry_Side(&g, i);
+    const bool column = g.kind != ANSCHLUSS_KIND_SPLICE;
+    const double h_c = column ? g.column.section.h : 0.0;
+    double D_r = column ? h_c : s.beam.h;
+    if (g.bracket_fill) D_r = s.haunch_length;
+    e.D_r = D_r;
+
+    double L_d = D_r;
+    switch (s.connection_type) {
+    case ANSCHLUSS_WELDED:
+    case ANSCHLUSS_END_PLATE: L_d = std::max(D_r, weld_leg(s)); break;
+    case ANSCHLUSS_CLEATS: L_d = std::max(D_r, s.cleat_section.h); break;
+    default: break;
+    }
+    if (s.rib) L_d = std::max(L_d, 1.5 * std::max(s.rib_plate.l, s.rib_plate.b));
+    e.L_d = L_d;
+    e.R = D_r / 2;
+
+    const bool plated = s.connection_type == ANSCHLUSS_WELDED || s.connection_type == ANSCHLUSS_END_PLATE;
+    double top = column ? h_c / 2 : 0.0;
+    if (s.column_end_distance > 0.001) {
+        top = s.column_end_distance;
+        if (s.connection_type != ANSCHLUSS_WELDED) top = std::max(0.0, top - s.end_plate_overhang_top);
+    }
+    if (plated && s.end_plate_overhang_top > 0.1) top += s.end_plate_overhang_top;
+    e.y_t = top;
+
+    e.face_depth = face_depth(s);
+    double below_face = 0;
+    switch (s.connection_type) {
+    case ANSCHLUSS_WELDED:
+        below_face = s.end_plate_overhang_bottom > 0 ? s.end_plate_overhang_bottom : std::sqrt(2.0) * s.weld_bottom.a;
+        break;
+    case ANSCHLUSS_END_PLATE: below_face = std::max(0.0, s.end_plate_overhang_bottom); break;
+    case ANSCHLUSS_CLEATS: below_face = s.cleat_section.h; break;
+    default: break;
+    }
+    const double tan_b = s.inclined ? std::tan(s.beam_angle * kDeg) : 0.0;
+    double below = column ? std::max(h_c / 2, h_c * std::fabs(tan_b)) : 0.0;
+    if (s.rib) below = std::max(below, std::max(s.rib_plate.l, s.rib_plate.b));
+    e.height = e.y_t + e.face_depth + below_face + below;
+    if (s.connection_type == ANSCHLUSS_END_PLATE && s.end_plate.l > e.height) e.height = s.end_plate.l;
+
+    double connector = 0;
+    switch (s.connection_type) {
+    case ANSCHLUSS_WELDED: connector = weld_leg(s); break;
+    case ANSCHLUSS_END_PLATE: connector = s.end_plate.t + weld_leg(s); break;
+    case ANSCHLUSS_CLEATS: connector = s.cleat_gap + s.cleat_section.h; break;
+    case ANSCHLUSS_COVER_PLATES: connector = g.splice_gap / 2; break;
+    default: break;
+    }
+    if (s.layer_type) connector += s.layer_plate.t;
+    e.connector = connector;
+    // An inclined stub reaches further down by its length times the slope.
+    e.height += std::max(L_d, s.haunch_length) * std::fabs(tan_b);
+    // A haunch is drawn over its length and half a stub beyond it; the bracket over its length.
+    double drawn = L_d;
+    if (s.haunched || g.bracket_fill) drawn = std::max(L_d, s.haunch_length + (g.bracket_fill ? 0.0 : L_d / 2));
+    e.width = connector + drawn;
+}
+
+} // namespace
+
+int ConnDraw_Side_Drawn(int sides, int view, int i) {
+    if (sides == ANSCHLUSS_SIDES_RIGHT) return i == 0;
+    if (sides == ANSCHLUSS_SIDES_LEFT) return i == 1;
+    return view == 2 || view == i;
+}
+
+int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Extent *x) {
+    *x = ConnDraw_Extent{};
+    Anschluss_Geometry &g = record->geometry;
+    const bool column = g.kind != ANSCHLUSS_KIND_SPLICE;
+    x->h_c = column ? g.column.section.h : 0.0;
+    for (int i = 0; i < 2; ++i) {
+        ConnDraw_Side_Extent &e = x->side[i];
+        e.drawn = ConnDraw_Side_Drawn(g.sides, view, i);
+        if (!e.drawn) continue;
+        if (!admit_side(g, i, list)) {
+            *x = ConnDraw_Extent{};
+            return 1;
+        }
+        measure_side(g, i, e);
+        e.drawn = 1;
+        e.counted = view == 2 || view == i;
+    }
+    ConnDraw_Side_Extent &r = x->side[0], &l = x->side[1];
+    // Both sides in one elevation share the top edge; the offset of the beams moves one of them down.
+    if (r.drawn && l.drawn) {
+        const double top = std::max(r.y_t, l.y_t);
+        r.height += top - r.y_t, l.height += top - l.y_t;
+        r.y_t = l.y_t = top;
+        const double e = g.top_edge_offset;
+        x->H = std::max(r.height, l.height) + std::fabs(e);
+        if (e < -0.01) r.y_t += -e, r.height += -e;
+        if (e > 0.01) l.y_t += e, l.height += e;
+    } else {
+        x->H = std::max(r.drawn ? r.height : 0.0, l.drawn ? l.height : 0.0);
+    }
+    // Left stub, column, right stub from left to right.
+    const double left_w = l.counted ? l.width : 0.0;
+    x->x_column = left_w;
+    l.x_f = left_w;
+    r.x_f = left_w + x->h_c;
+    x->W = left_w + x->h_c + (r.counted ? r.width : 0.0);
+    if (!r.counted && !l.counted) x->W = 0;
+    return 0;
+}

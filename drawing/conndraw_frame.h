@@ -1,0 +1,36 @@
+// What the stages of the connection drawing share: the view table of the bracket's load carriers,
+// the colour pairs of the element groups and the frame of one drawing (record, extent, scale).
+#pragma once
+
+struct Anschluss_Record;
+struct ConnDraw_Extent;
+struct Profile_Record;
+struct Plate_Record;
+
+// The load carrier standing on the bracket of one side.
+struct ConnDraw_View {
+    double x, y;                  // load distance from the column face along the bracket, above it
+    const Profile_Record *member; // section of the load carrier, or null
+    const Plate_Record *plate;    // its rib plate, or null
+    double rib_width;             // width over the rib plates
+};
+
+// The stored view of side 0 or 1; null for any other number.
+const ConnDraw_View *ConnDraw_Get_View(int view);
+// Palette slot and fill code of colour pair k (1 member faces, 2 flanges, 3 stiffeners and
+// packings, 4 plates, 5 bolts, 6 welds, 7 separation layer), as refreshed by the last drawing.
+void ConnDraw_Pair(int k, int *slot, int *fill);
+
+struct ConnDraw_Frame {
+    Anschluss_Record *record;
+    ConnDraw_Extent *extent;
+    double h;        // model mm per paper cm
+    int view, mode;  // view 0 right, 1 left, 2 both; mode of the force reference points
+    int n, d;        // vertical and horizontal dimension rows
+    double W1;       // drawing width with the right-hand allowance
+    double x_end;    // x of the elevation's right end
+    int plot_file;   // the plan-tool plot file is open
+};
+
+// Draws the elevation of every drawn side into the open graphic block.
+void ConnDraw_Elevation(ConnDraw_Frame *f);

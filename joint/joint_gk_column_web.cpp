@@ -1,0 +1,460 @@
+// Components 1 to 3 through the dispatcher: the column web panel in shear, the column web in
+// transverse compression at the lower and the upper beam flange (with the spread through the end
+// plate), and the column web in transverse tension per bolt row and group with component 4's widths.
+#include "joint_components.h"
+#include "joint_gk_common.h"
+
+#include "column_web.h"
+#include "column_web_common.h"
+#include "conn_geometry.h"
+#include "joint_stiffener_panels.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "program_state.h"
+#include "rec_version.h"
+#include "verdict_lines.h"
+
+#include <cmath>
+
+using namespace joint_gk;
+
+namespace {
+
+constexpr double kDeg = 0.017453292519943295;
+
+// The column's transverse stiffener at the flange the component loads, and its offset from the
+// column's stiffener data (frame corners with an inclined beam measure it along the beam).
+void stiffener_at_flange(const Joint_Component_Call *c, int *stiffened, Plate_Record *plate, double *offset) {
+    const Anschluss_Geometry &g = c->record->geometry;
+    int present = 0;
+    double recess = 0, wf = 0, ww = 0;
+    Plate_Clear(plate);
+    ConnGeo_Stiffener_Plate(&g, c->side, 0, &present, &recess, &wf, &ww, plate);
+    *stiffened = present ? 1 : 0;
+    const Anschluss_Side &m = model(c);
+    const double d_st = g.column.stiffener_distance;
+    if (c->frame_corner && m.inclined) {
+        const Profile_Record &b = m.beam;
+        if (!m.haunched && !c->s->mirrored) {
+            *offset = m.face_section.h - (m.face_section.t_o + m.face_section.t_u) / 2;
+        } else {
+            const double ta = std::tan(m.beam_angle * kDeg);
+            *offset = 0.5 * std::fabs(ta) * (b.t_o + b.t_u - b.h) - b.t_u * ta + d_st;
+        }
+    } else {
+        *offset = d_st;
+    }
+}
+
+// Thickness of the supplementary web plate of the column (0 without one).
+double web_plate_thickness(const Joint_Component_Call *c, Plate_Record *plate) {
+    Plate_Clear(plate);
+    if (c->record->geometry.column.web_plate_count < 1) return 0.0;
+    int present = 0;
+    ConnGeo_Web_Plate(&c->record->geometry, c->side, 0, &present, nullptr, nullptr, plate, 0);
+    return present ? plate->t : 0.0;
+}
+
+bool two_sided(const Joint_Component_Call *c) { return c->record->geometry.sides == ANSCHLUSS_SIDES_BOTH; }
+
+double face_depth(const Anschluss_Side &s) { return s.face_section.h > 0.001 ? s.face_section.h : s.beam.h; }
+
+// ---------------------------------------------------------------------------------------------
+// Component 1
+
+struct Gk1_Work {
+    ColWeb_Shear_Record r;
+    int computed;
+};
+
+void panel_separately(FILE *list, bool shear_panel) {
+    if (!list) return;
+    if (shear_panel)
+        OList_Printf(list, "%sDas Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) %s\n"_cp,
+                     Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
+    else
+        Rec_Line_Red_Message(list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp);
+}
+
+int gk1_preconditions(Joint_Component_Call *c) {
+    const Anschluss_Geometry &g = c->record->geometry;
+    const bool shear_panel = Anschluss_Shear_Panel_Switch(c->record) != 0;
+    if (two_sided(c) && std::fabs(face_depth(g.right) - face_depth(g.left)) > 0.1 * g.column.section.h) {
+        if (c->list) {
+            OList_Printf(c->list,
+                         "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen werden "
+                         "(Trägerhöhen unterschiedlich).\n"_cp,
+                         Rec_Line_Prefix);
+            panel_separately(c->list, shear_panel);
+        }
+        return 0;
+    }
+    if (g.column.diagonal_present) {
+        if (c->list) {
+            OList_Printf(c->list, "%sKraftübertragung durch Diagonalsteifen  ê  "_cp, Rec_Line_Prefix);
+            Joint_Note_Component_Not_Needed(c->list);
+            if (c->level >= 1) {
+                OList_Printf(c->list, "%sAnforderungen an die Steifen: "_cp, Rec_Line_Prefix);
+                if (Anschluss_Stiffener_Check_Switch(c->record))
+                    OList_Printf(c->list, "s. Nachweis der Stegsteifen\n");
+                else
+                    OList_Printf(c->list, "Nachweis der Stegsteifen erforderlich %s\n", Rec_Verdict_Purple_Marks());
+            }
+        }
+        return 0;
+    }
+    return JOINT_GO_ON;
+}
+
+void gk1_reset(void *w) {
+    Gk1_Work &k = make<Gk1_Work>(w);
+    ColWeb_Init_Shear(&k.r);
+}
+
+void gk1_fill(void *w, Joint_Component_Call *c) {
+    ColWeb_Shear_Record &r = work<Gk1_Work>(w).r;
+    const Profile_Record &col = c->record->geometry.column.section;
+    r.standardised = 0;
+    r.gamma_M0 = gamma(c, SAFETY_M0);
+    r.gamma_M2 = gamma(c, SAFETY_M2);
+    r.d_c = col.d_w;
+    r.t_wc = col.t_w;
+    r.t_fc = (col.t_o + col.t_u) / 2;
+    r.b_fc = (col.b_o + col.b_u) / 2;
+    r.A_vc = col.A_vz;
+    r.material = col.mat;
+    if (c->s->components.transform.flange_stiffener)
+        stiffener_at_flange(c, &r.stiffened, &r.stiffener, &r.d_st);
+    r.root = larger_root(col);
+    if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
+}
+
+int gk1_check(void *w, Joint_Component_Call *c, int extra, int flag) {
+    return ColWeb_Prepare_Shear(&work<Gk1_Work>(w).r, c->list, extra, flag);
+}
+
+int gk1_compute(void *w, Joint_Component_Call *c) {
+    Gk1_Work &k = work<Gk1_Work>(w);
+    const int result = ColWeb_Check_Shear(&k.r, c->list, c->level);
+    if (result != 2) return k.computed = 1, result;
+    // Too slender for the method: the panel is verified elsewhere or not at all.
+    const bool shear_panel = Anschluss_Shear_Panel_Switch(c->record) != 0;
+    panel_separately(c->list, shear_panel);
+    return shear_panel ? 0 : 1;
+}
+
+void gk1_store(void *w, Joint_Component_Call *c) {
+    const Gk1_Work &k = work<Gk1_Work>(w);
+    if (!k.computed) {
+        c->s->status &= ~bit(1);
+        return;
+    }
+    c->s->components.gk1_v_wp_rd = k.r.V_wp_Rd;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Component 2
+
+struct Gk2_Work {
+    ColWeb_Compression_Record r;
+    double F[2];   // lower, upper flange
+    double b_eff;  // the lower pass's b_eff,c,wc
+};
+
+// The throat a_f' and the spread s_p through the end plate below (lower) or above (upper) the
+// flange with overhang c.
+void end_plate_spread(const Joint_Component_Call *c, ColWeb_Compression_Record &r, double c_over, bool upper) {
+    const Anschluss_Side &m = model(c);
+    const double t_p = side(c).end_plate.t;
+    const double a_f = r.a;
+    double a = a_f;
+    const bool sloped = m.inclined || (m.haunched && !upper);
+    if (!sloped) {
+        if (c_over < std::sqrt(2.0) * a_f) a = (c_over / std::sqrt(2.0) + a_f) / 2;
+    } else {
+        const double alpha = (m.haunched && !upper ? m.haunch_angle : m.beam_angle) * kDeg;
+        const double leg1 = a_f / std::cos((M_PI / 2 + alpha) / 2);
+        const double leg2 = a_f / std::cos((M_PI / 2 - alpha) / 2);
+        a = (std::min(c_over, leg1) + leg2) * 0.35355339059327373;
+    }
+    const double l = std::sqrt(2.0) * a;
+    r.a = a;
+    r.s_p = t_p + std::min(t_p, c_over - l);
+}
+
+// The stiffener at the flange: in a two-sided joint its offset comes from the column's panel
+// boundaries next to the lower flange centre.
+void gk2_stiffener(Joint_Component_Call *c, ColWeb_Compression_Record &r) {
+    stiffener_at_flange(c, &r.stiffened, &r.stiffener, &r.d_st);
+    if (!two_sided(c)) return;
+    const Anschluss_Column &col = c->record->geometry.column;
+    double v[4] = {};
+    double t_s = col.stiffener_plate.t;
+    const int n = Joint_Stiffener_Panel_Lengths(&col, c->s, c->side, c->s->mirrored, v, &t_s);
+    if (n < 2) return;
+    const Anschluss_Side &m = model(c);
+    const double flange = m.face_section.h + m.face_section.t_u / 2;
+    double pos = 0;
+    for (int i = 0; i < n - 1; ++i) {
+        pos += v[i];
+        r.d_st = pos;
+        if (std::fabs(pos - flange) < 3 * t_s) break;
+    }
+}
+
+void gk2_reset(void *w) {
+    Gk2_Work &k = make<Gk2_Work>(w);
+    ColWeb_Init_Compression(&k.r);
+}
+
+void gk2_flange(Joint_Component_Call *c, ColWeb_Compression_Record &r, bool upper) {
+    const Anschluss_Side &S = side(c);
+    const Anschluss_Side &m = model(c);
+    if (S.connection_type == ANSCHLUSS_CLEATS) {
+        r.t_fb = S.cleat_section.t_w;
+        r.a = S.cleat_section.t_w;
+        return;
+    }
+    const Weld_Record &weld = upper ? m.weld_top : m.weld_bottom;
+    r.t_fb = upper ? m.face_section.t_o : m.face_section.t_u;
+    r.a = throat(weld, 0.0);
+    if (S.connection_type == ANSCHLUSS_END_PLATE)
+        end_plate_spread(c, r, upper ? m.end_plate_overhang_top : m.end_plate_overhang_bottom, upper);
+}
+
+void gk2_fill(void *w, Joint_Component_Call *c) {
+    ColWeb_Compression_Record &r = work<Gk2_Work>(w).r;
+    const Profile_Record &col = c->record->geometry.column.section;
+    const Anschluss_Transformation_Block &t = c->s->components.transform;
+    r.standardised = 0;
+    r.gamma_M0 = gamma(c, SAFETY_M0);
+    r.gamma_M1 = gamma(c, SAFETY_M1);
+    r.d_c = col.d_w;
+    r.t_wc = col.t_w;
+    r.A_vc = col.A_vz;
+    r.material = col.mat;
+    r.beta = t.beta;
+    r.sigma_com_Ed = t.sigma_com_c;
+    r.kind = std::clamp(type(c), 0, 2);
+    gk2_flange(c, r, false);
+    r.t_fc = col.t_u;
+    r.s_c = larger_root(col);
+    if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
+    if (t.flange_stiffener) gk2_stiffener(c, r);
+    if (c->list && c->level == 0) OList_Printf(c->list, "%sunterer Trägerflansch:\n"_cp, Rec_Line_Prefix);
+}
+
+int gk2_check(void *w, Joint_Component_Call *c, int extra, int flag) {
+    return ColWeb_Prepare_Compression(&work<Gk2_Work>(w).r, c->list, extra, flag);
+}
+
+int gk2_compute(void *w, Joint_Component_Call *c) {
+    Gk2_Work &k = work<Gk2_Work>(w);
+    int result = ColWeb_Check_Compression(&k.r, c->list, c->level);
+    k.F[0] = k.r.F_c_wc_Rd;
+    k.b_eff = k.r.b_eff_c_wc;
+    if (type(c) == ANSCHLUSS_CLEATS) {
+        k.F[1] = k.F[0];
+        return result;
+    }
+    if (c->list) {
+        if (c->level == 0) {
+            OList_Printf(c->list, "%soberer Trägerflansch:\n"_cp, Rec_Line_Prefix);
+        } else {
+            OList_Add_Space_Before(0.3);
+            OList_Printf(c->list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n"_cp, Rec_Line_Prefix);
+        }
+    }
+    gk2_flange(c, k.r, true);
+    const int check = ColWeb_Prepare_Compression(&k.r, c->list, c->extra_info, 0);
+    if (check != 0) {
+        Rec_Line_Data_Check_Error(c->list, "");
+        return check;
+    }
+    result = ColWeb_Check_Compression(&k.r, c->list, c->level);
+    k.F[1] = k.r.F_c_wc_Rd;
+    return result;
+}
+
+void gk2_store(void *w, Joint_Component_Call *c) {
+    const Gk2_Work &k = work<Gk2_Work>(w);
+    c->s->components.gk2_f_c_wc_rd[0] = k.F[0];
+    c->s->components.gk2_f_c_wc_rd[1] = k.F[1];
+    c->s->stiffness_in.b_eff_c_wc = k.b_eff;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Component 3
+
+struct Gk3_Work {
+    ColWeb_Tension_Record r;
+    double row[ANSCHLUSS_RESULT_ROWS];
+    double group[ANSCHLUSS_RESULT_GROUPS];
+    double single;
+    double b_eff;
+    int failed;
+};
+
+int gk3_preconditions(Joint_Component_Call *c) {
+    const int pre = tension_rows_precondition(c);
+    if (pre != JOINT_GO_ON) return pre;
+    if (type(c) != ANSCHLUSS_WELDED && !computed(c, 4)) return Joint_Note_Component_Needed(c->list, 4);
+    return JOINT_GO_ON;
+}
+
+void gk3_reset(void *w) {
+    Gk3_Work &k = make<Gk3_Work>(w);
+    ColWeb_Init_Tension(&k.r);
+}
+
+void gk3_fill(void *w, Joint_Component_Call *c) {
+    ColWeb_Tension_Record &r = work<Gk3_Work>(w).r;
+    const Profile_Record &col = c->record->geometry.column.section;
+    const Anschluss_Side &S = side(c);
+    const Anschluss_Side &m = model(c);
+    const Anschluss_Component_Results &k = c->s->components;
+    r.standardised = 0;
+    r.gamma_M0 = gamma(c, SAFETY_M0);
+    r.d_c = col.d_w;
+    r.t_wc = col.t_w;
+    r.A_vc = col.A_vz;
+    r.material = col.mat;
+    r.beta = k.transform.beta;
+    r.kind = S.connection_type > 0 ? 1 : 0;
+    if (r.kind) {
+        const int n = type(c) == ANSCHLUSS_CLEATS ? 1 : tension_rows(c);
+        for (int i = 0; i < n; ++i)
+            if (k.gk4_l_eff[i] > 0.001) {
+                r.l_eff = k.gk4_l_eff[i];
+                break;
+            }
+    }
+    // The flange in tension is the upper one of the calculation model.
+    r.t_fb = S.connection_type == ANSCHLUSS_CLEATS ? S.cleat_section.t_w : m.face_section.t_o;
+    r.a_b = throat(m.weld_top, 0.0);
+    r.t_fc = col.t_u;
+    r.s_c = larger_root(col);
+    r.e_end = m.column_end_distance;
+    if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
+    if (S.connection_type == ANSCHLUSS_WELDED && k.transform.flange_stiffener) {
+        double offset = 0;
+        stiffener_at_flange(c, &r.stiffened, &r.stiffener, &offset);
+        if (two_sided(c)) {
+            double v[4] = {};
+            double t_s = c->record->geometry.column.stiffener_plate.t;
+            if (Joint_Stiffener_Panel_Lengths(&c->record->geometry.column, c->s, c->side, c->s->mirrored, v, &t_s) <= 0)
+                r.stiffened = 0;
+        }
+    }
+}
+
+int gk3_check(void *w, Joint_Component_Call *c, int extra, int flag) {
+    return ColWeb_Prepare_Tension(&work<Gk3_Work>(w).r, c->list, extra, flag);
+}
+
+// One check of the web with the width b (of component 4); the resistance, 0 when it failed.
+double gk3_one(Gk3_Work &k, Joint_Component_Call *c, double b, FILE *list) {
+    k.r.l_eff = b;
+    if (ColWeb_Check_Tension(&k.r, list, c->level) != 0) k.failed = 1;
+    return k.r.F_t_wc_Rd;
+}
+
+int gk3_compute(void *w, Joint_Component_Call *c) {
+    Gk3_Work &k = work<Gk3_Work>(w);
+    const Anschluss_Component_Results &res = c->s->components;
+    FILE *list = c->list;
+    const int level = c->level;
+    if (type(c) == ANSCHLUSS_WELDED) {
+        k.single = gk3_one(k, c, k.r.l_eff, level >= 1 ? list : nullptr);
+        k.b_eff = k.r.b_eff_t_wc;
+        if (list && level == 0) {
+            OList_Printf(list, "%sTragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  "_cp,
+                         Rec_Line_Prefix);
+            OList_Printf(list, "F╬\\t,wc,Rd╬r = %.2lf kN"_cp, k.single * 0.001);
+            if (k.b_eff > 0.01) OList_Printf(list, ",  b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)"_cp, k.b_eff);
+            OList_Printf(list, "\n");
+        }
+        return k.failed;
+    }
+    if (type(c) == ANSCHLUSS_CLEATS) {
+        if (res.gk4_l_eff[0] > 0.001) k.single = gk3_one(k, c, res.gk4_l_eff[0], level >= 1 ? list : nullptr);
+        return k.failed;
+    }
+    // End plate: every counted row with a width of component 4, then its groups.
+    const int n = tension_rows(c);
+    if (list && level >= 1) OList_Printf(list, "%s╬HFür jede einzelne Schraubenreihe:\n"_cp, Rec_Line_Prefix);
+    for (int i = 0; i < n; ++i) {
+        const double b = res.gk4_l_eff[i];
+        if (b <= 0.001) continue;
+        if (list && level >= 1) OList_Printf(list, "%s%sReihe %d\n"_cp, Rec_Line_Prefix, level != 1 ? "╬H"_cp : "", i + 1);
+        {
+            colweb::Indent indent(list, level >= 1);
+            k.row[i] = gk3_one(k, c, b, level >= 1 ? list : nullptr);
+        }
+    }
+    if (list && level == 0) {
+        OList_Printf(list, "%s╬HTragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n"_cp,
+                     Rec_Line_Prefix);
+        for (int i = 0; i < n; ++i) {
+            if (res.gk4_l_eff[i] <= 0.001) continue;
+            OList_Printf(list, "%sF╬\\t,wc,Rd,%d╬r = %.2lf kN"_cp, Rec_Line_Prefix, i + 1, k.row[i] * 0.001);
+            if (res.gk4_l_eff[i] > 0.01)
+                OList_Printf(list, ",  b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)"_cp, res.gk4_l_eff[i]);
+            OList_Printf(list, "\n");
+        }
+    }
+    bool any_group = false;
+    for (int g = 0; g < ANSCHLUSS_RESULT_GROUPS; ++g) {
+        const double b = res.gk4_group_l_eff[g];
+        if (b <= 0.001 || res.gk4_group_rows[g][0] < 0) continue;
+        if (list && level >= 1) {
+            if (!any_group) OList_Printf(list, "%s╬HFür eine Gruppe von Schraubenreihen:\n"_cp, Rec_Line_Prefix);
+            OList_Printf(list, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, Rec_Line_Prefix, g + 1);
+        }
+        any_group = true;
+        colweb::Indent indent(list, level >= 1);
+        k.group[g] = gk3_one(k, c, b, level >= 1 ? list : nullptr);
+    }
+    if (any_group && list && level == 0) {
+        OList_Printf(list,
+                     "%sTragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, je "
+                     "Schraubenreihe):\n"_cp,
+                     Rec_Line_Prefix);
+        for (int g = 0; g < ANSCHLUSS_RESULT_GROUPS; ++g) {
+            if (res.gk4_group_l_eff[g] <= 0.001 || res.gk4_group_rows[g][0] < 0) continue;
+            OList_Printf(list, "%sF╬\\t,wc,Rd,%d-%d╬r = %.2lf kN"_cp, Rec_Line_Prefix, res.gk4_group_rows[g][0] + 1,
+                         res.gk4_group_rows[g][1] + 1, k.group[g] * 0.001);
+            OList_Printf(list, ",  ▓b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)\n"_cp, res.gk4_group_l_eff[g]);
+        }
+    }
+    return k.failed;
+}
+
+void gk3_store(void *w, Joint_Component_Call *c) {
+    const Gk3_Work &k = work<Gk3_Work>(w);
+    Anschluss_Component_Results &res = c->s->components;
+    if (type(c) == ANSCHLUSS_END_PLATE) {
+        std::copy(std::begin(k.row), std::end(k.row), res.gk3_row);
+        std::copy(std::begin(k.group), std::end(k.group), res.gk3_group);
+        for (int i = 0; i < ANSCHLUSS_RESULT_ROWS; ++i) c->s->stiffness_in.row[i].b_eff_t_wc = res.gk4_l_eff[i];
+    } else {
+        res.gk3_f_t_wc_rd = k.single;
+        if (type(c) == ANSCHLUSS_WELDED) c->s->stiffness_in.b_eff_t_wc = k.b_eff;
+    }
+}
+
+const Joint_Component_Module kGk1 = {sizeof(Gk1_Work), gk1_preconditions, gk1_reset, gk1_fill, gk1_check,
+                                     nullptr,          gk1_compute,       gk1_store};
+const Joint_Component_Module kGk2 = {sizeof(Gk2_Work), nullptr, gk2_reset, gk2_fill, gk2_check,
+                                     nullptr,          gk2_compute, gk2_store};
+const Joint_Component_Module kGk3 = {sizeof(Gk3_Work), gk3_preconditions, gk3_reset, gk3_fill, gk3_check,
+                                     nullptr,          gk3_compute,       gk3_store};
+
+const bool registered = [] {
+    register_module(1, &kGk1);
+    register_module(2, &kGk2);
+    register_module(3, &kGk3);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The shared preconditions of the component modules and the table of the modules this layer
+// registers with the dispatcher.
+#include "joint_components.h"
+#include "joint_gk_common.h"
+
+#include "plat_cp850.h"
+#include "profile_record.h"
+#include "verdict_lines.h"
+
+namespace {
+
+const Joint_Component_Module *g_table[21] = {};  // zero before any registering initialiser runs
+
+}  // namespace
+
+namespace joint_gk {
+
+int bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two) {
+    if (type(c) == ANSCHLUSS_WELDED) return JOINT_GO_ON;
+    const int b = side(c).bolts_per_row;
+    if (b == 2 || (b == 4 && !only_two)) return JOINT_GO_ON;
+    Rec_Line_Data_Check_Error(c->list, "(Anzahl Schrauben je Reihe)");
+    return 1;
+}
+
+int tension_rows_precondition(const Joint_Component_Call *c) {
+    if (type(c) != ANSCHLUSS_END_PLATE || tension_rows(c) >= 1) return JOINT_GO_ON;
+    return Rec_Line_Not_Computed(c->list, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp), 0;
+}
+
+double larger_root(const Profile_Record &p) {
+    double top = 0, bottom = 0, t1 = 0, t2 = 0;
+    Profile_Root_Sizes(&p, &top, &bottom, &t1, &t2);
+    return std::max(top, bottom);
+}
+
+void register_module(int n, const Joint_Component_Module *m) {
+    if (n < 1 || n > 20) return;
+    g_table[n] = m;
+    Joint_Register_Component_Module(n, m);
+}
+
+}  // namespace joint_gk
+
+const Joint_Component_Module *Joint_Basic_Component_Module(int n) { return n >= 1 && n <= 20 ? g_table[n] : nullptr; }

@@ -1,0 +1,59 @@
+// What the component modules of the dispatcher share: the side and its calculation model, the
+// partial factors, the counted tension rows, flange weld throats, the bolts-per-row precondition,
+// the typed working record in the frame's buffer and the table of modules by number.
+#pragma once
+
+#include "anschluss_record.h"
+#include "anschluss_results.h"
+#include "joint_dispatch.h"
+#include "safety.h"
+#include "weld_data.h"
+
+#include <algorithm>
+#include <new>
+
+namespace joint_gk {
+
+inline const Anschluss_Side &side(const Joint_Component_Call *c) {
+    return *Anschluss_Geometry_Side(&c->record->geometry, c->side);
+}
+inline const Anschluss_Side &model(const Joint_Component_Call *c) { return c->s->side_model; }
+inline double gamma(const Joint_Component_Call *c, int i) { return c->record->safety.gamma[i]; }
+inline int type(const Joint_Component_Call *c) { return side(c).connection_type; }
+inline int bit(int n) { return 1 << (n - 1); }
+inline bool computed(const Joint_Component_Call *c, int n) { return (c->s->status & bit(n)) != 0; }
+inline bool present(double v) { return v > 0.001; }
+
+// The record's switch to count the rows of the elastic tension zone instead of the tension zone.
+inline int elastic_zone_switch(const Anschluss_Record *r) { return r->geometry.rows_individually; }
+// Counted tension rows: n_e with the elastic-zone switch, else n_g; within the row arrays.
+inline int tension_rows(const Joint_Component_Call *c) {
+    const int n = elastic_zone_switch(c->record) ? c->s->elastic_rows : c->s->tension_bolt_rows;
+    return std::clamp(n, 0, int(ANSCHLUSS_RESULT_ROWS));
+}
+// The group switch and the group mode of the settings (mode 1 lets the groups limit their rows).
+inline int group_switch(const Anschluss_Record *r) { return r->geometry.auto_groups; }
+inline int group_mode(const Anschluss_Record *r) { return r->geometry.group_reference; }
+inline int all_rows(const Joint_Component_Call *c) { return Anschluss_Side_Rows(&model(c)); }
+
+inline bool full_penetration(const Weld_Record &w) { return w.kind == WELD_BUTT && w.full_pen; }
+// The throat of a flange weld, with the given value for a full-penetration butt weld.
+inline double throat(const Weld_Record &w, double if_full) { return full_penetration(w) ? if_full : w.a; }
+
+// Bolted sides need 2 or 4 bolts per row (component 6 exactly 2): JOINT_GO_ON, else the data-check
+// error and 1.
+int bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two);
+// The shared tension-row precondition of an end-plate side: JOINT_GO_ON or the not-computed line's 0.
+int tension_rows_precondition(const Joint_Component_Call *c);
+
+// The larger of the section's two root sizes (radius or weld leg at the web).
+double larger_root(const Profile_Record &p);
+
+// The working record W of a module, made in the frame's buffer by the reset routine.
+template <class W> W &work(void *w) { return *static_cast<W *>(w); }
+template <class W> W &make(void *w) { return *new (w) W{}; }
+
+// The module table of this layer (filled by the registering files).
+void register_module(int n, const Joint_Component_Module *m);
+
+}  // namespace joint_gk

@@ -1,0 +1,137 @@
+// Components 1 to 3 through the dispatcher with the real column web module: the values of the
+// HE 280 A, what the frame hands the module (which flange, which weld, the spread through the end
+// plate), the two-sided panel rule and component 3 without component 4.
+#include "joint_components.h"
+#include "joint_component_side.h"
+
+#include "column_web.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+using test_support::Component_Side;
+using test_support::Filled_Record;
+using test_support::has;
+
+TEST(JointGkColumnWeb, HE280AValuesThroughTheDispatcher) {
+    Component_Side f;
+    // s_p = t_p + min(t_p, c - l) = 40 with a 7 kept on the long overhangs.
+    f.S().weld_bottom.a = f.S().weld_top.a = 7;
+    f.S().face_section.t_u = f.S().face_section.t_o = 10.7;
+    f.S().end_plate_overhang_bottom = 80;
+    f.model();
+    EXPECT_EQ(f.run(1), 0);
+    EXPECT_NEAR(f.k().gk1_v_wp_rd * 0.001, 387.63, 0.01);
+    EXPECT_EQ(f.run(2), 0);
+    EXPECT_NEAR(f.k().gk2_f_c_wc_rd[0] * 0.001, 342.16, 0.01);
+    EXPECT_NEAR(f.k().gk2_f_c_wc_rd[1] * 0.001, 342.16, 0.01);
+    EXPECT_TRUE(f.computed(1) && f.computed(2));
+
+    Component_Side w(ANSCHLUSS_WELDED);
+    w.S().face_section.t_o = 10.7;
+    w.model();
+    EXPECT_EQ(w.run(3), 0);
+    EXPECT_TRUE(w.computed(3));
+    EXPECT_NEAR(w.k().gk3_f_t_wc_rd * 0.001, 337.84, 0.01);
+    EXPECT_NEAR(w.s().stiffness_in.b_eff_t_wc, 209.84, 0.01);
+}
+
+TEST(JointGkColumnWeb, CompressionRecordPerFlange) {
+    // c >= sqrt(2) a keeps a; c 0 halves it; s_p = t_p + min(t_p, c - sqrt(2) a').
+    struct Case {
+        double c_u, a, a_expected, s_p;
+    } cases[] = {
+        {80, 5, 5, 40},
+        {7.0710678118654755, 5, 5, 20 + 7.0710678118654755 - 7.0710678118654755},
+        {0, 6, 3, 20 - std::sqrt(2.0) * 3},
+        {4, 6, (4 / std::sqrt(2.0) + 6) / 2, 20 + 4 - std::sqrt(2.0) * (4 / std::sqrt(2.0) + 6) / 2},
+    };
+    for (const Case &c : cases) {
+        Component_Side f;
+        f.S().weld_bottom.a = c.a;
+        f.S().weld_top.a = 9;
+        f.S().face_section.t_u = 12;
+        f.S().face_section.t_o = 14;
+        f.S().end_plate_overhang_bottom = c.c_u;
+        f.model();
+        Filled_Record<ColWeb_Compression_Record> k(f, 2);
+        EXPECT_NEAR(k.r.a, c.a_expected, 1e-9) << c.c_u;
+        EXPECT_NEAR(k.r.s_p, c.s_p, 1e-9) << c.c_u;
+        EXPECT_EQ(k.r.t_fb, 12) << "the lower flange first";
+        EXPECT_EQ(k.r.kind, COLWEB_END_PLATE);
+        EXPECT_EQ(k.r.t_fc, 13);
+        EXPECT_EQ(k.r.s_c, 24);
+    }
+    // A full-penetration butt weld gives no throat on a welded side.
+    Component_Side w(ANSCHLUSS_WELDED);
+    w.S().weld_bottom.kind = WELD_BUTT;
+    w.S().weld_bottom.full_pen = 1;
+    w.model();
+    Filled_Record<ColWeb_Compression_Record> k(w, 2);
+    EXPECT_EQ(k.r.a, 0);
+    EXPECT_EQ(k.r.s_p, 0);
+}
+
+TEST(JointGkColumnWeb, UpperFlangeAndCleats) {
+    Component_Side f;
+    f.S().face_section.t_o = 20;  // a thicker upper flange spreads wider
+    f.model();
+    int rc = 0;
+    const std::string t = f.listed(2, 1, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(has(t, "Tragfähigkeit des oberen Trägerflanschs:")) << t;
+    EXPECT_GT(f.k().gk2_f_c_wc_rd[1], f.k().gk2_f_c_wc_rd[0]);
+
+    Component_Side c(ANSCHLUSS_CLEATS);
+    c.S().cleat_section = test_support::rolled_section(150, 12, 90, 12, 12);
+    c.model();
+    EXPECT_EQ(c.run(2), 0);
+    EXPECT_GT(c.k().gk2_f_c_wc_rd[0], 0);
+    EXPECT_EQ(c.k().gk2_f_c_wc_rd[0], c.k().gk2_f_c_wc_rd[1]);
+}
+
+TEST(JointGkColumnWeb, TwoSidedPanelWithDifferentBeamDepths) {
+    // h_c 270: a difference of exactly 27 mm is treated, 27.5 mm is not.
+    for (double dh : {27.0, 27.5}) {
+        Component_Side f;
+        f.r->geometry.sides = ANSCHLUSS_SIDES_BOTH;
+        f.r->geometry.left = f.S();
+        f.r->geometry.left.face_section.h = 330 - dh;
+        int rc = -1;
+        const std::string t = f.listed(1, 1, &rc);
+        EXPECT_EQ(rc, 0) << dh;
+        const bool refused = dh > 27.0;
+        EXPECT_EQ(has(t, "Das Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen werden (Trägerhöhen "
+                         "unterschiedlich).\n"),
+                  refused)
+            << t;
+        EXPECT_EQ(f.computed(1), !refused) << dh;
+        EXPECT_EQ(f.k().gk1_v_wp_rd > 0, !refused) << dh;
+        if (refused) EXPECT_TRUE(has(t, "Das Stützenstegfeld ist gesondert zu untersuchen")) << t;
+    }
+}
+
+TEST(JointGkColumnWeb, TensionNeedsComponent4OnBoltedSides) {
+    Component_Side f;
+    EXPECT_EQ(f.run(3), 0);
+    EXPECT_FALSE(f.computed(3));
+    EXPECT_EQ(f.k().gk3_row[0], 0);
+    // With component 4's widths the counted rows are checked one by one.
+    f.s().status |= 1 << 3;
+    f.k().gk4_l_eff[0] = 196.25;
+    f.k().gk4_l_eff[1] = 150;
+    f.S().transfer_parameter = 3.0;  // no shear interaction
+    int rc = -1;
+    const std::string t = f.listed(3, 1, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(f.computed(3));
+    EXPECT_NEAR(f.k().gk3_row[0] * 0.001, 368.95, 0.01);
+    EXPECT_GT(f.k().gk3_row[1], 0);
+    EXPECT_LT(f.k().gk3_row[1], f.k().gk3_row[0]);
+    EXPECT_EQ(f.k().gk3_row[2], 0);
+    EXPECT_TRUE(has(t, "Reihe 2\n")) << t;
+}

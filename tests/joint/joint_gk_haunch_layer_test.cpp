@@ -1,0 +1,146 @@
+// Components 20 and 15 through the dispatcher with the real modules: the haunch angles and length
+// in the viewing plane, the haunch on both flanges without a component-7 pass, the class
+// precondition, and the separation layer only on a layer of an end plate, with the shear term of
+// the characteristic moment.
+#include "joint_components.h"
+#include "joint_component_side.h"
+
+#include "gk15_layer.h"
+#include "gk20_haunch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+using test_support::Component_Side;
+using test_support::Filled_Record;
+using test_support::has;
+
+namespace {
+
+// A haunch under the IPE 330: 1000 mm long, its flange 160 x 11.5 at 20 degrees, web 7.5.
+void haunch(Component_Side &f, double alpha_b) {
+    Anschluss_Side &S = f.S();
+    S.haunched = 1;
+    S.haunch_angle = 20;
+    S.haunch_length = 1000;
+    S.haunch_web_thickness = 7.5;
+    S.haunch_flange_width = 160;
+    S.haunch_flange_thickness = 11.5;
+    S.haunch_weld = 5;
+    S.inclined = alpha_b != 0;
+    S.beam_angle = alpha_b;
+    f.model();
+    f.k().transform.beam_class = 1;
+    f.s().m_d = 0;
+    f.s().v_d = 0;
+}
+
+}  // namespace
+
+TEST(JointGkHaunch, AnglesAndLengthInTheViewingPlane) {
+    Component_Side straight;
+    haunch(straight, 0);
+    {
+        Filled_Record<Gk20_Record> k(straight, 20);
+        EXPECT_EQ(k.r.alpha_v, 20);
+        EXPECT_EQ(k.r.L_v, 1000);
+        EXPECT_NEAR(k.r.s_v, 5 * std::sqrt(2.0), 1e-12);
+        EXPECT_EQ(k.r.t_wv, 7.5);
+    }
+    Component_Side inclined;
+    haunch(inclined, 5);
+    Filled_Record<Gk20_Record> k(inclined, 20);
+    const double b = 5 * 0.017453292519943295;
+    EXPECT_NEAR(k.r.alpha_v, 15, 1e-12);
+    EXPECT_NEAR(k.r.L_v, 1000 / std::cos(b) - 330 * std::tan(b), 1e-9);
+}
+
+TEST(JointGkHaunch, BothFlangesOrComponent7ForTheOther) {
+    Component_Side one;
+    haunch(one, 0);
+    int rc = 1;
+    std::string t = one.listed(20, 1, &rc);
+    EXPECT_TRUE(one.computed(20)) << t;
+    EXPECT_FALSE(has(t, "Transformation in die Betrachtungsebene")) << t;
+    EXPECT_TRUE(has(t, "(Gk 7):")) << t;
+    EXPECT_GT(one.k().gk20_f_c_v_rd[1], 0) << t;
+    EXPECT_FALSE(one.computed(7)) << "the other flange sets no bit of component 7";
+
+    Component_Side both;
+    haunch(both, 0);
+    both.S().haunch_both_flanges = 1;
+    both.model();
+    t = both.listed(20, 1, &rc);
+    EXPECT_FALSE(has(t, "(Gk 7)")) << t;
+    EXPECT_EQ(both.k().gk20_f_c_v_rd[1], both.k().gk20_f_c_v_rd[0]);
+}
+
+TEST(JointGkHaunch, NoClassIsADataError) {
+    Component_Side f;
+    haunch(f, 0);
+    Joint_Component_Call call{};
+    call.n = 20;
+    call.record = f.r.get();
+    call.s = &f.s();
+    f.k().transform.beam_class = 0;
+    EXPECT_EQ(Joint_Basic_Component_Module(20)->preconditions(&call), 1);
+}
+
+namespace {
+
+// An end-plate splice on a layer of the first approval, 10 mm thick, with its preload.
+void layer(Component_Side &f, int type) {
+    f.r->geometry.kind = ANSCHLUSS_KIND_SPLICE;
+    f.S().layer_type = type;
+    test_support::plate(f.S().layer_plate, 10, 200, 500);
+    f.S().layer_safety = 1.0;
+    f.S().layer_preload = 50e3;
+    f.S().layer_bolt_forces = 1;
+    f.model();
+    f.s().m_d = 70e6;
+    f.s().n_d = 0;
+}
+
+}  // namespace
+
+TEST(JointGkLayer, OnlyOnALayerOfAnEndPlate) {
+    Component_Side none;
+    layer(none, 0);
+    int rc = 1;
+    std::string t = none.listed(15, 1, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(none.computed(15));
+    EXPECT_EQ(none.k().u_tt, 0);
+    EXPECT_FALSE(has(t, "Fehler")) << t;
+
+    Component_Side one;
+    layer(one, 1);
+    t = one.listed(15, 1, &rc);
+    EXPECT_GT(one.k().u_tt, 0) << t;
+
+    Component_Side three;
+    layer(three, 1);
+    three.S().bolts_per_row = 3;
+    t = three.listed(15, 1, &rc);
+    EXPECT_EQ(rc, 1);
+    EXPECT_TRUE(has(t, "(Anzahl Schrauben je Reihe)")) << t;
+}
+
+TEST(JointGkLayer, CharacteristicMomentAndItsShearTerm) {
+    Component_Side f;
+    layer(f, 1);
+    f.s().v_d = 0;
+    {
+        Filled_Record<Gk15_Record> k(f, 15);
+        EXPECT_EQ(k.r.approval, 0);
+        EXPECT_NEAR(k.r.m_k, 70e6 / 1.4, 1e-6);
+        EXPECT_EQ(k.r.rows, 3);
+        EXPECT_NEAR(k.r.z_r[1] - k.r.z_r[0], 90, 1e-9);
+    }
+    f.s().v_d = 100e3;
+    Filled_Record<Gk15_Record> k(f, 15);
+    EXPECT_NEAR(k.r.m_k, (70e6 + 100e3 * 0.5 * 10) / 1.4, 1e-6);
+}

@@ -1,0 +1,294 @@
+// The column-web sketches (components 1 to 3) through the calling protocol: extents and the scale
+// they decide, the plot records of the elevation (fills, dash records, arrows, labels, the end
+// plate of component 2) and the frame with its note, drawn twice to the same records.
+#include "joint_sketch.h"
+
+#include "column_web.h"
+#include "plat_cp850.h"
+#include "plot_records_test.h"
+#include "plot_stream.h"
+#include "stream_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// HE 280 A as the column-web records see it: h_c 270, t_f 13, root 24, so d = 196.
+ColWeb_Shear_Record he280a_shear() {
+    ColWeb_Shear_Record r;
+    std::memset(&r, 0, sizeof r);
+    r.d_c = 196;
+    r.root = 24;
+    r.t_fc = 13;
+    r.t_wc = 8;
+    r.b_fc = 280;
+    return r;
+}
+
+ColWeb_Compression_Record he280a_compression(int kind) {
+    ColWeb_Compression_Record r;
+    std::memset(&r, 0, sizeof r);
+    r.d_c = 196;
+    r.s_c = 24;
+    r.t_fc = 13;
+    r.t_wc = 8;
+    r.kind = kind;
+    r.t_fb = 10;
+    r.a = 5;
+    r.s_p = 20;
+    return r;
+}
+
+ColWeb_Tension_Record he280a_tension(int kind) {
+    ColWeb_Tension_Record r;
+    std::memset(&r, 0, sizeof r);
+    r.d_c = 196;
+    r.s_c = 24;
+    r.t_fc = 13;
+    r.t_wc = 8;
+    r.kind = kind;
+    r.t_fb = 10;
+    r.a_b = 5;
+    return r;
+}
+
+struct Drawn {
+    double S = 0;
+    std::string raw;
+    plot_records::Records rec;
+};
+
+// Draws component n through the protocol into a list of its own.
+Drawn protocol(int n, const void *record, int view) {
+    Drawn d;
+    d.raw = test_support::written([&](FILE *f) { d.S = Joint_Draw_Component_Sketch(n, record, f, view, 0, 0); });
+    Plot_State.stream = nullptr;
+    Plot_Set_Colour_Mode(0);
+    d.rec = plot_records::parse(d.raw);
+    return d;
+}
+
+int count_lines(const std::string &raw, const std::string &line) {
+    int n = 0;
+    size_t pos = 0;
+    const std::string key = line + "\n";
+    while ((pos = raw.find(key, pos)) != std::string::npos) {
+        if (pos == 0 || raw[pos - 1] == '\n') ++n;
+        pos += key.size();
+    }
+    return n;
+}
+
+// Line records (" 1") of the given length on paper (cm).
+int lines_of_length(const plot_records::Records &r, double cm) {
+    int n = 0;
+    for (const plot_records::Record &l : r.with(1))
+        if (l.values.size() == 4 &&
+            std::fabs(std::hypot(l.values[2] - l.values[0], l.values[3] - l.values[1]) - cm) < 1e-3)
+            ++n;
+    return n;
+}
+
+// The fills drawn with the palette slot and the fill pattern.
+int fills_of(const plot_records::Records &r, int slot, int pattern) {
+    int n = 0;
+    for (const plot_records::Polygon &p : r.fills(slot))
+        if (p.fill == pattern) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(JointSketchColumnWeb, ExtentsDecideTheScale) {
+    struct Case {
+        const char *name;
+        double w2, h2, w1, h1;
+    };
+    ColWeb_Shear_Record plain = he280a_shear();
+    double w1, w2, h1, h2;
+    Joint_Gk1_Sketch_Extent(&plain, &w1, &w2, &h1, &h2);
+    EXPECT_DOUBLE_EQ(w2, 405);   // 1.5 h_c
+    EXPECT_DOUBLE_EQ(h2, 366);   // h_c + 4 s
+    EXPECT_DOUBLE_EQ(w1, 280);
+    EXPECT_DOUBLE_EQ(h1, 270);
+
+    ColWeb_Shear_Record stiff = plain;
+    stiff.stiffened = 1;
+    stiff.stiffener.t = 10;
+    stiff.d_st = 190;  // u = 200, l = 180
+    Joint_Gk1_Sketch_Extent(&stiff, nullptr, &w2, nullptr, &h2);
+    EXPECT_DOUBLE_EQ(w2, 270 + 100);
+    EXPECT_DOUBLE_EQ(h2, 200 + 48);
+    stiff.web_plates = 1;
+    stiff.web_plate.t = 10;
+    stiff.a_s = 100;  // a butt weld: no drawn leg, l = 180, 180 + 48 + 200 governs
+    Joint_Gk1_Sketch_Extent(&stiff, nullptr, &w2, nullptr, &h2);
+    EXPECT_DOUBLE_EQ(h2, 180 + 48 + 200);
+
+    // component 2: W = h_c + r + o + 0.8 d, H by the flange margins
+    ColWeb_Compression_Record c0 = he280a_compression(COLWEB_WELDED), c1 = he280a_compression(COLWEB_END_PLATE),
+                              c2 = he280a_compression(COLWEB_CLEAT);
+    Joint_Gk2_Sketch_Extent(&c0, &w1, &w2, &h1, &h2);
+    EXPECT_NEAR(w2, 270 + std::sqrt(2.0) * 5 + 0.8 * 196, 1e-9);
+    EXPECT_DOUBLE_EQ(h2, 270);
+    EXPECT_DOUBLE_EQ(w1, 196);  // no section, no stiffeners: d
+    Joint_Gk2_Sketch_Extent(&c1, nullptr, &w2, nullptr, nullptr);
+    EXPECT_NEAR(w2, 270 + std::sqrt(2.0) * 5 + 1.2 * 13 + 0.8 * 196, 1e-9);
+    Joint_Gk2_Sketch_Extent(&c2, nullptr, &w2, nullptr, &h2);
+    EXPECT_NEAR(w2, 270 + 5 + 0.8 * 196, 1e-9);
+    EXPECT_NEAR(h2, 270 + 1.4 * 196, 1e-9);
+
+    // component 3: H = max((0.6 d + m) / 2 + h_c - t_fb, h_c); a column end of a welded flange gives m = 2 e' + t_fb
+    ColWeb_Tension_Record t0 = he280a_tension(0);
+    t0.e_end = 50;
+    Joint_Gk3_Sketch_Extent(&t0, &w1, &w2, &h1, &h2);
+    EXPECT_NEAR(w2, 270 + 270 + std::sqrt(2.0) * 5, 1e-9);
+    EXPECT_NEAR(h2, (0.6 * 196 + 110) / 2 + 260, 1e-9);
+    EXPECT_NEAR(w1, 1.3 * 196, 1e-9);
+}
+
+TEST(JointSketchColumnWeb, ProtocolFramesTheElevationWithTheNote) {
+    ColWeb_Shear_Record r = he280a_shear();
+    const Drawn d = protocol(1, &r, 2);
+    EXPECT_NEAR(d.S, 91.5, 1e-9);  // the height governs: 366 / 4.0 against 405 / 14.4
+    double w = 0, h = 0;
+    plot_records::block_size(d.rec, &w, &h);
+    EXPECT_NEAR(w, 405 / 91.5 + 1.6, 0.01);  // 0.2 cm left, 1.2 + 0.2 cm right
+    EXPECT_EQ(count_lines(d.raw, " 30"), count_lines(d.raw, " 31"));
+    EXPECT_EQ(count_lines(d.raw, " 52"), count_lines(d.raw, " 53"));
+    EXPECT_EQ(d.raw.find("M 1:"), std::string::npos);
+    EXPECT_NE(d.raw.find("In der Skizze sind nur die wesentlichen Abmessungen maßstäblich"_cp), std::string::npos);
+    EXPECT_NE(d.raw.find("angegeben. Die Geometrie des Anschlusses ist nur angedeutet."_cp), std::string::npos);
+    EXPECT_NE(d.raw.find("#STOREYPOS"), std::string::npos);
+    // flanges (6, 34) twice, the web and the symbolic beam (5, 43)
+    EXPECT_EQ(fills_of(d.rec, 6, 34), 2);
+    EXPECT_EQ(fills_of(d.rec, 5, 43), 2);
+    // the root-zone limits are dashed and the dashes are switched off again
+    EXPECT_EQ(count_lines(d.raw, " 38 2 0.1 0.1 0"), 1);
+    const size_t dashed = d.raw.find(" 38 2 0.1 0.1 0\n");
+    ASSERT_NE(dashed, std::string::npos);
+    EXPECT_EQ(d.raw.compare(d.raw.find(" 38 ", dashed + 1), 10, " 38 0   0\n"), 0);
+    EXPECT_TRUE(d.rec.has_text("Vwp"));
+    EXPECT_TRUE(d.rec.has_text("13"));   // t_f
+    EXPECT_TRUE(d.rec.has_text("196"));  // d
+}
+
+TEST(JointSketchColumnWeb, DrawingTwiceWritesTheSameRecords) {
+    ColWeb_Compression_Record r = he280a_compression(COLWEB_END_PLATE);
+    const Drawn a = protocol(2, &r, 2);
+    // a foreign sketch between the two leaves its colours behind
+    for (int &v : Component_Sketch_Colours) v = 99;
+    Plot_Palette.rgb[6][0] = 1;
+    const Drawn b = protocol(2, &r, 2);
+    EXPECT_EQ(a.raw, b.raw);
+    EXPECT_GT(a.S, 0);
+}
+
+TEST(JointSketchColumnWeb, ShearArrowsAreAQuarterOfADeepWeb) {
+    ColWeb_Shear_Record r = he280a_shear();
+    r.d_c = 800;
+    r.root = 20;
+    r.t_fc = 20;  // h_c 880: W 1320, H 960, S 240, so 0.6 S = 144 < 200
+    const Drawn d = protocol(1, &r, 2);
+    ASSERT_NEAR(d.S, 240, 1e-9);
+    const double shaft = 0.85 * 200 / 240;  // head 0.15 of the arrow
+    EXPECT_EQ(lines_of_length(d.rec, shaft), 4);
+    int labels = 0;
+    for (const std::string &t : d.rec.texts()) labels += t == "Vwp";
+    EXPECT_EQ(labels, 2);
+}
+
+TEST(JointSketchColumnWeb, WebPlateWiderThanTheWebFillsItWithTheWeldBand) {
+    ColWeb_Shear_Record r = he280a_shear();
+    r.web_plates = 1;
+    r.web_plate.t = 10;
+    r.b_s = 244;  // h_c - 2 t_f
+    r.a_s = 5;
+    const Drawn d = protocol(1, &r, 2);
+    const double f = std::sqrt(2.0) * 5 / d.S;
+    const auto bands = d.rec.fills(2);
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].fill, 64);
+    EXPECT_NEAR(bands[0].width(), 244 / d.S, 1e-4);  // q = b_p/2 + min(f, (2 s + d - b_p)/2) = 122
+    const auto plates = d.rec.fills(15);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0].fill, 26);
+    EXPECT_NEAR(plates[0].width(), 244 / d.S - 2 * f, 1e-4);
+    // a butt-welded plate has no band
+    r.a_s = 10;
+    EXPECT_TRUE(protocol(1, &r, 2).rec.fills(2).empty());
+}
+
+TEST(JointSketchColumnWeb, EndPlateMovesTheColumnLeftAndShowsTheDispersion) {
+    ColWeb_Compression_Record welded = he280a_compression(COLWEB_WELDED);
+    ColWeb_Compression_Record plate = he280a_compression(COLWEB_END_PLATE);
+    // the same reference point: the right column flange of the end-plate joint lies 1.2 t_f further left
+    auto flange_right = [](const plot_records::Records &rec) {
+        double x = -1e300;
+        for (const plot_records::Polygon &p : rec.fills(6))
+            if (p.fill == 34 && p.width() < 14) x = std::fmax(x, plot_records::Polygon::hi(p.x));
+        return x;
+    };
+    // dispersion lines: from the column face to the beam end face, s_p / 2 = 10 lower
+    auto dispersion = [](const plot_records::Records &rec) {
+        int n = 0;
+        for (const plot_records::Record &l : rec.with(1))
+            if (l.values.size() == 4 && std::fabs(std::fabs(l.values[2] - l.values[0]) - 15.6) < 1e-6 &&
+                std::fabs(std::fabs(l.values[3] - l.values[1]) - 10) < 1e-6)
+                ++n;
+        return n;
+    };
+    const plot_records::Records w = plot_records::draw([&](FILE *f) { Joint_Gk2_Sketch(&welded, f, 50, 600, 0, 0.6, 0.6, 2); });
+    const plot_records::Records rec = plot_records::draw([&](FILE *f) { Joint_Gk2_Sketch(&plate, f, 50, 600, 0, 0.6, 0.6, 2); });
+    EXPECT_NEAR(flange_right(w) - flange_right(rec), 1.2 * 13, 1e-6);
+    EXPECT_EQ(dispersion(rec), 2);
+    EXPECT_EQ(dispersion(w), 0);
+    EXPECT_EQ(fills_of(rec, 16, 43), 1);
+    EXPECT_EQ(fills_of(w, 16, 43), 0);
+    EXPECT_TRUE(rec.has_text("Fc"));
+}
+
+TEST(JointSketchColumnWeb, ColumnEndIsClosedAndDimensioned) {
+    ColWeb_Compression_Record r = he280a_compression(COLWEB_WELDED);
+    r.e_end = 50;
+    const plot_records::Records rec = plot_records::draw([&](FILE *f) { Joint_Gk2_Sketch(&r, f, 50, 600, 0, 0.6, 0.6, 2); });
+    double w1, W, h1, H;
+    Joint_Gk2_Sketch_Extent(&r, &w1, &W, &h1, &H);
+    // a line across the column top at y0 + H, over the column depth 270
+    int across = 0;
+    for (const plot_records::Record &l : rec.with(1))
+        if (l.values.size() == 4 && std::fabs(l.values[1] - H) < 1e-6 && std::fabs(l.values[3] - H) < 1e-6 &&
+            std::fabs(std::fabs(l.values[2] - l.values[0]) - 270) < 1e-6)
+            ++across;
+    EXPECT_EQ(across, 1);
+    EXPECT_TRUE(rec.has_text("50"));
+}
+
+TEST(JointSketchColumnWeb, TensionSketchArrowsAndBoltedEndPlate) {
+    ColWeb_Tension_Record r = he280a_tension(1);
+    const plot_records::Records rec = plot_records::draw([&](FILE *f) { Joint_Gk3_Sketch(&r, f, 50, 600, 0, 0.6, 0.6, 2); });
+    EXPECT_EQ(fills_of(rec, 16, 43), 1);
+    EXPECT_TRUE(rec.has_text("Ft"));
+    ColWeb_Tension_Record welded = he280a_tension(0);
+    const plot_records::Records w = plot_records::draw([&](FILE *f) { Joint_Gk3_Sketch(&welded, f, 50, 600, 0, 0.6, 0.6, 2); });
+    EXPECT_EQ(fills_of(w, 16, 43), 0);
+}
+
+TEST(JointSketchColumnWeb, SectionViewsAndOtherViews) {
+    ColWeb_Shear_Record r = he280a_shear();
+    const Drawn section = protocol(1, &r, 1);
+    EXPECT_GT(section.S, 0);
+    EXPECT_TRUE(section.rec.has_text("Stützenprofil"_cp));
+    const plot_records::Records none = plot_records::draw([&](FILE *f) { Joint_Gk1_Sketch(&r, f, 50, 600, 0, 0.6, 0.6, 3); });
+    EXPECT_TRUE(none.with(1).empty());
+    // a drawing without width opens nothing and writes no note
+    ColWeb_Shear_Record empty;
+    std::memset(&empty, 0, sizeof empty);
+    const Drawn d = protocol(1, &empty, 2);
+    EXPECT_EQ(d.S, 0);
+    EXPECT_EQ(d.raw.find("In der Skizze"), std::string::npos);
+}

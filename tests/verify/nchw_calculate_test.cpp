@@ -1,0 +1,585 @@
+// The calculation of a whole connection with fake side steps: the re-run case, failed cases and
+// their list, title and start, the input-error ending, skipped cases, the loads and switches of the
+// working copy, partial factors, the chapter skeleton and its heading levels, the same results with
+// and without a list, and the data check's message in a batch run.
+#include "nchw.h"
+#include "nchw_calc_steps.h"
+#include "nchw_calculate.h"
+#include "nchw_face_forces.h"
+#include "nchw_results.h"
+
+#include "anschluss_services.h"
+#include "anschluss_work_record.h"
+#include "olist_heading.h"
+#include "olist_listing.h"
+#include "plat_cp850.h"
+#include "plat_headless.h"
+#include "program_state.h"
+#include "rec_version.h"
+#include "stream_capture.h"
+#include "vexowin_curob.h"
+#include "vexowin_msg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+using test_support::Work_Record;
+
+namespace {
+
+// What the fake side steps do: utilisation per case (1-based) and side, the cases that fail, the
+// data check's answer, and what they saw.
+struct Fake {
+    std::vector<double> u;    // per case
+    std::set<int> fail;       // cases (1-based) whose verification fails
+    int check = 0;
+    int verified = 0;
+    std::vector<int> cases_seen;
+    double gamma_m2_seen = 0;
+};
+Fake *fake = nullptr;
+
+int fake_check(Anschluss_Record *, FILE *, int, int) { return fake->check; }
+int fake_design(Anschluss_Record *w, int, Anschluss_Case_Result *, int, FILE *, int, int, int, int) {
+    fake->gamma_m2_seen = w->safety.gamma[2];
+    return 0;
+}
+int fake_components(Anschluss_Record *, int, Anschluss_Case_Result *, FILE *, int, int, int, int) { return 0; }
+int fake_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, const char *, FILE *, int, int) {
+    const int i = int(c - w->results);
+    fake->cases_seen.push_back(i + 1);
+    ++fake->verified;
+    if (fake->fail.count(i + 1)) {
+        c->side[side].u_max = c->case_u_max = -1.0;
+        return 1;
+    }
+    const double u = i < int(fake->u.size()) ? fake->u[i] : 0.5;
+    c->side[side].u_max = u;
+    c->case_u_max = std::max(c->case_u_max, u);
+    c->side[side].s_j = 1e10 * (i + 1);
+    return 0;
+}
+// Design values that take the real face forces and keep the other beam's moment at the node.
+double g_m_j2 = 0;
+int face_forces_design(Anschluss_Record *w, int side, Anschluss_Case_Result *, int i, FILE *, int, int, int, int) {
+    Nchw_Face_Forces f{};
+    Nchw_Face_Internal_Forces(w, i, side, 0, &f);
+    g_m_j2 = f.m_j_b2;
+    return 0;
+}
+void fake_table(const Anschluss_Record *, FILE *, const char *) {}
+
+Nchw_Calc_Seams fake_seams() {
+    Nchw_Calc_Seams s{};
+    s.check_data = fake_check;
+    s.design_values = fake_design;
+    s.components = fake_components;
+    s.verify_side = fake_verify;
+    s.print_result_table = fake_table;
+    return s;
+}
+
+struct Calc : ::testing::Test {
+    Fake f;
+    int app_before = CurOb_Application_Number();
+    int pk_before = Anschluss_Program_Kind;
+    void SetUp() override {
+        fake = &f;
+        Nchw_Set_Calc_Seams(nullptr);
+        Nchw_Calc_Seams s = fake_seams();
+        Nchw_Set_Calc_Seams(&s);
+        Anschluss_Program_Kind = 1;
+        CurOb_Set_Application_Number(181);
+        OList_Heading_Level = 1;
+    }
+    void TearDown() override {
+        Nchw_Set_Calc_Seams(nullptr);
+        CurOb_Set_Application_Number(app_before);
+        Anschluss_Program_Kind = pk_before;
+        fake = nullptr;
+    }
+    // A one-sided welded beam-to-column record with n loaded cases.
+    static void setup(Work_Record &w, int n, int sides = ANSCHLUSS_SIDES_RIGHT) {
+        Last_Alloc_Cases(&w->loads, n, 1);
+        for (int i = 0; i < n; ++i) w->loads.cases_axes[i].values[1] = 10e6;
+        w->geometry.sides = sides;
+        w->geometry.right.connection_type = ANSCHLUSS_WELDED;
+        w->geometry.left.connection_type = ANSCHLUSS_WELDED;
+        w->print.graphic = 0;
+        w->print.annex_parameters = w->print.rules = 0;
+    }
+    static std::string run(Work_Record &w, bool with_list = true) {
+        if (!with_list) {
+            Nchw_Calculate_And_Report(w.get(), nullptr);
+            return "";
+        }
+        test_support::Listing l;
+        Nchw_Calculate_And_Report(w.get(), l.f);
+        return plat::cp850_to_utf8(l.text());
+    }
+};
+
+bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+// The bookmarks of a list in order: the heading text without its number, the heading level (the
+// parts of its number, 0 for a bookmark without heading) and the bookmark kind.
+struct Mark {
+    std::string text;
+    int level;
+    int kind;
+    bool operator==(const Mark &o) const { return text == o.text && level == o.level && kind == o.kind; }
+};
+std::ostream &operator<<(std::ostream &o, const Mark &m) { return o << "(" << m.text << ", " << m.level << ", " << m.kind << ")"; }
+
+std::vector<Mark> headings(const std::string &text) {
+    std::vector<Mark> out;
+    const std::string open = "\xC2\xAB", close = "\xC2\xBB", number = "╬@";
+    size_t at = 0;
+    while ((at = text.find("#BOOKMARK\n", at)) != std::string::npos) {
+        at += 10;
+        const int kind = std::atoi(text.c_str() + at);
+        const size_t a = text.find(open, at), b = text.find(close, at);
+        if (a == std::string::npos || b == std::string::npos) break;
+        std::string t = text.substr(a + open.size(), b - a - open.size());
+        int level = 0;
+        if (t.rfind(number, 0) == 0) {
+            const size_t blank = t.find(' ');
+            const std::string n = t.substr(number.size(), blank - number.size());
+            for (char ch : n) level += ch == '.';
+            t = t.substr(blank + 1);
+        }
+        out.push_back({t, level, kind});
+        at = b;
+    }
+    return out;
+}
+
+// The numbered headings as printed ("╬@1.2.╬tText╬r", or up to the line end): text and level (the parts of the number).
+std::vector<std::pair<std::string, int>> numbered(const std::string &text) {
+    std::vector<std::pair<std::string, int>> out;
+    const std::string at_mark = "╬@", t_mark = "╬t", r_mark = "╬r";
+    size_t at = 0;
+    while ((at = text.find(at_mark, at)) != std::string::npos) {
+        // a contents bookmark ("«╬@1. Text»") is not the heading
+        if (at >= 2 && text.compare(at - 2, 2, "\xC2\xAB") == 0) {
+            at += at_mark.size();
+            continue;
+        }
+        const size_t t = text.find(t_mark, at);
+        if (t == std::string::npos) break;
+        const size_t r = std::min(text.find(r_mark, t), text.find('\n', t));
+        int level = 0;
+        for (size_t i = at; i < t; ++i) level += text[i] == '.';
+        out.emplace_back(text.substr(t + t_mark.size(), r - t - t_mark.size()), level);
+        at = r;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(NchwRerunCase, DetailLevelCaseChoiceAndGoverningCase) {
+    struct Row {
+        int detail, choice, governing, count;
+        int expected;
+        bool governs;
+    };
+    const Row rows[] = {
+        {3, -2, 4, 6, 2, false}, {3, 1, 3, 6, 3, true},  {3, 0, 3, 6, 0, false}, {4, 0, 3, 6, 3, true},
+        {4, -2, 3, 6, 3, true},  {5, -2, 3, 6, 2, false}, {5, 2, 3, 6, 0, false}, {4, 0, 0, 6, 0, false},
+        {4, 0, 7, 6, 0, false},  {3, -7, 3, 6, 0, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.detail << " " << r.choice << " " << r.governing);
+        bool governs = true;
+        EXPECT_EQ(Nchw_Rerun_Case(r.detail, r.choice, r.governing, r.count, &governs), r.expected);
+        EXPECT_EQ(governs, r.governs);
+    }
+}
+
+TEST_F(Calc, RerunHeadingFollowsTheDetailLevelAndNoCaseChapterInTheFirstPass) {
+    struct Row {
+        int detail, choice;
+        const char *heading;  // null: no case chapter at all
+    };
+    // case 3 governs (largest utilisation)
+    const Row rows[] = {{3, -2, "Lk 2"}, {3, 1, "Lk 3 (maßgebend)"}, {3, 0, nullptr}, {4, 5, "Lk 3 (maßgebend)"},
+                        {5, -2, "Lk 2"}, {5, 2, nullptr}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.detail << " " << r.choice);
+        Work_Record w;
+        setup(w, 4);
+        f.u = {0.2, 0.3, 0.9, 0.4};
+        w->print.result_detail = r.detail;
+        w->print.detailed_combination = r.choice;
+        const std::string text = run(w);
+        std::vector<std::string> lk;
+        for (const Mark &h : headings(text))
+            if (h.text.rfind("Lk ", 0) == 0) lk.push_back(h.text);
+        if (r.heading) {
+            ASSERT_EQ(lk.size(), 1u);
+            EXPECT_EQ(lk[0], r.heading);
+        } else {
+            EXPECT_TRUE(lk.empty());
+        }
+        EXPECT_EQ(w->gov_case, 3);
+    }
+}
+
+TEST_F(Calc, FailedCasesGiveTheFailureListTheFirstGoverningCaseAndTheErrorFlag) {
+    Work_Record w;
+    setup(w, 6);
+    w->print.result_detail = 1;
+    f.fail = {2, 5};
+    const std::string text = run(w);
+    EXPECT_TRUE(has(text, "Der Nachweis konnte nicht erbracht werden, s. Lk 2, Lk 5 " + plat::cp850_to_utf8(Rec_Verdict_Red_Marks())));
+    EXPECT_EQ(w->gov_case, 2);
+    EXPECT_EQ(w->input_error, 1);
+    EXPECT_DOUBLE_EQ(w->results[1].case_u_max, -1.0);
+    EXPECT_DOUBLE_EQ(w->results[0].case_u_max, 0.5);
+}
+
+TEST_F(Calc, ManyFailedCasesEndTheListOnce) {
+    Work_Record w;
+    setup(w, 14);
+    f.fail = {1, 2, 3, 4, 5, 10, 11, 12, 13, 14};
+    const std::string text = run(w);
+    EXPECT_TRUE(has(text, "s. Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 10, Lk 11, Lk 12 ... "));
+    EXPECT_FALSE(has(text, "... ..."));
+}
+
+TEST_F(Calc, TitleAndStart) {
+    struct Row {
+        int app, kind;
+        const char *title;  // null: none
+    };
+    const Row rows[] = {{181, ANSCHLUSS_KIND_BRACKET, "Biegesteifer Trägeranschluss"},
+                        {161, ANSCHLUSS_KIND_BRACKET, "Biegestoß mit thermischer Trennschicht"},
+                        {161, ANSCHLUSS_KIND_FRAME, "Biegestoß mit thermischer Trennschicht"},
+                        {167, ANSCHLUSS_KIND_BRACKET, nullptr}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.app);
+        CurOb_Set_Application_Number(r.app);
+        Work_Record w;
+        setup(w, 1);
+        w->geometry.kind = r.kind;
+        w->print.remarks = strdup("Bemerkung zum Anschluss");
+        const std::string text = run(w);
+        EXPECT_EQ(text.rfind("#SETFLAGS\n 896\n", 0), 0u) << text.substr(0, 40);
+        if (r.title) {
+            EXPECT_TRUE(has(text, std::string(r.title) + "  ╬S")) << text.substr(0, 300);
+            EXPECT_TRUE(has(text, ", NA: "));
+        } else {
+            EXPECT_FALSE(has(text, "Trägeranschluss"));
+            EXPECT_FALSE(has(text, ", NA: "));
+        }
+        EXPECT_EQ(has(text, "Bemerkung zum Anschluss"), r.app != 181);
+    }
+}
+
+TEST_F(Calc, InputErrorComputesNothing) {
+    Work_Record w;
+    setup(w, 3);
+    f.check = 1;
+    const std::string text = run(w);
+    EXPECT_TRUE(has(text, "Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"));
+    EXPECT_TRUE(has(text, plat::cp850_to_utf8(Rec_Markup_Red()) + "Fehler in den Eingabedaten"));
+    for (const Mark &h : headings(text)) EXPECT_NE(h.text.rfind("Lk", 0), 0u) << h.text;
+    EXPECT_EQ(f.verified, 0);
+    EXPECT_EQ(w->input_error, 1);
+    EXPECT_EQ(w->gov_case, -1);
+    EXPECT_DOUBLE_EQ(w->u_max_all, 0.0);
+}
+
+TEST_F(Calc, UnloadedCasesAfterTheFirstAreSkipped) {
+    Work_Record w;
+    setup(w, 3);
+    for (double &v : w->loads.cases_axes[1].values) v = 0.0005;
+    run(w, false);
+    EXPECT_EQ(f.cases_seen, (std::vector<int>{1, 3}));
+    // the skipped case's block stays as allocated (all zero)
+    const Anschluss_Case_Result zero{};
+    EXPECT_EQ(std::memcmp(&w->results[1], &zero, sizeof zero), 0);
+    // the skipped case takes no part in the smallest stiffness
+    EXPECT_DOUBLE_EQ(w->stiffness_summary[0][0], 1e10);
+
+    Work_Record one;
+    setup(one, 1);
+    one->loads.cases_axes[0].values[1] = 0.0;
+    f.cases_seen.clear();
+    run(one, false);
+    EXPECT_EQ(f.cases_seen, (std::vector<int>{1}));
+}
+
+TEST_F(Calc, LoadsOutsideTheModelAreZeroedInTheWorkingCopyOnly) {
+    Work_Record w;
+    setup(w, 2);
+    w->switch_q = 1;
+    w->keep_settings = 1;
+    Last_Alloc_Cases(&w->loads, 2, 1);
+    for (Anschluss_Load_Item *cases : {w->loads.cases_face, w->loads.cases_axes, w->loads.cases_normal})
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 12; ++j) cases[i].values[j] = j + 1;
+    Work_Record before;
+    Nchw_Copy_Record(w.get(), before.get());
+    run(w, false);
+    const Anschluss_Record *W = Nchw_Work_Copy();
+    for (const Anschluss_Load_Item *cases : {W->loads.cases_face, W->loads.cases_axes, W->loads.cases_normal})
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 9; j < 12; ++j) EXPECT_DOUBLE_EQ(cases[i].values[j], 0.0);
+            for (int j = 3; j < 6; ++j) EXPECT_DOUBLE_EQ(cases[i].values[j], 0.0);
+            EXPECT_DOUBLE_EQ(cases[i].values[1], 2.0);
+        }
+    for (const Anschluss_Load_Item *cases : {w->loads.cases_face, w->loads.cases_axes, w->loads.cases_normal})
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 12; ++j) EXPECT_DOUBLE_EQ(cases[i].values[j], j + 1);
+    // the caller keeps exactly the switch changes of the start: the buckling switch cleared for a
+    // kind other than a frame corner, everything else of the 22 switches as it was
+    EXPECT_EQ(before->switch_l, 1);
+    before->switch_l = 0;
+    EXPECT_EQ(std::memcmp(&w->switch_a, &before->switch_a, 22 * sizeof(int)), 0);
+    EXPECT_EQ(w->common_fastener, before->common_fastener);
+    EXPECT_EQ(w->print.result_detail, before->print.result_detail);
+}
+
+TEST_F(Calc, TwoSidedBracketKeepsTheOtherBracketsForces) {
+    // The bracket of the two-sided face-force test: HE 280 A column, welded IPE 300 brackets,
+    // right 160 kN down at 500 mm, left 80 kN up at 500 mm; the right side is checked alone.
+    Nchw_Calc_Seams s = fake_seams();
+    s.design_values = face_forces_design;
+    Nchw_Set_Calc_Seams(&s);
+    for (int two_sided : {1, 0}) {
+        SCOPED_TRACE(two_sided);
+        Work_Record w;
+        setup(w, 1);
+        Anschluss_Geometry &g = w->geometry;
+        g.column.section.h = 270;
+        g.column.section.z_s = 135;
+        g.column.stiffener_distance = 270;
+        g.column.stiffener_distance_top = 280;
+        for (Anschluss_Side *side : {&g.right, &g.left}) side->beam.h = 300, side->beam.z_s = 150;
+        w->two_sided_bracket = two_sided;
+        double *v = w->loads.cases_axes[0].values;
+        v[1] = -80e6, v[2] = 160e3, v[4] = 40e6, v[5] = 80e3;
+        g_m_j2 = 1.0;
+        run(w, false);
+        const double *W = Nchw_Work_Copy()->loads.cases_axes[0].values;
+        EXPECT_DOUBLE_EQ(W[4], two_sided ? 40e6 : 0.0);
+        EXPECT_DOUBLE_EQ(W[5], two_sided ? 80e3 : 0.0);
+        if (two_sided) EXPECT_NEAR(g_m_j2, -40e6, 1);
+        else EXPECT_NEAR(g_m_j2, 0.0, 1);
+        // the caller's loads stay
+        EXPECT_DOUBLE_EQ(v[4], 40e6);
+    }
+}
+
+TEST_F(Calc, PartialFactorsFollowTheAnnexInTheWorkingCopyOnly) {
+    Work_Record w;
+    setup(w, 1);
+    w->safety.standardised = 1;
+    w->safety.gamma[2] = 1.5;
+    w->keep_settings = 1;
+    run(w, false);
+    const double *g = Nchw_Work_Copy()->safety.gamma;
+    EXPECT_DOUBLE_EQ(g[0], 1.00);
+    EXPECT_DOUBLE_EQ(g[1], 1.00);
+    EXPECT_DOUBLE_EQ(g[2], 1.25);
+    EXPECT_DOUBLE_EQ(g[7], 1.10);
+    EXPECT_DOUBLE_EQ(f.gamma_m2_seen, 1.25);
+    EXPECT_DOUBLE_EQ(w->safety.gamma[2], 1.5);
+}
+
+TEST(NchwSafetyFlags, ComputedFromTheSides) {
+    Work_Record w;
+    Anschluss_Geometry &g = w->geometry;
+    g.sides = ANSCHLUSS_SIDES_RIGHT;
+    g.right.connection_type = ANSCHLUSS_WELDED;
+    EXPECT_EQ(Nchw_Safety_Print_Flags(&g, NCHW_MODEL_BEAM_TO_COLUMN, 181), 14);
+    g.right.connection_type = ANSCHLUSS_END_PLATE;
+    EXPECT_EQ(Nchw_Safety_Print_Flags(&g, NCHW_MODEL_BEAM_TO_COLUMN, 181), 0x20D);
+    EXPECT_EQ(Nchw_Safety_Print_Flags(&g, NCHW_MODEL_BEAM_SPLICE, 165), 5);
+}
+
+TEST(NchwTwoSidedNote, OffsetOfTheSystemLines) {
+    Work_Record w;
+    Anschluss_Geometry &g = w->geometry;
+    g.right.face_section.h = 300;
+    g.left.face_section.h = 280;
+    auto note = [&](double v) {
+        test_support::Listing l;
+        Rec_EC3_1_8_Hint_Pending = 0;
+        Nchw_Print_Two_Sided_Note(l.f, &g, v);
+        return plat::cp850_to_utf8(l.text());
+    };
+    EXPECT_TRUE(has(note(29.9), "Der Versatz der Systemlinien der Träger (rechts-links) beträgt úv = 29.9 mm."));
+    EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 0);
+    const std::string red = note(30.0);
+    EXPECT_TRUE(has(red, "Die Systemlinien der Träger treffen sich nicht in einem Punkt (" +
+                             plat::cp850_to_utf8(Rec_Verdict_Red_Text("\xA3 = 30.0 mm != 0")) + ")."));
+    EXPECT_TRUE(has(red, "EC 3-Bedingung"));
+    EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 1);
+    const std::string none = note(0.1);
+    EXPECT_FALSE(has(none, "Systemlinien"));
+    EXPECT_FALSE(has(none, "úv"));
+}
+
+TEST_F(Calc, ChapterSkeletonAndHeadingLevels) {
+    for (int sides : {ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_SIDES_BOTH}) {
+        SCOPED_TRACE(sides);
+        Work_Record w;
+        setup(w, 2, sides);
+        w->keep_settings = 1;
+        w->switch_o = 0;
+        w->print.result_detail = 1;
+        w->print.input_parameters = 0;
+        w->print.safety_factors = 1;
+        OList_Heading_Level = 1;
+        const std::string text = run(w);
+        std::vector<Mark> expected = {{"Eingabeprotokoll", 1, 0}};
+        for (const char *lk : {"Lk 1", "Lk 2"}) {
+            expected.push_back({"", 0, 19});
+            expected.push_back({lk, 1, 16});
+            if (sides == ANSCHLUSS_SIDES_BOTH) {
+                expected.push_back({"Anschluss rechts", 2, 16});
+                expected.push_back({"", 0, 17});
+                expected.push_back({"Anschluss links", 2, 16});
+                expected.push_back({"", 0, 17});
+            }
+            expected.push_back({"", 0, 17});
+            expected.push_back({"", 0, 20});
+        }
+        expected.push_back({"Endergebnis", 1, 0});
+        EXPECT_EQ(headings(text), expected);
+        EXPECT_EQ(OList_Heading_Level, 1);
+    }
+}
+
+TEST_F(Calc, EmbeddedChapterContinuesTheCallersNumbering) {
+    for (int embedded : {0, 1}) {
+        SCOPED_TRACE(embedded);
+        Work_Record w;
+        setup(w, 1);
+        w->geometry.bracket_fill = embedded;
+        w->print.safety_factors = 1;
+        OList_Heading_Level = 3;
+        const std::string text = run(w);
+        EXPECT_EQ(OList_Heading_Level, 3);
+        // the bracket's chapter "Anschluss an die Stütze (GZT)" stands at level 2: the embedded
+        // record's chapters continue below it, every other record starts at 1
+        const auto h = numbered(text);
+        ASSERT_FALSE(h.empty());
+        EXPECT_EQ(h[0].first, "Eingabeprotokoll");
+        EXPECT_EQ(h[0].second, embedded ? 3 : 1);
+    }
+}
+
+TEST_F(Calc, SameResultsWithAndWithoutAList) {
+    for (int detail : {1, 3}) {
+        Work_Record a, b;
+        for (Work_Record *w : {&a, &b}) {
+            setup(*w, 6);
+            (*w)->print.result_detail = detail;
+        }
+        f.fail = {2, 5};
+        f.u = {0.2, 0.3, 0.9, 0.4, 0.1, 0.7};
+        run(a, true);
+        run(b, false);
+        EXPECT_EQ(a->gov_case, b->gov_case);
+        EXPECT_EQ(a->input_error, b->input_error);
+        EXPECT_DOUBLE_EQ(a->u_max_all, b->u_max_all);
+        EXPECT_EQ(std::memcmp(a->stiffness_summary, b->stiffness_summary, sizeof a->stiffness_summary), 0);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_DOUBLE_EQ(a->results[i].case_u_max, b->results[i].case_u_max);
+            EXPECT_DOUBLE_EQ(a->results[i].side[0].u_max, b->results[i].side[0].u_max);
+            EXPECT_DOUBLE_EQ(a->results[i].side[0].s_j, b->results[i].side[0].s_j);
+        }
+    }
+}
+
+TEST_F(Calc, ErrorMarkStaysInTheFinalScan) {
+    Work_Record w;
+    setup(w, 3);
+    f.u = {0.4, 0.5, 0.9};
+    // a side of case 2 carries an error mark without its case failing (a later value is larger)
+    struct Mark {
+        static int verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int k, const char *m, FILE *l,
+                          int d, int s) {
+            fake_verify(w, side, c, k, m, l, d, s);
+            if (c - w->results == 1) c->side[side].u_z = -1.0;
+            return 0;
+        }
+    };
+    Nchw_Calc_Seams s = fake_seams();
+    s.verify_side = Mark::verify;
+    Nchw_Set_Calc_Seams(&s);
+    run(w, false);
+    EXPECT_DOUBLE_EQ(w->u_max_all, -1.0);
+    EXPECT_EQ(w->gov_case, 2);
+}
+
+TEST_F(Calc, FailedSectionCheckFailsTheCaseWithoutStiffness) {
+    Work_Record w;
+    setup(w, 2);
+    w->keep_settings = 1;
+    w->section_check = 1;
+    w->switch_o = 0;
+    struct Section {
+        static int check(Anschluss_Record *w, int, Anschluss_Case_Result *c, FILE *, int) { return c - w->results == 1; }
+    };
+    Nchw_Calc_Seams s = fake_seams();
+    s.section_at_face = Section::check;
+    Nchw_Set_Calc_Seams(&s);
+    run(w, false);
+    EXPECT_EQ(w->input_error, 1);
+    EXPECT_EQ(w->gov_case, 2);
+}
+
+TEST_F(Calc, BatchRunWritesTheDataCheckBoxToStandardErrorAndReturns) {
+    Nchw_Set_Calc_Seams(nullptr);
+    struct Box {
+        static int check(Anschluss_Record *, FILE *, int, int boxes) {
+            if (boxes) PrintMessage("Datencheck: Fehler im Anschluss");
+            return 1;
+        }
+    };
+    Nchw_Calc_Seams s = fake_seams();
+    s.check_data = Box::check;
+    Nchw_Set_Calc_Seams(&s);
+    Work_Record w;
+    setup(w, 1);
+    plat::headless::end_test();
+    fflush(stderr);
+    char path[] = "/tmp/nchw_stderr_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const int saved = dup(2);
+    dup2(fd, 2);
+    run(w, false);
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string err;
+    if (FILE *in = std::fopen(path, "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) err.append(buf, n);
+        std::fclose(in);
+    }
+    close(fd);
+    unlink(path);
+    EXPECT_TRUE(has(err, "Datencheck: Fehler im Anschluss")) << err;
+    EXPECT_EQ(w->input_error, 1);
+    // headless with no scripted answer the box is logged and the run does not wait
+    plat::headless::begin_test(0);
+    run(w, false);
+    EXPECT_FALSE(plat::headless::boxes().empty());
+    plat::headless::end_test();
+}

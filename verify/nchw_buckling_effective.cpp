@@ -1,0 +1,306 @@
+// Web buckling by effective cross-sections (EN 1993-1-5 4, 5, 7 and 8): effective flange and web
+// widths with the resistances of the effective section, flange-induced web buckling, shear
+// buckling of the web and the interaction of bending and shear.
+#include "nchw_buckling_check.h"
+#include "nchw_buckling_reduced.h"
+
+#include "buckle_panels.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "plate_record.h"
+#include "profile_record.h"
+#include "qclass.h"
+#include "rec_version.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTol = 0.001;
+
+// A verdict ratio: above 1 but below 1.001 counts as 1.
+double verdict_value(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
+
+void verdict(FILE *list, double u) {
+    OList_Printf(list, " = %.3lf  %s  1  %s\n", u, OList_Compare_Sign(float(u), 1.0f),
+                 u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+}
+
+// The section with effective flange widths, as a parametric section with its values.
+Profile_Record with_flanges(const Profile_Record &p, double b_o, double b_u) {
+    // Unreduced flanges: the section's own values serve (building a section is costly).
+    if (b_o == p.b_o && b_u == p.b_u) return p;
+    Profile_Record e = p;
+    e.b_o = b_o;
+    e.b_u = b_u;
+    e.origin = PROFILE_ORIGIN_PARAMETRIC;
+    Profile_Build(&e, nullptr, 0, "");
+    return e;
+}
+
+double stress(const Profile_Record &p, double N, double M, double y) { return N / p.A + M / p.I_y * (y - p.z_s); }
+
+}  // namespace
+
+int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, double t_s, double a, double N,
+                                    double M, double V, double gamma_M0, double gamma_M1, int S, double *u,
+                                    FILE *list, int level, int) {
+    if (!section || !u) return 0;
+    const Profile_Record kept = *section;
+    Profile_Record &p = *section;
+    const double t_w0 = p.t_w;
+    const double h_w = p.h - (p.t_o + p.t_u);
+    const double c_o = p.rolled ? p.r_top : std::sqrt(2.0) * p.a_top;
+    const double c_u = p.rolled ? p.r_bottom : std::sqrt(2.0) * p.a_bottom;
+    const double f_y = p.mat.fy;
+    *u = 0;
+    FILE *detail = list && level > 1 ? list : nullptr;
+    if (detail) OList_Printf(detail, "%s╬HVerfahren der wirksamen Querschnittsflächen\n"_cp, Rec_Line_Prefix);
+    Nchw_Buckling_Thicken_Web(&p, n_s, t_s, detail);
+    if (!(p.A > kTol && std::fabs(p.I_y) > kTol && p.A_vz > kTol && f_y > kTol)) {
+        *section = kept;
+        return 0;
+    }
+    if (Nchw_Buckling_No_Risk(&p, N, M, V, list, level)) {
+        *section = kept;
+        return 0;
+    }
+    const double s_o = stress(p, N, M, p.t_o / 2);
+    const double s_u = stress(p, N, M, p.h - p.t_u / 2);
+    if (detail)
+        OList_Printf(detail, "%sAnnahme: Schubverzerrungen können vernachlässigt werden.\n"_cp, Rec_Line_Prefix);
+
+    bool failed = false;
+    double U = 0, U_pb = 0;
+    double b_eff_o = p.b_o, b_eff_u = p.b_u;
+    bool web_free = false;  // no compression in the web after the flange reduction
+    if (K == 1) {
+        if (list) OList_Printf(list, "%s\xCE_Plattenbeulen\n", Rec_Line_Prefix);
+        bool no_width = false;
+        Plate_Record P;
+        Plate_Clear(&P);
+        P.mat = p.mat;
+        P.l = a;
+        auto flange = [&](double sigma, double t_f, double b, double c, const char *name) {
+            if (std::fabs(sigma) <= kTol) return b;  // unstressed: the gross width
+            if (list) OList_Printf(list, "%s%s", Rec_Line_Prefix, name);
+            if (list && level > 0) OList_Printf(list, "\n");
+            P.t = t_f;
+            P.b = (b - p.t_w) / 2 - c;
+            double b_e1 = 0, b_t = 0;
+            const double c_eff = Buckle_Effective_Widths(&P, 2, 0.0, 0, sigma, sigma, 0, gamma_M0, &b_e1, &b_t, list, level);
+            if (c_eff < kTol) no_width = true;
+            return std::min(b, 2 * (c_eff + c) + p.t_w);
+        };
+        b_eff_u = flange(s_u, p.t_u, p.b_u, c_u, "Flansch unten: ");
+        b_eff_o = flange(s_o, p.t_o, p.b_o, c_o, "Flansch oben: ");
+
+        // The web, under the stresses of the section with the effective flanges.
+        if (list) OList_Printf(list, "%sSteg: %s", Rec_Line_Prefix, level > 0 ? "\n" : "");
+        double s_1, s_2;
+        Profile_Record R = p;
+        if (b_eff_o < p.b_o - kTol || b_eff_u < p.b_u - kTol) {
+            R = with_flanges(p, b_eff_o, b_eff_u);
+            const double M_R = M + N * (R.z_s - p.z_s);
+            s_1 = stress(R, N, M_R, p.t_o + c_o);
+            s_2 = stress(R, N, M_R, p.h - c_u - p.t_u);
+        } else {
+            s_1 = stress(p, N, M, p.t_o + c_o);
+            s_2 = stress(p, N, M, p.h - c_u - p.t_u);
+        }
+        web_free = s_1 < kTol && s_2 < kTol;
+        P.t = p.t_w;
+        P.b = p.d_w;
+        double b_e1 = 0, b_t = 0;
+        const double b_c_eff = Buckle_Effective_Widths(&P, 2, 0.0, 1, s_2, s_1, p.d_w > 0 && a / p.d_w < 0.999, gamma_M0,
+                                                       &b_e1, &b_t, list, level);
+        if (b_c_eff < kTol && !web_free) no_width = true;
+
+        // Flange-induced web buckling.
+        if (list) OList_Printf(list, "%sflanschinduziertes Stegbeulen: %s", Rec_Line_Prefix, level > 0 ? "\n" : "");
+        int c_fo = 0, c_fu = 0, c_w = 0;
+        double util = 0;
+        Profile_Record classed = p;
+        QClass_Section_Class(&classed, N, M, 0, gamma_M0, 1, 0, &c_fo, &c_fu, &c_w, 0, &util, nullptr, 0, "");
+        bool induced_ok = false;
+        if (c_w < 1 || c_w > 4 || no_width) {
+            if (list) OList_Printf(list, "%sQuerschnittsklasse nicht ermittelbar %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+            failed = true;
+        } else {
+            const double k = c_w == 1 ? 0.3 : c_w == 2 ? 0.4 : 0.55;
+            const double A_w = h_w * p.t_w;
+            int fc = 0;  // 1 upper, 2 lower compression flange
+            if (s_1 > kTol && s_2 > kTol) {
+                if (std::fabs(s_1 - s_2) < kTol) fc = b_eff_o * p.t_o <= b_eff_u * p.t_u ? 1 : 2;
+                else fc = s_1 > s_2 ? 1 : 2;
+            } else if (s_1 > 0) {
+                fc = 1;
+            } else if (s_2 > 0) {
+                fc = 2;
+            }
+            if (fc == 0) {
+                if (list) OList_Printf(list, "%skein Druckflansch vorhanden %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+                failed = true;
+            } else {
+                const double A_fc = fc == 1 ? b_eff_o * p.t_o : b_eff_u * p.t_u;
+                const double L_f = k * (p.mat.E / f_y) * std::sqrt(A_w / A_fc);
+                double slender = h_w / p.t_w;
+                if (slender > L_f && slender < L_f + kTol) slender = L_f;
+                if (list) {
+                    OList_Printf(list, "%sh╬\\w╬r/t╬\\w╬r = %.2lf  %s  %.2lf  %s╬r"_cp, Rec_Line_Prefix, slender,
+                                 OList_Compare_Sign(float(slender), float(L_f)), L_f,
+                                 slender <= L_f ? Rec_Verdict_Ok_Purple() : "nicht ok !!");
+                    if (level > 0) OList_Printf(list, "  mit k = %.2lf", k);
+                    if (level > 1) {
+                        OList_Printf(list, " für Q-Klasse %d,"_cp, c_w);
+                        OList_Printf(list, "\n%s  h╬\\w╬r = %.1lf mm,"_cp, Rec_Line_Prefix, h_w);
+                    }
+                    OList_Printf(list, "  A╬\\w╬r = %.2lf cm²,  A╬\\fc╬r = %.2lf cm²\n"_cp, A_w * 0.01, A_fc * 0.01);
+                }
+                if (h_w / p.t_w > L_f + kTol) {
+                    if (list)
+                        OList_Printf(list, "%sflanschinduziertes Stegbeulen kann nicht ausgeschlossen werden %s\n",
+                                     Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+                    failed = true;
+                } else {
+                    induced_ok = true;
+                }
+            }
+        }
+
+        if (induced_ok) {
+            // The effective section: effective flanges less the ineffective zone of the web.
+            const Profile_Record E = with_flanges(p, b_eff_o, b_eff_u);
+            const double d = web_free ? 0.0 : std::max(0.0, E.d_w - (b_t + b_c_eff));
+            const double A_h = d * p.t_w, I_h = A_h * d * d / 12;
+            const double z_h = s_1 > s_2 ? p.t_o + c_o + b_e1 + d / 2 : p.h - c_u - p.t_u - b_e1 - d / 2;
+            const double A_eff = E.A - A_h;
+            const double z_eff = (E.A * E.z_s - A_h * z_h) / A_eff;
+            const double I_eff = E.I_y - I_h - A_h * (E.z_s - z_h) * (E.z_s - z_h) - A_eff * (z_eff - E.z_s) * (z_eff - E.z_s);
+            const double W_eff = s_1 > s_2 ? I_eff / z_eff : I_eff / (p.h - z_eff);
+            const double N_Rd = A_eff * f_y / gamma_M0, M_Rd = W_eff * f_y / gamma_M0;
+            if (list) {
+                if (level > 0) {
+                    OList_Printf(list, "%sTraglasten bezogen auf den reduzierten Querschnitt:\n", Rec_Line_Prefix);
+                    OList_Printf(list, "%sSchwerpunktabstand von oben z╬\\s,eff╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, z_eff);
+                    OList_Printf(list, "%sQuerschnittsfläche A╬\\eff╬r = %.2lf cm²\n"_cp, Rec_Line_Prefix, A_eff * 0.01);
+                    OList_Printf(list, "%sFlächenträgheitsmoment I╬\\y,eff╬r = %.2lf cm╬/4╬r\n"_cp, Rec_Line_Prefix,
+                                 I_eff * 0.0001);
+                    OList_Printf(list, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n"_cp, Rec_Line_Prefix,
+                                 W_eff * 0.001);
+                }
+                OList_Printf(list, "%s", Rec_Line_Prefix);
+                if (N_Rd > kTol) OList_Printf(list, "N╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / └╬\\M0╬r = %.2lf kN"_cp, Rec_Times_Sign, N_Rd * 0.001);
+                if (N_Rd > kTol && M_Rd > kTol) OList_Printf(list, ",  ");
+                if (M_Rd > kTol) OList_Printf(list, "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm"_cp, Rec_Times_Sign, M_Rd * 1e-6);
+                OList_Printf(list, "\n");
+            }
+            double eta = 0;
+            if (N_Rd > kTol) eta += N / N_Rd;
+            if (M_Rd > kTol) eta += std::fabs(M) / M_Rd;
+            if (N_Rd > kTol || M_Rd > kTol) {
+                eta = verdict_value(eta);
+                if (list) {
+                    OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
+                    if (std::fabs(N) > kTol) OList_Printf(list, "N\xCE\\Ed\xCEr/N\xCE\\Rd\xCEr");
+                    if (std::fabs(M) > kTol) OList_Printf(list, "%sM\xCE\\Ed\xCEr/M\xCE\\Rd\xCEr", std::fabs(N) > kTol ? "+" : "");
+                    verdict(list, eta);
+                }
+            }
+            U_pb = std::max(eta, 0.0);
+            U = U_pb;
+        }
+    }
+
+    // Shear buckling of the web, one web plate counting with its full thickness.
+    double eta_3b = 0, V_bw_Rd = 0;
+    if (S == 1) {
+        if (list) OList_Printf(list, "%s\xCE_Schubbeulen\n", Rec_Line_Prefix);
+        Profile_Record w = kept;
+        if (n_s > 0) {
+            w.t_w = t_w0 + (t_s < kTol ? t_w0 : t_s);
+            Profile_Build(&w, nullptr, 0, "");
+            if (detail)
+                OList_Printf(detail, "%sAnordnung eines Stegblechs: Vergrößerung der Stegdicke auf t╬\\w╬r = %.1lf mm (analog Gk 1: út╬\\w╬r = t╬\\s╬r)\n"_cp,
+                             Rec_Line_Prefix, w.t_w);
+        }
+        Plate_Record web, top, bottom;
+        Plate_Clear(&web), Plate_Clear(&top), Plate_Clear(&bottom);
+        web.mat = top.mat = bottom.mat = w.mat;
+        web.t = w.t_w, web.b = h_w, web.l = a;
+        top.t = w.t_o, top.b = w.b_o;
+        bottom.t = w.t_u, bottom.b = w.b_u;
+        const double V_b_Rd =
+            Buckle_Shear_Resistance(&web, &top, &bottom, 1, N, std::fabs(M), gamma_M0, gamma_M1, &V_bw_Rd, list, level);
+        if (V_b_Rd > kTol) {
+            eta_3b = verdict_value(std::fabs(V) / V_b_Rd);
+            if (list) {
+                OList_Printf(list, "%sNachweis: V\xCE\\Ed\xCEr/V\xCE\\b,Rd\xCEr", Rec_Line_Prefix);
+                verdict(list, eta_3b);
+            }
+            U = std::max(U, eta_3b);
+        }
+    }
+
+    // Interaction of bending and shear.
+    if (eta_3b > kTol && U_pb > kTol && V_bw_Rd > kTol) {
+        const double eta_3 = std::fabs(V) / V_bw_Rd;
+        if (eta_3 <= 0.501) {
+            if (list && level > 0)
+                OList_Printf(list, "%s╬_Interaktion╬r nicht erforderlich, da Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = %.3lf  ¾  0.5 %s\n"_cp,
+                             Rec_Line_Prefix, eta_3, Rec_Verdict_Purple_Marks());
+        } else {
+            if (list) OList_Printf(list, "%s\xCE_Interaktion\n", Rec_Line_Prefix);
+            double eta_1, eta_1_lim;
+            if (web_free) {
+                eta_1 = U_pb, eta_1_lim = 0;
+            } else {
+                Profile_Record T = kept;
+                T.t_w = p.t_w;
+                T.b_o = b_eff_o, T.b_u = b_eff_u;
+                T.origin = PROFILE_ORIGIN_PARAMETRIC;
+                QClass_Set_Plastic_Moduli(1);
+                Profile_Build(&T, nullptr, 0, "");
+                QClass_Set_Plastic_Moduli(0);
+                double M_pl = T.W_pl_y * f_y / gamma_M0;
+                const double A_f1 = T.b_o * T.t_o, A_f2 = T.b_u * T.t_u;
+                if (N > 0.1) {
+                    const double N_pl = T.A * f_y / gamma_M0;
+                    const double N_lim = std::min(0.25 * N_pl, 0.5 * h_w * T.t_w * f_y / gamma_M0);
+                    if (N > N_lim + kTol) {
+                        const double n = N / N_pl, a_f = std::min((T.A - A_f1 - A_f2) / T.A, 0.5);
+                        const double f_N = (1 - n) / (1 - 0.5 * a_f);
+                        if (f_N < 0) M_pl = 0;
+                        else if (f_N < 1) M_pl *= f_N;
+                    }
+                }
+                double M_f = std::min(A_f1, A_f2) * (p.h - (p.t_o + p.t_u) / 2) * f_y / gamma_M0;
+                if (N > 0.1) {
+                    const double r = N / ((A_f1 + A_f2) * f_y / gamma_M0);
+                    if (r > 1) M_f = 0;
+                    else if (r > 0) M_f *= 1 - r;
+                }
+                eta_1 = M_pl > kTol ? std::fabs(M) / M_pl : 0.0;
+                eta_1_lim = M_pl > kTol ? M_f / M_pl : 0.0;
+                if (list)
+                    OList_Printf(list, "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  ┴╬\\1,lim╬r = M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf\n"_cp,
+                                 Rec_Line_Prefix, eta_1, OList_Compare_Sign(float(eta_1), float(eta_1_lim)), eta_1_lim);
+            }
+            if (eta_1 < eta_1_lim) {
+                if (list) OList_Printf(list, "%sNachweis nicht erforderlich %s\n", Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
+            } else {
+                const double U_i = verdict_value(eta_1 + (1 - eta_1_lim) * (2 * eta_3 - 1) * (2 * eta_3 - 1));
+                if (list) {
+                    OList_Printf(list, "%sNachweis: ┴╬\\1╬r + (1-┴╬\\1,lim╬r)%s(2%s┴╬\\3╬r-1)²"_cp, Rec_Line_Prefix,
+                                 Rec_Times_Sign, Rec_Times_Sign);
+                    verdict(list, U_i);
+                }
+                U = std::max(U, U_i);
+            }
+        }
+    }
+    *u = U;
+    *section = kept;
+    return failed || U < -kTol ? 1 : 0;
+}

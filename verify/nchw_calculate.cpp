@@ -1,0 +1,698 @@
+// The calculation of a whole connection: normalises the caller's switches, computes every load case
+// and side on a static working copy, condenses the results, copies them back and, with a list,
+// writes the connection chapter (title, input report, cases, result table, final result, closing).
+#include "nchw.h"
+#include "nchw_calculate.h"
+
+#include "anschluss_record.h"
+#include "anschluss_results.h"
+#include "anschluss_print.h"
+#include "anschluss_services.h"
+#include "annex_active.h"
+#include "annex_tables.h"
+#include "conn_geometry.h"
+#include "fastener.h"
+#include "joint_side.h"
+#include "joint_stiffness.h"
+#include "last_set.h"
+#include "mat_record.h"
+#include "mem_track.h"
+#include "nchw_calc_steps.h"
+#include "nchw_results.h"
+#include "nchw_utilisation_table.h"
+#include "normref_texts.h"
+#include "olist_heading.h"
+#include "olist_para.h"
+#include "oliprops_page.h"
+#include "profile_record.h"
+#include "program_state.h"
+#include "rec_version.h"
+#include "safety.h"
+#include "str_rec.h"
+#include "verdict_lines.h"
+
+#include "plat_cp850.h"
+#include "vexogrft_oli.h"
+#include "vexowin_curob.h"
+#include "vexowin_msg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The working copy owns its loads, remarks and results; they are released at the end of the run.
+struct Work_Copy {
+    Anschluss_Record r{};
+    ~Work_Copy() {
+        Last_Free_Cases(&r.loads);
+        std::free(r.print.remarks);
+        if (r.results) Mem_Free(__FILE__, __LINE__, "results", r.results);
+    }
+};
+Work_Copy Nchw_Work_Record;
+
+// Until the design values of a side are built, no side passes: every verification value of the
+// side becomes -1.0 and the case fails.
+void mark_not_verified(Anschluss_Case_Result *c, int side) {
+    Anschluss_Side_Result &s = c->side[side];
+    double *values[] = {&s.u_sigma_b, &s.u_sigma_b2, &s.u_sigma_c, &s.u_sigma_c2, &s.u_sigma_v, &s.u_sigma_v2,
+                        &s.u_m,       &s.u_v,        &s.u_v2,      &s.u_wp,       &s.u_pl,      &s.u_ep,
+                        &s.u_cf,      &s.u_bw,       &s.u_sb,      &s.u_ss,       &s.u_max};
+    for (double *v : values) *v = -1.0;
+    c->case_u_max = -1.0;
+}
+
+int standin_design_values(Anschluss_Record *, int side, Anschluss_Case_Result *c, int, FILE *list, int, int, int,
+                          int) {
+    mark_not_verified(c, side);
+    if (list) OList_Printf(list, "%sBemessungsgrößen nicht ermittelt\n"_cp, Rec_Line_Prefix);
+    return 1;
+}
+
+int standin_cover_plates(Anschluss_Record *w, int, Anschluss_Case_Result *c, FILE *, int) {
+    for (int k = 0; k < 2; ++k)
+        if (Anschluss_Side_In_Use(&w->geometry, k)) mark_not_verified(c, k);
+    return 1;
+}
+
+int real_check_data(Anschluss_Record *w, FILE *list, int level, int boxes) {
+    return Anschluss_Check_Data(&w->geometry, 0, list, level, boxes);
+}
+
+int real_stiffness(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, FILE *list, int level) {
+    return Stiff_Rotational_Stiffness(w, side, c, list, level);
+}
+
+Nchw_Calc_Seams g_seams = Nchw_Default_Calc_Seams();
+Nchw_Draw_Hook g_draw = nullptr;
+
+enum { BEAM_RIGHT = 0, BEAM_LEFT = 3 };
+
+// The calculation of one call: the caller's record, the working copy and what the steps share.
+struct Frame {
+    Anschluss_Record *caller;
+    Anschluss_Record *w;
+    FILE *list;
+    int app = 0;
+    Nchw_Model model = NCHW_MODEL_NONE;
+    int base = 1;
+    int caller_detail = 0;
+    double scale = 0.0;
+    int message = 0;
+    int sketch = 0;
+    int saved[5] = {};
+    char failures[NCHW_FAILURE_TEXT_SIZE] = {};
+    int first_failed = -1;
+    bool any_failure = false;
+    bool computed_any = false;
+
+    bool verify() const { return w->summary_switch != 0; }
+
+    // A numbered heading at the level: the open paragraph closed, 3 cm kept free, 0.3 space after.
+    void heading(FILE *l, int type, const char *text, bool space_after = true) {
+        if (!l) return;
+        OList_End_Paragraph(l);
+        OLI_reserveSpaceCM(l, 3.0f);
+        OList_Heading_Bookmark(l, OList_Heading_Level, type, "%s", text);
+        ++OList_Heading_Level;
+        if (space_after) OList_Add_Space_Before(0.3);
+    }
+    // A chapter heading at the base level.
+    void chapter(const char *text, bool space_after = true) {
+        if (!list) return;
+        OList_Heading_Level = base;
+        heading(list, 0, text, space_after);
+    }
+    void close_level(FILE *l) {
+        if (!l) return;
+        OList_End_Paragraph(l);
+        OLI_setBookmark(l, 17, nullptr);
+        --OList_Heading_Level;
+    }
+    double draw(int view, double s, int mode, FILE *l, int level, int plot) {
+        return g_draw ? g_draw(w, view, s, mode, l, level, plot) : 0.0;
+    }
+
+    void normalise_caller();
+    void prepare_work_copy();
+    void title();
+    bool input_report();
+    bool data_check();
+    void run_cases(FILE *l, int start, bool single);
+    bool run_side(FILE *l, int i, int side, bool loaded);
+    void case_failed(int i);
+    void results_table();
+    void final_result();
+    void copy_back();
+    void closing_chapters();
+    void rerun();
+};
+
+void Frame::normalise_caller() {
+    app = CurOb_Application_Number();
+    Rec_EC3_1_8_Hint_Pending = 0;
+    Anschluss_Validity_Warning = 0;
+    Rec_Weld_Governs_Flag = 0;
+    Anschluss_Record *r = caller;
+    const Nchw_Model m = Nchw_Connection_Model(&r->geometry, Anschluss_Beam_Joint_Switch(r));
+    const bool keeps_fastener = m == NCHW_MODEL_BEAM_TO_COLUMN || m == NCHW_MODEL_FRAME_CORNER ||
+                                m == NCHW_MODEL_FRAME_CORNER_SPLICE || m == NCHW_MODEL_VERTICAL_CORNER ||
+                                m == NCHW_MODEL_T_CONNECTION_1 || m == NCHW_MODEL_COVER_PLATE_SPLICE;
+    if (!keeps_fastener) r->common_fastener = 1;
+    // The caller's partial factors stay as they are; the working copy follows the annex (below).
+    const Safety_Factor_Set factors = r->safety;
+    Anschluss_Apply_Program_Settings(r);
+    r->safety = factors;
+    int check_flag = 0;
+    if (r->geometry.kind == ANSCHLUSS_KIND_FRAME) {
+        r->component_1_switch = 1;
+        check_flag = r->geometry.sub_kind == 2 ? 1 : 0;
+    } else {
+        r->switch_l = 0;
+    }
+    // repeated with the list before the cases
+    Anschluss_Check_Data(&r->geometry, check_flag, nullptr, 0, 0);
+    Nchw_Alloc_Result_Array(r);
+    Nchw_Copy_Record(r, w);
+    caller_detail = r->print.result_detail;
+}
+
+void Frame::prepare_work_copy() {
+    Anschluss_Geometry &g = w->geometry;
+    model = Nchw_Connection_Model(&g, Anschluss_Beam_Joint_Switch(w));
+    int &detail = w->print.result_detail;
+    if (detail == 3 || detail == 4) detail = 1;
+    else if (detail == 5) detail = 2;
+
+    // One side of a two-sided bracket keeps the other bracket's node forces (EN 1993-1-8 5.3).
+    const bool keep_other = w->two_sided_bracket && model == NCHW_MODEL_BEAM_TO_COLUMN &&
+                            g.sides != ANSCHLUSS_SIDES_BOTH;
+    const int other = g.sides == ANSCHLUSS_SIDES_LEFT ? BEAM_RIGHT : BEAM_LEFT;
+    Anschluss_Load_Set &L = w->loads;
+    std::vector<double> kept;
+    if (keep_other)
+        for (Anschluss_Load_Item *cases : {L.cases_face, L.cases_axes, L.cases_normal})
+            for (int i = 0; cases && i < L.count; ++i) kept.insert(kept.end(), cases[i].values + other, cases[i].values + other + 3);
+    Nchw_Zero_Outside_Loads(&L, &g, model, Anschluss_Column_Above_Switch(caller));
+    if (keep_other) {
+        size_t n = 0;
+        for (Anschluss_Load_Item *cases : {L.cases_face, L.cases_axes, L.cases_normal})
+            for (int i = 0; cases && i < L.count; ++i, n += 3) std::copy(&kept[n], &kept[n] + 3, cases[i].values + other);
+    }
+
+    Nchw_Model_Side_Options(&g, model);
+    if (app == 161 && !Anschluss_Bending_Switch(w)) {
+        w->switch_s = 1;
+        w->selection_by_mask = 1;
+        w->component_mask = 0x4000;
+    } else {
+        w->switch_s = caller->switch_s;
+    }
+    const bool one_sided_bracket = g.kind == ANSCHLUSS_KIND_BRACKET && g.sides != ANSCHLUSS_SIDES_BOTH;
+    const bool t_connection = model == NCHW_MODEL_T_CONNECTION_1 || model == NCHW_MODEL_T_CONNECTION_2;
+    if (!one_sided_bracket && !t_connection) w->switch_q = 1;
+    if (w->safety.standardised) Safety_Get_Annex_Gammas(w->safety.code_kind, w->safety.gamma);
+
+    int flag = 0;
+    const int mode = Anschluss_Selection_Mode(w);
+    for (int k = 0; k < 2; ++k) {
+        if (!Anschluss_Side_In_Use(&g, k) || !Anschluss_Verification_Switch(w)) continue;
+        const int type = Anschluss_Geometry_Side(&g, k)->connection_type;
+        bool on = w->section_check || ((type == ANSCHLUSS_WELDED || type == ANSCHLUSS_END_PLATE) && caller->weld_check) ||
+                  Anschluss_Stiffener_Check_Switch(w) || Anschluss_Buckling_Switch(w) || Anschluss_Shear_Panel_Switch(w) ||
+                  type == ANSCHLUSS_COVER_PLATES;
+        if (!on && (k == 0 || flag == 0))
+            on = mode != 2 && (Anschluss_Bending_Switch(w) || Anschluss_Partial_Forces_Switch(w));
+        if (on) flag = 1;
+    }
+    w->summary_switch = flag;
+    if (!Nchw_Stiffness_Possible(&g, model, mode)) w->switch_o = 0;
+    // the switches each side starts with
+    saved[0] = w->switch_e, saved[1] = w->switch_s, saved[2] = g.mnv_interaction, saved[3] = w->weld_check;
+    saved[4] = w->switch_o;
+    int loaded = 0;
+    for (int i = 0; i < L.count; ++i)
+        if (Last_Case_Has_Load(&L, i)) ++loaded;
+    w->loaded_cases = loaded;
+}
+
+void Frame::title() {
+    OLI_setFlags(list, 896);
+    if (app != 167) {
+        OList_Printf(list, "%s", Nchw_Model_Title(model, app));
+        OList_Printf(list, "  ╬S%s, NA: %s"_cp, NormRef_Code_Name(13, 1, 1), Nad_Display_Name());
+        OList_Printf(list, "\n");
+    }
+    const char *remarks = caller->print.remarks;
+    if (app != 181 && remarks && *remarks) {
+        OList_Add_Space_Before(0.3);
+        OList_Write_Remarks(list, remarks);
+    }
+}
+
+// false: application 167 with nothing to verify ends after the partial factors.
+bool Frame::input_report() {
+    const Oliprops_Record &p = w->print;
+    Anschluss_Geometry &g = w->geometry;
+    const bool opened = p.input_parameters || p.safety_factors;
+    if (opened) chapter("Eingabeprotokoll");
+    if (p.graphic) {
+        scale = 0.1 * draw(g.sides, p.drawing_scale, w->loads.kind, list, p.result_detail, caller->print.graphic);
+        if (g.sides == ANSCHLUSS_SIDES_BOTH) {
+            OList_Printf(list, "%s╬HAnschluss rechts\n"_cp, Rec_Line_Prefix);
+            OList_End_Paragraph(list);
+            const double a = draw(0, p.drawing_scale, w->loads.kind, list, p.result_detail, 0);
+            OList_Add_Space_Before(0.3);
+            OList_Printf(list, "%s╬HAnschluss links\n"_cp, Rec_Line_Prefix);
+            OList_End_Paragraph(list);
+            const double b = draw(1, p.drawing_scale, w->loads.kind, list, p.result_detail, 0);
+            scale = 0.1 * std::max(std::trunc(a), std::trunc(b));
+        }
+    }
+    if (g.sides == ANSCHLUSS_SIDES_BOTH) Nchw_Print_Two_Sided_Note(list, &g, ConnGeo_System_Line_Offset(&g));
+    if (p.input_parameters) {
+        if (w->common_material) {
+            OList_Printf(list, "%s╬HStahlsorte\n"_cp, Rec_Line_Prefix);
+            Mat_Print_Connection_Material(&w->material, list, 6, p.extra_information, "");
+        }
+        if (w->common_fastener && model == NCHW_MODEL_COVER_PLATE_SPLICE) {
+            OList_Printf(list, "%s╬HSchrauben\n"_cp, Rec_Line_Prefix);
+            Bolt_Print(&w->fastener, -1, 2, list, p.extra_information);
+        }
+        Anschluss_Print_Input(&g, list, p.extra_information);
+        Last_Print_Table(w, list, p.result_detail);
+    }
+    if (p.safety_factors) {
+        OList_Printf(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Rec_Line_Prefix);
+        Safety_Print(&w->safety, list, Nchw_Safety_Print_Flags(&g, model, app));
+    }
+    if (app == 167 && !verify()) return false;
+    if (p.input_parameters || p.design_values || p.safety_factors || p.result_detail >= 1) {
+        if (p.input_parameters || p.safety_factors) OList_Add_Space_Before(0.3);
+        if (g_seams.print_notes) g_seams.print_notes(caller, list, 0);
+        OList_Add_Space_Before(0.3);
+    }
+    if (opened) --OList_Heading_Level;
+    return true;
+}
+
+// true when the data are fit for the calculation.
+bool Frame::data_check() {
+    // message boxes of the check in interactive use only: a batch run has reported the input already
+    const int result = g_seams.check_data ? g_seams.check_data(w, list, w->print.result_detail, Rec_Quiet_Mode ? 0 : 1) : 0;
+    bool error = result != 0;
+    if (!error && app == 161 && w->loaded_cases == 0 && w->geometry.right.layer_preload < 0.001) {
+        if (!Rec_Quiet_Mode) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
+        if (list) {
+            OList_Printf(list, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n"_cp,
+                         Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+            OList_Printf(list, "%s╬H%sFehler in den Eingabedaten !!%s\n"_cp, Rec_Line_Prefix, Rec_Markup_Red(),
+                         Rec_Markup_Colour_End());
+        }
+        error = true;
+    } else if (error && list) {
+        OList_Add_Space_Before(0.3);
+        OList_Printf(list, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n"_cp,
+                     Rec_Line_Prefix, Rec_Markup_Red(), Rec_Markup_Colour_End());
+        OList_Add_Space_Before(0.3);
+    }
+    if (error) w->input_error = 1;
+    return !error;
+}
+
+bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
+    Anschluss_Geometry &g = w->geometry;
+    Anschluss_Case_Result *c = &w->results[i];
+    Anschluss_Side_Result &S = c->side[side];
+    Anschluss_Side *geo_side = Anschluss_Geometry_Side(&g, side);
+    const bool both = g.sides == ANSCHLUSS_SIDES_BOTH;
+    const bool strap = g.strap_present && !S.mirrored;
+    const int detail = w->print.result_detail;
+    bool failed = false;
+
+    if (l && (both || model == NCHW_MODEL_FRAME_CORNER_SPLICE)) {
+        const char *text = model == NCHW_MODEL_FRAME_CORNER_SPLICE ? "geschweißter Anschluss"_cp
+                           : side == 0                          ? "Anschluss rechts"
+                                                                : "Anschluss links";
+        heading(l, 16, text);
+    }
+    if (g.kind != ANSCHLUSS_KIND_SPLICE && g.sides != ANSCHLUSS_SIDES_RIGHT) {
+        Profile_Copy(&caller->geometry.column.section, &g.column.section);
+        if (side == 1) {
+            Profile_Record &p = g.column.section;
+            std::swap(p.b_o, p.b_u);
+            std::swap(p.t_o, p.t_u);
+            std::swap(p.a_top, p.a_bottom);
+            Profile_Build(&p, nullptr, 0, "");
+        }
+    }
+    w->switch_e = saved[0], w->switch_s = saved[1], g.mnv_interaction = saved[2], w->weld_check = saved[3];
+    w->switch_o = saved[4];
+    const int type = geo_side->connection_type;
+    if (strap) {
+        // the strap carries the tension: the side is computed as welded, without welds and stiffness
+        geo_side->connection_type = ANSCHLUSS_WELDED;
+        w->weld_check = 0;
+        w->switch_o = 0;
+    }
+    const int sub_kind = g.kind == ANSCHLUSS_KIND_FRAME ? caller->geometry.sub_kind : 0;
+    if (model == NCHW_MODEL_COVER_PLATE_SPLICE) {
+        if (loaded && g_seams.design_values &&
+            g_seams.design_values(w, side, c, i, l, detail, sketch, w->print.intermediate_results, caller->geometry.sub_kind)) {
+            if (l) Rec_Line_Calc_Error(l, "der Bemessungsgrößen"_cp), OList_Add_Space_Before(0.3);
+            failed = true;
+        } else if (verify() && (loaded || !l)) {
+            if (g_seams.cover_plates && g_seams.cover_plates(w, caller_detail == 3 ? -1 : i, c, l, message)) failed = true;
+            if (l) OList_Add_Space_Before(0.3);
+        } else if (!loaded && l) {
+            OList_Printf(l, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"_cp, Rec_Line_Prefix,
+                         Rec_Verdict_Purple_Marks());
+            OList_Add_Space_Before(0.3);
+        }
+    } else {
+        bool section_failed = false;
+        if (g_seams.print_component_list) g_seams.print_component_list(w, side, c, l, 0);
+        bool skip = false;
+        if (loaded && g_seams.design_values &&
+            g_seams.design_values(w, side, c, i, l, detail, sketch, w->print.intermediate_results, caller->geometry.sub_kind)) {
+            if (l) Rec_Line_Calc_Error(l, "der Bemessungsgrößen"_cp), OList_Add_Space_Before(0.3);
+            failed = skip = true;
+        }
+        if (strap && l) heading(l, 16, "Zuglasche - Schweißverbindung"_cp);
+        if (!skip && loaded && w->section_check && g_seams.section_at_face)
+            section_failed = g_seams.section_at_face(w, side, c, l, detail) != 0;
+        if (!skip && g_seams.components &&
+            g_seams.components(w, side, c, l, detail, sketch, w->print.intermediate_results, message)) {
+            if (verify()) c->case_u_max = S.u_max = -1.0;
+            failed = skip = true;
+        }
+        if (!skip && verify() && g_seams.verify_side && g_seams.verify_side(w, side, c, sub_kind, nullptr, l, detail, sketch))
+            failed = true;
+        if (!skip && Anschluss_Stiffness_Switch(w) && Anschluss_Selection_Mode(w) <= 1 &&
+            !(model == NCHW_MODEL_BEAM_SPLICE && type == ANSCHLUSS_WELDED)) {
+            if (l) {
+                OList_End_Paragraph(l);
+                OLI_reserveSpaceCM(l, 3.0f);
+                OList_Heading(l, OList_Heading_Level, "Rotationssteifigkeit");
+                OList_Add_Space_Before(0.3);
+            }
+            if (g_seams.stiffness && g_seams.stiffness(w, side, c, i, l, detail)) failed = true;
+            if (l) OList_Add_Space_Before(0.3);
+        }
+        // a failed section check at the faces fails the case whether or not a stiffness is computed
+        if (section_failed) failed = true;
+    }
+    c->case_status |= S.status;
+    if (strap) {
+        if (l) {
+            close_level(l);
+            heading(l, 16, "Zuglasche - Schraubenverbindungen");
+        }
+        if (g_seams.tension_strap && g_seams.tension_strap(w, side, c, l, detail)) failed = true;
+        if (l) close_level(l);
+        geo_side->connection_type = type;
+    }
+    if (l && (both || strap)) close_level(l);
+    return failed;
+}
+
+// A failed case enters the failure list; after it no message window shows in this call.
+void Frame::case_failed(int i) {
+    message = 0;
+    Nchw_Add_Failed_Case(failures, i + 1);
+    any_failure = true;
+    if (first_failed < 0) first_failed = i;
+}
+
+void Frame::run_cases(FILE *l, int start, bool single) {
+    Anschluss_Geometry &g = w->geometry;
+    Anschluss_Load_Set &L = w->loads;
+    const Oliprops_Record &p = w->print;
+    sketch = p.result_detail >= 1 ? p.sketches : 0;
+    const bool loaded = w->loaded_cases > 0;
+    for (int i = start; i < L.count; ++i) {
+        if (i > start && L.count > 1 && !Last_Case_Has_Load(&L, i)) continue;
+        computed_any = true;
+        if (l) {
+            if (!single) OList_Heading_Level = base;
+            const Anschluss_Load_Item *cases = L.kind == 2 ? L.cases_normal : L.kind == 1 ? L.cases_axes
+                                               : (L.kind == 0 || L.kind == 4) ? L.cases_face : nullptr;
+            char name[LAST_NAME_SIZE + 1] = {};
+            if (cases) {
+                std::snprintf(name, sizeof name, "%s", cases[i].name);
+                Str_Trim(name);
+            }
+            char text[160];
+            if (*name) std::snprintf(text, sizeof text, "Lk %d: %s", i + 1, Rec_Verdict_Grey_Text(name));
+            else std::snprintf(text, sizeof text, "Lk %d", i + 1);
+            if (!single) {
+                OList_End_Paragraph(l);
+                OLI_setBookmark(l, 19, nullptr);
+                heading(l, 16, text);
+            }
+            if (Anschluss_Selection_Mode(w) != 2 && app != 167 &&
+                (p.input_parameters || p.design_values || p.safety_factors || p.result_detail >= 1)) {
+                const char *model_heading = model == NCHW_MODEL_FRAME_CORNER_SPLICE ? "Anschluss Träger-Stütze"_cp
+                                            : model == NCHW_MODEL_CORNER_COLUMN_SPLICE
+                                                ? (g.right.connection_type == ANSCHLUSS_WELDED ? "Trägerstoß"_cp
+                                                                                               : "Stirnblechstoß (Träger)"_cp)
+                                                : nullptr;
+                if (model_heading) heading(l, 16, model_heading);
+                const char *turned = model == NCHW_MODEL_VERTICAL_CORNER   ? ":╬r vertikale Rahmenecke"_cp
+                                     : model == NCHW_MODEL_T_CONNECTION_2   ? ":╬r vertikaler Träger-Stütze-Anschluss"_cp
+                                     : model == NCHW_MODEL_CORNER_COLUMN_SPLICE ? ":╬r Trägerstoß"_cp
+                                                                            : nullptr;
+                if (turned && p.result_detail >= 1) {
+                    OList_Printf(l, "%s%s", Rec_Line_Prefix, p.graphic && p.result_detail > 1 ? "╬_"_cp : "");
+                    OList_Printf(l, "Berechnungsmodell%s", turned);
+                    if (model == NCHW_MODEL_CORNER_COLUMN_SPLICE && std::fabs(g.right.beam_angle) > 0.1)
+                        OList_Printf(l, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, g.right.beam_angle);
+                    OList_Printf(l, "\n");
+                    const bool vertical = model != NCHW_MODEL_CORNER_COLUMN_SPLICE;
+                    if (p.graphic && p.sketches && (!vertical || p.result_detail > 1))
+                        draw(g.sides, p.drawing_scale > 0.1 ? scale : 0.0, -1, l, 0, 0);
+                    else
+                        OList_Add_Space_Before(0.3);
+                }
+            }
+        }
+        bool failed = false;
+        for (int side = 0; side < 2; ++side)
+            if (Anschluss_Side_In_Use(&g, side) && run_side(l, i, side, loaded)) failed = true;
+        if (failed) case_failed(i);
+        if (l) {
+            close_level(l);
+            OLI_setBookmark(l, 20, nullptr);
+        }
+        if (single) return;
+    }
+}
+
+void Frame::results_table() {
+    if (caller_detail != 3 || !list) return;
+    chapter("Ergebnistabelle");
+    const char *caption = model == NCHW_MODEL_FRAME_CORNER_SPLICE ? "Anschluss Träger-Stütze"_cp
+                          : model == NCHW_MODEL_CORNER_COLUMN_SPLICE
+                              ? (w->geometry.right.connection_type == ANSCHLUSS_WELDED ? "Trägerstoß"_cp
+                                                                                       : "Stirnblechstoß (Träger)"_cp)
+                              : nullptr;
+    if (g_seams.print_result_table) g_seams.print_result_table(w, list, caption);
+}
+
+void Frame::final_result() {
+    Anschluss_Record &W = *w;
+    if (!verify()) return;
+    if (W.loaded_cases == 0) {
+        W.gov_case = 1;
+        return;
+    }
+    chapter("Endergebnis");
+    W.u_max_all = 0.0;
+    W.gov_case = -1;
+    if (!W.input_error) {
+        for (int i = 0; i < W.loads.count; ++i) {
+            const Anschluss_Case_Result &c = W.results[i];
+            bool rest_skipped = false;
+            for (int k = 0; k < 2 && !rest_skipped; ++k) {
+                const Anschluss_Side_Result &s = c.side[k];
+                if (s.u_sb > 0.001 && s.u_sb > c.case_u_max - 0.001) Rec_Weld_Governs_Flag = 1;
+                // side maximum, splice, intermediate plate, tension strap
+                for (double u : {s.u_max, s.verification_value, s.u_zp, s.u_z}) {
+                    // an error mark is replaced only by a later error mark (the rule of the case maxima)
+                    if (u < -0.001) {
+                        W.u_max_all = u, W.gov_case = i + 1;
+                        rest_skipped = true;
+                        break;
+                    }
+                    if (W.u_max_all >= -0.001 && u > W.u_max_all) W.u_max_all = u, W.gov_case = i + 1;
+                }
+            }
+        }
+    }
+    Nchw_Stiffness_Summary(&W);
+    if (g_seams.print_summary) g_seams.print_summary(&W, list, W.print.result_detail);
+}
+
+void Frame::copy_back() {
+    Anschluss_Record &W = *w;
+    Anschluss_Record &R = *caller;
+    R.input_error = W.input_error;
+    R.gov_case = W.gov_case;
+    R.u_max_all = W.u_max_all;
+    std::memcpy(R.stiffness_summary, W.stiffness_summary, sizeof R.stiffness_summary);
+    if (!R.results || !W.results) return;
+    const int n = std::min(R.loads.count, W.loads.count);
+    for (int i = 0; i < n; ++i) {
+        R.results[i].case_u_max = W.results[i].case_u_max;
+        R.results[i].case_status = W.results[i].case_status;
+        for (int k = 0; k < 2; ++k) {
+            Anschluss_Side_Result &t = R.results[i].side[k];
+            const Anschluss_Side_Result &s = W.results[i].side[k];
+            // everything but the component part, which stays as allocated
+            const Anschluss_Component_Results components = t.components;
+            t = s;
+            t.components = components;
+        }
+    }
+}
+
+void Frame::closing_chapters() {
+    if (!list) return;
+    const Oliprops_Record &p = caller->print;
+    const Anschluss_Geometry &g = w->geometry;
+    const bool corner_not_column_splice = g.kind == ANSCHLUSS_KIND_FRAME && model != NCHW_MODEL_CORNER_COLUMN_SPLICE;
+    if (p.annex_parameters) {
+        chapter("Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp, false);
+        Nad_Print_EC3_1_1_Table(list);
+        if (corner_not_column_splice) Nad_Print_EC3_1_5_Table(list);
+    }
+    if (p.rules) {
+        chapter("Vorschriften");
+        for (int code : {11, 12, 13, 24}) {
+            if (code == 24 && !corner_not_column_splice) continue;
+            const char *lines[NORMREF_LINES] = {};
+            const int n = NormRef_Literature_List(code, lines);
+            for (int j = 0; j < n; ++j) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, lines[j] ? lines[j] : "");
+            if (n > 0) OList_Add_Space_Before(0.3);
+        }
+        const Anschluss_Side *s = nullptr;
+        if (g.right.connection_type == ANSCHLUSS_END_PLATE && g.right.bolts_per_row == 4) s = &g.right;
+        else if (g.left.connection_type == ANSCHLUSS_END_PLATE && g.left.bolts_per_row == 4) s = &g.left;
+        if (s) {
+            switch (g.four_bolt_method) {
+            case 0:
+                OList_Printf(list, "%sSchlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige\n"_cp,
+                             Rec_Line_Prefix);
+                OList_Printf(list, "%s  Kopfplattenverbindungen mit 4 Schrauben in einer Schraubenreihe auf Grundlage\n",
+                             Rec_Line_Prefix);
+                OList_Printf(list, "%s  der prEN 1993-1-8:2003, Forschungsprojekt, AIF-Nr. 15059\n", Rec_Line_Prefix);
+                break;
+            case 1:
+                OList_Printf(list, "%sDissertation: Tragverhalten von Kopfplattenverbindungen mit vier Schrauben\n",
+                             Rec_Line_Prefix);
+                OList_Printf(list, "%s  in einer Schraubenreihe\n", Rec_Line_Prefix);
+                break;
+            default:
+                OList_Printf(list, "%sHandbuch: Typisierte Anschlüsse im Stahlhochbau\n"_cp, Rec_Line_Prefix);
+                break;
+            }
+            OList_Add_Space_Before(0.3);
+        }
+        OList_Add_Space_Before(0.3);
+    }
+}
+
+void Frame::rerun() {
+    if (!list) return;
+    bool governing = false;
+    const int n = Nchw_Rerun_Case(caller_detail, caller->print.detailed_combination, w->gov_case, w->loads.count,
+                                  &governing);
+    if (n < 1) return;
+    OList_Heading_Level = base;
+    OList_End_Paragraph(list);
+    OLI_setBookmark(list, 19, nullptr);
+    char text[48];
+    std::snprintf(text, sizeof text, governing ? "Lk %d (maßgebend)"_cp : "Lk %d", n);
+    heading(list, 16, text);
+    w->print.result_detail = caller_detail == 5 ? 2 : 1;
+    for (int k = 0; k < 2; ++k) Nchw_Clear_Side_Result(&w->results[n - 1].side[k].components);
+    run_cases(list, n - 1, true);
+}
+
+}  // namespace
+
+Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
+    Nchw_Calc_Seams s{};
+    s.check_data = real_check_data;
+    s.print_component_list = Joint_Print_Component_List;
+    s.design_values = standin_design_values;
+    s.components = Joint_Compute_Components;
+    s.stiffness = real_stiffness;
+    s.cover_plates = standin_cover_plates;
+    s.print_result_table = Nchw_Utilisation_Table;
+    return s;
+}
+
+void Nchw_Set_Calc_Seams(const Nchw_Calc_Seams *seams) { g_seams = seams ? *seams : Nchw_Default_Calc_Seams(); }
+
+void Nchw_Set_Drawing_Hook(Nchw_Draw_Hook hook) { g_draw = hook; }
+
+const Anschluss_Record *Nchw_Work_Copy() { return &Nchw_Work_Record.r; }
+
+int Nchw_Calculate_And_Report(Anschluss_Record *record, FILE *list) {
+    if (!record) return 1;
+    Frame f{record, &Nchw_Work_Record.r, list};
+    const int entry_level = OList_Heading_Level;
+    // the chapter of an embedded record continues the caller's numbering
+    f.base = record->geometry.bracket_fill ? entry_level : 1;
+    f.normalise_caller();
+    f.prepare_work_copy();
+    Anschluss_Record &W = *f.w;
+    const int detail = record->print.result_detail;
+    const bool silent_first_pass = detail == 3 || detail == 4 || detail == 5;
+    bool go_on = true;
+    if (list) {
+        f.title();
+        go_on = f.input_report();
+    }
+    if (go_on) {
+        if (!f.data_check()) {
+            record->input_error = 1;
+            record->gov_case = W.gov_case;
+            record->u_max_all = W.u_max_all;
+        } else {
+            f.message = Rec_Quiet_Mode ? 0 : 1;
+            if (g_seams.prepare_side_data) g_seams.prepare_side_data(&W);
+            f.run_cases(silent_first_pass ? nullptr : list, 0, false);
+            if (f.any_failure) W.input_error = 1;
+            f.results_table();
+            f.final_result();
+            if (f.verify() && W.loaded_cases > 0) {
+                if (W.input_error) {
+                    if (list) {
+                        OList_Add_Space_Before(0.3);
+                        Rec_Line_Not_Proven(list, f.failures[0] == ' ' ? f.failures + 1 : f.failures);
+                        OList_Add_Space_Before(0.3);
+                    }
+                    if (f.first_failed >= 0) W.gov_case = f.first_failed + 1;
+                } else if (list) {
+                    OList_Add_Space_Before(0.3);
+                }
+            }
+            f.copy_back();
+        }
+        f.closing_chapters();
+        f.rerun();
+    }
+    if (list) {
+        OList_End_Paragraph(list);
+        OList_Reset_Paragraph_Format();
+        // the caller finds its own level again, embedded or not
+        OList_Heading_Level = entry_level;
+    }
+    return record->input_error ? 1 : 0;
+}
