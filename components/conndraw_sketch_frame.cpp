@@ -1,7 +1,7 @@
 // The frame of the basic-component sketches: scale choice, graphic block, pen settings and scale
 // label on opening; group and block end, and the note that only the essential dimensions are to
 // scale, on closing.
-#include "conndraw_sketch_frame.h"
+#include "conndraw_sketch.h"
 
 #include "gfx_colours.h"
 #include "io_text.h"

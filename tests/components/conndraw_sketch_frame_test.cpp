@@ -1,7 +1,7 @@
 // The frame of the component sketches: the scale that fits a sketch into the 16 x 5 cm box, the
 // block extent, the scale label of a given scale, the note beside narrow sketches, and nothing
 // written for a sketch without extent.
-#include "conndraw_sketch_frame.h"
+#include "conndraw_sketch.h"
 
 #include "olist_listing.h"
 #include "plat_cp850.h"

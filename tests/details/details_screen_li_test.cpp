@@ -34,6 +34,17 @@ struct ScreenLi : ::testing::Test {
         r.d->load_introduction = 0;
         r.d->load_settings.lower_flange = 0;
     }
+    // The girder on the upper flange with a load element of the given kind.
+    void load_element(int kind) {
+        welded_i(r.d->girder, 300, 400);
+        r.d->load_introduction = 1;
+        r.d->web_bearing.introduction_kind = kind;
+        data.load_element = 1;
+    }
+    // One paint into (0, 0)-(420, 340) with the draw-op log on.
+    void paint() {
+        paint();
+    }
     int count(const char *call, int colour) {
         int n = 0;
         for (const plat::Draw_Op &op : plat::draw_log())
@@ -94,9 +105,7 @@ TEST_F(ScreenLi, SectionSupportAndNotchPoints) {
     } cases[] = {{1, 1}, {0, 2}};
     for (const Case &c : cases) {
         f.auto_select = c.auto_select;
-        plat::draw_log_start();
-        Details_Screen_Load_Introduction(0, 0, 420, 340, &data);
-        plat::draw_log_stop();
+        paint();
         EXPECT_GT(count("pxFill", Screen_Colours.lavender), 0);
         EXPECT_EQ(count("pxMask", Screen_Colours.blue), c.dots) << c.auto_select;
         EXPECT_EQ(count("pxFill", Screen_Colours.blue_grey) + count("pxRect", Screen_Colours.blue_grey), 0);
@@ -105,25 +114,17 @@ TEST_F(ScreenLi, SectionSupportAndNotchPoints) {
     r.d->load_introduction = 1;
     r.d->web_bearing.introduction_kind = 2;
     data.load_element = 1;
-    plat::draw_log_start();
-    Details_Screen_Load_Introduction(0, 0, 420, 340, &data);
-    plat::draw_log_stop();
+    paint();
     EXPECT_GT(count("pxFill", Screen_Colours.blue_grey) + count("pxRect", Screen_Colours.blue_grey), 0);
 }
-
-} // namespace
-
-namespace {
 
 // A single load on the upper flange through a load-carrying member (s = h_L = 100 mm, 60 px at
 // k 0.6): five small arrows of 30 px across the spread width, the main arrow of 60 px with its
 // head on the upper edge, red while a load acts and blue without one, and "Fz,Ed" at its end.
 TEST_F(ScreenLi, SingleLoadArrowsOnTheUpperFlange) {
-    welded_i(r.d->girder, 300, 400);
-    r.d->load_introduction = 1;
-    r.d->web_bearing.introduction_kind = 0;
+    load_element(0);
     r.d->web_bearing.load_carrier.h = 100;
-    data.load_element = 1, data.loads = 1, data.fatigue_points = 0;
+    data.loads = 1, data.fatigue_points = 0;
     struct Case {
         double F_uls;
         int main_colour;
@@ -131,9 +132,7 @@ TEST_F(ScreenLi, SingleLoadArrowsOnTheUpperFlange) {
     for (const Case &c : cases) {
         r.d->load_settings.F_z_uls = c.F_uls;
         const Details_Screen_Layout l = Details_Screen_Layout_Of(&data, 0, 0, 420, 340);
-        plat::draw_log_start();
-        Details_Screen_Load_Introduction(0, 0, 420, 340, &data);
-        plat::draw_log_stop();
+        paint();
         int small = 0, main = 0;
         for (const plat::Draw_Op &op : plat::draw_log()) {
             if (op.call != "pxTkLn" || op.args[1] != l.y_t) continue;
@@ -151,27 +150,19 @@ TEST_F(ScreenLi, SingleLoadArrowsOnTheUpperFlange) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // A welded-on plate on the upper flange: d = max(0.3 h, 4 a_w) = 120 mm high (69 px at
 // k = 300 / 520 = 0.577), as wide as the flange less two weld throats on each side (81 px).
 TEST_F(ScreenLi, WeldedOnPlateOnTheUpperFlange) {
-    welded_i(r.d->girder, 300, 400);
-    r.d->load_introduction = 1;
-    r.d->web_bearing.introduction_kind = 1;
+    load_element(1);
     r.d->web_bearing.a_w = 5;
-    data.load_element = 1, data.fatigue_points = 0;
+    data.fatigue_points = 0;
     const Details_Screen_Layout l = Details_Screen_Layout_Of(&data, 0, 0, 420, 340);
     EXPECT_DOUBLE_EQ(l.d, 120);
     EXPECT_NEAR(l.k, 0.577, 1e-9);
     EXPECT_EQ(l.y_t, 20 + 69);
     // the outline lines: the underside on the upper edge and the two sides
     const int half = 81;
-    plat::draw_log_start();
-    Details_Screen_Load_Introduction(0, 0, 420, 340, &data);
-    plat::draw_log_stop();
+    paint();
     int sides = 0, underside = 0;
     for (const plat::Draw_Op &op : plat::draw_log()) {
         if (op.call != "pxTkLn" || op.colour != Screen_Colours.black) continue;
