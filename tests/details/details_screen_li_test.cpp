@@ -43,7 +43,9 @@ struct ScreenLi : ::testing::Test {
     }
     // One paint into (0, 0)-(420, 340) with the draw-op log on.
     void paint() {
-        paint();
+        plat::draw_log_start();
+        Details_Screen_Load_Introduction(0, 0, 420, 340, &data);
+        plat::draw_log_stop();
     }
     int count(const char *call, int colour) {
         int n = 0;
@@ -97,7 +99,13 @@ TEST_F(ScreenLi, GirderWithoutExtentKeepsTheScale) {
 TEST_F(ScreenLi, SectionSupportAndNotchPoints) {
     Details_Fatigue_Record &f = r.d->fatigue_data;
     f.row_count = 3;
-    for (int i = 0; i < 3; ++i) f.rows[i].kind = 0, f.rows[i].active = 1, f.rows[i].y_f = 100 - 100 * i, f.rows[i].z_f = 7.5;
+    const double y_f[3] = {100, 0, -100};
+    for (int i = 0; i < 3; ++i) {
+        f.rows[i].kind = 0;
+        f.rows[i].active = 1;
+        f.rows[i].y_f = y_f[i];
+        f.rows[i].z_f = 7.5;
+    }
     f.rows[1].active = 0;
     f.rows[2].kind = -1;
     struct Case {
