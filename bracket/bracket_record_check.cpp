@@ -6,6 +6,7 @@
 #include "bolt_check.h"
 #include "boltchk_preload.h"
 #include "conn_geometry.h"
+#include "details_fatigue_record.h"
 #include "details_webroot.h"
 #include "gk_formulas.h"
 #include "bracket_record.h"
@@ -597,11 +598,6 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
     return err;
 }
 
-// gamma_Mf of EN 1993-1-9 Table 3.1 by design concept and consequence class.
-double gamma_mf(int design_concept, int consequence) {
-    if (design_concept == 0) return consequence ? 1.15 : 1.0;
-    return consequence ? 1.35 : 1.15;
-}
 } // namespace
 
 int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t size) {
@@ -688,6 +684,6 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
             if (bolt_distance_rules(*d, k, list, level, box)) result = 1;
             if (heading) OList_Set_Left_Indent(indent);
         }
-    if (d->gamma_Mf_from_annex) d->gamma_Mf = gamma_mf(d->fatigue_concept, d->consequence_class);
+    if (d->gamma_Mf_from_annex) d->gamma_Mf = Details_Get_Gamma_Mf(d->fatigue_concept, d->consequence_class);
     return result;
 }

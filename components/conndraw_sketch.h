@@ -10,5 +10,8 @@
 // model mm per paper cm; a drawing narrower or lower than 0.001 mm opens nothing and returns n.
 double ConnDraw_Begin_Sketch(double w_a, double w_b, double height, double right_margin, double top_margin,
                              double extra_right_margin, double bottom_margin, double scale, FILE *list);
-// Closes the block opened last and writes the two note lines beside a drawing narrower than 10 cm.
+// 1 while a block opened by ConnDraw_Begin_Sketch has not been closed, else 0.
+int ConnDraw_Sketch_Is_Open(void);
+// Closes the block opened last and writes the two note lines beside a drawing narrower than 10 cm;
+// writes nothing when no block is open (after an early return of ConnDraw_Begin_Sketch).
 void ConnDraw_End_Sketch(FILE *list);

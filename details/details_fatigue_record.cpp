@@ -11,7 +11,8 @@
 double Details_Get_Gamma_Mf(int design_concept, int consequence) {
     const Nad_EC3_Block *b = Nad_Get_EC3_Block();
     if (!b) return 0.0;
-    // Only 0 and 1 name a table position; a value read from a file never reaches past them.
+    // Only 0 and 1 name a table position: a concept or consequence read from a broken file is
+    // clamped to the table (below 0 counts as 0, above 1 as 1) and never reaches past it.
     const bool safe_life = design_concept > 0, high = consequence > 0;
     if (high) return safe_life ? b->ec3_8.gamma_Mf_sl_high : b->ec3_8.gamma_Mf_dt_high;
     return safe_life ? b->ec3_8.gamma_Mf_sl_low : b->ec3_8.gamma_Mf_dt_low;

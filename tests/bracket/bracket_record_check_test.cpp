@@ -2,6 +2,7 @@
 // result 1, a second run that changes nothing, message boxes that stay silent under the quiet
 // switch, and the findings in the output list.
 #include "bracket_record_check.h"
+#include "annex_set.h"
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
@@ -140,6 +141,25 @@ TEST_F(DataCheck, DefaultsPassAndRuleTable) {
         Konsole_Data_Check(&r.d(), nullptr, 0, 0);
         EXPECT_EQ(write_text(r.get()), once) << rule.what;
     }
+}
+
+// With its annex switch set, the bracket's gamma_Mf is the active annex's value for its concept and
+// consequence; a user value stays when the switch is off.
+TEST_F(DataCheck, GammaMfComesFromTheActiveAnnex) {
+    double &sl_high = Nad_Get_EC3_Block()->ec3_8.gamma_Mf_sl_high;
+    const double kept = sl_high;
+    sl_high = 1.5;
+    Record r;
+    r.d().fatigue_concept = 1, r.d().consequence_class = 1;
+    Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(r.d().gamma_Mf, 1.5);
+    r.d().consequence_class = 0;
+    Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(r.d().gamma_Mf, 1.15);
+    r.d().gamma_Mf_from_annex = 0, r.d().gamma_Mf = 1.25;
+    Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(r.d().gamma_Mf, 1.25);
+    sl_high = kept;
 }
 
 // Each input error makes the result 1 and names its own rule in the list.

@@ -1,7 +1,9 @@
 // The crane-runway and web-bearing sub-records: rail values derived by the rule h_r = f h with the
 // wear allowances of EN 1993-6 5.6.2, the table rails, the normalised fixing and bolt distance,
 // their file lines with older versions, the "Kranbahn" block, and the web-bearing corrections.
+#include "annex_set.h"
 #include "details_crane.h"
+#include "details_fatigue_record.h"
 #include "details_record.h"
 #include "details_test_util.h"
 #include "details_web_bearing.h"
@@ -261,4 +263,33 @@ TEST(DetailsWebBearing, CorrectionsOfTheDataCheck) {
         Details_Check_Web_Bearing_Data(&d);
         EXPECT_EQ(w.position, c.want) << c.kind << c.lower_flange << c.position;
     }
+}
+
+namespace {
+// Sets the safe-life, high-consequence gamma_Mf of the active annex for one test.
+struct Safe_Life_High_Override {
+    double kept;
+    explicit Safe_Life_High_Override(double v) {
+        kept = Nad_Get_EC3_Block()->ec3_8.gamma_Mf_sl_high;
+        Nad_Get_EC3_Block()->ec3_8.gamma_Mf_sl_high = v;
+    }
+    ~Safe_Life_High_Override() { Nad_Get_EC3_Block()->ec3_8.gamma_Mf_sl_high = kept; }
+};
+} // namespace
+
+// gamma_Mf per design concept and consequence of EN 1993-1-9 Table 3.1; an annex value changes
+// its own position only, and values outside 0 and 1 keep to the table.
+TEST(DetailsFatigue, GammaMfFollowsTheAnnexTable) {
+    struct Case {
+        int design_concept, consequence;
+        double expected, with_annex;
+    } cases[] = {
+        {0, 0, 1.0, 1.0}, {1, 0, 1.15, 1.15}, {0, 1, 1.15, 1.15}, {1, 1, 1.35, 1.5},
+        {-3, 0, 1.0, 1.0}, {7, 9, 1.35, 1.5}, {0, -1, 1.0, 1.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(Details_Get_Gamma_Mf(c.design_concept, c.consequence), c.expected) << c.design_concept << " " << c.consequence;
+    Safe_Life_High_Override annex(1.5);
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(Details_Get_Gamma_Mf(c.design_concept, c.consequence), c.with_annex) << c.design_concept << " " << c.consequence;
 }
