@@ -24,16 +24,6 @@ const char *const kPre = "";
 const char *const kDot = Rec_Times_Sign;
 enum { GK7_VERSION = 6 };
 
-const char *class_text(int c) {
-    switch (c) {
-    case 1: return "plastische Momententragfähigkeit, plastische Rotationskapazität"_cp;
-    case 2: return "plastische Momententragfähigkeit, begrenzte Rotationskapazität"_cp;
-    case 3: return "elastische Spannungsverteilung mit Erreichen der Streckgrenze"_cp;
-    case 4: return "örtliches Beulen vor Erreichen der Streckgrenze"_cp;
-    default: return "";
-    }
-}
-
 // The plastic moduli of the section engine are wanted while the beam is taken from its profile.
 struct Plastic_Moduli_On {
     Plastic_Moduli_On() { QClass_Set_Plastic_Moduli(1); }
@@ -421,7 +411,7 @@ int Gk7_Print(const Gk7_Record *r, FILE *list, int flags) {
     }
     OList_Printf(list, "%sQuerschnittsklasse %d"_cp, kPre, r->section_class);
     if (r->section_class >= 1 && r->section_class <= 4)
-        OList_Printf(list, " ╬S(%s)╬r"_cp, class_text(r->section_class));
+        OList_Printf(list, " ╬S(%s)╬r"_cp, Gk_Class_Text(r->section_class));
     OList_Printf(list, "\n");
     if (!r->from_profile) {
         if (r->section_class < 3)

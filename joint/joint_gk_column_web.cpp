@@ -257,14 +257,7 @@ int gk2_compute(void *w, Joint_Component_Call *c) {
         k.F[1] = k.F[0];
         return result;
     }
-    if (c->list) {
-        if (c->level == 0) {
-            OList_Printf(c->list, "%soberer Trägerflansch:\n"_cp, Rec_Line_Prefix);
-        } else {
-            OList_Add_Space_Before(0.3);
-            OList_Printf(c->list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n"_cp, Rec_Line_Prefix);
-        }
-    }
+    upper_flange_heading(c);
     gk2_flange(c, k.r, true);
     const int check = ColWeb_Prepare_Compression(&k.r, c->list, c->extra_info, 0);
     if (check != 0) {

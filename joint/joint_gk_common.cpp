@@ -2,9 +2,11 @@
 // registers with the dispatcher.
 #include "joint_components.h"
 #include "joint_gk_common.h"
+#include "olist_para.h"
 
 #include "plat_cp850.h"
 #include "profile_record.h"
+#include "rec_version.h"
 #include "verdict_lines.h"
 
 namespace {
@@ -32,6 +34,16 @@ double larger_root(const Profile_Record &p) {
     double top = 0, bottom = 0, t1 = 0, t2 = 0;
     Profile_Root_Sizes(&p, &top, &bottom, &t1, &t2);
     return std::max(top, bottom);
+}
+
+void upper_flange_heading(const Joint_Component_Call *c) {
+    if (!c->list) return;
+    if (c->level == 0) {
+        OList_Printf(c->list, "%soberer Trägerflansch:\n"_cp, Rec_Line_Prefix);
+    } else {
+        OList_Add_Space_Before(0.3);
+        OList_Printf(c->list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n"_cp, Rec_Line_Prefix);
+    }
 }
 
 void register_module(int n, const Joint_Component_Module *m) {

@@ -49,6 +49,10 @@ int tension_rows_precondition(const Joint_Component_Call *c);
 // The larger of the section's two root sizes (radius or weld leg at the web).
 double larger_root(const Profile_Record &p);
 
+// The heading before a compression component's second pass over the upper flange: a plain line at
+// level 0, a bold heading with space before it above.
+void upper_flange_heading(const Joint_Component_Call *c);
+
 // The working record W of a module, made in the frame's buffer by the reset routine.
 template <class W> W &work(void *w) { return *static_cast<W *>(w); }
 template <class W> W &make(void *w) { return *new (w) W{}; }

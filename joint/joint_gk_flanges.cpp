@@ -141,14 +141,7 @@ int gk7_flange(Gk7_Work &k, Joint_Component_Call *c, int at) {
 int gk7_compute(void *w, Joint_Component_Call *c) {
     Gk7_Work &k = work<Gk7_Work>(w);
     gk7_flange(k, c, 0);
-    if (c->list) {
-        if (c->level == 0) {
-            OList_Printf(c->list, "%soberer Trägerflansch:\n"_cp, Rec_Line_Prefix);
-        } else {
-            OList_Add_Space_Before(0.3);
-            OList_Printf(c->list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n"_cp, Rec_Line_Prefix);
-        }
-    }
+    upper_flange_heading(c);
     gk7_section(c, k.r, true);
     const int check = Gk7_Check_Geometry(&k.r, c->list, c->extra_info, 0);
     if (check != 0) {
