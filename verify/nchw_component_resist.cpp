@@ -146,13 +146,22 @@ struct Query {
         return F;
     }
 
-    double column_component(int n, double welded_value, const double *row, const double *group,
+    double column_component(double welded_value, const double *row, const double *group,
                             const char *welded_line, const char *sum_text, const char *group_text) const {
         if (type() == ANSCHLUSS_WELDED) return line(welded_line, welded_value);
         if (type() == ANSCHLUSS_CLEATS) return line(welded_line, row[0]);
         if (type() != ANSCHLUSS_END_PLATE) return 0;
-        (void)n;
         return group_sum({row, group, r->components.gk4_group_rows, sum_text, group_text, false});
+    }
+
+    // "F_Rd = F_x,Rd" for one shear row, "F_Rd = ΣF_x,Rd/k" for k rows, then the value.
+    void per_row_line(const char *one, const char *several, int k, double F) const {
+        OList_Printf(list, "%sF╬\\Rd╬r = "_cp, Rec_Line_Prefix);
+        if (k == 1)
+            OList_Printf(list, "%s", one);
+        else
+            OList_Printf(list, several, k);
+        OList_Printf(list, " = %.1lf kN", F * 0.001);
     }
 
     double bolts_in_tension() const {
@@ -172,12 +181,7 @@ struct Query {
             sum += r->components.gk11_f_v_rd / n_b() * r->row_shear_bolts[i];
         const double F = sum / k;
         if (list && present(F)) {
-            OList_Printf(list, "%sF╬\\Rd╬r = "_cp, Rec_Line_Prefix);
-            if (k == 1)
-                OList_Printf(list, "F╬\\v,Rd╬r"_cp);
-            else
-                OList_Printf(list, "▓F╬\\v,Rd╬r/%d"_cp, k);
-            OList_Printf(list, " = %.1lf kN", F * 0.001);
+            per_row_line("F╬\\v,Rd╬r"_cp, "▓F╬\\v,Rd╬r/%d"_cp, k, F);
             if (r->force_kind != 1) OList_Printf(list, " (ohne Abscheren mit Zug)");
         }
         return F;
@@ -195,14 +199,7 @@ struct Query {
             double sum = 0;
             for (int i = all_rows() - m; i < all_rows(); ++i) sum += k.gk12_row[i];
             const double F = sum / m;
-            if (list && present(F)) {
-                OList_Printf(list, "%sF╬\\Rd╬r = "_cp, Rec_Line_Prefix);
-                if (m == 1)
-                    OList_Printf(list, "F╬\\b,Rd╬r"_cp);
-                else
-                    OList_Printf(list, "▓F╬\\b,Rd╬r/%d"_cp, m);
-                OList_Printf(list, " = %.1lf kN", F * 0.001);
-            }
+            if (list && present(F)) per_row_line("F╬\\b,Rd╬r"_cp, "▓F╬\\b,Rd╬r/%d"_cp, m, F);
             return F;
         }
         if (kind == 1) {
@@ -226,11 +223,11 @@ struct Query {
             return kind <= 1 ? line("%sF╬\\Rd╬r = F╬\\c,w,Rd╬r = %.1lf kN"_cp, k.gk2_f_c_wc_rd[kind]) : 0;
         case 3:
             if (kind != 0) return 0;
-            return column_component(0, k.gk3_f_t_wc_rd, k.gk3_row, k.gk3_group, "%sF╬\\Rd╬r = F╬\\t,wc,Rd╬r = %.1lf kN"_cp,
+            return column_component(k.gk3_f_t_wc_rd, k.gk3_row, k.gk3_group, "%sF╬\\Rd╬r = F╬\\t,wc,Rd╬r = %.1lf kN"_cp,
                                     "▓F╬\\t,wc,Rd,i╬r"_cp, ", F╬\\t,wc,Rd╬r)"_cp);
         case 4:
             if (kind != 0) return 0;
-            return column_component(0, k.gk4_f_t_fc_rd, k.gk4_row, k.gk4_group, "%sF╬\\Rd╬r = F╬\\fc,Rd╬r = %.1lf kN"_cp,
+            return column_component(k.gk4_f_t_fc_rd, k.gk4_row, k.gk4_group, "%sF╬\\Rd╬r = F╬\\fc,Rd╬r = %.1lf kN"_cp,
                                     "▓F╬\\t,fc,Rd,i╬r"_cp, ", F╬\\t,fc,Rd╬r)"_cp);
         case 5:
             if (kind != 0) return 0;

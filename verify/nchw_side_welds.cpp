@@ -61,24 +61,28 @@ struct Welds {
     bool component_19() const { return Anschluss_Weld_Exclusion_Switch(rec) == 0; }
     double contact() const { return std::clamp(m().contact_share, 0.0, 0.75); }
 
+    // The legend line of one flange's welds: outside, and inside unless welded through.
+    void flange_legend(const Weld_Record &w, const char *outside, const char *inside, const char *flange) {
+        if (!has_weld(w) && !full_butt(w)) return;
+        OList_Printf(list, outside, pre);
+        OList_Printf(list, flange, M);
+        if (!full_butt(w)) {
+            OList_Printf(list, "%s", " außen"_cp);
+            OList_Printf(list, " ╬t"_cp);
+            OList_Printf(list, "%s", inside);
+            OList_Printf(list, flange, M);
+            OList_Printf(list, " innen");
+        }
+        OList_Printf(list, "\n");
+    }
+
     void legend() {
         if (!L) return;
         const double tab = 35.0;
         OList_Set_Tabs(2, nullptr, &tab, 1);
         OList_Set_Paragraph_Style(3);
         const Weld_Record &w1 = m().weld_top, &w2 = m().weld_web, &w3 = m().weld_bottom;
-        if (has_weld(w1) || full_butt(w1)) {
-            OList_Printf(list, "%sNaht 1:  ", pre);
-            OList_Printf(list, "%sflansch mit Zug", M);
-            if (!full_butt(w1)) {
-                OList_Printf(list, "%s", " außen"_cp);
-                OList_Printf(list, " ╬t"_cp);
-                OList_Printf(list, "Nähte 2,3:  "_cp);
-                OList_Printf(list, "%sflansch mit Zug", M);
-                OList_Printf(list, " innen");
-            }
-            OList_Printf(list, "\n");
-        }
+        flange_legend(w1, "%sNaht 1:  ", "Nähte 2,3:  "_cp, "%sflansch mit Zug");
         if (has_weld(w2)) {
             if (has_weld(w1) || has_weld(w3))
                 OList_Printf(list, " ╬t"_cp);
@@ -88,18 +92,7 @@ struct Welds {
             OList_Printf(list, "%ssteg beidseitig", M);
             OList_Printf(list, "\n");
         }
-        if (has_weld(w3) || full_butt(w3)) {
-            OList_Printf(list, "%sNaht 8:  ", pre);
-            OList_Printf(list, "%sflansch mit Druck", M);
-            if (!full_butt(w3)) {
-                OList_Printf(list, "%s", " außen"_cp);
-                OList_Printf(list, " ╬t"_cp);
-                OList_Printf(list, "Nähte 6,7:  "_cp);
-                OList_Printf(list, "%sflansch mit Druck", M);
-                OList_Printf(list, " innen");
-            }
-            OList_Printf(list, "\n");
-        }
+        flange_legend(w3, "%sNaht 8:  ", "Nähte 6,7:  "_cp, "%sflansch mit Druck");
         OList_Set_Paragraph_Style(4);
     }
 
