@@ -305,7 +305,9 @@ TEST_F(ScreenLi, GirderWithStiffenerRailAndLoadsMatchesItsGoldenPicture) {
     const std::string shot = testing::TempDir() + "screen_li_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(plat::snapshot_png(shot.c_str()));
     const std::string golden = std::string(TEST_FIXTURES) + "/screen_li_rail_stiffener.png";
-    if (const char *u = std::getenv("GOLDEN_UPDATE"); u && std::string(u) == "1") ASSERT_TRUE(plat::snapshot_png(golden.c_str()));
+    if (const char *u = std::getenv("GOLDEN_UPDATE"); u && std::string(u) == "1") {
+        ASSERT_TRUE(plat::snapshot_png(golden.c_str()));
+    }
     cairo_surface_t *g = cairo_image_surface_create_from_png(golden.c_str());
     ASSERT_EQ(cairo_surface_status(g), CAIRO_STATUS_SUCCESS) << "golden picture missing: " << golden;
     ASSERT_EQ(cairo_image_surface_get_width(g), 420);
