@@ -181,13 +181,16 @@ void draw_web_stiffener(const Details_Stiffener_Group &grp, int x_web, int t_hal
     const int h_st = px(p.h, k), b_st = px(p.b_o, k), t_st = px(p.t_w, k);
     int x_ref = x_web + t_half, y_ref = y;
     double angle = -90.0;
+    // the reference point of the turned section on the right face: a flat bar and an angle lie
+    // centred on the depth y (the bar's thickness runs downwards from its reference when turned)
     switch (p.type) {
-    case 1: x_ref += h_st, y_ref = y + t_st / 2; break;
+    case 1: x_ref += h_st, y_ref = y - t_st / 2; break;
     case 3: x_ref += h_st, y_ref = y - t_st / 2, angle = 180.0; break;
     case 6: case 12: x_ref += b_st, angle = 180.0; break;
     default: x_ref += h_st; break;
     }
-    if (left) x_ref = 2 * x_web - x_ref, angle += 180.0;
+    // the left face: the right one turned half round about the stiffener's root on the web
+    if (left) x_ref = 2 * x_web - x_ref, y_ref = 2 * y - y_ref, angle += 180.0;
     Screen_Section_Request req;
     ScreenPic_Clear_Section_Request(&req);
     req.x1 = x_ref, req.y1 = y_ref;

@@ -257,6 +257,36 @@ TEST_F(ScreenLi, WebStiffenerChain) {
     EXPECT_EQ(dst, 1);
 }
 
+// A flat-bar or angle stiffener of the web lies centred on its depth on either face, where its
+// welds are: a column of pixels beside the web crosses it from y - t/2 to y + t/2.
+TEST_F(ScreenLi, WebStiffenersLieCentredOnTheirDepthOnBothFaces) {
+    Details_Record &d = *r.d;
+    data.fatigue_points = 0;
+    d.long_stiffeners = 1;
+    Details_Stiffener_Group &g = d.stiffener_groups[0];
+    g.count = 1, g.first_distance = 200, g.weld_throat = 0;
+    for (int type : {1, 3})
+        for (int side : {0, 1}) {
+            g.profile = Profile_Record{};
+            g.profile.type = type, g.profile.h = 80, g.profile.t_w = 20, g.profile.b_o = 60, g.profile.t_o = 20;
+            g.side = side;
+            plat::script_reset(420, 340);
+            const Details_Screen_Layout l = Details_Screen_Layout_Of(&data, 0, 0, 420, 340);
+            paint();
+            const int x = side == 0 ? l.x_a + 15 : l.x_a - 15;
+            const int y = l.y_t + Gfx_Round_Pixel(200 * l.k), t = Gfx_Round_Pixel(20 * l.k);
+            int top = -1, bottom = -1;
+            for (int row = l.y_t + 30; row < l.y_b - 30; ++row) {
+                const unsigned c = plat::pixel_rgb(x, row);
+                if (c != 0xE0E0E0u && c != 0) continue;
+                if (top < 0) top = row;
+                bottom = row;
+            }
+            EXPECT_EQ(top, y - t / 2) << "type " << type << " side " << side;
+            EXPECT_EQ(bottom, y + t / 2) << "type " << type << " side " << side;
+        }
+}
+
 // A crane wheel on the rail: the wheel arrow in red above the rail at the eccentricity, and the
 // horizontal load at the right edge of the rail head even when it is negative.
 TEST_F(ScreenLi, CraneWheelAndHorizontalLoadOnTheRail) {
