@@ -261,7 +261,8 @@ int Nchw_Stiffener_Checks(Anschluss_Record *rec, int side, Anschluss_Case_Result
                                      Rec_Line_Prefix, F * 0.001, Rec_Verdict_Purple_Marks());
                 }
                 double U = 0;
-                u.take(args.rib(&col.section, kind, F, 2, &plate, cp.cut, cp.a_1, cp.a_2, &U), U);
+                const int failed = args.rib(&col.section, kind, F, 2, &plate, cp.cut, cp.a_1, cp.a_2, &U);
+                u.take(failed, U);
             }
         }
 
@@ -304,9 +305,9 @@ int Nchw_Stiffener_Checks(Anschluss_Record *rec, int side, Anschluss_Case_Result
             OList_Printf(list, "%sDie Zugsteife wird nicht nachgewiesen %s\n", Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
         if (on_b) {
             double U = 0;
-            u.take(args.rib(&model.beam, RIB_CONTACT, f.n_r_b, 2, &model.stiffener_plate, model.stiffener_recess,
-                            model.stiffener_weld_flange, model.stiffener_weld_web, &U),
-                   U);
+            const int failed = args.rib(&model.beam, RIB_CONTACT, f.n_r_b, 2, &model.stiffener_plate,
+                                        model.stiffener_recess, model.stiffener_weld_flange, model.stiffener_weld_web, &U);
+            u.take(failed, U);
         }
         if (list && column_check && level >= 2) OList_Set_Left_Indent(indent);
     }
@@ -354,7 +355,8 @@ int Nchw_Stiffener_Checks(Anschluss_Record *rec, int side, Anschluss_Case_Result
             Rib_Args plain = args;
             plain.directional = 0;
             double U = 0;
-            u.take(plain.rib(&section, RIB_COLUMN_BEAM, F, 1, &rib, c_R, s->rib_weld, s->rib_weld, &U), U);
+            const int failed = plain.rib(&section, RIB_COLUMN_BEAM, F, 1, &rib, c_R, s->rib_weld, s->rib_weld, &U);
+            u.take(failed, U);
         } else if (list) {
             OList_Printf(list, "%sDie Zugsteife wird nicht nachgewiesen %s\n", Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
         }

@@ -8,6 +8,7 @@
 #include "joint_stiffness.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
+#include "profile_geometry.h"
 #include "rib_check.h"
 
 #include <gtest/gtest.h>
