@@ -50,19 +50,10 @@ int differing(const Picture &a, const Picture &b) {
 
 TEST(KonsoleDrawingPicture, ExampleConnectionAsGolden) {
     using namespace main_test;
-    namespace fs = std::filesystem;
-    const std::string shipped = std::string(BRACKET_SOURCE_DIR) + "/data";
-    const std::string data = fresh_dir("picture_data"), exec = fresh_dir("picture_exec");
-    fs::create_directories(data + "/NAD");
-    fs::create_directories(exec + "/QV-BRACKET");
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        fs::copy_file(shipped + "/NAD/" + name, data + "/NAD/" + name);
-    fs::copy_file(shipped + "/exec/QV-BRACKET/APP181.DEF", exec + "/QV-BRACKET/APP181.DEF");
-    const std::string dir = fresh_dir("picture_example");
-    for (const char *name : {"K001_01.INP", "K001_01.TXT"})
-        write_file(dir + "/" + name, read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/" + name));
+    const Shipped_Example e = shipped_example("picture_example");
+    const std::string &dir = e.dir;
     Nad_Test_Reset();
-    const Run_Result run = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, exec.c_str(), nullptr, data.c_str());
+    const Run_Result run = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
     Rec_Quiet_Mode = 0;
     ASSERT_EQ(run.status, 1) << run.err;
 

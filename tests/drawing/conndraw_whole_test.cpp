@@ -19,6 +19,7 @@
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
+#include "file_text.h"
 #include "main_names.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
@@ -259,13 +260,6 @@ TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
     }
 }
 
-std::string file_text(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The plot file read by its format note: its head, and per layer the pens of its lines; the
 // drawing's lines and texts are the list block's.
 TEST(ConnDrawWhole, PlotFileHoldsTheBlocksElementsOnTheirLayers) {
@@ -278,7 +272,7 @@ TEST(ConnDrawWhole, PlotFileHoldsTheBlocksElementsOnTheirLayers) {
     std::snprintf(r.geometry.column.section.name, sizeof r.geometry.column.section.name, "%-39s", "HEB 300");
     std::snprintf(r.geometry.right.beam.name, sizeof r.geometry.right.beam.name, "%-39s", "IPE 300");
     const plot_records::Records list = plot_records::parse(draw_raw(r, 0, 20.0, 1, 1));
-    const std::string spf = file_text(Main_Plot_File_Name());
+    const std::string spf = read_file(Main_Plot_File_Name());
     Main_Clear_Names();
     ASSERT_EQ(spf.rfind("vexo-Sabrette (1.0)A\n", 0), 0u) << spf.substr(0, 200);
     EXPECT_NE(spf.find("*TABLES"), std::string::npos);
