@@ -104,12 +104,13 @@ void conclude(const Plate_Check &k, char symbol, double force, double resistance
 }
 
 // The flange force of one element in the plate's direction: tension flange and compression
-// flange, each turned by its own angle (one model) or by 90 - (phi + alpha_b) (two models).
+// flange, each turned by its own angle (one model) or by 90 - (phi + alpha_b) with phi the
+// inclination of the joint plane (two models).
 void flange_forces(const Plate_Check &k, int i, double *F_t, double *F_c) {
     const Anschluss_Side_Result &s = k.side(i);
     if (k.c[1]) {
         const Anschluss_Side &g = k.r->geometry.right;
-        const double cos_d = std::cos((90.0 - (g.mean_face_angle + g.beam_angle)) * kDeg);
+        const double cos_d = std::cos((90.0 - (g.end_plate_inclination + g.beam_angle)) * kDeg);
         *F_t = s.n_b_t * cos_d;
         *F_c = s.n_b_c * cos_d;
         return;

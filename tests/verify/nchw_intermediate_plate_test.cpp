@@ -241,7 +241,7 @@ TEST(NchwIntermediatePlate, TwoModelsShareTheUtilisation) {
     Splice f;
     test_support::Work_Record second;
     second.zero_results();
-    f.r->geometry.right.mean_face_angle = 90;
+    f.r->geometry.right.end_plate_inclination = 90;
     f.r->geometry.right.beam_angle = -60;  // alpha_d 60 degrees
     f.s().n_b_c = 100 * kN;
     second.r->results[0].side[0].n_b_c = 300 * kN;
