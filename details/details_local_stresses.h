@@ -37,3 +37,9 @@ int Details_Init_Local_Stresses(Details_Local_Stress_Record *r);
 // a loaded length, design stress or lever arm that leaves nothing to divide by: "Nachweis nicht
 // möglich", U_max -1). Level 0 verdict lines, 1 short values, 2 formulas.
 int Details_Local_Stresses(Details_Local_Stress_Record *r, FILE *list, int level);
+
+// The utilisation table of the local checks: mode 0 the head (its column set from the record:
+// web, three lower-flange points or none), 1 the row of load case case_index (from 0), 2 the end
+// with the legend. running_max marks the governing rows. Nothing without a list.
+void Details_Print_Utilisation_Table(const Details_Local_Stress_Record *r, int case_index, FILE *list,
+                                     double running_max, int mode);

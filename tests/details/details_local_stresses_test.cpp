@@ -144,3 +144,40 @@ TEST(DetailsLocalStresses, NothingToDivideByIsNotAPass) {
     EXPECT_EQ(Details_Local_Stresses(&r, nullptr, 2), 0);
     EXPECT_EQ(r.U_max, 0.0);
 }
+
+TEST(DetailsUtilisationTable, WebAndPointTables) {
+    Details_Local_Stress_Record r = web(0, 10, 200, 0);
+    std::string text = written([&](FILE *l) {
+        Details_Print_Utilisation_Table(&r, -1, l, 1.001, 0);
+        r.U_x = 0.5, r.U_max = 1.001;
+        Details_Print_Utilisation_Table(&r, 0, l, 1.001, 1);
+        r.U_max = 1.00095;
+        Details_Print_Utilisation_Table(&r, 1, l, 1.001, 1);
+        r.U_max = 1.0011;
+        Details_Print_Utilisation_Table(&r, 2, l, 1.001, 1);
+        r.U_max = 0.0;
+        Details_Print_Utilisation_Table(&r, 3, l, 1.001, 1);
+        Details_Print_Utilisation_Table(&r, -1, l, 1.001, 2);
+        OList_End_Paragraph(l);
+    });
+    EXPECT_TRUE(has(text, "\n4.4 4.6 20.5 28.5 28.5\n")) << text;
+    EXPECT_TRUE(has(text, " Lk    U\xCE\\\xCCx\xCEr     U\xCE\\\xD6xz\xCEr    U\xCE\\\xCCv\xCEr      U\xCE\\\xCC\xCEr   \n")) << text;
+    // Rows within 0.0001 of the maximum are both marked; above 1.001 the verdict turns.
+    EXPECT_TRUE(has(text, " 1    ")) << text;
+    EXPECT_TRUE(has(text, "  1.001\xCEH*\xCEr < 1 ")) << text;
+    EXPECT_EQ(std::string::npos != text.find("  1.001\xCEH*\xCEr < 1 ", text.find("\n 2 ")), true) << text;
+    EXPECT_TRUE(has(text, "  1.001  > 1 ") || has(text, "  1.001 > 1 ")) << text;
+    EXPECT_TRUE(has(text, " 4   ")) << text;
+    EXPECT_TRUE(has(text, "maximale Ausnutzung")) << text;
+
+    Details_Local_Stress_Record p = web(0, 10, 200, 0);
+    p.lower_flange = 1, p.local_kind = 2;
+    text = written([&](FILE *l) {
+        Details_Print_Utilisation_Table(&p, -1, l, 0.0, 0);
+        Details_Print_Utilisation_Table(&p, -1, l, 0.0, 2);
+        OList_End_Paragraph(l);
+    });
+    EXPECT_TRUE(has(text, "\n4.4 4.6 12.5 20.5 28.5\n")) << text;
+    EXPECT_TRUE(has(text, "Ausnutzung am Punkt (i)")) << text;
+    EXPECT_FALSE(has(text, "maximale Ausnutzung")) << text;
+}
