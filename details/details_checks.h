@@ -34,8 +34,13 @@ void Details_Print_Gamma_Mf(Details_Fatigue_Record *f, FILE *list);
 // The local stresses of the lower flange under a crane wheel at its points 0..2.
 void Details_Lower_Flange_Stresses(const Profile_Record *girder, double n_y, double a_R, double F, int end,
                                    double sigma_ux[3], double sigma_uy[3], FILE *list, int level);
-// The checks; 0 when carried out.
+// The checks; 0 when carried out. The load-introduction check goes to the seam a test set, else to
+// Details_Load_Introduction_Check.
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level);
+int Details_Load_Introduction_Check(Details_Record *d, FILE *list, int level);
+// The crane runway's lower flange per load case in both limit states (slot 6 of results1, slot 7
+// of results2); 0, or 1 when a case could not be checked.
+int Details_Lower_Flange_Cases(Details_Record *d, FILE *list, int level);
 int Details_Check_Fatigue(Details_Record *d, FILE *list, int level);
 int Details_Check_Transverse_Buckling(Details_Record *d, const Details_Load_Item *item, Details_Result_Row *row,
                                       int position, FILE *list, int level, int sketches, int extra);

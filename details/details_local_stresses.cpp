@@ -40,7 +40,7 @@ int upper_flange(Details_Local_Stress_Record *r, FILE *list, int level) {
     const double F = r->F_z_Ed;
     const bool local = r->local_kind != 0;
     const bool global = std::fabs(r->sigma_x_Ed) > 0.001 || std::fabs(r->tau_xz_Ed) > 0.001;
-    if (r->sigma_Rd <= 0.001) return not_possible(r, list);
+    if (!(r->sigma_Rd > 0.001) || !std::isfinite(r->sigma_Rd)) return not_possible(r, list);
     double sigma_o = 0.0, tau_o = 0.0;
     const char *letter = r->load_kind == 1 ? "y" : "z";
     double q = 0.0, l = 0.0, M = 0.0, W = 0.0;
