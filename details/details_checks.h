@@ -19,6 +19,10 @@ int Details_Fill_Girder_Model(Details_Record *d, Details_Girder_Model *m);
 // The section values of the given section with the record's web stiffeners, printed with a list
 // at level 1 or more; 0, or 1 when they cannot be computed.
 int Details_Stiffened_Section_Values(Details_Record *d, Profile_Record *section, FILE *list, int level, int extra);
+// The record's web stiffeners (the first measured from the underside of the section's upper
+// flange) and the sides of the three groups into a section set.
+struct QClass_Section_Set;
+void Details_Web_Stiffeners_Into_Set(const Details_Record *d, const Profile_Record *section, QClass_Section_Set *set);
 // The scaled sketch of the girder at the load introduction; writes the model's paper millimetre.
 void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, double z_s, FILE *list, double scale,
                                       double box_width, double box_height, int detail, double sigma_1, double sigma_2);

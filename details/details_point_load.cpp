@@ -171,29 +171,25 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
         }
         const double l_e = std::min(k_F * l_e0, s_s + r->c);
         double m_2 = use_m2 ? 0.02 * (h_w / t_f) * (h_w / t_f) : 0.0;
-        Lengths l = loaded_length(type, s_s, t_f, m_1, m_2, l_e, a);
-        double F_y = f_y * t_w * l.l_y;
-        double lambda = std::sqrt(F_y / F_cr);
-        if (full) {
-            print_length(full, type, l, s_s, m_1, m_2, l_e, a, t_f > 0.001);
+        Lengths l{};
+        double F_y = 0.0, lambda = 0.0;
+        // Steps 10 and 11: loaded length, yield load and slenderness with the m_2 in use.
+        auto yield_and_slenderness = [&](double m2) {
+            l = loaded_length(type, s_s, t_f, m_1, m2, l_e, a);
+            F_y = f_y * t_w * l.l_y;
+            lambda = std::sqrt(F_y / F_cr);
+            if (!full) return;
+            print_length(full, type, l, s_s, m_1, m2, l_e, a, t_f > 0.001);
             OList_Printf(full, "%sFließlast F╬\\y╬r = f╬\\y╬r%st╬\\w╬r%sl╬\\y╬r = %.1lf kN"_cp, P, D, D, F_y * 0.001);
             OList_Printf(full, "\n");
             OList_Printf(full, "%sSchlankheitsgrad ┼╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf"_cp, P, lambda);
             OList_Printf(full, "\n");
-        }
+        };
+        yield_and_slenderness(m_2);
         if (m_2 > 0.001 && lambda < 0.501) {
             if (full) OList_Printf(full, "%s┼╬\\F╬r = %.3lf ¾ 0.5  ê  m╬\\2╬r = 0\n"_cp, P, lambda);
             m_2 = 0.0;
-            l = loaded_length(type, s_s, t_f, m_1, m_2, l_e, a);
-            F_y = f_y * t_w * l.l_y;
-            lambda = std::sqrt(F_y / F_cr);
-            if (full) {
-                print_length(full, type, l, s_s, m_1, m_2, l_e, a, t_f > 0.001);
-                OList_Printf(full, "%sFließlast F╬\\y╬r = f╬\\y╬r%st╬\\w╬r%sl╬\\y╬r = %.1lf kN"_cp, P, D, D, F_y * 0.001);
-                OList_Printf(full, "\n");
-                OList_Printf(full, "%sSchlankheitsgrad ┼╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf"_cp, P, lambda);
-                OList_Printf(full, "\n");
-            }
+            yield_and_slenderness(m_2);
         }
         const double chi_raw = 0.5 / lambda;
         const double chi = std::min(chi_raw, 1.0);

@@ -201,17 +201,8 @@ int Details_Point_Stresses(Details_Record *d, const Profile_Record *S, const Det
     QClass_Internal_Forces forces;
     QClass_Clear_Internal_Forces(&forces);
     Profile_Copy(S, &set->section);
-    if (d->long_stiffeners) {
-        const Details_Stiffener_Group &web = d->stiffener_groups[0];
-        if (web.count > 0) {
-            QClass_Stiffener_Set &st = set->stiffeners[0];
-            st.count = std::min(web.count, int(QCLASS_MAX_STIFFENERS));
-            Profile_Copy(&web.profile, &st.section);
-            st.position[0] = web.first_distance - S->t_o;
-            for (int k = 1; k < st.count; ++k) st.position[k] = web.spacing;
-        }
-        for (int i = 0; i < DETAILS_STIFFENER_GROUPS; ++i) set->stiffeners[i].side = d->stiffener_groups[i].side;
-    }
+    // The stiffener sides count only with longitudinal stiffeners.
+    if (d->long_stiffeners) Details_Web_Stiffeners_Into_Set(d, S, set.get());
     set->point_count = 1;
     QClass_Stress_Point &pt = set->points[0];
     pt.number = point->kind;
