@@ -22,6 +22,7 @@
 #include "plot_groups.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "profile_record.h"
 #include "rec_version.h"
 #include "sketch_section.h"
 
@@ -56,6 +57,15 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
     rq.web_plate_weld = s->weld_web.a;
     Sketch_Section(&rq, list, 1, 1, 1);
     s->beam.type = type;
+}
+
+// Both beams of a splice alike: equal sections, the two halves of every cover-plate set alike and
+// no height offset between the beams.
+bool symmetric_splice(const Anschluss_Geometry &g) {
+    if (g.kind != ANSCHLUSS_KIND_SPLICE || !Profile_Equal(&g.right.beam, &g.left.beam)) return false;
+    for (const Lasche_Set *set : {&g.plates_top, &g.plates_web, &g.plates_bottom})
+        if (!Lasche_Same_Plate(&set->left, &set->right)) return false;
+    return std::fabs(g.splice_height_offset) < 0.001;
 }
 
 // Opens the plot file of the position under a temporary name; the caller renames it when the
@@ -112,12 +122,15 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (x.splice_flag) {
         R = std::max(R, 1.2 * h);
         W1 = x.W + R;
+        // An unequal splice needs a row more on the right for its second view's marks.
+        if (!symmetric_splice(g)) W1 += 0.6 * h, x.side[0].x_f += 0.6 * h, x_end += 0.6 * h;
     } else {
         R = std::max(R, 0.6 * h);
         W1 = x.W + R;
     }
     if (g.kind == ANSCHLUSS_KIND_SPLICE) W1 += 0.6 * h;
-    else if (n != 4) R += 1.2 * h, W1 += 1.2 * h, x.side[0].x_f += 1.2 * h, x_end += 1.2 * h;
+    else if ((g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && n != 4)
+        R += 1.2 * h, W1 += 1.2 * h, x.side[0].x_f += 1.2 * h, x_end += 1.2 * h;
 
     refresh_pairs();
 

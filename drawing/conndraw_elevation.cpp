@@ -318,6 +318,45 @@ void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p)
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }
 
+// The left beam of a cover-plate splice beyond the joint, continuing the right beam's slope: its
+// face, its flanges as bands with their inner edges (an I-section only) and its end at the joint.
+void second_beam(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Profile_Record &b = g.left.beam;
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    const double x0 = r.e->x_f - r.d, x1 = x0 - r.e->L_d;
+    const double y0 = r.e->y_t + g.splice_height_offset, D = b.h / r.cos_b, rise = r.e->L_d * r.tan_b;
+    int slot, fill;
+    ConnDraw_Pair(1, &slot, &fill);
+    const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y0, y0 + D, y0 + D + rise, y0 + rise};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(4, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+    if (Profile_Type_Matches(4, b.type)) {
+        ConnDraw_Pair(2, &slot, &fill);
+        const double to = b.t_o / r.cos_b, tu = b.t_u / r.cos_b;
+        if (b.t_o > 0.001) {
+            const double bx[4] = {x0, x0, x1, x1}, by[4] = {y0, y0 + to, y0 + rise + to, y0 + rise};
+            Sketch_Polygon(4, bx, by, slot, fill, 1, -1);
+            line_kind(2);
+            segment(x0, y0 + to, x1, y0 + rise + to);
+            line_kind(1);
+        }
+        if (b.t_u > 0.001) {
+            const double bx[4] = {x0, x1, x1, x0}, by[4] = {y0 + D, y0 + D + rise, y0 + D + rise - tu, y0 + D - tu};
+            Sketch_Polygon(4, bx, by, slot, fill, 1, -1);
+            line_kind(2);
+            segment(x0, y0 + D - tu, x1, y0 + D + rise - tu);
+            line_kind(1);
+        }
+        Gfx_Select_Plot_Colour(0);
+    }
+    line_kind(2);
+    segment(x0, y0, x0, y0 + D);
+    line_kind(1);
+}
+
 // The bolt rows of an end-plate side in side view through plate, layer, column flange and packing,
 // with the packing piece each row clamps.
 void end_plate_bolts(const ConnDraw_Frame &f, const Side_Ref &r) {
@@ -440,6 +479,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         column(*f, r);
         const Face face = member_face(*f, r);
         flanges_and_name(*f, r, face);
+        if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);
         end_plate_bolts(*f, r);
         column_line(*f, r);
         beam_line(*f, r);
