@@ -97,7 +97,6 @@ void ConnDraw_Pair(int k, int *slot, int *fill) {
 
 double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double scale, int mode, FILE *list,
                                 int option, int plot) {
-    (void)option;
     if (!record) return 0.0;
     ConnDraw_Extent x;
     if (ConnDraw_Measure(record, view, list, &x) != 0) {
@@ -140,6 +139,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     f.h = h;
     f.view = view;
     f.mode = mode;
+    f.detail_level = option;
     f.n = n;
     f.d = d;
     f.W1 = W1;

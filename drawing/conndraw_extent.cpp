@@ -178,7 +178,9 @@ int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Ex
     // Left stub, column, right stub from left to right.
     // A cover-plate splice drawn from its right side shows the left beam beyond the joint as wide.
     double left_w = l.counted ? l.width : 0.0;
-    if (x->splice_flag && !l.drawn && r.counted) left_w = r.width;
+    // The beam of kind 3 with its plate along the column runs on beyond the column's far face.
+    const bool beyond = x->splice_flag || (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2);
+    if (beyond && !l.drawn && r.counted) left_w = r.width;
     x->x_column = left_w;
     l.x_f = left_w;
     r.x_f = left_w + x->h_c;

@@ -26,6 +26,7 @@ struct ConnDraw_Frame {
     ConnDraw_Extent *extent;
     double h;        // model mm per paper cm
     int view, mode;  // view 0 right, 1 left, 2 both; mode of the force reference points
+    int detail_level;  // the print settings' detail level of the results
     int n, d;        // vertical and horizontal dimension rows
     double W1;       // drawing width with the right-hand allowance
     double x_end;    // x of the elevation's right end

@@ -160,6 +160,21 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              g.right.inclined = 1, g.right.beam_angle = 5;
          },
          0},
+        {"frame corner under a tension plate",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             r.geometry.kind = ANSCHLUSS_KIND_FRAME, r.geometry.sub_kind = 1;
+         },
+         0},
+        {"plate along the column, inclined",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             r.geometry.kind = ANSCHLUSS_KIND_HEAD, r.geometry.sub_kind = 2;
+             r.geometry.right.inclined = 1, r.geometry.right.beam_angle = 12;
+         },
+         0},
         {"column ending above the beam",
          [](Anschluss_Record &r) {
              bracket(r.geometry);
