@@ -34,10 +34,6 @@ ConnDraw_View views[2];
 const int kPairs[7][2] = {{5, 34}, {6, 26}, {15, 26}, {16, 43}, {10, 59}, {2, 64}, {13, 26}};
 int pairs[7][2];
 
-void refresh_pairs() {
-    Gfx_Init_Plot_Palette();
-    for (int k = 0; k < 7; ++k) pairs[k][0] = kPairs[k][0], pairs[k][1] = kPairs[k][1];
-}
 
 // The beam's section sketch under the refusal, in a graphic of its own.
 void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
@@ -45,7 +41,7 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
     if (record->geometry.sides == ANSCHLUSS_SIDES_LEFT) s = &record->geometry.left;
     OList_Printf(list, "%sTrägerprofil:\n"_cp, Rec_Line_Prefix);
     OList_End_Paragraph(list);
-    refresh_pairs();
+    ConnDraw_Refresh_Pairs();
     const int type = s->beam.type;
     Sketch_Section_Request rq;
     Sketch_Clear_Section_Request(&rq);
@@ -89,6 +85,11 @@ void ConnDraw_Set_View(int view, double x, double y, const Profile_Record *membe
 
 const ConnDraw_View *ConnDraw_Get_View(int view) { return view == 0 || view == 1 ? &views[view] : nullptr; }
 
+void ConnDraw_Refresh_Pairs() {
+    Gfx_Init_Plot_Palette();
+    for (int k = 0; k < 7; ++k) pairs[k][0] = kPairs[k][0], pairs[k][1] = kPairs[k][1];
+}
+
 void ConnDraw_Pair(int k, int *slot, int *fill) {
     if (k < 1 || k > 7) k = 1;
     *slot = pairs[k - 1][0];
@@ -131,7 +132,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     else if ((g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && n != 4)
         R += 1.2 * h, W1 += 1.2 * h, x.side[0].x_f += 1.2 * h, x_end += 1.2 * h;
 
-    refresh_pairs();
+    ConnDraw_Refresh_Pairs();
 
     ConnDraw_Frame f{};
     f.record = record;

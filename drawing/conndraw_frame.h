@@ -20,6 +20,9 @@ const ConnDraw_View *ConnDraw_Get_View(int view);
 // Palette slot and fill code of colour pair k (1 member faces, 2 flanges, 3 stiffeners and
 // packings, 4 plates, 5 bolts, 6 welds, 7 separation layer), as refreshed by the last drawing.
 void ConnDraw_Pair(int k, int *slot, int *fill);
+// Initialises the plot palette and copies the seven colour pairs into the table (every drawing
+// does so at its start, so a detail drawing does not depend on the main drawing having run).
+void ConnDraw_Refresh_Pairs();
 
 struct ConnDraw_Frame {
     Anschluss_Record *record;
