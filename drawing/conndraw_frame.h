@@ -38,3 +38,5 @@ struct ConnDraw_Frame {
 
 // Draws the elevation of every drawn side into the open graphic block.
 void ConnDraw_Elevation(ConnDraw_Frame *f);
+// The intermediate plate and the welds at the face of a welded side i (0 right, 1 left).
+void ConnDraw_Face_Welds(const ConnDraw_Frame *f, int i);
