@@ -40,3 +40,5 @@ struct ConnDraw_Frame {
 void ConnDraw_Elevation(ConnDraw_Frame *f);
 // The intermediate plate and the welds at the face of a welded side i (0 right, 1 left).
 void ConnDraw_Face_Welds(const ConnDraw_Frame *f, int i);
+// The end plate at the face of an end-plate side i and the welds joining the beam to it.
+void ConnDraw_End_Plate(const ConnDraw_Frame *f, int i);

@@ -9,6 +9,7 @@
 #include "anschluss_work_record.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
+#include "conndraw_extent.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
@@ -113,6 +114,71 @@ TEST(ConnDrawFaceWelds, IntermediatePlateCarriesTheWelds) {
     // the welds' corner on the plate's face, 6 mm off the column face at x 300
     for (const plot_records::Polygon &p : rec.fills(2))
         if (p.x.size() == 3) EXPECT_NEAR(p.x[0], 306 / kH, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// The end plate of the bracket fixture (20 thick at x 300 to 320, 80 above the beam) with only the
+// top flange's weld of throat 4: where its triangles stand by the plate's projection above the beam.
+TEST(ConnDrawEndPlate, TopFlangeWeldByTheProjection) {
+    const struct {
+        const char *what;
+        double o_t, a;
+        // the first triangle: apex y below the beam's top edge (mm), leg (mm); then the count
+        double apex_dy, leg;
+        size_t triangles, marks;
+    } cases[] = {
+        {"projecting 80 mm: the outer triangle of leg a sqrt 2", 80, 4, 0, 4 * std::sqrt(2.0), 2, 1},
+        {"flush: leg a from 270 degrees at the flange corner", 0, 4, 0, 4, 2, 1},
+        {"ending 5 mm below the top edge: the quarter at the plate's corner", -5, 4, 5, 4, 2, 1},
+        {"a throat of the flange's thickness: no weld", 80, 10.7 - 0.0005, 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Side &s = r.geometry.right;
+        s.weld_bottom.a = 0, s.weld_web.a = 0;
+        s.weld_top.a = c.a;
+        s.end_plate_overhang_top = c.o_t;
+        s.rows = 0;
+        const plot_records::Records rec = draw(r);
+        std::vector<plot_records::Polygon> t;
+        for (const plot_records::Polygon &p : rec.fills(2))
+            if (p.x.size() == 3) t.push_back(p);
+        ASSERT_EQ(t.size(), c.triangles);
+        EXPECT_EQ(marks(rec).size(), c.marks);
+        // the end plate itself: 20 x 400 in the plates' colour
+        bool plate = false;
+        for (const plot_records::Polygon &p : rec.fills(16))
+            plate = plate || (std::fabs(p.width() - 20 / kH) < 1e-6 && std::fabs(p.height() - 400 / kH) < 1e-6);
+        EXPECT_TRUE(plate);
+        if (t.empty()) continue;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        EXPECT_NEAR(t[0].x[0], 320 / kH, 1e-6);
+        EXPECT_NEAR(t[0].y[0], (x.side[0].y_t + c.apex_dy) / kH, 1e-6);
+        EXPECT_NEAR(std::hypot(t[0].x[1] - t[0].x[0], t[0].y[1] - t[0].y[0]) * kH, c.leg, 1e-3);
+    }
+}
+
+// An end-plate splice marks its welds on the right side only; both sides have their triangles.
+TEST(ConnDrawEndPlate, SpliceMarksOnTheRightSideOnly) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    Anschluss_Geometry &g = r.geometry;
+    g.kind = ANSCHLUSS_KIND_SPLICE, g.bracket_fill = 0, g.sides = ANSCHLUSS_SIDES_BOTH;
+    for (Anschluss_Side *s : {&g.right, &g.left}) s->rows = 0, s->weld_web.a = 0;
+    const plot_records::Records rec = plot_records::parse(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 2, 0, 20.0, -1, f, 0, 0); }));
+    size_t triangles = 0;
+    for (const plot_records::Polygon &p : rec.fills(2)) triangles += p.x.size() == 3;
+    EXPECT_EQ(triangles, 8u);
+    EXPECT_EQ(marks(rec).size(), 2u);
 }
 
 } // namespace
