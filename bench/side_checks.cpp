@@ -1,7 +1,10 @@
 // The side checks of one side and load case without list, as the verification runs them for every
-// case of both sides when their switches are on: the stiffener forces and the web buckling check
-// by the reduced stress method and by effective cross-sections, each alone and all in a row.
+// case of both sides when their switches are on: the stiffener forces, the stiffener checks, the
+// elastic shear panel and the web buckling check by the reduced stress method and by effective
+// cross-sections, each alone and all in a row.
 #include "nchw_buckling_check.h"
+#include "nchw_shear_panel.h"
+#include "nchw_stiffener_checks.h"
 #include "nchw_stiffener_forces.h"
 
 #include "anschluss_work_record.h"
@@ -30,13 +33,25 @@ struct Side_Case {
         g.column.section = gk78_test::rolled_i(600, 6, 300, 20, 15);
         g.column.stiffeners = 1, g.column.column_flag_a = 1;
         g.column.stiffener_distance = 400;
+        Plate_Clear(&g.column.stiffener_plate);
+        Mat_Init(&g.column.stiffener_plate.mat);
         g.column.stiffener_plate.t = 10;
+        g.column.stiffener_weld_flange = g.column.stiffener_weld_web = 5;
+        rec.safety.gamma[2] = 1.25;
         Anschluss_Side_Result &s = c->side[0];
         s.side_model.beam = s.side_model.face_section = gk78_test::rolled_i(420, 8, 200, 20, 15);
         s.m_d = 200e6, s.v_d = 100e3;
         s.n_c = 0, s.m_c = 200e6, s.v_c1 = 200e3;
     }
     void forces() { benchmark::DoNotOptimize(Nchw_Stiffener_Force_Step(&w->geometry, 0, c->side, {}, nullptr, 0)); }
+    void stiffeners() {
+        c->side[0].u_ss = 0;
+        benchmark::DoNotOptimize(Nchw_Stiffener_Checks(w.r.get(), 0, c.get(), 0, nullptr, 0));
+    }
+    void shear_panel() {
+        c->side[0].u_sw = 0;
+        benchmark::DoNotOptimize(Nchw_Elastic_Shear_Panel(w.r.get(), 0, c.get(), nullptr, 0));
+    }
     void buckling(int whole) {
         w->section_check = whole;
         c->side[0].u_sc = 0;
@@ -49,6 +64,18 @@ void BM_StiffenerForces(benchmark::State &state) {
     for (auto _ : state) s.forces();
 }
 BENCHMARK(BM_StiffenerForces);
+
+void BM_StiffenerChecks(benchmark::State &state) {
+    Side_Case s;
+    for (auto _ : state) s.stiffeners();
+}
+BENCHMARK(BM_StiffenerChecks);
+
+void BM_ElasticShearPanel(benchmark::State &state) {
+    Side_Case s;
+    for (auto _ : state) s.shear_panel();
+}
+BENCHMARK(BM_ElasticShearPanel);
 
 void BM_BucklingReducedStress(benchmark::State &state) {
     Side_Case s;
@@ -65,7 +92,8 @@ BENCHMARK(BM_BucklingEffectiveSection);
 void BM_AllSideChecks(benchmark::State &state) {
     Side_Case s;
     for (auto _ : state) {
-        s.forces();
+        s.stiffeners();
+        s.shear_panel();
         s.buckling(0);
         s.buckling(1);
     }

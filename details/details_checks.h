@@ -6,10 +6,25 @@
 
 #include <cstdio>
 
+#include "details_girder_model.h"
 #include "details_record.h"
 
-// Section values of the stiffened girder and the load-introduction sketch; the scale drawn at.
+// Section values of the stiffened girder and the load-introduction sketch, only with a list and
+// the graphic switch; the paper millimetre the sketch was drawn at, 0 when nothing was drawn. The
+// record's girder keeps the section values with its longitudinal stiffeners.
 double Details_Section_Values(Details_Record *d, FILE *list);
+// The girder model of the load-introduction sketch filled from the record; 1 when a stiffener
+// profile cannot be built.
+int Details_Fill_Girder_Model(Details_Record *d, Details_Girder_Model *m);
+// The section values of the given section with the record's web stiffeners, printed with a list
+// at level 1 or more; 0, or 1 when they cannot be computed.
+int Details_Stiffened_Section_Values(Details_Record *d, Profile_Record *section, FILE *list, int level, int extra);
+// The scaled sketch of the girder at the load introduction; writes the model's paper millimetre.
+void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, double z_s, FILE *list, double scale,
+                                      double box_width, double box_height, int detail, double sigma_1, double sigma_2);
+// The parameter blocks of the input protocol for plate buckling and for fatigue.
+void Details_Print_Buckling_Parameters(Details_Record *d, FILE *list);
+void Details_Print_Fatigue_Parameters(Details_Record *d, FILE *list);
 void Details_Sketch_Buckling_Panel(Details_Record *d, FILE *list, double scale);
 void Details_Print_Input(Details_Record *d, FILE *list, int level, int extra);
 // 1 when a precondition line was written.

@@ -12,6 +12,7 @@
 #include "annex_tables.h"
 #include "conn_geometry.h"
 #include "fastener.h"
+#include "gk7_beam_flange.h"
 #include "joint_side.h"
 #include "joint_stiffness.h"
 #include "last_set.h"
@@ -20,6 +21,7 @@
 #include "nchw_calc_steps.h"
 #include "nchw_results.h"
 #include "nchw_utilisation_table.h"
+#include "nchw_verify_side.h"
 #include "normref_texts.h"
 #include "olist_heading.h"
 #include "olist_para.h"
@@ -633,6 +635,7 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     s.print_component_list = Joint_Print_Component_List;
     s.design_values = standin_design_values;
     s.components = Joint_Compute_Components;
+    s.verify_side = Nchw_Verify_Side;
     s.stiffness = real_stiffness;
     s.cover_plates = standin_cover_plates;
     s.print_result_table = Nchw_Utilisation_Table;
@@ -647,6 +650,8 @@ const Anschluss_Record *Nchw_Work_Copy() { return &Nchw_Work_Record.r; }
 
 int Nchw_Calculate_And_Report(Anschluss_Record *record, FILE *list) {
     if (!record) return 1;
+    // the load cases of both sides build each beam section of component 7 once
+    Gk7_Section_Cache_Scope sections;
     Frame f{record, &Nchw_Work_Record.r, list};
     const int entry_level = OList_Heading_Level;
     // the chapter of an embedded record continues the caller's numbering
