@@ -160,11 +160,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         f.plot_file = 1;
     }
 
-    FILE *gs = Plot_State.stream;
-    Io_Printf_If_Open(gs, " 8 %d\n", 6);
-    Io_Printf_If_Open(gs, " 7 %d\n", 9);
-    Io_Printf_If_Open(gs, " 4 %d\n", 1);
-    Io_Printf_If_Open(gs, " 38 %d %s %d\n", 0, " ", 0);
+    ConnDraw_Default_Records(Plot_State.stream);
     Plot_Set_Dimension_Style(8);
     Gfx_Select_Plot_Colour(0);
     Plot_Set_Fill(64);

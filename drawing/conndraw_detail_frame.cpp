@@ -17,13 +17,6 @@
 
 namespace {
 
-void default_records(FILE *gs) {
-    Io_Printf_If_Open(gs, " 8 %d\n", 6);
-    Io_Printf_If_Open(gs, " 7 %d\n", 9);
-    Io_Printf_If_Open(gs, " 4 %d\n", 1);
-    Io_Printf_If_Open(gs, " 38 %d %s %d\n", 0, " ", 0);
-}
-
 void box_of(int box, double *w, double *h) {
     switch (box) {
     case CONNDRAW_BOX_MEMBER: *w = 16.0 / 3 - 2.0, *h = 11.0 - 2.0; break;
@@ -34,6 +27,13 @@ void box_of(int box, double *w, double *h) {
 }
 
 } // namespace
+
+void ConnDraw_Default_Records(FILE *gs) {
+    Io_Printf_If_Open(gs, " 8 %d\n", 6);
+    Io_Printf_If_Open(gs, " 7 %d\n", 9);
+    Io_Printf_If_Open(gs, " 4 %d\n", 1);
+    Io_Printf_If_Open(gs, " 38 %d %s %d\n", 0, " ", 0);
+}
 
 double ConnDraw_Detail_Scale(double scale, double W, double H, int box) {
     if (scale >= 0.001) return scale;
@@ -57,7 +57,7 @@ bool ConnDraw_Detail_Begin(ConnDraw_Detail *d, FILE *list, double W, double H, d
     d->place = place;
     // The records go ahead of the block into the graphic stream in use, when that is this list (a
     // stream left from another list may be closed by now).
-    if (Plot_State.stream == list) default_records(list);
+    if (Plot_State.stream == list) ConnDraw_Default_Records(list);
     d->s = ConnDraw_Detail_Scale(scale, W, H, box);
     if (d->s < 0.001) return false;
     const double s = d->s, m = 1.0 / s;
@@ -76,7 +76,7 @@ bool ConnDraw_Detail_Begin(ConnDraw_Detail *d, FILE *list, double W, double H, d
     Plot_Begin_Graphic(list, -0.4 * s, H + 1.6 * s, W + 1.6 * s, -0.4 * s, m, m, 0.0, nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();
-    default_records(Plot_State.stream);
+    ConnDraw_Default_Records(Plot_State.stream);
     Plot_Set_Dimension_Style(8);
     Gfx_Select_Plot_Colour(0);
     return true;

@@ -2,6 +2,8 @@
 // the colour pairs of the element groups and the frame of one drawing (record, extent, scale).
 #pragma once
 
+#include <cstdio>
+
 struct Anschluss_Record;
 struct ConnDraw_Extent;
 struct Profile_Record;
@@ -20,6 +22,8 @@ const ConnDraw_View *ConnDraw_Get_View(int view);
 // Palette slot and fill code of colour pair k (1 member faces, 2 flanges, 3 stiffeners and
 // packings, 4 plates, 5 bolts, 6 welds, 7 separation layer), as refreshed by the last drawing.
 void ConnDraw_Pair(int k, int *slot, int *fill);
+// The default style records of a drawing (record 8, font 9, thin lines, solid line) to the stream.
+void ConnDraw_Default_Records(FILE *gs);
 // Initialises the plot palette and copies the seven colour pairs into the table (every drawing
 // does so at its start, so a detail drawing does not depend on the main drawing having run).
 void ConnDraw_Refresh_Pairs();

@@ -11,12 +11,15 @@
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
+#include "conndraw_test_util.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
 namespace {
 
 using namespace conn_sketch_fixture;
+using conndraw_test::centre;
+using conndraw_test::markers;
 
 const double kH = 200.0;  // 1:20
 
@@ -36,14 +39,6 @@ plot_records::Records draw(Anschluss_Record &r, int mode, int detail = 0) {
         [&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, mode, f, detail, 0); }));
 }
 
-std::vector<plot_records::Polygon> markers(const plot_records::Records &rec, int slot) {
-    std::vector<plot_records::Polygon> out;
-    for (const plot_records::Polygon &p : rec.fills(slot))
-        if (p.x.size() == 32) out.push_back(p);
-    return out;
-}
-
-double centre(const std::vector<double> &v) { return (plot_records::Polygon::lo(v) + plot_records::Polygon::hi(v)) / 2; }
 
 TEST(ConnDrawFrameCorner, ColumnEndsUnderTheTensionPlate) {
     const struct {
