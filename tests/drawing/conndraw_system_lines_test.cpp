@@ -26,7 +26,6 @@ plot_records::Records draw(Anschluss_Record &r, int view, int mode, double scale
         [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, 0); }));
 }
 
-
 // Vertical lines (record 1 with equal x at both ends) at x (cm).
 int vertical_lines(const plot_records::Records &rec, double x) {
     int n = 0;
