@@ -327,7 +327,9 @@ int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
     Profile_Copy(&d->girder, &S);
     Profile_Build(&S, nullptr, 0, "");
     const double y_s0 = S.y_s, z_s0 = S.z_s;
-    Details_Stiffened_Section_Values(d, &S, nullptr, level, d->print_control.extra_information);
+    // The stiffeners' share in the section values (without web stiffeners S stays as built).
+    if (d->long_stiffeners && d->stiffener_groups[0].count > 0)
+        Details_Stiffened_Section_Values(d, &S, nullptr, level, d->print_control.extra_information);
     const int moved = std::fabs(z_s0 - S.z_s) > 0.001 || std::fabs(y_s0 - S.y_s) > 0.001;
     const double r_root = S.rolled ? S.r_top : 0.0;
     const double s_w = s.s_s + 2 * S.t_o + 2 * r_root;
