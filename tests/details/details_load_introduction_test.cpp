@@ -157,3 +157,38 @@ TEST_F(DetailsLoadIntroduction, TurningTwiceGivesTheRecordBack) {
     EXPECT_EQ(Details_Turn_Girder(r.d), 0);
     EXPECT_EQ(write_text(r.d), before);
 }
+
+// RC4: a crane wheel of 50 kN on the lower flange of an HE300B (t_f 19, t_w 11, r 27), n_y 50 mm,
+// away from the girder ends with the axles 400 mm apart: l_eff 547.6, m 72.9, F_z,Rd 159.32 kN.
+TEST_F(DetailsLoadIntroduction, CraneWheelOnTheLowerFlange) {
+    App_Number app(163);
+    Record r;
+    Details_Record *d = r.d;
+    Details_Default_Record(d);
+    d->crane = 1;
+    Details_Default_Crane(&d->crane_runway);
+    d->transverse_stiffeners = 0;
+    Details_Reset_Loads(d, 1);
+    Details_Alloc_Load_List2(d, 1);
+    Details_Load_Settings &s = d->load_settings;
+    s.lower_flange = 1, s.F_z_uls = 50000, s.F_z_sls = 40000, s.n_y = 50, s.a_R = 400, s.wheel_position = 1;
+    d->web_bearing.uls_check = 1, d->web_bearing.sls_check = 1, d->web_bearing.point_load_check = 1;
+    d->safety.gamma_M_ser = 1.0;
+    const std::string text = run(d, 2);
+    EXPECT_NEAR(s.s_s, 547.6, 0.05) << text;
+    EXPECT_TRUE(has(text, "Unterflanschtragf\x84higkeit (GZT)")) << text;
+    EXPECT_TRUE(has(text, "Unterflanschbiegung (GZG)")) << text;
+    EXPECT_FALSE(has(text, "Querlastbeulen")) << text;
+    EXPECT_FALSE(has(text, "Stegpressung")) << text;
+    EXPECT_NEAR(d->results2[0].v[DRR_ULS], 50 / 159.32, 0.0005) << text;
+    EXPECT_GT(d->results1[0].v[DRR_SLS], 0.0);
+    EXPECT_DOUBLE_EQ(d->web_bearing.u_uls, d->results2[0].v[DRR_ULS]);
+    EXPECT_DOUBLE_EQ(d->web_bearing.u_sls, d->results1[0].v[DRR_SLS]);
+    EXPECT_EQ(d->error, 0) << text;
+
+    // Without gamma_M,ser the serviceability part has no design stress: an error, not a pass.
+    d->safety.gamma_M_ser = 0.0;
+    const std::string refused = run(d, 1);
+    EXPECT_TRUE(has(refused, "zul\x84ssige Spannung nicht berechnenbar")) << refused;
+    EXPECT_EQ(d->error, 1);
+}
