@@ -192,3 +192,52 @@ TEST_F(DetailsLoadIntroduction, CraneWheelOnTheLowerFlange) {
     EXPECT_TRUE(has(refused, "zul\x84ssige Spannung nicht berechnenbar")) << refused;
     EXPECT_EQ(d->error, 1);
 }
+
+TEST_F(DetailsLoadIntroduction, ServiceabilityForms) {
+    App_Number app(163);
+    // Any other girder: the upper flange as a cantilever under 300 kN; the case's stresses at the
+    // top of the flange enter with it.
+    Record r;
+    single_load(r.d, 0, 0, 0, 0);
+    Profile_Record &g = r.d->girder;
+    g.origin = PROFILE_ORIGIN_PARAMETRIC, g.type = 4, g.rolled = 0, g.a_top = g.a_bottom = 4;
+    g.h = 400, g.t_w = 8, g.b_o = g.b_u = 300, g.t_o = g.t_u = 10;
+    Details_Reset_Loads(r.d, 1);
+    r.d->list1[0].f[DLI_M_Y] = 80e6;
+    r.d->load_settings.s_s = 100.0;
+    r.d->load_settings.F_z_sls = 600000;
+    // (The driver runs a load introduction other than a crane runway's only with the ULS switch.)
+    r.d->load_settings.F_z_uls = 0.0005;
+    r.d->web_bearing.sls_check = 1, r.d->web_bearing.uls_check = 1, r.d->web_bearing.point_load_check = 0;
+    r.d->safety.gamma_M_ser = 1.0;
+    std::string text = run(r.d, 2);
+    EXPECT_TRUE(has(text, "Flanschbiegung (GZG)")) << text;
+    EXPECT_TRUE(has(text, "Spannungen am Flanschanschnitt")) << text;
+    EXPECT_GT(r.d->results1[0].v[DRR_SLS], 0.0) << text;
+    EXPECT_DOUBLE_EQ(r.d->web_bearing.u_sls, r.d->results1[0].v[DRR_SLS]);
+    EXPECT_EQ(r.d->error, 0) << text;
+
+    // With ribs carrying the load the web alone is not checked in service: no output.
+    r.d->web_bearing.ribs_carry_load = 1;
+    r.d->transverse_stiffeners = 1;
+    text = run(r.d, 2);
+    EXPECT_FALSE(has(text, "Flanschbiegung (GZG)")) << text;
+
+    // A crane runway with a floating rail: the web at its upper edge under the wheel.
+    Record c;
+    single_load(c.d, 0, 0, 0, 0);
+    c.d->crane = 1;
+    Details_Default_Crane(&c.d->crane_runway);
+    c.d->crane_runway.rail_type = DETAILS_RAIL_FORM_A, c.d->crane_runway.size_index = 2;
+    c.d->crane_runway.fixing = DETAILS_FIXING_FLOATING;
+    Details_Reset_Loads(c.d, 1);
+    c.d->list1[0].f[DLI_M_Y] = 80e6;
+    c.d->load_settings.F_z_sls = 100000;
+    c.d->web_bearing.sls_check = 1, c.d->web_bearing.uls_check = 0, c.d->web_bearing.point_load_check = 0;
+    c.d->safety.gamma_M_ser = 1.0;
+    text = run(c.d, 1);
+    EXPECT_TRUE(has(text, "Elastisches Verhalten (GZG)")) << text;
+    EXPECT_TRUE(has(text, "Radlastpressung an der Stegoberkante")) << text;
+    EXPECT_TRUE(has(text, "max U\xCE\\GZG\xCEr = ")) << text;
+    EXPECT_GT(c.d->web_bearing.u_sls, 0.0) << text;
+}
