@@ -1,11 +1,10 @@
 // Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
 // data check goes to the record's own validation unless a test set one): no notch points are
-// prepared; the printing steps write nothing; the rail fixing of the load introduction, the fatigue and the
+// prepared; the printing steps write nothing; the fatigue and the
 // transverse-buckling checks never pass (utilisations -1.0, a non-zero result, so the run ends
 // with its error flag set).
 #include "details_check_data.h"
 #include "details_checks.h"
-#include "details_web_bearing_check.h"
 
 namespace {
 
@@ -33,14 +32,6 @@ void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
     if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);
     return Details_Load_Introduction_Check(d, list, level);
-}
-
-// The rail fixing of a crane runway is not built yet: where it applies, the run never passes.
-void Details_Check_Rail_Fixing(Details_Web_Context *c) {
-    const Details_Record *d = c->d;
-    if (!d->crane || d->crane_runway.fixing != DETAILS_FIXING_SHEAR_RESISTANT) return;
-    c->d->web_bearing.u_max = -1.0;
-    c->error = 1;
 }
 
 int Details_Check_Fatigue(Details_Record *d, FILE *list, int level) {

@@ -241,3 +241,55 @@ TEST_F(DetailsLoadIntroduction, ServiceabilityForms) {
     EXPECT_TRUE(has(text, "max U\xCE\\GZG\xCEr = ")) << text;
     EXPECT_GT(c.d->web_bearing.u_sls, 0.0) << text;
 }
+
+// The rail fixing with the working data of the web bearing: intermittent opposite welds over
+// s_s 200 with segments of 50 mm take k = 4 times half the horizontal load, both ways.
+TEST_F(DetailsLoadIntroduction, RailWeldsAndBolts) {
+    App_Number app(163);
+    Record r;
+    Details_Record *d = r.d;
+    Details_Default_Record(d);
+    d->crane = 1;
+    Details_Default_Crane(&d->crane_runway);
+    Details_Crane_Record &c = d->crane_runway;
+    c.rail_type = DETAILS_RAIL_FLAT, c.fixing = DETAILS_FIXING_SHEAR_RESISTANT, c.connection_kind = 2;
+    c.a_w = 4.0, c.l_w = 50.0;
+    Details_Update_Crane_Rail(&c);
+    Details_Load_Settings &s = d->load_settings;
+    s.lower_flange = 0, s.s_s = 200.0, s.F_z_uls = 100000, s.H_uls = 10000;
+    d->web_bearing.uls_check = 1, d->web_bearing.sls_check = 0;
+    Profile_Record S = d->girder;
+    Profile_Build(&S, nullptr, 0, "");
+    Details_Local_Stress_Record local;
+    Details_Init_Local_Stresses(&local);
+    std::string text = written([&](FILE *l) {
+        Details_Web_Context ctx{d, &S, S.y_s, S.z_s, 0, &local, l, 2, 1, 0, 0};
+        Details_Check_Rail_Fixing(&ctx);
+        OList_End_Paragraph(l);
+    });
+    EXPECT_TRUE(has(text, "V\xCE\\Ed\xCEr = -4.00\xCE/.\xCErH\xCE\\Ed\xCEr/2 = -20.0 kN")) << text;
+    EXPECT_TRUE(has(text, "V\xCE\\Ed\xCEr = 4.00\xCE/.\xCErH\xCE\\Ed\xCEr/2 = 20.0 kN")) << text;
+    EXPECT_GT(d->web_bearing.u_max, 0.0) << text;
+
+    // Bolts under the serviceability load alone take its horizontal load.
+    c.connection_kind = 0;
+    d->web_bearing.uls_check = 0, d->web_bearing.sls_check = 1;
+    s.F_z_sls = 100000, s.H_sls = 8000, s.H_uls = 0.0;
+    d->web_bearing.u_max = 0.0;
+    text = written([&](FILE *l) {
+        Details_Web_Context ctx{d, &S, S.y_s, S.z_s, 0, &local, l, 1, 1, 0, 0};
+        Details_Check_Rail_Fixing(&ctx);
+        OList_End_Paragraph(l);
+    });
+    EXPECT_TRUE(has(text, "HV-Schrauben")) << text;
+    EXPECT_GT(d->web_bearing.u_max, 0.0) << text;
+
+    // A floating rail has nothing to check here.
+    c.fixing = DETAILS_FIXING_FLOATING;
+    text = written([&](FILE *l) {
+        Details_Web_Context ctx{d, &S, S.y_s, S.z_s, 0, &local, l, 1, 1, 0, 0};
+        Details_Check_Rail_Fixing(&ctx);
+        OList_End_Paragraph(l);
+    });
+    EXPECT_FALSE(has(text, "Schrauben")) << text;
+}
