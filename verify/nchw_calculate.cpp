@@ -12,6 +12,7 @@
 #include "annex_tables.h"
 #include "conn_geometry.h"
 #include "fastener.h"
+#include "gk7_beam_flange.h"
 #include "joint_side.h"
 #include "joint_stiffness.h"
 #include "last_set.h"
@@ -649,6 +650,8 @@ const Anschluss_Record *Nchw_Work_Copy() { return &Nchw_Work_Record.r; }
 
 int Nchw_Calculate_And_Report(Anschluss_Record *record, FILE *list) {
     if (!record) return 1;
+    // the load cases of both sides build each beam section of component 7 once
+    Gk7_Section_Cache_Scope sections;
     Frame f{record, &Nchw_Work_Record.r, list};
     const int entry_level = OList_Heading_Level;
     // the chapter of an embedded record continues the caller's numbering

@@ -3,6 +3,9 @@
 // at the limit and without design force, all checks off, and a case without load.
 #include "nchw_verify_side.h"
 
+#include "last_set.h"
+#include "nchw.h"
+#include "nchw_calculate.h"
 #include "nchw_results.h"
 #include "rec_version.h"
 #include "verify_side_fixture.h"
@@ -95,7 +98,9 @@ TEST(NchwVerifySide, EveryErrorBitNamesItsCheck) {
             // With an error mark the calculation-error line replaces the maximum.
             EXPECT_EQ(text.find("Maximale Ausnutzung") == std::string::npos, mark < 0) << text;
             for (const auto &other : cases) {
-                if (other.bit != k.bit) EXPECT_EQ(text.find(other.line), std::string::npos) << other.line;
+                if (other.bit != k.bit) {
+                    EXPECT_EQ(text.find(other.line), std::string::npos) << other.line;
+                }
             }
         }
     }
@@ -206,4 +211,50 @@ TEST(NchwVerifySide, NoLoadedCase) {
     Verified quiet;
     g_fail = NCHW_ERR_BUCKLING;
     EXPECT_EQ(Nchw_Verify_Side(quiet.w.get(), 0, quiet.c, 0, nullptr, nullptr, 1, 0), 1);
+}
+
+namespace {
+
+// The calculation with fake design values and components around the real side verification.
+int moment_design(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int i, FILE *, int, int, int, int) {
+    c->side[side].m_d = w->loads.cases_axes[i].values[1];
+    return 0;
+}
+int joint_resistances(Anschluss_Record *, int side, Anschluss_Case_Result *c, FILE *, int, int, int, int) {
+    c->side[side].m_j_rd = 120 * kNm;
+    return 0;
+}
+int no_check(Anschluss_Record *, FILE *, int, int) { return 0; }
+
+}  // namespace
+
+TEST(NchwVerifySide, CalculationVerifiesEverySide) {
+    Nchw_Calc_Seams seams{};
+    seams.check_data = no_check;
+    seams.design_values = moment_design;
+    seams.components = joint_resistances;
+    seams.verify_side = Nchw_Verify_Side;
+    Nchw_Set_Calc_Seams(&seams);
+    test_support::Work_Record w;
+    Last_Alloc_Cases(&w->loads, 2, 1);
+    w->loads.cases_axes[0].values[1] = 80 * kNm;
+    w->loads.cases_axes[1].values[1] = 130 * kNm;
+    w->geometry.sides = ANSCHLUSS_SIDES_RIGHT;
+    w->geometry.right.connection_type = ANSCHLUSS_WELDED;
+    w->print.graphic = w->print.annex_parameters = w->print.rules = 0;
+    w->print.result_detail = 1;
+    w->switch_e = 1;
+    w->switch_l = w->switch_m = w->switch_n = w->switch_s = 0;
+    const int level = OList_Heading_Level;
+    test_support::Listing l;
+    Nchw_Calculate_And_Report(w.get(), l.f);
+    const std::string text = utf8(l.text());
+    Nchw_Set_Calc_Seams(nullptr);
+    OList_Heading_Level = level;
+    ASSERT_NE(w->results, nullptr);
+    EXPECT_NEAR(w->results[0].side[0].u_m, 80.0 / 120, 1e-12);
+    EXPECT_NEAR(w->results[1].side[0].u_m, 130.0 / 120, 1e-12);
+    EXPECT_NEAR(w->u_max_all, 130.0 / 120, 1e-12);
+    EXPECT_NE(text.find("Maximale Ausnutzung: max U = 0.667  <  1  " + ok), std::string::npos) << text;
+    EXPECT_NE(text.find("Versagen beim Nachweis für Biegung: U = 1.083"), std::string::npos) << text;
 }
