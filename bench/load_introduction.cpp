@@ -8,6 +8,7 @@
 #include "details_checks.h"
 #include "details_record.h"
 #include "konsole_checks.h"
+#include "bracket_example.h"
 #include "rec_version.h"
 #include "annex_set.h"
 #include "profil.h"
@@ -20,27 +21,12 @@
 
 namespace {
 
-struct Example {
-    Konsole_Record *r;
-    Example() : r(static_cast<Konsole_Record *>(std::calloc(1, sizeof(Konsole_Record)))) {
-        Rec_Quiet_Mode = 1;
-        Konsole_Init_Record(r);
-        FILE *f = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
-        if (!f || Konsole_Read_Record(f, r) == 1) std::abort();
-        std::fclose(f);
-    }
-    ~Example() {
-        Konsole_Free_Record(r);
-        std::free(r);
-    }
-};
-
 void BM_LoadIntroductionPerCase(benchmark::State &state) {
     // The generated catalogue, for the library sections of the example.
     Nad_Get_EC3_Block();
     setenv("DATA", PROFIL_SHIPPED_DATA, 1);
     Profil_Reset_State();
-    Example ex;
+    test_support::Bracket_Example ex;
     const int n = int(state.range(0));
     Konsole_Build_Details_Model(ex.r, 0, 1, 0, 0);
     Details_Record *d = Konsole_Details_Record();

@@ -62,20 +62,7 @@ Outcome one_case(Step &st, const Part &part, int i, bool single, FILE *list, int
     const Oliprops_Record &pc = d->print_control;
     const Details_Load_Item &item = part.items[i];
     const Profile_Record &S = st.S;
-    if (list) {
-        OList_Printf(list, "%s", P);
-        Details_Print_Load_Case_Forces(list, i, &item);
-        if (single && print_flag) {
-            if (pc.result_detail == 4) {
-                OList_Printf(list, " (maßgebend)"_cp);
-            } else {
-                OList_Printf(list, " (");
-                if (pc.detailed_combination > 0) OList_Printf(list, "maßgebend, "_cp);
-                OList_Printf(list, "detaillierte Ausgabe)");
-            }
-        }
-        OList_Printf(list, "\n");
-    }
+    if (list) Details_Print_Case_Line(list, i, &item, single && print_flag, &pc);
     const double N = item.f[DLI_N];
     double M_y = item.f[DLI_M_Y], M_z = item.f[DLI_M_Z];
     if (d->unstiffened_forces == 1 && st.moved && std::fabs(N) > 0.001) {

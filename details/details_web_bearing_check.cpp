@@ -60,18 +60,7 @@ Case_Outcome check_case(Details_Web_Context *c, const Details_Case_Procedure *p,
     FILE *check_list = level > 0 ? list : nullptr;
     const Details_Load_Item &item = p->items[i];
     if (prints) {
-        OList_Printf(list, "%s", P);
-        Details_Print_Load_Case_Forces(list, i, &item);
-        if (i == detail_case) {
-            if (pc.result_detail == 4) {
-                OList_Printf(list, " (maßgebend)"_cp);
-            } else {
-                OList_Printf(list, " (");
-                if (pc.detailed_combination > 0) OList_Printf(list, "maßgebend, "_cp);
-                OList_Printf(list, "detaillierte Ausgabe)");
-            }
-        }
-        OList_Printf(list, "\n");
+        Details_Print_Case_Line(list, i, &item, i == detail_case, &pc);
     }
     const double N = item.f[DLI_N];
     double M_y = item.f[DLI_M_Y], M_z = item.f[DLI_M_Z];
@@ -172,6 +161,21 @@ void Details_Print_Load_Case_Forces(FILE *list, int i, const Details_Load_Item *
         OList_Printf(list, f.format, written ? ", " : "", v * f.factor);
         ++written;
     }
+}
+
+void Details_Print_Case_Line(FILE *list, int i, const Details_Load_Item *item, int in_full, const Oliprops_Record *pc) {
+    OList_Printf(list, "%s", P);
+    Details_Print_Load_Case_Forces(list, i, item);
+    if (in_full) {
+        if (pc->result_detail == 4) {
+            OList_Printf(list, " (maßgebend)"_cp);
+        } else {
+            OList_Printf(list, " (");
+            if (pc->detailed_combination > 0) OList_Printf(list, "maßgebend, "_cp);
+            OList_Printf(list, "detaillierte Ausgabe)");
+        }
+    }
+    OList_Printf(list, "\n");
 }
 
 int Details_Turn_Girder(Details_Record *d) {

@@ -23,6 +23,9 @@ int Details_Point_Stresses(Details_Record *d, const Profile_Record *S, const Det
                            const Details_Notch_Row *point, Details_Point_Result *out);
 // "Lk i+1: " and at most four of the non-zero forces; no line end.
 void Details_Print_Load_Case_Forces(FILE *list, int i, const Details_Load_Item *item);
+// The line that opens a load case's block: its forces and, for the case written in full, the
+// mark " (maßgebend)" (result level 4) or " (maßgebend, detaillierte Ausgabe)"; ends the line.
+void Details_Print_Case_Line(FILE *list, int i, const Details_Load_Item *item, int in_full, const Oliprops_Record *pc);
 // Swaps the flanges of the girder, turns V_z and M_y of every load case and the lower-flange
 // switch; its new value. Twice gives the record back.
 int Details_Turn_Girder(Details_Record *d);

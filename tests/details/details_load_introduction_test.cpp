@@ -164,9 +164,7 @@ TEST_F(DetailsLoadIntroduction, CraneWheelOnTheLowerFlange) {
     App_Number app(163);
     Record r;
     Details_Record *d = r.d;
-    Details_Default_Record(d);
-    d->crane = 1;
-    Details_Default_Crane(&d->crane_runway);
+    crane_example(d);
     d->transverse_stiffeners = 0;
     Details_Reset_Loads(d, 1);
     Details_Alloc_Load_List2(d, 1);
@@ -248,9 +246,7 @@ TEST_F(DetailsLoadIntroduction, RailWeldsAndBolts) {
     App_Number app(163);
     Record r;
     Details_Record *d = r.d;
-    Details_Default_Record(d);
-    d->crane = 1;
-    Details_Default_Crane(&d->crane_runway);
+    crane_example(d);
     Details_Crane_Record &c = d->crane_runway;
     c.rail_type = DETAILS_RAIL_FLAT, c.fixing = DETAILS_FIXING_SHEAR_RESISTANT, c.connection_kind = 2;
     c.a_w = 4.0, c.l_w = 50.0;
