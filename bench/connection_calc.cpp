@@ -1,8 +1,10 @@
-// The frame of the connection calculation of one side over 1, 10, 100 and 1000 load cases, without
-// a list and with the list at detail level 3, with fake side steps: the cost per case of the frame
-// (working copy, case loop, final scan, copy back).
+// The connection calculation of one side over 1, 10, 100 and 1000 load cases, without a list and
+// with the list at detail level 3: the frame (working copy, case loop, final scan, copy back) with
+// fake design values and components, and the real verification of the side (joint resistance,
+// bolt-row shear, welds, result block).
 #include "nchw.h"
 #include "nchw_calculate.h"
+#include "nchw_verify_side.h"
 
 #include "anschluss_work_record.h"
 
@@ -13,19 +15,31 @@
 namespace {
 
 int pass_check(Anschluss_Record *, FILE *, int, int) { return 0; }
-int pass_step(Anschluss_Record *, int, Anschluss_Case_Result *, int, FILE *, int, int, int, int) { return 0; }
-int pass_components(Anschluss_Record *, int, Anschluss_Case_Result *, FILE *, int, int, int, int) { return 0; }
-int pass_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, const char *, FILE *, int, int) {
-    c->side[side].u_max = c->case_u_max = 0.1 + 0.001 * double(c - w->results);
+// Design values growing with the case: a moment, a shear and an axial force at the face.
+int fake_design_values(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, FILE *, int, int, int, int) {
+    Anschluss_Side_Result &s = c->side[side];
+    const double k = 1 + 0.001 * double(c - w->results);
+    s.m_d = 80e6 * k;
+    s.v_d = 120e3 * k;
+    s.n_d = 20e3 * k;
+    return 0;
+}
+// The joint's resistances as the components would leave them.
+int fake_components(Anschluss_Record *, int side, Anschluss_Case_Result *c, FILE *, int, int, int, int) {
+    Anschluss_Side_Result &s = c->side[side];
+    s.m_j_rd = 120e6;
+    s.n_j_c_rd = 800e3;
+    s.n_j_t_rd = 600e3;
+    s.v_j_rd = 400e3;
     return 0;
 }
 
 void connection_calc(benchmark::State &state, bool with_list) {
     Nchw_Calc_Seams s{};
     s.check_data = pass_check;
-    s.design_values = pass_step;
-    s.components = pass_components;
-    s.verify_side = pass_verify;
+    s.design_values = fake_design_values;
+    s.components = fake_components;
+    s.verify_side = Nchw_Verify_Side;
     Nchw_Set_Calc_Seams(&s);
     test_support::Work_Record w;
     const int n = int(state.range(0));

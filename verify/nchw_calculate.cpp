@@ -21,6 +21,7 @@
 #include "nchw_calc_steps.h"
 #include "nchw_results.h"
 #include "nchw_utilisation_table.h"
+#include "nchw_verify_side.h"
 #include "normref_texts.h"
 #include "olist_heading.h"
 #include "olist_para.h"
@@ -634,6 +635,7 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     s.print_component_list = Joint_Print_Component_List;
     s.design_values = standin_design_values;
     s.components = Joint_Compute_Components;
+    s.verify_side = Nchw_Verify_Side;
     s.stiffness = real_stiffness;
     s.cover_plates = standin_cover_plates;
     s.print_result_table = Nchw_Utilisation_Table;

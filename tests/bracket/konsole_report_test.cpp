@@ -104,16 +104,8 @@ TEST(KonsoleReport, SideWithoutLoads) {
 // list, chapter by chapter, in the order of the driver.
 TEST(KonsoleReport, ExampleBatchListInOrder) {
     using namespace main_test;
-    const std::string shipped = std::string(BRACKET_SOURCE_DIR) + "/data";
-    const std::string data = fresh_dir("report_data"), exec = fresh_dir("report_exec");
-    fs::create_directories(data + "/NAD");
-    fs::create_directories(exec + "/QV-BRACKET");
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        fs::copy_file(shipped + "/NAD/" + name, data + "/NAD/" + name);
-    fs::copy_file(shipped + "/exec/QV-BRACKET/APP181.DEF", exec + "/QV-BRACKET/APP181.DEF");
-    std::string dir = fresh_dir("report_example");
-    for (const char *name : {"K001_01.INP", "K001_01.TXT"})
-        main_test::write_file(dir + "/" + name, main_test::read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/" + name));
+    const Shipped_Example e = shipped_example("report_example");
+    const std::string &dir = e.dir, &data = e.data, &exec = e.exec;
     Nad_Test_Reset();
     Run_Result run = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, exec.c_str(), nullptr, data.c_str());
     ASSERT_EQ(run.status, 1) << run.err;
