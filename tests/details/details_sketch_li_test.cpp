@@ -226,9 +226,10 @@ TEST(DetailSketchLoads, WeldedPlateSpreadsTheLoad) {
     // Five small arrows of 2 min(t_w, t_fo) = 20 mm in light red, one main arrow in red.
     EXPECT_EQ(heads(r, 3).size(), 5u) << r.raw;
     ASSERT_EQ(heads(r, 4).size(), 1u);
-    // The main arrow's head is 2l/3 long and l wide.
-    EXPECT_NEAR(heads(r, 4)[0].height(), 40.0 / 3, 0.01);
-    EXPECT_NEAR(heads(r, 4)[0].width(), 20.0, 0.01);
+    // The main arrow's head is 2l/3 long and l wide (records in cm at 1:10).
+    EXPECT_NEAR(heads(r, 4)[0].height(), 0.01 * 40.0 / 3, 1e-4);
+    EXPECT_NEAR(heads(r, 4)[0].width(), 0.01 * 20.0, 1e-4);
+    EXPECT_NEAR(heads(r, 3)[0].width(), 0.01 * 10.0, 1e-4);
 
     m->F_z_Ed = 0.0;
     EXPECT_FALSE(sketch(m.get(), 10.0).has_text("Fz,Ed"));
@@ -252,9 +253,8 @@ TEST(DetailSketchLoads, CraneWheelAndHorizontalLoad) {
     std::vector<plot_records::Polygon> red = heads(r, 4);
     ASSERT_EQ(red.size(), 2u) << r.raw;
     // The horizontal arrow's tip is at the head's left edge, its head pointing right (towards +x).
-    const plot_records::Polygon &h = red[0].width() > red[0].height() ? red[0] : red[1];
-    double tip_x = plot_records::Polygon::hi(h.x);
-    EXPECT_NEAR(tip_x, 150.0 - 27.5, 0.01);
+    const plot_records::Polygon &h = red[0].height() > red[0].width() ? red[0] : red[1];
+    EXPECT_NEAR(plot_records::Polygon::hi(h.x), 0.01 * (150.0 - 27.5), 1e-4);
 }
 
 TEST(DetailSketchLoads, WheelsOnTheLowerFlange) {
@@ -311,10 +311,12 @@ void three_web_stiffeners(Details_Girder_Model *m, int side) {
     m->numbering = 1;
 }
 
+// The numbers written in a palette slot.
 std::vector<std::string> texts_in(const plot_records::Records &r, int slot) {
     std::vector<std::string> out;
     for (const plot_records::Record &x : r.all)
-        if ((x.code == 9 || x.code == 10) && x.slot == slot) out.push_back(x.text);
+        if ((x.code == 9 || x.code == 10) && x.slot == slot && !x.text.empty() && isdigit((unsigned char)x.text[0]))
+            out.push_back(x.text);
     return out;
 }
 

@@ -72,6 +72,8 @@ TEST(BucklingPanel, ShortPanelTakesTheSketchScale) {
 }
 
 TEST(BucklingPanel, StiffenerStripsAndTheRail) {
+    double web_centre[2] = {0, 0};
+    int run = 0;
     for (double rail : {0.0, 60.0}) {
         Record r;
         i_girder(r.d);
@@ -92,10 +94,14 @@ TEST(BucklingPanel, StiffenerStripsAndTheRail) {
         for (int i = 1; i < 3; ++i)
             EXPECT_NEAR(std::fabs((strips[i].min_y() - strips[i - 1].min_y()) / scale), 100.0, 0.5);
         EXPECT_NEAR(web[0].height() / scale, 460.0, 0.5);
-        EXPECT_NEAR(std::fabs(strips[0].max_y() - web[0].max_y()) / scale, 150.0 - 5.0 - 20.0, 0.5) << rail;
+        const double centre = (web[0].min_y() + web[0].max_y()) / 2;
+        EXPECT_NEAR(std::fabs((strips[0].min_y() + strips[0].max_y()) / 2 - centre) / scale, 100.0, 0.5) << rail;
+        web_centre[run++] = centre;
         // The drawn height grows by the rail's height.
         double w = 0, h = 0;
         plot_records::block_size(rec, &w, &h);
         EXPECT_NEAR(h, (500.0 + rail) * scale + 1.4, 0.01) << rail;
     }
+    // The panel lies 60 mm lower under the rail (the block's y runs from its top edge here).
+    EXPECT_NEAR(std::fabs(web_centre[1] - web_centre[0]) / (100.0 / 13699.0), 60.0, 0.5);
 }
