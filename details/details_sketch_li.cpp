@@ -29,7 +29,7 @@
 
 namespace {
 
-enum { BLACK = 0, GREY = 2, FILL_BLUE = 5, BLUE = 6, GREEN = 10, BROWN = 13 };
+enum { BLACK = 0, GREY = 2, RED = 4, FILL_BLUE = 5, BLUE = 6, GREEN = 10, BROWN = 13 };
 
 constexpr double Deg_Per_Rad = 57.29577951308232;
 
@@ -208,6 +208,55 @@ void draw_girder_name(const Details_Girder_Model &m, const Details_Sketch_Frame 
         Plot_Text_Printf(f.x_a + g.b_u / 2 + f.u, f.y_t + g.h, 2, 3, "%s", name);
 }
 
+// The normal stresses of the section's upper and lower edge beside it: compression (positive) in
+// red, tension in blue, split at the zero point when the signs differ.
+void draw_stress_diagram(const Details_Sketch_Frame &f, double h, double s1, double s2) {
+    const double k = f.k, u = f.u;
+    double scale, z0;
+    if (std::fabs(s2 - s1) > 0.001) {
+        scale = 1.5 * f.p * k / std::fabs(s2 - s1);
+        // Where the linear distribution between the two edges passes zero.
+        z0 = -h * s1 / (s2 - s1);
+    } else {
+        scale = f.p * k / std::fabs(s1);
+        z0 = 0.0;
+    }
+    Plot_Set_Fill(32);
+    const double xb = f.W + f.L * k + std::fmax(s1, s2) * scale;
+    const double x1 = xb - s1 * scale, x2 = xb - s2 * scale;
+    auto triangle = [&](double xv, double yv, double y_base, int colour) {
+        double xs[3] = {xb, xv, xb}, ys[3] = {yv, yv, y_base};
+        Sketch_Polygon(3, xs, ys, colour, 32, -1, -1);
+    };
+    if (s1 > -0.001 && s2 > -0.001) {
+        double xs[4] = {xb, x1, x2, xb}, ys[4] = {0.0, 0.0, h, h};
+        Sketch_Polygon(4, xs, ys, RED, 32, -1, -1);
+        Gfx_Select_Plot_Colour(BLACK);
+        Plot_Text_Printf(xb + u, 0.0, 0, 3, "%.0lf", s1);
+        if (std::fabs(s1 - s2) > 0.001) Plot_Text_Printf(xb + u, h, 2, 3, "%.0lf", s2);
+    } else if (s1 < -0.001 && s2 > 0.001) {
+        triangle(x1, 0.0, z0, BLUE);
+        triangle(x2, h, z0, RED);
+        Gfx_Select_Plot_Colour(BLACK);
+        Plot_Text_Printf(xb - u, 0.0, 0, 1, "%.0lf", s1);
+        Plot_Text_Printf(xb + u, h, 2, 3, "%.0lf", s2);
+    } else if (s2 < -0.001 && (s1 > 0.001 || s1 < -0.001)) {
+        triangle(x1, 0.0, z0, RED);
+        triangle(x2, h, z0, BLUE);
+        Gfx_Select_Plot_Colour(BLACK);
+        Plot_Text_Printf(xb + u, 0.0, 0, 3, "%.0lf", s1);
+        Plot_Text_Printf(xb - u, h, 2, 1, "%.0lf", s2);
+    }
+    Gfx_Plot_Coloured_Line(xb, 0.0, x1, 0.0, BLACK, 1);
+    Gfx_Plot_Coloured_Line(x1, 0.0, x2, h, BLACK, 1);
+    Gfx_Plot_Coloured_Line(xb, h, x2, h, BLACK, 1);
+    Gfx_Plot_Coloured_Line(xb, 0.0, xb, h, BLACK, 2);
+    Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 4);
+    Gfx_Select_Plot_Colour(BLACK);
+    Plot_Text_Printf(xb, -u, 2, 4, "%s", "╠"_cp);
+    Plot_Set_Fill(0);
+}
+
 // The notch points keep their row numbers: an inactive row (kind -1) is skipped, not renumbered.
 void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Frame &f) {
     if (m.point_count < 1 || !i_type(m.girder.type)) return;
@@ -373,6 +422,7 @@ void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, doub
     Details_Sketch_Loads(m, f);
     draw_centroid(*m, f, dy_s, z_s);
     draw_girder_name(*m, f);
+    if (f.diagram) draw_stress_diagram(f, m->girder.h, sigma_1, sigma_2);
     draw_fatigue_points(*m, f);
 
     Io_Printf_If_Open(Plot_State.stream, " -1\n");

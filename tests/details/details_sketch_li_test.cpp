@@ -347,3 +347,35 @@ TEST(DetailSketchStiffeners, BothFacesWeldMarksOnTheRight) {
     for (const std::string &t : r.texts()) marks += t.rfind("a", 0) == 0 && t.size() > 1 && t[1] >= '0' && t[1] <= '9';
     EXPECT_EQ(marks, 3);
 }
+
+// The stress diagram is not reached from the detail chapters (they pass no stresses): drawn here
+// on its own.
+TEST(DetailSketchStresses, EqualStressesOneRectangle) {
+    auto m = i_girder();
+    plot_records::Records r = plot_records::parse(test_support::written([&](FILE *l) {
+        Details_Sketch_Load_Introduction(m.get(), 0, 0, l, 10.0, 0, 0, 0, 0, 120.0, 120.0);
+    }));
+    std::vector<plot_records::Polygon> red = r.fills(4);
+    ASSERT_EQ(red.size(), 1u) << r.raw;
+    EXPECT_EQ(red[0].x.size(), 4u);
+    // One band pitch (0.8 cm) wide, the section's height (5 cm at 1:10) high.
+    EXPECT_NEAR(red[0].width(), 0.8, 1e-4);
+    EXPECT_NEAR(red[0].height(), 5.0, 1e-4);
+    int values = 0;
+    for (const std::string &t : r.texts()) values += t == "120";
+    EXPECT_EQ(values, 1);
+    EXPECT_TRUE(r.has_text("╠"_cp));
+}
+
+TEST(DetailSketchStresses, SignChangeSplitsAtTheZeroPoint) {
+    auto m = i_girder();
+    plot_records::Records r = plot_records::parse(test_support::written([&](FILE *l) {
+        Details_Sketch_Load_Introduction(m.get(), 0, 0, l, 10.0, 0, 0, 0, 0, -100.0, 300.0);
+    }));
+    std::vector<plot_records::Polygon> red = r.fills(4), blue = r.fills(6);
+    ASSERT_EQ(red.size(), 1u) << r.raw;
+    ASSERT_EQ(blue.size(), 1u);
+    // Zero point at 500 x 100 / 400 = 125 mm below the upper edge.
+    EXPECT_NEAR(blue[0].height(), 1.25, 1e-4);
+    EXPECT_NEAR(red[0].height(), 3.75, 1e-4);
+}
