@@ -415,6 +415,7 @@ void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, doub
         Gfx_Select_Plot_Colour(BLACK);
     }
 
+    if (m->end_plate_switch) Details_Sketch_End_Plate(m, f);
     draw_girder(&rq, *m, list);
     draw_web_stiffeners(*m, f, list, detail);
     if (m->labels) draw_main_dimensions(*m, f);

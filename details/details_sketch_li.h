@@ -33,3 +33,5 @@ double Details_Sketch_Rail_Head(const Details_Crane_Record &c);
 // Drawing groups in the frame's graphic: the element standing on the loaded flange, and the loads.
 void Details_Sketch_Load_Element(const Details_Girder_Model *m, const Details_Sketch_Frame &f);
 void Details_Sketch_Loads(const Details_Girder_Model *m, const Details_Sketch_Frame &f);
+// The end plate in plan with its bolts and welds, and the second plate under the lower flange.
+void Details_Sketch_End_Plate(const Details_Girder_Model *m, const Details_Sketch_Frame &f);

@@ -4,6 +4,8 @@
 #include "details_checks.h"
 #include "details_sketch_li.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -378,4 +380,60 @@ TEST(DetailSketchStresses, SignChangeSplitsAtTheZeroPoint) {
     // Zero point at 500 x 100 / 400 = 125 mm below the upper edge.
     EXPECT_NEAR(blue[0].height(), 1.25, 1e-4);
     EXPECT_NEAR(red[0].height(), 3.75, 1e-4);
+}
+
+namespace {
+
+// An end plate 300 x 600 mm under the I-girder (60 mm above it), M20 bolts 60 mm from the edges.
+void end_plate(Details_Girder_Model *m, int rows) {
+    m->end_plate_switch = 1;
+    m->end_plate.b = 300.0, m->end_plate.l = 600.0, m->end_plate.t = 20.0;
+    m->plate_offset = 60.0;
+    m->plate_overhang_bottom = 40.0;
+    m->bolt_switch = 1;
+    m->bolts.d = 20, m->bolts.d_e = 37, m->bolts.d_p = 37;
+    m->e = 60.0, m->e_1 = 40.0;
+    m->bolt_rows = rows;
+    m->row_spacings[0] = 100.0, m->row_spacings[1] = 100.0;
+    m->a_op = m->a_up = 7.0;
+    m->a_plate = 5.0;
+}
+
+// Dimensions: each sets the label height 2.1 x 0.1 cm once (record 13).
+int dimensions(const plot_records::Records &r) {
+    int n = 0;
+    for (const plot_records::Record &x : r.all) n += x.code == 13 && !x.values.empty() && std::fabs(x.values[0] - 0.21) < 1e-6;
+    return n;
+}
+
+} // namespace
+
+TEST(DetailSketchEndPlate, BoltRowsAndTheirChain) {
+    auto m = i_girder();
+    end_plate(m.get(), 0);
+    plot_records::Records none = sketch(m.get(), 10.0);
+    // The plate in slate and the weld bands in grey, no bolt dimensions.
+    EXPECT_EQ(none.fills(16).size(), 1u) << none.raw;
+    EXPECT_FALSE(none.fills(2).empty());
+    const int plain = dimensions(none);
+
+    end_plate(m.get(), 1);
+    plot_records::Records one = sketch(m.get(), 10.0);
+    // e_1, the rest to the lower edge, and e at both sides below the plate.
+    EXPECT_EQ(dimensions(one) - plain, 4) << one.raw;
+
+    end_plate(m.get(), 3);
+    plot_records::Records three = sketch(m.get(), 10.0);
+    EXPECT_EQ(dimensions(three) - plain, 6);
+}
+
+TEST(DetailSketchEndPlate, NarrowPlateLimitsTheFlangeWeld) {
+    auto m = i_girder();
+    end_plate(m.get(), 0);
+    m->a_up = m->a_plate = 0.0;
+    m->end_plate.b = 200.0;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    double widest = 0;
+    for (const plot_records::Polygon &p : r.fills(2)) widest = std::max(widest, p.width());
+    EXPECT_NEAR(widest, 2.0, 1e-4) << r.raw;
 }
