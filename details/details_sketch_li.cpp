@@ -20,6 +20,7 @@
 #include "plot_dimension.h"
 #include "plot_file.h"
 #include "plot_groups.h"
+#include "plot_lines.h"
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "profile_geometry.h"
@@ -36,6 +37,91 @@ constexpr double Deg_Per_Rad = 57.29577951308232;
 bool i_type(int type) { return Profile_Type_Matches(4, type) != 0; }
 
 bool introduction_valid(const Details_Girder_Model &m) { return Details_Sketch_Introduction_Valid(m); }
+
+// One end of the transverse stiffener on the right face of the web: the cut at the web corner of an
+// end that meets a flange (cope, chamfer or round over the rolled root), or a straight free end.
+// Fills the points from the outer corner to the web face; dir +1 at the upper end, -1 at the lower.
+void stiffener_end(const Details_Girder_Model &m, double x_w, double y, int dir, bool at_flange, double w_st,
+                   double *xs, double *ys) {
+    const Profile_Record &g = m.girder;
+    xs[0] = x_w + w_st, ys[0] = y;
+    if (!at_flange) {
+        for (int i = 1; i < 6; ++i) xs[i] = x_w, ys[i] = y;
+        return;
+    }
+    const double a = dir > 0 ? g.a_top : g.a_bottom, root = dir > 0 ? g.r_top : g.r_bottom;
+    double c;
+    if (m.r_c > 0.1) c = m.r_c;
+    else if (!g.rolled) c = std::sqrt(2.0) * a;
+    else c = root;
+    xs[1] = x_w + c, ys[1] = y;
+    xs[5] = x_w, ys[5] = y + dir * c;
+    for (int i = 1; i <= 3; ++i) {
+        const double th = i * M_PI / 8;
+        if (m.r_c > 0.1) {
+            // Cope about the corner between web face and flange.
+            xs[1 + i] = x_w + c * std::cos(th), ys[1 + i] = y + dir * c * std::sin(th);
+        } else if (!g.rolled) {
+            xs[1 + i] = i == 1 ? xs[1] : xs[5], ys[1 + i] = i == 1 ? ys[1] : ys[5];
+        } else {
+            // Round about the root fillet's centre.
+            xs[1 + i] = x_w + c - c * std::sin(th), ys[1 + i] = y + dir * (c - c * std::cos(th));
+        }
+    }
+}
+
+// The transverse stiffener at the load introduction on both faces of the web with its welds; the
+// weld marks on the right face only.
+void draw_transverse_stiffener(const Details_Girder_Model &m, const Details_Sketch_Frame &f) {
+    const Profile_Record &g = m.girder, &st = m.transverse_profile;
+    if (!m.transverse || !i_type(g.type)) return;
+    const double w_st = st.type == 6 || st.type == 12 ? st.b_o : st.h;
+    const double b_st = st.b_o;
+    const double xa = f.x_a, x_w = xa + g.t_w / 2, yt = f.y_t;
+    double y_top = yt + g.t_o, y_bot = yt + g.h - g.t_u;
+    bool top_at_flange = true, bottom_at_flange = true;
+    if (!m.full_height) {
+        if (!m.lower_flange) y_bot = y_top + b_st, bottom_at_flange = false;
+        else y_top = y_bot - b_st, top_at_flange = false;
+    }
+    double xs[12], ys[12], ux[6], uy[6], lx[6], ly[6];
+    stiffener_end(m, x_w, y_top, 1, top_at_flange, w_st, ux, uy);
+    stiffener_end(m, x_w, y_bot, -1, bottom_at_flange, w_st, lx, ly);
+    for (int i = 0; i < 6; ++i) xs[i] = ux[i], ys[i] = uy[i], xs[11 - i] = lx[i], ys[11 - i] = ly[i];
+    const bool angle_leg = Profile_Type_Matches(3, st.type) || Profile_Type_Matches(11, st.type);
+    const double sq = std::sqrt(2.0), half_mm = f.u / 2;
+    for (int face = 0; face < 2; ++face) {
+        const bool right = face == 0;
+        auto X = [&](double x) { return right ? x : 2 * xa - x; };
+        double px[12];
+        for (int i = 0; i < 12; ++i) px[i] = X(xs[i]);
+        Plot_Set_Fill(43);
+        Gfx_Select_Plot_Colour(GREEN);
+        Plot_Fill_Polygon(12, px, ys);
+        for (int i = 0; i < 12; ++i) Gfx_Plot_Coloured_Line(px[i], ys[i], px[(i + 1) % 12], ys[(i + 1) % 12], BLACK, 1);
+        if (angle_leg) Gfx_Plot_Coloured_Line(X(x_w + w_st - st.t_o), y_top, X(x_w + w_st - st.t_o), y_bot, BLACK, 1);
+        if (m.a_qf > 0.1) {
+            const double l = sq * m.a_qf;
+            const double x1 = X(x_w - half_mm), x2 = X(x_w + w_st + half_mm);
+            const bool upper = m.full_height || !m.lower_flange, lower = m.full_height || m.lower_flange;
+            if (upper) {
+                Sketch_Rectangle(std::fmin(x1, x2), y_top, std::fmax(x1, x2), y_top + l, GREY, 26, 1, GREY);
+                if (right) Sketch_Weld_Mark_Open(x_w + w_st / 2, y_top + l, m.a_qf, 3, f.k, GREY, 1, BLACK);
+            }
+            if (lower) {
+                Sketch_Rectangle(std::fmin(x1, x2), y_bot - l, std::fmax(x1, x2), y_bot, GREY, 26, 1, GREY);
+                if (right) Sketch_Weld_Mark_Open(x_w + w_st / 2, y_bot - l, m.a_qf, 0, f.k, GREY, 1, BLACK);
+            }
+        }
+        if (m.a_qw > 0.1) {
+            const double l = sq * m.a_qw, x1 = X(x_w), x2 = X(x_w + l);
+            Sketch_Rectangle(std::fmin(x1, x2), y_top + half_mm, std::fmax(x1, x2), y_bot - half_mm, GREY, 26, 1, GREY);
+            if (right) Sketch_Weld_Mark_Open(x_w + l, y_bot - half_mm, m.a_qw, 0, f.k, GREY, 1, BLACK);
+        }
+    }
+    Gfx_Select_Plot_Colour(BLACK);
+    Plot_Set_Fill(0);
+}
 
 // The girder section; a plate girder (type 1) is drawn about its web's left face.
 void draw_girder(Sketch_Section_Request *rq, const Details_Girder_Model &m, FILE *list) {
@@ -416,6 +502,7 @@ void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, doub
     }
 
     if (m->end_plate_switch) Details_Sketch_End_Plate(m, f);
+    draw_transverse_stiffener(*m, f);
     draw_girder(&rq, *m, list);
     draw_web_stiffeners(*m, f, list, detail);
     if (m->labels) draw_main_dimensions(*m, f);

@@ -437,3 +437,36 @@ TEST(DetailSketchEndPlate, NarrowPlateLimitsTheFlangeWeld) {
     for (const plot_records::Polygon &p : r.fills(2)) widest = std::max(widest, p.width());
     EXPECT_NEAR(widest, 2.0, 1e-4) << r.raw;
 }
+
+TEST(DetailSketchStiffeners, TransverseStiffenerOnBothFaces) {
+    auto m = i_girder();
+    m->transverse = 1;
+    Profile_Record &st = m->transverse_profile;
+    st.origin = PROFILE_ORIGIN_PARAMETRIC, st.type = 1, st.h = 120.0, st.t_w = 10.0;
+    Mat_Init(&st.mat);
+    Profile_Build(&st, nullptr, 0, "");
+    m->a_qf = 5.0, m->a_qw = 4.0;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    std::vector<plot_records::Polygon> outlines;
+    for (const plot_records::Polygon &p : r.fills(10))
+        if (p.x.size() == 12) outlines.push_back(p);
+    ASSERT_EQ(outlines.size(), 2u) << r.raw;
+    // Between the flanges (460 mm) and 120 mm wide on each face.
+    for (const plot_records::Polygon &p : outlines) {
+        EXPECT_NEAR(p.height(), 4.6, 1e-4);
+        EXPECT_NEAR(p.width(), 1.2, 1e-4);
+    }
+    int marks = 0;
+    for (const std::string &t : r.texts()) marks += t.size() > 1 && t[0] == 'a' && t[1] >= '0' && t[1] <= '9';
+    EXPECT_EQ(marks, 3);
+
+    // A short stiffener under a load on the upper flange reaches b_st down and is welded there only.
+    m->full_height = 0;
+    st.b_o = 150.0;
+    plot_records::Records s = sketch(m.get(), 10.0);
+    outlines.clear();
+    for (const plot_records::Polygon &p : s.fills(10))
+        if (p.x.size() == 12) outlines.push_back(p);
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_NEAR(outlines[0].height(), 1.5, 1e-4);
+}
