@@ -437,7 +437,7 @@ TEST_F(Calc, ChapterSkeletonAndHeadingLevels) {
         Work_Record w;
         setup(w, 2, sides);
         w->keep_settings = 1;
-        w->switch_o = 0;
+        w->switch_c = 0;  // no stiffness
         w->print.result_detail = 1;
         w->print.input_parameters = 0;
         w->print.safety_factors = 1;
@@ -556,7 +556,7 @@ TEST_F(Calc, FailedSectionCheckFailsTheCaseWithoutStiffness) {
     setup(w, 2);
     w->keep_settings = 1;
     w->section_check = 1;
-    w->switch_o = 0;
+    w->switch_c = 0;  // no stiffness
     struct Section {
         static int check(Anschluss_Record *w, int, Anschluss_Case_Result *c, FILE *, int) { return c - w->results == 1; }
     };
