@@ -18,7 +18,10 @@
 #include "mat_record.h"
 #include "mem_track.h"
 #include "nchw_calc_steps.h"
+#include "nchw_design_values.h"
+#include "nchw_face_section.h"
 #include "nchw_results.h"
+#include "nchw_side_data.h"
 #include "nchw_utilisation_table.h"
 #include "normref_texts.h"
 #include "olist_heading.h"
@@ -55,8 +58,8 @@ struct Work_Copy {
 };
 Work_Copy Nchw_Work_Record;
 
-// Until the design values of a side are built, no side passes: every verification value of the
-// side becomes -1.0 and the case fails.
+// Until the cover-plate splice is verified, none of its sides passes: every verification value of
+// the side becomes -1.0 and the case fails.
 void mark_not_verified(Anschluss_Case_Result *c, int side) {
     Anschluss_Side_Result &s = c->side[side];
     double *values[] = {&s.u_sigma_b, &s.u_sigma_b2, &s.u_sigma_c, &s.u_sigma_c2, &s.u_sigma_v, &s.u_sigma_v2,
@@ -66,10 +69,13 @@ void mark_not_verified(Anschluss_Case_Result *c, int side) {
     c->case_u_max = -1.0;
 }
 
-int standin_design_values(Anschluss_Record *, int side, Anschluss_Case_Result *c, int, FILE *list, int, int, int,
-                          int) {
-    mark_not_verified(c, side);
-    if (list) OList_Printf(list, "%sBemessungsgrößen nicht ermittelt\n"_cp, Rec_Line_Prefix);
+// Until the verification of a side is built, no side passes: its maximum and the case's become
+// -1.0 and the case fails, so that no joint is reported as verified on its section checks alone.
+int standin_verify_side(Anschluss_Record *, int side, Anschluss_Case_Result *c, int, const char *, FILE *list, int,
+                        int) {
+    c->side[side].u_max = -1.0;
+    c->case_u_max = -1.0;
+    if (list) OList_Printf(list, "%sNachweise der Anschlussseite nicht geführt\n"_cp, Rec_Line_Prefix);
     return 1;
 }
 
@@ -82,6 +88,9 @@ int standin_cover_plates(Anschluss_Record *w, int, Anschluss_Case_Result *c, FIL
 int real_check_data(Anschluss_Record *w, FILE *list, int level, int boxes) {
     return Anschluss_Check_Data(&w->geometry, 0, list, level, boxes);
 }
+
+// The side data of every case, with the record's rule that counts the tension rows.
+void real_prepare_side_data(Anschluss_Record *w) { Nchw_Prepare_Side_Data(w, Nchw_Tension_Zone_Switch(w)); }
 
 int real_stiffness(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, FILE *list, int level) {
     return Stiff_Rotational_Stiffness(w, side, c, list, level);
@@ -230,10 +239,10 @@ void Frame::prepare_work_copy() {
         if (on) flag = 1;
     }
     w->summary_switch = flag;
-    if (!Nchw_Stiffness_Possible(&g, model, mode)) w->switch_o = 0;
+    if (!Nchw_Stiffness_Possible(&g, model, mode)) w->switch_c = 0;
     // the switches each side starts with
     saved[0] = w->switch_e, saved[1] = w->switch_s, saved[2] = g.mnv_interaction, saved[3] = w->weld_check;
-    saved[4] = w->switch_o;
+    saved[4] = w->switch_c;
     int loaded = 0;
     for (int i = 0; i < L.count; ++i)
         if (Last_Case_Has_Load(&L, i)) ++loaded;
@@ -353,13 +362,13 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         }
     }
     w->switch_e = saved[0], w->switch_s = saved[1], g.mnv_interaction = saved[2], w->weld_check = saved[3];
-    w->switch_o = saved[4];
+    w->switch_c = saved[4];
     const int type = geo_side->connection_type;
     if (strap) {
         // the strap carries the tension: the side is computed as welded, without welds and stiffness
         geo_side->connection_type = ANSCHLUSS_WELDED;
         w->weld_check = 0;
-        w->switch_o = 0;
+        w->switch_c = 0;
     }
     const int sub_kind = g.kind == ANSCHLUSS_KIND_FRAME ? caller->geometry.sub_kind : 0;
     if (model == NCHW_MODEL_COVER_PLATE_SPLICE) {
@@ -631,8 +640,11 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     Nchw_Calc_Seams s{};
     s.check_data = real_check_data;
     s.print_component_list = Joint_Print_Component_List;
-    s.design_values = standin_design_values;
+    s.prepare_side_data = real_prepare_side_data;
+    s.design_values = Nchw_Design_Values;
+    s.section_at_face = Nchw_Section_Resistance_At_Face;
     s.components = Joint_Compute_Components;
+    s.verify_side = standin_verify_side;
     s.stiffness = real_stiffness;
     s.cover_plates = standin_cover_plates;
     s.print_result_table = Nchw_Utilisation_Table;
