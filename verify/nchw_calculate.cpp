@@ -100,6 +100,7 @@ Nchw_Calc_Seams g_seams = Nchw_Default_Calc_Seams();
 Nchw_Draw_Hook g_draw = nullptr;
 
 enum { BEAM_RIGHT = 0, BEAM_LEFT = 3 };
+constexpr double kDeg = 0.017453292519943295;
 
 // The calculation of one call: the caller's record, the working copy and what the steps share.
 struct Frame {
@@ -364,9 +365,17 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
     w->switch_e = saved[0], w->switch_s = saved[1], g.mnv_interaction = saved[2], w->weld_check = saved[3];
     w->switch_c = saved[4];
     const int type = geo_side->connection_type;
+    // The levels of the column stiffeners as the data check derived them for the end plate.
+    Anschluss_Column &col = g.column;
+    const double level_1 = col.column_derived, level_2 = col.stiffener_distance;
     if (strap) {
-        // the strap carries the tension: the side is computed as welded, without welds and stiffness
+        // the strap carries the tension: the side is computed as welded, without welds and stiffness,
+        // and the stiffener levels move by the end plate that the welded model does not have
         geo_side->connection_type = ANSCHLUSS_WELDED;
+        const double t_p = geo_side->end_plate.t;
+        const double tan_b = geo_side->inclined ? std::tan(geo_side->beam_angle * kDeg) : 0.0;
+        if (geo_side->inclined) col.column_derived -= t_p * tan_b;
+        if (geo_side->haunched) col.stiffener_distance += t_p * (tan_b - std::tan(geo_side->haunch_angle * kDeg));
         w->weld_check = 0;
         w->switch_c = 0;
     }
@@ -426,6 +435,8 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         if (g_seams.tension_strap && g_seams.tension_strap(w, side, c, l, detail)) failed = true;
         if (l) close_level(l);
         geo_side->connection_type = type;
+        col.column_derived = level_1;
+        col.stiffener_distance = level_2;
     }
     if (l && (both || strap)) close_level(l);
     return failed;
