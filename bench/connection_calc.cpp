@@ -1,10 +1,12 @@
-// The frame of the connection calculation of one side over 1, 10, 100 and 1000 load cases, without
-// a list and with the list at detail level 3, with fake side steps: the cost per case of the frame
-// (working copy, case loop, final scan, copy back).
+// The connection calculation of one welded side over 1, 10, 100 and 1000 load cases, without a
+// list and with the list at detail level 3: the frame with the real side data, design values and
+// section checks at the faces; the components and the side verification are fakes that pass.
 #include "nchw.h"
 #include "nchw_calculate.h"
 
 #include "anschluss_work_record.h"
+#include "mat_record.h"
+#include "profile_record.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +15,6 @@
 namespace {
 
 int pass_check(Anschluss_Record *, FILE *, int, int) { return 0; }
-int pass_step(Anschluss_Record *, int, Anschluss_Case_Result *, int, FILE *, int, int, int, int) { return 0; }
 int pass_components(Anschluss_Record *, int, Anschluss_Case_Result *, FILE *, int, int, int, int) { return 0; }
 int pass_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, const char *, FILE *, int, int) {
     c->side[side].u_max = c->case_u_max = 0.1 + 0.001 * double(c - w->results);
@@ -21,10 +22,11 @@ int pass_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, co
 }
 
 void connection_calc(benchmark::State &state, bool with_list) {
-    Nchw_Calc_Seams s{};
+    Nchw_Calc_Seams s = Nchw_Default_Calc_Seams();
     s.check_data = pass_check;
-    s.design_values = pass_step;
+    s.print_component_list = nullptr;
     s.components = pass_components;
+    s.stiffness = nullptr;
     s.verify_side = pass_verify;
     Nchw_Set_Calc_Seams(&s);
     test_support::Work_Record w;
@@ -32,7 +34,18 @@ void connection_calc(benchmark::State &state, bool with_list) {
     Last_Alloc_Cases(&w->loads, n, 1);
     for (int i = 0; i < n; ++i) w->loads.cases_axes[i].values[1] = 1e6 * (i + 1);
     w->geometry.sides = ANSCHLUSS_SIDES_RIGHT;
-    w->geometry.right.connection_type = ANSCHLUSS_WELDED;
+    Anschluss_Side &S = w->geometry.right;
+    S.connection_type = ANSCHLUSS_WELDED;
+    // welded I 300 x 150 x 7.1/10.7, S235, at the face
+    Profile_Record &p = S.beam;
+    Profile_Clear(&p);
+    Mat_Init(&p.mat);
+    p.type = 4;
+    p.h = 300, p.t_w = 7.1, p.b_o = p.b_u = 150, p.t_o = p.t_u = 10.7;
+    p.rolled = 0;
+    Profile_Build(&p, nullptr, 0, "");
+    S.face_section = p;
+    w->section_check = 1;
     w->print.result_detail = 3;
     w->print.graphic = w->print.rules = w->print.annex_parameters = 0;
     FILE *list = with_list ? std::fopen("/dev/null", "w") : nullptr;
