@@ -315,7 +315,15 @@ bool Frame::input_report() {
 // true when the data are fit for the calculation.
 bool Frame::data_check() {
     // message boxes of the check in interactive use only: a batch run has reported the input already
-    const int result = g_seams.check_data ? g_seams.check_data(w, list, w->print.result_detail, Rec_Quiet_Mode ? 0 : 1) : 0;
+    const int boxes = Rec_Quiet_Mode ? 0 : 1;
+    const bool model_transform = (app == 153 || app == 154) &&
+                                 (w->geometry.kind == ANSCHLUSS_KIND_FRAME || w->geometry.kind == ANSCHLUSS_KIND_HEAD) &&
+                                 g_seams.transform_to_model;
+    int result = 0;
+    if (model_transform)
+        result = g_seams.transform_to_model(w, list, boxes);
+    else if (g_seams.check_data)
+        result = g_seams.check_data(w, list, w->print.result_detail, boxes);
     bool error = result != 0;
     if (!error && app == 161 && w->loaded_cases == 0 && w->geometry.right.layer_preload < 0.001) {
         if (!Rec_Quiet_Mode) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
@@ -522,7 +530,11 @@ void Frame::results_table() {
                               ? (w->geometry.right.connection_type == ANSCHLUSS_WELDED ? "Trägerstoß"_cp
                                                                                        : "Stirnblechstoß (Träger)"_cp)
                               : nullptr;
-    if (g_seams.print_result_table) g_seams.print_result_table(w, list, caption);
+    if (model == NCHW_MODEL_COVER_PLATE_SPLICE) {
+        if (g_seams.print_cover_plate_table) g_seams.print_cover_plate_table(w, list);
+    } else if (g_seams.print_result_table) {
+        g_seams.print_result_table(w, list, caption);
+    }
 }
 
 void Frame::final_result() {

@@ -688,3 +688,63 @@ TEST_F(Calc, TensionStrapShiftsTheStiffenerLevelsForItsSide) {
         }
     }
 }
+
+// The applications 153 and 154 transform the forces into the model of their frame corners and
+// T-connections in place of the data check; a failed transformation is an input error.
+namespace {
+int g_transformed = 0;
+int failing_transform(Anschluss_Record *, FILE *, int) { return ++g_transformed, 1; }
+}  // namespace
+
+TEST_F(Calc, ModelTransformationTakesThePlaceOfTheDataCheck) {
+    Nchw_Calc_Seams s = fake_seams();
+    s.transform_to_model = failing_transform;
+    Nchw_Set_Calc_Seams(&s);
+    const struct {
+        int app, kind, transformed;
+    } rows[] = {{153, ANSCHLUSS_KIND_FRAME, 1}, {154, ANSCHLUSS_KIND_HEAD, 1}, {154, ANSCHLUSS_KIND_BRACKET, 0},
+                {181, ANSCHLUSS_KIND_FRAME, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.app * 10 + row.kind);
+        CurOb_Set_Application_Number(row.app);
+        g_transformed = 0;
+        f.verified = 0;
+        Work_Record w;
+        setup(w, 1);
+        w->keep_settings = 1;
+        w->geometry.kind = row.kind;
+        const std::string text = run(w);
+        EXPECT_EQ(g_transformed, row.transformed);
+        EXPECT_EQ(w->input_error, row.transformed);
+        EXPECT_EQ(has(text, "Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"), row.transformed != 0);
+    }
+}
+
+// The result table of a cover-plate splice is the table of its cover plates.
+namespace {
+int g_cover_tables = 0, g_tables = 0;
+void cover_table(const Anschluss_Record *, FILE *) { ++g_cover_tables; }
+void counted_table(const Anschluss_Record *, FILE *, const char *) { ++g_tables; }
+int passing_cover_plates(Anschluss_Record *, int, Anschluss_Case_Result *, FILE *, int) { return 0; }
+}  // namespace
+
+TEST_F(Calc, CoverPlateSpliceWritesItsOwnTable) {
+    Nchw_Calc_Seams s = fake_seams();
+    s.print_cover_plate_table = cover_table;
+    s.print_result_table = counted_table;
+    s.cover_plates = passing_cover_plates;
+    Nchw_Set_Calc_Seams(&s);
+    for (int type : {ANSCHLUSS_COVER_PLATES, ANSCHLUSS_END_PLATE}) {
+        SCOPED_TRACE(type);
+        g_cover_tables = g_tables = 0;
+        Work_Record w;
+        setup(w, 2);
+        w->keep_settings = 1;
+        w->geometry.kind = ANSCHLUSS_KIND_SPLICE;
+        w->geometry.right.connection_type = type;
+        w->print.result_detail = 3;
+        run(w);
+        EXPECT_EQ(g_cover_tables, type == ANSCHLUSS_COVER_PLATES ? 1 : 0);
+        EXPECT_EQ(g_tables, type == ANSCHLUSS_COVER_PLATES ? 0 : 1);
+    }
+}
