@@ -135,6 +135,10 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         // the connection chapter continues the bracket's numbering below it
         "Biegesteifer Trägeranschluss  ╬S",
         "Der Nachweis konnte nicht erbracht werden, s. Lk 1",
+        // the governing case again in full: its design values and the sections at the face
+        "Lk 1 (maßgebend)",
+        "Bemessungsgrößen",
+        "Querschnittstragfähigkeit im Anschnitt",
         "Lasteinleitung in die Konsole (GZT)",
         "Endergebnis",
         // the checks' stand-ins never pass
