@@ -200,7 +200,8 @@ struct Anschluss_Geometry {
     double splice_height_offset;     // height offset of the beam top edges
     double web_plates_offset;        // position of the web cover plates
     // Geometry switches (clear value in brackets):
-    int rows_individually;           // [0] bolt rows considered individually
+    int rows_individually;           // [0] bolt rows considered individually; the tension-zone rule
+                                     //     of the bolt-row model (set by the program settings)
     int geometry_switch_b;           // [0]
     int auto_groups;                 // [0] bolt groups formed automatically
     int geometry_switch_d;           // [0]
@@ -222,6 +223,8 @@ struct Anschluss_Geometry {
     int geometry_switch_t;           // [1] local shear resistance taken into account
     int axial_force_ignored;         // [0] axial force share of the moment not considered
     int geometry_switch_v;           // [0]
+    // The two switches that limit the tension rows to the elastic tension zone (both must be set):
+    // of the switches no setting touches, the ones the file carries last.
     int geometry_switch_w;           // [0]
     int geometry_switch_x;           // [0]
     double geometry_value_y;         // [0.0]
