@@ -1,6 +1,7 @@
 // The connection calculation of one welded side over 1, 10, 100 and 1000 load cases, without a
-// list and with the list at detail level 3: the frame with the real side data, design values and
-// section checks at the faces; the components and the side verification are fakes that pass.
+// list and with the list at detail level 3: the frame (working copy, case loop, final scan, copy
+// back) with the real side data, design values, section checks at the faces and verification of
+// the side (joint resistance, bolt-row shear, welds, result block); the components are a fake.
 #include "nchw.h"
 #include "nchw_calculate.h"
 
@@ -15,9 +16,13 @@
 namespace {
 
 int pass_check(Anschluss_Record *, FILE *, int, int) { return 0; }
-int pass_components(Anschluss_Record *, int, Anschluss_Case_Result *, FILE *, int, int, int, int) { return 0; }
-int pass_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, const char *, FILE *, int, int) {
-    c->side[side].u_max = c->case_u_max = 0.1 + 0.001 * double(c - w->results);
+// The joint's resistances as the components would leave them.
+int fake_components(Anschluss_Record *, int side, Anschluss_Case_Result *c, FILE *, int, int, int, int) {
+    Anschluss_Side_Result &s = c->side[side];
+    s.m_j_rd = 120e6;
+    s.n_j_c_rd = 800e3;
+    s.n_j_t_rd = 600e3;
+    s.v_j_rd = 400e3;
     return 0;
 }
 
@@ -25,9 +30,8 @@ void connection_calc(benchmark::State &state, bool with_list) {
     Nchw_Calc_Seams s = Nchw_Default_Calc_Seams();
     s.check_data = pass_check;
     s.print_component_list = nullptr;
-    s.components = pass_components;
+    s.components = fake_components;
     s.stiffness = nullptr;
-    s.verify_side = pass_verify;
     Nchw_Set_Calc_Seams(&s);
     test_support::Work_Record w;
     const int n = int(state.range(0));

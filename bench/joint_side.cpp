@@ -5,6 +5,7 @@
 #include "joint_side.h"
 
 #include "anschluss_work_record.h"
+#include "gk7_beam_flange.h"
 #include "joint_component_side.h"
 #include "joint_fake_modules.h"
 
@@ -48,6 +49,8 @@ void run_real_side(benchmark::State &state, int type, int expected_status) {
     auto saved = Joint_Bolt_Row_Resistances_Entry;
     Joint_Bolt_Row_Resistances_Entry = no_rows;
     Anschluss_Case_Result *c = &f.r->results[0];
+    // One calculation run: its load cases share the beam sections of component 7.
+    Gk7_Section_Cache_Scope run;
     for (auto _ : state) {
         c->side[0].status = 0;
         benchmark::DoNotOptimize(Joint_Compute_Components(f.r.get(), 0, c, nullptr, 2, 0, 1, 0));

@@ -12,6 +12,8 @@ struct Konsole_Data_Block;
 struct Details_Record;
 struct Anschluss_Record;
 struct Anschluss_Geometry;
+struct Konsole_Side_Record;
+struct Plate_Record;
 
 // Combine(a, b): b when b < -0.001, or when b > a and a > -0.001; otherwise a. An error replaces a
 // number, a later error an earlier one, and among numbers the larger wins.
@@ -45,6 +47,13 @@ int Konsole_Build_Connection_Model(Konsole_Record *r);
 int Konsole_Fill_Connection_Record(Konsole_Data_Block *d, Anschluss_Geometry *g);
 // The fill on the geometry of the one connection record, for the on-screen sketch.
 int Konsole_Fill_Sketch_Geometry(Konsole_Data_Block *d);
+// The rib plate that the drawings show for a side whose load carrier has ribs: 10 mm thick,
+// (s - t_w) / 2 wide, as long as the carrier's web is high, filled into rib. Null (rib untouched)
+// for a side without load carrier or without ribs.
+const Plate_Record *Konsole_Side_Rib_Plate(const Konsole_Side_Record *s, Plate_Record *rib);
+// Hands the load data of both sides (load position, load carrier, rib plate, spreading length,
+// load form) to the screen sketch of the connection.
+void Konsole_Set_Sketch_Views(const Konsole_Data_Block *d);
 // Verifies one side (0 right, 1 left) for all ULS cases and copies its utilisations into the
 // result rows (U_j .. U_j,r), the row maxima 32 and 34, conn_max and conn_error. Returns the
 // verification's summary value (0 verified).

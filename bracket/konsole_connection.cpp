@@ -1,6 +1,6 @@
 // The connection of the bracket to the column as a beam-to-column joint of the connection library:
-// the one connection record rebuilt from the bracket record (header, geometry of column and both
-// sides, load cases), the connection check of one side with its utilisations copied into the
+// the connection record rebuilt from the bracket record (header, load cases and the geometry of
+// konsole_sketch_model), the connection check of one side with its utilisations copied into the
 // result rows, the export for QV-RIGID and the drawing of the connection in the output list.
 #include "konsole_checks.h"
 
@@ -16,66 +16,11 @@
 #include "vexowin_msg.h"
 #include "weld_record.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 
 namespace {
 
-struct Connection_Holder {
-    Anschluss_Record c{};
-    ~Connection_Holder() {
-        Last_Free_Cases(&c.loads);
-        if (c.results) Mem_Free("konsole", __LINE__, "results", c.results);
-        std::free(c.print.remarks);
-    }
-};
-
 Anschluss_Side &side_of(Anschluss_Geometry &g, int side) { return side == 0 ? g.right : g.left; }
-
-void fill_side(const Konsole_Side_Record &s, Anschluss_Side &a) {
-    Profile_Copy(&s.bracket, &a.beam);
-    a.beam_angle = s.alpha_b;
-    a.haunch_angle = s.alpha_v;
-    a.haunch_length = s.L_k;
-    a.haunch_web_thickness = s.t_w_v;
-    a.haunch_flange_width = s.b_f_v;
-    a.haunch_flange_thickness = s.t_f_v;
-    a.haunch_weld = s.a_v;
-    a.haunch_root_radius = s.r_v;
-    a.haunch_rolled = s.rolled_haunch;
-    a.stiffeners = s.stiffener_switch;
-    Plate_Copy(&s.stiffener, &a.stiffener_plate);
-    a.stiffener_recess = s.c;
-    a.stiffener_weld_flange = s.a_st_f;
-    a.stiffener_weld_web = s.a_st_w;
-    // With a haunch the triangular rib is never passed.
-    if (!s.haunched) a.rib = s.rib_switch;
-    Plate_Copy(&s.rib, &a.rib_plate);
-    a.rib_position = 2;
-    a.rib_weld = s.a_R;
-    a.connection_type = s.conn_type == KONSOLE_BOLTED ? ANSCHLUSS_END_PLATE : ANSCHLUSS_WELDED;
-    WeldChk_Copy_Weld(&s.weld_top, &a.weld_top);
-    WeldChk_Copy_Weld(&s.weld_web, &a.weld_web);
-    WeldChk_Copy_Weld(&s.weld_bottom, &a.weld_bottom);
-    a.contact_share = s.contact_share;
-    Bolt_Copy(&s.bolt, &a.bolts);
-    a.thread_in_shear = s.shear_plane;
-    a.slip_class = s.slip_class;
-    a.layer_preload = s.Fp_C;
-    a.packing_present = s.packing_switch;
-    Plate_Copy(&s.packing, &a.packing_plate);
-    Plate_Copy(&s.end_plate, &a.end_plate);
-    a.end_plate_overhang_top = s.h_p_o;
-    a.end_plate_overhang_bottom = s.h_p_u;
-    a.edge_side = s.e_2;
-    a.edge_top = s.e_o;
-    a.rows = s.rows;
-    // n rows have n - 1 spacings; both records hold at most 20 of them.
-    const int spacings = std::clamp(s.rows - 1, 0, std::min(int(KONSOLE_MAX_SPACINGS), int(ANSCHLUSS_MAX_ROWS)));
-    // The connection's pitch table holds the bracket's spacings only, not the defaults beyond them.
-    for (int i = 0; i < ANSCHLUSS_MAX_ROWS; ++i) a.pitch[i] = i < spacings ? s.spacing[i] : 0.0;
-}
 
 // Combine applied left to right over a list.
 double combine_all(std::initializer_list<double> values) {
@@ -85,47 +30,6 @@ double combine_all(std::initializer_list<double> values) {
 }
 
 } // namespace
-
-Anschluss_Record *Konsole_Connection_Record(void) {
-    static Connection_Holder holder;
-    return &holder.c;
-}
-
-int Konsole_Fill_Connection_Record(Konsole_Data_Block *d, Anschluss_Geometry *g) {
-    if (!d || !g) return 1;
-    Anschluss_Init_Geometry(g);
-    g->kind = ANSCHLUSS_KIND_BRACKET;
-    g->bracket_fill = 1;
-    g->sides = d->sides;
-    g->top_edge_offset = d->v;
-    g->geometry_switch_g = d->end_plate_mode;
-    g->geometry_switch_h = d->contact_weld_flag;
-    g->geometry_switch_l = d->web_plate_weld_flag;
-
-    Anschluss_Column &c = g->column;
-    Profile_Copy(&d->column, &c.section);
-    c.web_plate_count = d->web_plate_count;
-    Plate_Copy(&d->web_plate, &c.web_plate);
-    c.web_plate_weld = d->a_s;
-    c.stiffeners = d->stiffener_switch;
-    c.stiffener_switch = d->stiffeners_all_flanges;
-    Plate_Copy(&d->stiffener, &c.stiffener_plate);
-    c.stiffener_recess = d->c_st;
-    c.stiffener_weld_flange = d->a_st_f;
-    c.stiffener_weld_web = d->a_st_w;
-
-    int result = 0;
-    for (int k = 0; k < 2; ++k) {
-        fill_side(d->side[k], side_of(*g, k));
-        Anschluss_Default_Calc_Options(g, 0);
-        result = Anschluss_Check_Data(g, 0, nullptr, 0, 0);
-    }
-    return result;
-}
-
-int Konsole_Fill_Sketch_Geometry(Konsole_Data_Block *d) {
-    return Konsole_Fill_Connection_Record(d, &Konsole_Connection_Record()->geometry);
-}
 
 int Konsole_Build_Connection_Model(Konsole_Record *r) {
     Anschluss_Record *c = Konsole_Connection_Record();
@@ -250,18 +154,8 @@ double Konsole_Draw_Connection_Sketch(Konsole_Record *r, int view, double scale,
     static Plate_Record ribs[2];
     for (int k = 0; k < 2; ++k) {
         const Konsole_Side_Record &s = r->data.side[k];
-        if (!s.carrier_switch) {
-            ConnDraw_Set_View(k, s.a, s.h, nullptr, nullptr, s.s_s);
-        } else if (!s.ribs_included) {
-            ConnDraw_Set_View(k, s.a, s.h, &s.carrier, nullptr, s.s_s);
-        } else {
-            const Profile_Record &lc = s.carrier;
-            Plate_Clear(&ribs[k]);
-            ribs[k].t = 10.0;
-            ribs[k].b = (s.s_s - lc.t_w) / 2;
-            ribs[k].l = lc.h - lc.t_o - lc.t_u;
-            ConnDraw_Set_View(k, s.a, s.h, &lc, &ribs[k], s.s_s);
-        }
+        const Profile_Record *carrier = s.carrier_switch ? &s.carrier : nullptr;
+        ConnDraw_Set_View(k, s.a, s.h, carrier, Konsole_Side_Rib_Plate(&s, &ribs[k]), s.s_s);
     }
     return ConnDraw_Draw_Connection(Konsole_Connection_Record(), view, 0, scale, 1, list, option1, option2);
 }

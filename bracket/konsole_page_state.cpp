@@ -121,20 +121,7 @@ void Konsole_Sketch_Callback(int x1, int y1, int x2, int y2, void *user) {
     if (!d) return;
     Konsole_Page_To_Record(d);
     Konsole_Fill_Sketch_Geometry(d);
-    for (int k = 0; k < 2; ++k) {
-        const Konsole_Side_Record &s = d->side[k];
-        const Profile_Record *carrier = s.carrier_switch ? &s.carrier : nullptr;
-        Plate_Record rib{};
-        const Plate_Record *rib_plate = nullptr;
-        if (carrier && s.ribs_included) {
-            Plate_Clear(&rib);
-            rib.t = 10.0;
-            rib.b = (s.s_s - s.carrier.t_w) / 2.0;
-            rib.l = s.carrier.h - s.carrier.t_o - s.carrier.t_u;
-            rib_plate = &rib;
-        }
-        Sketch_Set_View(k, s.a, s.h, carrier, rib_plate, s.s_s, d->load_form_copy);
-    }
+    Konsole_Set_Sketch_Views(d);
     Konsole_Record_To_Page(d);
     Sketch_Set_Screen_Colours(g_page.sketch_page_mode, g_page.sketch_side);
     g_page.sketch_height = Sketch_Connection_Screen(x1, y1, x2, y2, 0.0, &Konsole_Connection_Record()->geometry);

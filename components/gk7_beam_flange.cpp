@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -32,47 +34,129 @@ struct Plastic_Moduli_On {
     Plastic_Moduli_On &operator=(const Plastic_Moduli_On &) = delete;
 };
 
-// The beam values from the profile: height, mean flange thickness, lower flange width, shear area,
-// steel and the section modulus by class. A beam higher than 600 mm counts its web with 0.2 t_w
-// for the moduli (unless the annex option says otherwise); the profile keeps its own t_w.
-void take_profile(Gk7_Record *r, FILE *list, int with_modulus) {
-    Profile_Record &p = r->profile;
+// The section work of one profile: the section as built (height, flanges, shear area, steel), the
+// section whose moduli count (a beam higher than 600 mm counts its web with 0.2 t_w for them, unless
+// the annex option says otherwise) and the section as the record keeps it afterwards.
+struct Built_Section {
+    Profile_Record given;     // the profile as the record held it
+    int header_option;        // the annex option the reduction depended on
+    Profile_Record built;     // after the first build
+    bool reduced;             // the web was reduced for the moduli
+    Profile_Record moduli;    // the build whose moduli count
+    Profile_Record kept;      // the final build without plastic moduli
+};
+
+Built_Section build_section(const Profile_Record &given, int header_option) {
+    Built_Section b{};
+    b.given = given;
+    b.header_option = header_option;
+    Profile_Record p = given;
     {
         Plastic_Moduli_On plastic;
         Profile_Build(&p, nullptr, 0, "");
+        b.built = p;
         const double own_t_w = p.t_w;
-        r->h = p.h;
-        r->t_f = (p.t_o + p.t_u) / 2;
-        r->b_f = p.b_u;
-        r->A_v = p.A_vz;
-        Mat_Copy(&p.mat, &r->material);
-        if (Nad_Get_Header_Option() == 0 && r->h > 600.001 && own_t_w > 0.001) {
+        b.reduced = header_option == 0 && p.h > 600.001 && own_t_w > 0.001;
+        if (b.reduced) {
             p.t_w = 0.2 * own_t_w;
-            if (list) {
-                OList_Printf(list, "%s", kPre);
-                OList_Printf(list, "Höhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm"_cp, r->h);
-                OList_Printf(list, "  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n"_cp,
-                             kDot, p.t_w);
-            }
             Profile_Build(&p, nullptr, 0, "");
         }
-        const bool lines = list && with_modulus;
-        if (r->section_class <= 2) {
-            r->W = p.W_pl_y;
-            if (lines && r->section_class >= 1)
-                OList_Printf(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
-        } else {
-            const double z = std::max(p.z_s, p.h - p.z_s);
-            r->W = z > 0 ? p.I_y / z : 0;
-            if (lines && r->section_class == 3)
-                OList_Printf(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
-            else if (lines && r->section_class == 4)
-                OList_Printf(list, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm·\n"_cp, kPre,
-                             r->W * 0.001);
-        }
+        b.moduli = p;
         p.t_w = own_t_w;
     }
     Profile_Build(&p, nullptr, 0, "");
+    b.kept = p;
+    return b;
+}
+
+bool same_material(const Material_Record &a, const Material_Record &b) {
+    return a.grade == b.grade && std::memcmp(a.name, b.name, sizeof a.name) == 0 && a.own_values == b.own_values &&
+           a.fy1 == b.fy1 && a.fu1 == b.fu1 && a.fy2 == b.fy2 && a.fu2 == b.fu2 && a.fy3 == b.fy3 &&
+           a.fu3 == b.fu3 && a.E == b.E && a.beta_w == b.beta_w && a.buckling_b == b.buckling_b &&
+           a.equivalent == b.equivalent && a.mat_class == b.mat_class && a.fy == b.fy && a.fu == b.fu &&
+           a.G == b.G && a.nu == b.nu && a.alpha_T == b.alpha_T;
+}
+
+// Every field equal, the values a build writes included: a section is reused only for exactly the
+// profile it was built from.
+bool same_profile(const Profile_Record &a, const Profile_Record &b) {
+    const double Profile_Record::*values[] = {
+        &Profile_Record::h,      &Profile_Record::t_w,       &Profile_Record::b_o,       &Profile_Record::t_o,
+        &Profile_Record::b_u,    &Profile_Record::t_u,       &Profile_Record::overhang_top,
+        &Profile_Record::overhang_bottom,                    &Profile_Record::r_top,     &Profile_Record::r_bottom,
+        &Profile_Record::r2_top, &Profile_Record::r2_bottom, &Profile_Record::a_top,     &Profile_Record::a_bottom,
+        &Profile_Record::d_w,    &Profile_Record::cf_top,    &Profile_Record::cf_bottom, &Profile_Record::A_vy,
+        &Profile_Record::A_vz,   &Profile_Record::A,         &Profile_Record::U,         &Profile_Record::y_s,
+        &Profile_Record::z_s,    &Profile_Record::y_M,       &Profile_Record::z_M,       &Profile_Record::I_y,
+        &Profile_Record::I_z,    &Profile_Record::I_yz,      &Profile_Record::I_T,       &Profile_Record::I_w,
+        &Profile_Record::alpha,  &Profile_Record::W_pl_y,    &Profile_Record::W_pl_z};
+    for (auto v : values)
+        if (!(a.*v == b.*v)) return false;
+    const int Profile_Record::*flags[] = {&Profile_Record::origin,       &Profile_Record::type,
+                                          &Profile_Record::rolled,       &Profile_Record::full_pen_top,
+                                          &Profile_Record::full_pen_bottom, &Profile_Record::hot_finished,
+                                          &Profile_Record::symmetric,    &Profile_Record::manager_present};
+    for (auto f : flags)
+        if (a.*f != b.*f) return false;
+    return std::memcmp(a.name, b.name, sizeof a.name) == 0 && same_material(a.mat, b.mat);
+}
+
+// The sections built while a cache scope is open (one calculation run: every load case of both
+// sides takes the same beam, the upper flange the same beam turned over).
+struct Section_Cache {
+    int scopes = 0;
+    std::vector<Built_Section> sections;
+};
+Section_Cache &section_cache() {
+    static Section_Cache cache;
+    return cache;
+}
+
+const Built_Section &section_of(const Profile_Record &given, Built_Section &own) {
+    const int option = Nad_Get_Header_Option();
+    Section_Cache &cache = section_cache();
+    if (cache.scopes <= 0) return own = build_section(given, option);
+    for (const Built_Section &b : cache.sections)
+        if (b.header_option == option && same_profile(b.given, given)) return b;
+    // A run meets only a few sections; an unexpected variety starts the list afresh.
+    if (cache.sections.size() >= 16) cache.sections.clear();
+    cache.sections.push_back(build_section(given, option));
+    return cache.sections.back();
+}
+
+// The beam values from the profile: height, mean flange thickness, lower flange width, shear area,
+// steel and the section modulus by class; the profile keeps its own t_w.
+void take_profile(Gk7_Record *r, FILE *list, int with_modulus) {
+    Built_Section own;
+    const Built_Section &b = section_of(r->profile, own);
+    const Profile_Record &p = b.built;
+    r->h = p.h;
+    r->t_f = (p.t_o + p.t_u) / 2;
+    r->b_f = p.b_u;
+    r->A_v = p.A_vz;
+    Mat_Copy(&p.mat, &r->material);
+    if (b.reduced && list) {
+        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "Höhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm"_cp, r->h);
+        OList_Printf(list, "  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n"_cp,
+                     kDot, b.moduli.t_w);
+    }
+    const Profile_Record &m = b.moduli;
+    const bool lines = list && with_modulus;
+    if (r->section_class <= 2) {
+        r->W = m.W_pl_y;
+        if (lines && r->section_class >= 1)
+            OList_Printf(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
+    } else {
+        const double z = std::max(m.z_s, m.h - m.z_s);
+        r->W = z > 0 ? m.I_y / z : 0;
+        if (lines && r->section_class == 3)
+            OList_Printf(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
+        else if (lines && r->section_class == 4)
+            OList_Printf(list, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm·\n"_cp, kPre,
+                         r->W * 0.001);
+    }
+    r->profile = b.kept;
 }
 
 // A finding of the geometry check into the list and, when asked for, a message box.
@@ -439,4 +523,14 @@ int Gk7_Print(const Gk7_Record *r, FILE *list, int flags) {
     OList_Printf(list, "%sMaterialsicherheitsbeiwert%s:  └╬\\M0╬r = %.2lf"_cp, kPre, r->welds ? "e" : "", r->gamma_M0);
     if (r->welds) OList_Printf(list, ",  └╬\\M2╬r = %.2lf"_cp, r->gamma_M2);
     return OList_Printf(list, "%s\n", r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+Gk7_Section_Cache_Scope::Gk7_Section_Cache_Scope() { ++section_cache().scopes; }
+
+Gk7_Section_Cache_Scope::~Gk7_Section_Cache_Scope() {
+    Section_Cache &cache = section_cache();
+    if (--cache.scopes <= 0) {
+        cache.scopes = 0;
+        cache.sections.clear();
+    }
 }

@@ -39,6 +39,15 @@ void Gk7_Defaults(Gk7_Record *r);
 // 0 usable, 1 an error. With a profile it takes h, t_f, b_f, A_v, W and the steel from it;
 // with_modulus writes the section-modulus line.
 int Gk7_Check_Geometry(Gk7_Record *r, FILE *list, int with_modulus, int flags);
+// While a scope is open the geometry check builds each distinct beam section once and takes the
+// built values again for the same profile (and annex option); a calculation run opens one around
+// its load cases. Scopes nest; the sections are dropped when the outermost one closes.
+struct Gk7_Section_Cache_Scope {
+    Gk7_Section_Cache_Scope();
+    ~Gk7_Section_Cache_Scope();
+    Gk7_Section_Cache_Scope(const Gk7_Section_Cache_Scope &) = delete;
+    Gk7_Section_Cache_Scope &operator=(const Gk7_Section_Cache_Scope &) = delete;
+};
 // 0 a resistance was found, 1 none (also for no record).
 int Gk7_Compute(Gk7_Record *r, FILE *list, int level);
 void Gk7_Copy(const Gk7_Record *source, Gk7_Record *target);

@@ -319,6 +319,7 @@ int Anschluss_Side_Rows(const Anschluss_Side *s);
 //   beam joint (splice, haunch end joint) switch_r            [0]  cleared for program kind 0, which has
 //                                                                  no frame corners; not block tearing
 //   haunch end                            switch_k            [1]  off for apps 161, 165, 167
+//   haunch-stiffener check                switch_c            [0]  file group 4 with the check switches
 inline int Anschluss_Bending_Switch(const Anschluss_Record *r) { return r->switch_e; }
 inline int Anschluss_Shear_Switch(const Anschluss_Record *r) { return r->switch_h; }
 inline int Anschluss_Normal_Force_Switch(const Anschluss_Record *r) { return r->switch_i; }
@@ -338,3 +339,4 @@ inline int Anschluss_Column_Above_Switch(const Anschluss_Record *r) { return r->
 inline int Anschluss_Partial_Forces_Switch(const Anschluss_Record *r) { return r->switch_s; }
 inline int Anschluss_Beam_Joint_Switch(const Anschluss_Record *r) { return r->switch_r; }
 inline int Anschluss_Haunch_End_Switch(const Anschluss_Record *r) { return r->switch_k; }
+inline int Anschluss_Haunch_Stiffener_Switch(const Anschluss_Record *r) { return r->switch_c; }

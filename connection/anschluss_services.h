@@ -13,6 +13,9 @@ struct Anschluss_Side;
 // The whole record to its defaults: header, geometry, one load case, print settings. The result
 // array and its summary are left to the verification that owns them.
 void Anschluss_Init_Record(Anschluss_Record *record);
+// Frees the record's load cases, the results of its last verification and its print remarks
+// (the pointers are left null); for a record that lives to the end of the program.
+void Anschluss_Release_Record(Anschluss_Record *record);
 // Header, geometry, load set and print settings cleared to the defaults without the geometry's
 // initial values (the geometry stays cleared).
 void Anschluss_Clear_Record(Anschluss_Record *record);

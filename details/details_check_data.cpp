@@ -12,6 +12,8 @@
 #include "details_webroot.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "profile_geometry.h"
+#include "str_rec.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "vexowin_msg.h"
@@ -311,6 +313,148 @@ int load_spread(Details_Record *d, FILE *list, int level) {
     return s.s_s < -0.001 ? 1 : 0;
 }
 
+// Width and clear height of a stiffener section: T sections stand on their flange (third
+// dimension), the others on their first; the clear height leaves out the part that lies on the web.
+double stiffener_height(const Profile_Record &p) { return Profile_Type_Matches(12, p.type) ? p.b_o : p.h; }
+
+double stiffener_clear_height(const Profile_Record &p) {
+    const double b = stiffener_height(p);
+    if (Profile_Type_Matches(12, p.type)) return b - p.t_w;
+    if (p.type == 1) return b;
+    return b - p.t_o;
+}
+
+// The larger web-root size of the girder: root radius, or sqrt(2) times the web weld throat.
+double larger_web_root(const Profile_Record &g) {
+    double top = 0.0, bottom = 0.0;
+    Profile_Root_Sizes(&g, &top, &bottom, nullptr, nullptr);
+    return std::fmax(top, bottom);
+}
+
+// A stiffener profile given only by its dimensions becomes a flat bar and is built.
+void build_default_stiffener(Profile_Record &p) {
+    if (p.origin == PROFILE_ORIGIN_PARAMETRIC && p.type == 0) p.type = 1;
+    Profile_Build(&p, nullptr, 0, "");
+}
+
+// The girder and its longitudinal stiffeners: single-plate panels, library girders looked up
+// again, stiffener counts, default profiles, the girder's build, the families that take no
+// stiffeners and the positions of the web stiffeners. 1 to refuse; errors set *error.
+int girder_and_stiffeners(Details_Record *d, FILE *list, int box, int *error) {
+    Profile_Record &g = d->girder;
+    if (d->plate_buckling && d->panel_only) {
+        g.origin = PROFILE_ORIGIN_PARAMETRIC;
+        g.type = 1;
+        if (d->stiffener_groups[0].count > 15) d->stiffener_groups[0].count = 15;
+    }
+    if (g.origin == PROFILE_ORIGIN_LIBRARY) {
+        char name[PROFILE_NAME_LEN + 1];
+        Str_Copy_Bounded(name, g.name, sizeof name);
+        Str_Trim(name);
+        if (Profile_Set_From_Library(&g, name)) *error = 1;
+    }
+    if (d->long_stiffeners && !d->panel_only)
+        for (Details_Stiffener_Group &grp : d->stiffener_groups)
+            if (grp.count > 5) grp.count = 5;
+    if (d->plate_buckling) {
+        if (d->panel_length < 0.001) {
+            report_red(list, box, "Fehler Quersteifen: Abstand der Quersteifen", "Fehler Quersteifen: Abstand überprüfen!"_cp);
+            return 1;
+        }
+        if (*error) return 1;
+        if (g.type != 16) d->all_forces = 0;
+    } else {
+        d->all_forces = 0;
+    }
+    for (Details_Stiffener_Group &grp : d->stiffener_groups)
+        if (grp.count > 0) build_default_stiffener(grp.profile);
+    if (d->transverse_stiffeners) build_default_stiffener(d->transverse_profile);
+    if (Profile_Build(&g, list, 0, "")) {
+        if (list) OList_Printf(list, "%sFehler bei Bestimmung des Profiltyps %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+        return 1;
+    }
+    if (g.origin == PROFILE_ORIGIN_PARAMETRIC && g.type == 0) {
+        g.type = 4;
+        if (Profile_Build(&g, list, 0, "")) {
+            if (list)
+                OList_Printf(list, "%sFehler bei Bestimmung des Profiltyps %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
+            return 1;
+        }
+    }
+    if (!d->long_stiffeners) return *error;
+    if (Profile_Type_Matches(11, g.type) || Profile_Type_Matches(8, g.type)) {
+        report(list, box, "%sBei diesem Profiltyp können Steifen nicht berücksichtigt werden %s\n"_cp,
+               "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp);
+        return 1;
+    }
+    if (!i_type(g))
+        for (Details_Stiffener_Group &grp : d->stiffener_groups) grp.side = 0;
+    const Details_Stiffener_Group &web = d->stiffener_groups[0];
+    if (web.count > 0) {
+        const double b_st = Profile_Detail_Width(&web.profile, 0.0);
+        const double t_st = Profile_Detail_Thickness(&web.profile);
+        const double half = (b_st + t_st) / 2;
+        double r_o = 0.0, r_u = 0.0;
+        Profile_Root_Sizes(&g, &r_o, &r_u, nullptr, nullptr);
+        if (web.first_distance - g.t_o - (half + r_o) < 0.001) {
+            report(list, box, "%sFehler: Abstand der Längssteife zum Obergurt %s\n"_cp,
+                   "Fehler: Abstand der Längssteife zum Obergurt zu gering !"_cp);
+            *error = 1;
+        }
+        for (int i = 1; i < web.count; ++i)
+            if (web.spacing - 2 * half < 0.001) {
+                report(list, box, "%sFehler: Abstand der Längssteifen voneinander %s\n"_cp,
+                       "Fehler: Abstand der Längssteifen voneinander zu gering !"_cp);
+                *error = 1;
+            }
+        if (g.h - g.t_u - (half + r_u) - (web.first_distance + (web.count - 1) * web.spacing) < 0.001) {
+            report(list, box, "%sFehler: Abstand der Längssteife zum Untergurt %s\n"_cp,
+                   "Fehler: Abstand der Längssteife zum Untergurt zu gering !"_cp);
+            *error = 1;
+        }
+    }
+    return *error;
+}
+
+// Transverse stiffeners: height against the flange outstand, the cut-out against the web root and
+// the clear height, a longitudinal web stiffener against that clear height. 1 on an error.
+int check_transverse_stiffeners(Details_Record *d, FILE *list, int box) {
+    if (d->load_introduction) Konsole_Stub_Details_Step2();
+    const Profile_Record &g = d->girder;
+    const Profile_Record &q = d->transverse_profile;
+    const double b_q = stiffener_height(q);
+    const double clear = stiffener_clear_height(q);
+    const double outstand = (std::fmin(g.b_o, g.b_u) - g.t_w) / 2;
+    char line[200];
+    int error = 0;
+    if (b_q > outstand + 0.001) {
+        std::snprintf(line, sizeof line, "Fehler Quersteifen: Profilhöhe b╬\\q╬r = %.1lf > Gurtbreite min b╬\\f╬r = %.1lf mm"_cp,
+                      b_q, outstand);
+        report_red(list, box, line, "Fehler Quersteifen: Profilhöhe überprüfen!"_cp);
+        error = 1;
+    }
+    const double root = larger_web_root(g);
+    if (d->c_st_q > 0.1 && d->c_st_q < root) d->c_st_q = root;
+    if (d->c_st_q > clear + 0.001) {
+        std::snprintf(line, sizeof line, "Fehler Quersteifen: Aussparung c╬\\st,q╬r = %.1lf > lichte Profilhöhe b╬\\q╬r' = %.1lf mm"_cp,
+                      d->c_st_q, clear);
+        report_red(list, box, line, "Fehler Quersteifen: Aussparung überprüfen!"_cp);
+        error = 1;
+    }
+    const Details_Stiffener_Group &web = d->stiffener_groups[0];
+    if (d->long_stiffeners && web.count > 0) {
+        const double b_l = stiffener_height(web.profile);
+        if (b_l > clear + 0.001) {
+            std::snprintf(line, sizeof line,
+                          "Fehler Längs-, Quersteifen: Profilhöhe der Längssteife b╬\\l╬r = %.1lf > lichte Profilhöhe der Quersteifen b╬\\q╬r' = %.1lf mm"_cp,
+                          b_l, clear);
+            report_red(list, box, line, "Fehler Längssteifen - Quersteifen: Profilhöhen überprüfen!"_cp);
+            error = 1;
+        }
+    }
+    return error;
+}
+
 bool rail_size_valid(const Details_Crane_Record &c) {
     if (c.rail_type == DETAILS_RAIL_FORM_A) return c.size_index >= 0 && c.size_index <= 6;
     if (c.rail_type == DETAILS_RAIL_FORM_F) return c.size_index >= 0 && c.size_index <= 1;
@@ -433,23 +577,13 @@ int Details_Validate_Record(Details_Record *d, FILE *list, int level, int box) {
         if (kind == 2) s.lower_flange = 1;
         else if (kind == 0 || kind == 1) s.lower_flange = 0;
     }
-    // 5. Stiffener counts and the transverse-stiffener spacing.
-    if (d->plate_buckling && d->panel_only) {
-        if (d->stiffener_groups[0].count > 15) d->stiffener_groups[0].count = 15;
-    } else if (d->long_stiffeners) {
-        for (Details_Stiffener_Group &grp : d->stiffener_groups)
-            if (grp.count > 5) grp.count = 5;
-    }
-    if (d->plate_buckling) {
-        if (d->panel_length < 0.001) {
-            report_red(list, box, "Fehler Quersteifen: Abstand der Quersteifen", "Fehler Quersteifen: Abstand überprüfen!"_cp);
-            return 1;
-        }
-        if (d->girder.type != 16) d->all_forces = 0;
-    } else {
-        d->all_forces = 0;
-    }
-    if (!d->fatigue && !d->load_introduction && !Details_Crane_Program) return error;
+    // 5. Girder and longitudinal stiffeners.
+    if (girder_and_stiffeners(d, list, box, &error)) return 1;
+    if (!d->fatigue && !d->load_introduction && !Details_Crane_Program) return load_spread(d, list, level);
+    // 6. Transverse stiffeners.
+    if (d->transverse_stiffeners &&
+        (d->fatigue || (d->load_introduction && d->web_bearing.ribs_carry_load) || Details_Crane_Program))
+        error |= check_transverse_stiffeners(d, list, box);
     // 7. Fatigue data.
     if (d->fatigue || Details_Crane_Program) {
         if (f.gamma_from_annex) f.gamma_mf = Details_Get_Gamma_Mf(f.design_concept, f.consequence);
@@ -464,6 +598,13 @@ int Details_Validate_Record(Details_Record *d, FILE *list, int level, int box) {
         return 1;
     }
     if (error) return 1;
+    // 10. Section values of the stiffened girder, on a copy: the record's girder keeps its own.
+    if (i_type(d->girder)) {
+        Profile_Record copy;
+        Profile_Copy(&d->girder, &copy);
+        if (Details_Stiffened_Section_Values(d, &copy, list, level, d->print_control.extra_information)) return 1;
+        if (list && level >= 1) OList_Add_Space_Before(0.3);
+    }
     // 11. Length of load introduction.
     return load_spread(d, list, level);
 }

@@ -11,6 +11,7 @@
 #include "gfx_colours.h"
 #include "io_text.h"
 #include "plot_arcs.h"
+#include "plot_dimension.h"
 #include "profile_record.h"
 #include "sketch_plot.h"
 #include "plot_file.h"
@@ -236,6 +237,13 @@ Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     face.haunch = true;
     face.tip_x = x_e + r.s * L_v, face.tip_y = ay - L_v * r.tan_b;
     haunch_triangle(f, x_e, ay, x_e, ay + h_v, x_e + r.s * L_v, ay - L_v * r.tan_b, sd.haunch_flange_thickness);
+    // An inclined beam's haunch gets its height at the tip, h_v + L_v tan_b, beside the tip (a
+    // falling beam: beyond the stub's half that follows the haunch).
+    if (std::fabs(ab) > 1e-9) {
+        const double dx = face.tip_x + r.s * (ab < -0.001 ? r.e->L_d : 0.6 * f.h);
+        Gfx_Select_Plot_Colour(0);
+        Plot_Dimension(dx, face.tip_y, dx, ay + h_v, 0.1, 0);
+    }
     if (top_haunch)
         haunch_triangle(f, x_e, r.e->y_t + h_v, x_e, r.e->y_t, x_e + r.s * L_v, r.e->y_t - L_v * r.tan_b,
                         sd.haunch_flange_thickness);

@@ -287,7 +287,7 @@ void gk12_store(void *w, Joint_Component_Call *c) {
 }
 
 const Joint_Component_Module kGk12 = {sizeof(Gk12_Work), gk12_preconditions, gk12_reset, gk12_fill, gk12_check,
-                                      nullptr,           gk12_compute,       gk12_store};
+                                      sketch_step<Gk12_Work>, gk12_compute,       gk12_store};
 
 const bool registered = [] {
     register_module(12, &kGk12);

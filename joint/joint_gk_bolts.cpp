@@ -261,11 +261,11 @@ int gk11_compute(void *w, Joint_Component_Call *c) {
 void gk11_store(void *w, Joint_Component_Call *c) { c->s->components.gk11_f_v_rd = work<Gk11_Work>(w).r.F_v_Rd; }
 
 const Joint_Component_Module kGk9 = {sizeof(Gk9_Work), gk9_preconditions, gk9_reset, gk9_fill, gk9_check,
-                                     nullptr,          gk9_compute,       gk9_store};
+                                     sketch_step<Gk9_Work>, gk9_compute,       gk9_store};
 const Joint_Component_Module kGk10 = {sizeof(Gk10_Work), gk10_preconditions, gk10_reset, gk10_fill, gk10_check,
-                                      nullptr,           gk10_compute,       gk10_store};
+                                      sketch_step<Gk10_Work>, gk10_compute,       gk10_store};
 const Joint_Component_Module kGk11 = {sizeof(Gk11_Work), gk11_preconditions, gk11_reset, gk11_fill, gk11_check,
-                                      nullptr,           gk11_compute,       gk11_store};
+                                      sketch_step<Gk11_Work>, gk11_compute,       gk11_store};
 
 const bool registered = [] {
     register_module(9, &kGk9);

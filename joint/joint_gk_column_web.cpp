@@ -248,6 +248,16 @@ int gk2_check(void *w, Joint_Component_Call *c, int extra, int flag) {
     return ColWeb_Prepare_Compression(&work<Gk2_Work>(w).r, c->list, extra, flag);
 }
 
+// On an end plate with a stiffener at the flange the sketch shows the spread through both plate
+// faces, 2 t_p, as s_p; the computation keeps its own value.
+void gk2_sketch(void *w, Joint_Component_Call *c, int check) {
+    ColWeb_Compression_Record &r = work<Gk2_Work>(w).r;
+    const double s_p = r.s_p;
+    if (type(c) == ANSCHLUSS_END_PLATE && c->s->components.transform.flange_stiffener) r.s_p = 2 * side(c).end_plate.t;
+    Joint_Component_Sketch_Step(&r, c, check);
+    r.s_p = s_p;
+}
+
 int gk2_compute(void *w, Joint_Component_Call *c) {
     Gk2_Work &k = work<Gk2_Work>(w);
     int result = ColWeb_Check_Compression(&k.r, c->list, c->level);
@@ -437,11 +447,11 @@ void gk3_store(void *w, Joint_Component_Call *c) {
 }
 
 const Joint_Component_Module kGk1 = {sizeof(Gk1_Work), gk1_preconditions, gk1_reset, gk1_fill, gk1_check,
-                                     nullptr,          gk1_compute,       gk1_store};
+                                     sketch_step<Gk1_Work>, gk1_compute,       gk1_store};
 const Joint_Component_Module kGk2 = {sizeof(Gk2_Work), nullptr, gk2_reset, gk2_fill, gk2_check,
-                                     nullptr,          gk2_compute, gk2_store};
+                                     gk2_sketch,            gk2_compute, gk2_store};
 const Joint_Component_Module kGk3 = {sizeof(Gk3_Work), gk3_preconditions, gk3_reset, gk3_fill, gk3_check,
-                                     nullptr,          gk3_compute,       gk3_store};
+                                     sketch_step<Gk3_Work>, gk3_compute,       gk3_store};
 
 const bool registered = [] {
     register_module(1, &kGk1);

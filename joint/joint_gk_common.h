@@ -6,6 +6,7 @@
 #include "anschluss_record.h"
 #include "anschluss_results.h"
 #include "joint_dispatch.h"
+#include "joint_sketch.h"
 #include "safety.h"
 #include "weld_data.h"
 
@@ -56,6 +57,11 @@ void upper_flange_heading(const Joint_Component_Call *c);
 // The working record W of a module, made in the frame's buffer by the reset routine.
 template <class W> W &work(void *w) { return *static_cast<W *>(w); }
 template <class W> W &make(void *w) { return *new (w) W{}; }
+
+// The sketch entry of a module whose working record W holds the component's record as r.
+template <class W> void sketch_step(void *w, Joint_Component_Call *c, int check) {
+    Joint_Component_Sketch_Step(&work<W>(w).r, c, check);
+}
 
 // The module table of this layer (filled by the registering files).
 void register_module(int n, const Joint_Component_Module *m);

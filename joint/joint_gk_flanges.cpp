@@ -258,6 +258,10 @@ int gk19_check(void *w, Joint_Component_Call *c, int extra, int flag) {
     return 0;
 }
 
+void gk19_sketch(void *w, Joint_Component_Call *c, int check) {
+    if (work<Gk19_Work>(w).sketch_ok) Joint_Component_Sketch_Step(&work<Gk19_Work>(w).r, c, check);
+}
+
 int gk19_compute(void *w, Joint_Component_Call *c) {
     Gk19_Work &k = work<Gk19_Work>(w);
     Gk19_Record &r = k.r;
@@ -310,9 +314,9 @@ void gk19_store(void *w, Joint_Component_Call *c) {
 }
 
 const Joint_Component_Module kGk7 = {sizeof(Gk7_Work), gk7_preconditions, gk7_reset, gk7_fill, gk7_check,
-                                     nullptr,          gk7_compute,       gk7_store};
+                                     sketch_step<Gk7_Work>, gk7_compute,       gk7_store};
 const Joint_Component_Module kGk19 = {sizeof(Gk19_Work), gk19_preconditions, gk19_reset, gk19_fill, gk19_check,
-                                      nullptr,           gk19_compute,       gk19_store};
+                                      gk19_sketch,            gk19_compute,       gk19_store};
 
 const bool registered = [] {
     register_module(7, &kGk7);

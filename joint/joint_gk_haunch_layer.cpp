@@ -272,9 +272,9 @@ void gk15_store(void *w, Joint_Component_Call *c) {
 }
 
 const Joint_Component_Module kGk20 = {sizeof(Gk20_Work), gk20_preconditions, gk20_reset, gk20_fill, gk20_check,
-                                      nullptr,           gk20_compute,       gk20_store};
+                                      sketch_step<Gk20_Work>, gk20_compute,       gk20_store};
 const Joint_Component_Module kGk15 = {sizeof(Gk15_Work), gk15_preconditions, gk15_reset, gk15_fill, gk15_check,
-                                      nullptr,           gk15_compute,       gk15_store};
+                                      sketch_step<Gk15_Work>, gk15_compute,       gk15_store};
 
 const bool registered = [] {
     register_module(20, &kGk20);

@@ -422,11 +422,11 @@ int gk6_compute(void *w, Joint_Component_Call *c) {
 void gk6_store(void *w, Joint_Component_Call *c) { c->s->components.gk6_f_t_rd = work<Gk6_Work>(w).r.f_a_rd; }
 
 const Joint_Component_Module kGk4 = {sizeof(Gk4_Work), gk4_preconditions, gk4_reset, gk4_fill, gk4_check,
-                                     nullptr,          gk4_compute,       gk4_store};
+                                     sketch_step<Gk4_Work>, gk4_compute,       gk4_store};
 const Joint_Component_Module kGk5 = {sizeof(Gk5_Work), gk5_preconditions, gk5_reset, gk5_fill, gk5_check,
-                                     nullptr,          gk5_compute,       gk5_store};
+                                     sketch_step<Gk5_Work>, gk5_compute,       gk5_store};
 const Joint_Component_Module kGk6 = {sizeof(Gk6_Work), gk6_preconditions, gk6_reset, gk6_fill, gk6_check,
-                                     nullptr,          gk6_compute,       gk6_store};
+                                     sketch_step<Gk6_Work>, gk6_compute,       gk6_store};
 
 const bool registered = [] {
     register_module(4, &kGk4);

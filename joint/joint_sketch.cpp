@@ -175,6 +175,11 @@ int Joint_Component_Has_Sketch(int n) { return routines_of(n) != nullptr; }
 
 double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int view, double extra_right_margin,
                                    double bottom_margin) {
+    return Joint_Draw_Component_Sketch_Margins(n, record, list, view, 0.6, extra_right_margin, bottom_margin);
+}
+
+double Joint_Draw_Component_Sketch_Margins(int n, const void *record, FILE *list, int view, double top_margin,
+                                           double extra_right_margin, double bottom_margin) {
     const Sketch_Routines *r = routines_of(n);
     if (!list || !record || !r || (view != 1 && view != 2)) return 0;
     OList_End_Paragraph(list);
@@ -185,8 +190,8 @@ double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int vi
     else
         w1 = h1 = 0;
     const double h = view == 1 ? h1 : h2;
-    const double S = ConnDraw_Begin_Sketch(w1, w2, std::fmax(h, 0.0), 0.6, 0.6, extra_right_margin, bottom_margin,
-                                           0, list);
+    const double S = ConnDraw_Begin_Sketch(w1, w2, std::fmax(h, 0.0), 0.6, top_margin, extra_right_margin,
+                                           bottom_margin, 0, list);
     if (S <= 0) return 0;
     // components 7, 8 and 12 place their drawings themselves: component 7 from the left edge,
     // 8 and 12 with room on the left for the arrows

@@ -130,9 +130,13 @@ int Joint_Component_Has_Sketch(int n);
 // empty drawing).
 double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int view, double extra_right_margin,
                                    double bottom_margin);
+// The same with the top margin (cm) given: 0.6 for every component but 7, which reserves none.
+double Joint_Draw_Component_Sketch_Margins(int n, const void *record, FILE *list, int view, double top_margin,
+                                           double extra_right_margin, double bottom_margin);
 
-// The sketch entry of a component module (Joint_Component_Module::sketch): draws component
-// call->n's working record with the view and margins above when the call has a list and its
-// sketch switch is set. Module-specific changes of the record for the time of the sketch (the
-// connection type of component 4, s_p of component 2) are the module's before it calls this.
-void Joint_Component_Sketch_Step(void *work, Joint_Component_Call *call, int check);
+// The sketch step of a component module: draws component call->n's working record (record points
+// at it) with the view and margins above when the call has a list and its sketch switch is set.
+// Component 7 reserves no top margin; component 19 reserves 9 cm on the right on a welded splice
+// and 0.6 cm below otherwise. Module-specific changes of the record for the time of the sketch
+// (s_p of component 2) are the module's before it calls this.
+void Joint_Component_Sketch_Step(void *record, Joint_Component_Call *call, int check);

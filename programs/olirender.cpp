@@ -1,5 +1,5 @@
-// olirender IN.OLI OUT.pdf|OUT.txt: renders an output list to a PDF or a plain-text dump, for
-// batch users and tests.
+// olirender [--block N] IN.OLI OUT.pdf|OUT.png|OUT.txt: renders an output list to a PDF, a PNG
+// of its first page or of its N-th graphic block, or a plain-text dump, for batch users and tests.
 #include "vexogrft_render.h"
 
 int main(int argc, char **argv) { return OliRender_Main(argc, argv); }

@@ -22,6 +22,10 @@ cp "$build/data/PROFIL" "$env_dir/data/PROFIL"
 mkdir -p "$env_dir/data/NAD" "$env_dir/exec/QV-BRACKET"
 cp data/NAD/Standard.NAD data/NAD/Deutschland.NAD "$env_dir/data/NAD/"
 cp data/exec/QV-BRACKET/APP181.DEF "$env_dir/exec/QV-BRACKET/"
+# the drawing viewer that an interactive run starts from EXEC after every change
+if [ -x "$build/sketchview" ]; then
+  for n in 181 153 154 165; do ln -sf "$(cd "$build" && pwd)/sketchview" "$env_dir/exec/sketchview_$n"; done
+fi
 rm -f "$work"/K001*
 cp examples/K001_01.INP examples/K001_01.TXT "$work/"
 

@@ -5,12 +5,22 @@
 #include "nchw_buckling_reduced.h"
 
 #include "buckle_panels.h"
+#include "gfx_colours.h"
+#include "io_text.h"
+#include "num_round.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "plate_record.h"
+#include "plot_arrows.h"
+#include "plot_dimension.h"
+#include "plot_sketch_pens.h"
+#include "plot_stream.h"
 #include "profile_record.h"
 #include "qclass.h"
 #include "rec_version.h"
+#include "sketch_plot.h"
+#include "sketch_section.h"
+#include "vexogrft_oli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,11 +51,62 @@ Profile_Record with_flanges(const Profile_Record &p, double b_o, double b_u) {
 
 double stress(const Profile_Record &p, double N, double M, double y) { return N / p.A + M / p.I_y * (y - p.z_s); }
 
+// The effective section E with its ineffective web zone (depth d around z_h from the top edge) and
+// the values of the reduced section.
+struct Effective_Section {
+    Profile_Record E;
+    double d, z_h, A_eff, z_eff, I_eff;
+};
+
+// The sketch of the effective section in a box of 3.8 x 5.0 cm at the left margin 9 cm, beside the
+// section values written since the stored y position: the section with its effective flanges, the
+// ineffective web zone hatched, the centroid with its axes and the distances to it.
+void sketch_effective_section(FILE *list, const Profile_Record &p, const Effective_Section &e) {
+    Profile_Record Sk = e.E;
+    Sk.A = e.A_eff;
+    Sk.z_s = e.z_eff;
+    Sk.I_y = e.I_eff;
+    const double b_max = std::max(Sk.b_o, Sk.b_u), h = p.h;
+    const double s = Num_Drawing_Scale(b_max, h, 3.8, 5.0, 1);
+    if (!(s > 0)) return;
+    OList_End_Paragraph(list);
+    OLI_restoreYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, 9.0f, 0.0f);
+    Gfx_Init_Screen_Colours();
+    const double x0 = b_max / 2, y0 = 0;
+    Sketch_Section_Request rq;
+    Sketch_Clear_Section_Request(&rq);
+    rq.section = &Sk;
+    rq.x = x0, rq.y = y0;
+    rq.scale = 1 / s;
+    rq.fill_colour = 5;
+    rq.edge_colour = 0;
+    Plot_Begin_Graphic(list, -0.6 / s, h, b_max + 0.6 / s, 0, s, s, 0.0, nullptr);
+    Plot_Set_Colour_Mode(1);
+    Plot_Sketch_Pens();
+    Sketch_Section(&rq, list, 1, 0, 1);
+    const double t_w = p.t_w, d = e.d, z_h = e.z_h;
+    Sketch_Rectangle(x0 - t_w / 2, y0 + z_h + d / 2, x0 + t_w / 2, y0 + z_h - d / 2, 0, 64, 1, 0);
+    Gfx_Select_Plot_Colour(10);
+    Plot_Point_Marker(x0, y0 + e.z_eff, "z", "y", 0.6, M_PI / 2);
+    Gfx_Select_Plot_Colour(0);
+    Plot_Dimension(x0 + 0.48 / s, y0, x0 + 0.48 / s, y0 + e.z_eff, 0.1, -2);
+    if (std::fabs(e.z_eff - p.z_s) > 0.1) {
+        Plot_Dimension(x0 - 0.48 / s, y0 + p.t_o, x0 - 0.48 / s, y0 + z_h - d / 2, 0.1, -2);
+        Plot_Dimension(x0 - 0.48 / s, y0 + z_h + d / 2, x0 - 0.48 / s, y0 + h - p.t_u, 0.1, 2);
+    }
+    Io_Printf_If_Open(Plot_State.stream, " -1\n");
+    Plot_Set_Colour_Mode(0);
+    OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(list, 4, 0.0f);
+    OLI_setYPositionCM(list, 1, -0.5f);
+}
+
 }  // namespace
 
 int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, double t_s, double a, double N,
                                     double M, double V, double gamma_M0, double gamma_M1, int S, double *u,
-                                    FILE *list, int level, int) {
+                                    FILE *list, int level, int sketch) {
     if (!section || !u) return 0;
     const Profile_Record kept = *section;
     Profile_Record &p = *section;
@@ -56,6 +117,8 @@ int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, dou
     const double f_y = p.mat.fy;
     *u = 0;
     FILE *detail = list && level > 1 ? list : nullptr;
+    const bool sketch_on = list && sketch && level != 0;
+    const double indent = OList_Get_Left_Indent();
     if (detail) OList_Printf(detail, "%s╬HVerfahren der wirksamen Querschnittsflächen\n"_cp, Rec_Line_Prefix);
     Nchw_Buckling_Thicken_Web(&p, n_s, t_s, detail);
     if (!(p.A > kTol && std::fabs(p.I_y) > kTol && p.A_vz > kTol && f_y > kTol)) {
@@ -85,11 +148,18 @@ int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, dou
         auto flange = [&](double sigma, double t_f, double b, double c, const char *name) {
             if (std::fabs(sigma) <= kTol) return b;  // unstressed: the gross width
             if (list) OList_Printf(list, "%s%s", Rec_Line_Prefix, name);
-            if (list && level > 0) OList_Printf(list, "\n");
+            if (list && level > 0) {
+                OList_Printf(list, "\n");
+                OList_Set_Left_Indent(indent + 0.3);
+            }
             P.t = t_f;
             P.b = (b - p.t_w) / 2 - c;
             double b_e1 = 0, b_t = 0;
             const double c_eff = Buckle_Effective_Widths(&P, 2, 0.0, 0, sigma, sigma, 0, gamma_M0, &b_e1, &b_t, list, level);
+            if (list && level > 0) {
+                OList_End_Paragraph(list);
+                OList_Set_Left_Indent(indent);
+            }
             if (c_eff < kTol) no_width = true;
             return std::min(b, 2 * (c_eff + c) + p.t_w);
         };
@@ -98,6 +168,7 @@ int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, dou
 
         // The web, under the stresses of the section with the effective flanges.
         if (list) OList_Printf(list, "%sSteg: %s", Rec_Line_Prefix, level > 0 ? "\n" : "");
+        if (list && level > 0) OList_Set_Left_Indent(indent + 0.3);
         double s_1, s_2;
         Profile_Record R = p;
         if (b_eff_o < p.b_o - kTol || b_eff_u < p.b_u - kTol) {
@@ -116,6 +187,10 @@ int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, dou
         const double b_c_eff = Buckle_Effective_Widths(&P, 2, 0.0, 1, s_2, s_1, p.d_w > 0 && a / p.d_w < 0.999, gamma_M0,
                                                        &b_e1, &b_t, list, level);
         if (b_c_eff < kTol && !web_free) no_width = true;
+        if (list && level > 0) {
+            OList_End_Paragraph(list);
+            OList_Set_Left_Indent(indent);
+        }
 
         // Flange-induced web buckling.
         if (list) OList_Printf(list, "%sflanschinduziertes Stegbeulen: %s", Rec_Line_Prefix, level > 0 ? "\n" : "");
@@ -171,40 +246,80 @@ int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, dou
 
         if (induced_ok) {
             // The effective section: effective flanges less the ineffective zone of the web.
-            const Profile_Record E = with_flanges(p, b_eff_o, b_eff_u);
+            Effective_Section e{with_flanges(p, b_eff_o, b_eff_u), 0, 0, 0, 0, 0};
+            const Profile_Record &E = e.E;
             const double d = web_free ? 0.0 : std::max(0.0, E.d_w - (b_t + b_c_eff));
             const double A_h = d * p.t_w, I_h = A_h * d * d / 12;
             const double z_h = s_1 > s_2 ? p.t_o + c_o + b_e1 + d / 2 : p.h - c_u - p.t_u - b_e1 - d / 2;
             const double A_eff = E.A - A_h;
             const double z_eff = (E.A * E.z_s - A_h * z_h) / A_eff;
             const double I_eff = E.I_y - I_h - A_h * (E.z_s - z_h) * (E.z_s - z_h) - A_eff * (z_eff - E.z_s) * (z_eff - E.z_s);
+            e.d = d, e.z_h = z_h, e.A_eff = A_eff, e.z_eff = z_eff, e.I_eff = I_eff;
             const double W_eff = s_1 > s_2 ? I_eff / z_eff : I_eff / (p.h - z_eff);
             const double N_Rd = A_eff * f_y / gamma_M0, M_Rd = W_eff * f_y / gamma_M0;
             if (list) {
-                if (level > 0) {
-                    OList_Printf(list, "%sTraglasten bezogen auf den reduzierten Querschnitt:\n", Rec_Line_Prefix);
-                    OList_Printf(list, "%sSchwerpunktabstand von oben z╬\\s,eff╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, z_eff);
-                    OList_Printf(list, "%sQuerschnittsfläche A╬\\eff╬r = %.2lf cm²\n"_cp, Rec_Line_Prefix, A_eff * 0.01);
-                    OList_Printf(list, "%sFlächenträgheitsmoment I╬\\y,eff╬r = %.2lf cm╬/4╬r\n"_cp, Rec_Line_Prefix,
-                                 I_eff * 0.0001);
-                    OList_Printf(list, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n"_cp, Rec_Line_Prefix,
-                                 W_eff * 0.001);
+                if (sketch_on) {
+                    // The sketch goes beside the values: keep their start and their space.
+                    OList_End_Paragraph(list);
+                    OLI_storeYPosition(list, 1);
+                    OLI_reserveSpaceCM(list, 5.0f);
                 }
-                OList_Printf(list, "%s", Rec_Line_Prefix);
+                if (level > 0) {
+                    OList_Set_Left_Indent(indent + 0.3);
+                    OList_Printf(list, "%sTraglasten bezogen auf den reduzierten Querschnitt:\n", Rec_Line_Prefix);
+                    OList_End_Paragraph(list);
+                    OList_Set_Left_Indent(indent + 0.6);
+                    OList_Printf(list, "%sSchwerpunktabstand von oben z╬\\s,eff╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, z_eff);
+                    if (A_eff > kTol)
+                        OList_Printf(list, "%sQuerschnittsfläche A╬\\eff╬r = %.2lf cm²\n"_cp, Rec_Line_Prefix, A_eff * 0.01);
+                    if (I_eff > kTol)
+                        OList_Printf(list, "%sFlächenträgheitsmoment I╬\\y,eff╬r = %.2lf cm╬/4╬r\n"_cp, Rec_Line_Prefix,
+                                     I_eff * 0.0001);
+                    if (W_eff > kTol)
+                        OList_Printf(list, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n"_cp, Rec_Line_Prefix,
+                                     W_eff * 0.001);
+                    OList_End_Paragraph(list);
+                    OList_Set_Left_Indent(indent + 0.3);
+                    OList_Set_Single_Tab(2, 11.0);
+                    OList_Printf(list, "%sTraglasten ", Rec_Line_Prefix);
+                    OList_Printf(list, "\xCEt");
+                } else {
+                    OList_Printf(list, "%s", Rec_Line_Prefix);
+                }
                 if (N_Rd > kTol) OList_Printf(list, "N╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / └╬\\M0╬r = %.2lf kN"_cp, Rec_Times_Sign, N_Rd * 0.001);
-                if (N_Rd > kTol && M_Rd > kTol) OList_Printf(list, ",  ");
+                if (N_Rd > kTol && M_Rd > kTol) {
+                    if (sketch_on) {
+                        OList_Printf(list, "\n%s", Rec_Line_Prefix);
+                        OList_Printf(list, "\xCEt");
+                    } else {
+                        OList_Printf(list, ",  ");
+                    }
+                }
                 if (M_Rd > kTol) OList_Printf(list, "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm"_cp, Rec_Times_Sign, M_Rd * 1e-6);
                 OList_Printf(list, "\n");
+                if (level > 0) {
+                    OList_End_Paragraph(list);
+                    OList_Clear_Tabs();
+                    OList_Set_Left_Indent(indent);
+                }
+                if (sketch_on) sketch_effective_section(list, p, e);
             }
             double eta = 0;
-            if (N_Rd > kTol) eta += N / N_Rd;
-            if (M_Rd > kTol) eta += std::fabs(M) / M_Rd;
+            const double q_N = N_Rd > kTol ? N / N_Rd : 0.0, q_M = M_Rd > kTol ? std::fabs(M) / M_Rd : 0.0;
+            eta = q_N + q_M;
             if (N_Rd > kTol || M_Rd > kTol) {
                 eta = verdict_value(eta);
                 if (list) {
+                    const bool both = std::fabs(N) > kTol && std::fabs(M) > kTol;
                     OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
                     if (std::fabs(N) > kTol) OList_Printf(list, "N\xCE\\Ed\xCEr/N\xCE\\Rd\xCEr");
                     if (std::fabs(M) > kTol) OList_Printf(list, "%sM\xCE\\Ed\xCEr/M\xCE\\Rd\xCEr", std::fabs(N) > kTol ? "+" : "");
+                    if (both && (sketch_on || level > 0)) {
+                        OList_Printf(list, " = ");
+                        OList_Printf(list, "%.3lf", q_N);
+                        OList_Printf(list, " + ");
+                        OList_Printf(list, "%.3lf", q_M);
+                    }
                     verdict(list, eta);
                 }
             }
@@ -252,9 +367,16 @@ int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, dou
                              Rec_Line_Prefix, eta_3, Rec_Verdict_Purple_Marks());
         } else {
             if (list) OList_Printf(list, "%s\xCE_Interaktion\n", Rec_Line_Prefix);
+            const char *x = Rec_Times_Sign;
+            if (detail)
+                OList_Printf(detail, "%sAusnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = %.3lf  >  0.5\n"_cp,
+                             Rec_Line_Prefix, eta_3);
             double eta_1, eta_1_lim;
             if (web_free) {
                 eta_1 = U_pb, eta_1_lim = 0;
+                if (detail)
+                    OList_Printf(detail, "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = %.3lf  (┴╬\\1,lim╬r = 0)\n"_cp,
+                                 Rec_Line_Prefix, eta_1);
             } else {
                 Profile_Record T = kept;
                 T.t_w = p.t_w;
@@ -265,30 +387,80 @@ int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, dou
                 QClass_Set_Plastic_Moduli(0);
                 double M_pl = T.W_pl_y * f_y / gamma_M0;
                 const double A_f1 = T.b_o * T.t_o, A_f2 = T.b_u * T.t_u;
+                if (detail)
+                    OList_Printf(detail, "%sM╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm"_cp, Rec_Line_Prefix, x,
+                                 M_pl * 1e-6);
+                bool pl_reduced = false, f_reduced = false;
+                double N_lim = 0;
                 if (N > 0.1) {
                     const double N_pl = T.A * f_y / gamma_M0;
-                    const double N_lim = std::min(0.25 * N_pl, 0.5 * h_w * T.t_w * f_y / gamma_M0);
+                    N_lim = std::min(0.25 * N_pl, 0.5 * h_w * T.t_w * f_y / gamma_M0);
+                    if (detail) {
+                        OList_Printf(detail, ",  N╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN"_cp, x, N_pl * 0.001);
+                        OList_Printf(detail, ",  N╬\\c,lim╬r = min(0.25%sN╬\\pl,Rd╬r,0.5%sh╬\\w╬r%st╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN\n"_cp,
+                                     x, x, x, x, N_lim * 0.001);
+                    }
                     if (N > N_lim + kTol) {
                         const double n = N / N_pl, a_f = std::min((T.A - A_f1 - A_f2) / T.A, 0.5);
                         const double f_N = (1 - n) / (1 - 0.5 * a_f);
-                        if (f_N < 0) M_pl = 0;
-                        else if (f_N < 1) M_pl *= f_N;
+                        if (f_N < 0) M_pl = 0, pl_reduced = true;
+                        else if (f_N < 1) M_pl *= f_N, pl_reduced = true;
+                        if (detail) {
+                            OList_Printf(detail, "%sN╬\\Ed╬r > N╬\\c,lim╬r:  f╬\\N,pl╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp,
+                                         Rec_Line_Prefix, x, f_N, OList_Compare_Sign(float(f_N), 1.0f));
+                            OList_Printf(detail, ",  n = N╬\\Ed╬r/N╬\\pl,Rd╬r = %.3lf,  a = (A-2%sb%st╬\\f╬r)/A = %.3lf ¾ 0.5\n"_cp,
+                                         n, x, x, a_f);
+                            OList_Printf(detail, "%s ê M╬\\pl,Rd╬r = M╬\\pl,Rd╬r%sf╬\\N,pl╬r = %.2lf kNm\n"_cp, Rec_Line_Prefix,
+                                         x, M_pl * 1e-6);
+                        }
                     }
+                } else if (detail) {
+                    OList_Printf(detail, "\n");
                 }
                 double M_f = std::min(A_f1, A_f2) * (p.h - (p.t_o + p.t_u) / 2) * f_y / gamma_M0;
+                if (detail) {
+                    OList_Printf(detail, "%sM╬\\f,Rd╬r = min(A╬\\f1╬r,A╬\\f2╬r)%s(h-(t╬\\fo╬r+t╬\\fu╬r)/2)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm"_cp,
+                                 Rec_Line_Prefix, x, x, M_f * 1e-6);
+                    OList_Printf(detail, ",  A╬\\f1╬r = b╬\\fo╬r%st╬\\fo╬r = %.2lf cm²,  A╬\\f2╬r = b╬\\fu╬r%st╬\\fu╬r = %.2lf cm²\n"_cp,
+                                 x, A_f1 * 0.01, x, A_f2 * 0.01);
+                }
                 if (N > 0.1) {
                     const double r = N / ((A_f1 + A_f2) * f_y / gamma_M0);
-                    if (r > 1) M_f = 0;
-                    else if (r > 0) M_f *= 1 - r;
+                    double f_N_f = 1;
+                    if (r > 1) M_f = 0, f_N_f = 0, f_reduced = true;
+                    else if (r > 0) f_N_f = 1 - r, M_f *= f_N_f, f_reduced = true;
+                    if (detail) {
+                        OList_Printf(detail, "%sN╬\\Ed╬r > 0: f╬\\N,f╬r = 1 - N╬\\Ed╬r/((A╬\\f1╬r+A╬\\f2╬r)%sf╬\\y╬r/└╬\\M0╬r) = %.3lf  %s  1"_cp,
+                                     Rec_Line_Prefix, x, f_N_f, OList_Compare_Sign(float(f_N_f), 1.0f));
+                        OList_Printf(detail, "  ê M╬\\f,Rd╬r = M╬\\f,Rd╬r%sf╬\\N,f╬r = %.2lf kNm\n"_cp, x, M_f * 1e-6);
+                    }
                 }
                 eta_1 = M_pl > kTol ? std::fabs(M) / M_pl : 0.0;
                 eta_1_lim = M_pl > kTol ? M_f / M_pl : 0.0;
-                if (list)
+                if (list) {
                     OList_Printf(list, "%sAusnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = %.3lf  %s  ┴╬\\1,lim╬r = M╬\\f,Rd╬r/M╬\\pl,Rd╬r = %.3lf\n"_cp,
-                                 Rec_Line_Prefix, eta_1, OList_Compare_Sign(float(eta_1), float(eta_1_lim)), eta_1_lim);
+                                 Rec_Line_Prefix, eta_1, OList_Compare_Sign_Ge(float(eta_1), float(eta_1_lim)), eta_1_lim);
+                    if (level == 1) {
+                        OList_Printf(list, "%s  mit M╬\\pl,Rd╬r = %.1lf kNm"_cp, Rec_Line_Prefix, M_pl * 1e-6);
+                        if (pl_reduced) {
+                            OList_Printf(list, " (einschl. Normalkraft)");
+                        } else if (N > 0.1) {
+                            OList_Printf(list, " (ohne Normalkraft");
+                            if (N_lim > 0.1) OList_Printf(list, ", da N\xCE\\Ed\xCEr < %.2lf kN", N_lim * 0.001);
+                            OList_Printf(list, ")");
+                        }
+                        OList_Printf(list, ",  M\xCE\\f,Rd\xCEr = %.1lf kNm %s\n", M_f * 1e-6,
+                                     f_reduced ? " (einschl. Normalkraft)" : "");
+                    }
+                }
             }
             if (eta_1 < eta_1_lim) {
-                if (list) OList_Printf(list, "%sNachweis nicht erforderlich %s\n", Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
+                if (list) {
+                    OList_Printf(list, "%s", Rec_Line_Prefix);
+                    if (level == 0)
+                        OList_Printf(list, "┴╬\\1╬r = %.3lf  <  ┴╬\\1,lim╬r = %.3lf  ê  "_cp, eta_1, eta_1_lim);
+                    OList_Printf(list, "Nachweis nicht erforderlich %s\n", Rec_Verdict_Purple_Marks());
+                }
             } else {
                 const double U_i = verdict_value(eta_1 + (1 - eta_1_lim) * (2 * eta_3 - 1) * (2 * eta_3 - 1));
                 if (list) {

@@ -12,6 +12,7 @@
 #include "annex_tables.h"
 #include "conn_geometry.h"
 #include "fastener.h"
+#include "gk7_beam_flange.h"
 #include "joint_side.h"
 #include "joint_stiffness.h"
 #include "last_set.h"
@@ -22,7 +23,9 @@
 #include "nchw_face_section.h"
 #include "nchw_results.h"
 #include "nchw_side_data.h"
+#include "nchw_transform.h"
 #include "nchw_utilisation_table.h"
+#include "nchw_verify_side.h"
 #include "normref_texts.h"
 #include "olist_heading.h"
 #include "olist_para.h"
@@ -69,16 +72,6 @@ void mark_not_verified(Anschluss_Case_Result *c, int side) {
     c->case_u_max = -1.0;
 }
 
-// Until the verification of a side is built, no side passes: its maximum and the case's become
-// -1.0 and the case fails, so that no joint is reported as verified on its section checks alone.
-int standin_verify_side(Anschluss_Record *, int side, Anschluss_Case_Result *c, int, const char *, FILE *list, int,
-                        int) {
-    c->side[side].u_max = -1.0;
-    c->case_u_max = -1.0;
-    if (list) OList_Printf(list, "%sNachweise der Anschlussseite nicht geführt\n"_cp, Rec_Line_Prefix);
-    return 1;
-}
-
 int standin_cover_plates(Anschluss_Record *w, int, Anschluss_Case_Result *c, FILE *, int) {
     for (int k = 0; k < 2; ++k)
         if (Anschluss_Side_In_Use(&w->geometry, k)) mark_not_verified(c, k);
@@ -87,6 +80,13 @@ int standin_cover_plates(Anschluss_Record *w, int, Anschluss_Case_Result *c, FIL
 
 int real_check_data(Anschluss_Record *w, FILE *list, int level, int boxes) {
     return Anschluss_Check_Data(&w->geometry, 0, list, level, boxes);
+}
+
+// The model transformation with the data check of the transformed geometry (vertical frame
+// corners check as in the first data check).
+int real_transform(const Anschluss_Record *caller, Anschluss_Record *w, FILE *list, int) {
+    const Anschluss_Geometry &g = caller->geometry;
+    return Nchw_Transform_Forces(caller, w, list, g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2 ? 1 : 0);
 }
 
 // The side data of every case, with the record's rule that counts the tension rows.
@@ -321,7 +321,7 @@ bool Frame::data_check() {
                                  g_seams.transform_to_model;
     int result = 0;
     if (model_transform)
-        result = g_seams.transform_to_model(w, list, boxes);
+        result = g_seams.transform_to_model(caller, w, list, boxes);
     else if (g_seams.check_data)
         result = g_seams.check_data(w, list, w->print.result_detail, boxes);
     bool error = result != 0;
@@ -662,12 +662,13 @@ void Frame::rerun() {
 Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     Nchw_Calc_Seams s{};
     s.check_data = real_check_data;
+    s.transform_to_model = real_transform;
     s.print_component_list = Joint_Print_Component_List;
     s.prepare_side_data = real_prepare_side_data;
     s.design_values = Nchw_Design_Values;
     s.section_at_face = Nchw_Section_Resistance_At_Face;
     s.components = Joint_Compute_Components;
-    s.verify_side = standin_verify_side;
+    s.verify_side = Nchw_Verify_Side;
     s.stiffness = real_stiffness;
     s.cover_plates = standin_cover_plates;
     s.print_result_table = Nchw_Utilisation_Table;
@@ -682,6 +683,8 @@ const Anschluss_Record *Nchw_Work_Copy() { return &Nchw_Work_Record.r; }
 
 int Nchw_Calculate_And_Report(Anschluss_Record *record, FILE *list) {
     if (!record) return 1;
+    // the load cases of both sides build each beam section of component 7 once
+    Gk7_Section_Cache_Scope sections;
     Frame f{record, &Nchw_Work_Record.r, list};
     const int entry_level = OList_Heading_Level;
     // the chapter of an embedded record continues the caller's numbering

@@ -35,6 +35,10 @@ void Plat_Temp_File_Forget(const char *name);
 // Deletes every temporary file of the run that is still on the list; returns the number deleted.
 int Plat_Remove_Temp_Files();
 
+// Ends the program with the status: logs "EXIT status" (plat::event_log), gives an in-process
+// test's exit hook the chance to take over, flushes every stream and exits.
+[[noreturn]] void Plat_Exit(int status);
+
 // Writes a code page 850 text to a console stream as UTF-8.
 void Plat_Console_Write(FILE *stream, const char *cp850);
 

@@ -42,7 +42,8 @@ const File_Dialog_Call &last_file_dialog();
 // Script text, one item a line: "click X Y", "rclick X Y", "move X Y", "press X Y", "release X Y",
 // "wheel D", "key N", "text T", "code N", "edit T [KEY]", "close", "resize W H" (a new screen
 // size, then the size callback), "wait MS" (lets MS milliseconds of the clock pass in the running
-// wait); "file PATH" and "file cancel" answer the file-name dialog; "answer yes", "answer no" and
+// wait), "idle [N]" (N idle calls of the sheet editor, 100 ms of the clock each; 1 without N),
+// "snap FILE" (the screen as PNG into FILE when the running wait takes the item); "file PATH" and "file cancel" answer the file-name dialog; "answer yes", "answer no" and
 // "ok" go to the message-box script of plat_headless.h; '#' starts a comment.
 // Returns 0, or the number of the first bad line (nothing is queued then).
 int script_load(const std::string &text);
@@ -85,6 +86,27 @@ void set_clipboard_text(const std::string &cp850);
 void set_user_string(const std::string &key, const std::string &value);
 long long clock_ms();
 long long sleep_total_ms();  // sum of all NXESleep/Wait_Seconds since the reset
+
+// Event log: one UTF-8 line per user-visible event of the window library, in order: "TITLE text",
+// "SHEET define|activate|undefine \"title\" x1 y1 x2 y2", "MINMAX minw minh maxw maxh",
+// "CLOSE -> 0x8000" (the close callback's answer in hex), "SNAP file", "SPAWN mode path -> id"
+// (a started process: its id, or -1 when nothing was started), "EXIT status", and with
+// PLAT_LOG_DRAW=1 in the environment one "TEXT x y font=0xNNNN rgb=RRGGBB \"text\"" per drawn
+// text. PLAT_LOG=file in the environment appends every line to that file as well, so that a test
+// can follow a program it started as a process.
+void log_event(const std::string &utf8);
+const std::vector<std::string> &event_log();
+void event_log_clear();
+bool log_drawn_texts();
+// Plat_Exit calls the hook (after logging "EXIT status") before it ends the process; an
+// in-process test installs one that throws, so that an exit path can be followed without ending
+// the test program. Null removes it.
+using Exit_Hook = void (*)(int status);
+void set_exit_hook(Exit_Hook hook);
+// Headless start of a program: PLAT_STRICT=0 makes waits lenient, PLAT_SCRIPT=file queues the
+// items of that file. False (with a line on standard error) when the file cannot be read or holds
+// a line that is not understood.
+bool load_script_from_environment();
 
 // Fixed advance metrics for tests that assert pixel widths: every font measures n characters
 // as n x advance (font 0x1002: advance - 3); 0 switches back to the real font metrics.

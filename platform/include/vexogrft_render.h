@@ -157,10 +157,19 @@ struct OliPage {
     std::vector<OliOp> ops;
 };
 
+// Where the layout put a graphic block: its page and the rectangle (cm from the page's top-left)
+// of the block with its captions.
+struct OliBlockPlace {
+    int item = -1;  // index of the document item
+    int page = 0;   // 0-based
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
 struct OliLayout {
     std::vector<OliPage> pages;
     std::vector<OliOutline> outline;
     std::string title;
+    std::vector<OliBlockPlace> blocks;  // the graphic blocks in the order of the list
 };
 
 // Page geometry of the list.
@@ -181,14 +190,23 @@ bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::
 void OliRender_Draw_Page(void *cairo_context, const OliPage &page);
 // Renders the PDF into memory (for tests and the fuzz target).
 std::string OliRender_Pdf_Bytes(const OliLayout &layout);
+// Pixels per cm of the PNG pictures (about 100 dpi): fixed, so that pictures of the same list
+// compare pixel by pixel.
+constexpr double OLI_PNG_PX_PER_CM = 40.0;
+// Writes the rectangle (cm from the top-left of the 0-based page) as a PNG on white paper at
+// OLI_PNG_PX_PER_CM (temporary name, then rename). False with the error when the page does not
+// exist or the file cannot be written.
+bool OliRender_Write_Png(const OliLayout &layout, int page, double x, double y, double w, double h,
+                         const std::string &path, std::string *error);
 // The plain UTF-8 text dump of a document (markup removed, tables as text, graphics' texts).
 std::string OliRender_Text(const OliDocument &doc);
-// Renders IN (a list file) into OUT: ".pdf" gives a PDF, anything else the text dump.
-// 0 ok, 1 input missing, 2 output not written. A list that breaks off is rendered as far as it
+// Renders IN (a list file) into OUT: ".pdf" gives a PDF, ".png" the first page as a picture (or,
+// with block >= 1, the block-th graphic block of the list as it stands on its page), anything
+// else the text dump. 0 ok, 1 input missing, 2 output not written or no such block. A list that breaks off is rendered as far as it
 // could be read (0); broken, when given, then gets where it breaks ("Zeile N: reason"), else "".
 int OliRender_File(const std::string &in, const std::string &out, std::string *error,
-                   std::string *broken = nullptr);
-// The olirender program: "olirender IN.OLI OUT.pdf|OUT.txt". Exit status 0 rendered, 1 input
+                   std::string *broken = nullptr, int block = 0);
+// The olirender program: "olirender [--block N] IN.OLI OUT.pdf|OUT.png|OUT.txt". Exit status 0 rendered, 1 input
 // missing, 2 usage, output not written, or a list that breaks off (what could be read is still
 // written); every status but 0 has one line on standard error.
 int OliRender_Main(int argc, char **argv);

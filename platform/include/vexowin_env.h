@@ -64,6 +64,13 @@ void NXESetCloseFct(Plat_Close_Fn fn);
 // one (null) it keeps its size.
 typedef int (*Plat_Size_Fn)(int w, int h);
 void NXESetSizeFct(Plat_Size_Fn fn);
+// Pointer-placement mode (kept; the pointer is never moved for the user).
+void Set_msStCu_Mode(int mode);
+// Stores the frame's size for the next start of the program (interactive only; in
+// $XDG_CONFIG_HOME/<program>/window, which Init_Grafik_Mode reads when PLAT_SCREEN is not set).
+void NXESaveCreateWindowPos(void);
+// Shows the frame window above the others (interactive); nothing headless.
+void Plat_Raise_Window(void);
 void Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
 

@@ -61,16 +61,8 @@ TEST(MainAnnex, OldFormRecordActivatesMatchingAnnex) {
 
 TEST(MainAnnex, ExampleTakesTheShippedGermanAnnex) {
     // the files installed as the run script installs them
-    const std::string shipped = std::string(BRACKET_SOURCE_DIR) + "/data";
-    const std::string data = fresh_dir("data"), exec = fresh_dir("exec");
-    fs::create_directories(data + "/NAD");
-    fs::create_directories(exec + "/QV-BRACKET");
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        fs::copy_file(shipped + "/NAD/" + name, data + "/NAD/" + name);
-    fs::copy_file(shipped + "/exec/QV-BRACKET/APP181.DEF", exec + "/QV-BRACKET/APP181.DEF");
-    std::string dir = fresh_dir("shipped");
-    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP"));
-    write_file(dir + "/K001_01.TXT", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.TXT"));
+    const Shipped_Example e = shipped_example("shipped");
+    const std::string &dir = e.dir, &data = e.data, &exec = e.exec;
     Nad_Test_Reset();
     Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, exec.c_str(), nullptr, data.c_str());
     EXPECT_EQ(r.status, 1) << r.err;

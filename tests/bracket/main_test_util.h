@@ -46,6 +46,26 @@ struct Run_Result {
     std::string out, err;
 };
 
+// The folders of a run as the run script installs them: DATA with the shipped annexes, EXEC with
+// the program's definition file, and a folder holding the example component.
+struct Shipped_Example {
+    std::string data, exec, dir;
+};
+
+inline Shipped_Example shipped_example(const char *tag) {
+    const std::string shipped = std::string(BRACKET_SOURCE_DIR) + "/data";
+    Shipped_Example e{fresh_dir((std::string(tag) + "_data").c_str()), fresh_dir((std::string(tag) + "_exec").c_str()),
+                      fresh_dir(tag)};
+    fs::create_directories(e.data + "/NAD");
+    fs::create_directories(e.exec + "/QV-BRACKET");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(shipped + "/NAD/" + name, e.data + "/NAD/" + name);
+    fs::copy_file(shipped + "/exec/QV-BRACKET/APP181.DEF", e.exec + "/QV-BRACKET/APP181.DEF");
+    for (const char *name : {"K001_01.INP", "K001_01.TXT"})
+        write_file(e.dir + "/" + name, read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/" + name));
+    return e;
+}
+
 // Main_Run with the given arguments behind the program name; EXEC set to exec unless null, DRAM
 // to dram when given.
 inline Run_Result run_main(const std::vector<std::string> &args, const char *exec, const char *dram = nullptr,

@@ -195,6 +195,71 @@ TEST(Gk7Geometry, BeamAboveSixHundredCountsAFifthOfItsWeb) {
     EXPECT_NEAR(s.W, full.W_pl_y, 1e-6);
 }
 
+// Within a cache scope a section built once serves every later check of the same profile with the
+// same values and texts as a fresh build; a changed profile or annex option is built anew, and a
+// closed scope keeps nothing.
+TEST(Gk7Geometry, SectionCacheGivesTheValuesOfAFreshBuild) {
+    ASSERT_EQ(Nad_Get_Header_Option(), 0);
+    struct Seen {
+        double W, h, t_f, b_f, A_v, fy, kept_W_pl, kept_I_y, kept_t_w;
+        std::string text;
+    };
+    auto check = [](const Profile_Record &p, int section_class) {
+        Gk7_Record r;
+        Gk7_Reset(&r);
+        r.gamma_M0 = 1.0;
+        r.section_class = section_class;
+        r.from_profile = 1;
+        Profile_Copy(&p, &r.profile);
+        Listing l;
+        EXPECT_EQ(Gk7_Check_Geometry(&r, l.f, 1, 0), 0);
+        return Seen{r.W, r.h, r.t_f, r.b_f, r.A_v, r.material.fy, r.profile.W_pl_y, r.profile.I_y, r.profile.t_w,
+                    l.text()};
+    };
+    auto same = [](const Seen &a, const Seen &b) {
+        EXPECT_EQ(a.W, b.W);
+        EXPECT_EQ(a.h, b.h);
+        EXPECT_EQ(a.t_f, b.t_f);
+        EXPECT_EQ(a.b_f, b.b_f);
+        EXPECT_EQ(a.A_v, b.A_v);
+        EXPECT_EQ(a.fy, b.fy);
+        EXPECT_EQ(a.kept_W_pl, b.kept_W_pl);
+        EXPECT_EQ(a.kept_I_y, b.kept_I_y);
+        EXPECT_EQ(a.kept_t_w, b.kept_t_w);
+        EXPECT_EQ(a.text, b.text);
+    };
+    const Profile_Record ipe = gk78_test::ipe330();
+    const Profile_Record deep = gk78_test::rolled_i(700, 13, 300, 24, 27);
+    Profile_Record turned = gk78_test::rolled_i(330, 7.5, 160, 11.5, 18);
+    turned.t_o = 16;  // the upper flange pass sees another section
+    Profile_Build(&turned, nullptr, 0, "");
+    const Seen fresh_ipe = check(ipe, 1), fresh_deep = check(deep, 1), fresh_turned = check(turned, 1);
+    const Seen fresh_ipe3 = check(ipe, 3);
+    EXPECT_NE(fresh_ipe.W, fresh_turned.W);
+    {
+        Gk7_Section_Cache_Scope run;
+        for (int pass = 0; pass < 2; ++pass) {
+            same(check(ipe, 1), fresh_ipe);
+            same(check(turned, 1), fresh_turned);
+            same(check(deep, 1), fresh_deep);  // the reduced web and its line come back too
+            same(check(ipe, 3), fresh_ipe3);   // the class chooses among the cached values
+        }
+        {
+            Gk7_Section_Cache_Scope nested;
+            same(check(ipe, 1), fresh_ipe);
+        }
+        same(check(ipe, 1), fresh_ipe);
+        // the annex option the web reduction depends on is part of the key
+        const int kept = Nad_Set_Storage()->option;
+        Nad_Set_Storage()->option = 1;
+        const Seen unreduced = check(deep, 1);
+        Nad_Set_Storage()->option = kept;
+        EXPECT_NE(unreduced.W, fresh_deep.W);
+        EXPECT_EQ(unreduced.text.find(cp("Annahme")), std::string::npos);
+    }
+    same(check(deep, 1), fresh_deep);
+}
+
 TEST(Gk7Geometry, Errors) {
     struct Case {
         const char *name;

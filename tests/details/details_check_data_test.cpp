@@ -5,6 +5,7 @@
 #include "olist_para.h"
 #include "shipped_catalogue.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -26,6 +27,24 @@ void crane_record(Details_Record *d) {
     Details_Default_Crane(&d->crane_runway);
     d->load_settings.lower_flange = 0;
     d->load_settings.e_y = 0.0;
+}
+
+// A flat-bar rib of height h carrying the load, with the cut-out c.
+void rib(Details_Record *d, double h, double c) {
+    d->transverse_stiffeners = 1;
+    d->web_bearing.ribs_carry_load = 1;
+    d->panel_length = 3000.0;
+    Profile_Record &q = d->transverse_profile;
+    q.origin = PROFILE_ORIGIN_PARAMETRIC, q.type = 1, q.h = h, q.t_w = 10.0;
+    d->c_st_q = c;
+}
+
+// n flat bars 60 x 8 on both faces of the web, the first at d0 from the girder's top.
+void web_stiffeners(Details_Record *d, int n, double d0, double spacing) {
+    d->long_stiffeners = 1;
+    Details_Stiffener_Group &g = d->stiffener_groups[0];
+    g.count = n, g.first_distance = d0, g.spacing = spacing, g.side = 2;
+    g.profile.origin = PROFILE_ORIGIN_PARAMETRIC, g.profile.type = 1, g.profile.h = 60.0, g.profile.t_w = 8.0;
 }
 
 int checked(Details_Record *d, std::string *text) {
@@ -70,6 +89,17 @@ TEST_F(DetailsCheckData, RefusalsAndCorrections) {
          nullptr, [](const Details_Record *d) { return d->stiffener_groups[0].count == 5; }},
         {"box girder", [](Details_Record *d) { d->girder.type = 9; }, 1,
          "Es k\x94nnen nur Doppel-T-Tr\x84gerprofile ber\x81\x63ksichtigt werden", nullptr},
+        {"rib higher than the flange outstand", [](Details_Record *d) { rib(d, 200.0, 0.0); }, 1,
+         "Fehler Quersteifen: Profilh\x94he b\xCE\\q\xCEr = 200.0 > Gurtbreite min b\xCE\\f\xCEr = 144.5 mm", nullptr},
+        {"rib cut-out raised to the web root", [](Details_Record *d) { rib(d, 100.0, 10.0); }, 0, nullptr,
+         [](const Details_Record *d) { return std::fabs(d->c_st_q - 27.0) < 1e-6; }},
+        {"rib cut-out above the rib", [](Details_Record *d) { rib(d, 100.0, 120.0); }, 1,
+         "Aussparung c\xCE\\st,q\xCEr = 120.0 > lichte Profilh\x94he", nullptr},
+        {"web stiffener at the upper flange", [](Details_Record *d) { web_stiffeners(d, 1, 30.0, 0.0); }, 1,
+         "Fehler: Abstand der L\x84ngssteife zum Obergurt", nullptr},
+        {"web stiffeners below the lower flange", [](Details_Record *d) { web_stiffeners(d, 3, 150.0, 100.0); }, 1,
+         "Fehler: Abstand der L\x84ngssteife zum Untergurt", nullptr},
+        {"web stiffeners in place", [](Details_Record *d) { web_stiffeners(d, 2, 100.0, 80.0); }, 0, nullptr, nullptr},
         {"rail size outside its table",
          [](Details_Record *d) { d->crane_runway.rail_type = DETAILS_RAIL_FORM_A, d->crane_runway.size_index = 9; }, 1,
          "ung\x81ltige Profilgr\x94\xE1\x65", nullptr},
@@ -80,11 +110,32 @@ TEST_F(DetailsCheckData, RefusalsAndCorrections) {
         c.edit(r.d);
         std::string text;
         const int rc = checked(r.d, &text);
-        if (c.result >= 0) EXPECT_EQ(rc, c.result) << c.name << "\n" << text;
-        if (c.line) EXPECT_TRUE(has(text, c.line)) << c.name << "\n" << text;
-        if (!c.line && c.result == 0) EXPECT_EQ(text.find("!!"), std::string::npos) << c.name << "\n" << text;
-        if (c.left) EXPECT_TRUE(c.left(r.d)) << c.name;
+        if (c.result >= 0) {
+            EXPECT_EQ(rc, c.result) << c.name << "\n" << text;
+        }
+        if (c.line) {
+            EXPECT_TRUE(has(text, c.line)) << c.name << "\n" << text;
+        }
+        if (!c.line && c.result == 0) {
+            EXPECT_EQ(text.find("!!"), std::string::npos) << c.name << "\n" << text;
+        }
+        if (c.left) {
+            EXPECT_TRUE(c.left(r.d)) << c.name << "\n" << text;
+        }
     }
+}
+
+// Four web stiffeners as close as their own width: one message per gap.
+TEST_F(DetailsCheckData, OneMessagePerStiffenerGap) {
+    App_Number app(163);
+    Record r;
+    crane_record(r.d);
+    web_stiffeners(r.d, 4, 60.0, 16.0);
+    std::string text;
+    EXPECT_EQ(checked(r.d, &text), 1);
+    int gaps = 0;
+    for (size_t p = text.find("voneinander"); p != std::string::npos; p = text.find("voneinander", p + 1)) ++gaps;
+    EXPECT_EQ(gaps, 3) << text;
 }
 
 TEST_F(DetailsCheckData, FatigueRecords) {

@@ -176,7 +176,9 @@ TEST_F(DetailsRecordFile, Version22KeepsEveryStoredFieldAndNoneOfTheOthers) {
     // Fields the file does not store, set to show that they come back initial.
     r.d->load_introduction = r.d->fatigue = r.d->plate_buckling = 1;
     r.d->run_checks = 0;
-    r.d->end_plate_connection = r.d->bolted = r.d->bolt_rows = r.d->rib = 1;
+    // (A welded end plate: the spacing errors of a bolted one would stop the writer's data check
+    // before it sets the single-plate panel up, and the read-back record has no end plate.)
+    r.d->end_plate_connection = r.d->bolt_rows = r.d->rib = 1;
     r.d->e_1 = 40.0, r.d->row_spacings[0] = 90.0, r.d->a_w1 = 5.0;
     r.d->max_utilisation = 0.8, r.d->governing_case = 3, r.d->error = 1;
     int rc = 1;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "anschluss_work_record.h"
@@ -199,6 +201,40 @@ TEST(ConnDrawBolts, RowsSwitchesAndPacking) {
         size_t pieces = 0;
         for (const auto &p : rec.fills(2)) pieces += p.x.size() == 4;
         EXPECT_EQ(pieces, c.t_k > 0.1 ? c.bolts : 0u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An inclined beam's haunch is dimensioned at its tip with h_v + L_v tan_b; a horizontal one is not.
+TEST(ConnDrawMemberFace, HaunchHeightDimensionOnlyForAnInclinedBeam) {
+    const struct {
+        double beam_angle;
+        bool dimensioned;
+    } cases[] = {{0, false}, {10, true}, {-10, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.beam_angle);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.bracket_fill = 0;
+        Anschluss_Side &s = r.geometry.right;
+        s.inclined = c.beam_angle != 0;
+        s.beam_angle = c.beam_angle;
+        s.haunched = 1;
+        s.haunch_angle = c.beam_angle + 20;
+        s.haunch_length = 400;
+        const plot_records::Records rec = draw(r);
+        const double deg = 3.14159265358979323846 / 180;
+        const double tb = std::tan(c.beam_angle * deg);
+        const double shown = 400 * (std::tan((c.beam_angle + 20) * deg) - tb) + 400 * tb;
+        std::vector<std::string> labels;
+        for (const std::string &t : rec.texts())
+            if (t.find("stab") == std::string::npos) labels.push_back(t);  // not the scale label
+        ASSERT_EQ(labels.size(), c.dimensioned ? 1u : 0u) << testing::PrintToString(labels);
+        if (c.dimensioned) EXPECT_NEAR(std::atof(labels[0].c_str()), shown, 1.0) << labels[0];
     }
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +118,72 @@ TEST(OliOutput, ProgramStatusTellsABrokenList) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(OliRender_Main(1, usage), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Aufruf: olirender"), std::string::npos);
+}
+
+// A PNG of the first page or of one graphic block, at the fixed resolution, through the program.
+TEST(OliOutput, PngOfThePageOrOfOneGraphicBlock) {
+    const std::string dir = temp_dir();
+    const std::string in = std::string(TEST_FIXTURES) + "/oli_full.OLI";
+    OliDocument doc;
+    ASSERT_TRUE(OliRender_Read_File(in, doc));
+    const OliLayout layout = OliRender_Layout(doc);
+    ASSERT_FALSE(layout.blocks.empty());
+    const OliBlockPlace &first = layout.blocks.front();
+    EXPECT_EQ(doc.items[static_cast<std::size_t>(first.item)].kind, OliItemKind::Graphic);
+    const auto main = [](std::vector<std::string> a) {
+        std::vector<char *> argv;
+        for (std::string &s : a) argv.push_back(s.data());
+        testing::internal::CaptureStderr();
+        const int status = OliRender_Main(static_cast<int>(argv.size()), argv.data());
+        return std::make_pair(status, testing::internal::GetCapturedStderr());
+    };
+    struct Size {
+        int w, h;
+        bool ink;
+    };
+    const auto size_of = [](const std::string &png) {
+        cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+        Size z{cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), false};
+        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+            const unsigned char *d = cairo_image_surface_get_data(s);
+            const int stride = cairo_image_surface_get_stride(s);
+            for (int y = 0; y < z.h && !z.ink; ++y)
+                for (int x = 0; x < z.w && !z.ink; ++x)
+                    z.ink = (*reinterpret_cast<const std::uint32_t *>(d + y * stride + 4 * x) & 0xFFFFFFu) != 0xFFFFFFu;
+        }
+        cairo_surface_destroy(s);
+        return z;
+    };
+    auto r = main({"olirender", in, dir + "/seite.png"});
+    EXPECT_EQ(r.first, 0) << r.second;
+    const Size page = size_of(dir + "/seite.png");
+    EXPECT_EQ(page.w, 840);
+    EXPECT_EQ(page.h, 1188);
+    EXPECT_TRUE(page.ink);
+
+    r = main({"olirender", "--block", "1", in, dir + "/block.png"});
+    EXPECT_EQ(r.first, 0) << r.second;
+    const Size block = size_of(dir + "/block.png");
+    EXPECT_EQ(block.w, static_cast<int>(std::lround(first.w * OLI_PNG_PX_PER_CM)));
+    EXPECT_EQ(block.h, static_cast<int>(std::lround(first.h * OLI_PNG_PX_PER_CM)));
+    EXPECT_TRUE(block.ink);
+
+    const std::string beyond = std::to_string(layout.blocks.size() + 1);
+    const struct {
+        std::vector<std::string> args;
+        const char *err;
+    } refused[] = {
+        {{"olirender", "--block", beyond, in, dir + "/zu.png"}, "keinen Grafikblock"},
+        {{"olirender", "--block", "1", in, dir + "/block.pdf"}, "nur PNG"},
+        {{"olirender", "--block", "0", in, dir + "/null.png"}, "Aufruf: olirender"},
+        {{"olirender", "--block", "x", in, dir + "/x.png"}, "Aufruf: olirender"},
+    };
+    for (const auto &c : refused) {
+        r = main(c.args);
+        EXPECT_EQ(r.first, 2) << c.err;
+        EXPECT_NE(r.second.find(c.err), std::string::npos) << r.second;
+        EXPECT_FALSE(std::filesystem::exists(c.args.back())) << c.err;
+    }
 }
 
 // Deterministic mutations of the corpus through the fuzz entry: truncations, byte changes,

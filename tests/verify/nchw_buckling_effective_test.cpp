@@ -114,3 +114,48 @@ TEST(NchwBucklingEffective, WebPlatesLeaveTheSectionAsItWas) {
     EXPECT_GT(u, 0);
     EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
 }
+
+TEST(NchwBucklingEffective, DerivationOfTheInteractionResistances) {
+    // M_pl,Rd 376.89 kNm by hand (the section values give 376.85) and M_f,Rd 288.77 kNm of the
+    // girder, with their formulas in detail and their values in the standard line.
+    const Profile_Record p = girder();
+    const double v_bw = v_bw_rd(p, 0, 0);
+    const Outcome detail = run(p, 1, 1, 0, 300 * kNm, 0.6 * v_bw, 2);
+    EXPECT_TRUE(has(detail.text, "M╬\\pl,Rd╬r = W╬\\pl╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = 376.8")) << detail.text;
+    EXPECT_TRUE(has(detail.text, "M╬\\f,Rd╬r = min(A╬\\f1╬r,A╬\\f2╬r)╬/.╬r(h-(t╬\\fo╬r+t╬\\fu╬r)/2)╬/.╬rf╬\\y╬r/└╬\\M0╬r = 288.77 kNm,  "
+                                 "A╬\\f1╬r = b╬\\fo╬r╬/.╬rt╬\\fo╬r = 24.00 cm²"))
+        << detail.text;
+    EXPECT_TRUE(has(detail.text, "Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = 0.600  >  0.5\n"))
+        << detail.text;
+    const Outcome standard = run(p, 1, 1, 0, 300 * kNm, 0.6 * v_bw, 1);
+    EXPECT_TRUE(has(standard.text, "  mit M╬\\pl,Rd╬r = 376.9 kNm,  M╬\\f,Rd╬r = 288.8 kNm \n")) << standard.text;
+    EXPECT_FALSE(has(standard.text, "W╬\\pl╬r")) << standard.text;
+    // At level 0 the skipped interaction names both ratios.
+    const Outcome minimal = run(p, 1, 1, 0, 200 * kNm, 0.6 * v_bw, 0);
+    EXPECT_TRUE(has(minimal.text, "┴╬\\1╬r = 0.531  <  ┴╬\\1,lim╬r = 0.766  ê  Nachweis nicht erforderlich")) << minimal.text;
+}
+
+TEST(NchwBucklingEffective, SketchOfTheEffectiveSectionBesideItsValues) {
+    const Profile_Record p = girder();
+    auto raw = [&](int level, int sketch) {
+        Profile_Record q = p;
+        double u = 0;
+        test_support::Listing l;
+        Nchw_Buckling_Effective_Section(&q, 0, 1, 0, 0, 0, 300 * kNm, 0, 1.0, 1.1, 0, &u, l.f, level, sketch);
+        return l.text();
+    };
+    const std::string drawn = raw(2, 1);
+    const size_t store = drawn.find("#STOREYPOS\n1\n#RESERVE\n5\n");
+    ASSERT_NE(store, std::string::npos) << drawn;
+    const size_t margins = drawn.find("#RESTOREYPOS\n1\n#SETMARGINS\n1 9 0\n", store);
+    ASSERT_NE(margins, std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("#SETMARGINS\n1 0 0\n#SETYPOS\n4 0\n#SETYPOS\n1 -0.5\n", margins), std::string::npos) << drawn;
+    // The values stand before the sketch, the verdict after it.
+    EXPECT_LT(drawn.find("Schwerpunktabstand von oben"_cp), margins);
+    EXPECT_GT(drawn.find("Nachweis: M"), margins);
+    // Level 0 and a list without the sketch switch draw nothing.
+    for (const std::string &text : {raw(0, 1), raw(2, 0)}) {
+        EXPECT_EQ(text.find("#RESERVE"), std::string::npos) << text;
+        EXPECT_EQ(text.find("#SETMARGINS"), std::string::npos) << text;
+    }
+}

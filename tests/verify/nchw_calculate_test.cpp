@@ -693,7 +693,7 @@ TEST_F(Calc, TensionStrapShiftsTheStiffenerLevelsForItsSide) {
 // T-connections in place of the data check; a failed transformation is an input error.
 namespace {
 int g_transformed = 0;
-int failing_transform(Anschluss_Record *, FILE *, int) { return ++g_transformed, 1; }
+int failing_transform(const Anschluss_Record *, Anschluss_Record *, FILE *, int) { return ++g_transformed, 1; }
 }  // namespace
 
 TEST_F(Calc, ModelTransformationTakesThePlaceOfTheDataCheck) {

@@ -162,6 +162,17 @@ void fltk_resizable(bool on) {
     else g_win->size_range(g_win->w(), g_win->h(), g_win->w(), g_win->h());
 }
 
+void fltk_size_range(int minw, int minh, int maxw, int maxh) {
+    if (g_win) g_win->size_range(minw, minh, maxw, maxh);
+}
+
+// Fl_Window::show on a window already shown brings it to the front.
+void fltk_raise() {
+    if (!g_win) return;
+    g_win->show();
+    Fl::flush();
+}
+
 unsigned long fltk_native() { return g_win && g_win->shown() ? (unsigned long)fl_xid(g_win) : 0; }
 
 // FLTK's native file chooser: a save dialog that confirms overwriting, or an open dialog.
@@ -182,7 +193,7 @@ bool fltk_choose_file(bool save, const std::string &title, const std::string &fo
 
 const plat::core::Backend kBackend = {"fltk",          fltk_present,       fltk_wait,    fltk_title, fltk_set_clipboard,
                                       fltk_get_clipboard, fltk_cursor,     fltk_shutdown, fltk_native, fltk_resizable,
-                                      fltk_choose_file};
+                                      fltk_choose_file, fltk_size_range, fltk_raise};
 
 } // namespace
 

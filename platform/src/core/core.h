@@ -8,13 +8,13 @@
 namespace plat::core {
 
 struct Event {
-    enum Kind { Move, Press, Release, Wheel, Key, Code, Edit, Close, Resize, Wait } kind = Move;
+    enum Kind { Move, Press, Release, Wheel, Key, Code, Edit, Close, Resize, Wait, Snap } kind = Move;
     int x = 0, y = 0;    // pointer (Move, Press, Release); new size (Resize)
     // Wait (headless scripts only): value milliseconds pass on the clock with no input; a timed
     // wait takes as much of it as its timeout, an unlimited wait lets all of it pass.
     int button = 1;      // 1 left, 2 right
     int value = 0;       // wheel delta, key code, sheet code, end key of an edit
-    std::string text;    // edit answer (code page 850)
+    std::string text;    // edit answer (code page 850); Snap: the PNG file to write
 };
 
 // The back end of the interactive mode; null members are skipped.
@@ -33,6 +33,8 @@ struct Backend {
     // as "NAME\tPATTERN". True with the chosen path, false when the user cancelled.
     bool (*choose_file)(bool save, const std::string &title, const std::string &folder, const std::string &filter,
                         std::string &path);
+    void (*set_size_range)(int minw, int minh, int maxw, int maxh);  // limits of the user's resizing
+    void (*raise)();                        // shows the window above the others
 };
 
 // ---- screen ----

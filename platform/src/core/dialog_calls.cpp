@@ -114,7 +114,11 @@ void Reset_Button_Frame(int) {}
 void Change_Action_State_PS(int button, int state) { Change_Activity_PS(button, state ? 1 : 0); }
 void Snap_Colored_Layout_of_Single_Button(int) {}
 void Set_ClickOutsideEvent_to_PS(int code) { g_click_outside = code; }
-void NXESetMinMaxSize(int, int, int, int) {}
+void NXESetMinMaxSize(int minw, int minh, int maxw, int maxh) {
+    plat::log_event("MINMAX " + std::to_string(minw) + " " + std::to_string(minh) + " " + std::to_string(maxw) + " " +
+                    std::to_string(maxh));
+    if (const plat::core::Backend *b = plat::core::backend(); b && b->set_size_range) b->set_size_range(minw, minh, maxw, maxh);
+}
 
 void pxSUFA(const unsigned short *rows) { g_pattern = rows; }
 void pxSFA(int pattern) {

@@ -6,6 +6,7 @@
 #include "plat_headless.h"
 #include "plat_os.h"
 #include "plat_script.h"
+#include "vexowin_curob.h"
 #include "vexowin_draw.h"
 #include "vexowin_env.h"
 #include "vexowin_input.h"
@@ -17,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 int M_LEFT = 0, M_RIGHT = 0, M_SCROLL = 0, M_XPOS = 0, M_YPOS = 0;
@@ -44,6 +46,7 @@ struct File_Answer {
 std::deque<File_Answer> g_file_answers;
 std::map<std::string, std::string> g_user;
 int g_cursor_shape = 0;
+int g_mouse_mode = 0;  // pointer-placement mode of Set_msStCu_Mode (kept, nothing reads it)
 int g_timer_on = 0;
 struct Restriction {
     int x1, y1, x2, y2;
@@ -139,12 +142,23 @@ bool next_event(Event &e, int timeout_ms, const char *caller) {
         g_queue.pop_front();
         if (e.kind == Event::Close) {
             int answer = g_close_fn ? g_close_fn() : 0x8000;
+            char line[32];
+            std::snprintf(line, sizeof line, "CLOSE -> 0x%x", (unsigned)answer);
+            plat::log_event(line);
             if (answer == 0x8000) close_granted();
+            continue;
+        }
+        if (e.kind == Event::Snap) {
+            plat::log_event("SNAP " + e.text);
+            if (!plat::snapshot_png(e.text.c_str())) std::fprintf(stderr, "headless: snapshot %s not written\n", e.text.c_str());
             continue;
         }
         if (e.kind == Event::Resize) {
             make_screen(e.x, e.y);
             if (g_size_fn) g_size_fn(e.x, e.y);
+            // a timed wait ends at once, so that its caller sees what the size callback asked for
+            // (the sheet editor's return flag) before the next event
+            if (timeout_ms >= 0) return false;
             continue;
         }
         note_progress();
@@ -184,7 +198,7 @@ bool headless() { return g_backend == nullptr; }
 
 void close_granted() {
     Exit_Grafik_Mode();
-    std::exit(0);
+    Plat_Exit(0);
 }
 
 std::string &clipboard() { return g_clipboard; }
@@ -201,6 +215,17 @@ using plat::core::next_event;
 
 // ---- graphics mode and frame ----
 
+// The file in which NXESaveCreateWindowPos keeps the window size of a program:
+// $XDG_CONFIG_HOME/<program>/window (~/.config without XDG_CONFIG_HOME); empty without either.
+static std::string window_size_file(void) {
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    const char *home = std::getenv("HOME");
+    std::string dir = config && *config ? config : home && *home ? std::string(home) + "/.config" : "";
+    const char *program = CurOb_Programname();
+    if (dir.empty() || !program || !*program) return {};
+    return dir + "/" + program + "/window";
+}
+
 void Init_Grafik_Mode(void) {
     const char *mode = std::getenv("PLAT_MODE");
     const char *display = std::getenv("DISPLAY");
@@ -208,6 +233,13 @@ void Init_Grafik_Mode(void) {
     int w = 0, h = 0;
     if (const char *s = std::getenv("PLAT_SCREEN")) std::sscanf(s, "%dx%d", &w, &h);
 #ifdef PLATFORM_WITH_FLTK
+    if (want_window && w <= 0) {
+        // a window whose size the program kept the last time opens at that size again
+        if (std::FILE *f = std::fopen(window_size_file().c_str(), "r")) {
+            if (std::fscanf(f, "%d %d", &w, &h) != 2 || w < 320 || h < 240 || w > 8192 || h > 8192) w = h = 0;
+            std::fclose(f);
+        }
+    }
     if (want_window && plat_fltk_start(w, h)) {
         plat::headless::set_virtual_clock(false);
         Init_RFont();
@@ -218,6 +250,12 @@ void Init_Grafik_Mode(void) {
 #endif
     plat::core::make_screen(w > 0 ? w : 1280, h > 0 ? h : 1024);
     Init_RFont();
+    // a program started headless by a test takes its input from the script the test wrote
+    static bool script_taken = false;
+    if (!script_taken) {
+        script_taken = true;
+        if (!plat::load_script_from_environment()) Plat_Exit(86);
+    }
 }
 
 void Exit_Grafik_Mode(void) {
@@ -227,9 +265,30 @@ void Exit_Grafik_Mode(void) {
 
 void NXESetFrameTitle(const char *text) {
     g_title = text ? text : "";
+    plat::log_event("TITLE " + plat::cp850_to_utf8(g_title));
     if (g_backend && g_backend->set_title) g_backend->set_title(plat::cp850_to_utf8(g_title).c_str());
 }
 void NXESetCloseFct(Plat_Close_Fn fn) { g_close_fn = fn; }
+void Set_msStCu_Mode(int mode) { g_mouse_mode = mode; }
+void NXESaveCreateWindowPos(void) {
+    // the window's size for the next start; headless runs keep nothing
+    if (!g_backend) return;
+    const std::string file = window_size_file();
+    if (file.empty()) return;
+    const std::string dir = file.substr(0, file.rfind('/'));
+    mkdir(dir.substr(0, dir.rfind('/')).c_str(), 0700);
+    mkdir(dir.c_str(), 0700);
+    char tmp[1024];
+    std::FILE *f = Plat_Temp_File_Create(dir.c_str(), ".window-", "w", tmp, sizeof tmp);
+    if (!f) return;
+    const bool ok = std::fprintf(f, "%d %d\n", NPIXEL_X, NPIXEL_Y) > 0;
+    const bool closed = std::fclose(f) == 0;
+    if (!(ok && closed && std::rename(tmp, file.c_str()) == 0)) std::remove(tmp);
+    Plat_Temp_File_Forget(tmp);
+}
+void Plat_Raise_Window(void) {
+    if (g_backend && g_backend->raise) g_backend->raise();
+}
 void NXESetSizeFct(Plat_Size_Fn fn) {
     g_size_fn = fn;
     if (g_backend && g_backend->set_resizable) g_backend->set_resizable(fn != nullptr);
@@ -504,6 +563,15 @@ int script_load(const std::string &text) {
         } else if (w == "wait" && std::sscanf(rest.c_str(), "%d", &a) == 1) {
             if (a < 0) return line_no;
             e.kind = Event::Wait, e.value = a;
+            items.push_back(e);
+        } else if (w == "idle") {
+            // the sheet editor runs the idle function once per 100 ms without input
+            a = 1;
+            if (!rest.empty() && (std::sscanf(rest.c_str(), "%d", &a) != 1 || a < 1 || a > 100000)) return line_no;
+            e.kind = Event::Wait, e.value = 100 * a;
+            items.push_back(e);
+        } else if (w == "snap" && !rest.empty()) {
+            e.kind = Event::Snap, e.text = rest;
             items.push_back(e);
         } else if (w == "close") {
             e.kind = Event::Close;

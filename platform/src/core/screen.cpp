@@ -328,6 +328,14 @@ void present() {
 
 void record_text(int x, int y, const std::string &cp850) {
     if (g_texts.size() < 20000) g_texts.push_back({x, y, g_fg, g_font, cp850});
+    if (plat::log_drawn_texts()) {
+        int r, g, b;
+        decode(g_fg, r, g, b);
+        char head[96];
+        std::snprintf(head, sizeof head, "TEXT %d %d font=0x%04X rgb=%02X%02X%02X \"", x, y, (unsigned)(g_font & 0xFFFF), r, g,
+                      b);
+        plat::log_event(head + plat::cp850_to_utf8(cp850) + "\"");
+    }
 }
 void reset_texts() { g_texts.clear(); }
 

@@ -2,6 +2,7 @@
 // their step arrows, scrollable areas and their sliders, drawn into the screen surface, and Edit_Prop_Sheet, which waits on the input
 // queue and answers the code of what was hit. Both modes run this same code.
 #include "core.h"
+#include "plat_cp850.h"
 #include "plat_script.h"
 #include "vexowin_draw.h"
 #include "vexowin_env.h"
@@ -335,16 +336,25 @@ void reset_sheets() {
 void Init_Prop_Sheets(void) { plat::core::reset_sheets(); }
 void Exit_Prop_Sheets(void) { plat::core::reset_sheets(); }
 
+// One line of the event log about a sheet: "SHEET <what> "title" x1 y1 x2 y2".
+static void log_sheet(const char *what, const Sheet &s) {
+    char box[64];
+    std::snprintf(box, sizeof box, "\" %d %d %d %d", s.x1, s.y1, s.x2, s.y2);
+    plat::log_event(std::string("SHEET ") + what + " \"" + plat::cp850_to_utf8(s.title) + box);
+}
+
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int, int, const char *title, int, int) {
     Sheet s{x1, y1, x2, y2, title ? title : "", g_no_frame_next, false, {}, 0, 0, 0};
     g_no_frame_next = false;
     g_sheets.push_back(s);
+    log_sheet("define", s);
     return (int)g_sheets.size();
 }
 
 void Activate_Prop_Sheet(void) {
     if (g_sheets.empty()) return;
     Sheet &s = g_sheets.back();
+    log_sheet("activate", s);
     Save_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2);
     s.active = true;
     int vp[4];
@@ -358,6 +368,7 @@ void Activate_Prop_Sheet(void) {
 void Undefine_Prop_Sheet(void) {
     if (g_sheets.empty()) return;
     Sheet &s = g_sheets.back();
+    log_sheet("undefine", s);
     for (int id : s.elements) g_elements.erase(id);
     if (s.active) Restore_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2);
     g_sheets.pop_back();
@@ -572,7 +583,11 @@ int Edit_Prop_Sheet(void) {
         }
     }
     for (;;) {
-        if (g_return_flag && *g_return_flag) return 0;
+        if (g_return_flag && *g_return_flag) {
+            // the flag ends this one editor run; a later editor waits again until it is set anew
+            g_return_flag = nullptr;
+            return 0;
+        }
         if (g_always_on && g_always_fn) g_always_fn();
         Sheet &s = g_sheets.back();
         Event e;

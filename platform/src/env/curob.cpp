@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 static int _CurOb_Number = 0;
 
@@ -15,6 +16,14 @@ int CurOb_Application_Number(void) {
     if (s && *s) {
         int n = std::atoi(s);
         if (n > 0) return n;
+    }
+    // a program started under a numbered name (the link sketchview_181) serves that component
+    const char *name = program_invocation_short_name;
+    if (const char *us = name ? std::strrchr(name, '_') : nullptr; us && us[1]) {
+        int n = 0;
+        const char *p = us + 1;
+        for (; *p >= '0' && *p <= '9' && n < 100000; ++p) n = n * 10 + (*p - '0');
+        if (!*p && n > 0) return n;
     }
     return 181;
 }

@@ -445,6 +445,7 @@ void Layouter::graphic(const OliGraphic &g) {
     if (full) return;
     placed(y + h * s + caps_h);
     const double x0 = left();
+    out.blocks.push_back(OliBlockPlace{item, page(), x0, y, w * s, h * s + caps_h});
     const int st = 4;
     for (const OliLine &l : g.above) {
         OliLine c = l;

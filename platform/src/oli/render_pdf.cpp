@@ -358,3 +358,39 @@ bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::
     }
     return ok;
 }
+
+bool OliRender_Write_Png(const OliLayout &layout, int page, double x, double y, double w, double h,
+                         const std::string &path, std::string *error) {
+    if (page < 0 || page >= static_cast<int>(layout.pages.size()) || !(w > 0) || !(h > 0) || w > OLI_PAGE_W * 4 ||
+        h > OLI_PAGE_H * 4) {
+        if (error) *error = "keine solche Seite";
+        return false;
+    }
+    const int pw = std::max(1, static_cast<int>(std::lround(w * OLI_PNG_PX_PER_CM)));
+    const int ph = std::max(1, static_cast<int>(std::lround(h * OLI_PNG_PX_PER_CM)));
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw, ph);
+    cairo_t *cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, OLI_PNG_PX_PER_CM, OLI_PNG_PX_PER_CM);
+    cairo_translate(cr, -x, -y);
+    OliRender_Draw_Page(cr, layout.pages[static_cast<std::size_t>(page)]);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+
+    bool ok = false;
+    std::string tmp = path + ".XXXXXX";
+    int fd = mkstemp(tmp.data());
+    FILE *f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && !f) close(fd);
+    if (f) {
+        fchmod(fd, 0644);
+        ok = cairo_surface_write_to_png_stream(s, write_file, f) == CAIRO_STATUS_SUCCESS;
+        ok = std::fclose(f) == 0 && ok;
+        if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    }
+    if (fd >= 0 && !ok) unlink(tmp.c_str());
+    cairo_surface_destroy(s);
+    if (!ok && error) *error = "kann " + path + " nicht schreiben";
+    return ok;
+}

@@ -164,7 +164,7 @@ bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
     return true;
 }
 
-int OliRender_File(const std::string &in, const std::string &out, std::string *error, std::string *broken) {
+int OliRender_File(const std::string &in, const std::string &out, std::string *error, std::string *broken, int block) {
     OliDocument doc;
     if (broken) broken->clear();
     if (!OliRender_Read_File(in, doc)) {
@@ -174,7 +174,21 @@ int OliRender_File(const std::string &in, const std::string &out, std::string *e
     if (broken && doc.broken) *broken = "Zeile " + std::to_string(doc.stop_line) + ": " + doc.stop_reason;
     std::string ext = out.size() >= 4 ? out.substr(out.size() - 4) : "";
     for (char &c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (block > 0 && ext != ".png") {
+        if (error) *error = "--block schreibt nur PNG";
+        return 2;
+    }
     if (ext == ".pdf") return OliRender_Write_Pdf(OliRender_Layout(doc), out, error) ? 0 : 2;
+    if (ext == ".png") {
+        const OliLayout layout = OliRender_Layout(doc);
+        if (block <= 0) return OliRender_Write_Png(layout, 0, 0, 0, OLI_PAGE_W, OLI_PAGE_H, out, error) ? 0 : 2;
+        if (static_cast<std::size_t>(block) > layout.blocks.size()) {
+            if (error) *error = in + " hat keinen Grafikblock " + std::to_string(block);
+            return 2;
+        }
+        const OliBlockPlace &b = layout.blocks[static_cast<std::size_t>(block) - 1];
+        return OliRender_Write_Png(layout, b.page, b.x, b.y, b.w, b.h, out, error) ? 0 : 2;
+    }
     std::string text = OliRender_Text(doc);
     std::string tmp = out + ".XXXXXX";
     int fd = mkstemp(tmp.data());
@@ -242,12 +256,19 @@ int OliRender_Fuzz_One(const std::uint8_t *data, std::size_t size) {
 }
 
 int OliRender_Main(int argc, char **argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: olirender LISTE.OLI AUSGABE.pdf|AUSGABE.txt\n");
+    int block = 0;
+    if (argc == 5 && std::strcmp(argv[1], "--block") == 0) {
+        char *end = nullptr;
+        const long n = std::strtol(argv[2], &end, 10);
+        block = end && *end == '\0' && n >= 1 && n <= 100000 ? static_cast<int>(n) : -1;
+        argv += 2, argc -= 2;
+    }
+    if (argc != 3 || block < 0) {
+        std::fprintf(stderr, "Aufruf: olirender [--block N] LISTE.OLI AUSGABE.pdf|AUSGABE.png|AUSGABE.txt\n");
         return 2;
     }
     std::string error, broken;
-    int rc = OliRender_File(argv[1], argv[2], &error, &broken);
+    int rc = OliRender_File(argv[1], argv[2], &error, &broken, block);
     if (rc != 0) {
         std::fprintf(stderr, "olirender: %s\n", error.c_str());
         return rc;

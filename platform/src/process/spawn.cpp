@@ -31,17 +31,27 @@ std::string program_path(const char *program) {
 
 } // namespace
 
+namespace {
+
+// The start in the event log: "SPAWN mode path -> result" (the process id for modes 1 and 2).
+int logged(int mode, const std::string &path, int result) {
+    plat::log_event("SPAWN " + std::to_string(mode) + " " + path + " -> " + std::to_string(result));
+    return result;
+}
+
+} // namespace
+
 int NXESpawnv(int mode, const char *program, const char *const *argv) {
     std::string path = program_path(program);
-    if (path.empty() || access(path.c_str(), X_OK) != 0) return -1;
+    if (path.empty() || access(path.c_str(), X_OK) != 0) return logged(mode, path, -1);
     std::vector<char *> args;
     if (argv)
         for (const char *const *a = argv; *a; ++a) args.push_back(const_cast<char *>(*a));
     if (args.empty()) args.push_back(path.data());
     args.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
-    if (mode != 0) return static_cast<int>(pid);
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) return logged(mode, path, -1);
+    if (mode != 0) return logged(mode, path, static_cast<int>(pid));
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;

@@ -1,0 +1,195 @@
+// The viewer followed step by step in process, headless: start-up with a first data file, the
+// window with its drawing, a new file picked up by the idle poll, a poll that finds nothing, and
+// the " 9999" line that ends the run (the exit is intercepted); what the stubs leave in the
+// bracket record after a read (spreading length 0 without ribs, kept with ribs) and the rib
+// plates the sketch gets; connection data under another component number.
+#include "viewer.h"
+#include "viewer_test_util.h"
+
+#include "anschluss_record.h"
+#include "anschluss_services.h"
+#include "plat_os.h"
+#include "plat_script.h"
+#include "program_state.h"
+#include "sketch_connection.h"
+#include "svarea.h"
+#include "vexowin.h"
+#include "vexowin_curob.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace viewer_test;
+
+namespace {
+
+struct Viewer_Exit {
+    int status;
+};
+
+class ViewerRun : public ::testing::Test {
+  protected:
+    Environment env;
+    std::string file;
+    std::string title = "Position~1:~Konsole";
+
+    void SetUp() override {
+        setenv("PLAT_MODE", "headless", 1);
+        setenv("PLAT_SCREEN", "800x600", 1);
+        unsetenv("PLAT_SCRIPT");
+        setenv("EXEC", env.exec.c_str(), 1);
+        setenv("TEMP", env.temp.c_str(), 1);
+        setenv("DATA", env.data.c_str(), 1);
+        setenv("DRAM", env.dram.c_str(), 1);
+        plat::script_reset(800, 600);
+        plat::event_log_clear();
+        plat::set_exit_hook([](int status) { throw Viewer_Exit{status}; });
+        Viewer_Reset();
+        CurOb_Set_Application_Number(181);
+        file = env.temp + "/K1_01.tmp";
+    }
+    void TearDown() override {
+        plat::set_exit_hook(nullptr);
+        CurOb_Set_Application_Number(0);
+        Viewer_Reset();
+        SvArea_Close_All();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+    int start() {
+        std::vector<std::string> args = {"sketchview_181", file, title};
+        std::vector<char *> argv;
+        for (std::string &a : args) argv.push_back(a.data());
+        return Viewer_Start(static_cast<int>(argv.size()), argv.data());
+    }
+    // The paint function of the view area's first node.
+    SvArea_Paint_Fn painter() {
+        const SvArea_Record *r = SvArea_Get_Record(Viewer_Get_State()->area);
+        return r && r->first ? r->first->paint : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ViewerRun, FollowsTheDataFileFromStartToTheEndLine) {
+    // file A: load carriers without ribs on both sides
+    write_bracket_file(file, [](Konsole_Record *r) {
+        set_carrier(r, 0, false, 150.0);
+        set_carrier(r, 1, false, 150.0);
+    });
+    ASSERT_EQ(start(), 1);
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(Anschluss_Program_Kind, 1);
+    EXPECT_EQ(Viewer_Get_State()->title, "Position 1: Konsole");
+    const Konsole_Record *r = Viewer_Bracket_Record();
+    EXPECT_EQ(r->data.sides, KONSOLE_SIDES_BOTH);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(r->data.side[k].carrier_switch, 1);
+        EXPECT_EQ(r->data.side[k].s_s, 0.0) << "side " << k << ": the data check takes s from the stub";
+    }
+
+    plat::clear_texts_drawn();
+    Viewer_Build_Window();
+    EXPECT_EQ(painter(), &Viewer_Draw_Bracket);
+    const plat::Drawn_Text *footer = plat::find_drawn_text(VIEWER_FOOTER_TEXT);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->font & 0xFFFF, 0x1002);
+    EXPECT_EQ(footer->colour, Nearest_RGB_Color(125, 172, 125));
+    const Sketch_View_State *v = Sketch_Get_View_State();
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(v->has_carrier[k], 1);
+        EXPECT_EQ(v->has_rib[k], 0) << "no rib plate without ribs, side " << k;
+    }
+
+    // file B: ribs on both sides with different spreading lengths, read by the next poll
+    write_bracket_file(file, [](Konsole_Record *b) {
+        set_carrier(b, 0, true, 200.0);
+        set_carrier(b, 1, true, 160.0);
+    });
+    plat::clear_texts_drawn();
+    EXPECT_EQ(Viewer_Poll_Data_File(), 0);
+    EXPECT_FALSE(exists(file));
+    EXPECT_NE(plat::find_drawn_text(VIEWER_FOOTER_TEXT), nullptr) << "drawn anew";
+    EXPECT_EQ(r->data.side[0].s_s, 200.0) << "with ribs s stays as read";
+    EXPECT_EQ(r->data.side[1].s_s, 160.0);
+    const double t_w = r->data.column.t_w;
+    ASSERT_EQ(v->has_rib[0], 1);
+    ASSERT_EQ(v->has_rib[1], 1);
+    EXPECT_DOUBLE_EQ(v->rib[0].b, (200.0 - t_w) / 2) << "each side shows its own rib width";
+    EXPECT_DOUBLE_EQ(v->rib[1].b, (160.0 - t_w) / 2);
+    EXPECT_DOUBLE_EQ(v->rib[0].t, 10.0);
+
+    // no file: only the access test, nothing drawn
+    plat::clear_texts_drawn();
+    EXPECT_NE(Viewer_Poll_Data_File(), 0);
+    EXPECT_TRUE(plat::texts_drawn().empty());
+
+    // the end line: read, deleted, and the exit with status 0
+    write_text(file, " 9999\n");
+    try {
+        Viewer_Poll_Data_File();
+        ADD_FAILURE() << "the end line did not end the viewer";
+    } catch (const Viewer_Exit &e) {
+        EXPECT_EQ(e.status, 0);
+    }
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(plat::event_log().back(), "EXIT 0");
+}
+
+TEST_F(ViewerRun, WithoutDataFileTheWindowOpensOnTheEmptyRecordsAndTheFirstPollReadsIt) {
+    ASSERT_EQ(start(), 1);
+    EXPECT_EQ(Viewer_Bracket_Record()->data.sides, 0);
+    Viewer_Build_Window();
+    write_bracket_file(file);
+    EXPECT_EQ(Viewer_Poll_Data_File(), 0);
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(Viewer_Bracket_Record()->data.sides, KONSOLE_SIDES_BOTH);
+}
+
+TEST_F(ViewerRun, AResizeEndsTheEditorAndThePassBuildsTheWindowAnew) {
+    write_bracket_file(file);
+    ASSERT_EQ(start(), 1);
+    Viewer_Build_Window();
+    ASSERT_EQ(plat::script_load("resize 500 400"), 0);
+    Viewer_Edit_Until_Rebuild();
+    EXPECT_EQ(Viewer_Get_State()->rebuild, 1);
+    EXPECT_EQ(NPIXEL_X, 500);
+    EXPECT_EQ(NPIXEL_Y, 400);
+    Viewer_Take_Down_Window();
+    Viewer_Build_Window();
+    EXPECT_EQ(Viewer_Get_State()->rebuild, 0);
+    int w = 0, h = 0;
+    SvArea_Get_View_Size(Viewer_Get_State()->area, &w, &h);
+    EXPECT_LE(w, 500);
+    EXPECT_LE(h, 400);
+    // the next editor waits again: the scripted close ends the run through the close callback
+    ASSERT_EQ(plat::script_load("close"), 0);
+    try {
+        Viewer_Edit_Until_Rebuild();
+        ADD_FAILURE() << "the close did not end the viewer";
+    } catch (const Viewer_Exit &e) {
+        EXPECT_EQ(e.status, 0);
+    }
+}
+
+TEST_F(ViewerRun, AnyOtherComponentReadsConnectionDataAndDrawsTheConnection) {
+    CurOb_Set_Application_Number(999);
+    Anschluss_Record written{};
+    Anschluss_Init_Record(&written);
+    written.geometry.right.end_plate.t = 27.0;
+    std::FILE *f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Anschluss_Write_Record(f, &written), 0);
+    std::fclose(f);
+    Anschluss_Release_Record(&written);
+
+    ASSERT_EQ(start(), 1);
+    EXPECT_EQ(Anschluss_Program_Kind, 0);
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(Viewer_Connection_Record()->geometry.right.end_plate.t, 27.0);
+    Viewer_Build_Window();
+    EXPECT_EQ(painter(), &Viewer_Draw_Connection);
+}

@@ -1,0 +1,162 @@
+// Helpers of the viewer tests: bracket data files written with the bracket program's own writer
+// (the example component with load carriers changed per side), the four environment folders,
+// and a run of the built sketchview_NNN as a child process, headless with a script and an event
+// log, its exit status and log read back.
+#pragma once
+
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace viewer_test {
+
+// A bracket record read from the example component, freed at the end.
+struct Example_Record {
+    std::unique_ptr<Konsole_Record> r{new Konsole_Record{}};
+    Example_Record() {
+        std::FILE *f = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            EXPECT_EQ(Konsole_Read_Record(f, r.get()), 0);
+            std::fclose(f);
+        }
+    }
+    ~Example_Record() { Konsole_Free_Record(r.get()); }
+    Konsole_Record *operator->() { return r.get(); }
+};
+
+// Gives side k a load carrier (the column section as carrier), with or without ribs and with the
+// spreading length s.
+inline void set_carrier(Konsole_Record *r, int k, bool ribs, double s) {
+    Konsole_Side_Record &side = r->data.side[k];
+    side.carrier_switch = 1;
+    side.carrier = r->data.column;
+    side.ribs_included = ribs ? 1 : 0;
+    side.s_s = s;
+}
+
+// Writes the example with both sides shown and the change applied, as the bracket program writes
+// its viewer data file.
+inline void write_bracket_file(const std::string &path, const std::function<void(Konsole_Record *)> &change = {}) {
+    Example_Record rec;
+    rec->data.sides = KONSOLE_SIDES_BOTH;
+    if (change) change(rec.r.get());
+    std::FILE *f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Konsole_Write_Record(f, rec.r.get()), 0);
+    std::fclose(f);
+}
+
+inline void write_text(const std::string &path, const std::string &text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
+
+// The four environment folders of a run.
+struct Environment {
+    std::string exec, temp, data, dram;
+    Environment()
+        : exec(test_support::make_temp_dir("exec")), temp(test_support::make_temp_dir("temp")),
+          data(test_support::make_temp_dir("data")), dram(test_support::make_temp_dir("dram")) {
+        // the built-in annexes, which the bracket reader's data check activates
+        std::filesystem::create_directories(data + "/NAD");
+        for (const char *nad : {"Standard.NAD", "Deutschland.NAD"})
+            std::filesystem::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/NAD/" + nad, data + "/NAD/" + nad);
+    }
+};
+
+struct Viewer_Run {
+    int status = -1;           // exit status; 200 killed by a signal, 201 timed out
+    std::vector<std::string> log;
+    bool has(const std::string &prefix) const {
+        for (const std::string &l : log)
+            if (l.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+    // Index of the first line that begins with prefix, or -1.
+    int index(const std::string &prefix) const {
+        for (std::size_t i = 0; i < log.size(); ++i)
+            if (log[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// Runs <build>/<program> with the arguments, headless and strict, the script and the given
+// environment (a value of nullopt removes the variable); the event log with the drawn texts.
+inline Viewer_Run run_viewer(const std::string &program, const std::vector<std::string> &args, const std::string &script,
+                      const std::map<std::string, std::optional<std::string>> &env, int seconds = 60) {
+    const std::string dir = test_support::make_temp_dir("run");
+    const std::string script_path = dir + "/script", log_path = dir + "/log";
+    write_text(script_path, script);
+    std::map<std::string, std::optional<std::string>> vars = {
+        {"PLAT_MODE", "headless"},         {"PLAT_STRICT", "1"},           {"PLAT_SCRIPT", script_path},
+        {"PLAT_LOG", log_path},            {"PLAT_LOG_DRAW", "1"},         {"PLAT_SCREEN", "800x600"},
+        {"PLAT_APPLICATION_NUMBER", std::nullopt}, {"DISPLAY", std::nullopt}};
+    // under the sanitizers the child's leak check is left to the in-process tests: a report at its
+    // exit would turn every status into 23
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    vars["ASAN_OPTIONS"] = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
+    for (const auto &[k, v] : env) vars[k] = v;
+    std::vector<std::string> entries;
+    for (char **e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (!vars.count(entry.substr(0, entry.find('=')))) entries.push_back(entry);
+    }
+    for (const auto &[k, v] : vars)
+        if (v) entries.push_back(k + "=" + *v);
+    std::vector<char *> envp;
+    for (std::string &e : entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = std::string(BRACKET_BINARY_DIR) + "/" + program;
+    std::vector<std::string> argv_s = {exe};
+    argv_s.insert(argv_s.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &a : argv_s) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Viewer_Run run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return run;
+    for (int i = 0; i < seconds * 20; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+            break;
+        }
+        usleep(50000);
+    }
+    if (run.status < 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        run.status = 201;
+    }
+    std::ifstream in(log_path);
+    for (std::string line; std::getline(in, line);) run.log.push_back(line);
+    return run;
+}
+
+inline std::map<std::string, std::optional<std::string>> env_of(const Environment &e) {
+    return {{"EXEC", e.exec}, {"TEMP", e.temp}, {"DATA", e.data}, {"DRAM", e.dram}};
+}
+
+} // namespace viewer_test

@@ -1,0 +1,436 @@
+// The check of one side's joint against the joint resistances of the component method: the M-N-V
+// utilisation, or the axial force and moment interaction of EN 1993-1-8 6.2.7.1 with the shear of
+// the bolt rows, whose shear resistance an end plate reduces for the tension the bending leaves in
+// each row (EN 1993-1-8 Table 3.4); then the shear checks, folded into the side's maximum.
+#include "nchw_verify_side.h"
+
+#include "anschluss_record.h"
+#include "anschluss_results.h"
+#include "mat_record.h"
+#include "nchw_flange_forces.h"
+#include "nchw_results.h"
+#include "nchw_shear_checks.h"
+#include "olist_heading.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "profile_record.h"
+#include "rec_version.h"
+#include "safety.h"
+#include "verdict_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kRad = 0.017453292519943295;
+constexpr double kRibLeg = 2.121320343559643;  // 1.5·√2: the weld leg that a rib's corner cut must clear
+
+const char *dot() { return "╬/.╬r"_cp; }
+bool present(double v) { return v > 0.001; }
+double zero_small(double v) { return std::fabs(v) < 0.01 ? 0.0 : v; }
+// A ratio below 0.001 counts as 0; 1 < u < 1.001 as exactly 1.
+double ratio(double a, double b) {
+    const double u = Nchw_Limit_Utilisation(a / b);
+    return u < 0.001 ? 0.0 : u;
+}
+const char *verdict(double u) { return u > 1 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok(); }
+void space(FILE *list) {
+    if (list) OList_Add_Space_Before(0.3);
+}
+
+// The shear share of the triangular rib, ΔV_Rd = k |V_d| with k = A_R/(t_w h_w + A_R), k <= 0.2.
+double rib_share(const Anschluss_Side &S, const Anschluss_Side_Result &s, double v) {
+    const Anschluss_Component_Results &k = s.components;
+    const bool effective = (k.rib_present[0] && !k.rib_ineffective[0]) || (k.rib_present[1] && !k.rib_ineffective[1]);
+    if (!effective) return 0;
+    const Profile_Record &b = s.side_model.face_section;
+    const double t_R = S.rib_plate.t, l_R = S.rib_plate.l;
+    auto term = [&](double throat) {
+        const double c_R = S.rib_recess < 0.1 ? kRibLeg * throat : S.rib_recess;
+        const double A_R = t_R * (l_R - c_R);
+        const double web = b.t_w * b.d_w + A_R;
+        if (web <= 0.001) return 0.0;
+        return std::min(A_R / web, 0.2) * v;
+    };
+    double dv = term(s.side_model.weld_top.a);
+    if (s.force_kind == 1 || s.force_kind == 2) dv += term(s.side_model.weld_bottom.a);
+    return std::max(dv, 0.0);
+}
+
+struct Joint_Check {
+    Anschluss_Record *rec;
+    const Anschluss_Geometry *g;
+    int side;
+    Anschluss_Case_Result *c;
+    Anschluss_Side_Result &s;
+    const Anschluss_Side &S;
+    const char *member;
+    FILE *list;
+    int level;
+    const char *pre = Rec_Line_Prefix;
+    bool end_plate = false, cleats = false;
+    double alpha = 0, z_bu = 0, n_ed = 0, m_ed = 0, v = 0, dv = 0, n_b_ed = 0, v_cw = 0, v_bw = 0, n_d = 0;
+    double L = 0, n_pl = 0;
+
+    void forces() {
+        end_plate = S.connection_type == ANSCHLUSS_END_PLATE;
+        cleats = S.connection_type == ANSCHLUSS_CLEATS;
+        alpha = s.side_model.inclined ? s.side_model.beam_angle : 0.0;
+        Nchw_Joint_Lever_Arm(g, side, &s, nullptr, &z_bu);
+        if (end_plate) z_bu -= S.end_plate.t * std::tan(alpha * kRad);
+        n_d = s.n_d;
+        n_ed = s.n_d * std::cos(alpha * kRad) + s.v_d * std::sin(alpha * kRad);
+        m_ed = rec->geometry.axial_force_ignored ? s.m_d : s.m_d - s.n_d * z_bu;
+        dv = rib_share(S, s, std::fabs(s.v_d));
+        v = std::fabs(s.v_d) - dv;
+        n_b_ed = cleats ? std::max(s.n_b_t, s.n_b_c) : 0.0;
+        if (!Anschluss_Bolt_Switch(rec)) v = 0;
+        n_ed = zero_small(n_ed);
+        m_ed = zero_small(m_ed);
+        n_d = zero_small(n_d);
+        v = zero_small(v);
+        n_b_ed = zero_small(n_b_ed);
+        if (s.v_wp_rd > 0.01) v_cw = zero_small(std::fabs(Nchw_Column_Web_Shear_Force(g, side, c->side, nullptr, 0)));
+        if (s.v_bw_rd > 0.01 || s.v_ep_rd > 0.01 || s.v_cf_rd > 0.01) v_bw = zero_small(std::fabs(s.v_b_w));
+    }
+    bool unloaded() const {
+        return std::fabs(n_d) <= 0.001 && m_ed <= 0.001 && v_bw <= 0.001 && v_cw <= 0.001 && v <= 0.001 &&
+               n_b_ed <= 0.001;
+    }
+
+    void heading() {
+        if (!list) return;
+        OList_End_Paragraph(list);
+        OList_Heading(list, OList_Heading_Level, "%s%s", "Nachweis der Anschlusstragfähigkeit"_cp,
+                      level >= 1 ? " mit der Komponentenmethode"_cp : "");
+        if (level >= 1) space(list);
+        const double tab = 13.0;
+        OList_Set_Tabs(2, nullptr, &tab, 1);
+    }
+
+    void column_web_line() {
+        if (level >= 1) {
+            OList_Printf(list, "Schubkraft: ╬t"_cp);
+            Nchw_Column_Web_Shear_Force(g, side, c->side, list, level);
+        } else {
+            OList_Printf(list, "V╬\\c,w,Ed╬r = %.2lf kN\n"_cp, v_cw * 0.001);
+        }
+        if (level >= 2) OList_Printf(list, "%s╬Sim Stützensteg\n"_cp, pre);
+    }
+
+    void mnv() {
+        if (!list) return;
+        if (v_cw > 0.001) {
+            OList_Printf(list, "%s", pre);
+            column_web_line();
+        }
+        if (level >= 2) {
+            space(list);
+            OList_Printf(list, "%s╬HGesamttragfähigkeit╬r (MNV-Interaktion)\n"_cp, pre);
+        }
+        const double u = s.u_m;
+        OList_Printf(list, "%sU╬\\MNV╬r = %.3lf  %s  1  %s\n"_cp, pre, u, OList_Compare_Sign(float(u), 1.0f), verdict(u));
+    }
+
+    void print_forces() {
+        if (!list) return;
+        const double an = std::fabs(n_ed);
+        if (an > 0.001) {
+            OList_Printf(list, "%s", pre);
+            if (level >= 1) OList_Printf(list, "Normalkraft: ╬t"_cp);
+            OList_Printf(list, "N╬\\b,Ed╬r"_cp);
+            if (level >= 1) {
+                if (std::fabs(alpha) > 0.1)
+                    OList_Printf(list, " = |N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)|"_cp, dot(), dot());
+                else
+                    OList_Printf(list, " = |N╬\\d╬r|"_cp);
+            }
+            OList_Printf(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, an * 0.001, OList_Compare_Sign(float(an), float(L)),
+                         dot());
+            if (level >= 1) OList_Printf(list, " = %.2lf kN", L * 0.001);
+            if (std::fabs(s.m_d) > 0.001) {
+                if (n_ed > L + 0.001)
+                    OList_Printf(list, "  ê  Biege-/Drucktragfähigkeit"_cp);
+                else if (n_ed < -(L + 0.001))
+                    OList_Printf(list, "  ê  Biege-/Zugtragfähigkeit"_cp);
+                else if (level >= 1)
+                    OList_Printf(list, "  ê  Biegetragfähigkeit"_cp);
+            }
+            OList_Printf(list, "\n");
+            if (level >= 2) {
+                OList_Printf(list, "%s╬Sbzgl. der %sachse╬r╬t"_cp, pre, member);
+                OList_Printf(list, "mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n"_cp, dot(), n_pl * 0.001);
+            }
+            if (std::fabs(n_d) > 0.001 && an > L + 0.001) {
+                OList_Printf(list, "%s", pre);
+                if (level >= 1) OList_Printf(list, "Normalkraft: ╬t"_cp);
+                OList_Printf(list, "N╬\\Ed╬r = |N╬\\d╬r| = %.2lf kN\n"_cp, std::fabs(n_d) * 0.001);
+                if (level >= 2) OList_Printf(list, "%s╬Ssenkr. z. Anschlussebene\n"_cp, pre);
+            }
+        }
+        if (std::fabs(m_ed) > 0.001) {
+            OList_Printf(list, "%s", pre);
+            if (level >= 1) OList_Printf(list, "Biegemoment: ╬t"_cp);
+            if (std::fabs(m_ed - s.m_d) < 0.001) {
+                OList_Printf(list, "M╬\\Ed╬r = M╬\\d╬r = %.2lf kNm\n"_cp, m_ed * 1e-6);
+            } else {
+                OList_Printf(list, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf kNm"_cp, dot(), m_ed * 1e-6);
+                if (level >= 1) OList_Printf(list, ",  z╬\\bu╬r = %.1lf mm"_cp, z_bu);
+                OList_Printf(list, "\n");
+                if (level >= 2) OList_Printf(list, "%s╬Sbzgl. des Druckpunkts\n"_cp, pre);
+            }
+        }
+        if (v > 0.001) {
+            OList_Printf(list, "%s", pre);
+            if (level >= 1) OList_Printf(list, "Querkraft: ╬t"_cp);
+            OList_Printf(list, "V╬\\Ed╬r = |V╬\\d╬r|"_cp);
+            if (dv > 10) {
+                OList_Printf(list, " - úV╬\\Rd╬r"_cp);
+                OList_Printf(list, " = %.2lf kN", v * 0.001);
+                OList_Printf(list, ", úV╬\\Rd╬r = %.2lf kN: Querkraftanteil der Dreieckrippe"_cp, dv * 0.001);
+            } else {
+                OList_Printf(list, " = %.2lf kN", v * 0.001);
+            }
+            OList_Printf(list, "\n");
+            if (level >= 2) OList_Printf(list, "%s╬Sparal. z. Anschlussebene\n"_cp, pre);
+        }
+        if (n_b_ed > 0.001) {
+            OList_Printf(list, "%s", pre);
+            if (level >= 1) OList_Printf(list, "Normalkraft im %sflansch: ╬t"_cp, member);
+            OList_Printf(list, "N╬\\b,Ed╬r = max(N╬\\b,t╬r,N╬\\b,c╬r) = %.2lf kN\n"_cp, n_b_ed * 0.001);
+        }
+        if (v_cw > 0.001) {
+            OList_Printf(list, "%s", pre);
+            column_web_line();
+        }
+        if (v_bw > 0.001) {
+            OList_Printf(list, "%s", pre);
+            if (level >= 1) OList_Printf(list, "Schubkraft: ╬t"_cp);
+            OList_Printf(list, "V╬\\b,w,Ed╬r = %.2lf kN\n"_cp, v_bw * 0.001);
+            if (level >= 2)
+                OList_Printf(list, end_plate ? "%s╬Sim Stirnblech/Trägersteg\n"_cp : "%s╬Sim Trägersteg\n"_cp, pre);
+        }
+        space(list);
+    }
+
+    // Step 6: the 5 % rule and the load kinds decide about which point the moment is taken.
+    void axial_rule() {
+        const Profile_Record &b = s.side_model.face_section;
+        Material_Record m;
+        Mat_Copy_For_Thickness(&b.mat, &m, Profile_Max_Thickness(&b));
+        const double gamma = rec->safety.gamma[SAFETY_M0] > 0.001 ? rec->safety.gamma[SAFETY_M0] : 1.0;
+        n_pl = b.A * m.fy / gamma;
+        L = 0.05 * n_pl;
+        if (s.force_kind == 0) {
+            if (std::fabs(n_ed) > L + 0.001) m_ed = s.m_d;
+        } else {
+            const bool determined = s.force_kind == 2 ? present(s.n_j_t_rd) : present(s.n_j_c_rd);
+            m_ed = determined ? s.m_d : 0.0;
+            L = 0;
+        }
+        m_ed = zero_small(m_ed);
+    }
+
+    // Step 7: the resistances the forces need. Returns the red line's words, empty when all exist.
+    std::string missing() const {
+        std::string words;
+        auto add = [&](const char *w) {
+            if (!words.empty()) words += ", ";
+            words += w;
+        };
+        if (s.m_j_rd < 0.001 && m_ed > 0.001) add("Biegung");
+        if (s.n_j_t_rd < 0.001 && n_d < -0.001) add("Zug");
+        if (s.n_j_c_rd < 0.001 && n_d > 0.001) add("Druck");
+        return words;
+    }
+
+    // Step 8: U_j from the ratios of the axial force and the moment.
+    void interaction() {
+        if (s.m_j_rd < 0.001) return;
+        const double N = std::fabs(n_ed) < L + 0.001 ? 0.0 : std::fabs(n_d);
+        const double u_m = ratio(m_ed, s.m_j_rd);
+        const double u_t = present(s.n_j_t_rd) && n_d < -0.001 ? ratio(N, s.n_j_t_rd) : 0.0;
+        const double u_c = present(s.n_j_c_rd) && n_d > 0.001 ? ratio(N, s.n_j_c_rd) : 0.0;
+        const char *head = nullptr;
+        const char *line = nullptr;
+        double a = 0, b = 0;
+        if (present(u_t) && present(u_m)) {
+            s.u_m = u_t + u_m;
+            head = "%s╬HBiege-/Zugtragfähigkeit\n"_cp;
+            line = "%sN╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = %.3lf + %.3lf = %.3lf  %s  1  %s\n"_cp;
+            a = u_t, b = u_m;
+        } else if (present(u_c) && present(u_m)) {
+            s.u_m = u_c + u_m;
+            head = "%s╬HBiege-/Drucktragfähigkeit\n"_cp;
+            line = "%sN╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = %.3lf + %.3lf = %.3lf  %s  1  %s\n"_cp;
+            a = u_c, b = u_m;
+        } else if (present(u_m)) {
+            s.u_m = u_m;
+            head = "%s╬HBiegetragfähigkeit\n"_cp;
+            line = "%sM╬\\Ed╬r/M╬\\j,Rd╬r = %.3lf  %s  1  %s\n"_cp;
+        } else if (present(u_t)) {
+            s.u_m = u_t;
+            head = "%s╬HZugtragfähigkeit\n"_cp;
+            line = "%sN╬\\Ed╬r/N╬\\j,t,Rd╬r = %.3lf  %s  1  %s\n"_cp;
+        } else if (present(u_c)) {
+            s.u_m = u_c;
+            head = "%s╬HDrucktragfähigkeit\n"_cp;
+            line = "%sN╬\\Ed╬r/N╬\\j,c,Rd╬r = %.3lf  %s  1  %s\n"_cp;
+        }
+        if (!list || !line) return;
+        const double u = s.u_m;
+        if (level >= 2) OList_Printf(list, head, pre);
+        const char *sign = OList_Compare_Sign(float(u), 1.0f);
+        if (a > 0 || b > 0)
+            OList_Printf(list, line, pre, a, b, u, sign, verdict(u));
+        else
+            OList_Printf(list, line, pre, u, sign, verdict(u));
+    }
+
+    int shear_first() const {
+        const int n = std::clamp(s.side_model.rows, 0, int(ANSCHLUSS_RESULT_ROWS));
+        return n - std::clamp(s.shear_rows, 0, n);
+    }
+    int rows() const { return std::clamp(s.side_model.rows, 0, int(ANSCHLUSS_RESULT_ROWS)); }
+
+    void u_v_line() const {
+        OList_Printf(list, "%sV╬\\Ed╬r/V╬\\j,Rd╬r = %.3lf  %s  1  %s\n"_cp, pre, s.u_v,
+                     OList_Compare_Sign(float(s.u_v), 1.0f), verdict(s.u_v));
+    }
+
+    bool reduced_applies(double u_v) const {
+        if (!end_plate || s.u_m >= 0.901 || u_v <= 0.001) return false;
+        if (u_v <= std::max({s.u_bw, s.u_ep, s.u_pl}) + 0.001) return false;
+        if (rows() < 1) return false;
+        double f_v = 0, f_t = 0;
+        for (int i = 0; i < rows(); ++i) f_v += s.f_vr_rd_plain[i];
+        for (int i = shear_first(); i < rows(); ++i) f_t += s.f_tr_rd[i];
+        return f_v > 0.001 && f_t > 0.001;
+    }
+
+    // Step 9: the shear of the bolt rows, reduced on an end plate for the tension that U_j leaves
+    // in each shear row: F_vr,Rd = (1 - U_j F_tr,Rd/(1.4 ΣF_t,Rd)) F_v,Rd, 0 when that is negative.
+    void bolt_row_shear() {
+        if (!present(s.v_j_rd)) return;
+        const double u_v = ratio(v, s.v_j_rd);
+        if (u_v > 0.001) s.u_v = u_v;
+        const bool reduced = reduced_applies(u_v);
+        if (list && (level >= 2 || !reduced)) {
+            OList_Printf(list, "%s", pre);
+            if (level >= 2) {
+                if (cleats) {
+                    OList_Printf(list, "╬HAbscher-/Lochleibungstragfähigkeit am Stützenflansch\n"_cp);
+                } else {
+                    OList_Printf(list, "╬HAbscher-/Lochleibungstragfähigkeit "_cp);
+                    OList_Printf(list, "bei 100%%-iger Ausnutzung der Biegetragfähigkeit"_cp);
+                    OList_Printf(list, "\n");
+                }
+            }
+            u_v_line();
+        }
+        if (!reduced) return;
+        const double sum_t = s.components.gk10_f_t_rd;
+        for (int i = 0; i < rows(); ++i) s.f_vr_rd[i] = s.f_vr_rd_plain[i];
+        double f[ANSCHLUSS_RESULT_ROWS] = {};
+        for (int i = shear_first(); i < rows(); ++i) {
+            f[i] = 1;
+            const double F_v = s.f_vr_rd_plain[i];
+            if (!present(F_v) || !present(sum_t)) continue;
+            const double x = s.u_m * 0.7142857142857143 * s.f_tr_rd[i] / sum_t;
+            f[i] = x > 1 ? 0.0 : 1 - x;
+            s.f_vr_rd[i] = f[i] * F_v;
+        }
+        double V = 0;
+        for (int i = shear_first(); i < rows(); ++i) V += s.f_vr_rd[i];
+        s.v_j_rd = V;
+        if (list) {
+            if (level >= 2) {
+                OList_Printf(list, "%s╬H"_cp, pre);
+                OList_Printf(list, "Abscher-/Lochleibungstragfähigkeit "_cp);
+                OList_Printf(list, "bei nur %.1lf%%-iger Ausnutzung der Biegetragfähigkeit"_cp, 100 * s.u_m);
+                OList_Printf(list, "\n");
+                const double tabs[2] = {7.0, 3.0};
+                OList_Set_Tabs(2, nullptr, tabs, 2);
+                for (int i = shear_first(); i < rows(); ++i) {
+                    OList_Printf(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\v╬r %s %.1lf kN = %.1lf kN"_cp, pre, i + 1, dot(),
+                                 s.f_vr_rd_plain[i] * 0.001, s.f_vr_rd[i] * 0.001);
+                    OList_Printf(list, "╬tmit  f╬\\v╬r = 1 - %.3lf%sF╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf\n"_cp, s.u_m,
+                                 dot(), dot(), f[i]);
+                }
+                OList_Printf(list, "%s", pre);
+                OList_Printf(list, "V╬\\j,Rd╬r"_cp);
+                OList_Printf(list, " = ▓F╬\\vr,Rd╬r"_cp);
+            } else {
+                OList_Printf(list, "%s", pre);
+                OList_Printf(list, "Abscher-/Lochleibungstragfähigkeit "_cp);
+                OList_Printf(list, "bei nur %.1lf%%-iger Ausnutzung der Biegetragfähigkeit"_cp, 100 * s.u_m);
+                OList_Printf(list, " ");
+                OList_Printf(list, "V╬\\j,Rd╬r"_cp);
+            }
+            OList_Printf(list, " = %.1lf kN\n", V * 0.001);
+        }
+        if (present(V)) {
+            s.u_v = ratio(v, V);
+            if (list) u_v_line();
+        }
+    }
+
+    void shear_checks() {
+        Nchw_Shear_Resistance_Checks(&s, member, list, v, v_cw, v_bw, level);
+        space(list);
+    }
+
+    // Step 10: every utilisation of the joint into the side's maximum, then into the case's.
+    int fold() {
+        const double values[] = {s.u_m, s.u_wp, s.u_pl, s.u_bw, s.u_ep, s.u_cf, s.u_v, s.u_v2,
+                                 s.components.u_tt, s.components.u_ts};
+        int result = 0;
+        for (double u : values) {
+            s.u_max = Nchw_Max_Utilisation(s.u_max, u);
+            if (u < -0.001) result = 1;
+        }
+        c->case_u_max = Nchw_Max_Utilisation(c->case_u_max, s.u_max);
+        return result;
+    }
+};
+
+}  // namespace
+
+int Nchw_Check_Joint_Resistance(Anschluss_Record *record, int side, Anschluss_Case_Result *c, const char *member,
+                                FILE *list, int level) {
+    if (!record || !c || side < 0 || side > 1) return 0;
+    const Anschluss_Side *S = Anschluss_Geometry_Side(&record->geometry, side);
+    if (!S) return 0;
+    if (record->geometry.kind == ANSCHLUSS_KIND_SPLICE && S->connection_type == ANSCHLUSS_WELDED) return 0;
+    if (Anschluss_Selection_Mode(record) == 2) return 0;
+    Joint_Check j{record, &record->geometry, side, c, c->side[side], *S, member ? member : "Träger"_cp, list, level};
+    j.forces();
+    if (j.unloaded()) return 0;
+    j.heading();
+    if (j.end_plate && record->geometry.mnv_interaction) {
+        j.mnv();
+        j.shear_checks();
+        return j.fold();
+    }
+    j.axial_rule();
+    j.print_forces();
+    if (j.m_ed < 0) j.m_ed = 0;
+    const std::string words = j.missing();
+    if (!words.empty()) {
+        j.s.u_m = -1.0;
+        if (list) {
+            char text[64];
+            std::snprintf(text, sizeof text, "╬HTragfähigkeit nicht vorhanden (%s)"_cp, words.c_str());
+            Rec_Line_Red_Message(list, text);
+        }
+        space(list);
+        j.fold();
+        return 1;
+    }
+    j.interaction();
+    j.bolt_row_shear();
+    j.shear_checks();
+    return j.fold();
+}

@@ -1,0 +1,220 @@
+// The drawing viewer's own code: start-up from the command line and the environment, the first
+// read of the data file that the bracket program writes, the window loop (one pass per window
+// size), the close, size and idle callbacks, and the drawing of the bracket or the connection.
+#include "viewer.h"
+
+#include "anschluss_record.h"
+#include "anschluss_services.h"
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+#include "io_text.h"
+#include "konsole_checks.h"
+#include "plat_cp850.h"
+#include "plat_os.h"
+#include "program_state.h"
+#include "sketch_connection.h"
+#include "svarea.h"
+#include "vexowin.h"
+#include "vexowin_curob.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+const char *const VIEWER_FOOTER_TEXT = "Die Deaktivierung dieser separaten Bildschirmgrafik erfolgt im Hauptfenster";
+
+namespace {
+
+constexpr int kBracketProgram = 181;
+
+Viewer_State g_state;
+// The value the size callback hands to the sheet editor: it returns when the pointed-to int is 1.
+int g_return_now = 1;
+
+// The two records of the run, all zero until a data file is read; what they own on the heap is
+// given back at the end of the program.
+struct Bracket_Holder {
+    Konsole_Record r{};
+    ~Bracket_Holder() { Konsole_Free_Record(&r); }
+};
+struct Connection_Holder {
+    Anschluss_Record c{};
+    ~Connection_Holder() { Anschluss_Release_Record(&c); }
+};
+Bracket_Holder g_bracket;
+Connection_Holder g_connection;
+
+// The program kind that the shared connection code reads, by component number.
+int program_kind(int component) {
+    switch (component) {
+    case 153:
+    case 154: return 2;
+    case kBracketProgram: return 1;
+    default: return 0;
+    }
+}
+
+// Reads the open data file into the record of the component, closes and deletes it. A reader
+// error (a refused or broken file, and the line " 9999" that the bracket program writes when the
+// separate window is switched off) ends the program with status 0.
+void read_and_delete(std::FILE *file) {
+    const int component = CurOb_Application_Number();
+    const int rc = component == kBracketProgram ? Konsole_Read_Record(file, &g_bracket.r)
+                                                : Anschluss_Read_Record(file, &g_connection.c);
+    std::fclose(file);
+    unlink(g_state.data_file.c_str());
+    if (rc == 0) return;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Plat_Exit(0);
+}
+
+} // namespace
+
+const Viewer_State *Viewer_Get_State(void) { return &g_state; }
+Konsole_Record *Viewer_Bracket_Record(void) { return &g_bracket.r; }
+Anschluss_Record *Viewer_Connection_Record(void) { return &g_connection.c; }
+const char *Viewer_File_Number_Suffix(void) { return ""; }
+
+void Viewer_Reset(void) {
+    g_state = Viewer_State{};
+    Konsole_Free_Record(&g_bracket.r);
+    g_bracket.r = Konsole_Record{};
+    Anschluss_Release_Record(&g_connection.c);
+    g_connection.c = Anschluss_Record{};
+    Anschluss_Program_Kind = 0;
+}
+
+int Viewer_Start(int argc, char **argv) {
+    const int component = CurOb_Application_Number();
+    if (argc < 2 || !argv || !argv[1]) return 0;
+    // path and title are kept whole, however long they are
+    g_state.data_file = argv[1];
+    if (argc > 2 && argv[2]) {
+        g_state.title = argv[2];
+        for (char &c : g_state.title)
+            if (c == '~') c = ' ';
+    }
+    std::string *values[] = {&g_state.exec, &g_state.dram, &g_state.temp, &g_state.data};
+    const char *names[] = {"EXEC", "DRAM", "TEMP", "DATA"};
+    for (int i = 0; i < 4; ++i) {
+        const char *v = std::getenv(names[i]);
+        if (!v) return 0;
+        *values[i] = v;
+    }
+    Anschluss_Program_Kind = program_kind(component);
+    if (std::FILE *f = std::fopen(g_state.data_file.c_str(), "r")) read_and_delete(f);
+
+    Set_msStCu_Mode(0);
+    Io_Init_Environment_Stdio();
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    NXESetCloseFct(Viewer_On_Close);
+    NXESetSizeFct(Viewer_On_Size);
+    Init_Helpview(g_state.data.c_str(), "BlaBla.HLP");
+    if (!g_state.title.empty()) NXESetFrameTitle(g_state.title.c_str());
+    return 1;
+}
+
+void Viewer_Build_Window(void) {
+    g_state.rebuild = 0;
+    const int w = NPIXEL_X, h = NPIXEL_Y;
+    Init_Mouse_Move_Restriction(0, 0, w - 1, h - 1);
+    Set_Prop_Sheet_Screen_Base(2, 2, w - 10, h - 10);
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 20, -2);
+    pxFgc(GetNXEColor(-1));
+    pxRect(0, 0, w - 1, h - 1);
+    Add_Escape_Area_to_PS(4, 4, w - 5, h - 5, 1, 0);
+    g_state.area = SvArea_Create(4, 4, w - 5, h - 5, 0, 0);
+    Activate_Prop_Sheet();
+    Viewer_Draw(g_state.area);
+    Set_CallSometimesFunc_to_PS(Viewer_Poll_Data_File);
+}
+
+void Viewer_Edit_Until_Rebuild(void) {
+    while (!g_state.rebuild) {
+        NXESetMinMaxSize(380, 320, 3000, 2000);
+        // a click or a key in the window only restarts the editor
+        Edit_Prop_Sheet();
+        NXESetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+    }
+}
+
+void Viewer_Take_Down_Window(void) {
+    SvArea_Close(g_state.area);
+    g_state.area = -1;
+    Undefine_Prop_Sheet();
+    NXESaveCreateWindowPos();
+}
+
+void Viewer_Window_Loop(void) {
+    for (;;) {
+        Viewer_Build_Window();
+        Viewer_Edit_Until_Rebuild();
+        Viewer_Take_Down_Window();
+    }
+}
+
+int Viewer_Main(int argc, char **argv) {
+    if (!Viewer_Start(argc, argv)) return 0;
+    Viewer_Window_Loop();
+}
+
+int Viewer_On_Close(void) {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0x8000;
+}
+
+int Viewer_On_Size(int width, int height) {
+    g_state.rebuild = 1;
+    NPIXEL_X = width;
+    NPIXEL_Y = height;
+    Set_Prop_Sheet_ReturnFlag(&g_return_now);
+    return 0;
+}
+
+int Viewer_Poll_Data_File(void) {
+    if (int rc = access(g_state.data_file.c_str(), R_OK)) return rc;
+    if (std::FILE *f = std::fopen(g_state.data_file.c_str(), "r")) {
+        read_and_delete(f);
+        // the bracket program wrote a new state: the window comes to the front with it
+        Plat_Raise_Window();
+    }
+    return Viewer_Draw(g_state.area);
+}
+
+int Viewer_Draw(int area) {
+    const int component = CurOb_Application_Number();
+    int w = 0, h = 0;
+    SvArea_Get_View_Size(area, &w, &h);
+    SvArea_Clear(area);
+    if (component == kBracketProgram)
+        SvArea_Add_Paint_Callback(area, 10, 10, w - 10, h - 10, &g_bracket.r.data, Viewer_Draw_Bracket);
+    else
+        SvArea_Add_Paint_Callback(area, 10, 10, w - 10, h - 10, &g_connection.c.geometry, Viewer_Draw_Connection);
+    SvArea_Add_Text(area, 10, h - 10, VIEWER_FOOTER_TEXT, 0x1002, Nearest_RGB_Color(125, 172, 125), 0);
+    SvArea_Apply_Extent(area);
+    return 0;
+}
+
+void Viewer_Draw_Connection(int x1, int y1, int x2, int y2, void *geometry) {
+    const Anschluss_Geometry *g = static_cast<const Anschluss_Geometry *>(geometry);
+    if (!g) return;
+    Sketch_Set_Screen_Colours(0, g->sides);
+    Sketch_Connection_Screen(x1, y1, x2, y2, 0.0, g);
+}
+
+void Viewer_Draw_Bracket(int x1, int y1, int x2, int y2, void *data_block) {
+    Konsole_Data_Block *d = static_cast<Konsole_Data_Block *>(data_block);
+    if (!d) return;
+    Anschluss_Record *c = &g_connection.c;
+    Anschluss_Init_Record(c);
+    Konsole_Fill_Connection_Record(d, &c->geometry);
+    Konsole_Set_Sketch_Views(d);
+    Sketch_Set_Screen_Colours(0, d->sides);
+    Sketch_Connection_Screen(x1, y1, x2, y2, 0.0, &c->geometry);
+}
