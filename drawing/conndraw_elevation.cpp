@@ -537,6 +537,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         end_plate_bolts(*f, r);
         column_line(*f, r);
         beam_line(*f, r);
+        ConnDraw_Cut_Marks(f, i);
         reference_points(*f, r);
     }
 }

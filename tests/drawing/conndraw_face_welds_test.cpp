@@ -182,3 +182,42 @@ TEST(ConnDrawEndPlate, SpliceMarksOnTheRightSideOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// The cut letters of the elevation: "A" on a one-sided drawing, "A" on the right and "B" on the
+// left of a two-sided one, and a second "B" across the column of a vertical frame corner; the cut
+// stands 1 cm beyond the plate at the face.
+TEST(ConnDrawCutMarks, LettersBySidesAndKind) {
+    const struct {
+        const char *what;
+        int kind, sub_kind, sides, view;
+        int a, b;
+    } cases[] = {
+        {"one side", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_RIGHT, 0, 2, 0},
+        {"the left side alone", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_LEFT, 1, 2, 0},
+        {"two sides", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_BOTH, 2, 2, 2},
+        {"vertical frame corner", ANSCHLUSS_KIND_FRAME, 2, ANSCHLUSS_SIDES_RIGHT, 0, 2, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.kind = c.kind, r.geometry.sub_kind = c.sub_kind, r.geometry.sides = c.sides;
+        const plot_records::Records rec = plot_records::parse(test_support::written(
+            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); }));
+        int a = 0, b = 0;
+        for (const plot_records::Record &t : rec.with(10)) a += t.text == "A", b += t.text == "B";
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        if (c.kind != ANSCHLUSS_KIND_BRACKET || c.sides != ANSCHLUSS_SIDES_RIGHT) continue;
+        // the cut line in the plates' colour at x 300 + 20 + 1 cm (200 mm at 1:20)
+        bool cut = false;
+        for (const plot_records::Record &l : rec.with(1))
+            cut = cut || (l.slot == 16 && std::fabs(l.values[0] - 520 / kH) < 1e-6 && std::fabs(l.values[2] - 520 / kH) < 1e-6);
+        EXPECT_TRUE(cut);
+    }
+}
+
+} // namespace
