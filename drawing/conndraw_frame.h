@@ -48,3 +48,5 @@ void ConnDraw_Face_Welds(const ConnDraw_Frame *f, int i);
 void ConnDraw_End_Plate(const ConnDraw_Frame *f, int i);
 // The section-cut marks of side i in the elevation.
 void ConnDraw_Cut_Marks(const ConnDraw_Frame *f, int i);
+// The load carrier the bracket program stored for side i, standing on the bracket.
+void ConnDraw_Load_Carrier(const ConnDraw_Frame *f, int i);
