@@ -537,6 +537,8 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         end_plate_bolts(*f, r);
         column_line(*f, r);
         beam_line(*f, r);
+        ConnDraw_Cut_Marks(f, i);
+        ConnDraw_Load_Carrier(f, i);
         reference_points(*f, r);
     }
 }

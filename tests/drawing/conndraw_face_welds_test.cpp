@@ -182,3 +182,90 @@ TEST(ConnDrawEndPlate, SpliceMarksOnTheRightSideOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// The cut letters of the elevation: "A" on a one-sided drawing, "A" on the right and "B" on the
+// left of a two-sided one, and a second "B" across the column of a vertical frame corner; the cut
+// stands 1 cm beyond the plate at the face.
+TEST(ConnDrawCutMarks, LettersBySidesAndKind) {
+    const struct {
+        const char *what;
+        int kind, sub_kind, sides, view;
+        int a, b;
+    } cases[] = {
+        {"one side", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_RIGHT, 0, 2, 0},
+        {"the left side alone", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_LEFT, 1, 2, 0},
+        {"two sides", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_BOTH, 2, 2, 2},
+        {"vertical frame corner", ANSCHLUSS_KIND_FRAME, 2, ANSCHLUSS_SIDES_RIGHT, 0, 2, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.kind = c.kind, r.geometry.sub_kind = c.sub_kind, r.geometry.sides = c.sides;
+        const plot_records::Records rec = plot_records::parse(test_support::written(
+            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); }));
+        int a = 0, b = 0;
+        for (const plot_records::Record &t : rec.with(10)) a += t.text == "A", b += t.text == "B";
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        if (c.kind != ANSCHLUSS_KIND_BRACKET || c.sides != ANSCHLUSS_SIDES_RIGHT) continue;
+        // the cut line in the plates' colour at x 300 + 20 + 1 cm (200 mm at 1:20)
+        bool cut = false;
+        for (const plot_records::Record &l : rec.with(1))
+            cut = cut || (l.slot == 16 && std::fabs(l.values[0] - 520 / kH) < 1e-6 && std::fabs(l.values[2] - 520 / kH) < 1e-6);
+        EXPECT_TRUE(cut);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The load carrier the bracket program stores per side stands on the bracket with its name above
+// it; an empty entry, or a connection that is not a bracket, draws none.
+TEST(ConnDrawLoadCarrier, OnTheBracketWithItsName) {
+    Profile_Record carrier = i_section(200, 5.6, 100, 8.5, 12);
+    std::snprintf(carrier.name, sizeof carrier.name, "%-39s", "IPE 200");
+    const struct {
+        const char *what;
+        bool member, bracket_flag;
+        int origin;
+        size_t sketches;
+        bool named;
+    } cases[] = {
+        {"IPE 200 from the catalogue", true, true, PROFILE_ORIGIN_LIBRARY, 1, true},
+        {"entered by its dimensions", true, true, PROFILE_ORIGIN_PARAMETRIC, 1, false},
+        {"empty entry", false, true, PROFILE_ORIGIN_LIBRARY, 0, false},
+        {"not a bracket", true, false, PROFILE_ORIGIN_LIBRARY, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        carrier.origin = c.origin;
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.bracket_fill = c.bracket_flag;
+        ConnDraw_Set_View(0, 150, 0, c.member ? &carrier : nullptr, nullptr, 0);
+        const plot_records::Records rec = draw(r);
+        ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        // faces in slot 5 above the beam's top edge: the carrier's section
+        size_t above = 0;
+        for (const plot_records::Polygon &p : rec.fills(5)) above += p.max_y() < x.side[0].y_t / kH - 1e-6;
+        EXPECT_EQ(above > 0 ? 1u : 0u, c.sketches);
+        bool named = false;
+        for (const plot_records::Record &t : rec.with(9))
+            if (t.text == "IPE 200") {
+                named = true;
+                // centred over the load position, 150 mm from the end plate's face
+                EXPECT_NEAR(t.values[0], (300 + 20 + 150) / kH, 1e-6);
+            }
+        EXPECT_EQ(named, c.named);
+    }
+}
+
+} // namespace
