@@ -6,8 +6,7 @@
 #include "nchw_calculate.h"
 
 #include "anschluss_work_record.h"
-#include "mat_record.h"
-#include "profile_record.h"
+#include "welded_i_section.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,14 +40,7 @@ void connection_calc(benchmark::State &state, bool with_list) {
     Anschluss_Side &S = w->geometry.right;
     S.connection_type = ANSCHLUSS_WELDED;
     // welded I 300 x 150 x 7.1/10.7, S235, at the face
-    Profile_Record &p = S.beam;
-    Profile_Clear(&p);
-    Mat_Init(&p.mat);
-    p.type = 4;
-    p.h = 300, p.t_w = 7.1, p.b_o = p.b_u = 150, p.t_o = p.t_u = 10.7;
-    p.rolled = 0;
-    Profile_Build(&p, nullptr, 0, "");
-    S.face_section = p;
+    S.beam = S.face_section = test_support::welded_i_section(300, 7.1, 150, 10.7);
     w->section_check = 1;
     w->print.result_detail = 3;
     w->print.graphic = w->print.rules = w->print.annex_parameters = 0;

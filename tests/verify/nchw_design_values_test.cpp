@@ -6,13 +6,13 @@
 
 #include "anschluss_results.h"
 #include "anschluss_work_record.h"
-#include "mat_record.h"
 #include "nchw_side_data.h"
 #include "olist_heading.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "profile_record.h"
 #include "rec_version.h"
+#include "welded_i_section.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,7 @@ constexpr double kN = 1e3, kNm = 1e6;
 
 // I 300 x 150 x 7.1/10.7, welded without throats, S235: A = 2 150 10.7 + 278.6 7.1 = 5188.06 mm².
 Profile_Record face_section() {
-    Profile_Record p;
-    Profile_Clear(&p);
-    Mat_Init(&p.mat);
-    p.type = 4;
-    p.h = 300, p.t_w = 7.1, p.b_o = p.b_u = 150, p.t_o = p.t_u = 10.7;
-    p.rolled = 0;
-    Profile_Build(&p, nullptr, 0, "");
+    Profile_Record p = test_support::welded_i_section(300, 7.1, 150, 10.7);
     p.mat.fy = 235;
     return p;
 }
