@@ -532,6 +532,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         corner_labels(*f, r);
         flanges_and_name(*f, r, face);
         if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);
+        ConnDraw_Ribs(f, i);
         ConnDraw_Face_Welds(f, i);
         ConnDraw_End_Plate(f, i);
         end_plate_bolts(*f, r);

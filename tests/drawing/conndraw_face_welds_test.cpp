@@ -269,3 +269,47 @@ TEST(ConnDrawLoadCarrier, OnTheBracketWithItsName) {
 }
 
 } // namespace
+
+namespace {
+
+// Triangular ribs: by position, the corner cut back by 1.5 sqrt 2 a of the flange weld, and an
+// isosceles triangle when the width along the flange is not given.
+TEST(ConnDrawRibs, PositionCutOutAndLegs) {
+    const struct {
+        const char *what;
+        int position;
+        double l, b, c_R;
+        size_t ribs;
+        double cut, leg_face, leg_flange;
+    } cases[] = {
+        {"top rib only, cut from the weld", 1, 120, 80, 0, 1, 2.121320343559643 * 5, 120, 80},
+        {"both ribs, cut given", 0, 120, 80, 15, 2, 15, 120, 80},
+        {"no width: legs alike", 2, 100, 0, 0, 1, 2.121320343559643 * 5, 100, 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded(r, 5);
+        Anschluss_Side &s = r.geometry.right;
+        s.weld_bottom.a = 5;
+        s.rib = 1, s.rib_position = c.position;
+        s.rib_plate.l = c.l, s.rib_plate.b = c.b, s.rib_plate.t = 10;
+        s.rib_recess = c.c_R;
+        s.rib_weld = 4;
+        const plot_records::Records rec = draw(r);
+        std::vector<plot_records::Polygon> ribs;
+        for (const plot_records::Polygon &p : rec.fills(15))
+            if (p.x.size() == 4) ribs.push_back(p);
+        ASSERT_EQ(ribs.size(), c.ribs);
+        const plot_records::Polygon &p = ribs[0];
+        // corners: cut on the face, end on the face, end on the flange, cut on the flange (at 1:20)
+        EXPECT_NEAR(std::fabs(p.y[0] - p.y[1]) * kH, c.leg_face - c.cut, 1e-3);
+        EXPECT_NEAR(std::fabs(p.x[2] - p.x[1]) * kH, c.leg_flange, 1e-3);
+        EXPECT_NEAR(std::fabs(p.x[3] - p.x[0]) * kH, c.cut, 1e-3);
+        // two rib-weld marks per rib beside the two flange welds' and the web weld's
+        EXPECT_EQ(marks(rec).size(), 2 * c.ribs + 4);
+    }
+}
+
+} // namespace
