@@ -528,6 +528,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         if (!f->extent->side[i].drawn) continue;
         const Side_Ref r = side_ref(*f, i);
         column(*f, r);
+        ConnDraw_Column_Stiffeners(f, i);
         const Face face = member_face(*f, r);
         corner_labels(*f, r);
         flanges_and_name(*f, r, face);

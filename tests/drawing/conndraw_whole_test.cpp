@@ -175,6 +175,13 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              r.geometry.right.inclined = 1, r.geometry.right.beam_angle = 12;
          },
          0},
+        {"column stiffeners, two sides",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.sides = ANSCHLUSS_SIDES_BOTH;
+             column_stiffeners(r.geometry, 12, 5);
+         },
+         2},
         {"ribs at the face",
          [](Anschluss_Record &r) {
              bracket(r.geometry);
