@@ -190,6 +190,15 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              s.rib = 1, s.rib_position = 0, s.rib_plate.l = 200, s.rib_plate.b = 150, s.rib_plate.t = 10;
          },
          0},
+        {"plate along the column with haunches",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             r.geometry.kind = ANSCHLUSS_KIND_HEAD, r.geometry.sub_kind = 2;
+             Anschluss_Side &s = r.geometry.right;
+             s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+         },
+         0},
         {"column ending above the beam",
          [](Anschluss_Record &r) {
              bracket(r.geometry);
