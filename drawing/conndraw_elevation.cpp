@@ -277,7 +277,10 @@ Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
         return face;
     }
     if (!sd.haunched || std::fabs(std::tan(av)) < 1e-12 || std::fabs(std::sin(av - ab)) < 1e-12) return face;
-    const double ay = r.e->y_t + D + (top_haunch ? h_v : 0.0);
+    double ay = r.e->y_t + D + (top_haunch ? h_v : 0.0);
+    // the vertical frame corner's end plate lies under the beam: the haunch starts below it
+    if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2 && sd.connection_type == ANSCHLUSS_END_PLATE)
+        ay += sd.end_plate.t / r.cos_b;
     face.haunch = true;
     face.tip_x = x_e + r.s * L_v, face.tip_y = ay - L_v * r.tan_b;
     haunch_triangle(f, x_e, ay, x_e, ay + h_v, x_e + r.s * L_v, ay - L_v * r.tan_b, sd.haunch_flange_thickness);

@@ -163,3 +163,29 @@ TEST(ConnDrawFrameCorner, HaunchesAtBothFacesOfTheColumn) {
 }
 
 } // namespace
+
+namespace {
+
+// The vertical frame corner's end plate lies under the beam: its haunch begins t_p lower.
+TEST(ConnDrawFrameCorner, VerticalCornerHaunchBelowItsEndPlate) {
+    for (int type : {ANSCHLUSS_WELDED, ANSCHLUSS_END_PLATE}) {
+        SCOPED_TRACE(type);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, ANSCHLUSS_KIND_FRAME, 2);
+        Anschluss_Side &s = r.geometry.right;
+        s.connection_type = type;
+        s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        const plot_records::Records rec = draw(r, -1);
+        std::vector<plot_records::Polygon> triangles;
+        for (const plot_records::Polygon &p : rec.fills(5))
+            if (p.x.size() == 3) triangles.push_back(p);
+        ASSERT_EQ(triangles.size(), 1u);
+        const double t_p = type == ANSCHLUSS_END_PLATE ? 20 : 0;
+        EXPECT_NEAR(triangles[0].y[0], (x.side[0].y_t + 300 + t_p) / kH, 1e-6);
+    }
+}
+
+} // namespace
