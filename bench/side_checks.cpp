@@ -7,8 +7,7 @@
 #include "nchw_stiffener_checks.h"
 #include "nchw_stiffener_forces.h"
 
-#include "anschluss_work_record.h"
-#include "gk7_8_fixtures.h"
+#include "stiffened_side.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,31 +15,18 @@
 
 namespace {
 
-// A welded bracket side at a column with a slender web (600 x 6, flanges 300 x 20) and full-depth
-// stiffeners 400 apart, the beam's flange centres 400 mm apart; beam M_d 200 kNm, V_d 100 kN,
-// column M 200 kNm, V 200 kN.
-struct Side_Case {
-    test_support::Work_Record w;
-    std::unique_ptr<Anschluss_Case_Result> c = std::make_unique<Anschluss_Case_Result>();
+// The stiffened bracket side of the tests at a column with a slender web (600 x 6, flanges
+// 300 x 20), its full-depth stiffeners 400 apart; beam M_d 200 kNm, V_d 100 kN, column M 200 kNm,
+// V 200 kN.
+struct Side_Case : test_support::Stiffened_Side {
     Side_Case() {
         Anschluss_Record &rec = *w.r;
-        rec.safety.gamma[0] = 1.0, rec.safety.gamma[1] = 1.1;
+        rec.safety.gamma[1] = 1.1;
         rec.switch_l = 1;
-        Anschluss_Geometry &g = rec.geometry;
-        g.kind = ANSCHLUSS_KIND_BRACKET;
-        g.sides = ANSCHLUSS_SIDES_RIGHT;
-        g.right.connection_type = ANSCHLUSS_WELDED;
-        g.column.section = gk78_test::rolled_i(600, 6, 300, 20, 15);
-        g.column.stiffeners = 1, g.column.column_flag_a = 1;
-        g.column.stiffener_distance = 400;
-        Plate_Clear(&g.column.stiffener_plate);
-        Mat_Init(&g.column.stiffener_plate.mat);
-        g.column.stiffener_plate.t = 10;
-        g.column.stiffener_weld_flange = g.column.stiffener_weld_web = 5;
-        rec.safety.gamma[2] = 1.25;
-        Anschluss_Side_Result &s = c->side[0];
-        s.side_model.beam = s.side_model.face_section = gk78_test::rolled_i(420, 8, 200, 20, 15);
-        s.m_d = 200e6, s.v_d = 100e3;
+        g().column.section = gk78_test::rolled_i(600, 6, 300, 20, 15);
+        g().column.column_flag_a = 1;
+        Anschluss_Side_Result &s = r();
+        s.v_d = 100e3;
         s.n_c = 0, s.m_c = 200e6, s.v_c1 = 200e3;
     }
     void forces() { benchmark::DoNotOptimize(Nchw_Stiffener_Force_Step(&w->geometry, 0, c->side, {}, nullptr, 0)); }

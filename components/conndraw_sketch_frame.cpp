@@ -3,13 +3,12 @@
 // scale, on closing.
 #include "conndraw_sketch.h"
 
-#include "gfx_colours.h"
 #include "io_text.h"
 #include "num_round.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
-#include "plot_dimension.h"
 #include "plot_groups.h"
+#include "plot_sketch_pens.h"
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "vexogrft_oli.h"
@@ -46,13 +45,7 @@ double ConnDraw_Begin_Sketch(double a, double b, double H, double e, double f, d
     Plot_Begin_Graphic(list, -0.2 * F, H + (f + 0.2) * F, x2, y2, k, k, 0.0, nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();
-    FILE *plot = Plot_State.stream;
-    Io_Printf_If_Open(plot, " 8 %d\n", 6);
-    Io_Printf_If_Open(plot, " 7 %d\n", 9);
-    Io_Printf_If_Open(plot, " 4 %d\n", 1);
-    Io_Printf_If_Open(plot, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_Style(8);
-    Gfx_Select_Plot_Colour(0);
+    Plot_Sketch_Pens();
     if (label) Plot_Text_Printf(x2, y2, 0, 1, "M 1:%.1lf", F * 0.1);
     return F;
 }

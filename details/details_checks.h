@@ -19,6 +19,10 @@ int Details_Fill_Girder_Model(Details_Record *d, Details_Girder_Model *m);
 // The section values of the given section with the record's web stiffeners, printed with a list
 // at level 1 or more; 0, or 1 when they cannot be computed.
 int Details_Stiffened_Section_Values(Details_Record *d, Profile_Record *section, FILE *list, int level, int extra);
+// The record's web stiffeners (the first measured from the underside of the section's upper
+// flange) and the sides of the three groups into a section set.
+struct QClass_Section_Set;
+void Details_Web_Stiffeners_Into_Set(const Details_Record *d, const Profile_Record *section, QClass_Section_Set *set);
 // The scaled sketch of the girder at the load introduction; writes the model's paper millimetre.
 void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, double z_s, FILE *list, double scale,
                                       double box_width, double box_height, int detail, double sigma_1, double sigma_2);
@@ -34,8 +38,13 @@ void Details_Print_Gamma_Mf(Details_Fatigue_Record *f, FILE *list);
 // The local stresses of the lower flange under a crane wheel at its points 0..2.
 void Details_Lower_Flange_Stresses(const Profile_Record *girder, double n_y, double a_R, double F, int end,
                                    double sigma_ux[3], double sigma_uy[3], FILE *list, int level);
-// The checks; 0 when carried out.
+// The checks; 0 when carried out. The load-introduction check goes to the seam a test set, else to
+// Details_Load_Introduction_Check.
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level);
+int Details_Load_Introduction_Check(Details_Record *d, FILE *list, int level);
+// The crane runway's lower flange per load case in both limit states (slot 6 of results1, slot 7
+// of results2); 0, or 1 when a case could not be checked.
+int Details_Lower_Flange_Cases(Details_Record *d, FILE *list, int level);
 int Details_Check_Fatigue(Details_Record *d, FILE *list, int level);
 int Details_Check_Transverse_Buckling(Details_Record *d, const Details_Load_Item *item, Details_Result_Row *row,
                                       int position, FILE *list, int level, int sketches, int extra);

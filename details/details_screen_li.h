@@ -1,7 +1,7 @@
 // The screen drawing of the girder at the load introduction: a paint callback of a view area that
-// draws the girder section, a support under the lower flange, the arrows of a single load and the
-// fatigue notch points of a detail record in pixels, at a scale that fits the section into the
-// callback's rectangle.
+// draws the girder section with its transverse and web stiffeners, the load element, the arrows
+// of a single load or of crane wheels and the fatigue notch points of a detail record in pixels,
+// at a scale that fits the section into the callback's rectangle.
 #pragma once
 
 struct Details_Record;
@@ -31,6 +31,8 @@ struct Details_Screen_Layout {
 // the next call.
 Details_Screen_Layout Details_Screen_Layout_Of(const Details_Screen_Sketch_Data *data, int x1, int y1, int x2,
                                                int y2);
-// Paint callback: draws the girder section, the support of a load on the lower flange, the arrows
-// of a single load and the fatigue notch points of data (a Details_Screen_Sketch_Data) into the rectangle.
+// Paint callback: draws the transverse stiffener, the girder section, the longitudinal stiffeners
+// (on the web, and on both webs and the flanges of a box girder of type 16), the load element,
+// the load arrows and the fatigue notch points of data (a Details_Screen_Sketch_Data) into the
+// rectangle.
 void Details_Screen_Load_Introduction(int x1, int y1, int x2, int y2, void *data);

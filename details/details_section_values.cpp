@@ -34,10 +34,7 @@ bool crane_program_or_fatigue(const Details_Record *d) { return d->fatigue || De
 
 } // namespace
 
-int Details_Stiffened_Section_Values(Details_Record *d, Profile_Record *section, FILE *list, int level, int extra) {
-    if (!d || !section) return 1;
-    auto set = std::make_unique<QClass_Section_Set>();
-    QClass_Clear_Section_Set(set.get());
+void Details_Web_Stiffeners_Into_Set(const Details_Record *d, const Profile_Record *section, QClass_Section_Set *set) {
     const Details_Stiffener_Group &web = d->stiffener_groups[0];
     if (d->long_stiffeners && web.count > 0) {
         QClass_Stiffener_Set &s = set->stiffeners[0];
@@ -47,6 +44,13 @@ int Details_Stiffened_Section_Values(Details_Record *d, Profile_Record *section,
         for (int k = 1; k < s.count; ++k) s.position[k] = web.spacing;
     }
     for (int i = 0; i < DETAILS_STIFFENER_GROUPS; ++i) set->stiffeners[i].side = d->stiffener_groups[i].side;
+}
+
+int Details_Stiffened_Section_Values(Details_Record *d, Profile_Record *section, FILE *list, int level, int extra) {
+    if (!d || !section) return 1;
+    auto set = std::make_unique<QClass_Section_Set>();
+    QClass_Clear_Section_Set(set.get());
+    Details_Web_Stiffeners_Into_Set(d, section, set.get());
     return QClass_Print_Section_Values(set.get(), section, list, level, extra);
 }
 

@@ -1,7 +1,8 @@
 // Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
 // data check goes to the record's own validation unless a test set one): no notch points are
-// prepared; the printing steps write nothing; the load-introduction, fatigue and transverse-buckling checks never pass (utilisations -1.0, a
-// non-zero result, so the run ends with its error flag set).
+// prepared; the printing steps write nothing; the fatigue and the
+// transverse-buckling checks never pass (utilisations -1.0, a non-zero result, so the run ends
+// with its error flag set).
 #include "details_check_data.h"
 #include "details_checks.h"
 
@@ -30,10 +31,7 @@ void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
     if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);
-    if (!d) return 1;
-    Details_Web_Bearing_Record &w = d->web_bearing;
-    w.u_sls = w.u_uls = w.u_point_load = w.u_ribs = w.u_interaction = w.u_max = -1.0;
-    return 1;
+    return Details_Load_Introduction_Check(d, list, level);
 }
 
 int Details_Check_Fatigue(Details_Record *d, FILE *list, int level) {

@@ -197,7 +197,7 @@ int Rib_Check(const Profile_Record *s, int mode, int parts, int method, double F
             OList_Printf(list, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n"_cp, Rec_Line_Prefix,
                          method == 1 ? "richtungsbezogenen" : "vereinfachten");
         if (level >= 2) {
-            OList_Printf(list, "%s\xCE_Abmessungen, Hebelarme, Kräfte%s\n"_cp, Rec_Line_Prefix, n > 1 ? " je Rippe" : "");
+            OList_Printf(list, "%s╬_Abmessungen, Hebelarme, Kräfte%s\n"_cp, Rec_Line_Prefix, n > 1 ? " je Rippe" : "");
             ind.step(0.3);
             OList_Printf(list, "%s", Rec_Line_Prefix);
             if (rib->b >= 0.1)
@@ -228,7 +228,7 @@ int Rib_Check(const Profile_Record *s, int mode, int parts, int method, double F
             }
             OList_Printf(list, "t╬\\R╬r = %.1lf mm\n"_cp, tR);
         } else if (level == 1) {
-            OList_Printf(list, "%s\xCE_Kräfte%s\n"_cp, Rec_Line_Prefix, n > 1 ? " je Rippe" : "");
+            OList_Printf(list, "%s╬_Kräfte%s\n"_cp, Rec_Line_Prefix, n > 1 ? " je Rippe" : "");
         }
         if (level >= 1) {
             OList_Printf(list, "%sF = ", Rec_Line_Prefix);

@@ -115,7 +115,7 @@ int Rib_Flange_Weld_Check(const Profile_Record *s, int mode, int method, double 
             if (list) {
                 OList_Printf(list, "%s", Rec_Line_Prefix);
                 if (level >= 1) {
-                    OList_Printf(list, "\xCE_Schweißnaht Flansch\n"_cp);
+                    OList_Printf(list, "╬_Schweißnaht Flansch\n"_cp);
                     if (level >= 2) {
                         ind.step(0.3);
                         weld_kind_line();

@@ -56,10 +56,7 @@ void member_line(FILE *list, int level, const char *name) {
 }
 
 void requirement_line(FILE *list, int level, bool stiffener_checks) {
-    if (!list || level < 1) return;
-    OList_Printf(list, "%sAnforderungen an die Steifen: ", Rec_Line_Prefix);
-    if (stiffener_checks) OList_Printf(list, "s. Nachweis der Stegsteifen\n");
-    else OList_Printf(list, "Nachweis der Stegsteifen erforderlich %s\n", Rec_Verdict_Purple_Marks());
+    if (list && level >= 1) Nchw_Stiffener_Requirement_Line(list, stiffener_checks);
 }
 
 void no_bounding_stiffeners(FILE *list) {
@@ -89,6 +86,13 @@ struct Body_Indent {
 };
 
 }  // namespace
+
+void Nchw_Stiffener_Requirement_Line(FILE *list, bool stiffener_checks) {
+    if (!list) return;
+    OList_Printf(list, "%sAnforderungen an die Steifen: ", Rec_Line_Prefix);
+    if (stiffener_checks) OList_Printf(list, "s. Nachweis der Stegsteifen\n");
+    else OList_Printf(list, "Nachweis der Stegsteifen erforderlich %s\n", Rec_Verdict_Purple_Marks());
+}
 
 int Nchw_Buckling_Check(Anschluss_Record *rec, int side, Anschluss_Case_Result *c, FILE *list, int level) {
     if (!rec || !c || side < 0 || side > 1) return 0;

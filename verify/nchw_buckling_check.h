@@ -14,6 +14,10 @@ struct Profile_Record;
 // by stiffeners, a panel has no length, or a method failed; else 0.
 int Nchw_Buckling_Check(Anschluss_Record *rec, int side, Anschluss_Case_Result *c, FILE *list, int level);
 
+// The line of what a panel check asks of the stiffeners that bound it: "s. Nachweis der
+// Stegsteifen" when the stiffener check runs, else the purple demand for it.
+void Nchw_Stiffener_Requirement_Line(FILE *list, bool stiffener_checks);
+
 // Web buckling of a member section by effective cross-sections (arguments as for
 // Nchw_Buckling_Reduced_Stress, with the sketch switch of the print settings). 1 on a failure.
 int Nchw_Buckling_Effective_Section(Profile_Record *section, int n_s, int K, double t_s, double a, double N,

@@ -13,6 +13,7 @@
 #include "plate_record.h"
 #include "plot_arrows.h"
 #include "plot_dimension.h"
+#include "plot_sketch_pens.h"
 #include "plot_stream.h"
 #include "profile_record.h"
 #include "qclass.h"
@@ -82,13 +83,7 @@ void sketch_effective_section(FILE *list, const Profile_Record &p, const Effecti
     rq.edge_colour = 0;
     Plot_Begin_Graphic(list, -0.6 / s, h, b_max + 0.6 / s, 0, s, s, 0.0, nullptr);
     Plot_Set_Colour_Mode(1);
-    FILE *plot = Plot_State.stream;
-    Io_Printf_If_Open(plot, " 8 %d\n", 6);
-    Io_Printf_If_Open(plot, " 7 %d\n", 9);
-    Io_Printf_If_Open(plot, " 4 %d\n", 1);
-    Io_Printf_If_Open(plot, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_Style(8);
-    Gfx_Select_Plot_Colour(0);
+    Plot_Sketch_Pens();
     Sketch_Section(&rq, list, 1, 0, 1);
     const double t_w = p.t_w, d = e.d, z_h = e.z_h;
     Sketch_Rectangle(x0 - t_w / 2, y0 + z_h + d / 2, x0 + t_w / 2, y0 + z_h - d / 2, 0, 64, 1, 0);
@@ -100,7 +95,7 @@ void sketch_effective_section(FILE *list, const Profile_Record &p, const Effecti
         Plot_Dimension(x0 - 0.48 / s, y0 + p.t_o, x0 - 0.48 / s, y0 + z_h - d / 2, 0.1, -2);
         Plot_Dimension(x0 - 0.48 / s, y0 + z_h + d / 2, x0 - 0.48 / s, y0 + h - p.t_u, 0.1, 2);
     }
-    Io_Printf_If_Open(plot, " -1\n");
+    Io_Printf_If_Open(Plot_State.stream, " -1\n");
     Plot_Set_Colour_Mode(0);
     OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
     OLI_setYPositionCM(list, 4, 0.0f);

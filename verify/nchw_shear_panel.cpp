@@ -8,6 +8,7 @@
 #include "conn_geometry.h"
 #include "joint_stiffness.h"
 #include "mat_record.h"
+#include "nchw_buckling_check.h"
 #include "nchw_flange_forces.h"
 #include "olist_heading.h"
 #include "olist_para.h"
@@ -33,12 +34,6 @@ bool any_set(double a, double b, double c) {
 // U into u_sw; an error marker is never replaced.
 void raise(double &u_sw, double U) {
     if (u_sw > -kTol && U > u_sw) u_sw = U;
-}
-
-void requirement_line(FILE *list, bool stiffener_checks) {
-    OList_Printf(list, "%sAnforderungen an die Steifen: ", Rec_Line_Prefix);
-    if (stiffener_checks) OList_Printf(list, "s. Nachweis der Stegsteifen\n");
-    else OList_Printf(list, "Nachweis der Stegsteifen erforderlich %s\n", Rec_Verdict_Purple_Marks());
 }
 
 void member_title(FILE *list, int level, const char *name, bool ideal) {
@@ -394,7 +389,7 @@ int Nchw_Elastic_Shear_Panel(Anschluss_Record *rec, int side, Anschluss_Case_Res
             if (list) {
                 OList_Printf(list, "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht erforderlich %s\n"_cp,
                              Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
-                requirement_line(list, stiffener_checks);
+                Nchw_Stiffener_Requirement_Line(list, stiffener_checks);
             }
         } else if (!compression.present || !tension.present) {
             if (list) {
@@ -404,7 +399,7 @@ int Nchw_Elastic_Shear_Panel(Anschluss_Record *rec, int side, Anschluss_Case_Res
             result = 1;
         } else {
             if (list && level >= 2) {
-                requirement_line(list, stiffener_checks);
+                Nchw_Stiffener_Requirement_Line(list, stiffener_checks);
                 OList_Printf(list, "%sAnforderungen an das Schubfeld: ", Rec_Line_Prefix);
                 if (Anschluss_Buckling_Switch(rec)) {
                     OList_Printf(list, "s. Beulnachweis\n");

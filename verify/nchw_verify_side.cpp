@@ -11,7 +11,9 @@
 #include "nchw_buckling_check.h"
 #include "nchw_flange_forces.h"
 #include "nchw_results.h"
+#include "nchw_shear_panel.h"
 #include "nchw_shear_checks.h"
+#include "nchw_stiffener_checks.h"
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -333,6 +335,8 @@ Nchw_Side_Check_Seams Nchw_Default_Side_Check_Seams() {
     s.joint = Nchw_Check_Joint_Resistance;
     s.welds = Nchw_Check_Welds;
     s.layer = Joint_Compute_Component;
+    s.stiffeners = Nchw_Stiffener_Checks;
+    s.shear_panel = Nchw_Elastic_Shear_Panel;
     s.buckling = Nchw_Buckling_Check;
     return s;
 }

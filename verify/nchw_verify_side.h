@@ -61,8 +61,8 @@ double Nchw_Joint_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschlu
 
 // The checks the side verification calls, for tests and for checks that are not built yet: a null
 // entry is not called. The defaults are the program's checks (the joint resistance, the welds, the
-// separation layer's component 15, the web buckling check); the stiffener, elastic shear-panel and
-// intermediate-plate checks join once they are there.
+// separation layer's component 15, the stiffeners, the elastic shear panel, the web buckling
+// check); the intermediate-plate check joins once it is there.
 struct Nchw_Side_Check_Seams {
     int (*joint)(Anschluss_Record *record, int side, Anschluss_Case_Result *c, const char *member, FILE *list,
                  int level);

@@ -81,6 +81,7 @@ TEST(RibCheck, Hea300TwoRibsGeometryAndForces) {
     EXPECT_GT(r.U, 0);
     EXPECT_NEAR(r.share, 200e3 - 2 * 100e3 * (300 - 8.5 - 54) / 300, 1e-6);
     const std::string &l = r.list;
+    EXPECT_TRUE(has(l, "╬_Abmessungen, Hebelarme, Kräfte je Rippe\n")) << l;
     EXPECT_TRUE(has(l, "b╬\\R╬r = 145.8 mm (maximale Breite)")) << l;
     EXPECT_TRUE(has(l, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = 105.2 mm"));  // 105.25
     EXPECT_TRUE(has(l, "mit  r╬\\R╬r = 40.5 mm"));
@@ -246,6 +247,8 @@ TEST(RibFlangeWeld, WeldForcesOfFilletAndButtWelds) {
         EXPECT_EQ(r.rc, 0) << r.list;
         EXPECT_GT(r.U, 0);
     }
+    // The simplified method heads its flange weld underlined, at the standard level too.
+    EXPECT_TRUE(has(flange(s, 0, 0, 300e3, 20, 300, 0, 10, 0, 1).list, "╬_Schweißnaht Flansch\n"));
     // F_w = 300 (300 - 8.5 - 54) / 300 = 237.5 kN with fillet welds on the rolled section
     EXPECT_TRUE(has(flange(s, 0, 1, 300e3, 20, 300, 0, 10, 0).list, " = 237.5 kN"));
     // a plate width of 0 takes the flange width

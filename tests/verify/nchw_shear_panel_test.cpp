@@ -3,13 +3,12 @@
 // edge-member verdicts, a web plate without thickness, and the node forces of end-plate sides.
 #include "nchw_shear_panel.h"
 
-#include "anschluss_work_record.h"
-#include "gk7_8_fixtures.h"
 #include "joint_stiffness.h"
 #include "mat_record.h"
 #include "nchw_flange_forces.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
+#include "stiffened_side.h"
 
 #include <gtest/gtest.h>
 
@@ -18,46 +17,19 @@
 #include <memory>
 #include <string>
 
-using test_support::Work_Record;
-
 namespace {
 
 constexpr double kN = 1e3, kNm = 1e6;
 
-// A welded one-sided bracket side at a rolled column 300 x 11 / 300 x 19 (S235) with transverse
-// stiffeners 10 mm thick 400 mm apart at the beam's flanges; gamma_M0 1.0. M_d puts the shear
+// The stiffened bracket side, the edge members left to the stiffener check. M_d puts the shear
 // flow M_d / 400 into the panel's horizontal edges (panel height h_b = 262 mm).
-struct Panel {
-    Work_Record w;
-    std::unique_ptr<Anschluss_Case_Result> c = std::make_unique<Anschluss_Case_Result>();
+struct Panel : test_support::Stiffened_Side {
     Panel() {
-        Anschluss_Record &rec = *w.r;
-        rec.safety.gamma[0] = 1.0, rec.safety.gamma[2] = 1.25;
-        rec.switch_m = 1;  // the edge members are left to the stiffener check
-        rec.switch_l = 0;
-        rec.print.intermediate_results = 1;
-        Anschluss_Geometry &g = rec.geometry;
-        g.kind = ANSCHLUSS_KIND_BRACKET;
-        g.sides = ANSCHLUSS_SIDES_RIGHT;
-        g.strap_present = g.head_plate_effective = 0, g.strap_thickness = 0;
-        Anschluss_Column &col = g.column;
-        col.section = gk78_test::rolled_i(300, 11, 300, 19, 27);
-        col.stiffeners = 1, col.diagonal_present = 0;
-        col.stiffener_distance = 400;
-        col.web_plate_count = 0, col.web_plate_weld = 0;
-        Plate_Clear(&col.stiffener_plate);
-        Mat_Init(&col.stiffener_plate.mat);
-        col.stiffener_plate.t = 10;
-        Anschluss_Side &s = g.right;
-        s.connection_type = ANSCHLUSS_WELDED;
-        s.beam = gk78_test::rolled_i(420, 10, 200, 20, 0);
-        r().side_model = s;
-        r().side_model.face_section = s.beam;
-        r().m_d = 200 * kNm;
+        w->switch_m = 1;
+        w->switch_l = 0;
+        w->print.intermediate_results = 1;
         r().u_sw = 0.1, r().u_max = 0.2, c->case_u_max = 0.2;
     }
-    Anschluss_Geometry &g() { return w->geometry; }
-    Anschluss_Side_Result &r() { return c->side[0]; }
     int check(FILE *list = nullptr, int level = 0) { return Nchw_Elastic_Shear_Panel(w.r.get(), 0, c.get(), list, level); }
     std::string text(int level) {
         test_support::Listing l;

@@ -195,3 +195,38 @@ TEST(NchwSideWelds, RealLineCheck) {
     EXPECT_GT(t.s->u_sb, 0.0) << text;
     EXPECT_LT(t.s->u_sb, 1.0);
 }
+
+TEST(NchwSideWelds, DeflectionForcesThroughTheWeldComponent) {
+    Welded t;
+    t.w->switch_p = 0;  // the welds count as basic component 19
+    t.s->n_b_t = 150 * kN;
+    t.s->n_b_c = 200 * kN;
+    t.s->v_b_t = 20 * kN;
+    t.s->v_b_c = 20 * kN;
+    t.s->side_model.contact_share = 0.5;
+    std::string text = t.run(0);
+    EXPECT_EQ(text.find("vereinfachtes Verfahren"), std::string::npos) << text;  // the heading only from level 1
+    EXPECT_NE(text.find("Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen"), std::string::npos) << text;
+    EXPECT_EQ(t.s->u_sb, 0.5);
+    EXPECT_TRUE(g_flanges.empty());
+
+    Welded g;
+    g.w->switch_p = 0;
+    g.s->n_b_t = 150 * kN;
+    g.s->n_b_c = 200 * kN;
+    g.s->v_b_t = 20 * kN;
+    g.s->v_b_c = 20 * kN;
+    g.s->side_model.contact_share = 0.5;
+    g.computed(19);
+    g.s->components.gk19_f_w_rd = 200 * kN;
+    g.s->components.gk19_f_w_rd_lower = 80 * kN;
+    text = g.run(1);
+    // Tension flange 150/200; the compression flange gets half of N_b,c: 100/80.
+    EXPECT_NE(text.find("Zugflansch: "), std::string::npos) << text;
+    EXPECT_NE(text.find("U╬\\w,f╬r = 0.750  <  1  "), std::string::npos) << text;
+    EXPECT_NE(text.find("F╬\\Ed╬r = 100.0 kN  >  F╬\\Rd╬r = 80.0 kN  ê  U╬\\w,f╬r = 1.250  >  1  "), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("gesondert"), std::string::npos) << text;
+    EXPECT_DOUBLE_EQ(g.s->u_sb, 1.25);
+    EXPECT_DOUBLE_EQ(g.s->u_max, 1.25);
+}

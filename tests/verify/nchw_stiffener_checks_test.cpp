@@ -3,13 +3,12 @@
 // haunch stiffener under tension and the triangular rib with its assumed force.
 #include "nchw_stiffener_checks.h"
 
-#include "anschluss_work_record.h"
-#include "gk7_8_fixtures.h"
 #include "joint_stiffness.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "profile_geometry.h"
 #include "rib_check.h"
+#include "stiffened_side.h"
 
 #include <gtest/gtest.h>
 
@@ -17,49 +16,13 @@
 #include <memory>
 #include <string>
 
-using test_support::Work_Record;
-
 namespace {
 
 constexpr double kN = 1e3, kNm = 1e6;
 
-// A welded bracket side at a rolled column 300 x 11 / 300 x 19 with transverse stiffeners 10 mm
-// thick (welds 5 mm); the beam's face section has its flange centres 400 mm apart, so M_d
-// 200 kNm gives N_R,t = N_R,c = 500 kN.
-struct Side {
-    Work_Record w;
-    std::unique_ptr<Anschluss_Case_Result> c = std::make_unique<Anschluss_Case_Result>();
-    Side() {
-        Anschluss_Record &rec = *w.r;
-        rec.safety.gamma[0] = 1.0, rec.safety.gamma[2] = 1.25;
-        rec.weld_method = 0;
-        Anschluss_Geometry &g = rec.geometry;
-        g.kind = ANSCHLUSS_KIND_BRACKET;
-        g.sides = ANSCHLUSS_SIDES_RIGHT;
-        g.strap_present = g.head_plate_effective = 0, g.strap_thickness = 0;
-        Anschluss_Column &col = g.column;
-        col.section = gk78_test::rolled_i(300, 11, 300, 19, 27);
-        col.stiffeners = 1, col.diagonal_present = 0, col.diagonal_angle = 0;
-        col.stiffener_distance = 600;
-        Plate_Clear(&col.stiffener_plate);
-        Mat_Init(&col.stiffener_plate.mat);
-        col.stiffener_plate.t = 10;
-        col.stiffener_weld_flange = col.stiffener_weld_web = 5;
-        col.stiffener_recess = 20;
-        Anschluss_Side &s = g.right;
-        s.connection_type = ANSCHLUSS_WELDED;
-        s.intermediate_stiffener = 0;
-        s.contact_share = 0;
-        s.rib = 0;
-        s.beam = gk78_test::rolled_i(420, 10, 200, 20, 0);
-        Anschluss_Side_Result &r = this->r();
-        r.side_model = s;
-        r.side_model.face_section = s.beam;
-        r.m_d = 200 * kNm;
-        r.u_ss = 0, r.u_max = 0.2, c->case_u_max = 0.2;
-    }
-    Anschluss_Geometry &g() { return w->geometry; }
-    Anschluss_Side_Result &r() { return c->side[0]; }
+// The stiffened bracket side; M_d 200 kNm gives N_R,t = N_R,c = 500 kN.
+struct Side : test_support::Stiffened_Side {
+    Side() { r().u_ss = 0, r().u_max = 0.2, c->case_u_max = 0.2; }
     int check(FILE *list = nullptr, int level = 0) {
         return Nchw_Stiffener_Checks(w.r.get(), 0, c.get(), 0, list, level);
     }

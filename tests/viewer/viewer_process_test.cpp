@@ -4,6 +4,9 @@
 // that is still being written under its temporary name, and the bracket reader's fuzz corpus.
 #include "viewer_test_util.h"
 
+#include "anschluss_record.h"
+#include "anschluss_services.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -136,16 +139,30 @@ TEST(ViewerProcess, AFileStillBeingWrittenUnderItsTemporaryNameIsNeitherReadNorD
 }
 
 TEST(ViewerProcess, ComponentNumberFromTheEnvironmentReadsConnectionData) {
-    // any number but 181 reads the file as connection data: a bracket file is refused by the
-    // connection reader and ends the viewer with status 0, the file gone
+    // any number but 181 reads the file as connection data: a connection record written by the
+    // connection writer opens the window, a bracket file is refused by the connection reader and
+    // ends the viewer with status 0; the file is gone in both cases
     Environment e;
     const std::string file = e.temp + "/K1_01.tmp";
-    write_bracket_file(file);
+    Anschluss_Record written{};
+    Anschluss_Init_Record(&written);
+    std::FILE *f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Anschluss_Write_Record(f, &written), 0);
+    std::fclose(f);
+    Anschluss_Release_Record(&written);
     auto env = env_of(e);
     env["PLAT_APPLICATION_NUMBER"] = "999";
-    Viewer_Run run = run_viewer("sketchview", {file, "T"}, "close\n", env);
-    EXPECT_EQ(run.status, 0);
+    Viewer_Run connection = run_viewer("sketchview", {file, "T"}, "close\n", env);
+    EXPECT_EQ(connection.status, 0);
     EXPECT_FALSE(exists(file));
+    EXPECT_TRUE(connection.has("SHEET define"));
+
+    write_bracket_file(file);
+    Viewer_Run refused = run_viewer("sketchview", {file, "T"}, "close\n", env);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(refused.has("SHEET"));
 }
 
 TEST(ViewerProcess, TheBracketReadersFuzzCorpusNeverCrashesTheViewer) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -112,6 +113,10 @@ inline Viewer_Run run_viewer(const std::string &program, const std::vector<std::
         {"PLAT_MODE", "headless"},         {"PLAT_STRICT", "1"},           {"PLAT_SCRIPT", script_path},
         {"PLAT_LOG", log_path},            {"PLAT_LOG_DRAW", "1"},         {"PLAT_SCREEN", "800x600"},
         {"PLAT_APPLICATION_NUMBER", std::nullopt}, {"DISPLAY", std::nullopt}};
+    // under the sanitizers the child's leak check is left to the in-process tests: a report at its
+    // exit would turn every status into 23
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    vars["ASAN_OPTIONS"] = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
     for (const auto &[k, v] : env) vars[k] = v;
     std::vector<std::string> entries;
     for (char **e = environ; *e; ++e) {

@@ -129,15 +129,15 @@ std::vector<unsigned> grab(Display *d, Window w, const std::string &path = {}) {
     return px;
 }
 
-// The window once its picture has held still for a quarter second (at most ten seconds).
-std::vector<unsigned> settled(Display *d, Window w, const std::vector<unsigned> &unlike = {}) {
-    std::vector<unsigned> last, now;
-    for (int i = 0; i < 100; ++i) {
-        usleep(100000);
+// Grabs the window until the picture passes the test (at most 30 seconds: the programs start
+// slowly under the sanitizers on a busy machine); the last picture either way.
+std::vector<unsigned> grab_until(Display *d, Window w, const std::function<bool(const std::vector<unsigned> &)> &ok) {
+    std::vector<unsigned> now;
+    for (int i = 0; i < 300; ++i) {
         XSync(d, False);
         now = grab(d, w);
-        if (!now.empty() && now == last && (unlike.empty() || differing(now, unlike) > 0)) break;
-        last = now;
+        if (!now.empty() && ok(now)) break;
+        usleep(100000);
     }
     return now;
 }
@@ -213,7 +213,7 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
         if (!(d = XOpenDisplay(display.c_str()))) usleep(50000);
     ASSERT_NE(d, nullptr);
     Window w = 0;
-    for (int i = 0; i < 300 && !w; ++i) {
+    for (int i = 0; i < 1200 && !w; ++i) {
         w = find_titled(d, "Position 12: Konsole Achse B", kW);
         if (!w) usleep(50000);
     }
@@ -225,9 +225,11 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
     ASSERT_GT(viewer, 0) << "the bracket program did not start the viewer as a process of its own";
 
     const std::string shot = testing::TempDir() + "viewer_window_" + std::to_string(getpid()) + ".png";
-    const std::vector<unsigned> first = settled(d, w);
+    const int tolerance = kW * kH / 200;
+    const std::vector<unsigned> first =
+        grab_until(d, w, [&](const std::vector<unsigned> &px) { return differing(px, headless_px) <= tolerance; });
     grab(d, w, shot);
-    EXPECT_LE(differing(first, headless_px), kW * kH / 200) << "the window shows another picture than headless: " << shot;
+    EXPECT_LE(differing(first, headless_px), tolerance) << "the window shows another picture than headless: " << shot;
 
     // a new load-carrier position: the picture changes where the sketch changed
     replace_file(data_file, [&](const std::string &tmp) {
@@ -237,20 +239,21 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
             r->data.side[0].a += 150.0;
         });
     });
-    const std::vector<unsigned> second = settled(d, w, first);
+    const std::vector<unsigned> second =
+        grab_until(d, w, [&](const std::vector<unsigned> &px) { return differing(px, first) > 100; });
     EXPECT_GT(differing(first, second), 100) << "the changed record did not show";
     EXPECT_FALSE(exists(data_file)) << "the viewer deleted the file it read";
 
     // the end line: the viewer ends with status 0 and leaves no process behind
     replace_file(data_file, [](const std::string &tmp) { write_text(tmp, " 9999\n"); });
     bool ended = false;
-    for (int i = 0; i < 200 && !ended; ++i) {
+    for (int i = 0; i < 600 && !ended; ++i) {
         usleep(50000);
         for (const std::string &l : read_lines(log)) ended = ended || l == "EXIT 0";
     }
     EXPECT_TRUE(ended) << "the viewer did not end on the end line";
     bool gone = false;
-    for (int i = 0; i < 100 && !(gone = process_gone(viewer)); ++i) usleep(50000);
+    for (int i = 0; i < 600 && !(gone = process_gone(viewer)); ++i) usleep(50000);
     EXPECT_TRUE(gone) << "the viewer process is still running";
     if (!gone) kill(viewer, SIGKILL);
     XCloseDisplay(d);

@@ -1,0 +1,127 @@
+// The web under a point load (EN 1993-1-5 section 6): the reference girders of types (a), (b) and
+// (c), the limit of the type (c) coefficient, the m_2 and chi_F boundaries, a missing flange, and
+// the resistances that cannot be determined.
+#include "details_point_load.h"
+#include "details_test_util.h"
+#include "olist_para.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace details_test;
+
+namespace {
+
+struct Web {
+    Plate_Record panel;
+    Details_Point_Load_Record r;
+    Web(double h_w, double t_w, double a, double b_f, double t_f, double s_s, double c, int type) {
+        Plate_Clear(&panel);
+        Mat_Init(&panel.mat);
+        panel.mat.E = 210000.0, panel.mat.nu = 0.3, panel.mat.fy = 235.0;
+        panel.t = t_w, panel.b = h_w, panel.l = a;
+        Details_Clear_Point_Load_Record(&r);
+        r.panel = &panel;
+        r.load_type = type;
+        r.b_f = b_f, r.t_f = t_f, r.s_s = s_s, r.c = c;
+        r.f_z_ed = 150000.0;
+        r.gamma_m1 = 1.0;
+    }
+    double check(std::string *text = nullptr, int level = 2) {
+        double eta = 0;
+        std::string s = written([&](FILE *l) {
+            eta = Details_Check_Point_Load_Buckling(&r, l, level);
+            OList_End_Paragraph(l);
+        });
+        if (text) *text = s;
+        return eta;
+    }
+};
+
+bool has(const std::string &s, const char *part) { return s.find(part) != std::string::npos; }
+
+} // namespace
+
+TEST(DetailsPointLoad, ReferenceGirders) {
+    struct Case {
+        const char *name;
+        double h_w, t_w, a, b_f, t_f, s_s, c;
+        int type;
+        double gamma, eta, F_Rd_kN;
+        const char *line;
+    } cases[] = {
+        // RC1, type (a): k_F 6.222, F_cr 1209.3 kN, l_y 336.16, lambda 0.7229, chi 0.6917.
+        {"RC1 (a)", 500, 8, 1500, 200, 15, 100, 0, 0, 1.0, 0.343, 437.11, "1/2\xCEr) = 336.2 mm"},
+        {"RC1 (a) gamma 1.1", 500, 8, 1500, 200, 15, 100, 0, 0, 1.1, 0.3775, 397.37, "= 0.692\n"},
+        {"RC1 (b)", 500, 8, 1500, 200, 15, 100, 0, 1, 1.0, 0.444, 338.08, "= 3.72  (Typ (b))"},
+        // RC2, type (c): k_F 5.00, l_y 223.48, lambda 0.5093 keeps m_2.
+        {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 50, 2, 1.0, 0.364, 412.46, "m\xCE\\2\xCEr = 0.02"},
+        // The coefficient of type (c) stays at 6 (the formula alone would give 8 and 674.45 kN).
+        {"k_F limit", 300, 8, 1000, 200, 12, 200, 100, 2, 1.0, 0.2568, 584.10, "= 6.00  (Typ (c))"},
+        {"(a) with h_w = a", 500, 8, 500, 200, 15, 100, 0, 0, 1.0, -1, -1, "= 8.00  (Typ (a))"},
+        {"(b) with h_w = a", 500, 8, 500, 200, 15, 100, 0, 1, 1.0, -1, -1, "= 5.50  (Typ (b))"},
+    };
+    for (const Case &c : cases) {
+        Web w(c.h_w, c.t_w, c.a, c.b_f, c.t_f, c.s_s, c.c, c.type);
+        w.r.gamma_m1 = c.gamma;
+        std::string text;
+        const double eta = w.check(&text);
+        if (c.eta > 0) {
+            EXPECT_NEAR(eta, 150.0 / c.F_Rd_kN, 0.0005) << c.name << "\n" << text;
+            char rd[64];
+            std::snprintf(rd, sizeof rd, "= %.2lf kN", c.F_Rd_kN);
+            EXPECT_TRUE(has(text, rd)) << c.name << " " << rd << "\n" << text;
+        }
+        EXPECT_TRUE(has(text, c.line)) << c.name << "\n" << text;
+    }
+}
+
+TEST(DetailsPointLoad, BoundariesAndMissingFlange) {
+    // A flange 0.0005 mm wide counts as none: type (c) spreads over s_s alone.
+    Web none(300, 8, 1000, 0.0005, 12, 100, 50, 2);
+    std::string text;
+    none.check(&text);
+    EXPECT_TRUE(has(text, "l\xCE\\y\xCEr = s\xCE\\s\xCEr = 100.0 mm")) << text;
+
+    // A stocky web: chi_F = 0.5/lambda_F above 1 is capped, and m_2 is dropped below 0.501.
+    Web stocky(100, 20, 1000, 200, 12, 100, 0, 0);
+    stocky.check(&text);
+    EXPECT_TRUE(has(text, "m\xCE\\2\xCEr = 0\n")) << text;
+    EXPECT_TRUE(has(text, "  >  1  \x88  \xBC\xCE\\F\xCEr = 1.000\n")) << text;
+}
+
+TEST(DetailsPointLoad, NoCheckAndNoResistance) {
+    Web w(500, 8, 1500, 200, 15, 100, 0, 0);
+    w.r.method = 1;
+    std::string text;
+    EXPECT_EQ(w.check(&text), 0.0);
+    EXPECT_EQ(text.find("Beul"), std::string::npos) << text;
+
+    // An external critical load of 0 or an unknown method: no pass with F_z,Rd 0.
+    for (int method : {2, 5}) {
+        Web x(500, 8, 1500, 200, 15, 100, 0, 0);
+        x.r.method = method;
+        x.r.alpha_cr = 0.0;
+        EXPECT_EQ(x.check(&text), -1.0) << method << "\n" << text;
+        EXPECT_TRUE(has(text, "!!")) << text;
+    }
+    Web g(500, 8, 1500, 200, 15, 100, 0, 0);
+    g.r.gamma_m1 = 0.0;
+    EXPECT_EQ(g.check(&text), -1.0);
+    Web f(500, 8, 1500, 200, 15, 100, 0, 0);
+    f.panel.mat.fy = 0.0;
+    EXPECT_EQ(f.check(&text), -1.0);
+    Web z(0, 8, 1500, 200, 15, 100, 0, 0);
+    EXPECT_EQ(z.check(&text), 0.0);
+    EXPECT_TRUE(has(text, "Abmessungen des Beulfelds")) << text;
+}
+
+TEST(DetailsPointLoad, DoubleLoadTakesTheLargerRatio) {
+    Web w(500, 8, 1500, 200, 15, 100, 0, 0);
+    const double single = w.check();
+    w.r.s_s_double = 300.0;
+    std::string text;
+    const double both = w.check(&text, 1);
+    EXPECT_GT(both, single);
+    EXPECT_TRUE(has(text, "Doppellast")) << text;
+}
