@@ -21,11 +21,8 @@ int Details_Check_Data(Details_Record *d, FILE *list, int level, int box) {
 
 int Details_Prepare_Fatigue(Details_Record *d) { return seams.prepare_fatigue ? seams.prepare_fatigue(d) : 0; }
 
-void Details_Sketch_Load_Introduction(Details_Girder_Model *, double, double, FILE *, double, double, double, int, double,
-                                      double) {}
 void Details_Print_Buckling_Parameters(Details_Record *, FILE *) {}
 void Details_Print_Fatigue_Parameters(Details_Record *, FILE *) {}
-void Details_Sketch_Buckling_Panel(Details_Record *, FILE *, double) {}
 void Details_Report_Notch_Table(Details_Fatigue_Record *, FILE *) {}
 void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 
