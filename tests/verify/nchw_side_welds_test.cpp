@@ -279,14 +279,14 @@ TEST(NchwSideWelds, WeldedSpliceIsAButtWeldGroup) {
         t.S->connection_type = t.s->side_model.connection_type = ANSCHLUSS_WELDED;
         t.S->splice_weld_sides = k.weld_kind;
         t.w->geometry.intermediate_plate.t = k.plate_t;
-        t.w->geometry.intermediate_plate.b = 200;
+        t.w->geometry.intermediate_plate.b = 120;
         t.run();
         EXPECT_EQ(g_line.weld_kind, k.group_kind) << k.weld_kind << " " << k.plate_t;
         EXPECT_EQ(g_line.theta, k.theta) << k.weld_kind << " " << k.plate_t;
         for (int i = 0; i < 8; ++i) EXPECT_EQ(g_line.a_w[i], k.throats[i]) << k.weld_kind << " line " << i;
         if (k.plate_t > 0) {
             EXPECT_EQ(g_line.plate.t, k.plate_t);
-            EXPECT_EQ(g_line.section.b_o, 200.0);  // the flanges cut to the plate's width
+            EXPECT_EQ(g_line.section.b_o, 120.0);  // the flanges cut to the plate's width
         } else {
             EXPECT_EQ(g_line.plate.t, 10.7);  // the beam's thickest part
         }
