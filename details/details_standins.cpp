@@ -1,12 +1,10 @@
 // Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
 // data check goes to the record's own validation unless a test set one): no notch points are
-// prepared; the printing steps write nothing; the crane runway's lower-flange cases, the
-// serviceability checks and the rail fixing of the load introduction, the fatigue and the
+// prepared; the printing steps write nothing; the fatigue and the
 // transverse-buckling checks never pass (utilisations -1.0, a non-zero result, so the run ends
 // with its error flag set).
 #include "details_check_data.h"
 #include "details_checks.h"
-#include "details_web_bearing_check.h"
 
 namespace {
 
@@ -34,29 +32,6 @@ void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
     if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);
     return Details_Load_Introduction_Check(d, list, level);
-}
-
-// The crane runway's lower flange under its wheels, the serviceability checks and the rail fixing
-// are not built yet: where they apply, the run never passes.
-int Details_Lower_Flange_Cases(Details_Record *d, FILE *, int) {
-    if (!d) return 1;
-    d->web_bearing.u_max = -1.0;
-    return 1;
-}
-
-void Details_Check_Serviceability(Details_Web_Context *c) {
-    const Details_Record *d = c->d;
-    const Details_Web_Bearing_Record &w = d->web_bearing;
-    if (!w.sls_check || d->load_settings.F_z_sls <= 0.001 || (!d->crane && w.ribs_carry_load)) return;
-    c->d->web_bearing.u_max = -1.0;
-    c->error = 1;
-}
-
-void Details_Check_Rail_Fixing(Details_Web_Context *c) {
-    const Details_Record *d = c->d;
-    if (!d->crane || d->crane_runway.fixing != DETAILS_FIXING_SHEAR_RESISTANT) return;
-    c->d->web_bearing.u_max = -1.0;
-    c->error = 1;
 }
 
 int Details_Check_Fatigue(Details_Record *d, FILE *list, int level) {

@@ -43,7 +43,7 @@ struct Summary {
         g.column.section.z_s = 150;
         g.column.stiffener_distance = 0;
         w->switch_q = 0;
-        w->switch_o = 0;
+        w->switch_c = 0;
         w->summary_switch = 1;
         w->print.result_tolerance = 0;
         w.zero_results();
@@ -254,7 +254,7 @@ TEST(NchwSummary, MinimumStiffness) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Summary s;
-        s.w->switch_o = 1;
+        s.w->switch_c = 1;
         s.w->stiffness_summary[0][0] = c.s_j;
         s.w->stiffness_summary[1][0] = c.s_ini;
         s.w->stiffness_summary[2][0] = c.phi;
@@ -265,7 +265,7 @@ TEST(NchwSummary, MinimumStiffness) {
     }
     // component-selection mode 2 writes no stiffness
     Summary s;
-    s.w->switch_o = 1;
+    s.w->switch_c = 1;
     s.w->selection_by_mask = 2;
     s.w->stiffness_summary[0][0] = 12e9;
     EXPECT_FALSE(has(s.text(), "Rotationssteifigkeit"));
