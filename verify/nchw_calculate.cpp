@@ -22,7 +22,10 @@
 #include "nchw_design_values.h"
 #include "nchw_face_section.h"
 #include "nchw_results.h"
+#include "nchw_notes.h"
 #include "nchw_side_data.h"
+#include "nchw_strap.h"
+#include "nchw_summary.h"
 #include "nchw_transform.h"
 #include "nchw_utilisation_table.h"
 #include "nchw_verify_side.h"
@@ -672,6 +675,9 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     s.stiffness = real_stiffness;
     s.cover_plates = standin_cover_plates;
     s.print_result_table = Nchw_Utilisation_Table;
+    s.tension_strap = Nchw_Check_Tension_Strap;
+    s.print_notes = Nchw_Print_Notes;
+    s.print_summary = Nchw_Print_Connection_Summary;
     return s;
 }
 
