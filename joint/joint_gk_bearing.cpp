@@ -23,8 +23,9 @@ constexpr double kEps = 0.001;
 double fy_of(const Plate_Record &p) { return p.mat.fy > 0.001 ? p.mat.fy : p.mat.fy1; }
 double fu_of(const Plate_Record &p) { return p.mat.fu > 0.001 ? p.mat.fu : p.mat.fu1; }
 
-// The record's switch that leaves out the block-tearing check of the rows.
-int no_block_tearing(const Anschluss_Record *r) { return r->switch_r; }
+// Block tearing of the rows is always checked: the record names no switch that leaves it out
+// (switch_r, read here before, is the beam-joint switch, and a splice must not lose the check).
+bool block_tearing_checked(const Anschluss_Record *) { return true; }
 
 struct Gk12_Work {
     Gk12_Record r;
@@ -227,7 +228,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
     const double V_b = c->s->v_d;
     const double e_u = lower_edge_distance(S, m);
     const bool plate_part = c->record->geometry.kind == ANSCHLUSS_KIND_BRACKET || c->record->geometry.kind == ANSCHLUSS_KIND_FRAME;
-    const bool block = !no_block_tearing(c->record);
+    const bool block = block_tearing_checked(c->record);
     FILE *rows_list = level >= 1 ? list : nullptr;
     if (list && level == 0) OList_Printf(list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", Rec_Line_Prefix);
     colweb::Indent all(list, level == 0);

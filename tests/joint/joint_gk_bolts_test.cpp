@@ -139,12 +139,12 @@ TEST(JointGkBearing, BlockTearingOfARow) {
     EXPECT_TRUE(has(t2, "h╬\\net╬r = 0.00 cm²")) << t2;
     EXPECT_GT(s.k().gk12_row[0], 0);
 
-    // The switch leaves block tearing out.
+    // The beam-joint switch (a splice) keeps the check and its reduction.
     Bearing_Side o(100e3);
     o.r->switch_r = 1;
     const std::string t3 = o.listed(12, 2, &rc);
-    EXPECT_FALSE(has(t3, "Blockversagen")) << t3;
-    EXPECT_GE(o.k().gk12_row[0], f.k().gk12_row[0]);
+    EXPECT_TRUE(has(t3, "Blockversagen")) << t3;
+    EXPECT_EQ(o.k().gk12_row[0], f.k().gk12_row[0]);
 }
 
 TEST(JointGkBearing, WeakerColumnFlangeTakesTheRow) {
