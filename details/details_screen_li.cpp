@@ -1,6 +1,6 @@
 // The screen drawing of the load introduction: scale and reference lines, the transverse stiffener
-// with its corner cuts and welds, the girder section, the web stiffeners with their welds and
-// depth chain, the load element (a load-carrying member, a welded-on plate, a support under the
+// with its corner cuts and welds, the girder section, the longitudinal stiffeners of the web (and
+// of the flanges of a box girder) with their welds and chains, the load element (a load-carrying member, a welded-on plate, a support under the
 // lower flange or a crane rail with its fixing), the single load's or the crane wheels' arrows and
 // the fatigue notch points with their numbers.
 #include "details_screen_li.h"
@@ -175,7 +175,8 @@ void draw_transverse_stiffener(const Details_Record &r, const Details_Screen_Lay
 // One stiffener of the web group on the face x_face (the web face; the stiffener points away from
 // the web, to the right, or to the left when left is set) at the depth y: its section turned by
 // its type, and the fillet welds at its two roots.
-void draw_web_stiffener(const Details_Stiffener_Group &grp, int x_web, int t_half, int y, bool left, double k) {
+void draw_web_stiffener(const Details_Stiffener_Group &grp, int x_web, int t_half, int y, bool left, double k,
+                        double slope_deg = 0.0) {
     Profile_Record p;
     Profile_Copy(&grp.profile, &p);
     const int h_st = px(p.h, k), b_st = px(p.b_o, k), t_st = px(p.t_w, k);
@@ -191,6 +192,8 @@ void draw_web_stiffener(const Details_Stiffener_Group &grp, int x_web, int t_hal
     }
     // the left face: the right one turned half round about the stiffener's root on the web
     if (left) x_ref = 2 * x_web - x_ref, y_ref = 2 * y - y_ref, angle += 180.0;
+    // on a sloped web the stiffener stands square to it
+    angle += left ? slope_deg : -slope_deg;
     Screen_Section_Request req;
     ScreenPic_Clear_Section_Request(&req);
     req.x1 = x_ref, req.y1 = y_ref;
@@ -211,16 +214,33 @@ void draw_web_stiffener(const Details_Stiffener_Group &grp, int x_web, int t_hal
 }
 
 // The stiffeners of the web group on the sides the group names, and with the chains switch their
-// depths as a chain "dst0", "dst" at the right edge of the rectangle.
+// depths as a chain "dst0", "dst" at the right edge of the rectangle. A box girder of type 16
+// carries them on its first web as named and on its second web mirrored, square to the sloped
+// webs.
 void draw_web_stiffeners(const Details_Screen_Sketch_Data &data, const Details_Screen_Layout &l, int x2) {
     const Details_Record &r = *data.record;
+    const Profile_Record &g = r.girder;
     const Details_Stiffener_Group &grp = r.stiffener_groups[0];
-    const int t_half = px(r.girder.t_w / 2, l.k);
+    const bool box = g.type == 16;
+    const double alpha = box ? Profile_Side_Angle(&g) : 0.0;
+    const bool sloped = std::fabs(alpha) > 0.001;
+    const double t = sloped ? g.t_w / std::cos(alpha) : g.t_w;
+    const int t_half = px(t / 2, l.k);
+    const double slope_deg = sloped ? alpha * 57.29577951308232 : 0.0;
     const int n = std::clamp(grp.count, 0, 100);
+    const int web_top = l.y_t + px(g.t_o, l.k);
     for (int j = 0; j < n; ++j) {
         const int y = l.y_t + px(grp.first_distance, l.k) + px(j * grp.spacing, l.k);
-        if (grp.side == 0 || grp.side == 2) draw_web_stiffener(grp, l.x_a, t_half, y, false, l.k);
-        if (grp.side == 1 || grp.side == 2) draw_web_stiffener(grp, l.x_a, t_half, y, true, l.k);
+        // the web's centre at the stiffener's depth (the first web of a box leans out by the slope)
+        const int shift = sloped ? Gfx_Round_Pixel((y - web_top) * std::tan(alpha)) : 0;
+        const int x_web = box ? l.x_a - (px(g.b_o / 2, l.k) - t_half) - shift : l.x_a;
+        const bool right = grp.side == 0 || grp.side == 2, left = grp.side == 1 || grp.side == 2;
+        if (right) draw_web_stiffener(grp, x_web, t_half, y, false, l.k, slope_deg);
+        if (left) draw_web_stiffener(grp, x_web, t_half, y, true, l.k, slope_deg);
+        if (!box) continue;
+        const int x_second = 2 * l.x_a - x_web;
+        if (right) draw_web_stiffener(grp, x_second, t_half, y, true, l.k, -slope_deg);
+        if (left) draw_web_stiffener(grp, x_second, t_half, y, false, l.k, -slope_deg);
     }
     if (!data.stiffener_chains || n == 0) return;
     pxFgc(Screen_Colours.black);
@@ -232,6 +252,71 @@ void draw_web_stiffeners(const Details_Screen_Sketch_Data &data, const Details_S
         pxTkLn(x2 - 25, y, x2 - 5, y, 1);
         Gfx_Screen_Dimension(x2 - 15, last, x2 - 15, y, j == 0 ? "dst0" : "dst", 1);
         last = y;
+    }
+}
+
+// The stiffeners of a flange group of a box girder (group 1 the upper flange, 2 the lower) on the
+// flange's inner face, from the flange's right edge leftwards, with their root welds and, with
+// the chains switch, their distances as a chain "dst0", "dst" above or below the girder.
+void draw_flange_stiffeners(const Details_Screen_Sketch_Data &data, const Details_Screen_Layout &l, int group) {
+    const Details_Record &r = *data.record;
+    const Profile_Record &g = r.girder;
+    const Details_Stiffener_Group &grp = r.stiffener_groups[group];
+    const bool upper = group == 1;
+    const int n = std::clamp(grp.count, 0, 100);
+    const double k = l.k;
+    const int face = upper ? l.y_t + px(g.t_o, k) : l.y_b - px(g.t_u, k);
+    const int x_r = l.x_a + px((upper ? g.b_o : g.b_u) / 2, k);
+    Profile_Record p;
+    Profile_Copy(&grp.profile, &p);
+    const bool open_type = p.type == 6 || p.type == 12 || p.type == 3;
+    const int reach = px((p.type == 6 || p.type == 12) ? p.b_o : p.h, k), t_st = px(p.t_w, k);
+    const int dir = upper ? 1 : -1;  // from the inner face into the box
+    int x = x_r;
+    for (int j = 0; j < n; ++j) {
+        x -= px(j == 0 ? grp.first_distance : grp.spacing, k);
+        int x_ref = x;
+        if (p.type == 1) x_ref += upper ? t_st / 2 : -t_st / 2;
+        if (p.type == 3) x_ref += upper ? -t_st / 2 : t_st / 2;
+        Screen_Section_Request req;
+        ScreenPic_Clear_Section_Request(&req);
+        req.x1 = x_ref, req.y1 = face + dir * reach;
+        req.scale = k;
+        req.fill_colour = Screen_Colours.grey_224;
+        req.edge_width = 1;
+        req.edge_colour = Screen_Colours.black;
+        req.rotation = upper ? (open_type ? 90.0 : 180.0) : (open_type ? -90.0 : 0.0);
+        req.section = &p;
+        ScreenPic_Section(&req, 0);
+        if (grp.weld_throat > 0.1) {
+            const double across = (p.type == 6 || p.type == 12) ? p.h : p.type == 17 ? p.b_u : p.t_w;
+            const int half = px(across / 2, k);
+            if (p.type == 17) {
+                const int radius = px(grp.weld_throat / std::cos((Profile_Side_Angle(&p) + kHalfTurn / 2) / 2), k);
+                ScreenPic_Fillet(x + half, face, radius, upper ? 270.0 : 0.0, 90.0, Screen_Colours.grey, 1,
+                                 Screen_Colours.black);
+                ScreenPic_Fillet(x - half, face, radius, upper ? 180.0 : 90.0, 90.0, Screen_Colours.grey, 1,
+                                 Screen_Colours.black);
+            } else {
+                const int radius = px(std::sqrt(2.0) * grp.weld_throat, k);
+                ScreenPic_Fillet_Quadrant(x + half, face, radius, upper ? 3 : 0, Screen_Colours.grey, 1,
+                                          Screen_Colours.black);
+                ScreenPic_Fillet_Quadrant(x - half, face, radius, upper ? 2 : 1, Screen_Colours.grey, 1,
+                                          Screen_Colours.black);
+            }
+        }
+    }
+    if (!data.stiffener_chains || n == 0) return;
+    const int y = upper ? l.y_t - 15 : l.y_b + 20, t1 = upper ? l.y_t - 25 : l.y_b + 10, t2 = upper ? l.y_t - 5 : l.y_b + 30;
+    int last = x_r;
+    pxFgc(Screen_Colours.black);
+    pxTkLn(last, t1, last, t2, 1);
+    for (int j = 0; j < n; ++j) {
+        const int xj = last - px(j == 0 ? grp.first_distance : grp.spacing, k);
+        pxFgc(Screen_Colours.black);
+        pxTkLn(xj, t1, xj, t2, 1);
+        Gfx_Screen_Dimension(xj, y, last, y, j == 0 ? "dst0" : "dst", 0);
+        last = xj;
     }
 }
 
@@ -506,8 +591,12 @@ void Details_Screen_Load_Introduction(int x1, int y1, int x2, int y2, void *data
     req.section = &r.girder;
     ScreenPic_Section(&req, 0);
 
-    // the box girder of type 16 with its sloped webs and flange groups is not drawn with stiffeners
-    if (r.long_stiffeners && r.girder.type != 16 && r.stiffener_groups[0].count > 0) draw_web_stiffeners(*d, l, x2);
+    if (r.long_stiffeners) {
+        if (r.stiffener_groups[0].count > 0) draw_web_stiffeners(*d, l, x2);
+        if (r.girder.type == 16)
+            for (int group : {1, 2})
+                if (r.stiffener_groups[group].count > 0) draw_flange_stiffeners(*d, l, group);
+    }
 
     if (d->load_element && !r.crane && r.load_introduction) {
         if (r.load_settings.lower_flange == 1 && r.web_bearing.introduction_kind == 2) draw_support(r, l);

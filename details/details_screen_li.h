@@ -31,7 +31,8 @@ struct Details_Screen_Layout {
 // the next call.
 Details_Screen_Layout Details_Screen_Layout_Of(const Details_Screen_Sketch_Data *data, int x1, int y1, int x2,
                                                int y2);
-// Paint callback: draws the transverse stiffener, the girder section, the web stiffeners (not for
-// the box girder of type 16), the load element, the load arrows and the fatigue notch points of
-// data (a Details_Screen_Sketch_Data) into the rectangle.
+// Paint callback: draws the transverse stiffener, the girder section, the longitudinal stiffeners
+// (on the web, and on both webs and the flanges of a box girder of type 16), the load element,
+// the load arrows and the fatigue notch points of data (a Details_Screen_Sketch_Data) into the
+// rectangle.
 void Details_Screen_Load_Introduction(int x1, int y1, int x2, int y2, void *data);

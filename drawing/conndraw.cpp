@@ -22,6 +22,7 @@
 #include "plot_groups.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "profile_record.h"
 #include "rec_version.h"
 #include "sketch_section.h"
 
@@ -33,10 +34,6 @@ ConnDraw_View views[2];
 const int kPairs[7][2] = {{5, 34}, {6, 26}, {15, 26}, {16, 43}, {10, 59}, {2, 64}, {13, 26}};
 int pairs[7][2];
 
-void refresh_pairs() {
-    Gfx_Init_Plot_Palette();
-    for (int k = 0; k < 7; ++k) pairs[k][0] = kPairs[k][0], pairs[k][1] = kPairs[k][1];
-}
 
 // The beam's section sketch under the refusal, in a graphic of its own.
 void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
@@ -44,7 +41,7 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
     if (record->geometry.sides == ANSCHLUSS_SIDES_LEFT) s = &record->geometry.left;
     OList_Printf(list, "%sTrägerprofil:\n"_cp, Rec_Line_Prefix);
     OList_End_Paragraph(list);
-    refresh_pairs();
+    ConnDraw_Refresh_Pairs();
     const int type = s->beam.type;
     Sketch_Section_Request rq;
     Sketch_Clear_Section_Request(&rq);
@@ -56,6 +53,15 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
     rq.web_plate_weld = s->weld_web.a;
     Sketch_Section(&rq, list, 1, 1, 1);
     s->beam.type = type;
+}
+
+// Both beams of a splice alike: equal sections, the two halves of every cover-plate set alike and
+// no height offset between the beams.
+bool symmetric_splice(const Anschluss_Geometry &g) {
+    if (g.kind != ANSCHLUSS_KIND_SPLICE || !Profile_Equal(&g.right.beam, &g.left.beam)) return false;
+    for (const Lasche_Set *set : {&g.plates_top, &g.plates_web, &g.plates_bottom})
+        if (!Lasche_Same_Plate(&set->left, &set->right)) return false;
+    return std::fabs(g.splice_height_offset) < 0.001;
 }
 
 // Opens the plot file of the position under a temporary name; the caller renames it when the
@@ -79,6 +85,11 @@ void ConnDraw_Set_View(int view, double x, double y, const Profile_Record *membe
 
 const ConnDraw_View *ConnDraw_Get_View(int view) { return view == 0 || view == 1 ? &views[view] : nullptr; }
 
+void ConnDraw_Refresh_Pairs() {
+    Gfx_Init_Plot_Palette();
+    for (int k = 0; k < 7; ++k) pairs[k][0] = kPairs[k][0], pairs[k][1] = kPairs[k][1];
+}
+
 void ConnDraw_Pair(int k, int *slot, int *fill) {
     if (k < 1 || k > 7) k = 1;
     *slot = pairs[k - 1][0];
@@ -87,7 +98,6 @@ void ConnDraw_Pair(int k, int *slot, int *fill) {
 
 double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double scale, int mode, FILE *list,
                                 int option, int plot) {
-    (void)option;
     if (!record) return 0.0;
     ConnDraw_Extent x;
     if (ConnDraw_Measure(record, view, list, &x) != 0) {
@@ -112,14 +122,17 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (x.splice_flag) {
         R = std::max(R, 1.2 * h);
         W1 = x.W + R;
+        // An unequal splice needs a row more on the right for its second view's marks.
+        if (!symmetric_splice(g)) W1 += 0.6 * h, x.side[0].x_f += 0.6 * h, x_end += 0.6 * h;
     } else {
         R = std::max(R, 0.6 * h);
         W1 = x.W + R;
     }
     if (g.kind == ANSCHLUSS_KIND_SPLICE) W1 += 0.6 * h;
-    else if (n != 4) R += 1.2 * h, W1 += 1.2 * h, x.side[0].x_f += 1.2 * h, x_end += 1.2 * h;
+    else if ((g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && n != 4)
+        R += 1.2 * h, W1 += 1.2 * h, x.side[0].x_f += 1.2 * h, x_end += 1.2 * h;
 
-    refresh_pairs();
+    ConnDraw_Refresh_Pairs();
 
     ConnDraw_Frame f{};
     f.record = record;
@@ -127,6 +140,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     f.h = h;
     f.view = view;
     f.mode = mode;
+    f.detail_level = option;
     f.n = n;
     f.d = d;
     f.W1 = W1;
@@ -146,11 +160,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         f.plot_file = 1;
     }
 
-    FILE *gs = Plot_State.stream;
-    Io_Printf_If_Open(gs, " 8 %d\n", 6);
-    Io_Printf_If_Open(gs, " 7 %d\n", 9);
-    Io_Printf_If_Open(gs, " 4 %d\n", 1);
-    Io_Printf_If_Open(gs, " 38 %d %s %d\n", 0, " ", 0);
+    ConnDraw_Default_Records(Plot_State.stream);
     Plot_Set_Dimension_Style(8);
     Gfx_Select_Plot_Colour(0);
     Plot_Set_Fill(64);

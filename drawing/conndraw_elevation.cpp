@@ -38,6 +38,17 @@ struct Side_Ref {
     double d;                 // offset of the beam's system line start from the face plate
 };
 
+// The frame corners whose plate lies along the column (kind 2 and kind 3, sub-kind 2), and the
+// inclined frame corner (kind 2 sub-kind 3).
+bool plate_along_column(const Anschluss_Geometry &g) {
+    return (g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 2;
+}
+bool inclined_corner(const Anschluss_Geometry &g) { return g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3; }
+// The joints whose column ends at the beam's top edge under a tension plate.
+bool tension_plate_joint(const Anschluss_Geometry &g) {
+    return (g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 1;
+}
+
 Side_Ref side_ref(const ConnDraw_Frame &f, int i) {
     const Anschluss_Geometry &g = f.record->geometry;
     Side_Ref r{};
@@ -59,12 +70,14 @@ Side_Ref side_ref(const ConnDraw_Frame &f, int i) {
     case ANSCHLUSS_COVER_PLATES: r.d = g.splice_gap / 2; break;
     default: r.d = 0; break;
     }
+    if (plate_along_column(g) || inclined_corner(g)) r.d = 0;
     return r;
 }
 
 // The column's upper end: the top of the drawing when the side gives no column length above the
 // beam (the column goes on), else that length above the beam's top edge.
-double column_top(const Side_Ref &r) {
+double column_top(const ConnDraw_Frame &f, const Side_Ref &r) {
+    if (tension_plate_joint(f.record->geometry)) return r.e->y_t;
     if (r.side->column_end_distance <= 0.1) return 0.0;
     return std::max(0.0, r.e->y_t - r.side->column_end_distance);
 }
@@ -98,7 +111,11 @@ void column_line(const ConnDraw_Frame &f, const Side_Ref &r) {
         if (r.i == 0 ? !(e > -0.001) : !(e < -0.001)) return;
     }
     system_style(f, true);
-    segment(r.x_axis, column_top(r), r.x_axis, f.extent->H);
+    // the frame corners and kind 3 start the axis on the beam's system line
+    const Anschluss_Geometry &gc = f.record->geometry;
+    const bool corner = gc.kind == ANSCHLUSS_KIND_FRAME || gc.kind == ANSCHLUSS_KIND_HEAD;
+    const double top = corner ? r.y_s + r.s * (r.e->x_f - r.x_axis) * r.tan_b : column_top(f, r);
+    segment(r.x_axis, top, r.x_axis, f.extent->H);
     system_style(f, false);
 }
 
@@ -107,7 +124,7 @@ void column(const ConnDraw_Frame &f, const Side_Ref &r) {
     if (r.h_c <= 0) return;
     const Profile_Record &c = f.record->geometry.column.section;
     const double x0 = r.e->x_f, x1 = r.e->x_f - r.s * r.h_c;
-    const double y_c = column_top(r), H = f.extent->H;
+    const double y_c = column_top(f, r), H = f.extent->H;
     const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y_c, H, H, y_c};
     Gfx_Select_Plot_Colour(5);
     Plot_Set_Fill(34);
@@ -127,7 +144,10 @@ void column(const ConnDraw_Frame &f, const Side_Ref &r) {
     line_kind(2);
     Plot_Line(x0, y_c, x0, H);
     Plot_Line(x1, H, x1, y_c);
-    if (r.side->column_end_distance > 0.1) Plot_Line(x0, y_c, x1, y_c);
+    const Anschluss_Geometry &g = f.record->geometry;
+    if (r.side->column_end_distance > 0.1 || g.kind == ANSCHLUSS_KIND_FRAME ||
+        (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 1))
+        Plot_Line(x0, y_c, x1, y_c);
     line_kind(1);
     if (c.origin == PROFILE_ORIGIN_LIBRARY) {
         char name[PROFILE_NAME_LEN + 1];
@@ -250,6 +270,23 @@ Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     return face;
 }
 
+// The vertical frame corner names the column's two faces at the foot of the elevation for the
+// detailed results, inside the band: "oben" ends 0.1 cm and the flange before the right face,
+// "unten" begins 0.1 cm and the flange beyond the left face.
+void corner_labels(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    if (g.kind != ANSCHLUSS_KIND_FRAME || g.sub_kind != 2 || f.detail_level <= 1 || r.h_c <= 0) return;
+    const Profile_Record &c = g.column.section;
+    // flange o faces the left side, flange u the right side
+    const double x_left = std::min(r.e->x_f, r.e->x_f - r.s * r.h_c), x_right = x_left + r.h_c;
+    const double H = f.extent->H;
+    Gfx_Select_Plot_Colour(6);
+    Plot_Text_Printf(x_right - (0.1 * f.h + c.t_u), H, 0, 3, "oben");
+    Gfx_Select_Plot_Colour(4);
+    Plot_Text_Printf(x_left + 0.1 * f.h + c.t_o, H, 2, 3, "unten");
+    Gfx_Select_Plot_Colour(0);
+}
+
 void band(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
     int slot, fill;
     ConnDraw_Pair(2, &slot, &fill);
@@ -318,15 +355,52 @@ void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p)
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }
 
+// The left beam of a cover-plate splice beyond the joint, continuing the right beam's slope: its
+// face, its flanges as bands with their inner edges (an I-section only) and its end at the joint.
+void second_beam(const ConnDraw_Frame &f, const Side_Ref &r) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Profile_Record &b = g.left.beam;
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    const double x0 = r.e->x_f - r.d, x1 = x0 - r.e->L_d;
+    const double y0 = r.e->y_t + g.splice_height_offset, D = b.h / r.cos_b, rise = r.e->L_d * r.tan_b;
+    int slot, fill;
+    ConnDraw_Pair(1, &slot, &fill);
+    const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y0, y0 + D, y0 + D + rise, y0 + rise};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(4, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+    if (Profile_Type_Matches(4, b.type)) {
+        ConnDraw_Pair(2, &slot, &fill);
+        const double to = b.t_o / r.cos_b, tu = b.t_u / r.cos_b;
+        if (b.t_o > 0.001) {
+            const double bx[4] = {x0, x0, x1, x1}, by[4] = {y0, y0 + to, y0 + rise + to, y0 + rise};
+            Sketch_Polygon(4, bx, by, slot, fill, 1, -1);
+            line_kind(2);
+            segment(x0, y0 + to, x1, y0 + rise + to);
+            line_kind(1);
+        }
+        if (b.t_u > 0.001) {
+            const double bx[4] = {x0, x1, x1, x0}, by[4] = {y0 + D, y0 + D + rise, y0 + D + rise - tu, y0 + D - tu};
+            Sketch_Polygon(4, bx, by, slot, fill, 1, -1);
+            line_kind(2);
+            segment(x0, y0 + D - tu, x1, y0 + D + rise - tu);
+            line_kind(1);
+        }
+        Gfx_Select_Plot_Colour(0);
+    }
+    line_kind(2);
+    segment(x0, y0, x0, y0 + D);
+    line_kind(1);
+}
+
 // The bolt rows of an end-plate side in side view through plate, layer, column flange and packing,
 // with the packing piece each row clamps.
 void end_plate_bolts(const ConnDraw_Frame &f, const Side_Ref &r) {
     const Anschluss_Geometry &g = f.record->geometry;
     const Anschluss_Side &sd = *r.side;
     if (sd.connection_type != ANSCHLUSS_END_PLATE) return;
-    if ((g.kind == ANSCHLUSS_KIND_FRAME && (g.sub_kind == 2 || g.sub_kind == 3)) ||
-        (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2))
-        return;
+    if (plate_along_column(g) || inclined_corner(g)) return;
     if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
     const Profile_Record &c = g.column.section;
     const bool column = r.h_c > 0;
@@ -425,7 +499,23 @@ void reference_points(const ConnDraw_Frame &f, const Side_Ref &r) {
         marker(x, r.y_s + r.s * (r.e->x_f - x) * r.tan_b, size);
     } else {
         Gfx_Select_Plot_Colour(6);
-        marker(r.e->x_f, r.y_s + r.d * r.tan_b, size);
+        const Anschluss_Geometry &g = f.record->geometry;
+        if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && r.h_c > 0) {
+            // in the middle of the column's flange at the face (flange u on the right, o on the left)
+            const Profile_Record &c = g.column.section;
+            const double t_near = r.i == 0 ? c.t_u : c.t_o, t_far = r.i == 0 ? c.t_o : c.t_u;
+            double x = r.e->x_f - r.s * t_near / 2, y = r.y_s + (t_near / 2) * r.tan_b;
+            if (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2) {
+                // the plate along the column moves the points by the beam's depth below its axis
+                const double shift = (r.side->beam.h - r.z_0) * r.sin_b;
+                x -= r.s * shift, y += shift * r.tan_b;
+                const double xf = r.e->x_f - r.s * (r.h_c - t_far / 2) - r.s * shift;
+                marker(xf, y + r.s * (x - xf) * r.tan_b, size);
+            }
+            marker(x, y, size);
+        } else {
+            marker(r.e->x_f, r.y_s + r.d * r.tan_b, size);
+        }
     }
     Gfx_Select_Plot_Colour(0);
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
@@ -439,10 +529,16 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         const Side_Ref r = side_ref(*f, i);
         column(*f, r);
         const Face face = member_face(*f, r);
+        corner_labels(*f, r);
         flanges_and_name(*f, r, face);
+        if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);
+        ConnDraw_Face_Welds(f, i);
+        ConnDraw_End_Plate(f, i);
         end_plate_bolts(*f, r);
         column_line(*f, r);
         beam_line(*f, r);
+        ConnDraw_Cut_Marks(f, i);
+        ConnDraw_Load_Carrier(f, i);
         reference_points(*f, r);
     }
 }

@@ -40,6 +40,19 @@ bool admit_side(const Anschluss_Geometry &g, int i, FILE *list) {
 
 double weld_leg(const Anschluss_Side &s) { return std::sqrt(2.0) * std::max(s.weld_top.a, s.weld_bottom.a); }
 
+// A splice whose cover plates are drawn: the splice kind with cover plates on the right side.
+bool cover_plate_splice(const Anschluss_Geometry &g) {
+    return g.kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_COVER_PLATES;
+}
+
+// The largest half length of the splice's cover-plate sets in use.
+double largest_half_plate(const Anschluss_Geometry &g) {
+    double half = 0;
+    for (const Lasche_Set *set : {&g.plates_top, &g.plates_web, &g.plates_bottom})
+        if (set->kind) half = std::max(half, set->outer.l / 2);
+    return half;
+}
+
 double face_depth(const Anschluss_Side &s) {
     double d = ConnGeo_Inclined_Profile_Depth(&s);
     if (d <= 0) d = s.beam.h;
@@ -57,6 +70,7 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     const bool column = g.kind != ANSCHLUSS_KIND_SPLICE;
     const double h_c = column ? g.column.section.h : 0.0;
     double D_r = column ? h_c : s.beam.h;
+    if (!column && cover_plate_splice(g)) D_r = std::max(g.right.beam.h, g.left.beam.h);
     if (g.bracket_fill) D_r = s.haunch_length;
     e.D_r = D_r;
 
@@ -65,6 +79,7 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     case ANSCHLUSS_WELDED:
     case ANSCHLUSS_END_PLATE: L_d = std::max(D_r, weld_leg(s)); break;
     case ANSCHLUSS_CLEATS: L_d = std::max(D_r, s.cleat_section.h); break;
+    case ANSCHLUSS_COVER_PLATES: L_d = std::max(D_r, 1.5 * largest_half_plate(g)); break;
     default: break;
     }
     if (s.rib) L_d = std::max(L_d, 1.5 * std::max(s.rib_plate.l, s.rib_plate.b));
@@ -78,9 +93,15 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
         if (s.connection_type != ANSCHLUSS_WELDED) top = std::max(0.0, top - s.end_plate_overhang_top);
     }
     if (plated && s.end_plate_overhang_top > 0.1) top += s.end_plate_overhang_top;
+    // the top flange's cover plate stands above the beams
+    const bool splice = !column && cover_plate_splice(g);
+    if (splice && g.plates_top.kind) top += g.plates_top.outer.t;
     e.y_t = top;
 
     e.face_depth = face_depth(s);
+    // the other beam of the splice, drawn beyond the joint, may be deeper and lies lower by the
+    // splice's height offset
+    if (splice) e.face_depth = std::max(e.face_depth, face_depth(g.left)) + std::fabs(g.splice_height_offset);
     double below_face = 0;
     switch (s.connection_type) {
     case ANSCHLUSS_WELDED:
@@ -88,6 +109,7 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
         break;
     case ANSCHLUSS_END_PLATE: below_face = std::max(0.0, s.end_plate_overhang_bottom); break;
     case ANSCHLUSS_CLEATS: below_face = s.cleat_section.h; break;
+    case ANSCHLUSS_COVER_PLATES: below_face = g.plates_bottom.kind ? g.plates_bottom.outer.t : 0.0; break;
     default: break;
     }
     const double tan_b = s.inclined ? std::tan(s.beam_angle * kDeg) : 0.0;
@@ -127,6 +149,7 @@ int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Ex
     Anschluss_Geometry &g = record->geometry;
     const bool column = g.kind != ANSCHLUSS_KIND_SPLICE;
     x->h_c = column ? g.column.section.h : 0.0;
+    x->splice_flag = cover_plate_splice(g) ? 1 : 0;
     for (int i = 0; i < 2; ++i) {
         ConnDraw_Side_Extent &e = x->side[i];
         e.drawn = ConnDraw_Side_Drawn(g.sides, view, i);
@@ -153,7 +176,11 @@ int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Ex
         x->H = std::max(r.drawn ? r.height : 0.0, l.drawn ? l.height : 0.0);
     }
     // Left stub, column, right stub from left to right.
-    const double left_w = l.counted ? l.width : 0.0;
+    // A cover-plate splice drawn from its right side shows the left beam beyond the joint as wide.
+    double left_w = l.counted ? l.width : 0.0;
+    // The beam of kind 3 with its plate along the column runs on beyond the column's far face.
+    const bool beyond = x->splice_flag || (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2);
+    if (beyond && !l.drawn && r.counted) left_w = r.width;
     x->x_column = left_w;
     l.x_f = left_w;
     r.x_f = left_w + x->h_c;

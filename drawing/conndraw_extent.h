@@ -24,7 +24,8 @@ struct ConnDraw_Extent {
     double W, H;
     double h_c;        // column depth, 0 without a column
     double x_column;   // x of the column's left face
-    int splice_flag;   // a splice drawn with its plates
+    int splice_flag;   // a splice drawn with its cover plates (the right side's); its left beam is
+                       // drawn beyond the joint, and the left half counts as wide as the right
     ConnDraw_Side_Extent side[2];
 };
 

@@ -2,6 +2,8 @@
 // the colour pairs of the element groups and the frame of one drawing (record, extent, scale).
 #pragma once
 
+#include <cstdio>
+
 struct Anschluss_Record;
 struct ConnDraw_Extent;
 struct Profile_Record;
@@ -20,12 +22,18 @@ const ConnDraw_View *ConnDraw_Get_View(int view);
 // Palette slot and fill code of colour pair k (1 member faces, 2 flanges, 3 stiffeners and
 // packings, 4 plates, 5 bolts, 6 welds, 7 separation layer), as refreshed by the last drawing.
 void ConnDraw_Pair(int k, int *slot, int *fill);
+// The default style records of a drawing (record 8, font 9, thin lines, solid line) to the stream.
+void ConnDraw_Default_Records(FILE *gs);
+// Initialises the plot palette and copies the seven colour pairs into the table (every drawing
+// does so at its start, so a detail drawing does not depend on the main drawing having run).
+void ConnDraw_Refresh_Pairs();
 
 struct ConnDraw_Frame {
     Anschluss_Record *record;
     ConnDraw_Extent *extent;
     double h;        // model mm per paper cm
     int view, mode;  // view 0 right, 1 left, 2 both; mode of the force reference points
+    int detail_level;  // the print settings' detail level of the results
     int n, d;        // vertical and horizontal dimension rows
     double W1;       // drawing width with the right-hand allowance
     double x_end;    // x of the elevation's right end
@@ -34,3 +42,11 @@ struct ConnDraw_Frame {
 
 // Draws the elevation of every drawn side into the open graphic block.
 void ConnDraw_Elevation(ConnDraw_Frame *f);
+// The intermediate plate and the welds at the face of a welded side i (0 right, 1 left).
+void ConnDraw_Face_Welds(const ConnDraw_Frame *f, int i);
+// The end plate at the face of an end-plate side i and the welds joining the beam to it.
+void ConnDraw_End_Plate(const ConnDraw_Frame *f, int i);
+// The section-cut marks of side i in the elevation.
+void ConnDraw_Cut_Marks(const ConnDraw_Frame *f, int i);
+// The load carrier the bracket program stored for side i, standing on the bracket.
+void ConnDraw_Load_Carrier(const ConnDraw_Frame *f, int i);

@@ -116,16 +116,17 @@ int gk12_check(void *w, Joint_Component_Call *c, int extra, int flag) {
     return Gk12_Check_Geometry(&work<Gk12_Work>(w).r, c->list, extra, flag) != 0 ? 1 : 0;
 }
 
-// Block tearing of the row's bolts in a plate of thickness t and width b: the three failure modes,
+// Block tearing of the row's bolts (edge distance e2) in a plate of thickness t and width b: the three
+// failure modes,
 // the lengths clamped at 0 so that a short distance never gives a negative resistance. Returns the
 // smallest V_eff,Rd (or F when no mode is smaller).
-double block_tearing(Joint_Component_Call *c, const Plate_Record &plate, double b, double e1, double F, bool flange) {
+double block_tearing(Joint_Component_Call *c, const Plate_Record &plate, double b, double e1, double e2, double F,
+                     bool flange) {
     FILE *list = c->list;
     const int level = c->level;
     const Anschluss_Side &S = side(c);
     const double d0 = S.bolts.d + S.bolts.dd;
     const double s = d0 / 2;
-    const double e2 = S.edge_side;
     const double t = plate.t;
     const double h_net = std::max(0.0, 2 * (e1 - s));
     const double h_brut = 2 * e1;
@@ -239,6 +240,9 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
         r.n_s1 = 1;
         r.n_s2 = bolts;
         r.row_label = row;
+        // The two inner bolts of a four-bolt side's row stand w_i further from the edge.
+        const bool inner = S.bolts_per_row == 4 && bolts == 2 && m.row_position[row - 1] == 1;
+        r.e2 = inner ? S.edge_side + S.inner_bolt_spacing : S.edge_side;
         double F = 1e10;
         if (plate_part) {
             part_heading(rows_list, level, "Stirnblech", V_b);
@@ -248,7 +252,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
                           &r.e1, &r.p1);
             if (Gk12_Compute(&r, rows_list, level) != 0) result = 1;
             F = r.F_b_Rd;
-            if (r.e1 > 0.001 && block) F = block_tearing(c, S.end_plate, S.end_plate.b, r.e1, F, false);
+            if (r.e1 > 0.001 && block) F = block_tearing(c, S.end_plate, S.end_plate.b, r.e1, r.e2, F, false);
         }
         if (c->column && plate_part) {
             part_heading(rows_list, level, "Stützenflansch"_cp, V_b);
@@ -259,7 +263,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
             row_distances(m, row, N, V_b, top, 1e10, 1e10, 0.0, &r.e1, &r.p1);
             if (Gk12_Compute(&r, rows_list, level) != 0) result = 1;
             double F_c = r.F_b_Rd;
-            if (r.e1 > 0.001 && block) F_c = block_tearing(c, cf, cf.b, r.e1, F_c, true);
+            if (r.e1 > 0.001 && block) F_c = block_tearing(c, cf, cf.b, r.e1, r.e2, F_c, true);
             if (F_c < F) F = F_c;
         }
         k.row[row - 1] = F < 1e10 ? F : 0.0;

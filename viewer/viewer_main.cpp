@@ -60,6 +60,8 @@ int program_kind(int component) {
 // separate window is switched off) ends the program with status 0.
 void read_and_delete(std::FILE *file) {
     const int component = CurOb_Application_Number();
+    // the new state replaces the old one whole: what the last read allocated is given back first
+    if (component == kBracketProgram) Konsole_Free_Record(&g_bracket.r);
     const int rc = component == kBracketProgram ? Konsole_Read_Record(file, &g_bracket.r)
                                                 : Anschluss_Read_Record(file, &g_connection.c);
     std::fclose(file);

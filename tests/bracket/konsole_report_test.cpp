@@ -126,7 +126,12 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         "Anschluss an die Stütze (GZT)",
         // the connection chapter continues the bracket's numbering below it
         "Biegesteifer Trägeranschluss  ╬S",
-        "Der Nachweis konnte nicht erbracht werden, s. Lk 1",
+        // the governing case again in full: its design values, the sections at the face and the
+        // verification of the side
+        "Lk 1 (maßgebend)",
+        "Bemessungsgrößen",
+        "Querschnittstragfähigkeit im Anschnitt",
+        "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode",
         "Lasteinleitung in die Konsole (GZT)",
         // the load introduction of the right side: the rib and web-root utilisations of the case
         "\n 1       150.00    -20.00      2.70    150.00   0.231 ╬u  0.374╬r",
@@ -143,10 +148,10 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         " reduzierte Querbelastung F╬\\z,Ed╬r = 30.0 kN\n",
         " Ausnutzung am Steganschnitt  max U╬\\╠╬r = 0.374  <  1  ",
         " Maximale Ausnutzung: max U = 0.374  <  1  ",
-        // the connection's stand-ins never pass
-        "Fehler bei der Berechnung",
-        "der maximalen Ausnutzung",
-        "Tragfähigkeit nicht gewährleistet !!",
+        // the example passes: its connection governs
+        "╬HMaximale Ausnutzung:╬r ╬tmax U = 0.561  <  1",
+        "╬SAnschluss an die Stütze",
+        "Nachweis erbracht",
         "Vorschriften",
         "EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;",
         "EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe November 2020",

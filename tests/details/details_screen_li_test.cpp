@@ -287,6 +287,50 @@ TEST_F(ScreenLi, WebStiffenersLieCentredOnTheirDepthOnBothFaces) {
         }
 }
 
+// A box girder of type 16: the web group on both sloped webs, the flange groups on the inner
+// faces of the flanges from the right edge leftwards, and a chain for each group.
+TEST_F(ScreenLi, BoxGirderCarriesWebAndFlangeStiffenersWithTheirChains) {
+    Details_Record &d = *r.d;
+    Profile_Record &g = d.girder;
+    g = Profile_Record{};
+    g.type = 16, g.h = 500, g.t_w = 10, g.b_o = 300, g.b_u = 400, g.t_o = g.t_u = 15;
+    g.overhang_top = g.overhang_bottom = 20;
+    d.long_stiffeners = 1;
+    for (int group = 0; group < 3; ++group) {
+        Details_Stiffener_Group &s = d.stiffener_groups[group];
+        s.count = 2, s.first_distance = group == 0 ? 150 : 80, s.spacing = 100, s.weld_throat = 4, s.side = 0;
+        s.profile.type = 1, s.profile.h = 60, s.profile.t_w = 10;
+    }
+    data.fatigue_points = 0, data.stiffener_chains = 1;
+    plat::clear_texts_drawn();
+    const Details_Screen_Layout l = Details_Screen_Layout_Of(&data, 0, 0, 420, 340);
+    paint();
+    int dst0 = 0, dst = 0;
+    for (const plat::Drawn_Text &t : plat::texts_drawn()) dst0 += t.text == "dst0", dst += t.text == "dst";
+    EXPECT_EQ(dst0, 3);
+    EXPECT_EQ(dst, 3);
+    // the first stiffener of the upper flange: 80 mm left of the flange's right edge, centred there,
+    // reaching 60 mm down from the flange's inner face
+    auto px = [&](double mm) { return Gfx_Round_Pixel(mm * l.k); };
+    const int x = l.x_a + px(150) - px(80), y = l.y_t + px(15) + px(30);
+    int left = -1, right = -1;
+    for (int col = x - 20; col <= x + 20; ++col) {
+        const unsigned c = plat::pixel_rgb(col, y);
+        if (c != 0xE0E0E0u && c != 0) continue;
+        if (left < 0) left = col;
+        right = col;
+    }
+    EXPECT_EQ(left, x - px(10) / 2);
+    EXPECT_EQ(right, x + px(10) / 2);
+    // the web group shows on both webs: stiffener pixels left and right of the axis at its depth
+    const int y1 = l.y_t + px(150);
+    int on_left = 0, on_right = 0;
+    for (int col = 0; col < 420; ++col)
+        if (plat::pixel_rgb(col, y1) == 0xE0E0E0u) (col < l.x_a ? on_left : on_right) += 1;
+    EXPECT_GT(on_left, 5);
+    EXPECT_GT(on_right, 5);
+}
+
 // A crane wheel on the rail: the wheel arrow in red above the rail at the eccentricity, and the
 // horizontal load at the right edge of the rail head even when it is negative.
 TEST_F(ScreenLi, CraneWheelAndHorizontalLoadOnTheRail) {

@@ -11,27 +11,20 @@
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
+#include "conndraw_test_util.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
 namespace {
 
 using namespace conn_sketch_fixture;
+using conndraw_test::centre;
+using conndraw_test::markers;
 
 plot_records::Records draw(Anschluss_Record &r, int view, int mode, double scale = 20.0) {
     return plot_records::parse(test_support::written(
         [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, 0); }));
 }
-
-// Filled circles (32-point polygons) drawn in the palette slot.
-std::vector<plot_records::Polygon> markers(const plot_records::Records &rec, int slot) {
-    std::vector<plot_records::Polygon> out;
-    for (const plot_records::Polygon &p : rec.fills(slot))
-        if (p.x.size() == 32) out.push_back(p);
-    return out;
-}
-
-double centre(const std::vector<double> &v) { return (plot_records::Polygon::lo(v) + plot_records::Polygon::hi(v)) / 2; }
 
 // Vertical lines (record 1 with equal x at both ends) at x (cm).
 int vertical_lines(const plot_records::Records &rec, double x) {

@@ -145,6 +145,36 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              r.geometry.right.inclined = 1, r.geometry.right.beam_angle = -15;
          },
          0},
+        {"splice with cover plates, the left beam lower",
+         [](Anschluss_Record &r) {
+             Anschluss_Geometry &g = r.geometry;
+             bracket(g);
+             g.kind = ANSCHLUSS_KIND_SPLICE, g.bracket_fill = 0;
+             g.right.connection_type = ANSCHLUSS_COVER_PLATES;
+             g.splice_gap = 10, g.splice_height_offset = 40;
+             Lasche_Init_Set(&g.plates_top, LASCHE_TOP_FLANGE);
+             Lasche_Init_Set(&g.plates_bottom, LASCHE_BOTTOM_FLANGE);
+             g.plates_top.kind = g.plates_bottom.kind = 1;
+             g.plates_top.outer.l = g.plates_bottom.outer.l = 700;
+             g.plates_top.outer.t = g.plates_bottom.outer.t = 15;
+             g.right.inclined = 1, g.right.beam_angle = 5;
+         },
+         0},
+        {"frame corner under a tension plate",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             r.geometry.kind = ANSCHLUSS_KIND_FRAME, r.geometry.sub_kind = 1;
+         },
+         0},
+        {"plate along the column, inclined",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             r.geometry.kind = ANSCHLUSS_KIND_HEAD, r.geometry.sub_kind = 2;
+             r.geometry.right.inclined = 1, r.geometry.right.beam_angle = 12;
+         },
+         0},
         {"column ending above the beam",
          [](Anschluss_Record &r) {
              bracket(r.geometry);

@@ -1,0 +1,271 @@
+// Tests of the welds and the intermediate plate at the face of a welded side: the triangles' legs
+// from the corner's angle, the web weld's marks and the plate the welds then stand on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "conndraw.h"
+#include "conndraw_extent.h"
+#include "plot_records_test.h"
+#include "stream_capture.h"
+
+namespace {
+
+using namespace conn_sketch_fixture;
+
+const double kH = 200.0;  // 1:20
+const double kDeg = 3.14159265358979323846 / 180;
+
+void welded(Anschluss_Record &r, double a_top) {
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    Anschluss_Side &s = r.geometry.right;
+    s.connection_type = ANSCHLUSS_WELDED;
+    s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
+    s.weld_top.a = a_top, s.weld_bottom.a = 0, s.weld_web.a = 3;
+}
+
+plot_records::Records draw(Anschluss_Record &r) {
+    return plot_records::parse(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, -1, f, 0, 0); }));
+}
+
+// The weld triangles (filled 3-corner polygons in slot 2): the two legs from the corner in mm and
+// the angle between them in degrees.
+struct Triangle {
+    double leg1, leg2, angle;
+};
+std::vector<Triangle> triangles(const plot_records::Records &rec) {
+    std::vector<Triangle> out;
+    for (const plot_records::Polygon &p : rec.fills(2)) {
+        if (p.x.size() != 3) continue;
+        const double ax = p.x[1] - p.x[0], ay = p.y[1] - p.y[0], bx = p.x[2] - p.x[0], by = p.y[2] - p.y[0];
+        const double l1 = std::hypot(ax, ay), l2 = std::hypot(bx, by);
+        out.push_back({l1 * kH, l2 * kH, std::acos((ax * bx + ay * by) / (l1 * l2)) / kDeg});
+    }
+    return out;
+}
+
+std::vector<std::string> marks(const plot_records::Records &rec) {
+    std::vector<std::string> out;
+    for (const std::string &t : rec.texts())
+        if (!t.empty() && t[0] == 'a') out.push_back(t);
+    return out;
+}
+
+TEST(ConnDrawFaceWelds, TopFlangeTrianglesByTheBeamsAngle) {
+    const struct {
+        double angle;
+        double leg_outer, span_outer, leg_inner, span_inner;
+    } cases[] = {
+        {0, 5 * std::sqrt(2.0), 90, 5 * std::sqrt(2.0), 90},
+        // +10 degrees: the outer corner is 80 degrees wide, the inner one 100
+        {10, 5 / std::cos(40 * kDeg), 80, 5 / std::cos(50 * kDeg), 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.angle);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded(r, 5);
+        r.geometry.right.inclined = c.angle != 0, r.geometry.right.beam_angle = c.angle;
+        const std::vector<Triangle> t = triangles(draw(r));
+        ASSERT_EQ(t.size(), 2u);  // the bottom weld has no throat
+        EXPECT_NEAR(t[0].leg1, c.leg_outer, 1e-3);
+        EXPECT_NEAR(t[0].leg2, c.leg_outer, 1e-3);
+        EXPECT_NEAR(t[0].angle, c.span_outer, 1e-3);
+        EXPECT_NEAR(t[1].leg1, c.leg_inner, 1e-3);
+        EXPECT_NEAR(t[1].angle, c.span_inner, 1e-3);
+    }
+}
+
+TEST(ConnDrawFaceWelds, WebWeldMarksAndFullPenetration) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    welded(r, 0);
+    // a mark at 0.7 of the depth and one at mid-depth
+    EXPECT_EQ(marks(draw(r)), (std::vector<std::string>{"a3", "a3"}));
+    r.geometry.right.weld_web.kind = WELD_BUTT, r.geometry.right.weld_web.full_pen = 1;
+    EXPECT_EQ(marks(draw(r)), (std::vector<std::string>{"a3"}));
+    // a full-penetration flange weld draws no triangle and no mark
+    r.geometry.right.weld_top.a = 5, r.geometry.right.weld_top.kind = WELD_BUTT, r.geometry.right.weld_top.full_pen = 1;
+    const plot_records::Records rec = draw(r);
+    EXPECT_TRUE(triangles(rec).empty());
+    EXPECT_EQ(marks(rec).size(), 1u);
+}
+
+TEST(ConnDrawFaceWelds, IntermediatePlateCarriesTheWelds) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    welded(r, 5);
+    Anschluss_Geometry &g = r.geometry;
+    g.intermediate_plate.t = 12, g.intermediate_plate.l = 360;
+    g.intermediate_overhang_top = 30;
+    const plot_records::Records rec = draw(r);
+    std::vector<plot_records::Polygon> plates;
+    for (const plot_records::Polygon &p : rec.fills(16))
+        if (p.fill == 43) plates.push_back(p);
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_NEAR(plates[0].width(), 12 / kH, 1e-6);
+    EXPECT_NEAR(plates[0].height(), 360 / kH, 1e-6);
+    // the welds' corner on the plate's face, 6 mm off the column face at x 300
+    for (const plot_records::Polygon &p : rec.fills(2))
+        if (p.x.size() == 3) EXPECT_NEAR(p.x[0], 306 / kH, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// The end plate of the bracket fixture (20 thick at x 300 to 320, 80 above the beam) with only the
+// top flange's weld of throat 4: where its triangles stand by the plate's projection above the beam.
+TEST(ConnDrawEndPlate, TopFlangeWeldByTheProjection) {
+    const struct {
+        const char *what;
+        double o_t, a;
+        // the first triangle: apex y below the beam's top edge (mm), leg (mm); then the count
+        double apex_dy, leg;
+        size_t triangles, marks;
+    } cases[] = {
+        {"projecting 80 mm: the outer triangle of leg a sqrt 2", 80, 4, 0, 4 * std::sqrt(2.0), 2, 1},
+        {"flush: leg a from 270 degrees at the flange corner", 0, 4, 0, 4, 2, 1},
+        {"ending 5 mm below the top edge: the quarter at the plate's corner", -5, 4, 5, 4, 2, 1},
+        {"a throat of the flange's thickness: no weld", 80, 10.7 - 0.0005, 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Side &s = r.geometry.right;
+        s.weld_bottom.a = 0, s.weld_web.a = 0;
+        s.weld_top.a = c.a;
+        s.end_plate_overhang_top = c.o_t;
+        s.rows = 0;
+        const plot_records::Records rec = draw(r);
+        std::vector<plot_records::Polygon> t;
+        for (const plot_records::Polygon &p : rec.fills(2))
+            if (p.x.size() == 3) t.push_back(p);
+        ASSERT_EQ(t.size(), c.triangles);
+        EXPECT_EQ(marks(rec).size(), c.marks);
+        // the end plate itself: 20 x 400 in the plates' colour
+        bool plate = false;
+        for (const plot_records::Polygon &p : rec.fills(16))
+            plate = plate || (std::fabs(p.width() - 20 / kH) < 1e-6 && std::fabs(p.height() - 400 / kH) < 1e-6);
+        EXPECT_TRUE(plate);
+        if (t.empty()) continue;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        EXPECT_NEAR(t[0].x[0], 320 / kH, 1e-6);
+        EXPECT_NEAR(t[0].y[0], (x.side[0].y_t + c.apex_dy) / kH, 1e-6);
+        EXPECT_NEAR(std::hypot(t[0].x[1] - t[0].x[0], t[0].y[1] - t[0].y[0]) * kH, c.leg, 1e-3);
+    }
+}
+
+// An end-plate splice marks its welds on the right side only; both sides have their triangles.
+TEST(ConnDrawEndPlate, SpliceMarksOnTheRightSideOnly) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    Anschluss_Geometry &g = r.geometry;
+    g.kind = ANSCHLUSS_KIND_SPLICE, g.bracket_fill = 0, g.sides = ANSCHLUSS_SIDES_BOTH;
+    for (Anschluss_Side *s : {&g.right, &g.left}) s->rows = 0, s->weld_web.a = 0;
+    const plot_records::Records rec = plot_records::parse(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 2, 0, 20.0, -1, f, 0, 0); }));
+    size_t triangles = 0;
+    for (const plot_records::Polygon &p : rec.fills(2)) triangles += p.x.size() == 3;
+    EXPECT_EQ(triangles, 8u);
+    EXPECT_EQ(marks(rec).size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The cut letters of the elevation: "A" on a one-sided drawing, "A" on the right and "B" on the
+// left of a two-sided one, and a second "B" across the column of a vertical frame corner; the cut
+// stands 1 cm beyond the plate at the face.
+TEST(ConnDrawCutMarks, LettersBySidesAndKind) {
+    const struct {
+        const char *what;
+        int kind, sub_kind, sides, view;
+        int a, b;
+    } cases[] = {
+        {"one side", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_RIGHT, 0, 2, 0},
+        {"the left side alone", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_LEFT, 1, 2, 0},
+        {"two sides", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_BOTH, 2, 2, 2},
+        {"vertical frame corner", ANSCHLUSS_KIND_FRAME, 2, ANSCHLUSS_SIDES_RIGHT, 0, 2, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.kind = c.kind, r.geometry.sub_kind = c.sub_kind, r.geometry.sides = c.sides;
+        const plot_records::Records rec = plot_records::parse(test_support::written(
+            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); }));
+        int a = 0, b = 0;
+        for (const plot_records::Record &t : rec.with(10)) a += t.text == "A", b += t.text == "B";
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        if (c.kind != ANSCHLUSS_KIND_BRACKET || c.sides != ANSCHLUSS_SIDES_RIGHT) continue;
+        // the cut line in the plates' colour at x 300 + 20 + 1 cm (200 mm at 1:20)
+        bool cut = false;
+        for (const plot_records::Record &l : rec.with(1))
+            cut = cut || (l.slot == 16 && std::fabs(l.values[0] - 520 / kH) < 1e-6 && std::fabs(l.values[2] - 520 / kH) < 1e-6);
+        EXPECT_TRUE(cut);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The load carrier the bracket program stores per side stands on the bracket with its name above
+// it; an empty entry, or a connection that is not a bracket, draws none.
+TEST(ConnDrawLoadCarrier, OnTheBracketWithItsName) {
+    Profile_Record carrier = i_section(200, 5.6, 100, 8.5, 12);
+    std::snprintf(carrier.name, sizeof carrier.name, "%-39s", "IPE 200");
+    const struct {
+        const char *what;
+        bool member, bracket_flag;
+        int origin;
+        size_t sketches;
+        bool named;
+    } cases[] = {
+        {"IPE 200 from the catalogue", true, true, PROFILE_ORIGIN_LIBRARY, 1, true},
+        {"entered by its dimensions", true, true, PROFILE_ORIGIN_PARAMETRIC, 1, false},
+        {"empty entry", false, true, PROFILE_ORIGIN_LIBRARY, 0, false},
+        {"not a bracket", true, false, PROFILE_ORIGIN_LIBRARY, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        carrier.origin = c.origin;
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.bracket_fill = c.bracket_flag;
+        ConnDraw_Set_View(0, 150, 0, c.member ? &carrier : nullptr, nullptr, 0);
+        const plot_records::Records rec = draw(r);
+        ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        // faces in slot 5 above the beam's top edge: the carrier's section
+        size_t above = 0;
+        for (const plot_records::Polygon &p : rec.fills(5)) above += p.max_y() < x.side[0].y_t / kH - 1e-6;
+        EXPECT_EQ(above > 0 ? 1u : 0u, c.sketches);
+        bool named = false;
+        for (const plot_records::Record &t : rec.with(9))
+            if (t.text == "IPE 200") {
+                named = true;
+                // centred over the load position, 150 mm from the end plate's face
+                EXPECT_NEAR(t.values[0], (300 + 20 + 150) / kH, 1e-6);
+            }
+        EXPECT_EQ(named, c.named);
+    }
+}
+
+} // namespace

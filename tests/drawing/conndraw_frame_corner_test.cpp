@@ -1,0 +1,137 @@
+// Tests of the frame corners and the further joint kind in the elevation: the column ending under
+// the tension plate with its upper edge, the column axis starting on the beam axis, the face
+// points in the column's flange and the labels of the vertical frame corner.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "conndraw.h"
+#include "conndraw_extent.h"
+#include "conndraw_test_util.h"
+#include "plot_records_test.h"
+#include "stream_capture.h"
+
+namespace {
+
+using namespace conn_sketch_fixture;
+using conndraw_test::centre;
+using conndraw_test::markers;
+
+const double kH = 200.0;  // 1:20
+
+// A welded IPE 300 at an HE-B 300 whose flanges differ (19 at the face, 25 at the far face).
+void corner(Anschluss_Record &r, int kind, int sub_kind) {
+    Anschluss_Geometry &g = r.geometry;
+    bracket(g);
+    g.bracket_fill = 0;
+    g.kind = kind, g.sub_kind = sub_kind;
+    g.column.section.t_o = 25;
+    g.right.connection_type = ANSCHLUSS_WELDED;
+    g.right.end_plate_overhang_top = g.right.end_plate_overhang_bottom = 0;
+}
+
+plot_records::Records draw(Anschluss_Record &r, int mode, int detail = 0) {
+    return plot_records::parse(test_support::written(
+        [&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, mode, f, detail, 0); }));
+}
+
+
+TEST(ConnDrawFrameCorner, ColumnEndsUnderTheTensionPlate) {
+    const struct {
+        int kind, sub_kind;
+        bool at_beam;
+    } cases[] = {{ANSCHLUSS_KIND_BRACKET, 1, false},
+                 {ANSCHLUSS_KIND_FRAME, 1, true},
+                 {ANSCHLUSS_KIND_HEAD, 1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " sub-kind " << c.sub_kind);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, c.kind, c.sub_kind);
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        const plot_records::Records rec = draw(r, -1);
+        const double top = rec.fills(5).at(0).min_y();
+        EXPECT_NEAR(top, c.at_beam ? x.side[0].y_t / kH : 0.0, 1e-6);
+        // a black upper edge of line kind 2 across the column where it ends
+        int edges = 0, kind = 1;
+        for (const plot_records::Record &l : rec.all) {
+            if (l.code == 4 && !l.values.empty()) kind = static_cast<int>(l.values[0]);
+            if (l.code == 1 && l.slot == 0 && kind == 2 && std::fabs(l.values[1] - top) < 1e-9 &&
+                std::fabs(l.values[3] - top) < 1e-9 && std::fabs(std::fabs(l.values[0] - l.values[2]) - 300 / kH) < 1e-6 &&
+                std::max(l.values[0], l.values[2]) < 300 / kH + 1e-6)
+                ++edges;
+        }
+        EXPECT_EQ(edges, c.at_beam ? 1 : 0);
+    }
+}
+
+TEST(ConnDrawFrameCorner, FacePointsInTheColumnFlange) {
+    const struct {
+        int kind, sub_kind;
+        double x;  // mm
+    } cases[] = {
+        {ANSCHLUSS_KIND_BRACKET, 1, 300},          // at the face
+        {ANSCHLUSS_KIND_FRAME, 1, 300 - 19 / 2.0},  // in the middle of the flange at the face
+        {ANSCHLUSS_KIND_HEAD, 1, 300 - 19 / 2.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, c.kind, c.sub_kind);
+        const auto blue = markers(draw(r, 0), 6);
+        ASSERT_EQ(blue.size(), 1u);
+        EXPECT_NEAR(centre(blue[0].x), c.x / kH, 1e-3);
+    }
+    // the plate along the column of kind 3: a second point in the far flange
+    test_support::Work_Record w;
+    corner(*w.r, ANSCHLUSS_KIND_HEAD, 2);
+    const auto blue = markers(draw(*w.r, 0), 6);
+    ASSERT_EQ(blue.size(), 2u);
+    EXPECT_NEAR(std::fabs(centre(blue[0].x) - centre(blue[1].x)), (300 - 19 / 2.0 - 25 / 2.0) / kH, 1e-3);
+}
+
+TEST(ConnDrawFrameCorner, ColumnAxisStartsOnTheBeamAxis) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    corner(r, ANSCHLUSS_KIND_FRAME, 1);
+    ConnDraw_Extent x;
+    ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+    const plot_records::Records rec = draw(r, -1);
+    // the HE-B 300's axis at x 150; the IPE 300's axis 150 below its top edge
+    bool found = false;
+    for (const plot_records::Record &l : rec.with(1))
+        if (std::fabs(l.values[0] - 150 / kH) < 1e-9 && std::fabs(l.values[2] - 150 / kH) < 1e-9) {
+            found = true;
+            EXPECT_NEAR(std::min(l.values[1], l.values[3]), (x.side[0].y_t + 150) / kH, 1e-6);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(ConnDrawFrameCorner, LabelsOfTheVerticalFrameCorner) {
+    const struct {
+        int sub_kind, detail;
+        bool labelled;
+    } cases[] = {{2, 2, true}, {2, 1, false}, {1, 2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-kind " << c.sub_kind << " detail " << c.detail);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, ANSCHLUSS_KIND_FRAME, c.sub_kind);
+        const plot_records::Records rec = draw(r, -1, c.detail);
+        int oben = 0, unten = 0;
+        for (const plot_records::Record &t : rec.with(9)) {
+            if (t.text == "oben") oben += t.slot == 6;
+            if (t.text == "unten") unten += t.slot == 4;
+        }
+        EXPECT_EQ(oben, c.labelled ? 1 : 0);
+        EXPECT_EQ(unten, c.labelled ? 1 : 0);
+    }
+}
+
+} // namespace
