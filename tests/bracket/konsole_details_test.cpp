@@ -14,6 +14,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "shipped_catalogue.h"
 #include "str_rec.h"
 
 #include <cmath>
@@ -369,6 +370,47 @@ TEST(KonsoleLoadIntroduction, TableModeRunsTheCasesSilentlyAndTheSelectedCaseInF
             EXPECT_EQ(Konsole_Details_Record()->print_control.result_detail, c.mode == 5 ? 2 : 1);
         }
     }
+}
+
+// The example's right side with the real detail checks: a load carrier IPE 200 on the HE 280 A
+// bracket with full-height ribs, one ULS case. The ribs carry the load, so the web under the
+// point load is not checked and its results read 0 in the row.
+TEST(KonsoleLoadIntroduction, ExampleWithTheRealChecks) {
+    test_support::Shipped_Catalogue catalogue;
+    const int kept_quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    struct Case {
+        int mode;
+        bool table;
+    } cases[] = {{3, true}, {4, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        Record r;
+        FILE *in = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_NE(Konsole_Read_Record(in, r.get()), 1);
+        std::fclose(in);
+        alloc_rows(r.get());
+        for (int i = 0; i < r->uls_count; ++i) r->result_rows[i].v[7] = r->result_rows[i].v[9] = 0.77;
+        r->print.result_detail = c.mode;
+        r->print.detailed_combination = 1;
+        Listing l;
+        EXPECT_EQ(Konsole_Check_Load_Introduction(r.get(), 0, l.f), 0);
+        const std::string t = l.text();
+        EXPECT_EQ(t.find("Ergebnistabelle") != std::string::npos, c.table) << t;
+        EXPECT_NE(t.find("Lk 1 (ma\xE1gebend)"), std::string::npos) << t;
+        EXPECT_NE(t.find("Stegpressung (GZT)"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Querlastbeulen"), std::string::npos) << t;
+        const double *row = r->result_rows[0].v;
+        EXPECT_NEAR(row[7], 0.374, 0.0005);
+        EXPECT_NEAR(row[8], 0.374, 0.0005);
+        EXPECT_EQ(row[9], 0.0);
+        EXPECT_EQ(row[10], 0.0);
+        EXPECT_NEAR(row[11], 0.231, 0.0005);
+        EXPECT_NEAR(r->intro_max[0], 0.374, 0.0005);
+        EXPECT_EQ(r->intro_error[0], 0);
+    }
+    Rec_Quiet_Mode = kept_quiet;
 }
 
 TEST(KonsoleFatigue, StoresEachPartAndMarksErrors) {
