@@ -1,12 +1,13 @@
 // Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
-// data check goes to the record's own validation unless a test set one): no notch points are
-// prepared; the printing steps write nothing; the crane runway's lower-flange cases, the
-// serviceability checks and the rail fixing of the load introduction, the fatigue and the
-// transverse-buckling checks never pass (utilisations -1.0, a non-zero result, so the run ends
+// data check goes to the record's own validation and the fatigue preparation and check to
+// details/fatigue unless a test set its own): the printing steps write nothing; the crane runway's
+// lower-flange cases, the serviceability checks and the rail fixing of the load introduction and
+// the transverse-buckling check never pass (utilisations -1.0, a non-zero result, so the run ends
 // with its error flag set).
 #include "details_check_data.h"
 #include "details_checks.h"
 #include "details_web_bearing_check.h"
+#include "fatigue_work.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ int Details_Check_Data(Details_Record *d, FILE *list, int level, int box) {
     return Details_Validate_Record(d, list, level, box);
 }
 
-int Details_Prepare_Fatigue(Details_Record *d) { return seams.prepare_fatigue ? seams.prepare_fatigue(d) : 0; }
+int Details_Prepare_Fatigue(Details_Record *d) {
+    return seams.prepare_fatigue ? seams.prepare_fatigue(d) : Details_Fatigue_Prepare(d);
+}
 
 void Details_Sketch_Load_Introduction(Details_Girder_Model *, double, double, FILE *, double, double, double, int, double,
                                       double) {}
@@ -62,8 +65,7 @@ void Details_Check_Rail_Fixing(Details_Web_Context *c) {
 int Details_Check_Fatigue(Details_Record *d, FILE *list, int level) {
     if (seams.check_fatigue) return seams.check_fatigue(d, list, level);
     if (!d) return 1;
-    d->fatigue_data.max_utilisation = -1.0;
-    return 1;
+    return Details_Fatigue_Check(d, list, level);
 }
 
 int Details_Check_Transverse_Buckling(Details_Record *d, const Details_Load_Item *item, Details_Result_Row *row,
