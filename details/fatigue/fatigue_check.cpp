@@ -212,6 +212,18 @@ void default_selection(const Details_Record *d, Details_Fatigue_Record &f) {
     }
 }
 
+// The fatigue load cases of load list 1 (at least one entry) with zeroed stresses, owned by store.
+void attach_load_cases(const Details_Record *d, Details_Fatigue_Work_Record *w,
+                       std::vector<Details_Fatigue_Load_Case> *store) {
+    const int cases = std::max(1, d->list1_count);
+    store->assign(size_t(cases), Details_Fatigue_Load_Case{});
+    for (int i = 0; i < cases && d->list1; ++i)
+        for (int j = 0; j < 6; ++j) (*store)[size_t(i)].forces[j] = d->list1[i].f[j];
+    w->load_cases = store->data();
+    w->load_case_count = cases;
+    w->unstiffened_forces = d->unstiffened_forces;
+}
+
 } // namespace
 
 int Details_Fill_Fatigue_Work_Record(Details_Record *d, Details_Fatigue_Work_Record *w) {
@@ -372,13 +384,8 @@ int Details_Fatigue_Check(Details_Record *d, FILE *list, int level) {
     Details_Fill_Fatigue_Work_Record(d, w.get());
     for (int k = 0; k < w->notch_count; ++k)
         if (f.rows[k].kind < 0 || !f.rows[k].active) w->notch_points[k].kind = -1;
-    const int cases = std::max(1, d->list1_count);
-    std::vector<Details_Fatigue_Load_Case> load_cases(size_t(cases), Details_Fatigue_Load_Case{});
-    for (int i = 0; i < cases && d->list1; ++i)
-        for (int j = 0; j < 6; ++j) load_cases[size_t(i)].forces[j] = d->list1[i].f[j];
-    w->load_cases = load_cases.data();
-    w->load_case_count = cases;
-    w->unstiffened_forces = d->unstiffened_forces;
+    std::vector<Details_Fatigue_Load_Case> load_cases;
+    attach_load_cases(d, w.get(), &load_cases);
     const int governing_only = d->print_control.result_detail == 4;
     const int result = Details_Evaluate_Fatigue(w.get(), governing_only ? nullptr : list, level,
                                                 d->print_control.intermediate_results);
@@ -431,12 +438,8 @@ int Details_Fatigue_Check(Details_Record *d, FILE *list, int level) {
         for (int k = 0; k < again->notch_count; ++k)
             if (k != chosen || w->notch_points[k].kind < 0) again->notch_points[k].kind = -1;
         if (again->notch_points[chosen].kind >= 0) {
-            std::vector<Details_Fatigue_Load_Case> second(size_t(cases), Details_Fatigue_Load_Case{});
-            for (int i = 0; i < cases && d->list1; ++i)
-                for (int j = 0; j < 6; ++j) second[size_t(i)].forces[j] = d->list1[i].f[j];
-            again->load_cases = second.data();
-            again->load_case_count = cases;
-            again->unstiffened_forces = d->unstiffened_forces;
+            std::vector<Details_Fatigue_Load_Case> second;
+            attach_load_cases(d, again.get(), &second);
             Details_Evaluate_Fatigue(again.get(), list, 1, d->print_control.intermediate_results);
         }
     }

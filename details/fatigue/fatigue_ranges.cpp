@@ -77,6 +77,25 @@ void title(FILE *list, int level, const char *text, bool with_colon_at_1) {
     OList_Printf(list, "\n");
 }
 
+// The four value columns of a table line, each present with its column switch; a value is written
+// when its category and the value are above 0.001 (the allowed table passes the category twice).
+struct Column_Texts {
+    const char *x, *t, *z, *y;
+};
+void value_columns(FILE *list, const Details_Fatigue_Columns &col, const Details_Notch_Point &p, const Column_Texts &f,
+                   double x, double t, double z, double y) {
+    const bool on[4] = {col.normal != 0, col.shear != 0, col.sigma_z != 0, col.sigma_y != 0};
+    const double cat[4] = {p.category_sigma_x, p.category_tau, p.category_sigma_z, p.category_sigma_y};
+    const double val[4] = {x, t, z, y};
+    const char *fmt[4] = {f.x, f.t, f.z, f.y};
+    for (int i = 0; i < 4; ++i) {
+        if (!on[i]) continue;
+        OList_Printf(list, "╬t"_cp);
+        if (cat[i] > 0.001 && val[i] > 0.001) OList_Printf(list, fmt[i], val[i]);
+    }
+    OList_Printf(list, "\n");
+}
+
 void range_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Context *c, FILE *list) {
     const Details_Fatigue_Columns &col = c->columns;
     set_tabs({3, 6, 29, 31, 34, 51, 68});
@@ -129,26 +148,12 @@ void range_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
         } else {
             OList_Printf(list, "╬t╬t"_cp);
         }
-        if (col.normal) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_x > 0.001 && p.range_sigma_x > 0.001)
-                OList_Printf(list, "ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp, p.range_sigma_x);
-        }
-        if (col.shear) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_tau > 0.001 && p.range_tau > 0.001) OList_Printf(list, "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp, p.range_tau);
-        }
-        if (col.sigma_z) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_z > 0.001 && p.range_sigma_z > 0.001)
-                OList_Printf(list, "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp, p.range_sigma_z);
-        }
-        if (col.sigma_y) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_y > 0.001 && p.range_sigma_y > 0.001)
-                OList_Printf(list, "ú╠╬\\y,Ed╬r = %.1lf N/mm²"_cp, p.range_sigma_y);
-        }
-        OList_Printf(list, "\n");
+        Column_Texts f;
+        f.x = "ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp;
+        f.t = "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp;
+        f.z = "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp;
+        f.y = "ú╠╬\\y,Ed╬r = %.1lf N/mm²"_cp;
+        value_columns(list, col, p, f, p.range_sigma_x, p.range_tau, p.range_sigma_z, p.range_sigma_y);
     }
     OList_Add_Space_Before(0.3);
 }
@@ -191,26 +196,12 @@ void fatigue_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_C
         } else {
             OList_Printf(list, "╬t╬t"_cp);
         }
-        if (col.normal) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_x > 0.001 && p.fat_sigma_x > 0.001)
-                OList_Printf(list, "ú╠╬\\x,f╬r = %.1lf N/mm²"_cp, p.fat_sigma_x);
-        }
-        if (col.shear) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_tau > 0.001 && p.fat_tau > 0.001) OList_Printf(list, "úÍ╬\\f╬r = %.1lf N/mm²"_cp, p.fat_tau);
-        }
-        if (col.sigma_z) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_z > 0.001 && p.fat_sigma_z > 0.001)
-                OList_Printf(list, "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp, p.fat_sigma_z);
-        }
-        if (col.sigma_y) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_y > 0.001 && p.fat_sigma_y > 0.001)
-                OList_Printf(list, "ú╠╬\\y,f╬r = %.1lf N/mm²"_cp, p.fat_sigma_y);
-        }
-        OList_Printf(list, "\n");
+        Column_Texts f;
+        f.x = "ú╠╬\\x,f╬r = %.1lf N/mm²"_cp;
+        f.t = "úÍ╬\\f╬r = %.1lf N/mm²"_cp;
+        f.z = "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp;
+        f.y = "ú╠╬\\y,f╬r = %.1lf N/mm²"_cp;
+        value_columns(list, col, p, f, p.fat_sigma_x, p.fat_tau, p.fat_sigma_z, p.fat_sigma_y);
     }
     OList_Add_Space_Before(0.3);
 }
@@ -237,23 +228,12 @@ void allowed_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_C
         first = false;
         OList_Printf(list, "╬t%d:"_cp, k + 1);
         OList_Printf(list, "╬ty╬\\f╬r = %.1lf mm, z╬\\f╬r = %.1lf mm"_cp, p.y_f, p.z_f);
-        if (col.normal) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_x > 0.001) OList_Printf(list, "ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp, p.category_sigma_x / g);
-        }
-        if (col.shear) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_tau > 0.001) OList_Printf(list, "úÍ╬\\Rd,f╬r = %.1lf N/mm²"_cp, p.category_tau / g);
-        }
-        if (col.sigma_z) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_z > 0.001) OList_Printf(list, "ú╠╬\\z,Rd,f╬r = %.1lf N/mm²"_cp, p.category_sigma_z / g);
-        }
-        if (col.sigma_y) {
-            OList_Printf(list, "╬t"_cp);
-            if (p.category_sigma_y > 0.001) OList_Printf(list, "ú╠╬\\y,Rd,f╬r = %.1lf N/mm²"_cp, p.category_sigma_y / g);
-        }
-        OList_Printf(list, "\n");
+        Column_Texts f;
+        f.x = "ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp;
+        f.t = "úÍ╬\\Rd,f╬r = %.1lf N/mm²"_cp;
+        f.z = "ú╠╬\\z,Rd,f╬r = %.1lf N/mm²"_cp;
+        f.y = "ú╠╬\\y,Rd,f╬r = %.1lf N/mm²"_cp;
+        value_columns(list, col, p, f, p.category_sigma_x / g, p.category_tau / g, p.category_sigma_z / g, p.category_sigma_y / g);
     }
     OList_Add_Space_Before(0.3);
 }
