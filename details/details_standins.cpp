@@ -1,6 +1,6 @@
 // Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
 // data check goes to the record's own validation and the fatigue preparation and check to
-// details/fatigue unless a test set its own): the printing steps write nothing; the crane runway's
+// details/fatigue unless a test set its own): the other printing steps write nothing; the crane runway's
 // lower-flange cases, the serviceability checks and the rail fixing of the load introduction and
 // the transverse-buckling check never pass (utilisations -1.0, a non-zero result, so the run ends
 // with its error flag set).
@@ -29,10 +29,7 @@ int Details_Prepare_Fatigue(Details_Record *d) {
 void Details_Sketch_Load_Introduction(Details_Girder_Model *, double, double, FILE *, double, double, double, int, double,
                                       double) {}
 void Details_Print_Buckling_Parameters(Details_Record *, FILE *) {}
-void Details_Print_Fatigue_Parameters(Details_Record *, FILE *) {}
 void Details_Sketch_Buckling_Panel(Details_Record *, FILE *, double) {}
-void Details_Report_Notch_Table(Details_Fatigue_Record *, FILE *) {}
-void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
     if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);

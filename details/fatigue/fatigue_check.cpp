@@ -305,6 +305,8 @@ int Details_Fill_Fatigue_Work_Record(Details_Record *d, Details_Fatigue_Work_Rec
 
 int Details_Fatigue_Prepare(Details_Record *d) {
     Details_Fatigue_Record &f = d->fatigue_data;
+    // the data check sets the damage equivalence factors, whether a list is printed or not
+    Details_Set_Lambda_Factors(d, nullptr);
     std::memset(static_cast<void *>(&previous), 0, sizeof previous);
     for (auto &e : previous.rows) e.active = 1;
     previous.count = std::clamp(f.row_count, 0, int(DETAILS_NOTCH_ROWS));

@@ -151,3 +151,10 @@ int Details_Fatigue_Prepare(Details_Record *d);
 // The fatigue check of the record's active notch points over the fatigue load cases (load list 1);
 // the row utilisations, max_utilisation and governing_point in the record. The evaluation's result.
 int Details_Fatigue_Check(Details_Record *d, FILE *list, int level);
+// The damage equivalence factors of the record: with a crane runway and lambda_from_class those of
+// its crane class and, for the local ranges, of the next higher class (S9 its own); without a crane
+// runway the plus factors equal the plain ones. Printed as in the parameter block with a list.
+void Details_Set_Lambda_Factors(Details_Record *d, FILE *list);
+struct Details_Fatigue_Record;
+// The notch table of the printed rows (active, kind 0 or more) with their allowed ranges.
+void Details_Print_Notch_Table(Details_Fatigue_Record *f, FILE *list);

@@ -555,3 +555,72 @@ TEST(FatigueCheck, RunsOverTheLoadCasesAndKeepsErrors) {
     EXPECT_NE(Details_Fatigue_Check(flat.d, nullptr, 1), 0);
     EXPECT_LT(flat.d->fatigue_data.max_utilisation, -0.001);
 }
+
+TEST(FatigueReport, NotchTable) {
+    details_test::Record r;
+    Details_Fatigue_Record &f = r.d->fatigue_data;
+    // no rows: the head with the boundaries of an empty table and no note
+    std::string s = details_test::written([&](FILE *l) { Details_Report_Notch_Table(&f, l); });
+    EXPECT_TRUE(has(s, "\n4.4 4.6 20.5 20.5 41.5\n")) << s;
+    EXPECT_FALSE(has(s, " 0 0 0 0 0 0 0 2"));
+    EXPECT_FALSE(has(s, "Nachweis der"));
+    EXPECT_TRUE(has(s, "#END_OF_TEXT\n"));
+
+    // rows 2 and 4 active, 3 inactive; a weld point and a bolt point with their marks and notes
+    f.row_count = 4;
+    for (int i = 0; i < 4; ++i) {
+        f.rows[i].kind = 4;
+        f.rows[i].delta_sigma_x_rd = 36;
+    }
+    f.rows[0].active = 0;
+    f.rows[2].active = 0;
+    f.rows[1].flags = 0x4 | 0x20;
+    f.rows[3].flags = 0x10 | 0x400;
+    s = details_test::written([&](FILE *l) { Details_Report_Notch_Table(&f, l); });
+    EXPECT_TRUE(has(s, "\n °  2"_cp)) << s;
+    EXPECT_TRUE(has(s, "\n x  4")) << s;
+    EXPECT_FALSE(has(s, "   3    ")) << s;
+    EXPECT_TRUE(has(s, "\n4.4 4.6 20.5 28.5 49.5\n")) << s;  // one range column
+    EXPECT_TRUE(has(s, "°: Nachweis der Schweißnaht,  x: Nachweis der Schraube"_cp)) << s;
+
+    // 21 printed rows mark the control line, 20 do not
+    for (int rows : {20, 21}) {
+        f.row_count = rows;
+        for (int i = 0; i < rows; ++i) {
+            f.rows[i].active = 1;
+            f.rows[i].kind = 0;
+            f.rows[i].flags = 0x20;
+        }
+        s = details_test::written([&](FILE *l) { Details_Report_Notch_Table(&f, l); });
+        EXPECT_EQ(has(s, "1 1 -1 -1 5 0 0 0 0 0 0 0 2\n"), rows == 21) << rows;
+    }
+}
+
+TEST(FatigueReport, GammaLineAndDamageEquivalenceFactors) {
+    details_test::Record r;
+    std::string s = listed([&](FILE *l) { Details_Print_Gamma_Mf(&r.d->fatigue_data, l); });
+    EXPECT_TRUE(has(s, "Bemessungskonzept: Schadenstoleranz,  Schadensfolgen: hoch  ê  Ermüdungsfestigkeit └╬\\Mf╬r = 1.15"_cp))
+        << s;
+
+    // crane class S8 takes S9 for the local ranges; S9 keeps its own
+    r.d->fatigue = 1;
+    r.d->crane = 1;
+    r.d->fatigue_data.lambda_from_class = 1;
+    r.d->crane_runway.crane_class = 8;
+    s = listed([&](FILE *l) { Details_Set_Lambda_Factors(r.d, l); });
+    EXPECT_TRUE(has(s, "Kranklasse S9: ")) << s;
+    EXPECT_DOUBLE_EQ(r.d->fatigue_data.lambda_sigma, 1.260);
+    EXPECT_DOUBLE_EQ(r.d->fatigue_data.lambda_sigma_plus, 1.587);
+    r.d->crane_runway.crane_class = 9;
+    Details_Set_Lambda_Factors(r.d, nullptr);
+    EXPECT_DOUBLE_EQ(r.d->fatigue_data.lambda_sigma_plus, 1.587);
+    EXPECT_DOUBLE_EQ(r.d->fatigue_data.lambda_tau_plus, 1.320);
+
+    // without a crane runway the plus factors follow the plain ones, list or not
+    r.d->crane = 0;
+    r.d->fatigue_data.lambda_sigma = 0.5;
+    r.d->fatigue_data.lambda_tau = 0.6;
+    Details_Set_Lambda_Factors(r.d, nullptr);
+    EXPECT_DOUBLE_EQ(r.d->fatigue_data.lambda_sigma_plus, 0.5);
+    EXPECT_DOUBLE_EQ(r.d->fatigue_data.lambda_tau_plus, 0.6);
+}
