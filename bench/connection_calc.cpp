@@ -1,12 +1,12 @@
-// The connection calculation of one side over 1, 10, 100 and 1000 load cases, without a list and
-// with the list at detail level 3: the frame (working copy, case loop, final scan, copy back) with
-// fake design values and components, and the real verification of the side (joint resistance,
-// bolt-row shear, welds, result block).
+// The connection calculation of one welded side over 1, 10, 100 and 1000 load cases, without a
+// list and with the list at detail level 3: the frame (working copy, case loop, final scan, copy
+// back) with the real side data, design values, section checks at the faces and verification of
+// the side (joint resistance, bolt-row shear, welds, result block); the components are a fake.
 #include "nchw.h"
 #include "nchw_calculate.h"
-#include "nchw_verify_side.h"
 
 #include "anschluss_work_record.h"
+#include "welded_i_section.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +15,6 @@
 namespace {
 
 int pass_check(Anschluss_Record *, FILE *, int, int) { return 0; }
-// Design values growing with the case: a moment, a shear and an axial force at the face.
-int fake_design_values(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, FILE *, int, int, int, int) {
-    Anschluss_Side_Result &s = c->side[side];
-    const double k = 1 + 0.001 * double(c - w->results);
-    s.m_d = 80e6 * k;
-    s.v_d = 120e3 * k;
-    s.n_d = 20e3 * k;
-    return 0;
-}
 // The joint's resistances as the components would leave them.
 int fake_components(Anschluss_Record *, int side, Anschluss_Case_Result *c, FILE *, int, int, int, int) {
     Anschluss_Side_Result &s = c->side[side];
@@ -35,18 +26,22 @@ int fake_components(Anschluss_Record *, int side, Anschluss_Case_Result *c, FILE
 }
 
 void connection_calc(benchmark::State &state, bool with_list) {
-    Nchw_Calc_Seams s{};
+    Nchw_Calc_Seams s = Nchw_Default_Calc_Seams();
     s.check_data = pass_check;
-    s.design_values = fake_design_values;
+    s.print_component_list = nullptr;
     s.components = fake_components;
-    s.verify_side = Nchw_Verify_Side;
+    s.stiffness = nullptr;
     Nchw_Set_Calc_Seams(&s);
     test_support::Work_Record w;
     const int n = int(state.range(0));
     Last_Alloc_Cases(&w->loads, n, 1);
     for (int i = 0; i < n; ++i) w->loads.cases_axes[i].values[1] = 1e6 * (i + 1);
     w->geometry.sides = ANSCHLUSS_SIDES_RIGHT;
-    w->geometry.right.connection_type = ANSCHLUSS_WELDED;
+    Anschluss_Side &S = w->geometry.right;
+    S.connection_type = ANSCHLUSS_WELDED;
+    // welded I 300 x 150 x 7.1/10.7, S235, at the face
+    S.beam = S.face_section = test_support::welded_i_section(300, 7.1, 150, 10.7);
+    w->section_check = 1;
     w->print.result_detail = 3;
     w->print.graphic = w->print.rules = w->print.annex_parameters = 0;
     FILE *list = with_list ? std::fopen("/dev/null", "w") : nullptr;

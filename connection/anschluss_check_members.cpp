@@ -14,6 +14,7 @@
 #include "vexowin_msg.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -284,6 +285,14 @@ int Anschluss_Check_Side_Connection(Anschluss_Geometry *g, int side, FILE *list,
     const Profile_Record &face = S.face_section;
     int result = 0;
 
+    // The bolt-row model of end plates and cleats has room for 1 to 20 rows.
+    if ((type == ANSCHLUSS_END_PLATE || type == ANSCHLUSS_CLEATS) && (S.rows < 1 || S.rows > ANSCHLUSS_MAX_ROWS)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Anzahl der Schraubenreihen n = %d nicht zulässig (1 bis %d)"_cp, S.rows,
+                      int(ANSCHLUSS_MAX_ROWS));
+        report_error(list, boxes, text, text);
+        result = 1;
+    }
     if (type == ANSCHLUSS_WELDED)
         result |= check_haunch_width(S, std::max({face.b_o, face.b_u, met_flange_width(g, side)}), list, boxes);
     if (type == ANSCHLUSS_END_PLATE) {

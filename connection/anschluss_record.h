@@ -89,7 +89,7 @@ struct Anschluss_Side {
     double beam_splice_edge_side;    // e_2 of its two rows of two bolts
     double beam_splice_edge_top;     // e_o
     double beam_splice_pitch;        // p
-    double beam_splice_extra[3];     // carried through the file
+    double beam_splice_extra[3];     // its weld throats a_f,o, a_w, a_f,u
     int haunch_from_section;         // haunch cut from haunch_section; 0 when program kind <= 1
     Profile_Record haunch_section;
     double diagonal_weld_flange;     // a_dg,f
@@ -200,7 +200,8 @@ struct Anschluss_Geometry {
     double splice_height_offset;     // height offset of the beam top edges
     double web_plates_offset;        // position of the web cover plates
     // Geometry switches (clear value in brackets):
-    int rows_individually;           // [0] bolt rows considered individually
+    int rows_individually;           // [0] bolt rows considered individually; the tension-zone rule
+                                     //     of the bolt-row model (set by the program settings)
     int geometry_switch_b;           // [0]
     int auto_groups;                 // [0] bolt groups formed automatically
     int geometry_switch_d;           // [0]
@@ -222,6 +223,8 @@ struct Anschluss_Geometry {
     int geometry_switch_t;           // [1] local shear resistance taken into account
     int axial_force_ignored;         // [0] axial force share of the moment not considered
     int geometry_switch_v;           // [0]
+    // The two switches that limit the tension rows to the elastic tension zone (both must be set):
+    // of the switches no setting touches, the ones the file carries last.
     int geometry_switch_w;           // [0]
     int geometry_switch_x;           // [0]
     double geometry_value_y;         // [0.0]
@@ -304,13 +307,17 @@ int Anschluss_Side_Rows(const Anschluss_Side *s);
 //   M-N-V interaction                     geometry mnv_interaction [0]
 //   verification master switch            switch_a            [1]  set by the program settings and apps
 //                                                                  161, 165, 167; header group with the mask
-//   rotational stiffness                  switch_o            [1]  set by the program settings with the
-//                                                                  section check at the faces
+//   column sections checked at the faces  switch_o            [1]  the program settings set it with the
+//                                                                  section check at the faces, as the
+//                                                                  column check follows that switch
+//   rotational stiffness                  switch_c            [0]  the one check switch of file group 4
+//                                                                  no setting touches
 //   column above not taken                switch_q            [0]  set for program kind 0
 //   partial internal forces               switch_s            [1 bracket record, cover plates]
 //                                                                  cleared for program kind 0 unless cover
 //                                                                  plates; the bracket clears it
-//   beam joint (splice, haunch end joint) switch_r            [0]  cleared for program kind 0
+//   beam joint (splice, haunch end joint) switch_r            [0]  cleared for program kind 0, which has
+//                                                                  no frame corners; not block tearing
 //   haunch end                            switch_k            [1]  off for apps 161, 165, 167
 //   haunch-stiffener check                switch_c            [0]  file group 4 with the check switches
 inline int Anschluss_Bending_Switch(const Anschluss_Record *r) { return r->switch_e; }
@@ -326,7 +333,8 @@ inline int Anschluss_Shear_Panel_Switch(const Anschluss_Record *r) { return r->s
 inline int Anschluss_Buckling_Switch(const Anschluss_Record *r) { return r->switch_l; }
 inline int Anschluss_Plate_Shear_Switch(const Anschluss_Record *r) { return r->geometry.geometry_switch_t; }
 inline int Anschluss_Verification_Switch(const Anschluss_Record *r) { return r->switch_a; }
-inline int Anschluss_Stiffness_Switch(const Anschluss_Record *r) { return r->switch_o; }
+inline int Anschluss_Stiffness_Switch(const Anschluss_Record *r) { return r->switch_c; }
+inline int Anschluss_Column_Check_Switch(const Anschluss_Record *r) { return r->switch_o; }
 inline int Anschluss_Column_Above_Switch(const Anschluss_Record *r) { return r->switch_q; }
 inline int Anschluss_Partial_Forces_Switch(const Anschluss_Record *r) { return r->switch_s; }
 inline int Anschluss_Beam_Joint_Switch(const Anschluss_Record *r) { return r->switch_r; }

@@ -151,7 +151,7 @@ struct Anschluss_Side_Result {
     double mnv_f_c, mnv_f_t;                  // and forces
     // 9. Stiffness (1e20 and more is infinite).
     double s_j, s_j_ini, phi_j;
-    // 10. Bit n-1: basic component n computed; bit 21: design values written.
+    // 10. Bit n-1: basic component n computed; bit 21: tension rows limited to the elastic tension zone.
     int status;
     // 11. Values of the verification driver and the splice plates.
     double u_zp;                              // intermediate plate

@@ -314,6 +314,11 @@ void ConnGeo_Stiffener_Plate(const Anschluss_Geometry *g, int s, int flag, int *
     ConnGeo_Stiffener_Plate_Unchecked(g, s, flag, present, recess, weld_flange, weld_web, plate);
 }
 
+void ConnGeo_Intermediate_Plate(const Anschluss_Geometry *g, int s, int, int *present, double *recess,
+                                double *weld_flange, double *weld_web, Plate_Record *plate) {
+    ConnGeo_Stiffener_Plate_Unchecked(g, s, 0, present, recess, weld_flange, weld_web, plate);
+}
+
 void ConnGeo_Web_Plate(const Anschluss_Geometry *g, int s, int head, int *present, double *, double *,
                        Plate_Record *plate, int member) {
     if (!present || !plate) return;
@@ -342,6 +347,15 @@ void ConnGeo_Web_Plate(const Anschluss_Geometry *g, int s, int head, int *presen
         const double alpha = ConnGeo_Head_Angle(g, 0);
         if (alpha > 0) plate->l -= std::tan(alpha) * section.h;
     }
+}
+
+void ConnGeo_Side_Stiffener_Plate(const Anschluss_Geometry *g, int s, int head, int *count, double *weld,
+                                  Plate_Record *plate, int member) {
+    if (weld) *weld = 0;
+    if (!count || !plate) return;
+    ConnGeo_Web_Plate(g, s, head, count, nullptr, nullptr, plate, member);
+    const Anschluss_Side *side = Anschluss_Geometry_Side(g, s);
+    if (weld && *count > 0 && side) *weld = member == 1 ? side->web_plate_weld : g->column.web_plate_weld;
 }
 
 double ConnGeo_Web_Plate_Length(const Anschluss_Geometry *g, int a, int b, int member) {

@@ -40,11 +40,23 @@ void ConnGeo_Stiffener_Plate_Unchecked(const Anschluss_Geometry *g, int s, int f
 // As above; nothing unless present and plate are given.
 void ConnGeo_Stiffener_Plate(const Anschluss_Geometry *g, int s, int flag, int *present, double *recess,
                              double *weld_flange, double *weld_web, Plate_Record *plate);
+// The plate that stiffens the column web opposite the side's compression flange: the column's
+// transverse stiffener (width defaulting to the flange outstand, length to the clear depth between
+// the flanges), in a vertical frame corner or column head (sub-kind 2) the side's own stiffener,
+// none for a splice or a frame joint of sub-kind 3. The plate belongs to side s of the geometry as
+// it is, so a mirrored calculation model changes nothing (mirrored is not read). Every output may
+// be null and starts at 0 (plate cleared).
+void ConnGeo_Intermediate_Plate(const Anschluss_Geometry *g, int s, int mirrored, int *present, double *recess,
+                                double *weld_flange, double *weld_web, Plate_Record *plate);
 // The supplementary web plate of the column (member 0) or of side s (member 1) with its automatic
 // thickness, width and length; head: the plate-mode switch of the column head. unused_a and
 // unused_b are not read.
 void ConnGeo_Web_Plate(const Anschluss_Geometry *g, int s, int head, int *present, double *unused_a,
                        double *unused_b, Plate_Record *plate, int member);
+// The web plate of the column (member 0) or of side s (member 1) as ConnGeo_Web_Plate completes it,
+// with the throat a_s of its welds (0 without a plate); nothing unless count and plate are given.
+void ConnGeo_Side_Stiffener_Plate(const Anschluss_Geometry *g, int s, int head, int *count, double *weld,
+                                  Plate_Record *plate, int member);
 // Length of the column's (member 0) or a side's (member 1) web plate between stiffeners, plates or
 // the beam faces; never negative. Of a two-sided geometry the shorter of both sides' lengths.
 double ConnGeo_Web_Plate_Length(const Anschluss_Geometry *g, int haunch, int flag, int member);

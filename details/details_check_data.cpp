@@ -347,11 +347,16 @@ int girder_and_stiffeners(Details_Record *d, FILE *list, int box, int *error) {
         g.type = 1;
         if (d->stiffener_groups[0].count > 15) d->stiffener_groups[0].count = 15;
     }
+    // A library girder is looked up again by its name (and built by the lookup).
+    bool built = false;
     if (g.origin == PROFILE_ORIGIN_LIBRARY) {
         char name[PROFILE_NAME_LEN + 1];
         Str_Copy_Bounded(name, g.name, sizeof name);
         Str_Trim(name);
-        if (Profile_Set_From_Library(&g, name)) *error = 1;
+        if (Profile_Set_From_Library(&g, name))
+            *error = 1;
+        else
+            built = true;
     }
     if (d->long_stiffeners && !d->panel_only)
         for (Details_Stiffener_Group &grp : d->stiffener_groups)
@@ -369,7 +374,7 @@ int girder_and_stiffeners(Details_Record *d, FILE *list, int box, int *error) {
     for (Details_Stiffener_Group &grp : d->stiffener_groups)
         if (grp.count > 0) build_default_stiffener(grp.profile);
     if (d->transverse_stiffeners) build_default_stiffener(d->transverse_profile);
-    if (Profile_Build(&g, list, 0, "")) {
+    if (!built && Profile_Build(&g, list, 0, "")) {
         if (list) OList_Printf(list, "%sFehler bei Bestimmung des Profiltyps %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         return 1;
     }
@@ -599,7 +604,9 @@ int Details_Validate_Record(Details_Record *d, FILE *list, int level, int box) {
     }
     if (error) return 1;
     // 10. Section values of the stiffened girder, on a copy: the record's girder keeps its own.
-    if (i_type(d->girder)) {
+    // Without web stiffeners and without a list they are the girder's own, built above.
+    const bool web_stiffeners = d->long_stiffeners && d->stiffener_groups[0].count > 0;
+    if (i_type(d->girder) && (web_stiffeners || (list && level >= 1))) {
         Profile_Record copy;
         Profile_Copy(&d->girder, &copy);
         if (Details_Stiffened_Section_Values(d, &copy, list, level, d->print_control.extra_information)) return 1;

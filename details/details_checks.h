@@ -24,8 +24,11 @@ int Details_Stiffened_Section_Values(Details_Record *d, Profile_Record *section,
 struct QClass_Section_Set;
 void Details_Web_Stiffeners_Into_Set(const Details_Record *d, const Profile_Record *section, QClass_Section_Set *set);
 // The scaled sketch of the girder at the load introduction; writes the model's paper millimetre.
+// detail: numbered stiffener chains; plot_file (with detail): the drawing also replaces the plot
+// file of the plan tool (the detail chapters pass 0: that file belongs to the connection drawing).
 void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, double z_s, FILE *list, double scale,
-                                      double box_width, double box_height, int detail, double sigma_1, double sigma_2);
+                                      double box_width, double box_height, int detail, int plot_file,
+                                      double sigma_1, double sigma_2);
 // The parameter blocks of the input protocol for plate buckling and for fatigue.
 void Details_Print_Buckling_Parameters(Details_Record *d, FILE *list);
 void Details_Print_Fatigue_Parameters(Details_Record *d, FILE *list);

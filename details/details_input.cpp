@@ -51,14 +51,13 @@ void long_stiffeners(Details_Record *d, FILE *list, int detailed, int extra) {
         OList_Printf(list, "%sLängssteifen"_cp, P);
         OList_Printf(list, ":\n");
         indent(0.3);
-        static const char *const kNames[3] = {"%sTrägersteg", "%sFlansch oben", "%sFlansch unten"};
         for (int i = 0; i < DETAILS_STIFFENER_GROUPS; ++i) {
             Details_Stiffener_Group &g = d->stiffener_groups[i];
             if (g.count <= 0) continue;
             if (i == 0)
                 OList_Printf(list, "%sTrägersteg"_cp, P);
             else
-                OList_Printf(list, kNames[i], P);
+                OList_Printf(list, i == 1 ? "%sFlansch oben" : "%sFlansch unten", P);
             OList_Printf(list, "%s", side_text(g.side));
             OList_Printf(list, ": Anzahl n╬\\st╬r = %d\n"_cp, g.count);
             group_block(d, g, i > 0, list, detailed, extra);

@@ -189,6 +189,6 @@ double Details_Section_Values(Details_Record *d, FILE *list) {
             box_h = 10.0;
     }
     Details_Sketch_Load_Introduction(model.get(), d->girder.y_s - y_s_before, d->girder.z_s, list, scale, box_w, box_h,
-                                     1, 0.0, 0.0);
+                                     1, 0, 0.0, 0.0);
     return model->paper_mm;
 }

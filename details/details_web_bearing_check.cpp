@@ -60,18 +60,7 @@ Case_Outcome check_case(Details_Web_Context *c, const Details_Case_Procedure *p,
     FILE *check_list = level > 0 ? list : nullptr;
     const Details_Load_Item &item = p->items[i];
     if (prints) {
-        OList_Printf(list, "%s", P);
-        Details_Print_Load_Case_Forces(list, i, &item);
-        if (i == detail_case) {
-            if (pc.result_detail == 4) {
-                OList_Printf(list, " (maßgebend)"_cp);
-            } else {
-                OList_Printf(list, " (");
-                if (pc.detailed_combination > 0) OList_Printf(list, "maßgebend, "_cp);
-                OList_Printf(list, "detaillierte Ausgabe)");
-            }
-        }
-        OList_Printf(list, "\n");
+        Details_Print_Case_Line(list, i, &item, i == detail_case, &pc);
     }
     const double N = item.f[DLI_N];
     double M_y = item.f[DLI_M_Y], M_z = item.f[DLI_M_Z];
@@ -172,6 +161,21 @@ void Details_Print_Load_Case_Forces(FILE *list, int i, const Details_Load_Item *
         OList_Printf(list, f.format, written ? ", " : "", v * f.factor);
         ++written;
     }
+}
+
+void Details_Print_Case_Line(FILE *list, int i, const Details_Load_Item *item, int in_full, const Oliprops_Record *pc) {
+    OList_Printf(list, "%s", P);
+    Details_Print_Load_Case_Forces(list, i, item);
+    if (in_full) {
+        if (pc->result_detail == 4) {
+            OList_Printf(list, " (maßgebend)"_cp);
+        } else {
+            OList_Printf(list, " (");
+            if (pc->detailed_combination > 0) OList_Printf(list, "maßgebend, "_cp);
+            OList_Printf(list, "detaillierte Ausgabe)");
+        }
+    }
+    OList_Printf(list, "\n");
 }
 
 int Details_Turn_Girder(Details_Record *d) {
@@ -314,6 +318,108 @@ double Details_Run_Case_Procedure(Details_Web_Context *c, const Details_Case_Pro
     return running;
 }
 
+int Details_Allowable_Stresses(Details_Web_Context *c, double gamma, int serviceability) {
+    const Profile_Record &S = *c->S;
+    Details_Local_Stress_Record &r = *c->local;
+    FILE *list = c->list;
+    Material_Record m;
+    Mat_Copy(&S.mat, &m);
+    Mat_Check_Plausibility(&m, Profile_Max_Thickness(&S), nullptr, 0, "");
+    // Without a partial factor there is no design stress (the material routines divide by it).
+    r.sigma_Rd = gamma > 0.001 ? Mat_Design_Value(m.fy, gamma) : 0.0;
+    r.tau_Rd = gamma > 0.001 ? Mat_Shear_Strength(m.fy, gamma) : 0.0;
+    if (c->printing) {
+        if (serviceability) space();
+        OList_Printf(list, "%s", P);
+        if (c->level == 1) {
+            OList_Printf(list, "zulässige Spannungen"_cp);
+            OList_Printf(list, ": ");
+        } else {
+            OList_Printf(list, "╬_"_cp);
+            OList_Printf(list, "zulässige Spannungen"_cp);
+            OList_Printf(list, "\n%s", P);
+        }
+        if (serviceability)
+            OList_Printf(list, "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
+                         r.sigma_Rd, D, r.tau_Rd);
+        else
+            OList_Printf(list, "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²\n"_cp,
+                         r.sigma_Rd, D, r.tau_Rd);
+    }
+    if (r.sigma_Rd < 0.001 || r.tau_Rd < 0.001) {
+        c->d->web_bearing.u_max = -1.0;
+        Rec_Line_Red_Message(list, "zulässige Spannung nicht ermittelbar"_cp);
+        if (c->printing) space();
+        return 1;
+    }
+    return 0;
+}
+
+double Details_Rib_Step(Details_Web_Context *c, double F, double F_limit_state, int uls, double *U_rib) {
+    Details_Record *d = c->d;
+    Details_Web_Bearing_Record &w = d->web_bearing;
+    const Profile_Record &S = *c->S;
+    FILE *list = c->list;
+    const int level = c->level;
+    const bool printing = c->printing != 0;
+    Plate_Record rib;
+    Plate_Clear(&rib);
+    Mat_Copy(&S.mat, &rib.mat);
+    rib.t = d->transverse_profile.t_w;
+    rib.b = d->transverse_profile.h;
+    rib.l = d->transverse_profile.b_o;
+    if (list) {
+        OList_Printf(list, "%s", P);
+        if (level >= 2) {
+            OList_Printf(list, "╬_"_cp);
+            OList_Printf(list, "Lastübertragung durch Quersteifen (Rippen)"_cp);
+            OList_Printf(list, "\n");
+        } else {
+            OList_Printf(list, "Lastübertragung durch Quersteifen (Rippen)"_cp);
+            OList_Printf(list, ":");
+            OList_Printf(list, "\n");
+        }
+    }
+    double U_R = 0.0, F_w = 0.0;
+    const int rc = Rib_Check(&S, 0, 1, 1, F, 2, &rib, d->c_st_q, d->a_st_qf, d->a_st_qw, 0.0, 0.0,
+                             d->safety.gamma[SAFETY_M0], d->safety.gamma[SAFETY_M2], &U_R, &F_w, list, level);
+    // In the ultimate limit state the rib check's result is the call's error flag; in the
+    // serviceability section only a failure sets it.
+    if (uls) c->error = rc ? 1 : 0;
+    else if (rc) c->error = 1;
+    if (rc || U_R < -0.001) {
+        if (uls) w.u_ribs = rc ? -1.0 : U_R;
+        if (printing)
+            OList_Printf(list, "%sFehler beim Nachweis der Rippen: keine Lastübertragung durch Quersteifen\n"_cp, P);
+    } else if (U_R < 0.001) {
+        if (uls) w.u_ribs = U_R;
+    } else if (U_R < 1.001) {
+        if (uls) w.u_ribs = U_R;
+        F = F_w;
+        *U_rib = std::min(U_R, 1.0);
+        w.u_max = std::max(w.u_max, *U_rib);
+        if (printing) {
+            OList_Printf(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r"_cp, P);
+            OList_Printf(list, " = %.3lf  %s  1  %s\n", *U_rib, sign(*U_rib, 1.0), verdict(*U_rib));
+        }
+    } else {
+        const double x = (1 - 1 / U_R) * F;
+        if (uls) w.u_ribs = U_R;
+        F = x + F_w;
+        if (printing) {
+            OList_Printf(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r"_cp, P);
+            OList_Printf(list, " = %.3lf  %s  1  %s\n", U_R, sign(U_R, 1.0), verdict(U_R));
+            OList_Printf(list, "%sU╬\\R╬r > 1: Rippen übertragen nur einen Teil der Belastung (F╬\\R╬r = %.1lf kN  ê  U╬\\R╬r = 1  %s),\n"_cp,
+                         P, (F_limit_state - x) * 0.001, Rec_Verdict_Ok());
+            OList_Printf(list, "%sfür den Steg bleibt F╬\\z,Ed╬r = "_cp, P);
+            if (std::fabs(F_w) > 1.0) OList_Printf(list, "%.1lf+%.1lf = ", F_w * 0.001, x * 0.001);
+            OList_Printf(list, "%.1lf kN.\n", (x + F_w) * 0.001);
+        }
+    }
+    if (printing) space();
+    return F;
+}
+
 int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
     if (!d) return 1;
     const Details_Load_Settings &s = d->load_settings;
@@ -327,7 +433,9 @@ int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
     Profile_Copy(&d->girder, &S);
     Profile_Build(&S, nullptr, 0, "");
     const double y_s0 = S.y_s, z_s0 = S.z_s;
-    Details_Stiffened_Section_Values(d, &S, nullptr, level, d->print_control.extra_information);
+    // The stiffeners' share in the section values (without web stiffeners S stays as built).
+    if (d->long_stiffeners && d->stiffener_groups[0].count > 0)
+        Details_Stiffened_Section_Values(d, &S, nullptr, level, d->print_control.extra_information);
     const int moved = std::fabs(z_s0 - S.z_s) > 0.001 || std::fabs(y_s0 - S.y_s) > 0.001;
     const double r_root = S.rolled ? S.r_top : 0.0;
     const double s_w = s.s_s + 2 * S.t_o + 2 * r_root;
@@ -353,32 +461,8 @@ int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
     if (w.uls_check) {
         if (list) heading(list, "Stegpressung (GZT)");
         if (printing) space();
-        Material_Record m;
-        Mat_Copy(&S.mat, &m);
-        Mat_Check_Plausibility(&m, Profile_Max_Thickness(&S), nullptr, 0, "");
         const double g0 = d->safety.gamma[SAFETY_M0];
-        // Without a partial factor there is no design stress (the material routines divide by it).
-        r.sigma_Rd = g0 > 0.001 ? Mat_Design_Value(m.fy, g0) : 0.0;
-        r.tau_Rd = g0 > 0.001 ? Mat_Shear_Strength(m.fy, g0) : 0.0;
-        if (printing) {
-            OList_Printf(list, "%s", P);
-            if (level == 1) {
-                OList_Printf(list, "zulässige Spannungen"_cp);
-                OList_Printf(list, ": ");
-            } else {
-                OList_Printf(list, "╬_"_cp);
-                OList_Printf(list, "zulässige Spannungen"_cp);
-                OList_Printf(list, "\n%s", P);
-            }
-            OList_Printf(list, "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²\n"_cp,
-                         r.sigma_Rd, D, r.tau_Rd);
-        }
-        if (r.sigma_Rd < 0.001 || r.tau_Rd < 0.001) {
-            w.u_max = -1.0;
-            Rec_Line_Red_Message(list, "zulässige Spannung nicht ermittelbar"_cp);
-            if (printing) space();
-            return 1;
-        }
+        if (Details_Allowable_Stresses(&c, g0, 0)) return 1;
         if (printing) space();
         if (d->crane) {
             const double a = d->transverse_stiffeners ? d->panel_length : 0.0;
@@ -388,60 +472,7 @@ int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
         double F = s.F_z_uls;
         r.local_kind = 1;
         double U_rib = 0.0;
-        if (w.ribs_carry_load && d->transverse_stiffeners && F > 0.001) {
-            Plate_Record rib;
-            Plate_Clear(&rib);
-            Mat_Copy(&S.mat, &rib.mat);
-            rib.t = d->transverse_profile.t_w;
-            rib.b = d->transverse_profile.h;
-            rib.l = d->transverse_profile.b_o;
-            if (list) {
-                OList_Printf(list, "%s", P);
-                if (level >= 2) {
-                    OList_Printf(list, "╬_"_cp);
-                    OList_Printf(list, "Lastübertragung durch Quersteifen (Rippen)"_cp);
-                    OList_Printf(list, "\n");
-                } else {
-                    OList_Printf(list, "Lastübertragung durch Quersteifen (Rippen)"_cp);
-                    OList_Printf(list, ":");
-                    OList_Printf(list, "\n");
-                }
-            }
-            double U_R = 0.0, F_w = 0.0;
-            const int rc = Rib_Check(&S, 0, 1, 1, F, 2, &rib, d->c_st_q, d->a_st_qf, d->a_st_qw, 0.0, 0.0, g0,
-                                     d->safety.gamma[SAFETY_M2], &U_R, &F_w, list, level);
-            c.error = rc ? 1 : 0;
-            if (rc || U_R < -0.001) {
-                w.u_ribs = rc ? -1.0 : U_R;
-                if (printing)
-                    OList_Printf(list, "%sFehler beim Nachweis der Rippen: keine Lastübertragung durch Quersteifen\n"_cp, P);
-            } else if (U_R < 0.001) {
-                w.u_ribs = U_R;
-            } else if (U_R < 1.001) {
-                w.u_ribs = U_R;
-                F = F_w;
-                U_rib = std::min(U_R, 1.0);
-                w.u_max = std::max(w.u_max, U_rib);
-                if (printing) {
-                    OList_Printf(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r"_cp, P);
-                    OList_Printf(list, " = %.3lf  %s  1  %s\n", U_rib, sign(U_rib, 1.0), verdict(U_rib));
-                }
-            } else {
-                const double x = (1 - 1 / U_R) * F;
-                w.u_ribs = U_R;
-                F = x + F_w;
-                if (printing) {
-                    OList_Printf(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r"_cp, P);
-                    OList_Printf(list, " = %.3lf  %s  1  %s\n", U_R, sign(U_R, 1.0), verdict(U_R));
-                    OList_Printf(list, "%sU╬\\R╬r > 1: Rippen übertragen nur einen Teil der Belastung (F╬\\R╬r = %.1lf kN  ê  U╬\\R╬r = 1  %s),\n"_cp,
-                                 P, (s.F_z_uls - x) * 0.001, Rec_Verdict_Ok());
-                    OList_Printf(list, "%sfür den Steg bleibt F╬\\z,Ed╬r = "_cp, P);
-                    if (std::fabs(F_w) > 1.0) OList_Printf(list, "%.1lf+%.1lf = ", F_w * 0.001, x * 0.001);
-                    OList_Printf(list, "%.1lf kN.\n", (x + F_w) * 0.001);
-                }
-            }
-            if (printing) space();
-        }
+        if (w.ribs_carry_load && d->transverse_stiffeners && F > 0.001) F = Details_Rib_Step(&c, F, s.F_z_uls, 1, &U_rib);
         r.F_z_Ed = F;
         if (F > 0.001) {
             if (printing) {
@@ -487,7 +518,7 @@ int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
             }
         }
     }
-    Details_Check_Serviceability(&c);
+    if (Details_Check_Serviceability(&c)) return 1;
     Details_Check_Rail_Fixing(&c);
     return c.error;
 }

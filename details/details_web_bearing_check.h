@@ -23,6 +23,9 @@ int Details_Point_Stresses(Details_Record *d, const Profile_Record *S, const Det
                            const Details_Notch_Row *point, Details_Point_Result *out);
 // "Lk i+1: " and at most four of the non-zero forces; no line end.
 void Details_Print_Load_Case_Forces(FILE *list, int i, const Details_Load_Item *item);
+// The line that opens a load case's block: its forces and, for the case written in full, the
+// mark " (maßgebend)" (result level 4) or " (maßgebend, detaillierte Ausgabe)"; ends the line.
+void Details_Print_Case_Line(FILE *list, int i, const Details_Load_Item *item, int in_full, const Oliprops_Record *pc);
 // Swaps the flanges of the girder, turns V_z and M_y of every load case and the lower-flange
 // switch; its new value. Twice gives the record back.
 int Details_Turn_Girder(Details_Record *d);
@@ -41,8 +44,16 @@ struct Details_Web_Context {
     int table_level;             // result level 3 or 4 switches the later sections to level 1
     int error;
 };
-void Details_Check_Serviceability(Details_Web_Context *c);
+// 1 when the call ends (no allowable stress: u_max -1), else 0; errors go to the context's flag.
+int Details_Check_Serviceability(Details_Web_Context *c);
 void Details_Check_Rail_Fixing(Details_Web_Context *c);
+// sigma_Rd and tau_Rd of the section's material with gamma into the local-stress record, printed
+// (serviceability: gamma_M,ser, after a space); 1 when there is none (red line, u_max -1).
+int Details_Allowable_Stresses(Details_Web_Context *c, double gamma, int serviceability);
+// The load transfer by the ribs under F: the load that stays in the web; U_rib the ribs'
+// utilisation when they carry their share in full. uls: u_ribs and the error flag follow the rib
+// check; otherwise only a failure sets the error flag.
+double Details_Rib_Step(Details_Web_Context *c, double F, double F_limit_state, int uls, double *U_rib);
 
 // One pass of the per-load-case check at one place of the section: list, result slot, caption and
 // stress point, the thickness for the torsion stress, the load line and the section-class check.

@@ -206,6 +206,26 @@ void haunch_triangle(const ConnDraw_Frame &f, double ax, double ay, double bx, d
     (void)f;
 }
 
+// The haunches of kind 3 with its plate along the column: one triangle at each face of the column,
+// pointing away from it under the beam's lower edge y_u, and the haunch length in the first
+// dimension row below the elevation.
+void plate_along_column_haunches(const ConnDraw_Frame &f, const Side_Ref &r, double y_lower, double h_v) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *r.side;
+    const double L_v = sd.haunch_length, t_v = sd.haunch_flange_thickness;
+    double y_u = y_lower;
+    // the right side's end plate projecting below the beam lies between beam and haunch
+    if (g.right.connection_type == ANSCHLUSS_END_PLATE && g.right.end_plate_overhang_bottom > 0.1) y_u += g.right.end_plate.t;
+    line_kind(2);
+    const double x_near = r.e->x_f, x_far = r.e->x_f - r.s * r.h_c;
+    haunch_triangle(f, x_near, y_u, x_near, y_u + h_v, x_near + r.s * L_v, y_u, t_v);
+    Gfx_Select_Plot_Colour(0);
+    const double y_dim = f.extent->H + 0.6 * f.h;
+    Plot_Dimension(x_near + r.s * L_v, y_dim, x_near, y_dim, 0.1, 0);
+    haunch_triangle(f, x_far, y_u, x_far, y_u + h_v, x_far - r.s * L_v, y_u, t_v);
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+}
+
 // Corners of the member face: P0 top and P1 bottom at the face, P2 bottom and P3 top at the far end.
 struct Face {
     double x[4], y[4];
@@ -252,8 +272,15 @@ Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
 
     const double av = av_deg * kDeg, ab = ab_deg * kDeg;
+    if (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2) {
+        if (sd.haunched) plate_along_column_haunches(f, r, y1, std::fabs(h_v));
+        return face;
+    }
     if (!sd.haunched || std::fabs(std::tan(av)) < 1e-12 || std::fabs(std::sin(av - ab)) < 1e-12) return face;
-    const double ay = r.e->y_t + D + (top_haunch ? h_v : 0.0);
+    double ay = r.e->y_t + D + (top_haunch ? h_v : 0.0);
+    // the vertical frame corner's end plate lies under the beam: the haunch starts below it
+    if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2 && sd.connection_type == ANSCHLUSS_END_PLATE)
+        ay += sd.end_plate.t / r.cos_b;
     face.haunch = true;
     face.tip_x = x_e + r.s * L_v, face.tip_y = ay - L_v * r.tan_b;
     haunch_triangle(f, x_e, ay, x_e, ay + h_v, x_e + r.s * L_v, ay - L_v * r.tan_b, sd.haunch_flange_thickness);
@@ -528,15 +555,19 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         if (!f->extent->side[i].drawn) continue;
         const Side_Ref r = side_ref(*f, i);
         column(*f, r);
+        ConnDraw_Column_Stiffeners(f, i);
         const Face face = member_face(*f, r);
         corner_labels(*f, r);
         flanges_and_name(*f, r, face);
         if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);
+        ConnDraw_Ribs(f, i);
         ConnDraw_Face_Welds(f, i);
         ConnDraw_End_Plate(f, i);
         end_plate_bolts(*f, r);
         column_line(*f, r);
         beam_line(*f, r);
+        ConnDraw_Cut_Marks(f, i);
+        ConnDraw_Load_Carrier(f, i);
         reference_points(*f, r);
     }
 }

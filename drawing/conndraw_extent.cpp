@@ -8,6 +8,8 @@
 #include "anschluss_normalise.h"
 #include "anschluss_record.h"
 #include "conn_geometry.h"
+#include "conndraw_frame.h"
+#include "profile_record.h"
 #include "rec_version.h"
 
 namespace {
@@ -96,6 +98,12 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     // the top flange's cover plate stands above the beams
     const bool splice = !column && cover_plate_splice(g);
     if (splice && g.plates_top.kind) top += g.plates_top.outer.t;
+    // the load carrier stands on the bracket at its load position
+    const ConnDraw_View *v = ConnDraw_Get_View(i);
+    if (g.bracket_fill && v && v->member) {
+        const double tan_c = s.inclined ? std::tan(s.beam_angle * kDeg) : 0.0;
+        top = std::max(top, v->member->h + std::fabs(v->x * tan_c));
+    }
     e.y_t = top;
 
     e.face_depth = face_depth(s);

@@ -46,3 +46,11 @@ void ConnDraw_Elevation(ConnDraw_Frame *f);
 void ConnDraw_Face_Welds(const ConnDraw_Frame *f, int i);
 // The end plate at the face of an end-plate side i and the welds joining the beam to it.
 void ConnDraw_End_Plate(const ConnDraw_Frame *f, int i);
+// The section-cut marks of side i in the elevation.
+void ConnDraw_Cut_Marks(const ConnDraw_Frame *f, int i);
+// The load carrier the bracket program stored for side i, standing on the bracket.
+void ConnDraw_Load_Carrier(const ConnDraw_Frame *f, int i);
+// The triangular ribs of side i at the connection face.
+void ConnDraw_Ribs(const ConnDraw_Frame *f, int i);
+// The column's transverse web stiffeners at the face of side i.
+void ConnDraw_Column_Stiffeners(const ConnDraw_Frame *f, int i);

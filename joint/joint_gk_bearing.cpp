@@ -23,8 +23,9 @@ constexpr double kEps = 0.001;
 double fy_of(const Plate_Record &p) { return p.mat.fy > 0.001 ? p.mat.fy : p.mat.fy1; }
 double fu_of(const Plate_Record &p) { return p.mat.fu > 0.001 ? p.mat.fu : p.mat.fu1; }
 
-// The record's switch that leaves out the block-tearing check of the rows.
-int no_block_tearing(const Anschluss_Record *r) { return r->switch_r; }
+// Block tearing of the rows is always checked: the record names no switch that leaves it out
+// (switch_r, read here before, is the beam-joint switch, and a splice must not lose the check).
+bool block_tearing_checked(const Anschluss_Record *) { return true; }
 
 struct Gk12_Work {
     Gk12_Record r;
@@ -116,16 +117,17 @@ int gk12_check(void *w, Joint_Component_Call *c, int extra, int flag) {
     return Gk12_Check_Geometry(&work<Gk12_Work>(w).r, c->list, extra, flag) != 0 ? 1 : 0;
 }
 
-// Block tearing of the row's bolts in a plate of thickness t and width b: the three failure modes,
+// Block tearing of the row's bolts (edge distance e2) in a plate of thickness t and width b: the three
+// failure modes,
 // the lengths clamped at 0 so that a short distance never gives a negative resistance. Returns the
 // smallest V_eff,Rd (or F when no mode is smaller).
-double block_tearing(Joint_Component_Call *c, const Plate_Record &plate, double b, double e1, double F, bool flange) {
+double block_tearing(Joint_Component_Call *c, const Plate_Record &plate, double b, double e1, double e2, double F,
+                     bool flange) {
     FILE *list = c->list;
     const int level = c->level;
     const Anschluss_Side &S = side(c);
     const double d0 = S.bolts.d + S.bolts.dd;
     const double s = d0 / 2;
-    const double e2 = S.edge_side;
     const double t = plate.t;
     const double h_net = std::max(0.0, 2 * (e1 - s));
     const double h_brut = 2 * e1;
@@ -226,7 +228,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
     const double V_b = c->s->v_d;
     const double e_u = lower_edge_distance(S, m);
     const bool plate_part = c->record->geometry.kind == ANSCHLUSS_KIND_BRACKET || c->record->geometry.kind == ANSCHLUSS_KIND_FRAME;
-    const bool block = !no_block_tearing(c->record);
+    const bool block = block_tearing_checked(c->record);
     FILE *rows_list = level >= 1 ? list : nullptr;
     if (list && level == 0) OList_Printf(list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", Rec_Line_Prefix);
     colweb::Indent all(list, level == 0);
@@ -239,6 +241,9 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
         r.n_s1 = 1;
         r.n_s2 = bolts;
         r.row_label = row;
+        // The two inner bolts of a four-bolt side's row stand w_i further from the edge.
+        const bool inner = S.bolts_per_row == 4 && bolts == 2 && m.row_position[row - 1] == 1;
+        r.e2 = inner ? S.edge_side + S.inner_bolt_spacing : S.edge_side;
         double F = 1e10;
         if (plate_part) {
             part_heading(rows_list, level, "Stirnblech", V_b);
@@ -248,7 +253,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
                           &r.e1, &r.p1);
             if (Gk12_Compute(&r, rows_list, level) != 0) result = 1;
             F = r.F_b_Rd;
-            if (r.e1 > 0.001 && block) F = block_tearing(c, S.end_plate, S.end_plate.b, r.e1, F, false);
+            if (r.e1 > 0.001 && block) F = block_tearing(c, S.end_plate, S.end_plate.b, r.e1, r.e2, F, false);
         }
         if (c->column && plate_part) {
             part_heading(rows_list, level, "Stützenflansch"_cp, V_b);
@@ -259,7 +264,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
             row_distances(m, row, N, V_b, top, 1e10, 1e10, 0.0, &r.e1, &r.p1);
             if (Gk12_Compute(&r, rows_list, level) != 0) result = 1;
             double F_c = r.F_b_Rd;
-            if (r.e1 > 0.001 && block) F_c = block_tearing(c, cf, cf.b, r.e1, F_c, true);
+            if (r.e1 > 0.001 && block) F_c = block_tearing(c, cf, cf.b, r.e1, r.e2, F_c, true);
             if (F_c < F) F = F_c;
         }
         k.row[row - 1] = F < 1e10 ? F : 0.0;

@@ -201,7 +201,30 @@ void gk10_store(void *w, Joint_Component_Call *c) { c->s->components.gk10_f_t_rd
 
 struct Gk11_Work {
     Gk11_Record r;
+    double beam_flange;   // flange cleats: F_v,Rd of the bolts at the beam flange
+    double saved_indent;  // the indent before the column-flange bolts' heading
+    bool indented;
 };
+
+// Program kind 2 reports the bolts of the two cleat legs apart.
+bool cleat_legs_apart(const Joint_Component_Call *c) {
+    return Anschluss_Program_Kind >= 2 && type(c) == ANSCHLUSS_CLEATS;
+}
+bool beam_flange_bolts(const Joint_Component_Call *c) { return side(c).cleat_rows >= 1; }
+
+// The heading of one cleat leg's bolts: bold above level 0, with a colon at level 0.
+void leg_heading(FILE *list, int level, const char *name) {
+    if (!list) return;
+    if (level >= 1)
+        OList_Printf(list, "%s╬H%s\n"_cp, Rec_Line_Prefix, name);
+    else
+        OList_Printf(list, "%s%s:\n", Rec_Line_Prefix, name);
+}
+
+void shear_row_line(FILE *list, double F) {
+    OList_Printf(list, "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN"_cp, Rec_Line_Prefix,
+                 F * 0.001);
+}
 
 int gk11_preconditions(Joint_Component_Call *c) {
     if (type(c) != ANSCHLUSS_END_PLATE || c->s->shear_rows >= 1) return JOINT_GO_ON;
@@ -227,15 +250,48 @@ void gk11_fill(void *w, Joint_Component_Call *c) {
 }
 
 int gk11_check(void *w, Joint_Component_Call *c, int extra, int flag) {
-    return Gk11_Check_Geometry(&work<Gk11_Work>(w).r, c->list, extra, flag);
+    Gk11_Work &k = work<Gk11_Work>(w);
+    if (cleat_legs_apart(c) && c->list) {
+        leg_heading(c->list, c->level, "Schrauben am Stützenflansch"_cp);
+        if (beam_flange_bolts(c)) {
+            k.saved_indent = OList_Get_Left_Indent();
+            k.indented = true;
+            OList_Set_Left_Indent(k.saved_indent + 0.3);
+        }
+    }
+    const int result = Gk11_Check_Geometry(&k.r, c->list, extra, flag);
+    if (result != 0 && k.indented) {
+        OList_Set_Left_Indent(k.saved_indent);
+        k.indented = false;
+    }
+    return result;
 }
 
-int gk11_compute(void *w, Joint_Component_Call *c) {
-    Gk11_Record &r = work<Gk11_Work>(w).r;
+// Flange cleats from program kind 2: the bolts at the beam flange, with the cleat's second fastener.
+int gk11_beam_flange(Gk11_Work &k, Joint_Component_Call *c) {
     FILE *list = c->list;
     const int level = c->level;
-    const int result = Gk11_Compute(&r, level >= 1 ? list : nullptr, level >= 1 ? level : 0);
-    if (!list) return result;
+    leg_heading(list, level, "Schrauben am Trägerflansch"_cp);
+    Bolt_Copy(&side(c).cleat_bolts, &k.r.fastener);
+    FILE *detail = level >= 1 ? list : nullptr;
+    const int check = Gk11_Check_Geometry(&k.r, detail, c->extra_info, 0);
+    if (check != 0) {
+        Rec_Line_Data_Check_Error(list, "");
+        return check;
+    }
+    const int result = Gk11_Compute(&k.r, detail, level >= 1 ? level : 0);
+    k.beam_flange = k.r.F_v_Rd;
+    if (list && level == 0) {
+        shear_row_line(list, k.beam_flange);
+        OList_Printf(list, "\n");
+    }
+    return result;
+}
+
+// The single-row line at level 0 and the per-row list of a four-bolt side at level 1 or more.
+void gk11_lists(Joint_Component_Call *c, const Gk11_Record &r) {
+    FILE *list = c->list;
+    const int level = c->level;
     const Anschluss_Side &S = side(c);
     const int per_row = std::max(1, S.bolts_per_row);
     const int N = all_rows(c);
@@ -248,17 +304,39 @@ int gk11_compute(void *w, Joint_Component_Call *c) {
         not4 |= shear[row - 1] != 4;
     }
     if (level == 0) {
-        OList_Printf(list, "%sAbschertragfähigkeit einer Schraubenreihe:  ▓F╬\\v,Rd╬r = %.1lf kN"_cp, Rec_Line_Prefix,
-                     r.F_v_Rd * 0.001);
+        shear_row_line(list, r.F_v_Rd);
         if (N >= 1 && odd) OList_Printf(list, "  (%d Schrauben)", S.bolts_per_row);
         OList_Printf(list, "\n");
     } else if (S.bolts_per_row == 4 && not4 && m >= 1) {
         row_list(list, "%sje Reihe:", "v", N - m + 1, N, shear, per_row, r.F_v_Rd, 5);
     }
+}
+
+int gk11_compute(void *w, Joint_Component_Call *c) {
+    Gk11_Work &k = work<Gk11_Work>(w);
+    Gk11_Record &r = k.r;
+    FILE *list = c->list;
+    const int level = c->level;
+    int result = Gk11_Compute(&r, level >= 1 ? list : nullptr, level >= 1 ? level : 0);
+    const double column_flange = r.F_v_Rd;
+    if (list) gk11_lists(c, r);
+    if (k.indented) {
+        OList_Set_Left_Indent(k.saved_indent);
+        k.indented = false;
+    }
+    if (cleat_legs_apart(c) && beam_flange_bolts(c)) {
+        const int beam = gk11_beam_flange(k, c);
+        r.F_v_Rd = column_flange;  // the record keeps the column flange's bolts for the store
+        if (result == 0) result = beam;
+    }
     return result;
 }
 
-void gk11_store(void *w, Joint_Component_Call *c) { c->s->components.gk11_f_v_rd = work<Gk11_Work>(w).r.F_v_Rd; }
+void gk11_store(void *w, Joint_Component_Call *c) {
+    const Gk11_Work &k = work<Gk11_Work>(w);
+    c->s->components.gk11_f_v_rd = k.r.F_v_Rd;
+    c->s->components.gk11_f_v_rd_2 = k.beam_flange;
+}
 
 const Joint_Component_Module kGk9 = {sizeof(Gk9_Work), gk9_preconditions, gk9_reset, gk9_fill, gk9_check,
                                      sketch_step<Gk9_Work>, gk9_compute,       gk9_store};

@@ -29,7 +29,7 @@ void stiffener_at_flange(const Joint_Component_Call *c, int *stiffened, Plate_Re
     int present = 0;
     double recess = 0, wf = 0, ww = 0;
     Plate_Clear(plate);
-    ConnGeo_Stiffener_Plate(&g, c->side, 0, &present, &recess, &wf, &ww, plate);
+    ConnGeo_Intermediate_Plate(&g, c->side, c->s->mirrored, &present, &recess, &wf, &ww, plate);
     *stiffened = present ? 1 : 0;
     const Anschluss_Side &m = model(c);
     const double d_st = g.column.stiffener_distance;
@@ -51,8 +51,16 @@ double web_plate_thickness(const Joint_Component_Call *c, Plate_Record *plate) {
     Plate_Clear(plate);
     if (c->record->geometry.column.web_plate_count < 1) return 0.0;
     int present = 0;
-    ConnGeo_Web_Plate(&c->record->geometry, c->side, 0, &present, nullptr, nullptr, plate, 0);
+    double a_s = 0;
+    ConnGeo_Side_Stiffener_Plate(&c->record->geometry, c->side, 0, &present, &a_s, plate, 0);
     return present ? plate->t : 0.0;
+}
+
+// Whether the welds of a web plate limit its share of the panel: a plate thinner than the column
+// web has them counted; from program kind 2 the local weld-resistance switch of the settings says.
+int web_plate_welds_counted(const Joint_Component_Call *c, double t_s, double t_wc) {
+    if (Anschluss_Program_Kind >= 2) return c->record->geometry.geometry_switch_h ? 1 : 0;
+    return t_s < t_wc - 0.001 ? 1 : 0;
 }
 
 bool two_sided(const Joint_Component_Call *c) { return c->record->geometry.sides == ANSCHLUSS_SIDES_BOTH; }
@@ -126,7 +134,11 @@ void gk1_fill(void *w, Joint_Component_Call *c) {
     if (c->s->components.transform.flange_stiffener)
         stiffener_at_flange(c, &r.stiffened, &r.stiffener, &r.d_st);
     r.root = larger_root(col);
-    if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
+    const double t_s = web_plate_thickness(c, &r.web_plate);
+    if (t_s > 0.001) {
+        r.web_plates = c->record->geometry.column.web_plate_count;
+        r.welds_counted = web_plate_welds_counted(c, t_s, r.t_wc);
+    }
 }
 
 int gk1_check(void *w, Joint_Component_Call *c, int extra, int flag) {
@@ -332,7 +344,9 @@ void gk3_fill(void *w, Joint_Component_Call *c) {
                 break;
             }
     }
-    // The flange in tension is the upper one of the calculation model.
+    // The flange in tension is the upper one of the calculation model: its thickness goes with its
+    // weld into the effective width (taking the compression flange's thickness here would overrate a
+    // beam whose lower flange is the thicker one).
     r.t_fb = S.connection_type == ANSCHLUSS_CLEATS ? S.cleat_section.t_w : m.face_section.t_o;
     r.a_b = throat(m.weld_top, 0.0);
     r.t_fc = col.t_u;

@@ -16,6 +16,7 @@
 #include "plate_record.h"
 #include "profile_geometry.h"
 #include "profile_record.h"
+#include "program_state.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
 
@@ -96,20 +97,33 @@ int gk20_check(void *w, Joint_Component_Call *c, int extra, int flag) {
     return Gk20_Check_Geometry(&work<Gk20_Work>(w).r, c->list, extra, flag);
 }
 
-// The section of the other flange: the face section's depth and web with its flanges turned over,
-// welded, its throats from the face section's roots or welds.
-Profile_Record other_flange_section(const Anschluss_Side &m) {
+// The section of the other flange, welded, its throats from the face section's roots or welds
+// (mirrored like the flanges). In the joint's plane: the face section's depth and web with its
+// flanges turned over. From program kind 2 on an inclined beam, perpendicular to the beam: the
+// depth with the haunch, the haunch flange above (t_fv / cos alpha_b) and the beam's upper flange
+// below, the web the thinner of the beam's and the haunch's.
+Profile_Record other_flange_section(const Anschluss_Side &m, const Gk20_Work &k, bool across_beam) {
     const Profile_Record &f = m.face_section;
     Profile_Record p;
     Profile_Clear(&p);
     p.origin = PROFILE_ORIGIN_PARAMETRIC;
     p.type = 4;
-    p.h = f.h;
-    p.t_w = f.t_w;
-    p.b_o = f.b_u;
-    p.t_o = f.t_u;
-    p.b_u = f.b_o;
-    p.t_u = f.t_o;
+    if (across_beam) {
+        const Profile_Record &b = m.beam;
+        p.h = b.h + std::tan(k.alpha_vg * kDeg) * k.r.L_v;
+        p.t_w = m.haunch_web_thickness > 0.1 ? std::min(b.t_w, m.haunch_web_thickness) : b.t_w;
+        p.b_o = m.haunch_flange_width;
+        p.t_o = m.haunch_flange_thickness / k.cos_b;
+        p.b_u = b.b_o;
+        p.t_u = b.t_o;
+    } else {
+        p.h = f.h;
+        p.t_w = f.t_w;
+        p.b_o = f.b_u;
+        p.t_o = f.t_u;
+        p.b_u = f.b_o;
+        p.t_u = f.t_o;
+    }
     p.rolled = 0;
     p.a_top = f.rolled ? f.r_bottom * 0.7071067811865475 : f.a_bottom;
     p.a_bottom = f.rolled ? f.r_top * 0.7071067811865475 : f.a_top;
@@ -118,19 +132,33 @@ Profile_Record other_flange_section(const Anschluss_Side &m) {
     return p;
 }
 
+// A value of the section perpendicular to the beam referred to the joint's plane (program kind 2).
+void joint_plane_line(FILE *list, int level, double F, const char *angle) {
+    if (!list || level < 1 || F <= 0.001) return;
+    OList_Printf(list, "%s%sTragfähigkeit bezogen auf die Anschlussebene╬r F╬\\c,v,Rd╬r%scos(║╬\\%s╬r) = %.2lf kN\n"_cp,
+                 Rec_Line_Prefix, level != 1 ? "╬H"_cp : "", Rec_Times_Sign, angle, F * 0.001);
+}
+
 int gk20_compute(void *w, Joint_Component_Call *c) {
     Gk20_Work &k = work<Gk20_Work>(w);
     FILE *list = c->list;
     const int level = c->level;
     const Anschluss_Side &m = model(c);
+    const bool kind2 = Anschluss_Program_Kind >= 2;
+    const bool inclined = std::fabs(k.alpha_b) > 0.001;
     int result = Gk20_Compute(&k.r, list, level);
     const double F = k.r.F_c_v_Rd;
-    const double factor = std::fabs(k.alpha_b) > 0.001 ? k.cos_v / k.cos_vg : 1.0;
-    k.F[0] = F >= GK20_UNLIMITED ? F : F * factor;
-    if (list && level >= 1 && k.alpha_b * kDeg > 0.001) {
-        colweb::Indent in(list, true);
-        OList_Printf(list, "%sRücktransformation (wg. Trägerneigung) F╬\\c,v,Rd╬r%scos(║╬\\v╬r)/cos(║╬\\v,Gk20╬r) = %.2lf kN\n"_cp,
-                     Rec_Line_Prefix, Rec_Times_Sign, k.F[0] * 0.001);
+    if (kind2) {
+        k.F[0] = F >= GK20_UNLIMITED ? F : F * k.cos_v;
+        joint_plane_line(list, level, k.F[0], "v");
+    } else {
+        const double factor = inclined ? k.cos_v / k.cos_vg : 1.0;
+        k.F[0] = F >= GK20_UNLIMITED ? F : F * factor;
+        if (list && level >= 1 && k.alpha_b * kDeg > 0.001) {
+            colweb::Indent in(list, true);
+            OList_Printf(list, "%sRücktransformation (wg. Trägerneigung) F╬\\c,v,Rd╬r%scos(║╬\\v╬r)/cos(║╬\\v,Gk20╬r) = %.2lf kN\n"_cp,
+                         Rec_Line_Prefix, Rec_Times_Sign, k.F[0] * 0.001);
+        }
     }
     if (result != 0) return result;
     if (m.haunch_both_flanges) {
@@ -145,9 +173,12 @@ int gk20_compute(void *w, Joint_Component_Call *c) {
         return 0;
     }
     // The other flange by component 7.
+    const bool across_beam = kind2 && inclined;
     if (list && level >= 1) {
         OList_Add_Space_Before(0.3);
         OList_Printf(list, "%s╬HTragfähigkeit des oberen Trägerflanschs (Gk 7):\n"_cp, Rec_Line_Prefix);
+        if (across_beam)
+            OList_Printf(list, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n"_cp, Rec_Line_Prefix);
     }
     const Anschluss_Transformation_Block &t = c->s->components.transform;
     if (t.beam_class == 0) {
@@ -162,15 +193,24 @@ int gk20_compute(void *w, Joint_Component_Call *c) {
     r.section_class = t.beam_class;
     r.V_Ed = t.v_ed_mv;
     r.from_profile = 1;
-    r.profile = other_flange_section(m);
+    const Profile_Record section = other_flange_section(m, k, across_beam);
+    r.profile = section;
     Gk7_Check_Geometry(&r, nullptr, 0, 0);
+    // From program kind 2 the welds of the compressed flange with the local weld-resistance switch.
+    if (kind2 && c->record->geometry.geometry_switch_h) {
+        r.welds = 1;
+        r.weld_method = c->record->weld_method;
+        r.gamma_M2 = gamma(c, SAFETY_M2);
+        r.a_f = throat(m.weld_top, r.t_f);
+        r.s_c = side(c).contact_share;
+    }
     if (list && level >= 2) {
         OList_Printf(list, "%sHöhe des Trägers einschl. Voute h = %.1lf mm"_cp, Rec_Line_Prefix, r.h);
         OList_Printf(list, ",  Stegdicke t╬\\w╬r = %.2lf mm\n"_cp, r.profile.t_w);
         OList_Printf(list, "%sFlanschbreite, -dicke b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, Rec_Line_Prefix, r.b_f, r.t_f);
         OList_Printf(list, ",  Widerstandsmoment W╬\\y╬r = %.3lf cm·\n"_cp, r.W * 0.001);
     }
-    r.profile = other_flange_section(m);
+    r.profile = section;
     const int check = Gk7_Check_Geometry(&r, list, c->extra_info, 0);
     if (check != 0) {
         Rec_Line_Data_Check_Error(list, "");
@@ -178,6 +218,10 @@ int gk20_compute(void *w, Joint_Component_Call *c) {
     }
     result = Gk7_Compute(&r, list, level);
     k.F[1] = r.F_c_fb_Rd;
+    if (across_beam) {
+        k.F[1] *= k.cos_b;
+        joint_plane_line(list, level, k.F[1], "b");
+    }
     return result;
 }
 

@@ -19,7 +19,11 @@
 #include "mat_record.h"
 #include "mem_track.h"
 #include "nchw_calc_steps.h"
+#include "nchw_design_values.h"
+#include "nchw_face_section.h"
 #include "nchw_results.h"
+#include "nchw_side_data.h"
+#include "nchw_transform.h"
 #include "nchw_utilisation_table.h"
 #include "nchw_verify_side.h"
 #include "normref_texts.h"
@@ -57,8 +61,8 @@ struct Work_Copy {
 };
 Work_Copy Nchw_Work_Record;
 
-// Until the design values of a side are built, no side passes: every verification value of the
-// side becomes -1.0 and the case fails.
+// Until the cover-plate splice is verified, none of its sides passes: every verification value of
+// the side becomes -1.0 and the case fails.
 void mark_not_verified(Anschluss_Case_Result *c, int side) {
     Anschluss_Side_Result &s = c->side[side];
     double *values[] = {&s.u_sigma_b, &s.u_sigma_b2, &s.u_sigma_c, &s.u_sigma_c2, &s.u_sigma_v, &s.u_sigma_v2,
@@ -66,13 +70,6 @@ void mark_not_verified(Anschluss_Case_Result *c, int side) {
                         &s.u_cf,      &s.u_bw,       &s.u_sb,      &s.u_ss,       &s.u_max};
     for (double *v : values) *v = -1.0;
     c->case_u_max = -1.0;
-}
-
-int standin_design_values(Anschluss_Record *, int side, Anschluss_Case_Result *c, int, FILE *list, int, int, int,
-                          int) {
-    mark_not_verified(c, side);
-    if (list) OList_Printf(list, "%sBemessungsgrößen nicht ermittelt\n"_cp, Rec_Line_Prefix);
-    return 1;
 }
 
 int standin_cover_plates(Anschluss_Record *w, int, Anschluss_Case_Result *c, FILE *, int) {
@@ -85,6 +82,16 @@ int real_check_data(Anschluss_Record *w, FILE *list, int level, int boxes) {
     return Anschluss_Check_Data(&w->geometry, 0, list, level, boxes);
 }
 
+// The model transformation with the data check of the transformed geometry (vertical frame
+// corners check as in the first data check).
+int real_transform(const Anschluss_Record *caller, Anschluss_Record *w, FILE *list, int) {
+    const Anschluss_Geometry &g = caller->geometry;
+    return Nchw_Transform_Forces(caller, w, list, g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2 ? 1 : 0);
+}
+
+// The side data of every case, with the record's rule that counts the tension rows.
+void real_prepare_side_data(Anschluss_Record *w) { Nchw_Prepare_Side_Data(w, Nchw_Tension_Zone_Switch(w)); }
+
 int real_stiffness(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, FILE *list, int level) {
     return Stiff_Rotational_Stiffness(w, side, c, list, level);
 }
@@ -93,6 +100,7 @@ Nchw_Calc_Seams g_seams = Nchw_Default_Calc_Seams();
 Nchw_Draw_Hook g_draw = nullptr;
 
 enum { BEAM_RIGHT = 0, BEAM_LEFT = 3 };
+constexpr double kDeg = 0.017453292519943295;
 
 // The calculation of one call: the caller's record, the working copy and what the steps share.
 struct Frame {
@@ -232,10 +240,10 @@ void Frame::prepare_work_copy() {
         if (on) flag = 1;
     }
     w->summary_switch = flag;
-    if (!Nchw_Stiffness_Possible(&g, model, mode)) w->switch_o = 0;
+    if (!Nchw_Stiffness_Possible(&g, model, mode)) w->switch_c = 0;
     // the switches each side starts with
     saved[0] = w->switch_e, saved[1] = w->switch_s, saved[2] = g.mnv_interaction, saved[3] = w->weld_check;
-    saved[4] = w->switch_o;
+    saved[4] = w->switch_c;
     int loaded = 0;
     for (int i = 0; i < L.count; ++i)
         if (Last_Case_Has_Load(&L, i)) ++loaded;
@@ -307,7 +315,15 @@ bool Frame::input_report() {
 // true when the data are fit for the calculation.
 bool Frame::data_check() {
     // message boxes of the check in interactive use only: a batch run has reported the input already
-    const int result = g_seams.check_data ? g_seams.check_data(w, list, w->print.result_detail, Rec_Quiet_Mode ? 0 : 1) : 0;
+    const int boxes = Rec_Quiet_Mode ? 0 : 1;
+    const bool model_transform = (app == 153 || app == 154) &&
+                                 (w->geometry.kind == ANSCHLUSS_KIND_FRAME || w->geometry.kind == ANSCHLUSS_KIND_HEAD) &&
+                                 g_seams.transform_to_model;
+    int result = 0;
+    if (model_transform)
+        result = g_seams.transform_to_model(caller, w, list, boxes);
+    else if (g_seams.check_data)
+        result = g_seams.check_data(w, list, w->print.result_detail, boxes);
     bool error = result != 0;
     if (!error && app == 161 && w->loaded_cases == 0 && w->geometry.right.layer_preload < 0.001) {
         if (!Rec_Quiet_Mode) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
@@ -355,13 +371,21 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         }
     }
     w->switch_e = saved[0], w->switch_s = saved[1], g.mnv_interaction = saved[2], w->weld_check = saved[3];
-    w->switch_o = saved[4];
+    w->switch_c = saved[4];
     const int type = geo_side->connection_type;
+    // The levels of the column stiffeners as the data check derived them for the end plate.
+    Anschluss_Column &col = g.column;
+    const double level_1 = col.column_derived, level_2 = col.stiffener_distance;
     if (strap) {
-        // the strap carries the tension: the side is computed as welded, without welds and stiffness
+        // the strap carries the tension: the side is computed as welded, without welds and stiffness,
+        // and the stiffener levels move by the end plate that the welded model does not have
         geo_side->connection_type = ANSCHLUSS_WELDED;
+        const double t_p = geo_side->end_plate.t;
+        const double tan_b = geo_side->inclined ? std::tan(geo_side->beam_angle * kDeg) : 0.0;
+        if (geo_side->inclined) col.column_derived -= t_p * tan_b;
+        if (geo_side->haunched) col.stiffener_distance += t_p * (tan_b - std::tan(geo_side->haunch_angle * kDeg));
         w->weld_check = 0;
-        w->switch_o = 0;
+        w->switch_c = 0;
     }
     const int sub_kind = g.kind == ANSCHLUSS_KIND_FRAME ? caller->geometry.sub_kind : 0;
     if (model == NCHW_MODEL_COVER_PLATE_SPLICE) {
@@ -419,6 +443,8 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         if (g_seams.tension_strap && g_seams.tension_strap(w, side, c, l, detail)) failed = true;
         if (l) close_level(l);
         geo_side->connection_type = type;
+        col.column_derived = level_1;
+        col.stiffener_distance = level_2;
     }
     if (l && (both || strap)) close_level(l);
     return failed;
@@ -504,7 +530,11 @@ void Frame::results_table() {
                               ? (w->geometry.right.connection_type == ANSCHLUSS_WELDED ? "Trägerstoß"_cp
                                                                                        : "Stirnblechstoß (Träger)"_cp)
                               : nullptr;
-    if (g_seams.print_result_table) g_seams.print_result_table(w, list, caption);
+    if (model == NCHW_MODEL_COVER_PLATE_SPLICE) {
+        if (g_seams.print_cover_plate_table) g_seams.print_cover_plate_table(w, list);
+    } else if (g_seams.print_result_table) {
+        g_seams.print_result_table(w, list, caption);
+    }
 }
 
 void Frame::final_result() {
@@ -632,8 +662,11 @@ void Frame::rerun() {
 Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     Nchw_Calc_Seams s{};
     s.check_data = real_check_data;
+    s.transform_to_model = real_transform;
     s.print_component_list = Joint_Print_Component_List;
-    s.design_values = standin_design_values;
+    s.prepare_side_data = real_prepare_side_data;
+    s.design_values = Nchw_Design_Values;
+    s.section_at_face = Nchw_Section_Resistance_At_Face;
     s.components = Joint_Compute_Components;
     s.verify_side = Nchw_Verify_Side;
     s.stiffness = real_stiffness;

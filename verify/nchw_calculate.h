@@ -12,6 +12,11 @@ struct Anschluss_Case_Result;
 struct Nchw_Calc_Seams {
     // The data check of the list pass (boxes 1: message boxes, which never wait in a batch run).
     int (*check_data)(Anschluss_Record *work, FILE *list, int level, int boxes);
+    // The transformation of the caller's connection and forces into the calculation model of the
+    // working copy, which takes the place of the data check for the frame corners and
+    // T-connections of the applications 153 and 154 (boxes 1: message boxes); non-zero is an input
+    // error. Null: the data check runs for them as well.
+    int (*transform_to_model)(const Anschluss_Record *caller, Anschluss_Record *work, FILE *list, int boxes);
     // The side data of every load case, before the loop.
     void (*prepare_side_data)(Anschluss_Record *work);
     int (*print_component_list)(Anschluss_Record *work, int side, Anschluss_Case_Result *c, FILE *list, int level);
@@ -30,6 +35,8 @@ struct Nchw_Calc_Seams {
     // The notes block (mode 0) of the caller's record.
     void (*print_notes)(Anschluss_Record *record, FILE *list, int mode);
     void (*print_result_table)(const Anschluss_Record *work, FILE *list, const char *caption);
+    // The utilisation table of a cover-plate splice, in place of the result table.
+    void (*print_cover_plate_table)(const Anschluss_Record *work, FILE *list);
     // The closing result block after all cases.
     void (*print_summary)(Anschluss_Record *work, FILE *list, int level);
 };

@@ -121,7 +121,8 @@ struct Query {
         if (!list || !present(F)) return F;
         const char *pre = Rec_Line_Prefix;
         if (component == 5 && detail && w.grouped) {
-            OList_Printf(list, "%sGruppentragfähigkeit nach EC 3-1-8, %s:\n"_cp, pre, "6.2.7.2(8)");
+            OList_Printf(list, "%sGruppentragfähigkeit nach EC 3-1-8, %s:\n"_cp, pre,
+                         Rec_Shared_Option ? "B.3.2.2(8)" : "6.2.7.2(8)");
             for (int i = 0; i < n; ++i) {
                 OList_Printf(list, "%s╬tF╬\\Rd,%d╬r = min(%.2lf,%.2lf) = %.2lf kN"_cp, pre, i + 1, k.row[i] * 0.001,
                              std::min(v, 1e10) * 0.001, std::min(v, k.row[i]) * 0.001);

@@ -17,7 +17,7 @@
 Nchw_Section_Check_Fn Nchw_Section_Check_Hook = Stress_Elastic_Check;
 
 int Nchw_Verification_Flag(const Anschluss_Record *r) { return r->summary_switch; }
-int Nchw_Column_Check_Switch(const Anschluss_Record *r) { return r->switch_c; }
+int Nchw_Column_Check_Switch(const Anschluss_Record *r) { return Anschluss_Column_Check_Switch(r); }
 
 namespace {
 

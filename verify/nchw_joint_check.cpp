@@ -52,7 +52,9 @@ double rib_share(const Anschluss_Side &S, const Anschluss_Side_Result &s, double
         const double A_R = t_R * (l_R - c_R);
         const double web = b.t_w * b.d_w + A_R;
         if (web <= 0.001) return 0.0;
-        return std::min(A_R / web, 0.2) * v;
+        // The shared option lifts the cap of the rib's share.
+        const double k_R = A_R / web;
+        return (Rec_Shared_Option ? k_R : std::min(k_R, 0.2)) * v;
     };
     double dv = term(s.side_model.weld_top.a);
     if (s.force_kind == 1 || s.force_kind == 2) dv += term(s.side_model.weld_bottom.a);

@@ -71,8 +71,12 @@ void mirror_side(const Anschluss_Geometry &g, const Anschluss_Side &S, Anschluss
         c.beam.h = b.h * std::cos((S.haunch_angle - S.beam_angle) * kDeg);
         c.haunch_length = S.haunch_length - b.h * std::sin(S.beam_angle * kDeg);
     }
-    if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 1 && S.connection_type == ANSCHLUSS_WELDED && S.beam_splice)
+    if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 1 && S.connection_type == ANSCHLUSS_WELDED && S.beam_splice) {
+        // the splice's first row counts from the new top edge, and its flange welds change places
         c.beam_splice_edge_top = b.h - (S.beam_splice_edge_top + S.beam_splice_pitch);
+        c.beam_splice_extra[0] = S.beam_splice_extra[2];
+        c.beam_splice_extra[2] = S.beam_splice_extra[0];
+    }
     Anschluss_Normalise_Side(&c, g.geometry_switch_l, 0, 0, nullptr, nullptr, 0, 0);
     if (c.rib_position == 1)
         c.rib_position = 2;
@@ -218,6 +222,8 @@ void prepare_side(Anschluss_Record *r, int k, int tension_zone) {
 }
 
 }  // namespace
+
+int Nchw_Tension_Zone_Switch(const Anschluss_Record *record) { return record->geometry.rows_individually; }
 
 void Nchw_Prepare_Side_Data(Anschluss_Record *record, int tension_zone) {
     if (!record || !record->results) return;

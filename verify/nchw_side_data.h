@@ -10,3 +10,6 @@ struct Anschluss_Record;
 // rows but none in tension still counts its first row in tension and every row in shear (the
 // program settings always set it). Writes no text.
 void Nchw_Prepare_Side_Data(Anschluss_Record *record, int tension_zone = 1);
+// The record's tension-zone rule of the bolt rows (the switch the program settings set and the
+// joint resistance reads to count its rows).
+int Nchw_Tension_Zone_Switch(const Anschluss_Record *record);

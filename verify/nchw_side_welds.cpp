@@ -133,6 +133,11 @@ struct Welds {
         const Plate_Record &zw = rec->geometry.intermediate_plate;
         const bool splice_welded = splice() && welded();
         const bool intermediate = splice_welded && zw.t > 0.1;
+        // Without the local weld resistance the line check leaves out the minimum-length rule and
+        // (always for a welded splice, whose welds join the beam ends directly) the throat rules.
+        const int local_off = rec->geometry.geometry_switch_h == 0 ? 1 : 0;
+        wl.skip_min_length = local_off;
+        wl.skip_throat_rules = splice_welded ? 1 : local_off;
         if (end_plate()) {
             Plate_Copy(&m().end_plate, &wl.plate);
             cut_to(wl.section, wl.plate.b);
@@ -166,6 +171,8 @@ struct Welds {
         wl.butt_flag[0] = wl.butt_flag[1] = wl.butt_flag[5] = full_butt(m().weld_top);
         wl.butt_flag[3] = wl.butt_flag[4] = wl.butt_flag[7] = full_butt(m().weld_bottom);
         if (splice_welded && !intermediate) {
+            // The beam ends butt against each other: a butt-weld group with the weld angle 0.
+            wl.weld_kind = WELD_BUTT;
             wl.theta = 0;
             const int weld_kind = S.splice_weld_sides;
             if (weld_kind == 1) {
@@ -177,16 +184,20 @@ struct Welds {
         }
         const int sub = rec->geometry.sub_kind;
         if (kind() == ANSCHLUSS_KIND_FRAME && (sub == 1 || sub == 2) && welded()) {
-            // The beam's flange at the head plate is welded through over its thickness.
+            // The flange at the head plate is welded through over its thickness, at most over the
+            // head plate's thickness t_k when one is given.
+            const double t_k = rec->geometry.strap_thickness;
+            auto through = [t_k](double t_f) { return t_k > 0.001 ? std::min(t_f, t_k) : t_f; };
             if (!s.mirrored) {
-                wl.a_w[0] = sub == 1 ? p.t_o : column().t_o;
+                wl.a_w[0] = through(sub == 1 ? p.t_o : column().t_o);
                 wl.butt_flag[0] = 1;
                 wl.a_w[1] = wl.a_w[5] = 0;
             } else {
-                wl.a_w[3] = sub == 1 ? p.t_u : column().t_u;
+                wl.a_w[3] = through(sub == 1 ? p.t_u : column().t_u);
                 wl.butt_flag[3] = 1;
                 wl.a_w[4] = wl.a_w[7] = 0;
             }
+            wl.skip_min_length = wl.skip_throat_rules = 1;
         }
         wl.N = -s.n_d;
         wl.M_y = -s.m_d;

@@ -10,6 +10,7 @@
 #include "joint_stiffness.h"
 #include "nchw_buckling_check.h"
 #include "nchw_flange_forces.h"
+#include "nchw_intermediate_plate.h"
 #include "nchw_results.h"
 #include "nchw_shear_panel.h"
 #include "nchw_shear_checks.h"
@@ -335,6 +336,7 @@ Nchw_Side_Check_Seams Nchw_Default_Side_Check_Seams() {
     s.joint = Nchw_Check_Joint_Resistance;
     s.welds = Nchw_Check_Welds;
     s.layer = Joint_Compute_Component;
+    s.intermediate_plate = Nchw_Intermediate_Plate_Check;
     s.stiffeners = Nchw_Stiffener_Checks;
     s.shear_panel = Nchw_Elastic_Shear_Panel;
     s.buckling = Nchw_Buckling_Check;
@@ -384,7 +386,7 @@ int Nchw_Verify_Side(Anschluss_Record *record, int side, Anschluss_Case_Result *
         if (g_seams.layer(15, record, 0, c, list, level > 0 ? level : 1, level > 0 ? sketch : 0))
             v.errors |= NCHW_ERR_LAYER;
     }
-    if (sub_kind == 1 && g_seams.intermediate_plate && g_seams.intermediate_plate(record, c, 0, list, level))
+    if (sub_kind == 1 && g_seams.intermediate_plate && g_seams.intermediate_plate(record, c, nullptr, list, level))
         v.errors |= NCHW_ERR_INTERMEDIATE;
     if (Anschluss_Stiffener_Check_Switch(record) && g_seams.stiffeners &&
         g_seams.stiffeners(record, side, c, sub_kind == 2, list, record->print.result_detail))

@@ -61,8 +61,8 @@ double Nchw_Joint_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschlu
 
 // The checks the side verification calls, for tests and for checks that are not built yet: a null
 // entry is not called. The defaults are the program's checks (the joint resistance, the welds, the
-// separation layer's component 15, the stiffeners, the elastic shear panel, the web buckling
-// check); the intermediate-plate check joins once it is there.
+// separation layer's component 15, the intermediate plate, the stiffeners, the elastic shear
+// panel, the web buckling check).
 struct Nchw_Side_Check_Seams {
     int (*joint)(Anschluss_Record *record, int side, Anschluss_Case_Result *c, const char *member, FILE *list,
                  int level);
@@ -71,7 +71,9 @@ struct Nchw_Side_Check_Seams {
     // Component 15 of the right side (the thermal separation layer).
     int (*layer)(int n, Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list, int level,
                  int sketch);
-    int (*intermediate_plate)(Anschluss_Record *record, Anschluss_Case_Result *c, int option, FILE *list, int level);
+    // The intermediate plate of a frame corner of sub-kind 1 (c2: a second model's element, none here).
+    int (*intermediate_plate)(const Anschluss_Record *record, Anschluss_Case_Result *c, Anschluss_Case_Result *c2,
+                              FILE *list, int level);
     int (*stiffeners)(Anschluss_Record *record, int side, Anschluss_Case_Result *c, int sub_kind_2, FILE *list,
                       int level);
     int (*shear_panel)(Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list, int level);

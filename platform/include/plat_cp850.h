@@ -63,7 +63,29 @@ template <std::size_t N> constexpr std::size_t cp850_size(const char (&s)[N]) {
     return count + 1;
 }
 
+// True when s[0..n) is well-formed UTF-8. A literal such as "\xCESchub" (a raw code page 850
+// byte written into a UTF-8 source) is not: its 0xCE would swallow the next character.
+constexpr bool utf8_well_formed(const char *s, std::size_t n) {
+    for (std::size_t i = 0; i < n;) {
+        unsigned char c = static_cast<unsigned char>(s[i++]);
+        if (c < 0x80) continue;
+        if (c < 0xC2 || c > 0xF4) return false;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+        for (int k = 0; k < extra; ++k, ++i)
+            if (i >= n || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+// Stops the compilation of a _cp literal that is not UTF-8 (a throw cannot be evaluated at
+// compile time); write the markup byte as its character "╬" or build the text in steps.
+constexpr bool cp850_literal_is_utf8(const char *s, std::size_t n) {
+    if (!utf8_well_formed(s, n)) throw "a _cp literal must be UTF-8";
+    return true;
+}
+
 template <Utf8Lit L> struct Cp850Holder {
+    static_assert(cp850_literal_is_utf8(L.text, sizeof(L.text) - 1));
     static constexpr std::size_t size = cp850_size(L.text);
     static constexpr std::array<char, size> bytes = [] {
         std::array<char, size> out{};

@@ -126,13 +126,18 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         "Anschluss an die Stütze (GZT)",
         // the connection chapter continues the bracket's numbering below it
         "Biegesteifer Trägeranschluss  ╬S",
-        "Der Nachweis konnte nicht erbracht werden, s. Lk 1",
+        // the governing case again in full: its design values, the sections at the face and the
+        // verification of the side
+        "Lk 1 (maßgebend)",
+        "Bemessungsgrößen",
+        "Querschnittstragfähigkeit im Anschnitt",
+        "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode",
         "Lasteinleitung in die Konsole (GZT)",
         "Endergebnis",
-        // the checks' stand-ins never pass
-        "Fehler bei der Berechnung",
-        "der maximalen Ausnutzung",
-        "Tragfähigkeit nicht gewährleistet !!",
+        // the example passes: its connection governs
+        "╬HMaximale Ausnutzung:╬r ╬tmax U = 0.561  <  1",
+        "╬SAnschluss an die Stütze",
+        "Nachweis erbracht",
         "Vorschriften",
         "EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;",
         "EN 1993-1-8/NA, Nationaler Anhang zur EN 1993-1-8, Ausgabe November 2020",

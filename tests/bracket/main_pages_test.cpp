@@ -63,8 +63,9 @@ TEST(MainPages, InclinedBracketKeptAfterConnectionTabsAndSave) {
     EXPECT_DOUBLE_EQ(saved->data.side[1].alpha_b, 10);
 }
 
-// The results tab after the calculation: the stand-in checks fail, so the first load case is
-// marked "Fehler Lk"; its button shows that combination's list beside the component's list.
+// The results tab after the calculation: the connection and load introduction of the example
+// pass, so its one load case is marked as the governing one; its button shows that combination's
+// list beside the component's list.
 TEST(MainPages, QuickViewFromTheResultsTabKeepsTheList) {
     std::string dir = fresh_dir("quickview");
     write_file(dir + "/K001_01.TXT", kPosition);
@@ -86,7 +87,7 @@ TEST(MainPages, QuickViewFromTheResultsTabKeepsTheList) {
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(plat::script_pending(), 0u);
-    EXPECT_NE(plat::find_drawn_text("Fehler Lk"), nullptr);
+    EXPECT_NE(plat::find_drawn_text("geb. Lk"), nullptr);
     EXPECT_EQ(read_file(dir + "/K001_01.OLI"), "vollst\x84ndige Liste\n");
     bool viewer = false;
     for (const auto &b : plat::headless::boxes())

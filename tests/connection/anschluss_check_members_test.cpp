@@ -98,6 +98,10 @@ TEST_F(CheckMembers, SingleMutations) {
         {"rows reaching the lower edge", [](Geo &g) { g.right.pitch[1] = 240; },
          "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs", "Schraubenreihe außerhalb des Stirnblechs!",
          1},
+        {"no bolt row", [](Geo &g) { g.right.rows = 0; }, "Anzahl der Schraubenreihen n = 0 nicht zulässig (1 bis 20)",
+         "Anzahl der Schraubenreihen n = 0 nicht zulässig (1 bis 20)", 1},
+        {"more rows than the row lists hold", [](Geo &g) { g.right.rows = 21; },
+         "Anzahl der Schraubenreihen n = 21 nicht zulässig (1 bis 20)", "", 1},
         {"one row at the lower edge", [](Geo &g) {
              g.right.rows = 1;
              g.right.edge_top = 370;

@@ -3,6 +3,7 @@
 // of the system lines, on geometries made by the record's own initialiser.
 #include "anschluss_test_util.h"
 #include "conn_geometry.h"
+#include "profile_geometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -201,6 +202,111 @@ TEST(ConnGeoJoint, WebPlateDimensionsAndLength) {
     ConnGeo_Web_Plate(g.get(), 0, 0, &present, nullptr, nullptr, &p, 0);
     EXPECT_EQ(present, 0);
     EXPECT_DOUBLE_EQ(ConnGeo_Web_Plate_Length(g.get(), 0, 0, 0), 0.0);
+}
+
+// The plate opposite the side's compression flange: the column's stiffener with its automatic
+// width and length, the side's own stiffener in a vertical frame corner, none for a splice; a
+// mirrored model takes the same plate, and every output may be left out.
+TEST(ConnGeoJoint, IntermediatePlateByKind) {
+    auto g = bracket_geometry();
+    Anschluss_Column &col = g->column;
+    const Profile_Record &c = col.section;
+    int present = -1;
+    double recess = -1, wf = -1, ww = -1;
+    Plate_Record p{};
+    ConnGeo_Intermediate_Plate(g.get(), 0, 0, &present, &recess, &wf, &ww, &p);
+    EXPECT_EQ(present, 0);
+    EXPECT_EQ(recess, 0);
+    EXPECT_EQ(wf, 0);
+
+    col.stiffeners = 1;
+    col.stiffener_plate.t = 12;
+    col.stiffener_weld_flange = 6;
+    col.stiffener_weld_web = 5;
+    col.stiffener_recess = 20;
+    for (int mirrored : {0, 1}) {
+        ConnGeo_Intermediate_Plate(g.get(), 0, mirrored, &present, &recess, &wf, &ww, &p);
+        EXPECT_EQ(present, 1);
+        EXPECT_EQ(p.t, 12);
+        EXPECT_DOUBLE_EQ(p.b, Profile_Flange_Outstand(&c));
+        EXPECT_DOUBLE_EQ(p.l, c.h - c.t_o - c.t_u);
+        EXPECT_EQ(recess, 20);
+        EXPECT_EQ(wf, 6);
+        EXPECT_EQ(ww, 5);
+    }
+    // given dimensions stay
+    col.stiffener_plate.b = 100;
+    col.stiffener_plate.l = 200;
+    ConnGeo_Intermediate_Plate(g.get(), 0, 0, &present, nullptr, nullptr, nullptr, &p);
+    EXPECT_EQ(p.b, 100);
+    EXPECT_EQ(p.l, 200);
+
+    // a vertical frame corner: the side's stiffener, not the column's
+    g->kind = ANSCHLUSS_KIND_FRAME;
+    g->sub_kind = 2;
+    g->right.stiffeners = 0;
+    ConnGeo_Intermediate_Plate(g.get(), 0, 0, &present, &recess, &wf, &ww, &p);
+    EXPECT_EQ(present, 0);
+    g->right.stiffeners = 1;
+    g->right.stiffener_plate.t = 15;
+    g->right.stiffener_weld_flange = 7;
+    ConnGeo_Intermediate_Plate(g.get(), 0, 0, &present, &recess, &wf, &ww, &p);
+    EXPECT_EQ(present, 1);
+    EXPECT_EQ(p.t, 15);
+    EXPECT_EQ(wf, 7);
+    EXPECT_DOUBLE_EQ(p.b, Profile_Flange_Outstand(&g->right.beam));
+
+    for (int kind : {int(ANSCHLUSS_KIND_SPLICE), int(ANSCHLUSS_KIND_FRAME)}) {
+        g->kind = kind;
+        g->sub_kind = 3;
+        present = -1;
+        ConnGeo_Intermediate_Plate(g.get(), 0, 0, &present, &recess, &wf, &ww, &p);
+        EXPECT_EQ(present, 0) << kind;
+        EXPECT_EQ(p.t, 0) << kind;
+    }
+    ConnGeo_Intermediate_Plate(nullptr, 0, 0, &present, &recess, &wf, &ww, &p);
+    EXPECT_EQ(present, 0);
+    ConnGeo_Intermediate_Plate(g.get(), 5, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+// The web plate as the web-plate helper completes it, with the throat of its welds.
+TEST(ConnGeoJoint, SideStiffenerPlateCarriesTheWebPlateWeld) {
+    auto g = bracket_geometry();
+    Anschluss_Column &col = g->column;
+    int count = -1;
+    double a_s = -1;
+    Plate_Record p{};
+    ConnGeo_Side_Stiffener_Plate(g.get(), 0, 0, &count, &a_s, &p, 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(a_s, 0);
+
+    col.web_plate_count = 2;
+    col.web_plate_weld = 5;
+    col.web_plate.t = 6;
+    ConnGeo_Side_Stiffener_Plate(g.get(), 0, 0, &count, &a_s, &p, 0);
+    int web_count = -1;
+    Plate_Record web{};
+    ConnGeo_Web_Plate(g.get(), 0, 0, &web_count, nullptr, nullptr, &web, 0);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(a_s, 5);
+    EXPECT_EQ(p.t, 6);
+    EXPECT_EQ(p.b, web.b);
+    EXPECT_EQ(p.l, web.l);
+
+    // the side's own plate
+    g->right.web_plate_count = 1;
+    g->right.web_plate_weld = 4;
+    ConnGeo_Side_Stiffener_Plate(g.get(), 0, 0, &count, &a_s, &p, 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(a_s, 4);
+    EXPECT_DOUBLE_EQ(p.t, g->right.beam.t_w);
+
+    // nothing without the count or the plate
+    a_s = -1;
+    count = 9;
+    ConnGeo_Side_Stiffener_Plate(g.get(), 0, 0, &count, &a_s, nullptr, 0);
+    EXPECT_EQ(count, 9);
+    EXPECT_EQ(a_s, 0);
 }
 
 // A column head with beams on both sides, column stiffeners and web plates, as a connection file

@@ -127,9 +127,7 @@ TEST_F(DetailsInput, CraneWheelOnTheLowerFlange) {
     App_Number app(163);
     Record r;
     Details_Record *d = r.d;
-    Details_Default_Record(d);
-    d->crane = 1;
-    Details_Default_Crane(&d->crane_runway);
+    crane_example(d);
     Details_Load_Settings &s = d->load_settings;
     s.lower_flange = 1, s.F_z_uls = 50000, s.a_R = 3000, s.n_y = 50, s.wheel_position = 3, s.x_e = 400;
     d->web_bearing.uls_check = 1, d->web_bearing.sls_check = 0;

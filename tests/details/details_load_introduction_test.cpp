@@ -157,3 +157,135 @@ TEST_F(DetailsLoadIntroduction, TurningTwiceGivesTheRecordBack) {
     EXPECT_EQ(Details_Turn_Girder(r.d), 0);
     EXPECT_EQ(write_text(r.d), before);
 }
+
+// RC4: a crane wheel of 50 kN on the lower flange of an HE300B (t_f 19, t_w 11, r 27), n_y 50 mm,
+// away from the girder ends with the axles 400 mm apart: l_eff 547.6, m 72.9, F_z,Rd 159.32 kN.
+TEST_F(DetailsLoadIntroduction, CraneWheelOnTheLowerFlange) {
+    App_Number app(163);
+    Record r;
+    Details_Record *d = r.d;
+    crane_example(d);
+    d->transverse_stiffeners = 0;
+    Details_Reset_Loads(d, 1);
+    Details_Alloc_Load_List2(d, 1);
+    Details_Load_Settings &s = d->load_settings;
+    s.lower_flange = 1, s.F_z_uls = 50000, s.F_z_sls = 40000, s.n_y = 50, s.a_R = 400, s.wheel_position = 1;
+    d->web_bearing.uls_check = 1, d->web_bearing.sls_check = 1, d->web_bearing.point_load_check = 1;
+    d->safety.gamma_M_ser = 1.0;
+    const std::string text = run(d, 2);
+    EXPECT_NEAR(s.s_s, 547.6, 0.05) << text;
+    EXPECT_TRUE(has(text, "Unterflanschtragf\x84higkeit (GZT)")) << text;
+    EXPECT_TRUE(has(text, "Unterflanschbiegung (GZG)")) << text;
+    EXPECT_FALSE(has(text, "Querlastbeulen")) << text;
+    EXPECT_FALSE(has(text, "Stegpressung")) << text;
+    EXPECT_NEAR(d->results2[0].v[DRR_ULS], 50 / 159.32, 0.0005) << text;
+    EXPECT_GT(d->results1[0].v[DRR_SLS], 0.0);
+    EXPECT_DOUBLE_EQ(d->web_bearing.u_uls, d->results2[0].v[DRR_ULS]);
+    EXPECT_DOUBLE_EQ(d->web_bearing.u_sls, d->results1[0].v[DRR_SLS]);
+    EXPECT_EQ(d->error, 0) << text;
+
+    // Without gamma_M,ser the serviceability part has no design stress: an error, not a pass.
+    d->safety.gamma_M_ser = 0.0;
+    const std::string refused = run(d, 1);
+    EXPECT_TRUE(has(refused, "zul\x84ssige Spannung nicht berechnenbar")) << refused;
+    EXPECT_EQ(d->error, 1);
+}
+
+TEST_F(DetailsLoadIntroduction, ServiceabilityForms) {
+    App_Number app(163);
+    // Any other girder: the upper flange as a cantilever under 300 kN; the case's stresses at the
+    // top of the flange enter with it.
+    Record r;
+    single_load(r.d, 0, 0, 0, 0);
+    Profile_Record &g = r.d->girder;
+    g.origin = PROFILE_ORIGIN_PARAMETRIC, g.type = 4, g.rolled = 0, g.a_top = g.a_bottom = 4;
+    g.h = 400, g.t_w = 8, g.b_o = g.b_u = 300, g.t_o = g.t_u = 10;
+    Details_Reset_Loads(r.d, 1);
+    r.d->list1[0].f[DLI_M_Y] = 80e6;
+    r.d->load_settings.s_s = 100.0;
+    r.d->load_settings.F_z_sls = 600000;
+    // (The driver runs a load introduction other than a crane runway's only with the ULS switch.)
+    r.d->load_settings.F_z_uls = 0.0005;
+    r.d->web_bearing.sls_check = 1, r.d->web_bearing.uls_check = 1, r.d->web_bearing.point_load_check = 0;
+    r.d->safety.gamma_M_ser = 1.0;
+    std::string text = run(r.d, 2);
+    EXPECT_TRUE(has(text, "Flanschbiegung (GZG)")) << text;
+    EXPECT_TRUE(has(text, "Spannungen am Flanschanschnitt")) << text;
+    EXPECT_GT(r.d->results1[0].v[DRR_SLS], 0.0) << text;
+    EXPECT_DOUBLE_EQ(r.d->web_bearing.u_sls, r.d->results1[0].v[DRR_SLS]);
+    EXPECT_EQ(r.d->error, 0) << text;
+
+    // With ribs carrying the load the web alone is not checked in service: no output.
+    r.d->web_bearing.ribs_carry_load = 1;
+    r.d->transverse_stiffeners = 1;
+    text = run(r.d, 2);
+    EXPECT_FALSE(has(text, "Flanschbiegung (GZG)")) << text;
+
+    // A crane runway with a floating rail: the web at its upper edge under the wheel.
+    Record c;
+    single_load(c.d, 0, 0, 0, 0);
+    c.d->crane = 1;
+    Details_Default_Crane(&c.d->crane_runway);
+    c.d->crane_runway.rail_type = DETAILS_RAIL_FORM_A, c.d->crane_runway.size_index = 2;
+    c.d->crane_runway.fixing = DETAILS_FIXING_FLOATING;
+    Details_Reset_Loads(c.d, 1);
+    c.d->list1[0].f[DLI_M_Y] = 80e6;
+    c.d->load_settings.F_z_sls = 100000;
+    c.d->web_bearing.sls_check = 1, c.d->web_bearing.uls_check = 0, c.d->web_bearing.point_load_check = 0;
+    c.d->safety.gamma_M_ser = 1.0;
+    text = run(c.d, 1);
+    EXPECT_TRUE(has(text, "Elastisches Verhalten (GZG)")) << text;
+    EXPECT_TRUE(has(text, "Radlastpressung an der Stegoberkante")) << text;
+    EXPECT_TRUE(has(text, "max U\xCE\\GZG\xCEr = ")) << text;
+    EXPECT_GT(c.d->web_bearing.u_sls, 0.0) << text;
+}
+
+// The rail fixing with the working data of the web bearing: intermittent opposite welds over
+// s_s 200 with segments of 50 mm take k = 4 times half the horizontal load, both ways.
+TEST_F(DetailsLoadIntroduction, RailWeldsAndBolts) {
+    App_Number app(163);
+    Record r;
+    Details_Record *d = r.d;
+    crane_example(d);
+    Details_Crane_Record &c = d->crane_runway;
+    c.rail_type = DETAILS_RAIL_FLAT, c.fixing = DETAILS_FIXING_SHEAR_RESISTANT, c.connection_kind = 2;
+    c.a_w = 4.0, c.l_w = 50.0;
+    Details_Update_Crane_Rail(&c);
+    Details_Load_Settings &s = d->load_settings;
+    s.lower_flange = 0, s.s_s = 200.0, s.F_z_uls = 100000, s.H_uls = 10000;
+    d->web_bearing.uls_check = 1, d->web_bearing.sls_check = 0;
+    Profile_Record S = d->girder;
+    Profile_Build(&S, nullptr, 0, "");
+    Details_Local_Stress_Record local;
+    Details_Init_Local_Stresses(&local);
+    std::string text = written([&](FILE *l) {
+        Details_Web_Context ctx{d, &S, S.y_s, S.z_s, 0, &local, l, 2, 1, 0, 0};
+        Details_Check_Rail_Fixing(&ctx);
+        OList_End_Paragraph(l);
+    });
+    EXPECT_TRUE(has(text, "V\xCE\\Ed\xCEr = -4.00\xCE/.\xCErH\xCE\\Ed\xCEr/2 = -20.0 kN")) << text;
+    EXPECT_TRUE(has(text, "V\xCE\\Ed\xCEr = 4.00\xCE/.\xCErH\xCE\\Ed\xCEr/2 = 20.0 kN")) << text;
+    EXPECT_GT(d->web_bearing.u_max, 0.0) << text;
+
+    // Bolts under the serviceability load alone take its horizontal load.
+    c.connection_kind = 0;
+    d->web_bearing.uls_check = 0, d->web_bearing.sls_check = 1;
+    s.F_z_sls = 100000, s.H_sls = 8000, s.H_uls = 0.0;
+    d->web_bearing.u_max = 0.0;
+    text = written([&](FILE *l) {
+        Details_Web_Context ctx{d, &S, S.y_s, S.z_s, 0, &local, l, 1, 1, 0, 0};
+        Details_Check_Rail_Fixing(&ctx);
+        OList_End_Paragraph(l);
+    });
+    EXPECT_TRUE(has(text, "HV-Schrauben")) << text;
+    EXPECT_GT(d->web_bearing.u_max, 0.0) << text;
+
+    // A floating rail has nothing to check here.
+    c.fixing = DETAILS_FIXING_FLOATING;
+    text = written([&](FILE *l) {
+        Details_Web_Context ctx{d, &S, S.y_s, S.z_s, 0, &local, l, 1, 1, 0, 0};
+        Details_Check_Rail_Fixing(&ctx);
+        OList_End_Paragraph(l);
+    });
+    EXPECT_FALSE(has(text, "Schrauben")) << text;
+}

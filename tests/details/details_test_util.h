@@ -74,6 +74,13 @@ inline void set_name(Details_Load_Item &item, const char *name) {
     std::strncpy(item.name, name, sizeof item.name - 1);
 }
 
+// The load-introduction example (component 163) as a crane runway with the default rail.
+inline void crane_example(Details_Record *d) {
+    Details_Default_Record(d);
+    d->crane = 1;
+    Details_Default_Crane(&d->crane_runway);
+}
+
 // A record with a value of its own in every field the file stores (component 181).
 inline void fill_everything(Details_Record *d) {
     d->results_file = 1;

@@ -182,3 +182,179 @@ TEST(ConnDrawEndPlate, SpliceMarksOnTheRightSideOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// The cut letters of the elevation: "A" on a one-sided drawing, "A" on the right and "B" on the
+// left of a two-sided one, and a second "B" across the column of a vertical frame corner; the cut
+// stands 1 cm beyond the plate at the face.
+TEST(ConnDrawCutMarks, LettersBySidesAndKind) {
+    const struct {
+        const char *what;
+        int kind, sub_kind, sides, view;
+        int a, b;
+    } cases[] = {
+        {"one side", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_RIGHT, 0, 2, 0},
+        {"the left side alone", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_LEFT, 1, 2, 0},
+        {"two sides", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_BOTH, 2, 2, 2},
+        {"vertical frame corner", ANSCHLUSS_KIND_FRAME, 2, ANSCHLUSS_SIDES_RIGHT, 0, 2, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.kind = c.kind, r.geometry.sub_kind = c.sub_kind, r.geometry.sides = c.sides;
+        const plot_records::Records rec = plot_records::parse(test_support::written(
+            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); }));
+        int a = 0, b = 0;
+        for (const plot_records::Record &t : rec.with(10)) a += t.text == "A", b += t.text == "B";
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        if (c.kind != ANSCHLUSS_KIND_BRACKET || c.sides != ANSCHLUSS_SIDES_RIGHT) continue;
+        // the cut line in the plates' colour at x 300 + 20 + 1 cm (200 mm at 1:20)
+        bool cut = false;
+        for (const plot_records::Record &l : rec.with(1))
+            cut = cut || (l.slot == 16 && std::fabs(l.values[0] - 520 / kH) < 1e-6 && std::fabs(l.values[2] - 520 / kH) < 1e-6);
+        EXPECT_TRUE(cut);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The load carrier the bracket program stores per side stands on the bracket with its name above
+// it; an empty entry, or a connection that is not a bracket, draws none.
+TEST(ConnDrawLoadCarrier, OnTheBracketWithItsName) {
+    Profile_Record carrier = i_section(200, 5.6, 100, 8.5, 12);
+    std::snprintf(carrier.name, sizeof carrier.name, "%-39s", "IPE 200");
+    const struct {
+        const char *what;
+        bool member, bracket_flag;
+        int origin;
+        size_t sketches;
+        bool named;
+    } cases[] = {
+        {"IPE 200 from the catalogue", true, true, PROFILE_ORIGIN_LIBRARY, 1, true},
+        {"entered by its dimensions", true, true, PROFILE_ORIGIN_PARAMETRIC, 1, false},
+        {"empty entry", false, true, PROFILE_ORIGIN_LIBRARY, 0, false},
+        {"not a bracket", true, false, PROFILE_ORIGIN_LIBRARY, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        carrier.origin = c.origin;
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.bracket_fill = c.bracket_flag;
+        ConnDraw_Set_View(0, 150, 0, c.member ? &carrier : nullptr, nullptr, 0);
+        const plot_records::Records rec = draw(r);
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+        // faces in slot 5 above the beam's top edge: the carrier's section
+        size_t above = 0;
+        for (const plot_records::Polygon &p : rec.fills(5))
+            if (p.max_y() < x.side[0].y_t / kH - 1e-6) {
+                ++above;
+                EXPECT_GE(p.min_y(), -1e-6);  // the extent makes room for it above the bracket
+            }
+        EXPECT_EQ(above > 0 ? 1u : 0u, c.sketches);
+        bool named = false;
+        for (const plot_records::Record &t : rec.with(9))
+            if (t.text == "IPE 200") {
+                named = true;
+                // centred over the load position, 150 mm from the end plate's face
+                EXPECT_NEAR(t.values[0], (300 + 20 + 150) / kH, 1e-6);
+            }
+        EXPECT_EQ(named, c.named);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Triangular ribs: by position, the corner cut back by 1.5 sqrt 2 a of the flange weld, and an
+// isosceles triangle when the width along the flange is not given.
+TEST(ConnDrawRibs, PositionCutOutAndLegs) {
+    const struct {
+        const char *what;
+        int position;
+        double l, b, c_R;
+        size_t ribs;
+        double cut, leg_face, leg_flange;
+    } cases[] = {
+        {"top rib only, cut from the weld", 1, 120, 80, 0, 1, 2.121320343559643 * 5, 120, 80},
+        {"both ribs, cut given", 0, 120, 80, 15, 2, 15, 120, 80},
+        {"no width: legs alike", 2, 100, 0, 0, 1, 2.121320343559643 * 5, 100, 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded(r, 5);
+        Anschluss_Side &s = r.geometry.right;
+        s.weld_bottom.a = 5;
+        s.rib = 1, s.rib_position = c.position;
+        s.rib_plate.l = c.l, s.rib_plate.b = c.b, s.rib_plate.t = 10;
+        s.rib_recess = c.c_R;
+        s.rib_weld = 4;
+        const plot_records::Records rec = draw(r);
+        std::vector<plot_records::Polygon> ribs;
+        for (const plot_records::Polygon &p : rec.fills(15))
+            if (p.x.size() == 4) ribs.push_back(p);
+        ASSERT_EQ(ribs.size(), c.ribs);
+        const plot_records::Polygon &p = ribs[0];
+        // corners: cut on the face, end on the face, end on the flange, cut on the flange (at 1:20)
+        EXPECT_NEAR(std::fabs(p.y[0] - p.y[1]) * kH, c.leg_face - c.cut, 1e-3);
+        EXPECT_NEAR(std::fabs(p.x[2] - p.x[1]) * kH, c.leg_flange, 1e-3);
+        EXPECT_NEAR(std::fabs(p.x[3] - p.x[0]) * kH, c.cut, 1e-3);
+        // two rib-weld marks per rib beside the two flange welds' and the web weld's
+        EXPECT_EQ(marks(rec).size(), 2 * c.ribs + 4);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Column stiffeners opposite the bracket's flanges: two plates across the clear web, their fillets
+// at the connection-side flange only when the throat makes a leg, and one plate for both sides.
+TEST(ConnDrawColumnStiffeners, LevelsWeldsAndBothSides) {
+    const struct {
+        const char *what;
+        int sides, view;
+        double a;
+        size_t plates, fillets, marks;
+    } cases[] = {
+        {"one side, a 5", ANSCHLUSS_SIDES_RIGHT, 0, 5, 2, 4, 2},
+        {"a throat of 0.05 mm", ANSCHLUSS_SIDES_RIGHT, 0, 0.05, 2, 0, 0},
+        {"both sides", ANSCHLUSS_SIDES_BOTH, 2, 5, 2, 8, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.sides = c.sides;
+        for (Anschluss_Side *s : {&r.geometry.right, &r.geometry.left})
+            s->weld_top.a = s->weld_bottom.a = s->weld_web.a = 0, s->rows = 0;
+        column_stiffeners(r.geometry, 12, c.a);
+        const plot_records::Records rec = plot_records::parse(test_support::written(
+            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); }));
+        std::vector<plot_records::Polygon> plates;
+        for (const plot_records::Polygon &p : rec.fills(15))
+            if (p.x.size() == 4) plates.push_back(p);
+        ASSERT_EQ(plates.size(), c.plates);
+        EXPECT_NEAR(plates[0].height(), 12 / kH, 1e-6);
+        EXPECT_NEAR(plates[0].width(), (300 - 2 * 19) / kH, 1e-6);
+        std::vector<Triangle> t = triangles(rec);
+        EXPECT_EQ(t.size(), c.fillets);
+        for (const Triangle &q : t) EXPECT_NEAR(q.leg1, 5 * std::sqrt(2.0), 1e-3);
+        EXPECT_EQ(marks(rec).size(), c.marks);
+    }
+}
+
+} // namespace

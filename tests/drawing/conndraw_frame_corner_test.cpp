@@ -135,3 +135,57 @@ TEST(ConnDrawFrameCorner, LabelsOfTheVerticalFrameCorner) {
 }
 
 } // namespace
+
+namespace {
+
+// Kind 3 with its plate along the column: a haunch triangle at each face of the column, pointing
+// away from it, and the haunch length in the first dimension row below the elevation.
+TEST(ConnDrawFrameCorner, HaunchesAtBothFacesOfTheColumn) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    corner(r, ANSCHLUSS_KIND_HEAD, 2);
+    Anschluss_Side &s = r.geometry.right;
+    s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+    ConnDraw_Extent x;
+    ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+    const plot_records::Records rec = draw(r, -1);
+    std::vector<plot_records::Polygon> triangles;
+    for (const plot_records::Polygon &p : rec.fills(5))
+        if (p.x.size() == 3) triangles.push_back(p);
+    ASSERT_EQ(triangles.size(), 2u);
+    // near face at x_f, far face h_c before it; each reaches L_v away from the column
+    const double x_f = x.side[0].x_f;
+    EXPECT_NEAR(plot_records::Polygon::lo(triangles[0].x), x_f / kH, 1e-6);
+    EXPECT_NEAR(plot_records::Polygon::hi(triangles[0].x), (x_f + 400) / kH, 1e-6);
+    EXPECT_NEAR(plot_records::Polygon::hi(triangles[1].x), (x_f - 300) / kH, 1e-6);
+    EXPECT_NEAR(plot_records::Polygon::lo(triangles[1].x), (x_f - 700) / kH, 1e-6);
+    EXPECT_TRUE(rec.has_text("400"));
+}
+
+} // namespace
+
+namespace {
+
+// The vertical frame corner's end plate lies under the beam: its haunch begins t_p lower.
+TEST(ConnDrawFrameCorner, VerticalCornerHaunchBelowItsEndPlate) {
+    for (int type : {ANSCHLUSS_WELDED, ANSCHLUSS_END_PLATE}) {
+        SCOPED_TRACE(type);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, ANSCHLUSS_KIND_FRAME, 2);
+        Anschluss_Side &s = r.geometry.right;
+        s.connection_type = type;
+        s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        const plot_records::Records rec = draw(r, -1);
+        std::vector<plot_records::Polygon> triangles;
+        for (const plot_records::Polygon &p : rec.fills(5))
+            if (p.x.size() == 3) triangles.push_back(p);
+        ASSERT_EQ(triangles.size(), 1u);
+        const double t_p = type == ANSCHLUSS_END_PLATE ? 20 : 0;
+        EXPECT_NEAR(triangles[0].y[0], (x.side[0].y_t + 300 + t_p) / kH, 1e-6);
+    }
+}
+
+} // namespace

@@ -232,7 +232,7 @@ TEST(ConnDrawMemberFace, HaunchHeightDimensionOnlyForAnInclinedBeam) {
         const double shown = 400 * (std::tan((c.beam_angle + 20) * deg) - tb) + 400 * tb;
         std::vector<std::string> labels;
         for (const std::string &t : rec.texts())
-            if (t.find("stab") == std::string::npos && t[0] != 'a') labels.push_back(t);  // no scale or weld label
+            if (!t.empty() && t[0] >= '0' && t[0] <= '9') labels.push_back(t);  // the dimensions' numbers
         ASSERT_EQ(labels.size(), c.dimensioned ? 1u : 0u) << testing::PrintToString(labels);
         if (c.dimensioned) EXPECT_NEAR(std::atof(labels[0].c_str()), shown, 1.0) << labels[0];
     }

@@ -134,8 +134,8 @@ TEST(ConnDrawSplice, SecondBeamBeyondTheJointAndFlatBars) {
         size_t bands = 0;
         for (const auto &p : rec.fills(6)) bands += p.x.size() == 4;
         EXPECT_EQ(bands, c.bands);
-        // no name and no column axis at a splice
-        EXPECT_TRUE(rec.texts().size() == 1 && rec.texts()[0].find("stab") != std::string::npos);
+        // no section name at a splice: only the scale label and the cut letters
+        for (const std::string &t : rec.texts()) EXPECT_TRUE(t == "A" || t.find("stab") != std::string::npos) << t;
     }
     // the same flat bars joined by an end plate: refused, the section sketch instead
     test_support::Work_Record w;

@@ -175,6 +175,30 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              r.geometry.right.inclined = 1, r.geometry.right.beam_angle = 12;
          },
          0},
+        {"column stiffeners, two sides",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.sides = ANSCHLUSS_SIDES_BOTH;
+             column_stiffeners(r.geometry, 12, 5);
+         },
+         2},
+        {"ribs at the face",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             Anschluss_Side &s = r.geometry.right;
+             s.rib = 1, s.rib_position = 0, s.rib_plate.l = 200, s.rib_plate.b = 150, s.rib_plate.t = 10;
+         },
+         0},
+        {"plate along the column with haunches",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             r.geometry.kind = ANSCHLUSS_KIND_HEAD, r.geometry.sub_kind = 2;
+             Anschluss_Side &s = r.geometry.right;
+             s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+         },
+         0},
         {"column ending above the beam",
          [](Anschluss_Record &r) {
              bracket(r.geometry);
@@ -247,6 +271,13 @@ TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
              s.connection_type = ANSCHLUSS_WELDED;
              s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
              s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+         }},
+        {"welded beam with ribs",
+         [](Anschluss_Side &s) {
+             s.connection_type = ANSCHLUSS_WELDED;
+             s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
+             s.rib = 1, s.rib_position = 0, s.rib_plate.l = 120, s.rib_plate.b = 80, s.rib_plate.t = 10;
+             s.rib_weld = 4;
          }},
         {"inclined beam with packing",
          [](Anschluss_Side &s) {

@@ -7,10 +7,12 @@
 
 #include "gk10_tension.h"
 #include "gk12_bearing.h"
+#include "program_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 using test_support::Component_Side;
@@ -137,12 +139,12 @@ TEST(JointGkBearing, BlockTearingOfARow) {
     EXPECT_TRUE(has(t2, "h╬\\net╬r = 0.00 cm²")) << t2;
     EXPECT_GT(s.k().gk12_row[0], 0);
 
-    // The switch leaves block tearing out.
+    // The beam-joint switch (a splice) keeps the check and its reduction.
     Bearing_Side o(100e3);
     o.r->switch_r = 1;
     const std::string t3 = o.listed(12, 2, &rc);
-    EXPECT_FALSE(has(t3, "Blockversagen")) << t3;
-    EXPECT_GE(o.k().gk12_row[0], f.k().gk12_row[0]);
+    EXPECT_TRUE(has(t3, "Blockversagen")) << t3;
+    EXPECT_EQ(o.k().gk12_row[0], f.k().gk12_row[0]);
 }
 
 TEST(JointGkBearing, WeakerColumnFlangeTakesTheRow) {
@@ -156,4 +158,78 @@ TEST(JointGkBearing, WeakerColumnFlangeTakesTheRow) {
     const std::string t = f.listed(12, 1, &rc);
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(has(t, "keine Schrauben zur Querkraftübertragung vorhanden")) << t;
+}
+
+// A four-bolt side whose rows hold two bolts: the inner pair (position code 1) is w_i further from
+// the plate's edge than the outer pair, in the bearing check and in block tearing (mode 2's tension
+// width 2 (e_2 + w_i - d0/2)).
+TEST(JointGkBearing, InnerBoltsOfAFourBoltSideTakeTheirOwnEdgeDistance) {
+    auto rows = [](int position) {
+        auto f = std::make_unique<Bearing_Side>(100e3, 30, 70);
+        Anschluss_Side &S = f->S();
+        S.bolts_per_row = 4;
+        S.edge_side = 20;  // k_1 of the outer bolts 0.85 from e_2, of the inner 1.48 from p_2
+        S.inner_bolt_spacing = 50;
+        S.end_plate.b = 250;
+        for (int i = 0; i < 3; ++i) {
+            S.row_bolts[i] = 2;
+            S.row_position[i] = position;
+            f->s().row_shear_bolts[i] = 2;
+        }
+        f->model();
+        return f;
+    };
+    auto inner = rows(1), outer = rows(0);
+    int rc = 1;
+    const std::string t = inner->listed(12, 2, &rc);
+    EXPECT_EQ(rc, 0);
+    outer->run(12);
+    EXPECT_GT(inner->k().gk12_row[1], outer->k().gk12_row[1]) << "the inner pair is not limited by e_2";
+    // mode 2: 2 (70 - 11) = 118 mm in tension, t_p 20: 23.60 cm² (outer: 2 (20 - 11) = 18 mm)
+    EXPECT_TRUE(has(t, "Versagensform 2: Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rb╬\\net╬r = 23.60 cm²")) << t;
+    const std::string o = outer->listed(12, 2, &rc);
+    EXPECT_TRUE(has(o, "Versagensform 2: Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rb╬\\net╬r = 3.60 cm²")) << o;
+}
+
+// Flange cleats from program kind 2: the bolts at the column flange and, with the cleat's second
+// fastener, those at the beam flange, each under its heading; below kind 2 one value only.
+TEST(JointGkBolts, CleatBoltsAtBothFlangesFromProgramKind2) {
+    const int kept = Anschluss_Program_Kind;
+    for (int kind : {0, 2}) {
+        for (int level : {0, 1}) {
+            Component_Side f(ANSCHLUSS_CLEATS);
+            f.S().cleat_section = test_support::rolled_section(150, 12, 90, 12, 12);
+            f.S().cleat_rows = 1;
+            f.S().cleat_bolts = f.S().bolts;
+            f.S().cleat_bolts.bolt_class = 0;  // 4.6 at the beam flange
+            f.model();
+            Anschluss_Program_Kind = kind;
+            int rc = 1;
+            const std::string t = f.listed(11, level, &rc);
+            Anschluss_Program_Kind = kept;
+            EXPECT_EQ(rc, 0) << t;
+            EXPECT_TRUE(f.computed(11));
+            EXPECT_GT(f.k().gk11_f_v_rd, 0);
+            EXPECT_EQ(has(t, "Schrauben am Stützenflansch"), kind == 2) << t;
+            EXPECT_EQ(has(t, "Schrauben am Trägerflansch"), kind == 2) << t;
+            if (kind == 2) {
+                EXPECT_GT(f.k().gk11_f_v_rd_2, 0);
+                EXPECT_LT(f.k().gk11_f_v_rd_2, f.k().gk11_f_v_rd);
+                EXPECT_LT(t.find("Schrauben am Stützenflansch"), t.find("Schrauben am Trägerflansch"));
+            } else {
+                EXPECT_EQ(f.k().gk11_f_v_rd_2, 0);
+            }
+        }
+    }
+    // without bolts at the beam flange only the column flange's heading
+    Component_Side f(ANSCHLUSS_CLEATS);
+    f.S().cleat_rows = 0;
+    f.model();
+    Anschluss_Program_Kind = 2;
+    int rc = 1;
+    const std::string t = f.listed(11, 1, &rc);
+    Anschluss_Program_Kind = kept;
+    EXPECT_TRUE(has(t, "Schrauben am Stützenflansch")) << t;
+    EXPECT_FALSE(has(t, "Schrauben am Trägerflansch")) << t;
+    EXPECT_EQ(f.k().gk11_f_v_rd_2, 0);
 }

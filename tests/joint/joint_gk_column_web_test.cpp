@@ -5,6 +5,7 @@
 #include "joint_component_side.h"
 
 #include "column_web.h"
+#include "program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +135,67 @@ TEST(JointGkColumnWeb, TensionNeedsComponent4OnBoltedSides) {
     EXPECT_LT(f.k().gk3_row[1], f.k().gk3_row[0]);
     EXPECT_EQ(f.k().gk3_row[2], 0);
     EXPECT_TRUE(has(t, "Reihe 2\n")) << t;
+}
+
+// The column's transverse stiffener at the loaded flange and its web plate reach the records of
+// components 1 and 2 as the geometry completes them; the mirrored model takes the same plate. A web
+// plate thinner than the column web has its welds counted in the panel (from program kind 2 the
+// local weld-resistance switch decides).
+TEST(JointGkColumnWeb, StiffenerAndWebPlateOfTheColumn) {
+    for (int mirrored : {0, 1}) {
+        Component_Side f;
+        Anschluss_Column &col = f.r->geometry.column;
+        col.stiffeners = 1;
+        test_support::plate(col.stiffener_plate, 12, 0, 0);
+        col.stiffener_distance = 250;
+        f.s().components.transform.flange_stiffener = 1;
+        f.s().mirrored = mirrored;
+        Filled_Record<ColWeb_Shear_Record> k1(f, 1);
+        EXPECT_EQ(k1.r.stiffened, 1) << mirrored;
+        EXPECT_EQ(k1.r.stiffener.t, 12);
+        EXPECT_DOUBLE_EQ(k1.r.stiffener.l, 270 - 2 * 13);
+        EXPECT_GT(k1.r.stiffener.b, 100);
+        EXPECT_EQ(k1.r.d_st, 250);
+        Filled_Record<ColWeb_Compression_Record> k2(f, 2);
+        EXPECT_EQ(k2.r.stiffened, 1) << mirrored;
+        EXPECT_EQ(k2.r.stiffener.t, 12);
+    }
+    struct Case {
+        double t_s;
+        int kind, switch_h, counted;
+    } cases[] = {{6, 0, 0, 1}, {8, 0, 1, 0}, {10, 0, 1, 0}, {6, 2, 0, 0}, {10, 2, 1, 1}};
+    const int kept_kind = Anschluss_Program_Kind;
+    for (const Case &c : cases) {
+        Component_Side f;
+        Anschluss_Column &col = f.r->geometry.column;
+        col.web_plate_count = 1;
+        col.web_plate_weld = 4;
+        test_support::plate(col.web_plate, c.t_s, 0, 0);
+        f.r->geometry.geometry_switch_h = c.switch_h;
+        Anschluss_Program_Kind = c.kind;
+        Filled_Record<ColWeb_Shear_Record> k(f, 1);
+        Anschluss_Program_Kind = kept_kind;
+        EXPECT_EQ(k.r.web_plates, 1) << c.t_s;
+        EXPECT_EQ(k.r.web_plate.t, c.t_s);
+        EXPECT_EQ(k.r.welds_counted, c.counted) << c.t_s << " kind " << c.kind;
+    }
+    // no web plate: nothing counted
+    Component_Side f;
+    Filled_Record<ColWeb_Shear_Record> k(f, 1);
+    EXPECT_EQ(k.r.web_plates, 0);
+    EXPECT_EQ(k.r.welds_counted, 0);
+}
+
+// A welded side in transverse tension: the record takes the tension (upper) flange of the model
+// with its weld, also when the lower flange is the thicker one.
+TEST(JointGkColumnWeb, TensionTakesTheTensionFlange) {
+    Component_Side w(ANSCHLUSS_WELDED);
+    w.S().face_section.t_o = 10;
+    w.S().face_section.t_u = 16;
+    w.S().weld_top.a = 6;
+    w.S().weld_bottom.a = 4;
+    w.model();
+    Filled_Record<ColWeb_Tension_Record> k(w, 3);
+    EXPECT_EQ(k.r.t_fb, 10);
+    EXPECT_EQ(k.r.a_b, 6);
 }

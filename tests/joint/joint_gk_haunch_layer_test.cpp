@@ -7,11 +7,14 @@
 
 #include "gk15_layer.h"
 #include "gk20_haunch.h"
+#include "program_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 using test_support::Component_Side;
@@ -76,6 +79,51 @@ TEST(JointGkHaunch, BothFlangesOrComponent7ForTheOther) {
     t = both.listed(20, 1, &rc);
     EXPECT_FALSE(has(t, "(Gk 7)")) << t;
     EXPECT_EQ(both.k().gk20_f_c_v_rd[1], both.k().gk20_f_c_v_rd[0]);
+}
+
+// From program kind 2 an inclined beam's haunch is referred to the joint's plane by cos alpha_v, and
+// its other flange is computed perpendicular to the beam on a section with the haunch (referred back
+// by cos alpha_b), with the compressed flange's welds when the local weld-resistance switch is set.
+TEST(JointGkHaunch, ProgramKind2ComputesAcrossTheBeam) {
+    const int kept = Anschluss_Program_Kind;
+    auto run = [&](int kind, double alpha_b, int welds, std::string *text) {
+        auto f = std::make_unique<Component_Side>();
+        haunch(*f, alpha_b);
+        f->r->geometry.geometry_switch_h = welds;
+        f->S().weld_top.a = 3;
+        f->model();
+        Anschluss_Program_Kind = kind;
+        int rc = 1;
+        *text = f->listed(20, 2, &rc);
+        Anschluss_Program_Kind = kept;
+        EXPECT_EQ(rc, 0) << *text;
+        return f;
+    };
+    std::string t0, t2, t0s, t2s, tw;
+    auto below = run(0, 5, 0, &t0), kind2 = run(2, 5, 0, &t2), straight0 = run(0, 0, 0, &t0s),
+         straight = run(2, 0, 0, &t2s), welded = run(2, 5, 1, &tw);
+    const double b = 5 * 0.017453292519943295, v = 20 * 0.017453292519943295, vg = 15 * 0.017453292519943295;
+    // the haunched flange: kind 0 F cos a_v / cos a_v,Gk20, kind 2 F cos a_v
+    EXPECT_NEAR(kind2->k().gk20_f_c_v_rd[0] / below->k().gk20_f_c_v_rd[0], std::cos(vg), 1e-9);
+    EXPECT_TRUE(has(t2, "Tragfähigkeit bezogen auf die Anschlussebene╬r F╬\\c,v,Rd╬r╬/.╬rcos(║╬\\v╬r) = ")) << t2;
+    EXPECT_FALSE(has(t2, "Rücktransformation")) << t2;
+    EXPECT_TRUE(has(t0, "Rücktransformation")) << t0;
+    // the other flange across the beam: deeper by tan(a_v,Gk20) L_v,Gk20, referred back by cos a_b
+    const double L = 1000 / std::cos(b) - 330 * std::tan(b);
+    char depth[64];
+    std::snprintf(depth, sizeof depth, "h = %.1lf mm", 330 + std::tan(vg) * L);
+    EXPECT_TRUE(has(t2, depth)) << t2;
+    EXPECT_TRUE(has(t2, "Berechnung bezogen auf die Ebene senkrecht zum Träger")) << t2;
+    EXPECT_TRUE(has(t2, "cos(║╬\\b╬r) = ")) << t2;
+    EXPECT_GT(kind2->k().gk20_f_c_v_rd[1], 0);
+    EXPECT_FALSE(has(t0, "senkrecht zum Träger")) << t0;
+    // a straight beam keeps the other flange's section in the joint's plane; its haunched flange
+    // is referred to the joint's plane by cos a_v from kind 2 only
+    EXPECT_FALSE(has(t2s, "senkrecht zum Träger")) << t2s;
+    EXPECT_NEAR(straight->k().gk20_f_c_v_rd[0] / straight0->k().gk20_f_c_v_rd[0], std::cos(v), 1e-9);
+    EXPECT_NEAR(straight->k().gk20_f_c_v_rd[1], straight0->k().gk20_f_c_v_rd[1], 1e-6);
+    // thin flange welds limit the other flange when they are taken into account
+    EXPECT_LT(welded->k().gk20_f_c_v_rd[1], kind2->k().gk20_f_c_v_rd[1]) << tw;
 }
 
 TEST(JointGkHaunch, NoClassIsADataError) {

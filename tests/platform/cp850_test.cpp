@@ -18,3 +18,14 @@ TEST(Cp850, CodecIsExactOverAllBytes) {
     EXPECT_EQ(plat::utf8_to_cp850(plat::cp850_to_utf8(all)), all);
     EXPECT_EQ(plat::cp850_to_utf8("\xCE"), "\u256C");
 }
+
+// A raw code page 850 byte inside a _cp literal is not UTF-8 and would swallow the character
+// after it; such literals must not compile, while the markup character itself is fine.
+TEST(Cp850, LiteralsMustBeWellFormedUtf8) {
+    static_assert(plat::utf8_well_formed("╬Schub", sizeof("╬Schub") - 1));
+    static_assert(!plat::utf8_well_formed("\xCESchub", 6));
+    static_assert(!plat::utf8_well_formed("\xCE", 1));
+    static_assert(!plat::utf8_well_formed("\xC0\x80", 2));
+    EXPECT_EQ(static_cast<unsigned char>("╬Schub"_cp[0]), 0xCE);
+    EXPECT_STREQ("╬Schub"_cp + 1, "Schub");
+}

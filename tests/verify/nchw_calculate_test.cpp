@@ -14,6 +14,7 @@
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "plat_headless.h"
+#include "profile_record.h"
 #include "program_state.h"
 #include "rec_version.h"
 #include "stream_capture.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <set>
@@ -437,7 +439,7 @@ TEST_F(Calc, ChapterSkeletonAndHeadingLevels) {
         Work_Record w;
         setup(w, 2, sides);
         w->keep_settings = 1;
-        w->switch_o = 0;
+        w->switch_c = 0;  // no stiffness
         w->print.result_detail = 1;
         w->print.input_parameters = 0;
         w->print.safety_factors = 1;
@@ -556,7 +558,7 @@ TEST_F(Calc, FailedSectionCheckFailsTheCaseWithoutStiffness) {
     setup(w, 2);
     w->keep_settings = 1;
     w->section_check = 1;
-    w->switch_o = 0;
+    w->switch_c = 0;  // no stiffness
     struct Section {
         static int check(Anschluss_Record *w, int, Anschluss_Case_Result *c, FILE *, int) { return c - w->results == 1; }
     };
@@ -608,4 +610,141 @@ TEST_F(Calc, BatchRunWritesTheDataCheckBoxToStandardErrorAndReturns) {
     run(w, false);
     EXPECT_FALSE(plat::headless::boxes().empty());
     plat::headless::end_test();
+}
+
+// A tension strap computes its side as welded: the column stiffener levels move by the end plate
+// the welded model lacks (the first by t_p tan alpha_b, the second by t_p (tan alpha_b - tan
+// alpha_v)) for the side's steps and the strap check, and come back exactly afterwards.
+namespace {
+struct Levels {
+    double first, second;
+    int type;
+};
+std::vector<Levels> g_levels;
+void remember_levels(const Anschluss_Record *w) {
+    g_levels.push_back({w->geometry.column.column_derived, w->geometry.column.stiffener_distance,
+                        w->geometry.right.connection_type});
+}
+int levels_design(Anschluss_Record *w, int, Anschluss_Case_Result *, int, FILE *, int, int, int, int) {
+    remember_levels(w);
+    return 0;
+}
+int levels_strap(Anschluss_Record *w, int, Anschluss_Case_Result *, FILE *, int) {
+    remember_levels(w);
+    return 0;
+}
+// The real data check derives the side flags and the stiffener levels of the working copy.
+int derive_levels(Anschluss_Record *w, FILE *, int, int) {
+    Anschluss_Check_Data(&w->geometry, 0, nullptr, 0, 0);
+    return 0;
+}
+}  // namespace
+
+TEST_F(Calc, TensionStrapShiftsTheStiffenerLevelsForItsSide) {
+    Nchw_Calc_Seams s = fake_seams();
+    s.design_values = levels_design;
+    s.tension_strap = levels_strap;
+    s.check_data = derive_levels;
+    Nchw_Set_Calc_Seams(&s);
+    for (int strap : {1, 0}) {
+        SCOPED_TRACE(strap);
+        g_levels.clear();
+        Work_Record w;
+        setup(w, 1);
+        w->keep_settings = 1;
+        Anschluss_Geometry &g = w->geometry;
+        g.kind = ANSCHLUSS_KIND_FRAME;
+        g.sub_kind = 1;
+        g.strap_present = strap;
+        Anschluss_Side &S = g.right;
+        S.connection_type = ANSCHLUSS_END_PLATE;
+        S.end_plate.t = 20;
+        S.beam_angle = 10, S.haunch_angle = 20, S.haunch_length = 500;
+        S.beam.origin = PROFILE_ORIGIN_PARAMETRIC;
+        S.beam.type = 4;
+        S.beam.h = 300, S.beam.t_w = 8, S.beam.b_o = S.beam.b_u = 150, S.beam.t_o = S.beam.t_u = 12;
+        S.beam.rolled = 0;
+        S.haunch_flange_width = 150, S.haunch_flange_thickness = 10, S.haunch_web_thickness = 8;
+        run(w, false);
+        const Anschluss_Record *W = Nchw_Work_Copy();
+        const Anschluss_Side &R = W->geometry.right;
+        const double first = W->geometry.column.column_derived, second = W->geometry.column.stiffener_distance;
+        ASSERT_EQ(g_levels.size(), strap ? 2u : 1u);
+        EXPECT_EQ(R.connection_type, ANSCHLUSS_END_PLATE);
+        if (!strap) {
+            EXPECT_EQ(g_levels[0].first, first);
+            EXPECT_EQ(g_levels[0].second, second);
+            continue;
+        }
+        ASSERT_TRUE(R.inclined && R.haunched);
+        const double kDeg = 0.017453292519943295;
+        const double tan_b = R.inclined ? std::tan(R.beam_angle * kDeg) : 0.0;
+        const double shift_1 = R.inclined ? 20 * tan_b : 0.0;
+        const double shift_2 = R.haunched ? 20 * (tan_b - std::tan(R.haunch_angle * kDeg)) : 0.0;
+        for (const Levels &l : g_levels) {
+            EXPECT_EQ(l.type, ANSCHLUSS_WELDED);
+            EXPECT_NEAR(l.first, first - shift_1, 1e-9);
+            EXPECT_NEAR(l.second, second + shift_2, 1e-9);
+        }
+    }
+}
+
+// The applications 153 and 154 transform the forces into the model of their frame corners and
+// T-connections in place of the data check; a failed transformation is an input error.
+namespace {
+int g_transformed = 0;
+int failing_transform(const Anschluss_Record *, Anschluss_Record *, FILE *, int) { return ++g_transformed, 1; }
+}  // namespace
+
+TEST_F(Calc, ModelTransformationTakesThePlaceOfTheDataCheck) {
+    Nchw_Calc_Seams s = fake_seams();
+    s.transform_to_model = failing_transform;
+    Nchw_Set_Calc_Seams(&s);
+    const struct {
+        int app, kind, transformed;
+    } rows[] = {{153, ANSCHLUSS_KIND_FRAME, 1}, {154, ANSCHLUSS_KIND_HEAD, 1}, {154, ANSCHLUSS_KIND_BRACKET, 0},
+                {181, ANSCHLUSS_KIND_FRAME, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.app * 10 + row.kind);
+        CurOb_Set_Application_Number(row.app);
+        g_transformed = 0;
+        f.verified = 0;
+        Work_Record w;
+        setup(w, 1);
+        w->keep_settings = 1;
+        w->geometry.kind = row.kind;
+        const std::string text = run(w);
+        EXPECT_EQ(g_transformed, row.transformed);
+        EXPECT_EQ(w->input_error, row.transformed);
+        EXPECT_EQ(has(text, "Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"), row.transformed != 0);
+    }
+}
+
+// The result table of a cover-plate splice is the table of its cover plates.
+namespace {
+int g_cover_tables = 0, g_tables = 0;
+void cover_table(const Anschluss_Record *, FILE *) { ++g_cover_tables; }
+void counted_table(const Anschluss_Record *, FILE *, const char *) { ++g_tables; }
+int passing_cover_plates(Anschluss_Record *, int, Anschluss_Case_Result *, FILE *, int) { return 0; }
+}  // namespace
+
+TEST_F(Calc, CoverPlateSpliceWritesItsOwnTable) {
+    Nchw_Calc_Seams s = fake_seams();
+    s.print_cover_plate_table = cover_table;
+    s.print_result_table = counted_table;
+    s.cover_plates = passing_cover_plates;
+    Nchw_Set_Calc_Seams(&s);
+    for (int type : {ANSCHLUSS_COVER_PLATES, ANSCHLUSS_END_PLATE}) {
+        SCOPED_TRACE(type);
+        g_cover_tables = g_tables = 0;
+        Work_Record w;
+        setup(w, 2);
+        w->keep_settings = 1;
+        w->geometry.kind = ANSCHLUSS_KIND_SPLICE;
+        w->geometry.right.connection_type = type;
+        w->print.result_detail = 3;
+        run(w);
+        EXPECT_EQ(g_cover_tables, type == ANSCHLUSS_COVER_PLATES ? 1 : 0);
+        EXPECT_EQ(g_tables, type == ANSCHLUSS_COVER_PLATES ? 0 : 1);
+    }
 }

@@ -51,7 +51,7 @@ struct Face_Case {
         r->geometry.sides = ANSCHLUSS_SIDES_RIGHT;
         r->calc_method = 1;
         r->summary_switch = 1;  // verification flag
-        r->switch_c = 1;        // column checks
+        r->switch_o = 1;        // column checks
         r.zero_results();
         s().n_c = 100e3, s().m_c = 50e6, s().v_c1 = 20e3;
         s().n_c2 = 80e3, s().m_c2 = 40e6, s().v_c2 = 15e3;

@@ -177,3 +177,37 @@ TEST(NchwJointCheck, UnloadedSideAndExits) {
     EXPECT_NE(text.find("U╬\\MNV╬r = 0.870  <  1  " + ok), std::string::npos) << text;
     EXPECT_DOUBLE_EQ(mnv.s->u_max, 0.87);
 }
+
+TEST(NchwJointCheck, TriangularRibTakesAShareOfTheShear) {
+    // Rib 10 x 200 with a corner cut of 20: A_R = 1800 mm² against the web 7.1 x 248.6 mm², so
+    // k = 0.505, capped at 0.2 unless the shared option is set.
+    struct Case {
+        const void *option;
+        double k;
+    } cases[] = {{nullptr, 0.2}, {&cases, 1800 / (7.1 * 248.6 + 1800)}};
+    for (const Case &t : cases) {
+        Joint j;
+        j.s->side_model.face_section.t_w = 7.1;
+        j.s->side_model.face_section.d_w = 248.6;
+        j.s->components.rib_present[1] = 1;
+        j.S->rib_plate.t = 10;
+        j.S->rib_plate.l = 200;
+        j.S->rib_recess = 20;
+        j.s->v_j_rd = 0;  // no bolt-row shear here
+        const void *before = Rec_Shared_Option;
+        Rec_Shared_Option = t.option;
+        const std::string text = j.run(1);
+        Rec_Shared_Option = before;
+        char line[160];
+        std::snprintf(line, sizeof line, "V╬\\Ed╬r = |V╬\\d╬r| - úV╬\\Rd╬r = %.2lf kN, úV╬\\Rd╬r = %.2lf kN: Querkraftanteil",
+                      150 * (1 - t.k), 150 * t.k);
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+    }
+    // An ineffective rib takes nothing.
+    Joint j;
+    j.s->components.rib_present[1] = j.s->components.rib_ineffective[1] = 1;
+    j.S->rib_plate.t = 10;
+    j.S->rib_plate.l = 200;
+    const std::string text = j.run(1);
+    EXPECT_NE(text.find("V╬\\Ed╬r = |V╬\\d╬r| = 150.00 kN"), std::string::npos) << text;
+}

@@ -210,3 +210,27 @@ TEST(NchwSideData, SpliceStoresNoColumnEndDistance) {
     c.run();
     EXPECT_EQ(c.s().side_model.column_end_distance, 0.0);
 }
+
+// The end-plate splice in the beam of a welded frame corner: in a turned model its first row counts
+// from the new top edge and its flange welds change places; the web weld stays.
+TEST(NchwSideData, BeamSpliceOfAWeldedFrameCornerTurnsWithTheModel) {
+    for (double M : {1e8, -1e8}) {
+        SCOPED_TRACE(M);
+        Side_Case c(1, ANSCHLUSS_WELDED);
+        c.r->geometry.kind = ANSCHLUSS_KIND_FRAME;
+        c.r->geometry.sub_kind = 1;
+        Anschluss_Side &S = c.S();
+        S.beam_splice = 1;
+        S.beam_splice_edge_top = 60, S.beam_splice_pitch = 150;
+        S.beam_splice_extra[0] = 6, S.beam_splice_extra[1] = 4, S.beam_splice_extra[2] = 8;
+        c.moment(M);
+        c.run();
+        const Anschluss_Side &m = c.s().side_model;
+        const bool turned = M < 0;
+        EXPECT_EQ(c.s().mirrored, turned ? 1 : 0);
+        EXPECT_DOUBLE_EQ(m.beam_splice_edge_top, turned ? 300 - (60 + 150) : 60.0);
+        EXPECT_EQ(m.beam_splice_extra[0], turned ? 8.0 : 6.0);
+        EXPECT_EQ(m.beam_splice_extra[1], 4.0);
+        EXPECT_EQ(m.beam_splice_extra[2], turned ? 6.0 : 8.0);
+    }
+}

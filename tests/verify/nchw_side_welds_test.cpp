@@ -230,3 +230,100 @@ TEST(NchwSideWelds, DeflectionForcesThroughTheWeldComponent) {
     EXPECT_DOUBLE_EQ(g.s->u_sb, 1.25);
     EXPECT_DOUBLE_EQ(g.s->u_max, 1.25);
 }
+
+// The option words of the line check: the minimum-length and throat rules drop out without the
+// local weld resistance; a welded splice never runs the throat rules.
+TEST(NchwSideWelds, RulesOfTheLineCheckFollowTheLocalWeldSwitch) {
+    struct Case {
+        const char *what;
+        bool splice;
+        int local;
+        int skip_min_length, skip_throat_rules;
+    } cases[] = {
+        {"end plate, local weld resistance", false, 1, 0, 0},
+        {"end plate, without it", false, 0, 1, 1},
+        {"welded splice, local weld resistance", true, 1, 0, 1},
+        {"welded splice, without it", true, 0, 1, 1},
+    };
+    for (const Case &k : cases) {
+        Welded t;
+        t.w->geometry.geometry_switch_h = k.local;
+        if (k.splice) {
+            t.w->geometry.kind = ANSCHLUSS_KIND_SPLICE;
+            t.S->connection_type = t.s->side_model.connection_type = ANSCHLUSS_WELDED;
+        }
+        t.run();
+        EXPECT_EQ(g_line.skip_min_length, k.skip_min_length) << k.what;
+        EXPECT_EQ(g_line.skip_throat_rules, k.skip_throat_rules) << k.what;
+    }
+}
+
+// A beam welded directly to the other beam is a butt-weld group at the angle 0; the splice's weld
+// kind decides which lines keep their throats. With an intermediate plate the fillet welds stay.
+TEST(NchwSideWelds, WeldedSpliceIsAButtWeldGroup) {
+    struct Case {
+        int weld_kind;
+        double plate_t;
+        int group_kind;
+        double theta;
+        double throats[8];  // lines 1, 2, 4, 8, 6, 3, 5, 7
+    } cases[] = {
+        {2, 0, WELD_BUTT, 0, {5, 5, 4, 5, 5, 5, 4, 5}},
+        {1, 0, WELD_BUTT, 0, {5, 0, 2, 5, 0, 0, 2, 0}},
+        {0, 0, WELD_BUTT, 0, {5, 0, 4, 5, 0, 0, 4, 0}},
+        {1, 15, WELD_FILLET, 90, {5, 5, 4, 5, 5, 5, 4, 5}},
+    };
+    for (const Case &k : cases) {
+        Welded t;
+        t.w->geometry.kind = ANSCHLUSS_KIND_SPLICE;
+        t.S->connection_type = t.s->side_model.connection_type = ANSCHLUSS_WELDED;
+        t.S->splice_weld_sides = k.weld_kind;
+        t.w->geometry.intermediate_plate.t = k.plate_t;
+        t.w->geometry.intermediate_plate.b = 120;
+        t.run();
+        EXPECT_EQ(g_line.weld_kind, k.group_kind) << k.weld_kind << " " << k.plate_t;
+        EXPECT_EQ(g_line.theta, k.theta) << k.weld_kind << " " << k.plate_t;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(g_line.a_w[i], k.throats[i]) << k.weld_kind << " line " << i;
+        if (k.plate_t > 0) {
+            EXPECT_EQ(g_line.plate.t, k.plate_t);
+            EXPECT_EQ(g_line.section.b_o, 120.0);  // the flanges cut to the plate's width
+        } else {
+            EXPECT_EQ(g_line.plate.t, 10.7);  // the beam's thickest part
+        }
+    }
+}
+
+// A welded frame corner welds the flange at the head plate through, over at most the head plate's
+// thickness, and its inside lines drop out.
+TEST(NchwSideWelds, FrameCornerFlangeWeldedThroughUpToTheHeadPlate) {
+    struct Case {
+        int sub_kind;
+        int mirrored;
+        double t_k;
+        int line;             // the through-welded line
+        double throat;
+        int dropped[2];
+    } cases[] = {
+        {1, 0, 0, 0, 10.7, {1, 5}},    // the beam's tension flange
+        {1, 0, 8, 0, 8, {1, 5}},       // limited to the head plate
+        {2, 0, 0, 0, 21, {1, 5}},      // the column's upper flange
+        {2, 1, 15, 3, 15, {4, 7}},     // mirrored: the compression side, column's lower flange 19
+        {1, 1, 0.0005, 3, 10.7, {4, 7}},  // a limit of 0.001 mm or less counts as none
+    };
+    for (const Case &k : cases) {
+        Welded t;
+        t.w->geometry.kind = ANSCHLUSS_KIND_FRAME;
+        t.w->geometry.sub_kind = k.sub_kind;
+        t.w->geometry.geometry_switch_h = 1;
+        t.w->geometry.column.section.t_o = 21;
+        t.w->geometry.strap_thickness = k.t_k;
+        t.S->connection_type = t.s->side_model.connection_type = ANSCHLUSS_WELDED;
+        t.s->mirrored = k.mirrored;
+        t.run();
+        EXPECT_NEAR(g_line.a_w[k.line], k.throat, 1e-12) << k.sub_kind << " " << k.t_k;
+        EXPECT_EQ(g_line.butt_flag[k.line], 1);
+        for (int i : k.dropped) EXPECT_EQ(g_line.a_w[i], 0.0) << i;
+        EXPECT_EQ(g_line.skip_min_length, 1);
+        EXPECT_EQ(g_line.skip_throat_rules, 1);
+    }
+}

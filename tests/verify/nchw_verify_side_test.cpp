@@ -3,6 +3,7 @@
 // at the limit and without design force, all checks off, and a case without load.
 #include "nchw_verify_side.h"
 
+#include "joint_component_side.h"
 #include "last_set.h"
 #include "nchw.h"
 #include "nchw_calculate.h"
@@ -33,7 +34,7 @@ int welds(Anschluss_Record *, int side, Anschluss_Case_Result *c, const char *, 
 int layer(int, Anschluss_Record *, int side, Anschluss_Case_Result *c, FILE *, int, int) {
     return check(c, side, NCHW_ERR_LAYER);
 }
-int plate(Anschluss_Record *, Anschluss_Case_Result *c, int, FILE *, int) { return check(c, 0, NCHW_ERR_INTERMEDIATE); }
+int plate(const Anschluss_Record *, Anschluss_Case_Result *c, Anschluss_Case_Result *, FILE *, int) { return check(c, 0, NCHW_ERR_INTERMEDIATE); }
 int stiffeners(Anschluss_Record *, int side, Anschluss_Case_Result *c, int, FILE *, int) {
     return check(c, side, NCHW_ERR_STIFFENERS);
 }
@@ -211,6 +212,40 @@ TEST(NchwVerifySide, NoLoadedCase) {
     Verified quiet;
     g_fail = NCHW_ERR_BUCKLING;
     EXPECT_EQ(Nchw_Verify_Side(quiet.w.get(), 0, quiet.c, 0, nullptr, nullptr, 1, 0), 1);
+}
+
+// The program's own intermediate-plate check runs for sub-kind 1 and its u_zp reaches the side's
+// maximum and the result block; other sub-kinds leave the plate alone.
+TEST(NchwVerifySide, IntermediatePlateEntersTheSideMaximum) {
+    for (int sub_kind : {1, 0}) {
+        Side f(ANSCHLUSS_WELDED);
+        Nchw_Set_Side_Check_Seams(nullptr);
+        f.w->loaded_cases = 1;
+        f.w->switch_e = f.w->switch_s = f.w->switch_m = f.w->switch_n = f.w->switch_l = f.w->weld_check = 0;
+        f.w->geometry.right.layer_type = 0;
+        f.w->geometry.kind = ANSCHLUSS_KIND_SPLICE;
+        test_support::plate(f.w->geometry.intermediate_plate, 20, 300, 400);
+        f.w->geometry.intermediate_overhang_top = f.w->geometry.intermediate_overhang_bottom = 0;
+        f.s->side_model.face_section = test_support::rolled_section(330, 7.5, 160, 11.5, 18);
+        f.s->side_model.weld_web.a = 0;
+        f.s->n_b_t = -200 * kN;
+        f.s->n_b_c = 150 * kN;
+        test_support::Listing l;
+        const int result = Nchw_Verify_Side(f.w.get(), 0, f.c, sub_kind, nullptr, l.f, 1, 0);
+        const std::string text = utf8(l.text());
+        EXPECT_EQ(result, 0);
+        if (sub_kind == 1) {
+            const double u = 200 * kN / (6000 * 235.0);  // F_zp,Ed / (A f_y / gamma_M0)
+            EXPECT_NEAR(f.s->u_zp, u, 1e-12);
+            EXPECT_NEAR(f.s->u_max, u, 1e-12);
+            EXPECT_NEAR(f.c->case_u_max, u, 1e-12);
+            EXPECT_NE(text.find("Nachweis des Zwischenblechs"), std::string::npos) << text;
+            EXPECT_NE(text.find("Maximale Ausnutzung: max U = 0.142  <  1  " + ok), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(f.s->u_zp, 0.0);
+            EXPECT_EQ(text.find("Zwischenblech"), std::string::npos) << text;
+        }
+    }
 }
 
 namespace {

@@ -1,0 +1,385 @@
+// The load-introduction sketch of the detail report: scale and box rules, the graphic block and the
+// optional plot file of the plan tool, the opening records and the scale label, then the girder
+// section with its main dimensions, the centroid marker, the girder's name and the fatigue points.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "details_checks.h"
+#include "details_sketch_li.h"
+#include "gfx_colours.h"
+#include "io_text.h"
+#include "main_names.h"
+#include "num_round.h"
+#include "olist_errlist.h"
+#include "olist_para.h"
+#include "path_files.h"
+#include "plat_cp850.h"
+#include "plot_arcs.h"
+#include "plot_arrows.h"
+#include "plot_dimension.h"
+#include "plot_file.h"
+#include "plot_groups.h"
+#include "plot_stream.h"
+#include "plot_text.h"
+#include "profile_geometry.h"
+#include "sketch_plot.h"
+#include "sketch_section.h"
+#include "str_rec.h"
+
+namespace {
+
+enum { BLACK = 0, GREY = 2, FILL_BLUE = 5, BLUE = 6, GREEN = 10, BROWN = 13 };
+
+constexpr double Deg_Per_Rad = 57.29577951308232;
+
+bool i_type(int type) { return Profile_Type_Matches(4, type) != 0; }
+
+bool introduction_valid(const Details_Girder_Model &m) { return Details_Sketch_Introduction_Valid(m); }
+
+// The girder section; a plate girder (type 1) is drawn about its web's left face.
+void draw_girder(Sketch_Section_Request *rq, const Details_Girder_Model &m, FILE *list) {
+    const double x = rq->x;
+    if (m.girder.type == 1) rq->x = x - m.girder.t_w / 2;
+    Sketch_Section(rq, list, 0, 0, 0);
+    rq->x = x;
+}
+
+// The dimension chain of the web stiffeners beside the section; with numbers, each sub-panel's
+// number in green at the middle of its segment and in brown at the stiffener below it.
+void web_stiffener_chain(const Details_Girder_Model &m, const Details_Sketch_Frame &f, int detail, double x_web,
+                         double t) {
+    const Details_Model_Slot &sl = m.slots[0];
+    const Profile_Record &g = m.girder;
+    const int n = sl.count < DETAILS_MODEL_SLOT_POSITIONS ? sl.count : DETAILS_MODEL_SLOT_POSITIONS - 1;
+    const double k = f.k, xc = f.W + f.p * k, bottom = f.y_t + g.h - g.t_u;
+    const bool numbers = detail && m.numbering;
+    const double xn = x_web - 0.02 * k - t / 2;
+    double y = f.y_t + g.t_o;
+    for (int j = 0; j < n; ++j) {
+        const double next = y + sl.spacings[j];
+        Plot_Dimension(xc, y, xc, next, 0.1, j == 0 ? -2 : 0);
+        if (numbers) {
+            Gfx_Select_Plot_Colour(GREEN);
+            Plot_Text_Printf(xn, (y + next) / 2, 4, 1, "%d", sl.numbers[j]);
+            Gfx_Select_Plot_Colour(BROWN);
+            if (g.type == 16) Plot_Text_Printf(x_web, next, 4, 3, "%d", sl.numbers[j]);
+            else Plot_Text_Printf(xn, next, 4, 1, "%d", sl.numbers[j]);
+            Gfx_Select_Plot_Colour(BLACK);
+        }
+        y = next;
+    }
+    Plot_Dimension(xc, y, xc, bottom, 0.1, 2);
+    if (numbers) {
+        Gfx_Select_Plot_Colour(GREEN);
+        Plot_Text_Printf(xn, (y + bottom) / 2, 4, 1, "%d", sl.numbers[n]);
+        Gfx_Select_Plot_Colour(BLACK);
+    }
+}
+
+// The web's longitudinal stiffeners on the faces their side names, with their welds and names; the
+// right face carries the weld marks.
+void draw_web_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Frame &f, FILE *list, int detail) {
+    const Details_Model_Slot &sl = m.slots[0];
+    const Profile_Record &g = m.girder;
+    if (sl.count <= 0) return;
+    const int n = sl.count < DETAILS_MODEL_SLOT_POSITIONS ? sl.count : DETAILS_MODEL_SLOT_POSITIONS - 1;
+    const bool box = g.type == 8 || g.type == 16;
+    double alpha = box ? Profile_Side_Angle(&g) : 0.0;
+    if (!(std::fabs(alpha) >= 0.001)) alpha = 0.0;
+    const double x_web = box ? f.x_a - (g.b_o - g.t_w / std::cos(alpha)) / 2 : f.x_a;
+    Profile_Record st;
+    Profile_Copy(&sl.stiffener, &st);
+    const double t = Profile_Detail_Width(&st, g.t_w);
+    Sketch_Section_Request rq;
+    Sketch_Clear_Section_Request(&rq);
+    rq.scale = f.k;
+    rq.fill_colour = BLUE;
+    rq.line_record = 1;
+    rq.edge_colour = BLACK;
+    rq.section = &st;
+    char name[PROFILE_NAME_LEN + 1];
+    std::memcpy(name, st.name, sizeof name);
+    name[PROFILE_NAME_LEN] = 0;
+    const bool named = m.labels && st.origin == PROFILE_ORIGIN_LIBRARY;
+    const double a = sl.weld_throat;
+    double y = f.y_t + g.t_o;
+    for (int j = 0; j < n; ++j) {
+        y += sl.spacings[j];
+        double angle = -90.0, rx = x_web + st.h + t / 2, ry = y, half = st.t_w / 2;
+        switch (st.type) {
+        case 1: ry = y + st.t_w / 2; break;
+        case 3: angle = 180.0, ry = y - st.t_w / 2; break;
+        case 6:
+        case 12: angle = 180.0, rx = x_web + st.b_o + t / 2, half = st.h / 2; break;
+        case 17: half = st.b_u / 2; break;
+        default: break;
+        }
+        if (alpha != 0.0) {
+            rx += (y - f.y_t - g.t_o) * std::tan(alpha);
+            angle -= alpha * Deg_Per_Rad;
+        }
+        const double r = st.type == 17 ? a / std::cos((angle + 90.0) / 2 / Deg_Per_Rad) : std::sqrt(2.0) * a;
+        const double wx = x_web + t / 2;
+        for (int face = 0; face < 2; ++face) {
+            const bool right = face == 0;
+            if (right ? sl.side == 1 : sl.side == 0) continue;
+            rq.x = right ? rx : 2 * x_web - rx;
+            rq.y = ry;
+            rq.angle = right ? angle : angle + 180.0;
+            Sketch_Section(&rq, list, 0, 0, 0);
+            if (named) {
+                if (right) Plot_Text_Printf(rq.x + f.u, ry, 0, 3, "%s", name);
+                else Plot_Text_Printf(rq.x - f.u, ry, 0, 1, "%s", name);
+            }
+            if (a <= 0.1) continue;
+            const double fx = right ? wx : 2 * x_web - wx;
+            Sketch_Fillet_Quadrant(fx, y - half, r, right ? 3 : 2, GREY, 1, BLACK);
+            Sketch_Fillet_Quadrant(fx, y + half, r, right ? 0 : 1, GREY, 1, BLACK);
+            if (!right) continue;
+            if (st.type == 6 || st.type == 12 || st.type == 17) {
+                Sketch_Weld_Mark(fx, y - half, a, 0, f.k, GREY, 1, BLACK);
+                Sketch_Weld_Mark(fx, y + half, a, 3, f.k, GREY, 1, BLACK);
+            } else {
+                Sketch_Weld_Mark_Open(fx, y + half, a, 3, f.k, GREY, 1, BLACK);
+            }
+        }
+    }
+    Gfx_Select_Plot_Colour(BLACK);
+    if (m.labels) web_stiffener_chain(m, f, detail, x_web, t);
+}
+
+void draw_main_dimensions(const Details_Girder_Model &m, const Details_Sketch_Frame &f) {
+    const Profile_Record &g = m.girder;
+    const double k = f.k, xa = f.x_a, yt = f.y_t;
+    if (g.type != 1) {
+        const double xd = f.W + f.p * k;
+        Plot_Dimension(xd, yt, xd, yt + g.t_o, 0.1, 2);
+        Plot_Dimension(xd, yt + g.h - g.t_u, xd, yt + g.h, 0.1, 2);
+    }
+    const double xh = f.W + (f.p + 0.6) * k;
+    Plot_Dimension(xh, yt, xh, yt + g.h, 0.1, 0);
+    if (g.type != 1) {
+        const double xc = m.slots[0].count > 0 ? -f.p * k : -(f.p + 0.4) * k;
+        const double e = g.type == 8 ? g.r2_top : 0.0;
+        Plot_Dimension(xc, yt + g.t_o + e, xc, yt + g.h - g.t_u - e, 0.1, 2);
+    }
+    if (i_type(g.type)) {
+        Plot_Dimension(xa - g.b_o / 2, -f.m * k, xa + g.b_o / 2, -f.m * k, 0.1, -2);
+        if (std::fabs(g.b_o - g.b_u) > 0.1) {
+            const double y = m.lower_flange ? f.H + f.m * k : f.H + 1.5 * f.m * k;
+            Plot_Dimension(xa - g.b_u / 2, y, xa + g.b_u / 2, y, 0.1, -2);
+        }
+    } else if (g.type == 1) {
+        const double y = f.H - 0.4 * k;
+        Plot_Dimension(xa - g.t_w / 2, y, xa + g.t_w / 2, y, 0.1, -2);
+    }
+}
+
+// The centroid of the stiffened section is marked even when it lies on the girder's axis: the
+// offsets are compared with the axis position, not with zero.
+void draw_centroid(const Details_Girder_Model &m, const Details_Sketch_Frame &f, double dy_s, double z_s) {
+    const double k = f.k, xa = f.x_a, yt = f.y_t;
+    if (std::fabs(dy_s - xa) <= 0.001 && std::fabs(z_s - yt) <= 0.001) return;
+    Gfx_Select_Plot_Colour(GREEN);
+    Plot_Point_Marker(xa + dy_s, yt + z_s, "zs", "ys", 0.6, M_PI / 2);
+    Gfx_Select_Plot_Colour(BLACK);
+    if (!m.labels) return;
+    if (std::fabs(dy_s) > 0.001) {
+        const double y = yt + z_s - f.p * k;
+        Plot_Dimension(xa, y, xa + dy_s, y, 0.1, -2);
+    }
+    if (std::fabs(z_s) > 0.001) {
+        const double x = std::fmax(xa + m.girder.t_w / 2, xa + dy_s) + f.p * k;
+        Plot_Dimension(x, yt, x, yt + z_s, 0.1, -2);
+    }
+}
+
+void draw_girder_name(const Details_Girder_Model &m, const Details_Sketch_Frame &f) {
+    const Profile_Record &g = m.girder;
+    if (!m.labels || g.origin != PROFILE_ORIGIN_LIBRARY || !i_type(g.type)) return;
+    char name[PROFILE_NAME_LEN + 1];
+    std::memcpy(name, g.name, sizeof name);
+    name[PROFILE_NAME_LEN] = 0;
+    Str_Trim(name);
+    if (introduction_valid(m))
+        Plot_Text_Printf(f.x_a + g.b_u / 2, f.y_t + g.h + f.u, 0, 1, "%s", name);
+    else
+        Plot_Text_Printf(f.x_a + g.b_u / 2 + f.u, f.y_t + g.h, 2, 3, "%s", name);
+}
+
+// The notch points keep their row numbers: an inactive row (kind -1) is skipped, not renumbered.
+void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Frame &f) {
+    if (m.point_count < 1 || !i_type(m.girder.type)) return;
+    const double xa = f.x_a, yt = f.y_t, half = f.u / 2;
+    if (m.show_points) {
+        Gfx_Select_Plot_Colour(GREEN);
+        Plot_Point_Marker(xa, yt, "zf", "yf", 0.6, M_PI / 2);
+    }
+    Plot_Set_Fill(64);
+    Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 10);
+    Gfx_Select_Plot_Colour(BLUE);
+    const int n = m.point_count < DETAILS_MODEL_POINTS ? m.point_count : int(DETAILS_MODEL_POINTS);
+    for (int i = 0; i < n; ++i) {
+        const Details_Model_Point &pt = m.points[i];
+        if (pt.kind == -1) continue;
+        const double x = xa - pt.y_f, y = yt + pt.z_f;
+        Plot_Filled_Circle(x, y, f.u);
+        Plot_Arc(x, y, f.u, 0.0, 360.0);
+        const int h = pt.z_f <= m.girder.z_s + 0.001 ? 2 : 0;
+        if (x > xa + 0.001)
+            Plot_Text_Printf(x + half, y, h, 3, "%d", i + 1);
+        else
+            Plot_Text_Printf(x - half, y, h, 1, "%d", i + 1);
+    }
+    Gfx_Select_Plot_Colour(BLACK);
+    Plot_Set_Fill(0);
+}
+
+} // namespace
+
+Details_Sketch_Frame Details_Sketch_Layout(const Details_Girder_Model *m, double scale, double box_width,
+                                           double box_height, double sigma_1, double sigma_2) {
+    Details_Sketch_Frame f{};
+    const Profile_Record &g = m->girder;
+    const bool valid = introduction_valid(*m);
+    const double h = g.h;
+
+    // Height of the load element above the girder and its foot.
+    double s = 0.0, d = 0.0;
+    if (!m->lower_flange) {
+        if (m->crane) {
+            s = d = m->crane_block.h_r;
+            if (m->crane_block.rail_type == 1 || m->crane_block.rail_type == 2) d = std::fmin(s, g.t_o);
+        } else if (valid) {
+            if (m->introduction_kind == 0) s = d = m->h_L;
+            else if (m->introduction_kind == 1) s = d = std::fmax(0.3 * h, 4 * m->a_plate);
+        }
+    } else if (valid && m->introduction_kind == 2) {
+        s = 0.3 * h;
+    }
+    f.s = s;
+    f.d = d;
+
+    if (m->point_count > 0) {
+        f.p = f.m = 0.6;
+    } else {
+        f.p = m->slots[0].count != 0 ? 1.0 : 0.8;
+        f.m = (g.type == 8 || g.type == 16) && m->slots[2].count != 0 ? 0.8 : 0.6;
+    }
+
+    if (m->end_plate_switch) {
+        f.W = m->end_plate.b;
+        f.H = m->end_plate.l;
+    } else {
+        if (g.type == 16)
+            f.W = std::fmax(2 * g.overhang_top + g.b_o, 2 * g.overhang_bottom + g.b_u);
+        else if (g.type == 1)
+            f.W = g.t_w + 2 * std::fmax(m->slots[0].stiffener.h, m->slots[0].stiffener.b_o);
+        else
+            f.W = std::fmax(g.b_o, g.b_u);
+        f.H = s + h;
+    }
+
+    int n_r, n_l;
+    if (i_type(g.type)) f.b_m = f.m + 0.4, n_r = 5, f.n_v = 1, n_l = 2;
+    else if (g.type == 1) f.b_m = 0.4, n_r = 5, f.n_v = 0, n_l = 2;
+    else if (g.type == 8 || g.type == 16) f.b_m = 2 * f.m + 0.4, n_r = 6, f.n_v = 2, n_l = 3;
+    else f.b_m = 3 * f.m + 0.4, n_r = 6, f.n_v = 3, n_l = 3;
+    f.diagram = sigma_1 > 0.001 || sigma_2 > 0.001;
+    if (!f.diagram) n_r = n_l, f.w_d = 0.0;
+    else f.w_d = 3 * f.p;
+    f.n_r = n_r;
+    f.n_l = n_l;
+    f.L = n_l * f.p;
+
+    f.scale_given = scale > 0.001;
+    if (f.scale_given) {
+        f.factor = 0.1 / scale;
+    } else {
+        if (box_width - 2 * f.L - f.w_d < 2.8) box_width = 2 * f.L + 2.8 + f.w_d;
+        f.box_width = box_width;
+        f.factor = Num_Drawing_Scale(f.W, f.H, box_width - 0.8 - 2 * f.L - f.w_d,
+                                     box_height - 0.8 - 2 * f.m * f.n_v, 1);
+    }
+    f.k = f.factor > 0.0 ? 1.0 / f.factor : 0.0;
+    f.u = 0.1 * f.k;
+    f.x_a = f.W / 2;
+    f.y_t = (m->end_plate_switch ? m->plate_offset : 0.0) +
+            (!m->lower_flange ? s + (std::fabs(m->e_y) > 0.1 ? f.m * f.k : 0.0) : 0.0);
+    return f;
+}
+
+void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, double z_s, FILE *list, double scale,
+                                      double box_width, double box_height, int detail, int plot_file,
+                                      double sigma_1, double sigma_2) {
+    if (!m || !list) return;
+    Gfx_Init_Plot_Palette();
+    const Details_Sketch_Frame f = Details_Sketch_Layout(m, scale, box_width, box_height, sigma_1, sigma_2);
+    if (!(f.k > 0.0) || !std::isfinite(f.k)) return;
+    m->paper_mm = f.u;
+    const double k = f.k;
+
+    OList_End_Paragraph(list);
+    Gfx_Init_Screen_Colours();
+    Sketch_Section_Request rq;
+    Sketch_Clear_Section_Request(&rq);
+    rq.x = f.x_a;
+    rq.y = f.y_t;
+    rq.scale = k;
+    rq.fill_colour = FILL_BLUE;
+    rq.line_record = 2;
+    rq.edge_colour = BLACK;
+    rq.section = &m->girder;
+
+    // Model y runs downwards: the block's first y is its lower edge.
+    const double x1 = -(f.L + 0.4) * k, x2 = f.W + (f.n_r * f.p + 0.4) * k;
+    const double y_top = -f.b_m * k, y_bottom = f.H + f.b_m * k;
+    Plot_Begin_Graphic(list, x1, y_bottom, x2, y_top, f.factor, f.factor, 0.0, nullptr);
+    Plot_Set_Colour_Mode(1);
+
+    // The plot file is replaced whole: drawn under a temporary name and renamed when complete.
+    FILE *pf = nullptr;
+    char temp[4096] = "";
+    const char *pf_name = plot_file && detail ? Main_Plot_File_Name() : nullptr;
+    if (pf_name && *pf_name) pf = Path_Begin_Replace(pf_name, temp, sizeof temp);
+    if (pf) Plot_Open_File(pf, x1, y_bottom, x2, y_top, f.factor, 0.0, "%s: %s", Position_Title.number,
+                           Position_Title.title);
+
+    Io_Printf_If_Open(Plot_State.stream, " 8 %d\n", 6);
+    Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 9);
+    Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 1);
+    Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 0, " ", 0);
+    Plot_Set_Dimension_Style(8);
+    Gfx_Select_Plot_Colour(BLACK);
+    if (pf) {
+        Plot_Set_Font(0);
+        Plot_Set_Layer(0);
+        Plot_Set_Linetype(0);
+        Plot_Set_Pen(0);
+        Plot_Set_Filling(-1);
+    }
+
+    if (f.scale_given && m->scale_label) {
+        Gfx_Select_Plot_Colour(GREEN);
+        Plot_Text_Printf(-(2 * f.p + 0.4) * k, y_top, 0, 3, "Maßstab 1:%.1lf"_cp, f.u);
+        Gfx_Select_Plot_Colour(BLACK);
+    }
+
+    draw_girder(&rq, *m, list);
+    draw_web_stiffeners(*m, f, list, detail);
+    if (m->labels) draw_main_dimensions(*m, f);
+    Details_Sketch_Load_Element(m, f);
+    Details_Sketch_Loads(m, f);
+    draw_centroid(*m, f, dy_s, z_s);
+    draw_girder_name(*m, f);
+    draw_fatigue_points(*m, f);
+
+    Io_Printf_If_Open(Plot_State.stream, " -1\n");
+    if (pf) {
+        // Plot_Close_File writes the end record and closes the stream; a file that did not close
+        // cleanly leaves the earlier plot file as it was.
+        const bool failed = std::ferror(pf) != 0;
+        if (Plot_Close_File() != 0 || failed || std::rename(temp, pf_name) != 0) std::remove(temp);
+    }
+}

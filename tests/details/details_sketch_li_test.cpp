@@ -1,0 +1,349 @@
+// The load-introduction sketch: its scale and box rules, the scale label, the plot file that only a
+// caller asking for it gets (and gets replaced whole), and the girder's centroid marker and fatigue
+// points as plot records.
+#include "details_checks.h"
+#include "details_sketch_li.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "main_names.h"
+#include "mat_record.h"
+#include "plat_cp850.h"
+#include "plot_records_test.h"
+#include "stream_capture.h"
+
+namespace {
+
+// A welded I-girder 300 x 500 mm (web 10, flanges 20) with its section values.
+std::unique_ptr<Details_Girder_Model> i_girder() {
+    auto m = std::make_unique<Details_Girder_Model>();
+    Details_Init_Girder_Model(m.get());
+    Profile_Record &g = m->girder;
+    g.origin = PROFILE_ORIGIN_PARAMETRIC;
+    g.type = 4;
+    g.h = 500.0, g.t_w = 10.0, g.b_o = g.b_u = 300.0, g.t_o = g.t_u = 20.0;
+    g.a_top = g.a_bottom = 5.0;
+    Mat_Init(&g.mat);
+    Profile_Build(&g, nullptr, 0, "");
+    return m;
+}
+
+plot_records::Records sketch(Details_Girder_Model *m, double scale, double dy_s = 0.0, double z_s = 0.0,
+                             int detail = 1, int plot_file = 0) {
+    return plot_records::parse(test_support::written([&](FILE *l) {
+        Details_Sketch_Load_Introduction(m, dy_s, z_s, l, scale, 16.0, 8.0, detail, plot_file, 0.0, 0.0);
+    }));
+}
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(DetailSketchLayout, GivenScaleAndItsLabel) {
+    auto m = i_girder();
+    Details_Sketch_Frame f = Details_Sketch_Layout(m.get(), 10.0, 0.0, 0.0, 0.0, 0.0);
+    EXPECT_DOUBLE_EQ(f.factor, 0.01);
+    EXPECT_DOUBLE_EQ(f.k, 100.0);
+    EXPECT_DOUBLE_EQ(f.u, 10.0);
+
+    m->scale_label = 1;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    EXPECT_TRUE(r.has_text("Maßstab 1:10.0"_cp)) << r.raw;
+    EXPECT_DOUBLE_EQ(m->paper_mm, 10.0);
+
+    m->scale_label = 0;
+    EXPECT_FALSE(sketch(m.get(), 10.0).has_text("Maßstab 1:10.0"_cp));
+}
+
+TEST(DetailSketchLayout, AutomaticScaleFitsTheBox) {
+    auto m = i_girder();
+    m->scale_label = 1;
+    Details_Sketch_Frame f = Details_Sketch_Layout(m.get(), 0.0, 16.0, 8.0, 0.0, 0.0);
+    EXPECT_DOUBLE_EQ(f.p, 0.8);
+    EXPECT_DOUBLE_EQ(f.m, 0.6);
+    EXPECT_DOUBLE_EQ(f.L, 1.6);
+    EXPECT_DOUBLE_EQ(f.W, 300.0);
+    EXPECT_DOUBLE_EQ(f.H, 500.0);
+    // 12.0 cm by 6.0 cm available: the height governs, 83.34 mm per cm.
+    EXPECT_NEAR(f.factor, 100.0 / 8334.0, 1e-9);
+    EXPECT_FALSE(f.scale_given);
+    plot_records::Records r = sketch(m.get(), 0.0);
+    for (const std::string &t : r.texts()) EXPECT_EQ(t.find("1:"), std::string::npos) << t;
+
+    // A box narrower than 2L + 2.8 cm is widened first.
+    EXPECT_DOUBLE_EQ(Details_Sketch_Layout(m.get(), 0.0, 3.0, 8.0, 0.0, 0.0).box_width, 6.0);
+    // A stress diagram takes three band pitches more.
+    EXPECT_DOUBLE_EQ(Details_Sketch_Layout(m.get(), 0.0, 3.0, 8.0, 120.0, 0.0).box_width, 6.0 + 2.4);
+}
+
+TEST(DetailSketchLayout, LoadElementHeightAndBands) {
+    struct Case {
+        int crane, kind, lower, rail_type;
+        double h_r, s, d;
+    } cases[] = {
+        {0, 0, 0, 0, 0, 200, 200},       // load carrier of 200 mm
+        {0, 1, 0, 0, 0, 150, 150},       // welded plate: 0.3 h
+        {0, 2, 0, 0, 0, 0, 0},           // support on the upper flange
+        {0, 2, 1, 0, 0, 150, 0},         // support under the lower flange
+        {1, -1, 0, DETAILS_RAIL_FORM_A, 48, 48, 20},  // form A rail: foot no deeper than the flange
+        {1, -1, 0, DETAILS_RAIL_FLAT, 50, 50, 50},
+    };
+    for (const Case &c : cases) {
+        auto m = i_girder();
+        m->crane = c.crane;
+        m->introduction_kind = c.kind;
+        m->lower_flange = c.lower;
+        m->crane_block.rail_type = c.rail_type;
+        m->crane_block.h_r = c.h_r;
+        m->h_L = 200.0;
+        Details_Sketch_Frame f = Details_Sketch_Layout(m.get(), 10.0, 0, 0, 0, 0);
+        EXPECT_DOUBLE_EQ(f.s, c.s) << c.crane << c.kind << c.lower;
+        EXPECT_DOUBLE_EQ(f.d, c.d) << c.crane << c.kind << c.lower;
+        EXPECT_DOUBLE_EQ(f.H, 500.0 + c.s);
+        // The girder's upper edge lies under the load element.
+        EXPECT_DOUBLE_EQ(f.y_t, c.lower ? 0.0 : c.s);
+    }
+    auto m = i_girder();
+    m->slots[0].count = 2;
+    EXPECT_DOUBLE_EQ(Details_Sketch_Layout(m.get(), 10.0, 0, 0, 0, 0).p, 1.0);
+    m->point_count = 1;
+    Details_Sketch_Frame f = Details_Sketch_Layout(m.get(), 10.0, 0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(f.p, 0.6);
+    EXPECT_DOUBLE_EQ(f.b_m, 1.0);
+}
+
+TEST(DetailSketch, EmptyListDrawsNothing) {
+    auto m = i_girder();
+    Details_Sketch_Load_Introduction(m.get(), 0, 0, nullptr, 10.0, 0, 0, 1, 1, 0, 0);
+    EXPECT_EQ(m->paper_mm, 0.0);
+}
+
+TEST(DetailSketch, OneGraphicBlockWithTheGirder) {
+    auto m = i_girder();
+    plot_records::Records r = sketch(m.get(), 10.0);
+    ASSERT_FALSE(r.all.empty());
+    EXPECT_EQ(r.all.back().line, " -1");
+    // The girder is filled light blue (slot 5).
+    EXPECT_FALSE(r.fills(5).empty()) << r.raw;
+}
+
+// The plot file of the position is written only when the caller asks for it with detail set, and a
+// second drawing replaces the first one whole.
+TEST(DetailSketch, PlotFileOnlyOnRequest) {
+    char dir_template[] = "/tmp/details_sketch_XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    const std::string dir = dir_template;
+    ASSERT_EQ(Main_Set_Names((dir + "/K001").c_str(), 1, 12), 0);
+    const std::string spf = Main_Plot_File_Name();
+    {
+        std::ofstream out(spf, std::ios::binary);
+        out << "drawing of the bracket\n";
+    }
+    auto m = i_girder();
+    sketch(m.get(), 10.0, 0, 0, 1, 0);
+    sketch(m.get(), 10.0, 0, 0, 0, 1);
+    EXPECT_EQ(slurp(spf), "drawing of the bracket\n");
+
+    sketch(m.get(), 10.0, 0, 0, 1, 1);
+    const std::string first = slurp(spf);
+    EXPECT_NE(first.find("*EOI"), std::string::npos);
+    m->girder.h = 400.0;
+    Profile_Build(&m->girder, nullptr, 0, "");
+    sketch(m.get(), 10.0, 0, 0, 1, 1);
+    const std::string second = slurp(spf);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second.find("*EOI"), second.rfind("*EOI"));
+    std::remove(spf.c_str());
+    rmdir(dir.c_str());
+    Main_Clear_Names();
+}
+
+TEST(DetailSketch, CentroidMarkerAlsoOnTheAxis) {
+    auto m = i_girder();
+    plot_records::Records r = sketch(m.get(), 10.0, 0.0, 250.0);
+    EXPECT_TRUE(r.has_text("zs")) << r.raw;
+    EXPECT_TRUE(r.has_text("ys"));
+}
+
+TEST(DetailSketch, FatiguePointsKeepTheirNumbers) {
+    auto m = i_girder();
+    m->point_count = 3;
+    m->points[0] = {0, 0, 0, 50.0, 20.0, 0, 0, 0};
+    m->points[1] = {-1, 0, 0, 0.0, 250.0, 0, 0, 0};
+    m->points[2] = {0, 0, 0, -50.0, 480.0, 0, 0, 0};
+    m->show_points = 1;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    EXPECT_TRUE(r.has_text("1")) << r.raw;
+    EXPECT_FALSE(r.has_text("2"));
+    EXPECT_TRUE(r.has_text("3"));
+    EXPECT_TRUE(r.has_text("zf"));
+    EXPECT_TRUE(r.has_text("yf"));
+}
+
+TEST(DetailSketchLoads, RailHeads) {
+    Details_Crane_Record c;
+    Details_Init_Crane(&c);
+    c.rail_type = DETAILS_RAIL_FORM_F, c.b_k = 100, c.h_r = 95;
+    EXPECT_DOUBLE_EQ(Details_Sketch_Rail_Head(c), 41.0);
+    c.b_k = 200;
+    EXPECT_DOUBLE_EQ(Details_Sketch_Rail_Head(c), 41.0);
+    c.rail_type = DETAILS_RAIL_FORM_A, c.b_k = 55, c.h_r = 48;
+    EXPECT_DOUBLE_EQ(Details_Sketch_Rail_Head(c), 22.0);
+    c.h_r = 20;
+    EXPECT_DOUBLE_EQ(Details_Sketch_Rail_Head(c), 20.0);
+}
+
+namespace {
+
+// Arrow heads are the filled triangles (record 18 with 3 corners) in a palette slot.
+std::vector<plot_records::Polygon> heads(const plot_records::Records &r, int slot) {
+    std::vector<plot_records::Polygon> out;
+    for (const plot_records::Polygon &p : r.fills(slot))
+        if (p.x.size() == 3) out.push_back(p);
+    return out;
+}
+
+} // namespace
+
+TEST(DetailSketchLoads, WeldedPlateSpreadsTheLoad) {
+    auto m = i_girder();
+    m->introduction_kind = 1;
+    m->a_plate = 5.0;
+    m->F_z_Ed = 100000.0;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    EXPECT_TRUE(r.has_text("Fz,Ed")) << r.raw;
+    // Five small arrows of 2 min(t_w, t_fo) = 20 mm in light red, one main arrow in red.
+    EXPECT_EQ(heads(r, 3).size(), 5u) << r.raw;
+    ASSERT_EQ(heads(r, 4).size(), 1u);
+    // The main arrow's head is 2l/3 long and l wide (records in cm at 1:10).
+    EXPECT_NEAR(heads(r, 4)[0].height(), 0.01 * 40.0 / 3, 1e-4);
+    EXPECT_NEAR(heads(r, 4)[0].width(), 0.01 * 20.0, 1e-4);
+    EXPECT_NEAR(heads(r, 3)[0].width(), 0.01 * 10.0, 1e-4);
+
+    m->F_z_Ed = 0.0;
+    EXPECT_FALSE(sketch(m.get(), 10.0).has_text("Fz,Ed"));
+}
+
+TEST(DetailSketchLoads, CraneWheelAndHorizontalLoad) {
+    auto m = i_girder();
+    m->crane = 1;
+    Details_Crane_Record &c = m->crane_block;
+    c.rail_type = DETAILS_RAIL_FORM_A, c.b_k = 55, c.b_r = 150, c.h_r = 65, c.h = 65;
+    c.fixing = DETAILS_FIXING_SHEAR_RESISTANT, c.connection_kind = 1, c.a_w = 5;
+    m->labels = 1;
+    m->F_z_Ed = 0.0;
+    plot_records::Records none = sketch(m.get(), 10.0);
+    EXPECT_TRUE(none.has_text("A 55")) << none.raw;
+    EXPECT_TRUE(heads(none, 4).empty());
+
+    m->F_z_Ed = 200000.0;
+    m->H_Ed = -10000.0;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    std::vector<plot_records::Polygon> red = heads(r, 4);
+    ASSERT_EQ(red.size(), 2u) << r.raw;
+    // The horizontal arrow's tip is at the head's left edge, its head pointing right (towards +x).
+    const plot_records::Polygon &h = red[0].height() > red[0].width() ? red[0] : red[1];
+    EXPECT_NEAR(plot_records::Polygon::hi(h.x), 0.01 * (150.0 - 27.5), 1e-4);
+}
+
+TEST(DetailSketchLoads, WheelsOnTheLowerFlange) {
+    auto m = i_girder();
+    m->crane = 1;
+    m->lower_flange = 1;
+    m->n_y = 40.0;
+    m->F_z_Ed = 50000.0;
+    m->labels = 1;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    EXPECT_EQ(heads(r, 4).size(), 2u) << r.raw;
+    int n1 = 0, n2 = 0, n0 = 0;
+    for (const std::string &t : r.texts()) n1 += t == "(1)", n2 += t == "(2)", n0 += t == "(0)";
+    EXPECT_EQ(n1, 2);
+    EXPECT_EQ(n2, 2);
+    EXPECT_EQ(n0, 2);
+}
+
+TEST(DetailSketchLoads, FloatingRailWithClampsAndPad) {
+    auto m = i_girder();
+    m->crane = 1;
+    Details_Crane_Record &c = m->crane_block;
+    c.rail_type = DETAILS_RAIL_FLAT, c.b_k = c.b_r = 60, c.h_r = c.h = 40;
+    c.fixing = DETAILS_FIXING_FLOATING, c.connection_kind = 0, c.rail_pad = 1, c.bolt_distance = 30;
+    c.fasteners.size = 5, c.fasteners.d = 16, c.fasteners.d_e = 30, c.fasteners.t_k = 10, c.fasteners.t_m = 13;
+    c.fasteners.t_p = 4, c.fasteners.d_p = 30, c.fasteners.washers = 2;
+    m->labels = 1;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    // Two clamp outlines of 8 corners in light grey, and the pad in grey.
+    int clamps = 0;
+    for (const plot_records::Polygon &p : r.fills(15)) clamps += p.x.size() == 8;
+    EXPECT_EQ(clamps, 2) << r.raw;
+    EXPECT_FALSE(r.fills(2).empty());
+    for (const std::string &t : r.texts()) EXPECT_NE(t.rfind("M16", 0), 0u) << t;
+}
+
+namespace {
+
+// Three flat-bar web stiffeners 80 x 8 with 4 mm welds at 150, 100 and 100 mm, sub-panels 1..4.
+void three_web_stiffeners(Details_Girder_Model *m, int side) {
+    Details_Model_Slot &s = m->slots[0];
+    s.count = 3;
+    s.side = side;
+    s.weld_throat = 4.0;
+    s.stiffener.origin = PROFILE_ORIGIN_PARAMETRIC;
+    s.stiffener.type = 1;
+    s.stiffener.h = 80.0;
+    s.stiffener.t_w = 8.0;
+    Mat_Init(&s.stiffener.mat);
+    Profile_Build(&s.stiffener, nullptr, 0, "");
+    s.spacings[0] = 150.0, s.spacings[1] = s.spacings[2] = 100.0;
+    for (int i = 0; i < 4; ++i) s.numbers[i] = i + 1;
+    m->labels = 1;
+    m->numbering = 1;
+}
+
+// The numbers written in a palette slot.
+std::vector<std::string> texts_in(const plot_records::Records &r, int slot) {
+    std::vector<std::string> out;
+    for (const plot_records::Record &x : r.all)
+        if ((x.code == 9 || x.code == 10) && x.slot == slot && !x.text.empty() && isdigit((unsigned char)x.text[0]))
+            out.push_back(x.text);
+    return out;
+}
+
+} // namespace
+
+TEST(DetailSketchStiffeners, SubPanelNumbersOnTheChain) {
+    auto m = i_girder();
+    three_web_stiffeners(m.get(), 0);
+    plot_records::Records r = sketch(m.get(), 10.0);
+    EXPECT_EQ(texts_in(r, 10), (std::vector<std::string>{"1", "2", "3", "4"})) << r.raw;
+    EXPECT_EQ(texts_in(r, 13), (std::vector<std::string>{"1", "2", "3"}));
+    // Stiffeners filled blue, one per stiffener on the right face.
+    EXPECT_EQ(r.fills(6).size(), 3u);
+
+    // Without detail the chain carries no numbers.
+    plot_records::Records plain = sketch(m.get(), 10.0, 0, 0, 0, 0);
+    EXPECT_TRUE(texts_in(plain, 13).empty()) << plain.raw;
+    EXPECT_TRUE(texts_in(plain, 10).empty());
+}
+
+TEST(DetailSketchStiffeners, BothFacesWeldMarksOnTheRight) {
+    auto m = i_girder();
+    three_web_stiffeners(m.get(), 2);
+    m->numbering = 0;
+    plot_records::Records r = sketch(m.get(), 10.0);
+    EXPECT_EQ(r.fills(6).size(), 6u) << r.raw;
+    int marks = 0;
+    for (const std::string &t : r.texts()) marks += t.rfind("a", 0) == 0 && t.size() > 1 && t[1] >= '0' && t[1] <= '9';
+    EXPECT_EQ(marks, 3);
+}
