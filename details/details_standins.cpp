@@ -1,10 +1,11 @@
 // Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
-// data check goes to the record's own validation unless a test set one): no notch points are
-// prepared; the printing steps write nothing; the fatigue and the
-// transverse-buckling checks never pass (utilisations -1.0, a non-zero result, so the run ends
+// data check goes to the record's own validation and the fatigue preparation and check to
+// details/fatigue unless a test set its own): the other printing steps write nothing; the
+// transverse-buckling check never passes (utilisations -1.0, a non-zero result, so the run ends
 // with its error flag set).
 #include "details_check_data.h"
 #include "details_checks.h"
+#include "fatigue_work.h"
 
 namespace {
 
@@ -19,12 +20,11 @@ int Details_Check_Data(Details_Record *d, FILE *list, int level, int box) {
     return Details_Validate_Record(d, list, level, box);
 }
 
-int Details_Prepare_Fatigue(Details_Record *d) { return seams.prepare_fatigue ? seams.prepare_fatigue(d) : 0; }
+int Details_Prepare_Fatigue(Details_Record *d) {
+    return seams.prepare_fatigue ? seams.prepare_fatigue(d) : Details_Fatigue_Prepare(d);
+}
 
 void Details_Print_Buckling_Parameters(Details_Record *, FILE *) {}
-void Details_Print_Fatigue_Parameters(Details_Record *, FILE *) {}
-void Details_Report_Notch_Table(Details_Fatigue_Record *, FILE *) {}
-void Details_Print_Gamma_Mf(Details_Fatigue_Record *, FILE *) {}
 
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
     if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);
@@ -34,8 +34,7 @@ int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
 int Details_Check_Fatigue(Details_Record *d, FILE *list, int level) {
     if (seams.check_fatigue) return seams.check_fatigue(d, list, level);
     if (!d) return 1;
-    d->fatigue_data.max_utilisation = -1.0;
-    return 1;
+    return Details_Fatigue_Check(d, list, level);
 }
 
 int Details_Check_Transverse_Buckling(Details_Record *d, const Details_Load_Item *item, Details_Result_Row *row,

@@ -5,6 +5,7 @@
 
 #include "corpus_replay.h"
 #include "details_reader_fuzz.h"
+#include "details_checks.h"
 #include "details_test_util.h"
 #include "shipped_catalogue.h"
 
@@ -171,6 +172,15 @@ TEST(DetailsRecord, InitialisationKeepsTheListsAndSetsTheDefaults) {
 }
 
 TEST_F(DetailsRecordFile, Version22KeepsEveryStoredFieldAndNoneOfTheOthers) {
+    // The notch rows are the test's own: the writer's data check does not regenerate them.
+    struct Keep_Rows {
+        Keep_Rows() {
+            Details_Check_Seams seams{};
+            seams.prepare_fatigue = [](Details_Record *) { return 0; };
+            Details_Set_Check_Seams(&seams);
+        }
+        ~Keep_Rows() { Details_Set_Check_Seams(nullptr); }
+    } keep;
     Record r, back;
     fill_everything(r.d);
     // Fields the file does not store, set to show that they come back initial.
