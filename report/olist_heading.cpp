@@ -93,6 +93,9 @@ void OList_Heading_Paragraph(FILE *list, int level, const char *text, int bookma
     if (!list) return;
     int end = level < 6 ? level : 6;
     if (_Hd.write) {
+        // a text left open by the caller is closed first: a layout command inside a paragraph
+        // would break the list
+        if (OList_Writer_State() >= 2) OList_End_Paragraph(list);
         if (!_Hd.plain) OLI_setMarginsCM(list, 1, static_cast<float>(_Hd.margin_offset), _Hd.right_margin);
         OLI_setYPositionCM(list, 1, 0.254f);
         OLI_reserveSpaceCM(list, 3.0f);

@@ -67,6 +67,22 @@ TEST(OListHeading, LevelOneHeadingBlock) {
               "#SETYPOS\n1 -0.19\n");
 }
 
+// A heading after a line the caller left open closes that paragraph before its own layout
+// commands: a command inside an open paragraph makes the renderer give up on the list.
+TEST(OListHeading, OpenParagraphIsClosedBeforeTheHeading) {
+    fresh_list();
+    OList_End_Paragraph(nullptr);
+    std::string s = written([](FILE *f) {
+        OList_Printf(f, "offene Zeile\n");
+        OList_Heading(f, 2, "Biegung");
+    });
+    size_t text = s.find("offene Zeile"), end = s.find("#END_OF_TEXT"), ypos = s.find("#SETYPOS");
+    ASSERT_NE(text, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LT(text, end);
+    EXPECT_LT(end, ypos) << s;
+}
+
 TEST(OListHeading, NoNumbersAndLevelZero) {
     fresh_list();
     OList_Headings_Without_Numbers();
