@@ -3,6 +3,7 @@
 // the plot file of the plan tool and the colour table the element stages read.
 #include "conndraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -112,8 +113,17 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (x.splice_flag) d = 3;
     else if (g.sides == ANSCHLUSS_SIDES_BOTH && (view == 1 || view == 2)) n = 6;
 
+    // The section view of each drawn side stands beside the elevation with room for its chains.
+    double view_w[2] = {0.0, 0.0};
+    int views = 0;
+    for (int i = 0; i < 2; ++i)
+        if (ConnDraw_Side_Drawn(g.sides, view, i) && (view_w[i] = ConnDraw_Section_View_Width(&g, i)) > 0.001) ++views;
+    const double room = 2.4;  // paper cm beside a view: its vertical chains and the margin
+    const double paper_w = std::max(1.0, 16.0 - 0.8 - 0.6 * n - room * views);
+
     const bool given = scale > 0.001;
-    const double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, 16.0 - 0.8 - 0.6 * n, 22.0 - 1.2 - 0.6 * d, 1);
+    const double m = given ? 0.1 / scale
+                           : Num_Drawing_Scale(x.W + view_w[0] + view_w[1], x.H, paper_w, 22.0 - 1.2 - 0.6 * d, 1);
     const double h = 1.0 / m;
 
     double R = x.side[0].drawn ? x.side[0].R : x.side[1].R;
@@ -146,8 +156,11 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     f.W1 = W1;
     f.x_end = x_end;
 
-    Plot_Begin_Graphic(list, -0.4 * h, x.H + 1.8 * h, W1 + (0.4 + 0.6 * n) * h, -0.6 * (d - 1) * h, m, m, 0.0,
-                       nullptr);
+    f.x_R = W1 + (0.4 + 0.6 * n) * h;
+    f.x_L = -room * h;
+    const double x1 = view_w[1] > 0.001 ? f.x_L - view_w[1] - 0.4 * h : -0.4 * h;
+    const double x2 = view_w[0] > 0.001 ? f.x_R + view_w[0] + room * h : W1 + (0.4 + 0.6 * n) * h;
+    Plot_Begin_Graphic(list, x1, x.H + 1.8 * h, x2, -0.6 * (d - 1) * h, m, m, 0.0, nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();
 
@@ -156,7 +169,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (pf) {
         char title[256];
         std::snprintf(title, sizeof title, "%s: %s", Position_Title.number, Position_Title.title);
-        Plot_Open_File(pf, -0.4 * h, x.H + 1.8 * h, W1 + 2.8 * h, -0.6 * h, m, 0.0, "%s", title);
+        Plot_Open_File(pf, x1, x.H + 1.8 * h, std::max(W1 + 2.8 * h, x2), -0.6 * h, m, 0.0, "%s", title);
         f.plot_file = 1;
     }
 
@@ -183,6 +196,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     }
 
     ConnDraw_Elevation(&f);
+    ConnDraw_Section_Views(&f);
 
     Plot_End_Group();
     Io_Printf_If_Open(list, " -1\n");
@@ -190,5 +204,6 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         Plot_Close_File();
         if (std::rename(temp.c_str(), Main_Plot_File_Name()) != 0) std::remove(temp.c_str());
     }
+    ConnDraw_Detail_Pass(record, view, scale, h, list, option);
     return h;
 }

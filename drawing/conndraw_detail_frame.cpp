@@ -55,9 +55,8 @@ bool ConnDraw_Detail_Begin(ConnDraw_Detail *d, FILE *list, double W, double H, d
     d->fill_code = fill_colour == 0 ? 0 : fill_code;
     d->outline_slot = fill_colour == 0 && grey_outline ? 2 : 0;
     d->place = place;
-    // The records go ahead of the block into the graphic stream in use, when that is this list (a
-    // stream left from another list may be closed by now).
-    if (Plot_State.stream == list) ConnDraw_Default_Records(list);
+    // The default records are written inside the block only: outside a graphic block the list
+    // would show them as a paragraph of numbers.
     d->s = ConnDraw_Detail_Scale(scale, W, H, box);
     if (d->s < 0.001) return false;
     const double s = d->s, m = 1.0 / s;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 struct Anschluss_Record;
+struct Anschluss_Geometry;
 struct ConnDraw_Extent;
 struct Profile_Record;
 struct Plate_Record;
@@ -38,6 +39,8 @@ struct ConnDraw_Frame {
     double W1;       // drawing width with the right-hand allowance
     double x_end;    // x of the elevation's right end
     int plot_file;   // the plan-tool plot file is open
+    double x_R;      // left edge of the right side's section view
+    double x_L;      // right edge of the left side's section view
 };
 
 // Draws the elevation of every drawn side into the open graphic block.
@@ -54,3 +57,11 @@ void ConnDraw_Load_Carrier(const ConnDraw_Frame *f, int i);
 void ConnDraw_Ribs(const ConnDraw_Frame *f, int i);
 // The column's transverse web stiffeners at the face of side i.
 void ConnDraw_Column_Stiffeners(const ConnDraw_Frame *f, int i);
+// Width of the section view of side i (the widest of beam flanges, column flanges and the plate
+// or layer at the face); 0 for a cover-plate splice, whose views are its own.
+double ConnDraw_Section_View_Width(const Anschluss_Geometry *g, int i);
+// The section view of every drawn side beside the elevation, into the open graphic block.
+void ConnDraw_Section_Views(ConnDraw_Frame *f);
+// The detail drawings of the side the drawing shows, after its graphic block is closed (none for
+// view 2). scale: the caller's scale argument; h: the main drawing's model mm per paper cm.
+void ConnDraw_Detail_Pass(Anschluss_Record *record, int view, double scale, double h, FILE *list, int detail_level);

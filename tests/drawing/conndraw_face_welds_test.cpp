@@ -30,8 +30,8 @@ void welded(Anschluss_Record &r, double a_top) {
 }
 
 plot_records::Records draw(Anschluss_Record &r) {
-    return plot_records::parse(
-        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, -1, f, 0, 0); }));
+    return plot_records::parse(plot_records::elevation(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, -1, f, 0, 0); })));
 }
 
 // The weld triangles (filled 3-corner polygons in slot 2): the two legs from the corner in mm and
@@ -173,8 +173,8 @@ TEST(ConnDrawEndPlate, SpliceMarksOnTheRightSideOnly) {
     Anschluss_Geometry &g = r.geometry;
     g.kind = ANSCHLUSS_KIND_SPLICE, g.bracket_fill = 0, g.sides = ANSCHLUSS_SIDES_BOTH;
     for (Anschluss_Side *s : {&g.right, &g.left}) s->rows = 0, s->weld_web.a = 0;
-    const plot_records::Records rec = plot_records::parse(
-        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 2, 0, 20.0, -1, f, 0, 0); }));
+    const plot_records::Records rec = plot_records::parse(plot_records::elevation(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 2, 0, 20.0, -1, f, 0, 0); })));
     size_t triangles = 0;
     for (const plot_records::Polygon &p : rec.fills(2)) triangles += p.x.size() == 3;
     EXPECT_EQ(triangles, 8u);
@@ -205,8 +205,8 @@ TEST(ConnDrawCutMarks, LettersBySidesAndKind) {
         Anschluss_Record &r = *w.r;
         bracket(r.geometry);
         r.geometry.kind = c.kind, r.geometry.sub_kind = c.sub_kind, r.geometry.sides = c.sides;
-        const plot_records::Records rec = plot_records::parse(test_support::written(
-            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); }));
+        const plot_records::Records rec = plot_records::parse(plot_records::elevation(test_support::written(
+            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); })));
         int a = 0, b = 0;
         for (const plot_records::Record &t : rec.with(10)) a += t.text == "A", b += t.text == "B";
         EXPECT_EQ(a, c.a);
@@ -342,8 +342,8 @@ TEST(ConnDrawColumnStiffeners, LevelsWeldsAndBothSides) {
         for (Anschluss_Side *s : {&r.geometry.right, &r.geometry.left})
             s->weld_top.a = s->weld_bottom.a = s->weld_web.a = 0, s->rows = 0;
         column_stiffeners(r.geometry, 12, c.a);
-        const plot_records::Records rec = plot_records::parse(test_support::written(
-            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); }));
+        const plot_records::Records rec = plot_records::parse(plot_records::elevation(test_support::written(
+            [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); })));
         std::vector<plot_records::Polygon> plates;
         for (const plot_records::Polygon &p : rec.fills(15))
             if (p.x.size() == 4) plates.push_back(p);

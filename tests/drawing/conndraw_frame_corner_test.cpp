@@ -35,8 +35,8 @@ void corner(Anschluss_Record &r, int kind, int sub_kind) {
 }
 
 plot_records::Records draw(Anschluss_Record &r, int mode, int detail = 0) {
-    return plot_records::parse(test_support::written(
-        [&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, mode, f, detail, 0); }));
+    return plot_records::parse(plot_records::elevation(test_support::written(
+        [&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, mode, f, detail, 0); })));
 }
 
 

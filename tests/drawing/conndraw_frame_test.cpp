@@ -57,6 +57,7 @@ Drawn draw(Anschluss_Record &r, int view, double scale, int mode = 1, int plot =
     Drawn d{};
     d.raw = test_support::written(
         [&](FILE *f) { d.h = ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, plot); });
+    d.raw = plot_records::first_block(d.raw);
     d.records = plot_records::parse(d.raw);
     return d;
 }
@@ -82,11 +83,12 @@ TEST(ConnDrawScale, ChosenOrGivenScaleAndLabel) {
         bool label;
     };
     const Case cases[] = {
-        // 1000 mm in 15.2 - 2.4 = 12.8 cm: 78.125 -> 100/7813
-        {"one side, automatic", false, 0, 0.0, 78.13, false},
-        {"scale exactly 0.001 is automatic", false, 0, 0.001, 78.13, false},
-        // two sides in view 2: six rows, 11.6 cm
-        {"two sides, view 2", true, 2, 0.0, 86.21, false},
+        // 1000 mm and the 300 mm section view in 15.2 - 2.4 cm less 2.4 cm beside the view:
+        // 1300 mm in 10.4 cm, 125 mm per cm
+        {"one side, automatic", false, 0, 0.0, 125.0, false},
+        {"scale exactly 0.001 is automatic", false, 0, 0.001, 125.0, false},
+        // two sides in view 2: six rows and two views, 1600 mm in 6.8 cm: 235.294 -> 100/23530
+        {"two sides, view 2", true, 2, 0.0, 235.3, false},
         {"given scale 20", false, 0, 20.0, 200.0, true},
         {"given scale 20, view 2", true, 2, 20.0, 200.0, true},
     };
@@ -123,7 +125,8 @@ TEST(ConnDrawScale, BlockCornersAndDefaultRecords) {
     double x1, x2, y1, y2;
     block_head(d.records, &x1, &x2, &y1, &y2);
     EXPECT_NEAR(x1, -0.4, 1e-3);
-    EXPECT_NEAR(x2, W1 / h + 0.4 + 0.6 * n, 1e-3);
+    // the section view (300 mm) after the elevation's rows, with 2.4 cm beside it for its chains
+    EXPECT_NEAR(x2, W1 / h + 0.4 + 0.6 * n + 300 / h + 2.4, 1e-3);
     EXPECT_NEAR(y1, x.H / h + 1.8, 1e-3);
     EXPECT_NEAR(y2, -0.6 * (d_rows - 1), 1e-3);
     const std::string defaults = " 8 6\n 7 9\n 4 1\n 38 0   0\n";

@@ -22,8 +22,8 @@ using namespace conn_sketch_fixture;
 const double kH = 200.0;  // 1:20
 
 plot_records::Records draw(Anschluss_Record &r) {
-    return plot_records::parse(
-        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, -1, f, 0, 0); }));
+    return plot_records::parse(plot_records::elevation(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, -1, f, 0, 0); })));
 }
 
 // Filled polygons in the slot, the column band (the first of slot 5) left out.

@@ -52,7 +52,8 @@ Profile_Record flat_bar(double h, double t) {
 }
 
 std::string draw_raw(Anschluss_Record &r, double scale = 20.0) {
-    return test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, scale, -1, f, 0, 0); });
+    return plot_records::elevation(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, scale, -1, f, 0, 0); }));
 }
 
 double block_right(const std::string &raw) {

@@ -22,8 +22,8 @@ using conndraw_test::centre;
 using conndraw_test::markers;
 
 plot_records::Records draw(Anschluss_Record &r, int view, int mode, double scale = 20.0) {
-    return plot_records::parse(test_support::written(
-        [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, 0); }));
+    return plot_records::parse(plot_records::elevation(test_support::written(
+        [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, 0); })));
 }
 
 // Vertical lines (record 1 with equal x at both ends) at x (cm).

@@ -30,8 +30,8 @@ namespace {
 using namespace conn_sketch_fixture;
 
 std::string draw_raw(Anschluss_Record &r, int view, double scale, int mode, int plot = 0) {
-    return test_support::written(
-        [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, plot); });
+    return plot_records::first_block(test_support::written(
+        [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, plot); }));
 }
 
 // The points (cm) a record places: lines, polygons, rectangles and text anchors.
@@ -300,7 +300,9 @@ TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
         left.geometry.sides = ANSCHLUSS_SIDES_LEFT;
         for (int mode : {1, 0}) {
             SCOPED_TRACE(mode);
-            const std::string a = draw_raw(right, 0, 0.0, mode), b = draw_raw(left, 1, 0.0, mode);
+            // the elevations: the section view is seen towards the column from either side
+            const std::string a = plot_records::elevation(draw_raw(right, 0, 0.0, mode)),
+                              b = plot_records::elevation(draw_raw(left, 1, 0.0, mode));
             // the same scale: one side, the same width and height
             ASSERT_EQ(plot_records::parse(a).all.size(), plot_records::parse(b).all.size());
             const double h = ConnDraw_Draw_Connection(&right, 0, 0, 0.0, mode, nullptr, 0, 0);
@@ -366,7 +368,10 @@ TEST(ConnDrawWhole, PlotFileHoldsTheBlocksElementsOnTheirLayers) {
     EXPECT_TRUE(pens[0].count(2));
     EXPECT_TRUE(pens[0].count(6));
     EXPECT_EQ(pens[1], std::set<int>{1});
-    EXPECT_EQ(texts, static_cast<int>(list.texts().size()));
+    // the texts, with the dimensions' smaller second texts (record 3)
+    int list_texts = static_cast<int>(list.texts().size());
+    for (const plot_records::Record &t : list.with(3)) list_texts += !t.text.empty();
+    EXPECT_EQ(texts, list_texts);
     // every line of the block (arcs come as lines too) is a line entity of the file
     EXPECT_EQ(lines, static_cast<int>(list.with(1).size()));
 }

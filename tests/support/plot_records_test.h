@@ -125,6 +125,22 @@ inline Records parse(const std::string &raw) {
     return out;
 }
 
+// The list text up to the end of its first graphic block (its " -1" line): a drawing without the
+// blocks and layout commands that follow it.
+inline std::string first_block(const std::string &raw) {
+    const size_t end = raw.find("\n -1\n");
+    return end == std::string::npos ? raw : raw.substr(0, end + 5);
+}
+
+// The elevation of a connection drawing: its first block up to the heading of the first section
+// view, the stage drawn after the elevation ("Schnitt A-A" or "Schnitt B-B").
+inline std::string elevation(const std::string &raw) {
+    const std::string block = first_block(raw);
+    const size_t heading = block.find("\xAESchnitt ");
+    if (heading == std::string::npos) return block;
+    return block.substr(0, block.rfind('\n', heading) + 1);
+}
+
 // Width and height in cm of the first graphic block, from its head line "x1 x2 y1 y2".
 inline void block_size(const Records &r, double *w, double *h) {
     for (size_t i = 0; i + 1 < r.all.size(); ++i)

@@ -1,0 +1,415 @@
+// Tests of the detail drawings after the connection drawing: which side's details follow for which
+// view, their scale, options and order, the end plate in front view with its bolts and numbers,
+// the sections at the face with their seams, the face section detail of a welded side, the print
+// library's layout commands around them, and the rendered page that lays them side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "conndraw.h"
+#include "conndraw_frame.h"
+#include "conndraw_member_details.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
+#include "plot_records_test.h"
+#include "stream_capture.h"
+#include "vexogrft_render.h"
+
+namespace {
+
+using namespace conn_sketch_fixture;
+
+// The list text after the main drawing's block: the detail drawings.
+std::string details_of(Anschluss_Record &r, int view, double scale = 0.0, int level = 0) {
+    const std::string raw = test_support::written(
+        [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, 1, f, level, 0); });
+    const size_t end = raw.find(" -1\n");
+    return end == std::string::npos ? std::string() : raw.substr(end + 4);
+}
+
+int count(const std::string &s, const std::string &what) {
+    int n = 0;
+    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
+    return n;
+}
+
+struct Block {
+    double x1, x2, y1, y2;
+    plot_records::Records rec;
+};
+
+// The graphic blocks of a list text, each with its corners (cm) and records.
+std::vector<Block> blocks(const std::string &raw) {
+    std::vector<Block> out;
+    for (size_t p = raw.find("#SHOWGRAFIC"); p != std::string::npos; p = raw.find("#SHOWGRAFIC", p + 1)) {
+        size_t end = raw.find("\n -1\n", p);
+        const std::string one = raw.substr(p, end == std::string::npos ? std::string::npos : end + 5 - p);
+        Block b{};
+        b.rec = plot_records::parse(one);
+        for (size_t i = 0; i + 1 < b.rec.all.size(); ++i)
+            if (b.rec.all[i].line == "-1") {
+                std::istringstream(b.rec.all[i + 1].line) >> b.x1 >> b.x2 >> b.y1 >> b.y2;
+                break;
+            }
+        out.push_back(b);
+    }
+    return out;
+}
+
+// A welded HE 280 A bracket at an HE 280 A column, or with an end plate of three rows.
+void welded_bracket(Anschluss_Record &r) {
+    bracket(r.geometry);
+    Anschluss_Geometry &g = r.geometry;
+    g.bracket_fill = 0;
+    g.column.section = i_section(270, 8, 280, 13, 24);
+    Anschluss_Side &s = g.right;
+    s.beam = s.face_section = i_section(270, 8, 280, 13, 24);
+    s.connection_type = ANSCHLUSS_WELDED;
+    s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
+    s.column_end_distance = 0;
+    s.weld_top.a = s.weld_bottom.a = 6, s.weld_web.a = 4;
+}
+
+TEST(ConnDrawDetails, WhichSidesDetailsFollow) {
+    const struct {
+        const char *what;
+        int sides, view;
+        int blocks;           // detail blocks of the end-plate brackets: A and B
+        const char *heading;  // the cut the heading names
+    } cases[] = {
+        {"both sides, view 2", ANSCHLUSS_SIDES_BOTH, 2, 0, nullptr},
+        {"left side alone, view 1", ANSCHLUSS_SIDES_LEFT, 1, 2, "A - A"},
+        {"both sides, view 0", ANSCHLUSS_SIDES_BOTH, 0, 2, "A - A"},
+        {"both sides, view 1", ANSCHLUSS_SIDES_BOTH, 1, 2, "B - B"},
+        {"right side alone", ANSCHLUSS_SIDES_RIGHT, 0, 2, "A - A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.sides = c.sides;
+        const std::string d = details_of(r, c.view);
+        EXPECT_EQ(count(d, "#SHOWGRAFIC"), c.blocks);
+        if (c.heading) EXPECT_NE(d.find(std::string("Details ╬S(Schnitt "_cp) + c.heading + ")"), std::string::npos) << d;
+    }
+    // The left side alone with view 0 has no elevation (its width counts for view 1 only); the
+    // detail pass alone still takes the left side.
+    test_support::Work_Record w;
+    bracket(w.r->geometry);
+    w.r->geometry.sides = ANSCHLUSS_SIDES_LEFT;
+    w.r->geometry.left.end_plate.b = 180;
+    // at the main drawing's scale 1:20 (h 200): A of the left side's 180 mm plate is 0.9 + 2.0 cm wide
+    const std::vector<Block> left = blocks(
+        test_support::written([&](FILE *f) { ConnDraw_Detail_Pass(w.r.get(), 0, 20.0, 200.0, f, 0); }));
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_NEAR(left[0].x2 - left[0].x1, 0.9 + 2.0, 1e-6);
+    // the right side alone with view 1: its own 200 mm plate
+    w.r->geometry.sides = ANSCHLUSS_SIDES_RIGHT;
+    const std::vector<Block> right = blocks(
+        test_support::written([&](FILE *f) { ConnDraw_Detail_Pass(w.r.get(), 1, 20.0, 200.0, f, 0); }));
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_NEAR(right[0].x2 - right[0].x1, 1.0 + 2.0, 1e-6);
+}
+
+TEST(ConnDrawDetails, ScaleOptionsAndOrder) {
+    // a given scale 1:20 draws every detail at 200 mm per cm: the block is W/200 + 2.0 cm wide
+    {
+        test_support::Work_Record w;
+        bracket(w.r->geometry);
+        for (const Block &b : blocks(details_of(*w.r, 0, 20.0))) EXPECT_NEAR(b.x2 - b.x1, 200.0 / 200 + 2.0, 1e-6);
+    }
+    // detail level 2 adds the working section T of a rolled beam with a haunch
+    for (int level : {0, 1, 2, 3}) {
+        SCOPED_TRACE(level);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Side &s = r.geometry.right;
+        s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 300, s.haunch_flange_thickness = 10;
+        s.haunch_flange_width = 150, s.haunch_web_thickness = 7.1;
+        EXPECT_EQ(count(details_of(r, 0, 0.0, level), "#SHOWGRAFIC"), level >= 2 ? 3 : 2);
+    }
+    // a welded side: the face section detail first, then B (no A)
+    {
+        test_support::Work_Record w;
+        welded_bracket(*w.r);
+        const std::string d = details_of(*w.r, 0);
+        EXPECT_EQ(count(d, "#SHOWGRAFIC"), 2);
+        EXPECT_EQ(count(d, "Details"), 1);
+    }
+}
+
+// The end plate in front view: rows numbered 1 2 3 in blue on the left and 3 2 1 in red on the
+// right, the load directions above and below; B stands A's result to the right.
+TEST(ConnDrawDetails, EndPlateFrontView) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    for (int k = 0; k < 3; ++k) r.geometry.right.row_bolts[k] = 2;
+    double result = 0;
+    const std::string raw = test_support::written([&](FILE *f) {
+        result = ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, 0.0, 0, f, CONNDRAW_DETAIL_A | CONNDRAW_DETAIL_B, 0);
+    });
+    const std::vector<Block> b = blocks(raw);
+    ASSERT_EQ(b.size(), 2u);
+    std::vector<std::string> blue, red;
+    for (const plot_records::Record &t : b[0].rec.all) {
+        if (t.code != 9 && t.code != 10) continue;
+        if (t.slot == 6) blue.push_back(t.text);
+        if (t.slot == 4) red.push_back(t.text);
+    }
+    EXPECT_EQ(blue, (std::vector<std::string>{"1", "2", "3", "oben Zug"}));
+    EXPECT_EQ(red, (std::vector<std::string>{"3", "2", "1", "unten Zug"}));
+    // six bolts in plan: washers, hexagons and holes in the bolt colour
+    int hexagons = 0;
+    for (const plot_records::Polygon &p : b[0].rec.fills(10))
+        if (p.x.size() == 6) ++hexagons;
+    EXPECT_EQ(hexagons, 6);
+    // each drawing W/s + 2.4 cm: A and B of 200 mm at the same scale
+    const double wA = b[0].x2 - 1.6 + 0.4 + 2.0;  // W/s + 2.4 from the block's corners
+    char margins[64];
+    std::snprintf(margins, sizeof margins, "#SETMARGINS\n1 %g 0\n", static_cast<float>(wA));
+    EXPECT_NE(raw.find(margins), std::string::npos) << raw;
+    EXPECT_NEAR(result, 2 * wA, 1e-3);
+}
+
+TEST(ConnDrawDetails, FourBoltsPerRow) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    Anschluss_Side &s = r.geometry.right;
+    s.end_plate.b = 300, s.edge_side = 40, s.inner_bolt_spacing = 60, s.bolts_per_row = 4;
+    s.row_bolts[0] = 4, s.row_bolts[1] = 2, s.row_bolts[2] = 4;
+    s.row_position[1] = 1;  // the second row's bolts are the inner pair
+    const std::string raw = test_support::written(
+        [&](FILE *f) { ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, 0.0, 0, f, CONNDRAW_DETAIL_A, 0); });
+    const std::vector<Block> b = blocks(raw);
+    ASSERT_EQ(b.size(), 1u);
+    std::vector<std::string> labels;
+    for (const plot_records::Record &t : b[0].rec.all)
+        if ((t.code == 9 || t.code == 10) && t.slot == 0 && !t.text.empty() && std::isdigit(static_cast<unsigned char>(t.text[0])))
+            labels.push_back(t.text);
+    // across: e2, w, g, w, e2 and b_p (g = 300 - 80 - 120 = 100); down: e1, 90, 90, rest, h_p
+    ASSERT_GE(labels.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 6),
+              (std::vector<std::string>{"40", "60", "100", "60", "40", "300"}));
+    // rows 1 and 3 four bolts, row 2 its inner pair only
+    int hexagons = 0;
+    for (const plot_records::Polygon &p : b[0].rec.fills(10))
+        if (p.x.size() == 6) ++hexagons;
+    EXPECT_EQ(hexagons, 4 + 2 + 4);
+}
+
+// Every exit of the member details resets the margin and the y position, the early one for a
+// drawing below 1 mm too; a paragraph written after it starts at the left margin.
+TEST(ConnDrawDetails, EveryExitResetsTheLayout) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    // B of a section without width after A: A is drawn, B returns at once
+    Profile_Clear(&r.geometry.right.face_section);
+    Profile_Clear(&r.geometry.right.beam);
+    r.geometry.right.end_plate.b = 0.5;
+    double result = -1;
+    const std::string raw = test_support::written([&](FILE *f) {
+        result = ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, 0.0, 0, f, CONNDRAW_DETAIL_A | CONNDRAW_DETAIL_B, 0);
+        OList_Printf(f, "Danach\n");
+        OList_End_Paragraph(f);
+    });
+    EXPECT_EQ(result, 0.0);
+    EXPECT_NE(raw.find("#SETMARGINS\n1 0 0\n#SETYPOS\n4 0\n#SETYPOS\n1 -0.5\n"), std::string::npos) << raw;
+    const OliLayout layout = OliRender_Layout(OliRender_Read(raw));
+    bool found = false;
+    for (const OliPage &p : layout.pages)
+        for (const OliOp &op : p.ops)
+            if (op.kind == OliOpKind::Text && op.text.find("Danach") != std::string::npos) {
+                found = true;
+                EXPECT_NEAR(op.x, OLI_MARGIN_LEFT, 1e-6);
+            }
+    EXPECT_TRUE(found);
+}
+
+// The layout commands of a detail row as the print library writes them.
+TEST(ConnDrawDetails, LayoutCommandsOfTheDetailRow) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    const std::string d = details_of(r, 0, 20.0);
+    if (std::getenv("DUMP")) std::fwrite(d.data(), 1, d.size(), stdout);
+    // A: reserve H m + 3.0 (400 mm at 200 mm per cm: 5.0 cm), heading, store; B: restore and margin
+    const size_t reserve = d.find("#RESERVE\n5\n"), store = d.find("#STOREYPOS\n1\n"),
+                 restore = d.find("#RESTOREYPOS\n1\n"), margin = d.find("#SETMARGINS\n1 3.4 0\n"),
+                 end = d.find("#SETMARGINS\n1 0 0\n#SETYPOS\n4 0\n#SETYPOS\n1 -0.5\n");
+    ASSERT_NE(reserve, std::string::npos) << d;
+    ASSERT_NE(store, std::string::npos);
+    ASSERT_NE(restore, std::string::npos);
+    ASSERT_NE(margin, std::string::npos) << d;
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LT(store, restore);
+    EXPECT_LT(restore, margin);
+    EXPECT_LT(margin, end);
+}
+
+// Seams of the sections at the face: a top-flange throat thicker than the flange draws none there;
+// a column whose flanges differ gets a second width row in D.
+TEST(ConnDrawDetails, SeamsAndWidthRowsOfTheSections) {
+    const double s = 10.0;  // mm per cm
+    for (double a_1 : {6.0, 12.0}) {
+        SCOPED_TRACE(a_1);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded_bracket(r);
+        Anschluss_Side &sd = r.geometry.right;
+        sd.beam = sd.face_section = i_section(270, 8, 280, 10, 24);
+        sd.weld_top.a = a_1;
+        const std::string raw = test_support::written(
+            [&](FILE *f) { ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, s, 0, f, CONNDRAW_DETAIL_B, 0); });
+        const std::vector<Block> b = blocks(raw);
+        ASSERT_EQ(b.size(), 1u);
+        // the top flange between y_t and y_t + t_f + seam depth: seams above and below it
+        int top = 0;
+        for (const plot_records::Polygon &p : b[0].rec.fills(2))
+            if (p.fill == 59 && p.max_y() * s < 40) ++top;
+        EXPECT_EQ(top > 0, a_1 < 10);
+    }
+    for (double b_co : {280.0, 300.0}) {
+        SCOPED_TRACE(b_co);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded_bracket(r);
+        r.geometry.column.section.b_o = b_co;
+        r.geometry.right.end_plate.b = 320;
+        r.geometry.right.connection_type = ANSCHLUSS_END_PLATE;
+        const std::string raw = test_support::written(
+            [&](FILE *f) { ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, s, 0, f, CONNDRAW_DETAIL_D, 0); });
+        const std::vector<Block> b = blocks(raw);
+        ASSERT_EQ(b.size(), 1u);
+        std::vector<std::string> labels;
+        for (const plot_records::Record &t : b[0].rec.all)
+            if ((t.code == 9 || t.code == 10) && !t.text.empty() && std::isdigit(static_cast<unsigned char>(t.text[0])))
+                labels.push_back(t.text);
+        // first row 20, 280, 20; the second row the plate (flanges alike) or 10, 300, 10
+        const std::vector<std::string> second = b_co == 280.0 ? std::vector<std::string>{"320"}
+                                                               : std::vector<std::string>{"10", "300", "10"};
+        ASSERT_GE(labels.size(), 3 + second.size());
+        EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + 3), (std::vector<std::string>{"20", "280", "20"}));
+        EXPECT_EQ(std::vector<std::string>(labels.begin() + 3, labels.begin() + 3 + second.size()), second);
+    }
+}
+
+TEST(ConnDrawDetails, FaceSectionOfAWeldedSide) {
+    const double s = 10.0;
+    struct Case {
+        const char *what;
+        double e1, a_1, b_c;
+        bool outside_top;
+        std::vector<std::string> below;  // the first width row
+    };
+    const Case cases[] = {
+        {"no column end: overhang b_c/4, outside seam", 0.0, 6.0, 280.0, true, {"280"}},
+        {"column ends 5 mm above: the 8.49 mm seam does not fit", 5.0, 6.0, 280.0, false, {"280"}},
+        {"band narrower than the flange", 0.0, 6.0, 240.0, true, {"20", "240", "20"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded_bracket(r);
+        r.geometry.right.column_end_distance = c.e1;
+        r.geometry.right.weld_top.a = c.a_1;
+        r.geometry.column.section.b_u = c.b_c;
+        double result = 0;
+        const std::string raw = test_support::written(
+            [&](FILE *f) { result = ConnDraw_Face_Section_Detail(5, 34, &r.geometry, s, 0, f); });
+        const std::vector<Block> b = blocks(raw);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_NE(raw.find("Details ╬S(Schnitt A - A)"_cp), std::string::npos);
+        const double o_t = c.e1 > 0.001 ? c.e1 : c.b_c / 4, o_b = c.b_c / 4;
+        EXPECT_NEAR(b[0].y1, (o_t + 270 + o_b) / s + 1.6, 1e-6);
+        int outside = 0;
+        for (const plot_records::Polygon &p : b[0].rec.fills(2))
+            if (p.fill == 59 && p.max_y() * s <= o_t + 1e-6) ++outside;
+        EXPECT_EQ(outside, c.outside_top ? 1 : 0);
+        std::vector<std::string> labels;
+        for (const plot_records::Record &t : b[0].rec.all)
+            if ((t.code == 9 || t.code == 10) && !t.text.empty() && std::isdigit(static_cast<unsigned char>(t.text[0])))
+                labels.push_back(t.text);
+        ASSERT_GE(labels.size(), c.below.size());
+        EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.begin() + c.below.size()), c.below);
+        // the outer row: the depth, then the overhang below the section; no dimension of length 0
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "0"), 0);
+        char o_b_text[16];
+        std::snprintf(o_b_text, sizeof o_b_text, "%.0f", o_b);
+        EXPECT_EQ(labels.back(), o_b_text);
+        EXPECT_NEAR(result, std::max(280.0, c.b_c) / s + 2.0, 1e-6);
+    }
+    // a bolted side has no face section detail
+    test_support::Work_Record w;
+    bracket(w.r->geometry);
+    EXPECT_EQ(test_support::written([&](FILE *f) { ConnDraw_Face_Section_Detail(5, 34, &w.r->geometry, 0.0, 0, f); }), "");
+}
+
+// Each detail block keeps its points within its corners, and two drawings write the same bytes.
+TEST(ConnDrawDetails, BlocksKeepTheirPointsAndRepeat) {
+    for (bool welded : {false, true})
+        for (double scale : {0.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << welded << " " << scale);
+            test_support::Work_Record w;
+            Anschluss_Record &r = *w.r;
+            if (welded) welded_bracket(r);
+            else bracket(r.geometry);
+            r.geometry.right.rib = 1, r.geometry.right.rib_position = 0;
+            r.geometry.right.rib_plate.t = 10, r.geometry.right.rib_plate.l = 100, r.geometry.right.rib_plate.b = 80;
+            r.geometry.right.rib_weld = 4;
+            const std::string d = details_of(r, 0, scale, 2);
+            EXPECT_EQ(d, details_of(r, 0, scale, 2));
+            for (const Block &b : blocks(d)) {
+                const double lo_x = std::min(b.x1, b.x2), hi_x = std::max(b.x1, b.x2), lo_y = std::min(b.y1, b.y2),
+                             hi_y = std::max(b.y1, b.y2);
+                for (const plot_records::Record &rec : b.rec.all) {
+                    if (rec.code != 1 && rec.code != 18) continue;
+                    const size_t from = rec.code == 18 ? 1 : 0;
+                    for (size_t i = from; i + 1 < rec.values.size(); i += 2)
+                        EXPECT_TRUE(rec.values[i] >= lo_x - 1e-6 && rec.values[i] <= hi_x + 1e-6 &&
+                                    rec.values[i + 1] >= lo_y - 1e-6 && rec.values[i + 1] <= hi_y + 1e-6)
+                            << rec.line;
+                }
+            }
+        }
+}
+
+// The rendered page: the bracket's details stand side by side at one height, and the paragraph
+// after them starts at the left margin again.
+TEST(ConnDrawDetails, RenderedPageLaysTheDetailsSideBySide) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    const std::string raw = test_support::written([&](FILE *f) {
+        ConnDraw_Draw_Connection(&r, 0, 0, 0.0, 1, f, 0, 0);
+        OList_Printf(f, "Danach\n");
+        OList_End_Paragraph(f);
+    });
+    const OliLayout layout = OliRender_Layout(OliRender_Read(raw));
+    ASSERT_EQ(layout.blocks.size(), 3u);  // the drawing, A and B
+    const OliBlockPlace &a = layout.blocks[1], &b = layout.blocks[2];
+    EXPECT_EQ(a.page, b.page);
+    EXPECT_NEAR(a.y, b.y, 1e-6);
+    EXPECT_GT(b.x, a.x + a.w - 1e-6);
+    for (const OliPage &p : layout.pages)
+        for (const OliOp &op : p.ops)
+            if (op.kind == OliOpKind::Text && op.text.find("Danach") != std::string::npos) {
+                EXPECT_NEAR(op.x, OLI_MARGIN_LEFT, 1e-6);
+                EXPECT_GT(op.y, a.y + a.h);
+            }
+}
+
+} // namespace
