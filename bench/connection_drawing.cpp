@@ -1,9 +1,13 @@
 // The connection drawing of the bundled example bracket as the bracket's report and plot button
-// draw it: the right side alone and both brackets in one elevation (view 2), into a list file,
-// with and without the plan tool's plot file of the position; and the drawing rendered to PNG.
+// draw it: the right side alone (view 0: the elevation with its section view and the side's
+// detail drawings) and both brackets in one elevation (view 2, no details), into a list file, with
+// and without the plan tool's plot file of the position; the detail drawings alone; and the
+// drawing rendered to PNG.
 #include "bracket_record.h"
 #include "bracket_record_file.h"
 #include "conndraw.h"
+#include "conndraw_frame.h"
+#include "anschluss_record.h"
 #include "konsole_checks.h"
 #include "main_names.h"
 #include "profil.h"
@@ -76,6 +80,25 @@ BENCHMARK(BM_ConnectionDrawing)
     ->Args({1, 0})
     ->Args({1, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The detail pass of the right bracket alone: the face section of the welded side and the beam
+// section beside it (detail level 1; 2 would add the working section of a haunched rolled beam).
+void BM_ConnectionDetails(benchmark::State &state) {
+    Example ex(KONSOLE_SIDES_RIGHT);
+    FILE *list = std::tmpfile();
+    if (!list) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    Konsole_Draw_Connection_Sketch(ex.r, 0, 0.0, list, 1, 0);
+    for (auto _ : state) {
+        std::rewind(list);
+        ConnDraw_Detail_Pass(Konsole_Connection_Record(), 0, 0.0, 0.0, list, static_cast<int>(state.range(0)));
+    }
+    state.counters["list_bytes"] = static_cast<double>(std::ftell(list));
+    std::fclose(list);
+}
+BENCHMARK(BM_ConnectionDetails)->ArgName("level")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // What a press of the plot button costs: the record rebuilt from the bracket and drawn.
 void BM_ConnectionDrawingWithRebuild(benchmark::State &state) {

@@ -432,11 +432,12 @@ void beam_section(const View &v) {
     Profile_Build(&t, nullptr, 0, "");
     Sketch_Section_Request hq = rq;
     hq.section = &t;
-    hq.y = v.y_0 + (v.haunch_top ? v.h_v : 0.0) + beam.h;
+    // hanging: the reference point is the haunch's lower edge, the face's lower edge
+    hq.y = v.y_0 + v.h_S;
     if (plate_under_beam(g)) hq.y += sd.end_plate.t / v.cos_a + v.h_v;
     hq.mirror_y = 1;
     Sketch_Section(&hq, Plot_State.stream, 0, 0, 0);
-    if (!t.rolled && a_v > 0.1) Sketch_Weld_Mark_Open(v.x_c + t.t_w / 2, hq.y, a_v, 0, v.h, -1, 1, 0);
+    if (!t.rolled && a_v > 0.1) Sketch_Weld_Mark_Open(v.x_c + t.t_w / 2, hq.y - v.h_v, a_v, 0, v.h, -1, 1, 0);
     if (v.haunch_top) {
         hq.y = v.y_0;
         hq.mirror_y = 0;

@@ -412,4 +412,20 @@ TEST(ConnDrawDetails, RenderedPageLaysTheDetailsSideBySide) {
             }
 }
 
+// Option 6 on a welded side: no end plate drawing; B opens the row at the left margin without a
+// heading of its own and the result is its width on paper plus 2.4 cm.
+TEST(ConnDrawDetails, WeldedSideDrawsBAlone) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    welded_bracket(r);
+    double result = 0;
+    const std::string raw = test_support::written([&](FILE *f) {
+        result = ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, 20.0, 0, f, CONNDRAW_DETAIL_A | CONNDRAW_DETAIL_B, 0);
+    });
+    EXPECT_EQ(count(raw, "#SHOWGRAFIC"), 1);
+    EXPECT_EQ(raw.find("Details"), std::string::npos);
+    EXPECT_LT(raw.find("#RESTOREYPOS\n1\n#SETMARGINS\n1 0 0\n"), raw.find("#SHOWGRAFIC"));
+    EXPECT_NEAR(result, 280.0 / 20.0 + 2.4, 1e-9);
+}
+
 } // namespace

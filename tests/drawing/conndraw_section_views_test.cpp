@@ -335,4 +335,65 @@ TEST(ConnDrawSectionViews, CalculationResultsDoNotDependOnTheDrawing) {
     CurOb_Set_Application_Number(0);
 }
 
+// A rolled, inclined beam of kind 0 with a haunch: the beam's section at depth h / cos alpha and
+// the haunch hanging below it as a T down to the haunch's height.
+TEST(ConnDrawSectionViews, InclinedRolledBeamWithItsHaunch) {
+    const double h = 100.0, deg = 3.14159265358979323846 / 180;
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    Anschluss_Side &s = r.geometry.right;
+    s.inclined = 1, s.beam_angle = 10;
+    s.haunched = 1, s.haunch_angle = 30, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+    s.haunch_flange_width = 150, s.haunch_web_thickness = 8;
+    const plot_records::Records rec = main_block(r, 0, 10.0);
+    ConnDraw_Extent x;
+    ConnDraw_Measure(&r, 0, nullptr, &x);
+    const double x0 = view_left(r, h), y_t = x.side[0].y_t;
+    // the filled outlines of the view: the beam from its top edge, the T from its foot up to it
+    std::vector<std::pair<double, double>> spans;
+    for (const plot_records::Polygon &p : rec.fills(6))
+        if (plot_records::Polygon::lo(p.x) >= x0) spans.emplace_back(p.min_y() * h, p.max_y() * h);
+    ASSERT_EQ(spans.size(), 2u);
+    const double d = 300 / std::cos(10 * deg);
+    EXPECT_NEAR(spans[0].first, y_t, 1e-3);
+    EXPECT_NEAR(spans[0].second, y_t + d, 1e-3);
+    EXPECT_NEAR(spans[1].first, y_t + d, 1e-2);
+    EXPECT_NEAR(spans[1].second, y_t + x.side[0].face_depth, 1e-3);
+}
+
+// A flush end plate has no projection dimensions; a plate as wide as the column flange puts the
+// column web's thickness into the first row below the elevation instead of the plate's chain.
+TEST(ConnDrawSectionViews, ChainsOfFlushAndFullWidthPlates) {
+    const double h = 100.0;
+    struct Case {
+        const char *what;
+        double u_o, u_u, b_p;
+        std::vector<std::string> first;  // the labels the view begins with
+        bool projections;
+    };
+    const Case cases[] = {
+        {"flush plate", 0, 0, 200, {"50", "200", "50", "300"}, false},
+        {"plate as wide as the column flange", 80, 20, 300, {"11", "300"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.bracket_fill = 0;
+        Anschluss_Side &s = r.geometry.right;
+        s.end_plate_overhang_top = c.u_o, s.end_plate_overhang_bottom = c.u_u;
+        s.end_plate.l = 300 + c.u_o + c.u_u, s.end_plate.b = c.b_p;
+        for (int k = 0; k < 3; ++k) s.row_bolts[k] = 2;
+        const plot_records::Records rec = main_block(r, 0, 10.0);
+        const std::vector<std::string> l = labels_from(rec, view_left(r, h));
+        ASSERT_GE(l.size(), c.first.size());
+        EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + c.first.size()), c.first);
+        const bool projections = std::find(l.begin(), l.end(), "80") != l.end();
+        EXPECT_EQ(projections, c.projections) << testing::PrintToString(l);
+    }
+}
+
 } // namespace
