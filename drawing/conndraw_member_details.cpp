@@ -102,6 +102,12 @@ Member derive(const Anschluss_Geometry &g, int side, int fill_colour, int fill_c
     }
     if (m.haunch && m.k2s2) m.u_u += sd.haunch_length / m.cos_b;
     if (m.haunch && m.k3s2) m.u_o += sd.haunch_length, m.u_u += sd.haunch_length;
+    // the frame corners' haunches stand above and below the column section
+    if (m.haunch && m.corner) {
+        const double L = sd.haunch_length / m.cos_b;
+        if (sd.haunch_both_flanges) m.x_t = std::max(m.x_t, L - std::max(m.u_o, 0.0));
+        m.x_u = std::max(m.x_u, L);
+    }
     const bool four = sd.bolts_per_row == 4;
     m.w = four ? sd.inner_bolt_spacing : 0.0;
     m.gauge = m.b_p - 2 * sd.edge_side - 2 * m.w;
@@ -228,6 +234,40 @@ bool open_detail(ConnDraw_Detail *d, const Member &m, FILE *list, double W, doub
                                  CONNDRAW_DETAIL_PLAIN, 0.0);
 }
 
+// The haunches of the frame corners with their plate along the column: a half section of the
+// haunch, above the column when it has haunches on both flanges and in any case hanging below it.
+void corner_haunches(const Member &m, const Place &p, double depth) {
+    const Anschluss_Side &sd = *m.sd;
+    const double L = sd.haunch_length / m.cos_b, sin_v = std::sin(m.alpha_v);
+    if (L < 0.1 || std::fabs(sin_v) < 1e-6) return;
+    Profile_Record t;
+    Profile_Preset_Half_IPE200(&t);
+    t.origin = PROFILE_ORIGIN_PARAMETRIC;
+    t.h = L;
+    t.t_w = sd.haunch_web_thickness;
+    t.b_o = t.b_u = sd.haunch_flange_width;
+    t.t_o = t.t_u = sd.haunch_flange_thickness / (sin_v * m.cos_b);
+    t.rolled = sd.haunch_rolled;
+    t.r_top = t.r_bottom = sd.haunch_root_radius;
+    t.a_top = t.a_bottom = sd.haunch_weld;
+    Profile_Build(&t, nullptr, 0, "");
+    if (sd.haunch_both_flanges) section(&t, p.x_c, p.y_t - L, p.s, 0);
+    section(&t, p.x_c, p.y_t + depth + L, p.s, 1);
+}
+
+// The ribs of the frame corners above and below the column section.
+void corner_ribs(const Member &m, const Place &p, double depth) {
+    const Anschluss_Side &sd = *m.sd;
+    if (!sd.rib) return;
+    int slot, fill;
+    ConnDraw_Pair(3, &slot, &fill);
+    const double t_R = sd.rib_plate.t, h_R = sd.rib_plate.l;
+    if (sd.rib_position != 2) Sketch_Rectangle(p.x_c - t_R / 2, p.y_t - h_R, p.x_c + t_R / 2, p.y_t, slot, fill, 2, 0);
+    if (sd.rib_position != 1)
+        Sketch_Rectangle(p.x_c - t_R / 2, p.y_t + depth, p.x_c + t_R / 2, p.y_t + depth + h_R, slot, fill, 2, 0);
+    Gfx_Select_Plot_Colour(0);
+}
+
 // Drawing A: the end plate in front view with its bolts; in the detail mode with its chains, the
 // row numbers for both load directions and, for the frame corners, the column and its node.
 bool drawing_a(const Member &m, FILE *list, double scale, const Place *in_view, double *r, bool beside = false) {
@@ -271,13 +311,9 @@ bool drawing_a(const Member &m, FILE *list, double scale, const Place *in_view, 
     if (m.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(3);
     plate_element(m, p);
     backing_element(m, p);
-    if (m.corner && !m.haunch && sd.rib) {
-        int slot, fill;
-        ConnDraw_Pair(3, &slot, &fill);
-        const double t_R = sd.rib_plate.t, h_R = sd.rib_plate.l;
-        if (sd.rib_position != 2) Sketch_Rectangle(p.x_c - t_R / 2, p.y_t - h_R, p.x_c + t_R / 2, p.y_t, slot, fill, 2, 0);
-        if (sd.rib_position != 1)
-            Sketch_Rectangle(p.x_c - t_R / 2, p.y_t + Q.h, p.x_c + t_R / 2, p.y_t + Q.h + h_R, slot, fill, 2, 0);
+    if (m.corner) {
+        if (m.haunch) corner_haunches(m, p, Q.h);
+        else corner_ribs(m, p, Q.h);
     }
     if (m.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
     bolts(m, p);
@@ -641,11 +677,19 @@ bool drawing_d(const Member &m, FILE *list, double scale, double *r, bool first)
         }
     }
     const double x_v = W + 0.6 * s;
+    double y_d = p.y_t + Q.h;
     if (m.u_o > 0.1) dim(x_v, p.y_p, x_v, p.y_t, -2);
-    dim(x_v, p.y_t, x_v, p.y_t + Q.h, 0);
-    if (m.u_u > 0.1) dim(x_v, p.y_t + Q.h, x_v, p.y_p + m.h_p, 2);
+    dim(x_v, p.y_t, x_v, y_d, 0);
+    if (m.haunch && !m.k3s2) {
+        const double L = m.sd->haunch_length / m.cos_b;
+        dim(x_v, y_d, x_v, y_d + L, 0);
+        y_d += L;
+    }
+    if (m.u_u > 0.1) dim(x_v, y_d, x_v, p.y_p + m.h_p, 2);
     dim(x_v + 0.6 * s, p.y_p, x_v + 0.6 * s, p.y_p + m.h_p, 0);
     plate_element(m, p);
+    if (m.haunch) corner_haunches(m, p, Q.h);
+    else corner_ribs(m, p, Q.h);
     section(&Q, x_c, p.y_t, s, 0);
     ConnDraw_Detail_End(&d);
     return true;

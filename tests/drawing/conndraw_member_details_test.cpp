@@ -64,6 +64,10 @@ std::vector<Block> blocks(const std::string &raw) {
     return out;
 }
 
+double conndraw_centre(const std::vector<double> &v) {
+    return (plot_records::Polygon::lo(v) + plot_records::Polygon::hi(v)) / 2;
+}
+
 // A welded HE 280 A bracket at an HE 280 A column, or with an end plate of three rows.
 void welded_bracket(Anschluss_Record &r) {
     bracket(r.geometry);
@@ -426,6 +430,44 @@ TEST(ConnDrawDetails, WeldedSideDrawsBAlone) {
     EXPECT_EQ(raw.find("Details"), std::string::npos);
     EXPECT_LT(raw.find("#RESTOREYPOS\n1\n#SETMARGINS\n1 0 0\n"), raw.find("#SHOWGRAFIC"));
     EXPECT_NEAR(result, 280.0 / 20.0 + 2.4, 1e-9);
+}
+
+// The vertical frame corner: its detail pass passes option 18, A under " ╬S(Schnitt B-B)" with the
+// column's section and the node marker, D beside it, no B; with a haunch the half sections stand
+// above and below the column and every point stays in its block.
+TEST(ConnDrawDetails, VerticalFrameCorner) {
+    for (bool haunch : {false, true}) {
+        SCOPED_TRACE(haunch);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Geometry &g = r.geometry;
+        g.bracket_fill = 0;
+        g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 2;
+        if (haunch) {
+            Anschluss_Side &s = g.right;
+            s.haunched = 1, s.haunch_both_flanges = 1, s.haunch_angle = 30, s.haunch_length = 200;
+            s.haunch_flange_thickness = 10, s.haunch_flange_width = 150, s.haunch_web_thickness = 8;
+        }
+        const std::string raw = test_support::written([&](FILE *f) { ConnDraw_Detail_Pass(&r, 0, 0.0, 100.0, f, 0); });
+        EXPECT_NE(raw.find("Details ╬S(Schnitt B-B)"_cp), std::string::npos) << raw.substr(0, 400);
+        const std::vector<Block> b = blocks(raw);
+        ASSERT_EQ(b.size(), 2u);
+        // the node marker: a black filled circle 0.1 cm across on A's centre line (the bolts stand
+        // beside it)
+        const double x_c = (b[0].x2 - 1.6) / 2;
+        int circles = 0;
+        for (const plot_records::Polygon &p : b[0].rec.fills(0))
+            circles += p.x.size() == 32 && p.width() < 0.11 && std::fabs(conndraw_centre(p.x) - x_c) < 1e-3;
+        EXPECT_EQ(circles, 1);
+        for (const Block &k : b)
+            for (const plot_records::Record &rec : k.rec.all) {
+                if (rec.code != 18) continue;
+                for (size_t i = 1; i + 1 < rec.values.size(); i += 2)
+                    EXPECT_TRUE(rec.values[i + 1] >= std::min(k.y1, k.y2) - 1e-6 && rec.values[i + 1] <= std::max(k.y1, k.y2) + 1e-6)
+                        << rec.line;
+            }
+    }
 }
 
 } // namespace
