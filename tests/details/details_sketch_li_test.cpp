@@ -470,3 +470,77 @@ TEST(DetailSketchStiffeners, TransverseStiffenerOnBothFaces) {
     ASSERT_EQ(outlines.size(), 2u);
     EXPECT_NEAR(outlines[0].height(), 1.5, 1e-4);
 }
+
+namespace {
+
+// A type-16 box girder 400 mm between the webs' outer faces, 600 mm high, webs 10, flanges 20,
+// 50 mm overhangs, the three web stiffeners, and two flat-bar stiffeners 60 x 6 (4 mm welds) on
+// each flange, 120 and 160 mm from the right web's inner face.
+std::unique_ptr<Details_Girder_Model> box_girder_with_stiffeners() {
+    auto m = std::make_unique<Details_Girder_Model>();
+    Details_Init_Girder_Model(m.get());
+    Profile_Record &g = m->girder;
+    g.origin = PROFILE_ORIGIN_PARAMETRIC;
+    g.type = 16;
+    g.h = 600.0, g.t_w = 10.0, g.b_o = g.b_u = 400.0, g.t_o = g.t_u = 20.0;
+    g.overhang_top = g.overhang_bottom = 50.0;
+    g.a_top = g.a_bottom = 5.0;
+    Mat_Init(&g.mat);
+    Profile_Build(&g, nullptr, 0, "");
+    three_web_stiffeners(m.get(), 0);
+    for (int slot : {1, 2}) {
+        Details_Model_Slot &s = m->slots[slot];
+        s.count = 2;
+        s.weld_throat = 4.0;
+        s.stiffener.origin = PROFILE_ORIGIN_PARAMETRIC;
+        s.stiffener.type = 1;
+        s.stiffener.h = 60.0;
+        s.stiffener.t_w = 6.0;
+        Mat_Init(&s.stiffener.mat);
+        Profile_Build(&s.stiffener, nullptr, 0, "");
+        s.spacings[0] = 120.0, s.spacings[1] = 160.0;
+        for (int i = 0; i < 3; ++i) s.numbers[i] = 10 * slot + i + 1;
+    }
+    return m;
+}
+
+} // namespace
+
+TEST(DetailSketchStiffeners, BoxGirderWebAndFlangeStiffeners) {
+    auto m = box_girder_with_stiffeners();
+    plot_records::Records r = sketch(m.get(), 10.0);
+    // three web stiffeners at each web, two on each flange
+    EXPECT_EQ(r.fills(6).size(), 3u + 3u + 2u + 2u) << r.raw;
+    // green: the web sub-panels on the right chain and on the left chain, and those of both flanges
+    std::vector<std::string> green = texts_in(r, 10), brown = texts_in(r, 13);
+    std::sort(green.begin(), green.end());
+    std::sort(brown.begin(), brown.end());
+    EXPECT_EQ(green, (std::vector<std::string>{"1", "1", "11", "12", "13", "2", "2", "21", "22", "23", "3", "3", "4",
+                                               "4"}));
+    EXPECT_EQ(brown, (std::vector<std::string>{"1", "1", "11", "12", "2", "2", "21", "22", "3", "3"}));
+    // weld marks only at the left web's right face: one open mark per flat bar
+    int marks = 0;
+    for (const std::string &t : r.texts()) marks += t.size() > 1 && t[0] == 'a' && t[1] >= '0' && t[1] <= '9';
+    EXPECT_EQ(marks, 3);
+
+    // without detail: the chains stay, the numbers go; without labels neither
+    plot_records::Records plain = sketch(m.get(), 10.0, 0, 0, 0, 0);
+    EXPECT_TRUE(texts_in(plain, 10).empty()) << plain.raw;
+    EXPECT_GT(dimensions(plain), 0);
+    m->labels = 0;
+    plot_records::Records bare = sketch(m.get(), 10.0);
+    EXPECT_EQ(dimensions(bare), 0) << bare.raw;
+    EXPECT_EQ(bare.fills(6).size(), 10u);
+}
+
+TEST(DetailSketchStiffeners, FlangeStiffenerChainAndWidths) {
+    auto m = box_girder_with_stiffeners();
+    m->slots[0].count = 0;
+    m->slots[2].count = 0;
+    m->labels = 1;
+    const int with_upper = dimensions(sketch(m.get(), 10.0, 0, 0, 0, 0));
+    m->slots[1].count = 0;
+    const int without = dimensions(sketch(m.get(), 10.0, 0, 0, 0, 0));
+    // 120, 160, the rest, the two web thicknesses; the width and the two overhangs
+    EXPECT_EQ(with_upper - without, 3 + 2 + 3);
+}
