@@ -3,6 +3,7 @@
 // points as plot records.
 #include "details_checks.h"
 #include "details_sketch_li.h"
+#include "details_sketch_models.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +27,7 @@ namespace {
 std::unique_ptr<Details_Girder_Model> i_girder() {
     auto m = std::make_unique<Details_Girder_Model>();
     Details_Init_Girder_Model(m.get());
-    Profile_Record &g = m->girder;
-    g.origin = PROFILE_ORIGIN_PARAMETRIC;
-    g.type = 4;
-    g.h = 500.0, g.t_w = 10.0, g.b_o = g.b_u = 300.0, g.t_o = g.t_u = 20.0;
-    g.a_top = g.a_bottom = 5.0;
-    Mat_Init(&g.mat);
-    Profile_Build(&g, nullptr, 0, "");
+    details_sketch::welded_girder(m->girder, 4, 500.0, 300.0, 10.0, 20.0);
     return m;
 }
 
@@ -277,12 +272,7 @@ TEST(DetailSketchLoads, WheelsOnTheLowerFlange) {
 
 TEST(DetailSketchLoads, FloatingRailWithClampsAndPad) {
     auto m = i_girder();
-    m->crane = 1;
-    Details_Crane_Record &c = m->crane_block;
-    c.rail_type = DETAILS_RAIL_FLAT, c.b_k = c.b_r = 60, c.h_r = c.h = 40;
-    c.fixing = DETAILS_FIXING_FLOATING, c.connection_kind = 0, c.rail_pad = 1, c.bolt_distance = 30;
-    c.fasteners.size = 5, c.fasteners.d = 16, c.fasteners.d_e = 30, c.fasteners.t_k = 10, c.fasteners.t_m = 13;
-    c.fasteners.t_p = 4, c.fasteners.d_p = 30, c.fasteners.washers = 2;
+    details_sketch::floating_rail(m.get());
     m->labels = 1;
     plot_records::Records r = sketch(m.get(), 10.0);
     // Two clamp outlines of 8 corners in light grey, and the pad in grey.
@@ -301,12 +291,7 @@ void three_web_stiffeners(Details_Girder_Model *m, int side) {
     s.count = 3;
     s.side = side;
     s.weld_throat = 4.0;
-    s.stiffener.origin = PROFILE_ORIGIN_PARAMETRIC;
-    s.stiffener.type = 1;
-    s.stiffener.h = 80.0;
-    s.stiffener.t_w = 8.0;
-    Mat_Init(&s.stiffener.mat);
-    Profile_Build(&s.stiffener, nullptr, 0, "");
+    details_sketch::flat_bar(s.stiffener, 80.0, 8.0);
     s.spacings[0] = 150.0, s.spacings[1] = s.spacings[2] = 100.0;
     for (int i = 0; i < 4; ++i) s.numbers[i] = i + 1;
     m->labels = 1;
@@ -479,25 +464,14 @@ namespace {
 std::unique_ptr<Details_Girder_Model> box_girder_with_stiffeners() {
     auto m = std::make_unique<Details_Girder_Model>();
     Details_Init_Girder_Model(m.get());
-    Profile_Record &g = m->girder;
-    g.origin = PROFILE_ORIGIN_PARAMETRIC;
-    g.type = 16;
-    g.h = 600.0, g.t_w = 10.0, g.b_o = g.b_u = 400.0, g.t_o = g.t_u = 20.0;
-    g.overhang_top = g.overhang_bottom = 50.0;
-    g.a_top = g.a_bottom = 5.0;
-    Mat_Init(&g.mat);
-    Profile_Build(&g, nullptr, 0, "");
+    m->girder.overhang_top = m->girder.overhang_bottom = 50.0;
+    details_sketch::welded_girder(m->girder, 16, 600.0, 400.0, 10.0, 20.0);
     three_web_stiffeners(m.get(), 0);
     for (int slot : {1, 2}) {
         Details_Model_Slot &s = m->slots[slot];
         s.count = 2;
         s.weld_throat = 4.0;
-        s.stiffener.origin = PROFILE_ORIGIN_PARAMETRIC;
-        s.stiffener.type = 1;
-        s.stiffener.h = 60.0;
-        s.stiffener.t_w = 6.0;
-        Mat_Init(&s.stiffener.mat);
-        Profile_Build(&s.stiffener, nullptr, 0, "");
+        details_sketch::flat_bar(s.stiffener, 60.0, 6.0);
         s.spacings[0] = 120.0, s.spacings[1] = 160.0;
         for (int i = 0; i < 3; ++i) s.numbers[i] = 10 * slot + i + 1;
     }

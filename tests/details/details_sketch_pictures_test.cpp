@@ -5,10 +5,10 @@
 // --gtest_filter='DetailSketchPictures*'` rewrites the pictures in tests/details/fixtures.
 #include "details_checks.h"
 #include "details_record.h"
+#include "details_sketch_models.h"
 #include "details_test_util.h"
 
 #include "gfx_colours.h"
-#include "mat_record.h"
 #include "png_golden.h"
 #include "temp_dir.h"
 
@@ -32,27 +32,13 @@ template <class Draw> void compare(const std::string &name, Draw draw) {
                                std::string(TEST_FIXTURES) + "/" + name + ".png");
 }
 
-void welded_i_girder(Profile_Record &g, double h, double b, double t_w, double t_f) {
-    g.origin = PROFILE_ORIGIN_PARAMETRIC;
-    g.type = 4;
-    g.h = h, g.t_w = t_w, g.b_o = g.b_u = b, g.t_o = g.t_u = t_f;
-    g.a_top = g.a_bottom = 5.0;
-    Mat_Init(&g.mat);
-    Profile_Build(&g, nullptr, 0, "");
-}
-
 } // namespace
 
 TEST(DetailSketchPictures, CraneGirderWithFloatingRailPadAndClamps) {
     auto m = std::make_unique<Details_Girder_Model>();
     Details_Init_Girder_Model(m.get());
-    welded_i_girder(m->girder, 500, 300, 10, 20);
-    m->crane = 1;
-    Details_Crane_Record &c = m->crane_block;
-    c.rail_type = DETAILS_RAIL_FLAT, c.b_k = c.b_r = 60, c.h_r = c.h = 40;
-    c.fixing = DETAILS_FIXING_FLOATING, c.connection_kind = 0, c.rail_pad = 1, c.bolt_distance = 30;
-    c.fasteners.size = 5, c.fasteners.d = 16, c.fasteners.d_e = 30, c.fasteners.t_k = 10, c.fasteners.t_m = 13;
-    c.fasteners.t_p = 4, c.fasteners.d_p = 30, c.fasteners.washers = 2;
+    details_sketch::welded_girder(m->girder, 4, 500, 300, 10, 20);
+    details_sketch::floating_rail(m.get());
     m->F_z_Ed = 120e3;
     m->H_Ed = 12e3;
     m->labels = 1;
@@ -64,7 +50,7 @@ TEST(DetailSketchPictures, CraneGirderWithFloatingRailPadAndClamps) {
 TEST(DetailSketchPictures, BucklingPanelWithThreeStiffeners) {
     details_test::Record r;
     Details_Record *d = r.d;
-    welded_i_girder(d->girder, 500, 300, 10, 20);
+    details_sketch::welded_girder(d->girder, 4, 500, 300, 10, 20);
     d->plate_buckling = 1;
     d->panel_length = 2000.0;
     d->long_stiffeners = 1;
