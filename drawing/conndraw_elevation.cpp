@@ -556,7 +556,9 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         const Side_Ref r = side_ref(*f, i);
         column(*f, r);
         ConnDraw_Column_Stiffeners(f, i);
+        ConnDraw_Web_Plates(f, i);
         const Face face = member_face(*f, r);
+        ConnDraw_Beam_Stiffeners(f, i);
         corner_labels(*f, r);
         flanges_and_name(*f, r, face);
         if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);
@@ -564,10 +566,12 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         ConnDraw_Face_Welds(f, i);
         ConnDraw_End_Plate(f, i);
         end_plate_bolts(*f, r);
+        ConnDraw_Side_Legend(f, i);
         column_line(*f, r);
         beam_line(*f, r);
         ConnDraw_Cut_Marks(f, i);
         ConnDraw_Load_Carrier(f, i);
+        ConnDraw_Dimensions(f, i);
         reference_points(*f, r);
     }
 }
