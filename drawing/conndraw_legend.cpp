@@ -1,7 +1,6 @@
 // The annotations of one side below and beside its elevation: the flange cleats drawn by the cleat
 // detail with the angle's name and the captions of its legs, and the side legend naming the steel
 // grade and the bolt of the side.
-#include <cstring>
 #include <string>
 
 #include "anschluss_record.h"
@@ -32,13 +31,9 @@ void cleats(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     const double d1 = a.h, d2 = a.t_w, d3 = a.b_o, d4 = a.t_o, k = sd.bolts.t_k;
     ConnDraw_Cleat_Detail(slot, fill, &g, x_f, v.y_t, h, v.i, nullptr, CONNDRAW_CLEAT_VIEW_1);
     Gfx_Select_Plot_Colour(0);
-    if (a.origin == PROFILE_ORIGIN_LIBRARY) {
-        char name[PROFILE_NAME_LEN + 1];
-        std::memcpy(name, a.name, sizeof name);
-        name[PROFILE_NAME_LEN] = '\0';
-        Str_Trim(name);
-        if (*name) Plot_Text_Printf(x_f + v.s * (d4 + 2 * k), v.y_t - d3 - 2 * k, v.s > 0 ? 2 : 0, 3, "%s", name);
-    }
+    char name[PROFILE_NAME_LEN + 1];
+    ConnDraw_Profile_Name(&a, name);
+    if (*name) Plot_Text_Printf(x_f + v.s * (d4 + 2 * k), v.y_t - d3 - 2 * k, v.s > 0 ? 2 : 0, 3, "%s", name);
     ConnDraw_Cleat_Detail(slot, fill, &g, x_f, v.y_b, h, v.i, nullptr, CONNDRAW_CLEAT_VIEW_1 | CONNDRAW_CLEAT_MIRRORED);
     if (f.view == 2) return;
     Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 1);

@@ -3,11 +3,14 @@
 #include "conndraw_side.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "anschluss_record.h"
 #include "conn_geometry.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
+#include "profile_record.h"
+#include "str_rec.h"
 
 ConnDraw_Side_Values ConnDraw_Side(const ConnDraw_Frame *f, int i) {
     const Anschluss_Geometry &g = f->record->geometry;
@@ -33,4 +36,12 @@ ConnDraw_Side_Values ConnDraw_Side(const ConnDraw_Frame *f, int i) {
     v.h_c = f->extent->h_c;
     if (v.h_c > 0) v.z_c = g.column.section.z_s > 0 ? g.column.section.z_s : v.h_c / 2;
     return v;
+}
+
+void ConnDraw_Profile_Name(const Profile_Record *p, char *out) {
+    out[0] = '\0';
+    if (!p || p->origin != PROFILE_ORIGIN_LIBRARY) return;
+    std::memcpy(out, p->name, PROFILE_NAME_LEN);
+    out[PROFILE_NAME_LEN] = '\0';
+    Str_Trim(out);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 struct Anschluss_Side;
+struct Profile_Record;
 struct ConnDraw_Frame;
 struct ConnDraw_Side_Extent;
 
@@ -24,3 +25,7 @@ struct ConnDraw_Side_Values {
 
 // The reference values of side i of the drawing.
 ConnDraw_Side_Values ConnDraw_Side(const ConnDraw_Frame *f, int i);
+
+// The trimmed catalogue name of a section into out (at least 40 bytes); empty for a section that
+// does not come from the catalogue.
+void ConnDraw_Profile_Name(const Profile_Record *p, char *out);

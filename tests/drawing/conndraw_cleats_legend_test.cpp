@@ -20,6 +20,7 @@
 namespace {
 
 using namespace conn_sketch_fixture;
+using conndraw_test::draw;
 using conndraw_test::Dimension;
 
 // A beam joined by flange cleats L 150 x 90 x 12 (leg 150 on the beam flange), 200 long, 10 mm
@@ -156,11 +157,6 @@ TEST(ConnDrawCleatDetail, DetailPassHeadingAndResult) {
     const Detail none = detail(r, 0, 6);
     EXPECT_TRUE(none.raw.empty());
     EXPECT_EQ(none.result, 0.0);
-}
-
-plot_records::Records draw(Anschluss_Record &r, int view = 0) {
-    return plot_records::parse(
-        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, 20.0, -1, f, 0, 0); }));
 }
 
 TEST(ConnDrawSideLegend, CleatsInTheElevation) {

@@ -16,13 +16,9 @@
 namespace {
 
 using namespace conn_sketch_fixture;
+using conndraw_test::draw;
 
 const double kH = 200.0;  // 1:20
-
-plot_records::Records draw(Anschluss_Record &r) {
-    return plot_records::parse(
-        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, -1, f, 0, 0); }));
-}
 
 void corner(Anschluss_Record &r, int sub_kind) {
     bracket(r.geometry);

@@ -21,14 +21,10 @@
 namespace {
 
 using namespace conn_sketch_fixture;
+using conndraw_test::draw;
 using conndraw_test::Dimension;
 
 const double kH = 200.0;  // 1:20
-
-plot_records::Records draw(Anschluss_Record &r, int view = 0) {
-    return plot_records::parse(
-        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, 20.0, -1, f, 0, 0); }));
-}
 
 double extent_H(Anschluss_Record &r, int view = 0) {
     ConnDraw_Extent x;

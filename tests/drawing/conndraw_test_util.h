@@ -7,9 +7,17 @@
 #include <cstdlib>
 #include <vector>
 
+#include "conndraw.h"
 #include "plot_records_test.h"
+#include "stream_capture.h"
 
 namespace conndraw_test {
+
+// The records of the drawing of the view at 1:20 (1 cm shows 200 mm), without reference points.
+inline plot_records::Records draw(Anschluss_Record &r, int view = 0) {
+    return plot_records::parse(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, 20.0, -1, f, 0, 0); }));
+}
 
 // Filled circles (32-point polygons) drawn in the palette slot.
 inline std::vector<plot_records::Polygon> markers(const plot_records::Records &rec, int slot) {
