@@ -244,15 +244,7 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
     double u_shear = 0.0;
     {
         Gk11_Record r;
-        Gk11_Reset(&r);
-        r.standardised = 0;
-        r.gamma_M2 = gamma_m2;
-        r.gamma_M3 = gamma_m3;
-        r.options = grp.thread_in_shear ? GK11_THREAD_IN_SHEAR_PLANE : 0;
-        Bolt_Copy(&grp.fastener, &r.fastener);
-        r.n = 1;
-        r.shear_planes = 1 + (inner ? 1 : 0);
-        r.L_j = (set.outer.l - g->splice_gap) / 2 - (grp.e_1 + grp.e_11);
+        lasche::bolt_in_shear(r, grp, gamma_m2, gamma_m3, 1 + (inner ? 1 : 0), set.outer.l, g->splice_gap);
         double filler = 0.0;
         const double a = set.t_pack_o, b = inner ? set.t_pack_i : 0.0;
         if (side == 0) filler = std::max(a > 0.001 ? a : 0.0, b > 0.001 ? b : 0.0);

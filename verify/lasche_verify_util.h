@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "conndraw_sketch.h"
+#include "gk11_shear.h"
 #include "gk9_plate.h"
+#include "lasche_set.h"
 #include "mat_record.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -54,6 +56,21 @@ inline void plate(Gk9_Record &r, double gamma_m0, double gamma_m2, const Materia
     r.t = t;
     r.b = b;
     r.l = 2 * b;
+}
+
+// One bolt of a group in shear through its shear planes, with the joint length of the group in a
+// plate of the given length across a gap.
+inline void bolt_in_shear(Gk11_Record &r, const Lasche_Bolt_Group &grp, double gamma_m2, double gamma_m3, int planes,
+                          double plate_length, double gap) {
+    Gk11_Reset(&r);
+    r.standardised = 0;
+    r.gamma_M2 = gamma_m2;
+    r.gamma_M3 = gamma_m3;
+    r.options = grp.thread_in_shear ? GK11_THREAD_IN_SHEAR_PLANE : 0;
+    Bolt_Copy(&grp.fastener, &r.fastener);
+    r.n = 1;
+    r.shear_planes = planes;
+    r.L_j = (plate_length - gap) / 2 - (grp.e_1 + grp.e_11);
 }
 
 // A component sketch in its own frame: the drawing centred at half its width, margins 0.6 cm.

@@ -326,15 +326,7 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
     double u_shear = 0.0;
     {
         Gk11_Record r;
-        Gk11_Reset(&r);
-        r.standardised = 0;
-        r.gamma_M2 = gamma_m2;
-        r.gamma_M3 = gamma_m3;
-        r.options = grp.thread_in_shear ? GK11_THREAD_IN_SHEAR_PLANE : 0;
-        Bolt_Copy(&grp.fastener, &r.fastener);
-        r.n = 1;
-        r.shear_planes = 2;
-        r.L_j = (set.outer.l - g.splice_gap) / 2 - (grp.e_1 + grp.e_11);
+        lasche::bolt_in_shear(r, grp, gamma_m2, gamma_m3, 2, set.outer.l, g.splice_gap);
         const double p = set.t_pack_o;
         r.t_p = side == 0 ? (p > 0.001 ? p : 0.0) : (p < -0.001 ? -p : 0.0);
         if (Gk11_Check_Geometry(&r, list, extra, 0)) {
