@@ -71,10 +71,7 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
 
     // 2. Heading.
     if (list && L >= 1) {
-        OList_End_Paragraph(list);
-        OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading(list, OList_Heading_Level, "%s", name);
-        OList_Add_Space_Before(0.3);
+        lasche::part_heading(list, name);
         OList_Printf(list,
                      top ? "%sSchnittgrößen im Flansch: N = N╬\\fo╬r = %.2lf kN\n"_cp
                          : "%sSchnittgrößen im Flansch: N = N╬\\fu╬r = %.2lf kN\n"_cp,

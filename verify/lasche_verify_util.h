@@ -10,7 +10,9 @@
 #include "gk9_plate.h"
 #include "lasche_set.h"
 #include "mat_record.h"
+#include "olist_heading.h"
 #include "olist_para.h"
+#include "vexogrft_oli.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
 
@@ -35,6 +37,14 @@ inline void check_line(FILE *list, const char *format, double f_ed, double f_rd,
         OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
     }
     OList_Printf(list, format, f_ed * 0.001, sign(f_ed, f_rd), f_rd * 0.001, u, sign(u, 1.0), verdict(u));
+}
+
+// The numbered heading of a checked part, with 3 cm kept free before it.
+inline void part_heading(FILE *list, const char *name) {
+    OList_End_Paragraph(list);
+    OLI_reserveSpaceCM(list, 3.0f);
+    OList_Heading(list, OList_Heading_Level, "%s", name);
+    OList_Add_Space_Before(0.3);
 }
 
 // A bold label line ("%s", "╬H", text, "\n").

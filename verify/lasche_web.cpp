@@ -129,10 +129,7 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
 
     // 1. Heading.
     if (list && L >= 1) {
-        OList_End_Paragraph(list);
-        OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading(list, OList_Heading_Level, "%s", name);
-        OList_Add_Space_Before(0.3);
+        lasche::part_heading(list, name);
         OList_Printf(list, "%sSchnittgrößen im %s:"_cp, Rec_Line_Prefix, name);
         bool first = true;
         auto part = [&](double v, const char *format) {
