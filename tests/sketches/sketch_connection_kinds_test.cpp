@@ -476,6 +476,27 @@ TEST_F(Kinds, TensionPlateBoltsAndChain) {
     EXPECT_EQ(text_op("ez,1"), nullptr);
 }
 
+// The vertical frame corner's chain beside the nuts, mirrored: on the right side the bolt line lies
+// at 410 - 300 - 15 = 95 and the chain 34 + 4 + 2 x 16 + 10 px to its right at 175, labelled right
+// of it (mode 1); on the left side at 725 and 645, labelled above its lower end (mode 0).
+TEST_F(Kinds, TensionPlateChainMirrors) {
+    g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 2;
+    g.strap_present = 1, g.strap_thickness = 15, g.strap_length = 300, g.strap_edge_end = 40;
+    g.strap_rows = 2, g.strap_pitch[0] = 60;
+    conn_sketch_fixture::bolts_m20(g.strap_fastener);
+    at_scale_1();
+    const plat::Draw_Op *label = text_op("ez,1");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->args[0], 179);
+    EXPECT_TRUE(screen_test::has_line(165, label->args[1] - 3 - 20, 185, label->args[1] - 3 - 20, 1));
+    g.left = g.right;
+    g.sides = ANSCHLUSS_SIDES_LEFT;
+    at_scale_1();
+    label = text_op("ez,1");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->args[0], 645 - 3 * 4);
+}
+
 // A member standing upright has no corner for the plate's bolts: nothing of them is drawn.
 TEST_F(Kinds, TensionPlateOfAnUprightMember) {
     g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 1;
