@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "anschluss_record.h"
+#include "conndraw_cleat.h"
 #include "conndraw_detail_frame.h"
 #include "conndraw_frame.h"
 #include "conndraw_member_details.h"
@@ -183,8 +184,9 @@ void ConnDraw_Detail_Pass(Anschluss_Record *record, int view, double scale, doub
         ConnDraw_Refresh_Pairs();
         ConnDraw_Pair(1, &slot1, &fill1);
         ConnDraw_Pair(4, &slot4, &fill4);
-        // One row of details: the face section of a welded side under the heading, then beside it
-        // the end plate and the sections at the face.
+        // The cleats' own details; then one row: the face section of a welded side under the
+        // heading, beside it the end plate and the sections at the face.
+        ConnDraw_Cleat_Detail(slot4, fill4, &g, 0.0, 0.0, s, i, list, 6);
         const double r = ConnDraw_Face_Section_Detail(slot1, fill1, &g, s, i, list, 0);
         int option = detail_level >= 2 ? 14 : 6;
         if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 2) option = 18;

@@ -65,3 +65,15 @@ void ConnDraw_Section_Views(ConnDraw_Frame *f);
 // The detail drawings of the side the drawing shows, after its graphic block is closed (none for
 // view 2). scale: the caller's scale argument; h: the main drawing's model mm per paper cm.
 void ConnDraw_Detail_Pass(Anschluss_Record *record, int view, double scale, double h, FILE *list, int detail_level);
+// The dimension chains, the haunch-length text and the angle labels of side i.
+void ConnDraw_Dimensions(const ConnDraw_Frame *f, int i);
+// The transverse and diagonal stiffeners in the member of side i.
+void ConnDraw_Beam_Stiffeners(const ConnDraw_Frame *f, int i);
+// The web plates of the column (or, in the frame corners with the plate under the beam, of the
+// side's beam) with their welds, dimensions and the line naming them.
+void ConnDraw_Web_Plates(const ConnDraw_Frame *f, int i);
+// The flange cleats of side i with their annotations, and the side legend of grade and bolt.
+void ConnDraw_Side_Legend(const ConnDraw_Frame *f, int i);
+// The plates at the face of the frame corners (under the beam, or along an inclined joint) and
+// their welds.
+void ConnDraw_Corner_Plates(const ConnDraw_Frame *f, int i);

@@ -8,6 +8,7 @@
 
 #include "anschluss_record.h"
 #include "conn_geometry.h"
+#include "conndraw_cleat.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
 #include "conndraw_member_details.h"
@@ -595,6 +596,14 @@ void draw_view(const ConnDraw_Frame *f, int i) {
         face_plates(v);
     }
     welds(v);
+    if (sd.connection_type == ANSCHLUSS_CLEATS) {
+        // the upper cleat on the top flange, the lower one mirrored under the bottom flange
+        int slot, fill;
+        ConnDraw_Pair(4, &slot, &fill);
+        ConnDraw_Cleat_Detail(slot, fill, &g, v.x_c, v.y_0, v.h, i, nullptr, CONNDRAW_CLEAT_VIEW_2);
+        ConnDraw_Cleat_Detail(slot, fill, &g, v.x_c, v.y_0 + v.h_S, v.h, i, nullptr,
+                              CONNDRAW_CLEAT_VIEW_2 | CONNDRAW_CLEAT_MIRRORED);
+    }
     if (sd.connection_type == ANSCHLUSS_END_PLATE) {
         if (plate_under_beam(g)) plate_in_plan(v);
         else {
