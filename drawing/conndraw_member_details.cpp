@@ -645,6 +645,117 @@ bool drawing_t(const Member &m, FILE *list, double scale, double *r, bool first)
     return true;
 }
 
+// The seams of drawing D on the column section Q: its flanges and web welded to the plate or the
+// beam, the top seam above the flange or flush with it as the column's end and the plate allow.
+void column_seams(const Member &m, const Place &p, const Profile_Record &Q) {
+    const Anschluss_Side &sd = *m.sd;
+    const Anschluss_Geometry &g = *m.g;
+    if (m.type != ANSCHLUSS_WELDED && m.type != ANSCHLUSS_END_PLATE) return;
+    const bool welded = m.type == ANSCHLUSS_WELDED, haunch = m.haunch && !m.k3s2;
+    const double s = p.s, x_c = p.x_c, y_t = p.y_t;
+    double b_o, b_u;
+    if (!welded || m.intermediate) b_o = std::min(Q.b_o, m.b_p), b_u = std::min(Q.b_u, m.b_p);
+    else if (g.kind == ANSCHLUSS_KIND_SPLICE) b_o = b_u = 0.0;
+    else b_o = std::min(Q.b_o, sd.beam.b_u), b_u = std::min(Q.b_u, sd.beam.b_u);
+    const double rho_o = Q.rolled ? Q.r_top : kSqrt2 * Q.a_top, rho_u = Q.rolled ? Q.r_bottom : kSqrt2 * Q.a_bottom;
+    const double L_v = haunch ? sd.haunch_length / m.cos_b : 0.0;
+    const double y_b = y_t + Q.h + L_v;
+
+    const double a_1 = sd.weld_top.a;
+    if (a_1 > 0.1) {
+        const double l = sd.weld_top.l >= 0.001 ? sd.weld_top.l : b_o;
+        const double D = a_1 / std::cos((kPi / 2 - m.alpha_b) / 2);
+        const double E = sd.column_end_distance;
+        const bool fits = D <= m.u_o + 0.001, F = a_1 - 0.001 < m.u_o;
+        // the form of the outside seam: 0 none, 1 above the flange, 2 flush with it; flush_rule:
+        // the rule reached the flush form (the inside seams then take the throat's depth)
+        int form = 0;
+        bool flush_rule = false;
+        if (!welded || (m.k2s3 && m.intermediate)) {
+            if (fits) form = 1;
+            else flush_rule = true, form = F ? 2 : 0;
+        } else if (m.k2s3) {
+            form = 0;
+        } else if (m.intermediate) {
+            if (fits && !(E > 0.1 && D > E + 0.001)) form = 1;
+            else flush_rule = true, form = (E < 0.001 || E > a_1 - 0.001 || F) ? 2 : 0;
+        } else if (E < 0.001 || E > D - 0.001) {
+            form = 1;
+        } else if (E > 0.1) {
+            flush_rule = true, form = E > a_1 - 0.001 ? 2 : 0;
+        }
+        if (form == 1) {
+            Sketch_Rectangle(x_c - l / 2, y_t - D, x_c + l / 2, y_t, 2, 59, 1, 0);
+            weld_mark(x_c + 0.2 * l, y_t - D, a_1, 0, s);
+        } else if (form == 2) {
+            Sketch_Rectangle(x_c - l / 2, y_t, x_c + l / 2, y_t + a_1, 2, 59, 1, 0);
+            weld_mark(x_c + 0.2 * l, y_t, a_1, 0, s);
+        }
+        const double depth = flush_rule ? a_1 : D, y1 = y_t + Q.t_o;
+        if (m.u_o > -Q.t_o) {
+            const double xL = x_c - Q.t_w / 2 - rho_o, xR = x_c + Q.t_w / 2 + rho_o;
+            if (xL > x_c - l / 2) {
+                seam(x_c - l / 2, y1, xL, y1 + depth);
+                weld_mark((x_c - l / 2 + xL) / 2, y1 + depth, a_1, 2, s);
+            }
+            if (xR < x_c + l / 2) {
+                seam(xR, y1, x_c + l / 2, y1 + depth);
+                weld_mark((xR + x_c + l / 2) / 2, y1 + depth, a_1, 3, s);
+            }
+        }
+    }
+
+    const double a_3 = sd.weld_bottom.a;
+    if (a_3 > 0.1) {
+        double l, rho, t, t_f, phi;
+        if (haunch) {
+            l = sd.weld_bottom.l >= 0.001 ? sd.weld_bottom.l : sd.haunch_flange_width;
+            rho = sd.haunch_rolled ? sd.haunch_root_radius : kSqrt2 * sd.haunch_weld;
+            t = sd.haunch_web_thickness;
+            const double sin_v = std::sin(m.alpha_v);
+            t_f = std::fabs(sin_v) > 1e-6 ? sd.haunch_flange_thickness / (sin_v * m.cos_b) : sd.haunch_flange_thickness;
+            phi = m.alpha_v + kPi / 2;
+        } else {
+            l = sd.weld_bottom.l >= 0.001 ? sd.weld_bottom.l : b_u;
+            rho = rho_u, t = Q.t_w, t_f = Q.t_u, phi = m.alpha_b + kPi / 2;
+        }
+        const double D3 = a_3 / std::cos(phi / 2);
+        const bool outside = !(haunch && m.alpha_v > 0.1 * kPi) &&
+                             ((welded && !m.intermediate) || D3 <= m.u_u + 0.001);
+        if (outside) {
+            seam(x_c - l / 2, y_b, x_c + l / 2, y_b + D3);
+            weld_mark(x_c, y_b + D3, a_3, 2, s);
+        }
+        const double Di = a_3 / std::cos((kPi - phi) / 2), y_u = y_b - t_f;
+        if (welded || m.u_u > -t_f) {
+            const double xL = x_c - rho - t / 2, xR = x_c + rho + t / 2;
+            if (xL > x_c - l / 2) {
+                seam(x_c - l / 2, y_u - Di, xL, y_u);
+                weld_mark(x_c - l / 2, y_u - Di, a_3, 1, s);
+            }
+            if (xR < x_c + l / 2) {
+                seam(xR, y_u - Di, x_c + l / 2, y_u);
+                weld_mark(x_c + l / 2, y_u - Di, a_3, 0, s);
+            }
+        }
+    }
+
+    const double a_2 = sd.weld_web.a;
+    if (a_2 > 0.001) {
+        double hh = Q.h, t_fu = Q.t_u, r_u = rho_u;
+        if (!welded && m.h_p - m.u_o + 0.1 < Q.h) hh = m.h_p - m.u_o, t_fu = 0, r_u = 0;
+        const double clear = hh - Q.t_o - t_fu - rho_o - r_u;
+        const double len = sd.weld_web.l >= 0.001 ? sd.weld_web.l : clear;
+        const double y_m = y_t + Q.t_o + (hh - Q.t_o - t_fu + rho_o - r_u) / 2, ww = kSqrt2 * a_2;
+        if (len > 0) {
+            seam(x_c - Q.t_w / 2 - ww, y_m - len / 2, x_c - Q.t_w / 2, y_m + len / 2);
+            seam(x_c + Q.t_w / 2, y_m - len / 2, x_c + Q.t_w / 2 + ww, y_m + len / 2);
+            weld_mark(x_c - Q.t_w / 2 - ww, y_m, a_2, 1, s);
+            weld_mark(x_c + Q.t_w / 2 + ww, y_m, a_2, 0, s);
+        }
+    }
+}
+
 // Drawing D: the column's section at the face, with the plate and the column flanges' widths.
 bool drawing_d(const Member &m, FILE *list, double scale, double *r, bool first) {
     const Anschluss_Geometry &g = *m.g;
@@ -688,6 +799,7 @@ bool drawing_d(const Member &m, FILE *list, double scale, double *r, bool first)
     if (m.u_u > 0.1) dim(x_v, y_d, x_v, p.y_p + m.h_p, 2);
     dim(x_v + 0.6 * s, p.y_p, x_v + 0.6 * s, p.y_p + m.h_p, 0);
     plate_element(m, p);
+    column_seams(m, p, Q);
     if (m.haunch) corner_haunches(m, p, Q.h);
     else corner_ribs(m, p, Q.h);
     section(&Q, x_c, p.y_t, s, 0);

@@ -103,7 +103,9 @@ TEST(ConnDrawDetails, WhichSidesDetailsFollow) {
         r.geometry.sides = c.sides;
         const std::string d = details_of(r, c.view);
         EXPECT_EQ(count(d, "#SHOWGRAFIC"), c.blocks);
-        if (c.heading) EXPECT_NE(d.find(std::string("Details ╬S(Schnitt "_cp) + c.heading + ")"), std::string::npos) << d;
+        if (c.heading) {
+            EXPECT_NE(d.find(std::string("Details ╬S(Schnitt "_cp) + c.heading + ")"), std::string::npos) << d;
+        }
     }
     // The left side alone with view 0 has no elevation (its width counts for view 1 only); the
     // detail pass alone still takes the left side.
@@ -467,6 +469,40 @@ TEST(ConnDrawDetails, VerticalFrameCorner) {
                     EXPECT_TRUE(rec.values[i + 1] >= std::min(k.y1, k.y2) - 1e-6 && rec.values[i + 1] <= std::max(k.y1, k.y2) + 1e-6)
                         << rec.line;
             }
+    }
+}
+
+// The column section's top seam of a welded side: above the flange where the column's end leaves
+// room for it, flush with the flange where only the throat fits, none where neither does.
+TEST(ConnDrawDetails, ColumnTopSeamByTheColumnsEnd) {
+    const double s = 10.0;
+    const struct {
+        double e1;
+        int form;  // 0 none, 1 above, 2 flush
+    } cases[] = {{0.0, 1}, {3.0, 0}, {6.0, 2}, {8.0, 1}};  // a_1 = 5: D = 7.07
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.e1);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded_bracket(r);
+        r.geometry.right.weld_top.a = 5;
+        r.geometry.right.column_end_distance = c.e1;
+        const std::string raw = test_support::written(
+            [&](FILE *f) { ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, s, 0, f, CONNDRAW_DETAIL_D, 0); });
+        const std::vector<Block> b = blocks(raw);
+        ASSERT_EQ(b.size(), 1u);
+        // the plate of the welded side does not project: the section's top edge is y = 0
+        int form = 0;
+        for (const plot_records::Polygon &p : b[0].rec.fills(2)) {
+            if (p.fill != 59 || std::fabs(p.width() * s - 280) > 1e-3) continue;
+            if (p.max_y() * s < 1e-3) {
+                form = 1;
+                EXPECT_NEAR(p.height() * s, 5 / std::cos(0.7853981633974483), 1e-3);
+            } else if (p.min_y() * s > -1e-3 && std::fabs(p.height() * s - 5) < 1e-3) {
+                form = 2;
+            }
+        }
+        EXPECT_EQ(form, c.form);
     }
 }
 

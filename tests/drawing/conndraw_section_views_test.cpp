@@ -80,16 +80,23 @@ TEST(ConnDrawSectionViews, ViewsAndHeadingsBySidesAndView) {
         ConnDraw_Extent x;
         ASSERT_EQ(ConnDraw_Measure(&r, c.view, nullptr, &x), 0);
         // 0.4 cm above the drawing's top edge; the right view right of the elevation, the left one left of it
-        for (const Text *v : {a, b})
-            if (v) EXPECT_NEAR(v->y, -0.4, 1e-6);
-        if (a && b) EXPECT_LT(b->x, a->x);
+        for (const Text *v : {a, b}) {
+            if (v) {
+                EXPECT_NEAR(v->y, -0.4, 1e-6);
+            }
+        }
+        if (a && b) {
+            EXPECT_LT(b->x, a->x);
+        }
         if (c.sides == ANSCHLUSS_SIDES_RIGHT) {
             // centred W/2 right of the slot: the slot starts after the elevation's dimension rows
             const double W1 = x.W + std::max(x.side[0].R, 0.6 * h);
             const double x_R = W1 + (0.4 + 0.6 * 4) * h;  // after the elevation's four rows
             EXPECT_NEAR(a->x, (x_R + 300.0 / 2) / h, 1e-5);  // HE-B 300 is the widest
         }
-        if (b && c.sides == ANSCHLUSS_SIDES_BOTH) EXPECT_LT(b->x, 0.0);
+        if (b && c.sides == ANSCHLUSS_SIDES_BOTH) {
+            EXPECT_LT(b->x, 0.0);
+        }
     }
 }
 
