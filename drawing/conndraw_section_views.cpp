@@ -235,11 +235,61 @@ double weld_length(const View &v, double l, double flange) {
     return w;
 }
 
+// The welds of the vertical frame corner's welded side at the beam's lower end: with a haunch its
+// flange and web welds to the plate under it and its height; without one the bottom flange's
+// strip; the end plate's thickness.
+void corner_welds(const View &v) {
+    const Anschluss_Side &sd = *v.sd;
+    const double x_c = v.x_c, h = v.h;
+    const bool end_plate = sd.connection_type == ANSCHLUSS_END_PLATE;
+    const double x_d = x_c + std::max(std::max(v.S.b_o, v.S.b_u), v.b_c) / 2 + 0.6 * h;
+    if (v.f->plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+    if (sd.connection_type == ANSCHLUSS_WELDED) {
+        const double a_3 = sd.weld_bottom.a, a_2 = sd.weld_web.a;
+        if (v.haunch) {
+            const double t_vf = sd.haunch_flange_thickness, t_vw = sd.haunch_web_thickness;
+            const double y_f = v.y_0 + v.h_S - t_vf / std::cos(v.alpha_v) + v.h_v;
+            const double r = sd.haunch_rolled ? sd.haunch_root_radius : kSqrt2 * sd.haunch_weld;
+            const double L = sd.weld_bottom.l >= 0.001 ? sd.weld_bottom.l : sd.haunch_flange_width;
+            if (a_3 > 0.1 && a_3 <= t_vf - 0.001) {
+                const double leg = a_3 / std::cos((kPi / 2 - v.alpha_v) / 2);
+                if (x_c - L / 2 < x_c - t_vw / 2 - r) strip(x_c - L / 2, y_f, x_c - t_vw / 2 - r, y_f + leg);
+                if (x_c + t_vw / 2 + r < x_c + L / 2) strip(x_c + t_vw / 2 + r, y_f, x_c + L / 2, y_f + leg);
+                Sketch_Weld_Mark_Open(x_c - L / 4, y_f + leg, a_3, 1, h, -1, 1, 0);
+            }
+            if (a_2 > 0.1 && a_2 <= t_vw - 0.001) {
+                Sketch_Fillet_Quadrant(x_c - t_vw / 2, y_f, kSqrt2 * a_2, 2, 2, 1, 0);
+                Sketch_Fillet_Quadrant(x_c + t_vw / 2, y_f, kSqrt2 * a_2, 3, 2, 1, 0);
+                Sketch_Weld_Mark_Open(x_c + t_vw / 2 + kSqrt2 * a_2, y_f, a_2, 3, h, -1, 1, 0);
+            }
+            Gfx_Select_Plot_Colour(0);
+            line_kind(1);
+            dim(x_d, v.y_0 + v.h_S - v.h_v, x_d, v.y_0 + v.h_S, 0);
+        } else if (a_3 > 0.1 && a_3 <= v.S.t_u - 0.001) {
+            const double L = sd.weld_bottom.l >= 0.001 ? sd.weld_bottom.l : std::min(v.S.b_u, v.b_c);
+            const double leg = a_3 / std::cos((v.alpha + kPi / 2) / 2), y_b = v.y_0 + v.h_S;
+            strip(x_c - L / 2, y_b, x_c + L / 2, y_b + leg);
+        }
+    }
+    if (end_plate) {
+        Gfx_Select_Plot_Colour(0);
+        line_kind(1);
+        const double y_u = v.y_0 + v.h_S;
+        dim(x_d, y_u, x_d, y_u + sd.end_plate.t / v.cos_a, v.haunch ? 0 : 2);
+    }
+    if (v.f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    Gfx_Select_Plot_Colour(0);
+}
+
 // The flange welds, the web weld and the ribs of the view.
 void welds(const View &v) {
     const Anschluss_Geometry &g = *v.g;
     const Anschluss_Side &sd = *v.sd;
-    if (plate_under_beam(g)) return;  // the frame corners' welds under the beam are drawn with their plate
+    if (plate_under_beam(g)) {
+        // the frame corners' welds stand at the beam's lower end, on the plate under it
+        if (is(g, ANSCHLUSS_KIND_FRAME, 2)) corner_welds(v);
+        return;
+    }
     const bool welded = sd.connection_type == ANSCHLUSS_WELDED;
     const bool end_plate = sd.connection_type == ANSCHLUSS_END_PLATE;
     const bool layer = welded && sd.layer_type && sd.layer_plate.t > 0.1;

@@ -403,4 +403,37 @@ TEST(ConnDrawSectionViews, ChainsOfFlushAndFullWidthPlates) {
     }
 }
 
+// The vertical frame corner's welded side: the bottom flange's strip on the plate under the beam,
+// and with a haunch the haunch's height dimensioned beside the view.
+TEST(ConnDrawSectionViews, VerticalFrameCornerWelds) {
+    const double h = 100.0;
+    for (bool haunch : {false, true}) {
+        SCOPED_TRACE(haunch);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded(r);
+        r.geometry.kind = ANSCHLUSS_KIND_FRAME, r.geometry.sub_kind = 2;
+        Anschluss_Side &s = r.geometry.right;
+        if (haunch) {
+            s.haunched = 1, s.haunch_angle = 30, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+            s.haunch_flange_width = 150, s.haunch_web_thickness = 8, s.haunch_weld = 4;
+        }
+        const plot_records::Records rec = main_block(r, 0, 10.0);
+        ConnDraw_Extent x;
+        ConnDraw_Measure(&r, 0, nullptr, &x);
+        const double x0 = view_left(r, h), y_b = x.side[0].y_t + x.side[0].face_depth;
+        int bottom = 0;
+        for (const plot_records::Polygon &p : strips(rec, x0))
+            if (std::fabs(p.min_y() * h - y_b) < 1e-3 && std::fabs(p.width() * h - 150) < 1e-3) ++bottom;
+        EXPECT_EQ(bottom, haunch ? 0 : 1);
+        if (haunch) {
+            const double h_v = 400 * std::tan(30 * 3.14159265358979323846 / 180);
+            char text[16];
+            std::snprintf(text, sizeof text, "%.0f", std::floor(h_v));
+            const std::vector<std::string> l = labels_from(rec, x0);
+            EXPECT_NE(std::find(l.begin(), l.end(), text), l.end()) << testing::PrintToString(l);
+        }
+    }
+}
+
 } // namespace
