@@ -121,6 +121,20 @@ void line_kind(int k) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", k); }
 void dim(double x1, double y1, double x2, double y2, int side) { ConnDraw_Dimension(x1, y1, x2, y2, side); }
 void strip(double x1, double y1, double x2, double y2) { ConnDraw_Seam(x1, y1, x2, y2); }
 
+// A plate filled with pair 4 and outlined in black as one polyline (layer and end plate).
+void plate_outlined(double xl, double y1, double xr, double y2) {
+    int slot, fill;
+    ConnDraw_Pair(4, &slot, &fill);
+    const double xs[5] = {xl, xr, xr, xl, xl}, ys[5] = {y1, y1, y2, y2, y1};
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(4, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+    line_kind(2);
+    Plot_Polyline(5, xs, ys);
+    line_kind(1);
+}
+
 // A plate at the face seen in the cut: pair 2 with a black outline.
 void plate(double x1, double y1, double x2, double y2, int slot, int fill) {
     Sketch_Rectangle(x1, y1, x2, y2, slot, fill, 2, 0);
@@ -204,16 +218,7 @@ void face_plates(const View &v) {
         const double b = sd.layer_plate.b, d = sd.layer_plate.l, e = sd.layer_edge_distance;
         const double xl = v.x_c - b / 2, xr = v.x_c + b / 2, y1 = v.y_0 - e, y2 = y1 + d;
         if (b > 0.001 && d > 0.001) {
-            int ls, lf;
-            ConnDraw_Pair(4, &ls, &lf);
-            const double xs[5] = {xl, xr, xr, xl, xl}, ys[5] = {y1, y1, y2, y2, y1};
-            Gfx_Select_Plot_Colour(ls);
-            Plot_Set_Fill(lf);
-            Plot_Fill_Polygon(4, xs, ys);
-            Gfx_Select_Plot_Colour(0);
-            line_kind(2);
-            Plot_Polyline(5, xs, ys);
-            line_kind(1);
+            plate_outlined(xl, y1, xr, y2);
             dim(xl - 0.3 * v.h, y1, xl - 0.3 * v.h, y2, 0);
             dim(xr, y2 + 0.6 * v.h, xl, y2 + 0.6 * v.h, 0);
         }
@@ -407,16 +412,8 @@ void plate_in_plan(const View &v) {
     const Anschluss_Side &sd = *v.sd;
     const double b_p = sd.end_plate.b, t = sd.end_plate.t / v.cos_a;
     const double y_u = v.y_0 + v.h_S, xl = v.x_c - b_p / 2, xr = v.x_c + b_p / 2;
+    plate_outlined(xl, y_u, xr, y_u + t);
     int slot, fill;
-    ConnDraw_Pair(4, &slot, &fill);
-    const double xs[5] = {xl, xr, xr, xl, xl}, ys[5] = {y_u, y_u, y_u + t, y_u + t, y_u};
-    Gfx_Select_Plot_Colour(slot);
-    Plot_Set_Fill(fill);
-    Plot_Fill_Polygon(4, xs, ys);
-    Gfx_Select_Plot_Colour(0);
-    line_kind(2);
-    Plot_Polyline(5, xs, ys);
-    line_kind(1);
     if (v.f->plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
     const double w = b_p - 2 * sd.edge_side;
     const Fastener_Record &b = sd.bolts;
