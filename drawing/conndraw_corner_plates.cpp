@@ -185,3 +185,25 @@ void ConnDraw_Corner_Plates(const ConnDraw_Frame *f, int i) {
     Gfx_Select_Plot_Colour(0);
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(3);
 }
+
+void ConnDraw_Hidden_Outline(const ConnDraw_Frame *f, int i) {
+    const Anschluss_Geometry &g = f->record->geometry;
+    if (!(g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3)) return;
+    const ConnDraw_Side_Values v = ConnDraw_Side(f, i);
+    if (v.h_c <= 0) return;
+    const double s = v.s, x_f = v.e->x_f, L_d = v.e->L_d;
+    const double D_u = f->extent->H - v.y_b, tan_phi = std::tan(v.side->end_plate_inclination * kDeg);
+    if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(3);
+    Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+    Gfx_Select_Plot_Colour(0);
+    line_kind(1);
+    // the face below the member, the column's far face up to the joint, and the beam's two edges
+    // through the column and along the stub
+    const double x_far = x_f - s * v.h_c;
+    Plot_Line(x_f, v.y_b, x_f, v.y_b + D_u);
+    Plot_Line(x_far, v.y_b + D_u, x_far, v.y_b - v.h_c * tan_phi);
+    Plot_Line(x_far, v.y_t + v.h_c * v.tan_b, x_f + s * L_d, v.y_t - L_d * v.tan_b);
+    Plot_Line(x_f, v.y_t + v.D, x_f + s * L_d, v.y_t + v.D - L_d * v.tan_b);
+    Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 0, " ", 0);
+    if (f->plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
+}

@@ -123,32 +123,59 @@ void column_line(const ConnDraw_Frame &f, const Side_Ref &r) {
 // The column of the side as a band of its depth with its flanges, faces and section name.
 void column(const ConnDraw_Frame &f, const Side_Ref &r) {
     if (r.h_c <= 0) return;
-    const Profile_Record &c = f.record->geometry.column.section;
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Profile_Record &c = g.column.section;
     const double x0 = r.e->x_f, x1 = r.e->x_f - r.s * r.h_c;
-    const double y_c = column_top(f, r), H = f.extent->H;
-    const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y_c, H, H, y_c};
+    const double H = f.extent->H;
+    // The upper end at the face and at the far face: level, or for the frame corners whose column
+    // ends under the beam's plate or at the inclined joint, following that plate or joint.
+    double y_c = column_top(f, r), y_far = y_c;
+    const bool sloped = plate_along_column(g) || inclined_corner(g);
+    if (sloped) {
+        const ConnDraw_Side_Values v = ConnDraw_Side(&f, r.i);
+        if (inclined_corner(g)) {
+            y_c = v.y_b;
+            y_far = v.y_b - r.h_c * std::tan(r.side->end_plate_inclination * kDeg);
+        } else {
+            y_c = v.y_t + v.D + v.t_p / r.cos_b;
+            y_far = y_c + r.h_c * r.tan_b;
+        }
+    }
+    const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y_c, H, H, y_far};
     Gfx_Select_Plot_Colour(5);
     Plot_Set_Fill(34);
     Plot_Fill_Polygon(4, xs, ys);
     if (f.plot_file) Plot_Set_Pen(6), Plot_Set_Linetype(3);
     Gfx_Plot_Coloured_Line(x0, H, x1, H, 5, 1);
-    Gfx_Plot_Coloured_Line(x0, y_c, x1, y_c, 5, 1);
+    Gfx_Plot_Coloured_Line(x0, y_c, x1, y_far, 5, 1);
     if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
     // The flange u faces the right side, the flange o the left side.
     Gfx_Select_Plot_Colour(6);
     Plot_Set_Fill(26);
     const double t_near = r.i == 0 ? c.t_u : c.t_o, t_far = r.i == 0 ? c.t_o : c.t_u;
-    if (t_near > 0.001) Plot_Rectangle_Filled(x0, y_c, x0 - r.s * t_near, H);
-    if (t_far > 0.001) Plot_Rectangle_Filled(x1, y_c, x1 + r.s * t_far, H);
+    if (sloped) {
+        // the strips' upper ends on the sloped end
+        const double k = (y_far - y_c) / r.h_c;
+        if (t_near > 0.001) {
+            const double fx[4] = {x0, x0, x0 - r.s * t_near, x0 - r.s * t_near}, fy[4] = {y_c, H, H, y_c + k * t_near};
+            Plot_Fill_Polygon(4, fx, fy);
+        }
+        if (t_far > 0.001) {
+            const double fx[4] = {x1, x1, x1 + r.s * t_far, x1 + r.s * t_far}, fy[4] = {y_far, H, H, y_far - k * t_far};
+            Plot_Fill_Polygon(4, fx, fy);
+        }
+    } else {
+        if (t_near > 0.001) Plot_Rectangle_Filled(x0, y_c, x0 - r.s * t_near, H);
+        if (t_far > 0.001) Plot_Rectangle_Filled(x1, y_c, x1 + r.s * t_far, H);
+    }
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
     Gfx_Select_Plot_Colour(0);
     line_kind(2);
     Plot_Line(x0, y_c, x0, H);
-    Plot_Line(x1, H, x1, y_c);
-    const Anschluss_Geometry &g = f.record->geometry;
+    Plot_Line(x1, H, x1, y_far);
     if (r.side->column_end_distance > 0.1 || g.kind == ANSCHLUSS_KIND_FRAME ||
         (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 1))
-        Plot_Line(x0, y_c, x1, y_c);
+        Plot_Line(x0, y_c, x1, y_far);
     line_kind(1);
     char name[PROFILE_NAME_LEN + 1];
     ConnDraw_Profile_Name(&c, name);
@@ -562,6 +589,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         ConnDraw_End_Plate(f, i);
         end_plate_bolts(*f, r);
         ConnDraw_Side_Legend(f, i);
+        ConnDraw_Hidden_Outline(f, i);
         column_line(*f, r);
         beam_line(*f, r);
         ConnDraw_Cut_Marks(f, i);
