@@ -114,6 +114,23 @@ void plate_under_beam(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
         if (o_b > -t_near / v.cos_b)
             fillet(s, B + Pt{-s * t_near, t_near * v.tan_b}, a3 / std::cos((kPi / 2 - ab) / 2), kPi + ab, kPi / 2 - ab);
     }
+    // the column head's haunches under the plate: their flanges meet the plate's underside level
+    // beyond the far flange and beyond the face
+    const double av = v.av, t_v = sd.haunch_flange_thickness;
+    if (head && sd.haunched && std::fabs(std::sin(av)) > 1e-9) {
+        const double L_v = sd.haunch_length, leg_of = 1.0 / std::cos(av / 2), step = t_v / std::sin(av);
+        const Pt H1{x_f - s * (v.h_c + L_v), P2.y}, H3{x_f + s * L_v, P2.y};
+        if (a1 >= 0.001 && a1 <= t_v - 0.001) {
+            fillet(s, H1, a1 * leg_of, -av, av);
+            mark(s, H1, 0, 0, a1, 2, h);
+            fillet(s, H1 + Pt{s * step, 0}, a1 * leg_of, -av, av);
+        }
+        if (a3 >= 0.001 && a3 <= t_v - 0.001) {
+            fillet(s, H3, a3 * leg_of, kPi, av);
+            mark(s, H3, 0, 0, a3, 3, h);
+            fillet(s, H3 - Pt{s * step, 0}, a3 * leg_of, kPi, av);
+        }
+    }
     const double a2 = sd.weld_web.a;
     if (a2 >= 0.001 && a2 <= sd.beam.t_w - 0.001)
         mark(s, Pt{x_f - s * v.h_c / 2, y_low + (v.h_c / 2) * v.tan_b + t_p / v.cos_b}, 0, 0, a2, 3, h);

@@ -146,4 +146,24 @@ TEST(ConnDrawCornerPlates, SlopedColumnEndsAndHiddenOutline) {
     }
 }
 
+// The column head with its plate under the beam and haunches at both column faces: the flange
+// welds sit where the haunch flanges meet the plate, legs a / cos(alpha_v / 2).
+TEST(ConnDrawCornerPlates, ColumnHeadHaunchWelds) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    r.geometry.kind = ANSCHLUSS_KIND_HEAD, r.geometry.sub_kind = 2;
+    Anschluss_Side &s = r.geometry.right;
+    s.end_plate.l = 330, s.end_plate_overhang_top = 10;
+    s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 12;
+    s.weld_web.a = 3;
+    const plot_records::Records rec = draw(r);
+    const std::vector<double> l = legs(rec);
+    ASSERT_EQ(l.size(), 4u);
+    const double kDeg = 3.14159265358979323846 / 180;
+    for (double x : l) EXPECT_NEAR(x, 4 / std::cos(10 * kDeg), 1e-3);  // records hold 1e-6 cm
+    EXPECT_EQ(count(rec, "a4"), 2);
+}
+
 } // namespace
