@@ -100,8 +100,7 @@ void face_chain(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double y
     const bool bracket = g.bracket_fill != 0;
     if (!bracket && !welded_special(g, sd) && !sd.haunched) return;
     const double L_v = sd.haunch_length, L_d = v.e->L_d;
-    const bool shortened = (sd.haunched || bracket) && v.h_c > 0 && !sd.stiffeners && !welded_special(g, sd) &&
-                           (bracket ? 0.0 : 0.5 * L_d) + L_v > 3 * L_d;
+    const bool shortened = ConnDraw_Haunch_Shortened(&g, &sd, v.h_c, L_d);
     if (shortened) {
         Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 7);
         Plot_Text_Printf(x_f + v.s * f.h, y_r, v.s > 0 ? 2 : 0, 1, bracket ? "Lk = %.1lf mm" : "Lv = %.1lf mm", L_v);
@@ -185,11 +184,14 @@ void angle_label(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double 
 void angle_labels(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     const Anschluss_Geometry &g = f.record->geometry;
     const Anschluss_Side &sd = *v.side;
-    const double x_f = v.e->x_f, L_d = v.e->L_d, L_v = sd.haunch_length;
+    const double x_f = v.e->x_f, L_d = v.e->L_d;
+    // a haunch drawn shortened ends with the stub: its labels stand within it
+    const bool shortened = ConnDraw_Haunch_Shortened(&g, &sd, v.h_c, L_d);
+    const double L_v = shortened ? std::min(sd.haunch_length, L_d) : sd.haunch_length;
     Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 1);
     Gfx_Select_Plot_Colour(0);
     if (sd.inclined) {
-        const double a = !sd.haunched ? 0.7 * L_d : g.bracket_fill ? L_v : 0.7 * (0.5 * L_d) + L_v;
+        const double a = !sd.haunched || shortened ? 0.7 * L_d : g.bracket_fill ? L_v : 0.7 * (0.5 * L_d) + L_v;
         double x = x_f + v.s * (v.w / 2 + v.t_p + a), y = v.y_t - a * v.tan_b;
         if (plate_under_beam(g)) x = x_f + v.s * v.w / 2, y = v.y_t;
         const bool steep = sd.beam_angle > 0.1;

@@ -117,6 +117,7 @@ TEST(ConnDrawDimensions, ShortenedBracketReadsLk) {
     test_support::Work_Record w;
     Anschluss_Record &r = *w.r;
     bracket(r.geometry);
+    r.geometry.right.haunched = 1, r.geometry.right.haunch_angle = 20;  // the bracket as its haunch
     ConnDraw_Extent x;
     ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
     for (double L_d : {100.0, 140.0}) {
