@@ -174,6 +174,7 @@ struct Extents {
 
 struct Side_Reach {
     double R = 0;     // horizontal reach beyond the column face
+    double back = 0;  // reach behind the face: the half of a splice's cover plates over the other member
     double F = 0;     // width of the face view
     double up = 0;    // above the reference level
     double down = 0;  // below it
@@ -192,8 +193,23 @@ Side_Reach side_reach(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, in
         connecting = g.splice_gap / 2;
         top_part = g.plates_top.kind ? g.plates_top.outer.t : 0.0;
         bottom_part = g.plates_bottom.kind ? g.plates_bottom.outer.t : 0.0;
+        // the flange bolts' heads above the top plate, their nuts and ends below the bottom plate
+        auto head = [](const Lasche_Set &set, const Lasche_Bolt_Group &grp) {
+            const Fastener_Record &f = grp.fastener;
+            return set.kind && set.outer.t > 0.001 ? f.t_k + (f.washers == 2 ? f.t_p : 0.0) : 0.0;
+        };
+        auto nut = [](const Lasche_Set &set, const Lasche_Bolt_Group &grp) {
+            const Fastener_Record &f = grp.fastener;
+            return set.kind && set.outer.t > 0.001 ? f.t_p + 1.5 * f.t_m : 0.0;
+        };
+        top_part += std::max(head(g.plates_top, g.plates_top.left), head(g.plates_top, g.plates_top.right));
+        bottom_part += std::max(nut(g.plates_bottom, g.plates_bottom.left), nut(g.plates_bottom, g.plates_bottom.right));
+        for (const Lasche_Set *set : {&g.plates_top, &g.plates_web, &g.plates_bottom})
+            if (set->kind) r.back = std::max(r.back, set->outer.l / 2);
     }
     double reach = c.L_show;
+    // a member with a joint inside it is shown past the joint by half its shown length
+    if (!c.bracket && Sketch_Conn_Member_Joint_Flag(c)) reach = std::max(reach, S.haunch_length + c.L_show / 2);
     double up = (c.column ? c.h_c / 2 : 0.0) + top_part;
     up = std::max(up, g_view.h[i]);
     if (g_view.has_carrier[i]) {
@@ -240,15 +256,15 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
         e.x_E = e.W - r[0].F;
         e.w_L = r[1].F;
     } else if (drawn[0]) {
-        e.W = h_c + r[0].R + r[0].F;
-        e.A = h_c;
+        e.W = r[0].back + h_c + r[0].R + r[0].F;
+        e.A = r[0].back + h_c;
         e.T[0] = r[0].up;
         e.H = r[0].up + r[0].down;
         e.x_E = e.W - r[0].F;
     } else {
         // the left side alone: of a two-sided connection the reference line stays at the column's
         // right face, else it is the left side's own face
-        e.W = r[1].F + r[1].R + h_c;
+        e.W = r[1].F + r[1].R + h_c + r[1].back;
         e.A = r[1].F + r[1].R + (two_sided ? h_c : 0.0);
         e.T[1] = r[1].up;
         e.H = r[1].up + r[1].down;
@@ -379,12 +395,19 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         Sketch_Conn_Member_Stiffeners(c);
         Sketch_Conn_Ribs(c);
         Sketch_Conn_Flanges(c);
+        Sketch_Conn_Member_Joint(c);
         Sketch_Conn_Loads(c);
+        Sketch_Conn_Layer_And_Web_Plate(c);
         if (c.type == ANSCHLUSS_END_PLATE) {
             Sketch_Conn_End_Plate(c);
             Sketch_Conn_Bolt_Rows(c);
+            Sketch_Conn_Tension_Plate_Bolts(c);
         } else if (c.type == ANSCHLUSS_WELDED) {
             Sketch_Conn_Welded_Joint(c);
+        } else if (c.type == ANSCHLUSS_CLEATS) {
+            Sketch_Conn_Cleats(c);
+        } else if (c.type == ANSCHLUSS_COVER_PLATES) {
+            Sketch_Conn_Cover_Plates(c);
         }
         Sketch_Conn_Axis_And_Lines(c);
         Sketch_Conn_Plate_Chains(c);
@@ -392,9 +415,18 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         Sketch_Conn_System_Points(c);
     }
     // pass 2, outside the general page's overview: the face view of each side beside the elevation
-    if (!g_view.overview)
-        for (int i = 0; i < 2; ++i)
-            if (drawn[i]) Sketch_Conn_Face_View(sides[i]);
+    // and, for a splice with cover plates, the flange sets below the drawing
+    int y_end = y1;
+    if (!g_view.overview) {
+        const int x_j = sides[drawn[1] ? 1 : 0].x_r;
+        const bool set_list = sides[0].kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_COVER_PLATES;
+        for (int i = 0; i < 2; ++i) {
+            if (!drawn[i]) continue;
+            Sketch_Conn_Face_View(sides[i]);
+            if (set_list) y_end = std::max(y_end, Sketch_Conn_Flange_Set_List(sides[i], x_j, y1));
+        }
+    }
     pxSLn(0);
-    return y1 - y0;
+    // the height includes the set list, so that a caller lays nothing over it
+    return y_end - y0;
 }
