@@ -2,14 +2,9 @@
 // and K002 with the shipped annexes and catalogue, the list read back through the renderer's text
 // dump and checked chapter by chapter and against values worked by hand from EN 1993-1-8 and
 // EN 1993-1-9; the run at result level 2 with the intermediate results; the same input twice.
-#include "example_components.h"
+#include "example_run.h"
 
-#include "annex_active.h"
-#include "main_test_util.h"
 #include "records_test_util.h"
-#include "shipped_catalogue.h"
-#include "rec_version.h"
-#include "vexogrft_render.h"
 
 #include <gtest/gtest.h>
 
@@ -20,50 +15,8 @@
 namespace {
 
 using example_components::Example;
-
-struct Example_List {
-    int status = -1;
-    std::string oli;   // the list as written (code page 850, with markup)
-    std::string text;  // the renderer's text dump, runs of blanks made one
-    std::string dir;
-};
-
-std::string squeeze_blanks(const std::string &s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    return out;
-}
-
-// A batch run of one example in fresh folders; `edit` may change the record before it is written
-// as the component's input file.
-Example_List run_example(Example which, const char *tag, const std::function<void(Konsole_Record *)> &edit = {}) {
-    using namespace main_test;
-    const char *name = example_components::name(which);
-    const Shipped_Example e = shipped_example(tag, name);
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
-    if (edit) {
-        test_support::Shipped_Catalogue catalogue;  // the presets' sections
-        example_components::Built b(which);
-        edit(b.r);
-        write_file(e.dir + "/" + name + "_01.INP", example_components::record_file_text(b.r));
-    }
-    Nad_Test_Reset();
-    const Run_Result run =
-        run_main({e.dir + "/" + name, "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
-    Rec_Quiet_Mode = 0;
-    Example_List l;
-    l.status = run.status;
-    l.dir = e.dir;
-    const std::string oli = e.dir + "/" + name + "_01.OLI";
-    l.oli = read_file(oli);
-    std::string error, broken;
-    const std::string txt = e.dir + "/list.txt";
-    EXPECT_EQ(OliRender_File(oli, txt, &error, &broken), 0) << error;
-    EXPECT_EQ(broken, "");
-    l.text = squeeze_blanks(read_file(txt));
-    return l;
-}
+using example_components::Example_List;
+using example_components::run_example;
 
 // Each text found after the one before; the first missing one is reported with where it was looked
 // for.
@@ -273,4 +226,19 @@ TEST(ExampleLists, DISABLED_TheInputDrawingHoldsTheSectionViews) {
             EXPECT_TRUE(has(drawing, "Schnitt B-B"));
         }
     }
+}
+
+// The plot file of the position is the bracket's connection drawing, written once: the detail
+// chapters (load introduction, fatigue) do not replace it.
+TEST(ExampleLists, ThePlotFileIsTheDrawingOfTheInputProtocol) {
+    const Example_List full = run_example(Example::K001, "example_plot_full");
+    const Example_List drawing_only = run_example(Example::K001, "example_plot_drawing", [](Konsole_Record *r) {
+        r->intro_check = 0;
+        r->fatigue_check = 0;
+    });
+    ASSERT_EQ(full.status, 1);
+    ASSERT_EQ(drawing_only.status, 1);
+    const std::string a = main_test::read_file(full.dir + "/K0010012.SPF");
+    EXPECT_FALSE(a.empty());
+    EXPECT_TRUE(a == main_test::read_file(drawing_only.dir + "/K0010012.SPF"));
 }

@@ -4,6 +4,7 @@
 // When the drawing changes on purpose, `BRACKET_UPDATE_GOLDEN=1 build/tests/test_bracket
 // --gtest_filter='KonsoleDrawingPicture*'` rewrites tests/bracket/fixtures/konsole_example_drawing.png.
 #include "annex_active.h"
+#include "example_run.h"
 #include "main_test_util.h"
 #include "rec_version.h"
 #include "vexogrft_render.h"
@@ -48,6 +49,8 @@ int differing(const Picture &a, const Picture &b) {
     return n;
 }
 
+void expect_drawing_as_golden(const std::string &list, const std::string &png, const std::string &golden_name);
+
 TEST(KonsoleDrawingPicture, ExampleConnectionAsGolden) {
     using namespace main_test;
     const Shipped_Example e = shipped_example("picture_example");
@@ -57,10 +60,30 @@ TEST(KonsoleDrawingPicture, ExampleConnectionAsGolden) {
     Rec_Quiet_Mode = 0;
     ASSERT_EQ(run.status, 1) << run.err;
 
-    const std::string png = dir + "/drawing.png";
+    expect_drawing_as_golden(dir + "/K001_01.OLI", dir + "/drawing.png", "konsole_example_drawing.png");
+}
+
+// The drawings of the two bundled examples. The section views of the connection drawing are drawn
+// by a part of the drawing still being built; enable this once they are, with the goldens written
+// by BRACKET_UPDATE_GOLDEN=1.
+TEST(KonsoleDrawingPicture, DISABLED_BundledExamplesAsGolden) {
+    using example_components::Example;
+    for (Example which : {Example::K001, Example::K002}) {
+        const std::string name = example_components::name(which);
+        SCOPED_TRACE(name);
+        const example_components::Example_List l = example_components::run_example(which, "picture_bundled");
+        ASSERT_EQ(l.status, 1);
+        expect_drawing_as_golden(l.dir + "/" + name + "_01.OLI", l.dir + "/drawing.png",
+                                 "example_" + name + "_drawing.png");
+    }
+}
+
+// The first graphic block of a list (the connection in the input protocol), rendered as
+// `olirender --block 1` does, against the golden picture of that name in the fixtures.
+void expect_drawing_as_golden(const std::string &list, const std::string &png, const std::string &golden_name) {
     std::string error;
-    ASSERT_EQ(OliRender_File(dir + "/K001_01.OLI", png, &error, nullptr, 1), 0) << error;
-    const std::string golden = std::string(TEST_FIXTURES) + "/konsole_example_drawing.png";
+    ASSERT_EQ(OliRender_File(list, png, &error, nullptr, 1), 0) << error;
+    const std::string golden = std::string(TEST_FIXTURES) + "/" + golden_name;
     if (std::getenv("BRACKET_UPDATE_GOLDEN")) fs::copy_file(png, golden, fs::copy_options::overwrite_existing);
 
     const Picture now(png), want(golden);
