@@ -242,3 +242,20 @@ TEST(ExampleLists, ThePlotFileIsTheDrawingOfTheInputProtocol) {
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == main_test::read_file(drawing_only.dir + "/K0010012.SPF"));
 }
+
+// Without its input file the component is a new one: the batch run writes the list of the
+// defaults, which carry no loads, and ends with status 1.
+TEST(ExampleLists, WithoutTheInputFileTheListOfANewComponent) {
+    using namespace main_test;
+    const Shipped_Example e = shipped_example("example_missing_input", "K001");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    fs::remove(e.dir + "/K001_01.INP");
+    Nad_Test_Reset();
+    const Run_Result run = run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
+    Rec_Quiet_Mode = 0;
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::string error;
+    ASSERT_EQ(OliRender_File(e.dir + "/K001_01.OLI", e.dir + "/list.txt", &error), 0) << error;
+    EXPECT_TRUE(has(read_file(e.dir + "/list.txt"), "keine Belastung vorhanden"));
+    EXPECT_FALSE(fs::exists(e.dir + "/K001_01.INP")) << "a batch run does not save the input";
+}
