@@ -202,6 +202,14 @@ TEST(ExampleLists, ResultLevelTwoShowsEveryDerivation) {
     EXPECT_TRUE(has(l.text, "Mj,b1,Ed = -22.80 kNm, Vj,b1,Ed = 60.00 kN\n"));
     EXPECT_TRUE(has(l.text, "Md = 34.05 kNm"));
     EXPECT_TRUE(has(l.text, "M'd = Md - Vd.tp = 24.50 kNm"));
+    // the bolt rows of the end plate in fatigue: 50, 135 and 220 mm below the beam's top edge,
+    // turning about the lower flange's mid-plane (z_c = 263.5), S = sum of the rows' 2 A_s z
+    EXPECT_TRUE(has(l.text, "Reihe 1: Δz1 = 213.5 mm, Fsc,1 = 53.05 kN, σ = 108.27 N/mm², τ = 31.83 N/mm²"));
+    EXPECT_TRUE(has(l.text, "Reihe 2: Δz2 = 128.5 mm, Fsc,2 = 31.93 kN"));
+    EXPECT_TRUE(has(l.text, "Reihe 3: Δz3 = 43.5 mm, Fsc,3 = 10.81 kN"));
+    // U_sigma = 1.15 * 0.315 * 108.27 / 50, U_tau = 1.15 * 0.5 * 31.83 / 100
+    EXPECT_TRUE(has(l.text, "Δσx,f = 34.1 N/mm² < Δσx,Rd,f = 43.5 N/mm² → UΔσx = 0.784 ok"));
+    EXPECT_TRUE(has(l.text, "Δτf = 15.9 N/mm² < ΔτRd,f = 87.0 N/mm² → UΔτ = 0.183 ok"));
     EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 31]: max U = 0.784 < 1 ok"));
 }
 
