@@ -54,3 +54,15 @@ void ConnDraw_Load_Carrier(const ConnDraw_Frame *f, int i);
 void ConnDraw_Ribs(const ConnDraw_Frame *f, int i);
 // The column's transverse web stiffeners at the face of side i.
 void ConnDraw_Column_Stiffeners(const ConnDraw_Frame *f, int i);
+// The dimension chains, the haunch-length text and the angle labels of side i.
+void ConnDraw_Dimensions(const ConnDraw_Frame *f, int i);
+// The transverse and diagonal stiffeners in the member of side i.
+void ConnDraw_Beam_Stiffeners(const ConnDraw_Frame *f, int i);
+// The web plates of the column (or, in the frame corners with the plate under the beam, of the
+// side's beam) with their welds, dimensions and the line naming them.
+void ConnDraw_Web_Plates(const ConnDraw_Frame *f, int i);
+// The flange cleats of side i with their annotations, and the side legend of grade and bolt.
+void ConnDraw_Side_Legend(const ConnDraw_Frame *f, int i);
+// The plates at the face of the frame corners (under the beam, or along an inclined joint) and
+// their welds.
+void ConnDraw_Corner_Plates(const ConnDraw_Frame *f, int i);
