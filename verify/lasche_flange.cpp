@@ -283,33 +283,37 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
     parts.push_back({"%sAußenlasche"_cp, set.outer, f_a, grp.e_2, false});
     if (inner) parts.push_back({"%sInnenlaschen", set.inner, f_i, grp.e_2, false});
     double min_rd = -1.0;
+    std::vector<Gk12_Record> base;
+    for (const Part &part : parts) base.push_back(lasche::bearing_record(grp.fastener, part.plate, gamma_m2));
+    lasche::Bearing_Memo memo;
     for (int i = 0; i < n && !failed; ++i) {
         const int k = i / (2 * n_2), j = (i / 2) % n_2;
         if (P && L >= 1) OList_Printf(list, "%sSchraube %d:  ", Rec_Line_Prefix, i + 1);
-        for (const Part &part : parts) {
-            Gk12_Record r;
-            Gk12_Reset(&r);
-            r.standardised = 0;
-            r.gamma_M2 = gamma_m2;
-            Bolt_Copy(&grp.fastener, &r.fastener);
-            Plate_Copy(&part.plate, &r.plate);
-            r.n_s1 = r.n_s2 = 1;
+        for (size_t q = 0; q < parts.size(); ++q) {
+            const Part &part = parts[q];
+            Gk12_Record r = base[q];
             // the end distance of the row at the beam end (flange) or at the plate end (plates)
             r.e1 = part.at_beam_end ? (k == 0 ? grp.e_11 : 0.0) : (k == n_1 - 1 ? grp.e_1 : 0.0);
             r.p1 = n_1 > 1 ? grp.p_1 : 0.0;
             r.e2 = j == 0 ? part.edge_across : 0.0;
             r.p2 = n_2 > 1 ? grp.p_2 : 0.0;
-            if (P && L >= 1) OList_Printf(list, part.text, Rec_Line_Prefix);
-            if (Gk12_Check_Geometry(&r, P, extra, 0)) {
-                Rec_Line_Data_Check_Error(list, "");
-                failed = true;
-                break;
-            }
-            if (Sk && P) lasche::sketch(list, r, Joint_Gk12_Sketch_Extent, Joint_Gk12_Sketch);
-            if (P && L == 1) OList_Printf(list, "%sLochleibungstragfähigkeit "_cp, Rec_Line_Prefix);
-            if (Gk12_Compute(&r, P && L >= 1 ? list : nullptr, L > 1)) {
-                failed = true;
-                break;
+            const double *known = P ? nullptr : memo.find(int(q), r);
+            if (known) {
+                r.F_b_Rd = *known;
+            } else {
+                if (P && L >= 1) OList_Printf(list, part.text, Rec_Line_Prefix);
+                if (Gk12_Check_Geometry(&r, P, extra, 0)) {
+                    Rec_Line_Data_Check_Error(list, "");
+                    failed = true;
+                    break;
+                }
+                if (Sk && P) lasche::sketch(list, r, Joint_Gk12_Sketch_Extent, Joint_Gk12_Sketch);
+                if (P && L == 1) OList_Printf(list, "%sLochleibungstragfähigkeit "_cp, Rec_Line_Prefix);
+                if (Gk12_Compute(&r, P && L >= 1 ? list : nullptr, L > 1)) {
+                    failed = true;
+                    break;
+                }
+                memo.add(int(q), r);
             }
             const double rd = r.F_b_Rd / part.share;
             if (min_rd < 0 || rd < min_rd) min_rd = rd;

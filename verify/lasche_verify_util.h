@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "conndraw_sketch.h"
 #include "gk11_shear.h"
+#include "gk12_bearing.h"
 #include "gk9_plate.h"
 #include "lasche_set.h"
 #include "mat_record.h"
@@ -82,6 +84,34 @@ inline void bolt_in_shear(Gk11_Record &r, const Lasche_Bolt_Group &grp, double g
     r.shear_planes = planes;
     r.L_j = (plate_length - gap) / 2 - (grp.e_1 + grp.e_11);
 }
+
+// A plate in bearing on one bolt: the record the bolts of a plate share, their distances apart.
+inline Gk12_Record bearing_record(const Fastener_Record &bolt, const Plate_Record &plate, double gamma_m2) {
+    Gk12_Record r;
+    Gk12_Reset(&r);
+    r.standardised = 0;
+    r.gamma_M2 = gamma_m2;
+    Bolt_Copy(&bolt, &r.fastener);
+    Plate_Copy(&plate, &r.plate);
+    r.n_s1 = r.n_s2 = 1;
+    return r;
+}
+
+// Bearing resistances already computed for a plate and a bolt's distances: the bolts in the same
+// place of a pattern need one computation when nothing is printed.
+struct Bearing_Memo {
+    struct Entry {
+        int part;
+        double e1, p1, e2, p2, rd;
+    };
+    std::vector<Entry> entries;
+    const double *find(int part, const Gk12_Record &r) const {
+        for (const Entry &e : entries)
+            if (e.part == part && e.e1 == r.e1 && e.p1 == r.p1 && e.e2 == r.e2 && e.p2 == r.p2) return &e.rd;
+        return nullptr;
+    }
+    void add(int part, const Gk12_Record &r) { entries.push_back({part, r.e1, r.p1, r.e2, r.p2, r.F_b_Rd}); }
+};
 
 // A component sketch in its own frame: the drawing centred at half its width, margins 0.6 cm.
 template <class Record, class Extent, class Draw>

@@ -356,6 +356,9 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
     web_plate.mat = beam.mat;
     web_plate.t = beam.t_w;
     web_plate.b = h_w;
+    const Gk12_Record base[2] = {lasche::bearing_record(grp.fastener, set.outer, gamma_m2),
+                                 lasche::bearing_record(grp.fastener, web_plate, gamma_m2)};
+    lasche::Bearing_Memo memo;
     for (int i = 0; i < n; ++i) {
         const int k = i / n_2, j = i % n_2;
         if (P) OList_Printf(list, "%sSchraube %d:  ", Rec_Line_Prefix, i + 1);
@@ -363,13 +366,7 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
             if (P) OList_Printf(list, dir == 0 ? "%shorizontal: ╬t"_cp : "%svertikal: ╬t"_cp, Rec_Line_Prefix);
             double rd = -1.0;
             for (int part = 0; part < 2; ++part) {
-                Gk12_Record r;
-                Gk12_Reset(&r);
-                r.standardised = 0;
-                r.gamma_M2 = gamma_m2;
-                Bolt_Copy(&grp.fastener, &r.fastener);
-                Plate_Copy(part == 0 ? &set.outer : &web_plate, &r.plate);
-                r.n_s1 = r.n_s2 = 1;
+                Gk12_Record r = base[part];
                 if (dir == 0) {
                     r.e1 = k == n_1 - 1 ? grp.e_11 : 0.0;
                     r.p1 = n_1 > 1 ? grp.p_1 : 0.0;
@@ -379,14 +376,20 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
                     r.p1 = n_2 > 1 ? grp.p_2 : 0.0;
                     r.p2 = n_1 > 1 ? grp.p_1 : 0.0;
                 }
-                if (P && part == 0) OList_Printf(list, "%sje Lasche", Rec_Line_Prefix);
-                if (Gk12_Check_Geometry(&r, P, extra, 0)) {
-                    Rec_Line_Data_Check_Error(list, "");
-                    return 1;
+                const double *known = P ? nullptr : memo.find(2 * dir + part, r);
+                if (known) {
+                    r.F_b_Rd = *known;
+                } else {
+                    if (P && part == 0) OList_Printf(list, "%sje Lasche", Rec_Line_Prefix);
+                    if (Gk12_Check_Geometry(&r, P, extra, 0)) {
+                        Rec_Line_Data_Check_Error(list, "");
+                        return 1;
+                    }
+                    if (Sk && P) lasche::sketch(list, r, Joint_Gk12_Sketch_Extent, Joint_Gk12_Sketch);
+                    if (P && L == 1) OList_Printf(list, "%sLochleibungstragfähigkeit "_cp, Rec_Line_Prefix);
+                    if (Gk12_Compute(&r, P, L > 1)) return 1;
+                    memo.add(2 * dir + part, r);
                 }
-                if (Sk && P) lasche::sketch(list, r, Joint_Gk12_Sketch_Extent, Joint_Gk12_Sketch);
-                if (P && L == 1) OList_Printf(list, "%sLochleibungstragfähigkeit "_cp, Rec_Line_Prefix);
-                if (Gk12_Compute(&r, P, L > 1)) return 1;
                 const double v = part == 0 ? r.F_b_Rd / kShare : r.F_b_Rd;
                 if (rd < 0 || v < rd) rd = v;
             }

@@ -205,4 +205,83 @@ TEST(ConnDrawWebPlates, NoPlatesNoLabel) {
     EXPECT_EQ(draw(r).raw.find("Stegblech"), std::string::npos);
 }
 
+// The column's further stiffeners: the levels of the other beam's flanges, the side's series of
+// intermediate stiffeners and the diagonal of the web panel with its angle.
+TEST(ConnDrawColumnStiffeners, FurtherLevelsSeriesAndDiagonal) {
+    struct Case {
+        const char *what;
+        void (*change)(Anschluss_Geometry &);
+        size_t plates;
+        const char *angle;
+    };
+    const Case cases[] = {
+        {"first and last level", [](Anschluss_Geometry &) {}, 2, nullptr},
+        {"a level between them, of two sides",
+         [](Anschluss_Geometry &g) {
+             g.sides = ANSCHLUSS_SIDES_BOTH;
+             g.column.stiffener_distance_top = 100;
+         },
+         3, nullptr},
+        {"a series every 80 mm",
+         [](Anschluss_Geometry &g) {
+             g.right.intermediate_stiffener = 1, g.right.intermediate_stiffener_distance = 80;
+         },
+         2 + 3, nullptr},
+        {"a diagonal",
+         [](Anschluss_Geometry &g) {
+             g.column.diagonal_present = 1, g.column.diagonal_plate.t = 10, g.column.diagonal_weld_flange = 4;
+         },
+         2 + 1, "48\xF8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        column_stiffeners(r.geometry, 12, 5);  // levels 5.35 and 294.65 below the top edge
+        c.change(r.geometry);
+        const plot_records::Records rec = draw(r, r.geometry.sides == ANSCHLUSS_SIDES_BOTH ? 2 : 0);
+        // the plates across the column's clear web
+        size_t n = 0;
+        for (const plot_records::Polygon &p : plates(rec)) n += std::fabs(p.width() * kH - 262) < 1e-6;
+        EXPECT_EQ(n, c.plates);
+        // the web panel 262 wide and 289.3 high: atan(289.3 / 262) = 47.8 degrees
+        if (c.angle) EXPECT_TRUE(rec.has_text(c.angle));
+    }
+}
+
+// The weld marks of the stiffener (leaders starting within the x range, mm): for each, whether its
+// label stands below the weld (the orientations 2 and 3 hang the label below the leader's start).
+std::vector<bool> marks_below(const plot_records::Records &rec, double x_lo, double x_hi) {
+    std::vector<bool> out;
+    const std::vector<plot_records::Record> &a = rec.all;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].code != 9 || a[i].text.empty() || a[i].text[0] != 'a') continue;
+        for (size_t k = i; k-- > 0;)
+            if (a[k].code == 1 && a[k].values.size() >= 4 && std::fabs(a[k].values[2] - a[i].values[0]) < 1e-6 &&
+                std::fabs(a[k].values[3] - a[i].values[1]) < 1e-6) {
+                const double x = a[k].values[0] * kH;
+                if (x > x_lo && x < x_hi) out.push_back(a[k].values[3] > a[k].values[1]);
+                break;
+            }
+    }
+    return out;
+}
+
+// A beam falling by more than 10.1 degrees turns every stiffener mark to orientation 3.
+TEST(ConnDrawBeamStiffeners, MarksOfAFallingBeam) {
+    for (double angle : {-15.0, 0.0}) {
+        SCOPED_TRACE(angle);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        stiffened_bracket(r);
+        r.geometry.right.inclined = angle != 0, r.geometry.right.beam_angle = angle;
+        // the stiffener's foot lies up to 80 mm before its top at 470 on the falling beam
+        const std::vector<bool> below = marks_below(draw(r), 360, 520);
+        ASSERT_EQ(below.size(), 2u);  // the flange welds' and the web welds'
+        for (bool b : below) EXPECT_EQ(b, angle < -10.1);
+    }
+    ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+}
+
 } // namespace

@@ -225,6 +225,24 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
          },
          0},
+        {"column stiffeners with a series and a diagonal",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             column_stiffeners(r.geometry, 12, 5);
+             r.geometry.column.diagonal_present = 1, r.geometry.column.diagonal_plate.t = 10;
+             r.geometry.column.diagonal_weld_flange = 4;
+             r.geometry.right.intermediate_stiffener = 1, r.geometry.right.intermediate_stiffener_distance = 80;
+         },
+         0},
+        {"long haunch drawn shortened",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             Anschluss_Side &s = r.geometry.right;
+             s.inclined = 1, s.beam_angle = 5;
+             s.haunched = 1, s.haunch_angle = 9, s.haunch_length = 900, s.haunch_flange_thickness = 10;
+         },
+         0},
         {"column ending above the beam",
          [](Anschluss_Record &r) {
              bracket(r.geometry);
@@ -340,6 +358,22 @@ TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
          [](Anschluss_Side &s) {
              s.inclined = 1, s.beam_angle = 8;
              s.packing_present = 1, s.packing_plate.t = 10, s.packing_plate.l = 60;
+         }},
+        {"haunched beam with stiffeners and a diagonal",
+         [](Anschluss_Side &s) {
+             s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+             s.stiffeners = 1, s.stiffener_plate.t = 10, s.stiffener_weld_flange = 4, s.stiffener_weld_web = 3;
+             s.diagonal_present = 1, s.diagonal_angle = 40, s.diagonal_plate.t = 8, s.diagonal_weld_flange = 4;
+         }},
+        {"flange cleats",
+         [](Anschluss_Side &s) {
+             s.connection_type = ANSCHLUSS_CLEATS;
+             Profile_Clear(&s.cleat_section);
+             s.cleat_section.type = 3, s.cleat_section.h = 150, s.cleat_section.t_w = 12;
+             s.cleat_section.b_o = 90, s.cleat_section.t_o = 12;
+             s.cleat_length = 200, s.cleat_gap = 10, s.edge_top = 40, s.edge_side = 50;
+             s.cleat_rows = 2, s.cleat_edge = 40, s.cleat_pitch = 60;
+             s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
          }},
     };
     for (const Case &c : cases) {
