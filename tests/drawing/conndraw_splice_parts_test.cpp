@@ -1,0 +1,346 @@
+// Tests of the cover-plate splice elements: the plates and bolts in the elevation, the section
+// views of symmetric and unequal splices with their packings and labels, the plan details of the
+// plate sets, and the detail of the end-plate splice in a frame corner's beam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "conndraw.h"
+#include "conndraw_extent.h"
+#include "conndraw_frame.h"
+#include "conndraw_test_util.h"
+#include "fastener.h"
+#include "olist_listing.h"
+#include "plat_cp850.h"
+#include "plot_records_test.h"
+#include "stream_capture.h"
+
+namespace {
+
+using namespace conn_sketch_fixture;
+using plot_records::Records;
+
+std::vector<double> dimensions(const Records &rec) {
+    std::vector<double> out;
+    bool sized = false;
+    for (const plot_records::Record &r : rec.all) {
+        if (r.code == 13) sized = true;
+        else if ((r.code == 9 || r.code == 10) && sized) {
+            out.push_back(std::atof(r.text.c_str()));
+            sized = false;
+        }
+    }
+    return out;
+}
+
+int count(const std::vector<double> &v, double x) {
+    int n = 0;
+    for (double a : v) n += std::fabs(a - x) < 0.051;
+    return n;
+}
+
+// A hexagon of the plan view per bolt (6 corners in the bolt slot).
+int plan_bolts(const Records &rec) {
+    int n = 0;
+    for (const plot_records::Polygon &p : rec.fills(10)) n += p.x.size() == 6;
+    return n;
+}
+
+std::string utf8(const std::string &s) { return plat::cp850_to_utf8(s); }
+
+bool has_text(const Records &rec, const char *utf8_text) {
+    for (const std::string &t : rec.texts())
+        if (utf8(t) == utf8_text) return true;
+    return false;
+}
+
+// IPE 300 to IPE 300, gap 10: web plate 300 x 200 with two groups of 2 x 3 M20, flange plates 500
+// long with groups of 2 x 1 per half.
+void splice(Anschluss_Record &r) {
+    Anschluss_Geometry &g = r.geometry;
+    bracket(g);
+    g.kind = ANSCHLUSS_KIND_SPLICE;
+    g.bracket_fill = 0;
+    g.sides = ANSCHLUSS_SIDES_RIGHT;
+    g.right.connection_type = ANSCHLUSS_COVER_PLATES;
+    g.left.beam = g.right.beam;
+    g.splice_gap = 10;
+    Lasche_Init_Set(&g.plates_top, LASCHE_TOP_FLANGE);
+    Lasche_Init_Set(&g.plates_web, LASCHE_WEB);
+    Lasche_Init_Set(&g.plates_bottom, LASCHE_BOTTOM_FLANGE);
+    for (Lasche_Set *s : {&g.plates_top, &g.plates_web, &g.plates_bottom}) {
+        s->kind = 1;
+        s->inner_plates = 0;
+        s->outer.t = 10, s->outer.b = 150, s->outer.l = 500;
+        s->left.n_1 = 2, s->left.n_2 = 1;
+        s->left.e_1 = 40, s->left.p_1 = 70, s->left.e_2 = 35, s->left.p_2 = 0;
+        s->left.e_11 = 45, s->left.e_22 = 35;
+        bolts_m20(s->left.fastener);
+        s->left.fastener.size = 6;
+        s->t_pack_o = s->t_pack_i = 0;
+        Lasche_Copy_Group(&s->left, &s->right);
+    }
+    Lasche_Set &w = g.plates_web;
+    w.outer.l = 300, w.outer.b = 200;
+    w.left.n_1 = 2, w.left.n_2 = 3, w.left.p_2 = 60, w.left.e_2 = 40, w.left.e_22 = 40;
+    Lasche_Copy_Group(&w.left, &w.right);
+    g.web_plates_offset = 0;
+}
+
+struct Stage {
+    test_support::Work_Record w;
+    ConnDraw_Extent x{};
+    ConnDraw_Frame f{};
+    Anschluss_Geometry &g = w->geometry;
+    Stage() {
+        splice(*w.r);
+        f.record = w.get();
+        f.extent = &x;
+        f.h = 100;
+        f.d = 3;
+        x.W = 1200, x.H = 600, x.h_c = 0;
+        x.splice_flag = 1;
+        x.side[0].drawn = 1;
+        x.side[0].x_f = 600, x.side[0].y_t = 100;
+    }
+    template <class F> Records draw(F stage) {
+        return plot_records::draw([&](FILE *) {
+            ConnDraw_Refresh_Pairs();
+            stage(&f);
+        });
+    }
+};
+
+TEST(ConnDrawSpliceParts, WebPlateShowsBothGroupsInPlan) {
+    Stage st;
+    const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Plates(f); });
+    // 12 bolts in plan view, 6 each side of the joint at x 600
+    int left = 0, right = 0;
+    for (const plot_records::Polygon &p : rec.fills(10)) {
+        if (p.x.size() != 6) continue;
+        (conndraw_test::centre(p.x) < 600 ? left : right)++;
+    }
+    EXPECT_EQ(left, 6);
+    EXPECT_EQ(right, 6);
+    // the first column of each group at its end distance from the plate end nearer to it
+    double lo = 1e9, hi = -1e9;
+    for (const plot_records::Polygon &p : rec.fills(10))
+        if (p.x.size() == 6) lo = std::min(lo, conndraw_test::centre(p.x)), hi = std::max(hi, conndraw_test::centre(p.x));
+    EXPECT_NEAR(lo, 600 - 150 + 40, 1e-6);
+    EXPECT_NEAR(hi, 600 + 150 - 40, 1e-6);
+    // three plates: web, top and bottom flange
+    EXPECT_EQ(rec.fills(16).size(), 3u);
+}
+
+
+// The text records with their positions.
+struct Text {
+    std::string text;
+    double x, y;
+    int slot;
+};
+std::vector<Text> texts(const Records &rec) {
+    std::vector<Text> out;
+    for (const plot_records::Record &r : rec.all)
+        if ((r.code == 9 || r.code == 10) && r.values.size() >= 2) out.push_back({utf8(r.text), r.values[0], r.values[1], r.slot});
+    return out;
+}
+const Text *find(const std::vector<Text> &t, const std::string &s) {
+    for (const Text &x : t)
+        if (x.text == s) return &x;
+    return nullptr;
+}
+
+Records sections(Stage &st) {
+    return st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Sections(f, 1500, 0, 400, 100); });
+}
+
+TEST(ConnDrawSpliceParts, SymmetricSpliceOneViewWithoutHeading) {
+    Stage st;
+    ASSERT_TRUE(ConnDraw_Symmetric_Splice(&st.g));
+    const Records rec = sections(st);
+    const std::vector<Text> t = texts(rec);
+    EXPECT_EQ(find(t, "Träger links"), nullptr);
+    EXPECT_EQ(find(t, "Träger rechts"), nullptr);
+    // no flange widths; the plate thicknesses of the three sets
+    const std::vector<double> d = dimensions(rec);
+    EXPECT_EQ(count(d, 150), 0);
+    EXPECT_EQ(count(d, 10), 3);
+    // the size label of the fastener, the plates about one centre line
+    EXPECT_TRUE(find(t, Bolt_Size_Label(6)));
+    for (const plot_records::Polygon &p : rec.fills(16)) EXPECT_LT(std::fabs(conndraw_test::centre(p.x) - 1500), 200);
+}
+
+TEST(ConnDrawSpliceParts, UnequalHalvesTwoViewsSideBySide) {
+    Stage st;
+    st.g.plates_top.t_pack_o = -3;
+    st.g.plates_top.left.e_2 = 30;  // the halves differ
+    ASSERT_FALSE(ConnDraw_Symmetric_Splice(&st.g));
+    const Records rec = sections(st);
+    const std::vector<Text> t = texts(rec);
+    const Text *l = find(t, "Träger links"), *r = find(t, "Träger rechts");
+    ASSERT_TRUE(l && r);
+    EXPECT_NEAR(l->x, 1500, 1e-6);
+    EXPECT_NEAR(r->x, 1500 + 400 + 100, 1e-6);
+    EXPECT_EQ(l->slot, 6);
+    // the packing of -3 at the top flange: in the first view only, 3 thick, grey outline
+    std::vector<plot_records::Polygon> packs;
+    for (const plot_records::Polygon &p : rec.fills(15)) packs.push_back(p);
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_NEAR(packs[0].height(), 3.0, 1e-9);
+    EXPECT_NEAR(conndraw_test::centre(packs[0].x), 1500, 1e-6);
+    EXPECT_EQ(count(dimensions(rec), 3), 1);
+    // the flange widths above the first view and below
+    EXPECT_GE(count(dimensions(rec), 150), 2);
+}
+
+TEST(ConnDrawSpliceParts, SmallWebPackingDrawnNotDimensioned) {
+    Stage st;
+    st.g.plates_web.t_pack_o = 0.05;
+    const Records rec = sections(st);
+    // the symmetric view is the second beam's: its two web packings
+    EXPECT_EQ(rec.fills(15).size(), 2u);
+    EXPECT_EQ(count(dimensions(rec), 0.05), 0);
+}
+
+TEST(ConnDrawSpliceParts, LabelSwitchAndOwnStrengthsSuppressSizeLabels) {
+    for (int variant : {0, 1, 2}) {
+        SCOPED_TRACE(variant);
+        Stage st;
+        st.w->common_fastener = variant == 1;
+        if (variant == 2)
+            for (Lasche_Set *s : {&st.g.plates_top, &st.g.plates_web, &st.g.plates_bottom})
+                s->left.fastener.own_strengths = s->right.fastener.own_strengths = 1;
+        const Records rec = sections(st);
+        EXPECT_EQ(find(texts(rec), Bolt_Size_Label(6)) != nullptr, variant == 0);
+        EXPECT_GT(rec.fills(10).size(), 0u);
+    }
+}
+
+Records detail(const Lasche_Set &set, double gap, int chord, int option, double s = 10) {
+    return plot_records::parse(test_support::written([&](FILE *f) {
+        ConnDraw_Splice_Plate_Detail(16, 43, &set, s, 600, 300, gap, chord, f, option);
+    }));
+}
+
+TEST(ConnDrawSpliceParts, PlateDetailLabelsInBlue) {
+    Stage st;
+    const struct {
+        const Lasche_Set *set;
+        int chord;
+        const char *label;
+    } rows[] = {{&st.g.plates_top, 0, "Obergurt"}, {&st.g.plates_web, 1, "Steg"}, {&st.g.plates_bottom, 2, "Untergurt"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        const Records rec = detail(*row.set, 10, row.chord, 2);
+        const Text *t = find(texts(rec), row.label);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->slot, 6);
+    }
+    // nothing without a list, a scale or plates
+    EXPECT_TRUE(test_support::written([&](FILE *f) {
+                    ConnDraw_Splice_Plate_Detail(16, 43, &st.g.plates_top, 0.0, 600, 300, 10, 0, f, 2);
+                }).empty());
+    Lasche_Set none = st.g.plates_top;
+    none.kind = 0;
+    EXPECT_TRUE(test_support::written([&](FILE *f) { ConnDraw_Splice_Plate_Detail(16, 43, &none, 10, 600, 300, 10, 0, f, 2); }).empty());
+}
+
+TEST(ConnDrawSpliceParts, PlateDetailGapLinesAndChain) {
+    Stage st;
+    st.g.plates_top.w_1 = 160;
+    const struct {
+        double gap;
+        int dashed;
+        bool through;  // the chain along the beams runs through w1 to the far end
+    } rows[] = {{0.05, 1, true}, {10, 1, false}, {0, 0, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.gap);
+        const Records rec = detail(st.g.plates_top, row.gap, 0, 2);
+        int dashed = 0;
+        for (const plot_records::Record &r : rec.all)
+            if (r.code == 38 && r.line.find("0.1 0.1") != std::string::npos) ++dashed;
+        EXPECT_EQ(dashed, row.dashed);
+        const std::vector<double> d = dimensions(rec);
+        EXPECT_EQ(count(d, 160) >= 1, row.through);
+        EXPECT_EQ(count(d, 45) >= 1, !row.through);
+        EXPECT_EQ(count(d, 500), 1);  // the plate length above it
+    }
+}
+
+TEST(ConnDrawSpliceParts, PlateDetailBoltPatterns) {
+    Stage st;
+    // the web: the plain pattern, 2 x (2 x 3)
+    EXPECT_EQ(plan_bolts(detail(st.g.plates_web, 10, 1, 6)), 12);
+    // a flange: the mirror images across the plate, 2 x (2 x 1) x 2
+    EXPECT_EQ(plan_bolts(detail(st.g.plates_top, 10, 0, 2)), 8);
+    // inner plates with bit 4: two more plates with the same bolts each
+    st.g.plates_top.inner_plates = 1;
+    st.g.plates_top.inner.t = 8, st.g.plates_top.inner.b = 60, st.g.plates_top.inner.l = 500;
+    const Records with_inner = detail(st.g.plates_top, 10, 0, 6);
+    EXPECT_EQ(plan_bolts(with_inner), 16);
+    EXPECT_EQ(with_inner.fills(16).size(), 3u);
+    EXPECT_EQ(detail(st.g.plates_top, 10, 0, 2).fills(16).size(), 1u);
+}
+
+// The frame corner's beam with an end-plate splice: IPE 300 on an HE-B 300, plate 200 x 400.
+void end_plate_splice(Anschluss_Geometry &g, double a_flange) {
+    bracket(g);
+    g.bracket_fill = 0;
+    g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 1;
+    Anschluss_Side &S = g.right;
+    S.connection_type = ANSCHLUSS_WELDED;
+    S.beam_splice = 1;
+    S.beam_splice_plate.t = 20, S.beam_splice_plate.b = 200, S.beam_splice_plate.l = 400;
+    S.beam_splice_edge_side = 40, S.beam_splice_edge_top = 80, S.beam_splice_pitch = 200;
+    S.weld_top.a = S.weld_bottom.a = a_flange;
+    S.weld_web.a = 5;
+    S.weld_top.l_w = S.weld_bottom.l_w = S.weld_web.l_w = 0;
+}
+
+Records splice_detail(const Anschluss_Geometry &g) {
+    test_support::Listing l;
+    ConnDraw_End_Plate_Splice_Detail(16, 43, &g, 3.0, 0.0, 0, nullptr, l.f);
+    return plot_records::parse(l.text());
+}
+
+TEST(ConnDrawSpliceParts, EndPlateSpliceDetail) {
+    test_support::Work_Record w;
+    end_plate_splice(w->geometry, 5);
+    const Records rec = splice_detail(w->geometry);
+    EXPECT_TRUE(find(texts(rec), "Stirnblechstoß"));
+    EXPECT_EQ(plan_bolts(rec), 4);
+    // with alpha 0 every flange seam is sqrt(2) a deep, as wide as the web seam: 7.07 for a 5
+    int seams = 0;
+    for (const plot_records::Polygon &p : rec.fills(2)) {
+        if (p.fill != 59) continue;
+        ++seams;
+        EXPECT_NEAR(std::min(p.width(), p.height()), 5 * std::sqrt(2.0), 1e-6);
+    }
+    // bottom outside, top and bottom inside twice, web twice (no column end above the beam)
+    EXPECT_EQ(seams, 7);
+    // washers on one side only: no washer 16-gons
+    for (const plot_records::Polygon &p : rec.fills(10)) EXPECT_NE(p.x.size(), 16u);
+    const std::vector<double> d = dimensions(rec);
+    EXPECT_EQ(count(d, 40), 2);
+    EXPECT_EQ(count(d, 200), 3);  // plate width, bolt pitch and the row distance
+    EXPECT_EQ(count(d, 400), 1);
+}
+
+TEST(ConnDrawSpliceParts, EndPlateSpliceDetailThinFlangeWelds) {
+    test_support::Work_Record w;
+    end_plate_splice(w->geometry, 0.1);
+    const Records rec = splice_detail(w->geometry);
+    int seams = 0;
+    for (const plot_records::Polygon &p : rec.fills(2)) seams += p.fill == 59;
+    EXPECT_EQ(seams, 2);  // the web's only
+    // not a frame corner of sub-kind 1: nothing
+    w->geometry.sub_kind = 2;
+    EXPECT_TRUE(splice_detail(w->geometry).all.empty());
+}
+
+} // namespace
