@@ -12,6 +12,7 @@
 #include "gfx_colours.h"
 #include "io_text.h"
 #include "plot_dimension.h"
+#include "plat_cp850.h"
 #include "plot_file.h"
 #include "plot_stream.h"
 #include "plot_text.h"
@@ -106,7 +107,7 @@ void section_view(const Section_View &v, int label_switch) {
     if (!v.symmetric) {
         if (v.f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
         Gfx_Select_Plot_Colour(6);
-        Plot_Text_Printf(v.x_c, -0.6 * (v.f->d - 2) * h, 2, 4, "%s", v.first ? "Träger links" : "Träger rechts");
+        Plot_Text_Printf(v.x_c, -0.6 * (v.f->d - 2) * h, 2, 4, "%s", v.first ? "Träger links"_cp : "Träger rechts"_cp);
         Gfx_Select_Plot_Colour(0);
     }
     // the beam's top edge: below the top plate and the view's packing under it

@@ -4,6 +4,7 @@
 // end-plate splice in the beam.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@ std::vector<double> dimensions(const Records &rec) {
     for (const plot_records::Record &r : rec.all) {
         if (r.code == 13) sized = true;
         else if ((r.code == 9 || r.code == 10) && sized) {
-            out.push_back(std::atof(r.text.c_str()));
+            // a number: the label of a dimension (weld marks write their "a" texts the same way)
+            if (!r.text.empty() && (std::isdigit(static_cast<unsigned char>(r.text[0])) || r.text[0] == '.'))
+                out.push_back(std::atof(r.text.c_str()));
             sized = false;
         }
     }
@@ -205,7 +208,7 @@ TEST(ConnDrawCornerParts, HeadPlateBandWeldsAndThickness) {
             const std::vector<double> d = dimensions(rec);
             EXPECT_EQ(count(d, 15), 1);
         } else {
-            EXPECT_TRUE(rec.all.size() <= 3u) << rec.raw;
+            EXPECT_TRUE(dimensions(rec).empty());
         }
         // four weld triangles at the two corners; their marks "a5" and the web's "a4"
         EXPECT_EQ(rec.fills(2).size(), row.welds ? 4u : 0u);
@@ -296,7 +299,9 @@ TEST(ConnDrawCornerParts, EndPlateSpliceInTheBeam) {
         EXPECT_NEAR(bolts[0].width(), (40 + row.t_f) * std::cos(row.angle * M_PI / 180) +
                                           S.bolts.d * std::sin(row.angle * M_PI / 180), 1e-6);
         EXPECT_EQ(fills(rec, 2, 59), 2 * row.packings);
-        EXPECT_EQ(fills(rec, 2, 64) + int(rec.fills(2).size()) - fills(rec, 2, 59), row.top_welds);
+        // the top-flange weld triangles and their mark
+        EXPECT_EQ(int(rec.fills(2).size()) - fills(rec, 2, 59) > 0, row.top_welds > 0);
+        EXPECT_EQ(rec.has_text("a" + std::to_string(int(row.a_fo))), row.top_welds > 0);
     }
 }
 

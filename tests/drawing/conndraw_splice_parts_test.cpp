@@ -3,6 +3,7 @@
 // plate sets, and the detail of the end-plate splice in a frame corner's beam.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ std::vector<double> dimensions(const Records &rec) {
     for (const plot_records::Record &r : rec.all) {
         if (r.code == 13) sized = true;
         else if ((r.code == 9 || r.code == 10) && sized) {
-            out.push_back(std::atof(r.text.c_str()));
+            // a number: the label of a dimension (weld marks write their "a" texts the same way)
+            if (!r.text.empty() && (std::isdigit(static_cast<unsigned char>(r.text[0])) || r.text[0] == '.'))
+                out.push_back(std::atof(r.text.c_str()));
             sized = false;
         }
     }
@@ -98,6 +101,7 @@ struct Stage {
     Anschluss_Geometry &g = w->geometry;
     Stage() {
         splice(*w.r);
+        w->common_fastener = 0;  // the views label their bolt sizes
         f.record = w.get();
         f.extent = &x;
         f.h = 100;
@@ -120,8 +124,14 @@ TEST(ConnDrawSpliceParts, WebPlateShowsBothGroupsInPlan) {
     const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Plates(f); });
     // 12 bolts in plan view, 6 each side of the joint at x 600
     int left = 0, right = 0;
+    // plan views on the web plate (centred 250 below the top, 200 high); the flange bolts stand
+    // above and below it in side view
+    const auto on_web = [](const plot_records::Polygon &p) {
+        const double y = conndraw_test::centre(p.y);
+        return p.x.size() == 6 && y > 150 && y < 350;
+    };
     for (const plot_records::Polygon &p : rec.fills(10)) {
-        if (p.x.size() != 6) continue;
+        if (!on_web(p)) continue;
         (conndraw_test::centre(p.x) < 600 ? left : right)++;
     }
     EXPECT_EQ(left, 6);
@@ -129,7 +139,7 @@ TEST(ConnDrawSpliceParts, WebPlateShowsBothGroupsInPlan) {
     // the first column of each group at its end distance from the plate end nearer to it
     double lo = 1e9, hi = -1e9;
     for (const plot_records::Polygon &p : rec.fills(10))
-        if (p.x.size() == 6) lo = std::min(lo, conndraw_test::centre(p.x)), hi = std::max(hi, conndraw_test::centre(p.x));
+        if (on_web(p)) lo = std::min(lo, conndraw_test::centre(p.x)), hi = std::max(hi, conndraw_test::centre(p.x));
     EXPECT_NEAR(lo, 600 - 150 + 40, 1e-6);
     EXPECT_NEAR(hi, 600 + 150 - 40, 1e-6);
     // three plates: web, top and bottom flange
@@ -302,9 +312,9 @@ void end_plate_splice(Anschluss_Geometry &g, double a_flange) {
     S.weld_top.l_w = S.weld_bottom.l_w = S.weld_web.l_w = 0;
 }
 
-Records splice_detail(const Anschluss_Geometry &g) {
+Records splice_detail(const Anschluss_Geometry &g, double scale = 10.0) {
     test_support::Listing l;
-    ConnDraw_End_Plate_Splice_Detail(16, 43, &g, 3.0, 0.0, 0, nullptr, l.f);
+    ConnDraw_End_Plate_Splice_Detail(16, 43, &g, 3.0, scale, 0, nullptr, l.f);
     return plot_records::parse(l.text());
 }
 
@@ -319,7 +329,8 @@ TEST(ConnDrawSpliceParts, EndPlateSpliceDetail) {
     for (const plot_records::Polygon &p : rec.fills(2)) {
         if (p.fill != 59) continue;
         ++seams;
-        EXPECT_NEAR(std::min(p.width(), p.height()), 5 * std::sqrt(2.0), 1e-6);
+        // at 1:1 (10 mm per cm) in paper centimetres
+        EXPECT_NEAR(std::min(p.width(), p.height()), 0.5 * std::sqrt(2.0), 1e-5);
     }
     // bottom outside, top and bottom inside twice, web twice (no column end above the beam)
     EXPECT_EQ(seams, 7);
@@ -327,7 +338,8 @@ TEST(ConnDrawSpliceParts, EndPlateSpliceDetail) {
     for (const plot_records::Polygon &p : rec.fills(10)) EXPECT_NE(p.x.size(), 16u);
     const std::vector<double> d = dimensions(rec);
     EXPECT_EQ(count(d, 40), 2);
-    EXPECT_EQ(count(d, 200), 3);  // plate width, bolt pitch and the row distance
+    EXPECT_EQ(count(d, 200), 2);  // plate width and the row distance
+    EXPECT_EQ(count(d, 120), 2);  // the bolt gauge and the rest below the second row
     EXPECT_EQ(count(d, 400), 1);
 }
 

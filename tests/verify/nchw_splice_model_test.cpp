@@ -7,10 +7,13 @@
 #include "nchw_splice_model.h"
 
 #include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
 #include "olist_heading.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "profile_record.h"
+#include "program_state.h"
+#include "rec_version.h"
 #include "vexowin_curob.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,7 @@ void beam_splice_corner(Anschluss_Record &r) {
     S.beam_splice_extra[0] = 4, S.beam_splice_extra[1] = 5, S.beam_splice_extra[2] = 6;
     S.end_plate_overhang_top = 30, S.end_plate_overhang_bottom = 25;
     r.switch_r = 1;  // the joint in the beam is verified
+    r.print.result_detail = 1;
     r.print.graphic = 0;
     r.print.annex_parameters = r.print.rules = 0;
 }
@@ -226,7 +230,7 @@ int fake_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, co
         fake->member = member ? plat::cp850_to_utf8(member) : "";
     }
     c->side[side].u_max = u;
-    c->case_u_max = std::max(c->case_u_max, u);
+    c->case_u_max = u < -0.001 ? u : std::max(c->case_u_max, u);
     return u < -0.001 ? 1 : 0;
 }
 
@@ -318,24 +322,33 @@ TEST_F(SpliceCalc, ColumnSpliceHeadingsAndMemberWord) {
 // gives the side a splice utilisation of its own.
 TEST(SpliceRealFlow, BeamSpliceOfFrameCorner) {
     Nchw_Set_Calc_Seams(nullptr);
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
     const int app = CurOb_Application_Number();
     CurOb_Set_Application_Number(181);
     Work_Record w;
+    conn_sketch_fixture::bracket(w->geometry);
+    w->geometry.bracket_fill = 0;
     beam_splice_corner(*w.r);
+    w->geometry.right.beam_splice_plate.b = 150, w->geometry.right.beam_splice_plate.l = 300;
+    w->geometry.right.beam_splice_edge_side = 35, w->geometry.right.beam_splice_edge_top = 50;
+    w->geometry.right.haunch_length = 600;
+    conn_sketch_fixture::bolts_m20(w->geometry.right.bolts);
     w->geometry.right.beam_angle = 0, w->geometry.right.haunch_angle = 0;
     w->geometry.right.stiffeners = 0, w->geometry.right.web_plate_count = 0;
     w->geometry.right.weld_top.a = w->geometry.right.weld_bottom.a = 7;
     w->geometry.right.weld_web.a = 5;
-    w->switch_r = 1;
+    w->geometry.tension_plate.t = 20, w->geometry.tension_plate.b = 300, w->geometry.tension_plate.l = 400;
     test_support::Listing l;
     OList_Heading_Level = 1;
     Nchw_Calculate_And_Report(w.get(), l.f);
     const std::string text = plat::cp850_to_utf8(l.text());
     CurOb_Set_Application_Number(app);
+    Rec_Quiet_Mode = quiet;
     ASSERT_EQ(Nchw_Connection_Model(&w->geometry, 1), NCHW_MODEL_FRAME_CORNER_SPLICE);
     EXPECT_TRUE(has(text, "Stirnblechstoß")) << text.substr(0, 4000);
     ASSERT_NE(w->results, nullptr);
-    EXPECT_GT(std::fabs(w->results[1].side[0].verification_value), 0.0);
+    EXPECT_GT(std::fabs(w->results[1].side[0].verification_value), 0.0) << text;
 }
 
 } // namespace
