@@ -22,12 +22,7 @@ const double kPi = 3.14159265358979323846;
 void line_kind(int kind) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", kind); }
 
 void quad(const double *xs, const double *ys) {
-    int slot, fill;
-    ConnDraw_Pair(4, &slot, &fill);
-    Gfx_Select_Plot_Colour(slot);
-    Plot_Set_Fill(fill);
-    Plot_Fill_Polygon(4, xs, ys);
-    Gfx_Select_Plot_Colour(0);
+    ConnDraw_Fill_Pair(4, 4, xs, ys);
     line_kind(2);
     for (int k = 0; k < 4; ++k) Plot_Line(xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4]);
 }

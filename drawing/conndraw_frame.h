@@ -81,3 +81,5 @@ void ConnDraw_Head_Plate(const ConnDraw_Frame *f, int i, double p0x, double p0y,
 // The two beam stiffeners of side i above the column flanges (or at the haunch tips) of the joint
 // of kind 3 sub-kind 2.
 void ConnDraw_Head_Stiffeners(const ConnDraw_Frame *f, int i);
+// Fills the polygon in the colour pair k and returns to black.
+void ConnDraw_Fill_Pair(int pair, int n, const double *xs, const double *ys);

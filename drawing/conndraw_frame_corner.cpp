@@ -232,6 +232,15 @@ void inclined_head_plate_row(const ConnDraw_Frame &f, int i, const Corner &c) {
 
 } // namespace
 
+void ConnDraw_Fill_Pair(int pair, int n, const double *xs, const double *ys) {
+    int slot, fill;
+    ConnDraw_Pair(pair, &slot, &fill);
+    Gfx_Select_Plot_Colour(slot);
+    Plot_Set_Fill(fill);
+    Plot_Fill_Polygon(n, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+}
+
 void ConnDraw_Face_Layer(const ConnDraw_Frame *f, int i) {
     const Anschluss_Side &sd = *Anschluss_Geometry_Side(&f->record->geometry, i);
     const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
@@ -239,13 +248,8 @@ void ConnDraw_Face_Layer(const ConnDraw_Frame *f, int i) {
     const ConnDraw_Side_Extent &e = f->extent->side[i];
     const double y0 = e.y_t - sd.end_plate_overhang_top + sd.layer_edge_distance, y1 = y0 + sd.layer_plate.l;
     const double x0 = e.x_f - w / 2, x1 = e.x_f + w / 2;
-    int slot, fill;
-    ConnDraw_Pair(7, &slot, &fill);
     const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
-    Gfx_Select_Plot_Colour(slot);
-    Plot_Set_Fill(fill);
-    Plot_Fill_Polygon(4, xs, ys);
-    Gfx_Select_Plot_Colour(0);
+    ConnDraw_Fill_Pair(7, 4, xs, ys);
     line_kind(2);
     for (int k = 0; k < 4; ++k) Plot_Line(xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4]);
     line_kind(1);
@@ -283,14 +287,7 @@ void side_mark(double s, double x, double y, double a, int orientation, double h
     mark(x, y, a, orientation, h);
 }
 
-void fill_quad(const double *xs, const double *ys, int pair) {
-    int slot, fill;
-    ConnDraw_Pair(pair, &slot, &fill);
-    Gfx_Select_Plot_Colour(slot);
-    Plot_Set_Fill(fill);
-    Plot_Fill_Polygon(4, xs, ys);
-    Gfx_Select_Plot_Colour(0);
-}
+void fill_quad(const double *xs, const double *ys, int pair) { ConnDraw_Fill_Pair(pair, 4, xs, ys); }
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "conn_sketch_fixture.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
+#include "conndraw_test_util.h"
 #include "plot_records_test.h"
 
 namespace {
@@ -21,26 +22,8 @@ using namespace conn_sketch_fixture;
 using plot_records::Records;
 
 // The labels of the dimensions (the text after a text-size record), as numbers.
-std::vector<double> dimensions(const Records &rec) {
-    std::vector<double> out;
-    bool sized = false;
-    for (const plot_records::Record &r : rec.all) {
-        if (r.code == 13) sized = true;
-        else if ((r.code == 9 || r.code == 10) && sized) {
-            // a number: the label of a dimension (weld marks write their "a" texts the same way)
-            if (!r.text.empty() && (std::isdigit(static_cast<unsigned char>(r.text[0])) || r.text[0] == '.'))
-                out.push_back(std::atof(r.text.c_str()));
-            sized = false;
-        }
-    }
-    return out;
-}
-
-int count(const std::vector<double> &v, double x) {
-    int n = 0;
-    for (double a : v) n += std::fabs(a - x) < 0.051;
-    return n;
-}
+using conndraw_test::count;
+using conndraw_test::dimensions;
 
 // Filled polygons in a palette slot with a fill code.
 int fills(const Records &rec, int slot, int fill) {

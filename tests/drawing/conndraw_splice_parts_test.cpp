@@ -25,26 +25,8 @@ namespace {
 using namespace conn_sketch_fixture;
 using plot_records::Records;
 
-std::vector<double> dimensions(const Records &rec) {
-    std::vector<double> out;
-    bool sized = false;
-    for (const plot_records::Record &r : rec.all) {
-        if (r.code == 13) sized = true;
-        else if ((r.code == 9 || r.code == 10) && sized) {
-            // a number: the label of a dimension (weld marks write their "a" texts the same way)
-            if (!r.text.empty() && (std::isdigit(static_cast<unsigned char>(r.text[0])) || r.text[0] == '.'))
-                out.push_back(std::atof(r.text.c_str()));
-            sized = false;
-        }
-    }
-    return out;
-}
-
-int count(const std::vector<double> &v, double x) {
-    int n = 0;
-    for (double a : v) n += std::fabs(a - x) < 0.051;
-    return n;
-}
+using conndraw_test::count;
+using conndraw_test::dimensions;
 
 // A hexagon of the plan view per bolt (6 corners in the bolt slot).
 int plan_bolts(const Records &rec) {
@@ -54,12 +36,6 @@ int plan_bolts(const Records &rec) {
 }
 
 std::string utf8(const std::string &s) { return plat::cp850_to_utf8(s); }
-
-bool has_text(const Records &rec, const char *utf8_text) {
-    for (const std::string &t : rec.texts())
-        if (utf8(t) == utf8_text) return true;
-    return false;
-}
 
 // IPE 300 to IPE 300, gap 10: web plate 300 x 200 with two groups of 2 x 3 M20, flange plates 500
 // long with groups of 2 x 1 per half.
