@@ -35,3 +35,8 @@ void ConnDraw_Splice_Plate_Detail(int fill_colour, int fill_code, const Lasche_S
 // "Stirnblechstoß"; scale below 0.001: chosen for the detail box. The result block is not read.
 void ConnDraw_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Anschluss_Geometry *g, double x0,
                                       double scale, int side, void *result_block, FILE *list);
+// The plan details of a cover-plate splice's sets in one row from r cm on: top flange, bottom
+// flange, then web (left out for a symmetric flat-bar splice with web plates only), each the
+// largest plate's length on paper plus 2 cm further right, all at the drawing's scale or, for
+// scale 0, at one scale chosen from the largest plate. Returns the right edge r reached.
+double ConnDraw_Cover_Plate_Details(const Anschluss_Record *record, double scale, double r, FILE *list);

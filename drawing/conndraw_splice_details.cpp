@@ -13,6 +13,7 @@
 #include "gfx_colours.h"
 #include "io_text.h"
 #include "lasche_set.h"
+#include "num_round.h"
 #include "plat_cp850.h"
 #include "weld_data.h"
 #include "plot_dimension.h"
@@ -286,4 +287,52 @@ void ConnDraw_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Ansc
     ConnDraw_Detail_End(&d);
     OLI_setYPositionCM(list, 4, 0.0f);
     OLI_setYPositionCM(list, 1, -0.5f);
+}
+
+namespace {
+
+bool has_plates(const Lasche_Set &set) { return set.kind != 0 && set.outer.t > 0.001; }
+
+} // namespace
+
+double ConnDraw_Cover_Plate_Details(const Anschluss_Record *record, double scale, double r, FILE *list) {
+    if (!record || !list) return r;
+    const Anschluss_Geometry &g = record->geometry;
+    if (g.kind != ANSCHLUSS_KIND_SPLICE || g.right.connection_type != ANSCHLUSS_COVER_PLATES) return r;
+    OLI_setYPositionCM(list, 4, 0.0f);
+    OLI_setYPositionCM(list, 1, -0.5f);
+    const Lasche_Set &T = g.plates_top, &W = g.plates_web, &B = g.plates_bottom;
+    double L = 0, width = 0;
+    for (const Lasche_Set *set : {&T, &W, &B}) {
+        if (!has_plates(*set)) continue;
+        L = std::max(L, set->outer.l);
+        const bool twice = set != &W && set->inner_plates;
+        width = std::max(width, (twice ? 2 : 1) * set->outer.b);
+    }
+    // paper cm per model mm: the drawing's scale, or one scale from the largest plate for all
+    const double m = scale > 0.1 ? 0.1 / scale : Num_Drawing_Scale(L, width, 16.0 / 3 - 2, 22 * 0.5 - 3, 1);
+    if (m <= 0) return r;
+    const double unit = 1.0 / m, step = m * L + 2;
+    ConnDraw_Refresh_Pairs();
+    int slot, fill;
+    ConnDraw_Pair(4, &slot, &fill);
+    OLI_storeYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, static_cast<float>(r), 0.0f);
+    const double gap = g.splice_gap;
+    for (const Lasche_Set *set : {&T, &B}) {
+        if (!has_plates(*set)) continue;
+        ConnDraw_Splice_Plate_Detail(slot, fill, set, unit, L, width, gap, set == &T ? LASCHE_TOP_FLANGE : LASCHE_BOTTOM_FLANGE,
+                                     list, 6);
+        r += step;
+        OLI_restoreYPosition(list, 1);
+        OLI_setMarginsCM(list, 1, static_cast<float>(r), 0.0f);
+    }
+    // a symmetric splice of flat bars with web plates only shows its plate in the section views
+    const bool web_only_flat_bar = ConnDraw_Symmetric_Splice(&g) && !has_plates(T) && !has_plates(B) &&
+                                   Profile_Type_Matches(1, g.left.beam.type);
+    if (has_plates(W) && !web_only_flat_bar) ConnDraw_Splice_Plate_Detail(slot, fill, &W, unit, L, width, gap, LASCHE_WEB, list, 2);
+    OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(list, 4, 0.0f);
+    OLI_setYPositionCM(list, 1, -0.5f);
+    return r;
 }

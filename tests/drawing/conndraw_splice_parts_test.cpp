@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,15 @@ void splice(Anschluss_Record &r) {
     w.left.n_1 = 2, w.left.n_2 = 3, w.left.p_2 = 60, w.left.e_2 = 40, w.left.e_22 = 40;
     Lasche_Copy_Group(&w.left, &w.right);
     g.web_plates_offset = 0;
+}
+
+Profile_Record flat_bar_section(double h, double t) {
+    Profile_Record p;
+    Profile_Clear(&p);
+    Mat_Init(&p.mat);
+    p.type = 1, p.h = h, p.t_w = t;
+    Profile_Build(&p, nullptr, 0, "");
+    return p;
 }
 
 struct Stage {
@@ -329,6 +339,69 @@ TEST(ConnDrawSpliceParts, EndPlateSpliceDetailThinFlangeWelds) {
     // not a frame corner of sub-kind 1: nothing
     w->geometry.sub_kind = 2;
     EXPECT_TRUE(splice_detail(w->geometry).all.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The labels of the cover-plate details in the order written and the head lines of their blocks.
+struct Details {
+    std::vector<std::string> labels;
+    std::vector<std::string> heads;  // the corners of each block in paper cm
+    std::vector<double> margins;     // the left margins set, in cm
+};
+Details cover_plate_details(const Anschluss_Record &r, double scale) {
+    test_support::Listing l;
+    ConnDraw_Cover_Plate_Details(&r, scale, 5.0, l.f);
+    const std::string raw = l.text();
+    Details d;
+    for (const Text &t : texts(plot_records::parse(raw)))
+        if (t.text == "Obergurt" || t.text == "Steg" || t.text == "Untergurt") d.labels.push_back(t.text);
+    std::istringstream in(raw);
+    std::string line;
+    int after_block = -1;
+    bool margin = false;
+    while (std::getline(in, line)) {
+        if (line == "#SHOWGRAFIC") after_block = 0;
+        else if (after_block >= 0 && ++after_block == 4) d.heads.push_back(line), after_block = -1;
+        if (margin) {
+            std::istringstream m(line);
+            int slot;
+            double cm;
+            if (m >> slot >> cm) d.margins.push_back(cm);
+        }
+        margin = line == "#SETMARGINS";
+    }
+    return d;
+}
+
+TEST(ConnDrawSpliceParts, CoverPlateDetailsInOrderAtOneScale) {
+    Stage st;
+    st.g.plates_top.outer.l = 600;
+    Details d = cover_plate_details(*st.w.r, 0.0);
+    ASSERT_EQ(d.labels, (std::vector<std::string>{"Obergurt", "Untergurt", "Steg"}));
+    ASSERT_EQ(d.heads.size(), 3u);
+    // one scale from the largest plate: the three blocks alike
+    EXPECT_EQ(d.heads[0], d.heads[1]);
+    // each next one the largest plate's length on paper plus 2 cm further right
+    ASSERT_GE(d.margins.size(), 3u);
+    const double step = d.margins[1] - d.margins[0];
+    EXPECT_NEAR(d.margins[0], 5.0, 1e-6);
+    EXPECT_NEAR(d.margins[2] - d.margins[1], step, 1e-3);  // margins are written to 4 places
+    EXPECT_GT(step, 2.0);
+    EXPECT_EQ(d.margins.back(), 0.0);
+    EXPECT_EQ(d.heads[0], d.heads[2]);
+    // a symmetric flat-bar splice with web plates only: no detail at all
+    st.g.plates_top.kind = st.g.plates_bottom.kind = 0;
+    st.g.plates_top.outer.l = 500;
+    st.g.right.beam = st.g.left.beam = flat_bar_section(300, 12);
+    ASSERT_TRUE(ConnDraw_Symmetric_Splice(&st.g));
+    EXPECT_TRUE(cover_plate_details(*st.w.r, 0.0).labels.empty());
+    // not a cover-plate splice: nothing
+    st.g.right.connection_type = ANSCHLUSS_END_PLATE;
+    st.g.plates_top.kind = 1;
+    EXPECT_TRUE(cover_plate_details(*st.w.r, 20.0).heads.empty());
 }
 
 } // namespace
