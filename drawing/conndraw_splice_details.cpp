@@ -113,7 +113,7 @@ void ConnDraw_Splice_Plate_Detail(int fill_colour, int fill_code, const Lasche_S
     const bool equal = Lasche_Same_Plate(&set->left, &set->right) != 0;
     ConnDraw_Refresh_Pairs();
     if (fill_colour == 0) fill_code = 0;
-    ConnDraw_Default_Records(Plot_State.stream == list ? list : nullptr);
+    // the default records go into the block (ahead of it they would stand in the list as text)
     const bool inner_view = (option & 4) && outer && inner && chord != LASCHE_WEB;
     const double m = 1.0 / s;
     Plot_Begin_Graphic(list, -s, B + (inner_view ? 1.4 : 1.0) * s, A + s, -s, m, m, 0.0, nullptr);
