@@ -236,6 +236,9 @@ TEST(ConnDrawSpliceParts, PlateDetailLabelsInBlue) {
         const Text *t = find(texts(rec), row.label);
         ASSERT_TRUE(t);
         EXPECT_EQ(t->slot, 6);
+        // 1 cm above the plate's upper edge (y = 0, growing down the page), over the joint
+        EXPECT_NEAR(t->y, -1.0, 1e-6);
+        EXPECT_NEAR(t->x, 30.0, 1e-6);
     }
     // nothing without a list, a scale or plates
     EXPECT_TRUE(test_support::written([&](FILE *f) {
