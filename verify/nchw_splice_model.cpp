@@ -122,7 +122,7 @@ Anschluss_Record *Nchw_Splice_Build(const Anschluss_Record *work, Nchw_Model mod
     Last_Alloc_Cases(&r.loads, W.count, 2);
     const Anschluss_Load_Item *names = selected_cases(W);
     for (int i = 0; names && i < W.count && i < r.loads.count; ++i)
-        std::snprintf(r.loads.cases_normal[i].name, LAST_NAME_SIZE, "%s", names[i].name);
+        std::snprintf(r.loads.cases_normal[i].name, LAST_NAME_SIZE, "%.*s", LAST_NAME_SIZE - 1, names[i].name);
     Nchw_Alloc_Result_Array(&r);
 
     const Anschluss_Side &S = r.geometry.right;
