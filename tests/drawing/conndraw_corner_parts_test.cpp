@@ -128,6 +128,22 @@ TEST(ConnDrawCornerParts, HeadPlateRowNumbersEightBoltsAndDimensionsEveryPitch) 
     }
 }
 
+TEST(ConnDrawCornerParts, InclinedHeadPlateRowOfTheFrameCorner) {
+    // the head plate on the column head of sub-kind 1: the same numbers and chain along the plate
+    Stage st(ANSCHLUSS_KIND_FRAME, 1);
+    st.g.right.inclined = 1, st.g.right.beam_angle = 8;
+    head_plate(st.g, 9);
+    const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
+    EXPECT_TRUE(rec.has_text("8"));
+    EXPECT_FALSE(rec.has_text("9"));
+    const std::vector<double> d = dimensions(rec);
+    // the distance to bolt 1, eight pitches and the edge distance beyond the last bolt
+    ASSERT_EQ(d.size(), 10u);
+    EXPECT_EQ(count(d, 50), 1);
+    EXPECT_EQ(count(d, 30), 1);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(count(d, 70 + k), 1) << k;
+}
+
 TEST(ConnDrawCornerParts, HeadPlateBoltsTakeTheSideFastenerWithOneFastener) {
     // a head-plate fastener with a bigger head than the side's; the number stands beside the head
     const auto number_x = [](int common) {
