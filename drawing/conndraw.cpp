@@ -55,6 +55,8 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
     s->beam.type = type;
 }
 
+bool symmetric_splice(const Anschluss_Geometry &g) { return ConnDraw_Symmetric_Splice(&g); }
+
 // Opens the plot file of the position under a temporary name; the caller renames it when the
 // drawing is done, so a file of an earlier drawing is replaced whole or not at all.
 FILE *open_plot_file(std::string *temp) {
@@ -123,7 +125,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         R = std::max(R, 1.2 * h);
         W1 = x.W + R;
         // An unequal splice needs a row more on the right for its second view's marks.
-        if (!ConnDraw_Symmetric_Splice(&g)) W1 += 0.6 * h, x.side[0].x_f += 0.6 * h, x_end += 0.6 * h;
+        if (!symmetric_splice(g)) W1 += 0.6 * h, x.side[0].x_f += 0.6 * h, x_end += 0.6 * h;
     } else {
         R = std::max(R, 0.6 * h);
         W1 = x.W + R;
