@@ -30,7 +30,7 @@ struct Example {
         Profil_Link_Reset_State();
 #endif
         Konsole_Init_Record(r);
-        FILE *f = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+        FILE *f = std::fopen(BRACKET_SOURCE_DIR "/tests/fixtures/K001_01.INP", "r");
         if (!f || Konsole_Read_Record(f, r) == 1) std::abort();
         std::fclose(f);
         r->data.sides = sides;

@@ -13,7 +13,7 @@
 static void BM_ViewerPaintExample(benchmark::State &state) {
     plat::script_reset(800, 600);
     Konsole_Record *r = Viewer_Bracket_Record();
-    std::FILE *f = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+    std::FILE *f = std::fopen(BRACKET_SOURCE_DIR "/tests/fixtures/K001_01.INP", "r");
     if (!f || Konsole_Read_Record(f, r) != 0) {
         if (f) std::fclose(f);
         state.SkipWithError("the example component cannot be read");

@@ -337,5 +337,13 @@ int Anschluss_Check_Strap(Anschluss_Geometry *g, FILE *list, int, int boxes) {
     if (!g || g->kind != ANSCHLUSS_KIND_FRAME || (g->sub_kind != 1 && g->sub_kind != 2) || !g->strap_present) return 0;
     int result = Bolt_Check_Validity(&g->strap_fastener, list, boxes) ? 1 : 0;
     result |= check_fitted(g->strap_fastener, g->strap_thread_in_shear, list, boxes);
+    // The strap check divides the tension among its rows and reads 1 to 20 pitches.
+    if (g->strap_rows < 1 || g->strap_rows > ANSCHLUSS_MAX_ROWS) {
+        char text[112];
+        std::snprintf(text, sizeof text, "Zuglasche: Anzahl der Schraubenreihen n = %d nicht zulässig (1 bis %d)"_cp,
+                      g->strap_rows, int(ANSCHLUSS_MAX_ROWS));
+        report_error(list, boxes, text, text);
+        result = 1;
+    }
     return result;
 }

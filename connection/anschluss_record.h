@@ -347,4 +347,8 @@ inline int Anschluss_Column_Above_Switch(const Anschluss_Record *r) { return r->
 inline int Anschluss_Partial_Forces_Switch(const Anschluss_Record *r) { return r->switch_s; }
 inline int Anschluss_Beam_Joint_Switch(const Anschluss_Record *r) { return r->switch_r; }
 inline int Anschluss_Haunch_End_Switch(const Anschluss_Record *r) { return r->switch_k; }
+// No letter is named for the haunch-stiffener check: it shares switch_c with the rotational stiffness.
 inline int Anschluss_Haunch_Stiffener_Switch(const Anschluss_Record *r) { return r->switch_c; }
+// The record holds no switch for the bending check of the cleat leg at the column: the cleat's
+// component never makes it, and the notes of the verification say so.
+inline int Anschluss_Cleat_Leg_Check(const Anschluss_Record *) { return 0; }

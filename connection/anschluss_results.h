@@ -97,6 +97,33 @@ struct Anschluss_Stiffness_Inputs {
     double layer_area;       // A_eff of the thermal separation layer
 };
 
+// The cover-plate splice of one beam in one load case: the forces its load split gives the flanges
+// and the web, and the utilisations of its checks (0 not checked, -1 failed).
+struct Lasche_Flange_Result {
+    double u_stress;         // beam flange stresses
+    double stress_ratio;     // sigma / sigma_Rd before the utilisation rule
+    double cleared[2];       // cleared with the stress utilisation
+    double u_outer;          // outer plate (and the beam flange as a plate)
+    double u_inner;          // inner plates
+    double u_shear;          // bolts in shear
+    double u_bearing;        // bolts in bearing
+    double u_max;            // governing value of the flange
+};
+struct Lasche_Side_Result {
+    double n_fo;                    // force of the top flange (N)
+    double n_w, m_y_w, v_z_w;       // web: N, Nmm, N
+    double n_fu;                    // force of the bottom flange (N)
+    Lasche_Flange_Result top, bottom;
+    double u_web_sigma, u_web_tau, u_web_v;  // beam web: normal, shear and comparison stress
+    double u_web_stress;            // the largest of the three
+    double u_web_plates;            // web plates (and the web as a plate)
+    double u_web_shear;             // web bolts in shear (and the shear in the bolt pattern)
+    double u_web_bearing;           // web bolts in bearing
+    double u_web_max;               // governing value of the web
+    double u_face_sigma, u_face_ct; // beam section at the face: stresses, c/t ratio
+    double u_max;                   // the plates' maximum U_l (-1 failed)
+};
+
 // One side in one load case, in thirteen groups.
 struct Anschluss_Side_Result {
     // 1. Design values at the connection face (axial forces positive in compression, moments
@@ -174,6 +201,8 @@ struct Anschluss_Side_Result {
     // at the compression flange (welded sides) and the side's spacing list in model-row order.
     double h_zw_tension, h_zw_compression;
     double row_list[ANSCHLUSS_RESULT_ROWS];
+    // 15. The cover-plate splice.
+    Lasche_Side_Result splice;
 };
 
 // One load case (element i belongs to load case i + 1).
@@ -181,6 +210,7 @@ struct Anschluss_Case_Result {
     Anschluss_Side_Result side[2];  // right, left
     double case_u_max;              // largest utilisation over both sides (an error marker wins)
     int case_status;                // OR of the two sides' status words
+    int not_applicable;             // the method does not apply in this case
 };
 // The array of a record is its elements one after the other; the name stays for its readers.
 typedef Anschluss_Case_Result Anschluss_Result_Array;

@@ -592,7 +592,11 @@ int Details_Validate_Record(Details_Record *d, FILE *list, int level, int box) {
     // 7. Fatigue data.
     if (d->fatigue || Details_Crane_Program) {
         if (f.gamma_from_annex) f.gamma_mf = Details_Get_Gamma_Mf(f.design_concept, f.consequence);
-        if (Details_Prepare_Fatigue(d)) error = 1;
+        const int prepared = Details_Prepare_Fatigue(d);
+        if (prepared == DETAILS_FATIGUE_TOO_MANY_POINTS)
+            report(list, box, "%sErmüdung: mehr als 50 Kerbpunkte (Anzahl der Schraubenreihen oder Steifen verringern) %s\n"_cp,
+                   "Ermüdung: mehr als 50 Kerbpunkte - Anzahl der Schraubenreihen oder Steifen verringern !"_cp);
+        if (prepared) error = 1;
     }
     // 8. Web-bearing data.
     if (d->load_introduction || Details_Crane_Program) Details_Check_Web_Bearing_Data(d);

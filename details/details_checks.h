@@ -49,7 +49,13 @@ int Details_Load_Introduction_Check(Details_Record *d, FILE *list, int level);
 // of results2); 0, or 1 when a case could not be checked.
 int Details_Lower_Flange_Cases(Details_Record *d, FILE *list, int level);
 int Details_Check_Fatigue(Details_Record *d, FILE *list, int level);
+// The plate-buckling check of load case `position` (with its item) or of stress case `position`
+// (without): hands the case to the buckling engine's hooks and takes its results into the row and
+// the run's maximum; 0 done or nothing to check, 1 failed (also when no engine is in place). The
+// driver's entry goes to the seam a test set, else to Details_Transverse_Buckling_Check.
 int Details_Check_Transverse_Buckling(Details_Record *d, const Details_Load_Item *item, Details_Result_Row *row,
+                                      int position, FILE *list, int level, int sketches, int extra);
+int Details_Transverse_Buckling_Check(Details_Record *d, const Details_Load_Item *item, Details_Result_Row *row,
                                       int position, FILE *list, int level, int sketches, int extra);
 
 // Checks a test puts in place of the ones the program carries; a null entry keeps the program's.

@@ -113,6 +113,9 @@ void Details_Release_Record(Details_Record *d);
 // The data check of the record (0 valid, non-zero refused), and the notch points of the fatigue
 // check that it prepares.
 int Details_Check_Data(Details_Record *d, FILE *list, int level, int box);
+// 0 prepared, 1 failed, DETAILS_FATIGUE_TOO_MANY_POINTS when the geometry needs more notch points
+// than the 50 rows hold (the first 50 are kept).
+enum { DETAILS_FATIGUE_TOO_MANY_POINTS = 2 };
 int Details_Prepare_Fatigue(Details_Record *d);
 
 // Runs the checks the program-kind switches select and writes their report when a list is given.

@@ -1,6 +1,7 @@
 // The load-introduction sketch of the detail report: scale and box rules, the graphic block and the
 // optional plot file of the plan tool, the opening records and the scale label, then the girder
-// section with its main dimensions, the centroid marker, the girder's name and the fatigue points.
+// section with its web and flange stiffeners, its main dimensions, the centroid marker, the
+// girder's name and the fatigue points.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -131,26 +132,24 @@ void draw_girder(Sketch_Section_Request *rq, const Details_Girder_Model &m, FILE
     rq->x = x;
 }
 
-// The dimension chain of the web stiffeners beside the section; with numbers, each sub-panel's
-// number in green at the middle of its segment and in brown at the stiffener below it.
-void web_stiffener_chain(const Details_Girder_Model &m, const Details_Sketch_Frame &f, int detail, double x_web,
-                         double t) {
+// The dimension chain of the web stiffeners at x = xc; with numbers, each sub-panel's number in
+// green at the middle of its segment and in brown at the stiffener below it, at x_n with the
+// horizontal codes h_green and h_brown (the brown one at x_b).
+void web_stiffener_chain(const Details_Girder_Model &m, const Details_Sketch_Frame &f, bool numbers, double xc,
+                         double x_n, int h_green, double x_b, int h_brown) {
     const Details_Model_Slot &sl = m.slots[0];
     const Profile_Record &g = m.girder;
     const int n = sl.count < DETAILS_MODEL_SLOT_POSITIONS ? sl.count : DETAILS_MODEL_SLOT_POSITIONS - 1;
-    const double k = f.k, xc = f.W + f.p * k, bottom = f.y_t + g.h - g.t_u;
-    const bool numbers = detail && m.numbering;
-    const double xn = x_web - 0.02 * k - t / 2;
+    const double bottom = f.y_t + g.h - g.t_u;
     double y = f.y_t + g.t_o;
     for (int j = 0; j < n; ++j) {
         const double next = y + sl.spacings[j];
         Plot_Dimension(xc, y, xc, next, 0.1, j == 0 ? -2 : 0);
         if (numbers) {
             Gfx_Select_Plot_Colour(GREEN);
-            Plot_Text_Printf(xn, (y + next) / 2, 4, 1, "%d", sl.numbers[j]);
+            Plot_Text_Printf(x_n, (y + next) / 2, 4, h_green, "%d", sl.numbers[j]);
             Gfx_Select_Plot_Colour(BROWN);
-            if (g.type == 16) Plot_Text_Printf(x_web, next, 4, 3, "%d", sl.numbers[j]);
-            else Plot_Text_Printf(xn, next, 4, 1, "%d", sl.numbers[j]);
+            Plot_Text_Printf(x_b, next, 4, h_brown, "%d", sl.numbers[j]);
             Gfx_Select_Plot_Colour(BLACK);
         }
         y = next;
@@ -158,9 +157,22 @@ void web_stiffener_chain(const Details_Girder_Model &m, const Details_Sketch_Fra
     Plot_Dimension(xc, y, xc, bottom, 0.1, 2);
     if (numbers) {
         Gfx_Select_Plot_Colour(GREEN);
-        Plot_Text_Printf(xn, (y + bottom) / 2, 4, 1, "%d", sl.numbers[n]);
+        Plot_Text_Printf(x_n, (y + bottom) / 2, 4, h_green, "%d", sl.numbers[n]);
         Gfx_Select_Plot_Colour(BLACK);
     }
+}
+
+// The two webs of a box girder (types 8 and 16) are sloped by the side angle; other girders have
+// one web on the axis. The left web's position at the upper flange.
+double web_slope(const Profile_Record &g) {
+    if (g.type != 8 && g.type != 16) return 0.0;
+    const double alpha = Profile_Side_Angle(&g);
+    return std::fabs(alpha) >= 0.001 ? alpha : 0.0;
+}
+
+double left_web(const Profile_Record &g, const Details_Sketch_Frame &f) {
+    if (g.type != 8 && g.type != 16) return f.x_a;
+    return f.x_a - (g.b_o - g.t_w / std::cos(web_slope(g))) / 2;
 }
 
 // The web's longitudinal stiffeners on the faces their side names, with their welds and names; the
@@ -170,10 +182,8 @@ void draw_web_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Fra
     const Profile_Record &g = m.girder;
     if (sl.count <= 0) return;
     const int n = sl.count < DETAILS_MODEL_SLOT_POSITIONS ? sl.count : DETAILS_MODEL_SLOT_POSITIONS - 1;
-    const bool box = g.type == 8 || g.type == 16;
-    double alpha = box ? Profile_Side_Angle(&g) : 0.0;
-    if (!(std::fabs(alpha) >= 0.001)) alpha = 0.0;
-    const double x_web = box ? f.x_a - (g.b_o - g.t_w / std::cos(alpha)) / 2 : f.x_a;
+    const double alpha = web_slope(g);
+    const double x_web = left_web(g, f);
     Profile_Record st;
     Profile_Copy(&sl.stiffener, &st);
     const double t = Profile_Detail_Width(&st, g.t_w);
@@ -230,12 +240,129 @@ void draw_web_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Fra
                 Sketch_Weld_Mark_Open(fx, y + half, a, 3, f.k, GREY, 1, BLACK);
             }
         }
+        if (g.type != 16) continue;
+        // The second web of a type-16 girder carries the same stiffeners, mirrored about the
+        // girder's axis and turned the other way, with their fillets but without weld marks.
+        const double xa2 = 2 * f.x_a;
+        double angle2 = st.type == 3 || st.type == 6 || st.type == 12 ? 0.0 : 90.0;
+        if (alpha != 0.0) angle2 += alpha * Deg_Per_Rad;
+        for (int face = 0; face < 2; ++face) {
+            const bool inner = face == 0;  // the mirror of the left web's right face
+            if (inner ? sl.side == 1 : sl.side == 0) continue;
+            const double x_ref = inner ? rx : 2 * x_web - rx;
+            rq.x = xa2 - x_ref;
+            rq.y = ry;
+            rq.angle = inner ? angle2 : angle2 + 180.0;
+            Sketch_Section(&rq, list, 0, 0, 0);
+            if (a <= 0.1) continue;
+            const double fx = xa2 - (inner ? wx : 2 * x_web - wx);
+            Sketch_Fillet_Quadrant(fx, y - half, r, inner ? 2 : 3, GREY, 1, BLACK);
+            Sketch_Fillet_Quadrant(fx, y + half, r, inner ? 1 : 0, GREY, 1, BLACK);
+        }
     }
     Gfx_Select_Plot_Colour(BLACK);
-    if (m.labels) web_stiffener_chain(m, f, detail, x_web, t);
+    if (!m.labels) return;
+    const bool numbers = detail && m.numbering;
+    const double xn = x_web - 0.02 * f.k - t / 2;
+    if (g.type == 16) web_stiffener_chain(m, f, numbers, f.W + f.p * f.k, xn, 1, x_web, 3);
+    else web_stiffener_chain(m, f, numbers, f.W + f.p * f.k, xn, 1, xn, 1);
 }
 
-void draw_main_dimensions(const Details_Girder_Model &m, const Details_Sketch_Frame &f) {
+// The stiffeners on the inner faces of a box girder's flanges (slot 1 upper, slot 2 lower) with
+// their fillets; with labels the chain of their spacings along the flange, the sub-panel numbers
+// and, one band further out, the flange width and a type-16 girder's overhangs.
+void draw_flange_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Frame &f, FILE *list, int detail,
+                            int slot) {
+    const Details_Model_Slot &sl = m.slots[slot];
+    const Profile_Record &g = m.girder;
+    if ((g.type != 8 && g.type != 16) || sl.count <= 0) return;
+    const bool upper = slot == 1;
+    const int n = sl.count < DETAILS_MODEL_SLOT_POSITIONS ? sl.count : DETAILS_MODEL_SLOT_POSITIONS - 1;
+    const double k = f.k, u = f.u, xa = f.x_a, yt = f.y_t;
+    const double b = upper ? g.b_o : g.b_u;
+    const double y_root = upper ? yt + g.t_o : yt + g.h - g.t_u;
+    const double start = xa + b / 2 - g.t_w, end = xa - b / 2 + g.t_w;
+    Profile_Record st;
+    Profile_Copy(&sl.stiffener, &st);
+    Sketch_Section_Request rq;
+    Sketch_Clear_Section_Request(&rq);
+    rq.scale = k;
+    rq.fill_colour = BLUE;
+    rq.line_record = 1;
+    rq.edge_colour = BLACK;
+    rq.section = &st;
+    const double a = sl.weld_throat;
+    double x = start;
+    for (int j = 0; j < n; ++j) {
+        x -= sl.spacings[j];
+        double angle, depth, dx = 0.0, half = st.t_w / 2;
+        switch (st.type) {
+        case 6:
+        case 12:
+            angle = upper ? 90.0 : -90.0, depth = st.b_o, half = st.h / 2;
+            break;
+        case 3:
+            angle = upper ? 90.0 : -90.0, depth = st.h, dx = upper ? -st.t_w / 2 : st.t_w / 2;
+            break;
+        case 1:
+            angle = upper ? 180.0 : 0.0, depth = st.h, dx = upper ? st.t_w / 2 : -st.t_w / 2;
+            break;
+        default:
+            angle = upper ? 180.0 : 0.0, depth = st.h;
+            if (st.type == 17) half = st.b_u / 2;
+            break;
+        }
+        rq.x = x + dx;
+        rq.y = upper ? y_root + depth : y_root - depth;
+        rq.angle = angle;
+        Sketch_Section(&rq, list, 0, 0, 0);
+        if (a > 0.1) {
+            const double r = st.type == 17 ? a / std::cos((angle + 90.0) / 2 / Deg_Per_Rad) : std::sqrt(2.0) * a;
+            const double yr = std::round(y_root);
+            Sketch_Fillet_Quadrant(std::round(x - half), yr, r, upper ? 1 : 2, GREY, 1, BLACK);
+            Sketch_Fillet_Quadrant(std::round(x + half), yr, r, upper ? 0 : 3, GREY, 1, BLACK);
+        }
+    }
+    Gfx_Select_Plot_Colour(BLACK);
+    if (!m.labels) return;
+    const double yc = upper ? -f.m * k : f.H + f.m * k;
+    const double y_n = upper ? yt + g.t_o + u : yt + g.h - u;
+    const double y_b = upper ? y_n - 2 * u : y_n + 2 * u;
+    const int v_green = upper ? 0 : 2, v_brown = upper ? 2 : 0;
+    const bool numbers = detail != 0;
+    x = start;
+    for (int j = 0; j < n; ++j) {
+        const double next = x - sl.spacings[j];
+        Plot_Dimension(x, yc, next, yc, 0.1, j == 0 ? -2 : 0);
+        if (numbers) {
+            Gfx_Select_Plot_Colour(GREEN);
+            Plot_Text_Printf((x + next) / 2, y_n, v_green, 4, "%d", sl.numbers[j]);
+            Gfx_Select_Plot_Colour(BROWN);
+            Plot_Text_Printf(next, y_b, v_brown, 4, "%d", sl.numbers[j]);
+            Gfx_Select_Plot_Colour(BLACK);
+        }
+        x = next;
+    }
+    Plot_Dimension(x, yc, end, yc, 0.1, 2);
+    if (numbers) {
+        Gfx_Select_Plot_Colour(GREEN);
+        Plot_Text_Printf((x + end) / 2, y_n, v_green, 4, "%d", sl.numbers[n]);
+        Gfx_Select_Plot_Colour(BLACK);
+    }
+    Plot_Dimension(start, yc, start + g.t_w, yc, 0.1, -2);
+    Plot_Dimension(end - g.t_w, yc, end, yc, 0.1, 2);
+    const double yw = upper ? yc - f.p * k : yc + f.p * k;
+    Plot_Dimension(xa - b / 2, yw, xa + b / 2, yw, 0.1, 0);
+    if (g.type == 16) {
+        const double o = upper ? g.overhang_top : g.overhang_bottom;
+        if (o > 0.001) {
+            Plot_Dimension(xa - b / 2 - o, yw, xa - b / 2, yw, 0.1, -2);
+            Plot_Dimension(xa + b / 2, yw, xa + b / 2 + o, yw, 0.1, 2);
+        }
+    }
+}
+
+void draw_main_dimensions(const Details_Girder_Model &m, const Details_Sketch_Frame &f, int detail) {
     const Profile_Record &g = m.girder;
     const double k = f.k, xa = f.x_a, yt = f.y_t;
     if (g.type != 1) {
@@ -245,7 +372,12 @@ void draw_main_dimensions(const Details_Girder_Model &m, const Details_Sketch_Fr
     }
     const double xh = f.W + (f.p + 0.6) * k;
     Plot_Dimension(xh, yt, xh, yt + g.h, 0.1, 0);
-    if (g.type != 1) {
+    if (g.type == 16 && m.slots[0].count > 0) {
+        // A type-16 girder's stiffened web: the spacings on the left, numbered at the second web.
+        const double t = Profile_Detail_Width(&m.slots[0].stiffener, g.t_w);
+        const double x2 = 2 * xa - left_web(g, f);
+        web_stiffener_chain(m, f, detail && m.numbering, -f.p * k, x2 + 0.02 * k + t / 2, 3, x2, 1);
+    } else if (g.type != 1) {
         const double xc = m.slots[0].count > 0 ? -f.p * k : -(f.p + 0.4) * k;
         const double e = g.type == 8 ? g.r2_top : 0.0;
         Plot_Dimension(xc, yt + g.t_o + e, xc, yt + g.h - g.t_u - e, 0.1, 2);
@@ -505,7 +637,9 @@ void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, doub
     draw_transverse_stiffener(*m, f);
     draw_girder(&rq, *m, list);
     draw_web_stiffeners(*m, f, list, detail);
-    if (m->labels) draw_main_dimensions(*m, f);
+    if (m->labels) draw_main_dimensions(*m, f, detail);
+    draw_flange_stiffeners(*m, f, list, detail, 1);
+    draw_flange_stiffeners(*m, f, list, detail, 2);
     Details_Sketch_Load_Element(m, f);
     Details_Sketch_Loads(m, f);
     draw_centroid(*m, f, dy_s, z_s);

@@ -39,12 +39,12 @@ double ConnDraw_Detail_Scale(double scale, double W, double H, int box);
 // Refreshes the colour table, applies the plate fill rule (fill colour 0: fill code 0, and with
 // grey_outline the outlines in slot 2), writes the default records, chooses the scale, writes the
 // heading or takes the place beside the first block (margin x_beside cm) and opens the block with
-// corners (-0.4 s, H + 1.6 s) and (W + 1.6 s, -0.4 s). The heading names section "B - B" for side 1
-// of a geometry with both sides, else "A - A". False, with nothing written, for a drawing below
-// 1 mm in width or height.
+// corners (-0.4 s, H + 1.6 s) and (W + right s, -0.4 s) (right: 1.6 leaves two dimension rows).
+// The heading names section "B - B" for side 1 of a geometry with both sides, else "A - A". False,
+// with nothing written, for a drawing below 1 mm in width or height.
 bool ConnDraw_Detail_Begin(ConnDraw_Detail *d, FILE *list, double W, double H, double scale, int box, int fill_colour,
                            int fill_code, int grey_outline, const Anschluss_Geometry *g, int side, int place,
-                           double x_beside);
+                           double x_beside, double right = 1.6);
 // Ends the group and the block; a detail with a heading or beside another resets the left margin.
 // Returns the right edge of the block in paper cm from the margin: the width on paper plus 2.0.
 double ConnDraw_Detail_End(ConnDraw_Detail *d);

@@ -8,6 +8,7 @@
 #include "conn_geometry.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
+#include "conndraw_side.h"
 #include "gfx_colours.h"
 #include "io_text.h"
 #include "plot_arcs.h"
@@ -149,13 +150,9 @@ void column(const ConnDraw_Frame &f, const Side_Ref &r) {
         (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 1))
         Plot_Line(x0, y_c, x1, y_c);
     line_kind(1);
-    if (c.origin == PROFILE_ORIGIN_LIBRARY) {
-        char name[PROFILE_NAME_LEN + 1];
-        std::memcpy(name, c.name, sizeof name);
-        name[PROFILE_NAME_LEN] = '\0';
-        Str_Trim(name);
-        if (*name) Plot_Text_Centred_Rotated(x1 - 0.15 * r.s * f.h, H - 0.5 * f.h, name);
-    }
+    char name[PROFILE_NAME_LEN + 1];
+    ConnDraw_Profile_Name(&c, name);
+    if (*name) Plot_Text_Centred_Rotated(x1 - 0.15 * r.s * f.h, H - 0.5 * f.h, name);
 }
 
 // Where the lines p + u a and q + v b cross; false when they are parallel.
@@ -369,11 +366,9 @@ void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p)
         Gfx_Select_Plot_Colour(0);
     }
     if (f.plot_file) Plot_Set_Layer(2), Plot_Set_Pen(0);
-    if (b.origin == PROFILE_ORIGIN_LIBRARY && !splice) {
+    if (!splice) {
         char name[PROFILE_NAME_LEN + 1];
-        std::memcpy(name, b.name, sizeof name);
-        name[PROFILE_NAME_LEN] = '\0';
-        Str_Trim(name);
+        ConnDraw_Profile_Name(&b, name);
         const ConnDraw_View *v = ConnDraw_Get_View(r.i);
         // Beside a load carrier the name ends at the corner; otherwise it begins there.
         const bool ends = g.bracket_fill && v && v->member;
@@ -556,7 +551,9 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         const Side_Ref r = side_ref(*f, i);
         column(*f, r);
         ConnDraw_Column_Stiffeners(f, i);
+        ConnDraw_Web_Plates(f, i);
         const Face face = member_face(*f, r);
+        ConnDraw_Beam_Stiffeners(f, i);
         corner_labels(*f, r);
         ConnDraw_Head_Plate(f, i, face.x[0], face.y[0], face.x[1], face.y[1]);
         ConnDraw_Head_Stiffeners(f, i);
@@ -570,10 +567,12 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         ConnDraw_Face_Layer(f, i);
         end_plate_bolts(*f, r);
         ConnDraw_Corner_Bolts(f, i);
+        ConnDraw_Side_Legend(f, i);
         column_line(*f, r);
         beam_line(*f, r);
         ConnDraw_Cut_Marks(f, i);
         ConnDraw_Load_Carrier(f, i);
+        ConnDraw_Dimensions(f, i);
         reference_points(*f, r);
     }
 }

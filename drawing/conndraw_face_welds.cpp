@@ -3,11 +3,13 @@
 // is a filled triangle in the corner it fills (legs a / cos of half the corner's angle, so that its
 // height is the throat) with its open mark.
 #include <cmath>
+#include <initializer_list>
 
 #include "anschluss_record.h"
 #include "conn_geometry.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
+#include "conndraw_side.h"
 #include "gfx_colours.h"
 #include "io_text.h"
 #include "plot_file.h"
@@ -47,17 +49,58 @@ void mark(const Welds &w, double x, double y, double a, int orientation) {
 
 bool drawn(const Weld_Record &weld) { return !(weld.kind == WELD_BUTT && weld.full_pen); }
 
+// The angle d - j turned into -pi .. pi.
+double turn(double j, double d) {
+    double t = std::fmod(d - j, 2 * kPi);
+    if (t > kPi) t -= 2 * kPi;
+    if (t < -kPi) t += 2 * kPi;
+    return t;
+}
+
+// The butt welds of a welded splice at the joint x_F: per flange the seam's triangles at the outer
+// corners on both sides of the joint (each between the joint line and the flange surface), for
+// weld kinds 1 and 2 also at the inner face of the flange, and the weld's mark.
+void splice_welds(const ConnDraw_Frame *f, const Anschluss_Side &sd, double x_F, double y_t, double y_b,
+                  double ab, double av) {
+    const int kind = sd.splice_weld_sides;
+    const double k = kind == 1 ? 0.5 : 1.0;
+    for (int top = 1; top >= 0; --top) {
+        const Weld_Record &weld = top ? sd.weld_top : sd.weld_bottom;
+        if (!drawn(weld) || weld.a < 0.001) continue;
+        const double alpha = top ? ab : av, t = (top ? sd.beam.t_o : sd.beam.t_u) / std::cos(alpha);
+        const double y_outer = top ? y_t : y_b, y_inner = top ? y_t + t : y_b - t;
+        // the joint line away from the flange's outer face, and back from its inner face
+        const double out = top ? -kPi / 2 : kPi / 2;
+        for (double along : {alpha, kPi + alpha}) {
+            Sketch_Fillet(x_F, y_outer, k * weld.a, out, turn(out, along), 2, 1, 0);
+            if (kind == 1 || kind == 2) Sketch_Fillet(x_F, y_inner, k * weld.a, -out, turn(-out, along), 2, 1, 0);
+        }
+        if (kind == 0) Sketch_Weld_Mark(x_F, y_outer, weld.a, top ? 0 : 3, f->h, -1, 1, 0);
+        else if (kind == 2) Sketch_Weld_Mark_Open(x_F, y_outer, weld.a, top ? 0 : 3, f->h, -1, 1, 0);
+    }
+}
+
 } // namespace
 
 void ConnDraw_Face_Welds(const ConnDraw_Frame *f, int i) {
     const Anschluss_Geometry &g = f->record->geometry;
     const Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
-    if (sd.connection_type != ANSCHLUSS_WELDED || g.kind == ANSCHLUSS_KIND_SPLICE) return;
+    if (sd.connection_type != ANSCHLUSS_WELDED) return;
     const ConnDraw_Side_Extent &e = f->extent->side[i];
     Welds w{i == 0 ? 1.0 : -1.0, e.x_f, f->h};
     const double deg = kPi / 180;
     const double ab = sd.inclined ? sd.beam_angle * deg : 0.0;
     const double av = sd.haunched ? sd.haunch_angle * deg : ab;
+    if (g.kind == ANSCHLUSS_KIND_SPLICE) {
+        // one joint: its welds with the first drawn side
+        if (i == 1 && f->extent->side[0].drawn) return;
+        if (f->plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+        const ConnDraw_Side_Values v = ConnDraw_Side(f, i);
+        splice_welds(f, sd, e.x_f, v.y_t, v.y_b, ab, av);
+        Gfx_Select_Plot_Colour(0);
+        if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+        return;
+    }
 
     // The intermediate plate between face and member; the welds then join the member to it.
     const double t_z = g.intermediate_plate.t;
@@ -108,8 +151,11 @@ void ConnDraw_End_Plate(const ConnDraw_Frame *f, int i) {
     const Anschluss_Geometry &g = f->record->geometry;
     const Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
     if (sd.connection_type != ANSCHLUSS_END_PLATE) return;
-    // the frame corners with the plate along the column or an inclined joint turn their plates
-    if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && (g.sub_kind == 2 || g.sub_kind == 3)) return;
+    // the frame corners with the plate under the beam or an inclined joint turn their plates
+    if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && (g.sub_kind == 2 || g.sub_kind == 3)) {
+        ConnDraw_Corner_Plates(f, i);
+        return;
+    }
     const ConnDraw_Side_Extent &e = f->extent->side[i];
     const double s = i == 0 ? 1.0 : -1.0;
     const double w_l = sd.layer_type ? sd.layer_plate.t : 0.0, t_p = sd.end_plate.t;

@@ -83,3 +83,15 @@ void ConnDraw_Head_Plate(const ConnDraw_Frame *f, int i, double p0x, double p0y,
 void ConnDraw_Head_Stiffeners(const ConnDraw_Frame *f, int i);
 // Fills the polygon in the colour pair k and returns to black.
 void ConnDraw_Fill_Pair(int pair, int n, const double *xs, const double *ys);
+// The dimension chains, the haunch-length text and the angle labels of side i.
+void ConnDraw_Dimensions(const ConnDraw_Frame *f, int i);
+// The transverse and diagonal stiffeners in the member of side i.
+void ConnDraw_Beam_Stiffeners(const ConnDraw_Frame *f, int i);
+// The web plates of the column (or, in the frame corners with the plate under the beam, of the
+// side's beam) with their welds, dimensions and the line naming them.
+void ConnDraw_Web_Plates(const ConnDraw_Frame *f, int i);
+// The flange cleats of side i with their annotations, and the side legend of grade and bolt.
+void ConnDraw_Side_Legend(const ConnDraw_Frame *f, int i);
+// The plates at the face of the frame corners (under the beam, or along an inclined joint) and
+// their welds.
+void ConnDraw_Corner_Plates(const ConnDraw_Frame *f, int i);

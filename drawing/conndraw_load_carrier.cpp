@@ -7,6 +7,7 @@
 #include "anschluss_record.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
+#include "conndraw_side.h"
 #include "gfx_colours.h"
 #include "plot_file.h"
 #include "plot_stream.h"
@@ -41,14 +42,9 @@ void ConnDraw_Load_Carrier(const ConnDraw_Frame *f, int i) {
         rq.angle = s * ab_deg;
         if (v->plate) rq.stiffener_count = 1, rq.stiffener = v->plate;
         Sketch_Section(&rq, Plot_State.stream, 1, 0, 0);
-        if (v->member->origin == PROFILE_ORIGIN_LIBRARY) {
-            char name[PROFILE_NAME_LEN + 1];
-            std::memcpy(name, v->member->name, sizeof name);
-            name[PROFILE_NAME_LEN] = '\0';
-            Str_Trim(name);
-            Gfx_Select_Plot_Colour(0);
-            if (*name) Plot_Text_Printf(x_m, y_m, 4, 3, "%s", name);
-        }
+        char name[PROFILE_NAME_LEN + 1];
+        ConnDraw_Profile_Name(v->member, name);
+        if (*name) Gfx_Select_Plot_Colour(0), Plot_Text_Printf(x_m, y_m, 4, 3, "%s", name);
     }
     if (f->plot_file) Plot_Set_Layer(2), Plot_Set_Pen(0);
     Gfx_Select_Plot_Colour(0);

@@ -408,6 +408,7 @@ void gk6_fill(void *w, Joint_Component_Call *c) {
     r.material = S.cleat_section.mat;
     Bolt_Copy(&S.bolts, &r.fastener);
     r.from_section = 0;
+    r.leg_bending_check = Anschluss_Cleat_Leg_Check(c->record);
 }
 
 int gk6_check(void *w, Joint_Component_Call *c, int extra, int flag) {

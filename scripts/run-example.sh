@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the project and runs the main job on the bundled example component: the environment
-# folders (EXEC, TEMP, DATA, DRAM) are made under the build directory, the example's input and
-# position files are copied into a work folder, and `bracket` rewrites the output list in batch
-# mode. When the output-list renderer is built, the list is rendered to PDF beside it.
+# Builds the project and runs the main job on the two bundled example components: the environment
+# folders (EXEC, TEMP, DATA, DRAM) are made under the build directory, each example's input and
+# position files are copied into a work folder, and `bracket` rewrites its output list in batch
+# mode. When the output-list renderer is built, each list is rendered to PDF beside it.
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -26,20 +26,23 @@ cp data/exec/QV-BRACKET/APP181.DEF "$env_dir/exec/QV-BRACKET/"
 if [ -x "$build/sketchview" ]; then
   for n in 181 153 154 165; do ln -sf "$(cd "$build" && pwd)/sketchview" "$env_dir/exec/sketchview_$n"; done
 fi
-rm -f "$work"/K001*
-cp examples/K001_01.INP examples/K001_01.TXT "$work/"
+# K001: the welded bracket on one side; K002: two-sided, the left bracket on a bolted end plate
+for comp in K001 K002; do
+  rm -f "$work/$comp"*
+  cp "examples/${comp}_01.INP" "examples/${comp}_01.TXT" "$work/"
 
-status=0
-EXEC="$env_dir/exec" TEMP="$env_dir/temp" DATA="$env_dir/data" DRAM="$env_dir/dram" \
-  "$build/bracket" "$work/K001" 0 1 12 -refresh || status=$?
-# status 1: the list was rewritten; 0: nothing changed (the reason is on standard error)
-if [ "$status" -ne 1 ]; then
-  echo "bracket did not rewrite the output list (status $status)" >&2
-  exit 1
-fi
-echo "output list: $work/K001_01.OLI"
+  status=0
+  EXEC="$env_dir/exec" TEMP="$env_dir/temp" DATA="$env_dir/data" DRAM="$env_dir/dram" \
+    "$build/bracket" "$work/$comp" 0 1 12 -refresh || status=$?
+  # status 1: the list was rewritten; 0: nothing changed (the reason is on standard error)
+  if [ "$status" -ne 1 ]; then
+    echo "bracket did not rewrite the output list of $comp (status $status)" >&2
+    exit 1
+  fi
+  echo "output list: $work/${comp}_01.OLI"
 
-if [ -x "$build/olirender" ]; then
-  "$build/olirender" "$work/K001_01.OLI" "$work/K001_01.pdf"
-  echo "rendered:    $work/K001_01.pdf"
-fi
+  if [ -x "$build/olirender" ]; then
+    "$build/olirender" "$work/${comp}_01.OLI" "$work/${comp}_01.pdf"
+    echo "rendered:    $work/${comp}_01.pdf"
+  fi
+done

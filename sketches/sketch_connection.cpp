@@ -379,12 +379,19 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         Sketch_Conn_Member_Stiffeners(c);
         Sketch_Conn_Ribs(c);
         Sketch_Conn_Flanges(c);
+        Sketch_Conn_Member_Joint(c);
         Sketch_Conn_Loads(c);
+        Sketch_Conn_Layer_And_Web_Plate(c);
         if (c.type == ANSCHLUSS_END_PLATE) {
             Sketch_Conn_End_Plate(c);
             Sketch_Conn_Bolt_Rows(c);
+            Sketch_Conn_Tension_Plate_Bolts(c);
         } else if (c.type == ANSCHLUSS_WELDED) {
             Sketch_Conn_Welded_Joint(c);
+        } else if (c.type == ANSCHLUSS_CLEATS) {
+            Sketch_Conn_Cleats(c);
+        } else if (c.type == ANSCHLUSS_COVER_PLATES) {
+            Sketch_Conn_Cover_Plates(c);
         }
         Sketch_Conn_Axis_And_Lines(c);
         Sketch_Conn_Plate_Chains(c);
@@ -392,9 +399,18 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         Sketch_Conn_System_Points(c);
     }
     // pass 2, outside the general page's overview: the face view of each side beside the elevation
-    if (!g_view.overview)
-        for (int i = 0; i < 2; ++i)
-            if (drawn[i]) Sketch_Conn_Face_View(sides[i]);
+    // and, for a splice with cover plates, the flange sets below the drawing
+    int y_end = y1;
+    if (!g_view.overview) {
+        const int x_j = sides[drawn[1] ? 1 : 0].x_r;
+        const bool set_list = sides[0].kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_COVER_PLATES;
+        for (int i = 0; i < 2; ++i) {
+            if (!drawn[i]) continue;
+            Sketch_Conn_Face_View(sides[i]);
+            if (set_list) y_end = std::max(y_end, Sketch_Conn_Flange_Set_List(sides[i], x_j, y1));
+        }
+    }
     pxSLn(0);
-    return y1 - y0;
+    // the height includes the set list, so that a caller lays nothing over it
+    return y_end - y0;
 }

@@ -6,6 +6,7 @@
 #include "profile_record.h"
 
 struct Anschluss_Geometry;
+struct Lasche_Set;
 
 // Initialises the screen colours on the first call; every call keeps the overview switch (1 the
 // general page's overview, 0 the connection page and the viewer) and the side shown of a
@@ -21,6 +22,12 @@ void Sketch_Set_View(int side, double a, double h, const Profile_Record *carrier
 // at the scale in pixels per mm when it is 0.001 or more, else fitted. Returns the height of the
 // rectangle used; 0 when nothing or only the text that a profile cannot be drawn was drawn.
 int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const Anschluss_Geometry *geometry);
+
+// One cover-plate set of a splice seen from the front, its length centred on the joint at x_c and its
+// top at *y, at the scale s (pixels per mm) with the gap between the beam ends (mm): outer plate,
+// the inner plates' edges, the joint dashed and the bolts of both beams in plan. *y becomes the
+// plate's lower edge; a set without plates or a scale below 0.001 draws nothing.
+void Sketch_Cover_Plate_Screen(int x_c, int *y, const Lasche_Set *set, double s, double gap);
 
 // What the sketch keeps of the last calls; the records are the sketch's own copies.
 struct Sketch_View_State {

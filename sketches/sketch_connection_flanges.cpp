@@ -87,7 +87,8 @@ void member_bands(const Sketch_Conn_Side &c, Pt P0, Pt P1, Pt P2, Pt P3) {
     const double sa = c.sa, ca = c.ca, ta = c.ta;
     const bool corner = c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2;
     const bool head2 = c.kind == ANSCHLUSS_KIND_HEAD && c.sub == 2;
-    const bool square_end = c.bracket;  // the free end of a bracket is square to its axis
+    // the free end of a bracket, and of a member with a joint inside it, is square to its axis
+    const bool square_end = c.bracket || Sketch_Conn_Member_Joint_Flag(c) != 0;
     // haunches at both flanges: the top band begins at the upper haunch's end H'
     const bool upper = c.haunch && S.haunch_both_flanges && !S.beam.rolled && !corner;
     const Pt Hu = upper ? Pt{P0.x + d * c.px(c.L_v), P0.y - c.px(c.L_v * ta)} : P0;

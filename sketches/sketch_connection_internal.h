@@ -86,6 +86,22 @@ void Sketch_Conn_Plate(const int *xs, const int *ys, int fill);
 // and l long, with the flange welds; the edge on the joint line only with joint_edge.
 void Sketch_Conn_Joint_Plates(const Sketch_Conn_Side &c, double t, double l, bool joint_edge);
 
+// A fastener's sizes in pixels as the bolt drawers take them: shank radius, head half-width, head
+// and nut height, washers at head (only with washers on both sides) and nut, washer radius.
+struct Sketch_Conn_Bolt_Px {
+    int shank = 0, head_half = 0, head = 0, nut = 0, washer_head = 0, washer_nut = 0, washer_r = 0;
+};
+struct Fastener_Record;
+Sketch_Conn_Bolt_Px Sketch_Conn_Bolt_Sizes(const Sketch_Conn_Side &c, const Fastener_Record &f);
+// The bolt through the clamp along the direction angle from the head-side face (x, y), pale green
+// with black edges.
+void Sketch_Conn_Rotated_Bolt(int x, int y, int clamp, const Sketch_Conn_Bolt_Px &b, double angle);
+
+// Whether the side's member carries a bolted end-plate joint inside it (0 none): a welded side of
+// a frame joint of sub-kind 1 with its member-joint switch on; in a splice and in the splice-like
+// frame joint the side type.
+int Sketch_Conn_Member_Joint_Flag(const Sketch_Conn_Side &c);
+
 // The element drawers of pass 1, in the order the sketch calls them.
 void Sketch_Conn_Column(const Sketch_Conn_Side &c);
 void Sketch_Conn_Column_Web_Plate(const Sketch_Conn_Side &c);
@@ -95,13 +111,25 @@ void Sketch_Conn_Member(const Sketch_Conn_Side &c);
 void Sketch_Conn_Member_Stiffeners(const Sketch_Conn_Side &c);
 void Sketch_Conn_Ribs(const Sketch_Conn_Side &c);
 void Sketch_Conn_Flanges(const Sketch_Conn_Side &c);
+void Sketch_Conn_Member_Joint(const Sketch_Conn_Side &c);
 void Sketch_Conn_Loads(const Sketch_Conn_Side &c);
+// The separation layer, and the member's web plate where the end plate lies across the column's end.
+void Sketch_Conn_Layer_And_Web_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c);
 void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c);
+// The bolt rows of an end plate across the column's end (called by Sketch_Conn_Bolt_Rows).
+void Sketch_Conn_Turned_Bolt_Rows(const Sketch_Conn_Side &c);
+// The bolts of the connection's tension plate in the frame joints of sub-kinds 1 and 2.
+void Sketch_Conn_Tension_Plate_Bolts(const Sketch_Conn_Side &c);
 void Sketch_Conn_Welded_Joint(const Sketch_Conn_Side &c);
+void Sketch_Conn_Cover_Plates(const Sketch_Conn_Side &c);
+void Sketch_Conn_Cleats(const Sketch_Conn_Side &c);
 void Sketch_Conn_Axis_And_Lines(const Sketch_Conn_Side &c);
 void Sketch_Conn_Plate_Chains(const Sketch_Conn_Side &c);
 void Sketch_Conn_Dimensions(const Sketch_Conn_Side &c);
 void Sketch_Conn_System_Points(const Sketch_Conn_Side &c);
 // Pass 2: the face view of the side with its width dimensions.
 void Sketch_Conn_Face_View(const Sketch_Conn_Side &c);
+// Pass 2 of a splice with cover plates: the flange sets under their captions below the drawing's
+// bottom edge y1, centred on the joint at x_j; returns the list's lower end (y1 without a set).
+int Sketch_Conn_Flange_Set_List(const Sketch_Conn_Side &c, int x_j, int y1);

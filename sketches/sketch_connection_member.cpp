@@ -262,7 +262,7 @@ void Sketch_Conn_Member(const Sketch_Conn_Side &c) {
         if (g.plates_top.kind && g.plates_top.outer.t > 0.001) y_0 += c.px(g.plates_top.outer.t);
     }
     int P[4][2] = {{x_0, y_0}, {x_0, y_0 + c.px(depth)}, {0, 0}, {0, 0}};
-    const bool joint = false;  // the bolted joint inside the member is not drawn by this sketch yet
+    const bool joint = Sketch_Conn_Member_Joint_Flag(c) != 0;
     if (!c.haunch && !c.bracket && !joint) {
         P[2][0] = x_0 + sg * c.px(c.L_show), P[2][1] = P[1][1] - c.px(c.L_show * c.ta);
         P[3][0] = P[2][0], P[3][1] = P[2][1] - c.px(c.h / c.ca);

@@ -227,7 +227,10 @@ void Sketch_Conn_End_Plate(const Sketch_Conn_Side &c) {
 void Sketch_Conn_Bolt_Rows(const Sketch_Conn_Side &c) {
     const Anschluss_Side &S = *c.S;
     if (c.type < ANSCHLUSS_END_PLATE) return;
-    if ((c.kind == ANSCHLUSS_KIND_FRAME || c.kind == ANSCHLUSS_KIND_HEAD) && c.sub == 2) return;
+    if ((c.kind == ANSCHLUSS_KIND_FRAME || c.kind == ANSCHLUSS_KIND_HEAD) && c.sub == 2) {
+        Sketch_Conn_Turned_Bolt_Rows(c);
+        return;
+    }
     const Fastener_Record &f = S.bolts;
     const int sg = c.sigma;
     const int shank = c.px(f.d / 2), head_half = c.px(f.d_e / 2), k = c.px(f.t_k), m = c.px(f.t_m);

@@ -15,6 +15,7 @@
 #include "gk7_beam_flange.h"
 #include "joint_side.h"
 #include "joint_stiffness.h"
+#include "lasche_checks.h"
 #include "last_set.h"
 #include "mat_record.h"
 #include "mem_track.h"
@@ -612,8 +613,8 @@ void Frame::final_result() {
             for (int k = 0; k < 2 && !rest_skipped; ++k) {
                 const Anschluss_Side_Result &s = c.side[k];
                 if (s.u_sb > 0.001 && s.u_sb > c.case_u_max - 0.001) Rec_Weld_Governs_Flag = 1;
-                // side maximum, splice, intermediate plate, tension strap
-                for (double u : {s.u_max, s.verification_value, s.u_zp, s.u_z}) {
+                // side maximum, splice, intermediate plate, cover plates, tension strap
+                for (double u : {s.u_max, s.verification_value, s.u_zp, s.splice.u_max, s.u_z}) {
                     // an error mark is replaced only by a later error mark (the rule of the case maxima)
                     if (u < -0.001) {
                         W.u_max_all = u, W.gov_case = i + 1;
@@ -730,6 +731,7 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     s.stiffness = real_stiffness;
     s.cover_plates = standin_cover_plates;
     s.print_result_table = Nchw_Utilisation_Table;
+    s.print_cover_plate_table = Lasche_Print_Utilisation;
     s.tension_strap = Nchw_Check_Tension_Strap;
     s.print_notes = Nchw_Print_Notes;
     s.print_summary = Nchw_Print_Connection_Summary;

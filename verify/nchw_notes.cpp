@@ -4,16 +4,25 @@
 // The record fields behind the geometry switches that the notes name:
 //   spacing checks            geometry_switch_g      local weld resistance   geometry_switch_h
 //   T-stub welds              geometry_switch_h      local shear resistance  geometry_switch_t
-//   elastic tension zone      rows_individually      corresponding row       geometry_switch_o
-//   web-plate check           geometry_switch_l      flange-plate value      geometry_value_y
+//   elastic tension zone      geometry_switch_w and _x (Nchw_Elastic_Zone_Switches, as the design values)
+//   corresponding row         geometry_switch_o      flange-plate value      geometry_value_y
+//   web-plate check           geometry_switch_l      second program switch   keep_settings
 //   stiffeners at all flanges column.stiffener_switch
-//   second program switch     keep_settings
+// The notes whose switch the record does not hold follow what the joint calculation does:
+//   20 haunch welds   the welds of a welded haunch profile (haunch_rolled 0) are checked nowhere
+//   23 cleat leg      the cleat's component never checks the leg at the column in bending
+//                     (Anschluss_Cleat_Leg_Check)
+//   31 T-stub method  the T-stubs always take the alternative method of mode 1: never written
+//   38 block failure  the bearing rows are always checked for block tearing: never written
+//   3, 35             the joint neither limits the bolt resistance nor has a simplified shear
+//                     over all rows: never written
 #include "nchw_notes.h"
 
 #include <cmath>
 
 #include "anschluss_record.h"
 #include "gk_formulas.h"
+#include "nchw_design_values.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "profile_geometry.h"
@@ -83,10 +92,12 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
         if (bolted(s) && g.geometry_switch_g == 0) on[11] = true;
         if (s.haunched && s.beam.rolled) on[12] = true;
         if (splice && s.connection_type == ANSCHLUSS_WELDED) on[13] = true;
-        if (bolted(s) && Anschluss_Bending_Switch(r) && g.rows_individually) on[14] = true;
+        if (bolted(s) && Anschluss_Bending_Switch(r) && Nchw_Elastic_Zone_Switches(r)) on[14] = true;
         if (s.connection_type == ANSCHLUSS_COVER_PLATES) on[16] = true;
         if (s.haunched && !Anschluss_Beam_Joint_Switch(r)) on[17] = true;
+        if (s.haunched && s.beam.rolled && !s.haunch_rolled) on[20] = true;
         if (end_plate(s) && g.geometry_switch_h == 0) on[22] = true;
+        if (s.connection_type == ANSCHLUSS_CLEATS && !Anschluss_Cleat_Leg_Check(r)) on[23] = true;
         if (!Anschluss_Stiffener_Check_Switch(r) && Anschluss_Beam_Joint_Switch(r) && s.haunched && s.stiffeners)
             on[25] = true;
         if (s.stiffeners && thin_plate(s.stiffener_plate)) on[28] = true;
@@ -228,6 +239,7 @@ void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (on[20]) line(l, "Die Schweißnähte des Voutenprofils werden nicht nachgewiesen.\n"_cp);
     if (on[21]) line(l, "Die Schweißnähte der Stegbleche werden nicht nachgewiesen.\n"_cp);
     if (on[22]) line(l, "Die Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n"_cp);
+    if (on[23]) line(l, "Der an der Stütze anliegende Winkelschenkel wird nicht auf Biegung nachgewiesen.\n"_cp);
     if (on[24]) line(l, "Die lokale Schweißnahttragfähigkeit wird nicht berücksichtigt.\n"_cp);
     if (on[25]) line(l, "Stegsteifen werden nicht nachgewiesen.\n");
     if (on[26]) line(l, "Platten- und Schubbeulen wird nicht untersucht.\n");

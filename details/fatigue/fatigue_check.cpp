@@ -374,7 +374,7 @@ int Details_Fatigue_Prepare(Details_Record *d) {
         if ((f.side == 1 && r.y_f > 0.001) || (f.side == 2 && r.y_f < -0.001)) r.kind = -1;
     }
     // A geometry that needs more points than the record holds is refused.
-    if (sink.overflow) result = 1;
+    if (sink.overflow) result = DETAILS_FATIGUE_TOO_MANY_POINTS;
     return result;
 }
 

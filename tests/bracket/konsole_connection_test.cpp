@@ -160,7 +160,7 @@ TEST(KonsoleConnectionModel, DefaultBracketPassesTheConnectionDataCheckQuietly) 
 TEST(KonsoleConnectionModel, ExampleConnectionPassesTheDataCheck) {
     test_support::Shipped_Catalogue catalogue;
     Record r;
-    FILE *f = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+    FILE *f = std::fopen(BRACKET_SOURCE_DIR "/tests/fixtures/K001_01.INP", "r");
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Konsole_Read_Record(f, r.get()), 0);
     std::fclose(f);

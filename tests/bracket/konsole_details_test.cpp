@@ -386,7 +386,7 @@ TEST(KonsoleLoadIntroduction, ExampleWithTheRealChecks) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         Record r;
-        FILE *in = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+        FILE *in = std::fopen(BRACKET_SOURCE_DIR "/tests/fixtures/K001_01.INP", "r");
         ASSERT_NE(in, nullptr);
         ASSERT_NE(Konsole_Read_Record(in, r.get()), 1);
         std::fclose(in);

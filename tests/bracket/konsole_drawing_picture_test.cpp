@@ -5,48 +5,14 @@
 // --gtest_filter='KonsoleDrawingPicture*'` rewrites tests/bracket/fixtures/konsole_example_drawing.png.
 #include "annex_active.h"
 #include "main_test_util.h"
+#include "png_golden.h"
 #include "rec_version.h"
-#include "vexogrft_render.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-struct Picture {
-    cairo_surface_t *s;
-    explicit Picture(const std::string &path) : s(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Picture() { cairo_surface_destroy(s); }
-    Picture(const Picture &) = delete;
-    Picture &operator=(const Picture &) = delete;
-    bool ok() const { return cairo_surface_status(s) == CAIRO_STATUS_SUCCESS; }
-    int w() const { return cairo_image_surface_get_width(s); }
-    int h() const { return cairo_image_surface_get_height(s); }
-    unsigned at(int x, int y) const {
-        const unsigned char *d = cairo_image_surface_get_data(s);
-        return *reinterpret_cast<const std::uint32_t *>(d + y * cairo_image_surface_get_stride(s) + 4 * x) & 0xFFFFFFu;
-    }
-};
-
-// Pixels whose colour differs by more than a fifth of the range in a channel.
-int differing(const Picture &a, const Picture &b) {
-    int n = 0;
-    for (int y = 0; y < a.h(); ++y)
-        for (int x = 0; x < a.w(); ++x) {
-            const unsigned p = a.at(x, y), q = b.at(x, y);
-            for (int shift : {0, 8, 16})
-                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 51) {
-                    ++n;
-                    break;
-                }
-        }
-    return n;
-}
 
 TEST(KonsoleDrawingPicture, ExampleConnectionAsGolden) {
     using namespace main_test;
@@ -57,24 +23,8 @@ TEST(KonsoleDrawingPicture, ExampleConnectionAsGolden) {
     Rec_Quiet_Mode = 0;
     ASSERT_EQ(run.status, 1) << run.err;
 
-    const std::string png = dir + "/drawing.png";
-    std::string error;
-    ASSERT_EQ(OliRender_File(dir + "/K001_01.OLI", png, &error, nullptr, 1), 0) << error;
-    const std::string golden = std::string(TEST_FIXTURES) + "/konsole_example_drawing.png";
-    if (std::getenv("BRACKET_UPDATE_GOLDEN")) fs::copy_file(png, golden, fs::copy_options::overwrite_existing);
-
-    const Picture now(png), want(golden);
-    ASSERT_TRUE(now.ok());
-    ASSERT_TRUE(want.ok()) << golden;
-    ASSERT_EQ(now.w(), want.w());
-    ASSERT_EQ(now.h(), want.h());
-    // The fonts are loaded by file, so texts keep their metrics; a little antialiasing may differ.
-    EXPECT_LE(differing(now, want), now.w() * now.h() / 200) << "compare " << png << " with " << golden;
-    // not an empty block: the members cover a good part of it
-    int ink = 0;
-    for (int y = 0; y < now.h(); ++y)
-        for (int x = 0; x < now.w(); ++x) ink += now.at(x, y) != 0xFFFFFFu;
-    EXPECT_GT(ink, now.w() * now.h() / 10);
+    png_golden::expect_matches(dir + "/K001_01.OLI", 1, dir + "/drawing.png",
+                               std::string(TEST_FIXTURES) + "/konsole_example_drawing.png", 0.1);
 }
 
 } // namespace

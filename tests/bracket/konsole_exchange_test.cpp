@@ -71,7 +71,7 @@ struct Exchange : ::testing::Test {
 TEST_F(Exchange, OwnExportThenImportGivesTheSameRecord) {
     Konsole_Record *r = Main_Get_Record();
     // the example component, as a record read from a file
-    std::filesystem::copy_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP",
+    std::filesystem::copy_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP",
                                temp + "/QV-BRACKET#export.dat");
     Konsole_Exchange_Pending()->import_own = 1;
     Konsole_Run_Exchange_Actions(r, -1);
@@ -105,7 +105,7 @@ TEST_F(Exchange, OwnExportThenImportGivesTheSameRecord) {
 // pending; the cell is cleared all the same.
 TEST_F(Exchange, GeneralPageNeverExportsToSiblings) {
     install("qv-ec304/kmpo_153");
-    std::filesystem::copy_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP",
+    std::filesystem::copy_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP",
                                temp + "/QV-BRACKET#export.dat");
     Konsole_Exchange_Pending()->import_own = 1;
     Konsole_Exchange_Pending()->export_siblings = 1;

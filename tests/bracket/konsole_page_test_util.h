@@ -29,7 +29,7 @@ namespace page_test {
 enum { NODE_TEXT = 1, NODE_CHECK_BOX = 7, NODE_RADIO = 8, NODE_FIELD = 10 };
 
 inline std::string example_text() {
-    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP", std::ios::binary);
+    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP", std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

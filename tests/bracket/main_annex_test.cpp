@@ -26,7 +26,7 @@ std::string old_record(double gamma_M1) {
 }
 
 TEST(MainAnnex, OldFormRecordActivatesMatchingAnnex) {
-    std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP");
+    std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
     const size_t block = example.find("\n\nACTIV_NADNAME");
     ASSERT_NE(block, std::string::npos);
     struct Case {

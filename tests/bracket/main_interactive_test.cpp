@@ -26,7 +26,7 @@ namespace {
 
 const char *const kPosition = "Position\n12\nKonsole Achse B\n";
 
-std::string example_input() { return read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP"); }
+std::string example_input() { return read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"); }
 
 bool ends_with(const std::string &s, const std::string &end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;

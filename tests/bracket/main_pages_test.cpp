@@ -20,7 +20,7 @@ using namespace main_test;
 namespace {
 
 const char *const kPosition = "Position\n12\nKonsole Achse B\n";
-const char *const kExample = "/examples/K001_01.INP";
+const char *const kExample = "/tests/fixtures/K001_01.INP";
 
 std::string example_input() { return read_file(std::string(BRACKET_SOURCE_DIR) + kExample); }
 

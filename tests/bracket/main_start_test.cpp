@@ -320,7 +320,7 @@ std::string example_beyond_thickness_range(const std::string &example) {
 // backup it made and reports "nothing changed"; an unknown annex falls back to "Deutschland"
 // without a window.
 TEST(MainStart, BatchOnInputFiles) {
-    std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP");
+    std::string example = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
     std::string unknown_annex = example.substr(0, example.rfind('\xAE')) + "\xAE" "Atlantis\xAF\n";
     // the first side's row count wrapped past the limit, and a column depth that is not a number
     std::string rows_wrapped = example, depth_nan = example;
@@ -393,7 +393,7 @@ TEST(MainStart, BatchOnInputFiles) {
 // The example is read as written: the record holds its column, bracket and load case.
 TEST(MainStart, ExampleRecordAfterBatchRead) {
     std::string dir = fresh_dir("example");
-    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.INP"));
+    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
     Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str());
     ASSERT_EQ(r.status, 1);
     const Konsole_Record *rec = Main_Get_Record();

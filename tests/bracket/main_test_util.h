@@ -52,7 +52,9 @@ struct Shipped_Example {
     std::string data, exec, dir;
 };
 
-inline Shipped_Example shipped_example(const char *tag) {
+// The component is the old example K001 of the test fixtures, or with `example` ("K001", "K002")
+// the bundled example component of that name from examples/.
+inline Shipped_Example shipped_example(const char *tag, const char *example = nullptr) {
     const std::string shipped = std::string(BRACKET_SOURCE_DIR) + "/data";
     Shipped_Example e{fresh_dir((std::string(tag) + "_data").c_str()), fresh_dir((std::string(tag) + "_exec").c_str()),
                       fresh_dir(tag)};
@@ -61,8 +63,11 @@ inline Shipped_Example shipped_example(const char *tag) {
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
         fs::copy_file(shipped + "/NAD/" + name, e.data + "/NAD/" + name);
     fs::copy_file(shipped + "/exec/QV-BRACKET/APP181.DEF", e.exec + "/QV-BRACKET/APP181.DEF");
-    for (const char *name : {"K001_01.INP", "K001_01.TXT"})
-        write_file(e.dir + "/" + name, read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/" + name));
+    const std::string src = std::string(BRACKET_SOURCE_DIR);
+    const std::string base = example ? example : "K001";
+    write_file(e.dir + "/" + base + "_01.INP",
+               read_file(example ? src + "/examples/" + base + "_01.INP" : src + "/tests/fixtures/K001_01.INP"));
+    write_file(e.dir + "/" + base + "_01.TXT", read_file(src + "/examples/" + base + "_01.TXT"));
     return e;
 }
 

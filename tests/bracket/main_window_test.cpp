@@ -241,8 +241,8 @@ TEST(MainWindow, RegisterTabsAndAnnexDialogUnderXvfb) {
     std::string name = ":" + std::to_string(x.display);
 
     std::string dir = fresh_dir("window_pages");
-    for (const char *f : {"K001_01.INP", "K001_01.TXT"})
-        write_file(dir + "/" + f, read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/" + f));
+    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
+    write_file(dir + "/K001_01.TXT", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.TXT"));
     pid_t child = start_program(name, dir);
     ASSERT_GE(child, 0);
     Display *d = nullptr;

@@ -226,6 +226,34 @@ TEST_F(CheckMembers, TensionPlateWeldsOfAWeldedFrameJoint) {
     EXPECT_EQ(r.result, 1);
 }
 
+// The strap of a frame joint needs 1 to 20 bolt rows: its check divides the tension among them.
+TEST_F(CheckMembers, StrapRowCountOutsideItsListIsRefused) {
+    g->kind = ANSCHLUSS_KIND_FRAME;
+    g->sub_kind = 1;
+    g->strap_present = 1;
+    g->strap_thickness = 15;
+    g->strap_fastener = g->right.bolts;
+    const std::string refused = cp("Zuglasche: Anzahl der Schraubenreihen n = ");
+    struct Row {
+        int rows;
+        bool refused;
+    };
+    for (const Row &row : {Row{0, true}, Row{-3, true}, Row{21, true}, Row{1, false}, Row{2, false}, Row{20, false}}) {
+        SCOPED_TRACE(row.rows);
+        g->strap_rows = row.rows;
+        const Check_Run r = check(*g);
+        ASSERT_EQ(g->strap_present, 1) << "the strap stays in the model";
+        EXPECT_EQ(r.text.find(refused) != std::string::npos, row.refused) << plat::cp850_to_utf8(r.text);
+        if (row.refused) {
+            EXPECT_EQ(r.result, 1);
+            EXPECT_NE(r.text.find(cp("nicht zulässig (1 bis 20) ") + Rec_Verdict_Red_Marks()), std::string::npos);
+        }
+    }
+    g->strap_rows = 0;
+    check(*g);
+    EXPECT_TRUE(box_shown(cp("Zuglasche: Anzahl der Schraubenreihen n = 0 nicht zulässig (1 bis 20)")));
+}
+
 // Records the calls of the cover-plate checks.
 struct Splice_Call {
     const Lasche_Set *set;

@@ -3,6 +3,7 @@
 // points as plot records.
 #include "details_checks.h"
 #include "details_sketch_li.h"
+#include "details_sketch_models.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +27,7 @@ namespace {
 std::unique_ptr<Details_Girder_Model> i_girder() {
     auto m = std::make_unique<Details_Girder_Model>();
     Details_Init_Girder_Model(m.get());
-    Profile_Record &g = m->girder;
-    g.origin = PROFILE_ORIGIN_PARAMETRIC;
-    g.type = 4;
-    g.h = 500.0, g.t_w = 10.0, g.b_o = g.b_u = 300.0, g.t_o = g.t_u = 20.0;
-    g.a_top = g.a_bottom = 5.0;
-    Mat_Init(&g.mat);
-    Profile_Build(&g, nullptr, 0, "");
+    details_sketch::welded_girder(m->girder, 4, 500.0, 300.0, 10.0, 20.0);
     return m;
 }
 
@@ -277,12 +272,7 @@ TEST(DetailSketchLoads, WheelsOnTheLowerFlange) {
 
 TEST(DetailSketchLoads, FloatingRailWithClampsAndPad) {
     auto m = i_girder();
-    m->crane = 1;
-    Details_Crane_Record &c = m->crane_block;
-    c.rail_type = DETAILS_RAIL_FLAT, c.b_k = c.b_r = 60, c.h_r = c.h = 40;
-    c.fixing = DETAILS_FIXING_FLOATING, c.connection_kind = 0, c.rail_pad = 1, c.bolt_distance = 30;
-    c.fasteners.size = 5, c.fasteners.d = 16, c.fasteners.d_e = 30, c.fasteners.t_k = 10, c.fasteners.t_m = 13;
-    c.fasteners.t_p = 4, c.fasteners.d_p = 30, c.fasteners.washers = 2;
+    details_sketch::floating_rail(m.get());
     m->labels = 1;
     plot_records::Records r = sketch(m.get(), 10.0);
     // Two clamp outlines of 8 corners in light grey, and the pad in grey.
@@ -301,12 +291,7 @@ void three_web_stiffeners(Details_Girder_Model *m, int side) {
     s.count = 3;
     s.side = side;
     s.weld_throat = 4.0;
-    s.stiffener.origin = PROFILE_ORIGIN_PARAMETRIC;
-    s.stiffener.type = 1;
-    s.stiffener.h = 80.0;
-    s.stiffener.t_w = 8.0;
-    Mat_Init(&s.stiffener.mat);
-    Profile_Build(&s.stiffener, nullptr, 0, "");
+    details_sketch::flat_bar(s.stiffener, 80.0, 8.0);
     s.spacings[0] = 150.0, s.spacings[1] = s.spacings[2] = 100.0;
     for (int i = 0; i < 4; ++i) s.numbers[i] = i + 1;
     m->labels = 1;
@@ -469,4 +454,67 @@ TEST(DetailSketchStiffeners, TransverseStiffenerOnBothFaces) {
         if (p.x.size() == 12) outlines.push_back(p);
     ASSERT_EQ(outlines.size(), 2u);
     EXPECT_NEAR(outlines[0].height(), 1.5, 1e-4);
+}
+
+namespace {
+
+// A type-16 box girder 400 mm between the webs' outer faces, 600 mm high, webs 10, flanges 20,
+// 50 mm overhangs, the three web stiffeners, and two flat-bar stiffeners 60 x 6 (4 mm welds) on
+// each flange, 120 and 160 mm from the right web's inner face.
+std::unique_ptr<Details_Girder_Model> box_girder_with_stiffeners() {
+    auto m = std::make_unique<Details_Girder_Model>();
+    Details_Init_Girder_Model(m.get());
+    m->girder.overhang_top = m->girder.overhang_bottom = 50.0;
+    details_sketch::welded_girder(m->girder, 16, 600.0, 400.0, 10.0, 20.0);
+    three_web_stiffeners(m.get(), 0);
+    for (int slot : {1, 2}) {
+        Details_Model_Slot &s = m->slots[slot];
+        s.count = 2;
+        s.weld_throat = 4.0;
+        details_sketch::flat_bar(s.stiffener, 60.0, 6.0);
+        s.spacings[0] = 120.0, s.spacings[1] = 160.0;
+        for (int i = 0; i < 3; ++i) s.numbers[i] = 10 * slot + i + 1;
+    }
+    return m;
+}
+
+} // namespace
+
+TEST(DetailSketchStiffeners, BoxGirderWebAndFlangeStiffeners) {
+    auto m = box_girder_with_stiffeners();
+    plot_records::Records r = sketch(m.get(), 10.0);
+    // three web stiffeners at each web, two on each flange
+    EXPECT_EQ(r.fills(6).size(), 3u + 3u + 2u + 2u) << r.raw;
+    // green: the web sub-panels on the right chain and on the left chain, and those of both flanges
+    std::vector<std::string> green = texts_in(r, 10), brown = texts_in(r, 13);
+    std::sort(green.begin(), green.end());
+    std::sort(brown.begin(), brown.end());
+    EXPECT_EQ(green, (std::vector<std::string>{"1", "1", "11", "12", "13", "2", "2", "21", "22", "23", "3", "3", "4",
+                                               "4"}));
+    EXPECT_EQ(brown, (std::vector<std::string>{"1", "1", "11", "12", "2", "2", "21", "22", "3", "3"}));
+    // weld marks only at the left web's right face: one open mark per flat bar
+    int marks = 0;
+    for (const std::string &t : r.texts()) marks += t.size() > 1 && t[0] == 'a' && t[1] >= '0' && t[1] <= '9';
+    EXPECT_EQ(marks, 3);
+
+    // without detail: the chains stay, the numbers go; without labels neither
+    plot_records::Records plain = sketch(m.get(), 10.0, 0, 0, 0, 0);
+    EXPECT_TRUE(texts_in(plain, 10).empty()) << plain.raw;
+    EXPECT_GT(dimensions(plain), 0);
+    m->labels = 0;
+    plot_records::Records bare = sketch(m.get(), 10.0);
+    EXPECT_EQ(dimensions(bare), 0) << bare.raw;
+    EXPECT_EQ(bare.fills(6).size(), 10u);
+}
+
+TEST(DetailSketchStiffeners, FlangeStiffenerChainAndWidths) {
+    auto m = box_girder_with_stiffeners();
+    m->slots[0].count = 0;
+    m->slots[2].count = 0;
+    m->labels = 1;
+    const int with_upper = dimensions(sketch(m.get(), 10.0, 0, 0, 0, 0));
+    m->slots[1].count = 0;
+    const int without = dimensions(sketch(m.get(), 10.0, 0, 0, 0, 0));
+    // 120, 160, the rest, the two web thicknesses; the width and the two overhangs
+    EXPECT_EQ(with_upper - without, 3 + 2 + 3);
 }

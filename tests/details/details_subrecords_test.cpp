@@ -293,3 +293,64 @@ TEST(DetailsFatigue, GammaMfFollowsTheAnnexTable) {
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Details_Get_Gamma_Mf(c.design_concept, c.consequence), c.with_annex) << c.design_concept << " " << c.consequence;
 }
+
+TEST(DetailsFatigue, LinesReadBackByVersion) {
+    Details_Fatigue_Record f;
+    Details_Init_Fatigue(&f);
+    f.design_concept = 1;
+    f.lambda_sigma = 0.63;
+    f.mean_stress = 1;
+    f.range_limit = 0;
+    f.row_count = 2;
+    f.rows[0].kind = 0, f.rows[0].flags = 0x80, f.rows[0].z_f = 150;
+    f.rows[0].delta_sigma_x_rd = 71, f.rows[0].delta_tau_rd = 80, f.rows[0].delta_sigma_z_rd = 36;
+    f.rows[1].kind = 4, f.rows[1].active = 0, f.rows[1].delta_sigma_x_rd = 50;
+    std::snprintf(f.rows[0].reference, sizeof f.rows[0].reference, " 8.2(7)");
+    f.max_utilisation = 0.8, f.governing_point = 1, f.rows[0].utilisation = 0.8;
+    const std::string text = written([&](FILE *w) { Details_Write_Fatigue(w, &f); });
+
+    // the current version: every stored field, no result and no reference (the data check sets it)
+    Details_Fatigue_Record b;
+    ASSERT_EQ(read_with(text, [&](FILE *r) { return Details_Read_Fatigue(r, &b, 22); }), 0) << text;
+    EXPECT_EQ(b.design_concept, 1);
+    EXPECT_DOUBLE_EQ(b.lambda_sigma, 0.63);
+    EXPECT_EQ(b.row_count, 2);
+    EXPECT_DOUBLE_EQ(b.rows[0].delta_tau_rd, 80);
+    EXPECT_DOUBLE_EQ(b.rows[0].delta_sigma_z_rd, 36);
+    EXPECT_EQ(b.rows[1].active, 0);
+    EXPECT_EQ(b.mean_stress, 1);
+    EXPECT_EQ(b.range_limit, 0);
+    EXPECT_EQ(b.governing_point, -1);
+    EXPECT_EQ(b.rows[0].utilisation, 0.0);
+    EXPECT_EQ(b.rows[0].reference[0], '\0');
+
+    // version 12: rows without the transverse range take the longitudinal one
+    std::string v12;
+    {
+        Details_Fatigue_Record o = f;
+        v12 = written([&](FILE *w) {
+            std::fprintf(w, " 1 1 1 1.15 1\n 0.63 0 0 0\n 1 1 0 2\n");
+            for (int i = 0; i < 2; ++i)
+                std::fprintf(w, " %d %d %d %lf %lf %lf %lf\n", o.rows[i].active, o.rows[i].kind, o.rows[i].flags,
+                             o.rows[i].y_f, o.rows[i].z_f, o.rows[i].delta_sigma_x_rd, o.rows[i].delta_tau_rd);
+            std::fprintf(w, " 1\n");
+        });
+    }
+    ASSERT_EQ(read_with(v12, [&](FILE *r) { return Details_Read_Fatigue(r, &b, 12); }), 0) << v12;
+    EXPECT_DOUBLE_EQ(b.rows[0].delta_sigma_z_rd, 71);
+    EXPECT_EQ(b.mean_stress, 1);
+    EXPECT_EQ(b.range_limit, 1);
+    // version 10 ends after the rows: mean stress off, range limit on
+    ASSERT_EQ(read_with(v12, [&](FILE *r) { return Details_Read_Fatigue(r, &b, 10); }), 0);
+    EXPECT_EQ(b.mean_stress, 0);
+    EXPECT_EQ(b.range_limit, 1);
+
+    // 51 rows (or a negative count) cannot be held: a read error, not an overflow
+    for (const char *count : {" 51\n", " -1\n"}) {
+        const std::string broken = " 0 1 1 1.15 1\n 0 0 0 0\n 1 1 0" + std::string(count);
+        EXPECT_EQ(read_with(broken, [&](FILE *r) { return Details_Read_Fatigue(r, &b, 22); }), 1) << count;
+        EXPECT_LE(b.row_count, DETAILS_NOTCH_ROWS);
+    }
+    // a cut row is a read error
+    EXPECT_EQ(read_with(text.substr(0, text.size() / 2), [&](FILE *r) { return Details_Read_Fatigue(r, &b, 22); }), 1);
+}

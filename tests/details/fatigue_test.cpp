@@ -4,9 +4,11 @@
 // choices, and the check driver over a detail record.
 #include "details_checks.h"
 #include "details_test_util.h"
+#include "fastener.h"
 #include "fatigue_work.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "plat_headless.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -521,8 +523,19 @@ TEST(FatiguePoints, FiftyPointsAndNoMore) {
         t.d->e_1 = 40;
         t.d->a_w1 = t.d->a_w2 = t.d->a_w3 = 5;
         for (double &p : t.d->row_spacings) p = 60;
-        EXPECT_EQ(Details_Fatigue_Prepare(t.d), rows == 10 ? 0 : 1) << rows;
+        Bolt_Init(&t.d->bolt);
+        t.d->bolt.bolt_class = 5;  // 8.8
+        t.d->spacing_rule = 2;     // spacings only noted
+        t.d->e_2 = 60;
+        EXPECT_EQ(Details_Fatigue_Prepare(t.d), rows == 10 ? 0 : DETAILS_FATIGUE_TOO_MANY_POINTS) << rows;
         EXPECT_EQ(t.d->fatigue_data.row_count, 50);
+        // the data check refuses the 51st point with its list line and its box
+        plat::headless::begin_test(0);
+        const std::string s = listed([&](FILE *l) { Details_Check_Data(t.d, l, 1, 1); });
+        const bool refused = has(s, "Ermüdung: mehr als 50 Kerbpunkte"_cp);
+        EXPECT_EQ(refused, rows == 11) << s;
+        EXPECT_EQ(has(plat::headless::log_text(), "mehr als 50 Kerbpunkte"), rows == 11) << plat::headless::log_text();
+        plat::headless::end_test();
     }
 }
 

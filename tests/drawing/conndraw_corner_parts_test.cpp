@@ -4,7 +4,6 @@
 // end-plate splice in the beam.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,7 +22,7 @@ using plot_records::Records;
 
 // The labels of the dimensions (the text after a text-size record), as numbers.
 using conndraw_test::count;
-using conndraw_test::dimensions;
+using conndraw_test::labels;
 
 // Filled polygons in a palette slot with a fill code.
 int fills(const Records &rec, int slot, int fill) {
@@ -116,7 +115,7 @@ TEST(ConnDrawCornerParts, HeadPlateRowNumbersEightBoltsAndDimensionsEveryPitch) 
         const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
         EXPECT_EQ(bolts_in(rec, per_bolt), row.n);
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(rec.has_text(std::to_string(k)), k <= row.numbered) << k;
-        const std::vector<double> d = dimensions(rec);
+        const std::vector<double> d = labels(rec);
         if (row.n == 0) {
             EXPECT_TRUE(d.empty());
             continue;
@@ -136,7 +135,7 @@ TEST(ConnDrawCornerParts, InclinedHeadPlateRowOfTheFrameCorner) {
     const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
     EXPECT_TRUE(rec.has_text("8"));
     EXPECT_FALSE(rec.has_text("9"));
-    const std::vector<double> d = dimensions(rec);
+    const std::vector<double> d = labels(rec);
     // the distance to bolt 1, eight pitches and the edge distance beyond the last bolt
     ASSERT_EQ(d.size(), 10u);
     EXPECT_EQ(count(d, 50), 1);
@@ -204,10 +203,10 @@ TEST(ConnDrawCornerParts, HeadPlateBandWeldsAndThickness) {
             EXPECT_NEAR(band[0].width(), 15.0, 1e-9);
             // between the flanges' inner faces
             EXPECT_NEAR(band[0].height(), 300 - 2 * st.g.right.beam.t_o, 1e-6);
-            const std::vector<double> d = dimensions(rec);
+            const std::vector<double> d = labels(rec);
             EXPECT_EQ(count(d, 15), 1);
         } else {
-            EXPECT_TRUE(dimensions(rec).empty());
+            EXPECT_TRUE(labels(rec).empty());
         }
         // four weld triangles at the two corners; their marks "a5" and the web's "a4"
         EXPECT_EQ(rec.fills(2).size(), row.welds ? 4u : 0u);
@@ -252,7 +251,7 @@ TEST(ConnDrawCornerParts, KindThreeStiffeners) {
         EXPECT_NEAR(plates[0].x[0] + 6, 600 - 300 + 9.5, 1e-6);
         EXPECT_NEAR(plates[1].x[0] + 6, 600 - 9.5, 1e-6);
         // the far thickness dimension on side code 2, the near one on -2: both 12
-        EXPECT_EQ(count(dimensions(rec), 12), 2);
+        EXPECT_EQ(count(labels(rec), 12), 2);
         // four flange welds per stiffener
         EXPECT_EQ(rec.fills(2).size(), 8u);
         EXPECT_TRUE(rec.has_text("a4"));
@@ -286,7 +285,7 @@ TEST(ConnDrawCornerParts, EndPlateSpliceInTheBeam) {
         S.packing_present = row.t_f > 0;
         S.packing_plate.t = row.t_f, S.packing_plate.l = 60;
         const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Beam_Splice(f, 0); });
-        const std::vector<double> d = dimensions(rec);
+        const std::vector<double> d = labels(rec);
         EXPECT_EQ(int(d.size()), row.dims);
         EXPECT_EQ(count(d, 20), 1);
         // the two end plates

@@ -106,7 +106,8 @@ TEST(ConnDrawFrameCorner, ColumnAxisStartsOnTheBeamAxis) {
     // the HE-B 300's axis at x 150; the IPE 300's axis 150 below its top edge
     bool found = false;
     for (const plot_records::Record &l : rec.with(1))
-        if (std::fabs(l.values[0] - 150 / kH) < 1e-9 && std::fabs(l.values[2] - 150 / kH) < 1e-9) {
+        if (std::fabs(l.values[0] - 150 / kH) < 1e-9 && std::fabs(l.values[2] - 150 / kH) < 1e-9 &&
+            std::fabs(l.values[3] - l.values[1]) > 1.0) {  // not a dimension's extension line
             found = true;
             EXPECT_NEAR(std::min(l.values[1], l.values[3]), (x.side[0].y_t + 150) / kH, 1e-6);
         }

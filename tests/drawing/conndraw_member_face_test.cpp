@@ -12,6 +12,7 @@
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
+#include "conndraw_test_util.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
@@ -230,11 +231,12 @@ TEST(ConnDrawMemberFace, HaunchHeightDimensionOnlyForAnInclinedBeam) {
         const double deg = 3.14159265358979323846 / 180;
         const double tb = std::tan(c.beam_angle * deg);
         const double shown = 400 * (std::tan((c.beam_angle + 20) * deg) - tb) + 400 * tb;
-        std::vector<std::string> labels;
-        for (const std::string &t : rec.texts())
-            if (!t.empty() && t[0] >= '0' && t[0] <= '9') labels.push_back(t);  // the dimensions' numbers
+        // the vertical dimensions (the others of the elevation run along the rows)
+        std::vector<double> labels;
+        for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec))
+            if (d.vertical()) labels.push_back(d.value);
         ASSERT_EQ(labels.size(), c.dimensioned ? 1u : 0u) << testing::PrintToString(labels);
-        if (c.dimensioned) EXPECT_NEAR(std::atof(labels[0].c_str()), shown, 1.0) << labels[0];
+        if (c.dimensioned) EXPECT_NEAR(labels[0], shown, 1.0);
     }
 }
 

@@ -155,6 +155,7 @@ TEST(ConnDrawPeripheryPicture, VerticalFrameCornerAsGolden) {
     S.rows = 2;
     S.row_bolts[0] = S.row_bolts[1] = 2;
     S.pitch[0] = 160;
+    S.bolts.size = 6;  // M20
     S.packing_present = 1;
     S.packing_plate.t = 5, S.packing_plate.l = 60;
     g.strap_present = 0;

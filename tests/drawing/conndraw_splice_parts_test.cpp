@@ -3,7 +3,6 @@
 // plate sets, and the detail of the end-plate splice in a frame corner's beam.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -27,7 +26,7 @@ using namespace conn_sketch_fixture;
 using plot_records::Records;
 
 using conndraw_test::count;
-using conndraw_test::dimensions;
+using conndraw_test::labels;
 
 // A hexagon of the plan view per bolt (6 corners in the bolt slot).
 int plan_bolts(const Records &rec) {
@@ -163,7 +162,7 @@ TEST(ConnDrawSpliceParts, SymmetricSpliceOneViewWithoutHeading) {
     EXPECT_EQ(find(t, "Träger links"), nullptr);
     EXPECT_EQ(find(t, "Träger rechts"), nullptr);
     // no flange widths; the plate thicknesses of the three sets
-    const std::vector<double> d = dimensions(rec);
+    const std::vector<double> d = labels(rec);
     EXPECT_EQ(count(d, 150), 0);
     EXPECT_EQ(count(d, 10), 3);
     // the size label of the fastener, the plates about one centre line
@@ -189,9 +188,9 @@ TEST(ConnDrawSpliceParts, UnequalHalvesTwoViewsSideBySide) {
     ASSERT_EQ(packs.size(), 1u);
     EXPECT_NEAR(packs[0].height(), 3.0, 1e-9);
     EXPECT_NEAR(conndraw_test::centre(packs[0].x), 1500, 1e-6);
-    EXPECT_EQ(count(dimensions(rec), 3), 1);
+    EXPECT_EQ(count(labels(rec), 3), 1);
     // the flange widths above the first view and below
-    EXPECT_GE(count(dimensions(rec), 150), 2);
+    EXPECT_GE(count(labels(rec), 150), 2);
 }
 
 TEST(ConnDrawSpliceParts, SmallWebPackingDrawnNotDimensioned) {
@@ -200,7 +199,7 @@ TEST(ConnDrawSpliceParts, SmallWebPackingDrawnNotDimensioned) {
     const Records rec = sections(st);
     // the symmetric view is the second beam's: its two web packings
     EXPECT_EQ(rec.fills(15).size(), 2u);
-    EXPECT_EQ(count(dimensions(rec), 0.05), 0);
+    EXPECT_EQ(count(labels(rec), 0.05), 0);
 }
 
 TEST(ConnDrawSpliceParts, LabelSwitchAndOwnStrengthsSuppressSizeLabels) {
@@ -264,7 +263,7 @@ TEST(ConnDrawSpliceParts, PlateDetailGapLinesAndChain) {
         for (const plot_records::Record &r : rec.all)
             if (r.code == 38 && r.line.find("0.1 0.1") != std::string::npos) ++dashed;
         EXPECT_EQ(dashed, row.dashed);
-        const std::vector<double> d = dimensions(rec);
+        const std::vector<double> d = labels(rec);
         EXPECT_EQ(count(d, 160) >= 1, row.through);
         EXPECT_EQ(count(d, 45) >= 1, !row.through);
         EXPECT_EQ(count(d, 500), 1);  // the plate length above it
@@ -325,7 +324,7 @@ TEST(ConnDrawSpliceParts, EndPlateSpliceDetail) {
     EXPECT_EQ(seams, 7);
     // washers on one side only: no washer 16-gons
     for (const plot_records::Polygon &p : rec.fills(10)) EXPECT_NE(p.x.size(), 16u);
-    const std::vector<double> d = dimensions(rec);
+    const std::vector<double> d = labels(rec);
     EXPECT_EQ(count(d, 40), 2);
     EXPECT_EQ(count(d, 200), 2);  // plate width and the row distance
     EXPECT_EQ(count(d, 120), 2);  // the bolt gauge and the rest below the second row

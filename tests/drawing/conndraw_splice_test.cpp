@@ -134,8 +134,12 @@ TEST(ConnDrawSplice, SecondBeamBeyondTheJointAndFlatBars) {
         size_t bands = 0;
         for (const auto &p : rec.fills(6)) bands += p.x.size() == 4;
         EXPECT_EQ(bands, c.bands);
-        // no section name at a splice: only the scale label and the cut letters
-        for (const std::string &t : rec.texts()) EXPECT_TRUE(t == "A" || t.find("stab") != std::string::npos) << t;
+        // no section name at a splice: only the scale label, the cut letters, the dimensions'
+        // numbers and the legend of grade and bolt
+        for (const std::string &t : rec.texts())
+            EXPECT_TRUE(t == "A" || t.find("stab") != std::string::npos ||
+                        t.find_first_not_of("0123456789 ") == std::string::npos || t.find(',') != std::string::npos)
+                << t;
     }
     // the same flat bars joined by an end plate: refused, the section sketch instead
     test_support::Work_Record w;

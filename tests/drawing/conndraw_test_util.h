@@ -2,14 +2,22 @@
 // palette slot and the middle of a coordinate list.
 #pragma once
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "conndraw.h"
 #include "plot_records_test.h"
+#include "stream_capture.h"
 
 namespace conndraw_test {
+
+// The records of the drawing of the view at 1:20 (1 cm shows 200 mm), without reference points.
+inline plot_records::Records draw(Anschluss_Record &r, int view = 0) {
+    return plot_records::parse(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, 20.0, -1, f, 0, 0); }));
+}
 
 // Filled circles (32-point polygons) drawn in the palette slot.
 inline std::vector<plot_records::Polygon> markers(const plot_records::Records &rec, int slot) {
@@ -19,23 +27,65 @@ inline std::vector<plot_records::Polygon> markers(const plot_records::Records &r
     return out;
 }
 
+// A dimension as the drawing wrote it: the length its label shows (whole millimetres and the tenth
+// written beside them), and its dimension line (cm on paper, as drawn: 0.1 cm beyond both ends).
+struct Dimension {
+    double value;
+    double x1, y1, x2, y2;
+    bool vertical() const { return std::fabs(x2 - x1) < 1e-6; }
+    bool horizontal() const { return std::fabs(y2 - y1) < 1e-6; }
+};
+
+// The dimensions of a record stream: each label (the text after the records " 13 <height>" and
+// " 8 6", past the text-angle records 14) with its tenth (a second text after another " 13"), and
+// the first line after the line-kind record that opened its dimension.
+inline bool is_text(const plot_records::Record &r) { return r.code == 3 || r.code == 9 || r.code == 10; }
+inline std::vector<Dimension> dimensions(const plot_records::Records &rec) {
+    std::vector<Dimension> out;
+    const std::vector<plot_records::Record> &a = rec.all;
+    const auto past_angles = [&](size_t k) {
+        while (k < a.size() && a[k].code == 14) ++k;
+        return k;
+    };
+    size_t open = 0;
+    for (size_t i = 0; i + 2 < a.size(); ++i) {
+        if (a[i].code == 4 && a[i].values.size() == 1 && a[i].values[0] == 1) open = i;
+        if (a[i].code != 13 || a[i + 1].code != 8 || a[i + 1].values.empty() || a[i + 1].values[0] != 6) continue;
+        const size_t t = past_angles(i + 2);
+        if (t >= a.size() || !is_text(a[t])) continue;
+        Dimension d{std::atof(a[t].text.c_str()), 0, 0, 0, 0};
+        if (t + 1 < a.size() && a[t + 1].code == 13) {
+            const size_t u = past_angles(t + 2);
+            if (u < a.size() && is_text(a[u]) && !a[u].text.empty() && a[u].text[0] >= '0' && a[u].text[0] <= '9')
+                d.value += std::atof(a[u].text.c_str()) / 10;
+        }
+        for (size_t k = open; k < i; ++k)
+            if (a[k].code == 1 && a[k].values.size() >= 4) {
+                d.x1 = a[k].values[0], d.y1 = a[k].values[1], d.x2 = a[k].values[2], d.y2 = a[k].values[3];
+                break;
+            }
+        out.push_back(d);
+    }
+    return out;
+}
+
+// The values of the dimensions whose line lies at the height y (cm), sorted.
+inline std::vector<double> row(const std::vector<Dimension> &dims, double y) {
+    std::vector<double> v;
+    for (const Dimension &d : dims)
+        if (d.horizontal() && std::fabs(d.y1 - y) < 1e-3) v.push_back(d.value);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
 inline double centre(const std::vector<double> &v) {
     return (plot_records::Polygon::lo(v) + plot_records::Polygon::hi(v)) / 2;
 }
 
-// The labels of the dimensions (the number after a text-size record), in model millimetres; weld
-// marks write their "a" texts the same way and are left out.
-inline std::vector<double> dimensions(const plot_records::Records &rec) {
+// The values the dimensions show, in the order written.
+inline std::vector<double> labels(const plot_records::Records &rec) {
     std::vector<double> out;
-    bool sized = false;
-    for (const plot_records::Record &r : rec.all) {
-        if (r.code == 13) sized = true;
-        else if ((r.code == 9 || r.code == 10) && sized) {
-            if (!r.text.empty() && (std::isdigit(static_cast<unsigned char>(r.text[0])) || r.text[0] == '.'))
-                out.push_back(std::atof(r.text.c_str()));
-            sized = false;
-        }
-    }
+    for (const Dimension &d : dimensions(rec)) out.push_back(d.value);
     return out;
 }
 

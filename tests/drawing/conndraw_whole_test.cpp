@@ -19,6 +19,7 @@
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
+#include "conndraw_test_util.h"
 #include "file_text.h"
 #include "main_names.h"
 #include "plot_records_test.h"
@@ -199,6 +200,31 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
          },
          0},
+        {"stiffened bracket with column web plates",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             Anschluss_Side &s = r.geometry.right;
+             s.stiffeners = 1, s.stiffener_plate.t = 10, s.stiffener_weld_flange = 4;
+             s.diagonal_present = 1, s.diagonal_angle = 40, s.diagonal_plate.t = 8, s.diagonal_weld_flange = 4;
+             r.geometry.column.web_plate_count = 2, r.geometry.column.web_plate.t = 10;
+             r.geometry.column.web_plate.b = 150, r.geometry.column.web_plate.l = 250;
+             r.geometry.column.web_plate_weld = 4;
+         },
+         0},
+        {"flange cleats",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             Anschluss_Side &s = r.geometry.right;
+             s.connection_type = ANSCHLUSS_CLEATS;
+             Profile_Clear(&s.cleat_section);
+             s.cleat_section.type = 3, s.cleat_section.h = 150, s.cleat_section.t_w = 12;
+             s.cleat_section.b_o = 90, s.cleat_section.t_o = 12;
+             s.cleat_length = 200, s.cleat_gap = 10, s.edge_top = 40, s.edge_side = 50;
+             s.cleat_rows = 2, s.cleat_edge = 40, s.cleat_pitch = 60;
+             s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
+         },
+         0},
         {"column ending above the beam",
          [](Anschluss_Record &r) {
              bracket(r.geometry);
@@ -241,11 +267,42 @@ std::string mirrored_key(const plot_records::Record &r, double about, bool mirro
     return key;
 }
 
+// The end of the group that opens at record i (" 30" to its " 31"), and whether it is a
+// dimension (its label after the records " 13" and " 8 6").
+size_t group_end(const std::vector<plot_records::Record> &a, size_t i, bool *dimension) {
+    int depth = 0;
+    *dimension = false;
+    for (size_t k = i; k < a.size(); ++k) {
+        if (a[k].code == 30) ++depth;
+        if (a[k].code == 31 && --depth == 0) return k;
+        if (a[k].code == 13 && k + 1 < a.size() && a[k + 1].code == 8 && a[k + 1].values == std::vector<double>{6})
+            *dimension = true;
+    }
+    return a.size();
+}
+
 std::multiset<std::string> body_keys(const std::string &raw, double about, bool mirror) {
     const plot_records::Records rec = plot_records::parse(raw);
     std::multiset<std::string> keys;
     bool head = false;
+    // A dimension's label stands beside its line on the side its direction gives, so it is kept
+    // by its length and its dimension line alone.
+    const std::vector<conndraw_test::Dimension> dims = conndraw_test::dimensions(rec);
+    size_t next_dim = 0;
     for (size_t i = 0; i < rec.all.size(); ++i) {
+        if (head && rec.all[i].code == 30) {
+            bool dimension = false;
+            const size_t end = group_end(rec.all, i, &dimension);
+            if (dimension && next_dim < dims.size()) {
+                const conndraw_test::Dimension &d = dims[next_dim++];
+                plot_records::Record line;
+                line.code = 1;
+                line.values = {d.x1, d.y1, d.x2, d.y2};
+                keys.insert("dimension " + std::to_string(d.value) + " " + mirrored_key(line, about, mirror));
+                i = end;
+                continue;
+            }
+        }
         if (rec.all[i].line == "-1") {
             head = true;
             ++i;  // the corners differ: the allowance of the dimension rows stands on the right
@@ -366,7 +423,10 @@ TEST(ConnDrawWhole, PlotFileHoldsTheBlocksElementsOnTheirLayers) {
     EXPECT_TRUE(pens[0].count(2));
     EXPECT_TRUE(pens[0].count(6));
     EXPECT_EQ(pens[1], std::set<int>{1});
-    EXPECT_EQ(texts, static_cast<int>(list.texts().size()));
+    // every text of the block: anchored, plain and the dimensions' tenths
+    int list_texts = 0;
+    for (const plot_records::Record &x : list.all) list_texts += x.code == 2 || x.code == 3 || x.code == 9 || x.code == 10;
+    EXPECT_EQ(texts, list_texts);
     // every line of the block (arcs come as lines too) is a line entity of the file
     EXPECT_EQ(lines, static_cast<int>(list.with(1).size()));
 }

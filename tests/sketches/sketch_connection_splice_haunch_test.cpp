@@ -209,7 +209,7 @@ TEST_F(Haunch, BisectorOfTheFrameCorner) {
 
 namespace {
 
-// The pale green eight-corner blocks (bolt heads and nuts): in a splice only its face view has bolts.
+// The pale green eight-corner blocks (bolt heads and nuts) of the last drawing.
 int bolt_blocks() {
     int n = 0;
     for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
@@ -227,19 +227,24 @@ TEST_F(Splice, FaceViewBolts) {
         set->left.e_2 = 40, set->left.p_2 = 60;
         conn_sketch_fixture::bolts_m20(set->left.fastener);
     }
-    Sketch_Set_Screen_Colours(0, 0);
-    at_scale_1();
-    const int one = bolt_blocks();
+    // the face view's blocks: the whole drawing less the elevation drawn alone
+    auto face_blocks = [&] {
+        Sketch_Set_Screen_Colours(1, 0);
+        at_scale_1();
+        const int elevation = bolt_blocks();
+        Sketch_Set_Screen_Colours(0, 0);
+        at_scale_1();
+        return bolt_blocks() - elevation;
+    };
+    const int one = face_blocks();
     ASSERT_GT(one, 0);
     EXPECT_EQ(one % 4, 0);  // four flange bolts
     g.plates_top.left.n_2 = g.plates_bottom.left.n_2 = 2;
-    at_scale_1();
-    EXPECT_EQ(bolt_blocks(), 2 * one);
+    EXPECT_EQ(face_blocks(), 2 * one);
     g.plates_web.kind = 1;
     g.plates_web.outer.t = 8;
     g.plates_web.left.n_2 = 3;
-    at_scale_1();
-    EXPECT_EQ(bolt_blocks(), 2 * one + 3 * one / 4);
+    EXPECT_EQ(face_blocks(), 2 * one + 3 * one / 4);
 }
 
 } // namespace

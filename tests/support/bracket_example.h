@@ -16,7 +16,7 @@ struct Bracket_Example {
     Bracket_Example() : r(static_cast<Konsole_Record *>(std::calloc(1, sizeof(Konsole_Record)))) {
         Rec_Quiet_Mode = 1;
         Konsole_Init_Record(r);
-        FILE *f = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+        FILE *f = std::fopen(BRACKET_SOURCE_DIR "/tests/fixtures/K001_01.INP", "r");
         if (!f || Konsole_Read_Record(f, r) == 1) std::abort();
         std::fclose(f);
     }

@@ -748,3 +748,31 @@ TEST_F(Calc, CoverPlateSpliceWritesItsOwnTable) {
         EXPECT_EQ(g_tables, type == ANSCHLUSS_COVER_PLATES ? 0 : 1);
     }
 }
+
+// The program's own entry for the cover-plate table is the splice utilisation table, and the
+// cover-plate branch reaches it with the plates' utilisation of each case.
+namespace {
+int plates_at_half(Anschluss_Record *, int, Anschluss_Case_Result *c, FILE *, int) {
+    c->side[0].splice.u_max = 0.5;
+    c->case_u_max = 0.5;
+    return 0;
+}
+}  // namespace
+
+TEST_F(Calc, CoverPlateBranchReachesTheSpliceTable) {
+    EXPECT_TRUE(Nchw_Default_Calc_Seams().print_cover_plate_table != nullptr);
+    Nchw_Calc_Seams s = fake_seams();
+    s.print_cover_plate_table = Nchw_Default_Calc_Seams().print_cover_plate_table;
+    s.cover_plates = plates_at_half;
+    Nchw_Set_Calc_Seams(&s);
+    Work_Record w;
+    setup(w, 2);
+    w->keep_settings = 1;
+    w->geometry.kind = ANSCHLUSS_KIND_SPLICE;
+    w->geometry.right.connection_type = ANSCHLUSS_COVER_PLATES;
+    w->print.result_detail = 3;
+    const std::string text = run(w);
+    EXPECT_TRUE(has(text, "Ausnutzungen")) << text;
+    EXPECT_TRUE(has(text, "#SHOWTABLE")) << text;
+    EXPECT_TRUE(has(text, "U: Ausnutzung der Verbindung")) << text;
+}

@@ -187,3 +187,57 @@ TEST(NchwNotes, TurnedModelWithInclinedStiffenedSide) {
     EXPECT_TRUE(has(t, "mit dem Faktor 1/cos(")) << t;
     EXPECT_TRUE(has(t, ") = 2.00 zu vergrößern.\n")) << t;
 }
+
+// The notes whose switch follows what the joint calculation does: the elastic tension zone of the
+// design values, the welds of a welded haunch profile, the cleat leg that component 6 never bends;
+// the alternative T-stub method and block tearing are always used, so their notes never show.
+TEST(NchwNotes, NotesThatFollowTheJointCalculation) {
+    const char *const zone = "Die relevanten Schraubenreihen werden je Lastkombination aus der elastischen Zugzone ermittelt.\n";
+    const char *const haunch = "Die Schweißnähte des Voutenprofils werden nicht nachgewiesen.\n";
+    const char *const leg = "Der an der Stütze anliegende Winkelschenkel wird nicht auf Biegung nachgewiesen.\n";
+    auto end_plate = [](Anschluss_Record *r) {
+        r->geometry.right.connection_type = ANSCHLUSS_END_PLATE;
+        r->switch_e = 1;
+    };
+    auto haunched = [](Anschluss_Record *r, int beam_rolled, int haunch_rolled) {
+        Anschluss_Side &s = r->geometry.right;
+        s.haunched = 1;
+        s.beam.rolled = beam_rolled;
+        s.haunch_rolled = haunch_rolled;
+        r->switch_r = 1;
+    };
+    struct Case {
+        const char *name;
+        std::function<void(Anschluss_Record *)> mutate;
+        const char *line;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"rows individually alone is no elastic zone",
+         [&](Anschluss_Record *r) { end_plate(r); r->geometry.rows_individually = 1; }, zone, false},
+        {"one of the two zone switches", [&](Anschluss_Record *r) { end_plate(r); r->geometry.geometry_switch_w = 1; },
+         zone, false},
+        {"both zone switches",
+         [&](Anschluss_Record *r) {
+             end_plate(r);
+             r->geometry.geometry_switch_w = r->geometry.geometry_switch_x = 1;
+         },
+         zone, true},
+        {"both zone switches on a welded side",
+         [](Anschluss_Record *r) { r->geometry.geometry_switch_w = r->geometry.geometry_switch_x = 1; }, zone, false},
+        {"rolled beam, welded haunch profile", [&](Anschluss_Record *r) { haunched(r, 1, 0); }, haunch, true},
+        {"rolled beam, rolled haunch profile", [&](Anschluss_Record *r) { haunched(r, 1, 1); }, haunch, false},
+        {"welded beam, welded haunch profile", [&](Anschluss_Record *r) { haunched(r, 0, 0); }, haunch, false},
+        {"flange cleats", [](Anschluss_Record *r) { r->geometry.right.connection_type = ANSCHLUSS_CLEATS; }, leg, true},
+        {"end plate", [&](Anschluss_Record *r) { end_plate(r); }, leg, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string t = notes(c.mutate);
+        EXPECT_EQ(has(t, c.line), c.shown) << t;
+    }
+    const std::string t = notes(end_plate);
+    EXPECT_FALSE(has(t, "Standard-Verfahren")) << t;
+    EXPECT_FALSE(has(t, "Blockversagen")) << t;
+    EXPECT_FALSE(has(t, "Schraubentragfähigkeit begrenzt")) << t;
+}

@@ -177,3 +177,130 @@ TEST(NchwShearPanel, NodeForcesOfEndPlateSides) {
     const std::string both = two.text(1);
     EXPECT_TRUE(has(both, line)) << line << "\n" << both;
 }
+
+namespace {
+
+// The haunched beam of the bracket side as its own panel: a haunch 500 mm long under the beam
+// (flange 200 x 20), bounded by the side's 10 mm stiffener at its end; the beam's section at the
+// face is the fixture's 420 x 10 / 200 x 20, so the flange centres are 400 mm apart at the face.
+// V 100 kN runs through, M 200 kNm at the face and 150 kNm at the end of the haunch.
+struct Haunch_Panel : Panel {
+    explicit Haunch_Panel(double haunch_angle = 0) {
+        Anschluss_Side &m = r().side_model;
+        m.haunched = 1;
+        m.beam_angle = 0, m.haunch_angle = haunch_angle;
+        m.haunch_length = 500;
+        m.haunch_flange_width = 200, m.haunch_flange_thickness = 20;
+        m.stiffeners = 1;
+        Plate_Clear(&m.stiffener_plate);
+        m.stiffener_plate.t = 10;
+        r().v_d = r().v_v_d = 100 * kN;
+        r().m_v_d = 150 * kNm;
+    }
+    // Only the beam's panel: a splice has no column panel and no column flange at the face.
+    Haunch_Panel &alone() {
+        g().kind = ANSCHLUSS_KIND_SPLICE;
+        return *this;
+    }
+};
+
+}  // namespace
+
+TEST(NchwShearPanel, WebOfAHaunchedBeam) {
+    // Edges 4 and 5 at l_r = l_l = 400 mm: F_t4 = 200/0.4 = 500 kN, F_t5 = 150/0.4 = 375 kN. The
+    // flanges pass 125 kN into the web over h_t = 500 - 10/2 = 495 mm, the vertical edges carry V
+    // over h_r = 400 - 20 = 380 mm; t_w = 10 mm.
+    Haunch_Panel p;
+    p.alone();
+    EXPECT_EQ(p.check(), 0);
+    const double tau = std::max(125 * kN / (495 * 10.0), 100 * kN / (380 * 10.0));
+    EXPECT_NEAR(p.r().u_sw, tau / kTauRd, 1e-9);
+    EXPECT_EQ(p.c->case_u_max, 0.2) << "below the case's maximum";
+
+    Haunch_Panel shown;
+    const std::string text = shown.alone().text(2);
+    EXPECT_TRUE(has(text, "╬HTrägersteg als ideales Schubfeld\n")) << text;
+    EXPECT_TRUE(has(text, "Schnittgrößen am Schubfeld ╬S(Statik-Vorzeichen):\n")) << text;
+    EXPECT_TRUE(has(text, "M╬\\4╬r = -(M╬\\d╬r+V╬\\d╬r╬/.╬rt╬\\fc╬r/2) = -200.00 kNm,  V╬\\4╬r = V╬\\d╬r = 100.00 kN\n")) << text;
+    EXPECT_TRUE(has(text, "N╬\\5╬r = -0.00 kN,  M╬\\5╬r = -150.00 kNm,  V╬\\5╬r = 100.00 kN\n") ||
+                has(text, "N╬\\5╬r = 0.00 kN,  M╬\\5╬r = -150.00 kNm,  V╬\\5╬r = 100.00 kN\n"))
+        << text;
+    EXPECT_TRUE(has(text, "Abmessungen des Knotenfelds: l╬\\b╬r = 500.0 mm,  l╬\\t╬r = 500.0 mm,  l╬\\l╬r = 400.0 mm,  l╬\\r╬r = 400.0 mm\n"))
+        << text;
+    EXPECT_TRUE(has(text, "h╬\\b╬r = 495.0 mm, h╬\\t╬r = 495.0 mm, h╬\\l╬r = 380.0 mm, h╬\\r╬r = 380.0 mm\n")) << text;
+    EXPECT_TRUE(has(text, "F╬\\b4╬r = -500.00 kN,  F╬\\t4╬r = 500.00 kN,  F╬\\b5╬r = -375.00 kN,  F╬\\t5╬r = 375.00 kN\n"))
+        << text;
+    EXPECT_TRUE(has(text, "T╬\\l╬r = V╬\\5╬r-N╬\\l╬r = 100.00 kN\n")) << text;
+
+    // Beside the column the moment at the face grows by V t_fc/2 (t_fc 19): M_4 = -200.95 kNm.
+    Haunch_Panel column;
+    const std::string both = column.text(2);
+    EXPECT_TRUE(has(both, "╬HStützensteg")) << both;
+    EXPECT_TRUE(has(both, "M╬\\4╬r = -(M╬\\d╬r+V╬\\d╬r╬/.╬rt╬\\fc╬r/2) = -200.95 kNm")) << both;
+    EXPECT_TRUE(has(both, "l╬\\t╬r = 509.5 mm")) << both;
+}
+
+TEST(NchwShearPanel, EdgeMembersAndSlopeOfTheHaunchPanel) {
+    // The edge members, left to this check: the flanges carry the larger end force, 500 kN on
+    // 200 x 20; the stiffener and the face carry nothing without a slope.
+    Haunch_Panel flat;
+    flat.alone();
+    flat.w->switch_m = 0;
+    EXPECT_EQ(flat.check(), 0);
+    EXPECT_NEAR(flat.r().u_sw, 500 * kN / (200 * 20.0) / 235, 1e-9);
+
+    // A haunch flange 10 degrees to the beam: the left edge is l_b sin 10 shorter, and the shear
+    // flows still balance V on the vertical edges when the flange forces vanish.
+    Haunch_Panel sloped(10);
+    sloped.alone();
+    sloped.r().m_d = sloped.r().m_v_d = 0;
+    const std::string text = sloped.text(1);
+    const double l_b = 500 / std::cos(10 * M_PI / 180), l_l = 400 - l_b * std::sin(10 * M_PI / 180);
+    char line[160];
+    std::snprintf(line, sizeof line, "l╬\\b╬r = %.1lf mm,  l╬\\t╬r = 500.0 mm,  l╬\\l╬r = %.1lf mm,  l╬\\r╬r = 400.0 mm", l_b,
+                  l_l);
+    EXPECT_TRUE(has(text, line)) << line << "\n" << text;
+
+    // Without the stiffener at the end of the haunch the panel is not checked.
+    Haunch_Panel open;
+    open.alone();
+    open.r().side_model.stiffeners = 0;
+    EXPECT_EQ(open.check(), 0);
+    EXPECT_EQ(open.r().u_sw, 0.1);
+    EXPECT_TRUE(has(open.text(1), "keine Steifen zur Begrenzung des Schubfelds vorhanden  ê  Nachweis wird nicht geführt"));
+
+    // A haunch of no length leaves no panel: no check possible, never NaN.
+    Haunch_Panel none;
+    none.alone();
+    none.r().side_model.haunch_length = 0;
+    EXPECT_EQ(none.check(), 1);
+    EXPECT_EQ(none.r().u_sw, 0.1);
+    Haunch_Panel none_text;
+    none_text.alone();
+    none_text.r().side_model.haunch_length = 0;
+    EXPECT_TRUE(has(none_text.text(0), "╬Hkein Nachweis möglich"));
+}
+
+TEST(NchwShearPanel, WebPlateOfTheHaunchedBeam) {
+    // One web plate 8 mm with 4 mm fillets: the web counts 18 mm, and the tension resistance of
+    // the plate's welds is reported by the directional method.
+    Haunch_Panel p;
+    p.alone();
+    Anschluss_Side &m = p.r().side_model;
+    m.web_plate_count = 1;
+    Plate_Clear(&m.web_plate);
+    m.web_plate.t = 8;
+    m.web_plate.mat = m.beam.mat;
+    m.web_plate_weld = 4;
+    const std::string text = p.text(2);
+    EXPECT_TRUE(has(text, "Vergrößerung der Stegdicke auf t╬\\w╬r = 18.0 mm")) << text;
+    EXPECT_TRUE(has(text, "Zugtragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra = ")) << text;
+    EXPECT_TRUE(has(text, " kN/m,  a = 4.0 mm\n")) << text;
+    Haunch_Panel q;
+    q.alone();
+    q.r().side_model.web_plate_count = 1;
+    q.r().side_model.web_plate.t = 8;
+    q.check();
+    const double tau = std::max(125 * kN / (495 * 18.0), 100 * kN / (380 * 18.0));
+    EXPECT_NEAR(q.r().u_sw, std::max(0.1, tau / kTauRd), 1e-9);
+}

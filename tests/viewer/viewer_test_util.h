@@ -34,7 +34,7 @@ namespace viewer_test {
 struct Example_Record {
     std::unique_ptr<Konsole_Record> r{new Konsole_Record{}};
     Example_Record() {
-        std::FILE *f = std::fopen(BRACKET_SOURCE_DIR "/examples/K001_01.INP", "r");
+        std::FILE *f = std::fopen(BRACKET_SOURCE_DIR "/tests/fixtures/K001_01.INP", "r");
         EXPECT_NE(f, nullptr);
         if (f) {
             EXPECT_EQ(Konsole_Read_Record(f, r.get()), 0);

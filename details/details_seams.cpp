@@ -1,8 +1,7 @@
-// Stand-ins for the detail checks not built yet, with the seams a test can set in their place (the
-// data check goes to the record's own validation and the fatigue preparation and check to
-// details/fatigue unless a test set its own): the other printing steps write nothing; the
-// transverse-buckling check never passes (utilisations -1.0, a non-zero result, so the run ends
-// with its error flag set).
+// The entries of the detail checks that a test can replace through its seams: the data check (the
+// record's own validation), the fatigue preparation and check (details/fatigue), the load
+// introduction and the transverse-load buckling check go to the program's own unless a test set
+// its own.
 #include "details_check_data.h"
 #include "details_checks.h"
 #include "fatigue_work.h"
@@ -24,8 +23,6 @@ int Details_Prepare_Fatigue(Details_Record *d) {
     return seams.prepare_fatigue ? seams.prepare_fatigue(d) : Details_Fatigue_Prepare(d);
 }
 
-void Details_Print_Buckling_Parameters(Details_Record *, FILE *) {}
-
 int Details_Check_Lower_Flange(Details_Record *d, FILE *list, int level) {
     if (seams.check_lower_flange) return seams.check_lower_flange(d, list, level);
     return Details_Load_Introduction_Check(d, list, level);
@@ -41,7 +38,5 @@ int Details_Check_Transverse_Buckling(Details_Record *d, const Details_Load_Item
                                       int position, FILE *list, int level, int sketches, int extra) {
     if (seams.check_transverse_buckling)
         return seams.check_transverse_buckling(d, item, row, position, list, level, sketches, extra);
-    if (row) row->v[DRR_U] = -1.0;
-    return 1;
+    return Details_Transverse_Buckling_Check(d, item, row, position, list, level, sketches, extra);
 }
-

@@ -1,0 +1,31 @@
+// The reference values of one drawn side that the element stages of the elevation place their
+// plates, stiffeners, dimensions and labels by: sign, angles, depths at the face and the plate and
+// layer thicknesses.
+#pragma once
+
+struct Anschluss_Side;
+struct Profile_Record;
+struct ConnDraw_Frame;
+struct ConnDraw_Side_Extent;
+
+struct ConnDraw_Side_Values {
+    int i;                        // 0 right, 1 left
+    double s;                     // +1 right, -1 left
+    const Anschluss_Side *side;
+    const ConnDraw_Side_Extent *e;
+    double ab, av;                // beam and haunch angles (radians; av = ab without haunch)
+    double sin_b, cos_b, tan_b, tan_v;
+    double D;                     // depth of the beam along the face
+    double h_v;                   // haunch height (0 without haunch)
+    double y_t, y_b;              // top edge and lower edge of the member at the face
+    double t_p;                   // end-plate thickness (0 for other connection types)
+    double w;                     // thickness of the layer at the face (0 without one)
+    double h_c, z_c;              // column depth and its centroid from the left face (0 for a splice)
+};
+
+// The reference values of side i of the drawing.
+ConnDraw_Side_Values ConnDraw_Side(const ConnDraw_Frame *f, int i);
+
+// The trimmed catalogue name of a section into out (at least 40 bytes); empty for a section that
+// does not come from the catalogue.
+void ConnDraw_Profile_Name(const Profile_Record *p, char *out);

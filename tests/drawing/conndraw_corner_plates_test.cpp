@@ -1,0 +1,122 @@
+// Tests of the plates at the face of the frame corners (the plate under the beam of the vertical
+// frame corner, the two plates of the inclined joint) and of the butt welds of a welded splice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "conndraw.h"
+#include "conndraw_test_util.h"
+#include "plot_records_test.h"
+#include "stream_capture.h"
+
+namespace {
+
+using namespace conn_sketch_fixture;
+using conndraw_test::draw;
+
+const double kH = 200.0;  // 1:20
+
+void corner(Anschluss_Record &r, int sub_kind) {
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    r.geometry.kind = ANSCHLUSS_KIND_FRAME, r.geometry.sub_kind = sub_kind;
+}
+
+std::vector<plot_records::Polygon> plates(const plot_records::Records &rec) {
+    std::vector<plot_records::Polygon> out;
+    for (const plot_records::Polygon &p : rec.fills(16))
+        if (p.x.size() == 4 && p.fill == 43) out.push_back(p);
+    return out;
+}
+
+int count(const plot_records::Records &rec, const std::string &text) {
+    int n = 0;
+    for (const std::string &t : rec.texts()) n += t == text;
+    return n;
+}
+
+std::vector<double> legs(const plot_records::Records &rec) {
+    std::vector<double> out;
+    for (const plot_records::Polygon &p : rec.fills(2))
+        if (p.x.size() == 3) out.push_back(std::hypot(p.x[1] - p.x[0], p.y[1] - p.y[0]) * kH);
+    return out;
+}
+
+TEST(ConnDrawCornerPlates, PlateUnderTheBeamOfTheVerticalCorner) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    corner(r, 2);
+    // across the column with 10 mm beyond its far face and 20 beyond the face
+    r.geometry.right.end_plate.l = 330, r.geometry.right.end_plate_overhang_top = 10;
+    r.geometry.right.weld_web.a = 3;
+    const plot_records::Records rec = draw(r);
+    const std::vector<plot_records::Polygon> p = plates(rec);
+    ASSERT_EQ(p.size(), 1u);
+    // 330 long along the beam, 20 thick, its face end 20 beyond the column face at x 300
+    EXPECT_NEAR(p[0].width() * kH, 330, 1e-6);
+    EXPECT_NEAR(p[0].height() * kH, 20, 1e-6);
+    EXPECT_NEAR(plot_records::Polygon::hi(p[0].x) * kH, 320, 1e-6);
+    int thickness = 0;
+    for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec)) thickness += d.value == 20;
+    EXPECT_GE(thickness, 1);
+    // both flange welds (4 against the column's 19 mm flanges) with their marks, and the web's
+    EXPECT_EQ(count(rec, "a4"), 2);
+    EXPECT_EQ(count(rec, "a3"), 1);
+    // a throat through the flange: neither triangle nor mark
+    r.geometry.right.weld_top.a = r.geometry.right.weld_bottom.a = 19;
+    const plot_records::Records through = draw(r);
+    EXPECT_EQ(count(through, "a19"), 0);
+    EXPECT_TRUE(legs(through).empty());
+}
+
+TEST(ConnDrawCornerPlates, InclinedJointHasTrianglesNoMarksAndItsAngle) {
+    for (bool joint_plate : {false, true}) {
+        SCOPED_TRACE(joint_plate);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, 3);
+        r.geometry.right.end_plate_inclination = 52.4;
+        if (joint_plate) r.geometry.intermediate_plate.t = 30, r.geometry.intermediate_plate.l = 420;
+        const plot_records::Records rec = draw(r);
+        EXPECT_EQ(plates(rec).size(), 2u);
+        EXPECT_EQ(count(rec, "52\xF8"), 1);
+        EXPECT_EQ(count(rec, "a4"), 0);
+        EXPECT_EQ(legs(rec).size(), 4u);
+        // the joint's thickness: both halves of the joint plate, or one end plate
+        int thickness = 0;
+        for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec)) thickness += d.value == (joint_plate ? 30 : 20);
+        EXPECT_EQ(thickness, 1);
+    }
+}
+
+TEST(ConnDrawSpliceWelds, SeamByTheWeldKind) {
+    struct Case {
+        int kind;
+        size_t triangles;
+        double leg;
+        int marks;
+    };
+    for (const Case c : {Case{0, 4, 6, 2}, Case{1, 8, 3, 0}, Case{2, 8, 6, 2}}) {
+        SCOPED_TRACE(c.kind);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Geometry &g = r.geometry;
+        g.kind = ANSCHLUSS_KIND_SPLICE, g.bracket_fill = 0;
+        g.right.connection_type = ANSCHLUSS_WELDED;
+        g.right.end_plate_overhang_top = g.right.end_plate_overhang_bottom = 0;
+        g.right.weld_top.a = g.right.weld_bottom.a = 6, g.right.weld_web.a = 0;
+        g.right.splice_weld_sides = c.kind;
+        const plot_records::Records rec = draw(r);
+        const std::vector<double> l = legs(rec);
+        ASSERT_EQ(l.size(), c.triangles);
+        for (double x : l) EXPECT_NEAR(x, c.leg, 1e-6);
+        EXPECT_EQ(count(rec, "a6"), c.marks);
+    }
+}
+
+} // namespace

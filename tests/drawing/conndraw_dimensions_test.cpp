@@ -1,0 +1,228 @@
+// Tests of the elevation's dimension chains and notes: the column rows and the face chain as
+// multisets of lengths, the haunch drawn shortened as a text, the bracket's load position, the
+// rib chain and the angle labels of an inclined beam and of a haunch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "conndraw.h"
+#include "conndraw_extent.h"
+#include "conndraw_frame.h"
+#include "conndraw_test_util.h"
+#include "plat_cp850.h"
+#include "plot_records_test.h"
+#include "plot_text.h"
+#include "stream_capture.h"
+
+namespace {
+
+using namespace conn_sketch_fixture;
+using conndraw_test::draw;
+using conndraw_test::Dimension;
+
+const double kH = 200.0;  // 1:20
+
+double extent_H(Anschluss_Record &r, int view = 0) {
+    ConnDraw_Extent x;
+    EXPECT_EQ(ConnDraw_Measure(&r, view, nullptr, &x), 0);
+    return x.H;
+}
+
+// An end plate at the HE-B 300 column (face at x 300) of a beam, not a bracket.
+void end_plate_beam(Anschluss_Record &r) {
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+}
+
+// The row's lengths left or right of the column face (x 300 mm).
+std::vector<double> part(const std::vector<Dimension> &dims, double y, bool column) {
+    std::vector<double> v;
+    for (const Dimension &d : dims)
+        if (d.horizontal() && std::fabs(d.y1 - y) < 1e-3 && (((d.x1 + d.x2) / 2 < 300 / kH) == column))
+            v.push_back(d.value);
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST(ConnDrawDimensions, ColumnRowsAndFaceChainOfAnEndPlateJoint) {
+    struct Case {
+        const char *what;
+        bool haunch;
+        std::vector<double> face;
+    };
+    const Case cases[] = {
+        {"plain beam", false, {20}},
+        {"haunched beam", true, {20, 400}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        end_plate_beam(r);
+        if (c.haunch) {
+            Anschluss_Side &s = r.geometry.right;
+            s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+        }
+        const double R1 = extent_H(r) / kH + 0.6;
+        const std::vector<Dimension> dims = conndraw_test::dimensions(draw(r));
+        // the HE-B 300: t_fo, the clear web, t_fu; its depth one row lower
+        EXPECT_EQ(part(dims, R1, true), (std::vector<double>{19, 19, 262}));
+        EXPECT_EQ(part(dims, R1 + 0.6, true), (std::vector<double>{300}));
+        EXPECT_EQ(part(dims, R1, false), c.face);
+    }
+}
+
+TEST(ConnDrawDimensions, BothSidesLeaveTheColumnToTheRightSide) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    end_plate_beam(r);
+    r.geometry.sides = ANSCHLUSS_SIDES_BOTH;
+    r.geometry.top_edge_offset = 50;
+    const double R1 = extent_H(r, 2) / kH + 0.6;
+    const std::vector<Dimension> dims = conndraw_test::dimensions(draw(r, 2));
+    // column rows once; the left side's end plate on the second row
+    EXPECT_EQ(conndraw_test::row(dims, R1), (std::vector<double>{19, 19, 20, 262}));
+    EXPECT_EQ(conndraw_test::row(dims, R1 + 0.6), (std::vector<double>{20, 300}));
+    // the offset of the two top edges beside the right beam
+    int offsets = 0;
+    for (const Dimension &d : dims) offsets += d.vertical() && d.value == 50;
+    EXPECT_EQ(offsets, 1);
+}
+
+TEST(ConnDrawDimensions, LongHaunchIsWrittenAsText) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    end_plate_beam(r);
+    Anschluss_Side &s = r.geometry.right;
+    s.haunched = 1, s.haunch_angle = 5, s.haunch_length = 800, s.haunch_flange_thickness = 10;
+    // L_d = 300 (the column): 150 + 800 > 900
+    plot_records::Records rec = draw(r);
+    EXPECT_TRUE(rec.has_text("Lv = 800.0 mm"));
+    for (const Dimension &d : conndraw_test::dimensions(rec)) EXPECT_NE(d.value, 800);
+    // with a transverse stiffener the haunch is drawn whole and dimensioned
+    s.stiffeners = 1;
+    rec = draw(r);
+    EXPECT_FALSE(rec.has_text("Lv = 800.0 mm"));
+    int found = 0;
+    for (const Dimension &d : conndraw_test::dimensions(rec)) found += d.value == 800;
+    EXPECT_EQ(found, 1);
+}
+
+// The bracket's own stage on a hand-made extent whose stub is short against the bracket.
+TEST(ConnDrawDimensions, ShortenedBracketReadsLk) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    ConnDraw_Extent x;
+    ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+    for (double L_d : {100.0, 140.0}) {
+        SCOPED_TRACE(L_d);
+        x.side[0].L_d = L_d;  // L_v 400 against 3 L_d
+        ConnDraw_Frame f{};
+        f.record = &r, f.extent = &x, f.h = 10.0, f.view = 0;
+        const plot_records::Records rec = plot_records::draw([&](FILE *) { ConnDraw_Dimensions(&f, 0); });
+        EXPECT_EQ(rec.has_text("Lk = 400.0 mm"), L_d < 400.0 / 3);
+        EXPECT_FALSE(rec.has_text("Lv = 400.0 mm"));
+    }
+}
+
+TEST(ConnDrawDimensions, BracketLoadPositionAndRibWidth) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    Profile_Record carrier = ipe300();
+    Plate_Record rib;
+    Plate_Clear(&rib);
+    rib.t = 10, rib.b = 60, rib.l = 200;
+    struct Case {
+        const Profile_Record *member;
+        const Plate_Record *plate;
+        bool position, width;
+    };
+    const Case cases[] = {{&carrier, nullptr, true, false}, {&carrier, &rib, true, true}, {nullptr, nullptr, false, true}};
+    for (const Case &c : cases) {
+        ConnDraw_Set_View(0, 150, 0, c.member, c.plate, 80);
+        std::vector<double> v;
+        for (const Dimension &d : conndraw_test::dimensions(draw(r))) v.push_back(d.value);
+        EXPECT_EQ(std::count(v.begin(), v.end(), 150.0), c.position ? 1 : 0);
+        EXPECT_EQ(std::count(v.begin(), v.end(), 80.0), c.width ? 1 : 0);
+        // the bracket's length after the end plate
+        EXPECT_EQ(std::count(v.begin(), v.end(), 400.0), 1);
+    }
+    ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+}
+
+TEST(ConnDrawDimensions, RibLengthAndHeights) {
+    struct Case {
+        int position;
+        int heights;
+    };
+    for (const Case c : {Case{0, 2}, Case{1, 1}, Case{2, 1}}) {
+        SCOPED_TRACE(c.position);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        end_plate_beam(r);
+        Anschluss_Side &s = r.geometry.right;
+        s.rib = 1, s.rib_position = c.position, s.rib_plate.l = 120, s.rib_plate.b = 90, s.rib_plate.t = 10;
+        int lengths = 0, heights = 0;
+        for (const Dimension &d : conndraw_test::dimensions(draw(r))) {
+            lengths += d.horizontal() && d.value == 90;
+            heights += d.vertical() && d.value == 120;
+        }
+        EXPECT_EQ(lengths, 1);
+        EXPECT_EQ(heights, c.heights);
+    }
+}
+
+// The anchor of the first text record with the string: its list alignment code (its last number).
+int anchor_of(const plot_records::Records &rec, const std::string &text) {
+    for (const plot_records::Record &x : rec.all)
+        if ((x.code == 9 || x.code == 10) && x.text == text && x.values.size() >= 5) return int(x.values.back());
+    return -1;
+}
+
+TEST(ConnDrawDimensions, AngleLabels) {
+    struct Case {
+        int inclined;
+        double angle;
+        const char *label;
+        int vertical;  // -1: no label
+    };
+    const Case cases[] = {
+        {0, 10, "10°", -1},     // not marked inclined
+        {1, 0.05, "0°", 3},    // stands on its leader
+        {1, 10, "10°", 1},     // hangs below it
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        end_plate_beam(r);
+        r.geometry.right.inclined = c.inclined, r.geometry.right.beam_angle = c.angle;
+        const plot_records::Records rec = draw(r);
+        const std::string label = std::string(c.label == nullptr ? "" : c.label);
+        std::string cp = label.substr(0, label.size() - 2) + "\xF8";  // the degree sign of code page 850
+        if (c.vertical < 0) {
+            EXPECT_EQ(anchor_of(rec, cp), -1);
+            continue;
+        }
+        EXPECT_EQ(anchor_of(rec, cp), Plot_Text_List_Code(2, c.vertical));
+    }
+    // a haunch: its angle and its flange thickness across it
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    end_plate_beam(r);
+    Anschluss_Side &s = r.geometry.right;
+    s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 12;
+    const plot_records::Records rec = draw(r);
+    EXPECT_EQ(anchor_of(rec, "20\xF8"), Plot_Text_List_Code(2, 1));
+    int thickness = 0;
+    for (const Dimension &d : conndraw_test::dimensions(rec)) thickness += d.value == 12;
+    EXPECT_EQ(thickness, 1);
+}
+
+} // namespace
