@@ -6,9 +6,6 @@
 // --gtest_filter='ConnDrawPeripheryPicture*'` rewrites the two pictures in tests/drawing/fixtures.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +16,11 @@
 #include "conndraw.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
+#include "conndraw_test_util.h"
 #include "plot_dimension.h"
 #include "plot_groups.h"
 #include "plot_stream.h"
+#include "png_golden.h"
 #include "temp_dir.h"
 #include "vexogrft_render.h"
 
@@ -30,86 +29,25 @@ namespace {
 namespace fs = std::filesystem;
 using namespace conn_sketch_fixture;
 
-struct Picture {
-    cairo_surface_t *s;
-    explicit Picture(const std::string &path) : s(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Picture() { cairo_surface_destroy(s); }
-    Picture(const Picture &) = delete;
-    Picture &operator=(const Picture &) = delete;
-    bool ok() const { return cairo_surface_status(s) == CAIRO_STATUS_SUCCESS; }
-    int w() const { return cairo_image_surface_get_width(s); }
-    int h() const { return cairo_image_surface_get_height(s); }
-    unsigned at(int x, int y) const {
-        const unsigned char *d = cairo_image_surface_get_data(s);
-        return *reinterpret_cast<const std::uint32_t *>(d + y * cairo_image_surface_get_stride(s) + 4 * x) & 0xFFFFFFu;
-    }
-};
-
-// Pixels whose colour differs by more than a fifth of the range in a channel.
-int differing(const Picture &a, const Picture &b) {
-    int n = 0;
-    for (int y = 0; y < a.h(); ++y)
-        for (int x = 0; x < a.w(); ++x) {
-            const unsigned p = a.at(x, y), q = b.at(x, y);
-            for (int shift : {0, 8, 16})
-                if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 51) {
-                    ++n;
-                    break;
-                }
-        }
-    return n;
-}
-
 // Renders the list's first page and compares it with the golden picture of that name.
 void expect_golden_page(const std::string &list, const std::string &name) {
     const std::string png = fs::path(list).replace_extension(".png").string();
-    std::string error;
-    ASSERT_EQ(OliRender_File(list, png, &error, nullptr, 0), 0) << error;
-    const std::string golden = std::string(TEST_FIXTURES) + "/" + name;
-    if (std::getenv("BRACKET_UPDATE_GOLDEN")) fs::copy_file(png, golden, fs::copy_options::overwrite_existing);
-    const Picture now(png), want(golden);
-    ASSERT_TRUE(now.ok());
-    ASSERT_TRUE(want.ok()) << golden;
-    ASSERT_EQ(now.w(), want.w());
-    ASSERT_EQ(now.h(), want.h());
-    EXPECT_LE(differing(now, want), now.w() * now.h() / 200) << "compare " << png << " with " << golden;
-    int ink = 0;
-    for (int y = 0; y < now.h(); ++y)
-        for (int x = 0; x < now.w(); ++x) ink += now.at(x, y) != 0xFFFFFFu;
-    EXPECT_GT(ink, now.w() * now.h() / 50);
+    png_golden::expect_matches(list, 0, png, std::string(TEST_FIXTURES) + "/" + name);
 }
 
-// IPE 300 to IPE 270 (unequal halves), gap 10, three sets of cover plates with M20 bolts; a packing
-// of 3 mm at the top flange of the left beam.
+// The splice of the parts' tests with unequal halves: IPE 300 to IPE 270, plates 480 long and 12
+// thick (the web plates 8), a packing of 3 mm at the top flange of the left beam.
 void splice(Anschluss_Record &r) {
+    conndraw_test::cover_plate_splice(r);
     Anschluss_Geometry &g = r.geometry;
-    bracket(g);
-    g.kind = ANSCHLUSS_KIND_SPLICE;
-    g.bracket_fill = 0;
-    g.sides = ANSCHLUSS_SIDES_RIGHT;
-    g.right.connection_type = ANSCHLUSS_COVER_PLATES;
     g.left.beam = i_section(270, 6.6, 135, 10.2, 15);
-    g.splice_gap = 10;
     r.common_fastener = 0;
-    Lasche_Init_Set(&g.plates_top, LASCHE_TOP_FLANGE);
-    Lasche_Init_Set(&g.plates_web, LASCHE_WEB);
-    Lasche_Init_Set(&g.plates_bottom, LASCHE_BOTTOM_FLANGE);
     for (Lasche_Set *s : {&g.plates_top, &g.plates_web, &g.plates_bottom}) {
-        s->kind = 1;
-        s->outer.t = 12, s->outer.b = 150, s->outer.l = 480;
-        s->left.n_1 = 2, s->left.n_2 = 1;
-        s->left.e_1 = 40, s->left.p_1 = 70, s->left.e_2 = 35, s->left.p_2 = 0;
-        s->left.e_11 = 45, s->left.e_22 = 35;
-        bolts_m20(s->left.fastener);
-        s->left.fastener.size = 6;  // M20
-        Lasche_Copy_Group(&s->left, &s->right);
-        s->w_1 = 80 + 10, s->w_2 = 80;
+        s->outer.t = 12, s->outer.l = 480;
+        s->w_1 = 90, s->w_2 = 80;
     }
     g.plates_top.t_pack_o = -3;
-    Lasche_Set &w = g.plates_web;
-    w.outer.t = 8, w.outer.l = 300, w.outer.b = 200;
-    w.left.n_1 = 2, w.left.n_2 = 3, w.left.p_2 = 60, w.left.e_2 = 40, w.left.e_22 = 40;
-    Lasche_Copy_Group(&w.left, &w.right);
+    g.plates_web.outer.t = 8, g.plates_web.outer.l = 300;
 }
 
 TEST(ConnDrawPeripheryPicture, CoverPlateSpliceAsGolden) {

@@ -37,38 +37,7 @@ int plan_bolts(const Records &rec) {
 
 std::string utf8(const std::string &s) { return plat::cp850_to_utf8(s); }
 
-// IPE 300 to IPE 300, gap 10: web plate 300 x 200 with two groups of 2 x 3 M20, flange plates 500
-// long with groups of 2 x 1 per half.
-void splice(Anschluss_Record &r) {
-    Anschluss_Geometry &g = r.geometry;
-    bracket(g);
-    g.kind = ANSCHLUSS_KIND_SPLICE;
-    g.bracket_fill = 0;
-    g.sides = ANSCHLUSS_SIDES_RIGHT;
-    g.right.connection_type = ANSCHLUSS_COVER_PLATES;
-    g.left.beam = g.right.beam;
-    g.splice_gap = 10;
-    Lasche_Init_Set(&g.plates_top, LASCHE_TOP_FLANGE);
-    Lasche_Init_Set(&g.plates_web, LASCHE_WEB);
-    Lasche_Init_Set(&g.plates_bottom, LASCHE_BOTTOM_FLANGE);
-    for (Lasche_Set *s : {&g.plates_top, &g.plates_web, &g.plates_bottom}) {
-        s->kind = 1;
-        s->inner_plates = 0;
-        s->outer.t = 10, s->outer.b = 150, s->outer.l = 500;
-        s->left.n_1 = 2, s->left.n_2 = 1;
-        s->left.e_1 = 40, s->left.p_1 = 70, s->left.e_2 = 35, s->left.p_2 = 0;
-        s->left.e_11 = 45, s->left.e_22 = 35;
-        bolts_m20(s->left.fastener);
-        s->left.fastener.size = 6;
-        s->t_pack_o = s->t_pack_i = 0;
-        Lasche_Copy_Group(&s->left, &s->right);
-    }
-    Lasche_Set &w = g.plates_web;
-    w.outer.l = 300, w.outer.b = 200;
-    w.left.n_1 = 2, w.left.n_2 = 3, w.left.p_2 = 60, w.left.e_2 = 40, w.left.e_22 = 40;
-    Lasche_Copy_Group(&w.left, &w.right);
-    g.web_plates_offset = 0;
-}
+using conndraw_test::cover_plate_splice;
 
 Profile_Record flat_bar_section(double h, double t) {
     Profile_Record p;
@@ -85,7 +54,7 @@ struct Stage {
     ConnDraw_Frame f{};
     Anschluss_Geometry &g = w->geometry;
     Stage() {
-        splice(*w.r);
+        cover_plate_splice(*w.r);
         w->common_fastener = 0;  // the views label their bolt sizes
         f.record = w.get();
         f.extent = &x;
