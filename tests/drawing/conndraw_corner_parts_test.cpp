@@ -175,6 +175,26 @@ TEST(ConnDrawCornerParts, VerticalCornerPackingInThePackingSlot) {
     }
 }
 
+TEST(ConnDrawCornerParts, InclinedCornerTurnsItsEndPlateBolts) {
+    // the bolts of every row with bolts along the joint of the inclined corner (sub-kind 3); a row
+    // without bolts is passed over but still moves the next one by its pitch
+    const auto draw = [](int middle_row_bolts) {
+        Stage st(ANSCHLUSS_KIND_FRAME, 3);
+        Anschluss_Side &S = st.g.right;
+        S.end_plate_inclination = 20;
+        S.row_bolts[0] = S.row_bolts[2] = 2;
+        S.row_bolts[1] = middle_row_bolts;
+        return st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
+    };
+    const Records all = draw(2), two = draw(0);
+    const int per_bolt = fills(all, 10, 59) / 3;
+    ASSERT_GT(per_bolt, 0);
+    EXPECT_EQ(fills(all, 10, 59), 3 * per_bolt);
+    EXPECT_EQ(fills(two, 10, 59), 2 * per_bolt);
+    // the last row's bolt stands where it stands with all three rows
+    EXPECT_EQ(all.fills(10).back().x, two.fills(10).back().x);
+}
+
 TEST(ConnDrawCornerParts, HeadPlateBandWeldsAndThickness) {
     const struct {
         const char *name;
