@@ -1,20 +1,108 @@
 // The column's transverse web stiffeners in the elevation: each seen edge-on across the clear web
 // at its level below the beam's top edge, its thickness dimensioned, with the fillet welds at the
-// flange on the connection side and their open marks.
+// flange on the connection side (at both flanges when it spans the clear web) and their open
+// marks; the levels between two beams' flanges, the side's series of intermediate stiffeners and
+// the diagonal stiffener of the web panel with its angle.
 #include <cmath>
 
 #include "anschluss_record.h"
+#include "conn_geometry.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
 #include "gfx_colours.h"
+#include "gfx_symbols.h"
+#include "io_text.h"
+#include "plat_cp850.h"
 #include "plot_dimension.h"
 #include "plot_file.h"
+#include "plot_lines.h"
+#include "plot_stream.h"
+#include "plot_text.h"
 #include "sketch_plot.h"
 
 namespace {
 
+const double kPi = 3.14159265358979323846;
+
 // Fillet quadrants by side: the right side's corners, mirrored on the left.
 const int kQuadrants[2][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}};
+
+struct Stiffeners {
+    const ConnDraw_Frame *f;
+    int i;
+    double s, X0;
+    double a, leg;   // throat and leg of the fillet welds
+    bool both_ends;  // the stiffener spans the clear web and is welded at both flanges
+    bool plates;     // this side draws the plates (one column for both sides)
+};
+
+// One stiffener of thickness t and length L at the level y, its thickness dimensioned, its welds
+// with the mark of the orientation.
+void stiffener(const Stiffeners &c, double y, double t, double L, int orientation) {
+    const ConnDraw_Frame &f = *c.f;
+    const double X1 = c.X0 - c.s * L;
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    if (c.plates) {
+        int slot, fill;
+        ConnDraw_Pair(3, &slot, &fill);
+        Sketch_Rectangle(c.X0, y - t / 2, X1, y + t / 2, slot, fill, 1, 0);
+        Gfx_Select_Plot_Colour(0);
+        const double xd = c.X0 - 0.7 * c.s * L;
+        Plot_Dimension(xd, y + t / 2, xd, y - t / 2, 0.1, -2);
+    }
+    if (c.a > 0.0707 && c.a <= t - 0.001) {
+        if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+        Sketch_Fillet_Quadrant(c.X0, y + t / 2, c.leg, kQuadrants[c.i][2], 2, 1, 0);
+        Sketch_Fillet_Quadrant(c.X0, y - t / 2, c.leg, kQuadrants[c.i][1], 2, 1, 0);
+        if (c.both_ends) {
+            Sketch_Fillet_Quadrant(X1, y + t / 2, c.leg, kQuadrants[c.i][3], 2, 1, 0);
+            Sketch_Fillet_Quadrant(X1, y - t / 2, c.leg, kQuadrants[c.i][0], 2, 1, 0);
+        }
+        Sketch_Weld_Mark_Open(c.X0 - c.s * c.leg / 2, y + t / 2, c.a, orientation, f.h, -1, 1, 0);
+    }
+}
+
+// The diagonal stiffener across the web panel between the levels y_1 (upper) and y_2 (lower):
+// from the lower corner at the connection-side flange to the upper corner at the far flange.
+void diagonal(const Stiffeners &c, const Anschluss_Column &col, double web, double y_1, double y_2) {
+    const ConnDraw_Frame &f = *c.f;
+    const double t = col.diagonal_plate.t;
+    if (t <= 0.1 || web <= 0.1 || y_2 - y_1 <= 0.1) return;
+    const double X2 = c.X0 - c.s * web;
+    const double theta = std::atan2(y_2 - y_1, web), half = t / 2 / std::cos(theta);
+    const double xs[4] = {c.X0, c.X0, X2, X2}, ys[4] = {y_2 - half, y_2 + half, y_1 + half, y_1 - half};
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    int slot, fill;
+    ConnDraw_Pair(3, &slot, &fill);
+    Sketch_Polygon(4, xs, ys, slot, fill, 0, 1);
+    Gfx_Select_Plot_Colour(0);
+    // across the plate at its middle
+    const double mx = (c.X0 + X2) / 2, my = (y_1 + y_2) / 2;
+    const double nx = c.s * std::sin(theta) * t / 2, ny = std::cos(theta) * t / 2;
+    Plot_Dimension(mx - nx, my - ny, mx + nx, my + ny, 0.1, -2);
+    // the fillets in the acute and obtuse corners at both flanges, turned by the angle
+    const double a = col.diagonal_weld_flange;
+    if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+    if (a > 0.1 && a <= t - 0.001) {
+        const double acute = kPi / 2 - theta, obtuse = kPi / 2 + theta;
+        const double r_a = a / std::cos(acute / 2), r_o = a / std::cos(obtuse / 2);
+        // the right side's directions; the left side mirrors them about the vertical
+        const auto fillet = [&](double x, double y, double r, double start, double sweep) {
+            if (c.s < 0) start = kPi - start - sweep;
+            Sketch_Fillet(x, y, r, start, sweep, 2, 1, 0);
+        };
+        fillet(c.X0, y_2 - half, r_a, kPi / 2, acute);
+        fillet(c.X0, y_2 + half, r_o, kPi - theta, obtuse);
+        fillet(X2, y_1 + half, r_a, 3 * kPi / 2, acute);
+        fillet(X2, y_1 - half, r_o, -theta, obtuse);
+        Sketch_Weld_Mark_Open(c.X0 - c.s * r_a / 2, y_2 - half - r_a / 2, a, c.i == 0 ? 1 : 0, f.h, -1, 1, 0);
+    }
+    // the angle at 0.4 of the plate from its lower end, on a leader of 0.5 cm
+    const double px = c.X0 + 0.4 * (X2 - c.X0), py = y_2 + 0.4 * (y_1 - y_2);
+    Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 1);
+    Plot_Line(px, py, px - c.s * 0.5 * f.h, py);
+    Plot_Text_Printf(px - c.s * 0.25 * f.h, py, 4, 3, "%d°"_cp, Gfx_Round_Pixel(theta * 180 / kPi));
+}
 
 } // namespace
 
@@ -26,38 +114,45 @@ void ConnDraw_Column_Stiffeners(const ConnDraw_Frame *f, int i) {
         (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2))
         return;
     const ConnDraw_Side_Extent &e = f->extent->side[i];
+    const Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
     const Profile_Record &c = col.section;
     const double s = i == 0 ? 1.0 : -1.0, h_c = f->extent->h_c;
     const double t_s = col.stiffener_plate.t;
     if (t_s <= 0.1) return;
-    const double L_s = col.stiffener_plate.l >= 0.1 ? col.stiffener_plate.l : h_c - c.t_o - c.t_u;
-    const double X0 = i == 0 ? e.x_f - c.t_u : e.x_f + c.t_o, X1 = X0 - s * L_s;
+    const double web = h_c - c.t_o - c.t_u;
+    const double L_s = col.stiffener_plate.l >= 0.1 ? col.stiffener_plate.l : web;
+    // a welded side whose tension plate is the stiffener draws that plate's thickness
+    double t_d = t_s;
+    if (sd.connection_type == ANSCHLUSS_WELDED) {
+        int present = 0;
+        Plate_Record tension;
+        ConnGeo_Get_Tension_Plate(&g, i, 0, &present, nullptr, nullptr, nullptr, &tension);
+        if (present && tension.t > 0.1) t_d = tension.t;
+    }
+    Stiffeners st{f, i, s, i == 0 ? e.x_f - c.t_u : e.x_f + c.t_o, col.stiffener_weld_flange,
+                  std::sqrt(2.0) * col.stiffener_weld_flange, col.column_flag_a != 0,
+                  // one column: in a drawing of both sides the plates are drawn once, each side its welds
+                  !(i == 1 && f->extent->side[0].drawn)};
     // the first level below the beam's top edge; on the left of two beams less their offset
     double z_1 = col.column_derived;
     if (i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH) z_1 -= g.top_edge_offset;
-    double levels[2] = {e.y_t + z_1, e.y_t + z_1 + col.stiffener_distance};
-    const int count = col.stiffener_distance > 0.1 ? 2 : 1;
-    // one column: in a drawing of both sides the plates are drawn once, each side draws its welds
-    const bool plates = !(i == 1 && f->extent->side[0].drawn);
-    int slot, fill;
-    ConnDraw_Pair(3, &slot, &fill);
-    const double a = col.stiffener_weld_flange, leg = std::sqrt(2.0) * a;
-    for (int k = 0; k < count; ++k) {
-        const double y = levels[k];
-        if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
-        if (plates) {
-            Sketch_Rectangle(X0, y - t_s / 2, X1, y + t_s / 2, slot, fill, 1, 0);
-            Gfx_Select_Plot_Colour(0);
-            const double xd = X0 - 0.7 * s * L_s;
-            Plot_Dimension(xd, y + t_s / 2, xd, y - t_s / 2, 0.1, -2);
-        }
-        if (a > 0.0707 && a <= t_s - 0.001) {
-            if (f->plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
-            Sketch_Fillet_Quadrant(X0, y + t_s / 2, leg, kQuadrants[i][2], 2, 1, 0);
-            Sketch_Fillet_Quadrant(X0, y - t_s / 2, leg, kQuadrants[i][1], 2, 1, 0);
-            Sketch_Weld_Mark_Open(X0 - s * leg / 2, y + t_s / 2, a, i == 0 ? 1 : 0, f->h, -1, 1, 0);
-        }
+    const double y_1 = e.y_t + z_1, y_last = y_1 + col.stiffener_distance;
+    const int one_end = i == 0 ? 1 : 0;
+    stiffener(st, y_1, t_d, L_s, one_end);
+    if (col.stiffener_distance > 0.1) stiffener(st, y_last, t_d, L_s, one_end);
+    // the levels of the other beam's flanges between them, once for both sides
+    if (g.sides == ANSCHLUSS_SIDES_BOTH && st.plates)
+        for (double z : {col.stiffener_distance_top, col.stiffener_distance_bottom})
+            if (z > 0.1) stiffener(st, y_1 + z, t_s, L_s, one_end);
+    // the side's series of intermediate stiffeners from the first level down
+    if (sd.intermediate_stiffener && sd.intermediate_stiffener_distance > 0.1 && col.stiffener_distance > 0.1) {
+        const double t = sd.intermediate_stiffener_thickness > 0.1 ? sd.intermediate_stiffener_thickness : t_s;
+        const double L = sd.intermediate_stiffener_length > 0.1 ? sd.intermediate_stiffener_length : L_s;
+        for (double y = y_1 + sd.intermediate_stiffener_distance; y < y_last - t / 2;
+             y += sd.intermediate_stiffener_distance)
+            stiffener(st, y, t, L, i + 2);
     }
+    if (col.diagonal_present && st.plates && col.stiffener_distance > 0.1) diagonal(st, col, web, y_1, y_last);
     Gfx_Select_Plot_Colour(0);
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }

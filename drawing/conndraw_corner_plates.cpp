@@ -114,6 +114,23 @@ void plate_under_beam(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
         if (o_b > -t_near / v.cos_b)
             fillet(s, B + Pt{-s * t_near, t_near * v.tan_b}, a3 / std::cos((kPi / 2 - ab) / 2), kPi + ab, kPi / 2 - ab);
     }
+    // the column head's haunches under the plate: their flanges meet the plate's underside level
+    // beyond the far flange and beyond the face
+    const double av = v.av, t_v = sd.haunch_flange_thickness;
+    if (head && sd.haunched && std::fabs(std::sin(av)) > 1e-9) {
+        const double L_v = sd.haunch_length, leg_of = 1.0 / std::cos(av / 2), step = t_v / std::sin(av);
+        const Pt H1{x_f - s * (v.h_c + L_v), P2.y}, H3{x_f + s * L_v, P2.y};
+        if (a1 >= 0.001 && a1 <= t_v - 0.001) {
+            fillet(s, H1, a1 * leg_of, -av, av);
+            mark(s, H1, 0, 0, a1, 2, h);
+            fillet(s, H1 + Pt{s * step, 0}, a1 * leg_of, -av, av);
+        }
+        if (a3 >= 0.001 && a3 <= t_v - 0.001) {
+            fillet(s, H3, a3 * leg_of, kPi, av);
+            mark(s, H3, 0, 0, a3, 3, h);
+            fillet(s, H3 - Pt{s * step, 0}, a3 * leg_of, kPi, av);
+        }
+    }
     const double a2 = sd.weld_web.a;
     if (a2 >= 0.001 && a2 <= sd.beam.t_w - 0.001)
         mark(s, Pt{x_f - s * v.h_c / 2, y_low + (v.h_c / 2) * v.tan_b + t_p / v.cos_b}, 0, 0, a2, 3, h);
@@ -184,4 +201,26 @@ void ConnDraw_Corner_Plates(const ConnDraw_Frame *f, int i) {
     else return;
     Gfx_Select_Plot_Colour(0);
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(3);
+}
+
+void ConnDraw_Hidden_Outline(const ConnDraw_Frame *f, int i) {
+    const Anschluss_Geometry &g = f->record->geometry;
+    if (!(g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3)) return;
+    const ConnDraw_Side_Values v = ConnDraw_Side(f, i);
+    if (v.h_c <= 0) return;
+    const double s = v.s, x_f = v.e->x_f, L_d = v.e->L_d;
+    const double D_u = f->extent->H - v.y_b, tan_phi = std::tan(v.side->end_plate_inclination * kDeg);
+    if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(3);
+    Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+    Gfx_Select_Plot_Colour(0);
+    line_kind(1);
+    // the face below the member, the column's far face up to the joint, and the beam's two edges
+    // through the column and along the stub
+    const double x_far = x_f - s * v.h_c;
+    Plot_Line(x_f, v.y_b, x_f, v.y_b + D_u);
+    Plot_Line(x_far, v.y_b + D_u, x_far, v.y_b - v.h_c * tan_phi);
+    Plot_Line(x_far, v.y_t + v.h_c * v.tan_b, x_f + s * L_d, v.y_t - L_d * v.tan_b);
+    Plot_Line(x_f, v.y_t + v.D, x_f + s * L_d, v.y_t + v.D - L_d * v.tan_b);
+    Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 0, " ", 0);
+    if (f->plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
 }

@@ -2,6 +2,7 @@
 // the chain at the face (layer, end plate or cleats, haunch or bracket length, the bracket's load
 // position and rib width), the offset of two beams' top edges, the splice's gap and cover plates,
 // the layer's height, the ribs, and the angle labels of an inclined beam and of a haunch.
+#include <algorithm>
 #include <cmath>
 
 #include "anschluss_record.h"
@@ -18,6 +19,7 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "profile_record.h"
 
 namespace {
 
@@ -98,8 +100,7 @@ void face_chain(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double y
     const bool bracket = g.bracket_fill != 0;
     if (!bracket && !welded_special(g, sd) && !sd.haunched) return;
     const double L_v = sd.haunch_length, L_d = v.e->L_d;
-    const bool shortened = (sd.haunched || bracket) && v.h_c > 0 && !sd.stiffeners && !welded_special(g, sd) &&
-                           (bracket ? 0.0 : 0.5 * L_d) + L_v > 3 * L_d;
+    const bool shortened = ConnDraw_Haunch_Shortened(&g, &sd, v.h_c, L_d);
     if (shortened) {
         Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 7);
         Plot_Text_Printf(x_f + v.s * f.h, y_r, v.s > 0 ? 2 : 0, 1, bracket ? "Lk = %.1lf mm" : "Lv = %.1lf mm", L_v);
@@ -126,6 +127,31 @@ double splice_chain(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, doub
         if (L_T > 0.001 && L_B > 0.001 && std::fabs(L_T / 2 - L_B / 2) > 0.1)
             dim(x0 + L_T / 2, -0.3 * f.h, x0 - L_T / 2, -0.3 * f.h, -2);
     }
+    const Lasche_Set &web = g.plates_web;
+    if (!web.kind) return y_r;
+    // the web plates' position on each beam: from its top edge to the plates, their width, and
+    // on to its lower edge; the beam left of the joint only when it differs
+    const double b = web.outer.b, L_d = v.e->L_d;
+    const double y_p = v.y_t + g.web_plates_offset + g.right.beam.z_s - b / 2;
+    const auto chain = [&](double x, double top, double depth) {
+        dim(x, y_p, x, y_p + b, 2);
+        dim(x, top, x, y_p, -2);
+        dim(x, y_p + b, x, top + depth, 2);
+    };
+    chain(x0 + 0.6 * f.h + L_d, v.y_t, g.right.beam.h);
+    if (!Profile_Equal(&g.right.beam, &g.left.beam) || std::fabs(g.splice_height_offset) > 0.1)
+        chain(x0 - (0.3 * f.h + L_d), v.y_t + g.splice_height_offset, g.left.beam.h);
+    // the bolts of the left beam's group along the first row from the gap's edge, and the plates'
+    // length above the drawing
+    const Lasche_Bolt_Group &group = web.left;
+    const double R1 = f.extent->H + 0.6 * f.h;
+    double x = x0 - gap / 2;
+    dim(x, R1, x - group.e_11, R1, 0);
+    x -= group.e_11;
+    const int n = std::clamp(group.n_1, 0, 100);
+    for (int k = 1; k < n; ++k, x -= group.p_1) dim(x, R1, x - group.p_1, R1, 0);
+    dim(x, R1, x - group.e_1, R1, 2);
+    dim(x0 + web.outer.l / 2, -0.3 * f.h, x0 - web.outer.l / 2, -0.3 * f.h, 0);
     return y_r;
 }
 
@@ -158,11 +184,14 @@ void angle_label(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double 
 void angle_labels(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     const Anschluss_Geometry &g = f.record->geometry;
     const Anschluss_Side &sd = *v.side;
-    const double x_f = v.e->x_f, L_d = v.e->L_d, L_v = sd.haunch_length;
+    const double x_f = v.e->x_f, L_d = v.e->L_d;
+    // a haunch drawn shortened ends with the stub: its labels stand within it
+    const bool shortened = ConnDraw_Haunch_Shortened(&g, &sd, v.h_c, L_d);
+    const double L_v = shortened ? std::min(sd.haunch_length, L_d) : sd.haunch_length;
     Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 1);
     Gfx_Select_Plot_Colour(0);
     if (sd.inclined) {
-        const double a = !sd.haunched ? 0.7 * L_d : g.bracket_fill ? L_v : 0.7 * (0.5 * L_d) + L_v;
+        const double a = !sd.haunched || shortened ? 0.7 * L_d : g.bracket_fill ? L_v : 0.7 * (0.5 * L_d) + L_v;
         double x = x_f + v.s * (v.w / 2 + v.t_p + a), y = v.y_t - a * v.tan_b;
         if (plate_under_beam(g)) x = x_f + v.s * v.w / 2, y = v.y_t;
         const bool steep = sd.beam_angle > 0.1;

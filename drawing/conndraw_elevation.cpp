@@ -123,32 +123,59 @@ void column_line(const ConnDraw_Frame &f, const Side_Ref &r) {
 // The column of the side as a band of its depth with its flanges, faces and section name.
 void column(const ConnDraw_Frame &f, const Side_Ref &r) {
     if (r.h_c <= 0) return;
-    const Profile_Record &c = f.record->geometry.column.section;
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Profile_Record &c = g.column.section;
     const double x0 = r.e->x_f, x1 = r.e->x_f - r.s * r.h_c;
-    const double y_c = column_top(f, r), H = f.extent->H;
-    const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y_c, H, H, y_c};
+    const double H = f.extent->H;
+    // The upper end at the face and at the far face: level, or for the frame corners whose column
+    // ends under the beam's plate or at the inclined joint, following that plate or joint.
+    double y_c = column_top(f, r), y_far = y_c;
+    const bool sloped = plate_along_column(g) || inclined_corner(g);
+    if (sloped) {
+        const ConnDraw_Side_Values v = ConnDraw_Side(&f, r.i);
+        if (inclined_corner(g)) {
+            y_c = v.y_b;
+            y_far = v.y_b - r.h_c * std::tan(r.side->end_plate_inclination * kDeg);
+        } else {
+            y_c = v.y_t + v.D + v.t_p / r.cos_b;
+            y_far = y_c + r.h_c * r.tan_b;
+        }
+    }
+    const double xs[4] = {x0, x0, x1, x1}, ys[4] = {y_c, H, H, y_far};
     Gfx_Select_Plot_Colour(5);
     Plot_Set_Fill(34);
     Plot_Fill_Polygon(4, xs, ys);
     if (f.plot_file) Plot_Set_Pen(6), Plot_Set_Linetype(3);
     Gfx_Plot_Coloured_Line(x0, H, x1, H, 5, 1);
-    Gfx_Plot_Coloured_Line(x0, y_c, x1, y_c, 5, 1);
+    Gfx_Plot_Coloured_Line(x0, y_c, x1, y_far, 5, 1);
     if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
     // The flange u faces the right side, the flange o the left side.
     Gfx_Select_Plot_Colour(6);
     Plot_Set_Fill(26);
     const double t_near = r.i == 0 ? c.t_u : c.t_o, t_far = r.i == 0 ? c.t_o : c.t_u;
-    if (t_near > 0.001) Plot_Rectangle_Filled(x0, y_c, x0 - r.s * t_near, H);
-    if (t_far > 0.001) Plot_Rectangle_Filled(x1, y_c, x1 + r.s * t_far, H);
+    if (sloped) {
+        // the strips' upper ends on the sloped end
+        const double k = (y_far - y_c) / r.h_c;
+        if (t_near > 0.001) {
+            const double fx[4] = {x0, x0, x0 - r.s * t_near, x0 - r.s * t_near}, fy[4] = {y_c, H, H, y_c + k * t_near};
+            Plot_Fill_Polygon(4, fx, fy);
+        }
+        if (t_far > 0.001) {
+            const double fx[4] = {x1, x1, x1 + r.s * t_far, x1 + r.s * t_far}, fy[4] = {y_far, H, H, y_far - k * t_far};
+            Plot_Fill_Polygon(4, fx, fy);
+        }
+    } else {
+        if (t_near > 0.001) Plot_Rectangle_Filled(x0, y_c, x0 - r.s * t_near, H);
+        if (t_far > 0.001) Plot_Rectangle_Filled(x1, y_c, x1 + r.s * t_far, H);
+    }
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
     Gfx_Select_Plot_Colour(0);
     line_kind(2);
     Plot_Line(x0, y_c, x0, H);
-    Plot_Line(x1, H, x1, y_c);
-    const Anschluss_Geometry &g = f.record->geometry;
+    Plot_Line(x1, H, x1, y_far);
     if (r.side->column_end_distance > 0.1 || g.kind == ANSCHLUSS_KIND_FRAME ||
         (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 1))
-        Plot_Line(x0, y_c, x1, y_c);
+        Plot_Line(x0, y_c, x1, y_far);
     line_kind(1);
     char name[PROFILE_NAME_LEN + 1];
     ConnDraw_Profile_Name(&c, name);
@@ -166,14 +193,23 @@ bool crossing(double px, double py, double ax, double ay, double qx, double qy, 
 }
 
 // The haunch triangle A B T at the face with its flange band of thickness t_v inside the edge B T.
+// With a cut (the haunch drawn shortened) T lies beyond x = cut_x: the face ends in the cut edge
+// between the points where B T and A T cross it, drawn in the face's colour.
 void haunch_triangle(const ConnDraw_Frame &f, double ax, double ay, double bx, double by, double tx, double ty,
-                     double t_v) {
+                     double t_v, bool cut = false, double cut_x = 0.0) {
     int slot, fill;
     ConnDraw_Pair(1, &slot, &fill);
-    const double xs[3] = {ax, bx, tx}, ys[3] = {ay, by, ty};
+    // the far end: T twice, or the two points of the cut (on B T, on A T)
+    double q1x = tx, q1y = ty, q2x = tx, q2y = ty;
+    if (cut && std::fabs(tx - bx) > 1e-9) {
+        q1x = q2x = cut_x;
+        q1y = by + (cut_x - bx) / (tx - bx) * (ty - by);
+        q2y = ay + (cut_x - ax) / (tx - ax) * (ty - ay);
+    }
+    const double xs[4] = {ax, bx, q1x, q2x}, ys[4] = {ay, by, q1y, q2y};
     Gfx_Select_Plot_Colour(slot);
     Plot_Set_Fill(fill);
-    Plot_Fill_Polygon(3, xs, ys);
+    Plot_Fill_Polygon(cut ? 4 : 3, xs, ys);
     Gfx_Select_Plot_Colour(0);
     line_kind(2);
     if (t_v > 0.001) {
@@ -184,11 +220,13 @@ void haunch_triangle(const ConnDraw_Frame &f, double ax, double ay, double bx, d
             nx /= len, ny /= len;
             if (nx * (ax - bx) + ny * (ay - by) < 0) nx = -nx, ny = -ny;
             const double ox = bx + nx * t_v, oy = by + ny * t_v;
+            // the band's inner edge from the face A B to the far end (A T, or the cut)
             double x1, y1, x2, y2;
-            if (crossing(ox, oy, tx - bx, ty - by, ax, ay, bx - ax, by - ay, &x1, &y1) &&
-                crossing(ox, oy, tx - bx, ty - by, ax, ay, tx - ax, ty - ay, &x2, &y2)) {
+            const bool far_end = cut ? crossing(ox, oy, tx - bx, ty - by, q1x, q1y, 0.0, 1.0, &x2, &y2)
+                                     : crossing(ox, oy, tx - bx, ty - by, ax, ay, tx - ax, ty - ay, &x2, &y2);
+            if (crossing(ox, oy, tx - bx, ty - by, ax, ay, bx - ax, by - ay, &x1, &y1) && far_end) {
                 ConnDraw_Pair(2, &slot, &fill);
-                const double bxs[4] = {bx, tx, x2, x1}, bys[4] = {by, ty, y2, y1};
+                const double bxs[4] = {bx, q1x, x2, x1}, bys[4] = {by, q1y, y2, y1};
                 Gfx_Select_Plot_Colour(slot);
                 Plot_Set_Fill(fill);
                 Plot_Fill_Polygon(4, bxs, bys);
@@ -198,8 +236,14 @@ void haunch_triangle(const ConnDraw_Frame &f, double ax, double ay, double bx, d
         }
     }
     segment(ax, ay, bx, by);
-    segment(bx, by, tx, ty);
+    segment(bx, by, q1x, q1y);
     line_kind(1);
+    if (cut) {
+        ConnDraw_Pair(1, &slot, &fill);
+        Gfx_Select_Plot_Colour(slot);
+        segment(q1x, q1y, q2x, q2y);
+        Gfx_Select_Plot_Colour(0);
+    }
     (void)f;
 }
 
@@ -246,7 +290,9 @@ Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     const double L_v = sd.haunch_length;
     const double y0 = r.e->y_t + (top_haunch ? h_v : 0.0), y1 = y0 + D;
     const bool long_face = sd.haunched || g.bracket_fill;
-    const double L = long_face ? L_v + (g.bracket_fill ? 0.0 : r.e->L_d / 2) : r.e->L_d;
+    // a long haunch is cut with the beam at the end of the stub
+    const bool shortened = ConnDraw_Haunch_Shortened(&g, &sd, r.h_c, r.e->L_d);
+    const double L = shortened ? r.e->L_d : long_face ? L_v + (g.bracket_fill ? 0.0 : r.e->L_d / 2) : r.e->L_d;
     const double p2x = x_e + r.s * L, p2y = y1 - L * r.tan_b;
     double p3x = p2x, p3y = y0 - L * r.tan_b;
     const double d = sd.beam.h;
@@ -280,17 +326,20 @@ Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
         ay += sd.end_plate.t / r.cos_b;
     face.haunch = true;
     face.tip_x = x_e + r.s * L_v, face.tip_y = ay - L_v * r.tan_b;
-    haunch_triangle(f, x_e, ay, x_e, ay + h_v, x_e + r.s * L_v, ay - L_v * r.tan_b, sd.haunch_flange_thickness);
+    haunch_triangle(f, x_e, ay, x_e, ay + h_v, x_e + r.s * L_v, ay - L_v * r.tan_b, sd.haunch_flange_thickness,
+                    shortened, x_e + r.s * L);
+    // the beam's bottom flange of a welded section starts beyond the cut: none is drawn
+    if (shortened) face.tip_x = p2x, face.tip_y = p2y;
     // An inclined beam's haunch gets its height at the tip, h_v + L_v tan_b, beside the tip (a
     // falling beam: beyond the stub's half that follows the haunch).
-    if (std::fabs(ab) > 1e-9) {
+    if (std::fabs(ab) > 1e-9 && !shortened) {
         const double dx = face.tip_x + r.s * (ab < -0.001 ? r.e->L_d : 0.6 * f.h);
         Gfx_Select_Plot_Colour(0);
         Plot_Dimension(dx, face.tip_y, dx, ay + h_v, 0.1, 0);
     }
     if (top_haunch)
         haunch_triangle(f, x_e, r.e->y_t + h_v, x_e, r.e->y_t, x_e + r.s * L_v, r.e->y_t - L_v * r.tan_b,
-                        sd.haunch_flange_thickness);
+                        sd.haunch_flange_thickness, shortened, x_e + r.s * L);
     return face;
 }
 
@@ -487,12 +536,24 @@ void beam_line(const ConnDraw_Frame &f, const Side_Ref &r) {
             ex = kx + r.s * (q + L_d / 2);
             ey = ky + (d1 * r.sin_b - q - L_d / 2) * r.tan_b - d1 * r.sin_b * r.tan_b;
         }
-        if (r.s * (ex - kx) > 0) segment(kx, ky, ex, ey);
+        // a haunch drawn shortened ends with the stub: points beyond it move back along their line
+        const double x_s = bx + r.s * L_d;
+        const bool shortened = ConnDraw_Haunch_Shortened(&g, &sd, r.h_c, L_d);
+        const auto cut = [&](double px, double py, double *qx, double *qy) {
+            if (!shortened || r.s * (*qx - x_s) <= 0 || std::fabs(*qx - px) < 1e-9) return;
+            *qy = py + (x_s - px) / (*qx - px) * (*qy - py), *qx = x_s;
+        };
+        const double fy = r.e->y_t + r.z_0 / r.cos_b;
+        double kx_c = kx, ky_c = ky;
+        cut(bx, fy, &kx_c, &ky_c);
+        if (r.s * (ex - kx) > 0 && !(shortened && r.s * (kx - x_s) >= 0)) {
+            cut(kx, ky, &ex, &ey);
+            segment(kx, ky, ex, ey);
+        }
         if (sd.haunched) {
-            const double fy = r.e->y_t + r.z_0 / r.cos_b;
             segment(start_x, beam_y(r, bx, fy, start_x), bx, fy);
             Gfx_Select_Plot_Colour(2);
-            segment(kx, ky, bx, fy);
+            segment(kx_c, ky_c, bx, fy);
             Gfx_Select_Plot_Colour(0);
         } else {
             segment(start_x, start_y, kx, ky);
@@ -568,6 +629,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         end_plate_bolts(*f, r);
         ConnDraw_Corner_Bolts(f, i);
         ConnDraw_Side_Legend(f, i);
+        ConnDraw_Hidden_Outline(f, i);
         column_line(*f, r);
         beam_line(*f, r);
         ConnDraw_Cut_Marks(f, i);

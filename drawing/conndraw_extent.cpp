@@ -1,6 +1,7 @@
 // The extent pass of the connection drawing: admission of the member profiles, the stub length,
 // the vertical and horizontal layout of each drawn side and the width and height of the elevation.
 #include "conndraw_extent.h"
+#include "conndraw_side.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,8 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     // A haunch is drawn over its length and half a stub beyond it; the bracket over its length.
     double drawn = L_d;
     if (s.haunched || g.bracket_fill) drawn = std::max(L_d, s.haunch_length + (g.bracket_fill ? 0.0 : L_d / 2));
+    // a long haunch is cut at the end of the stub
+    if (ConnDraw_Haunch_Shortened(&g, &s, column ? h_c : 0.0, D_r)) drawn = L_d;
     e.width = connector + drawn;
 }
 

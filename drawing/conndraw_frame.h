@@ -95,3 +95,5 @@ void ConnDraw_Side_Legend(const ConnDraw_Frame *f, int i);
 // The plates at the face of the frame corners (under the beam, or along an inclined joint) and
 // their welds.
 void ConnDraw_Corner_Plates(const ConnDraw_Frame *f, int i);
+// The dotted outlines of column and beam hidden behind the inclined joint of side i.
+void ConnDraw_Hidden_Outline(const ConnDraw_Frame *f, int i);

@@ -45,3 +45,10 @@ void ConnDraw_Profile_Name(const Profile_Record *p, char *out) {
     out[PROFILE_NAME_LEN] = '\0';
     Str_Trim(out);
 }
+
+bool ConnDraw_Haunch_Shortened(const Anschluss_Geometry *g, const Anschluss_Side *sd, double h_c, double L) {
+    if (!sd->haunched || h_c <= 0 || sd->stiffeners) return false;
+    if (g->kind == ANSCHLUSS_KIND_HEAD && g->sub_kind == 2) return false;
+    if (g->kind == ANSCHLUSS_KIND_FRAME && g->sub_kind == 1 && sd->connection_type == ANSCHLUSS_WELDED) return false;
+    return sd->haunch_length + (g->bracket_fill ? 0.0 : L / 2) > 3 * L;
+}

@@ -3,6 +3,7 @@
 // layer thicknesses.
 #pragma once
 
+struct Anschluss_Geometry;
 struct Anschluss_Side;
 struct Profile_Record;
 struct ConnDraw_Frame;
@@ -29,3 +30,9 @@ ConnDraw_Side_Values ConnDraw_Side(const ConnDraw_Frame *f, int i);
 // The trimmed catalogue name of a section into out (at least 40 bytes); empty for a section that
 // does not come from the catalogue.
 void ConnDraw_Profile_Name(const Profile_Record *p, char *out);
+
+// Whether the side's haunch is drawn shortened, cut at the end of the stub and named by its length
+// instead of dimensioned: a haunched beam at a column, without transverse stiffeners, not the
+// welded frame corner of sub-kind 1 nor the column head with its plate under the beam, whose
+// haunch and half a stub (the haunch alone for a bracket) exceed three stubs of length L.
+bool ConnDraw_Haunch_Shortened(const Anschluss_Geometry *g, const Anschluss_Side *sd, double h_c, double L);

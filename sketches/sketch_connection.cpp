@@ -174,6 +174,7 @@ struct Extents {
 
 struct Side_Reach {
     double R = 0;     // horizontal reach beyond the column face
+    double back = 0;  // reach behind the face: the half of a splice's cover plates over the other member
     double F = 0;     // width of the face view
     double up = 0;    // above the reference level
     double down = 0;  // below it
@@ -192,8 +193,23 @@ Side_Reach side_reach(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, in
         connecting = g.splice_gap / 2;
         top_part = g.plates_top.kind ? g.plates_top.outer.t : 0.0;
         bottom_part = g.plates_bottom.kind ? g.plates_bottom.outer.t : 0.0;
+        // the flange bolts' heads above the top plate, their nuts and ends below the bottom plate
+        auto head = [](const Lasche_Set &set, const Lasche_Bolt_Group &grp) {
+            const Fastener_Record &f = grp.fastener;
+            return set.kind && set.outer.t > 0.001 ? f.t_k + (f.washers == 2 ? f.t_p : 0.0) : 0.0;
+        };
+        auto nut = [](const Lasche_Set &set, const Lasche_Bolt_Group &grp) {
+            const Fastener_Record &f = grp.fastener;
+            return set.kind && set.outer.t > 0.001 ? f.t_p + 1.5 * f.t_m : 0.0;
+        };
+        top_part += std::max(head(g.plates_top, g.plates_top.left), head(g.plates_top, g.plates_top.right));
+        bottom_part += std::max(nut(g.plates_bottom, g.plates_bottom.left), nut(g.plates_bottom, g.plates_bottom.right));
+        for (const Lasche_Set *set : {&g.plates_top, &g.plates_web, &g.plates_bottom})
+            if (set->kind) r.back = std::max(r.back, set->outer.l / 2);
     }
     double reach = c.L_show;
+    // a member with a joint inside it is shown past the joint by half its shown length
+    if (!c.bracket && Sketch_Conn_Member_Joint_Flag(c)) reach = std::max(reach, S.haunch_length + c.L_show / 2);
     double up = (c.column ? c.h_c / 2 : 0.0) + top_part;
     up = std::max(up, g_view.h[i]);
     if (g_view.has_carrier[i]) {
@@ -240,15 +256,15 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
         e.x_E = e.W - r[0].F;
         e.w_L = r[1].F;
     } else if (drawn[0]) {
-        e.W = h_c + r[0].R + r[0].F;
-        e.A = h_c;
+        e.W = r[0].back + h_c + r[0].R + r[0].F;
+        e.A = r[0].back + h_c;
         e.T[0] = r[0].up;
         e.H = r[0].up + r[0].down;
         e.x_E = e.W - r[0].F;
     } else {
         // the left side alone: of a two-sided connection the reference line stays at the column's
         // right face, else it is the left side's own face
-        e.W = r[1].F + r[1].R + h_c;
+        e.W = r[1].F + r[1].R + h_c + r[1].back;
         e.A = r[1].F + r[1].R + (two_sided ? h_c : 0.0);
         e.T[1] = r[1].up;
         e.H = r[1].up + r[1].down;

@@ -138,7 +138,7 @@ void Sketch_Conn_Turned_Bolt_Rows(const Sketch_Conn_Side &c) {
     int x = c.x_r - d * (c.px(c.h_c) + c.px(c.h_po * ca) + c.px(t_fu * sa) - c.px(c.e_o * ca));
     const double y_raw = c.px(c.h_po * sa) + c.px(c.h_face) + c.px(c.h_c) * ta - c.px(c.e_o * sa) + c.y_r -
                          c.px(t_fu * ca);
-    int y = int(std::clamp(y_raw, -1e7, 1e7));
+    int y = std::isnan(y_raw) ? 0 : int(std::clamp(y_raw, -1e7, 1e7));
     y += c.px(c.t_p / ca);
     x -= d * c.px(c.t_p * sa);
     y -= c.px(c.t_p * ca);

@@ -16,6 +16,7 @@
 #include "joint_side.h"
 #include "joint_stiffness.h"
 #include "lasche_checks.h"
+#include "lasche_verify.h"
 #include "last_set.h"
 #include "mat_record.h"
 #include "mem_track.h"
@@ -65,23 +66,6 @@ struct Work_Copy {
     }
 };
 Work_Copy Nchw_Work_Record;
-
-// Until the cover-plate splice is verified, none of its sides passes: every verification value of
-// the side becomes -1.0 and the case fails.
-void mark_not_verified(Anschluss_Case_Result *c, int side) {
-    Anschluss_Side_Result &s = c->side[side];
-    double *values[] = {&s.u_sigma_b, &s.u_sigma_b2, &s.u_sigma_c, &s.u_sigma_c2, &s.u_sigma_v, &s.u_sigma_v2,
-                        &s.u_m,       &s.u_v,        &s.u_v2,      &s.u_wp,       &s.u_pl,      &s.u_ep,
-                        &s.u_cf,      &s.u_bw,       &s.u_sb,      &s.u_ss,       &s.u_max};
-    for (double *v : values) *v = -1.0;
-    c->case_u_max = -1.0;
-}
-
-int standin_cover_plates(Anschluss_Record *w, int, Anschluss_Case_Result *c, FILE *, int) {
-    for (int k = 0; k < 2; ++k)
-        if (Anschluss_Side_In_Use(&w->geometry, k)) mark_not_verified(c, k);
-    return 1;
-}
 
 int real_check_data(Anschluss_Record *w, FILE *list, int level, int boxes) {
     return Anschluss_Check_Data(&w->geometry, 0, list, level, boxes);
@@ -729,7 +713,7 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     s.components = Joint_Compute_Components;
     s.verify_side = Nchw_Verify_Side;
     s.stiffness = real_stiffness;
-    s.cover_plates = standin_cover_plates;
+    s.cover_plates = Lasche_Verify;
     s.print_result_table = Nchw_Utilisation_Table;
     s.print_cover_plate_table = Lasche_Print_Utilisation;
     s.tension_strap = Nchw_Check_Tension_Strap;

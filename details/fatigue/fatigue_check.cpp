@@ -386,7 +386,10 @@ int Details_Fatigue_Check(Details_Record *d, FILE *list, int level) {
     Details_Fill_Fatigue_Work_Record(d, w.get());
     for (int k = 0; k < w->notch_count; ++k)
         if (f.rows[k].kind < 0 || !f.rows[k].active) w->notch_points[k].kind = -1;
-    std::vector<Details_Fatigue_Load_Case> load_cases;
+    // The load cases' stresses (1.2 KB a case) live in one buffer kept for the run: allocated
+    // anew at every check, a buffer of some hundred cases was handed back to the system and
+    // faulted in again each time, which cost more than the check itself.
+    static std::vector<Details_Fatigue_Load_Case> load_cases;
     attach_load_cases(d, w.get(), &load_cases);
     const int governing_only = d->print_control.result_detail == 4;
     const int result = Details_Evaluate_Fatigue(w.get(), governing_only ? nullptr : list, level,

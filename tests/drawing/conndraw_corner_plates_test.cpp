@@ -119,4 +119,51 @@ TEST(ConnDrawSpliceWelds, SeamByTheWeldKind) {
     }
 }
 
+// The column of the frame corners ends on the plate under the beam, or at the inclined joint; the
+// inclined joint shows the outlines it hides dotted.
+TEST(ConnDrawCornerPlates, SlopedColumnEndsAndHiddenOutline) {
+    const double kDeg = 3.14159265358979323846 / 180;
+    struct Case {
+        int sub_kind;
+        double slope;  // of the column's upper end, far face against the face (y downwards)
+    };
+    for (const Case c : {Case{2, std::tan(10 * kDeg)}, Case{3, -std::tan(52.4 * kDeg)}}) {
+        SCOPED_TRACE(c.sub_kind);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, c.sub_kind);
+        r.geometry.right.inclined = 1, r.geometry.right.beam_angle = 10;
+        r.geometry.right.end_plate_inclination = 52.4;
+        const plot_records::Records rec = draw(r);
+        // the column band: the first face of pair 1, corners face-top, face-bottom, far-bottom, far-top
+        const std::vector<plot_records::Polygon> faces = rec.fills(5);
+        ASSERT_FALSE(faces.empty());
+        const plot_records::Polygon &band = faces[0];
+        ASSERT_EQ(band.x.size(), 4u);
+        EXPECT_NEAR((band.y[3] - band.y[0]) * kH, 300 * c.slope, 1e-3);
+        const size_t dotted = rec.raw.find(" 38 2 0.03 0.05 0\n");
+        EXPECT_EQ(dotted != std::string::npos, c.sub_kind == 3);
+    }
+}
+
+// The column head with its plate under the beam and haunches at both column faces: the flange
+// welds sit where the haunch flanges meet the plate, legs a / cos(alpha_v / 2).
+TEST(ConnDrawCornerPlates, ColumnHeadHaunchWelds) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    r.geometry.kind = ANSCHLUSS_KIND_HEAD, r.geometry.sub_kind = 2;
+    Anschluss_Side &s = r.geometry.right;
+    s.end_plate.l = 330, s.end_plate_overhang_top = 10;
+    s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 12;
+    s.weld_web.a = 3;
+    const plot_records::Records rec = draw(r);
+    const std::vector<double> l = legs(rec);
+    ASSERT_EQ(l.size(), 4u);
+    const double kDeg = 3.14159265358979323846 / 180;
+    for (double x : l) EXPECT_NEAR(x, 4 / std::cos(10 * kDeg), 1e-3);  // records hold 1e-6 cm
+    EXPECT_EQ(count(rec, "a4"), 2);
+}
+
 } // namespace

@@ -117,6 +117,7 @@ TEST(ConnDrawDimensions, ShortenedBracketReadsLk) {
     test_support::Work_Record w;
     Anschluss_Record &r = *w.r;
     bracket(r.geometry);
+    r.geometry.right.haunched = 1, r.geometry.right.haunch_angle = 20;  // the bracket as its haunch
     ConnDraw_Extent x;
     ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
     for (double L_d : {100.0, 140.0}) {
@@ -223,6 +224,38 @@ TEST(ConnDrawDimensions, AngleLabels) {
     int thickness = 0;
     for (const Dimension &d : conndraw_test::dimensions(rec)) thickness += d.value == 12;
     EXPECT_EQ(thickness, 1);
+}
+
+// A cover-plate splice: the gap and the web plates' bolts on the first row, the bottom plates'
+// length on the next, the web and top plates' lengths above the drawing, and the web plates'
+// position on the beam beside it (the left beam is the same and at the same height).
+TEST(ConnDrawDimensions, SpliceChains) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    Anschluss_Geometry &g = r.geometry;
+    bracket(g);
+    g.kind = ANSCHLUSS_KIND_SPLICE, g.bracket_fill = 0;
+    g.right.connection_type = ANSCHLUSS_COVER_PLATES;
+    g.splice_gap = 10;
+    Lasche_Init_Set(&g.plates_top, LASCHE_TOP_FLANGE);
+    Lasche_Init_Set(&g.plates_web, LASCHE_WEB);
+    Lasche_Init_Set(&g.plates_bottom, LASCHE_BOTTOM_FLANGE);
+    for (Lasche_Set *p : {&g.plates_top, &g.plates_web, &g.plates_bottom}) p->kind = 1, p->outer.t = 10;
+    g.plates_top.outer.l = 600, g.plates_bottom.outer.l = 700;
+    g.plates_web.outer.l = 300, g.plates_web.outer.b = 200;
+    Lasche_Bolt_Group &b = g.plates_web.left;
+    b.n_1 = 2, b.e_11 = 40, b.p_1 = 70, b.e_1 = 35;
+    g.web_plates_offset = 0;  // centred on the IPE 300's centroid: 50 above and below
+    const double R1 = extent_H(r) / kH + 0.6;
+    const std::vector<Dimension> dims = conndraw_test::dimensions(draw(r));
+    EXPECT_EQ(conndraw_test::row(dims, R1), (std::vector<double>{10, 35, 40, 70}));
+    EXPECT_EQ(conndraw_test::row(dims, R1 + 0.6), (std::vector<double>{700}));
+    EXPECT_EQ(conndraw_test::row(dims, -0.3), (std::vector<double>{300, 600}));
+    std::vector<double> vertical;
+    for (const Dimension &d : dims)
+        if (d.vertical()) vertical.push_back(d.value);
+    std::sort(vertical.begin(), vertical.end());
+    EXPECT_EQ(vertical, (std::vector<double>{50, 50, 200}));
 }
 
 } // namespace

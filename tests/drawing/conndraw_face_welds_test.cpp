@@ -328,10 +328,12 @@ TEST(ConnDrawColumnStiffeners, LevelsWeldsAndBothSides) {
         int sides, view;
         double a;
         size_t plates, fillets, marks;
+        int spans = 0;  // the stiffeners span the clear web: welded at both flanges
     } cases[] = {
         {"one side, a 5", ANSCHLUSS_SIDES_RIGHT, 0, 5, 2, 4, 2},
         {"a throat of 0.05 mm", ANSCHLUSS_SIDES_RIGHT, 0, 0.05, 2, 0, 0},
         {"both sides", ANSCHLUSS_SIDES_BOTH, 2, 5, 2, 8, 4},
+        {"welded at both flanges", ANSCHLUSS_SIDES_RIGHT, 0, 5, 2, 8, 2, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,6 +344,7 @@ TEST(ConnDrawColumnStiffeners, LevelsWeldsAndBothSides) {
         for (Anschluss_Side *s : {&r.geometry.right, &r.geometry.left})
             s->weld_top.a = s->weld_bottom.a = s->weld_web.a = 0, s->rows = 0;
         column_stiffeners(r.geometry, 12, c.a);
+        r.geometry.column.column_flag_a = c.spans;
         const plot_records::Records rec = plot_records::parse(test_support::written(
             [&](FILE *f) { ConnDraw_Draw_Connection(&r, c.view, 0, 20.0, -1, f, 0, 0); }));
         std::vector<plot_records::Polygon> plates;

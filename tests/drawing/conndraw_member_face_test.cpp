@@ -240,4 +240,26 @@ TEST(ConnDrawMemberFace, HaunchHeightDimensionOnlyForAnInclinedBeam) {
     }
 }
 
+// A haunch longer than two and a half stubs is drawn shortened: the beam and the haunch end with the
+// stub, the haunch's cut edge closes its face and the system line stops there too.
+TEST(ConnDrawMemberFace, LongHaunchCutAtTheStubsEnd) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    Anschluss_Side &s = r.geometry.right;
+    s.haunched = 1, s.haunch_angle = 5, s.haunch_length = 800, s.haunch_flange_thickness = 10;
+    const plot_records::Records rec = draw(r);
+    // the end plate's face at 320, the stub of L_d 300 beyond it
+    const double x_s = 620 / kH;
+    const std::vector<plot_records::Polygon> f = faces(rec);
+    ASSERT_EQ(f.size(), 2u);  // the beam and the haunch, cut to four corners
+    EXPECT_NEAR(plot_records::Polygon::hi(f[0].x), x_s, 1e-6);
+    EXPECT_EQ(f[1].x.size(), 4u);
+    EXPECT_NEAR(plot_records::Polygon::hi(f[1].x), x_s, 1e-6);
+    ConnDraw_Extent x;
+    ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+    EXPECT_LT(x.W, 300 + 20 + 800);
+}
+
 } // namespace

@@ -205,4 +205,49 @@ TEST(ConnDrawWebPlates, NoPlatesNoLabel) {
     EXPECT_EQ(draw(r).raw.find("Stegblech"), std::string::npos);
 }
 
+// The column's further stiffeners: the levels of the other beam's flanges, the side's series of
+// intermediate stiffeners and the diagonal of the web panel with its angle.
+TEST(ConnDrawColumnStiffeners, FurtherLevelsSeriesAndDiagonal) {
+    struct Case {
+        const char *what;
+        void (*change)(Anschluss_Geometry &);
+        size_t plates;
+        const char *angle;
+    };
+    const Case cases[] = {
+        {"first and last level", [](Anschluss_Geometry &) {}, 2, nullptr},
+        {"a level between them, of two sides",
+         [](Anschluss_Geometry &g) {
+             g.sides = ANSCHLUSS_SIDES_BOTH;
+             g.column.stiffener_distance_top = 100;
+         },
+         3, nullptr},
+        {"a series every 80 mm",
+         [](Anschluss_Geometry &g) {
+             g.right.intermediate_stiffener = 1, g.right.intermediate_stiffener_distance = 80;
+         },
+         2 + 3, nullptr},
+        {"a diagonal",
+         [](Anschluss_Geometry &g) {
+             g.column.diagonal_present = 1, g.column.diagonal_plate.t = 10, g.column.diagonal_weld_flange = 4;
+         },
+         2 + 1, "48\xF8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        column_stiffeners(r.geometry, 12, 5);  // levels 5.35 and 294.65 below the top edge
+        c.change(r.geometry);
+        const plot_records::Records rec = draw(r, r.geometry.sides == ANSCHLUSS_SIDES_BOTH ? 2 : 0);
+        // the plates across the column's clear web
+        size_t n = 0;
+        for (const plot_records::Polygon &p : plates(rec)) n += std::fabs(p.width() * kH - 262) < 1e-6;
+        EXPECT_EQ(n, c.plates);
+        // the web panel 262 wide and 289.3 high: atan(289.3 / 262) = 47.8 degrees
+        if (c.angle) EXPECT_TRUE(rec.has_text(c.angle));
+    }
+}
+
 } // namespace

@@ -225,6 +225,24 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
          },
          0},
+        {"column stiffeners with a series and a diagonal",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             column_stiffeners(r.geometry, 12, 5);
+             r.geometry.column.diagonal_present = 1, r.geometry.column.diagonal_plate.t = 10;
+             r.geometry.column.diagonal_weld_flange = 4;
+             r.geometry.right.intermediate_stiffener = 1, r.geometry.right.intermediate_stiffener_distance = 80;
+         },
+         0},
+        {"long haunch drawn shortened",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             Anschluss_Side &s = r.geometry.right;
+             s.inclined = 1, s.beam_angle = 5;
+             s.haunched = 1, s.haunch_angle = 9, s.haunch_length = 900, s.haunch_flange_thickness = 10;
+         },
+         0},
         {"column ending above the beam",
          [](Anschluss_Record &r) {
              bracket(r.geometry);

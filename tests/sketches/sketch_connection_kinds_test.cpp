@@ -118,6 +118,21 @@ TEST_F(Member_Joint, PlatesBoltsAndWelds) {
     }
 }
 
+// The bolts point to the right on both sides: on the right side anchored at the second plate's far
+// face (850), on the left side at the first plate's face side (410 - 400): the shank from the nut's
+// washer (44 px back) to the anchor, 60 px below the plates' top.
+TEST_F(Member_Joint, BoltsDoNotMirror) {
+    g.right.beam_splice_pitch = 0.1;
+    at_scale_1();
+    EXPECT_TRUE(has_fill(Screen_Colours.sage_light, {806, 260, 850, 260, 850, 280, 806, 280}));
+    g.left = g.right;
+    g.sides = ANSCHLUSS_SIDES_LEFT;
+    at_scale_1();
+    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {10, 510, -10, 510, -10, 210, 10, 210}));
+    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {-10, 510, -30, 510, -30, 210, -10, 210}));
+    EXPECT_TRUE(has_fill(Screen_Colours.sage_light, {-34, 260, 10, 260, 10, 280, -34, 280}));
+}
+
 // Which connections show the joint: a frame joint of sub-kind 1 only on a welded side with the
 // switch on; a splice and the splice-like frame joint on every side that is not welded and whose
 // joint plate has a thickness.
@@ -404,6 +419,30 @@ TEST_F(Kinds, SeparationLayer) {
     EXPECT_EQ(fills(Screen_Colours.peach, 4), 0);
 }
 
+// The member's web plate where the end plate lies across the column's end, with the band of its
+// welds only for a throat between 0.001 mm and the plate's thickness less 0.001 mm.
+TEST_F(Kinds, TurnedWebPlateAndItsWelds) {
+    for (int kind : {ANSCHLUSS_KIND_HEAD, ANSCHLUSS_KIND_FRAME}) {
+        g.kind = kind, g.sub_kind = 2;
+        g.right.web_plate_count = 0;
+        at_scale_1();
+        const int plates = fills(Screen_Colours.blue_grey, 4), bands = fills(Screen_Colours.grey, 4);
+        g.right.web_plate_count = 1;
+        Plate_Clear(&g.right.web_plate);
+        g.right.web_plate.t = 10, g.right.web_plate.b = 200, g.right.web_plate.l = 150;
+        struct Case {
+            double a_s;
+            int band;
+        } cases[] = {{4, 1}, {9.998, 1}, {9.9995, 0}, {0.0009, 0}, {0.05, 0}, {0.08, 1}};
+        for (const Case &k : cases) {
+            g.right.web_plate_weld = k.a_s;
+            at_scale_1();
+            EXPECT_EQ(fills(Screen_Colours.blue_grey, 4), plates + 1) << kind << " " << k.a_s;
+            EXPECT_EQ(fills(Screen_Colours.grey, 4), bands + k.band) << kind << " " << k.a_s;
+        }
+    }
+}
+
 // The connection's tension plate with ten rows: bolts for all, numbers 1 to 8, the chain from
 // "ez,1"; no bolts without rows, nothing in the other kinds.
 TEST_F(Kinds, TensionPlateBoltsAndChain) {
@@ -435,6 +474,27 @@ TEST_F(Kinds, TensionPlateBoltsAndChain) {
     g.kind = ANSCHLUSS_KIND_HEAD, g.sub_kind = 2;
     at_scale_1();
     EXPECT_EQ(text_op("ez,1"), nullptr);
+}
+
+// The vertical frame corner's chain beside the nuts, mirrored: on the right side the bolt line lies
+// at 410 - 300 - 15 = 95 and the chain 34 + 4 + 2 x 16 + 10 px to its right at 175, labelled right
+// of it (mode 1); on the left side at 725 and 645, labelled above its lower end (mode 0).
+TEST_F(Kinds, TensionPlateChainMirrors) {
+    g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 2;
+    g.strap_present = 1, g.strap_thickness = 15, g.strap_length = 300, g.strap_edge_end = 40;
+    g.strap_rows = 2, g.strap_pitch[0] = 60;
+    conn_sketch_fixture::bolts_m20(g.strap_fastener);
+    at_scale_1();
+    const plat::Draw_Op *label = text_op("ez,1");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->args[0], 179);
+    EXPECT_TRUE(screen_test::has_line(165, label->args[1] - 3 - 20, 185, label->args[1] - 3 - 20, 1));
+    g.left = g.right;
+    g.sides = ANSCHLUSS_SIDES_LEFT;
+    at_scale_1();
+    label = text_op("ez,1");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->args[0], 645 - 3 * 4);
 }
 
 // A member standing upright has no corner for the plate's bolts: nothing of them is drawn.

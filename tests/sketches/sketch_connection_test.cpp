@@ -236,16 +236,17 @@ TEST_F(Sketch, BothSidesShowingOneIsTheOneSidedSketch) {
     EXPECT_EQ(count_texts("1"), 2);
 }
 
-// A splice has no column; with an end plate on the right side it gets 40 more pixels.
-// W = F_1 150 + R_1 420 + R_0 420 + F_0 200 = 1190, H = 80 + 300 + 20 = 400: s = 580/1190 and the
-// bottom edge is px(400) + 20 = 215, then 255.
+// A splice has no column; with an end plate on the right side it gets 40 more pixels. Its members
+// are shown past the (here empty) joint inside them, over 400 + 400/2 mm:
+// W = F_1 150 + R_1 620 + R_0 620 + F_0 200 = 1590, H = 80 + 300 + 20 = 400: s = 580/1590 and the
+// bottom edge is px(400 s) + 20 = 166, then 206.
 TEST_F(Sketch, SpliceWithEndPlateGetsFortyPixels) {
     b.g.kind = ANSCHLUSS_KIND_SPLICE;
     b.g.bracket_fill = 0;
     b.g.sides = ANSCHLUSS_SIDES_BOTH;
     Sketch_Set_Screen_Colours(0, 2);
-    EXPECT_EQ(draw(), 255);
-    EXPECT_EQ(screen_test::ops()[1], "pxRect 0 0 600 255");
+    EXPECT_EQ(draw(), 206);
+    EXPECT_EQ(screen_test::ops()[1], "pxRect 0 0 600 206");
     // no column: the two members only
     EXPECT_EQ(fills_in(Screen_Colours.lavender).size(), 2u);
 }

@@ -1,0 +1,378 @@
+// The splice verification on two HEB 300 beams with the default cover-plate sets: the stresses of
+// the net sections and of a web plate, the load split, the flange and web checks and the side and
+// case results for the sign cases of M and V.
+#include "lasche_verify.h"
+
+#include "anschluss_results.h"
+#include "olist_listing.h"
+#include "plat_cp850.h"
+#include "rec_version.h"
+#include "splice_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using splice_fixture::Splice;
+
+bool has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+
+constexpr double kN = 1000.0, kNm = 1e6;
+
+struct Stresses : ::testing::Test {
+    Splice s;
+    double out[3] = {9, 9, 9};
+    int stresses(int side, double N, double M, int variant = LASCHE_BEAM_SECTION) {
+        return Lasche_Section_Point_Stresses(&s->geometry, side, out, N, M, variant, nullptr, 0, 0);
+    }
+};
+
+TEST_F(Stresses, NoForcesGiveZeros) {
+    EXPECT_EQ(stresses(0, 0, 0), 0);
+    EXPECT_EQ(out[0], 0.0);
+    EXPECT_EQ(out[1], 0.0);
+    EXPECT_EQ(out[2], 0.0);
+}
+
+// A sagging moment: the top flange is compressed and keeps its holes, the bottom flange and the web
+// lose theirs, so the net centroid moves up and the bottom stress exceeds the gross M/W.
+TEST_F(Stresses, HolesOnlyWhereTheSectionIsInTension) {
+    const Profile_Record &p = s->geometry.right.beam;
+    const double M = 200 * kNm;
+    ASSERT_EQ(stresses(0, 0, M), 0);
+    const double gross_top = M / p.I_y * (p.t_o / 2 - p.z_s), gross_bottom = M / p.I_y * (p.h - p.z_s - p.t_u / 2);
+    EXPECT_LT(out[1], 0.0);
+    EXPECT_GT(out[2], 0.0);
+    EXPECT_GT(out[2], gross_bottom * 1.03) << "the tension flange lost its holes";
+    EXPECT_GT(std::fabs(out[1]), std::fabs(gross_top)) << "the net section lost area below";
+    // the hogging moment mirrors it
+    double sagging[3] = {out[0], out[1], out[2]};
+    ASSERT_EQ(stresses(0, 0, -M), 0);
+    EXPECT_NEAR(out[1], sagging[2], 1e-6);
+    EXPECT_NEAR(out[2], sagging[1], 1e-6);
+    // the compressed top flange has no holes: without its plates nothing changes, without the
+    // bottom plates the bottom flange keeps its area
+    const double *with_all = sagging;
+    s->geometry.plates_top.kind = 0;
+    ASSERT_EQ(stresses(0, 0, M), 0);
+    EXPECT_NEAR(out[2], with_all[2], 1e-9);
+    s->geometry.plates_top.kind = 1;
+    s->geometry.plates_bottom.kind = 0;
+    ASSERT_EQ(stresses(0, 0, M), 0);
+    EXPECT_LT(out[2], with_all[2] - 1.0);
+    s->geometry.plates_bottom.kind = 1;
+}
+
+// Pure tension: every hole counts; N acts at the gross centroid, which the symmetric net section
+// keeps, so the flanges carry N/A_net.
+TEST_F(Stresses, TensionDeductsEveryHole) {
+    const Profile_Record &p = s->geometry.right.beam;
+    const double N = 1000 * kN;
+    ASSERT_EQ(stresses(0, N, 0), 0);
+    const double d0 = s->geometry.plates_top.right.fastener.d + s->geometry.plates_top.right.fastener.dd;
+    const double a_net = p.A - 4 * d0 * p.t_o - 3 * d0 * p.t_w;
+    EXPECT_NEAR(out[1], N / a_net, 0.02 * N / a_net);
+    EXPECT_NEAR(out[1], out[2], 1e-6);
+}
+
+TEST_F(Stresses, WebPlateAsAFlatBar) {
+    ASSERT_EQ(stresses(0, 100 * kN, 0, LASCHE_WEB_PLATE), 0);
+    const Lasche_Set &w = s->geometry.plates_web;
+    const double d0 = w.right.fastener.d + w.right.fastener.dd;
+    EXPECT_NEAR(out[0], 100 * kN / ((w.outer.b - 3 * d0) * w.outer.t), 0.5);
+    EXPECT_EQ(out[1], 0.0);
+    EXPECT_EQ(out[2], 0.0);
+}
+
+
+// Load shares of the flange plates.
+TEST(FlangeShare, OuterAndInnerPlates) {
+    Lasche_Set set{};
+    Lasche_Init_Set(&set, LASCHE_TOP_FLANGE);  // outer 8 x 260, inner 8 x 100
+    double f_i = 0;
+    EXPECT_NEAR(Lasche_Flange_Share(&set, 0, &f_i), 2080.0 / 3680.0, 1e-12);
+    EXPECT_NEAR(f_i, 800.0 / 3680.0, 1e-12);
+    EXPECT_EQ(Lasche_Flange_Share(&set, 1, &f_i), 1.0) << "contact";
+    EXPECT_EQ(f_i, 0.0);
+    set.outer.t = set.inner.t = 0;
+    EXPECT_EQ(Lasche_Flange_Share(&set, 0, &f_i), 0.5);
+    EXPECT_EQ(f_i, 0.25);
+    set.inner_plates = 0;
+    EXPECT_EQ(Lasche_Flange_Share(&set, 0, &f_i), 1.0);
+    EXPECT_EQ(f_i, 0.0);
+}
+
+// One flange checked on its own: the top flange of the right beam (side 0).
+struct Flange : ::testing::Test {
+    Splice s;
+    double stresses[3] = {0, 100, 80};
+    Lasche_Side_Result &sr() { return s.block().side[0].splice; }
+    int run(FILE *list = nullptr, int level = 2, int flange = LASCHE_FLANGE_TOP) {
+        return Lasche_Verify_Flange(&s->geometry, stresses, &s.block(), 1.0, 1.25, 1.25, 0, flange, list, level, 0, 0, 1);
+    }
+    std::string listed(int level = 2) {
+        test_support::Listing l;
+        run(l.f, level);
+        return plat::cp850_to_utf8(l.text());
+    }
+};
+
+// The HEB 300 top flange 300 x 19 with one M20 (d0 22) per half: A_f,net = 4864 mm²,
+// 0.9 A_net f_u / 1.25 = 1260.75 kN < A_f f_y = 1339.50 kN, so the holes count.
+TEST_F(Flange, NetSectionRuleForATensionFlange) {
+    sr().n_fo = 500 * kN;
+    sr().m_y_w = 100 * kNm;
+    const std::string text = listed();
+    EXPECT_TRUE(has(text, "= 1260.75 kN  <  A╬\\f╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = 1339.50 kN,  A╬\\f,net╬r = 48.64 cm²,  "
+                          "A╬\\f╬r = 57.00 cm²  ê  Lochabzug berücksichtigen"))
+        << text;
+    EXPECT_NEAR(sr().top.u_stress, 100 / 235.0, 1e-9) << "the net section's point stress";
+    EXPECT_TRUE(has(text, "b╬\\net╬r = b - úb = 216.0 mm")) << text;
+    EXPECT_TRUE(has(text, "b╬\\net╬r = b - úb = 68.0 mm")) << "the inner plates 90 wide lose one hole";
+
+    // equal within 0.001 N: no hole deduction, the gross stress N/A
+    Profile_Record &beam = s->geometry.right.beam;
+    beam.mat.fu = beam.mat.fu1 = 1339500.0 * 1.25 / (0.9 * 4864);
+    beam.mat.fy = 0;
+    EXPECT_TRUE(has(listed(), "ê  kein Lochabzug"));
+    EXPECT_NEAR(sr().top.u_stress, 500e3 / 5700 / 235.0, 1e-9);
+
+    // a small web moment leaves the rule out and takes the net section's stress
+    sr().m_y_w = 0.1 * 260 * 500 * kN;
+    EXPECT_FALSE(has(listed(), "Lochabzug"));
+    EXPECT_NEAR(sr().top.u_stress, 100 / 235.0, 1e-9);
+}
+
+TEST_F(Flange, ResultsOfATensionFlange) {
+    sr().n_fo = 500 * kN;
+    ASSERT_EQ(run(), 0);
+    const Lasche_Flange_Result &f = sr().top;
+    for (double u : {f.u_stress, f.u_outer, f.u_inner, f.u_shear, f.u_bearing}) EXPECT_GT(u, 0.05);
+    // six bolts share the force: 83.3 kN each against two shear planes of an M20 4.6
+    EXPECT_GT(f.u_bearing, f.u_shear);
+    EXPECT_EQ(run(nullptr, 2, LASCHE_FLANGE_BOTTOM), 0);
+    EXPECT_EQ(sr().bottom.u_outer, 0.0) << "the bottom flange has no force";
+}
+
+TEST_F(Flange, CompressionByContactOnlyWithoutPlates) {
+    s->geometry.plates_top.kind = 0;
+    sr().n_fo = -300 * kN;
+    stresses[1] = -120;
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(sr().top.u_stress, 0.0) << "no plates and no contact: no share";
+    s->geometry.contact_compression = 1;
+    const std::string text = listed();
+    EXPECT_TRUE(has(text, "Druckkraftübertragung über Kontakt")) << text;
+    EXPECT_NEAR(sr().top.u_stress, 120 / 235.0, 1e-9);
+    EXPECT_EQ(sr().top.u_outer, 0.0) << "only the stress is verified";
+    EXPECT_FALSE(has(text, "Schrauben"));
+}
+
+TEST_F(Flange, TooManyBolts) {
+    s->geometry.plates_top.right.n_1 = 30;
+    s->geometry.plates_top.right.n_2 = 10;
+    sr().n_fo = 500 * kN;
+    const std::string text = listed(1);
+    EXPECT_TRUE(has(text, "Max. Anzahl Schrauben überschritten")) << text;
+    EXPECT_EQ(run(), 1);
+}
+
+// The web of the right beam checked on its own.
+struct Web : ::testing::Test {
+    Splice s;
+    double stresses[3] = {90, 0, 0};
+    Lasche_Side_Result &sr() { return s.block().side[0].splice; }
+    std::string listed(int *result = nullptr, int level = 2) {
+        test_support::Listing l;
+        s->switch_a = 1;
+        const int r = Lasche_Verify_Web(s.get(), stresses, &s.block(), 0, l.f, level, 0, 1, 0);
+        if (result) *result = r;
+        return plat::cp850_to_utf8(l.text());
+    }
+};
+
+TEST_F(Web, NoForcesNoChecks) {
+    int result = -1;
+    EXPECT_EQ(listed(&result), "");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(sr().u_web_plates, 0.0);
+}
+
+// |M_y,w / N_w| = 0.1 b (b = 190) is not yet bending; N_w 0 with a moment is.
+TEST_F(Web, CaseByTheMomentsShare) {
+    const struct {
+        double N, M;
+        const char *label;
+    } rows[] = {{100 * kN, 19 * 100 * kN, "╬_Zug (Netto)"},
+                {100 * kN, 19 * 100 * kN + 1000, "╬_Biegung"},
+                {0, 5 * kNm, "╬_Biegung"},
+                {-100 * kN, 19 * 100 * kN, "╬_Druck"}};
+    for (const auto &row : rows) {
+        sr().n_w = row.N, sr().m_y_w = row.M, sr().v_z_w = 0;
+        int result = -1;
+        const std::string text = listed(&result);
+        EXPECT_EQ(result, 0) << row.label;
+        EXPECT_TRUE(has(text, row.label)) << row.label << "\n" << text;
+        EXPECT_EQ(has(text, "Lochabzug wird berücksichtigt."), row.N >= 0) << row.label;
+        EXPECT_GT(sr().u_web_plates, 0.0) << row.label;
+        EXPECT_GT(sr().u_web_shear, 0.0) << row.label;
+        EXPECT_GT(sr().u_web_bearing, 0.0) << row.label;
+    }
+}
+
+TEST_F(Web, TooManyBolts) {
+    s->geometry.plates_web.right.n_1 = 100;
+    s->geometry.plates_web.right.n_2 = 6;
+    sr().n_w = 100 * kN;
+    int result = 0;
+    EXPECT_TRUE(has(listed(&result, 1), "Max. Anzahl Schrauben überschritten"));
+    EXPECT_EQ(result, 1);
+}
+
+// The split by the section parts of an HEB 300: pure N by areas, the web moment with the sign of M.
+TEST(Split, BySection) {
+    const Profile_Record p = conn_sketch_fixture::heb300();
+    double out[5];
+    ASSERT_EQ(Lasche_Split_By_Section(&p, 1, 1, 1, 1000 * kN, 0, 0, out, nullptr, 0, 0), 0);
+    const double A_f = 300 * 19, A_w = 11 * (300 - 38), A = 2 * A_f + A_w;
+    EXPECT_NEAR(out[0], 1000 * kN * A_f / A, 1e-6);
+    EXPECT_NEAR(out[1], 1000 * kN * A_w / A, 1e-6);
+    EXPECT_EQ(out[2], 0.0) << "equal stresses at both ends of the web";
+    EXPECT_NEAR(out[4], out[0], 1e-6);
+    for (double M : {200 * kNm, -200 * kNm}) {
+        ASSERT_EQ(Lasche_Split_By_Section(&p, 1, 1, 1, 0, M, 50 * kN, out, nullptr, 0, 0), 0);
+        EXPECT_GT(out[2] * M, 0.0) << "the web moment takes the sign of M";
+        EXPECT_NEAR(out[3], 50 * kN, 1e-6);
+        EXPECT_NEAR(out[0], -out[4], 1e-6);
+        EXPECT_GT(out[4] * M, 0.0) << "a sagging moment pulls the bottom flange";
+    }
+    // without any part the split fails with all results 0
+    EXPECT_NE(Lasche_Split_By_Section(&p, 0, 0, 0, 1000 * kN, 0, 0, out, nullptr, 0, 0), 0);
+    for (double v : out) EXPECT_EQ(v, 0.0);
+}
+
+TEST(Split, ByPlates) {
+    Splice s;
+    const Anschluss_Geometry &g = s->geometry;
+    double out[5];
+    for (double M : {150 * kNm, -150 * kNm}) {
+        ASSERT_EQ(Lasche_Split_By_Plates(&g.right.beam, &g.plates_top, &g.plates_web, &g.plates_bottom, 0, 0, 0, M,
+                                         80 * kN, out, nullptr, 0, 0),
+                  0);
+        EXPECT_GT(out[2] * M, 0.0) << "the web moment takes the sign of M, with its factor 2";
+        EXPECT_NEAR(out[3], 80 * kN, 1e-6) << "both web plates carry the shear";
+        EXPECT_NEAR(out[0], -out[4], 1e-6);
+        EXPECT_GT(out[4] * M, 0.0) << "a sagging moment pulls the bottom plates";
+    }
+    // a flange carried by the beam's own flange instead of plates
+    Lasche_Set none = g.plates_top;
+    none.kind = 0;
+    ASSERT_EQ(Lasche_Split_By_Plates(&g.right.beam, &none, &g.plates_web, &g.plates_bottom, 1, 0, -1000 * kN, 0, 0, out,
+                                     nullptr, 0, 0),
+              0);
+    EXPECT_LT(out[0], 0.0);
+}
+
+// The whole verification of the splice for one load case.
+struct Verify : ::testing::Test {
+    Splice s;
+    int result = -1;
+    std::string run(int level = 1) {
+        s->print.result_detail = level;
+        s->switch_a = 1;
+        test_support::Listing l;
+        result = Lasche_Verify(s.get(), 0, &s.block(), l.f, 0);
+        return plat::cp850_to_utf8(l.text());
+    }
+    double side_u(int k) { return s.block().side[k].splice.u_max; }
+};
+
+TEST_F(Verify, OneSideOfASymmetricSplice) {
+    s.forces(-500 * kN, 0, 0);  // tension
+    std::string text = run();
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(has(text, "Es wird nur eine Trägerseite betrachtet.")) << text;
+    EXPECT_GT(side_u(0), 0.1) << "with M_left V_left = 0 the right beam is verified";
+    EXPECT_EQ(side_u(1), 0.0);
+    const Lasche_Side_Result &r = s.block().side[0].splice;
+    EXPECT_GT(r.n_fo, 0.0);
+    EXPECT_GT(r.n_w, 0.0);
+    EXPECT_GT(r.n_fu, 0.0);
+    EXPECT_NEAR(r.n_fo + r.n_w + r.n_fu, 500 * kN, 1.0);
+    EXPECT_DOUBLE_EQ(s.block().case_u_max, side_u(0));
+
+    s.r->geometry.splice_height_offset = 0.001;
+    EXPECT_TRUE(has(run(), "Es wird nur eine Trägerseite betrachtet."));
+    s.r->geometry.splice_height_offset = 0.002;
+    text = run();
+    EXPECT_TRUE(has(text, "Das Versatzmoment beträgt")) << text;
+    EXPECT_GT(side_u(1), 0.1);
+}
+
+// M_left V_left > 0 with M_right V_right < 0 verified nothing; both sides are verified instead.
+TEST_F(Verify, SignCasesOfMomentAndShear) {
+    const struct {
+        double m_right, v_right, m_left, v_left;
+        bool right, left;
+    } rows[] = {{-100 * kNm, 50 * kN, -100 * kNm, -50 * kN, true, false},
+                {-100 * kNm, 50 * kN, -100 * kNm, 50 * kN, false, true},
+                {100 * kNm, 50 * kN, -100 * kNm, 50 * kN, true, true},
+                {0, 0, 0, 0, true, false}};
+    for (const auto &row : rows) {
+        Splice t;
+        t.forces(-200 * kN, 0, 0);
+        Anschluss_Side_Result *sides = t.block().side;
+        sides[0].m_d = row.m_right, sides[0].v_d = row.v_right;
+        sides[1].m_d = row.m_left, sides[1].v_d = row.v_left;
+        t->switch_a = 1;
+        EXPECT_EQ(Lasche_Verify(t.get(), 0, &t.block(), nullptr, 0), 0);
+        EXPECT_EQ(sides[0].splice.u_max > 0.01, row.right) << row.m_right << " " << row.m_left;
+        EXPECT_EQ(sides[1].splice.u_max > 0.01, row.left) << row.m_right << " " << row.m_left;
+        EXPECT_GT(t.block().case_u_max, 0.01);
+    }
+}
+
+TEST_F(Verify, SmallForcesCountAsNone) {
+    s.forces(-9, -9000, 0);
+    run();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(side_u(0), 0.0);
+    EXPECT_EQ(s.block().side[0].splice.n_w, 0.0);
+}
+
+// No plates at all: the side maxima become -1 so the case shows as failed.
+TEST_F(Verify, NoPlates) {
+    s.forces(-500 * kN, 0, 0);
+    for (Lasche_Set *set : {&s->geometry.plates_top, &s->geometry.plates_web, &s->geometry.plates_bottom}) set->kind = 0;
+    const std::string text = run();
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(has(text, "keine Laschen vorhanden  ê  kein Nachweis")) << text;
+    EXPECT_EQ(side_u(0), -1.0);
+    EXPECT_EQ(side_u(1), -1.0);
+    EXPECT_EQ(s.block().case_u_max, -1.0);
+}
+
+// A flat-bar beam: everything on the web plates, the moment shifted to the plates' centre.
+TEST_F(Verify, FlatBarPutsEverythingOnTheWebPlates) {
+    Profile_Record flat;
+    Profile_Preset_Flat_100x10(&flat);
+    flat.h = 250, flat.t_w = 20;
+    Profile_Build(&flat, nullptr, 0, "");
+    s->geometry.left.beam = s->geometry.right.beam = flat;
+    s->geometry.plates_top.kind = s->geometry.plates_bottom.kind = 0;
+    s->geometry.web_plates_offset = 10;
+    s.check();
+    s.forces(-100 * kN, 0, 0);
+    const std::string text = run(2);
+    EXPECT_EQ(result, 0) << text;
+    const Lasche_Side_Result &r = s.block().side[0].splice;
+    EXPECT_NEAR(r.n_w, 100 * kN, 1e-6);
+    EXPECT_NEAR(r.m_y_w, 100 * kN * 10, 1e-6);
+    EXPECT_EQ(r.n_fo, 0.0);
+    EXPECT_FALSE(has(text, "Lastaufteilung auf die Laschen"));
+}
+
+}  // namespace
