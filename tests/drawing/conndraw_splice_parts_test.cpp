@@ -201,7 +201,8 @@ TEST(ConnDrawSpliceParts, PlateDetailLabelsInBlue) {
     for (const auto &row : rows) {
         SCOPED_TRACE(row.label);
         const Records rec = detail(*row.set, 10, row.chord, 2);
-        const Text *t = find(texts(rec), row.label);
+        const std::vector<Text> all = texts(rec);
+        const Text *t = find(all, row.label);
         ASSERT_TRUE(t);
         EXPECT_EQ(t->slot, 6);
         // 1 cm above the plate's upper edge (y = 0, growing down the page), over the joint
