@@ -206,6 +206,7 @@ void face_view(const Anschluss_Geometry &g, const Cleat &c, double scale, int si
     Profile_Record t;
     Profile_Clear(&t);
     t.origin = sd.beam.origin, t.type = 11, t.rolled = sd.beam.rolled;
+    t.mat = sd.beam.mat;
     t.r_top = t.r_bottom = sd.beam.r_top;
     t.a_top = t.a_bottom = sd.beam.a_top;
     t.h = 2 * c.F1->t_m + c.t_b + c.t_f, t.t_w = sd.beam.t_w;

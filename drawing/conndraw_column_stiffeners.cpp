@@ -148,8 +148,10 @@ void ConnDraw_Column_Stiffeners(const ConnDraw_Frame *f, int i) {
     if (sd.intermediate_stiffener && sd.intermediate_stiffener_distance > 0.1 && col.stiffener_distance > 0.1) {
         const double t = sd.intermediate_stiffener_thickness > 0.1 ? sd.intermediate_stiffener_thickness : t_s;
         const double L = sd.intermediate_stiffener_length > 0.1 ? sd.intermediate_stiffener_length : L_s;
-        for (double y = y_1 + sd.intermediate_stiffener_distance; y < y_last - t / 2;
-             y += sd.intermediate_stiffener_distance)
+        // a bounded count, whatever the record holds
+        int k = 0;
+        for (double y = y_1 + sd.intermediate_stiffener_distance; y < y_last - t / 2 && k < 200;
+             y += sd.intermediate_stiffener_distance, ++k)
             stiffener(st, y, t, L, i + 2);
     }
     if (col.diagonal_present && st.plates && col.stiffener_distance > 0.1) diagonal(st, col, web, y_1, y_last);

@@ -166,9 +166,11 @@ void inclined_joint(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     Plot_Text_Printf(L.x + 0.25 * h * s, L.y, s > 0 ? 2 : 0, 1, "%d°"_cp, Gfx_Round_Pixel(sd.end_plate_inclination));
     if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
     const double ab = v.ab, beta = phi + ab, a1 = sd.weld_top.a, a3 = sd.weld_bottom.a;
-    const double cot = 1.0 / std::tan(beta);
+    // the corner between plate and flanges must open: no welds on a degenerate joint
+    const bool opens = std::sin(beta) >= 1e-6;
+    const double cot = opens ? 1.0 / std::tan(beta) : 0.0;
     const auto weld_1 = [&] {
-        if (a1 < 0.001 || a1 > sd.beam.t_o - 0.001) return;
+        if (!opens || a1 < 0.001 || a1 > sd.beam.t_o - 0.001) return;
         const Pt W1 = P1 + (o_t + t_j * cot) * e;
         const double r = a1 / std::cos((kPi - beta) / 2);
         if (r <= o_t + t_j * cot + 0.001) fillet(s, W1, r, ab, kPi - beta);
@@ -176,7 +178,7 @@ void inclined_joint(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
         fillet(s, W1 + (sd.beam.t_o / std::sin(beta)) * e, a1 / std::cos(beta / 2), -phi, beta);
     };
     const auto weld_3 = [&] {
-        if (a3 < 0.001 || a3 > sd.beam.t_u - 0.001) return;
+        if (!opens || a3 < 0.001 || a3 > sd.beam.t_u - 0.001) return;
         const Pt W3 = P1 + (H_j - o_b + t_j * cot) * e;
         const double r = a3 / std::cos(beta / 2);
         if (r <= o_b - t_j * cot + 0.001) fillet(s, W3, r, -phi, beta);

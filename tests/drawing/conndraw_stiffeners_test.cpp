@@ -250,4 +250,38 @@ TEST(ConnDrawColumnStiffeners, FurtherLevelsSeriesAndDiagonal) {
     }
 }
 
+// The weld marks of the stiffener (leaders starting within the x range, mm): for each, whether its
+// label stands below the weld (the orientations 2 and 3 hang the label below the leader's start).
+std::vector<bool> marks_below(const plot_records::Records &rec, double x_lo, double x_hi) {
+    std::vector<bool> out;
+    const std::vector<plot_records::Record> &a = rec.all;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].code != 9 || a[i].text.empty() || a[i].text[0] != 'a') continue;
+        for (size_t k = i; k-- > 0;)
+            if (a[k].code == 1 && a[k].values.size() >= 4 && std::fabs(a[k].values[2] - a[i].values[0]) < 1e-6 &&
+                std::fabs(a[k].values[3] - a[i].values[1]) < 1e-6) {
+                const double x = a[k].values[0] * kH;
+                if (x > x_lo && x < x_hi) out.push_back(a[k].values[3] > a[k].values[1]);
+                break;
+            }
+    }
+    return out;
+}
+
+// A beam falling by more than 10.1 degrees turns every stiffener mark to orientation 3.
+TEST(ConnDrawBeamStiffeners, MarksOfAFallingBeam) {
+    for (double angle : {-15.0, 0.0}) {
+        SCOPED_TRACE(angle);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        stiffened_bracket(r);
+        r.geometry.right.inclined = angle != 0, r.geometry.right.beam_angle = angle;
+        // the stiffener's foot lies up to 80 mm before its top at 470 on the falling beam
+        const std::vector<bool> below = marks_below(draw(r), 360, 520);
+        ASSERT_EQ(below.size(), 2u);  // the flange welds' and the web welds'
+        for (bool b : below) EXPECT_EQ(b, angle < -10.1);
+    }
+    ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+}
+
 } // namespace

@@ -359,6 +359,22 @@ TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
              s.inclined = 1, s.beam_angle = 8;
              s.packing_present = 1, s.packing_plate.t = 10, s.packing_plate.l = 60;
          }},
+        {"haunched beam with stiffeners and a diagonal",
+         [](Anschluss_Side &s) {
+             s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+             s.stiffeners = 1, s.stiffener_plate.t = 10, s.stiffener_weld_flange = 4, s.stiffener_weld_web = 3;
+             s.diagonal_present = 1, s.diagonal_angle = 40, s.diagonal_plate.t = 8, s.diagonal_weld_flange = 4;
+         }},
+        {"flange cleats",
+         [](Anschluss_Side &s) {
+             s.connection_type = ANSCHLUSS_CLEATS;
+             Profile_Clear(&s.cleat_section);
+             s.cleat_section.type = 3, s.cleat_section.h = 150, s.cleat_section.t_w = 12;
+             s.cleat_section.b_o = 90, s.cleat_section.t_o = 12;
+             s.cleat_length = 200, s.cleat_gap = 10, s.edge_top = 40, s.edge_side = 50;
+             s.cleat_rows = 2, s.cleat_edge = 40, s.cleat_pitch = 60;
+             s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
