@@ -74,6 +74,9 @@ int Joint_Compute_Component(int n, Anschluss_Record *r, int side, Anschluss_Case
     const Anschluss_Geometry &g = r->geometry;
     call.column = g.kind == ANSCHLUSS_KIND_SPLICE ? nullptr : &g.column.section;
     call.frame_corner = g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 1;
+    // a welded side of the corner takes the splice switch of its side model
+    const bool welded = Anschluss_Geometry_Side(&r->geometry, side)->connection_type == ANSCHLUSS_WELDED;
+    call.frame_corner_splice = call.frame_corner && welded && call.s->side_model.beam_splice ? 1 : 0;
     call.extra_info = r->print.extra_information;
     call.bottom_margin = n >= 9 && n <= 12 ? 0.6 : 0.0;
 

@@ -28,6 +28,7 @@ struct Joint_Component_Call {
     int sketch;                       // sketch switch
     const Profile_Record *column;     // the column section; null in a splice
     int frame_corner;                 // connection kind 2, sub-kind 1
+    int frame_corner_splice;          // a welded side of such a corner whose beam has a bolted splice
     int extra_info;                   // "zusätzliche Informationen" of the print settings
     double bottom_margin;             // of the sketch, cm
 };

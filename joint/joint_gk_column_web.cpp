@@ -214,6 +214,22 @@ void gk2_stiffener(Joint_Component_Call *c, ColWeb_Compression_Record &r) {
     }
 }
 
+// From program kind 2, on a side of side type 0 or 1 computed on the mirrored model, the compressed
+// flange of the model is the beam's real upper flange, the one next to the free end of the column;
+// its distance from the column end goes into the record (e'). A welded side measures e_1' from the
+// beam's top edge. An end plate measures e_1' from its first bolt row, which lies e_o below the
+// plate's top edge, and the plate stands h_p,o above the beam: the flange lies e_1' + h_p,o - e_o
+// from the column end, at least 0. The values are the real side's, not the turned model's. The
+// column web module's preparation clears e' again, so the resistance keeps the forms without a
+// column end; the bracket program (kind 1) never hands it a length.
+double column_end_distance(const Joint_Component_Call *c) {
+    if (Anschluss_Program_Kind < 2 || !c->s->mirrored) return 0.0;
+    const Anschluss_Side &S = side(c);
+    if (S.connection_type == ANSCHLUSS_WELDED) return S.column_end_distance;
+    if (S.connection_type != ANSCHLUSS_END_PLATE) return 0.0;
+    return std::max(0.0, S.column_end_distance + S.end_plate_overhang_top - S.edge_top);
+}
+
 void gk2_reset(void *w) {
     Gk2_Work &k = make<Gk2_Work>(w);
     ColWeb_Init_Compression(&k.r);
@@ -232,6 +248,8 @@ void gk2_flange(Joint_Component_Call *c, ColWeb_Compression_Record &r, bool uppe
     r.a = throat(weld, 0.0);
     if (S.connection_type == ANSCHLUSS_END_PLATE)
         end_plate_spread(c, r, upper ? m.end_plate_overhang_top : m.end_plate_overhang_bottom, upper);
+    // each pass hands it again: the preparation of the first has cleared it
+    r.e_end = column_end_distance(c);
 }
 
 void gk2_fill(void *w, Joint_Component_Call *c) {

@@ -74,7 +74,17 @@ void gk20_fill(void *w, Joint_Component_Call *c) {
     r.alpha_v = k.alpha_vg;
     r.L_v = m.haunch_length / k.cos_b - m.beam.h * tan_b;
     r.material = m.beam.mat;
-    r.beam_check = r.column_check = 1;
+    // The haunched section at the column is always checked. The haunch end on the beam is the beam
+    // web in transverse compression, buckling included: it follows the record's beam-web buckling
+    // switch, which also decides whether the beam's stiffeners count there (`beam_stiffener_used`).
+    // On a welded frame corner whose beam has a bolted splice, the haunch ends at the splice's end
+    // plate, which holds the web: no check there.
+    r.column_check = 1;
+    r.beam_check = Anschluss_Buckling_Switch(c->record) && !c->frame_corner_splice ? 1 : 0;
+    // The weld-throat switch of the settings from program kind 2; the module only carries it in its
+    // file form (its component-7 pass at the column takes no welds).
+    r.file_switch = Anschluss_Program_Kind >= 2 ? c->record->geometry.geometry_switch_h : 0;
+    r.c_st = 0;
     r.from_section = 1;
     Profile_Copy(&m.beam, &r.section);
     r.section_class = t.beam_class > 0 ? t.beam_class : 1;

@@ -149,11 +149,16 @@ void gk4_fill(void *w, Joint_Component_Call *c) {
         double t_s = column.stiffener_plate.t;
         const int count = Joint_Stiffener_Panel_Lengths(&column, c->s, c->side, c->s->mirrored, v, &t_s);
         if (count >= 2) {
+            // The panels run from the stiffener at the connection level (the tension flange's
+            // mid-plane) down: count stiffener levels with the count - 1 panel lengths between
+            // them. The topmost stiffener stands at the flange, above the first row of a flush
+            // plate (e_st < 0) and below it where a row lies in the overhang.
             r.stiffened = 1;
-            r.stiffener_count = count - 1;
+            r.stiffener_count = count;
             Plate_Copy(&column.stiffener_plate, &r.stiffener);
-            r.e_st = v[0];
-            for (int i = 1; i < count - 1; ++i) r.p_st[i - 1] = v[i];
+            const double flange = ConnGeo_Half_Depth(m.face_section.t_o, m.end_plate_overhang_top);
+            r.e_st = flange - (m.edge_top - m.end_plate_overhang_top);
+            for (int i = 0; i < count - 1; ++i) r.p_st[i] = v[i];
             r.a_st = column.stiffener_weld_flange;
         }
     }

@@ -28,6 +28,7 @@ void add_holes(QClass_Section_Set &set, int part, const Lasche_Bolt_Group &g, do
     QClass_Stiffener_Set &splits = set.stiffeners[part];
     const double d0 = g.fastener.d + g.fastener.dd;
     const int n = g.n_2 < QCLASS_MAX_STIFFENERS ? g.n_2 : QCLASS_MAX_STIFFENERS;
+    if (n < 1) return;
     for (int i = 0; i < n; ++i) {
         row.diameter[i] = d0;
         row.position[i] = offset + g.e_2 + i * g.p_2;

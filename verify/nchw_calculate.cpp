@@ -107,6 +107,7 @@ struct Frame {
     int first_failed = -1;
     bool any_failure = false;
     bool computed_any = false;
+    bool handed_over = false;  // copy_back() gave the caller the working copy's result array
 
     bool verify() const { return w->summary_switch != 0; }
 
@@ -568,13 +569,31 @@ void Frame::copy_back() {
     std::memcpy(R.stiffness_summary, W.stiffness_summary, sizeof R.stiffness_summary);
     if (!R.results || !W.results) return;
     const int n = std::min(R.loads.count, W.loads.count);
+    if (R.loads.count == W.loads.count && n > 0) {
+        // The caller's array is still as allocated, zero throughout. Instead of copying every case
+        // into it (22 KB a case, each first touch of a fresh page a fault) the two arrays change
+        // owners: the caller gets the computed one with its component parts and case marks as
+        // allocated, the working copy the untouched one; a re-run of one case takes that case back
+        // (rerun()). The caller's values are those of the copy below.
+        std::swap(R.results, W.results);
+        handed_over = true;
+        for (int i = 0; i < n; ++i) {
+            Anschluss_Case_Result &c = R.results[i];
+            c.not_applicable = 0;
+            for (Anschluss_Side_Result &s : c.side) s.components = Anschluss_Component_Results{};
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         R.results[i].case_u_max = W.results[i].case_u_max;
         R.results[i].case_status = W.results[i].case_status;
         for (int k = 0; k < 2; ++k) {
             Anschluss_Side_Result &t = R.results[i].side[k];
             const Anschluss_Side_Result &s = W.results[i].side[k];
-            // everything but the component part, which stays as allocated
+            // Everything but the component part, which stays as allocated. The joint moment
+            // resistance goes back as computed: the companions of its group, N_j,t,Rd, N_j,c,Rd and
+            // V_j,Rd, are forces, and a smallest value across them and M_j,Rd would hand the caller a
+            // force in N as its moment resistance in N mm.
             const Anschluss_Component_Results components = t.components;
             t = s;
             t.components = components;
@@ -641,6 +660,8 @@ void Frame::rerun() {
     std::snprintf(text, sizeof text, governing ? "Lk %d (maßgebend)"_cp : "Lk %d", n);
     heading(list, 16, text);
     w->print.result_detail = caller_detail == 5 ? 2 : 1;
+    // the case as computed, its component parts cleared
+    if (handed_over) w->results[n - 1] = caller->results[n - 1];
     for (int k = 0; k < 2; ++k) Nchw_Clear_Side_Result(&w->results[n - 1].side[k].components);
     run_cases(list, n - 1, true);
 }

@@ -44,8 +44,10 @@ inline void build(Example which, Konsole_Record *r, int uls_cases = 1) {
     if (which == Example::K002) {
         d.sides = KONSOLE_SIDES_BOTH;
         Konsole_Side_Record &left = d.side[1];
-        left.conn_type = KONSOLE_BOLTED;  // end plate 20 x 280, 3 rows of 2 M20 10.9 HV: the defaults
-        left.shear_plane = 1;             // thread in the shear plane
+        // end plate 20 x 280, 3 rows of 2 M20 10.9 HV: the defaults; the shank in the shear plane
+        // (the default), since the fatigue check admits no thread there
+        left.conn_type = KONSOLE_BOLTED;
+        left.shear_plane = 0;
     }
     Konsole_Default_Loads(r, uls_cases, 0);
     for (int i = 0; i < r->uls_count; ++i) {

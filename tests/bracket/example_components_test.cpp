@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 using example_components::Example;
@@ -39,5 +40,27 @@ TEST(ExampleComponents, FilesReadBackIntoTheRecords) {
         EXPECT_EQ(example_components::read_and_write_again(file), file);
         Konsole_Derive_Values(built.r);
         EXPECT_EQ(Konsole_Data_Check(&built.r->data, stdout, 0, 0), 0) << "the data check's lines are above";
+    }
+}
+
+// The inputs of the batch benchmark (bench/batch_run.sh): K002 with n ULS load cases for each n of
+// BRACKET_BATCH_COUNTS, written as <BRACKET_BATCH_DIR>/<n>/KB_01.INP. Runs only when asked.
+TEST(ExampleComponents, WritesTheBatchBenchmarkInputs) {
+    const char *dir = std::getenv("BRACKET_BATCH_DIR");
+    const char *counts = std::getenv("BRACKET_BATCH_COUNTS");
+    if (!dir || !counts) GTEST_SKIP() << "the batch benchmark's inputs are written when BRACKET_BATCH_DIR is set";
+    test_support::Shipped_Catalogue catalogue;
+    for (const char *p = counts; *p;) {
+        char *end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p) break;
+        p = end;
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 100000);
+        const std::string folder = std::string(dir) + "/" + std::to_string(n);
+        std::filesystem::create_directories(folder);
+        const std::string text = example_components::input_file_text(Example::K002, static_cast<int>(n));
+        ASSERT_FALSE(text.empty()) << n;
+        main_test::write_file(folder + "/KB_01.INP", text);
     }
 }

@@ -4,6 +4,7 @@
 // When the drawing changes on purpose, `BRACKET_UPDATE_GOLDEN=1 build/tests/test_bracket
 // --gtest_filter='KonsoleDrawingPicture*'` rewrites tests/bracket/fixtures/konsole_example_drawing.png.
 #include "annex_active.h"
+#include "example_run.h"
 #include "main_test_util.h"
 #include "png_golden.h"
 #include "rec_version.h"
@@ -25,6 +26,21 @@ TEST(KonsoleDrawingPicture, ExampleConnectionAsGolden) {
 
     png_golden::expect_matches(dir + "/K001_01.OLI", 1, dir + "/drawing.png",
                                std::string(TEST_FIXTURES) + "/konsole_example_drawing.png", 0.1);
+}
+
+// The drawings of the two bundled examples. The section views of the connection drawing are drawn
+// by a part of the drawing still being built; enable this once they are, with the goldens written
+// by BRACKET_UPDATE_GOLDEN=1.
+TEST(KonsoleDrawingPicture, DISABLED_BundledExamplesAsGolden) {
+    using example_components::Example;
+    for (Example which : {Example::K001, Example::K002}) {
+        const std::string name = example_components::name(which);
+        SCOPED_TRACE(name);
+        const example_components::Example_List l = example_components::run_example(which, "picture_bundled");
+        ASSERT_EQ(l.status, 1);
+        png_golden::expect_matches(l.dir + "/" + name + "_01.OLI", 1, l.dir + "/drawing.png",
+                                   std::string(TEST_FIXTURES) + "/example_" + name + "_drawing.png", 0.1);
+    }
 }
 
 } // namespace

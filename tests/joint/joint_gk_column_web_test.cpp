@@ -199,3 +199,47 @@ TEST(JointGkColumnWeb, TensionTakesTheTensionFlange) {
     EXPECT_EQ(k.r.t_fb, 10);
     EXPECT_EQ(k.r.a_b, 6);
 }
+
+// From program kind 2 a side on the mirrored model compresses the beam's real upper flange, next to
+// the free end of the column: component 2 hands the module that flange's distance from the column
+// end, from the real side's data (welded: e_1'; end plate: e_1' + h_p,o - e_o, at least 0). The
+// module's preparation clears it, so the resistance stays that of the forms without a column end.
+TEST(JointGkColumnWeb, MirroredSideHandsTheColumnEndDistance) {
+    struct Case {
+        int kind, mirrored, type;
+        double e1, h_po, e_o, expected;
+    } cases[] = {
+        {2, 1, ANSCHLUSS_WELDED, 35, 0, 0, 35},
+        {2, 1, ANSCHLUSS_END_PLATE, 60, 80, 40, 100},
+        {2, 1, ANSCHLUSS_END_PLATE, 10, 0, 40, 0},  // column end below the beam's top edge: 0
+        {2, 0, ANSCHLUSS_END_PLATE, 60, 80, 40, 0}, // the unmirrored model compresses the lower flange
+        {1, 1, ANSCHLUSS_END_PLATE, 60, 80, 40, 0}, // the bracket program hands no length
+        {2, 1, ANSCHLUSS_CLEATS, 60, 80, 40, 0},
+    };
+    const int kept = Anschluss_Program_Kind;
+    for (const Case &c : cases) {
+        Component_Side f(c.type);
+        f.S().cleat_section = test_support::rolled_section(150, 12, 90, 12, 12);
+        f.S().column_end_distance = c.e1;
+        f.S().end_plate_overhang_top = c.h_po;
+        f.S().edge_top = c.e_o;
+        f.model();
+        // the turned model carries the real side's bottom values at the top
+        f.s().side_model.end_plate_overhang_top = 20;
+        f.s().side_model.edge_top = 250;
+        f.s().mirrored = c.mirrored;
+        Anschluss_Program_Kind = c.kind;
+        Filled_Record<ColWeb_Compression_Record> k(f, 2);
+        EXPECT_DOUBLE_EQ(k.r.e_end, c.expected) << c.kind << " " << c.mirrored << " " << c.type << " " << c.e1;
+        const int rc = f.run(2);
+        const double F = f.k().gk2_f_c_wc_rd[0];
+        Anschluss_Program_Kind = 1;
+        Component_Side g(c.type);
+        g.S() = f.S();
+        g.s().side_model = f.s().side_model;
+        g.s().mirrored = c.mirrored;
+        EXPECT_EQ(g.run(2), rc);
+        Anschluss_Program_Kind = kept;
+        EXPECT_DOUBLE_EQ(F, g.k().gk2_f_c_wc_rd[0]) << "e' takes no part in the resistance";
+    }
+}

@@ -126,6 +126,45 @@ TEST(JointGkHaunch, ProgramKind2ComputesAcrossTheBeam) {
     EXPECT_LT(welded->k().gk20_f_c_v_rd[1], kind2->k().gk20_f_c_v_rd[1]) << tw;
 }
 
+// The haunched section at the column is always checked; the haunch end on the beam follows the
+// record's beam-web buckling switch and is left out on a welded frame corner whose beam has a bolted
+// splice. The weld-throat switch of the settings reaches the record from program kind 2 only.
+TEST(JointGkHaunch, CheckSwitchesFromTheRecord) {
+    struct Case {
+        int buckling, kind, throat_switch;
+        int beam_check, file_switch;
+    } cases[] = {{1, 1, 1, 1, 0}, {0, 1, 1, 0, 0}, {1, 2, 1, 1, 1}, {1, 2, 0, 1, 0}};
+    const int kept = Anschluss_Program_Kind;
+    for (const Case &c : cases) {
+        Component_Side f;
+        haunch(f, 0);
+        f.r->switch_l = c.buckling;
+        f.r->geometry.geometry_switch_h = c.throat_switch;
+        Anschluss_Program_Kind = c.kind;
+        Filled_Record<Gk20_Record> k(f, 20);
+        Anschluss_Program_Kind = kept;
+        EXPECT_EQ(k.r.column_check, 1);
+        EXPECT_EQ(k.r.beam_check, c.beam_check) << c.buckling << " " << c.kind;
+        EXPECT_EQ(k.r.file_switch, c.file_switch) << c.kind << " " << c.throat_switch;
+        EXPECT_EQ(k.r.from_section, 1);
+    }
+    // A welded frame corner: the beam's splice takes the haunch end out of the computation.
+    for (int splice : {0, 1}) {
+        Component_Side f(ANSCHLUSS_WELDED);
+        f.r->geometry.kind = ANSCHLUSS_KIND_FRAME;
+        f.r->geometry.sub_kind = 1;
+        f.r->switch_l = 1;
+        haunch(f, 0);
+        f.s().side_model.beam_splice = splice;
+        int rc = 1;
+        const std::string t = f.listed(20, 1, &rc);
+        EXPECT_EQ(rc, 0) << t;
+        EXPECT_TRUE(has(t, "Anschluss Voute-Stütze:")) << t;
+        EXPECT_EQ(has(t, "Anschluss Voute-Träger:"), splice == 0) << t;
+        EXPECT_GT(f.k().gk20_f_c_v_rd[0], 0);
+    }
+}
+
 TEST(JointGkHaunch, NoClassIsADataError) {
     Component_Side f;
     haunch(f, 0);

@@ -134,3 +134,46 @@ TEST(JointGkTStub, TwentyCountedRowsReadNothingBeyondTheTables) {
     const std::string t5 = f.listed(5, 1, &rc);
     EXPECT_TRUE(f.computed(5)) << t5;
 }
+
+// A column stiffened at both flanges of an end-plate side: component 4 takes the two stiffeners
+// at the flange levels, the topmost one measured from the first row (below it when that row lies
+// in the extended plate's overhang, above it on a flush plate), and computes.
+TEST(JointGkTStub, ColumnStiffenersAtBothFlangesOfAnEndPlate) {
+    struct Case {
+        const char *what;
+        double overhang_top, edge_top, e_st;
+    };
+    // the flange's mid-plane 11.5/2 below the beam's top edge, the first row e_o below the
+    // plate's top edge
+    const Case cases[] = {
+        {"extended: the first row in the overhang", 80, 40, 5.75 + 40},
+        {"flush: all rows below the tension flange", 20, 70, 5.75 - 50},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Component_Side f;
+        Anschluss_Column &col = f.r->geometry.column;
+        col.stiffeners = 1;
+        test_support::plate(col.stiffener_plate, 10, 136, 244);
+        col.stiffener_distance = 330 - 11.5;  // between the flange centres
+        f.S().end_plate_overhang_top = c.overhang_top;
+        f.S().edge_top = c.edge_top;
+        f.S().edge_bottom = 500 - c.edge_top - 170;
+        f.model();
+        {
+            Filled_Record<Gk4_Record> k(f, 4);
+            EXPECT_EQ(k.r.stiffened, 1);
+            EXPECT_EQ(k.r.stiffener_count, 2);
+            EXPECT_NEAR(k.r.e_st, c.e_st, 1e-9);
+            EXPECT_NEAR(k.r.p_st[0], 318.5, 1e-9);
+            EXPECT_EQ(k.r.stiffener.t, 10);
+        }
+        int rc = 1;
+        const std::string t = f.listed(4, 1, &rc);
+        EXPECT_EQ(rc, 0) << t;
+        EXPECT_FALSE(has(t, "Abstand zwischen den Steifen")) << t;
+        EXPECT_FALSE(has(t, "Fehler beim Datencheck")) << t;
+        EXPECT_TRUE(f.computed(4));
+        EXPECT_GT(f.k().gk4_row[0], 0);
+    }
+}

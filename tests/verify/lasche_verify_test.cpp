@@ -7,7 +7,10 @@
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "lasche_verify_util.h"
 #include "splice_fixture.h"
+#include "nchw.h"
+#include "last_set.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,21 @@ TEST(FlangeShare, OuterAndInnerPlates) {
     set.inner_plates = 0;
     EXPECT_EQ(Lasche_Flange_Share(&set, 0, &f_i), 1.0);
     EXPECT_EQ(f_i, 0.0);
+}
+
+// The bolts of a default flange set in shear: L_j = (400 - 10)/2 - (30 + 45) = 120 = (n_1 - 1) p_1,
+// and two shear planes with inner plates.
+TEST(FlangeBolts, JointLengthAndShearPlanes) {
+    Splice s;
+    const Lasche_Set &set = s->geometry.plates_top;
+    Gk11_Record r;
+    lasche::bolt_in_shear(r, set.right, 1.25, 1.25, 1 + set.inner_plates, set.outer.l, s->geometry.splice_gap);
+    EXPECT_DOUBLE_EQ(r.L_j, 120.0);
+    EXPECT_DOUBLE_EQ(r.L_j, (set.right.n_1 - 1) * set.right.p_1);
+    EXPECT_EQ(r.shear_planes, 2);
+    EXPECT_EQ(r.n, 1);
+    EXPECT_DOUBLE_EQ(lasche::rule(1.0005), 1.0) << "between 1 and 1.001 counts as 1";
+    EXPECT_DOUBLE_EQ(lasche::rule(1.002), 1.002);
 }
 
 // One flange checked on its own: the top flange of the right beam (side 0).
@@ -373,6 +391,34 @@ TEST_F(Verify, FlatBarPutsEverythingOnTheWebPlates) {
     EXPECT_NEAR(r.m_y_w, 100 * kN * 10, 1e-6);
     EXPECT_EQ(r.n_fo, 0.0);
     EXPECT_FALSE(has(text, "Lastaufteilung auf die Laschen"));
+}
+
+}  // namespace
+
+namespace {
+
+// The connection calculation runs the splice through its data check, design values, verification
+// and table: the case's utilisation comes from the plates.
+TEST(SpliceCalculation, VerifiesThePlatesOfEveryCase) {
+    Splice s;
+    Last_Alloc_Cases(&s->loads, 1, 1);
+    s->loads.cases_axes[0].values[0] = 200e3;
+    s->loads.cases_axes[0].values[1] = 100e6;
+    s->loads.cases_axes[0].values[2] = 50e3;
+    s->print.result_detail = 3;
+    s->keep_settings = 1;
+    test_support::Listing l;
+    EXPECT_EQ(Nchw_Calculate_And_Report(s.get(), l.f), 0);
+    const std::string text = plat::cp850_to_utf8(l.text());
+    EXPECT_EQ(s->input_error, 0);
+    EXPECT_EQ(s->gov_case, 1);
+    ASSERT_TRUE(s->results != nullptr);
+    const double u = std::max(s->results[0].side[0].splice.u_max, s->results[0].side[1].splice.u_max);
+    EXPECT_GT(u, 0.1);
+    EXPECT_NEAR(s->u_max_all, s->results[0].case_u_max, 1e-12);
+    EXPECT_GE(s->u_max_all, u);
+    EXPECT_TRUE(has(text, "╬HAusnutzungen")) << text;
+    EXPECT_FALSE(has(text, "Der Nachweis konnte nicht erbracht werden"));
 }
 
 }  // namespace

@@ -776,3 +776,35 @@ TEST_F(Calc, CoverPlateBranchReachesTheSpliceTable) {
     EXPECT_TRUE(has(text, "#SHOWTABLE")) << text;
     EXPECT_TRUE(has(text, "U: Ausnutzung der Verbindung")) << text;
 }
+
+namespace {
+// A side flow that leaves joint resistances and a component value in the working copy.
+int resistances_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int sub, const char *t, FILE *l,
+                       int level, int sketch) {
+    Anschluss_Side_Result &s = c->side[side];
+    s.m_j_rd = 120e6;  // N mm
+    s.n_j_t_rd = 300e3, s.n_j_c_rd = 800e3, s.v_j_rd = 376.32e3;  // N
+    s.components.gk1_v_wp_rd = 387.63e3;
+    return fake_verify(w, side, c, sub, t, l, level, sketch);
+}
+}  // namespace
+
+// The caller's record gets the joint resistances as computed: M_j,Rd is not limited by the axial
+// and shear resistances of its group (forces, not moments), and the component part stays as
+// allocated.
+TEST_F(Calc, JointResistancesGoBackAsComputed) {
+    Nchw_Calc_Seams s = fake_seams();
+    s.verify_side = resistances_verify;
+    Nchw_Set_Calc_Seams(&s);
+    Work_Record w;
+    setup(w, 2);
+    run(w, false);
+    ASSERT_NE(w->results, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        const Anschluss_Side_Result &r = w->results[i].side[0];
+        EXPECT_DOUBLE_EQ(r.m_j_rd, 120e6) << i;
+        EXPECT_DOUBLE_EQ(r.n_j_t_rd, 300e3);
+        EXPECT_DOUBLE_EQ(r.v_j_rd, 376.32e3);
+        EXPECT_EQ(r.components.gk1_v_wp_rd, 0) << "the component part is not copied";
+    }
+}

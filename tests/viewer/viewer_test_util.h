@@ -30,11 +30,17 @@ extern char **environ;
 
 namespace viewer_test {
 
-// A bracket record read from the example component, freed at the end.
+// The input file of the old example component of the test fixtures, and the bundled two-sided
+// example K002.
+inline const char *const kFixtureInput = BRACKET_SOURCE_DIR "/tests/fixtures/K001_01.INP";
+inline const char *const kTwoSidedExample = BRACKET_SOURCE_DIR "/examples/K002_01.INP";
+
+// A bracket record read from an input file (the old example component unless given), freed at the
+// end.
 struct Example_Record {
     std::unique_ptr<Konsole_Record> r{new Konsole_Record{}};
-    Example_Record() {
-        std::FILE *f = std::fopen(BRACKET_SOURCE_DIR "/tests/fixtures/K001_01.INP", "r");
+    explicit Example_Record(const char *input = kFixtureInput) {
+        std::FILE *f = std::fopen(input, "r");
         EXPECT_NE(f, nullptr);
         if (f) {
             EXPECT_EQ(Konsole_Read_Record(f, r.get()), 0);
@@ -55,10 +61,11 @@ inline void set_carrier(Konsole_Record *r, int k, bool ribs, double s) {
     side.s_s = s;
 }
 
-// Writes the example with both sides shown and the change applied, as the bracket program writes
-// its viewer data file.
-inline void write_bracket_file(const std::string &path, const std::function<void(Konsole_Record *)> &change = {}) {
-    Example_Record rec;
+// Writes the example (or the record of another input file) with both sides shown and the change
+// applied, as the bracket program writes its viewer data file.
+inline void write_bracket_file(const std::string &path, const std::function<void(Konsole_Record *)> &change = {},
+                               const char *input = kFixtureInput) {
+    Example_Record rec(input);
     rec->data.sides = KONSOLE_SIDES_BOTH;
     if (change) change(rec.r.get());
     std::FILE *f = std::fopen(path.c_str(), "w");

@@ -1,5 +1,5 @@
 // The viewer as a real window under Xvfb, started by the bracket program: the interactive
-// bracket on a component with the separate window switched on starts sketchview_181 from EXEC as
+// bracket on the two-sided example K002 with the separate window switched on starts sketchview_181 from EXEC as
 // a child process; the viewer's window (found by its title and size) shows what the headless
 // viewer draws for the same record and what the committed golden picture holds, follows a changed
 // data file, and ends with status 0 on the " 9999" line. Skipped with a message where Xvfb, the
@@ -163,17 +163,21 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
     std::filesystem::create_directories(config + "/sketchview_181");
     write_text(config + "/sketchview_181/window", "640 480\n");
     const std::string comp = test_support::make_temp_dir("component");
+    // the two-sided example K002 (the left bracket on a bolted end plate)
     auto fixture = [](Konsole_Record *r) { r->separate_window = 1; };
-    write_bracket_file(comp + "/K001_01.INP", fixture);
-    write_text(comp + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
-    const std::string data_file = comp + "/K001_01.tmp";
+    auto write_example = [&](const std::string &path, const std::function<void(Konsole_Record *)> &change) {
+        write_bracket_file(path, change, kTwoSidedExample);
+    };
+    write_example(comp + "/K002_01.INP", fixture);
+    write_text(comp + "/K002_01.TXT", "Position\n12\nKonsole Achse C\n");
+    const std::string data_file = comp + "/K002_01.tmp";
     const std::string log = comp + "/events.log";
 
     // the headless viewer's picture of the same record at the same size
     const std::string reference = comp + "/headless.png";
     {
         const std::string file = e.temp + "/K1_01.tmp";
-        write_bracket_file(file, fixture);
+        write_example(file, fixture);
         auto env = env_of(e);
         env["PLAT_SCREEN"] = "640x480";
         Viewer_Run headless = run_viewer("sketchview_181", {file, "T"}, "snap " + reference + "\nclose\n", env);
@@ -181,7 +185,7 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
     }
     const std::vector<unsigned> headless_px = read_png(reference, kW, kH);
     ASSERT_FALSE(headless_px.empty());
-    const std::string golden_path = TEST_FIXTURES "/viewer_bracket_640x480.png";
+    const std::string golden_path = TEST_FIXTURES "/viewer_k002_640x480.png";
     if (const char *u = std::getenv("GOLDEN_UPDATE"); u && std::string(u) == "1")
         std::filesystem::copy_file(reference, golden_path, std::filesystem::copy_options::overwrite_existing);
     const std::vector<unsigned> golden = read_png(golden_path, kW, kH);
@@ -195,7 +199,7 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
     std::vector<char *> envp;
     for (std::string &v : vars) envp.push_back(v.data());
     envp.push_back(nullptr);
-    std::string exe = std::string(BRACKET_BINARY_DIR) + "/bracket", base = comp + "/K001", a2 = "0", a3 = "1",
+    std::string exe = std::string(BRACKET_BINARY_DIR) + "/bracket", base = comp + "/K002", a2 = "0", a3 = "1",
                 a4 = "12";
     char *argv[] = {exe.data(), base.data(), a2.data(), a3.data(), a4.data(), nullptr};
     pid_t bracket = 0;
@@ -214,7 +218,7 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
     ASSERT_NE(d, nullptr);
     Window w = 0;
     for (int i = 0; i < 1200 && !w; ++i) {
-        w = find_titled(d, "Position 12: Konsole Achse B", kW);
+        w = find_titled(d, "Position 12: Konsole Achse C", kW);
         if (!w) usleep(50000);
     }
     ASSERT_NE(w, 0u) << "no viewer window came up";
@@ -233,7 +237,7 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
 
     // a new load-carrier position: the picture changes where the sketch changed
     replace_file(data_file, [&](const std::string &tmp) {
-        write_bracket_file(tmp, [&](Konsole_Record *r) {
+        write_example(tmp, [&](Konsole_Record *r) {
             fixture(r);
             set_carrier(r, 0, false, 0.0);
             r->data.side[0].a += 150.0;

@@ -1,0 +1,64 @@
+// A batch run of a bundled example component as the README's main job runs it (fresh folders with
+// the shipped annexes and catalogue), its list read back through the renderer's text dump.
+#pragma once
+
+#include "example_components.h"
+
+#include "annex_active.h"
+#include "main_test_util.h"
+#include "rec_version.h"
+#include "shipped_catalogue.h"
+#include "vexogrft_render.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace example_components {
+
+struct Example_List {
+    int status = -1;
+    std::string oli;   // the list as written (code page 850, with markup)
+    std::string text;  // the renderer's text dump, runs of blanks made one
+    std::string dir;
+};
+
+inline std::string squeeze_blanks(const std::string &s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+// A batch run of one example in fresh folders; `edit` may change the record before it is written
+// as the component's input file.
+inline Example_List run_example(Example which, const char *tag, const std::function<void(Konsole_Record *)> &edit = {}) {
+    using namespace main_test;
+    const char *name = example_components::name(which);
+    const Shipped_Example e = shipped_example(tag, name);
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    if (edit) {
+        test_support::Shipped_Catalogue catalogue;  // the presets' sections
+        example_components::Built b(which);
+        edit(b.r);
+        write_file(e.dir + "/" + name + "_01.INP", example_components::record_file_text(b.r));
+    }
+    Nad_Test_Reset();
+    const Run_Result run =
+        run_main({e.dir + "/" + name, "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
+    Rec_Quiet_Mode = 0;
+    Example_List l;
+    l.status = run.status;
+    l.dir = e.dir;
+    const std::string oli = e.dir + "/" + name + "_01.OLI";
+    l.oli = read_file(oli);
+    std::string error, broken;
+    const std::string txt = e.dir + "/list.txt";
+    EXPECT_EQ(OliRender_File(oli, txt, &error, &broken), 0) << error;
+    EXPECT_EQ(broken, "");
+    l.text = squeeze_blanks(read_file(txt));
+    return l;
+}
+
+}  // namespace example_components
