@@ -230,6 +230,14 @@ struct Anschluss_Geometry {
     double geometry_value_y;         // [0.0]
     int print_common_material;       // [0] copies for the input report; not in the file
     int print_common_fastener;       // [0]
+    // The head plate of the vertical frame corner as the frame-corner programs set it; not in the
+    // file (0 after clearing). Its thickness, welds, bolt rows and fastener are those of the strap
+    // fields above (the head plate shares them when there is no strap).
+    int head_plate_closed;           // second head-plate switch: the plate ends head_plate_length
+                                     // below the top flange's inner face (without a weld there)
+    double head_plate_length;        // L_h
+    int head_plate_position;         // 1 standing vertically, other values turned with the beam
+    double head_plate_row_offset;    // offset of its numbered bolt row below the reference level
 };
 
 struct Anschluss_Record {

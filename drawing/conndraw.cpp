@@ -56,14 +56,7 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
     s->beam.type = type;
 }
 
-// Both beams of a splice alike: equal sections, the two halves of every cover-plate set alike and
-// no height offset between the beams.
-bool symmetric_splice(const Anschluss_Geometry &g) {
-    if (g.kind != ANSCHLUSS_KIND_SPLICE || !Profile_Equal(&g.right.beam, &g.left.beam)) return false;
-    for (const Lasche_Set *set : {&g.plates_top, &g.plates_web, &g.plates_bottom})
-        if (!Lasche_Same_Plate(&set->left, &set->right)) return false;
-    return std::fabs(g.splice_height_offset) < 0.001;
-}
+bool symmetric_splice(const Anschluss_Geometry &g) { return ConnDraw_Symmetric_Splice(&g); }
 
 // Opens the plot file of the position under a temporary name; the caller renames it when the
 // drawing is done, so a file of an earlier drawing is replaced whole or not at all.
@@ -75,6 +68,15 @@ FILE *open_plot_file(std::string *temp) {
 }
 
 } // namespace
+
+// Both beams of a splice alike: equal sections, the two halves of every cover-plate set alike and
+// no height offset between the beams.
+bool ConnDraw_Symmetric_Splice(const Anschluss_Geometry *g) {
+    if (g->kind != ANSCHLUSS_KIND_SPLICE || !Profile_Equal(&g->right.beam, &g->left.beam)) return false;
+    for (const Lasche_Set *set : {&g->plates_top, &g->plates_web, &g->plates_bottom})
+        if (!Lasche_Same_Plate(&set->left, &set->right)) return false;
+    return std::fabs(g->splice_height_offset) < 0.001;
+}
 
 void ConnDraw_Set_View(int view, double x, double y, const Profile_Record *member, const Plate_Record *plate,
                        double rib_width) {

@@ -20,3 +20,23 @@ void ConnDraw_Set_View(int view, double x, double y, const Profile_Record *membe
 // cannot be drawn (then the beam's section sketch is written instead).
 double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int reserved, double scale, int mode, FILE *list,
                                 int option, int plot);
+
+struct Lasche_Set;
+struct Anschluss_Geometry;
+// The plan detail of one cover-plate set (chord 0 top flange "Obergurt", 1 web "Steg", 2 bottom
+// flange "Untergurt") in a graphic block of its own: s model mm per paper cm, A and B the drawing's
+// length and height shared by the details of one splice, the gap between the beam ends; option bit
+// 4 adds the inner plates of a flange set below the outer plate. Nothing without list, plates or
+// scale.
+void ConnDraw_Splice_Plate_Detail(int fill_colour, int fill_code, const Lasche_Set *set, double s, double A, double B,
+                                  double gap, int chord, FILE *list, int option);
+// The end plate of the bolted splice in the beam of a frame corner of sub-kind 1 (side welded to
+// the column, splice flag set) in front view, x0 cm right of the first detail, under the title
+// "Stirnblechstoß"; scale below 0.001: chosen for the detail box. The result block is not read.
+void ConnDraw_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Anschluss_Geometry *g, double x0,
+                                      double scale, int side, void *result_block, FILE *list);
+// The plan details of a cover-plate splice's sets in one row from r cm on: top flange, bottom
+// flange, then web (left out for a symmetric flat-bar splice with web plates only), each the
+// largest plate's length on paper plus 2 cm further right, all at the drawing's scale or, for
+// scale 0, at one scale chosen from the largest plate. Returns the right edge r reached.
+double ConnDraw_Cover_Plate_Details(const Anschluss_Record *record, double scale, double r, FILE *list);

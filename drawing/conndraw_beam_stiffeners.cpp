@@ -180,7 +180,9 @@ void ConnDraw_Beam_Stiffeners(const ConnDraw_Frame *f, int i) {
                               sd.beam_splice;
     // the vertical frame corner's stiffener crosses its second member, which the corner draws
     const bool vertical_corner = g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2;
-    if (sd.stiffeners && !spliced_beam && !vertical_corner) transverse(*f, v);
+    // kind 3 sub-kind 2 draws its two stiffeners above the column flanges (ConnDraw_Head_Stiffeners)
+    const bool over_column = g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2;
+    if (sd.stiffeners && !spliced_beam && !vertical_corner && !over_column) transverse(*f, v);
     if (sd.diagonal_present) diagonal(*f, v);
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }

@@ -616,12 +616,18 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         const Face face = member_face(*f, r);
         ConnDraw_Beam_Stiffeners(f, i);
         corner_labels(*f, r);
+        ConnDraw_Head_Plate(f, i, face.x[0], face.y[0], face.x[1], face.y[1]);
+        ConnDraw_Head_Stiffeners(f, i);
         flanges_and_name(*f, r, face);
+        ConnDraw_Beam_Splice(f, i);
         if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);
+        if (i == 0) ConnDraw_Splice_Plates(f);
         ConnDraw_Ribs(f, i);
         ConnDraw_Face_Welds(f, i);
         ConnDraw_End_Plate(f, i);
+        ConnDraw_Face_Layer(f, i);
         end_plate_bolts(*f, r);
+        ConnDraw_Corner_Bolts(f, i);
         ConnDraw_Side_Legend(f, i);
         ConnDraw_Hidden_Outline(f, i);
         column_line(*f, r);

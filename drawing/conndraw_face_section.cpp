@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "anschluss_record.h"
+#include "conndraw.h"
 #include "conndraw_cleat.h"
 #include "conndraw_detail_frame.h"
 #include "conndraw_frame.h"
@@ -191,6 +192,17 @@ void ConnDraw_Detail_Pass(Anschluss_Record *record, int view, double scale, doub
         int option = detail_level >= 2 ? 14 : 6;
         if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 2) option = 18;
         else if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3) option = 22;
-        ConnDraw_Member_Details(slot4, fill4, &g, 0.0, 0.0, s, i, list, option, 0, r);
+        double right = ConnDraw_Member_Details(slot4, fill4, &g, 0.0, 0.0, s, i, list, option, 0, r);
+        right = std::max({right, r, 0.0});
+        // the bolted splice in the beam of a frame corner welded to its column
+        if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 1) {
+            const Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
+            if (sd.connection_type == ANSCHLUSS_WELDED && sd.beam_splice)
+                ConnDraw_End_Plate_Splice_Detail(slot4, fill4, &g, right, s, i, nullptr, list);
+        }
+        // the plan details of a cover-plate splice's sets in a row of their own below the row of
+        // the sections at the face, which ended its row
+        if (list && g.kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_COVER_PLATES)
+            ConnDraw_Cover_Plate_Details(record, scale, 0.0, list);
     }
 }

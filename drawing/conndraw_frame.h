@@ -65,6 +65,35 @@ void ConnDraw_Section_Views(ConnDraw_Frame *f);
 // The detail drawings of the side the drawing shows, after its graphic block is closed (none for
 // view 2). scale: the caller's scale argument; h: the main drawing's model mm per paper cm.
 void ConnDraw_Detail_Pass(Anschluss_Record *record, int view, double scale, double h, FILE *list, int detail_level);
+// The separation layer at the face of side i (every joint type), when thicker than 0.1 mm.
+void ConnDraw_Face_Layer(const ConnDraw_Frame *f, int i);
+// The frame corners' bolts of side i: the turned end-plate bolts of the inclined and the vertical
+// corner, and the head plate's welds and numbered bolt row.
+void ConnDraw_Corner_Bolts(const ConnDraw_Frame *f, int i);
+struct Anschluss_Geometry;
+// A splice whose beams are equal, whose cover-plate sets have equal halves and whose beams have no
+// height offset.
+bool ConnDraw_Symmetric_Splice(const Anschluss_Geometry *g);
+// The label switch of the splice views: set, the bolt size labels are left out (the record's
+// integer ahead of its template fastener).
+int ConnDraw_Splice_Label_Switch(const Anschluss_Record *r);
+// The cover plates of a splice in the elevation: the web plate with both bolt groups in plan view,
+// the flange plates edge-on with their bolts in side view.
+void ConnDraw_Splice_Plates(const ConnDraw_Frame *f);
+// The section views of a cover-plate splice in place of the column section: one view at x_c for a
+// symmetric splice, else "Träger links" at x_c and "Träger rechts" W + gap further right; y_0 the
+// top of the views.
+void ConnDraw_Splice_Sections(const ConnDraw_Frame *f, double x_c, double y_0, double W, double gap);
+// The bolted end-plate splice in the beam of side i of a frame corner of sub-kind 1.
+void ConnDraw_Beam_Splice(const ConnDraw_Frame *f, int i);
+// The head plate of the vertical frame corner at the face end of side i's beam, whose face has the
+// top corner (p0x, p0y) and the bottom corner (p1x, p1y).
+void ConnDraw_Head_Plate(const ConnDraw_Frame *f, int i, double p0x, double p0y, double p1x, double p1y);
+// The two beam stiffeners of side i above the column flanges (or at the haunch tips) of the joint
+// of kind 3 sub-kind 2.
+void ConnDraw_Head_Stiffeners(const ConnDraw_Frame *f, int i);
+// Fills the polygon in the colour pair k and returns to black.
+void ConnDraw_Fill_Pair(int pair, int n, const double *xs, const double *ys);
 // The dimension chains, the haunch-length text and the angle labels of side i.
 void ConnDraw_Dimensions(const ConnDraw_Frame *f, int i);
 // The transverse and diagonal stiffeners in the member of side i.

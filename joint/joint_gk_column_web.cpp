@@ -225,6 +225,8 @@ void gk2_stiffener(Joint_Component_Call *c, ColWeb_Compression_Record &r) {
 double column_end_distance(const Joint_Component_Call *c) {
     if (Anschluss_Program_Kind < 2 || !c->s->mirrored) return 0.0;
     const Anschluss_Side &S = side(c);
+    // e_1' of 0 is a column that goes on above the joint: no end nearby
+    if (S.column_end_distance <= 0.001) return 0.0;
     if (S.connection_type == ANSCHLUSS_WELDED) return S.column_end_distance;
     if (S.connection_type != ANSCHLUSS_END_PLATE) return 0.0;
     return std::max(0.0, S.column_end_distance + S.end_plate_overhang_top - S.edge_top);

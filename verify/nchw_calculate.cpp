@@ -26,6 +26,7 @@
 #include "nchw_results.h"
 #include "nchw_notes.h"
 #include "nchw_side_data.h"
+#include "nchw_splice_model.h"
 #include "nchw_strap.h"
 #include "nchw_summary.h"
 #include "nchw_transform.h"
@@ -107,6 +108,8 @@ struct Frame {
     int first_failed = -1;
     bool any_failure = false;
     bool computed_any = false;
+    const char *member = nullptr;       // the member word of the side verification
+    Anschluss_Record *splice = nullptr;  // the splice copy of a frame corner with a splice
     bool handed_over = false;  // copy_back() gave the caller the working copy's result array
 
     bool verify() const { return w->summary_switch != 0; }
@@ -143,6 +146,7 @@ struct Frame {
     bool data_check();
     void run_cases(FILE *l, int start, bool single);
     bool run_side(FILE *l, int i, int side, bool loaded);
+    bool run_splice(FILE *l, int i, int side, bool loaded);
     void case_failed(int i);
     void results_table();
     void final_result();
@@ -407,7 +411,7 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
             if (verify()) c->case_u_max = S.u_max = -1.0;
             failed = skip = true;
         }
-        if (!skip && verify() && g_seams.verify_side && g_seams.verify_side(w, side, c, sub_kind, nullptr, l, detail, sketch))
+        if (!skip && verify() && g_seams.verify_side && g_seams.verify_side(w, side, c, sub_kind, member, l, detail, sketch))
             failed = true;
         if (!skip && Anschluss_Stiffness_Switch(w) && Anschluss_Selection_Mode(w) <= 1 &&
             !(model == NCHW_MODEL_BEAM_SPLICE && type == ANSCHLUSS_WELDED)) {
@@ -436,6 +440,54 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         col.stiffener_distance = level_2;
     }
     if (l && (both || strap)) close_level(l);
+    return failed;
+}
+
+// The splice of a frame corner after the corner's side: its forces, heading, model line and
+// drawing, its data check, the side flow on the splice copy and the merge into the corner's side.
+// true when the splice's calculation failed; a data error only sets the error flag.
+bool Frame::run_splice(FILE *l, int i, int side, bool loaded) {
+    Anschluss_Record &Z = *splice;
+    const Oliprops_Record &p = w->print;
+    Z.print.result_detail = p.result_detail;
+    Nchw_Splice_Load_Case(&Z, model, i, &w->results[i].side[side]);
+    if (l) {
+        close_level(l);
+        heading(l, 16, Nchw_Splice_Heading(model, Z.geometry.right.connection_type));
+        if (p.result_detail >= 1) {
+            OList_Printf(l, "%sBerechnungsmodell:╬r Stützenstoß"_cp, Rec_Line_Prefix);
+            if (std::fabs(Z.geometry.right.beam_angle) > 0.1)
+                OList_Printf(l, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, Z.geometry.right.beam_angle);
+            OList_Printf(l, "\n");
+            if (p.graphic && p.sketches && g_draw)
+                scale = 0.1 * g_draw(&Z, side, p.drawing_scale > 0.1 ? scale : 0.0, -1, l, 0, 0);
+        }
+    }
+    const int error = g_seams.check_data ? g_seams.check_data(&Z, l, p.result_detail, Rec_Quiet_Mode ? 0 : 1) : 0;
+    if (error) {
+        if (l) {
+            OList_Printf(l, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n"_cp,
+                         Rec_Line_Prefix, Rec_Markup_Red(), Rec_Markup_Colour_End());
+            OList_Add_Space_Before(0.3);
+        }
+        w->input_error = 1;
+        close_level(l);
+        return false;
+    }
+    if (g_seams.prepare_side_data) g_seams.prepare_side_data(&Z);
+    Frame s{w, &Z, list};
+    s.app = app;
+    s.model = Nchw_Connection_Model(&Z.geometry, Anschluss_Beam_Joint_Switch(&Z));
+    s.base = base;
+    s.caller_detail = caller_detail;
+    s.message = message;
+    s.sketch = sketch;
+    s.member = model == NCHW_MODEL_CORNER_COLUMN_SPLICE ? "Stützen"_cp : nullptr;
+    s.saved[0] = Z.switch_e, s.saved[1] = Z.switch_s, s.saved[2] = Z.geometry.mnv_interaction;
+    s.saved[3] = Z.weld_check, s.saved[4] = Z.switch_c;
+    const bool failed = s.run_side(l, i, 0, loaded);
+    message = s.message;
+    Nchw_Splice_Merge(w, &Z, model, i, side);
     return failed;
 }
 
@@ -500,8 +552,11 @@ void Frame::run_cases(FILE *l, int start, bool single) {
             }
         }
         bool failed = false;
-        for (int side = 0; side < 2; ++side)
-            if (Anschluss_Side_In_Use(&g, side) && run_side(l, i, side, loaded)) failed = true;
+        for (int side = 0; side < 2; ++side) {
+            if (!Anschluss_Side_In_Use(&g, side)) continue;
+            if (run_side(l, i, side, loaded)) failed = true;
+            if (splice && run_splice(l, i, side, loaded)) failed = true;
+        }
         if (failed) case_failed(i);
         if (l) {
             close_level(l);
@@ -720,6 +775,7 @@ int Nchw_Calculate_And_Report(Anschluss_Record *record, FILE *list) {
         } else {
             f.message = Rec_Quiet_Mode ? 0 : 1;
             if (g_seams.prepare_side_data) g_seams.prepare_side_data(&W);
+            f.splice = Nchw_Splice_Build(&W, f.model, g_seams.check_data);
             f.run_cases(silent_first_pass ? nullptr : list, 0, false);
             if (f.any_failure) W.input_error = 1;
             f.results_table();

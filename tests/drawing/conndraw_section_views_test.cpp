@@ -20,6 +20,7 @@
 #include "vexowin_curob.h"
 #include "plat_cp850.h"
 #include "plot_records_test.h"
+#include "rec_version.h"
 #include "stream_capture.h"
 
 namespace {
@@ -317,6 +318,8 @@ TEST(ConnDrawSectionViews, RowCountsClampedToTheTable) {
 // off it gets the same results for a frame corner of sub-kind 3 with both sides.
 TEST(ConnDrawSectionViews, CalculationResultsDoNotDependOnTheDrawing) {
     CurOb_Set_Application_Number(181);
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;  // batch: the data check's messages go to the list only
     std::vector<double> u[2];
     for (int graphic : {0, 1}) {
         test_support::Work_Record w;
@@ -339,6 +342,7 @@ TEST(ConnDrawSectionViews, CalculationResultsDoNotDependOnTheDrawing) {
         }
     }
     EXPECT_EQ(u[0], u[1]);
+    Rec_Quiet_Mode = quiet;
     CurOb_Set_Application_Number(0);
 }
 

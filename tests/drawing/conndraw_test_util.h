@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
@@ -81,6 +82,53 @@ inline std::vector<double> row(const std::vector<Dimension> &dims, double y) {
 
 inline double centre(const std::vector<double> &v) {
     return (plot_records::Polygon::lo(v) + plot_records::Polygon::hi(v)) / 2;
+}
+
+// The values the dimensions show, in the order written.
+inline std::vector<double> labels(const plot_records::Records &rec) {
+    std::vector<double> out;
+    for (const Dimension &d : dimensions(rec)) out.push_back(d.value);
+    return out;
+}
+
+// How many of the values are x (to the label's 0.05).
+inline int count(const std::vector<double> &v, double x) {
+    int n = 0;
+    for (double a : v) n += std::fabs(a - x) < 0.051;
+    return n;
+}
+
+// IPE 300 to IPE 300, gap 10: web plate 300 x 200 with two groups of 2 x 3 M20, flange plates 500
+// long with groups of 2 x 1 per half.
+inline void cover_plate_splice(Anschluss_Record &r) {
+    Anschluss_Geometry &g = r.geometry;
+    conn_sketch_fixture::bracket(g);
+    g.kind = ANSCHLUSS_KIND_SPLICE;
+    g.bracket_fill = 0;
+    g.sides = ANSCHLUSS_SIDES_RIGHT;
+    g.right.connection_type = ANSCHLUSS_COVER_PLATES;
+    g.left.beam = g.right.beam;
+    g.splice_gap = 10;
+    Lasche_Init_Set(&g.plates_top, LASCHE_TOP_FLANGE);
+    Lasche_Init_Set(&g.plates_web, LASCHE_WEB);
+    Lasche_Init_Set(&g.plates_bottom, LASCHE_BOTTOM_FLANGE);
+    for (Lasche_Set *s : {&g.plates_top, &g.plates_web, &g.plates_bottom}) {
+        s->kind = 1;
+        s->inner_plates = 0;
+        s->outer.t = 10, s->outer.b = 150, s->outer.l = 500;
+        s->left.n_1 = 2, s->left.n_2 = 1;
+        s->left.e_1 = 40, s->left.p_1 = 70, s->left.e_2 = 35, s->left.p_2 = 0;
+        s->left.e_11 = 45, s->left.e_22 = 35;
+        conn_sketch_fixture::bolts_m20(s->left.fastener);
+        s->left.fastener.size = 6;
+        s->t_pack_o = s->t_pack_i = 0;
+        Lasche_Copy_Group(&s->left, &s->right);
+    }
+    Lasche_Set &w = g.plates_web;
+    w.outer.l = 300, w.outer.b = 200;
+    w.left.n_1 = 2, w.left.n_2 = 3, w.left.p_2 = 60, w.left.e_2 = 40, w.left.e_22 = 40;
+    Lasche_Copy_Group(&w.left, &w.right);
+    g.web_plates_offset = 0;
 }
 
 } // namespace conndraw_test

@@ -243,6 +243,18 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              s.haunched = 1, s.haunch_angle = 9, s.haunch_length = 900, s.haunch_flange_thickness = 10;
          },
          0},
+        {"inclined frame corner",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             r.geometry.bracket_fill = 0;
+             r.geometry.kind = ANSCHLUSS_KIND_FRAME, r.geometry.sub_kind = 3;
+             Anschluss_Side &s = r.geometry.right;
+             s.end_plate_inclination = 40;
+             // the joint plate from the column's far face down to 10 below the beam
+             s.end_plate_overhang_top = 0, s.end_plate_overhang_bottom = 10;
+             s.end_plate.l = 300 / std::cos(40 * 3.14159265358979323846 / 180) + 20;
+         },
+         0},
         {"column ending above the beam",
          [](Anschluss_Record &r) {
              bracket(r.geometry);

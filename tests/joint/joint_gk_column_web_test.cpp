@@ -212,6 +212,7 @@ TEST(JointGkColumnWeb, MirroredSideHandsTheColumnEndDistance) {
         {2, 1, ANSCHLUSS_WELDED, 35, 0, 0, 35},
         {2, 1, ANSCHLUSS_END_PLATE, 60, 80, 40, 100},
         {2, 1, ANSCHLUSS_END_PLATE, 10, 0, 40, 0},  // column end below the beam's top edge: 0
+        {2, 1, ANSCHLUSS_END_PLATE, 0, 80, 40, 0},  // the column goes on above the joint
         {2, 0, ANSCHLUSS_END_PLATE, 60, 80, 40, 0}, // the unmirrored model compresses the lower flange
         {1, 1, ANSCHLUSS_END_PLATE, 60, 80, 40, 0}, // the bracket program hands no length
         {2, 1, ANSCHLUSS_CLEATS, 60, 80, 40, 0},

@@ -1,0 +1,326 @@
+// Tests of the frame-corner elements of the elevation drawn on their own frame: the separation
+// layer, the numbered head-plate rows with their chains, the turned bolts and the packing of the
+// vertical corner, the head plate with its welds, the beam stiffeners of kind 3 sub-kind 2 and the
+// end-plate splice in the beam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "conndraw_extent.h"
+#include "conndraw_frame.h"
+#include "conndraw_test_util.h"
+#include "plot_records_test.h"
+
+namespace {
+
+using namespace conn_sketch_fixture;
+using plot_records::Records;
+
+// The labels of the dimensions (the text after a text-size record), as numbers.
+using conndraw_test::count;
+using conndraw_test::labels;
+
+// Filled polygons in a palette slot with a fill code.
+int fills(const Records &rec, int slot, int fill) {
+    int n = 0;
+    for (const plot_records::Polygon &p : rec.fills(slot)) n += p.fill == fill;
+    return n;
+}
+
+// One side of a frame corner drawn on a frame of its own at 1:10 (h = 100 mm per cm): the face at
+// x 600, the beam's top edge at y 300, a column 300 deep.
+struct Stage {
+    test_support::Work_Record w;
+    ConnDraw_Extent x{};
+    ConnDraw_Frame f{};
+    Anschluss_Geometry &g = w->geometry;
+    Stage(int kind, int sub_kind) {
+        bracket(g);
+        g.bracket_fill = 0;
+        g.kind = kind, g.sub_kind = sub_kind;
+        f.record = w.get();
+        f.extent = &x;
+        f.h = 100;
+        f.d = 3;
+        x.W = 1200, x.H = 1200, x.h_c = 300;
+        x.side[0].drawn = 1;
+        x.side[0].x_f = 600, x.side[0].y_t = 300;
+    }
+    template <class F> Records draw(F stage) {
+        return plot_records::draw([&](FILE *) {
+            ConnDraw_Refresh_Pairs();
+            stage(&f);
+        });
+    }
+};
+
+// The head plate of the vertical frame corner: 15 thick, bolts M20 of its own.
+void head_plate(Anschluss_Geometry &g, int n) {
+    g.strap_present = 0;
+    g.strap_thickness = 15;
+    g.strap_rows = n;
+    g.strap_edge_side = 30;
+    g.strap_edge_end = 50;
+    for (int k = 0; k < ANSCHLUSS_MAX_ROWS; ++k) g.strap_pitch[k] = 70 + k;
+    bolts_m20(g.strap_fastener);
+}
+
+int bolts_in(const Records &rec, int per_bolt) { return per_bolt ? fills(rec, 10, 59) / per_bolt : 0; }
+
+TEST(ConnDrawCornerParts, FaceLayerOnlyAboveATenthOfAMillimetre) {
+    for (double t : {0.05, 0.1, 8.0}) {
+        SCOPED_TRACE(t);
+        Stage st(ANSCHLUSS_KIND_BRACKET, 1);
+        Anschluss_Side &S = st.g.right;
+        S.layer_type = 1;
+        S.layer_plate.t = t, S.layer_plate.l = 360;
+        S.layer_edge_distance = 10;
+        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Face_Layer(f, 0); });
+        const std::vector<plot_records::Polygon> layer = rec.fills(13);
+        if (t <= 0.1) {
+            EXPECT_TRUE(layer.empty());
+            continue;
+        }
+        ASSERT_EQ(layer.size(), 1u);
+        EXPECT_EQ(layer[0].fill, 26);
+        EXPECT_NEAR(layer[0].width(), 8.0, 1e-9);
+        EXPECT_NEAR(layer[0].height(), 360.0, 1e-9);
+        // from the end plate's top (80 above the beam) less the edge distance
+        EXPECT_NEAR(layer[0].min_y(), 300 - 80 + 10, 1e-9);
+    }
+}
+
+TEST(ConnDrawCornerParts, HeadPlateRowNumbersEightBoltsAndDimensionsEveryPitch) {
+    // one bolt first, to know how many slot-10 polygons a bolt writes
+    Stage one(ANSCHLUSS_KIND_FRAME, 2);
+    one.g.right.rows = 0;
+    head_plate(one.g, 1);
+    const Records r1 = one.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
+    const int per_bolt = fills(r1, 10, 59);
+    ASSERT_GT(per_bolt, 0);
+
+    const struct {
+        int n;
+        int numbered;
+    } rows[] = {{10, 8}, {3, 3}, {0, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.n);
+        Stage st(ANSCHLUSS_KIND_FRAME, 2);
+        st.g.right.rows = 0;
+        head_plate(st.g, row.n);
+        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
+        EXPECT_EQ(bolts_in(rec, per_bolt), row.n);
+        for (int k = 1; k <= 10; ++k) EXPECT_EQ(rec.has_text(std::to_string(k)), k <= row.numbered) << k;
+        const std::vector<double> d = labels(rec);
+        if (row.n == 0) {
+            EXPECT_TRUE(d.empty());
+            continue;
+        }
+        // start to bolt 1, every pitch, last bolt to the reference level
+        ASSERT_EQ(int(d.size()), row.n + 1);
+        EXPECT_EQ(count(d, 50), 1);
+        for (int k = 0; k + 1 < row.n; ++k) EXPECT_EQ(count(d, 70 + k), 1) << k;
+    }
+}
+
+TEST(ConnDrawCornerParts, InclinedHeadPlateRowOfTheFrameCorner) {
+    // the head plate on the column head of sub-kind 1: the same numbers and chain along the plate
+    Stage st(ANSCHLUSS_KIND_FRAME, 1);
+    st.g.right.inclined = 1, st.g.right.beam_angle = 8;
+    head_plate(st.g, 9);
+    const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
+    EXPECT_TRUE(rec.has_text("8"));
+    EXPECT_FALSE(rec.has_text("9"));
+    const std::vector<double> d = labels(rec);
+    // the distance to bolt 1, eight pitches and the edge distance beyond the last bolt
+    ASSERT_EQ(d.size(), 10u);
+    EXPECT_EQ(count(d, 50), 1);
+    EXPECT_EQ(count(d, 30), 1);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(count(d, 70 + k), 1) << k;
+}
+
+TEST(ConnDrawCornerParts, HeadPlateBoltsTakeTheSideFastenerWithOneFastener) {
+    // a head-plate fastener with a bigger head than the side's; the number stands beside the head
+    const auto number_x = [](int common) {
+        Stage st(ANSCHLUSS_KIND_FRAME, 2);
+        st.g.right.rows = 0;
+        head_plate(st.g, 1);
+        st.g.strap_fastener.t_k = 40;
+        st.w->common_fastener = common;
+        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
+        for (const plot_records::Record &r : rec.all)
+            if ((r.code == 9 || r.code == 10) && r.text == "1") return r.values.at(0);
+        return 0.0;
+    };
+    // the side's bolts have a head of 13, no washer under the head: 27 mm further right
+    EXPECT_NEAR(number_x(1) - number_x(0), 27.0, 1e-6);
+}
+
+TEST(ConnDrawCornerParts, VerticalCornerPackingInThePackingSlot) {
+    for (double t_k : {0.0, 5.0}) {
+        SCOPED_TRACE(t_k);
+        Stage st(ANSCHLUSS_KIND_FRAME, 2);
+        Anschluss_Side &S = st.g.right;
+        st.g.strap_thickness = 0;
+        S.packing_present = t_k > 0;
+        S.packing_plate.t = t_k, S.packing_plate.l = 80;
+        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
+        // three rows; each packing in palette slot 2 with fill 59, never a screen colour
+        EXPECT_EQ(fills(rec, 2, 59), t_k > 0 ? 3 : 0);
+        EXPECT_GT(fills(rec, 10, 59), 0);
+    }
+}
+
+TEST(ConnDrawCornerParts, InclinedCornerTurnsItsEndPlateBolts) {
+    // the bolts of every row with bolts along the joint of the inclined corner (sub-kind 3); a row
+    // without bolts is passed over but still moves the next one by its pitch
+    const auto draw = [](int middle_row_bolts) {
+        Stage st(ANSCHLUSS_KIND_FRAME, 3);
+        Anschluss_Side &S = st.g.right;
+        S.end_plate_inclination = 20;
+        S.row_bolts[0] = S.row_bolts[2] = 2;
+        S.row_bolts[1] = middle_row_bolts;
+        return st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
+    };
+    const Records all = draw(2), two = draw(0);
+    const int per_bolt = fills(all, 10, 59) / 3;
+    ASSERT_GT(per_bolt, 0);
+    EXPECT_EQ(fills(all, 10, 59), 3 * per_bolt);
+    EXPECT_EQ(fills(two, 10, 59), 2 * per_bolt);
+    // the last row's bolt stands where it stands with all three rows
+    EXPECT_EQ(all.fills(10).back().x, two.fills(10).back().x);
+}
+
+TEST(ConnDrawCornerParts, HeadPlateBandWeldsAndThickness) {
+    const struct {
+        const char *name;
+        double t_h, a_1;
+        int effective;
+        bool band, welds;
+    } rows[] = {
+        {"thin plate", 0.1, 5, 1, false, false},
+        {"welded", 15, 5, 1, true, true},
+        {"throat above the plate", 15, 14.9995, 1, true, false},
+        {"no switch", 15, 5, 0, true, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Stage st(ANSCHLUSS_KIND_FRAME, 2);
+        st.g.strap_thickness = row.t_h;
+        st.g.strap_weld_flange = row.a_1;
+        st.g.strap_weld_web = 4;
+        st.g.head_plate_effective = row.effective;
+        st.g.head_plate_position = 1;
+        const Records rec =
+            st.draw([](ConnDraw_Frame *f) { ConnDraw_Head_Plate(f, 0, 600, 300, 600, 600); });
+        const std::vector<plot_records::Polygon> band = rec.fills(6);
+        EXPECT_EQ(band.size(), row.band ? 1u : 0u);
+        if (row.band) {
+            EXPECT_NEAR(band[0].width(), 15.0, 1e-9);
+            // between the flanges' inner faces
+            EXPECT_NEAR(band[0].height(), 300 - 2 * st.g.right.beam.t_o, 1e-6);
+            const std::vector<double> d = labels(rec);
+            EXPECT_EQ(count(d, 15), 1);
+        } else {
+            EXPECT_TRUE(labels(rec).empty());
+        }
+        // four weld triangles at the two corners; their marks "a5" and the web's "a4"
+        EXPECT_EQ(rec.fills(2).size(), row.welds ? 4u : 0u);
+        EXPECT_EQ(rec.has_text("a5"), row.welds);
+    }
+}
+
+TEST(ConnDrawCornerParts, HeadPlateEndingAtItsLength) {
+    Stage st(ANSCHLUSS_KIND_FRAME, 2);
+    st.g.strap_thickness = 15;
+    st.g.strap_weld_flange = 5;
+    st.g.head_plate_closed = 1;
+    st.g.head_plate_length = 120;
+    st.g.head_plate_position = 1;
+    const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Head_Plate(f, 0, 600, 300, 600, 600); });
+    ASSERT_EQ(rec.fills(6).size(), 1u);
+    EXPECT_NEAR(rec.fills(6)[0].height(), 120.0, 1e-9);
+    // only the top corner welded
+    EXPECT_EQ(rec.fills(2).size(), 2u);
+}
+
+TEST(ConnDrawCornerParts, KindThreeStiffeners) {
+    const struct {
+        double L_st;
+        int far_edges;  // edges drawn per stiffener
+    } rows[] = {{0, 2}, {150, 3}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.L_st);
+        Stage st(ANSCHLUSS_KIND_HEAD, 2);
+        Anschluss_Side &S = st.g.right;
+        S.stiffeners = 1;
+        S.stiffener_plate.t = 12, S.stiffener_plate.l = row.L_st;
+        S.stiffener_weld_flange = 5, S.stiffener_weld_web = 4;
+        S.connection_type = ANSCHLUSS_WELDED;
+        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Head_Stiffeners(f, 0); });
+        const std::vector<plot_records::Polygon> plates = rec.fills(15);
+        ASSERT_EQ(plates.size(), 2u);
+        // without a stored length the plate spans the clear web
+        const double L = row.L_st > 0 ? row.L_st : 300 - 2 * S.beam.t_o;
+        for (const plot_records::Polygon &p : plates) EXPECT_NEAR(p.height(), L, 1e-6);
+        // above the middle of the far flange (25 thick here: the HE-B's 19) and the near one
+        EXPECT_NEAR(plates[0].x[0] + 6, 600 - 300 + 9.5, 1e-6);
+        EXPECT_NEAR(plates[1].x[0] + 6, 600 - 9.5, 1e-6);
+        // the far thickness dimension on side code 2, the near one on -2: both 12
+        EXPECT_EQ(count(labels(rec), 12), 2);
+        // four flange welds per stiffener
+        EXPECT_EQ(rec.fills(2).size(), 8u);
+        EXPECT_TRUE(rec.has_text("a4"));
+    }
+}
+
+TEST(ConnDrawCornerParts, EndPlateSpliceInTheBeam) {
+    const struct {
+        const char *name;
+        double angle, t_f, a_fo;
+        int dims;        // dimensions of the splice
+        int packings;    // per row
+        int top_welds;   // weld triangles at the top flange
+    } rows[] = {
+        {"horizontal", 0, 0, 4, 1, 0, 4},
+        {"inclined 10 degrees", 10, 0, 4, 2, 0, 4},
+        {"packing", 0, 6, 4, 1, 1, 4},
+        {"throat equal to the flange", 0, 0, 10.7, 1, 0, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Stage st(ANSCHLUSS_KIND_FRAME, 1);
+        Anschluss_Side &S = st.g.right;
+        S.connection_type = ANSCHLUSS_WELDED;
+        S.inclined = row.angle > 0, S.beam_angle = row.angle;
+        S.beam_splice = 1;
+        S.haunch_length = 800;
+        S.beam_splice_plate.t = 20, S.beam_splice_plate.l = 360;
+        S.beam_splice_edge_top = 60, S.beam_splice_pitch = 200;
+        S.beam_splice_extra[0] = row.a_fo, S.beam_splice_extra[1] = 0, S.beam_splice_extra[2] = 0;
+        S.packing_present = row.t_f > 0;
+        S.packing_plate.t = row.t_f, S.packing_plate.l = 60;
+        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Beam_Splice(f, 0); });
+        const std::vector<double> d = labels(rec);
+        EXPECT_EQ(int(d.size()), row.dims);
+        EXPECT_EQ(count(d, 20), 1);
+        // the two end plates
+        EXPECT_EQ(rec.fills(16).size(), 2u);
+        // two bolt rows; with a packing a plate in slot 2 per row
+        std::vector<plot_records::Polygon> bolts = rec.fills(10);
+        ASSERT_EQ(bolts.size(), 2u);
+        // the shank through both plates and the packing: 2 t_p + t_f
+        EXPECT_NEAR(bolts[0].width(), (40 + row.t_f) * std::cos(row.angle * M_PI / 180) +
+                                          S.bolts.d * std::sin(row.angle * M_PI / 180), 1e-6);
+        EXPECT_EQ(fills(rec, 2, 59), 2 * row.packings);
+        // the top-flange weld triangles and their mark
+        EXPECT_EQ(int(rec.fills(2).size()) - fills(rec, 2, 59) > 0, row.top_welds > 0);
+        EXPECT_EQ(rec.has_text("a" + std::to_string(int(row.a_fo))), row.top_welds > 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// The frame-corner and splice drawings as a person sees them: a cover-plate splice (elevation with
+// its plates, the two section views of unequal halves and the three plan details) and a vertical
+// frame corner with its head plate and numbered bolt row are written into a list, the renderer
+// draws the page, and the picture is compared with the golden one within a tolerance. When the
+// drawing changes on purpose, `BRACKET_UPDATE_GOLDEN=1 build/tests/test_drawing
+// --gtest_filter='ConnDrawPeripheryPicture*'` rewrites the two pictures in tests/drawing/fixtures.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "conndraw.h"
+#include "conndraw_extent.h"
+#include "conndraw_frame.h"
+#include "conndraw_test_util.h"
+#include "plot_dimension.h"
+#include "plot_groups.h"
+#include "plot_stream.h"
+#include "png_golden.h"
+#include "temp_dir.h"
+#include "vexogrft_render.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace conn_sketch_fixture;
+
+// Renders the list's first page and compares it with the golden picture of that name.
+void expect_golden_page(const std::string &list, const std::string &name) {
+    const std::string png = fs::path(list).replace_extension(".png").string();
+    png_golden::expect_matches(list, 0, png, std::string(TEST_FIXTURES) + "/" + name);
+}
+
+// The splice of the parts' tests with unequal halves: IPE 300 to IPE 270, plates 480 long and 12
+// thick (the web plates 8), a packing of 3 mm at the top flange of the left beam.
+void splice(Anschluss_Record &r) {
+    conndraw_test::cover_plate_splice(r);
+    Anschluss_Geometry &g = r.geometry;
+    g.left.beam = i_section(270, 6.6, 135, 10.2, 15);
+    r.common_fastener = 0;
+    for (Lasche_Set *s : {&g.plates_top, &g.plates_web, &g.plates_bottom}) {
+        s->outer.t = 12, s->outer.l = 480;
+        s->w_1 = 90, s->w_2 = 80;
+    }
+    g.plates_top.t_pack_o = -3;
+    g.plates_web.outer.t = 8, g.plates_web.outer.l = 300;
+}
+
+TEST(ConnDrawPeripheryPicture, CoverPlateSpliceAsGolden) {
+    const std::string dir = test_support::make_temp_dir("splice_picture");
+    const std::string list = dir + "/splice.OLI";
+    test_support::Work_Record w;
+    splice(*w.r);
+    FILE *f = std::fopen(list.c_str(), "w");
+    ASSERT_TRUE(f);
+    const double h = ConnDraw_Draw_Connection(w.get(), 0, 0, 20.0, -1, f, 0, 0);
+    ASSERT_GT(h, 0);
+    // the section views in a block of their own, at the drawing's scale
+    ConnDraw_Extent x;
+    ASSERT_EQ(ConnDraw_Measure(w.get(), 0, nullptr, &x), 0);
+    ConnDraw_Frame fr{};
+    fr.record = w.get(), fr.extent = &x, fr.h = h, fr.d = 3;
+    const double m = 1.0 / h;
+    Plot_Begin_Graphic(f, -0.4 * h, x.H + 1.8 * h, 2 * 150 + 400 + 2.4 * h, -1.2 * h, m, m, 0.0, nullptr);
+    Plot_Set_Colour_Mode(1);
+    Plot_Begin_Group();
+    ConnDraw_Default_Records(f);
+    Plot_Set_Dimension_Style(8);
+    ConnDraw_Splice_Sections(&fr, 75, x.side[0].y_t, 150, 400);
+    Plot_End_Group();
+    std::fprintf(f, " -1\n");
+    Plot_State.stream = nullptr;
+    std::fclose(f);
+    expect_golden_page(list, "conndraw_cover_plate_splice.png");
+}
+
+TEST(ConnDrawPeripheryPicture, VerticalFrameCornerAsGolden) {
+    const std::string dir = test_support::make_temp_dir("corner_picture");
+    const std::string list = dir + "/corner.OLI";
+    test_support::Work_Record w;
+    Anschluss_Geometry &g = w->geometry;
+    bracket(g);
+    g.bracket_fill = 0;
+    g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 2;
+    Anschluss_Side &S = g.right;
+    S.connection_type = ANSCHLUSS_END_PLATE;
+    S.end_plate_overhang_top = 20;
+    S.rows = 2;
+    S.row_bolts[0] = S.row_bolts[1] = 2;
+    S.pitch[0] = 160;
+    S.bolts.size = 6;  // M20
+    S.packing_present = 1;
+    S.packing_plate.t = 5, S.packing_plate.l = 60;
+    g.strap_present = 0;
+    g.strap_thickness = 15;
+    g.strap_weld_flange = 5, g.strap_weld_web = 4;
+    g.head_plate_effective = 1;
+    g.head_plate_position = 1;
+    g.strap_rows = 4;
+    g.strap_edge_side = 320, g.strap_edge_end = 40;
+    for (double &p : g.strap_pitch) p = 70;
+    bolts_m20(g.strap_fastener);
+    w->common_fastener = 0;
+    FILE *f = std::fopen(list.c_str(), "w");
+    ASSERT_TRUE(f);
+    ASSERT_GT(ConnDraw_Draw_Connection(w.get(), 0, 0, 10.0, -1, f, 2, 0), 0);
+    Plot_State.stream = nullptr;
+    std::fclose(f);
+    expect_golden_page(list, "conndraw_vertical_frame_corner.png");
+}
+
+} // namespace

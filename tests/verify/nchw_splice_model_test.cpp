@@ -1,0 +1,354 @@
+// The splice model of frame corners: the splice copy of a beam splice and of a column splice, the
+// forces a case takes, the merge into the corner's results, and the splice's chapter and results
+// in whole calculations with faked side steps and with the real ones.
+#include "nchw.h"
+#include "nchw_calc_steps.h"
+#include "nchw_calculate.h"
+#include "nchw_splice_model.h"
+
+#include "anschluss_work_record.h"
+#include "conn_sketch_fixture.h"
+#include "olist_heading.h"
+#include "olist_listing.h"
+#include "plat_cp850.h"
+#include "profile_record.h"
+#include "program_state.h"
+#include "rec_version.h"
+#include "vexowin_curob.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+using test_support::Work_Record;
+
+namespace {
+
+const double kTan10 = std::tan(10.0 * 0.017453292519943295);
+
+bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+// A frame corner of sub-kind 1 with a welded right side whose beam carries an end-plate splice:
+// plate 15 thick, e2 40, e_o 50, p 100, welds 4, 5 and 6; two cases in the axes array.
+void beam_splice_corner(Anschluss_Record &r) {
+    Last_Alloc_Cases(&r.loads, 2, 1);
+    std::snprintf(r.loads.cases_axes[0].name, LAST_NAME_SIZE, "%s", "Eigengewicht");
+    std::snprintf(r.loads.cases_axes[1].name, LAST_NAME_SIZE, "%s", "Schnee");
+    for (int i = 0; i < 2; ++i) r.loads.cases_axes[i].values[1] = 20e6 * (i + 1);
+    Anschluss_Geometry &g = r.geometry;
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 1;
+    g.sides = ANSCHLUSS_SIDES_RIGHT;
+    Anschluss_Side &S = g.right;
+    S.connection_type = ANSCHLUSS_WELDED;
+    S.beam_angle = 5, S.haunch_angle = 12;
+    S.stiffeners = 1, S.web_plate_count = 1;
+    S.beam_splice = 1;
+    S.beam_splice_plate.t = 15, S.beam_splice_plate.b = 160, S.beam_splice_plate.l = 360;
+    S.beam_splice_edge_side = 40, S.beam_splice_edge_top = 50, S.beam_splice_pitch = 100;
+    S.beam_splice_extra[0] = 4, S.beam_splice_extra[1] = 5, S.beam_splice_extra[2] = 6;
+    S.end_plate_overhang_top = 30, S.end_plate_overhang_bottom = 25;
+    r.switch_r = 1;  // the joint in the beam is verified
+    r.print.result_detail = 1;
+    r.print.graphic = 0;
+    r.print.annex_parameters = r.print.rules = 0;
+}
+
+// A frame corner of sub-kind 3 (column splice) at a splice angle of 10 degrees.
+void column_splice_corner(Anschluss_Record &r, int type) {
+    beam_splice_corner(r);
+    Anschluss_Geometry &g = r.geometry;
+    g.sub_kind = 3;
+    g.right.beam_splice = 0;
+    g.right.connection_type = type;
+    g.right.end_plate_inclination = 10;
+    g.right.end_plate.t = 20;
+    g.intermediate_plate.t = 12;
+    g.intermediate_overhang_top = 15, g.intermediate_overhang_bottom = 18;
+}
+
+TEST(SpliceModel, BeamSpliceIsAnEndPlateSpliceOfTwoRows) {
+    Work_Record w;
+    beam_splice_corner(*w.r);
+    w->switch_c = w->switch_n = w->switch_l = w->switch_m = w->switch_r = 1;
+    w->loaded_cases = 2;
+    const Anschluss_Record *Z = Nchw_Splice_Build(w.get(), NCHW_MODEL_FRAME_CORNER_SPLICE, nullptr);
+    ASSERT_NE(Z, nullptr);
+    const Anschluss_Side &S = Z->geometry.right;
+    EXPECT_EQ(Z->geometry.kind, ANSCHLUSS_KIND_SPLICE);
+    EXPECT_EQ(S.connection_type, ANSCHLUSS_END_PLATE);
+    EXPECT_EQ(S.rows, 2);
+    EXPECT_EQ(S.tension_rows_top, 2);
+    EXPECT_EQ(S.tension_rows_bottom, 2);
+    EXPECT_EQ(S.end_plate.t, 15);
+    EXPECT_EQ(S.end_plate.l, 360);
+    EXPECT_EQ(S.end_plate_overhang_top, 0);
+    EXPECT_EQ(S.end_plate_overhang_bottom, 0);
+    EXPECT_EQ(S.column_end_distance, 0);
+    EXPECT_EQ(S.edge_side, 40);
+    EXPECT_EQ(S.edge_top, 50);
+    EXPECT_EQ(S.pitch[0], 100);
+    EXPECT_EQ(S.weld_top.a, 4);
+    EXPECT_EQ(S.weld_web.a, 5);
+    EXPECT_EQ(S.weld_bottom.a, 6);
+    EXPECT_EQ(S.beam_angle, 0);
+    EXPECT_EQ(S.haunch_angle, 0);
+    EXPECT_EQ(S.beam_splice, 0);
+    EXPECT_EQ(S.stiffeners, 0);
+    EXPECT_EQ(S.web_plate_count, 0);
+    // stiffness, shear panel, buckling, stiffeners and beam joint off; the elastic tension zone on
+    EXPECT_EQ(Z->switch_c + Z->switch_n + Z->switch_l + Z->switch_m + Z->switch_r, 0);
+    EXPECT_EQ(Z->geometry.geometry_switch_w, 1);
+    // the cases: reference kind 2, the working names in the third array
+    EXPECT_EQ(Z->loads.kind, 2);
+    ASSERT_EQ(Z->loads.count, 2);
+    EXPECT_STREQ(Z->loads.cases_normal[0].name, "Eigengewicht");
+    EXPECT_STREQ(Z->loads.cases_normal[1].name, "Schnee");
+    EXPECT_EQ(Z->loaded_cases, 2);
+    // the working copy is not changed
+    EXPECT_EQ(w->geometry.kind, ANSCHLUSS_KIND_FRAME);
+    EXPECT_EQ(Nchw_Splice_Build(w.get(), NCHW_MODEL_FRAME_CORNER, nullptr), nullptr);
+}
+
+TEST(SpliceModel, ComponentMethodSwitchedOnWhenNeitherMethodIs) {
+    Work_Record w;
+    beam_splice_corner(*w.r);
+    w->switch_e = w->switch_s = w->switch_h = 0;
+    const Anschluss_Record *Z = Nchw_Splice_Build(w.get(), NCHW_MODEL_FRAME_CORNER_SPLICE, nullptr);
+    EXPECT_EQ(Z->switch_e, 1);
+    EXPECT_EQ(Z->switch_h, 1);
+    w->switch_s = 1;
+    Z = Nchw_Splice_Build(w.get(), NCHW_MODEL_FRAME_CORNER_SPLICE, nullptr);
+    EXPECT_EQ(Z->switch_e, 0);
+    EXPECT_EQ(Z->switch_h, 0);
+}
+
+TEST(SpliceModel, ColumnSpliceTurnsThePlatesBySpliceAngle) {
+    const struct {
+        int type;
+        double top, bottom;  // overhangs expected
+    } rows[] = {
+        // end plate t_p 20: 20 tan 10 = 3.53 mm
+        {ANSCHLUSS_END_PLATE, 30 + 20 * kTan10, 25 - 20 * kTan10},
+        // welded with an intermediate plate 12 thick: 6 tan 10 = 1.06 mm
+        {ANSCHLUSS_WELDED, 15 + 6 * kTan10, 18 - 6 * kTan10},
+    };
+    EXPECT_NEAR(20 * kTan10, 3.53, 0.005);
+    EXPECT_NEAR(6 * kTan10, 1.06, 0.005);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.type);
+        Work_Record w;
+        column_splice_corner(*w.r, row.type);
+        w->geometry.column.section.h = 333;
+        const Anschluss_Record *Z = Nchw_Splice_Build(w.get(), NCHW_MODEL_CORNER_COLUMN_SPLICE, nullptr);
+        ASSERT_NE(Z, nullptr);
+        const Anschluss_Geometry &g = Z->geometry;
+        EXPECT_EQ(g.kind, ANSCHLUSS_KIND_FRAME);
+        EXPECT_EQ(g.right.beam.h, 333);
+        EXPECT_DOUBLE_EQ(g.right.beam_angle, -10);
+        EXPECT_DOUBLE_EQ(g.right.haunch_angle, -10);
+        if (row.type == ANSCHLUSS_END_PLATE) {
+            EXPECT_NEAR(g.right.end_plate_overhang_top, row.top, 1e-9);
+            EXPECT_NEAR(g.right.end_plate_overhang_bottom, row.bottom, 1e-9);
+            EXPECT_EQ(g.intermediate_overhang_top, 15);
+        } else {
+            EXPECT_NEAR(g.intermediate_overhang_top, row.top, 1e-9);
+            EXPECT_NEAR(g.intermediate_overhang_bottom, row.bottom, 1e-9);
+            EXPECT_EQ(g.right.end_plate_overhang_top, 30);
+        }
+    }
+}
+
+TEST(SpliceModel, CaseForcesAndMerge) {
+    Work_Record w;
+    column_splice_corner(*w.r, ANSCHLUSS_END_PLATE);
+    Anschluss_Record *Z = Nchw_Splice_Build(w.get(), NCHW_MODEL_CORNER_COLUMN_SPLICE, nullptr);
+    Anschluss_Side_Result s{};
+    s.n_d = 1000, s.v_d = 2000, s.m_d = 3e6, s.n_v_d = 7, s.v_v_d = 8, s.m_v_d = 9e6;
+    s.mirrored = 1;
+    Nchw_Splice_Load_Case(Z, NCHW_MODEL_CORNER_COLUMN_SPLICE, 1, &s);
+    const double *v = Z->loads.cases_normal[1].values;
+    // N, M, V; V and M turned back for a mirrored side
+    EXPECT_EQ(v[0], 1000);
+    EXPECT_EQ(v[1], -3e6);
+    EXPECT_EQ(v[2], -2000);
+    Nchw_Splice_Load_Case(Z, NCHW_MODEL_FRAME_CORNER_SPLICE, 0, &s);
+    v = Z->loads.cases_normal[0].values;
+    EXPECT_EQ(v[0], 7);
+    EXPECT_EQ(v[1], 9e6);
+    EXPECT_EQ(v[2], 8);
+
+    w.zero_results();
+    const struct {
+        double corner, splice, merged;
+    } rows[] = {{0.4, 0.7, 0.7}, {0.8, 0.7, 0.8}, {0.8, -1.0, -1.0}, {-1.0, 0.7, -1.0}};
+    for (const auto &row : rows) {
+        w->results[0].case_u_max = row.corner;
+        Z->results[0].case_u_max = row.splice;
+        Z->results[0].side[0].u_max = row.splice;
+        Z->results[0].side[0].status = 0x10;
+        w->results[0].case_status = 0x1;
+        Z->results[0].side[0].u_sigma_b = 0.3, Z->results[0].side[0].u_sigma_b2 = 0.2;
+        Nchw_Splice_Merge(w.get(), Z, NCHW_MODEL_CORNER_COLUMN_SPLICE, 0, 0);
+        EXPECT_EQ(w->results[0].case_u_max, row.merged);
+        EXPECT_EQ(w->results[0].case_status, 0x11);
+        EXPECT_EQ(w->results[0].side[0].verification_value, row.splice);
+        EXPECT_EQ(Z->results[0].side[0].u_sigma_c, 0.3);
+        EXPECT_EQ(Z->results[0].side[0].u_sigma_c2, 0.2);
+        EXPECT_EQ(Z->results[0].side[0].u_sigma_b, 0.0);
+    }
+}
+
+TEST(SpliceModel, Headings) {
+    EXPECT_EQ(plat::cp850_to_utf8(Nchw_Splice_Heading(NCHW_MODEL_FRAME_CORNER_SPLICE, ANSCHLUSS_WELDED)),
+              "Stirnblechstoß");
+    EXPECT_EQ(plat::cp850_to_utf8(Nchw_Splice_Heading(NCHW_MODEL_CORNER_COLUMN_SPLICE, ANSCHLUSS_WELDED)),
+              "Stützenstoß");
+    EXPECT_EQ(plat::cp850_to_utf8(Nchw_Splice_Heading(NCHW_MODEL_CORNER_COLUMN_SPLICE, ANSCHLUSS_END_PLATE)),
+              "Stirnblechstoß (Stütze)");
+}
+
+// Fake side steps that tell the splice copy (kind 1, or the beam turned by -10 degrees) from the
+// corner: the corner gets 0.5, the splice the utilisation set; the splice's data check may fail.
+struct Fake {
+    double splice_u = 0.9;
+    int splice_check = 0;
+    int splice_runs = 0;
+    std::string member;
+};
+Fake *fake = nullptr;
+
+bool is_splice(const Anschluss_Record *w) { return w == Nchw_Splice_Record(); }
+int fake_check(Anschluss_Record *w, FILE *list, int, int) { return list && is_splice(w) ? fake->splice_check : 0; }
+int fake_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int, const char *member, FILE *, int, int) {
+    double u = 0.5;
+    if (is_splice(w)) {
+        ++fake->splice_runs;
+        u = fake->splice_u;
+        fake->member = member ? plat::cp850_to_utf8(member) : "";
+    }
+    c->side[side].u_max = u;
+    c->case_u_max = u < -0.001 ? u : std::max(c->case_u_max, u);
+    return u < -0.001 ? 1 : 0;
+}
+
+struct SpliceCalc : ::testing::Test {
+    Fake f;
+    int app_before = CurOb_Application_Number();
+    void SetUp() override {
+        fake = &f;
+        Nchw_Calc_Seams s{};
+        s.check_data = fake_check;
+        s.verify_side = fake_verify;
+        Nchw_Set_Calc_Seams(&s);
+        CurOb_Set_Application_Number(181);
+        OList_Heading_Level = 1;
+    }
+    void TearDown() override {
+        Nchw_Set_Calc_Seams(nullptr);
+        CurOb_Set_Application_Number(app_before);
+        fake = nullptr;
+    }
+    static std::string run(Work_Record &w) {
+        test_support::Listing l;
+        Nchw_Calculate_And_Report(w.get(), l.f);
+        return plat::cp850_to_utf8(l.text());
+    }
+};
+
+TEST_F(SpliceCalc, BeamSpliceEntersTheCase) {
+    Work_Record w;
+    beam_splice_corner(*w.r);
+    w->keep_settings = 1;
+    w->print.result_detail = 1;
+    const std::string text = run(w);
+    EXPECT_EQ(f.splice_runs, 2);
+    EXPECT_EQ(f.member, "");
+    EXPECT_TRUE(has(text, "Stirnblechstoß")) << text;
+    EXPECT_TRUE(has(text, "Berechnungsmodell:╬r Stützenstoß"));
+    ASSERT_NE(w->results, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(w->results[i].case_u_max, 0.9);
+        EXPECT_DOUBLE_EQ(w->results[i].side[0].verification_value, 0.9);
+        EXPECT_DOUBLE_EQ(w->results[i].side[0].u_max, 0.5);
+    }
+    EXPECT_DOUBLE_EQ(w->u_max_all, 0.9);
+    EXPECT_EQ(w->input_error, 0);
+}
+
+TEST_F(SpliceCalc, FailedSpliceFailsTheCase) {
+    Work_Record w;
+    beam_splice_corner(*w.r);
+    w->keep_settings = 1;
+    f.splice_u = -1.0;
+    const std::string text = run(w);
+    EXPECT_EQ(w->input_error, 1);
+    EXPECT_EQ(w->results[0].case_u_max, -1.0);
+    EXPECT_TRUE(has(text, "Lk 1, Lk 2") || has(text, "Lk 1,Lk 2") || has(text, "Lk 2")) << text;
+}
+
+TEST_F(SpliceCalc, SpliceDataErrorKeepsTheCorner) {
+    Work_Record w;
+    beam_splice_corner(*w.r);
+    w->keep_settings = 1;
+    f.splice_check = 1;
+    const std::string text = run(w);
+    EXPECT_EQ(f.splice_runs, 0);
+    EXPECT_EQ(w->input_error, 1);
+    EXPECT_TRUE(has(text, "Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"));
+    // the corner part stays computed
+    EXPECT_DOUBLE_EQ(w->results[0].side[0].u_max, 0.5);
+    EXPECT_DOUBLE_EQ(w->results[0].case_u_max, 0.5);
+}
+
+TEST_F(SpliceCalc, ColumnSpliceHeadingsAndMemberWord) {
+    for (int type : {ANSCHLUSS_WELDED, ANSCHLUSS_END_PLATE}) {
+        SCOPED_TRACE(type);
+        f.splice_runs = 0;
+        Work_Record w;
+        column_splice_corner(*w.r, type);
+        w->keep_settings = 1;
+        const std::string text = run(w);
+        EXPECT_EQ(f.splice_runs, 2);
+        EXPECT_EQ(f.member, "Stützen");
+        EXPECT_EQ(has(text, "Stirnblechstoß (Stütze)"), type == ANSCHLUSS_END_PLATE);
+        EXPECT_EQ(has(text, "Stützenstoß"), true);
+    }
+}
+
+// The real side flow: a frame corner with a beam splice is verified with its splice, which
+// gives the side a splice utilisation of its own.
+TEST(SpliceRealFlow, BeamSpliceOfFrameCorner) {
+    Nchw_Set_Calc_Seams(nullptr);
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    const int app = CurOb_Application_Number();
+    CurOb_Set_Application_Number(181);
+    Work_Record w;
+    conn_sketch_fixture::bracket(w->geometry);
+    w->geometry.bracket_fill = 0;
+    beam_splice_corner(*w.r);
+    w->geometry.right.beam_splice_plate.b = 150, w->geometry.right.beam_splice_plate.l = 300;
+    w->geometry.right.beam_splice_edge_side = 35, w->geometry.right.beam_splice_edge_top = 50;
+    w->geometry.right.haunch_length = 600;
+    conn_sketch_fixture::bolts_m20(w->geometry.right.bolts);
+    w->geometry.right.beam_angle = 0, w->geometry.right.haunch_angle = 0;
+    w->geometry.right.stiffeners = 0, w->geometry.right.web_plate_count = 0;
+    w->geometry.right.weld_top.a = w->geometry.right.weld_bottom.a = 7;
+    w->geometry.right.weld_web.a = 5;
+    w->geometry.tension_plate.t = 20, w->geometry.tension_plate.b = 300, w->geometry.tension_plate.l = 400;
+    test_support::Listing l;
+    OList_Heading_Level = 1;
+    Nchw_Calculate_And_Report(w.get(), l.f);
+    const std::string text = plat::cp850_to_utf8(l.text());
+    CurOb_Set_Application_Number(app);
+    Rec_Quiet_Mode = quiet;
+    ASSERT_EQ(Nchw_Connection_Model(&w->geometry, 1), NCHW_MODEL_FRAME_CORNER_SPLICE);
+    EXPECT_TRUE(has(text, "Stirnblechstoß")) << text.substr(0, 4000);
+    ASSERT_NE(w->results, nullptr);
+    EXPECT_GT(std::fabs(w->results[1].side[0].verification_value), 0.0) << text;
+}
+
+} // namespace
