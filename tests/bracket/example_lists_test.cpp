@@ -221,9 +221,9 @@ TEST(ExampleLists, TheSameInputGivesTheSameList) {
     EXPECT_TRUE(a.oli == b.oli) << "two runs of K002 differ";
 }
 
-// The section views of the connection drawing are drawn by a part of the drawing still being
-// built; enable this once they are.
-TEST(ExampleLists, DISABLED_TheInputDrawingHoldsTheSectionViews) {
+// The drawing of the input protocol holds the section views of the sides: A-A of the right one,
+// B-B of the left one.
+TEST(ExampleLists, TheInputDrawingHoldsTheSectionViews) {
     for (Example which : {Example::K001, Example::K002}) {
         const Example_List l = run_example(which, "example_sections");
         ASSERT_EQ(l.status, 1);

@@ -62,10 +62,9 @@ TEST(KonsoleDrawingPicture, ExampleConnectionAsGolden) {
                                std::string(TEST_FIXTURES) + "/konsole_example_drawing.png", 0.1);
 }
 
-// The drawings of the two bundled examples. The section views of the connection drawing are drawn
-// by a part of the drawing still being built; enable this once they are, with the goldens written
-// by BRACKET_UPDATE_GOLDEN=1.
-TEST(KonsoleDrawingPicture, DISABLED_BundledExamplesAsGolden) {
+// The drawings of the two bundled examples with their section views (goldens
+// tests/bracket/fixtures/example_K00N_drawing.png, rewritten by BRACKET_UPDATE_GOLDEN=1).
+TEST(KonsoleDrawingPicture, BundledExamplesAsGolden) {
     using example_components::Example;
     for (Example which : {Example::K001, Example::K002}) {
         const std::string name = example_components::name(which);
