@@ -118,14 +118,16 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     // The section view of each drawn side stands beside the elevation with room for its chains.
     double view_w[2] = {0.0, 0.0};
     int views = 0;
+    const int k = std::max(1, ConnDraw_Splice_Section_Count(&g));  // a splice of unequal halves has two
     for (int i = 0; i < 2; ++i)
-        if (ConnDraw_Side_Drawn(g.sides, view, i) && (view_w[i] = ConnDraw_Section_View_Width(&g, i)) > 0.001) ++views;
+        if (ConnDraw_Side_Drawn(g.sides, view, i) && (view_w[i] = ConnDraw_Section_View_Width(&g, i)) > 0.001)
+            views += i == 0 ? k : 1;
     const double room = 2.4;  // paper cm beside a view: its vertical chains and the margin
     const double paper_w = std::max(1.0, 16.0 - 0.8 - 0.6 * n - room * views);
 
     const bool given = scale > 0.001;
     const double m = given ? 0.1 / scale
-                           : Num_Drawing_Scale(x.W + view_w[0] + view_w[1], x.H, paper_w, 22.0 - 1.2 - 0.6 * d, 1);
+                           : Num_Drawing_Scale(x.W + k * view_w[0] + view_w[1], x.H, paper_w, 22.0 - 1.2 - 0.6 * d, 1);
     const double h = 1.0 / m;
 
     double R = x.side[0].drawn ? x.side[0].R : x.side[1].R;
@@ -160,8 +162,9 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
 
     f.x_R = W1 + (0.4 + 0.6 * n) * h;
     f.x_L = -room * h;
+    f.view_gap = room * h;
     const double x1 = view_w[1] > 0.001 ? f.x_L - view_w[1] - 0.4 * h : -0.4 * h;
-    const double x2 = view_w[0] > 0.001 ? f.x_R + view_w[0] + room * h : W1 + (0.4 + 0.6 * n) * h;
+    const double x2 = view_w[0] > 0.001 ? f.x_R + k * (view_w[0] + room * h) : W1 + (0.4 + 0.6 * n) * h;
     Plot_Begin_Graphic(list, x1, x.H + 1.8 * h, x2, -0.6 * (d - 1) * h, m, m, 0.0, nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();

@@ -41,6 +41,7 @@ struct ConnDraw_Frame {
     int plot_file;   // the plan-tool plot file is open
     double x_R;      // left edge of the right side's section view
     double x_L;      // right edge of the left side's section view
+    double view_gap; // room beside a section view for its chains, and between two views
 };
 
 // Draws the elevation of every drawn side into the open graphic block.
@@ -84,6 +85,12 @@ void ConnDraw_Splice_Plates(const ConnDraw_Frame *f);
 // symmetric splice, else "Träger links" at x_c and "Träger rechts" W + gap further right; y_0 the
 // top of the views.
 void ConnDraw_Splice_Sections(const ConnDraw_Frame *f, double x_c, double y_0, double W, double gap);
+// Width of one section view of a cover-plate splice: the widest flange of the two beams, or the web
+// with its plates and packings on both faces; 0 when the geometry is no cover-plate splice.
+double ConnDraw_Splice_Section_Width(const Anschluss_Geometry *g);
+// The number of section views of a cover-plate splice: 1 for a symmetric one, 2 for unequal halves,
+// 0 when the geometry is no cover-plate splice.
+int ConnDraw_Splice_Section_Count(const Anschluss_Geometry *g);
 // The bolted end-plate splice in the beam of side i of a frame corner of sub-kind 1.
 void ConnDraw_Beam_Splice(const ConnDraw_Frame *f, int i);
 // The head plate of the vertical frame corner at the face end of side i's beam, whose face has the

@@ -98,7 +98,7 @@ Profile_Record working_section(const Anschluss_Geometry &g, const Anschluss_Side
 
 double ConnDraw_Section_View_Width(const Anschluss_Geometry *g, int i) {
     const Anschluss_Side &sd = *Anschluss_Geometry_Side(g, i);
-    if (cover_plate_splice(*g)) return 0.0;  // a cover-plate splice has views of its own
+    if (cover_plate_splice(*g)) return ConnDraw_Splice_Section_Width(g);  // its views are its own
     const double alpha = sd.inclined ? sd.beam_angle * kDeg : 0.0;
     const Profile_Record S = working_section(*g, sd, alpha);
     double W = std::max(S.b_o, S.b_u);
@@ -668,7 +668,11 @@ void draw_view(const ConnDraw_Frame *f, int i) {
 
 void ConnDraw_Section_Views(ConnDraw_Frame *f) {
     const Anschluss_Geometry &g = f->record->geometry;
-    if (cover_plate_splice(g)) return;
+    if (cover_plate_splice(g)) {
+        const double W = ConnDraw_Section_View_Width(&g, 0);
+        ConnDraw_Splice_Sections(f, f->x_R + W / 2, f->extent->side[0].y_t, W, f->view_gap);
+        return;
+    }
     for (int i = 0; i < 2; ++i) {
         if (i == 0 && g.sides == ANSCHLUSS_SIDES_LEFT) continue;
         if (i == 1 && g.sides == ANSCHLUSS_SIDES_RIGHT) break;

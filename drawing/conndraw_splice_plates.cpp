@@ -306,3 +306,17 @@ void ConnDraw_Splice_Sections(const ConnDraw_Frame *f, double x_c, double y_0, d
     v.y_top = y_1;
     section_view(v, labels);
 }
+
+double ConnDraw_Splice_Section_Width(const Anschluss_Geometry *g) {
+    if (!g || g->kind != ANSCHLUSS_KIND_SPLICE || g->right.connection_type != ANSCHLUSS_COVER_PLATES) return 0.0;
+    const Profile_Record &b0 = g->right.beam, &b1 = g->left.beam;
+    const Lasche_Set &W = g->plates_web;
+    // the web plates stand on both faces of the web with their packings
+    const double web = present(W) ? 2 * (W.outer.t + std::fabs(W.t_pack_o)) + b0.t_w : 0.0;
+    return std::max({b0.b_o, b0.b_u, b1.b_o, b1.b_u, web});
+}
+
+int ConnDraw_Splice_Section_Count(const Anschluss_Geometry *g) {
+    if (ConnDraw_Splice_Section_Width(g) <= 0.0) return 0;
+    return ConnDraw_Symmetric_Splice(g) ? 1 : 2;
+}

@@ -14,11 +14,7 @@
 #include "anschluss_work_record.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
-#include "conndraw_extent.h"
-#include "conndraw_frame.h"
 #include "conndraw_test_util.h"
-#include "plot_dimension.h"
-#include "plot_groups.h"
 #include "plot_stream.h"
 #include "png_golden.h"
 #include "temp_dir.h"
@@ -57,22 +53,8 @@ TEST(ConnDrawPeripheryPicture, CoverPlateSpliceAsGolden) {
     splice(*w.r);
     FILE *f = std::fopen(list.c_str(), "w");
     ASSERT_TRUE(f);
-    const double h = ConnDraw_Draw_Connection(w.get(), 0, 0, 20.0, -1, f, 0, 0);
-    ASSERT_GT(h, 0);
-    // the section views in a block of their own, at the drawing's scale
-    ConnDraw_Extent x;
-    ASSERT_EQ(ConnDraw_Measure(w.get(), 0, nullptr, &x), 0);
-    ConnDraw_Frame fr{};
-    fr.record = w.get(), fr.extent = &x, fr.h = h, fr.d = 3;
-    const double m = 1.0 / h;
-    Plot_Begin_Graphic(f, -0.4 * h, x.H + 1.8 * h, 2 * 150 + 400 + 2.4 * h, -1.2 * h, m, m, 0.0, nullptr);
-    Plot_Set_Colour_Mode(1);
-    Plot_Begin_Group();
-    ConnDraw_Default_Records(f);
-    Plot_Set_Dimension_Style(8);
-    ConnDraw_Splice_Sections(&fr, 75, x.side[0].y_t, 150, 400);
-    Plot_End_Group();
-    std::fprintf(f, " -1\n");
+    // the drawing writes the elevation with both section views and then the plan details
+    ASSERT_GT(ConnDraw_Draw_Connection(w.get(), 0, 0, 20.0, -1, f, 0, 0), 0);
     Plot_State.stream = nullptr;
     std::fclose(f);
     expect_golden_page(list, "conndraw_cover_plate_splice.png");

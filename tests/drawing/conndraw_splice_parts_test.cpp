@@ -3,6 +3,7 @@
 // plate sets, and the detail of the end-plate splice in a frame corner's beam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -374,6 +375,80 @@ TEST(ConnDrawSpliceParts, CoverPlateDetailsInOrderAtOneScale) {
     st.g.right.connection_type = ANSCHLUSS_END_PLATE;
     st.g.plates_top.kind = 1;
     EXPECT_TRUE(cover_plate_details(*st.w.r, 20.0).heads.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The whole drawing of a record at 1:20: the main graphic block and what the list holds after it
+// (the detail drawings).
+struct Whole {
+    Records main;
+    std::string after;
+};
+Whole whole(Anschluss_Record &r, int view = 0) {
+    const std::string raw =
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, 20.0, -1, f, 0, 0); });
+    const std::string block = plot_records::first_block(raw);
+    return {plot_records::parse(block), raw.substr(block.size())};
+}
+
+std::vector<std::string> plan_labels(const std::string &after) {
+    std::vector<std::string> out;
+    for (const Text &t : texts(plot_records::parse(after)))
+        if (t.text == "Obergurt" || t.text == "Steg" || t.text == "Untergurt") out.push_back(t.text);
+    return out;
+}
+
+TEST(ConnDrawSpliceParts, WholeDrawingOfUnequalHalvesHasBothViewsAndThePlanDetails) {
+    test_support::Work_Record w;
+    cover_plate_splice(*w.r);
+    w->common_fastener = 0;
+    w->geometry.left.beam = i_section(270, 6.6, 135, 10.2, 15);
+    ASSERT_FALSE(ConnDraw_Symmetric_Splice(&w->geometry));
+    const Whole d = whole(*w.r);
+    const std::vector<Text> t = texts(d.main);
+    const Text *l = find(t, "Träger links"), *r = find(t, "Träger rechts");
+    ASSERT_TRUE(l && r);
+    // the second view one view width (the wider beam's flange, 150 mm = 0.75 cm at 1:20) and the
+    // room for the first view's chains (2.4 cm) further right, both right of the elevation
+    EXPECT_NEAR(r->x - l->x, 150.0 / 200 + 2.4, 1e-3);
+    EXPECT_NEAR(l->y, r->y, 1e-9);
+    // the size labels of both views inside the block
+    EXPECT_GE(std::count_if(t.begin(), t.end(), [](const Text &x) { return x.text == Bolt_Size_Label(6); }), 6);
+    // after the block the plan details in their order
+    EXPECT_EQ(plan_labels(d.after), (std::vector<std::string>{"Obergurt", "Untergurt", "Steg"}));
+}
+
+TEST(ConnDrawSpliceParts, WholeDrawingOfASymmetricSpliceHasOneViewWithoutHeading) {
+    test_support::Work_Record w;
+    cover_plate_splice(*w.r);
+    w->common_fastener = 0;
+    ASSERT_TRUE(ConnDraw_Symmetric_Splice(&w->geometry));
+    const Whole d = whole(*w.r);
+    const std::vector<Text> t = texts(d.main);
+    EXPECT_EQ(find(t, "Träger links"), nullptr);
+    EXPECT_EQ(find(t, "Träger rechts"), nullptr);
+    // the view's size labels: top, bottom and web
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Text &x) { return x.text == Bolt_Size_Label(6); }), 3);
+    EXPECT_EQ(plan_labels(d.after), (std::vector<std::string>{"Obergurt", "Untergurt", "Steg"}));
+}
+
+TEST(ConnDrawSpliceParts, WholeDrawingOfAFrameCornerWithBeamSpliceWritesItsDetail) {
+    test_support::Work_Record w;
+    end_plate_splice(w->geometry, 5);
+    const auto has_detail = [](const std::string &after) { return find(texts(plot_records::parse(after)), "Stirnblechstoß"); };
+    EXPECT_TRUE(has_detail(whole(*w.r).after));
+    // the same joint with an end plate at the face instead of a welded one: no splice detail
+    w->geometry.right.connection_type = ANSCHLUSS_END_PLATE;
+    EXPECT_FALSE(has_detail(whole(*w.r).after));
+    // both sides in one drawing: no detail drawings at all
+    w->geometry.right.connection_type = ANSCHLUSS_WELDED;
+    w->geometry.sides = ANSCHLUSS_SIDES_BOTH;
+    w->geometry.left = w->geometry.right;
+    EXPECT_FALSE(has_detail(whole(*w.r, 2).after));
+    EXPECT_TRUE(has_detail(whole(*w.r, 1).after));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
+#include "conndraw_frame.h"
+#include "conndraw_test_util.h"
 #include "plat_cp850.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
@@ -52,8 +54,10 @@ Profile_Record flat_bar(double h, double t) {
 }
 
 std::string draw_raw(Anschluss_Record &r, double scale = 20.0) {
-    return plot_records::elevation(
-        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, scale, -1, f, 0, 0); }));
+    const std::string raw =
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, scale, -1, f, 0, 0); });
+    return scale == 20.0 && ConnDraw_Splice_Section_Count(&r.geometry) > 0 ? conndraw_test::splice_elevation(raw, r.geometry)
+                                                                             : plot_records::elevation(raw);
 }
 
 double block_right(const std::string &raw) {
@@ -104,9 +108,13 @@ TEST(ConnDrawSplice, UnequalSpliceTakesARowMore) {
         ConnDraw_Extent x;
         ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
         const double h = 200, R = std::max(x.side[0].R, 1.2 * h);
-        // W' = W + R, 0.6 cm more when unequal, 0.6 cm more for the splice kind
+        // W' = W + R, 0.6 cm more when unequal, 0.6 cm more for the splice kind; right of it the
+        // section views, one for equal halves and two otherwise, each with its room of 2.4 cm
         const double W1 = x.W + R + 0.6 * h + (c.symmetric ? 0 : 0.6 * h);
-        EXPECT_NEAR(block_right(draw_raw(r)), W1 / h + 0.4 + 0.6 * 4, 1e-5);
+        const std::string raw = plot_records::first_block(test_support::written(
+            [&](FILE *f) { ConnDraw_Draw_Connection(&r, 0, 0, 20.0, -1, f, 0, 0); }));
+        const double views = (c.symmetric ? 1 : 2) * (ConnDraw_Splice_Section_Width(&r.geometry) / h + 2.4);
+        EXPECT_NEAR(block_right(raw), W1 / h + 0.4 + 0.6 * 4 + views, 1e-5);
     }
 }
 

@@ -5,20 +5,56 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
+#include "conndraw_frame.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
 namespace conndraw_test {
 
+// The elevation of a cover-plate splice at 1:20: the first block up to the first record that
+// draws right of the elevation's slot, where the splice's section views begin (they carry no
+// "Schnitt" heading). The slot's edge is the block's right edge less each view and the room beside
+// it (2.4 cm).
+inline std::string splice_elevation(const std::string &raw, const Anschluss_Geometry &g) {
+    const std::string block = plot_records::first_block(raw);
+    const plot_records::Records rec = plot_records::parse(block);
+    double x2 = 0;
+    size_t head = 0;
+    for (size_t i = 0; i + 1 < rec.all.size(); ++i)
+        if (rec.all[i].line == "-1") {
+            double x1 = 0;
+            std::istringstream(rec.all[i + 1].line) >> x1 >> x2;
+            head = i + 2;
+            break;
+        }
+    const double x_R = x2 - ConnDraw_Splice_Section_Count(&g) * (ConnDraw_Splice_Section_Width(&g) / 200.0 + 2.4);
+    std::string out;
+    for (size_t i = 0; i < rec.all.size(); ++i) {
+        const plot_records::Record &r = rec.all[i];
+        bool right = false;
+        if (i >= head && (r.code == 1 || r.code == 2 || r.code == 3 || r.code == 9 || r.code == 10 || r.code == 24))
+            right = !r.values.empty() && r.values[0] > x_R + 1e-6;
+        if (i >= head && r.code == 18)
+            for (size_t k = 1; k < r.values.size(); k += 2) right = right || r.values[k] > x_R + 1e-6;
+        if (right) break;
+        out += r.line + "\n";
+    }
+    return out;
+}
+
 // The records of the elevation of the view at 1:20 (1 cm shows 200 mm), without reference points
 // (the section views and detail drawings after it left out).
 inline plot_records::Records draw(Anschluss_Record &r, int view = 0) {
-    return plot_records::parse(plot_records::elevation(
-        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, 20.0, -1, f, 0, 0); })));
+    const std::string raw =
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, 20.0, -1, f, 0, 0); });
+    if (ConnDraw_Splice_Section_Count(&r.geometry) > 0) return plot_records::parse(splice_elevation(raw, r.geometry));
+    return plot_records::parse(plot_records::elevation(raw));
 }
 
 // Filled circles (32-point polygons) drawn in the palette slot.
