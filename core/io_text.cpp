@@ -2,6 +2,8 @@
 // program's standard I/O table that start-up hands to the window library.
 #include "io_text.h"
 
+#include "io_fast_format.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -106,7 +108,7 @@ int Io_Printf_If_Open(FILE *stream, const char *fmt, ...) {
     if (!stream || !fmt) return 0;
     va_list ap;
     va_start(ap, fmt);
-    int r = std::vfprintf(stream, fmt, ap);
+    int r = Io_Fast_Vfprintf(stream, fmt, ap);  // the plot records' numbers, without printf's cost
     va_end(ap);
     return r;
 }

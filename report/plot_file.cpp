@@ -3,6 +3,7 @@
 // primitives write while a file is set.
 #include "plot_file.h"
 
+#include "io_fast_format.h"
 #include "io_text.h"
 #include "plane_transform.h"
 #include "plat_cp850.h"
@@ -210,9 +211,9 @@ void Plot_File_Line(double x1, double y1, double x2, double y2) {
     FILE *f = Plot_State.plot_file;
     if (!f) return;
     Plot_State_Record &s = Plot_State;
-    std::fprintf(f, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.entity_id, s.point_id, x1, Plot_File_Y(y1),
+    Io_Fast_Fprintf(f, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.entity_id, s.point_id, x1, Plot_File_Y(y1),
                  s.point_id + 1, s.pen, s.line_type);
-    std::fprintf(f, "-point @%d %lf %lf\n", s.point_id + 1, x2, Plot_File_Y(y2));
+    Io_Fast_Fprintf(f, "-point @%d %lf %lf\n", s.point_id + 1, x2, Plot_File_Y(y2));
     s.entity_id += 1;
     s.point_id += 2;
 }
@@ -222,15 +223,15 @@ void Plot_File_Ring(int n, const double *xs, const double *ys, int kind) {
     if (!f || n < 1) return;
     Plot_State_Record &s = Plot_State;
     int first = s.point_id;
-    std::fprintf(f, " %d", n);
+    Io_Fast_Fprintf(f, " %d", n);
     for (int i = 0; i < n; ++i) {
         int next = i + 1 < n ? s.point_id + 1 : first;
         double y = Plot_File_Y(ys[i]);
         if (kind == 2 && i == 3)
-            std::fprintf(f, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n", s.entity_id, s.point_id, xs[i], y,
+            Io_Fast_Fprintf(f, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 0 0.0 )\n", s.entity_id, s.point_id, xs[i], y,
                          next, s.pen);
         else
-            std::fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d 0.0 )\n", s.entity_id, s.point_id, xs[i], y,
+            Io_Fast_Fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d 0.0 )\n", s.entity_id, s.point_id, xs[i], y,
                          next, s.pen, kind == 1 ? 1 : 0);
         s.entity_id += 1;
         s.point_id += 1;
@@ -240,7 +241,7 @@ void Plot_File_Ring(int n, const double *xs, const double *ys, int kind) {
 void Plot_File_Polygon_Area(int n, const double *xs, const double *ys) {
     FILE *f = Plot_State.plot_file;
     if (!f || n < 1 || Plot_State.filling < 0) return;
-    std::fprintf(f, "-area / 0 %d\n", Plot_State.filling);
+    Io_Fast_Fprintf(f, "-area / 0 %d\n", Plot_State.filling);
     Plot_File_Ring(n, xs, ys, 1);
 }
 
@@ -248,9 +249,9 @@ void Plot_File_Circle_Entries(double x, double y, double r) {
     FILE *f = Plot_State.plot_file;
     if (!f) return;
     Plot_State_Record &s = Plot_State;
-    std::fprintf(f, " 2 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", s.entity_id, s.point_id, x,
+    Io_Fast_Fprintf(f, " 2 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", s.entity_id, s.point_id, x,
                  Plot_File_Y(y + r), s.point_id + 1, s.pen, r);
-    std::fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", s.entity_id + 1, s.point_id + 1, x,
+    Io_Fast_Fprintf(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", s.entity_id + 1, s.point_id + 1, x,
                  Plot_File_Y(y - r), s.point_id, s.pen, r);
     s.entity_id += 2;
     s.point_id += 2;
@@ -264,12 +265,12 @@ void Plot_File_Text(double x, double y, int anchor, const char *text, int with_a
     for (const char *p = text ? text : ""; *p; ++p)
         if (static_cast<unsigned char>(*p) != 0xAE && static_cast<unsigned char>(*p) != 0xAF) ++len;
     if (with_angle)
-        std::fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", len + 1, Plot_State.font, anchor, x,
+        Io_Fast_Fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", len + 1, Plot_State.font, anchor, x,
                      Plot_File_Y(y), angle_deg);
     else
-        std::fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", len + 1, Plot_State.font, anchor, x,
+        Io_Fast_Fprintf(f, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", len + 1, Plot_State.font, anchor, x,
                      Plot_File_Y(y), turned ? "90." : "0.");
-    std::fprintf(f, "    ");
+    Io_Fast_Fprintf(f, "    ");
     Plot_Write_Text_Field(f, text);
-    std::fprintf(f, "\n");
+    Io_Fast_Fprintf(f, "\n");
 }
