@@ -132,42 +132,37 @@ bool fast_format(char *buf, std::size_t &len, const char *fmt, va_list ap) {
     return true;
 }
 
+// Formats fmt into local[kFastCap] when it is plain and nothing forces the library; ap itself is
+// left unread so that the caller can hand it to the library otherwise.
+bool fast_try(char *local, std::size_t &len, const char *fmt, va_list ap) {
+    if (!plain_format(fmt)) return false;
+    va_list aq;
+    va_copy(aq, ap);
+    bool ok = fast_format(local, len, fmt, aq);
+    va_end(aq);
+    return ok;
+}
+
 }  // namespace
 
 int Io_Fast_Vsnprintf(char *buf, std::size_t n, const char *fmt, va_list ap) {
-    if (plain_format(fmt)) {
-        char local[kFastCap];
-        va_list aq;
-        va_copy(aq, ap);
-        std::size_t len = 0;
-        bool ok = fast_format(local, len, fmt, aq);
-        va_end(aq);
-        if (ok) {
-            if (n > 0) {
-                std::size_t k = len < n - 1 ? len : n - 1;
-                std::memcpy(buf, local, k);
-                buf[k] = '\0';
-            }
-            return static_cast<int>(len);
-        }
+    char local[kFastCap];
+    std::size_t len = 0;
+    if (!fast_try(local, len, fmt, ap)) return std::vsnprintf(buf, n, fmt, ap);
+    if (n > 0) {
+        std::size_t k = len < n - 1 ? len : n - 1;
+        std::memcpy(buf, local, k);
+        buf[k] = '\0';
     }
-    return std::vsnprintf(buf, n, fmt, ap);
+    return static_cast<int>(len);
 }
 
 int Io_Fast_Vfprintf(FILE *stream, const char *fmt, va_list ap) {
-    if (plain_format(fmt)) {
-        char local[kFastCap];
-        va_list aq;
-        va_copy(aq, ap);
-        std::size_t len = 0;
-        bool ok = fast_format(local, len, fmt, aq);
-        va_end(aq);
-        if (ok) {
-            if (std::fwrite(local, 1, len, stream) != len) return -1;
-            return static_cast<int>(len);
-        }
-    }
-    return std::vfprintf(stream, fmt, ap);
+    char local[kFastCap];
+    std::size_t len = 0;
+    if (!fast_try(local, len, fmt, ap)) return std::vfprintf(stream, fmt, ap);
+    if (std::fwrite(local, 1, len, stream) != len) return -1;
+    return static_cast<int>(len);
 }
 
 int Io_Fast_Fprintf(FILE *stream, const char *fmt, ...) {
