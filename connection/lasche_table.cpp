@@ -134,21 +134,7 @@ void Lasche_Print_Utilisation(const Anschluss_Record *record, FILE *list) {
             for (int kind = 0; kind < KINDS; ++kind)
                 if (shown[k][kind]) OList_Write_Utilisation_Cell(list, u, value_of(c.side[k], kind));
         });
-        if (u < -0.001) {
-            // a case whose check failed is shown as such, never as an unloaded case
-            std::fprintf(list, "%s  Fehler%s", Rec_Markup_Red(), Rec_Markup_Colour_End());
-        } else if (u <= 0.001) {
-            std::fprintf(list, "  ---   ");
-        } else {
-            const bool governing = std::fabs(u - u_max) < 0.0001;
-            if (u > 1.001) std::fprintf(list, "%s", Rec_Markup_Red());
-            else if (governing) std::fprintf(list, "%s", Rec_Markup_Blue());
-            std::fprintf(list, "%7.3lf", u);
-            if (governing) std::fprintf(list, "%s", "╬H*╬r"_cp);
-            else if (u > 1.001) std::fprintf(list, "%s", "╬H!╬r"_cp);
-            else std::fprintf(list, " ");
-            std::fprintf(list, "%s", Rec_Markup_Colour_End());
-        }
+        OList_Write_Case_Utilisation_Cell(list, u, u_max, true);
         std::fprintf(list, "\n");
     }
     std::fprintf(list, "#END_OF_TEXT\n");

@@ -212,6 +212,30 @@ void OList_Write_Utilisation_Cell(FILE *list, double g, double v) {
     _OList_Cell(list, g, v, " %7.3lf", "%7.3lf", true, "   ---  ");
 }
 
+// The last column of a utilisation table: the case's utilisation u, red above 1.001, blue and
+// starred when it is the governing value u_max (where 'star' asks for it), "Fehler" for a failed
+// case and "---" for an unloaded one.
+void OList_Write_Case_Utilisation_Cell(FILE *list, double u, double u_max, bool star) {
+    if (!list) return;
+    if (u < -0.001) {
+        // a case whose check failed is shown as such, never as an unloaded case
+        Io_Printf_If_Open(list, "%s  Fehler%s", Rec_Markup_Red(), Rec_Markup_Colour_End());
+        return;
+    }
+    if (u <= 0.001) {
+        Io_Printf_If_Open(list, "  ---   ");
+        return;
+    }
+    const bool governing = std::fabs(u - u_max) < 0.0001;
+    if (u > 1.001) Io_Printf_If_Open(list, "%s", Rec_Markup_Red());
+    else if (governing) Io_Printf_If_Open(list, "%s", Rec_Markup_Blue());
+    Io_Printf_If_Open(list, "%7.3lf", u);
+    if (star && governing) Io_Printf_If_Open(list, "%s", "\xCEH*\xCEr");
+    else if (u > 1.001) Io_Printf_If_Open(list, "%s", "\xCEH!\xCEr");
+    else Io_Printf_If_Open(list, " ");
+    Io_Printf_If_Open(list, "%s", Rec_Markup_Colour_End());
+}
+
 void OList_Write_Value_Cell(FILE *list, double g, double v) {
     _OList_Cell(list, g, v, " %7.2lf", "%7.2lf", false, "    --- ");
 }

@@ -16,6 +16,7 @@ int OList_Copy_File(const char *src, const char *dst);
 void OList_Write_Picture(FILE *list, const char *name, double width, double height);
 int OList_Write_List_Item(FILE *list, int index, int per_line, const char *item);
 void OList_Write_Utilisation_Cell(FILE *list, double g, double v);
+void OList_Write_Case_Utilisation_Cell(FILE *list, double u, double u_max, bool star);
 void OList_Write_Value_Cell(FILE *list, double g, double v);
 void OList_Write_Cell_8_2f_Marked(FILE *list, double a, double b, double v);
 void OList_Write_Cell_8_3f_Marked(FILE *list, double a, double b, double v);

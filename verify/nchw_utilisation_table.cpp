@@ -183,21 +183,7 @@ void side_table(const Anschluss_Record *record, FILE *list, const char *title, i
         for (int c = 1; c <= kBefore; ++c)
             if (shown[c]) OList_Write_Utilisation_Cell(list, r.u_max, column_value(r, c));
         const double u = r.u_max;
-        if (u < -0.001) {
-            // A failed check of the side is shown as such, never as an unloaded case.
-            std::fprintf(list, "%s  Fehler%s", Rec_Markup_Red(), Rec_Markup_Colour_End());
-        } else if (u <= 0.001) {
-            std::fprintf(list, "  ---   ");
-        } else {
-            const bool governing = std::fabs(u - u_max) < 0.0001;
-            if (u > 1.001) std::fprintf(list, "%s", Rec_Markup_Red());
-            else if (governing) std::fprintf(list, "%s", Rec_Markup_Blue());
-            std::fprintf(list, "%7.3lf", u);
-            if (!two && governing) std::fprintf(list, "%s", "╬H*╬r"_cp);
-            else if (u > 1.001) std::fprintf(list, "%s", "╬H!╬r"_cp);
-            else std::fprintf(list, " ");
-            std::fprintf(list, "%s", Rec_Markup_Colour_End());
-        }
+        OList_Write_Case_Utilisation_Cell(list, u, u_max, !two);
         for (int c = kBefore + 1; c <= kColumns; ++c) {
             if (!shown[c]) continue;
             const double v = column_value(r, c);
