@@ -22,6 +22,7 @@
 #include "conndraw_test_util.h"
 #include "file_text.h"
 #include "main_names.h"
+#include "olist_errlist.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 #include "temp_dir.h"
@@ -106,6 +107,34 @@ TEST(ConnDrawWhole, GoldenRecordsOfATinyWeldedJoint) {
     ASSERT_TRUE(in) << path;
     const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(raw, golden);
+}
+
+// The plot file of a bolted end plate (lines, texts and groups on their layers) byte for byte, and the
+// list block drawn with it the same as without it. BRACKET_UPDATE_GOLDEN=1 rewrites the fixture.
+TEST(ConnDrawWhole, GoldenPlotFileOfABoltedEndPlate) {
+    const std::string dir = test_support::make_temp_dir("conndraw_whole_golden_plot");
+    ASSERT_EQ(Main_Set_Names((dir + "/KONS").c_str(), 1, 7), 0);
+    const Position_Title_Record saved = Position_Title;
+    std::snprintf(Position_Title.number, sizeof Position_Title.number, "%s", "12");
+    std::snprintf(Position_Title.title, sizeof Position_Title.title, "%s", "Konsole Achse B");
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    r.geometry.column.section.origin = r.geometry.right.beam.origin = PROFILE_ORIGIN_LIBRARY;
+    std::snprintf(r.geometry.column.section.name, sizeof r.geometry.column.section.name, "%-39s", "HEB 300");
+    std::snprintf(r.geometry.right.beam.name, sizeof r.geometry.right.beam.name, "%-39s", "IPE 300");
+    const std::string with = draw_raw(r, 0, 20.0, 1, 1);
+    const std::string spf = read_file(Main_Plot_File_Name());
+    const std::string without = draw_raw(r, 0, 20.0, 1, 0);
+    Main_Clear_Names();
+    Position_Title = saved;
+    EXPECT_EQ(with, without);
+
+    const std::string path = std::string(TEST_FIXTURES) + "/conndraw_end_plate_spf.golden";
+    if (std::getenv("BRACKET_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << spf;
+    const std::string golden = read_file(path);
+    ASSERT_FALSE(golden.empty()) << path;
+    EXPECT_TRUE(spf == golden) << "the plot file differs from " << path;
 }
 
 // The fixtures of the drawing tests, each drawn in every view it has, keep within their block.
