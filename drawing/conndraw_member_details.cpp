@@ -234,12 +234,17 @@ bool open_detail(ConnDraw_Detail *d, const Member &m, FILE *list, double W, doub
                                  CONNDRAW_DETAIL_PLAIN, 0.0);
 }
 
+// The frame corners' haunches are drawn (and carry seams) when they have a length and slope.
+bool corner_haunch_drawn(const Member &m) {
+    return m.haunch && m.sd->haunch_length / m.cos_b >= 0.1 && std::fabs(std::sin(m.alpha_v)) >= 1e-6;
+}
+
 // The haunches of the frame corners with their plate along the column: a half section of the
 // haunch, above the column when it has haunches on both flanges and in any case hanging below it.
 void corner_haunches(const Member &m, const Place &p, double depth) {
     const Anschluss_Side &sd = *m.sd;
     const double L = sd.haunch_length / m.cos_b, sin_v = std::sin(m.alpha_v);
-    if (L < 0.1 || std::fabs(sin_v) < 1e-6) return;
+    if (!corner_haunch_drawn(m)) return;
     Profile_Record t;
     Profile_Preset_Half_IPE200(&t);
     t.origin = PROFILE_ORIGIN_PARAMETRIC;
@@ -645,6 +650,66 @@ bool drawing_t(const Member &m, FILE *list, double scale, double *r, bool first)
     return true;
 }
 
+// A pair of web seams sqrt 2 a wide against the web faces x_c -/+ t/2 over the clear span y1..y2,
+// or the stored length centred on it; one open mark at the right seam's outer edge.
+void web_seam_pair(const Place &p, double t, double a, double l, double y1, double y2) {
+    const double ww = kSqrt2 * a, mid = (y1 + y2) / 2, len = l >= 0.001 ? l : y2 - y1;
+    if (len <= 0 || y2 <= y1) return;
+    seam(p.x_c - t / 2 - ww, mid - len / 2, p.x_c - t / 2, mid + len / 2);
+    seam(p.x_c + t / 2, mid - len / 2, p.x_c + t / 2 + ww, mid + len / 2);
+    Sketch_Weld_Mark_Open(p.x_c + t / 2 + ww, mid, a, 0, p.s, -1, 1, 0);
+}
+
+// The seams of the T-connection of sub-kind 2 with its haunches (drawing D): the flange seams lie
+// on the inner faces of the haunches' flanges, the upper haunch above the column section (haunch
+// on both flanges) and the lower one hanging below it, each from the seam's end to the haunch
+// web's root; a welded haunch shows its web-to-flange fillets there. The web seams run along both
+// haunch webs, between the flange's root and the column section, and along the column's web.
+void haunch_seams(const Member &m, const Place &p, const Profile_Record &Q, double rho_o, double rho_u) {
+    const Anschluss_Side &sd = *m.sd;
+    const double s = p.s, x_c = p.x_c, y_t = p.y_t;
+    const double L = sd.haunch_length / m.cos_b, t_fv = sd.haunch_flange_thickness;
+    const double t_f = t_fv / (std::sin(m.alpha_v) * m.cos_b), t_wv = sd.haunch_web_thickness;
+    const double rho_v = sd.haunch_rolled ? sd.haunch_root_radius : kSqrt2 * sd.haunch_weld;
+    const bool upper = sd.haunch_both_flanges != 0;
+    const double y_upper = y_t - L + t_f, y_lower = y_t + Q.h + L - t_f;  // the flanges' inner faces
+    // top: seams under the upper haunch's flange; bottom: above the lower one's
+    for (int top = 1; top >= 0; --top) {
+        if (top && !upper) continue;
+        const Weld_Record &wd = top ? sd.weld_top : sd.weld_bottom;
+        const double a = wd.a;
+        if (a <= 0.1 || a > t_fv - 0.001) continue;
+        const double l = wd.l >= 0.001 ? wd.l : sd.haunch_flange_width, D = a / std::cos(m.alpha_v / 2);
+        const double y_f = top ? y_upper : y_lower, y_s = top ? y_f + D : y_f - D;
+        const double xL = x_c - t_wv / 2 - rho_v, xR = x_c + t_wv / 2 + rho_v;
+        if (x_c - l / 2 < xL) {
+            seam(x_c - l / 2, std::min(y_f, y_s), xL, std::max(y_f, y_s));
+            weld_mark((x_c - l / 2 + xL) / 2, y_s, a, top ? 2 : 1, s);
+        }
+        if (xR < x_c + l / 2) {
+            seam(xR, std::min(y_f, y_s), x_c + l / 2, std::max(y_f, y_s));
+            weld_mark((xR + x_c + l / 2) / 2, y_s, a, top ? 3 : 0, s);
+        }
+    }
+    if (!sd.haunch_rolled && sd.haunch_weld > 0.1) {
+        const double w = kSqrt2 * sd.haunch_weld;
+        if (upper) {
+            Sketch_Fillet_Quadrant(x_c - t_wv / 2, y_upper, w, 2, 2, 1, 0);
+            Sketch_Fillet_Quadrant(x_c + t_wv / 2, y_upper, w, 3, 2, 1, 0);
+        }
+        Sketch_Fillet_Quadrant(x_c - t_wv / 2, y_lower, w, 1, 2, 1, 0);
+        Sketch_Fillet_Quadrant(x_c + t_wv / 2, y_lower, w, 0, 2, 1, 0);
+        Gfx_Select_Plot_Colour(0);
+    }
+    const double a_2 = sd.weld_web.a, l_2 = sd.weld_web.l;
+    if (a_2 <= 0.001) return;
+    if (a_2 <= t_wv - 0.001) {
+        if (upper) web_seam_pair(p, t_wv, a_2, l_2, y_upper + rho_v, y_t);
+        web_seam_pair(p, t_wv, a_2, l_2, y_t + Q.h, y_lower - rho_v);
+    }
+    web_seam_pair(p, Q.t_w, a_2, l_2, y_t + Q.t_o + rho_o, y_t + Q.h - Q.t_u - rho_u);
+}
+
 // The seams of drawing D on the column section Q: its flanges and web welded to the plate or the
 // beam, the top seam above the flange or flush with it as the column's end and the plate allow.
 void column_seams(const Member &m, const Place &p, const Profile_Record &Q) {
@@ -660,9 +725,13 @@ void column_seams(const Member &m, const Place &p, const Profile_Record &Q) {
     const double rho_o = Q.rolled ? Q.r_top : kSqrt2 * Q.a_top, rho_u = Q.rolled ? Q.r_bottom : kSqrt2 * Q.a_bottom;
     const double L_v = haunch ? sd.haunch_length / m.cos_b : 0.0;
     const double y_b = y_t + Q.h + L_v;
+    // the T-connection's haunches take the flange seams off the column's flanges
+    const bool k3s2_haunch = m.k3s2 && corner_haunch_drawn(m);
+    const bool upper_haunch = k3s2_haunch && sd.haunch_both_flanges;
+    if (k3s2_haunch) haunch_seams(m, p, Q, rho_o, rho_u);
 
     const double a_1 = sd.weld_top.a;
-    if (a_1 > 0.1) {
+    if (a_1 > 0.1 && !upper_haunch) {
         const double l = sd.weld_top.l >= 0.001 ? sd.weld_top.l : b_o;
         const double D = a_1 / std::cos((kPi / 2 - m.alpha_b) / 2);
         const double E = sd.column_end_distance;
@@ -706,7 +775,7 @@ void column_seams(const Member &m, const Place &p, const Profile_Record &Q) {
     }
 
     const double a_3 = sd.weld_bottom.a;
-    if (a_3 > 0.1) {
+    if (a_3 > 0.1 && !k3s2_haunch) {
         double l, rho, t, t_f, phi;
         if (haunch) {
             l = sd.weld_bottom.l >= 0.001 ? sd.weld_bottom.l : sd.haunch_flange_width;
@@ -741,7 +810,7 @@ void column_seams(const Member &m, const Place &p, const Profile_Record &Q) {
     }
 
     const double a_2 = sd.weld_web.a;
-    if (a_2 > 0.001) {
+    if (a_2 > 0.001 && !k3s2_haunch) {
         double hh = Q.h, t_fu = Q.t_u, r_u = rho_u;
         if (!welded && m.h_p - m.u_o + 0.1 < Q.h) hh = m.h_p - m.u_o, t_fu = 0, r_u = 0;
         const double clear = hh - Q.t_o - t_fu - rho_o - r_u;

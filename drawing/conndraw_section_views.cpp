@@ -240,9 +240,34 @@ double weld_length(const View &v, double l, double flange) {
     return w;
 }
 
+// The welds of the vertical frame corner's tension plate to the beam's web. The plate stands in the
+// cut across the beam, so its fillets along the web show as strips a fillet leg wide (sqrt 2 times
+// the throat, plate and web at a right angle) on the plate's face beside the web, over the web
+// between the flanges' roots where the plate reaches. A throat as thick as the plate is a butt
+// weld and shows no strip.
+void tension_plate_welds(const View &v) {
+    const Anschluss_Geometry &g = *v.g;
+    int present = 0;
+    double a = 0;
+    Plate_Record tp;
+    Plate_Clear(&tp);
+    ConnGeo_Get_Tension_Plate(&g, v.i, 0, &present, nullptr, nullptr, &a, &tp);
+    if (!present || tp.t <= 0.1 || a <= 0.1 || a > tp.t - 0.001) return;
+    const double x_c = v.x_c, t_w = v.S.t_w, w = kSqrt2 * a;
+    const double plate_top = v.y_0 + v.S.t_o + (g.column.section.h - tp.t) * std::tan(v.alpha);
+    const double y1 = std::max(plate_top, v.y_0 + v.S.t_o + root(v.S, true));
+    const double y2 = v.y_0 + v.h_S - v.S.t_u - root(v.S, false);
+    // not past the plate's sides
+    const double reach = std::min(w, tp.b / 2 - t_w / 2);
+    if (y2 - y1 < 0.001 || reach < 0.001) return;
+    strip(x_c - t_w / 2 - reach, y1, x_c - t_w / 2, y2);
+    strip(x_c + t_w / 2, y1, x_c + t_w / 2 + reach, y2);
+    Sketch_Weld_Mark_Open(x_c + t_w / 2 + reach, (y1 + y2) / 2, a, 2, v.h, -1, 1, 0);
+}
+
 // The welds of the vertical frame corner's welded side at the beam's lower end: with a haunch its
 // flange and web welds to the plate under it and its height; without one the bottom flange's
-// strip; the end plate's thickness.
+// strip and the tension plate's welds to the web; the end plate's thickness.
 void corner_welds(const View &v) {
     const Anschluss_Side &sd = *v.sd;
     const double x_c = v.x_c, h = v.h;
@@ -270,10 +295,13 @@ void corner_welds(const View &v) {
             Gfx_Select_Plot_Colour(0);
             line_kind(1);
             dim(x_d, v.y_0 + v.h_S - v.h_v, x_d, v.y_0 + v.h_S, 0);
-        } else if (a_3 > 0.1 && a_3 <= v.S.t_u - 0.001) {
-            const double L = sd.weld_bottom.l >= 0.001 ? sd.weld_bottom.l : std::min(v.S.b_u, v.b_c);
-            const double leg = a_3 / std::cos((v.alpha + kPi / 2) / 2), y_b = v.y_0 + v.h_S;
-            strip(x_c - L / 2, y_b, x_c + L / 2, y_b + leg);
+        } else {
+            if (a_3 > 0.1 && a_3 <= v.S.t_u - 0.001) {
+                const double L = sd.weld_bottom.l >= 0.001 ? sd.weld_bottom.l : std::min(v.S.b_u, v.b_c);
+                const double leg = a_3 / std::cos((v.alpha + kPi / 2) / 2), y_b = v.y_0 + v.h_S;
+                strip(x_c - L / 2, y_b, x_c + L / 2, y_b + leg);
+            }
+            tension_plate_welds(v);
         }
     }
     if (end_plate) {
@@ -429,6 +457,34 @@ void plate_in_plan(const View &v) {
     }
     if (v.f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
     Gfx_Select_Plot_Colour(0);
+}
+
+// The tension plate's bolts on the top flange of a frame corner of sub-kind 1 with an end plate:
+// the cut passes through one row of them, a bolt at the plate's edge distance in from each side,
+// through the plate and the flange under it; the distance of each bolt from the centre line is
+// dimensioned above the view. A plate without bolt rows shows none.
+void tension_plate_bolts(const View &v) {
+    const Anschluss_Geometry &g = *v.g;
+    if (g.strap_rows < 1) return;
+    int present = 0;
+    Plate_Record tp;
+    Plate_Clear(&tp);
+    ConnGeo_Get_Tension_Plate(&g, v.i, 0, &present, nullptr, nullptr, nullptr, &tp);
+    if (!present || tp.t <= 0.1) return;
+    const double e = tp.b / 2 - g.strap_edge_side, y_top = v.y_0 - tp.t, y_bottom = v.y_0 + v.S.t_o;
+    const Fastener_Record &b = g.strap_fastener;
+    int slot, fill;
+    ConnDraw_Pair(5, &slot, &fill);
+    if (v.f->plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+    for (double sx : {-1.0, 1.0})
+        Sketch_Bolt_Side_View(v.x_c + sx * e, y_top, v.x_c + sx * e, y_bottom, b.d / 2, b.d_e / 2, b.t_k, b.t_m,
+                              b.washers >= 2 ? b.t_p : 0.0, b.washers >= 1 ? b.t_p : 0.0, b.d_p / 2, 1, slot, fill, 1);
+    if (v.f->plot_file) Plot_Set_Layer(2), Plot_Set_Pen(0);
+    Gfx_Select_Plot_Colour(0);
+    const double y = v.y_0 - 0.6 * v.h;
+    dim(v.x_c + e, y, v.x_c, y, -2);
+    dim(v.x_c, y, v.x_c - e, y, 2);
+    if (v.f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }
 
 // The beam section at the face; a haunch-capable joint draws the beam itself and its haunch as a
@@ -658,6 +714,7 @@ void draw_view(const ConnDraw_Frame *f, int i) {
             ConnDraw_Pair(4, &slot, &fill);
             ConnDraw_Member_Details(slot, fill, &g, v.x_c, v.y_0, v.h, i, nullptr, CONNDRAW_DETAIL_A, f->plot_file);
         }
+        if (is(g, ANSCHLUSS_KIND_FRAME, 1) && g.strap_present) tension_plate_bolts(v);
     }
     beam_section(v);
     chains(v);

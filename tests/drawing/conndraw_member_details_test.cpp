@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -503,6 +504,128 @@ TEST(ConnDrawDetails, ColumnTopSeamByTheColumnsEnd) {
             }
         }
         EXPECT_EQ(form, c.form);
+    }
+}
+
+// Seams (slot 2, fill 59) and filled triangles of slot 2 (fillets) of a block, in model mm.
+struct Rect {
+    double x1, y1, x2, y2;
+};
+std::vector<Rect> seams_of(const Block &b, double s) {
+    std::vector<Rect> out;
+    for (const plot_records::Polygon &p : b.rec.fills(2))
+        if (p.fill == 59 && p.x.size() == 4)
+            out.push_back({plot_records::Polygon::lo(p.x) * s, p.min_y() * s, plot_records::Polygon::hi(p.x) * s,
+                           p.max_y() * s});
+    return out;
+}
+bool has_seam(const std::vector<Rect> &v, const Rect &r) {
+    for (const Rect &q : v)
+        if (std::fabs(q.x1 - r.x1) < 1e-3 && std::fabs(q.y1 - r.y1) < 1e-3 && std::fabs(q.x2 - r.x2) < 1e-3 &&
+            std::fabs(q.y2 - r.y2) < 1e-3)
+            return true;
+    return false;
+}
+
+// The T-connection of sub-kind 2 with haunches of 200 mm at 30 degrees on both flanges (flange
+// 150 x 10, web 8, welds 4), drawing D at 1:1 (10 mm per cm) on a welded side: the HE-B 300
+// column between the upper haunch (above it, its flange's inner face 10 / sin 30 = 20 below the
+// top) and the hanging lower one. The flange seams lie under the upper haunch's flange and on the
+// lower one's, depth a / cos 15 degrees, from the seam's end (the haunch flange's 150) to the
+// haunch web's root; the web seams run along both haunch webs and the column's web.
+TEST(ConnDrawDetails, HaunchesOfTheTConnection) {
+    const double s = 10.0, x_c = 150, y_t = 200, rad = 3.14159265358979323846 / 180;
+    struct Case {
+        const char *what;
+        void (*change)(Anschluss_Side &);
+        double a_1, rho_v;  // top-flange throat drawn (0 none) and the haunch web's root
+        bool fillets, web;
+    };
+    const Case cases[] = {
+        {"welded haunch", [](Anschluss_Side &) {}, 5, 4 * std::sqrt(2.0), true, true},
+        {"rolled haunch", [](Anschluss_Side &sd) { sd.haunch_rolled = 1, sd.haunch_root_radius = 12; }, 5, 12, false,
+         true},
+        {"top throat as thick as the haunch flange", [](Anschluss_Side &sd) { sd.weld_top.a = 10; }, 0,
+         4 * std::sqrt(2.0), true, true},
+        {"no web weld", [](Anschluss_Side &sd) { sd.weld_web.a = 0; }, 5, 4 * std::sqrt(2.0), true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Geometry &g = r.geometry;
+        g.bracket_fill = 0;
+        g.kind = ANSCHLUSS_KIND_HEAD, g.sub_kind = 2;
+        Anschluss_Side &sd = g.right;
+        sd.connection_type = ANSCHLUSS_WELDED;
+        sd.end_plate_overhang_top = sd.end_plate_overhang_bottom = 0;
+        sd.end_plate.l = 700;
+        sd.haunched = 1, sd.haunch_both_flanges = 1, sd.haunch_angle = 30, sd.haunch_length = 200;
+        sd.haunch_flange_thickness = 10, sd.haunch_flange_width = 150, sd.haunch_web_thickness = 8;
+        sd.haunch_weld = 4, sd.haunch_rolled = 0;
+        sd.weld_top.a = sd.weld_bottom.a = 5, sd.weld_web.a = 3;
+        c.change(sd);
+        const std::vector<unsigned char> before(reinterpret_cast<unsigned char *>(&g),
+                                                reinterpret_cast<unsigned char *>(&g) + sizeof g);
+        const auto draw = [&] {
+            return test_support::written(
+                [&](FILE *f) { ConnDraw_Member_Details(16, 43, &g, 0, 0, s, 0, f, CONNDRAW_DETAIL_D, 0); });
+        };
+        const std::string raw = draw();
+        EXPECT_EQ(raw, draw());
+        EXPECT_EQ(std::memcmp(before.data(), &g, sizeof g), 0);
+        const std::vector<Block> b = blocks(raw);
+        ASSERT_EQ(b.size(), 1u);
+        // the outline: upper haunch 0..200, the column 200..500, the lower haunch 500..700
+        std::vector<std::pair<double, double>> spans;
+        for (const plot_records::Polygon &p : b[0].rec.fills(5))
+            if (p.x.size() > 4) spans.emplace_back(p.min_y() * s, p.max_y() * s);
+        std::sort(spans.begin(), spans.end());
+        ASSERT_EQ(spans.size(), 3u) << testing::PrintToString(spans);
+        const std::vector<std::pair<double, double>> want = {{0, 200}, {200, 500}, {500, 700}};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(spans[k].first, want[k].first, 1e-3);
+            EXPECT_NEAR(spans[k].second, want[k].second, 1e-3);
+        }
+        const std::vector<Rect> seams = seams_of(b[0], s);
+        const double D = 5 / std::cos(15 * rad), xL = x_c - 4 - c.rho_v, xR = x_c + 4 + c.rho_v;
+        const double y_up = 20, y_low = 680;
+        EXPECT_EQ(has_seam(seams, {75, y_up, xL, y_up + D}), c.a_1 > 0);
+        EXPECT_EQ(has_seam(seams, {xR, y_up, 225, y_up + D}), c.a_1 > 0);
+        EXPECT_TRUE(has_seam(seams, {75, y_low - D, xL, y_low}));
+        EXPECT_TRUE(has_seam(seams, {xR, y_low - D, 225, y_low}));
+        // none at the column's flanges
+        for (const Rect &q : seams) {
+            EXPECT_FALSE(q.y2 > y_t - 1e-3 && q.y1 < y_t + 19 + 1e-3 && q.x2 - q.x1 > 20) << q.y1;
+            EXPECT_FALSE(q.y2 > y_t + 281 - 1e-3 && q.y1 < y_t + 300 + 1e-3 && q.x2 - q.x1 > 20) << q.y1;
+        }
+        // web seams 3 sqrt 2 wide: the upper haunch's web from its root to the column, the column's
+        // web between its roots (27), the lower haunch's from the column to its root
+        const double ww = 3 * std::sqrt(2.0);
+        EXPECT_EQ(has_seam(seams, {x_c - 4 - ww, y_up + c.rho_v, x_c - 4, y_t}), c.web);
+        EXPECT_EQ(has_seam(seams, {x_c + 4, y_t + 300, x_c + 4 + ww, y_low - c.rho_v}), c.web);
+        EXPECT_EQ(has_seam(seams, {x_c + 5.5, y_t + 19 + 27, x_c + 5.5 + ww, y_t + 300 - 19 - 27}), c.web);
+        // the welded haunch's web-to-flange fillets: leg sqrt 2 a_v at the web faces
+        int fillets = 0;
+        for (const plot_records::Polygon &p : b[0].rec.fills(2))
+            if (p.x.size() == 3 && std::fabs(p.width() * s - 4 * std::sqrt(2.0)) < 1e-3)
+                for (double y_f : {y_up, y_low})
+                    for (double x : {x_c - 4, x_c + 4})
+                        fillets += std::fabs(p.x[0] * s - x) < 1e-3 && std::fabs(p.y[0] * s - y_f) < 1e-3;
+        if (c.fillets) {
+            EXPECT_GE(fillets, 4);
+        } else {
+            EXPECT_EQ(fillets, 0);
+        }
+        // every point inside the block
+        for (const plot_records::Record &rec : b[0].rec.all) {
+            if (rec.code != 18) continue;
+            for (size_t i = 1; i + 1 < rec.values.size(); i += 2)
+                EXPECT_TRUE(rec.values[i + 1] >= std::min(b[0].y1, b[0].y2) - 1e-6 &&
+                            rec.values[i + 1] <= std::max(b[0].y1, b[0].y2) + 1e-6)
+                    << rec.line;
+        }
     }
 }
 

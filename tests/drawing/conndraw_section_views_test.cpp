@@ -15,6 +15,7 @@
 #include "conndraw.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
+#include "conndraw_test_util.h"
 #include "anschluss_results.h"
 #include "nchw.h"
 #include "vexowin_curob.h"
@@ -436,6 +437,138 @@ TEST(ConnDrawSectionViews, VerticalFrameCornerWelds) {
             std::snprintf(text, sizeof text, "%.0f", std::floor(h_v));
             const std::vector<std::string> l = labels_from(rec, x0);
             EXPECT_NE(std::find(l.begin(), l.end(), text), l.end()) << testing::PrintToString(l);
+        }
+    }
+}
+
+// The frame corner of sub-kind 1 with an end plate and a tension plate bolted to the top flange
+// (IPE 300 at HE-B 300, scale 1:10): the cut shows one bolt at the plate's edge distance 50 in
+// from each side, from the plate's top (15 above the beam) through the 10.7 flange, and the two
+// distances from the centre line dimensioned 0.6 cm above the beam. No bolts without the plate's
+// switch, without bolt rows, or on a welded side.
+TEST(ConnDrawSectionViews, TensionPlateBoltsOfTheFrameCorner) {
+    const double h = 100.0;
+    struct Case {
+        const char *what;
+        void (*change)(Anschluss_Geometry &);
+        double e;  // distance of each bolt from the centre line, 0: no bolts
+    };
+    const Case cases[] = {
+        {"plate as wide as the column flange", [](Anschluss_Geometry &) {}, 300.0 / 2 - 50},
+        {"plate 200 wide", [](Anschluss_Geometry &g) { g.tension_plate.b = 200; }, 200.0 / 2 - 50},
+        {"switch off", [](Anschluss_Geometry &g) { g.strap_present = 0; }, 0},
+        {"no bolt rows", [](Anschluss_Geometry &g) { g.strap_rows = 0; }, 0},
+        {"welded side", [](Anschluss_Geometry &g) { g.right.connection_type = ANSCHLUSS_WELDED; }, 0},
+        {"frame corner of sub-kind 2", [](Anschluss_Geometry &g) { g.sub_kind = 2; }, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Geometry &g = r.geometry;
+        g.bracket_fill = 0;
+        g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 1;
+        g.strap_present = 1, g.strap_rows = 2, g.strap_thickness = 15, g.strap_edge_side = 50;
+        g.strap_width = 150, g.strap_pitch[0] = 80;
+        bolts_m20(g.strap_fastener);
+        g.strap_fastener.d = 16;  // apart from the end plate's M20
+        c.change(g);
+        const std::vector<unsigned char> before(reinterpret_cast<unsigned char *>(&g),
+                                                reinterpret_cast<unsigned char *>(&g) + sizeof g);
+        const plot_records::Records rec = main_block(r, 0, 10.0);
+        EXPECT_EQ(std::memcmp(before.data(), &g, sizeof g), 0);
+        ConnDraw_Extent x;
+        ConnDraw_Measure(&r, 0, nullptr, &x);
+        const double x0 = view_left(r, h), x_c = x0 + 300.0 / 2 / h, y_0 = x.side[0].y_t / h;
+        // the shanks (filled rectangles in the bolts' slot): 16 wide, from the plate's top down
+        // through the flange and the nut's washer (4)
+        std::vector<double> at;
+        for (const plot_records::Record &q : rec.all) {
+            if (q.code != 24 || q.slot != 10 || q.values.size() != 4 || q.values[0] < x0) continue;
+            if (std::fabs(std::fabs(q.values[2] - q.values[0]) * h - 16) > 1e-3) continue;
+            at.push_back((q.values[0] + q.values[2]) / 2);
+            EXPECT_NEAR(std::min(q.values[1], q.values[3]), y_0 - 15 / h, 1e-6);
+            EXPECT_NEAR(std::max(q.values[1], q.values[3]), y_0 + (10.7 + 4) / h, 1e-6);
+        }
+        std::sort(at.begin(), at.end());
+        const std::vector<conndraw_test::Dimension> dims = conndraw_test::dimensions(rec);
+        const std::vector<double> above = conndraw_test::row(dims, y_0 - 0.6);
+        if (c.e == 0) {
+            EXPECT_TRUE(at.empty());
+            EXPECT_TRUE(above.empty()) << testing::PrintToString(above);
+            continue;
+        }
+        ASSERT_EQ(at.size(), 2u);
+        EXPECT_NEAR(at[0], x_c - c.e / h, 1e-6);
+        EXPECT_NEAR(at[1], x_c + c.e / h, 1e-6);
+        EXPECT_EQ(above, (std::vector<double>{c.e, c.e}));
+    }
+}
+
+// The vertical frame corner's welded side: its tension plate (the column flange's 19 x 300 where
+// the record gives none) is welded to the beam's web; the cut shows the fillets as strips a fillet
+// leg (sqrt 2 a) wide on the plate beside the web, over the web between the IPE 300's roots (15
+// below the 10.7 flanges), with an open throat mark. None without a throat, for a throat as thick
+// as the plate (a butt weld) or with a haunch; a narrow plate keeps them within its sides.
+TEST(ConnDrawSectionViews, TensionPlateWeldsOfTheVerticalFrameCorner) {
+    const double h = 100.0, t_w = 7.1;
+    struct Case {
+        const char *what;
+        double a, b_T;   // throat of the welds to the web, plate width (0: the column flange's)
+        bool haunch;
+        double width;    // of each strip, 0: none
+    };
+    const Case cases[] = {
+        {"a 5 mm", 5, 0, false, 5 * std::sqrt(2.0)},
+        {"a 3 mm", 3, 0, false, 3 * std::sqrt(2.0)},
+        {"no throat", 0, 0, false, 0},
+        {"throat as thick as the plate", 19, 0, false, 0},
+        {"with a haunch", 6, 0, true, 0},
+        {"plate 20 wide", 5, 20, false, 10 - t_w / 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded(r);
+        Anschluss_Geometry &g = r.geometry;
+        g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 2;
+        g.strap_weld_web = c.a, g.strap_weld_flange = 4;
+        g.tension_plate.b = c.b_T;
+        Anschluss_Side &s = g.right;
+        if (c.haunch) {
+            s.haunched = 1, s.haunch_angle = 30, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+            s.haunch_flange_width = 150, s.haunch_web_thickness = 8, s.haunch_weld = 4;
+        }
+        const plot_records::Records rec = main_block(r, 0, 10.0);
+        ConnDraw_Extent x;
+        ConnDraw_Measure(&r, 0, nullptr, &x);
+        const double x0 = view_left(r, h), x_c = x0 + 300.0 / 2 / h, y_0 = x.side[0].y_t / h;
+        std::vector<plot_records::Polygon> beside;
+        for (const plot_records::Polygon &p : strips(rec, x0))
+            if (p.height() * h > 100) beside.push_back(p);
+        int marks = 0;
+        for (const Text &t : texts(rec))
+            if (t.x >= x0 && t.text == "a" + std::to_string(static_cast<int>(c.a))) ++marks;
+        if (c.width == 0) {
+            EXPECT_TRUE(beside.empty());
+            EXPECT_EQ(marks, 0);
+            continue;
+        }
+        ASSERT_EQ(beside.size(), 2u);
+        EXPECT_EQ(marks, 1);
+        std::sort(beside.begin(), beside.end(),
+                  [](const plot_records::Polygon &a, const plot_records::Polygon &b) { return a.x[0] < b.x[0]; });
+        for (int k = 0; k < 2; ++k) {
+            const plot_records::Polygon &p = beside[k];
+            // (the records carry 0.0001 cm, 0.01 mm at this scale)
+            EXPECT_NEAR(p.width() * h, c.width, 0.01);
+            EXPECT_NEAR(p.min_y(), y_0 + (10.7 + 15) / h, 1e-4);
+            EXPECT_NEAR(p.max_y(), y_0 + (300 - 10.7 - 15) / h, 1e-4);
+            // against the web's faces
+            const double inner = k == 0 ? plot_records::Polygon::hi(p.x) : plot_records::Polygon::lo(p.x);
+            EXPECT_NEAR(inner, x_c + (k == 0 ? -1 : 1) * t_w / 2 / h, 1e-4);
         }
     }
 }
