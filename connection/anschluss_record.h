@@ -238,6 +238,8 @@ struct Anschluss_Geometry {
     double head_plate_length;        // L_h
     int head_plate_position;         // 1 standing vertically, other values turned with the beam
     double head_plate_row_offset;    // offset of its numbered bolt row below the reference level
+    // The splice's filler switch as the splice programs set it; not in the file (0 after clearing).
+    int splice_filler;               // a filler in the gap at each flange that has no cover plate
 };
 
 struct Anschluss_Record {

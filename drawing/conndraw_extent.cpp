@@ -109,8 +109,12 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
 
     e.face_depth = face_depth(s);
     // the other beam of the splice, drawn beyond the joint, may be deeper and lies lower by the
-    // splice's height offset
-    if (splice) e.face_depth = std::max(e.face_depth, face_depth(g.left)) + std::fabs(g.splice_height_offset);
+    // splice's height offset; a higher one (a negative offset) moves this beam down instead
+    if (splice) {
+        const double o = g.splice_height_offset;
+        e.face_depth = std::max(e.face_depth, face_depth(g.left)) + std::fabs(o);
+        if (o < 0) e.y_t -= o, e.face_depth += o;
+    }
     double below_face = 0;
     switch (s.connection_type) {
     case ANSCHLUSS_WELDED:

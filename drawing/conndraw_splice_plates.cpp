@@ -1,6 +1,7 @@
-// The cover plates of a beam splice in the drawing: in the elevation the web plate face-on with
-// both bolt groups in plan view and the flange plates edge-on with their bolts in side view; beside
-// it the section views of the spliced beams with plates, packings, bolts, labels and thicknesses.
+// The cover plates of a beam splice in the drawing: in the elevation the packings at the flange
+// ends that lie back from their plate, the web plate face-on with both bolt groups in plan view and
+// the flange plates edge-on with their bolts in side view; beside it the section views of the
+// spliced beams with plates, packings, bolts, labels and thicknesses.
 #include <algorithm>
 #include <cmath>
 
@@ -68,6 +69,39 @@ void web_group(const Lasche_Bolt_Group &b, double x_end, double dir, double y_to
 void flange_group(const Lasche_Bolt_Group &b, double x_end, double dir, double y_head, double y_nut, int orientation) {
     double x = x_end + dir * b.e_1;
     for (int c = 0; c < b.n_1; ++c, x += dir * b.p_1) side_bolt(x, y_head, x, y_nut, b.fastener, orientation);
+}
+
+// The flanges of one kind (top or bottom) of the two beams where they meet at the joint, as the
+// elevation draws them: the right beam's top edge at y_t, the left beam's lower by the splice's
+// height offset, both in the right beam's slope (y grows downwards).
+struct Joint_Flanges {
+    double face[2];     // outer face of the right (0) and the left (1) beam's flange
+    double inner[2];    // its inner face
+    double plate;       // where the outer plate lies: the outermost of the two faces
+    double inner_plate; // where the inner plates lie: the innermost of the two inner faces
+    // How far the flange lies back from the outer plate (0 or negative): a packing fills it.
+    double end_offset(int k) const { return -std::fabs(face[k] - plate); }
+};
+
+Joint_Flanges joint_flanges(const Anschluss_Geometry &g, double y_t, bool top) {
+    const Anschluss_Side &s = g.right;
+    const double cos_b = s.inclined ? std::cos(s.beam_angle * 3.14159265358979323846 / 180.0) : 1.0;
+    Joint_Flanges j{};
+    const Profile_Record *beams[2] = {&g.right.beam, &g.left.beam};
+    const double tops[2] = {y_t, y_t + g.splice_height_offset};
+    for (int k = 0; k < 2; ++k) {
+        const Profile_Record &b = *beams[k];
+        if (top) {
+            j.face[k] = tops[k];
+            j.inner[k] = tops[k] + b.t_o / cos_b;
+        } else {
+            j.face[k] = tops[k] + b.h / cos_b;
+            j.inner[k] = j.face[k] - b.t_u / cos_b;
+        }
+    }
+    j.plate = top ? std::min(j.face[0], j.face[1]) : std::max(j.face[0], j.face[1]);
+    j.inner_plate = top ? std::max(j.inner[0], j.inner[1]) : std::min(j.inner[0], j.inner[1]);
+    return j;
 }
 
 struct Section_View {
@@ -252,9 +286,22 @@ void ConnDraw_Splice_Plates(const ConnDraw_Frame *f) {
     if (!f->extent->splice_flag) return;
     const ConnDraw_Side_Extent &e = f->extent->side[0];
     const double x_F = e.x_f, y_t = e.y_t;
-    const Profile_Record &beam = g.right.beam;
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 
+    // the packings at the flange ends that lie back from their set's outer plate, from the end of
+    // the beam to the end of the plate
+    for (const Lasche_Set *set : {&g.plates_top, &g.plates_bottom}) {
+        const Joint_Flanges j = joint_flanges(g, y_t, set == &g.plates_top);
+        const double length = present(*set) ? set->outer.l / 2 : 0.0;
+        for (int k = 0; k < 2; ++k) {
+            const double s = k == 0 ? 1.0 : -1.0;  // the right beam at +x, the left one at -x
+            const double offset = j.end_offset(k);
+            if (length > 0.001 && offset < -0.001 && length > g.splice_gap / 2)
+                packing(x_F + s * g.splice_gap / 2, j.face[k], x_F + s * length, j.plate);
+        }
+    }
+
+    const Profile_Record &beam = g.right.beam;
     const Lasche_Set &W = g.plates_web;
     if (present(W)) {
         const double L = W.outer.l;
@@ -269,18 +316,21 @@ void ConnDraw_Splice_Plates(const ConnDraw_Frame *f) {
     for (const Lasche_Set *set : {&g.plates_top, &g.plates_bottom}) {
         if (!present(*set)) continue;
         const bool top = set == &g.plates_top;
+        const Joint_Flanges j = joint_flanges(g, y_t, top);
         const double L = set->outer.l, t = set->outer.t;
         const double ti = set->inner_plates ? set->inner.t : 0.0;
-        const double face = top ? y_t : y_t + beam.h;           // the flange's outer face
-        const double inner = top ? y_t + beam.t_o : y_t + beam.h - beam.t_u;  // its inner face
-        const double dir = top ? -1.0 : 1.0;                    // outwards
-        plate(x_F - L / 2, face, x_F + L / 2, face + dir * t);
-        if (ti > 0.001) plate(x_F - L / 2, inner, x_F + L / 2, inner - dir * ti);
+        const double out = top ? -1.0 : 1.0;  // outwards
+        // the outer plate on the outermost flange face, the inner plates clear of both flanges
+        plate(x_F - L / 2, j.plate, x_F + L / 2, j.plate + out * t);
+        if (ti > 0.001) plate(x_F - L / 2, j.inner_plate, x_F + L / 2, j.inner_plate - out * ti);
         if (f->plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
-        const double y_head = face + dir * t, y_nut = inner - dir * ti;
+        // each group's bolts end at the inner plates or else at the inner face of its own beam's flange
+        const double y_head = j.plate + out * t;
+        const double nut_right = ti > 0.001 ? j.inner_plate - out * ti : j.inner[0];
+        const double nut_left = ti > 0.001 ? j.inner_plate - out * ti : j.inner[1];
         const int orientation = top ? 1 : 3;
-        flange_group(set->right, x_F + L / 2, -1.0, y_head, y_nut, orientation);
-        flange_group(set->left, x_F - L / 2, +1.0, y_head, y_nut, orientation);
+        flange_group(set->right, x_F + L / 2, -1.0, y_head, nut_right, orientation);
+        flange_group(set->left, x_F - L / 2, +1.0, y_head, nut_left, orientation);
         if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
     }
     Gfx_Select_Plot_Colour(0);

@@ -1,6 +1,7 @@
 // A splice's cover plates in the connection sketch's elevation: the web plate with its bolts seen
-// along their axes, the outer and inner flange plates as rectangles across the joint and the flange
-// bolts in side view, each bolt group counted from its own end of the plate.
+// along their axes, the outer and inner flange plates as rectangles across the joint, the filler in
+// the gap at a flange without plates and the flange bolts in side view, each bolt group counted
+// from its own end of the plate.
 #include "sketch_connection_internal.h"
 
 #include "anschluss_record.h"
@@ -80,6 +81,12 @@ void Sketch_Conn_Cover_Plates(const Sketch_Conn_Side &c) {
             plate_rect(x_r - half_t, y_in, x_r + half_t, y_in + c.px(t_i));
         }
     }
+    // a splice with a filler fills the gap at a flange that has no outer plate, over both members'
+    // flanges
+    const bool filler = g.splice_filler && g.splice_gap > 0.1;
+    const int half_g = c.px(g.splice_gap / 2);
+    if (t_o <= 0.001 && filler)
+        plate_rect(x_r - half_g, y_r, x_r + half_g, y_r + c.px(std::max(g.top_edge_offset + L.t_o, M.t_o)));
 
     // the bottom flange's plates below the left member's bottom edge
     const int y_b = y_r + c.px(L.h) + (t_o > 0.1 ? c.px(t_o) + c.px(pos(o_f)) : c.px(g.top_edge_offset));
@@ -91,6 +98,11 @@ void Sketch_Conn_Cover_Plates(const Sketch_Conn_Side &c) {
             const int y_u = y_b - c.px(L.t_u) - c.px(pos(o_b2));
             plate_rect(x_r - half_b, y_u - c.px(t_ib), x_r + half_b, y_u);
         }
+    } else if (filler) {
+        const int y_0 = y_r + (t_o > 0.001 ? c.px(t_o) : 0);
+        const int y_low = y_0 + c.px(std::max(M.h + neg(o_f), L.h + pos(o_f)));
+        const int y_high = y_0 + c.px(std::min(M.h - M.t_u + neg(o_f), L.h + pos(o_f) - L.t_u));
+        plate_rect(x_r - half_g, y_low, x_r + half_g, y_high);
     }
 
     // the flange bolts: group 2 through the left member's flange, group 1 through the side's own

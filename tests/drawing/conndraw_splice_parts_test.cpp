@@ -102,6 +102,94 @@ TEST(ConnDrawSpliceParts, WebPlateShowsBothGroupsInPlan) {
 }
 
 
+// A filled rectangle by its extent (mm).
+struct Box {
+    double x1, x2, y1, y2;
+    bool operator==(const Box &o) const {
+        return std::fabs(x1 - o.x1) < 1e-6 && std::fabs(x2 - o.x2) < 1e-6 && std::fabs(y1 - o.y1) < 1e-6 &&
+               std::fabs(y2 - o.y2) < 1e-6;
+    }
+};
+std::ostream &operator<<(std::ostream &os, const Box &b) {
+    return os << "[" << b.x1 << ", " << b.x2 << "] x [" << b.y1 << ", " << b.y2 << "]";
+}
+std::vector<Box> boxes(const Records &rec, int slot) {
+    std::vector<Box> out;
+    for (const plot_records::Polygon &p : rec.fills(slot))
+        if (p.x.size() == 4)
+            out.push_back({plot_records::Polygon::lo(p.x), plot_records::Polygon::hi(p.x), p.min_y(), p.max_y()});
+    return out;
+}
+
+// The flange ends at the joint (x 600, gap 10) that lie back from their outer plate (500 long)
+// carry a packing from the beam's end to the plate's end (slot 15, fill 26, edged in slot 2), and
+// the outer plate lies on the outermost flange face: the left IPE 300 lies lower by the height
+// offset, the right one's top edge at 100.
+TEST(ConnDrawSpliceParts, FlangeEndPackingsAndPlatesBeyondThem) {
+    const Box top_right{605, 850, 94, 100}, bottom_left{350, 595, 394, 400};
+    const struct {
+        const char *what;
+        double offset;
+        bool top_set;
+        double top_length, left_depth;
+        std::vector<Box> packings;
+        double top_plate, bottom_plate;  // inner faces of the outer plates
+    } cases[] = {
+        {"flush beams", 0, true, 500, 300, {}, 100, 400},
+        {"left beam 6 lower", 6, true, 500, 300, {{350, 595, 100, 106}, {605, 850, 400, 406}}, 100, 406},
+        {"left beam 6 higher", -6, true, 500, 300, {top_right, bottom_left}, 94, 400},
+        {"an offset of 0.0005", 0.0005, true, 500, 300, {}, 100, 400.0005},
+        {"left beam 6 lower, no top set", 6, false, 500, 300, {{605, 850, 400, 406}}, 0, 406},
+        {"top plate shorter than the gap", -6, true, 8, 300, {bottom_left}, 94, 400},
+        {"left IPE 270", 0, true, 500, 270, {{350, 595, 370, 400}}, 100, 400},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage st;
+        st.g.splice_height_offset = c.offset;
+        st.g.plates_top.kind = c.top_set;
+        st.g.plates_top.outer.l = c.top_length;
+        if (c.left_depth != 300) st.g.left.beam = i_section(c.left_depth, 6.6, 135, 10.2, 15);
+        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Plates(f); });
+        EXPECT_EQ(boxes(rec, 15), c.packings);
+        for (const plot_records::Polygon &p : rec.fills(15)) EXPECT_EQ(p.fill, 26);
+        double top = 0, bottom = 0;
+        for (const Box &b : boxes(rec, 16)) {
+            if (std::fabs(b.y2 - b.y1 - 10) > 1e-6) continue;  // the web plate
+            if (b.y2 < 250) top = b.y2;
+            else bottom = b.y1;
+        }
+        if (c.top_set) EXPECT_NEAR(top, c.top_plate, 1e-6);
+        EXPECT_NEAR(bottom, c.bottom_plate, 1e-6);
+    }
+    // the two packings of a lower left beam, four edges each in slot 2
+    Stage st;
+    st.g.splice_height_offset = 6;
+    const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Plates(f); });
+    int edges = 0;
+    for (const plot_records::Record &r : rec.all) edges += r.code == 1 && r.slot == 2;
+    EXPECT_EQ(edges, 8);
+}
+
+// The flange bolts of each beam end at the inner face of that beam's own flange, so those of the
+// lower left beam reach 6 mm further down at the top flange; their heads stand on the one plate.
+TEST(ConnDrawSpliceParts, FlangeBoltsThroughTheirOwnBeamsFlange) {
+    Stage st;
+    st.g.splice_height_offset = 6;
+    const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Plates(f); });
+    double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+    for (const plot_records::Polygon &p : rec.fills(10)) {
+        if (p.max_y() > 150) continue;  // the top flange's bolts only
+        const int k = conndraw_test::centre(p.x) < 600 ? 1 : 0;
+        lo[k] = std::min(lo[k], p.min_y()), hi[k] = std::max(hi[k], p.max_y());
+    }
+    ASSERT_LT(lo[0], 1e9);
+    ASSERT_LT(lo[1], 1e9);
+    EXPECT_NEAR(lo[1], lo[0], 1e-6);
+    EXPECT_NEAR(hi[1] - hi[0], 6, 1e-6);
+}
+
+
 // The text records with their positions.
 struct Text {
     std::string text;

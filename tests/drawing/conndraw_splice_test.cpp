@@ -3,6 +3,7 @@
 // beyond the joint, and flat-bar beams drawn without flange bands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -86,6 +87,22 @@ TEST(ConnDrawSplice, StubPlatesAndBothHalves) {
     // the top cover plate above the beams, the bottom one below them
     EXPECT_DOUBLE_EQ(x.side[0].y_t, 12.0);
     EXPECT_DOUBLE_EQ(x.H, 12.0 + 300 + 15);
+}
+
+// The left beam lies lower by a positive height offset and higher by a negative one: the elevation
+// grows by the offset either way, and a higher left beam moves the right one's top edge down.
+TEST(ConnDrawSplice, HeightOffsetOfTheLeftBeam) {
+    for (const double offset : {40.0, -40.0}) {
+        SCOPED_TRACE(offset);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        splice(r);
+        r.geometry.splice_height_offset = offset;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        EXPECT_DOUBLE_EQ(x.side[0].y_t, 12.0 + std::max(-offset, 0.0));
+        EXPECT_DOUBLE_EQ(x.H, 12.0 + 300 + 40 + 15);
+    }
 }
 
 TEST(ConnDrawSplice, UnequalSpliceTakesARowMore) {

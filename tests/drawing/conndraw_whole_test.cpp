@@ -190,6 +190,12 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              g.right.inclined = 1, g.right.beam_angle = 5;
          },
          0},
+        {"splice with cover plates, the left beam higher and packed at the right beam's flange",
+         [](Anschluss_Record &r) {
+             conndraw_test::cover_plate_splice(r);
+             r.geometry.splice_height_offset = -300;
+         },
+         0},
         {"frame corner under a tension plate",
          [](Anschluss_Record &r) {
              bracket(r.geometry);

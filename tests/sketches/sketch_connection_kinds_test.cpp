@@ -236,6 +236,54 @@ TEST_F(Cover_Plates, OnlyAWebPlate) {
     EXPECT_EQ(fills(Screen_Colours.blue_grey, 4), 0);
 }
 
+// The fillers in the gap (20 mm about the joint at 410): the plate-coloured rectangles from 400 to
+// 420, each as its pair of y (the first corner's, then the opposite one's).
+std::vector<std::pair<int, int>> gap_fillers() {
+    std::vector<std::pair<int, int>> v;
+    for (const plat::Draw_Op &op : ops_of("pxFill"))
+        if (op.colour == Screen_Colours.blue_grey && op.args[0] == 4 && op.args[1] == 400 && op.args[5] == 420)
+            v.emplace_back(op.args[2], op.args[4]);
+    return v;
+}
+
+// The filler stands in the gap at a flange without an outer plate, only with the splice's filler
+// switch and a gap above 0.1 mm: at the top from the splice's top (210) down over the deeper top
+// flange (10.7 mm of the IPE 300, or the left one's lowered by the top-edge offset); at the bottom
+// over both members' bottom flanges, the left member moved by the top packing's positive part and
+// the side's own by its negative part, below the top plate (10 mm) when there is one.
+TEST_F(Cover_Plates, FillerInTheGapWithoutFlangePlates) {
+    using Fillers = std::vector<std::pair<int, int>>;
+    const struct {
+        const char *what;
+        bool top, bottom;
+        int filler;
+        double gap, top_edge_offset, packing, left_depth;
+        Fillers expected;
+    } cases[] = {
+        {"no top plate", false, true, 1, 20, 0, 0, 300, {{210, 221}}},
+        {"no top plate, the left member 8 lower", false, true, 1, 20, 8, 0, 300, {{210, 229}}},
+        {"no bottom plate", true, false, 1, 20, 0, 0, 300, {{520, 509}}},
+        {"no bottom plate, left IPE 270 6 lower", true, false, 1, 20, 0, 6, 270, {{520, 486}}},
+        {"no bottom plate, own member 6 lower", true, false, 1, 20, 0, -6, 270, {{526, 480}}},
+        {"web plate alone", false, false, 1, 20, 0, 0, 300, {{210, 221}, {510, 499}}},
+        {"switch off", false, false, 0, 20, 0, 0, 300, {}},
+        {"gap of 0.1", false, false, 1, 0.1, 0, 0, 300, {}},
+        {"both flange plates", true, true, 1, 20, 0, 0, 300, {}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        g.plates_top.kind = k.top, g.plates_bottom.kind = k.bottom;
+        g.splice_filler = k.filler;
+        g.splice_gap = k.gap;
+        g.top_edge_offset = k.top_edge_offset;
+        g.plates_top.t_pack_o = k.packing;
+        if (k.left_depth != 300) g.left.beam = conn_sketch_fixture::i_section(k.left_depth, 6.6, 135, 10.2, 15);
+        at_scale_1();
+        EXPECT_EQ(gap_fillers(), k.expected);
+    }
+}
+
 // A set in front view: plate 200 wide and 400 long about the joint at 500, two columns of one bolt
 // per edge on each beam.
 struct Front_View : ::testing::Test {
