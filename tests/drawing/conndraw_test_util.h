@@ -1,16 +1,24 @@
 // Helpers of the connection drawing tests: the force reference points (filled circles) of a
-// palette slot and the middle of a coordinate list.
+// palette slot, the middle of a coordinate list, the dimensions written, and the invariants every
+// drawing keeps (each point inside its graphic block, the left side the mirror image of the right,
+// the same bytes on each run).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <iterator>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
+#include "conndraw_extent.h"
 #include "conndraw_frame.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
@@ -165,6 +173,167 @@ inline void cover_plate_splice(Anschluss_Record &r) {
     w.left.n_1 = 2, w.left.n_2 = 3, w.left.p_2 = 60, w.left.e_2 = 40, w.left.e_22 = 40;
     Lasche_Copy_Group(&w.left, &w.right);
     g.web_plates_offset = 0;
+}
+
+// The points (cm) a record places: lines, polygons, rectangles and text anchors.
+inline std::vector<std::pair<double, double>> points_of(const plot_records::Record &r) {
+    std::vector<std::pair<double, double>> p;
+    const std::vector<double> &v = r.values;
+    switch (r.code) {
+    case 1:
+    case 24:
+        if (v.size() >= 4) p = {{v[0], v[1]}, {v[2], v[3]}};
+        break;
+    case 18:
+        for (size_t i = 1; i + 1 < v.size(); i += 2) p.emplace_back(v[i], v[i + 1]);
+        break;
+    case 2:
+    case 3:
+    case 9:
+    case 10:
+        if (v.size() >= 2) p = {{v[0], v[1]}};
+        break;
+    default: break;
+    }
+    return p;
+}
+
+// Every point of the drawing lies within the corners of its graphic block (written in cm in the
+// line after the block's "-1" head).
+inline void expect_inside_block(const std::string &raw) {
+    const plot_records::Records rec = plot_records::parse(raw);
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    size_t head = 0;
+    for (; head + 1 < rec.all.size(); ++head)
+        if (rec.all[head].line == "-1") {
+            std::istringstream(rec.all[head + 1].line) >> x1 >> x2 >> y1 >> y2;
+            break;
+        }
+    ASSERT_LT(head + 1, rec.all.size()) << "no graphic block";
+    const double lo_x = std::min(x1, x2), hi_x = std::max(x1, x2), lo_y = std::min(y1, y2), hi_y = std::max(y1, y2);
+    int checked = 0;
+    for (size_t i = head + 2; i < rec.all.size(); ++i)
+        for (const auto &[x, y] : points_of(rec.all[i])) {
+            ++checked;
+            EXPECT_TRUE(x >= lo_x - 1e-6 && x <= hi_x + 1e-6 && y >= lo_y - 1e-6 && y <= hi_y + 1e-6)
+                << rec.all[i].line << " outside " << x1 << " " << x2 << " " << y1 << " " << y2;
+        }
+    EXPECT_GT(checked, 0);
+}
+
+// A record reduced to what a mirror keeps: code, text and the sorted points, x turned into
+// `about` - x when mirrored (cm); the alignment of texts is left out, since a name that begins at a corner on
+// the right side ends there on the left.
+inline std::string mirrored_key(const plot_records::Record &r, double about, bool mirror) {
+    std::vector<std::pair<double, double>> p = points_of(r);
+    if (p.empty() && r.code != 2 && r.code != 3 && r.code != 9 && r.code != 10) return r.line;
+    // a rectangle by its lower and upper corner, whichever diagonal the record gives
+    if (r.code == 24) {
+        const double xa = mirror ? about - p[0].first : p[0].first, xb = mirror ? about - p[1].first : p[1].first;
+        p = {{std::min(xa, xb), std::min(p[0].second, p[1].second)}, {std::max(xa, xb), std::max(p[0].second, p[1].second)}};
+        mirror = false;
+    }
+    std::vector<std::string> pts;
+    for (auto [x, y] : p) {
+        char b[64];
+        const double mx = mirror ? about - x : x;
+        std::snprintf(b, sizeof b, "%.3f,%.3f", std::fabs(mx) < 5e-4 ? 0.0 : mx, std::fabs(y) < 5e-4 ? 0.0 : y);
+        pts.push_back(b);
+    }
+    std::sort(pts.begin(), pts.end());
+    std::string key = std::to_string(r.code) + " " + r.text;
+    for (const std::string &s : pts) key += " " + s;
+    return key;
+}
+
+// The end of the group that opens at record i (" 30" to its " 31"), and whether it is a
+// dimension (its label after the records " 13" and " 8 6").
+inline size_t group_end(const std::vector<plot_records::Record> &a, size_t i, bool *dimension) {
+    int depth = 0;
+    *dimension = false;
+    for (size_t k = i; k < a.size(); ++k) {
+        if (a[k].code == 30) ++depth;
+        if (a[k].code == 31 && --depth == 0) return k;
+        if (a[k].code == 13 && k + 1 < a.size() && a[k + 1].code == 8 && a[k + 1].values == std::vector<double>{6})
+            *dimension = true;
+    }
+    return a.size();
+}
+
+inline std::multiset<std::string> body_keys(const std::string &raw, double about, bool mirror) {
+    const plot_records::Records rec = plot_records::parse(raw);
+    std::multiset<std::string> keys;
+    bool head = false;
+    // A dimension's label stands beside its line on the side its direction gives, so it is kept
+    // by its length and its dimension line alone.
+    const std::vector<conndraw_test::Dimension> dims = conndraw_test::dimensions(rec);
+    size_t next_dim = 0;
+    for (size_t i = 0; i < rec.all.size(); ++i) {
+        if (head && rec.all[i].code == 30) {
+            bool dimension = false;
+            const size_t end = group_end(rec.all, i, &dimension);
+            if (dimension && next_dim < dims.size()) {
+                const conndraw_test::Dimension &d = dims[next_dim++];
+                plot_records::Record line;
+                line.code = 1;
+                line.values = {d.x1, d.y1, d.x2, d.y2};
+                keys.insert("dimension " + std::to_string(d.value) + " " + mirrored_key(line, about, mirror));
+                i = end;
+                continue;
+            }
+        }
+        if (rec.all[i].line == "-1") {
+            head = true;
+            ++i;  // the corners differ: the allowance of the dimension rows stands on the right
+            continue;
+        }
+        const plot_records::Record &r = rec.all[i];
+        // an arc's closing piece of zero length stands where the arc began, which a mirror moves
+        if (r.code == 1 && r.values.size() == 4 && r.values[0] == r.values[2] && r.values[1] == r.values[3]) continue;
+        if (head) keys.insert(mirrored_key(r, about, mirror));
+    }
+    return keys;
+}
+
+// The first graphic block the drawing writes for the view at the scale and mode (the detail
+// drawings after it left out).
+inline std::string block(Anschluss_Record &r, int view, double scale, int mode) {
+    return plot_records::first_block(test_support::written(
+        [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, 0); }));
+}
+
+// Drawing the same record twice writes the same bytes.
+inline void expect_deterministic(Anschluss_Record &r, int view, double scale, int mode) {
+    const std::string a = block(r, view, scale, mode);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, block(r, view, scale, mode));
+}
+
+// The elevation of `right` (its right side alone, view 0) and of `left` (the same side as the left
+// side alone, view 1) are mirror images about the middle of their column axes, at the automatic
+// scale, which is the same for both.
+inline void expect_mirror_images(Anschluss_Record &right, Anschluss_Record &left, int mode) {
+    // the elevations: the section view is seen towards the column from either side
+    const std::string a = plot_records::elevation(block(right, 0, 0.0, mode)),
+                      b = plot_records::elevation(block(left, 1, 0.0, mode));
+    // the same scale: one side, the same width and height
+    ASSERT_EQ(plot_records::parse(a).all.size(), plot_records::parse(b).all.size());
+    const double h = ConnDraw_Draw_Connection(&right, 0, 0, 0.0, mode, nullptr, 0, 0);
+    ASSERT_EQ(h, ConnDraw_Draw_Connection(&left, 1, 0, 0.0, mode, nullptr, 0, 0));
+    // the column axes: h_c - z_c before the right face, z_c beyond the left face
+    ConnDraw_Extent xr, xl;
+    ASSERT_EQ(ConnDraw_Measure(&right, 0, nullptr, &xr), 0);
+    ASSERT_EQ(ConnDraw_Measure(&left, 1, nullptr, &xl), 0);
+    const Profile_Record &c = right.geometry.column.section;
+    const double z_c = c.z_s > 0 ? c.z_s : xr.h_c / 2;
+    const double axis_right = (xr.side[0].x_f - (xr.h_c - z_c)) / h, axis_left = (xl.side[1].x_f + z_c) / h;
+    // x - axis on the right is axis - x on the left
+    const std::multiset<std::string> ka = body_keys(a, axis_right + axis_left, true), kb = body_keys(b, 0, false);
+    std::vector<std::string> only_right, only_left;
+    std::set_difference(ka.begin(), ka.end(), kb.begin(), kb.end(), std::back_inserter(only_right));
+    std::set_difference(kb.begin(), kb.end(), ka.begin(), ka.end(), std::back_inserter(only_left));
+    EXPECT_TRUE(only_right.empty() && only_left.empty())
+        << "right only: " << testing::PrintToString(only_right) << "\nleft only: " << testing::PrintToString(only_left);
 }
 
 } // namespace conndraw_test

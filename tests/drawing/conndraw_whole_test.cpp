@@ -30,56 +30,11 @@
 namespace {
 
 using namespace conn_sketch_fixture;
+using conndraw_test::expect_inside_block;
 
 std::string draw_raw(Anschluss_Record &r, int view, double scale, int mode, int plot = 0) {
     return plot_records::first_block(test_support::written(
         [&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, mode, f, 0, plot); }));
-}
-
-// The points (cm) a record places: lines, polygons, rectangles and text anchors.
-std::vector<std::pair<double, double>> points_of(const plot_records::Record &r) {
-    std::vector<std::pair<double, double>> p;
-    const std::vector<double> &v = r.values;
-    switch (r.code) {
-    case 1:
-    case 24:
-        if (v.size() >= 4) p = {{v[0], v[1]}, {v[2], v[3]}};
-        break;
-    case 18:
-        for (size_t i = 1; i + 1 < v.size(); i += 2) p.emplace_back(v[i], v[i + 1]);
-        break;
-    case 2:
-    case 3:
-    case 9:
-    case 10:
-        if (v.size() >= 2) p = {{v[0], v[1]}};
-        break;
-    default: break;
-    }
-    return p;
-}
-
-// Every point of the drawing lies within the corners of its graphic block (written in cm in the
-// line after the block's "-1" head).
-void expect_inside_block(const std::string &raw) {
-    const plot_records::Records rec = plot_records::parse(raw);
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    size_t head = 0;
-    for (; head + 1 < rec.all.size(); ++head)
-        if (rec.all[head].line == "-1") {
-            std::istringstream(rec.all[head + 1].line) >> x1 >> x2 >> y1 >> y2;
-            break;
-        }
-    ASSERT_LT(head + 1, rec.all.size()) << "no graphic block";
-    const double lo_x = std::min(x1, x2), hi_x = std::max(x1, x2), lo_y = std::min(y1, y2), hi_y = std::max(y1, y2);
-    int checked = 0;
-    for (size_t i = head + 2; i < rec.all.size(); ++i)
-        for (const auto &[x, y] : points_of(rec.all[i])) {
-            ++checked;
-            EXPECT_TRUE(x >= lo_x - 1e-6 && x <= hi_x + 1e-6 && y >= lo_y - 1e-6 && y <= hi_y + 1e-6)
-                << rec.all[i].line << " outside " << x1 << " " << x2 << " " << y1 << " " << y2;
-        }
-    EXPECT_GT(checked, 0);
 }
 
 // A welded horizontal IPE 300 at an HE-B 300 column, no stiffeners, both with library names.
@@ -307,80 +262,6 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
             }
 }
 
-// A record reduced to what a mirror keeps: code, text and the sorted points, x turned into
-// `about` - x when mirrored (cm); the alignment of texts is left out, since a name that begins at a corner on
-// the right side ends there on the left.
-std::string mirrored_key(const plot_records::Record &r, double about, bool mirror) {
-    std::vector<std::pair<double, double>> p = points_of(r);
-    if (p.empty() && r.code != 2 && r.code != 3 && r.code != 9 && r.code != 10) return r.line;
-    // a rectangle by its lower and upper corner, whichever diagonal the record gives
-    if (r.code == 24) {
-        const double xa = mirror ? about - p[0].first : p[0].first, xb = mirror ? about - p[1].first : p[1].first;
-        p = {{std::min(xa, xb), std::min(p[0].second, p[1].second)}, {std::max(xa, xb), std::max(p[0].second, p[1].second)}};
-        mirror = false;
-    }
-    std::vector<std::string> pts;
-    for (auto [x, y] : p) {
-        char b[64];
-        const double mx = mirror ? about - x : x;
-        std::snprintf(b, sizeof b, "%.3f,%.3f", std::fabs(mx) < 5e-4 ? 0.0 : mx, std::fabs(y) < 5e-4 ? 0.0 : y);
-        pts.push_back(b);
-    }
-    std::sort(pts.begin(), pts.end());
-    std::string key = std::to_string(r.code) + " " + r.text;
-    for (const std::string &s : pts) key += " " + s;
-    return key;
-}
-
-// The end of the group that opens at record i (" 30" to its " 31"), and whether it is a
-// dimension (its label after the records " 13" and " 8 6").
-size_t group_end(const std::vector<plot_records::Record> &a, size_t i, bool *dimension) {
-    int depth = 0;
-    *dimension = false;
-    for (size_t k = i; k < a.size(); ++k) {
-        if (a[k].code == 30) ++depth;
-        if (a[k].code == 31 && --depth == 0) return k;
-        if (a[k].code == 13 && k + 1 < a.size() && a[k + 1].code == 8 && a[k + 1].values == std::vector<double>{6})
-            *dimension = true;
-    }
-    return a.size();
-}
-
-std::multiset<std::string> body_keys(const std::string &raw, double about, bool mirror) {
-    const plot_records::Records rec = plot_records::parse(raw);
-    std::multiset<std::string> keys;
-    bool head = false;
-    // A dimension's label stands beside its line on the side its direction gives, so it is kept
-    // by its length and its dimension line alone.
-    const std::vector<conndraw_test::Dimension> dims = conndraw_test::dimensions(rec);
-    size_t next_dim = 0;
-    for (size_t i = 0; i < rec.all.size(); ++i) {
-        if (head && rec.all[i].code == 30) {
-            bool dimension = false;
-            const size_t end = group_end(rec.all, i, &dimension);
-            if (dimension && next_dim < dims.size()) {
-                const conndraw_test::Dimension &d = dims[next_dim++];
-                plot_records::Record line;
-                line.code = 1;
-                line.values = {d.x1, d.y1, d.x2, d.y2};
-                keys.insert("dimension " + std::to_string(d.value) + " " + mirrored_key(line, about, mirror));
-                i = end;
-                continue;
-            }
-        }
-        if (rec.all[i].line == "-1") {
-            head = true;
-            ++i;  // the corners differ: the allowance of the dimension rows stands on the right
-            continue;
-        }
-        const plot_records::Record &r = rec.all[i];
-        // an arc's closing piece of zero length stands where the arc began, which a mirror moves
-        if (r.code == 1 && r.values.size() == 4 && r.values[0] == r.values[2] && r.values[1] == r.values[3]) continue;
-        if (head) keys.insert(mirrored_key(r, about, mirror));
-    }
-    return keys;
-}
-
 TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
     struct Case {
         const char *what;
@@ -438,25 +319,7 @@ TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
         left.geometry.sides = ANSCHLUSS_SIDES_LEFT;
         for (int mode : {1, 0}) {
             SCOPED_TRACE(mode);
-            // the elevations: the section view is seen towards the column from either side
-            const std::string a = plot_records::elevation(draw_raw(right, 0, 0.0, mode)),
-                              b = plot_records::elevation(draw_raw(left, 1, 0.0, mode));
-            // the same scale: one side, the same width and height
-            ASSERT_EQ(plot_records::parse(a).all.size(), plot_records::parse(b).all.size());
-            const double h = ConnDraw_Draw_Connection(&right, 0, 0, 0.0, mode, nullptr, 0, 0);
-            ASSERT_EQ(h, ConnDraw_Draw_Connection(&left, 1, 0, 0.0, mode, nullptr, 0, 0));
-            // column axes: the HE-B 300 from 0 to 300 on the right, beyond the stub on the left
-            ConnDraw_Extent x;
-            ASSERT_EQ(ConnDraw_Measure(&left, 1, nullptr, &x), 0);
-            const double axis_right = 150 / h, axis_left = (x.side[1].x_f + 150) / h;
-            // x - axis on the right is axis - x on the left
-            const std::multiset<std::string> ka = body_keys(a, axis_right + axis_left, true),
-                                             kb = body_keys(b, 0, false);
-            std::vector<std::string> only_right, only_left;
-            std::set_difference(ka.begin(), ka.end(), kb.begin(), kb.end(), std::back_inserter(only_right));
-            std::set_difference(kb.begin(), kb.end(), ka.begin(), ka.end(), std::back_inserter(only_left));
-            EXPECT_TRUE(only_right.empty() && only_left.empty())
-                << "right only: " << testing::PrintToString(only_right) << "\nleft only: " << testing::PrintToString(only_left);
+            conndraw_test::expect_mirror_images(right, left, mode);
         }
     }
 }
