@@ -1,5 +1,6 @@
 // The stiffeners in the side's member: the transverse stiffener across the web (in a bracket under
-// the load carrier, in a beam at the haunch's end) and the diagonal stiffener across the web panel
+// the load carrier, in a beam at the haunch's end, in the vertical frame corner over the column's
+// flange at the face) and the diagonal stiffener across the web panel
 // at its angle, each with its flange weld triangles, open weld marks, thickness dimension and, for
 // the diagonal, its angle label.
 #include <cmath>
@@ -113,6 +114,69 @@ void transverse(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     Gfx_Select_Plot_Colour(0);
 }
 
+// The vertical frame corner's stiffener. The beam runs over the column head: the elevation draws
+// the column below the plate under the beam with its flange at the face ending at x_f, the
+// beam's face from x_f on, and at the column's far face the head plate's welds and bolt row, so
+// the corner's second member is the beam between the two column faces, its top edge continuing
+// the beam's top edge (with its slope) and its bottom edge at y_t + D, on the plate of an
+// end-plate side or on the column head of a welded side. Its section is the side's working
+// section at the face (`face_section`; measured vertically for an inclined beam, as the side
+// normaliser derives it). The stiffener carries the column's flange at the face (with a haunch
+// under the plate: the haunch flange, whose middle meets the plate L_v beyond the face) up
+// through that member's web: a vertical plate centred over it, its foot on the inner face of the
+// member's bottom flange and its length L_st or the section's clear depth. End-plate and welded
+// sides, with or without a tension plate, take the corners from the member's own outline alike.
+void corner_stiffener(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
+    const Anschluss_Geometry &g = f.record->geometry;
+    const Anschluss_Side &sd = *v.side;
+    const double t_st = sd.stiffener_plate.t;
+    if (t_st <= 0.001) return;
+    const Profile_Record &sec = sd.face_section.h > 0.001 ? sd.face_section : sd.beam;
+    const double L = sd.stiffener_plate.l >= 0.1 ? sd.stiffener_plate.l : sec.h - sec.t_o - sec.t_u;
+    const double s = v.s, x_f = v.e->x_f;
+    // the column's flange at the face: flange u on the right side, flange o on the left
+    const double t_near = v.i == 0 ? g.column.section.t_u : g.column.section.t_o;
+    double x_m = x_f - s * t_near / 2;
+    const double dv = v.av - v.ab;
+    if (sd.haunched && std::fabs(std::sin(dv)) > 1e-9 && std::fabs(v.tan_v) > 1e-12) {
+        // the haunch flange's outer face meets the plate at the haunch's tip, its inner face
+        // t_v / sin(alpha_v - alpha_b) nearer the column along the plate
+        const double along = sd.haunch_flange_thickness / (2 * std::sin(dv));
+        x_m = x_f + s * (sd.haunch_length - along * v.cos_b);
+    }
+    // the inner face of the bottom flange at x; over the column the edges keep the beam's slope
+    // (the data check leaves this corner no haunch on the top flange)
+    const auto foot = [&](double x) { return Pt{x, v.y_t - s * (x - x_f) * v.tan_b + v.D - sec.t_u}; };
+    // corner 0 on the side away from the face, corner 1 towards the column, 2 and 3 above them
+    Pt c[4];
+    c[0] = foot(x_m + s * t_st / 2);
+    c[1] = foot(x_m - s * t_st / 2);
+    c[2] = c[1] + Pt{0, -L};
+    c[3] = c[0] + Pt{0, -L};
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    plate(c);
+    Gfx_Select_Plot_Colour(0);
+    const Pt p0 = c[0] + Pt{0, -0.3 * L}, p1{c[1].x, p0.y};
+    Plot_Dimension(p0.x, p0.y, p1.x, p1.y, 0.1, -2);
+    const Pt back{-s * 0.6 * f.h, 0};
+    const Pt q3 = c[3] + back, q0 = c[0] + back;
+    Plot_Dimension(q3.x, q3.y, q0.x, q0.y, 0.1, 2);
+    if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+    const int orientation = sd.inclined && sd.beam_angle <= -10.1 ? 3 : 0;
+    const double a_f = sd.stiffener_weld_flange, a_w = sd.stiffener_weld_web;
+    if (fits(a_f, t_st)) {
+        // the corners between the upright plate and the sloped flange: 90 degrees less the beam's
+        // angle away from the face, 90 more towards the column; legs a / cos(theta / 2)
+        const double away = kPi / 2 - v.ab, towards = kPi / 2 + v.ab;
+        const double z = a_f / std::cos(away / 2);
+        fillet(v, c[0], z, v.ab, away);
+        fillet(v, c[1], a_f / std::cos(towards / 2), kPi / 2, towards);
+        mark(v, c[0] + Pt{s * z / 2, -z / 2}, a_f, orientation, f.h);
+    }
+    if (fits(a_w, t_st)) mark(v, 0.5 * (c[0] + c[3]), a_w, orientation, f.h);
+    Gfx_Select_Plot_Colour(0);
+}
+
 // The diagonal stiffener across the web panel beside the face: type 0 rises from the bottom
 // flange at the face away from it, type 1 falls from the top flange at the face.
 void diagonal(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
@@ -178,11 +242,12 @@ void ConnDraw_Beam_Stiffeners(const ConnDraw_Frame *f, int i) {
     const Anschluss_Side &sd = *v.side;
     const bool spliced_beam = (g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 1 &&
                               sd.beam_splice;
-    // the vertical frame corner's stiffener crosses its second member, which the corner draws
+    // the vertical frame corner's stiffener crosses the beam over the column head
     const bool vertical_corner = g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2;
     // kind 3 sub-kind 2 draws its two stiffeners above the column flanges (ConnDraw_Head_Stiffeners)
     const bool over_column = g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2;
-    if (sd.stiffeners && !spliced_beam && !vertical_corner && !over_column) transverse(*f, v);
+    if (sd.stiffeners && vertical_corner) corner_stiffener(*f, v);
+    else if (sd.stiffeners && !spliced_beam && !over_column) transverse(*f, v);
     if (sd.diagonal_present) diagonal(*f, v);
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }

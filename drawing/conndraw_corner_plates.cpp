@@ -114,9 +114,20 @@ void plate_under_beam(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
         if (o_b > -t_near / v.cos_b)
             fillet(s, B + Pt{-s * t_near, t_near * v.tan_b}, a3 / std::cos((kPi / 2 - ab) / 2), kPi + ab, kPi / 2 - ab);
     }
+    const double av = v.av, t_v = sd.haunch_flange_thickness;
+    // the vertical frame corner's haunch under the plate: its flange meets the plate's underside
+    // at the haunch's tip, L_v beyond the face (the elevation's haunch outline), so the flange's
+    // distance from the plate's face end along the plate is e_v = o_b - L_v / cos_b; weld 3 joins
+    // the flange's outer and inner faces to the plate there
+    if (!head && sd.haunched && std::fabs(std::sin(ab - av)) > 1e-9 && a3 >= 0.001 && a3 <= t_v - 0.001) {
+        const double e_v = o_b - sd.haunch_length / v.cos_b;
+        const Pt E = P1 - e_v * u;
+        fillet(s, E, a3, kPi + av, ab - av);
+        mark(s, E, 0, 0, a3, 3, h);
+        fillet(s, E + (t_v / std::sin(ab - av)) * u, a3, kPi + av, ab - av);
+    }
     // the column head's haunches under the plate: their flanges meet the plate's underside level
     // beyond the far flange and beyond the face
-    const double av = v.av, t_v = sd.haunch_flange_thickness;
     if (head && sd.haunched && std::fabs(std::sin(av)) > 1e-9) {
         const double L_v = sd.haunch_length, leg_of = 1.0 / std::cos(av / 2), step = t_v / std::sin(av);
         const Pt H1{x_f - s * (v.h_c + L_v), P2.y}, H3{x_f + s * L_v, P2.y};

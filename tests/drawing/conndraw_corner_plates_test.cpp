@@ -1,5 +1,6 @@
 // Tests of the plates at the face of the frame corners (the plate under the beam of the vertical
-// frame corner, the two plates of the inclined joint) and of the butt welds of a welded splice.
+// frame corner with the welds of its haunch flange, the two plates of the inclined joint) and of
+// the butt welds of a welded splice.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "anschluss_work_record.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
+#include "conndraw_extent.h"
 #include "conndraw_test_util.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
@@ -71,6 +73,66 @@ TEST(ConnDrawCornerPlates, PlateUnderTheBeamOfTheVerticalCorner) {
     const plot_records::Records through = draw(r);
     EXPECT_EQ(count(through, "a19"), 0);
     EXPECT_TRUE(legs(through).empty());
+}
+
+// The vertical frame corner with a haunch under its plate (20 degrees, 300 long, flange 12): the
+// bottom weld joins the haunch flange to the plate's underside where the flange's outer face meets
+// it, the haunch's tip 300 beyond the face, and again 12 / sin 20 nearer the column at its inner
+// face; legs a3 from 200 degrees sweeping back to 180 (mirrored on the left side).
+TEST(ConnDrawCornerPlates, VerticalCornerHaunchFlangeWelds) {
+    const double kDeg = 3.14159265358979323846 / 180;
+    struct Case {
+        const char *what;
+        int side;
+        double a3;
+        size_t triangles;
+    };
+    const Case cases[] = {
+        {"right side", 0, 5, 2},
+        {"left side", 1, 5, 2},
+        {"throat through the haunch flange", 0, 12, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, 2);
+        Anschluss_Geometry &g = r.geometry;
+        g.sides = c.side == 0 ? ANSCHLUSS_SIDES_RIGHT : ANSCHLUSS_SIDES_LEFT;
+        Anschluss_Side &s = c.side == 0 ? g.right : g.left;
+        s.end_plate.l = 630, s.end_plate_overhang_top = 10;
+        s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 300, s.haunch_flange_thickness = 12;
+        s.weld_bottom.a = c.a3;
+        const plot_records::Records rec = draw(r, c.side);
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, c.side, nullptr, &x), 0);
+        const double sign = c.side == 0 ? 1 : -1, x_f = x.side[c.side].x_f;
+        // the plate's underside: the beam's lower edge 300 below its top, and the plate 20 thick
+        const double y_u = x.side[c.side].y_t + 300 + 20;
+        const double apex[2] = {300, 300 - 12 / std::sin(20 * kDeg)};
+        size_t found = 0;
+        for (const plot_records::Polygon &p : rec.fills(2)) {
+            if (p.x.size() != 3) continue;
+            const double ax = sign * (p.x[0] * kH - x_f), ay = p.y[0] * kH;
+            if (std::fabs(ay - y_u) > 1e-3 || (std::fabs(ax - apex[0]) > 1e-3 && std::fabs(ax - apex[1]) > 1e-3))
+                continue;
+            ++found;
+            // one leg down along the flange, the other along the plate towards the column
+            const int down = p.y[1] > p.y[2] ? 1 : 2, along = 3 - down;
+            const double d1x = sign * (p.x[down] - p.x[0]) * kH, d1y = (p.y[down] - p.y[0]) * kH;
+            const double d2x = sign * (p.x[along] - p.x[0]) * kH, d2y = (p.y[along] - p.y[0]) * kH;
+            EXPECT_NEAR(std::hypot(d1x, d1y), c.a3, 1e-3);
+            EXPECT_NEAR(std::hypot(d2x, d2y), c.a3, 1e-3);
+            EXPECT_NEAR(d1x, -c.a3 * std::cos(20 * kDeg), 1e-3);
+            EXPECT_NEAR(d1y, c.a3 * std::sin(20 * kDeg), 1e-3);
+            EXPECT_NEAR(d2x, -c.a3, 1e-3);
+            EXPECT_NEAR(d2y, 0, 1e-3);
+        }
+        EXPECT_EQ(found, c.triangles);
+        EXPECT_EQ(count(rec, "a5"), c.a3 == 5 ? 1 : 0);
+        EXPECT_EQ(count(rec, "a12"), 0);
+        EXPECT_EQ(rec.raw, draw(r, c.side).raw);
+    }
 }
 
 TEST(ConnDrawCornerPlates, InclinedJointHasTrianglesNoMarksAndItsAngle) {

@@ -1,15 +1,19 @@
 // Tests of the stiffeners and web plates of the elevation: the bracket's transverse stiffener under
-// the load, its weld triangles and what a splice leaves out, the diagonal stiffener's angle, and
-// the column web plates with their weld band and the line naming them.
+// the load, its weld triangles and what a splice leaves out, the vertical frame corner's stiffener
+// over the column's flange, the diagonal stiffener's angle, and the column web plates with their
+// weld band and the line naming them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anschluss_work_record.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
+#include "conndraw_extent.h"
 #include "conndraw_test_util.h"
 #include "plat_cp850.h"
 #include "plot_records_test.h"
@@ -116,6 +120,154 @@ TEST(ConnDrawBeamStiffeners, ThroatThresholdsAndSplice) {
         if (c.splice) EXPECT_EQ(marks(rec, "a3"), marks(plain, "a3"));
     }
     ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+}
+
+// The vertical frame corner: an IPE 300 over the HE-B 300 column head, its end plate 20 thick under
+// it, a stiffener 12 thick with a_st,f 5 and a_st,w 3 (the end plate's welds are 4).
+void stiffened_corner(Anschluss_Record &r, int side) {
+    bracket(r.geometry);
+    Anschluss_Geometry &g = r.geometry;
+    g.bracket_fill = 0;
+    g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 2;
+    g.sides = side == 0 ? ANSCHLUSS_SIDES_RIGHT : ANSCHLUSS_SIDES_LEFT;
+    for (Anschluss_Side *s : {&g.right, &g.left}) {
+        s->end_plate.l = 340, s->end_plate_overhang_top = 20;
+        s->stiffeners = 1;
+        Plate_Clear(&s->stiffener_plate);
+        s->stiffener_plate.t = 12;
+        s->stiffener_weld_flange = 5, s->stiffener_weld_web = 3;
+    }
+}
+
+// The stiffener's corners as (s (x - x_f), y - y_t) in mm, s the side's sign: distances from the
+// face towards the beam and depths below the beam's top edge at the face.
+std::vector<std::pair<double, double>> corner_points(const plot_records::Polygon &p, const Anschluss_Record &r,
+                                                     int side) {
+    ConnDraw_Extent x;
+    Anschluss_Record copy = r;
+    EXPECT_EQ(ConnDraw_Measure(&copy, side, nullptr, &x), 0);
+    const double s = side == 0 ? 1 : -1;
+    std::vector<std::pair<double, double>> out;
+    for (size_t k = 0; k < p.x.size(); ++k)
+        out.emplace_back(s * (p.x[k] * kH - x.side[side].x_f), p.y[k] * kH - x.side[side].y_t);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerOverTheColumnFlange) {
+    const double kDeg = 3.14159265358979323846 / 180;
+    struct Case {
+        const char *what;
+        double L_st, alpha_b, alpha_v;
+        double x_m;             // middle plane from the face (negative: over the column)
+        double foot, length;    // the foot at the face's side below the top edge, and the length
+        double drop;            // how much lower the corner towards the column stands
+    };
+    const double c10 = std::cos(10 * kDeg), t10 = std::tan(10 * kDeg);
+    const Case cases[] = {
+        // over the middle of the column's 19 mm flange at the face, on the bottom flange's inner
+        // face (300 - 10.7), across the clear web 300 - 2 x 10.7 = 278.6
+        {"length not given", 0, 0, 0, -9.5, 289.3, 278.6, 0},
+        {"length given", 200, 0, 0, -9.5, 289.3, 200, 0},
+        // over the middle of the haunch flange (12 thick, 20 degrees) where it meets the plate:
+        // 300 - 6 / sin 20 from the face
+        {"haunch under the plate", 0, 0, 20, 300 - 6 / std::sin(20 * kDeg), 289.3, 278.6, 0},
+        // upright in the beam rising 10 degrees, the section at the face measured vertically:
+        // the foot at x_m + 6 lies (300 - 10.7) / cos 10 + (9.5 - 6) tan 10 below the top edge
+        {"inclined beam", 0, 10, 10, -9.5, (300 - 10.7) / c10 + 3.5 * t10, 278.6 / c10, 12 * t10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        stiffened_corner(r, 0);
+        Anschluss_Side &S = r.geometry.right;
+        S.stiffener_plate.l = c.L_st;
+        if (c.alpha_b != 0) {
+            S.inclined = 1, S.beam_angle = S.haunch_angle = c.alpha_b;
+            S.face_section.h /= c10, S.face_section.t_o /= c10, S.face_section.t_u /= c10;
+        }
+        if (c.alpha_v != 0 && c.alpha_b == 0)
+            S.haunched = 1, S.haunch_angle = c.alpha_v, S.haunch_length = 300, S.haunch_flange_thickness = 12;
+        const plot_records::Records rec = draw(r);
+        const std::vector<plot_records::Polygon> p = plates(rec);
+        ASSERT_EQ(p.size(), 1u);
+        const std::vector<std::pair<double, double>> k = corner_points(p[0], r, 0);
+        ASSERT_EQ(k.size(), 4u);
+        // sorted: the two corners towards the column (top, foot), then the two away from it
+        EXPECT_NEAR(k[0].first, c.x_m - 6, 1e-3);
+        EXPECT_NEAR(k[1].first, c.x_m - 6, 1e-3);
+        EXPECT_NEAR(k[2].first, c.x_m + 6, 1e-3);
+        EXPECT_NEAR(k[3].first, c.x_m + 6, 1e-3);
+        EXPECT_NEAR(k[3].second, c.foot, 1e-3);
+        EXPECT_NEAR(k[3].second - k[2].second, c.length, 1e-3);
+        EXPECT_NEAR(k[1].second - k[3].second, c.drop, 1e-3);
+        EXPECT_NEAR(k[1].second - k[0].second, c.length, 1e-3);
+    }
+}
+
+TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerWelds) {
+    struct Case {
+        const char *what;
+        double a_f;
+        size_t triangles;  // at the stiffener
+        int marks_a_f, marks_a_w;
+    };
+    const Case cases[] = {
+        {"fillet welds", 5, 2, 1, 1},
+        {"full penetration", 12, 0, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        stiffened_corner(r, 0);
+        r.geometry.right.stiffener_weld_flange = c.a_f;
+        const plot_records::Records rec = draw(r);
+        r.geometry.right.stiffeners = 0;
+        const plot_records::Records plain = draw(r);
+        // the stiffener stands from 284.5 to 296.5 over the column's flange at the face x 300
+        const std::vector<double> legs = legs_between(rec, 284, 297);
+        ASSERT_EQ(legs.size(), c.triangles + legs_between(plain, 284, 297).size());
+        size_t at_stiffener = 0;
+        for (double l : legs) at_stiffener += std::fabs(l - 5 * std::sqrt(2.0)) < 1e-3;
+        EXPECT_EQ(at_stiffener, c.triangles);
+        const std::string a_f = "a" + std::to_string(int(c.a_f));
+        EXPECT_EQ(marks(rec, a_f) - marks(plain, a_f), c.marks_a_f);
+        EXPECT_EQ(marks(rec, "a3") - marks(plain, "a3"), c.marks_a_w);
+    }
+}
+
+// The left side's stiffener is the mirror image of the right side's about the face, and the same
+// record draws the same records again.
+TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerMirroredAndRepeatable) {
+    for (bool haunch : {false, true}) {
+        SCOPED_TRACE(haunch);
+        std::vector<std::pair<double, double>> corners[2];
+        std::vector<double> legs[2];
+        for (int side : {0, 1}) {
+            test_support::Work_Record w;
+            Anschluss_Record &r = *w.r;
+            stiffened_corner(r, side);
+            Anschluss_Side &S = side == 0 ? r.geometry.right : r.geometry.left;
+            if (haunch) S.haunched = 1, S.haunch_angle = 20, S.haunch_length = 300, S.haunch_flange_thickness = 12;
+            const plot_records::Records rec = draw(r, side);
+            EXPECT_EQ(rec.raw, draw(r, side).raw);
+            const std::vector<plot_records::Polygon> p = plates(rec);
+            ASSERT_EQ(p.size(), 1u);
+            corners[side] = corner_points(p[0], r, side);
+            const double lo = plot_records::Polygon::lo(p[0].x) * kH, hi = plot_records::Polygon::hi(p[0].x) * kH;
+            for (double l : legs_between(rec, lo - 0.01, hi + 0.01))
+                if (std::fabs(l - 5 * std::sqrt(2.0)) < 1e-3) legs[side].push_back(l);
+        }
+        ASSERT_EQ(corners[0].size(), corners[1].size());
+        for (size_t k = 0; k < corners[0].size(); ++k) {
+            EXPECT_NEAR(corners[0][k].first, corners[1][k].first, 1e-3);
+            EXPECT_NEAR(corners[0][k].second, corners[1][k].second, 1e-3);
+        }
+        EXPECT_EQ(legs[0].size(), 2u);
+        EXPECT_EQ(legs[1].size(), 2u);
+    }
 }
 
 TEST(ConnDrawBeamStiffeners, DiagonalWithItsAngle) {

@@ -251,6 +251,21 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              r.geometry.right.column_end_distance = 60;
          },
          0},
+        {"vertical frame corner, stiffened and haunched, two sides",
+         [](Anschluss_Record &r) {
+             bracket(r.geometry);
+             Anschluss_Geometry &g = r.geometry;
+             g.bracket_fill = 0;
+             g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 2;
+             g.sides = ANSCHLUSS_SIDES_BOTH;
+             for (Anschluss_Side *s : {&g.right, &g.left}) {
+                 s->end_plate.l = 630, s->end_plate_overhang_top = 10;
+                 s->stiffeners = 1, s->stiffener_plate.t = 12, s->stiffener_weld_flange = 5;
+                 s->stiffener_weld_web = 3;
+                 s->haunched = 1, s->haunch_angle = 20, s->haunch_length = 300, s->haunch_flange_thickness = 12;
+             }
+         },
+         2},
     };
     for (const Case &c : cases)
         for (double scale : {0.0, 20.0})
