@@ -47,6 +47,9 @@ struct WeldLine_Record {
     // section-line mode: extremes per slot
     double sigma_max[WELDLINE_SLOTS], sigma_min[WELDLINE_SLOTS];
     double tau_y_max[WELDLINE_SLOTS], tau_z_max[WELDLINE_SLOTS];
+    // section-line mode: signed normal stress at the first and the last end point of each line
+    // (top and bottom of a vertical line), 0 for a slot without a line
+    double sigma_start[WELDLINE_SLOTS], sigma_end[WELDLINE_SLOTS];
 };
 
 // Clears every field (theta 90, plate and section cleared); returns 0.

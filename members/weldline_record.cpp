@@ -190,7 +190,8 @@ void Begin(Work &w, WeldLine_Record *r, FILE *list, int level, int print_details
     if (r->contact_share > 0.75) r->contact_share = 0.75;
     for (int s = 0; s < WELDLINE_SLOTS; ++s) {
         r->U_line[s] = 0.0;
-        if (w.section_lines) r->sigma_max[s] = r->sigma_min[s] = r->tau_y_max[s] = r->tau_z_max[s] = 0.0;
+        if (w.section_lines)
+            r->sigma_max[s] = r->sigma_min[s] = r->tau_y_max[s] = r->tau_z_max[s] = r->sigma_start[s] = r->sigma_end[s] = 0.0;
         w.mirror[s] = -1;
     }
     Profile_Root_Sizes(&r->section, &w.r_t, &w.r_b, &w.c_t, &w.c_b);

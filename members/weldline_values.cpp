@@ -248,6 +248,10 @@ void Point_Stresses(Work &w) {
             w.r->sigma_min[s] = lmn;
             w.r->tau_y_max[s] = lty;
             w.r->tau_z_max[s] = ltz;
+            if (!round_type(w)) {
+                w.r->sigma_start[s] = ln.p[0].used ? ln.p[0].sigma : 0.0;
+                w.r->sigma_end[s] = ln.p[1].used ? ln.p[1].sigma : 0.0;
+            }
         }
     }
     settle(mx, mn, ty, tz);

@@ -45,7 +45,11 @@ int Lasche_Verify_Web(const Anschluss_Record *r, const double *stresses, Anschlu
 
 // The load split of N, M and V onto top flange, web and bottom flange by the stiffnesses of the
 // plates (a flange without plates may be carried by the beam's own flange) or of the section parts
-// that take part. out: F_top, N_w, M_y,w, V_z,w, F_bottom. 0 done; else all five 0.
+// that take part, as lines of a line cross-section on the beam: the plates' lines on the beam's
+// faces, the section parts' lines in the middle of the parts. The list gets the line section's
+// derivation at level 1 and more (its detail from level 2). out: F_top, N_w, M_y,w (positive with
+// tension at the bottom), V_z,w, F_bottom. 0 done; else (no line, or a force no line can carry,
+// such as V without a web) all five 0.
 int Lasche_Split_By_Plates(const Profile_Record *beam, const Lasche_Set *top, const Lasche_Set *web,
                            const Lasche_Set *bottom, int top_by_beam, int bottom_by_beam, double N, double M, double V,
                            double *out, FILE *list, int level, int sketch);

@@ -238,6 +238,27 @@ TEST(WeldLineCheck, StressesOnlyAndSectionLineModes) {
     EXPECT_GT(s.sigma_max[3], 0.0);
     EXPECT_NEAR(s.sigma_max[2], -s.sigma_min[2], 1e-9);
     EXPECT_EQ(s.sigma_max[5], 0.0);
+    // the signed stresses at the ends: a sagging moment compresses the top of the web line
+    EXPECT_DOUBLE_EQ(s.sigma_start[2], s.sigma_min[2]);
+    EXPECT_DOUBLE_EQ(s.sigma_end[2], s.sigma_max[2]);
+    EXPECT_DOUBLE_EQ(s.sigma_start[3], s.sigma_end[3]);
+    EXPECT_EQ(s.sigma_start[5], 0.0);
+    s.M_y = -50e6;
+    EXPECT_EQ(WeldLine_Check(&s, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_GT(s.sigma_start[2], 0.0);
+    EXPECT_DOUBLE_EQ(s.sigma_start[2], s.sigma_max[2]);
+    // A web end on the neutral axis, with the lines in the middle of the plates (flanges 144 mm from
+    // the centroid, the web on the axis): N = 100 kN and the hogging moment that puts zero stress at
+    // the web's bottom end (Z = 288, 138 mm below the centroid), A = 5808 mm²,
+    // I = 2 (1800 144² + 150 12³/12) + 8 276³/12 = 88709184 mm⁴. The stressless end drops out of
+    // the extremes, not out of the end stresses.
+    s.weld_kind = WELD_BUTT;
+    s.full_penetration = 1;
+    s.N = 100e3;
+    s.M_y = -s.N * 88709184.0 / (138.0 * 5808.0);
+    EXPECT_EQ(WeldLine_Check(&s, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(s.sigma_end[2], 0.0, 1e-6);
+    EXPECT_NEAR(s.sigma_start[2], 2 * s.N / 5808.0, 1e-6);
 }
 
 TEST(WeldLineCheck, FullPenetrationButtWeldRestoresTheEndFaceSwitch) {

@@ -270,6 +270,56 @@ TEST(Split, BySection) {
     // without any part the split fails with all results 0
     EXPECT_NE(Lasche_Split_By_Section(&p, 0, 0, 0, 1000 * kN, 0, 0, out, nullptr, 0, 0), 0);
     for (double v : out) EXPECT_EQ(v, 0.0);
+    // a shear force without the web has nothing to carry it: no split rather than a lost V
+    ASSERT_EQ(Lasche_Split_By_Section(&p, 1, 0, 1, 0, 100 * kNm, 0, out, nullptr, 0, 0), 0);
+    EXPECT_NE(Lasche_Split_By_Section(&p, 1, 0, 1, 0, 100 * kNm, 50 * kN, out, nullptr, 0, 0), 0);
+    for (double v : out) EXPECT_EQ(v, 0.0);
+}
+
+// N alone on a line section without one flange: the web carries the moment that keeps the flange
+// force in balance about the beam's centroid (the flange's own small moment aside), positive with
+// tension at the bottom like M, although no moment is applied.
+TEST(Split, WebMomentOfAnUnbalancedSectionUnderN) {
+    const Profile_Record p = conn_sketch_fixture::heb300();
+    const double lever = 150 - 19.0 / 2;  // flange centre to the centroid
+    const struct {
+        int top, bottom;
+        double sign;
+    } rows[] = {{0, 1, -1.0}, {1, 0, 1.0}};
+    for (const auto &row : rows) {
+        double out[5];
+        ASSERT_EQ(Lasche_Split_By_Section(&p, row.top, 1, row.bottom, 1000 * kN, 0, 0, out, nullptr, 0, 0), 0);
+        const double flange = row.top ? out[0] : out[4];
+        EXPECT_NEAR(out[1] + flange, 1000 * kN, 1e-6);
+        EXPECT_GT(out[2] * row.sign, 0.0) << row.top;
+        EXPECT_NEAR(out[2], row.sign * flange * lever, 0.02 * flange * lever) << row.top;
+    }
+}
+
+// The plates' lines lie on the beam's faces: the outer plates 260 x 8 at the outer faces (150 mm
+// from the centroid), the inner plates 90 x 8 at the inner faces (131 mm), the web plates 190 x 8
+// at the web's centre. A = 2 (2080 + 1440) + 3040 = 10080 mm²;
+// I = 2 (2080 150² + 1440 131²) + 2 260 8³/12 + 4 90 8³/12 + 2 8 190³/12 = 152206560 mm⁴.
+TEST(Split, ByPlatesOnTheBeamFaces) {
+    Splice s;
+    const Anschluss_Geometry &g = s->geometry;
+    double out[5];
+    ASSERT_EQ(Lasche_Split_By_Plates(&g.right.beam, &g.plates_top, &g.plates_web, &g.plates_bottom, 0, 0,
+                                     1000 * kN, 0, 0, out, nullptr, 0, 0),
+              0);
+    EXPECT_NEAR(out[0], 1000 * kN * 3520 / 10080, 1e-6);
+    EXPECT_NEAR(out[1], 1000 * kN * 3040 / 10080, 1e-6);
+    EXPECT_EQ(out[2], 0.0);
+    EXPECT_NEAR(out[4], out[0], 1e-6);
+    const double M = 150 * kNm, I = 152206560.0;
+    ASSERT_EQ(Lasche_Split_By_Plates(&g.right.beam, &g.plates_top, &g.plates_web, &g.plates_bottom, 0, 0, 0, M,
+                                     0, out, nullptr, 0, 0),
+              0);
+    EXPECT_NEAR(out[0], -M * (2080 * 150 + 1440 * 131) / I, 1e-3);
+    EXPECT_NEAR(out[4], -out[0], 1e-6);
+    EXPECT_NEAR(out[1], 0.0, 1e-6);
+    // both plates: 2 b A (σ_e - σ_s)/12 with σ_e - σ_s = 190 M/I
+    EXPECT_NEAR(out[2], 2 * 190 * 1520 * (190 * M / I) / 12, 1e-3);
 }
 
 TEST(Split, ByPlates) {
@@ -351,6 +401,26 @@ TEST_F(Verify, SignCasesOfMomentAndShear) {
         EXPECT_EQ(sides[1].splice.u_max > 0.01, row.left) << row.m_right << " " << row.m_left;
         EXPECT_GT(t.block().case_u_max, 0.01);
     }
+}
+
+// The split's derivation comes from the line section: its lines and, in the detailed list, the
+// stresses at their ends.
+TEST_F(Verify, TheSplitListsItsLineSection) {
+    s.forces(-200 * kN, -150 * kNm, 100 * kN);
+    s->switch_s = 1;
+    std::string text = run(2);
+    EXPECT_TRUE(has(text, "Lastaufteilung (Laschen) am Bruttoquerschnitt")) << text;
+    EXPECT_TRUE(has(text, "Linie 8: ")) << "eight plates, numbered top to bottom";
+    EXPECT_TRUE(has(text, "╬HSpannungen in den Endpunkten der Linien:")) << text;
+    text = run(1);
+    EXPECT_FALSE(has(text, "Spannungen in den Endpunkten der Linien")) << text;
+    EXPECT_FALSE(has(text, "Bemessungsgrößen bezogen auf den Schwerpunkt")) << text;
+    s.block() = Anschluss_Case_Result{};
+    s.forces(-200 * kN, -150 * kNm, 100 * kN);
+    s->print.result_detail = 0;
+    test_support::Listing l;
+    Lasche_Verify(s.get(), 0, &s.block(), l.f, 0);
+    EXPECT_FALSE(has(plat::cp850_to_utf8(l.text()), "Linie 1")) << "no split derivation at level 0";
 }
 
 TEST_F(Verify, SmallForcesCountAsNone) {
