@@ -143,6 +143,12 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     e.connector = connector;
     // An inclined stub reaches further down by its length times the slope.
     e.height += std::max(L_d, s.haunch_length) * std::fabs(tan_b);
+    // The head plate of the vertical frame corner runs down the column's far face to the start of
+    // its numbered bolt row, the stored edge distance below the beam's top edge there (plus the
+    // row's offset): the column is drawn down to it.
+    if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2 && g.strap_thickness > 0.1 && !g.strap_present &&
+        g.strap_rows >= 1)
+        e.height = std::max(e.height, e.y_t + h_c * tan_b + g.head_plate_row_offset + g.strap_edge_side);
     // A haunch is drawn over its length and half a stub beyond it; the bracket over its length.
     double drawn = L_d;
     if (s.haunched || g.bracket_fill) drawn = std::max(L_d, s.haunch_length + (g.bracket_fill ? 0.0 : L_d / 2));

@@ -159,6 +159,14 @@ void head_plate_welds(const ConnDraw_Frame &f, int i, const Corner &c) {
 
 // The numbered bolt row of the head plate at the column's far face of the vertical frame corner:
 // numbers 1 to 8 beside the heads and a chain from the row's start over every pitch to y_r.
+// The head plate closes the beam's end at the column's far face and runs on down that face; its
+// bolts pass through the plate and the column's flange, so they stand below the column's upper
+// end. The row is measured upwards from the plate's lower end: the reference level y_r is the
+// beam's top edge at the far face moved down by the stored row offset, the row starts the stored
+// edge distance e below it, bolt 1 lies the first-row distance p_1 above the start and every
+// further bolt its pitch above the one before (y grows downwards, so "above" subtracts). The
+// chain spans e from the start up to y_r: e reaches over the beam and the end plate under it to
+// the plate's lower end on the column. The extent reaches down to the row's start.
 void vertical_head_plate_row(const ConnDraw_Frame &f, int i, const Corner &c) {
     const Anschluss_Record &r = *f.record;
     const Anschluss_Geometry &g = r.geometry;
@@ -168,13 +176,14 @@ void vertical_head_plate_row(const ConnDraw_Frame &f, int i, const Corner &c) {
     const double t_h = g.strap_thickness;
     const double x = c.x_f - c.s * c.h_c - c.s * t_h;
     const double y_r = c.y_t + c.h_c * c.tan_b + g.head_plate_row_offset;
-    const double start = y_r + g.strap_edge_side;
+    const double e = g.strap_edge_side, p_1 = g.strap_edge_end;
+    const double start = y_r + e;
     const Bolt_Dims d = head_plate_bolts(r, sd);
     // the column's flange at the far face: flange o on the right side, u on the left
     const double t_cf = i == 0 ? g.column.section.t_o : g.column.section.t_u;
     const double x_n = x - c.s * (d.k + d.under_head + 0.1 * c.h);
     std::vector<double> ys;
-    double y = start - g.strap_edge_end;
+    double y = start - p_1;
     for (int k = 0; k < n; ++k) {
         if (k > 0) y -= g.strap_pitch[k - 1];
         ys.push_back(y);

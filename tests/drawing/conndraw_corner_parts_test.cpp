@@ -103,27 +103,86 @@ TEST(ConnDrawCornerParts, HeadPlateRowNumbersEightBoltsAndDimensionsEveryPitch) 
     const int per_bolt = fills(r1, 10, 59);
     ASSERT_GT(per_bolt, 0);
 
+    // a count beyond the record's 20 pitches draws the 20 bolts they place; a negative one none
     const struct {
-        int n;
-        int numbered;
-    } rows[] = {{10, 8}, {3, 3}, {0, 0}};
+        int n, bolts, numbered;
+    } rows[] = {{10, 10, 8}, {3, 3, 3}, {0, 0, 0}, {25, ANSCHLUSS_MAX_ROWS, 8}, {-3, 0, 0}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.n);
         Stage st(ANSCHLUSS_KIND_FRAME, 2);
         st.g.right.rows = 0;
         head_plate(st.g, row.n);
         const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, 0); });
-        EXPECT_EQ(bolts_in(rec, per_bolt), row.n);
+        EXPECT_EQ(bolts_in(rec, per_bolt), row.bolts);
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(rec.has_text(std::to_string(k)), k <= row.numbered) << k;
         const std::vector<double> d = labels(rec);
-        if (row.n == 0) {
+        if (row.bolts == 0) {
             EXPECT_TRUE(d.empty());
             continue;
         }
         // start to bolt 1, every pitch, last bolt to the reference level
-        ASSERT_EQ(int(d.size()), row.n + 1);
+        ASSERT_EQ(int(d.size()), row.bolts + 1);
         EXPECT_EQ(count(d, 50), 1);
-        for (int k = 0; k + 1 < row.n; ++k) EXPECT_EQ(count(d, 70 + k), 1) << k;
+        for (int k = 0; k + 1 < row.bolts; ++k) EXPECT_EQ(count(d, 70 + k), 1) << k;
+    }
+}
+
+// The number texts (records 9 and 10 written in the numbers' font, between " 7 7" and " 7 9").
+std::vector<plot_records::Record> row_numbers(const Records &rec) {
+    std::vector<plot_records::Record> out;
+    bool numbers = false;
+    for (const plot_records::Record &r : rec.all) {
+        if (r.code == 7 && !r.values.empty()) numbers = r.values[0] == 7;
+        if (numbers && (r.code == 9 || r.code == 10)) out.push_back(r);
+    }
+    return out;
+}
+
+TEST(ConnDrawCornerParts, VerticalHeadPlateRowRisesFromItsStartToTheReferenceLevel) {
+    // The head plate of the golden picture on the stage's frame (face x 600, beam top y 300,
+    // column 300 deep, 0.1 h = 10): on the right side the bolts' heads face x = 600 - 300 - 15,
+    // on the left side x = 600 + 300 + 15; the numbers stand k = 13 and 10 further out.
+    const struct {
+        int side;
+        double offset, angle;
+        double x_number;
+    } cases[] = {{0, 0, 0, 285 - 23}, {1, 25, 0, 915 + 23}, {0, 0, 6, 285 - 23}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << " offset " << c.offset << " angle " << c.angle);
+        Stage st(ANSCHLUSS_KIND_FRAME, 2);
+        conndraw_test::vertical_corner_head_plate(st.g);
+        st.g.head_plate_row_offset = c.offset;
+        Anschluss_Side &S = *Anschluss_Geometry_Side(&st.g, c.side);
+        S.rows = 0;
+        S.inclined = c.angle != 0, S.beam_angle = c.angle;
+        st.x.side[c.side] = st.x.side[0];
+        const int side = c.side;
+        const Records rec = st.draw([side](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, side); });
+        // the reference level: the beam's top edge at the column's far face, moved by the offset;
+        // the row's start 620 below it, bolt 1 40 above the start, each further bolt 70 higher
+        const double y_r = 300 + 300 * std::tan(c.angle * 3.14159265358979323846 / 180) + c.offset;
+        const double start = y_r + 620;
+        const double bolt[4] = {start - 40, start - 110, start - 180, start - 250};
+        const std::vector<plot_records::Record> numbers = row_numbers(rec);
+        ASSERT_EQ(numbers.size(), 4u);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(numbers[k].text, std::to_string(k + 1));
+            EXPECT_NEAR(numbers[k].values.at(0), c.x_number, 1e-6) << k;
+            EXPECT_NEAR(numbers[k].values.at(1), bolt[k], 1e-6) << k;
+        }
+        // every bolt's outline lies about its axis at one of the four levels
+        const std::vector<plot_records::Polygon> bolts = rec.fills(10);
+        ASSERT_FALSE(bolts.empty());
+        int at_level[4] = {0, 0, 0, 0};
+        for (const plot_records::Polygon &p : bolts) {
+            const double mid = (p.min_y() + p.max_y()) / 2;
+            for (int k = 0; k < 4; ++k) at_level[k] += std::fabs(mid - bolt[k]) < 1e-6;
+        }
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(at_level[k] * 4, int(bolts.size())) << k;
+        // the chain from the start to bolt 1, over the pitches and from bolt 4 up to y_r: 370 is
+        // what remains of the 620 above the top bolt
+        const std::vector<double> d = labels(rec);
+        EXPECT_EQ(d, (std::vector<double>{40, 70, 70, 70, 370}));
     }
 }
 

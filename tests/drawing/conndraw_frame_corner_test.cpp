@@ -1,6 +1,7 @@
 // Tests of the frame corners and the further joint kind in the elevation: the column ending under
 // the tension plate with its upper edge, the column axis starting on the beam axis, the face
-// points in the column's flange and the labels of the vertical frame corner.
+// points in the column's flange, the labels of the vertical frame corner and its head plate's bolt
+// row standing on the column.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -187,6 +188,40 @@ TEST(ConnDrawFrameCorner, VerticalCornerHaunchBelowItsEndPlate) {
         const double t_p = type == ANSCHLUSS_END_PLATE ? 20 : 0;
         EXPECT_NEAR(triangles[0].y[0], (x.side[0].y_t + 300 + t_p) / kH, 1e-6);
     }
+}
+
+// The head plate's numbered row of the vertical frame corner stands on the column: every bolt
+// number between the column's upper end and the lower edge of the elevation, which reaches down
+// to the row's start, 620 below the beam's top edge.
+TEST(ConnDrawFrameCorner, VerticalCornerHeadPlateRowOnTheColumn) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    conndraw_test::vertical_frame_corner(r);
+    ConnDraw_Extent x;
+    ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+    const double y_t = x.side[0].y_t;
+    EXPECT_GE(x.H, y_t + 620 - 1e-9);
+    const plot_records::Records rec = draw(r, -1);
+    // the column band: from under the end plate (the beam's 300 and its 20) down to H
+    const plot_records::Polygon band = rec.fills(5).at(0);
+    EXPECT_NEAR(band.min_y(), (y_t + 320) / kH, 1e-6);
+    EXPECT_NEAR(band.max_y(), x.H / kH, 1e-6);
+    // the bolt numbers: texts of a digit in the numbers' font (between " 7 7" and " 7 9")
+    std::vector<double> ys;
+    bool numbers = false;
+    for (const plot_records::Record &l : rec.all) {
+        if (l.code == 7 && !l.values.empty()) numbers = l.values[0] == 7;
+        if (numbers && (l.code == 9 || l.code == 10) && l.text.size() == 1 && l.text[0] >= '1' && l.text[0] <= '8')
+            ys.push_back(l.values.at(1));
+    }
+    ASSERT_EQ(ys.size(), 4u);
+    for (double y : ys) {
+        EXPECT_GT(y, band.min_y());
+        EXPECT_LT(y, band.max_y());
+    }
+    // bolt 1 40 above the start, bolt 4 50 below the column's upper end
+    EXPECT_NEAR(ys[0], (y_t + 580) / kH, 1e-6);
+    EXPECT_NEAR(ys[3], (y_t + 370) / kH, 1e-6);
 }
 
 } // namespace

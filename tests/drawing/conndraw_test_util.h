@@ -336,4 +336,41 @@ inline void expect_mirror_images(Anschluss_Record &right, Anschluss_Record &left
         << "right only: " << testing::PrintToString(only_right) << "\nleft only: " << testing::PrintToString(only_left);
 }
 
+// The head plate of the vertical frame corner: 15 thick with welds of 5 and 4, four rows of M20
+// of its own. The plate runs from the beam's top edge 620 down the column's far face, over the
+// beam (300), the end plate under it (20) and 300 of the column; bolt 1 sits 40 above its lower
+// end, the others 70 apart, the last 370 below the beam's top edge and 50 below the column's end.
+inline void vertical_corner_head_plate(Anschluss_Geometry &g) {
+    g.strap_present = 0;
+    g.strap_thickness = 15;
+    g.strap_weld_flange = 5, g.strap_weld_web = 4;
+    g.head_plate_effective = 1;
+    g.head_plate_position = 1;
+    g.strap_rows = 4;
+    g.strap_edge_side = 620, g.strap_edge_end = 40;
+    for (double &p : g.strap_pitch) p = 70;
+    conn_sketch_fixture::bolts_m20(g.strap_fastener);
+}
+
+// The vertical frame corner (kind 2 sub-kind 2) of the golden picture: the IPE 300 on the HE-B
+// 300 with an end plate of 20 under the beam (two rows of M20, a 5 mm packing) and the head plate
+// of vertical_corner_head_plate.
+inline void vertical_frame_corner(Anschluss_Record &r) {
+    Anschluss_Geometry &g = r.geometry;
+    conn_sketch_fixture::bracket(g);
+    g.bracket_fill = 0;
+    g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 2;
+    Anschluss_Side &S = g.right;
+    S.connection_type = ANSCHLUSS_END_PLATE;
+    S.end_plate_overhang_top = 20;
+    S.rows = 2;
+    S.row_bolts[0] = S.row_bolts[1] = 2;
+    S.pitch[0] = 160;
+    S.bolts.size = 6;  // M20
+    S.packing_present = 1;
+    S.packing_plate.t = 5, S.packing_plate.l = 60;
+    vertical_corner_head_plate(g);
+    r.common_fastener = 0;
+}
+
 } // namespace conndraw_test
