@@ -25,10 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace conn_sketch_fixture;
 
-// Renders the list's first page and compares it with the golden picture of that name.
-void expect_golden_page(const std::string &list, const std::string &name) {
+// Renders the list's first page and compares it with the golden picture of that name, within the
+// default tolerance or at most `max_differing` pixels.
+void expect_golden_page(const std::string &list, const std::string &name, int max_differing = -1) {
     const std::string png = fs::path(list).replace_extension(".png").string();
-    png_golden::expect_matches(list, 0, png, std::string(TEST_FIXTURES) + "/" + name);
+    png_golden::expect_matches(list, 0, png, std::string(TEST_FIXTURES) + "/" + name, 0.02, max_differing);
 }
 
 // The splice of the parts' tests with unequal halves: IPE 300 to IPE 270, plates 480 long and 12
@@ -70,7 +71,9 @@ TEST(ConnDrawPeripheryPicture, VerticalFrameCornerAsGolden) {
     ASSERT_GT(ConnDraw_Draw_Connection(w.get(), 0, 0, 10.0, -1, f, 2, 0), 0);
     Plot_State.stream = nullptr;
     std::fclose(f);
-    expect_golden_page(list, "conndraw_vertical_frame_corner.png");
+    // Strict: the head plate's bolt row moved by a millimetre (under half a pixel) changes some 350
+    // pixels, its numbers and its chain; the renderer itself changes none.
+    expect_golden_page(list, "conndraw_vertical_frame_corner.png", 40);
 }
 
 } // namespace

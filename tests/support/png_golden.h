@@ -53,9 +53,14 @@ inline int differing(const Picture &a, const Picture &b) {
 }
 
 // Compares the rendered picture `png` with `golden` (rewritten from it with BRACKET_UPDATE_GOLDEN):
-// the same size, at most one pixel in 200 differing (the fonts are loaded by file, so texts keep
-// their metrics; a little antialiasing may differ), and ink on at least `min_ink` of the pixels.
-inline void expect_picture_matches(const std::string &png, const std::string &golden, double min_ink = 0.02) {
+// the same size, at most `max_differing` pixels differing, by default one pixel in 200 (the fonts
+// are loaded by file, so texts keep their metrics; a little antialiasing may differ), and ink on at
+// least `min_ink` of the pixels. The default lets a small part that moved by a few pixels through
+// (a bolt row shifted by 4 pixels changes about 2000 of a page's million); a picture that must
+// catch that passes a cap of a few dozen pixels: the renderer draws the same pixels from the same
+// list whatever the compiler and sanitizers.
+inline void expect_picture_matches(const std::string &png, const std::string &golden, double min_ink = 0.02,
+                                   int max_differing = -1) {
     if (std::getenv("BRACKET_UPDATE_GOLDEN"))
         std::filesystem::copy_file(png, golden, std::filesystem::copy_options::overwrite_existing);
     const Picture now(png), want(golden);
@@ -63,17 +68,18 @@ inline void expect_picture_matches(const std::string &png, const std::string &go
     ASSERT_TRUE(want.ok()) << golden;
     ASSERT_EQ(now.w(), want.w());
     ASSERT_EQ(now.h(), want.h());
-    EXPECT_LE(differing(now, want), now.w() * now.h() / 200) << "compare " << png << " with " << golden;
+    const int cap = max_differing >= 0 ? max_differing : now.w() * now.h() / 200;
+    EXPECT_LE(differing(now, want), cap) << "compare " << png << " with " << golden;
     EXPECT_GT(now.ink(), now.w() * now.h() * min_ink) << png;
 }
 
 // Renders graphic block `block` of the list file `oli` to `png` and compares it with `golden` as
 // expect_picture_matches does.
 inline void expect_matches(const std::string &oli, int block, const std::string &png, const std::string &golden,
-                           double min_ink = 0.02) {
+                           double min_ink = 0.02, int max_differing = -1) {
     std::string error;
     ASSERT_EQ(OliRender_File(oli, png, &error, nullptr, block), 0) << error;
-    expect_picture_matches(png, golden, min_ink);
+    expect_picture_matches(png, golden, min_ink, max_differing);
 }
 
 } // namespace png_golden
