@@ -478,22 +478,22 @@ TEST(ConnDrawFaceWelds, TensionPlateWeldsMirroredOnTheLeft) {
 }
 
 // The frame corner with its tension plate keeps every point within its block, in every view and
-// scale, and draws the same records twice.
-TEST(ConnDrawFaceWelds, TensionPlateCornerInsideItsBlockAndRepeatable) {
+// scale, and draws the same records twice; its right and left side are mirror images.
+TEST(ConnDrawFaceWelds, TensionPlateCornerInsideItsBlockRepeatableMirrored) {
     for (int sides : {ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_SIDES_LEFT, ANSCHLUSS_SIDES_BOTH})
         for (double scale : {0.0, 20.0}) {
             SCOPED_TRACE(testing::Message() << "sides " << sides << ", scale " << scale);
             test_support::Work_Record w;
             tension_plate_corner(*w.r, 6, 4);
             w->geometry.sides = sides;
-            const auto once = [&] {
-                return plot_records::first_block(test_support::written(
-                    [&](FILE *f) { ConnDraw_Draw_Connection(w.get(), sides, 0, scale, -1, f, 0, 0); }));
-            };
-            const std::string raw = once();
-            conndraw_test::expect_inside_block(raw);
-            EXPECT_EQ(raw, once());
+            conndraw_test::expect_inside_block(conndraw_test::block(*w.r, sides, scale, -1));
+            conndraw_test::expect_deterministic(*w.r, sides, scale, -1);
         }
+    test_support::Work_Record wr, wl;
+    tension_plate_corner(*wr.r, 6, 4);
+    wl->geometry = wr->geometry;
+    wl->geometry.sides = ANSCHLUSS_SIDES_LEFT;
+    conndraw_test::expect_mirror_images(*wr.r, *wl.r, -1);
 }
 
 } // namespace

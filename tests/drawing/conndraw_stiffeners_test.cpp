@@ -582,13 +582,8 @@ TEST(ConnDrawColumnStiffeners, SlopedSeriesMirroredAndInsideItsBlock) {
     for (int view : {0, 1, 2})
         for (double scale : {0.0, 20.0}) {
             SCOPED_TRACE(testing::Message() << "view " << view << ", scale " << scale);
-            const auto once = [&] {
-                return plot_records::first_block(test_support::written(
-                    [&](FILE *f) { ConnDraw_Draw_Connection(wr.get(), view, 0, scale, -1, f, 0, 0); }));
-            };
-            const std::string raw = once();
-            conndraw_test::expect_inside_block(raw);
-            EXPECT_EQ(raw, once());
+            conndraw_test::expect_inside_block(conndraw_test::block(*wr.r, view, scale, -1));
+            conndraw_test::expect_deterministic(*wr.r, view, scale, -1);
         }
 }
 
