@@ -1,8 +1,10 @@
 // The column's transverse web stiffeners in the elevation: each seen edge-on across the clear web
 // at its level below the beam's top edge, its thickness dimensioned, with the fillet welds at the
 // flange on the connection side (at both flanges when it spans the clear web) and their open
-// marks; the levels between two beams' flanges, the side's series of intermediate stiffeners and
-// the diagonal stiffener of the web panel with its angle.
+// marks; the levels between two beams' flanges, the side's series of intermediate stiffeners (under
+// a sloped column head strips along the slope, their spacing dimensioned) and the diagonal
+// stiffener of the web panel with its angle.
+#include <algorithm>
 #include <cmath>
 
 #include "anschluss_record.h"
@@ -60,6 +62,46 @@ void stiffener(const Stiffeners &c, double y, double t, double L, int orientatio
         }
         Sketch_Weld_Mark_Open(c.X0 - c.s * c.leg / 2, y + t / 2, c.a, orientation, f.h, -1, 1, 0);
     }
+}
+
+// A weld triangle given as the right side draws it (start and sweep anticlockwise on the paper);
+// the left side mirrors it about the vertical.
+void side_fillet(const Stiffeners &c, double x, double y, double r, double start, double sweep) {
+    if (c.s < 0) start = kPi - start - sweep;
+    Sketch_Fillet(x, y, r, start, sweep, 2, 1, 0);
+}
+
+// One stiffener of a series under an inclined beam: a strip of thickness t whose centre line runs
+// from the level y at the connection-side flange over the length L at the side's slope alpha
+// (radians; positive when the beam rises away from the column, so that the strip falls towards
+// the far flange), its ends cut along the flanges' faces. Its fillets fill the four corners with
+// the flanges, each a triangle of legs a / cos(half the corner's angle) turned by the slope; the
+// mark stands half a leg along the strip from the lower fillet at the connection-side flange.
+void sloped_stiffener(const Stiffeners &c, double y, double t, double L, double alpha, int orientation) {
+    const ConnDraw_Frame &f = *c.f;
+    const double X1 = c.X0 - c.s * L, y1 = y + L * std::tan(alpha);
+    const double half = t / std::cos(alpha) / 2;  // half the strip's depth along the flanges
+    if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+    if (c.plates) {
+        int slot, fill;
+        ConnDraw_Pair(3, &slot, &fill);
+        Sketch_Thick_Segment(c.X0, y, X1, y1, 0.0, 2 * half, slot, fill, 1, 0);
+        Gfx_Select_Plot_Colour(0);
+    }
+    if (!(c.a > 0.0707 && c.a <= t - 0.001)) return;
+    if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
+    // the corners of the right side: on the paper the strip leaves the near flange at 180 degrees
+    // + alpha and the far flange at alpha
+    const double wide = kPi / 2 + alpha, narrow = kPi / 2 - alpha;
+    const double r_wide = c.a / std::cos(wide / 2), r_narrow = c.a / std::cos(narrow / 2);
+    side_fillet(c, c.X0, y - half, r_wide, kPi / 2, wide);
+    side_fillet(c, c.X0, y + half, r_narrow, kPi + alpha, narrow);
+    if (c.both_ends) {
+        side_fillet(c, X1, y1 - half, r_narrow, alpha, narrow);
+        side_fillet(c, X1, y1 + half, r_wide, 3 * kPi / 2, wide);
+    }
+    Sketch_Weld_Mark_Open(c.X0 - c.s * r_narrow / 2 * std::cos(alpha), y + half + r_narrow / 2 * std::sin(alpha), c.a,
+                          orientation, f.h, -1, 1, 0);
 }
 
 // The diagonal stiffener across the web panel between the levels y_1 (upper) and y_2 (lower):
@@ -148,11 +190,39 @@ void ConnDraw_Column_Stiffeners(const ConnDraw_Frame *f, int i) {
     if (sd.intermediate_stiffener && sd.intermediate_stiffener_distance > 0.1 && col.stiffener_distance > 0.1) {
         const double t = sd.intermediate_stiffener_thickness > 0.1 ? sd.intermediate_stiffener_thickness : t_s;
         const double L = sd.intermediate_stiffener_length > 0.1 ? sd.intermediate_stiffener_length : L_s;
-        // a bounded count, whatever the record holds
-        int k = 0;
-        for (double y = y_1 + sd.intermediate_stiffener_distance; y < y_last - t / 2 && k < 200;
-             y += sd.intermediate_stiffener_distance, ++k)
-            stiffener(st, y, t, L, i + 2);
+        const double d = sd.intermediate_stiffener_distance;
+        // The column head of kind 3 sub-kind 1 between two beams at different heights slopes, and
+        // its series with it: the side's slope is the head's angle seen from the side (positive
+        // when the beam rises away from the column).
+        const double theta = g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 1 ? ConnGeo_Head_Angle(&g, 0) : 0.0;
+        if (std::fabs(theta) < 1e-9) {
+            // a bounded count, whatever the record holds
+            int k = 0;
+            for (double y = y_1 + d; y < y_last - t / 2 && k < 200; y += d, ++k) stiffener(st, y, t, L, i + 2);
+        } else {
+            const double alpha = s * theta, tan_a = std::tan(alpha);
+            // The first level lies at the inner face of the higher beam's flange; the series runs
+            // parallel to the head from there, so that both sides draw the same stiffeners. On the
+            // lower side (whose strips rise towards the far flange) it starts lower by the slope
+            // over the clear web.
+            const double y_0 = y_1 + web * std::max(0.0, -tan_a);
+            // each stiffener ends above the last level with its lower end
+            const double drop = std::max(0.0, L * tan_a);
+            int n = 0;
+            for (double y = y_0 + d; y + drop < y_last - t / 2 && n < 200; y += d, ++n)
+                sloped_stiffener(st, y, t, L, alpha, i + 2);
+            // The spacing, dimensioned once for the column where the series crosses 0.6 of the
+            // column's depth from the face: from the series' start on the line of its strips.
+            if (st.plates && n > 0) {
+                Gfx_Select_Plot_Colour(0);
+                if (f->plot_file) Plot_Set_Layer(2), Plot_Set_Pen(0);
+                const double x_d = e.x_f - 0.6 * s * h_c;
+                const double y_d = y_0 + (st.X0 - x_d) * s * tan_a;
+                for (int k = 0; k < n; ++k)
+                    Plot_Dimension(x_d, y_d + k * d, x_d, y_d + (k + 1) * d, 0.1,
+                                   n == 1 ? 0 : k == 0 ? -2 : k == n - 1 ? 2 : 0);
+            }
+        }
     }
     if (col.diagonal_present && st.plates && col.stiffener_distance > 0.1) diagonal(st, col, web, y_1, y_last);
     Gfx_Select_Plot_Colour(0);

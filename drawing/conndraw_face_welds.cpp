@@ -1,7 +1,9 @@
 // The plates and welds at the connection face: the intermediate plate and the welds of a welded
 // side, the end plate of an end-plate side and the welds joining the beam to it. Each flange weld
 // is a filled triangle in the corner it fills (legs a / cos of half the corner's angle, so that its
-// height is the throat) with its open mark.
+// height is the throat) with its open mark; a welded frame corner adds the welds of its tension
+// plate in the column.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -80,6 +82,43 @@ void splice_welds(const ConnDraw_Frame *f, const Anschluss_Side &sd, double x_F,
     }
 }
 
+// The welds of the tension plate of a welded frame corner of kind 2 sub-kind 1. The elevation ends
+// the column level with the beam's top edge and draws the plate, where it draws it, as the column's
+// first stiffener level with the plate's thickness: so the plate lies level under the column's top
+// edge, t thick, from the connection face through the near flange to the inner face of the far
+// flange, whatever the beam's slope. Its welds to the column flanges (throat a_z,f) are the fillets
+// under the plate in the right-angled corners with the inner faces of the near and the far flange,
+// legs a_z,f / cos 45 degrees; the weld to the column web (a_z,w) lies in the plane of the drawing
+// and shows only its mark, under the plate at the middle of the clear web. A throat of 0.001 mm or
+// less, or above the thinner of the joined parts less 0.001 mm (a weld through the whole plate),
+// draws nothing. The right side's points and directions; the left side mirrors them.
+void tension_plate_welds(const ConnDraw_Frame *f, const Welds &w, int i) {
+    const Anschluss_Geometry &g = f->record->geometry;
+    const double h_c = f->extent->h_c;
+    if (g.kind != ANSCHLUSS_KIND_FRAME || g.sub_kind != 1 || h_c <= 0) return;
+    int present = 0;
+    double a_f = 0, a_w = 0;
+    Plate_Record plate;
+    ConnGeo_Get_Tension_Plate(&g, i, 0, &present, nullptr, &a_f, &a_w, &plate);
+    const double t = plate.t;
+    if (!present || t <= 0.1) return;
+    const Profile_Record &c = g.column.section;
+    // the column's flange o faces the left side, its flange u the right side
+    const double t_near = i == 0 ? c.t_u : c.t_o, t_far = i == 0 ? c.t_o : c.t_u;
+    const double x_f = f->extent->side[i].x_f, y = f->extent->side[i].y_t + t;
+    const double x_near = x_f - w.s * t_near, x_far = x_f - w.s * (h_c - t_far);
+    const auto fits = [&](double a, double joined) { return a > 0.001 && a <= std::min(t, joined) - 0.001; };
+    // on the paper the plate's lower face runs from the near flange at 180 degrees, from the far
+    // flange at 0 degrees; the flanges' faces run down at 270 degrees
+    if (fits(a_f, t_near)) {
+        fillet(w, x_near, y, a_f, kPi, kPi / 2);
+        const double r = a_f * std::sqrt(2.0);
+        mark(w, x_near - w.s * r / 2, y + r / 2, a_f, 2);
+    }
+    if (fits(a_f, t_far)) fillet(w, x_far, y, a_f, 3 * kPi / 2, kPi / 2);
+    if (fits(a_w, c.t_w)) mark(w, (x_near + x_far) / 2, y, a_w, 2);
+}
+
 } // namespace
 
 void ConnDraw_Face_Welds(const ConnDraw_Frame *f, int i) {
@@ -143,6 +182,7 @@ void ConnDraw_Face_Welds(const ConnDraw_Frame *f, int i) {
     // the web weld: its mark at 0.7 of the depth, and at mid-depth unless a full-penetration butt weld
     mark(w, w.x_w, y_t + 0.7 * b.h, sd.weld_web.a, 0);
     if (drawn(sd.weld_web)) mark(w, e.x_f, y_t + 0.5 * b.h, sd.weld_web.a, 3);
+    tension_plate_welds(f, w, i);
     Gfx_Select_Plot_Colour(0);
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }

@@ -1,15 +1,19 @@
 // Tests of the welds and the intermediate plate at the face of a welded side: the triangles' legs
-// from the corner's angle, the web weld's marks and the plate the welds then stand on.
+// from the corner's angle, the web weld's marks, the plate the welds then stand on and the welds of
+// a frame corner's tension plate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anschluss_work_record.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
+#include "conndraw_test_util.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
@@ -358,6 +362,138 @@ TEST(ConnDrawColumnStiffeners, LevelsWeldsAndBothSides) {
         for (const Triangle &q : t) EXPECT_NEAR(q.leg1, 5 * std::sqrt(2.0), 1e-3);
         EXPECT_EQ(marks(rec).size(), c.marks);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A welded frame corner of kind 2 sub-kind 1: the IPE 300 at the HE-B 300, whose column ends at the
+// beam's top edge under a tension plate 15 thick, welded to the column flanges with a_z,f and to
+// its web with a_z,w. The beam's own welds are left out, so every weld triangle is the plate's.
+void tension_plate_corner(Anschluss_Record &r, double a_f, double a_w) {
+    welded(r, 0);
+    Anschluss_Geometry &g = r.geometry;
+    g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 1;
+    g.right.weld_web.a = 0;
+    g.left = g.right;
+    g.tension_plate.t = 15;
+    g.strap_weld_flange = a_f, g.strap_weld_web = a_w;
+}
+
+std::vector<plot_records::Polygon> weld_triangles(const plot_records::Records &rec) {
+    std::vector<plot_records::Polygon> out;
+    for (const plot_records::Polygon &p : rec.fills(2))
+        if (p.x.size() == 3) out.push_back(p);
+    return out;
+}
+
+plot_records::Records draw_view(Anschluss_Record &r, int view, double scale = 20.0) {
+    return plot_records::parse(plot_records::elevation(
+        test_support::written([&](FILE *f) { ConnDraw_Draw_Connection(&r, view, 0, scale, -1, f, 0, 0); })));
+}
+
+// Under the plate (y_t + 15) in the right-angled corners with the inner faces of the near flange
+// (19 from the face) and of the far flange (281 from it), legs a sqrt 2; the web weld only marked.
+TEST(ConnDrawFaceWelds, TensionPlateOfTheFrameCorner) {
+    const struct {
+        const char *what;
+        double a_f, a_w;
+        void (*change)(Anschluss_Geometry &);
+        std::vector<double> apex_u;  // the fillets' corners, mm from the face into the column
+        std::vector<std::string> marks;
+    } cases[] = {
+        {"a_z,f 6 and a_z,w 4", 6, 4, [](Anschluss_Geometry &) {}, {19, 281}, {"a6", "a4"}},
+        {"a_z,f through the plate's thickness", 15, 4, [](Anschluss_Geometry &) {}, {}, {"a4"}},
+        {"a_z,f just within the plate's thickness", 14.99, 4, [](Anschluss_Geometry &) {}, {19, 281}, {"a15", "a4"}},
+        {"throats of 0.001 mm", 0.001, 0.001, [](Anschluss_Geometry &) {}, {}, {}},
+        {"the far flange thinner than a_z,f", 10, 4,
+         [](Anschluss_Geometry &g) { g.column.section.t_o = 8; }, {19}, {"a10", "a4"}},
+        {"a_z,w through the column web", 6, 11, [](Anschluss_Geometry &) {}, {19, 281}, {"a6"}},
+        {"the plate's thickness from the beam's top flange", 10.7, 4,
+         [](Anschluss_Geometry &g) { g.tension_plate.t = 0; }, {}, {"a4"}},
+        {"a beam-to-column joint has no tension plate", 6, 4,
+         [](Anschluss_Geometry &g) { g.kind = ANSCHLUSS_KIND_BRACKET; }, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        tension_plate_corner(r, c.a_f, c.a_w);
+        c.change(r.geometry);
+        const plot_records::Records rec = draw(r);
+        EXPECT_EQ(marks(rec), c.marks);
+        const std::vector<plot_records::Polygon> t = weld_triangles(rec);
+        ASSERT_EQ(t.size(), c.apex_u.size());
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        const double t_plate = r.geometry.tension_plate.t;
+        for (size_t k = 0; k < t.size(); ++k) {
+            EXPECT_NEAR(t[k].x[0] * kH, x.side[0].x_f - c.apex_u[k], 1e-3);
+            EXPECT_NEAR(t[k].y[0] * kH, x.side[0].y_t + t_plate, 1e-3);
+            const Triangle q = triangles(rec)[k];
+            EXPECT_NEAR(q.leg1, c.a_f * std::sqrt(2.0), 1e-3);
+            EXPECT_NEAR(q.leg2, c.a_f * std::sqrt(2.0), 1e-3);
+            EXPECT_NEAR(q.angle, 90, 1e-3);
+            // both under the plate, inside the web panel between the flanges
+            for (int v = 1; v < 3; ++v) {
+                EXPECT_GE(t[k].y[v] * kH, x.side[0].y_t + t_plate - 1e-3);
+                const double u = x.side[0].x_f - t[k].x[v] * kH;
+                EXPECT_TRUE(u >= 19 - 1e-3 && u <= 300 - r.geometry.column.section.t_o + 1e-3) << u;
+            }
+        }
+    }
+}
+
+// The left side draws the right side's plate welds mirrored about the column's axis, on the same
+// level; an inclined beam leaves them where the column ends level.
+TEST(ConnDrawFaceWelds, TensionPlateWeldsMirroredOnTheLeft) {
+    for (double angle : {0.0, 10.0}) {
+        SCOPED_TRACE(angle);
+        test_support::Work_Record wr, wl;
+        tension_plate_corner(*wr.r, 6, 4);
+        for (Anschluss_Side *s : {&wr->geometry.right, &wr->geometry.left})
+            s->inclined = angle != 0, s->beam_angle = angle;
+        wl->geometry = wr->geometry;
+        wl->geometry.sides = ANSCHLUSS_SIDES_LEFT;
+        const plot_records::Records right = draw_view(*wr.r, 0), left = draw_view(*wl.r, 1);
+        ConnDraw_Extent xr, xl;
+        ASSERT_EQ(ConnDraw_Measure(wr.get(), 0, nullptr, &xr), 0);
+        ASSERT_EQ(ConnDraw_Measure(wl.get(), 1, nullptr, &xl), 0);
+        // each corner as (distance beyond the column's axis towards the beam, depth below the top)
+        const auto corners = [](const plot_records::Records &rec, double axis, double s, double y_t) {
+            std::vector<std::pair<long, long>> out;
+            for (const plot_records::Polygon &p : weld_triangles(rec))
+                for (size_t v = 0; v < 3; ++v)
+                    out.emplace_back(std::lround(s * (p.x[v] * kH - axis) * 1000), std::lround((p.y[v] * kH - y_t) * 1000));
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        const auto a = corners(right, xr.side[0].x_f - 150, 1, xr.side[0].y_t);
+        const auto b = corners(left, xl.side[1].x_f + 150, -1, xl.side[1].y_t);
+        EXPECT_EQ(a.size(), 6u);
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(marks(right), marks(left));
+    }
+}
+
+// The frame corner with its tension plate keeps every point within its block, in every view and
+// scale, and draws the same records twice; its right and left side are mirror images.
+TEST(ConnDrawFaceWelds, TensionPlateCornerInsideItsBlockRepeatableMirrored) {
+    for (int sides : {ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_SIDES_LEFT, ANSCHLUSS_SIDES_BOTH})
+        for (double scale : {0.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << "sides " << sides << ", scale " << scale);
+            test_support::Work_Record w;
+            tension_plate_corner(*w.r, 6, 4);
+            w->geometry.sides = sides;
+            conndraw_test::expect_inside_block(conndraw_test::block(*w.r, sides, scale, -1));
+            conndraw_test::expect_deterministic(*w.r, sides, scale, -1);
+        }
+    test_support::Work_Record wr, wl;
+    tension_plate_corner(*wr.r, 6, 4);
+    wl->geometry = wr->geometry;
+    wl->geometry.sides = ANSCHLUSS_SIDES_LEFT;
+    conndraw_test::expect_mirror_images(*wr.r, *wl.r, -1);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Tests of the stiffeners and web plates of the elevation: the bracket's transverse stiffener under
 // the load, its weld triangles and what a splice leaves out, the vertical frame corner's stiffener
-// over the column's flange, the diagonal stiffener's angle, and the column web plates with their
-// weld band and the line naming them.
+// over the column's flange, the diagonal stiffener's angle, the column web plates with their weld
+// band and the line naming them, and the column's stiffeners with the series that follows a
+// sloped column head.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -434,6 +435,156 @@ TEST(ConnDrawBeamStiffeners, MarksOfAFallingBeam) {
         for (bool b : below) EXPECT_EQ(b, angle < -10.1);
     }
     ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The column head of kind 3 sub-kind 1 between two brackets whose top edges lie `offset` apart:
+// the head slopes by atan(offset / 300) over the HE-B 300, and with it the right side's series of
+// stiffeners every 80 mm; the column's stiffeners 12 thick at the bracket fixture's levels, all
+// with fillets of 5 at both flanges. The brackets' own welds and bolts are left out.
+void sloped_head(Anschluss_Geometry &g, double offset) {
+    bracket(g);
+    g.bracket_fill = 0;
+    g.kind = ANSCHLUSS_KIND_HEAD, g.sub_kind = 1;
+    g.sides = ANSCHLUSS_SIDES_BOTH;
+    g.top_edge_offset = offset;
+    column_stiffeners(g, 12, 5);  // levels 5.35 and 294.65 below the right bracket's top edge
+    g.column.column_flag_a = 1;
+    for (Anschluss_Side *s : {&g.right, &g.left}) {
+        s->intermediate_stiffener = 1, s->intermediate_stiffener_distance = 80;
+        s->weld_top.a = s->weld_bottom.a = s->weld_web.a = 0, s->rows = 0;
+    }
+}
+
+// Pair 3's quadrilaterals with an edge that is neither level nor upright: the sloped stiffeners.
+std::vector<plot_records::Polygon> sloped_plates(const plot_records::Records &rec) {
+    std::vector<plot_records::Polygon> out;
+    for (const plot_records::Polygon &p : plates(rec)) {
+        bool sloped = false;
+        for (size_t k = 0; k < 4; ++k)
+            sloped = sloped || (std::fabs(p.x[(k + 1) % 4] - p.x[k]) > 1e-6 && std::fabs(p.y[(k + 1) % 4] - p.y[k]) > 1e-6);
+        if (sloped) out.push_back(p);
+    }
+    return out;
+}
+
+// The weld triangles' spans (degrees, rounded to hundredths) with their legs (mm).
+std::vector<std::pair<double, double>> fillet_spans(const plot_records::Records &rec) {
+    std::vector<std::pair<double, double>> out;
+    for (const plot_records::Polygon &p : rec.fills(2)) {
+        if (p.x.size() != 3) continue;
+        const double ax = p.x[1] - p.x[0], ay = p.y[1] - p.y[0], bx = p.x[2] - p.x[0], by = p.y[2] - p.y[0];
+        const double l = std::hypot(ax, ay);
+        const double deg = std::acos((ax * bx + ay * by) / (l * std::hypot(bx, by))) * 180 / 3.14159265358979323846;
+        out.emplace_back(std::round(deg * 100) / 100, l * kH);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Under the head sloping by theta = atan 0.2 the series falls from the connection-side flange to
+// the far one: strips 12 / cos theta deep from (281, y) to (19, y + 262 tan theta), y every 80 mm
+// below the first level, as long as the strip's lower end stays above the last level; each strip
+// with its four fillets turned by the slope, and the spacing dimensioned 0.6 of the column's depth
+// from the face.
+TEST(ConnDrawColumnStiffeners, SeriesFollowsTheSlopedHead) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    sloped_head(r.geometry, 60);
+    const plot_records::Records rec = draw(r);
+    ConnDraw_Extent x;
+    ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+    const double x_f = x.side[0].x_f, y_1 = x.side[0].y_t + 10.7 / 2;
+    const double tan_t = 0.2, depth = 12 * std::sqrt(1 + tan_t * tan_t), fall = 262 * tan_t;
+    // 80 and 160 below the first level; at 240 the lower end (292.4) would pass the last level
+    const std::vector<plot_records::Polygon> s = sloped_plates(rec);
+    ASSERT_EQ(s.size(), 2u);
+    for (size_t k = 0; k < s.size(); ++k) {
+        const double y = y_1 + 80 * (k + 1);
+        const double xs[4] = {x_f - 19, x_f - 281, x_f - 281, x_f - 19};
+        const double ys[4] = {y - depth / 2, y + fall - depth / 2, y + fall + depth / 2, y + depth / 2};
+        for (int v = 0; v < 4; ++v) {
+            EXPECT_NEAR(s[k].x[v] * kH, xs[v], 1e-3);
+            EXPECT_NEAR(s[k].y[v] * kH, ys[v], 1e-3);
+        }
+    }
+    // the flat levels' eight quarter fillets, and per strip two corners of 90 + theta and two of
+    // 90 - theta, each with legs 5 / cos(half its span)
+    const double theta = std::atan(tan_t) * 180 / 3.14159265358979323846;
+    std::vector<std::pair<double, double>> expected;
+    for (double span : {90 - theta, 90.0, 90 + theta})
+        for (int n = 0; n < (span == 90.0 ? 8 : 4); ++n)
+            expected.emplace_back(std::round(span * 100) / 100, 5 / std::cos(span / 2 * 3.14159265358979323846 / 180));
+    const std::vector<std::pair<double, double>> got = fillet_spans(rec);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t k = 0; k < got.size(); ++k) {
+        EXPECT_EQ(got[k].first, expected[k].first);
+        EXPECT_NEAR(got[k].second, expected[k].second, 1e-3);
+    }
+    // the spacing on the vertical x_f - 180, between the strips' centre lines there
+    std::vector<conndraw_test::Dimension> spacing;
+    for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec))
+        if (d.vertical() && std::fabs(d.x1 * kH - (x_f - 180)) < 1e-3) spacing.push_back(d);
+    ASSERT_EQ(spacing.size(), 2u);
+    for (const conndraw_test::Dimension &d : spacing) EXPECT_NEAR(d.value, 80, 0.051);
+}
+
+// A head of two brackets at one height is level: its series is the horizontal one, three plates
+// across the clear web with quarter fillets and no spacing dimension.
+TEST(ConnDrawColumnStiffeners, LevelHeadKeepsTheHorizontalSeries) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    sloped_head(r.geometry, 0);
+    const plot_records::Records rec = draw(r);
+    EXPECT_TRUE(sloped_plates(rec).empty());
+    size_t across = 0;
+    for (const plot_records::Polygon &p : plates(rec))
+        across += std::fabs(p.width() * kH - 262) < 1e-6 && std::fabs(p.height() * kH - 12) < 1e-6;
+    EXPECT_EQ(across, 2u + 3u);
+    for (const auto &[span, leg] : fillet_spans(rec)) {
+        EXPECT_EQ(span, 90.0);
+        EXPECT_NEAR(leg, 5 * std::sqrt(2.0), 1e-3);
+    }
+    for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec)) EXPECT_NE(std::lround(d.value), 80);
+}
+
+// The left side of the mirrored head (the left bracket the higher one) draws the right side's
+// stiffeners and fillets mirrored about the face; the head keeps every point within its block in
+// each view and scale, and draws the same records twice.
+TEST(ConnDrawColumnStiffeners, SlopedSeriesMirroredAndInsideItsBlock) {
+    test_support::Work_Record wr, wl;
+    sloped_head(wr->geometry, 60);
+    sloped_head(wl->geometry, -60);
+    // the left bracket's top edge 60 above the right one's: the same level below it
+    wl->geometry.column.column_derived -= 60;
+    const plot_records::Records right = draw(*wr.r, 0), left = draw(*wl.r, 1);
+    ConnDraw_Extent xr, xl;
+    ASSERT_EQ(ConnDraw_Measure(wr.get(), 0, nullptr, &xr), 0);
+    ASSERT_EQ(ConnDraw_Measure(wl.get(), 1, nullptr, &xl), 0);
+    // every corner of the stiffeners and fillets by its distance from the face into the column and
+    // its depth below the beam's top edge (micrometres)
+    const auto corners = [](const plot_records::Records &rec, double x_f, double s, double y_t) {
+        std::vector<std::pair<long, long>> out;
+        for (int slot : {15, 2})
+            for (const plot_records::Polygon &p : rec.fills(slot))
+                for (size_t v = 0; v < p.x.size(); ++v)
+                    out.emplace_back(std::lround(s * (x_f - p.x[v] * kH) * 1000), std::lround((p.y[v] * kH - y_t) * 1000));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto a = corners(right, xr.side[0].x_f, 1, xr.side[0].y_t);
+    EXPECT_EQ(a.size(), (2 + 2) * 4u + (8 + 8) * 3u);
+    EXPECT_EQ(a, corners(left, xl.side[1].x_f, -1, xl.side[1].y_t));
+
+    for (int view : {0, 1, 2})
+        for (double scale : {0.0, 20.0}) {
+            SCOPED_TRACE(testing::Message() << "view " << view << ", scale " << scale);
+            conndraw_test::expect_inside_block(conndraw_test::block(*wr.r, view, scale, -1));
+            conndraw_test::expect_deterministic(*wr.r, view, scale, -1);
+        }
 }
 
 } // namespace
