@@ -85,6 +85,15 @@ void QClass_Clear_Internal_Forces(QClass_Internal_Forces *f);
 // ---- stresses at the points --------------------------------------------------------------
 // Without forces the preparation (list for its messages), with forces the evaluation.
 int QClass_Stress_Points(QClass_Section_Set *set, const QClass_Internal_Forces *forces, FILE *list);
+// The engine's stress coefficients of the points of the last preparation, one per point index
+// (QCLASS_POINT_SLOTS): a caller that keeps a prepared section copies them with its points and
+// evaluates them later with QClass_Stress_Points_Kept, without preparing the section again.
+struct DWQB_Stress_Point;
+const DWQB_Stress_Point *QClass_Prepared_Coefficients(void);
+// The evaluation of QClass_Stress_Points for count points as the preparation left them (sigma,
+// tau and sigma_v 0) with their kept coefficients; 1 without points, coefficients or forces.
+int QClass_Stress_Points_Kept(QClass_Stress_Point *points, int count, const DWQB_Stress_Point *coefficients,
+                              const QClass_Internal_Forces *forces);
 
 // ---- classes -----------------------------------------------------------------------------
 // Part kinds: 0 internal, 1 outstand, 2 circular hollow (d/t), 3 column-like, 4 class-3 limit 11.5.

@@ -53,18 +53,19 @@ int prepare(QClass_Section_Set *set, FILE *list) {
     return result;
 }
 
-int evaluate(QClass_Section_Set *set, const QClass_Internal_Forces *f) {
+int evaluate(QClass_Stress_Point *points, int count, const DWQB_Stress_Point *coefficients,
+             const QClass_Internal_Forces *f) {
     if (std::fabs(f->n) < 0.001 && std::fabs(f->m_y) < 0.001 && std::fabs(f->v_z) < 0.001 &&
         std::fabs(f->m_z) < 0.001 && std::fabs(f->v_y) < 0.001 && std::fabs(f->m_x) < 0.001)
         return 0;
     const DWQB_Internal_Forces forces{f->n * 0.001, f->m_y * 0.0001, f->m_z * 0.0001, f->v_y * 0.001,
                                       f->v_z * 0.001, 0, 0, 0};
-    const int n = set->point_count < QCLASS_POINT_SLOTS ? set->point_count : QCLASS_POINT_SLOTS;
+    const int n = count < QCLASS_POINT_SLOTS ? count : QCLASS_POINT_SLOTS;
     for (int i = 0; i < n; ++i) {
-        QClass_Stress_Point &pt = set->points[i];
+        QClass_Stress_Point &pt = points[i];
         if (pt.number < 0) continue;
         DWQB_Stress_Result r;
-        if (!DWQB_Stresses(&g_coefficients[i], &forces, &r)) return 1;
+        if (!DWQB_Stresses(&coefficients[i], &forces, &r)) return 1;
         pt.sigma = r.sigma * 10;
         pt.tau = r.tau * 10;
         pt.sigma_v = std::sqrt(pt.sigma * pt.sigma + 3 * pt.tau * pt.tau);
@@ -75,5 +76,13 @@ int evaluate(QClass_Section_Set *set, const QClass_Internal_Forces *f) {
 
 int QClass_Stress_Points(QClass_Section_Set *set, const QClass_Internal_Forces *forces, FILE *list) {
     if (!set) return 1;
-    return forces ? evaluate(set, forces) : prepare(set, list);
+    return forces ? evaluate(set->points, set->point_count, g_coefficients, forces) : prepare(set, list);
+}
+
+const DWQB_Stress_Point *QClass_Prepared_Coefficients(void) { return g_coefficients; }
+
+int QClass_Stress_Points_Kept(QClass_Stress_Point *points, int count, const DWQB_Stress_Point *coefficients,
+                              const QClass_Internal_Forces *forces) {
+    if (!points || !coefficients || !forces) return 1;
+    return evaluate(points, count, coefficients, forces);
 }

@@ -90,6 +90,44 @@ TEST_F(Stresses, WebPlateAsAFlatBar) {
     EXPECT_EQ(out[2], 0.0);
 }
 
+// The net sections are prepared once for the same inputs and kept: stresses from a kept section
+// equal those of a fresh preparation (a list always prepares afresh) for every sign case, side and
+// variant, and a changed input is never served from a kept section.
+TEST_F(Stresses, KeptSectionsGiveTheFreshStresses) {
+    auto both = [&](int side, double N, double M, int variant, const char *what) {
+        double kept[3], fresh[3];
+        ASSERT_EQ(stresses(side, N, M, variant), 0) << what;  // prepares or reuses
+        ASSERT_EQ(stresses(side, N, M, variant), 0) << what;  // reuses
+        for (int i = 0; i < 3; ++i) kept[i] = out[i];
+        test_support::Listing l;
+        ASSERT_EQ(Lasche_Section_Point_Stresses(&s->geometry, side, fresh, N, M, variant, l.f, 2, 1), 0) << what;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(kept[i], fresh[i]) << what << " " << i;
+    };
+    for (int side : {0, 1})
+        for (double N : {-400 * kN, 0.0, 300 * kN})
+            for (double M : {-150 * kNm, 0.0, 120 * kNm}) {
+                both(side, N, M, LASCHE_BEAM_SECTION, "beam");
+                both(side, N, M, LASCHE_WEB_PLATE, "plate");
+            }
+
+    // changed inputs: larger flange holes, web plates further down, a heavier beam, a thinner plate
+    const double N = 300 * kN, M = 120 * kNm;
+    ASSERT_EQ(stresses(0, N, M), 0);
+    const double before = out[2];
+    s->geometry.plates_bottom.right.fastener.dd += 4;
+    both(0, N, M, LASCHE_BEAM_SECTION, "holes");
+    EXPECT_GT(out[2], before + 0.5) << "larger holes in the tension flange";
+    s->geometry.web_plates_offset = 20;
+    both(0, N, M, LASCHE_BEAM_SECTION, "web plates");
+    s->geometry.right.beam.t_w += 2;
+    Profile_Build(&s->geometry.right.beam, nullptr, 0, "");
+    both(0, N, M, LASCHE_BEAM_SECTION, "beam");
+    ASSERT_EQ(stresses(0, 100 * kN, 0, LASCHE_WEB_PLATE), 0);
+    const double plate_before = out[0];
+    s->geometry.plates_web.outer.t = 6;
+    both(0, 100 * kN, 0, LASCHE_WEB_PLATE, "plate");
+    EXPECT_NEAR(out[0], plate_before * 8 / 6, 1e-9) << "the thinner plate";
+}
 
 // Load shares of the flange plates.
 TEST(FlangeShare, OuterAndInnerPlates) {
