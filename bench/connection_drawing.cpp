@@ -54,7 +54,8 @@ struct Example {
 
 // state.range(0): 0 the right bracket (view 0), 1 both brackets (view 2); range(1): plot file.
 // The connection record is rebuilt once, as the report does before it draws; the loop times the
-// drawing alone.
+// drawing alone. per_drawing is the CPU time of one drawing (a drawing, plot file included,
+// should take well under 2 ms).
 void BM_ConnectionDrawing(benchmark::State &state) {
     const bool both = state.range(0) != 0;
     const int view = both ? 2 : 0;
@@ -71,6 +72,9 @@ void BM_ConnectionDrawing(benchmark::State &state) {
                                                           static_cast<int>(state.range(1))));
     }
     state.counters["list_bytes"] = static_cast<double>(std::ftell(list));
+    state.counters["per_drawing"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel(std::string(both ? "both brackets" : "right bracket") + (state.range(1) ? ", plot file" : ""));
     std::fclose(list);
 }
 BENCHMARK(BM_ConnectionDrawing)

@@ -1,30 +1,106 @@
-// Fast printf-style formatting: the format is first checked to hold only plain conversions, then
-// formatted into a stack buffer with std::to_chars; any other format, a non-finite number, a null
-// string or an overlong result is handed whole to the C library instead.
+// Fast printf-style formatting: the format is read once and formatted into a stack buffer as it
+// goes; fixed-point numbers are rounded from the product with a power of ten whose exact error is
+// known, and std::to_chars writes the few that lie too close to a rounding midpoint. A conversion
+// it does not write itself, a non-finite number, a null string or an overlong result hands the
+// format whole to the C library instead.
 #include "io_fast_format.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr std::size_t kFastCap = 512;
 
-// True when every conversion in fmt is one this formatter writes itself. Reads no argument.
-bool plain_format(const char *fmt) {
-    for (const char *p = fmt; *p; ++p) {
-        if (*p != '%') continue;
-        ++p;
-        if (*p == '%') continue;
-        bool precision = false;
-        if (*p == '.') {
-            precision = true;
+const double kPow10[10] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The two digits of 0 .. 99, in pairs.
+const char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                           "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                           "8081828384858687888990919293949596979899";
+
+constexpr std::uint64_t pow10_int(int p) { return p == 0 ? 1 : 10 * pow10_int(p - 1); }
+
+// Writes u / 10^P, a point and the P decimals of u % 10^P (none and no point for P 0). The
+// divisor is a constant of each instance, so no division instruction is needed.
+template <int P> char *fixed_digits(char *o, char *end, std::uint64_t u) {
+    constexpr std::uint64_t scale = pow10_int(P);
+    o = std::to_chars(o, end, u / scale).ptr;
+    if constexpr (P > 0) {
+        std::uint64_t frac = u % scale;
+        *o++ = '.';
+        char *q = o + P;
+        for (int k = P; k >= 2; k -= 2) {
+            q -= 2;
+            std::memcpy(q, kDigitPairs + 2 * (frac % 100), 2);
+            frac /= 100;
+        }
+        if constexpr (P % 2 == 1) *--q = static_cast<char>('0' + frac);
+        o += P;
+    }
+    return o;
+}
+
+// Writes v with `precision` (0..9) decimals as printf's %f does into [o, end); the end of the
+// text, or null when it does not fit or the rounding cannot be decided here: v * 10^precision
+// not below 2^52, or its exact value within reach of a midpoint between two integers.
+char *fixed_quick(char *o, char *end, double v, int precision) {
+    const double p = v * kPow10[precision];
+    if (!(std::fabs(p) < 4503599627370496.0)) return nullptr;  // 2^52: p - n below stays exact
+    const double n = std::nearbyint(p);
+    // v * 10^precision is exactly p + err (the product's rounding error is a double); p - n is
+    // exact, and rounding is monotonic, so |fl(p - n + err)| < 0.5 means the exact value is
+    // within half a unit of n.
+    const double err = std::fma(v, kPow10[precision], -p);
+    if (!(std::fabs((p - n) + err) < 0.5)) return nullptr;
+    // at most a sign, 16 digits of the whole part, a point and 9 decimals
+    if (end - o < 28) return nullptr;
+    if (std::signbit(v)) *o++ = '-';  // printf keeps the sign of -0.0 and of what rounds to it
+    const std::uint64_t u = static_cast<std::uint64_t>(std::fabs(n));
+    switch (precision) {
+    case 0: return fixed_digits<0>(o, end, u);
+    case 1: return fixed_digits<1>(o, end, u);
+    case 2: return fixed_digits<2>(o, end, u);
+    case 3: return fixed_digits<3>(o, end, u);
+    case 4: return fixed_digits<4>(o, end, u);
+    case 5: return fixed_digits<5>(o, end, u);
+    case 6: return fixed_digits<6>(o, end, u);
+    case 7: return fixed_digits<7>(o, end, u);
+    case 8: return fixed_digits<8>(o, end, u);
+    default: return fixed_digits<9>(o, end, u);
+    }
+}
+
+// Formats fmt into buf[kFastCap] and sets len when every conversion in it is plain (%d %i %ld %u
+// %lu %c %s %.Ns %f %.Nf %lf, N of at most two digits, no flags or width) and every value can be
+// written here; false otherwise, with ap then partly consumed.
+bool fast_format(char *buf, std::size_t &len, const char *fmt, va_list ap) {
+    char *o = buf;
+    char *const end = buf + kFastCap - 1;
+    const char *p = fmt;
+    for (;;) {
+        const char c = *p++;
+        if (c == '\0') break;
+        if (c != '%') {
+            if (o == end) return false;
+            *o++ = c;
+            continue;
+        }
+        if (*p == '%') {
+            if (o == end) return false;
+            *o++ = '%';
             ++p;
+            continue;
+        }
+        int precision = -1;
+        if (*p == '.') {
+            precision = 0;
             int digits = 0;
-            while (*p >= '0' && *p <= '9') {
+            for (++p; *p >= '0' && *p <= '9'; ++p) {
                 if (++digits > 2) return false;
-                ++p;
+                precision = precision * 10 + (*p - '0');
             }
         }
         bool is_long = false;
@@ -32,110 +108,63 @@ bool plain_format(const char *fmt) {
             is_long = true;
             ++p;
         }
-        switch (*p) {
-        case 'd': case 'i': case 'u':
-            if (precision) return false;
-            break;
-        case 'f':
-            break;
-        case 'c':
-            if (precision || is_long) return false;
-            break;
-        case 's':
-            if (is_long) return false;
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-struct Out {
-    char *buf;
-    std::size_t len = 0;
-    bool put(const char *s, std::size_t n) {
-        if (len + n >= kFastCap) return false;
-        std::memcpy(buf + len, s, n);
-        len += n;
-        return true;
-    }
-};
-
-// Formats a plain format (see plain_format) into buf[kFastCap] and sets len; false when it cannot
-// (a non-finite number, a null string, a result too long), with ap then partly consumed.
-bool fast_format(char *buf, std::size_t &len, const char *fmt, va_list ap) {
-    Out out{buf};
-    const char *p = fmt;
-    while (*p) {
-        const char *q = std::strchr(p, '%');
-        if (!q) q = p + std::strlen(p);
-        if (q != p && !out.put(p, static_cast<std::size_t>(q - p))) return false;
-        if (!*q) break;
-        p = q + 1;
-        if (*p == '%') {
-            if (!out.put("%", 1)) return false;
-            ++p;
-            continue;
-        }
-        int precision = -1;
-        if (*p == '.') {
-            precision = 0;
-            for (++p; *p >= '0' && *p <= '9'; ++p) precision = precision * 10 + (*p - '0');
-        }
-        bool is_long = false;
-        if (*p == 'l') {
-            is_long = true;
-            ++p;
-        }
-        char tmp[32];
         switch (*p++) {
         case 'd':
         case 'i': {
+            if (precision >= 0) return false;
             long v = is_long ? va_arg(ap, long) : va_arg(ap, int);
-            auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-            if (!out.put(tmp, static_cast<std::size_t>(r.ptr - tmp))) return false;
+            auto r = std::to_chars(o, end, v);
+            if (r.ec != std::errc()) return false;
+            o = r.ptr;
             break;
         }
         case 'u': {
+            if (precision >= 0) return false;
             unsigned long v = is_long ? va_arg(ap, unsigned long) : va_arg(ap, unsigned);
-            auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-            if (!out.put(tmp, static_cast<std::size_t>(r.ptr - tmp))) return false;
+            auto r = std::to_chars(o, end, v);
+            if (r.ec != std::errc()) return false;
+            o = r.ptr;
             break;
         }
         case 'c': {
-            char c = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
-            if (!out.put(&c, 1)) return false;
+            if (precision >= 0 || is_long || o == end) return false;
+            *o++ = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
             break;
         }
         case 's': {
+            if (is_long) return false;
             const char *s = va_arg(ap, const char *);
             if (!s) return false;
             std::size_t n = precision < 0 ? std::strlen(s) : strnlen(s, static_cast<std::size_t>(precision));
-            if (!out.put(s, n)) return false;
+            if (n > static_cast<std::size_t>(end - o)) return false;
+            std::memcpy(o, s, n);
+            o += n;
             break;
         }
         case 'f': {
             double v = va_arg(ap, double);
             if (!std::isfinite(v)) return false;
-            char *end = buf + kFastCap - 1;
-            auto r = std::to_chars(buf + out.len, end, v, std::chars_format::fixed, precision < 0 ? 6 : precision);
-            if (r.ec != std::errc()) return false;
-            out.len = static_cast<std::size_t>(r.ptr - buf);
+            if (precision < 0) precision = 6;
+            char *q = precision <= 9 ? fixed_quick(o, end, v, precision) : nullptr;
+            if (!q) {
+                auto r = std::to_chars(o, end, v, std::chars_format::fixed, precision);
+                if (r.ec != std::errc()) return false;
+                q = r.ptr;
+            }
+            o = q;
             break;
         }
         default:
-            return false;  // not reached: plain_format admitted the format
+            return false;  // flags, width, other conversions: the library's
         }
     }
-    len = out.len;
+    len = static_cast<std::size_t>(o - buf);
     return true;
 }
 
 // Formats fmt into local[kFastCap] when it is plain and nothing forces the library; ap itself is
 // left unread so that the caller can hand it to the library otherwise.
 bool fast_try(char *local, std::size_t &len, const char *fmt, va_list ap) {
-    if (!plain_format(fmt)) return false;
     va_list aq;
     va_copy(aq, ap);
     bool ok = fast_format(local, len, fmt, aq);

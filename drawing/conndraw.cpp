@@ -58,13 +58,26 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
 
 bool symmetric_splice(const Anschluss_Geometry &g) { return ConnDraw_Symmetric_Splice(&g); }
 
-// Opens the plot file of the position under a temporary name; the caller renames it when the
-// drawing is done, so a file of an earlier drawing is replaced whole or not at all.
+// Opens the plot file of the position under a temporary name; close_plot_file renames it when the
+// drawing is done, so a file of an earlier drawing is replaced whole or not at all. The file is
+// gathered in one buffer that holds a drawing's file whole and goes out with one write when it
+// is closed (a larger file in chunks of that size).
 FILE *open_plot_file(std::string *temp) {
+    static char buffer[1 << 18];
     const char *name = Main_Plot_File_Name();
     if (!name || !*name) return nullptr;
     *temp = std::string(name) + ".tmp";
-    return std::fopen(temp->c_str(), "w");
+    FILE *f = std::fopen(temp->c_str(), "w");
+    if (f) std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
+    return f;
+}
+
+// Ends the plot file and gives it its name; a file that could not be written whole (a full
+// disk, for one) is removed and the plot file of an earlier drawing stays as it was.
+void close_plot_file(FILE *f, const std::string &temp) {
+    const bool failed = std::ferror(f) != 0;
+    if (Plot_Close_File() != 0 || failed || std::rename(temp.c_str(), Main_Plot_File_Name()) != 0)
+        std::remove(temp.c_str());
 }
 
 } // namespace
@@ -205,10 +218,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
 
     Plot_End_Group();
     Io_Printf_If_Open(list, " -1\n");
-    if (pf) {
-        Plot_Close_File();
-        if (std::rename(temp.c_str(), Main_Plot_File_Name()) != 0) std::remove(temp.c_str());
-    }
+    if (pf) close_plot_file(pf, temp);
     ConnDraw_Detail_Pass(record, view, scale, h, list, option);
     return h;
 }

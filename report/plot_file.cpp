@@ -211,9 +211,9 @@ void Plot_File_Line(double x1, double y1, double x2, double y2) {
     FILE *f = Plot_State.plot_file;
     if (!f) return;
     Plot_State_Record &s = Plot_State;
-    Io_Fast_Fprintf(f, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.entity_id, s.point_id, x1, Plot_File_Y(y1),
-                 s.point_id + 1, s.pen, s.line_type);
-    Io_Fast_Fprintf(f, "-point @%d %lf %lf\n", s.point_id + 1, x2, Plot_File_Y(y2));
+    // the line and its end point in one write: most entities of a drawing are lines
+    Io_Fast_Fprintf(f, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n-point @%d %lf %lf\n", s.entity_id, s.point_id, x1,
+                    Plot_File_Y(y1), s.point_id + 1, s.pen, s.line_type, s.point_id + 1, x2, Plot_File_Y(y2));
     s.entity_id += 1;
     s.point_id += 2;
 }

@@ -94,6 +94,36 @@ TEST(IoFastFormat, RandomDoublesAtEveryPrecisionMatchTheLibrary) {
         for (int p = 0; p < 10; ++p) EXPECT_EQ(fast(kFormats[p], v), lib(kFormats[p], v)) << v << " " << p;
 }
 
+// Where rounding is hardest: the exact midpoints at every precision p (the odd multiples of
+// 2^-(p+1), which printf rounds to even) and exact values a few binary places finer (odd
+// multiples of 2^-(p+2) ... 2^-(p+7)), the doubles one step either side of them,
+// decimal midpoints such as 0.0000005 that no double holds exactly, and magnitudes either side
+// of 2^52 / 10^p where the quick rounding gives way to the exact one.
+TEST(IoFastFormat, MidpointsAndRangeEdgesMatchTheLibrary) {
+    static const char *const kFormats[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f",
+                                           "%.5f", "%.6f", "%.7f", "%.8f", "%.9f"};
+    std::mt19937_64 rng(75);
+    std::uniform_int_distribution<long> odd(-4000000, 4000000);
+    for (int p = 0; p < 10; ++p) {
+        SCOPED_TRACE(p);
+        for (int k = p + 1; k <= p + 7; ++k)
+            for (int i = 0; i < 300; ++i) {
+                const double mid = std::ldexp(static_cast<double>(2 * odd(rng) + 1), -k);
+                for (double v : {mid, std::nextafter(mid, 1e300), std::nextafter(mid, -1e300)})
+                    ASSERT_EQ(fast(kFormats[p], v), lib(kFormats[p], v)) << v;
+            }
+        for (int i = -20; i <= 20; ++i) {
+            const double decimal_mid = (i + 0.5) / std::pow(10.0, p);
+            ASSERT_EQ(fast(kFormats[p], decimal_mid), lib(kFormats[p], decimal_mid)) << decimal_mid;
+        }
+        const double edge = std::ldexp(1.0, 52) / std::pow(10.0, p);
+        for (double v : {edge, -edge, std::nextafter(edge, 0.0), std::nextafter(edge, 1e300), edge * 0.999999, 2 * edge,
+                         std::ldexp(1.0, -p - 1), -std::ldexp(1.0, -p - 1), 1e-300, -1e-300, -0.0})
+            ASSERT_EQ(fast(kFormats[p], v), lib(kFormats[p], v)) << v;
+    }
+    EXPECT_SAME("%lf %lf %lf %lf", 0.0078125, 0.0234375, -0.0078125, 1.0000005);
+}
+
 TEST(IoFastFormat, FileWriteAndShortBufferMatchTheLibrary) {
     char a[8];
     auto cut = [](char *buf, std::size_t n, const char *fmt, ...) {

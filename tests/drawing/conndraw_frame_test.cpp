@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,10 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 #include "temp_dir.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -284,6 +289,39 @@ TEST(ConnDrawPlotFile, WrittenOnlyWithTheSwitchAndWhole) {
     ASSERT_EQ(Main_Set_Names((dir + "/missing/KONS").c_str(), 1, 7), 0);
     const Drawn lost = draw(r, 0, 0.0, 1, 1);
     EXPECT_EQ(lost.raw, without.raw);
+    Main_Clear_Names();
+}
+
+// A plot file that cannot be written whole (a file size limit stands in for a full disk) leaves
+// the plot file of the earlier drawing as it was and no temporary file behind; without the limit
+// the next drawing replaces it.
+TEST(ConnDrawPlotFile, AFileNotWrittenWholeKeepsTheEarlierOne) {
+    const std::string dir = test_support::make_temp_dir("conndraw_plot_full");
+    ASSERT_EQ(Main_Set_Names((dir + "/KONS").c_str(), 1, 7), 0);
+    const std::string spf = Main_Plot_File_Name();
+    std::ofstream(spf, std::ios::binary) << "earlier drawing\n";
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    conn_sketch_fixture::bracket(r.geometry);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        const rlimit limit{8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ConnDraw_Draw_Connection(&r, 0, 0, 0.0, 1, nullptr, 0, 1);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(file_text(spf) == "earlier drawing\n") << "the earlier plot file was replaced";
+    EXPECT_NE(access((spf + ".tmp").c_str(), F_OK), 0);
+
+    ConnDraw_Draw_Connection(&r, 0, 0, 0.0, 1, nullptr, 0, 1);
+    const std::string text = file_text(spf);
+    EXPECT_EQ(text.rfind("vexo-Sabrette (1.0)A\n", 0), 0u);
+    EXPECT_EQ(text.substr(text.size() - 6), "*EOI\n\n");
     Main_Clear_Names();
 }
 
