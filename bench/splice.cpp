@@ -1,6 +1,9 @@
 // The verification of a cover-plate splice for one load case without list, as the splice program
 // runs it for every load case: the small splice of the tests (two HEB 300, default plate sets)
-// under tension, under a moment with shear, and under both.
+// under tension, under a moment with shear, and under both. The net sections of the beams and the
+// web plate are prepared in the first iteration and kept for the same inputs, so the figure is the
+// cost of every further case of a splice; a case with a new hole layout (another flange in
+// tension) prepares its net section once, which costs up to about 100 µs more.
 #include "lasche_verify.h"
 
 #include "splice_fixture.h"
