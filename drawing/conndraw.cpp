@@ -18,6 +18,7 @@
 #include "olist_errlist.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "plat_os.h"
 #include "plot_dimension.h"
 #include "plot_file.h"
 #include "plot_groups.h"
@@ -58,10 +59,10 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
 
 bool symmetric_splice(const Anschluss_Geometry &g) { return ConnDraw_Symmetric_Splice(&g); }
 
-// Opens the plot file of the position under a temporary name; close_plot_file renames it when the
-// drawing is done, so a file of an earlier drawing is replaced whole or not at all. The file is
-// gathered in one buffer that holds a drawing's file whole and goes out with one write when it
-// is closed (a larger file in chunks of that size).
+// Opens the plot file of the position under a temporary name; close_plot_file puts it in place
+// when the drawing is done, so a file of an earlier drawing is replaced whole or not at all. The
+// file is gathered in one buffer that holds a drawing's file whole and goes out with one write
+// when it is closed (a larger file in chunks of that size).
 FILE *open_plot_file(std::string *temp) {
     static char buffer[1 << 18];
     const char *name = Main_Plot_File_Name();
@@ -76,7 +77,7 @@ FILE *open_plot_file(std::string *temp) {
 // disk, for one) is removed and the plot file of an earlier drawing stays as it was.
 void close_plot_file(FILE *f, const std::string &temp) {
     const bool failed = std::ferror(f) != 0;
-    if (Plot_Close_File() != 0 || failed || std::rename(temp.c_str(), Main_Plot_File_Name()) != 0)
+    if (Plot_Close_File() != 0 || failed || Plat_Replace_File(temp.c_str(), Main_Plot_File_Name()) != 0)
         std::remove(temp.c_str());
 }
 

@@ -35,6 +35,13 @@ void Plat_Temp_File_Forget(const char *name);
 // Deletes every temporary file of the run that is still on the list; returns the number deleted.
 int Plat_Remove_Temp_Files();
 
+// Puts the finished file tmp in the place of the file name: name refers to the earlier file or to
+// the new one at every moment, never to neither or to a part. Where the system swaps the two
+// names in one step (a regular earlier file on Linux) it does so and removes the earlier file
+// under tmp's name, which spares the write-back of the new data that ext4 sets off when a rename
+// replaces a file; otherwise tmp is renamed. 0 when name holds the new file; else tmp is left.
+int Plat_Replace_File(const char *tmp, const char *name);
+
 // Ends the program with the status: logs "EXIT status" (plat::event_log), gives an in-process
 // test's exit hook the chance to take over, flushes every stream and exits.
 [[noreturn]] void Plat_Exit(int status);

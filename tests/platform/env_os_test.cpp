@@ -58,6 +58,53 @@ TEST(TempFiles, CreatedOpenAndRemovedByTheStopCleanUp) {
     rmdir(dir.c_str());
 }
 
+std::string text_of(const std::string &path) {
+    std::string text;
+    if (FILE *f = std::fopen(path.c_str(), "rb")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        std::fclose(f);
+    }
+    return text;
+}
+
+void write_text(const std::string &path, const char *text) {
+    FILE *f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+}
+
+// The new file takes the name whether or not an earlier file holds it, and no file is left under
+// the temporary name; a missing new file or a folder under the name changes nothing.
+TEST(ReplaceFile, TheNewFileTakesTheNameAndNothingIsLeft) {
+    const std::string dir = test_support::make_temp_dir("replace");
+    const std::string name = dir + "/K0010012.SPF", tmp = name + ".tmp";
+    write_text(tmp, "first\n");
+    EXPECT_EQ(Plat_Replace_File(tmp.c_str(), name.c_str()), 0);  // no earlier file
+    EXPECT_EQ(text_of(name), "first\n");
+    EXPECT_NE(access(tmp.c_str(), F_OK), 0);
+
+    write_text(tmp, "second\n");
+    EXPECT_EQ(Plat_Replace_File(tmp.c_str(), name.c_str()), 0);  // over the earlier file
+    EXPECT_EQ(text_of(name), "second\n");
+    EXPECT_NE(access(tmp.c_str(), F_OK), 0);
+
+    EXPECT_NE(Plat_Replace_File(tmp.c_str(), name.c_str()), 0);  // no new file
+    EXPECT_EQ(text_of(name), "second\n");
+
+    const std::string folder = dir + "/folder";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    write_text(tmp, "third\n");
+    EXPECT_NE(Plat_Replace_File(tmp.c_str(), folder.c_str()), 0);
+    struct stat st;
+    EXPECT_TRUE(stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    EXPECT_EQ(text_of(tmp), "third\n");
+    std::remove(tmp.c_str());
+    std::remove(name.c_str());
+    rmdir(folder.c_str());
+    rmdir(dir.c_str());
+}
+
 TEST(Clock, VirtualClockAdvancesBySleeping) {
     long long t0 = Plat_Clock_Ms();
     Plat_Sleep_Ms(5);

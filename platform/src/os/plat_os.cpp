@@ -4,10 +4,13 @@
 #include "plat_headless.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -109,6 +112,19 @@ void Plat_Run_Idle_Ticks() {
     std::vector<void (*)(void)> ticks = g_ticks;
     for (auto f : ticks) f();
     g_in_ticks = false;
+}
+
+int Plat_Replace_File(const char *tmp, const char *name) {
+    if (!tmp || !name) return -1;
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    struct stat st;
+    if (lstat(name, &st) == 0 && S_ISREG(st.st_mode) &&
+        renameat2(AT_FDCWD, tmp, AT_FDCWD, name, RENAME_EXCHANGE) == 0) {
+        unlink(tmp);  // the earlier file, now under the temporary name
+        return 0;
+    }
+#endif
+    return std::rename(tmp, name) == 0 ? 0 : -1;
 }
 
 FILE *Plat_Temp_File_Create(const char *dir, const char *prefix, const char *mode, char *name, int size) {
