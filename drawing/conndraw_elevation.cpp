@@ -11,6 +11,7 @@
 #include "conndraw_side.h"
 #include "gfx_colours.h"
 #include "io_text.h"
+#include "plane_geometry.h"
 #include "plot_arcs.h"
 #include "plot_dimension.h"
 #include "profile_record.h"
@@ -21,6 +22,7 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "str_rec.h"
+#include "vexowin_curob.h"
 
 namespace {
 
@@ -45,6 +47,11 @@ bool plate_along_column(const Anschluss_Geometry &g) {
     return (g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 2;
 }
 bool inclined_corner(const Anschluss_Geometry &g) { return g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3; }
+// The vertical frame corner whose beam has a haunch: its column axis ends at the haunch's depth
+// at the face and turns into the beam along the haunch's axis.
+bool haunched_vertical_corner(const Anschluss_Geometry &g, const Anschluss_Side &sd) {
+    return g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2 && sd.haunched;
+}
 // The joints whose column ends at the beam's top edge under a tension plate.
 bool tension_plate_joint(const Anschluss_Geometry &g) {
     return (g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 1;
@@ -83,6 +90,38 @@ double column_top(const ConnDraw_Frame &f, const Side_Ref &r) {
     return std::max(0.0, r.e->y_t - r.side->column_end_distance);
 }
 
+// The inclined haunch axis of a vertical frame corner with a haunch: from the column point C on
+// the column axis, where the beam axis taken at the haunch's depth at the face crosses it, turned
+// by half of (90 degrees - alpha_v) towards the beam, to its end E on the beam's system line.
+struct Haunch_Axis {
+    double cx, cy;  // the column point (the node)
+    double ex, ey;  // where the haunch axis meets the beam axis
+    bool ends;      // false when the two lines are parallel: no end, no line
+};
+
+// Depth of the haunched beam along the face below its top edge, the end plate under it included.
+double haunch_face_depth(const Anschluss_Side &sd) {
+    return ConnGeo_Haunch_Depth_At_Face(&sd, sd.connection_type == ANSCHLUSS_END_PLATE ? sd.end_plate.t : 0.0);
+}
+
+Haunch_Axis haunch_axis(const Side_Ref &r) {
+    const Anschluss_Side &sd = *r.side;
+    const double a_c = r.s * (r.e->x_f - r.x_axis);  // face to column axis
+    Haunch_Axis h{};
+    h.cx = r.x_axis;
+    h.cy = r.e->y_t + haunch_face_depth(sd) + r.tan_b * a_c;
+    const double phi = (90.0 - sd.haunch_angle) / 2 * kDeg;
+    // both lines by two points 100 mm apart; the beam axis through A at the face
+    const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
+    const double ax = r.e->x_f + r.s * w / 2, ay = r.y_s;
+    double x = 0, y = 0;
+    h.ends = Plane_Line_Intersection(h.cx, h.cy, h.cx + r.s * 100 * std::cos(phi), h.cy - 100 * std::sin(phi), ax, ay,
+                                     ax + r.s * 100 * r.cos_b, ay - 100 * r.sin_b, &x, &y) == 0 &&
+             std::isfinite(x) && std::isfinite(y);
+    h.ex = x, h.ey = y;
+    return h;
+}
+
 void line_kind(int kind) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", kind); }
 
 void segment(double x1, double y1, double x2, double y2) {
@@ -112,11 +151,18 @@ void column_line(const ConnDraw_Frame &f, const Side_Ref &r) {
         if (r.i == 0 ? !(e > -0.001) : !(e < -0.001)) return;
     }
     system_style(f, true);
-    // the frame corners and kind 3 start the axis on the beam's system line
-    const Anschluss_Geometry &gc = f.record->geometry;
-    const bool corner = gc.kind == ANSCHLUSS_KIND_FRAME || gc.kind == ANSCHLUSS_KIND_HEAD;
-    const double top = corner ? r.y_s + r.s * (r.e->x_f - r.x_axis) * r.tan_b : column_top(f, r);
+    // the frame corners and kind 3 start the axis on the beam's system line, the vertical frame
+    // corner with a haunch at the haunch's depth at the face
+    const bool corner = g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD;
+    const bool haunch_corner = haunched_vertical_corner(g, *r.side);
+    double top = corner ? r.y_s + r.s * (r.e->x_f - r.x_axis) * r.tan_b : column_top(f, r);
+    if (haunch_corner) top = r.e->y_t + haunch_face_depth(*r.side);
     segment(r.x_axis, top, r.x_axis, f.extent->H);
+    // and turns from the column into the beam along the haunch's axis
+    if (haunch_corner) {
+        const Haunch_Axis h = haunch_axis(r);
+        if (h.ends) segment(h.cx, h.cy, h.ex, h.ey);
+    }
     system_style(f, false);
 }
 
@@ -551,7 +597,8 @@ void beam_line(const ConnDraw_Frame &f, const Side_Ref &r) {
             segment(kx, ky, ex, ey);
         }
         if (sd.haunched) {
-            segment(start_x, beam_y(r, bx, fy, start_x), bx, fy);
+            // the vertical frame corner's column part is the haunch axis of the column line
+            if (!haunched_vertical_corner(g, sd)) segment(start_x, beam_y(r, bx, fy, start_x), bx, fy);
             Gfx_Select_Plot_Colour(2);
             segment(kx_c, ky_c, bx, fy);
             Gfx_Select_Plot_Colour(0);
@@ -567,6 +614,15 @@ void marker(double x, double y, double size) {
     Plot_Arc(x, y, size, 0.0, 360.0);
 }
 
+// The programs that mark both column levels of a beam-to-column joint: the connection programs
+// and the bracket program.
+bool marks_both_column_levels() {
+    switch (CurOb_Application_Number()) {
+    case 153: case 154: case 165: case 181: return true;
+    default: return false;
+    }
+}
+
 // The points the internal forces refer to: the axis intersection (mode 1, red) or the face
 // (modes 0, 2 and 4, blue); none for any other mode.
 void reference_points(const ConnDraw_Frame &f, const Side_Ref &r) {
@@ -576,14 +632,21 @@ void reference_points(const ConnDraw_Frame &f, const Side_Ref &r) {
     if (f.plot_file) Plot_Set_Layer(3), Plot_Set_Pen(6);
     Plot_Set_Fill(64);
     const double size = 0.1 * f.h;
+    const Anschluss_Geometry &g = f.record->geometry;
+    const bool haunch_corner = r.h_c > 0 && haunched_vertical_corner(g, *r.side);
+    const Haunch_Axis h = haunch_corner ? haunch_axis(r) : Haunch_Axis{};
     if (axes) {
         Gfx_Select_Plot_Colour(4);
         const double x = r.h_c > 0 ? r.x_axis : r.e->x_f;
-        marker(x, r.y_s + r.s * (r.e->x_f - x) * r.tan_b, size);
+        // the vertical frame corner with a haunch takes the beam axis at the haunch's depth
+        if (haunch_corner) marker(h.cx, h.cy, size);
+        else marker(x, r.y_s + r.s * (r.e->x_f - x) * r.tan_b, size);
     } else {
         Gfx_Select_Plot_Colour(6);
-        const Anschluss_Geometry &g = f.record->geometry;
-        if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && r.h_c > 0) {
+        if (haunch_corner && h.ends) {
+            // where the haunch's axis meets the beam's
+            marker(h.ex, h.ey, size);
+        } else if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && r.h_c > 0) {
             // in the middle of the column's flange at the face (flange u on the right, o on the left)
             const Profile_Record &c = g.column.section;
             const double t_near = r.i == 0 ? c.t_u : c.t_o, t_far = r.i == 0 ? c.t_o : c.t_u;
@@ -598,6 +661,16 @@ void reference_points(const ConnDraw_Frame &f, const Side_Ref &r) {
             marker(x, y, size);
         } else {
             marker(r.e->x_f, r.y_s + r.d * r.tan_b, size);
+        }
+        // The column forces refer to the column's stiffener levels on its axis: the lower one (the
+        // column below), and in a beam-to-column joint the upper one (the column above) as well.
+        // The levels lie below the right beam's top edge; the left of two beams lies lower.
+        if ((g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && r.h_c > 0) {
+            const Anschluss_Column &col = g.column;
+            double z = col.column_derived;
+            if (r.i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH) z -= g.top_edge_offset;
+            marker(r.x_axis, r.e->y_t + z + col.stiffener_distance, size);
+            if (g.kind == ANSCHLUSS_KIND_BRACKET && marks_both_column_levels()) marker(r.x_axis, r.e->y_t + z, size);
         }
     }
     Gfx_Select_Plot_Colour(0);

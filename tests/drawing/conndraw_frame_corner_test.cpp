@@ -71,28 +71,41 @@ TEST(ConnDrawFrameCorner, ColumnEndsUnderTheTensionPlate) {
     }
 }
 
+// The blue points off the column axis (150 mm before the right face): those at the face.
+std::vector<plot_records::Polygon> face_markers(Anschluss_Record &r, const plot_records::Records &rec) {
+    ConnDraw_Extent x;
+    EXPECT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+    std::vector<plot_records::Polygon> out;
+    for (const plot_records::Polygon &p : markers(rec, 6))
+        if (std::fabs(centre(p.x) - (x.side[0].x_f - 150) / kH) > 1e-3) out.push_back(p);
+    return out;
+}
+
 TEST(ConnDrawFrameCorner, FacePointsInTheColumnFlange) {
     const struct {
         int kind, sub_kind;
-        double x;  // mm
+        double x;    // mm
+        int column;  // further points on the column axis
     } cases[] = {
-        {ANSCHLUSS_KIND_BRACKET, 1, 300},          // at the face
-        {ANSCHLUSS_KIND_FRAME, 1, 300 - 19 / 2.0},  // in the middle of the flange at the face
-        {ANSCHLUSS_KIND_HEAD, 1, 300 - 19 / 2.0},
+        {ANSCHLUSS_KIND_BRACKET, 1, 300, 2},          // at the face
+        {ANSCHLUSS_KIND_FRAME, 1, 300 - 19 / 2.0, 0},  // in the middle of the flange at the face
+        {ANSCHLUSS_KIND_HEAD, 1, 300 - 19 / 2.0, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
         test_support::Work_Record w;
         Anschluss_Record &r = *w.r;
         corner(r, c.kind, c.sub_kind);
-        const auto blue = markers(draw(r, 0), 6);
+        const plot_records::Records rec = draw(r, 0);
+        const auto blue = face_markers(r, rec);
         ASSERT_EQ(blue.size(), 1u);
         EXPECT_NEAR(centre(blue[0].x), c.x / kH, 1e-3);
+        EXPECT_EQ(markers(rec, 6).size(), 1u + c.column);
     }
     // the plate along the column of kind 3: a second point in the far flange
     test_support::Work_Record w;
     corner(*w.r, ANSCHLUSS_KIND_HEAD, 2);
-    const auto blue = markers(draw(*w.r, 0), 6);
+    const auto blue = face_markers(*w.r, draw(*w.r, 0));
     ASSERT_EQ(blue.size(), 2u);
     EXPECT_NEAR(std::fabs(centre(blue[0].x) - centre(blue[1].x)), (300 - 19 / 2.0 - 25 / 2.0) / kH, 1e-3);
 }
