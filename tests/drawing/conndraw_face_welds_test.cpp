@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -276,6 +277,67 @@ TEST(ConnDrawLoadCarrier, OnTheBracketWithItsName) {
     }
 }
 
+// The faces the load carrier adds to the drawing: the slot 5 fills that the bracket without the
+// carrier does not draw.
+std::vector<plot_records::Polygon> carrier_faces(const plot_records::Records &with,
+                                                 const plot_records::Records &without) {
+    std::vector<plot_records::Polygon> rest = without.fills(5), out;
+    for (const plot_records::Polygon &p : with.fills(5)) {
+        const auto same = std::find_if(rest.begin(), rest.end(), [&](const plot_records::Polygon &q) {
+            return q.x == p.x && q.y == p.y;
+        });
+        if (same != rest.end()) rest.erase(same);
+        else out.push_back(p);
+    }
+    return out;
+}
+
+// An inclined bracket turns the load carrier with its upper edge: the I-section's outline edges
+// (flanges and web) run along the bracket's slope and across it, anticlockwise on the paper by
+// the inclination on the right side and clockwise on the left, where the bracket rises to the left.
+TEST(ConnDrawLoadCarrier, TurnedByTheInclinationWithTheSidesSign) {
+    Profile_Record carrier = i_section(200, 5.6, 100, 8.5, 12);
+    const struct {
+        const char *what;
+        int side;
+        double angle, turn;  // inclination, and the expected turn on the paper (degrees)
+    } cases[] = {
+        {"horizontal, right", 0, 0, 0},
+        {"rising 10 degrees, right", 0, 10, 10},
+        {"rising 10 degrees, left", 1, 10, -10},
+        {"falling 6 degrees, right", 0, -6, -6},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.sides = c.side == 0 ? ANSCHLUSS_SIDES_RIGHT : ANSCHLUSS_SIDES_LEFT;
+        for (Anschluss_Side *s : {&r.geometry.right, &r.geometry.left})
+            s->inclined = c.angle != 0, s->beam_angle = c.angle;
+        ConnDraw_Set_View(c.side, 150, 0, nullptr, nullptr, 0);
+        const plot_records::Records plain = conndraw_test::draw(r, c.side);
+        ConnDraw_Set_View(c.side, 150, 0, &carrier, nullptr, 0);
+        const plot_records::Records rec = conndraw_test::draw(r, c.side);
+        ConnDraw_Set_View(c.side, 0, 0, nullptr, nullptr, 0);
+        const std::vector<plot_records::Polygon> faces = carrier_faces(rec, plain);
+        ASSERT_FALSE(faces.empty());
+        // every straight edge longer than 50 mm, its direction on the paper reduced to a quarter turn
+        int edges = 0;
+        for (const plot_records::Polygon &p : faces)
+            for (size_t k = 0; k < p.x.size(); ++k) {
+                const size_t n = (k + 1) % p.x.size();
+                const double dx = p.x[n] - p.x[k], dy = p.y[n] - p.y[k];
+                if (std::hypot(dx, dy) * kH < 50) continue;
+                double a = std::atan2(-dy, dx) / kDeg;
+                a -= 90 * std::round(a / 90);
+                EXPECT_NEAR(a, c.turn, 0.01);  // the records round the points
+                ++edges;
+            }
+        EXPECT_GE(edges, 3);  // both flanges' outer faces and the web's
+    }
+}
+
 } // namespace
 
 namespace {
@@ -361,6 +423,81 @@ TEST(ConnDrawColumnStiffeners, LevelsWeldsAndBothSides) {
         EXPECT_EQ(t.size(), c.fillets);
         for (const Triangle &q : t) EXPECT_NEAR(q.leg1, 5 * std::sqrt(2.0), 1e-3);
         EXPECT_EQ(marks(rec).size(), c.marks);
+    }
+}
+
+// Where each column-stiffener fillet sits and which corner it fills: the right angle's corner
+// (mm) and the quadrant its legs open into (0 right and up, 1 up and left, 2 left and down, 3 down
+// and right, on the paper), sorted.
+struct Fillet {
+    double x, y;
+    int quadrant;
+    bool operator<(const Fillet &o) const {
+        return std::tie(x, y, quadrant) < std::tie(o.x, o.y, o.quadrant);
+    }
+};
+std::vector<Fillet> fillets(const plot_records::Records &rec) {
+    std::vector<Fillet> out;
+    for (const plot_records::Polygon &p : rec.fills(2)) {
+        if (p.x.size() != 3) continue;
+        const double a = std::atan2(-(p.y[1] - p.y[0]), p.x[1] - p.x[0]) / kDeg;
+        out.push_back({p.x[0] * kH, p.y[0] * kH, (int(std::lround(a / 90)) + 4) % 4});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A stiffener welded at one end has its fillets in the two corners with the inner face of the
+// connection-side flange only, on the web's side of it; welded at both ends it has two more at the
+// far flange. The left side fills the mirrored corners: the plates run to the right of the flange.
+TEST(ConnDrawColumnStiffeners, FilletCornersByEndAndSide) {
+    const struct {
+        const char *what;
+        int side, both_ends;
+    } cases[] = {
+        {"right side, one end", 0, 0},
+        {"left side, one end", 1, 0},
+        {"right side, both ends", 0, 1},
+        {"left side, both ends", 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.sides = c.side == 0 ? ANSCHLUSS_SIDES_RIGHT : ANSCHLUSS_SIDES_LEFT;
+        for (Anschluss_Side *s : {&r.geometry.right, &r.geometry.left})
+            s->weld_top.a = s->weld_bottom.a = s->weld_web.a = 0, s->rows = 0;
+        column_stiffeners(r.geometry, 12, 5);  // levels 5.35 and 294.65 below the top edge
+        r.geometry.column.column_flag_a = c.both_ends;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, c.side, nullptr, &x), 0);
+        const double x_f = x.side[c.side].x_f, y_t = x.side[c.side].y_t;
+        const plot_records::Records rec = conndraw_test::draw(r, c.side);
+        // the flange inner faces 19 inside the column's faces, 262 apart
+        const double s = c.side == 0 ? 1 : -1, X0 = x_f - s * 19, X1 = X0 - s * 262;
+        // right side: under the plate left and down, over it up and left; the left side mirrored
+        const int below = c.side == 0 ? 2 : 3, above = c.side == 0 ? 1 : 0;
+        std::vector<Fillet> expected;
+        for (double level : {5.35, 294.65}) {
+            const double y = y_t + level;
+            expected.push_back({X0, y + 6, below});
+            expected.push_back({X0, y - 6, above});
+            if (c.both_ends) {
+                // at the far flange the corners turn the other way
+                expected.push_back({X1, y + 6, 5 - below});
+                expected.push_back({X1, y - 6, 1 - above});
+            }
+        }
+        std::sort(expected.begin(), expected.end());
+        const std::vector<Fillet> got = fillets(rec);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t k = 0; k < got.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(got[k].x, expected[k].x, 1e-6);
+            EXPECT_NEAR(got[k].y, expected[k].y, 1e-6);
+            EXPECT_EQ(got[k].quadrant, expected[k].quadrant);
+        }
     }
 }
 
