@@ -418,14 +418,19 @@ TEST_F(Verify, OneSideOfASymmetricSplice) {
     EXPECT_GT(side_u(1), 0.1);
 }
 
-// M_left V_left > 0 with M_right V_right < 0 verified nothing; both sides are verified instead.
+// The side of a symmetric splice follows the signs of M V at the two beam ends as stored: M_left
+// V_left <= 0 the right beam, else M_right V_right >= 0 the left beam; M_left V_left > 0 with
+// M_right V_right < 0 once verified nothing and now verifies both.
 TEST_F(Verify, SignCasesOfMomentAndShear) {
     const struct {
         double m_right, v_right, m_left, v_left;
         bool right, left;
-    } rows[] = {{-100 * kNm, 50 * kN, -100 * kNm, -50 * kN, true, false},
-                {-100 * kNm, 50 * kN, -100 * kNm, 50 * kN, false, true},
-                {100 * kNm, 50 * kN, -100 * kNm, 50 * kN, true, true},
+    } rows[] = {{-100 * kNm, 50 * kN, -100 * kNm, 50 * kN, true, false},   // left -, right -
+                {100 * kNm, 50 * kN, -100 * kNm, 50 * kN, true, false},    // left -, right +
+                {-100 * kNm, 50 * kN, 100 * kNm, 50 * kN, true, true},     // left +, right -
+                {100 * kNm, 50 * kN, 100 * kNm, 50 * kN, false, true},     // left +, right +
+                {0, 50 * kN, -100 * kNm, -50 * kN, false, true},           // left +, right 0
+                {-100 * kNm, 50 * kN, 0, 50 * kN, true, false},            // left 0
                 {0, 0, 0, 0, true, false}};
     for (const auto &row : rows) {
         Splice t;
