@@ -302,14 +302,15 @@ int Lasche_Verify(Anschluss_Record *r, int case_index, Anschluss_Case_Result *bl
         return 1;
     }
 
-    // 2. The sides: the right beam first. A symmetric splice verifies the side whose beam end takes
-    // the forces; when the signs of M and V differ at the two ends, both.
+    // 2. The sides: the right beam first. A symmetric splice chooses its side by the signs of M and V
+    // as stored at the two beam ends: M_left V_left <= 0 the right beam, else M_right V_right >= 0 the
+    // left beam. Where both products leave neither (M_left V_left > 0, M_right V_right < 0), both
+    // beams are verified, so that the case never passes with nothing checked.
     bool verify[2] = {run.both, run.both};
     if (!run.both) {
-        const Forces left = {-block->side[1].n_d, -block->side[1].m_d, block->side[1].v_d};
-        const Forces right = {-block->side[0].n_d, -block->side[0].m_d, block->side[0].v_d};
-        if (left.M * left.V <= 0) verify[0] = true;
-        else if (right.M * right.V < 0) verify[0] = verify[1] = run.both = true;
+        const Anschluss_Side_Result &right = block->side[0], &left = block->side[1];
+        if (left.m_d * left.v_d <= 0) verify[0] = true;
+        else if (right.m_d * right.v_d < 0) verify[0] = verify[1] = run.both = true;
         else verify[1] = true;
     }
     bool failed = false;

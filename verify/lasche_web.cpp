@@ -18,6 +18,7 @@
 #include "verdict_lines.h"
 #include "vexogrft_oli.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -372,7 +373,9 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
                     r.p1 = n_1 > 1 ? grp.p_1 : 0.0;
                     r.p2 = n_2 > 1 ? grp.p_2 : 0.0;
                 } else {
-                    r.e1 = j == 0 || j == n_2 - 1 ? grp.e_2 : 0.0;
+                    // the first row lies e_2 below the plate's top edge, the last e_22 above its
+                    // bottom edge; a single row has both edges, and the nearer one limits it
+                    r.e1 = n_2 == 1 ? std::min(grp.e_2, grp.e_22) : j == 0 ? grp.e_2 : j == n_2 - 1 ? grp.e_22 : 0.0;
                     r.p1 = n_2 > 1 ? grp.p_2 : 0.0;
                     r.p2 = n_1 > 1 ? grp.p_1 : 0.0;
                 }

@@ -279,6 +279,37 @@ TEST_F(Web, CaseByTheMomentsShare) {
     }
 }
 
+// Vertical bearing: the first bolt row lies e_2 below the plate's top edge, the last e_22 above its
+// bottom edge, a single row between both. The beam web (t_w 11 < 2 x 8) governs; M20 in 22 mm holes,
+// p_1 60 across gives k_1 = 1.4 x 60/22 - 1.7 = 2.118; F_b,Rd = k_1 alpha_b f_u d t_w / 1.25 with
+// f_u 360: alpha_b = 20/66 gives 40.67 kN, alpha_b = 40/66 81.34 kN.
+TEST_F(Web, VerticalBearingOfTheEdgeRows) {
+    const struct {
+        int n_2;
+        double e_2, b;
+        const char *min_v;
+    } rows[] = {{3, 40, 190, "min F╬\\b,v,Rd╬r = 40.67 kN"},   // e_22 = 190 - 40 - 130 = 20 below
+                {3, 20, 190, "min F╬\\b,v,Rd╬r = 40.67 kN"},   // e_2 = 20 above, e_22 = 40
+                {3, 40, 210, "min F╬\\b,v,Rd╬r = 81.34 kN"},   // e_22 = 40: both edges 40
+                {1, 40, 60, "min F╬\\b,v,Rd╬r = 40.67 kN"}};   // one row, e_22 = 20
+    for (const auto &row : rows) {
+        Splice t;
+        Lasche_Set &set = t->geometry.plates_web;
+        set.outer.b = row.b;
+        for (Lasche_Bolt_Group *g : {&set.left, &set.right}) g->n_2 = row.n_2, g->e_2 = row.e_2;
+        t.check();
+        ASSERT_NEAR(set.right.e_22, row.b - row.e_2 - (row.n_2 - 1) * 65, 1e-9);
+        Lasche_Side_Result &r = t.block().side[0].splice;
+        r.v_z_w = 100 * kN;
+        test_support::Listing l;
+        t->switch_a = 1;
+        const double stresses[3] = {0, 0, 0};
+        ASSERT_EQ(Lasche_Verify_Web(t.get(), stresses, &t.block(), 0, l.f, 1, 0, 0, 0), 0);
+        const std::string text = plat::cp850_to_utf8(l.text());
+        EXPECT_TRUE(has(text, row.min_v)) << row.n_2 << " " << row.e_2 << " " << row.b << "\n" << text;
+    }
+}
+
 TEST_F(Web, TooManyBolts) {
     s->geometry.plates_web.right.n_1 = 100;
     s->geometry.plates_web.right.n_2 = 6;
@@ -418,14 +449,19 @@ TEST_F(Verify, OneSideOfASymmetricSplice) {
     EXPECT_GT(side_u(1), 0.1);
 }
 
-// M_left V_left > 0 with M_right V_right < 0 verified nothing; both sides are verified instead.
+// The side of a symmetric splice follows the signs of M V at the two beam ends as stored: M_left
+// V_left <= 0 the right beam, else M_right V_right >= 0 the left beam; M_left V_left > 0 with
+// M_right V_right < 0 once verified nothing and now verifies both.
 TEST_F(Verify, SignCasesOfMomentAndShear) {
     const struct {
         double m_right, v_right, m_left, v_left;
         bool right, left;
-    } rows[] = {{-100 * kNm, 50 * kN, -100 * kNm, -50 * kN, true, false},
-                {-100 * kNm, 50 * kN, -100 * kNm, 50 * kN, false, true},
-                {100 * kNm, 50 * kN, -100 * kNm, 50 * kN, true, true},
+    } rows[] = {{-100 * kNm, 50 * kN, -100 * kNm, 50 * kN, true, false},   // left -, right -
+                {100 * kNm, 50 * kN, -100 * kNm, 50 * kN, true, false},    // left -, right +
+                {-100 * kNm, 50 * kN, 100 * kNm, 50 * kN, true, true},     // left +, right -
+                {100 * kNm, 50 * kN, 100 * kNm, 50 * kN, false, true},     // left +, right +
+                {0, 50 * kN, -100 * kNm, -50 * kN, false, true},           // left +, right 0
+                {-100 * kNm, 50 * kN, 0, 50 * kN, true, false},            // left 0
                 {0, 0, 0, 0, true, false}};
     for (const auto &row : rows) {
         Splice t;
