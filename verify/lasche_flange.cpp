@@ -235,6 +235,26 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
         OList_Clear_Tabs();
         OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
     }
+    // The governing bolt, named in the shear check when the table numbers the bolts: the first of
+    // the most loaded ones.
+    int shear_bolt = 0;
+    if (table) {
+        double t_max = 0.0;
+        for (int i = 0; i < n; ++i) {
+            double ty = 0.0, tz = 0.0;
+            const double t_i = OList_Write_Bolt_Group_Forces(n, x.data(), y.data(), nullptr, -s * N_f, 0.0, 0.0, 0.0,
+                                                             b_a / 2, i, 0, &ty, &tz, nullptr, nullptr, 0);
+            if (t_i > t_max) t_max = t_i, shear_bolt = i;
+        }
+    }
+    // "Nachweis: F_Ed = T_i" of the bolt checks, the bolt's number only where it is known.
+    auto bolt_check = [&](int bolt, const char *format, double f_rd, double u) {
+        if (!list) return;
+        OList_Set_Single_Tab(2, 9.0);
+        OList_Printf(list, "%sNachweis: ╬tF╬\\Ed╬r"_cp, Rec_Line_Prefix);
+        if (bolt >= 0) OList_Printf(list, " = T╬\\%d╬r"_cp, bolt + 1);
+        lasche::check_line(list, format, T, f_rd, u, false);
+    };
 
     // 8. Bolts in shear, one bolt with its shear planes.
     if (list && L >= 1) OList_Printf(list, "%s╬_Abscheren\n"_cp, Rec_Line_Prefix);
@@ -257,8 +277,8 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
                 failed = true;
             } else {
                 u_shear = lasche::rule(T / r.F_v_Rd);
-                lasche::check_line(list, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
-                                   T, r.F_v_Rd, u_shear);
+                bolt_check(table ? shear_bolt : -1,
+                           " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, r.F_v_Rd, u_shear);
             }
         }
     }
@@ -283,6 +303,7 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
     parts.push_back({"%sAußenlasche"_cp, set.outer, f_a, grp.e_2, false});
     if (inner) parts.push_back({"%sInnenlaschen", set.inner, f_i, grp.e_2, false});
     double min_rd = -1.0;
+    int bearing_bolt = 0;  // the bolt of the smallest resistance, which every bolt's force T meets
     std::vector<Gk12_Record> base;
     for (const Part &part : parts) base.push_back(lasche::bearing_record(grp.fastener, part.plate, gamma_m2));
     lasche::Bearing_Memo memo;
@@ -316,7 +337,7 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
                 memo.add(int(q), r);
             }
             const double rd = r.F_b_Rd / part.share;
-            if (min_rd < 0 || rd < min_rd) min_rd = rd;
+            if (min_rd < 0 || rd < min_rd) min_rd = rd, bearing_bolt = i;
         }
     }
     double u_bearing = 0.0;
@@ -325,8 +346,8 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
             OList_Printf(list, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
                          min_rd * 0.001);
         u_bearing = lasche::rule(T / min_rd);
-        lasche::check_line(list, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, T,
-                           min_rd, u_bearing);
+        bolt_check(bearing_bolt, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, min_rd,
+                   u_bearing);
     } else if (!failed) {
         failed = true;
     }

@@ -213,6 +213,23 @@ TEST_F(Flange, ResultsOfATensionFlange) {
     EXPECT_EQ(sr().bottom.u_outer, 0.0) << "the bottom flange has no force";
 }
 
+// The bolt checks name the governing bolt: in shear when the bolt table numbers the bolts (level 1
+// with intermediate results), in bearing always. 500 kN on six bolts gives T = 83.33 kN on each; in
+// bearing the plates' last row (bolts 5 and 6, e_1 = 30 from the plate end) is the weakest.
+TEST_F(Flange, BoltChecksNameTheGoverningBolt) {
+    sr().n_fo = 500 * kN;
+    const char *shear_numbered = "Nachweis: ╬tF╬\\Ed╬r = T╬\\1╬r = 83.33 kN  <  F╬\\v,Rd╬r = 301.59 kN  ";
+    const char *shear_plain = "Nachweis: ╬tF╬\\Ed╬r = 83.33 kN  <  F╬\\v,Rd╬r = 301.59 kN  ";
+    const char *bearing = "Nachweis: ╬tF╬\\Ed╬r = T╬\\5╬r = 83.33 kN  <  F╬\\b,Rd╬r = 88.62 kN  ê  U = 0.940  <  1  ";
+    std::string text = listed(1);
+    EXPECT_TRUE(has(text, shear_numbered)) << text;
+    EXPECT_TRUE(has(text, bearing)) << text;
+    text = listed(2);
+    EXPECT_TRUE(has(text, shear_plain)) << "no bolt table, no number\n" << text;
+    EXPECT_FALSE(has(text, shear_numbered));
+    EXPECT_TRUE(has(text, bearing)) << text;
+}
+
 TEST_F(Flange, CompressionByContactOnlyWithoutPlates) {
     s->geometry.plates_top.kind = 0;
     sr().n_fo = -300 * kN;
