@@ -163,6 +163,9 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
     double r_o = 0, r_u = 0;
     Profile_Root_Sizes(&beam, &r_o, &r_u, nullptr, nullptr);
     const double t_fo = flat ? 0.0 : beam.t_o, t_fu = flat ? 0.0 : beam.t_u;
+    // The section's web height: the clear height between the flanges (the whole depth of a flat
+    // bar), as everywhere the section record's web height is read; the straight depth between the
+    // roots (d_w) is a different value and not the gross web.
     const double h_w = beam.h - t_fo - t_fu;
     double sigma = 0.0;
     if (holes) {

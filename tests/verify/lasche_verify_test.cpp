@@ -81,6 +81,33 @@ TEST_F(Stresses, TensionDeductsEveryHole) {
     EXPECT_NEAR(out[1], out[2], 1e-6);
 }
 
+// N acts at the gross centroid. Tension with a sagging moment that keeps the top flange compressed:
+// the top flange keeps its holes, the bottom flange loses two (d0 x t_f,u at h - t_f,u/2); without
+// web plates the web keeps its area. The net centroid rises by
+// dz = 2 d0 t_f,u (h - t_f,u/2 - z_s) / (A - 2 d0 t_f,u) (8.8 mm), and the net section carries
+// M + N dz. The flange stresses give the slope k = M'/I_net, which exceeds that of M alone by
+// the factor 1 + N dz / M.
+TEST_F(Stresses, TheNetCentroidShiftAddsAMoment) {
+    s->geometry.plates_web.kind = 0;
+    const Profile_Record &p = s->geometry.right.beam;
+    const double d0 = s->geometry.plates_bottom.right.fastener.d + s->geometry.plates_bottom.right.fastener.dd;
+    const double holes = 2 * d0 * p.t_u, A_net = p.A - holes;
+    const double z_bottom = p.h - p.t_u / 2, z_top = p.t_o / 2;
+    const double z_net = (p.A * p.z_s - holes * z_bottom) / A_net;
+    const double dz = p.z_s - z_net;
+    ASSERT_NEAR(dz, 2 * 22 * 19 * 140.5 / (p.A - 836), 1e-9);
+    ASSERT_GT(dz, 8.0);
+
+    const double N = 300 * kN, M = 200 * kNm;
+    ASSERT_EQ(stresses(0, 0, M), 0);
+    const double k_M = (out[2] - out[1]) / (z_bottom - z_top);
+    ASSERT_EQ(stresses(0, N, M), 0);
+    ASSERT_LT(out[1], 0.0) << "the top flange stays compressed";
+    const double k = (out[2] - out[1]) / (z_bottom - z_top);
+    EXPECT_NEAR(M * (k / k_M - 1), N * dz, 0.001 * N * dz) << "the added moment N (z_s,g - z_s,n)";
+    EXPECT_NEAR(out[1], N / A_net + k * (z_top - z_net), 0.01) << "N / A_net at the net centroid";
+}
+
 TEST_F(Stresses, WebPlateAsAFlatBar) {
     ASSERT_EQ(stresses(0, 100 * kN, 0, LASCHE_WEB_PLATE), 0);
     const Lasche_Set &w = s->geometry.plates_web;
@@ -327,6 +354,21 @@ TEST_F(Web, VerticalBearingOfTheEdgeRows) {
     }
 }
 
+// The shear of the web forces line is a force in kN (the moment's "kNm" is not repeated for it):
+// the line of the critical section and of the bolt table, as the bytes of the list.
+TEST_F(Web, ForcesLineWritesTheShearInKilonewtons) {
+    sr().n_w = 100 * kN, sr().m_y_w = 20 * kNm, sr().v_z_w = 50 * kN;
+    test_support::Listing l;
+    s->switch_a = 1;
+    ASSERT_EQ(Lasche_Verify_Web(s.get(), stresses, &s.block(), 0, l.f, 2, 0, 1, 0), 0);
+    const std::string raw = l.text();
+    const std::string line = "Schnittgr\x94\xE1" "en: N = 100.00 kN,  M = 20.00 kNm,  V = 50.00 kN\n";
+    const size_t first = raw.find(line);
+    ASSERT_NE(first, std::string::npos) << plat::cp850_to_utf8(raw);
+    EXPECT_NE(raw.find(line, first + 1), std::string::npos) << "the bolt table repeats it";
+    EXPECT_EQ(raw.find("V = 50.00 kNm"), std::string::npos);
+}
+
 TEST_F(Web, TooManyBolts) {
     s->geometry.plates_web.right.n_1 = 100;
     s->geometry.plates_web.right.n_2 = 6;
@@ -360,6 +402,29 @@ TEST(Split, BySection) {
     ASSERT_EQ(Lasche_Split_By_Section(&p, 1, 0, 1, 0, 100 * kNm, 0, out, nullptr, 0, 0), 0);
     EXPECT_NE(Lasche_Split_By_Section(&p, 1, 0, 1, 0, 100 * kNm, 50 * kN, out, nullptr, 0, 0), 0);
     for (double v : out) EXPECT_EQ(v, 0.0);
+}
+
+// The web moment is h_w A_w (s_s - s_e)/12 from the web line's end stresses, and 0 while they
+// differ by 0.1 N/mm² or less. The difference grows with M alone (N keeps both ends equal), so a
+// large M gives the moment per N/mm² of difference.
+TEST(Split, WebMomentBelowATenthOfANewtonPerSquareMillimetre) {
+    const Profile_Record p = conn_sketch_fixture::heb300();
+    const double h_w = 300 - 38, A_w = 11 * h_w, per_stress = h_w * A_w / 12;
+    double out[5];
+    const double M_1 = 100 * kNm;
+    ASSERT_EQ(Lasche_Split_By_Section(&p, 1, 1, 1, 500 * kN, M_1, 0, out, nullptr, 0, 0), 0);
+    const double d_1 = out[2] / per_stress;  // difference of the end stresses under M_1
+    ASSERT_GT(d_1, 1.0);
+    const struct {
+        double difference;
+        bool moment;
+    } rows[] = {{0.05, false}, {0.0999, false}, {0.1001, true}, {0.2, true}};
+    for (const auto &row : rows) {
+        ASSERT_EQ(Lasche_Split_By_Section(&p, 1, 1, 1, 500 * kN, M_1 * row.difference / d_1, 0, out, nullptr, 0, 0), 0);
+        EXPECT_GT(std::fabs(out[1]), 100 * kN) << "the web carries its share of N";
+        if (row.moment) EXPECT_NEAR(out[2], per_stress * row.difference, 1e-6 * per_stress) << row.difference;
+        else EXPECT_EQ(out[2], 0.0) << row.difference;
+    }
 }
 
 // N alone on a line section without one flange: the web carries the moment that keeps the flange
