@@ -137,12 +137,13 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         if (ConnDraw_Side_Drawn(g.sides, view, i) && (view_w[i] = ConnDraw_Section_View_Width(&g, i)) > 0.001)
             views += i == 0 ? k : 1;
     const double room = 2.4;  // paper cm beside a view: its vertical chains and the margin
-    const double paper_w = std::max(1.0, 16.0 - 0.8 - 0.6 * n - room * views);
+    const double paper_w = std::max(1.0, 16.0 - 0.8 - 0.6 * n - room * views - ConnDraw_Far_Paper(&x));
 
     const bool given = scale > 0.001;
     const double m = given ? 0.1 / scale
                            : Num_Drawing_Scale(x.W + k * view_w[0] + view_w[1], x.H, paper_w, 22.0 - 1.2 - 0.6 * d, 1);
     const double h = 1.0 / m;
+    ConnDraw_Make_Far_Room(&x, h);
 
     double R = x.side[0].drawn ? x.side[0].R : x.side[1].R;
     double W1;

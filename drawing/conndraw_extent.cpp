@@ -157,7 +157,55 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     e.width = connector + drawn;
 }
 
+// How far a side of the vertical frame corner draws beyond the column's far face: model mm in
+// `far`, and in `far_paper` the paper cm its marks reach beyond that (the frame moves the
+// elevation by what the left margin cannot hold). The plate under the beam runs on past the far
+// flange by its length less the column and its projection at the face; the weld at the far flange
+// sits its projection there back from the plate's end, its mark reaching 0.6 cm on. The head plate
+// stands on the far face with the heads of its bolts outside, their numbers 0.1 cm and their chain
+// 0.4 cm beyond the heads. The cut across the column ends 0.2 cm (its arrowhead some 0.35 cm)
+// beyond the face, further by a rib and a haunch on the top edge.
+void measure_far(const Anschluss_Record &r, int i, ConnDraw_Side_Extent &e) {
+    const Anschluss_Geometry &g = r.geometry;
+    e.far = e.far_paper = 0;
+    if (!(g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2)) return;
+    const Anschluss_Side &s = *Anschluss_Geometry_Side(&g, i);
+    const double h_c = g.column.section.h;
+    const double ab = s.inclined ? s.beam_angle * kDeg : 0.0, cos_b = std::cos(ab), sin_b = std::fabs(std::sin(ab));
+    const auto reach = [&e](double model, double paper) {
+        e.far = std::max(e.far, model);
+        e.far_paper = std::max(e.far_paper, paper);
+    };
+    const double r_h = s.rib ? std::max(s.rib_plate.l, s.rib_plate.b) : 0.0;
+    reach(r_h + (s.haunched && s.haunch_both_flanges ? s.haunch_length : 0.0), 0.4);
+    if (s.connection_type == ANSCHLUSS_END_PLATE && h_c > 0) {
+        const double L_p = s.end_plate.l, o_t = s.end_plate_overhang_top, o_b = s.end_plate_overhang_bottom;
+        const double end = (L_p - o_b) * cos_b - h_c;
+        reach(end + s.end_plate.t * sin_b, 0);
+        // the far flange's weld at the plate's underside: flange o on the right side, u on the left
+        const double a1 = s.weld_top.a, t_far = i == 0 ? g.column.section.t_o : g.column.section.t_u;
+        if (a1 >= 0.001 && a1 <= t_far - 0.001) reach(std::max(end, end - o_t * cos_b) + 1.5 * a1, 0.6);
+    }
+    if (g.strap_thickness > 0.1 && !g.strap_present && g.strap_rows >= 1) {
+        const Fastener_Record &b = r.common_fastener ? s.bolts : g.strap_fastener;
+        reach(g.strap_thickness + b.t_k + (b.washers >= 2 ? b.t_p : 0.0), 0.5);
+    }
+}
+
 } // namespace
+
+double ConnDraw_Far_Paper(const ConnDraw_Extent *x) {
+    return x->side[0].drawn ? std::max(0.0, x->side[0].far_paper - 0.4) : 0.0;
+}
+
+double ConnDraw_Make_Far_Room(ConnDraw_Extent *x, double h) {
+    ConnDraw_Side_Extent &r = x->side[0], &l = x->side[1];
+    if (!r.drawn) return 0.0;
+    const double need = r.far + r.far_paper * h - (x->x_column + 0.4 * h);
+    if (need <= 0) return 0.0;
+    x->x_column += need, l.x_f += need, r.x_f += need, x->W += need;
+    return need;
+}
 
 int ConnDraw_Side_Drawn(int sides, int view, int i) {
     if (sides == ANSCHLUSS_SIDES_RIGHT) return i == 0;
@@ -180,6 +228,7 @@ int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Ex
             return 1;
         }
         measure_side(g, i, e);
+        measure_far(*record, i, e);
         e.drawn = 1;
         e.counted = view == 2 || view == i;
     }
@@ -202,10 +251,17 @@ int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Ex
     // The beam of kind 3 with its plate along the column runs on beyond the column's far face.
     const bool beyond = x->splice_flag || (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2);
     if (beyond && !l.drawn && r.counted) left_w = r.width;
+    // The vertical frame corner draws beyond the column's far face: on the left of the right side,
+    // over the left side's stub, and on the right of the left side beyond the right allowance.
+    if (r.drawn) left_w = std::max(left_w, r.far);
     x->x_column = left_w;
     l.x_f = left_w;
     r.x_f = left_w + x->h_c;
     x->W = left_w + x->h_c + (r.counted ? r.width : 0.0);
+    if (l.drawn) {
+        const double room = (r.counted ? r.width : 0.0) + (r.drawn ? r.R : l.R);
+        if (l.far > room) x->W += l.far - room;
+    }
     if (!r.counted && !l.counted) x->W = 0;
     return 0;
 }

@@ -18,6 +18,8 @@ struct ConnDraw_Side_Extent {
     double connector;   // horizontal extent of plate or welds at the face
     double height;      // y_t + face block + space below
     double width;       // connector + stub
+    double far;         // model reach beyond the column's far face (the vertical frame corner)
+    double far_paper;   // paper cm that its weld mark or bolt chain reaches beyond `far`
 };
 
 struct ConnDraw_Extent {
@@ -34,3 +36,9 @@ int ConnDraw_Side_Drawn(int sides, int view, int i);
 // Measures the elevation of the record for the view. Returns 0, or 1 when a member profile is not
 // admitted (the extent is then left empty; the refusal text goes to the list).
 int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Extent *extent);
+// The paper cm the scale must leave beside the elevation for what the right side draws beyond
+// the column's far face (its weld mark and bolt chain), at most.
+double ConnDraw_Far_Paper(const ConnDraw_Extent *extent);
+// Moves the elevation right, once h (model mm per paper cm) is known, so that what the right side
+// draws beyond the column's far face stays inside the left margin of 0.4 cm; returns the shift.
+double ConnDraw_Make_Far_Room(ConnDraw_Extent *extent, double h);

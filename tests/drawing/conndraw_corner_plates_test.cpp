@@ -58,10 +58,12 @@ TEST(ConnDrawCornerPlates, PlateUnderTheBeamOfTheVerticalCorner) {
     const plot_records::Records rec = draw(r);
     const std::vector<plot_records::Polygon> p = plates(rec);
     ASSERT_EQ(p.size(), 1u);
-    // 330 long along the beam, 20 thick, its face end 20 beyond the column face at x 300
+    // 330 long along the beam, 20 thick, its face end 20 beyond the column face
+    ConnDraw_Extent x;
+    ASSERT_EQ(conndraw_test::laid_out(r, 0, kH, &x), 0);
     EXPECT_NEAR(p[0].width() * kH, 330, 1e-6);
     EXPECT_NEAR(p[0].height() * kH, 20, 1e-6);
-    EXPECT_NEAR(plot_records::Polygon::hi(p[0].x) * kH, 320, 1e-6);
+    EXPECT_NEAR(plot_records::Polygon::hi(p[0].x) * kH - x.side[0].x_f, 20, 1e-6);
     int thickness = 0;
     for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec)) thickness += d.value == 20;
     EXPECT_GE(thickness, 1);
@@ -105,7 +107,7 @@ TEST(ConnDrawCornerPlates, VerticalCornerHaunchFlangeWelds) {
         s.weld_bottom.a = c.a3;
         const plot_records::Records rec = draw(r, c.side);
         ConnDraw_Extent x;
-        ASSERT_EQ(ConnDraw_Measure(&r, c.side, nullptr, &x), 0);
+        ASSERT_EQ(conndraw_test::laid_out(r, c.side, kH, &x), 0);
         const double sign = c.side == 0 ? 1 : -1, x_f = x.side[c.side].x_f;
         // the plate's underside: the beam's lower edge 300 below its top, and the plate 20 thick
         const double y_u = x.side[c.side].y_t + 300 + 20;

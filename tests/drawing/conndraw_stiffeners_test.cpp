@@ -146,7 +146,7 @@ std::vector<std::pair<double, double>> corner_points(const plot_records::Polygon
                                                      int side) {
     ConnDraw_Extent x;
     Anschluss_Record copy = r;
-    EXPECT_EQ(ConnDraw_Measure(&copy, side, nullptr, &x), 0);
+    EXPECT_EQ(conndraw_test::laid_out(copy, side, kH, &x), 0);
     const double s = side == 0 ? 1 : -1;
     std::vector<std::pair<double, double>> out;
     for (size_t k = 0; k < p.x.size(); ++k)
@@ -227,9 +227,12 @@ TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerWelds) {
         const plot_records::Records rec = draw(r);
         r.geometry.right.stiffeners = 0;
         const plot_records::Records plain = draw(r);
-        // the stiffener stands from 284.5 to 296.5 over the column's flange at the face x 300
-        const std::vector<double> legs = legs_between(rec, 284, 297);
-        ASSERT_EQ(legs.size(), c.triangles + legs_between(plain, 284, 297).size());
+        // the stiffener stands from 15.5 to 3.5 before the face, over the column's flange there
+        ConnDraw_Extent x;
+        ASSERT_EQ(conndraw_test::laid_out(r, 0, kH, &x), 0);
+        const double x_f = x.side[0].x_f;
+        const std::vector<double> legs = legs_between(rec, x_f - 16, x_f - 3);
+        ASSERT_EQ(legs.size(), c.triangles + legs_between(plain, x_f - 16, x_f - 3).size());
         size_t at_stiffener = 0;
         for (double l : legs) at_stiffener += std::fabs(l - 5 * std::sqrt(2.0)) < 1e-3;
         EXPECT_EQ(at_stiffener, c.triangles);

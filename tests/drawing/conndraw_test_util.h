@@ -336,6 +336,14 @@ inline void expect_mirror_images(Anschluss_Record &right, Anschluss_Record &left
         << "right only: " << testing::PrintToString(only_right) << "\nleft only: " << testing::PrintToString(only_left);
 }
 
+// The extent as the drawing lays it out at h model mm per paper cm: measured, then moved right by
+// the room that the vertical frame corner's right side needs beyond the column's far face.
+inline int laid_out(Anschluss_Record &r, int view, double h, ConnDraw_Extent *x) {
+    const int rc = ConnDraw_Measure(&r, view, nullptr, x);
+    if (rc == 0) ConnDraw_Make_Far_Room(x, h);
+    return rc;
+}
+
 // The head plate of the vertical frame corner: 15 thick with welds of 5 and 4, four rows of M20
 // of its own. The plate runs from the beam's top edge 620 down the column's far face, over the
 // beam (300), the end plate under it (20) and 300 of the column; bolt 1 sits 40 above its lower

@@ -275,6 +275,33 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
                 c.make(*w.r);
                 expect_inside_block(draw_raw(*w.r, c.view, scale, mode));
             }
+    // The vertical frame corner draws its plate's overhang, the head plate's welds and its numbered
+    // bolt row with their chain beyond the column's far face: on the left of the right side and on
+    // the right of the left side, for one side alone and for both.
+    const struct {
+        const char *what;
+        int sides, view;
+    } corner_sides[] = {{"right side alone", ANSCHLUSS_SIDES_RIGHT, 0},
+                        {"left side alone", ANSCHLUSS_SIDES_LEFT, 1},
+                        {"both sides", ANSCHLUSS_SIDES_BOTH, 2}};
+    for (const auto &c : corner_sides)
+        for (bool head : {true, false})
+            for (bool haunch : {false, true})
+                for (double scale : {0.0, 10.0, 20.0}) {
+                    SCOPED_TRACE(testing::Message() << "vertical frame corner, " << c.what << (head ? ", head plate" : "")
+                                                    << (haunch ? ", haunch" : "") << ", scale " << scale);
+                    test_support::Work_Record w;
+                    conndraw_test::vertical_frame_corner(*w.r);
+                    Anschluss_Geometry &g = w.r->geometry;
+                    if (!head) g.strap_thickness = 0, g.head_plate_effective = 0;
+                    if (haunch) {
+                        Anschluss_Side &s = g.right;
+                        s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 300, s.haunch_flange_thickness = 12;
+                    }
+                    g.left = g.right;
+                    g.sides = c.sides;
+                    expect_inside_block(draw_raw(*w.r, c.view, scale, 1));
+                }
 }
 
 TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
