@@ -195,7 +195,8 @@ void measure_far(const Anschluss_Record &r, int i, ConnDraw_Side_Extent &e) {
 } // namespace
 
 double ConnDraw_Far_Paper(const ConnDraw_Extent *x) {
-    return x->side[0].drawn ? std::max(0.0, x->side[0].far_paper - 0.4) : 0.0;
+    const ConnDraw_Side_Extent &e = x->side[0].drawn ? x->side[0] : x->side[1];
+    return e.drawn ? std::max(0.0, e.far_paper - 0.4) : 0.0;
 }
 
 double ConnDraw_Make_Far_Room(ConnDraw_Extent *x, double h) {
@@ -258,10 +259,11 @@ int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Ex
     l.x_f = left_w;
     r.x_f = left_w + x->h_c;
     x->W = left_w + x->h_c + (r.counted ? r.width : 0.0);
-    if (l.drawn) {
-        const double room = (r.counted ? r.width : 0.0) + (r.drawn ? r.R : l.R);
-        if (l.far > room) x->W += l.far - room;
-    }
+    // The left side alone counts it on its right as the right side alone does on its left, so that
+    // the two come out at one scale as mirror images; beside the right side it needs what the
+    // right side's width and allowance do not hold.
+    if (l.drawn && !r.drawn) x->W += l.far;
+    if (l.drawn && r.drawn) x->W += std::max(0.0, l.far - ((r.counted ? r.width : 0.0) + r.R));
     if (!r.counted && !l.counted) x->W = 0;
     return 0;
 }

@@ -36,8 +36,8 @@ int ConnDraw_Side_Drawn(int sides, int view, int i);
 // Measures the elevation of the record for the view. Returns 0, or 1 when a member profile is not
 // admitted (the extent is then left empty; the refusal text goes to the list).
 int ConnDraw_Measure(Anschluss_Record *record, int view, FILE *list, ConnDraw_Extent *extent);
-// The paper cm the scale must leave beside the elevation for what the right side draws beyond
-// the column's far face (its weld mark and bolt chain), at most.
+// The paper cm the scale must leave beside the elevation for what the side drawn first draws
+// beyond the column's far face (its weld mark and bolt chain), at most.
 double ConnDraw_Far_Paper(const ConnDraw_Extent *extent);
 // Moves the elevation right, once h (model mm per paper cm) is known, so that what the right side
 // draws beyond the column's far face stays inside the left margin of 0.4 cm; returns the shift.

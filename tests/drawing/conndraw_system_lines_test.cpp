@@ -41,7 +41,7 @@ int vertical_lines(const plot_records::Records &rec, double x) {
 // The drawn sides' extent (y_t and x_f of each side), in mm.
 ConnDraw_Extent extent(Anschluss_Record &r, int view) {
     ConnDraw_Extent x{};
-    EXPECT_EQ(ConnDraw_Measure(&r, view, nullptr, &x), 0);
+    EXPECT_EQ(conndraw_test::laid_out(r, view, 200.0, &x), 0);
     return x;
 }
 

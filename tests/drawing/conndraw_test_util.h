@@ -309,6 +309,14 @@ inline void expect_deterministic(Anschluss_Record &r, int view, double scale, in
     EXPECT_EQ(a, block(r, view, scale, mode));
 }
 
+// The extent as the drawing lays it out at h model mm per paper cm: measured, then moved right by
+// the room that the vertical frame corner's right side needs beyond the column's far face.
+inline int laid_out(Anschluss_Record &r, int view, double h, ConnDraw_Extent *x) {
+    const int rc = ConnDraw_Measure(&r, view, nullptr, x);
+    if (rc == 0) ConnDraw_Make_Far_Room(x, h);
+    return rc;
+}
+
 // The elevation of `right` (its right side alone, view 0) and of `left` (the same side as the left
 // side alone, view 1) are mirror images about the middle of their column axes, at the automatic
 // scale, which is the same for both.
@@ -322,8 +330,8 @@ inline void expect_mirror_images(Anschluss_Record &right, Anschluss_Record &left
     ASSERT_EQ(h, ConnDraw_Draw_Connection(&left, 1, 0, 0.0, mode, nullptr, 0, 0));
     // the column axes: h_c - z_c before the right face, z_c beyond the left face
     ConnDraw_Extent xr, xl;
-    ASSERT_EQ(ConnDraw_Measure(&right, 0, nullptr, &xr), 0);
-    ASSERT_EQ(ConnDraw_Measure(&left, 1, nullptr, &xl), 0);
+    ASSERT_EQ(laid_out(right, 0, h, &xr), 0);
+    ASSERT_EQ(laid_out(left, 1, h, &xl), 0);
     const Profile_Record &c = right.geometry.column.section;
     const double z_c = c.z_s > 0 ? c.z_s : xr.h_c / 2;
     const double axis_right = (xr.side[0].x_f - (xr.h_c - z_c)) / h, axis_left = (xl.side[1].x_f + z_c) / h;
@@ -334,14 +342,6 @@ inline void expect_mirror_images(Anschluss_Record &right, Anschluss_Record &left
     std::set_difference(kb.begin(), kb.end(), ka.begin(), ka.end(), std::back_inserter(only_left));
     EXPECT_TRUE(only_right.empty() && only_left.empty())
         << "right only: " << testing::PrintToString(only_right) << "\nleft only: " << testing::PrintToString(only_left);
-}
-
-// The extent as the drawing lays it out at h model mm per paper cm: measured, then moved right by
-// the room that the vertical frame corner's right side needs beyond the column's far face.
-inline int laid_out(Anschluss_Record &r, int view, double h, ConnDraw_Extent *x) {
-    const int rc = ConnDraw_Measure(&r, view, nullptr, x);
-    if (rc == 0) ConnDraw_Make_Far_Room(x, h);
-    return rc;
 }
 
 // The head plate of the vertical frame corner: 15 thick with welds of 5 and 4, four rows of M20
