@@ -691,11 +691,11 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         corner_labels(*f, r);
         ConnDraw_Head_Plate(f, i, face.x[0], face.y[0], face.x[1], face.y[1]);
         ConnDraw_Head_Stiffeners(f, i);
+        ConnDraw_Ribs(f, i);
         flanges_and_name(*f, r, face);
         ConnDraw_Beam_Splice(f, i);
         if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);
         if (i == 0) ConnDraw_Splice_Plates(f);
-        ConnDraw_Ribs(f, i);
         ConnDraw_Face_Welds(f, i);
         ConnDraw_End_Plate(f, i);
         ConnDraw_Face_Layer(f, i);
