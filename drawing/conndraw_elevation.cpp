@@ -225,7 +225,13 @@ void column(const ConnDraw_Frame &f, const Side_Ref &r) {
     line_kind(1);
     char name[PROFILE_NAME_LEN + 1];
     ConnDraw_Profile_Name(&c, name);
-    if (*name) Plot_Text_Centred_Rotated(x1 - 0.15 * r.s * f.h, H - 0.5 * f.h, name);
+    if (!*name) return;
+    // Kind 3 sub-kind 2 with a haunch on the top edge: the name stands level at the foot, past the
+    // far flange; otherwise it runs upwards beside the far face.
+    if (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2 && r.side->haunched && r.side->haunch_both_flanges)
+        Plot_Text_Printf(x1 + c.t_o + 0.1 * f.h, H, 2, 3, "%s", name);
+    else
+        Plot_Text_Centred_Rotated(x1 - 0.15 * r.s * f.h, H - 0.5 * f.h, name);
 }
 
 // Where the lines p + u a and q + v b cross; false when they are parallel.
@@ -416,13 +422,27 @@ void band(double x0, double y0, double x1, double y1, double x2, double y2, doub
     Gfx_Select_Plot_Colour(0);
 }
 
+// A line of the face's outline in another colour and line kind than the black kind 2 in force;
+// black and kind 2 again after it.
+void other_line(double x1, double y1, double x2, double y2, int slot, int kind) {
+    Gfx_Select_Plot_Colour(slot);
+    line_kind(kind);
+    segment(x1, y1, x2, y2);
+    line_kind(2);
+    Gfx_Select_Plot_Colour(0);
+}
+
 // The beam's flanges seen edge-on along the face's top and bottom edges, the end lines of the face
-// and the section name at its far top corner.
+// and the section name at its far top corner. The head plate joint whose plate lies along the
+// column (kind 3 sub-kind 2) draws the outline's ends at the face in the flange and face colours.
 void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p) {
     const Anschluss_Geometry &g = f.record->geometry;
     const Anschluss_Side &sd = *r.side;
     const Profile_Record &b = sd.beam;
     const bool splice = g.kind == ANSCHLUSS_KIND_SPLICE;
+    const bool head_along = g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2;
+    int face_slot, face_fill;
+    ConnDraw_Pair(1, &face_slot, &face_fill);
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
     const bool banded = !splice || Profile_Type_Matches(4, b.type);
     const double to = b.t_o / r.cos_b, tu = b.t_u / r.cos_b;
@@ -431,7 +451,8 @@ void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p)
         line_kind(2);
         segment(p.x[0], p.y[0] + to, p.x[3], p.y[3] + to);
         if (!splice) {
-            segment(p.x[3], p.y[3], p.x[0], p.y[0]);
+            if (head_along) other_line(p.x[3], p.y[3], p.x[0], p.y[0], 6, 1);
+            else segment(p.x[3], p.y[3], p.x[0], p.y[0]);
             if (g.bracket_fill) segment(p.x[3], p.y[3] + to, p.x[3], p.y[3]);
         }
         line_kind(1);
@@ -445,18 +466,22 @@ void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p)
         segment(sx, sy - tu, p.x[2], p.y[2] - tu);
         if (!splice) {
             segment(p.x[2], p.y[2], sx, sy);
-            segment(sx, sy, sx, sy - tu);
+            if (head_along) other_line(sx, sy, sx, sy - tu, 6, 1);
+            else segment(sx, sy, sx, sy - tu);
             if (g.bracket_fill) segment(p.x[2], p.y[2], p.x[2], p.y[2] - tu);
         }
         line_kind(1);
     }
+    // The end at the face, and the far end of a beam stub (the bracket's free end is the face's).
+    // The splice and the inclined frame corner have no far end; the corner's face end is drawn
+    // only where a gap or a layer parts the two plates.
+    const bool inclined = inclined_corner(g);
     line_kind(2);
-    segment(p.x[0], p.y[0], p.x[1], p.y[1]);
+    if (head_along) other_line(p.x[0], p.y[0], p.x[1], p.y[1], face_slot, 1);
+    else if (!inclined || g.splice_gap > 0.001 || sd.layer_type) segment(p.x[0], p.y[0], p.x[1], p.y[1]);
     line_kind(1);
-    if (!splice && !g.bracket_fill) {
-        int slot, fill;
-        ConnDraw_Pair(1, &slot, &fill);
-        Gfx_Select_Plot_Colour(slot);
+    if (!splice && !inclined && !g.bracket_fill) {
+        Gfx_Select_Plot_Colour(face_slot);
         segment(p.x[2], p.y[2], p.x[3], p.y[3]);
         Gfx_Select_Plot_Colour(0);
     }
@@ -691,11 +716,11 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         corner_labels(*f, r);
         ConnDraw_Head_Plate(f, i, face.x[0], face.y[0], face.x[1], face.y[1]);
         ConnDraw_Head_Stiffeners(f, i);
+        ConnDraw_Ribs(f, i);
         flanges_and_name(*f, r, face);
         ConnDraw_Beam_Splice(f, i);
         if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);
         if (i == 0) ConnDraw_Splice_Plates(f);
-        ConnDraw_Ribs(f, i);
         ConnDraw_Face_Welds(f, i);
         ConnDraw_End_Plate(f, i);
         ConnDraw_Face_Layer(f, i);

@@ -379,6 +379,15 @@ TEST(ConnDrawRibs, PositionCutOutAndLegs) {
         EXPECT_NEAR(std::fabs(p.x[3] - p.x[0]) * kH, c.cut, 1e-3);
         // two rib-weld marks per rib beside the two flange welds' and the web weld's
         EXPECT_EQ(marks(rec).size(), 2 * c.ribs + 4);
+        // the ribs come before the beam's flange bands (slot 6), which are drawn over them
+        size_t bands_before = 0, band_fills = 0;
+        bool rib_seen = false;
+        for (const plot_records::Record &f : rec.with(18)) {
+            rib_seen = rib_seen || (f.slot == 15 && f.values.size() == 9);
+            if (f.slot == 6 && f.values.size() == 9) ++band_fills, bands_before += !rib_seen;
+        }
+        EXPECT_EQ(band_fills, 2u);
+        EXPECT_EQ(bands_before, 0u);
     }
 }
 

@@ -1,10 +1,13 @@
 // Tests of the frame corners and the further joint kind in the elevation: the column ending under
 // the tension plate with its upper edge, the column axis starting on the beam axis, the face
-// points in the column's flange, the labels of the vertical frame corner and its head plate's bolt
-// row standing on the column.
+// points in the column's flange, the labels of the vertical frame corner, its head plate's bolt
+// row standing on the column, the column's name of kind 3 under a haunch on the top edge and the
+// colours and kinds of the beam stub's outline by joint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "conndraw_extent.h"
 #include "conndraw_test_util.h"
 #include "plot_records_test.h"
+#include "plot_text.h"
 #include "stream_capture.h"
 
 namespace {
@@ -235,6 +239,133 @@ TEST(ConnDrawFrameCorner, VerticalCornerHeadPlateRowOnTheColumn) {
     // bolt 1 40 above the start, bolt 4 50 below the column's upper end
     EXPECT_NEAR(ys[0], (y_t + 580) / kH, 1e-6);
     EXPECT_NEAR(ys[3], (y_t + 370) / kH, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// Kind 3 with its plate along the column and a haunch on the beam's top edge as well writes the
+// column's name level at the foot of the elevation, beginning 0.1 cm and the far flange (t_f,o
+// 25) past the column's far face; every other column runs its name upwards 0.15 cm beyond that
+// face and 0.5 cm above the foot.
+TEST(ConnDrawFrameCorner, ColumnNameOfKindThreeWithAHaunchOnTheTopEdge) {
+    const struct {
+        const char *what;
+        int kind, sub_kind, top_haunch;
+        bool level;
+    } cases[] = {
+        {"kind 3 sub-kind 2, haunch on the top edge too", ANSCHLUSS_KIND_HEAD, 2, 1, true},
+        {"kind 3 sub-kind 2, haunch below only", ANSCHLUSS_KIND_HEAD, 2, 0, false},
+        {"vertical frame corner, haunch on the top edge too", ANSCHLUSS_KIND_FRAME, 2, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, c.kind, c.sub_kind);
+        Profile_Record &col = r.geometry.column.section;
+        col.origin = PROFILE_ORIGIN_LIBRARY;
+        std::snprintf(col.name, sizeof col.name, "%-39s", "HEB 300");
+        Anschluss_Side &s = r.geometry.right;
+        s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
+        s.haunch_both_flanges = c.top_haunch;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        const plot_records::Records rec = draw(r, -1);
+        const double far_face = (x.side[0].x_f - 300) / kH, H = x.H / kH;
+        int names = 0;
+        for (const plot_records::Record &t : rec.with(9))
+            if (t.text == "HEB 300") {
+                ++names;
+                EXPECT_EQ(t.slot, 0);
+                if (c.level) {
+                    EXPECT_NEAR(t.values[0], far_face + 25 / kH + 0.1, 1e-6);
+                    EXPECT_NEAR(t.values[1], H, 1e-6);
+                    EXPECT_EQ(t.values[4], Plot_Text_List_Code(2, 3));  // begins at the point, above it
+                } else {
+                    EXPECT_NEAR(t.values[0], far_face - 0.15, 1e-6);
+                    EXPECT_NEAR(t.values[1], H - 0.5, 1e-6);
+                    EXPECT_EQ(t.values[4], 466);  // centred, turned upwards
+                }
+            }
+        EXPECT_EQ(names, 1);
+    }
+}
+
+// A line record with the palette slot and the line kind in force where it was written.
+struct Drawn_Line {
+    int slot, kind;
+    double x1, y1, x2, y2;
+};
+std::vector<Drawn_Line> drawn_lines(const plot_records::Records &rec) {
+    std::vector<Drawn_Line> out;
+    int kind = 1;
+    for (const plot_records::Record &l : rec.all) {
+        if (l.code == 4 && !l.values.empty()) kind = static_cast<int>(l.values[0]);
+        if (l.code == 1 && l.values.size() >= 4)
+            out.push_back({l.slot, kind, l.values[0], l.values[1], l.values[2], l.values[3]});
+    }
+    return out;
+}
+
+// The slot and kind of each line from (x1, y1) to (x2, y2) either way round (cm), as "slot/kind".
+std::vector<std::string> lines_between(const std::vector<Drawn_Line> &lines, double x1, double y1, double x2,
+                                       double y2) {
+    const auto at = [](double ax, double ay, double bx, double by) {
+        return std::fabs(ax - bx) < 1e-6 && std::fabs(ay - by) < 1e-6;
+    };
+    std::vector<std::string> out;
+    for (const Drawn_Line &l : lines)
+        if ((at(l.x1, l.y1, x1, y1) && at(l.x2, l.y2, x2, y2)) || (at(l.x1, l.y1, x2, y2) && at(l.x2, l.y2, x1, y1)))
+            out.push_back(std::to_string(l.slot) + "/" + std::to_string(l.kind));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The outline of the beam stub by joint: a joint with a column draws the face end black (kind 2)
+// and the far end in the face colour (slot 5, kind 1); kind 3 with its plate along the column draws
+// the face end in the face colour and the top edge and the bottom band's end at the face in the
+// flange colour (slot 6), all of kind 1; the inclined frame corner has no far end, and its face end
+// only where a gap or a layer parts the plates.
+TEST(ConnDrawFlanges, OutlineColoursByJoint) {
+    using V = std::vector<std::string>;
+    const struct {
+        const char *what;
+        int kind, sub_kind;
+        double gap;
+        int layer;
+        V face_end, far_end, top_edge, band_end;
+    } cases[] = {
+        {"beam at a column", ANSCHLUSS_KIND_FRAME, 1, 0, 0, {"0/2"}, {"5/1"}, {"0/2"}, {"0/2"}},
+        {"kind 3, plate along the column", ANSCHLUSS_KIND_HEAD, 2, 0, 0, {"5/1"}, {"5/1"}, {"6/1"}, {"6/1"}},
+        {"inclined frame corner", ANSCHLUSS_KIND_FRAME, 3, 0, 0, {}, {}, {"0/2"}, {"0/2"}},
+        {"inclined frame corner with a gap", ANSCHLUSS_KIND_FRAME, 3, 5, 0, {"0/2"}, {}, {"0/2"}, {"0/2"}},
+        {"inclined frame corner with a layer", ANSCHLUSS_KIND_FRAME, 3, 0, 1, {"0/2"}, {}, {"0/2"}, {"0/2"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        corner(r, c.kind, c.sub_kind);
+        r.geometry.splice_gap = c.gap;
+        Anschluss_Side &s = r.geometry.right;
+        if (c.layer) s.layer_type = 1, Plate_Clear(&s.layer_plate), s.layer_plate.t = 4;
+        const plot_records::Records rec = draw(r, -1);
+        // the member face: the first four-cornered face after the column band, P0 top and P1 bottom
+        // at the face, P2 bottom and P3 top at the far end
+        const std::vector<plot_records::Polygon> fills = rec.fills(5);
+        const plot_records::Polygon *p = nullptr;
+        for (size_t k = 1; k < fills.size() && !p; ++k)
+            if (fills[k].x.size() == 4) p = &fills[k];
+        ASSERT_NE(p, nullptr);
+        const std::vector<Drawn_Line> lines = drawn_lines(rec);
+        const double t_u = 10.7 / kH;
+        EXPECT_EQ(lines_between(lines, p->x[0], p->y[0], p->x[1], p->y[1]), c.face_end);
+        EXPECT_EQ(lines_between(lines, p->x[2], p->y[2], p->x[3], p->y[3]), c.far_end);
+        EXPECT_EQ(lines_between(lines, p->x[3], p->y[3], p->x[0], p->y[0]), c.top_edge);
+        EXPECT_EQ(lines_between(lines, p->x[1], p->y[1], p->x[1], p->y[1] - t_u), c.band_end);
+    }
 }
 
 } // namespace
