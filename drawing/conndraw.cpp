@@ -158,8 +158,12 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         W1 = x.W + R;
     }
     if (g.kind == ANSCHLUSS_KIND_SPLICE) W1 += 0.6 * h;
-    else if ((g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && n != 4)
-        R += 1.2 * h, W1 += 1.2 * h, x.side[0].x_f += 1.2 * h, x_end += 1.2 * h;
+    else if ((g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && n != 4) {
+        // Two sides with their six dimension rows: the elevation moves right by two rows. Both
+        // faces move with it, so that both sides still draw the one column between them.
+        R += 1.2 * h, W1 += 1.2 * h, x_end += 1.2 * h;
+        x.side[0].x_f += 1.2 * h, x.side[1].x_f += 1.2 * h, x.x_column += 1.2 * h;
+    }
 
     ConnDraw_Refresh_Pairs();
 

@@ -580,7 +580,8 @@ TEST(ConnDrawColumnStiffeners, SlopedSeriesMirroredAndInsideItsBlock) {
     };
     const auto a = corners(right, xr.side[0].x_f, 1, xr.side[0].y_t);
     EXPECT_EQ(a.size(), (2 + 2) * 4u + (8 + 8) * 3u);
-    EXPECT_EQ(a, corners(left, xl.side[1].x_f, -1, xl.side[1].y_t));
+    // the left side of a two-sided joint, drawn alone, stands two dimension rows further right
+    EXPECT_EQ(a, corners(left, xl.side[1].x_f + 1.2 * kH, -1, xl.side[1].y_t));
 
     for (int view : {0, 1, 2})
         for (double scale : {0.0, 20.0}) {

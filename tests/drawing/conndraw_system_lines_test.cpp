@@ -134,10 +134,11 @@ TEST(ConnDrawReferencePoints, AtTheColumnLevels) {
         ASSERT_NEAR(x.side[1].y_t - x.side[0].y_t, 50, 1e-9);
         const auto blue = markers(draw(r, 2, 0), 6);
         EXPECT_EQ(blue.size(), 6u);
-        // the left side's on its column axis, 150 beyond its face
-        const double axis = x.side[1].x_f + 150;
-        EXPECT_EQ(markers_at(blue, axis, x.side[0].y_t + 270), 1);
-        EXPECT_EQ(markers_at(blue, axis, x.side[0].y_t + 20), 1);
+        // both sides' on the one column axis, 150 beyond the left face, which the drawing moves
+        // two dimension rows (1.2 cm at 1:20) right of the extent's
+        const double axis = x.side[1].x_f + 1.2 * 200 + 150;
+        EXPECT_EQ(markers_at(blue, axis, x.side[0].y_t + 270), 2);
+        EXPECT_EQ(markers_at(blue, axis, x.side[0].y_t + 20), 2);
         int lower = 0, upper = 0;
         for (const plot_records::Polygon &p : blue) {
             lower += std::fabs(centre(p.y) - (x.side[0].y_t + 270) / 200) < 1e-3;
