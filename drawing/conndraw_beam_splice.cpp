@@ -21,6 +21,12 @@ const double kPi = 3.14159265358979323846;
 
 void line_kind(int kind) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", kind); }
 
+// A weld triangle of the right side, mirrored about the vertical on the left side (s = -1).
+void side_weld(double s, double x, double y, double r, double start, double sweep) {
+    if (s < 0) start = kPi - start - sweep;
+    Sketch_Fillet(x, y, r, start, sweep, 2, 1, 0);
+}
+
 void quad(const double *xs, const double *ys) {
     ConnDraw_Fill_Pair(4, 4, xs, ys);
     line_kind(2);
@@ -60,8 +66,8 @@ void ConnDraw_Beam_Splice(const ConnDraw_Frame *f, int i) {
     for (int k = 0; k < 4; ++k) xs2[k] = xs1[k] - t_p * ex, ys2[k] = ys1[k] - t_p * ey;
     quad(xs2, ys2);
     line_kind(1);
-    // the plate thickness beside the plates' top
-    const double dx = xs2[1] - 0.6 * h * nx, dy = ys2[1] - 0.6 * h * ny;
+    // the thickness of the second plate, across it 0.6 h down from its top corner at the joint
+    const double dx = xs2[0] + 0.6 * h * nx, dy = ys2[0] + 0.6 * h * ny;
     Plot_Dimension(dx, dy, dx - t_p * ex, dy - t_p * ey, 0.1, -2);
 
     if (f->plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
@@ -89,12 +95,12 @@ void ConnDraw_Beam_Splice(const ConnDraw_Frame *f, int i) {
     const auto flange = [&](double a, double depth_out, double depth_in, double start, int orientation) {
         const double ox = P0x + depth_out * nx, oy = P0y + depth_out * ny;
         const double qx = P1x - t_p * ex + depth_out * nx, qy = P1y - t_p * ey + depth_out * ny;
-        Sketch_Fillet(ox, oy, a, start, kPi / 2, 2, 1, 0);
-        Sketch_Fillet(qx, qy, a, start - kPi / 2, kPi / 2, 2, 1, 0);
+        side_weld(s, ox, oy, a, start, kPi / 2);
+        side_weld(s, qx, qy, a, start - kPi / 2, kPi / 2);
         const double ix = P0x + depth_in * nx, iy = P0y + depth_in * ny;
         const double jx = qx + (depth_in - depth_out) * nx, jy = qy + (depth_in - depth_out) * ny;
-        Sketch_Fillet(ix, iy, std::sqrt(2.0) * a, start, kPi / 2, 2, 1, 0);
-        Sketch_Fillet(jx, jy, std::sqrt(2.0) * a, start - kPi / 2, kPi / 2, 2, 1, 0);
+        side_weld(s, ix, iy, std::sqrt(2.0) * a, start, kPi / 2);
+        side_weld(s, jx, jy, std::sqrt(2.0) * a, start - kPi / 2, kPi / 2);
         Sketch_Weld_Mark_Open(ox, oy, a, orientation, h, -1, 1, 0);
     };
     if (a_fo > 0.001 && a_fo <= b.t_o - 0.001) flange(a_fo, 0.0, b.t_o, -ab - kPi / 2, 1);

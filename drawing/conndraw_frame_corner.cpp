@@ -310,8 +310,9 @@ void ConnDraw_Head_Plate(const ConnDraw_Frame *f, int i, double p0x, double p0y,
     const double s = c.s, t_o = sd.beam.t_o, t_u = sd.beam.t_u;
     const bool upright = g.head_plate_position == 1;
     const bool welded = g.head_plate_effective || g.head_plate_closed;
-    // the plate's thickness direction: into the beam from its face end
-    const double tx = upright ? s : s * c.cos_b, ty = upright ? 0.0 : -c.sin_b;
+    // the plate's thickness direction: into the beam from its face end, square to the offset of
+    // its corners from the flanges (-s sin_b, cos_b) when it is turned with the beam
+    const double tx = upright ? s : s * c.cos_b, ty = upright ? 0.0 : c.sin_b;
     double q0x, q0y, q3x, q3y;
     if (upright) {
         q0x = p0x, q0y = p0y + t_o;
@@ -336,7 +337,7 @@ void ConnDraw_Head_Plate(const ConnDraw_Frame *f, int i, double p0x, double p0y,
         side_weld(s, q0x, q0y, z, first, kPi / 2);
         side_weld(s, q0x, q0y, z, first - kPi, kPi / 2);
         side_mark(s, q0x - s * a_1 / 2, q0y + a_1 / 2, a_1, 2, c.h);
-        if (a_2 > 0.1) side_mark(s, (q0x + q3x) / 2, (q0y + q3y) / 2, a_2, 2, c.h);
+        side_mark(s, (q0x + q3x) / 2, (q0y + q3y) / 2, a_2, 2, c.h);
         if (!g.head_plate_closed) {
             const double low = upright ? -kPi / 2 : -kPi / 2 - ab;
             side_weld(s, q3x, q3y, z, low, kPi / 2);

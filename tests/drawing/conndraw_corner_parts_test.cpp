@@ -4,7 +4,10 @@
 // end-plate splice in the beam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -379,6 +382,144 @@ TEST(ConnDrawCornerParts, EndPlateSpliceInTheBeam) {
         // the top-flange weld triangles and their mark
         EXPECT_EQ(int(rec.fills(2).size()) - fills(rec, 2, 59) > 0, row.top_welds > 0);
         EXPECT_EQ(rec.has_text("a" + std::to_string(int(row.a_fo))), row.top_welds > 0);
+    }
+}
+
+
+// The end-plate splice of EndPlateSpliceInTheBeam on side i (the left side a copy of the right,
+// its face at the same x 600).
+Records beam_splice(double angle, int i) {
+    Stage st(ANSCHLUSS_KIND_FRAME, 1);
+    Anschluss_Side &S = st.g.right;
+    S.connection_type = ANSCHLUSS_WELDED;
+    S.inclined = angle > 0, S.beam_angle = angle;
+    S.beam_splice = 1;
+    S.haunch_length = 800;
+    S.beam_splice_plate.t = 20, S.beam_splice_plate.l = 360;
+    S.beam_splice_edge_top = 60, S.beam_splice_pitch = 200;
+    S.beam_splice_extra[0] = 4, S.beam_splice_extra[1] = 3, S.beam_splice_extra[2] = 4;
+    S.packing_present = 1;
+    S.packing_plate.t = 6, S.packing_plate.l = 60;
+    st.g.left = S;
+    st.x.side[1] = st.x.side[0];
+    return st.draw([i](ConnDraw_Frame *f) { ConnDraw_Beam_Splice(f, i); });
+}
+
+TEST(ConnDrawCornerParts, EndPlateSpliceThicknessBesideTheJoint) {
+    for (double angle : {0.0, 10.0}) {
+        SCOPED_TRACE(angle);
+        const Records rec = beam_splice(angle, 0);
+        const std::vector<plot_records::Polygon> plates = rec.fills(16);
+        ASSERT_EQ(plates.size(), 2u);
+        // the first plate P0 P1 P2 P3: e away from the face along the beam, n across it downwards
+        const plot_records::Polygon &p = plates[0];
+        const double ex = (p.x[0] - p.x[1]) / 20, ey = (p.y[0] - p.y[1]) / 20;
+        const double nx = (p.x[3] - p.x[0]) / 360, ny = (p.y[3] - p.y[0]) / 360;
+        // the second plate begins where the first ends
+        EXPECT_NEAR(plates[1].x[0], p.x[1], 1e-6);
+        EXPECT_NEAR(plates[1].y[0], p.y[1], 1e-6);
+        // from P1 + 0.6 h n (h 100) over t_p = 20 along -e: its middle 60 down and 10 towards the face
+        const std::vector<conndraw_test::Dimension> dims = conndraw_test::dimensions(rec);
+        int found = 0;
+        for (const conndraw_test::Dimension &d : dims) {
+            if (std::fabs(d.value - 20) > 0.05) continue;
+            ++found;
+            EXPECT_NEAR((d.x1 + d.x2) / 2, p.x[1] + 60 * nx - 10 * ex, 1e-6);
+            EXPECT_NEAR((d.y1 + d.y2) / 2, p.y[1] + 60 * ny - 10 * ey, 1e-6);
+            // along the beam
+            EXPECT_NEAR((d.x2 - d.x1) * ey - (d.y2 - d.y1) * ex, 0.0, 1e-6);
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
+// A record's points, x mirrored about `about` when asked, sorted and rounded: a shape and its
+// mirror image give the same key whichever way round they are written.
+std::string shape_key(const std::vector<double> &x, const std::vector<double> &y, double about, bool mirror) {
+    std::vector<std::string> pts;
+    for (size_t k = 0; k < x.size(); ++k) {
+        char b[64];
+        const double mx = mirror ? about - x[k] : x[k];
+        std::snprintf(b, sizeof b, "%.3f,%.3f", std::fabs(mx) < 5e-4 ? 0.0 : mx, std::fabs(y[k]) < 5e-4 ? 0.0 : y[k]);
+        pts.push_back(b);
+    }
+    std::sort(pts.begin(), pts.end());
+    std::string key;
+    for (const std::string &p : pts) key += p + " ";
+    return key;
+}
+
+std::multiset<std::string> shapes(const Records &rec, double about, bool mirror) {
+    std::multiset<std::string> out;
+    for (int slot : {2, 10, 16})
+        for (const plot_records::Polygon &p : rec.fills(slot))
+            out.insert(std::to_string(slot) + ": " + shape_key(p.x, p.y, about, mirror));
+    for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec))
+        out.insert("dimension " + std::to_string(d.value) + ": " + shape_key({d.x1, d.x2}, {d.y1, d.y2}, about, mirror));
+    return out;
+}
+
+TEST(ConnDrawCornerParts, EndPlateSpliceOnTheLeftMirrorsTheRight) {
+    for (double angle : {0.0, 10.0}) {
+        SCOPED_TRACE(angle);
+        const Records right = beam_splice(angle, 0), left = beam_splice(angle, 1);
+        // the two packings and the eight weld triangles of the flanges (at least: weld marks may
+        // fill their own)
+        EXPECT_EQ(fills(right, 2, 59), 2);
+        EXPECT_GE(right.fills(2).size(), 10u);
+        // the plates, packings, bolts, weld triangles and dimensions mirrored about the face x 600
+        EXPECT_EQ(shapes(right, 1200, true), shapes(left, 0, false));
+    }
+}
+
+TEST(ConnDrawCornerParts, HeadPlateTurnedWithAnInclinedBeamIsARectangle) {
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        Stage st(ANSCHLUSS_KIND_FRAME, 2);
+        st.x.side[1] = st.x.side[0];
+        Anschluss_Side &S = i == 0 ? st.g.right : st.g.left;
+        S.connection_type = ANSCHLUSS_END_PLATE;
+        S.inclined = 1, S.beam_angle = 10;
+        st.g.strap_thickness = 15;
+        st.g.head_plate_position = 2;
+        // the face end square to the beam: P1 = P0 + 300 (-s sin 10, cos 10)
+        const double sgn = i == 0 ? 1.0 : -1.0, b = 10 * M_PI / 180;
+        const double p1x = 600 - sgn * 300 * std::sin(b), p1y = 300 + 300 * std::cos(b);
+        const Records rec =
+            st.draw([&](ConnDraw_Frame *f) { ConnDraw_Head_Plate(f, i, 600, 300, p1x, p1y); });
+        const std::vector<plot_records::Polygon> band = rec.fills(6);
+        ASSERT_EQ(band.size(), 1u);
+        const plot_records::Polygon &q = band[0];
+        ASSERT_EQ(q.x.size(), 4u);
+        // Q1 - Q0 and Q2 - Q3 are the thickness t_h, square to the edge Q0 Q3
+        const double tx = q.x[1] - q.x[0], ty = q.y[1] - q.y[0];
+        const double ux = q.x[3] - q.x[0], uy = q.y[3] - q.y[0];
+        EXPECT_NEAR(std::hypot(tx, ty), 15.0, 1e-5);
+        EXPECT_NEAR(q.x[2] - q.x[3], tx, 1e-5);
+        EXPECT_NEAR(q.y[2] - q.y[3], ty, 1e-5);
+        EXPECT_NEAR(tx * ux + ty * uy, 0.0, 1e-3);
+        // between the flanges' inner faces: 300 less both flanges
+        EXPECT_NEAR(std::hypot(ux, uy), 300 - S.beam.t_o - S.beam.t_u, 1e-5);
+        // into the beam: to the right on the right side, to the left on the left side
+        EXPECT_GT(i == 0 ? tx : -tx, 0.0);
+        // the thickness dimension shows 15
+        EXPECT_EQ(count(labels(rec), 15), 1);
+    }
+}
+
+TEST(ConnDrawCornerParts, HeadPlateWebWeldMarkWithoutAThreshold) {
+    for (double a_2 : {0.0, 0.1, 4.0}) {
+        SCOPED_TRACE(a_2);
+        Stage st(ANSCHLUSS_KIND_FRAME, 2);
+        st.g.strap_thickness = 15;
+        st.g.strap_weld_flange = 5, st.g.strap_weld_web = a_2;
+        st.g.head_plate_effective = 1;
+        st.g.head_plate_position = 1;
+        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Head_Plate(f, 0, 600, 300, 600, 600); });
+        // the web weld's mark is left to the mark itself, which shows nothing below 0.001 mm
+        EXPECT_EQ(rec.has_text("a0"), a_2 == 0.1);
+        EXPECT_EQ(rec.has_text("a4"), a_2 == 4.0);
+        EXPECT_TRUE(rec.has_text("a5"));
     }
 }
 
