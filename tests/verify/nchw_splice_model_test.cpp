@@ -30,6 +30,12 @@ const double kTan10 = std::tan(10.0 * 0.017453292519943295);
 
 bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
+int count(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 // A frame corner of sub-kind 1 with a welded right side whose beam carries an end-plate splice:
 // plate 15 thick, e2 40, e_o 50, p 100, welds 4, 5 and 6; two cases in the axes array.
 void beam_splice_corner(Anschluss_Record &r) {
@@ -349,6 +355,115 @@ TEST(SpliceRealFlow, BeamSpliceOfFrameCorner) {
     EXPECT_TRUE(has(text, "Stirnblechstoß")) << text.substr(0, 4000);
     ASSERT_NE(w->results, nullptr);
     EXPECT_GT(std::fabs(w->results[1].side[0].verification_value), 0.0) << text;
+}
+
+// The real flow runs on the bracket fixture's members with the application's settings kept and
+// no message windows; the application number and quiet mode are put back afterwards.
+struct RealFlow : ::testing::Test {
+    int quiet = Rec_Quiet_Mode;
+    int app = CurOb_Application_Number();
+    void SetUp() override {
+        Nchw_Set_Calc_Seams(nullptr);
+        Rec_Quiet_Mode = 1;
+        CurOb_Set_Application_Number(181);
+        OList_Heading_Level = 1;
+    }
+    void TearDown() override {
+        CurOb_Set_Application_Number(app);
+        Rec_Quiet_Mode = quiet;
+    }
+    static std::string run(Work_Record &w) {
+        test_support::Listing l;
+        Nchw_Calculate_And_Report(w.get(), l.f);
+        return plat::cp850_to_utf8(l.text());
+    }
+};
+
+// A column splice corner whose data check derives a splice angle of exactly 10 degrees: a
+// horizontal beam 100 deep against a column 100 / tan 10 deep (the angle is atan(h_b / h_c)).
+void real_column_splice(Anschluss_Record &r, int type) {
+    conn_sketch_fixture::bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    column_splice_corner(r, type);
+    Anschluss_Geometry &g = r.geometry;
+    g.column.section = conn_sketch_fixture::i_section(100 / kTan10, 12.5, 300, 22.5, 27);
+    Anschluss_Side &S = g.right;
+    S.beam = conn_sketch_fixture::i_section(100, 6, 100, 8.5, 12);
+    S.face_section = S.beam;
+    S.beam_angle = S.haunch_angle = 0;
+    S.stiffeners = 0, S.web_plate_count = 0;
+    S.end_plate.b = 200;
+    S.end_plate_overhang_top = 80, S.end_plate_overhang_bottom = 25;
+    S.weld_top.a = S.weld_bottom.a = 5, S.weld_web.a = 4;
+    conn_sketch_fixture::bolts_m20(S.bolts);
+    S.edge_top = 40;
+    // -2 and -3 kNm, which the small beam carries with the tension at the bolted top
+    for (int i = 0; i < 2; ++i) r.loads.cases_axes[i].values[1] = -1e6 * (i + 2);
+    for (double &p : S.pitch) p = 150;  // clear of the top flange, which meets the steep plate over 49 mm
+    r.section_check = 1;
+    r.switch_l = 0;  // no buckling check
+    r.keep_settings = 1;
+}
+
+TEST_F(RealFlow, ColumnSpliceOfFrameCorner) {
+    const struct {
+        int type;
+        const char *heading;
+    } rows[] = {{ANSCHLUSS_WELDED, "Stützenstoß"}, {ANSCHLUSS_END_PLATE, "Stirnblechstoß (Stütze)"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.heading);
+        Work_Record w;
+        real_column_splice(*w.r, row.type);
+        OList_Heading_Level = 1;
+        const std::string text = run(w);
+        ASSERT_EQ(Nchw_Connection_Model(&w->geometry, 1), NCHW_MODEL_CORNER_COLUMN_SPLICE);
+        EXPECT_NEAR(w->geometry.right.end_plate_inclination, 10.0, 1e-9);
+        // each case has the splice's heading, byte for byte, and its model line
+        const std::string heading = std::string("╬t") + row.heading + "╬r";
+        EXPECT_EQ(count(text, heading), 2) << text.substr(0, 6000);
+        EXPECT_EQ(count(text, "Berechnungsmodell:╬r Stützenstoß"), 2);
+        if (row.type == ANSCHLUSS_WELDED) {
+            EXPECT_FALSE(has(text, "Stirnblechstoß (Stütze)"));
+        }
+
+        // the splice copy: the column section as its beam, its plate's overhangs shifted by the
+        // splice angle (end plate 20 tan 10 = 3.53 mm, intermediate plate 6 tan 10 = 1.06 mm)
+        const Anschluss_Record &Z = *Nchw_Splice_Record();
+        const Anschluss_Side &S = Z.geometry.right;
+        EXPECT_NEAR(S.beam.h, 567.128, 0.001);
+        if (row.type == ANSCHLUSS_END_PLATE) {
+            EXPECT_NEAR(S.end_plate_overhang_top, 80 + 3.5265, 1e-4);
+            EXPECT_NEAR(S.end_plate_overhang_bottom, 25 - 3.5265, 1e-4);
+        } else {
+            EXPECT_NEAR(Z.geometry.intermediate_overhang_top, 15 + 1.0580, 1e-4);
+            EXPECT_NEAR(Z.geometry.intermediate_overhang_bottom, 18 - 1.0580, 1e-4);
+        }
+
+        ASSERT_NE(w->results, nullptr);
+        ASSERT_NE(Z.results, nullptr);
+        EXPECT_EQ(w->input_error, 0) << text;
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const Anschluss_Case_Result &c = w->results[i], &cz = Z.results[i];
+            const Anschluss_Side_Result &s = c.side[0], &sz = cz.side[0];
+            // both parts computed: the small beam's corner governs the deep column's splice
+            EXPECT_GT(s.u_max, 0.05);
+            EXPECT_GT(cz.case_u_max, 0.001);
+            EXPECT_LT(cz.case_u_max, s.u_max);
+            EXPECT_DOUBLE_EQ(c.case_u_max, s.u_max);
+            // the side keeps its own maximum and stores the splice's as its splice utilisation
+            EXPECT_GT(sz.u_max, 0.001);
+            EXPECT_DOUBLE_EQ(s.verification_value, sz.u_max);
+            // the splice's beam section is the column: its section utilisations sit in the column
+            // slots, the beam slots cleared
+            EXPECT_GT(sz.u_sigma_c, 0.001);
+            EXPECT_GT(sz.u_sigma_c2, 0.001);
+            EXPECT_EQ(sz.u_sigma_b, 0.0);
+            EXPECT_EQ(sz.u_sigma_b2, 0.0);
+        }
+        // the second case carries 3/2 of the first one's moment, and so does the splice's section
+        EXPECT_NEAR(Z.results[1].side[0].u_sigma_c, 1.5 * Z.results[0].side[0].u_sigma_c, 1e-6);
+    }
 }
 
 } // namespace
