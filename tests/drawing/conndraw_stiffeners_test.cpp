@@ -610,7 +610,7 @@ std::vector<Weld_At_Plate> welds_at_plate(const plot_records::Records &rec, cons
     if (p.size() != 1) return {};
     ConnDraw_Extent e;
     Anschluss_Record copy = r;
-    EXPECT_EQ(ConnDraw_Measure(&copy, side, nullptr, &e), 0);
+    EXPECT_EQ(conndraw_test::laid_out(copy, side, kH, &e), 0);
     const double s = side == 0 ? 1 : -1, x_f = e.side[side].x_f, y_t = e.side[side].y_t;
     const double kDeg = 180 / 3.14159265358979323846;
     std::vector<Weld_At_Plate> out;
