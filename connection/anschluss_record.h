@@ -96,7 +96,7 @@ struct Anschluss_Side {
     double diagonal_weld_web;        // a_dg,w
     int diagonal_type;
     // Derived block:
-    int side_flag_a;
+    int side_flag_a;                 // the beam stiffener spans the free depth: welded to both flanges
     int diagonal_present;
     int side_flag_c;
     int inclined;                    // beam inclined

@@ -2,7 +2,8 @@
 // the load carrier, in a beam at the haunch's end, in the vertical frame corner over the column's
 // flange at the face) and the diagonal stiffener across the web panel
 // at its angle, each with its flange weld triangles, open weld marks, thickness dimension and, for
-// the diagonal, its angle label.
+// the diagonal, its angle label. A transverse stiffener over the member's free depth (the data
+// check's full-depth flag) is welded to both flanges: triangles at both ends, no length dimension.
 #include <cmath>
 
 #include "anschluss_record.h"
@@ -91,13 +92,18 @@ void transverse(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
     plate(c);
     const bool splice = g.kind == ANSCHLUSS_KIND_SPLICE;
+    // a stiffener over the free depth is welded to the second flange as well: its length is that
+    // depth, so it gets no dimension, and its far end carries welds like its foot
+    const bool both_flanges = sd.side_flag_a != 0;
     Gfx_Select_Plot_Colour(0);
     if (!splice) {
         const double k = (bracket ? 0.4 : 0.3) * L;
         const Pt p0 = c[0] + k * n, p1 = c[1] + k * n;
         Plot_Dimension(p0.x, p0.y, p1.x, p1.y, 0.1, -2);
-        const Pt q3 = c[3] - 0.6 * f.h * u, q0 = c[0] - 0.6 * f.h * u;
-        Plot_Dimension(q3.x, q3.y, q0.x, q0.y, 0.1, 2);
+        if (!both_flanges) {
+            const Pt q3 = c[3] - 0.6 * f.h * u, q0 = c[0] - 0.6 * f.h * u;
+            Plot_Dimension(q3.x, q3.y, q0.x, q0.y, 0.1, 2);
+        }
     }
     if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
     const int orientation = sd.inclined && sd.beam_angle <= -10.1 ? 3 : 0;
@@ -108,6 +114,12 @@ void transverse(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
         const Pt far = bracket ? c[1] : c[0], near = bracket ? c[0] : c[1];
         fillet(v, far, z, v.ab, kPi / 2);
         fillet(v, near, z, kPi / 2 + v.ab, kPi / 2);
+        if (both_flanges) {
+            // the same two corners under the top flange
+            const Pt far_top = bracket ? c[2] : c[3], near_top = bracket ? c[3] : c[2];
+            fillet(v, far_top, z, 3 * kPi / 2 + v.ab, kPi / 2);
+            fillet(v, near_top, z, kPi + v.ab, kPi / 2);
+        }
         if (!splice) mark(v, c[0] + Pt{v.s * z / 2, -z / 2}, a_f, orientation, f.h);
     }
     if (fits(a_w, t_st) && !splice) mark(v, 0.5 * (c[0] + c[3]), a_w, orientation, f.h);
@@ -158,9 +170,14 @@ void corner_stiffener(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     Gfx_Select_Plot_Colour(0);
     const Pt p0 = c[0] + Pt{0, -0.3 * L}, p1{c[1].x, p0.y};
     Plot_Dimension(p0.x, p0.y, p1.x, p1.y, 0.1, -2);
-    const Pt back{-s * 0.6 * f.h, 0};
-    const Pt q3 = c[3] + back, q0 = c[0] + back;
-    Plot_Dimension(q3.x, q3.y, q0.x, q0.y, 0.1, 2);
+    // over the member's free depth the stiffener is welded to its top flange too: no length
+    // dimension then, and welds at its head
+    const bool both_flanges = sd.side_flag_a != 0;
+    if (!both_flanges) {
+        const Pt back{-s * 0.6 * f.h, 0};
+        const Pt q3 = c[3] + back, q0 = c[0] + back;
+        Plot_Dimension(q3.x, q3.y, q0.x, q0.y, 0.1, 2);
+    }
     if (f.plot_file) Plot_Set_Layer(1), Plot_Set_Pen(1);
     const int orientation = sd.inclined && sd.beam_angle <= -10.1 ? 3 : 0;
     const double a_f = sd.stiffener_weld_flange, a_w = sd.stiffener_weld_web;
@@ -171,6 +188,12 @@ void corner_stiffener(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
         const double z = a_f / std::cos(away / 2);
         fillet(v, c[0], z, v.ab, away);
         fillet(v, c[1], a_f / std::cos(towards / 2), kPi / 2, towards);
+        if (both_flanges) {
+            // under the top flange, parallel to the bottom one, the openings change places: the
+            // corner away from the column opens by 90 degrees plus the beam's angle, the other less
+            fillet(v, c[3], a_f / std::cos(towards / 2), 3 * kPi / 2, towards);
+            fillet(v, c[2], a_f / std::cos(away / 2), kPi + v.ab, away);
+        }
         mark(v, c[0] + Pt{s * z / 2, -z / 2}, a_f, orientation, f.h);
     }
     if (fits(a_w, t_st)) mark(v, 0.5 * (c[0] + c[3]), a_w, orientation, f.h);

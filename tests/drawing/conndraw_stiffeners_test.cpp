@@ -1,8 +1,8 @@
 // Tests of the stiffeners and web plates of the elevation: the bracket's transverse stiffener under
 // the load, its weld triangles and what a splice leaves out, the vertical frame corner's stiffener
-// over the column's flange, the diagonal stiffener's angle, the column web plates with their weld
-// band and the line naming them, and the column's stiffeners with the series that follows a
-// sloped column head.
+// over the column's flange, the welds of a stiffener over the free depth at both flanges, the
+// diagonal stiffener's angle, the column web plates with their weld band and the line naming them,
+// and the column's stiffeners with the series that follows a sloped column head.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "anschluss_normalise.h"
 #include "anschluss_work_record.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
@@ -588,6 +589,226 @@ TEST(ConnDrawColumnStiffeners, SlopedSeriesMirroredAndInsideItsBlock) {
             SCOPED_TRACE(testing::Message() << "view " << view << ", scale " << scale);
             conndraw_test::expect_inside_block(conndraw_test::block(*wr.r, view, scale, -1));
             conndraw_test::expect_deterministic(*wr.r, view, scale, -1);
+        }
+}
+
+} // namespace
+
+namespace {
+
+// A weld triangle at a corner of the stiffener plate, in the right side's terms: its corner as
+// (s (x - x_f), y - y_t) in mm, the paper direction of its first leg and its sweep counter-clockwise
+// (degrees, first leg in [0, 360)) and its leg (mm). The left side's triangles are mirrored about
+// the face first, so both sides of one joint give the same list.
+struct Weld_At_Plate {
+    double x, y, start, sweep, leg;
+};
+
+std::vector<Weld_At_Plate> welds_at_plate(const plot_records::Records &rec, const Anschluss_Record &r, int side) {
+    const std::vector<plot_records::Polygon> p = plates(rec);
+    EXPECT_EQ(p.size(), 1u);
+    if (p.size() != 1) return {};
+    ConnDraw_Extent e;
+    Anschluss_Record copy = r;
+    EXPECT_EQ(conndraw_test::laid_out(copy, side, kH, &e), 0);
+    const double s = side == 0 ? 1 : -1, x_f = e.side[side].x_f, y_t = e.side[side].y_t;
+    const double kDeg = 180 / 3.14159265358979323846;
+    std::vector<Weld_At_Plate> out;
+    for (const plot_records::Polygon &t : rec.fills(2)) {
+        if (t.x.size() != 3) continue;
+        bool at_corner = false;
+        for (size_t k = 0; k < 4; ++k)
+            at_corner = at_corner || (std::fabs(t.x[0] - p[0].x[k]) < 1e-9 && std::fabs(t.y[0] - p[0].y[k]) < 1e-9);
+        if (!at_corner) continue;
+        // the legs on paper (y upwards), mirrored on the left side
+        double ax = s * (t.x[1] - t.x[0]), ay = t.y[0] - t.y[1], bx = s * (t.x[2] - t.x[0]), by = t.y[0] - t.y[2];
+        if (ax * by - ay * bx < 0) std::swap(ax, bx), std::swap(ay, by);
+        double start = std::atan2(ay, ax) * kDeg;
+        if (start < -1e-6) start += 360;
+        const double sweep = std::acos((ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by))) * kDeg;
+        out.push_back({s * (t.x[0] * kH - x_f), t.y[0] * kH - y_t, start, sweep, std::hypot(ax, ay) * kH});
+    }
+    std::sort(out.begin(), out.end(), [](const Weld_At_Plate &a, const Weld_At_Plate &b) {
+        return std::make_pair(std::lround(a.y * 1000), std::lround(a.x * 1000)) <
+               std::make_pair(std::lround(b.y * 1000), std::lround(b.x * 1000));
+    });
+    return out;
+}
+
+void expect_welds(const std::vector<Weld_At_Plate> &got, const std::vector<Weld_At_Plate> &want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t k = 0; k < got.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(got[k].x, want[k].x, 1e-3);
+        EXPECT_NEAR(got[k].y, want[k].y, 1e-3);
+        EXPECT_NEAR(got[k].start, want[k].start, 0.01);
+        EXPECT_NEAR(got[k].sweep, want[k].sweep, 0.01);
+        EXPECT_NEAR(got[k].leg, want[k].leg, 1e-3);
+    }
+}
+
+// How many more dimensions show the value than in the drawing without the stiffener.
+int more_dimensions(const plot_records::Records &rec, const plot_records::Records &plain, double value) {
+    return conndraw_test::count(conndraw_test::labels(rec), value) -
+           conndraw_test::count(conndraw_test::labels(plain), value);
+}
+
+// The stiffener over the member's free depth (the data check's full-depth flag) is welded to both
+// flanges: the two weld triangles at its foot get two more under the top flange, at the corner
+// away from the face starting downwards and at the corner towards the face starting towards it,
+// and its length is not dimensioned. The bracket stands it under the load 150 mm beyond the 20 mm
+// plate, the connection geometry 400 mm (the haunch length) beyond it; corners 10 apart across the
+// clear web of the IPE 300 from 10.7 to 289.3 below the top edge.
+TEST(ConnDrawBeamStiffeners, WeldedToBothFlanges) {
+    const double z = 4 * std::sqrt(2.0);
+    struct Case {
+        const char *what;
+        bool bracket, both;
+        double x_near;  // the plate's face from the face
+    };
+    const Case cases[] = {
+        {"bracket, foot only", true, false, 165},
+        {"bracket, both flanges", true, true, 165},
+        {"connection geometry, foot only", false, false, 410},
+        {"connection geometry, both flanges", false, true, 410},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        stiffened_bracket(r);
+        Anschluss_Geometry &g = r.geometry;
+        if (!c.bracket) g.kind = ANSCHLUSS_KIND_BRACKET, g.bracket_fill = 0;
+        g.right.side_flag_a = c.both;
+        const plot_records::Records rec = draw(r);
+        const double x0 = c.x_near, x1 = c.x_near + 10, top = 10.7, foot = 300 - 10.7;
+        std::vector<Weld_At_Plate> want;
+        if (c.both) want = {{x0, top, 180, 90, z}, {x1, top, 270, 90, z}};
+        want.push_back({x0, foot, 90, 90, z});
+        want.push_back({x1, foot, 0, 90, z});
+        expect_welds(welds_at_plate(rec, r, 0), want);
+        g.right.stiffeners = 0;
+        const plot_records::Records plain = draw(r);
+        EXPECT_EQ(more_dimensions(rec, plain, 278.6), c.both ? 0 : 1);
+        EXPECT_EQ(more_dimensions(rec, plain, 10), 1);  // the thickness stays
+        // the marks stay those of the foot and of the web
+        EXPECT_EQ(marks(rec, "a4") - marks(plain, "a4"), 1);
+        EXPECT_EQ(marks(rec, "a3") - marks(plain, "a3"), 1);
+    }
+    ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+}
+
+// The flag is the side normaliser's: a stiffener without a length, or one as long as the free
+// depth, spans it and is welded to both flanges; a shorter one stands on the bottom flange alone
+// and has its length dimensioned.
+TEST(ConnDrawBeamStiffeners, BothFlangesFromTheNormalisedSide) {
+    struct Case {
+        double L_st;
+        size_t welds;
+        int length_dimensions;
+    };
+    const Case cases[] = {{0, 4, 0}, {278.6, 4, 0}, {200, 2, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.L_st);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        stiffened_bracket(r);
+        Anschluss_Side &S = r.geometry.right;
+        S.stiffener_plate.l = c.L_st;
+        Anschluss_Normalise_Side(&S, 0, 0, 0, nullptr, nullptr, 0, 0);
+        const plot_records::Records rec = draw(r);
+        EXPECT_EQ(welds_at_plate(rec, r, 0).size(), c.welds);
+        S.stiffeners = 0;
+        EXPECT_EQ(more_dimensions(rec, draw(r), c.L_st > 0 ? c.L_st : 278.6), c.length_dimensions);
+    }
+    ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+}
+
+// On a beam rising by 10 degrees the four triangles turn with the flanges; on the left side they
+// are the right side's mirrored about the face; a throat of the plate's thickness less 0.001 mm
+// still draws them, one above it draws none.
+TEST(ConnDrawBeamStiffeners, BothFlangesTurnedMirroredAndFullPenetration) {
+    struct Case {
+        const char *what;
+        double angle, a_f;
+        std::vector<double> starts;  // ascending
+    };
+    const Case cases[] = {
+        {"rising beam", 10, 4, {10, 100, 190, 280}},
+        {"throat at the limit", 0, 10 - 0.001, {0, 90, 180, 270}},
+        {"full penetration", 0, 10 - 0.0005, {}},
+    };
+    const auto by_start = [](const Weld_At_Plate &a, const Weld_At_Plate &b) { return a.start < b.start; };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Weld_At_Plate> got[2];
+        for (int side : {0, 1}) {
+            SCOPED_TRACE(side);
+            test_support::Work_Record w;
+            Anschluss_Record &r = *w.r;
+            stiffened_bracket(r);
+            Anschluss_Geometry &g = r.geometry;
+            g.bracket_fill = 0;
+            g.sides = side == 0 ? ANSCHLUSS_SIDES_RIGHT : ANSCHLUSS_SIDES_LEFT;
+            Anschluss_Side &S = side == 0 ? g.right : g.left;
+            S = g.right;
+            S.side_flag_a = 1, S.stiffener_weld_flange = c.a_f;
+            if (c.angle != 0) S.inclined = 1, S.beam_angle = S.haunch_angle = c.angle;
+            got[side] = welds_at_plate(draw(r, side), r, side);
+            std::sort(got[side].begin(), got[side].end(), by_start);
+            ASSERT_EQ(got[side].size(), c.starts.size());
+            for (size_t k = 0; k < c.starts.size(); ++k) {
+                EXPECT_NEAR(got[side][k].start, c.starts[k], 0.01);
+                EXPECT_NEAR(got[side][k].sweep, 90, 0.01);
+                EXPECT_NEAR(got[side][k].leg, std::sqrt(2.0) * c.a_f, 1e-3);
+            }
+        }
+        expect_welds(got[1], got[0]);
+    }
+    ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
+}
+
+// The vertical frame corner's stiffener over the free depth of the beam above the column head is
+// welded under the top flange too: at its head the corner away from the face opens by 90 degrees
+// plus the beam's angle and the one towards the column by 90 less it (legs a / cos(half the
+// corner)), its foot as before; no length dimension then. The mirrored left side draws the same.
+TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerWeldedToBothFlanges) {
+    const double kDeg = 3.14159265358979323846 / 180;
+    const double c10 = std::cos(10 * kDeg), t10 = std::tan(10 * kDeg);
+    const auto leg = [&](double corner) { return 5 / std::cos(corner / 2 * kDeg); };
+    for (int side : {0, 1})
+        for (double angle : {0.0, 10.0}) {
+            SCOPED_TRACE(testing::Message() << "side " << side << ", angle " << angle);
+            test_support::Work_Record w;
+            Anschluss_Record &r = *w.r;
+            stiffened_corner(r, side);
+            Anschluss_Side &S = side == 0 ? r.geometry.right : r.geometry.left;
+            S.side_flag_a = 1;
+            const double c = angle != 0 ? c10 : 1, t = angle != 0 ? t10 : 0;
+            if (angle != 0) {
+                S.inclined = 1, S.beam_angle = S.haunch_angle = angle;
+                S.face_section.h /= c10, S.face_section.t_o /= c10, S.face_section.t_u /= c10;
+            }
+            const plot_records::Records rec = draw(r, side);
+            // the plate from 15.5 to 3.5 over the column from the face; its foot at the face's
+            // side (300 - 10.7) / cos + 3.5 tan below the top edge, its head 10.7 / cos + 3.5 tan
+            const double near_foot = 289.3 / c + 3.5 * t, far_foot = near_foot + 12 * t;
+            const double near_head = 10.7 / c + 3.5 * t, far_head = near_head + 12 * t;
+            std::vector<Weld_At_Plate> want = {
+                {-3.5, near_head, 270, 90 + angle, leg(90 + angle)},
+                {-15.5, far_head, 180 + angle, 90 - angle, leg(90 - angle)},
+                {-3.5, near_foot, angle, 90 - angle, leg(90 - angle)},
+                {-15.5, far_foot, 90, 90 + angle, leg(90 + angle)},
+            };
+            std::sort(want.begin(), want.end(), [](const Weld_At_Plate &a, const Weld_At_Plate &b) {
+                return std::make_pair(std::lround(a.y * 1000), std::lround(a.x * 1000)) <
+                       std::make_pair(std::lround(b.y * 1000), std::lround(b.x * 1000));
+            });
+            expect_welds(welds_at_plate(rec, r, side), want);
+            S.side_flag_a = 0;
+            const plot_records::Records one = draw(r, side);
+            EXPECT_EQ(welds_at_plate(one, r, side).size(), 2u);
+            EXPECT_EQ(more_dimensions(one, rec, 278.6 / c), 1);
         }
 }
 
