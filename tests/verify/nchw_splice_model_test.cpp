@@ -324,39 +324,6 @@ TEST_F(SpliceCalc, ColumnSpliceHeadingsAndMemberWord) {
     }
 }
 
-// The real side flow: a frame corner with a beam splice is verified with its splice, which
-// gives the side a splice utilisation of its own.
-TEST(SpliceRealFlow, BeamSpliceOfFrameCorner) {
-    Nchw_Set_Calc_Seams(nullptr);
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
-    const int app = CurOb_Application_Number();
-    CurOb_Set_Application_Number(181);
-    Work_Record w;
-    conn_sketch_fixture::bracket(w->geometry);
-    w->geometry.bracket_fill = 0;
-    beam_splice_corner(*w.r);
-    w->geometry.right.beam_splice_plate.b = 150, w->geometry.right.beam_splice_plate.l = 300;
-    w->geometry.right.beam_splice_edge_side = 35, w->geometry.right.beam_splice_edge_top = 50;
-    w->geometry.right.haunch_length = 600;
-    conn_sketch_fixture::bolts_m20(w->geometry.right.bolts);
-    w->geometry.right.beam_angle = 0, w->geometry.right.haunch_angle = 0;
-    w->geometry.right.stiffeners = 0, w->geometry.right.web_plate_count = 0;
-    w->geometry.right.weld_top.a = w->geometry.right.weld_bottom.a = 7;
-    w->geometry.right.weld_web.a = 5;
-    w->geometry.tension_plate.t = 20, w->geometry.tension_plate.b = 300, w->geometry.tension_plate.l = 400;
-    test_support::Listing l;
-    OList_Heading_Level = 1;
-    Nchw_Calculate_And_Report(w.get(), l.f);
-    const std::string text = plat::cp850_to_utf8(l.text());
-    CurOb_Set_Application_Number(app);
-    Rec_Quiet_Mode = quiet;
-    ASSERT_EQ(Nchw_Connection_Model(&w->geometry, 1), NCHW_MODEL_FRAME_CORNER_SPLICE);
-    EXPECT_TRUE(has(text, "Stirnblechstoß")) << text.substr(0, 4000);
-    ASSERT_NE(w->results, nullptr);
-    EXPECT_GT(std::fabs(w->results[1].side[0].verification_value), 0.0) << text;
-}
-
 // The real flow runs on the bracket fixture's members with the application's settings kept and
 // no message windows; the application number and quiet mode are put back afterwards.
 struct RealFlow : ::testing::Test {
@@ -463,6 +430,99 @@ TEST_F(RealFlow, ColumnSpliceOfFrameCorner) {
         }
         // the second case carries 3/2 of the first one's moment, and so does the splice's section
         EXPECT_NEAR(Z.results[1].side[0].u_sigma_c, 1.5 * Z.results[0].side[0].u_sigma_c, 1e-6);
+    }
+}
+
+// The frame corner with an end-plate splice in its beam on the bracket fixture's members: IPE 300
+// beam welded to the HEB 300 column, the splice plate 15 x 150 x 300 with M20 bolts at e2 35,
+// e_o 50, p 100; 20 and 40 kNm.
+void real_beam_splice(Anschluss_Record &r) {
+    conn_sketch_fixture::bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    beam_splice_corner(r);
+    Anschluss_Side &S = r.geometry.right;
+    S.beam_splice_plate.b = 150, S.beam_splice_plate.l = 300;
+    S.beam_splice_edge_side = 35, S.beam_splice_edge_top = 50;
+    S.haunch_length = 600;
+    conn_sketch_fixture::bolts_m20(S.bolts);
+    S.beam_angle = 0, S.haunch_angle = 0;
+    S.stiffeners = 0, S.web_plate_count = 0;
+    S.weld_top.a = S.weld_bottom.a = 7;
+    S.weld_web.a = 5;
+    r.geometry.tension_plate.t = 20, r.geometry.tension_plate.b = 300, r.geometry.tension_plate.l = 400;
+    r.switch_l = 0;  // no buckling check: the corner has no stiffeners to bound the panel
+}
+
+// The frame corner with a beam splice: the splice's case utilisation enters the case by the rule of
+// the case maxima, and the side stores the splice's maximum as its splice utilisation.
+TEST_F(RealFlow, BeamSpliceOfFrameCorner) {
+    Work_Record w;
+    real_beam_splice(*w.r);
+    const std::string text = run(w);
+    ASSERT_EQ(Nchw_Connection_Model(&w->geometry, 1), NCHW_MODEL_FRAME_CORNER_SPLICE);
+    EXPECT_EQ(count(text, "╬tStirnblechstoß╬r"), 2) << text;
+    EXPECT_EQ(w->input_error, 0) << text;
+    const Anschluss_Record &Z = *Nchw_Splice_Record();
+    ASSERT_NE(w->results, nullptr);
+    ASSERT_NE(Z.results, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Anschluss_Case_Result &c = w->results[i], &cz = Z.results[i];
+        const Anschluss_Side_Result &s = c.side[0], &sz = cz.side[0];
+        // the splice takes the forces the corner's side holds for its section (N, M, V)
+        const double *f = Z.loads.cases_normal[i].values;
+        EXPECT_NE(s.m_v_d, 0.0);
+        EXPECT_EQ(f[0], s.n_v_d);
+        EXPECT_EQ(f[1], s.m_v_d);
+        EXPECT_EQ(f[2], s.v_v_d);
+        // the splice governs this corner: the case takes its case utilisation, the side keeps its
+        // own maximum and stores the splice's as its splice utilisation
+        EXPECT_GT(s.u_max, 0.05);
+        EXPECT_GT(cz.case_u_max, s.u_max);
+        EXPECT_DOUBLE_EQ(c.case_u_max, cz.case_u_max);
+        EXPECT_DOUBLE_EQ(s.verification_value, sz.u_max);
+        EXPECT_DOUBLE_EQ(sz.u_max, cz.case_u_max);
+    }
+    // twice the moment, twice the splice's utilisation; the second case governs the connection
+    // through the splice utilisation of its side
+    EXPECT_NEAR(Z.results[1].case_u_max, 2 * Z.results[0].case_u_max, 1e-9);
+    EXPECT_DOUBLE_EQ(w->u_max_all, Z.results[1].case_u_max);
+    EXPECT_EQ(w->gov_case, 2);
+}
+
+// A splice whose bolts stand 15 mm from the plate's edge, below 1.2 d0 = 26.4 mm: only the
+// splice's own data check sees it, in every case; the corner is verified all the same.
+TEST_F(RealFlow, SpliceDataErrorKeepsTheCorner) {
+    Work_Record ok, bad;
+    real_beam_splice(*ok.r);
+    real_beam_splice(*bad.r);
+    bad->geometry.right.beam_splice_edge_side = 15;
+    const std::string ok_text = run(ok);
+    OList_Heading_Level = 1;
+    const std::string text = run(bad);
+    ASSERT_EQ(Nchw_Connection_Model(&bad->geometry, 1), NCHW_MODEL_FRAME_CORNER_SPLICE);
+    ASSERT_EQ(ok->input_error, 0) << ok_text;
+    // the input-error line under each case's splice heading, and the error flag
+    EXPECT_EQ(count(text, "Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"), 2) << text;
+    const size_t splice_heading = text.find("╬tStirnblechstoß╬r");
+    ASSERT_NE(splice_heading, std::string::npos);
+    EXPECT_GT(text.find("Fehler in den Eingabedaten", splice_heading), splice_heading);
+    EXPECT_EQ(bad->input_error, 1);
+    // a data error fails no case: no case in the failure list, none governing, no maximum
+    EXPECT_TRUE(has(text, "Der Nachweis konnte nicht erbracht werden ")) << text;
+    EXPECT_FALSE(has(text, "Der Nachweis konnte nicht erbracht werden, s."));
+    EXPECT_EQ(bad->gov_case, -1);
+    EXPECT_EQ(bad->u_max_all, 0.0);
+    // the corner's results are those of the sound splice; the splice adds nothing
+    ASSERT_NE(bad->results, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Anschluss_Side_Result &s = bad->results[i].side[0], &s_ok = ok->results[i].side[0];
+        EXPECT_GT(s.u_max, 0.01);
+        EXPECT_DOUBLE_EQ(s.u_max, s_ok.u_max);
+        EXPECT_DOUBLE_EQ(bad->results[i].case_u_max, s.u_max);
+        EXPECT_EQ(s.verification_value, 0.0);
+        EXPECT_EQ(Nchw_Splice_Record()->results[i].case_u_max, 0.0);
     }
 }
 
