@@ -779,6 +779,7 @@ int Nchw_Calculate_And_Report(Anschluss_Record *record, FILE *list) {
             f.run_cases(silent_first_pass ? nullptr : list, 0, false);
             if (f.any_failure) W.input_error = 1;
             f.results_table();
+            if (f.splice && f.model == NCHW_MODEL_CORNER_COLUMN_SPLICE) Nchw_Splice_Column_Results(&W, f.splice);
             f.final_result();
             if (f.verify() && W.loaded_cases > 0) {
                 if (W.input_error) {

@@ -3,6 +3,7 @@
 // merge of its results into the corner's side results.
 #include "nchw_splice_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -164,5 +165,20 @@ void Nchw_Splice_Merge(Anschluss_Record *work, Anschluss_Record *splice, Nchw_Mo
     if (model == NCHW_MODEL_CORNER_COLUMN_SPLICE) {
         ss.u_sigma_c = ss.u_sigma_b, ss.u_sigma_c2 = ss.u_sigma_b2;
         ss.u_sigma_b = ss.u_sigma_b2 = 0.0;
+    }
+}
+
+void Nchw_Splice_Column_Results(Anschluss_Record *work, const Anschluss_Record *splice) {
+    if (!work || !splice || !work->results || !splice->results) return;
+    const int n = std::min(work->loads.count, splice->loads.count);
+    for (int i = 0; i < n; ++i) {
+        Anschluss_Side_Result &s = work->results[i].side[0];
+        const Anschluss_Side_Result &z = splice->results[i].side[0];
+        s.u_sigma_c = z.u_sigma_c, s.u_sigma_c2 = z.u_sigma_c2;
+        if (s.s_j > 0.001 && s.s_j > z.s_j) {
+            s.s_j = z.s_j, s.s_j_ini = z.s_j_ini, s.phi_j = z.phi_j;
+        } else if (s.s_j_ini > 0.001 && s.s_j_ini > z.s_j_ini) {
+            s.s_j_ini = z.s_j_ini;
+        }
     }
 }

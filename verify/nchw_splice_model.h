@@ -29,3 +29,8 @@ const char *Nchw_Splice_Heading(Nchw_Model model, int right_type);
 // case utilisation by the rule of the case maxima, the status word, the splice utilisation of the
 // side; for the column splice the splice's beam-section utilisations move to its column slots.
 void Nchw_Splice_Merge(Anschluss_Record *work, Anschluss_Record *splice, Nchw_Model model, int i, int side);
+// After the load-case loop of the column splice: the corner's right side of every case takes the
+// splice's column-section utilisations (U and U_c/t) and, where the splice is the softer joint, its
+// stiffness: all three values when the corner's S_j exceeds the splice's, else its S_j,ini alone
+// when the corner's S_j,ini exceeds the splice's (the corner's value above 0.001 in both tests).
+void Nchw_Splice_Column_Results(Anschluss_Record *work, const Anschluss_Record *splice);

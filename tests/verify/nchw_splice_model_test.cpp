@@ -207,6 +207,38 @@ TEST(SpliceModel, CaseForcesAndMerge) {
     }
 }
 
+// The corner's right side after the loop of a column splice: the splice's column-section
+// utilisations, and the splice's stiffness where the splice is the softer joint.
+TEST(SpliceModel, ColumnSpliceResultsReplaceTheCorners) {
+    const struct {
+        double corner[3], splice[3], expected[3];  // S_j, S_j,ini, phi_j
+    } rows[] = {
+        {{5e9, 8e9, 1e-3}, {2e9, 3e9, 4e-3}, {2e9, 3e9, 4e-3}},  // the splice is softer: all three
+        {{2e9, 8e9, 1e-3}, {5e9, 3e9, 4e-3}, {2e9, 3e9, 1e-3}},  // only its initial stiffness is smaller
+        {{2e9, 3e9, 1e-3}, {5e9, 8e9, 4e-3}, {2e9, 3e9, 1e-3}},  // the corner is softer: kept
+        {{0, 0, 0}, {5e9, 8e9, 4e-3}, {0, 0, 0}},                // no corner stiffness: none taken
+        {{5e9, 8e9, 1e-3}, {-1, 3e9, 4e-3}, {-1, 3e9, 4e-3}},    // a failed splice stiffness shows
+    };
+    for (const auto &row : rows) {
+        Work_Record w, z;
+        w.zero_results();
+        z.zero_results();
+        Anschluss_Side_Result &s = w->results[0].side[0], &sz = z->results[0].side[0];
+        s.s_j = row.corner[0], s.s_j_ini = row.corner[1], s.phi_j = row.corner[2];
+        sz.s_j = row.splice[0], sz.s_j_ini = row.splice[1], sz.phi_j = row.splice[2];
+        s.u_sigma_c = 0.2, s.u_sigma_c2 = 0.1;
+        sz.u_sigma_c = 0.6, sz.u_sigma_c2 = 0.5;
+        w->results[0].side[1].u_sigma_c = 0.3;
+        Nchw_Splice_Column_Results(w.get(), z.get());
+        EXPECT_EQ(s.s_j, row.expected[0]);
+        EXPECT_EQ(s.s_j_ini, row.expected[1]);
+        EXPECT_EQ(s.phi_j, row.expected[2]);
+        EXPECT_EQ(s.u_sigma_c, 0.6);
+        EXPECT_EQ(s.u_sigma_c2, 0.5);
+        EXPECT_EQ(w->results[0].side[1].u_sigma_c, 0.3);  // the left side is not the splice's
+    }
+}
+
 TEST(SpliceModel, Headings) {
     EXPECT_EQ(plat::cp850_to_utf8(Nchw_Splice_Heading(NCHW_MODEL_FRAME_CORNER_SPLICE, ANSCHLUSS_WELDED)),
               "Stirnblechstoß");
@@ -321,6 +353,34 @@ TEST_F(SpliceCalc, ColumnSpliceHeadingsAndMemberWord) {
         EXPECT_EQ(f.member, "Stützen");
         EXPECT_EQ(has(text, "Stirnblechstoß (Stütze)"), type == ANSCHLUSS_END_PLATE);
         EXPECT_EQ(has(text, "Stützenstoß"), true);
+    }
+}
+
+// The splice's beam-section utilisations reach the caller's results as the corner's column-section
+// utilisations; the corner's own column values give way to them.
+int fake_section_verify(Anschluss_Record *w, int side, Anschluss_Case_Result *c, int sub, const char *member,
+                        FILE *l, int level, int sketch) {
+    Anschluss_Side_Result &s = c->side[side];
+    if (is_splice(w)) s.u_sigma_b = 0.7, s.u_sigma_b2 = 0.4;
+    else s.u_sigma_c = 0.2, s.u_sigma_c2 = 0.1, s.u_sigma_b = 0.3;
+    return fake_verify(w, side, c, sub, member, l, level, sketch);
+}
+
+TEST_F(SpliceCalc, ColumnSpliceSectionValuesReachTheCorner) {
+    Nchw_Calc_Seams s{};
+    s.check_data = fake_check;
+    s.verify_side = fake_section_verify;
+    Nchw_Set_Calc_Seams(&s);
+    Work_Record w;
+    column_splice_corner(*w.r, ANSCHLUSS_END_PLATE);
+    w->keep_settings = 1;
+    run(w);
+    ASSERT_NE(w->results, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        const Anschluss_Side_Result &r = w->results[i].side[0];
+        EXPECT_EQ(r.u_sigma_c, 0.7);
+        EXPECT_EQ(r.u_sigma_c2, 0.4);
+        EXPECT_EQ(r.u_sigma_b, 0.3);  // the corner's beam keeps its own
     }
 }
 
