@@ -203,6 +203,6 @@ void ConnDraw_Detail_Pass(Anschluss_Record *record, int view, double scale, doub
         // the plan details of a cover-plate splice's sets below, starting right of the details
         // above them
         if (list && g.kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_COVER_PLATES)
-            ConnDraw_Cover_Plate_Details(record, scale, 0.0, list);
+            ConnDraw_Cover_Plate_Details(record, scale, r, list);
     }
 }
