@@ -34,7 +34,7 @@ void seam(double x1, double y1, double x2, double y2) { ConnDraw_Seam(x1, y1, x2
 } // namespace
 
 double ConnDraw_Face_Section_Detail(int fill_colour, int fill_code, const Anschluss_Geometry *g, double scale, int side,
-                                    FILE *list, int end_row) {
+                                    FILE *list) {
     if (!g || side < 0 || side > 1) return 0.0;
     const Anschluss_Side &sd = *Anschluss_Geometry_Side(g, side);
     if (sd.connection_type != ANSCHLUSS_WELDED) return 0.0;
@@ -170,7 +170,7 @@ double ConnDraw_Face_Section_Detail(int fill_colour, int fill_code, const Anschl
     ConnDraw_Member_Section(&S, x_c, y_t, s, 0);
 
     const double r = ConnDraw_Detail_End(&d);
-    if (end_row) ConnDraw_End_Detail_Row(list);
+    ConnDraw_End_Detail_Row(list);
     return r;
 }
 
@@ -185,24 +185,24 @@ void ConnDraw_Detail_Pass(Anschluss_Record *record, int view, double scale, doub
         ConnDraw_Refresh_Pairs();
         ConnDraw_Pair(1, &slot1, &fill1);
         ConnDraw_Pair(4, &slot4, &fill4);
-        // The cleats' own details; then one row: the face section of a welded side under the
-        // heading, beside it the end plate and the sections at the face.
-        ConnDraw_Cleat_Detail(slot4, fill4, &g, 0.0, 0.0, s, i, list, 6);
-        const double r = ConnDraw_Face_Section_Detail(slot1, fill1, &g, s, i, list, 0);
+        // Each routine lays out its own row of details: the cleats, the face section of a welded
+        // side, the end plate and the sections at the face. r is the right edge of the widest.
+        double r = ConnDraw_Cleat_Detail(slot4, fill4, &g, 0.0, 0.0, s, i, list, 6);
+        r = std::max(r, ConnDraw_Face_Section_Detail(slot1, fill1, &g, s, i, list));
         int option = detail_level >= 2 ? 14 : 6;
         if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 2) option = 18;
         else if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3) option = 22;
-        double right = ConnDraw_Member_Details(slot4, fill4, &g, 0.0, 0.0, s, i, list, option, 0, r);
-        right = std::max({right, r, 0.0});
-        // the bolted splice in the beam of a frame corner welded to its column
+        r = std::max({r, ConnDraw_Member_Details(slot4, fill4, &g, 0.0, 0.0, s, i, list, option, 0), 0.0});
+        // the bolted splice in the beam of a frame corner welded to its column, beside the row of
+        // the sections at the face
         if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 1) {
             const Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
             if (sd.connection_type == ANSCHLUSS_WELDED && sd.beam_splice)
-                ConnDraw_End_Plate_Splice_Detail(slot4, fill4, &g, right, s, i, nullptr, list);
+                ConnDraw_End_Plate_Splice_Detail(slot4, fill4, &g, r, s, i, nullptr, list);
         }
-        // the plan details of a cover-plate splice's sets in a row of their own below the row of
-        // the sections at the face, which ended its row
+        // the plan details of a cover-plate splice's sets below, starting right of the details
+        // above them
         if (list && g.kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_COVER_PLATES)
-            ConnDraw_Cover_Plate_Details(record, scale, 0.0, list);
+            ConnDraw_Cover_Plate_Details(record, scale, r, list);
     }
 }

@@ -275,7 +275,7 @@ void corner_ribs(const Member &m, const Place &p, double depth) {
 
 // Drawing A: the end plate in front view with its bolts; in the detail mode with its chains, the
 // row numbers for both load directions and, for the frame corners, the column and its node.
-bool drawing_a(const Member &m, FILE *list, double scale, const Place *in_view, double *r, bool beside = false) {
+bool drawing_a(const Member &m, FILE *list, double scale, const Place *in_view, double *r) {
     const Anschluss_Side &sd = *m.sd;
     Profile_Record Q;
     if (m.corner) {
@@ -290,7 +290,7 @@ bool drawing_a(const Member &m, FILE *list, double scale, const Place *in_view, 
     if (in_view) {
         p = *in_view;
     } else {
-        if (!open_detail(&d, m, list, W, H, scale, !beside, *r)) return false;
+        if (!open_detail(&d, m, list, W, H, scale, true, *r)) return false;
         p = detail_place(m, W);
         p.s = d.s;
         *r += W / d.s + 2.4;
@@ -908,7 +908,7 @@ void ConnDraw_Member_Section(const Profile_Record *p, double x, double y, double
 }
 
 double ConnDraw_Member_Details(int fill_colour, int fill_code, const Anschluss_Geometry *g, double x0, double y0,
-                               double scale, int side, FILE *list, int option, int plot_file, double x_start) {
+                               double scale, int side, FILE *list, int option, int plot_file) {
     if (!g || side < 0 || side > 1) return 0.0;
     ConnDraw_Refresh_Pairs();
     Member m = derive(*g, side, fill_colour, fill_code);
@@ -926,13 +926,12 @@ double ConnDraw_Member_Details(int fill_colour, int fill_code, const Anschluss_G
         Gfx_Select_Plot_Colour(0);
         return 0.0;
     }
-    const bool continued = x_start > 0.0;
-    if (!continued) OLI_storeYPosition(list, 1);
-    double r = continued ? x_start : 0.0;
-    bool first = !continued;
+    OLI_storeYPosition(list, 1);
+    double r = 0.0;
+    bool first = true;
     bool ok = true;
-    // A begins a row with its heading; within a row begun by another detail it stands beside it
-    if (a) ok = drawing_a(m, list, scale, nullptr, &r, continued), first = false;
+    // A begins the row with its heading; a drawing without A before it begins the row without one
+    if (a) ok = drawing_a(m, list, scale, nullptr, &r), first = false;
     if (ok && b) ok = drawing_b(m, list, scale, nullptr, &r, first), first = false;
     if (ok && t) ok = drawing_t(m, list, scale, &r, first), first = false;
     if (ok && d) ok = drawing_d(m, list, scale, &r, first);

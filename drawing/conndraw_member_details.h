@@ -17,23 +17,21 @@ enum {
 };
 
 // Detail mode (list given): each selected drawing a graphic block of its own, side by side on one
-// row; scale below 0.001 lets each drawing choose. x_start 0 begins the row (the y position is
-// stored, A writes the heading); a positive x_start continues the row another detail began at
-// stored y position 1, the first drawing x_start cm from the margin. Returns the right edge in
-// paper cm (x_start plus W m + 2.4 for each drawing written). Every exit ends the row: the left
-// margin back to 0 and the list continued below the row.
+// row that begins at the left margin (its y position stored in slot 1, A under the heading);
+// scale below 0.001 lets each drawing choose. Returns the right edge in paper cm (W m + 2.4 for
+// each drawing written). Every exit ends the row: the left margin back to 0 and the list continued
+// below the row.
 // In-view mode (no list): the elements of the selected drawings into the open graphic block with
 // the face's centre line at x0 and the beam's top edge at y0, at the scale s (nothing below
 // 0.001); no texts, dimensions or blocks; result 0. plot_file selects layers and pens.
 double ConnDraw_Member_Details(int fill_colour, int fill_code, const Anschluss_Geometry *g, double x0, double y0,
-                               double scale, int side, FILE *list, int option, int plot_file, double x_start = 0.0);
+                               double scale, int side, FILE *list, int option, int plot_file);
 // The section at the face of a welded side with the column flange behind it, its seams and
-// dimensions, as a detail drawing under its heading that begins a row of details (its y position
-// stored in slot 1, the margin back to 0 after it; with end_row the list then continues below
-// the row). Returns the right edge in paper cm (width on paper + 2.0), 0 when nothing is drawn
+// dimensions, as a detail drawing under its heading in a row of its own (its y position stored in
+// slot 1; after it the margin back to 0 and the list continued below it). Returns the right edge in paper cm (width on paper + 2.0), 0 when nothing is drawn
 // (bolted sides, a splice with an intermediate plate, a drawing below 1 mm).
 double ConnDraw_Face_Section_Detail(int fill_colour, int fill_code, const Anschluss_Geometry *g, double scale, int side,
-                                    FILE *list, int end_row = 1);
+                                    FILE *list);
 // Ends a row of detail drawings: the left margin back to 0, the list continued below the lowest
 // block of the row and 0.5 cm higher.
 void ConnDraw_End_Detail_Row(FILE *list);

@@ -1,7 +1,7 @@
 // The drawing of the example component's connection as a person sees it: the batch run writes
 // the list, the renderer draws its first graphic block (the connection in the input protocol with
-// its section view) as `olirender --block 1` does, and the row of detail drawings after it as the
-// page shows it; each picture is compared with its golden one within a tolerance.
+// its section view) as `olirender --block 1` does, and the detail drawings after it as the page
+// shows them; each picture is compared with its golden one within a tolerance.
 // When the drawing changes on purpose, `BRACKET_UPDATE_GOLDEN=1 build/tests/test_bracket
 // --gtest_filter='KonsoleDrawingPicture*'` rewrites tests/bracket/fixtures/konsole_example_drawing.png
 // and konsole_example_details.png.
@@ -19,8 +19,9 @@
 
 namespace {
 
-// The detail drawings after the connection stand side by side in one row at one height; the row
-// as the page shows it against its golden picture.
+// The detail drawings after the welded connection: the face section under the heading in a row
+// of its own, the beam's section at the face in the next row below it, both at the left margin;
+// the two rows as the page shows them against their golden picture.
 TEST(KonsoleDrawingPicture, ExampleDetailRowAsGolden) {
     using namespace main_test;
     const Shipped_Example e = shipped_example("picture_details");
@@ -32,20 +33,14 @@ TEST(KonsoleDrawingPicture, ExampleDetailRowAsGolden) {
     ASSERT_TRUE(OliRender_Read_File(e.dir + "/K001_01.OLI", doc));
     const OliLayout layout = OliRender_Layout(doc);
     ASSERT_GE(layout.blocks.size(), 3u);
-    // the blocks after the connection's that stand at the first one's height
-    const OliBlockPlace &first = layout.blocks[1];
-    double x1 = first.x, x2 = first.x + first.w, y2 = first.y + first.h;
-    int in_row = 0;
-    for (size_t i = 1; i < layout.blocks.size(); ++i) {
-        const OliBlockPlace &b = layout.blocks[i];
-        if (b.page != first.page || std::fabs(b.y - first.y) > 1e-6) continue;
-        ++in_row;
-        x1 = std::min(x1, b.x), x2 = std::max(x2, b.x + b.w), y2 = std::max(y2, b.y + b.h);
-    }
-    EXPECT_GE(in_row, 2);  // the face section and the beam section beside it
+    const OliBlockPlace &face = layout.blocks[1], &beam = layout.blocks[2];
+    ASSERT_EQ(beam.page, face.page);
+    EXPECT_NEAR(beam.x, face.x, 1e-6);
+    EXPECT_GE(beam.y, face.y + face.h - 1e-6);
+    const double x1 = face.x, x2 = std::max(face.x + face.w, beam.x + beam.w), y2 = beam.y + beam.h;
     const std::string png = e.dir + "/details.png";
     std::string error;
-    ASSERT_TRUE(OliRender_Write_Png(layout, first.page, x1, first.y, x2 - x1, y2 - first.y, png, &error)) << error;
+    ASSERT_TRUE(OliRender_Write_Png(layout, face.page, x1, face.y, x2 - x1, y2 - face.y, png, &error)) << error;
     png_golden::expect_picture_matches(png, std::string(TEST_FIXTURES) + "/konsole_example_details.png", 0.05);
 }
 

@@ -145,14 +145,31 @@ TEST(ConnDrawDetails, ScaleOptionsAndOrder) {
         s.haunch_flange_width = 150, s.haunch_web_thickness = 7.1;
         EXPECT_EQ(count(details_of(r, 0, 0.0, level), "#SHOWGRAFIC"), level >= 2 ? 3 : 2);
     }
-    // a welded side: the face section detail first, then B (no A)
-    {
-        test_support::Work_Record w;
-        welded_bracket(*w.r);
-        const std::string d = details_of(*w.r, 0);
-        EXPECT_EQ(count(d, "#SHOWGRAFIC"), 2);
-        EXPECT_EQ(count(d, "Details"), 1);
-    }
+}
+
+// A welded side: the face section detail under the heading ends its row; the sections at the face
+// (B alone, no A) begin a row of their own at the left margin below it, without a heading.
+TEST(ConnDrawDetails, WeldedSideFaceSectionRowThenSectionsRow) {
+    test_support::Work_Record w;
+    welded_bracket(*w.r);
+    const std::string d = details_of(*w.r, 0, 20.0);
+    EXPECT_EQ(count(d, "#SHOWGRAFIC"), 2);
+    EXPECT_EQ(count(d, "Details"), 1);
+    const size_t first = d.find("#SHOWGRAFIC"), second = d.find("#SHOWGRAFIC", first + 1);
+    const std::string end_row = "#SETMARGINS\n1 0 0\n#SETYPOS\n4 0\n#SETYPOS\n1 -0.5\n";
+    const size_t face_end = d.find(end_row, first);
+    ASSERT_NE(face_end, std::string::npos) << d;
+    EXPECT_LT(face_end, second);
+    const size_t row = d.find("#STOREYPOS\n1\n#RESTOREYPOS\n1\n#SETMARGINS\n1 0 0\n", face_end);
+    ASSERT_NE(row, std::string::npos) << d.substr(face_end);
+    EXPECT_LT(row, second);
+    // on the page: B at the left margin, below the face section detail
+    const OliLayout layout = OliRender_Layout(OliRender_Read(d));
+    ASSERT_EQ(layout.blocks.size(), 2u);
+    const OliBlockPlace &face = layout.blocks[0], &b = layout.blocks[1];
+    EXPECT_NEAR(face.x, OLI_MARGIN_LEFT, 1e-6);
+    EXPECT_NEAR(b.x, OLI_MARGIN_LEFT, 1e-6);
+    EXPECT_TRUE(b.page > face.page || b.y >= face.y + face.h - 1e-6) << face.y << " " << face.h << " " << b.y;
 }
 
 // The end plate in front view: rows numbered 1 2 3 in blue on the left and 3 2 1 in red on the

@@ -465,6 +465,30 @@ TEST(ConnDrawSpliceParts, CoverPlateDetailsInOrderAtOneScale) {
     EXPECT_TRUE(cover_plate_details(*st.w.r, 20.0).heads.empty());
 }
 
+// In the detail pass the plan details start right of the details above them: at 1:20 the end plate
+// A and the section B of the splice's 200 mm plate are 200/200 + 2.4 = 3.4 cm each, so the top
+// flange's detail stands at 6.8 cm and the bottom flange's one plate length on paper plus 2 cm
+// (500/200 + 2 = 4.5 cm) further, at 11.3 cm.
+TEST(ConnDrawSpliceParts, CoverPlateDetailsContinueRightOfTheFaceDetails) {
+    Stage st;
+    const std::string raw =
+        test_support::written([&](FILE *f) { ConnDraw_Detail_Pass(st.w.get(), 0, 20.0, 200.0, f, 0); });
+    // the margin set last before the block with each label
+    const auto margin_before = [&](const std::string &label) {
+        const size_t at = raw.find(label);
+        const size_t m = raw.rfind("#SETMARGINS\n", at);
+        if (at == std::string::npos || m == std::string::npos) return -1.0;
+        std::istringstream in(raw.substr(m + 12));
+        int slot = 0;
+        double cm = -1;
+        in >> slot >> cm;
+        return cm;
+    };
+    EXPECT_NEAR(margin_before("Obergurt"), 6.8, 1e-4) << raw;
+    EXPECT_NEAR(margin_before("Untergurt"), 11.3, 1e-4);
+    EXPECT_NEAR(margin_before("Steg"), 15.8, 1e-4);
+}
+
 } // namespace
 
 namespace {
