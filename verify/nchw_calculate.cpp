@@ -579,6 +579,9 @@ void Frame::results_table() {
     } else if (g_seams.print_result_table) {
         g_seams.print_result_table(w, list, caption);
     }
+    // the splice of a frame corner has a table of its own
+    if (splice && g_seams.print_result_table)
+        g_seams.print_result_table(splice, list, Nchw_Splice_Heading(model, splice->geometry.right.connection_type));
 }
 
 void Frame::final_result() {

@@ -384,6 +384,42 @@ TEST_F(SpliceCalc, ColumnSpliceSectionValuesReachTheCorner) {
     }
 }
 
+// At detail level 3 the result table of the corner is followed by the splice's, captioned with
+// the splice's heading.
+std::string tables;
+void caption_table(const Anschluss_Record *work, FILE *, const char *caption) {
+    tables += is_splice(work) ? "splice:" : "corner:";
+    tables += caption ? plat::cp850_to_utf8(caption) : "-";
+    tables += "|";
+}
+
+TEST_F(SpliceCalc, ResultTablesOfCornerAndSplice) {
+    Nchw_Calc_Seams s{};
+    s.check_data = fake_check;
+    s.verify_side = fake_verify;
+    s.print_result_table = caption_table;
+    Nchw_Set_Calc_Seams(&s);
+    const struct {
+        int sub_kind, type;
+        const char *expected;
+    } rows[] = {
+        {1, ANSCHLUSS_WELDED, "corner:Anschluss Träger-Stütze|splice:Stirnblechstoß|"},
+        {3, ANSCHLUSS_WELDED, "corner:Trägerstoß|splice:Stützenstoß|"},
+        {3, ANSCHLUSS_END_PLATE, "corner:Stirnblechstoß (Träger)|splice:Stirnblechstoß (Stütze)|"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.expected);
+        Work_Record w;
+        if (row.sub_kind == 1) beam_splice_corner(*w.r);
+        else column_splice_corner(*w.r, row.type);
+        w->keep_settings = 1;
+        w->print.result_detail = 3;
+        tables.clear();
+        run(w);
+        EXPECT_EQ(tables, row.expected);
+    }
+}
+
 // The real flow runs on the bracket fixture's members with the application's settings kept and
 // no message windows; the application number and quiet mode are put back afterwards.
 struct RealFlow : ::testing::Test {
