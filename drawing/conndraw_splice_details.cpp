@@ -192,58 +192,36 @@ void seam(double x1, double y1, double x2, double y2, int edge, double mx, doubl
 
 } // namespace
 
-void ConnDraw_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Anschluss_Geometry *g, double x0,
-                                      double scale, int side, void *, FILE *list) {
-    if (!g || !list || g->kind != ANSCHLUSS_KIND_FRAME || g->sub_kind != 1) return;
-    const Anschluss_Side *S = Anschluss_Geometry_Side(g, side);
-    if (!S || S->connection_type != ANSCHLUSS_WELDED || !S->beam_splice) return;
-    const Profile_Record &p = S->beam;
-    const double b_c = g->column.section.b_u;
-    const double W = std::max(b_c, p.b_u), H = p.h + b_c / 4;
-    if (W < 1.0 || H < 1.0) {
-        OLI_restoreYPosition(list, 1);
-        OLI_setMarginsCM(list, 1, static_cast<float>(x0), 0.0f);
-        return;
-    }
-    ConnDraw_Detail d;
-    if (!ConnDraw_Detail_Begin(&d, list, W, H, scale, CONNDRAW_BOX_END_PLATE_SPLICE, fill_colour, fill_code, 0, g, side,
-                               CONNDRAW_DETAIL_BESIDE, x0))
-        return;
-    const double s = d.s;
-    const Plate_Record &pl = S->beam_splice_plate;
+namespace {
+
+// The end plate of the splice with its four bolts, the welds joining the beam to it and the beam's
+// section on it, about the centre line x_c (y down from the plate's upper edge) at s model mm per
+// paper cm. A separate section at the connection (an inclined beam) turns the flange welds by the
+// beam's inclination.
+void end_plate_splice_elements(const Anschluss_Geometry &g, const Anschluss_Side &S, double x_c, double s,
+                               int fill_colour, int fill_code, FILE *section_stream) {
+    const Profile_Record &p = S.beam;
+    const double b_c = g.column.section.b_u;
+    const Plate_Record &pl = S.beam_splice_plate;
     const double b = pl.b, h_p = pl.l;
-    const double e2 = S->beam_splice_edge_side, e_o = S->beam_splice_edge_top, pitch = S->beam_splice_pitch;
-    const double x_c = W / 2, x_0 = x_c - b / 2;
-
-    Chain across{false, h_p + 0.6 * s, x_0};
-    across.add(e2, 2);
-    across.add(b - 2 * e2, 0);
-    across.add(e2, -2);
-    Plot_Dimension(x_0, h_p + 1.2 * s, x_0 + b, h_p + 1.2 * s, 0.1, 0);
-    Chain down{true, W + 0.6 * s, 0};
-    down.add(e_o, -2);
-    down.add(pitch, 0);
-    down.add(h_p - e_o - pitch, 2);
-    Plot_Dimension(W + 1.2 * s, 0, W + 1.2 * s, h_p, 0.1, -2);
-
-    filled_plate(x_0, 0, x_0 + b, h_p, d.fill_colour, d.fill_code);
-    const Fastener_Record &fb = S->bolts;
+    const double e2 = S.beam_splice_edge_side, e_o = S.beam_splice_edge_top, pitch = S.beam_splice_pitch;
+    const double x_0 = x_c - b / 2;
+    filled_plate(x_0, 0, x_0 + b, h_p, fill_colour, fill_code);
+    const Fastener_Record &fb = S.bolts;
     const double washer = fb.washers >= 2 ? fb.d_p / 2 : 0.0;
     for (double x : {x_0 + e2, x_0 + b - e2})
         for (double y : {e_o, e_o + pitch}) plan_bolt(x, y, fb, washer);
 
-    // the welds joining the beam to the plate, then the beam's section on it; a separate section at
-    // the connection (an inclined beam) turns the flange welds by the beam's inclination
-    const double alpha = S->inclined ? S->beam_angle * kPi / 180 : 0.0;
+    const double alpha = S.inclined ? S.beam_angle * kPi / 180 : 0.0;
     const double r_o = p.rolled ? p.r_top : std::sqrt(2.0) * p.a_top;
     const double r_u = p.rolled ? p.r_bottom : std::sqrt(2.0) * p.a_bottom;
     const double t_w = p.t_w, t_fo = p.t_o, t_fu = p.t_u, h = p.h;
     const auto length = [](const Weld_Record &w, double fallback) { return w.l_w < 0.001 ? fallback : w.l_w; };
-    const double a_1 = S->weld_top.a, a_2 = S->weld_web.a, a_3 = S->weld_bottom.a;
+    const double a_1 = S.weld_top.a, a_2 = S.weld_web.a, a_3 = S.weld_bottom.a;
     if (a_1 > 0.1) {
-        const double l = length(S->weld_top, std::min(p.b_o, b_c));
+        const double l = length(S.weld_top, std::min(p.b_o, b_c));
         const double D1 = a_1 / std::cos((kPi / 2 - alpha) / 2);
-        const double e1 = S->column_end_distance;
+        const double e1 = S.column_end_distance;
         if (e1 > 0.1 && e1 + 0.001 < D1) seam(x_c - l / 2, -D1, x_c + l / 2, 0, 0, x_c, -D1, a_1, 0, s);
         const double x_L = x_c - t_w / 2 - r_o, x_R = x_c + t_w / 2 + r_o;
         if (x_c - l / 2 < x_L && t_fo > 0)
@@ -252,7 +230,7 @@ void ConnDraw_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Ansc
             seam(x_R, t_fo, x_c + l / 2, t_fo + D1, 2, (x_c + x_R + l / 2) / 2, t_fo + D1, a_1, 3, s);
     }
     if (a_3 > 0.1) {
-        const double l = length(S->weld_bottom, std::min(p.b_u, b_c));
+        const double l = length(S.weld_bottom, std::min(p.b_u, b_c));
         const double D3 = a_3 / std::cos((alpha + kPi / 2) / 2);
         seam(x_c - l / 2, h, x_c + l / 2, h + D3, 2, x_c, h + D3, a_3, 3, s);
         const double D3i = a_3 / std::cos((kPi / 2 - alpha) / 2), y_u = h - t_fu;
@@ -264,7 +242,7 @@ void ConnDraw_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Ansc
     }
     if (a_2 > 0.001) {
         const double D2 = std::sqrt(2.0) * a_2;
-        const double l = length(S->weld_web, h - (r_o + t_fo + r_u + t_fu));
+        const double l = length(S.weld_web, h - (r_o + t_fo + r_u + t_fu));
         const double y_m = t_fo + (r_o - r_u + h - t_fu - t_fo) / 2;
         seam(x_c - t_w / 2 - D2, y_m - l / 2, x_c - t_w / 2, y_m + l / 2, 2, x_c - t_w / 2 - D2, y_m, a_2, 1, s);
         seam(x_c + t_w / 2, y_m - l / 2, x_c + t_w / 2 + D2, y_m + l / 2, 2, x_c + t_w / 2 + D2, y_m, a_2, 0, s);
@@ -279,7 +257,56 @@ void ConnDraw_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Ansc
     rq.line_record = 2;
     rq.edge_colour = 0;
     rq.section = &p;
-    Sketch_Section(&rq, list, 0, 0, 0);
+    Sketch_Section(&rq, section_stream, 0, 0, 0);
+}
+
+} // namespace
+
+void ConnDraw_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Anschluss_Geometry *g, double x0,
+                                      double scale, int side, void *, FILE *list) {
+    if (!g || g->kind != ANSCHLUSS_KIND_FRAME || g->sub_kind != 1) return;
+    const Anschluss_Side *S = Anschluss_Geometry_Side(g, side);
+    if (!S || S->connection_type != ANSCHLUSS_WELDED || !S->beam_splice) return;
+    const Profile_Record &p = S->beam;
+    const double b_c = g->column.section.b_u;
+    const double W = std::max(b_c, p.b_u), H = p.h + b_c / 4;
+    if (!list) {
+        // without a list there is no block: a given scale still writes the plate, bolts, welds
+        // and section through the plot writer's current stream
+        if (scale < 0.001 || W < 1.0 || H < 1.0) return;
+        ConnDraw_Refresh_Pairs();
+        end_plate_splice_elements(*g, *S, W / 2, scale, fill_colour, fill_colour == 0 ? 0 : fill_code,
+                                  Plot_State.stream);
+        Gfx_Select_Plot_Colour(0);
+        return;
+    }
+    if (W < 1.0 || H < 1.0) {
+        OLI_restoreYPosition(list, 1);
+        OLI_setMarginsCM(list, 1, static_cast<float>(x0), 0.0f);
+        return;
+    }
+    ConnDraw_Detail d;
+    if (!ConnDraw_Detail_Begin(&d, list, W, H, scale, CONNDRAW_BOX_END_PLATE_SPLICE, fill_colour, fill_code, 0, g, side,
+                               CONNDRAW_DETAIL_BESIDE, x0))
+        return;
+    const double s = d.s;
+    const Plate_Record &pl = S->beam_splice_plate;
+    const double b = pl.b, h_p = pl.l;
+    const double e_o = S->beam_splice_edge_top, pitch = S->beam_splice_pitch, e2 = S->beam_splice_edge_side;
+    const double x_c = W / 2, x_0 = x_c - b / 2;
+
+    Chain across{false, h_p + 0.6 * s, x_0};
+    across.add(e2, 2);
+    across.add(b - 2 * e2, 0);
+    across.add(e2, -2);
+    Plot_Dimension(x_0, h_p + 1.2 * s, x_0 + b, h_p + 1.2 * s, 0.1, 0);
+    Chain down{true, W + 0.6 * s, 0};
+    down.add(e_o, -2);
+    down.add(pitch, 0);
+    down.add(h_p - e_o - pitch, 2);
+    Plot_Dimension(W + 1.2 * s, 0, W + 1.2 * s, h_p, 0.1, -2);
+
+    end_plate_splice_elements(*g, *S, x_c, s, d.fill_colour, d.fill_code, list);
 
     Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 9);
     Gfx_Select_Plot_Colour(0);

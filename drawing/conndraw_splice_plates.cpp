@@ -277,6 +277,31 @@ void section_view(const Section_View &v, int label_switch) {
     Gfx_Select_Plot_Colour(0);
 }
 
+// A symmetric splice of flat bars with web plates only has no web-plate detail: its section view
+// carries the beam's depth and, 0.6 cm to the left of it, the chain of the web bolts, beside the
+// elevation at W' + 2.4 cm.
+void web_only_chain(const ConnDraw_Frame *f, double y_0) {
+    const Anschluss_Geometry &g = f->record->geometry;
+    const Lasche_Set &T = g.plates_top, &W = g.plates_web, &B = g.plates_bottom;
+    if (!ConnDraw_Symmetric_Splice(&g) || present(T) || present(B) || !present(W) ||
+        !Profile_Type_Matches(1, g.left.beam.type))
+        return;
+    const double h = f->h, x = f->W1 + 2.4 * h, h_1 = g.left.beam.h;
+    const Lasche_Bolt_Group &k = W.right;
+    if (f->plot_file) Plot_Set_Layer(2), Plot_Set_Pen(0);
+    Gfx_Select_Plot_Colour(0);
+    Plot_Dimension(x, y_0, x, y_0 + h_1, 0.1, 2);
+    if (k.n_2 >= 1) {
+        const double x_b = x - 0.6 * h;
+        double y = y_0 + (h_1 - W.outer.b) / 2;
+        Plot_Dimension(x_b, y, x_b, y + k.e_2, 0.1, -2);
+        y += k.e_2;
+        for (int n = 1; n < k.n_2; ++n, y += k.p_2) Plot_Dimension(x_b, y, x_b, y + k.p_2, 0.1, 0);
+        Plot_Dimension(x_b, y, x_b, y_0 + (h_1 + W.outer.b) / 2, 0.1, -2);
+    }
+    if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
+}
+
 } // namespace
 
 int ConnDraw_Splice_Label_Switch(const Anschluss_Record *r) { return r ? r->common_fastener : 0; }
@@ -355,6 +380,7 @@ void ConnDraw_Splice_Sections(const ConnDraw_Frame *f, double x_c, double y_0, d
     v.first = false, v.sign = 1.0, v.beam = &g.left.beam;
     v.y_top = y_1;
     section_view(v, labels);
+    web_only_chain(f, y_0);
 }
 
 double ConnDraw_Splice_Section_Width(const Anschluss_Geometry *g) {

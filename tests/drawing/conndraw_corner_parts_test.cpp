@@ -310,6 +310,55 @@ TEST(ConnDrawCornerParts, HeadPlateEndingAtItsLength) {
     EXPECT_EQ(rec.fills(2).size(), 2u);
 }
 
+// Whether a black line joins the corners a and b of the polygon (either way round).
+bool edge_drawn(const Records &rec, const plot_records::Polygon &p, int a, int b) {
+    const auto at = [](double x, double y, double px, double py) { return std::hypot(x - px, y - py) < 1e-5; };
+    for (const plot_records::Record &r : rec.all) {
+        if (r.code != 1 || r.values.size() < 4 || r.slot != 0) continue;
+        const std::vector<double> &v = r.values;
+        if ((at(v[0], v[1], p.x[a], p.y[a]) && at(v[2], v[3], p.x[b], p.y[b])) ||
+            (at(v[0], v[1], p.x[b], p.y[b]) && at(v[2], v[3], p.x[a], p.y[a])))
+            return true;
+    }
+    return false;
+}
+
+// The anchors of the texts that read `label`, in the order written.
+std::vector<std::pair<double, double>> anchors(const Records &rec, const std::string &label) {
+    std::vector<std::pair<double, double>> out;
+    for (const plot_records::Record &r : rec.all)
+        if (conndraw_test::is_text(r) && r.text == label && r.values.size() >= 2) out.emplace_back(r.values[0], r.values[1]);
+    return out;
+}
+
+TEST(ConnDrawCornerParts, KindThreeStiffenerThicknessLabelsOutside) {
+    // At 1:100 the label "12" does not fit between the ends of a 12 mm dimension: side code 2 puts
+    // it beyond the dimension's second end, -2 beyond its first. Both dimensions run from
+    // D + t_st along the beam back to D, so the far stiffener's label stands on the column side of
+    // its line and the near one's on the beam side.
+    Stage st(ANSCHLUSS_KIND_HEAD, 2);
+    Anschluss_Side &S = st.g.right;
+    S.stiffeners = 1;
+    S.stiffener_plate.t = 12, S.stiffener_plate.l = 0;
+    S.connection_type = ANSCHLUSS_WELDED;
+    Gfx_Init_Plot_Palette();
+    const Records rec = plot_records::parse(test_support::written([&](FILE *f) {
+        Plot_Begin_Graphic(f, 0, 1200, 1200, 0, 0.01, 0.01, 0, nullptr);
+        ConnDraw_Refresh_Pairs();
+        ConnDraw_Head_Stiffeners(&st.f, 0);
+        Plot_State.stream = nullptr;
+    }));
+    std::vector<conndraw_test::Dimension> dims;
+    for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec))
+        if (std::fabs(d.value - 12) < 0.05) dims.push_back(d);
+    const std::vector<std::pair<double, double>> at = anchors(rec, "12");
+    ASSERT_EQ(dims.size(), 2u);
+    ASSERT_EQ(at.size(), 2u);
+    // the far stiffener first: its label left of its line, the near one's right of its line
+    EXPECT_LT(at[0].first, std::min(dims[0].x1, dims[0].x2));
+    EXPECT_GT(at[1].first, std::max(dims[1].x1, dims[1].x2));
+}
+
 TEST(ConnDrawCornerParts, KindThreeStiffeners) {
     const struct {
         double L_st;
@@ -328,11 +377,17 @@ TEST(ConnDrawCornerParts, KindThreeStiffeners) {
         ASSERT_EQ(plates.size(), 2u);
         // without a stored length the plate spans the clear web
         const double L = row.L_st > 0 ? row.L_st : 300 - 2 * S.beam.t_o;
-        for (const plot_records::Polygon &p : plates) EXPECT_NEAR(p.height(), L, 1e-6);
+        for (const plot_records::Polygon &p : plates) {
+            EXPECT_NEAR(p.height(), L, 1e-6);
+            // the long edges Q1 Q2 and Q0 Q3 always, the far edge Q2 Q3 only with a stored length
+            ASSERT_EQ(p.x.size(), 4u);
+            const int edges = edge_drawn(rec, p, 1, 2) + edge_drawn(rec, p, 0, 3) + edge_drawn(rec, p, 2, 3);
+            EXPECT_EQ(edges, row.far_edges);
+        }
         // above the middle of the far flange (25 thick here: the HE-B's 19) and the near one
         EXPECT_NEAR(plates[0].x[0] + 6, 600 - 300 + 9.5, 1e-6);
         EXPECT_NEAR(plates[1].x[0] + 6, 600 - 9.5, 1e-6);
-        // the far thickness dimension on side code 2, the near one on -2: both 12
+        // the thickness dimensions of both stiffeners (their side codes: the test above)
         EXPECT_EQ(count(labels(rec), 12), 2);
         // four flange welds per stiffener
         EXPECT_EQ(rec.fills(2).size(), 8u);

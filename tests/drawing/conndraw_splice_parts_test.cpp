@@ -260,6 +260,52 @@ TEST(ConnDrawSpliceParts, SmallWebPackingDrawnNotDimensioned) {
     EXPECT_EQ(count(labels(rec), 0.05), 0);
 }
 
+// The vertical dimensions whose line stands at x, top to bottom, as (value, upper end).
+std::vector<std::pair<double, double>> chain_at(const Records &rec, double x) {
+    std::vector<std::pair<double, double>> out;
+    for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec))
+        if (d.vertical() && std::fabs(d.x1 - x) < 1e-6) out.emplace_back(d.value, std::max(d.y1, d.y2));
+    std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    return out;
+}
+
+TEST(ConnDrawSpliceParts, WebOnlyFlatBarSpliceHasItsDepthAndWebBoltChain) {
+    const struct {
+        const char *name;
+        bool flat, web_only, symmetric;
+    } rows[] = {
+        {"symmetric flat bars with web plates only", true, true, true},
+        {"I-sections", false, true, true},
+        {"with flange plates", true, false, true},
+        {"unequal halves", true, true, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Stage st;
+        st.f.W1 = 1300;
+        if (row.flat) st.g.right.beam = st.g.left.beam = flat_bar_section(300, 12);
+        if (row.web_only) st.g.plates_top.kind = st.g.plates_bottom.kind = 0;
+        if (!row.symmetric) st.g.plates_web.left.e_2 = 30;
+        ASSERT_EQ(ConnDraw_Symmetric_Splice(&st.g), row.symmetric);
+        const Records rec = sections(st);
+        // at W' + 2.4 h = 1300 + 240 the depth 300; 0.6 cm (60) left of it the web plate of 200
+        // centred on it: 50 below the top, bolts 40 + 2 x 60 and the closing 40
+        const std::vector<std::pair<double, double>> depth = chain_at(rec, 1540), bolts = chain_at(rec, 1480);
+        if (!(row.flat && row.web_only && row.symmetric)) {
+            EXPECT_TRUE(depth.empty());
+            EXPECT_TRUE(bolts.empty());
+            continue;
+        }
+        ASSERT_EQ(depth.size(), 1u);
+        EXPECT_NEAR(depth[0].first, 300, 0.05);
+        ASSERT_EQ(bolts.size(), 4u);
+        const double values[] = {40, 60, 60, 40};
+        for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(bolts[k].first, values[k], 0.05) << k;
+        // the bolt chain begins 50 below the depth's top
+        EXPECT_NEAR(depth[0].second - bolts[0].second, 50, 1e-6);
+    }
+}
+
 TEST(ConnDrawSpliceParts, LabelSwitchAndOwnStrengthsSuppressSizeLabels) {
     for (int variant : {0, 1, 2}) {
         SCOPED_TRACE(variant);
@@ -400,6 +446,36 @@ TEST(ConnDrawSpliceParts, EndPlateSpliceDetailThinFlangeWelds) {
     // not a frame corner of sub-kind 1: nothing
     w->geometry.sub_kind = 2;
     EXPECT_TRUE(splice_detail(w->geometry).all.empty());
+}
+
+TEST(ConnDrawSpliceParts, EndPlateSpliceDetailWithoutAList) {
+    test_support::Work_Record w;
+    end_plate_splice(w->geometry, 5);
+    for (double scale : {0.0, 10.0}) {
+        SCOPED_TRACE(scale);
+        // the current stream is an open block of scale 1: the elements in model millimetres
+        const Records rec = plot_records::draw(
+            [&](FILE *) { ConnDraw_End_Plate_Splice_Detail(16, 43, &w->geometry, 3.0, scale, 0, nullptr, nullptr); });
+        const std::vector<plot_records::Polygon> plates = rec.fills(16);
+        if (scale == 0.0) {
+            // no scale to draw at: nothing
+            EXPECT_TRUE(plates.empty());
+            EXPECT_EQ(plan_bolts(rec), 0);
+            continue;
+        }
+        // the plate 200 x 400, its four bolts, the seven seams and the section; no title, no chains
+        ASSERT_EQ(plates.size(), 1u);
+        EXPECT_EQ(plates[0].fill, 43);
+        EXPECT_NEAR(plates[0].width(), 200, 1e-6);
+        EXPECT_NEAR(plates[0].height(), 400, 1e-6);
+        EXPECT_EQ(plan_bolts(rec), 4);
+        int seams = 0;
+        for (const plot_records::Polygon &p : rec.fills(2)) seams += p.fill == 59;
+        EXPECT_EQ(seams, 7);
+        EXPECT_FALSE(rec.fills(5).empty());
+        EXPECT_FALSE(find(texts(rec), "Stirnblechstoß"));
+        EXPECT_TRUE(labels(rec).empty());
+    }
 }
 
 } // namespace
