@@ -27,6 +27,12 @@ void side_weld(double s, double x, double y, double r, double start, double swee
     Sketch_Fillet(x, y, r, start, sweep, 2, 1, 0);
 }
 
+// A weld mark of the right side's orientation, turned for the left side (0 and 1, 2 and 3 swap).
+void side_mark(double s, double x, double y, double a, int orientation, double h) {
+    if (s < 0) orientation = orientation == 0 ? 1 : orientation == 1 ? 0 : orientation == 2 ? 3 : 2;
+    Sketch_Weld_Mark_Open(x, y, a, orientation, h, -1, 1, 0);
+}
+
 void quad(const double *xs, const double *ys) {
     ConnDraw_Fill_Pair(4, 4, xs, ys);
     line_kind(2);
@@ -101,12 +107,12 @@ void ConnDraw_Beam_Splice(const ConnDraw_Frame *f, int i) {
         const double jx = qx + (depth_in - depth_out) * nx, jy = qy + (depth_in - depth_out) * ny;
         side_weld(s, ix, iy, std::sqrt(2.0) * a, start, kPi / 2);
         side_weld(s, jx, jy, std::sqrt(2.0) * a, start - kPi / 2, kPi / 2);
-        Sketch_Weld_Mark_Open(ox, oy, a, orientation, h, -1, 1, 0);
+        side_mark(s, ox, oy, a, orientation, h);
     };
     if (a_fo > 0.001 && a_fo <= b.t_o - 0.001) flange(a_fo, 0.0, b.t_o, -ab - kPi / 2, 1);
     if (a_fu > 0.001 && a_fu <= b.t_u - 0.001) flange(a_fu, b.h, b.h - b.t_u, kPi / 2 - ab, 2);
     if (a_w > 0.001 && a_w <= b.t_w - 0.001)
-        Sketch_Weld_Mark_Open(P0x + b.h / 2 * nx, P0y + b.h / 2 * ny, a_w, 3, h, -1, 1, 0);
+        side_mark(s, P0x + b.h / 2 * nx, P0y + b.h / 2 * ny, a_w, 3, h);
     Gfx_Select_Plot_Colour(0);
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 }

@@ -246,21 +246,46 @@ inline std::string mirrored_key(const plot_records::Record &r, double about, boo
     return key;
 }
 
+// Two keys alike but for points a rounding step apart (2e-3 cm).
+inline bool near_key(const std::string &a, const std::string &b) {
+    std::istringstream sa(a), sb(b);
+    std::string x, y;
+    while (true) {
+        const bool ga = static_cast<bool>(sa >> x), gb = static_cast<bool>(sb >> y);
+        if (ga != gb) return false;
+        if (!ga) return true;
+        if (x == y) continue;
+        double x1, y1, x2, y2;
+        char c1, c2;
+        std::istringstream px(x), py(y);
+        if (!(px >> x1 >> c1 >> y1) || !(py >> x2 >> c2 >> y2) || c1 != ',' || c2 != ',') return false;
+        if (std::fabs(x1 - x2) > 2e-3 || std::fabs(y1 - y2) > 2e-3) return false;
+    }
+}
+
 // The end of the group that opens at record i (" 30" to its " 31"), and whether it is a
-// dimension (its label after the records " 13" and " 8 6").
+// dimension (its label after the records " 13" and " 8 6", and no group inside it: the group the
+// whole drawing stands in holds dimensions too, and is not one).
 inline size_t group_end(const std::vector<plot_records::Record> &a, size_t i, bool *dimension) {
     int depth = 0;
+    bool label = false, nested = false;
     *dimension = false;
     for (size_t k = i; k < a.size(); ++k) {
-        if (a[k].code == 30) ++depth;
-        if (a[k].code == 31 && --depth == 0) return k;
+        if (a[k].code == 30 && ++depth > 1) nested = true;
+        if (a[k].code == 31 && --depth == 0) {
+            *dimension = label && !nested;
+            return k;
+        }
         if (a[k].code == 13 && k + 1 < a.size() && a[k + 1].code == 8 && a[k + 1].values == std::vector<double>{6})
-            *dimension = true;
+            label = true;
     }
+    *dimension = label && !nested;
     return a.size();
 }
 
-inline std::multiset<std::string> body_keys(const std::string &raw, double about, bool mirror) {
+// Texts in `own` stand by a rule of their own on each side: they are kept by their text alone.
+inline std::multiset<std::string> body_keys(const std::string &raw, double about, bool mirror,
+                                            const std::set<std::string> &own = {}) {
     const plot_records::Records rec = plot_records::parse(raw);
     std::multiset<std::string> keys;
     bool head = false;
@@ -290,7 +315,8 @@ inline std::multiset<std::string> body_keys(const std::string &raw, double about
         const plot_records::Record &r = rec.all[i];
         // an arc's closing piece of zero length stands where the arc began, which a mirror moves
         if (r.code == 1 && r.values.size() == 4 && r.values[0] == r.values[2] && r.values[1] == r.values[3]) continue;
-        if (head) keys.insert(mirrored_key(r, about, mirror));
+        if (head && own.count(r.text) && (r.code == 2 || is_text(r))) keys.insert(std::to_string(r.code) + " " + r.text);
+        else if (head) keys.insert(mirrored_key(r, about, mirror));
     }
     return keys;
 }
@@ -320,7 +346,8 @@ inline int laid_out(Anschluss_Record &r, int view, double h, ConnDraw_Extent *x)
 // The elevation of `right` (its right side alone, view 0) and of `left` (the same side as the left
 // side alone, view 1) are mirror images about the middle of their column axes, at the automatic
 // scale, which is the same for both.
-inline void expect_mirror_images(Anschluss_Record &right, Anschluss_Record &left, int mode) {
+inline void expect_mirror_images(Anschluss_Record &right, Anschluss_Record &left, int mode,
+                                 const std::set<std::string> &own = {}) {
     // the elevations: the section view is seen towards the column from either side
     const std::string a = plot_records::elevation(block(right, 0, 0.0, mode)),
                       b = plot_records::elevation(block(left, 1, 0.0, mode));
@@ -336,10 +363,21 @@ inline void expect_mirror_images(Anschluss_Record &right, Anschluss_Record &left
     const double z_c = c.z_s > 0 ? c.z_s : xr.h_c / 2;
     const double axis_right = (xr.side[0].x_f - (xr.h_c - z_c)) / h, axis_left = (xl.side[1].x_f + z_c) / h;
     // x - axis on the right is axis - x on the left
-    const std::multiset<std::string> ka = body_keys(a, axis_right + axis_left, true), kb = body_keys(b, 0, false);
+    const std::multiset<std::string> ka = body_keys(a, axis_right + axis_left, true, own),
+                                       kb = body_keys(b, 0, false, own);
     std::vector<std::string> only_right, only_left;
     std::set_difference(ka.begin(), ka.end(), kb.begin(), kb.end(), std::back_inserter(only_right));
     std::set_difference(kb.begin(), kb.end(), ka.begin(), ka.end(), std::back_inserter(only_left));
+    // a point on a rounding edge of the keys' thousandths may round either way on either side
+    for (auto a = only_right.begin(); a != only_right.end();) {
+        const auto b = std::find_if(only_left.begin(), only_left.end(), [&](const std::string &k) { return near_key(*a, k); });
+        if (b == only_left.end()) {
+            ++a;
+            continue;
+        }
+        only_left.erase(b);
+        a = only_right.erase(a);
+    }
     EXPECT_TRUE(only_right.empty() && only_left.empty())
         << "right only: " << testing::PrintToString(only_right) << "\nleft only: " << testing::PrintToString(only_left);
 }

@@ -93,6 +93,48 @@ TEST(ConnDrawWhole, GoldenPlotFileOfABoltedEndPlate) {
 }
 
 // The fixtures of the drawing tests, each drawn in every view it has, keep within their block.
+// The frame corner of sub-kind 1 with a welded beam that carries a bolted end-plate splice at the
+// end of its 400 long haunch: plates 20 x 200 x 400, two rows 200 apart, a 6 mm packing, welds of
+// 5 at the flanges and 4 at the web.
+void frame_corner_beam_splice(Anschluss_Record &r) {
+    Anschluss_Geometry &g = r.geometry;
+    bracket(g);
+    g.bracket_fill = 0;
+    g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 1;
+    Anschluss_Side &S = g.right;
+    S.connection_type = ANSCHLUSS_WELDED;
+    S.end_plate_overhang_top = S.end_plate_overhang_bottom = 0;
+    S.haunched = 1, S.haunch_angle = 20, S.haunch_length = 400, S.haunch_flange_thickness = 10;
+    S.beam_splice = 1;
+    S.beam_splice_plate.t = 20, S.beam_splice_plate.b = 200, S.beam_splice_plate.l = 400;
+    S.beam_splice_edge_side = 40, S.beam_splice_edge_top = 80, S.beam_splice_pitch = 200;
+    S.beam_splice_extra[0] = 5, S.beam_splice_extra[1] = 4, S.beam_splice_extra[2] = 5;
+    S.packing_present = 1, S.packing_plate.t = 6, S.packing_plate.l = 60;
+    S.weld_top.a = S.weld_bottom.a = 5, S.weld_web.a = 4;
+}
+
+// The frame joint of kind 3 sub-kind 2 (the beam over the column head) with its two beam
+// stiffeners, 12 thick with welds of 5 and 4, and without a stored length.
+void k3s2_stiffeners(Anschluss_Record &r) {
+    Anschluss_Geometry &g = r.geometry;
+    bracket(g);
+    g.bracket_fill = 0;
+    g.kind = ANSCHLUSS_KIND_HEAD, g.sub_kind = 2;
+    Anschluss_Side &S = g.right;
+    S.stiffeners = 1, S.stiffener_plate.t = 12, S.stiffener_plate.l = 0;
+    S.stiffener_weld_flange = 5, S.stiffener_weld_web = 4;
+}
+
+// The vertical frame corner with its head plate (the golden picture's joint).
+void head_plate_corner(Anschluss_Record &r) { conndraw_test::vertical_frame_corner(r); }
+
+// The same without the welds of the plate under the beam, whose marks the right side moves off
+// their corner and the left side does not.
+void head_plate_corner_unwelded_plate(Anschluss_Record &r) {
+    conndraw_test::vertical_frame_corner(r);
+    r.geometry.right.weld_top.a = r.geometry.right.weld_bottom.a = r.geometry.right.weld_web.a = 0;
+}
+
 TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
     struct Case {
         const char *what;
@@ -251,6 +293,14 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              r.geometry.right.column_end_distance = 60;
          },
          0},
+        {"frame corner with an end-plate splice in its beam", frame_corner_beam_splice, 0},
+        {"frame corner with an end-plate splice in an inclined beam",
+         [](Anschluss_Record &r) {
+             frame_corner_beam_splice(r);
+             r.geometry.right.inclined = 1, r.geometry.right.beam_angle = 10;
+         },
+         0},
+        {"beam stiffeners of the beam over the column head", k3s2_stiffeners, 0},
         {"vertical frame corner, stiffened and haunched, two sides",
          [](Anschluss_Record &r) {
              bracket(r.geometry);
@@ -361,7 +411,46 @@ TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
         left.geometry.sides = ANSCHLUSS_SIDES_LEFT;
         for (int mode : {1, 0}) {
             SCOPED_TRACE(mode);
-            conndraw_test::expect_mirror_images(right, left, mode);
+            // the second leg's caption stands beside its leader by a rule of its own on each side
+            conndraw_test::expect_mirror_images(right, left, mode, {"Schenkel 2"});
+        }
+    }
+}
+
+// The frame-corner elements drawn for the right side alone and for the left side alone are mirror
+// images, and drawing the record twice writes the same bytes. The beam over the column head is
+// not compared as a mirror: drawn from its right side it runs on beyond the column's far face, so
+// the two sides alone are measured at different scales. The head-plate corner is compared without
+// the welds of the plate under the beam (their marks stand by a rule of their own on each side).
+TEST(ConnDrawWhole, FrameCornerElementsMirroredAndDeterministic) {
+    const struct {
+        const char *what;
+        void (*make)(Anschluss_Record &);
+        bool mirror;
+    } cases[] = {
+        {"frame corner with an end-plate splice in its beam", frame_corner_beam_splice, true},
+        {"beam stiffeners of the beam over the column head", k3s2_stiffeners, false},
+        {"vertical frame corner with a head plate", head_plate_corner, false},
+        {"vertical frame corner with a head plate, the plate under the beam unwelded",
+         head_plate_corner_unwelded_plate, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record wr, wl;
+        Anschluss_Record &right = *wr.r, &left = *wl.r;
+        c.make(right);
+        c.make(left);
+        right.geometry.sides = ANSCHLUSS_SIDES_RIGHT;
+        left.geometry = right.geometry;
+        left.geometry.left = right.geometry.right;
+        left.geometry.sides = ANSCHLUSS_SIDES_LEFT;
+        for (int mode : {1, 0}) {
+            SCOPED_TRACE(mode);
+            if (c.mirror) conndraw_test::expect_mirror_images(right, left, mode);
+        }
+        for (double scale : {0.0, 20.0}) {
+            conndraw_test::expect_deterministic(right, 0, scale, 1);
+            conndraw_test::expect_deterministic(left, 1, scale, 1);
         }
     }
 }
