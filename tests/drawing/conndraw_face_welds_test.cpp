@@ -225,6 +225,194 @@ TEST(ConnDrawCutMarks, LettersBySidesAndKind) {
     }
 }
 
+// One cut as the elevation writes it (cm): its line from the first point to the second, the outer
+// ends of the strokes at its two ends where the arrowheads stand, and its letters.
+struct Cut {
+    double x1, y1, x2, y2;
+    double ax1, ay1, ax2, ay2;
+    std::vector<std::string> letters;
+    double length() const { return std::hypot(x2 - x1, y2 - y1) * kH; }
+};
+
+// The cuts of the plates' colour: each group of the cut's line width holds a stroke, the line and
+// a stroke; an arrowhead (a filled triangle) must stand at the outer end of each stroke.
+std::vector<Cut> cuts(const plot_records::Records &rec) {
+    std::vector<Cut> out;
+    const std::vector<plot_records::Record> &a = rec.all;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].code != 6 || a[i].values != std::vector<double>{0.025} || a[i].slot != 16) continue;
+        std::vector<std::vector<double>> lines;
+        std::vector<std::vector<double>> heads;
+        Cut c{};
+        for (++i; i < a.size() && a[i].code != 31; ++i) {
+            if (a[i].code == 1 && a[i].values.size() >= 4) lines.push_back(a[i].values);
+            if (a[i].code == 18 && a[i].values.size() == 7) heads.push_back(a[i].values);
+            if (a[i].code == 9 || a[i].code == 10) c.letters.push_back(a[i].text);
+        }
+        EXPECT_EQ(lines.size(), 3u);
+        if (lines.size() != 3) continue;
+        c.x1 = lines[1][0], c.y1 = lines[1][1], c.x2 = lines[1][2], c.y2 = lines[1][3];
+        c.ax1 = lines[0][0], c.ay1 = lines[0][1], c.ax2 = lines[2][2], c.ay2 = lines[2][3];
+        // the strokes join the line's ends
+        EXPECT_NEAR(lines[0][2], c.x1, 1e-6);
+        EXPECT_NEAR(lines[0][3], c.y1, 1e-6);
+        EXPECT_NEAR(lines[2][0], c.x2, 1e-6);
+        EXPECT_NEAR(lines[2][1], c.y2, 1e-6);
+        EXPECT_EQ(heads.size(), 2u);
+        if (heads.size() == 2) {
+            EXPECT_NEAR(heads[0][1], c.ax1, 1e-6);
+            EXPECT_NEAR(heads[0][2], c.ay1, 1e-6);
+            EXPECT_NEAR(heads[1][1], c.ax2, 1e-6);
+            EXPECT_NEAR(heads[1][2], c.ay2, 1e-6);
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+// Issue 76: a two-sided joint has "A" on the right and "B" on the left, each 1 cm beyond its end
+// plate, from 0.2 cm above the plate to 0.2 cm below it; the arrows of both sides point towards
+// the column.
+TEST(ConnDrawCutMarks, TwoSidedArrowsPointTheSameWayRelativeToTheColumn) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    bracket(r.geometry);
+    r.geometry.bracket_fill = 0;
+    r.geometry.sides = ANSCHLUSS_SIDES_BOTH;
+    const plot_records::Records rec = conndraw_test::draw(r, 2);
+    // the end plates (20 thick): the right side's beyond the column, the left side's before it
+    std::vector<plot_records::Polygon> plates;
+    for (const plot_records::Polygon &p : rec.fills(16))
+        if (p.fill == 43 && std::fabs(p.width() * kH - 20) < 1e-6 && std::fabs(p.height() * kH - 400) < 1e-6)
+            plates.push_back(p);
+    ASSERT_EQ(plates.size(), 2u);
+    using P = plot_records::Polygon;
+    const double right_face = std::max(P::hi(plates[0].x), P::hi(plates[1].x)),
+                 left_face = std::min(P::lo(plates[0].x), P::lo(plates[1].x));
+    const std::vector<Cut> c = cuts(rec);
+    ASSERT_EQ(c.size(), 2u);
+    // the right side first
+    EXPECT_EQ(c[0].letters, (std::vector<std::string>{"A", "A"}));
+    EXPECT_EQ(c[1].letters, (std::vector<std::string>{"B", "B"}));
+    // 1 cm (200 mm at 1:20) beyond the plate's outer face
+    EXPECT_NEAR(c[0].x1, right_face + 1, 1e-6);
+    EXPECT_NEAR(c[0].x2, right_face + 1, 1e-6);
+    EXPECT_NEAR(c[1].x1, left_face - 1, 1e-6);
+    EXPECT_NEAR(c[1].x2, left_face - 1, 1e-6);
+    // from 20 + 40 below the beam (300 deep) to 80 + 40 above it
+    for (const Cut &k : c) EXPECT_NEAR(k.length(), 60 + 300 + 120, 1e-3);
+    // the column lies left of the right side's cut and right of the left side's
+    EXPECT_LT(c[0].ax1, c[0].x1);
+    EXPECT_LT(c[0].ax2, c[0].x2);
+    EXPECT_GT(c[1].ax1, c[1].x1);
+    EXPECT_GT(c[1].ax2, c[1].x2);
+    // each stroke runs 0.4 cm square to the cut
+    for (const Cut &k : c) {
+        EXPECT_NEAR(std::fabs(k.ax1 - k.x1), 0.4, 1e-6);
+        EXPECT_NEAR(k.ay1, k.y1, 1e-6);
+        EXPECT_NEAR(std::fabs(k.ax2 - k.x2), 0.4, 1e-6);
+        EXPECT_NEAR(k.ay2, k.y2, 1e-6);
+    }
+}
+
+// The frame corner whose joint runs inclined across the column is cut parallel to the joint line,
+// 0.6 cm beyond the plate's beam-side face, along the whole plate: from o_b below the beam's lower
+// edge up H_j along the joint.
+TEST(ConnDrawCutMarks, InclinedFrameCornerCutsAlongItsJoint) {
+    const struct {
+        const char *what;
+        double plate_t, plate_l;  // joint plate, 0: none
+        double t_j, H_j;
+    } cases[] = {
+        {"end plates", 0, 0, 20, 400},
+        {"joint plate", 30, 420, 15, 420},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.bracket_fill = 0;
+        r.geometry.kind = ANSCHLUSS_KIND_FRAME, r.geometry.sub_kind = 3;
+        r.geometry.right.end_plate_inclination = 52.4;
+        r.geometry.intermediate_plate.t = c.plate_t, r.geometry.intermediate_plate.l = c.plate_l;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, 0, nullptr, &x), 0);
+        const std::vector<Cut> k = cuts(conndraw_test::draw(r));
+        ASSERT_EQ(k.size(), 1u);
+        EXPECT_EQ(k[0].letters, (std::vector<std::string>{"A", "A"}));
+        // e down the joint line, n across it towards the beam; o_b 20, 0.6 cm = 120 mm
+        const double cj = std::cos(52.4 * kDeg), dj = std::sin(52.4 * kDeg), off = c.t_j + 120;
+        const double x0 = x.side[0].x_f + off * dj, y0 = x.side[0].y_t + 300 - off * cj;
+        EXPECT_NEAR(k[0].x1 * kH, x0 + 20 * cj, 1e-3);
+        EXPECT_NEAR(k[0].y1 * kH, y0 + 20 * dj, 1e-3);
+        EXPECT_NEAR(k[0].x2 * kH, x0 - (c.H_j - 20) * cj, 1e-3);
+        EXPECT_NEAR(k[0].y2 * kH, y0 - (c.H_j - 20) * dj, 1e-3);
+        // the arrows point from the beam towards the joint
+        EXPECT_NEAR((k[0].ax1 - k[0].x1) * kH, -80 * dj, 1e-3);
+        EXPECT_NEAR((k[0].ay1 - k[0].y1) * kH, 80 * cj, 1e-3);
+    }
+    test_support::Work_Record wr, wl;
+    bracket(wr->geometry);
+    wr->geometry.bracket_fill = 0;
+    wr->geometry.kind = ANSCHLUSS_KIND_FRAME, wr->geometry.sub_kind = 3;
+    wr->geometry.right.end_plate_inclination = wr->geometry.left.end_plate_inclination = 52.4;
+    wl->geometry = wr->geometry;
+    wl->geometry.sides = ANSCHLUSS_SIDES_LEFT;
+    for (Anschluss_Record *r : {wr.r.get(), wl.r.get()}) {
+        const int view = r->geometry.sides == ANSCHLUSS_SIDES_LEFT ? 1 : 0;
+        conndraw_test::expect_inside_block(conndraw_test::block(*r, view, 20.0, -1));
+        conndraw_test::expect_deterministic(*r, view, 0.0, -1);
+    }
+    // the left side's cut is the right side's mirrored at the face, its arrows too
+    ConnDraw_Extent xr, xl;
+    ASSERT_EQ(ConnDraw_Measure(wr.r.get(), 0, nullptr, &xr), 0);
+    ASSERT_EQ(ConnDraw_Measure(wl.r.get(), 1, nullptr, &xl), 0);
+    const std::vector<Cut> kr = cuts(conndraw_test::draw(*wr.r, 0)), kl = cuts(conndraw_test::draw(*wl.r, 1));
+    ASSERT_EQ(kr.size(), 1u);
+    ASSERT_EQ(kl.size(), 1u);
+    const double fr = xr.side[0].x_f / kH, fl = xl.side[1].x_f / kH;
+    EXPECT_NEAR(kr[0].x1 - fr, fl - kl[0].x1, 1e-6);
+    EXPECT_NEAR(kr[0].x2 - fr, fl - kl[0].x2, 1e-6);
+    EXPECT_NEAR(kr[0].ax1 - fr, fl - kl[0].ax1, 1e-6);
+    EXPECT_NEAR(kr[0].ax2 - fr, fl - kl[0].ax2, 1e-6);
+    EXPECT_NEAR(kr[0].y1, kl[0].y1, 1e-6);
+    EXPECT_NEAR(kr[0].y2, kl[0].y2, 1e-6);
+    EXPECT_NEAR(kr[0].ay1, kl[0].ay1, 1e-6);
+}
+
+// The cut of the vertical frame corner runs 0.2 cm past the beam's lower edge and any rib, and
+// past the haunch of the lower edge a second time when the beam is haunched on both edges.
+TEST(ConnDrawCutMarks, VerticalCornerCutBelowItsHaunches) {
+    const double h_v = 400 * std::tan(10 * kDeg);
+    const struct {
+        const char *what;
+        int haunched, both;
+        double length;  // 0.2 cm (40 mm) above the beam to 40 below what the cut passes
+    } cases[] = {
+        {"no haunch", 0, 0, 40 + 300 + 40},
+        {"haunch on the lower edge", 1, 0, 40 + 300 + h_v + 40},
+        {"haunch on both edges", 1, 1, 40 + 300 + 2 * h_v + 40 + h_v},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        r.geometry.bracket_fill = 0;
+        r.geometry.kind = ANSCHLUSS_KIND_FRAME, r.geometry.sub_kind = 2;
+        Anschluss_Side &s = r.geometry.right;
+        s.haunched = c.haunched, s.haunch_both_flanges = c.both, s.haunch_angle = 10, s.haunch_length = 400;
+        s.haunch_flange_thickness = 10;
+        const std::vector<Cut> k = cuts(conndraw_test::draw(r));
+        ASSERT_EQ(k.size(), 2u);
+        EXPECT_EQ(k[0].letters, (std::vector<std::string>{"A", "A"}));
+        EXPECT_NEAR(k[0].length(), c.length, 1e-3);
+        EXPECT_EQ(k[1].letters, (std::vector<std::string>{"B", "B"}));
+        conndraw_test::expect_deterministic(r, 0, 0.0, -1);
+    }
+}
+
 } // namespace
 
 namespace {
