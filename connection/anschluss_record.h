@@ -58,6 +58,8 @@ struct Anschluss_Column {
     double stiffener_distance_top;   // d_sto
     double stiffener_distance_bottom;  // d_stu
     double column_derived_2[2];
+    int clear_web_stored;            // the stored clear web depth is dimensioned; not in the file (0 after clearing)
+    double clear_web;                // c_w, below 0.1 mm h - t_fo - t_fu; not in the file (0 after clearing)
 };
 
 // One side of the joint (right = side 0, left = side 1). The block up to `diagonal_type` and the

@@ -48,31 +48,62 @@ std::vector<double> part(const std::vector<Dimension> &dims, double y, bool colu
     return v;
 }
 
+// The HE-B 300's flanges (19) on the first row, with the clear web when the column stores it (the
+// depth between the flanges, 262, when no depth is stored), its depth one row lower; the face
+// chain right of the face.
 TEST(ConnDrawDimensions, ColumnRowsAndFaceChainOfAnEndPlateJoint) {
     struct Case {
         const char *what;
         bool haunch;
-        std::vector<double> face;
+        int stored;
+        double clear_web;
+        std::vector<double> column, face;
     };
     const Case cases[] = {
-        {"plain beam", false, {20}},
-        {"haunched beam", true, {20, 400}},
+        {"plain beam", false, 1, 0, {19, 19, 262}, {20}},
+        {"haunched beam", true, 1, 0, {19, 19, 262}, {20, 400}},
+        {"a stored clear web depth", false, 1, 250, {19, 19, 250}, {20}},
+        {"no clear web stored", false, 0, 250, {19, 19}, {20}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         test_support::Work_Record w;
         Anschluss_Record &r = *w.r;
         end_plate_beam(r);
+        r.geometry.column.clear_web_stored = c.stored, r.geometry.column.clear_web = c.clear_web;
         if (c.haunch) {
             Anschluss_Side &s = r.geometry.right;
             s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
         }
         const double R1 = extent_H(r) / kH + 0.6;
         const std::vector<Dimension> dims = conndraw_test::dimensions(draw(r));
-        // the HE-B 300: t_fo, the clear web, t_fu; its depth one row lower
-        EXPECT_EQ(part(dims, R1, true), (std::vector<double>{19, 19, 262}));
+        EXPECT_EQ(part(dims, R1, true), c.column);
         EXPECT_EQ(part(dims, R1 + 0.6, true), (std::vector<double>{300}));
         EXPECT_EQ(part(dims, R1, false), c.face);
+    }
+}
+
+// The clear web runs from the inner face of the column's flange at the side's face: 19 to 269 mm
+// beyond the face into the column, on the right side and on the left side alone.
+TEST(ConnDrawDimensions, StoredClearWebFromTheFlangeAtTheFace) {
+    for (int view : {0, 1}) {
+        SCOPED_TRACE(view);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        end_plate_beam(r);
+        r.geometry.sides = view == 0 ? ANSCHLUSS_SIDES_RIGHT : ANSCHLUSS_SIDES_LEFT;
+        r.geometry.column.clear_web_stored = 1, r.geometry.column.clear_web = 250;
+        ConnDraw_Extent x;
+        ASSERT_EQ(ConnDraw_Measure(&r, view, nullptr, &x), 0);
+        const double x_f = x.side[view].x_f, s = view == 0 ? 1 : -1, R1 = x.H / kH + 0.6;
+        int found = 0;
+        for (const Dimension &d : conndraw_test::dimensions(draw(r, view))) {
+            if (!d.horizontal() || std::fabs(d.y1 - R1) > 1e-3 || d.value != 250) continue;
+            ++found;
+            EXPECT_NEAR((d.x1 + d.x2) / 2 * kH, x_f - s * (19 + 125), 1e-3);
+            EXPECT_NEAR(std::fabs(d.x2 - d.x1) * kH, 250 + 2 * 20, 1e-3);  // 0.1 cm beyond each end
+        }
+        EXPECT_EQ(found, 1);
     }
 }
 
@@ -82,6 +113,7 @@ TEST(ConnDrawDimensions, BothSidesLeaveTheColumnToTheRightSide) {
     end_plate_beam(r);
     r.geometry.sides = ANSCHLUSS_SIDES_BOTH;
     r.geometry.top_edge_offset = 50;
+    r.geometry.column.clear_web_stored = 1;
     const double R1 = extent_H(r, 2) / kH + 0.6;
     const std::vector<Dimension> dims = conndraw_test::dimensions(draw(r, 2));
     // column rows once; the left side's end plate on the second row
