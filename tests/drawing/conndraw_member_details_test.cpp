@@ -20,6 +20,7 @@
 #include "conndraw_member_details.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "plot_stream.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
 #include "vexogrft_render.h"
@@ -204,6 +205,63 @@ TEST(ConnDrawDetails, EndPlateFrontView) {
     std::snprintf(margins, sizeof margins, "#SETMARGINS\n1 %g 0\n", static_cast<float>(wA));
     EXPECT_NE(raw.find(margins), std::string::npos) << raw;
     EXPECT_NEAR(result, 2 * wA, 1e-3);
+}
+
+// Row counts outside 1 .. 20: none draws no bolts, numbers or row chain (the plate and its length
+// still); 25 draws the 20 rows the record holds. The plate 200 x 1030 with e1 40 and pitches 50:
+// 19 pitches, then 1030 - 40 - 950 = 40 to the lower edge. The in-view mode of the section views
+// walks the same rows.
+TEST(ConnDrawDetails, RowCountsOutsideTheTable) {
+    for (int rows : {0, 25}) {
+        SCOPED_TRACE(rows);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        bracket(r.geometry);
+        Anschluss_Side &s = r.geometry.right;
+        s.rows = rows;
+        s.end_plate.l = 1030, s.edge_top = 40;
+        for (double &p : s.pitch) p = 50;
+        for (int &n : s.row_bolts) n = 2;
+        const std::string raw = test_support::written(
+            [&](FILE *f) { ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, 0.0, 0, f, CONNDRAW_DETAIL_A, 0); });
+        const std::vector<Block> b = blocks(raw);
+        ASSERT_EQ(b.size(), 1u);
+        const int n = rows == 0 ? 0 : 20;
+        std::vector<std::string> blue, red, black;
+        for (const plot_records::Record &t : b[0].rec.all) {
+            if (t.code != 9 && t.code != 10) continue;
+            if (t.slot == 6) blue.push_back(t.text);
+            if (t.slot == 4) red.push_back(t.text);
+            if (t.slot == 0 && !t.text.empty() && std::isdigit(static_cast<unsigned char>(t.text[0])))
+                black.push_back(t.text);
+        }
+        std::vector<std::string> want_blue, want_red;
+        for (int k = 1; k <= n; ++k) want_blue.push_back(std::to_string(k)), want_red.push_back(std::to_string(n + 1 - k));
+        want_blue.push_back("oben Zug"), want_red.push_back("unten Zug");
+        EXPECT_EQ(blue, want_blue);
+        EXPECT_EQ(red, want_red);
+        int hexagons = 0;
+        for (const plot_records::Polygon &p : b[0].rec.fills(10)) hexagons += p.x.size() == 6;
+        EXPECT_EQ(hexagons, 2 * n);
+        // across: 50, 100, 50 and 200; down: 40, the pitches, 40, and 1030
+        std::vector<std::string> want = {"50", "100", "50", "200"};
+        if (n > 0) {
+            want.push_back("40");
+            for (int k = 0; k < n - 1; ++k) want.push_back("50");
+            want.push_back("40");
+        }
+        want.push_back("1030");
+        EXPECT_EQ(black, want);
+        // the section view's end plate at 1:10 into the open stream: the same bolts
+        const std::string view = test_support::written([&](FILE *f) {
+            Plot_State.stream = f;
+            EXPECT_EQ(ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, 100.0, 0, nullptr, CONNDRAW_DETAIL_A, 0), 0.0);
+            Plot_State.stream = nullptr;
+        });
+        hexagons = 0;
+        for (const plot_records::Polygon &p : plot_records::parse(view).fills(10)) hexagons += p.x.size() == 6;
+        EXPECT_EQ(hexagons, 2 * n);
+    }
 }
 
 TEST(ConnDrawDetails, FourBoltsPerRow) {
@@ -487,6 +545,41 @@ TEST(ConnDrawDetails, VerticalFrameCorner) {
                     EXPECT_TRUE(rec.values[i + 1] >= std::min(k.y1, k.y2) - 1e-6 && rec.values[i + 1] <= std::max(k.y1, k.y2) + 1e-6)
                         << rec.line;
             }
+    }
+}
+
+// The inclined frame corner (sub-kind 3), welded with the intermediate plate: the detail pass
+// passes option 22 at every detail level, so B and D follow the face section (no A of a welded
+// side, no T): B under its own "Details" heading titled "Träger", D titled "Stütze". The record,
+// whose working section the section view cuts along the column, is the same afterwards.
+TEST(ConnDrawDetails, InclinedFrameCornerGetsOption22) {
+    for (int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded_bracket(r);
+        Anschluss_Geometry &g = r.geometry;
+        g.kind = ANSCHLUSS_KIND_FRAME, g.sub_kind = 3;
+        g.right.inclined = 1, g.right.beam_angle = 10;
+        g.intermediate_plate.t = 20, g.intermediate_plate.b = 300, g.intermediate_plate.l = 400;
+        const std::vector<unsigned char> before(reinterpret_cast<unsigned char *>(&g),
+                                                reinterpret_cast<unsigned char *>(&g) + sizeof g);
+        const std::string d = details_of(r, 0, 0.0, level);
+        EXPECT_EQ(std::memcmp(before.data(), &g, sizeof g), 0);
+        EXPECT_EQ(d, details_of(r, 0, 0.0, level));
+        const std::vector<Block> b = blocks(d);
+        ASSERT_EQ(b.size(), 3u) << d;
+        const auto titled = [](const Block &k, const std::string &title) {
+            for (const plot_records::Record &t : k.rec.all)
+                if ((t.code == 9 || t.code == 10) && t.text == title) return true;
+            return false;
+        };
+        EXPECT_TRUE(titled(b[1], "Träger"_cp));
+        EXPECT_TRUE(titled(b[2], "Stütze"_cp));
+        // B's heading stands between the face section's block and B's
+        const size_t face = d.find("#SHOWGRAFIC"), second = d.find("#SHOWGRAFIC", face + 1);
+        const size_t heading = d.find("Details\n", face);
+        EXPECT_LT(heading, second);
     }
 }
 
