@@ -27,9 +27,12 @@ enum {
 double ConnDraw_Member_Details(int fill_colour, int fill_code, const Anschluss_Geometry *g, double x0, double y0,
                                double scale, int side, FILE *list, int option, int plot_file);
 // The section at the face of a welded side with the column flange behind it, its seams and
-// dimensions, as a detail drawing under its heading in a row of its own (its y position stored in
-// slot 1; after it the margin back to 0 and the list continued below it). Returns the right edge in paper cm (width on paper + 2.0), 0 when nothing is drawn
-// (bolted sides, a splice with an intermediate plate, a drawing below 1 mm).
+// dimensions (for a vertical frame corner or a splice with a haunch, the haunch as a T of its own
+// below the beam, with its seams and a third column of dimensions for its depth), as a detail
+// drawing under its heading in a row of its own (its y position stored in slot 1; after it the
+// margin back to 0 and the list continued below it). Returns the right edge in paper cm (width on
+// paper + 2.0, + 2.6 with the haunch's column), 0 when nothing is drawn (bolted sides, a splice
+// with an intermediate plate, a drawing below 1 mm).
 double ConnDraw_Face_Section_Detail(int fill_colour, int fill_code, const Anschluss_Geometry *g, double scale, int side,
                                     FILE *list);
 // Ends a row of detail drawings: the left margin back to 0, the list continued below the lowest

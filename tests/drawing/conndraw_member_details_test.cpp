@@ -739,4 +739,89 @@ TEST(ConnDrawDetails, HaunchesOfTheTConnection) {
     }
 }
 
+// The haunch of a vertical frame corner or a splice below the beam in the face section detail, at
+// 1:1 (10 mm per cm): the welded HE 280 A beam (270 deep, flanges 280 x 13, web 8, welds 6, 6
+// and 4) over a haunch 200 long (not inclined: 200 deep at the face), flange 200 x 12 at 10
+// degrees, web 7, welded with 4. The band is 280 wide; the overhangs are 70 (b_c/4) for the
+// corner, 28 (0.1 b_c) for the splice. The T hangs from the beam's lower edge y_b, flange down,
+// to y_h = y_b + 200; the bottom-flange weld lies on its flange: outside 6 / cos 50 deg deep,
+// inside 6 / cos 40 deg above its inner face, from the seam's end (l = 200) to the web's root
+// (3.5 + 4 sqrt 2); the web weld runs along its web from y_b to the root; the welded haunch's
+// fillets stand at its web-to-flange corners. A bracket's face section holds its haunch already.
+TEST(ConnDrawDetails, FaceSectionWithTheHaunchBelow) {
+    const double s = 10.0, rad = 3.14159265358979323846 / 180, x_c = 140, rho = 4 * std::sqrt(2.0);
+    struct Case {
+        const char *what;
+        int kind, sub_kind;
+        bool t;     // the haunch drawn as a T of its own
+        double o;   // overhang of the band above and below
+        std::string heading;
+    };
+    const Case cases[] = {
+        {"vertical frame corner", ANSCHLUSS_KIND_FRAME, 2, true, 70, "Details ╬S(Schnitt B-B)"_cp},
+        {"splice", ANSCHLUSS_KIND_SPLICE, 1, true, 28, "Details ╬S(Schnitt A - A)"_cp},
+        {"bracket", ANSCHLUSS_KIND_BRACKET, 1, false, 70, "Details ╬S(Schnitt A - A)"_cp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Work_Record w;
+        Anschluss_Record &r = *w.r;
+        welded_bracket(r);
+        Anschluss_Geometry &g = r.geometry;
+        g.kind = c.kind, g.sub_kind = c.sub_kind;
+        g.intermediate_plate.t = 0;
+        Anschluss_Side &sd = g.right;
+        sd.haunched = 1, sd.haunch_angle = 10, sd.haunch_length = 200;
+        sd.haunch_flange_width = 200, sd.haunch_flange_thickness = 12, sd.haunch_web_thickness = 7;
+        sd.haunch_weld = 4, sd.haunch_rolled = 0;
+        double result = 0;
+        const std::string raw = test_support::written(
+            [&](FILE *f) { result = ConnDraw_Face_Section_Detail(5, 34, &g, s, 0, f); });
+        EXPECT_NE(raw.find(c.heading), std::string::npos);
+        const std::vector<Block> b = blocks(raw);
+        ASSERT_EQ(b.size(), 1u);
+        const double d = c.t ? 200 : 0, y_b = c.o + 270, y_h = y_b + d, H = y_h + c.o;
+        const double W = 280;
+        EXPECT_NEAR(b[0].y1, H / s + 1.6, 1e-6);
+        EXPECT_NEAR(b[0].x2, W / s + (c.t ? 2.2 : 1.6), 1e-6);
+        EXPECT_NEAR(result, W / s + (c.t ? 2.6 : 2.0), 1e-6);
+        // the sections in pair 1: the beam, and the haunch's T from y_b to y_h
+        std::vector<std::pair<double, double>> spans;
+        for (const plot_records::Polygon &p : b[0].rec.fills(5))
+            if (p.x.size() > 4) spans.emplace_back(p.min_y() * s, p.max_y() * s);
+        std::sort(spans.begin(), spans.end());
+        ASSERT_EQ(spans.size(), c.t ? 2u : 1u) << testing::PrintToString(spans);
+        EXPECT_NEAR(spans[0].first, c.o, 1e-3);
+        EXPECT_NEAR(spans[0].second, y_b, 1e-3);
+        // the chains: below 40, 200, 40 against the band of 280 (the bracket: its flange of 280);
+        // right the beam's 13, 244, 13 and 270, then the haunch's 200 and the overhang below it
+        std::vector<std::string> labels;
+        for (const plot_records::Record &t : b[0].rec.all)
+            if ((t.code == 9 || t.code == 10) && !t.text.empty() && std::isdigit(static_cast<unsigned char>(t.text[0])))
+                labels.push_back(t.text);
+        const std::string o = std::to_string(static_cast<int>(c.o));
+        const std::vector<std::string> want =
+            c.t ? std::vector<std::string>{"40", "200", "40", "280", "13", "244", "13", "270", "200", o}
+                : std::vector<std::string>{"280", "280", "13", "244", "13", "270", o};
+        EXPECT_EQ(labels, want);
+        if (!c.t) continue;
+        EXPECT_NEAR(std::max(b[0].y1, b[0].y2) * s, H + 16, 1e-3);
+        const std::vector<Rect> seams = seams_of(b[0], s);
+        const double D = 6 / std::cos(50 * rad), Di = 6 / std::cos(40 * rad), y_i = y_h - 12;
+        EXPECT_TRUE(has_seam(seams, {40, y_h, 240, y_h + D}));
+        EXPECT_TRUE(has_seam(seams, {40, y_i - Di, x_c - 3.5 - rho, y_i}));
+        EXPECT_TRUE(has_seam(seams, {x_c + 3.5 + rho, y_i - Di, 240, y_i}));
+        const double ww = 4 * std::sqrt(2.0);
+        EXPECT_TRUE(has_seam(seams, {x_c - 3.5 - ww, y_b, x_c - 3.5, y_i - rho}));
+        EXPECT_TRUE(has_seam(seams, {x_c + 3.5, y_b, x_c + 3.5 + ww, y_i - rho}));
+        // none at the beam's bottom flange: its weld is the haunch's
+        for (const Rect &q : seams) EXPECT_FALSE(std::fabs(q.y1 - y_b) < 1e-3 && q.x2 - q.x1 > 20) << q.x1;
+        int fillets = 0;
+        for (const plot_records::Polygon &p : b[0].rec.fills(2))
+            if (p.x.size() == 3 && std::fabs(p.width() * s - rho) < 1e-3)
+                for (double x : {x_c - 3.5, x_c + 3.5}) fillets += std::fabs(p.x[0] * s - x) < 1e-3 && std::fabs(p.y[0] * s - y_i) < 1e-3;
+        EXPECT_EQ(fillets, 2);
+    }
+}
+
 } // namespace
