@@ -58,7 +58,7 @@ struct Anschluss_Column {
     double stiffener_distance_top;   // d_sto
     double stiffener_distance_bottom;  // d_stu
     double column_derived_2[2];
-    int clear_web_stored;            // the stored clear web depth is dimensioned; not in the file (0 after clearing)
+    int clear_web_hidden;            // 1: the column row leaves out the clear web; not in the file (0 after clearing)
     double clear_web;                // c_w, below 0.1 mm h - t_fo - t_fu; not in the file (0 after clearing)
 };
 

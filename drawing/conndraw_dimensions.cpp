@@ -44,15 +44,16 @@ bool welded_special(const Anschluss_Geometry &g, const Anschluss_Side &sd) {
 }
 
 // The column's flanges on the first row, then the distance to its axis for the frame corners and
-// column heads, or else the clear web when the column stores it; its depth on the second row. The
+// column heads, or else the clear web unless the column hides it; its depth on the second row. The
 // flange o faces the left side, the flange u the right side. A stored clear web below 0.1 mm is
-// the depth between the flanges.
+// the depth between the flanges. No input hides the clear web, so every drawing shows it, as a
+// one-sided joint with its column always has.
 void column_rows(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double R1) {
     const Anschluss_Geometry &g = f.record->geometry;
     const Profile_Record &c = g.column.section;
     const double x_f = v.e->x_f, h_c = v.h_c, t_1 = c.t_o, t_2 = c.t_u;
     const double c_w = g.column.clear_web >= 0.1 ? g.column.clear_web : h_c - t_1 - t_2;
-    const bool axis = frame_corner_column(g), clear_web = g.column.clear_web_stored && c_w >= 0.1;
+    const bool axis = frame_corner_column(g), clear_web = !g.column.clear_web_hidden && c_w >= 0.1;
     if (v.i == 0) {
         dim(x_f - h_c + t_1, R1, x_f - h_c, R1, 2);
         dim(x_f, R1, x_f - t_2, R1, -2);

@@ -48,29 +48,29 @@ std::vector<double> part(const std::vector<Dimension> &dims, double y, bool colu
     return v;
 }
 
-// The HE-B 300's flanges (19) on the first row, with the clear web when the column stores it (the
+// The HE-B 300's flanges (19) on the first row, with the clear web unless the column hides it (the
 // depth between the flanges, 262, when no depth is stored), its depth one row lower; the face
 // chain right of the face.
 TEST(ConnDrawDimensions, ColumnRowsAndFaceChainOfAnEndPlateJoint) {
     struct Case {
         const char *what;
         bool haunch;
-        int stored;
+        int hidden;
         double clear_web;
         std::vector<double> column, face;
     };
     const Case cases[] = {
-        {"plain beam", false, 1, 0, {19, 19, 262}, {20}},
-        {"haunched beam", true, 1, 0, {19, 19, 262}, {20, 400}},
-        {"a stored clear web depth", false, 1, 250, {19, 19, 250}, {20}},
-        {"no clear web stored", false, 0, 250, {19, 19}, {20}},
+        {"plain beam", false, 0, 0, {19, 19, 262}, {20}},
+        {"haunched beam", true, 0, 0, {19, 19, 262}, {20, 400}},
+        {"a stored clear web depth", false, 0, 250, {19, 19, 250}, {20}},
+        {"the clear web hidden", false, 1, 250, {19, 19}, {20}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         test_support::Work_Record w;
         Anschluss_Record &r = *w.r;
         end_plate_beam(r);
-        r.geometry.column.clear_web_stored = c.stored, r.geometry.column.clear_web = c.clear_web;
+        r.geometry.column.clear_web_hidden = c.hidden, r.geometry.column.clear_web = c.clear_web;
         if (c.haunch) {
             Anschluss_Side &s = r.geometry.right;
             s.haunched = 1, s.haunch_angle = 20, s.haunch_length = 400, s.haunch_flange_thickness = 10;
@@ -92,7 +92,7 @@ TEST(ConnDrawDimensions, StoredClearWebFromTheFlangeAtTheFace) {
         Anschluss_Record &r = *w.r;
         end_plate_beam(r);
         r.geometry.sides = view == 0 ? ANSCHLUSS_SIDES_RIGHT : ANSCHLUSS_SIDES_LEFT;
-        r.geometry.column.clear_web_stored = 1, r.geometry.column.clear_web = 250;
+        r.geometry.column.clear_web = 250;
         ConnDraw_Extent x;
         ASSERT_EQ(ConnDraw_Measure(&r, view, nullptr, &x), 0);
         const double x_f = x.side[view].x_f, s = view == 0 ? 1 : -1, R1 = x.H / kH + 0.6;
@@ -113,7 +113,6 @@ TEST(ConnDrawDimensions, BothSidesLeaveTheColumnToTheRightSide) {
     end_plate_beam(r);
     r.geometry.sides = ANSCHLUSS_SIDES_BOTH;
     r.geometry.top_edge_offset = 50;
-    r.geometry.column.clear_web_stored = 1;
     const double R1 = extent_H(r, 2) / kH + 0.6;
     const std::vector<Dimension> dims = conndraw_test::dimensions(draw(r, 2));
     // column rows once; the left side's end plate on the second row
