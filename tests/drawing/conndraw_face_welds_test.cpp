@@ -270,7 +270,7 @@ std::vector<Cut> cuts(const plot_records::Records &rec) {
     return out;
 }
 
-// Issue 76: a two-sided joint has "A" on the right and "B" on the left, each 1 cm beyond its end
+// A two-sided joint has "A" on the right and "B" on the left, each 1 cm beyond its end
 // plate, from 0.2 cm above the plate to 0.2 cm below it; the arrows of both sides point towards
 // the column.
 TEST(ConnDrawCutMarks, TwoSidedArrowsPointTheSameWayRelativeToTheColumn) {
