@@ -110,6 +110,14 @@ struct Layouter {
     Slot slots[10];
     double lowest = kTop;
     double floor_y = kTop;  // bottom of the last table or graphic: moves up stop there
+    double block_top = kTop;  // top of the last table or graphic on the page
+    // What the page holds so far (ink extents of text lines, tables and graphic blocks): a
+    // block set after a move up or a restored position stands beside them where it leaves
+    // them free, else below them.
+    struct Area {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Area> taken;
     bool may_break = false;
     int open_level = 0;
     bool any_bookmark = false;
@@ -126,6 +134,25 @@ struct Layouter {
         y = kTop;
         lowest = kTop;
         floor_y = kTop;
+        block_top = kTop;
+        taken.clear();
+    }
+    void take(double x1, double y1, double x2, double y2) {
+        if (x2 > x1 + 1e-9 && y2 > y1 + 1e-9) taken.push_back(Area{x1, y1, x2, y2});
+    }
+    // The highest position from `top` down where the band x1..x2 of height h meets nothing
+    // already on the page.
+    double clear_of(double x1, double x2, double top, double h) const {
+        if (x2 <= x1 + 1e-9) return top;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Area &a : taken)
+                if (a.x1 < x2 - 1e-6 && x1 < a.x2 - 1e-6 && a.y1 < top + h - 1e-6 && top < a.y2 - 1e-6) {
+                    top = a.y2;
+                    moved = true;
+                }
+        }
+        return top;
     }
     bool fresh() const { return y <= kTop + 1e-9; }
     void ensure() {
@@ -154,7 +181,7 @@ struct Layouter {
     double left() const { return OLI_MARGIN_LEFT + ml; }
     double avail() const { return std::max(2.0, OLI_LINE_WIDTH - ml - mr); }
 
-    void draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style);
+    void draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style, bool boxes = false);
     double line_height(const VisualLine &vl, double lh) const { return vl.object_only ? lh * 0.5 : lh; }
 
     void paragraph(const OliParagraph &p, const OliItem *next);
@@ -167,7 +194,7 @@ struct Layouter {
     void run();
 };
 
-void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style) {
+void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style, bool boxes) {
     double pitch = pitch_of(style), em = em_of(style);
     double h = line_height(vl, lh);
     for (const OliObject &o : vl.objects) {
@@ -194,6 +221,22 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
             emit(op);
         }
     }
+    // Title-box text of a table row stands in one frame per stretch, whatever sub- and
+    // superscripts it holds; in running text the mark sets nothing apart (formula lines).
+    for (std::size_t k = 0; boxes && k < vl.cells.size();) {
+        if (!(vl.cells[k].attr & OLI_RUN_TITLEBOX)) { ++k; continue; }
+        std::size_t e = k;
+        while (e < vl.cells.size() && (vl.cells[e].attr & OLI_RUN_TITLEBOX)) ++e;
+        OliOp box;
+        box.kind = OliOpKind::Rect;
+        box.x = x0 + vl.cells[k].x - pitch * 0.5;
+        box.x2 = x0 + vl.cells[e - 1].x + pitch * 1.5;
+        box.y = top; box.y2 = top + lh;
+        box.framed = true;
+        box.width = 0.02;
+        emit(box);
+        k = e;
+    }
     double base = top + lh * 0.74;
     std::size_t i = 0;
     while (i < vl.cells.size()) {
@@ -215,15 +258,6 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
             op.text += vl.cells[j].ch;
             xe += pitch;
             ++j;
-        }
-        if (c0.attr & OLI_RUN_TITLEBOX) {
-            OliOp box;
-            box.kind = OliOpKind::Rect;
-            box.x = op.x - pitch * 0.5; box.x2 = x0 + xe + pitch * 0.5;
-            box.y = top; box.y2 = top + lh;
-            box.framed = true;
-            box.width = 0.02;
-            emit(box);
         }
         emit(op);
         i = j;
@@ -271,10 +305,18 @@ void Layouter::paragraph(const OliParagraph &p, const OliItem *next) {
     for (const OliLine &l : p.lines) {
         for (const VisualLine &vl : wrap_line(l, pitch_of(style), width, p.fmt.tabs)) {
             double h = line_height(vl, lh);
+            double xa = x0, xb = x0;
+            if (!vl.cells.empty()) {
+                xa = x0 + vl.cells.front().x;
+                xb = x0 + vl.cells.back().x + pitch_of(style);
+                ensure();
+                y = clear_of(xa, xb, y, h);
+            }
             need(h);
             if (full) return;
             placed(y + h);
             draw_line(vl, x0, y, lh, width, style);
+            take(xa, y, xb, y + h);
             y += h;
             lowest = std::max(lowest, y);
         }
@@ -323,17 +365,6 @@ void Layouter::table(const OliTable &t) {
     for (auto &u : units) rows_h += u.h;
     double first = cap_h + head_h + (units.empty() ? 0 : units.front().h);
     double total = cap_h + head_h + rows_h;
-    if (total <= kBodyH && !may_break) need(total);
-    else need(first);
-    if (full) return;
-    for (auto &c : caps) {
-        double h = line_h_of(c.second);
-        need(h);
-        placed(y + h);
-        draw_line(c.first, x0, y, h, width, c.second);
-        y += h;
-    }
-    double seg_top = y;
     // A boundary is a position in characters from the start of a row as shown (character k
     // covers k to k + 1); the last one is the table's right edge. Without boundaries the
     // table ends half a character after its longest line.
@@ -347,6 +378,24 @@ void Layouter::table(const OliTable &t) {
         table_w = (static_cast<double>(chars) + 0.5) * pitch;
     }
     table_w = std::max(table_w, pitch);
+    // The table with its captions stands beside what the page holds only where it leaves it free.
+    double ink_w = table_w;
+    for (auto &c : caps)
+        if (!c.first.cells.empty()) ink_w = std::max(ink_w, c.first.cells.back().x + pitch_of(c.second));
+    ensure();
+    y = clear_of(x0, x0 + ink_w, y, std::min(total, kBodyH));
+    if (total <= kBodyH && !may_break) need(total);
+    else need(first);
+    if (full) return;
+    for (auto &c : caps) {
+        double h = line_h_of(c.second);
+        need(h);
+        placed(y + h);
+        draw_line(c.first, x0, y, h, width, c.second);
+        if (!c.first.cells.empty()) take(x0, y, x0 + c.first.cells.back().x + pitch_of(c.second), y + h);
+        y += h;
+    }
+    double seg_top = y;
     // rules inside a table with columns end at its right edge
     const double rule_w = t.columns >= 1 ? table_w : width;
     auto rule = [&](double yy) {
@@ -374,7 +423,8 @@ void Layouter::table(const OliTable &t) {
         for (const VisualLine &h : header) {
             double hh = line_height(h, lh);
             placed(y + hh);
-            draw_line(h, x0, y, lh, rule_w, style);
+            take(x0, y, x0 + ink_w, y + hh);
+            draw_line(h, x0, y, lh, rule_w, style, true);
             y += hh;
         }
         if (ruled && !header.empty()) rule(y);
@@ -389,14 +439,16 @@ void Layouter::table(const OliTable &t) {
             put_header();
         }
         placed(y + u.h);
+        take(x0, y, x0 + ink_w, y + u.h);
         for (const VisualLine &vl : u.lines) {
-            draw_line(vl, x0, y, lh, rule_w, style);
+            draw_line(vl, x0, y, lh, rule_w, style, true);
             y += line_height(vl, lh);
         }
     }
     columns(seg_top, y);
     if (ruled) rule(y);
     // The writers step back up after a table (-0.4, -0.8 after a caption table): room for it.
+    block_top = seg_top;
     y = std::min(kBottom, y + kBlockGap);
     floor_y = y - kBlockGap;
     lowest = std::max(lowest, y);
@@ -441,8 +493,11 @@ void Layouter::graphic(const OliGraphic &g) {
     if (w > avail()) s = avail() / w;
     double caps_h = 0.38 * static_cast<double>(g.above.size() + g.below.size());
     if (h * s + caps_h > kBodyH) s = std::max(0.01, (kBodyH - caps_h) / std::max(h, 1e-6));
+    ensure();
+    y = clear_of(left(), left() + w * s, y, h * s + caps_h);
     need(h * s + caps_h);
     if (full) return;
+    const double block_y = y;
     placed(y + h * s + caps_h);
     const double x0 = left();
     out.blocks.push_back(OliBlockPlace{item, page(), x0, y, w * s, h * s + caps_h});
@@ -588,6 +643,8 @@ void Layouter::graphic(const OliGraphic &g) {
         draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
         y += 0.38;
     }
+    take(x0, block_y, x0 + w * s, y);
+    block_top = block_y;
     floor_y = y;
     y = std::min(kBottom, y + kBlockGap);
     lowest = std::max(lowest, y);
@@ -631,6 +688,8 @@ void Layouter::command(const OliCommand &c) {
         if (s >= 0 && s < 10) {
             slots[s] = Slot{true, page(), y};
             lowest = y;
+            // what follows may be set beside the last block: moves up may reach its top
+            floor_y = std::min(floor_y, block_top);
         }
     } else if (n == "RESTOREYPOS") {
         int s = as_int(v(0));
