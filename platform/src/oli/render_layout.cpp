@@ -44,6 +44,23 @@ struct VisualLine {
 
 std::size_t utf8_len(unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1; }
 
+// True when the blank at `at` stands between a number and its unit ("270.0 mm", "5 %"): no
+// line break there.
+bool joins_unit(const std::vector<Cell> &cells, std::size_t at) {
+    if (at == 0 || at + 1 >= cells.size()) return false;
+    const std::string &before = cells[at - 1].ch;
+    if (before.size() != 1 || before[0] < '0' || before[0] > '9') return false;
+    std::string word;
+    for (std::size_t k = at + 1; k < cells.size() && cells[k].ch != " "; ++k) word += cells[k].ch;
+    while (!word.empty() && std::string(",;:.)]").find(word.back()) != std::string::npos) word.pop_back();
+    static const char *const units[] = {"mm", "cm", "m", "mm²", "cm²", "m²", "mm³", "cm³", "mm⁴", "cm⁴", "mm^4",
+                                        "kN", "N", "MN", "kNm", "Nmm", "kNcm", "MNm", "N/mm²", "kN/cm²", "kN/m",
+                                        "kN/m²", "kN/mm", "kNm/rad", "MPa", "%", "°", "‰", "t", "kg", "kg/m", "s"};
+    for (const char *u : units)
+        if (word == u) return true;
+    return false;
+}
+
 // Places a line's characters at the pitch, with tabs, and wraps it at blanks into lines of
 // at most `width` cm.
 std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs) {
@@ -65,10 +82,11 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
             i += n;
             if (x + pitch > width + 1e-6 && ch != " " && out.size() < 10000) {
                 VisualLine &cur = out.back();
-                // break after the last blank of the line, else here
+                // break after the last blank of the line that does not join a number to its
+                // unit, else here
                 std::size_t cut = cur.cells.size();
                 for (std::size_t k = cur.cells.size(); k > 0; --k)
-                    if (cur.cells[k - 1].ch == " ") { cut = k; break; }
+                    if (cur.cells[k - 1].ch == " " && !joins_unit(cur.cells, k - 1)) { cut = k; break; }
                 if (cut == cur.cells.size() || cut == 0) cut = cur.cells.size();
                 VisualLine next;
                 double shift = cut < cur.cells.size() ? cur.cells[cut].x : x;
