@@ -501,7 +501,7 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             // The values keep the signs of EC 3 (the section check turns them into those of the
             // structural analysis): the heading names them.
             if (heads)
-                OList_Printf(t.list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r ╬S(EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)╬r\n"_cp,
+                OList_Printf(t.list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r (EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)\n"_cp,
                              Rec_Line_Prefix);
             t.indent(in);
             const char *own_side = side == 0 ? " (rechts)" : " (links)";
