@@ -225,7 +225,7 @@ struct Flange_Route {
                     if (c.level == 1) OList_Printf(l, "%sF╬\\Rd╬r = %.1lf kN\n"_cp, pre, F * 0.001);
                     space(l);
                     OList_Printf(l, "%s╬HTragfähigkeit╬r "_cp, pre);
-                    OList_Printf(l, "(endgültig) ");
+                    OList_Printf(l, "(endgültig) "_cp);
                     OList_Printf(l, "\n%s", pre);
                 } else {
                     OList_Printf(l, "%s╬HTragfähigkeit╬r "_cp, pre);
