@@ -192,8 +192,11 @@ double Joint_Draw_Component_Sketch_Margins(int n, const void *record, FILE *list
     r->extent(record, &w1, &w2, &h1, &h2);
     if (turned) {
         std::swap(w2, h2);
-        // room below the plate end for the bearing forces and their names
-        bottom_margin = std::fmax(bottom_margin, 1.6);
+        // room below the plate end for the bearing forces and their names: the frame's first
+        // margin lies on the side of the larger y, which runs down the sheet here
+        top_margin = std::fmax(top_margin, 1.8);
+        // and on the side of the smaller y, the chain across the bolts
+        bottom_margin = std::fmax(bottom_margin, 0.8);
     }
     if (view == 1)
         w2 = h2 = 0;

@@ -222,17 +222,18 @@ void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, do
             for (int j = 1; j < g.n2; ++j)
                 Joint_Sketch_Dimension(x0 + g.e2 + j * g.p2, y_d, x0 + g.e2 + (j - 1) * g.p2, y_d, 0);
         if (r->e2 > 0.1) Joint_Sketch_Dimension(x_n, y_d, x_last, y_d, -2);
-        // the bearing forces below the first row, towards the bolts
+        // the bearing forces below the first row, pointing at the bolts, their names below them
+        // (the sheet's y runs down: the arrow's length is given the other way)
         Joint_Sketch_Force_Style();
         const double L = std::fmax(0.8 * r->e1, 0.6 * S);
         const long long total = static_cast<long long>(r->n_s1) * r->n_s2;
         for (int j = 0; j < r->n_s2; ++j) {
             const double x = x0 + g.e2 + j * g.p2;
-            Plot_Force_Arrow_Y(x, y_1 + L, L, "%s", "");
+            Plot_Force_Arrow_Y(x, y_1 + L, -L, "%s", "");
             if (total >= 2)
-                Plot_Force_Arrow_Y(x, y_1 + 2.4 * L, 0, "Fb/%lld", total);
+                Plot_Force_Arrow_Y(x, y_1 + 2 * L + 0.15 * S, 0, "Fb/%lld", total);
             else
-                Plot_Force_Arrow_Y(x, y_1 + 2.4 * L, 0, "%s", "Fb");
+                Plot_Force_Arrow_Y(x, y_1 + 2 * L + 0.15 * S, 0, "%s", "Fb");
         }
         Gfx_Select_Plot_Colour(0);
         return;

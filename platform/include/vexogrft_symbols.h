@@ -21,5 +21,8 @@ std::string OliRender_Symbol_Name(std::string_view file);
 // empty.
 bool OliRender_Draw_Symbol(std::string_view file, double x, double y, double w, double h, std::vector<OliOp> &ops);
 
+// Whether the program draws the picture named by FILE.
+bool OliRender_Is_Symbol(std::string_view file);
+
 // Every name the program draws, in a fixed order.
 std::vector<std::string> OliRender_Symbol_Names();

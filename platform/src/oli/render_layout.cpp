@@ -621,7 +621,12 @@ void Layouter::graphic(const OliGraphic &g) {
     double caps_h = 0.38 * static_cast<double>(g.above.size() + g.below.size());
     if (h * s + caps_h > kBodyH) s = std::max(0.01, (kBodyH - caps_h) / std::max(h, 1e-6));
     ensure();
-    y = clear_of(left(), left() + w * s, y, h * s + caps_h, true);
+    // A block that only places symbol pictures of ours (the picture beside a table) keeps off
+    // the drawings before it too: each belongs to its own table.
+    const bool symbols = !g.records.empty() && std::all_of(g.records.begin(), g.records.end(), [](const OliPlotRecord &r) {
+        return r.code == 27 && OliRender_Is_Symbol(r.text);
+    });
+    y = clear_of(left(), left() + w * s, y, h * s + caps_h, !symbols);
     need(h * s + caps_h);
     if (full) return;
     const double block_y = y;

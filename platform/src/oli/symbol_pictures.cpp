@@ -448,6 +448,8 @@ bool OliRender_Draw_Symbol(std::string_view file, double x, double y, double w, 
     return true;
 }
 
+bool OliRender_Is_Symbol(std::string_view file) { return pictures().count(OliRender_Symbol_Name(file)) > 0; }
+
 std::vector<std::string> OliRender_Symbol_Names() {
     std::vector<std::string> names;
     for (const auto &[name, picture] : pictures()) names.push_back(name);
