@@ -193,3 +193,57 @@ TEST(WindowInput, MissingToolIsReportedInAMessageBox) {
     EXPECT_EQ(run.finish(10), 0);
 #endif
 }
+
+namespace {
+// Runs the program on dir/K001 with a display that cannot be opened.
+[[noreturn]] void run_without_display(const std::string &dir) {
+    setenv("DISPLAY", ":9999", 1);
+    setenv("PLAT_MODE", "fltk", 1);
+    setenv("EXEC", dir.c_str(), 1);
+    std::string id = dir + "/K001", a0 = "bracket", a2 = "0", a3 = "1", a4 = "12";
+    char *argv[] = {a0.data(), id.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    std::exit(Main_Run(5, argv) + 10);
+}
+} // namespace
+
+// A start whose display cannot be opened says so on standard error and ends at once with the
+// status of a run that saved nothing, leaving the component's files as they were.
+TEST(WindowInput, StartWithoutADisplayEndsSayingSo) {
+    std::string dir = fresh_dir("input_nodisplay");
+    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
+    write_file(dir + "/K001_01.TXT", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.TXT"));
+    EXPECT_EXIT(run_without_display(dir), testing::ExitedWithCode(0), "Programmfenster kann nicht ge.*ffnet werden");
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.INP", "K001_01.TXT"}));
+    fs::remove_all(dir);
+}
+
+// The load page's picture beside the table draws its lines: the column's outline (a long
+// vertical run of dark pixels at its left edge) and the loads as red arrows, not only labels.
+TEST(WindowInput, LoadPagePictureDrawsItsLines) {
+#ifndef HAVE_XLIB
+    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    Window_Run run;
+    std::string skip;
+    if (!run.start("input_loads", skip)) GTEST_SKIP() << skip;
+    ASSERT_NE(run.w, 0u) << "the program opened no window";
+    std::vector<unsigned> px = run.click_and_shot(tab_x(5), 30, "tab5");
+    // the picture's frame on the screen: (570, 260) - (940, 630) of the page, the page at (9, 55)
+    const int fx1 = 9 + 570, fy1 = 55 + 260, fx2 = 9 + 940, fy2 = 55 + 630;
+    int red = 0, longest = 0;
+    for (int x = fx1; x < fx2; ++x) {
+        int run_len = 0;
+        for (int y = fy1; y < fy2; ++y) {
+            unsigned p = px[std::size_t(y) * kScreenW + x];
+            int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            red += r > 180 && g < 90 && b < 90;
+            run_len = r < 90 && g < 90 && b < 90 ? run_len + 1 : 0;
+            longest = std::max(longest, run_len);
+        }
+    }
+    EXPECT_GT(longest, 150) << run.shots.back() << ": no line of the column";
+    EXPECT_GT(red, 40) << run.shots.back() << ": no load arrows";
+    run.quit_without_saving();
+    EXPECT_EQ(run.finish(10), 0);
+#endif
+}
