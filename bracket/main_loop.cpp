@@ -189,10 +189,20 @@ int write_list(bool pdf_follows) {
     return failed;
 }
 
+// The drawing viewer started by this run ends with it: it reads " 9999" from its data file as
+// the word to end (and deletes the file).
+int write_viewer_end(FILE *file, void *) { return std::fprintf(file, " 9999\n") < 0; }
+void end_viewer() {
+    if (Tool_Sketch_Viewer_Running()) Main_Write_Component_File(Main_Viewer_Data_Suffix(), write_viewer_end, nullptr);
+}
+
 // The close button, granted: as "beenden ohne zu speichern".
 int close_request() {
     int answer = Main_On_Close_Request();
-    if (answer == 0x8000) restore_start_list();
+    if (answer == 0x8000) {
+        restore_start_list();
+        end_viewer();
+    }
     return answer;
 }
 
@@ -395,6 +405,7 @@ int Main_Interactive(void) {
             Remove_Register_from_PS(g_register);
             Undefine_Prop_Sheet();
             Main_Delete_Temp_Files();
+            end_viewer();
             Exit_Prop_Sheets();
             Exit_Grafik_Mode();
             return status;

@@ -27,9 +27,9 @@ mkdir -p "$work"
 example_env "$build" "$env_dir"
 data="$work/${comp}_01.tmp"
 cp "examples/${comp}_01.INP" "$data"
-# the window title as the bracket program passes it: "Position <number>: <title>", blanks as '~'
+# the window title as the bracket program passes it: "Skizze Position <number>: <title>", blanks as '~'
 number=$(sed -n 2p "examples/${comp}_01.TXT" | tr -d '\r')
 name=$(sed -n 3p "examples/${comp}_01.TXT" | tr -d '\r')
-title=$(printf 'Position %s: %s' "$number" "$name" | tr ' ' '~')
+title=$(printf 'Skizze Position %s: %s' "$number" "$name" | tr ' ' '~')
 EXEC="$env_dir/exec" TEMP="$env_dir/temp" DATA="$env_dir/data" DRAM="$env_dir/dram" \
   "$env_dir/exec/sketchview_181" "$data" "$title"

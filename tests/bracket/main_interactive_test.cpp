@@ -283,5 +283,46 @@ TEST(MainInteractive, ViewerStartedFromProgramDirectory) {
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     for (int i = 0; i < 200 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
-    EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Position~12:~Konsole~Achse~B");
+    EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Skizze~Position~12:~Konsole~Achse~B");
+}
+
+// The viewer that the run started ends with it: when the run ends it finds the word " 9999" in
+// its data file. (One run per test: the program keeps its viewer's process for its whole life.)
+TEST(MainInteractive, ViewerEndsWithTheRun) {
+    {
+        const int answer = END_QUIT;
+        std::string dir = fresh_dir("viewerend");
+        write_file(dir + "/K001_01.TXT", kPosition);
+        {   // the example with its switch "Bildschirmgrafik im separaten Fenster anzeigen" on
+            auto rec = std::make_unique<Konsole_Record>();
+            Konsole_Init_Record(rec.get());
+            const std::string text = example_input();
+            FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+            ASSERT_EQ(Konsole_Read_Record(in, rec.get()), 0);
+            std::fclose(in);
+            rec->separate_window = 1;
+            FILE *out = std::fopen((dir + "/K001_01.INP").c_str(), "w");
+            ASSERT_EQ(Konsole_Write_Record(out, rec.get()), 0);
+            std::fclose(out);
+            Konsole_Free_Record(rec.get());
+        }
+        std::string viewer = dir + "/sketchview_181";
+        // a viewer that takes every data file away and keeps the last one it read
+        write_file(viewer, "#!/bin/sh\nd=$(dirname \"$0\")\ni=0\nwhile [ $i -lt 400 ]; do\n"
+                           "  if [ -f \"$1\" ]; then cat \"$1\" > \"$d/viewer.last\"; rm -f \"$1\";\n"
+                           "    if grep -q 9999 \"$d/viewer.last\"; then exit 0; fi; fi\n"
+                           "  sleep 0.05; i=$((i+1))\ndone\n");
+        fs::permissions(viewer, fs::perms::owner_all);
+        script_run({}, answer);
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+        EXPECT_EQ(r.status, answer == END_SAVE ? 1 : 0);
+        std::string last;
+        for (int i = 0; i < 200 && (last.find("9999") == std::string::npos || fs::exists(dir + "/K001_01.tmp")); ++i) {
+            usleep(20000);
+            last = read_file(dir + "/viewer.last");
+        }
+        EXPECT_EQ(last, " 9999\n");
+        EXPECT_FALSE(fs::exists(dir + "/K001_01.tmp"));
+        fs::remove_all(dir);
+    }
 }
