@@ -11,7 +11,8 @@ using namespace window_test;
 namespace {
 
 #ifdef HAVE_XLIB
-// One run of the program on a copy of the example component K001 in a window on its own display.
+// One run of the program on a copy of an example component (K001 of the test fixtures unless
+// another is named) in a window on its own display.
 struct Window_Run {
     xvfb_support::Xvfb x;
     std::string dir, display;
@@ -21,16 +22,29 @@ struct Window_Run {
     std::vector<std::string> shots;
 
     // false (with the reason in skip) when there is no display to run on
-    bool start(const char *tag, std::string &skip, const std::vector<std::string> &env = {}) {
+    bool start(const char *tag, std::string &skip, const std::vector<std::string> &env = {},
+               const char *example = nullptr) {
         if (!plat::fltk_available()) return skip = "built without FLTK: there is no interactive window to test", false;
         std::string exe = xvfb_support::find_in_path("Xvfb");
         if (exe.empty()) return skip = "Xvfb is not installed (scripts/setup.sh installs it): window test skipped", false;
         if (!x.start(exe, "1280x1024x24")) return skip = "Xvfb could not open a display here: window test skipped", false;
         display = ":" + std::to_string(x.display);
         dir = fresh_dir(tag);
-        write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
-        write_file(dir + "/K001_01.TXT", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.TXT"));
-        child = start_program(display, dir, "K001", env);
+        const std::string src = BRACKET_SOURCE_DIR, base = example ? example : "K001";
+        write_file(dir + "/" + base + "_01.INP",
+                   read_file(example ? src + "/examples/" + base + "_01.INP" : src + "/tests/fixtures/K001_01.INP"));
+        write_file(dir + "/" + base + "_01.TXT", read_file(src + "/examples/" + base + "_01.TXT"));
+        std::vector<std::string> vars = env;
+        if (example) {
+            // the bundled examples take their members from the shipped profile catalogue, and
+            // the annexes from DATA
+            fs::create_directories(dir + "/data/NAD");
+            fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
+            for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+                fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
+            vars.push_back("DATA=" + dir + "/data");
+        }
+        child = start_program(display, dir, base, vars);
         w = open_window(display, &d);
         if (w) grab_settled(d, w, "");
         return true;
@@ -245,5 +259,32 @@ TEST(WindowInput, LoadPagePictureDrawsItsLines) {
     EXPECT_GT(red, 40) << run.shots.back() << ": no load arrows";
     run.quit_without_saving();
     EXPECT_EQ(run.finish(10), 0);
+#endif
+}
+
+// The connection pages of both bundled examples as a user sees them: "Anschluss rechts" of K001
+// and "Anschluss links" of K002, drawing and controls (the snapshots stay with KEEP_SNAPSHOT; the
+// layout test of the connection page checks that no control lies on the drawing).
+TEST(WindowInput, ConnectionPagesOfTheExamples) {
+#ifndef HAVE_XLIB
+    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    struct Case {
+        const char *example;
+        int tab;
+    } cases[] = {{"K001", 3}, {"K002", 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.example);
+        Window_Run run;
+        std::string skip;
+        if (!run.start("input_conn", skip, {}, c.example)) GTEST_SKIP() << skip;
+        ASSERT_NE(run.w, 0u) << "the program opened no window";
+        std::vector<unsigned> first = run.shot(std::string(c.example) + "_tab1");
+        std::vector<unsigned> page =
+            run.click_and_shot(tab_x(c.tab), 30, std::string(c.example) + "_tab" + std::to_string(c.tab));
+        EXPECT_GT(changed(first, page), 1000) << run.shots.back();
+        run.quit_without_saving();
+        EXPECT_EQ(run.finish(10), 0);
+    }
 #endif
 }
