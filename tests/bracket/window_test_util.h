@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -50,6 +51,10 @@ inline void stop_child(pid_t pid, int seconds) {
 }
 
 #ifdef HAVE_XLIB
+// X errors (a window that went away between two requests) are not fatal to the test: Xlib's
+// default handler would end the whole test program and leave the program under test running.
+inline int ignore_x_error(Display *, XErrorEvent *) { return 0; }
+
 // The mapped top-level windows of the given width (any width with 0).
 inline std::vector<Window> windows_of_width(Display *d, int width) {
     Window root = DefaultRootWindow(d), parent, *children = nullptr;
@@ -77,6 +82,8 @@ inline pid_t start_program(const std::string &name, const std::string &dir, cons
     std::fflush(nullptr);
     pid_t child = fork();
     if (child != 0) return child;
+    // the program ends with the test program, however that ends
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("DISPLAY", name.c_str(), 1);
     setenv("PLAT_MODE", "fltk", 1);
     setenv("PLAT_SCREEN", "1024x768", 1);
@@ -106,6 +113,7 @@ inline pid_t start_program(const std::string &name, const std::string &dir, cons
 
 // The display and the program's window once it is mapped (0 when none came).
 inline Window open_window(const std::string &name, Display **display) {
+    XSetErrorHandler(ignore_x_error);
     Display *d = nullptr;
     for (int i = 0; i < 100 && !d; ++i) {
         d = XOpenDisplay(name.c_str());
