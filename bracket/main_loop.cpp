@@ -33,6 +33,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -193,7 +194,13 @@ int write_list(bool pdf_follows) {
 // the word to end (and deletes the file).
 int write_viewer_end(FILE *file, void *) { return std::fprintf(file, " 9999\n") < 0; }
 void end_viewer() {
-    if (Tool_Sketch_Viewer_Running()) Main_Write_Component_File(Main_Viewer_Data_Suffix(), write_viewer_end, nullptr);
+    if (!Tool_Sketch_Viewer_Running()) return;
+    if (Main_Write_Component_File(Main_Viewer_Data_Suffix(), write_viewer_end, nullptr) != 0) return;
+    // the viewer looks for its file every 100 ms; one that does not take it leaves no file behind
+    const std::string file = component_file(Main_Viewer_Data_Suffix());
+    struct stat st;
+    for (int i = 0; i < 8 && stat(file.c_str(), &st) == 0; ++i) usleep(100000);
+    std::remove(file.c_str());
 }
 
 // The close button, granted: as "beenden ohne zu speichern".
