@@ -143,6 +143,7 @@ struct OliOp {
     double width = 0.02;     // line width in cm
     std::vector<double> dash;
     int item = -1;  // index of the document item that produced the op
+    int line = -1;  // Text, Placeholder: the visual line it belongs to (its runs and scripts share it)
     std::shared_ptr<const PlatPicture> picture;  // Picture: drawn into the rectangle x, y to x2, y2
 };
 
@@ -188,6 +189,16 @@ bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::
 // Draws one page onto a cairo context whose unit is the centimetre (PDF pages, test pictures).
 // The context is passed as void* so that this header needs no cairo header.
 void OliRender_Draw_Page(void *cairo_context, const OliPage &page);
+// A word of a laid-out page (text between blanks) with the box it covers on paper, measured
+// with the fonts of the PDF: for a turned text the box parallel to the page that holds it.
+struct OliWord {
+    std::string text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // cm from the page's top-left
+    int line = -1;                          // the op's visual line
+    int item = -1;                          // the document item
+    bool label = false;                     // a text of a drawing (set in the proportional face)
+};
+std::vector<OliWord> OliRender_Words(const OliPage &page);
 // Renders the PDF into memory (for tests and the fuzz target).
 std::string OliRender_Pdf_Bytes(const OliLayout &layout);
 // Pixels per cm of the PNG pictures (about 100 dpi): fixed, so that pictures of the same list

@@ -44,6 +44,23 @@ struct VisualLine {
 
 std::size_t utf8_len(unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1; }
 
+// True when the blank at `at` stands between a number and its unit ("270.0 mm", "5 %"): no
+// line break there.
+bool joins_unit(const std::vector<Cell> &cells, std::size_t at) {
+    if (at == 0 || at + 1 >= cells.size()) return false;
+    const std::string &before = cells[at - 1].ch;
+    if (before.size() != 1 || before[0] < '0' || before[0] > '9') return false;
+    std::string word;
+    for (std::size_t k = at + 1; k < cells.size() && cells[k].ch != " "; ++k) word += cells[k].ch;
+    while (!word.empty() && std::string(",;:.)]").find(word.back()) != std::string::npos) word.pop_back();
+    static const char *const units[] = {"mm", "cm", "m", "mm²", "cm²", "m²", "mm³", "cm³", "mm⁴", "cm⁴", "mm^4",
+                                        "kN", "N", "MN", "kNm", "Nmm", "kNcm", "MNm", "N/mm²", "kN/cm²", "kN/m",
+                                        "kN/m²", "kN/mm", "kNm/rad", "MPa", "%", "°", "‰", "t", "kg", "kg/m", "s"};
+    for (const char *u : units)
+        if (word == u) return true;
+    return false;
+}
+
 // Places a line's characters at the pitch, with tabs, and wraps it at blanks into lines of
 // at most `width` cm.
 std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs) {
@@ -65,10 +82,11 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
             i += n;
             if (x + pitch > width + 1e-6 && ch != " " && out.size() < 10000) {
                 VisualLine &cur = out.back();
-                // break after the last blank of the line, else here
+                // break after the last blank of the line that does not join a number to its
+                // unit, else here
                 std::size_t cut = cur.cells.size();
                 for (std::size_t k = cur.cells.size(); k > 0; --k)
-                    if (cur.cells[k - 1].ch == " ") { cut = k; break; }
+                    if (cur.cells[k - 1].ch == " " && !joins_unit(cur.cells, k - 1)) { cut = k; break; }
                 if (cut == cur.cells.size() || cut == 0) cut = cur.cells.size();
                 VisualLine next;
                 double shift = cut < cur.cells.size() ? cur.cells[cut].x : x;
@@ -110,22 +128,60 @@ struct Layouter {
     Slot slots[10];
     double lowest = kTop;
     double floor_y = kTop;  // bottom of the last table or graphic: moves up stop there
+    double block_top = kTop;  // top of the last table or graphic on the page
+    // What the page holds so far (ink extents of text lines, tables and graphic blocks): a
+    // block set after a move up or a restored position stands beside them where it leaves
+    // them free, else below them.
+    struct Area {
+        double x1, y1, x2, y2;
+        bool drawing;  // a graphic block: another one may be drawn over it (an overlay)
+    };
+    std::vector<Area> taken;
     bool may_break = false;
     int open_level = 0;
     bool any_bookmark = false;
     std::vector<OliOutline> pending;
     int item = -1;
+    int lines = 0;  // visual lines drawn so far: each text op carries the number of its line
     bool full = false;
 
     explicit Layouter(const OliDocument &d) : doc(d) {}
 
     int page() const { return static_cast<int>(out.pages.size()) - 1; }
+    // The slot of a position stored with nothing placed since: when the next block has to
+    // start a new page, the position moves with it to that page's top, so that what the writer
+    // sets beside the block stands beside it there (a picture stays with its table).
+    int fresh_slot = -1;
     void new_page() {
         if (out.pages.size() >= kMaxPages) { full = true; return; }
+        if (fresh_slot >= 0 && slots[fresh_slot].used && slots[fresh_slot].page == page())
+            slots[fresh_slot] = Slot{true, page() + 1, kTop};
+        fresh_slot = -1;
         out.pages.emplace_back();
         y = kTop;
         lowest = kTop;
         floor_y = kTop;
+        block_top = kTop;
+        taken.clear();
+    }
+    void take(double x1, double y1, double x2, double y2, bool drawing = false) {
+        fresh_slot = -1;
+        if (x2 > x1 + 1e-9 && y2 > y1 + 1e-9) taken.push_back(Area{x1, y1, x2, y2, drawing});
+    }
+    // The highest position from `top` down where the band x1..x2 of height h meets nothing
+    // already on the page (for a graphic block: no text; the writers restore the position of
+    // a drawing to draw another over it).
+    double clear_of(double x1, double x2, double top, double h, bool drawing = false) const {
+        if (x2 <= x1 + 1e-9) return top;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Area &a : taken)
+                if (!(drawing && a.drawing) && a.x1 < x2 - 1e-6 && x1 < a.x2 - 1e-6 && a.y1 < top + h - 1e-6 && top < a.y2 - 1e-6) {
+                    top = a.y2;
+                    moved = true;
+                }
+        }
+        return top;
     }
     bool fresh() const { return y <= kTop + 1e-9; }
     void ensure() {
@@ -140,6 +196,7 @@ struct Layouter {
     void emit(OliOp op) {
         ensure();
         op.item = item;
+        if (op.line < 0 && (op.kind == OliOpKind::Text || op.kind == OliOpKind::Placeholder)) op.line = ++lines;
         out.pages.back().ops.push_back(std::move(op));
     }
     void placed(double bottom) {
@@ -154,20 +211,20 @@ struct Layouter {
     double left() const { return OLI_MARGIN_LEFT + ml; }
     double avail() const { return std::max(2.0, OLI_LINE_WIDTH - ml - mr); }
 
-    void draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style);
+    void draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style, bool boxes = false);
     double line_height(const VisualLine &vl, double lh) const { return vl.object_only ? lh * 0.5 : lh; }
 
-    void paragraph(const OliParagraph &p, const OliItem *next);
+    void paragraph(const OliParagraph &p, std::size_t index);
     double paragraph_height(const OliParagraph &p) const;
     void table(const OliTable &t);
     void graphic(const OliGraphic &g);
     void command(const OliCommand &c);
     void stop_mark();
-    double head_height(const OliItem &it) const;
+    double follow_height(std::size_t index) const;
     void run();
 };
 
-void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style) {
+void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh, double width, int style, bool boxes) {
     double pitch = pitch_of(style), em = em_of(style);
     double h = line_height(vl, lh);
     for (const OliObject &o : vl.objects) {
@@ -194,7 +251,24 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
             emit(op);
         }
     }
+    // Title-box text of a table row stands in one frame per stretch, whatever sub- and
+    // superscripts it holds; in running text the mark sets nothing apart (formula lines).
+    for (std::size_t k = 0; boxes && k < vl.cells.size();) {
+        if (!(vl.cells[k].attr & OLI_RUN_TITLEBOX)) { ++k; continue; }
+        std::size_t e = k;
+        while (e < vl.cells.size() && (vl.cells[e].attr & OLI_RUN_TITLEBOX)) ++e;
+        OliOp box;
+        box.kind = OliOpKind::Rect;
+        box.x = x0 + vl.cells[k].x - pitch * 0.5;
+        box.x2 = x0 + vl.cells[e - 1].x + pitch * 1.5;
+        box.y = top; box.y2 = top + lh;
+        box.framed = true;
+        box.width = 0.02;
+        emit(box);
+        k = e;
+    }
     double base = top + lh * 0.74;
+    const int this_line = ++lines;
     std::size_t i = 0;
     while (i < vl.cells.size()) {
         const Cell &c0 = vl.cells[i];
@@ -202,6 +276,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
         op.kind = OliOpKind::Text;
         op.mono = true;
         op.advance = pitch;
+        op.line = this_line;
         op.x = x0 + c0.x;
         op.bold = (c0.attr & (OLI_RUN_BOLD | OLI_RUN_HIGHLIGHT)) != 0;
         op.underline = (c0.attr & OLI_RUN_UNDERLINE) != 0;
@@ -215,15 +290,6 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
             op.text += vl.cells[j].ch;
             xe += pitch;
             ++j;
-        }
-        if (c0.attr & OLI_RUN_TITLEBOX) {
-            OliOp box;
-            box.kind = OliOpKind::Rect;
-            box.x = op.x - pitch * 0.5; box.x2 = x0 + xe + pitch * 0.5;
-            box.y = top; box.y2 = top + lh;
-            box.framed = true;
-            box.width = 0.02;
-            emit(box);
         }
         emit(op);
         i = j;
@@ -240,23 +306,105 @@ double Layouter::paragraph_height(const OliParagraph &p) const {
     return h;
 }
 
-// Height of what must stay with the item before it (keep-together).
-double Layouter::head_height(const OliItem &it) const {
-    switch (it.kind) {
-    case OliItemKind::Paragraph:
-        return it.para.lines.empty() ? 0 : line_h_of(it.para.fmt.style) + std::max(0.0, it.para.fmt.space_before);
-    case OliItemKind::Table: {
-        double h = 0.38 * static_cast<double>(it.table.header.size() + std::min<std::size_t>(it.table.rows.size(), 1));
-        for (const auto &c : it.table.captions) h += 0.38 * static_cast<double>(c.size());
-        return h;
+// A line set apart as a heading: every character that is not a blank highlighted or bold.
+bool emphasised(const VisualLine &vl) {
+    bool any = false;
+    for (const Cell &c : vl.cells) {
+        if (c.ch == " ") continue;
+        if (!(c.attr & (OLI_RUN_HIGHLIGHT | OLI_RUN_BOLD))) return false;
+        any = true;
     }
-    case OliItemKind::Graphic:
-        return std::fabs(it.graphic.y2 - it.graphic.y1) + 0.38 * static_cast<double>(it.graphic.above.size());
-    default: return 0;
-    }
+    return any;
 }
 
-void Layouter::paragraph(const OliParagraph &p, const OliItem *next) {
+bool numbered_heading(const OliParagraph &p) {
+    if (p.lines.empty()) return false;
+    for (const OliRun &r : p.lines[0].runs)
+        if (r.attr & OLI_RUN_HEADNUM) return true;
+    return false;
+}
+
+// Height of what must stand with the end of item `index` on its page: the next two lines of
+// what follows (paragraph lines, or a table's captions and header with rows; the whole table
+// when it may not break), or a whole graphic block.
+double Layouter::follow_height(std::size_t index) const {
+    bool breakable = may_break;
+    double moves = 0, h = 0, reserved = 0;
+    bool beside = false;
+    double base = 0, side = 0, h_beside = 0;
+    int left = 2;
+    for (std::size_t j = index + 1; j < doc.items.size() && left > 0; ++j) {
+        const OliItem &it = doc.items[j];
+        switch (it.kind) {
+        case OliItemKind::Command:
+            if (it.cmd.name == "SETFLAGS" && !it.cmd.v.empty()) {
+                unsigned f = static_cast<unsigned>(static_cast<long long>(std::clamp(it.cmd.v[0], 0.0, 4294967295.0)));
+                if ((f & 0x380) == 0x280) breakable = true;
+                else if ((f & 0x380) == 0x380) breakable = false;
+            } else if (it.cmd.name == "SETYPOS" && it.cmd.v.size() >= 2 && as_int(it.cmd.v[0]) == 1) {
+                moves += it.cmd.v[1];
+            } else if (it.cmd.name == "RESERVE" && !it.cmd.v.empty()) {
+                // what follows asks for this much room below here
+                reserved = std::max(reserved, h + std::max(0.0, moves) + std::min(it.cmd.v[0], kBodyH));
+            } else if (it.cmd.name == "STOREYPOS") {
+                // blocks set beside what follows: they stand with it
+                beside = true;
+                base = h + std::max(0.0, moves);
+                moves = 0;
+            } else if (it.cmd.name == "RESTOREYPOS" && beside) {
+                beside = false;
+                side = std::max(side, base + h_beside);
+                h = base;
+                moves = 0;
+            }
+            break;
+        case OliItemKind::Paragraph: {
+            const OliParagraph &p = it.para;
+            const double lh = line_h_of(p.fmt.style) * p.fmt.line_spacing;
+            const double width = std::max(2.0, avail() - p.fmt.left_indent - p.fmt.right_indent - p.fmt.extra_indent);
+            if (p.lines.empty()) break;
+            h += std::max(0.0, moves + p.fmt.space_before);
+            moves = 0;
+            for (const OliLine &l : p.lines)
+                for (const VisualLine &vl : wrap_line(l, pitch_of(p.fmt.style), width, p.fmt.tabs)) {
+                    if (left == 0) return std::max({h, reserved, side});
+                    h += line_height(vl, lh);
+                    --left;
+                }
+            moves = p.space_after;
+            break;
+        }
+        case OliItemKind::Table: {
+            const OliTable &t = it.table;
+            h += std::max(0.0, moves) + 0.55 * static_cast<double>(t.captions[0].size()) +
+                 0.38 * static_cast<double>(t.captions[1].size() + t.captions[2].size() + t.header.size());
+            moves = 0;
+            for (const OliLine &l : t.rows) {
+                const bool rule = l.chars == 0 && !l.objects.empty();
+                if (!rule && left == 0 && breakable) break;
+                h += rule ? 0.19 : 0.38;
+                if (!rule) left = std::max(0, left - 1);
+            }
+            left = 0;
+            break;
+        }
+        case OliItemKind::Graphic:
+            if (beside) {
+                h_beside = std::max(h_beside, std::max(0.0, moves) + std::fabs(it.graphic.y2 - it.graphic.y1) +
+                                                  0.38 * static_cast<double>(it.graphic.above.size() + it.graphic.below.size()));
+                moves = 0;
+                break;
+            }
+            return std::max({side, reserved, h + std::max(0.0, moves) + std::fabs(it.graphic.y2 - it.graphic.y1) +
+                                          0.38 * static_cast<double>(it.graphic.above.size() + it.graphic.below.size())});
+        case OliItemKind::NewPage: return std::max({h, reserved, side});
+        default: break;
+        }
+    }
+    return std::max({h, reserved, side});
+}
+
+void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
     int style = p.fmt.style;
     double lh = line_h_of(style) * p.fmt.line_spacing;
     double indent = p.fmt.left_indent + p.fmt.extra_indent;
@@ -264,20 +412,39 @@ void Layouter::paragraph(const OliParagraph &p, const OliItem *next) {
     double x0 = left() + indent;
     ensure();
     if (p.fmt.space_before != 0 && !fresh()) y = std::clamp(y + p.fmt.space_before, kTop, kBottom);
-    if (p.keep_with_next && next) {
-        double h = paragraph_height(p) + head_height(*next);
+    std::vector<VisualLine> lines;
+    for (const OliLine &l : p.lines)
+        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, p.fmt.tabs)) lines.push_back(std::move(vl));
+    // A heading (numbered, or a paragraph kept with the next) stands with at least two lines of
+    // what follows; so does a highlighted line inside a paragraph.
+    if (p.keep_with_next || numbered_heading(p)) {
+        double h = paragraph_height(p) + follow_height(index);
         if (h <= kBodyH && h > room()) need(h);
     }
-    for (const OliLine &l : p.lines) {
-        for (const VisualLine &vl : wrap_line(l, pitch_of(style), width, p.fmt.tabs)) {
-            double h = line_height(vl, lh);
-            need(h);
-            if (full) return;
-            placed(y + h);
-            draw_line(vl, x0, y, lh, width, style);
-            y += h;
-            lowest = std::max(lowest, y);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const VisualLine &vl = lines[k];
+        double h = line_height(vl, lh);
+        double xa = x0, xb = x0;
+        if (!vl.cells.empty()) {
+            xa = x0 + vl.cells.front().x;
+            xb = x0 + vl.cells.back().x + pitch_of(style);
+            ensure();
+            y = clear_of(xa, xb, y, h);
         }
+        if (emphasised(vl)) {
+            double keep = h;
+            std::size_t n = 0;
+            for (std::size_t m = k + 1; m < lines.size() && n < 2; ++m, ++n) keep += line_height(lines[m], lh);
+            if (n < 2) keep += follow_height(index);
+            if (keep <= kBodyH && keep > room()) need(keep);
+        }
+        need(h);
+        if (full) return;
+        placed(y + h);
+        draw_line(vl, x0, y, lh, width, style);
+        take(xa, y, xb, y + h);
+        y += h;
+        lowest = std::max(lowest, y);
     }
     if (p.space_after != 0) y = std::clamp(y + p.space_after, kTop, kBottom);
 }
@@ -323,17 +490,6 @@ void Layouter::table(const OliTable &t) {
     for (auto &u : units) rows_h += u.h;
     double first = cap_h + head_h + (units.empty() ? 0 : units.front().h);
     double total = cap_h + head_h + rows_h;
-    if (total <= kBodyH && !may_break) need(total);
-    else need(first);
-    if (full) return;
-    for (auto &c : caps) {
-        double h = line_h_of(c.second);
-        need(h);
-        placed(y + h);
-        draw_line(c.first, x0, y, h, width, c.second);
-        y += h;
-    }
-    double seg_top = y;
     // A boundary is a position in characters from the start of a row as shown (character k
     // covers k to k + 1); the last one is the table's right edge. Without boundaries the
     // table ends half a character after its longest line.
@@ -347,6 +503,24 @@ void Layouter::table(const OliTable &t) {
         table_w = (static_cast<double>(chars) + 0.5) * pitch;
     }
     table_w = std::max(table_w, pitch);
+    // The table with its captions stands beside what the page holds only where it leaves it free.
+    double ink_w = table_w;
+    for (auto &c : caps)
+        if (!c.first.cells.empty()) ink_w = std::max(ink_w, c.first.cells.back().x + pitch_of(c.second));
+    ensure();
+    y = clear_of(x0, x0 + ink_w, y, std::min(total, kBodyH));
+    if (total <= kBodyH && !may_break) need(total);
+    else need(first);
+    if (full) return;
+    for (auto &c : caps) {
+        double h = line_h_of(c.second);
+        need(h);
+        placed(y + h);
+        draw_line(c.first, x0, y, h, width, c.second);
+        if (!c.first.cells.empty()) take(x0, y, x0 + c.first.cells.back().x + pitch_of(c.second), y + h);
+        y += h;
+    }
+    double seg_top = y;
     // rules inside a table with columns end at its right edge
     const double rule_w = t.columns >= 1 ? table_w : width;
     auto rule = [&](double yy) {
@@ -374,7 +548,8 @@ void Layouter::table(const OliTable &t) {
         for (const VisualLine &h : header) {
             double hh = line_height(h, lh);
             placed(y + hh);
-            draw_line(h, x0, y, lh, rule_w, style);
+            take(x0, y, x0 + ink_w, y + hh);
+            draw_line(h, x0, y, lh, rule_w, style, true);
             y += hh;
         }
         if (ruled && !header.empty()) rule(y);
@@ -389,14 +564,16 @@ void Layouter::table(const OliTable &t) {
             put_header();
         }
         placed(y + u.h);
+        take(x0, y, x0 + ink_w, y + u.h);
         for (const VisualLine &vl : u.lines) {
-            draw_line(vl, x0, y, lh, rule_w, style);
+            draw_line(vl, x0, y, lh, rule_w, style, true);
             y += line_height(vl, lh);
         }
     }
     columns(seg_top, y);
     if (ruled) rule(y);
     // The writers step back up after a table (-0.4, -0.8 after a caption table): room for it.
+    block_top = seg_top;
     y = std::min(kBottom, y + kBlockGap);
     floor_y = y - kBlockGap;
     lowest = std::max(lowest, y);
@@ -441,8 +618,11 @@ void Layouter::graphic(const OliGraphic &g) {
     if (w > avail()) s = avail() / w;
     double caps_h = 0.38 * static_cast<double>(g.above.size() + g.below.size());
     if (h * s + caps_h > kBodyH) s = std::max(0.01, (kBodyH - caps_h) / std::max(h, 1e-6));
+    ensure();
+    y = clear_of(left(), left() + w * s, y, h * s + caps_h, true);
     need(h * s + caps_h);
     if (full) return;
+    const double block_y = y;
     placed(y + h * s + caps_h);
     const double x0 = left();
     out.blocks.push_back(OliBlockPlace{item, page(), x0, y, w * s, h * s + caps_h});
@@ -588,6 +768,8 @@ void Layouter::graphic(const OliGraphic &g) {
         draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
         y += 0.38;
     }
+    take(x0, block_y, x0 + w * s, y, true);
+    block_top = block_y;
     floor_y = y;
     y = std::min(kBottom, y + kBlockGap);
     lowest = std::max(lowest, y);
@@ -630,7 +812,10 @@ void Layouter::command(const OliCommand &c) {
         int s = as_int(v(0));
         if (s >= 0 && s < 10) {
             slots[s] = Slot{true, page(), y};
+            fresh_slot = s;
             lowest = y;
+            // what follows may be set beside the last block: moves up may reach its top
+            floor_y = std::min(floor_y, block_top);
         }
     } else if (n == "RESTOREYPOS") {
         int s = as_int(v(0));
@@ -664,7 +849,7 @@ void Layouter::stop_mark() {
     l.runs.push_back(r);
     p.lines.push_back(l);
     if (!fresh()) y = std::min(kBottom, y + 0.3);
-    paragraph(p, nullptr);
+    paragraph(p, doc.items.size());
 }
 
 void Layouter::run() {
@@ -685,11 +870,7 @@ void Layouter::run() {
                 while (!t.empty() && t.back() == ' ') t.pop_back();
                 pending.push_back(OliOutline{std::clamp(level, 1, 6), t, 0, 0});
             }
-            const OliItem *next = nullptr;
-            for (std::size_t j = i + 1; j < doc.items.size(); ++j)
-                if (doc.items[j].kind == OliItemKind::Paragraph || doc.items[j].kind == OliItemKind::Table ||
-                    doc.items[j].kind == OliItemKind::Graphic) { next = &doc.items[j]; break; }
-            paragraph(it.para, next);
+            paragraph(it.para, i);
             break;
         }
         case OliItemKind::Table: table(it.table); break;

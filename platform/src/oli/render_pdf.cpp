@@ -321,6 +321,93 @@ void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
     cairo_restore(cr);
 }
 
+std::vector<OliWord> OliRender_Words(const OliPage &page) {
+    std::vector<OliWord> out;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t *cr = cairo_create(surface);
+    const Fonts &f = fonts();
+    int own_line = -1;
+    for (const OliOp &op : page.ops) {
+        if ((op.kind != OliOpKind::Text && op.kind != OliOpKind::Placeholder) || op.text.empty()) continue;
+        const int line = op.line >= 0 ? op.line : --own_line;
+        if (op.kind == OliOpKind::Text && op.mono && op.advance > 0) {
+            // fixed pitch: character k covers k to k + 1 advances
+            std::size_t i = 0;
+            int cell = 0, start = -1;
+            std::string word;
+            auto flush = [&] {
+                if (start >= 0)
+                    out.push_back(OliWord{word, op.x + start * op.advance, op.y - op.size * 0.76,
+                                          op.x + cell * op.advance, op.y + op.size * 0.2, line, op.item, false});
+                start = -1;
+                word.clear();
+            };
+            while (i < op.text.size()) {
+                std::size_t b = i;
+                char32_t cp = next_cp(op.text, i);
+                if (cp == U' ') flush();
+                else {
+                    if (start < 0) start = cell;
+                    word += op.text.substr(b, i - b);
+                }
+                ++cell;
+            }
+            flush();
+            continue;
+        }
+        // proportional text (drawing labels, framed names of missing pictures): as draw_text sets it
+        double size = op.size;
+        double x = op.x, y = op.y, angle = op.angle;
+        int halign = op.halign, valign = op.valign;
+        std::string text = op.text;
+        if (op.kind == OliOpKind::Placeholder) {
+            text = "[" + op.text + "]";
+            size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
+            cairo_set_font_face(cr, f.sans.cairo);
+            cairo_set_font_size(cr, size);
+            cairo_text_extents_t ext;
+            cairo_text_extents(cr, text.c_str(), &ext);
+            double room = std::max(0.05, op.x2 - op.x - 0.1);
+            if (ext.x_advance > room) size = std::max(0.02, size * room / ext.x_advance);
+            x = (op.x + op.x2) / 2, y = (op.y + op.y2) / 2, angle = 0, halign = 1, valign = 2;
+        }
+        cairo_set_font_face(cr, op.bold ? f.sans_bold.cairo : f.sans.cairo);
+        cairo_set_font_size(cr, std::max(size, 0.01));
+        cairo_text_extents_t all;
+        cairo_text_extents(cr, text.c_str(), &all);
+        const double dx = halign == 1 ? -all.x_advance / 2 : halign == 2 ? -all.x_advance : 0;
+        const double cap = size * 0.729;
+        const double dy = valign == 2 ? cap / 2 : valign == 3 ? cap : 0;
+        const double a = -angle * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
+        std::size_t at = 0;
+        while (at < text.size()) {
+            while (at < text.size() && text[at] == ' ') ++at;
+            if (at >= text.size()) break;
+            std::size_t end = text.find(' ', at);
+            if (end == std::string::npos) end = text.size();
+            cairo_text_extents_t before, w;
+            const std::string head = text.substr(0, at), word = text.substr(at, end - at);
+            cairo_text_extents(cr, head.c_str(), &before);
+            cairo_text_extents(cr, word.c_str(), &w);
+            // the word's box in the text's own frame (baseline at 0, y downwards), then turned
+            const double u1 = dx + before.x_advance, u2 = u1 + w.x_advance;
+            const double v1 = dy - size * 0.76, v2 = dy + size * 0.2;
+            OliWord ow{word, 1e9, 1e9, -1e9, -1e9, line, op.item, op.kind == OliOpKind::Text};
+            for (double u : {u1, u2})
+                for (double v : {v1, v2}) {
+                    const double px = x + u * c - v * sn, py = y + u * sn + v * c;
+                    ow.x1 = std::min(ow.x1, px), ow.x2 = std::max(ow.x2, px);
+                    ow.y1 = std::min(ow.y1, py), ow.y2 = std::max(ow.y2, py);
+                }
+            out.push_back(ow);
+            at = end;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
 std::string OliRender_Pdf_Bytes(const OliLayout &layout) {
     std::string out;
     cairo_surface_t *s = cairo_pdf_surface_create_for_stream(append_bytes, &out, OLI_PAGE_W * kPtPerCm, OLI_PAGE_H * kPtPerCm);
