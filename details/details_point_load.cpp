@@ -144,9 +144,15 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
                     OList_Printf(full, "%sBeulwert k╬\\F╬r = %.1lf + 2%s(h╬\\w╬r/a)² = %.2lf  (Typ (%s))\n"_cp, P, base, D, k_F,
                                  type == 0 ? "a" : "b");
             } else {
-                // EN 1993-1-5 Figure 6.1 limits the coefficient of type (c) to 6.
-                k_F = std::min(6.0, 2 + 6 * (s_s + r->c) / h_w);
-                if (full)
+                // EN 1993-1-5 Figure 6.1 limits the coefficient of type (c) to 6; the line says so
+                // when the limit takes effect.
+                const double k_F_formula = 2 + 6 * (s_s + r->c) / h_w;
+                k_F = std::min(6.0, k_F_formula);
+                if (full && k_F_formula > 6.0)
+                    OList_Printf(full,
+                                 "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  >  6  ê  k╬\\F╬r = %.2lf  (Typ (c))\n"_cp,
+                                 P, D, k_F_formula, k_F);
+                else if (full)
                     OList_Printf(full, "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  (Typ (c))\n"_cp, P, D, k_F);
             }
             F_cr = k_F * sigma_E * t_w * h_w;

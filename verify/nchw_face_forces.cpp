@@ -500,7 +500,11 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
         if (any) {
             const bool heads = t.detail >= 1;
             const double in = t.detail >= 2 ? 0.3 : 0.0;
-            if (heads) OList_Printf(t.list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n"_cp, Rec_Line_Prefix);
+            // The values keep the signs of EC 3 (the section check turns them into those of the
+            // structural analysis): the heading names them.
+            if (heads)
+                OList_Printf(t.list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r (EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)\n"_cp,
+                             Rec_Line_Prefix);
             t.indent(in);
             // The beams are named by their sides whenever the other beam's forces are listed: a bracket
             // side is computed on a one-sided model whose load case still carries the other bracket.

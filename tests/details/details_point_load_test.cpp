@@ -58,8 +58,11 @@ TEST(DetailsPointLoad, ReferenceGirders) {
         {"RC1 (b)", 500, 8, 1500, 200, 15, 100, 0, 1, 1.0, 0.444, 338.08, "= 3.72  (Typ (b))"},
         // RC2, type (c): k_F 5.00, l_y 223.48, lambda 0.5093 keeps m_2.
         {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 50, 2, 1.0, 0.364, 412.46, "m\xCE\\2\xCEr = 0.02"},
-        // The coefficient of type (c) stays at 6 (the formula alone would give 8 and 674.45 kN).
-        {"k_F limit", 300, 8, 1000, 200, 12, 200, 100, 2, 1.0, 0.2568, 584.10, "= 6.00  (Typ (c))"},
+        // The coefficient of type (c) stays at 6 (the formula alone would give 8 and 674.45 kN),
+        // and the line says that the limit took effect; below it the formula's value stands alone.
+        {"k_F limit", 300, 8, 1000, 200, 12, 200, 100, 2, 1.0, 0.2568, 584.10,
+         "= 8.00  >  6  \x88  k\xCE\\F\xCEr = 6.00  (Typ (c))"},
+        {"RC2 (c) below the limit", 300, 8, 1000, 200, 12, 100, 50, 2, 1.0, 0.364, 412.46, "\xCEr) = 5.00  (Typ (c))"},
         {"(a) with h_w = a", 500, 8, 500, 200, 15, 100, 0, 0, 1.0, -1, -1, "= 8.00  (Typ (a))"},
         {"(b) with h_w = a", 500, 8, 500, 200, 15, 100, 0, 1, 1.0, -1, -1, "= 5.50  (Typ (b))"},
     };

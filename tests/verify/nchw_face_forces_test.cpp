@@ -327,7 +327,7 @@ TEST(NchwFaceForces, TransformationChainInTheList) {
         "Transformation Knotengrößen -> Anschlussgrößen\n",
         " M╬\\b,Ed╬r = 36.50 kNm,  V╬\\b,Ed╬r = 100.00 kN\n",
         "Transformation Anschlussgrößen -> Bemessungsgrößen\n",
-        "╬HSchnittgrößen senkrecht zu den Anschlussebenen\n",
+        "╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r (EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)\n",
         "Anschnitt Träger\n",
         " M╬\\d╬r = 36.50 kNm,  V╬\\d╬r = 100.00 kN\n",
     };
