@@ -29,6 +29,9 @@ int Nad_Active_Flag(void);
 const char *Nad_Display_Name(void);
 void Nad_Read_Active_From_Input(FILE *file);
 void Nad_Write_Active_Block(FILE *file);
+// Writes the active annex set (activating "Deutschland" when none is active) as the annex file
+// base + "_EC2.NAD", whole or not at all; nothing happens when it cannot be written.
+void Nad_Write_Active_Set_File(const char *base);
 
 // The list as it stands (for the selection dialog): number of entries and one entry.
 int Nad_List_Count(void);

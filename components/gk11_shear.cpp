@@ -22,16 +22,6 @@ const char *category_letter(int c) {
     return c >= 0 && c <= 5 ? letters[c] : "-";
 }
 
-const char *slip_letter(int c) {
-    static const char *const letters[5] = {"A", "B", "C", "D", "C"};
-    return c >= 0 && c <= 4 ? letters[c] : "-";
-}
-
-double slip_friction(int c) {
-    static const double mu[5] = {0.5, 0.4, 0.3, 0.2, 0.35};
-    return c >= 0 && c <= 4 ? mu[c] : 0;
-}
-
 void sum_line(const Gk11_Record *r, FILE *list, int level, bool slip) {
     const double kN = r->F_v_Rd * 0.001;
     if (level <= 0) {
@@ -147,7 +137,7 @@ int Gk11_Compute(Gk11_Record *r, FILE *list, int level) {
         c.slip_class = r->slip_class;
         if (list && level > 0)
             OList_Printf(list, "%sKategorie der Scherverbindung %s,  Gleitflächenklasse %s:\n"_cp, kPre,
-                         category_letter(r->shear_category), slip_letter(r->slip_class));
+                         category_letter(r->shear_category), BoltChk_Slip_Class_Letter(r->slip_class));
         rc = BoltChk_Slip_Resistance_Uls(&c, list, level);
         per_bolt = c.F_s_Rd;
         factor = r->n;
@@ -240,7 +230,7 @@ int Gk11_Print(const Gk11_Record *r, FILE *list, int flags) {
                      kPre, r->L_j);
     if (r->fastener.slip_resistant)
         OList_Printf(list, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp, kPre,
-                     slip_letter(r->slip_class), slip_friction(r->slip_class));
+                     BoltChk_Slip_Class_Letter(r->slip_class), BoltChk_Friction(r->slip_class));
     if (r->with_tension) OList_Printf(list, "%sAbscheren mit Zug\n", kPre);
     if (r->n > 1) OList_Printf(list, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, kPre, r->n);
     const char *const names[2] = {"2", "3"};

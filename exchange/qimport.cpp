@@ -199,7 +199,8 @@ void QImport_Read_Exchange_Stream(FILE *f, QImport_Section *s) {
     if (!f) return;
     int type = 0, a = 0, b = 0;
     char name[100];
-    if (!Io_Seek_Keyword_Line(f, "OBJECT", 0) || std::fscanf(f, "%d%d%d", &type, &a, &b) != 3 ||
+    // type 0 is the empty section: a file that calls its object so holds no section to take
+    if (!Io_Seek_Keyword_Line(f, "OBJECT", 0) || std::fscanf(f, "%d%d%d", &type, &a, &b) != 3 || type < 1 ||
         Str_Read_Guillemet(f, name) != QIMPORT_NAME_LEN)
         return;
     if (std::fseek(f, 0, SEEK_END) != 0) return;

@@ -68,7 +68,7 @@ struct Bolted_Connection_Record {
     int spacing_unchecked;      // edge distances and pitches are not checked
     double A_net;               // net area along the critical line (category C)
     int shear_planes;           // 1 single-lap, 2 double-lap; friction surfaces n of the slip checks
-    int slip_class;             // 0..3: friction surface class A..D
+    int slip_class;             // 0..4: friction surface class A..D, 4 = class C with mu 0.35
     double dt;                  // pin: hole clearance between the eye bars
     int pin_geometry;           // pin: 0 none, 1 option A, 2 option B
     int check_punching;
@@ -149,6 +149,13 @@ int BoltChk_Tension_Resistance(Bolted_Connection_Record *r, FILE *list, int leve
 int BoltChk_Punching_Resistance(Bolted_Connection_Record *r, FILE *list, int level);
 int BoltChk_Slip_Resistance_Sls(Bolted_Connection_Record *r, FILE *list, int level);
 int BoltChk_Slip_Resistance_Uls(Bolted_Connection_Record *r, FILE *list, int level);
+
+// The slip-surface classes 0..4: "A" 0.5, "B" 0.4, "C" 0.3, "D" 0.2 and "C" 0.35. A class below 0
+// counts as A, one above 4 as D (the smallest coefficient); the letter and the coefficient of a
+// class are those the slip checks compute with.
+int BoltChk_Slip_Class_Used(int slip_class);
+const char *BoltChk_Slip_Class_Letter(int slip_class);
+double BoltChk_Friction(int slip_class);
 
 // Block tearing of a bolt group and the tension resistance of an angle connected by one leg (N).
 double BoltChk_Block_Tearing(int centric, double t, double l_nt, double l_nv, double l_gv, double fy, double fu,

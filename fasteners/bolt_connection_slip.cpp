@@ -18,15 +18,6 @@ double _Slip_Factor(int hole_kind)
     return hole_kind >= 0 && hole_kind < 6 ? k_s[hole_kind] : 1.0;
 }
 
-// µ by friction class A..D; classes outside 0..3 take the nearest one.
-double _Friction(int slip_class)
-{
-    static const double mu[4] = {0.5, 0.4, 0.3, 0.2};
-    if (slip_class < 0) slip_class = 0;
-    if (slip_class > 3) slip_class = 3;
-    return mu[slip_class];
-}
-
 const char *_Hole_Text_Sls(int hole_kind)
 {
     static const char *const texts[6] = {
@@ -90,7 +81,7 @@ int _Slip(Bolted_Connection_Record *r, FILE *list, int level, const Limit_State 
     const double gamma = r->safety->gamma[ls.sls ? SAFETY_M3_SER : SAFETY_M3];
     const int n = r->shear_planes;
     const double k_s = _Slip_Factor(f.hole_kind);
-    const double mu = _Friction(r->slip_class);
+    const double mu = BoltChk_Friction(r->slip_class);
     const char *sep = level >= 2 ? ": " : "";
     const char *x = Rec_Times_Sign;
 
@@ -143,6 +134,24 @@ int _Slip(Bolted_Connection_Record *r, FILE *list, int level, const Limit_State 
 }
 
 } // namespace
+
+int BoltChk_Slip_Class_Used(int slip_class)
+{
+    if (slip_class < 0) return 0;
+    return slip_class > 4 ? 3 : slip_class;
+}
+
+const char *BoltChk_Slip_Class_Letter(int slip_class)
+{
+    static const char *const letters[5] = {"A", "B", "C", "D", "C"};
+    return letters[BoltChk_Slip_Class_Used(slip_class)];
+}
+
+double BoltChk_Friction(int slip_class)
+{
+    static const double mu[5] = {0.5, 0.4, 0.3, 0.2, 0.35};
+    return mu[BoltChk_Slip_Class_Used(slip_class)];
+}
 
 int BoltChk_Slip_Resistance_Sls(Bolted_Connection_Record *r, FILE *list, int level)
 {

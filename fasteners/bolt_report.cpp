@@ -180,10 +180,8 @@ void _Shear_Category(const Bolted_Connection_Record *r, FILE *list, const char *
     }
     if (r->check_bearing) _Bearing_Geometry(r, list);
     if (r->check_slip && (cat == BOLTCONN_CAT_B || cat == BOLTCONN_CAT_C)) {
-        static const char *const letters[4] = {"A", "B", "C", "D"};
-        static const double mu[4] = {0.50, 0.40, 0.30, 0.20};
-        const int k = r->slip_class < 0 ? 0 : r->slip_class > 3 ? 3 : r->slip_class;
-        OList_Printf(list, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp, pre, letters[k], mu[k]);
+        OList_Printf(list, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp, pre,
+                     BoltChk_Slip_Class_Letter(r->slip_class), BoltChk_Friction(r->slip_class));
         if (cat == BOLTCONN_CAT_C && r->A_net > 0.1)
             OList_Printf(list,
                          "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A╬\\net╬r = %.3lf cm²\n"_cp,

@@ -238,7 +238,9 @@ int Mat_Thickness_Refusal(const Material_Record *m, double t, const char *label,
     return 1;
 }
 
-int Mat_Beta_W_Valid(double beta_w) { return beta_w > 0.0 && beta_w <= 1.5; }
+// Below 0.01 (every steel has 0.8 to 1.0) a factor is no correlation factor: the record's six decimals
+// would write it as 0, which no reader takes back.
+int Mat_Beta_W_Valid(double beta_w) { return beta_w >= 0.01 && beta_w <= 1.5; }
 
 static bool _Near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-9; }
 

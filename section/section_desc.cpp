@@ -235,6 +235,8 @@ int Section_Desc_Read(FILE *f, Section_Descriptor *d) {
     char name[100];
     if (Str_Read_Guillemet(f, name) <= 0) return 0;
     Str_Copy_Fit(name, d->name, SECTION_NAME_SIZE, 0);
+    // a name that begins with a zero byte is no name, however many bytes stood between the marks
+    if (d->name[0] == '\0') return 0;
     int32_t position = 0;
     if (!read_int(f, &position)) return 0;
     if (position != 0) {

@@ -701,6 +701,22 @@ void Frame::closing_chapters() {
             }
             OList_Add_Space_Before(0.3);
         }
+        if (g.kind == ANSCHLUSS_KIND_SPLICE) {
+            const bool right_plate = g.right.connection_type == ANSCHLUSS_END_PLATE;
+            const bool left_plate = g.left.connection_type == ANSCHLUSS_END_PLATE;
+            if ((right_plate && g.right.layer_type != 0) || (left_plate && g.left.layer_type != 0)) {
+                OList_Printf(list, "%sCalenberg Ingenieure GmbH: Kerncompactlager als thermische Trennschicht,\n",
+                             Rec_Line_Prefix);
+                OList_Printf(list, "%s  allgemeine bauaufsichtliche Zulassung als Baulager und Planungsunterlagen\n",
+                             Rec_Line_Prefix);
+                OList_Add_Space_Before(0.3);
+            }
+            if ((right_plate || left_plate) && g.mnv_interaction) {
+                OList_Printf(list, "%sJaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures,\n",
+                             Rec_Line_Prefix);
+                OList_Printf(list, "%s  ECCS Eurocode Design Manuals, Ernst & Sohn, 2016\n", Rec_Line_Prefix);
+            }
+        }
         OList_Add_Space_Before(0.3);
     }
 }

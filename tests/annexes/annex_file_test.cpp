@@ -289,3 +289,70 @@ TEST_F(NadFileLoad, OlderListMovedOnce) {
 }
 
 } // namespace
+
+// The active set written as base + "_EC2.NAD": our own reader gives back the set as it stood, with
+// its header; without an active annex "Deutschland" is activated first; a base in a missing folder
+// writes nothing and leaves no temporary file.
+TEST_F(NadFileLoad, ActiveSetWrittenAsAnnexFile) {
+    Nad_Annex_Set s = default_set();
+    s.flag = 5;
+    s.option = 0;
+    std::snprintf(s.name, sizeof s.name, "%s", "Testland");
+    s.ec3.ec3_1.gamma_M1 = 1.1;
+    s.ec9.gamma_M0 = 1.15;
+    ASSERT_EQ(Nad_User_File_Save(1, &s), 1);
+    Nad_Annex_Set de = default_set();
+    de.flag = 18;
+    std::snprintf(de.name, sizeof de.name, "%s", "Deutschland");
+    de.ec3.ec3_1.gamma_M1 = 1.05;
+    write_file(data + "/NAD/Deutschland.NAD", write_text(de));
+    plat::headless::begin_test(2);
+
+    struct Case {
+        const char *activate;  // null: nothing active before the write
+        const char *name;
+        int flag;
+        double gamma_M1;
+    } cases[] = {{"Testland", "Testland", 5, 1.1}, {nullptr, "Deutschland", 18, 1.05}};
+    const std::string out = fresh_dir("out");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Nad_Test_Reset();
+        if (c.activate) Nad_Set_Active_By_Name(c.activate);
+        // a value changed after the activation is written as it stands
+        if (c.activate) Nad_Set_Storage()->ec2.gamma_c[0] = 1.6;
+        const std::string base = out + "/K001_" + c.name;
+        Nad_Write_Active_Set_File(base.c_str());
+        const std::string path = base + "_EC2.NAD";
+        FILE *f = std::fopen(path.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        Nad_Annex_Set back = default_set();
+        EXPECT_NE(Nad_File_Read(f, &back), 0);
+        std::fclose(f);
+        // as the loader does: the header's option number reaches the blocks
+        Nad_EC1_Apply_Option(&back.ec1, back.option);
+        Nad_EC2_Set_Option(&back.ec2, back.option);
+        Nad_Block_Set_Option(&back.ec3, back.option);
+        Nad_Block_Set_Option(&back.ec5, back.option);
+        Nad_Block_Set_Option(&back.ec6, back.option);
+        Nad_Block_Set_Option(&back.ec9, back.option);
+        EXPECT_STREQ(back.name, c.name);
+        EXPECT_EQ(back.flag, c.flag);
+        EXPECT_EQ(back.option, Nad_Set_Storage()->option);
+        EXPECT_DOUBLE_EQ(back.ec3.ec3_1.gamma_M1, c.gamma_M1);
+        expect_same_blocks(back, *Nad_Set_Storage());
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(write_text(back), text);
+    }
+    EXPECT_TRUE(plat::headless::boxes().empty());
+    plat::headless::end_test();
+
+    const std::string missing = out + "/no such folder/K002";
+    Nad_Write_Active_Set_File(missing.c_str());
+    Nad_Write_Active_Set_File(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(out + "/no such folder"));
+    int files = 0;
+    for (const auto &e : std::filesystem::directory_iterator(out)) files += e.is_regular_file();
+    EXPECT_EQ(files, 2);
+}

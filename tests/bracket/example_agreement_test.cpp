@@ -136,9 +136,11 @@ TEST(ExampleListsAgree, K001LinesBetweenTheChapters) {
     EXPECT_FALSE(has(t, "wurde nicht berechnet"));
     EXPECT_FALSE(has(t, "Fazit"));
 
-    EXPECT_TRUE(has(t, "Pkt. 25 (Schweißnaht): σ, τ in der Naht = bf.tf/(2.Aw) = 2.031.(σx, τxz), Aw = (bf - 2r - "
+    // the welds at the upper and the lower flange give the same range on this symmetric section; the
+    // first of them (the upper flange's, in tension) is the governing point
+    EXPECT_TRUE(has(t, "Pkt. 21 (Schweißnaht): σ, τ in der Naht = bf.tf/(2.Aw) = 2.031.(σx, τxz), Aw = (bf - 2r - "
                        "tw).aw = 896.0 mm²\n"));
-    EXPECT_TRUE(has(t, "σx = -29.5 N/mm²"));
+    EXPECT_TRUE(has(t, "σx = 29.5 N/mm²"));
 }
 
 // Welds of unequal throats make the upper flange's data differ from the lower one's: then its

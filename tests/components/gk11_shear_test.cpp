@@ -75,6 +75,39 @@ TEST(Gk11Compute, SlipResistantBoltsAreCategoryC) {
     EXPECT_NE(l0.text().find(cp("F╬\\v,Rd╬r = ")), std::string::npos);
 }
 
+// The class letter and friction coefficient the echo prints are the ones the slip resistance is
+// computed with, for each of the five classes (the fifth is class C with 0.35).
+TEST(Gk11Compute, SlipClassPrintedIsTheOneComputed) {
+    struct Row {
+        int slip_class;
+        const char *letter;
+        double mu;
+    };
+    const Row rows[] = {{0, "A", 0.5}, {1, "B", 0.4}, {2, "C", 0.3}, {3, "D", 0.2}, {4, "C", 0.35}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.slip_class);
+        Gk11_Record r = gk_bolt_test::shear_pair();
+        Bolt_Init(&r.fastener);  // M20 10.9, F_p,C = 0.7 * 1000 * 245 = 171.5 kN
+        r.fastener.slip_resistant = 1;
+        r.fastener.preloaded = 1;
+        r.options = 0;
+        r.shear_planes = 1;
+        r.slip_class = row.slip_class;
+        ASSERT_EQ(Gk11_Check_Geometry(&r, nullptr, 0, 0), 0);
+        Listing l;
+        EXPECT_EQ(Gk11_Compute(&r, l.f, 1), 0);
+        // two bolts, one friction surface, normal holes, gamma_M3 1.25
+        EXPECT_NEAR(r.F_v_Rd, 2 * row.mu * 171500 / 1.25, 1e-6);
+        const std::string line = cp("Kategorie der Scherverbindung C,  Gleitflächenklasse ") + row.letter + ":\n";
+        EXPECT_NE(l.text().find(line), std::string::npos) << l.text();
+        Listing echo;
+        Gk11_Print(&r, echo.f, 0);
+        char want[96];
+        std::snprintf(want, sizeof want, "Gleitflächenklasse %s (Reibungszahl ã = %.2f)\n"_cp, row.letter, row.mu);
+        EXPECT_NE(echo.text().find(want), std::string::npos) << echo.text();
+    }
+}
+
 TEST(Gk11Compute, NoResistancePerBoltFailsWhateverTheCheckSaid) {
     Gk11_Record r = gk_bolt_test::shear_pair();
     r.fastener.hole_kind = 3;  // slot in the force direction: the bolt check gives 0 and success

@@ -53,6 +53,10 @@ TEST(BoltSlip, ResistancesAtBothLimitStates)
         {"C, oversize", 0, 1, 0, 0, true, 68.6 * 0.85},
         {"C, long slot in the force", 0, 5, 0, 0, true, 68.6 * 0.63},
         {"C, class D", 3, 0, 0, 0, true, 68.6 * 0.4},
+        // the fifth class is C with µ 0.35; a class beyond it counts as D, below 0 as A
+        {"C, class C with 0.35", 4, 0, 0, 0, true, 68.6 * 0.7},
+        {"C, class 5", 5, 0, 0, 0, true, 68.6 * 0.4},
+        {"C, class -1", -1, 0, 0, 0, true, 68.6},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);

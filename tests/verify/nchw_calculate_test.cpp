@@ -808,3 +808,45 @@ TEST_F(Calc, JointResistancesGoBackAsComputed) {
         EXPECT_EQ(r.components.gk1_v_wp_rd, 0) << "the component part is not copied";
     }
 }
+
+// The literature under "Vorschriften": the bearing maker's documents for a splice whose end-plate
+// side bears on a separation layer, the design book on joints for a splice with an end plate under
+// the M-N-V interaction; neither for other kinds, welded sides or with the rules switched off.
+TEST_F(Calc, RulesChapterNamesTheLayerAndTheMnvLiterature) {
+    const std::string layer = " Calenberg Ingenieure GmbH: Kerncompactlager als thermische Trennschicht,\n"
+                              "   allgemeine bauaufsichtliche Zulassung als Baulager und Planungsunterlagen\n";
+    const std::string book = " Jaspart, J.-P.; Weynand, K.: Design of Joints in Steel and Composite Structures,\n"
+                             "   ECCS Eurocode Design Manuals, Ernst & Sohn, 2016\n";
+    struct Row {
+        const char *what;
+        int kind, sides, right_type, right_layer, left_type, left_layer, mnv, rules;
+        bool layer, book;
+    };
+    const Row rows[] = {
+        {"splice, end plate on a layer", ANSCHLUSS_KIND_SPLICE, ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_END_PLATE, 1, 0, 0, 0, 1, true, false},
+        {"splice, end plate, M-N-V", ANSCHLUSS_KIND_SPLICE, ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_END_PLATE, 0, 0, 0, 1, 1, false, true},
+        {"splice, both", ANSCHLUSS_KIND_SPLICE, ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_END_PLATE, 2, 0, 0, 1, 1, true, true},
+        {"splice, layer on the left end plate", ANSCHLUSS_KIND_SPLICE, ANSCHLUSS_SIDES_BOTH, ANSCHLUSS_WELDED, 0,
+         ANSCHLUSS_END_PLATE, 1, 0, 1, true, false},
+        {"splice, welded sides", ANSCHLUSS_KIND_SPLICE, ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_WELDED, 1, 0, 0, 1, 1, false, false},
+        {"bracket, end plate on a layer, M-N-V", ANSCHLUSS_KIND_BRACKET, ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_END_PLATE, 1, 0, 0, 1,
+         1, false, false},
+        {"rules off", ANSCHLUSS_KIND_SPLICE, ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_END_PLATE, 1, 0, 0, 1, 0, false, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        Work_Record w;
+        setup(w, 1, r.sides);
+        w->geometry.kind = r.kind;
+        w->geometry.right.connection_type = r.right_type;
+        w->geometry.right.layer_type = r.right_layer;
+        w->geometry.left.connection_type = r.left_type;
+        w->geometry.left.layer_type = r.left_layer;
+        w->geometry.mnv_interaction = r.mnv;
+        w->print.rules = r.rules;
+        const std::string text = run(w);
+        EXPECT_EQ(has(text, "Vorschriften"), r.rules == 1);
+        EXPECT_EQ(has(text, layer), r.layer) << text;
+        EXPECT_EQ(has(text, book), r.book) << text;
+    }
+}
