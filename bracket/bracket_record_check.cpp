@@ -219,6 +219,39 @@ double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s) {
 }
 
 namespace {
+// The welds of the bracket flanges and web join the bracket to the column (welded) or to its end
+// plate (bolted) and carry all of its load. A throat of 0.01 mm or less stands for no weld, so
+// the bracket would not be connected at all; a negative throat is no weld either. Both are input
+// errors, named with the weld. Returns 1 on an error.
+int connection_weld_rules(const Konsole_Side_Record &s, FILE *list, int box) {
+    if (s.conn_type != KONSOLE_WELDED && s.conn_type != KONSOLE_BOLTED) return 0;
+    struct Weld {
+        const Weld_Record *w;
+        const char *name;
+    };
+    const Weld welds[3] = {{&s.weld_top, "Trägerflansch oben"_cp},
+                           {&s.weld_web, "Trägersteg"_cp},
+                           {&s.weld_bottom, "Trägerflansch unten"_cp}};
+    int err = 0;
+    for (const Weld &x : welds) {
+        const double a = x.w->a;
+        if (a > 0.01) continue;
+        err = 1;
+        if (a < 0) {
+            if (list)
+                OList_Printf(list, "%sSchweißnaht %s: a = %.1lf mm < 0  ê  keine gültige Nahtdicke %s\n"_cp,
+                             Rec_Line_Prefix, x.name, a, red());
+            box_msg(box, "Schweißnaht %s: a = %.1lf mm < 0"_cp, x.name, a);
+        } else {
+            if (list)
+                OList_Printf(list, "%sSchweißnaht %s: a = %.1lf mm ¾ 0  ê  keine Naht, die Konsole ist nicht angeschlossen %s\n"_cp,
+                             Rec_Line_Prefix, x.name, a, red());
+            box_msg(box, "Schweißnaht %s: keine Naht (a = %.1lf mm)"_cp, x.name, a);
+        }
+    }
+    return err;
+}
+
 // Rules of one present side; returns 1 on a side error. prior_err: an input error was found
 // before this side (the column's); a lone side then writes no "ok" line.
 int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box, int prior_err) {
@@ -226,6 +259,11 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     const Profile_Record &sec = s.bracket;
     int err = section_build(&s.bracket, list, box, "Trägerprofil: "_cp) ? 1 : 0;
     if (Konsole_Check_Side(&s, list, box)) err = 1;
+    if (s.L_k < -0.001) {
+        err = 1;
+        if (list) OList_Printf(list, "%sKonsollänge L╬\\k╬r = %.1lf mm < 0 %s\n"_cp, Rec_Line_Prefix, s.L_k, red());
+        box_msg(box, "Konsollänge Lk = %.1lf mm < 0"_cp, s.L_k);
+    }
     const int n = std::clamp(s.rows, 0, int(KONSOLE_MAX_ROWS));
     s.rows = n;
     if (s.conn_type != KONSOLE_WELDED && n <= 19)
@@ -286,6 +324,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     }
     for (Weld_Record *w : {&s.weld_web, &s.weld_top, &s.weld_bottom})
         if (w->angle < 0.1) w->angle = 90.0;
+    if (connection_weld_rules(s, list, box)) err = 1;
     // packing plate dimensions from the bolt
     const double dd = s.bolt.d, dp = s.bolt.d_p;
     if (s.packing.b < 0.001) s.packing.b = 4 * dd;
@@ -327,7 +366,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         if (section_build(&s.carrier, list, box, "Lastträger: "_cp))
             err = 1;
         else if (!s.ribs_included)
-            s.s_s = Details_Web_Root_Width(&s.carrier, 0, list, level);
+            s.s_s = Details_Web_Root_Width(&s.carrier, 0, level > 1 ? list : nullptr, level);
     }
     if (!err) {
         const double kb = std::cos(s.alpha_b * kDeg);
@@ -631,9 +670,9 @@ int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t siz
 
 int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     if (!d) return 0;
-    if (const char *field = Konsole_Non_Finite_Field(d)) {
-        box_msg(box, "%s: %s", field, Konsole_Non_Finite_Text());
-        if (list) OList_Printf(list, "%s: %s\n", field, Konsole_Non_Finite_Text());
+    if (const char *field = Konsole_Refused_Value_Field(d)) {
+        box_msg(box, "%s: %s", field, Rec_Value_Refusal());
+        if (list) OList_Printf(list, "%s%s: %s %s\n", Rec_Line_Prefix, field, Rec_Value_Refusal(), red());
         return 1;
     }
     int result = 0;
@@ -686,4 +725,18 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
         }
     if (d->gamma_Mf_from_annex) d->gamma_Mf = Details_Get_Gamma_Mf(d->fatigue_concept, d->consequence_class);
     return result;
+}
+
+int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int level) {
+    if (!d || k < 0 || k > 1) return 0;
+    Konsole_Data_Block copy;
+    Konsole_Copy_Data_Block(d, &copy);
+    copy.sides = k == 0 ? KONSOLE_SIDES_RIGHT : KONSOLE_SIDES_LEFT;
+    const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
+    const int error = Konsole_Data_Check(&copy, list, level, 0);
+    if (!list) {
+        Anschluss_Validity_Warning = warning;
+        Rec_EC3_1_8_Hint_Pending = hint;
+    }
+    return error;
 }

@@ -15,6 +15,11 @@ struct Konsole_Side_Record;
 // 1 when an input error was found. level > 0 with a list writes headings and "ok" lines; box
 // non-zero shows message boxes (never while Rec_Quiet_Mode is set).
 int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box);
+// The data check of the column and of side k (0 right, 1 left) alone, run on a copy of the block:
+// 1 when it finds an input error, so that the side cannot be computed as entered. With a list it
+// writes the check's heading, findings and "ok" lines at the given level; without one it leaves
+// the pending notes of the list (EC 3 hint, validity warning) as they were.
+int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int level);
 // Column section, web stiffeners and web plates of the data block. 1 on a reported error.
 int Konsole_Check_Column(Konsole_Data_Block *d, int web_plate_weld_flag, FILE *list, int level, int box);
 // Bracket section, haunch, stiffener and the section at the column face of one side.

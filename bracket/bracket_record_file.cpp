@@ -73,9 +73,14 @@ bool scan_ok(int got, int want, const char *reason) {
     g_reason = reason;
     return false;
 }
+// A record refused by its own reader: the field, and the value's reason when the reader gave one.
 bool rec_ok(int rc, const char *reason) {
     if (rc == 0) return true;
     g_reason = reason;
+    if (*Rec_Value_Refusal()) {
+        g_reason_text = std::string(reason) + ": " + Rec_Value_Refusal();
+        g_reason = g_reason_text.c_str();
+    }
     return false;
 }
 
@@ -203,6 +208,7 @@ int Konsole_Read_Record(FILE *file, Konsole_Record *record) {
         r = scratch.get();
     }
     g_reason = "";
+    Rec_Set_Value_Refusal("");
     Konsole_Init_Record(r);
     int rc = 1;
     int version = 0;
@@ -217,9 +223,9 @@ int Konsole_Read_Record(FILE *file, Konsole_Record *record) {
     } else if (!Rec_Check_Version(version, KONSOLE_FILE_VERSION, Konsole_Import_Mode)) {
         g_reason = Konsole_Import_Mode ? "Importdatei neuer als das Programm" : "Eingabedatei neuer als das Programm";
     } else if (read_body(file, r)) {
-        // NaN or an infinity in the geometry or the loads is refused like a value out of range
-        if (const char *field = Konsole_Non_Finite_Record_Field(r)) {
-            g_reason_text = std::string(field) + ": " + Konsole_Non_Finite_Text();
+        // NaN, an infinity or a value beyond its range is refused like a value that cannot be read
+        if (const char *field = Konsole_Refused_Record_Field(r)) {
+            g_reason_text = std::string(field) + ": " + Rec_Value_Refusal();
             g_reason = g_reason_text.c_str();
         } else {
             rc = 0;

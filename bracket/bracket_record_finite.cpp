@@ -1,40 +1,55 @@
-// The finiteness rule of the bracket record over column, sides and load cases, and the field names
-// of a side that the reader and the data check share.
+// The value rule of the bracket record over safety factors, column, sides, fatigue settings, load
+// cases and print control, and the field names of a side that the reader and the data check share.
 #include "bracket_record_finite.h"
 
 #include "bracket_loads.h"
 #include "bracket_record.h"
 #include "plat_cp850.h"
+#include "rec_version.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace {
-bool finite(std::initializer_list<double> values) {
+constexpr double kLength = REC_LIMIT_LENGTH, kAngle = REC_LIMIT_ANGLE, kFactor = REC_LIMIT_FACTOR;
+
+bool in_range(double limit, std::initializer_list<double> values) {
     for (double v : values)
-        if (!std::isfinite(v)) return false;
+        if (!Rec_Value_In_Range(v, limit)) return false;
     return true;
 }
-bool finite(const Profile_Record &p) {
-    return finite({p.h, p.t_w, p.b_o, p.t_o, p.b_u, p.t_u, p.overhang_top, p.overhang_bottom, p.r_top, p.r_bottom,
-                   p.r2_top, p.r2_bottom, p.a_top, p.a_bottom});
+bool in_range(const Profile_Record &p) {
+    return in_range(kLength, {p.h, p.t_w, p.b_o, p.t_o, p.b_u, p.t_u, p.overhang_top, p.overhang_bottom, p.r_top,
+                              p.r_bottom, p.r2_top, p.r2_bottom, p.a_top, p.a_bottom});
 }
-bool finite(const Plate_Record &p) { return finite({p.t, p.b, p.l}); }
-bool finite(const Weld_Record &w) { return finite({w.a, w.e, w.l_w, w.angle, w.d, w.l}); }
+bool in_range(const Plate_Record &p) { return in_range(kLength, {p.t, p.b, p.l}); }
+bool in_range(const Weld_Record &w) { return in_range(kLength, {w.a, w.e, w.l_w, w.d, w.l}) && in_range(kAngle, {w.angle}); }
 
-// The side's group whose values are not all finite, or -1.
+// The side's group holding a value out of range, or -1.
 int side_group(const Konsole_Side_Record &s) {
-    if (!finite({s.h_p_o, s.h_p_u, s.e_2, s.e_o})) return KSF_END_PLATE;
+    if (!in_range(kLength, {s.h_p_o, s.h_p_u, s.e_2, s.e_o})) return KSF_END_PLATE;
     for (int i = 0; i + 1 < s.rows && i < KONSOLE_MAX_SPACINGS; ++i)
-        if (!std::isfinite(s.spacing[i])) return KSF_SPACINGS;
-    if (!finite(s.bracket)) return KSF_PROFILE;
-    if (!finite(s.stiffener) || !finite({s.c, s.a_st_f, s.a_st_w})) return KSF_STIFFENER;
-    if (!finite({s.L_k, s.alpha_b, s.alpha_v, s.t_w_v, s.b_f_v, s.t_f_v, s.a_v, s.r_v})) return KSF_HAUNCH;
-    if (!finite(s.end_plate) || !finite(s.packing) || !finite(s.rib) || !std::isfinite(s.a_R)) return KSF_PLATES;
-    if (!std::isfinite(s.contact_share)) return KSF_BOLTS;
-    if (!finite(s.weld_top) || !finite(s.weld_web) || !finite(s.weld_bottom)) return KSF_WELDS;
-    if (!finite(s.carrier) || !finite({s.a, s.h, s.s_s, s.lambda_sigma, s.lambda_tau})) return KSF_CARRIER;
+        if (!Rec_Value_In_Range(s.spacing[i], kLength)) return KSF_SPACINGS;
+    if (!in_range(s.bracket)) return KSF_PROFILE;
+    if (!in_range(s.stiffener) || !in_range(kLength, {s.c, s.a_st_f, s.a_st_w})) return KSF_STIFFENER;
+    if (!in_range(kLength, {s.L_k, s.t_w_v, s.b_f_v, s.t_f_v, s.a_v, s.r_v}) || !in_range(kAngle, {s.alpha_b, s.alpha_v}))
+        return KSF_HAUNCH;
+    if (!in_range(s.end_plate) || !in_range(s.packing) || !in_range(s.rib) || !Rec_Value_In_Range(s.a_R, kLength))
+        return KSF_PLATES;
+    if (!Rec_Value_In_Range(s.contact_share, kFactor) || !Rec_Value_In_Range(s.Fp_C, REC_LIMIT_FORCE)) return KSF_BOLTS;
+    if (!in_range(s.weld_top) || !in_range(s.weld_web) || !in_range(s.weld_bottom)) return KSF_WELDS;
+    if (!in_range(s.carrier) || !in_range(kLength, {s.a, s.h, s.s_s}) || !in_range(kFactor, {s.lambda_sigma, s.lambda_tau}))
+        return KSF_CARRIER;
     return -1;
+}
+
+// Load values: forces in N, the moments (M of each side, M of the column below and above the
+// node) in Nmm.
+bool load_in_range(const Konsole_Load_Case &c) {
+    for (int i = 0; i < KONSOLE_LOAD_VALUES; ++i) {
+        const bool moment = i == KLC_M || i == KLC_SIDE + KLC_M || i == KLC_COLUMN + 1 || i == KLC_COLUMN + 4;
+        if (!Rec_Value_In_Range(c.v[i], moment ? REC_LIMIT_MOMENT : REC_LIMIT_FORCE)) return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -52,12 +67,13 @@ const char *Konsole_Side_Field_Name(int k, int field) {
     return names[k][field];
 }
 
-const char *Konsole_Non_Finite_Field(const Konsole_Data_Block *d) {
+const char *Konsole_Refused_Value_Field(const Konsole_Data_Block *d) {
     if (!d) return nullptr;
-    if (!std::isfinite(d->v)) return "Konsolseiten";
-    if (!finite(d->column)) return "Stützenprofil"_cp;
-    if (!finite(d->web_plate) || !std::isfinite(d->a_s)) return "Stegblech";
-    if (!finite(d->stiffener) || !finite({d->c_st, d->a_st_f, d->a_st_w})) return "Stützensteifen"_cp;
+    if (!Rec_Value_In_Range(d->v, kLength)) return "Konsolseiten";
+    if (!Rec_Value_In_Range(d->gamma_Mf, kFactor)) return "Ermüdungseinstellungen"_cp;
+    if (!in_range(d->column)) return "Stützenprofil"_cp;
+    if (!in_range(d->web_plate) || !Rec_Value_In_Range(d->a_s, kLength)) return "Stegblech";
+    if (!in_range(d->stiffener) || !in_range(kLength, {d->c_st, d->a_st_f, d->a_st_w})) return "Stützensteifen"_cp;
     for (int k = 0; k < 2; ++k) {
         int g = side_group(d->side[k]);
         if (g >= 0) return Konsole_Side_Field_Name(k, g);
@@ -65,17 +81,25 @@ const char *Konsole_Non_Finite_Field(const Konsole_Data_Block *d) {
     return nullptr;
 }
 
-const char *Konsole_Non_Finite_Record_Field(const Konsole_Record *r) {
+const char *Konsole_Refused_Record_Field(const Konsole_Record *r) {
     if (!r) return nullptr;
-    if (const char *f = Konsole_Non_Finite_Field(&r->data)) return f;
+    // Factors given in the file (not from the annex) divide the resistances: below 0.5 they are
+    // no partial safety factor of a real design.
+    if (!r->safety.standardised)
+        for (int i : {SAFETY_M0, SAFETY_M1, SAFETY_M2, SAFETY_M3, SAFETY_M7})
+            if (r->safety.gamma[i] < 0.5) {
+                Rec_Set_Value_Refusal(Rec_Out_Of_Range_Text());
+                return "Teilsicherheitsbeiwerte";
+            }
+    if (const char *f = Konsole_Refused_Value_Field(&r->data)) return f;
     for (int fatigue = 0; fatigue < 2; ++fatigue) {
         const Konsole_Load_Case *cases = fatigue ? r->fatigue_cases : r->uls_cases;
         const int n = fatigue ? r->fatigue_count : r->uls_count;
         for (int i = 0; cases && i < n; ++i)
-            for (double v : cases[i].v)
-                if (!std::isfinite(v)) return "Lastfälle"_cp;
+            if (!load_in_range(cases[i])) return "Lastfälle"_cp;
     }
+    if (!Rec_Value_In_Range(r->print.drawing_scale, REC_LIMIT_OTHER) ||
+        !Rec_Value_In_Range(r->print.result_tolerance, kFactor))
+        return "Ausdrucksteuerung";
     return nullptr;
 }
-
-const char *Konsole_Non_Finite_Text(void) { return "kein endlicher Zahlenwert"; }

@@ -1,18 +1,19 @@
-// The finiteness rule of the bracket record: every length, angle, factor and load is a finite
-// number. The reader and the data check refuse NaN and infinities naming the field, as they refuse
-// a value out of range.
+// The value rule of the bracket record: every length, angle, factor and load is a finite number
+// within the range that no real bracket leaves (docs/value-ranges.md). The reader and the data
+// check refuse any other value naming the field group, as they refuse a value that cannot be read.
 #pragma once
 
 struct Konsole_Data_Block;
 struct Konsole_Record;
 
-// The name of the first field group of the data block (column, sides) that holds a value that is
-// not finite, or null when every value is finite.
-const char *Konsole_Non_Finite_Field(const Konsole_Data_Block *d);
-// The same over the data block and the load cases of the record ("Lastfälle").
-const char *Konsole_Non_Finite_Record_Field(const Konsole_Record *r);
-// The message text of a field that is not finite ("<field>: kein endlicher Zahlenwert").
-const char *Konsole_Non_Finite_Text(void);
+// The name of the first field group of the data block (column, sides, fatigue settings) that
+// holds a value that is not finite or lies outside its range, or null when every value is in
+// range. The reason ("kein endlicher Zahlenwert", "Zahlenwert außerhalb des zulässigen Bereichs")
+// is then Rec_Value_Refusal().
+const char *Konsole_Refused_Value_Field(const Konsole_Data_Block *d);
+// The same over the whole record: the safety factors in force, the data block, the load cases
+// ("Lastfälle") and the print control's reals ("Ausdrucksteuerung").
+const char *Konsole_Refused_Record_Field(const Konsole_Record *r);
 // The field names of a side (k 0 right, 1 left) as the reader and the data check name them;
 // index as in enum Konsole_Side_Field.
 enum Konsole_Side_Field {

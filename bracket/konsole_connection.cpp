@@ -92,15 +92,36 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     side_of(c->geometry, side).stiffeners = 0;
 
     const int summary = Konsole_Get_Check_Entries()->connection(c, list, side);
-    if (!c->results || !r->result_rows || c->loads.count != r->result_count) return summary;
-
+    // A connection whose input the data check refused was not verified: the side can never pass.
+    const bool not_verified = c->input_error != 0;
     const int k = KONSOLE_RESULT_SIDE * side;
+    if (!c->results || !r->result_rows || c->loads.count != r->result_count) {
+        if (not_verified) {
+            r->conn_max[side] = -1.0;
+            r->conn_error[side] = 1;
+            for (int i = 0; r->result_rows && i < r->result_count; ++i) {
+                double *row = r->result_rows[i].v;
+                row[k + 0] = -1.0;
+                row[32] = Konsole_Raise(row[32], -1.0);
+                row[34] = Konsole_Raise(row[34], -1.0);
+            }
+        }
+        return summary;
+    }
+
     r->conn_max[side] = 0.0;
     r->conn_error[side] = 0;
+    // Refused before any case was computed: every case of the side is marked as not verified.
+    bool computed = false;
+    for (int i = 0; i < r->result_count && !computed; ++i) {
+        const Anschluss_Side_Result &R = c->results[i].side[side];
+        computed = R.u_max > 0.001 || R.u_max < -0.001;
+    }
+    const bool unverified_cases = not_verified && !computed;
     for (int i = 0; i < r->result_count; ++i) {
         double *row = r->result_rows[i].v;
         const Anschluss_Side_Result &R = c->results[i].side[side];
-        row[k + 0] = R.u_max;
+        row[k + 0] = unverified_cases ? -1.0 : R.u_max;
         row[k + 1] = Konsole_Combine(R.u_sigma_c, R.u_sigma_c2);
         row[k + 2] = Konsole_Combine(R.u_sigma_b, R.u_sigma_v);
         row[k + 3] = R.u_m;
@@ -113,6 +134,7 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
         r->conn_max[side] = Konsole_Raise(r->conn_max[side], v);
         if (v < -0.1) r->conn_error[side] = 1;
     }
+    if (not_verified) r->conn_error[side] = 1;
     return summary;
 }
 

@@ -7,6 +7,7 @@
 #include "annex_tables.h"
 #include "bracket_loads.h"
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "io_text.h"
 #include "konsole_checks.h"
 #include "mat_record.h"
@@ -274,6 +275,22 @@ int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
             OList_End_Paragraph(list);
         }
         return 0;
+    }
+    // A side whose input the data check refuses is not computed: the check's findings and the red
+    // line stand in place of its chapters, and the side can never pass.
+    if (Konsole_Side_Input_Error(&r->data, side, nullptr, 0)) {
+        r->conn_max[side] = -1.0;
+        r->conn_error[side] = 1;
+        if (list) {
+            Konsole_Side_Input_Error(&r->data, side, list, 1);
+            OList_Add_Space_Before(0.3);
+            OList_Printf(list, "%s\xCEH%sFehler in den Eingabedaten  \x88  Nachweise werden nicht gef\x81hrt !!%s\n",
+                         Rec_Line_Prefix, Rec_Markup_Red(), Rec_Markup_Colour_End());
+            OList_Add_Space_Before(0.3);
+            OList_End_Paragraph(list);
+            _Close_Chapter(list);
+        }
+        return 1;
     }
     if (mode == 3 || !list) {
         // silently first: the rows of the result table

@@ -7,8 +7,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -200,4 +202,190 @@ int Io_Fast_Fprintf(FILE *stream, const char *fmt, ...) {
     int r = Io_Fast_Vfprintf(stream, fmt, ap);
     va_end(ap);
     return r;
+}
+
+namespace {
+
+// One conversion of a printf format as the guarded formatter takes it apart: the text of its
+// flags, width and precision ("*" resolved to numbers), its length modifier and its letter.
+struct Conversion {
+    std::string head;   // "%", flags, width, precision
+    std::string length; // hh h l ll L q j z t
+    char letter = 0;
+};
+
+// Reads the conversion after the '%' at *p, taking the numbers of '*' from ap; false for a
+// conversion that is not a C one.
+bool read_conversion(const char *&p, va_list &ap, Conversion &c) {
+    c.head = "%";
+    while (*p && std::strchr("-+ #0'", *p)) c.head += *p++;
+    if (*p == '*') {
+        c.head += std::to_string(va_arg(ap, int));
+        ++p;
+    } else {
+        while (*p >= '0' && *p <= '9') c.head += *p++;
+    }
+    if (*p == '.') {
+        c.head += *p++;
+        if (*p == '*') {
+            c.head += std::to_string(va_arg(ap, int));
+            ++p;
+        } else {
+            while (*p >= '0' && *p <= '9') c.head += *p++;
+        }
+    }
+    c.length.clear();
+    while (*p && std::strchr("hlLqjzt", *p)) c.length += *p++;
+    c.letter = *p;
+    if (!c.letter || !std::strchr("diouxXcspnfFeEgGaAm", c.letter)) return false;
+    ++p;
+    return true;
+}
+
+bool is_floating(char letter) { return std::strchr("fFeEgGaA", letter) != nullptr; }
+
+// The width of a conversion head ("%-8.3" gives 8, left-aligned).
+void head_width(const std::string &head, int &width, bool &left) {
+    width = 0;
+    left = head.find('-') != std::string::npos;
+    size_t i = 1;
+    while (i < head.size() && std::strchr("-+ #0'", head[i])) ++i;
+    while (i < head.size() && head[i] >= '0' && head[i] <= '9') width = width * 10 + (head[i++] - '0');
+}
+
+template <class T> void append(std::string &out, const std::string &spec, T value) {
+    char local[256];
+    int n = std::snprintf(local, sizeof local, spec.c_str(), value);
+    if (n < 0) return;
+    if (static_cast<size_t>(n) < sizeof local) {
+        out.append(local, static_cast<size_t>(n));
+        return;
+    }
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    out.append(big.data(), static_cast<size_t>(n));
+}
+
+// True when some floating value that fmt takes from ap is not finite; false also for a format
+// that is not taken apart here (the library formats it then).
+bool has_non_finite(const char *fmt, va_list ap) {
+    va_list aq;
+    va_copy(aq, ap);
+    bool found = false;
+    const char *p = fmt;
+    Conversion c;
+    while (*p && !found) {
+        if (*p++ != '%') continue;
+        if (*p == '%') {
+            ++p;
+            continue;
+        }
+        if (!read_conversion(p, aq, c)) break;
+        const std::string &l = c.length;
+        switch (c.letter) {
+        case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'c':
+            if (l == "l" || l == "z" || l == "t") (void)va_arg(aq, long);
+            else if (l == "ll" || l == "q" || l == "j") (void)va_arg(aq, long long);
+            else (void)va_arg(aq, int);
+            break;
+        case 's': case 'p': case 'n': (void)va_arg(aq, void *); break;
+        case 'm': break;
+        default:
+            if (l == "L") found = !std::isfinite(static_cast<double>(va_arg(aq, long double)));
+            else found = !std::isfinite(va_arg(aq, double));
+        }
+    }
+    va_end(aq);
+    return found;
+}
+
+// fmt formatted conversion by conversion; every floating value that is not finite becomes the
+// stand-in text in its conversion's width.
+std::string guarded(const char *fmt, va_list ap) {
+    va_list aq;
+    va_copy(aq, ap);
+    std::string out;
+    const char *p = fmt;
+    Conversion c;
+    while (*p) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        ++p;
+        if (*p == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        if (!read_conversion(p, aq, c)) break;
+        const std::string spec = c.head + c.length + c.letter;
+        const std::string &l = c.length;
+        switch (c.letter) {
+        case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'c':
+            if (l == "l" || l == "z" || l == "t") append(out, spec, va_arg(aq, long));
+            else if (l == "ll" || l == "q" || l == "j") append(out, spec, va_arg(aq, long long));
+            else append(out, spec, va_arg(aq, int));
+            break;
+        case 's': append(out, spec, va_arg(aq, const char *)); break;
+        case 'p': append(out, spec, va_arg(aq, void *)); break;
+        case 'n': (void)va_arg(aq, void *); break;
+        case 'm': append(out, spec, 0); break;
+        default: {
+            const double v = l == "L" ? static_cast<double>(va_arg(aq, long double)) : va_arg(aq, double);
+            if (std::isfinite(v)) {
+                if (l == "L") append(out, spec, static_cast<long double>(v));
+                else append(out, spec, v);
+            } else {
+                int width = 0;
+                bool left = false;
+                head_width(c.head, width, left);
+                std::string text = Io_Non_Finite_Text();
+                const int pad = width - static_cast<int>(text.size());
+                if (pad > 0) text = left ? text + std::string(pad, ' ') : std::string(pad, ' ') + text;
+                out += text;
+            }
+        }
+        }
+    }
+    va_end(aq);
+    return out;
+}
+
+}  // namespace
+
+const char *Io_Non_Finite_Text(void) { return "***"; }
+
+int Io_Finite_Vsnprintf(char *buf, std::size_t n, const char *fmt, va_list ap) {
+    char local[kFastCap];
+    std::size_t len = 0;
+    if (fast_try(local, len, fmt, ap)) {
+        if (n > 0) {
+            std::size_t k = len < n - 1 ? len : n - 1;
+            std::memcpy(buf, local, k);
+            buf[k] = '\0';
+        }
+        return static_cast<int>(len);
+    }
+    if (!has_non_finite(fmt, ap)) return std::vsnprintf(buf, n, fmt, ap);
+    const std::string text = guarded(fmt, ap);
+    if (n > 0) {
+        std::size_t k = text.size() < n - 1 ? text.size() : n - 1;
+        std::memcpy(buf, text.data(), k);
+        buf[k] = '\0';
+    }
+    return static_cast<int>(text.size());
+}
+
+int Io_Finite_Vfprintf(FILE *stream, const char *fmt, va_list ap) {
+    char local[kFastCap];
+    std::size_t len = 0;
+    if (fast_try(local, len, fmt, ap)) {
+        if (std::fwrite(local, 1, len, stream) != len) return -1;
+        return static_cast<int>(len);
+    }
+    if (!has_non_finite(fmt, ap)) return std::vfprintf(stream, fmt, ap);
+    const std::string text = guarded(fmt, ap);
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return -1;
+    return static_cast<int>(text.size());
 }

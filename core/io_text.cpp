@@ -108,7 +108,8 @@ int Io_Printf_If_Open(FILE *stream, const char *fmt, ...) {
     if (!stream || !fmt) return 0;
     va_list ap;
     va_start(ap, fmt);
-    int r = Io_Fast_Vfprintf(stream, fmt, ap);  // the plot records' numbers, without printf's cost
+    // the list tables' and plot records' numbers, without printf's cost; never "inf" or "nan"
+    int r = Io_Finite_Vfprintf(stream, fmt, ap);
     va_end(ap);
     return r;
 }

@@ -105,7 +105,11 @@ double Num_Simpson_Integral(double a, double b, int n, const double *v) {
 double Num_Drawing_Scale(double extent_x, double extent_y, double space_x, double space_y, int exact) {
     double rx = space_x > 0.999 ? 100.0 * extent_x / space_x : 0.0;
     double ry = space_y > 0.999 ? 100.0 * extent_y / space_y : 0.0;
-    int k = static_cast<int>((rx > ry ? rx : ry) + 0.999);
+    // A ratio beyond 1:10^8 (or not a number) is taken as 1:10^8, so that the conversion to int
+    // below never overflows.
+    double r = rx > ry ? rx : ry;
+    if (!(r < 1e8) || std::isnan(rx) || std::isnan(ry)) r = 1e8;
+    int k = static_cast<int>(r + 0.999);
     if (exact) return 100.0 / k;
     static const int steps[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30};
     int step = 0;

@@ -7,6 +7,7 @@
 #include "plat_cp850.h"
 #include "vexowin_msg.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +33,34 @@ const char *verdict(char *buf, const char *start, bool h, const char *text) {
     return buf;
 }
 } // namespace
+
+namespace {
+const char *g_value_refusal = "";
+}
+
+const char *Rec_Non_Finite_Text(void) { return "kein endlicher Zahlenwert"; }
+const char *Rec_Out_Of_Range_Text(void) { return "Zahlenwert außerhalb des zulässigen Bereichs"_cp; }
+
+int Rec_Value_In_Range(double v, double limit) {
+    if (!std::isfinite(v)) {
+        g_value_refusal = Rec_Non_Finite_Text();
+        return 0;
+    }
+    if (std::fabs(v) > limit) {
+        g_value_refusal = Rec_Out_Of_Range_Text();
+        return 0;
+    }
+    return 1;
+}
+
+int Rec_Values_In_Range(const double *values, int count, double limit) {
+    for (int i = 0; values && i < count; ++i)
+        if (!Rec_Value_In_Range(values[i], limit)) return 0;
+    return 1;
+}
+
+const char *Rec_Value_Refusal(void) { return g_value_refusal; }
+void Rec_Set_Value_Refusal(const char *reason) { g_value_refusal = reason ? reason : ""; }
 
 int Rec_Check_Version(int f, int p, int import_flag) {
     if (f <= p) return 1;

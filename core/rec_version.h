@@ -11,6 +11,32 @@ extern int Rec_EC3_1_8_Hint_Pending;
 extern const void *Rec_Shared_Option;
 
 int Rec_Check_Version(int file_version, int program_version, int import_flag);
+
+// The ranges of the reals read from a data file. No real component leaves them, so a value beyond
+// one (or one that is not a finite number) comes from a damaged file and is refused like a value
+// that cannot be read; docs/value-ranges.md states them.
+constexpr double REC_LIMIT_LENGTH = 1e5;   // lengths, thicknesses, distances, throats: mm (100 m)
+constexpr double REC_LIMIT_ANGLE = 360.0;  // angles: degrees
+constexpr double REC_LIMIT_FORCE = 1e9;    // forces, preloads: N (10^6 kN)
+constexpr double REC_LIMIT_MOMENT = 1e12;  // moments: Nmm (10^6 kNm)
+constexpr double REC_LIMIT_FACTOR = 100.0; // factors and ratios (partial factors at most 10, below)
+constexpr double REC_LIMIT_GAMMA = 10.0;   // partial safety factors
+constexpr double REC_LIMIT_STRESS = 1e6;   // strengths and moduli: N/mm^2
+constexpr double REC_LIMIT_AREA = 1e10;    // areas: mm^2
+constexpr double REC_LIMIT_OTHER = 1e9;    // reserved reals of a record
+// 1 when v is a finite number of magnitude at most limit. Otherwise 0, and the refusal reason
+// below names what is wrong.
+int Rec_Value_In_Range(double v, double limit);
+// 1 when every value is in range (as above); the first that is not sets the refusal reason.
+int Rec_Values_In_Range(const double *values, int count, double limit);
+// Why a record reader refused a value that it could read ("kein endlicher Zahlenwert",
+// "Zahlenwert außerhalb des zulässigen Bereichs", an unknown code), or "" when it did not. A
+// reader that names the field of a failed record adds it; the caller clears it before reading.
+const char *Rec_Value_Refusal(void);
+void Rec_Set_Value_Refusal(const char *reason);
+// The two texts of a refused real.
+const char *Rec_Non_Finite_Text(void);
+const char *Rec_Out_Of_Range_Text(void);
 void Rec_Clear_Shared_Options(const void *ignored);
 const void *Rec_Set_Verdict_Silence(const void *p);
 const char *Rec_Markup_Grey(void);

@@ -51,6 +51,18 @@ int WeldChk_Write_Weld(FILE *file, const Weld_Record *w) {
     return 0;
 }
 
+namespace {
+// 0 when the weld's lengths, its angle and the reserved real lie in their ranges, else 1 with the
+// refusal reason set.
+int values_in_range(const Weld_Record *w, double reserved) {
+    const double lengths[] = {w->a, w->d, w->l, w->l_w, w->e};
+    if (!Rec_Values_In_Range(lengths, 5, REC_LIMIT_LENGTH) || !Rec_Value_In_Range(w->angle, REC_LIMIT_ANGLE) ||
+        !Rec_Value_In_Range(reserved, REC_LIMIT_OTHER))
+        return 1;
+    return 0;
+}
+} // namespace
+
 int WeldChk_Read_Weld(FILE *file, Weld_Record *w) {
     if (!file || !w) return 1;
     int version = 0;
@@ -69,12 +81,12 @@ int WeldChk_Read_Weld(FILE *file, Weld_Record *w) {
     if (std::fscanf(file, "%lf%d", &w->l_w, &w->full_length) != 2) return 1;
     if (version < 2) {
         w->e = 0.0;
-        return 0;
+        return values_in_range(w, 0.0);
     }
     if (std::fscanf(file, "%lf", &w->e) != 1) return 1;
-    if (version < 3) return 0;
+    if (version < 3) return values_in_range(w, 0.0);
     int r1, r2, r3;
     double r4;
     if (std::fscanf(file, "%d%d%d%lf", &r1, &r2, &r3, &r4) != 4) return 1;
-    return 0;
+    return values_in_range(w, r4);
 }

@@ -242,6 +242,34 @@ int Bolt_Write(FILE *file, Fastener_Record *f)
     return 0;
 }
 
+// Every real of a read fastener within its range, and the kind, class and size codes ones the
+// tables know; the first that is not sets the refusal reason.
+static bool _Values_Known(const Fastener_Record *f, const double reserved[2])
+{
+    const double lengths[] = {f->tks, f->tms, f->dms, f->le, f->d0, f->pin_d, f->d, f->dd, f->d_s, f->d_e,
+                              f->t_p, f->d_p, f->t_k, f->t_m, f->oversize};
+    const double strengths[] = {f->fyb, f->fub, f->fb_resin};
+    const double areas[] = {f->A_shank, f->A_s};
+    if (!Rec_Values_In_Range(lengths, 15, REC_LIMIT_LENGTH) || !Rec_Values_In_Range(strengths, 3, REC_LIMIT_STRESS) ||
+        !Rec_Values_In_Range(areas, 2, REC_LIMIT_AREA) || !Rec_Value_In_Range(f->A, REC_LIMIT_FACTOR * 10) ||
+        !Rec_Value_In_Range(f->Fp_C, REC_LIMIT_FORCE) || !Rec_Values_In_Range(reserved, 2, REC_LIMIT_OTHER))
+        return false;
+    if (f->kind < BOLT_KIND_BOLT || f->kind > BOLT_KIND_ANCHOR) {
+        Rec_Set_Value_Refusal("Art des Verbindungsmittels unbekannt");
+        return false;
+    }
+    const bool classed = f->kind == BOLT_KIND_BOLT || f->kind == BOLT_KIND_INJECTION || f->kind == BOLT_KIND_ANCHOR;
+    if (classed && !f->own_strengths && !_Class_Ok(f->bolt_class)) {
+        Rec_Set_Value_Refusal("Festigkeitsklasse der Schrauben unbekannt");
+        return false;
+    }
+    if (classed && !f->own_dimensions && !_Size_Ok(f->size)) {
+        Rec_Set_Value_Refusal("Schraubengröße unbekannt"_cp);
+        return false;
+    }
+    return true;
+}
+
 int Bolt_Read(FILE *file, Fastener_Record *f)
 {
     if (!file || !f) return 1;
@@ -265,16 +293,16 @@ int Bolt_Read(FILE *file, Fastener_Record *f)
         if (version >= 7 && std::fscanf(file, "%d", &f->clearance_2mm) != 1) return 1;
     }
     if (Mat_Read(file, &f->mat)) return 1;
+    double reserved[2] = {0, 0};
     if (version >= 8) {
         int i;
-        double a, b;
-        if (std::fscanf(file, " %d%lf%lf", &i, &a, &b) != 3) return 1;
+        if (std::fscanf(file, " %d%lf%lf", &i, &reserved[0], &reserved[1]) != 3) return 1;
     }
     if (version >= 9) {
         int i;
         if (std::fscanf(file, " %d", &i) != 1) return 1;
     }
-    return 0;
+    return _Values_Known(f, reserved) ? 0 : 1;
 }
 
 // Report -------------------------------------------------------------------------------------

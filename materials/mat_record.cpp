@@ -438,6 +438,14 @@ static int _Read_Name(FILE *file, char *name)
     return 0;
 }
 
+// A grade index of the fixed table (steel) or of the library list; an alloy id is not judged here.
+static bool _Grade_Known(const Material_Record *m)
+{
+    if (m->mat_class == MAT_CLASS_STEEL) return m->grade >= 0 && m->grade < MAT_GRADE_COUNT;
+    if (m->mat_class == MAT_CLASS_LIBRARY) return m->grade >= 0 && m->grade <= 11;
+    return true;
+}
+
 int Mat_Read(FILE *file, Material_Record *m)
 {
     if (!file || !m) return 1;
@@ -455,6 +463,15 @@ int Mat_Read(FILE *file, Material_Record *m)
             return 1;
         if (version >= 2 && _Read_Name(file, m->name)) return 1;
         if (version >= 3 && std::fscanf(file, "%d", &m->buckling_b) != 1) return 1;
+    }
+    // every real within its range, and a grade that the tables know (a damaged file otherwise)
+    const double strengths[] = {r1, r2, m->E, m->G, m->fy1, m->fu1, m->fy2, m->fu2, m->fy3, m->fu3};
+    const double factors[] = {m->beta_w, m->nu, m->alpha_T};
+    if (!Rec_Values_In_Range(strengths, 10, REC_LIMIT_STRESS) || !Rec_Values_In_Range(factors, 3, REC_LIMIT_FACTOR))
+        return 1;
+    if (!m->own_values && !_Grade_Known(m)) {
+        Rec_Set_Value_Refusal("Stahlgüte unbekannt"_cp);
+        return 1;
     }
     // an own correlation factor is divided by in every fillet-weld check
     if (m->own_values && m->mat_class != MAT_CLASS_ALUMINIUM && !Mat_Beta_W_Valid(m->beta_w)) return 1;

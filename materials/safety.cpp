@@ -112,11 +112,21 @@ int Safety_Read(FILE *file, Safety_Factor_Set *s)
         if (std::fscanf(file, "%lf", &s->gamma[i]) != 1) return 1;
     if (version >= 1 && std::fscanf(file, "%lf", &s->gamma_M_ser) != 1) return 1;
     if (version >= 2 && std::fscanf(file, "%lf", &s->gamma_M_fi) != 1) return 1;
-    if (version >= 3) {
-        double reserved;
-        if (std::fscanf(file, "%lf", &reserved) != 1) return 1;
+    double reserved = 0;
+    if (version >= 3 && std::fscanf(file, "%lf", &reserved) != 1) return 1;
+    // partial factors from 0 to 10 (0: not in use); anything else comes from a damaged file
+    double factors[SAFETY_GAMMA_COUNT + 2];
+    std::memcpy(factors, s->gamma, sizeof s->gamma);
+    factors[SAFETY_GAMMA_COUNT] = s->gamma_M_ser;
+    factors[SAFETY_GAMMA_COUNT + 1] = s->gamma_M_fi;
+    for (double g : factors) {
+        if (!Rec_Value_In_Range(g, REC_LIMIT_GAMMA)) return 1;
+        if (g < 0) {
+            Rec_Set_Value_Refusal(Rec_Out_Of_Range_Text());
+            return 1;
+        }
     }
-    return 0;
+    return Rec_Value_In_Range(reserved, REC_LIMIT_OTHER) ? 0 : 1;
 }
 
 void Safety_Print(const Safety_Factor_Set *s, FILE *list, int selection)

@@ -3,6 +3,8 @@
 // output entry of the standard I/O table handed to the window library.
 #include "olist_para.h"
 
+#include "io_fast_format.h"
+
 #include "vexowin_env.h"
 
 #include <cstdarg>
@@ -145,7 +147,7 @@ int OList_Printf(FILE *list, const char *fmt, ...) {
     char text[1000];
     va_list ap;
     va_start(ap, fmt);
-    int n = std::vsnprintf(text, sizeof text, fmt, ap);
+    int n = Io_Finite_Vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
     if (n < 0 || n > 999) return -1;
     init_if_needed();

@@ -3,6 +3,7 @@
 // replacement. Settings and running-list state are program-wide.
 #include "olist_text.h"
 
+#include "io_fast_format.h"
 #include "normref.h"
 #include "num_round.h"
 #include "olist_heading.h"
@@ -41,7 +42,7 @@ const char kMark = '\xCE';
 std::string vformat(const char *fmt, va_list ap, size_t limit) {
     if (!fmt) return std::string();
     std::vector<char> buf(limit);
-    int n = std::vsnprintf(buf.data(), buf.size(), fmt, ap);
+    int n = Io_Finite_Vsnprintf(buf.data(), buf.size(), fmt, ap);
     if (n < 0) return std::string();
     return std::string(buf.data());
 }

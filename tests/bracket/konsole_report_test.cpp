@@ -5,6 +5,7 @@
 
 #include "bracket_record_check.h"
 #include "konsole_canned_checks.h"
+#include "shipped_catalogue.h"
 #include "plat_headless.h"
 #include "konsole_report_test_util.h"
 #include "main_test_util.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ bool has(const std::string &text, const char *utf8) { return text.find(cp(utf8))
 }  // namespace
 
 TEST(KonsoleReport, ChaptersFollowThePrintControl) {
+    // the sections of the default record come from the catalogue: the data check passes them
+    test_support::Shipped_Catalogue catalogue;
     // the connection calculation's data check and components show their boxes (answered ok)
     plat::headless::begin_test(0);
     struct Case {
@@ -63,7 +67,7 @@ TEST(KonsoleReport, ChaptersFollowThePrintControl) {
          {"Eingabeprotokoll", "Materialsicherheitsbeiwerte (GZT)"}, {"Parameter der Stütze", "Konsolbelastung"}},
         {"result mode 4: no final result (the load introduction, which has one of its own, off)",
          [](Oliprops_Record &p) { p.result_detail = 4; },
-         {"Anschluss an die Stütze (GZT)"}, {"Endergebnis", "Ergebnistabelle (GZT)"}},
+         {"Anschluss an die Stütze (GZT)"}, {"Ergebnistabelle (GZT)"}},
         {"result mode 1: no result table", [](Oliprops_Record &p) { p.result_detail = 1; },
          {"Anschluss an die Stütze (GZT)", "Endergebnis"}, {"Ergebnistabelle (GZT)"}},
         {"no standards", [](Oliprops_Record &p) { p.rules = 0; }, {"Endergebnis"}, {"Vorschriften", "EN 1990"}},
@@ -79,6 +83,10 @@ TEST(KonsoleReport, ChaptersFollowThePrintControl) {
         std::string text = report(rec);
         for (const char *p : c.present) EXPECT_TRUE(has(text, p)) << p;
         for (const char *a : c.absent) EXPECT_FALSE(has(text, a)) << a;
+        // the bracket's own final chapter stands at the first level ("@N.", not the connection's
+        // "@N.1.1." of its embedded chapter)
+        static const std::regex bracket_final("\xCE@[0-9]+\\.(\xCEt| )Endergebnis");
+        EXPECT_EQ(std::regex_search(text, bracket_final), rec->print.result_detail != 4);
         EXPECT_EQ(Konsole_Chapter_Level, 1);
     }
 }
@@ -261,6 +269,8 @@ void two_sided(Record &rec, int n) {
 }  // namespace
 
 TEST(KonsoleReport, TableModeRunsTheUlsChecksTwice) {
+    // the sections of the default record come from the catalogue: the data check passes them
+    test_support::Shipped_Catalogue catalogue;
     using konsole_test::CANNED_CONNECTION;
     using konsole_test::CANNED_DETAILS;
     for (int mode : {3, 1}) {
@@ -297,6 +307,8 @@ TEST(KonsoleReport, TableModeRunsTheUlsChecksTwice) {
 }
 
 TEST(KonsoleReport, ResultTableFromCannedResults) {
+    // the sections of the default record come from the catalogue: the data check passes them
+    test_support::Shipped_Catalogue catalogue;
     Record rec;
     loaded_bracket(rec);
     rec.uls(2);
@@ -331,6 +343,8 @@ TEST(KonsoleReport, ResultTableFromCannedResults) {
 }
 
 TEST(KonsoleReport, FinalResultOverBothSides) {
+    // the sections of the default record come from the catalogue: the data check passes them
+    test_support::Shipped_Catalogue catalogue;
     Record rec;
     two_sided(rec, 1);
     rec->fatigue_check = 1;
@@ -356,6 +370,8 @@ TEST(KonsoleReport, FinalResultOverBothSides) {
 }
 
 TEST(KonsoleReport, FailedCheckWithoutAList) {
+    // the sections of the default record come from the catalogue: the data check passes them
+    test_support::Shipped_Catalogue catalogue;
     Record rec;
     loaded_bracket(rec);
     konsole_test::Konsole_Canned_Checks canned;
@@ -366,4 +382,53 @@ TEST(KonsoleReport, FailedCheckWithoutAList) {
     EXPECT_EQ(rec->conn_error[0], 1);
     EXPECT_EQ(rec->total_error, 1);
     EXPECT_EQ(Konsole_Chapter_Level, 1);
+}
+
+namespace {
+// A connection check whose data check refuses the connection: nothing is computed, the record
+// carries the input error.
+int refused_connection(Anschluss_Record *record, FILE *list, int) {
+    record->input_error = 1;
+    if (list) std::fprintf(list, "refused\n");
+    return 1;
+}
+int no_details(Details_Record *record, FILE *, int, int, int) {
+    if (record) record->max_utilisation = 0.3;
+    return 0;
+}
+}  // namespace
+
+// A connection that was not verified (its data check refused it) can never pass: with or without
+// a list, in table mode and in the standard one, the side is marked as failed and the final
+// result is not "Nachweis erbracht".
+TEST(KonsoleReport, RefusedConnectionNeverPasses) {
+    test_support::Shipped_Catalogue catalogue;
+    for (int mode : {1, 3}) {
+        for (bool with_list : {false, true}) {
+            SCOPED_TRACE(std::to_string(mode) + (with_list ? " with a list" : " without a list"));
+            Record rec;
+            loaded_bracket(rec);
+            rec->fatigue_check = 0;
+            rec->print.result_detail = mode;
+            const Konsole_Check_Entries entries = {refused_connection, no_details};
+            Konsole_Set_Check_Entries(&entries);
+            int result = -1;
+            std::string text;
+            if (with_list)
+                text = report(rec, &result);
+            else
+                result = Konsole_Calculate_And_Report(rec.r, nullptr);
+            Konsole_Set_Check_Entries(nullptr);
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(rec->conn_error[0], 1);
+            EXPECT_EQ(rec->total_error, 1);
+            EXPECT_LT(rec->result_rows[0].v[0], -0.1);  // the case is marked as not verified
+            if (with_list) {
+                const size_t final_chapter = text.rfind("Endergebnis");
+                ASSERT_NE(final_chapter, std::string::npos);
+                EXPECT_EQ(text.find(cp("Nachweis erbracht"), final_chapter), std::string::npos) << text;
+                EXPECT_NE(text.find(cp("nicht gewährleistet"), final_chapter), std::string::npos) << text;
+            }
+        }
+    }
 }

@@ -149,3 +149,68 @@ TEST(IoFastFormat, FileWriteAndShortBufferMatchTheLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string finite(const char *fmt, ...) {
+    char buf[2048];
+    va_list ap;
+    va_start(ap, fmt);
+    int n = Io_Finite_Vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    return std::to_string(n) + ":" + std::string(buf, n < 0 ? 0 : static_cast<std::size_t>(n));
+}
+
+#define EXPECT_FINITE_SAME(...) EXPECT_EQ(finite(__VA_ARGS__), lib(__VA_ARGS__))
+
+}  // namespace
+
+// The formatter of the list lines: finite values exactly as the library writes them, a value that
+// is not finite as "***" in the width of its conversion, the other conversions of the same line
+// unchanged around it.
+TEST(IoFiniteFormat, NonFiniteValuesNeverReachTheText) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FINITE_SAME("max U = %.3lf  <  1  ok", 0.561);
+    EXPECT_FINITE_SAME("%s: %d %8.2f|%-6.1lf|%e %g %c %5s %ld %%", "a", -3, 12.345, 1.25, 1e300, 0.5, 'x', "ab", 7L);
+    EXPECT_FINITE_SAME("%*.*f %+.1f %08.3f %Lf", 9, 2, 3.14159, 2.0, -1.5, 2.5L);
+
+    struct Case {
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {finite("max U = %.3lf < 1", inf), "15:max U = *** < 1"},
+        {finite("max U = %.3lf < 1", -inf), "15:max U = *** < 1"},
+        {finite("max U = %.3lf < 1", nan), "15:max U = *** < 1"},
+        {finite("%lf", -nan), "3:***"},
+        {finite("[%8.2f]", inf), "10:[     ***]"},
+        {finite("[%-8.2f]", nan), "10:[***     ]"},
+        {finite("[%*.*f]", 6, 1, inf), "8:[   ***]"},
+        {finite("[%2e]", inf), "5:[***]"},
+        {finite("%s = %.1lf mm, %d Reihen, %g", "h", inf, 3, 2.5), "25:h = *** mm, 3 Reihen, 2.5"},
+        {finite("%Lf and %.2f", static_cast<long double>(inf), 1.005), "12:*** and 1.00"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(c.got, c.want);
+
+    // every conversion kind before a non-finite value keeps its own bytes
+    const std::string mixed = finite("%lld %zu %hd %.3s %5.1f", 1LL << 40, static_cast<size_t>(9),
+                                     static_cast<short>(-2), "abcdef", nan);
+    EXPECT_EQ(mixed, "28:1099511627776 9 -2 abc   ***");
+
+    // the file write: the same text
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    auto write = [f](const char *fmt, ...) {
+        va_list ap;
+        va_start(ap, fmt);
+        int n = Io_Finite_Vfprintf(f, fmt, ap);
+        va_end(ap);
+        return n;
+    };
+    EXPECT_EQ(write("U = %6.3f, F = %.2lf kN\n", inf, 150.0), 26);
+    std::rewind(f);
+    char line[64] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "U =    ***, F = 150.00 kN\n");
+    std::fclose(f);
+}

@@ -87,4 +87,10 @@ TEST(NumRound, DrawingScale) {
     EXPECT_DOUBLE_EQ(Num_Drawing_Scale(35, 0, 100, 100, 0), 100.0 / 35);
     EXPECT_DOUBLE_EQ(Num_Drawing_Scale(0, 0, 100, 100, 0), 100.0);
     EXPECT_TRUE(std::isinf(Num_Drawing_Scale(0, 0, 100, 100, 1)));
+    // extents far beyond any drawing (a length of 1e9 mm and more, infinity, NaN) give the
+    // smallest scale, 1:10^8, instead of an int overflow
+    for (double huge : {1e9, 1e300, HUGE_VAL, std::nan("")}) {
+        EXPECT_DOUBLE_EQ(Num_Drawing_Scale(huge, 10, 14, 20, 1), 1e-6) << huge;
+        EXPECT_DOUBLE_EQ(Num_Drawing_Scale(10, huge, 14, 20, 0), 1e-6) << huge;
+    }
 }

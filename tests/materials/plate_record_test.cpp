@@ -30,9 +30,11 @@ TEST(Plate, DimensionCheck)
     plat::headless::begin_test(0);
     Plate_Record p = plate(0, 100, 200);
     std::string text = capture([&](FILE *l) { EXPECT_EQ(Plate_Check_Dimensions(&p, l, 1, 0x71, "Kopfplatte: "), 1); });
-    EXPECT_NE(text.find(cp("Kopfplatte: Blechdicke t = 0.0 mm < 0 mm")), std::string::npos) << text;
+    // the limit is stated as it is tested: 0.0 is below 0.1, never "below 0"
+    EXPECT_NE(text.find(cp("Kopfplatte: Blechdicke t = 0.0 mm < 0.1 mm")), std::string::npos) << text;
+    EXPECT_EQ(text.find(cp("< 0 mm")), std::string::npos) << text;
     ASSERT_EQ(plat::headless::boxes().size(), 1u);
-    EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), cp("Kopfplatte: Blechdicke t = 0.0 mm < 0 mm"));
+    EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), cp("Kopfplatte: Blechdicke t = 0.0 mm < 0.1 mm"));
     plat::headless::end_test();
 
     Plate_Record round = plate(10, 80, 0);
