@@ -1,12 +1,14 @@
 // The web under a point load (EN 1993-1-5 section 6): the reference girders of types (a), (b) and
 // (c), the limit of the type (c) coefficient, the m_2 and chi_F boundaries, a missing flange, and
 // the resistances that cannot be determined.
+#include "annex_set.h"
 #include "details_point_load.h"
 #include "details_test_util.h"
 #include "olist_para.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace details_test;
 
@@ -127,4 +129,39 @@ TEST(DetailsPointLoad, DoubleLoadTakesTheLargerRatio) {
     const double both = w.check(&text, 1);
     EXPECT_GT(both, single);
     EXPECT_TRUE(has(text, "Doppellast")) << text;
+}
+
+// The short form (level 1) says what the slenderness is made of: k_F and F_cr, l_e for type (c),
+// m_1 and m_2, and why m_2 is 0 where it is: dropped for lambda_F <= 0.5, or left out by an annex
+// whose option sets it to 0 (then also in the full form).
+TEST(DetailsPointLoad, ShortFormShowsCoefficientCriticalLoadAndFlangeParameters) {
+    struct Case {
+        const char *name;
+        double h_w, t_w, a, b_f, t_f, s_s, c;
+        int type, option, level;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // RC1 (a): k_F 6.222, F_cr 1209.3 kN, m_1 = 200/8, m_2 = 0.02 (500/15)^2
+        {"RC1 (a)", 500, 8, 1500, 200, 15, 100, 0, 0, 0, 1,
+         {"Beulwert k\xCE\\F\xCEr = 6.22,  kritische Beullast F\xCE\\cr\xCEr = 1209.3 kN\n",
+          "m\xCE\\1\xCEr = b\xCE\\f\xCEr/t\xCE\\w\xCEr = 25.00,  m\xCE\\2\xCEr = 0.02\xCE/.\xCEr(h", "= 22.22\n"}},
+        // RC2 (c): k_F 5.00 and the length l_e of type (c)
+        {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 50, 2, 0, 1,
+         {"Beulwert k\xCE\\F\xCEr = 5.00,", "l\xCE\\e\xCEr = 150.0 mm,  m\xCE\\1\xCEr = b"}},
+        // a stocky web: lambda_F below 0.5 drops m_2
+        {"stocky", 100, 20, 1000, 200, 12, 100, 0, 0, 0, 1, {"m\xCE\\2\xCEr = 0 (\xC5\xCE\\F\xCEr \xF3 0.5)\n"}},
+        // an annex that leaves m_2 out, in the short and in the full form
+        {"annex, short", 500, 8, 1500, 200, 15, 100, 0, 0, 1, 1, {"= 25.00,  m\xCE\\2\xCEr = 0 (nationaler Anhang)\n"}},
+        {"annex, full", 500, 8, 1500, 200, 15, 100, 0, 0, 1, 2, {"= 25.00,  m\xCE\\2\xCEr = 0 (nationaler Anhang)\n"}},
+    };
+    for (const Case &c : cases) {
+        const int kept = Nad_Set_Storage()->option;
+        Nad_Set_Storage()->option = c.option;
+        Web w(c.h_w, c.t_w, c.a, c.b_f, c.t_f, c.s_s, c.c, c.type);
+        std::string text;
+        w.check(&text, c.level);
+        Nad_Set_Storage()->option = kept;
+        for (const std::string &line : c.lines) EXPECT_TRUE(has(text, line.c_str())) << c.name << ": " << line << "\n" << text;
+        if (c.option) EXPECT_FALSE(has(text, "0.02\xCE/.\xCEr(h")) << c.name << "\n" << text;
+    }
 }
