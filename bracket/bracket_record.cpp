@@ -164,6 +164,16 @@ void Konsole_Derive_Values(Konsole_Record *r) {
             _Konsole_Steel_Into(&r->steel, &s.end_plate.mat, s.end_plate.t);
         }
     }
+    // The three welds of a side are full-length fillet welds at right angles whose length follows
+    // from the joint: what the connection page makes of them, on every road (a record that never
+    // was on the page, read from a file or made from the defaults, lists as one that was).
+    for (Konsole_Side_Record &s : d.side)
+        for (Weld_Record *w : {&s.weld_top, &s.weld_web, &s.weld_bottom}) {
+            w->kind = WELD_FILLET;
+            w->l_w = 0.0;
+            w->full_length = 1;
+            w->angle = 90.0;
+        }
     d.uniform_steel_copy = r->uniform_steel_switch;
     d.load_form_copy = r->node_forces_given;
     // the load-introduction check works on elastic section values: the same rule on every road

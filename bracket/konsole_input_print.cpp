@@ -271,12 +271,22 @@ void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int 
     }
     OList_Printf(list, "%s╬HSchweißnähte\n"_cp, Rec_Line_Prefix);
     _Indent(0.3);
+    // The welds run along the section's flanges and web: their lengths come from the section at
+    // the face (the weld check on the line cross-section), not from the weld record, whose length
+    // the connection page neither shows nor keeps. The lines therefore name no length.
+    auto weld_line = [&](const Weld_Record &w) {
+        Weld_Record shown;
+        WeldChk_Copy_Weld(&w, &shown);
+        shown.l_w = 0.0;
+        shown.full_length = 1;
+        WeldChk_Print_Weld(&shown, -1, s.packing_switch, list, 2);
+    };
     OList_Printf(list, "%s%sflansch %s:  ", Rec_Line_Prefix, "Träger"_cp, "oben");
-    WeldChk_Print_Weld(&s.weld_top, -1, s.packing_switch, list, 2);
+    weld_line(s.weld_top);
     OList_Printf(list, "%s%ssteg:  ", Rec_Line_Prefix, "Träger"_cp);
-    WeldChk_Print_Weld(&s.weld_web, -1, s.packing_switch, list, 2);
+    weld_line(s.weld_web);
     OList_Printf(list, "%s%sflansch %s:  ", Rec_Line_Prefix, "Träger"_cp, "unten");
-    WeldChk_Print_Weld(&s.weld_bottom, -1, s.packing_switch, list, 2);
+    weld_line(s.weld_bottom);
     bool throats = s.weld_top.a > 0.001 || s.weld_web.a > 0.001 || s.weld_bottom.a > 0.001;
     if (throats && s.contact_share > 0.001)
         OList_Printf(list, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen\n"_cp, Rec_Line_Prefix,

@@ -21,6 +21,7 @@
 #include "plat_cp850.h"
 #include "plat_os.h"
 #include "rec_version.h"
+#include "safety.h"
 #include "str_rec.h"
 #include "tool_start.h"
 #include "vexowin_curob.h"
@@ -114,6 +115,9 @@ void Main_Activate_Annex(FILE *file) {
         Nad_Set_Active_By_Name(Nad_Legacy_Active_Name());
     else
         Nad_Read_Active_From_Input(file);
+    // The annex block follows the record: factors that follow the annex are refreshed only now, so
+    // that the safety table of the list shows the factors the checks divide by.
+    Safety_Update_From_Annex(&_Main_Record.safety);
 }
 
 int Main_Write_Output_List(void) {

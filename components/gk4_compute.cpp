@@ -147,14 +147,14 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
         const char *title = " eines nicht ausgesteiften Stützenflanschs mit Biegung╬r  "_cp;
         if (level <= 0) {
             OList_Printf(list, "%s", kPre);
-            OList_Printf(list, "Tragfähigkeit%s", title);
+            OList_Printf(list, "Tragfähigkeit%s"_cp, title);
             OList_Printf(list, "F╬\\t,fc,Rd╬r = "_cp);
             OList_Printf(list, "%.1lf kN", F * 0.001);
             OList_Printf(list, "\n");
         } else {
             OList_Printf(list, "%s", kPre);
             if (level > 1) OList_Printf(list, "\xCEH");
-            OList_Printf(list, "Tragfähigkeit%s", title);
+            OList_Printf(list, "Tragfähigkeit%s"_cp, title);
             OList_Printf(list, "\n");
             Gk_Indent in(list, true);
             OList_Printf(list, "%s", kPre);
@@ -509,7 +509,7 @@ Row_Outcome group_range(Bolted &b, int first, int last, const char *where, doubl
                 OList_Printf(list, "\n");
             } else {
                 OList_Printf(list, "%s", kPre);
-                OList_Printf(list, "effektive Länge:");
+                OList_Printf(list, "effektive Länge:"_cp);
                 OList_Printf(list, "  ▓l╬\\eff╬r = %.1lf mm"_cp, g.leff);
                 OList_Printf(list, ",  %d Reihen", rows);
                 OList_Printf(list, "\n");

@@ -254,7 +254,7 @@ int Anschluss_Normalise_Side(Anschluss_Side *s, int plate_weld, int vertical_a, 
     s->diagonal_angle = 0;
 
     if (s->stiffeners) {
-        const char *rib_label = "Trägerrippe: ";
+        const char *rib_label = "Trägerrippe: "_cp;
         result |= stiffener_dimensions(&s->stiffener_plate, s->stiffener_recess, s->beam, &s->side_flag_a,
                                        rib_label, list, boxes);
         stiffener_throats(&s->stiffener_weld_flange, &s->stiffener_weld_web, s->stiffener_plate.t, pk, list);
@@ -276,7 +276,7 @@ int Anschluss_Normalise_Side(Anschluss_Side *s, int plate_weld, int vertical_a, 
         Plate_Record &p = s->beam_splice_plate;
         p.b = std::max(s->beam.b_o, s->beam.b_u);
         p.l = s->beam.h;
-        if (Plate_Check_Dimensions(&p, list, boxes, 113, "Stirnblech im Träger: ")) result = 1;
+        if (Plate_Check_Dimensions(&p, list, boxes, 113, "Stirnblech im Träger: "_cp)) result = 1;
         if (s->beam_splice_edge_top + s->beam_splice_pitch > p.l - 0.001) {
             if (list)
                 OList_Printf(list, "%sEine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n"_cp, Rec_Line_Prefix);

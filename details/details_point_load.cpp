@@ -42,8 +42,11 @@ Lengths loaded_length(int type, double s_s, double t_f, double m_1, double m_2, 
     return l;
 }
 
+// The m_2 that the annex leaves out (its option), said where m_2 would stand.
+const char *const kM2Annex = ",  m╬\\2╬r = 0 (nationaler Anhang)"_cp;
+
 void print_length(FILE *list, int type, const Lengths &l, double s_s, double m_1, double m_2, double l_e, double a,
-                  bool flange) {
+                  bool flange, bool m2_by_annex) {
     if (!flange) {
         OList_Printf(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r = %.1lf mm\n"_cp, P, s_s);
         return;
@@ -70,6 +73,7 @@ void print_length(FILE *list, int type, const Lengths &l, double s_s, double m_1
     }
     OList_Printf(list, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
     if (m_2 > 0.001) OList_Printf(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, D, m_2);
+    else if (m2_by_annex) OList_Printf(list, "%s", kM2Annex);
     OList_Printf(list, "\n");
 }
 
@@ -116,6 +120,7 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
     }
     const double m_1 = b_f / t_w;
     const bool use_m2 = t_f > 0.001 && opt == 0;
+    const bool m2_by_annex = t_f > 0.001 && opt != 0;
     const double l_e0 = E * t_w * t_w / (2 * f_y * h_w);
     const double sigma_E = kPi * kPi / 12 * E * t_w * t_w / (h_w * h_w * (1 - nu * nu));
     const bool two = r->s_s_double > 0.001;
@@ -139,9 +144,15 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
                     OList_Printf(full, "%sBeulwert k╬\\F╬r = %.1lf + 2%s(h╬\\w╬r/a)² = %.2lf  (Typ (%s))\n"_cp, P, base, D, k_F,
                                  type == 0 ? "a" : "b");
             } else {
-                // EN 1993-1-5 Figure 6.1 limits the coefficient of type (c) to 6.
-                k_F = std::min(6.0, 2 + 6 * (s_s + r->c) / h_w);
-                if (full)
+                // EN 1993-1-5 Figure 6.1 limits the coefficient of type (c) to 6; the line says so
+                // when the limit takes effect.
+                const double k_F_formula = 2 + 6 * (s_s + r->c) / h_w;
+                k_F = std::min(6.0, k_F_formula);
+                if (full && k_F_formula > 6.0)
+                    OList_Printf(full,
+                                 "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  >  6  ê  k╬\\F╬r = %.2lf  (Typ (c))\n"_cp,
+                                 P, D, k_F_formula, k_F);
+                else if (full)
                     OList_Printf(full, "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  (Typ (c))\n"_cp, P, D, k_F);
             }
             F_cr = k_F * sigma_E * t_w * h_w;
@@ -179,16 +190,18 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             F_y = f_y * t_w * l.l_y;
             lambda = std::sqrt(F_y / F_cr);
             if (!full) return;
-            print_length(full, type, l, s_s, m_1, m2, l_e, a, t_f > 0.001);
+            print_length(full, type, l, s_s, m_1, m2, l_e, a, t_f > 0.001, m2_by_annex);
             OList_Printf(full, "%sFließlast F╬\\y╬r = f╬\\y╬r%st╬\\w╬r%sl╬\\y╬r = %.1lf kN"_cp, P, D, D, F_y * 0.001);
             OList_Printf(full, "\n");
             OList_Printf(full, "%sSchlankheitsgrad ┼╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf"_cp, P, lambda);
             OList_Printf(full, "\n");
         };
         yield_and_slenderness(m_2);
+        bool m2_dropped = false;
         if (m_2 > 0.001 && lambda < 0.501) {
             if (full) OList_Printf(full, "%s┼╬\\F╬r = %.3lf ¾ 0.5  ê  m╬\\2╬r = 0\n"_cp, P, lambda);
             m_2 = 0.0;
+            m2_dropped = true;
             yield_and_slenderness(m_2);
         }
         const double chi_raw = 0.5 / lambda;
@@ -205,6 +218,23 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
                          F_Rd * 0.001);
             OList_Printf(full, "\n");
         } else if (shrt) {
+            // What the slenderness is made of: the coefficient and the critical load, the lengths and the
+            // flange parameters with the m_2 in use (and why it is 0 where it is).
+            if (r->method == 0)
+                OList_Printf(shrt, "%sBeulwert k╬\\F╬r = %.2lf,  kritische Beullast F╬\\cr╬r = %.1lf kN\n"_cp, P, k_F,
+                             F_cr * 0.001);
+            if (t_f > 0.001) {
+                OList_Printf(shrt, "%s", P);
+                if (type != 0 && type != 1) OList_Printf(shrt, "l╬\\e╬r = %.1lf mm,  "_cp, l_e);
+                OList_Printf(shrt, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
+                if (m_2 > 0.001)
+                    OList_Printf(shrt, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, D, m_2);
+                else if (m2_dropped)
+                    OList_Printf(shrt, ",  m╬\\2╬r = 0 (┼╬\\F╬r ¾ 0.5)"_cp);
+                else if (m2_by_annex)
+                    OList_Printf(shrt, "%s", kM2Annex);
+                OList_Printf(shrt, "\n");
+            }
             OList_Printf(shrt, "%sSchlankheitsgrad ┼╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf"_cp, P, lambda);
             OList_Printf(shrt, ",  F╬\\y╬r = %.1lf kN"_cp, F_y * 0.001);
             OList_Printf(shrt, "\n");

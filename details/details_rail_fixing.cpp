@@ -54,7 +54,7 @@ void rail_welds(Details_Web_Context *c) {
     if (list) {
         std::string text = "Schienenschweißnähte an der Flanschaußenkante╬r"_cp;
         if (level >= 2) {
-            if (kind == 1) text += " (durchlaufende Nähte)";
+            if (kind == 1) text += " (durchlaufende Nähte)"_cp;
             else if (kind == 2) text += " (unterbrochene Nähte, gegenüberliegend)"_cp;
             else text += " (unterbrochene Nähte, versetzte Anordnung)"_cp;
         }

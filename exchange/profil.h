@@ -96,9 +96,12 @@ void Profil_Clamp_Round_Tube(int *series, int *wall, int *wall_pos);
 void Profil_Fill_Tube_Diameters(int list, int colour);
 void Profil_Fill_Tube_Walls(int series, int list, int colour);
 
-// Profile series 1 to 13 of the catalogue in force (PROFIL): the number of designations of a
-// series, and the designation at a position (counted from 0) into name (16 bytes). An empty series
-// or a position past its end gives 0 and an empty name.
+// Profile series 1 to 13: fixed lists of families with a fixed number of places each (series 5:
+// 23 places of I sections, 26 of IPE sections, ...), filled with the designations of each family
+// in PROFIL in the catalogue's order. The number of places of a series, and the designation at a
+// position (counted from 0) into name (16 bytes): 1 for a designation; 0 with the unknown name
+// "???" for a place the catalogue leaves empty; 0 with an empty name for a series or position
+// outside the lists.
 int Profil_Series_Count(int series);
 int Profil_Series_Name(int series, int position, char *name);
 

@@ -80,25 +80,39 @@ template <class Fn> int each_catalogue_name(Fn fn) {
     return n;
 }
 
-// The series a catalogue designation belongs to, by the beginning of its name; 0 for none.
-int series_of_name(const char *n) {
-    auto starts = [n](const char *p) { return std::strncmp(n, p, std::strlen(p)) == 0; };
-    if (starts("1/2I")) return 1;
-    if (starts("DIL")) return 3;
-    if (starts("HD") || starts("HE") || starts("HL") || starts("HP") || starts("HX")) return 4;
-    if (starts("MSH")) return 8;
-    if (starts("TB") || (n[0] == 'T' && n[1] >= '0' && n[1] <= '9')) return 10;
-    switch (n[0]) {
-    case 'C': return 2;
-    case 'I': return 5;
-    case 'L': return 6;
-    case 'M': return 7;
-    case 'S': return 9;
-    case 'U': return 11;
-    case 'W': return 12;
-    case 'Z': return 13;
-    default: return 0;
-    }
+// The profile series: each a list of families in a fixed order, each family with a fixed number
+// of places, so that a position names the same place whatever the catalogue holds (series 5,
+// position 32 is IPE300: 23 places of I sections come before the IPE sections). The places of a
+// family hold the catalogue's designations of the family in the catalogue's order; places the
+// catalogue does not fill stay empty.
+struct Series_Family {
+    const char *prefix;  // a designation of the family: the prefix followed by a digit
+    int places;
+};
+struct Series_List {
+    int families;
+    Series_Family family[7];
+};
+const Series_List series_table[PROFIL_SERIES_COUNT + 1] = {
+    {0, {}},
+    {5, {{"1/2I", 7}, {"1/2IPB", 9}, {"1/2IPBL", 9}, {"1/2IPBV", 10}, {"1/2IPE", 8}}},
+    {1, {{"C", 22}}},
+    {1, {{"DIL", 19}}},
+    {5, {{"HD", 66}, {"HE", 96}, {"HL", 4}, {"HP", 23}, {"HX", 5}}},
+    {7, {{"I", 23}, {"IPE", 26}, {"IPEA", 16}, {"IPEO", 13}, {"IPER", 15}, {"IPEV", 5}, {"IPN", 16}}},
+    {1, {{"L", 109}}},
+    {1, {{"M", 3}}},
+    {1, {{"MSH", 390}}},
+    {1, {{"S", 6}}},
+    {2, {{"T", 14}, {"TB", 5}}},
+    {1, {{"U", 24}}},
+    {1, {{"W", 175}}},
+    {1, {{"Z", 9}}},
+};
+
+bool in_family(const char *name, const char *prefix) {
+    const size_t n = std::strlen(prefix);
+    return std::strncmp(name, prefix, n) == 0 && name[n] >= '0' && name[n] <= '9';
 }
 
 }  // namespace
@@ -206,25 +220,26 @@ void Profil_Fill_Tube_Walls(int series, int list, int colour) {
 int Profil_Series_Count(int series) {
     if (series < 1 || series > PROFIL_SERIES_COUNT) return 0;
     int n = 0;
-    each_catalogue_name([&](const char *name) {
-        if (series_of_name(name) == series) ++n;
-        return true;
-    });
+    for (int k = 0; k < series_table[series].families; ++k) n += series_table[series].family[k].places;
     return n;
 }
 
 int Profil_Series_Name(int series, int position, char *name) {
     if (name) name[0] = '\0';
-    if (series < 1 || series > PROFIL_SERIES_COUNT || position < 0) return 0;
-    int k = 0, found = 0;
+    if (position < 0 || position >= Profil_Series_Count(series)) return 0;
+    const Series_List &list = series_table[series];
+    int k = 0;
+    while (position >= list.family[k].places) position -= list.family[k++].places;
+    const char *prefix = list.family[k].prefix;
+    int seen = 0, found = 0;
     each_catalogue_name([&](const char *n) {
-        if (series_of_name(n) != series) return true;
-        if (k++ == position) {
-            if (name) std::snprintf(name, PROFIL_NAME_SIZE, "%s", n);
-            found = 1;
-            return false;
-        }
-        return true;
+        if (!in_family(n, prefix)) return true;
+        if (seen++ < position) return true;
+        if (name) std::snprintf(name, PROFIL_NAME_SIZE, "%s", n);
+        found = 1;
+        return false;
     });
+    // a place the catalogue leaves empty names no profile: the name of an unknown section
+    if (!found && name) std::strcpy(name, "???");
     return found;
 }

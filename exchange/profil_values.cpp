@@ -204,6 +204,19 @@ int Profil_Compute_Values(const Profil_Dimensions *d, float *v) {
                                            {{0, tt}, r2}}));
             break;
         }
+        case 'T': {
+            // the upper half of an I section: the flange at the top, the web cut at the foot
+            const double yr = (b + tw) / 2, yl = (b - tw) / 2, tt = t_at(0), tr = t_at(b - yr);
+            rings.push_back(round_corners({{{0, 0}, 0},
+                                           {{b, 0}, 0},
+                                           {{b, tt}, r2},
+                                           {{yr, tr}, r1},
+                                           {{yr, h}, 0},
+                                           {{yl, h}, 0},
+                                           {{yl, tr}, r1},
+                                           {{0, tt}, r2}}));
+            break;
+        }
         case 'U': {
             const double tt = t_at(0), tr = t_at(b - tw);
             rings.push_back(round_corners({{{0, 0}, 0},
@@ -264,6 +277,17 @@ int Profil_Compute_Values(const Profil_Dimensions *d, float *v) {
             it = 2.0 / 3 * (b - 0.63 * t) * t * t * t + 1.0 / 3 * (h - 2 * t) * tw * tw * tw +
                  2 * (tw / t) * (0.145 + 0.1 * r1 / t) * std::pow(dj, 4);
             iw = s > 0 ? iz * (h - t) * (h - t) / 4 : tf * b * b * b * (h - tf) * (h - tf) / 24;
+            break;
+        }
+        case 'T': {
+            // the flange with both free ends, the web with its free foot and one web-flange
+            // junction of the I section's formula; warping of the two walls about their own
+            // mid-lines
+            const double t = tf;
+            const double dj = ((r1 + tw / 2) * (r1 + tw / 2) + (r1 + t) * (r1 + t) - r1 * r1) / (2 * r1 + t);
+            it = 1.0 / 3 * (b - 0.63 * t) * t * t * t + 1.0 / 3 * (h - t) * tw * tw * tw - 0.105 * std::pow(tw, 4) +
+                 (tw / t) * (0.145 + 0.1 * r1 / t) * std::pow(dj, 4);
+            iw = std::pow(t * b, 3) / 144 + std::pow(tw * (h - t / 2), 3) / 36;
             break;
         }
         case 'U': {

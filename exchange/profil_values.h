@@ -4,7 +4,8 @@
 #pragma once
 
 struct Profil_Dimensions {
-    char family;      // D I and H sections, U channels, L angles, R rectangular and K circular hollow sections
+    char family;      // D I and H sections, T tees (halves of I sections), U channels, L angles, R rectangular
+                      // and K circular hollow sections
     double h, b;      // depth and width in mm (angles: the first and second leg; K: diameter in h)
     double tw, tf;    // web and flange thickness (angles and hollow sections: the wall in both)
     double r1, r2;    // root and toe radius (R: outer and inner corner radius)

@@ -339,7 +339,7 @@ int BoltChk_Check_Category_Rules(Bolted_Connection_Record *r, FILE *list, int bo
 
     if (f.kind == BOLT_KIND_ANCHOR || r->shear_category < 1) return run.error ? run.refuse() : run.accept();
     if (r->e1 <= 0.001 && r->e1_2 <= 0.001 && r->p1 <= 0.001 && r->e2 <= 0.001 && r->p2 <= 0.001) {
-        run.fail("%sFehler bei den Schraubenabständen %s\n", "Fehler bei den Schraubenabständen !!");
+        run.fail("%sFehler bei den Schraubenabständen %s\n"_cp, "Fehler bei den Schraubenabständen !!"_cp);
         return run.refuse();
     }
     if (run.error) return run.refuse();

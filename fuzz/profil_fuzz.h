@@ -57,8 +57,11 @@ inline int Profil_Fuzz_Lookups(const uint8_t *data, size_t size) {
     Profil_Find_Round_Tube(34, 17, name);
     if (std::memchr(name, 0, sizeof name) == nullptr) return 1;
     for (int s = 0; s <= PROFIL_SERIES_COUNT; ++s) {
+        // every place of a series gives a designation or the unknown name
         const int n = Profil_Series_Count(s);
-        if (n > 0 && (!Profil_Series_Name(s, n - 1, name) || std::memchr(name, 0, sizeof name) == nullptr)) return 1;
+        if (n <= 0) continue;
+        const int found = Profil_Series_Name(s, n - 1, name);
+        if (std::memchr(name, 0, sizeof name) == nullptr || (!found && std::strcmp(name, "???") != 0)) return 1;
     }
     return 0;
 }

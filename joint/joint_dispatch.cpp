@@ -109,4 +109,9 @@ void Joint_Set_Note_Writers(const Joint_Note_Writers *writers) { g_notes = write
 
 int Joint_Note_Component_Needed(FILE *list, int n) { return g_notes.needed ? g_notes.needed(list, n) : 0; }
 
-int Joint_Note_Component_Not_Needed(FILE *list) { return g_notes.not_needed ? g_notes.not_needed(list) : 0; }
+int Joint_Not_Needed_Count = 0;
+
+int Joint_Note_Component_Not_Needed(FILE *list) {
+    ++Joint_Not_Needed_Count;
+    return g_notes.not_needed ? g_notes.not_needed(list) : 0;
+}

@@ -70,3 +70,6 @@ struct Joint_Note_Writers {
 void Joint_Set_Note_Writers(const Joint_Note_Writers *writers);
 int Joint_Note_Component_Needed(FILE *list, int n);
 int Joint_Note_Component_Not_Needed(FILE *list);
+// Counts every "not needed" decision of a component, with or without a list, so that the side
+// driver can tell a component that was not needed from one that was not computed.
+extern int Joint_Not_Needed_Count;

@@ -52,7 +52,9 @@ struct Flange_Route {
     };
 
     // Lowers F to every computed limit that is smaller by more than 0.001 (component 1 only with
-    // beta at least 0.001), with the derivation of a welded flange or of a cleat row.
+    // beta at least 0.001), with the derivation of a welded flange or of a cleat row. A limit that
+    // lowers F becomes the only governing component: the tension component or an earlier limit
+    // no longer bounds F_Rd and is not named as a possible failure.
     void reduce(const Limit *limits, int count, double *F, unsigned *governing, bool row) {
         const double beta = s.components.transform.beta;
         for (int i = 0; i < count; ++i) {
@@ -68,7 +70,7 @@ struct Flange_Route {
             const double old = *F;
             if (X + 0.001 < *F) {
                 *F = X;
-                *governing |= Joint_Component_Bit(lim.k);
+                *governing = Joint_Component_Bit(lim.k);
             }
             if (!(lines() && c.level > 1)) continue;
             if (row) {
@@ -225,7 +227,7 @@ struct Flange_Route {
                     if (c.level == 1) OList_Printf(l, "%sF╬\\Rd╬r = %.1lf kN\n"_cp, pre, F * 0.001);
                     space(l);
                     OList_Printf(l, "%s╬HTragfähigkeit╬r "_cp, pre);
-                    OList_Printf(l, "(endgültig) ");
+                    OList_Printf(l, "(endgültig) "_cp);
                     OList_Printf(l, "\n%s", pre);
                 } else {
                     OList_Printf(l, "%s╬HTragfähigkeit╬r "_cp, pre);

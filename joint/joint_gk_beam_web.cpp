@@ -205,7 +205,7 @@ int gk8_compute(void *w, Joint_Component_Call *c) {
         return failed;
     }
     if (level >= 2) OList_Add_Space_Before(0.3);
-    OList_Printf(list, "%s%sTragfähigkeiten", Rec_Line_Prefix, level >= 1 ? "╬H"_cp : "");
+    OList_Printf(list, "%s%sTragfähigkeiten"_cp, Rec_Line_Prefix, level >= 1 ? "╬H"_cp : "");
     OList_Printf(list, " eines Trägerstegs mit Zugbeanspruchung (je Schraubengruppe):\n"_cp);
     colweb::Indent in(list, true);
     for (int g = 0; g < count; ++g) {

@@ -230,7 +230,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
     const bool plate_part = c->record->geometry.kind == ANSCHLUSS_KIND_BRACKET || c->record->geometry.kind == ANSCHLUSS_KIND_FRAME;
     const bool block = block_tearing_checked(c->record);
     FILE *rows_list = level >= 1 ? list : nullptr;
-    if (list && level == 0) OList_Printf(list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", Rec_Line_Prefix);
+    if (list && level == 0) OList_Printf(list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n"_cp, Rec_Line_Prefix);
     colweb::Indent all(list, level == 0);
     const Plate_Record cf = column_flange(c);
     for (int row = N - n_v + 1; row <= N; ++row) {

@@ -108,6 +108,8 @@ int gk1_preconditions(Joint_Component_Call *c) {
                 else
                     OList_Printf(c->list, "Nachweis der Stegsteifen erforderlich %s\n", Rec_Verdict_Purple_Marks());
             }
+        } else {
+            Joint_Note_Component_Not_Needed(nullptr);  // counted: the stiffeners carry the shear
         }
         return 0;
     }
@@ -292,6 +294,7 @@ void gk2_sketch(void *w, Joint_Component_Call *c, int check) {
 
 int gk2_compute(void *w, Joint_Component_Call *c) {
     Gk2_Work &k = work<Gk2_Work>(w);
+    const ColWeb_Compression_Record lower = k.r;
     int result = ColWeb_Check_Compression(&k.r, c->list, c->level);
     k.F[0] = k.r.F_c_wc_Rd;
     k.b_eff = k.r.b_eff_c_wc;
@@ -300,6 +303,15 @@ int gk2_compute(void *w, Joint_Component_Call *c) {
         return result;
     }
     upper_flange_heading(c);
+    // An upper flange with the lower one's thickness, weld and spread gives the same resistance:
+    // the list names it instead of repeating the derivation.
+    ColWeb_Compression_Record upper = lower;
+    gk2_flange(c, upper, true);
+    if (ColWeb_Prepare_Compression(&upper, nullptr, c->extra_info, 0) == 0 && same_record(upper, lower)) {
+        k.F[1] = k.F[0];
+        upper_flange_as_lower(c, "F╬\\c,w,Rd╬r"_cp, k.F[1]);
+        return result;
+    }
     gk2_flange(c, k.r, true);
     const int check = ColWeb_Prepare_Compression(&k.r, c->list, c->extra_info, 0);
     if (check != 0) {

@@ -46,6 +46,11 @@ void upper_flange_heading(const Joint_Component_Call *c) {
     }
 }
 
+void upper_flange_as_lower(const Joint_Component_Call *c, const char *symbol, double F) {
+    if (!c->list) return;
+    OList_Printf(c->list, "%s%s = %.2lf kN  (wie unterer Trägerflansch)\n"_cp, Rec_Line_Prefix, symbol, F * 0.001);
+}
+
 void register_module(int n, const Joint_Component_Module *m) {
     if (n < 1 || n > 20) return;
     g_table[n] = m;

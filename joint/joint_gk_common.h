@@ -11,6 +11,7 @@
 #include "weld_data.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace joint_gk {
@@ -53,6 +54,11 @@ double larger_root(const Profile_Record &p);
 // The heading before a compression component's second pass over the upper flange: a plain line at
 // level 0, a bold heading with space before it above.
 void upper_flange_heading(const Joint_Component_Call *c);
+// The upper flange's line when its record holds the lower flange's data: the resistance (symbol
+// and value) is the lower flange's, and its derivation is not repeated.
+void upper_flange_as_lower(const Joint_Component_Call *c, const char *symbol, double F);
+// Whether two working records hold the same bytes: equal records give equal results.
+template <class T> bool same_record(const T &a, const T &b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 // The working record W of a module, made in the frame's buffer by the reset routine.
 template <class W> W &work(void *w) { return *static_cast<W *>(w); }

@@ -140,8 +140,21 @@ int gk7_flange(Gk7_Work &k, Joint_Component_Call *c, int at) {
 
 int gk7_compute(void *w, Joint_Component_Call *c) {
     Gk7_Work &k = work<Gk7_Work>(w);
-    gk7_flange(k, c, 0);
+    const Gk7_Record lower = k.r;
+    const int lower_result = gk7_flange(k, c, 0);
     upper_flange_heading(c);
+    // A straight beam without rib whose upper flange holds the lower one's data: the same
+    // resistance, named instead of derived again.
+    const Anschluss_Side &m = model(c);
+    if (!m.rib && !m.inclined) {
+        Gk7_Record upper = lower;
+        gk7_section(c, upper, true);
+        if (Gk7_Check_Geometry(&upper, nullptr, c->extra_info, 0) == 0 && same_record(upper, lower)) {
+            k.F[1] = k.F[0];
+            upper_flange_as_lower(c, "F╬\\c,f,Rd╬r"_cp, k.F[1]);
+            return lower_result;
+        }
+    }
     gk7_section(c, k.r, true);
     const int check = Gk7_Check_Geometry(&k.r, c->list, c->extra_info, 0);
     if (check != 0) {

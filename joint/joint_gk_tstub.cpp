@@ -74,7 +74,7 @@ int gk4_preconditions(Joint_Component_Call *c) {
     if (pre != JOINT_GO_ON) return pre;
     if (type(c) == ANSCHLUSS_WELDED && c->record->geometry.column.stiffeners &&
         c->s->components.transform.flange_stiffener) {
-        if (c->list) OList_Printf(c->list, "%sStegsteifen vorhanden", Rec_Line_Prefix);
+        if (c->list) OList_Printf(c->list, "%sStegsteifen vorhanden  ê  "_cp, Rec_Line_Prefix);
         return Joint_Note_Component_Not_Needed(c->list);
     }
     return JOINT_GO_ON;

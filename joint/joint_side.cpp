@@ -437,9 +437,15 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
     char failed[JOINT_FAILURE_TEXT_SIZE] = "";
     bool any_failed = false;
     if (stream) ++OList_Heading_Level;
+    // A component that found itself not needed (a stiffener carries its force) is no gap in the
+    // verification: the summary below does not name it as not computed.
+    int not_needed = 0;
     for (int i = 0; i < chosen.count; ++i) {
         const int n = chosen.n[i];
-        if (Joint_Compute_Component(n, r, side, c, stream, level, sketch) == 0) continue;
+        const int notes = Joint_Not_Needed_Count;
+        const int result = Joint_Compute_Component(n, r, side, c, stream, level, sketch);
+        if (Joint_Not_Needed_Count != notes && !(s.status & bit(n))) not_needed |= bit(n);
+        if (result == 0) continue;
         any_failed = true;
         Joint_Add_Failure(failed, n);
     }
@@ -473,7 +479,8 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
 
     if (list) {
         bool missing = false;
-        for (int i = 0; i < chosen.count; ++i) missing = missing || !(s.status & bit(chosen.n[i]));
+        auto missing_one = [&](int n) { return !(s.status & bit(n)) && !(not_needed & bit(n)); };
+        for (int i = 0; i < chosen.count; ++i) missing = missing || missing_one(chosen.n[i]);
         if (missing) {
             OList_End_Paragraph(list);
             OLI_reserveSpaceCM(list, 4.0f);
@@ -483,7 +490,7 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
                 OList_Heading(list, OList_Heading_Level, "%s", "Fazit Grundkomponenten");
             OList_Add_Space_Before(0.3);
             for (int i = 0; i < chosen.count; ++i)
-                if (!(s.status & bit(chosen.n[i])))
+                if (missing_one(chosen.n[i]))
                     OList_Printf(list, "%sGrundkomponente %d wurde nicht berechnet %s\n", pre, chosen.n[i],
                                  Rec_Verdict_Red_Marks());
         }

@@ -3,6 +3,7 @@
 #include "joint_sketch.h"
 
 #include <cmath>
+#include <utility>
 
 #include "column_web.h"
 #include "fastener.h"
@@ -120,7 +121,10 @@ void Joint_Sketch_Force_Style(void) {
     Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 3);
 }
 
-int Joint_Component_Sketch_View(int n) { return (n == 1 || n == 2 || n == 3 || n == 8 || n == 12) ? 2 : 1; }
+int Joint_Component_Sketch_View(int n) {
+    if (n == 12) return 3;
+    return (n == 1 || n == 2 || n == 3 || n == 8) ? 2 : 1;
+}
 double Joint_Component_Sketch_Extra_Right(int n) { return n == 8 ? 1.2 : 0; }
 double Joint_Component_Sketch_Bottom(int n) { return (n >= 9 && n <= 12) ? 0.6 : 0; }
 
@@ -181,10 +185,19 @@ double Joint_Draw_Component_Sketch(int n, const void *record, FILE *list, int vi
 double Joint_Draw_Component_Sketch_Margins(int n, const void *record, FILE *list, int view, double top_margin,
                                            double extra_right_margin, double bottom_margin) {
     const Sketch_Routines *r = routines_of(n);
-    if (!list || !record || !r || (view != 1 && view != 2)) return 0;
+    const bool turned = n == 12 && view == 3;  // the bolt group's plan turned a quarter
+    if (!list || !record || !r || (view != 1 && view != 2 && !turned)) return 0;
     OList_End_Paragraph(list);
     double w1 = 0, w2 = 0, h1 = 0, h2 = 0;
     r->extent(record, &w1, &w2, &h1, &h2);
+    if (turned) {
+        std::swap(w2, h2);
+        // room below the plate end for the bearing forces and their names: the frame's first
+        // margin lies on the side of the larger y, which runs down the sheet here
+        top_margin = std::fmax(top_margin, 1.8);
+        // and on the side of the smaller y, the chain across the bolts
+        bottom_margin = std::fmax(bottom_margin, 0.8);
+    }
     if (view == 1)
         w2 = h2 = 0;
     else
@@ -199,6 +212,7 @@ double Joint_Draw_Component_Sketch_Margins(int n, const void *record, FILE *list
     if (n == 7) x0 = 0;
     if (n == 8 && view == 2) x0 = w2 + 1.2 * S;
     if (n == 12 && view == 2) x0 = w2 + 0.6 * S;
+    if (turned) x0 = 0;
     r->draw(record, list, S, x0, 0, 0.6, 0.6, view);
     ConnDraw_End_Sketch(list);
     return S;

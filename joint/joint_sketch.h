@@ -115,7 +115,8 @@ void Joint_Gk6_Sketch_Extent(const Gk6_Record *r, double *w1, double *w2, double
 void Joint_Gk6_Sketch(const Gk6_Record *r, FILE *list, double S, double x0, double y0, double mx, double my,
                       int view);
 
-// The view the dispatcher draws of component n (2 for components 1, 2, 3, 8 and 12, else 1), and
+// The view the dispatcher draws of component n (2 for components 1, 2, 3 and 8, 3 for the turned
+// plan of component 12, else 1), and
 // the frame margins (cm) it reserves: extra right margin 1.2 for component 8, bottom margin 0.6
 // for components 9 to 12.
 int Joint_Component_Sketch_View(int n);

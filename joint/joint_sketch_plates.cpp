@@ -1,6 +1,7 @@
 // Sketches of the plate and bolt components: the plate in tension or compression (9), one bolt in
 // tension (10) or in shear (11) through a two-layer clamp, and the bolt group in bearing (12) in
-// plan (view 2) and in a section through its first row (view 1).
+// plan (view 2, the force along the sheet; view 3, the same turned a quarter with the force down
+// the sheet, as the joint shows its end plates) and in a section through its first row (view 1).
 #include <algorithm>
 #include <cmath>
 
@@ -173,6 +174,70 @@ void Joint_Gk12_Sketch(const Gk12_Record *r, FILE *list, double S, double x0, do
     const Bolt_Group g = bolt_group(r);
     const Fastener_Record &f = r->fastener;
     const double x_1 = x0 - g.p1 / 2 - (g.n1 - 1) * g.p1;
+    if (view == 3) {
+        // The plan turned a quarter, as the joint's other views show an end plate or a cleat: the
+        // shear force runs down the sheet, the rows lie one above the other with the plate's end
+        // below the first row, the bolts of a row side by side. x0, y0 is the upper left corner.
+        if (w2 <= 0.1) return;
+        const double x_n = x0 + 2 * g.e2 + (g.n2 - 1) * g.p2;  // across the force
+        const double y_end = y0 + w2;                          // the plate end
+        const double y_1 = y0 + g.p1 / 2 + (g.n1 - 1) * g.p1;  // the first row, nearest the end
+        if (r->e1 <= 0.1) {
+            Joint_Sketch_Fill_Pair(x0, y0, x_n, y_end, SKETCH_FLANGE);
+            Joint_Sketch_Line(x0, y0, x0, y_end, 0);
+            Joint_Sketch_Line(x_n, y0, x_n, y_end, 0);
+        } else {
+            const double y_e = y_1 + r->e1;
+            Joint_Sketch_Fill_Pair(x0, y_e, x_n, y_end, SKETCH_WEB);
+            Joint_Sketch_Line(x0, y_e, x0, y_end, 0);
+            Joint_Sketch_Line(x_n, y_e, x_n, y_end, 0);
+            Joint_Sketch_Fill_Pair(x0, y0, x_n, y_e, SKETCH_FLANGE);
+            Joint_Sketch_Line(x0, y0, x0, y_e, 0);
+            Joint_Sketch_Line(x_n, y0, x_n, y_e, 0);
+            Joint_Sketch_Line(x0, y_e, x_n, y_e, 0);
+        }
+        const bool sunk = f.countersunk && f.tks > 0.1;
+        const double r_w = f.washers == 2 ? std::floor(f.d_p / 2) : 0;
+        for (int j = 0; j < g.n2; ++j) {
+            const double x = x0 + g.e2 + j * g.p2;
+            for (int i = 0; i < g.n1; ++i) {
+                const int exists = (j < r->n_s2 && (i == 0 || i < r->n_s1)) ? 2 : 1;
+                const double y = y_1 - i * g.p1;
+                if (sunk)
+                    Sketch_Bolt_Plan_View(x, y, 0, g.d / 2, f.d_s / 2, 10, 59, 16, exists);
+                else
+                    Sketch_Bolt_Plan_View(x, y, g.d / 2, f.d_e / 2, r_w, 10, 59, 13, exists);
+            }
+        }
+        // the rows' chain on the right, the bolts' chain above
+        Gfx_Select_Plot_Colour(0);
+        const double x_d = x_n + mx * S;
+        if (g.n1 > 1 && r->p1 > 0.1)
+            for (int i = 1; i < g.n1; ++i) Joint_Sketch_Dimension(x_d, y_1 - i * g.p1, x_d, y_1 - (i - 1) * g.p1, 0);
+        if (r->e1 > 0.1) Joint_Sketch_Dimension(x_d, y_1, x_d, y_1 + r->e1, 2);
+        const double y_d = y0 - my * S;
+        const double x_last = x0 + g.e2 + (g.n2 - 1) * g.p2;
+        if (r->e2 > 0.1) Joint_Sketch_Dimension(x0 + g.e2, y_d, x0, y_d, 2);
+        if (r->p2 > 0.1)
+            for (int j = 1; j < g.n2; ++j)
+                Joint_Sketch_Dimension(x0 + g.e2 + j * g.p2, y_d, x0 + g.e2 + (j - 1) * g.p2, y_d, 0);
+        if (r->e2 > 0.1) Joint_Sketch_Dimension(x_n, y_d, x_last, y_d, -2);
+        // the bearing forces below the first row, pointing at the bolts, their names below them
+        // (the sheet's y runs down: the arrow's length is given the other way)
+        Joint_Sketch_Force_Style();
+        const double L = std::fmax(0.8 * r->e1, 0.6 * S);
+        const long long total = static_cast<long long>(r->n_s1) * r->n_s2;
+        for (int j = 0; j < r->n_s2; ++j) {
+            const double x = x0 + g.e2 + j * g.p2;
+            Plot_Force_Arrow_Y(x, y_1 + L, -L, "%s", "");
+            if (total >= 2)
+                Plot_Force_Arrow_Y(x, y_1 + 2 * L + 0.15 * S, 0, "Fb/%lld", total);
+            else
+                Plot_Force_Arrow_Y(x, y_1 + 2 * L + 0.15 * S, 0, "%s", "Fb");
+        }
+        Gfx_Select_Plot_Colour(0);
+        return;
+    }
     if (view == 2) {
         if (w2 <= 0.1) return;
         const double y_n = y0 + 2 * g.e2 + (g.n2 - 1) * g.p2;

@@ -494,13 +494,13 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
         }
     } else if (f->hole_kind >= 1 && f->hole_kind <= 5) {
         static const char *const slip_names[5] = {
-            "übergroßes Loch", "kurzes Langloch quer zur Kraftrichtung", "kurzes Langloch in Kraftrichtung",
-            "großes Langloch quer zur Kraftrichtung", "großes Langloch in Kraftrichtung"};
-        static const char *const names[3] = {"übergroßes Loch", "Langloch quer zur Kraftrichtung",
+            "übergroßes Loch"_cp, "kurzes Langloch quer zur Kraftrichtung", "kurzes Langloch in Kraftrichtung",
+            "großes Langloch quer zur Kraftrichtung"_cp, "großes Langloch in Kraftrichtung"_cp};
+        static const char *const names[3] = {"übergroßes Loch"_cp, "Langloch quer zur Kraftrichtung",
                                              "Langloch in Kraftrichtung"};
         const char *name = f->slip_resistant ? slip_names[f->hole_kind - 1]
                                              : names[f->hole_kind <= 3 ? f->hole_kind - 1 : f->hole_kind - 3];
-        OList_Printf(list, "%s%s", Rec_Line_Prefix, plat::utf8_to_cp850(name).c_str());
+        OList_Printf(list, "%s%s", Rec_Line_Prefix, name);
         if (f->hole_kind == 1)
             OList_Printf(list, " (Lochspiel úd╬\\groß╬r = %.1lf mm)"_cp, f->oversize);
         else

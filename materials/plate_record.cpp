@@ -144,7 +144,7 @@ void Plate_Print(const Plate_Record *p, FILE *list, int selection, int with_para
             OList_Printf(list, "\n%s", Rec_Line_Prefix);
         else
             OList_Printf(list, "%s", sep);
-        OList_Printf(list, "Betongüte ");
+        OList_Printf(list, "Betongüte "_cp);
         Mat_Print_Concrete(&p->mat, list, with_parameters);
     }
 }

@@ -5,8 +5,19 @@
 #include "str_rec.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
+// A catalogue dimension (cm, single precision) in mm as the record file keeps it (six decimals): a
+// profile taken from the catalogue and the same profile read back from its input file then compute
+// with the same numbers, so that one input gives one list however the record was filled.
+double mm(float cm) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%lf", cm * 10.0);
+    return std::strtod(text, nullptr);
+}
+
 void set_name(Profile_Record *s, const char *name) {
     Str_Copy_Bounded(s->name, name, sizeof s->name);
     Str_Pad_Blanks(s->name, PROFILE_NAME_LEN + 1);
@@ -30,14 +41,14 @@ void Profil_Link_Copy_To_Section(Profil_Link *link, Profile_Record *s) {
         return;
     }
     const float *p = link->record.p;
-    s->h = p[0] * 10.0;
-    s->b_o = s->b_u = p[1] * 10.0;
-    s->t_w = p[2] * 10.0;
-    s->t_o = s->t_u = p[3] * 10.0;
+    s->h = mm(p[0]);
+    s->b_o = s->b_u = mm(p[1]);
+    s->t_w = mm(p[2]);
+    s->t_o = s->t_u = mm(p[3]);
     s->rolled = 1;
     // a catalogue without root radius: the flange thickness stands in for it
-    s->r_top = s->r_bottom = p[25] < 0.001 ? p[3] * 10.0 : p[25] * 10.0;
-    s->r2_top = s->r2_bottom = p[26] < 0 ? 0.0 : p[26] * 10.0;
+    s->r_top = s->r_bottom = p[25] < 0.001 ? mm(p[3]) : mm(p[25]);
+    s->r2_top = s->r2_bottom = p[26] < 0 ? 0.0 : mm(p[26]);
     set_name(s, link->name);
     s->A = p[4] * 100.0;
     s->y_s = -p[7] * 10.0;

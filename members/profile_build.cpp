@@ -5,6 +5,7 @@
 
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "profil.h"
 #include "qclass.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
@@ -24,6 +25,36 @@ const double kSpandrelCentre = 0.22337;            // distance of its centroid f
 bool tiny(double v) { return v < 0.001; }
 
 bool i_family(int type) { return Profile_Type_Matches(4, type) != 0; }
+
+// Torsion constant of a rolled I or H section with its root fillets: the open walls with the free-end
+// reduction of the flanges and, per web-flange junction, the inscribed circle of the fillet
+// (D = ((t_f + r)^2 + (r + t_w/4) t_w) / (2r + t_f), coefficient (t_w/t_f)(0.145 + 0.1 r/t_f)), the
+// form of the producers' section tables. Each flange with its own thickness and root radius.
+double rolled_i_torsion(const Profile_Record *p) {
+    const double tw = p->t_w;
+    double it = (p->h - p->t_o - p->t_u) * tw * tw * tw / 3;
+    const double flanges[2][3] = {{p->b_o, p->t_o, p->r_top}, {p->b_u, p->t_u, p->r_bottom}};
+    for (const auto &f : flanges) {
+        const double b = f[0], t = f[1], r = std::fmax(f[2], 0.0);
+        if (t < 0.001) continue;
+        const double d = ((t + r) * (t + r) + (r + tw / 4) * tw) / (2 * r + t);
+        it += (b - 0.63 * t) * t * t * t / 3 + (tw / t) * (0.145 + 0.1 * r / t) * d * d * d * d;
+    }
+    return it;
+}
+
+// The catalogue's torsion and warping constants of a library profile (mm^4, mm^6); false when the
+// catalogue does not hold the name.
+bool catalogue_torsion(const char *name, double *i_t, double *i_w) {
+    std::string trimmed(name);
+    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
+    while (!trimmed.empty() && trimmed.front() == ' ') trimmed.erase(0, 1);
+    const Profil_Record *rec = trimmed.empty() ? nullptr : Profil_Find(trimmed.c_str());
+    if (!rec || !(rec->p[23] > 0)) return false;
+    *i_t = rec->p[23] * 1e4;
+    *i_w = rec->p[24] * 1e6;
+    return true;
+}
 
 int report(FILE *list, int box, const char *prefix, const char *what) {
     if (list) OList_Printf(list, "%s%s%s %s\n", Rec_Line_Prefix, prefix, what, Rec_Verdict_Red_Marks());
@@ -552,6 +583,12 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     p->cf_top = Profile_Clear_Flange_Width(p, 1);
     p->cf_bottom = Profile_Clear_Flange_Width(p, 0);
 
+    // A catalogue profile keeps the catalogue's torsion and warping constants (the published
+    // values); a record read from a file does not carry them and fetches them by its name.
+    double cat_i_t = p->I_T, cat_i_w = p->I_w;
+    const bool catalogue = p->origin == PROFILE_ORIGIN_LIBRARY &&
+                           (cat_i_t > 0 || catalogue_torsion(p->name, &cat_i_t, &cat_i_w));
+
     // The engine gives the shear centre, torsion and warping constants, the principal angle and
     // the plastic moduli; the closed formulas below replace what it gives for the rest.
     QClass_Compute_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
@@ -596,6 +633,14 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     p->symmetric = std::fabs(p->t_o - p->t_u) < 0.01 && std::fabs(p->b_o - p->b_u) < 0.01 &&
                    std::fabs(p->a_top - p->a_bottom) < 0.01 && std::fabs(p->r_top - p->r_bottom) < 0.01;
     p->I_w = 0;
+    // Torsion: the catalogue's values for a catalogue profile, the closed form with the root fillets
+    // for any other rolled I or H section; built-up sections keep the thin-walled value.
+    if (catalogue) {
+        p->I_T = cat_i_t;
+        p->I_w = cat_i_w;
+    } else if (p->rolled && i_family(p->type)) {
+        p->I_T = rolled_i_torsion(p);
+    }
 
     // The strengths in use follow the largest plate; a material finding is the material's own
     // report, and a section without usable strengths is not usable either.

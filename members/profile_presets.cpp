@@ -61,10 +61,12 @@ int preset_library(Profile_Record *p, int type, const char *name) {
     return Profile_Build(p, nullptr, 0, "");
 }
 
-// The angles are named with blanks in the newer manager's catalogue and without in PROFIL.
-int preset_angle(Profile_Record *p, const char *spaced, const char *plain) {
-    return preset_library(p, 3, Profil_Link_Init(nullptr) ? spaced : plain);
+// The newer manager's catalogue names its profiles with blanks ("L 120 X 10", "½ IPE200",
+// "R 88.9 x 5.0(w)"), PROFIL without them ("L120X10", "1/2IPE200", "R88.9X5.0").
+int preset_named(Profile_Record *p, int type, const char *spaced, const char *plain) {
+    return preset_library(p, type, Profil_Link_Init(nullptr) ? spaced : plain);
 }
+int preset_angle(Profile_Record *p, const char *spaced, const char *plain) { return preset_named(p, 3, spaced, plain); }
 
 } // namespace
 
@@ -123,8 +125,8 @@ int Profile_Preset_IPE200(Profile_Record *p) { return preset_library(p, 4, "IPE2
 int Profile_Preset_L150x100x10(Profile_Record *p) { return preset_angle(p, "L 150 X 100 X 10", "L150X100X10"); }
 int Profile_Preset_L120x10(Profile_Record *p) { return preset_angle(p, "L 120 X 10", "L120X10"); }
 int Profile_Preset_L100x10(Profile_Record *p) { return preset_angle(p, "L 100 X 10", "L100X10"); }
-int Profile_Preset_Half_IPE200(Profile_Record *p) { return preset_library(p, 11, "½ IPE200"_cp); }
-int Profile_Preset_Tube_88x5(Profile_Record *p) { return preset_library(p, 9, "R 88.9 x 5.0(w)"); }
+int Profile_Preset_Half_IPE200(Profile_Record *p) { return preset_named(p, 11, "½ IPE200"_cp, "1/2IPE200"); }
+int Profile_Preset_Tube_88x5(Profile_Record *p) { return preset_named(p, 9, "R 88.9 x 5.0(w)", "R88.9X5.0"); }
 
 int Profile_Preset_Flat_100x10(Profile_Record *p) {
     if (!p) return 1;

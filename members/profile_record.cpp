@@ -237,9 +237,17 @@ int Profile_Read(FILE *file, Profile_Record *p) {
     }
     if (Mat_Read(file, &p->mat) != 0) return 1;
     if (version <= 1) {
-        // Library records of these versions would be fetched again by name; there is no catalogue
-        // here, so they keep what they read. Parametric and imported types above 1 move up by one.
-        if (p->origin != PROFILE_ORIGIN_LIBRARY && p->type > 1) p->type += 1;
+        // A library record of these versions is set up anew from the catalogue by its name, with
+        // the material just read (a name the catalogue lacks leaves the unknown section "???" and
+        // a cleared material). Parametric and imported types above 1 move up by one.
+        if (p->origin == PROFILE_ORIGIN_LIBRARY) {
+            char name[PROFILE_NAME_LEN + 1];
+            Str_Copy_Bounded(name, p->name, sizeof name);
+            Str_Trim(name);
+            Profile_Set_From_Library(p, name);
+        } else if (p->type > 1) {
+            p->type += 1;
+        }
     }
     if (version >= 3 && std::fscanf(file, "%lf", &p->r2_top) != 1) return 1;
     const int installed = profile_manager_installed();

@@ -81,15 +81,16 @@ int Profile_Read(FILE *file, Profile_Record *p);
 // Presets of new records: each clears the record, sets origin and type, fills it and returns the
 // result of a silent Profile_Build. The library profiles come from the profile catalogues with
 // their trimmed name and the default steel; a profile the catalogues lack leaves the zero section
-// "???" (and the validation's failure). The angles are looked up as "L 150 X 100 X 10" while the
-// newer profile manager is present, else as "L150X100X10".
+// "???" (and the validation's failure). The angles, the half IPE 200 and the tube are looked up by
+// the newer catalogue's names ("L 150 X 100 X 10") while the newer profile manager is present,
+// else by the names of PROFIL ("L150X100X10").
 int Profile_Preset_HE280A(Profile_Record *p);
 int Profile_Preset_IPE200(Profile_Record *p);
 int Profile_Preset_L150x100x10(Profile_Record *p);
 int Profile_Preset_L120x10(Profile_Record *p);
 int Profile_Preset_L100x10(Profile_Record *p);
-int Profile_Preset_Half_IPE200(Profile_Record *p);  // "½ IPE200", type 11
-int Profile_Preset_Tube_88x5(Profile_Record *p);    // "R 88.9 x 5.0(w)", type 9
+int Profile_Preset_Half_IPE200(Profile_Record *p);  // "½ IPE200" (PROFIL: "1/2IPE200"), type 11
+int Profile_Preset_Tube_88x5(Profile_Record *p);    // "R 88.9 x 5.0(w)" (PROFIL: "R88.9X5.0"), type 9
 int Profile_Preset_Flat_100x10(Profile_Record *p);  // parametric flat bar 100 x 10, default steel
 // Sets the record to the named library profile, keeping its material; 1 for no record or a name
 // whose profile family gives no section type (origin 1, type 0, name "???" blank padded for a

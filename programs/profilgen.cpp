@@ -1,6 +1,9 @@
 // profilgen: builds the rolled-profile catalogue PROFIL from the dimension tables in a folder
 // (CSV files with "# family:" and "# code:" lines) and the round-tube series, computing every
-// section value from the dimensions.
+// section value from the dimensions. A table of I sections may add two lines: "# also named: P"
+// gives every row a second designation P<size> (DIN 1025-1 names the IPN sections I<h>), and
+// "# halves: P" adds for every row the tee of its upper half, P<size> (1/2IPE200 from IPE200).
+// <size> is the first number in the row's name.
 //
 //     profilgen <folder of the CSV tables> <PROFIL to write>
 //
@@ -48,6 +51,13 @@ Profil_Catalogue_Record make(const std::string &name, const char *code, char fam
     return r;
 }
 
+// The first run of digits in a designation: 300 of IPE300 and of HE300B.
+std::string size_of(const std::string &name) {
+    const size_t a = name.find_first_of("0123456789");
+    if (a == std::string::npos) return "";
+    return name.substr(a, name.find_first_not_of("0123456789", a) - a);
+}
+
 bool fail(const std::string &file, int line, const std::string &why) {
     std::fprintf(stderr, "profilgen: %s:%d: %s\n", file.c_str(), line, why.c_str());
     return false;
@@ -59,7 +69,7 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
     const std::string file = path.filename().string();
     if (!in) return fail(file, 0, "cannot be read");
     char family = 0;
-    std::string code;
+    std::string code, also, halves;
     std::string line;
     bool header = false;
     int n = 0;
@@ -70,6 +80,8 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
         if (line[0] == '#') {
             if (line.rfind("# family:", 0) == 0) family = trim(line.substr(9))[0];
             if (line.rfind("# code:", 0) == 0) code = trim(line.substr(7));
+            if (line.rfind("# also named:", 0) == 0) also = trim(line.substr(13));
+            if (line.rfind("# halves:", 0) == 0) halves = trim(line.substr(9));
             continue;
         }
         if (!header) {  // the column names
@@ -89,11 +101,25 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
         if (family == 'D' || family == 'U') {
             if (f.size() != 8) return fail(file, n, "expected 8 columns");
             Profil_Dimensions d{family, x[0], x[1], x[2], x[3], x[4], x[5], x[6], 0};
-            // where the given flange thickness lies on a tapered flange, from the tip
-            if (family == 'D') d.tf_at = d.b / 4;
-            if (family == 'U') d.tf_at = d.h <= 300 ? d.b / 2 : (d.b - d.tw / 2) / 2;
+            // where the given flange thickness lies on a tapered flange, from the tip: the
+            // American tables (ASTM A6) give the mean thickness of the outstand from the tip to
+            // the web's face, the European ones the thickness at a fixed point of the flange
+            const bool american = code == "A6M";
+            if (family == 'D') d.tf_at = american ? (d.b - d.tw) / 4 : d.b / 4;
+            if (family == 'U') d.tf_at = american ? (d.b - d.tw) / 2 : d.h <= 300 ? d.b / 2 : (d.b - d.tw / 2) / 2;
             if (!Profil_Compute_Values(&d, values)) return fail(file, n, "dimensions make no section");
-            out.push_back(make(trim(f[0]), code.c_str(), family, values));
+            const std::string name = trim(f[0]);
+            out.push_back(make(name, code.c_str(), family, values));
+            if ((!also.empty() || !halves.empty()) && (family != 'D' || size_of(name).empty()))
+                return fail(file, n, "second names and halves are made of I sections with a size in their name");
+            if (!also.empty()) out.push_back(make(also + size_of(name), code.c_str(), family, values));
+            if (!halves.empty()) {
+                Profil_Dimensions t = d;
+                t.family = 'T';
+                t.h = d.h / 2;
+                if (!Profil_Compute_Values(&t, values)) return fail(file, n, "its half makes no section");
+                out.push_back(make(halves + size_of(name), code.c_str(), 'T', values));
+            }
         } else if (family == 'L') {
             if (f.size() != 6) return fail(file, n, "expected 6 columns");
             Profil_Dimensions d{'L', x[0], x[1], x[2], x[2], x[3], x[4], 0, 0};

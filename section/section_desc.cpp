@@ -422,8 +422,10 @@ int Section_Desc_Set_Kind(int kind, Section_Descriptor *d) {
                 int position = std::max(0, d->position);
                 if (position >= count) position = count - 1;
                 char name[PROFIL_NAME_SIZE];
-                // an empty series leaves the name as it is
-                if (count > 0 && Profil_Series_Name(series, position, name)) Str_Copy_Fit(name, d->name, SECTION_NAME_SIZE, 0);
+                // a place the catalogue leaves empty gives the unknown name, so the section is
+                // reported as unknown instead of keeping a profile of another kind
+                Profil_Series_Name(series, position, name);
+                if (count > 0) Str_Copy_Fit(name, d->name, SECTION_NAME_SIZE, 0);
                 d->series = series;
                 d->position = std::max(0, position);
             }

@@ -109,12 +109,12 @@ void _Attach(General_Connection_Record *r, Kind kind) {
 void _Chapter(General_Connection_Record *r, Kind kind, FILE *list) {
     const Oliprops_Record &p = r->print;
     _Attach(r, kind);
-    static const char *const titles[4] = {nullptr, "Schweißverbindung", "T-Stummel mit Zugbeanspruchung",
+    static const char *const titles[4] = {nullptr, "Schweißverbindung"_cp, "T-Stummel mit Zugbeanspruchung",
                                           "T-Stummel mit Druckbeanspruchung"};
     const char *title = kind == BOLTED ? _Bolted_Title(r->bolted) : titles[kind];
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, p.graphic ? 10.0f : 3.0f);
-    OList_Heading_Bookmark(list, 1, 0, "%s", plat::utf8_to_cp850(title).c_str());
+    OList_Heading_Bookmark(list, 1, 0, "%s", title);
     OList_Printf(list, " ╬S%s, NA: %s\n"_cp, NormRef_Code_Name(13, 1, 1), Nad_Display_Name());
     OList_Add_Space_Before(0.3);
     if (p.input_parameters || p.safety_factors) {

@@ -98,7 +98,7 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
     Plate_Print(&t->flange, list, (t->location == TSTUB_LOC_EXTENSION || dissertation) ? 0x51 : 0x41, flags, "f");
     if (!four && t->location == TSTUB_LOC_COLUMN_FLANGE && t->backing_plate) {
         _Indent(0.3);
-        OList_Printf(list, "%sVerstärkungsblech mit ", kPre);
+        OList_Printf(list, "%sVerstärkungsblech mit "_cp, kPre);
         OList_Printf(list, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, t->t_p);
         _Indent(-0.3);
     }

@@ -283,7 +283,7 @@ int Lasche_Verify(Anschluss_Record *r, int case_index, Anschluss_Case_Result *bl
             const double dM = (block->side[1].m_d - block->side[0].m_d) * 1e-6;
             OList_Printf(list, "%sDas Versatzmoment beträgt úM╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf kN  mit úz╬\\s╬r = %.1lf mm.\n"_cp,
                          Rec_Line_Prefix, Rec_Times_Sign, dM, dz_s);
-            OList_Printf(list, "%sDie Laschen werden für", Rec_Line_Prefix);
+            OList_Printf(list, "%sDie Laschen werden für"_cp, Rec_Line_Prefix);
             OList_Printf(list, "%s", flat ? " die Schnittgrößen in den Trägern"_cp : " die Teilschnittgrößen im Flansch/Steg der Träger"_cp);
             OList_Printf(list, " links und rechts bemessen %s\n", Rec_Verdict_Purple_Marks());
         }

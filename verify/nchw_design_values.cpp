@@ -498,6 +498,10 @@ int Nchw_Design_Values(Anschluss_Record *r, int side, Anschluss_Case_Result *blo
     const double z_b = end_plate ? ConnGeo_Inner_Lever_Arm(&face, M.end_plate_overhang_top,
                                                            M.end_plate_overhang_bottom, &z_bo, &z_bu, nullptr, 0)
                                  : ConnGeo_Inner_Lever_Arm(&face, 0, 0, &z_bo, &z_bu, nullptr, 0);
+    // The member axis, about which N_d and M_d are given, lies at the centroid of the face section:
+    // the lever arms of the joint check and of the stiffness measure the centre of compression
+    // from there, as z_bu does here.
+    s.stiffness_in.axis_depth = face.z_s;
     if (z_b > 0.001) {
         s.n_b_t = stored((m_face - s.n_d * z_bu) / (z_b * a.cos_b));
         s.n_b_c = stored((m_face + s.n_d * z_bo) / (z_b * a.cos_v));

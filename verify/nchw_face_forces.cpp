@@ -113,9 +113,11 @@ Nchw_Distances Nchw_Side_Distances(const Anschluss_Geometry *g, int side) {
         d.e3 = splice_depth(s);
         return d;
     }
-    // The left side runs on the mirrored model: its face lies z_c from the column axis.
+    // The side's face lies h_c - z_c from the column axis, the opposite face z_c. The left side runs
+    // on the mirrored model: the calculation hands it the column with its flanges exchanged, so that
+    // the same distances reach the left face.
     const double h_c = g->column.section.h, z_c = g->column.section.z_s;
-    const double face = side == 0 ? h_c - z_c : z_c, opposite = side == 0 ? z_c : h_c - z_c;
+    const double face = h_c - z_c, opposite = z_c;
     const double a = axis_angle(s), a2 = both ? axis_angle(o) : -a;
     d.e1 = face;
     d.e5 = opposite;
@@ -498,8 +500,15 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
         if (any) {
             const bool heads = t.detail >= 1;
             const double in = t.detail >= 2 ? 0.3 : 0.0;
-            if (heads) OList_Printf(t.list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n"_cp, Rec_Line_Prefix);
+            // The values keep the signs of EC 3 (the section check turns them into those of the
+            // structural analysis): the heading names them.
+            if (heads)
+                OList_Printf(t.list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r (EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)\n"_cp,
+                             Rec_Line_Prefix);
             t.indent(in);
+            // The beams are named by their sides whenever the other beam's forces are listed: a bracket
+            // side is computed on a one-sided model whose load case still carries the other bracket.
+            const bool named = both || present(there.n) || present(there.m) || present(there.v);
             const char *own_side = side == 0 ? " (rechts)" : " (links)";
             const char *other_side = side == 0 ? " (links)" : " (rechts)";
             auto member = [&](const Member &k, const char *title, const char *extra, const char *sub) {
@@ -507,9 +516,9 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
                 if (heads) OList_Printf(t.list, "%s%s%s\n", Rec_Line_Prefix, title, extra);
                 t.line(k, sub);
             };
-            member(here, "Anschnitt Träger"_cp, both ? own_side : "", "d");
+            member(here, "Anschnitt Träger"_cp, named ? own_side : "", "d");
             member(haunch, P ? "Stirnblechstoß (Träger)"_cp : "Anschnitt Voute-Träger"_cp, "", "v,d");
-            member(there, "Anschnitt Träger"_cp, both ? other_side : "", "d2");
+            member(there, "Anschnitt Träger"_cp, named ? other_side : "", "d2");
             if (!corner) member(below, "Anschnitt Stütze (unten)"_cp, "", "c");
             if (!column_above) member(above, "Anschnitt Stütze (oben)"_cp, "", "c2");
             t.indent(-in);

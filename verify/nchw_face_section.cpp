@@ -84,6 +84,10 @@ int Nchw_Section_Resistance_At_Face(Anschluss_Record *r, int side, Anschluss_Cas
         OLI_reserveSpaceCM(list, 3.0f);
         OList_Heading(list, OList_Heading_Level, "%s", "Querschnittstragfähigkeit im Anschnitt"_cp);
         OList_Add_Space_Before(0.3);
+        // The section check takes N and M with the signs of the structural analysis, the opposite
+        // of the design values' signs of EC 3: the list says so where the signs turn.
+        if (level >= 1)
+            OList_Printf(list, "%s(Statik-Vorzeichen: N > 0 Zug, M╬\\y╬r > 0 unten Zug)\n"_cp, Rec_Line_Prefix);
     }
 
     bool failed = false, column_checked = false, below_failed = false;

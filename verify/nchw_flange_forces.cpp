@@ -148,7 +148,9 @@ double Nchw_Column_Web_Shear_Force(const Anschluss_Geometry *g, int side, const 
     const char *moment;
     if (g->kind == ANSCHLUSS_KIND_FRAME)
         moment = g->sub_kind == 3 ? "M\xCE\\d\xCEr/z - " : "(M\xCE\\d1\xCEr-M\xCE\\d2\xCEr)/z - ";
-    else if (g->sides == ANSCHLUSS_SIDES_BOTH)
+    // Two beams load the panel whenever the other side's moment is present: a two-sided joint
+    // checked one side at a time keeps only that side in its geometry, but M_d2 still counts.
+    else if (g->sides == ANSCHLUSS_SIDES_BOTH || std::fabs(r->m_d2) >= kTol)
         moment = "(M\xCE\\d1\xCEr-M\xCE\\d2\xCEr)/z - ";
     else
         moment = "M\xCE\\d\xCEr/z - ";
@@ -162,7 +164,9 @@ double Nchw_Column_Web_Shear_Force(const Anschluss_Geometry *g, int side, const 
         return v;
     }
     OList_Printf(list, ",  z");
-    if (level >= 2 && !welded(g, side)) {
+    // An end plate's lever arm is the equivalent one of its rows (or the flange distance): the
+    // line names it wherever it is written, since the value is derived in no other line.
+    if (!welded(g, side)) {
         if (r->force_kind == 0) OList_Printf(list, "%s", " = z╬\\eq╬r"_cp);
         else if (r->force_kind == 1) OList_Printf(list, "%s", " = z╬\\b╬r"_cp);
     }

@@ -57,8 +57,13 @@ struct Welds {
     bool welded() const { return S.connection_type == ANSCHLUSS_WELDED; }
     bool end_plate() const { return S.connection_type == ANSCHLUSS_END_PLATE; }
     const Profile_Record &column() const { return rec->geometry.column.section; }
-    // The component-19 switch: the welds count as basic component 19.
-    bool component_19() const { return Anschluss_Weld_Exclusion_Switch(rec) == 0; }
+    // The component-19 switch: the welds count as basic component 19, which takes the simplified
+    // weld method (the weld switch at 1) and a connection that does not exclude the component;
+    // otherwise the welds are checked by the directional method. The weld switch is the weld
+    // method the user chose for the connection.
+    bool component_19() const {
+        return Anschluss_Weld_Switch(rec) == 1 && Anschluss_Weld_Exclusion_Switch(rec) == 0;
+    }
     double contact() const { return std::clamp(m().contact_share, 0.0, 0.75); }
 
     // The legend line of one flange's welds: outside, and inside unless welded through.

@@ -133,7 +133,7 @@ void shear_check(Strap_Run &run, const Safety_Factor_Set &sf, const Fastener_Rec
         return;
     }
     sketch(run, r, Joint_Gk11_Sketch_Extent, Joint_Gk11_Sketch, false);
-    if (run.level == 1 && run.P) OList_Printf(run.P, "%sAbschertragfähigkeit je Reihe ", Rec_Line_Prefix);
+    if (run.level == 1 && run.P) OList_Printf(run.P, "%sAbschertragfähigkeit je Reihe "_cp, Rec_Line_Prefix);
     if (g_gk.gk11_compute(&r, run.Pc, run.D)) {
         run.failed = true;
         return;

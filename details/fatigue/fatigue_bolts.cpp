@@ -13,6 +13,10 @@ namespace {
 
 const char *const P = Rec_Line_Prefix;
 
+// A value as the list shows it with two decimals: one that rounds to zero is shown as 0.00, never
+// as -0.00 (an axial force of a few newtons left by the transformation).
+double shown(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
+
 bool loaded(const double *f) {
     return std::fabs(f[0]) >= 0.001 || std::fabs(f[2]) >= 0.001 || std::fabs(f[1]) >= 0.001;
 }
@@ -41,7 +45,7 @@ int Details_Fatigue_Bolt_Stresses(Details_Fatigue_Work_Record *w, double z_s, do
         Details_Fatigue_Load_Case &lc = w->load_cases[c];
         const double N = lc.forces[0], V_z = lc.forces[1], M_y = lc.forces[2];
         if (!loaded(lc.forces)) continue;
-        if (out) OList_Printf(list, "%sN╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm\n"_cp, P, N * 0.001, M_y * 1e-6);
+        if (out) OList_Printf(list, "%sN╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm\n"_cp, P, shown(N * 0.001), shown(M_y * 1e-6));
         const double tau = A > 0 ? V_z / (n * 2 * A) : 0.0;
         auto uniform = [&](double row_force, bool share_line) {
             for (int r = 0; r < rows; ++r) {
@@ -51,9 +55,9 @@ int Details_Fatigue_Bolt_Stresses(Details_Fatigue_Work_Record *w, double z_s, do
                 lc.tau[k0 + 2 * r] = tau;
                 if (!out) continue;
                 if (share_line)
-                    OList_Printf(list, "%sReihe %d: ╬tF╬\\sc,%d╬r = %.2lf kN\n"_cp, P, r + 1, r + 1, 0.5 * N / n * 0.001);
+                    OList_Printf(list, "%sReihe %d: ╬tF╬\\sc,%d╬r = %.2lf kN\n"_cp, P, r + 1, r + 1, shown(0.5 * N / n * 0.001));
                 else
-                    OList_Printf(list, "%sReihe %d: ╬t╬tF╬\\sc,%d╬r = %.2lf kN\n"_cp, P, r + 1, r + 1, row_force * 0.001);
+                    OList_Printf(list, "%sReihe %d: ╬t╬tF╬\\sc,%d╬r = %.2lf kN\n"_cp, P, r + 1, r + 1, shown(row_force * 0.001));
             }
         };
         if (std::fabs(M_y) < 0.001) {
@@ -102,9 +106,9 @@ int Details_Fatigue_Bolt_Stresses(Details_Fatigue_Work_Record *w, double z_s, do
             lc.tau[k0 + 2 * r] = tau;
             if (out) {
                 OList_Printf(list, "%sReihe %d: ╬túz╬\\%d╬r = %.1lf mm, ╬tF╬\\sc,%d╬r = %.2lf kN"_cp, P, r + 1, r + 1, z[r],
-                             r + 1, F_r * 0.001);
-                OList_Printf(list, ", ╬t╠ = %.2lf N/mm²"_cp, lc.sigma_x[k0 + 2 * r]);
-                OList_Printf(list, ", ╬tÍ = %.2lf N/mm²"_cp, lc.tau[k0 + 2 * r]);
+                             r + 1, shown(F_r * 0.001));
+                OList_Printf(list, ", ╬t╠ = %.2lf N/mm²"_cp, shown(lc.sigma_x[k0 + 2 * r]));
+                OList_Printf(list, ", ╬tÍ = %.2lf N/mm²"_cp, shown(lc.tau[k0 + 2 * r]));
                 OList_Printf(list, "\n");
             }
         }
@@ -117,9 +121,9 @@ int Details_Fatigue_Bolt_Stresses(Details_Fatigue_Work_Record *w, double z_s, do
         if (!loaded(lc.forces)) continue;
         const double sigma_p = A_p > 0 ? lc.forces[1] / A_p : 0.0;
         if (out) {
-            OList_Printf(list, "%sN╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm: "_cp, P, lc.forces[0] * 0.001,
-                         lc.forces[2] * 1e-6);
-            OList_Printf(list, "╠ = %.2lf N/mm²\n"_cp, sigma_p);
+            OList_Printf(list, "%sN╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm: "_cp, P, shown(lc.forces[0] * 0.001),
+                         shown(lc.forces[2] * 1e-6));
+            OList_Printf(list, "╠ = %.2lf N/mm²\n"_cp, shown(sigma_p));
         }
         for (int r = 0; r < rows; ++r) lc.sigma_x[k0 + 2 * r + 1] = sigma_p;
     }
@@ -136,9 +140,9 @@ int Details_Fatigue_Bolt_Stresses(Details_Fatigue_Work_Record *w, double z_s, do
             lc.sigma_x[kr] = sigma;
             lc.tau[kr] = tau;
             if (out) {
-                OList_Printf(list, "%sN╬\\Ed╬r' = %.2lf kN, V╬\\z, Ed╬r' = %.2lf kN: "_cp, P, 0.2 * lc.forces[0] * 0.001,
-                             0.2 * lc.forces[1] * 0.001);
-                OList_Printf(list, "Í = %.2lf N/mm², ╠ = %.2lf N/mm²\n"_cp, tau, sigma);
+                OList_Printf(list, "%sN╬\\Ed╬r' = %.2lf kN, V╬\\z, Ed╬r' = %.2lf kN: "_cp, P, shown(0.2 * lc.forces[0] * 0.001),
+                             shown(0.2 * lc.forces[1] * 0.001));
+                OList_Printf(list, "Í = %.2lf N/mm², ╠ = %.2lf N/mm²\n"_cp, shown(tau), shown(sigma));
             }
         }
     }

@@ -115,14 +115,69 @@ void shift_moments(Details_Fatigue_Work_Record *w, double z_s0, double y_s0, con
     OList_Add_Space_Before(0.3);
 }
 
-void weld_and_rail_corrections(Details_Fatigue_Work_Record *w, const Profile_Record &s) {
+// The factor from the section's stresses at a weld point to the stresses in its welds: for the
+// welds of the end plate the flange's or the web's area over the weld area A_w, and for every weld
+// point one half, the force shared by two weld lines. With a list (level 1 and above) each weld
+// point's line names the factor, so that the stresses of the ranges below follow from the section's.
+struct Weld_Factor {
+    double factor = 1;
+    double A_w = 0;        // the weld area of an end-plate weld, 0 for other weld points
+    const char *part = ""; // its member part: flange or web
+};
+
+Weld_Factor weld_factor(const Details_Fatigue_Work_Record *w, const Details_Notch_Point &p, double r_o, double r_u) {
+    const Profile_Record &g = w->girder;
+    Weld_Factor f;
+    if (p.kind == 4) {
+        if (p.flags & FAT_UPPER_FLANGE) {
+            f.A_w = (g.b_o - 2 * r_o - g.t_w) * w->a_w1;
+            if (f.A_w > 0.001) f.factor = g.b_o * g.t_o / f.A_w;
+            f.part = "b╬\\f╬r%st╬\\f╬r/(2%sA╬\\w╬r)"_cp;
+        } else if (p.flags & FAT_LOWER_FLANGE) {
+            f.A_w = (g.b_u - 2 * r_u - g.t_w) * w->a_w2;
+            if (f.A_w > 0.001) f.factor = g.b_u * g.t_u / f.A_w;
+            f.part = "b╬\\f╬r%st╬\\f╬r/(2%sA╬\\w╬r)"_cp;
+        } else if (p.flags & FAT_WEB) {
+            const double h_w = g.h - g.t_o - g.t_u;
+            f.A_w = (h_w - r_o - r_u) * w->a_w3;
+            if (f.A_w > 0.001) f.factor = h_w * g.t_w / f.A_w;
+            f.part = "h╬\\w╬r%st╬\\w╬r/(2%sA╬\\w╬r)"_cp;
+        }
+        if (!(f.A_w > 0.001)) f.A_w = 0;
+    }
+    f.factor *= 0.5;
+    return f;
+}
+
+void print_weld_factor(FILE *list, int k, const Weld_Factor &f, const Details_Notch_Point &p) {
+    OList_Printf(list, "%sPkt. %d (Schweißnaht): ╠, Í in der Naht = "_cp, P, k + 1);
+    if (f.A_w > 0.001) {
+        OList_Printf(list, f.part, Rec_Times_Sign, Rec_Times_Sign);
+        OList_Printf(list, " = %.3lf%s(╠╬\\x╬r, Í╬\\xz╬r)"_cp, f.factor, Rec_Times_Sign);
+        if (p.flags & FAT_WEB)
+            OList_Printf(list, ",  A╬\\w╬r = (h╬\\w╬r - r╬\\o╬r - r╬\\u╬r)%sa╬\\w╬r = %.1lf mm²\n"_cp, Rec_Times_Sign, f.A_w);
+        else
+            OList_Printf(list, ",  A╬\\w╬r = (b╬\\f╬r - 2r - t╬\\w╬r)%sa╬\\w╬r = %.1lf mm²\n"_cp, Rec_Times_Sign, f.A_w);
+    } else {
+        OList_Printf(list, "%.3lf%s(╠╬\\x╬r, Í╬\\xz╬r)  (zwei Nähte)\n"_cp, f.factor, Rec_Times_Sign);
+    }
+}
+
+void weld_and_rail_corrections(Details_Fatigue_Work_Record *w, const Profile_Record &s, FILE *list, int level) {
     const Profile_Record &g = w->girder;
     double r_o = 0, r_u = 0, k_o = 0, k_u = 0;
     Profile_Root_Sizes(&g, &r_o, &r_u, &k_o, &k_u);
     const Details_Crane_Record &c = w->crane_runway;
+    Weld_Factor factors[FATIGUE_POINTS];
+    for (int k = 0; k < w->notch_count && k < FATIGUE_POINTS; ++k) {
+        const Details_Notch_Point &p = w->notch_points[k];
+        if (p.kind < 0 || p.kind == 3 || !(p.flags & FAT_WELD)) continue;
+        factors[k] = weld_factor(w, p, r_o, r_u);
+        if (list && level >= 1) print_weld_factor(list, k, factors[k], p);
+    }
     for (int i = 0; i < w->load_case_count; ++i) {
         Details_Fatigue_Load_Case &lc = w->load_cases[i];
-        for (int k = 0; k < w->notch_count; ++k) {
+        for (int k = 0; k < w->notch_count && k < FATIGUE_POINTS; ++k) {
             const Details_Notch_Point &p = w->notch_points[k];
             if (p.kind < 0) continue;
             double sigma = lc.sigma_x[k], tau = lc.tau[k];
@@ -135,25 +190,8 @@ void weld_and_rail_corrections(Details_Fatigue_Work_Record *w, const Profile_Rec
                             : 0.0;
                 tau = 0;
             } else if (p.flags & FAT_WELD) {
-                if (p.kind == 4) {
-                    double A_w = 0, factor = 1;
-                    if (p.flags & FAT_UPPER_FLANGE) {
-                        A_w = (g.b_o - 2 * r_o - g.t_w) * w->a_w1;
-                        factor = A_w > 0.001 ? g.b_o * g.t_o / A_w : 1;
-                    } else if (p.flags & FAT_LOWER_FLANGE) {
-                        A_w = (g.b_u - 2 * r_u - g.t_w) * w->a_w2;
-                        factor = A_w > 0.001 ? g.b_u * g.t_u / A_w : 1;
-                    } else if (p.flags & FAT_WEB) {
-                        const double h_w = g.h - g.t_o - g.t_u;
-                        A_w = (h_w - r_o - r_u) * w->a_w3;
-                        factor = A_w > 0.001 ? h_w * g.t_w / A_w : 1;
-                    }
-                    sigma *= factor;
-                    tau *= factor;
-                }
-                // two weld lines share the force
-                sigma *= 0.5;
-                tau *= 0.5;
+                sigma *= factors[k].factor;
+                tau *= factors[k].factor;
             }
             lc.sigma_x[k] = sigma;
             lc.tau[k] = tau;
@@ -299,7 +337,7 @@ int Details_Evaluate_Fatigue(Details_Fatigue_Work_Record *w, FILE *list, int lev
     if (w->load_cases &&
         Details_Fatigue_Bolt_Stresses(w, copy.z_s, copy.h, copy.t_o, copy.t_u, list, level >= 2 && intermediate) != 0)
         return 1;
-    if (w->load_cases) weld_and_rail_corrections(w, copy);
+    if (w->load_cases) weld_and_rail_corrections(w, copy, list, level);
     local_point_stresses(w, copy, r, c.sigma_T, list, level);
     if (w->notch_count <= 0 && !list) return 0;
     return Details_Fatigue_Ranges(w, &c, list);

@@ -115,12 +115,14 @@ TEST_F(KonsoleFile, ExampleFileReadsAndWritesBackTheSameTokens) {
     // What reading recomputes: gamma_Mf of the annex (damage tolerant, high consequence: 1.15),
     // the packing plate of the right side from its M20 bolts (4 d = 80 mm), the strengths of the
     // fasteners' material for its grade, and the load-spreading width of the IPE200 load carrier
-    // without ribs (5.6 + 2 x 8.5 + (4 - 2 sqrt2) x 12 = 36.66 mm).
+    // without ribs (5.6 + 2 x 8.5 + (4 - 2 sqrt2) x 12 = 36.66 mm), and the lengths of the three
+    // welds of each side, which follow from the joint (0, as the connection page sets them).
     const std::vector<std::pair<size_t, std::string>> recomputed = {
         {51, "1.150000"},   {253, "80.000000"}, {254, "80.000000"}, {343, "235.000000"}, {344, "360.000000"},
-        {345, "215.000000"}, {346, "360.000000"}, {347, "215.000000"}, {348, "360.000000"}, {448, "36.658875"},
-        {653, "235.000000"}, {654, "360.000000"}, {655, "215.000000"}, {656, "360.000000"}, {657, "215.000000"},
-        {658, "360.000000"}};
+        {345, "215.000000"}, {346, "360.000000"}, {347, "215.000000"}, {348, "360.000000"}, {363, "0.000000"},
+        {378, "0.000000"},  {393, "0.000000"},  {448, "36.658875"}, {653, "235.000000"}, {654, "360.000000"},
+        {655, "215.000000"}, {656, "360.000000"}, {657, "215.000000"}, {658, "360.000000"}, {673, "0.000000"},
+        {688, "0.000000"},  {703, "0.000000"}};
     const std::string expected = substitute(record_part(file), recomputed);
     const std::string written = write_text(r.get());
     const std::vector<std::string> want = tokens(expected), got = tokens(written);

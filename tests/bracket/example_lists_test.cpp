@@ -136,7 +136,9 @@ TEST(ExampleLists, K001EveryChapterAndTheHandWorkedValues) {
     EXPECT_TRUE(has(l.text, " 0.561*"));
     expect_final_result(l.text, "max U = 0.561 < 1 ok", "Anschluss an die Stütze");
     // the fatigue checks of the connection and of the profile pass below it
-    EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 25]: max U = 0.297 < 1 ok"));
+    // (the welds at the upper and the lower flange give the same range on this symmetric section;
+    // the first of them is named)
+    EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 21]: max U = 0.297 < 1 ok"));
     EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 23]: max U = 0.165 < 1 ok"));
 }
 

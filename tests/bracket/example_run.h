@@ -48,6 +48,9 @@ inline Example_List run_example(Example which, const char *tag, const std::funct
     const Run_Result run =
         run_main({e.dir + "/" + name, "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
     Rec_Quiet_Mode = 0;
+    // The run leaves its annex active; the records that later tests build take their defaults
+    // from the active annex, so the state before the run comes back.
+    Nad_Test_Reset();
     Example_List l;
     l.status = run.status;
     l.dir = e.dir;

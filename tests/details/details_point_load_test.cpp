@@ -1,12 +1,14 @@
 // The web under a point load (EN 1993-1-5 section 6): the reference girders of types (a), (b) and
 // (c), the limit of the type (c) coefficient, the m_2 and chi_F boundaries, a missing flange, and
 // the resistances that cannot be determined.
+#include "annex_set.h"
 #include "details_point_load.h"
 #include "details_test_util.h"
 #include "olist_para.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace details_test;
 
@@ -56,8 +58,11 @@ TEST(DetailsPointLoad, ReferenceGirders) {
         {"RC1 (b)", 500, 8, 1500, 200, 15, 100, 0, 1, 1.0, 0.444, 338.08, "= 3.72  (Typ (b))"},
         // RC2, type (c): k_F 5.00, l_y 223.48, lambda 0.5093 keeps m_2.
         {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 50, 2, 1.0, 0.364, 412.46, "m\xCE\\2\xCEr = 0.02"},
-        // The coefficient of type (c) stays at 6 (the formula alone would give 8 and 674.45 kN).
-        {"k_F limit", 300, 8, 1000, 200, 12, 200, 100, 2, 1.0, 0.2568, 584.10, "= 6.00  (Typ (c))"},
+        // The coefficient of type (c) stays at 6 (the formula alone would give 8 and 674.45 kN),
+        // and the line says that the limit took effect; below it the formula's value stands alone.
+        {"k_F limit", 300, 8, 1000, 200, 12, 200, 100, 2, 1.0, 0.2568, 584.10,
+         "= 8.00  >  6  \x88  k\xCE\\F\xCEr = 6.00  (Typ (c))"},
+        {"RC2 (c) below the limit", 300, 8, 1000, 200, 12, 100, 50, 2, 1.0, 0.364, 412.46, "\xCEr) = 5.00  (Typ (c))"},
         {"(a) with h_w = a", 500, 8, 500, 200, 15, 100, 0, 0, 1.0, -1, -1, "= 8.00  (Typ (a))"},
         {"(b) with h_w = a", 500, 8, 500, 200, 15, 100, 0, 1, 1.0, -1, -1, "= 5.50  (Typ (b))"},
     };
@@ -124,4 +129,39 @@ TEST(DetailsPointLoad, DoubleLoadTakesTheLargerRatio) {
     const double both = w.check(&text, 1);
     EXPECT_GT(both, single);
     EXPECT_TRUE(has(text, "Doppellast")) << text;
+}
+
+// The short form (level 1) says what the slenderness is made of: k_F and F_cr, l_e for type (c),
+// m_1 and m_2, and why m_2 is 0 where it is: dropped for lambda_F <= 0.5, or left out by an annex
+// whose option sets it to 0 (then also in the full form).
+TEST(DetailsPointLoad, ShortFormShowsCoefficientCriticalLoadAndFlangeParameters) {
+    struct Case {
+        const char *name;
+        double h_w, t_w, a, b_f, t_f, s_s, c;
+        int type, option, level;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // RC1 (a): k_F 6.222, F_cr 1209.3 kN, m_1 = 200/8, m_2 = 0.02 (500/15)^2
+        {"RC1 (a)", 500, 8, 1500, 200, 15, 100, 0, 0, 0, 1,
+         {"Beulwert k\xCE\\F\xCEr = 6.22,  kritische Beullast F\xCE\\cr\xCEr = 1209.3 kN\n",
+          "m\xCE\\1\xCEr = b\xCE\\f\xCEr/t\xCE\\w\xCEr = 25.00,  m\xCE\\2\xCEr = 0.02\xCE/.\xCEr(h", "= 22.22\n"}},
+        // RC2 (c): k_F 5.00 and the length l_e of type (c)
+        {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 50, 2, 0, 1,
+         {"Beulwert k\xCE\\F\xCEr = 5.00,", "l\xCE\\e\xCEr = 150.0 mm,  m\xCE\\1\xCEr = b"}},
+        // a stocky web: lambda_F below 0.5 drops m_2
+        {"stocky", 100, 20, 1000, 200, 12, 100, 0, 0, 0, 1, {"m\xCE\\2\xCEr = 0 (\xC5\xCE\\F\xCEr \xF3 0.5)\n"}},
+        // an annex that leaves m_2 out, in the short and in the full form
+        {"annex, short", 500, 8, 1500, 200, 15, 100, 0, 0, 1, 1, {"= 25.00,  m\xCE\\2\xCEr = 0 (nationaler Anhang)\n"}},
+        {"annex, full", 500, 8, 1500, 200, 15, 100, 0, 0, 1, 2, {"= 25.00,  m\xCE\\2\xCEr = 0 (nationaler Anhang)\n"}},
+    };
+    for (const Case &c : cases) {
+        const int kept = Nad_Set_Storage()->option;
+        Nad_Set_Storage()->option = c.option;
+        Web w(c.h_w, c.t_w, c.a, c.b_f, c.t_f, c.s_s, c.c, c.type);
+        std::string text;
+        w.check(&text, c.level);
+        Nad_Set_Storage()->option = kept;
+        for (const std::string &line : c.lines) EXPECT_TRUE(has(text, line.c_str())) << c.name << ": " << line << "\n" << text;
+        if (c.option) EXPECT_FALSE(has(text, "0.02\xCE/.\xCEr(h")) << c.name << "\n" << text;
+    }
 }

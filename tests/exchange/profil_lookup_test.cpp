@@ -78,7 +78,9 @@ TEST_F(ProfilCatalogue, MissingFileOrDataFindsNothingSilently) {
     unsetenv("DATA");
     EXPECT_EQ(Profil_Find("IPE300"), nullptr);
     EXPECT_EQ(Profil_Registry_Find("IPE300", v, code), 0);
-    EXPECT_EQ(Profil_Series_Count(5), 0);
+    char name[PROFIL_NAME_SIZE];
+    EXPECT_EQ(Profil_Series_Name(5, 23, name), 0);
+    EXPECT_STREQ(name, "???");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
@@ -124,7 +126,8 @@ TEST_F(ProfilCatalogue, DamagedCatalogueFindsNothingAndIsReportedOnce) {
     EXPECT_EQ(Profil_Find("IPE300"), nullptr);
     EXPECT_EQ(Profil_Registry_Find("IPE300", v, code), 0);
     EXPECT_STREQ(code, "ERR");
-    EXPECT_EQ(Profil_Series_Count(5), 0);
+    char name[PROFIL_NAME_SIZE];
+    EXPECT_EQ(Profil_Series_Name(5, 23, name), 0);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("PROFIL"), std::string::npos);
     EXPECT_EQ(err.find("PROFIL"), err.rfind("PROFIL")) << err;
@@ -215,22 +218,27 @@ TEST_F(ProfilCatalogue, RoundTubeSeries) {
     EXPECT_STREQ(name, " ??? ");
 }
 
-TEST_F(ProfilCatalogue, SeriesComeFromTheCatalogue) {
-    EXPECT_EQ(Profil_Series_Count(4), 2);
-    EXPECT_EQ(Profil_Series_Count(5), 2);
-    EXPECT_EQ(Profil_Series_Count(6), 1);
-    EXPECT_EQ(Profil_Series_Count(8), 1);
-    EXPECT_EQ(Profil_Series_Count(11), 1);
-    EXPECT_EQ(Profil_Series_Count(2), 0);
+// A series keeps the places of its families: series 5 has 23 places of I sections before the
+// IPE sections, so its position 23 is the first IPE designation of the catalogue whatever else it
+// holds; places the catalogue leaves empty give the unknown name.
+TEST_F(ProfilCatalogue, SeriesKeepTheirFamiliesPlaces) {
+    struct Case {
+        int series, position, found;
+        const char *name;
+    } cases[] = {
+        {5, 23, 1, "IPE200"}, {5, 24, 1, "IPE300"}, {5, 25, 0, "???"},  {5, 0, 0, "???"},
+        {4, 66, 1, "HE280A"}, {4, 67, 1, "HE300B"}, {4, 0, 0, "???"},   {6, 0, 1, "L100X10"},
+        {8, 0, 1, "MSH200X100X8.0"}, {11, 0, 1, "U300"}, {13, 8, 0, "???"}, {2, 0, 0, "???"},
+        {5, 114, 0, ""},      {5, -1, 0, ""},       {0, 0, 0, ""},      {14, 0, 0, ""},
+    };
+    for (const Case &c : cases) {
+        char name[PROFIL_NAME_SIZE] = "x";
+        EXPECT_EQ(Profil_Series_Name(c.series, c.position, name), c.found) << c.series << " " << c.position;
+        EXPECT_STREQ(name, c.name) << c.series << " " << c.position;
+    }
+    EXPECT_EQ(Profil_Series_Count(5), 114);
+    EXPECT_EQ(Profil_Series_Count(13), 9);
     EXPECT_EQ(Profil_Series_Count(0), 0);
-    char name[16];
-    EXPECT_EQ(Profil_Series_Name(5, 1, name), 1);
-    EXPECT_STREQ(name, "IPE300");
-    EXPECT_EQ(Profil_Series_Name(4, 0, name), 1);
-    EXPECT_STREQ(name, "HE280A");
-    EXPECT_EQ(Profil_Series_Name(5, 2, name), 0);
-    EXPECT_STREQ(name, "");
-    EXPECT_EQ(Profil_Series_Name(13, 0, name), 0);
 }
 
 TEST_F(ProfilCatalogue, RegistryKeepsOneEntryPerName) {

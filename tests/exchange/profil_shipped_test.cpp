@@ -151,16 +151,155 @@ TEST_F(ShippedCatalogue, LayoutNamesAndLookups) {
     Profil_Find_Round_Tube(54, 32, name);
     EXPECT_STREQ(name, "R1016.0X40.0");
 
-    // the series the catalogue fills, and those it leaves empty
-    EXPECT_EQ(Profil_Series_Count(4), 72);
-    EXPECT_EQ(Profil_Series_Count(6), 80);
-    for (int s : {1, 2, 3, 7, 9, 10, 12, 13}) EXPECT_EQ(Profil_Series_Count(s), 0) << s;
-    EXPECT_GT(Profil_Series_Count(5), 0);
-    EXPECT_GT(Profil_Series_Count(8), 0);
-    EXPECT_GT(Profil_Series_Count(11), 0);
-    EXPECT_EQ(Profil_Series_Name(5, 0, name), 1);
-    EXPECT_STREQ(name, "IPE100");
-    EXPECT_EQ(Profil_Series_Name(2, 0, name), 0);
+}
+
+// The profile series keep the places of their families whatever the catalogue holds: a family's
+// first place holds one of its designations, or the unknown name where the catalogue has none.
+TEST_F(ShippedCatalogue, EverySeriesFamilyHasItsPlace) {
+    struct Family {
+        int series, first;  // the family's first place in its series
+        const char *prefix;
+        bool held;  // the catalogue has designations of it
+    } families[] = {
+        {1, 0, "1/2I", true},  {1, 7, "1/2IPB", true}, {1, 16, "1/2IPBL", true}, {1, 25, "1/2IPBV", true},
+        {1, 35, "1/2IPE", true}, {2, 0, "C", true},     {3, 0, "DIL", false},     {4, 0, "HD", true},
+        {4, 66, "HE", true},   {4, 162, "HL", true},   {4, 166, "HP", true},     {4, 189, "HX", false},
+        {5, 0, "I", true},     {5, 23, "IPE", true},   {5, 49, "IPEA", true},    {5, 65, "IPEO", true},
+        {5, 78, "IPER", false}, {5, 93, "IPEV", true}, {5, 98, "IPN", true},     {6, 0, "L", true},
+        {7, 0, "M", false},    {8, 0, "MSH", true},    {9, 0, "S", true},        {10, 0, "T", false},
+        {10, 14, "TB", false}, {11, 0, "U", true},     {12, 0, "W", true},       {13, 0, "Z", false},
+    };
+    for (const Family &f : families) {
+        SCOPED_TRACE(f.prefix);
+        char name[PROFIL_NAME_SIZE];
+        const int found = Profil_Series_Name(f.series, f.first, name);
+        if (!f.held) {
+            EXPECT_EQ(found, 0);
+            EXPECT_STREQ(name, "???");
+            float v[PROFIL_VALUE_COUNT];
+            EXPECT_EQ(Profil_Registry_Find(name, v, nullptr), 0);
+            continue;
+        }
+        ASSERT_EQ(found, 1);
+        const size_t n = std::strlen(f.prefix);
+        EXPECT_EQ(std::string(name, n), f.prefix) << name;
+        EXPECT_TRUE(name[n] >= '0' && name[n] <= '9') << name;
+        float v[PROFIL_VALUE_COUNT];
+        EXPECT_GT(Profil_Registry_Find(name, v, nullptr), 0) << name;
+    }
+    const int places[] = {43, 22, 19, 194, 114, 109, 3, 390, 6, 19, 24, 175, 9};
+    for (int s = 1; s <= 13; ++s) EXPECT_EQ(Profil_Series_Count(s), places[s - 1]) << s;
+
+    char name[PROFIL_NAME_SIZE];
+    EXPECT_EQ(Profil_Series_Name(5, 32, name), 1);
+    EXPECT_STREQ(name, "IPE300");
+    EXPECT_EQ(Profil_Series_Name(5, 22, name), 1);  // the I sections by their names' order: I80 last
+    EXPECT_STREQ(name, "I80");
+    EXPECT_EQ(Profil_Series_Name(4, 66 + 95, name), 1);  // HE fills its 96 places
+    EXPECT_EQ(name[0], 'H');
+    EXPECT_EQ(Profil_Series_Name(1, 35 + 5, name), 1);
+    EXPECT_STREQ(name, "1/2IPE200");
+    EXPECT_EQ(Profil_Series_Name(5, 114, name), 0);
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(Profil_Series_Name(0, 0, name), 0);
+    EXPECT_EQ(Profil_Series_Name(14, 0, name), 0);
+}
+
+// I and H sections of the new series: the dimensions of their tables, and section values that
+// agree with the closed forms of the plates and the four root fillets (the fillet of radius r adds
+// (1 - pi/4) r^2 with its centroid 0.2234 r from both faces it joins).
+TEST_F(ShippedCatalogue, NewSeriesTakeTheirValuesFromTheirDimensions) {
+    struct Dims {
+        const char *name;
+        double h, b, tw, tf, r;  // mm
+    } sections[] = {
+        {"HE280AA", 264, 280, 7, 10, 24},
+        {"HD260X225", 309, 271, 24, 42, 24},
+        {"IPEA300", 297, 150, 6.1, 9.2, 15},
+        {"W310X310X129", 318, 308, 13.1, 20.6, 20},
+        {"HE300B", 300, 300, 11, 19, 27},
+    };
+    const double pi = 3.14159265358979323846;
+    for (const Dims &d : sections) {
+        SCOPED_TRACE(d.name);
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        ASSERT_GT(Profil_Registry_Find(d.name, v, code), 0);
+        EXPECT_EQ(code[3], 'D');
+        EXPECT_NEAR(v[0], d.h / 10, 1e-5);
+        EXPECT_NEAR(v[1], d.b / 10, 1e-5);
+        EXPECT_NEAR(v[2], d.tw / 10, 1e-5);
+        EXPECT_NEAR(v[3], d.tf / 10, 1e-5);
+        EXPECT_NEAR(v[25], d.r / 10, 1e-5);
+        const double as = (1 - pi / 4) * d.r * d.r, c = 0.22337 * d.r;
+        const double hw = d.h - 2 * d.tf, zf = d.h / 2 - d.tf - c, yf = d.tw / 2 + c;
+        const double a = 2 * d.b * d.tf + hw * d.tw + (4 - pi) * d.r * d.r;
+        const double iy = (d.b * std::pow(d.h, 3) - (d.b - d.tw) * std::pow(hw, 3)) / 12 + 4 * as * zf * zf;
+        const double iz = 2 * d.tf * std::pow(d.b, 3) / 12 + hw * std::pow(d.tw, 3) / 12 + 4 * as * yf * yf;
+        const double wply = d.b * d.tf * (d.h - d.tf) + d.tw * hw * hw / 4 + 4 * as * zf;
+        const double wplz = d.tf * d.b * d.b / 2 + hw * d.tw * d.tw / 4 + 4 * as * yf;
+        EXPECT_NEAR(v[A], a / 100, a / 100 * 0.001);
+        EXPECT_NEAR(v[IY], iy / 1e4, iy / 1e4 * 0.001);
+        EXPECT_NEAR(v[IZ], iz / 1e4, iz / 1e4 * 0.001);
+        EXPECT_NEAR(v[WPLY], wply / 1e3, wply / 1e3 * 0.001);
+        EXPECT_NEAR(v[WPLZ], wplz / 1e3, wplz / 1e3 * 0.001);
+        // I_T: more than the open walls alone, the two web-flange junctions adding less than they
+        const double walls = (2 * (d.b - 0.63 * d.tf) * std::pow(d.tf, 3) + hw * std::pow(d.tw, 3)) / 3 / 1e4;
+        EXPECT_GT(v[IT], walls);
+        EXPECT_LT(v[IT], 2 * walls);
+    }
+}
+
+// The profiles the catalogue held before the new series came: their records as they were.
+TEST_F(ShippedCatalogue, EarlierProfilesKeepTheirValues) {
+    struct Kept {
+        const char *name;
+        float v[27];
+    } kept[] = {
+        {"IPE300", {30, 15, 0.709999979f, 1.07000005f, 53.8132782f, 0, 15, 7.5f, 0, 8356.33594f, 603.779724f, 0, 0,
+                    8356.33594f, 557.08905f, 557.08905f, 628.372803f, 628.372803f, 603.779724f, 80.5039597f,
+                    80.5039597f, 125.219971f, 125.219971f, 20.1184959f, 125934.055f, 1.5f, 0}},
+        {"HE300B", {30, 30, 1.10000002f, 1.89999998f, 149.081879f, 0, 15, 15, 0, 25166.2832f, 8562.84277f, 0, 0,
+                    25166.2832f, 1677.7522f, 1677.7522f, 1868.72351f, 1868.72351f, 8562.84277f, 570.856201f,
+                    570.856201f, 870.147583f, 870.147583f, 185.04541f, 1687791.38f, 2.70000005f, 0}},
+    };
+    for (const Kept &k : kept) {
+        float v[PROFIL_VALUE_COUNT];
+        ASSERT_GT(Profil_Registry_Find(k.name, v, nullptr), 0) << k.name;
+        for (int i = 0; i < 27; ++i) EXPECT_NEAR(v[i], k.v[i], std::fabs(k.v[i]) * 1e-6) << k.name << " value " << i;
+    }
+}
+
+// A half section is the upper half of its I section, cut at mid-depth: half the area and half the
+// moments about the vertical axis; its own I_y gives the whole's about the cut with its centroid's
+// distance; the DIN name of an IPN section has the same values.
+TEST_F(ShippedCatalogue, HalvesAreTheUpperHalvesOfTheirSections) {
+    struct Pair {
+        const char *half, *whole;
+    } pairs[] = {{"1/2IPE200", "IPE200"}, {"1/2IPB300", "HE300B"}, {"1/2IPBL300", "HE300A"},
+                 {"1/2IPBV300", "HE300M"}, {"1/2I300", "IPN300"}};
+    for (const Pair &p : pairs) {
+        SCOPED_TRACE(p.half);
+        float t[PROFIL_VALUE_COUNT], w[PROFIL_VALUE_COUNT];
+        char code[5];
+        ASSERT_GT(Profil_Registry_Find(p.half, t, code), 0);
+        EXPECT_EQ(code[3], 'T');
+        ASSERT_GT(Profil_Registry_Find(p.whole, w, nullptr), 0);
+        EXPECT_FLOAT_EQ(t[0], w[0] / 2);
+        for (int i : {1, 2, 3, 25, 26}) EXPECT_FLOAT_EQ(t[i], w[i]) << i;
+        EXPECT_NEAR(t[A], w[A] / 2, w[A] * 1e-5);
+        EXPECT_NEAR(t[IZ], w[IZ] / 2, w[IZ] * 1e-5);
+        EXPECT_NEAR(t[WPLZ], w[WPLZ] / 2, w[WPLZ] * 1e-5);
+        const double d = t[0] - t[EZ];  // the half's centroid above the cut
+        EXPECT_NEAR(2 * (t[IY] + t[A] * d * d), w[IY], w[IY] * 1e-5);
+        EXPECT_EQ(t[TANA], 0.0f);
+        EXPECT_GT(t[IT], w[IT] * 0.4);
+        EXPECT_LT(t[IT], w[IT] * 0.5);
+    }
+    float i[PROFIL_VALUE_COUNT], ipn[PROFIL_VALUE_COUNT];
+    ASSERT_GT(Profil_Registry_Find("I300", i, nullptr), 0);
+    ASSERT_GT(Profil_Registry_Find("IPN300", ipn, nullptr), 0);
+    for (int k = 0; k < PROFIL_VALUE_COUNT; ++k) EXPECT_EQ(i[k], ipn[k]) << k;
 }
 
 }  // namespace

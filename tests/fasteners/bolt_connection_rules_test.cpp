@@ -200,7 +200,7 @@ TEST(BoltRules, KindsWithTheirOwnRules)
     Bolted_Connection_Record none = connection();
     const Rules n = run_rules(none);
     EXPECT_EQ(n.result, 1);
-    EXPECT_EQ(n.boxes.back(), "Fehler bei den Schraubenabständen !!");
+    EXPECT_EQ(n.boxes.back(), cp("Fehler bei den Schraubenabständen !!"));  // code page 850, as every box
 }
 
 TEST(BoltRules, MinimumDistancesAtTheTolerance)

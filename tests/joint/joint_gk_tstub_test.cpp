@@ -59,7 +59,8 @@ TEST(JointGkTStub, WeldedColumnFlange) {
     int rc = 1;
     const std::string t = s.listed(4, 1, &rc);
     EXPECT_EQ(rc, 0);
-    EXPECT_TRUE(has(t, "Stegsteifen vorhanden")) << t;
+    // the note that the component is not needed follows behind the arrow, not run on
+    EXPECT_TRUE(has(t, "Stegsteifen vorhanden  ê  ")) << t;
     EXPECT_FALSE(s.computed(4));
 }
 

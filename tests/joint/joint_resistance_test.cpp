@@ -337,7 +337,8 @@ TEST(JointResistance, WeldedAndCleatEdges) {
     const std::string beta = b.listed(2);
     EXPECT_NEAR(b.s().f_rd_weld, 450e3, 1e-9);
     EXPECT_TRUE(has(beta, "Übertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n")) << beta;
-    EXPECT_TRUE(has(beta, "Mögliches Versagen durch Grundkomponente 2, 4\n")) << beta;
+    // component 2 lowers F_Rd below component 4's tension value: only component 2 limits it now
+    EXPECT_TRUE(has(beta, "Mögliches Versagen durch Grundkomponente 2\n")) << beta;
 
     // Flange cleats with both flanges in tension: N_j,t,Rd = 2 F_tr,Rd and no flange (Druck) lines.
     Side c(ANSCHLUSS_CLEATS);

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <cstring>
 #include <string>
 
@@ -165,6 +169,27 @@ TEST(JointSketchPlate, BoltGroupInBearing) {
     Plot_Set_Colour_Mode(0);
     EXPECT_GT(S, 0);
     EXPECT_NE(raw.find("Fb/6"), std::string::npos);
+    // the joint's view turns the plan a quarter, as its end plates are drawn: 2 rows 70 apart one
+    // above the other, 3 bolts 60 apart side by side, the forces below the first row
+    const Gk12_Record turned = group(2, 3, 70, 60);
+    const plot_records::Records up = plot_records::draw([&](FILE *f) { Joint_Gk12_Sketch(&turned, f, 20, 0, 0, 0.6, 0.6, 3); });
+    std::vector<double> xs, ys;
+    for (const plot_records::Polygon &p : up.fills(10)) {
+        if (p.x.size() != 6) continue;
+        const double cx = (p.x[0] + p.x[3]) / 2, cy = (p.y[0] + p.y[3]) / 2;
+        if (std::none_of(xs.begin(), xs.end(), [&](double v) { return std::fabs(v - cx) < 0.5; })) xs.push_back(cx);
+        if (std::none_of(ys.begin(), ys.end(), [&](double v) { return std::fabs(v - cy) < 0.5; })) ys.push_back(cy);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ASSERT_EQ(xs.size(), 3u);
+    ASSERT_EQ(ys.size(), 2u);
+    EXPECT_NEAR(xs[1] - xs[0], 60, 1e-6);
+    EXPECT_NEAR(ys[1] - ys[0], 70, 1e-6);
+    EXPECT_EQ(count_text(up, "Fb/6"), 3);
+    EXPECT_EQ(count_text(up, "70"), 1);
+    EXPECT_EQ(count_text(up, "60"), 2);
+    EXPECT_EQ(Joint_Component_Sketch_View(12), 3);
     // the section through the first row, which no caller asks for
     Gk12_Record sec = group(2, 1, 70, 0);
     double w1;

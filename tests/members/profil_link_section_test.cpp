@@ -207,3 +207,21 @@ TEST_F(ProfilLinkSection, InitSetsUpOnceAndClears) {
 }
 
 } // namespace
+
+// The catalogue keeps dimensions in single precision (0.85 cm is 0.8500000238 cm): a linked section
+// holds them as its record file holds them (six decimals), so that a profile taken from the catalogue
+// and the same profile read back from an input file compute with the same numbers (z = h/2 - t_f/2
+// of IPE 200 lies on a rounding boundary of the list: 95.75 mm).
+TEST_F(ProfilLinkSection, LinkedDimensionsAreThoseOfTheRecordFile) {
+    Profil_Link link;
+    Profil_Link_Init(&link);
+    Profil_Link_Find(&link, "IPE200");
+    const Profile_Record s = from_link(&link);
+    EXPECT_EQ(s.h, 200.0);
+    EXPECT_EQ(s.b_o, 100.0);
+    EXPECT_EQ(s.t_w, 5.6);
+    EXPECT_EQ(s.t_o, 8.5);
+    EXPECT_EQ(s.t_u, 8.5);
+    EXPECT_EQ(s.r_top, 12.0);
+    EXPECT_EQ(s.h / 2 - s.t_o / 2, 95.75);
+}

@@ -4,6 +4,7 @@
 #include "profile_record.h"
 #include "qclass_test_util.h"
 #include "rec_version.h"
+#include "shipped_catalogue.h"
 
 #include <cmath>
 #include <cstring>
@@ -275,6 +276,73 @@ TEST(ProfileBuild, RolledSectionsAgainstTheCatalogue) {
     EXPECT_NEAR(u.I_z * 1e-4, 187, 2);
     EXPECT_NEAR(-u.y_s, 25.6, 0.05);
     EXPECT_EQ(u.I_yz, 0);
+}
+
+// Torsion and warping constants of rolled I and H sections against the producers' published tables
+// (ArcelorMittal, "Sections and Merchant Bars", dimensions of EN 10365; I_t to 0.5 %, I_w to 1 %):
+// - a catalogue profile takes the catalogue's values, whether the record was just linked or read
+//   from a file without them (found again by its name);
+// - a parametric rolled section gets the closed form with the root fillets (no warping constant);
+// - the same section welded from plates keeps the thin-walled value, well below the rolled one;
+// - a library name the catalogue does not hold falls back to the closed form.
+TEST(ProfileBuild, TorsionOfRolledSectionsAgainstPublishedValues) {
+    struct Case {
+        const char *name;
+        int type;
+        double h, b, t_w, t_f, r, I_t, I_w;  // mm; cm4, cm6
+    } cases[] = {
+        {"IPE200", 4, 200, 100, 5.6, 8.5, 12, 6.98, 12.99e3},
+        {"IPE300", 4, 300, 150, 7.1, 10.7, 15, 20.12, 125.9e3},
+        {"IPE360", 4, 360, 170, 8.0, 12.7, 18, 37.32, 313.6e3},
+        {"HE200B", 5, 200, 200, 9.0, 15.0, 18, 59.28, 171.1e3},
+        {"HE300B", 5, 300, 300, 11.0, 19.0, 27, 185.0, 1688e3},
+        {"HE500A", 5, 490, 300, 12.0, 23.0, 27, 309.3, 5643e3},
+    };
+    auto rolled = [](const Case &c, int origin) {
+        Profile_Record p = section(c.type, c.h, c.t_w, c.b, c.t_f, c.b, c.t_f);
+        p.rolled = 1;
+        p.r_top = p.r_bottom = c.r;
+        p.origin = origin;
+        set_name(&p, c.name);
+        return p;
+    };
+    {
+        test_support::Shipped_Catalogue catalogue;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            Profile_Record lib = rolled(c, PROFILE_ORIGIN_LIBRARY);  // as read from a file: no I_T, I_w
+            ASSERT_EQ(Profile_Build(&lib, nullptr, 0, ""), 0);
+            EXPECT_NEAR(lib.I_T * 1e-4, c.I_t, 0.005 * c.I_t);
+            EXPECT_NEAR(lib.I_w * 1e-6, c.I_w, 0.01 * c.I_w);
+            // built again (as every check does) it keeps them
+            Profile_Record again = lib;
+            ASSERT_EQ(Profile_Build(&again, nullptr, 0, ""), 0);
+            EXPECT_EQ(again.I_T, lib.I_T);
+            EXPECT_EQ(again.I_w, lib.I_w);
+        }
+        Profile_Record linked;
+        ASSERT_EQ(Profile_Preset_IPE200(&linked), 0);
+        EXPECT_NEAR(linked.I_T * 1e-4, 6.98, 0.005 * 6.98);
+        EXPECT_NEAR(linked.I_w * 1e-6, 12.99e3, 0.01 * 12.99e3);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile_Record par = rolled(c, PROFILE_ORIGIN_PARAMETRIC);
+        ASSERT_EQ(Profile_Build(&par, nullptr, 0, ""), 0);
+        EXPECT_NEAR(par.I_T * 1e-4, c.I_t, 0.005 * c.I_t);
+        EXPECT_EQ(par.I_w, 0);
+
+        Profile_Record welded = welded_i(c.h, c.b, c.t_w, c.t_f, 5);
+        ASSERT_EQ(Profile_Build(&welded, nullptr, 0, ""), 0);
+        EXPECT_GT(welded.I_T, 0);
+        EXPECT_LT(welded.I_T, 0.9 * par.I_T);
+
+        Profile_Record unknown = rolled(c, PROFILE_ORIGIN_LIBRARY);
+        set_name(&unknown, (std::string("NO") + c.name).c_str());  // a name no catalogue holds
+        ASSERT_EQ(Profile_Build(&unknown, nullptr, 0, ""), 0);
+        EXPECT_DOUBLE_EQ(unknown.I_T, par.I_T);
+        EXPECT_EQ(unknown.I_w, 0);
+    }
 }
 
 TEST(ProfileBuild, LibraryNamesAndFinish) {

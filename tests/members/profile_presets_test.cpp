@@ -39,18 +39,22 @@ struct Preset_Case {
     int (*preset)(Profile_Record *);
     int type;
     const char *name;
-    double h, b, t_w, t_f, r;
+    double h, b_o, t_w, t_o, b_u, t_u, r;  // after the validation: a tee and a tube keep no second flange
 };
 
-// Every preset of a profile that PROFIL ships: origin 1, the preset's type, the catalogue's
-// dimensions, the trimmed name, the default steel and section values from the validation.
+// Every library preset resolves against the shipped PROFIL: origin 1, the preset's type, the
+// catalogue's dimensions, the trimmed name, the default steel and section values from the
+// validation.
 TEST(ProfilePresets, LibraryPresetsTakeTheShippedCatalogue) {
     test_support::Shipped_Catalogue catalogue;
     const Preset_Case cases[] = {
-        {"HE 280 A", Profile_Preset_HE280A, 5, "HE280A", 270, 280, 8, 13, 24},
-        {"IPE 200", Profile_Preset_IPE200, 4, "IPE200", 200, 100, 5.6, 8.5, 12},
-        {"L 120 x 10", Profile_Preset_L120x10, 3, "L120X10", 120, 120, 10, 10, 13},
-        {"L 100 x 10", Profile_Preset_L100x10, 3, "L100X10", 100, 100, 10, 10, 12},
+        {"HE 280 A", Profile_Preset_HE280A, 5, "HE280A", 270, 280, 8, 13, 280, 13, 24},
+        {"IPE 200", Profile_Preset_IPE200, 4, "IPE200", 200, 100, 5.6, 8.5, 100, 8.5, 12},
+        {"L 150 x 100 x 10", Profile_Preset_L150x100x10, 3, "L150X100X10", 150, 100, 10, 10, 0, 0, 12},
+        {"L 120 x 10", Profile_Preset_L120x10, 3, "L120X10", 120, 120, 10, 10, 0, 0, 13},
+        {"L 100 x 10", Profile_Preset_L100x10, 3, "L100X10", 100, 100, 10, 10, 0, 0, 12},
+        {"half IPE 200", Profile_Preset_Half_IPE200, 11, "1/2IPE200", 100, 100, 5.6, 8.5, 0, 0, 12},
+        {"tube 88.9 x 5.0", Profile_Preset_Tube_88x5, 9, "R88.9X5.0", 88.9, 0, 5, 0, 0, 0, 0},
     };
     for (const Preset_Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,13 +65,11 @@ TEST(ProfilePresets, LibraryPresetsTakeTheShippedCatalogue) {
         EXPECT_EQ(p.type, c.type);
         EXPECT_EQ(std::string(p.name), c.name);
         EXPECT_NEAR(p.h, c.h, 1e-4);
-        EXPECT_NEAR(p.b_o, c.b, 1e-4);
+        EXPECT_NEAR(p.b_o, c.b_o, 1e-4);
         EXPECT_NEAR(p.t_w, c.t_w, 1e-4);
-        EXPECT_NEAR(p.t_o, c.t_f, 1e-4);
-        if (c.type != 3) {  // an angle has no second flange
-            EXPECT_NEAR(p.b_u, c.b, 1e-4);
-            EXPECT_NEAR(p.t_u, c.t_f, 1e-4);
-        }
+        EXPECT_NEAR(p.t_o, c.t_o, 1e-4);
+        EXPECT_NEAR(p.b_u, c.b_u, 1e-4);
+        EXPECT_NEAR(p.t_u, c.t_u, 1e-4);
         EXPECT_NEAR(p.r_top, c.r, 1e-4);
         EXPECT_EQ(p.rolled, 1);
         EXPECT_EQ(p.manager_present, 0);
@@ -79,6 +81,14 @@ TEST(ProfilePresets, LibraryPresetsTakeTheShippedCatalogue) {
     Profile_Record he;
     Profile_Preset_HE280A(&he);
     EXPECT_NEAR(he.A, 9726, 10);
+    // the haunch's half IPE 200: half the IPE 200's area, and a hot-finished tube
+    Profile_Record half, ipe, tube;
+    Profile_Preset_Half_IPE200(&half);
+    Profile_Preset_IPE200(&ipe);
+    EXPECT_NEAR(half.A, ipe.A / 2, ipe.A * 1e-3);
+    Profile_Preset_Tube_88x5(&tube);
+    EXPECT_EQ(tube.hot_finished, 1);
+    EXPECT_NEAR(tube.A, 3.14159265 / 4 * (88.9 * 88.9 - 78.9 * 78.9), 0.5);
 }
 
 // Without the catalogue a library preset carries no dimensions of its own: the zero section

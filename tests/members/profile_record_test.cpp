@@ -129,6 +129,76 @@ TEST(ProfileRecord, OlderVersionsFillWhatTheyLack) {
     EXPECT_EQ(std::string(p.name), std::string(39, ' '));
 }
 
+// A library record of version 0 or 1 is set up anew from the catalogue by its name with the
+// material it holds; a name the catalogue lacks (version 0 stores none) leaves the unknown section
+// with a cleared material, and the read still succeeds. The record is our writer's, cut to the
+// lines those versions have.
+TEST(ProfileRecord, OldLibraryRecordsAreTakenFromTheCatalogue) {
+    test_support::Shipped_Catalogue catalogue;
+    Profile_Record old;
+    Profile_Clear(&old);
+    Mat_Init(&old.mat);
+    old.mat.own_values = 1;
+    old.mat.fy1 = old.mat.fy = 355;
+    old.mat.fu1 = old.mat.fu = 490;
+    old.origin = PROFILE_ORIGIN_LIBRARY;
+    old.type = 4;  // the stored type and dimensions are not the profile's
+    old.h = 290, old.t_w = 10, old.b_o = old.b_u = 290, old.t_o = old.t_u = 18, old.r_top = 20, old.rolled = 1;
+    std::strcpy(old.name, "HE300B");
+    const std::string v11 = write_text(old);
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *m = open_memstream(&buf, &len);
+    ASSERT_EQ(Mat_Write(m, &old.mat), 0);
+    std::fclose(m);
+    const std::string mat(buf, len);
+    std::free(buf);
+    const size_t l2 = v11.find('\n') + 1, l3 = v11.find('\n', l2) + 1, l4 = v11.find('\n', l3) + 1;
+    ASSERT_EQ(v11.compare(l4, mat.size(), mat), 0);
+    const std::string line2 = v11.substr(l2, l3 - l2), line3 = v11.substr(l3, l4 - l3);
+
+    struct Case {
+        const char *what;
+        std::string text;
+        int type;
+        const char *name;
+        double h, t_w;
+        bool material_kept;
+    } cases[] = {
+        {"version 1", " 1\n" + line2 + line3 + mat, 5, "HE300B", 300, 11, true},
+        {"version 1, unknown name", " 1\n" + line2 + " XY999\n" + mat, 0, "???", 0, 0, false},
+        {"version 0 without a name", " 0\n" + line2 + mat, 0, "???", 0, 0, false},
+    };
+    Profile_Record cleared;
+    Profile_Clear(&cleared);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p;
+        ASSERT_EQ(read_text(c.text, &p), 0);
+        EXPECT_EQ(p.origin, PROFILE_ORIGIN_LIBRARY);
+        EXPECT_EQ(p.type, c.type);
+        EXPECT_EQ(std::string(p.name), c.name + std::string(39 - std::strlen(c.name), ' '));
+        EXPECT_NEAR(p.h, c.h, 1e-4);
+        EXPECT_NEAR(p.t_w, c.t_w, 1e-4);
+        EXPECT_TRUE(Mat_Equals(&p.mat, c.material_kept ? &old.mat : &cleared.mat));
+    }
+    // the profile of the catalogue with its validated values: HE 300 B, 149.1 cm2
+    Profile_Record p;
+    ASSERT_EQ(read_text(cases[0].text, &p), 0);
+    EXPECT_NEAR(p.b_o, 300, 1e-4);
+    EXPECT_NEAR(p.t_o, 19, 1e-4);
+    EXPECT_NEAR(p.r_top, 27, 1e-4);
+    EXPECT_NEAR(p.r_bottom, 27, 1e-4);
+    EXPECT_NEAR(p.A, 14908, 10);
+    // a parametric record of the same versions keeps its dimensions
+    old.origin = PROFILE_ORIGIN_PARAMETRIC;
+    const std::string param = write_text(old);
+    const size_t p3 = param.find('\n', l2) + 1;
+    ASSERT_EQ(read_text(" 1\n" + param.substr(l2, p3 - l2) + line3 + mat, &p), 0);
+    EXPECT_EQ(p.type, 5);  // a parametric I moves up by one
+    EXPECT_NEAR(p.h, 290, 1e-9);
+}
+
 TEST(ProfileRecord, DamagedOrNewerRecordsAreReadErrors) {
     hl::begin_test(0);
     Rec_Quiet_Mode = 1;

@@ -306,11 +306,20 @@ TEST_F(SectionDesc, ChangeOfKind) {
     d.position = 100000;
     Section_Desc_Set_Kind(4, &d);
     EXPECT_EQ(d.position, Profil_Series_Count(6) - 1);
-    // the catalogue has no Z sections: the name stays as it is
+    // the catalogue has no Z sections: the Z series' place gives the unknown profile, not the
+    // IPE 300 taken for a Z
     Section_Desc_Set_Rolled(&d, 5, 110, "IPE300");
     Section_Desc_Set_Kind(5, &d);
-    EXPECT_STREQ(d.name, "IPE300");
+    EXPECT_STREQ(d.name, "???");
+    EXPECT_EQ(d.record, 0);
+    EXPECT_EQ(d.series, 13);
     EXPECT_EQ(d.kind, 5);
+    // an I section of the default place is the IPE 300 of the catalogue
+    Section_Desc_Set_Rolled(&d, 5, 110, "HE300B");
+    d.series = 5, d.position = 32;
+    Section_Desc_Set_Kind(0, &d);
+    EXPECT_STREQ(d.name, "IPE300");
+    EXPECT_GT(d.record, 0);
     // a round tube of the tube series
     Section_Desc_Set_Rolled(&d, 5, 110, "IPE300");
     d.position = 20, d.wall = 10;

@@ -61,8 +61,9 @@ TEST(SectionProfileValues, IShapeHasStrongAxisFirstAndNoTurn) {
     EXPECT_NEAR(r.w2_max, iz / (b / 2), 1e-6 * iz);
     EXPECT_EQ(r.width, b);
     EXPECT_EQ(r.depth, h);
-    // the fillet allowance without a root radius stays below the published 20.12 cm4
-    EXPECT_GT(r.i_t, 15.0);
+    // the junction allowance without a root radius: 15.41 cm4 for these IPE 300 dimensions, below the
+    // published 20.12 cm4 that the root fillets give (the member sections take the form with them)
+    EXPECT_NEAR(r.i_t, 15.41, 0.01);
     EXPECT_LT(r.i_t, 20.12);
 }
 

@@ -123,14 +123,21 @@ TEST(NchwFaceForces, WithoutShiftTheFaceMomentIsTheNodeMoment) {
     EXPECT_DOUBLE_EQ(f.n_d, -20 * kN);
 }
 
+// The calculation hands the left side the column with its flanges exchanged (z_c of that copy is the
+// distance from the left face), so the left side on a column equals the right side on the same column.
+// An unequal column (z_c 100 of 270) tells the two faces apart.
 TEST(NchwFaceForces, LeftSideEqualsTheRightSideOfTheMirroredModel) {
-    for (int kind : {0, 1, 2, 4}) {
+    for (int kind : {0, 1, 2, 4})
+    for (double z_c : {135.0, 100.0}) {
         SCOPED_TRACE(kind);
+        SCOPED_TRACE(z_c);
         const double given[12] = {12e3, 30e6, -45e3, -7e3, 11e6, 20e3, 3e3, -8e6, 14e3, -2e3, 5e6, -6e3};
         Bracket left(kind);
         left.r->geometry.sides = ANSCHLUSS_SIDES_LEFT;
+        left.r->geometry.column.section.z_s = z_c;
         fill(left.values(), given);
         Bracket right(kind);
+        right.r->geometry.column.section.z_s = z_c;
         double mirrored[12] = {given[3], given[4], given[5], given[0], given[1], given[2],
                                given[6], -given[7], -given[8], given[9], -given[10], -given[11]};
         if (kind == 1 || kind == 4) {
@@ -139,6 +146,17 @@ TEST(NchwFaceForces, LeftSideEqualsTheRightSideOfTheMirroredModel) {
         }
         fill(right.values(), mirrored);
         expect_same(left.run(1), right.run(0));
+    }
+}
+
+TEST(NchwFaceForces, EachSideReachesItsFaceOnTheColumnItIsGiven) {
+    Bracket k(0);
+    k.r->geometry.sides = ANSCHLUSS_SIDES_BOTH;
+    k.r->geometry.column.section.z_s = 100;  // h_c 270
+    for (int side : {0, 1}) {
+        const Nchw_Distances d = Nchw_Side_Distances(&k.r->geometry, side);
+        EXPECT_DOUBLE_EQ(d.e1, 170) << side;
+        EXPECT_DOUBLE_EQ(d.e5, 100) << side;
     }
 }
 
@@ -309,7 +327,7 @@ TEST(NchwFaceForces, TransformationChainInTheList) {
         "Transformation Knotengrößen -> Anschlussgrößen\n",
         " M╬\\b,Ed╬r = 36.50 kNm,  V╬\\b,Ed╬r = 100.00 kN\n",
         "Transformation Anschlussgrößen -> Bemessungsgrößen\n",
-        "╬HSchnittgrößen senkrecht zu den Anschlussebenen\n",
+        "╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r (EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)\n",
         "Anschnitt Träger\n",
         " M╬\\d╬r = 36.50 kNm,  V╬\\d╬r = 100.00 kN\n",
     };
@@ -348,4 +366,41 @@ TEST(NchwFaceForces, ColumnAboveIsExplainedWhenComputed) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("\n Anschnitt Stütze (oben)\n"), std::string::npos) << text;
+}
+
+// A bracket side is computed on a one-sided model whose load case still carries the other bracket:
+// its forces are listed under the other side's name, not under the heading of this side's beam,
+// also when this side's beam carries nothing.
+TEST(NchwFaceForces, OtherBeamOfAOneSidedModelIsNamedBySide) {
+    struct Case {
+        const char *name;
+        int sides, side;
+        double own_v;  // V of the computed side's bracket (kN)
+        const char *own, *other;
+    } cases[] = {
+        {"left side", ANSCHLUSS_SIDES_LEFT, 1, 150, "Anschnitt Träger (links)\n", "Anschnitt Träger (rechts)\n"},
+        {"left side unloaded", ANSCHLUSS_SIDES_LEFT, 1, 0, nullptr, "Anschnitt Träger (rechts)\n"},
+        {"right side", ANSCHLUSS_SIDES_RIGHT, 0, 150, "Anschnitt Träger (rechts)\n", "Anschnitt Träger (links)\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bracket k(2);
+        k.r->geometry.sides = c.sides;
+        double given[12] = {};
+        given[3 * c.side + 2] = c.own_v * kN;          // this bracket
+        given[3 * (1 - c.side) + 0] = 20 * kN;        // the other bracket
+        given[3 * (1 - c.side) + 1] = 60.4 * kNm;
+        given[3 * (1 - c.side) + 2] = 200 * kN;
+        fill(k.values(), given);
+        const std::string text = face_text(k, 1, 0, 0, c.side);
+        const size_t other = text.find(c.other);
+        ASSERT_NE(other, std::string::npos) << text;
+        EXPECT_NE(text.find("V╬\\d2╬r = 200.00 kN", other), std::string::npos) << text;
+        EXPECT_EQ(text.find("Anschnitt Träger\n"), std::string::npos) << text;
+        if (c.own) EXPECT_LT(text.find(c.own), other) << text;
+    }
+    // A one-sided model without another beam keeps the plain heading.
+    Bracket alone(2);
+    alone.values()[2] = 100 * kN;
+    EXPECT_NE(face_text(alone, 1, 0, 0).find("Anschnitt Träger\n"), std::string::npos);
 }

@@ -77,13 +77,24 @@ TEST(NchwFlangeForces, ColumnWebShearOfAOneSidedJoint) {
     EXPECT_NE(text.find("V╬\\c,w,Ed╬r = M╬\\d╬r/z - (V╬\\c1╬r-V╬\\c2╬r)/2 = 250.00 kN,  z = 400.0 mm\n"), std::string::npos)
         << text;
 
-    // The lever-arm label appears at level 2 on a side that is not welded.
+    // On a side that is not welded the line names the lever arm at every level that writes it:
+    // its value is derived in no other line.
     Joint plate(ANSCHLUSS_END_PLATE);
     plate.r().m_d = 100 * kNm;
-    text = text_of([&](FILE *f) { plate.web(f, 2); });
-    EXPECT_NE(text.find("250.00 kN,  z = z╬\\eq╬r = 400.0 mm"), std::string::npos) << text;
-    text = text_of([&](FILE *f) { plate.web(f, 1); });
-    EXPECT_NE(text.find("250.00 kN,  z = 400.0 mm"), std::string::npos) << text;
+    for (int level : {1, 2}) {
+        text = text_of([&](FILE *f) { plate.web(f, level); });
+        EXPECT_NE(text.find("250.00 kN,  z = z╬\\eq╬r = 400.0 mm"), std::string::npos) << level << text;
+    }
+
+    // A two-sided joint checked one side at a time: the other beam's moment counts and the formula
+    // names both moments.
+    Joint two;
+    two.r().m_d = 100 * kNm;
+    two.r().m_d2 = 60 * kNm;
+    text = text_of([&](FILE *f) { EXPECT_NEAR(two.web(f, 1), 100 * kN, 1e-6); });
+    EXPECT_NE(text.find("V╬\\c,w,Ed╬r = (M╬\\d1╬r-M╬\\d2╬r)/z - (V╬\\c1╬r-V╬\\c2╬r)/2 = 100.00 kN,  z = 400.0 mm\n"),
+              std::string::npos)
+        << text;
 
     // Against the HE 280 A panel (V_wp,Rd 387.63 kN, beta 1).
     j.r().v_wp_rd = 387.63 * kN;

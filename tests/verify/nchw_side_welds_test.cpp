@@ -196,9 +196,31 @@ TEST(NchwSideWelds, RealLineCheck) {
     EXPECT_LT(t.s->u_sb, 1.0);
 }
 
+// The weld method of the connection decides the method of the line check: the welds count as
+// basic component 19 (simplified method) only with the simplified weld method chosen and a
+// connection that does not exclude the component.
+TEST(NchwSideWelds, TheWeldMethodChoosesTheLineCheck) {
+    struct Case {
+        int switch_p, weld_method, directional;
+    } cases[] = {
+        {0, 0, 1},  // directional method chosen
+        {0, 1, 0},  // simplified method chosen: component 19
+        {1, 1, 1},  // component 19 excluded: always the directional method
+        {1, 0, 1},
+    };
+    for (const Case &c : cases) {
+        Welded t;
+        t.w->switch_p = c.switch_p;
+        t.w->weld_method = c.weld_method;
+        t.run(0);
+        EXPECT_EQ(g_line.directional, c.directional) << c.switch_p << " " << c.weld_method;
+    }
+}
+
 TEST(NchwSideWelds, DeflectionForcesThroughTheWeldComponent) {
     Welded t;
     t.w->switch_p = 0;  // the welds count as basic component 19
+    t.w->weld_method = 1;
     t.s->n_b_t = 150 * kN;
     t.s->n_b_c = 200 * kN;
     t.s->v_b_t = 20 * kN;
@@ -212,6 +234,7 @@ TEST(NchwSideWelds, DeflectionForcesThroughTheWeldComponent) {
 
     Welded g;
     g.w->switch_p = 0;
+    g.w->weld_method = 1;
     g.s->n_b_t = 150 * kN;
     g.s->n_b_c = 200 * kN;
     g.s->v_b_t = 20 * kN;

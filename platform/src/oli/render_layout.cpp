@@ -2,6 +2,8 @@
 // column rules, graphic blocks scaled 1:1 in cm, and the '#' layout commands (reserve, y moves,
 // stored positions, margins, flags, bookmarks). The result is a display list per page in cm.
 #include "vexogrft_render.h"
+#include "vexogrft_labels.h"
+#include "vexogrft_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -662,7 +664,12 @@ void Layouter::graphic(const OliGraphic &g) {
     double caps_h = 0.38 * static_cast<double>(g.above.size() + g.below.size());
     if (h * s + caps_h > kBodyH) s = std::max(0.01, (kBodyH - caps_h) / std::max(h, 1e-6));
     ensure();
-    y = clear_of(left(), left() + w * s, y, h * s + caps_h, true);
+    // A block that only places symbol pictures of ours (the picture beside a table) keeps off
+    // the drawings before it too: each belongs to its own table.
+    const bool symbols = !g.records.empty() && std::all_of(g.records.begin(), g.records.end(), [](const OliPlotRecord &r) {
+        return r.code == 27 && OliRender_Is_Symbol(r.text);
+    });
+    y = clear_of(left(), left() + w * s, y, h * s + caps_h, !symbols);
     need(h * s + caps_h);
     if (full) return;
     const double block_y = y;
@@ -677,6 +684,7 @@ void Layouter::graphic(const OliGraphic &g) {
         y += 0.38;
     }
     const double top = y;
+    const std::size_t first_op = out.pages.back().ops.size();
     const double sx = g.x2 >= g.x1 ? 1 : -1, sy = g.y2 >= g.y1 ? 1 : -1;
     auto px = [&](double x) { return x0 + (x - g.x1) * sx * s; };
     auto py = [&](double yy) { return top + (g.y2 - yy) * sy * s; };
@@ -796,6 +804,12 @@ void Layouter::graphic(const OliGraphic &g) {
                 op.y2 = std::max(op.y + 0.5, top + h * s);
                 if (op.x2 - op.x > w * s && w * s >= 1.0) op.x2 = op.x + std::max(1.0, x0 + w * s - op.x);
             }
+            // a symbol file that the program draws itself fills the same rectangle
+            std::vector<OliOp> symbol;
+            if (r.code == 27 && OliRender_Draw_Symbol(r.text, op.x, op.y, op.x2 - op.x, op.y2 - op.y, symbol)) {
+                for (OliOp &part : symbol) emit(std::move(part));
+                break;
+            }
             op.width = 0.01;
             op.framed = true;
             emit(op);
@@ -806,6 +820,8 @@ void Layouter::graphic(const OliGraphic &g) {
         default: break;
         }
     }
+    // the labels of one drawing never lie on each other
+    OliRender_Clear_Labels(out.pages.back().ops, first_op);
     y = top + h * s;
     for (const OliLine &l : g.below) {
         draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);

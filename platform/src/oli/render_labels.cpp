@@ -1,0 +1,141 @@
+// The label rule of the drawings: texts of one graphic block that would lie on each other are
+// set apart, the later one moving by the least distance that clears the earlier ones. Boxes are
+// measured with the face the PDF writer draws them in (DejaVu Sans through cairo-ft).
+#include "vexogrft_labels.h"
+
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr double kAscent = 0.80;   // above the baseline, per em (capitals and digits reach 0.73)
+constexpr double kDescent = 0.20;  // below it
+constexpr double kGap = 0.02;      // cm kept between two labels
+constexpr double kReachEm = 3.0;   // farthest move, in ems of the moving text
+constexpr double kReachMin = 0.5;  // cm
+
+struct SansMetrics {
+    FT_Library lib = nullptr;
+    cairo_scaled_font_t *regular = nullptr, *bold = nullptr;
+};
+
+cairo_scaled_font_t *scaled(FT_Library lib, const char *file) {
+    const char *dir = std::getenv("PLAT_FONT_DIR");
+    const std::string path = std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/" + file;
+    FT_Face face = nullptr;
+    if (!lib || FT_New_Face(lib, path.c_str(), 0, &face) != 0) return nullptr;
+    cairo_font_face_t *cf = cairo_ft_font_face_create_for_ft_face(face, 0);
+    cairo_matrix_t size, ctm;
+    cairo_matrix_init_identity(&size);
+    cairo_matrix_init_identity(&ctm);
+    cairo_font_options_t *opt = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);
+    cairo_scaled_font_t *f = cairo_scaled_font_create(cf, &size, &ctm, opt);
+    cairo_font_options_destroy(opt);
+    if (cairo_scaled_font_status(f) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return f;  // face and font live for the whole run, as the PDF writer's
+}
+
+const SansMetrics &metrics() {
+    static SansMetrics m = [] {
+        SansMetrics x;
+        if (FT_Init_FreeType(&x.lib) != 0) return x;
+        x.regular = scaled(x.lib, "DejaVuSans.ttf");
+        x.bold = scaled(x.lib, "DejaVuSans-Bold.ttf");
+        return x;
+    }();
+    return m;
+}
+
+bool overlaps(const OliBox &a, const OliBox &b) {
+    return a.x1 < b.x2 - 1e-9 && b.x1 < a.x2 - 1e-9 && a.y1 < b.y2 - 1e-9 && b.y1 < a.y2 - 1e-9;
+}
+
+OliBox shifted(const OliBox &b, double dx, double dy) { return {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy}; }
+
+bool drawing_text(const OliOp &op) { return op.kind == OliOpKind::Text && !op.mono && !op.text.empty(); }
+
+}  // namespace
+
+double OliRender_Sans_Advance(const std::string &utf8, double em, bool bold) {
+    const SansMetrics &m = metrics();
+    cairo_scaled_font_t *f = bold && m.bold ? m.bold : m.regular;
+    if (!f) return 0.6 * em * static_cast<double>(utf8.size());
+    cairo_text_extents_t e;
+    cairo_scaled_font_text_extents(f, utf8.c_str(), &e);
+    return e.x_advance * em;
+}
+
+OliBox OliRender_Text_Box(const OliOp &op) {
+    const double em = std::max(op.size, 0.01);
+    const double w = OliRender_Sans_Advance(op.text, em, op.bold);
+    const double cap = em * 0.729;
+    const double dx = op.halign == 1 ? -w / 2 : op.halign == 2 ? -w : 0;
+    const double dy = op.valign == 2 ? cap / 2 : op.valign == 3 ? cap : 0;
+    const double a = op.angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    OliBox b{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+             std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (double tx : {dx, dx + w})
+        for (double ty : {dy - kAscent * em, dy + kDescent * em}) {
+            const double x = op.x + tx * c + ty * s, y = op.y - tx * s + ty * c;
+            b.x1 = std::min(b.x1, x), b.x2 = std::max(b.x2, x);
+            b.y1 = std::min(b.y1, y), b.y2 = std::max(b.y2, y);
+        }
+    return b;
+}
+
+int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
+    std::vector<OliBox> placed;
+    int moved = 0;
+    for (std::size_t i = first; i < ops.size(); ++i) {
+        OliOp &op = ops[i];
+        if (!drawing_text(op)) continue;
+        const OliBox box = OliRender_Text_Box(op);
+        if (std::none_of(placed.begin(), placed.end(), [&](const OliBox &p) { return overlaps(box, p); })) {
+            placed.push_back(box);
+            continue;
+        }
+        // In each of the four directions the text slides past every earlier box it meets until
+        // it lies free; the shortest of these moves within reach wins.
+        const double reach = std::max(kReachMin, kReachEm * op.size);
+        double best = std::numeric_limits<double>::max(), best_dx = 0, best_dy = 0;
+        const double dirs[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        for (const auto &d : dirs) {
+            double dist = 0;
+            for (int guard = 0; guard < 64 && dist <= reach; ++guard) {
+                const OliBox at = shifted(box, d[0] * dist, d[1] * dist);
+                double need = 0;
+                for (const OliBox &p : placed) {
+                    if (!overlaps(at, p)) continue;
+                    const double past = d[1] < 0   ? at.y2 - p.y1
+                                        : d[1] > 0 ? p.y2 - at.y1
+                                        : d[0] < 0 ? at.x2 - p.x1
+                                                   : p.x2 - at.x1;
+                    need = std::max(need, past + kGap);
+                }
+                if (need == 0) break;
+                dist += need;
+            }
+            const OliBox at = shifted(box, d[0] * dist, d[1] * dist);
+            const bool free = std::none_of(placed.begin(), placed.end(), [&](const OliBox &p) { return overlaps(at, p); });
+            if (free && dist <= reach && dist < best - 1e-9) best = dist, best_dx = d[0] * dist, best_dy = d[1] * dist;
+        }
+        if (best == std::numeric_limits<double>::max()) {
+            placed.push_back(box);
+            continue;
+        }
+        op.x += best_dx;
+        op.y += best_dy;
+        placed.push_back(shifted(box, best_dx, best_dy));
+        ++moved;
+    }
+    return moved;
+}

@@ -1,0 +1,170 @@
+// The example lists say what was computed: the weld method of the general page chooses the method
+// of the weld check, the joint check moves the moment with the lever arm of the design values, the
+// web panel's shear names both beams where both load it, the possible failure names the component
+// that limits F_Rd, and the lines between the chapters (weld lengths, sign conventions, the second
+// flange of a component, a component that is not needed, the weld stresses of the fatigue points,
+// a zero force) agree with the values they stand for. Values worked by hand from EN 1993-1-8 and
+// EN 1993-1-9 stand beside each line.
+#include "example_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using example_components::Example;
+using example_components::Example_List;
+using example_components::run_example;
+
+bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+int count_of(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// The text from the first `from` after `after` up to the next `to`.
+std::string chapter(const std::string &text, const std::string &from, const std::string &to, size_t after = 0) {
+    const size_t a = text.find(from, after);
+    if (a == std::string::npos) return "";
+    const size_t b = text.find(to, a + from.size());
+    return text.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+}  // namespace
+
+// K001 chooses the directional method; the same bracket with the simplified method is checked by
+// it. The web weld at its root decides either way (a = 4 mm, S235, beta_w = 0.8, gamma_M2 = 1.25):
+// f_1w,d = 360 / (0.8 * 1.25) = 360.00, f_2w,d = 0.9 * 360 / 1.25 = 259.20 N/mm2;
+// F_w,Rd = 4 * 360 / (sqrt 3 * 0.8 * 1.25) = 831.38 kN/m.
+TEST(ExampleListsAgree, TheWeldMethodOfThePageChoosesTheWeldCheck) {
+    struct Case {
+        int method;
+        const char *tag;
+        const char *max_line;
+        const char *other_method;
+        const char *table_row;
+    } cases[] = {
+        {0, "weld_directional", "Max: σ1,w,Ed = 179.92 N/mm² < f1w,d = 360.00 N/mm²,\n σ2,w,Ed = 35.06 N/mm² < "
+                                "f2w,d = 259.20 N/mm² → Uw = 0.500 < 1 ok",
+         "Fw,Ed = ", "\n1 0.561 0.284 0.307 0.348 0.434 0.500 0.561*"},
+        {1, "weld_simplified", "Max: Fw,Ed = 431.01 kN/m < Fw,Rd = 831.38 kN/m → Uw = 0.518 < 1 ok", "σ1,w,Ed",
+         "\n1 0.561 0.284 0.307 0.348 0.434 0.518 0.561*"},
+    };
+    for (const Case &c : cases) {
+        const Example_List l = run_example(Example::K001, c.tag, [&](Konsole_Record *r) { r->weld_method = c.method; });
+        ASSERT_EQ(l.status, 1) << c.tag;
+        const std::string welds = chapter(l.text, "Nachweis der Schweißnähte am Trägerprofil", "Nachweisergebnis");
+        ASSERT_FALSE(welds.empty()) << c.tag;
+        EXPECT_TRUE(has(welds, c.max_line)) << c.tag << "\n" << welds;
+        EXPECT_FALSE(has(welds, c.other_method)) << c.tag << "\n" << welds;
+        // the weld utilisation reaches the connection's result table
+        EXPECT_TRUE(has(l.text, c.table_row)) << c.tag;
+    }
+}
+
+// The joint check takes the moment about the centre of compression with the z_bu of the design
+// values: z_b = 270 - 13 = 257 mm, z_bu = 257 / 2 = 128.5 mm from the centroid of the HE 280 A;
+// M_Ed = 34.05 - 20 * 0.1285 = 31.48 kNm and U_m = 31.48 / (430.9 * 0.257) = 0.284. The web panel
+// of the one-sided K001: V_c,w,Ed = 34.05 / 0.257 = 132.49 kN. The failure line names component 1
+// alone, whose V_wp,Rd / beta = 430.9 kN lowers F_t,Rd = 855.4 kN of component 3.
+TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
+    const Example_List l = run_example(Example::K001, "agree_k001");
+    ASSERT_EQ(l.status, 1);
+    const std::string &t = l.text;
+    EXPECT_TRUE(has(t, "Nb,t = -Nd.zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
+    EXPECT_TRUE(has(t, "Biegemoment: MEd = Md - Nd.zbu = 31.48 kNm, zbu = 128.5 mm\n"));
+    EXPECT_TRUE(has(t, "\n1 0.561 0.284 0.307 "));
+    EXPECT_TRUE(has(t, "Schubkraft: Vc,w,Ed = Md/z - (Vc1-Vc2)/2 = 132.49 kN, z = 257.0 mm\n"));
+    const std::string joint = chapter(t, "Ft,Rd* = 855.4 kN", "Tragfähigkeit der Flansche");
+    EXPECT_TRUE(has(joint, "FRd = 430.9 kN\nMögliches Versagen durch Grundkomponente 1\n")) << joint;
+    EXPECT_TRUE(has(t, "Tragfähigkeit (endgültig)"));
+}
+
+// K002: the right side's F_Rd = 777.6 kN is set by component 2 alone. Both sides load the one web
+// panel with (M_d1 - M_d2)/z: the right side over its flange distance z = 257 mm,
+// (34.05 - 26.50) / 0.257 = 29.38 kN; the left side, seen from its own model, over the equivalent
+// lever arm of its end plate's three rows, (26.50 - 34.05) / 0.1674 = -45.11 kN. Each side checks
+// the panel with its own lever arm; the sign says which beam's moment is the larger.
+TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
+    const Example_List l = run_example(Example::K002, "agree_k002");
+    ASSERT_EQ(l.status, 1);
+    const size_t left_at = l.text.find("Nachweise links");
+    ASSERT_NE(left_at, std::string::npos);
+    const std::string right = l.text.substr(0, left_at), left = l.text.substr(left_at);
+    EXPECT_TRUE(has(right, "FRd = 777.6 kN\nMögliches Versagen durch Grundkomponente 2\n")) << right;
+    EXPECT_TRUE(has(right, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = 29.38 kN, z = 257.0 mm\n"));
+    EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
+    EXPECT_TRUE(has(left, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = -45.11 kN, z = zeq = 167.4 mm\n"));
+    EXPECT_FALSE(has(l.text, "Vc,w,Ed = Md/z"));
+}
+
+// The lines between the chapters of K001: the welds of the input protocol name no length (the weld
+// check takes 280, 112 and 196 mm from the section), each block of forces names its sign
+// convention where the signs turn (N_d = +20 kN compression, the section check's N = -20 kN), the
+// upper flange of components 2 and 7 has the lower one's data and is named, not derived again,
+// component 4 is not needed beside the column's stiffeners and is no alarm, and the weld stress
+// of the fatigue point 25 follows from the flange's: 14.70 * 135 / 13673.45 = 14.51 N/mm2 times
+// 280 * 13 / (2 * (280 - 2 * 24 - 8) * 4) = 2.031 gives 29.5 N/mm2.
+TEST(ExampleListsAgree, K001LinesBetweenTheChapters) {
+    const Example_List l = run_example(Example::K001, "agree_k001_lines");
+    ASSERT_EQ(l.status, 1);
+    const std::string &t = l.text;
+    for (const char *weld : {"Trägerflansch oben: Kehlnaht, Nahtdicke a = 4.0 mm\n",
+                             "Trägersteg: Kehlnaht, Nahtdicke a = 4.0 mm\n",
+                             "Trägerflansch unten: Kehlnaht, Nahtdicke a = 4.0 mm\n"})
+        EXPECT_TRUE(has(t, weld)) << weld;
+    EXPECT_FALSE(has(t, "Nahtlänge"));
+    EXPECT_TRUE(has(t, "Naht 1: aw = 4.0 mm lw = 280.0 mm"));
+
+    EXPECT_TRUE(has(t, "Schnittgrößen senkrecht zu den Anschlussebenen (EC3-Vorzeichen: N > 0 Druck, M > 0 oben "
+                       "Zug)\nAnschnitt Träger\nNd = 20.00 kN, Md = 34.05 kNm"));
+    EXPECT_TRUE(has(t, "(Statik-Vorzeichen: N > 0 Zug, My > 0 unten Zug)\nelastischer Spannungsnachweis für N = "
+                       "-20.00 kN, My = -34.05 kNm"));
+
+    const std::string gk2 = chapter(t, "Gk 2: Stützensteg mit Querdruckbeanspruchung", "Gk 4:");
+    EXPECT_TRUE(has(gk2, "Tragfähigkeit des oberen Trägerflanschs:\nFc,w,Rd = 777.64 kN (wie unterer Trägerflansch)\n"))
+        << gk2;
+    EXPECT_EQ(count_of(gk2, "Bemessungswert für die Beanspruchbarkeit auf Biegeknicken"), 1) << gk2;
+    const std::string gk7 = chapter(t, "Gk 7:", "Anschlusstragfähigkeit");
+    EXPECT_TRUE(has(gk7, "Tragfähigkeit des oberen Trägerflanschs:\nFc,f,Rd = 1016.93 kN (wie unterer Trägerflansch)\n"))
+        << gk7;
+
+    EXPECT_TRUE(has(t, "Stegsteifen vorhanden → Die Berechnung der Grundkomponente ist nicht erforderlich"));
+    EXPECT_FALSE(has(t, "wurde nicht berechnet"));
+    EXPECT_FALSE(has(t, "Fazit"));
+
+    EXPECT_TRUE(has(t, "Pkt. 25 (Schweißnaht): σ, τ in der Naht = bf.tf/(2.Aw) = 2.031.(σx, τxz), Aw = (bf - 2r - "
+                       "tw).aw = 896.0 mm²\n"));
+    EXPECT_TRUE(has(t, "σx = -29.5 N/mm²"));
+}
+
+// Welds of unequal throats make the upper flange's data differ from the lower one's: then its
+// derivation is written in full, as before.
+TEST(ExampleListsAgree, AnUpperFlangeOfItsOwnIsDerivedInFull) {
+    const Example_List l = run_example(Example::K001, "agree_upper_flange", [](Konsole_Record *r) {
+        r->data.side[0].weld_top.a = 6.0;
+    });
+    ASSERT_EQ(l.status, 1);
+    const std::string gk2 = chapter(l.text, "Gk 2: Stützensteg mit Querdruckbeanspruchung", "Gk 4:");
+    ASSERT_FALSE(gk2.empty());
+    EXPECT_FALSE(has(gk2, "wie unterer Trägerflansch")) << gk2;
+    EXPECT_EQ(count_of(gk2, "Bemessungswert für die Beanspruchbarkeit auf Biegeknicken"), 2) << gk2;
+}
+
+// At result level 2 the bolt fatigue lines of K002 show the fatigue case without axial force as
+// 0.00 kN, never as -0.00.
+TEST(ExampleListsAgree, NoNegativeZeroInTheBoltFatigueLines) {
+    const Example_List l = run_example(Example::K002, "agree_level2", [](Konsole_Record *r) {
+        r->print.result_detail = 2;
+        r->print.intermediate_results = 1;
+        r->print.extra_information = 1;
+    });
+    ASSERT_EQ(l.status, 1);
+    const std::string bolts = chapter(l.text, "Spannungen in den Schrauben:", "Spannungen im Stirnblech");
+    ASSERT_FALSE(bolts.empty());
+    EXPECT_TRUE(has(bolts, "NEd = 0.00 kN, My,Ed = -15.90 kNm\n")) << bolts;
+    EXPECT_FALSE(has(l.text, "-0.00 ")) << chapter(l.text, "-0.00 ", "\n");
+}

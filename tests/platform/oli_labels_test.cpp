@@ -1,0 +1,129 @@
+// The label rule of the drawings: a drawing text that would lie on an earlier one of its block
+// moves by the least distance that clears it, within a reach of a few of its heights; fixed-pitch
+// list text and texts of other blocks are left alone. The boxes are those of the face the PDF
+// shows.
+#include "vexogrft_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+OliOp label(const char *text, double x, double y, int halign = 0, double angle = 0) {
+    OliOp op;
+    op.kind = OliOpKind::Text;
+    op.mono = false;
+    op.text = text;
+    op.x = x, op.y = y;
+    op.size = 0.3;
+    op.halign = halign;
+    op.valign = 1;
+    op.angle = angle;
+    return op;
+}
+
+bool overlap(const OliBox &a, const OliBox &b) {
+    return a.x1 < b.x2 - 1e-9 && b.x1 < a.x2 - 1e-9 && a.y1 < b.y2 - 1e-9 && b.y1 < a.y2 - 1e-9;
+}
+
+}  // namespace
+
+TEST(OliLabels, BoxFollowsAlignmentAndAngle) {
+    const OliOp left = label("S235", 5, 5);
+    const OliBox b = OliRender_Text_Box(left);
+    const double w = OliRender_Sans_Advance("S235", 0.3);
+    EXPECT_GT(w, 0.6);  // four characters of about 0.64 em
+    EXPECT_LT(w, 0.9);
+    EXPECT_NEAR(b.x1, 5.0, 1e-9);
+    EXPECT_NEAR(b.x2, 5.0 + w, 1e-9);
+    EXPECT_LT(b.y1, 5.0 - 0.729 * 0.3);  // above the capitals
+    EXPECT_GT(b.y2, 5.0);                // below the baseline
+    const OliBox c = OliRender_Text_Box(label("S235", 5, 5, 1));
+    EXPECT_NEAR((c.x1 + c.x2) / 2, 5.0, 1e-9);
+    const OliBox r = OliRender_Text_Box(label("S235", 5, 5, 2));
+    EXPECT_NEAR(r.x2, 5.0, 1e-9);
+    // a vertical text reads upwards: its length runs up the page from the anchor
+    const OliBox v = OliRender_Text_Box(label("S235", 5, 5, 0, 90));
+    EXPECT_NEAR(v.y2 - v.y1, w, 1e-9);
+    EXPECT_NEAR(v.y2, 5.0, 1e-9);
+    EXPECT_LT(v.x2 - v.x1, 0.35);
+}
+
+TEST(OliLabels, LaterLabelMovesTheLeastDistance) {
+    struct Case {
+        const char *what;
+        std::vector<OliOp> ops;
+        std::vector<bool> moved;
+        int dir;  // of the last one: 0 none, 1 up, 2 down, 3 left, 4 right
+    };
+    const double h = OliRender_Text_Box(label("0", 0, 0)).y2 - OliRender_Text_Box(label("0", 0, 0)).y1;
+    const Case cases[] = {
+        {"apart", {label("245", 2, 2), label("S235", 4, 2)}, {false, false}, 0},
+        // stacked end-point markers: a narrow one moves beside the other, which is shorter than
+        // a height
+        {"on each other", {label("0", 2, 2), label("1", 2, 2)}, {false, true}, 3},
+        // just over the right end of the first: sideways is shortest
+        {"slight overlap at the end", {label("245", 2, 2), label("S235", 2 + OliRender_Sans_Advance("245", 0.3) - 0.05, 2)},
+         {false, true}, 4},
+        // just below: down is shortest
+        {"slight overlap below", {label("21", 2, 2), label("22", 2.05, 2 + h - 0.04)}, {false, true}, 2},
+        // three on one spot: the third clears both others
+        {"three on one spot", {label("21", 2, 2), label("22", 2, 2), label("4", 2, 2)}, {false, true, true}, 3},
+        // list text of the paragraphs is not a drawing's label
+        {"fixed pitch", {label("245", 2, 2), [] {
+                             OliOp m = label("245", 2, 2);
+                             m.mono = true;
+                             return m;
+                         }()},
+         {false, false}, 0},
+        // two vertical texts on one anchor: side by side, the shorter way
+        {"vertical", {label("unten Zug", 2, 2, 0, 90), label("oben Druck", 2, 2, 0, 90)}, {false, true}, 3},
+        // a small label inside a large one: no move within three of its heights clears it
+        {"beyond reach", {[] {
+                              OliOp big = label("WWWWWW", 0, 5);
+                              big.size = 3.0;
+                              return big;
+                          }(),
+                          label("1", 6, 4.2)},
+         {false, false}, 0},
+    };
+    for (const Case &c : cases) {
+        std::vector<OliOp> ops = c.ops;
+        OliOp other;  // an op of the block before: never looked at
+        other.kind = OliOpKind::Line;
+        ops.insert(ops.begin(), other);
+        const int moved = OliRender_Clear_Labels(ops, 1);
+        int expected = 0;
+        for (size_t i = 0; i < c.ops.size(); ++i) {
+            const bool m = std::fabs(ops[i + 1].x - c.ops[i].x) + std::fabs(ops[i + 1].y - c.ops[i].y) > 1e-9;
+            EXPECT_EQ(m, c.moved[i]) << c.what << " #" << i;
+            expected += c.moved[i];
+        }
+        EXPECT_EQ(moved, expected) << c.what;
+        const OliOp &last = ops.back(), &was = c.ops.back();
+        const double dx = last.x - was.x, dy = last.y - was.y;
+        const int dir = dx == 0 && dy == 0 ? 0 : dy < 0 ? 1 : dy > 0 ? 2 : dx < 0 ? 3 : 4;
+        EXPECT_EQ(dir, c.dir) << c.what;
+        // no drawing text lies on another any more, unless it could not be cleared
+        if (std::string(c.what) == "beyond reach") continue;
+        for (size_t i = 1; i < ops.size(); ++i) {
+            for (size_t j = i + 1; j < ops.size(); ++j) {
+                if (ops[i].mono || ops[j].mono) continue;
+                EXPECT_FALSE(overlap(OliRender_Text_Box(ops[i]), OliRender_Text_Box(ops[j])))
+                    << c.what << " " << i << "/" << j;
+            }
+        }
+    }
+}
+
+TEST(OliLabels, MoveIsTheSmallestThatClears) {
+    // "1" placed a little below "0": up would be nearly a height, down the little that is left
+    std::vector<OliOp> ops = {label("0", 2, 2), label("1", 2, 2.25)};
+    const OliBox a = OliRender_Text_Box(ops[0]), b = OliRender_Text_Box(ops[1]);
+    OliRender_Clear_Labels(ops, 0);
+    EXPECT_NEAR(ops[1].y - 2.25, a.y2 - b.y1 + 0.02, 1e-9);
+    EXPECT_NEAR(ops[1].x, 2.0, 1e-12);
+}
