@@ -24,6 +24,7 @@
 #include "tool_start.h"
 #include "vexowin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -214,6 +215,48 @@ const char *system_picture(int page, int sides, int form) {
     if (which != 1) side(0);
     if (which != 0) side(1);
     return Nad_Sheet_Picture(name, 370, 370, t);
+}
+
+// The lines of the system picture at (x0, y0), under its labels: the column between its
+// axial loads, a bracket on each side drawn, and the bracket's loads as arrows (vertical and
+// horizontal load, or with node forces given the node's shear and axial force at the column face).
+void system_lines(int area, int x0, int y0, int sides, int form) {
+    const int black = Screen_Colours.black, red = Screen_Colours.red;
+    auto line = [&](int x1, int y1, int x2, int y2, int colour) {
+        SvArea_Add_Line(area, x0 + x1, y0 + y1, x0 + x2, y0 + y2, colour);
+    };
+    auto rect = [&](int x1, int y1, int x2, int y2) {
+        line(x1, y1, x2, y1, black), line(x2, y1, x2, y2, black);
+        line(x2, y2, x1, y2, black), line(x1, y2, x1, y1, black);
+    };
+    // an arrow from (x1, y1) to its head at (x2, y2), horizontal or vertical
+    auto arrow = [&](int x1, int y1, int x2, int y2) {
+        line(x1, y1, x2, y2, red);
+        const int dx = x2 > x1 ? -1 : x2 < x1 ? 1 : 0, dy = y2 > y1 ? -1 : y2 < y1 ? 1 : 0;
+        line(x2, y2, x2 + 8 * dx + 4 * dy, y2 + 8 * dy + 4 * dx, red);
+        line(x2, y2, x2 + 8 * dx - 4 * dy, y2 + 8 * dy - 4 * dx, red);
+    };
+    // the column, its axial force above and below
+    rect(135, 45, 200, 330);
+    arrow(167, 36, 167, 45);
+    arrow(167, 356, 167, 331);
+    const int which = sides == KONSOLE_SIDES_BOTH ? 2 : sides == KONSOLE_SIDES_LEFT ? 1 : 0;
+    auto bracket = [&](int k) {
+        const bool right = k == 0;
+        const int face = right ? 200 : 135, tip = right ? 345 : 25, dir = right ? 1 : -1;
+        const int top = 168, bottom = 188;
+        rect(std::min(face, tip), top, std::max(face, tip), bottom);
+        if (form == 0) {
+            const int at = right ? 320 : 50;
+            arrow(at, 112, at, top - 1);                                  // F: vertical load on the bracket
+            arrow(at - dir * 40, 178, at + dir * 10, 178);                // H: horizontal load
+        } else {
+            arrow(face + dir * 14, top - 40, face + dir * 14, top - 1);   // V at the column face
+            arrow(face + dir * 70, 178, face + dir * 20, 178);            // N at the column face
+        }
+    };
+    if (which != 1) bracket(0);
+    if (which != 0) bracket(1);
 }
 
 // The three image buttons in one picture: the component import at row 0, the clear at 36 and the
@@ -577,6 +620,7 @@ void Konsole_Load_Page_Table(Konsole_Record *r, int page, int area, int x, int *
     const int width = table_width(page, sides, form);
     SvArea_Add_Picture(area, header_picture(page, sides, form), x + 5, *y, x + width, *y + head_h, -1);
     SvArea_Add_Picture(area, system_picture(page, sides, form), 570, 260, 940, 630, -1);
+    system_lines(area, 570, 260, sides, form);
     *y += head_h;
     if (g.table[page] >= 0 && g.built_sides[page] == sides && g.built_form[page] == form) {
         TabEdit_Move(g.table[page], *y, x + 5);

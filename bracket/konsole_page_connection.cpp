@@ -306,8 +306,10 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         g.sketch_page_mode = 0;
         g.sketch_side = side;
         SvArea_Add_Paint_Callback(area, x1, y1, x2, y2, d, Konsole_Sketch_Callback);
-        // before the sketch was first painted its height is not known: a fixed one stands in
-        const int sketch_h = g.sketch_height > 0 ? g.sketch_height : 300;
+        // the rows of the carrier stand below the whole rectangle reserved for the sketch (the
+        // bracket's drawing is fitted into it), so that no drawing can reach them, and they stay
+        // put while the sketch changes its height
+        const int sketch_h = y2 - y1;
         int cy = y1 + sketch_h + row_step;
         Row_Writer c = w;
         c.x = x1;

@@ -15,6 +15,7 @@
 #include "page_widgets.h"
 #include "path_files.h"
 #include "plat_cp850.h"
+#include "plat_list_view.h"
 #include "svarea.h"
 #include "vexogrft_render.h"
 #include "vexowin_env.h"
@@ -110,7 +111,7 @@ void Main_Quick_View_Combination(int n) {
         return;
     }
     const char *name = Path_Base_With_Suffix(quick.c_str());
-    Quick_OLI_View(Main_Identifier(), name ? name : "");
+    Plat_View_List(Main_Identifier(), name ? name : "");
 }
 
 static void _Main_Large_Output_Body(int area, int x, int *y, void *) { Main_Large_Output_Hint_Text(area, x, y); }

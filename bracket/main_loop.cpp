@@ -21,6 +21,7 @@
 #include "page_widgets.h"
 #include "path_files.h"
 #include "plat_cp850.h"
+#include "plat_list_view.h"
 #include "safety.h"
 #include "svarea.h"
 #include "tool_start.h"
@@ -31,6 +32,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -64,15 +68,25 @@ bool picture_installed(const char *name) {
 void draw_tab_captions() {
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
     if (picture_installed("Buttons.bmp")) return;
-    Pop_RFont(RFONT_SMALL);
-    for (int i = 0; i < 7; ++i) {
-        int x1 = 4 + 71 * i, x2 = x1 + 70;
-        std::string t = kTabCaption[i];
+    // in the page font; a caption wider than its tab goes on two lines, split at its blank
+    Pop_RFont(RFONT_NORMAL);
+    auto width = [](const std::string &t) {
         int box[4];
         pxQTxX(t.c_str(), -1, box);
-        int w = box[2] - box[0];
+        return box[2] - box[0];
+    };
+    for (int i = 0; i < 7; ++i) {
+        const int x1 = 4 + 71 * i, x2 = x1 + 70;
+        const std::string t = kTabCaption[i];
+        std::vector<std::string> lines = {t};
+        const std::size_t blank = t.find(' ');
+        if (width(t) > 62 && blank != std::string::npos) lines = {t.substr(0, blank), t.substr(blank + 1)};
         pxFgc(i + 1 == g_tab ? Plat_Rgb(0, 0, 0) : Plat_Rgb(64, 64, 64));
-        pxText((x1 + x2 - w) / 2, 36, t.c_str(), -1);
+        int y = lines.size() == 1 ? 36 : 29;
+        for (const std::string &l : lines) {
+            pxText((x1 + x2 - width(l)) / 2, y, l.c_str(), -1);
+            y += 14;
+        }
     }
     Push_RFont();
 }
@@ -85,11 +99,125 @@ int write_input_file(FILE *file, void *data) {
     return std::ferror(file) ? 1 : 0;
 }
 
+// The output list, its PDF and the plot file written with it, as they were when the run
+// started, read before the list is first written (preview, print, plot or save): quitting
+// without saving puts them back, so that the list on disk always belongs to the input file on
+// disk.
+struct Start_File {
+    std::string path;
+    bool existed = false;
+    std::string bytes;
+};
+bool g_start_kept = false;
+std::vector<Start_File> g_start_files;
+
+std::string component_file(const char *suffix) {
+    const char *name = Path_Base_With_Suffix(suffix);
+    if (!name) return {};
+    std::string path = name;
+    if (path.find('/') == std::string::npos) path = std::string(Path_Get_Component_Dir()) + "/" + path;
+    return path;
+}
+
+// The PDF of ours beside a list: the list's name with ".pdf" for its extension.
+std::string pdf_beside(const std::string &list) {
+    std::size_t slash = list.find_last_of('/'), dot = list.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return list.substr(0, dot) + ".pdf";
+    return list + ".pdf";
+}
+
+bool read_whole(const std::string &path, std::string &bytes) {
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bytes.clear();
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+void keep_start_list() {
+    if (g_start_kept) return;
+    const std::string list = component_file(Main_Output_Suffix());
+    g_start_files.clear();
+    // the list first, its PDF after it: put back in this order, the PDF is never older
+    for (const std::string &path : {list, std::string(Main_Plot_File_Name()), pdf_beside(list)}) {
+        if (path.empty()) continue;
+        Start_File f;
+        f.path = path;
+        f.existed = read_whole(path, f.bytes);
+        if (!f.existed) f.bytes.clear();
+        g_start_files.push_back(std::move(f));
+    }
+    g_start_kept = true;
+}
+
+int write_bytes(FILE *file, void *data) {
+    const std::string *bytes = static_cast<const std::string *>(data);
+    return std::fwrite(bytes->data(), 1, bytes->size(), file) == bytes->size() ? 0 : 1;
+}
+
+// Ending without saving: the files of the list as they were at the start.
+void restore_start_list() {
+    if (!g_start_kept) return;
+    for (Start_File &keep : g_start_files) {
+        if (!keep.existed) {
+            std::remove(keep.path.c_str());
+            continue;
+        }
+        std::string current;
+        if (read_whole(keep.path, current) && current == keep.bytes) continue;
+        if (Main_Write_File(keep.path.c_str(), write_bytes, &keep.bytes) != 0)
+            PrintMessage("%s kann nicht wiederhergestellt werden.", keep.path.c_str());
+    }
+    g_start_kept = false;
+    g_start_files.clear();
+}
+
+// The output list written anew from the data on screen. A PDF of ours beside it is rendered
+// again from the new list (removed when that fails), unless the caller renders it at once.
+int write_list(bool pdf_follows) {
+    keep_start_list();
+    const int failed = Main_Write_Output_List();
+    if (failed != 0 || pdf_follows) return failed;
+    const std::string list = component_file(Main_Output_Suffix()), pdf = pdf_beside(list);
+    struct stat st;
+    if (stat(pdf.c_str(), &st) != 0) return failed;
+    std::string error;
+    if (OliRender_File(list, pdf, &error) != 0) std::remove(pdf.c_str());
+    return failed;
+}
+
+// The drawing viewer started by this run ends with it: it reads " 9999" from its data file as
+// the word to end (and deletes the file).
+int write_viewer_end(FILE *file, void *) { return std::fprintf(file, " 9999\n") < 0; }
+void end_viewer() {
+    if (!Tool_Sketch_Viewer_Running()) return;
+    if (Main_Write_Component_File(Main_Viewer_Data_Suffix(), write_viewer_end, nullptr) != 0) return;
+    // the viewer looks for its file every 100 ms; one that does not take it leaves no file behind
+    const std::string file = component_file(Main_Viewer_Data_Suffix());
+    struct stat st;
+    for (int i = 0; i < 8 && stat(file.c_str(), &st) == 0; ++i) usleep(100000);
+    std::remove(file.c_str());
+}
+
+// The close button, granted: as "beenden ohne zu speichern".
+int close_request() {
+    int answer = Main_On_Close_Request();
+    if (answer == 0x8000) {
+        restore_start_list();
+        end_viewer();
+    }
+    return answer;
+}
+
 // "speichern und beenden": the output list, then the input file. 0 saved; otherwise the user is
 // told and the previous input file is left as it was. A list that cannot be written is reported
 // and the input is saved all the same.
 int save_input() {
-    if (Main_Write_Output_List() != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
+    if (write_list(false) != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
     Tab_Commit_Page_State(Main_Get_Record());
     const int failed = Main_Write_Component_File(Main_Input_Suffix(), write_input_file, Main_Get_Record());
     Tab_Load_Page_State(Main_Get_Record());
@@ -105,14 +233,14 @@ int save_input() {
 // Preview (view 1) or print (view 0) of the output list written anew.
 void show_list(int view) {
     if (Main_Large_Output_Pending() && !Main_Confirm_Large_Output()) return;
-    if (Main_Write_Output_List() != 0) {
+    if (write_list(true) != 0) {
         PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!\n%s",
                      view ? "Die Vorschau wird nicht angezeigt." : "Es wird nichts gedruckt.");
         return;
     }
     const char *list = Path_Base_With_Suffix(Main_Output_Suffix());
-    if (view) Quick_OLI_View(Main_Identifier(), list ? list : "");
-    else Quick_OLI_Print(Main_Identifier(), list ? list : "");
+    if (view) Plat_View_List(Main_Identifier(), list ? list : "");
+    else Plat_Print_List(Main_Identifier(), list ? list : "");
 }
 
 void setup_sheet() {
@@ -197,7 +325,9 @@ int Main_Interactive(void) {
     Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
     Init_Mouse_Position(W / 2, H / 2);
     Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
-    NXESetCloseFct(Main_On_Close_Request);
+    NXESetCloseFct(close_request);
+    g_start_kept = false;
+    g_start_files.clear();
     Init_Helpview(CurOb_Privat_Datapath(), "KMPO_181.HLP");
     setup_sheet();
     Gfx_Init_Screen_Colours();
@@ -211,16 +341,24 @@ int Main_Interactive(void) {
     Prop_Sheet_Displacement(&g_dx, &g_dy);
 
     int status = 0;
+    int shown_tab = 0;   // the tab whose page the work area holds
     for (;;) {
         g_flag_cell = g_tab == 3 ? 1 : 0;
         draw_tab_captions();
         Set_Selected_Register_Member(g_members[g_tab - 1]);
         Menu_Draw_Bar(g_bar);
         SvArea_Set_Active(g_area, 1);
+        // each tab keeps its own scroll position: the page shown last leaves its own behind,
+        // and the page of the tab opens where it was left
+        if (shown_tab > 0) {
+            double *left = g_scroll[shown_tab - 1];
+            SvArea_Sync_Scroll(g_area);
+            SvArea_Get_Scroll_Fraction(g_area, &left[0], &left[1]);
+        }
         SvArea_Clear(g_area);
         draw_tab();
+        shown_tab = g_tab;
         double *pair = g_scroll[g_tab - 1];
-        SvArea_Get_Scroll_Fraction(g_area, &pair[0], &pair[1]);
         SvArea_Set_Scroll_Fraction(g_area, pair[0], pair[1]);
         Change_Activity_PS(g_work_escape, 1);
         SvArea_Apply_Extent(g_area);
@@ -250,7 +388,7 @@ int Main_Interactive(void) {
         case 2: show_list(1); break;
         case 3: show_list(0); break;
         case 4:
-            Main_Write_Output_List();
+            if (write_list(false) != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
             Tool_Plan_Editor_For_File(Main_Identifier());
             break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
@@ -266,6 +404,7 @@ int Main_Interactive(void) {
                 status = 1;
             } else {
                 Main_Restore_Import_Info();
+                restore_start_list();
                 status = 0;
             }
             Konsole_Load_Pages_Reset();
@@ -273,6 +412,7 @@ int Main_Interactive(void) {
             Remove_Register_from_PS(g_register);
             Undefine_Prop_Sheet();
             Main_Delete_Temp_Files();
+            end_viewer();
             Exit_Prop_Sheets();
             Exit_Grafik_Mode();
             return status;

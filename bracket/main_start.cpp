@@ -141,6 +141,7 @@ void Main_Delete_Temp_Files(void) {
     Path_Remove_With_Suffix(Main_Import_Backup_Suffix());
     Path_Remove_With_Suffix(Main_Viewer_Data_Suffix());
     Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.OLI").c_str());
+    Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.pdf").c_str());
 }
 
 int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data) {
@@ -173,8 +174,9 @@ void Main_Refresh_Viewer(void) {
     const int failed = Main_Write_Component_File(Main_Viewer_Data_Suffix(), _Main_Write_Viewer_Data, &_Main_Record);
     if (!Main_Batch_Mode()) Tab_Load_Page_State(&_Main_Record);
     if (failed != 0) return;
+    // the viewer's own title, so that its window is told apart from the main window's
     char title[256];
-    std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
+    std::snprintf(title, sizeof title, "Skizze Position %s: %s", Position_Title.number, Position_Title.title);
     Str_Blank_To_Tilde(title);
     const char *name = Path_Base_With_Suffix(Main_Viewer_Data_Suffix());
     Tool_Show_Sketch_Viewer(name ? name : "", title, n);

@@ -44,8 +44,10 @@ struct Reader {
     void i(int *v) {
         if (ok && !Io_Scan_Int_Checked(f, v)) ok = false;
     }
+    // Every real of the record is finite and at most 10^12 in magnitude (the largest range of a
+    // real in a data file: moments in Nmm); anything else is a damaged file.
     void d(double *v) {
-        if (ok && std::fscanf(f, "%lf", v) != 1) ok = false;
+        if (ok && (std::fscanf(f, "%lf", v) != 1 || !Rec_Value_In_Range(*v, REC_LIMIT_MOMENT))) ok = false;
     }
     void sub(int result) {
         if (result != 0) ok = false;
@@ -612,6 +614,10 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
 
     // Step 11: print settings and the switch groups.
     if (r.ok) r.sub(Oliprops_Read(f, &rec->print));
+    // the print control's reals: a drawing scale and a result tolerance in per cent
+    if (r.ok && !(Rec_Value_In_Range(rec->print.drawing_scale, REC_LIMIT_OTHER) &&
+                  Rec_Value_In_Range(rec->print.result_tolerance, REC_LIMIT_FACTOR)))
+        r.ok = false;
     for (int *v : {&rec->switch_e, &rec->switch_h, &rec->switch_i, &rec->switch_j, &rec->weld_check,
                    &rec->selection_by_mask})
         r.i(v);

@@ -4,6 +4,7 @@
 #include "lasche_set.h"
 
 #include "io_text.h"
+#include "rec_version.h"
 
 #include <cmath>
 #include <cstring>
@@ -37,6 +38,8 @@ int read_group(FILE *file, Lasche_Bolt_Group *g, int version) {
     if (Bolt_Read(file, &g->fastener)) return 1;
     if (!Io_Scan_Int_Checked(file, &g->n_1) || !Io_Scan_Int_Checked(file, &g->n_2)) return 1;
     if (std::fscanf(file, "%lf%lf%lf%lf", &g->e_1, &g->p_1, &g->e_2, &g->p_2) != 4) return 1;
+    const double spacings[] = {g->e_1, g->p_1, g->e_2, g->p_2};
+    if (!Rec_Values_In_Range(spacings, 4, REC_LIMIT_LENGTH)) return 1;
     if (version >= 32 && !Io_Scan_Int_Checked(file, &g->thread_in_shear)) return 1;
     return 0;
 }

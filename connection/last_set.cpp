@@ -109,9 +109,10 @@ bool read_name(FILE *file, Anschluss_Load_Item &item) {
     return true;
 }
 
+// Forces in N and moments in Nmm: finite and within the range of a moment.
 bool read_reals(FILE *file, double *values, int n) {
     for (int i = 0; i < n; ++i)
-        if (std::fscanf(file, "%lf", &values[i]) != 1) return false;
+        if (std::fscanf(file, "%lf", &values[i]) != 1 || !Rec_Value_In_Range(values[i], REC_LIMIT_MOMENT)) return false;
     return true;
 }
 

@@ -48,3 +48,5 @@ int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number
     _Tool_Sketch_Process = NXESpawnv(2, path.c_str(), argv.data());
     return _Tool_Sketch_Process;
 }
+
+int Tool_Sketch_Viewer_Running(void) { return _Tool_Sketch_Process >= 0 && CheckNXEProcess(_Tool_Sketch_Process) == 0; }

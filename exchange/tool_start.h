@@ -46,6 +46,8 @@ int Tool_Show_Picture(const char *file);
 // The drawing viewer "sketchview_<number>" in the program directory with the data file and the
 // title; a viewer that cannot be started gives a negative id and no message.
 int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number);
+// Non-zero while the drawing viewer that Tool_Show_Sketch_Viewer started still runs.
+int Tool_Sketch_Viewer_Running(void);
 
 // The wait box in the middle of the screen: the text drawn bold and ten squares, one of them lit.
 struct Tool_Wait_Box {

@@ -111,6 +111,8 @@ int Plate_Read(FILE *file, Plate_Record *p)
     if (!Io_Scan_Int_Checked(file, &version)) return 1;
     if (!Rec_Check_Version(version, _version, 0)) return 1;
     if (std::fscanf(file, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3) return 1;
+    const double dimensions[] = {p->t, p->b, p->l};
+    if (!Rec_Values_In_Range(dimensions, 3, REC_LIMIT_LENGTH)) return 1;
     return Mat_Read(file, &p->mat);
 }
 

@@ -212,10 +212,18 @@ namespace {
 int shown_new_manager = 0;
 int shown_missing_manager = 0;
 
+// 0 when every dimension read is a finite length within range, else 1 (a damaged file).
+int dimensions_in_range(const Profile_Record *p) {
+    const double lengths[] = {p->h,     p->t_w,      p->b_o,          p->t_o,          p->b_u,      p->t_u,
+                              p->r_top, p->a_top,    p->a_bottom,     p->r2_top,       p->r_bottom, p->r2_bottom,
+                              p->overhang_top, p->overhang_bottom};
+    return Rec_Values_In_Range(lengths, 14, REC_LIMIT_LENGTH) ? 0 : 1;
+}
+
 int bottom_from_top(Profile_Record *p) {
     p->r_bottom = p->r_top;
     p->r2_bottom = p->r2_top;
-    return 0;
+    return dimensions_in_range(p);
 }
 } // namespace
 
@@ -279,5 +287,5 @@ int Profile_Read(FILE *file, Profile_Record *p) {
     if (std::fscanf(file, "%d", &p->hot_finished) != 1) return 1;
     if (version == 10) return bottom_from_top(p);
     if (std::fscanf(file, "%lf %lf", &p->r_bottom, &p->r2_bottom) != 2) return 1;
-    return 0;
+    return dimensions_in_range(p);
 }

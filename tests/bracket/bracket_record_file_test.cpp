@@ -579,3 +579,58 @@ TEST_F(KonsoleFile, FuzzCorpusReplays) {
     EXPECT_TRUE(hl::boxes().empty());
 }
 } // namespace
+
+// Every real of the input file, in every record (safety factors, materials, fasteners, welds,
+// sections, plates, the sides' geometry, loads, print control): nan, an infinity, a number too
+// large for a double and one far beyond any real component are refused, with the field group and
+// the reason. The file is the bundled two-sided example as the bracket's own writer writes it.
+TEST_F(KonsoleFile, EveryRealOfTheFileIsBoundedAndFinite) {
+    Rec_Quiet_Mode = 1;
+    Record built;
+    {
+        Konsole_Init_Record(built.get());
+        Konsole_Default_Data_Block(&built->data);
+        built->data.sides = KONSOLE_SIDES_BOTH;
+        built->data.side[1].conn_type = KONSOLE_BOLTED;
+        built->fatigue_check = 1;
+        Konsole_Default_Loads(built.get(), 2, 0);
+        Konsole_Default_Loads(built.get(), 2, 1);
+        built->uls_cases[0].v[KLC_F] = 150e3;
+        built->uls_cases[1].v[KLC_SIDE + KLC_F] = 100e3;
+        Konsole_Derive_And_Check(built.get());
+    }
+    const std::string file = write_text(built.get());
+    {
+        Record r;
+        ASSERT_EQ(read_text(file, r.get()), 0) << Konsole_Read_Error_Reason();
+    }
+    const std::vector<std::string> t = tokens(file);
+    // reals are the tokens the writer gives a decimal point
+    std::vector<size_t> reals;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const std::string &s = t[i];
+        const size_t dot = s.find('.');
+        if (dot == std::string::npos || s.find_first_not_of("-0123456789.") != std::string::npos) continue;
+        reals.push_back(i);
+    }
+    ASSERT_GT(reals.size(), 100u);
+    struct Value {
+        const char *text, *reason;
+    };
+    const Value values[] = {
+        {"nan", "kein endlicher Zahlenwert"},
+        {"-inf", "kein endlicher Zahlenwert"},
+        {"1e999", "kein endlicher Zahlenwert"},
+        {"1e300", "Zahlenwert au\xE1""erhalb des zul\x84ssigen Bereichs"},
+        {"-1e300", "Zahlenwert au\xE1""erhalb des zul\x84ssigen Bereichs"},
+    };
+    for (size_t at : reals)
+        for (const Value &v : values) {
+            Record r;
+            EXPECT_EQ(read_text(substitute(file, {{at, v.text}}), r.get()), 1) << "token " << at << " (" << t[at]
+                                                                               << ") as " << v.text;
+            const std::string reason = Konsole_Read_Error_Reason();
+            EXPECT_NE(reason.find(v.reason), std::string::npos) << "token " << at << ": " << reason;
+            EXPECT_NE(reason.find(": "), std::string::npos) << reason;  // a field group before the reason
+        }
+}

@@ -11,7 +11,9 @@
 #include "main_test_util.h"
 
 #include "conn_geometry.h"
+#include "profile_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -333,3 +335,72 @@ TEST_F(ConnPage, LoadPagesAsRegisterMembers) {
 }
 
 } // namespace
+
+// The connection drawing stands in the rectangle reserved for it, clear of every control of the
+// page: the rows of the carrier below it, the fields and buttons of the first column left of it.
+// Both examples (K001 with its right side, K002 with its left side), at the window widths the
+// program runs with; the rows below the drawing stay where they are once the drawing has been
+// painted and knows its height.
+TEST_F(ConnPage, DrawingClearOfEveryControlAtAnyWidth) {
+    struct Case {
+        const char *example;
+        int member;
+    } cases[] = {{"K001", 3}, {"K002", 4}};
+    const int widths[] = {1024, 1280, 1600};
+    // the examples' members come from the shipped profile catalogue
+    setenv("DATA", PROFIL_SHIPPED_DATA, 1);
+    Profile_Page_Reset_State();
+    for (const Case &c : cases) {
+        std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/examples/" + c.example + "_01.INP", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        Konsole_Free_Record(r);
+        Konsole_Init_Record(r);
+        ASSERT_EQ(read_into(text.str(), r), 0) << c.example;
+        r->separate_window = 0;
+        Tab_Load_Page_State(r);
+        for (int w : widths) {
+            SCOPED_TRACE(std::string(c.example) + " at " + std::to_string(w) + " pixels");
+            std::vector<std::vector<int>> before;
+            // a fresh view area, scrolled to the top
+            SvArea_Close(area);
+            area = SvArea_Create(9, 55, kW - 14, kH - 14, 1, 1);
+            for (int pass = 0; pass < 2; ++pass) {   // before and after the drawing was painted
+                SvArea_Clear(area);
+                if (c.member == 3) Tab_Draw_Right_Connection(area, 0, 0, w - 1, 767);
+                else Tab_Draw_Left_Connection(area, 0, 0, w - 1, 767);
+                std::vector<SvArea_Node *> paint = nodes(NODE_PAINT);
+                ASSERT_EQ(paint.size(), 1u);
+                const SvArea_Node &d = *paint[0];
+                std::vector<std::vector<int>> controls;
+                for (SvArea_Node *n = SvArea_Get_Record(area)->first; n; n = n->next) {
+                    if (n->kind != 7 && n->kind != 8 && n->kind != 10 && n->kind != 15 && n->kind != 16 &&
+                        n->kind != 17 && n->kind != 18 && n->kind != NODE_TEXT)
+                        continue;
+                    const int tw = n->text && n->kind != 10 ? SvArea_Node_Text_Width(n->text, n->font) : 60;
+                    const int x1 = n->kind == 7 || n->kind == 8 ? n->x - 20 : n->x - 2;
+                    const int x2 = n->x + std::max(tw, n->kind == NODE_TEXT ? 0 : 60) + 6, y1 = n->y - 13, y2 = n->y + 5;
+                    controls.push_back({x1, y1, x2, y2});
+                    const bool apart = x2 < d.x || x1 > d.x2 || y2 < d.y || y1 > d.y2;
+                    EXPECT_TRUE(apart) << "control \"" << (n->text ? n->text : "") << "\" (kind " << n->kind << ") at "
+                                       << n->x << "," << n->y << " lies on the drawing " << d.x << "," << d.y
+                                       << " - " << d.x2 << "," << d.y2;
+                }
+                if (pass == 0) {
+                    before = controls;
+                    SvArea_Apply_Extent(area);   // paints the page, the drawing learns its height
+                } else {
+                    std::size_t first = 0;
+                    while (first < std::min(controls.size(), before.size()) && controls[first] == before[first]) ++first;
+                    EXPECT_EQ(first, std::max(controls.size(), before.size()))
+                        << "the rows moved once the drawing was painted, from row " << first << " at y "
+                        << (first < before.size() ? before[first][1] : -1) << " to "
+                        << (first < controls.size() ? controls[first][1] : -1) << " (drawing " << d.y << "-" << d.y2
+                        << ", drawn " << Konsole_Get_Page_Globals()->sketch_height << ")";
+                }
+            }
+        }
+    }
+    unsetenv("DATA");
+    Profile_Page_Reset_State();
+}

@@ -87,7 +87,8 @@ TEST(MainInteractive, PlanToolAndAnnexButtons) {
     ASSERT_EQ(boxes.size(), 1u) << plat::headless::log_text();
     EXPECT_EQ(boxes[0].title, "Installationsproblem");
     EXPECT_NE(plat::find_drawn_text("Nationale Anwendungsdokumente"), nullptr);
-    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI", "K0010012.SPF"}));
+    // ending without saving takes the list and plot file written for the tool away again
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP"}));
 }
 
 TEST(MainInteractive, SaveAndEnd) {
@@ -123,7 +124,8 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     EXPECT_EQ(boxes[1].title, "Fehler beim Speichern");
     EXPECT_EQ(boxes[1].lines[0], "Die Eingabedatei kann nicht geschrieben werden!");
     EXPECT_TRUE(fs::is_directory(dir + "/K001_01.INP"));
-    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP", "K001_01.OLI", "K0010012.SPF"}));
+    // the list of the failed save goes again when the run ends without saving
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP"}));
 }
 
 // Button-bar item "Druckeinstellung" opens the print-control dialog on the record; a change made
@@ -183,12 +185,12 @@ TEST(MainInteractive, PlotButtonStartsThePlanEditor) {
     ASSERT_EQ(boxes.size(), 1u) << plat::headless::log_text();
     EXPECT_EQ(boxes[0].title, "Installationsproblem");
     EXPECT_EQ(boxes[0].lines, (std::vector<std::string>{"Das NXE-Werkzeug", "- Sabrette -", "ist nicht installiert!"}));
-    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.OLI"}));
-    std::string list = read_file(dir + "/K001_01.OLI");
-    EXPECT_FALSE(list.empty());
+    // quitting without saving takes the list written for the tool away again: none was there
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT"}));
 
     std::string tool = dir + "/Sabrette";
-    write_file(tool, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/plot.args\"\n");
+    write_file(tool, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/plot.args\"\n"
+                     "cp \"$1_01.OLI\" \"$(dirname \"$0\")/plot.list\"\n");
     fs::permissions(tool, fs::perms::owner_all);
     plat::headless::clear_log();
     script_run({{bar_item_x(kPlot), 20}}, END_QUIT);
@@ -196,6 +198,64 @@ TEST(MainInteractive, PlotButtonStartsThePlanEditor) {
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(plat::headless::boxes().empty()) << plat::headless::log_text();
     EXPECT_EQ(read_file(dir + "/plot.args"), "1\n" + dir + "/K001\n");
+    EXPECT_NE(read_file(dir + "/plot.list").find("Konsole Achse B"), std::string::npos) << "the tool found no list";
+}
+
+// The list on disk always belongs to the input on disk: a preview writes the list (and its PDF)
+// from the data on screen, and ending without saving puts both back as they were at the start,
+// or takes them away when there were none; saving writes the list and renders a PDF of ours
+// beside it anew, so that it is never older than its list. The quick view's files go at the end.
+TEST(MainInteractive, ListAndItsPdfBelongToTheSavedInput) {
+    struct Case {
+        const char *what;
+        bool list_before;
+        int answer;
+    } cases[] = {
+        {"preview, then quit with a list from before", true, END_QUIT},
+        {"preview, then quit without a list before", false, END_QUIT},
+        {"preview, then save over a list from before", true, END_SAVE},
+    };
+    setenv("PLAT_RENDER_OLI", "1", 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = fresh_dir("listback");
+        write_file(dir + "/K001_01.TXT", kPosition);
+        write_file(dir + "/K001_01.INP", example_input());
+        write_file(dir + "/K001_01_QV.pdf", "quick view of an earlier run");
+        const std::string old_list = "#SETFLAGS 0\nthe list of the saved input\n", old_pdf = "%PDF of the saved list";
+        if (c.list_before) {
+            write_file(dir + "/K001_01.OLI", old_list);
+            write_file(dir + "/K001_01.pdf", old_pdf);
+        }
+        plat::headless::clear_log();
+        script_run({{bar_item_x(kPreview), 20}}, c.answer);
+        plat::headless::queue_ok();   // the preview names the list, then the PDF rendered
+        plat::headless::queue_ok();
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+        EXPECT_EQ(r.status, c.answer == END_SAVE ? 1 : 0);
+        EXPECT_EQ(plat::script_pending(), 0u);
+        const auto &boxes = plat::headless::boxes();
+        ASSERT_EQ(boxes.size(), 2u) << plat::headless::log_text();
+        EXPECT_NE(boxes[1].lines[0].find("OLIVIEW"), std::string::npos);
+        std::set<std::string> files = {"K001_01.TXT", "K001_01.INP"};
+        if (c.list_before || c.answer == END_SAVE) files.insert({"K001_01.OLI", "K001_01.pdf"});
+        if (c.answer == END_SAVE) files.insert("K0010012.SPF");   // the plot file of the saved list
+        EXPECT_EQ(files_in(dir), files);
+        if (c.answer == END_QUIT && c.list_before) {
+            EXPECT_EQ(read_file(dir + "/K001_01.OLI"), old_list);
+            EXPECT_EQ(read_file(dir + "/K001_01.pdf"), old_pdf);
+        }
+        if (c.answer == END_SAVE) {
+            EXPECT_NE(read_file(dir + "/K001_01.OLI").find("Konsole Achse B"), std::string::npos);
+            EXPECT_EQ(read_file(dir + "/K001_01.pdf").rfind("%PDF-", 0), 0u);
+            EXPECT_GE(fs::last_write_time(dir + "/K001_01.pdf"), fs::last_write_time(dir + "/K001_01.OLI"));
+        }
+        if (c.answer == END_QUIT) {
+            EXPECT_EQ(read_file(dir + "/K001_01.INP"), example_input());
+        }
+        fs::remove_all(dir);
+    }
+    unsetenv("PLAT_RENDER_OLI");
 }
 
 // The environment's close request, answered yes, ends the program through the library; the import
@@ -223,5 +283,46 @@ TEST(MainInteractive, ViewerStartedFromProgramDirectory) {
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     for (int i = 0; i < 200 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
-    EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Position~12:~Konsole~Achse~B");
+    EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Skizze~Position~12:~Konsole~Achse~B");
+}
+
+// The viewer that the run started ends with it: when the run ends it finds the word " 9999" in
+// its data file. (One run per test: the program keeps its viewer's process for its whole life.)
+TEST(MainInteractive, ViewerEndsWithTheRun) {
+    {
+        const int answer = END_QUIT;
+        std::string dir = fresh_dir("viewerend");
+        write_file(dir + "/K001_01.TXT", kPosition);
+        {   // the example with its switch "Bildschirmgrafik im separaten Fenster anzeigen" on
+            auto rec = std::make_unique<Konsole_Record>();
+            Konsole_Init_Record(rec.get());
+            const std::string text = example_input();
+            FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+            ASSERT_EQ(Konsole_Read_Record(in, rec.get()), 0);
+            std::fclose(in);
+            rec->separate_window = 1;
+            FILE *out = std::fopen((dir + "/K001_01.INP").c_str(), "w");
+            ASSERT_EQ(Konsole_Write_Record(out, rec.get()), 0);
+            std::fclose(out);
+            Konsole_Free_Record(rec.get());
+        }
+        std::string viewer = dir + "/sketchview_181";
+        // a viewer that takes every data file away and keeps the last one it read
+        write_file(viewer, "#!/bin/sh\nd=$(dirname \"$0\")\ni=0\nwhile [ $i -lt 400 ]; do\n"
+                           "  if [ -f \"$1\" ]; then cat \"$1\" > \"$d/viewer.last\"; rm -f \"$1\";\n"
+                           "    if grep -q 9999 \"$d/viewer.last\"; then exit 0; fi; fi\n"
+                           "  sleep 0.05; i=$((i+1))\ndone\n");
+        fs::permissions(viewer, fs::perms::owner_all);
+        script_run({}, answer);
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+        EXPECT_EQ(r.status, answer == END_SAVE ? 1 : 0);
+        std::string last;
+        for (int i = 0; i < 200 && (last.find("9999") == std::string::npos || fs::exists(dir + "/K001_01.tmp")); ++i) {
+            usleep(20000);
+            last = read_file(dir + "/viewer.last");
+        }
+        EXPECT_EQ(last, " 9999\n");
+        EXPECT_FALSE(fs::exists(dir + "/K001_01.tmp"));
+        fs::remove_all(dir);
+    }
 }

@@ -8,10 +8,13 @@
 #include "weld_record.h"
 #include "written_text.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace anschluss_test;
 
@@ -484,4 +487,43 @@ TEST_F(File_Test, OptionQuestionsAreAskedOnlyOutsideQuietAndImport) {
         EXPECT_EQ(back->geometry.geometry_switch_h, 1);
         EXPECT_TRUE(plat::headless::boxes().empty());
     }
+}
+
+// Every real of a connection file (the header's safety factors, material and loads, the plates,
+// sections, bolts and welds, the geometry's own reals): nan, an infinity, a number too large for a
+// double and one beyond any real component are refused. The file is a two-sided joint as the
+// connection's own writer writes it.
+TEST_F(File_Test, EveryRealOfTheFileIsBoundedAndFinite) {
+    Rec_Quiet_Mode = 1;
+    Record_Holder r;
+    fill_two_sided(r.get());
+    std::string text;
+    {
+        Record_Holder once;
+        ASSERT_EQ(read_text(write_text(r.get()), once.get()), 0);
+        text = write_text(once.get());
+    }
+    // the tokens with their offsets; reals are those the writer gives a decimal point
+    std::vector<std::pair<size_t, size_t>> reals;
+    for (size_t i = 0; i < text.size();) {
+        if (std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+        const std::string token = text.substr(i, j - i);
+        if (token.find('.') != std::string::npos && token.find_first_not_of("-0123456789.") == std::string::npos)
+            reals.push_back({i, j - i});
+        i = j;
+    }
+    ASSERT_GT(reals.size(), 100u);
+    for (const auto &[at, length] : reals)
+        for (const char *bad : {"nan", "-inf", "1e999", "1e300", "-1e300"}) {
+            std::string damaged = text;
+            damaged.replace(at, length, bad);
+            Record_Holder back;
+            EXPECT_EQ(read_text(damaged, back.get()), 1) << "offset " << at << " (" << text.substr(at, length)
+                                                          << ") as " << bad;
+        }
 }

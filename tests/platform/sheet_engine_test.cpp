@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #if __has_include(<FL/Enumerations.H>)
 #include <FL/Enumerations.H>
 #define HAVE_FLTK_KEYS 1
@@ -64,6 +67,31 @@ TEST_F(Sheet, KeyOverAnEscapeAreaIsLeftForThePageHandler) {
     InitNXEMessage(&m);
     EXPECT_EQ(GetNXEMessage(0x94022, &m), (int)MSG_KEY);
     EXPECT_EQ(hitkey(), 'a');
+}
+
+// A handler that leaves the handed key unread must not get it again on every later call: the
+// editor drops it and goes on to what comes next (here the click on OK), and keys typed after it
+// still reach the handler.
+TEST_F(Sheet, KeyTheHandlerLeavesIsDroppedNotHandedOverAgain) {
+    plat::script_move(60, 60);
+    plat::script_key('x');
+    plat::script_click(510, 450);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(plat::script_pending(), 0u);
+
+    while (M_LEFT) Get_Mouse_Event();
+    plat::script_move(60, 60);
+    plat::script_key('y');
+    plat::script_key('y');
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    NXE_Message m;
+    InitNXEMessage(&m);
+    EXPECT_EQ(GetNXEMessage(0x94022, &m), (int)MSG_KEY);   // the handler takes the first y
+    EXPECT_EQ(getkey(), 'y');
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);                     // the second is handed over in turn
+    EXPECT_EQ(GetNXEMessage(0x94022, &m), (int)MSG_KEY);
+    EXPECT_EQ(getkey(), 'y');
 }
 
 TEST_F(Sheet, StrictWaitsFailNamingTheCallLenientOnesGetEsc) {
@@ -209,10 +237,54 @@ TEST(Script, InPlaceEditorTakesTheAnswerOrTypedKeys) {
     char buf[8] = "xy";
     for (int k : {(int)KEY_BACKSPACE, (int)'z', (int)'w', (int)'v', (int)'u', (int)'q', (int)'r', (int)'s', (int)KEY_ENTER}) plat::script_key(k);
     EXPECT_EQ(Short_Edit_Text(10, 10, buf, 6, 0), 0);
-    EXPECT_STREQ(buf, "xzwvuq");  // cut at the visible length 6
+    EXPECT_STREQ(buf, "zwvuqr");  // the text opens selected: Backspace clears it; cut at the visible length 6
     plat::script_key(KEY_ESC);
     EXPECT_EQ(Short_Edit_Text(10, 10, buf, 6, 0), 0);
-    EXPECT_STREQ(buf, "xzwvuq");
+    EXPECT_STREQ(buf, "zwvuqr");
+}
+
+// Typing as users expect it: the editor opens with the text selected, so what is typed replaces
+// it; the caret stands where the click that opened it was, or where a click in the box puts it;
+// Ctrl+A selects all again; the blanks that pad a name to its field's length are not edited.
+TEST(Script, InPlaceEditorSelectsAllAndPutsTheCaretWhereClicked) {
+    const int x = 10, y = 10;
+    auto after = [&](const char *text, int chars) {   // the screen x behind the first chars of text
+        int box[4];
+        Pop_RFont(0);
+        pxQTxX(text, chars, box);
+        Push_RFont();
+        return x + 4 + (box[2] - box[0]);
+    };
+    struct Case {
+        const char *what;
+        const char *start;       // the field's text
+        int click_after;         // caret from the opening click behind so many characters; -1 no click
+        int click_in_box_after;  // a click in the open box behind so many characters; -1 none
+        std::vector<int> keys;
+        const char *result;
+    } cases[] = {
+        {"typing replaces the selected value", "0.0", 2, -1, {'3', '6', '0'}, "360"},
+        {"opened by Tab, typing replaces it too", "0.0", -1, -1, {'3', '6', '0'}, "360"},
+        {"caret where the click was", "12.5", 2, -1, {KEY_RIGHT, '7'}, "12.75"},
+        {"a click in the open box moves the caret", "12.5", -1, 1, {'0'}, "102.5"},
+        {"Ctrl+A selects all again", "abc", 1, -1, {KEY_END, 'd', KEY_CTRL_A, 'x'}, "x"},
+        {"Backspace clears the selection", "abc", 1, -1, {KEY_BACKSPACE, 'q'}, "q"},
+        {"padding blanks are not edited", "IPE360      ", 3, -1, {KEY_END, 'A'}, "IPE360A"},
+        {"a padded empty name takes a typed one", "            ", -1, -1, {'H', 'E', '3', '0', '0', 'B'}, "HE300B"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::script_reset(320, 200);
+        msStCu(c.click_after >= 0 ? after(c.start, c.click_after) : 300, c.click_after >= 0 ? y + 9 : 150);
+        if (c.click_in_box_after >= 0) plat::script_click(after(c.start, c.click_in_box_after), y + 9);
+        for (int k : c.keys) plat::script_key(k);
+        plat::script_key(KEY_ENTER);
+        char buf[16] = "";
+        std::snprintf(buf, sizeof buf, "%s", c.start);
+        EXPECT_EQ(Short_Edit_Text(x, y, buf, 12, 0), 0);
+        EXPECT_STREQ(buf, c.result);
+        EXPECT_EQ(plat::script_pending(), 0u);
+    }
 }
 
 #ifdef HAVE_FLTK_KEYS

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,7 @@ struct Xvfb {
             std::fflush(nullptr);
             pid = fork();
             if (pid == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGTERM);   // the server ends with the test program
                 const char *log = std::getenv("XVFB_LOG");
                 int out = open(log ? log : "/dev/null", O_WRONLY | O_CREAT | O_APPEND, 0644);
                 if (out >= 0) dup2(out, 2), dup2(out, 1);

@@ -218,7 +218,7 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
     ASSERT_NE(d, nullptr);
     Window w = 0;
     for (int i = 0; i < 1200 && !w; ++i) {
-        w = find_titled(d, "Position 12: Konsole Achse C", kW);
+        w = find_titled(d, "Skizze Position 12: Konsole Achse C", kW);
         if (!w) usleep(50000);
     }
     ASSERT_NE(w, 0u) << "no viewer window came up";

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+void plat_fltk_message_boxes(bool on);
+
 namespace {
 
 using plat::core::Event;
@@ -149,6 +151,7 @@ void fltk_cursor(int shape) {
 
 void fltk_shutdown() {
     if (!g_win) return;
+    plat_fltk_message_boxes(false);
     g_win->hide();
     Fl::flush();
     delete g_win;
@@ -214,9 +217,12 @@ bool plat_fltk_start(int w, int h) {
     g_win->end();
     g_win->show();
     plat::core::set_backend(&kBackend);
+    plat_fltk_message_boxes(true);
     for (int i = 0; i < 200 && !g_win->visible(); ++i) Fl::wait(0.01);
     fltk_present();
     return true;
 }
+
+bool plat_fltk_window_up() { return g_win != nullptr; }
 
 #endif

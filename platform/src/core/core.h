@@ -15,6 +15,9 @@ struct Event {
     int button = 1;      // 1 left, 2 right
     int value = 0;       // wheel delta, key code, sheet code, end key of an edit
     std::string text;    // edit answer (code page 850); Snap: the PNG file to write
+    // A key the sheet editor handed to an escape area's handler (put back at the head of the
+    // queue for it); when it is still there at the editor's next call, nobody took it.
+    bool handed = false;
 };
 
 // The back end of the interactive mode; null members are skipped.

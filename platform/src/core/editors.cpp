@@ -18,8 +18,9 @@ using plat::core::Event;
 
 int g_scroll_max = 0;
 
-// Draws the edit box at (x, y) (top left) showing `text` with the cursor at `cur`.
-void draw_box(int x, int y, int visible, const std::string &text, std::size_t cur) {
+// Draws the edit box at (x, y) (top left) showing `text` with the cursor at `cur`; with `all`
+// the whole text is shown selected (white on blue).
+void draw_box(int x, int y, int visible, const std::string &text, std::size_t cur, bool all) {
     int vp[4], fg;
     pxQVwp(vp);
     pxQFgc(&fg);
@@ -32,6 +33,13 @@ void draw_box(int x, int y, int visible, const std::string &text, std::size_t cu
     pxLine(x, y, x + w, y), pxLine(x, y + 18, x + w, y + 18), pxLine(x, y, x, y + 18), pxLine(x + w, y, x + w, y + 18);
     std::size_t first = cur > (std::size_t)visible ? cur - (std::size_t)visible : 0;
     std::string shown = text.substr(first, (std::size_t)visible);
+    if (all && !shown.empty()) {
+        pxFgc(Plat_Rgb(0, 80, 150));
+        pxRect(x + 3, y + 3, std::min(x + w - 1, x + 4 + plat::core::text_width(shown.c_str(), -1)), y + 15);
+        pxFgc(Plat_Rgb(255, 255, 255));
+    } else {
+        pxFgc(Plat_Rgb(0, 0, 0));
+    }
     pxText(x + 4, y + 14, shown.c_str(), -1);
     int cx = x + 4 + plat::core::text_width(shown.c_str(), (int)(cur - first));
     pxFgc(Plat_Rgb(0, 0, 255));
@@ -42,13 +50,35 @@ void draw_box(int x, int y, int visible, const std::string &text, std::size_t cu
     plat::core::present();
 }
 
+// The caret position nearest to the pointer's x in the box at x (text from x + 4).
+std::size_t caret_at(int box_x, int visible, const std::string &text, std::size_t cur, int px) {
+    std::size_t first = cur > (std::size_t)visible ? cur - (std::size_t)visible : 0;
+    std::string shown = text.substr(first, (std::size_t)visible);
+    Pop_RFont(0);
+    std::size_t best = 0;
+    int best_d = 1 << 30;
+    for (std::size_t i = 0; i <= shown.size(); ++i) {
+        int d = std::abs(box_x + 4 + plat::core::text_width(shown.c_str(), (int)i) - px);
+        if (d < best_d) best_d = d, best = i;
+    }
+    Push_RFont();
+    return first + best;
+}
+
 // Runs the line editor on `text` (at most max_len bytes). Returns the end key (13, 9, 328, 336)
-// or 27 for a cancel; the text is changed only when the edit was not cancelled.
+// or 27 for a cancel; the text is changed only when the edit was not cancelled. The editor opens
+// with the whole text selected (a typed character replaces it, Backspace and Del clear it) and
+// the caret where the pointer is when the editor opened over its box (the click that opened
+// it), at the end otherwise; a click in the box puts the caret there, Ctrl+A selects all again.
 int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string &text, const char *caller) {
     std::string work = text;
     std::size_t cur = work.size();
+    const int right = x + visible * 8 + 8;
+    if (M_XPOS >= x && M_XPOS <= right && M_YPOS >= y - 4 && M_YPOS <= y + 22)
+        cur = caret_at(x, std::max(visible, 1), work, work.size(), M_XPOS);
+    bool all = !work.empty();
     for (;;) {
-        draw_box(x, y, std::max(visible, 1), work, cur);
+        draw_box(x, y, std::max(visible, 1), work, cur, all);
         Event e;
         plat::core::next_event(e, -1, caller);
         switch (e.kind) {
@@ -61,12 +91,14 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
             text = work;
             return 13;
         case Event::Press:
-            if (e.x < x || e.x > x + visible * 8 + 8 || e.y < y || e.y > y + 18) {
+            if (e.x < x || e.x > right || e.y < y || e.y > y + 18) {
                 plat::core::unget_event(e);
                 text = work;
                 return 13;
             }
             plat::core::apply_pointer(e);
+            cur = caret_at(x, std::max(visible, 1), work, cur, e.x);
+            all = false;
             break;
         case Event::Key: {
             int k = e.value;
@@ -75,6 +107,18 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
                 return k;
             }
             if (k == 27) return 27;
+            if (k == KEY_CTRL_A) {
+                all = !work.empty();
+                cur = work.size();
+                break;
+            }
+            if (all && (k == KEY_BACKSPACE || k == KEY_DEL || (k >= 32 && k <= 255))) {
+                work.clear();
+                cur = 0;
+                all = false;
+                if (k == KEY_BACKSPACE || k == KEY_DEL) break;
+            }
+            all = false;
             if (k == KEY_BACKSPACE && cur > 0) work.erase(--cur, 1);
             else if (k == KEY_DEL && cur < work.size()) work.erase(cur, 1);
             else if (k == KEY_LEFT && cur > 0) --cur;
@@ -124,6 +168,11 @@ int Short_Edit_Text(int x, int y, char *buf, int visible, int) {
     std::size_t max_len = g_scroll_max > 0 ? (std::size_t)g_scroll_max : (std::size_t)std::max(visible, 0);
     g_scroll_max = 0;
     std::string text(buf, strnlen(buf, max_len));
+    // blanks that pad a name to its field's length are not part of what the user edits: they
+    // would leave no room to type and push a typed name to the right
+    std::size_t last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
     int key = run_line_editor(x, y, visible, max_len, text, "Short_Edit_Text");
     if (key != 27) {
         std::memcpy(buf, text.data(), text.size());

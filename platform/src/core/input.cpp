@@ -245,9 +245,17 @@ void Init_Grafik_Mode(void) {
         Init_RFont();
         return;
     }
-#else
-    (void)want_window;
 #endif
+    if (want_window) {
+        // a window was asked for and cannot be opened: the run ends at once, saying why, with the
+        // status of a run that changed nothing (it has not read or written anything yet)
+        std::string line = "Das Programmfenster kann nicht geöffnet werden (Anzeige \""_cp;
+        line += display ? display : "";
+        line += "\" nicht erreichbar).\n";
+        Plat_Console_Write(stderr, line.c_str());
+        std::fflush(stderr);
+        Plat_Exit(0);
+    }
     plat::core::make_screen(w > 0 ? w : 1280, h > 0 ? h : 1024);
     Init_RFont();
     // a program started headless by a test takes its input from the script the test wrote

@@ -571,6 +571,12 @@ void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int state) 
 
 int Edit_Prop_Sheet(void) {
     if (g_sheets.empty()) return 0;
+    // A key handed to a page's handler that the handler left unread is dropped here: handing it
+    // over again would answer the same code for ever and no click would get through.
+    if (const Event *head = plat::core::peek_event(); head && head->kind == Event::Key && head->handed) {
+        Event dropped;
+        plat::core::next_event(dropped, 0, "Edit_Prop_Sheet");
+    }
     // keys left over from the last event were not wanted by anybody
     while (hitkey() >= 0) {
         int k = getkey();
@@ -610,6 +616,7 @@ int Edit_Prop_Sheet(void) {
             for (int id : s.elements) {
                 Element *a = find(id);
                 if (a && a->kind == ESCAPE && a->state == 1 && inside(*a, M_XPOS, M_YPOS, s.dx, s.dy)) {
+                    e.handed = true;
                     plat::core::unget_event(e);  // the page's handler takes the key
                     return a->code;
                 }

@@ -1,0 +1,345 @@
+// The output list for the user of the interactive window: rendered to a PDF beside the list,
+// shown by the desktop viewer when one answers or else in a viewer window of our own (each page
+// drawn by the list renderer into a cairo picture at the window's zoom), printed with lp when a
+// printer is configured. Every result reaches the user in a message box. Outside programs are
+// started with an argument vector, never through a shell.
+#include "plat_list_view.h"
+
+#include "plat_cp850.h"
+#include "vexogrft_render.h"
+#include "vexowin_msg.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+bool plat_fltk_window_up();
+
+namespace {
+
+std::string normalise(const char *p) {
+    std::string s = p ? p : "";
+    for (char &c : s)
+        if (c == '\\') c = '/';
+    return s;
+}
+
+std::string pdf_beside(const std::string &list) {
+    std::size_t slash = list.find_last_of('/'), dot = list.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return list.substr(0, dot) + ".pdf";
+    return list + ".pdf";
+}
+
+// Starts a program with its standard streams on /dev/null (output into *out when given); its
+// process id, or -1 when it cannot be started.
+pid_t spawn(const std::vector<std::string> &args, int out_fd) {
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    if (out_fd >= 0) posix_spawn_file_actions_adddup2(&fa, out_fd, 1);
+    else posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv;
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    return rc == 0 ? pid : -1;
+}
+
+// Runs a program to its end; its exit status, -1 when it could not be started.
+int run(const std::vector<std::string> &args, std::string *out) {
+    int fds[2] = {-1, -1};
+    if (out && pipe2(fds, O_CLOEXEC) != 0) return -1;
+    pid_t pid = spawn(args, out ? fds[1] : -1);
+    if (out) close(fds[1]);
+    if (pid < 0) {
+        if (out) close(fds[0]);
+        return -1;
+    }
+    if (out) {
+        char buf[512];
+        ssize_t n;
+        while ((n = read(fds[0], buf, sizeof buf)) != 0) {
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (out->size() < 65536) out->append(buf, static_cast<std::size_t>(n));
+        }
+        close(fds[0]);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (!WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
+}
+
+// The desktop viewer on the PDF: true when it took the file. xdg-open either ends soon with its
+// answer or stays with the viewer it started; one that is still running after three seconds has
+// shown the file and is left running (a helper process waits for it, so no zombie stays).
+bool desktop_viewer_shows(const std::string &pdf) {
+    pid_t helper = fork();
+    if (helper < 0) return false;
+    if (helper == 0) {
+        setsid();
+        pid_t viewer = spawn({"xdg-open", pdf}, -1);
+        if (viewer < 0) _exit(1);
+        for (int i = 0; i < 60; ++i) {
+            int status = 0;
+            if (waitpid(viewer, &status, WNOHANG) == viewer)
+                _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
+            usleep(50000);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(helper, &status, 0) < 0 && errno == EINTR) {}
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool printer_configured() {
+    std::string out;
+    if (run({"lpstat", "-d"}, &out) != 0) return false;
+    return out.find("destination:") != std::string::npos && out.find("no system default") == std::string::npos;
+}
+
+// The PDF beside the list, rendered anew; false after the message when the list cannot be shown.
+bool render_beside(const std::string &list, std::string &pdf) {
+    pdf = pdf_beside(list);
+    std::string error;
+    if (list.empty() || OliRender_File(list, pdf, &error) != 0) {
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+#ifdef PLATFORM_WITH_FLTK
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+
+namespace {
+
+const int kStatusH = 22, kGap = 8;
+
+class List_Window : public Fl_Double_Window {
+  public:
+    List_Window(int w, int h, const std::string &title, OliLayout layout)
+        : Fl_Double_Window(w, h), layout_(std::move(layout)) {
+        copy_label(title.c_str());
+        title_ = title;
+        size_range(300, 200);
+        zoom_to_width();
+    }
+
+    int page() const { return page_; }
+
+  private:
+    OliLayout layout_;
+    std::string title_;
+    int page_ = 0;
+    double zoom_ = 30;      // pixels per cm
+    int scroll_ = 0;        // pixels of the page above the window's top
+    int cached_page_ = -1;
+    double cached_zoom_ = 0;
+    int pw_ = 0, ph_ = 0;
+    std::vector<unsigned char> rgb_;
+
+    int pages() const { return static_cast<int>(layout_.pages.size()); }
+    int view_h() const { return h() - kStatusH; }
+
+    void zoom_to_width() {
+        zoom_ = std::max(5.0, (w() - 2 * kGap) / OLI_PAGE_W);
+        clamp_scroll();
+    }
+
+    void render_page() {
+        if (cached_page_ == page_ && cached_zoom_ == zoom_) return;
+        pw_ = static_cast<int>(std::lround(OLI_PAGE_W * zoom_));
+        ph_ = static_cast<int>(std::lround(OLI_PAGE_H * zoom_));
+        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw_, ph_);
+        cairo_t *cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        if (page_ >= 0 && page_ < pages()) {
+            cairo_scale(cr, zoom_, zoom_);
+            OliRender_Draw_Page(cr, layout_.pages[static_cast<std::size_t>(page_)]);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const unsigned char *data = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        rgb_.assign(static_cast<std::size_t>(pw_) * ph_ * 3, 255);
+        for (int y = 0; y < ph_; ++y) {
+            const uint32_t *row = reinterpret_cast<const uint32_t *>(data + static_cast<std::size_t>(y) * stride);
+            unsigned char *out = rgb_.data() + static_cast<std::size_t>(y) * pw_ * 3;
+            for (int x = 0; x < pw_; ++x) {
+                out[x * 3] = (row[x] >> 16) & 255, out[x * 3 + 1] = (row[x] >> 8) & 255, out[x * 3 + 2] = row[x] & 255;
+            }
+        }
+        cairo_surface_destroy(s);
+        cached_page_ = page_, cached_zoom_ = zoom_;
+    }
+
+    int max_scroll() const {
+        int page_h = static_cast<int>(std::lround(OLI_PAGE_H * zoom_)) + 2 * kGap;
+        return std::max(0, page_h - view_h());
+    }
+    void clamp_scroll() { scroll_ = std::max(0, std::min(scroll_, max_scroll())); }
+
+    void go_page(int p, bool to_bottom) {
+        if (pages() == 0) return;
+        p = std::max(0, std::min(p, pages() - 1));
+        if (p != page_) scroll_ = to_bottom ? max_scroll() : 0;
+        page_ = p;
+        clamp_scroll();
+        redraw();
+    }
+
+    void scroll_by(int d) {
+        int before = scroll_;
+        scroll_ += d;
+        clamp_scroll();
+        // at the end of a page the scroll goes on to the next one, at its start to the previous one
+        if (scroll_ == before && d > 0 && page_ + 1 < pages()) return go_page(page_ + 1, false);
+        if (scroll_ == before && d < 0 && page_ > 0) return go_page(page_ - 1, true);
+        redraw();
+    }
+
+    void draw() override {
+        render_page();
+        fl_rectf(0, 0, w(), h(), 128, 128, 128);
+        int x = std::max(kGap, (w() - pw_) / 2), y = kGap - scroll_;
+        fl_push_clip(0, 0, w(), view_h());
+        fl_draw_image(rgb_.data(), x, y, pw_, ph_, 3);
+        fl_pop_clip();
+        fl_rectf(0, view_h(), w(), kStatusH, 230, 230, 230);
+        fl_color(FL_BLACK);
+        fl_font(FL_HELVETICA, 12);
+        std::string status = "Seite " + std::to_string(pages() ? page_ + 1 : 0) + " von " + std::to_string(pages()) +
+                             "   Bild \xE2\x86\x91/\xE2\x86\x93 bl\xC3\xA4ttern, Pfeile rollen, B Breite, +/- Zoom, "
+                             "Esc schlie\xC3\x9F" "en";
+        fl_draw(status.c_str(), 6, view_h() + kStatusH - 6);
+    }
+
+    void resize(int X, int Y, int W, int H) override {
+        Fl_Double_Window::resize(X, Y, W, H);
+        clamp_scroll();
+    }
+
+    int handle(int ev) override {
+        switch (ev) {
+        case FL_FOCUS:
+        case FL_UNFOCUS: return 1;
+        case FL_MOUSEWHEEL: scroll_by(Fl::event_dy() * 60); return 1;
+        case FL_KEYDOWN: {
+            int k = Fl::event_key();
+            const char *t = Fl::event_text();
+            char c = t && *t ? t[0] : 0;
+            if (k == FL_Escape) {
+                hide();
+            } else if (k == FL_Page_Down || k == ' ') {
+                go_page(page_ + 1, false);
+            } else if (k == FL_Page_Up || k == FL_BackSpace) {
+                go_page(page_ - 1, false);
+            } else if (k == FL_Home) {
+                go_page(0, false);
+            } else if (k == FL_End) {
+                go_page(pages() - 1, false);
+            } else if (k == FL_Down) {
+                scroll_by(40);
+            } else if (k == FL_Up) {
+                scroll_by(-40);
+            } else if (c == 'b' || c == 'B' || c == 'w' || c == 'W') {
+                zoom_to_width();
+                redraw();
+            } else if (c == '+' || k == FL_KP + '+') {
+                zoom_ = std::min(200.0, zoom_ * 1.25);
+                clamp_scroll();
+                redraw();
+            } else if (c == '-' || k == FL_KP + '-') {
+                zoom_ = std::max(5.0, zoom_ / 1.25);
+                clamp_scroll();
+                redraw();
+            } else {
+                return Fl_Double_Window::handle(ev);
+            }
+            return 1;
+        }
+        default: return Fl_Double_Window::handle(ev);
+        }
+    }
+};
+
+} // namespace
+
+bool Plat_List_Window(const char *oli_file, const char *title) {
+    if (!plat_fltk_window_up()) return false;
+    OliDocument doc;
+    if (!OliRender_Read_File(normalise(oli_file), doc)) return false;
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    int w = std::min(900, sw - 40), h = std::max(200, sh - 60);
+    List_Window win(w, h, plat::cp850_to_utf8(title ? title : ""), OliRender_Layout(doc));
+    win.position(sx + std::max(0, sw - w) / 2, sy + 20);
+    win.set_modal();
+    win.show();
+    while (win.shown()) Fl::wait();
+    return true;
+}
+
+#else
+
+bool plat_fltk_window_up() { return false; }
+bool Plat_List_Window(const char *, const char *) { return false; }
+
+#endif
+
+void Plat_View_List(const char *component_id, const char *oli_file) {
+    if (!plat_fltk_window_up()) {
+        Quick_OLI_View(component_id, oli_file);
+        return;
+    }
+    const std::string list = normalise(oli_file);
+    std::string pdf;
+    if (!render_beside(list, pdf)) return;
+    if (desktop_viewer_shows(pdf)) return;
+    const std::string title = "Druckliste " + list;
+    if (!Plat_List_Window(list.c_str(), title.c_str()))
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+}
+
+void Plat_Print_List(const char *component_id, const char *oli_file) {
+    if (!plat_fltk_window_up()) {
+        Quick_OLI_Print(component_id, oli_file);
+        return;
+    }
+    const std::string list = normalise(oli_file);
+    std::string pdf;
+    if (!render_beside(list, pdf)) return;
+    if (!printer_configured()) {
+        PrintMessage("Es ist kein Drucker eingerichtet.\nDie Druckliste wurde als PDF gespeichert:\n%s", pdf.c_str());
+        return;
+    }
+    int rc = run({"lp", "--", pdf}, nullptr);
+    if (rc == 0) PrintMessage("Die Druckliste wurde an den Drucker übergeben:\n%s"_cp, pdf.c_str());
+    else PrintMessage("Die Druckliste kann nicht gedruckt werden (lp: %d).\nSie wurde als PDF gespeichert:\n%s", rc,
+                      pdf.c_str());
+}
