@@ -65,7 +65,7 @@ TEST(OliLayout, TabsIndentsAndScripts) {
     Found a = find(l, "a"), b = find(l, "b cm"), sup = find(l, "2");
     ASSERT_NE(b.op, nullptr);
     EXPECT_NEAR(a.op->x, OLI_MARGIN_LEFT + 1.0, 1e-9);      // left indent 1 cm
-    EXPECT_NEAR(b.op->x, OLI_MARGIN_LEFT + 1.0 + 5.0, 1e-9);  // tab stop at 5 cm
+    EXPECT_NEAR(b.op->x, OLI_MARGIN_LEFT + 1.0 + 1.5, 1e-9);  // tab stop at 5 steps of 0.3 cm
     EXPECT_LT(sup.op->y, b.op->y);                            // raised
     EXPECT_LT(sup.op->size, b.op->size);
 }

@@ -42,13 +42,20 @@ TEST(OliReader, AttributeLinesInTheirOrder) {
     EXPECT_DOUBLE_EQ(f.space_before, 0.6);
     EXPECT_DOUBLE_EQ(f.left_indent, 0.5);
     EXPECT_DOUBLE_EQ(f.right_indent, 1.5);
-    EXPECT_EQ(f.tabs, (std::vector<double>{4, 8}));
+    // unit code 2: steps of the indent unit (0.3 cm)
+    ASSERT_EQ(f.tabs.size(), 2u);
+    EXPECT_DOUBLE_EQ(f.tabs[0], 1.2);
+    EXPECT_DOUBLE_EQ(f.tabs[1], 2.4);
     EXPECT_DOUBLE_EQ(f.line_spacing, 1.2);
     EXPECT_DOUBLE_EQ(f.extra_indent, 0.3);
     EXPECT_FALSE(d.broken);
 
     OliDocument single = OliRender_Read(para("0x40\n7\n0x2\n2 5\n", " a" MK "tb\n"));
-    EXPECT_EQ(single.items[0].para.fmt.tabs, (std::vector<double>{5}));
+    ASSERT_EQ(single.items[0].para.fmt.tabs.size(), 1u);
+    EXPECT_DOUBLE_EQ(single.items[0].para.fmt.tabs[0], 1.5);
+    // unit code 1: cm (the heading's hanging indent)
+    OliDocument cm = OliRender_Read(para("0x40\n7\n0x2\n1 1.49\n", " a" MK "tb\n"));
+    EXPECT_EQ(cm.items[0].para.fmt.tabs, (std::vector<double>{1.49}));
     OliDocument cleared = OliRender_Read(para("0x40\n7\n0x0 0\n", " a\n"));
     EXPECT_TRUE(cleared.items[0].para.fmt.tabs.empty());
     EXPECT_FALSE(cleared.broken);

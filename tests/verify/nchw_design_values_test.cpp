@@ -1,22 +1,26 @@
 // Design values of a side through the side data and the design values: the moment at the plate
 // face, the flange forces and load kind of a welded I 300 x 150 x 7.1/10.7 face section, the 5 %
 // rule of the component method, the turned model, the elastic tension zone and the bolt rows that
-// carry tension; with and without a list.
+// carry tension; with and without a list; the block with its picture strip as laid out on a page.
 #include "nchw_design_values.h"
 
 #include "anschluss_results.h"
 #include "anschluss_work_record.h"
 #include "nchw_side_data.h"
 #include "olist_heading.h"
+#include "oli_layout_overlaps.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "profile_record.h"
 #include "rec_version.h"
+#include "vexogrft_render.h"
 #include "welded_i_section.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using test_support::Work_Record;
 
@@ -289,5 +293,65 @@ TEST(NchwDesignValues, PrintSwitchOffWritesNothingAndComputesTheSame) {
         EXPECT_EQ(x.tension_bolt_rows, y.tension_bolt_rows);
         EXPECT_EQ(a.r->switch_e, b.r->switch_e);
         EXPECT_EQ(a.r->geometry.mnv_interaction, b.r->geometry.mnv_interaction);
+    }
+}
+
+// The design-values block as the renderer lays it out: the strip of force pictures stands side by
+// side below the heading, each picture under its caption, and every line that follows (the angles,
+// distances, design forces and the method check) below the strip, on no other word.
+TEST(NchwDesignValues, PictureStripAndTheLinesBelowItOnThePage) {
+    for (const Rc2_Row &row : kRc2) {
+        SCOPED_TRACE(row.name);
+        Design_Case c(row.type);
+        c.forces(row.N * kN, row.M * kNm, row.V * kN);
+        c.r->loads.kind = 1;  // node forces: all four pictures of the strip
+        Nchw_Prepare_Side_Data(c.r.get(), 1);
+        test_support::Listing l;
+        OList_Printf(l.f, " Endergebnis\n");
+        OList_End_Paragraph(l.f);
+        Nchw_Design_Values(c.r.get(), 0, &c.r->results[0], 0, l.f, 2, 1, 0, 0);
+        const std::string listtext = l.text();
+        const OliDocument doc = OliRender_Read(listtext);
+        ASSERT_FALSE(doc.broken) << doc.stop_reason;
+        const OliLayout layout = OliRender_Layout(doc);
+        ASSERT_EQ(layout.pages.size(), 1u);
+        const std::vector<OliBlockPlace> &strip = layout.blocks;
+        ASSERT_EQ(strip.size(), 4u);
+        double foot = 0;
+        for (std::size_t i = 0; i < strip.size(); ++i) {
+            EXPECT_NEAR(strip[i].y, strip[0].y, 1e-6) << i;
+            if (i > 0) EXPECT_GE(strip[i].x, strip[i - 1].x + strip[i - 1].w - 1e-6) << i;
+            foot = std::max(foot, strip[i].y + strip[i].h);
+        }
+        // each caption over its picture, within its width
+        const char *captions[] = {"Knotenschnittgrößen", "Anschnitt Anschluss", "zur Anschlussebene", "Teilschnittgrößen"};
+        const std::vector<OliWord> words = OliRender_Words(layout.pages[0]);
+        for (const char *caption : captions) {
+            const std::string first = std::string(caption).substr(0, std::string(caption).find(' '));
+            const OliWord *w = nullptr;
+            for (const OliWord &x : words)
+                if (x.text == first && !x.label) {
+                    w = &x;  // the caption comes first; the same word may stand in a later line
+                    break;
+                }
+            ASSERT_TRUE(w) << caption;
+            bool over_one = false;
+            for (const OliBlockPlace &b : strip)
+                over_one |= w->x1 >= b.x - 1e-6 && w->x2 <= b.x + b.w + 0.2 && w->y2 <= b.y + 1e-6 && w->y2 > b.y - 0.8;
+            EXPECT_TRUE(over_one) << caption;
+        }
+        // the lines after the strip stand below it
+        const int last_picture = strip.back().item;
+        bool any_after = false;
+        for (const OliWord &w : words)
+            if (w.item > last_picture && !w.label) {
+                any_after = true;
+                EXPECT_GE(w.y1, foot - 1e-6) << w.text;
+            }
+        EXPECT_TRUE(any_after);
+        const auto overlaps = test_support::overlapping_words(layout, [](const OliWord &, const OliWord &) { return true; });
+        EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+        const auto inside = test_support::words_in_drawings(layout);
+        EXPECT_TRUE(inside.empty()) << inside.front();
     }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -47,19 +48,24 @@ struct VisualLine {
 std::size_t utf8_len(unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1; }
 
 // True when the blank at `at` stands between a number and its unit ("270.0 mm", "5 %"): no
-// line break there.
-bool joins_unit(const std::vector<Cell> &cells, std::size_t at) {
-    if (at == 0 || at + 1 >= cells.size()) return false;
+// line break there. `next` is the character about to be placed after the cells; a word that
+// runs up to it counts when it begins a unit.
+bool joins_unit(const std::vector<Cell> &cells, std::size_t at, const std::string &next) {
+    if (at == 0) return false;
     const std::string &before = cells[at - 1].ch;
     if (before.size() != 1 || before[0] < '0' || before[0] > '9') return false;
     std::string word;
-    for (std::size_t k = at + 1; k < cells.size() && cells[k].ch != " "; ++k) word += cells[k].ch;
+    std::size_t k = at + 1;
+    for (; k < cells.size() && cells[k].ch != " "; ++k) word += cells[k].ch;
+    const bool open = k == cells.size();
+    if (open) word += next;
     while (!word.empty() && std::string(",;:.)]").find(word.back()) != std::string::npos) word.pop_back();
+    if (word.empty()) return false;
     static const char *const units[] = {"mm", "cm", "m", "mm²", "cm²", "m²", "mm³", "cm³", "mm⁴", "cm⁴", "mm^4",
                                         "kN", "N", "MN", "kNm", "Nmm", "kNcm", "MNm", "N/mm²", "kN/cm²", "kN/m",
                                         "kN/m²", "kN/mm", "kNm/rad", "MPa", "%", "°", "‰", "t", "kg", "kg/m", "s"};
     for (const char *u : units)
-        if (word == u) return true;
+        if (open ? std::string_view(u).substr(0, word.size()) == word : word == u) return true;
     return false;
 }
 
@@ -72,10 +78,16 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
     double x = 0;
     for (const OliRun &r : line.runs) {
         if (r.tab) {
-            double nx = x + pitch;
+            double nx = -1;
             for (double t : tabs)
                 if (t > x + 1e-6) { nx = t; break; }
-            x = nx;
+            // no stop ahead within the line: the tab is a blank, where the line may break
+            if (nx < 0 || nx > width - pitch + 1e-6) {
+                if (x + pitch <= width + 1e-6) out.back().cells.push_back(Cell{x, " ", r.attr, 0, r.rgb});
+                x += pitch;
+            } else {
+                x = nx;
+            }
             continue;
         }
         for (std::size_t i = 0; i < r.text.size();) {
@@ -88,7 +100,7 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                 // unit, else here
                 std::size_t cut = cur.cells.size();
                 for (std::size_t k = cur.cells.size(); k > 0; --k)
-                    if (cur.cells[k - 1].ch == " " && !joins_unit(cur.cells, k - 1)) { cut = k; break; }
+                    if (cur.cells[k - 1].ch == " " && !joins_unit(cur.cells, k - 1, ch)) { cut = k; break; }
                 if (cut == cur.cells.size() || cut == 0) cut = cur.cells.size();
                 VisualLine next;
                 double shift = cut < cur.cells.size() ? cur.cells[cut].x : x;
@@ -164,10 +176,16 @@ struct Layouter {
         lowest = kTop;
         floor_y = kTop;
         block_top = kTop;
+        group_top = -1;
         taken.clear();
     }
+    // Top of the group of blocks set beside each other since the last stored position: what
+    // they take reaches up to it, so that nothing later slips into the room above one of them
+    // (a line between the stored position and a caption set a little lower).
+    double group_top = -1;
     void take(double x1, double y1, double x2, double y2, bool drawing = false) {
         fresh_slot = -1;
+        if (group_top >= 0) y1 = std::min(y1, std::max(group_top, y1 - 1.0));
         if (x2 > x1 + 1e-9 && y2 > y1 + 1e-9) taken.push_back(Area{x1, y1, x2, y2, drawing});
     }
     // The highest position from `top` down where the band x1..x2 of height h meets nothing
@@ -496,8 +514,25 @@ void Layouter::table(const OliTable &t) {
     // covers k to k + 1); the last one is the table's right edge. Without boundaries the
     // table ends half a character after its longest line.
     double table_w = 0;
-    if (!t.bounds.empty()) table_w = t.bounds.back() * pitch;
-    else {
+    // A column after the last boundary (a hand-written table that does not close its last
+    // column) still stands inside the frame: the table then ends half a character after its
+    // longest text, with a rule there.
+    bool closing_rule = false;
+    if (!t.bounds.empty()) {
+        table_w = t.bounds.back() * pitch;
+        std::size_t ink = 0;
+        auto ink_of = [&](const VisualLine &vl) {
+            for (std::size_t k = vl.cells.size(); k > 0; --k)
+                if (vl.cells[k - 1].ch != " ") { ink = std::max(ink, k); break; }
+        };
+        for (const VisualLine &h : header) ink_of(h);
+        for (const Unit &u : units)
+            for (const VisualLine &vl : u.lines) ink_of(vl);
+        if (static_cast<double>(ink) + 0.5 > t.bounds.back() + 1e-6) {
+            table_w = (static_cast<double>(ink) + 0.5) * pitch;
+            closing_rule = true;
+        }
+    } else {
         std::size_t chars = 0;
         for (const VisualLine &h : header) chars = std::max(chars, h.cells.size());
         for (const Unit &u : units)
@@ -539,6 +574,14 @@ void Layouter::table(const OliTable &t) {
             OliOp op;
             op.kind = OliOpKind::Line;
             op.x = op.x2 = x0 + b * pitch;
+            op.y = from; op.y2 = to;
+            op.width = 0.015;
+            emit(op);
+        }
+        if (closing_rule) {
+            OliOp op;
+            op.kind = OliOpKind::Line;
+            op.x = op.x2 = x0 + table_w;
             op.y = from; op.y2 = to;
             op.width = 0.015;
             emit(op);
@@ -806,7 +849,10 @@ void Layouter::command(const OliCommand &c) {
             if (v(1) < 0) ny = std::max(ny, std::min(y, floor_y));
             y = std::clamp(ny, kTop, kBottom);
         }
-        else if (mode == 4) y = std::clamp(std::max(y, lowest), kTop, kBottom);
+        else if (mode == 4) {
+            y = std::clamp(std::max(y, lowest), kTop, kBottom);
+            group_top = -1;
+        }
     } else if (n == "SETMARGINS" || n == "SETMARGINSCHAR") {
         if (static_cast<long long>(std::clamp(v(0), -4e9, 4e9)) & 1) {
             // #SETMARGINSCHAR gives the left margin in characters of the table font
@@ -829,6 +875,7 @@ void Layouter::command(const OliCommand &c) {
         if (s >= 0 && s < 10) {
             slots[s] = Slot{true, page(), y};
             fresh_slot = s;
+            group_top = y;
             lowest = y;
             // what follows may be set beside the last block: moves up may reach its top
             floor_y = std::min(floor_y, block_top);

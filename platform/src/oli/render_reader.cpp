@@ -161,7 +161,8 @@ bool Reader::read_attributes(OliParaFormat &f) {
             for (std::size_t t = 0; t < n; ++t) {
                 if (!take(l, "Tabulator fehlt")) return false;
                 v = parse_numbers(l);
-                if (v.size() >= 2 && v[1] > 0) f.tabs.push_back(v[1]);
+                // unit code 2: steps of the list's indent unit (0.3 cm); others: cm
+                if (v.size() >= 2 && v[1] > 0) f.tabs.push_back(as_int(v[0]) == 2 ? v[1] * 0.3 : v[1]);
             }
             std::sort(f.tabs.begin(), f.tabs.end());
         }
