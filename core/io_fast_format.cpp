@@ -253,16 +253,16 @@ void head_width(const std::string &head, int &width, bool &left) {
     while (i < head.size() && head[i] >= '0' && head[i] <= '9') width = width * 10 + (head[i++] - '0');
 }
 
-template <class T> void append(std::string &out, const std::string &spec, T value) {
+template <class T> void append(std::string &out, const std::string &conversion, T value) {
     char local[256];
-    int n = std::snprintf(local, sizeof local, spec.c_str(), value);
+    int n = std::snprintf(local, sizeof local, conversion.c_str(), value);
     if (n < 0) return;
     if (static_cast<size_t>(n) < sizeof local) {
         out.append(local, static_cast<size_t>(n));
         return;
     }
     std::string big(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), conversion.c_str(), value);
     out.append(big.data(), static_cast<size_t>(n));
 }
 
@@ -319,23 +319,23 @@ std::string guarded(const char *fmt, va_list ap) {
             continue;
         }
         if (!read_conversion(p, aq, c)) break;
-        const std::string spec = c.head + c.length + c.letter;
+        const std::string conversion = c.head + c.length + c.letter;
         const std::string &l = c.length;
         switch (c.letter) {
         case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'c':
-            if (l == "l" || l == "z" || l == "t") append(out, spec, va_arg(aq, long));
-            else if (l == "ll" || l == "q" || l == "j") append(out, spec, va_arg(aq, long long));
-            else append(out, spec, va_arg(aq, int));
+            if (l == "l" || l == "z" || l == "t") append(out, conversion, va_arg(aq, long));
+            else if (l == "ll" || l == "q" || l == "j") append(out, conversion, va_arg(aq, long long));
+            else append(out, conversion, va_arg(aq, int));
             break;
-        case 's': append(out, spec, va_arg(aq, const char *)); break;
-        case 'p': append(out, spec, va_arg(aq, void *)); break;
+        case 's': append(out, conversion, va_arg(aq, const char *)); break;
+        case 'p': append(out, conversion, va_arg(aq, void *)); break;
         case 'n': (void)va_arg(aq, void *); break;
-        case 'm': append(out, spec, 0); break;
+        case 'm': append(out, conversion, 0); break;
         default: {
             const double v = l == "L" ? static_cast<double>(va_arg(aq, long double)) : va_arg(aq, double);
             if (std::isfinite(v)) {
-                if (l == "L") append(out, spec, static_cast<long double>(v));
-                else append(out, spec, v);
+                if (l == "L") append(out, conversion, static_cast<long double>(v));
+                else append(out, conversion, v);
             } else {
                 int width = 0;
                 bool left = false;
