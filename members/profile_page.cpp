@@ -3,6 +3,7 @@
 // is the caller's and every node points into it, so a click changes it in place and the page is
 // built again, which looks the profile up, matches its type and validates the section anew.
 #include "profile_page.h"
+#include "profile_pictures.h"
 
 #include "gfx_colours.h"
 #include "mat_page.h"
@@ -13,6 +14,7 @@
 #include "str_rec.h"
 #include "svarea.h"
 #include "vexowin_curob.h"
+#include "vexowin_draw.h"
 #include "vexowin_msg.h"
 
 #include <algorithm>
@@ -379,8 +381,11 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         if (const char *t = library_title(allowed[0])) b.text(X + 20, y, t, Screen_Colours.font_small);
         y += 5;
     }
-    SvArea_Add_Picture(b.area, "bmp_t/Prof_ManagerS.bmp", X + 20, y, X + 75, y + 48, SvArea_Get_Background(b.area));
-    SvArea_Add_Image_Button(b.area, X + 80, y + 12, 50, 24, "bmp_t/but_options.bmp", 0, Screen_Colours.white, 18,
+    // the program's own pictures; the manager's key colour lets the area's background show
+    SvArea_Add_Picture(b.area, Profile_Manager_Picture(), X + 20, y, X + 75, y + 48,
+                       Nearest_RGB_Color(PROFILE_PICTURE_KEY_RGB >> 16, PROFILE_PICTURE_KEY_RGB >> 8 & 255,
+                                         PROFILE_PICTURE_KEY_RGB & 255));
+    SvArea_Add_Image_Button(b.area, X + 80, y + 12, 50, 24, Profile_Options_Button_Picture(), 0, Screen_Colours.white, 18,
                             "Profilmanager aufrufen", 1, &s.button, b.cell());
 
     if (s.button) {
