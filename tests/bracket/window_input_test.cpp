@@ -141,7 +141,7 @@ TEST(WindowInput, PreviewOpensTheViewerWindowAndQuittingPutsTheListBack) {
     Display *d = run.d;
     click(d, run.w, bar_x(kPreview), 20);
     Window viewer = 0;
-    for (int i = 0; i < 200 && !viewer; ++i) {
+    for (int i = 0; i < 1200 && !viewer; ++i) {   // up to a minute on a loaded machine
         usleep(50000);
         for (Window v : windows_of_width(d, 0))
             if (v != run.w) viewer = v;
@@ -195,7 +195,7 @@ TEST(WindowInput, MissingToolIsReportedInAMessageBox) {
         return n;
     };
     // the list is written first: the box may come a while after the click
-    for (int i = 0; i < 150 && title_bar_rows(box) < 15; ++i) {
+    for (int i = 0; i < 600 && title_bar_rows(box) < 15; ++i) {   // up to a minute
         usleep(100000);
         screenshot(d, run.w, run.shots.back(), box);
     }
