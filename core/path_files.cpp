@@ -106,6 +106,8 @@ FILE *Path_Open_Regular(const char *path, const char **reason) {
     return f;
 }
 
+const char *Path_Read_Error_Reason(void) { return "E/A-Fehler beim Lesen"; }
+
 int Path_Exists_With_Suffix(const char *suffix) {
     std::string name;
     if (!build(name, suffix)) return 0;

@@ -15,6 +15,8 @@ FILE *Path_Open_With_Suffix(const char *suffix, const char *mode);
 // device. Null when it cannot be read: *reason is then null when no file of that name exists, and
 // otherwise the reason (a dangling or looping link, no read permission, a folder, a FIFO ...).
 FILE *Path_Open_Regular(const char *path, const char **reason);
+// The reason given when a file could be opened but a read from it failed (an I/O error).
+const char *Path_Read_Error_Reason(void);
 int Path_Exists_With_Suffix(const char *suffix);
 int Path_Remove_With_Suffix(const char *suffix);
 int Path_Copy_With_Suffix(const char *src_suffix, const char *dst_suffix, int flag);

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -94,6 +95,44 @@ int faulty_close(void *cookie) {
 FILE *wrap(FILE *real, bool fail_write, bool fail_close) {
     cookie_io_functions_t io{nullptr, faulty_write, nullptr, faulty_close};
     return fopencookie(new Faulty_Stream{real, fail_write, fail_close}, "w", io);
+}
+
+// An input stream over the real file whose reads fail with an I/O error from byte `from` on (as
+// a failing disk does); it can be rewound, as the annex search does.
+struct Failing_Input {
+    FILE *real;
+    long from;
+};
+
+ssize_t failing_read(void *cookie, char *buf, size_t n) {
+    auto *s = static_cast<Failing_Input *>(cookie);
+    const long pos = std::ftell(s->real);
+    if (pos >= s->from) {
+        errno = EIO;
+        return -1;
+    }
+    const size_t allowed = std::min(n, static_cast<size_t>(s->from - pos));
+    return static_cast<ssize_t>(std::fread(buf, 1, allowed, s->real));
+}
+
+int failing_seek(void *cookie, off64_t *offset, int whence) {
+    auto *s = static_cast<Failing_Input *>(cookie);
+    if (std::fseek(s->real, static_cast<long>(*offset), whence) != 0) return -1;
+    *offset = std::ftell(s->real);
+    return 0;
+}
+
+int failing_close(void *cookie) {
+    auto *s = static_cast<Failing_Input *>(cookie);
+    int r = std::fclose(s->real);
+    delete s;
+    return r;
+}
+
+long g_fail_from = 0;
+FILE *failing_input(FILE *real) {
+    cookie_io_functions_t io{failing_read, nullptr, failing_seek, failing_close};
+    return fopencookie(new Failing_Input{real, g_fail_from}, "r", io);
 }
 
 const std::string kOldList = "#CONTENTS\n POS. 12: alte Liste\n" + std::string(8700, 'x') + "\n";
@@ -198,3 +237,50 @@ TEST(MainFileFaults, UnreadableInputKeepsTheList) {
         chmod((dir + "/K001_01.INP").c_str(), 0644);
     }
 }
+
+// A read error while the input file is read, in the middle of the record or in the annex block
+// after it, refuses the run like any unreadable input: the run names the I/O error (not the
+// field that was being read, and not a silent fall-back to the default annex), ends with status 0,
+// and the list and the input file stay as they were.
+TEST(MainFileFaults, ReadErrorInTheInputRefusesTheRun) {
+    const std::string input = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
+    const long annex_block = static_cast<long>(input.find("ACTIV_NADNAME"));
+    ASSERT_GT(annex_block, 0);
+    const std::string data = std::string(BRACKET_SOURCE_DIR) + "/data";
+    struct Case {
+        const char *what;
+        long fail_from;   // -1: no fault
+    } cases[] = {
+        {"in the middle of the record", annex_block / 2},
+        {"in the annex block", annex_block},
+        {"in the annex name", annex_block + 15},
+        {"no fault", -1},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("readfault");
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        write_file(dir + "/K001_01.OLI", kOldList);
+        write_file(dir + "/K001_01.INP", input);
+        g_fail_from = c.fail_from;
+        Run_Result r = run_batch_child(dir, [&] {
+            setenv("DATA", data.c_str(), 1);
+            if (c.fail_from >= 0) Main_Input_Stream_Hook = failing_input;
+        });
+        const std::string oli = read_file(dir + "/K001_01.OLI");
+        if (c.fail_from < 0) {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(oli.find(" POS. 12: Konsole Achse B"), std::string::npos);
+        } else {
+            EXPECT_EQ(r.status, 0) << c.what;
+            EXPECT_EQ(r.err, dir + "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! "
+                                   "(E/A-Fehler beim Lesen)\n")
+                << c.what;
+            EXPECT_TRUE(oli == kOldList) << c.what;
+        }
+        EXPECT_TRUE(read_file(dir + "/K001_01.INP") == input) << c.what;
+        std::set<std::string> files = {"K001_01.TXT", "K001_01.OLI", "K001_01.INP"};
+        if (c.fail_from < 0) files.insert("K0010012.SPF");   // the plot file of the list's drawing
+        EXPECT_EQ(files_in(dir), files) << c.what;
+    }
+}
+
