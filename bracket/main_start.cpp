@@ -233,6 +233,10 @@ static int _Main_Batch(void) {
     }
     if (Main_Write_Output_List() != 0) {
         const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
+        // the list stays as it was also when the plot file of its drawing could not be written
+        const std::string failed = Path_Join_Failed_Name();
+        if (failed == Main_Plot_File_Name())
+            _Main_Error_Line(failed + ": Die Plotdatei kann nicht geschrieben werden!");
         _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
         Main_Delete_Temp_Files();
         return 0;
@@ -273,6 +277,8 @@ int Main_Run(int argc, char **argv) {
         Rec_Quiet_Mode = 0;
         return 0;
     }
+    // what runs of this component stopped by kill -9 or a power cut left in its folder
+    Path_Remove_Stale_Temps();
     _Main_Exec_Dir = exec;
     Io_Init_Environment_Stdio();
     Init_RFont();  // the batch road measures texts too
