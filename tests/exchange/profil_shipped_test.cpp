@@ -195,6 +195,8 @@ TEST_F(ShippedCatalogue, EverySeriesFamilyHasItsPlace) {
     EXPECT_STREQ(name, "IPE300");
     EXPECT_EQ(Profil_Series_Name(5, 22, name), 1);  // the I sections by their names' order: I80 last
     EXPECT_STREQ(name, "I80");
+    EXPECT_EQ(Profil_Series_Name(5, 23 + 24, name), 1);  // IPE80 after the IPE 750 sizes
+    EXPECT_STREQ(name, "IPE80");
     EXPECT_EQ(Profil_Series_Name(4, 66 + 95, name), 1);  // HE fills its 96 places
     EXPECT_EQ(name[0], 'H');
     EXPECT_EQ(Profil_Series_Name(1, 35 + 5, name), 1);
@@ -218,6 +220,7 @@ TEST_F(ShippedCatalogue, NewSeriesTakeTheirValuesFromTheirDimensions) {
         {"IPEA300", 297, 150, 6.1, 9.2, 15},
         {"W310X310X129", 318, 308, 13.1, 20.6, 20},
         {"IPER300", 306, 147, 8.5, 13.7, 15},
+        {"IPE750X161", 758, 266, 13.8, 19.3, 17},
         {"M100X8.9", 96.5, 96.5, 3.3, 4.06, 8.6},
         {"HE300B", 300, 300, 11, 19, 27},
     };
