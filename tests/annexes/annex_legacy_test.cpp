@@ -4,6 +4,7 @@
 
 #include "annex_active.h"
 #include "annex_ec012.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,7 @@
 namespace {
 
 std::string fresh_dir(const char *tag) {
-    std::string d = testing::TempDir() + "nadl_" + tag + "_XXXXXX";
-    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
-    return d;
+    return test_support::make_temp_dir(std::string("nadl_") + tag);
 }
 
 void write_file(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
