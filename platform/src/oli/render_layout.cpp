@@ -21,6 +21,7 @@ constexpr double kMonoAdvance = 0.6021;  // advance of DejaVu Sans Mono per em
 constexpr double kCapHeight = 0.729;     // capital height of DejaVu Sans per em
 constexpr std::size_t kMaxPages = 5000;
 constexpr double kBlockGap = 0.5;  // space below a table or graphic block
+constexpr double kMinTextScale = 0.8;  // texts of a block drawn smaller shrink no further
 
 double pitch_of(int style) { return OLI_LINE_WIDTH / OliRender_Chars_Per_Line(style); }
 double em_of(int style) { return pitch_of(style) / kMonoAdvance; }
@@ -706,6 +707,9 @@ void Layouter::graphic(const OliGraphic &g) {
     const double top = y;
     const std::size_t first_op = out.pages.back().ops.size();
     const double sx = g.x2 >= g.x1 ? 1 : -1, sy = g.y2 >= g.y1 ? 1 : -1;
+    // A block drawn smaller to fit the line keeps its lettering readable: texts shrink with it
+    // down to 80 % of the writer's size, no further (the label rule then keeps them apart).
+    const double text_s = std::max(s, std::min(1.0, kMinTextScale));
     auto px = [&](double x) { return x0 + (x - g.x1) * sx * s; };
     auto py = [&](double yy) { return top + (g.y2 - yy) * sy * s; };
     // One axis runs the other way (y downwards): the writers turn text angles by half a turn
@@ -733,7 +737,7 @@ void Layouter::graphic(const OliGraphic &g) {
             op.mono = false;
             op.text = r.text;
             op.x = px(v(0)); op.y = py(v(1));
-            op.size = st_now.text_h / kCapHeight * s;
+            op.size = st_now.text_h / kCapHeight * text_s;
             op.rgb = st_now.line_rgb;
             op.angle = (r.code == 3 || r.code == 10) ? st_now.angle : 0;
             op.halign = 0;
