@@ -5,6 +5,7 @@
 #include "main_start.h"
 
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "gfx_colours.h"
 #include "bracket_record_file.h"
 #include "konsole_exchange.h"
@@ -279,6 +280,13 @@ void draw_tab() {
     }
 }
 
+// The values of the data that the data check changed (a load beyond the bracket's end moved back
+// to it) are told in a message box, never changed without a word.
+void show_corrections() {
+    const std::string notes = Konsole_Take_Corrections();
+    if (!notes.empty()) PrintMessage("%s", notes.c_str());
+}
+
 // A click in the work area: the load table first on tabs 5 and 6, else the page's elements;
 // after a change the page is built again (so the clicked buttons deliver), the exchange actions
 // run, the sides are synchronised and the viewer refreshed.
@@ -289,6 +297,7 @@ void work_area_event() {
         if (answer == 0) answer = SvArea_Handle_Event(g_area) ? 1 : 0;
         if (answer != 1 && answer != 2) return;
         Tab_Sync_Sides(r);
+        show_corrections();
         Main_Refresh_Viewer();
         return;
     }
@@ -301,6 +310,7 @@ void work_area_event() {
     draw_tab();
     if (g_tab != 2) Konsole_Run_Exchange_Actions(r, g_tab == 1 ? -1 : g_tab - 3);
     Tab_Sync_Sides(r);
+    show_corrections();
     Main_Refresh_Viewer();
 }
 
@@ -338,6 +348,7 @@ int Main_Interactive(void) {
     Tab_Sync_Sides(Main_Get_Record());
     Main_Refresh_Viewer();
     Activate_Prop_Sheet();
+    show_corrections();
     Prop_Sheet_Displacement(&g_dx, &g_dy);
 
     int status = 0;
