@@ -233,13 +233,16 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case) {
             for (const Group &g : groups) {
                 if (!g.on || !fails(s[g.total])) continue;
                 std::string base = std::string(head) + (both ? ", " + side_name(k) : std::string()) + " - " + g.title;
-                bool told = false;
+                bool error_told = false;
                 for (int e = g.first; e <= g.last; ++e)
                     if (fails(s[e])) {
                         out.push_back({base + ": " + details[e], verdict_of(s[e])});
-                        told = true;
+                        error_told = error_told || s[e] < -0.1;
                     }
-                if (!told) out.push_back({base, verdict_of(s[g.total])});
+                // a total that is an error, or above 1 with no part above it, is told as it stands
+                bool part_told = false;
+                for (int e = g.first; e <= g.last; ++e) part_told = part_told || fails(s[e]);
+                if (s[g.total] < -0.1 ? !error_told : !part_told) out.push_back({base, verdict_of(s[g.total])});
             }
         }
     }

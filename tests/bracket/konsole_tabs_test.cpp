@@ -219,6 +219,16 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
          },
          {{"Lastkombination 2 - Anschluss an die St\x81tze: Schwei\xE1n\x84hte / Interaktion", "Fehler bei der Berechnung !!"}},
          {"Lastkombination 1 - Anschluss an die St\x81tze"}},
+        {"an error of the connection whose part for the bracket's section is above 1", KONSOLE_SIDES_RIGHT,
+         [](Konsole_Record *r) {
+             results(r, {0.4}, -1.0, 1);
+             double *v = r->result_rows[0].v;
+             v[0] = v[32] = v[34] = -1.0;
+             v[1] = 0.2, v[2] = 1.683;
+         },
+         {{"Lastkombination 1 - Anschluss an die St\x81tze: Querschnittsnachweis Konsole", "max U = 1.683  >  1  nicht ok !!"},
+          {"Lastkombination 1 - Anschluss an die St\x81tze", "Fehler bei der Berechnung !!"}},
+         {"Querschnittsnachweis St\x81tze"}},
         {"the load introduction of the left side above 1", KONSOLE_SIDES_BOTH,
          [](Konsole_Record *r) {
              results(r, {0.4, 0.5}, 1.25);
