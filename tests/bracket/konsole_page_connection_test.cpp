@@ -436,3 +436,23 @@ TEST_F(ConnPage, DrawingClearOfEveryControlAtAnyWidth) {
     unsetenv("DATA");
     Profile_Page_Reset_State();
 }
+
+namespace {
+// The page does not re-lay itself when a value changes: the bolt class that brings the note on HV
+// bolts leaves every row below where it was.
+TEST_F(ConnPage, RowsStayWhereTheyAreWhenANoteComesOrGoes) {
+    Konsole_Side_Record &s = bolted_example();
+    std::vector<int> rows[2];
+    for (int hv = 0; hv < 2; ++hv) {
+        s.bolt.bolt_class = hv ? 6 : 0;   // 10.9 or 4.6
+        Tab_Load_Page_State(r);
+        rebuild(3);
+        for (const char *label : {"Gewinde liegt in der Scherfuge", "Schaft liegt in der Scherfuge"})
+            if (SvArea_Node *n = button(label)) rows[hv].push_back(n->y);
+        for (const double *v : {&s.e_2, &s.e_o, &s.spacing[0]})
+            if (SvArea_Node *n = field_of(v)) rows[hv].push_back(n->y);
+    }
+    ASSERT_EQ(rows[0].size(), 5u);
+    EXPECT_EQ(rows[0], rows[1]);
+}
+} // namespace
