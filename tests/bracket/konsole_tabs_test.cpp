@@ -4,8 +4,13 @@
 // and tolerance rules.
 #include "konsole_page_test_util.h"
 
+#include "profile_page.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -300,4 +305,47 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
     Tab_Load_Page_State(r);
 }
 
+} // namespace
+
+namespace {
+// "Allgemein" and "Stütze" of both bundled examples at the window widths the program allows: no
+// control (text, field, switch, list) lies on a sketch of the page.
+TEST_F(Pages, SketchesClearOfEveryControlOnTheGeneralAndColumnPages) {
+    setenv("DATA", PROFIL_SHIPPED_DATA, 1);
+    Profile_Page_Reset_State();
+    for (const char *example : {"K001", "K002"}) {
+        std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/examples/" + example + "_01.INP", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        Konsole_Free_Record(r);
+        Konsole_Init_Record(r);
+        ASSERT_EQ(read_into(text.str(), r), 0) << example;
+        Tab_Load_Page_State(r);
+        for (int member : {1, 2})
+            for (int w : {1024, 1280, 1600}) {
+                SCOPED_TRACE(std::string(example) + ", member " + std::to_string(member) + " at " + std::to_string(w));
+                SvArea_Clear(area);
+                if (member == 1) Tab_Draw_General(area, 0, 0, w - 1, 767);
+                else Tab_Draw_Column(area, 0, 0, w - 1, 767);
+                std::vector<SvArea_Node *> sketches = nodes(4);
+                ASSERT_FALSE(sketches.empty());
+                for (SvArea_Node *n = SvArea_Get_Record(area)->first; n; n = n->next) {
+                    if (n->kind != 7 && n->kind != 8 && n->kind != 10 && n->kind != 15 && n->kind != 16 &&
+                        n->kind != 17 && n->kind != 18 && n->kind != NODE_TEXT)
+                        continue;
+                    const int tw = n->text && n->kind != 10 ? SvArea_Node_Text_Width(n->text, n->font) : 60;
+                    const int x1 = n->kind == 7 || n->kind == 8 ? n->x - 20 : n->x - 2;
+                    const int x2 = n->x + std::max(tw, n->kind == NODE_TEXT ? 0 : 60) + 6, y1 = n->y - 13, y2 = n->y + 5;
+                    for (SvArea_Node *d : sketches) {
+                        const bool apart = x2 < d->x || x1 > d->x2 || y2 < d->y || y1 > d->y2;
+                        EXPECT_TRUE(apart) << "control \"" << (n->text ? n->text : "") << "\" (kind " << n->kind
+                                           << ") at " << n->x << "," << n->y << " lies on the sketch " << d->x << ","
+                                           << d->y << " - " << d->x2 << "," << d->y2;
+                    }
+                }
+            }
+    }
+    unsetenv("DATA");
+    Profile_Page_Reset_State();
+}
 } // namespace
