@@ -13,6 +13,7 @@
 #include "str_rec.h"
 #include "svarea.h"
 #include "profil.h"
+#include "tool_start_util.h"
 #include "vexowin_curob.h"
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -488,6 +490,14 @@ void show_pick(Pick_List &l, const Profile_Record *p) {
     l.shown_name = l.name;
 }
 
+// A profile manager is installed: the newer one, or the program of the older one in EXEC.
+bool manager_installed() {
+    if (state.manager_present) return true;
+    const char *exec = NXEGetEnv("EXEC");
+    if (!exec || !*exec) return false;
+    return access(Tool_Find_Program(exec, "PROFILE").c_str(), X_OK) == 0;
+}
+
 // The library part: the profile manager's picture and button, the lookup of the chosen or stored
 // name with its class check, and the name field.
 void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, int y_below_origin,
@@ -502,21 +512,16 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         if (const char *t = library_title(allowed[0])) b.text(X + 20, y, t, Screen_Colours.font_small);
         y += 5;
     }
-    // without the profile manager the catalogue's names are picked from two lists, family and
-    // name; either way a line says how a catalogue profile is named
-    const bool pick = !state.manager_present && b.editable;
+    SvArea_Add_Picture(b.area, "bmp_t/Prof_ManagerS.bmp", X + 20, y, X + 75, y + 48, SvArea_Get_Background(b.area));
+    SvArea_Add_Image_Button(b.area, X + 80, y + 12, 50, 24, "bmp_t/but_options.bmp", 0, Screen_Colours.white, 18,
+                            "Profilmanager aufrufen", 1, &s.button, b.cell());
+    // beside the button a line says how a catalogue profile is named; without an installed
+    // profile manager the catalogue's names are picked there from two lists, family and name
+    if (b.editable) SvArea_Add_Text(b.area, X + 140, y + 12, "z. B. HE300B, IPE360", Screen_Colours.font_normal, Screen_Colours.grey, 0);
+    const bool pick = b.editable && !manager_installed();
     if (pick) {
-        Pick_List &l = s.pick;
-        load_pick_list(l, allowed, count);
-        take_pick(l, p);
-        b.text(X + 20, y + 12, "aus dem Katalog, Namen wie HE300B, IPE360");
-    } else {
-        SvArea_Add_Picture(b.area, "bmp_t/Prof_ManagerS.bmp", X + 20, y, X + 75, y + 48, SvArea_Get_Background(b.area));
-        SvArea_Add_Image_Button(b.area, X + 80, y + 12, 50, 24, "bmp_t/but_options.bmp", 0, Screen_Colours.white, 18,
-                                "Profilmanager aufrufen", 1, &s.button, b.cell());
-        if (b.editable)
-            SvArea_Add_Text(b.area, X + 140, y + 30, "z. B. HE300B, IPE360", Screen_Colours.font_normal,
-                            Screen_Colours.grey, 0);
+        load_pick_list(s.pick, allowed, count);
+        take_pick(s.pick, p);
     }
 
     if (s.button) {
@@ -555,9 +560,9 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         Pick_List &l = s.pick;
         show_pick(l, p);
         if (!l.families.empty()) {
-            Page_Add_Choice_Keeping(b.area, X + 20, y + 36, l.family_items.data(), Screen_Colours.font_normal, 7,
+            Page_Add_Choice_Keeping(b.area, X + 140, y + 38, l.family_items.data(), Screen_Colours.font_normal, 6,
                                     int(l.family_items.size()), &l.family, b.cell());
-            Page_Add_Choice_Keeping(b.area, X + 115, y + 36, l.name_items.data(), Screen_Colours.font_normal, 12,
+            Page_Add_Choice_Keeping(b.area, X + 225, y + 38, l.name_items.data(), Screen_Colours.font_normal, 10,
                                     int(l.name_items.size()), &l.name, b.cell());
         }
     }

@@ -144,7 +144,7 @@ TEST_F(Pages, CatalogueSectionsArePickedWithoutTheProfileManager) {
     EXPECT_EQ(*name->target, item(name, "HE300B"));
     EXPECT_GE(item(family, "IPE"), 0);
     EXPECT_EQ(item(family, "L"), -1) << "an angle is no column";
-    EXPECT_NE(text("aus dem Katalog, Namen wie HE300B, IPE360"), nullptr);
+    EXPECT_NE(text("z. B. HE300B, IPE360"), nullptr);
 
     *name->target = item(name, "HE320B");
     Tab_Sync_Sides(r);
