@@ -92,6 +92,25 @@ void draw_tab_captions() {
     Push_RFont();
 }
 
+// The annex in force, between the tabs and the button bar: "NA: <name>", cut to the room there.
+void draw_annex_in_force() {
+    const int x1 = 4 + 71 * 7 + 8, x2 = NPIXEL_X - 321 - 8;
+    if (x2 - x1 < 40) return;
+    pxFgc(GetNXEColor(-1));
+    pxRect(x1, 8, x2, 52);
+    Pop_RFont(RFONT_NORMAL);
+    std::string text = std::string("NA: ") + Nad_Display_Name();
+    auto width = [](const std::string &t) {
+        int box[4];
+        pxQTxX(t.c_str(), -1, box);
+        return box[2] - box[0];
+    };
+    while (text.size() > 5 && width(text) > x2 - x1) text.pop_back();
+    pxFgc(Plat_Rgb(64, 64, 64));
+    pxText(x1, 36, text.c_str(), -1);
+    Push_RFont();
+}
+
 // The record and the annex block behind it: the contents of the input file.
 int write_input_file(FILE *file, void *data) {
     Konsole_Record *r = static_cast<Konsole_Record *>(data);
@@ -356,6 +375,7 @@ int Main_Interactive(void) {
     for (;;) {
         g_flag_cell = g_tab == 3 ? 1 : 0;
         draw_tab_captions();
+        draw_annex_in_force();
         Set_Selected_Register_Member(g_members[g_tab - 1]);
         Menu_Draw_Bar(g_bar);
         SvArea_Set_Active(g_area, 1);
