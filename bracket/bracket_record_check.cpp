@@ -94,8 +94,11 @@ void note_load_moved(int k, double entered, double moved, FILE *list, int box) {
     std::snprintf(text, sizeof text, "Anschluss %s: Abstand der Last a = %.1lf mm liegt hinter dem Konsolende.\n"
                                      "Die Last wird an das Konsolende gesetzt: a = %.1lf mm.",
                   k == 0 ? "rechts" : "links", entered, moved);
-    if (!g_corrections.empty()) g_corrections += "\n";
-    g_corrections += text;
+    // a program that never takes the notes (a batch of many reads) keeps only the first ones
+    if (g_corrections.size() < 2000) {
+        if (!g_corrections.empty()) g_corrections += "\n";
+        g_corrections += text;
+    }
     box_msg(box, "%s", text);
     if (list)
         OList_Printf(list, "%sAbstand der Last úa = %.1lf mm liegt hinter dem Konsolende  ê  wird auf úa = %.1lf mm gesetzt %s\n"_cp,
