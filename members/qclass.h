@@ -70,6 +70,14 @@ void QClass_Add_Line(int id, int node_a, int node_b, const double *tmpl_mm);
 
 // ---- section values ----------------------------------------------------------------------
 int QClass_Set_Plastic_Moduli(int on);
+// Whether the values of plain sections computed once are taken again (on by default); switching
+// empties the cache. Returns the previous setting.
+int QClass_Set_Section_Cache(int on);
+int QClass_Section_Cache_On(void);
+// Changes whenever the cache is switched (and so emptied): caches that follow it start afresh.
+long QClass_Section_Cache_Generation(void);
+// Whether the plastic moduli are computed with the section values.
+int QClass_Plastic_Moduli(void);
 // y_s of a section whose model centroid lies at y = 0: the horizontal distance of the model's
 // axis from the section's reference edge (negative), as the stored y_s counts it.
 double QClass_Reference_Shift(const Profile_Record *p);
