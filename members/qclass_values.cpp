@@ -115,7 +115,8 @@ namespace {
 // record as it came in (its dimensions, material and name, the values zeroed) with every switch
 // the computation reads, and the whole record as the computation left it; the same bytes in give
 // the same record out. The engine itself is not touched on a hit, so it keeps the section it
-// computed last, as the section builder knows.
+// computed last (as the section builder knows): only callers that take nothing more from the
+// engine use it.
 struct Values_Entry {
     Profile_Record given;
     int mirror, plastic, general_model, second;
@@ -163,9 +164,13 @@ int QClass_Plastic_Moduli(void) { return g_plastic_moduli; }
 int QClass_Compute_Section_Values(Profile_Record *p, const QClass_Stiffener_Set *stiffeners,
                                   const QClass_Hole_Row *holes, int mirror, int point_count,
                                   QClass_Stress_Point *points) {
+    return compute_section_values(p, stiffeners, holes, mirror, point_count, points);
+}
+
+int QClass_Plain_Section_Values(Profile_Record *p) {
     Values_Cache &c = values_cache();
-    if (!p || !c.on || stiffeners || holes || (points && point_count > 0) || p->origin == PROFILE_ORIGIN_IMPORTED)
-        return compute_section_values(p, stiffeners, holes, mirror, point_count, points);
+    if (!p || !c.on || p->origin == PROFILE_ORIGIN_IMPORTED) return compute_section_values(p, nullptr, nullptr, 0, 0, nullptr);
+    const int mirror = 0;
     Profile_Record given = *p;
     clear_values(&given);
     for (const Values_Entry &e : c.entries)
