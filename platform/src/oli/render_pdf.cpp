@@ -283,6 +283,8 @@ void draw_op(cairo_t *cr, const OliOp &op) {
     }
 }
 
+void draw_page(cairo_t *cr, const OliPage &page, bool join_lines);
+
 void render(cairo_surface_t *surface, const OliLayout &layout) {
     cairo_t *cr = cairo_create(surface);
     for (const OliPage &page : layout.pages) {
@@ -294,7 +296,7 @@ void render(cairo_surface_t *surface, const OliLayout &layout) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_scale(cr, kPtPerCm, kPtPerCm);
-        OliRender_Draw_Page(cr, page);
+        draw_page(cr, page, true);
         cairo_restore(cr);
         cairo_show_page(cr);
     }
@@ -338,16 +340,15 @@ bool plain_line(const OliOp &op) {
     return true;
 }
 
-} // namespace
-
-void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
-    cairo_t *cr = static_cast<cairo_t *>(cairo_context);
+// The ops of a page in their order; with `join_lines` (the PDF, where every stroke costs its own
+// graphics state and page-description overhead) runs of solid lines share strokes.
+void draw_page(cairo_t *cr, const OliPage &page, bool join_lines) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     const std::size_t n = page.ops.size();
     for (std::size_t i = 0; i < n; ++i) {
         const OliOp &op = page.ops[i];
-        if (!plain_line(op)) {
+        if (!join_lines || !plain_line(op)) {
             draw_op(cr, op);
             continue;
         }
@@ -364,6 +365,12 @@ void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
         i = j - 1;
     }
     cairo_restore(cr);
+}
+
+} // namespace
+
+void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
+    draw_page(static_cast<cairo_t *>(cairo_context), page, false);
 }
 
 std::vector<OliWord> OliRender_Words(const OliPage &page) {
