@@ -77,6 +77,33 @@ bool prepared_as_is(const XMasque_Model *model) {
     return (model->flags & all) == all && std::memcmp(model->frame, model->used_frame, sizeof model->frame) == 0;
 }
 
+// The strain state of a group's initial strain plane in the model's frame for the factor x. The
+// iterations ask for it again and again with the same plane, frame and factor, so the last few
+// are kept (the state depends on nothing else).
+void initial_strain(const XMasque_Strain_Plane &plane, const double frame[3], double x, XSolve_Strain_State *Q) {
+    struct Entry {
+        double key[7];  // e0, ky, kz, the frame, x: compared bit for bit
+        int32_t option;
+        XSolve_Strain_State Q;
+    };
+    static thread_local Entry kept[8];
+    static thread_local int count = 0, next = 0;
+    const double key[7] = {plane.e0, plane.ky, plane.kz, frame[0], frame[1], frame[2], x};
+    for (int i = 0; i < count; ++i)
+        if (kept[i].option == plane.option && std::memcmp(kept[i].key, key, sizeof key) == 0) {
+            *Q = kept[i].Q;
+            return;
+        }
+    XMasque_Strain_Plane q;
+    XMasque_Transform_Strain_Plane(&plane, frame[0], frame[1], frame[2], &q);
+    XSolve_Strain_From_Initial_Plane(&q, x, Q);
+    Entry &e = count < 8 ? kept[count++] : kept[next];
+    if (&e == &kept[next] && count == 8) next = (next + 1) % 8;
+    std::memcpy(e.key, key, sizeof key);
+    e.option = plane.option;
+    e.Q = *Q;
+}
+
 // Lowest and highest strain of one group under {eps, kap} along y' of the current (already
 // turned) frame, with their y'. False when the group has no extent.
 bool group_range(XMasque_Model *model, double eps, double kap, double x, XMasque_Group *g, double &lo, double &hi,
@@ -84,9 +111,7 @@ bool group_range(XMasque_Model *model, double eps, double kap, double x, XMasque
     XSolve_Strain_State P = {0, 0, 0, 0}, Q = {0, 0, 0, 0};
     bool hasP = false, hasQ = false;
     if ((model->setting.option & 0x2000) && XSolve_Plane_Is_Active(&g->plane) && x != 0.0) {
-        XMasque_Strain_Plane q;
-        XMasque_Transform_Strain_Plane(&g->plane, model->frame[0], model->frame[1], model->frame[2], &q);
-        XSolve_Strain_From_Initial_Plane(&q, x, &Q);
+        initial_strain(g->plane, model->frame, x, &Q);
         hasQ = true;
     }
     if ((model->flags & XMASQUE_CURVE_PRESTRAIN) && g->curve) {
