@@ -5,7 +5,8 @@
 # `olirender` of that list to PDF, the median of three runs; it prints the wall times and the cost
 # per load case of both (the time beyond the run of one case, per further case), and whether the
 # targets hold (100 cases within 0.5 s, their PDF within 1 s, the cost per case at 1000 cases
-# within 1.5 times that at 100).
+# within 1.5 times that at 100). A cost per case that does not stand out of the noise (the spread
+# of the repeated runs) is printed as "not measurable", and a ratio built on it is never met.
 # --quick (CI): 1 and 10 cases, one run each, no time bar; it fails only when a run fails.
 # Run it on an idle machine for figures (`taskset -c 1 bash bench/batch_run.sh`); the built tree
 # is BUILD_DIR (default build/) with bracket, olirender and test_bracket.
@@ -30,8 +31,10 @@ BRACKET_BATCH_DIR="$work/inputs" BRACKET_BATCH_COUNTS="$counts" \
 now() { date +%s%N; }
 # The median of the numbers on standard input.
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The spread (greatest - least) of the numbers on standard input.
+spread() { sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print hi - lo }'; }
 
-declare -A calc pdf
+declare -A calc pdf calc_noise pdf_noise
 for n in $counts; do
   ct=() pt=()
   for ((r = 0; r < runs; ++r)); do
@@ -55,31 +58,46 @@ for n in $counts; do
   done
   calc[$n]=$(printf '%s\n' "${ct[@]}" | median)
   pdf[$n]=$(printf '%s\n' "${pt[@]}" | median)
+  calc_noise[$n]=$(printf '%s\n' "${ct[@]}" | spread)
+  pdf_noise[$n]=$(printf '%s\n' "${pt[@]}" | spread)
   # the cost per load case: what the run takes beyond the run of one case (start-up, catalogue,
   # annex and fonts), per further case
-  awk -v n="$n" -v c="${calc[$n]}" -v p="${pdf[$n]}" -v c1="${calc[1]}" -v p1="${pdf[1]}" 'BEGIN {
+  awk -v n="$n" -v c="${calc[$n]}" -v p="${pdf[$n]}" -v c1="${calc[1]}" -v p1="${pdf[1]}" \
+    -v cn="${calc_noise[$n]}" -v pn="${pdf_noise[$n]}" -v cn1="${calc_noise[1]}" -v pn1="${pdf_noise[1]}" 'BEGIN {
     printf "%5d load cases: bracket %7.3f s", n, c / 1e9
-    if (n > 1) printf " (%6.3f ms per case)", (c - c1) / 1e6 / (n - 1)
+    if (n > 1) per_case(c - c1, cn > cn1 ? cn : cn1)
     printf ", PDF %7.3f s", p / 1e9
-    if (n > 1) printf " (%6.3f ms per case)", (p - p1) / 1e6 / (n - 1)
-    printf "\n" }'
+    if (n > 1) per_case(p - p1, pn > pn1 ? pn : pn1)
+    printf "\n" }
+  # what the further cases took, unless it is lost in the noise of the runs
+  function per_case(d, noise) {
+    if (d <= 0 || d <= noise) printf " (per case not measurable)"
+    else printf " (%6.3f ms per case)", d / 1e6 / (n - 1) }'
 done
 
 [ $quick = 1 ] && exit 0
+noise() { local a=$1 b=$2; awk -v a="$a" -v b="$b" 'BEGIN { print (a > b) ? a : b }'; }
 awk -v c1="${calc[1]}" -v p1="${pdf[1]}" -v c100="${calc[100]}" -v p100="${pdf[100]}" \
-  -v c1000="${calc[1000]}" -v p1000="${pdf[1000]}" 'BEGIN {
+  -v c1000="${calc[1000]}" -v p1000="${pdf[1000]}" \
+  -v cn100="$(noise "${calc_noise[1]}" "${calc_noise[100]}")" -v pn100="$(noise "${pdf_noise[1]}" "${pdf_noise[100]}")" \
+  -v cn1000="$(noise "${calc_noise[1]}" "${calc_noise[1000]}")" -v pn1000="$(noise "${pdf_noise[1]}" "${pdf_noise[1000]}")" 'BEGIN {
   verdict = "ok"
   if (c100 > 0.5e9) verdict = "missed"
   printf "target: 100 cases computed and listed within 0.5 s: %.3f s, %s\n", c100 / 1e9, verdict
   verdict = "ok"
   if (p100 > 1e9) verdict = "missed"
   printf "target: their PDF within 1 s: %.3f s, %s\n", p100 / 1e9, verdict
-  r = ((c1000 - c1) / 999) / ((c100 - c1) / 99)
-  verdict = "ok"
-  if (r > 1.5) verdict = "missed"
-  printf "target: cost per case at 1000 within 1.5 times that at 100: bracket %.2f, %s\n", r, verdict
-  q = ((p1000 - p1) / 999) / ((p100 - p1) / 99)
-  verdict = "ok"
-  if (q > 1.5) verdict = "missed"
-  printf "target: cost per case at 1000 within 1.5 times that at 100: PDF %.2f, %s\n", q, verdict
+  ratio("bracket", c1000 - c1, cn1000, c100 - c1, cn100)
+  ratio("PDF", p1000 - p1, pn1000, p100 - p1, pn100)
+}
+# The cost per case at 1000 cases against that at 100: only where both stand out of the noise of
+# the runs (the spread of the repeated runs); a negative or drowned difference is no measurement
+# and so never meets the target.
+function ratio(what, d1000, n1000, d100, n100,   r) {
+  if (d1000 <= 0 || d1000 <= n1000 || d100 <= 0 || d100 <= n100) {
+    printf "target: cost per case at 1000 within 1.5 times that at 100: %s not measurable (below the noise of the runs)\n", what
+    return
+  }
+  r = (d1000 / 999) / (d100 / 99)
+  printf "target: cost per case at 1000 within 1.5 times that at 100: %s %.2f, %s\n", what, r, (r > 1.5) ? "missed" : "ok"
 }'

@@ -10,6 +10,8 @@
 #include "rec_version.h"
 #include "vexowin_msg.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -339,4 +341,49 @@ void Konsole_Copy_Data_Block(const Konsole_Data_Block *source, Konsole_Data_Bloc
     t.mean_stress = s.mean_stress;
     t.uniform_steel_copy = s.uniform_steel_copy;
     t.load_form_copy = s.load_form_copy;
+}
+
+// A length rounded up to whole 5 mm.
+static double _Konsole_Up5(double x) { return std::ceil(x / 5.0 - 1e-9) * 5.0; }
+
+void Konsole_Start_Bolted_Side(Konsole_Data_Block *d, int k) {
+    if (!d || k < 0 || k > 1) return;
+    Konsole_Side_Record *s = &d->side[k];
+    // only an end plate that was never given: a side that had one keeps it
+    const bool blank = s->end_plate.t < 0.1 && s->end_plate.b < 0.1 && s->e_o < 0.1 && s->e_2 < 0.1 &&
+                       s->spacing[0] < 0.1;
+    if (!blank) return;
+    if (s->bolt.size == 0 && s->bolt.bolt_class == 0) Bolt_Init(&s->bolt);
+    const Profile_Record &sec = s->bracket, &col = d->column;
+    const double d0 = Bolt_Hole_Diameter(&s->bolt), dp = s->bolt.d_p;
+    s->end_plate.t = 20.0;
+    s->h_p_o = s->h_p_u = 0.0;
+    // across: the two bolts of a row at least 2.4 d0 apart, their washers clear of the column's
+    // web root and of the bracket's web weld; at least 1.5 d0 from the plate's edges, which is as
+    // wide as the bracket's flanges or as the bolts need
+    const double flange = std::max(sec.b_o, sec.b_u);
+    if (flange > 0.1) {
+        double r_o = 0, r_u = 0;
+        Profile_Root_Sizes(&col, &r_o, &r_u, nullptr, nullptr);
+        double root = std::max(r_o, r_u);
+        if (d->web_plate_count > 0) root = std::max(root, d->web_plate.t);
+        const double weld = s->weld_web.a * std::sqrt(2.0);
+        const double gauge = _Konsole_Up5(std::max({2.4 * d0, col.t_w + dp + 2 * root, sec.t_w + dp + 2 * weld}));
+        s->e_2 = std::max(std::ceil(1.5 * d0), std::floor((flange - gauge) / 2));
+        s->end_plate.b = std::max(flange, gauge + 2 * s->e_2);
+    }
+    // down: two rows between the flanges, the washers clear of the flange welds
+    if (sec.h > 0.1) {
+        const double top = _Konsole_Up5(sec.t_o + sec.a_top * std::sqrt(2.0) + dp / 2 + 5.0);
+        const double bottom = _Konsole_Up5(sec.t_u + sec.a_bottom * std::sqrt(2.0) + dp / 2 + 5.0);
+        const double pitch = sec.h - top - bottom;
+        if (pitch >= 2.2 * d0) {
+            s->rows = 2;
+            s->e_o = top;
+            s->spacing[0] = pitch;
+        } else {
+            s->rows = 1;
+            s->e_o = sec.h / 2;
+        }
+    }
 }

@@ -141,6 +141,13 @@ void Konsole_Defaults_After_Read_Error(Konsole_Record *r);
 void Konsole_Derive_Values(Konsole_Record *r);
 int Konsole_Derive_And_Check(Konsole_Record *r);
 void Konsole_Copy_Side(const Konsole_Side_Record *source, Konsole_Side_Record *target);
+// Side k switched to a bolted end plate that was never given gets one its data check accepts:
+// the bolt of the fastener defaults (when none was chosen), a 20 mm plate flush with the
+// bracket's flanges and as wide as they are or as the bolts need, the two bolts of a row apart
+// by at least 2.4 d0 and with their washers clear of the column's web root and the bracket's web
+// weld, e_2 at least 1.5 d0, and two rows between the flanges clear of their welds (one row in
+// the middle of a section too low for two). A side whose end plate was given keeps it.
+void Konsole_Start_Bolted_Side(Konsole_Data_Block *d, int k);
 // allowed: type codes ending with a negative code. 1 when the section's type is not allowed.
 int Konsole_Check_Profile_Type(Profile_Record *section, const int *allowed, FILE *list, int box, char *label);
 void Konsole_Clear_Column(Konsole_Data_Block *d);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -83,6 +84,26 @@ int stiffener_rules(const Profile_Record &sec, Plate_Record &st, double c, doubl
 }
 
 const char *red() { return Rec_Verdict_Red_Marks(); }
+
+std::string g_corrections;   // the corrections of entered values not yet taken by the program
+
+// The load of side k stood beyond the bracket's end and is moved to it: a list line, a message
+// box on request, and a note for the program to show.
+void note_load_moved(int k, double entered, double moved, FILE *list, int box) {
+    char text[200];
+    std::snprintf(text, sizeof text, "Anschluss %s: Abstand der Last a = %.1lf mm liegt hinter dem Konsolende.\n"
+                                     "Die Last wird an das Konsolende gesetzt: a = %.1lf mm.",
+                  k == 0 ? "rechts" : "links", entered, moved);
+    // a program that never takes the notes (a batch of many reads) keeps only the first ones
+    if (g_corrections.size() < 2000) {
+        if (!g_corrections.empty()) g_corrections += "\n";
+        g_corrections += text;
+    }
+    box_msg(box, "%s", text);
+    if (list)
+        OList_Printf(list, "%sAbstand der Last úa = %.1lf mm liegt hinter dem Konsolende  ê  wird auf úa = %.1lf mm gesetzt %s\n"_cp,
+                     Rec_Line_Prefix, entered, moved, Rec_Verdict_Purple_Marks());
+}
 } // namespace
 
 int Konsole_Check_Column(Konsole_Data_Block *d, int flag, FILE *list, int level, int box) {
@@ -310,6 +331,16 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     if (s.conn_type == KONSOLE_BOLTED) {
         const double lim = (s.end_plate.b - (sec.t_w + s.bolt.d_p)) / 2;
         if (s.e_2 > lim) s.e_2 = lim;
+        // a plate too narrow for two bolts beside the web would put them beyond its edges: an
+        // input error, and no bolt is ever drawn or computed outside the plate
+        if (s.e_2 < 0.0) {
+            err = 1;
+            box_msg(box, "Stirnblech zu schmal für die Schrauben (e2 = %.1lf mm < 0) !"_cp, s.e_2);
+            if (list)
+                OList_Printf(list, "%sStirnblech zu schmal für die Schrauben (e╬\\2╬r = %.1lf mm < 0) %s\n"_cp,
+                             Rec_Line_Prefix, s.e_2, red());
+            s.e_2 = 0.0;
+        }
     }
     // welds: fillet welds, opening angles from the inclination and the haunch
     Weld_Record *welds[3] = {&s.weld_top, &s.weld_web, &s.weld_bottom};
@@ -371,7 +402,12 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     if (!err) {
         const double kb = std::cos(s.alpha_b * kDeg);
         const double X = s.L_k / kb - s.h * std::tan(s.alpha_b * kDeg);
-        if (X < s.a / kb + s.s_s / 2) s.a = kb * (X - s.s_s / 2);
+        if (X < s.a / kb + s.s_s / 2) {
+            const double moved = kb * (X - s.s_s / 2);
+            // a load beyond the bracket's end is moved back to it: never without a word
+            if (moved >= -0.001 && s.a - moved > 0.05) note_load_moved(k, s.a, moved, list, box);
+            s.a = moved;
+        }
         if (s.a < -0.001) {
             err = 1;
             box_msg(box, "%s", "Lasteinleitungsbreite zu groß"_cp);
@@ -733,10 +769,19 @@ int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int
     Konsole_Copy_Data_Block(d, &copy);
     copy.sides = k == 0 ? KONSOLE_SIDES_RIGHT : KONSOLE_SIDES_LEFT;
     const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
+    const std::string corrections = g_corrections;
     const int error = Konsole_Data_Check(&copy, list, level, 0);
+    // the copy's corrections are never the record's
+    g_corrections = corrections;
     if (!list) {
         Anschluss_Validity_Warning = warning;
         Rec_EC3_1_8_Hint_Pending = hint;
     }
     return error;
+}
+
+std::string Konsole_Take_Corrections(void) {
+    std::string taken;
+    taken.swap(g_corrections);
+    return taken;
 }

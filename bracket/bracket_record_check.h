@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 struct Konsole_Data_Block;
 struct Konsole_Side_Record;
@@ -29,3 +30,7 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box);
 int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t size);
 // Distance of the last bolt row from the bottom edge of the end plate (e_u), mm.
 double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s);
+// The corrections of entered values that the data checks of the record made since the last call
+// (a load beyond the bracket's end moved back to it), one message per line, empty when none; the
+// program shows them, so that no entered value changes without a word. Taking them clears them.
+std::string Konsole_Take_Corrections(void);

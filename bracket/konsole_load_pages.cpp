@@ -619,9 +619,8 @@ void Konsole_Load_Page_Table(Konsole_Record *r, int page, int area, int x, int *
     const int head_h = sides == KONSOLE_SIDES_BOTH ? 88 : 70;
     const int width = table_width(page, sides, form);
     SvArea_Add_Picture(area, header_picture(page, sides, form), x + 5, *y, x + width, *y + head_h, -1);
-    SvArea_Add_Picture(area, system_picture(page, sides, form), 570, 260, 940, 630, -1);
-    system_lines(area, 570, 260, sides, form);
     *y += head_h;
+    const int table_top = *y;
     if (g.table[page] >= 0 && g.built_sides[page] == sides && g.built_form[page] == form) {
         TabEdit_Move(g.table[page], *y, x + 5);
     } else {
@@ -639,6 +638,13 @@ void Konsole_Load_Page_Table(Konsole_Record *r, int page, int area, int x, int *
         set_row_view(page);
         g.table[page] = Konsole_Build_Load_Table(area, *y, x + 5, x + width, *count_of(r, page), *cases_of(r, page));
     }
+    // the system picture beside the table's first rows, below a table whose rows reach down to
+    // it: the picture never lies under the table's fields
+    const int rows = g.table[page] >= 0 ? TabEdit_Row_Count(g.table[page]) : *count_of(r, page);
+    const int row_h = sides == KONSOLE_SIDES_BOTH ? 44 : 22;
+    const int picture_top = std::max(260, table_top + rows * row_h + 12);
+    SvArea_Add_Picture(area, system_picture(page, sides, form), 570, picture_top, 940, picture_top + 370, -1);
+    system_lines(area, 570, picture_top, sides, form);
     g.last_page = page;
 }
 

@@ -164,7 +164,9 @@ int Konsole_Page_General(Konsole_Record *r, int area, int x, int *y, int row_ste
         Konsole_Page_Globals *g = Konsole_Get_Page_Globals();
         g->sketch_page_mode = 1;
         g->sketch_side = r->data.sides;
-        SvArea_Add_Paint_Callback(area, x, top - row_step / 2, 450, top - row_step / 2 + 460, &r->data,
+        // its right edge clear of the check boxes of the checks (their boxes begin 20 pixels left
+        // of their labels)
+        SvArea_Add_Paint_Callback(area, x, top - row_step / 2, 444, top - row_step / 2 + 460, &r->data,
                                   Konsole_Sketch_Callback);
         sketch_end = top + g->sketch_height;
     }

@@ -60,6 +60,7 @@ void Konsole_Side_To_Page(Konsole_Side_Record *s, int side) {
     p.end_plate_length = s->end_plate.l;
     p.stiffener = s->stiffener_switch > 0;
     p.contact_percent = s->contact_share * 100.0;
+    p.conn_type = s->conn_type;
 }
 
 void Konsole_Page_To_Side(Konsole_Side_Record *s, int side) {
@@ -94,6 +95,12 @@ void Konsole_Page_To_Record(Konsole_Data_Block *d) {
     page_to_column(*d);
     Konsole_Page_To_Side(&d->side[0], 0);
     Konsole_Page_To_Side(&d->side[1], 1);
+    // the page's switch to a bolted end plate starts it from values its data check accepts
+    for (int k = 0; k < 2; ++k) {
+        Konsole_Page_Side &p = g_page.side[k];
+        if (d->side[k].conn_type == KONSOLE_BOLTED && p.conn_type != KONSOLE_BOLTED) Konsole_Start_Bolted_Side(d, k);
+        p.conn_type = d->side[k].conn_type;
+    }
     Konsole_Data_Check(d, nullptr, 0, 0);
 }
 

@@ -19,6 +19,7 @@ struct Konsole_Page_Side {
     int shear_plane;           // 1 thread, 0 shank in the shear plane
     int haunch;                // 1 with a haunch
     int inclined;              // 1 with an inclined bracket
+    int conn_type;             // the connection type the page showed last
 };
 
 struct Konsole_Page_Globals {

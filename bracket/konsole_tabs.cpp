@@ -5,21 +5,26 @@
 
 #include "bolt_page.h"
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "gfx_colours.h"
 #include "konsole_load_pages.h"
 #include "konsole_page_entries.h"
 #include "konsole_page_state.h"
 #include "main_start.h"
 #include "mat_page.h"
+#include "olist_para.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
+#include "rec_version.h"
 #include "profile_page.h"
 #include "svarea.h"
 #include "vexowin_types.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 const char *const Konsole_Product_Title = "QV-BRACKET";
 
@@ -114,6 +119,147 @@ void mark(int area, const Columns &c, int y, const char *label, int load_case) {
     g_case = load_case;
 }
 
+// ---- why the results fail ----
+
+// A line of the reasons under the warning: a heading (black) and the verdict (red, bold).
+struct Reason {
+    std::string heading, verdict;
+};
+
+// The verdict line of a utilisation as the list writes it: a number above 1 is "nicht ok", an
+// error value was not computed.
+std::string verdict_of(double u) {
+    if (u < -0.1) return "Fehler bei der Berechnung !!";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "max U = %.3lf  >  1  nicht ok !!", u);
+    return buf;
+}
+
+bool fails(double u) { return u < -0.1 || u > 1.0; }
+
+// A line of the output list as plain text: the colour, font and index codes taken out (an index
+// keeps an underscore before it).
+std::string plain(const std::string &line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c != '\xCE') {
+            if (c != '\n') out += c;
+            continue;
+        }
+        if (i + 1 >= line.size()) break;
+        const char code = line[++i];
+        if (code == '{') {
+            while (i < line.size() && line[i] != '}') ++i;
+        } else if (code == '\\') {
+            out += '_';
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    std::size_t start = out.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : out.substr(start);
+}
+
+// The findings of the data check that refuse the input of side k, as the list writes them in red.
+std::vector<std::string> input_findings(const Konsole_Record &r, int k) {
+    std::vector<std::string> found;
+    char *buf = nullptr;
+    std::size_t len = 0;
+    FILE *mem = open_memstream(&buf, &len);
+    if (!mem) return found;
+    const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
+    Konsole_Side_Input_Error(&r.data, k, mem, 1);
+    OList_End_Paragraph(mem);
+    std::fclose(mem);
+    Anschluss_Validity_Warning = warning;
+    Rec_EC3_1_8_Hint_Pending = hint;
+    const std::string text(buf ? buf : "", len), red = Rec_Markup_Red();
+    std::free(buf);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.find(red) == std::string::npos) continue;
+        std::string p = plain(line);
+        // the red marks at the end of a finding say nothing more on the page
+        while (p.size() >= 2 && p.compare(p.size() - 2, 2, "!!") == 0) {
+            p.erase(p.size() - 2);
+            while (!p.empty() && p.back() == ' ') p.pop_back();
+        }
+        if (!p.empty()) found.push_back(p);
+    }
+    return found;
+}
+
+// Why the results fail, as the list says it: for each side whose input the data check refuses,
+// that and its findings; for the load case the button shows, each failing check of each side
+// with its heading and verdict line; then the failing fatigue checks.
+std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case) {
+    std::vector<Reason> out;
+    const bool both = r.data.sides == KONSOLE_SIDES_BOTH;
+    auto side_name = [&](int k) { return std::string(k == 0 ? "Anschluss rechts" : "Anschluss links"); };
+    for (int k = 0; k < 2; ++k) {
+        if (!present(r, k) || !r.conn_error[k] || !Konsole_Side_Input_Error(&r.data, k, nullptr, 0)) continue;
+        out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
+        for (const std::string &f : input_findings(r, k)) out.push_back({"   " + f, ""});
+    }
+    static const char *const details[12] = {nullptr,
+                                            "Querschnittsnachweis St\x81tze",
+                                            "Querschnittsnachweis Konsole",
+                                            "Biegung / Stegpressung",
+                                            "Schub / Querlastbeulen",
+                                            "Schwei\xE1n\x84hte / Interaktion",
+                                            "Stegsteifen / Rippen",
+                                            nullptr,
+                                            "Biegung / Stegpressung",
+                                            "Schub / Querlastbeulen",
+                                            "Schwei\xE1n\x84hte / Interaktion",
+                                            "Stegsteifen / Rippen"};
+    if (r.result_rows && shown_case >= 1 && shown_case <= r.result_count) {
+        const double *v = r.result_rows[shown_case - 1].v;
+        char head[64];
+        std::snprintf(head, sizeof head, "Lastkombination %d", shown_case);
+        for (int k = 0; k < 2; ++k) {
+            if (!present(r, k)) continue;
+            const double *s = v + KONSOLE_RESULT_SIDE * k;
+            struct Group {
+                bool on;
+                int total, first, last;
+                const char *title;
+            } groups[2] = {{r.conn_check != 0, 0, 1, 6, "Anschluss an die St\x81tze"},
+                           {r.intro_check != 0, 7, 8, 11, "Lasteinleitung in die Konsole"}};
+            for (const Group &g : groups) {
+                if (!g.on || !fails(s[g.total])) continue;
+                std::string base = std::string(head) + (both ? ", " + side_name(k) : std::string()) + " - " + g.title;
+                bool error_told = false;
+                for (int e = g.first; e <= g.last; ++e)
+                    if (fails(s[e])) {
+                        out.push_back({base + ": " + details[e], verdict_of(s[e])});
+                        error_told = error_told || s[e] < -0.1;
+                    }
+                // a total that is an error, or above 1 with no part above it, is told as it stands
+                bool part_told = false;
+                for (int e = g.first; e <= g.last; ++e) part_told = part_told || fails(s[e]);
+                if (s[g.total] < -0.1 ? !error_told : !part_told) out.push_back({base, verdict_of(s[g.total])});
+            }
+        }
+    }
+    if (r.fatigue_check)
+        for (int k = 0; k < 2; ++k) {
+            if (!present(r, k)) continue;
+            const std::string side = both ? side_name(k) + " - " : std::string();
+            if (fails(r.fatigue_conn[k]))
+                out.push_back({side + "Erm\x81" "dung der Verbindung Konsole-St\x81tze", verdict_of(r.fatigue_conn[k])});
+            if (fails(r.fatigue_profile[k]))
+                out.push_back({side + "Erm\x81" "dung des Konsolprofils", verdict_of(r.fatigue_profile[k])});
+            if (!fails(r.fatigue_conn[k]) && !fails(r.fatigue_profile[k]) && fails(r.fatigue_max[k]))
+                out.push_back({side + "Erm\x81" "dung", verdict_of(r.fatigue_max[k])});
+        }
+    return out;
+}
+
 } // namespace
 
 void Tab_Load_Page_State(Konsole_Record *r) {
@@ -172,13 +318,14 @@ void Tab_Draw_Results(int area) {
     SvArea_Add_Text(area, c.box1 + 6, 35, "maximale", bold(), black, 0);
     SvArea_Add_Text(area, c.box1 + 6, 50, "Ausnutzung", bold(), black, 0);
     if (total < -0.001 || r.total_error)
-        SvArea_Add_Text(area, c.box2 - 6, 43, "XXXXXX", bold(), red, 1);
+        SvArea_Add_Text(area, c.box2 - 6, 43, "Fehler", bold(), red, 1);
     else
         SvArea_Add_Text(area, c.box2 - 6, 43, percent(total).c_str(), bold(), total > 1.0 ? red : Screen_Colours.green, 1);
     SvArea_Add_Line(area, 30, 60, right, 60, black);
 
     int y = 80;
     bool marked = false;
+    int shown_case = 0;   // the load case the button shows
     int remembered = 0;
     double largest = 0.0;
     if ((r.conn_check || r.intro_check) && r.result_rows) {
@@ -195,6 +342,7 @@ void Tab_Draw_Results(int area) {
             if (!marked && (v[34] < -0.01 || std::fabs(v[34] - total) < 0.0001)) {
                 mark(area, c, y, v[34] < -0.1 ? "Fehler Lk" : "maßgeb. Lk"_cp, i);
                 marked = true;
+                shown_case = i;
             }
             if (i == 1) remembered = 1;
             if (v[34] > 0 && v[34] > largest) {
@@ -264,8 +412,20 @@ void Tab_Draw_Results(int area) {
     Page_Add_Utilisation_Bar(area, c.total + 8, y, total);
     separators(area, c, y - 15, y + 5);
 
-    if (total < -0.001 || total > 1.0 + 0.01 * r.print.result_tolerance || r.total_error)
-        SvArea_Add_Text(area, 30, y + 70, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp, bold(), red, 0);
+    if (total < -0.001 || total > 1.0 + 0.01 * r.print.result_tolerance || r.total_error) {
+        // the warning and under it why: the failing checks with their verdicts, as in the list
+        y += 70;
+        SvArea_Add_Text(area, 30, y, "Tragfähigkeit nicht gewährleistet !!"_cp, bold(), red, 0);
+        std::vector<Reason> reasons = failure_reasons(r, shown_case ? shown_case : remembered);
+        if (reasons.empty()) reasons.push_back({"Einzelheiten in der Druckliste", ""});
+        for (const Reason &why : reasons) {
+            y += 18;
+            SvArea_Add_Text(area, 30, y, why.heading.c_str(), RFONT_NORMAL, black, 0);
+            if (!why.verdict.empty())
+                SvArea_Add_Text(area, 30 + SvArea_Node_Text_Width(why.heading.c_str(), RFONT_NORMAL) + 12, y,
+                                why.verdict.c_str(), bold(), red, 0);
+        }
+    }
 
     if (g_pending == 1 && g_case > 0) Main_Quick_View_Combination(g_case);
     g_pending = 0;

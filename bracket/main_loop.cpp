@@ -5,6 +5,7 @@
 #include "main_start.h"
 
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "gfx_colours.h"
 #include "bracket_record_file.h"
 #include "konsole_exchange.h"
@@ -88,6 +89,25 @@ void draw_tab_captions() {
             y += 14;
         }
     }
+    Push_RFont();
+}
+
+// The annex in force, between the tabs and the button bar: "NA: <name>", cut to the room there.
+void draw_annex_in_force() {
+    const int x1 = 4 + 71 * 7 + 8, x2 = NPIXEL_X - 321 - 8;
+    if (x2 - x1 < 40) return;
+    pxFgc(GetNXEColor(-1));
+    pxRect(x1, 8, x2, 52);
+    Pop_RFont(RFONT_NORMAL);
+    std::string text = std::string("NA: ") + Nad_Display_Name();
+    auto width = [](const std::string &t) {
+        int box[4];
+        pxQTxX(t.c_str(), -1, box);
+        return box[2] - box[0];
+    };
+    while (text.size() > 5 && width(text) > x2 - x1) text.pop_back();
+    pxFgc(Plat_Rgb(64, 64, 64));
+    pxText(x1, 36, text.c_str(), -1);
     Push_RFont();
 }
 
@@ -279,6 +299,13 @@ void draw_tab() {
     }
 }
 
+// The values of the data that the data check changed (a load beyond the bracket's end moved back
+// to it) are told in a message box, never changed without a word.
+void show_corrections() {
+    const std::string notes = Konsole_Take_Corrections();
+    if (!notes.empty()) PrintMessage("%s", notes.c_str());
+}
+
 // A click in the work area: the load table first on tabs 5 and 6, else the page's elements;
 // after a change the page is built again (so the clicked buttons deliver), the exchange actions
 // run, the sides are synchronised and the viewer refreshed.
@@ -289,6 +316,7 @@ void work_area_event() {
         if (answer == 0) answer = SvArea_Handle_Event(g_area) ? 1 : 0;
         if (answer != 1 && answer != 2) return;
         Tab_Sync_Sides(r);
+        show_corrections();
         Main_Refresh_Viewer();
         return;
     }
@@ -301,6 +329,7 @@ void work_area_event() {
     draw_tab();
     if (g_tab != 2) Konsole_Run_Exchange_Actions(r, g_tab == 1 ? -1 : g_tab - 3);
     Tab_Sync_Sides(r);
+    show_corrections();
     Main_Refresh_Viewer();
 }
 
@@ -338,6 +367,7 @@ int Main_Interactive(void) {
     Tab_Sync_Sides(Main_Get_Record());
     Main_Refresh_Viewer();
     Activate_Prop_Sheet();
+    show_corrections();
     Prop_Sheet_Displacement(&g_dx, &g_dy);
 
     int status = 0;
@@ -345,6 +375,7 @@ int Main_Interactive(void) {
     for (;;) {
         g_flag_cell = g_tab == 3 ? 1 : 0;
         draw_tab_captions();
+        draw_annex_in_force();
         Set_Selected_Register_Member(g_members[g_tab - 1]);
         Menu_Draw_Bar(g_bar);
         SvArea_Set_Active(g_area, 1);

@@ -29,6 +29,7 @@
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -224,6 +225,14 @@ static int _Main_Batch(void) {
         _Main_Error_Line(line);
         Main_Delete_Temp_Files();
         return 0;
+    }
+    const std::string corrections = Konsole_Take_Corrections();
+    if (!corrections.empty()) {
+        // a value of the file the data check changed: one line with the file's name
+        const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+        std::string line = corrections;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        _Main_Error_Line(std::string(name ? name : "") + ": " + line);
     }
     char refusal[256];
     if (Konsole_Material_Refusal(&_Main_Record.data, refusal, sizeof refusal)) {

@@ -361,9 +361,10 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
     }
     if (!ok) {
         drop(tmp);
-        for (const Done &d : done) {
-            if (!d.backup.empty()) std::rename(d.backup.c_str(), d.final_name.c_str());
-            else std::remove(d.final_name.c_str());
+        // last first: a file replaced twice gets back what it held before the first time
+        for (auto d = done.rbegin(); d != done.rend(); ++d) {
+            if (!d->backup.empty()) std::rename(d->backup.c_str(), d->final_name.c_str());
+            else std::remove(d->final_name.c_str());
         }
         return 1;
     }

@@ -139,17 +139,18 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
 
     // The section view of each drawn side stands beside the elevation with room for its chains.
     double view_w[2] = {0.0, 0.0};
-    int views = 0;
     const int k = std::max(1, ConnDraw_Splice_Section_Count(&g));  // a splice of unequal halves has two
     for (int i = 0; i < 2; ++i)
-        if (ConnDraw_Side_Drawn(g.sides, view, i) && (view_w[i] = ConnDraw_Section_View_Width(&g, i)) > 0.001)
-            views += i == 0 ? k : 1;
+        if (ConnDraw_Side_Drawn(g.sides, view, i)) view_w[i] = ConnDraw_Section_View_Width(&g, i);
     const double room = 2.4;  // paper cm beside a view: its vertical chains and the margin
-    const double paper_w = std::max(1.0, 16.0 - 0.8 - 0.6 * n - room * views - ConnDraw_Far_Paper(&x));
 
+    // The scale is chosen for the elevation alone: its width in the 16 cm line less the margins
+    // and the n rows of vertical chains (and what a vertical frame corner reaches beyond its
+    // column), its height in the 22 cm page less the rows above and below. The section views
+    // stand beside it at the same scale; a list viewer fits the whole block to its line.
+    const double paper_w = std::max(1.0, 16.0 - 0.8 - 0.6 * n - ConnDraw_Far_Paper(&x));
     const bool given = scale > 0.001;
-    const double m = given ? 0.1 / scale
-                           : Num_Drawing_Scale(x.W + k * view_w[0] + view_w[1], x.H, paper_w, 22.0 - 1.2 - 0.6 * d, 1);
+    const double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, paper_w, 22.0 - 1.2 - 0.6 * d, 1);
     const double h = 1.0 / m;
     ConnDraw_Make_Far_Room(&x, h);
 

@@ -717,6 +717,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         ConnDraw_Head_Plate(f, i, face.x[0], face.y[0], face.x[1], face.y[1]);
         ConnDraw_Head_Stiffeners(f, i);
         ConnDraw_Ribs(f, i);
+        if (i == 0) ConnDraw_Splice_Flange_Ends(f);
         flanges_and_name(*f, r, face);
         ConnDraw_Beam_Splice(f, i);
         if (i == 0 && f->extent->splice_flag && !f->extent->side[1].drawn) second_beam(*f, r);

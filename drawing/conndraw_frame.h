@@ -78,6 +78,10 @@ bool ConnDraw_Symmetric_Splice(const Anschluss_Geometry *g);
 // The label switch of the splice views: set, the bolt size labels are left out (the record's
 // integer ahead of its template fastener).
 int ConnDraw_Splice_Label_Switch(const Anschluss_Record *r);
+// The flange ends of a cover-plate splice that lie back from their set's outer plate: a rectangle
+// from the beam's end to the plate's end over the step (slot 15, fill 26, edged in slot 2). The
+// elevation draws them before the beams' flanges.
+void ConnDraw_Splice_Flange_Ends(const ConnDraw_Frame *f);
 // The cover plates of a splice in the elevation: the web plate with both bolt groups in plan view,
 // the flange plates edge-on with their bolts in side view.
 void ConnDraw_Splice_Plates(const ConnDraw_Frame *f);

@@ -1,4 +1,4 @@
-// The cover plates of a beam splice in the drawing: in the elevation the packings at the flange
+// The cover plates of a beam splice in the drawing: in the elevation the pieces at the flange
 // ends that lie back from their plate, the web plate face-on with both bolt groups in plan view and
 // the flange plates edge-on with their bolts in side view; beside it the section views of the
 // spliced beams with plates, packings, bolts, labels and thicknesses.
@@ -306,15 +306,15 @@ void web_only_chain(const ConnDraw_Frame *f, double y_0) {
 
 int ConnDraw_Splice_Label_Switch(const Anschluss_Record *r) { return r ? r->common_fastener : 0; }
 
-void ConnDraw_Splice_Plates(const ConnDraw_Frame *f) {
+void ConnDraw_Splice_Flange_Ends(const ConnDraw_Frame *f) {
     const Anschluss_Geometry &g = f->record->geometry;
     if (!f->extent->splice_flag) return;
     const ConnDraw_Side_Extent &e = f->extent->side[0];
     const double x_F = e.x_f, y_t = e.y_t;
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
-
-    // the packings at the flange ends that lie back from their set's outer plate, from the end of
-    // the beam to the end of the plate
+    // each flange end that lies back from its set's outer plate (a beam lower or shallower than
+    // the other) gets the piece that fills the step, from the end of the beam to the end of the
+    // plate
     for (const Lasche_Set *set : {&g.plates_top, &g.plates_bottom}) {
         const Joint_Flanges j = joint_flanges(g, y_t, set == &g.plates_top);
         const double length = present(*set) ? set->outer.l / 2 : 0.0;
@@ -325,6 +325,15 @@ void ConnDraw_Splice_Plates(const ConnDraw_Frame *f) {
                 packing(x_F + s * g.splice_gap / 2, j.face[k], x_F + s * length, j.plate);
         }
     }
+    Gfx_Select_Plot_Colour(0);
+}
+
+void ConnDraw_Splice_Plates(const ConnDraw_Frame *f) {
+    const Anschluss_Geometry &g = f->record->geometry;
+    if (!f->extent->splice_flag) return;
+    const ConnDraw_Side_Extent &e = f->extent->side[0];
+    const double x_F = e.x_f, y_t = e.y_t;
+    if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
 
     const Profile_Record &beam = g.right.beam;
     const Lasche_Set &W = g.plates_web;

@@ -5,6 +5,9 @@
 
 #include "plat_os.h"
 #include "vexowin.h"
+#include "vexowin_env.h"
+
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -45,7 +48,13 @@ int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number
     Plat_Path_Normalise(path.data());
     const char *args[] = {data_file ? data_file : "", title ? title : "", nullptr};
     std::vector<const char *> argv = Tool_Argv(path, args);
+    // the viewer opens beside this program's window (unless the user put it somewhere last time)
+    int x, y, w, h;
+    const bool placed = Plat_Window_Place(&x, &y, &w, &h) != 0;
+    if (placed) setenv("PLAT_BESIDE", (std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+                                       std::to_string(h)).c_str(), 1);
     _Tool_Sketch_Process = NXESpawnv(2, path.c_str(), argv.data());
+    if (placed) unsetenv("PLAT_BESIDE");
     return _Tool_Sketch_Process;
 }
 

@@ -278,7 +278,10 @@ void preload_short(Bolt_Build &b) {
         f->slip_resistant = 0;
     } else {
         bool hv = hv_capable(f);
+        // the note's line is kept whether or not the note shows: the rows below never move
+        // when another class is chosen
         if (hv) hv_note(b);
+        else *b.y += b.note_step;
         f->large_wrench = hv ? 1 : 0;
         f->slip_resistant = 0;
     }

@@ -591,7 +591,7 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
 
     // The engine gives the shear centre, torsion and warping constants, the principal angle and
     // the plastic moduli; the closed formulas below replace what it gives for the rest.
-    QClass_Compute_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+    QClass_Plain_Section_Values(p);
 
     const std::vector<Piece> pieces = section_pieces(p);
     p->A = sum_area(pieces);

@@ -3,6 +3,7 @@
 // record into the program's one descriptor with its build, and the stresses of a section.
 #include "profile_descriptor.h"
 
+#include "qclass.h"
 #include "section_build.h"
 #include "steel_grades.h"
 
@@ -154,13 +155,35 @@ Section_Descriptor *Profile_Descriptor(void) {
     return &g_descriptor;
 }
 
+namespace {
+// The record the descriptor was built from last, and the builder's generation after it.
+struct Last_Descriptor {
+    bool valid = false;
+    Profile_Record record;
+    int mode = 0;
+    long generation = 0;
+};
+Last_Descriptor &last_descriptor() {
+    static Last_Descriptor last;
+    return last;
+}
+} // namespace
+
 Section_Descriptor *Profile_To_Descriptor(const Profile_Record *p, int mode) {
     if (!p) return nullptr;
     enter_free_grade(&p->mat);
     Section_Supplied_Values = kBuildOptions;
     const bool first = !g_descriptor_ready;
     Section_Descriptor *d = Profile_Descriptor();
-    if (!first) Section_Invalidate_Build();
+    // Each profile is built anew (the builder's own key holds the dimensions as floats and not
+    // the material); only when nothing was built since this same record was (the builder's
+    // generation unchanged) does the builder keep it, as the load cases of a run ask again and
+    // again for the same section.
+    Last_Descriptor &last = last_descriptor();
+    const bool same = QClass_Section_Cache_On() && last.valid && last.mode == mode &&
+                      last.generation == Section_Build_Generation() && std::memcmp(&last.record, p, sizeof *p) == 0;
+    last.valid = false;
+    if (!first && !same) Section_Invalidate_Build();
     const int grade = Profile_Grade_Id(&p->mat);
     if (p->origin == PROFILE_ORIGIN_LIBRARY) {
         char name[PROFILE_NAME_LEN + 1];
@@ -174,7 +197,12 @@ Section_Descriptor *Profile_To_Descriptor(const Profile_Record *p, int mode) {
     } else if (p->origin != PROFILE_ORIGIN_IMPORTED) {
         return nullptr;
     }
-    return Section_Desc_Values(d, 0.5, nullptr, 2) ? d : nullptr;
+    if (!Section_Desc_Values(d, 0.5, nullptr, 2)) return nullptr;
+    last.record = *p;
+    last.mode = mode;
+    last.generation = Section_Build_Generation();
+    last.valid = true;
+    return d;
 }
 
 int Profile_Section_Stresses(const Profile_Record *p, double N, double M_y, double M_z, double V_y, double V_z,

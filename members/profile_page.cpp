@@ -13,21 +13,40 @@
 #include "profil_link_section.h"
 #include "str_rec.h"
 #include "svarea.h"
+#include "profil.h"
+#include "tool_start_util.h"
 #include "vexowin_curob.h"
 #include "vexowin_draw.h"
+#include "vexowin_env.h"
 #include "vexowin_msg.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+// The pick list of catalogue profiles that stands in for the profile manager where it is not
+// installed: the families of the catalogue's names that the block allows (the letters before the
+// size: HE, IPE, ...), and the names of the family chosen.
+struct Pick_List {
+    std::string source;                          // the catalogue and allowed classes it was read for
+    std::vector<std::string> families;           // in catalogue order
+    std::vector<std::vector<std::string>> names;  // of each family, in catalogue order
+    std::vector<SvArea_Choice_Item> family_items, name_items;
+    int family = 0, name = -1;                   // the choices' cells
+    int shown_family = -1, shown_name = -1;      // what the page showed last
+};
 
 struct Profile_Page_Slot {
     Profil_Link link;
     int button;  // set by the profile manager button
     char texts[PROFILE_PAGE_CLASSES][11];
     SvArea_Choice_Item items[PROFILE_PAGE_CLASSES];
+    Pick_List pick;
 };
 
 struct Profile_Page_State {
@@ -367,6 +386,120 @@ void refuse_library_type(Profile_Page_Slot &s, const Profile_Record *p, const in
     set_blank_name(s.link.name);
 }
 
+// The family of a catalogue name: the letters before its size ("HE" of HE300B, "1/2IPE" of
+// 1/2IPE200).
+std::string family_of(const std::string &name) {
+    for (std::size_t i = 1; i < name.size(); ++i)
+        if (name[i] >= '0' && name[i] <= '9' && !(name[i - 1] >= '0' && name[i - 1] <= '9') && name[i - 1] != '/' &&
+            name[i - 1] != '.')
+            return name.substr(0, i);
+    return name;
+}
+
+// The names of DATA/PROFIL in file order; none without a readable catalogue.
+std::vector<std::string> catalogue_names(const std::string &path) {
+    std::vector<std::string> names;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) return names;
+    const int count = Profil_Catalogue_Count(f);
+    if (count > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+        unsigned char bytes[PROFIL_RECORD_SIZE];
+        for (int i = 0; i < count && std::fread(bytes, 1, sizeof bytes, f) == sizeof bytes; ++i) {
+            Profil_Catalogue_Record rec;
+            Profil_Decode_Catalogue_Record(bytes, &rec);
+            std::string name(rec.name, strnlen(rec.name, sizeof rec.name));
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            if (!name.empty()) names.push_back(name);
+        }
+    }
+    std::fclose(f);
+    return names;
+}
+
+bool name_allowed(const std::string &name, const int *allowed, int count) {
+    if (count == 0) return true;
+    for (int i = 0; i < count; ++i) {
+        int type = allowed[i];
+        if (Profile_Type_From_Name(name.c_str(), &type)) return true;
+    }
+    return false;
+}
+
+// The slot's pick list read (again) when the catalogue or the allowed classes changed.
+void load_pick_list(Pick_List &l, const int *allowed, int count) {
+    const char *data = NXEGetEnv("DATA");
+    std::string source = std::string(data ? data : "") + "/PROFIL|";
+    for (int i = 0; i < count; ++i) source += std::to_string(allowed[i]) + ",";
+    if (source == l.source) return;
+    l = Pick_List{};
+    l.source = source;
+    if (!data || !*data) return;
+    for (const std::string &n : catalogue_names(std::string(data) + "/PROFIL")) {
+        if (!name_allowed(n, allowed, count)) continue;
+        const std::string f = family_of(n);
+        auto at = std::find(l.families.begin(), l.families.end(), f);
+        if (at == l.families.end()) {
+            l.families.push_back(f);
+            l.names.emplace_back();
+            at = l.families.end() - 1;
+        }
+        l.names[std::size_t(at - l.families.begin())].push_back(n);
+    }
+    for (const std::string &f : l.families) l.family_items.push_back({Screen_Colours.black, f.c_str()});
+}
+
+// The name items of the family chosen.
+void fill_name_items(Pick_List &l) {
+    l.name_items.clear();
+    if (l.family < 0 || l.family >= int(l.names.size())) return;
+    for (const std::string &n : l.names[std::size_t(l.family)]) l.name_items.push_back({Screen_Colours.black, n.c_str()});
+}
+
+// What was picked since the page was built last goes into the section's name: a name of the
+// family, or the first name of a family chosen anew.
+void take_pick(Pick_List &l, Profile_Record *p) {
+    const int families = int(l.families.size());
+    std::string chosen;
+    if (l.shown_family >= 0 && l.family != l.shown_family && l.family >= 0 && l.family < families &&
+        !l.names[std::size_t(l.family)].empty())
+        chosen = l.names[std::size_t(l.family)].front();
+    else if (l.shown_name >= 0 || l.shown_family >= 0)
+        if (l.name != l.shown_name && l.name >= 0 && l.family >= 0 && l.family < families &&
+            l.name < int(l.names[std::size_t(l.family)].size()))
+            chosen = l.names[std::size_t(l.family)][std::size_t(l.name)];
+    if (chosen.empty()) return;
+    Str_Copy_Bounded(p->name, chosen.c_str(), sizeof p->name);
+    Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+}
+
+// The choices show the section's name (its family and place; no name for one outside the list).
+void show_pick(Pick_List &l, const Profile_Record *p) {
+    char name[PROFILE_NAME_LEN + 1];
+    Str_Copy_Bounded(name, p->name, sizeof name);
+    Str_Trim(name);
+    l.name = -1;
+    for (std::size_t f = 0; f < l.names.size(); ++f) {
+        auto at = std::find(l.names[f].begin(), l.names[f].end(), std::string(name));
+        if (at != l.names[f].end()) {
+            l.family = int(f);
+            l.name = int(at - l.names[f].begin());
+            break;
+        }
+    }
+    if (l.family < 0 || l.family >= int(l.families.size())) l.family = 0;
+    fill_name_items(l);
+    l.shown_family = l.family;
+    l.shown_name = l.name;
+}
+
+// A profile manager is installed: the newer one, or the program of the older one in EXEC.
+bool manager_installed() {
+    if (state.manager_present) return true;
+    const char *exec = NXEGetEnv("EXEC");
+    if (!exec || !*exec) return false;
+    return access(Tool_Find_Program(exec, "PROFILE").c_str(), X_OK) == 0;
+}
+
 // The library part: the profile manager's picture and button, the lookup of the chosen or stored
 // name with its class check, and the name field.
 void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, int y_below_origin,
@@ -387,6 +520,14 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
                                          PROFILE_PICTURE_KEY_RGB & 255));
     SvArea_Add_Image_Button(b.area, X + 80, y + 12, 50, 24, Profile_Options_Button_Picture(), 0, Screen_Colours.white, 18,
                             "Profilmanager aufrufen", 1, &s.button, b.cell());
+    // beside the button a line says how a catalogue profile is named; without an installed
+    // profile manager the catalogue's names are picked there from two lists, family and name
+    if (b.editable) SvArea_Add_Text(b.area, X + 140, y + 12, "z. B. HE300B, IPE360", Screen_Colours.font_normal, Screen_Colours.grey, 0);
+    const bool pick = b.editable && !manager_installed();
+    if (pick) {
+        load_pick_list(s.pick, allowed, count);
+        take_pick(s.pick, p);
+    }
 
     if (s.button) {
         state.message_shown = 0;
@@ -420,6 +561,16 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         }
     }
 
+    if (pick) {
+        Pick_List &l = s.pick;
+        show_pick(l, p);
+        if (!l.families.empty()) {
+            Page_Add_Choice_Keeping(b.area, X + 140, y + 38, l.family_items.data(), Screen_Colours.font_normal, 6,
+                                    int(l.family_items.size()), &l.family, b.cell());
+            Page_Add_Choice_Keeping(b.area, X + 225, y + 38, l.name_items.data(), Screen_Colours.font_normal, 10,
+                                    int(l.name_items.size()), &l.name, b.cell());
+        }
+    }
     y = std::max(y + 48 + (layout == 1 ? b.short_step : b.row), y_below_origin);
     b.text(b.x, y, "Profilname");
     // the field's length is the text's length when it is made: the name is kept at full length

@@ -70,13 +70,27 @@ void QClass_Add_Line(int id, int node_a, int node_b, const double *tmpl_mm);
 
 // ---- section values ----------------------------------------------------------------------
 int QClass_Set_Plastic_Moduli(int on);
+// Whether the values of plain sections computed once are taken again (on by default); switching
+// empties the cache. Returns the previous setting.
+int QClass_Set_Section_Cache(int on);
+int QClass_Section_Cache_On(void);
+// Changes whenever the cache is switched (and so emptied): caches that follow it start afresh.
+long QClass_Section_Cache_Generation(void);
+// Whether the plastic moduli are computed with the section values.
+int QClass_Plastic_Moduli(void);
 // y_s of a section whose model centroid lies at y = 0: the horizontal distance of the model's
 // axis from the section's reference edge (negative), as the stored y_s counts it.
 double QClass_Reference_Shift(const Profile_Record *p);
-// Section values of the profile in mm; 0 on success.
+// Section values of the profile in mm, computed by the engine, which holds the section
+// afterwards; 0 on success.
 int QClass_Compute_Section_Values(Profile_Record *p, const QClass_Stiffener_Set *stiffeners,
                                   const QClass_Hole_Row *holes, int mirror, int point_count,
                                   QClass_Stress_Point *points);
+// The same for a section without stiffeners, holes or stress points, taken again from the run's
+// cache when the same record (dimensions, material, name) was computed before under the same
+// switches: the engine then still holds whatever section it held, so a caller that reads the
+// engine afterwards uses QClass_Compute_Section_Values.
+int QClass_Plain_Section_Values(Profile_Record *p);
 int QClass_Print_Section_Values(QClass_Section_Set *set, Profile_Record *p, FILE *list, int style,
                                 int with_plastic);
 void QClass_Clear_Section_Set(QClass_Section_Set *set);

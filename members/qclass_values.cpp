@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 const double kPi = 3.14159265358979323846;
@@ -106,9 +107,94 @@ static int engine_values(Profile_Record *p, int code, int mirror, bool imported)
 
 int QClass_Set_Plastic_Moduli(int on) { return g_plastic_moduli = on; }
 
+namespace {
+
+// The values of plain sections (no stiffeners, holes or stress points) once computed in a run: a
+// run meets the same few member sections in every load case, and the engine (with the plastic
+// moduli from its limit states) is by far the dearest part of them. An entry holds the whole
+// record as it came in (its dimensions, material and name, the values zeroed) with every switch
+// the computation reads, and the whole record as the computation left it; the same bytes in give
+// the same record out. The engine itself is not touched on a hit, so it keeps the section it
+// computed last (as the section builder knows): only callers that take nothing more from the
+// engine use it.
+struct Values_Entry {
+    Profile_Record given;
+    int mirror, plastic, general_model, second;
+    Profile_Record computed;
+    int result;
+};
+struct Values_Cache {
+    int on = 1;
+    long generation = 0;
+    size_t next = 0;  // the entry replaced next once the cache is full
+    std::vector<Values_Entry> entries;
+};
+const size_t kCacheEntries = 32;
+
+Values_Cache &values_cache() {
+    static Values_Cache cache;
+    return cache;
+}
+
+bool same_input(const Values_Entry &e, const Profile_Record &given, int mirror) {
+    return e.mirror == mirror && e.plastic == g_plastic_moduli &&
+           e.general_model == DWQB_State_Data.general_model_switch && e.second == DWQB_State_Data.second_switch &&
+           std::memcmp(&e.given, &given, sizeof given) == 0;
+}
+
+int compute_section_values(Profile_Record *p, const QClass_Stiffener_Set *stiffeners, const QClass_Hole_Row *holes,
+                           int mirror, int point_count, QClass_Stress_Point *points);
+
+} // namespace
+
+int QClass_Set_Section_Cache(int on) {
+    Values_Cache &c = values_cache();
+    const int was = c.on;
+    c.on = on;
+    ++c.generation;
+    c.entries.clear();
+    c.next = 0;
+    return was;
+}
+
+int QClass_Section_Cache_On(void) { return values_cache().on; }
+long QClass_Section_Cache_Generation(void) { return values_cache().generation; }
+int QClass_Plastic_Moduli(void) { return g_plastic_moduli; }
+
 int QClass_Compute_Section_Values(Profile_Record *p, const QClass_Stiffener_Set *stiffeners,
                                   const QClass_Hole_Row *holes, int mirror, int point_count,
                                   QClass_Stress_Point *points) {
+    return compute_section_values(p, stiffeners, holes, mirror, point_count, points);
+}
+
+int QClass_Plain_Section_Values(Profile_Record *p) {
+    Values_Cache &c = values_cache();
+    if (!p || !c.on || p->origin == PROFILE_ORIGIN_IMPORTED) return compute_section_values(p, nullptr, nullptr, 0, 0, nullptr);
+    const int mirror = 0;
+    Profile_Record given = *p;
+    clear_values(&given);
+    for (const Values_Entry &e : c.entries)
+        if (same_input(e, given, mirror)) {
+            *p = e.computed;
+            return e.result;
+        }
+    const int result = compute_section_values(p, nullptr, nullptr, mirror, 0, nullptr);
+    // an engine that ran out of memory may do better another time
+    if (DWQB_State_Data.error == DWQB_ERR_NO_MEMORY) return result;
+    Values_Entry e{given, mirror, g_plastic_moduli, DWQB_State_Data.general_model_switch,
+                   DWQB_State_Data.second_switch, *p, result};
+    if (c.entries.size() < kCacheEntries) {
+        c.entries.push_back(e);
+    } else {
+        c.entries[c.next] = e;
+        c.next = (c.next + 1) % kCacheEntries;
+    }
+    return result;
+}
+
+namespace {
+int compute_section_values(Profile_Record *p, const QClass_Stiffener_Set *stiffeners, const QClass_Hole_Row *holes,
+                           int mirror, int point_count, QClass_Stress_Point *points) {
     if (!p) return 1;
     // a section imported from the cross-section program is built through the program's section
     // descriptor, which holds it, and takes the engine's values; no descriptor, no values
@@ -161,6 +247,7 @@ int QClass_Compute_Section_Values(Profile_Record *p, const QClass_Stiffener_Set 
         if (points[i].number >= 0 && points[i].line_id == 0) return 1;
     return result;
 }
+} // namespace
 
 int QClass_Print_Section_Values(QClass_Section_Set *set, Profile_Record *p, FILE *list, int style,
                                 int with_plastic) {

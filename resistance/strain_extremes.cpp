@@ -15,6 +15,95 @@ int curve_class(const XMasque_Group *g) {
     return static_cast<int>(g->curve->type & XMASQUE_CLASS_MASK);
 }
 
+// The extent of a group along y' of a frame: the lowest and highest coordinate its nodes (or
+// its circle) reach, each node's coordinate as `yw` gives it.
+template <typename Coordinate>
+int group_extent(const XMasque_Group *group, Coordinate yw, double *lowest, double *highest) {
+    if (!group) return 0;
+    bool any = false;
+    double lo = 0.0, hi = 0.0;
+    auto take = [&](const XMasque_Node *n) {
+        if (!n) return;
+        const double y = yw(n);
+        if (!any || y < lo) lo = y;
+        if (!any || y > hi) hi = y;
+        any = true;
+    };
+    if (group->kind == 2) {
+        if (!group->centre) return 0;
+        const double r = std::fabs(group->radius);
+        lo = yw(group->centre) - r;
+        hi = yw(group->centre) + r;
+        any = true;
+    } else if (group->kind == 0 || group->kind == 1 || group->kind == 3) {
+        for (void *p : XMasque_Items<void>(group->items)) {
+            if (!p) continue;
+            if (group->kind == 1) {
+                auto *e = static_cast<const XMasque_Edge *>(p);
+                take(e->start);
+                take(e->end);
+            } else {
+                auto *item = static_cast<const XMasque_Group_Item *>(p);
+                if (group->kind == 0) {
+                    take(static_cast<const XMasque_Node *>(item->object));
+                } else if (auto *e = static_cast<const XMasque_Edge *>(item->object)) {
+                    take(e->start);
+                    take(e->end);
+                }
+            }
+        }
+    }
+    if (!any) return 0;
+    if (lowest) *lowest = lo;
+    if (highest) *highest = hi;
+    return 1;
+}
+
+// The extent of a group along y' of the model's frame turned on by `angle`, computed as turning
+// the model would compute it (the same products of the same cosine and sine), without turning
+// the model and turning it back.
+int turned_group_extent(const XMasque_Model *model, double angle, const XMasque_Group *g, double *lowest,
+                        double *highest) {
+    const double y0 = model->frame[0], z0 = model->frame[1], a = model->frame[2] + angle;
+    const double c = std::cos(a), s = std::sin(a);
+    return group_extent(g, [&](const XMasque_Node *n) { return c * (n->y - y0) + s * (n->z - z0); }, lowest,
+                        highest);
+}
+
+// Whether the model is prepared in its current frame with nothing left to prepare, so that a
+// turn and its return would change nothing but the nodes' turned coordinates.
+bool prepared_as_is(const XMasque_Model *model) {
+    const int32_t all = XMASQUE_COORDS_VALID | XMASQUE_LIMITS_VALID | XMASQUE_CURVES_PREPARED | XMASQUE_PLANES_EXAMINED;
+    return (model->flags & all) == all && std::memcmp(model->frame, model->used_frame, sizeof model->frame) == 0;
+}
+
+// The strain state of a group's initial strain plane in the model's frame for the factor x. The
+// iterations ask for it again and again with the same plane, frame and factor, so the last few
+// are kept (the state depends on nothing else).
+void initial_strain(const XMasque_Strain_Plane &plane, const double frame[3], double x, XSolve_Strain_State *Q) {
+    struct Entry {
+        double key[7];  // e0, ky, kz, the frame, x: compared bit for bit
+        int32_t option;
+        XSolve_Strain_State Q;
+    };
+    static thread_local Entry kept[8];
+    static thread_local int count = 0, next = 0;
+    const double key[7] = {plane.e0, plane.ky, plane.kz, frame[0], frame[1], frame[2], x};
+    for (int i = 0; i < count; ++i)
+        if (kept[i].option == plane.option && std::memcmp(kept[i].key, key, sizeof key) == 0) {
+            *Q = kept[i].Q;
+            return;
+        }
+    XMasque_Strain_Plane q;
+    XMasque_Transform_Strain_Plane(&plane, frame[0], frame[1], frame[2], &q);
+    XSolve_Strain_From_Initial_Plane(&q, x, Q);
+    Entry &e = count < 8 ? kept[count++] : kept[next];
+    if (&e == &kept[next] && count == 8) next = (next + 1) % 8;
+    std::memcpy(e.key, key, sizeof key);
+    e.option = plane.option;
+    e.Q = *Q;
+}
+
 // Lowest and highest strain of one group under {eps, kap} along y' of the current (already
 // turned) frame, with their y'. False when the group has no extent.
 bool group_range(XMasque_Model *model, double eps, double kap, double x, XMasque_Group *g, double &lo, double &hi,
@@ -22,9 +111,7 @@ bool group_range(XMasque_Model *model, double eps, double kap, double x, XMasque
     XSolve_Strain_State P = {0, 0, 0, 0}, Q = {0, 0, 0, 0};
     bool hasP = false, hasQ = false;
     if ((model->setting.option & 0x2000) && XSolve_Plane_Is_Active(&g->plane) && x != 0.0) {
-        XMasque_Strain_Plane q;
-        XMasque_Transform_Strain_Plane(&g->plane, model->frame[0], model->frame[1], model->frame[2], &q);
-        XSolve_Strain_From_Initial_Plane(&q, x, &Q);
+        initial_strain(g->plane, model->frame, x, &Q);
         hasQ = true;
     }
     if ((model->flags & XMASQUE_CURVE_PRESTRAIN) && g->curve) {
@@ -43,7 +130,9 @@ bool group_range(XMasque_Model *model, double eps, double kap, double x, XMasque
         if (hasP) XSolve_Add_Strain_States(&W, &P, &W);
         if (hasQ) XSolve_Add_Strain_States(&W, &Q, &W);
         bool has;
-        if (W.curvature != 0.0 && std::fabs(W.angle) > 1e-10) {
+        if (W.curvature != 0.0 && std::fabs(W.angle) > 1e-10 && prepared_as_is(model)) {
+            has = turned_group_extent(model, W.angle, g, &a, &b);
+        } else if (W.curvature != 0.0 && std::fabs(W.angle) > 1e-10) {
             double F[3];
             std::memcpy(F, model->frame, sizeof F);
             XMasque_Set_Strain_Plane_Polar(model, F[0], F[1], F[2] + W.angle, 0);
@@ -75,43 +164,7 @@ void turn(XMasque_Model *model, double F[3], double theta) {
 }  // namespace
 
 int XSolve_Group_Extent(const XMasque_Group *group, double *lowest, double *highest) {
-    if (!group) return 0;
-    bool any = false;
-    double lo = 0.0, hi = 0.0;
-    auto take = [&](const XMasque_Node *n) {
-        if (!n) return;
-        if (!any || n->yw < lo) lo = n->yw;
-        if (!any || n->yw > hi) hi = n->yw;
-        any = true;
-    };
-    if (group->kind == 2) {
-        if (!group->centre) return 0;
-        const double r = std::fabs(group->radius);
-        lo = group->centre->yw - r;
-        hi = group->centre->yw + r;
-        any = true;
-    } else if (group->kind == 0 || group->kind == 1 || group->kind == 3) {
-        for (void *p : XMasque_Items<void>(group->items)) {
-            if (!p) continue;
-            if (group->kind == 1) {
-                auto *e = static_cast<const XMasque_Edge *>(p);
-                take(e->start);
-                take(e->end);
-            } else {
-                auto *item = static_cast<const XMasque_Group_Item *>(p);
-                if (group->kind == 0) {
-                    take(static_cast<const XMasque_Node *>(item->object));
-                } else if (auto *e = static_cast<const XMasque_Edge *>(item->object)) {
-                    take(e->start);
-                    take(e->end);
-                }
-            }
-        }
-    }
-    if (!any) return 0;
-    if (lowest) *lowest = lo;
-    if (highest) *highest = hi;
-    return 1;
+    return group_extent(group, [](const XMasque_Node *n) { return n->yw; }, lowest, highest);
 }
 
 int XSolve_Group_Strain_Extremes(XMasque_Model *model, const XSolve_Strain_State *state, XMasque_Group *group,

@@ -465,7 +465,14 @@ int fail(int result) {
 
 } // namespace
 
+namespace {
+long g_build_generation = 0;
+}
+
+long Section_Build_Generation(void) { return g_build_generation; }
+
 void Section_Invalidate_Build(void) {
+    ++g_build_generation;
     Key_Data d = stored_data();
     d.profile_class = kNoClass;
     std::memcpy(stored_key.key, &d, sizeof d);
@@ -509,6 +516,7 @@ int Section_Shape_Lines(int record, const char *name, const float *v, int *handl
     if (kind == NONE) return 0;
     if (handled) *handled = 1;
     for (size_t i = 0; i < s.ny.size(); ++i) DWQB_Add_Node(static_cast<int>(i) + 1, s.ny[i], s.nz[i]);
+    Section_Line_Model_Mark_Rows(static_cast<int>(std::min<size_t>(s.lines.size(), SECTION_MAX_PARTS)));
     for (size_t i = 0; i < s.lines.size() && i < SECTION_MAX_PARTS; ++i) {
         const Shape::Line &l = s.lines[i];
         DWQB_Add_Line_Constant(static_cast<int>(i) + 1, l.a, l.b, l.t);
@@ -594,6 +602,7 @@ int Section_Build_Model(const double *vector, const Section_Build_Head *head, co
         return 0;
     }
     // 4. a new section
+    ++g_build_generation;
     if (!Section_Build_Key_Copy(&stored_key, &key)) return fail(1);
     DWQB_Reset();
     Section_Line_Model_Reset();

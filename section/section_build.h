@@ -85,8 +85,14 @@ int Section_Build(const Section_Build_Head *head, const char *text, const Sectio
                   FILE *export_file, FILE *messages);
 // Forgets the last section built, so that the next request builds again.
 void Section_Invalidate_Build(void);
+// Changes with every section built anew and every invalidation: while it stays, the engine and the
+// line model hold the section built last.
+long Section_Build_Generation(void);
 
+// Clears the line model as far as it was used since the last reset.
 int Section_Line_Model_Reset(void);
+// Rows of the model written before its part count is set; the next reset clears them too.
+void Section_Line_Model_Mark_Rows(int rows);
 // The part code of a row with its ratio (at least 1) and the stresses of its two ends in N/mm2
 // (each out value may be null); -2 and zeros outside the part count.
 int Section_Line_Model_Row(int row, double *ratio, double *stress_1, double *stress_2);

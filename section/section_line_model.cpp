@@ -59,11 +59,37 @@ void track(Section_Line_Extremes &e, double v, int i) {
     if (i == 0 || std::fabs(v) > e.largest_abs) e.largest_abs = std::fabs(v);
 }
 
+// Rows written before the model's part count was set (the shapes' part codes), for the next reset.
+int g_rows_marked = 0;
+
 } // namespace
 
+void Section_Line_Model_Mark_Rows(int rows) {
+    if (rows > g_rows_marked) g_rows_marked = rows;
+}
+
 int Section_Line_Model_Reset(void) {
-    std::memset(&M, 0, sizeof M);
-    M.turn_cos = 1.0;
+    // Every writer of the model fills rows below its part count and points below its point count
+    // (33 to a row), so clearing that far leaves the whole model as zeroed as a full clear would;
+    // the model holds 100 rows of 33 points, of which a section uses a few.
+    int rows = M.part_count > g_rows_marked ? M.part_count : g_rows_marked, points = M.point_count;
+    g_rows_marked = 0;
+    if (rows < 0 || rows > SECTION_MAX_PARTS) rows = SECTION_MAX_PARTS;
+    if (points < 0 || points > SECTION_MAX_POINTS) points = SECTION_MAX_POINTS;
+    if (points < SECTION_POINTS_PER_LINE * rows) points = SECTION_POINTS_PER_LINE * rows;
+    if (rows < (points + SECTION_POINTS_PER_LINE - 1) / SECTION_POINTS_PER_LINE)
+        rows = (points + SECTION_POINTS_PER_LINE - 1) / SECTION_POINTS_PER_LINE;
+    std::memset(M.part_code, 0, sizeof M.part_code[0] * rows);
+    std::memset(M.part_node, 0, sizeof M.part_node[0] * rows);
+    std::memset(M.part_ratio, 0, sizeof M.part_ratio[0] * rows);
+    std::memset(M.part_cut, 0, sizeof M.part_cut[0] * rows);
+    std::memset(M.point, 0, sizeof M.point[0] * points);
+    std::memset(M.flow, 0, sizeof M.flow[0] * rows);
+    std::memset(M.line_values, 0, sizeof M.line_values[0] * rows);
+    M.mode = M.part_count = M.values_flag = M.point_count = 0;
+    M.turn_cos = 1.0, M.turn_sin = 0;
+    M.alpha = M.y_s = M.z_s = M.y_m = M.z_m = 0;
+    M.sigma = M.tau = M.sigma_v = Section_Line_Extremes{};
     return 0;
 }
 

@@ -67,6 +67,8 @@ void read_and_delete(std::FILE *file) {
     std::fclose(file);
     unlink(g_state.data_file.c_str());
     if (rc == 0) return;
+    // the window's size and place for the next start: where the user last put it
+    NXESaveCreateWindowPos();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     Plat_Exit(0);
@@ -166,6 +168,7 @@ int Viewer_Main(int argc, char **argv) {
 }
 
 int Viewer_On_Close(void) {
+    NXESaveCreateWindowPos();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 0x8000;

@@ -19,8 +19,14 @@ double OliRender_Sans_Advance(const std::string &utf8, double em, bool bold = fa
 // alignment and angle: from a little above its capitals to a little below its baseline.
 OliBox OliRender_Text_Box(const OliOp &text);
 
+// The marks of a drawing among OPS[first..], as upright rectangles: polygons filled solid (weld
+// triangles, bolts, arrow heads) and triangles outlined by three lines in a row (a weld mark's),
+// each no larger than 1 cm either way.
+std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t first = 0);
+
 // The label rule of a drawing: each drawing text among OPS[first..] that would overlap a text
-// before it moves by the least distance (up, down, left or right on the page, at most a few of
-// its own heights, so that it stays beside the point it names) that clears every earlier one;
-// a text that cannot be cleared within that reach stays where it was. Returns the texts moved.
+// before it or a mark of OPS[first..] (one that does not hold the whole text) moves by the least
+// distance (up, down, left or right on the page, at most a few of its own heights, so that it
+// stays beside the point it names) that clears every earlier text and every mark; a text that
+// cannot be cleared within that reach stays where it was. Returns the texts moved.
 int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first);

@@ -71,6 +71,8 @@ void Set_msStCu_Mode(int mode);
 void NXESaveCreateWindowPos(void);
 // Shows the frame window above the others (interactive); nothing headless.
 void Plat_Raise_Window(void);
+// The program window's place and size on the screen: 1, or 0 without a window (headless).
+int Plat_Window_Place(int *x, int *y, int *w, int *h);
 void Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void);
 

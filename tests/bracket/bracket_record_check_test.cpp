@@ -314,3 +314,139 @@ TEST_F(DataCheck, FindingsInTheList) {
     Rec_EC3_1_8_Hint_Pending = 0;
 }
 } // namespace
+
+namespace {
+// A load placed beyond the bracket's end is moved back to it, and never without a word: the
+// correction names the side, the value entered and the value taken (note, message box on request,
+// list line); a load within the bracket, a second run and a check on a copy tell nothing.
+TEST_F(DataCheck, LoadBeyondTheBracketEndIsMovedAndTold) {
+    auto beyond = [](Record &r) { r.right().a = 500; };
+    Konsole_Take_Corrections();
+    {
+        Record r;
+        beyond(r);
+        const double end = r.right().L_k - r.right().s_s / 2;
+        hl::clear_log();
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 0), 0);
+        EXPECT_NEAR(r.right().a, end, 1e-6);
+        EXPECT_TRUE(hl::boxes().empty());
+        const std::string note = Konsole_Take_Corrections();
+        char moved[40];
+        std::snprintf(moved, sizeof moved, "a = %.1lf mm.", end);
+        EXPECT_NE(note.find("Anschluss rechts: Abstand der Last a = 500.0 mm liegt hinter dem Konsolende."),
+                  std::string::npos) << note;
+        EXPECT_NE(note.find(moved), std::string::npos) << note;
+        EXPECT_EQ(Konsole_Take_Corrections(), "") << "taken notes are cleared";
+        Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+        EXPECT_EQ(Konsole_Take_Corrections(), "") << "a second run changed nothing";
+    }
+    {
+        Record r;
+        beyond(r);
+        hl::clear_log();
+        Konsole_Data_Check(&r.d(), nullptr, 0, 1);
+        ASSERT_EQ(hl::boxes().size(), 1u);
+        EXPECT_NE(hl::boxes()[0].lines.at(0).find("a = 500.0 mm"), std::string::npos);
+        Konsole_Take_Corrections();
+    }
+    {
+        Record r;
+        beyond(r);
+        char *buf = nullptr;
+        size_t len = 0;
+        FILE *f = open_memstream(&buf, &len);
+        Konsole_Data_Check(&r.d(), f, 1, 0);
+        OList_End_Paragraph(f);
+        std::fclose(f);
+        const std::string t(buf, len);
+        std::free(buf);
+        EXPECT_NE(t.find("Abstand der Last \xA3" "a = 500.0 mm liegt hinter dem Konsolende"), std::string::npos) << t;
+        Konsole_Take_Corrections();
+    }
+    {
+        // the copy a side check runs on is not the record: its corrections are no news
+        Record r;
+        beyond(r);
+        Konsole_Side_Input_Error(&r.d(), 0, nullptr, 0);
+        EXPECT_EQ(Konsole_Take_Corrections(), "");
+        EXPECT_NEAR(r.right().a, 500, 1e-9);
+    }
+    {
+        Record r;
+        r.right().a = 100;
+        Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+        EXPECT_EQ(Konsole_Take_Corrections(), "");
+        EXPECT_NEAR(r.right().a, 100, 1e-9);
+    }
+}
+} // namespace
+
+namespace {
+// The list text without its control bytes, for the message of a failure.
+std::string plain_list(const std::string &t) {
+    std::string out;
+    for (char c : t) out += (static_cast<unsigned char>(c) < 32 && c != '\n') ? '.' : c;
+    return out;
+}
+
+// A side switched to a bolted end plate that was never given starts from one its data check
+// accepts, on a deep and on a shallow bracket: bolts of the fastener defaults, inside the plate,
+// rows apart; a side whose end plate was given keeps it.
+TEST_F(DataCheck, NewBoltedSideStartsFromAcceptedValues) {
+    Fastener_Record defaults;
+    Bolt_Init(&defaults);
+    for (bool shallow : {false, true}) {
+        SCOPED_TRACE(shallow ? "IPE200 bracket" : "HE280A bracket");
+        Record r;
+        Konsole_Side_Record &s = r.right();
+        if (shallow) Profile_Preset_IPE200(&s.bracket);
+        Plate_Clear(&s.end_plate);
+        Bolt_Clear(&s.bolt);
+        s.e_2 = s.e_o = s.h_p_o = s.h_p_u = 0;
+        for (double &p : s.spacing) p = 0;
+        s.rows = 1;
+        ASSERT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 0), 0);
+        s.conn_type = KONSOLE_BOLTED;
+        Konsole_Start_Bolted_Side(&r.d(), 0);
+        EXPECT_EQ(s.bolt.size, defaults.size);
+        EXPECT_EQ(s.bolt.bolt_class, defaults.bolt_class);
+        const double d0 = Bolt_Hole_Diameter(&s.bolt);
+        EXPECT_GE(s.end_plate.b, s.bracket.b_o);
+        EXPECT_GE(s.end_plate.b - 2 * s.e_2, 2.4 * d0);
+        EXPECT_GE(s.e_2, 1.2 * d0);
+        EXPECT_EQ(s.rows, 2);
+        EXPECT_GE(s.spacing[0], 2.2 * d0);
+        char *buf = nullptr;
+        size_t len = 0;
+        FILE *f = open_memstream(&buf, &len);
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), f, 1, 0), 0);
+        OList_End_Paragraph(f);
+        std::fclose(f);
+        const std::string t(buf, len);
+        std::free(buf);
+        EXPECT_EQ(t.find(Rec_Markup_Red()), std::string::npos) << "a finding in red: " << plain_list(t);
+        EXPECT_GT(s.e_2, 0.0);
+        EXPECT_GT(Konsole_Bottom_Row_Distance(&s), 0.0);
+    }
+    Record given;
+    given.right().conn_type = KONSOLE_BOLTED;
+    Konsole_Data_Check(&given.d(), nullptr, 0, 0);
+    const std::string before = write_text(given.get());
+    Konsole_Start_Bolted_Side(&given.d(), 0);
+    EXPECT_EQ(write_text(given.get()), before);
+}
+
+// An end plate too narrow for two bolts beside the web is an input error, and the bolts are
+// never placed beyond its edges (e_2 is never negative).
+TEST_F(DataCheck, EndPlateTooNarrowForTheBoltsIsAnInputError) {
+    Record r;
+    r.right().conn_type = KONSOLE_BOLTED;
+    r.right().end_plate.b = 30;
+    hl::clear_log();
+    EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 1), 1);
+    EXPECT_GE(r.right().e_2, 0.0);
+    bool told = false;
+    for (const auto &b : hl::boxes()) told = told || b.lines.at(0).find("Stirnblech zu schmal") != std::string::npos;
+    EXPECT_TRUE(told);
+}
+} // namespace

@@ -1,7 +1,8 @@
 // Both example components as the README's main job runs them, laid out on pages by the renderer:
-// no word of one line lies on a word of another, no text line runs into a drawing, and no heading
-// stands at the foot of a page without what it heads. Words are
-// taken from the renderer's own layout (measured with the PDF's fonts), not from the PDF.
+// no word of one line lies on a word of another, no text line runs into a drawing, no heading
+// stands at the foot of a page without what it heads, and no line break parts "=" from what it
+// relates. Words are taken from the renderer's own layout (measured with the PDF's fonts), not
+// from the PDF.
 #include "example_run.h"
 #include "oli_layout_overlaps.h"
 
@@ -66,6 +67,27 @@ std::vector<std::string> lonely_headings(const OliLayout &layout) {
     return found;
 }
 
+// Lines of text that a break left with a relation sign at their end or start ("z_f =" above
+// "270.0 mm"): "page 12: ... z_f =".
+std::vector<std::string> broken_relations(const OliLayout &layout) {
+    std::vector<std::string> found;
+    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        std::map<int, std::map<double, std::string>> lines;
+        for (const OliOp &op : layout.pages[p].ops)
+            if (op.kind == OliOpKind::Text && op.mono && op.line >= 0) lines[op.line][op.x] += op.text;
+        for (const auto &[id, runs] : lines) {
+            std::string l;
+            for (const auto &[x, t] : runs) l += t;
+            while (!l.empty() && l.back() == ' ') l.pop_back();
+            const std::size_t b = l.find_first_not_of(' ');
+            if (b == std::string::npos) continue;
+            if (l.back() == '=' || l.compare(b, 2, "= ") == 0)
+                found.push_back("page " + std::to_string(p + 1) + ": " + l);
+        }
+    }
+    return found;
+}
+
 std::string joined(const std::vector<std::string> &lines) {
     std::string s;
     for (const std::string &l : lines) s += l + "\n";
@@ -93,5 +115,7 @@ TEST(ExampleLayout, NoWordOnAnotherNoTextInADrawingNoHeadingAlone) {
         EXPECT_TRUE(in_drawings.empty()) << joined(in_drawings);
         const std::vector<std::string> headings = lonely_headings(layout);
         EXPECT_TRUE(headings.empty()) << joined(headings);
+        const std::vector<std::string> relations = broken_relations(layout);
+        EXPECT_TRUE(relations.empty()) << joined(relations);
     }
 }

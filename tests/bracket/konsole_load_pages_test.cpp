@@ -429,7 +429,7 @@ TEST_F(LoadPage, PagesShowTheirRowsAndPictures) {
     bool header = false, system = false;
     for (SvArea_Node *n : nodes(NODE_PICTURE)) {
         std::string f = n->text ? n->text : "";
-        if (f.find("EC3_konsollasten2_pic") != std::string::npos) system = n->x == 570 && n->y == 260;
+        if (f.find("EC3_konsollasten2_pic") != std::string::npos) system = n->x == 570 && n->y >= 260;   // below the rows that reach down to it
         else if (f.find("EC3_konsollasten2_") != std::string::npos) header = n->y2 - n->y == 88;
     }
     EXPECT_TRUE(header);
@@ -460,3 +460,34 @@ TEST(LoadTextImportFuzz, CorpusReplays) {
 }
 
 } // namespace
+
+// A table never runs under the system picture: with few rows the picture stands beside the first
+// rows where it always stood; where the rows reach down to it, it stands below the last row, on
+// both pages and for one and both sides.
+TEST_F(LoadPage, SystemPictureClearOfTheTableFields) {
+    for (int page : {KONSOLE_PAGE_ULS, KONSOLE_PAGE_FATIGUE})
+        for (int sides : {KONSOLE_SIDES_RIGHT, KONSOLE_SIDES_BOTH})
+            for (int n : {1, 12}) {
+                SCOPED_TRACE("page " + std::to_string(page) + ", sides " + std::to_string(sides) + ", " +
+                             std::to_string(n) + " cases");
+                Konsole_Load_Pages_Reset();
+                rec->data.sides = sides;
+                set_cases(page, n);
+                build(page);
+                SvArea_Node *system = nullptr;
+                for (SvArea_Node *p : nodes(NODE_PICTURE))
+                    if (p->text && std::string(p->text).find("_pic") != std::string::npos) system = p;
+                ASSERT_NE(system, nullptr);
+                EXPECT_GE(system->y, 260);
+                if (n == 1 && page == KONSOLE_PAGE_ULS && sides == KONSOLE_SIDES_RIGHT) EXPECT_EQ(system->y, 260);
+                int fields = 0;
+                for (SvArea_Node *f : nodes(NODE_FIELD)) {
+                    ++fields;
+                    const bool apart = f->x + 80 < system->x || f->x - 6 > system->x2 || f->y + 5 < system->y ||
+                                       f->y - 13 > system->y2;
+                    EXPECT_TRUE(apart) << "a field at " << f->x << "," << f->y << " lies on the picture " << system->x
+                                       << "," << system->y << " - " << system->x2 << "," << system->y2;
+                }
+                EXPECT_GT(fields, n);
+            }
+}

@@ -3,6 +3,10 @@
 // common sketch scale of the I-type sections, and the sections drawn beside the rows.
 #include "konsole_page_test_util.h"
 
+#include "shipped_catalogue.h"
+
+#include <cstring>
+
 namespace {
 
 using namespace page_test;
@@ -105,4 +109,59 @@ TEST_F(Pages, SectionSketchScale) {
     EXPECT_DOUBLE_EQ(Konsole_Section_Sketch_Scale_Value(), 0.5);
 }
 
+} // namespace
+
+namespace {
+// Without the profile manager a catalogue section is picked from two lists: the families the
+// block allows (I sections for the column: HE and IPE, no angles) and the names of the family
+// shown. A name picked becomes the section's name and values; a family picked anew takes its
+// first name.
+TEST_F(Pages, CatalogueSectionsArePickedWithoutTheProfileManager) {
+    test_support::Shipped_Catalogue catalogue;
+    Profile_Set_From_Library(&r->data.column, "HE300B");
+    Tab_Load_Page_State(r);
+    build(2);
+    auto choices = [&] {
+        std::vector<SvArea_Node *> v;
+        for (SvArea_Node *n : nodes(16))
+            if (n->cell) v.push_back(n);
+        return v;
+    };
+    auto item = [](const SvArea_Node *n, const char *text) {
+        const auto *items = static_cast<const SvArea_Choice_Item *>(n->cell);
+        for (int i = 0; i < n->aux3; ++i)
+            if (std::strcmp(items[i].text, text) == 0) return i;
+        return -1;
+    };
+    SvArea_Node *family = nullptr, *name = nullptr;
+    for (SvArea_Node *n : choices()) {
+        if (!family && item(n, "HE") >= 0) family = n;
+        else if (family && !name && item(n, "HE300B") >= 0) name = n;
+    }
+    ASSERT_NE(family, nullptr) << "no family list";
+    ASSERT_NE(name, nullptr) << "no name list";
+    EXPECT_EQ(*family->target, item(family, "HE"));
+    EXPECT_EQ(*name->target, item(name, "HE300B"));
+    EXPECT_GE(item(family, "IPE"), 0);
+    EXPECT_EQ(item(family, "L"), -1) << "an angle is no column";
+    EXPECT_NE(text("z. B. HE300B, IPE360"), nullptr);
+
+    *name->target = item(name, "HE320B");
+    Tab_Sync_Sides(r);
+    build(2);
+    EXPECT_EQ(std::string(r->data.column.name).substr(0, 7), "HE320B ");
+    EXPECT_NEAR(r->data.column.h, 320, 0.5);
+
+    family = name = nullptr;
+    for (SvArea_Node *n : choices()) {
+        if (!family && item(n, "IPE") >= 0) family = n;
+        else if (family && !name && item(n, "HE320B") >= 0) name = n;
+    }
+    ASSERT_NE(family, nullptr);
+    *family->target = item(family, "IPE");
+    Tab_Sync_Sides(r);
+    build(2);
+    EXPECT_EQ(std::string(r->data.column.name).rfind("IPE", 0), 0u) << r->data.column.name;
+    EXPECT_GT(r->data.column.h, 0.0);
+}
 } // namespace

@@ -4,6 +4,8 @@
 // the sibling export button; and the load pages as register members 5 and 6.
 #include "konsole_page_connection.h"
 
+#include "bracket_record_check.h"
+
 #include "konsole_exchange.h"
 #include "konsole_load_pages.h"
 #include "konsole_page_test_util.h"
@@ -107,6 +109,36 @@ TEST_F(ConnPage, BoltedSideOnTheExample) {
     EXPECT_EQ(field_of(&s.e_2), nullptr);
     EXPECT_EQ(s.e_2, 33);
     EXPECT_EQ(s.rows, 1);
+}
+
+// A welded side whose end plate was never given, switched to bolted on the page, starts from an
+// end plate its data check accepts: bolts inside the plate, rows apart; switched back and again,
+// the values the user gave in between stay.
+TEST_F(ConnPage, SwitchToBoltedStartsFromAcceptedValues) {
+    Konsole_Side_Record &s = r->data.side[0];
+    s.conn_type = KONSOLE_WELDED;
+    Plate_Clear(&s.end_plate);
+    Bolt_Clear(&s.bolt);
+    s.e_2 = s.e_o = s.h_p_o = s.h_p_u = 0;
+    for (double &p : s.spacing) p = 0;
+    s.rows = 1;
+    r->separate_window = 0;
+    Tab_Load_Page_State(r);
+    build(3);
+    ASSERT_TRUE(press(button("geschraubter Stirnblechanschluss")));
+    rebuild(3);
+    EXPECT_EQ(s.conn_type, KONSOLE_BOLTED);
+    EXPECT_GT(s.end_plate.b, 0.0);
+    EXPECT_GT(s.e_2, 0.0);
+    EXPECT_EQ(s.rows, 2);
+    EXPECT_GT(s.spacing[0], 0.0);
+    EXPECT_EQ(Konsole_Side_Input_Error(&r->data, 0, nullptr, 0), 0);
+    s.e_2 = 45;
+    ASSERT_TRUE(press(button("geschwei\xE1ter Anschluss")));
+    rebuild(3);
+    ASSERT_TRUE(press(button("geschraubter Stirnblechanschluss")));
+    rebuild(3);
+    EXPECT_EQ(s.e_2, 45);
 }
 
 // The connection page paints the connection sketch of the example at its fitted scale: the
@@ -404,3 +436,23 @@ TEST_F(ConnPage, DrawingClearOfEveryControlAtAnyWidth) {
     unsetenv("DATA");
     Profile_Page_Reset_State();
 }
+
+namespace {
+// The page does not re-lay itself when a value changes: the bolt class that brings the note on HV
+// bolts leaves every row below where it was.
+TEST_F(ConnPage, RowsStayWhereTheyAreWhenANoteComesOrGoes) {
+    Konsole_Side_Record &s = bolted_example();
+    std::vector<int> rows[2];
+    for (int hv = 0; hv < 2; ++hv) {
+        s.bolt.bolt_class = hv ? 6 : 0;   // 10.9 or 4.6
+        Tab_Load_Page_State(r);
+        rebuild(3);
+        for (const char *label : {"Gewinde liegt in der Scherfuge", "Schaft liegt in der Scherfuge"})
+            if (SvArea_Node *n = button(label)) rows[hv].push_back(n->y);
+        for (const double *v : {&s.e_2, &s.e_o, &s.spacing[0]})
+            if (SvArea_Node *n = field_of(v)) rows[hv].push_back(n->y);
+    }
+    ASSERT_EQ(rows[0].size(), 5u);
+    EXPECT_EQ(rows[0], rows[1]);
+}
+} // namespace

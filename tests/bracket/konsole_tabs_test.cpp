@@ -4,7 +4,17 @@
 // and tolerance rules.
 #include "konsole_page_test_util.h"
 
+#include "profile_page.h"
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,31 +120,33 @@ TEST_F(Pages, ResultsColumnsFollowTheChecks) {
         EXPECT_EQ(text("Lasteinleitung") != nullptr, c.lasteinleitung);
         const bool cases_shown = c.conn || c.intro;
         EXPECT_EQ(text("Lastkombination 1") != nullptr, cases_shown);
-        EXPECT_EQ(text("Tragf\x84higkeit nicht gew\x84hrleistet (s. Druckliste) !!"), nullptr);
+        EXPECT_EQ(text("Tragf\x84higkeit nicht gew\x84hrleistet !!"), nullptr);
     }
     checks(r, 0, 0, 0);
     r->total_governing = 0;
     build(7);
     expect_drawn_png("results_off", {"Gesamt", "maximale", "Ausnutzung"});
-    EXPECT_EQ(text("Tragf\x84higkeit nicht gew\x84hrleistet (s. Druckliste) !!"), nullptr);
+    EXPECT_EQ(text("Tragf\x84higkeit nicht gew\x84hrleistet !!"), nullptr);
     EXPECT_EQ(text("Lastkombination 1"), nullptr);
 }
 
 TEST_F(Pages, ResultsErrorToleranceAndMarks) {
-    const char *warning = "Tragf\x84higkeit nicht gew\x84hrleistet (s. Druckliste) !!";
+    const char *warning = "Tragf\x84higkeit nicht gew\x84hrleistet !!";
     checks(r, 1, 1, 0);
     r->data.sides = KONSOLE_SIDES_RIGHT;
-    // a failed case: bar only, "Fehler Lk", "XXXXXX" in red and the red warning
+    // a failed case: bar only, "Fehler Lk", "Fehler" in red in the box and the red warning
+    // with the failing check under it
     results(r, {0.4, -1.0}, -1.0, 1);
     build(7);
-    SvArea_Node *x = text("XXXXXX");
+    EXPECT_EQ(text("XXXXXX"), nullptr);
+    SvArea_Node *x = text("Fehler");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->colour, Screen_Colours.red);
     EXPECT_NE(text("Fehler Lk"), nullptr);
     SvArea_Node *w = text(warning);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->colour, Screen_Colours.red);
-    expect_drawn_png("results_error", {"XXXXXX", "Tragf\x84higkeit nicht gew\x84hrleistet"});
+    expect_drawn_png("results_error", {"Fehler", "Tragf\x84higkeit nicht gew\x84hrleistet"});
 
     // the tolerance of the print control
     r->print.result_tolerance = 5;
@@ -191,4 +203,149 @@ TEST_F(Pages, ResultsFatigueMark) {
     EXPECT_EQ(texts("anzeigen").size(), 1u);
 }
 
+// Under the warning the page says why, as the list's verdict lines: the failing checks of the
+// load case the button shows (heading with the case, the side and the check, verdict in red),
+// the failing fatigue checks, and a side whose input the data check refuses with its findings.
+TEST_F(Pages, ResultsSayWhyTheyFail) {
+    checks(r, 1, 1, 1);
+    r->print.result_tolerance = 0;
+    struct Case {
+        const char *what;
+        int sides;
+        std::function<void(Konsole_Record *)> set;
+        std::vector<std::pair<std::string, std::string>> lines;   // heading, verdict
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"an error of the connection's weld in case 2", KONSOLE_SIDES_RIGHT,
+         [](Konsole_Record *r) {
+             results(r, {0.4, 0.5}, -1.0, 1);
+             double *v = r->result_rows[1].v;
+             v[0] = v[5] = v[32] = v[34] = -1.0;
+         },
+         {{"Lastkombination 2 - Anschluss an die St\x81tze: Schwei\xE1n\x84hte / Interaktion", "Fehler bei der Berechnung !!"}},
+         {"Lastkombination 1 - Anschluss an die St\x81tze"}},
+        {"an error of the connection whose part for the bracket's section is above 1", KONSOLE_SIDES_RIGHT,
+         [](Konsole_Record *r) {
+             results(r, {0.4}, -1.0, 1);
+             double *v = r->result_rows[0].v;
+             v[0] = v[32] = v[34] = -1.0;
+             v[1] = 0.2, v[2] = 1.683;
+         },
+         {{"Lastkombination 1 - Anschluss an die St\x81tze: Querschnittsnachweis Konsole", "max U = 1.683  >  1  nicht ok !!"},
+          {"Lastkombination 1 - Anschluss an die St\x81tze", "Fehler bei der Berechnung !!"}},
+         {"Querschnittsnachweis St\x81tze"}},
+        {"the load introduction of the left side above 1", KONSOLE_SIDES_BOTH,
+         [](Konsole_Record *r) {
+             results(r, {0.4, 0.5}, 1.25);
+             double *v = r->result_rows[0].v + KONSOLE_RESULT_SIDE;
+             v[7] = 1.25, v[9] = 1.25, v[8] = 0.7;
+             r->result_rows[0].v[34] = 1.25;
+         },
+         {{"Lastkombination 1, Anschluss links - Lasteinleitung in die Konsole: Schub / Querlastbeulen",
+           "max U = 1.250  >  1  nicht ok !!"}},
+         {"Biegung / Stegpressung"}},
+        {"fatigue of the bracket profile", KONSOLE_SIDES_RIGHT,
+         [](Konsole_Record *r) {
+             results(r, {0.4}, 1.1);
+             r->fatigue_profile[0] = r->fatigue_max[0] = 1.1;
+         },
+         {{"Erm\x81" "dung des Konsolprofils", "max U = 1.100  >  1  nicht ok !!"}},
+         {"Erm\x81" "dung der Verbindung Konsole-St\x81tze"}},
+        {"a refused input", KONSOLE_SIDES_RIGHT,
+         [](Konsole_Record *r) {
+             r->data.side[0].conn_type = KONSOLE_BOLTED;
+             r->data.side[0].e_o = 400;
+             results(r, {0.0}, -1.0, 1);
+             r->conn_max[0] = -1.0;
+             r->conn_error[0] = 1;
+         },
+         {{"Anschluss rechts: Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"},
+          {"   Schraubenabst\x84nde am Stirnblech \x81" "berpr\x81" "fen", ""}},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        r->data.sides = c.sides;
+        for (int k = 0; k < 2; ++k) {
+            r->fatigue_conn[k] = r->fatigue_profile[k] = r->fatigue_max[k] = 0;
+            r->conn_error[k] = 0;
+            r->conn_max[k] = 0;
+        }
+        r->data.side[0].conn_type = KONSOLE_WELDED;
+        Tab_Load_Page_State(r);
+        c.set(r);
+        build(7);
+        SvArea_Node *w = text("Tragf\x84higkeit nicht gew\x84hrleistet !!");
+        ASSERT_NE(w, nullptr);
+        int y = w->y;
+        for (const auto &line : c.lines) {
+            SvArea_Node *h = text(line.first.c_str());
+            if (!h)
+                for (SvArea_Node *n : nodes(NODE_TEXT))
+                    if (n->text && n->y > w->y) ADD_FAILURE() << "shown: [" << n->text << "]";
+            ASSERT_NE(h, nullptr) << line.first;
+            EXPECT_GT(h->y, y) << "the reasons stand under the warning, in order";
+            y = h->y;
+            EXPECT_EQ(h->colour, Screen_Colours.black);
+            if (line.second.empty()) continue;
+            SvArea_Node *v = text(line.second.c_str());
+            ASSERT_NE(v, nullptr) << line.second;
+            EXPECT_EQ(v->y, h->y);
+            EXPECT_GT(v->x, right_edge(h));
+            EXPECT_EQ(v->colour, Screen_Colours.red);
+        }
+        for (const std::string &a : c.absent)
+            for (SvArea_Node *n : nodes(NODE_TEXT))
+                if (n->text && std::strstr(n->text, a.c_str())) {
+                    EXPECT_LT(n->y, w->y) << a << " is no reason";
+                }
+    }
+    r->data.side[0].conn_type = KONSOLE_WELDED;
+    r->data.side[0].e_o = 70;
+    Tab_Load_Page_State(r);
+}
+
+} // namespace
+
+namespace {
+// "Allgemein" and "Stütze" of both bundled examples at the window widths the program allows: no
+// control (text, field, switch, list) lies on a sketch of the page.
+TEST_F(Pages, SketchesClearOfEveryControlOnTheGeneralAndColumnPages) {
+    setenv("DATA", PROFIL_SHIPPED_DATA, 1);
+    Profile_Page_Reset_State();
+    for (const char *example : {"K001", "K002"}) {
+        std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/examples/" + example + "_01.INP", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        Konsole_Free_Record(r);
+        Konsole_Init_Record(r);
+        ASSERT_EQ(read_into(text.str(), r), 0) << example;
+        Tab_Load_Page_State(r);
+        for (int member : {1, 2})
+            for (int w : {1024, 1280, 1600}) {
+                SCOPED_TRACE(std::string(example) + ", member " + std::to_string(member) + " at " + std::to_string(w));
+                SvArea_Clear(area);
+                if (member == 1) Tab_Draw_General(area, 0, 0, w - 1, 767);
+                else Tab_Draw_Column(area, 0, 0, w - 1, 767);
+                std::vector<SvArea_Node *> sketches = nodes(4);
+                ASSERT_FALSE(sketches.empty());
+                for (SvArea_Node *n = SvArea_Get_Record(area)->first; n; n = n->next) {
+                    if (n->kind != 7 && n->kind != 8 && n->kind != 10 && n->kind != 15 && n->kind != 16 &&
+                        n->kind != 17 && n->kind != 18 && n->kind != NODE_TEXT)
+                        continue;
+                    const int tw = n->text && n->kind != 10 ? SvArea_Node_Text_Width(n->text, n->font) : 60;
+                    const int x1 = n->kind == 7 || n->kind == 8 ? n->x - 20 : n->x - 2;
+                    const int x2 = n->x + std::max(tw, n->kind == NODE_TEXT ? 0 : 60) + 6, y1 = n->y - 13, y2 = n->y + 5;
+                    for (SvArea_Node *d : sketches) {
+                        const bool apart = x2 < d->x || x1 > d->x2 || y2 < d->y || y1 > d->y2;
+                        EXPECT_TRUE(apart) << "control \"" << (n->text ? n->text : "") << "\" (kind " << n->kind
+                                           << ") at " << n->x << "," << n->y << " lies on the sketch " << d->x << ","
+                                           << d->y << " - " << d->x2 << "," << d->y2;
+                    }
+                }
+            }
+    }
+    unsetenv("DATA");
+    Profile_Page_Reset_State();
+}
 } // namespace

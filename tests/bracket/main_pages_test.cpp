@@ -112,10 +112,14 @@ TEST(MainPages, AnnexButtonChoosesTheAnnexAndRefreshesTheFactors) {
     plat::script_code(2);
     script_bar_click(bar_item_x(kEnd), 20);
     script_end_dialog(END_SAVE);
+    plat::clear_texts_drawn();
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str(), dram.c_str());
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(plat::script_pending(), 0u);
     EXPECT_STREQ(Nad_Active_Name(), "Test");
+    // the window shows the annex in force, at the start and once chosen
+    EXPECT_NE(plat::find_drawn_text("NA: Deutschland"), nullptr);
+    EXPECT_NE(plat::find_drawn_text("NA: Test"), nullptr);
     ASSERT_EQ(Main_Get_Record()->safety.standardised, 1);
     EXPECT_DOUBLE_EQ(Main_Get_Record()->safety.gamma[1], 1.2);
     const std::string saved = read_file(dir + "/K001_01.INP");

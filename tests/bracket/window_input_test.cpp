@@ -5,6 +5,12 @@
 // stopped again.
 #include "window_test_util.h"
 
+#include "bracket_loads.h"
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+
+#include <memory>
+
 using namespace main_test;
 using namespace window_test;
 
@@ -21,6 +27,8 @@ struct Window_Run {
     Window w = 0;
     std::vector<std::string> shots;
 
+    std::string input;   // the input file to start from instead of the fixture's (K001 only)
+
     // false (with the reason in skip) when there is no display to run on
     bool start(const char *tag, std::string &skip, const std::vector<std::string> &env = {},
                const char *example = nullptr) {
@@ -34,6 +42,7 @@ struct Window_Run {
         write_file(dir + "/" + base + "_01.INP",
                    read_file(example ? src + "/examples/" + base + "_01.INP" : src + "/tests/fixtures/K001_01.INP"));
         write_file(dir + "/" + base + "_01.TXT", read_file(src + "/examples/" + base + "_01.TXT"));
+        if (!example && !input.empty()) write_file(dir + "/K001_01.INP", input);
         std::vector<std::string> vars = env;
         if (example) {
             // the bundled examples take their members from the shipped profile catalogue, and
@@ -290,5 +299,111 @@ TEST(WindowInput, ConnectionPagesOfTheExamples) {
         run.quit_without_saving();
         EXPECT_EQ(run.finish(10), 0);
     }
+#endif
+}
+
+namespace {
+// The fixture's input with every load of its ULS cases multiplied by factor (written by our
+// writer): at three times its loads the connection of K001 cannot be computed.
+std::string fixture_with_loads_times(double factor) {
+    std::string text = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
+    std::unique_ptr<Konsole_Record> r(new Konsole_Record{});
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    if (!in || Konsole_Read_Record(in, r.get()) != 0) ADD_FAILURE() << "the fixture cannot be read";
+    if (in) std::fclose(in);
+    for (int i = 0; i < r->uls_count; ++i)
+        for (double &v : r->uls_cases[i].v) v *= factor;
+    char *buf = nullptr;
+    std::size_t len = 0;
+    FILE *out = open_memstream(&buf, &len);
+    Konsole_Write_Record(out, r.get());
+    std::fclose(out);
+    std::string written(buf, len);
+    std::free(buf);
+    Konsole_Free_Record(r.get());
+    return written;
+}
+
+#ifdef HAVE_XLIB
+// Rows of the message box's title bar in the middle of the window.
+int box_title_rows(const std::vector<unsigned> &px) {
+    int n = 0;
+    for (int y = kScreenH / 2 - 90; y < kScreenH / 2; ++y) n += px[std::size_t(y) * kScreenW + kScreenW / 2 + 125] == 0x005493u;
+    return n;
+}
+
+// Closes the message boxes the window shows (Enter), at most a few; the window as it then stands.
+std::vector<unsigned> close_boxes(Display *d, Window w, std::vector<unsigned> px) {
+    for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
+        key(d, w, XK_Return);
+        px = grab_settled(d, w, "");
+    }
+    return px;
+}
+#endif
+} // namespace
+
+// A connection that cannot be computed: the results page says why under its warning (red verdict
+// lines below it, as the list's), and "Fehler Lk anzeigen" shows that load case's list in the
+// viewer window.
+TEST(WindowInput, ResultsPageSaysWhyAndShowsTheFailedCase) {
+#ifndef HAVE_XLIB
+    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    Window_Run run;
+    run.input = fixture_with_loads_times(3.0);
+    std::string skip;
+    if (!run.start("input_results", skip, {"PATH=/nonexistent"})) GTEST_SKIP() << skip;
+    ASSERT_NE(run.w, 0u) << "the program opened no window";
+    Display *d = run.d;
+    click(d, run.w, tab_x(7), 30);
+    std::vector<unsigned> px = close_boxes(d, run.w, grab_settled(d, run.w, ""));
+    screenshot(d, run.w, run.shot_path("results_failed"), px);
+    auto red = [&](int x, int y) {
+        unsigned p = px[std::size_t(y) * kScreenW + x];
+        return ((p >> 16) & 255) > 180 && ((p >> 8) & 255) < 70 && (p & 255) < 70;
+    };
+    // the warning begins at x 30 of the page (39 on the screen); red lines of text under it
+    int warning = -1;
+    for (int y = 60; y < kScreenH - 20 && warning < 0; ++y)
+        for (int x = 39; x < 45 && warning < 0; ++x)
+            if (red(x, y)) warning = y;
+    ASSERT_GT(warning, 0) << run.shots.back() << ": no warning";
+    int bands = 0;
+    bool in_band = false;
+    for (int y = warning + 12; y < kScreenH - 14; ++y) {
+        bool any = false;
+        for (int x = 39; x < kScreenW - 30 && !any; ++x) any = red(x, y);
+        if (any && !in_band) ++bands;
+        in_band = any;
+    }
+    EXPECT_GE(bands, 2) << run.shots.back() << ": no reasons under the warning";
+    // the button of the failed case: page (702 + 153, 80), its picture left of its label
+    click(d, run.w, 9 + 855 - 14, 55 + 80 - 3);
+    Window viewer = 0;
+    for (int i = 0; i < 300 && !viewer; ++i) {
+        usleep(50000);
+        for (Window v : windows_of_width(d, 0))
+            if (v != run.w) viewer = v;
+        if (!viewer && i % 20 == 19) {
+            std::vector<unsigned> now;
+            screenshot(d, run.w, "", now);
+            if (box_title_rows(now) >= 15) key(d, run.w, XK_Return);
+        }
+    }
+    ASSERT_NE(viewer, 0u) << "\"Fehler Lk anzeigen\" showed nothing";
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(d, viewer, &a));
+    usleep(500000);
+    std::vector<unsigned> page;
+    ASSERT_TRUE(screenshot(d, viewer, run.shot_path("results_failed_case"), page, a.width, a.height));
+    std::size_t white = 0;
+    for (unsigned p : page) white += p == 0xFFFFFFu;
+    EXPECT_GT(white, page.size() / 2) << run.shots.back();
+    key(d, viewer, XK_Escape);
+    usleep(300000);
+    close_boxes(d, run.w, grab_settled(d, run.w, ""));
+    run.quit_without_saving();
+    EXPECT_EQ(run.finish(10), 0);
 #endif
 }

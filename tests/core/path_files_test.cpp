@@ -6,9 +6,11 @@
 #include "temp_dir.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -138,3 +140,82 @@ TEST_F(Paths, TemporaryFilesAndNames) {
     EXPECT_EQ(files_in_dir(), 0);
 }
 } // namespace
+
+namespace {
+std::string slurp(const std::string &path) {
+    std::string text;
+    if (FILE *f = std::fopen(path.c_str(), "rb")) {
+        char buf[256];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+// Every entry of the folder, dot files and folders included.
+int entries_in(const std::string &dir) {
+    int n = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dir)) n += e.path().filename() != "" ? 1 : 0;
+    return n;
+}
+void put(const std::string &path, const std::string &text) {
+    FILE *f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+}
+} // namespace
+
+// A file finished while a list is written waits for it: both take their places together, or
+// neither does when either fails, also when the list's own rename is what fails (the waiting file
+// is put back then).
+TEST_F(Paths, FilesJoinedToAListChangeTogether) {
+    struct Case {
+        const char *what;
+        bool plot_fails, list_fails, list_is_folder;
+    } cases[] = {
+        {"both written", false, false, false},
+        {"plot file fails", true, false, false},
+        {"list fails", false, true, false},
+        {"list cannot be renamed", false, false, true},
+    };
+    for (const Case &c : cases) {
+        Path_Set_Component_Base((dir + "/K001").c_str());
+        const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
+        if (c.list_is_folder) ASSERT_EQ(mkdir(list.c_str(), 0755), 0);
+        else put(list, "old list");
+        put(plot, "old plot");
+        char list_tmp[1024], plot_tmp[1024];
+        FILE *l = Path_Begin_Replace(list.c_str(), list_tmp, sizeof list_tmp);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(std::string(list_tmp).rfind(dir + "/.K001.bracket-" + std::to_string(getpid()) + "-", 0), 0u);
+        Path_Join_Begin(list_tmp);
+        FILE *p = Path_Begin_Replace(plot.c_str(), plot_tmp, sizeof plot_tmp);
+        ASSERT_NE(p, nullptr);
+        std::fputs("new plot", p);
+        std::fclose(p);
+        EXPECT_EQ(Path_End_Replace_Joined(plot_tmp, plot.c_str(), c.plot_fails), c.plot_fails ? 1 : 0) << c.what;
+        EXPECT_EQ(slurp(plot), "old plot") << "the plot file waits for the list: " << c.what;
+        std::fputs("new list", l);
+        const bool fails = c.plot_fails || c.list_fails || c.list_is_folder;
+        EXPECT_EQ(Path_Join_End(l, list_tmp, list.c_str(), c.list_fails), fails ? 1 : 0) << c.what;
+        EXPECT_EQ(slurp(plot), fails ? "old plot" : "new plot") << c.what;
+        if (!c.list_is_folder) EXPECT_EQ(slurp(list), fails ? "old list" : "new list") << c.what;
+        EXPECT_EQ(Path_Join_Failed_Name(), !fails ? "" : c.plot_fails ? plot : list) << c.what;
+        EXPECT_EQ(entries_in(dir), 2) << "no temporary file left: " << c.what;
+        rmdir(list.c_str());
+        std::remove(list.c_str());
+        std::remove(plot.c_str());
+    }
+    // without a list being written the file takes its place at once
+    const std::string plot = dir + "/K0010012.SPF";
+    char tmp[1024];
+    FILE *p = Path_Begin_Replace(plot.c_str(), tmp, sizeof tmp);
+    ASSERT_NE(p, nullptr);
+    std::fputs("plot alone", p);
+    std::fclose(p);
+    EXPECT_EQ(Path_End_Replace_Joined(tmp, plot.c_str(), 0), 0);
+    EXPECT_EQ(slurp(plot), "plot alone");
+    EXPECT_EQ(entries_in(dir), 1);
+    Path_Set_Component_Base("");
+}

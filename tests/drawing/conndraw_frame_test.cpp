@@ -88,12 +88,12 @@ TEST(ConnDrawScale, ChosenOrGivenScaleAndLabel) {
         bool label;
     };
     const Case cases[] = {
-        // 1000 mm and the 300 mm section view in 15.2 - 2.4 cm less 2.4 cm beside the view:
-        // 1300 mm in 10.4 cm, 125 mm per cm
-        {"one side, automatic", false, 0, 0.0, 125.0, false},
-        {"scale exactly 0.001 is automatic", false, 0, 0.001, 125.0, false},
-        // two sides in view 2: six rows and two views, 1600 mm in 6.8 cm: 235.294 -> 100/23530
-        {"two sides, view 2", true, 2, 0.0, 235.3, false},
+        // the elevation alone, 1000 mm in 16 - 0.8 - 4 x 0.6 = 12.8 cm: 1:7.813 (78.125 mm per
+        // cm rounded up to whole hundredths); the section view beside it does not count
+        {"one side, automatic", false, 0, 0.0, 78.13, false},
+        {"scale exactly 0.001 is automatic", false, 0, 0.001, 78.13, false},
+        // two sides in view 2: six rows, 1000 mm in 11.6 cm: 86.207 -> 100/8621
+        {"two sides, view 2", true, 2, 0.0, 86.21, false},
         {"given scale 20", false, 0, 20.0, 200.0, true},
         {"given scale 20, view 2", true, 2, 20.0, 200.0, true},
     };

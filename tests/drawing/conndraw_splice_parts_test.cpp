@@ -150,7 +150,10 @@ TEST(ConnDrawSpliceParts, FlangeEndPackingsAndPlatesBeyondThem) {
         st.g.plates_top.kind = c.top_set;
         st.g.plates_top.outer.l = c.top_length;
         if (c.left_depth != 300) st.g.left.beam = i_section(c.left_depth, 6.6, 135, 10.2, 15);
-        const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Plates(f); });
+        const Records rec = st.draw([](ConnDraw_Frame *f) {
+            ConnDraw_Splice_Flange_Ends(f);
+            ConnDraw_Splice_Plates(f);
+        });
         EXPECT_EQ(boxes(rec, 15), c.packings);
         for (const plot_records::Polygon &p : rec.fills(15)) EXPECT_EQ(p.fill, 26);
         double top = 0, bottom = 0;
@@ -165,7 +168,7 @@ TEST(ConnDrawSpliceParts, FlangeEndPackingsAndPlatesBeyondThem) {
     // the two packings of a lower left beam, four edges each in slot 2
     Stage st;
     st.g.splice_height_offset = 6;
-    const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Plates(f); });
+    const Records rec = st.draw([](ConnDraw_Frame *f) { ConnDraw_Splice_Flange_Ends(f); });
     int edges = 0;
     for (const plot_records::Record &r : rec.all) edges += r.code == 1 && r.slot == 2;
     EXPECT_EQ(edges, 8);
@@ -621,6 +624,35 @@ TEST(ConnDrawSpliceParts, WholeDrawingOfASymmetricSpliceHasOneViewWithoutHeading
     // the view's size labels: top, bottom and web
     EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Text &x) { return x.text == Bolt_Size_Label(6); }), 3);
     EXPECT_EQ(plan_labels(d.after), (std::vector<std::string>{"Obergurt", "Untergurt", "Steg"}));
+}
+
+// In the elevation the pieces at the flange ends come before the beams' flanges, which are drawn
+// over their edges: a left beam 6 mm lower has its two pieces (slot 15) ahead of the first flange
+// band (slot 6, fill 26), and the cover plates follow the flanges.
+TEST(ConnDrawSpliceParts, FlangeEndPiecesBeforeTheFlanges) {
+    test_support::Work_Record w;
+    cover_plate_splice(*w.r);
+    w->geometry.splice_height_offset = 6;
+    const Records main = whole(*w.r).main;
+    std::vector<std::size_t> pieces, bands, plates;
+    for (std::size_t k = 0; k < main.all.size(); ++k) {
+        const plot_records::Record &r = main.all[k];
+        if (r.code != 18 && r.code != 24) continue;
+        if (r.slot == 15 && r.fill == 26) pieces.push_back(k);
+        if (r.slot == 6 && r.fill == 26) bands.push_back(k);
+        if (r.slot == 16 && r.fill == 43) plates.push_back(k);
+    }
+    ASSERT_GE(pieces.size(), 2u);
+    ASSERT_FALSE(bands.empty());
+    ASSERT_FALSE(plates.empty());
+    EXPECT_LT(pieces[1], bands.front());
+    EXPECT_LT(bands.front(), plates.front());
+    // flush beams: no piece at all
+    w->geometry.splice_height_offset = 0;
+    const Records flush = whole(*w.r).main;
+    EXPECT_EQ(std::count_if(flush.all.begin(), flush.all.end(),
+                            [](const plot_records::Record &r) { return r.slot == 15 && r.fill == 26 && (r.code == 18 || r.code == 24); }),
+              0);
 }
 
 TEST(ConnDrawSpliceParts, WholeDrawingOfAFrameCornerWithBeamSpliceWritesItsDetail) {

@@ -132,6 +132,52 @@ TEST(SectionValues, EngineValuesInMillimetres) {
     EXPECT_DOUBLE_EQ(w.y_s, -75);
 }
 
+// The values a run takes again are those a computation of the same record gives: every dimension,
+// the plastic-moduli switch and the engine's model switch count; with the cache off every call
+// computes.
+TEST(SectionValues, ValuesTakenAgainAreThoseOfTheSameRecord) {
+    const int was = QClass_Set_Section_Cache(0);
+    auto computed = [](Profile_Record p) {
+        EXPECT_EQ(QClass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
+        return p;
+    };
+    auto taken = [](Profile_Record p) {
+        EXPECT_EQ(QClass_Plain_Section_Values(&p), 0);
+        return p;
+    };
+    const Profile_Record a = ipe300();
+    Profile_Record thicker = ipe300();
+    thicker.t_w = 7.2;
+    Profile_Record bottom = ipe300();
+    bottom.t_u = 12;
+    const Profile_Record a_off = taken(a);
+    QClass_Set_Section_Cache(1);
+    const Profile_Record a_computed = computed(a);
+    EXPECT_EQ(std::memcmp(&a_off, &a_computed, sizeof a), 0) << "off: the same as a computation";
+    for (const Profile_Record &p : {a, thicker, bottom, a, thicker, bottom}) {
+        const Profile_Record want = computed(p), got = taken(p);
+        EXPECT_EQ(got.A, want.A);
+        EXPECT_EQ(got.I_y, want.I_y);
+        EXPECT_EQ(got.z_s, want.z_s);
+        EXPECT_EQ(got.I_T, want.I_T);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+    }
+    EXPECT_NE(taken(thicker).A, taken(a).A);
+    {
+        Plastic plastic;
+        const Profile_Record want = computed(a), got = taken(a);
+        EXPECT_GT(got.W_pl_y, 0) << "the values without the moduli are not taken again";
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+    }
+    EXPECT_EQ(taken(a).W_pl_y, 0);
+    {
+        Engine_Mode general(1);
+        const Profile_Record want = computed(bottom), got = taken(bottom);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+    }
+    QClass_Set_Section_Cache(was);
+}
+
 TEST(SectionValues, RolledAngleAndItsMirror) {
     Profile_Record a = section(3, 100, 10, 100, 10);
     a.rolled = 1;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -126,4 +127,101 @@ TEST(OliLabels, MoveIsTheSmallestThatClears) {
     OliRender_Clear_Labels(ops, 0);
     EXPECT_NEAR(ops[1].y - 2.25, a.y2 - b.y1 + 0.02, 1e-9);
     EXPECT_NEAR(ops[1].x, 2.0, 1e-12);
+}
+
+namespace {
+
+OliOp polygon(std::vector<double> pts, int fill) {
+    OliOp op;
+    op.kind = OliOpKind::Polygon;
+    op.pts = std::move(pts);
+    op.fill = fill;
+    return op;
+}
+
+OliOp rect(double x1, double y1, double x2, double y2, int fill) {
+    return polygon({x1, y1, x2, y1, x2, y2, x1, y2}, fill);
+}
+
+OliOp line(double x1, double y1, double x2, double y2) {
+    OliOp op;
+    op.kind = OliOpKind::Line;
+    op.x = x1, op.y = y1, op.x2 = x2, op.y2 = y2;
+    return op;
+}
+
+OliBox box_of(const OliOp &p) {
+    OliBox b{1e9, 1e9, -1e9, -1e9};
+    for (size_t k = 0; k + 1 < p.pts.size(); k += 2) {
+        b.x1 = std::min(b.x1, p.pts[k]), b.x2 = std::max(b.x2, p.pts[k]);
+        b.y1 = std::min(b.y1, p.pts[k + 1]), b.y2 = std::max(b.y2, p.pts[k + 1]);
+    }
+    return b;
+}
+
+}  // namespace
+
+// Marks of a drawing (solid polygons up to 1 cm: weld triangles, bolts, arrow heads; triangles
+// outlined by three lines) are kept clear as well, wherever the writer put them in the block: the
+// weld mark's throat "a4" written at the knee of its leader with the triangle 0.3 to 0.5 cm along
+// the reference line steps back along that line until the triangle is free; "M20" written from
+// inside a bolt's nut steps out beside it. Hatched faces, large solid areas, lines that close no
+// triangle and a badge holding the whole text are no marks.
+TEST(OliLabels, LabelsClearTheMarksOfTheirDrawing) {
+    const double K = 3.0;  // knee of the weld leader, on the reference line
+    const OliOp triangle = polygon({K + 0.5, K, K + 0.3, K - 0.2, K + 0.3, K}, 64);
+    const double w_a4 = OliRender_Sans_Advance("a4", 0.3);
+    ASSERT_GT(w_a4, 0.3);  // the throat's digit reaches under the triangle
+    const OliOp nut = rect(2.0, 1.8, 2.4, 2.1, 59);
+    struct Case {
+        const char *what;
+        std::vector<OliOp> ops;  // the text is the one op of kind Text
+        int dir;                 // 0 none, 1 up, 2 down, 3 left, 4 right
+    };
+    const Case cases[] = {
+        // the triangle comes after its label in the block, as the weld mark writes it
+        {"weld throat", {label("a4", K, K), triangle}, 3},
+        {"bolt name on the nut", {nut, label("M20", 2.3, 2.1)}, 4},
+        {"hatched face", {rect(0, 0, 0.8, 0.8, 26), label("a4", 0.2, 0.5)}, 0},
+        {"large solid area", {rect(0, 0, 1.5, 1.5, 64), label("a4", 0.2, 0.5)}, 0},
+        {"number in its badge", {rect(1.9, 1.5, 2.5, 2.2, 59), label("1", 2.1, 2.0)}, 0},
+        {"clear of the mark", {label("a4", K - 0.5, K), triangle}, 0},
+        // the double weld mark of the connection drawing: two triangles outlined, no fill
+        {"outlined triangles",
+         {label("a5", K, K), line(K + 0.5, K, K + 0.3, K - 0.2), line(K + 0.3, K - 0.2, K + 0.3, K),
+          line(K + 0.5, K, K + 0.3, K), line(K + 0.5, K, K + 0.3, K - 0.2), line(K + 0.3, K - 0.2, K + 0.3, K + 0.2),
+          line(K + 0.5, K, K + 0.3, K + 0.2)},
+         3},
+        // the reference line and the leader alone are what the label stands on
+        {"leader lines", {label("a5", K, K), line(K - 0.1, K + 0.2, K, K), line(K, K, K + 0.5, K)}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<OliOp> ops = c.ops;
+        size_t t = 0;
+        while (ops[t].kind != OliOpKind::Text) ++t;
+        const OliOp was = ops[t];
+        EXPECT_EQ(OliRender_Clear_Labels(ops, 0), c.dir != 0 ? 1 : 0);
+        const double dx = ops[t].x - was.x, dy = ops[t].y - was.y;
+        const int dir = dx == 0 && dy == 0 ? 0 : dy < 0 ? 1 : dy > 0 ? 2 : dx < 0 ? 3 : 4;
+        EXPECT_EQ(dir, c.dir);
+        if (c.dir == 0) continue;
+        // moved off every mark, and by little: beside what it names
+        const std::vector<OliBox> marks = OliRender_Marks(ops);
+        EXPECT_FALSE(marks.empty());
+        for (const OliBox &m : marks) EXPECT_FALSE(overlap(OliRender_Text_Box(ops[t]), m));
+        EXPECT_LT(std::fabs(dx) + std::fabs(dy), 0.3);
+    }
+    // the throat ends just before the triangle, on its reference line
+    std::vector<OliOp> ops = {label("a4", K, K), triangle};
+    OliRender_Clear_Labels(ops, 0);
+    EXPECT_NEAR(OliRender_Text_Box(ops[0]).x2, box_of(triangle).x1 - 0.02, 1e-9);
+    EXPECT_EQ(ops[0].y, K);
+    // a label moving off another label does not land on a mark
+    std::vector<OliOp> crowd = {label("0", 2, 2), rect(1.7, 1.6, 1.95, 2.1, 64), label("1", 2, 2)};
+    OliRender_Clear_Labels(crowd, 0);
+    const std::vector<OliBox> m = OliRender_Marks(crowd);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_FALSE(overlap(OliRender_Text_Box(crowd[2]), m[0]));
+    EXPECT_FALSE(overlap(OliRender_Text_Box(crowd[2]), OliRender_Text_Box(crowd[0])));
 }

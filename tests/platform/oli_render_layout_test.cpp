@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #define MK "\xCE"
 
@@ -173,3 +174,52 @@ TEST(OliLayout, PageNumbersAndStopMark) {
 }
 
 } // namespace
+
+// A line breaks only between words: never between a number and its unit, nor on either side of
+// "=" ("zf = 270.0 mm" stays whole wherever the line's end falls in it), a tab parts words like a
+// blank, and a line whose only blanks join such tokens still breaks at a blank, not inside a word.
+TEST(OliLayout, LineBreaksKeepFormulaTokensWhole) {
+    const auto visual_lines = [](const OliLayout &l) {
+        std::map<int, std::map<double, std::string>> by_line;
+        for (const OliOp &op : l.pages.front().ops)
+            if (op.kind == OliOpKind::Text && op.mono && op.line >= 0) by_line[op.line][op.x] += op.text;
+        std::vector<std::string> out;
+        for (const auto &[id, runs] : by_line) {
+            std::string s;
+            for (const auto &[x, t] : runs) s += t;
+            out.push_back(s);
+        }
+        return out;
+    };
+    const std::string token = "zf = 270.0 mm";
+    // style 4 holds 96 characters: the end of the first line falls on each character of the token
+    for (std::size_t pad = 96 - token.size() - 1; pad <= 96; ++pad) {
+        SCOPED_TRACE(pad);
+        const std::string text = std::string(pad, 'x') + " " + token + " und weiter";
+        const std::vector<std::string> got = visual_lines(lay(para(text)));
+        ASSERT_FALSE(got.empty());
+        bool whole = false;
+        for (const std::string &l : got) {
+            whole = whole || l.find(token) != std::string::npos;
+            EXPECT_NE(l.back(), '=') << l;
+            EXPECT_NE(l.front(), '=') << l;
+        }
+        EXPECT_TRUE(whole);
+    }
+    // a tab to a stop parts words as a blank does: the value and unit after it, too long for
+    // the line, go down whole, and "49.0" keeps its "mm" (stop at 50 steps of 0.3 cm = 15 cm)
+    {
+        const std::string tabbed = "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 50\n-1\n Pkt. 23: zf = 49.0 mm" MK "ttau = 28.8 N/mm2\n"
+                                   "#END_OF_TEXT\n0x0\n-1\n";
+        const std::vector<std::string> got = visual_lines(lay(tabbed));
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_NE(got[0].find("zf = 49.0 mm"), std::string::npos) << got[0];
+        EXPECT_NE(got[1].find("tau = 28.8 N/mm2"), std::string::npos) << got[1];
+    }
+    // only joined blanks: the line still breaks at one of them, the words stay whole
+    const std::string joined = std::string(90, 'y') + " = 12345 = 67890";
+    const std::vector<std::string> got = visual_lines(lay(para(joined)));
+    ASSERT_EQ(got.size(), 2u);
+    for (const std::string &w : {std::string("12345"), std::string("67890")})
+        EXPECT_TRUE(got[0].find(w) != std::string::npos || got[1].find(w) != std::string::npos) << w;
+}

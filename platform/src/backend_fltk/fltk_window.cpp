@@ -176,6 +176,12 @@ void fltk_raise() {
     Fl::flush();
 }
 
+bool fltk_place(int *x, int *y) {
+    if (!g_win || !g_win->shown()) return false;
+    *x = g_win->x(), *y = g_win->y();
+    return true;
+}
+
 unsigned long fltk_native() { return g_win && g_win->shown() ? (unsigned long)fl_xid(g_win) : 0; }
 
 // FLTK's native file chooser: a save dialog that confirms overwriting, or an open dialog.
@@ -196,22 +202,32 @@ bool fltk_choose_file(bool save, const std::string &title, const std::string &fo
 
 const plat::core::Backend kBackend = {"fltk",          fltk_present,       fltk_wait,    fltk_title, fltk_set_clipboard,
                                       fltk_get_clipboard, fltk_cursor,     fltk_shutdown, fltk_native, fltk_resizable,
-                                      fltk_choose_file, fltk_size_range, fltk_raise};
+                                      fltk_choose_file, fltk_size_range, fltk_raise, fltk_place};
 
 } // namespace
 
-bool plat_fltk_start(int w, int h) {
+bool plat_fltk_start(int w, int h, int x, int y, const int *beside) {
     Display *probe = XOpenDisplay(nullptr);
     if (!probe) return false;
     XCloseDisplay(probe);
     fl_open_display();
-    if (w <= 0 || h <= 0) {
-        int sx, sy, sw, sh;
-        Fl::screen_work_area(sx, sy, sw, sh);
-        w = std::max(1024, sw - 16), h = std::max(768, sh - 40);
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    if (beside && x < 0) {
+        // a window that stands beside another (x, y, w, h): right of it, else left of it, where
+        // the screen has room; else in the screen's lower right corner
+        if (w <= 0 || h <= 0) w = std::max(380, sw / 3), h = std::max(320, sh / 2);
+        w = std::min(w, std::max(sw, 320)), h = std::min(h, std::max(sh, 240));
+        const int right = sx + sw - (beside[0] + beside[2]), left = beside[0] - sx;
+        if (right >= w) x = beside[0] + beside[2], y = std::max(sy, beside[1]);
+        else if (left >= w) x = beside[0] - w, y = std::max(sy, beside[1]);
+        else x = sx + sw - w, y = sy + sh - h;
+        x = std::max(x, 0), y = std::max(y, 0);
     }
+    if (w <= 0 || h <= 0) w = std::max(1024, sw - 16), h = std::max(768, sh - 40);
     plat::core::make_screen(w, h);
     g_win = new Screen_Window(w, h);
+    if (x >= 0 && y >= 0) g_win->position(x, y);
     g_win->callback(close_callback);
     g_win->size_range(w, h, w, h);
     g_win->end();

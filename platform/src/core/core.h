@@ -38,6 +38,7 @@ struct Backend {
                         std::string &path);
     void (*set_size_range)(int minw, int minh, int maxw, int maxh);  // limits of the user's resizing
     void (*raise)();                        // shows the window above the others
+    bool (*place)(int *x, int *y);          // the window's place on the screen; false when unknown
 };
 
 // ---- screen ----
@@ -96,7 +97,9 @@ bool take_file_answer(bool &chosen, std::string &path);
 #ifdef PLATFORM_WITH_FLTK
 // Starts the FLTK window of w x h pixels (0: from the display) and installs its back end;
 // false when no display can be opened.
-bool plat_fltk_start(int w, int h);
+// Opens the window w x h (the screen's work area for 0), at (x, y) on the screen when x >= 0, or,
+// without a place, beside the window of the rectangle beside (x, y, w, h) when one is given.
+bool plat_fltk_start(int w, int h, int x = -1, int y = -1, const int *beside = nullptr);
 #endif
 // Maps an FLTK key (Fl::event_key, Fl::event_state, Fl::event_text) to the DOS-style code the
 // program uses; -1 for keys it does not know. Defined where the FLTK headers exist.

@@ -230,17 +230,23 @@ void Init_Grafik_Mode(void) {
     const char *mode = std::getenv("PLAT_MODE");
     const char *display = std::getenv("DISPLAY");
     bool want_window = mode ? std::strcmp(mode, "fltk") == 0 : (display && *display);
-    int w = 0, h = 0;
+    int w = 0, h = 0, x = -1, y = -1;
     if (const char *s = std::getenv("PLAT_SCREEN")) std::sscanf(s, "%dx%d", &w, &h);
 #ifdef PLATFORM_WITH_FLTK
     if (want_window && w <= 0) {
-        // a window whose size the program kept the last time opens at that size again
+        // a window whose size and place the program kept the last time opens there again
         if (std::FILE *f = std::fopen(window_size_file().c_str(), "r")) {
             if (std::fscanf(f, "%d %d", &w, &h) != 2 || w < 320 || h < 240 || w > 8192 || h > 8192) w = h = 0;
+            else if (std::fscanf(f, "%d %d", &x, &y) != 2 || x < 0 || y < 0 || x > 16384 || y > 16384) x = y = -1;
             std::fclose(f);
         }
     }
-    if (want_window && plat_fltk_start(w, h)) {
+    // a window started beside another program's window (PLAT_BESIDE "x y w h") stands beside it
+    int beside[4];
+    const char *near = std::getenv("PLAT_BESIDE");
+    const bool has_beside = near && std::sscanf(near, "%d %d %d %d", &beside[0], &beside[1], &beside[2], &beside[3]) == 4 &&
+                            beside[2] > 0 && beside[3] > 0;
+    if (want_window && plat_fltk_start(w, h, x, y, has_beside ? beside : nullptr)) {
         plat::headless::set_virtual_clock(false);
         Init_RFont();
         return;
@@ -289,13 +295,25 @@ void NXESaveCreateWindowPos(void) {
     char tmp[1024];
     std::FILE *f = Plat_Temp_File_Create(dir.c_str(), ".window-", "w", tmp, sizeof tmp);
     if (!f) return;
-    const bool ok = std::fprintf(f, "%d %d\n", NPIXEL_X, NPIXEL_Y) > 0;
+    int x = -1, y = -1;
+    const bool placed = g_backend->place && g_backend->place(&x, &y);
+    const bool ok = placed ? std::fprintf(f, "%d %d %d %d\n", NPIXEL_X, NPIXEL_Y, x, y) > 0
+                           : std::fprintf(f, "%d %d\n", NPIXEL_X, NPIXEL_Y) > 0;
     const bool closed = std::fclose(f) == 0;
     if (!(ok && closed && std::rename(tmp, file.c_str()) == 0)) std::remove(tmp);
     Plat_Temp_File_Forget(tmp);
 }
 void Plat_Raise_Window(void) {
     if (g_backend && g_backend->raise) g_backend->raise();
+}
+int Plat_Window_Place(int *x, int *y, int *w, int *h) {
+    int px = 0, py = 0;
+    if (!g_backend || !g_backend->place || !g_backend->place(&px, &py)) return 0;
+    if (x) *x = px;
+    if (y) *y = py;
+    if (w) *w = NPIXEL_X;
+    if (h) *h = NPIXEL_Y;
+    return 1;
 }
 void NXESetSizeFct(Plat_Size_Fn fn) {
     g_size_fn = fn;

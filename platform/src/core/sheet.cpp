@@ -368,6 +368,9 @@ void Activate_Prop_Sheet(void) {
     draw_sheet(s);
     pxView(vp[0], vp[1], vp[2], vp[3]);
     plat::core::present();
+    // a dialog over the program's page comes up in front of every other window (the drawing
+    // viewer's included), so that none hides it
+    if (g_sheets.size() > 1) Plat_Raise_Window();
 }
 
 void Undefine_Prop_Sheet(void) {

@@ -1,5 +1,6 @@
-// The label rule of the drawings: texts of one graphic block that would lie on each other are
-// set apart, the later one moving by the least distance that clears the earlier ones. Boxes are
+// The label rule of the drawings: texts of one graphic block that would lie on each other or on
+// a mark of the drawing (a weld triangle, a bolt) are set apart, the later text moving by the
+// least distance that clears the earlier texts and the marks. Boxes are
 // measured with the face the PDF writer draws them in (DejaVu Sans through cairo-ft).
 #include "vexogrft_labels.h"
 
@@ -20,6 +21,7 @@ constexpr double kDescent = 0.20;  // below it
 constexpr double kGap = 0.02;      // cm kept between two labels
 constexpr double kReachEm = 3.0;   // farthest move, in ems of the moving text
 constexpr double kReachMin = 0.5;  // cm
+constexpr double kMarkMax = 1.0;   // cm: a solid polygon no larger than this is a mark
 
 struct SansMetrics {
     FT_Library lib = nullptr;
@@ -63,6 +65,11 @@ OliBox shifted(const OliBox &b, double dx, double dy) { return {b.x1 + dx, b.y1 
 
 bool drawing_text(const OliOp &op) { return op.kind == OliOpKind::Text && !op.mono && !op.text.empty(); }
 
+bool contains(const OliBox &outer, const OliBox &inner) {
+    return outer.x1 <= inner.x1 && inner.x2 <= outer.x2 && outer.y1 <= inner.y1 && inner.y2 <= outer.y2;
+}
+
+
 }  // namespace
 
 double OliRender_Sans_Advance(const std::string &utf8, double em, bool bold) {
@@ -92,14 +99,72 @@ OliBox OliRender_Text_Box(const OliOp &op) {
     return b;
 }
 
+namespace {
+
+OliBox box_around(const std::vector<double> &pts) {
+    OliBox b{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+             std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (std::size_t k = 0; k + 1 < pts.size(); k += 2) {
+        b.x1 = std::min(b.x1, pts[k]), b.x2 = std::max(b.x2, pts[k]);
+        b.y1 = std::min(b.y1, pts[k + 1]), b.y2 = std::max(b.y2, pts[k + 1]);
+    }
+    return b;
+}
+
+bool small(const OliBox &b) { return b.x2 - b.x1 <= kMarkMax && b.y2 - b.y1 <= kMarkMax; }
+
+// Three lines in a row that close a triangle (each corner the end of two of them): the outlined
+// triangle of a weld mark or an arrow head.
+bool outlined_triangle(const OliOp *l, OliBox *box) {
+    std::vector<std::pair<double, double>> ends;
+    for (int k = 0; k < 3; ++k) {
+        if (l[k].kind != OliOpKind::Line) return false;
+        ends.push_back({l[k].x, l[k].y});
+        ends.push_back({l[k].x2, l[k].y2});
+    }
+    for (const auto &e : ends) {
+        int same = 0;
+        for (const auto &f : ends) same += std::fabs(e.first - f.first) < 1e-6 && std::fabs(e.second - f.second) < 1e-6;
+        if (same != 2) return false;
+    }
+    std::vector<double> pts;
+    for (const auto &e : ends) pts.push_back(e.first), pts.push_back(e.second);
+    *box = box_around(pts);
+    return box->x2 - box->x1 > 1e-6 && box->y2 - box->y1 > 1e-6;
+}
+
+}  // namespace
+
+std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t first) {
+    std::vector<OliBox> marks;
+    for (std::size_t i = first; i < ops.size(); ++i) {
+        const OliOp &op = ops[i];
+        if (op.kind == OliOpKind::Polygon && op.pts.size() >= 6 && (op.fill == 1 || op.fill >= 55)) {
+            const OliBox b = box_around(op.pts);
+            if (small(b)) marks.push_back(b);
+        } else if (op.kind == OliOpKind::Line && i + 2 < ops.size()) {
+            OliBox b;
+            if (outlined_triangle(&ops[i], &b) && small(b)) marks.push_back(b), i += 2;
+        }
+    }
+    return marks;
+}
+
 int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
+    // The marks of the drawing (weld triangles, bolts, arrow heads), wherever the writer put
+    // them in the block: a label neither lies on one nor moves onto one. A text the writer set
+    // inside a mark (a number in a badge) is left there.
+    const std::vector<OliBox> marks = OliRender_Marks(ops, first);
     std::vector<OliBox> placed;
     int moved = 0;
     for (std::size_t i = first; i < ops.size(); ++i) {
         OliOp &op = ops[i];
         if (!drawing_text(op)) continue;
         const OliBox box = OliRender_Text_Box(op);
-        if (std::none_of(placed.begin(), placed.end(), [&](const OliBox &p) { return overlaps(box, p); })) {
+        std::vector<OliBox> taken = placed;
+        for (const OliBox &m : marks)
+            if (!contains(m, box)) taken.push_back(m);
+        if (std::none_of(taken.begin(), taken.end(), [&](const OliBox &p) { return overlaps(box, p); })) {
             placed.push_back(box);
             continue;
         }
@@ -113,7 +178,7 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
             for (int guard = 0; guard < 64 && dist <= reach; ++guard) {
                 const OliBox at = shifted(box, d[0] * dist, d[1] * dist);
                 double need = 0;
-                for (const OliBox &p : placed) {
+                for (const OliBox &p : taken) {
                     if (!overlaps(at, p)) continue;
                     const double past = d[1] < 0   ? at.y2 - p.y1
                                         : d[1] > 0 ? p.y2 - at.y1
@@ -125,7 +190,7 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
                 dist += need;
             }
             const OliBox at = shifted(box, d[0] * dist, d[1] * dist);
-            const bool free = std::none_of(placed.begin(), placed.end(), [&](const OliBox &p) { return overlaps(at, p); });
+            const bool free = std::none_of(taken.begin(), taken.end(), [&](const OliBox &p) { return overlaps(at, p); });
             if (free && dist <= reach && dist < best - 1e-9) best = dist, best_dx = d[0] * dist, best_dy = d[1] * dist;
         }
         if (best == std::numeric_limits<double>::max()) {

@@ -21,6 +21,7 @@ constexpr double kMonoAdvance = 0.6021;  // advance of DejaVu Sans Mono per em
 constexpr double kCapHeight = 0.729;     // capital height of DejaVu Sans per em
 constexpr std::size_t kMaxPages = 5000;
 constexpr double kBlockGap = 0.5;  // space below a table or graphic block
+constexpr double kMinTextScale = 0.8;  // texts of a block drawn smaller shrink no further
 
 double pitch_of(int style) { return OLI_LINE_WIDTH / OliRender_Chars_Per_Line(style); }
 double em_of(int style) { return pitch_of(style) / kMonoAdvance; }
@@ -69,6 +70,18 @@ bool joins_unit(const std::vector<Cell> &cells, std::size_t at, const std::strin
     return false;
 }
 
+// True when the blank at `at` stands next to a relation sign ("z_f = 270.0 mm", "U ≤ 1"): the
+// sign stays with the symbol before it and the value after it, so no line break there. `next`
+// is the character about to be placed after the cells.
+bool joins_relation(const std::vector<Cell> &cells, std::size_t at, const std::string &next) {
+    static const char *const signs[] = {"=", "≤", "≥", "<", ">", "≈", "≠"};
+    const auto sign = [](const std::string &c) {
+        return std::any_of(std::begin(signs), std::end(signs), [&](const char *s) { return c == s; });
+    };
+    if (at > 0 && sign(cells[at - 1].ch)) return true;
+    return sign(at + 1 < cells.size() ? cells[at + 1].ch : next);
+}
+
 // Places a line's characters at the pitch, with tabs, and wraps it at blanks into lines of
 // at most `width` cm.
 std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs) {
@@ -86,6 +99,9 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                 if (x + pitch <= width + 1e-6) out.back().cells.push_back(Cell{x, " ", r.attr, 0, r.rgb});
                 x += pitch;
             } else {
+                // the jump to the stop parts two words as a blank does: a number before it does
+                // not take the word after it for its unit, and the line may break there
+                out.back().cells.push_back(Cell{x, " ", r.attr, 0, r.rgb});
                 x = nx;
             }
             continue;
@@ -97,10 +113,15 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
             if (x + pitch > width + 1e-6 && ch != " " && out.size() < 10000) {
                 VisualLine &cur = out.back();
                 // break after the last blank of the line that does not join a number to its
-                // unit, else here
-                std::size_t cut = cur.cells.size();
-                for (std::size_t k = cur.cells.size(); k > 0; --k)
-                    if (cur.cells[k - 1].ch == " " && !joins_unit(cur.cells, k - 1, ch)) { cut = k; break; }
+                // unit or a relation sign to what it relates; failing that after the last blank,
+                // and only in a line without any blank here
+                std::size_t cut = cur.cells.size(), last_blank = cur.cells.size();
+                for (std::size_t k = cur.cells.size(); k > 0; --k) {
+                    if (cur.cells[k - 1].ch != " ") continue;
+                    if (last_blank == cur.cells.size()) last_blank = k;
+                    if (!joins_unit(cur.cells, k - 1, ch) && !joins_relation(cur.cells, k - 1, ch)) { cut = k; break; }
+                }
+                if (cut == cur.cells.size()) cut = last_blank;
                 if (cut == cur.cells.size() || cut == 0) cut = cur.cells.size();
                 VisualLine next;
                 double shift = cut < cur.cells.size() ? cur.cells[cut].x : x;
@@ -686,6 +707,9 @@ void Layouter::graphic(const OliGraphic &g) {
     const double top = y;
     const std::size_t first_op = out.pages.back().ops.size();
     const double sx = g.x2 >= g.x1 ? 1 : -1, sy = g.y2 >= g.y1 ? 1 : -1;
+    // A block drawn smaller to fit the line keeps its lettering readable: texts shrink with it
+    // down to 80 % of the writer's size, no further (the label rule then keeps them apart).
+    const double text_s = std::max(s, std::min(1.0, kMinTextScale));
     auto px = [&](double x) { return x0 + (x - g.x1) * sx * s; };
     auto py = [&](double yy) { return top + (g.y2 - yy) * sy * s; };
     // One axis runs the other way (y downwards): the writers turn text angles by half a turn
@@ -713,7 +737,7 @@ void Layouter::graphic(const OliGraphic &g) {
             op.mono = false;
             op.text = r.text;
             op.x = px(v(0)); op.y = py(v(1));
-            op.size = st_now.text_h / kCapHeight * s;
+            op.size = st_now.text_h / kCapHeight * text_s;
             op.rgb = st_now.line_rgb;
             op.angle = (r.code == 3 || r.code == 10) ? st_now.angle : 0;
             op.halign = 0;

@@ -27,10 +27,7 @@ struct Face {
     cairo_font_face_t *cairo = nullptr;
 };
 
-struct Fonts {
-    FT_Library lib = nullptr;
-    Face mono, mono_bold, sans, sans_bold;
-};
+enum Face_Id { MONO, MONO_BOLD, SANS, SANS_BOLD, FACE_COUNT };
 
 Face load_face(FT_Library lib, const char *file, const char *family, bool bold) {
     Face f;
@@ -46,18 +43,31 @@ Face load_face(FT_Library lib, const char *file, const char *family, bool bold) 
     return f;
 }
 
-// The faces live for the whole run (cairo keeps references to them in its caches).
-const Fonts &fonts() {
+// The faces, each loaded when a page first needs it, once for the whole run (cairo keeps
+// references to them in its caches): a list without bold text or drawings loads neither.
+const Face &face(Face_Id id) {
+    struct Fonts {
+        FT_Library lib = nullptr;
+        bool tried[FACE_COUNT] = {};
+        Face faces[FACE_COUNT];
+    };
     static Fonts f = [] {
         Fonts x;
         if (FT_Init_FreeType(&x.lib) != 0) x.lib = nullptr;
-        x.mono = load_face(x.lib, "DejaVuSansMono.ttf", "DejaVu Sans Mono", false);
-        x.mono_bold = load_face(x.lib, "DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono", true);
-        x.sans = load_face(x.lib, "DejaVuSans.ttf", "DejaVu Sans", false);
-        x.sans_bold = load_face(x.lib, "DejaVuSans-Bold.ttf", "DejaVu Sans", true);
         return x;
     }();
-    return f;
+    if (!f.tried[id]) {
+        static const struct {
+            const char *file, *family;
+            bool bold;
+        } kFiles[FACE_COUNT] = {{"DejaVuSansMono.ttf", "DejaVu Sans Mono", false},
+                                {"DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono", true},
+                                {"DejaVuSans.ttf", "DejaVu Sans", false},
+                                {"DejaVuSans-Bold.ttf", "DejaVu Sans", true}};
+        f.faces[id] = load_face(f.lib, kFiles[id].file, kFiles[id].family, kFiles[id].bold);
+        f.tried[id] = true;
+    }
+    return f.faces[id];
 }
 
 void set_rgb(cairo_t *cr, unsigned rgb) {
@@ -75,28 +85,27 @@ char32_t next_cp(const std::string &s, std::size_t &i) {
 
 // Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
 void draw_mono(cairo_t *cr, const OliOp &op) {
-    const Fonts &f = fonts();
-    const Face &main = op.bold ? f.mono_bold : f.mono;
-    const Face &alt = op.bold ? f.sans_bold : f.sans;
+    const Face &main = face(op.bold ? MONO_BOLD : MONO);
+    const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
     std::size_t i = 0;
     int cell = 0;
     while (i < op.text.size()) {
         std::size_t b = i;
         char32_t cp = next_cp(op.text, i);
-        bool use_alt = main.ft && alt.ft && FT_Get_Char_Index(main.ft, cp) == 0;
+        bool use_alt = main.ft && FT_Get_Char_Index(main.ft, cp) == 0 && face(alt_id).ft;
         // extend the group while the face stays the same
         std::size_t e = i;
         int n = 1;
         while (e < op.text.size()) {
             std::size_t k = e;
             char32_t c2 = next_cp(op.text, k);
-            bool a2 = main.ft && alt.ft && FT_Get_Char_Index(main.ft, c2) == 0;
+            bool a2 = main.ft && FT_Get_Char_Index(main.ft, c2) == 0 && face(alt_id).ft;
             if (a2 != use_alt) break;
             e = k;
             ++n;
         }
         std::string part = op.text.substr(b, e - b);
-        cairo_set_font_face(cr, use_alt ? alt.cairo : main.cairo);
+        cairo_set_font_face(cr, use_alt ? face(alt_id).cairo : main.cairo);
         cairo_set_font_size(cr, op.size);
         cairo_scaled_font_t *sf = cairo_get_scaled_font(cr);
         cairo_glyph_t *glyphs = nullptr;
@@ -127,9 +136,8 @@ void draw_text(cairo_t *cr, const OliOp &op) {
         draw_mono(cr, op);
         return;
     }
-    const Fonts &f = fonts();
     cairo_save(cr);
-    cairo_set_font_face(cr, op.bold ? f.sans_bold.cairo : f.sans.cairo);
+    cairo_set_font_face(cr, face(op.bold ? SANS_BOLD : SANS).cairo);
     cairo_set_font_size(cr, std::max(op.size, 0.01));
     cairo_text_extents_t ext;
     cairo_text_extents(cr, op.text.c_str(), &ext);
@@ -258,7 +266,7 @@ void draw_op(cairo_t *cr, const OliOp &op) {
         t.text = "[" + op.text + "]";
         t.size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
         // the name fits into the frame
-        cairo_set_font_face(cr, fonts().sans.cairo);
+        cairo_set_font_face(cr, face(SANS).cairo);
         cairo_set_font_size(cr, t.size);
         cairo_text_extents_t ext;
         cairo_text_extents(cr, t.text.c_str(), &ext);
@@ -275,12 +283,20 @@ void draw_op(cairo_t *cr, const OliOp &op) {
     }
 }
 
+void draw_page(cairo_t *cr, const OliPage &page, bool join_lines);
+
 void render(cairo_surface_t *surface, const OliLayout &layout) {
     cairo_t *cr = cairo_create(surface);
     for (const OliPage &page : layout.pages) {
         cairo_save(cr);
+        // White paper first: the PDF surface collects the area every drawing operation covers,
+        // and once one rectangle holds the whole page each further operation adds nothing to it
+        // (without it the collection grows with every glyph run and line, at a cost that grows
+        // with it).
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
         cairo_scale(cr, kPtPerCm, kPtPerCm);
-        OliRender_Draw_Page(cr, page);
+        draw_page(cr, page, true);
         cairo_restore(cr);
         cairo_show_page(cr);
     }
@@ -313,19 +329,54 @@ cairo_status_t write_file(void *closure, const unsigned char *data, unsigned int
 
 } // namespace
 
-void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
-    cairo_t *cr = static_cast<cairo_t *>(cairo_context);
+namespace {
+
+// A solid line that can share one stroke with the solid lines next to it of the same colour and
+// width (each stays a path of its own, with butt ends, so the page looks the same).
+bool plain_line(const OliOp &op) {
+    if (op.kind != OliOpKind::Line) return false;
+    for (double d : op.dash)
+        if (d > 0) return false;
+    return true;
+}
+
+// The ops of a page in their order; with `join_lines` (the PDF, where every stroke costs its own
+// graphics state and page-description overhead) runs of solid lines share strokes.
+void draw_page(cairo_t *cr, const OliPage &page, bool join_lines) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    for (const OliOp &op : page.ops) draw_op(cr, op);
+    const std::size_t n = page.ops.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const OliOp &op = page.ops[i];
+        if (!join_lines || !plain_line(op)) {
+            draw_op(cr, op);
+            continue;
+        }
+        // a run of solid lines of one colour and width: one stroke, the lines in their order
+        set_rgb(cr, op.rgb);
+        cairo_set_line_width(cr, std::max(op.width, 0.005));
+        std::size_t j = i;
+        while (j < n && plain_line(page.ops[j]) && page.ops[j].rgb == op.rgb && page.ops[j].width == op.width) {
+            cairo_move_to(cr, page.ops[j].x, page.ops[j].y);
+            cairo_line_to(cr, page.ops[j].x2, page.ops[j].y2);
+            ++j;
+        }
+        cairo_stroke(cr);
+        i = j - 1;
+    }
     cairo_restore(cr);
+}
+
+} // namespace
+
+void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
+    draw_page(static_cast<cairo_t *>(cairo_context), page, false);
 }
 
 std::vector<OliWord> OliRender_Words(const OliPage &page) {
     std::vector<OliWord> out;
     cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t *cr = cairo_create(surface);
-    const Fonts &f = fonts();
     int own_line = -1;
     for (const OliOp &op : page.ops) {
         if ((op.kind != OliOpKind::Text && op.kind != OliOpKind::Placeholder) || op.text.empty()) continue;
@@ -363,7 +414,7 @@ std::vector<OliWord> OliRender_Words(const OliPage &page) {
         if (op.kind == OliOpKind::Placeholder) {
             text = "[" + op.text + "]";
             size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
-            cairo_set_font_face(cr, f.sans.cairo);
+            cairo_set_font_face(cr, face(SANS).cairo);
             cairo_set_font_size(cr, size);
             cairo_text_extents_t ext;
             cairo_text_extents(cr, text.c_str(), &ext);
@@ -371,7 +422,7 @@ std::vector<OliWord> OliRender_Words(const OliPage &page) {
             if (ext.x_advance > room) size = std::max(0.02, size * room / ext.x_advance);
             x = (op.x + op.x2) / 2, y = (op.y + op.y2) / 2, angle = 0, halign = 1, valign = 2;
         }
-        cairo_set_font_face(cr, op.bold ? f.sans_bold.cairo : f.sans.cairo);
+        cairo_set_font_face(cr, face(op.bold ? SANS_BOLD : SANS).cairo);
         cairo_set_font_size(cr, std::max(size, 0.01));
         cairo_text_extents_t all;
         cairo_text_extents(cr, text.c_str(), &all);

@@ -5,6 +5,7 @@
 
 #include "plat_glyphs.h"
 
+#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +44,20 @@ bool parse_number(std::string_view s, std::size_t &i, double &out) {
         buf[n++] = c;
     }
     buf[n] = 0;
+    // A token that is a plain decimal as a whole ([-]digits[.digits], as the writers write them)
+    // goes through from_chars, which rounds as strtod does at a fraction of its cost; anything
+    // else (a sign, an exponent, hex, a token that only begins with a number) takes strtod.
+    std::size_t plain = buf[0] == '-' ? 1 : 0;
+    while (plain < n && ((buf[plain] >= '0' && buf[plain] <= '9') || buf[plain] == '.')) ++plain;
+    if (plain == n && n > (buf[0] == '-' ? 1u : 0u)) {
+        double v = 0;
+        const auto r = std::from_chars(buf, buf + n, v);
+        if (r.ec == std::errc() && r.ptr == buf + n) {
+            i += n;
+            out = sane(v);
+            return true;
+        }
+    }
     char *end = nullptr;
     double v = 0;
     if (n > 2 && buf[0] == '0' && (buf[1] == 'x' || buf[1] == 'X'))
