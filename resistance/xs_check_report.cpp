@@ -8,6 +8,7 @@
 #include "plat_cp850.h"
 #include "xs_interaction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -169,7 +170,8 @@ void plate_geometry(const Section_Check_Values *v, int spatial) {
             say(" %s b╬\\u╬r = %.2f cm,  t╬\\u╬r = %.2f cm,  y╬\\u╬r = %.2f cm,  z╬\\u╬r = %.2f cm\n"_cp, kIndent, p[12],
                 p[13], p[6], p[7]);
     } else if (shape == 14) {
-        const double d = 2.0 * p[11], di = p[10];
+        // outer diameter in the web's height, the wall in its thickness (half the diameter when solid)
+        const double d = p[10], di = std::max(p[10] - 2.0 * p[11], 0.0);
         if (di < 1e-5 * d)
             say(" %sRundstahl-Querschnitt:  d = %.2f cm\n", kIndent, d);
         else
@@ -184,6 +186,59 @@ void plate_geometry(const Section_Check_Values *v, int spatial) {
             "║"_cp, "z", p[15]);
     else
         say(" %sPlastischer Formbeiwert:  %s╬\\pl╬r = %.3f\n"_cp, kIndent, "║"_cp, p[14]);
+}
+
+// The plastic limit forces of the plate model at the design yield strength f (kN/cm2), each the
+// force that alone brings the partial-internal-forces method to a utilisation of 1: shear and St.
+// Venant torsion by the method's shear rule, the normal force and the plastic moment. Forces in
+// kN, moments in kNm.
+void plastic_limit_forces(const Tsv_Plate_Model &model, double f) {
+    const float *p = model.v;
+    const int shape = static_cast<int>(model.kind_word & 0xF);
+    const double tau_r = f / std::sqrt(3.0), pi = 3.14159265358979323846;
+    const double h_w = p[10], t_w = p[11];
+    if (shape == TSV_KIND_TUBE || shape == TSV_KIND_ROUND) {
+        if (!(h_w > 0 && t_w > 0)) return;
+        const double r_a = h_w / 2, r_i = std::max(r_a - t_w, 0.0);
+        const double a = r_a * r_a - r_i * r_i, c = r_a * r_a * r_a - r_i * r_i * r_i;
+        say(" %s V╬\\pl╬r = %.1f kN,  M╬\\pl,xp╬r = %.2f kNm,  N╬\\pl╬r = %.1f kN,  M╬\\pl╬r = %.2f kNm\n"_cp, kIndent,
+            2 * a * tau_r, pi * c * tau_r / 1.5 * 0.01, pi * f * a, 4.0 / 3.0 * f * c * 0.01);
+    } else if (shape == TSV_KIND_RECTANGLE) {
+        if (!(h_w > 0 && t_w > 0)) return;
+        const double a = h_w * t_w, l = std::max(h_w, t_w), s = std::min(h_w, t_w);
+        say(" %s V╬\\pl╬r = %.1f kN,  M╬\\pl,xp╬r = %.2f kNm,  N╬\\pl╬r = %.1f kN,  M╬\\y,pl╬r = %.2f kNm,  M╬\\z,pl╬r = %.2f kNm\n"_cp,
+            kIndent, a * tau_r, s * s * (2 * l - s) * tau_r / 4 * 0.01, f * a, f * t_w * h_w * h_w / 4 * 0.01,
+            f * h_w * t_w * t_w / 4 * 0.01);
+    } else if (shape == TSV_KIND_FLANGE_WEB || shape == TSV_KIND_I) {
+        // the three plates: top flange, web, bottom flange (width, thickness, y of the centre)
+        struct Plate {
+            double b, t, y;
+            bool present() const { return b > 0 && t > 0; }
+        };
+        const Plate plates[3] = {{p[8], p[9], p[2]}, {h_w, t_w, p[4]}, {p[12], p[13], p[6]}};
+        double torsion = 0;
+        for (const Plate &q : plates)
+            if (q.present()) torsion += q.b * q.t * q.t * q.t / 3;
+        say(" %s plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n"_cp, kIndent);
+        for (int i = 0; i < 3; ++i) {
+            const Plate &q = plates[i];
+            if (!q.present()) continue;
+            const double a = q.b * q.t, n_pl = f * a;
+            const double v_pl = a * tau_r, m_xp = (2 * q.b - q.t) * q.t * q.t * tau_r / 4 * 0.01;
+            const double share = torsion > 0 ? q.b * q.t * q.t * q.t / 3 / torsion : 0;
+            const double m_pl = q.b * n_pl / 4 * 0.01;
+            const double kappa = 2 * (q.y - p[0]) / q.b;  // the flange centre's offset from the web
+            if (i == 0)
+                say(" %s  V╬\\pl,o╬r = %.1f,  M╬\\pl,xp,o╬r = %.2f,  N╬\\pl,o╬r = %.1f,  M╬\\pl,o╬r = %.2f,  I╬\\T,o╬r/I╬\\T╬r = %.2f,  %s╬\\o╬r = %.2f\n"_cp,
+                    kIndent, v_pl, m_xp, n_pl, m_pl, share, "k", kappa);
+            else if (i == 1)
+                say(" %s  V╬\\pl,s╬r = %.1f,  M╬\\pl,xp,s╬r = %.2f,  N╬\\pl,s╬r = %.1f,  M╬\\pl,s╬r = %.2f,  I╬\\T,s╬r/I╬\\T╬r = %.2f\n"_cp,
+                    kIndent, v_pl, m_xp, n_pl, m_pl, share);
+            else
+                say(" %s  V╬\\pl,u╬r = %.1f,  M╬\\pl,xp,u╬r = %.2f,  N╬\\pl,u╬r = %.1f,  M╬\\pl,u╬r = %.2f,  I╬\\T,u╬r/I╬\\T╬r = %.2f,  %s╬\\u╬r = %.2f\n"_cp,
+                    kIndent, v_pl, m_xp, n_pl, m_pl, share, "k", kappa);
+        }
+    }
 }
 
 // The stress symbols of the selected elastic checks behind ",  Ausnutzung aus ".
@@ -355,7 +410,7 @@ int XsCheck_Report_Method(int id, const XsCheck_Standard *standard, int spatial)
                 say(" %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgrößenverfahren"_cp, kIndent);
             } else {
                 say(" %sPlastischer Querschnittsnachweis: Teilschnittgrößenverfahren"_cp, kIndent);
-                say("%s", (d.values->plate.kind_word >> 4) == 0 ? " ohne Umlagerung" : " mit Umlagerung");
+                say("%s", ((d.values->plate.kind_word >> 4) & 0xFFFFF) == 0 ? " ohne Umlagerung" : " mit Umlagerung");
             }
             say(":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n"_cp, kIndent, "└"_cp,
                 gamma, f_yd, "Í"_cp, f_yd / std::sqrt(3.0));
@@ -367,6 +422,12 @@ int XsCheck_Report_Method(int id, const XsCheck_Standard *standard, int spatial)
                 r = say(" %s Keine Begrenzung der Grenzbiegemomente nach Element 755.\n", kIndent);
             } else {
                 r = say(" %s Keine Begrenzung der Grenzbiegemomente.\n", kIndent);
+            }
+            if (mode & XSCHECK_TSV_EX) {
+                // the lines of the section on which the extended method works
+                TsvEx_Report_Lines(g_stream, kIndent);
+            } else if (mode & XSCHECK_TSV) {
+                plastic_limit_forces(d.values->plate, f_yd * 0.1);
             }
         } else {
             if (kind == 1)

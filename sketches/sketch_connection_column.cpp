@@ -149,6 +149,13 @@ void stiffener(const Sketch_Conn_Side &c, int x_a, int x_b, int y, bool draw_pla
         Sketch_Conn_Weld_Quadrant(x_a, hi, c.px(a), q[2]);
     else
         Sketch_Conn_Weld_Quadrant(x_a, hi, leg, q[1]);
+    // a stiffener welded at both ends (it spans the clear depth): the same pair at the far flange
+    if (!c.g->column.column_flag_a) return;
+    Sketch_Conn_Weld_Quadrant(x_b, lo, leg, q[3]);
+    if (reduced)
+        Sketch_Conn_Weld_Quadrant(x_b, hi, c.px(a), q[3]);
+    else
+        Sketch_Conn_Weld_Quadrant(x_b, hi, leg, q[0]);
 }
 
 // The diagonal stiffener of a frame joint's column, from the first stiffener's top face up to the

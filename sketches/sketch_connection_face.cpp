@@ -342,8 +342,8 @@ void tension_or_intermediate_plate(const Sketch_Conn_Side &c, int X_c) {
     }
 }
 
-// A triangular rib seen end-on under the member, and on an inclined member the parts of a bottom
-// flange wider than the column's flange.
+// A triangular rib seen end-on under the member, and on an inclined member the column face at the
+// joint and the parts of a bottom flange wider than the column's flange.
 void ribs(const Sketch_Conn_Side &c, int X_c) {
     const Anschluss_Side &S = *c.S;
     const Profile_Record &f = face_section(c);
@@ -367,9 +367,14 @@ void ribs(const Sketch_Conn_Side &c, int X_c) {
     if (!c.column || !(std::fabs(c.alpha) > 0.1 * kPi / 180)) return;
     const Profile_Record &col = c.g->column.section;
     const double b_c = std::max(col.b_o, col.b_u);
-    if (!(f.b_u > b_c + 0.1)) return;
+    // under an inclined member the column face shows again at the joint, over the flange's root
+    // size below the member's bottom edge (and below the end plate's strip)
     const double r_mm = f.rolled ? f.r_bottom : kSqrt2 * f.a_bottom;
     const int y1 = c.y_r + c.px(c.h_face), y2 = y_b + c.px(r_mm);
+    const int half_c = c.px(b_c / 2);
+    if (y2 > y1)
+        ScreenPic_Filled_Rect(X_c - half_c, y1, X_c + half_c, y2, Screen_Colours.lavender, 1, Screen_Colours.grey);
+    if (!(f.b_u > b_c + 0.1)) return;
     for (int side : {-1, 1}) {
         const int x_u = X_c + side * c.px(f.b_u / 2), x_c = X_c + side * c.px(b_c / 2);
         ScreenPic_Filled_Rect(x_u, y1, x_c, y2, Screen_Colours.lavender, 0, Screen_Colours.grey);

@@ -183,10 +183,25 @@ void turned_welds(const Sketch_Conn_Side &c) {
         Sketch_Conn_Weld_Divided(c, Fx + d * c.px(t_far), Fy - c.px(t_far * c.ta), c.a_1, 3 * kPi / 2, al + kPi / 2);
     const int y_u = c.y_r + c.px(c.h_face);
     if (c.haunch) {
-        // the haunch hangs at the near face: its flange meets the face at the haunch's bottom
-        const int y_h = c.y_r + c.px(c.d_f) + c.px(c.h_v);
-        if (c.t_fv - 0.001 >= c.a_3)
-            Sketch_Conn_Weld_Divided(c, c.x_r, y_h, c.a_3, 3 * kPi / 2, c.alpha_v + kPi / 2);
+        // the haunch hangs at the near face: its flange meets the face at the haunch's bottom,
+        // welded below and above the flange, and the member's bottom flange at the haunch's end,
+        // welded in the corner over the flange where its inner face meets the member
+        // (the member lies lower by the haunch height when it has a haunch over it as well)
+        const int y_0 = c.y_r + c.px(c.d_f) + (c.S->haunch_both_flanges ? c.px(c.h_v) : 0);
+        const int y_h = y_0 + c.px(c.h_v);
+        if (c.t_fv - 0.001 >= c.a_3) {
+            const double av = c.alpha_v;
+            Sketch_Conn_Weld_Divided(c, c.x_r, y_h, c.a_3, 3 * kPi / 2, av + kPi / 2);
+            Sketch_Conn_Weld_Divided(c, c.x_r, y_h - c.px(c.t_fv / c.cav), c.a_3, av, kPi / 2 - av);
+            // the flange's inner face meets the member this far back from the haunch's end (along
+            // the member); a flatter haunch than that has no corner on the member to weld
+            const double back = av > al ? c.t_fv / std::sin(av - al) : -1;
+            if (back > 0 && back * c.ca < c.L_v) {
+                const int x_e = c.x_r + d * c.px(c.L_v) - d * c.px(back * c.ca);
+                const int y_e = y_0 - c.px(c.L_v * c.ta) + c.px(back * c.sa);
+                Sketch_Conn_Weld_Divided(c, x_e, y_e, c.a_3, kPi + al, av - al);
+            }
+        }
     } else {
         Sketch_Conn_Weld_Divided(c, c.x_r, y_u, c.a_3, 3 * kPi / 2, al + kPi / 2);
     }

@@ -90,11 +90,15 @@ void mirror_left(Anschluss_Record *w, const Report &rep) {
 
 // A corner with a splice becomes the splice in the plane of the joint: both inclinations of the
 // right side become alpha_b + phi - 90 (phi the inclination of the joint plane), and the end plate
-// or the intermediate plate moves along that plane by half its thickness.
+// or the intermediate plate moves along that plane by half its thickness. The member's web plates,
+// transverse stiffeners and end-plate splice in the beam belong to the corner, not to the splice.
 void splice_variant(Anschluss_Record *w) {
     Anschluss_Geometry &g = w->geometry;
     Anschluss_Side &s = g.right;
     g.kind = ANSCHLUSS_KIND_SPLICE;
+    s.web_plate_count = 0;
+    s.stiffeners = 0;
+    s.beam_splice = 0;
     const double theta = s.beam_angle + s.end_plate_inclination - 90.0;
     s.beam_angle = s.haunch_angle = theta;
     const double t = std::tan((theta - 90.0) * kDeg);

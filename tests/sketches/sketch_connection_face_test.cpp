@@ -197,6 +197,41 @@ TEST_F(Face, TurnedEndPlateStrip) {
     EXPECT_EQ(count("bp"), 0);
 }
 
+// Under an inclined member (10 deg) the column face shows again at the joint: across the column's
+// flange (980 -+ 150) from the member's bottom edge 510 down past the end plate's strip
+// (px(20 / cos 10) = 20) by the flange's root size 15, light blue with mid-grey edges; a level
+// member leaves the column face as it was. A bottom flange wider than the column's flange
+// (150 against 120) adds its overhanging parts beside it, bounded by lines at the flange's edge and
+// at the column's.
+TEST_F(Face, ColumnFaceUnderAnInclinedMember) {
+    // a filled rectangle from (x1, y1) to (x2, y2)
+    auto rect_in = [](int colour, std::vector<int> r) {
+        const std::vector<int> args{4, r[0], r[1], r[0], r[3], r[2], r[3], r[2], r[1]};
+        for (const plat::Draw_Op &op : screen_test::ops_of("pxFill"))
+            if (op.colour == colour && op.args == args) return true;
+        return false;
+    };
+    at_scale_1();
+    EXPECT_FALSE(rect_in(Screen_Colours.lavender, {830, 510, 1130, 545}));
+    g.right.inclined = 1;
+    g.right.beam_angle = 10;
+    at_scale_1();
+    EXPECT_TRUE(rect_in(Screen_Colours.lavender, {830, 510, 1130, 545}));
+    bool grey_edge = false;
+    for (const plat::Draw_Op &op : screen_test::ops_of("pxTkLn"))
+        grey_edge |= op.colour == Screen_Colours.grey && op.args == std::vector<int>{830, 545, 1130, 545, 1};
+    EXPECT_TRUE(grey_edge);
+
+    g.column.section = conn_sketch_fixture::i_section(300, 11, 120, 19, 27);
+    at_scale_1();
+    // the narrower view stands at 930: the column face 930 -+ 60, the flange 930 -+ 75
+    EXPECT_TRUE(rect_in(Screen_Colours.lavender, {870, 510, 990, 545}));
+    EXPECT_TRUE(rect_in(Screen_Colours.lavender, {855, 510, 870, 545}));
+    EXPECT_TRUE(rect_in(Screen_Colours.lavender, {1005, 510, 990, 545}));
+    EXPECT_TRUE(has_line(855, 510, 855, 545));
+    EXPECT_TRUE(has_line(870, 510, 870, 545));
+}
+
 // A welded vertical frame corner dimensions its tension plate and the haunch's web, flange width and
 // flange thickness; the frame joint of sub-kind 1 with its bolted tension plate the plate's edge
 // distances on both sides.

@@ -422,6 +422,46 @@ TEST_F(Elements, ColumnStiffenersAndTheirWelds) {
     EXPECT_TRUE(has_weld({129, 220, 129, 227, 136, 220}));
 }
 
+// A stiffener welded at both ends (the data check marks one that spans the clear depth) gets the
+// same pair of welds at the far flange (x_b = 391 - 262 = 129): the corner table's fourth quadrant
+// below and its first above, shrunk to px(a) and turned down where the upper one would reach out
+// above the connection; a stiffener welded at one end has none there.
+TEST_F(Elements, ColumnStiffenerWeldedAtBothEnds) {
+    b.stiffeners(10, 5);
+    draw1();
+    EXPECT_FALSE(has_weld({129, 220, 129, 227, 136, 220}));
+    EXPECT_FALSE(has_weld({129, 210, 136, 210, 129, 203}));
+
+    b.g.column.column_flag_a = 1;
+    draw1();
+    for (int y : {210, 499}) {
+        EXPECT_TRUE(has_weld({129, y + 10, 129, y + 17, 136, y + 10})) << y;  // down and right
+        EXPECT_TRUE(has_weld({129, y, 136, y, 129, y - 7})) << y;            // right and up
+        EXPECT_TRUE(has_weld({391, y + 10, 384, y + 10, 391, y + 17})) << y;  // the near end's pair stays
+        EXPECT_TRUE(has_weld({391, y, 391, y - 7, 384, y})) << y;
+    }
+
+    // no room above the end plate (h_po 5 < 7.07): both upper welds shrink to px(5) and turn down
+    b.g.right.end_plate_overhang_top = 5;
+    draw1();
+    EXPECT_TRUE(has_weld({129, 210, 129, 215, 134, 210}));
+    EXPECT_FALSE(has_weld({129, 210, 136, 210, 129, 203}));
+    EXPECT_TRUE(has_weld({391, 210, 386, 210, 391, 215}));
+    b.g.right.end_plate_overhang_top = 80;
+
+    // the left side mirrors its table: at its far end (429 + 262 = 691) left and down, up and left
+    b.g.sides = ANSCHLUSS_SIDES_LEFT;
+    draw1();
+    EXPECT_TRUE(has_weld({691, 220, 684, 220, 691, 227}));
+    EXPECT_TRUE(has_weld({691, 210, 691, 203, 684, 210}));
+
+    // a throat of the plate's thickness draws no welds at either end
+    b.g.sides = ANSCHLUSS_SIDES_RIGHT;
+    b.stiffeners(10, 10);
+    draw1();
+    EXPECT_FALSE(has_weld({129, 220, 129, 227, 136, 220}));
+}
+
 // The column's web plate 10 x 200 x 250 between the stiffener levels, centred on the clear depth:
 // x_m = 410 - (19 + 131) = 260, y_m = 210 + round(2.675) + round(147.325) = 360.
 TEST_F(Elements, ColumnWebPlate) {

@@ -180,4 +180,43 @@ TEST_F(Welds, AcrossTheColumnEnd) {
     EXPECT_TRUE(welds_at(410, 510).empty());
 }
 
+// The haunch flange of a vertical frame corner (20 deg, 400 mm, 10 mm thick, a_3 = 4) is welded into
+// each corner it makes with the faces it meets: at the near face below the flange (656) and above it,
+// px(10 / cos 20) = 11 higher, and on the member's bottom (510) over the flange, where its inner face
+// meets the member 10 / sin 20 = 29.2 mm back from the haunch's end (410 + 400 - 29).
+TEST_F(Welds, HaunchFlangeAcrossTheColumnEnd) {
+    g.kind = ANSCHLUSS_KIND_FRAME;
+    g.sub_kind = 2;
+    g.bracket_fill = 0;
+    g.right.haunched = 1;
+    g.right.haunch_angle = 20;
+    g.right.haunch_length = 400;
+    g.right.haunch_flange_thickness = 10;
+    draw();
+    ASSERT_EQ(welds_at(410, 656).size(), 1u);
+    const Tri below = welds_at(410, 656)[0];
+    EXPECT_GE(std::min(below.x1, below.x2), 410);  // between the face downwards and the flange
+    EXPECT_EQ(std::max(below.y1, below.y2), 656 + below.leg());
+
+    ASSERT_EQ(welds_at(410, 645).size(), 1u);
+    const Tri above = welds_at(410, 645)[0];
+    EXPECT_EQ(above.leg(), 5);  // px(4 / cos 35 deg)
+    EXPECT_GE(std::min(above.x1, above.x2), 410);
+    EXPECT_EQ(std::min(above.y1, above.y2), 640);  // up the face
+    EXPECT_LT(std::max(above.y1, above.y2), 645);  // and up along the flange
+
+    ASSERT_EQ(welds_at(781, 510).size(), 1u);
+    const Tri end = welds_at(781, 510)[0];
+    EXPECT_EQ(std::min(end.x1, end.x2), 777);  // back along the member towards the face
+    EXPECT_GE(std::min(end.y1, end.y2), 510);  // in the acute corner under the member
+    EXPECT_LE(std::max(end.x1, end.x2), 781);
+
+    // a throat beyond the haunch flange's thickness leaves all three out
+    g.right.weld_bottom.a = 10;
+    draw();
+    EXPECT_TRUE(welds_at(410, 656).empty());
+    EXPECT_TRUE(welds_at(410, 645).empty());
+    EXPECT_TRUE(welds_at(781, 510).empty());
+}
+
 } // namespace

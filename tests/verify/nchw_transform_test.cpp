@@ -186,6 +186,33 @@ TEST(NchwTransform, CornerWithASpliceBecomesASplice) {
     EXPECT_NEAR(g.intermediate_overhang_bottom, 20, 1e-9);
 }
 
+// The splice has no web plates, transverse stiffeners or end-plate splice of the corner's member:
+// the model drops them, also where the joint plane leaves the plates where they are (theta 90),
+// while the caller's record keeps them.
+TEST(NchwTransform, SpliceVariantDropsTheCornerMembersParts) {
+    for (double inclination : {135.0, 180.0}) {
+        Corner f(3, 2);
+        Anschluss_Side &s = f.caller->geometry.right;
+        s.connection_type = ANSCHLUSS_END_PLATE;
+        s.beam_angle = 0;
+        s.end_plate_inclination = inclination;
+        s.web_plate_count = 1;
+        test_support::plate(s.web_plate, 8, 100, 200);
+        s.stiffeners = 1;
+        test_support::plate(s.stiffener_plate, 10, 70, 300);
+        s.beam_splice = 1;
+        f.run();
+        const Anschluss_Side &r = f.work->geometry.right;
+        EXPECT_EQ(f.work->geometry.kind, ANSCHLUSS_KIND_SPLICE) << inclination;
+        EXPECT_EQ(r.web_plate_count, 0) << inclination;
+        EXPECT_EQ(r.stiffeners, 0) << inclination;
+        EXPECT_EQ(r.beam_splice, 0) << inclination;
+        EXPECT_EQ(s.web_plate_count, 1) << inclination;
+        EXPECT_EQ(s.stiffeners, 1) << inclination;
+        EXPECT_EQ(s.beam_splice, 1) << inclination;
+    }
+}
+
 // Forces at the faces referred to the system axes are rotated by the beam's inclination before
 // the equilibrium: N = sin a (N_b - N_b2) + cos a (V_b + V_b2), V = cos a (N_b - N_b2) - sin a (V_b + V_b2).
 TEST(NchwTransform, FaceForcesOnTheSystemAxesAreRotatedFirst) {
