@@ -102,7 +102,10 @@ TEST(BracketWiring, TheConnectionReportCarriesTheDrawing) {
     const wiring_state::Hooks before = wiring_state::take();
     Wire_Bracket();
     const size_t wired = graphic_blocks("wired");
-    Nchw_Set_Drawing_Hook(nullptr);  // everything wired but the drawing of the connection report
+    // everything wired but the drawing of the connection that the side report calls
+    Konsole_Record_Calls calls = *Konsole_Get_Record_Calls();
+    calls.draw_connection = nullptr;
+    Konsole_Set_Record_Calls(&calls);
     const size_t without = graphic_blocks("no_drawing");
     wiring_state::put(before);
     EXPECT_GT(wired, without);
