@@ -254,16 +254,20 @@ const char *Nad_Display_Name(void) {
     return buf;
 }
 
-void Nad_Read_Active_From_Input(FILE *file) {
+int Nad_Read_Active_From_Input(FILE *file) {
     char name[100] = "";
     int value = 0;
-    if (file && Kit_Find_Keyword_Line("ACTIV_NADNAME", file, &value) && Str_Read_Guillemet(file, name) > 0) {
+    const bool found = file && Kit_Find_Keyword_Line("ACTIV_NADNAME", file, &value);
+    // a search or a name cut short by a read error says nothing about the annex the file names
+    const bool failed = file && std::ferror(file);
+    if (found && !failed && Str_Read_Guillemet(file, name) > 0 && !std::ferror(file)) {
         Nad_Set_Active_By_Name(name);
-        return;
+        return 0;
     }
     Nad_Build_List();
     _Nad_Set_Active_Text(_Nad_Germany);
     Nad_Activate();
+    return file && std::ferror(file) ? 1 : 0;
 }
 
 void Nad_Write_Active_Block(FILE *file) {

@@ -30,7 +30,10 @@ const char *Nad_Active_Name(void);
 void Nad_Register_Activation(void);
 int Nad_Active_Flag(void);
 const char *Nad_Display_Name(void);
-void Nad_Read_Active_From_Input(FILE *file);
+// Activates the annex the "ACTIV_NADNAME" block of an input or exchange file names ("Deutschland"
+// without a block). Returns 1 when the file could not be read (an I/O error): "Deutschland" is
+// then active, and the caller refuses the file.
+int Nad_Read_Active_From_Input(FILE *file);
 void Nad_Write_Active_Block(FILE *file);
 // Writes the active annex set (activating "Deutschland" when none is active) as the annex file
 // base + "_EC2.NAD", whole or not at all; nothing happens when it cannot be written.

@@ -12,6 +12,7 @@
 #include "mat_record.h"
 #include "mem_track.h"
 #include "oliprops.h"
+#include "path_files.h"
 #include "plat_cp850.h"
 #include "plate_record.h"
 #include "profile_record.h"
@@ -230,6 +231,11 @@ int Konsole_Read_Record(FILE *file, Konsole_Record *record) {
         } else {
             rc = 0;
         }
+    }
+    if (file && std::ferror(file)) {
+        // a value cut short by the medium is no fault of the field that was being read
+        rc = 1;
+        g_reason = Path_Read_Error_Reason();
     }
     Konsole_Derive_Values(r);
     Konsole_Data_Check(&r->data, nullptr, 0, 0);

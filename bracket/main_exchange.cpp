@@ -77,7 +77,15 @@ void Main_Import_Data(void) {
     } else {
         PrintMessage("Die Daten wurden erfolgreich importiert.");
     }
-    Main_Activate_Annex(f);
+    if (Main_Activate_Annex(f) != 0 && rc != 1) {
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+        Draw_Message();
+        Konsole_Defaults_After_Read_Error(r);
+    }
     std::fclose(f);
     // the pages show the imported record
     Tab_Load_Page_State(r);

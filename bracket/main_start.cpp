@@ -39,6 +39,8 @@ static std::string _Main_Exec_Dir;
 static int _Main_Read_Failed = 0;
 static std::string _Main_Read_Reason;   // why the input file could not be read
 
+FILE *(*Main_Input_Stream_Hook)(FILE *input) = nullptr;
+
 Konsole_Record *Main_Get_Record(void) { return &_Main_Record; }
 int Main_Batch_Mode(void) { return Rec_Quiet_Mode; }
 const char *Main_Program_Dir(void) { return _Main_Exec_Dir.c_str(); }
@@ -74,6 +76,7 @@ int Main_Read_Input_File(void) {
     const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
     const char *reason = nullptr;
     FILE *f = name ? Path_Open_Regular(name, &reason) : nullptr;
+    if (f && Main_Input_Stream_Hook) f = Main_Input_Stream_Hook(f);
     if (!f && !reason) {
         // only a file that does not exist means a new component
         Konsole_Defaults_New(&_Main_Record);
@@ -105,19 +108,34 @@ int Main_Read_Input_File(void) {
         _Main_Read_Error_Message();
         Konsole_Defaults_After_Read_Error(&_Main_Record);
     }
-    Main_Activate_Annex(f);
+    if (Main_Activate_Annex(f) != 0 && rc != 1) {
+        // the record was read, the annex block after it was not: the file is refused as a whole
+        _Main_Read_Reason = Path_Read_Error_Reason();
+        if (Rec_Quiet_Mode) {
+            _Main_Read_Failed = 1;
+            std::fclose(f);
+            return Rec_Quiet_Mode;
+        }
+        _Main_Read_Error_Message();
+        Konsole_Defaults_After_Read_Error(&_Main_Record);
+    }
     std::fclose(f);
     return Rec_Quiet_Mode;
 }
 
-void Main_Activate_Annex(FILE *file) {
-    if (Nad_Legacy_Read_EC2_Annex(file))
+int Main_Activate_Annex(FILE *file) {
+    int failed = 0;
+    if (Nad_Legacy_Read_EC2_Annex(file) && !(file && std::ferror(file))) {
         Nad_Set_Active_By_Name(Nad_Legacy_Active_Name());
-    else
-        Nad_Read_Active_From_Input(file);
+    } else {
+        // the older block's search is repeated from the start: a read error of either counts
+        failed = file && std::ferror(file);
+        failed |= Nad_Read_Active_From_Input(file);
+    }
     // The annex block follows the record: factors that follow the annex are refreshed only now, so
     // that the safety table of the list shows the factors the checks divide by.
     Safety_Update_From_Annex(&_Main_Record.safety);
+    return failed ? 1 : 0;
 }
 
 int Main_Write_Output_List(void) {
@@ -215,6 +233,10 @@ static int _Main_Batch(void) {
     }
     if (Main_Write_Output_List() != 0) {
         const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
+        // the list stays as it was also when the plot file of its drawing could not be written
+        const std::string failed = Path_Join_Failed_Name();
+        if (failed == Main_Plot_File_Name())
+            _Main_Error_Line(failed + ": Die Plotdatei kann nicht geschrieben werden!");
         _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
         Main_Delete_Temp_Files();
         return 0;
@@ -255,6 +277,8 @@ int Main_Run(int argc, char **argv) {
         Rec_Quiet_Mode = 0;
         return 0;
     }
+    // what runs of this component stopped by kill -9 or a power cut left in its folder
+    Path_Remove_Stale_Temps();
     _Main_Exec_Dir = exec;
     Io_Init_Environment_Stdio();
     Init_RFont();  // the batch road measures texts too

@@ -16,8 +16,12 @@ void Main_Print_Usage(const char *program);
 // Reads <base>_NN.INP into the record and activates its annex; returns the quiet switch.
 int Main_Read_Input_File(void);
 // Activates the annex an input or exchange file names: an annex record of the older form through
-// the older annex list, else the "ACTIV_NADNAME" block, else "Deutschland".
-void Main_Activate_Annex(FILE *file);
+// the older annex list, else the "ACTIV_NADNAME" block, else "Deutschland". Returns 1 when a read
+// error cut the search short (the file is then refused like an unreadable one).
+int Main_Activate_Annex(FILE *file);
+// Test seam: when set, the input file's stream is handed to it and the run reads the stream it
+// returns (which owns the one it was given). Null in the programs.
+extern FILE *(*Main_Input_Stream_Hook)(FILE *input);
 // Writes <base>_NN.OLI whole or not at all; 0 when written, 1 when the list could not be opened
 // or a write failed (the previous list is then left as it was).
 int Main_Write_Output_List(void);

@@ -8,12 +8,17 @@
 #include "vexowin_env.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 char g_base[261];
@@ -106,6 +111,8 @@ FILE *Path_Open_Regular(const char *path, const char **reason) {
     return f;
 }
 
+const char *Path_Read_Error_Reason(void) { return "E/A-Fehler beim Lesen"; }
+
 int Path_Exists_With_Suffix(const char *suffix) {
     std::string name;
     if (!build(name, suffix)) return 0;
@@ -185,12 +192,83 @@ int Temp_File_Close(FILE *stream) {
     return 0;
 }
 
+FILE *(*Path_Replace_Stream_Hook)(FILE *stream, const char *final_name) = nullptr;
+
+namespace {
+
+// The name part of the replacement files of this component: "." + the component's file stem (at
+// most 200 bytes, so that the name stays within the system's limit) + ".bracket-"; without a
+// component, ".bracket-".
+std::string temp_stem() {
+    std::string stem(g_base, static_cast<size_t>(g_base_len));
+    size_t slash = stem.find_last_of("/\\");
+    if (slash != std::string::npos) stem.erase(0, slash + 1);
+    if (stem.size() > 200) stem.resize(200);
+    return stem.empty() ? std::string(".bracket-") : "." + stem + ".bracket-";
+}
+
+std::string folder_of(const std::string &name) {
+    size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : name.substr(0, slash == 0 ? 1 : slash);
+}
+
+// Flushes a file's data to the disk (through a descriptor of its own: the writer's stream may be
+// closed, or not be backed by a descriptor).
+bool sync_file(const char *path, int flags) {
+    int fd = open(path, flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;   // EINVAL: no syncing here
+    close(fd);
+    return ok;
+}
+
+// A finished temporary file made ready to take its place: on the disk, with the mode of the file
+// it replaces.
+bool settle(const char *tmp, const char *final_name) {
+    struct stat st;
+    mode_t mode = stat(final_name, &st) == 0 ? (st.st_mode & 07777) : 0644;
+    return sync_file(tmp, O_RDONLY) && chmod(tmp, mode) == 0;
+}
+
+// Renames into place and makes the rename itself last (the folder's entry on the disk).
+bool put_in_place(const char *tmp, const char *final_name) {
+    if (std::rename(tmp, final_name) != 0) return false;
+    sync_file(folder_of(final_name).c_str(), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+void drop(const std::string &tmp) {
+    std::remove(tmp.c_str());
+    Plat_Temp_File_Forget(tmp.c_str());
+}
+
+// Files finished while an output list was being written: they wait under their temporary names
+// and take their places together with the list, or are dropped with it.
+struct Held_File {
+    std::string tmp, final_name;
+};
+struct Joined_Set {
+    std::string owner_tmp;            // the list's temporary file
+    std::vector<Held_File> held;
+    std::string failed;               // the first of them that could not be written
+};
+std::vector<Joined_Set> g_joins;
+std::string g_join_failed;
+
+} // namespace
+
 FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
     if (!final_name || !*final_name || !tmp || size < 1) return nullptr;
-    std::string name = final_name;
-    size_t slash = name.find_last_of('/');
-    std::string dir = slash == std::string::npos ? std::string(".") : name.substr(0, slash == 0 ? 1 : slash);
-    return Plat_Temp_File_Create(dir.c_str(), ".bracket-", "w", tmp, size);
+    const std::string prefix = temp_stem() + std::to_string(static_cast<long>(getpid())) + "-";
+    FILE *f = Plat_Temp_File_Create(folder_of(final_name).c_str(), prefix.c_str(), "w", tmp, size);
+    // the lock tells a later run that this file belongs to a live run (Path_Remove_Stale_Temps)
+    if (f) (void)flock(fileno(f), LOCK_EX | LOCK_NB);
+    if (f && Path_Replace_Stream_Hook) f = Path_Replace_Stream_Hook(f, final_name);
+    if (!f) {
+        std::remove(tmp);
+        Plat_Temp_File_Forget(tmp);
+    }
+    return f;
 }
 
 int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed) {
@@ -198,11 +276,132 @@ int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int 
     bool bad = failed != 0;
     bad |= std::fflush(stream) != 0 || std::ferror(stream);
     bad |= std::fclose(stream) != 0;
-    struct stat st;
-    mode_t mode = final_name && stat(final_name, &st) == 0 ? (st.st_mode & 07777) : 0644;
-    if (!bad) bad = !final_name || chmod(tmp, mode) != 0;
-    if (!bad) bad = std::rename(tmp, final_name) != 0;
+    if (!bad) bad = !final_name || !settle(tmp, final_name);
+    if (!bad) bad = !put_in_place(tmp, final_name);
     if (bad) std::remove(tmp);
     Plat_Temp_File_Forget(tmp);
     return bad ? 1 : 0;
+}
+
+void Path_Join_Begin(const char *owner_tmp) {
+    if (owner_tmp) g_joins.push_back({owner_tmp, {}, {}});
+}
+
+int Path_End_Replace_Joined(const char *tmp, const char *final_name, int failed) {
+    if (!tmp) return 1;
+    const bool bad = failed != 0 || !final_name || !settle(tmp, final_name);
+    if (g_joins.empty()) {
+        if (!bad && put_in_place(tmp, final_name)) {
+            Plat_Temp_File_Forget(tmp);
+            return 0;
+        }
+        drop(tmp);
+        return 1;
+    }
+    Joined_Set &set = g_joins.back();
+    if (bad) {
+        drop(tmp);
+        if (set.failed.empty()) set.failed = final_name ? final_name : "";
+        return 1;
+    }
+    set.held.push_back({tmp, final_name});
+    return 0;
+}
+
+int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int failed) {
+    g_join_failed.clear();
+    Joined_Set set;
+    for (auto it = g_joins.begin(); it != g_joins.end(); ++it)
+        if (tmp && it->owner_tmp == tmp) {
+            set = std::move(*it);
+            g_joins.erase(it);
+            break;
+        }
+    bool bad = failed != 0 || !stream || !tmp || !final_name;
+    if (stream) {
+        bad |= std::fflush(stream) != 0 || std::ferror(stream);
+        bad |= std::fclose(stream) != 0;
+    }
+    if (!bad) bad = !settle(tmp, final_name);
+    if (bad || !set.failed.empty()) {
+        g_join_failed = !set.failed.empty() ? set.failed : std::string(final_name ? final_name : "");
+        for (const Held_File &h : set.held) drop(h.tmp);
+        if (tmp) drop(tmp);
+        return 1;
+    }
+    // The held files first, each with a hard link to the file it replaces, so that a list that
+    // then cannot take its place puts them back.
+    struct Done {
+        std::string final_name, backup;
+    };
+    std::vector<Done> done;
+    bool ok = true;
+    for (const Held_File &h : set.held) {
+        std::string backup;
+        char name[1024];
+        if (access(h.final_name.c_str(), F_OK) == 0 &&
+            Plat_Temp_Name(folder_of(h.final_name).c_str(),
+                           (temp_stem() + std::to_string(static_cast<long>(getpid())) + "-").c_str(), name,
+                           sizeof name) &&
+            link(h.final_name.c_str(), name) == 0)
+            backup = name;
+        if (!ok || std::rename(h.tmp.c_str(), h.final_name.c_str()) != 0) {
+            if (ok) g_join_failed = h.final_name;
+            ok = false;
+            if (!backup.empty()) unlink(backup.c_str());
+            drop(h.tmp);
+            continue;
+        }
+        Plat_Temp_File_Forget(h.tmp.c_str());
+        done.push_back({h.final_name, backup});
+    }
+    if (ok && !put_in_place(tmp, final_name)) {
+        g_join_failed = final_name;
+        ok = false;
+    }
+    if (!ok) {
+        drop(tmp);
+        for (const Done &d : done) {
+            if (!d.backup.empty()) std::rename(d.backup.c_str(), d.final_name.c_str());
+            else std::remove(d.final_name.c_str());
+        }
+        return 1;
+    }
+    Plat_Temp_File_Forget(tmp);
+    for (const Done &d : done) {
+        if (!d.backup.empty()) unlink(d.backup.c_str());
+        sync_file(folder_of(d.final_name).c_str(), O_RDONLY | O_DIRECTORY);
+    }
+    return 0;
+}
+
+const char *Path_Join_Failed_Name(void) { return g_join_failed.c_str(); }
+
+int Path_Remove_Stale_Temps(void) {
+    const std::string dir = g_dir[0] ? std::string(g_dir) : std::string(".");
+    const std::string stem = temp_stem();
+    if (stem == ".bracket-") return 0;   // no component: nothing is ours
+    DIR *d = opendir(dir.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (dirent *e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, stem.size(), stem) != 0) continue;
+        // stem, the pid of the run that made it, '-', six characters of mkstemp
+        size_t i = stem.size(), digits = 0;
+        while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i, ++digits;
+        if (digits == 0 || digits > 9 || i + 7 != name.size() || name[i] != '-') continue;
+        const long pid = std::strtol(name.c_str() + stem.size(), nullptr, 10);
+        if (pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;   // its run lives
+        const std::string path = dir + "/" + name;
+        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        // a run of another process space that holds it still (its pid means nothing here)
+        const bool ours = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (ours && unlink(path.c_str()) == 0) ++removed;
+        close(fd);
+    }
+    closedir(d);
+    return removed;
 }

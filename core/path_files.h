@@ -15,6 +15,8 @@ FILE *Path_Open_With_Suffix(const char *suffix, const char *mode);
 // device. Null when it cannot be read: *reason is then null when no file of that name exists, and
 // otherwise the reason (a dangling or looping link, no read permission, a folder, a FIFO ...).
 FILE *Path_Open_Regular(const char *path, const char **reason);
+// The reason given when a file could be opened but a read from it failed (an I/O error).
+const char *Path_Read_Error_Reason(void);
 int Path_Exists_With_Suffix(const char *suffix);
 int Path_Remove_With_Suffix(const char *suffix);
 int Path_Copy_With_Suffix(const char *src_suffix, const char *dst_suffix, int flag);
@@ -25,10 +27,33 @@ FILE *Temp_File_Open(const char *mode);
 int Temp_File_Close(FILE *stream);
 
 // Whole-or-nothing replacement of a named file. Path_Begin_Replace creates a temporary file in the
-// folder of final_name and opens it for writing (its name into tmp, size bytes); null when it
-// cannot be created. Path_End_Replace flushes and closes the stream and, when nothing failed
-// (failed 0, no stream error, flush and close succeeded), gives it the mode of the file it
-// replaces and renames it to final_name; otherwise it removes the temporary file and the previous
-// file stays as it was. Returns 0 when final_name was replaced.
+// folder of final_name, "." + the component's file stem + ".bracket-" + the run's process id +
+// "-XXXXXX", and opens it for writing (its name into tmp, size bytes); null when it cannot be
+// created. Path_End_Replace flushes and closes the stream and, when nothing failed (failed 0, no
+// stream error, flush and close succeeded), puts the file's data on the disk, gives it the mode of
+// the file it replaces, renames it to final_name and puts the folder's new entry on the disk;
+// otherwise it removes the temporary file and the previous file stays as it was. Returns 0 when
+// final_name was replaced.
 FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size);
 int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed);
+// Test seam: when set, Path_Begin_Replace hands the new stream to it and returns the stream it
+// returns (which owns the one it was given). Null in the programs.
+extern FILE *(*Path_Replace_Stream_Hook)(FILE *stream, const char *final_name);
+
+// Files that change together with the output list (the plot file of its drawing). Path_Join_Begin
+// starts a set for the list whose temporary file is owner_tmp. Path_End_Replace_Joined ends a file
+// begun with Path_Begin_Replace whose stream its writer has already closed (failed non-zero when
+// that went wrong): while a set is open the finished file waits under its temporary name,
+// otherwise it takes its place at once (0 then). Path_Join_End ends the list like
+// Path_End_Replace: the list and the waiting files take their places together, or, when one of
+// them failed, none does and every temporary file is removed; 0 when all were replaced.
+// Path_Join_Failed_Name names the file that failed in the last Path_Join_End ("" when none did).
+void Path_Join_Begin(const char *owner_tmp);
+int Path_End_Replace_Joined(const char *tmp, const char *final_name, int failed);
+int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int failed);
+const char *Path_Join_Failed_Name(void);
+
+// Removes the replacement files of this component that earlier runs left in its folder (stopped
+// by kill -9 or a power cut): only names of the pattern above, and only when the run named in
+// them no longer lives and no process holds the file. Returns the number removed.
+int Path_Remove_Stale_Temps(void);

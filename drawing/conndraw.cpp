@@ -17,6 +17,7 @@
 #include "num_round.h"
 #include "olist_errlist.h"
 #include "olist_para.h"
+#include "path_files.h"
 #include "plat_cp850.h"
 #include "plat_os.h"
 #include "plot_dimension.h"
@@ -59,26 +60,33 @@ void fallback_sketch(Anschluss_Record *record, int view, FILE *list) {
 
 bool symmetric_splice(const Anschluss_Geometry &g) { return ConnDraw_Symmetric_Splice(&g); }
 
-// Opens the plot file of the position under a temporary name; close_plot_file puts it in place
-// when the drawing is done, so a file of an earlier drawing is replaced whole or not at all. The
-// file is gathered in one buffer that holds a drawing's file whole and goes out with one write
-// when it is closed (a larger file in chunks of that size).
+// Opens the plot file of the position under a temporary name; close_plot_file finishes it when the
+// drawing is done, and it replaces the file of an earlier drawing together with the output list
+// (or, without a list being written, at once), whole or not at all. The file is gathered in one
+// buffer that holds a drawing's file whole and goes out with one write when it is closed (a larger
+// file in chunks of that size).
 FILE *open_plot_file(std::string *temp) {
     static char buffer[1 << 18];
     const char *name = Main_Plot_File_Name();
     if (!name || !*name) return nullptr;
-    *temp = std::string(name) + ".tmp";
-    FILE *f = std::fopen(temp->c_str(), "w");
-    if (f) std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
+    char tmp[1024];
+    FILE *f = Path_Begin_Replace(name, tmp, sizeof tmp);
+    if (!f) {
+        // a plot file that cannot even be begun fails the list it belongs to
+        Path_End_Replace_Joined("", name, 1);
+        return nullptr;
+    }
+    *temp = tmp;
+    std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
     return f;
 }
 
-// Ends the plot file and gives it its name; a file that could not be written whole (a full
-// disk, for one) is removed and the plot file of an earlier drawing stays as it was.
+// Ends the plot file; a file that could not be written whole (a full disk, for one) is removed and
+// the plot file of an earlier drawing stays as it was.
 void close_plot_file(FILE *f, const std::string &temp) {
     const bool failed = std::ferror(f) != 0;
-    if (Plot_Close_File() != 0 || failed || Plat_Replace_File(temp.c_str(), Main_Plot_File_Name()) != 0)
-        std::remove(temp.c_str());
+    const bool close_failed = Plot_Close_File() != 0;
+    Path_End_Replace_Joined(temp.c_str(), Main_Plot_File_Name(), failed || close_failed);
 }
 
 } // namespace

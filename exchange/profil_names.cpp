@@ -110,6 +110,23 @@ const Series_List series_table[PROFIL_SERIES_COUNT + 1] = {
     {1, {{"Z", 9}}},
 };
 
+// The family letter PROFIL gives the profile of this name (the name cut at its first blank, as
+// every search of PROFIL cuts it), or 0 when the catalogue does not hold it or cannot be read.
+char catalogue_family(const char *name) {
+    const char *data = NXEGetEnv("DATA");
+    if (!data || !*data) return 0;
+    const std::string path = std::string(data) + "/PROFIL";
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) return 0;
+    char key[64];
+    std::snprintf(key, sizeof key, "%s", name);
+    float values[PROFIL_VALUE_COUNT];
+    char code[5];
+    const int hit = Profil_Catalogue_Search(key, f, Profil_Catalogue_Count(f), values, code);
+    std::fclose(f);
+    return hit > 0 ? code[3] : 0;
+}
+
 bool in_family(const char *name, const char *prefix) {
     const size_t n = std::strlen(prefix);
     return std::strncmp(name, prefix, n) == 0 && name[n] >= '0' && name[n] <= '9';
@@ -144,7 +161,15 @@ int Profil_Class_Of_Name(const char *name) {
     case 'W': return 1;
     case 'F': return 11;
     case 'L': return 5;
-    case 'M': return 4;
+    case 'M':
+        // M names the rectangular hollow sections (MSH...) and the American M beams (M100X8.9),
+        // which are I sections: a name M and a digit that PROFIL holds takes the class of its
+        // family there (the newer catalogue answered above for the names it holds)
+        if (c1 >= '0' && c1 <= '9' && !Profil_Newer_Catalogue_In_Force()) {
+            const int held = class_of_family(catalogue_family(name));
+            if (held) return held;
+        }
+        return 4;
     case 'Q': return c1 == 'R' ? 4 : 0;
     case 'R': return c1 == 'R' ? 4 : 7;
     case 'Z': return 6;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace annex_ec012_fuzz {
 
@@ -67,14 +69,21 @@ inline int ec2_one(const std::string &bytes) {
     return third == second ? 0 : 1;
 }
 
-// A folder of its own for the table files, made once per process.
+// A folder of its own for the table files, made once per process and removed when that process
+// ends (not by a child it forked).
 inline const std::string &table_folder() {
-    static std::string root = [] {
+    static std::string root;
+    static const pid_t owner = getpid();
+    if (root.empty()) {
         std::string d = (std::filesystem::temp_directory_path() / "ec1fuzz_XXXXXX").string();
         if (!mkdtemp(d.data())) std::abort();
         std::filesystem::create_directories(d + "/NAD");
-        return d;
-    }();
+        root = d;
+        std::atexit([] {
+            std::error_code ec;
+            if (getpid() == owner) std::filesystem::remove_all(root, ec);
+        });
+    }
     return root;
 }
 

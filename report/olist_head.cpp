@@ -88,6 +88,8 @@ FILE *OList_Open(const char *number, const char *title, int no_page_break, doubl
     if (list && OList_Stream_Hook) list = OList_Stream_Hook(list);
     if (!list) return nullptr;
     _OList_Pending.push_back({list, tmp, final_name});
+    // the plot file of the list's drawing changes with the list or not at all
+    Path_Join_Begin(tmp);
     OList_Set_Heading_Numbering(0, 0, unnumbered ? 3 : 1);
     OList_Set_Bookmark_Level_Limit(6);
     OList_Set_Contents_Level_Limit(1);
@@ -143,7 +145,7 @@ int OList_Close(FILE *list) {
         if (it->stream != list) continue;
         Pending_List p = *it;
         _OList_Pending.erase(it);
-        return Path_End_Replace(list, p.tmp.c_str(), p.final_name.c_str(), 0);
+        return Path_Join_End(list, p.tmp.c_str(), p.final_name.c_str(), 0);
     }
     return std::fclose(list) == 0 ? 0 : 1;
 }

@@ -6,7 +6,9 @@
 
 // The list is written under a temporary name in its folder; OList_Close puts it in place of
 // <base>_NN.OLI only when every write succeeded, and returns 0 then. Otherwise the temporary file
-// is removed, the previous list stays as it was and OList_Close returns 1.
+// is removed, the previous list stays as it was and OList_Close returns 1. Files the list's drawings
+// finish meanwhile through Path_End_Replace_Joined (the plot file) take their places with the list
+// or not at all; when one of them failed the list stays as it was too (Path_Join_Failed_Name).
 FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered);
 int OList_Close(FILE *list);
 // Test seam: when set, OList_Open hands the new list's stream to it and writes to the stream it

@@ -15,4 +15,17 @@ if [ "${1:-}" = --sanitize ]; then
 else
   bash scripts/build.sh -DBRACKET_BENCH=ON
 fi
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}"
+# The suite runs with a temporary folder of its own (open to every user, as /tmp is: a test drops
+# to another user), and a test that leaves anything in it fails the run.
+tmp=$(mktemp -d)
+chmod 1777 "$tmp"
+status=0
+TMPDIR=$tmp ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}" || status=$?
+left=$(find "$tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)
+if [ -n "$left" ]; then
+  echo "The test suite left these in TMPDIR:"
+  echo "$left"
+  status=1
+fi
+rm -rf "$tmp"
+exit $status

@@ -25,7 +25,10 @@ void Plat_Run_Idle_Ticks();
 // Creates a new file with a unique name "<dir>/<prefix>XXXXXX" and opens it with mode in one step
 // (no other process can take the name in between). The full name goes to name (size bytes).
 // dir null or empty: the system's temporary directory. Returns the stream, or null.
-// The file is remembered as a temporary file of the run until Plat_Temp_File_Forget.
+// The file is remembered as a temporary file of the run until Plat_Temp_File_Forget: it is
+// removed when the process ends through exit, and when SIGTERM, SIGHUP or SIGINT stops it (the
+// first call takes those signals where they have their default action; the handler removes the
+// files and lets the signal end the process as it would have).
 FILE *Plat_Temp_File_Create(const char *dir, const char *prefix, const char *mode, char *name, int size);
 // Makes a unique name the same way but closes and deletes the file at once (name only).
 // Returns name, or null when no name could be made.

@@ -4,6 +4,7 @@
 
 #include "plat_script.h"
 #include "vexowin_curob.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@
 namespace {
 
 TEST(NadDisplayOptions, ChoiceTakenOverWithOk) {
-    std::string exec = testing::TempDir() + "nadd_XXXXXX";
-    ASSERT_NE(mkdtemp(exec.data()), nullptr);
+    const std::string exec = test_support::make_temp_dir("nadd");
     for (const char *folder : {"a", "b"}) std::filesystem::create_directories(exec + "/" + folder);
     std::ofstream(exec + "/a/APP150.DEF") << "#NADS 1\n#NAME\n\xAE" "eins\xAF\n";
     std::ofstream(exec + "/b/APP181.DEF") << "#NADS -1\n0 0 0 1 0 0 0 0 0 0\n#NAME\n\xAEkonsole\xAF\n";

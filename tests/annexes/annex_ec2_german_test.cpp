@@ -3,6 +3,7 @@
 #include "annex_ec012.h"
 
 #include "annex_file.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@
 namespace {
 
 TEST(NadEC2German, ValuesOfTheBuiltInAnnex) {
-    std::string data = testing::TempDir() + "nadde_XXXXXX";
-    ASSERT_NE(mkdtemp(data.data()), nullptr);
+    const std::string data = test_support::make_temp_dir("nadde");
     std::filesystem::create_directories(data + "/NAD");
     Nad_Annex_Set de{};
     Nad_Annex_Set_Defaults(&de);

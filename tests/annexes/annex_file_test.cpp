@@ -9,6 +9,7 @@
 #include "plat_headless.h"
 #include "rec_version.h"
 #include "stream_capture.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,7 @@
 namespace {
 
 std::string fresh_dir(const char *tag) {
-    std::string d = testing::TempDir() + "nadf_" + tag + "_XXXXXX";
-    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
-    return d;
+    return test_support::make_temp_dir(std::string("nadf_") + tag);
 }
 
 void write_file(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }

@@ -3,6 +3,7 @@
 #include "annex_legacy.h"
 
 #include "annex_active.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@
 namespace {
 
 std::string fresh_dir(const char *tag) {
-    std::string d = testing::TempDir() + "nadl_" + tag + "_XXXXXX";
-    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
-    return d;
+    return test_support::make_temp_dir(std::string("nadl_") + tag);
 }
 
 void write_file(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }

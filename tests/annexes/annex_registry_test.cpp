@@ -3,6 +3,7 @@
 #include "annex_registry.h"
 
 #include "vexowin_curob.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,7 @@
 namespace {
 
 std::string fresh_dir(const char *tag) {
-    std::string d = testing::TempDir() + "nadr_" + tag + "_XXXXXX";
-    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
-    return d;
+    return test_support::make_temp_dir(std::string("nadr_") + tag);
 }
 
 class NadRegistry : public testing::Test {

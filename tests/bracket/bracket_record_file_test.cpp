@@ -13,7 +13,9 @@
 #include "rec_version.h"
 #include "shipped_catalogue.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
@@ -633,4 +635,49 @@ TEST_F(KonsoleFile, EveryRealOfTheFileIsBoundedAndFinite) {
             EXPECT_NE(reason.find(v.reason), std::string::npos) << "token " << at << ": " << reason;
             EXPECT_NE(reason.find(": "), std::string::npos) << reason;  // a field group before the reason
         }
+}
+
+namespace {
+// Reads from the text until byte `from`, then fails with an I/O error.
+struct Failing_Text {
+    std::string text;
+    size_t pos, from;
+};
+
+FILE *failing_text(const std::string &text, size_t from) {
+    cookie_io_functions_t io{};
+    io.read = [](void *c, char *buf, size_t n) -> ssize_t {
+        auto *s = static_cast<Failing_Text *>(c);
+        if (s->pos >= s->from) {
+            errno = EIO;
+            return -1;
+        }
+        const size_t k = std::min(n, s->from - s->pos);
+        std::memcpy(buf, s->text.data() + s->pos, k);
+        s->pos += k;
+        return static_cast<ssize_t>(k);
+    };
+    io.close = [](void *c) {
+        delete static_cast<Failing_Text *>(c);
+        return 0;
+    };
+    return fopencookie(new Failing_Text{text, 0, from}, "r", io);
+}
+} // namespace
+
+// A file that ends early names the field it ends in; an I/O error at the same place is reported
+// as the read error it is, not as a fault of that field.
+TEST_F(KonsoleFile, ReadErrorIsNotAFieldReason) {
+    const std::string text = record_part(fixture("konsole_example.INP"));
+    for (size_t cut : {text.size() / 4, text.size() / 2, text.size() * 3 / 4}) {
+        Record a, b;
+        ASSERT_EQ(read_text(text.substr(0, cut), a.get()), 1) << cut;
+        const std::string field = Konsole_Read_Error_Reason();
+        EXPECT_NE(field, "") << cut;
+        EXPECT_NE(field, "E/A-Fehler beim Lesen") << cut;
+        FILE *f = failing_text(text, cut);
+        EXPECT_EQ(Konsole_Read_Record(f, b.get()), 1) << cut;
+        std::fclose(f);
+        EXPECT_STREQ(Konsole_Read_Error_Reason(), "E/A-Fehler beim Lesen") << cut;
+    }
 }

@@ -5,12 +5,15 @@
 #include "main_test_util.h"
 
 #include "olist_head.h"
+#include "path_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -94,6 +97,44 @@ int faulty_close(void *cookie) {
 FILE *wrap(FILE *real, bool fail_write, bool fail_close) {
     cookie_io_functions_t io{nullptr, faulty_write, nullptr, faulty_close};
     return fopencookie(new Faulty_Stream{real, fail_write, fail_close}, "w", io);
+}
+
+// An input stream over the real file whose reads fail with an I/O error from byte `from` on (as
+// a failing disk does); it can be rewound, as the annex search does.
+struct Failing_Input {
+    FILE *real;
+    long from;
+};
+
+ssize_t failing_read(void *cookie, char *buf, size_t n) {
+    auto *s = static_cast<Failing_Input *>(cookie);
+    const long pos = std::ftell(s->real);
+    if (pos >= s->from) {
+        errno = EIO;
+        return -1;
+    }
+    const size_t allowed = std::min(n, static_cast<size_t>(s->from - pos));
+    return static_cast<ssize_t>(std::fread(buf, 1, allowed, s->real));
+}
+
+int failing_seek(void *cookie, off64_t *offset, int whence) {
+    auto *s = static_cast<Failing_Input *>(cookie);
+    if (std::fseek(s->real, static_cast<long>(*offset), whence) != 0) return -1;
+    *offset = std::ftell(s->real);
+    return 0;
+}
+
+int failing_close(void *cookie) {
+    auto *s = static_cast<Failing_Input *>(cookie);
+    int r = std::fclose(s->real);
+    delete s;
+    return r;
+}
+
+long g_fail_from = 0;
+FILE *failing_input(FILE *real) {
+    cookie_io_functions_t io{failing_read, nullptr, failing_seek, failing_close};
+    return fopencookie(new Failing_Input{real, g_fail_from}, "r", io);
 }
 
 const std::string kOldList = "#CONTENTS\n POS. 12: alte Liste\n" + std::string(8700, 'x') + "\n";
@@ -197,4 +238,219 @@ TEST(MainFileFaults, UnreadableInputKeepsTheList) {
         EXPECT_EQ(files_in(dir), files) << c.what;
         chmod((dir + "/K001_01.INP").c_str(), 0644);
     }
+}
+
+// A read error while the input file is read, in the middle of the record or in the annex block
+// after it, refuses the run like any unreadable input: the run names the I/O error (not the
+// field that was being read, and not a silent fall-back to the default annex), ends with status 0,
+// and the list and the input file stay as they were.
+TEST(MainFileFaults, ReadErrorInTheInputRefusesTheRun) {
+    const std::string input = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
+    const long annex_block = static_cast<long>(input.find("ACTIV_NADNAME"));
+    ASSERT_GT(annex_block, 0);
+    const std::string data = std::string(BRACKET_SOURCE_DIR) + "/data";
+    struct Case {
+        const char *what;
+        long fail_from;   // -1: no fault
+    } cases[] = {
+        {"in the middle of the record", annex_block / 2},
+        {"in the annex block", annex_block},
+        {"in the annex name", annex_block + 15},
+        {"no fault", -1},
+    };
+    for (const Case &c : cases) {
+        std::string dir = fresh_dir("readfault");
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        write_file(dir + "/K001_01.OLI", kOldList);
+        write_file(dir + "/K001_01.INP", input);
+        g_fail_from = c.fail_from;
+        Run_Result r = run_batch_child(dir, [&] {
+            setenv("DATA", data.c_str(), 1);
+            if (c.fail_from >= 0) Main_Input_Stream_Hook = failing_input;
+        });
+        const std::string oli = read_file(dir + "/K001_01.OLI");
+        if (c.fail_from < 0) {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(oli.find(" POS. 12: Konsole Achse B"), std::string::npos);
+        } else {
+            EXPECT_EQ(r.status, 0) << c.what;
+            EXPECT_EQ(r.err, dir + "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! "
+                                   "(E/A-Fehler beim Lesen)\n")
+                << c.what;
+            EXPECT_TRUE(oli == kOldList) << c.what;
+        }
+        EXPECT_TRUE(read_file(dir + "/K001_01.INP") == input) << c.what;
+        std::set<std::string> files = {"K001_01.TXT", "K001_01.OLI", "K001_01.INP"};
+        if (c.fail_from < 0) files.insert("K0010012.SPF");   // the plot file of the list's drawing
+        EXPECT_EQ(files_in(dir), files) << c.what;
+    }
+}
+
+namespace {
+
+const std::string kOldPlot = "vexo-Sabrette (1.0)A\nalte Zeichnung\n*EOI\n\n";
+
+// The example component with a list and a plot file of an earlier run.
+std::string component_with_old_files(const char *tag) {
+    std::string dir = fresh_dir(tag);
+    write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
+    write_file(dir + "/K001_01.OLI", kOldList);
+    write_file(dir + "/K0010012.SPF", kOldPlot);
+    return dir;
+}
+
+void with_shipped_data() { setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1); }
+
+bool is_plot_file(const char *final_name) { return std::string(final_name).find(".SPF") != std::string::npos; }
+
+const std::set<std::string> kComponentFiles = {"K001_01.TXT", "K001_01.INP", "K001_01.OLI", "K0010012.SPF"};
+
+}  // namespace
+
+// The plot file of the list's drawing and the list change together or not at all, and a failure
+// of either ends the batch run with status 0 and the line naming what could not be written.
+TEST(MainFileFaults, PlotFileAndListChangeTogether) {
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+        std::string err;   // after the folder; "" for a run that writes both
+    } cases[] = {
+        {"no fault", [] {}, ""},
+        {"plot file write fails",
+         [] {
+             Path_Replace_Stream_Hook = [](FILE *f, const char *name) {
+                 return is_plot_file(name) ? wrap(f, true, false) : f;
+             };
+         },
+         "/K0010012.SPF: Die Plotdatei kann nicht geschrieben werden!\n"},
+        {"plot file close fails",
+         [] {
+             Path_Replace_Stream_Hook = [](FILE *f, const char *name) {
+                 return is_plot_file(name) ? wrap(f, false, true) : f;
+             };
+         },
+         "/K0010012.SPF: Die Plotdatei kann nicht geschrieben werden!\n"},
+        {"list write fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, true, false); }; }, ""},
+        {"list close fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, false, true); }; }, ""},
+    };
+    for (const Case &c : cases) {
+        const std::string dir = component_with_old_files("plotfault");
+        Run_Result r = run_batch_child(dir, [&] {
+            with_shipped_data();
+            c.prepare();
+        });
+        const std::string oli = read_file(dir + "/K001_01.OLI"), spf = read_file(dir + "/K0010012.SPF");
+        const bool written = std::string(c.what) == "no fault";
+        if (written) {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_EQ(r.err, "");
+            EXPECT_NE(oli.find(" POS. 12: Konsole Achse B"), std::string::npos);
+            EXPECT_EQ(spf.rfind("vexo-Sabrette (1.0)A\n12: Konsole Achse B\n", 0), 0u) << spf.substr(0, 80);
+        } else {
+            EXPECT_EQ(r.status, 0) << c.what;
+            EXPECT_EQ(r.err, (c.err.empty() ? "" : dir + c.err) + dir +
+                                 "/K001_01.OLI: Die Ausgabeliste kann nicht geschrieben werden!\n")
+                << c.what;
+            EXPECT_TRUE(oli == kOldList) << c.what;
+            EXPECT_TRUE(spf == kOldPlot) << c.what;
+        }
+        EXPECT_EQ(files_in(dir), kComponentFiles) << c.what;
+    }
+}
+
+namespace {
+
+// Starts the batch run of the component in a child that stops while both the list and the plot
+// file are being written (their temporary files exist); returns the child's pid once it stands
+// there.
+pid_t run_until_both_files_open(const std::string &dir) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(ready[0]);
+        static int ready_fd;
+        ready_fd = ready[1];
+        if (FILE *null = std::freopen("/dev/null", "w", stdout)) (void)null;
+        if (FILE *null = std::freopen("/dev/null", "w", stderr)) (void)null;
+        setenv("EXEC", dir.c_str(), 1);
+        unsetenv("DRAM");
+        with_shipped_data();
+        setenv("PLAT_MODE", "headless", 1);
+        Path_Replace_Stream_Hook = [](FILE *f, const char *name) {
+            if (is_plot_file(name)) {
+                (void)!write(ready_fd, "r", 1);
+                for (;;) pause();
+            }
+            return f;
+        };
+        alarm(30);   // a parent that never signals does not leave the child behind
+        std::string base = dir + "/K001";
+        std::string a[] = {"bracket", base, "0", "1", "12", "-refresh"};
+        char *argv[] = {a[0].data(), a[1].data(), a[2].data(), a[3].data(), a[4].data(), a[5].data(), nullptr};
+        _exit(Main_Run(6, argv));
+    }
+    close(ready[1]);
+    char c = 0;
+    const bool stands = read(ready[0], &c, 1) == 1;
+    close(ready[0]);
+    if (!stands) {
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return pid;
+}
+
+std::set<std::string> temp_files_in(const std::string &dir) {
+    std::set<std::string> temps;
+    for (const std::string &name : files_in(dir))
+        if (!kComponentFiles.count(name)) temps.insert(name);
+    return temps;
+}
+
+}  // namespace
+
+// A run stopped by SIGTERM, SIGHUP or SIGINT while it writes the list and the plot file removes
+// its temporary files and ends by that signal; the files of the earlier run stay.
+TEST(MainFileFaults, StoppedRunRemovesItsTemporaryFiles) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        const std::string dir = component_with_old_files("signal");
+        const pid_t pid = run_until_both_files_open(dir);
+        ASSERT_GT(pid, 0) << strsignal(sig);
+        EXPECT_EQ(temp_files_in(dir).size(), 2u) << "the list's and the plot file's temporary files";
+        kill(pid, sig);
+        int ws = 0;
+        waitpid(pid, &ws, 0);
+        EXPECT_TRUE(WIFSIGNALED(ws) && WTERMSIG(ws) == sig) << strsignal(sig) << " status " << ws;
+        EXPECT_EQ(files_in(dir), kComponentFiles) << strsignal(sig);
+        EXPECT_TRUE(read_file(dir + "/K001_01.OLI") == kOldList);
+        EXPECT_TRUE(read_file(dir + "/K0010012.SPF") == kOldPlot);
+    }
+}
+
+// What a run killed outright leaves, the next run of the component removes; a temporary file of
+// a live run, of another component, or of another name pattern stays.
+TEST(MainFileFaults, NextRunRemovesStaleTemporaryFiles) {
+    const std::string dir = component_with_old_files("stale");
+    const pid_t killed = run_until_both_files_open(dir);
+    ASSERT_GT(killed, 0);
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    const std::set<std::string> left = temp_files_in(dir);
+    ASSERT_EQ(left.size(), 2u);
+    for (const std::string &name : left)
+        EXPECT_EQ(name.rfind(".K001.bracket-" + std::to_string(killed) + "-", 0), 0u) << name;
+    // kept: a file of this (live) process, of component K0010 and K002, and another name pattern
+    const std::string live = ".K001.bracket-" + std::to_string(getpid()) + "-abcdef",
+                      dead = std::to_string(killed);
+    const std::set<std::string> kept = {live, ".K0010.bracket-" + dead + "-abcdef", ".K002.bracket-" + dead + "-abcdef",
+                                        ".K001.bracket-" + dead + "-abcdefg", "K001.bracket-" + dead + "-abcdef"};
+    for (const std::string &name : kept) write_file(dir + "/" + name, "x");
+    Run_Result r = run_batch_child(dir, [] { with_shipped_data(); });
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(temp_files_in(dir), kept);
+    EXPECT_NE(read_file(dir + "/K001_01.OLI").find(" POS. 12: Konsole Achse B"), std::string::npos);
 }

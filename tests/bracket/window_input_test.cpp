@@ -141,7 +141,7 @@ TEST(WindowInput, PreviewOpensTheViewerWindowAndQuittingPutsTheListBack) {
     Display *d = run.d;
     click(d, run.w, bar_x(kPreview), 20);
     Window viewer = 0;
-    for (int i = 0; i < 200 && !viewer; ++i) {
+    for (int i = 0; i < 1200 && !viewer; ++i) {   // up to a minute on a loaded machine
         usleep(50000);
         for (Window v : windows_of_width(d, 0))
             if (v != run.w) viewer = v;
@@ -151,13 +151,17 @@ TEST(WindowInput, PreviewOpensTheViewerWindowAndQuittingPutsTheListBack) {
     ASSERT_TRUE(XGetWindowAttributes(d, viewer, &a));
     run.shots.push_back(testing::TempDir() + "bracket_input_viewer_" + std::to_string(getpid()) + ".png");
     std::vector<unsigned> px;
-    usleep(500000);
-    ASSERT_TRUE(screenshot(d, viewer, run.shots.back(), px, a.width, a.height));
-    // a page of the list: white paper over most of the window, with text on it
+    // a page of the list: white paper over most of the window, with text on it; on a loaded
+    // machine the page may take a while to be painted, so look again until it is there
     std::size_t white = 0, dark = 0;
-    for (unsigned p : px) {
-        white += p == 0xFFFFFFu;
-        dark += ((p >> 16) & 255) < 80 && ((p >> 8) & 255) < 80 && (p & 255) < 80;
+    for (int i = 0; i < 40 && (white <= px.size() / 2 || dark <= 300u); ++i) {
+        usleep(250000);
+        ASSERT_TRUE(screenshot(d, viewer, run.shots.back(), px, a.width, a.height));
+        white = dark = 0;
+        for (unsigned p : px) {
+            white += p == 0xFFFFFFu;
+            dark += ((p >> 16) & 255) < 80 && ((p >> 8) & 255) < 80 && (p & 255) < 80;
+        }
     }
     EXPECT_GT(white, px.size() / 2) << run.shots.back();
     EXPECT_GT(dark, 300u) << run.shots.back();
@@ -191,7 +195,7 @@ TEST(WindowInput, MissingToolIsReportedInAMessageBox) {
         return n;
     };
     // the list is written first: the box may come a while after the click
-    for (int i = 0; i < 150 && title_bar_rows(box) < 15; ++i) {
+    for (int i = 0; i < 600 && title_bar_rows(box) < 15; ++i) {   // up to a minute
         usleep(100000);
         screenshot(d, run.w, run.shots.back(), box);
     }

@@ -11,6 +11,7 @@
 #include "gfx_symbols.h"
 #include "plat_script.h"
 #include "vexowin.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -224,7 +225,7 @@ TEST_F(ScreenLi, PartialRibHangsFromTheLoadedFlange) {
     }
     EXPECT_EQ(faces, 2) << "both web faces";
     // the flange weld bands lie at the upper end only: grey-edged blue-grey blocks below the flange
-    const std::string shot = testing::TempDir() + "partial_rib_" + std::to_string(getpid()) + ".png";
+    const std::string shot = test_support::temp_file_path("partial_rib.png");
     ASSERT_TRUE(plat::snapshot_png(shot.c_str()));
     const int x = l.x_a + px(5) + px(std::sqrt(2.0) * 5) + 6;
     EXPECT_EQ(plat::pixel_rgb(x, top + 1), 0xC0C0D6u) << "weld band under the flange";
@@ -376,7 +377,7 @@ TEST_F(ScreenLi, GirderWithStiffenerRailAndLoadsMatchesItsGoldenPicture) {
     d.load_settings.F_z_uls = 150000, d.load_settings.H_uls = 15000, d.load_settings.e_y = 10;
     data = Details_Screen_Sketch_Data{r.d, 1, 0, 1, 0, 1, 1, 0};
     Details_Screen_Load_Introduction(0, 0, 420, 340, &data);
-    const std::string shot = testing::TempDir() + "screen_li_" + std::to_string(getpid()) + ".png";
+    const std::string shot = test_support::temp_file_path("screen_li.png");
     ASSERT_TRUE(plat::snapshot_png(shot.c_str()));
     const std::string golden = std::string(TEST_FIXTURES) + "/screen_li_rail_stiffener.png";
     if (const char *u = std::getenv("GOLDEN_UPDATE"); u && std::string(u) == "1") {

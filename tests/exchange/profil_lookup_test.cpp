@@ -179,6 +179,35 @@ TEST_F(ProfilCatalogue, ClassesByName) {
     EXPECT_EQ(Profil_Class_Of_Name(nullptr), 0);
 }
 
+// A name beginning with M is a rectangular hollow section by its first letter, but the American
+// M beams are I sections: the catalogue's family of an M beam it holds decides, and every other
+// M name stays a hollow section.
+TEST_F(ProfilCatalogue, MBeamsAreISectionsAndMNamesHollowSections) {
+    const Profil_Catalogue_Record recs[] = {profil_record("M100X8.9", 'D', 96), profil_record("MSH200X100X8.0", 'R', 2000),
+                                            profil_record("IPE300", 'D', 300)};
+    ASSERT_EQ(Profil_Write_Catalogue((dir + "/PROFIL").c_str(), recs, 3), 1);
+    struct Case {
+        const char *name;
+        int cls;
+    } cases[] = {
+        {"M100X8.9", 1}, {"m100x8.9", 1}, {"M100X8.9  ", 1}, {"MSH200X100X8.0", 4},
+        {"M150X5.5", 4},  // not in the catalogue
+        {"M 100X50X4", 4}, {"MSH 80X40X4", 4}, {"M", 4},
+    };
+    for (const auto &c : cases) EXPECT_EQ(Profil_Class_Of_Name(c.name), c.cls) << c.name;
+
+    // the M beam keeps the place of its family in the series, apart from the hollow sections
+    char name[PROFIL_NAME_SIZE];
+    EXPECT_EQ(Profil_Series_Name(7, 0, name), 1);
+    EXPECT_STREQ(name, "M100X8.9");
+    EXPECT_EQ(Profil_Series_Name(8, 0, name), 1);
+    EXPECT_STREQ(name, "MSH200X100X8.0");
+
+    // without a catalogue the first letter decides
+    unsetenv("DATA");
+    EXPECT_EQ(Profil_Class_Of_Name("M100X8.9"), 4);
+}
+
 TEST_F(ProfilCatalogue, RoundTubeSeries) {
     int total = 0;
     for (const auto &row : Profil_Tube_Series) total += row.last - row.first + 1;
@@ -355,6 +384,7 @@ TEST_F(ProfilNewerCatalogue, LookupsGoToTheNewerCatalogueOnly) {
     EXPECT_EQ(Profil_Class_Of_Name("UPN 200"), 3);
     EXPECT_EQ(Profil_Class_Of_Name("Ygrec"), 0);  // family E: the first character decides
     EXPECT_EQ(Profil_Class_Of_Name("HEA 200"), 1);
+    EXPECT_EQ(Profil_Class_Of_Name("M100X8.9"), 4);  // PROFIL is not asked while this one is in force
     int got = 0;
     const int len = 7;
     Profil_Registry_Find_Ref(&got, v, "UPN 200", &len);

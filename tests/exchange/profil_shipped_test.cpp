@@ -165,8 +165,8 @@ TEST_F(ShippedCatalogue, EverySeriesFamilyHasItsPlace) {
         {1, 35, "1/2IPE", true}, {2, 0, "C", true},     {3, 0, "DIL", false},     {4, 0, "HD", true},
         {4, 66, "HE", true},   {4, 162, "HL", true},   {4, 166, "HP", true},     {4, 189, "HX", false},
         {5, 0, "I", true},     {5, 23, "IPE", true},   {5, 49, "IPEA", true},    {5, 65, "IPEO", true},
-        {5, 78, "IPER", false}, {5, 93, "IPEV", true}, {5, 98, "IPN", true},     {6, 0, "L", true},
-        {7, 0, "M", false},    {8, 0, "MSH", true},    {9, 0, "S", true},        {10, 0, "T", false},
+        {5, 78, "IPER", true},  {5, 93, "IPEV", true}, {5, 98, "IPN", true},     {6, 0, "L", true},
+        {7, 0, "M", true},      {8, 0, "MSH", true},    {9, 0, "S", true},        {10, 0, "T", false},
         {10, 14, "TB", false}, {11, 0, "U", true},     {12, 0, "W", true},       {13, 0, "Z", false},
     };
     for (const Family &f : families) {
@@ -195,6 +195,8 @@ TEST_F(ShippedCatalogue, EverySeriesFamilyHasItsPlace) {
     EXPECT_STREQ(name, "IPE300");
     EXPECT_EQ(Profil_Series_Name(5, 22, name), 1);  // the I sections by their names' order: I80 last
     EXPECT_STREQ(name, "I80");
+    EXPECT_EQ(Profil_Series_Name(5, 23 + 24, name), 1);  // IPE80 after the IPE 750 sizes
+    EXPECT_STREQ(name, "IPE80");
     EXPECT_EQ(Profil_Series_Name(4, 66 + 95, name), 1);  // HE fills its 96 places
     EXPECT_EQ(name[0], 'H');
     EXPECT_EQ(Profil_Series_Name(1, 35 + 5, name), 1);
@@ -217,6 +219,9 @@ TEST_F(ShippedCatalogue, NewSeriesTakeTheirValuesFromTheirDimensions) {
         {"HD260X225", 309, 271, 24, 42, 24},
         {"IPEA300", 297, 150, 6.1, 9.2, 15},
         {"W310X310X129", 318, 308, 13.1, 20.6, 20},
+        {"IPER300", 306, 147, 8.5, 13.7, 15},
+        {"IPE750X161", 758, 266, 13.8, 19.3, 17},
+        {"M100X8.9", 96.5, 96.5, 3.3, 4.06, 8.6},
         {"HE300B", 300, 300, 11, 19, 27},
     };
     const double pi = 3.14159265358979323846;
@@ -226,6 +231,7 @@ TEST_F(ShippedCatalogue, NewSeriesTakeTheirValuesFromTheirDimensions) {
         char code[5];
         ASSERT_GT(Profil_Registry_Find(d.name, v, code), 0);
         EXPECT_EQ(code[3], 'D');
+        EXPECT_EQ(Profil_Class_Of_Name(d.name), 1);  // an I section, the M beam too
         EXPECT_NEAR(v[0], d.h / 10, 1e-5);
         EXPECT_NEAR(v[1], d.b / 10, 1e-5);
         EXPECT_NEAR(v[2], d.tw / 10, 1e-5);

@@ -91,6 +91,41 @@ TEST(ProfilePresets, LibraryPresetsTakeTheShippedCatalogue) {
     EXPECT_NEAR(tube.A, 3.14159265 / 4 * (88.9 * 88.9 - 78.9 * 78.9), 0.5);
 }
 
+// A record set to a catalogue profile takes the section type of the profile's family: the
+// American M beam is an I section although a name beginning with M is a rectangular hollow
+// section by its first letter, and its validation computes the I section's area from the
+// catalogue's dimensions; the hollow section next to it stays one.
+TEST(ProfilePresets, MBeamsAndHollowSectionsFromTheShippedCatalogue) {
+    test_support::Shipped_Catalogue catalogue;
+    const double pi = 3.14159265358979323846;
+    struct Case {
+        const char *name;
+        int type;
+        double h, b, t_w, t_f, r, A;  // mm, mm2
+    } cases[] = {
+        {"M100X8.9", 4, 96.5, 96.5, 3.3, 4.06, 8.6,
+         2 * 96.5 * 4.06 + (96.5 - 2 * 4.06) * 3.3 + (4 - pi) * 8.6 * 8.6},
+        {"IPER300", 4, 306, 147, 8.5, 13.7, 15, 2 * 147 * 13.7 + (306 - 2 * 13.7) * 8.5 + (4 - pi) * 15 * 15},
+        {"MSH200X100X8.0", 8, 200, 100, 8, 8, 0, 4475},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int type = 0;
+        EXPECT_EQ(Profile_Type_From_Name(c.name, &type), 1);
+        EXPECT_EQ(type, c.type);
+        Profile_Record p;
+        Profile_Clear(&p);
+        ASSERT_EQ(Profile_Set_From_Library(&p, c.name), 0);
+        EXPECT_EQ(p.type, c.type);
+        EXPECT_NEAR(p.h, c.h, 1e-4);
+        EXPECT_NEAR(p.b_o, c.b, 1e-4);
+        EXPECT_NEAR(p.t_w, c.t_w, 1e-4);
+        EXPECT_NEAR(p.t_o, c.t_f, 1e-4);
+        if (c.r > 0) EXPECT_NEAR(p.r_top, c.r, 1e-4);
+        EXPECT_NEAR(p.A, c.A, c.A * 5e-3);
+    }
+}
+
 // Without the catalogue a library preset carries no dimensions of its own: the zero section
 // "???" keeps the preset's origin and type and its validation fails. The parametric flat bar
 // needs no catalogue.

@@ -6,6 +6,7 @@
 #include "annex_active.h"
 #include "annex_registry.h"
 #include "vexowin_curob.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ protected:
     // A registry whose one entry, the running program with number app, has this definition.
     void registry(const std::string &definition, int app = 181) {
         if (!exec.empty()) std::filesystem::remove_all(exec);
-        exec = testing::TempDir() + "nadreg_XXXXXX";
-        ASSERT_NE(mkdtemp(exec.data()), nullptr);
+        exec = test_support::make_temp_dir("nadreg");
         std::filesystem::create_directories(exec + "/p");
         std::ofstream(exec + "/p/APP" + std::to_string(app) + ".DEF") << definition;
         setenv("EXEC", exec.c_str(), 1);

@@ -8,6 +8,7 @@
 
 #include "plat_script.h"
 #include "xvfb_support.h"
+#include "temp_dir.h"
 
 #ifdef HAVE_XLIB
 #include <X11/Xatom.h>
@@ -195,7 +196,7 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
     // the interactive bracket program, which starts the viewer through the process start
     std::vector<std::string> vars = {"DISPLAY=" + display, "PLAT_MODE=fltk", "EXEC=" + e.exec, "TEMP=" + e.temp,
                                      "DATA=" + e.data, "DRAM=" + e.dram, "XDG_CONFIG_HOME=" + config,
-                                     "PLAT_LOG=" + log, "HOME=" + comp, "PATH=/usr/bin:/bin"};
+                                     "PLAT_LOG=" + log, "HOME=" + comp, "PATH=/usr/bin:/bin", "TMPDIR=" + e.temp};
     std::vector<char *> envp;
     for (std::string &v : vars) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -228,7 +229,7 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
             viewer = std::atoi(l.substr(l.rfind(' ') + 1).c_str());
     ASSERT_GT(viewer, 0) << "the bracket program did not start the viewer as a process of its own";
 
-    const std::string shot = testing::TempDir() + "viewer_window_" + std::to_string(getpid()) + ".png";
+    const std::string shot = test_support::temp_file_path("viewer_window.png");
     const int tolerance = kW * kH / 200;
     const std::vector<unsigned> first =
         grab_until(d, w, [&](const std::vector<unsigned> &px) { return differing(px, headless_px) <= tolerance; });

@@ -3,7 +3,9 @@
 #include "plat_os.h"
 #include "plat_headless.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,61 @@ std::vector<std::string> g_temp_files;
 constexpr long long kTickStepMs = 50;
 std::vector<void (*)(void)> g_ticks;
 bool g_in_ticks = false;
+
+// The run's temporary files once more, in a table of fixed size that a signal handler can walk
+// without allocating: each slot holds a path and the process that made the file.
+constexpr int kSignalSlots = 256;
+constexpr int kSignalPathSize = 1024;
+struct Signal_Slot {
+    volatile sig_atomic_t used;
+    pid_t owner;
+    char path[kSignalPathSize];
+};
+Signal_Slot g_signal_slots[kSignalSlots];
+
+void signal_table_add(const char *name) {
+    if (std::strlen(name) >= static_cast<std::size_t>(kSignalPathSize)) return;
+    for (Signal_Slot &s : g_signal_slots)
+        if (!s.used) {
+            std::memcpy(s.path, name, std::strlen(name) + 1);
+            s.owner = getpid();
+            s.used = 1;
+            return;
+        }
+}
+
+void signal_table_remove(const char *name) {
+    for (Signal_Slot &s : g_signal_slots)
+        if (s.used && std::strcmp(s.path, name) == 0) {
+            s.used = 0;
+            return;
+        }
+}
+
+// A stopping signal: the files this process made go, then the signal takes its default course
+// (the handler was reset on entry; the signal is delivered again when the handler returns).
+void remove_on_signal(int sig) {
+    const int saved = errno;
+    const pid_t self = getpid();
+    for (Signal_Slot &s : g_signal_slots)
+        if (s.used && s.owner == self) unlink(s.path);
+    errno = saved;
+    raise(sig);
+}
+
+// Takes SIGTERM, SIGHUP and SIGINT where nobody else has: an ignored signal stays ignored and a
+// handler of the program's own stays in place.
+void install_signal_removal() {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction old{};
+        if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO)) continue;
+        struct sigaction sa{};
+        sa.sa_handler = remove_on_signal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESETHAND;
+        sigaction(sig, &sa, nullptr);
+    }
+}
 
 // Lets ms pass on the virtual clock in steps of at most kTickStepMs, with the idle ticks after each.
 void pass_virtual(long long ms) {
@@ -136,16 +193,19 @@ FILE *Plat_Temp_File_Create(const char *dir, const char *prefix, const char *mod
         unlink(name);
         return nullptr;
     }
-    // what the run leaves (the button pictures, for one) goes when the process that made it ends
+    // what the run leaves (the button pictures, for one) goes when the process that made it ends,
+    // and when a signal stops it
     static const bool removed_at_exit = [] {
         static const pid_t owner = getpid();
         std::atexit([] {
             if (getpid() == owner) Plat_Remove_Temp_Files();
         });
+        install_signal_removal();
         return true;
     }();
     (void)removed_at_exit;
     g_temp_files.emplace_back(name);
+    signal_table_add(name);
     return f;
 }
 
@@ -159,6 +219,7 @@ char *Plat_Temp_Name(const char *dir, const char *prefix, char *name, int size) 
 
 void Plat_Temp_File_Forget(const char *name) {
     if (!name) return;
+    signal_table_remove(name);
     for (auto it = g_temp_files.begin(); it != g_temp_files.end(); ++it)
         if (*it == name) {
             g_temp_files.erase(it);
@@ -168,8 +229,10 @@ void Plat_Temp_File_Forget(const char *name) {
 
 int Plat_Remove_Temp_Files() {
     int n = 0;
-    for (const std::string &f : g_temp_files)
+    for (const std::string &f : g_temp_files) {
+        signal_table_remove(f.c_str());
         if (unlink(f.c_str()) == 0) ++n;
+    }
     g_temp_files.clear();
     return n;
 }
