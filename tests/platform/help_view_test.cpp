@@ -4,6 +4,7 @@
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "plat_help.h"
+#include "temp_dir.h"
 #include "vexowin_msg.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,7 @@
 
 namespace {
 
-std::string fresh_dir() {
-    std::string d = testing::TempDir() + "help_XXXXXX";
-    if (!mkdtemp(d.data())) ADD_FAILURE() << "mkdtemp";
-    return d;
-}
+std::string fresh_dir() { return test_support::make_temp_dir("help"); }
 
 // A help file as an author writes it: a head before the first topic, a topic with two names and a
 // title, CRLF lines, comments and empty lines around the text.
