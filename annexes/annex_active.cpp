@@ -230,9 +230,9 @@ static void _Nad_Ensure_Active(void) {
     if (Nad_Set_Storage()->flag < 0) _Nad_Reset_Set();
 }
 
-// The block accessors of the annex set activate the annex through this hook first; it is
-// registered when the program starts, before any check reads the set.
-static const bool _Nad_Hook_Registered = (Nad_Set_Activation_Hook(_Nad_Ensure_Active), true);
+// The block accessors of the annex set activate the annex through this hook first; the program's
+// wiring registers it before any check reads the set.
+void Nad_Register_Activation(void) { Nad_Set_Activation_Hook(_Nad_Ensure_Active); }
 
 const char *Nad_Active_Name(void) {
     _Nad_Ensure_Active();

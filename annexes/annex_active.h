@@ -25,6 +25,9 @@ int Nad_Set_Active_By_Name(const char *name);
 // loads it. The selection dialog follows the user's clicks with it.
 void Nad_Choose_Active_Name(const char *name);
 const char *Nad_Active_Name(void);
+// Registers the activation with the annex set's accessors (materials layer): build the list and
+// activate the annex of the input file, or "Deutschland", before a block is read.
+void Nad_Register_Activation(void);
 int Nad_Active_Flag(void);
 const char *Nad_Display_Name(void);
 // Activates the annex the "ACTIV_NADNAME" block of an input or exchange file names ("Deutschland"

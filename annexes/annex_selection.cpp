@@ -59,7 +59,11 @@ const char *head_buttons() {
 
 } // namespace
 
-void Nad_Set_Editor_Start_Hook(void (*start)(const char *active_name)) { g_editor = start; }
+Nad_Editor_Start_Fn Nad_Set_Editor_Start_Hook(Nad_Editor_Start_Fn start) {
+    const Nad_Editor_Start_Fn before = g_editor;
+    g_editor = start;
+    return before;
+}
 
 void Nad_Draw_Annex_List(int area) {
     if (g_click > 0 && g_click <= Nad_List_Count()) Nad_Choose_Active_Name(Nad_List_Get(g_click - 1)->name.c_str());

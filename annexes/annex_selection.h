@@ -12,5 +12,6 @@ int Nad_Open_Selection_Dialog(void);
 void Nad_Draw_Annex_List(int area);
 // The annex editor started by the dialog's editor button with the active annex's name. The
 // environment layer registers the start (it knows the tools and their "not installed" message);
-// without it the button starts nothing.
-void Nad_Set_Editor_Start_Hook(void (*start)(const char *active_name));
+// without it the button starts nothing. Returns the start it replaces.
+typedef void (*Nad_Editor_Start_Fn)(const char *active_name);
+Nad_Editor_Start_Fn Nad_Set_Editor_Start_Hook(Nad_Editor_Start_Fn start);

@@ -6,9 +6,8 @@
 #include "bolt_check.h"
 #include "boltchk_preload.h"
 #include "conn_geometry.h"
-#include "details_fatigue_record.h"
-#include "details_webroot.h"
 #include "gk_formulas.h"
+#include "konsole_record_calls.h"
 #include "bracket_record.h"
 #include "bracket_record_finite.h"
 #include "olist_para.h"
@@ -397,7 +396,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         if (section_build(&s.carrier, list, box, "Lastträger: "_cp))
             err = 1;
         else if (!s.ribs_included)
-            s.s_s = Details_Web_Root_Width(&s.carrier, 0, level > 1 ? list : nullptr, level);
+            s.s_s = Konsole_Record_Web_Root_Width(&s.carrier, 0, level > 1 ? list : nullptr, level);
     }
     if (!err) {
         const double kb = std::cos(s.alpha_b * kDeg);
@@ -759,7 +758,8 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
             if (bolt_distance_rules(*d, k, list, level, box)) result = 1;
             if (heading) OList_Set_Left_Indent(indent);
         }
-    if (d->gamma_Mf_from_annex) d->gamma_Mf = Details_Get_Gamma_Mf(d->fatigue_concept, d->consequence_class);
+    if (d->gamma_Mf_from_annex)
+        d->gamma_Mf = Konsole_Record_Gamma_Mf(d->fatigue_concept, d->consequence_class, d->gamma_Mf);
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "bracket_record_check.h"
 #include "io_text.h"
 #include "konsole_checks.h"
+#include "konsole_record_calls.h"
 #include "mat_record.h"
 #include "mem_track.h"
 #include "normref_texts.h"
@@ -205,15 +206,15 @@ int _Write_Input_Chapters(Konsole_Record *r, FILE *list, int mode, int detail, d
     }
     if (p.graphic) {
         OList_End_Paragraph(list);
-        Konsole_Draw_Connection_Sketch(r, r->data.sides, scale, list, mode, p.graphic);
+        Konsole_Record_Draw_Connection(r, r->data.sides, scale, list, mode, p.graphic);
         if (r->data.sides == KONSOLE_SIDES_BOTH) {
             OList_Printf(list, "%s\xCEHKonsole rechts\n", Rec_Line_Prefix);
             OList_End_Paragraph(list);
-            Konsole_Draw_Connection_Sketch(r, 0, scale, list, mode, 0);
+            Konsole_Record_Draw_Connection(r, 0, scale, list, mode, 0);
             OList_Add_Space_Before(0.3);
             OList_Printf(list, "%s\xCEHKonsole links\n", Rec_Line_Prefix);
             OList_End_Paragraph(list);
-            Konsole_Draw_Connection_Sketch(r, 1, scale, list, mode, 0);
+            Konsole_Record_Draw_Connection(r, 1, scale, list, mode, 0);
         }
     }
     if (p.input_parameters) {
@@ -294,12 +295,12 @@ int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     }
     if (mode == 3 || !list) {
         // silently first: the rows of the result table
-        if (r->conn_check && Konsole_Check_Connection(r, side, nullptr)) result = 1;
-        if (r->intro_check && Konsole_Check_Load_Introduction(r, side, nullptr)) result = 1;
+        if (r->conn_check && Konsole_Record_Check_Connection(r, side, nullptr)) result = 1;
+        if (r->intro_check && Konsole_Record_Check_Load_Introduction(r, side, nullptr)) result = 1;
         if (!list) {
             if (r->fatigue_check) {
-                if (Konsole_Check_Fatigue(r, side, 0, nullptr)) result = 1;
-                if (Konsole_Check_Fatigue(r, side, 1, nullptr)) result = 1;
+                if (Konsole_Record_Check_Fatigue(r, side, 0, nullptr)) result = 1;
+                if (Konsole_Record_Check_Fatigue(r, side, 1, nullptr)) result = 1;
             }
             return result;
         }
@@ -315,20 +316,20 @@ int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         OList_Heading_Bookmark(list, Konsole_Chapter_Level, 16, "Anschluss an die St\x81tze (GZT)");
         ++Konsole_Chapter_Level;
         OList_End_Paragraph(list);
-        if (Konsole_Check_Connection(r, side, list)) result = 1;
+        if (Konsole_Record_Check_Connection(r, side, list)) result = 1;
         _Close_Chapter(list);
     }
     if (r->intro_check) {
         _Open_Chapter(list, "Lasteinleitung in die Konsole (GZT)");
-        if (Konsole_Check_Load_Introduction(r, side, list)) result = 1;
+        if (Konsole_Record_Check_Load_Introduction(r, side, list)) result = 1;
         _Close_Chapter(list);
     }
     if (r->fatigue_check) {
         _Open_Chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
-        if (Konsole_Check_Fatigue(r, side, 0, list)) result = 1;
+        if (Konsole_Record_Check_Fatigue(r, side, 0, list)) result = 1;
         _Close_Chapter(list);
         _Open_Chapter(list, "Erm\x81" "dung des Konsolprofils (GZE)");
-        if (Konsole_Check_Fatigue(r, side, 1, list)) result = 1;
+        if (Konsole_Record_Check_Fatigue(r, side, 1, list)) result = 1;
         _Close_Chapter(list);
     }
     _Close_Chapter(list);

@@ -19,8 +19,6 @@ function(bracket_layer name)
   else()
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
   endif()
-  # the viewer's stub unit replaces functions of other layers and is linked only by the viewer
-  list(FILTER srcs EXCLUDE REGEX "/viewer/viewer_stubs\\.cpp$")
   if(NOT srcs)
     return()
   endif()

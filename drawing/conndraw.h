@@ -20,6 +20,9 @@ void ConnDraw_Set_View(int view, double x, double y, const Profile_Record *membe
 // cannot be drawn (then the beam's section sketch is written instead).
 double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int reserved, double scale, int mode, FILE *list,
                                 int option, int plot);
+// Registers the drawing with the connection report of the verification layer (Nchw_Set_Drawing_Hook),
+// which draws the connection and each side in its input report and its turned models.
+void ConnDraw_Register_Report_Drawing(void);
 
 struct Lasche_Set;
 struct Anschluss_Geometry;

@@ -9,6 +9,6 @@ double draw_for_report(Anschluss_Record *record, int view, double scale, int mod
     return ConnDraw_Draw_Connection(record, view, 0, scale, mode, list, level, plot);
 }
 
-const bool registered = (Nchw_Set_Drawing_Hook(draw_for_report), true);
-
 }  // namespace
+
+void ConnDraw_Register_Report_Drawing(void) { Nchw_Set_Drawing_Hook(draw_for_report); }

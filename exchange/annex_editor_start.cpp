@@ -1,6 +1,8 @@
 // The start of the environment's annex editor annexpad from the annex selection dialog: the
 // program folder EXEC, the active annex's name as the only argument, waiting for its end. An
 // editor that is not installed gets the tools' "not installed" message at once.
+#include "annex_editor_start.h"
+
 #include "annex_selection.h"
 #include "tool_start_util.h"
 
@@ -21,6 +23,6 @@ void start_annexpad(const char *active_name) {
     if (NXESpawnv(0, path.c_str(), argv.data()) < 0) Tool_Not_Installed("annexpad");
 }
 
-const bool registered = (Nad_Set_Editor_Start_Hook(start_annexpad), true);
-
 } // namespace
+
+void Tool_Register_Annex_Editor(void) { Nad_Set_Editor_Start_Hook(start_annexpad); }

@@ -57,7 +57,7 @@ struct Profil_Cache_Node {
 void Profil_Decode_Data_Record(const unsigned char *bytes, Profil_Cache_Node *out);
 
 // Which catalogue is in force: the newer one while this hook is set and returns non-zero (the
-// profile manager's presence test registers itself here), else PROFIL.
+// program's wiring sets the profile manager's presence test here), else PROFIL.
 extern int (*Profil_Newer_Catalogue_Hook)(void);
 int Profil_Newer_Catalogue_In_Force(void);
 

@@ -40,7 +40,6 @@ bool tool_exists(const std::string &path) {
 
 // The newer catalogue is in force exactly when the newer manager is.
 int newer_in_force(void) { return Profil_Manager2_Present(); }
-const bool registered = (Profil_Newer_Catalogue_Hook = newer_in_force, true);
 
 // A value for a "KEY=value" argument: no line end inside.
 bool argument_ok(const char *text) { return std::strpbrk(text, "\r\n") == nullptr; }
@@ -70,6 +69,8 @@ const char *read_answer(const std::string &file, const timespec &start) {
 }
 
 } // namespace
+
+void Profil_Register_Manager_Catalogue(void) { Profil_Newer_Catalogue_Hook = newer_in_force; }
 
 void Profil_Enable_Manager2(void) {
     manager2_allowed = 1;

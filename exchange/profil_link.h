@@ -23,6 +23,9 @@ void Profil_Link_Find(Profil_Link *link, const char *name);
 
 // 1 when the newer manager is allowed and EXEC/Gelvick.exe exists (tested once per run).
 int Profil_Manager2_Present(void);
+// Registers the newer manager's presence as the catalogue lookup's test for the newer catalogue
+// (Profil_Newer_Catalogue_Hook): the newer catalogue is in force exactly when the newer manager is.
+void Profil_Register_Manager_Catalogue(void);
 // 1 when EXEC/QV-Sect/Kantoro.exe exists (tested once per run; directory and file names are
 // matched without regard to case).
 int Profil_Modeller_Present(void);
@@ -38,8 +41,8 @@ int Profil_Set_Filter(const char *text);
 // call), or null (no EXEC or TEMP, manager busy or not installed, cancelled: no fresh answer).
 const char *Profil_Run_Manager(int mode);
 
-// The section engine registers this at start-up: sets its general-model switch (which 1) or
-// its second switch (which 2) to 1.
+// Set by the section engine (Profil_Register_Engine_Switch): sets its general-model switch (which
+// 1) or its second switch (which 2) to 1.
 extern void (*Profil_Engine_Switch_Hook)(int which);
 
 // Forgets the set-up, the presence caches, DEFAULT and FILTER, and the allowed flag (tests).

@@ -45,3 +45,10 @@ int WeldChk_Check_Connection(Weld_Connection_Record *r, FILE *list, int level, i
 void WeldChk_Print_Weld(const Weld_Record *w, int arrangement, int no_penetration, FILE *list, int mode);
 void WeldChk_Describe_Weld(const Weld_Record *w, int arrangement, int no_penetration, FILE *list, int mode);
 void WeldChk_Print_Connection(const Weld_Connection_Record *r, FILE *list, int level);
+
+// The registrations of the weld checks with the layers below them that use them; the program's
+// wiring calls them. Weld_Set_Rules_Hook: the throat rules for the weld input block of the pages.
+void Weld_Register_Page_Rules(void);
+// WeldLine_Set_Weld_Services: the throat rules, the minimum-length rule and the weld connection
+// check of each end point for the weld check on the line cross-section of the member sections.
+void WeldLine_Register_Weld_Services(void);

@@ -3,4 +3,4 @@
 #include "weld_check.h"
 #include "weld_page.h"
 
-static const bool _Weld_Rules_Registered = (Weld_Set_Rules_Hook(WeldChk_Check_Throat_Rules), true);
+void Weld_Register_Page_Rules(void) { Weld_Set_Rules_Hook(WeldChk_Check_Throat_Rules); }

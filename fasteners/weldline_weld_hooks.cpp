@@ -46,6 +46,6 @@ int check_weld(WeldLine_Weld_Check *c, FILE *list, int level, const char *label)
 
 const WeldLine_Weld_Services kServices{WeldChk_Check_Throat_Rules, WeldChk_Check_Min_Length, check_weld};
 
-const bool _WeldLine_Services_Registered = (WeldLine_Set_Weld_Services(&kServices), true);
-
 }  // namespace
+
+void WeldLine_Register_Weld_Services(void) { WeldLine_Set_Weld_Services(&kServices); }

@@ -51,6 +51,10 @@ const Joint_Component_Module *Joint_Register_Component_Module(int n, const Joint
     return before;
 }
 
+const Joint_Component_Module *Joint_Registered_Component_Module(int n) {
+    return has_working_record(n) ? g_modules[n] : nullptr;
+}
+
 int Joint_Compute_Component(int n, Anschluss_Record *r, int side, Anschluss_Case_Result *c, FILE *list, int level,
                             int sketch) {
     if (!r || !c || side < 0 || side > 1) return 1;
@@ -106,6 +110,7 @@ int Joint_Compute_Component(int n, Anschluss_Record *r, int side, Anschluss_Case
 }
 
 void Joint_Set_Note_Writers(const Joint_Note_Writers *writers) { g_notes = writers ? *writers : Joint_Note_Writers{}; }
+const Joint_Note_Writers *Joint_Get_Note_Writers(void) { return &g_notes; }
 
 int Joint_Note_Component_Needed(FILE *list, int n) { return g_notes.needed ? g_notes.needed(list, n) : 0; }
 

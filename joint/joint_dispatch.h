@@ -54,6 +54,8 @@ struct Joint_Component_Module {
 // Installs the routines of component n (1 to 12, 15, 19, 20); null removes them. Returns the ones
 // installed before. A component without routines is not computed (result 1).
 const Joint_Component_Module *Joint_Register_Component_Module(int n, const Joint_Component_Module *module);
+// The module registered for component n (null: none, or a component without a working record).
+const Joint_Component_Module *Joint_Registered_Component_Module(int n);
 
 // Computes component n for the side in the load case: 0 computed or not applicable, else the
 // failing check's or computation's result. Without a list nothing is written.
@@ -61,13 +63,14 @@ int Joint_Compute_Component(int n, Anschluss_Record *record, int side, Anschluss
                             int level, int sketch);
 
 // The notes a component writes inside its derivation ("Grundkomponente %d muss ... berechnet
-// werden", "Die Berechnung der Grundkomponente ist nicht erforderlich"); the verification installs
-// their writers at start-up. Both return the component's result, 0.
+// werden", "Die Berechnung der Grundkomponente ist nicht erforderlich"); the program's wiring
+// installs the verification's writers. Both return the component's result, 0.
 struct Joint_Note_Writers {
     int (*needed)(FILE *list, int n);
     int (*not_needed)(FILE *list);
 };
 void Joint_Set_Note_Writers(const Joint_Note_Writers *writers);
+const Joint_Note_Writers *Joint_Get_Note_Writers(void);
 int Joint_Note_Component_Needed(FILE *list, int n);
 int Joint_Note_Component_Not_Needed(FILE *list);
 // Counts every "not needed" decision of a component, with or without a list, so that the side

@@ -231,9 +231,8 @@ void gk8_store(void *w, Joint_Component_Call *c) {
 const Joint_Component_Module kGk8 = {sizeof(Gk8_Work), gk8_preconditions, gk8_reset, gk8_fill, gk8_check,
                                      sketch_step<Gk8_Work>, gk8_compute,       gk8_store};
 
-const bool registered = [] {
-    register_module(8, &kGk8);
-    return true;
-}();
-
 }  // namespace
+
+void Joint_Register_Beam_Web_Modules(void) {
+    register_module(8, &kGk8);
+}

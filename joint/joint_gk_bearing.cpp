@@ -294,9 +294,8 @@ void gk12_store(void *w, Joint_Component_Call *c) {
 const Joint_Component_Module kGk12 = {sizeof(Gk12_Work), gk12_preconditions, gk12_reset, gk12_fill, gk12_check,
                                       sketch_step<Gk12_Work>, gk12_compute,       gk12_store};
 
-const bool registered = [] {
-    register_module(12, &kGk12);
-    return true;
-}();
-
 }  // namespace
+
+void Joint_Register_Bearing_Modules(void) {
+    register_module(12, &kGk12);
+}

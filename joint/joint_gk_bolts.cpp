@@ -345,11 +345,10 @@ const Joint_Component_Module kGk10 = {sizeof(Gk10_Work), gk10_preconditions, gk1
 const Joint_Component_Module kGk11 = {sizeof(Gk11_Work), gk11_preconditions, gk11_reset, gk11_fill, gk11_check,
                                       sketch_step<Gk11_Work>, gk11_compute,       gk11_store};
 
-const bool registered = [] {
+}  // namespace
+
+void Joint_Register_Bolts_Modules(void) {
     register_module(9, &kGk9);
     register_module(10, &kGk10);
     register_module(11, &kGk11);
-    return true;
-}();
-
-}  // namespace
+}

@@ -499,11 +499,10 @@ const Joint_Component_Module kGk2 = {sizeof(Gk2_Work), nullptr, gk2_reset, gk2_f
 const Joint_Component_Module kGk3 = {sizeof(Gk3_Work), gk3_preconditions, gk3_reset, gk3_fill, gk3_check,
                                      sketch_step<Gk3_Work>, gk3_compute,       gk3_store};
 
-const bool registered = [] {
+}  // namespace
+
+void Joint_Register_Column_Web_Modules(void) {
     register_module(1, &kGk1);
     register_module(2, &kGk2);
     register_module(3, &kGk3);
-    return true;
-}();
-
-}  // namespace
+}

@@ -60,3 +60,13 @@ void register_module(int n, const Joint_Component_Module *m) {
 }  // namespace joint_gk
 
 const Joint_Component_Module *Joint_Basic_Component_Module(int n) { return n >= 1 && n <= 20 ? g_table[n] : nullptr; }
+
+void Joint_Register_Modules(void) {
+    Joint_Register_Column_Web_Modules();
+    Joint_Register_TStub_Modules();
+    Joint_Register_Flanges_Modules();
+    Joint_Register_Beam_Web_Modules();
+    Joint_Register_Bolts_Modules();
+    Joint_Register_Bearing_Modules();
+    Joint_Register_Haunch_Layer_Modules();
+}

@@ -73,3 +73,13 @@ template <class W> void sketch_step(void *w, Joint_Component_Call *c, int check)
 void register_module(int n, const Joint_Component_Module *m);
 
 }  // namespace joint_gk
+
+// The registrations of the module files, each with the components it builds (Joint_Register_Modules
+// calls them all).
+void Joint_Register_Column_Web_Modules(void);    // 1, 2, 3
+void Joint_Register_TStub_Modules(void);         // 4, 5, 6
+void Joint_Register_Flanges_Modules(void);       // 7, 19
+void Joint_Register_Beam_Web_Modules(void);      // 8
+void Joint_Register_Bolts_Modules(void);         // 9, 10, 11
+void Joint_Register_Bearing_Modules(void);       // 12
+void Joint_Register_Haunch_Layer_Modules(void);  // 15, 20

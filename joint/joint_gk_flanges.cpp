@@ -331,10 +331,9 @@ const Joint_Component_Module kGk7 = {sizeof(Gk7_Work), gk7_preconditions, gk7_re
 const Joint_Component_Module kGk19 = {sizeof(Gk19_Work), gk19_preconditions, gk19_reset, gk19_fill, gk19_check,
                                       gk19_sketch,            gk19_compute,       gk19_store};
 
-const bool registered = [] {
+}  // namespace
+
+void Joint_Register_Flanges_Modules(void) {
     register_module(7, &kGk7);
     register_module(19, &kGk19);
-    return true;
-}();
-
-}  // namespace
+}

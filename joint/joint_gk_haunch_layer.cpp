@@ -330,10 +330,9 @@ const Joint_Component_Module kGk20 = {sizeof(Gk20_Work), gk20_preconditions, gk2
 const Joint_Component_Module kGk15 = {sizeof(Gk15_Work), gk15_preconditions, gk15_reset, gk15_fill, gk15_check,
                                       sketch_step<Gk15_Work>, gk15_compute,       gk15_store};
 
-const bool registered = [] {
+}  // namespace
+
+void Joint_Register_Haunch_Layer_Modules(void) {
     register_module(20, &kGk20);
     register_module(15, &kGk15);
-    return true;
-}();
-
-}  // namespace
+}

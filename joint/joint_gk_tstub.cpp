@@ -434,11 +434,10 @@ const Joint_Component_Module kGk5 = {sizeof(Gk5_Work), gk5_preconditions, gk5_re
 const Joint_Component_Module kGk6 = {sizeof(Gk6_Work), gk6_preconditions, gk6_reset, gk6_fill, gk6_check,
                                      sketch_step<Gk6_Work>, gk6_compute,       gk6_store};
 
-const bool registered = [] {
+}  // namespace
+
+void Joint_Register_TStub_Modules(void) {
     register_module(4, &kGk4);
     register_module(5, &kGk5);
     register_module(6, &kGk6);
-    return true;
-}();
-
-}  // namespace
+}

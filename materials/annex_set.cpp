@@ -35,7 +35,11 @@ void Nad_Annex_Set_Defaults(Nad_Annex_Set *set) {
 
 void Nad_Set_Reset_Defaults(void) { Nad_Annex_Set_Defaults(&g_set); }
 
-void Nad_Set_Activation_Hook(void (*ensure)(void)) { g_ensure_active = ensure; }
+Nad_Activation_Fn Nad_Set_Activation_Hook(Nad_Activation_Fn ensure) {
+    const Nad_Activation_Fn before = g_ensure_active;
+    g_ensure_active = ensure;
+    return before;
+}
 
 Nad_EC0_Block *Nad_Get_EC0_Block(void) {
     ensure_active();

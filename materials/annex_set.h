@@ -30,8 +30,9 @@ Nad_Annex_Set *Nad_Set_Storage(void);
 // The set's header ("EC-Standard", flag 19) and every block at their defaults.
 void Nad_Set_Reset_Defaults(void);
 // The activation every accessor runs first (the annex layer's: build the list, activate the
-// chosen annex); null leaves the set at its defaults.
-void Nad_Set_Activation_Hook(void (*ensure_active)(void));
+// chosen annex); null leaves the set at its defaults. Returns the one it replaces.
+typedef void (*Nad_Activation_Fn)(void);
+Nad_Activation_Fn Nad_Set_Activation_Hook(Nad_Activation_Fn ensure_active);
 
 Nad_EC0_Block *Nad_Get_EC0_Block(void);
 Nad_EC1_Tables *Nad_Get_EC1_Tables(void);

@@ -1,5 +1,5 @@
 // Input-page block of one weld, its value checks, and the hand-over to the weld rules that the
-// weld checks register at start-up.
+// program's wiring registers from the weld checks.
 #include "weld_page.h"
 
 #include "gfx_colours.h"
@@ -40,7 +40,11 @@ void Weld_Check_Angle_Fillet(void *cell) {
     v = v < 0.1 ? 0.0 : std::clamp(v, 60.0, 120.0);
 }
 
-void Weld_Set_Rules_Hook(Weld_Throat_Rules_Fn rules) { weld_rules = rules; }
+Weld_Throat_Rules_Fn Weld_Set_Rules_Hook(Weld_Throat_Rules_Fn rules) {
+    const Weld_Throat_Rules_Fn before = weld_rules;
+    weld_rules = rules;
+    return before;
+}
 
 void Weld_Page_Hook(void) {}
 

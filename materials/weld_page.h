@@ -36,4 +36,5 @@ void Weld_Page_Apply_Rules(Weld_Record *w);
 // The throat rules of the weld checks: (weld, t1, t2, arrangement, hollow, list, box, prefix,
 // print_all) -> 1 when a rule is violated.
 using Weld_Throat_Rules_Fn = int (*)(Weld_Record *, double, double, int, int, FILE *, int, const char *, int);
-void Weld_Set_Rules_Hook(Weld_Throat_Rules_Fn rules);
+// Sets the rules (null: none); returns the ones it replaces.
+Weld_Throat_Rules_Fn Weld_Set_Rules_Hook(Weld_Throat_Rules_Fn rules);

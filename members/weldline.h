@@ -88,7 +88,7 @@ struct WeldLine_Weld_Check {
     double sigma_1, f1w, sigma_2, f2w, F_w_Ed, F_w_Rd;
 };
 
-// The weld checks of the fasteners layer, registered by it at start-up.
+// The weld checks of the fasteners layer, registered by the program's wiring.
 struct WeldLine_Weld_Services {
     // throat rules: (weld, t1, t2, arrangement, hollow, list, box, label, print level) -> 1 violated
     int (*throat_rules)(Weld_Record *, double, double, int, int, FILE *, int, const char *, int);
@@ -104,5 +104,6 @@ const WeldLine_Weld_Services *WeldLine_Get_Weld_Services(void);
 // in the palette slot and returns the drawing scale (mm per cm), 0 or less when nothing was drawn.
 // Until one is registered the sketch draws nothing and returns 0.
 using WeldLine_Section_Sketch_Fn = double (*)(const Profile_Record *section, int outline_slot, FILE *list);
-void WeldLine_Set_Section_Sketch(WeldLine_Section_Sketch_Fn sketch);
+// Sets the sketch (null: none); returns the one it replaces.
+WeldLine_Section_Sketch_Fn WeldLine_Set_Section_Sketch(WeldLine_Section_Sketch_Fn sketch);
 double WeldLine_Section_Sketch(const Profile_Record *section, int outline_slot, FILE *list);

@@ -159,7 +159,11 @@ void WeldLine_Set_Weld_Services(const WeldLine_Weld_Services *services) {
 
 const WeldLine_Weld_Services *WeldLine_Get_Weld_Services(void) { return &g_services; }
 
-void WeldLine_Set_Section_Sketch(WeldLine_Section_Sketch_Fn sketch) { g_sketch = sketch; }
+WeldLine_Section_Sketch_Fn WeldLine_Set_Section_Sketch(WeldLine_Section_Sketch_Fn sketch) {
+    const WeldLine_Section_Sketch_Fn before = g_sketch;
+    g_sketch = sketch;
+    return before;
+}
 
 double WeldLine_Section_Sketch(const Profile_Record *section, int outline_slot, FILE *list) {
     // Without the sketches layer nothing is drawn and the scale 0 leaves the weld overlay out.

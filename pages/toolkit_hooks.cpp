@@ -1,6 +1,8 @@
 // The toolkit's hooks into the screen: text metrics (Kit_Text_Width), the drawing of bars and
 // animations, the mouse-wheel switch, and the message window (sink mode 4), which draws with the
 // page-element labels. The window library installs them when the raster fonts are initialised.
+#include "toolkit_hooks.h"
+
 #include "elem_context.h"
 #include "io_text.h"
 #include "kit_mem.h"
@@ -58,7 +60,8 @@ void install_toolkit_hooks() {
     Msg_Window = {window_font, window_label, window_heading, window_colour};
 }
 
-// Registered when the program starts, so that every Init_RFont installs the hooks.
-const bool g_registered = (Plat_Set_Init_RFont_Hook(install_toolkit_hooks), true);
-
 } // namespace
+
+// Registered by the program's wiring before anything opens the screen, so that every Init_RFont
+// installs the hooks.
+void Kit_Register_Toolkit_Hooks(void) { Plat_Set_Init_RFont_Hook(install_toolkit_hooks); }

@@ -1,4 +1,9 @@
-// Entry point of the bracket design program: everything is done by Main_Run.
+// Entry point of the bracket design program: the wiring of its layers, then everything is done by
+// Main_Run.
 #include "main_start.h"
+#include "wiring.h"
 
-int main(int argc, char **argv) { return Main_Run(argc, argv); }
+int main(int argc, char **argv) {
+    Wire_Bracket();
+    return Main_Run(argc, argv);
+}

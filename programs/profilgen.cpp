@@ -10,6 +10,7 @@
 // Exit status 0 when the catalogue was written whole, 1 otherwise (the reason on standard error).
 #include "profil.h"
 #include "profil_values.h"
+#include "wiring.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -161,6 +162,7 @@ bool add_round_tubes(std::vector<Profil_Catalogue_Record> &out) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    Wire_Profilgen();
     if (argc != 3) {
         std::fprintf(stderr, "usage: profilgen <folder of the CSV tables> <PROFIL to write>\n");
         return 1;

@@ -3,10 +3,12 @@
 #include "plat_os.h"
 #include "plat_script.h"
 #include "viewer.h"
+#include "wiring.h"
 
 #include <cstdio>
 
 int main(int argc, char **argv) {
+    Wire_Sketchview();
     try {
         Plat_Exit(Viewer_Main(argc, argv));
     } catch (const plat::ScriptError &e) {

@@ -121,11 +121,9 @@ bool keys_equal(const double *a, const double *b) {
         if (std::fabs(a[i] - b[i]) > 1e-8) return false;
     return true;
 }
-
-struct Register {
-    Register() { DWQB_Set_Model_Release_Hook(DWQB_Release_General_Models); }
-} register_release;
 }  // namespace
+
+void DWQB_Register_General_Models(void) { DWQB_Set_Model_Release_Hook(DWQB_Release_General_Models); }
 
 void DWQB_Release_General_Models(void) {
     release_slot(DWQB_Model_Slots[0]);

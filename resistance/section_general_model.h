@@ -36,3 +36,6 @@ int DWQB_Model_Root_Hook(DWQB_Part *root, void *data);
 int DWQB_Warping_Hand_Over(DWQB_Part *root, void *data);
 // Releases both slots' models and clears their failed flags (the engine's clear and reset).
 void DWQB_Release_General_Models(void);
+// Registers DWQB_Release_General_Models as the section engine's model release hook, so that its
+// clear and reset release the two models.
+void DWQB_Register_General_Models(void);

@@ -655,6 +655,7 @@ int DWQB_Fill_Line_Model(void);
 int DWQB_Fill_Line_End_Codes(void);
 
 // Called by the engine's clear and reset to release the general models built from the section;
-// the general section model's layer registers it.
-void DWQB_Set_Model_Release_Hook(void (*hook)(void));
+// the general section model's layer registers it. Returns the one it replaces.
+typedef void (*DWQB_Model_Release_Fn)(void);
+DWQB_Model_Release_Fn DWQB_Set_Model_Release_Hook(DWQB_Model_Release_Fn hook);
 void DWQB_Release_Section_Models(void);

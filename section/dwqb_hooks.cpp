@@ -52,7 +52,11 @@ void *DWQB_Hook_Cached_Routine(void) {
     return general_model_in_use() && !S.hook_failed ? S.hook_routine : nullptr;
 }
 
-void DWQB_Set_Model_Release_Hook(void (*hook)(void)) { model_release_hook = hook; }
+DWQB_Model_Release_Fn DWQB_Set_Model_Release_Hook(DWQB_Model_Release_Fn hook) {
+    const DWQB_Model_Release_Fn before = model_release_hook;
+    model_release_hook = hook;
+    return before;
+}
 
 void DWQB_Release_Section_Models(void) {
     if (model_release_hook) model_release_hook();

@@ -1,6 +1,6 @@
 // Runs the section engine for the profile geometries of the exchange layer: the lines go to the
 // engine with their thicknesses, sagitta, end angles and radii, and each line's outline pieces come
-// back as points. Registers itself as the exchange layer's outline hook at start-up.
+// back as points. The program's wiring registers it as the exchange layer's outline hook.
 #include "profil_engine.h"
 
 #include "dwqb.h"
@@ -13,9 +13,9 @@ namespace {
 
 constexpr double RAD = 0.017453292519943295;
 
-const bool registered = (Profil_Geometry_Outline_Hook = Profil_Geometry_Engine_Outline, true);
-
 }  // namespace
+
+void Profil_Register_Geometry_Outline(void) { Profil_Geometry_Outline_Hook = Profil_Geometry_Engine_Outline; }
 
 int Profil_Geometry_Compute(const Profil_Geometry *g) {
     if (!g) return -1;

@@ -1,6 +1,7 @@
 // The outline pieces of a profile geometry from the section engine: each line's two faces as
 // point lists around the centroid (more points on arcs in the fine mode, arc midpoints marked in
-// the arc mode), filled into the region tables' piece table. Registered with the exchange layer.
+// the arc mode), filled into the region tables' piece table. The program's wiring registers it
+// with the exchange layer.
 #include "dwqb.h"
 #include "profil_engine.h"
 #include "profil_regions.h"
@@ -49,6 +50,6 @@ int outline_pieces(Profil_Geometry *g, int mode) {
     return k;
 }
 
-const bool registered = (Profil_Outline_Pieces_Hook = outline_pieces, true);
-
 } // namespace
+
+void Profil_Register_Outline_Pieces(void) { Profil_Outline_Pieces_Hook = outline_pieces; }

@@ -69,3 +69,8 @@ double Sketch_Section(const Sketch_Section_Request *request, FILE *list, int opt
 int Sketch_Section_Outline(const Profile_Record *section, int mirror_y, int mirror_x, int solid_tube, double *x0,
                            double *y0, double angle, int *count, double *xs, double *ys, int capacity, double *px,
                            double *py);
+
+// Registers the section sketch with the weld check on the line cross-section (members layer,
+// WeldLine_Set_Section_Sketch): the member section in a graphic of its own, filled and outlined in
+// the given palette slot, with its centroid axes.
+void Sketch_Register_WeldLine_Section(void);

@@ -19,6 +19,6 @@ double weldline_section_sketch(const Profile_Record *section, int outline_slot, 
     return Sketch_Section(&rq, list, 0, 1, 0);
 }
 
-const bool g_registered = (WeldLine_Set_Section_Sketch(weldline_section_sketch), true);
-
 }  // namespace
+
+void Sketch_Register_WeldLine_Section(void) { WeldLine_Set_Section_Sketch(weldline_section_sketch); }

@@ -764,7 +764,11 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
 
 void Nchw_Set_Calc_Seams(const Nchw_Calc_Seams *seams) { g_seams = seams ? *seams : Nchw_Default_Calc_Seams(); }
 
-void Nchw_Set_Drawing_Hook(Nchw_Draw_Hook hook) { g_draw = hook; }
+Nchw_Draw_Hook Nchw_Set_Drawing_Hook(Nchw_Draw_Hook hook) {
+    const Nchw_Draw_Hook before = g_draw;
+    g_draw = hook;
+    return before;
+}
 
 const Anschluss_Record *Nchw_Work_Copy() { return &Nchw_Work_Record.r; }
 

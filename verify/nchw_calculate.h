@@ -46,11 +46,12 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams();
 // Replaces the entries (null: back to the defaults); for tests and benchmarks.
 void Nchw_Set_Calc_Seams(const Nchw_Calc_Seams *seams);
 
-// The connection drawing, which sits above this layer: it registers itself here. Without it
-// nothing is drawn and the scale is 0 (automatic).
+// The connection drawing, which sits above this layer: the program's wiring sets it here. Without
+// it nothing is drawn and the scale is 0 (automatic).
 typedef double (*Nchw_Draw_Hook)(Anschluss_Record *record, int view, double scale, int mode, FILE *list, int level,
                                  int plot);
-void Nchw_Set_Drawing_Hook(Nchw_Draw_Hook hook);
+// Sets the drawing (null: none); returns the one it replaces.
+Nchw_Draw_Hook Nchw_Set_Drawing_Hook(Nchw_Draw_Hook hook);
 
 // The working copy the last calculation computed on (its loads, switches and results).
 const Anschluss_Record *Nchw_Work_Copy();

@@ -1,5 +1,6 @@
 // The two notes a basic component writes inside its derivation when it needs another component's
-// effective widths or is not needed at all; installed into the component dispatcher at start-up.
+// effective widths or is not needed at all; the program's wiring installs them into the component
+// dispatcher.
 #include "nchw_component_notes.h"
 
 #include "joint_dispatch.h"
@@ -21,12 +22,7 @@ int Nchw_Note_Component_Not_Needed(FILE *list) {
     return 0;
 }
 
-namespace {
-
-const bool g_installed = [] {
+void Nchw_Register_Component_Notes(void) {
     static const Joint_Note_Writers writers = {Nchw_Note_Component_Needed, Nchw_Note_Component_Not_Needed};
     Joint_Set_Note_Writers(&writers);
-    return true;
-}();
-
-}  // namespace
+}

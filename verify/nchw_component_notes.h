@@ -6,3 +6,5 @@
 
 int Nchw_Note_Component_Needed(FILE *list, int n);
 int Nchw_Note_Component_Not_Needed(FILE *list);
+// Installs both as the component dispatcher's note writers (Joint_Set_Note_Writers).
+void Nchw_Register_Component_Notes(void);

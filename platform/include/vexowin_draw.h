@@ -15,7 +15,9 @@ void Exit_Grafik_Mode(void);
 void Init_RFont(void);
 // The one function Init_RFont runs once the fonts are set: the page toolkit above this library
 // registers there the hooks that give it the screen's text metrics and drawing (null: none).
-void Plat_Set_Init_RFont_Hook(void (*hook)(void));
+// Returns the one it replaces.
+typedef void (*Plat_Init_RFont_Fn)(void);
+Plat_Init_RFont_Fn Plat_Set_Init_RFont_Hook(Plat_Init_RFont_Fn hook);
 // Makes sure the screen surface exists (NPIXEL_X x NPIXEL_Y pixels).
 void Plat_Ensure_Screen(void);
 

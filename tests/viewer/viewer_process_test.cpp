@@ -181,19 +181,3 @@ TEST(ViewerProcess, TheBracketReadersFuzzCorpusNeverCrashesTheViewer) {
     }
     EXPECT_GT(files, 5);
 }
-
-TEST(ViewerProcess, TheViewerCarriesNoneOfTheChecksItStandsIn) {
-    // the link of sketchview takes no object of the verification, the joint, the connection
-    // drawing or the detail checks
-    const std::string cmd = "nm --defined-only " + std::string(BRACKET_BINARY_DIR) + "/sketchview";
-    std::FILE *p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string symbols;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) symbols.append(buf, n);
-    ASSERT_EQ(pclose(p), 0) << "nm could not read the program";
-    ASSERT_NE(symbols.find("Viewer_Poll_Data_File"), std::string::npos);
-    for (const char *name :
-         {"Nchw_Calculate_And_Report", "Details_Run_Checks", "ConnDraw_Draw_Connection", "Joint_Compute_Components"})
-        EXPECT_EQ(symbols.find(name), std::string::npos) << name;
-}

@@ -388,7 +388,11 @@ namespace {
 void (*g_init_rfont_hook)(void) = nullptr;
 } // namespace
 
-void Plat_Set_Init_RFont_Hook(void (*hook)(void)) { g_init_rfont_hook = hook; }
+Plat_Init_RFont_Fn Plat_Set_Init_RFont_Hook(Plat_Init_RFont_Fn hook) {
+    const Plat_Init_RFont_Fn before = g_init_rfont_hook;
+    g_init_rfont_hook = hook;
+    return before;
+}
 void Plat_Ensure_Screen(void) { plat::core::ensure_screen(); }
 
 void Init_RFont(void) {
