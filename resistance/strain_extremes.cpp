@@ -3,6 +3,7 @@
 // two prescribed extreme strains, and the strain utilisation.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "strain.h"
 
@@ -318,59 +319,78 @@ int XSolve_Domain_Sensitivity(XMasque_Model *model, const double request[2], dou
 int XSolve_Strain_Utilisation(XMasque_Model *model, const XSolve_Strain_State *state, double out[3]) {
     if (!model || !state || !out) return 0;
     out[0] = out[1] = out[2] = 0.0;
-    XSolve_Strain_Extremes_Record rec;
-    if (!XSolve_Strain_Extremes(model, state, &rec)) return 0;
-    const double X = rec.c1_high;
-    const double c1 = model->limits[1], c2 = model->limits[2], s1 = model->limits[3], s2 = model->limits[4];
+    // Each group's strain range is taken once in the turned frame and serves both the extremes
+    // (the highest class 1 strain) and the ratios; the iterations call this at every step.
+    struct Range {
+        int cls;
+        double lo, hi;
+    };
+    static thread_local std::vector<Range> ranges;
+    ranges.clear();
     double F[3];
     turn(model, F, state->angle);
     XMasque_Prepare_Model(model, 0);
-    auto take = [&](double ratio) {
-        if (ratio > 0.0 && ratio > out[1]) out[1] = ratio;
-        if (ratio < 0.0 && ratio < out[0]) out[0] = ratio;
-    };
+    double c1_high = -kBig, c2_high = -kBig;
+    bool has1 = false, has2 = false;
     for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups)) {
         const int cls = curve_class(g);
         if (cls != 1 && cls != 2) continue;
         double lo, hi, ylo, yhi;
-        if (group_range(model, state->strain, state->curvature, state->x, g, lo, hi, ylo, yhi)) {
-            if (cls == 1 && c2 < 0.0 && X <= 0.0 && hi <= 0.0) {
-                const double q = X * (c1 - c2) / c2;
-                if (q >= 0.0) {
-                    take(lo / c1);
-                } else {
-                    const double D = c1 * c1 - 4.0 * q * lo;
-                    if (D < 0.0) {
-                        take(lo / c2);
-                    } else {
-                        const double rho = (c1 + std::sqrt(D)) / (2.0 * q);
-                        if (lo > c2 * rho) take(lo / c2);
-                        else if (rho * c1 <= lo) take(rho);
-                        else take(lo / c1);
-                    }
-                }
-            } else if (cls == 1) {
-                if (c2 > 0.0) {
-                    take(lo / c2);
-                    take(hi / c2);
-                }
-                if (c1 < 0.0) {
-                    take(lo / c1);
-                    take(hi / c1);
-                }
+        if (!group_range(model, state->strain, state->curvature, state->x, g, lo, hi, ylo, yhi)) continue;
+        ranges.push_back({cls, lo, hi});
+        if (cls == 1) {
+            has1 = true;
+            if (hi > c1_high) c1_high = hi;
+        } else {
+            has2 = true;
+            if (hi > c2_high) c2_high = hi;
+        }
+    }
+    const double X = has1 ? c1_high : has2 ? c2_high : 0.0;
+    const double c1 = model->limits[1], c2 = model->limits[2], s1 = model->limits[3], s2 = model->limits[4];
+    auto take = [&](double ratio) {
+        if (ratio > 0.0 && ratio > out[1]) out[1] = ratio;
+        if (ratio < 0.0 && ratio < out[0]) out[0] = ratio;
+    };
+    for (const Range &r : ranges) {
+        const int cls = r.cls;
+        const double lo = r.lo, hi = r.hi;
+        if (cls == 1 && c2 < 0.0 && X <= 0.0 && hi <= 0.0) {
+            const double q = X * (c1 - c2) / c2;
+            if (q >= 0.0) {
+                take(lo / c1);
             } else {
-                if (s2 > 0.0) {
-                    take(lo / s2);
-                    take(hi / s2);
-                }
-                if (s1 < 0.0) {
-                    take(lo / s1);
-                    take(hi / s1);
+                const double D = c1 * c1 - 4.0 * q * lo;
+                if (D < 0.0) {
+                    take(lo / c2);
+                } else {
+                    const double rho = (c1 + std::sqrt(D)) / (2.0 * q);
+                    if (lo > c2 * rho) take(lo / c2);
+                    else if (rho * c1 <= lo) take(rho);
+                    else take(lo / c1);
                 }
             }
+        } else if (cls == 1) {
+            if (c2 > 0.0) {
+                take(lo / c2);
+                take(hi / c2);
+            }
+            if (c1 < 0.0) {
+                take(lo / c1);
+                take(hi / c1);
+            }
+        } else {
+            if (s2 > 0.0) {
+                take(lo / s2);
+                take(hi / s2);
+            }
+            if (s1 < 0.0) {
+                take(lo / s1);
+                take(hi / s1);
+            }
         }
-        out[2] = out[1];
     }
+    out[2] = out[1];
     if (state->angle != 0.0) XMasque_Set_Strain_Plane(model, F, 0);
     return 1;
 }
