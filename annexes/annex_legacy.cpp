@@ -4,6 +4,7 @@
 #include "annex_legacy.h"
 
 #include "annex_active.h"
+#include "annex_ec012.h"
 #include "annex_ec0_tables.h"
 #include "annex_ec2_tables.h"
 #include "annex_flags.h"
@@ -50,6 +51,7 @@ Nad_Legacy_Entry *new_entry() {
     e->flag = 19;
     e->marker = 1;
     std::snprintf(e->name, sizeof e->name, "%s", "EC-Standardparameter");
+    Nad_EC2_Defaults(&e->ec2);
     Nad_EC3_Defaults(&e->ec3);
     Nad_EC5_Defaults(&e->ec5);
     default_factors(e);
@@ -98,11 +100,21 @@ void read_load_factors(FILE *f, Nad_Legacy_Entry *e) {
     }
 }
 
-// The blocks and load factors of one record, over their defaults.
+// The blocks and load factors of one record, over their defaults: EN 1992 (the body of an annex
+// file's "#EC2" section), EN 1993, EN 1995, then the load factors.
 void read_blocks(FILE *f, Nad_Legacy_Entry *e) {
+    Nad_EC2_Defaults(&e->ec2);
     Nad_EC3_Defaults(&e->ec3);
     Nad_EC5_Defaults(&e->ec5);
     default_factors(e);
+    // a record without the EN 1992 numbers keeps their defaults and the stream where it was
+    fpos_t at;
+    const bool marked = std::fgetpos(f, &at) == 0;
+    if (Nad_EC2_Read_Block(f, &e->ec2) < 0) {
+        Nad_EC2_Defaults(&e->ec2);
+        std::clearerr(f);
+        if (marked) std::fsetpos(f, &at);
+    }
     Nad_EC3_Read_Section(f, &e->ec3, 0);
     Nad_EC5_Read_Section(f, &e->ec5, 0);
     read_load_factors(f, e);
@@ -169,10 +181,11 @@ int Nad_Legacy_Read_Record(FILE *f) {
     if (f) read_blocks(f, e);
     g_active = e;
     for (Nad_Legacy_Entry *old = g_head; old && old != e; old = old->next) {
-        const bool equal = !Nad_EC3_Differs(&old->ec3, &e->ec3) && !Nad_EC5_Differs(&old->ec5, &e->ec5) &&
-                           factors_equal(old, e);
+        const bool equal = !Nad_EC2_Compare_Block(&old->ec2, &e->ec2) && !Nad_EC3_Differs(&old->ec3, &e->ec3) &&
+                           !Nad_EC5_Differs(&old->ec5, &e->ec5) && factors_equal(old, e);
         // an entry of the same annex family (both with an option number) counts as the same
-        const bool same_option = (old->ec3.option != 0 && e->ec3.option != 0) ||
+        const bool same_option = (old->ec2.option != 0 && e->ec2.option != 0) ||
+                                 (old->ec3.option != 0 && e->ec3.option != 0) ||
                                  (old->ec5.option != 0 && e->ec5.option != 0);
         if (equal || same_option) {
             unlink_entry(e);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "annex_blocks.h"
+#include "annex_blocks_ec012.h"
 
 #include <cstdio>
 
@@ -14,6 +15,7 @@ struct Nad_Legacy_Entry {
     int flag;                         // 19 the standard entry, 17 read from an input file
     int marker;                       // 1 new standard entry, 0 the list's first, 2 from an input file
     char name[NAD_LEGACY_NAME_LEN];   // at most 25 characters from the list file
+    Nad_EC2_Block ec2;
     Nad_EC3_Block ec3;
     Nad_EC5_Block ec5;
     double pairs[28][2];              // four groups of seven (upper, lower) partial factors

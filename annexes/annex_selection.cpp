@@ -1,5 +1,6 @@
 // The annex selection dialog: a sheet with the list of annexes (flag and name per row, the active
-// row white and framed), a head with the button of the annex editor, and break, help and OK. The
+// row white and framed), a head with the button of the annex editor, a "more" button beside the
+// list that starts the editor as well, and break, help and OK. The
 // active name follows every click; the annex is loaded when the dialog closes.
 #include "annex_selection.h"
 
@@ -8,7 +9,10 @@
 #include "page_widgets.h"
 #include "plat_cp850.h"
 #include "svarea.h"
+#include "vexowin_dialog.h"
 #include "vexowin_draw.h"
+#include "vexowin_input.h"
+#include "vexowin_more_button.h"
 #include "vexowin_extra.h"
 #include "vexowin_msg.h"
 #include "vexowin_sheet.h"
@@ -108,6 +112,10 @@ int Nad_Selection_Dialog(void) {
     const int brk = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 0, kBreak, nullptr, SYMBOLIC_BREAK_RASTER, 1);
     Add_Help_to_PS(x1 + 133, y1 + 261, "NAD_SELECTION_SHEET");
     Add_Single_Button_to_PS(x2 - 70, y1 + 261, 0, kOk, nullptr, SYMBOLIC_OK_RASTER, 1);
+    // the "more" button beside the list answers the head's code: it offers the annex editor too
+    const int more_x = x1 + 237, more_y = y1 + 113;
+    const int more = Add_Single_Button_to_PS(more_x, more_y, 0, kHead, nullptr, SYMBOLIC_MORE_RASTER, 0);
+    Set_Comment_to_Button_PS(more, "Anwendungs-\ndokumente\nbearbeiten");
     Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 1, kList);
     const int list = SvArea_Create(x1 + 12, y1 + 60, x1 + 275, y2 - 37, 0, 1);
     const int head_esc = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 1, kHead);
@@ -133,7 +141,11 @@ int Nad_Selection_Dialog(void) {
         if (code == kList) {
             if (SvArea_Handle_Event(list)) Nad_Draw_Annex_List(list);
         } else if (code == kHead) {
-            if (SvArea_Handle_Event(head) && edit) {
+            // the head answers while the pointer moves over it; a press of the "more" button
+            // leaves the pointer on the button
+            const bool on_more =
+                M_XPOS >= more_x && M_XPOS <= more_x + 21 && M_YPOS >= more_y && M_YPOS <= more_y + 21;
+            if ((SvArea_Handle_Event(head) && edit) || on_more) {
                 if (g_editor) g_editor(Nad_Active_Name());
                 Nad_Build_List();
                 Nad_Draw_Annex_List(list);

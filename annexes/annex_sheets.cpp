@@ -3,6 +3,8 @@
 // sections open and close with their title bar, and the registry decides which rows appear.
 #include "annex_sheets.h"
 
+#include "annex_ec5_pictures.h"
+
 #include "annex_tables.h"
 #include "plat_cp850.h"
 #include "svarea.h"
@@ -338,16 +340,20 @@ void Nad_EC5_Picture_Callback(int x1, int y1, int x2, int y2, void *user) {
     const int *kind = static_cast<const int *>(user);
     if (!kind || *kind < 1 || *kind > 9) return;
     const Ec5_Picture &p = kEc5Pictures[*kind - 1];
+    // the strip of the data folder when it is installed, else the program's own
+    std::string file;
     if (const char *data = NXEGetEnv("DATA")) {
-        const std::string file = std::string(data) + "/NAD/EC5MassoNads.bmp";
-        if (FILE *f = std::fopen(file.c_str(), "rb")) {
-            std::fclose(f);
-            pxDrawPartialTransparentDIB(file.c_str(), 0, p.y, p.w - 1, p.y + p.h - 1, x1, y1, x1 + p.w - 1,
-                                        y1 + p.h - 1, 201, -1, 255, 251, 240);
-            return;
-        }
+        file = std::string(data) + "/NAD/EC5MassoNads.bmp";
+        if (FILE *f = std::fopen(file.c_str(), "rb")) std::fclose(f);
+        else file.clear();
     }
-    // no picture installed: a frame with the picture's name
+    if (file.empty()) file = Nad_EC5_Picture_Strip();
+    if (!file.empty()) {
+        pxDrawPartialTransparentDIB(file.c_str(), 0, p.y, p.w - 1, p.y + p.h - 1, x1, y1, x1 + p.w - 1, y1 + p.h - 1,
+                                    201, -1, 255, 251, 240);
+        return;
+    }
+    // no picture at all: a frame with the picture's name
     pxFgc(Nearest_RGB_Color(130, 130, 130));
     pxLine(x1, y1, x2, y1);
     pxLine(x2, y1, x2, y2);

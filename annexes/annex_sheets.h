@@ -19,7 +19,7 @@ void Nad_EC5_Sheet(int area, Nad_EC5_Block *block, int editable);
 // The EN 1996 page shows its rows by the two switches of the EN 1996 table.
 void Nad_EC6_Sheet(int area, Nad_EC6_Block *block, int editable);
 void Nad_EC9_Sheet(int area, Nad_EC9_Block *block, int editable);
-// Paint callback of the EN 1995 picture sections: picture kind 1..9 of "NAD/EC5MassoNads.bmp"
-// (user points at the kind), or a framed placeholder with the picture's name where the data
-// folder holds no such picture.
+// Paint callback of the EN 1995 picture sections: picture kind 1..9 of "NAD/EC5MassoNads.bmp" of
+// the data folder (user points at the kind), or of the program's own strip where the data folder
+// holds none.
 void Nad_EC5_Picture_Callback(int x1, int y1, int x2, int y2, void *user);

@@ -198,7 +198,16 @@ void Konsole_Print_Load_Introduction_Table(const Konsole_Record *r, int side, FI
         OList_Printf(list, "%s╬HKonsolbelastung und Schnittgrößen im Grenzzustand der Tragfähigkeit\n"_cp,
                      Rec_Line_Prefix);
     }
-    // no symbol picture belongs beside the listing: the place the layout keeps for it stays empty
+    // a few cases leave room for the sketch of the load and the section forces at the right
+    // margin, level with the text that follows
+    if (count <= 4 && r->print.sketches) {
+        OList_End_Paragraph(list);
+        int slot = OList_Push_Y_Position(list);
+        OLI_setMarginsCM(list, 1, 14.0f, 0.0f);
+        OList_Write_Picture(list, "kos_lasteinleitung", 3.0, 2.5);
+        OList_Pop_Y_Position(list, slot);
+        OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
+    }
     if (count <= 4 && std::fabs(m) <= 0.001) {
         _Write_Listing(list, r, side, count);
         OList_End_Paragraph(list);

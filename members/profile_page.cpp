@@ -3,6 +3,7 @@
 // is the caller's and every node points into it, so a click changes it in place and the page is
 // built again, which looks the profile up, matches its type and validates the section anew.
 #include "profile_page.h"
+#include "profile_pictures.h"
 
 #include "gfx_colours.h"
 #include "mat_page.h"
@@ -15,6 +16,7 @@
 #include "profil.h"
 #include "tool_start_util.h"
 #include "vexowin_curob.h"
+#include "vexowin_draw.h"
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
 
@@ -512,8 +514,11 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         if (const char *t = library_title(allowed[0])) b.text(X + 20, y, t, Screen_Colours.font_small);
         y += 5;
     }
-    SvArea_Add_Picture(b.area, "bmp_t/Prof_ManagerS.bmp", X + 20, y, X + 75, y + 48, SvArea_Get_Background(b.area));
-    SvArea_Add_Image_Button(b.area, X + 80, y + 12, 50, 24, "bmp_t/but_options.bmp", 0, Screen_Colours.white, 18,
+    // the program's own pictures; the manager's key colour lets the area's background show
+    SvArea_Add_Picture(b.area, Profile_Manager_Picture(), X + 20, y, X + 75, y + 48,
+                       Nearest_RGB_Color(PROFILE_PICTURE_KEY_RGB >> 16, PROFILE_PICTURE_KEY_RGB >> 8 & 255,
+                                         PROFILE_PICTURE_KEY_RGB & 255));
+    SvArea_Add_Image_Button(b.area, X + 80, y + 12, 50, 24, Profile_Options_Button_Picture(), 0, Screen_Colours.white, 18,
                             "Profilmanager aufrufen", 1, &s.button, b.cell());
     // beside the button a line says how a catalogue profile is named; without an installed
     // profile manager the catalogue's names are picked there from two lists, family and name

@@ -120,6 +120,36 @@ TEST_F(NadSelection, EditorButtonStartsTheEditorAndRebuildsTheList) {
     EXPECT_NE(plat::find_drawn_text("Neu"), nullptr);
 }
 
+// The "more" button beside the list (at x1 + 237, y1 + 113, code 4) starts the editor like the
+// head's button; a click on a list row under it still chooses that row.
+TEST_F(NadSelection, MoreButtonStartsTheEditor) {
+    static std::string started, folder;
+    static int starts;
+    folder = dram, started.clear(), starts = 0;
+    Nad_Set_Editor_Start_Hook([](const char *name) {
+        started = name;
+        ++starts;
+        user_annex(folder, 1, "Neu");
+    });
+    plat::clear_texts_drawn();
+    plat::script_click(255 + 237 + 8, 155 + 113 + 8);
+    plat::script_code(3);
+    EXPECT_EQ(Nad_Selection_Dialog(), 0);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(started, "Deutschland");
+    EXPECT_EQ(Nad_List_Count(), 3);
+    EXPECT_NE(plat::find_drawn_text("Neu"), nullptr);
+    EXPECT_NE(plat::find_drawn_text("..."), nullptr);
+
+    // left of the button the row is chosen and the editor stays shut
+    plat::script_reset(800, 600);
+    plat::script_click(kListX + 60, row_y(2));
+    plat::script_code(2);
+    EXPECT_EQ(Nad_Selection_Dialog(), 1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_STREQ(Nad_Active_Name(), "Neu");
+}
+
 // The flags: the program's own strip when DATA holds none, the installed one otherwise, nothing
 // without DATA.
 TEST(NadFlags, DrawnFromTheStrip) {

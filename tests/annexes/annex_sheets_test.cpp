@@ -4,7 +4,9 @@
 #include "annex_sheets.h"
 
 #include "annex_active.h"
+#include "annex_ec5_pictures.h"
 #include "annex_registry.h"
+#include "plat_picture.h"
 #include "plat_script.h"
 #include "svarea.h"
 #include "temp_dir.h"
@@ -169,10 +171,54 @@ TEST_F(NadParameterSheets, OtherEurocodePages) {
     EXPECT_EQ(e5.kcr_rule, 2);
     EXPECT_NE(field_of(&e5.k_mod[4][2]), nullptr);
     EXPECT_NE(field_of(&e5.gamma_M_clt), nullptr);
-    // without the pictures of the data folder each picture section shows its name in a frame
+}
+
+// Without the strip of the data folder the EN 1995 sheet shows the program's own pictures: each of
+// the nine kinds is its band of the strip (formula or table head in black on white), painted at its
+// section's place; kinds outside 1..9 draw nothing.
+TEST_F(NadParameterSheets, EN1995PicturesDrawnByTheProgram) {
+    const std::string strip = Nad_EC5_Picture_Strip();
+    PlatPicture pic;
+    ASSERT_TRUE(Plat_Load_Picture(strip, pic)) << strip;
+    EXPECT_EQ(pic.w, 376);
+    EXPECT_EQ(pic.h, 1049);
+    const int top[9] = {0, 142, 244, 310, 418, 540, 700, 832, 940};
+    const int height[9] = {130, 95, 60, 105, 123, 157, 129, 112, 109};
+    for (int k = 0; k < 9; ++k) {
+        int dark = 0;
+        for (int y = top[k]; y < top[k] + height[k]; ++y)
+            for (int x = 0; x < pic.w; ++x) dark += (pic.px[(std::size_t)y * pic.w + x] & 0xFFFFFFu) < 0x404040u;
+        EXPECT_GT(dark, 200) << "kind " << k + 1;  // its texts
+    }
+
+    Nad_EC5_Block e5;
+    Nad_EC5_Defaults(&e5);
+    Nad_EC5_Sheet(h, &e5, 1);
+    std::vector<SvArea_Node *> pictures;
+    for (SvArea_Node *n : nodes(4))
+        if (n->paint == Nad_EC5_Picture_Callback) pictures.push_back(n);
+    ASSERT_EQ(pictures.size(), 9u);
     plat::clear_texts_drawn();
     SvArea_Apply_Extent(h);
-    EXPECT_NE(plat::find_drawn_text("EC5MassoNads.bmp (1)"), nullptr);
+    EXPECT_EQ(plat::find_drawn_text("EC5MassoNads.bmp"), nullptr);  // no placeholder frame
+    // painted straight onto the screen: the band of kind 1 is there, a kind out of range adds nothing
+    pxFgc(Plat_Rgb(255, 0, 255));
+    pxRect(0, 0, 399, 1099);
+    int kind = 1;
+    Nad_EC5_Picture_Callback(10, 10, 10 + 367, 10 + 129, &kind);
+    int dark = 0, magenta = 0;
+    for (int y = 10; y < 140; ++y)
+        for (int x = 10; x < 378; ++x) {
+            const unsigned c = plat::pixel_rgb(x, y);
+            dark += c < 0x404040u;
+            magenta += c == 0xFF00FFu;
+        }
+    EXPECT_GT(dark, 200);
+    EXPECT_EQ(magenta, 0);
+    kind = 10;
+    pxRect(0, 0, 399, 1099);
+    Nad_EC5_Picture_Callback(10, 10, 10 + 367, 10 + 129, &kind);
+    EXPECT_EQ(plat::pixel_rgb(50, 50), 0xFF00FFu);
 }
 
 TEST_F(NadParameterSheets, DrawnPageAsPng) {

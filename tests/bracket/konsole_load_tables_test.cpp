@@ -288,6 +288,52 @@ TEST(KonsoleIntroTable, AllColumnsAndLongListsGetTheExtraHeadLine) {
     EXPECT_NE(text.find("1 1 -1 -1 6 0 0 0 0 0 0 0 2\n4.4 4.6 14.5 14.5 14.5 14.5\n"), std::string::npos) << text;
 }
 
+// Up to four cases leave the sketch of the load introduction at the right margin beside what
+// follows the heading: stored position, margin 14 cm, the picture, the position restored and the
+// margins back to 0, all before the first case line or the table.
+TEST(KonsoleIntroTable, PictureBesideAFewCases) {
+    const std::string block = "#STOREYPOS\n0\n#SETMARGINS\n1 14 0\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"
+                              "0 3.000000 0 2.500000\n27 0 2.500000 %FONT%\\kos_lasteinleitung.ocm\n-1\n"
+                              "#RESTOREYPOS\n0\n#SETMARGINS\n1 0 0\n";
+    struct Case {
+        const char *what;
+        int cases;
+        int sketches;
+        bool results;
+        bool picture;
+        const char *after;  // what comes next (UTF-8)
+    };
+    const Case cases[] = {
+        {"listing of three cases", 3, 1, false, true, "Lk 1:"},
+        {"four cases with results: beside the table", 4, 1, true, true, "#SHOWTABLE"},
+        {"five cases: a table without the picture", 5, 1, false, false, "#SHOWTABLE"},
+        {"sketches switched off", 2, 0, false, false, "Lk 1:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Record rec;
+        intro_cases(rec, c.cases);
+        rec->print.sketches = c.sketches;
+        for (int i = 0; i < c.cases; ++i) {
+            design_values(rec, i, 0, 10.0, 1.0, 2.0, 3.0);
+            if (c.results) rec.row(i, 7) = 0.2 + 0.1 * i;
+        }
+        std::string text = intro_table(rec, 0);
+        const std::string heading = c.results ? "Ergebnistabelle" : cp("Tragfähigkeit\n");
+        size_t h = text.find(heading), p = text.find(block), next = text.find(cp(c.after));
+        ASSERT_NE(h, std::string::npos) << text;
+        ASSERT_NE(next, std::string::npos) << text;
+        if (!c.picture) {
+            EXPECT_EQ(text.find("kos_lasteinleitung"), std::string::npos) << text;
+            EXPECT_EQ(text.find("#STOREYPOS"), std::string::npos) << text;
+            continue;
+        }
+        ASSERT_NE(p, std::string::npos) << text;
+        EXPECT_LT(h, p);
+        EXPECT_LT(p, next);
+    }
+}
+
 TEST(KonsoleIntroTable, NothingToList) {
     Record rec;
     intro_cases(rec, 1);

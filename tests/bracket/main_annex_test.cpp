@@ -4,6 +4,7 @@
 #include "main_test_util.h"
 
 #include "annex_active.h"
+#include "annex_ec012.h"
 #include "annex_legacy.h"
 #include "annex_set.h"
 #include "bracket_record.h"
@@ -14,15 +15,25 @@ namespace {
 
 using namespace main_test;
 
-// An older annex record: EN 1993 with its gamma_M1, an EN 1995 part and no load factors.
+// An older annex record: EN 1992 at its defaults (as the annex writer writes the body of its
+// "#EC2" section), EN 1993 with its gamma_M1, an EN 1995 part and no load factors.
 std::string old_record(double gamma_M1) {
+    Nad_EC2_Block ec2;
+    Nad_EC2_Defaults(&ec2);
+    char *body = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&body, &size);
+    Nad_EC2_Write_Block(f, &ec2);
+    std::fclose(f);
+    std::string text(body, size);
+    std::free(body);
     char buf[400];
     std::snprintf(buf, sizeof buf,
                   " EC3 Parameter\n 0\n EC3-1 Parameter\n 5 1.0 %.2f 1.25 1.0 1.0 1.15 0 1.0\n"
                   " 0.4 0.75 0 1.0 1 1.0\n 350 300 250 200 150 300 250 200 150 100\n"
                   " EC3-8 Parameter\n 5 1.25 1 1 1 1.1 1.1\n 3 1.2\n 1 1.15 1.15 1.35\n 1 1.1\n",
                   gamma_M1);
-    return buf;
+    return text + buf;
 }
 
 TEST(MainAnnex, OldFormRecordActivatesMatchingAnnex) {

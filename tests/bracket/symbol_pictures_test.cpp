@@ -33,7 +33,8 @@ namespace {
 // - the layer between plates of a component (kos_lasten_0);
 // - the strip of design values, one picture per reference position and kind of joint (its
 //   suffixes with their own underscore behind "schnittgroessen_");
-// - the tables of the load introduction, fatigue and plate-buckling details.
+// - the tables of the load introduction, fatigue and plate-buckling details;
+// - the load listing of a bracket's load introduction.
 const char *const kWriterNames[] = {
     "kos_lasten_0",   "kos_lasten_1",   "kos_lasten1_0",  "kos_lasten1_1",  "kos_lasten1a_0", "kos_lasten1a_1",
     "kos_lasten1b_0", "kos_lasten1b_1", "kos_lasten2_0",  "kos_lasten2_1",  "kos_lasten2a_0", "kos_lasten2a_1",
@@ -49,7 +50,7 @@ const char *const kWriterNames[] = {
     "schnittgroessen__4a", "schnittgroessen_1a2", "schnittgroessen_2a2", "schnittgroessen_3a2", "schnittgroessen__42",
     "schnittgroessen__12", "schnittgroessen__22", "schnittgroessen__32",
 
-    "schnittgroessen_b", "schnittgroessen_e",
+    "schnittgroessen_b", "schnittgroessen_e", "kos_lasteinleitung",
 };
 
 // The picture names in a list text.

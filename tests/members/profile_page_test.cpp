@@ -3,6 +3,11 @@
 // flange follows the top, clicks that change the record in place, the slots of a page, library
 // profiles matched against the allowed classes, and the profile manager button without a manager.
 #include "profile_page.h"
+#include "profile_pictures.h"
+
+#include "plat_picture.h"
+#include "plat_script.h"
+#include "vexowin_draw.h"
 
 #include "page_block_fixture.h"
 #include "plat_cp850.h"
@@ -12,6 +17,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -392,6 +398,56 @@ TEST_F(ProfileBlock, ManagerButtonWithoutTheManager) {
     hl::clear_log();
     build(&p, kIShaped);
     EXPECT_TRUE(hl::boxes().empty());
+}
+
+// The manager's picture and button are the program's own: files it drew (56 x 49 on the key
+// colour; four button states of 50 x 24 on white), painted into the block with the key colour
+// left out, so that the area shows through.
+TEST_F(ProfileBlock, ManagerPicturesDrawnByTheProgram) {
+    test_support::Shipped_Catalogue catalogue;
+    Profile_Record p;
+    Profile_Clear(&p);
+    p.origin = PROFILE_ORIGIN_LIBRARY;
+    std::snprintf(p.name, sizeof p.name, "%s", "IPE200");
+    build(&p, kIShaped);
+    SvArea_Node *picture = nullptr;
+    for (SvArea_Node *n : nodes(NODE_PICTURE))
+        if (n->x2 - n->x == 55 && n->y2 - n->y == 48) picture = n;
+    ASSERT_NE(picture, nullptr);
+    SvArea_Node *button = nodes(NODE_IMAGE_BUTTON).at(0);
+
+    PlatPicture manager, strip;
+    ASSERT_TRUE(Plat_Load_Picture(picture->text, manager)) << picture->text;
+    ASSERT_TRUE(Plat_Load_Picture(button->text, strip)) << button->text;
+    EXPECT_EQ(manager.w, 56);
+    EXPECT_EQ(manager.h, 49);
+    EXPECT_EQ(strip.w, 200);
+    EXPECT_EQ(strip.h, 24);
+    auto at = [](const PlatPicture &q, int x, int y) { return q.px[(std::size_t)y * q.w + x] & 0xFFFFFFu; };
+    EXPECT_EQ(at(manager, 0, 0), (unsigned)PROFILE_PICTURE_KEY_RGB);
+    EXPECT_EQ(at(manager, 55, 0), (unsigned)PROFILE_PICTURE_KEY_RGB);
+    EXPECT_EQ(at(strip, 0, 0), 0xFFFFFFu);  // the button's transparent corner
+    // the four states differ: greyed, normal, under the pointer, pressed
+    std::set<unsigned> faces;
+    for (int st = 0; st < 4; ++st) faces.insert(at(strip, st * 50 + 6, 4));
+    EXPECT_EQ(faces.size(), 4u);
+
+    // painted: the manager's sections and title bar are on the screen, its key colour is not
+    pxFgc(Plat_Rgb(200, 200, 200));
+    pxRect(0, 0, 799, 599);
+    SvArea_Apply_Extent(h);
+    SvArea_Set_Scroll_Fraction(h, 0, 0);
+    int sx = 0, sy = 0;
+    SvArea_Get_Screen_Origin(h, &sx, &sy);
+    int blue = 0, key = 0;
+    for (int y = picture->y; y <= picture->y2; ++y)
+        for (int x = picture->x; x <= picture->x2; ++x) {
+            const unsigned c = plat::pixel_rgb(sx + x, sy + y);
+            blue += c == 0x2864C8u;
+            key += c == (unsigned)PROFILE_PICTURE_KEY_RGB;
+        }
+    EXPECT_GT(blue, 50);
+    EXPECT_EQ(key, 0);
 }
 
 // With the newer manager present (its program in EXEC) the name comes only from the manager: the

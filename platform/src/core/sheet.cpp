@@ -8,6 +8,7 @@
 #include "vexowin_env.h"
 #include "vexowin_input.h"
 #include "vexowin_sheet.h"
+#include "vexowin_more_button.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,7 +69,7 @@ struct Stringlist_Entry {
 };
 std::map<int, std::vector<Stringlist_Entry>> g_stringlists;
 
-const int kOkRaster = 1, kBreakRaster = 2;
+const int kOkRaster = 1, kBreakRaster = 2, kMoreRaster = 3;
 
 Element *find(int id) {
     auto it = g_elements.find(id);
@@ -110,7 +111,10 @@ void draw_button_now(int id) {
     pxFgc(GetNXEColor(-1));
     pxRect(b->x1, b->y1, b->x2, b->y2);
     frame_3d(b->x1, b->y1, b->x2, b->y2, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
-    const char *t = b->text.empty() ? (b->raster == kOkRaster ? "OK" : b->raster == kBreakRaster ? "Abbruch" : "")
+    const char *t = b->text.empty() ? (b->raster == kOkRaster      ? "OK"
+                                       : b->raster == kBreakRaster ? "Abbruch"
+                                       : b->raster == kMoreRaster  ? "..."
+                                                                   : "")
                                     : b->text.c_str();
     Pop_RFont(0x1000);
     int w = plat::core::text_width(t, -1);
@@ -318,6 +322,7 @@ int button_with_raster(const Sheet &s, int raster) {
 
 const void *SYMBOLIC_OK_RASTER = &kOkRaster;
 const void *SYMBOLIC_BREAK_RASTER = &kBreakRaster;
+const void *SYMBOLIC_MORE_RASTER = &kMoreRaster;
 
 namespace plat::core {
 void reset_sheets() {
@@ -443,8 +448,11 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
 int Add_Single_Button_to_PS(int x, int y, int, int code, const char *text, const void *raster, int) {
     Element e;
     e.kind = BUTTON, e.code = code, e.text = text ? text : "";
-    e.raster = raster == SYMBOLIC_OK_RASTER ? kOkRaster : raster == SYMBOLIC_BREAK_RASTER ? kBreakRaster : 0;
-    int w = 60;
+    e.raster = raster == SYMBOLIC_OK_RASTER      ? kOkRaster
+               : raster == SYMBOLIC_BREAK_RASTER ? kBreakRaster
+               : raster == SYMBOLIC_MORE_RASTER  ? kMoreRaster
+                                                 : 0;
+    int w = e.raster == kMoreRaster && e.text.empty() ? 22 : 60;
     if (!e.text.empty()) {
         Pop_RFont(0x1000);
         w = std::max(w, plat::core::text_width(e.text.c_str(), -1) + 16);

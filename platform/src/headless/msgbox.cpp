@@ -2,6 +2,7 @@
 // call returns at once (questions answer "no"); in test mode boxes are logged and answered from
 // the script, and a box without its scripted item stops the test naming the box.
 #include "plat_headless.h"
+#include "plat_help.h"
 #include "plat_os.h"
 #include "vexowin_msg.h"
 
@@ -141,9 +142,13 @@ void Init_Helpview(const char *dir, const char *file) {
     g_help_file = std::string(dir ? dir : "") + "/" + (file ? file : "");
 }
 
+// Tests only log the topic; otherwise the topic is looked up in the help file and shown.
 void Helpview(const char *topic) {
     if (g_test) g_help.emplace_back(topic ? topic : "");
+    else Plat_Help_Show(g_help_file, topic ? topic : "");
 }
+
+const std::string &Plat_Help_File(void) { return g_help_file; }
 
 namespace plat::headless {
 void begin_test(int strictness) {

@@ -368,6 +368,30 @@ Picture section_forces_picture() {
             }};
 }
 
+// The load introduction of a bracket, drawn as the right bracket it is calculated as: the column,
+// the bracket with the single load F_z,Ed from a load-bearing beam at its load point, and the
+// section forces at the cut under the load by the sign rule of statics (positive face: N tension,
+// V along z downwards, M with tension at the bottom).
+Picture load_introduction_picture() {
+    return {3.0, 2.5, [](Painter &g) {
+                const double cx = 0.4, half = 0.14, y = 1.35, depth = 0.42;
+                const Pt P{1.95, y};
+                g.member({cx, 0.05}, {cx, 2.45}, 2 * half);
+                g.axis({cx, 0.05}, {cx, 2.45});
+                g.member({cx + half, y}, P, depth);
+                g.axis({cx + half, y}, P + Pt{0.1, 0});
+                const Pt L{1.65, y - depth / 2};
+                g.arrow(L + Pt{0, -0.75}, L);
+                g.label(L + Pt{-0.07, -0.5}, "F", "z,Ed", 2, 1);
+                g.arrow(P, P + Pt{0.62, 0});
+                g.label(P + Pt{0.66, -0.02}, "N", "Ed", 0, 1);
+                g.arrow(P + Pt{0.12, depth / 2 + 0.02}, P + Pt{0.12, depth / 2 + 0.6});
+                g.label(P + Pt{0.2, depth / 2 + 0.45}, "V", "Ed", 0, 1);
+                g.moment(P, 0.42, -62, 58);
+                g.label(P + dir(58) * 0.48, "M", "Ed", 0, 0);
+            }};
+}
+
 const std::map<std::string, Picture> &pictures() {
     static const std::map<std::string, Picture> all = [] {
         std::map<std::string, Picture> m;
@@ -419,6 +443,8 @@ const std::map<std::string, Picture> &pictures() {
                 if (f.names[i]) m[std::string("schnittgroessen_") + f.names[i]] = design_picture(f.support, refs[i]);
         m["schnittgroessen_b"] = section_forces_picture();
         m["schnittgroessen_e"] = section_forces_picture();
+        // Beside the load listing of a bracket's load introduction.
+        m["kos_lasteinleitung"] = load_introduction_picture();
         return m;
     }();
     return all;
