@@ -3,6 +3,7 @@
 // the program-wide integration factors and prestrain scale live here.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "strain.h"
 
@@ -33,6 +34,70 @@ void turn_back(XSolve_Result &r, double phi, bool derivatives) {
 }
 
 void clear(XSolve_Result &r) { std::memset(&r, 0, sizeof r); }
+
+// Whether the model is prepared in its current frame with nothing left to prepare, so that turning
+// the frame and preparing would change nothing but the nodes' turned coordinates.
+bool prepared_as_is(const XMasque_Model *model) {
+    const int32_t all = XMASQUE_COORDS_VALID | XMASQUE_LIMITS_VALID | XMASQUE_CURVES_PREPARED | XMASQUE_PLANES_EXAMINED;
+    return (model->flags & all) == all && std::memcmp(model->frame, model->used_frame, sizeof model->frame) == 0;
+}
+
+// Calls `f` on every node the integration of the group reads (a node may come more than once).
+template <typename F>
+void each_group_node(const XMasque_Group *group, F f) {
+    if (group->kind == 2) {
+        if (group->centre) f(group->centre);
+        return;
+    }
+    for (void *p : XMasque_Items<void>(group->items)) {
+        if (!p) continue;
+        if (group->kind == 1) {
+            auto *e = static_cast<XMasque_Edge *>(p);
+            if (e->start) f(e->start);
+            if (e->end) f(e->end);
+        } else if (group->kind == 0 || group->kind == 3) {
+            auto *item = static_cast<XMasque_Group_Item *>(p);
+            if (!item->object) continue;
+            if (group->kind == 0) {
+                f(static_cast<XMasque_Node *>(item->object));
+            } else {
+                auto *e = static_cast<XMasque_Edge *>(item->object);
+                if (e->start) f(e->start);
+                if (e->end) f(e->end);
+            }
+        }
+    }
+}
+
+// The group's own nodes turned into the model's frame turned to `angle`, as turning and preparing
+// the whole model would turn them (the same products of the same cosine and sine); their
+// coordinates in the model's frame are kept in `saved` for put_back.
+struct Saved_Coords {
+    XMasque_Node *node;
+    double yw, zw;
+};
+
+void turn_group_nodes(const XMasque_Model *model, const XMasque_Group *group, double angle,
+                      std::vector<Saved_Coords> &saved) {
+    saved.clear();
+    each_group_node(group, [&](XMasque_Node *n) { saved.push_back({n, n->yw, n->zw}); });
+    const double y0 = model->frame[0], z0 = model->frame[1];
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (const Saved_Coords &k : saved) {
+        XMasque_Node *n = k.node;
+        n->yw = c * (n->y - y0) + s * (n->z - z0);
+        n->zw = c * (n->z - z0) - s * (n->y - y0);
+    }
+}
+
+// Back in reverse order, so that a node met twice ends with the coordinates it had first.
+void put_back(std::vector<Saved_Coords> &saved) {
+    for (auto k = saved.rbegin(); k != saved.rend(); ++k) {
+        k->node->yw = k->yw;
+        k->node->zw = k->zw;
+    }
+    saved.clear();
+}
 
 }  // namespace
 
@@ -140,10 +205,19 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
     if (hasQ) XSolve_Add_Strain_States(&W, &Q, &W);
 
     double phi = 0.0;
+    // With the model prepared as it stands, only the group's own nodes are turned (and put back
+    // afterwards) rather than the whole model turned and prepared there and back.
+    static thread_local std::vector<Saved_Coords> saved;
+    bool own_nodes = false;
     if (W.curvature != 0.0 && std::fabs(W.angle) > 1e-10) {
         phi = W.angle;
-        XMasque_Set_Strain_Plane_Polar(model, F[0], F[1], F[2] + phi, 0);
-        XMasque_Prepare_Model(model, 0);
+        if (prepared_as_is(model)) {
+            turn_group_nodes(model, group, F[2] + phi, saved);
+            own_nodes = true;
+        } else {
+            XMasque_Set_Strain_Plane_Polar(model, F[0], F[1], F[2] + phi, 0);
+            XMasque_Prepare_Model(model, 0);
+        }
         if (plane_on) XMasque_Transform_Strain_Plane(&q, 0.0, 0.0, phi, &q);
     }
     prep.work = {0.0, W.strain, W.curvature, 0.0};
@@ -202,8 +276,12 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
             for (int i = 0; i < 4; ++i)
                 for (int j = 0; j < 4; ++j)
                     if ((i < 3 && j < 3) || plane_on) res->t[4 * i + j] += tmp.t[4 * i + j];
-        XMasque_Set_Strain_Plane(model, F, 0);
-        XMasque_Prepare_Model(model, 0);
+        if (own_nodes) {
+            put_back(saved);
+        } else {
+            XMasque_Set_Strain_Plane(model, F, 0);
+            XMasque_Prepare_Model(model, 0);
+        }
     } else if (plane_on) {
         XSolve_Add_Results(res, &tmp, res);
     }
