@@ -59,6 +59,7 @@ void Main_Import_Data(void) {
     }
     std::string path = std::string(temp) + "/" + _Main_Exchange_Name;
     FILE *f = std::fopen(path.c_str(), "r");
+    if (f && Main_Input_Stream_Hook) f = Main_Input_Stream_Hook(f);
     if (!f) {
         PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
         return;
@@ -66,7 +67,7 @@ void Main_Import_Data(void) {
     Konsole_Import_Mode = 1;
     Konsole_Record *r = Main_Get_Record();
     int rc = Konsole_Read_Record(f, r);
-    if (rc == 1) {
+    auto refuse = [r] {
         Init_Message();
         Set_Message_Title("Lesefehler");
         Fill_Message("Die Daten können nicht gelesen werden!"_cp);
@@ -74,18 +75,13 @@ void Main_Import_Data(void) {
         Fill_Message("voreingestellte Werte gesetzt!");
         Draw_Message();
         Konsole_Defaults_After_Read_Error(r);
-    } else {
+    };
+    if (rc == 1) refuse();
+    // the annex block follows the record: the import is reported done only when both were read
+    if (Main_Activate_Annex(f) != 0 && rc != 1)
+        refuse();
+    else if (rc != 1)
         PrintMessage("Die Daten wurden erfolgreich importiert.");
-    }
-    if (Main_Activate_Annex(f) != 0 && rc != 1) {
-        Init_Message();
-        Set_Message_Title("Lesefehler");
-        Fill_Message("Die Daten können nicht gelesen werden!"_cp);
-        Fill_Message("Der Datenzustand wird auf");
-        Fill_Message("voreingestellte Werte gesetzt!");
-        Draw_Message();
-        Konsole_Defaults_After_Read_Error(r);
-    }
     std::fclose(f);
     // the pages show the imported record
     Tab_Load_Page_State(r);

@@ -3,6 +3,7 @@
 #include "main_names.h"
 #include "main_start.h"
 #include "main_test_util.h"
+#include "failing_input.h"
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
@@ -66,6 +67,24 @@ TEST(MainExchange, ExportAndImport) {
     EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 412.0);
     EXPECT_STREQ(Nad_Active_Name(), "EC-Standardparameter");
     EXPECT_EQ(Konsole_Import_Mode, 1);
+
+    // a read error in the annex block after a whole record: refused, and never reported as done
+    {
+        const long annex = static_cast<long>(file.find("ACTIV_NADNAME"));
+        ASSERT_GT(annex, 0);
+        g_fail_from = annex;
+        Main_Input_Stream_Hook = failing_input;
+        const std::size_t before = plat::headless::boxes().size();
+        plat::headless::queue_ok();
+        Main_Import_Data();
+        Main_Input_Stream_Hook = nullptr;
+        const auto &boxes = plat::headless::boxes();
+        ASSERT_GT(boxes.size(), before);
+        for (std::size_t i = before; i < boxes.size(); ++i)
+            for (const std::string &l : boxes[i].lines) EXPECT_EQ(l.find("erfolgreich"), std::string::npos) << l;
+        EXPECT_EQ(boxes.back().title, "Lesefehler");
+        EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 300.0);
+    }
 
     // a damaged exchange file gives the defaults
     write_file(dir + "/QV-BRACKET#export.dat", " 0\n 3\n");

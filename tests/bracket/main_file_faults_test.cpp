@@ -3,6 +3,7 @@
 // in a child process, so that a file-size limit or a changed user id stays with that run.
 #include "main_start.h"
 #include "main_test_util.h"
+#include "failing_input.h"
 
 #include "olist_head.h"
 #include "path_files.h"
@@ -97,44 +98,6 @@ int faulty_close(void *cookie) {
 FILE *wrap(FILE *real, bool fail_write, bool fail_close) {
     cookie_io_functions_t io{nullptr, faulty_write, nullptr, faulty_close};
     return fopencookie(new Faulty_Stream{real, fail_write, fail_close}, "w", io);
-}
-
-// An input stream over the real file whose reads fail with an I/O error from byte `from` on (as
-// a failing disk does); it can be rewound, as the annex search does.
-struct Failing_Input {
-    FILE *real;
-    long from;
-};
-
-ssize_t failing_read(void *cookie, char *buf, size_t n) {
-    auto *s = static_cast<Failing_Input *>(cookie);
-    const long pos = std::ftell(s->real);
-    if (pos >= s->from) {
-        errno = EIO;
-        return -1;
-    }
-    const size_t allowed = std::min(n, static_cast<size_t>(s->from - pos));
-    return static_cast<ssize_t>(std::fread(buf, 1, allowed, s->real));
-}
-
-int failing_seek(void *cookie, off64_t *offset, int whence) {
-    auto *s = static_cast<Failing_Input *>(cookie);
-    if (std::fseek(s->real, static_cast<long>(*offset), whence) != 0) return -1;
-    *offset = std::ftell(s->real);
-    return 0;
-}
-
-int failing_close(void *cookie) {
-    auto *s = static_cast<Failing_Input *>(cookie);
-    int r = std::fclose(s->real);
-    delete s;
-    return r;
-}
-
-long g_fail_from = 0;
-FILE *failing_input(FILE *real) {
-    cookie_io_functions_t io{failing_read, nullptr, failing_seek, failing_close};
-    return fopencookie(new Failing_Input{real, g_fail_from}, "r", io);
 }
 
 const std::string kOldList = "#CONTENTS\n POS. 12: alte Liste\n" + std::string(8700, 'x') + "\n";
