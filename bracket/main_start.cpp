@@ -83,14 +83,20 @@ int Main_Read_Input_File(void) {
         Konsole_Defaults_New(&_Main_Record);
         return Rec_Quiet_Mode;
     }
-    if (!f) {
-        _Main_Read_Reason = reason;
+    // refuses the file for `why`: a quiet run ends here (true); otherwise the user is told and
+    // the defaults are set
+    auto refuse = [](const char *why) {
+        _Main_Read_Reason = why ? why : "";
         if (Rec_Quiet_Mode) {
             _Main_Read_Failed = 1;
-            return Rec_Quiet_Mode;
+            return true;
         }
         _Main_Read_Error_Message();
         Konsole_Defaults_After_Read_Error(&_Main_Record);
+        return false;
+    };
+    if (!f) {
+        refuse(reason);
         return Rec_Quiet_Mode;
     }
     int rc = Konsole_Read_Record(f, &_Main_Record);
@@ -99,27 +105,9 @@ int Main_Read_Input_File(void) {
         std::string dst = Path_Base_With_Suffix(Main_Import_Backup_Suffix());
         OList_Copy_File(src.c_str(), dst.c_str());
     }
-    if (rc == 1) {
-        _Main_Read_Reason = Konsole_Read_Error_Reason();
-        if (Rec_Quiet_Mode) {
-            _Main_Read_Failed = 1;
-            std::fclose(f);
-            return Rec_Quiet_Mode;
-        }
-        _Main_Read_Error_Message();
-        Konsole_Defaults_After_Read_Error(&_Main_Record);
-    }
-    if (Main_Activate_Annex(f) != 0 && rc != 1) {
-        // the record was read, the annex block after it was not: the file is refused as a whole
-        _Main_Read_Reason = Path_Read_Error_Reason();
-        if (Rec_Quiet_Mode) {
-            _Main_Read_Failed = 1;
-            std::fclose(f);
-            return Rec_Quiet_Mode;
-        }
-        _Main_Read_Error_Message();
-        Konsole_Defaults_After_Read_Error(&_Main_Record);
-    }
+    const bool ended = rc == 1 && refuse(Konsole_Read_Error_Reason());
+    // the record was read, the annex block after it was not: the file is refused as a whole
+    if (!ended && Main_Activate_Annex(f) != 0 && rc != 1) refuse(Path_Read_Error_Reason());
     std::fclose(f);
     return Rec_Quiet_Mode;
 }
