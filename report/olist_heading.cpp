@@ -179,7 +179,7 @@ void OList_Heading_Graphic_Old(FILE *list, int level, const char *text, int book
     Io_Printf_If_Open(list, " -1\n");
     if (bookmark && end <= _Hd.bookmark_limit) {
         OLI_setBookmark(list, type, last.c_str());
-        OLI_setBookmark(list, 15, "");
+        OLI_setBookmark(list, OLI_BOOKMARK_GRAPHIC_END, "");
     }
     OLI_setYPositionCM(list, 1, -0.6f);
     _Hd.left_margin = (_Hd.plain || _Hd.margin_offset != 0.0) ? 0.0f : static_cast<float>(indent);
@@ -216,11 +216,12 @@ static int _OList_Heading_V(FILE *list, int level, int mode, int type, const cha
         int lim = _Hd.contents_limit < _Hd.bookmark_limit - 1 ? _Hd.contents_limit : _Hd.bookmark_limit - 1;
         if (level <= lim) {
             if (_Hd.last_contents >= level)
-                for (int i = 0; i < _Hd.last_contents - level + 1; ++i) OLI_setBookmark(list, 17, nullptr);
+                for (int i = 0; i < _Hd.last_contents - level + 1; ++i)
+                    OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
             _Hd.last_contents = level;
-            type = 16;
+            type = OLI_BOOKMARK_OPEN_LEVEL;
         } else {
-            type = 0;
+            type = OLI_BOOKMARK_ENTRY;
         }
     }
     _OList_Run_Layout(list, level, text, bookmark, type);
@@ -267,7 +268,7 @@ int OList_Heading_Count_Only(FILE *list, int level, const char *fmt, ...) {
 }
 
 void OList_Close_Contents_Levels(FILE *list) {
-    for (int i = 0; i < _Hd.last_contents; ++i) OLI_setBookmark(list, 17, nullptr);
+    for (int i = 0; i < _Hd.last_contents; ++i) OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
 }
 
 void OList_Set_Heading_Numbering(int depth, int size_code, int style) {

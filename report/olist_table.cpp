@@ -370,8 +370,8 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
     if (ncol > g_allocated_columns) too_few_columns();
     if (OList_Writer_State() >= 2) OList_End_Paragraph(list);
 
-    if (flags & 0x400) OLI_setFlags(list, 896);
-    else if ((flags & 0x40) || nrow >= g_flag_rows) OLI_setFlags(list, 640);
+    if (flags & TABLE_KEEP_TOGETHER) OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
+    else if ((flags & TABLE_BREAKABLE) || nrow >= g_flag_rows) OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
 
     // values as shown, per numeric column
     std::vector<std::vector<double>> val(static_cast<size_t>(ncol));
@@ -381,7 +381,7 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
 
     // rows taking part
     std::vector<int> part(static_cast<size_t>(nrow), 1);
-    if (flags & (0x10 | 0x100)) {
+    if (flags & (TABLE_CONDENSE | TABLE_EXTREME_ROWS)) {
         std::fill(part.begin(), part.end(), 0);
         for (int c = 0; c < ncol; ++c) {
             if (!is_numeric(cols[c])) continue;
@@ -389,7 +389,7 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
             int hi = OList_Find_Extreme(0, nrow, v.data(), nullptr), lo = OList_Find_Extreme(1, nrow, v.data(), nullptr);
             if (hi >= 0) part[static_cast<size_t>(hi)] = 1;
             if (lo >= 0) part[static_cast<size_t>(lo)] = 1;
-            if (!(flags & 0x10)) continue;
+            if (!(flags & TABLE_CONDENSE)) continue;
             int dec = cols[c].decimals;
             auto rv = [&](int r) { return round_to(v[static_cast<size_t>(r)], dec); };
             auto plain = [&](int r) { return !special_kind(v[static_cast<size_t>(r)]); };
@@ -411,7 +411,7 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
                 }
             }
         }
-        if (flags & 0x10) part.front() = part.back() = 1;
+        if (flags & TABLE_CONDENSE) part.front() = part.back() = 1;
     }
     if (taking_part)
         for (int r = 0; r < nrow; ++r)
@@ -439,7 +439,7 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
         if (!is_numeric(cols[c])) continue;
         mark1[static_cast<size_t>(c)] = extremes(c, cols[c].mark_first);
         mark2[static_cast<size_t>(c)] = extremes(c, cols[c].mark_second);
-        if (flags & 0x20) {
+        if (flags & TABLE_EXTREMES_WIDEN) {
             int w = 0;
             for (const auto *m : {&mark1[static_cast<size_t>(c)], &mark2[static_cast<size_t>(c)]})
                 for (int r : *m) {
@@ -484,7 +484,7 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
         if (!t.empty() && (t[0] == '+' || t[0] == '-')) align[static_cast<size_t>(c)] = t[0], t.erase(0, 1);
         title[static_cast<size_t>(c)] = t;
         int w = std::max(width[static_cast<size_t>(c)], k.width + 1);
-        if (!(flags & 0x80)) {
+        if (!(flags & TABLE_TITLES_DO_NOT_WIDEN)) {
             w = std::max(w, OList_Text_Width(t.c_str()) + (c > 0 ? 1 : 0));
             if (is_numeric(k)) w = std::max(w, OList_Text_Width(k.unit) + 1);
         }
@@ -563,7 +563,7 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
     if (ncol > 1 && bounds.size() < 2) bounds.insert(bounds.begin(), 0.0);
 
     // output
-    if (!(flags & 0x4)) OLI_setYPositionCM(list, 1, 0.1f);
+    if (!(flags & TABLE_NO_Y_MOVES)) OLI_setYPositionCM(list, 1, 0.1f);
     if (caption_counts && captions) {
         std::fprintf(list, "#SHOWTABLE\n %d %d %d\n", caption_counts[0], caption_counts[1], caption_counts[2]);
         int n = std::max(0, caption_counts[0]) + std::max(0, caption_counts[1]) + std::max(0, caption_counts[2]);
@@ -572,8 +572,8 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
         std::fprintf(list, "#SHOWTABLE\n 0 0 0\n");
     }
     int bounded = ncol > 1 ? static_cast<int>(bounds.size()) : 1;
-    std::fprintf(list, " %d %d -1 -1 %d", groups.empty() ? 1 : 2, (flags & 0x1) ? 0 : 1, bounded);
-    if (flags & 0x8) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
+    std::fprintf(list, " %d %d -1 -1 %d", groups.empty() ? 1 : 2, (flags & TABLE_NO_UNIT_LINE) ? 0 : 1, bounded);
+    if (flags & TABLE_EXTRA_HEAD_FIELDS) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
     std::fprintf(list, "\n");
     if (ncol > 1) {
         for (double b : bounds) std::fprintf(list, " %f", b);
@@ -581,16 +581,16 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
     }
     if (!groups.empty()) std::fprintf(list, " %s\n", group_line.c_str());
     std::fprintf(list, " %s\n", title_line.c_str());
-    if (!(flags & 0x1)) std::fprintf(list, " %s\n", unit_line.c_str());
+    if (!(flags & TABLE_NO_UNIT_LINE)) std::fprintf(list, " %s\n", unit_line.c_str());
 
     std::vector<int> order;
-    for (int i = 0; i < nrow; ++i) order.push_back((flags & 0x200) ? nrow - 1 - i : i);
+    for (int i = 0; i < nrow; ++i) order.push_back((flags & TABLE_LAST_ROW_FIRST) ? nrow - 1 - i : i);
     int last_written = -1;
     for (int r : order)
         if (part[static_cast<size_t>(r)]) last_written = r;
     for (int r : order) {
         if (!part[static_cast<size_t>(r)]) continue;
-        if (flags & 0x2) {
+        if (flags & TABLE_SKIP_ZERO_ROWS) {
             bool all_zero = true;
             for (int c = 0; c < ncol && all_zero; ++c)
                 if (is_numeric(cols[c])) {
@@ -648,8 +648,8 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
         std::fprintf(list, " \xCE{\xCEL 0 -1 -1 %f %f }\n", 0.0, 0.0);
     }
     std::fprintf(list, "#END_OF_TEXT\n");
-    if (!(flags & 0x4)) OLI_setYPositionCM(list, 1, -0.4f);
-    if (flags & 0x40) OLI_setFlags(list, 896);
+    if (!(flags & TABLE_NO_Y_MOVES)) OLI_setYPositionCM(list, 1, -0.4f);
+    if (flags & TABLE_BREAKABLE) OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
 
     int used = 0;
     for (const Footnote &f : g_footnotes)

@@ -156,7 +156,7 @@ void side_table(const Anschluss_Record *record, FILE *list, const char *title, i
     OList_End_Paragraph(list);
 
     // 7. to 10. The table block, its titles and units.
-    OLI_setFlags(list, 640);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
     std::fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8");
     if (n > 11 || record->loads.count > 20) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
     std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf %.1lf\n", b[0], b[1], b[2], b[3], b[4], b[5]);
@@ -204,7 +204,7 @@ void side_table(const Anschluss_Record *record, FILE *list, const char *title, i
     }
     std::fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
 
     // 13. to 15. Legend.
     OList_Set_Paragraph_Style(3);
