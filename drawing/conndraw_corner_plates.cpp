@@ -19,10 +19,11 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846, kDeg = kPi / 180;
+const double kPi = kPi, kDeg = kPi / 180;
 
 struct Pt {
     double x, y;

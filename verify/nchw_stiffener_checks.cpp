@@ -17,6 +17,7 @@
 #include "rec_version.h"
 #include "rib_check.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr double kTol = 0.001;
-constexpr double kRad = 0.017453292519943295;
 
 // A stiffener plate thinner than 2.5 mm counts as absent; so does one without thickness.
 bool plate_absent(double t) { return t <= kTol || Gk_Factor_In_Range(t); }
@@ -165,7 +165,7 @@ void Stiffener_Run::column_stiffeners() {
     ConnGeo_Stiffener_Plate(g, side, m, &cp.present, &cp.cut, &cp.a_1, &cp.a_2, &cp.plate);
 
     // Stiffeners that follow an inclined beam are longer by 1/cos.
-    const double a_b = model.inclined ? model.beam_angle * kRad : 0.0;
+    const double a_b = model.inclined ? model.beam_angle * kRadPerDeg : 0.0;
     const bool head_s1 = g->kind == ANSCHLUSS_KIND_HEAD && g->sub_kind == 1;
     if ((K2S1 || head_s1 || v) && std::fabs(a_b) > kTol) {
         const double cs = head_s1 ? std::cos(ConnGeo_Head_Angle(g, 0)) : std::cos(a_b);

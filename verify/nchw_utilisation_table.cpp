@@ -9,6 +9,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
@@ -196,7 +197,7 @@ void side_table(const Anschluss_Record *record, FILE *list, const char *title, i
             } else {
                 stiffness_cell(list, r.s_j_ini);
                 stiffness_cell(list, r.s_j);
-                if (r.phi_j > 1e-8) std::fprintf(list, "%7.3lf ", r.phi_j * 57.29577951308232);
+                if (r.phi_j > 1e-8) std::fprintf(list, "%7.3lf ", r.phi_j * kDegPerRad);
                 else std::fprintf(list, "   0    ");
             }
         }
