@@ -216,10 +216,15 @@ int write_viewer_end(FILE *file, void *) { return std::fprintf(file, " 9999\n") 
 void end_viewer() {
     if (!Tool_Sketch_Viewer_Running()) return;
     if (Main_Write_Component_File(Main_Viewer_Data_Suffix(), write_viewer_end, nullptr) != 0) return;
-    // the viewer looks for its file every 100 ms; one that does not take it leaves no file behind
+    // The viewer looks for its file every 100 ms. While it runs it is given up to 3 s to take
+    // the file (a busy machine can delay it well beyond its period); one that has ended or does
+    // not take it leaves no file behind.
     const std::string file = component_file(Main_Viewer_Data_Suffix());
     struct stat st;
-    for (int i = 0; i < 8 && stat(file.c_str(), &st) == 0; ++i) usleep(100000);
+    for (int i = 0; i < 60 && stat(file.c_str(), &st) == 0; ++i) {
+        if (i >= 16 && !Tool_Sketch_Viewer_Running()) break;
+        usleep(50000);
+    }
     std::remove(file.c_str());
 }
 

@@ -55,17 +55,29 @@ int program_kind(int component) {
     }
 }
 
+// Takes the data file away under a name of the viewer's own before reading it, and opens it;
+// null when there is none. The bracket program puts each new state in place by renaming, so a
+// file read under its own name and deleted afterwards could delete a newer state (or the word
+// to end) that arrived in between; once renamed, what arrives later stays for the next look.
+std::FILE *take_data_file(std::string &taken) {
+    taken = g_state.data_file + ".viewer";
+    if (std::rename(g_state.data_file.c_str(), taken.c_str()) != 0) return nullptr;
+    std::FILE *f = std::fopen(taken.c_str(), "r");
+    if (!f) unlink(taken.c_str());
+    return f;
+}
+
 // Reads the open data file into the record of the component, closes and deletes it. A reader
 // error (a refused or broken file, and the line " 9999" that the bracket program writes when the
 // separate window is switched off) ends the program with status 0.
-void read_and_delete(std::FILE *file) {
+void read_and_delete(std::FILE *file, const std::string &taken) {
     const int component = CurOb_Application_Number();
     // the new state replaces the old one whole: what the last read allocated is given back first
     if (component == kBracketProgram) Konsole_Free_Record(&g_bracket.r);
     const int rc = component == kBracketProgram ? Konsole_Read_Record(file, &g_bracket.r)
                                                 : Anschluss_Read_Record(file, &g_connection.c);
     std::fclose(file);
-    unlink(g_state.data_file.c_str());
+    unlink(taken.c_str());
     if (rc == 0) return;
     // the window's size and place for the next start: where the user last put it
     NXESaveCreateWindowPos();
@@ -108,7 +120,8 @@ int Viewer_Start(int argc, char **argv) {
         *values[i] = v;
     }
     Anschluss_Program_Kind = program_kind(component);
-    if (std::FILE *f = std::fopen(g_state.data_file.c_str(), "r")) read_and_delete(f);
+    std::string taken;
+    if (std::FILE *f = take_data_file(taken)) read_and_delete(f, taken);
 
     Set_msStCu_Mode(0);
     Io_Init_Environment_Stdio();
@@ -184,8 +197,9 @@ int Viewer_On_Size(int width, int height) {
 
 int Viewer_Poll_Data_File(void) {
     if (int rc = access(g_state.data_file.c_str(), R_OK)) return rc;
-    if (std::FILE *f = std::fopen(g_state.data_file.c_str(), "r")) {
-        read_and_delete(f);
+    std::string taken;
+    if (std::FILE *f = take_data_file(taken)) {
+        read_and_delete(f, taken);
         // the bracket program wrote a new state: the window comes to the front with it
         Plat_Raise_Window();
     }

@@ -112,6 +112,7 @@ TEST_F(ViewerRun, FollowsTheDataFileFromStartToTheEndLine) {
     plat::clear_texts_drawn();
     EXPECT_EQ(Viewer_Poll_Data_File(), 0);
     EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(exists(file + ".viewer"));
     EXPECT_NE(plat::find_drawn_text(VIEWER_FOOTER_TEXT), nullptr) << "drawn anew";
     EXPECT_EQ(r->data.side[0].s_s, 200.0) << "with ribs s stays as read";
     EXPECT_EQ(r->data.side[1].s_s, 160.0);
@@ -136,6 +137,7 @@ TEST_F(ViewerRun, FollowsTheDataFileFromStartToTheEndLine) {
         EXPECT_EQ(e.status, 0);
     }
     EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(exists(file + ".viewer")) << "the file taken for reading is gone after the read";
     EXPECT_EQ(plat::event_log().back(), "EXIT 0");
 }
 
