@@ -61,6 +61,9 @@ void run(benchmark::State &state, uint32_t method, const double *f) {
     }
     state.counters["U"] = u;
     state.counters["mode"] = rec.mode_out;
+    // The plastic limit state's own utilisation and load factor (zero for the other methods).
+    state.counters["U_plastic"] = rec.plo.u;
+    state.counters["f_sigma"] = rec.plo.f_sigma;
 }
 
 // N, V_z and M_y; and all six forces with a little torsion, as a spatial member end carries them.

@@ -52,6 +52,8 @@ double XSolve_Shape_Slope(int kind, double eta, double p);
 void XSolve_Get_Law_Factors(XSolve_Law_Factors *target);
 void XSolve_Set_Law_Factors(const XSolve_Law_Factors *factors);
 double XSolve_Side_Factors(double e, double *stress_factor, double *tangent_factor);
+// Whether no side factors are switched on (every factor is then 1).
+bool XSolve_Side_Factors_Off();
 int XSolve_Segment_Value(const XMasque_Law_Segment *seg, double w, double e, double *stress, double *tangent);
 int XSolve_Law_Value(const XMasque_Prepared *prep, double w, double e, double *stress, double *tangent);
 int XSolve_Curve_Stress(const XMasque_Curve *curve, double e, double *stress);
@@ -63,6 +65,9 @@ int XSolve_Integrate_Points(const XMasque_Strain_Plane *plane, const XMasque_Pre
                             const XMasque_Group *group, double w, XSolve_Result *res, int flags);
 int XSolve_Integrate_Edge(const XMasque_Strain_Plane *plane, const XMasque_Prepared *prep, const XMasque_Node *a,
                           const XMasque_Node *b, double w, XSolve_Result *res, int flags);
+// The edges of a polygon group, as XSolve_Integrate_Edge integrates each without a plane.
+int XSolve_Integrate_Polygon(const XMasque_Prepared *prep, const XMasque_Group *group, double w, XSolve_Result *res,
+                             int flags);
 int XSolve_Integrate_Circle(const XMasque_Prepared *prep, const XMasque_Group *group, double w,
                             XSolve_Result *res, int flags);
 int XSolve_Integrate_Lines(const XMasque_Prepared *prep, const XMasque_Group *group, double w, XSolve_Result *res);

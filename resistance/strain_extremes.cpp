@@ -157,6 +157,24 @@ bool group_range(XMasque_Model *model, double eps, double kap, double x, XMasque
     return true;
 }
 
+// Lowest and highest strain of one group for the utilisation: as group_range, but where only the
+// group's initial strain plane adds to {eps, kap} the strain is taken at each node directly (the
+// plane's value does not depend on the frame), which needs neither the combined state nor a turned
+// frame. Groups with curve prestrain and circles go through group_range.
+bool group_strain_range(XMasque_Model *model, double eps, double kap, double x, XMasque_Group *g, double &lo,
+                        double &hi) {
+    const bool hasQ = (model->setting.option & 0x2000) && XSolve_Plane_Is_Active(&g->plane) && x != 0.0;
+    const bool hasP = (model->flags & XMASQUE_CURVE_PRESTRAIN) && g->curve &&
+                      (g->curve->prep.prestrain[1] != 0.0 || g->curve->prep.prestrain[2] != 0.0);
+    if (!hasQ || hasP || g->kind == 2 || !prepared_as_is(model)) {
+        double ylo, yhi;
+        return group_range(model, eps, kap, x, g, lo, hi, ylo, yhi);
+    }
+    const double e0 = g->plane.e0, ky = g->plane.ky, kz = g->plane.kz;
+    return group_extent(
+        g, [&](const XMasque_Node *n) { return eps + kap * n->yw - x * (e0 + ky * n->y + kz * n->z); }, &lo, &hi);
+}
+
 void turn(XMasque_Model *model, double F[3], double theta) {
     std::memcpy(F, model->frame, 3 * sizeof(double));
     if (theta != 0.0) XMasque_Set_Strain_Plane_Polar(model, F[0], F[1], F[2] + theta, 0);
@@ -335,8 +353,8 @@ int XSolve_Strain_Utilisation(XMasque_Model *model, const XSolve_Strain_State *s
     for (XMasque_Group *g : XMasque_Items<XMasque_Group>(model->groups)) {
         const int cls = curve_class(g);
         if (cls != 1 && cls != 2) continue;
-        double lo, hi, ylo, yhi;
-        if (!group_range(model, state->strain, state->curvature, state->x, g, lo, hi, ylo, yhi)) continue;
+        double lo, hi;
+        if (!group_strain_range(model, state->strain, state->curvature, state->x, g, lo, hi)) continue;
         ranges.push_back({cls, lo, hi});
         if (cls == 1) {
             has1 = true;

@@ -14,9 +14,22 @@ bool g_factors_on = false;
 double g_prestrain_scale = 1.0;
 const int kConj[4] = {0, 2, 1, 3};
 
-// Turns R1, R2 and the index pairs 1, 2 of the derivative block back from a frame turned by phi.
-void turn_back(XSolve_Result &r, double phi, bool derivatives) {
-    const double c = std::cos(phi), s = std::sin(phi);
+// Cosine and sine of an angle; the groups of one integration ask for the same frame angle in turn,
+// so the last one is kept (the values are those of std::cos and std::sin).
+void cos_sin(double a, double &c, double &s) {
+    static thread_local double last_a = 0.0, last_c = 1.0, last_s = 0.0;
+    if (a != last_a || std::signbit(a) != std::signbit(last_a)) {
+        last_a = a;
+        last_c = std::cos(a);
+        last_s = std::sin(a);
+    }
+    c = last_c;
+    s = last_s;
+}
+
+// Turns R1, R2 and the index pairs 1, 2 of the derivative block back from a frame turned by the
+// angle whose cosine and sine are c and s.
+void turn_back(XSolve_Result &r, double c, double s, bool derivatives) {
     const double r1 = r.r[1], r2 = r.r[2];
     r.r[1] = r1 * c - r2 * s;
     r.r[2] = r2 * c + r1 * s;
@@ -77,16 +90,30 @@ struct Saved_Coords {
     double yw, zw;
 };
 
-void turn_group_nodes(const XMasque_Model *model, const XMasque_Group *group, double angle,
-                      std::vector<Saved_Coords> &saved) {
+void save_group_nodes(const XMasque_Group *group, std::vector<Saved_Coords> &saved) {
     saved.clear();
     each_group_node(group, [&](XMasque_Node *n) { saved.push_back({n, n->yw, n->zw}); });
+}
+
+void turn_group_nodes(const XMasque_Model *model, const XMasque_Group *group, double angle,
+                      std::vector<Saved_Coords> &saved) {
+    save_group_nodes(group, saved);
     const double y0 = model->frame[0], z0 = model->frame[1];
     const double c = std::cos(angle), s = std::sin(angle);
     for (const Saved_Coords &k : saved) {
         XMasque_Node *n = k.node;
         n->yw = c * (n->y - y0) + s * (n->z - z0);
         n->zw = c * (n->z - z0) - s * (n->y - y0);
+    }
+}
+
+// The group's own nodes turned on from the working frame by the angle whose cosine and sine are c
+// and s (each from its saved working coordinates, so that a node met twice is turned once).
+void turn_group_nodes_on(const XMasque_Group *group, double c, double s, std::vector<Saved_Coords> &saved) {
+    save_group_nodes(group, saved);
+    for (const Saved_Coords &k : saved) {
+        k.node->yw = c * k.yw + s * k.zw;
+        k.node->zw = c * k.zw - s * k.yw;
     }
 }
 
@@ -186,9 +213,13 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
     XSolve_Strain_State Q = {0, 0, 0, 0};
     bool hasQ = false;
     if ((model->setting.option & 0x2000) && XSolve_Plane_Is_Active(&group->plane)) {
-        XMasque_Transform_Strain_Plane(&group->plane, F[0], F[1], F[2], &q);
+        // (as XMasque_Transform_Strain_Plane turns it)
+        double c, s;
+        cos_sin(F[2], c, s);
+        const XMasque_Strain_Plane &g = group->plane;
+        q = {g.e0 + g.ky * F[0] + g.kz * F[1], g.ky * c + g.kz * s, g.kz * c - g.ky * s, g.option};
         plane_on = true;
-        if (state->x != 0.0) {
+        if (state->x != 0.0 && (hasP || !prepared_as_is(model))) {
             const double gy = -state->x * q.ky, gz = -state->x * q.kz;
             Q.strain = -state->x * q.e0;
             Q.curvature = std::sqrt(gy * gy + gz * gz);
@@ -201,28 +232,52 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
     }
 
     XSolve_Strain_State W = {0.0, state->strain, state->curvature, 0.0};
-    if (hasP) XSolve_Add_Strain_States(&W, &P, &W);
-    if (hasQ) XSolve_Add_Strain_States(&W, &Q, &W);
-
-    double phi = 0.0;
-    // With the model prepared as it stands, only the group's own nodes are turned (and put back
-    // afterwards) rather than the whole model turned and prepared there and back.
+    // The working frame is turned onto the strain gradient by the angle whose cosine and sine are
+    // tc and ts.
+    bool turned = false;
+    double tc = 1.0, ts = 0.0;
     static thread_local std::vector<Saved_Coords> saved;
     bool own_nodes = false;
-    if (W.curvature != 0.0 && std::fabs(W.angle) > 1e-10) {
-        phi = W.angle;
-        if (prepared_as_is(model)) {
-            turn_group_nodes(model, group, F[2] + phi, saved);
-            own_nodes = true;
-        } else {
-            XMasque_Set_Strain_Plane_Polar(model, F[0], F[1], F[2] + phi, 0);
-            XMasque_Prepare_Model(model, 0);
+    if (!hasP && prepared_as_is(model)) {
+        // Only the group's own nodes are turned (and put back afterwards), straight from their
+        // working coordinates: the gradient of the strain and of the initial strain plane add up
+        // as vectors, whose direction gives the turn without an angle.
+        double g1 = state->curvature, g2 = 0.0;
+        if (plane_on && state->x != 0.0) {
+            W.strain += -state->x * q.e0;
+            g1 += -state->x * q.ky;
+            g2 = -state->x * q.kz;
         }
-        if (plane_on) XMasque_Transform_Strain_Plane(&q, 0.0, 0.0, phi, &q);
+        W.curvature = std::sqrt(g1 * g1 + g2 * g2);
+        // turned unless the gradient's angle is within 1e-10 of zero
+        if (W.curvature != 0.0 && !(g1 > 0.0 && std::fabs(g2) <= 1e-10 * g1)) {
+            tc = g1 / W.curvature;
+            ts = g2 / W.curvature;
+            turned = true;
+            turn_group_nodes_on(group, tc, ts, saved);
+            own_nodes = true;
+        }
+    } else {
+        if (hasP) XSolve_Add_Strain_States(&W, &P, &W);
+        if (hasQ) XSolve_Add_Strain_States(&W, &Q, &W);
+        if (W.curvature != 0.0 && std::fabs(W.angle) > 1e-10) {
+            const double phi = W.angle;
+            tc = std::cos(phi);
+            ts = std::sin(phi);
+            turned = true;
+            if (prepared_as_is(model)) {
+                turn_group_nodes(model, group, F[2] + phi, saved);
+                own_nodes = true;
+            } else {
+                XMasque_Set_Strain_Plane_Polar(model, F[0], F[1], F[2] + phi, 0);
+                XMasque_Prepare_Model(model, 0);
+            }
+        }
     }
+    // the plane in the turned frame (as XMasque_Transform_Strain_Plane turns it)
+    if (turned && plane_on) q = {q.e0, q.ky * tc + q.kz * ts, q.kz * tc - q.ky * ts, q.option};
     prep.work = {0.0, W.strain, W.curvature, 0.0};
 
-    const bool turned = phi != 0.0;
     XSolve_Result tmp;
     clear(tmp);
     XSolve_Result *target = (turned || plane_on) ? &tmp : res;
@@ -233,11 +288,7 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
         XSolve_Integrate_Points(nullptr, &prep, group, w, target, flags);
         break;
     case 1:
-        for (void *p : XMasque_Items<void>(group->items)) {
-            auto *e = static_cast<XMasque_Edge *>(p);
-            if (!e) continue;
-            XSolve_Integrate_Edge(nullptr, &prep, e->start, e->end, w, target, flags);
-        }
+        XSolve_Integrate_Polygon(&prep, group, w, target, flags);
         break;
     case 2:
         XSolve_Integrate_Circle(&prep, group, w, target, flags);
@@ -269,7 +320,7 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
     }
 
     if (turned) {
-        turn_back(tmp, phi, (flags & 0x2) != 0);
+        turn_back(tmp, tc, ts, (flags & 0x2) != 0);
         for (int j = 0; j < 4; ++j)
             if (j < 3 || plane_on) res->r[j] += tmp.r[j];
         if (flags & 0x2)
@@ -323,7 +374,7 @@ int XSolve_Integrate_Model(XMasque_Model *model, const XSolve_Strain_State *stat
     }
 
     if (theta != 0.0) {
-        turn_back(*res, theta, (flags & 0x2) != 0);
+        turn_back(*res, std::cos(theta), std::sin(theta), (flags & 0x2) != 0);
         XMasque_Set_Strain_Plane(model, F, 0);
     }
 

@@ -88,6 +88,8 @@ double XSolve_Side_Factors(double e, double *stress_factor, double *tangent_fact
     return fe;
 }
 
+bool XSolve_Side_Factors_Off() { return g_factors.switches == 0; }
+
 int XSolve_Segment_Value(const XMasque_Law_Segment *seg, double w, double e, double *stress, double *tangent) {
     double sig = 0.0, tan = 0.0;
     if (seg && seg->kind >= 0) {

@@ -38,15 +38,51 @@ void add_sample(XSolve_Result *res, int flags, const XMasque_Strain_Plane *q, do
         }
 }
 
+// add_sample without an initial strain plane (a = (1, y, z), b = (1, z, -y)): the same sums with
+// the products by the factors' zeros and ones left out.
+void add_sample_3(XSolve_Result *res, int flags, double W, double sig, double tan, double y, const double I[3]) {
+    const double Ws = W * sig;
+    res->r[0] += Ws * I[0];
+    res->r[1] += Ws * I[1];
+    res->r[2] += Ws * (-y * I[0]);
+    if (!(flags & 0x2) || tan == 0.0) return;
+    const double Wt = W * tan;
+    double *t = res->t;
+    t[0] += Wt * I[0];
+    t[1] += Wt * I[1];
+    t[2] += Wt * (-y * I[0]);
+    t[4] += Wt * (y * I[0]);
+    t[5] += Wt * (y * I[1]);
+    t[6] += Wt * ((y * -y) * I[0]);
+    t[8] += Wt * I[1];
+    t[9] += Wt * I[2];
+    t[10] += Wt * (-y * I[1]);
+}
+
 double scaled(double e) { return e * XSolve_Side_Factors(e, nullptr, nullptr); }
+
+// The stress and tangent of a segment as XSolve_Segment_Value gives them for w = 1, with the side
+// factors off (Plain) written out for the constant and the linear segment.
+template <bool Plain>
+inline void segment_value(const XMasque_Law_Segment &seg, double e, double *sig, double *tan) {
+    if (Plain && seg.kind == 0) {
+        *sig = seg.base + seg.scale * 0.0;
+        if (tan) *tan = seg.scale * seg.strain_factor * 0.0;
+    } else if (Plain && seg.kind == 1) {
+        *sig = seg.base + seg.scale * (seg.strain_factor * (e - seg.ref_strain));
+        if (tan) *tan = seg.scale * seg.strain_factor;
+    } else {
+        XSolve_Segment_Value(&seg, 1.0, e, sig, tan);
+    }
+}
 
 // Walks a straight piece P1-P2 (y1 <= y2) through the segment table and calls f for every
 // sub-piece with the segment that applies there.
-template <class F>
+template <bool Plain = false, class F>
 void walk(const XMasque_Prepared *prep, double y1, double z1, double y2, double z2, F f) {
     const double eps = prep->work.strain, kap = prep->work.curvature;
-    double ea = scaled(eps + kap * y1);
-    const double e2 = scaled(eps + kap * y2);
+    double ea = Plain ? eps + kap * y1 : scaled(eps + kap * y1);
+    const double e2 = Plain ? eps + kap * y2 : scaled(eps + kap * y2);
     double ya = y1, za = z1;
     for (int i = 0; i < prep->count && i < 10; ++i) {
         const XMasque_Law_Segment &seg = prep->seg[i];
@@ -135,11 +171,13 @@ int XSolve_Integrate_Points(const XMasque_Strain_Plane *plane, const XMasque_Pre
     return 1;
 }
 
-int XSolve_Integrate_Edge(const XMasque_Strain_Plane *plane, const XMasque_Prepared *prep, const XMasque_Node *a,
-                          const XMasque_Node *b, double w, XSolve_Result *res, int flags) {
-    if (!prep || !a || !b || !res) return 1;
-    if (a->yw == b->yw) return 1;
-    const XMasque_Strain_Plane *q = active(plane);
+namespace {
+
+// One polygon edge as a strip down to the y' axis (q the active initial strain plane or none).
+template <bool Plain>
+void integrate_edge(const XMasque_Strain_Plane *q, const XMasque_Prepared *prep, const XMasque_Node *a,
+                    const XMasque_Node *b, double w, XSolve_Result *res, int flags) {
+    if (a->yw == b->yw) return;
     const XMasque_Node *p1 = a, *p2 = b;
     double s = 1.0;
     if (a->yw > b->yw) {
@@ -148,13 +186,13 @@ int XSolve_Integrate_Edge(const XMasque_Strain_Plane *plane, const XMasque_Prepa
         s = -1.0;
     }
     const double eps = prep->work.strain, kap = prep->work.curvature;
-    walk(prep, p1->yw, p1->zw, p2->yw, p2->zw,
+    walk<Plain>(prep, p1->yw, p1->zw, p2->yw, p2->zw,
          [&](const XMasque_Law_Segment &seg, double ya, double za, double yb, double zb) {
              const double dy = yb - ya;
              if (seg.kind < 0 || !(dy > 0.0)) return;
              if (seg.kind == 0 && !q) {
                  double bs = 0.0;
-                 XSolve_Segment_Value(&seg, 1.0, eps + kap * 0.5 * (ya + yb), &bs, nullptr);
+                 segment_value<Plain>(seg, eps + kap * 0.5 * (ya + yb), &bs, nullptr);
                  res->r[0] += -s * w * bs * dy * (za + zb) / 2.0;
                  res->r[1] += -s * w * bs * dy * (za * za + za * zb + zb * zb) / 6.0;
                  res->r[2] += s * w * bs * dy * ((ya + yb) * (za + zb) + ya * za + yb * zb) / 6.0;
@@ -163,11 +201,41 @@ int XSolve_Integrate_Edge(const XMasque_Strain_Plane *plane, const XMasque_Prepa
              for (int k = 0; k < 3; ++k) {
                  const double yk = ya + kG3x[k] * dy, zk = za + kG3x[k] * (zb - za);
                  double sig = 0.0, tan = 0.0;
-                 XSolve_Segment_Value(&seg, 1.0, eps + kap * yk, &sig, &tan);
+                 segment_value<Plain>(seg, eps + kap * yk, &sig, &tan);
                  const double I[3] = {zk, zk * zk / 2.0, zk * zk * zk / 3.0};
-                 add_sample(res, flags, q, -s * w * dy * kG3w[k], sig, tan, yk, I);
+                 if (q)
+                     add_sample(res, flags, q, -s * w * dy * kG3w[k], sig, tan, yk, I);
+                 else
+                     add_sample_3(res, flags, -s * w * dy * kG3w[k], sig, tan, yk, I);
              }
          });
+}
+
+}  // namespace
+
+int XSolve_Integrate_Edge(const XMasque_Strain_Plane *plane, const XMasque_Prepared *prep, const XMasque_Node *a,
+                          const XMasque_Node *b, double w, XSolve_Result *res, int flags) {
+    if (!prep || !a || !b || !res) return 1;
+    const XMasque_Strain_Plane *q = active(plane);
+    if (XSolve_Side_Factors_Off())
+        integrate_edge<true>(q, prep, a, b, w, res, flags);
+    else
+        integrate_edge<false>(q, prep, a, b, w, res, flags);
+    return 1;
+}
+
+int XSolve_Integrate_Polygon(const XMasque_Prepared *prep, const XMasque_Group *group, double w, XSolve_Result *res,
+                             int flags) {
+    if (!prep || !group || !res) return 1;
+    const bool plain = XSolve_Side_Factors_Off();
+    for (void *p : XMasque_Items<void>(group->items)) {
+        auto *e = static_cast<const XMasque_Edge *>(p);
+        if (!e || !e->start || !e->end) continue;
+        if (plain)
+            integrate_edge<true>(nullptr, prep, e->start, e->end, w, res, flags);
+        else
+            integrate_edge<false>(nullptr, prep, e->start, e->end, w, res, flags);
+    }
     return 1;
 }
 
