@@ -86,15 +86,18 @@ char32_t next_cp(const std::string &s, std::size_t &i) {
 
 // The glyph of a character in a face (0: the face has none), remembered per face: a list sets
 // the same few hundred characters tens of thousands of times.
-unsigned glyph_index(const Face &f, char32_t cp) {
+unsigned glyph_index(Face_Id id, char32_t cp) {
     static std::vector<std::int32_t> known[FACE_COUNT];
-    const std::size_t id = static_cast<std::size_t>(&f - &face(MONO));
-    if (!f.ft) return 0;
-    if (cp >= 0x10000 || id >= FACE_COUNT) return FT_Get_Char_Index(f.ft, cp);
     std::vector<std::int32_t> &k = known[id];
-    if (k.empty()) k.assign(0x10000, -1);
-    if (k[cp] < 0) k[cp] = static_cast<std::int32_t>(FT_Get_Char_Index(f.ft, cp));
-    return static_cast<unsigned>(k[cp]);
+    if (cp < k.size() && k[cp] >= 0) return static_cast<unsigned>(k[cp]);
+    const Face &f = face(id);
+    if (!f.ft) return 0;
+    const unsigned g = FT_Get_Char_Index(f.ft, cp);
+    if (cp < 0x10000) {
+        if (k.empty()) k.assign(0x10000, -1);
+        k[cp] = static_cast<std::int32_t>(g);
+    }
+    return g;
 }
 
 // Glyphs on their way to cairo: consecutive runs of one face, size and colour go as one call
@@ -122,7 +125,8 @@ struct Glyph_Batch {
 // Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
 // The glyphs go into `batch`; an underline is drawn at once (after the glyphs before it).
 void draw_mono(cairo_t *cr, const OliOp &op, Glyph_Batch &batch) {
-    const Face &main = face(op.bold ? MONO_BOLD : MONO);
+    const Face_Id main_id = op.bold ? MONO_BOLD : MONO;
+    const Face &main = face(main_id);
     const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
     int cell = 0;
     if (!main.ft) {
@@ -145,9 +149,9 @@ void draw_mono(cairo_t *cr, const OliOp &op, Glyph_Batch &batch) {
         std::size_t i = 0;
         while (i < op.text.size()) {
             const char32_t cp = next_cp(op.text, i);
-            unsigned g = glyph_index(main, cp);
+            unsigned g = glyph_index(main_id, cp);
             const bool alt = g == 0 && face(alt_id).ft;
-            if (alt) g = glyph_index(face(alt_id), cp);
+            if (alt) g = glyph_index(alt_id, cp);
             batch.add(cr, alt ? face(alt_id).cairo : main.cairo, op.size, op.rgb, cairo_glyph_t{g, op.x + cell * op.advance, op.y});
             ++cell;
         }
