@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #define MK "\xCE"  // the markup byte
 
@@ -196,6 +200,75 @@ TEST(OliReader, GraphicRecords) {
     EXPECT_EQ(h.items[0].graphic.flags, 65536);
     EXPECT_DOUBLE_EQ(h.items[0].graphic.x2, 10);
     EXPECT_EQ(h.items[0].graphic.records.size(), 1u);
+}
+
+// Numbers of the graphic records come out as the very doubles the C library reads from the
+// same text: a sweep of values in the formats the writers print (fixed decimals, %g), both
+// signs, from tiny to large, and the edges of the short path (15 and 16 significant digits,
+// 22 and 23 decimals, leading zeros), each read as a point of one polygon record.
+TEST(OliReader, GraphicNumbersReadAsTheCLibraryReadsThem) {
+    std::vector<std::string> tokens = {"0", "-0", "0.0", "-0.000000", "5.", ".5", "-.5", "007.250", "0.000001",
+                                       "12345.6789012345", "12345.67890123456", "9007199.254740993",
+                                       "0.123456789012345", "0.1234567890123456", "999999999.999999",
+                                       "0.0000000000000000000001", "0.00000000000000000000001",
+                                       "1.0000000000000000000000", "4294967295", "0.1", "0.2", "0.3",
+                                       "2.675", "1.005", "8.698801", "-2.741313", "4299999999.99999"};
+    unsigned long long seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    const char *const formats[] = {"%f", "%.1f", "%.2f", "%.3f", "%.6f", "%.10f", "%.15f", "%g", "%.12g", "%.17g"};
+    for (int k = 0; k < 4000; ++k) {
+        const double magnitude = std::pow(10.0, std::floor(next() * 14) - 6);
+        const double v = (next() - 0.5) * magnitude;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, formats[k % 10], v);
+        tokens.push_back(buf);
+    }
+    if (tokens.size() % 2) tokens.push_back("1");
+    std::string s = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 10\n 18 " + std::to_string(tokens.size() / 2) + "\n";
+    for (std::size_t k = 0; k < tokens.size(); k += 2) s += " " + tokens[k] + " " + tokens[k + 1] + "\n";
+    s += " -1\n";
+    const OliDocument d = OliRender_Read(s);
+    ASSERT_FALSE(d.broken) << d.stop_reason;
+    ASSERT_EQ(d.items.size(), 1u);
+    ASSERT_EQ(d.items[0].graphic.records.size(), 1u);
+    const std::vector<double> &got = d.items[0].graphic.records[0].v;
+    ASSERT_EQ(got.size(), tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const double want = std::strtod(tokens[k].c_str(), nullptr);
+        // bit for bit, the sign of a zero included
+        EXPECT_TRUE(got[k] == want && std::signbit(got[k]) == std::signbit(want))
+            << tokens[k] << ": " << got[k] << " against " << want;
+    }
+}
+
+// Tokens that are no plain decimal keep their reading: a sign, an exponent, hex, a second
+// point, letters after the digits, a token longer than any number.
+TEST(OliReader, GraphicNumbersOfOtherShapes) {
+    struct Case {
+        std::string line;
+        std::vector<double> want;
+    };
+    const Case cases[] = {
+        {"+4 1e3", {4, 1000}},
+        {"0x1A -2.5E-1", {26, -0.25}},
+        {"1.2.3 7", {1.2, 0.3}},  // the second point starts the next number
+        {"12abc 7", {12, 0}},     // the letters end the record's numbers
+        {"- 7", {0, 0}},          // a lone sign is no number
+        // 63 characters are read as one number, the rest as the next
+        {"0." + std::string(68, '1'), {std::strtod(("0." + std::string(61, '1')).c_str(), nullptr), 1111111}},
+    };
+    for (const Case &c : cases) {
+        const std::string s = std::string("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 10\n 14 ") + c.line + "\n -1\n";
+        const OliDocument d = OliRender_Read(s);
+        ASSERT_EQ(d.items.size(), 1u) << c.line;
+        ASSERT_EQ(d.items[0].graphic.records.size(), 1u) << c.line;
+        const std::vector<double> &v = d.items[0].graphic.records[0].v;
+        ASSERT_EQ(v.size(), 2u) << c.line;
+        for (std::size_t k = 0; k < 2; ++k) EXPECT_DOUBLE_EQ(v[k], c.want[k]) << c.line << " #" << k;
+    }
 }
 
 // The '#' lines of the OLI_ layout calls, as the print library writes them.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -32,10 +33,57 @@ double sane(double v) {
 // Integer of a read number, safe for any value.
 int as_int(double v) { return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9)); }
 
+// A plain decimal token ([-]digits[.digits], as the writers write them) of at most 15
+// significant digits and 22 decimals, read without a library call: its digits form an integer
+// m below 2^53 and the divisor 10^decimals is a double too, so m / 10^decimals is one correctly
+// rounded operation and gives the very double that strtod or from_chars give. False (nothing
+// read) for any other token, which then takes the general path.
+bool plain_decimal(std::string_view s, std::size_t i, std::size_t &end, double &out) {
+    static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char *const start = s.data() + i, *const stop = s.data() + s.size();
+    const char *p = start;
+    const bool negative = p < stop && *p == '-';
+    if (negative) ++p;
+    const char *const first = p;
+    while (p < stop && *p == '0') ++p;  // leading zeros: no significant digit
+    const char *lead = p;               // the first significant digit, if any
+    std::uint64_t m = 0;
+    for (; p < stop && static_cast<unsigned>(*p - '0') < 10; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+    std::ptrdiff_t significant = p - lead, decimals = 0;
+    bool any = p > first;
+    if (p < stop && *p == '.') {
+        const char *const frac = ++p;
+        if (m == 0) {
+            while (p < stop && *p == '0') ++p;
+            lead = p;
+        }
+        for (; p < stop && static_cast<unsigned>(*p - '0') < 10; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+        decimals = p - frac;
+        significant += m == 0 ? 0 : p - (lead > frac ? lead : frac);
+        any = any || decimals > 0;
+    }
+    // the token must end here, and be short enough for the general path's buffer
+    if (p < stop && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
+    if (!any || significant > 15 || decimals > 22 || p - start > 63) return false;
+    double v = static_cast<double>(m);
+    if (decimals > 0) v /= kTen[decimals];
+    out = negative ? -v : v;
+    end = i + static_cast<std::size_t>(p - start);
+    return true;
+}
+
 // Parses one number at s[i] (skipping blanks); false when there is none.
 bool parse_number(std::string_view s, std::size_t &i, double &out) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
     if (i >= s.size()) return false;
+    double v = 0;
+    std::size_t end = i;
+    if (plain_decimal(s, i, end, v)) {
+        i = end;
+        out = sane(v);
+        return true;
+    }
     char buf[64];
     std::size_t n = 0;
     while (i + n < s.size() && n < sizeof buf - 1) {
@@ -44,13 +92,12 @@ bool parse_number(std::string_view s, std::size_t &i, double &out) {
         buf[n++] = c;
     }
     buf[n] = 0;
-    // A token that is a plain decimal as a whole ([-]digits[.digits], as the writers write them)
-    // goes through from_chars, which rounds as strtod does at a fraction of its cost; anything
-    // else (a sign, an exponent, hex, a token that only begins with a number) takes strtod.
+    // Any other plain decimal goes through from_chars, which rounds as strtod does at a
+    // fraction of its cost; anything else (a sign, an exponent, hex, a token that only begins
+    // with a number) takes strtod.
     std::size_t plain = buf[0] == '-' ? 1 : 0;
     while (plain < n && ((buf[plain] >= '0' && buf[plain] <= '9') || buf[plain] == '.')) ++plain;
     if (plain == n && n > (buf[0] == '-' ? 1u : 0u)) {
-        double v = 0;
         const auto r = std::from_chars(buf, buf + n, v);
         if (r.ec == std::errc() && r.ptr == buf + n) {
             i += n;
@@ -58,14 +105,13 @@ bool parse_number(std::string_view s, std::size_t &i, double &out) {
             return true;
         }
     }
-    char *end = nullptr;
-    double v = 0;
+    char *end_ptr = nullptr;
     if (n > 2 && buf[0] == '0' && (buf[1] == 'x' || buf[1] == 'X'))
-        v = static_cast<double>(std::strtoul(buf, &end, 16));
+        v = static_cast<double>(std::strtoul(buf, &end_ptr, 16));
     else
-        v = std::strtod(buf, &end);
-    if (end == buf) return false;
-    i += static_cast<std::size_t>(end - buf);
+        v = std::strtod(buf, &end_ptr);
+    if (end_ptr == buf) return false;
+    i += static_cast<std::size_t>(end_ptr - buf);
     out = sane(v);
     return true;
 }
@@ -415,9 +461,12 @@ bool Reader::read_graphic(std::size_t start) {
         if (!c.num(code_d, false)) { c.next_line(); continue; }
         int code = as_int(code_d);
         if (code == -1) { c.next_line(); ended = true; break; }
-        OliPlotRecord r;
+        OliPlotRecord &r = g.records.emplace_back();  // filled in place: no copy of its texts
         r.code = code;
-        auto nums = [&](int n, bool across) { for (int i = 0; i < n; ++i) r.v.push_back(c.num_or0(across)); };
+        auto nums = [&](int n, bool across) {
+            r.v.reserve(r.v.size() + static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) r.v.push_back(c.num_or0(across));
+        };
         switch (code) {
         case 1: nums(4, true); break;
         case 2: case 3: nums(2, false); r.text = OliRender_Glyphs_To_Utf8(c.text()); break;
@@ -479,7 +528,6 @@ bool Reader::read_graphic(std::size_t start) {
         }
         default: break;  // 30, 31, 52, 53, 59, 60, 61 and unknown records: no fields used
         }
-        g.records.push_back(std::move(r));
         c.next_line();
     }
     // Continue with the line after the block.

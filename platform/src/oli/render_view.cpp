@@ -157,7 +157,22 @@ bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
     doc = OliDocument{};
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // the whole file in one read where its size is known; a stream of unknown size (a pipe)
+    // is read to its end
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && in) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.gcount() == size) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     doc = OliRender_Read(bytes);
     std::size_t cut = path.find_last_of('/');
     doc.folder = cut == std::string::npos ? "." : path.substr(0, cut == 0 ? 1 : cut);
