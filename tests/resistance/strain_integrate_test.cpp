@@ -258,9 +258,9 @@ TEST(XSolveIntegrate, InitialStrainPlaneFillsFourthRowAndColumn) {
 // A group whose strain is the state's plus its initial strain plane is turned by the direction of
 // the summed gradient when the model is prepared as it stands, and by the angle of the summed
 // strain state with the whole model turned otherwise; the two agree on every group kind, for
-// states with and without x and with the frame moved off the origin. The strain utilisation,
-// which takes such groups' strains at their nodes, agrees with the extremes taken in the turned
-// frame.
+// states with and without x (and a negative curvature), with the frame at the origin and moved
+// off it. The strain utilisation, which takes such groups' strains at their nodes, agrees with the
+// extremes taken in the turned frame.
 TEST(XSolveIntegrate, GradientTurnMatchesTheTurnedModel) {
     XSolveSettingsGuard guard;
     XSolve_Set_Factors(nullptr);
@@ -286,6 +286,7 @@ TEST(XSolveIntegrate, GradientTurnMatchesTheTurnedModel) {
     const XSolve_Strain_State states[] = {
         {0.0, 0.1, 20.0, 0.3}, {0.7, -0.8, 35.0, -0.5}, {2.5, 0.5, 12.0, 2.0}, {4.0, 0.0, 0.0, 1.0},
         {1.0, 0.3, 25.0, 0.0}, {M_PI, -1.2, 30.0, -1.5}, {5.5, 2.0, 0.0, 0.0}, {0.2, -0.4, 40.0, 0.01},
+        {0.3, 0.2, -15.0, 0.0}, {1.2, -0.3, -20.0, 0.7},  // a scaled state may have a negative curvature
     };
     for (const auto &F : frames) {
         for (const XSolve_Strain_State &s : states) {
