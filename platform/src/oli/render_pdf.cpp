@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -83,46 +84,81 @@ char32_t next_cp(const std::string &s, std::size_t &i) {
     return cp;
 }
 
+// The glyph of a character in a face (0: the face has none), remembered per face: a list sets
+// the same few hundred characters tens of thousands of times.
+unsigned glyph_index(Face_Id id, char32_t cp) {
+    static std::vector<std::int32_t> known[FACE_COUNT];
+    std::vector<std::int32_t> &k = known[id];
+    if (cp < k.size() && k[cp] >= 0) return static_cast<unsigned>(k[cp]);
+    const Face &f = face(id);
+    if (!f.ft) return 0;
+    const unsigned g = FT_Get_Char_Index(f.ft, cp);
+    if (cp < 0x10000) {
+        if (k.empty()) k.assign(0x10000, -1);
+        k[cp] = static_cast<std::int32_t>(g);
+    }
+    return g;
+}
+
+// Glyphs on their way to cairo: consecutive runs of one face, size and colour go as one call
+// (the page comes out the same; cairo's work per call is saved).
+struct Glyph_Batch {
+    cairo_font_face_t *face = nullptr;
+    double size = 0;
+    unsigned rgb = 0;
+    std::vector<cairo_glyph_t> glyphs;
+    void add(cairo_t *cr, cairo_font_face_t *f, double s, unsigned c, const cairo_glyph_t &g) {
+        if (!glyphs.empty() && (f != face || s != size || c != rgb)) flush(cr);
+        face = f, size = s, rgb = c;
+        glyphs.push_back(g);
+    }
+    void flush(cairo_t *cr) {
+        if (glyphs.empty()) return;
+        set_rgb(cr, rgb);
+        cairo_set_font_face(cr, face);
+        cairo_set_font_size(cr, size);
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        glyphs.clear();
+    }
+};
+
 // Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
-void draw_mono(cairo_t *cr, const OliOp &op) {
-    const Face &main = face(op.bold ? MONO_BOLD : MONO);
+// The glyphs go into `batch`; an underline is drawn at once (after the glyphs before it).
+void draw_mono(cairo_t *cr, const OliOp &op, Glyph_Batch &batch) {
+    const Face_Id main_id = op.bold ? MONO_BOLD : MONO;
+    const Face &main = face(main_id);
     const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
-    std::size_t i = 0;
     int cell = 0;
-    while (i < op.text.size()) {
-        std::size_t b = i;
-        char32_t cp = next_cp(op.text, i);
-        bool use_alt = main.ft && FT_Get_Char_Index(main.ft, cp) == 0 && face(alt_id).ft;
-        // extend the group while the face stays the same
-        std::size_t e = i;
-        int n = 1;
-        while (e < op.text.size()) {
-            std::size_t k = e;
-            char32_t c2 = next_cp(op.text, k);
-            bool a2 = main.ft && FT_Get_Char_Index(main.ft, c2) == 0 && face(alt_id).ft;
-            if (a2 != use_alt) break;
-            e = k;
-            ++n;
-        }
-        std::string part = op.text.substr(b, e - b);
-        cairo_set_font_face(cr, use_alt ? face(alt_id).cairo : main.cairo);
+    if (!main.ft) {
+        // a face cairo found by name: it maps the characters itself
+        batch.flush(cr);
+        set_rgb(cr, op.rgb);
+        cairo_set_font_face(cr, main.cairo);
         cairo_set_font_size(cr, op.size);
-        cairo_scaled_font_t *sf = cairo_get_scaled_font(cr);
-        cairo_glyph_t *glyphs = nullptr;
+        cairo_glyph_t *g = nullptr;
         int count = 0;
-        if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, part.c_str(), static_cast<int>(part.size()), &glyphs, &count,
-                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
-            for (int g = 0; g < count; ++g) {
-                glyphs[g].x = op.x + (cell + g) * op.advance;
-                glyphs[g].y = op.y;
-            }
-            cairo_show_glyphs(cr, glyphs, count);
-            cairo_glyph_free(glyphs);
+        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, op.text.c_str(), static_cast<int>(op.text.size()),
+                                             &g, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+            for (int k = 0; k < count; ++k) g[k].x = op.x + k * op.advance, g[k].y = op.y;
+            cairo_show_glyphs(cr, g, count);
+            cairo_glyph_free(g);
         }
-        cell += n;
-        i = e;
+        cell = count;
+    } else {
+        // each character in its cell, from the mono face or the one that has it
+        std::size_t i = 0;
+        while (i < op.text.size()) {
+            const char32_t cp = next_cp(op.text, i);
+            unsigned g = glyph_index(main_id, cp);
+            const bool alt = g == 0 && face(alt_id).ft;
+            if (alt) g = glyph_index(alt_id, cp);
+            batch.add(cr, alt ? face(alt_id).cairo : main.cairo, op.size, op.rgb, cairo_glyph_t{g, op.x + cell * op.advance, op.y});
+            ++cell;
+        }
     }
     if (op.underline) {
+        batch.flush(cr);
+        set_rgb(cr, op.rgb);
         cairo_set_line_width(cr, op.size * 0.06);
         cairo_move_to(cr, op.x, op.y + op.size * 0.14);
         cairo_line_to(cr, op.x + cell * op.advance, op.y + op.size * 0.14);
@@ -131,11 +167,13 @@ void draw_mono(cairo_t *cr, const OliOp &op) {
 }
 
 void draw_text(cairo_t *cr, const OliOp &op) {
-    set_rgb(cr, op.rgb);
     if (op.mono && op.advance > 0) {
-        draw_mono(cr, op);
+        Glyph_Batch batch;
+        draw_mono(cr, op, batch);
+        batch.flush(cr);
         return;
     }
+    set_rgb(cr, op.rgb);
     cairo_save(cr);
     cairo_set_font_face(cr, face(op.bold ? SANS_BOLD : SANS).cairo);
     cairo_set_font_size(cr, std::max(op.size, 0.01));
@@ -239,6 +277,66 @@ void path_of(cairo_t *cr, const OliOp &op, bool pdf) {
     if (!op.pts.empty()) polygon_path(cr, op.pts.data(), op.pts.size() / 2, pdf);
 }
 
+// The hatch of fill `q + 2`: direction, spacing and whether crossed.
+struct Hatch {
+    double angle[2];
+    double gap;
+    int sets;
+};
+Hatch hatch_of(int fill) {
+    const int q = fill - 2;
+    static const double dirs[4] = {45, -45, 0, 90};
+    Hatch h;
+    h.angle[0] = dirs[q % 4];
+    h.angle[1] = dirs[q % 4] + 90.0;
+    h.gap = 0.08 + 0.06 * ((q / 4) % 4);
+    h.sets = (q / 16) % 2 ? 2 : 1;
+    return h;
+}
+
+// The hatch lines of an area, each cut to the parts of it inside the area (even-odd, as the
+// area is filled), in place of whole lines under a clip: the PDF then holds neither the clip
+// nor the pieces outside. The lines lie where the clipped ones of the screen drawing lie.
+void hatch_inside(cairo_t *cr, const OliOp &op) {
+    std::vector<double> xy;
+    if (op.kind == OliOpKind::Rect) xy = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
+    else xy = op.pts;
+    const std::size_t m = xy.size() / 2;
+    if (m < 3) return;
+    double x1 = xy[0], x2 = xy[0], y1 = xy[1], y2 = xy[1];
+    for (std::size_t k = 1; k < m; ++k) {
+        x1 = std::min(x1, xy[2 * k]), x2 = std::max(x2, xy[2 * k]);
+        y1 = std::min(y1, xy[2 * k + 1]), y2 = std::max(y2, xy[2 * k + 1]);
+    }
+    const Hatch h = hatch_of(op.fill);
+    set_rgb(cr, op.fill_rgb);
+    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
+    std::vector<double> cut;
+    for (int s = 0; s < h.sets; ++s) {
+        const double a = h.angle[s] * M_PI / 180.0;
+        const double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
+        for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
+            // where the line n.(p - c) = d crosses the edges, as distances along it
+            cut.clear();
+            for (std::size_t k = 0; k < m; ++k) {
+                const std::size_t e = (k + 1) % m;
+                const double ax = xy[2 * k], ay = xy[2 * k + 1], bx = xy[2 * e], by = xy[2 * e + 1];
+                const double ta = nx * (ax - cx) + ny * (ay - cy) - d, tb = nx * (bx - cx) + ny * (by - cy) - d;
+                if ((ta > 0) == (tb > 0)) continue;
+                const double t = ta / (ta - tb);
+                cut.push_back(ux * (ax + (bx - ax) * t - cx) + uy * (ay + (by - ay) * t - cy));
+            }
+            std::sort(cut.begin(), cut.end());
+            for (std::size_t k = 0; k + 1 < cut.size(); k += 2) {
+                if (!(cut[k + 1] - cut[k] > 1e-9)) continue;
+                cairo_move_to(cr, cx + nx * d + ux * cut[k], cy + ny * d + uy * cut[k]);
+                cairo_line_to(cr, cx + nx * d + ux * cut[k + 1], cy + ny * d + uy * cut[k + 1]);
+            }
+        }
+    }
+    stroke_unscaled(cr, 0.01);
+}
+
 // Fill 0 blank; 1 and 55..64 solid (the drawing writers fill arrow heads with 55 and 64 and
 // marks with 1); 2..54 hatches: four directions, four spacings, single or crossed.
 void fill_area(cairo_t *cr, const OliOp &op, bool pdf) {
@@ -253,28 +351,25 @@ void fill_area(cairo_t *cr, const OliOp &op, bool pdf) {
     } else if (op.fill == 1 || op.fill >= 55) {  // the writers' solid marks and arrow heads
         set_rgb(cr, op.fill_rgb);
         cairo_fill(cr);
+    } else if (pdf) {
+        cairo_new_path(cr);
+        hatch_inside(cr, op);
     } else {
         double x1, y1, x2, y2;
         cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
         cairo_clip(cr);
-        int q = op.fill - 2;
-        static const double dirs[4] = {45, -45, 0, 90};
-        double gap = 0.08 + 0.06 * ((q / 4) % 4);
+        const Hatch h = hatch_of(op.fill);
         set_rgb(cr, op.fill_rgb);
-        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + gap;
-        int sets = (q / 16) % 2 ? 2 : 1;
-        for (int s = 0; s < sets; ++s) {
-            double a = (dirs[q % 4] + 90.0 * s) * M_PI / 180.0;
+        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
+        cairo_set_line_width(cr, 0.01);
+        for (int s = 0; s < h.sets; ++s) {
+            double a = h.angle[s] * M_PI / 180.0;
             double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
-            for (double d = -r; d <= r && r / gap < 4000; d += gap) {
+            for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
                 cairo_move_to(cr, cx + nx * d - ux * r, cy + ny * d - uy * r);
                 cairo_line_to(cr, cx + nx * d + ux * r, cy + ny * d + uy * r);
             }
-            if (pdf) stroke_unscaled(cr, 0.01);
-            else {
-                cairo_set_line_width(cr, 0.01);
-                cairo_stroke(cr);
-            }
+            cairo_stroke(cr);
         }
     }
     cairo_restore(cr);
@@ -502,6 +597,7 @@ void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
     // where a stroke's segments meet, the corner is closed by a bevel: no spike beyond the
     // butt ends of separate segments
     if (pdf) cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+    Glyph_Batch glyphs;
     const std::size_t n = page.ops.size();
     for (std::size_t i = 0; i < n; ++i) {
         const OliOp &op = page.ops[i];
@@ -509,6 +605,11 @@ void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
             draw_op(cr, op, false);
             continue;
         }
+        if (op.kind == OliOpKind::Text && op.mono && op.advance > 0 && !op.text.empty()) {
+            draw_mono(cr, op, glyphs);
+            continue;
+        }
+        glyphs.flush(cr);
         if (const std::size_t lines = outline_lines(page, i)) {
             const OliOp &edge = page.ops[i + 1];
             cairo_save(cr);
@@ -537,6 +638,7 @@ void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
         stroke_unscaled(cr, std::max(op.width, 0.005));
         i += run - 1;
     }
+    glyphs.flush(cr);
     cairo_restore(cr);
 }
 
