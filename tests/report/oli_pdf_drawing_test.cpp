@@ -124,7 +124,8 @@ std::vector<Paint> trace(const OliPage &page) {
                 std::vector<Pt> &sp = path.subpaths.back();
                 if (sp.size() > 1 && (sp.back().x != sp[0].x || sp.back().y != sp[0].y)) sp.push_back(sp[0]);
             }
-        } else if (tok == "fill" || tok == "fill+" || tok == "stroke" || tok == "stroke+") {
+        } else if (tok == "fill" || tok == "fill+" || tok == "stroke" || tok == "stroke+" || tok == "clip" ||
+                   tok == "clip+") {
             Paint p = path;
             // a lone move (cairo's after closing a path) draws nothing
             p.subpaths.erase(std::remove_if(p.subpaths.begin(), p.subpaths.end(),
@@ -246,6 +247,97 @@ TEST(OliPdfDrawing, EllipseKeepsItsCorners) {
     }
 }
 
+// Distance of a point from the edges of a closed polygon, and whether it lies inside (even-odd).
+double edge_distance(const std::vector<double> &xy, Pt p) {
+    double best = 1e9;
+    const std::size_t m = xy.size() / 2;
+    for (std::size_t k = 0; k < m; ++k) {
+        const std::size_t e = (k + 1) % m;
+        const double ax = xy[2 * k], ay = xy[2 * k + 1], dx = xy[2 * e] - ax, dy = xy[2 * e + 1] - ay;
+        const double len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((p.x - ax) * dx + (p.y - ay) * dy) / len2, 0.0, 1.0) : 0;
+        best = std::min(best, std::hypot(p.x - ax - t * dx, p.y - ay - t * dy));
+    }
+    return best;
+}
+bool inside(const std::vector<double> &xy, Pt p) {
+    bool in = false;
+    const std::size_t m = xy.size() / 2;
+    for (std::size_t k = 0, j = m - 1; k < m; j = k++) {
+        const double xk = xy[2 * k], yk = xy[2 * k + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+        if ((yk > p.y) != (yj > p.y) && p.x < (xj - xk) * (p.y - yk) / (yj - yk) + xk) in = !in;
+    }
+    return in;
+}
+double segment_distance(Pt a, Pt b, Pt p) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// Hatched areas as the writers write them (a triangle, a ring with its hole; lines across and
+// crossed at 45 degrees): the hatch lines end on the outline, lie inside the area, miss the
+// hole, and leave no part of the area (away from its outline) further from a line than half
+// their spacing. No clip.
+TEST(OliPdfDrawing, HatchLiesInsideItsAreaAndCoversIt) {
+    const struct {
+        const char *what;
+        int fill;
+        double gap;
+        bool ring;
+    } cases[] = {{"triangle, lines across", 12, 0.2, false},
+                 {"triangle, crossed at 45 degrees", 26, 0.2, false},
+                 {"ring, lines across", 12, 0.2, true},
+                 {"ring, crossed at 45 degrees", 26, 0.2, true}};
+    for (const auto &c : cases) {
+        Drawing d;
+        Plot_Set_Fill(c.fill);
+        if (c.ring) {
+            Plot_Filled_Ring(20, 20, 30, 12);
+        } else {
+            const double xs[3] = {4, 36, 12}, ys[3] = {4, 10, 34};
+            Plot_Fill_Polygon(3, xs, ys);
+        }
+        const OliPage page = d.page();
+        const OliOp *area = nullptr;
+        for (const OliOp &op : page.ops)
+            if (op.kind == OliOpKind::Polygon) area = &op;
+        ASSERT_NE(area, nullptr) << c.what;
+        const std::vector<double> &xy = area->pts;
+
+        std::vector<std::pair<Pt, Pt>> lines;
+        for (const Paint &p : trace(page)) {
+            EXPECT_NE(p.op, "clip") << c.what;
+            if (p.op != "stroke") continue;
+            for (const auto &sp : p.subpaths) {
+                ASSERT_EQ(sp.size(), 2u) << c.what;
+                lines.emplace_back(sp[0], sp[1]);
+            }
+        }
+        ASSERT_GT(lines.size(), 20u) << c.what;
+        for (const auto &l : lines) {
+            EXPECT_LT(edge_distance(xy, l.first), 1e-3) << c.what;
+            EXPECT_LT(edge_distance(xy, l.second), 1e-3) << c.what;
+            EXPECT_TRUE(inside(xy, Pt{(l.first.x + l.second.x) / 2, (l.first.y + l.second.y) / 2})) << c.what;
+        }
+        int probes = 0;
+        double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
+        for (std::size_t k = 0; k + 1 < xy.size(); k += 2)
+            x1 = std::min(x1, xy[k]), x2 = std::max(x2, xy[k]), y1 = std::min(y1, xy[k + 1]), y2 = std::max(y2, xy[k + 1]);
+        for (double x = x1; x <= x2; x += 0.037)
+            for (double y = y1; y <= y2; y += 0.041) {
+                const Pt p{x, y};
+                // away from the outline (in a sharp corner the nearest line may end short of it)
+                if (!inside(xy, p) || edge_distance(xy, p) < c.gap) continue;
+                ++probes;
+                double best = 1e9;
+                for (const auto &l : lines) best = std::min(best, segment_distance(l.first, l.second, p));
+                ASSERT_LE(best, c.gap / 2 + 0.01) << c.what << " at " << x << " " << y;
+            }
+        EXPECT_GT(probes, 1000) << c.what;
+    }
+}
+
 // The same picture as the screen drawing: every inked pixel of the one has ink at most a pixel
 // away in the other (line ends, corners and the rims of circles may differ by that much).
 TEST(OliPdfDrawing, LooksLikeTheScreenDrawing) {
@@ -262,6 +354,10 @@ TEST(OliPdfDrawing, LooksLikeTheScreenDrawing) {
     Plot_Arc(8, 30, 6, 30, 200);
     Plot_Set_Fill(12);
     Plot_Rectangle_Filled(20, 5, 38, 15);
+    Plot_Set_Fill(26);
+    Plot_Filled_Ring(30, 20, 10, 4);
+    const double hx[4] = {2, 16, 10, 4}, hy[4] = {26, 30, 38, 34};
+    Plot_Fill_Polygon(4, hx, hy);
     const OliPage page = d.page();
     Picture screen(page), pdf(page, true);
     const int w = cairo_image_surface_get_width(screen.s), h = cairo_image_surface_get_height(screen.s);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -83,44 +84,61 @@ char32_t next_cp(const std::string &s, std::size_t &i) {
     return cp;
 }
 
+// The glyph of a character in a face (0: the face has none), remembered per face: a list sets
+// the same few hundred characters tens of thousands of times.
+unsigned glyph_index(const Face &f, char32_t cp) {
+    static std::vector<std::int32_t> known[FACE_COUNT];
+    const std::size_t id = static_cast<std::size_t>(&f - &face(MONO));
+    if (!f.ft) return 0;
+    if (cp >= 0x10000 || id >= FACE_COUNT) return FT_Get_Char_Index(f.ft, cp);
+    std::vector<std::int32_t> &k = known[id];
+    if (k.empty()) k.assign(0x10000, -1);
+    if (k[cp] < 0) k[cp] = static_cast<std::int32_t>(FT_Get_Char_Index(f.ft, cp));
+    return static_cast<unsigned>(k[cp]);
+}
+
 // Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
 void draw_mono(cairo_t *cr, const OliOp &op) {
     const Face &main = face(op.bold ? MONO_BOLD : MONO);
     const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
-    std::size_t i = 0;
+    static std::vector<cairo_glyph_t> glyphs;
+    glyphs.clear();
     int cell = 0;
-    while (i < op.text.size()) {
-        std::size_t b = i;
-        char32_t cp = next_cp(op.text, i);
-        bool use_alt = main.ft && FT_Get_Char_Index(main.ft, cp) == 0 && face(alt_id).ft;
-        // extend the group while the face stays the same
-        std::size_t e = i;
-        int n = 1;
-        while (e < op.text.size()) {
-            std::size_t k = e;
-            char32_t c2 = next_cp(op.text, k);
-            bool a2 = main.ft && FT_Get_Char_Index(main.ft, c2) == 0 && face(alt_id).ft;
-            if (a2 != use_alt) break;
-            e = k;
-            ++n;
-        }
-        std::string part = op.text.substr(b, e - b);
-        cairo_set_font_face(cr, use_alt ? face(alt_id).cairo : main.cairo);
+    bool in_alt = false;
+    auto show = [&] {
+        if (glyphs.empty()) return;
+        cairo_set_font_face(cr, in_alt ? face(alt_id).cairo : main.cairo);
         cairo_set_font_size(cr, op.size);
-        cairo_scaled_font_t *sf = cairo_get_scaled_font(cr);
-        cairo_glyph_t *glyphs = nullptr;
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        glyphs.clear();
+    };
+    if (!main.ft) {
+        // a face cairo found by name: it maps the characters itself
+        cairo_set_font_face(cr, main.cairo);
+        cairo_set_font_size(cr, op.size);
+        cairo_glyph_t *g = nullptr;
         int count = 0;
-        if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, part.c_str(), static_cast<int>(part.size()), &glyphs, &count,
-                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
-            for (int g = 0; g < count; ++g) {
-                glyphs[g].x = op.x + (cell + g) * op.advance;
-                glyphs[g].y = op.y;
-            }
-            cairo_show_glyphs(cr, glyphs, count);
-            cairo_glyph_free(glyphs);
+        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, op.text.c_str(), static_cast<int>(op.text.size()),
+                                             &g, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+            for (int k = 0; k < count; ++k) g[k].x = op.x + k * op.advance, g[k].y = op.y;
+            cairo_show_glyphs(cr, g, count);
+            cairo_glyph_free(g);
         }
-        cell += n;
-        i = e;
+        cell = count;
+    } else {
+        // runs of characters of one face, each character in its cell
+        std::size_t i = 0;
+        while (i < op.text.size()) {
+            const char32_t cp = next_cp(op.text, i);
+            unsigned g = glyph_index(main, cp);
+            const bool alt = g == 0 && face(alt_id).ft;
+            if (alt) g = glyph_index(face(alt_id), cp);
+            if (alt != in_alt) show();
+            in_alt = alt;
+            glyphs.push_back(cairo_glyph_t{g, op.x + cell * op.advance, op.y});
+            ++cell;
+        }
+        show();
     }
     if (op.underline) {
         cairo_set_line_width(cr, op.size * 0.06);
@@ -239,6 +257,66 @@ void path_of(cairo_t *cr, const OliOp &op, bool pdf) {
     if (!op.pts.empty()) polygon_path(cr, op.pts.data(), op.pts.size() / 2, pdf);
 }
 
+// The hatch of fill `q + 2`: direction, spacing and whether crossed.
+struct Hatch {
+    double angle[2];
+    double gap;
+    int sets;
+};
+Hatch hatch_of(int fill) {
+    const int q = fill - 2;
+    static const double dirs[4] = {45, -45, 0, 90};
+    Hatch h;
+    h.angle[0] = dirs[q % 4];
+    h.angle[1] = dirs[q % 4] + 90.0;
+    h.gap = 0.08 + 0.06 * ((q / 4) % 4);
+    h.sets = (q / 16) % 2 ? 2 : 1;
+    return h;
+}
+
+// The hatch lines of an area, each cut to the parts of it inside the area (even-odd, as the
+// area is filled), in place of whole lines under a clip: the PDF then holds neither the clip
+// nor the pieces outside. The lines lie where the clipped ones of the screen drawing lie.
+void hatch_inside(cairo_t *cr, const OliOp &op) {
+    std::vector<double> xy;
+    if (op.kind == OliOpKind::Rect) xy = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
+    else xy = op.pts;
+    const std::size_t m = xy.size() / 2;
+    if (m < 3) return;
+    double x1 = xy[0], x2 = xy[0], y1 = xy[1], y2 = xy[1];
+    for (std::size_t k = 1; k < m; ++k) {
+        x1 = std::min(x1, xy[2 * k]), x2 = std::max(x2, xy[2 * k]);
+        y1 = std::min(y1, xy[2 * k + 1]), y2 = std::max(y2, xy[2 * k + 1]);
+    }
+    const Hatch h = hatch_of(op.fill);
+    set_rgb(cr, op.fill_rgb);
+    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
+    std::vector<double> cut;
+    for (int s = 0; s < h.sets; ++s) {
+        const double a = h.angle[s] * M_PI / 180.0;
+        const double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
+        for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
+            // where the line n.(p - c) = d crosses the edges, as distances along it
+            cut.clear();
+            for (std::size_t k = 0; k < m; ++k) {
+                const std::size_t e = (k + 1) % m;
+                const double ax = xy[2 * k], ay = xy[2 * k + 1], bx = xy[2 * e], by = xy[2 * e + 1];
+                const double ta = nx * (ax - cx) + ny * (ay - cy) - d, tb = nx * (bx - cx) + ny * (by - cy) - d;
+                if ((ta > 0) == (tb > 0)) continue;
+                const double t = ta / (ta - tb);
+                cut.push_back(ux * (ax + (bx - ax) * t - cx) + uy * (ay + (by - ay) * t - cy));
+            }
+            std::sort(cut.begin(), cut.end());
+            for (std::size_t k = 0; k + 1 < cut.size(); k += 2) {
+                if (!(cut[k + 1] - cut[k] > 1e-9)) continue;
+                cairo_move_to(cr, cx + nx * d + ux * cut[k], cy + ny * d + uy * cut[k]);
+                cairo_line_to(cr, cx + nx * d + ux * cut[k + 1], cy + ny * d + uy * cut[k + 1]);
+            }
+        }
+    }
+    stroke_unscaled(cr, 0.01);
+}
+
 // Fill 0 blank; 1 and 55..64 solid (the drawing writers fill arrow heads with 55 and 64 and
 // marks with 1); 2..54 hatches: four directions, four spacings, single or crossed.
 void fill_area(cairo_t *cr, const OliOp &op, bool pdf) {
@@ -253,28 +331,25 @@ void fill_area(cairo_t *cr, const OliOp &op, bool pdf) {
     } else if (op.fill == 1 || op.fill >= 55) {  // the writers' solid marks and arrow heads
         set_rgb(cr, op.fill_rgb);
         cairo_fill(cr);
+    } else if (pdf) {
+        cairo_new_path(cr);
+        hatch_inside(cr, op);
     } else {
         double x1, y1, x2, y2;
         cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
         cairo_clip(cr);
-        int q = op.fill - 2;
-        static const double dirs[4] = {45, -45, 0, 90};
-        double gap = 0.08 + 0.06 * ((q / 4) % 4);
+        const Hatch h = hatch_of(op.fill);
         set_rgb(cr, op.fill_rgb);
-        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + gap;
-        int sets = (q / 16) % 2 ? 2 : 1;
-        for (int s = 0; s < sets; ++s) {
-            double a = (dirs[q % 4] + 90.0 * s) * M_PI / 180.0;
+        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
+        cairo_set_line_width(cr, 0.01);
+        for (int s = 0; s < h.sets; ++s) {
+            double a = h.angle[s] * M_PI / 180.0;
             double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
-            for (double d = -r; d <= r && r / gap < 4000; d += gap) {
+            for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
                 cairo_move_to(cr, cx + nx * d - ux * r, cy + ny * d - uy * r);
                 cairo_line_to(cr, cx + nx * d + ux * r, cy + ny * d + uy * r);
             }
-            if (pdf) stroke_unscaled(cr, 0.01);
-            else {
-                cairo_set_line_width(cr, 0.01);
-                cairo_stroke(cr);
-            }
+            cairo_stroke(cr);
         }
     }
     cairo_restore(cr);
