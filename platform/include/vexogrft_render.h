@@ -189,6 +189,13 @@ bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::
 // Draws one page onto a cairo context whose unit is the centimetre (PDF pages, test pictures).
 // The context is passed as void* so that this header needs no cairo header.
 void OliRender_Draw_Page(void *cairo_context, const OliPage &page);
+// The page as the PDF writer draws it: joined line runs, circles as arcs, a filled mark and its
+// outline as one path (the same picture as OliRender_Draw_Page, in fewer and shorter operators).
+void OliRender_Draw_Pdf_Page(void *cairo_context, const OliPage &page);
+// True when the closed polygon of `points` corners (x0 y0 x1 y1 ..., a repeated first corner
+// at the end counts once) is a circle drawn as a regular polygon of at least 16 corners: then
+// its centre and radius.
+bool OliRender_As_Circle(const double *xy, std::size_t points, double &cx, double &cy, double &r);
 // A word of a laid-out page (text between blanks) with the box it covers on paper, measured
 // with the fonts of the PDF: for a turned text the box parallel to the page that holds it.
 struct OliWord {

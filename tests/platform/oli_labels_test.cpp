@@ -225,3 +225,162 @@ TEST(OliLabels, LabelsClearTheMarksOfTheirDrawing) {
     EXPECT_FALSE(overlap(OliRender_Text_Box(crowd[2]), m[0]));
     EXPECT_FALSE(overlap(OliRender_Text_Box(crowd[2]), OliRender_Text_Box(crowd[0])));
 }
+
+namespace {
+
+// The marks in their plainest form: small solid polygons, and three lines in a row whose six
+// ends meet in pairs.
+std::vector<OliBox> plain_marks(const std::vector<OliOp> &ops, size_t first) {
+    std::vector<OliBox> marks;
+    auto around = [](const std::vector<double> &pts) {
+        OliBox b{1e300, 1e300, -1e300, -1e300};
+        for (size_t k = 0; k + 1 < pts.size(); k += 2) {
+            b.x1 = std::min(b.x1, pts[k]), b.x2 = std::max(b.x2, pts[k]);
+            b.y1 = std::min(b.y1, pts[k + 1]), b.y2 = std::max(b.y2, pts[k + 1]);
+        }
+        return b;
+    };
+    auto small = [](const OliBox &b) { return b.x2 - b.x1 <= 1.0 && b.y2 - b.y1 <= 1.0; };
+    for (size_t i = first; i < ops.size(); ++i) {
+        const OliOp &op = ops[i];
+        if (op.kind == OliOpKind::Polygon && op.pts.size() >= 6 && (op.fill == 1 || op.fill >= 55)) {
+            if (small(around(op.pts))) marks.push_back(around(op.pts));
+            continue;
+        }
+        if (op.kind != OliOpKind::Line || i + 2 >= ops.size()) continue;
+        std::vector<double> pts;
+        bool lines = true;
+        for (size_t k = i; k < i + 3; ++k) {
+            lines = lines && ops[k].kind == OliOpKind::Line;
+            pts.insert(pts.end(), {ops[k].x, ops[k].y, ops[k].x2, ops[k].y2});
+        }
+        bool paired = lines;
+        for (size_t e = 0; paired && e < 12; e += 2) {
+            int same = 0;
+            for (size_t f = 0; f < 12; f += 2)
+                same += std::fabs(pts[e] - pts[f]) < 1e-6 && std::fabs(pts[e + 1] - pts[f + 1]) < 1e-6;
+            paired = same == 2;
+        }
+        const OliBox b = around(pts);
+        if (paired && b.x2 - b.x1 > 1e-6 && b.y2 - b.y1 > 1e-6 && small(b)) marks.push_back(b), i += 2;
+    }
+    return marks;
+}
+
+// The label rule in its plainest form: each label against every earlier label and every mark
+// that does not hold it, with no search shortened.
+int plain_clear_labels(std::vector<OliOp> &ops, size_t first) {
+    const std::vector<OliBox> marks = OliRender_Marks(ops, first);
+    std::vector<OliBox> placed;
+    int moved = 0;
+    for (size_t i = first; i < ops.size(); ++i) {
+        OliOp &op = ops[i];
+        if (op.kind != OliOpKind::Text || op.mono || op.text.empty()) continue;
+        const OliBox box = OliRender_Text_Box(op);
+        std::vector<OliBox> taken = placed;
+        for (const OliBox &m : marks)
+            if (!(m.x1 <= box.x1 && box.x2 <= m.x2 && m.y1 <= box.y1 && box.y2 <= m.y2)) taken.push_back(m);
+        auto free_at = [&](const OliBox &b) {
+            return std::none_of(taken.begin(), taken.end(), [&](const OliBox &p) { return overlap(b, p); });
+        };
+        if (free_at(box)) {
+            placed.push_back(box);
+            continue;
+        }
+        const double reach = std::max(0.5, 3.0 * op.size);
+        double best = 1e300, bx = 0, by = 0;
+        const double dirs[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        for (const auto &d : dirs) {
+            double dist = 0;
+            for (int guard = 0; guard < 64 && dist <= reach; ++guard) {
+                const OliBox at{box.x1 + d[0] * dist, box.y1 + d[1] * dist, box.x2 + d[0] * dist, box.y2 + d[1] * dist};
+                double need = 0;
+                for (const OliBox &p : taken)
+                    if (overlap(at, p))
+                        need = std::max(need, (d[1] < 0   ? at.y2 - p.y1
+                                               : d[1] > 0 ? p.y2 - at.y1
+                                               : d[0] < 0 ? at.x2 - p.x1
+                                                          : p.x2 - at.x1) + 0.02);
+                if (need == 0) break;
+                dist += need;
+            }
+            const OliBox at{box.x1 + d[0] * dist, box.y1 + d[1] * dist, box.x2 + d[0] * dist, box.y2 + d[1] * dist};
+            if (free_at(at) && dist <= reach && dist < best - 1e-9) best = dist, bx = d[0] * dist, by = d[1] * dist;
+        }
+        if (best == 1e300) {
+            placed.push_back(box);
+            continue;
+        }
+        op.x += bx, op.y += by;
+        placed.push_back(OliBox{box.x1 + bx, box.y1 + by, box.x2 + bx, box.y2 + by});
+        ++moved;
+    }
+    return moved;
+}
+
+}  // namespace
+
+// Crowded drawings of many labels, marks and leader lines, spread wide and packed tight: every
+// label ends where the plain rule puts it, to the last bit, however the search is shortened.
+TEST(OliLabels, ManyLabelsEndWhereThePlainRulePutsThem) {
+    unsigned long long seed = 99;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    const char *const texts[] = {"a4", "M20", "245", "S235", "1", "HEA 200", "e1 = 40", "Ø22", "unten Zug", "0"};
+    int moved_total = 0, unmoved_total = 0;
+    for (double spread : {2.0, 5.0, 15.0}) {
+        std::vector<OliOp> ops(3);  // ops of the block before: never looked at
+        ops[0] = label("x", 1, 1);
+        ops[1] = line(0, 0, 1, 1);
+        ops[2] = rect(0, 0, 0.5, 0.5, 64);
+        const size_t first = ops.size();
+        for (int k = 0; k < 300; ++k) {
+            const double x = next() * spread, y = next() * spread;
+            switch (k % 6) {
+            case 0: case 1: case 2: {
+                OliOp t = label(texts[static_cast<int>(next() * 10)], x, y, static_cast<int>(next() * 3),
+                                next() < 0.25 ? 90 : next() < 0.1 ? 30 : 0);
+                t.size = 0.15 + next() * 0.4;
+                t.bold = next() < 0.2;
+                t.valign = static_cast<int>(next() * 4);
+                t.mono = next() < 0.05;
+                ops.push_back(t);
+                break;
+            }
+            case 3: ops.push_back(rect(x, y, x + next() * 1.2, y + next() * 1.2, next() < 0.7 ? 64 : 26)); break;
+            case 4: {  // an outlined triangle (its lines either way round), or three lines that close none
+                const double ax = x, ay = y, bx = x + next() * 0.8, by = y + next() * 0.4, cx = x + next() * 0.3,
+                             cy = y - next() * 0.8;
+                const bool open = next() < 0.3;
+                ops.push_back(next() < 0.5 ? line(ax, ay, bx, by) : line(bx, by, ax, ay));
+                ops.push_back(next() < 0.5 ? line(bx, by, cx, cy) : line(cx, cy, bx, by));
+                ops.push_back(next() < 0.5 ? line(cx, cy, ax, open ? ay + 0.1 : ay) : line(ax, open ? ay + 0.1 : ay, cx, cy));
+                break;
+            }
+            default: ops.push_back(polygon({x, y, x + 0.3, y, x + 0.15, y + next() * 0.4}, 1)); break;
+            }
+        }
+        const std::vector<OliBox> marks = OliRender_Marks(ops, first), want = plain_marks(ops, first);
+        ASSERT_EQ(marks.size(), want.size()) << spread;
+        for (size_t m = 0; m < marks.size(); ++m)
+            EXPECT_TRUE(marks[m].x1 == want[m].x1 && marks[m].y1 == want[m].y1 && marks[m].x2 == want[m].x2 &&
+                        marks[m].y2 == want[m].y2)
+                << spread << " mark " << m;
+        std::vector<OliOp> plain = ops;
+        const int moved = OliRender_Clear_Labels(ops, first);
+        EXPECT_EQ(moved, plain_clear_labels(plain, first)) << spread;
+        ASSERT_EQ(ops.size(), plain.size());
+        for (size_t i = 0; i < ops.size(); ++i) {
+            EXPECT_EQ(ops[i].x, plain[i].x) << spread << " #" << i;
+            EXPECT_EQ(ops[i].y, plain[i].y) << spread << " #" << i;
+        }
+        moved_total += moved;
+        for (size_t i = first; i < ops.size(); ++i) unmoved_total += ops[i].kind == OliOpKind::Text && !ops[i].mono;
+        unmoved_total -= moved;
+    }
+    // the fixture holds both: labels that moved and labels that stayed
+    EXPECT_GT(moved_total, 50);
+    EXPECT_GT(unmoved_total, 50);
+}

@@ -35,18 +35,20 @@ inline std::string run(const std::string &cmd) {
     return out;
 }
 
-// Page drawn into a picture of 20 pixels per cm on white paper.
+// Page drawn into a picture of 20 pixels per cm on white paper (with `as_pdf` as the PDF writer
+// draws it).
 struct Picture {
     static constexpr double kPxPerCm = 20;
     cairo_surface_t *s;
-    explicit Picture(const OliPage &page) {
+    explicit Picture(const OliPage &page, bool as_pdf = false) {
         s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(21 * kPxPerCm),
                                        static_cast<int>(29.7 * kPxPerCm));
         cairo_t *cr = cairo_create(s);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_scale(cr, kPxPerCm, kPxPerCm);
-        OliRender_Draw_Page(cr, page);
+        if (as_pdf) OliRender_Draw_Pdf_Page(cr, page);
+        else OliRender_Draw_Page(cr, page);
         cairo_destroy(cr);
         cairo_surface_flush(s);
     }

@@ -101,10 +101,10 @@ OliBox OliRender_Text_Box(const OliOp &op) {
 
 namespace {
 
-OliBox box_around(const std::vector<double> &pts) {
+OliBox box_around(const double *pts, std::size_t n) {
     OliBox b{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
              std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-    for (std::size_t k = 0; k + 1 < pts.size(); k += 2) {
+    for (std::size_t k = 0; k + 1 < n; k += 2) {
         b.x1 = std::min(b.x1, pts[k]), b.x2 = std::max(b.x2, pts[k]);
         b.y1 = std::min(b.y1, pts[k + 1]), b.y2 = std::max(b.y2, pts[k + 1]);
     }
@@ -116,20 +116,19 @@ bool small(const OliBox &b) { return b.x2 - b.x1 <= kMarkMax && b.y2 - b.y1 <= k
 // Three lines in a row that close a triangle (each corner the end of two of them): the outlined
 // triangle of a weld mark or an arrow head.
 bool outlined_triangle(const OliOp *l, OliBox *box) {
-    std::vector<std::pair<double, double>> ends;
+    double ends[12];  // x y of both ends of each line
     for (int k = 0; k < 3; ++k) {
         if (l[k].kind != OliOpKind::Line) return false;
-        ends.push_back({l[k].x, l[k].y});
-        ends.push_back({l[k].x2, l[k].y2});
+        ends[4 * k] = l[k].x, ends[4 * k + 1] = l[k].y;
+        ends[4 * k + 2] = l[k].x2, ends[4 * k + 3] = l[k].y2;
     }
-    for (const auto &e : ends) {
+    for (int e = 0; e < 6; ++e) {
         int same = 0;
-        for (const auto &f : ends) same += std::fabs(e.first - f.first) < 1e-6 && std::fabs(e.second - f.second) < 1e-6;
+        for (int f = 0; f < 6; ++f)
+            same += std::fabs(ends[2 * e] - ends[2 * f]) < 1e-6 && std::fabs(ends[2 * e + 1] - ends[2 * f + 1]) < 1e-6;
         if (same != 2) return false;
     }
-    std::vector<double> pts;
-    for (const auto &e : ends) pts.push_back(e.first), pts.push_back(e.second);
-    *box = box_around(pts);
+    *box = box_around(ends, 12);
     return box->x2 - box->x1 > 1e-6 && box->y2 - box->y1 > 1e-6;
 }
 
@@ -140,7 +139,7 @@ std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t f
     for (std::size_t i = first; i < ops.size(); ++i) {
         const OliOp &op = ops[i];
         if (op.kind == OliOpKind::Polygon && op.pts.size() >= 6 && (op.fill == 1 || op.fill >= 55)) {
-            const OliBox b = box_around(op.pts);
+            const OliBox b = box_around(op.pts.data(), op.pts.size());
             if (small(b)) marks.push_back(b);
         } else if (op.kind == OliOpKind::Line && i + 2 < ops.size()) {
             OliBox b;
@@ -156,21 +155,27 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
     // inside a mark (a number in a badge) is left there.
     const std::vector<OliBox> marks = OliRender_Marks(ops, first);
     std::vector<OliBox> placed;
+    std::vector<OliBox> taken;  // what the label at hand must keep off, as far as it can reach
     int moved = 0;
     for (std::size_t i = first; i < ops.size(); ++i) {
         OliOp &op = ops[i];
         if (!drawing_text(op)) continue;
         const OliBox box = OliRender_Text_Box(op);
-        std::vector<OliBox> taken = placed;
+        // No move goes farther than the reach, so only the earlier labels and the marks that
+        // come within the reach of the box can be met: the others are left out of the search.
+        const double reach = std::max(kReachMin, kReachEm * op.size);
+        const OliBox zone{box.x1 - reach - 1e-6, box.y1 - reach - 1e-6, box.x2 + reach + 1e-6, box.y2 + reach + 1e-6};
+        taken.clear();
+        for (const OliBox &p : placed)
+            if (overlaps(zone, p)) taken.push_back(p);
         for (const OliBox &m : marks)
-            if (!contains(m, box)) taken.push_back(m);
+            if (overlaps(zone, m) && !contains(m, box)) taken.push_back(m);
         if (std::none_of(taken.begin(), taken.end(), [&](const OliBox &p) { return overlaps(box, p); })) {
             placed.push_back(box);
             continue;
         }
         // In each of the four directions the text slides past every earlier box it meets until
         // it lies free; the shortest of these moves within reach wins.
-        const double reach = std::max(kReachMin, kReachEm * op.size);
         double best = std::numeric_limits<double>::max(), best_dx = 0, best_dy = 0;
         const double dirs[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
         for (const auto &d : dirs) {
@@ -189,9 +194,10 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
                 if (need == 0) break;
                 dist += need;
             }
+            if (dist > reach) continue;
             const OliBox at = shifted(box, d[0] * dist, d[1] * dist);
             const bool free = std::none_of(taken.begin(), taken.end(), [&](const OliBox &p) { return overlaps(at, p); });
-            if (free && dist <= reach && dist < best - 1e-9) best = dist, best_dx = d[0] * dist, best_dy = d[1] * dist;
+            if (free && dist < best - 1e-9) best = dist, best_dx = d[0] * dist, best_dy = d[1] * dist;
         }
         if (best == std::numeric_limits<double>::max()) {
             placed.push_back(box);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -83,44 +84,61 @@ char32_t next_cp(const std::string &s, std::size_t &i) {
     return cp;
 }
 
+// The glyph of a character in a face (0: the face has none), remembered per face: a list sets
+// the same few hundred characters tens of thousands of times.
+unsigned glyph_index(const Face &f, char32_t cp) {
+    static std::vector<std::int32_t> known[FACE_COUNT];
+    const std::size_t id = static_cast<std::size_t>(&f - &face(MONO));
+    if (!f.ft) return 0;
+    if (cp >= 0x10000 || id >= FACE_COUNT) return FT_Get_Char_Index(f.ft, cp);
+    std::vector<std::int32_t> &k = known[id];
+    if (k.empty()) k.assign(0x10000, -1);
+    if (k[cp] < 0) k[cp] = static_cast<std::int32_t>(FT_Get_Char_Index(f.ft, cp));
+    return static_cast<unsigned>(k[cp]);
+}
+
 // Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
 void draw_mono(cairo_t *cr, const OliOp &op) {
     const Face &main = face(op.bold ? MONO_BOLD : MONO);
     const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
-    std::size_t i = 0;
+    static std::vector<cairo_glyph_t> glyphs;
+    glyphs.clear();
     int cell = 0;
-    while (i < op.text.size()) {
-        std::size_t b = i;
-        char32_t cp = next_cp(op.text, i);
-        bool use_alt = main.ft && FT_Get_Char_Index(main.ft, cp) == 0 && face(alt_id).ft;
-        // extend the group while the face stays the same
-        std::size_t e = i;
-        int n = 1;
-        while (e < op.text.size()) {
-            std::size_t k = e;
-            char32_t c2 = next_cp(op.text, k);
-            bool a2 = main.ft && FT_Get_Char_Index(main.ft, c2) == 0 && face(alt_id).ft;
-            if (a2 != use_alt) break;
-            e = k;
-            ++n;
-        }
-        std::string part = op.text.substr(b, e - b);
-        cairo_set_font_face(cr, use_alt ? face(alt_id).cairo : main.cairo);
+    bool in_alt = false;
+    auto show = [&] {
+        if (glyphs.empty()) return;
+        cairo_set_font_face(cr, in_alt ? face(alt_id).cairo : main.cairo);
         cairo_set_font_size(cr, op.size);
-        cairo_scaled_font_t *sf = cairo_get_scaled_font(cr);
-        cairo_glyph_t *glyphs = nullptr;
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        glyphs.clear();
+    };
+    if (!main.ft) {
+        // a face cairo found by name: it maps the characters itself
+        cairo_set_font_face(cr, main.cairo);
+        cairo_set_font_size(cr, op.size);
+        cairo_glyph_t *g = nullptr;
         int count = 0;
-        if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, part.c_str(), static_cast<int>(part.size()), &glyphs, &count,
-                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
-            for (int g = 0; g < count; ++g) {
-                glyphs[g].x = op.x + (cell + g) * op.advance;
-                glyphs[g].y = op.y;
-            }
-            cairo_show_glyphs(cr, glyphs, count);
-            cairo_glyph_free(glyphs);
+        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, op.text.c_str(), static_cast<int>(op.text.size()),
+                                             &g, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+            for (int k = 0; k < count; ++k) g[k].x = op.x + k * op.advance, g[k].y = op.y;
+            cairo_show_glyphs(cr, g, count);
+            cairo_glyph_free(g);
         }
-        cell += n;
-        i = e;
+        cell = count;
+    } else {
+        // runs of characters of one face, each character in its cell
+        std::size_t i = 0;
+        while (i < op.text.size()) {
+            const char32_t cp = next_cp(op.text, i);
+            unsigned g = glyph_index(main, cp);
+            const bool alt = g == 0 && face(alt_id).ft;
+            if (alt) g = glyph_index(face(alt_id), cp);
+            if (alt != in_alt) show();
+            in_alt = alt;
+            glyphs.push_back(cairo_glyph_t{g, op.x + cell * op.advance, op.y});
+            ++cell;
+        }
+        show();
     }
     if (op.underline) {
         cairo_set_line_width(cr, op.size * 0.06);
@@ -151,47 +169,183 @@ void draw_text(cairo_t *cr, const OliOp &op) {
     cairo_restore(cr);
 }
 
-void path_of(cairo_t *cr, const OliOp &op) {
-    if (op.kind == OliOpKind::Rect) {
-        cairo_rectangle(cr, std::min(op.x, op.x2), std::min(op.y, op.y2), std::fabs(op.x2 - op.x), std::fabs(op.y2 - op.y));
+// Strokes the current path with a line `width` cm wide. In the PDF a stroke under a scaled
+// matrix is written inside "q <matrix> cm ... Q" so that the pen keeps its shape; under a
+// matrix of unit scale that wrapper is left out. The path is already in device space, so the
+// matrix only changes how the width (and dash) are read: the scale moves into them.
+void stroke_unscaled(cairo_t *cr, double width, const std::vector<double> *dash = nullptr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double s = std::fabs(m.xx);
+    if (m.xy != 0 || m.yx != 0 || std::fabs(m.yy) != s || !(s > 0)) {
+        cairo_set_line_width(cr, width);
+        if (dash) cairo_set_dash(cr, dash->data(), static_cast<int>(dash->size()), 0);
+        cairo_stroke(cr);
+        if (dash) cairo_set_dash(cr, nullptr, 0, 0);
         return;
     }
-    for (std::size_t i = 0; i + 1 < op.pts.size(); i += 2) {
-        if (i == 0) cairo_move_to(cr, op.pts[i], op.pts[i + 1]);
-        else cairo_line_to(cr, op.pts[i], op.pts[i + 1]);
+    cairo_save(cr);
+    cairo_matrix_t u = m;
+    u.xx = m.xx / s;
+    u.yy = m.yy / s;
+    cairo_set_matrix(cr, &u);
+    cairo_set_line_width(cr, width * s);
+    if (dash) {
+        std::vector<double> d = *dash;
+        for (double &x : d) x *= s;
+        cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), 0);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+bool OliRender_As_Circle(const double *xy, std::size_t points, double &cx, double &cy, double &r) {
+    // a closing point equal to the first one counts once
+    if (points >= 2 && xy[0] == xy[2 * (points - 1)] && xy[1] == xy[2 * (points - 1) + 1]) --points;
+    if (points < 16) return false;
+    cx = cy = 0;
+    for (std::size_t i = 0; i < points; ++i) cx += xy[2 * i], cy += xy[2 * i + 1];
+    cx /= static_cast<double>(points);
+    cy /= static_cast<double>(points);
+    r = 0;
+    for (std::size_t i = 0; i < points; ++i) r += std::hypot(xy[2 * i] - cx, xy[2 * i + 1] - cy);
+    r /= static_cast<double>(points);
+    if (!(r > 0)) return false;
+    // every corner on the circle, and the corners once around it in even steps: the polygon
+    // differs from the circle by less than its sagitta, and the circle is no larger than it
+    const double step = 2 * M_PI / static_cast<double>(points);
+    double turn = 0;
+    for (std::size_t i = 0; i < points; ++i) {
+        const double x = xy[2 * i] - cx, y = xy[2 * i + 1] - cy;
+        if (std::fabs(std::hypot(x, y) - r) > 0.005 * r) return false;
+        const std::size_t k = (i + 1) % points;
+        const double x2 = xy[2 * k] - cx, y2 = xy[2 * k + 1] - cy;
+        const double a = std::atan2(x * y2 - y * x2, x * x2 + y * y2);
+        if (std::fabs(std::fabs(a) - step) > 0.05 * step) return false;
+        if (i > 0 && (a > 0) != (turn > 0)) return false;
+        turn += a;
+    }
+    return std::fabs(std::fabs(turn) - 2 * M_PI) < 1e-6;
+}
+
+namespace {
+
+// A closed polygon path, or the circle it stands for as one arc (four curves in place of
+// dozens of edges).
+void polygon_path(cairo_t *cr, const double *xy, std::size_t points, bool arcs) {
+    double cx, cy, r;
+    if (arcs && OliRender_As_Circle(xy, points, cx, cy, r)) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_close_path(cr);
+        return;
+    }
+    for (std::size_t i = 0; i < points; ++i) {
+        if (i == 0) cairo_move_to(cr, xy[0], xy[1]);
+        else cairo_line_to(cr, xy[2 * i], xy[2 * i + 1]);
     }
     cairo_close_path(cr);
 }
 
+void path_of(cairo_t *cr, const OliOp &op, bool pdf) {
+    if (op.kind == OliOpKind::Rect) {
+        cairo_rectangle(cr, std::min(op.x, op.x2), std::min(op.y, op.y2), std::fabs(op.x2 - op.x), std::fabs(op.y2 - op.y));
+        return;
+    }
+    if (!op.pts.empty()) polygon_path(cr, op.pts.data(), op.pts.size() / 2, pdf);
+}
+
+// The hatch of fill `q + 2`: direction, spacing and whether crossed.
+struct Hatch {
+    double angle[2];
+    double gap;
+    int sets;
+};
+Hatch hatch_of(int fill) {
+    const int q = fill - 2;
+    static const double dirs[4] = {45, -45, 0, 90};
+    Hatch h;
+    h.angle[0] = dirs[q % 4];
+    h.angle[1] = dirs[q % 4] + 90.0;
+    h.gap = 0.08 + 0.06 * ((q / 4) % 4);
+    h.sets = (q / 16) % 2 ? 2 : 1;
+    return h;
+}
+
+// The hatch lines of an area, each cut to the parts of it inside the area (even-odd, as the
+// area is filled), in place of whole lines under a clip: the PDF then holds neither the clip
+// nor the pieces outside. The lines lie where the clipped ones of the screen drawing lie.
+void hatch_inside(cairo_t *cr, const OliOp &op) {
+    std::vector<double> xy;
+    if (op.kind == OliOpKind::Rect) xy = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
+    else xy = op.pts;
+    const std::size_t m = xy.size() / 2;
+    if (m < 3) return;
+    double x1 = xy[0], x2 = xy[0], y1 = xy[1], y2 = xy[1];
+    for (std::size_t k = 1; k < m; ++k) {
+        x1 = std::min(x1, xy[2 * k]), x2 = std::max(x2, xy[2 * k]);
+        y1 = std::min(y1, xy[2 * k + 1]), y2 = std::max(y2, xy[2 * k + 1]);
+    }
+    const Hatch h = hatch_of(op.fill);
+    set_rgb(cr, op.fill_rgb);
+    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
+    std::vector<double> cut;
+    for (int s = 0; s < h.sets; ++s) {
+        const double a = h.angle[s] * M_PI / 180.0;
+        const double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
+        for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
+            // where the line n.(p - c) = d crosses the edges, as distances along it
+            cut.clear();
+            for (std::size_t k = 0; k < m; ++k) {
+                const std::size_t e = (k + 1) % m;
+                const double ax = xy[2 * k], ay = xy[2 * k + 1], bx = xy[2 * e], by = xy[2 * e + 1];
+                const double ta = nx * (ax - cx) + ny * (ay - cy) - d, tb = nx * (bx - cx) + ny * (by - cy) - d;
+                if ((ta > 0) == (tb > 0)) continue;
+                const double t = ta / (ta - tb);
+                cut.push_back(ux * (ax + (bx - ax) * t - cx) + uy * (ay + (by - ay) * t - cy));
+            }
+            std::sort(cut.begin(), cut.end());
+            for (std::size_t k = 0; k + 1 < cut.size(); k += 2) {
+                if (!(cut[k + 1] - cut[k] > 1e-9)) continue;
+                cairo_move_to(cr, cx + nx * d + ux * cut[k], cy + ny * d + uy * cut[k]);
+                cairo_line_to(cr, cx + nx * d + ux * cut[k + 1], cy + ny * d + uy * cut[k + 1]);
+            }
+        }
+    }
+    stroke_unscaled(cr, 0.01);
+}
+
 // Fill 0 blank; 1 and 55..64 solid (the drawing writers fill arrow heads with 55 and 64 and
 // marks with 1); 2..54 hatches: four directions, four spacings, single or crossed.
-void fill_area(cairo_t *cr, const OliOp &op) {
+void fill_area(cairo_t *cr, const OliOp &op, bool pdf) {
     if (op.fill < 0) return;
     cairo_save(cr);
     // Even-odd: a ring written as outer and inner circle in one record keeps its hole.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    path_of(cr, op);
+    path_of(cr, op, pdf);
     if (op.fill == 0) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
     } else if (op.fill == 1 || op.fill >= 55) {  // the writers' solid marks and arrow heads
         set_rgb(cr, op.fill_rgb);
         cairo_fill(cr);
+    } else if (pdf) {
+        cairo_new_path(cr);
+        hatch_inside(cr, op);
     } else {
         double x1, y1, x2, y2;
         cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
         cairo_clip(cr);
-        int q = op.fill - 2;
-        static const double dirs[4] = {45, -45, 0, 90};
-        double gap = 0.08 + 0.06 * ((q / 4) % 4);
+        const Hatch h = hatch_of(op.fill);
         set_rgb(cr, op.fill_rgb);
+        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
         cairo_set_line_width(cr, 0.01);
-        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + gap;
-        int sets = (q / 16) % 2 ? 2 : 1;
-        for (int s = 0; s < sets; ++s) {
-            double a = (dirs[q % 4] + 90.0 * s) * M_PI / 180.0;
+        for (int s = 0; s < h.sets; ++s) {
+            double a = h.angle[s] * M_PI / 180.0;
             double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
-            for (double d = -r; d <= r && r / gap < 4000; d += gap) {
+            for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
                 cairo_move_to(cr, cx + nx * d - ux * r, cy + ny * d - uy * r);
                 cairo_line_to(cr, cx + nx * d + ux * r, cy + ny * d + uy * r);
             }
@@ -201,33 +355,43 @@ void fill_area(cairo_t *cr, const OliOp &op) {
     cairo_restore(cr);
 }
 
-void draw_op(cairo_t *cr, const OliOp &op) {
+void draw_op(cairo_t *cr, const OliOp &op, bool pdf) {
     switch (op.kind) {
     case OliOpKind::Text:
         if (!op.text.empty()) draw_text(cr, op);
         break;
     case OliOpKind::Line:
+    {
         set_rgb(cr, op.rgb);
-        cairo_set_line_width(cr, std::max(op.width, 0.005));
-        if (!op.dash.empty()) {
-            std::vector<double> d = op.dash;
-            bool any = false;
-            for (double &x : d) { x = std::max(x, 0.0); any |= x > 0; }
-            if (any) cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), 0);
+        std::vector<double> d = op.dash;
+        bool any = false;
+        for (double &x : d) {
+            x = std::max(x, 0.0);
+            any |= x > 0;
         }
         cairo_move_to(cr, op.x, op.y);
         cairo_line_to(cr, op.x2, op.y2);
+        if (pdf) {
+            stroke_unscaled(cr, std::max(op.width, 0.005), any ? &d : nullptr);
+            break;
+        }
+        cairo_set_line_width(cr, std::max(op.width, 0.005));
+        if (any) cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), 0);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
         break;
+    }
     case OliOpKind::Rect:
     case OliOpKind::Polygon:
-        fill_area(cr, op);
+        fill_area(cr, op, pdf);
         if (op.framed) {
             set_rgb(cr, op.rgb);
-            cairo_set_line_width(cr, std::max(op.width, 0.005));
-            path_of(cr, op);
-            cairo_stroke(cr);
+            path_of(cr, op, pdf);
+            if (pdf) stroke_unscaled(cr, std::max(op.width, 0.005));
+            else {
+                cairo_set_line_width(cr, std::max(op.width, 0.005));
+                cairo_stroke(cr);
+            }
         }
         break;
     case OliOpKind::Picture: {
@@ -257,9 +421,12 @@ void draw_op(cairo_t *cr, const OliOp &op) {
     }
     case OliOpKind::Placeholder: {
         set_rgb(cr, 0x808080);
-        cairo_set_line_width(cr, 0.01);
         cairo_rectangle(cr, op.x, op.y, op.x2 - op.x, op.y2 - op.y);
-        cairo_stroke(cr);
+        if (pdf) stroke_unscaled(cr, 0.01);
+        else {
+            cairo_set_line_width(cr, 0.01);
+            cairo_stroke(cr);
+        }
         OliOp t;
         t.kind = OliOpKind::Text;
         t.mono = false;
@@ -283,7 +450,7 @@ void draw_op(cairo_t *cr, const OliOp &op) {
     }
 }
 
-void draw_page(cairo_t *cr, const OliPage &page, bool join_lines);
+void draw_page(cairo_t *cr, const OliPage &page, bool pdf);
 
 void render(cairo_surface_t *surface, const OliLayout &layout) {
     cairo_t *cr = cairo_create(surface);
@@ -332,7 +499,7 @@ cairo_status_t write_file(void *closure, const unsigned char *data, unsigned int
 namespace {
 
 // A solid line that can share one stroke with the solid lines next to it of the same colour and
-// width (each stays a path of its own, with butt ends, so the page looks the same).
+// width.
 bool plain_line(const OliOp &op) {
     if (op.kind != OliOpKind::Line) return false;
     for (double d : op.dash)
@@ -340,34 +507,119 @@ bool plain_line(const OliOp &op) {
     return true;
 }
 
-// The ops of a page in their order; with `join_lines` (the PDF, where every stroke costs its own
-// graphics state and page-description overhead) runs of solid lines share strokes.
-void draw_page(cairo_t *cr, const OliPage &page, bool join_lines) {
+// The segments of a run of lines as paths: a segment that starts (or ends) where the one before
+// it ended continues its path; a chain that closes on a circle becomes the circle.
+void line_run_path(cairo_t *cr, const OliOp *ops, std::size_t count) {
+    std::vector<double> chain;
+    auto flush = [&] {
+        const std::size_t points = chain.size() / 2;
+        if (points >= 2 && chain[0] == chain[chain.size() - 2] && chain[1] == chain.back())
+            polygon_path(cr, chain.data(), points, true);
+        else
+            for (std::size_t i = 0; i < points; ++i) {
+                if (i == 0) cairo_move_to(cr, chain[0], chain[1]);
+                else cairo_line_to(cr, chain[2 * i], chain[2 * i + 1]);
+            }
+        chain.clear();
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        const OliOp &op = ops[k];
+        if (op.x == op.x2 && op.y == op.y2) continue;  // a line of no length draws nothing with butt ends
+        // a solid line with butt ends looks the same drawn either way
+        const bool on = !chain.empty() && chain[chain.size() - 2] == op.x && chain.back() == op.y;
+        const bool back = !on && !chain.empty() && chain[chain.size() - 2] == op.x2 && chain.back() == op.y2;
+        if (!on && !back) {
+            flush();
+            chain.insert(chain.end(), {op.x, op.y});
+        }
+        if (back) chain.insert(chain.end(), {op.x, op.y});
+        else chain.insert(chain.end(), {op.x2, op.y2});
+    }
+    flush();
+}
+
+// How many of the ops from `from` on are solid lines of one colour and width.
+std::size_t line_run(const OliPage &page, std::size_t from) {
+    std::size_t j = from;
+    const OliOp &first = page.ops[from];
+    while (j < page.ops.size() && plain_line(page.ops[j]) && page.ops[j].rgb == first.rgb &&
+           page.ops[j].width == first.width)
+        ++j;
+    return j - from;
+}
+
+// A polygon filled solid or blank, without frame, that the lines after it trace as its outline:
+// how many lines do (0 when they don't). The drawing writers draw marks and holes this way.
+std::size_t outline_lines(const OliPage &page, std::size_t at) {
+    const OliOp &op = page.ops[at];
+    if (op.kind != OliOpKind::Polygon || op.framed || op.fill < 0 || (op.fill > 1 && op.fill < 55) || op.pts.size() < 6 ||
+        at + 1 >= page.ops.size() || !plain_line(page.ops[at + 1]))
+        return 0;
+    const std::size_t points = op.pts.size() / 2;
+    const std::size_t run = line_run(page, at + 1);
+    if (run < points) return 0;
+    for (std::size_t k = 0; k < points; ++k) {
+        const OliOp &l = page.ops[at + 1 + k];
+        const std::size_t e = (k + 1) % points;
+        if (l.x != op.pts[2 * k] || l.y != op.pts[2 * k + 1] || l.x2 != op.pts[2 * e] || l.y2 != op.pts[2 * e + 1])
+            return 0;
+    }
+    return points;
+}
+
+// The ops of a page in their order. For the PDF (`pdf`), where every number and every stroke
+// costs its own page description: runs of solid lines share a stroke and continue their paths,
+// closed chains and polygons that are circles are drawn as circles, a filled mark with its
+// outline is one path filled and stroked, and strokes are written without a matrix.
+void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    // where a stroke's segments meet, the corner is closed by a bevel: no spike beyond the
+    // butt ends of separate segments
+    if (pdf) cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
     const std::size_t n = page.ops.size();
     for (std::size_t i = 0; i < n; ++i) {
         const OliOp &op = page.ops[i];
-        if (!join_lines || !plain_line(op)) {
-            draw_op(cr, op);
+        if (!pdf) {
+            draw_op(cr, op, false);
             continue;
         }
-        // a run of solid lines of one colour and width: one stroke, the lines in their order
-        set_rgb(cr, op.rgb);
-        cairo_set_line_width(cr, std::max(op.width, 0.005));
-        std::size_t j = i;
-        while (j < n && plain_line(page.ops[j]) && page.ops[j].rgb == op.rgb && page.ops[j].width == op.width) {
-            cairo_move_to(cr, page.ops[j].x, page.ops[j].y);
-            cairo_line_to(cr, page.ops[j].x2, page.ops[j].y2);
-            ++j;
+        if (const std::size_t lines = outline_lines(page, i)) {
+            const OliOp &edge = page.ops[i + 1];
+            cairo_save(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            polygon_path(cr, op.pts.data(), op.pts.size() / 2, true);
+            if (op.fill == 0) cairo_set_source_rgb(cr, 1, 1, 1);
+            else set_rgb(cr, op.fill_rgb);
+            cairo_fill_preserve(cr);
+            cairo_restore(cr);
+            set_rgb(cr, edge.rgb);
+            stroke_unscaled(cr, std::max(edge.width, 0.005));
+            i += lines;
+            // a closing line of no length (the arc writers' last piece) draws nothing
+            while (i + 1 < n && plain_line(page.ops[i + 1]) && page.ops[i + 1].x == page.ops[i + 1].x2 &&
+                   page.ops[i + 1].y == page.ops[i + 1].y2)
+                ++i;
+            continue;
         }
-        cairo_stroke(cr);
-        i = j - 1;
+        if (!plain_line(op)) {
+            draw_op(cr, op, true);
+            continue;
+        }
+        const std::size_t run = line_run(page, i);
+        set_rgb(cr, op.rgb);
+        line_run_path(cr, &page.ops[i], run);
+        stroke_unscaled(cr, std::max(op.width, 0.005));
+        i += run - 1;
     }
     cairo_restore(cr);
 }
 
 } // namespace
+
+void OliRender_Draw_Pdf_Page(void *cairo_context, const OliPage &page) {
+    draw_page(static_cast<cairo_t *>(cairo_context), page, true);
+}
 
 void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
     draw_page(static_cast<cairo_t *>(cairo_context), page, false);

@@ -14,9 +14,31 @@
 
 namespace {
 
-using plat::append_utf8;
+// The UTF-8 bytes of the list font's character for each code page 850 byte, encoded once.
+struct Utf8_Glyph {
+    char b[4];
+    unsigned char n;
+};
 
-char32_t list_glyph(unsigned char b) { return plat::glyph_code_point(b, plat::Glyph_Font::List); }
+const Utf8_Glyph &list_glyph(unsigned char b) {
+    static const struct Table {
+        Utf8_Glyph g[256];
+        Table() {
+            for (int c = 0; c < 256; ++c) {
+                std::string u;
+                plat::append_utf8(u, plat::glyph_code_point(static_cast<unsigned char>(c), plat::Glyph_Font::List));
+                g[c].n = static_cast<unsigned char>(std::min<std::size_t>(u.size(), 4));
+                std::memcpy(g[c].b, u.data(), g[c].n);
+            }
+        }
+    } table;
+    return table.g[b];
+}
+
+void append_glyph(std::string &out, unsigned char b) {
+    const Utf8_Glyph &g = list_glyph(b);
+    out.append(g.b, g.n);
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -453,6 +475,15 @@ bool Reader::read_graphic(std::size_t start) {
     }
     Cursor c{src.bytes, src.starts[k]};
     bool ended = false;
+    {
+        // about one record a line up to the next '#' line: room for them at once
+        const std::size_t block_end = std::min(c.s.find("\n#", c.p), c.s.size());
+        std::size_t lines = 1;
+        for (const char *q = c.s.data() + c.p, *e = c.s.data() + block_end;
+             (q = static_cast<const char *>(std::memchr(q, '\n', static_cast<std::size_t>(e - q)))) != nullptr; ++q)
+            ++lines;
+        g.records.reserve(lines);
+    }
     while (true) {
         c.all_space();
         if (c.p >= c.s.size()) break;
@@ -626,7 +657,7 @@ std::string OliRender_Glyphs_To_Utf8(std::string_view cp850) {
         unsigned char b = static_cast<unsigned char>(ch);
         if (b == '\t') b = ' ';
         if (b < 0x20 || b == 0x7F) continue;
-        append_utf8(out, list_glyph(b));
+        append_glyph(out, b);
     }
     return out;
 }
@@ -656,7 +687,7 @@ OliLine OliRender_Parse_Markup(std::string_view s) {
             if (headnum && b == ' ') { headnum = false; restyle(); }
             unsigned char shown = b == '\t' ? ' ' : b;
             if (shown < 0x20 || shown == 0x7F) continue;
-            append_utf8(cur.text, list_glyph(shown));
+            append_glyph(cur.text, shown);
             ++cur.chars;
             ++line.chars;
             continue;
