@@ -155,3 +155,7 @@ void Konsole_Clear_Side_Bracket(Konsole_Side_Record *s);
 void Konsole_Check_Side_If_Given(Konsole_Data_Block *d, Konsole_Side_Record *s);
 void Konsole_Init_Data_Block_If_Given(Konsole_Data_Block *d);
 void Konsole_Copy_Data_Block(const Konsole_Data_Block *source, Konsole_Data_Block *target);
+// Whether side k (0 right, 1 left) is one the sides switch selects.
+inline bool Konsole_Side_Present(const Konsole_Data_Block &d, int k) {
+    return d.sides == KONSOLE_SIDES_BOTH || (k == 0 ? d.sides == KONSOLE_SIDES_RIGHT : d.sides == KONSOLE_SIDES_LEFT);
+}

@@ -39,10 +39,6 @@ template <class... A> void box_msg(int box, const char *fmt, A... a) {
 
 bool i_section(const Profile_Record &p) { return Profile_Type_Matches(4, p.type) != 0; }
 
-bool present(const Konsole_Data_Block &d, int k) {
-    return d.sides == KONSOLE_SIDES_BOTH || (k == 0 ? d.sides == KONSOLE_SIDES_RIGHT : d.sides == KONSOLE_SIDES_LEFT);
-}
-
 void ec3_lines(FILE *list) {
     if (!list) return;
     OList_Printf(list, "  %s", Rec_Verdict_EC3_Condition());
@@ -426,7 +422,7 @@ void stiffener_levels(Konsole_Data_Block &d) {
     for (double &x : d.derived) x = 0;
     double zt[2] = {0, 0}, zb[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
-        if (!present(d, k)) continue;
+        if (!Konsole_Side_Present(d, k)) continue;
         const Konsole_Side_Record &s = d.side[k];
         const bool ep = s.conn_type == KONSOLE_BOLTED;
         zt[k] = ConnGeo_Half_Depth(s.conn_section.t_o, ep ? s.h_p_o : 0);
@@ -688,7 +684,7 @@ int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t siz
         {d->stiffener_switch != 0, &d->stiffener.mat, d->stiffener.t, "Stegsteifen: "},
     };
     for (int k = 0; k < 2; ++k) {
-        if (!present(*d, k)) continue;
+        if (!Konsole_Side_Present(*d, k)) continue;
         const Konsole_Side_Record &s = d->side[k];
         const bool bolted = s.conn_type == KONSOLE_BOLTED;
         parts.push_back({true, &s.bracket.mat, Profile_Max_Thickness(&s.bracket), "Trägerprofil: "_cp});
@@ -713,7 +709,7 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     int result = 0;
     if (d->stiffener_switch > 1) d->stiffener_switch = 1;
     for (int k = 0; k < 2; ++k) {
-        if (!present(*d, k)) continue;
+        if (!Konsole_Side_Present(*d, k)) continue;
         Konsole_Side_Record &s = d->side[k];
         s.alpha_b = std::clamp(s.alpha_b, -70.0, 70.0);
         if (s.stiffener_switch && Gk_Factor_In_Range(s.stiffener.t)) s.stiffener_switch = 0;
@@ -733,7 +729,7 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
         if (list) OList_Add_Space_Before(0.3);
     }
     for (int k = 0; k < 2; ++k) {
-        if (!present(*d, k)) continue;
+        if (!Konsole_Side_Present(*d, k)) continue;
         double indent = 0;
         const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
         if (heading) {
@@ -747,7 +743,7 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     stiffener_levels(*d);
     if (d->end_plate_mode > 0)
         for (int k = 0; k < 2; ++k) {
-            if (!present(*d, k) || d->side[k].conn_type != KONSOLE_BOLTED) continue;
+            if (!Konsole_Side_Present(*d, k) || d->side[k].conn_type != KONSOLE_BOLTED) continue;
             double indent = 0;
             const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
             if (heading) {

@@ -272,7 +272,7 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
         OList_Printf(list, " [Lk %d]", g + 1);
         OList_Printf(list, ":\xCEr \xCEt");
         OList_Printf(list, "max U = %.3lf  %s  1  %s", max, Rec_Compare_Sign_Le(max, 1.0),
-                     max > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                     Rec_Verdict_Utilisation(max));
         OList_Printf(list, "\n");
     } else if (max < -0.1) {
         Rec_Line_Calc_Error(list, "der maximalen Ausnutzung");

@@ -68,7 +68,7 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         OList_Printf(list, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, bold);
         OList_Printf(list, ":\xCEr \xCEt");
         OList_Printf(list, "max U = %.3lf  %s  1  %s", u, OList_Compare_Sign(static_cast<float>(u), 1.0f),
-                     u > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                     Rec_Verdict_Utilisation(u));
         OList_Printf(list, "\n");
         if (kind == kConnection) OList_Printf(list, "%s╬SAnschluss an die Stütze\n"_cp, Rec_Line_Prefix);
         else if (kind == kIntroduction) OList_Printf(list, "%s\xCESLasteinleitung in die Konsole\n", Rec_Line_Prefix);

@@ -63,10 +63,6 @@ void _Print_Stiffener(FILE *list, const Plate_Record &plate, double c, double a_
     _Indent(-0.3);
 }
 
-bool _Present(const Konsole_Data_Block &d, int k) {
-    return d.sides == KONSOLE_SIDES_BOTH || (k == 0 ? d.sides == KONSOLE_SIDES_RIGHT : d.sides == KONSOLE_SIDES_LEFT);
-}
-
 // A missing web-plate length: between the stiffener levels less the welds and half a stiffener,
 // else the height of the connection at the column.
 void _Default_Web_Plate_Length(Konsole_Data_Block &d) {
@@ -353,7 +349,7 @@ int Konsole_Print_Input(Konsole_Record *r, FILE *list, int extra) {
     const bool both = d.sides == KONSOLE_SIDES_BOTH;
     if (both) _Print_Two_Sided(list, r);
     for (int k = 0; k < 2; ++k)
-        if (_Present(d, k)) _Print_Side(list, r, k, both, extra, result);
+        if (Konsole_Side_Present(d, k)) _Print_Side(list, r, k, both, extra, result);
 
     OList_Printf(list, "%s╬HErmittlung der Tragfähigkeiten\n"_cp, Rec_Line_Prefix);
     if (r->conn_check) {

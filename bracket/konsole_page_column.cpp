@@ -29,10 +29,6 @@ bool i_type(const Profile_Record &p) {
     return false;
 }
 
-bool present(const Konsole_Data_Block &d, int side) {
-    return d.sides == KONSOLE_SIDES_BOTH || (d.sides == KONSOLE_SIDES_LEFT) == (side == 1);
-}
-
 struct Rows {
     int area, x, row_step, sub_step, editable;
     int colour() const { return editable ? Screen_Colours.black : Screen_Colours.light_grey; }
@@ -111,7 +107,7 @@ void Konsole_Section_Sketch_Scale(Konsole_Data_Block *d, int width, int height) 
     };
     take(d->column);
     for (int k = 0; k < 2; ++k)
-        if (present(*d, k)) take(d->side[k].bracket);
+        if (Konsole_Side_Present(*d, k)) take(d->side[k].bracket);
     if (H > 1.0 && B > 1.0) g_scale = std::min(height / H, width / B);
 }
 
@@ -199,7 +195,7 @@ int Konsole_Page_Column(Konsole_Data_Block *d, int area, int x, int *y, int row_
     SvArea_Add_Line(area, x + 680, top - row_step / 2, x + 680, yy - row_step / 2, c.grey);
 
     for (int k = 0; k < 2; ++k) {
-        if (!present(*d, k)) continue;
+        if (!Konsole_Side_Present(*d, k)) continue;
         SvArea_Add_Line(area, x, yy, x + width, yy, c.grey);
         yy += row_step;
         Konsole_Page_Bracket_Section(d, k, area, x, &yy, row_step, sub_step, width, editable);

@@ -155,11 +155,6 @@ void _Close_Chapter(FILE *list) {
     --Konsole_Chapter_Level;
 }
 
-bool _Side_Present(const Konsole_Record *r, int k) {
-    int s = r->data.sides;
-    return s == KONSOLE_SIDES_BOTH || (k == 0 ? s == KONSOLE_SIDES_RIGHT : s == KONSOLE_SIDES_LEFT);
-}
-
 // True when some ULS case (fatigue 0) or fatigue combination (1) of the side carries a load.
 bool _Side_Has_Cases(const Konsole_Record *r, int side, int fatigue) {
     int count = fatigue ? r->fatigue_count : r->uls_count;
@@ -231,7 +226,7 @@ int _Write_Input_Chapters(Konsole_Record *r, FILE *list, int mode, int detail, d
             OList_Printf(list, "%s\xCEHMaterialsicherheitsbeiwerte (GZT)\n", Rec_Line_Prefix);
             bool all_bolted = true;
             for (int k = 0; k < 2; ++k)
-                if (_Side_Present(r, k) && r->data.side[k].conn_type != KONSOLE_BOLTED) all_bolted = false;
+                if (Konsole_Side_Present(r->data, k) && r->data.side[k].conn_type != KONSOLE_BOLTED) all_bolted = false;
             int selection = (r->conn_check ? 8 : 0) | 4 | (all_bolted ? 1 : 2);
             Safety_Print(&r->safety, list, selection);
         }
@@ -388,20 +383,20 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
         OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs");
-        ++Konsole_Chapter_Level;
+        const OList_Heading_Level_Scope tables;
         Nad_Print_EC3_1_1_Table(list);
         if (r->intro_check) Nad_Print_EC3_1_5_Table(list);
         if (r->fatigue_check) Nad_Print_EC3_1_9_Table(list);
-        --Konsole_Chapter_Level;
     }
     if (p.rules) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
         OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Vorschriften");
-        ++Konsole_Chapter_Level;
-        OList_Add_Space_Before(0.3);
-        _Write_References(list, r);
-        --Konsole_Chapter_Level;
+        {
+            const OList_Heading_Level_Scope references;
+            OList_Add_Space_Before(0.3);
+            _Write_References(list, r);
+        }
         OList_Add_Space_Before(0.3);
     }
     return result;

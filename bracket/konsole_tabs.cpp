@@ -107,10 +107,6 @@ void separators(int area, const Columns &c, int y1, int y2) {
         if (x > 0) SvArea_Add_Line(area, x - 32, y1, x - 32, y2, Screen_Colours.black);
 }
 
-bool present(const Konsole_Record &r, int side) {
-    return r.data.sides == KONSOLE_SIDES_BOTH || (r.data.sides == KONSOLE_SIDES_LEFT) == (side == 1);
-}
-
 // The light-yellow box and the button that shows a load case.
 void mark(int area, const Columns &c, int y, const char *label, int load_case) {
     SvArea_Add_Filled_Rect(area, c.total + 123, y - 16, c.total + 223, y + 24, Screen_Colours.yellow_pale);
@@ -201,7 +197,8 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case) {
     const bool both = r.data.sides == KONSOLE_SIDES_BOTH;
     auto side_name = [&](int k) { return std::string(k == 0 ? "Anschluss rechts" : "Anschluss links"); };
     for (int k = 0; k < 2; ++k) {
-        if (!present(r, k) || !r.conn_error[k] || !Konsole_Side_Input_Error(&r.data, k, nullptr, 0)) continue;
+        if (!Konsole_Side_Present(r.data, k) || !r.conn_error[k] || !Konsole_Side_Input_Error(&r.data, k, nullptr, 0))
+            continue;
         out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
         for (const std::string &f : input_findings(r, k)) out.push_back({"   " + f, ""});
     }
@@ -222,7 +219,7 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case) {
         char head[64];
         std::snprintf(head, sizeof head, "Lastkombination %d", shown_case);
         for (int k = 0; k < 2; ++k) {
-            if (!present(r, k)) continue;
+            if (!Konsole_Side_Present(r.data, k)) continue;
             const double *s = v + KONSOLE_RESULT_SIDE * k;
             struct Group {
                 bool on;
@@ -248,7 +245,7 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case) {
     }
     if (r.fatigue_check)
         for (int k = 0; k < 2; ++k) {
-            if (!present(r, k)) continue;
+            if (!Konsole_Side_Present(r.data, k)) continue;
             const std::string side = both ? side_name(k) + " - " : std::string();
             if (fails(r.fatigue_conn[k]))
                 out.push_back({side + "Erm\x81" "dung der Verbindung Konsole-St\x81tze", verdict_of(r.fatigue_conn[k])});
@@ -351,7 +348,7 @@ void Tab_Draw_Results(int area) {
             }
             if (details) {
                 for (int k = 0; k < 2; ++k) {
-                    if (!present(r, k)) continue;
+                    if (!Konsole_Side_Present(r.data, k)) continue;
                     const double *s = v + KONSOLE_RESULT_SIDE * k;
                     if (r.data.sides == KONSOLE_SIDES_BOTH) {
                         y += 17;
@@ -389,7 +386,7 @@ void Tab_Draw_Results(int area) {
         y += 5;
         SvArea_Add_Text(area, 30, y, "Ermüdung"_cp, bold(), black, 0);
         for (int k = 0; k < 2; ++k) {
-            if (!present(r, k)) continue;
+            if (!Konsole_Side_Present(r.data, k)) continue;
             if (r.data.sides == KONSOLE_SIDES_BOTH) {
                 y += 17;
                 SvArea_Add_Text(area, 40, y, k == 0 ? "Anschluss rechts" : "Anschluss links", RFONT_NORMAL, black, 0);

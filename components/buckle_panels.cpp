@@ -17,18 +17,6 @@ namespace {
 
 const double kSqrt3 = std::sqrt(3.0);
 
-// Raises the left indent by 0.3 while the list writes a derivation block.
-struct Indent {
-    FILE *list;
-    double base = 0;
-    explicit Indent(FILE *l) : list(l) {
-        if (list) base = OList_Get_Left_Indent(), OList_Set_Left_Indent(base + 0.3);
-    }
-    ~Indent() {
-        if (list) OList_Set_Left_Indent(base);
-    }
-};
-
 // Verdict of a verification value: 1 < v < 1.001 is shown as 1.000 "ok". Writes the value, the sign
 // against 1 and the verdict; returns the shown value.
 double verdict_tail(FILE *list, double v) {
@@ -50,7 +38,7 @@ double Buckle_Shear_Resistance(const Plate_Record *web, const Plate_Record *f1, 
     double chi_w, V_bw;
     if (text) OList_Printf(list, "%sBeitrag des Stegs:\n", Rec_Line_Prefix);
     {
-        Indent in(text ? list : nullptr);
+        OList_Indent in(text ? list : nullptr);
         chi_w = Buckle_Shear_Slenderness_Chi_W(web, rigid_end_post, list, 1.0, level);
         V_bw = gamma_M1 > 0 ? chi_w * f_yw * h_w * t_w / (kSqrt3 * gamma_M1) : 0.0;
         if (text) {
@@ -65,7 +53,7 @@ double Buckle_Shear_Resistance(const Plate_Record *web, const Plate_Record *f1, 
     double V_bf = 0;
     if (text) OList_Printf(list, "%sBeitrag der Flansche:\n", Rec_Line_Prefix);
     {
-        Indent in(text ? list : nullptr);
+        OList_Indent in(text ? list : nullptr);
         const double N1 = f1->b * f1->t * f1->mat.fy, N2 = f2->b * f2->t * f2->mat.fy;
         const double M_fk = std::min(N1, N2) * (h_w + (f1->t + f2->t) / 2);
         double M_fRd = gamma_M0 > 0 ? M_fk / gamma_M0 : 0.0;
@@ -387,7 +375,7 @@ double Buckle_Effective_Widths(const Plate_Record *plate, int shear_lag_kind, do
             if (text) {
                 OList_Printf(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp,
                              Rec_Line_Prefix);
-                Indent in(level > 1 ? list : nullptr);
+                OList_Indent in(level > 1 ? list : nullptr);
                 OList_Printf(list, "%skritische Knickspannung ╠╬\\cr,c╬r = (╔²%sE%st²)/(12%s(1-Ã╬/2╬r)%sa²) = %.1lf N/mm²\n"_cp,
                              Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, sigma_cr_c);
                 if (level == 1) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char *const kPre = "";
 enum { GK10_VERSION = 6 };
 
 const char *category_letter(int c) {
@@ -29,29 +28,31 @@ void summary(const Gk10_Record *r, FILE *list, int level, double F) {
     const char *x = Rec_Times_Sign;
     if (level <= 0) {
         if (r->tension && r->punching)
-            OList_Printf(list, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN"_cp, kPre, kN);
+            OList_Printf(list, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, kN);
         else if (r->punching)
-            OList_Printf(list, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN"_cp, kPre, kN);
+            OList_Printf(list, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, kN);
         else
-            OList_Printf(list, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.2lf kN"_cp, kPre, kN);
+            OList_Printf(list, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, kN);
         if (r->n > 1) OList_Printf(list, "  (%d Schrauben)", r->n);
         OList_Printf(list, "\n");
         return;
     }
     if (r->n > 1) {
         if (r->tension && r->punching)
-            OList_Printf(list,
-                         "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  ▓F╬\\tp,Rd╬r = %d%smin(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n"_cp,
-                         kPre, r->n, r->n, x, kN);
+            OList_Printf(
+                list,
+                "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  ▓F╬\\tp,Rd╬r = %d%smin(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n"_cp,
+                Rec_Line_Prefix, r->n, r->n, x, kN);
         else if (r->tension)
-            OList_Printf(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n"_cp, kPre,
-                         r->n, r->n, x, kN);
+            OList_Printf(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n"_cp,
+                         Rec_Line_Prefix, r->n, r->n, x, kN);
         else
-            OList_Printf(list, "%sDurchstanztragfähigkeit für %d Schrauben:  ▓B╬\\p,Rd╬r = %d%sB╬\\p,Rd╬r = %.2lf kN\n"_cp,
-                         kPre, r->n, r->n, x, kN);
+            OList_Printf(list,
+                         "%sDurchstanztragfähigkeit für %d Schrauben:  ▓B╬\\p,Rd╬r = %d%sB╬\\p,Rd╬r = %.2lf kN\n"_cp,
+                         Rec_Line_Prefix, r->n, r->n, x, kN);
     } else if (r->tension && r->punching) {
-        OList_Printf(list, "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n"_cp, kPre,
-                     kN);
+        OList_Printf(list, "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n"_cp,
+                     Rec_Line_Prefix, kN);
     }
 }
 
@@ -114,7 +115,8 @@ int Gk10_Compute(Gk10_Record *r, FILE *list, int level) {
     safety.gamma[SAFETY_M7] = r->gamma_M7;
     c.rupture = r->rupture;
     c.tension_category = r->category;
-    if (list && level > 1) OList_Printf(list, "%sKategorie der Zugverbindung %s:\n", kPre, category_letter(r->category));
+    if (list && level > 1)
+        OList_Printf(list, "%sKategorie der Zugverbindung %s:\n", Rec_Line_Prefix, category_letter(r->category));
 
     int failed = 0;
     if (r->tension && BoltChk_Tension_Resistance(&c, list, level)) failed = 1;
@@ -180,7 +182,7 @@ int Gk10_Read(FILE *f, Gk10_Record *r) {
 int Gk10_Print(const Gk10_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
     Gk_Print_Bolt_And_Plate(list, &r->fastener, &r->plate, flags);
-    if (r->n > 1) OList_Printf(list, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, kPre, r->n);
+    if (r->n > 1) OList_Printf(list, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, Rec_Line_Prefix, r->n);
     const char *const names[2] = {"2", "7"};
     const double values[2] = {r->gamma_M2, r->gamma_M7};
     return Gk_Print_Factor_Line(list, r->standardised, r->fastener.slip_resistant ? 2 : 1, names, values);

@@ -14,7 +14,6 @@
 
 namespace {
 
-const char *const kPre = "";
 enum { GK11_VERSION = 9 };
 
 const char *category_letter(int c) {
@@ -25,15 +24,16 @@ const char *category_letter(int c) {
 void sum_line(const Gk11_Record *r, FILE *list, int level, bool slip) {
     const double kN = r->F_v_Rd * 0.001;
     if (level <= 0) {
-        OList_Printf(list, "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp, kPre, kN);
+        OList_Printf(list, "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp, Rec_Line_Prefix, kN);
         return;
     }
     const bool planes = r->shear_planes > 1;
     if (r->n > 1)
-        OList_Printf(list, "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  ▓F╬\\v,Rd╬r = %d%s"_cp, kPre, r->n,
-                     "n", r->shear_planes, r->n, Rec_Times_Sign);
+        OList_Printf(list, "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  ▓F╬\\v,Rd╬r = %d%s"_cp,
+                     Rec_Line_Prefix, r->n, "n", r->shear_planes, r->n, Rec_Times_Sign);
     else if (planes)
-        OList_Printf(list, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  ▓F╬\\v,Rd╬r = "_cp, kPre, r->shear_planes);
+        OList_Printf(list, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  ▓F╬\\v,Rd╬r = "_cp, Rec_Line_Prefix,
+                     r->shear_planes);
     else
         return;
     if (planes) OList_Printf(list, "%d%s", r->shear_planes, Rec_Times_Sign);
@@ -48,7 +48,8 @@ int tension_part(Gk11_Record *r, FILE *list, int level) {
     safety.gamma[SAFETY_M2] = r->gamma_M2;  // no gamma_M7: no preload limit
     c.tension_category = r->tension_category;
     if (list && level > 1)
-        OList_Printf(list, "%sKategorie der Zugverbindung %s:\n", kPre, category_letter(r->tension_category));
+        OList_Printf(list, "%sKategorie der Zugverbindung %s:\n", Rec_Line_Prefix,
+                     category_letter(r->tension_category));
     if (BoltChk_Tension_Resistance(&c, list, level)) {
         Gk_Resistance_Verdict(list, 0);
         return 1;
@@ -56,10 +57,10 @@ int tension_part(Gk11_Record *r, FILE *list, int level) {
     r->F_t_Rd = r->n * c.F_t_Rd;
     if (list) {
         if (level <= 0)
-            OList_Printf(list, "%sF╬\\t,Rd╬r = %.2lf kN\n"_cp, kPre, r->F_t_Rd * 0.001);
+            OList_Printf(list, "%sF╬\\t,Rd╬r = %.2lf kN\n"_cp, Rec_Line_Prefix, r->F_t_Rd * 0.001);
         else if (r->n > 1)
-            OList_Printf(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n"_cp, kPre,
-                         r->n, r->n, Rec_Times_Sign, r->F_t_Rd * 0.001);
+            OList_Printf(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n"_cp,
+                         Rec_Line_Prefix, r->n, r->n, Rec_Times_Sign, r->F_t_Rd * 0.001);
     }
     return Gk_Resistance_Verdict(list, r->F_t_Rd);
 }
@@ -136,14 +137,15 @@ int Gk11_Compute(Gk11_Record *r, FILE *list, int level) {
         c.shear_planes = r->shear_planes;
         c.slip_class = r->slip_class;
         if (list && level > 0)
-            OList_Printf(list, "%sKategorie der Scherverbindung %s,  Gleitflächenklasse %s:\n"_cp, kPre,
+            OList_Printf(list, "%sKategorie der Scherverbindung %s,  Gleitflächenklasse %s:\n"_cp, Rec_Line_Prefix,
                          category_letter(r->shear_category), BoltChk_Slip_Class_Letter(r->slip_class));
         rc = BoltChk_Slip_Resistance_Uls(&c, list, level);
         per_bolt = c.F_s_Rd;
         factor = r->n;
     } else {
         if (list && level > 1)
-            OList_Printf(list, "%sKategorie der Scherverbindung %s:\n", kPre, category_letter(r->shear_category));
+            OList_Printf(list, "%sKategorie der Scherverbindung %s:\n", Rec_Line_Prefix,
+                         category_letter(r->shear_category));
         rc = BoltChk_Shear_Resistance(&c, list, level);
         per_bolt = c.F_v_Rd;
         factor = double(r->n) * r->shear_planes;
@@ -221,18 +223,19 @@ int Gk11_Print(const Gk11_Record *r, FILE *list, int flags) {
     // its switch is the thread flag, not the number of shear planes.
     const int thread_note = (r->options & GK11_THREAD_IN_SHEAR_PLANE) ? 1 : -1;
     Bolt_Print(&r->fastener, thread_note, 6, list, flags);
-    OList_Printf(list, "%s%d-schnittige Verbindung", kPre, r->shear_planes);
+    OList_Printf(list, "%s%d-schnittige Verbindung", Rec_Line_Prefix, r->shear_planes);
     if (r->t_p > 0.001) OList_Printf(list, " mit Futterblech, Blechdicke t╬\\p╬r = %.1lf mm"_cp, r->t_p);
     OList_Printf(list, "\n");
     if (r->L_j > 0.001)
-        OList_Printf(list,
-                     "%slanger Anschluss in Kraftrichtung: Abstand zwischen erster und letzter Schraube L╬\\j╬r = %.1lf mm\n"_cp,
-                     kPre, r->L_j);
+        OList_Printf(
+            list,
+            "%slanger Anschluss in Kraftrichtung: Abstand zwischen erster und letzter Schraube L╬\\j╬r = %.1lf mm\n"_cp,
+            Rec_Line_Prefix, r->L_j);
     if (r->fastener.slip_resistant)
-        OList_Printf(list, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp, kPre,
+        OList_Printf(list, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp, Rec_Line_Prefix,
                      BoltChk_Slip_Class_Letter(r->slip_class), BoltChk_Friction(r->slip_class));
-    if (r->with_tension) OList_Printf(list, "%sAbscheren mit Zug\n", kPre);
-    if (r->n > 1) OList_Printf(list, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, kPre, r->n);
+    if (r->with_tension) OList_Printf(list, "%sAbscheren mit Zug\n", Rec_Line_Prefix);
+    if (r->n > 1) OList_Printf(list, "%sAnzahl Schrauben n╬\\s╬r = %d\n"_cp, Rec_Line_Prefix, r->n);
     const char *const names[2] = {"2", "3"};
     const double values[2] = {r->gamma_M2, r->gamma_M3};
     const int count = r->fastener.preloaded && r->fastener.slip_resistant ? 2 : 1;

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char *const kPre = "";
 enum { GK12_VERSION = 8 };
 
 bool count_valid(int n) { return n <= GK12_MAX_BOLTS; }
@@ -29,12 +28,12 @@ void sum_line(const Gk12_Record *r, FILE *list, int level) {
     const long long bolts = static_cast<long long>(r->n_s1) * r->n_s2;
     const double kN = r->F_b_Rd * 0.001;
     if (level <= 0) {
-        OList_Printf(list, "%s%sF╬\\b,Rd"_cp, kPre, bolts >= 2 ? "▓"_cp : "");
+        OList_Printf(list, "%s%sF╬\\b,Rd"_cp, Rec_Line_Prefix, bolts >= 2 ? "▓"_cp : "");
         if (r->row_label >= 1) OList_Printf(list, ",%d", r->row_label);
         OList_Printf(list, "╬r = %.2lf kN\n"_cp, kN);
     } else if (bolts > 1) {
-        OList_Printf(list, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n"_cp, kPre, r->n_s1,
-                     r->n_s2, kN);
+        OList_Printf(list, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n"_cp,
+                     Rec_Line_Prefix, r->n_s1, r->n_s2, kN);
     }
 }
 
@@ -42,7 +41,7 @@ void sum_line(const Gk12_Record *r, FILE *list, int level) {
 void distance_line(FILE *list, const char *edge_format, double edge, const char *pitch_format, double pitch) {
     const bool with_edge = edge > 0.001, with_pitch = pitch > 0.001;
     if (!with_edge && !with_pitch) return;
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     if (with_edge) OList_Printf(list, edge_format, edge);
     if (with_edge && with_pitch) OList_Printf(list, ",  ");
     if (with_pitch) OList_Printf(list, pitch_format, pitch);
@@ -129,11 +128,11 @@ int Gk12_Compute(Gk12_Record *r, FILE *list, int level) {
 
     bool error = false;
     for (int row = 1; row <= r->n_s1; ++row) {
-        if (list && level > 1 && r->n_s1 != 1) OList_Printf(list, "%sSchraubenreihe %d:\n", kPre, row);
+        if (list && level > 1 && r->n_s1 != 1) OList_Printf(list, "%sSchraubenreihe %d:\n", Rec_Line_Prefix, row);
         c.e1 = row == 1 ? r->e1 : 0;
         for (int bolt = 1; bolt <= r->n_s2; ++bolt) {
             if (list && level > 0 && r->n_s2 != 1) {
-                OList_Printf(list, "%sSchraube %d: ", kPre, bolt);
+                OList_Printf(list, "%sSchraube %d: ", Rec_Line_Prefix, bolt);
                 if (level > 1) OList_Printf(list, "\n");
             }
             c.e2 = bolt == 1 || bolt == r->n_s2 ? r->e2 : 0;
@@ -239,29 +238,31 @@ int Gk12_Read(FILE *f, Gk12_Record *r) {
 int Gk12_Print(const Gk12_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
     Gk_Print_Bolt_And_Plate(list, &r->fastener, &r->plate, flags);
-    OList_Printf(list, "%s%d-schnittige Verbindung", kPre, r->shear_planes);
+    OList_Printf(list, "%s%d-schnittige Verbindung", Rec_Line_Prefix, r->shear_planes);
     if (r->t_p != 0) {
         OList_Printf(list, " mit Futterblech, Blechdicke");
         OList_Printf(list, " t╬\\p╬r = %.1lf mm"_cp, r->t_p);
     }
     OList_Printf(list, "\n");
     if (r->e1 > 0.001 || r->p1 > 0.001) {
-        OList_Printf(list, "%sLochleibung in Kraftrichtung", kPre);
+        OList_Printf(list, "%sLochleibung in Kraftrichtung", Rec_Line_Prefix);
         OList_Printf(list, ":\n");
         Gk_Block_Indent_In();
-        if (r->n_s1 > 1) OList_Printf(list, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n"_cp, kPre, r->n_s1);
+        if (r->n_s1 > 1) OList_Printf(list, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n"_cp, Rec_Line_Prefix, r->n_s1);
         distance_line(list, "Randabstand e╬\\1╬r = %.1lf mm"_cp, r->e1, "Lochabstand p╬\\1╬r = %.1lf mm"_cp, r->p1);
-        if (single_lap_case(r)) OList_Printf(list, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", kPre);
+        if (single_lap_case(r))
+            OList_Printf(list, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", Rec_Line_Prefix);
         Gk_Block_Indent_Out();
     }
     if (r->e2 > 0.001 || r->p2 > 0.001) {
-        OList_Printf(list, "%sLochleibung quer zur Kraftrichtung", kPre);
+        OList_Printf(list, "%sLochleibung quer zur Kraftrichtung", Rec_Line_Prefix);
         OList_Printf(list, ":\n");
         Gk_Block_Indent_In();
-        if (r->n_s2 > 1) OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n"_cp, kPre, r->n_s2);
+        if (r->n_s2 > 1)
+            OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n"_cp, Rec_Line_Prefix, r->n_s2);
         distance_line(list, "Randabstand e╬\\2╬r = %.1lf mm"_cp, r->e2, "Lochabstand p╬\\2╬r = %.1lf mm"_cp, r->p2);
         Gk_Block_Indent_Out();
     }
-    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf"_cp, kPre, r->gamma_M2);
+    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf"_cp, Rec_Line_Prefix, r->gamma_M2);
     return OList_Printf(list, "%s\n", r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");
 }

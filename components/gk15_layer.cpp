@@ -19,43 +19,47 @@
 
 namespace {
 
-const char *const kPre = "";
 const char *const X = Rec_Times_Sign;
 
 int version() { return Gk_Record_Version(15); }
-
-void shift(double d) { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
 
 bool no_load(const Gk15_Record *r) {
     return std::fabs(r->n_k) < 0.001 && std::fabs(r->m_k) < 0.001 && r->f_pc < 0.001;
 }
 
 void red_line(FILE *list, const char *text) {
-    if (list) OList_Printf(list, "%s%s %s\n", kPre, text, Rec_Verdict_Red_Marks());
+    if (list) OList_Printf(list, "%s%s %s\n", Rec_Line_Prefix, text, Rec_Verdict_Red_Marks());
 }
 
 // The notes on the bearing, its approval, the edge distance and the bolts before the layer check.
 void preamble(const Gk15_Record *r, FILE *list, int level) {
-    OList_Printf(list, "%sDie Berechnung erfolgt für Baulager nach Art des Kerncompactlagers der Calenberg Ingenieure GmbH"_cp,
-                 kPre);
+    OList_Printf(
+        list, "%sDie Berechnung erfolgt für Baulager nach Art des Kerncompactlagers der Calenberg Ingenieure GmbH"_cp,
+        Rec_Line_Prefix);
     const char *until = "2016 (zurückgezogen)"_cp;
     if (r->approval == 1) until = "2029";
-    OList_Printf(list, ",\n%s  Zulassung als Baulager bis %s", kPre, until);
+    OList_Printf(list, ",\n%s  Zulassung als Baulager bis %s", Rec_Line_Prefix, until);
     OList_Printf(list, ".\n");
-    OList_Printf(list, "%sDas Berechnungsverfahren gilt ebenso für den Anschluss eines Stahlträgers an eine Stahlbetonstütze.\n"_cp,
-                 kPre);
+    OList_Printf(
+        list,
+        "%sDas Berechnungsverfahren gilt ebenso für den Anschluss eines Stahlträgers an eine Stahlbetonstütze.\n"_cp,
+        Rec_Line_Prefix);
     if (r->layer.t - 0.001 > r->u_e) {
         const int units[1] = {2};
         const double pos[1] = {5.5};
         OList_Set_Tabs(2, units, pos, 1);
-        OList_Printf(list, "%sü╬\\e╬r ╬H<╬r t╬\\e╬r: ╬tCalenberg Ingenieure GmbH empfiehlt, einen allseitigen Randabstand mit der Dicke der\n"_cp,
-                     kPre);
+        OList_Printf(
+            list,
+            "%sü╬\\e╬r ╬H<╬r t╬\\e╬r: ╬tCalenberg Ingenieure GmbH empfiehlt, einen allseitigen Randabstand mit der Dicke der\n"_cp,
+            Rec_Line_Prefix);
         OList_Printf(list, "╬tthermischen Trennschicht zu verwenden %s\n"_cp, Rec_Verdict_Purple_Marks());
     }
-    OList_Printf(list, "%sDie Schrauben werden mit dem Gewinde in der Scherfuge nachgewiesen.\n", kPre);
+    OList_Printf(list, "%sDie Schrauben werden mit dem Gewinde in der Scherfuge nachgewiesen.\n", Rec_Line_Prefix);
     if (r->f_pc > 0.1)
-        OList_Printf(list, "%sBei der Berechnung der Trennschicht wird eine Vorspannkraft der Schrauben von F╬\\p,C╬r = %.1lf kN berücksichtigt.\n"_cp,
-                     kPre, r->f_pc * 0.001);
+        OList_Printf(
+            list,
+            "%sBei der Berechnung der Trennschicht wird eine Vorspannkraft der Schrauben von F╬\\p,C╬r = %.1lf kN berücksichtigt.\n"_cp,
+            Rec_Line_Prefix, r->f_pc * 0.001);
     if (level > 0) OList_Add_Space_Before(0.1);
 }
 
@@ -151,8 +155,10 @@ int Gk15_Check_Geometry(Gk15_Record *r, FILE *list, int, int flags) {
         const double allowed = BoltChk_Preload(r->fastener.fub, r->fastener.A_s, 0, nullptr, 0);
         if (r->f_pc > allowed + 0.001) {
             if (list)
-                OList_Printf(list, "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN) %s\n"_cp,
-                             kPre, r->f_pc * 0.001, allowed * 0.001, Rec_Verdict_Red_Marks());
+                OList_Printf(
+                    list,
+                    "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN) %s\n"_cp,
+                    Rec_Line_Prefix, r->f_pc * 0.001, allowed * 0.001, Rec_Verdict_Red_Marks());
             failed = 1;
         }
     }
@@ -171,7 +177,7 @@ int Gk15_Compute(Gk15_Record *r, FILE *list, int level) {
         // An unloaded layer limits nothing: its resistance is unlimited, never 0.
         r->a_eff = 0;
         r->f_ce_rd = GK15_UNLIMITED;
-        if (list) OList_Printf(list, "%sTrennschicht nicht belastet  ê  F╬\\c,e,Rd╬r = ý\n"_cp, kPre);
+        if (list) OList_Printf(list, "%sTrennschicht nicht belastet  ê  F╬\\c,e,Rd╬r = ý\n"_cp, Rec_Line_Prefix);
         return 0;
     }
     const double t_e = r->layer.t, b_e = r->layer.b, h_0 = r->layer.l, t_p = r->t_p;
@@ -184,22 +190,21 @@ int Gk15_Compute(Gk15_Record *r, FILE *list, int level) {
     r->f_ce_rd = r->gamma_me > 0 ? r->a_eff * f_e / r->gamma_me : 0;
     if (!list) return r->f_ce_rd < 0.001 ? 1 : 0;
 
-    OList_Printf(list, "%s", kPre);
-    if (level >= 1) {
+    OList_Printf(list, "%s", Rec_Line_Prefix);
+    if (level >= 1)
         OList_Printf(list, "╬HTragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n"_cp);
-        shift(0.3);
-    } else {
+    else
         OList_Printf(list, "Tragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n"_cp);
-    }
+    const OList_Indent in(list, level >= 1);
     const char *resistance = "%sF╬\\c,e,Rd╬r = A╬\\eff╬r %s f╬\\e╬r / └╬\\Me╬r = %.1lf kN"_cp;
     if (level == 1) {
-        OList_Printf(list, resistance, kPre, X, r->f_ce_rd * 0.001);
+        OList_Printf(list, resistance, Rec_Line_Prefix, X, r->f_ce_rd * 0.001);
         OList_Printf(list, ",  A╬\\eff╬r = %.2lf cm²"_cp, r->a_eff * 0.01);
         OList_Printf(list, ",  f╬\\e╬r = ╠╬\\m,zul╬r = %.2lf N/mm²"_cp, f_e);
         OList_Printf(list, ",  └╬\\Me╬r = %.2lf"_cp, r->gamma_me);
         OList_Printf(list, "\n");
     } else if (level >= 2) {
-        OList_Printf(list, "%seffektive Breite der Trennschicht b╬\\eff╬r = t╬\\fb╬r"_cp, kPre);
+        OList_Printf(list, "%seffektive Breite der Trennschicht b╬\\eff╬r = t╬\\fb╬r"_cp, Rec_Line_Prefix);
         if (c > u_b) {
             if (weld > 0.001) OList_Printf(list, " + 2╬/1/2╬r%sa╬\\p╬r"_cp, X);
             OList_Printf(list, " + 1.25%st╬\\p╬r + t╬\\e╬r/2 + ü╬\\b╬r"_cp, X);
@@ -212,20 +217,18 @@ int Gk15_Compute(Gk15_Record *r, FILE *list, int level) {
         }
         if (r->a_p > 0) OList_Printf(list, ",  a╬\\p╬r = %.1lf mm"_cp, r->a_p);
         OList_Printf(list, "\n");
-        OList_Printf(list, "%seffektive Fläche der Trennschicht A╬\\eff╬r"_cp, kPre);
+        OList_Printf(list, "%seffektive Fläche der Trennschicht A╬\\eff╬r"_cp, Rec_Line_Prefix);
         OList_Printf(list, " = b╬\\e╬r%sb╬\\eff╬r"_cp, X);
         OList_Printf(list, " = %.2lf cm²\n"_cp, r->a_eff * 0.01);
-        OList_Printf(list, resistance, kPre, X, r->f_ce_rd * 0.001);
+        OList_Printf(list, resistance, Rec_Line_Prefix, X, r->f_ce_rd * 0.001);
         OList_Printf(list, ",  f╬\\e╬r = ╠╬\\m,zul╬r = %.2lf N/mm²"_cp, f_e);
         OList_Printf(list, ",  └╬\\Me╬r = %.2lf"_cp, r->gamma_me);
         OList_Printf(list, "\n");
     } else {
-        OList_Printf(list, resistance, kPre, X, r->f_ce_rd * 0.001);
+        OList_Printf(list, resistance, Rec_Line_Prefix, X, r->f_ce_rd * 0.001);
         OList_Printf(list, "\n");
     }
-    const int verdict = Gk_Resistance_Verdict(list, r->f_ce_rd);
-    if (level >= 1) shift(-0.3);
-    return verdict;
+    return Gk_Resistance_Verdict(list, r->f_ce_rd);
 }
 
 void Gk15_Copy(const Gk15_Record *s, Gk15_Record *t) {
@@ -296,42 +299,46 @@ int Gk15_Read(FILE *f, Gk15_Record *r) {
 
 int Gk15_Print(const Gk15_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
-    OList_Printf(list, "%sThermische Trennschicht (nach Art des Kerncompactlagers der Calenberg Ingenieure GmbH", kPre);
+    OList_Printf(list, "%sThermische Trennschicht (nach Art des Kerncompactlagers der Calenberg Ingenieure GmbH",
+                 Rec_Line_Prefix);
     OList_Printf(list, ", Zulassung bis %s", r->approval ? "2029" : "2016");
     OList_Printf(list, "):\n");
     {
-        Gk_Indent in(list, true);
+        OList_Indent in(list, true);
         Plate_Print(&r->layer, list, 112, flags, "e");
-        OList_Printf(list, "%sMaterialsicherheitsbeiwert └╬\\Me╬r = %.2lf\n"_cp, kPre, r->gamma_me);
+        OList_Printf(list, "%sMaterialsicherheitsbeiwert └╬\\Me╬r = %.2lf\n"_cp, Rec_Line_Prefix, r->gamma_me);
     }
-    OList_Printf(list, "%sTräger:  "_cp, kPre);
+    OList_Printf(list, "%sTräger:  "_cp, Rec_Line_Prefix);
     OList_Printf(list, "Höhe h╬\\b╬r = %.1lf mm,  Flanschdicke t╬\\fb╬r = %.1lf mm\n"_cp, r->h_b, r->t_fb);
-    OList_Printf(list, "%sStirnblech:  ", kPre);
+    OList_Printf(list, "%sStirnblech:  ", Rec_Line_Prefix);
     OList_Printf(list, "Blechdicke t╬\\p╬r = %.1lf mm"_cp, r->t_p);
     if (r->a_p > 0.1) OList_Printf(list, ",  Schweißnahtdicke Träger-Stirnblech a╬\\p╬r = %.1lf mm"_cp, r->a_p);
     OList_Printf(list, "\n");
-    OList_Printf(list, "%sVerbindungsmittel:\n", kPre);
+    OList_Printf(list, "%sVerbindungsmittel:\n", Rec_Line_Prefix);
     {
-        Gk_Indent in(list, true);
+        OList_Indent in(list, true);
         if (r->a_p > 0.1)
-            OList_Printf(list, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a╬\\p╬r = %.1lf mm\n"_cp, kPre, r->a_p);
-        OList_Printf(list, "%sSchrauben, ", kPre);
+            OList_Printf(list, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a╬\\p╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, r->a_p);
+        OList_Printf(list, "%sSchrauben, ", Rec_Line_Prefix);
         Bolt_Print(&r->fastener, -1, 14, list, flags);
-        OList_Printf(list, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n"_cp, kPre, r->rows,
-                     r->bolts_per_row);
+        OList_Printf(list, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n"_cp,
+                     Rec_Line_Prefix, r->rows, r->bolts_per_row);
         if (r->uniform_bolt_forces) {
-            OList_Printf(list, "%seinheitliche Schraubenkräfte\n"_cp, kPre);
+            OList_Printf(list, "%seinheitliche Schraubenkräfte\n"_cp, Rec_Line_Prefix);
         } else {
-            OList_Printf(list, "%sSchraubenkraft F╬\\r╬r, Schraubenachsenabstand z╬\\r╬r:\n"_cp, kPre);
+            OList_Printf(list, "%sSchraubenkraft F╬\\r╬r, Schraubenachsenabstand z╬\\r╬r:\n"_cp, Rec_Line_Prefix);
             const int n = std::clamp(r->rows, 0, static_cast<int>(GK15_MAX_ROWS));
             for (int i = 0; i < n; ++i)
-                OList_Printf(list, "%sReihe %d: ╬tF╬\\r,%d╬r = %.1lf kN  ╬tz╬\\r,%d╬r = %.1lf mm\n"_cp, kPre, i + 1, i + 1,
-                             r->f_r[i] * 0.001, i + 1, r->z_r[i]);
+                OList_Printf(list, "%sReihe %d: ╬tF╬\\r,%d╬r = %.1lf kN  ╬tz╬\\r,%d╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                             i + 1, i + 1, r->f_r[i] * 0.001, i + 1, r->z_r[i]);
         }
-        if (r->uniform_bolt_forces) OList_Printf(list, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n"_cp, kPre, r->f_pc * 0.001);
+        if (r->uniform_bolt_forces)
+            OList_Printf(list, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n"_cp, Rec_Line_Prefix,
+                         r->f_pc * 0.001);
         if (r->v_ed > 0.001) {
-            OList_Printf(list, "%sMaterialsicherheitsbeiwerte └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf"_cp, kPre, r->gamma_M0,
-                         r->gamma_M2);
+            OList_Printf(list, "%sMaterialsicherheitsbeiwerte └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf"_cp, Rec_Line_Prefix,
+                         r->gamma_M0, r->gamma_M2);
             OList_Printf(list, r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");
             OList_Printf(list, "\n");
         }
@@ -342,14 +349,18 @@ int Gk15_Print(const Gk15_Record *r, FILE *list, int flags) {
     OList_Write_Picture(list, "kos_lasten_0", 1.5, 1);
     OLI_restoreYPosition(list, 1);
     OLI_setMarginsCM(list, 1, 0, 0);
-    OList_Printf(list, "%sSchnittgrößen (Vorzeichen EC3-konform):\n"_cp, kPre);
+    OList_Printf(list, "%sSchnittgrößen (Vorzeichen EC3-konform):\n"_cp, Rec_Line_Prefix);
     {
-        Gk_Indent in(list, true);
-        OList_Printf(list, "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n"_cp, kPre, r->z_se);
-        OList_Printf(list, "%sNormalkraft, Biegemoment in der Systemachse (charakteristisch) N╬\\k╬r = %.1lf kN,  M╬\\k╬r = %.1lf kNm\n"_cp,
-                     kPre, r->n_k * 0.001, r->m_k * 1e-6);
+        OList_Indent in(list, true);
+        OList_Printf(list, "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, r->z_se);
+        OList_Printf(
+            list,
+            "%sNormalkraft, Biegemoment in der Systemachse (charakteristisch) N╬\\k╬r = %.1lf kN,  M╬\\k╬r = %.1lf kNm\n"_cp,
+            Rec_Line_Prefix, r->n_k * 0.001, r->m_k * 1e-6);
         if (r->v_ed > 0.001)
-            OList_Printf(list, "%sQuerkraft am Stirnblech (design) V╬\\Ed╬r = %.1lf kN\n"_cp, kPre, r->v_ed * 0.001);
+            OList_Printf(list, "%sQuerkraft am Stirnblech (design) V╬\\Ed╬r = %.1lf kN\n"_cp, Rec_Line_Prefix,
+                         r->v_ed * 0.001);
     }
     return 0;
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-const char *const kPre = "";
 const char *const X = Rec_Times_Sign;
 
 void shift(double d) { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
@@ -29,7 +28,7 @@ double check_bolts(Gk15_Record *r, FILE *list, int level, int k, double h_m) {
     const bool l1 = list && level >= 1, l2 = list && level >= 2;
     const double indent = OList_Get_Left_Indent();
     if (list) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 1) {
             OList_Printf(list, "╬HNachweis der Schrauben"_cp);
             if (level >= 2) OList_Printf(list, " (Bolzen)");
@@ -40,9 +39,10 @@ double check_bolts(Gk15_Record *r, FILE *list, int level, int k, double h_m) {
     }
     if (l2) shift(0.3);
     if (l1 && r->f_pc > 0.1)
-        OList_Printf(list, "%s╬SDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht berücksichtigt.\n"_cp,
-                     kPre);
-    if (l2) OList_Printf(list, "%sBemessungsgröße V╬\\Ed╬r = %.2lf kN\n"_cp, kPre, r->v_ed * 0.001);
+        OList_Printf(
+            list, "%s╬SDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht berücksichtigt.\n"_cp,
+            Rec_Line_Prefix);
+    if (l2) OList_Printf(list, "%sBemessungsgröße V╬\\Ed╬r = %.2lf kN\n"_cp, Rec_Line_Prefix, r->v_ed * 0.001);
     double F_Ed;
     if (k > 0) {
         F_Ed = V / k;
@@ -50,8 +50,10 @@ double check_bolts(Gk15_Record *r, FILE *list, int level, int k, double h_m) {
         k = 1;
         F_Ed = V;
         if (l2)
-            OList_Printf(list, "%skeine Schraube im Druckbereich der Trennschicht  ê  Nachweis für n╬\\d╬r = %d Schraubenreihe.\n"_cp,
-                         kPre, 1);
+            OList_Printf(
+                list,
+                "%skeine Schraube im Druckbereich der Trennschicht  ê  Nachweis für n╬\\d╬r = %d Schraubenreihe.\n"_cp,
+                Rec_Line_Prefix, 1);
     }
     // The bolt as a pin of the stress area's diameter, since the thread lies in the shear plane.
     const Fastener_Record &f = r->fastener;
@@ -83,17 +85,18 @@ double check_bolts(Gk15_Record *r, FILE *list, int level, int k, double h_m) {
     safety.gamma[SAFETY_M2] = r->gamma_M2;
     c.safety = &safety;
     if (l1) {
-        OList_Printf(list, "%sAbscherkraft:  F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = %.1lf kN\n"_cp, kPre, F_Ed * 0.001);
-        OList_Printf(list, "%sBiegemoment:  M╬\\Ed╬r = V╬\\Ed╬r %s t╬\\e╬r / n╬\\d╬r = %.2lf kNm"_cp, kPre, X,
-                     F_Ed * t_e * 1e-6);
+        OList_Printf(list, "%sAbscherkraft:  F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = %.1lf kN\n"_cp, Rec_Line_Prefix,
+                     F_Ed * 0.001);
+        OList_Printf(list, "%sBiegemoment:  M╬\\Ed╬r = V╬\\Ed╬r %s t╬\\e╬r / n╬\\d╬r = %.2lf kNm"_cp, Rec_Line_Prefix,
+                     X, F_Ed * t_e * 1e-6);
         if (level == 1) {
             OList_Printf(list, "\n");
         } else {
             OList_Printf(list, ", t╬\\e╬r = %.1lf mm, n╬\\d╬r = %d"_cp, t_e, k);
             OList_Printf(list, "\n");
-            OList_Printf(list, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n"_cp, kPre);
-            OList_Printf(list, "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A╬\\s╬r/╔)╬/1/2╬r = %.2lf mm\n"_cp, kPre, X,
-                         pin.pin_d);
+            OList_Printf(list, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n"_cp, Rec_Line_Prefix);
+            OList_Printf(list, "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A╬\\s╬r/╔)╬/1/2╬r = %.2lf mm\n"_cp,
+                         Rec_Line_Prefix, X, pin.pin_d);
         }
     }
     const int failed = BoltChk_Check_Connection(&c, list, level >= 1 ? 1 : 0);
@@ -136,7 +139,7 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
 
     auto lifted = [&](const char *why) {
         if (l1) {
-            OList_Printf(list, "%sTrennschicht überzogen:"_cp, kPre);
+            OList_Printf(list, "%sTrennschicht überzogen:"_cp, Rec_Line_Prefix);
             OList_Printf(list, "%s", why);
             OList_Printf(list, " effektive Trennschichtlänge h╬\\m╬r = 0\n"_cp);
         }
@@ -197,11 +200,13 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
     if (n_s < 1 || (derived && F <= 0.001)) M_p = 0;
 
     if (l2) {
-        OList_Printf(list, "%s╬Heffektive Trennschichtlänge:\n"_cp, kPre);
+        OList_Printf(list, "%s╬Heffektive Trennschichtlänge:\n"_cp, Rec_Line_Prefix);
         shift(0.3);
-        if (derived && n_t > 0) OList_Printf(list, "%sAnnahme: Schraubenzugkräfte gleichmäßig verteilt\n"_cp, kPre);
+        if (derived && n_t > 0)
+            OList_Printf(list, "%sAnnahme: Schraubenzugkräfte gleichmäßig verteilt\n"_cp, Rec_Line_Prefix);
         if (std::fabs(N_k) > 0.001 || std::fabs(M) > 0.001) {
-            OList_Printf(list, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) "_cp, kPre, e);
+            OList_Printf(list, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) "_cp,
+                         Rec_Line_Prefix, e);
             if (std::fabs(N_k) > 0.001) {
                 OList_Printf(list, "N = %.2lf kN", N_k * 0.001);
                 if (std::fabs(M) > 0.001) OList_Printf(list, ",  ");
@@ -222,27 +227,31 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
     const bool pre = F_pc > 0.001, pre_moment = std::fabs(M_p) > 0.001;
     if (l2) {
         if (!derived) {
-            OList_Printf(list, "%sSchraubenzugkraft ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n"_cp, kPre,
-                         sum_F * 0.001, X, sum_Fz * 1e-6);
+            OList_Printf(list, "%sSchraubenzugkraft ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n"_cp,
+                         Rec_Line_Prefix, sum_F * 0.001, X, sum_Fz * 1e-6);
         } else {
-            OList_Printf(list, "%selastische Spannungen%s oben/unten ╠╬\\o╬r = %.2lf N/mm²,  ╠╬\\u╬r = %.2lf N/mm²\n"_cp, kPre,
-                         pre ? " (einschl. Vorspannung)" : "", s_o, s_u);
-            OList_Printf(list, "%sNulldurchgang bzgl. der Trennschichtachse z╬\\0╬r = %.1lf mm"_cp, kPre, z_0);
+            OList_Printf(list,
+                         "%selastische Spannungen%s oben/unten ╠╬\\o╬r = %.2lf N/mm²,  ╠╬\\u╬r = %.2lf N/mm²\n"_cp,
+                         Rec_Line_Prefix, pre ? " (einschl. Vorspannung)" : "", s_o, s_u);
+            OList_Printf(list, "%sNulldurchgang bzgl. der Trennschichtachse z╬\\0╬r = %.1lf mm"_cp, Rec_Line_Prefix,
+                         z_0);
             if (z_0 > h_0 / 2 - 0.001)
                 OList_Printf(list, "  ‗  %.1lf mm  (überdrückt)"_cp, h_0 / 2);
             else if (z_0 < -h_0 / 2 - 0.001)
                 OList_Printf(list, "  ¾  %.1lf mm  (überdrückt)"_cp, -h_0 / 2);
             OList_Printf(list, "\n");
-            OList_Printf(list, "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.2lf kNm\n"_cp,
-                         kPre, n_t, plural(n_t), sum_F * 0.001, X, sum_Fz * 1e-6);
+            OList_Printf(
+                list,
+                "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.2lf kNm\n"_cp,
+                Rec_Line_Prefix, n_t, plural(n_t), sum_F * 0.001, X, sum_Fz * 1e-6);
             if (pre) {
-                OList_Printf(list, "%sVorspannkraft insgesamt ▓F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN"_cp, kPre, X, n_sr, X,
-                             n_s * n_sr * F_pc * 0.001);
+                OList_Printf(list, "%sVorspannkraft insgesamt ▓F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN"_cp,
+                             Rec_Line_Prefix, X, n_sr, X, n_s * n_sr * F_pc * 0.001);
                 if (pre_moment) OList_Printf(list, ",  %d%sF╬\\p,C╬r%s▓z╬\\r,i╬r = %.1lf kNm"_cp, n_sr, X, X, M_p * 1e-6);
                 OList_Printf(list, "\n");
             }
         }
-        OList_Printf(list, "%seffektive Trennschichtlänge h╬\\m╬r"_cp, kPre);
+        OList_Printf(list, "%seffektive Trennschichtlänge h╬\\m╬r"_cp, Rec_Line_Prefix);
         OList_Printf(list, " = %s2%s(z + (M+▓(F╬\\r,i╬r%sz╬\\r,i╬r)"_cp, lower ? "-" : "", X, X);
         if (pre_moment) OList_Printf(list, "+%d%sF╬\\p,C╬r%s▓z╬\\r,i╬r"_cp, n_sr, X, X);
         OList_Printf(list, ")/(N+▓F╬\\r,i╬r"_cp);
@@ -252,16 +261,18 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
         OList_Printf(list, ",  z = %.1lf mm", z_e);
         OList_Printf(list, "\n");
     } else if (l1) {
-        OList_Printf(list, "%seffektive Trennschichtlänge h╬\\m╬r"_cp, kPre);
+        OList_Printf(list, "%seffektive Trennschichtlänge h╬\\m╬r"_cp, Rec_Line_Prefix);
         OList_Printf(list, " = %.1lf mm", h_m);
         OList_Printf(list, "\n");
     }
     if (h_m > h_c + 0.01) {
-        if (l1) OList_Printf(list, "%sh╬\\m╬r > h╬\\0╬r  ê  h╬\\m╬r = h╬\\0╬r = %.1lf mm\n"_cp, kPre, h_c);
+        if (l1) OList_Printf(list, "%sh╬\\m╬r > h╬\\0╬r  ê  h╬\\m╬r = h╬\\0╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, h_c);
         h_m = h_c;
     }
     if (h_m < 0.001) {
-        if (l1) OList_Printf(list, "%sh╬\\m╬r ¾ 0  ê  Fehler: kein Druckbereich vorhanden %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+        if (l1)
+            OList_Printf(list, "%sh╬\\m╬r ¾ 0  ê  Fehler: kein Druckbereich vorhanden %s\n"_cp, Rec_Line_Prefix,
+                         Rec_Verdict_Red_Marks());
         OList_Set_Left_Indent(indent);
         return -1;
     }
@@ -271,7 +282,7 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
     double s_m = std::fabs(divisor) > 0.001 ? N1 * N1 / divisor : 0;
     if (s_u < s_o) s_m = -s_m;
     if (l1) {
-        OList_Printf(list, "%smittlere Druckspannung ╠╬\\m╬r"_cp, kPre);
+        OList_Printf(list, "%smittlere Druckspannung ╠╬\\m╬r"_cp, Rec_Line_Prefix);
         if (l2) {
             OList_Printf(list, " = %s(N+▓F╬\\r,i╬r"_cp, s_u < s_o ? "-" : "");
             if (pre) OList_Printf(list, "+▓F╬\\p,C╬r"_cp);
@@ -299,7 +310,7 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
     // The layer verification.
     OList_Set_Left_Indent(indent);
     if (list) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 1)
             OList_Printf(list, "╬HNachweis der Trennschicht:\n"_cp);
         else
@@ -351,23 +362,23 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
     r->u_layer = U;
     const char *d = approval == 1 ? "d" : "";
     if (list && !l2) {
-        OList_Printf(list, "%sFormfaktor S", kPre);
+        OList_Printf(list, "%sFormfaktor S", Rec_Line_Prefix);
         OList_Printf(list, " = %.3lf", S);
         OList_Printf(list, " für %d Schrauben im Druckbereich"_cp, n_d);
         OList_Printf(list, "\n");
-        OList_Printf(list, "%szulässige mittlere Druckspannung ╠╬\\m%s,zul╬r"_cp, kPre, d);
+        OList_Printf(list, "%szulässige mittlere Druckspannung ╠╬\\m%s,zul╬r"_cp, Rec_Line_Prefix, d);
         OList_Printf(list, " = %.2lf N/mm²"_cp, zul);
         OList_Printf(list, "\n");
-        OList_Printf(list, "%sAuslastung der Trennschicht", kPre);
+        OList_Printf(list, "%sAuslastung der Trennschicht", Rec_Line_Prefix);
     } else if (l2) {
-        OList_Printf(list, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\d╬r = %d\n"_cp, kPre, rows_d,
-                     plural(rows_d), n_d);
-        OList_Printf(list, "%sFormfaktor S", kPre);
+        OList_Printf(list, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\d╬r = %d\n"_cp,
+                     Rec_Line_Prefix, rows_d, plural(rows_d), n_d);
+        OList_Printf(list, "%sFormfaktor S", Rec_Line_Prefix);
         OList_Printf(list, " = (h╬\\m╬r%sb╬\\e╬r-n╬\\d╬r%sA╬\\s╬r) / (t╬\\e╬r%s(2%s(h╬\\m╬r+b╬\\e╬r)+n╬\\d╬r%sU╬\\s╬r))"_cp, X, X, X, X, X);
         OList_Printf(list, " = %.3lf", S);
         OList_Printf(list, ", A╬\\s╬r = ╔%s(d+úd)²/4 = %.1lf mm², U╬\\s╬r = ╔%s(d+úd) = %.1lf mm"_cp, X, A_h, X, U_h);
         OList_Printf(list, "\n");
-        OList_Printf(list, "%szulässige mittlere Druckspannung ╠╬\\m%s,zul╬r"_cp, kPre, d);
+        OList_Printf(list, "%szulässige mittlere Druckspannung ╠╬\\m%s,zul╬r"_cp, Rec_Line_Prefix, d);
         const char *sign = OList_Compare_Sign(uncapped, cap);
         if (approval == 0)
             OList_Printf(list, " = (S²+S+1)/0.7 = %.2lf N/mm²  %s  30 N/mm²"_cp, uncapped, sign);
@@ -377,8 +388,9 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
             OList_Printf(list, " = 16.2%sS╬/0.75╬r = %.2lf N/mm²  %s  42 N/mm²"_cp, X, uncapped, sign);
         if (capped) OList_Printf(list, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²"_cp, zul);
         OList_Printf(list, "\n");
-        if (approval == 1) OList_Printf(list, "%sBemessungsspannung ╠╬\\md╬r = %.2lf N/mm²\n"_cp, kPre, s_md);
-        OList_Printf(list, "%sAuslastung der Trennschicht", kPre);
+        if (approval == 1)
+            OList_Printf(list, "%sBemessungsspannung ╠╬\\md╬r = %.2lf N/mm²\n"_cp, Rec_Line_Prefix, s_md);
+        OList_Printf(list, "%sAuslastung der Trennschicht", Rec_Line_Prefix);
         OList_Printf(list, " ╠╬\\m%s╬r/╠╬\\m%s,zul╬r ="_cp, d, d);
     }
     if (list) OList_Printf(list, " %.3lf  %s  1  %s\n", U, OList_Compare_Sign(U, 1), verdict);

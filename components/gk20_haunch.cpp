@@ -20,7 +20,6 @@
 
 namespace {
 
-const char *const kPre = "";
 const char *const kDot = Rec_Times_Sign;
 enum { GK20_VERSION = 8 };
 constexpr double kRoot2 = 1.4142135623730951;
@@ -42,7 +41,7 @@ void take_section(Gk20_Record *r) {
 // One haunch rule: written when it fails, or for every rule when all are asked for.
 bool rule_line(FILE *list, bool all, bool passed, const char *format, double a, double b) {
     if (!list || (passed && !all)) return false;
-    OList_Printf(list, format, kPre, a, OList_Compare_Sign(static_cast<float>(a), static_cast<float>(b)), b);
+    OList_Printf(list, format, Rec_Line_Prefix, a, OList_Compare_Sign(static_cast<float>(a), static_cast<float>(b)), b);
     if (!passed) Rec_EC3_1_8_Hint_Pending = 1;
     OList_Printf(list, "  %s\n", passed ? Rec_Verdict_Ok_Purple() : Rec_Verdict_EC3_Condition());
     return true;
@@ -61,8 +60,8 @@ void rule_report(const Gk20_Record *r, FILE *list, int all) {
                          r->b_fv, r->b_fb);
     if (list && (all || r->alpha_v > 45.01)) {
         const bool passed = r->alpha_v <= 45.01;
-        OList_Printf(list, "%sWinkel zwischen Voutenflansch und Trägerflansch ║╬\\v╬r = %.1lf° %s 45°  "_cp, kPre,
-                     r->alpha_v, OList_Compare_Sign(static_cast<float>(r->alpha_v), 45.0f));
+        OList_Printf(list, "%sWinkel zwischen Voutenflansch und Trägerflansch ║╬\\v╬r = %.1lf° %s 45°  "_cp,
+                     Rec_Line_Prefix, r->alpha_v, OList_Compare_Sign(static_cast<float>(r->alpha_v), 45.0f));
         if (!passed) Rec_EC3_1_8_Hint_Pending = 1;
         OList_Printf(list, "  %s\n", passed ? Rec_Verdict_Ok_Purple() : Rec_Verdict_EC3_Condition());
         written = true;
@@ -73,7 +72,7 @@ void rule_report(const Gk20_Record *r, FILE *list, int all) {
 // The heading of a place that is checked: highlighted with its block from level 1, a plain line at
 // level 0.
 void place_heading(FILE *list, int P, const char *place, int component) {
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     if (P >= 1) OList_Printf(list, "\xCEH");
     OList_Printf(list, place, P >= 1 ? "Grundkomponente" : "Gk", Gk_Component_Name(component, 1));
 }
@@ -128,19 +127,19 @@ struct Plastic_Moduli {
 int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
     if (L && P > 1) OList_Add_Space_Before(0.3);
     if (L) place_heading(L, P, "Anschluss Voute-Stütze:╬r ╬S(%s 7: %s)╬r\n"_cp, 7);
-    colweb::Indent block(L, P >= 1);
-    if (L && P > 1) OList_Printf(L, "%sBerechnung bezogen auf die Betrachtungsebene\n", kPre);
+    OList_Indent block(L, P >= 1);
+    if (L && P > 1) OList_Printf(L, "%sBerechnung bezogen auf die Betrachtungsebene\n", Rec_Line_Prefix);
 
     const double h = r->h_b + g.h_v;
     Profile_Record s = haunched_section(r, h);
     if (L && P >= 1) {
-        OList_Printf(L, "%s", kPre);
+        OList_Printf(L, "%s", Rec_Line_Prefix);
         OList_Printf(L, "Höhe des Trägers einschließlich Voute h = "_cp);
         OList_Printf(L, "h╬\\b╬r+h╬\\v╬r"_cp);
         OList_Printf(L, " = %.1lf mm\n", h);
     }
     if (L && P > 1) {
-        OList_Printf(L, "%sFlansch-, Stegdicken ", kPre);
+        OList_Printf(L, "%sFlansch-, Stegdicken ", Rec_Line_Prefix);
         OList_Printf(L, "t╬\\f,b╬r = %.1lf mm,  "_cp, r->t_fb);
         OList_Printf(L, "t╬\\f,v╬r = %.1lf mm"_cp, r->t_fv);
         OList_Printf(L, ",  t╬\\w╬r = %.1lf mm\n"_cp, s.t_w);
@@ -157,7 +156,7 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
         const double z = h - s.z_s;
         W = z > 0 ? s.I_y / z : 0;
         if (L && P > 1) {
-            OList_Printf(L, "%s", kPre);
+            OList_Printf(L, "%s", Rec_Line_Prefix);
             OList_Printf(L, "elastisches Widerstandsmoment W╬\\el,v╬r = %.3lf cm·"_cp, W * 0.001);
             OList_Printf(L, "\n");
         }
@@ -173,10 +172,10 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
         s.b_u = b_eff;
         W = b_eff * r->t_fv * (h - r->t_fv);
         if (L && P >= 1) {
-            OList_Printf(L, "%sTragfähigkeit nur des Flanschs (%sohne Steg, plastisch: Q-Klasse %d)\n"_cp, kPre, "NA-DE: ",
-                         cls);
-            OList_Printf(L, "%sFlanschbreite der Voute b╬\\f,v╬r = %.1lf mm  %s  max b╬\\f,v╬r"_cp, kPre, r->b_fv,
-                         OList_Compare_Sign(static_cast<float>(r->b_fv), static_cast<float>(b_max)));
+            OList_Printf(L, "%sTragfähigkeit nur des Flanschs (%sohne Steg, plastisch: Q-Klasse %d)\n"_cp,
+                         Rec_Line_Prefix, "NA-DE: ", cls);
+            OList_Printf(L, "%sFlanschbreite der Voute b╬\\f,v╬r = %.1lf mm  %s  max b╬\\f,v╬r"_cp, Rec_Line_Prefix,
+                         r->b_fv, OList_Compare_Sign(static_cast<float>(r->b_fv), static_cast<float>(b_max)));
             if (P == 1) {
                 OList_Printf(L, " = %.1lf mm", b_max);
             } else {
@@ -191,7 +190,7 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
             OList_Printf(L, "\n");
         }
         if (L && P > 1) {
-            OList_Printf(L, "%s", kPre);
+            OList_Printf(L, "%s", Rec_Line_Prefix);
             OList_Printf(L, "plastisches Widerstandsmoment W╬\\pl,v╬r"_cp);
             OList_Printf(L, " = b╬\\f,v╬r%st╬\\f,v╬r%s(h-t╬\\f,v╬r)"_cp, kDot, kDot);
             OList_Printf(L, " = %.3lf cm·"_cp, W * 0.001);
@@ -208,7 +207,7 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
         }
         W = s.W_pl_y;
         if (L && P > 1) {
-            OList_Printf(L, "%s", kPre);
+            OList_Printf(L, "%s", Rec_Line_Prefix);
             OList_Printf(L, "plastisches Widerstandsmoment W╬\\pl,v╬r"_cp);
             OList_Printf(L, " = %.3lf cm·"_cp, W * 0.001);
             OList_Printf(L, "\n");
@@ -216,7 +215,7 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
         listed_modulus = true;
     }
     if (L && P > 1 && listed_modulus && std::fabs(r->V_Ed_v) > 0.1 && A_v > 0.001)
-        OList_Printf(L, "%sSchubfläche A╬\\v,v╬r = %.2lf mm²\n"_cp, kPre, A_v);
+        OList_Printf(L, "%sSchubfläche A╬\\v,v╬r = %.2lf mm²\n"_cp, Rec_Line_Prefix, A_v);
 
     Gk7_Record c7;
     Gk7_Reset(&c7);
@@ -233,9 +232,9 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
     if (Gk7_Check_Geometry(&c7, L, 0, 0) || Gk7_Compute(&c7, L, P)) return 1;
     r->F_c_f_Rd = c7.F_c_fb_Rd;
     if (L && P >= 1) {
-        colweb::Indent line(L, true);
-        OList_Printf(L, "%sbezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r%scos(║╬\\v╬r) = %.2lf kN\n"_cp, kPre, kDot,
-                     r->F_c_f_Rd * g.cos_a * 0.001);
+        OList_Indent line(L, true);
+        OList_Printf(L, "%sbezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r%scos(║╬\\v╬r) = %.2lf kN\n"_cp,
+                     Rec_Line_Prefix, kDot, r->F_c_f_Rd * g.cos_a * 0.001);
     }
     return 0;
 }
@@ -245,7 +244,7 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
 int at_haunch_end(Gk20_Record *r, const Angles &g, FILE *L, int P) {
     if (L && P > 1) OList_Add_Space_Before(0.3);
     if (L) place_heading(L, P, "Anschluss Voute-Träger:╬r ╬S(%s 2: %s)╬r\n"_cp, 2);
-    colweb::Indent block(L, P >= 1);
+    OList_Indent block(L, P >= 1);
 
     ColWeb_Compression_Record c;
     ColWeb_Init_Compression(&c);
@@ -284,7 +283,7 @@ int at_haunch_end(Gk20_Record *r, const Angles &g, FILE *L, int P) {
     if (ColWeb_Prepare_Compression(&c, L, 0, 0) || ColWeb_Check_Compression(&c, L, P)) return 1;
     r->F_c_w_Rd = c.F_c_wc_Rd;
     if (L && P >= 1) {
-        OList_Printf(L, "%sTragfähigkeit bezogen auf die Betrachtungsebene F╬\\c,w,Rd╬r"_cp, kPre);
+        OList_Printf(L, "%sTragfähigkeit bezogen auf die Betrachtungsebene F╬\\c,w,Rd╬r"_cp, Rec_Line_Prefix);
         OList_Printf(L, "%scot(║╬\\v╬r)"_cp, kDot);
         OList_Printf(L, " = %.2lf kN\n", r->F_c_w_Rd * g.cot_a * 0.001);
     }
@@ -300,12 +299,12 @@ double haunch_end_term(const Gk20_Record *r, const Angles &g) {
 }
 
 void total_text(const Gk20_Record *r, FILE *L, int P) {
-    OList_Printf(L, "%s", kPre);
+    OList_Printf(L, "%s", Rec_Line_Prefix);
     if (P >= 1) OList_Printf(L, "\xCEH");
     OList_Printf(L, "Gesamttragfähigkeit╬r"_cp);
     OList_Printf(L, " eines gevouteten Trägers mit Druckbeanspruchung\n"_cp);
-    colweb::Indent block(L, P >= 1);
-    OList_Printf(L, "%s", kPre);
+    OList_Indent block(L, P >= 1);
+    OList_Printf(L, "%s", Rec_Line_Prefix);
     OList_Printf(L, "F╬\\c,v,Rd╬r = "_cp);
     const bool both = r->column_check && r->beam_check;
     if (both) OList_Printf(L, "min(");
@@ -423,9 +422,9 @@ int Gk20_Compute(Gk20_Record *r, FILE *L, int P) {
     const int flange_class = QClass_Plate_Class(1, c, r->t_fv, &r->material, 0, 0, nullptr, 0);
     if (L) {
         if (P >= 1)
-            OList_Printf(L, "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  "_cp, kPre);
+            OList_Printf(L, "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  "_cp, Rec_Line_Prefix);
         else
-            OList_Printf(L, "%sQuerschnittsklasse des Voutenflanschs ", kPre);
+            OList_Printf(L, "%sQuerschnittsklasse des Voutenflanschs ", Rec_Line_Prefix);
         OList_Printf(L, "%d %s %d", flange_class, OList_Compare_Sign(static_cast<float>(flange_class), 3.0f), 3);
         OList_Printf(L, "  %s\n", flange_class == 4 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok_Purple());
     }
@@ -546,41 +545,44 @@ int Gk20_Read(FILE *f, Gk20_Record *r) {
 
 int Gk20_Print(const Gk20_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
-    OList_Printf(list, "%sMaterial:\n", kPre);
+    OList_Printf(list, "%sMaterial:\n", Rec_Line_Prefix);
     {
-        colweb::Indent block(list, true);
+        OList_Indent block(list, true);
         Mat_Print_Parameters(&r->material, list, 4, flags, "");
     }
-    OList_Printf(list, "%sTräger:\n"_cp, kPre);
+    OList_Printf(list, "%sTräger:\n"_cp, Rec_Line_Prefix);
     {
-        colweb::Indent block(list, true);
+        OList_Indent block(list, true);
         if (r->from_section) {
             Profile_Record section = r->section;
             Profile_Print(&section, list, 1, flags, 0);
         } else {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "Höhe h╬\\b╬r = %.1lf mm,  "_cp, r->h_b);
             OList_Printf(list, "Stegdicke t╬\\w,b╬r = %.1lf mm,  "_cp, r->t_wb);
             OList_Printf(list, "Flanschdicke t╬\\f,b╬r = %.1lf mm,  "_cp, r->t_fb);
             OList_Printf(list, "Flanschbreite b╬\\f,b╬r = %.1lf mm\n"_cp, r->b_fb);
             if (r->beam_check) {
-                OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Trägersteg s╬\\b╬r = %.1lf mm\n"_cp,
-                             kPre, r->s_b);
-                OList_Printf(list, "%sSteghöhe zwischen den Ausrundungen d╬\\b╬r = h╬\\b╬r - 2%s(t╬\\f,b╬r+s╬\\b╬r) = %.1lf mm\n"_cp,
-                             kPre, kDot, r->h_b - 2 * (r->t_fb + r->s_b));
+                OList_Printf(list,
+                             "%sAusrundung bzw. Länge des Schweißnahtschenkels am Trägersteg s╬\\b╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, r->s_b);
+                OList_Printf(
+                    list,
+                    "%sSteghöhe zwischen den Ausrundungen d╬\\b╬r = h╬\\b╬r - 2%s(t╬\\f,b╬r+s╬\\b╬r) = %.1lf mm\n"_cp,
+                    Rec_Line_Prefix, kDot, r->h_b - 2 * (r->t_fb + r->s_b));
             }
         }
     }
     const Angles g = angles_of(r);
-    OList_Printf(list, "%sVoute:\n", kPre);
+    OList_Printf(list, "%sVoute:\n", Rec_Line_Prefix);
     {
-        colweb::Indent block(list, true);
-        OList_Printf(list, "%sStegdicke t╬\\w,v╬r = %.1lf mm,  "_cp, kPre, r->t_wv);
+        OList_Indent block(list, true);
+        OList_Printf(list, "%sStegdicke t╬\\w,v╬r = %.1lf mm,  "_cp, Rec_Line_Prefix, r->t_wv);
         OList_Printf(list, "Flanschdicke t╬\\f,v╬r = %.1lf mm,  "_cp, r->t_fv);
         OList_Printf(list, "Flanschbreite b╬\\f,v╬r = %.1lf mm\n"_cp, r->b_fv);
-        OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Voutensteg s╬\\v╬r = %.1lf mm\n"_cp, kPre,
-                     r->s_v);
-        OList_Printf(list, "%sLänge, Neigungswinkel L╬\\v╬r = %.1lf mm,  "_cp, kPre, r->L_v);
+        OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Voutensteg s╬\\v╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, r->s_v);
+        OList_Printf(list, "%sLänge, Neigungswinkel L╬\\v╬r = %.1lf mm,  "_cp, Rec_Line_Prefix, r->L_v);
         OList_Printf(list, "║╬\\v╬r = %.1lf°"_cp, r->alpha_v);
         if (std::fabs(r->alpha_v) > 0.01) {
             OList_Printf(list, ",  h╬\\v╬r = L╬\\v╬r%stan(║╬\\v╬r)"_cp, kDot);
@@ -588,38 +590,40 @@ int Gk20_Print(const Gk20_Record *r, FILE *list, int flags) {
         }
         OList_Printf(list, "\n");
         if (r->beam_check) {
-            OList_Printf(list, "%sSchnittlänge des Voutenflanschs parallel zum Trägerflansch s╬\\s╬r = t╬\\f,v╬r/sin(%s) = %.2lf mm"_cp,
-                         kPre, "║╬\\v╬r"_cp, g.s_s);
+            OList_Printf(
+                list,
+                "%sSchnittlänge des Voutenflanschs parallel zum Trägerflansch s╬\\s╬r = t╬\\f,v╬r/sin(%s) = %.2lf mm"_cp,
+                Rec_Line_Prefix, "║╬\\v╬r"_cp, g.s_s);
             OList_Printf(list, "\n");
         }
     }
     if (r->column_check) {
-        OList_Printf(list, "%sAnschnitt Voute-Stütze:\n"_cp, kPre);
-        colweb::Indent block(list, true);
-        OList_Printf(list, "%sQuerschnittsklasse des Voutenflanschs %d", kPre, r->section_class);
+        OList_Printf(list, "%sAnschnitt Voute-Stütze:\n"_cp, Rec_Line_Prefix);
+        OList_Indent block(list, true);
+        OList_Printf(list, "%sQuerschnittsklasse des Voutenflanschs %d", Rec_Line_Prefix, r->section_class);
         if (r->section_class >= 1 && r->section_class <= 4)
             OList_Printf(list, " ╬S(%s)╬r"_cp, Gk_Class_Text(r->section_class));
         OList_Printf(list, "\n");
         if (std::fabs(r->V_Ed_v) > 0.1) {
-            OList_Printf(list, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed,v╬r = %.2lf kN"_cp, kPre,
+            OList_Printf(list, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed,v╬r = %.2lf kN"_cp, Rec_Line_Prefix,
                          r->V_Ed_v * 0.001);
             OList_Printf(list, "\n");
         }
     }
     if (r->beam_check) {
-        OList_Printf(list, "%sAnschnitt Voute-Träger:\n"_cp, kPre);
-        colweb::Indent block(list, true);
+        OList_Printf(list, "%sAnschnitt Voute-Träger:\n"_cp, Rec_Line_Prefix);
+        OList_Indent block(list, true);
         if (std::fabs(r->sigma_com_Ed) > 0.1)
-            OList_Printf(list, "%smaximale Längsdruckspannung im Trägersteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n"_cp, kPre,
-                         r->sigma_com_Ed);
+            OList_Printf(list, "%smaximale Längsdruckspannung im Trägersteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n"_cp,
+                         Rec_Line_Prefix, r->sigma_com_Ed);
         if (r->stiffened) {
-            OList_Printf(list, "%sVerstärkung des Trägerstegs durch Stegsteifen%s:\n"_cp, kPre,
+            OList_Printf(list, "%sVerstärkung des Trägerstegs durch Stegsteifen%s:\n"_cp, Rec_Line_Prefix,
                          r->stiffener.l < 0.1 ? " (zwischenliegend)" : "");
             {
-                colweb::Indent plate(list, true);
+                OList_Indent plate(list, true);
                 Plate_Print(&r->stiffener, list, PLATE_SEL_MATERIAL | PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH, flags, "st");
             }
-            OList_Printf(list, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n"_cp, kPre, r->c_st);
+            OList_Printf(list, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->c_st);
         }
     }
     const char *const names[2] = {"0", "1"};

@@ -17,9 +17,6 @@
 
 namespace {
 
-const char *const kPre = "";
-const char *const kDot = "\xCE/.\xCEr";
-
 // ---------------------------------------------------------------- welded beam flange
 
 // Ends a welded computation that found no usable effective width.
@@ -39,17 +36,18 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
     const double k0 = t_fb > 0 && fy_fb > 0 ? (t_fc / t_fb) * (fy_fc / fy_fb) : 0;
     const double k = std::min(k0, 1.0);
     if (l2) {
-        OList_Printf(list, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\yf╬r/f╬\\yp╬r) = %.2lf %s 1.0  ê  k = %.2lf\n"_cp, kPre,
-                     kDot, k0, colweb::compare_sign(k0, 1.0), k);
-        OList_Printf(list, "%s  f╬\\yf╬r = %.1lf N/mm²,  f╬\\yp╬r = %.1lf N/mm²"_cp, kPre, fy_fc, fy_fb);
+        OList_Printf(list, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\yf╬r/f╬\\yp╬r) = %.2lf %s 1.0  ê  k = %.2lf\n"_cp,
+                     Rec_Line_Prefix, Rec_Times_Sign, k0, colweb::compare_sign(k0, 1.0), k);
+        OList_Printf(list, "%s  f╬\\yf╬r = %.1lf N/mm²,  f╬\\yp╬r = %.1lf N/mm²"_cp, Rec_Line_Prefix, fy_fc, fy_fb);
         OList_Printf(list, ",  t╬\\f╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm"_cp, t_fc, t_fb);
         OList_Printf(list, "\n");
     }
     double b_eff = r->t_wc + 2 * r->s_c + 7 * k * t_fc;
     if (l1) {
-        OList_Printf(list,
-                     "%swirksame Breite für steifenlose Anschlüsse an Flansche b╬\\eff╬r = t╬\\w╬r + 2%ss + 7%sk%st╬\\f╬r = %.1lf mm"_cp,
-                     kPre, kDot, kDot, kDot, b_eff);
+        OList_Printf(
+            list,
+            "%swirksame Breite für steifenlose Anschlüsse an Flansche b╬\\eff╬r = t╬\\w╬r + 2%ss + 7%sk%st╬\\f╬r = %.1lf mm"_cp,
+            Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, b_eff);
         if (level == 1)
             OList_Printf(list, ",  k = %.2lf", k);
         else
@@ -57,28 +55,33 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
         OList_Printf(list, "\n");
     }
     {
-        Gk_Indent in(list, l1);
+        OList_Indent in(list, l1);
         if (b_eff > b_fb) {
             b_eff = b_fb;
-            if (l1) OList_Printf(list, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n"_cp, kPre, b_eff);
+            if (l1)
+                OList_Printf(list, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                             b_eff);
         }
         if (b_eff > b_fc) {
             b_eff = b_fc;
-            if (l1) OList_Printf(list, "%sb╬\\eff╬r > b╬\\c╬r  ê  b╬\\eff╬r = b╬\\c╬r = %.1lf mm\n"_cp, kPre, b_eff);
+            if (l1)
+                OList_Printf(list, "%sb╬\\eff╬r > b╬\\c╬r  ê  b╬\\eff╬r = b╬\\c╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                             b_eff);
         }
     }
     // stiffening test of EN 1993-1-8 6.2.6.4.3
     const double b_min = fu_fb > 0 ? fy_fb / fu_fb * b_fb : 0;
     if (b_eff < b_min - 0.001) {
         if (list) {
-            OList_Printf(list, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm"_cp, kPre, b_eff, kDot,
-                         b_min);
+            OList_Printf(list, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm"_cp,
+                         Rec_Line_Prefix, b_eff, Rec_Times_Sign, b_min);
             if (l2) OList_Printf(list, ",  f╬\\up╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm"_cp, fu_fb, b_fb);
             OList_Printf(list, "  ê  Verfahren nicht anwendbar %s\n"_cp, red);
         }
         b_eff = 0;
     } else if (l1) {
-        OList_Printf(list, "%sb╬\\eff╬r = %.2lf mm  ‗  (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm"_cp, kPre, b_eff, kDot, b_min);
+        OList_Printf(list, "%sb╬\\eff╬r = %.2lf mm  ‗  (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm"_cp, Rec_Line_Prefix,
+                     b_eff, Rec_Times_Sign, b_min);
         if (level != 1) OList_Printf(list, ",  f╬\\up╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm"_cp, fu_fb, b_fb);
         OList_Printf(list, "  %s\n", Rec_Verdict_Ok_Purple());
     }
@@ -89,10 +92,12 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
     if (g2 > 0.1 && a > 0.1 && g0 > 0.1) {
         const double F_Ed = b_eff * t_fb * fy_fb / g0;
         if (l1) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "Nachweis der Schweißnähte:\n"_cp);
-            OList_Printf(list, "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r = %.2lf kN\n"_cp,
-                         kPre, kDot, kDot, F_Ed * 0.001);
+            OList_Printf(
+                list,
+                "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r = %.2lf kN\n"_cp,
+                Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, F_Ed * 0.001);
         }
         FILE *wl = l1 ? list : nullptr;
         double F_Rd;
@@ -108,9 +113,9 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
             formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa%sb╬\\eff╬r"_cp;
         }
         if (l1) {
-            OList_Printf(list, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r"_cp, kPre);
+            OList_Printf(list, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r"_cp, Rec_Line_Prefix);
             // the butt-weld formula has one product sign less; a surplus argument is not read
-            OList_Printf(list, formula, kDot, kDot, kDot);
+            OList_Printf(list, formula, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign);
             OList_Printf(list, " = %.2lf kN", F_Rd * 0.001);
             if (level != 1) OList_Printf(list, ",  a = %.1lf mm", a);
             OList_Printf(list, "\n");
@@ -118,14 +123,14 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
         // welds without strength carry nothing: the check is not verified
         if (F_Rd <= 0.001) {
             if (list)
-                OList_Printf(list, "%sNachweis der Schweißnähte: F╬\\Rd╬r = 0  ê  Verfahren nicht anwendbar %s\n"_cp, kPre,
-                             red);
+                OList_Printf(list, "%sNachweis der Schweißnähte: F╬\\Rd╬r = 0  ê  Verfahren nicht anwendbar %s\n"_cp,
+                             Rec_Line_Prefix, red);
             return welded_fails(r, list, 0);
         }
         double U = F_Ed / F_Rd;
         if (U > 1 && U < 1.001) U = 1.0;
         if (l1) {
-            OList_Printf(list, "%sNachweis: ", kPre);
+            OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
             OList_Printf(list, "F╬\\Ed╬r/F╬\\Rd╬r"_cp);
             OList_Printf(list, " = %.3lf  %s  1", U, colweb::compare_sign(U, 1.0));
             if (U <= 1.001)
@@ -133,7 +138,7 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
             else
                 OList_Printf(list, "  ê  Verfahren nicht anwendbar %s\n"_cp, red);
         } else if (list && U > 1.001) {
-            OList_Printf(list, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1"_cp, kPre, U);
+            OList_Printf(list, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1"_cp, Rec_Line_Prefix, U);
             OList_Printf(list, "  ê  Verfahren nicht anwendbar %s\n"_cp, red);
         }
         if (U > 1.001) return welded_fails(r, list, 0);
@@ -146,23 +151,25 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
     if (list) {
         const char *title = " eines nicht ausgesteiften Stützenflanschs mit Biegung╬r  "_cp;
         if (level <= 0) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "Tragfähigkeit%s"_cp, title);
             OList_Printf(list, "F╬\\t,fc,Rd╬r = "_cp);
             OList_Printf(list, "%.1lf kN", F * 0.001);
             OList_Printf(list, "\n");
         } else {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (level > 1) OList_Printf(list, "\xCEH");
             OList_Printf(list, "Tragfähigkeit%s"_cp, title);
             OList_Printf(list, "\n");
-            Gk_Indent in(list, true);
-            OList_Printf(list, "%s", kPre);
+            OList_Indent in(list, true);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "F╬\\t,fc,Rd╬r = "_cp);
             if (r->ultimate_strength)
-                OList_Printf(list, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\u,fb╬r) / └╬\\Mu╬r = "_cp, kDot, kDot);
+                OList_Printf(list, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\u,fb╬r) / └╬\\Mu╬r = "_cp, Rec_Times_Sign,
+                             Rec_Times_Sign);
             else
-                OList_Printf(list, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / └╬\\M0╬r = "_cp, kDot, kDot);
+                OList_Printf(list, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / └╬\\M0╬r = "_cp, Rec_Times_Sign,
+                             Rec_Times_Sign);
             OList_Printf(list, "%.1lf kN", F * 0.001);
             if (level > 1) OList_Printf(list, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm"_cp, b_eff);
             OList_Printf(list, "\n");
@@ -246,8 +253,9 @@ void row_m2(Bolted &b, int i, double e) {
             b.T.m2 = m2;
         } else {
             if (b.list && b.level > 1) {
-                OList_Printf(b.list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm"_cp, kPre, m2);
-                OList_Printf(b.list, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0"_cp, kDot, m0);
+                OList_Printf(b.list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm"_cp,
+                             Rec_Line_Prefix, m2);
+                OList_Printf(b.list, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0"_cp, Rec_Times_Sign, m0);
                 OList_Printf(b.list, "\n");
             }
             m2 = 0;
@@ -272,7 +280,8 @@ Row_Outcome row_lengths(Bolted &b, int i, bool in_group, int first, int last, bo
     if (b.four && T.bolts_per_row == 2 && r->row_side[i] == 1) e = r->e2s + r->w2;
     if (T.bolts_per_row != 2 && T.bolts_per_row != 4) {
         if (list && level >= 1) {
-            OList_Printf(list, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", kPre, T.bolts_per_row, i + 1);
+            OList_Printf(list, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", Rec_Line_Prefix,
+                         T.bolts_per_row, i + 1);
             OList_Printf(list, "\n");
         }
         return ROW_SKIPPED;
@@ -289,8 +298,8 @@ Row_Outcome row_lengths(Bolted &b, int i, bool in_group, int first, int last, bo
         e = inner ? r->e2s + r->w2 : r->e2s;
         r->row_bolts[i] = 2;
         if (list && level > 1)
-            OList_Printf(list, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"_cp, kPre,
-                         inner ? "Innen" : "Außen"_cp);
+            OList_Printf(list, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"_cp,
+                         Rec_Line_Prefix, inner ? "Innen" : "Außen"_cp);
     }
     double e1 = 0;
     if (i == first) {
@@ -304,8 +313,9 @@ Row_Outcome row_lengths(Bolted &b, int i, bool in_group, int first, int last, bo
     T.e1 = e1;
     T.p = p;
     if (list && level > 1) {
-        OList_Printf(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", kPre, e);
-        if (in_group && p > 0.001) OList_Printf(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", kPre, p);
+        OList_Printf(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", Rec_Line_Prefix, e);
+        if (in_group && p > 0.001)
+            OList_Printf(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", Rec_Line_Prefix, p);
     }
     const double m = TStub_Distance_M(0, r->column_flange.b, r->t_wc, 0.8 * r->s_c, e + T.w, 0, 0, list, level);
     r->m[i] = m;
@@ -338,11 +348,11 @@ Row_Outcome single_row(Bolted &b, int i) {
     FILE *list = b.list;
     const bool head = list && b.level >= 1 && b.n != 1;
     if (head) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (b.level > 1) OList_Printf(list, "\xCEH");
         OList_Printf(list, "Reihe %d\n", i + 1);
     }
-    Gk_Indent in(list, head);
+    OList_Indent in(list, head);
     double e = 0, e1 = 0;
     const Row_Outcome o = row_lengths(b, i, false, 0, b.n_g - 1, true, 0, &e, &e1);
     if (o != ROW_OK) return o;
@@ -380,24 +390,26 @@ Group_Outcome group(Bolted &b, int s, int t, double p_min, double shown, bool m2
             p = 0.5 * (r->p[i - 1] + r->p[i]);
         if (i > s && i < t && std::fabs(r->p[i - 1] - r->p[i]) > p_min / 2 + 0.001) {
             if (list)
-                OList_Printf(list,
-                             "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                             kPre, i, i + 1, r->p[i - 1], i + 1, i + 2, r->p[i]);
+                OList_Printf(
+                    list,
+                    "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
+                    Rec_Line_Prefix, i, i + 1, r->p[i - 1], i + 1, i + 2, r->p[i]);
             g.closed = true;
             g.closing_row = i;
             return g;
         }
         if (p > 1.5 * p_min + 0.001) {
             if (list)
-                OList_Printf(list,
-                             "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                             kPre, p, shown);
+                OList_Printf(
+                    list,
+                    "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
+                    Rec_Line_Prefix, p, shown);
             g.closed = true;
             g.closing_row = i;
             return g;
         }
         if (list && level > 1) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "\xCEH");
             OList_Printf(list, "Reihe %d\n", i + 1);
         }
@@ -421,15 +433,17 @@ Group_Outcome group(Bolted &b, int s, int t, double p_min, double shown, bool m2
     T.rows = t - s + 1;
     T.rows_individually = 0;
     if (list && level >= 1) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level == 1)
             OList_Printf(list, "w%s:", "irksame Länge des T-Stummelflanschs (Stützenflansch)"_cp);
         else
             OList_Printf(list, "\xCEHW%s", "irksame Länge des T-Stummelflanschs (Stützenflansch)"_cp);
         OList_Printf(list, "\n");
-        OList_Printf(list, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n"_cp,
-                     kPre, T.leff_1, sum_cp);
-        OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp, kPre, T.leff_2);
+        OList_Printf(
+            list,
+            "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n"_cp,
+            Rec_Line_Prefix, T.leff_1, sum_cp);
+        OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, T.leff_2);
     }
     g.outcome = tension(b, e_last, e1_last, m_last);
     if (g.outcome != ROW_OK) return g;
@@ -442,10 +456,10 @@ void group_title(FILE *list, int rows, const char *where, int attempt) {
     if (!list) return;
     OList_Add_Space_Before(0.3);
     if (attempt > 0)
-        OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n"_cp, kPre, attempt);
+        OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n"_cp, Rec_Line_Prefix, attempt);
     else
-        OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n"_cp, kPre);
-    OList_Printf(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d"_cp, kPre, rows);
+        OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n"_cp, Rec_Line_Prefix);
+    OList_Printf(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d"_cp, Rec_Line_Prefix, rows);
     OList_Printf(list, "%s", where);
     OList_Printf(list, "\n");
 }
@@ -499,16 +513,16 @@ Row_Outcome group_range(Bolted &b, int first, int last, const char *where, doubl
         if (r->group_evaluation == 1) Gk4_Reduce_Rows(r, first, last, g.resistance);
         if (list) {
             if (level <= 0) {
-                OList_Printf(list, "%s", kPre);
+                OList_Printf(list, "%s", Rec_Line_Prefix);
                 OList_Printf(list, "Tragfähigkeit"_cp);
                 if (g.leff > 0.001) OList_Printf(list, " und effektive Länge"_cp);
                 OList_Printf(list, " eines Stützenflanschs mit Biegung (Schraubengruppe)\n"_cp);
-                OList_Printf(list, "%s", kPre);
+                OList_Printf(list, "%s", Rec_Line_Prefix);
                 OList_Printf(list, "F╬\\t,fc,Rd╬r = %.2lf kN,"_cp, g.resistance * 0.001);
                 OList_Printf(list, "  ▓l╬\\eff╬r = %.1lf mm"_cp, g.leff);
                 OList_Printf(list, "\n");
             } else {
-                OList_Printf(list, "%s", kPre);
+                OList_Printf(list, "%s", Rec_Line_Prefix);
                 OList_Printf(list, "effektive Länge:"_cp);
                 OList_Printf(list, "  ▓l╬\\eff╬r = %.1lf mm"_cp, g.leff);
                 OList_Printf(list, ",  %d Reihen", rows);
@@ -559,12 +573,12 @@ Row_Outcome group_range(Bolted &b, int first, int last, const char *where, doubl
             r->governing_group_leff = r->group_leff[candidate];
             r->governing_group_rows = rows_c;
             if (list) {
-                OList_Printf(list, "%s", kPre);
+                OList_Printf(list, "%s", Rec_Line_Prefix);
                 if (level >= 1) OList_Printf(list, "\xCEH");
                 OList_Printf(list, "Tragfähigkeit"_cp);
                 if (r->governing_group_leff > 0.001) OList_Printf(list, " und effektive Länge"_cp);
                 OList_Printf(list, " eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n"_cp);
-                OList_Printf(list, "%s", kPre);
+                OList_Printf(list, "%s", Rec_Line_Prefix);
                 OList_Printf(list, "F╬\\t,fc,Rd╬r = %.1lf kN"_cp, r->governing_group_resistance * 0.001);
                 if (r->governing_group_leff > 0.001)
                     OList_Printf(list, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, r->governing_group_leff);
@@ -581,14 +595,14 @@ Row_Outcome group_range(Bolted &b, int first, int last, const char *where, doubl
         bool with_len = false;
         for (int k = 0; k < GK_MAX_ROWS; ++k)
             if (r->group_first[k] >= 0 && r->group_leff[k] > 0.001) with_len = true;
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 1) OList_Printf(list, "\xCEH");
         OList_Printf(list, "Tragfähigkeiten"_cp);
         if (with_len) OList_Printf(list, " und effektive Längen"_cp);
         OList_Printf(list, " eines Stützenflanschs mit Biegung (je Schraubengruppe):\n"_cp);
         for (int k = 0; k < GK_MAX_ROWS; ++k) {
             if (r->group_first[k] < 0 || r->group_resistance[k] < 0.001) continue;
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "F╬\\ep,Rd,%d-%d╬r = %.2lf kN"_cp, r->group_first[k] + 1, r->group_last[k] + 1,
                          r->group_resistance[k] * 0.001);
             if (r->group_leff[k] > 0.001) OList_Printf(list, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, r->group_leff[k]);
@@ -614,14 +628,14 @@ void row_summary(Bolted &b, int first_bolted, const bool *computed, int *result)
         bool with_len = false;
         for (int i = first_bolted; i < b.n; ++i)
             if (r->l_eff[i] > 0.001) with_len = true;
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (b.level >= 1) OList_Printf(list, "\xCEH");
         OList_Printf(list, "Tragfähigkeiten"_cp);
         if (with_len) OList_Printf(list, " und effektive Längen"_cp);
         OList_Printf(list, " eines Stützenflanschs mit Biegung (je Schraubenreihe)\n"_cp);
-        Gk_Indent in(list, true);
+        OList_Indent in(list, true);
         for (int i = first_bolted; i < b.n; ++i) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "F╬\\t,fc,Rd,%d╬r = %.2lf kN"_cp, i + 1, r->f_t_fc_rd[i] * 0.001);
             if (r->l_eff[i] > 0.001) OList_Printf(list, ",  l╬\\eff,%d╬r = %.1lf mm"_cp, i + 1, r->l_eff[i]);
             OList_Printf(list, "\n");
@@ -655,12 +669,12 @@ Row_Outcome groups(Bolted &b, int *result) {
                 r->stiffener_group_resistance = g.resistance;
                 r->stiffener_group_leff = g.leff;
                 if (list) {
-                    OList_Printf(list, "%s", kPre);
+                    OList_Printf(list, "%s", Rec_Line_Prefix);
                     if (level >= 1) OList_Printf(list, "\xCEH");
                     OList_Printf(list, "Tragfähigkeit"_cp);
                     if (g.leff > 0.001) OList_Printf(list, " und effektive Länge"_cp);
                     OList_Printf(list, " eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n"_cp, k);
-                    OList_Printf(list, "%s", kPre);
+                    OList_Printf(list, "%s", Rec_Line_Prefix);
                     OList_Printf(list, "F╬\\t,fc,Rd╬r = %.2lf kN"_cp, g.resistance * 0.001);
                     if (g.leff > 0.001) OList_Printf(list, ",  l╬\\eff╬r = %.1lf mm"_cp, g.leff);
                     OList_Printf(list, "\n");
@@ -711,7 +725,7 @@ int compute_bolted(Gk4_Record *r, FILE *list, int level) {
         Gk_Effective_Row_Count(&n, r->p, r->e1s, b.count, r->p_st, r->e_st, b.t, b.a, b.d_p);
         if (n < b.n) {
             if (list && level >= 1) {
-                OList_Printf(list, "%swirksame Anzahl Schraubenreihen n = %d\n", kPre, n);
+                OList_Printf(list, "%swirksame Anzahl Schraubenreihen n = %d\n", Rec_Line_Prefix, n);
                 OList_Add_Space_Before(0.3);
             }
             b.n = n;
@@ -722,8 +736,8 @@ int compute_bolted(Gk4_Record *r, FILE *list, int level) {
     int result = 0;
     Row_Outcome failure = ROW_OK;
     if (list && level >= 1) {
-        OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n"_cp, kPre);
-        OList_Printf(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n"_cp, kPre);
+        OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n"_cp, Rec_Line_Prefix);
+        OList_Printf(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n"_cp, Rec_Line_Prefix);
     }
     int first_bolted = -1;
     bool computed[GK_MAX_ROWS] = {};
@@ -751,16 +765,16 @@ int compute_bolted(Gk4_Record *r, FILE *list, int level) {
     closing(b);
     if (r->auto_groups && r->group_evaluation == 1 && b.n_g >= 2 && b.groups_allowed && list) {
         if (level >= 1) OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 1) OList_Printf(list, "\xCEH");
         OList_Printf(list, "Tragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n"_cp);
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         for (int i = 0; i < b.n; ++i) {
             OList_Printf(list, "F╬\\fc,Rd,%d╬r = %.2lf kN"_cp, i + 1, r->f_t_fc_rd[i] * 0.001);
             if (i == b.n - 1)
                 OList_Printf(list, "\n");
             else if ((i + 1) % 4 == 1 && i > 0)
-                OList_Printf(list, "\n%s", kPre);
+                OList_Printf(list, "\n%s", Rec_Line_Prefix);
             else
                 OList_Printf(list, ",  ");
         }

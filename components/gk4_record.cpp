@@ -17,9 +17,6 @@
 
 namespace {
 
-const char *const kPre = "";
-const char *const kDot = "\xCE/.\xCEr";
-
 void clear_row_results(Gk4_Record *r) {
     r->stiffener_group_rows = r->governing_group_rows = 0;
     r->stiffener_group_resistance = r->stiffener_group_leff = 0;
@@ -234,15 +231,16 @@ int Gk4_Check_Geometry(Gk4_Record *r, FILE *list, int option, int boxes) {
     r->n = std::min(std::max(r->n, 0), int(GK_MAX_ROWS));
     r->n_g = std::min(std::max(r->n_g, 0), int(GK_MAX_ROWS));
     if (r->t_ep < 0.01 || r->b_ep < 0.01) {
-        if (list) OList_Printf(list, "%sAbmessungen des Stirnblechs überrpüfen %s\n"_cp, kPre, red);
+        if (list) OList_Printf(list, "%sAbmessungen des Stirnblechs überrpüfen %s\n"_cp, Rec_Line_Prefix, red);
         finding(list, boxes, "Abmessungen des Stirnblechs überrpüfen"_cp);
         result = 1;
     }
     const double d_p = r->fastener.d_p;
     if (r->bolts_per_row == 4 && r->w2 < d_p) {
         if (list)
-            OList_Printf(list, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp,
-                         kPre, r->w2, d_p);
+            OList_Printf(list,
+                         "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, r->w2, d_p);
         char text[120];
         std::snprintf(text, sizeof text, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"_cp, r->w2,
                       d_p);
@@ -252,8 +250,9 @@ int Gk4_Check_Geometry(Gk4_Record *r, FILE *list, int option, int boxes) {
     for (int i = 0; i < r->n - 1; ++i)
         if (r->p[i] < d_p) {
             if (list)
-                OList_Printf(list, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp,
-                             kPre, i + 1, i + 2, r->p[i], d_p);
+                OList_Printf(list,
+                             "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, i + 1, i + 2, r->p[i], d_p);
             char text[120];
             std::snprintf(text, sizeof text, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1,
                           i + 2, r->p[i], d_p);
@@ -270,9 +269,10 @@ int Gk4_Check_Geometry(Gk4_Record *r, FILE *list, int option, int boxes) {
     const double d = r->fastener.d;
     if (r->e1s > 0.001 && r->e1s < d + 0.001) {
         if (list)
-            OList_Printf(list,
-                         "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf mm)\n"_cp,
-                         kPre, r->e1s, d);
+            OList_Printf(
+                list,
+                "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf mm)\n"_cp,
+                Rec_Line_Prefix, r->e1s, d);
         finding(list, boxes, "Die erste Schraubenreihe befindet sich nicht an der Stütze"_cp);
         result = 1;
     }
@@ -281,8 +281,9 @@ int Gk4_Check_Geometry(Gk4_Record *r, FILE *list, int option, int boxes) {
         r->stiffener_count = 2;
         if (r->e_fb < 0.001) {
             if (list)
-                OList_Printf(list, "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r ¾ 0)\n"_cp,
-                             kPre);
+                OList_Printf(list,
+                             "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r ¾ 0)\n"_cp,
+                             Rec_Line_Prefix);
             finding(list, boxes, "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel");
             result = 1;
         }
@@ -298,8 +299,9 @@ int Gk4_Check_Geometry(Gk4_Record *r, FILE *list, int option, int boxes) {
             for (int k = 0; k < count - 1; ++k) {
                 if (!(r->p_st[k] > t[k] + 0.001)) {
                     if (list)
-                        OList_Printf(list, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n"_cp,
-                                     kPre, k + 1, k + 2, r->p_st[k], t[k]);
+                        OList_Printf(
+                            list, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n"_cp,
+                            Rec_Line_Prefix, k + 1, k + 2, r->p_st[k], t[k]);
                     char text[120];
                     std::snprintf(text, sizeof text, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp,
                                   k + 1, k + 2, r->p_st[k], t[k]);
@@ -319,19 +321,21 @@ int Gk4_Check_Geometry(Gk4_Record *r, FILE *list, int option, int boxes) {
     const double limit = r->column_flange.b - 2 * (r->e2s - 0.5 * d_p);
     if (r->b_ep > 0.01 && r->b_ep < limit) {
         if (list)
-            OList_Printf(list,
-                         "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n"_cp,
-                         kPre, r->b_ep, kDot, kDot, limit);
+            OList_Printf(
+                list,
+                "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n"_cp,
+                Rec_Line_Prefix, r->b_ep, Rec_Times_Sign, Rec_Times_Sign, limit);
         char text[120];
-        std::snprintf(text, sizeof text, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", kPre, r->b_ep, limit);
+        std::snprintf(text, sizeof text, "%sBlechbreite bep = %.1lf mm < %.1lf mm\n", Rec_Line_Prefix, r->b_ep, limit);
         finding(list, boxes, text);
         result = 1;
     }
     if (r->bolts_per_row == 4) {
         if (r->four_bolt_method != 2) {
             if (r->auto_groups && list)
-                OList_Printf(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"_cp,
-                             kPre);
+                OList_Printf(
+                    list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"_cp,
+                    Rec_Line_Prefix);
             r->auto_groups = 0;
         }
         for (int i = 0; i < r->n; ++i)
@@ -538,7 +542,7 @@ namespace {
 void print_spacings(FILE *list, int count, const double *p, const char *subscript) {
     for (int i = 0; i < count; ++i) {
         if (i > 0) OList_Printf(list, ",");
-        if (i == 4) OList_Printf(list, "\n%s", kPre);
+        if (i == 4) OList_Printf(list, "\n%s", Rec_Line_Prefix);
         OList_Printf(list, " p╬\\%s%d-%d╬r = %.1lf mm"_cp, subscript, i + 1, i + 2, p[i]);
     }
     OList_Printf(list, "\n");
@@ -546,18 +550,19 @@ void print_spacings(FILE *list, int count, const double *p, const char *subscrip
 
 void print_column(const Gk4_Record *r, FILE *list, int flags) {
     if (r->column_from_profile) {
-        OList_Printf(list, "%sStütze:\n"_cp, kPre);
-        Gk_Indent in(list, true);
+        OList_Printf(list, "%sStütze:\n"_cp, Rec_Line_Prefix);
+        OList_Indent in(list, true);
         Profile_Print(const_cast<Profile_Record *>(&r->column), list, 1, flags, 1);
         return;
     }
-    OList_Printf(list, "%sStützenflansch:\n"_cp, kPre);
+    OList_Printf(list, "%sStützenflansch:\n"_cp, Rec_Line_Prefix);
     {
-        Gk_Indent in(list, true);
+        OList_Indent in(list, true);
         Plate_Print(&r->column_flange, list, PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH | PLATE_SEL_MATERIAL, flags, "fc");
     }
-    OList_Printf(list, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n"_cp, kPre, r->t_wc);
-    OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n"_cp, kPre, r->s_c);
+    OList_Printf(list, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->t_wc);
+    OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n"_cp,
+                 Rec_Line_Prefix, r->s_c);
 }
 
 int print_factors(const Gk4_Record *r, FILE *list) {
@@ -567,30 +572,30 @@ int print_factors(const Gk4_Record *r, FILE *list) {
 }
 
 void print_stiffeners(const Gk4_Record *r, FILE *list, int flags) {
-    OList_Printf(list, "%sVerstärkung des Stützenstegs durch Quersteifen:\n"_cp, kPre);
-    Gk_Indent in(list, true);
+    OList_Printf(list, "%sVerstärkung des Stützenstegs durch Quersteifen:\n"_cp, Rec_Line_Prefix);
+    OList_Indent in(list, true);
     Plate_Print(&r->stiffener, list, PLATE_SEL_THICKNESS | PLATE_SEL_MATERIAL, flags, "st");
     const int count = std::min(r->stiffener_count, int(GK_MAX_ROWS));
     if (count > 1) {
-        OList_Printf(list, "%sInsgesamt %d Steifen", kPre, count);
+        OList_Printf(list, "%sInsgesamt %d Steifen", Rec_Line_Prefix, count);
         if (count > 2) {
             OList_Printf(list, ", davon %d Zwischensteife%s", count - 2, count - 2 > 1 ? "n" : "");
             if (r->t_st_z > 0.001 && std::fabs(r->t_st_z - r->stiffener.t) > 0.001)
                 OList_Printf(list, " der Dicke t╬\\st,z╬r = %.1lf mm"_cp, r->t_st_z);
         }
         OList_Printf(list, "\n");
-        OList_Printf(list, "%sAbstand der Steifen voneinander", kPre);
+        OList_Printf(list, "%sAbstand der Steifen voneinander", Rec_Line_Prefix);
         print_spacings(list, count - 1, r->p_st, "st,");
     } else if (r->d_st > 0.001) {
-        OList_Printf(list, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n"_cp, kPre, r->d_st);
+        OList_Printf(list, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->d_st);
     } else {
-        OList_Printf(list, "%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n"_cp, kPre);
+        OList_Printf(list, "%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n"_cp, Rec_Line_Prefix);
     }
-    OList_Printf(list, "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n"_cp, kPre,
-                 r->e_st);
+    OList_Printf(list, "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n"_cp,
+                 Rec_Line_Prefix, r->e_st);
     if (r->a_st > 0.1)
-        OList_Printf(list, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n"_cp, kPre,
-                     count > 1 ? "n" : "", r->a_st);
+        OList_Printf(list, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, count > 1 ? "n" : "", r->a_st);
 }
 
 }  // namespace
@@ -599,41 +604,42 @@ int Gk4_Print(const Gk4_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
     print_column(r, list, flags);
     if (r->kind == GK4_KIND_WELDED) {
-        OList_Printf(list, "%sTrägerflansch:\n"_cp, kPre);
+        OList_Printf(list, "%sTrägerflansch:\n"_cp, Rec_Line_Prefix);
         {
-            Gk_Indent in(list, true);
+            OList_Indent in(list, true);
             Plate_Print(&r->beam_flange, list, PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH | PLATE_SEL_MATERIAL, flags, "b");
         }
-        OList_Printf(list, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %.1lf mm\n"_cp, kPre,
-                     r->a_b);
+        OList_Printf(list, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, r->a_b);
         if (r->stiffened) {
-            OList_Printf(list, "%sVerstärkung des Stützenstegs durch Quersteifen:\n"_cp, kPre);
-            Gk_Indent in(list, true);
+            OList_Printf(list, "%sVerstärkung des Stützenstegs durch Quersteifen:\n"_cp, Rec_Line_Prefix);
+            OList_Indent in(list, true);
             Plate_Print(&r->stiffener, list, PLATE_SEL_THICKNESS | PLATE_SEL_MATERIAL, flags, "st");
-            if (r->a_st > 0.1) OList_Printf(list, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n"_cp, kPre, r->a_st);
+            if (r->a_st > 0.1)
+                OList_Printf(list, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->a_st);
         }
         return print_factors(r, list);
     }
     const int n = std::min(std::max(r->n, 0), int(GK_MAX_ROWS));
-    OList_Printf(list, "%sBreite", kPre);
+    OList_Printf(list, "%sBreite", Rec_Line_Prefix);
     if (r->t_ep > 0.1) OList_Printf(list, ", Dicke");
     OList_Printf(list, " des Stirnblechs oder Flanschwinkels b╬\\ep╬r = %.1lf mm"_cp, r->b_ep);
     if (r->t_ep > 0.1) OList_Printf(list, ",  t╬\\ep╬r = %.1lf mm"_cp, r->t_ep);
     OList_Printf(list, "\n");
-    OList_Printf(list, "%sVerbindungsmittel:\n", kPre);
+    OList_Printf(list, "%sVerbindungsmittel:\n", Rec_Line_Prefix);
     {
-        Gk_Indent in(list, true);
+        OList_Indent in(list, true);
         Bolt_Print(&r->fastener, -1, 6, list, flags);
     }
     if (r->backing) {
-        OList_Printf(list, "%sFlanschverstärkung: "_cp, kPre);
+        OList_Printf(list, "%sFlanschverstärkung: "_cp, Rec_Line_Prefix);
         Plate_Print(&r->backing_plate, list, PLATE_SEL_THICKNESS, flags, "bp");
     }
-    OList_Printf(list, "%sInsgesamt %d Schraubenreihen", kPre, r->n);
+    OList_Printf(list, "%sInsgesamt %d Schraubenreihen", Rec_Line_Prefix, r->n);
     OList_Printf(list, ", davon maximal %d Schraubenreihen für die Gruppenbildung"_cp, r->n_g);
     OList_Printf(list, "\n");
     if (r->auto_groups) {
-        OList_Printf(list, "%sSchraubengruppen automatisch bilden", kPre);
+        OList_Printf(list, "%sSchraubengruppen automatisch bilden", Rec_Line_Prefix);
         if (r->bolts_per_row == 4) OList_Printf(list, " (nicht bei 4 Schrauben je Reihe)");
         OList_Printf(list, ", Berücks. "_cp);
         OList_Printf(list, "%s\n", r->group_evaluation ? "aller Gruppen" : "der maßgebenden Gruppe"_cp);
@@ -642,11 +648,11 @@ int Gk4_Print(const Gk4_Record *r, FILE *list, int flags) {
         bool mixed = false;
         for (int i = 0; i < n; ++i)
             if (r->row_bolts[i] != 4) mixed = true;
-        OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, kPre, 4);
+        OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, Rec_Line_Prefix, 4);
         if (mixed) OList_Printf(list, " (maximal)");
         OList_Printf(list, "\n");
         if (mixed) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             for (int i = 0; i < n; ++i) {
                 const int b = r->row_bolts[i];
                 if (b == 4)
@@ -658,35 +664,36 @@ int Gk4_Print(const Gk4_Record *r, FILE *list, int flags) {
                                  r->row_side[i] == 1 ? "Innens" : r->row_side[i] == 2 ? "S" : "Außens"_cp);
                 if (i == n - 1) break;
                 if (i % 3 == 0 && i > 0)
-                    OList_Printf(list, "\n%s", kPre);
+                    OList_Printf(list, "\n%s", Rec_Line_Prefix);
                 else
                     OList_Printf(list, ",  ");
             }
             OList_Printf(list, "\n");
         }
-        OList_Printf(list, "%sBerechnungsmethode nach %s\n", kPre, TStub_Four_Bolt_Citation(r->four_bolt_method));
+        OList_Printf(list, "%sBerechnungsmethode nach %s\n", Rec_Line_Prefix,
+                     TStub_Four_Bolt_Citation(r->four_bolt_method));
     }
     if (r->e1s > 0.001)
         OList_Printf(list, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n"_cp,
-                     kPre, r->e1s);
+                     Rec_Line_Prefix, r->e1s);
     if (n > 1) {
-        OList_Printf(list, "%sAbstand der Schraubenreihen voneinander", kPre);
+        OList_Printf(list, "%sAbstand der Schraubenreihen voneinander", Rec_Line_Prefix);
         print_spacings(list, n - 1, r->p, "");
     }
     OList_Printf(list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = %.1lf mm"_cp,
-                 kPre, r->e2s);
+                 Rec_Line_Prefix, r->e2s);
     if (std::fabs(r->column_flange.b - r->b_ep) > 0.1)
         OList_Printf(list, " (des Stirnblechs e╬\\2╬r = %.1lf mm)"_cp, (r->b_ep - r->column_flange.b) / 2 + r->e2s);
     OList_Printf(list, "\n");
     if (r->bolts_per_row == 4)
-        OList_Printf(list, "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n"_cp, kPre,
-                     r->w2, r->column_flange.b - 2 * (r->w2 + r->e2s));
+        OList_Printf(list, "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, r->w2, r->column_flange.b - 2 * (r->w2 + r->e2s));
     if (r->stiffened) print_stiffeners(r, list, flags);
-    OList_Printf(list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n"_cp, kPre,
-                 r->alternative_method ? "alternativen " : "Standard-");
+    OList_Printf(list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n"_cp,
+                 Rec_Line_Prefix, r->alternative_method ? "alternativen " : "Standard-");
     if (r->kind == GK4_KIND_END_PLATE && r->welds_ignored)
         OList_Printf(list,
                      "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n"_cp,
-                     kPre);
+                     Rec_Line_Prefix);
     return print_factors(r, list);
 }

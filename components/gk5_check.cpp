@@ -14,7 +14,6 @@
 #include "vexowin_msg.h"
 
 namespace {
-const char *const kPre = "";
 const char *const kDot = Rec_Times_Sign;
 
 // Boxes are shown only when asked for and never in batch mode.
@@ -34,21 +33,23 @@ int check_rib(const Gk5_Record *r, FILE *list, int boxes) {
     const double l_R = rib.l, b_R = rib.b;
     if (l_R > r->h_p + 0.01) {
         if (list)
-            OList_Printf(list, "%sDreieckrippe oben: Blechlänge > Stirnblechüberstand %s\n"_cp, kPre,
+            OList_Printf(list, "%sDreieckrippe oben: Blechlänge > Stirnblechüberstand %s\n"_cp, Rec_Line_Prefix,
                          Rec_Verdict_Red_Marks());
         if (boxes_on(boxes)) PrintMessage("%s", "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!"_cp);
         result = 1;
     }
     if (r->c_R > 0.001 && l_R < r->c_R + 0.01) {
-        if (list) OList_Printf(list, "%sDreieckrippe: Blechlänge < Aussparung %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+        if (list)
+            OList_Printf(list, "%sDreieckrippe: Blechlänge < Aussparung %s\n"_cp, Rec_Line_Prefix,
+                         Rec_Verdict_Red_Marks());
         if (boxes_on(boxes)) PrintMessage("%s", "Dreieckrippe: Blechlänge < Aussparung!"_cp);
         result = 1;
     }
     if (r->a_R > 0.01 && r->a_R < 2.99) {
         ec3_hint();
         if (list)
-            OList_Printf(list, "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm %s\n"_cp, kPre, r->a_R,
-                         3.0, Rec_Verdict_EC3_Condition());
+            OList_Printf(list, "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm %s\n"_cp,
+                         Rec_Line_Prefix, r->a_R, 3.0, Rec_Verdict_EC3_Condition());
     }
     if (b_R > 0.01) {
         // the rib's slope between 30 and 45 degrees, with 0.01 degrees to spare
@@ -56,12 +57,12 @@ int check_rib(const Gk5_Record *r, FILE *list, int boxes) {
         if (phi < 0.5234242426730994) {
             ec3_hint();
             if (list)
-                OList_Printf(list, "%sDreieckrippe: Blechlänge/Blechbreite < %.2lf %s\n"_cp, kPre, 0.5773502691896257,
-                             Rec_Verdict_EC3_Condition());
+                OList_Printf(list, "%sDreieckrippe: Blechlänge/Blechbreite < %.2lf %s\n"_cp, Rec_Line_Prefix,
+                             0.5773502691896257, Rec_Verdict_EC3_Condition());
         } else if (phi > 0.7855726963226477) {
             ec3_hint();
             if (list)
-                OList_Printf(list, "%sDreieckrippe: Blechlänge/Blechbreite > %.1lf %s\n"_cp, kPre, 1.0,
+                OList_Printf(list, "%sDreieckrippe: Blechlänge/Blechbreite > %.1lf %s\n"_cp, Rec_Line_Prefix, 1.0,
                              Rec_Verdict_EC3_Condition());
         }
     }
@@ -71,8 +72,8 @@ int check_rib(const Gk5_Record *r, FILE *list, int boxes) {
         if (rib.t < t_min - 0.01) {
             ec3_hint();
             if (list)
-                OList_Printf(list, "%sDreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm %s\n"_cp, kPre, rib.t,
-                             t_min, Rec_Verdict_EC3_Condition());
+                OList_Printf(list, "%sDreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm %s\n"_cp, Rec_Line_Prefix,
+                             rib.t, t_min, Rec_Verdict_EC3_Condition());
         }
     }
     return result;
@@ -109,8 +110,9 @@ int check_stiffening(Gk5_Record *r, FILE *list, int boxes, int n, double d_w) {
         for (int j = 0; j + 1 < k; ++j) {
             if (s[j] > t[j] + 0.001) continue;
             if (list)
-                OList_Printf(list, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n"_cp,
-                             kPre, j + 1, j + 2, s[j], t[j]);
+                OList_Printf(list,
+                             "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, j + 1, j + 2, s[j], t[j]);
             if (boxes_on(boxes))
                 PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp, j + 1, j + 2, s[j], t[j]);
             result = 1;
@@ -149,7 +151,8 @@ int Gk5_Check_Geometry(Gk5_Record *r, FILE *list, int, int boxes) {
     // 5 stiffener on the tension flange
     if (r->stiffener && r->p_st < r->t_fb) {
         if (list)
-            OList_Printf(list, "%sZwischensteife liegt auf dem oberen Trägerflansch %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+            OList_Printf(list, "%sZwischensteife liegt auf dem oberen Trägerflansch %s\n"_cp, Rec_Line_Prefix,
+                         Rec_Verdict_Red_Marks());
         if (boxes_on(boxes)) PrintMessage("%s", "Zwischensteife liegt auf dem oberen Trägerflansch!"_cp);
         result = 1;
     }
@@ -159,8 +162,8 @@ int Gk5_Check_Geometry(Gk5_Record *r, FILE *list, int, int boxes) {
     const double web = r->h_b - (r->t_fb + r->t_fb2);
     if (r->plate.l - r->h_p < web - 0.001) {
         if (list)
-            OList_Printf(list, "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n"_cp, kPre,
-                         r->plate.l - r->h_p, web);
+            OList_Printf(list, "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, r->plate.l - r->h_p, web);
         if (boxes_on(boxes))
             PrintMessage("Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm"_cp, r->plate.l - r->h_p, web);
         result = 1;
@@ -178,8 +181,9 @@ int Gk5_Check_Geometry(Gk5_Record *r, FILE *list, int, int boxes) {
     if (four) {
         if (r->w2 < d_w) {
             if (list)
-                OList_Printf(list, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp,
-                             kPre, r->w2, d_w);
+                OList_Printf(list,
+                             "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, r->w2, d_w);
             if (boxes_on(boxes))
                 PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"_cp, r->w2, d_w);
             result = 1;
@@ -191,8 +195,9 @@ int Gk5_Check_Geometry(Gk5_Record *r, FILE *list, int, int boxes) {
     for (int i = 0; i < n - 1; ++i) {
         if (!(r->p[i] < d_w)) continue;
         if (list)
-            OList_Printf(list, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp,
-                         kPre, i + 1, i + 2, r->p[i], d_w);
+            OList_Printf(list,
+                         "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, i + 1, i + 2, r->p[i], d_w);
         if (boxes_on(boxes))
             PrintMessage("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->p[i], d_w);
         result = 1;
@@ -212,9 +217,10 @@ int Gk5_Check_Geometry(Gk5_Record *r, FILE *list, int, int boxes) {
     const double gap = std::min(r->plate.l - d - y_n, r->e1 - d);
     if (gap < -0.001) {
         if (list)
-            OList_Printf(list,
-                         "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n"_cp,
-                         kPre, d + gap, d);
+            OList_Printf(
+                list,
+                "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n"_cp,
+                Rec_Line_Prefix, d + gap, d);
         if (boxes_on(boxes)) PrintMessage("%s", "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
         result = 1;
     }
@@ -223,9 +229,10 @@ int Gk5_Check_Geometry(Gk5_Record *r, FILE *list, int, int boxes) {
     const double b_min = b_p - 2 * (r->e2 - 0.5 * d_w);
     if (r->b_fc >= 0.01 && r->b_fc < b_min) {
         if (list)
-            OList_Printf(list,
-                         "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n"_cp,
-                         kPre, r->b_fc, kDot, kDot, b_min);
+            OList_Printf(
+                list,
+                "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n"_cp,
+                Rec_Line_Prefix, r->b_fc, kDot, kDot, b_min);
         if (boxes_on(boxes)) PrintMessage("Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm"_cp, r->b_fc, b_min);
         result = 1;
     }
@@ -237,8 +244,9 @@ int Gk5_Check_Geometry(Gk5_Record *r, FILE *list, int, int boxes) {
         if (r->auto_groups || overhang_groups || flush_groups) {
             r->auto_groups = 0;
             if (list)
-                OList_Printf(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"_cp,
-                             kPre);
+                OList_Printf(
+                    list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"_cp,
+                    Rec_Line_Prefix);
         }
     }
     // 18 the row arrays

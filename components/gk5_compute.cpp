@@ -17,15 +17,9 @@
 #include "verdict_lines.h"
 
 namespace {
-const char *const kPre = "";
 const char *const kDot = Rec_Times_Sign;
 // a fillet-weld throat a reduces a distance by 0.8·√2·a
 const double kWeld = 1.1313708498984762;
-
-// A block indent of 0.3 given back at the end of the scope; none without a list.
-struct Indent : colweb::Indent {
-    explicit Indent(FILE *list) : colweb::Indent(list, true) {}
-};
 
 // The working data of one call.
 struct Work {
@@ -119,9 +113,11 @@ Outcome overhang_row(Work &w, int &result) {
     FILE *list = w.list;
     const int level = w.level;
     if (at(w, 1)) {
-        OList_Printf(list, "%s╬HÜberstehender Teil des Stirnblechs\n"_cp, kPre);
-        OList_Printf(list, "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet"_cp,
-                     kPre);
+        OList_Printf(list, "%s╬HÜberstehender Teil des Stirnblechs\n"_cp, Rec_Line_Prefix);
+        OList_Printf(
+            list,
+            "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet"_cp,
+            Rec_Line_Prefix);
         if (w.four) OList_Printf(list, " (%d Schrauben je Reihe)", r->row_bolts[0]);
         OList_Printf(list, ".\n");
     }
@@ -149,12 +145,14 @@ Outcome overhang_row(Work &w, int &result) {
         if (l_R >= 0.001 && l_R >= L_R - 0.001)
             ts.extension_stiffener = 1;
         else if (at(w, 2))
-            OList_Printf(list, "%sDreieckrippe: l = %.1lf mm  <  %.1lf mm  ê  nicht wirksam\n"_cp, kPre, l_R, L_R);
+            OList_Printf(list, "%sDreieckrippe: l = %.1lf mm  <  %.1lf mm  ê  nicht wirksam\n"_cp, Rec_Line_Prefix, l_R,
+                         L_R);
     }
     const double m_x = r->h_p - r->e1 - kWeld * r->a_f;
     ts.m1 = m_x;
     if (at(w, 2))
-        OList_Printf(list, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n"_cp, kPre, m_x);
+        OList_Printf(list, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                     m_x);
     if (m_x < 0.001) {
         Gk_Line_TStub_Length_Failed(list);
         return FAILED;
@@ -191,8 +189,9 @@ Outcome overhang_row(Work &w, int &result) {
                 ts.l_stub = 1;
             } else if (list) {
                 const double a = dD > D1 ? dD : dE, b = dD > D1 ? D1 : 0.25 * E1;
-                OList_Printf(list, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n",
-                             kPre, a, b, Rec_Verdict_Red_Marks());
+                OList_Printf(
+                    list, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n",
+                    Rec_Line_Prefix, a, b, Rec_Verdict_Red_Marks());
             }
         }
     }
@@ -204,13 +203,13 @@ Outcome overhang_row(Work &w, int &result) {
     r->leff_row[0] = ts.leff_used;
     r->weight_row[0] = ts.flange_weight;
     if (list) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 2) OList_Printf(list, "╬H"_cp);
         OList_Printf(list, "Tragfähigkeit"_cp);
         if (r->leff_row[0] > 0.001) OList_Printf(list, " und effektive Länge"_cp);
         OList_Printf(list, " eines Stirnblechs mit Biegung (Überstand)\n"_cp);
-        Indent in(list);
-        OList_Printf(list, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN"_cp, kPre, 1, r->F_row[0] * 0.001);
+        OList_Indent in(list);
+        OList_Printf(list, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN"_cp, Rec_Line_Prefix, 1, r->F_row[0] * 0.001);
         if (r->leff_row[0] > 0.001) OList_Printf(list, ",  l╬\\eff,%d╬r = %.1lf mm"_cp, 1, r->leff_row[0]);
         OList_Printf(list, "\n");
     }
@@ -247,7 +246,9 @@ Row_Step row_part(Work &w, TStub_Record *ts, int row, const Group_Row &g, double
             ts->four_bolt_method = r->four_bolt_method;
             wdist = r->w2;
         } else {
-            if (at(w, 1)) OList_Printf(list, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", kPre, bolts, row);
+            if (at(w, 1))
+                OList_Printf(list, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", Rec_Line_Prefix, bolts,
+                             row);
             return ROW_SKIPPED;
         }
     } else {
@@ -258,7 +259,8 @@ Row_Step row_part(Work &w, TStub_Record *ts, int row, const Group_Row &g, double
     double m2 = Gk_Row_Stiffener_Distance(i, w.n1, w.x, w.o, w.k, w.L);
     if (m2 > 0.001) {
         if (at(w, 2))
-            OList_Printf(list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm"_cp, kPre, m2);
+            OList_Printf(list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm"_cp, Rec_Line_Prefix,
+                         m2);
         if (m0 > 0.001 && m2 > 2 * m0 + 0.001) {
             m2 = 0;
             if (at(w, 2)) OList_Printf(list, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0"_cp, kDot, 2 * m0);
@@ -274,9 +276,10 @@ Row_Step row_part(Work &w, TStub_Record *ts, int row, const Group_Row &g, double
         e = r->row_side[i] == 0 ? r->e2 : r->e2 + r->w2;
         if (at(w, 2))
             OList_Printf(list,
-                         g.in_group ? "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"_cp
-                                    : "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"_cp,
-                         kPre, r->row_side[i] == 0 ? "Außen"_cp : "Innen");
+                         g.in_group
+                             ? "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"_cp
+                             : "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"_cp,
+                         Rec_Line_Prefix, r->row_side[i] == 0 ? "Außen"_cp : "Innen");
         r->row_bolts[i] = 2;
         ts->bolts_per_row = 2;
         ts->four_bolt_method = 2;
@@ -289,7 +292,8 @@ Row_Step row_part(Work &w, TStub_Record *ts, int row, const Group_Row &g, double
             e1f = r->plate.l - w.x[i];
             if (e1f > 0.1 && row > 1 && e1f < spacing(r, row - 1)) {
                 if (at(w, 2))
-                    OList_Printf(list, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n"_cp, kPre, e1f);
+                    OList_Printf(list, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n"_cp,
+                                 Rec_Line_Prefix, e1f);
             } else {
                 e1f = 0;
             }
@@ -301,7 +305,7 @@ Row_Step row_part(Work &w, TStub_Record *ts, int row, const Group_Row &g, double
     ts->e1 = e1f;
     ts->b_p = r->plate.b;
     ts->e = e;
-    if (at(w, 2)) OList_Printf(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", kPre, e);
+    if (at(w, 2)) OList_Printf(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", Rec_Line_Prefix, e);
     const double m = TStub_Distance_M(ts->location, r->plate.b, r->t_wb, kWeld * r->a_w, e + wdist, 0, 0, list,
                                       level >= 2 ? 1 : 0);
     ts->m = m;
@@ -324,19 +328,22 @@ Row_Step row_part(Work &w, TStub_Record *ts, int row, const Group_Row &g, double
         ts->p = p;
         if (!g.first && !g.last && std::fabs(above - below) > g.h + 0.001) {
             if (at(w, 1))
-                OList_Printf(list,
-                             "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                             kPre, row - 1, row, above, row, row + 1, below);
+                OList_Printf(
+                    list,
+                    "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
+                    Rec_Line_Prefix, row - 1, row, above, row, row + 1, below);
             return ROW_CLOSED;
         }
         if (p > 3 * g.h + 0.001) {
             if (at(w, 1))
-                OList_Printf(list,
-                             "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
-                             kPre, p, 3 * g.h);
+                OList_Printf(
+                    list,
+                    "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n"_cp,
+                    Rec_Line_Prefix, p, 3 * g.h);
             return ROW_CLOSED;
         }
-        if (at(w, 2) && p > 0.001) OList_Printf(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", kPre, p);
+        if (at(w, 2) && p > 0.001)
+            OList_Printf(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", Rec_Line_Prefix, p);
     }
     ts->b_st = std::min(r->b_fb, r->plate.b);
     ts->dp_check = r->welds_in_geometry;
@@ -369,13 +376,13 @@ Outcome single_rows(Work &w, int s, int &result) {
         if (!has_bolts(r, i) || (r->row_selector >= 0 && r->row_selector != i)) continue;
         const bool heading = at(w, 1) && w.n1 > 1;
         if (heading) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (level >= 2) OList_Printf(list, "╬H"_cp);
             OList_Printf(list, "Reihe %d", row);
             if (w.four) OList_Printf(list, "  ╬r╬S(%d Schrauben je Reihe)"_cp, r->row_bolts[i]);
             OList_Printf(list, "\n");
         }
-        Indent in(heading ? list : nullptr);
+        OList_Indent in(heading ? list : nullptr);
         const Group_Row single = {false, true, row == w.n1, 0};
         double m = 0, e = 0, e1f = 0;
         const Row_Step step = row_part(w, &ts, row, single, &m, &e, &e1f);
@@ -398,15 +405,15 @@ Outcome single_rows(Work &w, int s, int &result) {
     if (list) {
         bool any_leff = false;
         for (int row = s; row <= w.n1; ++row) any_leff = any_leff || r->leff_row[row - 1] > 0.001;
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 1) OList_Printf(list, "╬H"_cp);
         OList_Printf(list, "Tragfähigkeiten"_cp);
         if (any_leff) OList_Printf(list, " und effektive Längen"_cp);
         OList_Printf(list, " eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n",
                      s > 1 && level <= 0 ? "weitere " : "");
-        Indent in(list);
+        OList_Indent in(list);
         for (int row = s; row <= w.n1; ++row) {
-            OList_Printf(list, "%sF╬\\ep,Rd,%d╬r = %.2lf kN"_cp, kPre, row, r->F_row[row - 1] * 0.001);
+            OList_Printf(list, "%sF╬\\ep,Rd,%d╬r = %.2lf kN"_cp, Rec_Line_Prefix, row, r->F_row[row - 1] * 0.001);
             if (r->leff_row[row - 1] > 0.001)
                 OList_Printf(list, ",  l╬\\eff,%d╬r = %.1lf mm"_cp, row, r->leff_row[row - 1]);
             OList_Printf(list, "\n");
@@ -452,10 +459,12 @@ Outcome groups(Work &w, int s, int &result) {
         if (at(w, 1)) {
             if (g == 0 || level >= 2) OList_Add_Space_Before(0.3);
             if (autom)
-                OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n"_cp, kPre, g + 1);
+                OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n"_cp, Rec_Line_Prefix,
+                             g + 1);
             else
-                OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n"_cp, kPre);
-            OList_Printf(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d"_cp, kPre, m_rows);
+                OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n"_cp,
+                             Rec_Line_Prefix);
+            OList_Printf(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d"_cp, Rec_Line_Prefix, m_rows);
             if (level == 1) {
                 OList_Printf(list, " (");
                 bool first = true;
@@ -474,15 +483,15 @@ Outcome groups(Work &w, int s, int &result) {
         double sum_cp = 0, sum_nc = 0, m_last = 0, e_last = 0, e1f_last = 0;
         int closed_at = 0;
         {
-            Indent in(at(w, 1) ? list : nullptr);
+            OList_Indent in(at(w, 1) ? list : nullptr);
             for (int row = a; row <= last; ++row) {
                 if (!has_bolts(r, row - 1)) continue;
                 if (at(w, 2)) {
-                    OList_Printf(list, "%s╬HReihe %d"_cp, kPre, row);
+                    OList_Printf(list, "%s╬HReihe %d"_cp, Rec_Line_Prefix, row);
                     if (w.four) OList_Printf(list, "  ╬r╬S(%d Schrauben je Reihe)"_cp, r->row_bolts[row - 1]);
                     OList_Printf(list, "\n");
                 }
-                Indent row_in(at(w, 2) ? list : nullptr);
+                OList_Indent row_in(at(w, 2) ? list : nullptr);
                 const Group_Row pos = {true, row == a, row == last, h};
                 double m = 0, e = 0, e1f = 0;
                 const Row_Step step = row_part(w, &ts, row, pos, &m, &e, &e1f);
@@ -502,14 +511,18 @@ Outcome groups(Work &w, int s, int &result) {
                 const double l1 = std::min(sum_cp, sum_nc), l2 = sum_nc;
                 if (at(w, 1)) {
                     if (level == 1)
-                        OList_Printf(list, "%sw%s:\n", kPre, "irksame Länge des T-Stummelflanschs (Stirnblech)"_cp);
+                        OList_Printf(list, "%sw%s:\n", Rec_Line_Prefix,
+                                     "irksame Länge des T-Stummelflanschs (Stirnblech)"_cp);
                     else
-                        OList_Printf(list, "%s╬HW%s\n"_cp, kPre, "irksame Länge des T-Stummelflanschs (Stirnblech)"_cp);
-                    Indent lin(list);
-                    OList_Printf(list,
-                                 "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n"_cp,
-                                 kPre, l1, sum_cp);
-                    OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp, kPre, l2);
+                        OList_Printf(list, "%s╬HW%s\n"_cp, Rec_Line_Prefix,
+                                     "irksame Länge des T-Stummelflanschs (Stirnblech)"_cp);
+                    OList_Indent lin(list);
+                    OList_Printf(
+                        list,
+                        "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n"_cp,
+                        Rec_Line_Prefix, l1, sum_cp);
+                    OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                                 l2);
                 }
                 ts.rows = m_rows;
                 ts.leff_1 = l1;
@@ -543,14 +556,16 @@ Outcome groups(Work &w, int s, int &result) {
         if (!autom) {
             if (list && r->leff_group > 0.001) {
                 if (level <= 0) {
-                    OList_Printf(list, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n"_cp,
-                                 kPre);
-                    Indent in(list);
-                    OList_Printf(list, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm"_cp, kPre, F * 0.001,
-                                 r->leff_group);
+                    OList_Printf(
+                        list,
+                        "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n"_cp,
+                        Rec_Line_Prefix);
+                    OList_Indent in(list);
+                    OList_Printf(list, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm"_cp, Rec_Line_Prefix,
+                                 F * 0.001, r->leff_group);
                 } else {
-                    Indent in(list);
-                    OList_Printf(list, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm"_cp, kPre, r->leff_group);
+                    OList_Indent in(list);
+                    OList_Printf(list, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm"_cp, Rec_Line_Prefix, r->leff_group);
                     if (level == 1) OList_Printf(list, ",  %d Reihen", m_rows);
                 }
                 OList_Printf(list, "\n");
@@ -581,13 +596,13 @@ Outcome groups(Work &w, int s, int &result) {
         r->group_rows = kept ? kept_rows : 0;
         if (list) {
             if (level >= 2) OList_Add_Space_Before(0.3);
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (level >= 1) OList_Printf(list, "╬H"_cp);
             OList_Printf(list, "Tragfähigkeit"_cp);
             if (r->leff_group > 0.001) OList_Printf(list, " und effektive Länge"_cp);
             OList_Printf(list, " eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n"_cp);
-            Indent in(list);
-            OList_Printf(list, "%sF╬\\t,ep,Rd╬r = %.2lf kN"_cp, kPre, r->F_group * 0.001);
+            OList_Indent in(list);
+            OList_Printf(list, "%sF╬\\t,ep,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, r->F_group * 0.001);
             if (r->leff_group > 0.001) OList_Printf(list, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, r->leff_group);
             OList_Printf(list, ",  %d Reihen\n", r->group_rows);
         }
@@ -598,15 +613,15 @@ Outcome groups(Work &w, int s, int &result) {
             bool any_leff = false;
             for (int g = 0; g < done; ++g) any_leff = any_leff || r->leff_per_group[g] > 0.001;
             if (level >= 2) OList_Add_Space_Before(0.3);
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (level >= 1) OList_Printf(list, "╬H"_cp);
             OList_Printf(list, "Tragfähigkeiten"_cp);
             if (any_leff) OList_Printf(list, " und effektive Längen"_cp);
             OList_Printf(list, " eines Stirnblechs mit Biegung (je Schraubengruppe):\n"_cp);
-            Indent in(list);
+            OList_Indent in(list);
             for (int g = 0; g < done; ++g) {
                 if (r->F_per_group[g] < 0.001) continue;
-                OList_Printf(list, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN"_cp, kPre, r->group_first[g] + 1,
+                OList_Printf(list, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN"_cp, Rec_Line_Prefix, r->group_first[g] + 1,
                              r->group_last[g] + 1, r->F_per_group[g] * 0.001);
                 if (r->leff_per_group[g] > 0.001) OList_Printf(list, ",  ▓l╬\\eff╬r = %.1lf mm"_cp, r->leff_per_group[g]);
                 if (level == 1)
@@ -624,13 +639,13 @@ void distributed_rows(const Work &w) {
     FILE *list = w.list;
     if (w.level >= 1) {
         OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%s╬H"_cp, kPre);
+        OList_Printf(list, "%s╬H"_cp, Rec_Line_Prefix);
     } else {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
     }
     OList_Printf(list, "Tragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n"_cp);
-    Indent in(list);
-    OList_Printf(list, "%s", kPre);
+    OList_Indent in(list);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     for (int row = 1; row <= w.n1; ++row) {
         OList_Printf(list, "F╬\\ep,Rd,%d╬r = %.2lf kN"_cp, row, r->F_row[row - 1] * 0.001);
         if (row == w.n1) {
@@ -638,7 +653,7 @@ void distributed_rows(const Work &w) {
             break;
         }
         OList_Printf(list, ",  ");
-        if (row == 5 || row == 9 || row == 13 || row == 17) OList_Printf(list, "\n%s", kPre);
+        if (row == 5 || row == 9 || row == 13 || row == 17) OList_Printf(list, "\n%s", Rec_Line_Prefix);
     }
 }
 
@@ -695,9 +710,10 @@ int Gk5_Compute(Gk5_Record *r, FILE *list, int level) {
     if (!w.four && r->b_fb > 0.1) {
         const double e2x = r->e2 + (r->b_fb - r->plate.b) / 2;
         if (e2x < -0.001 && at(w, 1)) {
-            OList_Printf(list,
-                         "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf mm < 0.\n"_cp,
-                         kPre, e2x);
+            OList_Printf(
+                list,
+                "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf mm < 0.\n"_cp,
+                Rec_Line_Prefix, e2x);
             Rec_Line_Purple_Hint(list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
         }
     }
@@ -714,15 +730,16 @@ int Gk5_Compute(Gk5_Record *r, FILE *list, int level) {
     const bool between = !overhang || (w.n1 >= 2 && r->row_selector != 0);
     if (between) {
         // stage 3
-        if (at(w, 1)) OList_Printf(list, "%s╬HTeil des Stirnblechs zwischen den Trägerflanschen\n"_cp, kPre);
+        if (at(w, 1)) OList_Printf(list, "%s╬HTeil des Stirnblechs zwischen den Trägerflanschen\n"_cp, Rec_Line_Prefix);
         Gk_Effective_Row_Count(&w.n1, r->p, r->e1, w.k, w.s, r->h_p - r->e1 + r->t_fb / 2, w.t, w.a, w.d_w);
         if (w.n1 < r->n && at(w, 1)) {
-            OList_Printf(list, "%swirksame Anzahl Schraubenreihen n = %d\n", kPre, w.n1);
+            OList_Printf(list, "%swirksame Anzahl Schraubenreihen n = %d\n", Rec_Line_Prefix, w.n1);
             OList_Add_Space_Before(0.3);
         }
         if (at(w, 1)) {
-            OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n"_cp, kPre);
-            OList_Printf(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1"_cp, kPre);
+            OList_Printf(list, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n"_cp,
+                         Rec_Line_Prefix);
+            OList_Printf(list, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1"_cp, Rec_Line_Prefix);
             OList_Printf(list, "\n");
         }
         if (single_rows(w, s, result) == FAILED) return finish(r, 1);

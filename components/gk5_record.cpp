@@ -14,7 +14,6 @@
 #include "tstub.h"
 
 namespace {
-const char *const kPre = "";
 
 int clamp_rows(int n) { return std::min(std::max(n, 0), int(GK5_MAX_ROWS)); }
 
@@ -268,23 +267,23 @@ int Gk5_Print(Gk5_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
     const bool four = r->bolts_per_row == 4;
     const int n = clamp_rows(r->n);
-    OList_Printf(list, "%sStirnblech:\n", kPre);
+    OList_Printf(list, "%sStirnblech:\n", Rec_Line_Prefix);
     Gk_Block_Indent_In();
     Plate_Print(&r->plate, list, 113, flags, "ep");
     Gk_Block_Indent_Out();
 
-    OList_Printf(list, "%sTräger:\n"_cp, kPre);
+    OList_Printf(list, "%sTräger:\n"_cp, Rec_Line_Prefix);
     Gk_Block_Indent_In();
     if (r->beam_from_profile) {
         Profile_Print(&r->beam, list, 1, flags, four ? 1 : 0);
     } else {
-        OList_Printf(list, "%sHöhe h╬\\b╬r = %.1lf mm"_cp, kPre, r->h_b);
+        OList_Printf(list, "%sHöhe h╬\\b╬r = %.1lf mm"_cp, Rec_Line_Prefix, r->h_b);
         const double lp_hp = r->plate.l - r->h_p;
         if (r->h_b - 0.001 > lp_hp) {
             OList_Printf(list, " > l╬\\p╬r"_cp);
             if (r->h_p > 0.1) OList_Printf(list, "-h╬\\pü╬r"_cp);
             OList_Printf(list, " = %.1lf mm  ê  Es wird nur ein Trägerflansch berücksichtigt."_cp, lp_hp);
-            OList_Printf(list, "\n%s", kPre);
+            OList_Printf(list, "\n%s", Rec_Line_Prefix);
         } else {
             OList_Printf(list, ",  ");
         }
@@ -300,45 +299,50 @@ int Gk5_Print(Gk5_Record *r, FILE *list, int flags) {
     Gk_Block_Indent_Out();
 
     if (r->stiffener) {
-        OList_Printf(list, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n"_cp, kPre,
-                     r->p_st);
-        OList_Printf(list,
-                     "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = %.1lf mm\n"_cp,
-                     kPre, r->t_st, r->a_st);
+        OList_Printf(list, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n"_cp,
+                     Rec_Line_Prefix, r->p_st);
+        OList_Printf(
+            list,
+            "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = %.1lf mm\n"_cp,
+            Rec_Line_Prefix, r->t_st, r->a_st);
     }
-    OList_Printf(list, "%sBreite", kPre);
+    OList_Printf(list, "%sBreite", Rec_Line_Prefix);
     if (r->t_fc > 0.1) OList_Printf(list, ", Dicke");
     OList_Printf(list, " des Stützenflanschs b╬\\fc╬r = %.1lf mm"_cp, r->b_fc);
     if (r->t_fc > 0.1) OList_Printf(list, ",  t╬\\fc╬r = %.1lf mm"_cp, r->t_fc);
     OList_Printf(list, "\n");
 
     if (r->h_p > 0.1) {
-        OList_Printf(list, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n"_cp, kPre, r->h_p);
+        OList_Printf(list, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->h_p);
         if (r->rib) {
-            OList_Printf(list, "%sDreieckrippe im Überstand:\n"_cp, kPre);
+            OList_Printf(list, "%sDreieckrippe im Überstand:\n"_cp, Rec_Line_Prefix);
             Gk_Block_Indent_In();
             Plate_Print(&r->rib_plate, list, r->rib_plate.b > 0.001 ? 115 : 83, flags, "R");
-            if (r->c_R > 0.1) OList_Printf(list, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n"_cp, kPre, r->c_R);
-            if (r->a_R > 0.1) OList_Printf(list, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n"_cp, kPre, r->a_R);
+            if (r->c_R > 0.1)
+                OList_Printf(list, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->c_R);
+            if (r->a_R > 0.1) OList_Printf(list, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->a_R);
             Gk_Block_Indent_Out();
         }
     }
-    OList_Printf(list, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n"_cp, kPre, r->a_f);
-    OList_Printf(list, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n"_cp, kPre, r->a_w);
+    OList_Printf(list, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                 r->a_f);
+    OList_Printf(list, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                 r->a_w);
     if (r->a_f > 0.1 || r->a_w > 0.1)
-        OList_Printf(list, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit %s berücksichtigt.\n"_cp,
-                     kPre, r->welds_ignored ? "nicht" : "");
+        OList_Printf(list,
+                     "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit %s berücksichtigt.\n"_cp,
+                     Rec_Line_Prefix, r->welds_ignored ? "nicht" : "");
 
-    OList_Printf(list, "%sVerbindungsmittel:\n", kPre);
+    OList_Printf(list, "%sVerbindungsmittel:\n", Rec_Line_Prefix);
     Gk_Block_Indent_In();
     Bolt_Print(&r->fastener, -1, 6, list, flags);
     Gk_Block_Indent_Out();
 
-    OList_Printf(list, "%sInsgesamt %d Schraubenreihen", kPre, r->n);
+    OList_Printf(list, "%sInsgesamt %d Schraubenreihen", Rec_Line_Prefix, r->n);
     if (!four) OList_Printf(list, ", davon maximal %d Schraubenreihen für die Gruppenbildung"_cp, r->n_g);
     OList_Printf(list, "\n");
     if (r->auto_groups) {
-        OList_Printf(list, "%sSchraubengruppen automatisch bilden", kPre);
+        OList_Printf(list, "%sSchraubengruppen automatisch bilden", Rec_Line_Prefix);
         if (four) OList_Printf(list, " (nicht bei 4 Schrauben je Reihe)");
         OList_Printf(list, ", Berücks. "_cp);
         OList_Printf(list, "%s\n", r->group_evaluation ? "aller Gruppen" : "der maßgebenden Gruppe"_cp);
@@ -347,11 +351,11 @@ int Gk5_Print(Gk5_Record *r, FILE *list, int flags) {
         bool mixed = false;
         for (int i = 0; i < n; ++i)
             if (r->row_bolts[i] != 4) mixed = true;
-        OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, kPre, 4);
+        OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, Rec_Line_Prefix, 4);
         if (mixed) OList_Printf(list, " (maximal)");
         OList_Printf(list, "\n");
         if (mixed) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             for (int i = 0; i < n; ++i) {
                 const int row = i + 1;
                 if (r->row_bolts[i] == 4 && r->row_side[i] != 2)
@@ -363,41 +367,43 @@ int Gk5_Print(Gk5_Record *r, FILE *list, int flags) {
                                  r->row_side[i] == 1 ? "Innens" : "Außens"_cp);
                 if (row == n) break;
                 if (row == 4 || row == 7 || row == 10 || row == 13 || row == 16 || row == 19)
-                    OList_Printf(list, "\n%s", kPre);
+                    OList_Printf(list, "\n%s", Rec_Line_Prefix);
                 else
                     OList_Printf(list, ",  ");
             }
             OList_Printf(list, "\n");
         }
-        OList_Printf(list, "%sBerechnungsmethode nach %s\n", kPre, TStub_Four_Bolt_Citation(r->four_bolt_method));
+        OList_Printf(list, "%sBerechnungsmethode nach %s\n", Rec_Line_Prefix,
+                     TStub_Four_Bolt_Citation(r->four_bolt_method));
     }
-    OList_Printf(list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm"_cp, kPre,
-                 r->e2);
+    OList_Printf(list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm"_cp,
+                 Rec_Line_Prefix, r->e2);
     if (std::fabs(r->b_fc - r->plate.b) > 0.1)
         OList_Printf(list, " (des Stützenflanschs e╬\\2s╬r = %.1lf mm)"_cp, r->e2 + (r->b_fc - r->plate.b) / 2);
     OList_Printf(list, "\n");
     if (four)
-        OList_Printf(list, "%sAbstand der Schrauben einer Reihe w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n"_cp, kPre,
-                     r->w2, r->plate.b - 2 * (r->w2 + r->e2));
-    OList_Printf(list, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n"_cp, kPre,
-                 r->e1);
+        OList_Printf(list, "%sAbstand der Schrauben einer Reihe w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, r->w2, r->plate.b - 2 * (r->w2 + r->e2));
+    OList_Printf(list, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n"_cp,
+                 Rec_Line_Prefix, r->e1);
     if (n > 1) {
-        OList_Printf(list, "%sAbstand der Schraubenreihen voneinander", kPre);
+        OList_Printf(list, "%sAbstand der Schraubenreihen voneinander", Rec_Line_Prefix);
         for (int i = 0; i < n - 1; ++i) {
             if (i == 4)
-                OList_Printf(list, "\n%s", kPre);
+                OList_Printf(list, "\n%s", Rec_Line_Prefix);
             else if (i > 0)
                 OList_Printf(list, ",");
             OList_Printf(list, " p╬\\%d-%d╬r = %.1lf mm"_cp, i + 1, i + 2, r->p[i]);
         }
         OList_Printf(list, "\n");
     }
-    if (r->free_edge) OList_Printf(list, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n", kPre);
-    OList_Printf(list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n"_cp, kPre,
-                 r->alternative_method ? "alternativen " : "Standard-");
+    if (r->free_edge)
+        OList_Printf(list, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n", Rec_Line_Prefix);
+    OList_Printf(list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n"_cp,
+                 Rec_Line_Prefix, r->alternative_method ? "alternativen " : "Standard-");
     if (!r->corresponding_row)
-        OList_Printf(list, "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n"_cp, kPre,
-                     Rec_Verdict_Purple_Marks());
+        OList_Printf(list, "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n"_cp,
+                     Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
     const char *const names[3] = {"0", "2", "7"};
     const double values[3] = {r->gamma_M0, r->gamma_M2, r->gamma_M7};
     return Gk_Print_Factor_Line(list, r->standardised, 3, names, values);

@@ -20,14 +20,13 @@
 
 namespace {
 
-const char *const kPre = "";
 const char *const X = Rec_Times_Sign;
 
 int version() { return Gk_Record_Version(6); }
 
 // A finding of the geometry check: the red list line and, by the message flag, the box.
 void finding(FILE *list, int box, const char *text) {
-    if (list) OList_Printf(list, "%s%s %s\n", kPre, text, Rec_Verdict_Red_Marks());
+    if (list) OList_Printf(list, "%s%s %s\n", Rec_Line_Prefix, text, Rec_Verdict_Red_Marks());
     if (box) PrintMessage("%s!", text);
 }
 
@@ -39,17 +38,17 @@ double leg_bending(const Gk6_Record *r, FILE *list, int level, double g0) {
     const double W = Gk_Plastic_Modulus_Rect(r->leff, r->t_1a);
     const double F = a != 0 && g0 > 0 ? 2 * W * r->material.fy / (a * g0) : 0;
     if (!list || level < 1) return F;
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     if (level == 1) {
         OList_Printf(list, "Biegung des Winkelschenkels:\n");
         shift(0.3);
-        OList_Printf(list, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = %.2lf kN"_cp, kPre, F * 0.001);
+        OList_Printf(list, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, F * 0.001);
     } else {
         OList_Printf(list, "╬HBiegung des Winkelschenkels\n"_cp);
         shift(0.3);
-        OList_Printf(list, "%sNachweis am Anschnitt (Hebelarm a = %.1lf mm)\n", kPre, a);
-        OList_Printf(list, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = 2%sW╬\\pl╬r/a %s f╬\\y╬r/└╬\\M0╬r= %.2lf kN"_cp, kPre, X, X,
-                     F * 0.001);
+        OList_Printf(list, "%sNachweis am Anschnitt (Hebelarm a = %.1lf mm)\n", Rec_Line_Prefix, a);
+        OList_Printf(list, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = 2%sW╬\\pl╬r/a %s f╬\\y╬r/└╬\\M0╬r= %.2lf kN"_cp,
+                     Rec_Line_Prefix, X, X, F * 0.001);
         OList_Printf(list, ",  W╬\\pl╬r = %.2lf cm·"_cp, W * 0.001);
     }
     if (F < r->f_a_rd - 0.001) OList_Printf(list, "  (maßgebend)"_cp);
@@ -169,14 +168,15 @@ int Gk6_Compute(Gk6_Record *r, FILE *list, int level) {
     T.e_min = r->e_1;
 
     if (list && level >= 1) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level == 1)
             OList_Printf(list, "wirksame Länge des T-Stummelflanschs (Winkel):"_cp);
         else
             OList_Printf(list, "╬HWirksame Länge des T-Stummelflanschs (Winkel)"_cp);
         OList_Printf(list, "\n");
         shift(0.3);
-        OList_Printf(list, "%sfür Modus 1+2:  ▓l╬\\eff╬r = 0.5%sb╬\\a╬r = %.1lf mm\n"_cp, kPre, X, 0.5 * r->b_a);
+        OList_Printf(list, "%sfür Modus 1+2:  ▓l╬\\eff╬r = 0.5%sb╬\\a╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, X,
+                     0.5 * r->b_a);
         shift(-0.3);
     }
     if (0.5 * r->b_a < 0.001) {
@@ -185,11 +185,15 @@ int Gk6_Compute(Gk6_Record *r, FILE *list, int level) {
     }
     if (list && level >= 2) {
         if (open_gap)
-            OList_Printf(list, "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r+t╬\\1a╬r/2-e╬\\1╬r = %.1lf mm  für  g╬\\a╬r > 0.4%st╬\\1a╬r = %.1lf mm\n"_cp,
-                         kPre, m, X, 0.4 * r->t_1a);
+            OList_Printf(
+                list,
+                "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r+t╬\\1a╬r/2-e╬\\1╬r = %.1lf mm  für  g╬\\a╬r > 0.4%st╬\\1a╬r = %.1lf mm\n"_cp,
+                Rec_Line_Prefix, m, X, 0.4 * r->t_1a);
         else
-            OList_Printf(list, "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r-0.8%sr╬\\a╬r-e╬\\1╬r = %.1lf mm  für  g╬\\a╬r ¾ 0.4%st╬\\1a╬r = %.1lf mm\n"_cp,
-                         kPre, X, m, X, 0.4 * r->t_1a);
+            OList_Printf(
+                list,
+                "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r-0.8%sr╬\\a╬r-e╬\\1╬r = %.1lf mm  für  g╬\\a╬r ¾ 0.4%st╬\\1a╬r = %.1lf mm\n"_cp,
+                Rec_Line_Prefix, X, m, X, 0.4 * r->t_1a);
     }
     if (m < 0.001 || r->e_1 < 0.001) {
         Gk_Line_TStub_Length_Failed(list);
@@ -204,13 +208,13 @@ int Gk6_Compute(Gk6_Record *r, FILE *list, int level) {
     if (r->leg_bending_check) r->f_a_rd = std::min(r->f_a_rd, leg_bending(r, list, level, r->gamma_M0));
 
     if (!list) return r->f_a_rd < 0.001 ? 1 : 0;
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     if (level >= 1) {
         OList_Printf(list, level >= 2 ? "╬HTragfähigkeit eines Winkels mit Biegung╬r  "_cp
                                       : "Tragfähigkeit eines Winkels mit Biegung╬r  "_cp);
         OList_Printf(list, "\n");
         shift(0.3);
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
     } else {
         OList_Printf(list, "Tragfähigkeit eines Winkels mit Biegung╬r  "_cp);
     }
@@ -280,31 +284,34 @@ int Gk6_Read(FILE *f, Gk6_Record *r) {
 
 int Gk6_Print(const Gk6_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
-    OList_Printf(list, "%sFlanschwinkel:\n", kPre);
+    OList_Printf(list, "%sFlanschwinkel:\n", Rec_Line_Prefix);
     {
-        Gk_Indent in(list, true);
+        OList_Indent in(list, true);
         if (r->from_section) {
             Profile_Print(const_cast<Profile_Record *>(&r->section), list, 1, flags, 1);
         } else {
-            OList_Printf(list, "%sSchenkel 1 an der Stütze:  "_cp, kPre);
+            OList_Printf(list, "%sSchenkel 1 an der Stütze:  "_cp, Rec_Line_Prefix);
             OList_Printf(list, "Schenkeldicke t╬\\1a╬r = %.1lf mm,  Schenkellänge l╬\\1a╬r = %.1lf mm\n"_cp, r->t_1a,
                          r->l_1a);
-            OList_Printf(list, "%sSchenkel 2 am Träger:  "_cp, kPre);
+            OList_Printf(list, "%sSchenkel 2 am Träger:  "_cp, Rec_Line_Prefix);
             OList_Printf(list, "Schenkeldicke t╬\\2a╬r = %.1lf mm\n"_cp, r->t_2a);
-            OList_Printf(list, "%sAusrundungsradius r╬\\a╬r = %.1lf mm\n"_cp, kPre, r->r_a);
+            OList_Printf(list, "%sAusrundungsradius r╬\\a╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->r_a);
         }
-        OList_Printf(list, "%sBreite des Flanschwinkels b╬\\a╬r = %.1lf mm\n"_cp, kPre, r->b_a);
+        OList_Printf(list, "%sBreite des Flanschwinkels b╬\\a╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->b_a);
         if (!r->from_section) Mat_Print_Parameters(&r->material, list, 0, flags, "");
     }
-    OList_Printf(list, "%sAbstand des Trägerkopfes vom Stützenflansch g╬\\a╬r = %.1lf mm\n"_cp, kPre, r->g_a);
-    if (r->t_fc > 0.1) OList_Printf(list, "%sDicke des Stützenflanschs t╬\\fc╬r = %.1lf mm\n"_cp, kPre, r->t_fc);
-    OList_Printf(list, "%sVerbindungsmittel:\n", kPre);
+    OList_Printf(list, "%sAbstand des Trägerkopfes vom Stützenflansch g╬\\a╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                 r->g_a);
+    if (r->t_fc > 0.1)
+        OList_Printf(list, "%sDicke des Stützenflanschs t╬\\fc╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->t_fc);
+    OList_Printf(list, "%sVerbindungsmittel:\n", Rec_Line_Prefix);
     {
-        Gk_Indent in(list, true);
-        OList_Printf(list, "%sSchrauben, ", kPre);
+        OList_Indent in(list, true);
+        OList_Printf(list, "%sSchrauben, ", Rec_Line_Prefix);
         Bolt_Print(&r->fastener, -1, 6, list, flags);
     }
-    OList_Printf(list, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n"_cp, kPre, r->e_1);
+    OList_Printf(list, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                 r->e_1);
     const char *const names[3] = {"0", "2", "7"};
     const double values[3] = {r->gamma_M0, r->gamma_M2, r->gamma_M7};
     return Gk_Print_Factor_Line(list, r->standardised, 3, names, values);

@@ -22,7 +22,6 @@
 
 namespace {
 
-const char *const kPre = "";
 const char *const kDot = Rec_Times_Sign;
 enum { GK7_VERSION = 6 };
 
@@ -136,7 +135,7 @@ void take_profile(Gk7_Record *r, FILE *list, int with_modulus) {
     r->A_v = p.A_vz;
     Mat_Copy(&p.mat, &r->material);
     if (b.reduced && list) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, "Höhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm"_cp, r->h);
         OList_Printf(list, "  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n"_cp,
                      kDot, b.moduli.t_w);
@@ -146,22 +145,24 @@ void take_profile(Gk7_Record *r, FILE *list, int with_modulus) {
     if (r->section_class <= 2) {
         r->W = m.W_pl_y;
         if (lines && r->section_class >= 1)
-            OList_Printf(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
+            OList_Printf(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n"_cp, Rec_Line_Prefix,
+                         r->W * 0.001);
     } else {
         const double z = std::max(m.z_s, m.h - m.z_s);
         r->W = z > 0 ? m.I_y / z : 0;
         if (lines && r->section_class == 3)
-            OList_Printf(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
-        else if (lines && r->section_class == 4)
-            OList_Printf(list, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm·\n"_cp, kPre,
+            OList_Printf(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm·\n"_cp, Rec_Line_Prefix,
                          r->W * 0.001);
+        else if (lines && r->section_class == 4)
+            OList_Printf(list, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm·\n"_cp,
+                         Rec_Line_Prefix, r->W * 0.001);
     }
     r->profile = b.kept;
 }
 
 // A finding of the geometry check into the list and, when asked for, a message box.
 int finding(FILE *list, int flags, const char *text) {
-    if (list) OList_Printf(list, "%s%s %s\n", kPre, text, Rec_Verdict_Red_Marks());
+    if (list) OList_Printf(list, "%s%s %s\n", Rec_Line_Prefix, text, Rec_Verdict_Red_Marks());
     if (flags && !Rec_Quiet_Mode) PrintMessage("%s!", text);
     return 1;
 }
@@ -193,31 +194,32 @@ bool shear_interaction(Gk7_Record *r, FILE *list, int level, double fy, double *
         if (mark) OList_Printf(list, " ¾ 0 %s╬r"_cp, Rec_Verdict_Red_Marks());
     };
     if (level > 1) {
-        OList_Printf(list, "%s╬H%s\n"_cp, kPre, title);
-        Gk_Indent in(list, true);
-        OList_Printf(list, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n"_cp, kPre,
-                     kDot, V_pl * 0.001, r->A_v * 0.01);
+        OList_Printf(list, "%s╬H%s\n"_cp, Rec_Line_Prefix, title);
+        OList_Indent in(list, true);
+        OList_Printf(list,
+                     "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n"_cp,
+                     Rec_Line_Prefix, kDot, V_pl * 0.001, r->A_v * 0.01);
         if (f > 1.001) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "V╬\\Ed╬r > %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  ê  Streckgrenze abmindern !\n"_cp, 0.5, kDot,
                          0.5 * V_pl * 0.001);
-            OList_Printf(list, "%sf = V╬\\Ed╬r/(%.1lf%sV╬\\pl,Rd╬r) = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN"_cp, kPre, 0.5,
-                         kDot, f, colweb::compare_sign(f, 1), V * 0.001);
+            OList_Printf(list, "%sf = V╬\\Ed╬r/(%.1lf%sV╬\\pl,Rd╬r) = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN"_cp,
+                         Rec_Line_Prefix, 0.5, kDot, f, colweb::compare_sign(f, 1), V * 0.001);
             OList_Printf(list, " ê  ╦ = (f-1)² = %.3lf"_cp, rho);
             OList_Printf(list, "\n");
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             reduced_line(!left);
             OList_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, fy);
             OList_Printf(list, "\n");
         } else {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             no_influence_line(list, V, V_pl);
             OList_Printf(list, "%s", " auf die Biegetragfähigkeit !"_cp);
             OList_Printf(list, "\n");
         }
         return left;
     }
-    OList_Printf(list, "%s%s:  ", kPre, title);
+    OList_Printf(list, "%s%s:  ", Rec_Line_Prefix, title);
     if (f <= 1.001) {
         no_influence_line(list, V, V_pl);
         OList_Printf(list, "\n");
@@ -244,15 +246,16 @@ void flange_resistance(Gk7_Record *r, FILE *list, int level, double fy, double f
     const char *red = fy_red < fy - 0.001 ? ",red" : "";
     auto class_line = [&] {
         if (c == 1 || c == 2)
-            OList_Printf(list, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
-                         kPre, kDot, red, M * 1e-6);
-        else if (c == 3)
             OList_Printf(list,
-                         "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
-                         kPre, kDot, red, M * 1e-6);
+                         "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
+                         Rec_Line_Prefix, kDot, red, M * 1e-6);
+        else if (c == 3)
+            OList_Printf(
+                list, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
+                Rec_Line_Prefix, kDot, red, M * 1e-6);
         else if (c == 4)
-            OList_Printf(list, "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm"_cp, kPre,
-                         kDot, red, M * 1e-6);
+            OList_Printf(list, "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm"_cp,
+                         Rec_Line_Prefix, kDot, red, M * 1e-6);
         else
             return;
         if (c <= 2)
@@ -264,28 +267,29 @@ void flange_resistance(Gk7_Record *r, FILE *list, int level, double fy, double f
         OList_Printf(list, "\n");
     };
     auto F_line = [&] {
-        OList_Printf(list, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN"_cp, kPre, r->F_c_fb_Rd * 0.001);
+        OList_Printf(list, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN"_cp, Rec_Line_Prefix,
+                     r->F_c_fb_Rd * 0.001);
     };
     const char *title = "Tragfähigkeit eines Flanschs und Stegs mit Druck"_cp;
     if (level > 1) {
-        OList_Printf(list, "%s╬HBeanspruchung für Querschnittsklasse %d\n"_cp, kPre, c);
+        OList_Printf(list, "%s╬HBeanspruchung für Querschnittsklasse %d\n"_cp, Rec_Line_Prefix, c);
         {
-            Gk_Indent in(list, true);
+            OList_Indent in(list, true);
             class_line();
         }
-        OList_Printf(list, "%s╬H%s\n"_cp, kPre, title);
-        Gk_Indent in(list, true);
+        OList_Printf(list, "%s╬H%s\n"_cp, Rec_Line_Prefix, title);
+        OList_Indent in(list, true);
         F_line();
         OList_Printf(list, ",  (h - t╬\\f╬r) = %.1lf mm"_cp, r->h - r->t_f);
         OList_Printf(list, "\n");
     } else if (level == 1) {
         class_line();
-        OList_Printf(list, "%s%s\n"_cp, kPre, title);
-        Gk_Indent in(list, true);
+        OList_Printf(list, "%s%s\n"_cp, Rec_Line_Prefix, title);
+        OList_Indent in(list, true);
         F_line();
         OList_Printf(list, "\n");
     } else {
-        OList_Printf(list, "%s%s:\n"_cp, kPre, title);
+        OList_Printf(list, "%s%s:\n"_cp, Rec_Line_Prefix, title);
         F_line();
         OList_Printf(list, "\n");
     }
@@ -311,13 +315,13 @@ void flange_welds(Gk7_Record *r, FILE *list, int level) {
     if (list) {
         const char *title = "Tragfähigkeit der Schweißnähte"_cp;
         if (level > 1)
-            OList_Printf(list, "%s╬H%s\n"_cp, kPre, title);
+            OList_Printf(list, "%s╬H%s\n"_cp, Rec_Line_Prefix, title);
         else if (level == 1)
-            OList_Printf(list, "%s%s\n"_cp, kPre, title);
+            OList_Printf(list, "%s%s\n"_cp, Rec_Line_Prefix, title);
         else
-            OList_Printf(list, "%s%s:\n"_cp, kPre, title);
-        Gk_Indent in(list, level >= 1);
-        OList_Printf(list, "%sDrucktragfähigkeit:  F╬\\c,f,w,Rd╬r"_cp, kPre);
+            OList_Printf(list, "%s%s:\n"_cp, Rec_Line_Prefix, title);
+        OList_Indent in(list, level >= 1);
+        OList_Printf(list, "%sDrucktragfähigkeit:  F╬\\c,f,w,Rd╬r"_cp, Rec_Line_Prefix);
         if (level >= 1) {
             Gk_Print_Weld_Formula(list, s.kind, "b╬\\f╬r"_cp);
             if (s_c > 0.001) OList_Printf(list, "/%.2lf", 1 - s_c);
@@ -331,8 +335,8 @@ void flange_welds(Gk7_Record *r, FILE *list, int level) {
         }
         OList_Printf(list, "\n");
         if (governs) {
-            OList_Printf(list, "%sGesamttragfähigkeit des Flanschs:  F╬\\c,f,Rd╬r = F╬\\c,f,w,Rd╬r = %.2lf kN"_cp, kPre,
-                         F_w * 0.001);
+            OList_Printf(list, "%sGesamttragfähigkeit des Flanschs:  F╬\\c,f,Rd╬r = F╬\\c,f,w,Rd╬r = %.2lf kN"_cp,
+                         Rec_Line_Prefix, F_w * 0.001);
             if (level >= 1) OList_Printf(list, " %s", Rec_Verdict_Purple_Marks());
             OList_Printf(list, "\n");
         }
@@ -482,36 +486,40 @@ int Gk7_Read(FILE *f, Gk7_Record *r) {
 
 int Gk7_Print(const Gk7_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
-    OList_Printf(list, "%sTräger / Stütze:\n"_cp, kPre);
-    Gk_Indent in(list, true);
+    OList_Printf(list, "%sTräger / Stütze:\n"_cp, Rec_Line_Prefix);
+    OList_Indent in(list, true);
     if (r->from_profile) {
         Profile_Record p = r->profile;
         Profile_Print(&p, list, 1, flags, 1);
     } else {
-        OList_Printf(list, "%sProfilhöhe h = %.1lf mm,  "_cp, kPre, r->h);
+        OList_Printf(list, "%sProfilhöhe h = %.1lf mm,  "_cp, Rec_Line_Prefix, r->h);
         OList_Printf(list, "Flanschdicke t╬\\f╬r = %.1lf mm,  "_cp, r->t_f);
         if (r->welds) OList_Printf(list, "-breite b╬\\f╬r = %.1lf mm,  "_cp, r->b_f);
         Mat_Print_Parameters(&r->material, list, 0, flags, "");
     }
-    OList_Printf(list, "%sQuerschnittsklasse %d"_cp, kPre, r->section_class);
+    OList_Printf(list, "%sQuerschnittsklasse %d"_cp, Rec_Line_Prefix, r->section_class);
     if (r->section_class >= 1 && r->section_class <= 4)
         OList_Printf(list, " ╬S(%s)╬r"_cp, Gk_Class_Text(r->section_class));
     OList_Printf(list, "\n");
     if (!r->from_profile) {
         if (r->section_class < 3)
-            OList_Printf(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
+            OList_Printf(list, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm·\n"_cp, Rec_Line_Prefix,
+                         r->W * 0.001);
         else if (r->section_class == 3)
-            OList_Printf(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
+            OList_Printf(list, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm·\n"_cp, Rec_Line_Prefix,
+                         r->W * 0.001);
         else
-            OList_Printf(list, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm·\n"_cp, kPre, r->W * 0.001);
+            OList_Printf(list, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm·\n"_cp, Rec_Line_Prefix,
+                         r->W * 0.001);
     }
     if (std::fabs(r->V_Ed) > 0.001) {
-        OList_Printf(list, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed╬r = %.2lf kN"_cp, kPre, r->V_Ed * 0.001);
+        OList_Printf(list, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed╬r = %.2lf kN"_cp, Rec_Line_Prefix,
+                     r->V_Ed * 0.001);
         if (!r->from_profile) OList_Printf(list, ",  Schubfläche A╬\\v╬r = %.1lf mm²"_cp, r->A_v);
         OList_Printf(list, "\n");
     }
     if (r->welds) {
-        OList_Printf(list, "%sSchweißnähte:  "_cp, kPre);
+        OList_Printf(list, "%sSchweißnähte:  "_cp, Rec_Line_Prefix);
         if (r->t_f - 0.001 > r->a_f)
             OList_Printf(list, "Kehlnahtdicke a╬\\f╬r = %.1lf mm"_cp, r->a_f);
         else
@@ -520,7 +528,8 @@ int Gk7_Print(const Gk7_Record *r, FILE *list, int flags) {
         if (r->s_c > 0.001) OList_Printf(list, ",  %.0lf%% Spannungsabtrag über Druckkontakt"_cp, r->s_c * 100);
         OList_Printf(list, "\n");
     }
-    OList_Printf(list, "%sMaterialsicherheitsbeiwert%s:  └╬\\M0╬r = %.2lf"_cp, kPre, r->welds ? "e" : "", r->gamma_M0);
+    OList_Printf(list, "%sMaterialsicherheitsbeiwert%s:  └╬\\M0╬r = %.2lf"_cp, Rec_Line_Prefix, r->welds ? "e" : "",
+                 r->gamma_M0);
     if (r->welds) OList_Printf(list, ",  └╬\\M2╬r = %.2lf"_cp, r->gamma_M2);
     return OList_Printf(list, "%s\n", r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-const char *const kPre = "";
 const char *const kDot = Rec_Times_Sign;
 enum { GK8_VERSION = 5 };
 
@@ -35,13 +34,13 @@ void web_welds(Gk8_Record *r, FILE *list, int level) {
     }
     const bool governs = F_wb > F_w;
     if (list) {
-        Gk_Indent in(list, true);
-        OList_Printf(list, "%sZugtragfähigkeit der Schweißnähte:  F╬\\t,w,Rd╬r"_cp, kPre);
+        OList_Indent in(list, true);
+        OList_Printf(list, "%sZugtragfähigkeit der Schweißnähte:  F╬\\t,w,Rd╬r"_cp, Rec_Line_Prefix);
         if (level <= 0) {
             OList_Printf(list, " = %.2lf kN", F_w * 0.001);
             if (governs) {
-                OList_Printf(list, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN"_cp, kPre,
-                             F_w * 0.001);
+                OList_Printf(list, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN"_cp,
+                             Rec_Line_Prefix, F_w * 0.001);
                 OList_Printf(list, "\n");
             } else {
                 OList_Printf(list, "  (‗ %.2lf kN, nicht maßgebend)\n"_cp, F_wb * 0.001);
@@ -51,8 +50,8 @@ void web_welds(Gk8_Record *r, FILE *list, int level) {
             OList_Printf(list, " = %.2lf kN", F_w * 0.001);
             if (governs) {
                 if (level > 1) OList_Printf(list, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm"_cp, r->a_w, r->b_eff_t_wb);
-                OList_Printf(list, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN"_cp, kPre,
-                             F_w * 0.001);
+                OList_Printf(list, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN"_cp,
+                             Rec_Line_Prefix, F_w * 0.001);
                 OList_Printf(list, " %s", Rec_Verdict_Purple_Marks());
                 OList_Printf(list, "\n");
             } else {
@@ -108,7 +107,7 @@ int Gk8_Check_Geometry(Gk8_Record *r, FILE *list, int, int flags) {
     int failed = 0;
     if (r->t_wb < 0.01 || std::fabs(r->b_eff_t_wb) < 0.01) {
         const char *text = "Steg: Stegdicke oder wirksame Breite fehlt";
-        if (list) OList_Printf(list, "%s%s %s\n", kPre, text, Rec_Verdict_Red_Marks());
+        if (list) OList_Printf(list, "%s%s %s\n", Rec_Line_Prefix, text, Rec_Verdict_Red_Marks());
         if (box) PrintMessage("%s!", text);
         failed = 1;
     }
@@ -125,18 +124,19 @@ int Gk8_Compute(Gk8_Record *r, FILE *list, int level) {
     if (list) {
         const char *width = " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n"_cp;
         if (level == 1) {
-            OList_Printf(list, "%swirksame Breite"_cp, kPre);
+            OList_Printf(list, "%swirksame Breite"_cp, Rec_Line_Prefix);
             OList_Printf(list, width, r->b_eff_t_wb);
         } else if (level > 1) {
-            OList_Printf(list, "%s╬Hwirksame Breite\n"_cp, kPre);
-            Gk_Indent in(list, true);
-            OList_Printf(list, "%swirksame Breite des Trägerstegs mit Zugbeanspruchung"_cp, kPre);
+            OList_Printf(list, "%s╬Hwirksame Breite\n"_cp, Rec_Line_Prefix);
+            OList_Indent in(list, true);
+            OList_Printf(list, "%swirksame Breite des Trägerstegs mit Zugbeanspruchung"_cp, Rec_Line_Prefix);
             OList_Printf(list, width, r->b_eff_t_wb);
         }
-        OList_Printf(list, "%s%sTragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n"_cp, kPre, level > 1 ? "\xCEH" : "");
-        Gk_Indent in(list, true);
-        OList_Printf(list, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / └╬\\M0╬r = %.2lf kN"_cp, kPre, kDot,
-                     kDot, r->F_t_wb_Rd * 0.001);
+        OList_Printf(list, "%s%sTragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n"_cp, Rec_Line_Prefix,
+                     level > 1 ? "\xCEH" : "");
+        OList_Indent in(list, true);
+        OList_Printf(list, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / └╬\\M0╬r = %.2lf kN"_cp,
+                     Rec_Line_Prefix, kDot, kDot, r->F_t_wb_Rd * 0.001);
         if (level > 1) OList_Printf(list, ",  f╬\\y,wb╬r = %.1lf N/mm²"_cp, fy);
         OList_Printf(list, "\n");
     }
@@ -204,24 +204,26 @@ int Gk8_Read(FILE *f, Gk8_Record *r) {
 
 int Gk8_Print(const Gk8_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
-    OList_Printf(list, "%sTräger:  "_cp, kPre);
-    OList_Printf(list, "%sStegdicke t╬\\wb╬r = %.1lf mm,  "_cp, kPre, r->t_wb);
+    OList_Printf(list, "%sTräger:  "_cp, Rec_Line_Prefix);
+    OList_Printf(list, "%sStegdicke t╬\\wb╬r = %.1lf mm,  "_cp, Rec_Line_Prefix, r->t_wb);
     Mat_Print_Parameters(&r->material, list, 0, flags, "");
-    OList_Printf(list,
-                 "%seffektive Breite des Trägerstegs mit Zug b╬\\eff,t,wb╬r = %.1lf mm  (i.A. ▓l╬\\eff╬r aus Grundkomponente 5)\n"_cp,
-                 kPre, r->b_eff_t_wb);
+    OList_Printf(
+        list,
+        "%seffektive Breite des Trägerstegs mit Zug b╬\\eff,t,wb╬r = %.1lf mm  (i.A. ▓l╬\\eff╬r aus Grundkomponente 5)\n"_cp,
+        Rec_Line_Prefix, r->b_eff_t_wb);
     const bool welds = r->welds && r->a_w > 0.1;
     if (welds) {
-        OList_Printf(list, "%sSchweißnähte zwischen Stirnblech und Trägersteg "_cp, kPre);
+        OList_Printf(list, "%sSchweißnähte zwischen Stirnblech und Trägersteg "_cp, Rec_Line_Prefix);
         if (r->t_wb - 0.001 > r->a_w)
             OList_Printf(list, " a╬\\w╬r = %.1lf mm"_cp, r->a_w);
         else
             OList_Printf(list, "%s", "durchgeschweißt"_cp);
         OList_Printf(list, "\n");
     } else {
-        OList_Printf(list, "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht berücksichtigt.\n"_cp, kPre);
+        OList_Printf(list, "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht berücksichtigt.\n"_cp,
+                     Rec_Line_Prefix);
     }
-    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, kPre, r->gamma_M0);
+    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, Rec_Line_Prefix, r->gamma_M0);
     if (welds) OList_Printf(list, ",  └╬\\M2╬r = %.2lf"_cp, r->gamma_M2);
     return OList_Printf(list, "%s\n", r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");
 }

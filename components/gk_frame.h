@@ -19,9 +19,6 @@ enum { GK_MAX_ROWS = 20 };
 // next to the row.
 double Gk_Row_Stiffener_Distance(int i, int n, const double *y, const double *o, int k, const double *L);
 
-// A block indent (+0.3) that is given back at the end of the scope; inactive without a list.
-using Gk_Indent = colweb::Indent;
-
 // Token reads of the file forms: 1 when every token was read, else 0. A null target is read
 // into a scratch value (a reserved field).
 inline int Gk_Get_Ints(FILE *file, int n, int *const *v) { return colweb::read_ints(file, n, v) ? 1 : 0; }

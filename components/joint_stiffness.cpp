@@ -24,8 +24,6 @@ namespace {
 
 const int kSizeM16 = 5;  // size index of M16 in the bolt tables
 
-using colweb::Indent;
-
 bool infinite(double k) { return k >= STIFF_INFINITE; }
 // 1/k, nothing for an infinite coefficient.
 double reciprocal(double k) { return infinite(k) ? 0.0 : 1.0 / k; }
@@ -397,7 +395,7 @@ double Stiff_Row_Coefficient(const Anschluss_Geometry *g, int side, int row, con
         if (four) OList_Printf(list, " ╬S(%d Schrauben)╬r"_cp, bolts);
         OList_Printf(list, ":\n");
     }
-    Indent in(sub, true);
+    OList_Indent in(sub, true);
     const int sub_level = level - 1;
     // The coefficients that enter the row, in the order of their terms, and their symbols.
     struct Term {
@@ -490,7 +488,7 @@ double Stiff_Equivalent_Lever_Arm(const Anschluss_Geometry *g, int side, const A
     bool failed = false;
     FILE *rows = list && level >= 2 ? list : nullptr;
     if (rows) OList_Printf(list, "\n");
-    Indent in(rows, true);
+    OList_Indent in(rows, true);
     for (int i = 0; i < n && !failed; ++i) {
         const double k = Stiff_Row_Coefficient(g, side, i, r, rows, rows ? 1 : 0);
         failed = k < -0.001;
@@ -558,7 +556,7 @@ double Stiff_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschluss_Si
             return z;
         }
         if (text) OList_Printf(text, "%sInnerer Hebelarm für einen geschraubten Stirnblechanschluss"_cp, Rec_Line_Prefix);
-        std::optional<Indent> in;
+        std::optional<OList_Indent> in;
         auto indent = [&] {
             if (!in) in.emplace(text, true);
         };
@@ -633,7 +631,7 @@ double Stiff_Equivalent_Coefficient(const Anschluss_Geometry *g, int side, const
         OList_Printf(list, "%säquivalenter Steifigkeitskoeffizient für %d Zug-Schraubenreihen:\n"_cp, Rec_Line_Prefix,
                      four ? Anschluss_Side_Rows(&s) : n);
     }
-    Indent in(list, level > 1);
+    OList_Indent in(list, level > 1);
     double sum = 0;
     for (int i = 0; i < n; ++i) {
         const double k = Stiff_Row_Coefficient(g, side, i, r, list, level);
@@ -877,7 +875,7 @@ int Stiff_Rotational_Stiffness(const Anschluss_Record *rec, int side, Anschluss_
                     OList_Printf(list, " = N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)"_cp, Rec_Times_Sign, Rec_Times_Sign);
                 OList_Printf(list, " = %.2lf kN\n", N_b * 0.001);
             }
-            Indent in(list, more);
+            OList_Indent in(list, more);
             OList_Printf(list, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, N_b * 0.001,
                          OList_Compare_Sign(float(N_b), float(0.05 * N_pl)), Rec_Times_Sign, 0.05 * N_pl * 0.001);
             if (N_b <= 0.05 * N_pl + 0.001)

@@ -5,6 +5,7 @@
 #include "anschluss_record.h"
 #include "olist_para.h"
 #include "profile_geometry.h"
+#include "rec_version.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ double ConnGeo_Haunch_Height(double L_v, double alpha_b, double alpha_v, char *t
         std::snprintf(text, 200,
                       "Voutenh\x94he im Anschluss h\xCE\\v\xCEr = L\xCE\\v\xCEr%s(tan(\xBA\xCE\\v\xCEr) - "
                       "tan(\xBA\xCE\\b\xCEr)) = %.1lf mm",
-                      "\xCE/.\xCEr", h_v);
+                      Rec_Times_Sign, h_v);
     return h_v;
 }
 

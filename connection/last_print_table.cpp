@@ -6,6 +6,7 @@
 #include "anschluss_record.h"
 #include "anschluss_results.h"
 #include "last_set.h"
+#include "num_present.h"
 #include "olist_head.h"
 #include "olist_para.h"
 #include "rec_version.h"
@@ -21,9 +22,8 @@
 namespace {
 
 const double kDeg = 0.017453292519943295;
-// A stored force (N) or moment (N mm) counts from this magnitude on; so does a scaled table value
-// (kN, kNm) and a utilisation.
-const double kPresent = 0.001;
+// A stored force (N) or moment (N mm) counts beyond 0.001 of either sign, a scaled table value
+// (kN, kNm) too; a utilisation only when positive.
 // The list form up to this many cases, the table from it on.
 const int kTableFrom = 5;
 
@@ -195,14 +195,14 @@ void column_from_beams(const Anschluss_Record &r, const double *v, double out[3]
 }
 
 bool any_present(const double *v) {
-    return std::fabs(v[0]) > kPresent || std::fabs(v[1]) > kPresent || std::fabs(v[2]) > kPresent;
+    return Num_Present_Nonzero(v[0]) || Num_Present_Nonzero(v[1]) || Num_Present_Nonzero(v[2]);
 }
 
 // One line of a member end: its present values, then the label.
 void print_end_line(const Print_Context &c, int family, int end, const double *v) {
     OList_Printf(c.list, " ╬t"_cp);
     for (int k = VALUE_N; k <= VALUE_V; ++k)
-        if (std::fabs(v[k]) > kPresent) print_list_value(c, family, end, k, v[k]);
+        if (Num_Present_Nonzero(v[k])) print_list_value(c, family, end, k, v[k]);
 }
 
 void print_list_form(const Print_Context &c, int level) {
@@ -232,7 +232,7 @@ void print_list_form(const Print_Context &c, int level) {
                 switch (end) {
                 case END_BEAM_1:
                     if (c.two_sided) OList_Printf(c.list, "(rechts)");
-                    else if (c.family == 1 && c.utilisation(i) > kPresent)
+                    else if (c.family == 1 && Num_Present_Positive(c.utilisation(i)))
                         OList_Printf(c.list, "U = %.3lf", c.utilisation(i));
                     OList_Printf(c.list, "\n");
                     break;
@@ -261,12 +261,12 @@ void print_table_form(const Print_Context &c) {
     if (c.family >= 0) {
         for (int k = 0; k < LAST_VALUE_COUNT; ++k) {
             for (int i = 0; i < c.count && !present[k]; ++i)
-                present[k] = std::fabs(scaled(k % 3, c.value(i, k))) > kPresent;
+                present[k] = Num_Present_Nonzero(scaled(k % 3, c.value(i, k)));
             if (present[k]) ++groups[k / 3], ++columns;
         }
     }
     bool u_present = false;
-    for (int i = 0; i < c.count && !u_present; ++i) u_present = c.utilisation(i) > kPresent;
+    for (int i = 0; i < c.count && !u_present; ++i) u_present = Num_Present_Positive(c.utilisation(i));
 
     OList_End_Paragraph(list);
     OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
@@ -314,12 +314,14 @@ void print_table_form(const Print_Context &c) {
         for (int k = 0; k < LAST_VALUE_COUNT; ++k) {
             if (!present[k]) continue;
             const double v = scaled(k % 3, c.value(i, k));
-            if (std::fabs(v) > kPresent) std::fprintf(list, "%9.2lf ", v);
+            if (Num_Present_Nonzero(v))
+                std::fprintf(list, "%9.2lf ", v);
             else std::fprintf(list, "     ---  ");
         }
         if (u_present) {
             const double u = c.utilisation(i);
-            if (u > kPresent) std::fprintf(list, "%9.3lf ", u);
+            if (Num_Present_Positive(u))
+                std::fprintf(list, "%9.3lf ", u);
             else std::fprintf(list, "     ---  ");
         }
         char name[LAST_NAME_SIZE];

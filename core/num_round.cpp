@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-static const long double _Num_Powers_Of_Ten[19] = {
+static const long double kPowersOfTen[19] = {
     1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L,
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L,
 };
@@ -14,7 +14,7 @@ static const long double _Num_Powers_Of_Ten[19] = {
 double Num_Round_Decimals(double x, int n) {
     if (n < 0) n = 0;
     if (n <= 13) {
-        long double p = _Num_Powers_Of_Ten[n];
+        long double p = kPowersOfTen[n];
         long double r = std::floor(static_cast<long double>(x) * p + 0.5L) / p;
         return static_cast<double>(r);
     }

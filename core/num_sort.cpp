@@ -10,38 +10,38 @@
 #include <vector>
 
 // Keys of the index sort under way; the comparisons read them from here.
-static const double *_Num_Sort_Keys = nullptr;
-static const int *_Num_Sort_Int_Keys = nullptr;
+static const double *g_num_sort_keys = nullptr;
+static const int *g_num_sort_int_keys = nullptr;
 
-static int _Num_Compare_Doubles(double a, double b) {
+static int num_compare_doubles(double a, double b) {
     double d = a - b;
     if (d > -1e-5 && d < 1e-5) return 0;
     return d > 0 ? 1 : -1;
 }
 
 static int _Num_Compare_Index_Asc(const void *a, const void *b) {
-    return _Num_Compare_Doubles(_Num_Sort_Keys[*static_cast<const int *>(a)],
-                                _Num_Sort_Keys[*static_cast<const int *>(b)]);
+    return num_compare_doubles(g_num_sort_keys[*static_cast<const int *>(a)],
+                                g_num_sort_keys[*static_cast<const int *>(b)]);
 }
 static int _Num_Compare_Index_Desc(const void *a, const void *b) { return _Num_Compare_Index_Asc(b, a); }
 static int _Num_Compare_Int_Index_Asc(const void *a, const void *b) {
-    int ka = _Num_Sort_Int_Keys[*static_cast<const int *>(a)];
-    int kb = _Num_Sort_Int_Keys[*static_cast<const int *>(b)];
+    int ka = g_num_sort_int_keys[*static_cast<const int *>(a)];
+    int kb = g_num_sort_int_keys[*static_cast<const int *>(b)];
     return ka == kb ? 0 : ka > kb ? 1 : -1;
 }
 static int _Num_Compare_Int_Index_Desc(const void *a, const void *b) { return _Num_Compare_Int_Index_Asc(b, a); }
 static int _Num_Compare_Double_Asc(const void *a, const void *b) {
-    return _Num_Compare_Doubles(*static_cast<const double *>(a), *static_cast<const double *>(b));
+    return num_compare_doubles(*static_cast<const double *>(a), *static_cast<const double *>(b));
 }
 static int _Num_Compare_Double_Desc(const void *a, const void *b) { return _Num_Compare_Double_Asc(b, a); }
 
 // Merge sort of n elements of the given size with a qsort-style comparison.
-static void _Num_Merge_Sort(unsigned char *v, unsigned char *tmp, int n, size_t size,
+static void num_merge_sort(unsigned char *v, unsigned char *tmp, int n, size_t size,
                             int (*cmp)(const void *, const void *)) {
     if (n < 2) return;
     int h = n / 2;
-    _Num_Merge_Sort(v, tmp, h, size, cmp);
-    _Num_Merge_Sort(v + h * size, tmp, n - h, size, cmp);
+    num_merge_sort(v, tmp, h, size, cmp);
+    num_merge_sort(v + h * size, tmp, n - h, size, cmp);
     int i = 0, j = h, k = 0;
     while (i < h && j < n) {
         if (cmp(v + j * size, v + i * size) < 0) std::memcpy(tmp + (k++) * size, v + (j++) * size, size);
@@ -52,30 +52,30 @@ static void _Num_Merge_Sort(unsigned char *v, unsigned char *tmp, int n, size_t 
     std::memcpy(v, tmp, static_cast<size_t>(n) * size);
 }
 
-static void _Num_Sort(void *v, int n, size_t size, int (*cmp)(const void *, const void *)) {
+static void num_sort(void *v, int n, size_t size, int (*cmp)(const void *, const void *)) {
     if (n < 2) return;
     std::vector<unsigned char> tmp(static_cast<size_t>(n) * size);
-    _Num_Merge_Sort(static_cast<unsigned char *>(v), tmp.data(), n, size, cmp);
+    num_merge_sort(static_cast<unsigned char *>(v), tmp.data(), n, size, cmp);
 }
 
 void Num_Index_Sort(int n, const double *keys, int *index, int ascending) {
     if (n <= 0) return;
-    _Num_Sort_Keys = keys;
+    g_num_sort_keys = keys;
     for (int i = 0; i < n; ++i) index[i] = i;
-    _Num_Sort(index, n, sizeof(int), ascending ? _Num_Compare_Index_Asc : _Num_Compare_Index_Desc);
+    num_sort(index, n, sizeof(int), ascending ? _Num_Compare_Index_Asc : _Num_Compare_Index_Desc);
 }
 
 void Num_Index_Sort_Ascending(const double *keys, int *index, int n) { Num_Index_Sort(n, keys, index, 1); }
 
 void Num_Index_Sort_Int(int n, const int *keys, int *index, int ascending) {
     if (n <= 0) return;
-    _Num_Sort_Int_Keys = keys;
+    g_num_sort_int_keys = keys;
     for (int i = 0; i < n; ++i) index[i] = i;
-    _Num_Sort(index, n, sizeof(int), ascending ? _Num_Compare_Int_Index_Asc : _Num_Compare_Int_Index_Desc);
+    num_sort(index, n, sizeof(int), ascending ? _Num_Compare_Int_Index_Asc : _Num_Compare_Int_Index_Desc);
 }
 
 void Num_Sort_Doubles(int n, double *values, int ascending) {
-    _Num_Sort(values, n, sizeof(double), ascending ? _Num_Compare_Double_Asc : _Num_Compare_Double_Desc);
+    num_sort(values, n, sizeof(double), ascending ? _Num_Compare_Double_Asc : _Num_Compare_Double_Desc);
 }
 
 int Num_Sort_Unique(int n, double *v, int ascending, int decimals) {
@@ -175,7 +175,7 @@ int Num_Index_Of_Min(int n, const double *v) {
 
 // Linear value between two points; equal keys give the first value when the values agree and
 // an unbounded value (by the sign of x) otherwise.
-static double _Num_Line_Value(double x1, double y1, double x2, double y2, double x) {
+static double num_line_value(double x1, double y1, double x2, double y2, double x) {
     if (x1 != x2) return y1 + (y2 - y1) / (x2 - x1) * (x - x1);
     if (y1 == y2) return y1;
     return x >= 0 ? 1e100 : -1e100;
@@ -204,11 +204,11 @@ double Num_Table_Interpolate(int n, const double *xs, const double *ys, double x
         if (lo < 0) lo = n - 2;
     }
     int a = idx[lo], b = idx[lo + 1];
-    return _Num_Line_Value(xs[a], ys[a], xs[b], ys[b], x);
+    return num_line_value(xs[a], ys[a], xs[b], ys[b], x);
 }
 
 // The combination step shared by the one- and two-way tables.
-static double _Num_Pair_Value(double ka, double va, double kb, double vb, double x) {
+static double num_pair_value(double ka, double va, double kb, double vb, double x) {
     if (std::fabs(va - vb) < 1e-5) return va;
     if (ka != kb) return va + (vb - va) / (kb - ka) * (x - ka);
     return x >= 0 ? 1e100 : -1e100;
@@ -235,7 +235,7 @@ double Num_Table_Column_Interpolate(const double *t, int rows, int stride, doubl
         if (beyond_last > 1e-5) ra = rb = rows - 1;
         else if (before_first > 1e-5) ra = rb = 0;
     }
-    return _Num_Pair_Value(key(ra), val(ra), key(rb), val(rb), x);
+    return num_pair_value(key(ra), val(ra), key(rb), val(rb), x);
 }
 
 double Num_Table_Interpolate_2D(const double *t, int rows, int cols, double x, double y, int extrapolate) {
@@ -264,7 +264,7 @@ double Num_Table_Interpolate_2D(const double *t, int rows, int cols, double x, d
     }
     double r1 = Num_Table_Column_Interpolate(t + stride, rows, stride, x, 0, ca, extrapolate);
     double r2 = Num_Table_Column_Interpolate(t + stride, rows, stride, x, 0, cb, extrapolate);
-    return _Num_Pair_Value(k(ca), r1, k(cb), r2, y);
+    return num_pair_value(k(ca), r1, k(cb), r2, y);
 }
 
 double Num_Bisect_Root(double (*f)(double), double a, double b, double tol) {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 // Direction of P1 -> P2 with its cosine and sine by the line-angle rule.
-static double _Plane_Direction(double x1, double y1, double x2, double y2, double *ct, double *st) {
+static double plane_direction(double x1, double y1, double x2, double y2, double *ct, double *st) {
     if (std::fabs(x2 - x1) < 1e-5) {
         if (y1 < y2) {
             *st = 1.0;
@@ -29,7 +29,7 @@ static double _Plane_Direction(double x1, double y1, double x2, double y2, doubl
 
 double Plane_Line_Angle(double x1, double y1, double x2, double y2) {
     double ct, st;
-    return _Plane_Direction(x1, y1, x2, y2, &ct, &st);
+    return plane_direction(x1, y1, x2, y2, &ct, &st);
 }
 
 double Plane_Vector_Angle(double x1, double y1, double x2, double y2) {
@@ -104,21 +104,21 @@ void Plane_Transform_Points_Back(double *xs, double *ys, int n, double x0, doubl
 }
 
 // Rounds half away from zero.
-static int _Plane_Round_Away(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
+static int plane_round_away(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
 
 void Plane_Transform_Points_Int(double *xs, double *ys, int n, double x0, double y0, double angle,
                                 double scale, int *ixs, int *iys) {
     Plane_Transform_Points(xs, ys, n, x0, y0, angle, scale);
     for (int i = 0; i < n; ++i) {
-        ixs[i] = _Plane_Round_Away(xs[i]);
-        iys[i] = _Plane_Round_Away(ys[i]);
+        ixs[i] = plane_round_away(xs[i]);
+        iys[i] = plane_round_away(ys[i]);
     }
 }
 
 void Plane_Point_At_Distance(double x1, double y1, double x2, double y2, double d, int from_end, double *x,
                              double *y) {
     double ct, st;
-    _Plane_Direction(x1, y1, x2, y2, &ct, &st);
+    plane_direction(x1, y1, x2, y2, &ct, &st);
     double v = y1 * ct - x1 * st;
     double u0 = from_end ? x2 * ct + y2 * st : x1 * ct + y1 * st;
     *x = (u0 + d) * ct - v * st;
@@ -133,7 +133,7 @@ int Plane_Segment_Point_At(double x1, double y1, double x2, double y2, double d,
 
 void Plane_Segment_Shift(double *x1, double *y1, double *x2, double *y2, double d) {
     double ct, st;
-    _Plane_Direction(*x1, *y1, *x2, *y2, &ct, &st);
+    plane_direction(*x1, *y1, *x2, *y2, &ct, &st);
     double px[2] = {*x1, *x2}, py[2] = {*y1, *y2};
     for (int i = 0; i < 2; ++i) {
         double u = px[i] * ct + py[i] * st;
@@ -161,7 +161,7 @@ double Plane_Points_Width(int n, const double *xs, const double *ys, double angl
 
 void Plane_Project_Points_On_Line(int n, double *xs, double *ys, double x1, double y1, double x2, double y2) {
     double ct, st;
-    _Plane_Direction(x1, y1, x2, y2, &ct, &st);
+    plane_direction(x1, y1, x2, y2, &ct, &st);
     double vl = y1 * ct - x1 * st;
     for (int i = 0; i < n; ++i) {
         double u = xs[i] * ct + ys[i] * st;

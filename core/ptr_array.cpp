@@ -8,16 +8,16 @@
 #include <vector>
 
 // Comparator of the sort under way (a comparator must not sort another array).
-static PtrArr_Compare _PtrArr_Sort_Cmp = nullptr;
+static PtrArr_Compare g_ptrarr_sort_compare = nullptr;
 
-#define _PTRARR_SRC "nxelib/ptrarr"
+#define PTRARR_SRC "nxelib/ptrarr"
 
 // Resizes the table to n slots (n >= 1), zero-filling slots above the old capacity.
-static int _PtrArr_Resize(PtrArr_Record *rec, int n) {
+static int ptrarr_resize(PtrArr_Record *rec, int n) {
     if (static_cast<size_t>(n) > 0x7FFFFFFF / sizeof(void *)) return 0;
     int bytes = static_cast<int>(sizeof(void *) * static_cast<size_t>(n));
-    void **t = rec->items ? static_cast<void **>(Mem_Realloc(_PTRARR_SRC, __LINE__, "items", rec->items, bytes))
-                          : static_cast<void **>(Mem_Malloc(_PTRARR_SRC, __LINE__, "items", bytes));
+    void **t = rec->items ? static_cast<void **>(Mem_Realloc(PTRARR_SRC, __LINE__, "items", rec->items, bytes))
+                          : static_cast<void **>(Mem_Malloc(PTRARR_SRC, __LINE__, "items", bytes));
     if (!t) return 0;
     for (int i = rec->capacity; i < n; ++i) t[i] = nullptr;
     rec->items = t;
@@ -26,18 +26,18 @@ static int _PtrArr_Resize(PtrArr_Record *rec, int n) {
     return 1;
 }
 
-static int _PtrArr_Grow(PtrArr_Record *rec, int need) {
+static int ptrarr_grow(PtrArr_Record *rec, int need) {
     if (need <= rec->capacity) return 1;
     int n = rec->capacity + 10 > need ? rec->capacity + 10 : need;
-    return _PtrArr_Resize(rec, n);
+    return ptrarr_resize(rec, n);
 }
 
 PtrArr_Record *PtrArr_Create(int capacity) {
     PtrArr_Record *rec =
-        static_cast<PtrArr_Record *>(Mem_Malloc(_PTRARR_SRC, __LINE__, "record", static_cast<int>(sizeof(PtrArr_Record))));
+        static_cast<PtrArr_Record *>(Mem_Malloc(PTRARR_SRC, __LINE__, "record", static_cast<int>(sizeof(PtrArr_Record))));
     if (!rec) return nullptr;
     if (!PtrArr_Init(rec, capacity)) {
-        Mem_Free(_PTRARR_SRC, __LINE__, "record", rec);
+        Mem_Free(PTRARR_SRC, __LINE__, "record", rec);
         return nullptr;
     }
     return rec;
@@ -48,7 +48,7 @@ int PtrArr_Init(PtrArr_Record *rec, int capacity) {
     rec->count = 0;
     rec->capacity = 0;
     if (capacity <= 0) return 1;
-    return _PtrArr_Resize(rec, capacity);
+    return ptrarr_resize(rec, capacity);
 }
 
 int PtrArr_Reserve(PtrArr_Record *rec, int n) {
@@ -56,11 +56,11 @@ int PtrArr_Reserve(PtrArr_Record *rec, int n) {
         PtrArr_Clear(rec);
         return 1;
     }
-    return _PtrArr_Resize(rec, n);
+    return ptrarr_resize(rec, n);
 }
 
 void PtrArr_Clear(PtrArr_Record *rec) {
-    Mem_Free(_PTRARR_SRC, __LINE__, "items", rec->items);
+    Mem_Free(PTRARR_SRC, __LINE__, "items", rec->items);
     rec->items = nullptr;
     rec->count = 0;
     rec->capacity = 0;
@@ -68,8 +68,8 @@ void PtrArr_Clear(PtrArr_Record *rec) {
 
 void PtrArr_Destroy(PtrArr_Record *rec) {
     if (!rec) return;
-    Mem_Free(_PTRARR_SRC, __LINE__, "items", rec->items);
-    Mem_Free(_PTRARR_SRC, __LINE__, "record", rec);
+    Mem_Free(PTRARR_SRC, __LINE__, "items", rec->items);
+    Mem_Free(PTRARR_SRC, __LINE__, "record", rec);
 }
 
 int PtrArr_Count(const PtrArr_Record *rec) { return rec->count; }
@@ -82,7 +82,7 @@ void *PtrArr_Get(const PtrArr_Record *rec, int index) {
 
 void *PtrArr_Set(PtrArr_Record *rec, int index, void *item) {
     if (index < 0) return nullptr;
-    if (index >= rec->capacity && !_PtrArr_Grow(rec, index + 1)) return nullptr;
+    if (index >= rec->capacity && !ptrarr_grow(rec, index + 1)) return nullptr;
     void *old = nullptr;
     if (index < rec->count) old = rec->items[index];
     else rec->count = index + 1;
@@ -93,12 +93,12 @@ void *PtrArr_Set(PtrArr_Record *rec, int index, void *item) {
 void *PtrArr_Insert(PtrArr_Record *rec, int index, void *item) {
     if (index < 0) return nullptr;
     if (index >= rec->count) {
-        if (index >= rec->capacity && !_PtrArr_Grow(rec, index + 1)) return nullptr;
+        if (index >= rec->capacity && !ptrarr_grow(rec, index + 1)) return nullptr;
         rec->items[index] = item;
         rec->count = index + 1;
         return item;
     }
-    if (rec->count == rec->capacity && !_PtrArr_Grow(rec, rec->count + 1)) return nullptr;
+    if (rec->count == rec->capacity && !ptrarr_grow(rec, rec->count + 1)) return nullptr;
     for (int i = rec->count; i > index; --i) rec->items[i] = rec->items[i - 1];
     rec->items[index] = item;
     rec->count++;
@@ -115,21 +115,21 @@ void *PtrArr_Remove(PtrArr_Record *rec, int index) {
 }
 
 // Null items go to the end; others by the caller's comparator.
-static int _PtrArr_Item_Compare(void *a, void *b) {
+static int ptrarr_item_compare(void *a, void *b) {
     if (!a && !b) return 0;
     if (!a) return 1;
     if (!b) return -1;
-    return _PtrArr_Sort_Cmp(a, b);
+    return g_ptrarr_sort_compare(a, b);
 }
 
 // Merge sort: safe with any comparator, including ones that are not a strict weak ordering.
-static void _PtrArr_Merge_Sort(void **v, void **tmp, int n) {
+static void ptrarr_merge_sort(void **v, void **tmp, int n) {
     if (n < 2) return;
     int h = n / 2;
-    _PtrArr_Merge_Sort(v, tmp, h);
-    _PtrArr_Merge_Sort(v + h, tmp, n - h);
+    ptrarr_merge_sort(v, tmp, h);
+    ptrarr_merge_sort(v + h, tmp, n - h);
     int i = 0, j = h, k = 0;
-    while (i < h && j < n) tmp[k++] = _PtrArr_Item_Compare(v[j], v[i]) < 0 ? v[j++] : v[i++];
+    while (i < h && j < n) tmp[k++] = ptrarr_item_compare(v[j], v[i]) < 0 ? v[j++] : v[i++];
     while (i < h) tmp[k++] = v[i++];
     while (j < n) tmp[k++] = v[j++];
     std::memcpy(v, tmp, sizeof(void *) * static_cast<size_t>(n));
@@ -138,9 +138,9 @@ static void _PtrArr_Merge_Sort(void **v, void **tmp, int n) {
 void PtrArr_Sort(PtrArr_Record *rec, PtrArr_Compare cmp) {
     if (rec->count < 2 || !cmp) return;
     std::vector<void *> tmp(static_cast<size_t>(rec->count));
-    _PtrArr_Sort_Cmp = cmp;
-    _PtrArr_Merge_Sort(rec->items, tmp.data(), rec->count);
-    _PtrArr_Sort_Cmp = nullptr;
+    g_ptrarr_sort_compare = cmp;
+    ptrarr_merge_sort(rec->items, tmp.data(), rec->count);
+    g_ptrarr_sort_compare = nullptr;
 }
 
 void *PtrArr_Find(const PtrArr_Record *rec, const void *key, PtrArr_Predicate pred, int *index) {

@@ -28,7 +28,7 @@ const char *colour(char *buf, int r, int g, int b) {
 }
 
 // Colour start + optional H + text + colour end into buf (256 bytes).
-const char *verdict(char *buf, const char *start, bool h, const char *text) {
+const char *coloured_text(char *buf, const char *start, bool h, const char *text) {
     std::snprintf(buf, 256, "%s%s%s%s", start, h ? kH : "", text, Rec_Markup_Colour_End());
     return buf;
 }
@@ -114,27 +114,27 @@ void Rec_Fill_18_24(const void *, double *a, double *b) {
 
 const char *Rec_Verdict_Ok(void) {
     static char b[256];
-    return silent() ? "" : verdict(b, Rec_Markup_Blue(), true, "ok");
+    return silent() ? "" : coloured_text(b, Rec_Markup_Blue(), true, "ok");
 }
 const char *Rec_Verdict_Not_Ok(void) {
     static char b[256];
-    return silent() ? "" : verdict(b, Rec_Markup_Red(), true, "nicht ok !!");
+    return silent() ? "" : coloured_text(b, Rec_Markup_Red(), true, "nicht ok !!");
 }
 const char *Rec_Verdict_EC3_Condition(void) {
     static char b[256];
-    return silent() ? "" : verdict(b, Rec_Markup_Purple(), false, "EC 3-Bedingung !!");
+    return silent() ? "" : coloured_text(b, Rec_Markup_Purple(), false, "EC 3-Bedingung !!");
 }
 const char *Rec_Verdict_Red_Marks(void) {
     static char b[256];
-    return silent() ? "" : verdict(b, Rec_Markup_Red(), true, "!!");
+    return silent() ? "" : coloured_text(b, Rec_Markup_Red(), true, "!!");
 }
 const char *Rec_Verdict_Purple_Marks(void) {
     static char b[256];
-    return silent() ? "" : verdict(b, Rec_Markup_Purple(), true, "!!");
+    return silent() ? "" : coloured_text(b, Rec_Markup_Purple(), true, "!!");
 }
 const char *Rec_Verdict_Ok_Purple(void) {
     static char b[256];
-    return silent() ? "" : verdict(b, Rec_Markup_Purple(), false, "ok");
+    return silent() ? "" : coloured_text(b, Rec_Markup_Purple(), false, "ok");
 }
 
 const char *Rec_Verdict_Red_Text(const char *text) {
@@ -148,13 +148,13 @@ const char *Rec_Verdict_Purple_Text(const char *text) {
     static char b[256];
     if (!text) text = "";
     if (std::strlen(text) > 200) return Rec_Verdict_Not_Ok();
-    return verdict(b, Rec_Markup_Purple(), false, text);
+    return coloured_text(b, Rec_Markup_Purple(), false, text);
 }
 const char *Rec_Verdict_Grey_Text(const char *text) {
     static char b[256];
     if (!text) text = "";
     if (std::strlen(text) > 200) return Rec_Verdict_Not_Ok();
-    return verdict(b, Rec_Markup_Grey(), false, text);
+    return coloured_text(b, Rec_Markup_Grey(), false, text);
 }
 
 const char *Rec_Compare_Sign_Le(double a, double b) {
@@ -174,15 +174,20 @@ const char *Rec_Compare_Sign_Ge(double a, double b) {
 
 const char *Rec_Verdict_Proven(void) {
     static char b[256];
-    return verdict(b, Rec_Markup_Blue(), false, "Nachweis erbracht");
+    return coloured_text(b, Rec_Markup_Blue(), false, "Nachweis erbracht");
 }
 const char *Rec_Verdict_Not_Ensured(void) {
     static char b[256];
-    return verdict(b, Rec_Markup_Red(), false, "Tragfähigkeit nicht gewährleistet !!"_cp);
+    return coloured_text(b, Rec_Markup_Red(), false, "Tragfähigkeit nicht gewährleistet !!"_cp);
 }
 const char *Rec_Verdict_Not_Determinable(void) {
     static char b[256];
-    return verdict(b, Rec_Markup_Red(), false, "Tragfähigkeit nicht ermittelbar !!"_cp);
+    return coloured_text(b, Rec_Markup_Red(), false, "Tragfähigkeit nicht ermittelbar !!"_cp);
+}
+
+const char *Rec_Verdict_Utilisation(double u) { return u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
+const char *Rec_Verdict_Utilisation_Single(double u) {
+    return float(u) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok();
 }
 
 const char *const Rec_Line_Prefix = "";

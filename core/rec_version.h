@@ -60,6 +60,12 @@ const char *Rec_Compare_Sign_Ge(double a, double b);
 const char *Rec_Verdict_Proven(void);
 const char *Rec_Verdict_Not_Ensured(void);
 const char *Rec_Verdict_Not_Determinable(void);
+// The verdict that ends a utilisation line: Rec_Verdict_Ok when u <= 1, else Rec_Verdict_Not_Ok.
+// A utilisation that is not a number fails: the check did not show that it holds.
+const char *Rec_Verdict_Utilisation(double u);
+// The same verdict with u compared in single precision, for the lists whose rule compares the
+// utilisation as a float, as its comparison sign does (1 < u <= 1 + 6e-8 passes here only).
+const char *Rec_Verdict_Utilisation_Single(double u);
 
 // The shared line prefix that every report line takes as its first "%s" (nothing changes it, so
 // it is empty) and the multiplication sign printed between two factors of a formula (a raised dot).

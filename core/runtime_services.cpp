@@ -14,24 +14,24 @@
 #include <unistd.h>
 #include <vector>
 
-static void *_Io_Log_Switch = reinterpret_cast<void *>(1);
-static void *_Timing_Switch = nullptr;
-static long long _Timing_Starts[100];
-static int _Timing_First_Start = 1;
-static std::vector<CallSometimes_Fn> _CallSometimes_Stack;
-static int _Section_Tool_First = 1;
-static int _Section_Tool_Answer = 0;
+static void *g_io_log_switch = reinterpret_cast<void *>(1);
+static void *g_timing_switch = nullptr;
+static long long g_timing_starts[100];
+static int g_timing_first_start = 1;
+static std::vector<CallSometimes_Fn> g_call_sometimes_stack;
+static int g_section_tool_first = 1;
+static int g_section_tool_answer = 0;
 
 // Hands the idle callback to the sheet editor (null: none).
-static void _CallSometimes_Install(CallSometimes_Fn fn) { Set_CallSometimesFunc_to_PS(fn); }
+static void call_sometimes_install(CallSometimes_Fn fn) { Set_CallSometimesFunc_to_PS(fn); }
 
 void *Io_Set_Log_Switch(void *sw) {
-    _Io_Log_Switch = sw;
+    g_io_log_switch = sw;
     return sw;
 }
 
 int Io_Log_Printf(const char *fmt, ...) {
-    if (!_Io_Log_Switch) return 0;
+    if (!g_io_log_switch) return 0;
     va_list ap;
     va_start(ap, fmt);
     int r = std::vprintf(fmt, ap);
@@ -43,54 +43,54 @@ int Io_Log_Printf(const char *fmt, ...) {
 void Timing_Enable(void *sw) {
     if (sw) {
         Io_Log_Printf("\n>> Rechenzeitmessung aktiviert\n");
-        _Timing_Switch = sw;
+        g_timing_switch = sw;
     } else {
-        if (_Timing_Switch) Io_Log_Printf("\n>> Rechenzeitmessung deaktiviert\n");
-        _Timing_Switch = nullptr;
+        if (g_timing_switch) Io_Log_Printf("\n>> Rechenzeitmessung deaktiviert\n");
+        g_timing_switch = nullptr;
     }
 }
 
 void Timing_Start(int slot) {
-    if (!_Timing_Switch || slot < 0 || slot > 99) return;
-    if (_Timing_First_Start) {
-        _Timing_First_Start = 0;
-        for (long long &t : _Timing_Starts) t = 0;
+    if (!g_timing_switch || slot < 0 || slot > 99) return;
+    if (g_timing_first_start) {
+        g_timing_first_start = 0;
+        for (long long &t : g_timing_starts) t = 0;
     }
-    _Timing_Starts[slot] = Plat_Clock_Ms();
+    g_timing_starts[slot] = Plat_Clock_Ms();
 }
 
 void Timing_Stop(int slot, const char *label) {
-    if (!_Timing_Switch || slot < 0 || slot > 99) return;
-    float sec = static_cast<float>(static_cast<double>(Plat_Clock_Ms() - _Timing_Starts[slot]) * 0.001);
+    if (!g_timing_switch || slot < 0 || slot > 99) return;
+    float sec = static_cast<float>(static_cast<double>(Plat_Clock_Ms() - g_timing_starts[slot]) * 0.001);
     if (label) Io_Log_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", slot, sec, label);
     else Io_Log_Printf(">> Rechenzeit %2d: %10.2f sec\n", slot, sec);
 }
 
 void CallSometimes_Push(CallSometimes_Fn fn) {
-    if (_CallSometimes_Stack.size() == _CallSometimes_Stack.capacity())
-        _CallSometimes_Stack.reserve(_CallSometimes_Stack.capacity() + 10);
-    _CallSometimes_Stack.push_back(fn);
-    _CallSometimes_Install(fn);
+    if (g_call_sometimes_stack.size() == g_call_sometimes_stack.capacity())
+        g_call_sometimes_stack.reserve(g_call_sometimes_stack.capacity() + 10);
+    g_call_sometimes_stack.push_back(fn);
+    call_sometimes_install(fn);
 }
 
 void CallSometimes_Pop(void) {
-    if (!_CallSometimes_Stack.empty()) _CallSometimes_Stack.pop_back();
-    _CallSometimes_Install(_CallSometimes_Stack.empty() ? nullptr : _CallSometimes_Stack.back());
+    if (!g_call_sometimes_stack.empty()) g_call_sometimes_stack.pop_back();
+    call_sometimes_install(g_call_sometimes_stack.empty() ? nullptr : g_call_sometimes_stack.back());
 }
 
-void CallSometimes_Suspend(void) { _CallSometimes_Install(nullptr); }
+void CallSometimes_Suspend(void) { call_sometimes_install(nullptr); }
 
 void CallSometimes_Resume(void) {
-    _CallSometimes_Install(_CallSometimes_Stack.empty() ? nullptr : _CallSometimes_Stack.back());
+    call_sometimes_install(g_call_sometimes_stack.empty() ? nullptr : g_call_sometimes_stack.back());
 }
 
 void CallSometimes_Clear(void) {
-    _CallSometimes_Stack.clear();
-    _CallSometimes_Install(nullptr);
+    g_call_sometimes_stack.clear();
+    call_sometimes_install(nullptr);
 }
 
 // Reads one whole line (with its line end) into s; false at the end of the file.
-static bool _Ulmo_Read_Line(FILE *f, std::string &s) {
+static bool ulmo_read_line(FILE *f, std::string &s) {
     s.clear();
     int c;
     while ((c = std::fgetc(f)) != EOF) {
@@ -115,7 +115,7 @@ int File_Replace_Text(const char *name, const char *pattern, const char *replace
     int count = 0;
     bool write_ok = true;
     std::string line, built;
-    while (_Ulmo_Read_Line(in, line)) {
+    while (ulmo_read_line(in, line)) {
         built.clear();
         size_t from = 0, at;
         while ((at = line.find(pattern, from, plen)) != std::string::npos) {
@@ -160,11 +160,11 @@ int File_Query_Status(const char *name) {
 }
 
 int Tool_Section_Program_Installed(void) {
-    if (!_Section_Tool_First) return _Section_Tool_Answer;
-    _Section_Tool_First = 0;
+    if (!g_section_tool_first) return g_section_tool_answer;
+    g_section_tool_first = 0;
     const char *exec = std::getenv("EXEC");
     if (!exec) return 0;
     std::string path = std::string(exec) + "/QV-SECT/Tarvo";
-    if (access(path.c_str(), F_OK) == 0) _Section_Tool_Answer = 1;
-    return _Section_Tool_Answer;
+    if (access(path.c_str(), F_OK) == 0) g_section_tool_answer = 1;
+    return g_section_tool_answer;
 }

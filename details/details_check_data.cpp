@@ -486,7 +486,7 @@ int Details_Check_Bolt_Spacing(const Fastener_Record *f, int direction, const ch
         if (list && (e_failed || show_all)) {
             head();
             OList_Printf(list, "e\xCE\\%s\xCEr = %.1lf mm %s %.1lf%sd\xCE\\0\xCEr = %.1lf mm", s, e,
-                         Rec_Compare_Sign_Ge(e, 1.5 * d0), 1.5, "\xCE/.\xCEr", 1.5 * d0);
+                         Rec_Compare_Sign_Ge(e, 1.5 * d0), 1.5, Rec_Times_Sign, 1.5 * d0);
             if (e_failed) OList_Printf(list, "  %s\n", Rec_Verdict_Red_Marks());
             else OList_Printf(list, "\n");
         }
@@ -496,7 +496,7 @@ int Details_Check_Bolt_Spacing(const Fastener_Record *f, int direction, const ch
         if (list && (p_failed || show_all)) {
             head();
             OList_Printf(list, "p\xCE\\%s\xCEr = %.1lf mm %s %.1lf%sd\xCE\\0\xCEr = %.1lf mm", s, p,
-                         Rec_Compare_Sign_Ge(p, 2.5 * d0), 2.5, "\xCE/.\xCEr", 2.5 * d0);
+                         Rec_Compare_Sign_Ge(p, 2.5 * d0), 2.5, Rec_Times_Sign, 2.5 * d0);
             if (p_failed) OList_Printf(list, "  %s\n", Rec_Verdict_Red_Marks());
             else OList_Printf(list, "\n");
         }

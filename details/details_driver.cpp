@@ -481,7 +481,7 @@ void final_result(Run &r) {
         }
         OList_Printf(list, ":╬r ╬t"_cp);
         OList_Printf(list, "max U = %.3lf  %s  1  %s", max, OList_Compare_Sign(float(max), 1.0f),
-                     max <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                     Rec_Verdict_Utilisation(max));
         OList_Printf(list, "\n");
         if (d->plate_buckling && !d->buckling.option_a) {
             const int pre = d->governing_precondition_case;

@@ -18,7 +18,6 @@
 namespace {
 
 const char *const P = Rec_Line_Prefix;
-const char *const D = "\xCE/.\xCEr";
 
 double M(double a, double b) {
     if (a <= -0.001) return a;
@@ -62,7 +61,8 @@ void point_load_step(Details_Record *d, FILE *list, int level) {
     if (panel.l < 0.001) {
         panel.l = 100 * h_w;
         if (list && level > 1 && w.position != 2)
-            OList_Printf(list, "%sBeulfeldlänge nicht definiert, wird gesetzt zu a = 100%sh╬\\w╬r\n"_cp, P, D);
+            OList_Printf(list, "%sBeulfeldlänge nicht definiert, wird gesetzt zu a = 100%sh╬\\w╬r\n"_cp, P,
+                         Rec_Times_Sign);
     }
     Details_Point_Load_Record in;
     Details_Clear_Point_Load_Record(&in);
@@ -93,7 +93,7 @@ void point_load_step(Details_Record *d, FILE *list, int level) {
             OList_Printf(list, "%s", P);
             if (level > 0) OList_Printf(list, "Querbelastung und Vergleichsspannung  ");
             const double u = w.u_interaction;
-            OList_Printf(list, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, D, u,
+            OList_Printf(list, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, Rec_Times_Sign, u,
                          OList_Compare_Sign(float(u), 1.0f), sum <= 1.4 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
             if (level > 0)
                 OList_Printf(list, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  ┴╬\\1╬r = max U╬\\╠╬r = %.3lf\n"_cp, P, eta2,

@@ -16,16 +16,14 @@
 namespace {
 
 const char *const P = Rec_Line_Prefix;
-const char *const D = "\xCE/.\xCEr";
 
 double snap(double u) { return std::fabs(u - 1.0) < 0.001 ? 1.0 : u; }
 const char *sign(double a, double b) { return OList_Compare_Sign(float(a), float(b)); }
-const char *verdict(double u) { return float(u) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
 
 // The tail of a verdict line: value, sign, the limit's text and value, the utilisation.
 void verdict_tail(FILE *list, double value, const char *limit_text, double limit, double u) {
     OList_Printf(list, " = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp, value, sign(value, limit),
-                 limit_text, limit, u, sign(u, 1.0), verdict(u));
+                 limit_text, limit, u, sign(u, 1.0), Rec_Verdict_Utilisation_Single(u));
 }
 
 // A check that has nothing to divide by: reported, U_max -1.
@@ -76,16 +74,17 @@ int upper_flange(Details_Local_Stress_Record *r, FILE *list, int level) {
                 OList_Printf(list, "\n");
             } else if (level >= 2) {
                 if (r->load_kind == 0) {
-                    OList_Printf(list, "%slokale Normalspannung ╠╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp, P, D,
-                                 sigma_o);
+                    OList_Printf(
+                        list, "%slokale Normalspannung ╠╬\\oz,Ed╬r = -F╬\\z,Ed╬r/(t╬\\w╬r%ss╬\\w╬r) = %.1lf N/mm²"_cp,
+                        P, Rec_Times_Sign, sigma_o);
                     OList_Printf(list, ",  F╬\\z,Ed╬r = %.1lf kN,  s╬\\w╬r = %.1lf mm\n"_cp, F / 1000, r->s);
                 } else {
                     OList_Printf(list,
                                  "%sBelastung, Lasteinleitungslänge F╬\\z,Ed╬r = %.1lf kN  ê  q = -F╬\\z,Ed╬r/s╬\\s╬r' = %.2lf kN/mm,  s╬\\s╬r' = %.1lf mm\n"_cp,
                                  P, F / 1000, q / 1000, r->s);
                     OList_Printf(list, "%slokale Normalspannung ╠╬\\oy,Ed╬r = |M|/W = %.1lf N/mm²"_cp, P, sigma_o);
-                    OList_Printf(list, ",  M = q%sl²/2 = %.2lf kNm,  W = 1%st╬\\f╬r²/6 = %.2lf cm·,  l = %.1lf mm\n"_cp, D,
-                                 M / 1e6, D, W / 1000, l);
+                    OList_Printf(list, ",  M = q%sl²/2 = %.2lf kNm,  W = 1%st╬\\f╬r²/6 = %.2lf cm·,  l = %.1lf mm\n"_cp,
+                                 Rec_Times_Sign, M / 1e6, Rec_Times_Sign, W / 1000, l);
                 }
             }
             OList_Printf(list, "%s|╠╬\\o%s,Ed╬r|"_cp, P, letter);
@@ -102,8 +101,9 @@ int upper_flange(Details_Local_Stress_Record *r, FILE *list, int level) {
             r->U_max = std::max(r->U_max, r->U_oxz);
             if (list) {
                 if (level >= 2)
-                    OList_Printf(list, "%szugehörige lokale Schubspannung Í╬\\oxz,Ed╬r = 0.2%s╠╬\\oz,Ed╬r = %.1lf N/mm²\n"_cp, P,
-                                 D, tau_o);
+                    OList_Printf(list,
+                                 "%szugehörige lokale Schubspannung Í╬\\oxz,Ed╬r = 0.2%s╠╬\\oz,Ed╬r = %.1lf N/mm²\n"_cp,
+                                 P, Rec_Times_Sign, tau_o);
                 OList_Printf(list, "%s|Í╬\\oxz,Ed╬r|"_cp, P);
                 verdict_tail(list, std::fabs(tau_o), "Í╬\\Rd╬r"_cp, r->tau_Rd, r->U_oxz);
             }
@@ -164,14 +164,14 @@ int upper_flange(Details_Local_Stress_Record *r, FILE *list, int level) {
         if (level >= 2) {
             OList_Printf(list, "Vergleichsspannung ");
             if (r->load_kind == 0) {
-                OList_Printf(list, "╠╬\\v╬r = (╠╬\\x,Ed╬r²+╠╬\\oz,Ed╬r²-╠╬\\x,Ed╬r%s╠╬\\oz,Ed╬r"_cp, D);
+                OList_Printf(list, "╠╬\\v╬r = (╠╬\\x,Ed╬r²+╠╬\\oz,Ed╬r²-╠╬\\x,Ed╬r%s╠╬\\oz,Ed╬r"_cp, Rec_Times_Sign);
                 if (std::fabs(tau_o) > 0.001)
-                    OList_Printf(list, "+3%s(|Í╬\\xz,Ed╬r|+|Í╬\\oxz,Ed╬r|)²"_cp, D);
+                    OList_Printf(list, "+3%s(|Í╬\\xz,Ed╬r|+|Í╬\\oxz,Ed╬r|)²"_cp, Rec_Times_Sign);
                 else if (tau_sum > 0.001)
-                    OList_Printf(list, "+3%sÍ╬\\xz,Ed╬r²"_cp, D);
+                    OList_Printf(list, "+3%sÍ╬\\xz,Ed╬r²"_cp, Rec_Times_Sign);
             } else {
-                OList_Printf(list, "╠╬\\v╬r = (╠╬\\x,Ed╬r²+╠╬\\oy,Ed╬r²-╠╬\\x,Ed╬r%s╠╬\\oy,Ed╬r"_cp, D);
-                if (tau_sum > 0.001) OList_Printf(list, "+3%sÍ╬\\xz,Ed╬r²"_cp, D);
+                OList_Printf(list, "╠╬\\v╬r = (╠╬\\x,Ed╬r²+╠╬\\oy,Ed╬r²-╠╬\\x,Ed╬r%s╠╬\\oy,Ed╬r"_cp, Rec_Times_Sign);
+                if (tau_sum > 0.001) OList_Printf(list, "+3%sÍ╬\\xz,Ed╬r²"_cp, Rec_Times_Sign);
             }
             OList_Printf(list, ")╬/1/2╬r = %.1lf N/mm²\n"_cp, sv);
             OList_Printf(list, "%s", P);
@@ -197,12 +197,14 @@ int flange_resistance(Details_Local_Stress_Record *r, FILE *list, int level) {
     if (list) {
         if (level >= 1) {
             OList_Printf(list, "%sNormalspannung ╠╬\\x,Ed╬r = %.1lf N/mm²\n"_cp, P, r->sigma_x_Ed);
-            OList_Printf(list,
-                         "%sF╬\\z,Rd╬r = (l╬\\eff╬r%st╬\\fu╬r²%s╠╬\\Rd╬r)/(4%sm) %s [1-(╠╬\\x,Ed╬r/╠╬\\Rd╬r)²] = %.1lf kN\n"_cp,
-                         P, D, D, D, D, F_Rd / 1000);
+            OList_Printf(
+                list,
+                "%sF╬\\z,Rd╬r = (l╬\\eff╬r%st╬\\fu╬r²%s╠╬\\Rd╬r)/(4%sm) %s [1-(╠╬\\x,Ed╬r/╠╬\\Rd╬r)²] = %.1lf kN\n"_cp,
+                P, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, F_Rd / 1000);
         }
         OList_Printf(list, "%sF╬\\z,Ed╬r = %.1lf kN  %s  F╬\\z,Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, P,
-                     r->F_z_Ed / 1000, sign(r->F_z_Ed, F_Rd), F_Rd / 1000, U, sign(U, 1.0), verdict(U));
+                     r->F_z_Ed / 1000, sign(r->F_z_Ed, F_Rd), F_Rd / 1000, U, sign(U, 1.0),
+                     Rec_Verdict_Utilisation_Single(U));
     }
     return 0;
 }
@@ -280,10 +282,11 @@ int three_points(Details_Local_Stress_Record *r, FILE *list, int level) {
         if (equivalent) {
             if (level >= 2) {
                 OList_Printf(lines, "%sVergleichsspannung%s ", P, v1 > 0.001 && v2 > 0.001 ? "en" : "");
-                OList_Printf(lines, "╠╬\\v1╬r = (╠╬\\x╬r²+3%sÍ²)╬/1/2╬r"_cp, D);
+                OList_Printf(lines, "╠╬\\v1╬r = (╠╬\\x╬r²+3%sÍ²)╬/1/2╬r"_cp, Rec_Times_Sign);
                 OList_Printf(lines, " = %.1lf N/mm²"_cp, std::sqrt(v1));
                 if (v2 > 0.001) {
-                    OList_Printf(lines, ",  ╠╬\\v2╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬r%s╠╬\\y╬r+3%sÍ²)╬/1/2╬r"_cp, D, D);
+                    OList_Printf(lines, ",  ╠╬\\v2╬r = (╠╬\\x╬r²+╠╬\\y╬r²-╠╬\\x╬r%s╠╬\\y╬r+3%sÍ²)╬/1/2╬r"_cp,
+                                 Rec_Times_Sign, Rec_Times_Sign);
                     OList_Printf(lines, " = %.1lf N/mm²"_cp, std::sqrt(v2));
                 }
                 OList_Printf(lines, "\n");
@@ -299,14 +302,16 @@ int three_points(Details_Local_Stress_Record *r, FILE *list, int level) {
         }
         if (r->U_i[i] > 0.001) {
             OList_Printf(lines, "%sAusnutzung ", P);
-            OList_Printf(lines, "U╬\\(%d)╬r = %.3lf  %s  1  %s\n"_cp, i, r->U_i[i], sign(r->U_i[i], 1.0), verdict(r->U_i[i]));
+            OList_Printf(lines, "U╬\\(%d)╬r = %.3lf  %s  1  %s\n"_cp, i, r->U_i[i], sign(r->U_i[i], 1.0),
+                         Rec_Verdict_Utilisation_Single(r->U_i[i]));
         }
     }
     if (list && r->U_max > 0.001) {
         if (level >= 1) {
             OList_Printf(list, "%sGesamt: ", P);
         }
-        OList_Printf(list, "U = %.3lf  %s  1  %s\n", r->U_max, sign(r->U_max, 1.0), verdict(r->U_max));
+        OList_Printf(list, "U = %.3lf  %s  1  %s\n", r->U_max, sign(r->U_max, 1.0),
+                     Rec_Verdict_Utilisation_Single(r->U_max));
     }
     return 0;
 }

@@ -18,10 +18,8 @@
 namespace {
 
 const char *const P = Rec_Line_Prefix;
-const char *const D = "\xCE/.\xCEr";
 
 const char *sign(double a, double b) { return OList_Compare_Sign(float(a), float(b)); }
-const char *verdict(double u) { return float(u) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
 
 void space() { OList_Add_Space_Before(0.3); }
 
@@ -148,8 +146,8 @@ bool skip(const Part &part, int i, int start) {
 
 void maximum_line(const Part &part, FILE *list, double running) {
     OList_Printf(list, "%sMaximale Ausnutzung: ", P);
-    OList_Printf(list, part.uls ? "max U╬\\GZT╬r = %.3lf  %s  1  %s\n"_cp : "max U╬\\GZG╬r = %.3lf  %s  1  %s\n"_cp, running,
-                 sign(running, 1.0), verdict(running));
+    OList_Printf(list, part.uls ? "max U╬\\GZT╬r = %.3lf  %s  1  %s\n"_cp : "max U╬\\GZG╬r = %.3lf  %s  1  %s\n"_cp,
+                 running, sign(running, 1.0), Rec_Verdict_Utilisation(running));
 }
 
 // A single-case pass from `start`: stops after the first case it computes.
@@ -166,8 +164,10 @@ void run_part(Step &st, const Part &part, FILE *list, int level) {
     const Oliprops_Record &pc = d->print_control;
     if (list && level > 1 && pc.intermediate_results && d->unstiffened_forces == 1 && st.moved) {
         OList_Printf(list, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", P);
-        OList_Printf(list, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, P, D, st.S.z_s - st.z_s0);
-        OList_Printf(list, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp, D, st.y_s0 - st.S.y_s);
+        OList_Printf(list, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, P,
+                     Rec_Times_Sign, st.S.z_s - st.z_s0);
+        OList_Printf(list, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp,
+                     Rec_Times_Sign, st.y_s0 - st.S.y_s);
     }
     const int result_level = pc.result_detail;
     FILE *case_list = list;
@@ -277,9 +277,10 @@ int Details_Lower_Flange_Cases(Details_Record *d, FILE *list, int level) {
         r.tau_Rd = design(d->safety.gamma_M_ser, Mat_Shear_Strength);
         if (list && level > 0) {
             space();
-            OList_Printf(list,
-                         "%szulässige Spannung: ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
-                         P, r.sigma_Rd, D, r.tau_Rd);
+            OList_Printf(
+                list,
+                "%szulässige Spannung: ╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
+                P, r.sigma_Rd, Rec_Times_Sign, r.tau_Rd);
         }
         if (r.sigma_Rd < 0.001 || r.tau_Rd < 0.001) return refuse();
         const int n1 = d->list1 && d->results1 ? d->list1_count : 0;

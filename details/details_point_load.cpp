@@ -17,10 +17,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 const char *const P = Rec_Line_Prefix;
-const char *const D = "\xCE/.\xCEr";
 
 const char *sign(double a, double b) { return OList_Compare_Sign(float(a), float(b)); }
-const char *verdict(double u) { return u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
 
 struct Lengths {
     double l_y, l_y2, l_y3, l_y_uncapped;
@@ -53,7 +51,7 @@ void print_length(FILE *list, int type, const Lengths &l, double s_s, double m_1
     }
     if (type == 0 || type == 1) {
         OList_Printf(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = s╬\\s╬r"_cp, P);
-        OList_Printf(list, " + 2%st╬\\f╬r%s(1+"_cp, D, D);
+        OList_Printf(list, " + 2%st╬\\f╬r%s(1+"_cp, Rec_Times_Sign, Rec_Times_Sign);
         OList_Printf(list, m_2 > 0.001 ? "(m╬\\1╬r+m╬\\2╬r)"_cp : "m╬\\1╬r"_cp);
         OList_Printf(list, "╬/1/2╬r) = %.1lf mm"_cp, l.l_y_uncapped);
         if (l.l_y_uncapped <= a + 0.001)
@@ -62,17 +60,19 @@ void print_length(FILE *list, int type, const Lengths &l, double s_s, double m_1
             OList_Printf(list, " > a  ê  l╬\\y╬r = a = %.1lf mm\n%s  "_cp, a, P);
     } else {
         OList_Printf(list, "%swirksame Lastausbreitungslänge l╬\\y╬r = min(l╬\\y,2╬r,l╬\\y,3╬r) = %.1lf mm   mit\n"_cp, P, l.l_y);
-        OList_Printf(list, "%s  l╬\\y,2╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r/2+(l╬\\e╬r/t╬\\f╬r)²"_cp, P, D);
+        OList_Printf(list, "%s  l╬\\y,2╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r/2+(l╬\\e╬r/t╬\\f╬r)²"_cp, P, Rec_Times_Sign);
         if (m_2 > 0.001) OList_Printf(list, "+m╬\\2╬r"_cp);
         OList_Printf(list, ")╬/1/2╬r = %.1lf mm"_cp, l.l_y2);
-        OList_Printf(list, ",  l╬\\e╬r = min(k╬\\F╬r/2%sE/f╬\\y╬r%st╬\\w╬r²/h╬\\w╬r, s╬\\s╬r+c) = %.1lf mm\n"_cp, D, D, l_e);
-        OList_Printf(list, "%s  l╬\\y,3╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r"_cp, P, D);
+        OList_Printf(list, ",  l╬\\e╬r = min(k╬\\F╬r/2%sE/f╬\\y╬r%st╬\\w╬r²/h╬\\w╬r, s╬\\s╬r+c) = %.1lf mm\n"_cp,
+                     Rec_Times_Sign, Rec_Times_Sign, l_e);
+        OList_Printf(list, "%s  l╬\\y,3╬r = l╬\\e╬r + t╬\\f╬r%s(m╬\\1╬r"_cp, P, Rec_Times_Sign);
         if (m_2 > 0.001) OList_Printf(list, "+m╬\\2╬r"_cp);
         OList_Printf(list, ")╬/1/2╬r = %.1lf mm"_cp, l.l_y3);
         OList_Printf(list, ",  ");
     }
     OList_Printf(list, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
-    if (m_2 > 0.001) OList_Printf(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, D, m_2);
+    if (m_2 > 0.001)
+        OList_Printf(list, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, Rec_Times_Sign, m_2);
     else if (m2_by_annex) OList_Printf(list, "%s", kM2Annex);
     OList_Printf(list, "\n");
 }
@@ -132,7 +132,8 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             if (pass == 0)
                 OList_Printf(list, "%sEinzellast F╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, P, F * 0.001, s_s);
             else
-                OList_Printf(list, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, P, D, F * 0.001, s_s);
+                OList_Printf(list, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, P, Rec_Times_Sign,
+                             F * 0.001, s_s);
             OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
         }
         double k_F = 0.0, F_cr = 0.0;
@@ -141,26 +142,29 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
                 const double base = type == 0 ? 6.0 : 3.5;
                 k_F = base + 2 * (h_w / a) * (h_w / a);
                 if (full)
-                    OList_Printf(full, "%sBeulwert k╬\\F╬r = %.1lf + 2%s(h╬\\w╬r/a)² = %.2lf  (Typ (%s))\n"_cp, P, base, D, k_F,
-                                 type == 0 ? "a" : "b");
+                    OList_Printf(full, "%sBeulwert k╬\\F╬r = %.1lf + 2%s(h╬\\w╬r/a)² = %.2lf  (Typ (%s))\n"_cp, P, base,
+                                 Rec_Times_Sign, k_F, type == 0 ? "a" : "b");
             } else {
                 // EN 1993-1-5 Figure 6.1 limits the coefficient of type (c) to 6; the line says so
                 // when the limit takes effect.
                 const double k_F_formula = 2 + 6 * (s_s + r->c) / h_w;
                 k_F = std::min(6.0, k_F_formula);
                 if (full && k_F_formula > 6.0)
-                    OList_Printf(full,
-                                 "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  >  6  ê  k╬\\F╬r = %.2lf  (Typ (c))\n"_cp,
-                                 P, D, k_F_formula, k_F);
+                    OList_Printf(
+                        full,
+                        "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  >  6  ê  k╬\\F╬r = %.2lf  (Typ (c))\n"_cp,
+                        P, Rec_Times_Sign, k_F_formula, k_F);
                 else if (full)
-                    OList_Printf(full, "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  (Typ (c))\n"_cp, P, D, k_F);
+                    OList_Printf(full, "%sBeulwert k╬\\F╬r = 2 + 6%s((s╬\\s╬r+c)/h╬\\w╬r) = %.2lf  (Typ (c))\n"_cp, P,
+                                 Rec_Times_Sign, k_F);
             }
             F_cr = k_F * sigma_E * t_w * h_w;
             if (full) {
-                OList_Printf(full, "%skritische Beullast F╬\\cr╬r = k╬\\F╬r%s╠╬\\E╬r%st╬\\w╬r%sh╬\\w╬r = %.1lf kN,  "_cp, P, D, D, D,
-                             F_cr * 0.001);
-                OList_Printf(full, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.1lf N/mm²,  b' = %.1lf mm"_cp, "E", D, D, D,
-                             sigma_E, h_w);
+                OList_Printf(full,
+                             "%skritische Beullast F╬\\cr╬r = k╬\\F╬r%s╠╬\\E╬r%st╬\\w╬r%sh╬\\w╬r = %.1lf kN,  "_cp, P,
+                             Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, F_cr * 0.001);
+                OList_Printf(full, "╠╬\\%s╬r = ╔²%sE/(12%s(1-ã²))%s(t/b')² = %.1lf N/mm²,  b' = %.1lf mm"_cp, "E",
+                             Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, sigma_E, h_w);
                 OList_Printf(full, "\n");
             }
         } else if (r->method == 2) {
@@ -168,7 +172,8 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             const double base = sigma_E * t_w * h_w;
             k_F = base > 0.001 ? F_cr / base : 0.0;
             if (list) {
-                OList_Printf(list, "%skritische Beullast F╬\\cr╬r = ║╬\\cr╬r%sF╬\\z,Ed╬r = %.1lf kN"_cp, P, D, F_cr * 0.001);
+                OList_Printf(list, "%skritische Beullast F╬\\cr╬r = ║╬\\cr╬r%sF╬\\z,Ed╬r = %.1lf kN"_cp, P,
+                             Rec_Times_Sign, F_cr * 0.001);
                 OList_Printf(list, ",  ║╬\\cr╬r = %.3lf ╬S(extern ermittelt)╬r"_cp, r->alpha_cr);
                 if (full) OList_Printf(full, ",  F╬\\z,Ed╬r = %.1lf kN"_cp, F * 0.001);
                 OList_Printf(list, "\n");
@@ -191,7 +196,8 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             lambda = std::sqrt(F_y / F_cr);
             if (!full) return;
             print_length(full, type, l, s_s, m_1, m2, l_e, a, t_f > 0.001, m2_by_annex);
-            OList_Printf(full, "%sFließlast F╬\\y╬r = f╬\\y╬r%st╬\\w╬r%sl╬\\y╬r = %.1lf kN"_cp, P, D, D, F_y * 0.001);
+            OList_Printf(full, "%sFließlast F╬\\y╬r = f╬\\y╬r%st╬\\w╬r%sl╬\\y╬r = %.1lf kN"_cp, P, Rec_Times_Sign,
+                         Rec_Times_Sign, F_y * 0.001);
             OList_Printf(full, "\n");
             OList_Printf(full, "%sSchlankheitsgrad ┼╬\\F╬r = (F╬\\y╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf"_cp, P, lambda);
             OList_Printf(full, "\n");
@@ -213,9 +219,10 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             OList_Printf(full, " = 0.5/┼╬\\F╬r"_cp);
             if (chi_raw > 1) OList_Printf(full, " = %.3lf  >  1  ê  ╝╬\\F╬r"_cp, chi_raw);
             OList_Printf(full, " = %.3lf\n", chi);
-            OList_Printf(full, "%swirksame Beullänge L╬\\eff╬r = ╝╬\\F╬r%sl╬\\y╬r = %.1lf mm\n"_cp, P, D, L_eff);
-            OList_Printf(full, "%sBeulwiderstand F╬\\z,Rd╬r = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/└╬\\M1╬r = %.2lf kN"_cp, P, D, D,
-                         F_Rd * 0.001);
+            OList_Printf(full, "%swirksame Beullänge L╬\\eff╬r = ╝╬\\F╬r%sl╬\\y╬r = %.1lf mm\n"_cp, P, Rec_Times_Sign,
+                         L_eff);
+            OList_Printf(full, "%sBeulwiderstand F╬\\z,Rd╬r = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/└╬\\M1╬r = %.2lf kN"_cp, P,
+                         Rec_Times_Sign, Rec_Times_Sign, F_Rd * 0.001);
             OList_Printf(full, "\n");
         } else if (shrt) {
             // What the slenderness is made of: the coefficient and the critical load, the lengths and the
@@ -228,7 +235,7 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
                 if (type != 0 && type != 1) OList_Printf(shrt, "l╬\\e╬r = %.1lf mm,  "_cp, l_e);
                 OList_Printf(shrt, "m╬\\1╬r = b╬\\f╬r/t╬\\w╬r = %.2lf"_cp, m_1);
                 if (m_2 > 0.001)
-                    OList_Printf(shrt, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, D, m_2);
+                    OList_Printf(shrt, ",  m╬\\2╬r = 0.02%s(h╬\\w╬r/t╬\\f╬r)² = %.2lf"_cp, Rec_Times_Sign, m_2);
                 else if (m2_dropped)
                     OList_Printf(shrt, ",  m╬\\2╬r = 0 (┼╬\\F╬r ¾ 0.5)"_cp);
                 else if (m2_by_annex)
@@ -240,9 +247,10 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             OList_Printf(shrt, "\n");
             OList_Printf(shrt, "%sAbminderungsfaktor ╝╬\\F╬r"_cp, P);
             OList_Printf(shrt, " = %.3lf\n", chi);
-            OList_Printf(shrt, "%sBeulwiderstand F╬\\z,Rd╬r = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/└╬\\M1╬r = %.2lf kN"_cp, P, D, D,
-                         F_Rd * 0.001);
-            OList_Printf(shrt, ",  L╬\\eff╬r = ╝╬\\F╬r%sl╬\\y╬r = %.1lf mm,  l╬\\y╬r = %.1lf mm"_cp, D, L_eff, l.l_y);
+            OList_Printf(shrt, "%sBeulwiderstand F╬\\z,Rd╬r = f╬\\y╬r%sL╬\\eff╬r%st╬\\w╬r/└╬\\M1╬r = %.2lf kN"_cp, P,
+                         Rec_Times_Sign, Rec_Times_Sign, F_Rd * 0.001);
+            OList_Printf(shrt, ",  L╬\\eff╬r = ╝╬\\F╬r%sl╬\\y╬r = %.1lf mm,  l╬\\y╬r = %.1lf mm"_cp, Rec_Times_Sign,
+                         L_eff, l.l_y);
             OList_Printf(shrt, "\n");
         }
         if (F_Rd > 0.001) {
@@ -258,8 +266,8 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
                     OList_Printf(list, "Nachweis");
                     OList_Printf(list, "╬r: "_cp);
                 }
-                OList_Printf(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, full ? P : "", eta, sign(eta, 1.0),
-                             verdict(eta));
+                OList_Printf(list, "%sF╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf  %s  1  %s\n"_cp, full ? P : "", eta,
+                             sign(eta, 1.0), Rec_Verdict_Utilisation(eta));
             }
             if (result > -0.001) result = std::max(result, eta);
         } else if (F_Rd < -0.001) {

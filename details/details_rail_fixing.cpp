@@ -18,7 +18,6 @@
 namespace {
 
 const char *const P = Rec_Line_Prefix;
-const char *const D = "\xCE/.\xCEr";
 
 void space() { OList_Add_Space_Before(0.3); }
 
@@ -91,8 +90,10 @@ void rail_welds(Details_Web_Context *c) {
         OList_Printf(list, "%sN╬\\Ed╬r = -F╬\\z,Ed╬r/2 = %.1lf kN"_cp, P, -F / 2 * 0.001);
         if (std::fabs(V) > 0.001) {
             if (kind == 1) OList_Printf(list, ",  V╬\\Ed╬r = -H╬\\Ed╬r/2 = %.1lf kN"_cp, V * 0.001);
-            else if (kind == 2) OList_Printf(list, ",  V╬\\Ed╬r = -%.2lf%sH╬\\Ed╬r/2 = %.1lf kN"_cp, k, D, V * 0.001);
-            else OList_Printf(list, ",  V╬\\Ed╬r = -%.2lf%sH╬\\Ed╬r = %.1lf kN"_cp, k, D, V * 0.001);
+            else if (kind == 2)
+                OList_Printf(list, ",  V╬\\Ed╬r = -%.2lf%sH╬\\Ed╬r/2 = %.1lf kN"_cp, k, Rec_Times_Sign, V * 0.001);
+            else
+                OList_Printf(list, ",  V╬\\Ed╬r = -%.2lf%sH╬\\Ed╬r = %.1lf kN"_cp, k, Rec_Times_Sign, V * 0.001);
         }
         OList_Printf(list, "\n");
     }
@@ -109,11 +110,11 @@ void rail_welds(Details_Web_Context *c) {
         if (kind == 1)
             OList_Printf(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  V╬\\Ed╬r = H╬\\Ed╬r/2 = %.1lf kN\n"_cp, P, r.N * 0.001, V * 0.001);
         else if (kind == 2)
-            OList_Printf(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  V╬\\Ed╬r = %.2lf%sH╬\\Ed╬r/2 = %.1lf kN\n"_cp, P, r.N * 0.001, k, D,
-                         V * 0.001);
+            OList_Printf(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  V╬\\Ed╬r = %.2lf%sH╬\\Ed╬r/2 = %.1lf kN\n"_cp, P,
+                         r.N * 0.001, k, Rec_Times_Sign, V * 0.001);
         else
-            OList_Printf(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  V╬\\Ed╬r = %.2lf%sH╬\\Ed╬r = %.1lf kN\n"_cp, P, r.N * 0.001, k, D,
-                         V * 0.001);
+            OList_Printf(list, "%sN╬\\Ed╬r = %.1lf kN (s.o.),  V╬\\Ed╬r = %.2lf%sH╬\\Ed╬r = %.1lf kN\n"_cp, P,
+                         r.N * 0.001, k, Rec_Times_Sign, V * 0.001);
     }
     check();
 }

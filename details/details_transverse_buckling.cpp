@@ -5,6 +5,7 @@
 #include "details_hooks.h"
 #include "details_record.h"
 
+#include "num_present.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -16,8 +17,6 @@
 namespace {
 
 const char *const P = Rec_Line_Prefix;
-
-bool present(double v) { return std::fabs(v) > 0.001; }
 
 // The longitudinal stiffeners of one group into the hook record; 1 when its section cannot be built.
 int hook_group(const Details_Record *d, const Details_Stiffener_Group &s, Details_Buckling_Hook_Group &g) {
@@ -159,18 +158,19 @@ int Details_Transverse_Buckling_Check(Details_Record *d, const Details_Load_Item
         if (position >= 0 && position <= 3) {
             const double *e[4] = {&b.edge_stresses[0][position], &b.edge_stresses[1][position],
                                   &b.edge_stresses[2][position], &b.edge_stresses[3][position]};
-            bending = present(*e[0]) || present(*e[1]);
-            transverse = b.transverse_buckling && present(*e[3]);
-            check = bending || present(*e[2]) || transverse;
+            bending = Num_Present_Nonzero(*e[0]) || Num_Present_Nonzero(*e[1]);
+            transverse = b.transverse_buckling && Num_Present_Nonzero(*e[3]);
+            check = bending || Num_Present_Nonzero(*e[2]) || transverse;
             for (double &f : forces) f = 0.0;
             F = 0.0;
             stress = position;
         }
     } else {
-        bending = present(forces[DLI_N]) || present(forces[DLI_M_Y]) || present(forces[DLI_M_Z]);
-        transverse = b.transverse_buckling && present(F);
-        check = present(forces[DLI_V_Y]) || present(forces[DLI_V_Z]) || present(forces[DLI_M_X]) || bending ||
-                transverse;
+        bending = Num_Present_Nonzero(forces[DLI_N]) || Num_Present_Nonzero(forces[DLI_M_Y]) ||
+                  Num_Present_Nonzero(forces[DLI_M_Z]);
+        transverse = b.transverse_buckling && Num_Present_Nonzero(F);
+        check = Num_Present_Nonzero(forces[DLI_V_Y]) || Num_Present_Nonzero(forces[DLI_V_Z]) ||
+                Num_Present_Nonzero(forces[DLI_M_X]) || bending || transverse;
     }
     if (check) {
         const bool marker = d->all_forces && b.buckling_method == 2;

@@ -26,10 +26,8 @@
 namespace {
 
 const char *const P = Rec_Line_Prefix;
-const char *const D = "\xCE/.\xCEr";
 
 const char *sign(double a, double b) { return OList_Compare_Sign(float(a), float(b)); }
-const char *verdict(double u) { return float(u) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
 
 // The error-dominant maximum of the load-introduction results.
 double M(double a, double b) {
@@ -262,10 +260,10 @@ double Details_Run_Case_Procedure(Details_Web_Context *c, const Details_Case_Pro
         }
         if (c->level >= 2 && pc.intermediate_results && d->unstiffened_forces == 1 && c->moved) {
             OList_Printf(list, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", P);
-            OList_Printf(list, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, P, D,
-                         c->S->z_s - c->z_s0);
-            OList_Printf(list, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp, D,
-                         c->y_s0 - c->S->y_s);
+            OList_Printf(list, "%sM╬\\y,Ed╬r' = M╬\\y,Ed╬r - N╬\\Ed╬r%súz╬\\s╬r (úz╬\\s╬r = %.1lf mm)"_cp, P,
+                         Rec_Times_Sign, c->S->z_s - c->z_s0);
+            OList_Printf(list, ",  M╬\\z,Ed╬r' = M╬\\z,Ed╬r + N╬\\Ed╬r%súy╬\\s╬r (úy╬\\s╬r = %.1lf mm)\n"_cp,
+                         Rec_Times_Sign, c->y_s0 - c->S->y_s);
         }
     }
     const Profile_Record &S = *c->S;
@@ -294,7 +292,7 @@ double Details_Run_Case_Procedure(Details_Web_Context *c, const Details_Case_Pro
     if (p->section1 && first_list && result_level <= 2 && (d->web_bearing.point_load_check || U_rib > 0.001)) {
         OList_Printf(list, "%s", P);
         OList_Printf(list, "Ausnutzung am Steganschnitt  max U╬\\╠╬r"_cp);
-        OList_Printf(list, " = %.3lf  %s  1  %s\n", running, sign(running, 1.0), verdict(running));
+        OList_Printf(list, " = %.3lf  %s  1  %s\n", running, sign(running, 1.0), Rec_Verdict_Utilisation(running));
     }
     if (result_level == 3 && list) {
         OList_End_Paragraph(list);
@@ -340,11 +338,15 @@ int Details_Allowable_Stresses(Details_Web_Context *c, double gamma, int service
             OList_Printf(list, "\n%s", P);
         }
         if (serviceability)
-            OList_Printf(list, "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
-                         r.sigma_Rd, D, r.tau_Rd);
+            OList_Printf(
+                list,
+                "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M,ser╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M,ser╬r) = %.1lf N/mm²\n"_cp,
+                r.sigma_Rd, Rec_Times_Sign, r.tau_Rd);
         else
-            OList_Printf(list, "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²\n"_cp,
-                         r.sigma_Rd, D, r.tau_Rd);
+            OList_Printf(
+                list,
+                "╠╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r = %.1lf N/mm²,  Í╬\\Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.1lf N/mm²\n"_cp,
+                r.sigma_Rd, Rec_Times_Sign, r.tau_Rd);
     }
     if (r.sigma_Rd < 0.001 || r.tau_Rd < 0.001) {
         c->d->web_bearing.u_max = -1.0;
@@ -400,7 +402,7 @@ double Details_Rib_Step(Details_Web_Context *c, double F, double F_limit_state, 
         w.u_max = std::max(w.u_max, *U_rib);
         if (printing) {
             OList_Printf(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r"_cp, P);
-            OList_Printf(list, " = %.3lf  %s  1  %s\n", *U_rib, sign(*U_rib, 1.0), verdict(*U_rib));
+            OList_Printf(list, " = %.3lf  %s  1  %s\n", *U_rib, sign(*U_rib, 1.0), Rec_Verdict_Utilisation(*U_rib));
         }
     } else {
         const double x = (1 - 1 / U_R) * F;
@@ -408,7 +410,7 @@ double Details_Rib_Step(Details_Web_Context *c, double F, double F_limit_state, 
         F = x + F_w;
         if (printing) {
             OList_Printf(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r"_cp, P);
-            OList_Printf(list, " = %.3lf  %s  1  %s\n", U_R, sign(U_R, 1.0), verdict(U_R));
+            OList_Printf(list, " = %.3lf  %s  1  %s\n", U_R, sign(U_R, 1.0), Rec_Verdict_Utilisation(U_R));
             OList_Printf(list, "%sU╬\\R╬r > 1: Rippen übertragen nur einen Teil der Belastung (F╬\\R╬r = %.1lf kN  ê  U╬\\R╬r = 1  %s),\n"_cp,
                          P, (F_limit_state - x) * 0.001, Rec_Verdict_Ok());
             OList_Printf(list, "%sfür den Steg bleibt F╬\\z,Ed╬r = "_cp, P);
@@ -442,10 +444,10 @@ int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
     const bool printing = list && level > 0;
     if (printing) {
         OList_Printf(list, "%sbezogen auf die Flanschaußenkante "_cp, P);
-        OList_Printf(list, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, D, s.s_s);
+        OList_Printf(list, "s╬\\s╬r = l╬\\eff╬r - 2%st╬\\f╬r = %.1lf mm"_cp, Rec_Times_Sign, s.s_s);
         OList_Printf(list, " / auf den Steganschnitt ");
         OList_Printf(list, "s╬\\w╬r = l╬\\eff╬r"_cp);
-        if (S.rolled) OList_Printf(list, " + 2%sr", D);
+        if (S.rolled) OList_Printf(list, " + 2%sr", Rec_Times_Sign);
         OList_Printf(list, " = %.1lf mm", s_w);
         OList_Printf(list, "\n");
     }
@@ -514,7 +516,7 @@ int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
                 OList_Printf(list, "%sMaximale Ausnutzung: ", P);
                 OList_Printf(list, "max U");
                 if (CurOb_Application_Number() != DETAILS_APP_BRACKET) OList_Printf(list, "╬\\GZT╬r"_cp);
-                OList_Printf(list, " = %.3lf  %s  1  %s\n", U, sign(U, 1.0), verdict(U));
+                OList_Printf(list, " = %.3lf  %s  1  %s\n", U, sign(U, 1.0), Rec_Verdict_Utilisation(U));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "details_webroot.h"
 
 #include "olist_para.h"
+#include "rec_version.h"
 
 double Details_Web_Root_Width(const Profile_Record *s, int upper, FILE *list, int print_mode) {
     if (!s || !Profile_Type_Matches(4, s->type)) return 0.0;
@@ -20,9 +21,8 @@ double Details_Web_Root_Width(const Profile_Record *s, int upper, FILE *list, in
     }
     const double width = s->t_w + 2 * t_f + k * x;
     if (list && print_mode >= 1) {
-        const char *dot = "\xCE/.\xCEr";
-        OList_Printf(list, "2%st\xCE\\f\xCEr + t\xCE\\w\xCEr + ", dot);
-        OList_Printf(list, "%.3lf%s%s", k, dot, symbol);
+        OList_Printf(list, "2%st\xCE\\f\xCEr + t\xCE\\w\xCEr + ", Rec_Times_Sign);
+        OList_Printf(list, "%.3lf%s%s", k, Rec_Times_Sign, symbol);
         OList_Printf(list, " = %.1lf mm", width);
         if (print_mode != 1) OList_Printf(list, ",  t\xCE\\f\xCEr = %.1lf mm, t\xCE\\w\xCEr = %.1lf mm", t_f, s->t_w);
     }

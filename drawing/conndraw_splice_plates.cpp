@@ -53,7 +53,7 @@ void packing(double x1, double y1, double x2, double y2) {
     Sketch_Rectangle(x1, y1, x2, y2, slot, fill, 1, 2);
 }
 
-bool present(const Lasche_Set &set) { return set.kind != 0 && set.outer.t > 0.001; }
+bool has_plates(const Lasche_Set &set) { return set.kind != 0 && set.outer.t > 0.001; }
 
 double centroid(const Profile_Record &p) { return p.z_s > 0 ? p.z_s : p.h / 2; }
 
@@ -126,9 +126,10 @@ void section_view(const Section_View &v, int label_switch) {
     const Profile_Record &b = *v.beam;
     const Lasche_Set &T = g.plates_top, &W = g.plates_web, &B = g.plates_bottom;
     const auto group = [&](const Lasche_Set &s) -> const Lasche_Bolt_Group & { return v.first ? s.left : s.right; };
-    const double t_T = present(T) ? T.outer.t : 0.0, t_B = present(B) ? B.outer.t : 0.0, t_W = present(W) ? W.outer.t : 0.0;
-    const double ti_T = present(T) && T.inner_plates ? T.inner.t : 0.0;
-    const double ti_B = present(B) && B.inner_plates ? B.inner.t : 0.0;
+    const double t_T = has_plates(T) ? T.outer.t : 0.0, t_B = has_plates(B) ? B.outer.t : 0.0,
+                 t_W = has_plates(W) ? W.outer.t : 0.0;
+    const double ti_T = has_plates(T) && T.inner_plates ? T.inner.t : 0.0;
+    const double ti_B = has_plates(B) && B.inner_plates ? B.inner.t : 0.0;
     const double p_T = own(v, T.t_pack_o), pi_T = own(v, T.t_pack_i), p_B = own(v, B.t_pack_o), pi_B = own(v, B.t_pack_i);
     const double p_W = own(v, W.t_pack_o);
     // a packing is drawn in its own view from 0.001 mm on (the first beam's from 0.1 mm), dimensioned from 0.1 mm
@@ -283,7 +284,7 @@ void section_view(const Section_View &v, int label_switch) {
 void web_only_chain(const ConnDraw_Frame *f, double y_0) {
     const Anschluss_Geometry &g = f->record->geometry;
     const Lasche_Set &T = g.plates_top, &W = g.plates_web, &B = g.plates_bottom;
-    if (!ConnDraw_Symmetric_Splice(&g) || present(T) || present(B) || !present(W) ||
+    if (!ConnDraw_Symmetric_Splice(&g) || has_plates(T) || has_plates(B) || !has_plates(W) ||
         !Profile_Type_Matches(1, g.left.beam.type))
         return;
     const double h = f->h, x = f->W1 + 2.4 * h, h_1 = g.left.beam.h;
@@ -317,7 +318,7 @@ void ConnDraw_Splice_Flange_Ends(const ConnDraw_Frame *f) {
     // plate
     for (const Lasche_Set *set : {&g.plates_top, &g.plates_bottom}) {
         const Joint_Flanges j = joint_flanges(g, y_t, set == &g.plates_top);
-        const double length = present(*set) ? set->outer.l / 2 : 0.0;
+        const double length = has_plates(*set) ? set->outer.l / 2 : 0.0;
         for (int k = 0; k < 2; ++k) {
             const double s = k == 0 ? 1.0 : -1.0;  // the right beam at +x, the left one at -x
             const double offset = j.end_offset(k);
@@ -337,7 +338,7 @@ void ConnDraw_Splice_Plates(const ConnDraw_Frame *f) {
 
     const Profile_Record &beam = g.right.beam;
     const Lasche_Set &W = g.plates_web;
-    if (present(W)) {
+    if (has_plates(W)) {
         const double L = W.outer.l;
         const double y_c = y_t + centroid(beam) + g.web_plates_offset;
         const double top = y_c - W.outer.b / 2;
@@ -348,7 +349,7 @@ void ConnDraw_Splice_Plates(const ConnDraw_Frame *f) {
         if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
     }
     for (const Lasche_Set *set : {&g.plates_top, &g.plates_bottom}) {
-        if (!present(*set)) continue;
+        if (!has_plates(*set)) continue;
         const bool top = set == &g.plates_top;
         const Joint_Flanges j = joint_flanges(g, y_t, top);
         const double L = set->outer.l, t = set->outer.t;
@@ -375,7 +376,7 @@ void ConnDraw_Splice_Sections(const ConnDraw_Frame *f, double x_c, double y_0, d
     const Anschluss_Geometry &g = r.geometry;
     const bool symmetric = ConnDraw_Symmetric_Splice(&g);
     const Lasche_Set &T = g.plates_top;
-    const double t_T = present(T) ? T.outer.t : 0.0;
+    const double t_T = has_plates(T) ? T.outer.t : 0.0;
     const double z_0 = centroid(g.right.beam), z_1 = centroid(g.left.beam);
     const double off_1 = ConnGeo_System_Line_Offset(&g) + z_0 - z_1;
     const int labels = ConnDraw_Splice_Label_Switch(&r);
@@ -397,7 +398,7 @@ double ConnDraw_Splice_Section_Width(const Anschluss_Geometry *g) {
     const Profile_Record &b0 = g->right.beam, &b1 = g->left.beam;
     const Lasche_Set &W = g->plates_web;
     // the web plates stand on both faces of the web with their packings
-    const double web = present(W) ? 2 * (W.outer.t + std::fabs(W.t_pack_o)) + b0.t_w : 0.0;
+    const double web = has_plates(W) ? 2 * (W.outer.t + std::fabs(W.t_pack_o)) + b0.t_w : 0.0;
     return std::max({b0.b_o, b0.b_u, b1.b_o, b1.b_u, web});
 }
 

@@ -47,7 +47,7 @@ bool verify(Bolted_Connection_Record *r, FILE *list, const Line_Texts &t, bool e
                          sign_u);
         else
             OList_Printf(list, t.utilisation, Rec_Line_Prefix, E * scale, sign_e, R * scale, U, sign_u);
-        OList_Printf(list, "  %s\n", U <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+        OList_Printf(list, "  %s\n", Rec_Verdict_Utilisation(U));
     }
     return raise_u_max(r, U);
 }

@@ -227,7 +227,7 @@ int _Summary(Bolted_Connection_Record *r, FILE *list, int level, int result)
         OList_Printf(list, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, level >= 2 ? "╬H"_cp : "");
         if (U > 0.001 && U < 999.999) {
             OList_Printf(list, " U╬\\max╬r = %.3lf  %s  1  %s\n"_cp, U, OList_Compare_Sign(static_cast<float>(U), 1.0f),
-                         U <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                         Rec_Verdict_Utilisation(U));
             if (r->result_flags & BOLTCONN_GEOMETRY)
                 Rec_Line_Red_Message(list, "Voraussetzungen nicht erfüllt (Geometrie)"_cp);
             if (r->result_flags & BOLTCONN_TAPPED)

@@ -185,7 +185,7 @@ void shear_with_tension(Bolted_Connection_Record *r, FILE *list, int level)
             OList_Printf(list, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1"_cp, Rec_Line_Prefix,
                          two ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp, Rec_Times_Sign, u,
                          OList_Compare_Sign(static_cast<float>(u), 1.0f));
-            OList_Printf(list, "  %s\n", u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+            OList_Printf(list, "  %s\n", Rec_Verdict_Utilisation(u));
         }
         raise_u_max(r, u);
     }

@@ -213,7 +213,7 @@ void _Shear_With_Bending(Pin_Run &run)
     if (list) {
         OList_Printf(list, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²"_cp, Rec_Line_Prefix);
         OList_Printf(list, " = %.3lf  %s  1", U, OList_Compare_Sign(static_cast<float>(U), 1.0f));
-        OList_Printf(list, "  %s\n", U <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+        OList_Printf(list, "  %s\n", Rec_Verdict_Utilisation(U));
     }
     if (boltchk::raise_u_max(r, U)) *run.situation = 0;
     _End_Section(list, run.level);

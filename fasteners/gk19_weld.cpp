@@ -16,7 +16,6 @@
 
 namespace {
 
-const char *const kPre = "";
 enum { GK19_VERSION = 4 };
 
 // An indented list line; nothing without a list.
@@ -36,11 +35,11 @@ int directional_result(Gk19_Record *g, const Weld_Connection_Record &r, int rc, 
     g->f1w_d = r.f1w;
     g->f2w_d = r.f2w;
     if (g->f1w_d < -0.001 || g->f2w_d < -0.001) {
-        if (list) OList_Printf(list, "%s╬HWiderstand < 0 %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+        if (list) OList_Printf(list, "%s╬HWiderstand < 0 %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         return 1;
     }
     if (g->f1w_d < 0.001 || g->f2w_d < 0.001) {
-        if (list) OList_Printf(list, "%s╬HWiderstand = 0 %s\n"_cp, kPre, Rec_Verdict_Purple_Marks());
+        if (list) OList_Printf(list, "%s╬HWiderstand = 0 %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
         return 1;
     }
     if (rc) return rc;
@@ -48,11 +47,12 @@ int directional_result(Gk19_Record *g, const Weld_Connection_Record &r, int rc, 
         g->f1w_d *= 2;
         g->f2w_d *= 2;
         if (list && level == 1)
-            OList_Printf(list, "%sGesamt f╬\\1w,d╬r = %.1lf N/mm², f╬\\2w,d╬r = %.1lf N/mm²\n"_cp, kPre, g->f1w_d,
-                         g->f2w_d);
+            OList_Printf(list, "%sGesamt f╬\\1w,d╬r = %.1lf N/mm², f╬\\2w,d╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix,
+                         g->f1w_d, g->f2w_d);
         if (list && level > 1) {
             Indented in(list);
-            OList_Printf(list, "%sbeidseitige Naht  ê  2%sf╬\\1w,d╬r = %.1lf N/mm²"_cp, kPre, Rec_Times_Sign, g->f1w_d);
+            OList_Printf(list, "%sbeidseitige Naht  ê  2%sf╬\\1w,d╬r = %.1lf N/mm²"_cp, Rec_Line_Prefix, Rec_Times_Sign,
+                         g->f1w_d);
             OList_Printf(list, ", 2%sf╬\\2w,d╬r = %.1lf N/mm²\n"_cp, Rec_Times_Sign, g->f2w_d);
         }
     }
@@ -148,7 +148,7 @@ int Gk19_Compute(Gk19_Record *g, FILE *list, int level) {
         const bool enough = ratio < 1.001;
         if (list) {
             Indented in(list);
-            OList_Printf(list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, kPre, a,
+            OList_Printf(list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, Rec_Line_Prefix, a,
                          OList_Compare_Sign(a, r.a_erf), r.a_erf);
             OList_Printf(list, "  %s\n", enough ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
         }
@@ -165,25 +165,26 @@ int Gk19_Compute(Gk19_Record *g, FILE *list, int level) {
         g->F_w_Rd = F * r.l_eff * 0.001;
         if (list && level > 1) {
             Indented in(list);
-            OList_Printf(list, "%sNahtlänge l╬\\eff╬r = %.1lf mm  ê  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n"_cp, kPre, r.l_eff,
-                         Rec_Times_Sign, g->F_w_Rd * 0.001);
+            OList_Printf(list, "%sNahtlänge l╬\\eff╬r = %.1lf mm  ê  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n"_cp,
+                         Rec_Line_Prefix, r.l_eff, Rec_Times_Sign, g->F_w_Rd * 0.001);
         }
     }
     if (fillet && !g->arrangement) {
         g->F_w_Rd *= 2;
         if (list && level > 1) {
             Indented in(list);
-            OList_Printf(list, "%sbeidseitige Naht  ê  2%sF╬\\w,Rd╬r ="_cp, kPre, Rec_Times_Sign);
+            OList_Printf(list, "%sbeidseitige Naht  ê  2%sF╬\\w,Rd╬r ="_cp, Rec_Line_Prefix, Rec_Times_Sign);
             if (l_w < 0.1)
                 OList_Printf(list, " %.2lf kN/m\n", g->F_w_Rd * 0.001);
             else
                 OList_Printf(list, " %.1lf kN\n", g->F_w_Rd * 0.001);
         } else if (list && level == 1) {
-            OList_Printf(list, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n"_cp, kPre, g->F_w_Rd * 0.001);
+            OList_Printf(list, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n"_cp, Rec_Line_Prefix, g->F_w_Rd * 0.001);
         }
         return 0;
     }
-    if (list && level == 1 && l_w > 0.001) OList_Printf(list, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n"_cp, kPre, g->F_w_Rd * 0.001);
+    if (list && level == 1 && l_w > 0.001)
+        OList_Printf(list, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n"_cp, Rec_Line_Prefix, g->F_w_Rd * 0.001);
     return 0;
 }
 
@@ -238,20 +239,21 @@ int Gk19_Read(FILE *f, Gk19_Record *g) {
 
 int Gk19_Print(const Gk19_Record *g, FILE *list, int flags) {
     if (!g || !list) return 0;
-    OList_Printf(list, "%sSchweißnaht:\n"_cp, kPre);
+    OList_Printf(list, "%sSchweißnaht:\n"_cp, Rec_Line_Prefix);
     Gk_Block_Indent_In();
     WeldChk_Print_Weld(&g->weld, g->arrangement, 0, list, 2);
     Gk_Block_Indent_Out();
-    OList_Printf(list, "%sVerbindungsbleche:\n", kPre);
+    OList_Printf(list, "%sVerbindungsbleche:\n", Rec_Line_Prefix);
     Gk_Block_Indent_In();
-    OList_Printf(list, "%sBlech 1:  ", kPre);
+    OList_Printf(list, "%sBlech 1:  ", Rec_Line_Prefix);
     Plate_Print(&g->plate1, list, 67, flags, "1");
-    OList_Printf(list, "%sBlech 2:  ", kPre);
+    OList_Printf(list, "%sBlech 2:  ", Rec_Line_Prefix);
     Plate_Print(&g->plate2, list, 67, flags, "2");
     Gk_Block_Indent_Out();
     if (g->weld.kind == WELD_FILLET && g->packing && g->t_p > 0.1)
-        OList_Printf(list, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n"_cp, kPre, g->t_p);
-    OList_Printf(list, g->method == 1 ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n", kPre);
-    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf"_cp, kPre, g->gamma_M2);
+        OList_Printf(list, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, g->t_p);
+    OList_Printf(list, g->method == 1 ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
+                 Rec_Line_Prefix);
+    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf"_cp, Rec_Line_Prefix, g->gamma_M2);
     return OList_Printf(list, "%s\n", g->standard_safety ? "  (genormt)" : "  (benutzerdefiniert)");
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-const char *const kPre = "";
 enum { GK9_VERSION = 5 };
 
 // Opens the block of a partial check: the heading by level and the indent (given back by close()).
@@ -23,7 +22,7 @@ struct Check_Block {
     bool open;
     Check_Block(FILE *l, int level, const char *title, const char *suffix) : list(l), open(l && level > 0) {
         if (!open) return;
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, level == 1 ? "%s%s:\n" : "\xCEH%s%s\n", title, suffix);
         Gk_Block_Indent_In();
     }
@@ -38,14 +37,14 @@ double compression(const Gk9_Record *g, FILE *list, int level) {
     const bool eff = g->section_class == 4;
     if (eff && g->b_eff <= 0.01) {
         if (list && level > 0)
-            OList_Printf(list, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n"_cp, kPre,
-                         g->section_class);
+            OList_Printf(list, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n"_cp,
+                         Rec_Line_Prefix, g->section_class);
         return 0;
     }
     const double b = eff ? g->b_eff : g->b;
     const double N = g0 > 0.01 ? b * g->t * fy / g0 : 0;
     if (!list) return N;
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     OList_Printf(list, "Drucktragfähigkeit "_cp);
     OList_Printf(list, "N╬\\c,Rd╬r = "_cp);
     if (level > 0) {
@@ -110,12 +109,12 @@ int Gk9_Check_Geometry(Gk9_Record *g, FILE *list, int, int flags) {
     if (g->t < 0.01 || g->b < 0.01) failed = 1;
     if (g->b_eff > g->b) g->b_eff = g->b;
     if (g->compression && (g->section_class < 1 || g->section_class > 4)) {
-        OList_Printf(list, "%sQuerschnittsklasse %d nicht zulässig !\n"_cp, kPre, g->section_class);
+        OList_Printf(list, "%sQuerschnittsklasse %d nicht zulässig !\n"_cp, Rec_Line_Prefix, g->section_class);
         if (box) PrintMessage("Querschnittsklasse %d nicht zulässig!"_cp, g->section_class);
         failed = 1;
     }
     if ((g->tension || g->shear) && g->b_net > g->b + 0.01) {
-        OList_Printf(list, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n"_cp, kPre);
+        OList_Printf(list, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n"_cp, Rec_Line_Prefix);
         if (box) PrintMessage("%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!"_cp);
         failed = 1;
     }
@@ -199,7 +198,7 @@ int Gk9_Read(FILE *f, Gk9_Record *g) {
 int Gk9_Print(const Gk9_Record *g, FILE *list, int flags) {
     if (!g || !list) return 0;
     const bool ts = g->tension || g->shear;
-    OList_Printf(list, "%sBlechdicke t = %.1lf mm", kPre, g->t);
+    OList_Printf(list, "%sBlechdicke t = %.1lf mm", Rec_Line_Prefix, g->t);
     if (g->tension || g->compression || g->shear) {
         OList_Printf(list, ",  Blechbreite b = %.1lf mm", g->b);
         if (ts && g->b_net > 0.01 && g->b_net < g->b - 0.01)
@@ -211,7 +210,7 @@ int Gk9_Print(const Gk9_Record *g, FILE *list, int flags) {
     Mat_Print_Parameters(&g->mat, list, 0, flags, "");
     OList_Printf(list, "\n");
     if (g->compression) {
-        OList_Printf(list, "%sDruck: Querschnittsklasse %d", kPre, g->section_class);
+        OList_Printf(list, "%sDruck: Querschnittsklasse %d", Rec_Line_Prefix, g->section_class);
         if (g->section_class >= 1 && g->section_class <= 4) OList_Printf(list, " ╬S(%s)╬r"_cp, Gk_Class_Text(g->section_class));
         OList_Printf(list, "\n");
     }
@@ -221,6 +220,6 @@ int Gk9_Print(const Gk9_Record *g, FILE *list, int flags) {
         const double values[2] = {g->gamma_M0, g->gamma_M2};
         return Gk_Print_Factor_Line(list, g->standard_safety, 2, names, values);
     }
-    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, kPre, g->gamma_M0);
+    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, Rec_Line_Prefix, g->gamma_M0);
     return OList_Printf(list, "%s\n", g->standard_safety ? "  (genormt)" : "  (benutzerdefiniert)");
 }

@@ -46,7 +46,7 @@ void check_line(FILE *list, double Ed, double Rd, const char *unit, Outcome &o) 
     if (list)
         OList_Printf(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %.3lf  %s  1  %s\n"_cp,
                      Rec_Line_Prefix, Ed * 0.001, unit, OList_Compare_Sign(Ed, Rd), Rd * 0.001, unit, U,
-                     OList_Compare_Sign(U, 1.0), U <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                     OList_Compare_Sign(U, 1.0), Rec_Verdict_Utilisation(U));
     o.raise(U);
 }
 

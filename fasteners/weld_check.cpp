@@ -3,6 +3,7 @@
 // and the summary with the largest utilisation.
 #include "weld_check.h"
 
+#include "rec_version.h"
 #include "verdict_lines.h"
 #include "weld_check_util.h"
 
@@ -127,8 +128,7 @@ void packing_plate(Weld_Connection_Record *r, FILE *list, int level) {
         if (list) {
             OList_Printf(list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, Rec_Line_Prefix, a,
                          OList_Compare_Sign(a, a_req), a_req);
-            if (!(r->options & WELDCON_NO_VERDICT))
-                OList_Printf(list, "  %s", U <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+            if (!(r->options & WELDCON_NO_VERDICT)) OList_Printf(list, "  %s", Rec_Verdict_Utilisation(U));
             OList_Printf(list, "\n");
         }
         if (U > 1.0) r->error |= WELDCON_ERR_FAILED;
@@ -145,7 +145,7 @@ void summary(const Weld_Connection_Record *r, FILE *list, int level) {
         const char *h = level >= 2 ? "\xCEH" : "";
         OList_Printf(list, "%s%smaximale Ausnutzung U╬\\max╬r%s = %.3lf  %s  1"_cp, Rec_Line_Prefix, h, h, r->U_max,
                      OList_Compare_Sign(r->U_max, 1.0));
-        OList_Printf(list, "  %s\n", r->U_max <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+        OList_Printf(list, "  %s\n", Rec_Verdict_Utilisation(r->U_max));
     }
     if (r->U_max < -0.001 || r->U_max > 1.0 || (r->error & WELDCON_ERR_FAILED)) {
         OList_Add_Space_Before(0.3);

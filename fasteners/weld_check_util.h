@@ -38,7 +38,7 @@ inline double round_utilisation(double u) { return (u > 1.0 && u <= 1.001) ? 1.0
 inline void utilisation_tail(FILE *list, const Weld_Connection_Record *r, const char *label, double u) {
     if (!list) return;
     OList_Printf(list, "  ê  U╬\\%s╬r = %.3lf  %s  1"_cp, label ? label : "", u, OList_Compare_Sign(u, 1.0));
-    if (!(r->options & WELDCON_NO_VERDICT)) OList_Printf(list, "  %s", u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+    if (!(r->options & WELDCON_NO_VERDICT)) OList_Printf(list, "  %s", Rec_Verdict_Utilisation(u));
     OList_Printf(list, "\n");
 }
 

@@ -6,6 +6,7 @@
 #include "anschluss_record.h"
 #include "anschluss_results.h"
 #include "joint_side.h"
+#include "num_present.h"
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -15,11 +16,8 @@
 
 namespace {
 
-const char *const kDot = "╬/.╬r"_cp;
 const int kWeldedOrder[] = {1, 2, 3, 4, 7, 9, 20};
 const int kCleatOrder[] = {1, 2, 3, 4, 6};
-
-bool present(double v) { return v > 0.001; }
 
 void space(FILE *list) {
     if (list) OList_Add_Space_Before(0.3);
@@ -27,7 +25,7 @@ void space(FILE *list) {
 
 // One candidate of a minimum: taken when computed, present and smaller.
 void take_min(const Anschluss_Side_Result &s, int k, double value, double *F, int *governing) {
-    if (Joint_Computed(&s, k) && present(value) && value < *F) {
+    if (Joint_Computed(&s, k) && Num_Present_Positive(value) && value < *F) {
         *F = value;
         *governing = k;
     }
@@ -65,7 +63,7 @@ struct Flange_Route {
                     OList_Printf(l, "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n"_cp, pre);
                 continue;
             }
-            if (!present(lim.X)) continue;
+            if (!Num_Present_Positive(lim.X)) continue;
             const double X = std::max(0.0, lim.X);
             const double old = *F;
             if (X + 0.001 < *F) {
@@ -138,24 +136,24 @@ struct Flange_Route {
     }
 
     void moment(const char *formula) {
-        if (!(l && present(s.m_j_rd))) return;
+        if (!(l && Num_Present_Positive(s.m_j_rd))) return;
         if (c.level >= 1) {
             OList_Printf(l, "%s%sBiegetragfähigkeit"_cp, pre, "╬H"_cp);
             if (c.level != 1) OList_Printf(l, "%s", " ╬r╬Sbezüglich des Druckpunkts"_cp);
             OList_Printf(l, "\n");
         }
-        OList_Printf(l, formula, pre, kDot, s.m_j_rd * 1e-6);
+        OList_Printf(l, formula, pre, Rec_Times_Sign, s.m_j_rd * 1e-6);
         OList_Printf(l, "\n");
     }
 
     void axial(double tension, const char *tension_formula) {
         if (s.force_kind != 1) s.n_j_t_rd = tension;
-        if (l && present(s.n_j_t_rd)) {
+        if (l && Num_Present_Positive(s.n_j_t_rd)) {
             OList_Printf(l, "%s%sZugtragfähigkeit\n"_cp, pre, c.level >= 1 ? "╬H"_cp : "");
             OList_Printf(l, tension_formula, pre, s.n_j_t_rd * 0.001);
         }
         if (s.force_kind != 2) s.n_j_c_rd = s.f_c_rd_lower + s.f_c_rd_upper;
-        if (l && present(s.n_j_c_rd)) {
+        if (l && Num_Present_Positive(s.n_j_c_rd)) {
             OList_Printf(l, "%s%sDrucktragfähigkeit\n"_cp, pre, c.level >= 1 ? "╬H"_cp : "");
             OList_Printf(l, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬/*╬r = %.1lf kN\n"_cp, pre, s.n_j_c_rd * 0.001);
         }
@@ -174,7 +172,7 @@ struct Flange_Route {
         s.f_t_rd_weld = F_t;
         unsigned governing = gov ? Joint_Component_Bit(gov) : 0;
 
-        if (lines() && present(F_t)) {
+        if (lines() && Num_Present_Positive(F_t)) {
             OList_Printf(l, "%s╬HTragfähigkeit\n"_cp, pre);
             if (c.mode0) {
                 if (c.splice) {
@@ -189,7 +187,7 @@ struct Flange_Route {
             OList_Printf(l, "%sF╬\\t,Rd╬r = %.1lf kN\n"_cp, pre, F_t * 0.001);
             space(l);
         }
-        if (l && c.level >= 1 && present(F_t) && s.force_kind != 1) {
+        if (l && c.level >= 1 && Num_Present_Positive(F_t) && s.force_kind != 1) {
             OList_Printf(l, "%s╬HTragfähigkeit╬r (Zug) "_cp, pre);
             if (c.level > 1 || c.detail) OList_Printf(l, "\n%s", pre);
             OList_Printf(l, "F╬\\t,Rd╬/*╬r = %.1lf kN\n"_cp, F_t * 0.001);
@@ -198,7 +196,7 @@ struct Flange_Route {
 
         double F = F_t;
         const bool any = Joint_Computed(&s, 1) || Joint_Computed(&s, 2) || Joint_Computed(&s, 7) || Joint_Computed(&s, 20);
-        if (present(F_t) && any) {
+        if (Num_Present_Positive(F_t) && any) {
             const double beta = k.transform.beta;
             if (lines() && c.level >= 1) {
                 OList_Printf(l, "%s╬HAbminderungen analog EC 3-1-8, %s\n"_cp, pre, "6.2.7.2(7)");
@@ -221,7 +219,7 @@ struct Flange_Route {
         }
         s.f_rd_weld = F;
 
-        if (present(F_t)) {
+        if (Num_Present_Positive(F_t)) {
             if (l && c.level >= 1) {
                 if (c.detail) {
                     if (c.level == 1) OList_Printf(l, "%sF╬\\Rd╬r = %.1lf kN\n"_cp, pre, F * 0.001);
@@ -262,7 +260,7 @@ struct Flange_Route {
         unsigned governing = gov ? Joint_Component_Bit(gov) : 0;
         const double tab = 7.0;
 
-        if (!present(F)) {
+        if (!Num_Present_Positive(F)) {
             lower_cleat_flanges();
             flanges_only(true);
             s.m_j_rd = 0;
@@ -280,7 +278,7 @@ struct Flange_Route {
         }
         if (s.force_kind != 1) {
             s.f_tr_t_rd[0] = s.f_tr_t_rd[1] = F;
-            if (lines() && present(2 * F)) {
+            if (lines() && Num_Present_Positive(2 * F)) {
                 OList_Printf(l, "%s%sTragfähigkeit je Schraubenreihe am Stützenflansch╬r (Zug)\n"_cp, pre, "╬H"_cp);
                 OList_Printf(l, "%s%s: ╬tF╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, "oben", F * 0.001);
                 OList_Printf(l, "%s%s: ╬tF╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, "unten", F * 0.001);

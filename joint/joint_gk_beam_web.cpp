@@ -99,7 +99,7 @@ int gk8_compute(void *w, Joint_Component_Call *c) {
         if (b <= 0.001) continue;
         r.b_eff_t_wb = b;
         if (detail && n > 1) OList_Printf(list, "%s%sReihe %d\n", Rec_Line_Prefix, level != 1 ? "╬H"_cp : "", i + 1);
-        colweb::Indent in(detail, n > 1);
+        OList_Indent in(detail, n > 1);
         if (Gk8_Compute(&r, detail, level) != 0) failed = 1;
         k.row[i] = r.F_t_wb_Rd;
         ++rows_computed;
@@ -109,7 +109,7 @@ int gk8_compute(void *w, Joint_Component_Call *c) {
     } else if (list) {
         OList_Printf(list, "%s%sTragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)╬r\n"_cp, Rec_Line_Prefix,
                      level >= 1 ? "╬H"_cp : "");
-        colweb::Indent in(list, true);
+        OList_Indent in(list, true);
         for (int i = 0; i < n; ++i) {
             if (k.row[i] < 0.001) continue;
             OList_Printf(list, "%sF╬\\t,wb,Rd,%d╬r = %.2lf kN"_cp, Rec_Line_Prefix, i + 1, k.row[i] * 0.001);
@@ -127,14 +127,14 @@ int gk8_compute(void *w, Joint_Component_Call *c) {
         if (b <= 0.1) return failed;
         if (detail) OList_Printf(list, "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n"_cp, Rec_Line_Prefix);
         {
-            colweb::Indent in(detail, true);
+            OList_Indent in(detail, true);
             r.b_eff_t_wb = b;
             if (Gk8_Compute(&r, detail, level) != 0) failed = 1;
         }
         k.last_group = k.group[0] = r.F_t_wb_Rd;
         if (list && level == 0) {
             OList_Printf(list, "%sTragfähigkeit eines Trägerstegs mit Zug (Schraubengruppe)╬r  \n"_cp, Rec_Line_Prefix);
-            colweb::Indent in(list, true);
+            OList_Indent in(list, true);
             OList_Printf(list, "%sF╬\\t,wb,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, r.F_t_wb_Rd * 0.001);
             OList_Printf(list, ",  b╬\\eff,t,wb╬r = %.1lf mm  (s. Gk 5)\n"_cp, b);
         }
@@ -161,7 +161,7 @@ int gk8_compute(void *w, Joint_Component_Call *c) {
             OList_Printf(list, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, Rec_Line_Prefix, g + 1);
         }
         {
-            colweb::Indent in(detail, true);
+            OList_Indent in(detail, true);
             if (Gk8_Compute(&r, detail, level) != 0) failed = 1;
         }
         const double F_g = r.F_t_wb_Rd;
@@ -194,7 +194,7 @@ int gk8_compute(void *w, Joint_Component_Call *c) {
                      "%s%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, mit Gk 5, "
                      "je Schraubenreihe):\n"_cp,
                      Rec_Line_Prefix, level >= 1 ? "╬H"_cp : "");
-        colweb::Indent in(list, true);
+        OList_Indent in(list, true);
         OList_Printf(list, "%s", Rec_Line_Prefix);
         for (int i = 0; i < n; ++i) {
             if (i > 0) OList_Printf(list, ",  ");
@@ -207,7 +207,7 @@ int gk8_compute(void *w, Joint_Component_Call *c) {
     if (level >= 2) OList_Add_Space_Before(0.3);
     OList_Printf(list, "%s%sTragfähigkeiten"_cp, Rec_Line_Prefix, level >= 1 ? "╬H"_cp : "");
     OList_Printf(list, " eines Trägerstegs mit Zugbeanspruchung (je Schraubengruppe):\n"_cp);
-    colweb::Indent in(list, true);
+    OList_Indent in(list, true);
     for (int g = 0; g < count; ++g) {
         if (k.group[g] < 0.001) continue;
         const int a = res.gk5_group_rows[g][0], b = res.gk5_group_rows[g][1];

@@ -231,13 +231,13 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
     const bool block = block_tearing_checked(c->record);
     FILE *rows_list = level >= 1 ? list : nullptr;
     if (list && level == 0) OList_Printf(list, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n"_cp, Rec_Line_Prefix);
-    colweb::Indent all(list, level == 0);
+    OList_Indent all(list, level == 0);
     const Plate_Record cf = column_flange(c);
     for (int row = N - n_v + 1; row <= N; ++row) {
         const int bolts = c->s->row_shear_bolts[row - 1] > 0 ? c->s->row_shear_bolts[row - 1] : m.row_bolts[row - 1];
         if (bolts < 1) continue;
         if (rows_list) OList_Printf(list, "%s%sReihe %d\n", Rec_Line_Prefix, level != 1 ? "╬H"_cp : "", row);
-        colweb::Indent in_row(rows_list, true);
+        OList_Indent in_row(rows_list, true);
         r.n_s1 = 1;
         r.n_s2 = bolts;
         r.row_label = row;
@@ -247,7 +247,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
         double F = 1e10;
         if (plate_part) {
             part_heading(rows_list, level, "Stirnblech", V_b);
-            colweb::Indent in_part(rows_list, true);
+            OList_Indent in_part(rows_list, true);
             Plate_Copy(&S.end_plate, &r.plate);
             row_distances(m, row, N, V_b, m.edge_top, m.end_plate_overhang_top, e_u, m.end_plate_overhang_bottom,
                           &r.e1, &r.p1);
@@ -257,7 +257,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
         }
         if (c->column && plate_part) {
             part_heading(rows_list, level, "Stützenflansch"_cp, V_b);
-            colweb::Indent in_part(rows_list, true);
+            OList_Indent in_part(rows_list, true);
             Plate_Copy(&cf, &r.plate);
             // The column flange ends at the column's free end above the beam (if any), never below.
             const double top = m.column_end_distance > 0.1 ? m.column_end_distance + m.edge_top : 0.0;
@@ -272,7 +272,7 @@ int gk12_compute(void *w, Joint_Component_Call *c) {
     if (list && n_v >= 2) {
         OList_Add_Space_Before(0.3);
         OList_Printf(list, "%s╬HLochleibungstragfähigkeiten (%d Reihen)\n"_cp, Rec_Line_Prefix, n_v);
-        colweb::Indent in(list, true);
+        OList_Indent in(list, true);
         for (int row = N - n_v + 1; row <= N; ++row)
             OList_Printf(list, "%s▓F╬\\b,Rd,%d╬r = %.2lf kN\n"_cp, Rec_Line_Prefix, row, k.row[row - 1] * 0.001);
     }

@@ -437,7 +437,7 @@ int gk3_compute(void *w, Joint_Component_Call *c) {
         if (b <= 0.001) continue;
         if (list && level >= 1) OList_Printf(list, "%s%sReihe %d\n"_cp, Rec_Line_Prefix, level != 1 ? "╬H"_cp : "", i + 1);
         {
-            colweb::Indent indent(list, level >= 1);
+            OList_Indent indent(list, level >= 1);
             k.row[i] = gk3_one(k, c, b, level >= 1 ? list : nullptr);
         }
     }
@@ -461,7 +461,7 @@ int gk3_compute(void *w, Joint_Component_Call *c) {
             OList_Printf(list, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, Rec_Line_Prefix, g + 1);
         }
         any_group = true;
-        colweb::Indent indent(list, level >= 1);
+        OList_Indent indent(list, level >= 1);
         k.group[g] = gk3_one(k, c, b, level >= 1 ? list : nullptr);
     }
     if (any_group && list && level == 0) {

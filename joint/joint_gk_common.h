@@ -24,7 +24,6 @@ inline double gamma(const Joint_Component_Call *c, int i) { return c->record->sa
 inline int type(const Joint_Component_Call *c) { return side(c).connection_type; }
 inline int bit(int n) { return 1 << (n - 1); }
 inline bool computed(const Joint_Component_Call *c, int n) { return (c->s->status & bit(n)) != 0; }
-inline bool present(double v) { return v > 0.001; }
 
 // The record's switch to count the rows of the elastic tension zone instead of the tension zone.
 inline int elastic_zone_switch(const Anschluss_Record *r) { return r->geometry.rows_individually; }

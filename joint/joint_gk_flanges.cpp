@@ -295,7 +295,7 @@ int gk19_compute(void *w, Joint_Component_Call *c) {
             else
                 OList_Printf(list, "%s%s: ", Rec_Line_Prefix, name);
         }
-        colweb::Indent in(list, level >= 2);
+        OList_Indent in(list, level >= 2);
         gk19_weld(c, r, at);
         if (list && level >= 2) {
             OList_Printf(list, "%sNahtlänge l╬\\w╬r = b╬\\f╬r"_cp, Rec_Line_Prefix);

@@ -165,7 +165,7 @@ int gk20_compute(void *w, Joint_Component_Call *c) {
         const double factor = inclined ? k.cos_v / k.cos_vg : 1.0;
         k.F[0] = F >= GK20_UNLIMITED ? F : F * factor;
         if (list && level >= 1 && k.alpha_b * kDeg > 0.001) {
-            colweb::Indent in(list, true);
+            OList_Indent in(list, true);
             OList_Printf(list, "%sRücktransformation (wg. Trägerneigung) F╬\\c,v,Rd╬r%scos(║╬\\v╬r)/cos(║╬\\v,Gk20╬r) = %.2lf kN\n"_cp,
                          Rec_Line_Prefix, Rec_Times_Sign, k.F[0] * 0.001);
         }
@@ -176,7 +176,7 @@ int gk20_compute(void *w, Joint_Component_Call *c) {
         if (list && level >= 1) {
             OList_Add_Space_Before(0.3);
             OList_Printf(list, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n"_cp, Rec_Line_Prefix);
-            colweb::Indent in(list, true);
+            OList_Indent in(list, true);
             OList_Printf(list, "%sF╬\\c,v,Rd╬r%scos(║╬\\v╬r)/cos(║╬\\v,Gk20╬r) = %.2lf kN\n"_cp, Rec_Line_Prefix,
                          Rec_Times_Sign, k.F[1] * 0.001);
         }

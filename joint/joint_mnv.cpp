@@ -8,6 +8,7 @@
 #include "anschluss_results.h"
 #include "joint_lp.h"
 #include "joint_side.h"
+#include "num_present.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr double kUnlimited = 1e10;
 
-bool present(double v) { return v > 0.001; }
 double finished(double v) { return v > 1e9 ? 0.0 : v; }
 
 struct Model_Free {
@@ -102,17 +102,17 @@ int Joint_MNV_Interaction(const Anschluss_Geometry *geometry, int side, Anschlus
         const int last_k = std::min(n_g - 1, int(ANSCHLUSS_RESULT_GROUPS));
         if (has(3) || has(4)) {
             for (int j = 0; j < last_k; ++j) {
-                if (!present(k.gk4_group[j])) continue;
+                if (!Num_Present_Positive(k.gk4_group[j])) continue;
                 double R = k.gk4_group[j];
-                if (present(k.gk3_group[j]) && k.gk3_group[j] < R) R = k.gk3_group[j];
+                if (Num_Present_Positive(k.gk3_group[j]) && k.gk3_group[j] < R) R = k.gk3_group[j];
                 groups[G++] = {finished(R), k.gk4_group_rows[j][0], k.gk4_group_rows[j][1]};
             }
         }
         if (has(5) || has(8)) {
             for (int j = 0; j < last_k; ++j) {
-                if (!present(k.gk5_group[j])) continue;
+                if (!Num_Present_Positive(k.gk5_group[j])) continue;
                 double R = k.gk5_group[j];
-                if (present(k.gk8_group[j]) && k.gk8_group[j] < R) R = k.gk8_group[j];
+                if (Num_Present_Positive(k.gk8_group[j]) && k.gk8_group[j] < R) R = k.gk8_group[j];
                 groups[G++] = {finished(R), k.gk5_group_rows[j][0], k.gk5_group_rows[j][1]};
             }
         }
@@ -135,10 +135,11 @@ int Joint_MNV_Interaction(const Anschluss_Geometry *geometry, int side, Anschlus
         row = jointNMV_Tension_Row{};
         if (r < n_e) {
             double F = kUnlimited;
-            if (has(3) && present(k.gk3_row[r]) && k.gk3_row[r] < kUnlimited) F = std::min(F, k.gk3_row[r]);
-            if (has(4) && present(k.gk4_row[r])) F = std::min(F, k.gk4_row[r]);
-            if (has(5) && present(k.gk5_row[r])) F = std::min(F, k.gk5_row[r]);
-            if (has(8) && present(k.gk8_row[r])) F = std::min(F, k.gk8_row[r]);
+            if (has(3) && Num_Present_Positive(k.gk3_row[r]) && k.gk3_row[r] < kUnlimited)
+                F = std::min(F, k.gk3_row[r]);
+            if (has(4) && Num_Present_Positive(k.gk4_row[r])) F = std::min(F, k.gk4_row[r]);
+            if (has(5) && Num_Present_Positive(k.gk5_row[r])) F = std::min(F, k.gk5_row[r]);
+            if (has(8) && Num_Present_Positive(k.gk8_row[r])) F = std::min(F, k.gk8_row[r]);
             row.FtR = finished(F);
             row.z = s->row_lever[r] + g.e;
         }
@@ -148,7 +149,7 @@ int Joint_MNV_Interaction(const Anschluss_Geometry *geometry, int side, Anschlus
                 const double F_v = share(s->row_shear_bolts[r]) * k.gk11_f_v_rd;
                 if (F_v < kUnlimited) V = F_v;
             }
-            if (has(12) && present(k.gk12_row[r]) && k.gk12_row[r] < V) V = k.gk12_row[r];
+            if (has(12) && Num_Present_Positive(k.gk12_row[r]) && k.gk12_row[r] < V) V = k.gk12_row[r];
             row.FvR = finished(V);
         }
     }
@@ -162,10 +163,10 @@ int Joint_MNV_Interaction(const Anschluss_Geometry *geometry, int side, Anschlus
             const double X = k.gk1_v_wp_rd / beta;
             if (X > 0.001 && X < kUnlimited) F = X;
         }
-        if (has(2) && present(k.gk2_f_c_wc_rd[at])) F = std::min(F, k.gk2_f_c_wc_rd[at]);
-        if (has(7) && present(k.gk7_f_c_fb_rd[at])) F = std::min(F, k.gk7_f_c_fb_rd[at]);
-        if (has(20) && present(k.gk20_f_c_v_rd[at])) F = std::min(F, k.gk20_f_c_v_rd[at]);
-        if (has(15) && present(k.gk15_f_c_e_rd)) F = std::min(F, k.gk15_f_c_e_rd);
+        if (has(2) && Num_Present_Positive(k.gk2_f_c_wc_rd[at])) F = std::min(F, k.gk2_f_c_wc_rd[at]);
+        if (has(7) && Num_Present_Positive(k.gk7_f_c_fb_rd[at])) F = std::min(F, k.gk7_f_c_fb_rd[at]);
+        if (has(20) && Num_Present_Positive(k.gk20_f_c_v_rd[at])) F = std::min(F, k.gk20_f_c_v_rd[at]);
+        if (has(15) && Num_Present_Positive(k.gk15_f_c_e_rd)) F = std::min(F, k.gk15_f_c_e_rd);
         jointNMV_Compression_Row &row = M.compression[f];
         row = jointNMV_Compression_Row{};
         row.FcR = finished(F);

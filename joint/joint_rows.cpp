@@ -8,6 +8,7 @@
 #include "anschluss_results.h"
 #include "joint_side.h"
 #include "joint_stiffness.h"
+#include "num_present.h"
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -18,17 +19,12 @@
 
 namespace {
 
-const char *const kDot = "╬/.╬r"_cp;
 constexpr double kUnlimited = 1e10;
 const int kRowOrder[] = {1, 2, 3, 4, 5, 7, 8, 10, 15, 20};
-
-bool present(double v) { return v > 0.001; }
 
 void space(FILE *list) {
     if (list) OList_Add_Space_Before(0.3);
 }
-
-void indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
 
 void row_tab(int rows) {
     const double tab = rows >= 10 ? 7.5 : 7.0;
@@ -87,7 +83,7 @@ struct End_Plate_Rows {
                 const double values[4] = {k.gk3_row[r - 1], k.gk4_row[r - 1], k.gk5_row[r - 1], k.gk8_row[r - 1]};
                 const int numbers[4] = {3, 4, 5, 8};
                 for (int i = 0; i < 4; ++i) {
-                    if (has(numbers[i]) && present(values[i]) && values[i] < F(r)) {
+                    if (has(numbers[i]) && Num_Present_Positive(values[i]) && values[i] < F(r)) {
                         F(r) = values[i];
                         governing[r - 1] = numbers[i];
                     }
@@ -95,7 +91,7 @@ struct End_Plate_Rows {
             }
         } else if (has(10)) {
             for (int r = 1; r <= n; ++r) {
-                if (present(lim[r - 1]) && lim[r - 1] < F(r)) {
+                if (Num_Present_Positive(lim[r - 1]) && lim[r - 1] < F(r)) {
                     F(r) = lim[r - 1];
                     governing[r - 1] = 10;
                 }
@@ -177,7 +173,7 @@ struct End_Plate_Rows {
             if (!t.computed) continue;
             bool titled = false;
             for (int g = 1; g <= n_g - 1 && g <= ANSCHLUSS_RESULT_GROUPS; ++g) {
-                if (!present(t.resistance[g - 1])) continue;
+                if (!Num_Present_Positive(t.resistance[g - 1])) continue;
                 // Group tables count rows from 0.
                 if (t.rows[g - 1][0] < 0 || t.rows[g - 1][0] > t.rows[g - 1][1]) continue;
                 const int first = t.rows[g - 1][0] + 1;
@@ -200,7 +196,7 @@ struct End_Plate_Rows {
                     for (int kk : order) {
                         const bool is_second = kk == t.second_k;
                         const double R = is_second ? t.second[g - 1] : t.resistance[g - 1];
-                        if (!has(kk) || !present(R)) continue;
+                        if (!has(kk) || !Num_Present_Positive(R)) continue;
                         reduce(r, kk, std::max(0.0, R - S), is_second ? t.second_formula : t.first_formula);
                     }
                     new_value_line(r);
@@ -219,7 +215,7 @@ struct End_Plate_Rows {
                 s.f_tr_t_rd[r - 1] = F(r);
                 sum += F(r);
             }
-            if (c.list && c.level >= 1 && present(sum)) {
+            if (c.list && c.level >= 1 && Num_Present_Positive(sum)) {
                 OList_Printf(c.list, "%s%sTragfähigkeit je Schraubenreihe╬r (Zug)\n"_cp, pre, "╬H"_cp);
                 for (int r = 1; r <= n; ++r)
                     OList_Printf(c.list, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, r, s.f_tr_t_rd[r - 1] * 0.001);
@@ -261,7 +257,7 @@ struct End_Plate_Rows {
             const double S = sum_above(1, r);
             bool titled = false;
             for (const Limit &l : limits) {
-                if (!has(l.k) || !present(l.X)) continue;
+                if (!has(l.k) || !Num_Present_Positive(l.X)) continue;
                 if (!titled) reduction_row_line(r, 1, S, false);
                 titled = true;
                 reduce(r, l.k, std::max(0.0, l.X - S), l.formula);
@@ -303,17 +299,19 @@ struct End_Plate_Rows {
             }
             if (write) {
                 OList_Printf(list, "\n");
-                indent(0.3);
-                OList_Printf(list, "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  "_cp, pre,
-                             Rec_Compare_Sign_Le(F_tx, lim[x - 1]), lim[x - 1] * 0.001);
-                OList_Printf(list, "für alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n"_cp, kDot);
-                for (int r = x + 1; r <= n; ++r) {
-                    OList_Printf(list, "%s", pre);
-                    OList_Printf(list, "F╬\\t%d,Rd╬r = "_cp, r);
-                    OList_Printf(list, "%.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n"_cp, F(r) * 0.001,
-                                 kDot, r, r, h(r));
+                {
+                    const OList_Indent in(list);
+                    OList_Printf(list, "%sF╬\\tx,Rd╬r %s lim F╬\\tx,Rd╬r = %.1lf kN  ê  "_cp, pre,
+                                 Rec_Compare_Sign_Le(F_tx, lim[x - 1]), lim[x - 1] * 0.001);
+                    OList_Printf(list, "für alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n"_cp,
+                                 Rec_Times_Sign);
+                    for (int r = x + 1; r <= n; ++r) {
+                        OList_Printf(list, "%s", pre);
+                        OList_Printf(list, "F╬\\t%d,Rd╬r = "_cp, r);
+                        OList_Printf(list, "%.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n"_cp,
+                                     F(r) * 0.001, Rec_Times_Sign, r, r, h(r));
+                    }
                 }
-                indent(-0.3);
                 OList_Printf(list, "%sKontrolle der Tragfähigkeiten (Wiederholung):\n"_cp, pre);
                 space(list);
             }
@@ -394,7 +392,7 @@ struct End_Plate_Rows {
                 OList_Printf(l, "%sReihe %2d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, r, F(r) * 0.001);
         }
         if (c.level >= 1) {
-            if (present(sum)) OList_Printf(l, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, sum * 0.001);
+            if (Num_Present_Positive(sum)) OList_Printf(l, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, sum * 0.001);
             Joint_Print_Governing(l, governing_bits(), kRowOrder, int(sizeof kRowOrder / sizeof kRowOrder[0]));
             space(l);
         }
@@ -417,13 +415,13 @@ struct End_Plate_Rows {
                 below = below || h(r) < -0.1;
             }
         }
-        if (l && present(s.m_j_rd)) {
+        if (l && Num_Present_Positive(s.m_j_rd)) {
             if (c.level >= 1) {
                 OList_Printf(l, "%s%sBiegetragfähigkeit"_cp, pre, "╬H"_cp);
                 if (c.level != 1) OList_Printf(l, "%s", " ╬r╬Sbezüglich des Druckpunkts"_cp);
                 OList_Printf(l, "\n");
             }
-            OList_Printf(l, "%sM╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r%sh╬\\r╬r)"_cp, pre, kDot);
+            OList_Printf(l, "%sM╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r%sh╬\\r╬r)"_cp, pre, Rec_Times_Sign);
             OList_Printf(l, " = %.1lf kNm", s.m_j_rd * 1e-6);
             if (below) OList_Printf(l, "%s", "  für h╬\\r╬r ‗ 0"_cp);
             OList_Printf(l, "\n");
@@ -432,12 +430,12 @@ struct End_Plate_Rows {
             s.n_j_t_rd = 0;
             for (int r = 1; r <= n; ++r) s.n_j_t_rd += s.f_tr_t_rd[r - 1];
         }
-        if (l && present(s.n_j_t_rd)) {
+        if (l && Num_Present_Positive(s.n_j_t_rd)) {
             OList_Printf(l, "%s%sZugtragfähigkeit\n"_cp, pre, c.level >= 1 ? "╬H"_cp : "");
             OList_Printf(l, "%sN╬\\j,t,Rd╬r = ▓F╬\\tr,Rd%s╬r = %.1lf kN\n"_cp, pre, "╬/*"_cp, s.n_j_t_rd * 0.001);
         }
         if (s.force_kind != 2) s.n_j_c_rd = s.f_c_rd_lower + s.f_c_rd_upper;
-        if (l && present(s.n_j_c_rd)) {
+        if (l && Num_Present_Positive(s.n_j_c_rd)) {
             OList_Printf(l, "%s%sDrucktragfähigkeit\n"_cp, pre, c.level >= 1 ? "╬H"_cp : "");
             OList_Printf(l, "%sN╬\\j,c,Rd╬r = ▓F╬\\c,Rd%s╬r = %.1lf kN\n"_cp, pre, "╬/*"_cp, s.n_j_c_rd * 0.001);
         }
@@ -475,13 +473,9 @@ bool end_plate_heading(const Joint_Resistance_Call &c, bool mnv) {
     }
     if (c.level < 1) return true;
     OList_Printf(l, "%sAbstand der Zug-Schraubenreihe%s vom Druckpunkt:", pre, n == 1 ? "" : "n");
-    if (n <= 3) {
-        OList_Printf(l, " ");
-    } else {
-        OList_Printf(l, "\n");
-        indent(0.3);
-        OList_Printf(l, "%s", pre);
-    }
+    OList_Printf(l, "%s", n <= 3 ? " " : "\n");
+    const OList_Indent rows_in(l, n > 3);
+    if (n > 3) OList_Printf(l, "%s", pre);
     for (int r = 1; r <= n; ++r) {
         if (r > 1) {
             if ((r - 1) % 7 == 0)
@@ -492,7 +486,6 @@ bool end_plate_heading(const Joint_Resistance_Call &c, bool mnv) {
         OList_Printf(l, "h╬\\%d╬r = %.1lf mm"_cp, r, s.row_lever[r - 1]);
     }
     OList_Printf(l, "\n");
-    if (n >= 4) indent(-0.3);
     space(l);
     return true;
 }
@@ -506,7 +499,7 @@ void mnv_report(const Joint_Resistance_Call &c) {
     if (l) {
         double sum = 0;
         for (int r = 1; r <= n; ++r) sum += s.f_tr_rd[r - 1];
-        if (present(sum)) {
+        if (Num_Present_Positive(sum)) {
             row_tab(n);
             OList_Printf(l, "%s%s", pre, c.level >= 1 ? "╬H"_cp : "");
             OList_Printf(l, "%s\n", "Zugkraft je Schraubenreihe╬r (MNV-Interaktion)"_cp);
@@ -523,11 +516,11 @@ void mnv_report(const Joint_Resistance_Call &c) {
             if (c.level >= 1 && s.force_kind == 2) OList_Printf(l, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n"_cp, pre, sum * 0.001);
             space(l);
         }
-        if (present(s.f_c_rd_lower) || present(s.f_c_rd_upper)) {
+        if (Num_Present_Positive(s.f_c_rd_lower) || Num_Present_Positive(s.f_c_rd_upper)) {
             OList_Printf(l, "%s%sDruckkraft in den Flanschen╬r (MNV-Interaktion)\n"_cp, pre, c.level >= 1 ? "╬H"_cp : "");
-            if (present(s.f_c_rd_lower))
+            if (Num_Present_Positive(s.f_c_rd_lower))
                 OList_Printf(l, "%sunten: ╬tF╬\\c,Rd╬r = %.1lf kN\n"_cp, pre, s.f_c_rd_lower * 0.001);
-            if (present(s.f_c_rd_upper))
+            if (Num_Present_Positive(s.f_c_rd_upper))
                 OList_Printf(l, "%soben: ╬tF╬\\c,Rd╬r = %.1lf kN\n"_cp, pre, s.f_c_rd_upper * 0.001);
             if (c.level >= 1) space(l);
         }
@@ -535,15 +528,15 @@ void mnv_report(const Joint_Resistance_Call &c) {
     }
     s.m_j_rd = s.n_j_c_rd = s.n_j_t_rd = 0;
     if (!l) return;
-    if (c.level > 1 && (present(s.mnv_f_t) || present(s.mnv_f_c))) {
+    if (c.level > 1 && (Num_Present_Positive(s.mnv_f_t) || Num_Present_Positive(s.mnv_f_c))) {
         const double tab = 18.0;
         OList_Set_Tabs(2, nullptr, &tab, 1);
         OList_Printf(l, "%s%s", pre, "╬H"_cp);
         OList_Printf(l, "%s\n", "resultierende Kräfte╬r (MNV-Interaktion)"_cp);
-        if (present(s.mnv_f_t))
+        if (Num_Present_Positive(s.mnv_f_t))
             OList_Printf(l, "%sresultierende Zugkraft ╬tF╬\\t,Rd╬r = %.1lf kN  bei  h╬\\t╬r = %.1lf mm\n"_cp, pre,
                          s.mnv_f_t * 0.001, s.mnv_h_t);
-        if (present(s.mnv_f_c)) {
+        if (Num_Present_Positive(s.mnv_f_c)) {
             OList_Printf(l, "%sresultierende Druckkraft ╬tF╬\\c,Rd╬r = %.1lf kN"_cp, pre, s.mnv_f_c * 0.001);
             if (std::fabs(s.mnv_h_c) > 0.1) OList_Printf(l, "  bei  h╬\\c╬r = %.1lf mm"_cp, s.mnv_h_c);
             OList_Printf(l, "\n");
@@ -558,7 +551,7 @@ void mnv_report(const Joint_Resistance_Call &c) {
 bool Joint_Computed(const Anschluss_Side_Result *s, int n) { return n >= 1 && n <= 21 && (s->status & (1 << (n - 1))); }
 
 void Joint_Lower_Flange(double *flange, double value) {
-    if (!present(value)) return;
+    if (!Num_Present_Positive(value)) return;
     if (*flange <= 0.001 || value < *flange) *flange = value;
 }
 

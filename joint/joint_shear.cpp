@@ -8,6 +8,7 @@
 #include "anschluss_results.h"
 #include "bolt_connection.h"
 #include "mat_record.h"
+#include "num_present.h"
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -22,10 +23,6 @@
 #include <cmath>
 
 namespace {
-
-const char *const kDot = "╬/.╬r"_cp;
-
-bool present(double v) { return v > 0.001; }
 
 void space(FILE *list) {
     if (list) OList_Add_Space_Before(0.3);
@@ -105,7 +102,7 @@ struct Shear_Part {
         for (int i = rows.first; i <= rows.last; ++i) {
             double F = 1e10;
             if (has(11) && (cleats || s.row_shear_bolts[i - 1] >= 1)) F = std::min(F, bolt_shear(i));
-            if (has(12) && present(bearing(i))) F = std::min(F, bearing(i));
+            if (has(12) && Num_Present_Positive(bearing(i))) F = std::min(F, bearing(i));
             if (F > 1e9) F = 0;
             s.f_vr_rd[i - 1] = F;
             s.f_vr_rd_plain[i - 1] = F;
@@ -114,7 +111,7 @@ struct Shear_Part {
         if (lines()) {
             row_tab(rows.count());
             for (int i = rows.first; i <= rows.last; ++i)
-                if (present(s.f_vr_rd[i - 1]))
+                if (Num_Present_Positive(s.f_vr_rd[i - 1]))
                     OList_Printf(l, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n"_cp, pre, i, s.f_vr_rd[i - 1] * 0.001);
             space(l);
         }
@@ -135,7 +132,7 @@ struct Shear_Part {
         }
         for (int i = rows.first; i <= last; ++i) {
             double &F = s.f_vr_rd[i - 1];
-            if (!present(F)) {
+            if (!Num_Present_Positive(F)) {
                 if (lines()) OList_Printf(l, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n"_cp, pre, i, F * 0.001);
                 continue;
             }
@@ -152,9 +149,10 @@ struct Shear_Part {
             if (c.level == 1) {
                 OList_Printf(l, " = %.1lf kN", F * 0.001);
             } else if (f_vt < 0.999) {
-                OList_Printf(l, " = f╬\\vt╬r %s %.1lf kN"_cp, kDot, old * 0.001);
+                OList_Printf(l, " = f╬\\vt╬r %s %.1lf kN"_cp, Rec_Times_Sign, old * 0.001);
                 OList_Printf(l, " = %.1lf kN", F * 0.001);
-                OList_Printf(l, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf"_cp, kDot, f_vt);
+                OList_Printf(l, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf"_cp, Rec_Times_Sign,
+                             f_vt);
                 if (uneven) OList_Printf(l, ",  ▓F╬\\t,Rd╬r = %.1lf kN"_cp, F_tr_max * 0.001);
             } else {
                 OList_Printf(l, " = %.1lf kN", F * 0.001);
@@ -173,7 +171,7 @@ struct Shear_Part {
         bolts.fastener = c.S->bolts;
         if (!BoltChk_Factor_2mm_Clearance(&bolts, nullptr)) return 0;
         bool any = false;
-        for (int i = rows.first; i <= rows.last; ++i) any = any || present(bolt_shear(i));
+        for (int i = rows.first; i <= rows.last; ++i) any = any || Num_Present_Positive(bolt_shear(i));
         if (!any) return 0;
         if (lines()) {
             OList_Printf(l, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n"_cp, pre);
@@ -182,7 +180,7 @@ struct Shear_Part {
         int failed = 0;
         for (int i = rows.first; i <= rows.last; ++i) {
             const double F_v = bolt_shear(i);
-            if (!present(F_v)) continue;
+            if (!Num_Present_Positive(F_v)) continue;
             const double F_b = bearing(i);
             const bool ok = F_v + 0.001 >= F_b;
             if (!ok) failed = 1;
@@ -216,12 +214,12 @@ struct Shear_Part {
             OList_Printf(l, "\n");
             for (int i = rows.first; i <= rows.last; ++i)
                 OList_Printf(l, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n"_cp, pre, i, s.f_vr_rd[i - 1] * 0.001);
-            if (c.level >= 1 && !mnv && end_plate && present(sum))
+            if (c.level >= 1 && !mnv && end_plate && Num_Present_Positive(sum))
                 OList_Printf(l, "%s╬t▓F╬\\vr,Rd╬r = %.1lf kN\n"_cp, pre, sum * 0.001);
             space(l);
         }
         if (mnv) {
-            if (l && c.level > 1 && present(sum)) {
+            if (l && c.level > 1 && Num_Present_Positive(sum)) {
                 const double tab = 18.0;
                 OList_Set_Tabs(2, nullptr, &tab, 1);
                 OList_Printf(l, "%s%s", pre, "╬H"_cp);
@@ -247,7 +245,7 @@ struct Shear_Part {
             const double tab = 14.0;
             OList_Set_Tabs(2, nullptr, &tab, 1);
             OList_Printf(l, "%sStützenflansch╬tV╬\\j,Rd╬r = F╬\\v1,Rd╬r = %.1lf kN\n"_cp, pre, s.v_j_rd * 0.001);
-            if (present(s.v_j_b_rd)) {
+            if (Num_Present_Positive(s.v_j_b_rd)) {
                 OList_Printf(l, "%sTrägerflansch╬tV╬\\j,b,Rd╬r = ▓F╬\\vr,Rd╬r = %.1lf kN  (Reihe 2"_cp, pre,
                              s.v_j_b_rd * 0.001);
                 if (rows.last > 2) OList_Printf(l, " bis %d", rows.last);
@@ -262,7 +260,7 @@ struct Shear_Part {
     // Steps 5 to 7: the shear of end plate or column flange, of the column web panel and of the
     // beam. Returns the result groups it formed.
     int plate_shear() {
-        const bool panel = has(1) && present(s.components.gk1_v_wp_rd);
+        const bool panel = has(1) && Num_Present_Positive(s.components.gk1_v_wp_rd);
         const int type = c.S->connection_type;
         const bool plate = !c.splice && (type == ANSCHLUSS_END_PLATE || type == ANSCHLUSS_WELDED);
         int groups = 0;
@@ -301,7 +299,7 @@ struct Shear_Part {
                     if (c.level == 1) {
                         OList_Printf(l, " = %.2lf kN", s.v_cf_rd * 0.001);
                     } else {
-                        OList_Printf(l, " = Í╬\\Rd╬r%st╬\\fu╬r%sl╬\\eff╬r"_cp, kDot, kDot);
+                        OList_Printf(l, " = Í╬\\Rd╬r%st╬\\fu╬r%sl╬\\eff╬r"_cp, Rec_Times_Sign, Rec_Times_Sign);
                         OList_Printf(l, " = %.2lf kN", s.v_cf_rd * 0.001);
                         OList_Printf(l, ",  Í╬\\Rd╬r = %.1lf N/mm²,  t╬\\fu╬r = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp,
                                      tau, col.t_u, d_w);
@@ -333,7 +331,7 @@ struct Shear_Part {
             }
         }
         // V_pl,Rd of the beam, which component 7 computes with its flange resistance.
-        if (has(7) && present(s.components.gk7_v_pl_rd)) {
+        if (has(7) && Num_Present_Positive(s.components.gk7_v_pl_rd)) {
             s.v_pl_rd = s.components.gk7_v_pl_rd;
             ++groups;
         }
@@ -346,7 +344,7 @@ struct Shear_Part {
         const double items[9] = {s.m_j_rd, s.n_j_t_rd, s.n_j_c_rd, s.v_j_rd, s.v_j_b_rd,
                                  s.v_wp_rd, s.v_ep_rd, s.v_bw_rd, s.v_cf_rd};
         bool any = false;
-        for (double v : items) any = any || present(v);
+        for (double v : items) any = any || Num_Present_Positive(v);
         if (!any) return;
         OList_End_Paragraph(l);
         OList_Heading(l, OList_Heading_Level, "%s", "Gesamt");
@@ -359,7 +357,7 @@ struct Shear_Part {
                                   "V╬\\cf,Rd╬r = %.1lf kN  "_cp};
         int written = 0;
         for (int i = 0; i < 9; ++i) {
-            if (!present(items[i])) continue;
+            if (!Num_Present_Positive(items[i])) continue;
             if (i >= 6 && written == 6) OList_Printf(l, "\n%s", pre);
             const double value = i == 0 ? items[i] * 1e-6 : items[i] * 0.001;
             if (i == 5)
@@ -381,16 +379,15 @@ double Joint_Plate_Shear_With_Weld(const Anschluss_Record &r, const Anschluss_Si
     const double l_eff = s.side_model.beam.d_w;
     double V = tau * t * l_eff;
     const bool printing = list && level >= 1;
-    const char *kPre = Rec_Line_Prefix;
     if (printing) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, "%s", "╬H"_cp);
         OList_Printf(list, "%s", tx.title);
-        OList_Printf(list, tx.label, kPre);
+        OList_Printf(list, tx.label, Rec_Line_Prefix);
         if (level == 1) {
             OList_Printf(list, " = %.2lf kN", V * 0.001);
         } else {
-            OList_Printf(list, tx.formula, kDot, kDot);
+            OList_Printf(list, tx.formula, Rec_Times_Sign, Rec_Times_Sign);
             OList_Printf(list, " = %.2lf kN", V * 0.001);
             if (tx.values_with_tau)
                 OList_Printf(list, tx.values, tau, t, l_eff);
@@ -424,25 +421,27 @@ double Joint_Plate_Shear_With_Weld(const Anschluss_Record &r, const Anschluss_Si
         const bool equal = std::fabs(F - V) < 0.01;
         if (equal) F = V;
         if (printing && !(equal && tx.silent_when_equal)) {
-            OList_Printf(list, "%sSchweißnähte:  F╬\\w,Rd╬r"_cp, kPre);
+            OList_Printf(list, "%sSchweißnähte:  F╬\\w,Rd╬r"_cp, Rec_Line_Prefix);
             if (level == 1) {
                 OList_Printf(list, " = %.2lf kN", F * 0.001);
             } else {
                 if (w.a >= s.side_model.beam.t_w - 0.001)
-                    OList_Printf(list, " = f╬\\sw,d╬r%sa%sl╬\\eff╬r"_cp, kDot, kDot);
+                    OList_Printf(list, " = f╬\\sw,d╬r%sa%sl╬\\eff╬r"_cp, Rec_Times_Sign, Rec_Times_Sign);
                 else if (weld_switch == 1)
-                    OList_Printf(list, " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r"_cp, kDot, kDot, kDot);
+                    OList_Printf(list, " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r"_cp, Rec_Times_Sign, Rec_Times_Sign,
+                                 Rec_Times_Sign);
                 else
-                    OList_Printf(list, " = 2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r/3╬/1/2╬r"_cp, kDot, kDot, kDot);
+                    OList_Printf(list, " = 2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r/3╬/1/2╬r"_cp, Rec_Times_Sign, Rec_Times_Sign,
+                                 Rec_Times_Sign);
                 OList_Printf(list, " = %.2lf kN", F * 0.001);
             }
             if (F < V - 0.01) {
                 if (level >= 2) {
                     OList_Printf(list, ",  a = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp, w.a, l_eff);
-                    OList_Printf(list, "\n%s", kPre);
+                    OList_Printf(list, "\n%s", Rec_Line_Prefix);
                     OList_Printf(list, "%s", "Schubtragfähigkeit:  "_cp);
                 } else {
-                    OList_Printf(list, "\n%s", kPre);
+                    OList_Printf(list, "\n%s", Rec_Line_Prefix);
                 }
                 OList_Printf(list, tx.governed, F * 0.001);
                 OList_Printf(list, " %s", Rec_Verdict_Purple_Marks());
@@ -456,7 +455,7 @@ double Joint_Plate_Shear_With_Weld(const Anschluss_Record &r, const Anschluss_Si
             Rec_Weld_Governs_Flag = 1;
         }
     }
-    if (list && level == 0) OList_Printf(list, tx.level0, kPre, V * 0.001);
+    if (list && level == 0) OList_Printf(list, tx.level0, Rec_Line_Prefix, V * 0.001);
     return V;
 }
 
@@ -468,8 +467,8 @@ int Joint_Shear_Part(const Joint_Resistance_Call &c, int groups, bool mnv) {
         ++groups;
         if (!mnv) {
             const double sum = p.rows_in_shear();
-            if (present(sum) && p.has(10)) p.reduce_by_tension();
-            if (present(sum)) failed = p.clearance_2mm();
+            if (Num_Present_Positive(sum) && p.has(10)) p.reduce_by_tension();
+            if (Num_Present_Positive(sum)) failed = p.clearance_2mm();
         } else {
             // The bolts' bearing condition holds whatever the distribution.
             failed = p.clearance_2mm();

@@ -35,7 +35,6 @@ int (*Joint_Bolt_Row_Resistances_Entry)(Anschluss_Record *, int, Anschluss_Side_
 namespace {
 
 const int kOrder[JOINT_MAX_SIDE_COMPONENTS] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
-const char *const kDot = "╬/.╬r"_cp;
 
 int bit(int n) { return 1 << (n - 1); }
 
@@ -235,7 +234,7 @@ int shear_joint(Anschluss_Record &r, const Anschluss_Side &S, Anschluss_Side_Res
             if (level == 1) {
                 OList_Printf(list, " = %.2lf kN", s.v_cf_rd * 0.001);
             } else {
-                OList_Printf(list, " = Í╬\\Rd╬r%st╬\\fu╬r%sl╬\\eff╬r"_cp, kDot, kDot);
+                OList_Printf(list, " = Í╬\\Rd╬r%st╬\\fu╬r%sl╬\\eff╬r"_cp, Rec_Times_Sign, Rec_Times_Sign);
                 OList_Printf(list, " = %.2lf kN", s.v_cf_rd * 0.001);
                 OList_Printf(list, ",  Í╬\\Rd╬r = %.1lf N/mm²,  t╬\\fu╬r = %.1lf mm,  l╬\\eff╬r = d╬\\w╬r = %.1lf mm"_cp,
                              tau, t_fu, l_eff);
@@ -436,23 +435,22 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
     // The components, all of them even after a failure.
     char failed[JOINT_FAILURE_TEXT_SIZE] = "";
     bool any_failed = false;
-    if (stream) ++OList_Heading_Level;
     // A component that found itself not needed (a stiffener carries its force) is no gap in the
     // verification: the summary below does not name it as not computed.
     int not_needed = 0;
-    for (int i = 0; i < chosen.count; ++i) {
-        const int n = chosen.n[i];
-        const int notes = Joint_Not_Needed_Count;
-        const int result = Joint_Compute_Component(n, r, side, c, stream, level, sketch);
-        if (Joint_Not_Needed_Count != notes && !(s.status & bit(n))) not_needed |= bit(n);
-        if (result == 0) continue;
-        any_failed = true;
-        Joint_Add_Failure(failed, n);
+    {
+        const OList_Heading_Level_Scope components_level(stream ? 1 : 0);
+        for (int i = 0; i < chosen.count; ++i) {
+            const int n = chosen.n[i];
+            const int notes = Joint_Not_Needed_Count;
+            const int result = Joint_Compute_Component(n, r, side, c, stream, level, sketch);
+            if (Joint_Not_Needed_Count != notes && !(s.status & bit(n))) not_needed |= bit(n);
+            if (result == 0) continue;
+            any_failed = true;
+            Joint_Add_Failure(failed, n);
+        }
     }
-    if (stream) {
-        --OList_Heading_Level;
-        if (level == 0) OList_Add_Space_Before(0.3);
-    }
+    if (stream && level == 0) OList_Add_Space_Before(0.3);
 
     if (any_failed) {
         std::string text = failed[0] ? std::string("der Grundkomponente(n)") + failed : "der Grundkomponenten";
@@ -508,9 +506,10 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
             OList_Printf(list, "%sÜbertragungsparameter:  ╗╬\\j╬r = %.2lf\n"_cp, pre, beta);
             OList_Add_Space_Before(0.3);
         }
-        ++OList_Heading_Level;
-        const int failed_resistance = Joint_Bolt_Row_Resistances_Entry(r, side, &s, list, level);
-        --OList_Heading_Level;
+        const int failed_resistance = [&] {
+            const OList_Heading_Level_Scope rows_level;
+            return Joint_Bolt_Row_Resistances_Entry(r, side, &s, list, level);
+        }();
         if (failed_resistance) {
             Rec_Line_Calc_Error(list, "der Biegetragfähigkeit"_cp);
             OList_Add_Space_Before(0.3);

@@ -22,7 +22,7 @@ void method_line(FILE *list, int detail, int method) {
 
 // The verdict after "... Q-Klasse %d": the red ">" and the demand for a closer check, or the
 // less-or-equal sign and the purple "ok".
-void verdict(FILE *list, int flag, int allowed) {
+void write_class_limit(FILE *list, int flag, int allowed) {
     if (flag)
         OList_Printf(list, " %s╬H>╬r%s %d  ê  genauer Nachweis erforderlich %s"_cp, Rec_Markup_Red(),
                      Rec_Markup_Colour_End(), allowed, Rec_Verdict_Red_Marks());
@@ -55,7 +55,7 @@ int check_profile(Profile_Record *p, int method, double n, double m_y, double m_
     const int flag = cls > allowed ? 1 : 0;
     if (list && (cls > 0 || !only_classified)) {
         OList_Printf(list, "%s%sQ-Klasse des Profils %d", Rec_Line_Prefix, head, cls);
-        verdict(list, flag, allowed);
+        write_class_limit(list, flag, allowed);
     }
     return flag;
 }
@@ -81,7 +81,7 @@ int QClass_Check_Method_Web(Profile_Record *p, int method, double n, double m_y,
     const int flag = web > allowed ? 1 : 0;
     if (list) {
         OList_Printf(list, "%sPlattenbeulen: Q-Klasse des Stegblechs %d", Rec_Line_Prefix, web);
-        verdict(list, flag, allowed);
+        write_class_limit(list, flag, allowed);
     }
     return flag;
 }

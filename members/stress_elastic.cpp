@@ -29,11 +29,9 @@ void put(double *out, double v) {
     if (out) *out = v;
 }
 
-const char *verdict(double u) { return u <= 1 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
-
 // "  <sign>  1  <verdict>╬r": the utilisation against 1.
 void write_against_one(FILE *list, double u) {
-    OList_Printf(list, "  %s  1  %s\xCEr", OList_Compare_Sign(static_cast<float>(u), 1.0f), verdict(u));
+    OList_Printf(list, "  %s  1  %s\xCEr", OList_Compare_Sign(static_cast<float>(u), 1.0f), Rec_Verdict_Utilisation(u));
 }
 
 // The force items of a heading: a separator before each item after the first; after the items
@@ -165,7 +163,8 @@ int closed_formulas(const Profile_Record *sec, double gamma_m0, int switch_a, in
         OList_Printf(list, "%s", Rec_Line_Prefix);
     OList_Printf(list, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n"_cp, s_v,
                  OList_Compare_Sign(static_cast<float>(s_v), static_cast<float>(f_yd)), f_yd,
-                 level >= 2 ? "╬\\╠v╬r"_cp : "", u, OList_Compare_Sign(static_cast<float>(u), 1.0f), verdict(u));
+                 level >= 2 ? "╬\\╠v╬r"_cp : "", u, OList_Compare_Sign(static_cast<float>(u), 1.0f),
+                 Rec_Verdict_Utilisation(u));
     if (u > 0.001 && u_ct > 0.001) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 1) OList_Printf(list, "%s", "Ausnutzungen: Tragfähigkeit "_cp);
@@ -214,7 +213,7 @@ void point_line(FILE *list, const char *head, const XsCheck_Stress_Point &pt, do
 // "...: U = x  <sign>  1  <verdict>" of a stress line at the tab.
 void stress_line(FILE *list, const char *fmt, double e, double r, const char *index, double u) {
     OList_Printf(list, fmt, e, OList_Compare_Sign(static_cast<float>(e), static_cast<float>(r)), r, index, u,
-                 OList_Compare_Sign(static_cast<float>(u), 1.0f), verdict(u));
+                 OList_Compare_Sign(static_cast<float>(u), 1.0f), Rec_Verdict_Utilisation(u));
 }
 
 void elastic_blocks(FILE *list, int level, const XsCheck_Result_Record &rec, int kind) {
@@ -272,7 +271,7 @@ void elastic_blocks(FILE *list, int level, const XsCheck_Result_Record &rec, int
                 10 * sv.sigma_v, sv_rd, before ? "v" : "", rec.u_v);
     if (before) {
         OList_Printf(list, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, rec.u_el,
-                     OList_Compare_Sign(static_cast<float>(rec.u_el), 1.0f), verdict(rec.u_el));
+                     OList_Compare_Sign(static_cast<float>(rec.u_el), 1.0f), Rec_Verdict_Utilisation(rec.u_el));
     }
     OList_Clear_Tabs();
 }
@@ -382,7 +381,8 @@ void partial_forces_blocks(FILE *list, int level, const XsCheck_Result_Record &r
         OList_Printf(list, "\n");
     }
     OList_Printf(list, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", Rec_Line_Prefix, t.u);
-    OList_Printf(list, "  %s  1  %s\n", OList_Compare_Sign(static_cast<float>(t.u), 1.0f), verdict(t.u));
+    OList_Printf(list, "  %s  1  %s\n", OList_Compare_Sign(static_cast<float>(t.u), 1.0f),
+                 Rec_Verdict_Utilisation(t.u));
     OList_Clear_Tabs();
 }
 

@@ -21,7 +21,6 @@ double clear_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 :
 double round_one(double u) { return u > 1 && u < 1.001 ? 1.0 : u; }
 // A comparison in single precision, as the thresholds of the check are made.
 bool above(double v, double limit) { return std::fabs(static_cast<float>(v)) > static_cast<float>(limit); }
-const char *verdict(double u) { return u <= 1 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
 const char *sign1(double u) { return OList_Compare_Sign(static_cast<float>(u), 1.0f); }
 
 enum Family { FAMILY_I, FAMILY_RHS, FAMILY_CHS, FAMILY_FLAT, FAMILY_NONE };
@@ -62,7 +61,7 @@ struct Check {
 };
 
 void line_verdict(FILE *list, double u) {
-    OList_Printf(list, " = %.3lf  %s  1  %s\xCEr\n", u, sign1(u), verdict(u));
+    OList_Printf(list, " = %.3lf  %s  1  %s\xCEr\n", u, sign1(u), Rec_Verdict_Utilisation(u));
 }
 
 // One run of the plastic check: the section and its family, the forces after the thresholds, the
@@ -774,7 +773,7 @@ double Plastic_Run::bending_check() {
     }
     u_m = round_one(u_m);
     if (L) {
-        OList_Printf(L, " = %.3lf  %s  1  %s\xCEr\n", u_m, sign1(u_m), verdict(u_m));
+        OList_Printf(L, " = %.3lf  %s  1  %s\xCEr\n", u_m, sign1(u_m), Rec_Verdict_Utilisation(u_m));
         if (both && level >= 1 && fam != FAMILY_FLAT) {
             OList_Printf(L, "%s  mit ║ = %.2lf,  ╗ = %.2lf"_cp, Rec_Line_Prefix, alpha, beta);
             if (fam == FAMILY_I) OList_Printf(L, " = 5%sn ‗ 1"_cp, c.times);

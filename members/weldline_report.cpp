@@ -197,9 +197,10 @@ void Report_Section(Work &w) {
     } else if (w.level >= 1) {
         set_tabs(1, {1.5, 4.0});
         OList_Printf(list, w.section_lines ? "%s╬HQuerschnittslinien:\n"_cp : "%s╬HSchweißnähte:\n"_cp, Rec_Line_Prefix);
-        if (w.level != 1) indent(0.3);
-        table_rows(w, "%s%s %d: ");
-        if (w.level != 1) indent(-0.3);
+        {
+            const OList_Indent rows(list, w.level != 1);
+            table_rows(w, "%s%s %d: ");
+        }
         OList_Add_Space_Before(0.3);
     }
 }
@@ -208,7 +209,7 @@ void Report_Forces(Work &w) {
     FILE *list = w.list;
     if (!list || w.level < 1) return;
     OList_Printf(list, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n"_cp, Rec_Line_Prefix);
-    if (w.level != 1) indent(0.3);
+    const OList_Indent in(list, w.level != 1);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     const Forces &f = w.f;
     struct Item {
@@ -236,7 +237,6 @@ void Report_Forces(Work &w) {
             OList_Printf(list, "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes Hohlprofil ermittelt %s\n"_cp,
                          Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
     }
-    if (w.level != 1) indent(-0.3);
     w.values_written = 1;
 }
 
@@ -245,7 +245,7 @@ void Report_Values(Work &w) {
     if (!list || !w.values_written) return;
     if (detailed(w)) OList_Add_Space_Before(0.3);
     OList_Printf(list, "%s╬HQuerschnittswerte bezogen auf den Schwerpunkt des Linienquerschnitts:\n"_cp, Rec_Line_Prefix);
-    if (detailed(w)) indent(0.3);
+    const OList_Indent in(list, detailed(w));
     const Profile_Record &p = w.r->section;
     const bool radii = p.r_top > 0.1 || p.r2_top > 0.1;
     const bool excepted = p.type == 1 || p.type == 2 || p.type == 9 || (p.type == 8 && w.r_t > 0.1);
@@ -273,7 +273,6 @@ void Report_Values(Work &w) {
         }
         OList_Printf(list, "\n");
     }
-    if (detailed(w)) indent(-0.3);
 }
 
 void Report_Distribution(Work &w) {
@@ -283,7 +282,7 @@ void Report_Distribution(Work &w) {
     set_tabs(2, {i + 7, i + 21, i + 35, i + 49, i + 63, i + 77});
     if (w.level != 1) OList_Add_Space_Before(0.3);
     OList_Printf(list, "%s╬HSchnittgrößenverteilung:\n"_cp, Rec_Line_Prefix);
-    if (w.level != 1) indent(0.3);
+    const OList_Indent in(list, w.level != 1);
     int slots[WELDLINE_SLOTS];
     const int n = Slots_By_Number(w, slots);
     for (int k = 0; k < n; ++k) {
@@ -309,7 +308,6 @@ void Report_Distribution(Work &w) {
         if (std::fabs(w.f.V_z) > 0.001) OList_Printf(list, "  V╬\\z,w╬r = %.2lf kN"_cp, w.f.V_z);
         OList_Printf(list, "\n");
     }
-    if (w.level != 1) indent(-0.3);
 }
 
 void Report_Stresses(Work &w) {
@@ -348,7 +346,7 @@ void Report_Stresses(Work &w) {
         OList_Printf(list, "%s╬HMaximale Spannungen im Linienquerschnitt:\n"_cp, Rec_Line_Prefix);
     else
         OList_Printf(list, "%s╬HSpannungen in den Endpunkten der %s:\n"_cp, Rec_Line_Prefix, w.plural);
-    indent(0.3);
+    const OList_Indent in(list);
     const bool my = std::fabs(w.M_wy - w.f.M_y) > 0.001, mz = std::fabs(w.M_wz - w.f.M_z) > 0.001;
     if (my) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
@@ -402,7 +400,6 @@ void Report_Stresses(Work &w) {
             OList_Printf(list, "\n");
         }
     }
-    indent(-0.3);
 }
 
 void Report_Extremes(Work &w) {
@@ -519,7 +516,7 @@ void Report_Point_Result(Work &w, int slot, int point, int first, double U) {
         OList_Printf(list, "╬t%snicht ok !!%s"_cp, Rec_Markup_Red(), Rec_Markup_Colour_End());
     } else if (U > 0.001) {
         OList_Printf(list, "╬tê  U╬\\w╬r = %.3lf  %s  1"_cp, U, OList_Compare_Sign(U, 1.0));
-        OList_Printf(list, "  %s", U > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+        OList_Printf(list, "  %s", Rec_Verdict_Utilisation(U));
     }
     OList_Printf(list, "\n");
 }
@@ -577,7 +574,7 @@ void Report_Result(Work &w) {
                      OList_Compare_Sign(r->F_w_Ed, r->F_w_Rd), r->F_w_Rd * 0.001);
     OList_Printf(list, "  ê  "_cp);
     OList_Printf(list, "U╬\\w╬r = %.3lf  %s  1"_cp, r->U_max, OList_Compare_Sign(r->U_max, 1.0));
-    OList_Printf(list, "  %s\n", r->U_max > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+    OList_Printf(list, "  %s\n", Rec_Verdict_Utilisation(r->U_max));
     if (detailed(w)) {
         indent(-0.3);
         OList_Add_Space_Before(0.3);

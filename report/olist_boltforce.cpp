@@ -14,7 +14,6 @@
 static double _Bolt_Yc, _Bolt_Zc, _Bolt_A, _Bolt_Iyy, _Bolt_Izz, _Bolt_Ip;
 
 static std::string _Sub(const char *x) { return std::string("\xCE\\") + x + "\xCEr"; }
-static const char *const _DOT = "\xCE/.\xCEr";
 static const char *const _TAB = "\xCEt";
 
 void Bolt_Group_Polar_Moment(int n, const double *y, const double *z, const double *w, double *yc, double *zc,
@@ -102,9 +101,11 @@ double OList_Write_Bolt_Group_Forces(int n, const double *y, const double *z, co
         if (head > 0 && mode <= 0) {
             std::string l1 = "Schwerpunktskoordinaten  y" + _Sub("s") + "' = %.1lf mm,  z" + _Sub("s") + "' = %.1lf mm\n";
             OList_Printf(list, l1.c_str(), yc, zc);
-            std::string l2 = "Querschnittsfl\x84" "che  A' = n" + _Sub("x") + _DOT + "n" + _Sub("z") +
-                             " = %.0lf,  polares Tr\x84gheitsmoment I" + _Sub("p") + "' = \xB2y" + _Sub("i") +
-                             "'\xFD + \xB2z" + _Sub("i") + "'\xFD = %.2lf cm\xFD\n";
+            std::string l2 = "Querschnittsfl\x84"
+                             "che  A' = n" +
+                             _Sub("x") + Rec_Times_Sign + "n" + _Sub("z") + " = %.0lf,  polares Tr\x84gheitsmoment I" +
+                             _Sub("p") + "' = \xB2y" + _Sub("i") + "'\xFD + \xB2z" + _Sub("i") +
+                             "'\xFD = %.2lf cm\xFD\n";
             OList_Printf(list, l2.c_str(), A, I * 0.01);
             std::string l3 = "Schnittgr\x94\xE1" "en im Schwerpunkt  V" + _Sub("y") + "' = %.1lf kN,  V" + _Sub("z") +
                              "' = %.1lf kN,  M" + _Sub("x") + "' = %.2lf kNm\n";
@@ -114,15 +115,15 @@ double OList_Write_Bolt_Group_Forces(int n, const double *y, const double *z, co
             std::string l4;
             if (!w) {
                 l4 = "Beanspruchung  T" + _Sub("y,i") + r + " = V" + _Sub("y") + "'/A' - M" + _Sub("x") + "'/I" +
-                     _Sub("p") + "'" + _DOT + "z" + _Sub("i") + "',  T" + _Sub("z,i") + r + " = V" + _Sub("z") +
-                     "'/A' + M" + _Sub("x") + "'/I" + _Sub("p") + "'" + _DOT + "y" + _Sub("i") + "',  T" +
-                     _Sub("i") + r + " = (T" + _Sub("y,i") + "\xFD + T" + _Sub("z,i") + "\xFD)" + sup + "\n";
+                     _Sub("p") + "'" + Rec_Times_Sign + "z" + _Sub("i") + "',  T" + _Sub("z,i") + r + " = V" +
+                     _Sub("z") + "'/A' + M" + _Sub("x") + "'/I" + _Sub("p") + "'" + Rec_Times_Sign + "y" + _Sub("i") +
+                     "',  T" + _Sub("i") + r + " = (T" + _Sub("y,i") + "\xFD + T" + _Sub("z,i") + "\xFD)" + sup + "\n";
             } else {
-                l4 = "Beanspruchung  T" + _Sub("y,i") + r + " = f" + _Sub("vt,i") + _DOT + "(V" + _Sub("y") +
-                     "'/A' - M" + _Sub("x") + "'/I" + _Sub("p") + "'" + _DOT + "z" + _Sub("i") + "'),  T" +
-                     _Sub("z,i") + r + " = f" + _Sub("vt,i") + _DOT + "(V" + _Sub("z") + "'/A' + M" + _Sub("x") +
-                     "'/I" + _Sub("p") + "'" + _DOT + "y" + _Sub("i") + "'),  T" + _Sub("i") + r + " = (T" +
-                     _Sub("y,i") + "\xFD + T" + _Sub("z,i") + "\xFD)" + sup + "\n";
+                l4 = "Beanspruchung  T" + _Sub("y,i") + r + " = f" + _Sub("vt,i") + Rec_Times_Sign + "(V" + _Sub("y") +
+                     "'/A' - M" + _Sub("x") + "'/I" + _Sub("p") + "'" + Rec_Times_Sign + "z" + _Sub("i") + "'),  T" +
+                     _Sub("z,i") + r + " = f" + _Sub("vt,i") + Rec_Times_Sign + "(V" + _Sub("z") + "'/A' + M" +
+                     _Sub("x") + "'/I" + _Sub("p") + "'" + Rec_Times_Sign + "y" + _Sub("i") + "'),  T" + _Sub("i") + r +
+                     " = (T" + _Sub("y,i") + "\xFD + T" + _Sub("z,i") + "\xFD)" + sup + "\n";
             }
             OList_Printf(list, "%s", l4.c_str());
         }
@@ -152,8 +153,9 @@ double OList_Write_Bolt_Group_Forces(int n, const double *y, const double *z, co
         }
         if (cannot) {
             char text[300];
-            std::string f = "I" + _Sub("p") + "' = 0: Das Exzentrizit\x84tsmoment M' = %.2lf kNm kann nicht aufgenommen werden (n" +
-                            _Sub("x") + _DOT + "n" + _Sub("z") + " < 2)";
+            std::string f = "I" + _Sub("p") +
+                            "' = 0: Das Exzentrizit\x84tsmoment M' = %.2lf kNm kann nicht aufgenommen werden (n" +
+                            _Sub("x") + Rec_Times_Sign + "n" + _Sub("z") + " < 2)";
             std::snprintf(text, sizeof text, f.c_str(), free_moment * 1e-6);
             Rec_Line_Purple_Hint(list, text);
         }
@@ -172,7 +174,7 @@ double OList_Write_Epsilon(double fy, double e, FILE *list) {
         if (std::fabs(235.0 / fy) > 0.1) {
             OList_Printf(list, " = (");
             OList_Printf(list, "235/%.0lf", fy);
-            if (std::fabs(e - 210000.0) > 1) OList_Printf(list, "%s%.0lf/210000", _DOT, e);
+            if (std::fabs(e - 210000.0) > 1) OList_Printf(list, "%s%.0lf/210000", Rec_Times_Sign, e);
             OList_Printf(list, ")%s", sup);
         } else if (std::fabs(e - 210000.0) > 1) {
             OList_Printf(list, " = (");

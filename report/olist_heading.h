@@ -8,6 +8,21 @@
 // raise and lower in pairs around their sub-chapters (1 at the start).
 extern int OList_Heading_Level;
 
+// Keeps OList_Heading_Level for a scope: the level is raised by the given step (0: left as it is,
+// for a scope that moves it itself) and the level found is restored at the end of the scope, on
+// every return.
+struct OList_Heading_Level_Scope {
+    explicit OList_Heading_Level_Scope(int step = 1) : saved(OList_Heading_Level) { OList_Heading_Level += step; }
+    ~OList_Heading_Level_Scope() { OList_Heading_Level = saved; }
+    OList_Heading_Level_Scope(const OList_Heading_Level_Scope &) = delete;
+    OList_Heading_Level_Scope &operator=(const OList_Heading_Level_Scope &) = delete;
+    // The level found when the scope began.
+    int outer() const { return saved; }
+
+  private:
+    int saved;
+};
+
 int OList_Heading(FILE *list, int level, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 int OList_Heading_Bookmark(FILE *list, int level, int type, const char *fmt, ...)
     __attribute__((format(printf, 4, 5)));

@@ -50,6 +50,24 @@ void OList_Set_Right_Indent(double v);
 double OList_Get_Right_Indent(void);
 void OList_Set_Extra_Indent(double v);
 double OList_Get_Extra_Indent(void);
+
+// Moves the left indent of the list by a step and gives the indent it found back at the end of the
+// scope, on every return. Without a list, or when off, it leaves the indent alone.
+struct OList_Indent {
+    explicit OList_Indent(FILE *list, bool on = true, double step = 0.3)
+        : saved(OList_Get_Left_Indent()), active(list && on) {
+        if (active) OList_Set_Left_Indent(saved + step);
+    }
+    ~OList_Indent() {
+        if (active) OList_Set_Left_Indent(saved);
+    }
+    OList_Indent(const OList_Indent &) = delete;
+    OList_Indent &operator=(const OList_Indent &) = delete;
+
+  private:
+    double saved;
+    bool active;
+};
 void OList_Set_Line_Spacing(double v);
 double OList_Get_Line_Spacing(void);
 uint32_t OList_Set_Paragraph_Flags(uint32_t mask);

@@ -14,6 +14,7 @@
 #include "plat_os.h"
 #include "plot_lines.h"
 #include "plot_stream.h"
+#include "rec_version.h"
 #include "vexogrft_number.h"
 #include "vexogrft_oli.h"
 #include "vexowin_env.h"
@@ -548,7 +549,6 @@ const char *OList_Combination_Text(int i) {
 }
 
 namespace {
-const char *const kDot = "\xCE/.\xCEr";
 
 std::string factorisation(const Combination_Set &set, const Combination &k) {
     std::string text;
@@ -566,8 +566,8 @@ std::string factorisation(const Combination_Set &set, const Combination &k) {
         double a = k.factors_a[i], b = k.factors_b[i];
         if (used[static_cast<size_t>(i)] || set.load_case_numbers[i] == -1 || a == 0.0 || b == 0.0) continue;
         std::string term;
-        if (a != 1.0) term += std::string(formatNumber(a, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2)) + kDot;
-        if (b != 1.0) term += std::string(formatNumber(b, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2)) + kDot;
+        if (a != 1.0) term += std::string(formatNumber(a, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2)) + Rec_Times_Sign;
+        if (b != 1.0) term += std::string(formatNumber(b, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2)) + Rec_Times_Sign;
         bool group = a != 1.0 || b != 1.0;
         std::string names;
         for (int j = i; j < set.load_case_count; ++j) {
@@ -587,7 +587,7 @@ std::string factorisation(const Combination_Set &set, const Combination &k) {
     if (!text.empty() && text.back() == '+') text.pop_back();
     return text;
 }
-} // namespace
+}  // namespace
 
 void OList_Write_Factorization(FILE *list, const Combination_Set *set) {
     if (!set) return;

@@ -1,5 +1,4 @@
-// Pieces the three column web components share: the line prefix and product sign of their
-// derivations, an indent that is given back, the completion of a supplementary web plate, the
+// Pieces the three column web components share: the completion of a supplementary web plate, the
 // closing verdict on a resistance and the token reads of their file forms.
 #pragma once
 
@@ -17,23 +16,7 @@
 
 namespace colweb {
 
-inline const char *const kPre = "";
-inline const char *const kDot = "\xCE/.\xCEr";
 inline const double kRoot2Inv = 0.7071067811865475;
-
-// Moves the left indent of the list by a step and gives it back at the end of the scope.
-struct Indent {
-    double saved;
-    bool active;
-    Indent(FILE *list, bool on, double step = 0.3) : saved(OList_Get_Left_Indent()), active(list && on) {
-        if (active) OList_Set_Left_Indent(saved + step);
-    }
-    ~Indent() {
-        if (active) OList_Set_Left_Indent(saved);
-    }
-    Indent(const Indent &) = delete;
-    Indent &operator=(const Indent &) = delete;
-};
 
 // The comparison signs take floats: values from a file beyond the float range compare as infinite.
 inline float as_float(double v) {
@@ -61,19 +44,20 @@ inline void complete_web_plate(Plate_Record *plate, double *b_s, double *a_s, do
 // The verdict on a resistance: below zero red, zero purple (both 1), else 0.
 inline int resistance_verdict(FILE *list, double F) {
     if (F < -0.001) {
-        if (list) OList_Printf(list, "%s\xCEHWiderstand < 0 %s\n", kPre, Rec_Verdict_Red_Marks());
+        if (list) OList_Printf(list, "%s\xCEHWiderstand < 0 %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         return 1;
     }
     if (F < 0.001) {
-        if (list) OList_Printf(list, "%s\xCEHWiderstand = 0 %s\n", kPre, Rec_Verdict_Purple_Marks());
+        if (list) OList_Printf(list, "%s\xCEHWiderstand = 0 %s\n", Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
         return 1;
     }
     return 0;
 }
 
 inline void omega_off_note(FILE *list) {
-    OList_Printf(list, "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht berücksichtigt, d.h. ð = 1.\n"_cp,
-                 kPre);
+    OList_Printf(list,
+                 "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht berücksichtigt, d.h. ð = 1.\n"_cp,
+                 Rec_Line_Prefix);
 }
 
 // The sub-records of a copy made by their own copy operations.

@@ -11,6 +11,7 @@
 #include "column_web_common.h"
 #include "gk_formulas.h"
 #include "qclass.h"
+#include "rec_version.h"
 #include "safety.h"
 
 using namespace colweb;
@@ -97,8 +98,8 @@ double ColWeb_Beff_Compression(int kind, int variant, FILE *list, double t_fb, d
     if (kind == COLWEB_WELDED && variant == 1) {
         b = t_fb + 2 * u;
         if (text) {
-            OList_Printf(list, head, kPre);
-            OList_Printf(list, " = s\xCE\\s\xCEr + 5%s(t\xCE\\fb\xCEr+s)", kDot);
+            OList_Printf(list, head, Rec_Line_Prefix);
+            OList_Printf(list, " = s\xCE\\s\xCEr + 5%s(t\xCE\\fb\xCEr+s)", Rec_Times_Sign);
             OList_Printf(list, " = %.1lf mm", b);
             if (level != 1) OList_Printf(list, ",  s\xCE\\s\xCEr = %.1lf mm", t_fb);
         }
@@ -106,22 +107,26 @@ double ColWeb_Beff_Compression(int kind, int variant, FILE *list, double t_fb, d
         const bool end = e_end >= 0.001;
         b = end ? t_fb + u + std::min(e_end, u) : t_fb + 2 * kRoot2 * a + 5 * (t_fc + s_c);
         if (text) {
-            OList_Printf(list, head, kPre);
+            OList_Printf(list, head, Rec_Line_Prefix);
             const bool short_end = end && e_end <= u - 0.001;
             if (a > 0.1) {
                 if (short_end)
-                    OList_Printf(list, " = t\xCE\\fb\xCEr + 2\xCE/1/2\xCEr%sa\xCE\\b\xCEr + 2.5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr) + e'",
-                                 kDot, kDot);
+                    OList_Printf(
+                        list,
+                        " = t\xCE\\fb\xCEr + 2\xCE/1/2\xCEr%sa\xCE\\b\xCEr + 2.5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr) + e'",
+                        Rec_Times_Sign, Rec_Times_Sign);
                 else
-                    OList_Printf(list, " = t\xCE\\fb\xCEr + 2%s2\xCE/1/2\xCEr%sa\xCE\\b\xCEr + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)",
-                                 kDot, kDot, kDot);
+                    OList_Printf(
+                        list,
+                        " = t\xCE\\fb\xCEr + 2%s2\xCE/1/2\xCEr%sa\xCE\\b\xCEr + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)",
+                        Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign);
                 OList_Printf(list, " = %.1lf mm", b);
                 if (level != 1) OList_Printf(list, ",  a\xCE\\b\xCEr = %.1lf mm", a);
             } else {
                 if (short_end)
-                    OList_Printf(list, " = t\xCE\\fb\xCEr + 2.5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr) + e'", kDot);
+                    OList_Printf(list, " = t\xCE\\fb\xCEr + 2.5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr) + e'", Rec_Times_Sign);
                 else
-                    OList_Printf(list, " = t\xCE\\fb\xCEr + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)", kDot);
+                    OList_Printf(list, " = t\xCE\\fb\xCEr + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)", Rec_Times_Sign);
                 OList_Printf(list, " = %.1lf mm", b);
             }
         }
@@ -131,15 +136,16 @@ double ColWeb_Beff_Compression(int kind, int variant, FILE *list, double t_fb, d
             OList_Printf(list,
                          "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\p╬r + "
                          "5%s(t╬\\fc╬r+s╬\\c╬r) + s╬\\p╬r = %.1lf mm"_cp,
-                         kPre, kDot, kDot, kDot, b);
+                         Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, b);
             if (level != 1)
-                OList_Printf(list, ",\n%s  t\xCE\\fb\xCEr = %.1lf mm,  a\xCE\\p\xCEr = %.1lf mm,  s\xCE\\p\xCEr = %.1lf mm",
-                             kPre, t_fb, a, s_p);
+                OList_Printf(list,
+                             ",\n%s  t\xCE\\fb\xCEr = %.1lf mm,  a\xCE\\p\xCEr = %.1lf mm,  s\xCE\\p\xCEr = %.1lf mm",
+                             Rec_Line_Prefix, t_fb, a, s_p);
         } else if (text) {
             OList_Printf(list,
                          "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) + "
                          "s╬\\p╬r = %.1lf mm"_cp,
-                         kPre, kDot, b);
+                         Rec_Line_Prefix, Rec_Times_Sign, b);
             if (level != 1) OList_Printf(list, ",  s\xCE\\p\xCEr = %.1lf mm", s_p);
         }
     } else if (kind == COLWEB_CLEAT) {
@@ -148,7 +154,7 @@ double ColWeb_Beff_Compression(int kind, int variant, FILE *list, double t_fb, d
             OList_Printf(list,
                          "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = 2%st╬\\a╬r + 0.6%sr╬\\a╬r + "
                          "5%s(t╬\\fc╬r+s╬\\c╬r) = %.1lf mm"_cp,
-                         kPre, kDot, kDot, kDot, b);
+                         Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, b);
     } else {
         return 0;
     }
@@ -205,14 +211,14 @@ struct Run {
 };
 
 void heading(FILE *list, int level, const char *text, const char *colon = "") {
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     if (level > 1) OList_Printf(list, "\xCEH");
     OList_Printf(list, "%s%s\n", text, colon);
 }
 
 void not_effective(FILE *list) {
     if (!list) return;
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     OList_Printf(list, " ê Quersteifen nicht wirksam !"_cp);
     OList_Printf(list, "\n");
 }
@@ -227,7 +233,7 @@ double full_height(Run &x) {
     const double b_st = st.b, t_st = st.t, t_w = x.t_w;
     const double f_y_st = st.mat.fy, E_st = st.mat.E;
     if (list && P >= 1) heading(list, P, "Verstärkung des Stegs durch zwischenliegende Quersteifen:"_cp);
-    Indent block(list, P >= 1);
+    OList_Indent block(list, P >= 1);
     if (QClass_Stiffener_Class(b_st, t_st, &st.mat, 0, 0, list, P)) {
         not_effective(list);
         return x.F_u;
@@ -243,25 +249,28 @@ double full_height(Run &x) {
     if (list) {
         if (P >= 1) {
             heading(list, P, "Mindestanforderung an das Trägheitsmoment der Steifen"_cp);
-            Indent inner(list, P > 1);
-            OList_Printf(list, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n"_cp, kPre, a);
-            OList_Printf(list, "%sSteghöhe zwischen den Flanschen h╬\\wc╬r"_cp, kPre);
-            if (P > 1) OList_Printf(list, " = d\xCE\\c\xCEr+2%ss\xCE\\c\xCEr", kDot);
+            OList_Indent inner(list, P > 1);
+            OList_Printf(list, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n"_cp, Rec_Line_Prefix, a);
+            OList_Printf(list, "%sSteghöhe zwischen den Flanschen h╬\\wc╬r"_cp, Rec_Line_Prefix);
+            if (P > 1) OList_Printf(list, " = d\xCE\\c\xCEr+2%ss\xCE\\c\xCEr", Rec_Times_Sign);
             OList_Printf(list, " = %.1lf mm\n", h);
-            OList_Printf(list, "%sTrägheitsmoment der Steifen I╬\\st╬r"_cp, kPre);
-            if (P > 1) OList_Printf(list, " = (2%sb╬\\st╬r+t╬\\wc╬r)·%st╬\\st╬r / 12"_cp, kDot, kDot);
+            OList_Printf(list, "%sTrägheitsmoment der Steifen I╬\\st╬r"_cp, Rec_Line_Prefix);
+            if (P > 1)
+                OList_Printf(list, " = (2%sb╬\\st╬r+t╬\\wc╬r)·%st╬\\st╬r / 12"_cp, Rec_Times_Sign, Rec_Times_Sign);
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr\n", I_st * 1e-4);
             if (short_panel) {
-                OList_Printf(list, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  I╬\\st,min╬r"_cp, kPre, ratio);
-                if (P > 1) OList_Printf(list, " = 1.5%s(h╬\\wc╬r%st╬\\wc╬r)· / a²"_cp, kDot, kDot);
+                OList_Printf(list, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  I╬\\st,min╬r"_cp,
+                             Rec_Line_Prefix, ratio);
+                if (P > 1) OList_Printf(list, " = 1.5%s(h╬\\wc╬r%st╬\\wc╬r)· / a²"_cp, Rec_Times_Sign, Rec_Times_Sign);
             } else {
-                OList_Printf(list, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf ‗ 2╬/1/2╬r:  I╬\\st,min╬r"_cp, kPre, ratio);
-                if (P > 1) OList_Printf(list, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·"_cp, kDot, kDot);
+                OList_Printf(list, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf ‗ 2╬/1/2╬r:  I╬\\st,min╬r"_cp,
+                             Rec_Line_Prefix, ratio);
+                if (P > 1) OList_Printf(list, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·"_cp, Rec_Times_Sign, Rec_Times_Sign);
             }
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr", I_min * 1e-4);
             OList_Printf(list, " %s I\xCE\\st\xCEr", compare_sign(I_min, I_st));
         } else {
-            OList_Printf(list, "%sI\xCE\\st,min\xCEr = %.2lf cm\xCE/4\xCEr", kPre, I_min * 1e-4);
+            OList_Printf(list, "%sI\xCE\\st,min\xCEr = %.2lf cm\xCE/4\xCEr", Rec_Line_Prefix, I_min * 1e-4);
             OList_Printf(list, " %s %.2lf cm\xCE/4\xCEr = I\xCE\\st\xCEr", compare_sign(I_min, I_st),
                          I_st * 1e-4);
         }
@@ -280,16 +289,18 @@ double full_height(Run &x) {
     if (list) {
         if (P >= 1) {
             heading(list, P, "Anforderung an die Steifen zur Vermeidung von Drillknicken");
-            Indent inner(list, P > 1);
-            OList_Printf(list, "%sTorsionsträgheitsmoment der Steifen I╬\\T╬r"_cp, kPre);
-            if (P > 1) OList_Printf(list, " ¸ b╬\\st╬r%st╬\\st╬r· / 3"_cp, kDot);
+            OList_Indent inner(list, P > 1);
+            OList_Printf(list, "%sTorsionsträgheitsmoment der Steifen I╬\\T╬r"_cp, Rec_Line_Prefix);
+            if (P > 1) OList_Printf(list, " ¸ b╬\\st╬r%st╬\\st╬r· / 3"_cp, Rec_Times_Sign);
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr\n", I_T * 1e-4);
-            OList_Printf(list, "%spolares Trägheitsmoment der Steifen I╬\\p╬r"_cp, kPre);
-            if (P > 1) OList_Printf(list, " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 12"_cp, kDot, kDot);
+            OList_Printf(list, "%spolares Trägheitsmoment der Steifen I╬\\p╬r"_cp, Rec_Line_Prefix);
+            if (P > 1)
+                OList_Printf(list, " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 12"_cp, Rec_Times_Sign,
+                             Rec_Times_Sign);
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr\n", I_p * 1e-4);
         }
-        OList_Printf(list, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r"_cp, kPre, q,
-                     compare_sign_ge(q, q_min), q_min, kDot);
+        OList_Printf(list, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r"_cp, Rec_Line_Prefix, q,
+                     compare_sign_ge(q, q_min), q_min, Rec_Times_Sign);
         OList_Printf(list, "  %s\n", torsion_ok ? Rec_Verdict_Ok_Purple() : Rec_Verdict_Not_Ok());
     }
     if (!torsion_ok) {
@@ -314,58 +325,71 @@ double full_height(Run &x) {
         const char *title = "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung"_cp;
         if (P >= 1) {
             heading(list, P, title);
-            Indent inner(list, P > 1);
-            OList_Printf(list, "%sFläche der Steifen einschl. Steg A╬\\st╬r"_cp, kPre);
-            if (P > 1) OList_Printf(list, " = (2%sb\xCE\\st\xCEr+t\xCE\\wc\xCEr)%st\xCE\\st\xCEr", kDot, kDot);
+            OList_Indent inner(list, P > 1);
+            OList_Printf(list, "%sFläche der Steifen einschl. Steg A╬\\st╬r"_cp, Rec_Line_Prefix);
+            if (P > 1)
+                OList_Printf(list, " = (2%sb\xCE\\st\xCEr+t\xCE\\wc\xCEr)%st\xCE\\st\xCEr", Rec_Times_Sign,
+                             Rec_Times_Sign);
             OList_Printf(list, " = %.2lf cm²\n"_cp, A_st * 0.01);
-            if (class4) OList_Printf(list, "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n"_cp, kPre, A_st * 0.01);
+            if (class4)
+                OList_Printf(list, "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n"_cp,
+                             Rec_Line_Prefix, A_st * 0.01);
             if (P > 1) {
-                OList_Printf(list, "%sTrägheitsradius der Steifen i"_cp, kPre);
+                OList_Printf(list, "%sTrägheitsradius der Steifen i"_cp, Rec_Line_Prefix);
                 OList_Printf(list, " = (I\xCE\\st\xCEr / A\xCE\\st\xCEr)\xCE/1/2\xCEr");
                 OList_Printf(list, " = %.1lf mm\n", i);
-                OList_Printf(list, "%sKnicklänge der Steifen L╬\\cr╬r"_cp, kPre);
+                OList_Printf(list, "%sKnicklänge der Steifen L╬\\cr╬r"_cp, Rec_Line_Prefix);
                 OList_Printf(list, " = h\xCE\\wc\xCEr");
                 OList_Printf(list, " = %.1lf mm\n", L_cr);
             }
-            OList_Printf(list, "%sSchlankheitsgrad ┼"_cp, kPre);
+            OList_Printf(list, "%sSchlankheitsgrad ┼"_cp, Rec_Line_Prefix);
             if (P > 1) {
-                if (class4) OList_Printf(list, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, kDot, kDot);
-                else OList_Printf(list, " = L╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, kDot);
+                if (class4)
+                    OList_Printf(list, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, Rec_Times_Sign,
+                                 Rec_Times_Sign);
+                else
+                    OList_Printf(list, " = L╬\\cr╬r / (i%s┼╬\\1╬r)"_cp, Rec_Times_Sign);
             }
             OList_Printf(list, " = %.3lf", lambda);
-            if (P > 1) OList_Printf(list, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf"_cp, kDot, lambda_1);
+            if (P > 1)
+                OList_Printf(list, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf"_cp, Rec_Times_Sign,
+                             lambda_1);
             OList_Printf(list, "\n");
             if (lambda < 0.201) {
-                OList_Printf(list, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n"_cp, kPre, chi);
+                OList_Printf(list, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n"_cp, Rec_Line_Prefix, chi);
             } else {
-                OList_Printf(list, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝"_cp, kPre);
+                OList_Printf(list, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝"_cp,
+                             Rec_Line_Prefix);
                 if (P > 1) OList_Printf(list, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)"_cp);
                 OList_Printf(list, " = %.3lf ¾ 1\n"_cp, chi);
                 if (P > 1)
-                    OList_Printf(list, "  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für Knicklinie 'c'\n"_cp, kDot,
-                                 kDot, Phi, 0.49);
+                    OList_Printf(list, "  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für Knicklinie 'c'\n"_cp,
+                                 Rec_Times_Sign, Rec_Times_Sign, Phi, 0.49);
             }
-            OList_Printf(list, "%s%s", kPre, "Bemessungswert für die Beanspruchbarkeit auf Biegeknicken "_cp);
+            OList_Printf(list, "%s%s", Rec_Line_Prefix,
+                         "Bemessungswert für die Beanspruchbarkeit auf Biegeknicken "_cp);
             OList_Printf(list, "F\xCE\\c,w,Rd\xCEr");
             if (P > 1) {
-                if (class4) OList_Printf(list, " = ╝%sA╬\\eff╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp, kDot, kDot);
-                else OList_Printf(list, " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp, kDot, kDot);
+                if (class4)
+                    OList_Printf(list, " = ╝%sA╬\\eff╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp, Rec_Times_Sign, Rec_Times_Sign);
+                else
+                    OList_Printf(list, " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp, Rec_Times_Sign, Rec_Times_Sign);
             }
             OList_Printf(list, " = %.1lf kN\n", N_b * 0.001);
         } else {
-            OList_Printf(list, "%s%s", kPre, title);
+            OList_Printf(list, "%s%s", Rec_Line_Prefix, title);
             OList_Printf(list, ":  ");
             OList_Printf(list, "F\xCE\\c,w,Rd\xCEr");
             OList_Printf(list, " = %.1lf kN\n", N_b * 0.001);
         }
-        OList_Printf(list, "%sMaximale Tragfähigkeit:  "_cp, kPre);
+        OList_Printf(list, "%sMaximale Tragfähigkeit:  "_cp, Rec_Line_Prefix);
         if (r->web_plates > 0) {
             OList_Printf(list, "Stegsteifen F╬\\c,w,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\c,w,Rd╬r = %.2lf kN  ê  "_cp,
                          N_b * 0.001, compare_sign(N_b, x.F_u), plural_e(r->web_plates),
                          x.F_u * 0.001);
             OList_Printf(list, "F\xCE\\c,w,Rd\xCEr = %.2lf kN\n", F * 0.001);
         } else {
-            OList_Printf(list, "%sF\xCE\\c,w,Rd\xCEr = %.1lf kN", kPre, F * 0.001);
+            OList_Printf(list, "%sF\xCE\\c,w,Rd\xCEr = %.1lf kN", Rec_Line_Prefix, F * 0.001);
             if (x.F_u > N_b + 0.1) OList_Printf(list, "  (Tragfähigkeit ohne Quersteifen)"_cp);
             else if (x.F_u < N_b - 0.1) OList_Printf(list, "  (Tragfähigkeit mit Quersteifen)"_cp);
             OList_Printf(list, "\n");
@@ -383,17 +407,18 @@ double short_stiffeners(Run &x) {
     const Plate_Record &st = r->stiffener;
     const double f_y = r->material.fy, E = r->material.E, t_w = x.t_w;
     if (list && P >= 1) heading(list, P, "Verstärkung des Stegs durch kurze Stegsteifen"_cp);
-    Indent block(list, P >= 1);
+    OList_Indent block(list, P >= 1);
     auto too_short = [&](double l) {
         if (list && P >= 1)
-            OList_Printf(list, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n"_cp, kPre, l);
+            OList_Printf(list, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n"_cp,
+                         Rec_Line_Prefix, l);
         return x.F_u;
     };
     const double corner = 2 * std::max(r->s_c, r->c_st);
     if (st.l <= corner - 0.1) return too_short(corner);
     const double c = r->c_st <= 0.001 ? 1.5 * r->s_c : r->c_st;
     FILE *ll = P >= 1 ? list : nullptr;
-    if (ll) OList_Printf(ll, "%sLänge der Steifen:  "_cp, kPre);
+    if (ll) OList_Printf(ll, "%sLänge der Steifen:  "_cp, Rec_Line_Prefix);
     double l_min = 0;
     Gk_Min_Length(1, &st, c, t_w, x.F0, f_y, r->gamma_M0, "w", &l_min, ll, P);
     if (st.l <= l_min - 0.1) return too_short(l_min);
@@ -405,34 +430,37 @@ double short_stiffeners(Run &x) {
     const double F_cr = h > 0 ? 0.9 * k_F * E * t_w * t_w * t_w / h : 0.0;
     const double lambda_F = F_cr > 0 ? std::sqrt(l_y * t_w * f_y / F_cr) : 0.0;
     if (list) {
-        OList_Printf(list, "%sBeulwert k\xCE\\F\xCEr", kPre);
-        if (r->d_st > 0.1) OList_Printf(list, " = %s+2%s(h\xCE\\wc\xCEr/d\xCE\\st\xCEr)\xFD", "6", kDot);
+        OList_Printf(list, "%sBeulwert k\xCE\\F\xCEr", Rec_Line_Prefix);
+        if (r->d_st > 0.1) OList_Printf(list, " = %s+2%s(h\xCE\\wc\xCEr/d\xCE\\st\xCEr)\xFD", "6", Rec_Times_Sign);
         OList_Printf(list, " = %.3lf", k_F);
         if (P > 1) OList_Printf(list, ",  h\xCE\\wc\xCEr = %.1lf mm,  d\xCE\\st\xCEr = %.1lf mm", h, r->d_st);
         OList_Printf(list, "\n");
-        OList_Printf(list, "%sbezogener Schlankheitsgrad ┼╬\\F╬r"_cp, kPre);
-        OList_Printf(list, " = (l\xCE\\y\xCEr%st\xCE\\wc\xCEr%sf\xCE\\y,wc\xCEr/F\xCE\\cr\xCEr)\xCE/1/2\xCEr", kDot, kDot);
+        OList_Printf(list, "%sbezogener Schlankheitsgrad ┼╬\\F╬r"_cp, Rec_Line_Prefix);
+        OList_Printf(list, " = (l\xCE\\y\xCEr%st\xCE\\wc\xCEr%sf\xCE\\y,wc\xCEr/F\xCE\\cr\xCEr)\xCE/1/2\xCEr",
+                     Rec_Times_Sign, Rec_Times_Sign);
         OList_Printf(list, " = %.3lf", lambda_F);
         if (P > 1) {
-            OList_Printf(list, ",  F\xCE\\cr\xCEr = 0.9%sk\xCE\\F\xCEr%sE%st\xCE\\wc\xCEr\xFA/h\xCE\\wc\xCEr = %.1lf kN", kDot,
-                         kDot, kDot, F_cr * 0.001);
-            OList_Printf(list, "\n%s  l\xCE\\y\xCEr = min(b\xCE\\eff,c\xCEr,d\xCE\\st\xCEr) = %.1lf mm", kPre, l_y);
+            OList_Printf(list,
+                         ",  F\xCE\\cr\xCEr = 0.9%sk\xCE\\F\xCEr%sE%st\xCE\\wc\xCEr\xFA/h\xCE\\wc\xCEr = %.1lf kN",
+                         Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, F_cr * 0.001);
+            OList_Printf(list, "\n%s  l\xCE\\y\xCEr = min(b\xCE\\eff,c\xCEr,d\xCE\\st\xCEr) = %.1lf mm",
+                         Rec_Line_Prefix, l_y);
         }
         OList_Printf(list, "\n");
     }
     if (lambda_F < 0.501) {
         if (list) {
-            OList_Printf(list, "%s┼╬\\F╬r ¾ 0.5: Stegbeulen nicht relevant\n"_cp, kPre);
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s┼╬\\F╬r ¾ 0.5: Stegbeulen nicht relevant\n"_cp, Rec_Line_Prefix);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (P > 1) OList_Printf(list, "\xCEH");
             OList_Printf(list, "%s%s", "Tragfähigkeit eines ausgesteiften"_cp, " Stegs mit Querdruckbeanspruchung");
             if (P == 1) OList_Printf(list, ":");
             OList_Printf(list, "\n");
-            OList_Printf(list, "%sF\xCE\\c,w,Rd\xCEr = %.2lf kN\n", kPre, x.F0 * 0.001);
+            OList_Printf(list, "%sF\xCE\\c,w,Rd\xCEr = %.2lf kN\n", Rec_Line_Prefix, x.F0 * 0.001);
         }
         return x.F0;
     }
-    if (list) OList_Printf(list, "%s┼╬\\F╬r > 0.5: Stegsteifen nicht wirksam\n"_cp, kPre);
+    if (list) OList_Printf(list, "%s┼╬\\F╬r > 0.5: Stegsteifen nicht wirksam\n"_cp, Rec_Line_Prefix);
     return x.F_u;
 }
 
@@ -456,35 +484,35 @@ int ColWeb_Check_Compression(ColWeb_Compression_Record *r, FILE *list, int level
     const double t_w = n >= 1 ? r->t_wc + 0.5 * n * std::min(t_s, r->t_wc) : r->t_wc;
     if (list && n >= 1 && P >= 1) {
         auto thickness = [&]() {
-            OList_Printf(list, "%s", kPre);
-            OList_Printf(list, "wirksame Stegdicke t\xCE\\w\xCEr = t\xCE\\w\xCEr+0.5%s%d%st\xCE\\s\xCEr = %.1lf mm\n", kDot, n,
-                         kDot, t_w);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            OList_Printf(list, "wirksame Stegdicke t\xCE\\w\xCEr = t\xCE\\w\xCEr+0.5%s%d%st\xCE\\s\xCEr = %.1lf mm\n",
+                         Rec_Times_Sign, n, Rec_Times_Sign, t_w);
         };
         if (P > 1) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "\xCEH");
             OList_Printf(list, "Verstärkung des Stegs durch %d Stegblech%s"_cp, n, plural_e(n));
             OList_Printf(list, "\n");
-            Indent plates(list, true);
-            OList_Printf(list, "%sStegblech an den Stützensteg geschweißt"_cp, kPre);
+            OList_Indent plates(list, true);
+            OList_Printf(list, "%sStegblech an den Stützensteg geschweißt"_cp, Rec_Line_Prefix);
             OList_Printf(list, "\n");
             if (t_s > r->t_wc + 0.1)
-                OList_Printf(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n"_cp, kPre,
-                             r->t_wc);
+                OList_Printf(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, r->t_wc);
             thickness();
         } else {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "Verstärkung des Stegs durch %d Stegblech%s"_cp, n, plural_e(n));
             OList_Printf(list, ": ");
-            OList_Printf(list, "wirksame Stegdicke t\xCE\\w\xCEr = t\xCE\\w\xCEr+0.5%s%d%st\xCE\\s\xCEr = %.1lf mm\n", kDot, n,
-                         kDot, t_w);
+            OList_Printf(list, "wirksame Stegdicke t\xCE\\w\xCEr = t\xCE\\w\xCEr+0.5%s%d%st\xCE\\s\xCEr = %.1lf mm\n",
+                         Rec_Times_Sign, n, Rec_Times_Sign, t_w);
         }
     }
     const bool detailed = list && P > 1;
     auto sub_heading = [&](const char *text) {
         if (!detailed) return;
         OList_Set_Left_Indent(base);
-        OList_Printf(list, "%s\xCEH%s\n", kPre, text);
+        OList_Printf(list, "%s\xCEH%s\n", Rec_Line_Prefix, text);
         OList_Set_Left_Indent(base + 0.3);
     };
     sub_heading("wirksame Breite");
@@ -503,22 +531,25 @@ int ColWeb_Check_Compression(ColWeb_Compression_Record *r, FILE *list, int level
     if (list && P >= 1) {
         sub_heading("Längsdruckspannung im Steg"_cp);
         if (sigma > 0.7 * f_y) {
-            OList_Printf(list, "%sAbminderungsbeiwert", kPre);
+            OList_Printf(list, "%sAbminderungsbeiwert", Rec_Line_Prefix);
             if (P > 1) {
-                OList_Printf(list, " für ╠╬\\com,Ed╬r = %.1lf N/mm² > 0.7%sf╬\\y,w╬r = %.1lf N/mm²:"_cp, sigma, kDot,
-                             0.7 * f_y);
-                if (k_raw < 0) OList_Printf(list, "\n%s ", kPre);
+                OList_Printf(list, " für ╠╬\\com,Ed╬r = %.1lf N/mm² > 0.7%sf╬\\y,w╬r = %.1lf N/mm²:"_cp, sigma,
+                             Rec_Times_Sign, 0.7 * f_y);
+                if (k_raw < 0) OList_Printf(list, "\n%s ", Rec_Line_Prefix);
             }
             OList_Printf(list, " k╬\\w╬r = 1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf"_cp, k_raw);
             if (k_raw < 0) OList_Printf(list, " < 0  ê  k╬\\w╬r = 0 %s"_cp, Rec_Verdict_Red_Marks());
             OList_Printf(list, "\n");
         } else if (sigma > 0.001) {
-            OList_Printf(list, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  für ╠╬\\com,Ed╬r = %.1lf N/mm² ¾ 0.7%sf╬\\y,w╬r = %.1lf N/mm²\n"_cp,
-                         kPre, 1.0, sigma, kDot, 0.7 * f_y);
+            OList_Printf(
+                list,
+                "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  für ╠╬\\com,Ed╬r = %.1lf N/mm² ¾ 0.7%sf╬\\y,w╬r = %.1lf N/mm²\n"_cp,
+                Rec_Line_Prefix, 1.0, sigma, Rec_Times_Sign, 0.7 * f_y);
         } else if (sigma > -0.001) {
-            OList_Printf(list, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r = 0)\n"_cp, kPre, 1.0);
+            OList_Printf(list, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r = 0)\n"_cp, Rec_Line_Prefix, 1.0);
         } else {
-            OList_Printf(list, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r < 0 (Zugspannungen))\n"_cp, kPre, 1.0);
+            OList_Printf(list, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r < 0 (Zugspannungen))\n"_cp,
+                         Rec_Line_Prefix, 1.0);
         }
     }
 
@@ -541,26 +572,28 @@ int ColWeb_Check_Compression(ColWeb_Compression_Record *r, FILE *list, int level
     const double F1 = omega * k_wc * rho * b_eff * t_w * f_y / r->gamma_M1;
     const double F = std::min(F0, F1);
     if (list) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (P > 1) OList_Printf(list, "\xCEH");
         OList_Printf(list, "Tragfähigkeit eines nicht ausgesteiften Stegs mit Querdruckbeanspruchung"_cp);
         if (P <= 1) OList_Printf(list, ":");
         OList_Printf(list, "\n");
     }
     {
-        Indent block(list, true);
+        OList_Indent block(list, true);
         if (list) {
             if (!in_range) omega_off_note(list);
             const bool differ = std::fabs(F0 - F1) > 0.001;
             auto line0 = [&]() {
-                OList_Printf(list,
-                             "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M0╬r = %.2lf kN"_cp,
-                             kPre, kDot, kDot, kDot, kDot, F0 * 0.001);
+                OList_Printf(
+                    list, "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M0╬r = %.2lf kN"_cp,
+                    Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, F0 * 0.001);
             };
             auto line1 = [&]() {
-                OList_Printf(list,
-                             "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%s╦%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M1╬r = %.2lf kN"_cp,
-                             kPre, kDot, kDot, kDot, kDot, kDot, F1 * 0.001);
+                OList_Printf(
+                    list,
+                    "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%s╦%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M1╬r = %.2lf kN"_cp,
+                    Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign,
+                    F1 * 0.001);
             };
             const char *governs = " (maßgebend)"_cp;
             if (P >= 1) {
@@ -651,76 +684,80 @@ int ColWeb_Read_Compression(FILE *file, ColWeb_Compression_Record *r) {
 
 int ColWeb_Print_Compression(ColWeb_Compression_Record *r, FILE *list, int flags) {
     if (!r || !list) return 0;
-    int rc = OList_Printf(list, "%sStütze:\n"_cp, kPre);
+    int rc = OList_Printf(list, "%sStütze:\n"_cp, Rec_Line_Prefix);
     const int n = r->web_plates;
     {
-        Indent column(list, true);
+        OList_Indent column(list, true);
         if (r->from_section) {
             Profile_Print(&r->section, list, 1, flags, 7);
         } else {
-            OList_Printf(list, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n"_cp, kPre, r->d_c);
-            OList_Printf(list, "%sStegdicke t\xCE\\wc\xCEr = %.1lf mm\n", kPre, r->t_wc);
-            OList_Printf(list, "%sFlanschdicke t\xCE\\fc\xCEr = %.1lf mm\n", kPre, r->t_fc);
-            OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n"_cp, kPre,
-                         r->s_c);
+            OList_Printf(list, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->d_c);
+            OList_Printf(list, "%sStegdicke t\xCE\\wc\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->t_wc);
+            OList_Printf(list, "%sFlanschdicke t\xCE\\fc\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->t_fc);
+            OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, r->s_c);
             Mat_Print_Parameters(&r->material, list, 6, flags, "");
-            OList_Printf(list, "%s%sfläche "_cp, kPre, "Schub");
+            OList_Printf(list, "%s%sfläche "_cp, Rec_Line_Prefix, "Schub");
             if (n > 0) OList_Printf(list, "(ohne Verstärkung) "_cp);
             rc = OList_Printf(list, "A╬\\%s╬r = %.1lf mm²\n"_cp, "vc", r->A_vc);
         }
     }
     if (r->kind == COLWEB_END_PLATE) {
-        OList_Printf(list, "%sTräger:\n"_cp, kPre);
+        OList_Printf(list, "%sTräger:\n"_cp, Rec_Line_Prefix);
         {
-            Indent beam(list, true);
-            OList_Printf(list, "%sFlanschdicke t\xCE\\fb\xCEr = %.1lf mm\n", kPre, r->t_fb);
-            OList_Printf(list, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n"_cp, kPre,
-                         r->a);
+            OList_Indent beam(list, true);
+            OList_Printf(list, "%sFlanschdicke t\xCE\\fb\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->t_fb);
+            OList_Printf(list, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, r->a);
         }
-        rc = OList_Printf(list, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n"_cp, kPre, kDot,
-                          r->s_p / 2, r->s_p);
+        rc = OList_Printf(list, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n"_cp,
+                          Rec_Line_Prefix, Rec_Times_Sign, r->s_p / 2, r->s_p);
     } else if (r->kind == COLWEB_CLEAT) {
-        OList_Printf(list, "%sWinkel:\n", kPre);
-        Indent angle(list, true);
-        OList_Printf(list, "%sBlechdicke t\xCE\\a\xCEr = %.1lf mm\n", kPre, r->t_fb);
-        rc = OList_Printf(list, "%sAusrundungsradius:  r\xCE\\a\xCEr = %.1lf mm\n", kPre, r->a);
+        OList_Printf(list, "%sWinkel:\n", Rec_Line_Prefix);
+        OList_Indent angle(list, true);
+        OList_Printf(list, "%sBlechdicke t\xCE\\a\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->t_fb);
+        rc = OList_Printf(list, "%sAusrundungsradius:  r\xCE\\a\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->a);
     } else if (r->kind == COLWEB_WELDED) {
-        OList_Printf(list, "%sTräger:\n"_cp, kPre);
-        Indent beam(list, true);
-        rc = OList_Printf(list, "%sFlanschdicke t\xCE\\fb\xCEr = %.1lf mm\n", kPre, r->t_fb);
+        OList_Printf(list, "%sTräger:\n"_cp, Rec_Line_Prefix);
+        OList_Indent beam(list, true);
+        rc = OList_Printf(list, "%sFlanschdicke t\xCE\\fb\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->t_fb);
         if (r->a > 0.1)
             rc = OList_Printf(list, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n"_cp,
-                              kPre, r->a);
+                              Rec_Line_Prefix, r->a);
     }
     if (n > 0) {
-        OList_Printf(list, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n"_cp, kPre, n, plural_e(n));
-        Indent plate(list, true);
+        OList_Printf(list, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n"_cp, Rec_Line_Prefix, n,
+                     plural_e(n));
+        OList_Indent plate(list, true);
         Plate_Print(&r->web_plate, list, PLATE_SEL_WIDTH | PLATE_SEL_THICKNESS, flags, "s");
         if (r->a_s > 0.1) {
             if (r->a_s < r->web_plate.t - 0.001)
-                OList_Printf(list, "%sKehlnaht, Nahtdicke a\xCE\\s\xCEr = %.1lf mm", kPre, r->a_s);
+                OList_Printf(list, "%sKehlnaht, Nahtdicke a\xCE\\s\xCEr = %.1lf mm", Rec_Line_Prefix, r->a_s);
             else
-                OList_Printf(list, "%sdurchgeschweißte Stumpfnaht"_cp, kPre);
+                OList_Printf(list, "%sdurchgeschweißte Stumpfnaht"_cp, Rec_Line_Prefix);
             rc = OList_Printf(list, "\n");
         }
     }
     if (r->stiffened) {
         const bool between = r->stiffener.l < 0.1;
-        OList_Printf(list, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n"_cp, kPre,
+        OList_Printf(list, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n"_cp, Rec_Line_Prefix,
                      between ? " (zwischenliegend)" : "");
-        Indent st(list, true);
+        OList_Indent st(list, true);
         Plate_Print(&r->stiffener, list,
                     r->stiffener.l > 0.1 ? PLATE_SEL_LENGTH | PLATE_SEL_WIDTH | PLATE_SEL_THICKNESS | PLATE_SEL_MATERIAL
                                          : PLATE_SEL_WIDTH | PLATE_SEL_THICKNESS | PLATE_SEL_MATERIAL,
                     flags, "st");
-        rc = OList_Printf(list, "%sAbstand der Steifen d\xCE\\st\xCEr = %.1lf mm\n", kPre, r->d_st);
-        if (r->c_st > 0.1) rc = OList_Printf(list, "%sAussparung an den Steifen c\xCE\\st\xCEr = %.1lf mm\n", kPre, r->c_st);
+        rc = OList_Printf(list, "%sAbstand der Steifen d\xCE\\st\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->d_st);
+        if (r->c_st > 0.1)
+            rc =
+                OList_Printf(list, "%sAussparung an den Steifen c\xCE\\st\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->c_st);
     } else {
-        OList_Printf(list, "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n"_cp, kPre,
-                     r->sigma_com_Ed);
-        rc = OList_Printf(list, "%sÜbertragungsparameter ╗ = %.2lf\n"_cp, kPre, r->beta);
+        OList_Printf(list, "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n"_cp,
+                     Rec_Line_Prefix, r->sigma_com_Ed);
+        rc = OList_Printf(list, "%sÜbertragungsparameter ╗ = %.2lf\n"_cp, Rec_Line_Prefix, r->beta);
     }
-    OList_Printf(list, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf"_cp, kPre, r->gamma_M0, r->gamma_M1);
+    OList_Printf(list, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf"_cp, Rec_Line_Prefix, r->gamma_M0,
+                 r->gamma_M1);
     OList_Printf(list, "%s", r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");
     rc = OList_Printf(list, "\n");
     return rc;

@@ -10,6 +10,7 @@
 #include "gk_formulas.h"
 #include "olist_boltforce.h"
 #include "program_state.h"
+#include "rec_version.h"
 #include "safety.h"
 #include "weld_check.h"
 
@@ -123,11 +124,11 @@ double web_plate_welds(ColWeb_Shear_Record *r, FILE *list, int level, double V, 
     const bool wide = r->b_s > r->d_c + 0.001;
     if (list && level >= 1) {
         if (wide && !r->stiffened)
-            OList_Printf(list, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n"_cp, kPre);
+            OList_Printf(list, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n"_cp, Rec_Line_Prefix);
         else
-            OList_Printf(list, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n"_cp, kPre);
+            OList_Printf(list, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n"_cp, Rec_Line_Prefix);
     }
-    Indent block(list, level > 1);
+    OList_Indent block(list, level > 1);
     if (r->b_s <= 0.001) return V;
     Plate_Record web;
     Plate_Clear(&web);
@@ -147,20 +148,26 @@ double web_plate_welds(ColWeb_Shear_Record *r, FILE *list, int level, double V, 
         V -= share - F_w;
     }
     if (list) {
-        OList_Printf(list, "%sTragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r = "_cp, kPre);
-        if (wide) OList_Printf(list, "2%s", kDot);
+        OList_Printf(list, "%sTragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r = "_cp, Rec_Line_Prefix);
+        if (wide) OList_Printf(list, "2%s", Rec_Times_Sign);
         if (level < 1) {
             OList_Printf(list, "%.2lf kN", F_w * 0.001);
             OList_Printf(list, "\n");
         } else {
-            if (butt) OList_Printf(list, "f\xCE\\sw,d\xCEr%sa%sl\xCE\\eff\xCEr = ", kDot, kDot);
-            else OList_Printf(list, "f\xCE\\vw,d\xCEr%sa%sl\xCE\\eff\xCEr = ", kDot, kDot);
+            if (butt)
+                OList_Printf(list, "f\xCE\\sw,d\xCEr%sa%sl\xCE\\eff\xCEr = ", Rec_Times_Sign, Rec_Times_Sign);
+            else
+                OList_Printf(list, "f\xCE\\vw,d\xCEr%sa%sl\xCE\\eff\xCEr = ", Rec_Times_Sign, Rec_Times_Sign);
             OList_Printf(list, "%.2lf kN", F_w * 0.001);
             if (level > 1) OList_Printf(list, ",  a = %.1lf mm,  l\xCE\\eff\xCEr = %.1lf mm", r->a_s, r->b_s);
             OList_Printf(list, "\n");
         }
-        OList_Printf(list, "%s%s", kPre, "anteilige Schubtragfähigkeit V╬\\wp,Rd╬r'"_cp);
-        if (level > 1) OList_Printf(list, " = V\xCE\\wp,Rd\xCEr%s\xA3" "A\xCE\\%s\xCEr/A\xCE\\%s\xCEr", kDot, "v", "v");
+        OList_Printf(list, "%s%s", Rec_Line_Prefix, "anteilige Schubtragfähigkeit V╬\\wp,Rd╬r'"_cp);
+        if (level > 1)
+            OList_Printf(list,
+                         " = V\xCE\\wp,Rd\xCEr%s\xA3"
+                         "A\xCE\\%s\xCEr/A\xCE\\%s\xCEr",
+                         Rec_Times_Sign, "v", "v");
         OList_Printf(list, " = %.2lf kN", share * 0.001);
         if (share > F_w) {
             OList_Printf(list, "  >  %.2lf kN", F_w * 0.001);
@@ -170,25 +177,26 @@ double web_plate_welds(ColWeb_Shear_Record *r, FILE *list, int level, double V, 
         } else {
             OList_Printf(list, "  (¾ %.2lf kN, nicht maßgebend)\n"_cp, F_w * 0.001);
         }
-        OList_Printf(list, "%splastische Schubtragfähigkeit einschl. Schweißnähte:  V╬\\wp,Rd╬r = %.2lf kN\n"_cp, kPre,
-                     V * 0.001);
+        OList_Printf(list, "%splastische Schubtragfähigkeit einschl. Schweißnähte:  V╬\\wp,Rd╬r = %.2lf kN\n"_cp,
+                     Rec_Line_Prefix, V * 0.001);
     }
     return V;
 }
 
 void moment_lines(FILE *list, const char *whose, const char *sub, double W, double M) {
     OList_Printf(list, "%splastisches Widerstandsmoment eine%s W╬\\pl,%s╬r = b╬\\%s╬r%st╬\\%s╬r²/4 = %.2lf cm·\n"_cp,
-                 kPre, whose, sub, sub, kDot, sub, W * 0.001);
-    OList_Printf(list,
-                 "%splastische Biegetragfähigkeit de%s M╬\\pl,%s,Rd╬r = (W╬\\pl,%s╬r%sf╬\\y,%s╬r) / └╬\\M0╬r = %.2lf kNm\n"_cp,
-                 kPre, whose, sub, sub, kDot, sub, M * 1e-6);
+                 Rec_Line_Prefix, whose, sub, sub, Rec_Times_Sign, sub, W * 0.001);
+    OList_Printf(
+        list,
+        "%splastische Biegetragfähigkeit de%s M╬\\pl,%s,Rd╬r = (W╬\\pl,%s╬r%sf╬\\y,%s╬r) / └╬\\M0╬r = %.2lf kNm\n"_cp,
+        Rec_Line_Prefix, whose, sub, sub, Rec_Times_Sign, sub, M * 1e-6);
 }
 
 // The frame action of the flanges and the stiffeners (EN 1993-1-8 6.2.6.1(4)); returns the
 // resistance with it.
 double stiffener_frame(ColWeb_Shear_Record *r, FILE *list, int level, double V) {
-    if (list && level >= 1) OList_Printf(list, "%sAnordnung von zwischenliegenden Stegsteifen:\n"_cp, kPre);
-    Indent block(list, level > 1);
+    if (list && level >= 1) OList_Printf(list, "%sAnordnung von zwischenliegenden Stegsteifen:\n"_cp, Rec_Line_Prefix);
+    OList_Indent block(list, level > 1);
     const double f_y = r->material.fy;
     const double f_y_st = r->stiffener.mat.fy;
     const double W_fc = Gk_Plastic_Modulus_Rect(r->b_fc, r->t_fc);
@@ -205,23 +213,24 @@ double stiffener_frame(ColWeb_Shear_Record *r, FILE *list, int level, double V) 
         moment_lines(list, "r Stegsteife", "st", W_st, M_st);
     }
     if (list && level >= 1) {
-        OList_Printf(list, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.2lf kN"_cp, kPre,
-                     "V", kDot, V1 * 0.001);
+        OList_Printf(list, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.2lf kN"_cp,
+                     Rec_Line_Prefix, "V", Rec_Times_Sign, V1 * 0.001);
         if (V2 + 10 > V1)
-            OList_Printf(list, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  %s"_cp, kDot, V2 * 0.001,
-                         Rec_Verdict_Ok_Purple());
+            OList_Printf(list, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  %s"_cp, Rec_Times_Sign,
+                         V2 * 0.001, Rec_Verdict_Ok_Purple());
         OList_Printf(list, "\n");
         if (V1 > V2 + 10) {
             OList_Printf(list,
                          "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  ê  "
                          "%s╬\\wp,add,Rd╬r = %.2lf kN"_cp,
-                         kPre, "V", kDot, V2 * 0.001, "V", V2 * 0.001);
+                         Rec_Line_Prefix, "V", Rec_Times_Sign, V2 * 0.001, "V", V2 * 0.001);
             if (level > 1) OList_Printf(list, ",  d\xCE\\st\xCEr = %.1lf mm", r->d_st);
             OList_Printf(list, "\n");
         }
     }
-    if (list) OList_Printf(list, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n"_cp, kPre,
-                           V * 0.001);
+    if (list)
+        OList_Printf(list, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n"_cp,
+                     Rec_Line_Prefix, V * 0.001);
     return V;
 }
 
@@ -239,20 +248,20 @@ int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level) {
     const double t_s1 = n >= 1 ? std::min(t_s, r->t_wc) : 0.0;
     const double t_w_eff = r->t_wc + t_s1;
     if (list && level > 1) {
-        OList_Printf(list, "%s\xCEHVoraussetzung\n", kPre);
+        OList_Printf(list, "%s\xCEHVoraussetzung\n", Rec_Line_Prefix);
         OList_Set_Left_Indent(base + 0.3);
         if (n >= 1) {
-            OList_Printf(list, "%sAnordnung von zusätzlichen Stegblechen"_cp, kPre);
+            OList_Printf(list, "%sAnordnung von zusätzlichen Stegblechen"_cp, Rec_Line_Prefix);
             OList_Printf(list, ":\n");
-            Indent plates(list, true);
-            OList_Printf(list, "%sStegblech an den Stützensteg geschweißt"_cp, kPre);
+            OList_Indent plates(list, true);
+            OList_Printf(list, "%sStegblech an den Stützensteg geschweißt"_cp, Rec_Line_Prefix);
             if (n > 1) OList_Printf(list, ", nur ein Stegblech wird berücksichtigt %s"_cp, Rec_Verdict_Purple_Marks());
             OList_Printf(list, "\n");
             if (t_s > r->t_wc + 0.1)
-                OList_Printf(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n"_cp, kPre,
-                             r->t_wc);
+                OList_Printf(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, r->t_wc);
             if (t_s1 > 0.001) {
-                OList_Printf(list, "%sStegdicke einschl. Verstärkung t╬\\wc╬r"_cp, kPre);
+                OList_Printf(list, "%sStegdicke einschl. Verstärkung t╬\\wc╬r"_cp, Rec_Line_Prefix);
                 OList_Printf(list, " = t\xCE\\wc\xCEr'+\xA3t\xCE\\s\xCEr");
                 OList_Printf(list, " = %.1lf mm", t_w_eff);
                 OList_Printf(list, ",  t\xCE\\wc\xCEr' = %.1lf mm", r->t_wc);
@@ -260,15 +269,15 @@ int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level) {
             }
         }
     } else if (list && level == 1 && n >= 1 && t_s1 > 0.001) {
-        OList_Printf(list, "%sStegdicke einschl. Verstärkung t╬\\wc╬r"_cp, kPre);
+        OList_Printf(list, "%sStegdicke einschl. Verstärkung t╬\\wc╬r"_cp, Rec_Line_Prefix);
         OList_Printf(list, " = %.1lf mm", t_w_eff);
         OList_Printf(list, "\n");
     }
     const double lambda = t_w_eff > 0 ? r->d_c / t_w_eff : 1e9;
     const double limit = 69 * eps;
     if (list) {
-        OList_Printf(list, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf"_cp, kPre, lambda,
-                     compare_sign(lambda, limit), kDot, limit);
+        OList_Printf(list, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf"_cp,
+                     Rec_Line_Prefix, lambda, compare_sign(lambda, limit), Rec_Times_Sign, limit);
         if (level > 1) OList_Printf(list, ",  ¥ = %.2lf"_cp, eps);
     }
     if (lambda > limit + 0.001) {
@@ -280,14 +289,14 @@ int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level) {
     const bool detailed = list && level > 1;
     if (detailed) {
         OList_Set_Left_Indent(base);
-        OList_Printf(list, "%s╬H%sfläche\n"_cp, kPre, "Schub");
+        OList_Printf(list, "%s╬H%sfläche\n"_cp, Rec_Line_Prefix, "Schub");
         OList_Set_Left_Indent(base + 0.3);
     }
     const double A_v = Gk_Web_Plate_Shear_Area(r->A_vc, n >= 1 ? 1 : n, r->b_s, t_s1, r->d_c, r->t_wc, r->stiffened,
                                                list, level);
     if (detailed) {
         OList_Set_Left_Indent(base);
-        OList_Printf(list, "%s╬Hplastische Schubtragfähigkeit\n"_cp, kPre);
+        OList_Printf(list, "%s╬Hplastische Schubtragfähigkeit\n"_cp, Rec_Line_Prefix);
         OList_Set_Left_Indent(base + 0.3);
     }
     double V = A_v * f_y * 0.5196152422706632 / r->gamma_M0;
@@ -298,7 +307,8 @@ int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level) {
             OList_Printf(list,
                          "%splastische Schubtragfähigkeit%s V╬\\wp,Rd╬r = (0.9%sf╬\\y,w╬r%sA╬\\%s╬r) / "
                          "(3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN"_cp,
-                         kPre, r->stiffened ? " ohne Stegsteifen" : "", kDot, kDot, "v", kDot, V * 0.001);
+                         Rec_Line_Prefix, r->stiffened ? " ohne Stegsteifen" : "", Rec_Times_Sign, Rec_Times_Sign, "v",
+                         Rec_Times_Sign, V * 0.001);
             OList_Printf(list, "\n");
         }
     }
@@ -366,47 +376,48 @@ int ColWeb_Read_Shear(FILE *file, ColWeb_Shear_Record *r) {
 
 int ColWeb_Print_Shear(ColWeb_Shear_Record *r, FILE *list, int flags, int flanges) {
     if (!r || !list) return 0;
-    int rc = OList_Printf(list, "%sStütze:\n"_cp, kPre);
+    int rc = OList_Printf(list, "%sStütze:\n"_cp, Rec_Line_Prefix);
     {
-        Indent column(list, true);
+        OList_Indent column(list, true);
         if (r->from_section) {
             Profile_Print(&r->section, list, 1, flags, 3);
         } else {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "Steghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm, "_cp, r->d_c);
             OList_Printf(list, "Stegdicke t\xCE\\wc\xCEr = %.1lf mm", r->t_wc);
             OList_Printf(list, "\n");
             if (r->web_plates > 0 || flanges) {
-                OList_Printf(list, "%sFlanschdicke t\xCE\\fc\xCEr = %.1lf mm", kPre, r->t_fc);
+                OList_Printf(list, "%sFlanschdicke t\xCE\\fc\xCEr = %.1lf mm", Rec_Line_Prefix, r->t_fc);
                 OList_Printf(list, ", Flanschbreite b\xCE\\fc\xCEr = %.1lf mm\n", r->b_fc);
             }
             Mat_Print_Parameters(&r->material, list, 2, flags, "");
-            OList_Printf(list, "%s%sfläche "_cp, kPre, "Schub");
+            OList_Printf(list, "%s%sfläche "_cp, Rec_Line_Prefix, "Schub");
             if (r->web_plates > 0) OList_Printf(list, "(ohne Verstärkung) "_cp);
             rc = OList_Printf(list, "A╬\\%s╬r = %.1lf mm²\n"_cp, "vc", r->A_vc);
         }
     }
     if (r->web_plates > 0) {
-        rc = OList_Printf(list, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n"_cp, kPre, r->web_plates,
-                          plural_e(r->web_plates));
-        Indent plate(list, true);
+        rc = OList_Printf(list, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n"_cp, Rec_Line_Prefix,
+                          r->web_plates, plural_e(r->web_plates));
+        OList_Indent plate(list, true);
         Plate_Print(&r->web_plate, list, PLATE_SEL_WIDTH | PLATE_SEL_THICKNESS, flags, "s");
         if (r->a_s > 0.1) {
             if (r->a_s < r->web_plate.t - 0.001)
-                OList_Printf(list, "%sumlaufende Kehlnaht, Nahtdicke a\xCE\\s\xCEr = %.1lf mm", kPre, r->a_s);
+                OList_Printf(list, "%sumlaufende Kehlnaht, Nahtdicke a\xCE\\s\xCEr = %.1lf mm", Rec_Line_Prefix,
+                             r->a_s);
             else
-                OList_Printf(list, "%sdurchgeschweißte Stumpfnaht"_cp, kPre);
+                OList_Printf(list, "%sdurchgeschweißte Stumpfnaht"_cp, Rec_Line_Prefix);
             OList_Printf(list, ", Tragfähigkeit wird %sberücksichtigt"_cp, r->welds_counted ? "" : "nicht ");
             rc = OList_Printf(list, "\n");
         }
     }
     if (r->stiffened) {
-        rc = OList_Printf(list, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n"_cp, kPre);
-        Indent st(list, true);
+        rc = OList_Printf(list, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n"_cp, Rec_Line_Prefix);
+        OList_Indent st(list, true);
         Plate_Print(&r->stiffener, list, PLATE_SEL_WIDTH | PLATE_SEL_THICKNESS | PLATE_SEL_MATERIAL, flags, "st");
-        rc = OList_Printf(list, "%sAbstand der Stegsteifen d\xCE\\st\xCEr = %.1lf mm\n", kPre, r->d_st);
+        rc = OList_Printf(list, "%sAbstand der Stegsteifen d\xCE\\st\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->d_st);
     }
-    OList_Printf(list, "%sSicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, kPre, r->gamma_M0);
+    OList_Printf(list, "%sSicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, Rec_Line_Prefix, r->gamma_M0);
     OList_Printf(list, "%s", r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");
     rc = OList_Printf(list, "\n");
     return rc;

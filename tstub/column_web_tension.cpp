@@ -10,6 +10,7 @@
 
 #include "column_web_common.h"
 #include "gk_formulas.h"
+#include "rec_version.h"
 #include "safety.h"
 
 using namespace colweb;
@@ -101,12 +102,12 @@ double ColWeb_Beff_Tension(FILE *list, int level, double t_fb, double a_b, doubl
     }
     const double b = t_fb + 5 * c + 2 * kRoot2 * r;
     if (list && level > 0) {
-        if (level != 1) OList_Printf(list, "%swirksame Breite des Stegs für Querzug"_cp, kPre);
+        if (level != 1) OList_Printf(list, "%swirksame Breite des Stegs für Querzug"_cp, Rec_Line_Prefix);
         OList_Printf(list, " b\xCE\\eff,t,wc\xCEr");
         if (e_end < 0.1) {
             OList_Printf(list, " = t\xCE\\fb\xCEr");
-            if (a_b > 0.1) OList_Printf(list, " + 2%s2\xCE/1/2\xCEr%sa\xCE\\b\xCEr", kDot, kDot);
-            OList_Printf(list, " + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)", kDot);
+            if (a_b > 0.1) OList_Printf(list, " + 2%s2\xCE/1/2\xCEr%sa\xCE\\b\xCEr", Rec_Times_Sign, Rec_Times_Sign);
+            OList_Printf(list, " + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)", Rec_Times_Sign);
             OList_Printf(list, " = %.1lf mm", b);
         } else {
             OList_Printf(list, " = %.1lf mm", b);
@@ -165,28 +166,32 @@ double web_plate_thickness(const ColWeb_Tension_Record *r, FILE *list, int P) {
     const double t_s_eff = std::min(t_s, t_wc);
     const bool text = list && P >= 1;
     if (text) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (P > 1) OList_Printf(list, "\xCEH");
         OList_Printf(list, "Verstärkung des Stützenstegs durch %d Stegblech%s"_cp, n, plural_e(n));
         if (P == 1) OList_Printf(list, ":");
         OList_Printf(list, "\n");
     }
-    Indent block(list, P > 1);
+    OList_Indent block(list, P > 1);
     if (text && t_s > t_wc + 0.1)
-        OList_Printf(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n"_cp, kPre, t_wc);
+        OList_Printf(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, t_wc);
     if (a_s > t_s - 0.001) {
         const double t_w = t_wc + 0.5 * n * t_s_eff;
         if (text) {
-            OList_Printf(list, "%sdurchgeschweißte Stumpfnaht mit a╬\\s╬r ‗ t╬\\s╬r = %.1lf mm: "_cp, kPre, t_s);
-            OList_Printf(list, "wirksame Stegdicke t\xCE\\w,eff\xCEr = t\xCE\\wc\xCEr+0.5%sn\xCE\\s\xCEr%st\xCE\\s\xCEr = %.1lf mm\n",
-                         kDot, kDot, t_w);
+            OList_Printf(list, "%sdurchgeschweißte Stumpfnaht mit a╬\\s╬r ‗ t╬\\s╬r = %.1lf mm: "_cp, Rec_Line_Prefix,
+                         t_s);
+            OList_Printf(
+                list,
+                "wirksame Stegdicke t\xCE\\w,eff\xCEr = t\xCE\\wc\xCEr+0.5%sn\xCE\\s\xCEr%st\xCE\\s\xCEr = %.1lf mm\n",
+                Rec_Times_Sign, Rec_Times_Sign, t_w);
         }
         return t_w;
     }
     if (r->web_plate.b > r->d_c + 0.001) return t_wc;
     if (a_s >= 0.01 && a_s <= kRoot2Inv * t_s - 0.01) {
         if (text) {
-            OList_Printf(list, "%swirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  ("_cp, kPre, t_wc);
+            OList_Printf(list, "%swirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  ("_cp, Rec_Line_Prefix, t_wc);
             OList_Printf(list, "a\xCE\\s\xCEr < t\xCE\\s\xCEr%s  \x88  ", "/2\xCE/1/2\xCEr");
             OList_Printf(list, "Verstärkung nicht wirksam)\n"_cp);
         }
@@ -206,10 +211,10 @@ double web_plate_thickness(const ColWeb_Tension_Record *r, FILE *list, int P) {
     }
     const double t_w = t_wc + factor * t_s_eff;
     if (text) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (a_s >= 0.01)
             OList_Printf(list, "umlaufende Kehlnaht mit a╬\\s╬r ‗ t╬\\s╬r/2╬/1/2╬r = %.1lf mm: "_cp, kRoot2Inv * t_s);
-        OList_Printf(list, line, kDot, t_w, Grade_Name(0, g));
+        OList_Printf(list, line, Rec_Times_Sign, t_w, Grade_Name(0, g));
     }
     return t_w;
 }
@@ -222,31 +227,32 @@ double stiffened_resistance(ColWeb_Tension_Record *r, FILE *list, int P, double 
     const double F = A_st * st.mat.fy / r->gamma_M0;
     if (!list) return F;
     if (P < 1) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, "F\xCE\\t,wc,Rd\xCEr");
         OList_Printf(list, " = %.2lf kN", F * 0.001);
         OList_Printf(list, "\n");
         return F;
     }
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     if (P > 1) OList_Printf(list, "\xCEH");
     OList_Printf(list, "Verstärkung des Stegs durch zwischenliegende Quersteifen"_cp);
     if (P == 1) OList_Printf(list, ":");
     OList_Printf(list, "\n");
-    Indent block(list, P > 1);
-    OList_Printf(list, "%sFläche der Steifen einschl. Steg A╬\\st╬r"_cp, kPre);
-    OList_Printf(list, " = (2%sb\xCE\\st\xCEr+t\xCE\\wc\xCEr)%st\xCE\\st\xCEr", kDot, kDot);
+    OList_Indent block(list, P > 1);
+    OList_Printf(list, "%sFläche der Steifen einschl. Steg A╬\\st╬r"_cp, Rec_Line_Prefix);
+    OList_Printf(list, " = (2%sb\xCE\\st\xCEr+t\xCE\\wc\xCEr)%st\xCE\\st\xCEr", Rec_Times_Sign, Rec_Times_Sign);
     OList_Printf(list, " = %.2lf cm²\n"_cp, A_st * 0.01);
-    OList_Printf(list, "%s", kPre);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
     OList_Printf(list, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug"_cp);
     OList_Printf(list, " ");
     OList_Printf(list, "F\xCE\\t,wc,Rd\xCEr");
-    OList_Printf(list, " = A╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r"_cp, kDot);
+    OList_Printf(list, " = A╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r"_cp, Rec_Times_Sign);
     OList_Printf(list, " = %.2lf kN", F * 0.001);
     if (P > 1) {
         OList_Printf(list, ",  f\xCE\\y,st\xCEr = %.1lf N/mm\xFD", st.mat.fy);
         OList_Printf(list, "\n");
-        OList_Printf(list, "%seffektive Länge b╬\\eff,t,wc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm"_cp, kPre, kDot, *b_eff);
+        OList_Printf(list, "%seffektive Länge b╬\\eff,t,wc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm"_cp, Rec_Line_Prefix,
+                     Rec_Times_Sign, *b_eff);
         OList_Printf(list, "\n");
     } else {
         OList_Printf(list, "\n");
@@ -282,12 +288,12 @@ int ColWeb_Check_Tension(ColWeb_Tension_Record *r, FILE *list, int level) {
     const double t_w = n >= 1 ? web_plate_thickness(r, list, P) : r->t_wc;
     if (welded) {
         if (list && P >= 1) {
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (P > 1) OList_Printf(list, "\xCEH");
             OList_Printf(list, "wirksame Breite");
             if (P > 1) OList_Printf(list, "\n");
         }
-        Indent formula(list, P > 1);
+        OList_Indent formula(list, P > 1);
         b = ColWeb_Beff_Tension(list, P, r->t_fb, r->a_b, r->t_fc, r->s_c, r->e_end);
     }
     r->b_eff_t_wc = b;
@@ -296,30 +302,30 @@ int ColWeb_Check_Tension(ColWeb_Tension_Record *r, FILE *list, int level) {
     const bool in_range = beta_in_range(r->beta);
     if (in_range) {
         const bool detailed = list && P > 1;
-        if (detailed) OList_Printf(list, "%s╬H%sfläche\n"_cp, kPre, "Schub");
+        if (detailed) OList_Printf(list, "%s╬H%sfläche\n"_cp, Rec_Line_Prefix, "Schub");
         double A_v;
         {
-            Indent area(list, detailed);
+            OList_Indent area(list, detailed);
             A_v = Gk_Web_Plate_Shear_Area(r->A_vc, n, r->web_plate.b, r->web_plate.t, r->d_c, r->t_wc, 0,
                                           detailed ? list : nullptr, P);
         }
-        if (detailed) OList_Printf(list, "%s\xCEHInteraktion mit der Schubbeanspruchung\n", kPre);
-        Indent interaction(list, detailed);
+        if (detailed) OList_Printf(list, "%s\xCEHInteraktion mit der Schubbeanspruchung\n", Rec_Line_Prefix);
+        OList_Indent interaction(list, detailed);
         omega = Gk_Shear_Reduction_Omega(b, t_w, A_v, r->beta, list, P);
     }
     if (omega < 0.001) return stiffened_only();
     const double F = omega * b * t_w * f_y / r->gamma_M0;
     r->F_t_wc_Rd = F;
     if (list) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (P > 1) OList_Printf(list, "\xCEH");
         OList_Printf(list, "Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug\n"_cp);
-        Indent block(list, true);
+        OList_Indent block(list, true);
         if (P >= 1 && !in_range) omega_off_note(list);
         OList_Printf(list,
                      "%sF╬\\t,wc,Rd╬r = ð %s (b╬\\eff,t,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / └╬\\M0╬r = %.2lf kN,  "
                      "b╬\\eff,t,wc╬r = %.1lf mm"_cp,
-                     kPre, kDot, kDot, kDot, F * 0.001, b);
+                     Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, F * 0.001, b);
         if (P > 1) OList_Printf(list, ",  f\xCE\\y,wc\xCEr = %.1lf N/mm\xFD", f_y);
         OList_Printf(list, "\n");
     }
@@ -385,22 +391,23 @@ int ColWeb_Print_Tension(ColWeb_Tension_Record *r, FILE *list, int flags, int be
     if (!r || !list) return 0;
     const int n = r->web_plates;
     const bool welded = r->kind == 0;
-    OList_Printf(list, r->kind ? "%s╬Hgeschraubte Verbindung\n"_cp : "%s╬Hgeschweißte Verbindung\n"_cp, kPre);
-    int rc = OList_Printf(list, "%sStütze:\n"_cp, kPre);
+    OList_Printf(list, r->kind ? "%s╬Hgeschraubte Verbindung\n"_cp : "%s╬Hgeschweißte Verbindung\n"_cp,
+                 Rec_Line_Prefix);
+    int rc = OList_Printf(list, "%sStütze:\n"_cp, Rec_Line_Prefix);
     {
-        Indent column(list, true);
+        OList_Indent column(list, true);
         if (r->from_section) {
             Profile_Print(&r->section, list, 1, flags, 1);
         } else {
-            OList_Printf(list, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n"_cp, kPre, r->d_c);
-            OList_Printf(list, "%sStegdicke t\xCE\\wc\xCEr = %.1lf mm\n", kPre, r->t_wc);
+            OList_Printf(list, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->d_c);
+            OList_Printf(list, "%sStegdicke t\xCE\\wc\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->t_wc);
             if (welded || beam) {
-                OList_Printf(list, "%sFlanschdicke t\xCE\\fc\xCEr = %.1lf mm\n", kPre, r->t_fc);
+                OList_Printf(list, "%sFlanschdicke t\xCE\\fc\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->t_fc);
                 OList_Printf(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n"_cp,
-                             kPre, r->s_c);
+                             Rec_Line_Prefix, r->s_c);
             }
             Mat_Print_Parameters(&r->material, list, 0, flags, "");
-            OList_Printf(list, "%s%sfläche "_cp, kPre, "Schub");
+            OList_Printf(list, "%s%sfläche "_cp, Rec_Line_Prefix, "Schub");
             if (n > 0) OList_Printf(list, "(ohne Verstärkung) "_cp);
             rc = OList_Printf(list, "A╬\\%s╬r = %.1lf mm²\n"_cp, "vc", r->A_vc);
         }
@@ -408,39 +415,41 @@ int ColWeb_Print_Tension(ColWeb_Tension_Record *r, FILE *list, int flags, int be
             rc = OList_Printf(list,
                               "%seffektive Stegbreite aus Querzug b╬\\eff,t,wc╬r = %.1lf mm  (i.A. ▓l╬\\eff╬r aus "
                               "Grundkomponente 4)\n"_cp,
-                              kPre, r->l_eff);
+                              Rec_Line_Prefix, r->l_eff);
     }
     if (welded || beam) {
-        OList_Printf(list, "%sTräger:\n"_cp, kPre);
-        Indent b(list, true);
-        OList_Printf(list, "%sFlanschdicke t\xCE\\fb\xCEr = %.1lf mm\n", kPre, r->t_fb);
-        rc = OList_Printf(list, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n"_cp, kPre,
-                          r->a_b);
+        OList_Printf(list, "%sTräger:\n"_cp, Rec_Line_Prefix);
+        OList_Indent b(list, true);
+        OList_Printf(list, "%sFlanschdicke t\xCE\\fb\xCEr = %.1lf mm\n", Rec_Line_Prefix, r->t_fb);
+        rc = OList_Printf(list, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n"_cp,
+                          Rec_Line_Prefix, r->a_b);
     }
     if (n > 0) {
-        OList_Printf(list, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n"_cp, kPre, n, plural_e(n));
-        Indent plate(list, true);
+        OList_Printf(list, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n"_cp, Rec_Line_Prefix, n,
+                     plural_e(n));
+        OList_Indent plate(list, true);
         Plate_Print(&r->web_plate, list, PLATE_SEL_WIDTH | PLATE_SEL_THICKNESS, flags, "s");
         if (r->a_s > 0.1) {
             if (r->a_s < r->web_plate.t - 0.001)
-                OList_Printf(list, "%sKehlnaht, Nahtdicke a\xCE\\s\xCEr = %.1lf mm", kPre, r->a_s);
+                OList_Printf(list, "%sKehlnaht, Nahtdicke a\xCE\\s\xCEr = %.1lf mm", Rec_Line_Prefix, r->a_s);
             else
-                OList_Printf(list, "%sdurchgeschweißte Stumpfnaht"_cp, kPre);
+                OList_Printf(list, "%sdurchgeschweißte Stumpfnaht"_cp, Rec_Line_Prefix);
             rc = OList_Printf(list, "\n");
         }
     }
     if (r->stiffened) {
         const bool between = r->stiffener.l < 0.1;
-        OList_Printf(list, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n"_cp, kPre,
+        OList_Printf(list, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n"_cp, Rec_Line_Prefix,
                      between ? " (zwischenliegend)" : "");
-        Indent st(list, true);
+        OList_Indent st(list, true);
         Plate_Print(&r->stiffener, list,
                     r->stiffener.l > 0.1 ? PLATE_SEL_LENGTH | PLATE_SEL_WIDTH | PLATE_SEL_THICKNESS | PLATE_SEL_MATERIAL
                                          : PLATE_SEL_WIDTH | PLATE_SEL_THICKNESS | PLATE_SEL_MATERIAL,
                     flags, "st");
     }
-    OList_Printf(list, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds ╗ = %.2lf\n"_cp, kPre, r->beta);
-    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, kPre, r->gamma_M0);
+    OList_Printf(list, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds ╗ = %.2lf\n"_cp,
+                 Rec_Line_Prefix, r->beta);
+    OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf"_cp, Rec_Line_Prefix, r->gamma_M0);
     OList_Printf(list, "%s", r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");
     rc = OList_Printf(list, "\n");
     return rc;

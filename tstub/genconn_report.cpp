@@ -21,10 +21,6 @@
 
 namespace {
 
-const char *const kPre = Rec_Line_Prefix;
-
-void _Indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
-
 // Once an error (below -0.001) is collected, the largest utilisation keeps it.
 void _Collect(double &U, double u) {
     if (U > -0.001 && (u < -0.001 || u > U)) U = u;
@@ -65,7 +61,7 @@ void _Prepare_TStub(TStub_Record &t, FILE *list, int level) {
         t.m_calc = t.m;
         if (list && level >= 2) {
             OList_Printf(list, "%sminimaler Abstand der Schraubenachse vom Flanschrand e╬\\min╬r = e = %.1lf mm\n"_cp,
-                         kPre, t.e);
+                         Rec_Line_Prefix, t.e);
             OList_Add_Space_Before(0.3);
         }
         return;
@@ -145,10 +141,9 @@ void _Chapter(General_Connection_Record *r, Kind kind, FILE *list) {
         }
     }
     if (p.safety_factors) {
-        OList_Printf(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, kPre);
-        _Indent(0.3);
+        OList_Printf(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Rec_Line_Prefix);
+        const OList_Indent in(list);
         Safety_Print(&r->safety, list, kind == BOLTED ? _Bolted_Safety_Bits(r->bolted) : kind == WELDED ? 2 : 4);
-        _Indent(-0.3);
     }
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
@@ -167,15 +162,15 @@ void GenConn_Print_Result(const General_Connection_Record *r, FILE *list) {
     OList_Heading_Bookmark(list, 1, OLI_BOOKMARK_ENTRY, "Ergebnis");
     OList_Add_Space_Before(0.3);
     if (U > 0.001 && U < 999.999) {
-        OList_Printf(list, "%s╬HMaximale Ausnutzung:  "_cp, kPre);
+        OList_Printf(list, "%s╬HMaximale Ausnutzung:  "_cp, Rec_Line_Prefix);
         OList_Printf(list, "U╬\\max╬r╬H = %.3lf  %s  1  %s"_cp, U, OList_Compare_Sign((float)U, 1.0f),
-                     U > 1 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                     Rec_Verdict_Utilisation(U));
         OList_Printf(list, "\n");
     }
     bool error_line = false;
     const auto error = [&](bool on, const char *format) {
         if (!on) return;
-        OList_Printf(list, format, kPre, Rec_Verdict_Red_Marks());
+        OList_Printf(list, format, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         error_line = true;
     };
     error(r->bolted_on && r->bolted.result_flags != 0, "%sFehler - Schraubenverbindung %s\n");
@@ -187,13 +182,13 @@ void GenConn_Print_Result(const General_Connection_Record *r, FILE *list) {
     const bool within_tolerance = U > 1 && U < 1 + tolerance / 100;
     if (base_plate_error || error_line || ((U > 1 || U < -0.001) && !within_tolerance)) {
         OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%s╬B%s\n"_cp, kPre, Rec_Verdict_Not_Ensured());
+        OList_Printf(list, "%s╬B%s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Not_Ensured());
     } else if (within_tolerance) {
         OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, kPre, Rec_Verdict_Proven(), tolerance);
+        OList_Printf(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, Rec_Line_Prefix, Rec_Verdict_Proven(), tolerance);
     } else if (r->print.result_detail >= 1) {
         OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%s╬B%s\n"_cp, kPre, Rec_Verdict_Proven());
+        OList_Printf(list, "%s╬B%s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Proven());
     }
     OList_Add_Space_Before(0.3);
 }
@@ -202,15 +197,18 @@ namespace {
 
 void _Four_Bolt_Literature(int model, FILE *list) {
     if (model == 0) {
-        OList_Printf(list, "%sSchlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige\n"_cp,
-                     kPre);
-        OList_Printf(list, "%s  Kopfplattenverbindungen mit 4 Schrauben in einer Schraubenreihe auf Grundlage\n", kPre);
-        OList_Printf(list, "%s  der prEN 1993-1-8:2003, Forschungsprojekt, AIF-Nr. 15059\n", kPre);
+        OList_Printf(list,
+                     "%sSchlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige\n"_cp,
+                     Rec_Line_Prefix);
+        OList_Printf(list, "%s  Kopfplattenverbindungen mit 4 Schrauben in einer Schraubenreihe auf Grundlage\n",
+                     Rec_Line_Prefix);
+        OList_Printf(list, "%s  der prEN 1993-1-8:2003, Forschungsprojekt, AIF-Nr. 15059\n", Rec_Line_Prefix);
     } else if (model == 1) {
-        OList_Printf(list, "%sDissertation (2008): Zum Tragverhalten von geschraubten momententragfähigen\n"_cp, kPre);
-        OList_Printf(list, "%s  Stirnplattenverbindungen mit 4 Schrauben in jeder Schraubenreihe\n", kPre);
+        OList_Printf(list, "%sDissertation (2008): Zum Tragverhalten von geschraubten momententragfähigen\n"_cp,
+                     Rec_Line_Prefix);
+        OList_Printf(list, "%s  Stirnplattenverbindungen mit 4 Schrauben in jeder Schraubenreihe\n", Rec_Line_Prefix);
     } else if (model == 2) {
-        OList_Printf(list, "%sStahlbau-Praxis nach Eurocode 3, Band 3, Beuth Verlag GmbH, 2014\n", kPre);
+        OList_Printf(list, "%sStahlbau-Praxis nach Eurocode 3, Band 3, Beuth Verlag GmbH, 2014\n", Rec_Line_Prefix);
     }
 }
 
@@ -225,11 +223,11 @@ void _Rules(const General_Connection_Record *r, FILE *list) {
         const char *lines[NORMREF_LINES] = {};
         const int n = NormRef_Literature_List(codes[i], lines);
         for (int k = 0; k < n && k < NORMREF_LINES; ++k)
-            if (lines[k]) OList_Printf(list, "%s%s\n", kPre, lines[k]);
+            if (lines[k]) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, lines[k]);
         if (n > 0) OList_Add_Space_Before(0.3);
     }
     if (r->tstub_on && r->tstub.bolts_per_row == 4) {
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         _Four_Bolt_Literature(r->tstub.four_bolt_method, list);
         OList_Printf(list, "\n");
         OList_Add_Space_Before(0.3);

@@ -13,15 +13,13 @@
 #include <cmath>
 
 namespace {
-const char *const kDot = "\xCE/.\xCEr";
-const char *const kPre = "";
 enum { kMaxItems = 20 };
 
 void omega_line1(FILE *list, double w1, double b_eff, double t_w) {
     OList_Printf(list,
                  "%s  mit  \xD0\xCE\\1\xCEr = 1 / [1 + 1.3%s(b\xCE\\eff\xCEr%st\xCE\\w\xCEr/A\xCE\\%s\xCEr)"
                  "\xCE/2\xCEr]\xCE/1/2\xCEr = %.3lf",
-                 kPre, kDot, kDot, "v", w1);
+                 Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, "v", w1);
     OList_Printf(list, ",  b\xCE\\eff\xCEr = %.1lf mm", b_eff);
     OList_Printf(list, ",  t\xCE\\w\xCEr = %.1lf mm", t_w);
 }
@@ -30,7 +28,7 @@ void omega_line2(FILE *list, double w2, double b_eff, double t_w) {
     OList_Printf(list,
                  "%s  mit  \xD0\xCE\\2\xCEr = 1 / [1 + 5.2%s(b\xCE\\eff\xCEr%st\xCE\\w\xCEr/A\xCE\\%s\xCEr)"
                  "\xCE/2\xCEr]\xCE/1/2\xCEr = %.3lf",
-                 kPre, kDot, kDot, "v", w2);
+                 Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, "v", w2);
     OList_Printf(list, ",  b\xCE\\eff\xCEr = %.1lf mm", b_eff);
     OList_Printf(list, ",  t\xCE\\w\xCEr = %.1lf mm", t_w);
 }
@@ -47,10 +45,10 @@ void positions(int n, const double *pitches, double first, int m, const double *
 }
 
 void row_conflict(FILE *list, int box, const char *text) {
-    if (list) OList_Printf(list, "%s%s  %s\n", kPre, text, Rec_Verdict_Not_Ok());
+    if (list) OList_Printf(list, "%s%s  %s\n", Rec_Line_Prefix, text, Rec_Verdict_Not_Ok());
     if (box && !Rec_Quiet_Mode) PrintMessage("%s !", text);
 }
-} // namespace
+}  // namespace
 
 double Gk_Elastic_Modulus_Rect(double b, double h) { return b * h * h / 6; }
 double Gk_Plastic_Modulus_Rect(double b, double h) { return b * h * h / 4; }
@@ -74,7 +72,7 @@ double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double bet
     else if (beta < 2.001) range = 6, omega = w2;
     else range = 7, omega = -1;
     if (!list || level < 1) return omega;
-    OList_Printf(list, "%s%s", kPre, "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung"_cp);
+    OList_Printf(list, "%s%s", Rec_Line_Prefix, "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung"_cp);
     const bool brief = level == 1;
     switch (range) {
     case 1:
@@ -88,8 +86,8 @@ double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double bet
         OList_Printf(list, "%s", " 0.5 < \xBB < 1  \x88 ");
         if (brief) OList_Printf(list, " \xD0 = %.3lf", omega);
         else {
-            OList_Printf(list, " \xD0 = \xD0\xCE\\1\xCEr + 2%s(1-\xBB)%s(1-\xD0\xCE\\1\xCEr) = %.3lf\n", kDot, kDot,
-                         omega);
+            OList_Printf(list, " \xD0 = \xD0\xCE\\1\xCEr + 2%s(1-\xBB)%s(1-\xD0\xCE\\1\xCEr) = %.3lf\n", Rec_Times_Sign,
+                         Rec_Times_Sign, omega);
             omega_line1(list, w1, b_eff, t_w);
         }
         break;
@@ -105,13 +103,14 @@ double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double bet
         OList_Printf(list, "%s", " 1 < \xBB < 2  \x88 ");
         if (brief) OList_Printf(list, " \xD0 = %.3lf", omega);
         else {
-            OList_Printf(list, " \xD0 = \xD0\xCE\\1\xCEr + (\xBB-1)%s(\xD0\xCE\\2\xCEr-\xD0\xCE\\1\xCEr) = %.3lf\n", kDot,
-                         omega);
+            OList_Printf(list, " \xD0 = \xD0\xCE\\1\xCEr + (\xBB-1)%s(\xD0\xCE\\2\xCEr-\xD0\xCE\\1\xCEr) = %.3lf\n",
+                         Rec_Times_Sign, omega);
             OList_Printf(list,
                          "%s  mit  \xD0\xCE\\1\xCEr = 1 / [1 + 1.3%s(b\xCE\\eff\xCEr%st\xCE\\w\xCEr/A\xCE\\%s\xCEr)"
                          "\xCE/2\xCEr]\xCE/1/2\xCEr = %.3lf,  \xD0\xCE\\2\xCEr = 1 / [1 + 5.2%s(b\xCE\\eff\xCEr%s"
                          "t\xCE\\w\xCEr/A\xCE\\%s\xCEr)\xCE/2\xCEr]\xCE/1/2\xCEr = %.3lf",
-                         kPre, kDot, kDot, "v", w1, kDot, kDot, "v", w2);
+                         Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, "v", w1, Rec_Times_Sign, Rec_Times_Sign, "v",
+                         w2);
             OList_Printf(list, ",  b\xCE\\eff\xCEr = %.1lf mm", b_eff);
             OList_Printf(list, ",  t\xCE\\w\xCEr = %.1lf mm", t_w);
         }
@@ -144,15 +143,16 @@ double Gk_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, dou
         OList_Printf(list,
                      "%sPlattenschlankheitsgrad \xC5\xCE\\p\xCEr = 0.932%s[(b\xCE\\eff,c\xCEr%sd\xCE\\w\xCEr%s"
                      "f\xCE\\y\xCEr) / (E%st\xCE\\w\xCEr\xCE/2\xCEr)]\xCE/1/2\xCEr = %.3lf",
-                     kPre, kDot, kDot, kDot, kDot, lambda);
+                     Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, lambda);
         if (level >= 2) OList_Printf(list, "%s", OList_Format_Static(",  E = %.0lf N/mm\xFD", E));
         OList_Printf(list, "\n");
         if (lambda > 0.721)
-            OList_Printf(list,
-                         "%s%s = (\xC5\xCE\\p\xCEr-0.2) / \xC5\xCE\\p\xCEr\xCE/2\xCEr = %.3lf  f\x81r \xC5\xCE\\p\xCEr > 0.72\n",
-                         kPre, "Abminderungsbeiwert für Stegbeulen ╦"_cp, rho);
+            OList_Printf(
+                list,
+                "%s%s = (\xC5\xCE\\p\xCEr-0.2) / \xC5\xCE\\p\xCEr\xCE/2\xCEr = %.3lf  f\x81r \xC5\xCE\\p\xCEr > 0.72\n",
+                Rec_Line_Prefix, "Abminderungsbeiwert für Stegbeulen ╦"_cp, rho);
         else
-            OList_Printf(list, "%s%s = 1  f\x81r \xC5\xCE\\p\xCEr \xF3 0.72\n", kPre,
+            OList_Printf(list, "%s%s = 1  f\x81r \xC5\xCE\\p\xCEr \xF3 0.72\n", Rec_Line_Prefix,
                          "Abminderungsbeiwert für Stegbeulen ╦"_cp);
     }
     return rho;
@@ -170,38 +170,55 @@ double Gk_Web_Plate_Shear_Area(double A_vc, int n_s, double b_s, double t_s, dou
     const char *sq = "cm\xFD";
     if (level == 1) {
         if (plates) {
-            OList_Printf(list, "%s%sfl\x84" "che mit Verst\x84rkung A\xCE\\%s\xCEr", kPre, "Schub", "v");
+            OList_Printf(list,
+                         "%s%sfl\x84"
+                         "che mit Verst\x84rkung A\xCE\\%s\xCEr",
+                         Rec_Line_Prefix, "Schub", "v");
             OList_Printf(list, " = %.2lf %s\n", A_v * 0.01, sq);
         }
         return A_v;
     }
     if (n_s <= 0) {
-        OList_Printf(list, "%s%sfl\x84" "che A\xCE\\%s\xCEr = %.2lf %s\n", kPre, "Schub", "v", A_vc * 0.01, sq);
+        OList_Printf(list,
+                     "%s%sfl\x84"
+                     "che A\xCE\\%s\xCEr = %.2lf %s\n",
+                     Rec_Line_Prefix, "Schub", "v", A_vc * 0.01, sq);
         return A_v;
     }
-    OList_Printf(list, "%s%s", kPre, "Anordnung von zusätzlichen Stegblechen"_cp);
+    OList_Printf(list, "%s%s", Rec_Line_Prefix, "Anordnung von zusätzlichen Stegblechen"_cp);
     OList_Printf(list, ":\n");
     const double indent = OList_Get_Left_Indent();
     OList_Set_Left_Indent(indent + 0.3);
-    OList_Printf(list, "%s%s", kPre, "Stegblech an den Stützensteg geschweißt"_cp);
+    OList_Printf(list, "%s%s", Rec_Line_Prefix, "Stegblech an den Stützensteg geschweißt"_cp);
     if (n_s >= 2) OList_Printf(list, ", nur ein Stegblech wird ber\x81" "cksichtigt %s", Rec_Verdict_Purple_Marks());
     OList_Printf(list, "\n");
     if (t_s - t_wc > 0.1)
-        OList_Printf(list,
-                     "%sStegblechdicke t\xCE\\s\xCEr > t\xCE\\wc\xCEr  \x88  t\xCE\\s\xCEr = t\xCE\\wc\xCEr = %.1lf mm\n",
-                     kPre, t_wc);
+        OList_Printf(
+            list, "%sStegblechdicke t\xCE\\s\xCEr > t\xCE\\wc\xCEr  \x88  t\xCE\\s\xCEr = t\xCE\\wc\xCEr = %.1lf mm\n",
+            Rec_Line_Prefix, t_wc);
     OList_Set_Left_Indent(indent);
     if (t < 0.001) {
-        OList_Printf(list, "%s%sfl\x84" "che A\xCE\\%s\xCEr = %.2lf %s\n", kPre, "Schub", "v", A_vc * 0.01, sq);
+        OList_Printf(list,
+                     "%s%sfl\x84"
+                     "che A\xCE\\%s\xCEr = %.2lf %s\n",
+                     Rec_Line_Prefix, "Schub", "v", A_vc * 0.01, sq);
         return A_v;
     }
-    OList_Printf(list, "%s%sfl\x84" "che ohne Verst\x84rkung A\xCE\\%s\xCEr' = %.2lf %s\n", kPre, "Schub", "v",
-                 A_vc * 0.01, sq);
     OList_Printf(list,
-                 "%sVergr\x94\xE1" "erung der %sfl\x84" "che um \xA3" "A\xCE\\%s\xCEr = b\xCE\\s\xCEr%s\xA3t\xCE\\s\xCEr = "
+                 "%s%sfl\x84"
+                 "che ohne Verst\x84rkung A\xCE\\%s\xCEr' = %.2lf %s\n",
+                 Rec_Line_Prefix, "Schub", "v", A_vc * 0.01, sq);
+    OList_Printf(list,
+                 "%sVergr\x94\xE1"
+                 "erung der %sfl\x84"
+                 "che um \xA3"
+                 "A\xCE\\%s\xCEr = b\xCE\\s\xCEr%s\xA3t\xCE\\s\xCEr = "
                  "%.2lf %s,  b\xCE\\s\xCEr = %.1lf mm\n",
-                 kPre, "Schub", "v", kDot, b_s * t * 0.01, sq, b_s);
-    OList_Printf(list, "%s%sfl\x84" "che mit Verst\x84rkung A\xCE\\%s\xCEr", kPre, "Schub", "v");
+                 Rec_Line_Prefix, "Schub", "v", Rec_Times_Sign, b_s * t * 0.01, sq, b_s);
+    OList_Printf(list,
+                 "%s%sfl\x84"
+                 "che mit Verst\x84rkung A\xCE\\%s\xCEr",
+                 Rec_Line_Prefix, "Schub", "v");
     OList_Printf(list, " = A\xCE\\%s\xCEr'+\xA3" "A\xCE\\%s\xCEr", "v", "v");
     OList_Printf(list, " = %.2lf %s\n", A_v * 0.01, sq);
     return A_v;
@@ -230,10 +247,11 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
     if (list) {
         if (plate->t <= 0.1) {
             if (detail)
-                OList_Printf(list, "%sStegblechdicke t\xCE\\s\xCEr = Stegdicke t\xCE\\wc\xCEr = %.1lf mm\n", kPre, t_wc);
+                OList_Printf(list, "%sStegblechdicke t\xCE\\s\xCEr = Stegdicke t\xCE\\wc\xCEr = %.1lf mm\n",
+                             Rec_Line_Prefix, t_wc);
         } else if (thin || detail) {
-            OList_Printf(list, "%sStegblechdicke t\xCE\\s\xCEr = %.1lf mm %s Stegdicke t\xCE\\wc\xCEr = %.1lf mm", kPre,
-                         t_s, OList_Compare_Sign(float(t_s), float(t_wc)), t_wc);
+            OList_Printf(list, "%sStegblechdicke t\xCE\\s\xCEr = %.1lf mm %s Stegdicke t\xCE\\wc\xCEr = %.1lf mm",
+                         Rec_Line_Prefix, t_s, OList_Compare_Sign(float(t_s), float(t_wc)), t_wc);
             end(thin, true);
         }
     }
@@ -243,8 +261,9 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
         const bool wide = !(b_s <= lim + 0.05);
         if (wide) Rec_EC3_1_8_Hint_Pending = 1;
         if (list && (wide || detail)) {
-            OList_Printf(list, "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm %s 40%s\xBE%st\xCE\\s\xCEr = %.2lf mm", kPre,
-                         b_s, OList_Compare_Sign_Ge(float(b_s), float(lim)), kDot, kDot, lim);
+            OList_Printf(list, "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm %s 40%s\xBE%st\xCE\\s\xCEr = %.2lf mm",
+                         Rec_Line_Prefix, b_s, OList_Compare_Sign_Ge(float(b_s), float(lim)), Rec_Times_Sign,
+                         Rec_Times_Sign, lim);
             OList_Printf(list, ",  \xBE = %.2lf", eps);
             if (verdict)
                 OList_Printf(list, "  %s\n", b_s > lim + 0.001 ? Rec_Verdict_EC3_Condition() : Rec_Verdict_Ok_Purple());
@@ -255,8 +274,8 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
         const bool over = !(b_s <= h_wc + 0.05);
         if (over) result = 1;
         if (list && (over || detail)) {
-            OList_Printf(list, "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm  %s  h\xCE\\wc\xCEr = %.1lf mm", kPre, b_s,
-                         OList_Compare_Sign_Ge(float(b_s), float(h_wc)), h_wc);
+            OList_Printf(list, "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm  %s  h\xCE\\wc\xCEr = %.1lf mm",
+                         Rec_Line_Prefix, b_s, OList_Compare_Sign_Ge(float(b_s), float(h_wc)), h_wc);
             end(over, false);
         }
         // 4 width against the web between the roots
@@ -266,22 +285,26 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
             if (narrow) Rec_EC3_1_8_Hint_Pending = 1;
             if (list && (narrow || detail)) {
                 OList_Printf(list,
-                             "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm %s d\xCE\\c\xCEr-2%sa\xCE\\s\xCEr%s2\xCE/1/2\xCEr = %.1lf mm",
-                             kPre, b_s, OList_Compare_Sign(float(b_s), float(lim4)), kDot, kDot, lim4);
+                             "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm %s "
+                             "d\xCE\\c\xCEr-2%sa\xCE\\s\xCEr%s2\xCE/1/2\xCEr = %.1lf mm",
+                             Rec_Line_Prefix, b_s, OList_Compare_Sign(float(b_s), float(lim4)), Rec_Times_Sign,
+                             Rec_Times_Sign, lim4);
                 end(narrow, true);
             }
         } else {
             const bool narrow = !(b_s >= d_c - 0.05);
             if (narrow) Rec_EC3_1_8_Hint_Pending = 1;
             if (list && narrow) {
-                OList_Printf(list, "%s%s = %.1lf mm %s %s = %.1lf mm", kPre, "Stegblechbreite b\xCE\\s\xCEr", b_s,
-                             OList_Compare_Sign(float(b_s), float(d_c)),
+                OList_Printf(list, "%s%s = %.1lf mm %s %s = %.1lf mm", Rec_Line_Prefix, "Stegblechbreite b\xCE\\s\xCEr",
+                             b_s, OList_Compare_Sign(float(b_s), float(d_c)),
                              "Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r"_cp, d_c);
                 end(true, true);
             } else if (list && detail) {
                 OList_Printf(list,
-                             "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm %s d\xCE\\c\xCEr-2%sa\xCE\\s\xCEr%s2\xCE/1/2\xCEr = %.1lf mm",
-                             kPre, b_s, OList_Compare_Sign(float(b_s), float(d_c)), kDot, kDot, d_c);
+                             "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm %s "
+                             "d\xCE\\c\xCEr-2%sa\xCE\\s\xCEr%s2\xCE/1/2\xCEr = %.1lf mm",
+                             Rec_Line_Prefix, b_s, OList_Compare_Sign(float(b_s), float(d_c)), Rec_Times_Sign,
+                             Rec_Times_Sign, d_c);
                 end(false, true);
             }
         }
@@ -291,7 +314,8 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
     const bool less = fy_s <= fy_c - 0.1 || fu_s <= fu_c - 0.1;
     if (less) Rec_EC3_1_8_Hint_Pending = 1;
     if (list && (weaker || detail)) {
-        OList_Printf(list, "%sStahlfestigkeit Stegblech %s Stahlfestigkeit St\x81tzenprofil", kPre, less ? "<" : "\xF2");
+        OList_Printf(list, "%sStahlfestigkeit Stegblech %s Stahlfestigkeit St\x81tzenprofil", Rec_Line_Prefix,
+                     less ? "<" : "\xF2");
         if (verdict && less)
             OList_Printf(list, "  %s\n", Rec_Verdict_EC3_Condition());
         else if (verdict && detail)
@@ -366,16 +390,19 @@ int Gk_Min_Length(int kind, const Plate_Record *plate, double r, double t, doubl
     if (list) {
         const char *sub = kind ? "st" : "R";
         const char *ts = subscript ? subscript : "";
-        OList_Printf(list, "%sl\xCE\\%s,min\xCEr", kPre, sub);
-        if (level >= 1) OList_Printf(list, " = 0.5%sF\xCE\\Ed\xCEr / (t\xCE\\%s\xCEr%s\xD6\xCE\\Rd\xCEr)", kDot, ts, kDot);
+        OList_Printf(list, "%sl\xCE\\%s,min\xCEr", Rec_Line_Prefix, sub);
+        if (level >= 1)
+            OList_Printf(list, " = 0.5%sF\xCE\\Ed\xCEr / (t\xCE\\%s\xCEr%s\xD6\xCE\\Rd\xCEr)", Rec_Times_Sign, ts,
+                         Rec_Times_Sign);
         if (level >= 1 && r > 0.1) OList_Printf(list, " + r\xCE\\%s\xCEr", sub);
         OList_Printf(list, " = %.1lf mm  %s  %.1lf mm = l\xCE\\%s\xCEr", l_min, OList_Compare_Sign_Ge(float(l_min), float(l)),
                      l, sub);
         OList_Printf(list, "  %s\n", result ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok_Purple());
         if (level >= 1) {
-            OList_Printf(list, "%s  mit F\xCE\\Ed\xCEr = %.2lf kN", kPre, F_Ed * 0.001);
-            OList_Printf(list, ",  \xD6\xCE\\Rd\xCEr = f\xCE\\y%s\xCEr/(3\xCE/1/2\xCEr%s\xC0\xCE\\M0\xCEr) = %.1lf N/mm\xFD", "",
-                         kDot, tau);
+            OList_Printf(list, "%s  mit F\xCE\\Ed\xCEr = %.2lf kN", Rec_Line_Prefix, F_Ed * 0.001);
+            OList_Printf(list,
+                         ",  \xD6\xCE\\Rd\xCEr = f\xCE\\y%s\xCEr/(3\xCE/1/2\xCEr%s\xC0\xCE\\M0\xCEr) = %.1lf N/mm\xFD",
+                         "", Rec_Times_Sign, tau);
             if (level > 1) {
                 OList_Printf(list, ",  t\xCE\\%s\xCEr = %.1lf mm", ts, t);
                 if (r > 0.1) OList_Printf(list, ",  r\xCE\\%s\xCEr = %.1lf mm", sub, r);
@@ -429,12 +456,12 @@ const char *Gk_Component_Name(int number, int short_form) {
 
 void Gk_Line_TStub_Length_Failed(FILE *list) {
     if (!list) return;
-    OList_Printf(list, "%s%s%s%s\n", kPre, Rec_Markup_Red(),
+    OList_Printf(list, "%s%s%s%s\n", Rec_Line_Prefix, Rec_Markup_Red(),
                  "wirksame Länge des äquivalenten T-Stummels nicht ermittelbar !"_cp, Rec_Markup_Colour_End());
 }
 
 void Gk_Line_TStub_Resistance_Failed(FILE *list) {
     if (!list) return;
-    OList_Printf(list, "%s%s%s%s\n", kPre, Rec_Markup_Red(),
+    OList_Printf(list, "%s%s%s%s\n", Rec_Line_Prefix, Rec_Markup_Red(),
                  "Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !"_cp, Rec_Markup_Colour_End());
 }

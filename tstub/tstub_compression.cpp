@@ -71,12 +71,6 @@ int TStub_Read_Compression(FILE *file, TStub_Compression_Record *r) {
     return 0;
 }
 
-namespace {
-const char *const kPre = Rec_Line_Prefix;
-
-void _Indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
-}  // namespace
-
 int TStub_Check_Compression_Data(TStub_Compression_Record *r, FILE *list, int boxes, int named) {
     if (!r) return 1;
     const char *context = named ? "Äquivalenter T-Stummel (Druck): "_cp : "";
@@ -102,8 +96,8 @@ int TStub_Check_Compression_Data(TStub_Compression_Record *r, FILE *list, int bo
         error = true;
     }
     if (error && list)
-        OList_Printf(list, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp, kPre,
-                     Rec_Verdict_Red_Marks());
+        OList_Printf(list, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp,
+                     Rec_Line_Prefix, Rec_Verdict_Red_Marks());
     return error ? 1 : 0;
 }
 
@@ -111,35 +105,35 @@ int TStub_Print_Compression_Input(const TStub_Compression_Record *r, FILE *list,
     if (!r || !list) return 0;
     const bool base_plate = r->c2 < 0.1;
     if (base_plate) {
-        OList_Printf(list, "%s╬HFußplatte╬r mit "_cp, kPre);
+        OList_Printf(list, "%s╬HFußplatte╬r mit "_cp, Rec_Line_Prefix);
         Plate_Print(&r->plate, list, 113, flags, "p");
     } else {
-        OList_Printf(list, "%s╬HT-Stummelflansch╬r mit "_cp, kPre);
+        OList_Printf(list, "%s╬HT-Stummelflansch╬r mit "_cp, Rec_Line_Prefix);
         Plate_Print(&r->plate, list, 97, flags, "f");
     }
     if (r->loads_given) {
-        OList_Printf(list, "%s╬HBelastung\n"_cp, kPre);
-        _Indent(0.3);
-        OList_Printf(list, "%sBemessungswert der Druckkraft F╬\\c,Ed╬r = %.1lf kN\n"_cp, kPre, r->f_c_ed * 0.001);
-        _Indent(-0.3);
+        OList_Printf(list, "%s╬HBelastung\n"_cp, Rec_Line_Prefix);
+        const OList_Indent in(list);
+        OList_Printf(list, "%sBemessungswert der Druckkraft F╬\\c,Ed╬r = %.1lf kN\n"_cp, Rec_Line_Prefix,
+                     r->f_c_ed * 0.001);
     }
-    OList_Printf(list, "%s╬HNachweisparameter\n"_cp, kPre);
-    _Indent(0.3);
-    OList_Printf(list, "%sAnschlussbeiwert ╗╬\\j╬r = %.4lf\n"_cp, kPre, r->beta_j);
+    OList_Printf(list, "%s╬HNachweisparameter\n"_cp, Rec_Line_Prefix);
+    const OList_Indent in(list);
+    OList_Printf(list, "%sAnschlussbeiwert ╗╬\\j╬r = %.4lf\n"_cp, Rec_Line_Prefix, r->beta_j);
     if (r->area_ratio < 0.001)
-        OList_Printf(list, "%sLastausbreitungsfaktor n. EC 2-1-1\n", kPre);
+        OList_Printf(list, "%sLastausbreitungsfaktor n. EC 2-1-1\n", Rec_Line_Prefix);
     else
-        OList_Printf(list, "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf\n"_cp, kPre, r->area_ratio);
-    OList_Printf(list, "%sBeton-/Mörteldruckfestigkeit f╬\\ck╬r = %.1lf N/mm²\n"_cp, kPre, r->f_ck);
+        OList_Printf(list, "%sLastausbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf\n"_cp, Rec_Line_Prefix, r->area_ratio);
+    OList_Printf(list, "%sBeton-/Mörteldruckfestigkeit f╬\\ck╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, r->f_ck);
     int rc;
     if (base_plate) {
-        OList_Printf(list, "%sAusbreitungsmaß c╬\\1╬r = %.1lf mm"_cp, kPre, r->c1);
+        OList_Printf(list, "%sAusbreitungsmaß c╬\\1╬r = %.1lf mm"_cp, Rec_Line_Prefix, r->c1);
         rc = OList_Printf(list, ",  Dicke, Breite des Stützenblechs t╬\\s╬r = %.1lf mm,  b╬\\s╬r = %.1lf mm\n"_cp, r->t_s,
                           r->b_s);
     } else {
-        OList_Printf(list, "%sAusbreitungsmaße c╬\\1╬r = %.1lf mm,  c╬\\2╬r = %.1lf mm"_cp, kPre, r->c1, r->c2);
+        OList_Printf(list, "%sAusbreitungsmaße c╬\\1╬r = %.1lf mm,  c╬\\2╬r = %.1lf mm"_cp, Rec_Line_Prefix, r->c1,
+                     r->c2);
         rc = OList_Printf(list, ",  Stegdicke t╬\\s╬r = %.1lf mm\n"_cp, r->t_s);
     }
-    _Indent(-0.3);
     return rc;
 }

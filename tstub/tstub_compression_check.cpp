@@ -15,7 +15,6 @@
 #include "verdict_lines.h"
 
 namespace {
-const char *const kPre = Rec_Line_Prefix;
 const char *const X = Rec_Times_Sign;
 
 void shift(FILE *list, double d) {
@@ -45,7 +44,7 @@ void summary(const TStub_Compression_Record *r, FILE *list, int level, bool fail
     const bool negative = failed || r->u_max < -0.001 || r->u_max > 1;
     if (level >= 1 && r->u_max > 0.001 && r->u_max < 999.999) {
         OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%s", kPre);
+        OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level >= 2)
             OList_Printf(list, "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp);
         else
@@ -55,7 +54,7 @@ void summary(const TStub_Compression_Record *r, FILE *list, int level, bool fail
     }
     if (level >= 1 || negative) {
         OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%s╬B%s\n"_cp, kPre, negative ? Rec_Verdict_Not_Ensured() : Rec_Verdict_Proven());
+        OList_Printf(list, "%s╬B%s\n"_cp, Rec_Line_Prefix, negative ? Rec_Verdict_Not_Ensured() : Rec_Verdict_Proven());
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
 }
@@ -76,7 +75,7 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
     }
     const bool base_plate = r->c2 < 0.1;
 
-    if (out) OList_Printf(out, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n"_cp, kPre);
+    if (out) OList_Printf(out, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n"_cp, Rec_Line_Prefix);
     shift(out, 0.3);
 
     const Nad_EC2_Block *ec2 = Nad_Get_EC2_Block();
@@ -84,7 +83,7 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
     const double gamma_c = ec2 ? ec2->gamma_c[0] : 1.5;
     const double f_cd = alpha_c * r->f_ck / gamma_c;
     if (out && level >= 2) {
-        OList_Printf(out, "%sBemessungswert der zul. Betondruckfestigkeit "_cp, kPre);
+        OList_Printf(out, "%sBemessungswert der zul. Betondruckfestigkeit "_cp, Rec_Line_Prefix);
         OList_Printf(out, "f╬\\cd╬r"_cp);
         OList_Printf(out, " = ║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r"_cp, X);
         OList_Printf(out, " = %.2lf N/mm²"_cp, f_cd);
@@ -99,21 +98,24 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
     const double denominator = 3 * f_jd * gamma_M0;
     r->c_max = denominator > 0 ? r->plate.t * std::sqrt(std::max(f_y, 0.0) / denominator) : 0;
     if (out) {
-        OList_Printf(out, "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf N/mm²"_cp,
-                     kPre, X, X, f_jd);
+        OList_Printf(
+            out,
+            "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf N/mm²"_cp,
+            Rec_Line_Prefix, X, X, f_jd);
         if (level >= 2)
             OList_Printf(out, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3"_cp, alpha);
         else
             OList_Printf(out, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf"_cp, alpha);
         OList_Printf(out, "\n");
-        OList_Printf(out, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r = %.1lf mm"_cp,
-                     kPre, base_plate ? "p" : "f", X, X, X, r->c_max);
+        OList_Printf(
+            out, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r = %.1lf mm"_cp,
+            Rec_Line_Prefix, base_plate ? "p" : "f", X, X, X, r->c_max);
         if (level >= 2) OList_Printf(out, ",  f╬\\y╬r = %.1lf N/mm²"_cp, f_y);
         OList_Printf(out, "\n");
     }
 
     double c1 = r->c1;
-    if (out) OList_Printf(out, "%sc╬\\1╬r = %.1lf mm  %s  c╬\\max╬r"_cp, kPre, c1, sign(c1, r->c_max));
+    if (out) OList_Printf(out, "%sc╬\\1╬r = %.1lf mm  %s  c╬\\max╬r"_cp, Rec_Line_Prefix, c1, sign(c1, r->c_max));
     limit_width(&c1, r->c_max, out, "1");
 
     double c2 = r->c2;
@@ -122,7 +124,9 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
         c2 = r->plate.l - (r->t_s + r->c1);
         c2_label = " = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r"_cp;
     }
-    if (out) OList_Printf(out, "%sc╬\\2╬r%s = %.1lf mm  %s  c╬\\max╬r"_cp, kPre, c2_label, c2, sign(c2, r->c_max));
+    if (out)
+        OList_Printf(out, "%sc╬\\2╬r%s = %.1lf mm  %s  c╬\\max╬r"_cp, Rec_Line_Prefix, c2_label, c2,
+                     sign(c2, r->c_max));
     limit_width(&c2, r->c_max, out, "2");
 
     double c3 = 0;
@@ -130,8 +134,8 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
     if (r->plate.b - r->b_s > 0.2) {
         c3 = 0.5 * (r->plate.b - r->b_s);
         if (out)
-            OList_Printf(out, "%sc╬\\3╬r = 0.5 %s (b╬\\p╬r - b╬\\s╬r) = %.1lf mm  %s  c╬\\max╬r"_cp, kPre, X, c3,
-                         sign(c3, r->c_max));
+            OList_Printf(out, "%sc╬\\3╬r = 0.5 %s (b╬\\p╬r - b╬\\s╬r) = %.1lf mm  %s  c╬\\max╬r"_cp, Rec_Line_Prefix, X,
+                         c3, sign(c3, r->c_max));
         limit_width(&c3, r->c_max, out, "3");
         length_label = " = b╬\\s╬r+2%sc╬\\3╬r"_cp;
     }
@@ -139,24 +143,29 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
     r->l_eff = r->b_s + 2 * c3;
     r->b_eff = c1 + c2 + r->t_s;
     if (out && level == 1)
-        OList_Printf(out, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n"_cp,
-                     kPre, r->l_eff, r->b_eff);
+        OList_Printf(out,
+                     "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, r->l_eff, r->b_eff);
     if (out && level >= 2) {
         std::string label = length_label;
         const size_t at = label.find("%s");
         if (at != std::string::npos) label.replace(at, 2, X);
-        OList_Printf(out, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r%s = %.1lf mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = %.1lf mm\n"_cp,
-                     kPre, label.c_str(), r->l_eff, r->b_eff);
+        OList_Printf(
+            out,
+            "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r%s = %.1lf mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = %.1lf mm\n"_cp,
+            Rec_Line_Prefix, label.c_str(), r->l_eff, r->b_eff);
         const double A_c0 = r->l_eff * r->b_eff;
-        OList_Printf(out, "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN"_cp,
-                     kPre, X, X, A_c0 * f_cd * alpha * 0.001);
+        OList_Printf(
+            out,
+            "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN"_cp,
+            Rec_Line_Prefix, X, X, A_c0 * f_cd * alpha * 0.001);
         OList_Printf(out, "  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²"_cp, X, A_c0 * 0.01);
         OList_Printf(out, "\n");
     }
 
     r->f_c_rd = f_jd * r->l_eff * r->b_eff;
     if (out && r->f_c_rd > -0.001) {
-        OList_Printf(out, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r"_cp, kPre);
+        OList_Printf(out, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r"_cp, Rec_Line_Prefix);
         if (level >= 2) OList_Printf(out, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"_cp, X, X);
         OList_Printf(out, " = %.2lf kN\n", r->f_c_rd * 0.001);
     }
@@ -164,21 +173,23 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
 
     bool failed = false;
     if (r->loads_given && r->f_c_ed > 0.001) {
-        if (out) OList_Printf(out, "%s╬HNachweis\n"_cp, kPre);
+        if (out) OList_Printf(out, "%s╬HNachweis\n"_cp, Rec_Line_Prefix);
         shift(out, 0.3);
         if (r->f_c_rd < -0.001) {
-            if (out) OList_Printf(out, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+            if (out)
+                OList_Printf(out, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
             failed = true;
         } else if (r->f_c_rd < 0.001) {
             if (out)
-                OList_Printf(out, "%sF╬\\c,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, kPre,
+                OList_Printf(out, "%sF╬\\c,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, Rec_Line_Prefix,
                              Rec_Verdict_Purple_Marks());
         } else {
             double u = r->f_c_ed / r->f_c_rd;
             if (u > 1 && u <= 1.001) u = 1;
             if (out) {
-                OList_Printf(out, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp,
-                             kPre, r->f_c_ed * 0.001, sign(r->f_c_ed, r->f_c_rd), r->f_c_rd * 0.001, u, sign(u, 1));
+                OList_Printf(
+                    out, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp,
+                    Rec_Line_Prefix, r->f_c_ed * 0.001, sign(r->f_c_ed, r->f_c_rd), r->f_c_rd * 0.001, u, sign(u, 1));
                 OList_Printf(out, "  %s\n", u <= 1.001 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
             }
             r->u_max = std::max(r->u_max, u);

@@ -10,7 +10,6 @@
 #include "vexowin_msg.h"
 
 namespace {
-const char *const kPre = "";
 
 std::string box_context(int location) {
     std::string s = "Äquivalenter T-Stummel - "_cp;
@@ -50,7 +49,7 @@ int TStub_Check_Four_Bolts(TStub_Record *r, int location, double d_p, FILE *list
     int result = 0;
     auto finding = [&](const char *text) {
         if (boxes) PrintMessage("%s%s", bc, text);
-        if (list) OList_Printf(list, "%s%s%s\n", kPre, lc, text);
+        if (list) OList_Printf(list, "%s%s%s\n", Rec_Line_Prefix, lc, text);
         result = 1;
     };
     if (r->bolts_per_row == 4 && r->four_bolt_method != 2) {
@@ -63,7 +62,9 @@ int TStub_Check_Four_Bolts(TStub_Record *r, int location, double d_p, FILE *list
     int rule_failed = result;
     if (r->leff_given && (r->leff_1 < 0.001 || r->leff_2 < 0.001)) {
         if (boxes) PrintMessage("%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0"_cp, bc);
-        if (list) OList_Printf(list, "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n"_cp, kPre, lc);
+        if (list)
+            OList_Printf(list, "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n"_cp, Rec_Line_Prefix,
+                         lc);
         result = 1;
     }
     if (rule_failed) return 1;
@@ -73,7 +74,7 @@ int TStub_Check_Four_Bolts(TStub_Record *r, int location, double d_p, FILE *list
     const double rad = d_p / 2, t = rad - 0.001;
     int found = 0;
     auto line = [&](const char *fmt, double a, double b) {
-        if (list) OList_Printf(list, fmt, kPre, lc, a, b);
+        if (list) OList_Printf(list, fmt, Rec_Line_Prefix, lc, a, b);
         found = 1;
     };
     const char *e_free = "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"_cp;

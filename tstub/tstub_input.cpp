@@ -9,16 +9,15 @@
 
 namespace {
 
-const char *const kPre = Rec_Line_Prefix;
-
 void _Indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
 
-void _Line(FILE *list, const char *format, double value) { OList_Printf(list, format, kPre, value); }
+void _Line(FILE *list, const char *format, double value) { OList_Printf(list, format, Rec_Line_Prefix, value); }
 
 // The single row of a T-stub with one row: inner or end row and where it lies.
 void _Single_Row(const TStub_Record *t, FILE *list, const char *beside_text) {
-    OList_Printf(list, "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp, kPre);
-    OList_Printf(list, t->inner_row ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe"_cp, kPre);
+    OList_Printf(list, "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp,
+                 Rec_Line_Prefix);
+    OList_Printf(list, t->inner_row ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe"_cp, Rec_Line_Prefix);
     if (t->inner_row && t->beside_stiffener) OList_Printf(list, "%s", beside_text);
     if (!t->inner_row && t->at_free_edge) OList_Printf(list, " am freien Zugrand");
     OList_Printf(list, "\n");
@@ -27,10 +26,10 @@ void _Single_Row(const TStub_Record *t, FILE *list, const char *beside_text) {
 void _Several_Rows(const TStub_Record *t, FILE *list, const char *beside_line) {
     _Line(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", t->p);
     if (t->rows_individually)
-        OList_Printf(list, "%sSchraubenreihe einzeln betrachtet\n", kPre);
+        OList_Printf(list, "%sSchraubenreihe einzeln betrachtet\n", Rec_Line_Prefix);
     else
-        OList_Printf(list, "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n", kPre);
-    if (t->beside_stiffener) OList_Printf(list, beside_line, kPre);
+        OList_Printf(list, "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n", Rec_Line_Prefix);
+    if (t->beside_stiffener) OList_Printf(list, beside_line, Rec_Line_Prefix);
 }
 
 const char *const kW = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
@@ -63,7 +62,8 @@ void _Computed_Geometry(const TStub_Record *t, FILE *list) {
         if (t->rows == 1) {
             _Single_Row(t, list, " neben dem Trägerzugflansch"_cp);
         } else {
-            OList_Printf(list, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, kPre, t->rows);
+            OList_Printf(list, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, Rec_Line_Prefix,
+                         t->rows);
             _Several_Rows(t, list, "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp);
         }
         break;
@@ -79,7 +79,7 @@ void _Computed_Geometry(const TStub_Record *t, FILE *list) {
         if (t->rows == 1) {
             _Single_Row(t, list, " neben einer Steife");
         } else {
-            OList_Printf(list, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, kPre,
+            OList_Printf(list, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, Rec_Line_Prefix,
                          t->bolts_per_row, t->rows);
             _Several_Rows(t, list, "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n");
         }
@@ -94,63 +94,67 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
     const bool four = t->bolts_per_row == 4;
     const bool dissertation = four && t->four_bolt_method == 1;
 
-    OList_Printf(list, "%s╬HT-Stummelflansch╬r mit "_cp, kPre);
+    OList_Printf(list, "%s╬HT-Stummelflansch╬r mit "_cp, Rec_Line_Prefix);
     Plate_Print(&t->flange, list, (t->location == TSTUB_LOC_EXTENSION || dissertation) ? 0x51 : 0x41, flags, "f");
     if (!four && t->location == TSTUB_LOC_COLUMN_FLANGE && t->backing_plate) {
         _Indent(0.3);
-        OList_Printf(list, "%sVerstärkungsblech mit "_cp, kPre);
+        OList_Printf(list, "%sVerstärkungsblech mit "_cp, Rec_Line_Prefix);
         OList_Printf(list, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, t->t_p);
         _Indent(-0.3);
     }
     if (four) {
-        OList_Printf(list, "%s╬HZugsteife╬r mit "_cp, kPre);
+        OList_Printf(list, "%s╬HZugsteife╬r mit "_cp, Rec_Line_Prefix);
         Plate_Print(&t->web_plate, list, (t->location == TSTUB_LOC_COLUMN_FLANGE || !dissertation) ? 0x41 : 0x51, flags,
                     "st");
     }
-    OList_Printf(list, "%s╬HVerbindungsmittel\n"_cp, kPre);
+    OList_Printf(list, "%s╬HVerbindungsmittel\n"_cp, Rec_Line_Prefix);
     _Indent(0.3);
     Bolt_Print(&t->fastener, -1, 6, list, flags);
     if (t->t_2 > 0.1) _Line(list, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, t->t_2);
     _Indent(-0.3);
 
     if (t->loads_given) {
-        OList_Printf(list, "%s╬HBelastung\n"_cp, kPre);
+        OList_Printf(list, "%s╬HBelastung\n"_cp, Rec_Line_Prefix);
         _Indent(0.3);
         const int rows = t->rows < TSTUB_MAX_ROWS ? t->rows : TSTUB_MAX_ROWS;
         for (int i = 1; i <= rows; ++i) {
-            OList_Printf(list, "%sBemessungswert der Zugkraft je Schraube ", kPre);
+            OList_Printf(list, "%sBemessungswert der Zugkraft je Schraube ", Rec_Line_Prefix);
             if (t->rows > 1) OList_Printf(list, "in Reihe %d ", i);
             OList_Printf(list, "F╬\\t,Ed╬r = %.1lf kN\n"_cp, t->f_t_ed[i - 1] * 0.001);
         }
         _Indent(-0.3);
     }
 
-    OList_Printf(list, "%s╬HNachweisparameter\n"_cp, kPre);
+    OList_Printf(list, "%s╬HNachweisparameter\n"_cp, Rec_Line_Prefix);
     _Indent(0.3);
     if (!t->leff_given) {
         if (t->location == TSTUB_LOC_COLUMN_FLANGE) {
-            OList_Printf(list, "%sNachweis des Stützenflanschs\n"_cp, kPre);
+            OList_Printf(list, "%sNachweis des Stützenflanschs\n"_cp, Rec_Line_Prefix);
         } else if (t->location == TSTUB_LOC_END_PLATE) {
-            OList_Printf(list, "%sNachweis des Anschlussblechs (Stirnblech) zwischen den Trägerflanschen\n"_cp, kPre);
+            OList_Printf(list, "%sNachweis des Anschlussblechs (Stirnblech) zwischen den Trägerflanschen\n"_cp,
+                         Rec_Line_Prefix);
         } else if (t->location == TSTUB_LOC_EXTENSION) {
-            OList_Printf(list, "%sNachweis des überstehenden Teils des Anschlussblechs (Stirnblech)\n"_cp, kPre);
+            OList_Printf(list, "%sNachweis des überstehenden Teils des Anschlussblechs (Stirnblech)\n"_cp,
+                         Rec_Line_Prefix);
             if (t->extension_stiffener) {
-                OList_Printf(list, "%szusätzliche Steife im Stirnblechüberstand:"_cp, kPre);
+                OList_Printf(list, "%szusätzliche Steife im Stirnblechüberstand:"_cp, Rec_Line_Prefix);
                 OList_Printf(list, "  Die Höhe der Steife sollte der Überstandhöhe entsprechen.\n"_cp);
                 OList_Printf(list, "%s  Die Dicke der Steife sollte nicht kleiner sein als die Trägerstegdicke.\n"_cp,
-                             kPre);
+                             Rec_Line_Prefix);
             }
         }
     }
     if (four) {
-        OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, kPre, 4);
+        OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"_cp, Rec_Line_Prefix, 4);
         if (t->inner_row && t->beside_stiffener) OList_Printf(list, " (%s-Anschluss)", t->ih2 ? "IH2" : "IH4");
         OList_Printf(list, "\n");
-        OList_Printf(list, "%sBerechnungsmethode nach %s\n", kPre, TStub_Four_Bolt_Citation(t->four_bolt_method));
+        OList_Printf(list, "%sBerechnungsmethode nach %s\n", Rec_Line_Prefix,
+                     TStub_Four_Bolt_Citation(t->four_bolt_method));
     } else {
-        OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d\n"_cp, kPre, t->bolts_per_row);
+        OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d\n"_cp, Rec_Line_Prefix,
+                     t->bolts_per_row);
     }
-    if (!four || dissertation) OList_Printf(list, "%sAnwendung von Verfahren %d\n", kPre, t->method + 1);
+    if (!four || dissertation) OList_Printf(list, "%sAnwendung von Verfahren %d\n", Rec_Line_Prefix, t->method + 1);
 
     if (t->leff_given) {
         if (four) {
@@ -168,9 +172,9 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
         _Computed_Geometry(t, list);
     }
     if (t->l_stub && (t->leff_given || t->location == TSTUB_LOC_EXTENSION))
-        OList_Printf(list, "%sBerechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n", kPre);
+        OList_Printf(list, "%sBerechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n", Rec_Line_Prefix);
     if (t->location == TSTUB_LOC_EXTENSION && !four && t->one_bolt_extension && t->loads_given)
-        OList_Printf(list, "%sNachweis für nur eine Schraube im Überstand\n"_cp, kPre);
+        OList_Printf(list, "%sNachweis für nur eine Schraube im Überstand\n"_cp, Rec_Line_Prefix);
     OList_Printf(list, "\n");
     _Indent(-0.3);
 }

@@ -12,7 +12,6 @@
 #include "tstub_list.h"
 
 namespace {
-const char *const kPre = "";
 const char *const X = Rec_Times_Sign;
 const double kPi = 3.141592653589793;
 
@@ -85,7 +84,7 @@ double TStub_Alpha_Factor(FILE *list, int level, double m, double e, double m2) 
         }
     }
     if (writes(list, level)) {
-        OList_Printf(list, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp, kPre);
+        OList_Printf(list, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp, Rec_Line_Prefix);
         if (level == 1) {
             OList_Printf(list, " ║ = %.2lf (berechnet)\n"_cp, alpha);
         } else {
@@ -93,7 +92,7 @@ double TStub_Alpha_Factor(FILE *list, int level, double m, double e, double m2) 
             const double saved = OList_Get_Left_Indent();
             OList_Set_Left_Indent(saved + 0.3);
             OList_Printf(list, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf"_cp,
-                         kPre, l1, l2);
+                         Rec_Line_Prefix, l1, l2);
             OList_Printf(list, "  ê  ║ = %.2lf (berechnet)\n"_cp, alpha);
             OList_Set_Left_Indent(saved);
         }
@@ -108,21 +107,22 @@ namespace {
 void inner_row(TStub_Row_Lengths *row, FILE *list, int level) {
     const double m = row->m, e = row->e, p = row->p;
     const bool w = writes(list, level);
-    if (w) OList_Printf(list, "%s(andere) innere Schraubenreihe\n", kPre);
+    if (w) OList_Printf(list, "%s(andere) innere Schraubenreihe\n", Rec_Line_Prefix);
     Formula_Indent in(list, level);
     if (row->individually) {
         row->leff_cp_i = 2 * kPi * m;
         row->leff_nc_i = 4 * m + 1.25 * e;
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_i);
-            OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n"_cp, kPre, X, X, row->leff_nc_i);
+            OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, row->leff_cp_i);
+            OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                         row->leff_nc_i);
         }
     } else {
         row->leff_cp_i = 2 * p;
         row->leff_nc_i = p;
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n"_cp, kPre, X, row->leff_cp_i);
-            OList_Printf(list, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n"_cp, kPre, row->leff_nc_i);
+            OList_Printf(list, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n"_cp, Rec_Line_Prefix, X, row->leff_cp_i);
+            OList_Printf(list, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n"_cp, Rec_Line_Prefix, row->leff_nc_i);
         }
     }
 }
@@ -136,16 +136,16 @@ void beside_inner_row(TStub_Row_Lengths *row, FILE *list, int level) {
         row->leff_cp_si = 2 * kPi * m;
         row->leff_nc_si = a * m;
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_si);
-            OList_Printf(list, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n"_cp, kPre, X, row->leff_nc_si);
+            OList_Printf(list, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, row->leff_cp_si);
+            OList_Printf(list, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n"_cp, Rec_Line_Prefix, X, row->leff_nc_si);
         }
     } else {
         row->leff_cp_si = kPi * m + p;
         row->leff_nc_si = 0.5 * p + a * m - (2 * m + 0.625 * e);
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n"_cp, kPre, X, row->leff_cp_si);
-            OList_Printf(list, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n"_cp, kPre, X, X, X, X,
-                         row->leff_nc_si);
+            OList_Printf(list, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n"_cp, Rec_Line_Prefix, X, row->leff_cp_si);
+            OList_Printf(list, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                         X, X, row->leff_nc_si);
         }
     }
 }
@@ -160,19 +160,19 @@ void end_row(TStub_Row_Lengths *row, FILE *list, int level, bool column) {
             row->leff_cp_a = std::min(2 * kPi * m, kPi * m + 2 * e1);
             row->leff_nc_a = std::min(4 * m + 1.25 * e, 2 * m + 0.625 * e + e1);
             if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n"_cp, kPre, X, X, X,
-                             X, row->leff_cp_a);
+                OList_Printf(list, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                             X, X, X, X, row->leff_cp_a);
                 OList_Printf(list, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n"_cp,
-                             kPre, X, X, X, X, row->leff_nc_a);
+                             Rec_Line_Prefix, X, X, X, X, row->leff_nc_a);
             }
         } else {
             row->leff_cp_a = std::min(kPi * m + p, 2 * e1 + p);
             row->leff_nc_a = std::min(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
             if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n"_cp, kPre, X, X,
-                             row->leff_cp_a);
+                OList_Printf(list, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n"_cp, Rec_Line_Prefix, X,
+                             X, row->leff_cp_a);
                 OList_Printf(list, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n"_cp,
-                             kPre, X, X, X, X, row->leff_nc_a);
+                             Rec_Line_Prefix, X, X, X, X, row->leff_nc_a);
             }
         }
         return;
@@ -182,17 +182,20 @@ void end_row(TStub_Row_Lengths *row, FILE *list, int level, bool column) {
         row->leff_cp_a = 2 * kPi * m;
         row->leff_nc_a = 4 * m + 1.25 * e;
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm%s\n"_cp, kPre, X, X, row->leff_cp_a, infinite);
-            OList_Printf(list, column ? "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm%s\n"_cp
-                                      : "%sl╬\\eff,nc,a╬r = 4%sm + 1.25%se = %.1lf mm%s\n"_cp,
-                         kPre, X, X, row->leff_nc_a, infinite);
+            OList_Printf(list, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm%s\n"_cp, Rec_Line_Prefix, X, X, row->leff_cp_a,
+                         infinite);
+            OList_Printf(list,
+                         column ? "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm%s\n"_cp
+                                : "%sl╬\\eff,nc,a╬r = 4%sm + 1.25%se = %.1lf mm%s\n"_cp,
+                         Rec_Line_Prefix, X, X, row->leff_nc_a, infinite);
         }
     } else {
         row->leff_cp_a = kPi * m + p;
         row->leff_nc_a = 2 * m + 0.625 * e + 0.5 * p;
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm%s\n"_cp, kPre, X, row->leff_cp_a, infinite);
-            OList_Printf(list, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm%s\n"_cp, kPre, X, X, X,
+            OList_Printf(list, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm%s\n"_cp, Rec_Line_Prefix, X, row->leff_cp_a,
+                         infinite);
+            OList_Printf(list, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm%s\n"_cp, Rec_Line_Prefix, X, X, X,
                          row->leff_nc_a, infinite);
         }
     }
@@ -205,8 +208,8 @@ void extension_row(TStub_Row_Lengths *row, FILE *list, int level) {
     const double ex = e1, mx = row->m_x;
     const double wg = row->w_x > 0.1 ? row->w_x : row->b_p - 2 * e;
     if (list && level >= 2) {
-        OList_Printf(list, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm"_cp, kPre,
-                     ex, mx);
+        OList_Printf(list, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm"_cp,
+                     Rec_Line_Prefix, ex, mx);
         if (row->stiffened) {
             OList_Printf(list, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", e, m);
         } else {
@@ -219,30 +222,31 @@ void extension_row(TStub_Row_Lengths *row, FILE *list, int level) {
         OList_Printf(list, "\n");
     }
     if (w)
-        OList_Printf(list, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife (nicht genormt)\n"_cp,
-                     kPre, row->stiffened ? "mit" : "ohne");
+        OList_Printf(list,
+                     "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife (nicht genormt)\n"_cp,
+                     Rec_Line_Prefix, row->stiffened ? "mit" : "ohne");
     Formula_Indent in(list, level);
     if (row->stiffened) {
         row->leff_cp_sa = std::min(2 * kPi * mx, kPi * mx + 2 * e);
         row->leff_nc_sa = std::min(4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex);
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp, kPre,
-                         X, X, X, X, row->leff_cp_sa);
-            OList_Printf(list,
-                         "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
-                         kPre, X, X, X, X, row->leff_nc_sa);
+            OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, X, X, X, X, row->leff_cp_sa);
+            OList_Printf(
+                list, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
+                Rec_Line_Prefix, X, X, X, X, row->leff_nc_sa);
         }
     } else {
         row->leff_cp_sa = std::min({2 * kPi * mx, kPi * mx + wg, kPi * mx + 2 * e});
         row->leff_nc_sa = std::min({4 * mx + 1.25 * ex, e + 2 * mx + 0.625 * ex, 0.5 * row->b_p,
                                     0.5 * wg + 2 * mx + 0.625 * ex});
         if (w) {
-            OList_Printf(list,
-                         "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp,
-                         kPre, X, X, X, X, X, row->leff_cp_sa);
-            OList_Printf(list,
-                         "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, 0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
-                         kPre, X, X, X, X, X, X, X, X, row->leff_nc_sa);
+            OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, X, X, X, X, X, row->leff_cp_sa);
+            OList_Printf(
+                list,
+                "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, 0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n"_cp,
+                Rec_Line_Prefix, X, X, X, X, X, X, X, X, row->leff_nc_sa);
         }
     }
 }
@@ -259,36 +263,38 @@ void TStub_Leff_Column_Flange(TStub_Row_Lengths *row, FILE *list, int level) {
     }
     const bool w = writes(list, level);
     if (row->beside && row->inner) {
-        if (w) OList_Printf(list, "%sinnere Schraubenreihe neben einer Steife\n", kPre);
+        if (w) OList_Printf(list, "%sinnere Schraubenreihe neben einer Steife\n", Rec_Line_Prefix);
         beside_inner_row(row, list, level);
     } else if (row->beside) {
-        if (w) OList_Printf(list, "%säußere Schraubenreihe neben einer Steife\n"_cp, kPre);
+        if (w) OList_Printf(list, "%säußere Schraubenreihe neben einer Steife\n"_cp, Rec_Line_Prefix);
         Formula_Indent in(list, level);
         if (!row->individually) {
-            if (w) OList_Printf(list, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_cp, kPre);
+            if (w) OList_Printf(list, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_cp, Rec_Line_Prefix);
         } else if (e1 > 0.1) {
             row->leff_cp_sa = std::min(2 * kPi * m, kPi * m + 2 * e1);
             row->leff_nc_sa = e1 + row->alpha * m - (2 * m + 0.625 * e);
             if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n"_cp, kPre, X, X,
-                             X, X, row->leff_cp_sa);
-                OList_Printf(list, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n"_cp, kPre, X, X,
-                             X, row->leff_nc_sa);
+                OList_Printf(list, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                             X, X, X, X, row->leff_cp_sa);
+                OList_Printf(list, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, X, X, X, row->leff_nc_sa);
             }
         } else {
             row->leff_cp_sa = row->leff_nc_sa = 2 * kPi * m;
             if (w) {
-                OList_Printf(list, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, row->leff_cp_sa);
-                OList_Printf(list, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n"_cp, kPre);
+                OList_Printf(list, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                             row->leff_cp_sa);
+                OList_Printf(list, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n"_cp, Rec_Line_Prefix);
             }
         }
     } else if (row->inner) {
         inner_row(row, list, level);
     } else {
         if (w)
-            OList_Printf(list, !row->individually && e1 > 0.1 ? "%säußere Schraubenreihe\n"_cp
-                                                              : "%s(andere) äußere Schraubenreihe\n"_cp,
-                         kPre);
+            OList_Printf(list,
+                         !row->individually && e1 > 0.1 ? "%säußere Schraubenreihe\n"_cp
+                                                        : "%s(andere) äußere Schraubenreihe\n"_cp,
+                         Rec_Line_Prefix);
         end_row(row, list, level, true);
     }
 }
@@ -302,11 +308,11 @@ void TStub_Leff_End_Plate(TStub_Row_Lengths *row, FILE *list, int level) {
     if (row->beside && !row->inner && row->individually) {
         extension_row(row, list, level);
     } else if (row->beside && !row->inner) {
-        if (w) OList_Printf(list, "%säußere Schraubenreihe neben dem Trägerzugflansch\n"_cp, kPre);
+        if (w) OList_Printf(list, "%säußere Schraubenreihe neben dem Trägerzugflansch\n"_cp, Rec_Line_Prefix);
         Formula_Indent in(list, level);
-        if (w) OList_Printf(list, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_cp, kPre);
+        if (w) OList_Printf(list, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n"_cp, Rec_Line_Prefix);
     } else if (row->beside) {
-        if (w) OList_Printf(list, "%sinnere Schraubenreihe neben dem Trägerzugflansch\n"_cp, kPre);
+        if (w) OList_Printf(list, "%sinnere Schraubenreihe neben dem Trägerzugflansch\n"_cp, Rec_Line_Prefix);
         row->alpha = TStub_Alpha_Factor(list, level, m, e, row->m2);
         if (row->alpha < 0.001) {
             row->alpha = 0;
@@ -318,7 +324,7 @@ void TStub_Leff_End_Plate(TStub_Row_Lengths *row, FILE *list, int level) {
     } else {
         if (w)
             OList_Printf(list, e1 > 0.1 ? "%sSchraubenreihe am freien Rand\n" : "%s(andere) äußere Schraubenreihe\n"_cp,
-                         kPre);
+                         Rec_Line_Prefix);
         end_row(row, list, level, false);
     }
 }
@@ -327,20 +333,22 @@ double TStub_Distance_M(int location, double b_f, double t_w, double w_s, double
                         FILE *list, int level) {
     if (location == TSTUB_LOC_EXTENSION) {
         if (list && level >= 2)
-            OList_Printf(list, "%sAbstand der Schraubenachse vom Stummelsteg m = m╬\\1╬r = %.1lf mm\n"_cp, kPre, m_1);
+            OList_Printf(list, "%sAbstand der Schraubenachse vom Stummelsteg m = m╬\\1╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, m_1);
         return m_1;
     }
     if (m_given >= 0.001) return m_given;
     double m = 0.5 * (b_f - t_w) - w_s - e;
     if (std::fabs(m) < 0.001) m = 0;
     if (writes(list, level)) {
-        OList_Printf(list, "%sAbstand der Schraubenachse vom Stummelsteg m = ", kPre);
+        OList_Printf(list, "%sAbstand der Schraubenachse vom Stummelsteg m = ", Rec_Line_Prefix);
         if (level == 1) {
             OList_Printf(list, "%.1lf mm\n", m);
         } else {
             OList_Printf(list, "0.5%s(b╬\\f╬r-t╬\\w╬r)-w╬\\s╬r-e = "_cp, X);
             OList_Printf(list, "%.1lf mm,  e = %.1lf mm,  w╬\\s╬r = %.1lf mm\n"_cp, m, e, w_s);
-            if (m < 0.001) OList_Printf(list, "%sAbstand m ¾ 0  ê  Fehler %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+            if (m < 0.001)
+                OList_Printf(list, "%sAbstand m ¾ 0  ê  Fehler %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         }
     }
     return m;
@@ -349,10 +357,12 @@ double TStub_Distance_M(int location, double b_f, double t_w, double w_s, double
 double TStub_Distance_E(int location, double b, double b_2, double e, double e_1, FILE *list, int level) {
     if (location == TSTUB_LOC_EXTENSION) {
         if (list && level >= 2) {
-            OList_Printf(list, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n"_cp,
-                         kPre, e_1);
+            OList_Printf(list,
+                         "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, e_1);
             if (e_1 < 0.001)
-                OList_Printf(list, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+                OList_Printf(list, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n"_cp, Rec_Line_Prefix,
+                             Rec_Verdict_Red_Marks());
         }
         return e_1;
     }
@@ -360,9 +370,10 @@ double TStub_Distance_E(int location, double b, double b_2, double e, double e_1
     if (b_2 >= 0.001 && b_2 < b) e_min = e - (b - b_2) / 2;
     if (std::fabs(e_min) < 0.001) e_min = 0;
     if (writes(list, level)) {
-        OList_Printf(list, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = %.1lf mm\n"_cp, kPre, e_min);
+        OList_Printf(list, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, e_min);
         if (e_min < 0.001 && level != 1)
-            OList_Printf(list, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+            OList_Printf(list, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
     }
     return e_min;
 }
@@ -379,9 +390,9 @@ int TStub_Effective_Lengths(TStub_Record *r, int end_plate, double d_p, FILE *li
         const char *text = end_plate ? "irksame Länge des T-Stummelflanschs (Stirnblech)"_cp
                                      : "irksame Länge des T-Stummelflanschs (Stützenflansch)"_cp;
         if (level == 1)
-            OList_Printf(list, "%sw%s:\n", kPre, text);
+            OList_Printf(list, "%sw%s:\n", Rec_Line_Prefix, text);
         else
-            OList_Printf(list, "%s╬HW%s\n"_cp, kPre, text);
+            OList_Printf(list, "%s╬HW%s\n"_cp, Rec_Line_Prefix, text);
         OList_Set_Left_Indent(saved + 0.3);
     }
     TStub_Row_Lengths row{};
@@ -422,11 +433,13 @@ int TStub_Effective_Lengths(TStub_Record *r, int end_plate, double d_p, FILE *li
             l1 = std::min(nc, cp);
             l2 = nc;
             if (w) {
-                OList_Printf(list, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm"_cp,
-                             kPre, l1);
+                OList_Printf(
+                    list, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm"_cp,
+                    Rec_Line_Prefix, l1);
                 if (level == 1) OList_Printf(list, ",  l╬\\eff,cp╬r = %.1lf mm"_cp, cp);
                 OList_Printf(list, "\n");
-                OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n"_cp, kPre, l2);
+                OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, l2);
             }
         }
     } else if (r->bolts_per_row == 4) {
@@ -434,10 +447,12 @@ int TStub_Effective_Lengths(TStub_Record *r, int end_plate, double d_p, FILE *li
     } else {
         const int n = r->rows;
         if (list && level >= 2) {
-            OList_Printf(list, "%sGruppe von %d Schraubenreihen:\n", kPre, n);
+            OList_Printf(list, "%sGruppe von %d Schraubenreihen:\n", Rec_Line_Prefix, n);
             if (r->rows_individually)
-                OList_Printf(list, "%s╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die einzelnen Schraubenreihen ermittelt.\n"_cp,
-                             kPre);
+                OList_Printf(
+                    list,
+                    "%s╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die einzelnen Schraubenreihen ermittelt.\n"_cp,
+                    Rec_Line_Prefix);
         }
         row.individually = r->rows_individually;
         row.beside = 0;
@@ -466,13 +481,14 @@ int TStub_Effective_Lengths(TStub_Record *r, int end_plate, double d_p, FILE *li
         const double sum_nc = nc_a + nc_s + inner_count * nc_i;
         if (list && level >= 2) {
             if (r->beside_stiffener)
-                OList_Printf(list, end_plate
-                                       ? "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp
-                                       : "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben einer Steife\n"_cp,
-                             kPre);
+                OList_Printf(
+                    list,
+                    end_plate ? "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp
+                              : "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben einer Steife\n"_cp,
+                    Rec_Line_Prefix);
             for (int k = 0; k < 2; ++k) {
                 const char *kind = k == 0 ? "cp" : "nc";
-                OList_Printf(list, "%s ê  ▓l╬\\eff,%s╬r = l╬\\eff,%s,a╬r"_cp, kPre, kind, kind);
+                OList_Printf(list, "%s ê  ▓l╬\\eff,%s╬r = l╬\\eff,%s,a╬r"_cp, Rec_Line_Prefix, kind, kind);
                 if (r->beside_stiffener && !end_plate) OList_Printf(list, " + l╬\\eff,%s,si╬r"_cp, kind);
                 if (inner_count == 1)
                     OList_Printf(list, " + l╬\\eff,%s,i╬r"_cp, kind);
@@ -485,10 +501,11 @@ int TStub_Effective_Lengths(TStub_Record *r, int end_plate, double d_p, FILE *li
         l1 = std::min(sum_nc, sum_cp);
         l2 = sum_nc;
         if (w) {
-            OList_Printf(list, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm"_cp, kPre, l1);
+            OList_Printf(list, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm"_cp,
+                         Rec_Line_Prefix, l1);
             if (level == 1) OList_Printf(list, ",  ▓l╬\\eff,cp╬r = %.1lf mm"_cp, sum_cp);
             OList_Printf(list, "\n");
-            OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp, kPre, l2);
+            OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, l2);
         }
     }
     OList_Set_Left_Indent(saved);

@@ -12,14 +12,14 @@
 #include "tstub_list.h"
 
 namespace {
-const char *const kPre = "";
 const char *const X = Rec_Times_Sign;
 const double kPi = 3.141592653589793;
 
 // The data line of the inner bolt axis' distance from the flange edge (level 2 and above).
 void edge_distance_line(FILE *list, int level, double w23) {
     if (list && level >= 2)
-        OList_Printf(list, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n"_cp, kPre, w23);
+        OList_Printf(list, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                     w23);
 }
 
 // The end of a result line: the value.
@@ -32,16 +32,19 @@ void group_row(TStub_Row_Lengths *row, FILE *list, int level) {
     const bool w = TStub_List_Writes(list, level), l2 = list && level >= 2;
     if (row->inner) {
         if (w)
-            OList_Printf(list, row->beside ? "%sandere innere Schraubenreihe neben einer Steife\n"
-                                           : "%sandere innere Schraubenreihe\n",
-                         kPre);
+            OList_Printf(list,
+                         row->beside ? "%sandere innere Schraubenreihe neben einer Steife\n"
+                                     : "%sandere innere Schraubenreihe\n",
+                         Rec_Line_Prefix);
         TStub_Formula_Indent in(list, level);
         const double cp1 = 2 * kPi * m + 2 * w2 + 2 * p, cp2 = kPi * m + 2 * w23 + p;
         const double cp = std::min(cp1, cp2);
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n"_cp, kPre, X, X, X, X, cp1);
-            OList_Printf(list, "%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"_cp, kPre, X, X, cp2);
-            OList_Printf(list, "%sl╬\\eff,cp,i╬r"_cp, kPre);
+            OList_Printf(list, "%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                         X, X, cp1);
+            OList_Printf(list, "%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"_cp, Rec_Line_Prefix, X,
+                         X, cp2);
+            OList_Printf(list, "%sl╬\\eff,cp,i╬r"_cp, Rec_Line_Prefix);
             if (l2) OList_Printf(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r)"_cp);
             result_value(list, cp);
         }
@@ -51,40 +54,45 @@ void group_row(TStub_Row_Lengths *row, FILE *list, int level) {
             const double a = TStub_Alpha_Factor(list, level, m, w23, m2);
             row->alpha = a;
             row->leff_nc_si = a * m + p;
-            if (w) OList_Printf(list, "%sl╬\\eff,nc,i╬r = ║%sm + p = %.1lf mm\n"_cp, kPre, X, row->leff_nc_si);
+            if (w)
+                OList_Printf(list, "%sl╬\\eff,nc,i╬r = ║%sm + p = %.1lf mm\n"_cp, Rec_Line_Prefix, X, row->leff_nc_si);
         } else {
             row->leff_cp_i = cp;
             row->leff_nc_i = 4 * m + 1.25 * w23 + p;
             if (w)
-                OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"_cp, kPre, X,
-                             X, row->leff_nc_i);
+                OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, X, X, row->leff_nc_i);
         }
         return;
     }
-    if (w) OList_Printf(list, "%sandere äußere Schraubenreihe\n"_cp, kPre);
+    if (w) OList_Printf(list, "%sandere äußere Schraubenreihe\n"_cp, Rec_Line_Prefix);
     TStub_Formula_Indent in(list, level);
     const double cp1 = 2 * kPi * m + 2 * w2 + 2 * p, cp2 = 2 * kPi * m + 4 * e1 + 4 * p;
     const double cp3 = kPi * m + 2 * e1 + 2 * p + w2;
     row->leff_cp_a = std::min({cp1, cp2, cp3});
     row->leff_nc_a = 2 * m + 0.625 * w23 + e1;
     if (!w) return;
-    OList_Printf(list, "%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n"_cp, kPre, X, X, X, X, cp1);
-    OList_Printf(list, "%sl╬\\eff,cp,2╬r = 2%s╔%sm + 4%se╬\\1╬r + 4%sp = %.1lf mm\n"_cp, kPre, X, X, X, X, cp2);
-    OList_Printf(list, "%sl╬\\eff,cp,3╬r = ╔%sm + 2%se╬\\1╬r + 2%sp + w╬\\2╬r = %.1lf mm\n"_cp, kPre, X, X, X, cp3);
-    OList_Printf(list, "%sl╬\\eff,cp,a╬r"_cp, kPre);
+    OList_Printf(list, "%sl╬\\eff,cp,1╬r = 2%s╔%sm + 2%sw╬\\2╬r + 2%sp = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, X, X,
+                 cp1);
+    OList_Printf(list, "%sl╬\\eff,cp,2╬r = 2%s╔%sm + 4%se╬\\1╬r + 4%sp = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, X, X,
+                 cp2);
+    OList_Printf(list, "%sl╬\\eff,cp,3╬r = ╔%sm + 2%se╬\\1╬r + 2%sp + w╬\\2╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                 X, cp3);
+    OList_Printf(list, "%sl╬\\eff,cp,a╬r"_cp, Rec_Line_Prefix);
     if (l2) OList_Printf(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r)"_cp);
     result_value(list, row->leff_cp_a);
-    OList_Printf(list, "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n"_cp, kPre, X, X,
-                 row->leff_nc_a);
+    OList_Printf(list, "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                 X, X, row->leff_nc_a);
 }
 
 // The three candidate lines of l_eff,cp under the handbook model (by itself, inner rows).
 double handbook_cp_lines(FILE *list, bool w, double m, double w2, double w23) {
     const double cp1 = 4 * kPi * m, cp2 = 2 * (kPi * m + w2), cp3 = kPi * m + 2 * w23;
     if (w) {
-        OList_Printf(list, "%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, cp1);
-        OList_Printf(list, "%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, kPre, X, X, cp2);
-        OList_Printf(list, "%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, kPre, X, X, cp3);
+        OList_Printf(list, "%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, cp1);
+        OList_Printf(list, "%sl╬\\eff,cp,2╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, cp2);
+        OList_Printf(list, "%sl╬\\eff,cp,3╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                     cp3);
     }
     return std::min({cp1, cp2, cp3});
 }
@@ -93,16 +101,18 @@ double handbook_cp_lines(FILE *list, bool w, double m, double w2, double w23) {
 void beside_inner_row(TStub_Row_Lengths *row, int model, FILE *list, int level) {
     const double m = row->m, m2 = row->m2, w2 = row->w, w3 = row->e, w23 = w2 + w3;
     const bool w = TStub_List_Writes(list, level), l2 = list && level >= 2;
-    if (w) OList_Printf(list, "%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp, kPre);
+    if (w)
+        OList_Printf(list, "%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp, Rec_Line_Prefix);
     TStub_Formula_Indent in(list, level);
     const bool with_alpha = m > 0 && m2 > 0;
     if (model == 1) {
         const double cp1 = 2 * (kPi * m + w2), cp2 = kPi * m + 2 * w23;
         row->leff_cp_si = std::min(cp1, cp2);
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, kPre, X, X, cp1);
-            OList_Printf(list, "%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, kPre, X, X, cp2);
-            OList_Printf(list, "%sl╬\\eff,cp,si╬r"_cp, kPre);
+            OList_Printf(list, "%sl╬\\eff,cp,1╬r = 2%s(╔%sm + w╬\\2╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, cp1);
+            OList_Printf(list, "%sl╬\\eff,cp,2╬r = ╔%sm + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                         cp2);
+            OList_Printf(list, "%sl╬\\eff,cp,si╬r"_cp, Rec_Line_Prefix);
             if (l2) OList_Printf(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r)"_cp);
             result_value(list, row->leff_cp_si);
         }
@@ -122,7 +132,7 @@ void beside_inner_row(TStub_Row_Lengths *row, int model, FILE *list, int level) 
                                    std::sqrt(m * m + m2 * m2) * u / (m * sb) + (1 + std::sqrt(1 - u * u)) / u);
         }
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,nc,si╬r = %.1lf mm"_cp, kPre, row->leff_nc_si);
+            OList_Printf(list, "%sl╬\\eff,nc,si╬r = %.1lf mm"_cp, Rec_Line_Prefix, row->leff_nc_si);
             if (l2) OList_Printf(list, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf"_cp, s, u, sb);
             OList_Printf(list, "\n");
         }
@@ -131,14 +141,14 @@ void beside_inner_row(TStub_Row_Lengths *row, int model, FILE *list, int level) 
     if (model == 0) {
         row->leff_cp_si = 4 * kPi * m;
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,si╬r"_cp, kPre);
+            OList_Printf(list, "%sl╬\\eff,cp,si╬r"_cp, Rec_Line_Prefix);
             if (l2) OList_Printf(list, " = l╬\\eff,cp╬r = 4%s╔%sm"_cp, X, X);
             result_value(list, row->leff_cp_si);
         }
     } else {
         row->leff_cp_si = handbook_cp_lines(list, w, m, w2, w23);
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,cp,si╬r"_cp, kPre);
+            OList_Printf(list, "%sl╬\\eff,cp,si╬r"_cp, Rec_Line_Prefix);
             if (l2) OList_Printf(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r)"_cp);
             result_value(list, row->leff_cp_si);
         }
@@ -151,7 +161,7 @@ void beside_inner_row(TStub_Row_Lengths *row, int model, FILE *list, int level) 
     if (model == 0) {
         row->leff_nc_si = nc1;
         if (w) {
-            OList_Printf(list, "%sl╬\\eff,nc,si╬r"_cp, kPre);
+            OList_Printf(list, "%sl╬\\eff,nc,si╬r"_cp, Rec_Line_Prefix);
             if (l2) OList_Printf(list, " = l╬\\eff,nc╬r = ║%sm"_cp, X);
             result_value(list, row->leff_nc_si);
         }
@@ -160,9 +170,10 @@ void beside_inner_row(TStub_Row_Lengths *row, int model, FILE *list, int level) 
     const double nc2 = 4 * m + 1.25 * w23;
     row->leff_nc_si = std::min(nc1, nc2);
     if (w) {
-        OList_Printf(list, "%sl╬\\eff,nc,1╬r = ║%sm = %.1lf mm\n"_cp, kPre, X, nc1);
-        OList_Printf(list, "%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, kPre, X, X, nc2);
-        OList_Printf(list, "%sl╬\\eff,nc,si╬r"_cp, kPre);
+        OList_Printf(list, "%sl╬\\eff,nc,1╬r = ║%sm = %.1lf mm\n"_cp, Rec_Line_Prefix, X, nc1);
+        OList_Printf(list, "%sl╬\\eff,nc,2╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                     nc2);
+        OList_Printf(list, "%sl╬\\eff,nc,si╬r"_cp, Rec_Line_Prefix);
         if (l2) OList_Printf(list, " = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,2╬r)"_cp);
         result_value(list, row->leff_nc_si);
     }
@@ -180,7 +191,7 @@ double extension_result(FILE *list, int level, const char *label, const char *na
     for (int i = 1; i < n; ++i)
         if (c[i].shown) v = std::min(v, c[i].value);
     if (!TStub_List_Writes(list, level)) return v;
-    OList_Printf(list, "%s%s", kPre, label);
+    OList_Printf(list, "%s%s", Rec_Line_Prefix, label);
     if (level >= 2) {
         OList_Printf(list, " = min(%s,1╬r"_cp, name);
         for (int i = 1; i < n; ++i)
@@ -197,8 +208,9 @@ void extension_row(TStub_Row_Lengths *row, int model, FILE *list, int level) {
     const double w1 = row->b_p - 2 * w23;
     const bool st = row->stiffened != 0, w = TStub_List_Writes(list, level);
     if (list && level >= 2) {
-        OList_Printf(list, "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  w╬\\2╬r╬S = %.1lf mm"_cp,
-                     kPre, ex, mx, w3, w2);
+        OList_Printf(list,
+                     "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  w╬\\2╬r╬S = %.1lf mm"_cp,
+                     Rec_Line_Prefix, ex, mx, w3, w2);
         if (st)
             OList_Printf(list, ",  ausgesteift");
         else
@@ -207,7 +219,8 @@ void extension_row(TStub_Row_Lengths *row, int model, FILE *list, int level) {
                          X, w1, row->b_p, row->b_st);
         OList_Printf(list, "\n");
     }
-    if (w) OList_Printf(list, "%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp, kPre);
+    if (w)
+        OList_Printf(list, "%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n"_cp, Rec_Line_Prefix);
     TStub_Formula_Indent in(list, level);
     Candidate cp[6] = {};
     int ncp = 0;
@@ -223,26 +236,27 @@ void extension_row(TStub_Row_Lengths *row, int model, FILE *list, int level) {
         add(cp, ncp, 4 * kPi * mx, true);
     }
     if (w) {
-        OList_Printf(list, "%sl╬\\eff,cp,1╬r = 2%s(╔%sm╬\\x╬r + w╬\\2╬r) = %.1lf mm\n"_cp, kPre, X, X, cp[0].value);
+        OList_Printf(list, "%sl╬\\eff,cp,1╬r = 2%s(╔%sm╬\\x╬r + w╬\\2╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
+                     cp[0].value);
         if (cp[1].shown)
-            OList_Printf(list, "%sl╬\\eff,cp,2╬r = ╔%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r = %.1lf mm\n"_cp, kPre, X, X,
-                         cp[1].value);
+            OList_Printf(list, "%sl╬\\eff,cp,2╬r = ╔%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                         X, X, cp[1].value);
         if (cp[2].shown)
-            OList_Printf(list, "%sl╬\\eff,cp,3╬r = ╔%sm╬\\x╬r + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, kPre, X, X,
-                         cp[2].value);
+            OList_Printf(list, "%sl╬\\eff,cp,3╬r = ╔%sm╬\\x╬r + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                         X, X, cp[2].value);
         if (model == 1) {
             if (cp[3].shown)
                 OList_Printf(list, "%sl╬\\eff,cp,4╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r = %.1lf mm\n"_cp,
-                             kPre, X, X, cp[3].value);
+                             Rec_Line_Prefix, X, X, cp[3].value);
             if (cp[4].shown)
                 OList_Printf(list,
                              "%sl╬\\eff,cp,5╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r + e╬\\x╬r = %.1lf mm\n"_cp,
-                             kPre, X, X, X, cp[4].value);
+                             Rec_Line_Prefix, X, X, X, cp[4].value);
             if (cp[5].shown)
-                OList_Printf(list, "%sl╬\\eff,cp,6╬r = ╔%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r = %.1lf mm\n"_cp, kPre, X,
-                             X, cp[5].value);
+                OList_Printf(list, "%sl╬\\eff,cp,6╬r = ╔%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, X, X, cp[5].value);
         } else if (cp[3].shown) {
-            OList_Printf(list, "%sl╬\\eff,cp,4╬r = 4%s╔%sm╬\\x╬r = %.1lf mm\n"_cp, kPre, X, X, cp[3].value);
+            OList_Printf(list, "%sl╬\\eff,cp,4╬r = 4%s╔%sm╬\\x╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, cp[3].value);
         }
     }
     row->leff_cp_sa = extension_result(list, level, "l╬\\eff,cp,sa╬r"_cp, "l╬\\eff,cp"_cp, cp, ncp);
@@ -259,26 +273,27 @@ void extension_row(TStub_Row_Lengths *row, int model, FILE *list, int level) {
         add(nc, nnc, w23 + 0.5 * w1, !st);
     }
     if (w) {
-        OList_Printf(list, "%sl╬\\eff,nc,1╬r = 4%sm╬\\x╬r + 1.25%se╬\\x╬r + w╬\\2╬r = %.1lf mm\n"_cp, kPre, X, X,
-                     nc[0].value);
+        OList_Printf(list, "%sl╬\\eff,nc,1╬r = 4%sm╬\\x╬r + 1.25%se╬\\x╬r + w╬\\2╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                     X, X, nc[0].value);
         if (nc[1].shown)
-            OList_Printf(list, "%sl╬\\eff,nc,2╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"_cp,
-                         kPre, X, X, X, nc[1].value);
+            OList_Printf(list,
+                         "%sl╬\\eff,nc,2╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, X, X, X, nc[1].value);
         if (nc[2].shown)
             OList_Printf(list, "%sl╬\\eff,nc,3╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + w╬\\3╬r = %.1lf mm\n"_cp,
-                         kPre, X, X, nc[2].value);
+                         Rec_Line_Prefix, X, X, nc[2].value);
         if (model == 1) {
             if (nc[3].shown)
-                OList_Printf(list,
-                             "%sl╬\\eff,nc,4╬r = min(0.5%sb╬\\p╬r, 0.5%sb╬\\st╬r+0.8%s2╬/1/2╬r%sa╬\\st╬r) = %.1lf mm\n"_cp,
-                             kPre, X, X, X, X, nc[3].value);
+                OList_Printf(
+                    list, "%sl╬\\eff,nc,4╬r = min(0.5%sb╬\\p╬r, 0.5%sb╬\\st╬r+0.8%s2╬/1/2╬r%sa╬\\st╬r) = %.1lf mm\n"_cp,
+                    Rec_Line_Prefix, X, X, X, X, nc[3].value);
         } else {
             if (nc[3].shown)
-                OList_Printf(list, "%sl╬\\eff,nc,4╬r = 8%sm╬\\x╬r + 2.5%se╬\\x╬r = %.1lf mm\n"_cp, kPre, X, X,
-                             nc[3].value);
+                OList_Printf(list, "%sl╬\\eff,nc,4╬r = 8%sm╬\\x╬r + 2.5%se╬\\x╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, X,
+                             X, nc[3].value);
             if (nc[4].shown)
-                OList_Printf(list, "%sl╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"_cp, kPre, X,
-                             nc[4].value);
+                OList_Printf(list, "%sl╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5%sw╬\\1╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, X, nc[4].value);
         }
     }
     row->leff_nc_sa = extension_result(list, level, "l╬\\eff,nc,sa╬r"_cp, "l╬\\eff,nc"_cp, nc, nnc);
@@ -289,34 +304,34 @@ void other_row(TStub_Row_Lengths *row, FILE *list, int level) {
     const double m = row->m, e1 = row->e1, w2 = row->w, w23 = w2 + row->e;
     const bool w = TStub_List_Writes(list, level), l2 = list && level >= 2;
     if (row->inner) {
-        if (w) OList_Printf(list, "%sandere innere Schraubenreihe\n", kPre);
+        if (w) OList_Printf(list, "%sandere innere Schraubenreihe\n", Rec_Line_Prefix);
         TStub_Formula_Indent in(list, level);
         row->leff_cp_i = handbook_cp_lines(list, w, m, w2, w23);
         row->leff_nc_i = 4 * m + 1.25 * w23;
         if (!w) return;
-        OList_Printf(list, "%sl╬\\eff,cp,i╬r"_cp, kPre);
+        OList_Printf(list, "%sl╬\\eff,cp,i╬r"_cp, Rec_Line_Prefix);
         if (l2) OList_Printf(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r, l╬\\eff,cp,3╬r)"_cp);
         result_value(list, row->leff_cp_i);
-        OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, kPre, X, X,
+        OList_Printf(list, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X,
                      row->leff_nc_i);
         return;
     }
-    if (w) OList_Printf(list, "%sandere äußere Schraubenreihe\n"_cp, kPre);
+    if (w) OList_Printf(list, "%sandere äußere Schraubenreihe\n"_cp, Rec_Line_Prefix);
     TStub_Formula_Indent in(list, level);
     const double cp1 = 4 * kPi * m, cp2 = 2 * kPi * m + 2 * w2;
     const double nc1 = 4 * m + 1.25 * w23, nc2 = 2 * m + 0.625 * w23 + e1;
     row->leff_cp_a = std::min(cp1, cp2);
     row->leff_nc_a = std::min(nc1, nc2);
     if (!w) return;
-    OList_Printf(list, "%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, kPre, X, X, cp1);
-    OList_Printf(list, "%sl╬\\eff,cp,2╬r = 2%s╔%sm + 2%sw╬\\2╬r = %.1lf mm\n"_cp, kPre, X, X, X, cp2);
-    OList_Printf(list, "%sl╬\\eff,cp,a╬r"_cp, kPre);
+    OList_Printf(list, "%sl╬\\eff,cp,1╬r = 4%s╔%sm = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, cp1);
+    OList_Printf(list, "%sl╬\\eff,cp,2╬r = 2%s╔%sm + 2%sw╬\\2╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, X, cp2);
+    OList_Printf(list, "%sl╬\\eff,cp,a╬r"_cp, Rec_Line_Prefix);
     if (l2) OList_Printf(list, " = min(l╬\\eff,cp,1╬r, l╬\\eff,cp,2╬r)"_cp);
     result_value(list, row->leff_cp_a);
-    OList_Printf(list, "%sl╬\\eff,nc,1╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, kPre, X, X, nc1);
-    OList_Printf(list, "%sl╬\\eff,nc,2╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + p╬\\1╬r = %.1lf mm\n"_cp, kPre, X, X,
-                 nc2);
-    OList_Printf(list, "%sl╬\\eff,nc,a╬r"_cp, kPre);
+    OList_Printf(list, "%sl╬\\eff,nc,1╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n"_cp, Rec_Line_Prefix, X, X, nc1);
+    OList_Printf(list, "%sl╬\\eff,nc,2╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + p╬\\1╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                 X, X, nc2);
+    OList_Printf(list, "%sl╬\\eff,nc,a╬r"_cp, Rec_Line_Prefix);
     if (l2) OList_Printf(list, " = min(l╬\\eff,nc,1╬r, l╬\\eff,nc,2╬r)"_cp);
     result_value(list, row->leff_nc_a);
 }
@@ -354,7 +369,7 @@ void TStub_Print_Four_Bolt_Reference(int model, int connection, FILE *list, int 
     OList_Set_Tabs(2, units, pos, 1);
     const char *start = "%s";
     if (static_cast<unsigned>(connection) <= 1) {
-        OList_Printf(list, connection == 1 ? "%sIH2-Anschluss: " : "%sIH4-Anschluss: ", kPre);
+        OList_Printf(list, connection == 1 ? "%sIH2-Anschluss: " : "%sIH4-Anschluss: ", Rec_Line_Prefix);
         if (level >= 2)
             OList_Printf(list, connection == 1
                                    ? "╬tStirnblechverbindung ohne Überstand mit vier Schrauben in einer Schraubenreihe mit Zugbelastung"_cp
@@ -362,9 +377,9 @@ void TStub_Print_Four_Bolt_Reference(int model, int connection, FILE *list, int 
         OList_Printf(list, "\n");
         start = "%s╬t"_cp;
     }
-    OList_Printf(list, start, kPre);
+    OList_Printf(list, start, Rec_Line_Prefix);
     OList_Printf(list, "Verbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n"_cp);
-    OList_Printf(list, start, kPre);
+    OList_Printf(list, start, Rec_Line_Prefix);
     OList_Printf(list, "Die Bemessung erfolgt nach %s.\n", TStub_Four_Bolt_Citation(model));
     OList_Add_Space_Before(0.3);
 }

@@ -11,7 +11,6 @@
 #include "vexowin_msg.h"
 
 namespace {
-const char *const kPre = "";
 const int kRecordVersion = 8;
 const int kBlockVersion = 6;
 }  // namespace
@@ -199,7 +198,9 @@ int TStub_Check_Dimensions(TStub_Record *r, FILE *list, int boxes, int named) {
 
     auto dimension_error = [&]() {
         if (boxes) PrintMessage("%s%s", box_ctx, "Fehler in den Abmessungen des T-Stummelflanschs");
-        if (list) OList_Printf(list, "%s%s%s\n", kPre, list_ctx, "Fehler in den Abmessungen des T-Stummelflanschs");
+        if (list)
+            OList_Printf(list, "%s%s%s\n", Rec_Line_Prefix, list_ctx,
+                         "Fehler in den Abmessungen des T-Stummelflanschs");
         error = 1;
     };
     if (r->bolts_per_row == 4 && r->four_bolt_method == 1 &&
@@ -223,10 +224,10 @@ int TStub_Check_Dimensions(TStub_Record *r, FILE *list, int boxes, int named) {
             if (list) {
                 if (four)
                     OList_Printf(list, "%s%sAbstand 2%s(e+w)+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n"_cp,
-                                 kPre, list_ctx, Rec_Times_Sign, h, r->flange.l);
+                                 Rec_Line_Prefix, list_ctx, Rec_Times_Sign, h, r->flange.l);
                 else
                     OList_Printf(list, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm ‗ Flanschlänge l╬\\f╬r = %.1lf mm\n"_cp,
-                                 kPre, list_ctx, Rec_Times_Sign, h, r->flange.l);
+                                 Rec_Line_Prefix, list_ctx, Rec_Times_Sign, h, r->flange.l);
             }
             error = 1;
         }
@@ -248,6 +249,6 @@ int TStub_Check_Dimensions(TStub_Record *r, FILE *list, int boxes, int named) {
     if (Bolt_Check_Validity(&f, list, boxes)) error = 1;
     if (error && list && !named)
         OList_Printf(list, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp,
-                     kPre, Rec_Verdict_Red_Marks());
+                     Rec_Line_Prefix, Rec_Verdict_Red_Marks());
     return error;
 }

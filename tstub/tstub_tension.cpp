@@ -16,9 +16,7 @@
 #include "verdict_lines.h"
 #include "weld_check.h"
 
-
 namespace {
-const char *const kPre = "";
 const char *const X = Rec_Times_Sign;
 
 double gamma_at(const TStub_Record *r, int i, double fallback) {
@@ -34,26 +32,25 @@ void closing_verdict(TStub_Record *r, FILE *list, int level) {
     if (level <= 0) {
         if (failed) {
             OList_Add_Space_Before(0.3);
-            OList_Printf(list, "%s╬B%s\n"_cp, kPre, Rec_Verdict_Not_Ensured());
+            OList_Printf(list, "%s╬B%s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Not_Ensured());
         }
     } else {
         if (r->u_max > 0.001 && r->u_max < 999.999) {
             OList_Add_Space_Before(0.3);
-            OList_Printf(list, "%s", kPre);
+            OList_Printf(list, "%s", Rec_Line_Prefix);
             if (level == 1)
                 OList_Printf(list, "maximale Ausnutzung U╬\\max╬r"_cp);
             else
                 OList_Printf(list, "╬Hmaximale Ausnutzung U╬\\max╬r╬H"_cp);
             OList_Printf(list, " = %.3lf  %s  1  %s\n", r->u_max, OList_Compare_Sign(r->u_max, 1),
-                         r->u_max <= 1 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                         Rec_Verdict_Utilisation(r->u_max));
         }
         OList_Add_Space_Before(0.3);
-        OList_Printf(list, "%s╬B%s\n"_cp, kPre, failed ? Rec_Verdict_Not_Ensured() : Rec_Verdict_Proven());
+        OList_Printf(list, "%s╬B%s\n"_cp, Rec_Line_Prefix, failed ? Rec_Verdict_Not_Ensured() : Rec_Verdict_Proven());
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
 }
 }  // namespace
-
 
 namespace tstub_tension {
 
@@ -82,8 +79,8 @@ Values Start(const TStub_Record *r, FILE *list, int level) {
 double Two_Bolt_Lever_Arm(FILE *list, const Values &v) {
     const double n = std::min(v.e_min, 1.25 * v.m);
     if (v.l2)
-        OList_Printf(list, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n"_cp, kPre, X,
-                     n, v.e_min, v.m);
+        OList_Printf(list, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, X, n, v.e_min, v.m);
     return n;
 }
 
@@ -95,38 +92,39 @@ void Plastic_Moments(FILE *list, Values &v) {
     v.Mpl2 = v.g > 0 ? 0.25 * v.s2 * tf * tf * v.f / v.g : 0;
     if (!v.l1) return;
     if (v.l2) {
-        OList_Printf(list, "%saufnehmbare plastische Momente:\n", kPre);
+        OList_Printf(list, "%saufnehmbare plastische Momente:\n", Rec_Line_Prefix);
         Shift(0.3);
     }
     const char *unit = "N/mm²"_cp;
     const bool one = std::fabs(v.s1 - v.s2) < 0.1;
     if (one)
-        OList_Printf(list, "%sfür Modus 1+2:  M╬\\pl,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp, kPre,
-                     X, X, X, v.fs, v.gs, v.Mpl1 * 1e-6);
+        OList_Printf(list, "%sfür Modus 1+2:  M╬\\pl,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
+                     Rec_Line_Prefix, X, X, X, v.fs, v.gs, v.Mpl1 * 1e-6);
     else
         OList_Printf(list, "%sfür Modus 1:  M╬\\pl,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
-                     kPre, X, X, X, v.fs, v.gs, v.Mpl1 * 1e-6);
+                     Rec_Line_Prefix, X, X, X, v.fs, v.gs, v.Mpl1 * 1e-6);
     if (v.l2) OList_Printf(list, ",  t╬\\f╬r = %.1lf mm,  %s = %.1lf %s,  %s = %.2lf"_cp, tf, v.fs, v.f, unit, v.gs, v.g);
     OList_Printf(list, "\n");
     if (!one)
-        OList_Printf(list, "%sfür Modus 2:  M╬\\pl,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm\n"_cp,
-                     kPre, X, X, X, v.fs, v.gs, v.Mpl2 * 1e-6);
+        OList_Printf(list,
+                     "%sfür Modus 2:  M╬\\pl,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm\n"_cp,
+                     Rec_Line_Prefix, X, X, X, v.fs, v.gs, v.Mpl2 * 1e-6);
 }
 
 void Bolts(TStub_Record *r, FILE *list, int level, Values &v) {
     if (v.l2) {
         Shift(-0.3);
-        OList_Printf(list, "%sBemessungswert der Zugtragfähigkeit:\n"_cp, kPre);
+        OList_Printf(list, "%sBemessungswert der Zugtragfähigkeit:\n"_cp, Rec_Line_Prefix);
         Shift(0.3);
-        OList_Printf(list, "%sZugtragfähigkeit einer Schraube:  "_cp, kPre);
+        OList_Printf(list, "%sZugtragfähigkeit einer Schraube:  "_cp, Rec_Line_Prefix);
     }
     v.Ft = Bolt_Tension_Resistance(&r->fastener, v.opt, v.g2, v.g7, v.l1 ? list : nullptr, level);
     if (list) OList_Printf(list, "\n");
     const int nsr = r->bolts_per_row, nb = r->rows;
     v.sumFt = nb * nsr * v.Ft;
     if (v.l1) {
-        OList_Printf(list, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN"_cp, kPre, nsr, X, X,
-                     v.sumFt * 0.001);
+        OList_Printf(list, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, nsr,
+                     X, X, v.sumFt * 0.001);
         if (v.l2) OList_Printf(list, ",  n╬\\b╬r = %d"_cp, nb);
         OList_Printf(list, "\n");
     }
@@ -134,14 +132,15 @@ void Bolts(TStub_Record *r, FILE *list, int level, Values &v) {
 }
 
 void Method_Line(const TStub_Record *r, FILE *list) {
-    OList_Printf(list, "%sBerechnung mit dem %sVerfahren\n", kPre, r->method == 1 ? "alternativen " : "Standard-");
+    OList_Printf(list, "%sBerechnung mit dem %sVerfahren\n", Rec_Line_Prefix,
+                 r->method == 1 ? "alternativen " : "Standard-");
 }
 
 void Mode_Heading(FILE *list, const Values &v, const char *title, bool after_formula) {
     if (v.l2 && after_formula) Shift(-0.3);
-    if (v.l1) OList_Printf(list, "%s%s\n", kPre, title);
+    if (v.l1) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, title);
     if (v.l2) Shift(0.3);
-    if (v.l1) OList_Printf(list, "%s", kPre);
+    if (v.l1) OList_Printf(list, "%s", Rec_Line_Prefix);
 }
 
 void Mode_One_Tabs(FILE *list, const Values &v) {
@@ -176,10 +175,10 @@ double Mode_Two_Plain(FILE *list, const Values &v, double n) {
 void Finish(TStub_Record *r, FILE *list, int level, int stop, const Values &v, bool l_stub, const char *modes) {
     if (l_stub) {
         r->f_t_rd *= 0.5;
-        if (v.l1) OList_Printf(list, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n"_cp, kPre);
+        if (v.l1) OList_Printf(list, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n"_cp, Rec_Line_Prefix);
     }
     if (list && (level != 0 || !stop)) {
-        OList_Printf(list, "%sZugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r"_cp, kPre);
+        OList_Printf(list, "%sZugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r"_cp, Rec_Line_Prefix);
         if (v.l1) OList_Printf(list, " = min(%s)", modes);
         OList_Printf(list, " = %.2lf kN\n", r->f_t_rd * 0.001);
     }
@@ -218,9 +217,9 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
     if (computed) {
         if (l1) {
             if (level == 1)
-                OList_Printf(list, "%sGrenzzugkraft des T-Stummelflanschs:\n", kPre);
+                OList_Printf(list, "%sGrenzzugkraft des T-Stummelflanschs:\n", Rec_Line_Prefix);
             else
-                OList_Printf(list, "%s╬HGrenzzugkraft des T-Stummelflanschs\n"_cp, kPre);
+                OList_Printf(list, "%s╬HGrenzzugkraft des T-Stummelflanschs\n"_cp, Rec_Line_Prefix);
             shift(0.3);
         }
         Values v = Start(r, list, level);
@@ -248,8 +247,10 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                     const double fbp = fbp_given > 0.001 ? fbp_given : f;
                     Mbp = g > 0 ? 0.25 * s1 * r->t_p * r->t_p * fbp / g : 0;
                     if (l1) {
-                        OList_Printf(list, "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
-                                     kPre, X, X, X, v.fs, v.gs, Mbp * 1e-6);
+                        OList_Printf(
+                            list,
+                            "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
+                            Rec_Line_Prefix, X, X, X, v.fs, v.gs, Mbp * 1e-6);
                         if (l2) OList_Printf(list, ",  %s = %.1lf %s,  %s = %.2lf"_cp, v.fs, fbp, "N/mm²"_cp, v.gs, g);
                         OList_Printf(list, "\n");
                     }
@@ -261,7 +262,8 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                 double Lb = 0, Lb_star = 0;
                 if (r->fastener.preloaded) {
                     if (l2) {
-                        OList_Printf(list, "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp, kPre);
+                        OList_Printf(list, "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp,
+                                     Rec_Line_Prefix);
                         Method_Line(r, list);
                     }
                 } else {
@@ -269,18 +271,22 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                     Lb_star = 8.8 * m * m * m * r->fastener.A_s * nb / (s1 * tf * tf * tf);
                     if (l2) {
                         Bolt_Elongation_Length(&r->fastener, t_sum + t_x, list, 2);
-                        OList_Printf(list, "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / (▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm"_cp,
-                                     kPre, X, X, X, X, Lb_star);
+                        OList_Printf(
+                            list,
+                            "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / (▓l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm"_cp,
+                            Rec_Line_Prefix, X, X, X, X, Lb_star);
                         OList_Printf(list, ",  n╬\\b╬r = %d"_cp, nb);
                         OList_Printf(list, "\n");
                     }
                     if (Lb < Lb_star + 0.001) {
                         if (Lb > 0.001) {
                             if (l1)
-                                OList_Printf(list, "%sL╬\\b╬r = %.1lf mm ¾ %.1lf mm = L╬\\b╬r╬/*╬r  ê  Abstützkräfte können auftreten !\n"_cp,
-                                             kPre, Lb, Lb_star);
+                                OList_Printf(
+                                    list,
+                                    "%sL╬\\b╬r = %.1lf mm ¾ %.1lf mm = L╬\\b╬r╬/*╬r  ê  Abstützkräfte können auftreten !\n"_cp,
+                                    Rec_Line_Prefix, Lb, Lb_star);
                         } else if (l2) {
-                            OList_Printf(list, "%sAbstützkräfte treten immer auf !\n"_cp, kPre);
+                            OList_Printf(list, "%sAbstützkräfte treten immer auf !\n"_cp, Rec_Line_Prefix);
                             Method_Line(r, list);
                         }
                     } else {
@@ -293,8 +299,10 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                     if (r->method == 1) {
                         ew = r->fastener.d_p / 4;
                         if (l2)
-                            OList_Printf(list, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
-                                         kPre, r->fastener.d_p, ew);
+                            OList_Printf(
+                                list,
+                                "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
+                                Rec_Line_Prefix, r->fastener.d_p, ew);
                     }
                     Mode_One_Tabs(list, v);
                     Mode_Heading(list, v, "Modus 1: Vollständiges Fließen des T-Stummelflanschs"_cp, false);
@@ -331,16 +339,20 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                     const double F12 = 2 * Mpl1 / m, F3 = sumFt;
                     if (l1) {
                         if (Lb_star > 0.001)
-                            OList_Printf(list, "%sL╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  keine Abstützkräfte !\n"_cp,
-                                         kPre, Lb, Lb_star);
-                        OList_Printf(list, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n"_cp,
-                                     kPre);
+                            OList_Printf(
+                                list, "%sL╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  keine Abstützkräfte !\n"_cp,
+                                Rec_Line_Prefix, Lb, Lb_star);
+                        OList_Printf(
+                            list,
+                            "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n"_cp,
+                            Rec_Line_Prefix);
                         if (l2) shift(0.3);
-                        OList_Printf(list, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n"_cp, kPre, X, F12 * 0.001);
+                        OList_Printf(list, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n"_cp, Rec_Line_Prefix,
+                                     X, F12 * 0.001);
                         if (l2) shift(-0.3);
-                        OList_Printf(list, "%sModus 3: Schraubenversagen\n", kPre);
+                        OList_Printf(list, "%sModus 3: Schraubenversagen\n", Rec_Line_Prefix);
                         if (l2) shift(0.3);
-                        OList_Printf(list, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n"_cp, kPre, F3 * 0.001);
+                        OList_Printf(list, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n"_cp, Rec_Line_Prefix, F3 * 0.001);
                         if (l2) shift(-0.3);
                     }
                     r->leff_used = s1;
@@ -372,7 +384,7 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
             }
             if (std::fabs(Fw - r->f_t_rd) < 0.01) Fw = r->f_t_rd;
             if (list && (level != 0 || !stop)) {
-                OList_Printf(list, "%sZugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r"_cp, kPre);
+                OList_Printf(list, "%sZugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r"_cp, Rec_Line_Prefix);
                 if (l1) {
                     if (factors == 3)
                         OList_Printf(list, formula, X, X, X);
@@ -384,8 +396,9 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                     OList_Printf(list, "  (‗ %.2lf kN, nicht maßgebend)\n"_cp, r->f_t_rd * 0.001);
                 } else {
                     if (l2) OList_Printf(list, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm"_cp, a, r->leff_used);
-                    OList_Printf(list, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = %.2lf kN"_cp,
-                                 kPre, Fw * 0.001);
+                    OList_Printf(
+                        list, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = %.2lf kN"_cp,
+                        Rec_Line_Prefix, Fw * 0.001);
                     if (l1) OList_Printf(list, " %s", Rec_Verdict_Purple_Marks());
                     OList_Printf(list, "\n");
                 }
@@ -411,7 +424,7 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                 k = 1;
             }
             if (l1) {
-                OList_Printf(list, "%s╬HNachweis"_cp, kPre);
+                OList_Printf(list, "%s╬HNachweis"_cp, Rec_Line_Prefix);
                 if (k == 1) OList_Printf(list, " für nur eine Schraube im Überstand"_cp);
                 OList_Printf(list, "\n");
                 shift(0.3);
@@ -419,9 +432,10 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
             if (R < 0.001) {
                 if (list) {
                     if (R < -0.001)
-                        OList_Printf(list, "%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n"_cp, kPre, Rec_Verdict_Red_Marks());
+                        OList_Printf(list, "%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n"_cp, Rec_Line_Prefix,
+                                     Rec_Verdict_Red_Marks());
                     else
-                        OList_Printf(list, "%sF╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, kPre,
+                        OList_Printf(list, "%sF╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp, Rec_Line_Prefix,
                                      Rec_Verdict_Purple_Marks());
                 }
                 // Loads without a resistance are not verified: the T-stub fails.
@@ -440,7 +454,7 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                 }
                 r->u_max = std::max(r->u_max, U);
                 if (list) {
-                    OList_Printf(list, "%sF╬\\T,Ed╬r = "_cp, kPre);
+                    OList_Printf(list, "%sF╬\\T,Ed╬r = "_cp, Rec_Line_Prefix);
                     if (l1) OList_Printf(list, "%d%s%sF╬\\t,Ed╬r = "_cp, k, X, nb > 1 ? "▓"_cp : "");
                     OList_Printf(list, "%.1lf kN", Ed * 0.001);
                     OList_Printf(list, "  %s  F╬\\T,Rd╬r"_cp, OList_Compare_Sign(Ed, R));

@@ -16,7 +16,6 @@ namespace {
 using tstub_tension::Shift;
 using tstub_tension::Values;
 
-const char *const kPre = "";
 const char *const X = Rec_Times_Sign;
 
 enum { MODEL_REPORT = 0, MODEL_DISSERTATION = 1, MODEL_HANDBOOK = 2 };
@@ -43,13 +42,13 @@ void lever_arms(const TStub_Record *r, FILE *list, const Values &v, Four &k) {
     }
     if (k.model == MODEL_DISSERTATION) {
         k.n = 1.25 * m;
-        if (v.l2) OList_Printf(list, "%sn = 1.25%sm = %.1lf mm,  m = %.1lf mm\n", kPre, X, k.n, m);
+        if (v.l2) OList_Printf(list, "%sn = 1.25%sm = %.1lf mm,  m = %.1lf mm\n", Rec_Line_Prefix, X, k.n, m);
         if (r->m2 > 0.001) {
             k.m_s = r->m2;
             k.n_s = 1.25 * k.m_s;
             if (v.l2)
-                OList_Printf(list, "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n"_cp, kPre, X, k.n_s,
-                             k.m_s);
+                OList_Printf(list, "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n"_cp,
+                             Rec_Line_Prefix, X, k.n_s, k.m_s);
         }
         return;
     }
@@ -58,10 +57,11 @@ void lever_arms(const TStub_Record *r, FILE *list, const Values &v, Four &k) {
     k.n = std::min(w + e_min, 1.25 * m);
     k.n2 = std::min(e_min, 1.25 * m + k.n1);
     if (v.l2) {
-        OList_Printf(list, "%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n"_cp, kPre, m, X, k.n);
-        OList_Printf(list,
-                     "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.1lf mm,  e╬\\min╬r = %.1lf mm\n"_cp,
-                     kPre, k.n1, X, k.n2, e_min);
+        OList_Printf(list, "%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n"_cp, Rec_Line_Prefix, m, X, k.n);
+        OList_Printf(
+            list,
+            "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.1lf mm,  e╬\\min╬r = %.1lf mm\n"_cp,
+            Rec_Line_Prefix, k.n1, X, k.n2, e_min);
     }
 }
 
@@ -79,16 +79,19 @@ void stiffener_moments(const TStub_Record *r, FILE *list, const Values &v, Four 
     const char *fs = v.opt ? "f╬\\u,st╬r"_cp : "f╬\\y,st╬r"_cp;
     const bool two = std::fabs(v.s1 - v.s2) >= 0.1;
     if (two)
-        OList_Printf(list, "%sfür Modus 1:  M╬\\pl,st,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\st╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
-                     kPre, X, X, X, fs, v.gs, k.Mst1 * 1e-6);
+        OList_Printf(list,
+                     "%sfür Modus 1:  M╬\\pl,st,1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\st╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
+                     Rec_Line_Prefix, X, X, X, fs, v.gs, k.Mst1 * 1e-6);
     else
-        OList_Printf(list, "%sfür Modus 1+2:  M╬\\pl,st,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\st╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
-                     kPre, X, X, X, fs, v.gs, k.Mst1 * 1e-6);
+        OList_Printf(list,
+                     "%sfür Modus 1+2:  M╬\\pl,st,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\st╬r╬/2╬r%s%s) / %s = %.2lf kNm"_cp,
+                     Rec_Line_Prefix, X, X, X, fs, v.gs, k.Mst1 * 1e-6);
     if (v.l2) OList_Printf(list, ",  t╬\\st╬r = %.1lf mm,  %s = %.1lf N/mm²,  %s = %.2lf"_cp, t, fs, f, v.gs, v.g);
     OList_Printf(list, "\n");
     if (two)
-        OList_Printf(list, "%sfür Modus 2:  M╬\\pl,st,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\st╬r╬/2╬r%s%s) / %s = %.2lf kNm\n"_cp,
-                     kPre, X, X, X, fs, v.gs, k.Mst2 * 1e-6);
+        OList_Printf(list,
+                     "%sfür Modus 2:  M╬\\pl,st,2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\st╬r╬/2╬r%s%s) / %s = %.2lf kNm\n"_cp,
+                     Rec_Line_Prefix, X, X, X, fs, v.gs, k.Mst2 * 1e-6);
 }
 
 void set_tabs(FILE *list, double first, double second) {
@@ -106,8 +109,10 @@ void weights(const TStub_Record *r, FILE *list, int level, const Values &v, Four
         if (k.alternative) {
             k.e_w = f.d_e / 4;
             if (v.l2)
-                OList_Printf(list, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
-                             kPre, f.d_e, k.e_w);
+                OList_Printf(
+                    list,
+                    "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
+                    Rec_Line_Prefix, f.d_e, k.e_w);
         }
         return;
     }
@@ -121,7 +126,7 @@ void weights(const TStub_Record *r, FILE *list, int level, const Values &v, Four
             k.phi_S = web / (flange + web);
             if (v.l2) {
                 set_tabs(list, 22, 31);
-                OList_Printf(list, "%sGewichtungsfaktoren für den "_cp, kPre);
+                OList_Printf(list, "%sGewichtungsfaktoren für den "_cp, Rec_Line_Prefix);
                 OList_Printf(list, "╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n"_cp, k.phi_F);
                 OList_Printf(list, "╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n"_cp, k.phi_S);
                 if (l3)
@@ -135,7 +140,7 @@ void weights(const TStub_Record *r, FILE *list, int level, const Values &v, Four
             k.rho_Fa = 1 - k.rho_Fi;
             if (v.l2) {
                 set_tabs(list, 22, 35);
-                OList_Printf(list, "%sGewichtungsfaktoren für den "_cp, kPre);
+                OList_Printf(list, "%sGewichtungsfaktoren für den "_cp, Rec_Line_Prefix);
                 OList_Printf(list, "╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n"_cp, k.rho_Fi);
                 OList_Printf(list, "╬täußeren Bereich ╬t╦╬\\Fa╬r = (1 - ╦╬\\Fi╬r) = %.3lf\n"_cp, k.rho_Fa);
                 if (l3)
@@ -148,7 +153,9 @@ void weights(const TStub_Record *r, FILE *list, int level, const Values &v, Four
     }
     if (k.alternative) {
         k.e_prime = Bolt_Hole_Diameter(&f) / 4 + (f.d_s + f.d_e) / 8;
-        if (v.l2) OList_Printf(list, "%sExzentrizität e' = d╬\\0╬r/4 + (d╬\\s╬r+d╬\\e╬r)/8 = %.1lf mm\n"_cp, kPre, k.e_prime);
+        if (v.l2)
+            OList_Printf(list, "%sExzentrizität e' = d╬\\0╬r/4 + (d╬\\s╬r+d╬\\e╬r)/8 = %.1lf mm\n"_cp, Rec_Line_Prefix,
+                         k.e_prime);
     }
 }
 
@@ -177,7 +184,7 @@ double mode_one(const TStub_Record *r, FILE *list, const Values &v, const Four &
                              X, X, X, F1F * 0.001);
             else
                 OList_Printf(list, "F╬\\T,1,F,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\F╬r) / m╬\\s╬r = %.2lf kN"_cp, X, X, F1F * 0.001);
-            OList_Printf(list, "\n%s", kPre);
+            OList_Printf(list, "\n%s", Rec_Line_Prefix);
             if (v.l2) OList_Printf(list, "in Stegrichtung ╬t"_cp);
             OList_Printf(list, "F╬\\T,1,S,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s¢╬\\S╬r) / m = %.2lf kN\n"_cp, X, X, F1S * 0.001);
         }
@@ -187,14 +194,16 @@ double mode_one(const TStub_Record *r, FILE *list, const Values &v, const Four &
         if (v.l1) {
             OList_Printf(list, "F╬\\T,1,F,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\F╬r%s(4-e'/n╬\\s╬r)) / (m╬\\s╬r - ((m╬\\s╬r+n╬\\s╬r)%se') / (2%sn╬\\s╬r)) = %.2lf kN"_cp,
                          X, X, X, X, F1F * 0.001);
-            OList_Printf(list, "\n%s", kPre);
+            OList_Printf(list, "\n%s", Rec_Line_Prefix);
             if (v.l2) OList_Printf(list, "in Stegrichtung ╬t"_cp);
             OList_Printf(list, "F╬\\T,1,S,Rd╬r = (M╬\\pl,1,Rd╬r%s¢╬\\S╬r%s(4-e'/n)) / (m - ((m+n)%se') / 2%sn) = %.2lf kN\n"_cp,
                          X, X, X, X, F1S * 0.001);
         }
     }
     const double F1 = F1F + F1S;
-    if (v.l1) OList_Printf(list, "%sF╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = %.2lf kN\n"_cp, kPre, F1 * 0.001);
+    if (v.l1)
+        OList_Printf(list, "%sF╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
+                     F1 * 0.001);
     return F1;
 }
 
@@ -217,9 +226,12 @@ double mode_two(FILE *list, const Values &v, const Four &k) {
         if (v.l1) {
             OList_Printf(list, "F╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%s(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/(n╬\\1╬r+n╬\\2╬r)) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n"_cp,
                          X, X, X, X, X, X, F2p * 0.001);
-            OList_Printf(list, "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = %.2lf kN\n"_cp,
-                         kPre, X, X, X, F2np * 0.001);
-            OList_Printf(list, "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n"_cp, kPre, F2 * 0.001);
+            OList_Printf(
+                list,
+                "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s▓F╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = %.2lf kN\n"_cp,
+                Rec_Line_Prefix, X, X, X, F2np * 0.001);
+            OList_Printf(list, "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n"_cp, Rec_Line_Prefix,
+                         F2 * 0.001);
         }
         return F2;
     }
@@ -239,7 +251,7 @@ double mode_two(FILE *list, const Values &v, const Four &k) {
             else
                 OList_Printf(list, "F╬\\T,2,F,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s╦╬\\Fa╬r%s¢╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN"_cp,
                              X, X, X, X, X, F2F * 0.001);
-            OList_Printf(list, "\n%s", kPre);
+            OList_Printf(list, "\n%s", Rec_Line_Prefix);
         }
     }
     const double F2 = F2F + F2S;
@@ -247,7 +259,8 @@ double mode_two(FILE *list, const Values &v, const Four &k) {
     if (v.l1) {
         OList_Printf(list, "F╬\\T,2,S,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s(╦╬\\Fi╬r%s¢╬\\F╬r+¢╬\\S╬r) + 2%sn%sF╬\\t,Rd╬r) / (m+n) = %.2lf kN\n"_cp,
                      X, X, X, X, X, F2S * 0.001);
-        OList_Printf(list, "%sF╬\\T,2,Rd╬r = F╬\\T,2,F,Rd╬r + F╬\\T,2,S,Rd╬r = %.2lf kN\n"_cp, kPre, F2 * 0.001);
+        OList_Printf(list, "%sF╬\\T,2,Rd╬r = F╬\\T,2,F,Rd╬r + F╬\\T,2,S,Rd╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
+                     F2 * 0.001);
     }
     return F2;
 }
@@ -260,27 +273,31 @@ void beam_flange_limit(TStub_Record *r, FILE *list, const Values &v, const Four 
     if (l_stub) A_F *= 0.5;
     const char *none = "%s%s = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n"_cp;
     if (A_F <= 0.001) {
-        if (v.l1) OList_Printf(list, none, kPre, "A╬\\F╬r"_cp);
+        if (v.l1) OList_Printf(list, none, Rec_Line_Prefix, "A╬\\F╬r"_cp);
         return;
     }
     double F_max, A_S = 0;
     if (!k.between) {
         F_max = g0 > 0 ? f_y * A_F / g0 : 0;
         if (v.l1)
-            OList_Printf(list, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / └╬\\M0╬r = %.2lf kN"_cp,
-                         kPre, X, F_max * 0.001);
+            OList_Printf(
+                list,
+                "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / └╬\\M0╬r = %.2lf kN"_cp,
+                Rec_Line_Prefix, X, F_max * 0.001);
     } else {
         if (!r->beside_stiffener) return;
         A_S = k.phi_S * r->leff_used * r->t_w;
         if (l_stub) A_S *= 0.5;
         if (A_S <= 0.001) {
-            if (v.l1) OList_Printf(list, none, kPre, "A╬\\S╬r"_cp);
+            if (v.l1) OList_Printf(list, none, Rec_Line_Prefix, "A╬\\S╬r"_cp);
             return;
         }
         F_max = g0 > 0 ? f_y * (A_F + A_S) / g0 : 0;
         if (v.l1)
-            OList_Printf(list, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / └╬\\M0╬r = %.2lf kN"_cp,
-                         kPre, X, F_max * 0.001);
+            OList_Printf(
+                list,
+                "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / └╬\\M0╬r = %.2lf kN"_cp,
+                Rec_Line_Prefix, X, F_max * 0.001);
     }
     if (v.l1) {
         OList_Printf(list, " %s F╬\\T,Rd╬r"_cp, OList_Compare_Sign(F_max, r->f_t_rd));
@@ -292,15 +309,19 @@ void beam_flange_limit(TStub_Record *r, FILE *list, const Values &v, const Four 
     }
     if (v.l2) {
         if (!k.between) {
-            OList_Printf(list, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²"_cp, kPre, X, half, A_F);
+            OList_Printf(list, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²"_cp, Rec_Line_Prefix, X, half, A_F);
             OList_Printf(list, ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²"_cp, r->b_st, t_st, f_y);
         } else {
-            OList_Printf(list, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²,  A╬\\S╬r = l╬\\eff╬r%s¢╬\\S╬r%st╬\\w╬r%s = %.1lf mm²"_cp,
-                         kPre, X, half, A_F, X, X, half, A_S);
+            OList_Printf(
+                list,
+                "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²,  A╬\\S╬r = l╬\\eff╬r%s¢╬\\S╬r%st╬\\w╬r%s = %.1lf mm²"_cp,
+                Rec_Line_Prefix, X, half, A_F, X, X, half, A_S);
             OList_Printf(list, ",  l╬\\eff╬r%s¢╬\\S╬r = %.1lf%s%.3lf = %.1lf mm\n"_cp, X, r->leff_used, X, k.phi_S,
                          r->leff_used * k.phi_S);
-            OList_Printf(list, "%s    b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²,  t╬\\w╬r = %.1lf mm"_cp,
-                         kPre, r->b_st, t_st, f_y, r->t_w);
+            OList_Printf(
+                list,
+                "%s    b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²,  t╬\\w╬r = %.1lf mm"_cp,
+                Rec_Line_Prefix, r->b_st, t_st, f_y, r->t_w);
         }
         OList_Printf(list, "\n");
     }
@@ -326,9 +347,9 @@ int TStub_Tension_Four_Bolts(TStub_Record *r, FILE *list, int level, int stop, b
     tstub_tension::Bolts(r, list, level, v);
     if (v.l2) {
         if (r->fastener.preloaded)
-            OList_Printf(list, "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp, kPre);
+            OList_Printf(list, "%sAbstützkräfte treten bei vorgespannten Schrauben immer auf !\n"_cp, Rec_Line_Prefix);
         else
-            OList_Printf(list, "%sAbstützkräfte treten immer auf !\n"_cp, kPre);
+            OList_Printf(list, "%sAbstützkräfte treten immer auf !\n"_cp, Rec_Line_Prefix);
         tstub_tension::Method_Line(r, list);
     }
     weights(r, list, level, v, k);
@@ -375,8 +396,10 @@ int TStub_Tension_Four_Bolts(TStub_Record *r, FILE *list, int level, int stop, b
         if (F4 > 0.001) {
             r->f_t_rd = std::min(F3, F4);
             if (v.l1)
-                OList_Printf(list, "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  F╬\\T,3,Rd╬r = %.2lf kN\n"_cp,
-                             kPre, r->f_t_rd * 0.001);
+                OList_Printf(
+                    list,
+                    "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  F╬\\T,3,Rd╬r = %.2lf kN\n"_cp,
+                    Rec_Line_Prefix, r->f_t_rd * 0.001);
         }
     }
     tstub_tension::Finish(r, list, level, stop, v, l_stub, "F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r"_cp);

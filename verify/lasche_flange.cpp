@@ -164,7 +164,7 @@ void Flange_Run::beam_flange_stresses() {
         if (L < 1) {
             OList_Set_Single_Tab(2, 9.0);
             OList_Printf(list, "%sNachweis: ╬tGesamt: max U = %.3lf  %s  1  %s\n"_cp, Rec_Line_Prefix, u_sigma,
-                         lasche::sign(u_sigma, 1.0), lasche::verdict(u_sigma));
+                         lasche::sign(u_sigma, 1.0), Rec_Verdict_Utilisation(u_sigma));
         } else {
             OList_Printf(list, "%smaximale Normalspannung:  ╠╬\\x╬r"_cp, Rec_Line_Prefix);
             if (point_stress) OList_Printf(list, " = %.2lf N/mm² (s.o.)\n"_cp, sigma);
@@ -174,9 +174,10 @@ void Flange_Run::beam_flange_stresses() {
             OList_Set_Single_Tab(2, 9.0);
             OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
             if (u_sigma > 0.001)
-                OList_Printf(list, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp,
+                OList_Printf(list,
+                             "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp,
                              sigma, lasche::sign(sigma, sigma_rd), sigma_rd, u_sigma, lasche::sign(u_sigma, 1.0),
-                             lasche::verdict(u_sigma));
+                             Rec_Verdict_Utilisation(u_sigma));
             else
                 OList_Printf(list, "\n");
         }

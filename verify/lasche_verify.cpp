@@ -84,7 +84,7 @@ bool Run::side(int k) {
     const Forces f = forces_for(c, k);
     const double gamma_m0 = r.safety.gamma[SAFETY_M0], gamma_m2 = r.safety.gamma[SAFETY_M2],
                  gamma_m3 = r.safety.gamma[SAFETY_M3];
-    const int level_in = OList_Heading_Level;
+    const OList_Heading_Level_Scope side_level(0);  // the side heading raises it
     const double indent = OList_Get_Left_Indent();
 
     // 2. The side's heading.
@@ -248,12 +248,11 @@ bool Run::side(int k) {
         } else {
             OList_Printf(list, "%sMaximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf"_cp, Rec_Line_Prefix,
                          both ? side_word(k) : "", all.u);
-            OList_Printf(list, "  %s  1  %s\n", lasche::sign(all.u, 1.0), lasche::verdict(all.u));
+            OList_Printf(list, "  %s  1  %s\n", lasche::sign(all.u, 1.0), Rec_Verdict_Utilisation(all.u));
             if (L >= 1) OList_Printf(list, "%s╬S%s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Purple_Text(all.name));
         }
         if (both) OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
     }
-    OList_Heading_Level = level_in;
     return !failed;
 }
 
@@ -330,7 +329,7 @@ int Lasche_Verify(Anschluss_Record *r, int case_index, Anschluss_Case_Result *bl
             Rec_Line_Calc_Error(list, "");
         } else {
             OList_Printf(list, "%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %.3lf"_cp, Rec_Line_Prefix, case_index + 1, u);
-            OList_Printf(list, "  %s  1  %s\n", lasche::sign(u, 1.0), lasche::verdict(u));
+            OList_Printf(list, "  %s  1  %s\n", lasche::sign(u, 1.0), Rec_Verdict_Utilisation(u));
         }
     }
     (void)side_max;

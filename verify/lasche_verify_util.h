@@ -27,7 +27,6 @@ inline double rule(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
 inline double fy(const Material_Record &m) { return m.fy > 0.001 ? m.fy : m.fy1; }
 inline double fu(const Material_Record &m) { return m.fu > 0.001 ? m.fu : m.fu1; }
 
-inline const char *verdict(double u) { return u > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok(); }
 inline const char *sign(double a, double b) { return OList_Compare_Sign(static_cast<float>(a), static_cast<float>(b)); }
 
 // "Nachweis: " at tab 9 and a line "<lead> = a kN  <=  <rd> = b kN  -> U = u  <=  1  ok" whose
@@ -38,7 +37,8 @@ inline void check_line(FILE *list, const char *format, double f_ed, double f_rd,
         OList_Set_Single_Tab(2, 9.0);
         OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
     }
-    OList_Printf(list, format, f_ed * 0.001, sign(f_ed, f_rd), f_rd * 0.001, u, sign(u, 1.0), verdict(u));
+    OList_Printf(list, format, f_ed * 0.001, sign(f_ed, f_rd), f_rd * 0.001, u, sign(u, 1.0),
+                 Rec_Verdict_Utilisation(u));
 }
 
 // The numbered heading of a checked part, with 3 cm kept free before it.

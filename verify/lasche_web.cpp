@@ -72,7 +72,7 @@ void stress_report(FILE *list, int L, const Stress_Check &c, const char *sigma_t
     OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
     if (L < 1) {
         OList_Printf(list, "╬tGesamt: max U = %.3lf  %s  1  %s\n"_cp, c.u_max, lasche::sign(c.u_max, 1.0),
-                     lasche::verdict(c.u_max));
+                     Rec_Verdict_Utilisation(c.u_max));
         return;
     }
     bool any = false;
@@ -81,9 +81,10 @@ void stress_report(FILE *list, int L, const Stress_Check &c, const char *sigma_t
         u = lasche::rule(u);
         if (index)
             OList_Printf(list, format, value, lasche::sign(value, rd), rd, index, u, lasche::sign(u, 1.0),
-                         lasche::verdict(u));
+                         Rec_Verdict_Utilisation(u));
         else
-            OList_Printf(list, format, value, lasche::sign(value, rd), rd, u, lasche::sign(u, 1.0), lasche::verdict(u));
+            OList_Printf(list, format, value, lasche::sign(value, rd), rd, u, lasche::sign(u, 1.0),
+                         Rec_Verdict_Utilisation(u));
         any = true;
     };
     line(c.u_sigma, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp, c.sigma,

@@ -32,9 +32,9 @@ constexpr double kTol = 0.001;
 // A verdict ratio: above 1 but below 1.001 counts as 1.
 double verdict_value(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
 
-void verdict(FILE *list, double u) {
-    OList_Printf(list, " = %.3lf  %s  1  %s\n", u, OList_Compare_Sign(float(u), 1.0f),
-                 u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+// The end of a check line: " = u", its sign against 1 and the verdict.
+void write_utilisation_end(FILE *list, double u) {
+    OList_Printf(list, " = %.3lf  %s  1  %s\n", u, OList_Compare_Sign(float(u), 1.0f), Rec_Verdict_Utilisation(u));
 }
 
 // The section with effective flange widths, as a parametric section with its values.
@@ -360,7 +360,7 @@ void Buckling_Run::effective_section_check() {
                 OList_Printf(list, " + ");
                 OList_Printf(list, "%.3lf", q_M);
             }
-            verdict(list, eta);
+            write_utilisation_end(list, eta);
         }
     }
     U_pb = std::max(eta, 0.0);
@@ -391,7 +391,7 @@ void Buckling_Run::shear_buckling() {
         eta_3b = verdict_value(std::fabs(V) / V_b_Rd);
         if (list) {
             OList_Printf(list, "%sNachweis: V\xCE\\Ed\xCEr/V\xCE\\b,Rd\xCEr", Rec_Line_Prefix);
-            verdict(list, eta_3b);
+            write_utilisation_end(list, eta_3b);
         }
         U = std::max(U, eta_3b);
     }
@@ -506,7 +506,7 @@ void Buckling_Run::interaction() {
             if (list) {
                 OList_Printf(list, "%sNachweis: ┴╬\\1╬r + (1-┴╬\\1,lim╬r)%s(2%s┴╬\\3╬r-1)²"_cp, Rec_Line_Prefix,
                              Rec_Times_Sign, Rec_Times_Sign);
-                verdict(list, U_i);
+                write_utilisation_end(list, U_i);
             }
             U = std::max(U, U_i);
         }

@@ -52,6 +52,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -262,7 +263,13 @@ bool Frame::input_report() {
     const Oliprops_Record &p = w->print;
     Anschluss_Geometry &g = w->geometry;
     const bool opened = p.input_parameters || p.safety_factors;
-    if (opened) chapter("Eingabeprotokoll");
+    // the input chapter is closed to the base level again on every way out
+    std::optional<OList_Heading_Level_Scope> input_level;
+    if (opened) {
+        OList_Heading_Level = base;
+        input_level.emplace(0);
+        chapter("Eingabeprotokoll");
+    }
     if (p.graphic) {
         // An embedded chapter never writes the plot file: the caller's own drawing has written it.
         const int plot = g.bracket_fill ? 0 : caller->print.graphic;
@@ -301,7 +308,6 @@ bool Frame::input_report() {
         if (g_seams.print_notes) g_seams.print_notes(caller, list, 0);
         OList_Add_Space_Before(0.3);
     }
-    if (opened) --OList_Heading_Level;
     return true;
 }
 
@@ -777,9 +783,10 @@ int Nchw_Calculate_And_Report(Anschluss_Record *record, FILE *list) {
     // the load cases of both sides build each beam section of component 7 once
     Gk7_Section_Cache_Scope sections;
     Frame f{record, &Nchw_Work_Record.r, list};
-    const int entry_level = OList_Heading_Level;
+    // the caller finds its own level again, embedded or not
+    const OList_Heading_Level_Scope entry_level(0);
     // the chapter of an embedded record continues the caller's numbering
-    f.base = record->geometry.bracket_fill ? entry_level : 1;
+    f.base = record->geometry.bracket_fill ? entry_level.outer() : 1;
     f.normalise_caller();
     f.prepare_work_copy();
     Anschluss_Record &W = *f.w;
@@ -824,8 +831,6 @@ int Nchw_Calculate_And_Report(Anschluss_Record *record, FILE *list) {
     if (list) {
         OList_End_Paragraph(list);
         OList_Reset_Paragraph_Format();
-        // the caller finds its own level again, embedded or not
-        OList_Heading_Level = entry_level;
     }
     return record->input_error ? 1 : 0;
 }

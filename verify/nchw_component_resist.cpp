@@ -7,6 +7,7 @@
 #include "anschluss_results.h"
 #include "joint_stiffness.h"
 #include "nchw_flange_forces.h"
+#include "num_present.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -16,9 +17,7 @@
 namespace {
 
 constexpr double kNoLimit = 1e20;
-const char *dot() { return "╬/.╬r"_cp; }
 
-bool present(double v) { return v > 0.001; }
 bool computed(const Anschluss_Side_Result *r, int n) { return n >= 1 && n <= 31 && (r->status >> (n - 1)) & 1; }
 
 int clamp_rows(int n) { return std::clamp(n, 0, int(ANSCHLUSS_RESULT_ROWS)); }
@@ -43,7 +42,7 @@ struct Walk {
 
 // The groups of the component that count: present value and a valid row range inside n rows.
 bool group_valid(const Row_Component &k, int grp, int n) {
-    if (!present(k.group[grp])) return false;
+    if (!Num_Present_Positive(k.group[grp])) return false;
     const int a = k.group_rows[grp][0], b = k.group_rows[grp][1];
     return a >= 0 && a <= b && a < n;
 }
@@ -66,7 +65,7 @@ Walk walk_rows(const Row_Component &k, const Anschluss_Side_Result *r, int n, do
     for (int i = 0; i < n; ++i) {
         double S = std::min(v, k.row[i]);
         const bool in_group = w.grouped && w.group_of[i];
-        if (k.beam_web && S < 0.001 && present(r->f_tr_rd[i]) && !in_group) S = std::min(v, 1e10);
+        if (k.beam_web && S < 0.001 && Num_Present_Positive(r->f_tr_rd[i]) && !in_group) S = std::min(v, 1e10);
         if (in_group) {
             for (int grp = 0; grp < ANSCHLUSS_RESULT_GROUPS; ++grp) {
                 if (!group_valid(k, grp, n) || i < k.group_rows[grp][0] || i > k.group_rows[grp][1]) continue;
@@ -107,7 +106,7 @@ struct Query {
     int shear_rows() const { return std::clamp(r->shear_rows, 0, all_rows()); }
 
     double line(const char *fmt, double F) const {
-        if (list && present(F)) OList_Printf(list, fmt, Rec_Line_Prefix, F * 0.001);
+        if (list && Num_Present_Positive(F)) OList_Printf(list, fmt, Rec_Line_Prefix, F * 0.001);
         return F;
     }
 
@@ -118,7 +117,7 @@ struct Query {
         const int n = rows();
         const Walk w = walk_rows(k, r, n, v);
         const double F = w.sum / z;
-        if (!list || !present(F)) return F;
+        if (!list || !Num_Present_Positive(F)) return F;
         const char *pre = Rec_Line_Prefix;
         if (component == 5 && detail && w.grouped) {
             OList_Printf(list, "%sGruppentragfähigkeit nach EC 3-1-8, %s:\n"_cp, pre,
@@ -134,8 +133,8 @@ struct Query {
                 }
                 OList_Printf(list, ", h╬\\i╬r = %.1lf mm\n"_cp, r->row_lever[i]);
             }
-            OList_Printf(list, "%s╬tGesamt: ▓(F╬\\Rd,i╬r%sh╬\\i╬r)/z = %.2lf/%.1lf = %.2lf kN\n"_cp, pre, dot(),
-                         w.sum * 0.001, z, F * 0.001);
+            OList_Printf(list, "%s╬tGesamt: ▓(F╬\\Rd,i╬r%sh╬\\i╬r)/z = %.2lf/%.1lf = %.2lf kN\n"_cp, pre,
+                         Rec_Times_Sign, w.sum * 0.001, z, F * 0.001);
             OList_Printf(list, "%s╬t"_cp, pre);
             pre = "";
         }
@@ -169,8 +168,9 @@ struct Query {
         const double c = bolt_factor(), per_bolt = r->components.gk10_f_t_rd / n_b();
         double F = 0;
         for (int i = 0; i < rows(); ++i) F += c * per_bolt * r->row_tension_bolts[i];
-        if (list && present(F))
-            OList_Printf(list, "%sF╬\\Rd╬r = ▓0.95%sF╬\\t,Rd,i╬r = %.1lf kN"_cp, Rec_Line_Prefix, dot(), F * 0.001);
+        if (list && Num_Present_Positive(F))
+            OList_Printf(list, "%sF╬\\Rd╬r = ▓0.95%sF╬\\t,Rd,i╬r = %.1lf kN"_cp, Rec_Line_Prefix, Rec_Times_Sign,
+                         F * 0.001);
         return F;
     }
 
@@ -181,7 +181,7 @@ struct Query {
         for (int i = all_rows() - k; i < all_rows(); ++i)
             sum += r->components.gk11_f_v_rd / n_b() * r->row_shear_bolts[i];
         const double F = sum / k;
-        if (list && present(F)) {
+        if (list && Num_Present_Positive(F)) {
             per_row_line("F╬\\v,Rd╬r"_cp, "▓F╬\\v,Rd╬r/%d"_cp, k, F);
             if (r->force_kind != 1) OList_Printf(list, " (ohne Abscheren mit Zug)");
         }
@@ -200,7 +200,7 @@ struct Query {
             double sum = 0;
             for (int i = all_rows() - m; i < all_rows(); ++i) sum += k.gk12_row[i];
             const double F = sum / m;
-            if (list && present(F)) per_row_line("F╬\\b,Rd╬r"_cp, "▓F╬\\b,Rd╬r/%d"_cp, m, F);
+            if (list && Num_Present_Positive(F)) per_row_line("F╬\\b,Rd╬r"_cp, "▓F╬\\b,Rd╬r/%d"_cp, m, F);
             return F;
         }
         if (kind == 1) {
@@ -217,7 +217,7 @@ struct Query {
         const Anschluss_Component_Results &k = r->components;
         switch (component) {
         case 1:
-            if (kind == 0 && list && present(k.gk1_v_wp_rd))
+            if (kind == 0 && list && Num_Present_Positive(k.gk1_v_wp_rd))
                 OList_Printf(list, "%sF╬\\Rd╬r = V╬\\wp,Rd╬r%s = %.1lf kN"_cp, Rec_Line_Prefix, "", k.gk1_v_wp_rd * 0.001);
             return kind == 0 ? k.gk1_v_wp_rd : 0;
         case 2:
@@ -237,9 +237,9 @@ struct Query {
         case 6: {
             if (kind != 0) return 0;
             const double v = bolt_limit(), F = std::min(v, k.gk6_f_t_rd);
-            if (list && present(F)) {
+            if (list && Num_Present_Positive(F)) {
                 OList_Printf(list, "%sF╬\\Rd╬r = F╬\\t,fa,Rd╬r = %.1lf kN"_cp, Rec_Line_Prefix, F * 0.001);
-                if (v < k.gk6_f_t_rd) OList_Printf(list, " (¾ 0.95%sF╬\\t,Rd╬r)"_cp, dot());
+                if (v < k.gk6_f_t_rd) OList_Printf(list, " (¾ 0.95%sF╬\\t,Rd╬r)"_cp, Rec_Times_Sign);
             }
             return F;
         }

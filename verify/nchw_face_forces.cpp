@@ -6,6 +6,7 @@
 #include "anschluss_record.h"
 #include "conn_geometry.h"
 #include "last_set.h"
+#include "num_present.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -139,8 +140,6 @@ namespace {
 
 constexpr double kPresent = 0.001;
 
-bool present(double v) { return std::fabs(v) > kPresent; }
-
 // The writer of the transformation text; every call does nothing without a list.
 struct Face_Text {
     FILE *list = nullptr;
@@ -156,7 +155,7 @@ struct Face_Text {
         bool any = false;
         const double v[3] = {m.n, m.m, m.v};
         for (int i = 0; i < 3; ++i) {
-            if (!present(v[i])) continue;
+            if (!Num_Present_Nonzero(v[i])) continue;
             const char *sep = first ? "" : ",  ";
             if (i == 0) OList_Printf(list, "%sN\xCE\\%s\xCEr = %.2lf kN", sep, sub, v[i] * 0.001);
             if (i == 1) OList_Printf(list, "%sM\xCE\\%s\xCEr = %.2lf kNm", sep, sub, v[i] * 1e-6);
@@ -168,7 +167,7 @@ struct Face_Text {
     }
     // One member on a line of its own; nothing when all its values are below the threshold.
     bool line(const Member &m, const char *sub, const char *tail = "\n") const {
-        if (!present(m.n) && !present(m.m) && !present(m.v)) return false;
+        if (!Num_Present_Nonzero(m.n) && !Num_Present_Nonzero(m.m) && !Num_Present_Nonzero(m.v)) return false;
         bool first = true;
         OList_Printf(list, "%s", Rec_Line_Prefix);
         values(m, sub, first);
@@ -194,7 +193,7 @@ double deg(double rad) { return rad * 57.29577951308232; }
 // The angle line of this side: alpha_b, alpha_v and the system-axis angle alpha (radians).
 void angle_line(const Face_Text &t, double ab, double av, double a) {
     const char *pre = Rec_Line_Prefix;
-    if (present(a) || present(ab)) {
+    if (Num_Present_Nonzero(a) || Num_Present_Nonzero(ab)) {
         if (std::fabs(av - ab) <= kPresent)
             OList_Printf(t.list, "%sNeigungswinkel:  ╬t║╬\\b╬r = ║╬\\v╬r = ║ = %.2lf°"_cp, pre, deg(a));
         else
@@ -211,7 +210,7 @@ void angle_line(const Face_Text &t, double ab, double av, double a) {
 // The angle line of the other side of a two-sided connection.
 void other_angle_line(const Face_Text &t, double ab2, double av2, double a2) {
     const char *pre = Rec_Line_Prefix;
-    if (present(a2)) {
+    if (Num_Present_Nonzero(a2)) {
         if (std::fabs(av2 - ab2) <= kPresent)
             OList_Printf(t.list, "%s  ╬t║╬\\b2╬r = ║╬\\v2╬r = ║╬\\2╬r = %.2lf°\n"_cp, pre, deg(a2));
         else
@@ -496,7 +495,8 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             below{f.n_c, f.m_c, f.v_c}, above{f.n_c2, f.m_c2, f.v_c2};
         const Member all[5] = {here, haunch, there, below, above};
         bool any = false;
-        for (const Member &k : all) any = any || present(k.n) || present(k.m) || present(k.v);
+        for (const Member &k : all)
+            any = any || Num_Present_Nonzero(k.n) || Num_Present_Nonzero(k.m) || Num_Present_Nonzero(k.v);
         if (any) {
             const bool heads = t.detail >= 1;
             const double in = t.detail >= 2 ? 0.3 : 0.0;
@@ -508,11 +508,12 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             t.indent(in);
             // The beams are named by their sides whenever the other beam's forces are listed: a bracket
             // side is computed on a one-sided model whose load case still carries the other bracket.
-            const bool named = both || present(there.n) || present(there.m) || present(there.v);
+            const bool named =
+                both || Num_Present_Nonzero(there.n) || Num_Present_Nonzero(there.m) || Num_Present_Nonzero(there.v);
             const char *own_side = side == 0 ? " (rechts)" : " (links)";
             const char *other_side = side == 0 ? " (links)" : " (rechts)";
             auto member = [&](const Member &k, const char *title, const char *extra, const char *sub) {
-                if (!present(k.n) && !present(k.m) && !present(k.v)) return;
+                if (!Num_Present_Nonzero(k.n) && !Num_Present_Nonzero(k.m) && !Num_Present_Nonzero(k.v)) return;
                 if (heads) OList_Printf(t.list, "%s%s%s\n", Rec_Line_Prefix, title, extra);
                 t.line(k, sub);
             };
@@ -524,7 +525,7 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             t.indent(-in);
         }
         // The frame corner's column below, computed from the panel.
-        if (corner && (present(f.n_c) || present(f.m_c) || present(f.v_c))) {
+        if (corner && (Num_Present_Nonzero(f.n_c) || Num_Present_Nonzero(f.m_c) || Num_Present_Nonzero(f.v_c))) {
             const double in = t.detail >= 2 ? 0.3 : 0.0;
             OList_Printf(t.list, "%sAnschnitt Stütze (unten, berechnet)\n"_cp, Rec_Line_Prefix);
             t.indent(in);
@@ -532,10 +533,10 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             t.indent(-in);
         }
         // The column above of a one-sided joint, from the panel equilibrium.
-        if (column_above && t.detail >= 1 && (present(f.n_c2) || present(f.m_c2) || present(f.v_c2))) {
+        if (column_above && t.detail >= 1 &&
+            (Num_Present_Nonzero(f.n_c2) || Num_Present_Nonzero(f.m_c2) || Num_Present_Nonzero(f.v_c2))) {
             const double in = t.detail >= 2 ? 0.3 : 0.0;
             const char *pre = Rec_Line_Prefix;
-            const char *dot = "╬/.╬r"_cp;
             OList_Printf(t.list, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp, pre);
             t.indent(in);
             OList_Printf(t.list, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r"_cp, pre);
@@ -544,10 +545,13 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             OList_Printf(t.list, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r"_cp, pre);
             if (std::fabs(f.n_d2) > 0.1) OList_Printf(t.list, "%s", " - N╬\\d2╬r"_cp);
             OList_Printf(t.list, " = %.2lf kN\n", f.v_c2 * 0.001);
-            OList_Printf(t.list, "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)"_cp,
-                         pre, dot, dot, dot);
+            OList_Printf(
+                t.list,
+                "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)"_cp,
+                pre, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign);
             if (std::fabs(f.m_d2) > 0.1 || std::fabs(f.v_d2) > 0.1 || std::fabs(f.n_d2) > 0.1)
-                OList_Printf(t.list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)"_cp, dot, dot);
+                OList_Printf(t.list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)"_cp, Rec_Times_Sign,
+                             Rec_Times_Sign);
             OList_Printf(t.list, " = %.2lf kNm\n", f.m_c2 * 1e-6);
             t.indent(-in);
         }

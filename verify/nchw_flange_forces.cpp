@@ -25,8 +25,6 @@ bool welded(const Anschluss_Geometry *g, int side) {
     return s && s->connection_type == ANSCHLUSS_WELDED;
 }
 
-const char *dot() { return "╬/.╬r"_cp; }
-
 // The label of the lever arm after "z" in the flange-force lines.
 const char *flange_label(int force_kind) {
     if (force_kind == 0) return " = z╬\\eq╬r"_cp;
@@ -96,7 +94,8 @@ double face_flange_force(const Anschluss_Geometry *g, int side, const Anschluss_
         }
     } else {
         const char *end = tension ? "bu" : "bo";
-        OList_Printf(list, "%sN'\xCE\\%s\xCEr = (%sN\xCE\\d\xCEr%sz\xCE\\%s\xCEr", Rec_Line_Prefix, name, sign, dot(), end);
+        OList_Printf(list, "%sN'\xCE\\%s\xCEr = (%sN\xCE\\d\xCEr%sz\xCE\\%s\xCEr", Rec_Line_Prefix, name, sign,
+                     Rec_Times_Sign, end);
         if (moment) OList_Printf(list, " + M\xCE\\d\xCEr");
         OList_Printf(list, ") / z = %.2lf kN,  z%s = %.1lf mm,  z\xCE\\%s\xCEr = %.1lf mm", n * 0.001,
                      flange_label(r->force_kind), z, end, z_end);
@@ -270,7 +269,7 @@ double Nchw_Face_Flange_Forces(int component, int point, const Anschluss_Geometr
                 set(compression(), " = N'╬\\b,c╬r"_cp);
             } else if (std::fabs(a2 - a1) > kTol) {
                 char t[48];
-                std::snprintf(t, sizeof t, " = N╬\\b,c╬r%scos(║╬\\v╬r)"_cp, dot());
+                std::snprintf(t, sizeof t, " = N╬\\b,c╬r%scos(║╬\\v╬r)"_cp, Rec_Times_Sign);
                 set(r->n_b_c * std::cos(a2), t);
             } else {
                 set(r->n_b_c * std::cos(a2), " = N╬\\b,c╬r"_cp);
@@ -282,8 +281,9 @@ double Nchw_Face_Flange_Forces(int component, int point, const Anschluss_Geometr
             if (text) {
                 OList_Printf(list, "F╬\\%sEd╬r = "_cp, "");
                 if (level >= 2 && std::fabs(a2 - a1) > kTol)
-                    OList_Printf(list, r->mirrored == 0 ? "N'╬\\b,c╬r%stan(ú║╬\\v╬r) = "_cp : "N'╬\\b,t╬r%stan(ú║╬\\v╬r) = "_cp,
-                                 dot());
+                    OList_Printf(
+                        list, r->mirrored == 0 ? "N'╬\\b,c╬r%stan(ú║╬\\v╬r) = "_cp : "N'╬\\b,t╬r%stan(ú║╬\\v╬r) = "_cp,
+                        Rec_Times_Sign);
                 OList_Printf(list, "%.2lf kN", f * 0.001);
             }
             return f;

@@ -81,16 +81,16 @@ void enter(const Plate_Check &k, double u, int *result) {
 
 // The verdict of one check: the utilisation with the tolerance 1.001, written with the force and
 // the resistance ("F" or "V" with the index zp).
-double verdict(const Plate_Check &k, char symbol, double force, double resistance) {
+double checked_utilisation(const Plate_Check &k, char symbol, double force, double resistance) {
     double u = force / resistance;
     if (u > 1.0 && u < 1.001) u = 1.0;
     if (k.list) {
         if (k.d1()) OList_Printf(k.list, "%sNachweis:  ", Rec_Line_Prefix);
         // both signs follow the utilisation, so a ratio within the tolerance reads as equal
         const char *sign = OList_Compare_Sign(static_cast<float>(u), 1.0f);
-        OList_Printf(k.list, "%c╬\\zp,Ed╬r = %.1lf kN  %s  %c╬\\zp,Rd╬r = %.1lf kN  ê  U╬\\zp╬r = %.3lf  %s  1  %s\n"_cp,
-                     symbol, force * 0.001, sign, symbol, resistance * 0.001, u, sign,
-                     u > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+        OList_Printf(k.list,
+                     "%c╬\\zp,Ed╬r = %.1lf kN  %s  %c╬\\zp,Rd╬r = %.1lf kN  ê  U╬\\zp╬r = %.3lf  %s  1  %s\n"_cp,
+                     symbol, force * 0.001, sign, symbol, resistance * 0.001, u, sign, Rec_Verdict_Utilisation(u));
     }
     return u;
 }
@@ -100,7 +100,7 @@ void conclude(const Plate_Check &k, char symbol, double force, double resistance
     if (k.d1())
         OList_Printf(k.list, "%sTragfähigkeit des Zwischenblechs:  %c╬\\zp,Rd╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
                      symbol, resistance * 0.001);
-    enter(k, resistance > 0.001 ? verdict(k, symbol, force, resistance) : -1.0, result);
+    enter(k, resistance > 0.001 ? checked_utilisation(k, symbol, force, resistance) : -1.0, result);
 }
 
 // The flange force of one element in the plate's direction: tension flange and compression
@@ -137,7 +137,7 @@ void normal_force(const Plate_Check &k, int *result) {
     const double F = std::fabs(F_c) > std::fabs(F_t) ? F_c : F_t;
     const Anschluss_Side &m = k.side(0).side_model;
     if (k.d1()) OList_Printf(k.list, "%s╬_Normalkraft:\n"_cp, Rec_Line_Prefix);
-    colweb::Indent indent(k.list, k.level > 1);
+    OList_Indent indent(k.list, k.level > 1);
     if (k.d1()) {
         OList_Printf(k.list, "%slokale Beanspruchung F╬\\zp,Ed╬r"_cp, Rec_Line_Prefix);
         if (k.d2()) {
@@ -247,7 +247,7 @@ void shear_force(const Plate_Check &k, int *result) {
     double V = std::fabs(k.side(0).v_b_w);
     if (k.c[1]) V = std::fmax(V, std::fabs(k.side(1).v_b_w));
     if (k.d1()) OList_Printf(k.list, "%s╬_Querkraft:\n"_cp, Rec_Line_Prefix);
-    colweb::Indent indent(k.list, k.level > 1);
+    OList_Indent indent(k.list, k.level > 1);
     if (k.d1()) {
         OList_Printf(k.list, "%slokale Beanspruchung V╬\\zp,Ed╬r"_cp, Rec_Line_Prefix);
         if (k.d2()) OList_Printf(k.list, " = |V╬\\b,w╬r|"_cp);

@@ -10,6 +10,7 @@
 #include "nchw_flange_forces.h"
 #include "nchw_results.h"
 #include "nchw_shear_checks.h"
+#include "num_present.h"
 #include "olist_heading.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -27,15 +28,12 @@ namespace {
 constexpr double kRad = 0.017453292519943295;
 constexpr double kRibLeg = 2.121320343559643;  // 1.5·√2: the weld leg that a rib's corner cut must clear
 
-const char *dot() { return "╬/.╬r"_cp; }
-bool present(double v) { return v > 0.001; }
 double zero_small(double v) { return std::fabs(v) < 0.01 ? 0.0 : v; }
 // A ratio below 0.001 counts as 0; 1 < u < 1.001 as exactly 1.
 double ratio(double a, double b) {
     const double u = Nchw_Limit_Utilisation(a / b);
     return u < 0.001 ? 0.0 : u;
 }
-const char *verdict(double u) { return u > 1 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok(); }
 void space(FILE *list) {
     if (list) OList_Add_Space_Before(0.3);
 }
@@ -133,7 +131,8 @@ struct Joint_Check {
             OList_Printf(list, "%s╬HGesamttragfähigkeit╬r (MNV-Interaktion)\n"_cp, pre);
         }
         const double u = s.u_m;
-        OList_Printf(list, "%sU╬\\MNV╬r = %.3lf  %s  1  %s\n"_cp, pre, u, OList_Compare_Sign(float(u), 1.0f), verdict(u));
+        OList_Printf(list, "%sU╬\\MNV╬r = %.3lf  %s  1  %s\n"_cp, pre, u, OList_Compare_Sign(float(u), 1.0f),
+                     Rec_Verdict_Utilisation(u));
     }
 
     void print_forces() {
@@ -145,12 +144,12 @@ struct Joint_Check {
             OList_Printf(list, "N╬\\b,Ed╬r"_cp);
             if (level >= 1) {
                 if (std::fabs(alpha) > 0.1)
-                    OList_Printf(list, " = |N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)|"_cp, dot(), dot());
+                    OList_Printf(list, " = |N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)|"_cp, Rec_Times_Sign, Rec_Times_Sign);
                 else
                     OList_Printf(list, " = |N╬\\d╬r|"_cp);
             }
-            OList_Printf(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, an * 0.001, OList_Compare_Sign(float(an), float(L)),
-                         dot());
+            OList_Printf(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, an * 0.001,
+                         OList_Compare_Sign(float(an), float(L)), Rec_Times_Sign);
             if (level >= 1) OList_Printf(list, " = %.2lf kN", L * 0.001);
             if (std::fabs(s.m_d) > 0.001) {
                 if (n_ed > L + 0.001)
@@ -163,7 +162,8 @@ struct Joint_Check {
             OList_Printf(list, "\n");
             if (level >= 2) {
                 OList_Printf(list, "%s╬Sbzgl. der %sachse╬r╬t"_cp, pre, member);
-                OList_Printf(list, "mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n"_cp, dot(), n_pl * 0.001);
+                OList_Printf(list, "mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n"_cp, Rec_Times_Sign,
+                             n_pl * 0.001);
             }
             if (std::fabs(n_d) > 0.001 && an > L + 0.001) {
                 OList_Printf(list, "%s", pre);
@@ -178,7 +178,8 @@ struct Joint_Check {
             if (std::fabs(m_ed - s.m_d) < 0.001) {
                 OList_Printf(list, "M╬\\Ed╬r = M╬\\d╬r = %.2lf kNm\n"_cp, m_ed * 1e-6);
             } else {
-                OList_Printf(list, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf kNm"_cp, dot(), m_ed * 1e-6);
+                OList_Printf(list, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf kNm"_cp, Rec_Times_Sign,
+                             m_ed * 1e-6);
                 if (level >= 1) OList_Printf(list, ",  z╬\\bu╬r = %.1lf mm"_cp, z_bu);
                 OList_Printf(list, "\n");
                 if (level >= 2) OList_Printf(list, "%s╬Sbzgl. des Druckpunkts\n"_cp, pre);
@@ -228,7 +229,8 @@ struct Joint_Check {
         if (s.force_kind == 0) {
             if (std::fabs(n_ed) > L + 0.001) m_ed = s.m_d;
         } else {
-            const bool determined = s.force_kind == 2 ? present(s.n_j_t_rd) : present(s.n_j_c_rd);
+            const bool determined =
+                s.force_kind == 2 ? Num_Present_Positive(s.n_j_t_rd) : Num_Present_Positive(s.n_j_c_rd);
             m_ed = determined ? s.m_d : 0.0;
             L = 0;
         }
@@ -253,30 +255,30 @@ struct Joint_Check {
         if (s.m_j_rd < 0.001) return;
         const double N = std::fabs(n_ed) < L + 0.001 ? 0.0 : std::fabs(n_d);
         const double u_m = ratio(m_ed, s.m_j_rd);
-        const double u_t = present(s.n_j_t_rd) && n_d < -0.001 ? ratio(N, s.n_j_t_rd) : 0.0;
-        const double u_c = present(s.n_j_c_rd) && n_d > 0.001 ? ratio(N, s.n_j_c_rd) : 0.0;
+        const double u_t = Num_Present_Positive(s.n_j_t_rd) && n_d < -0.001 ? ratio(N, s.n_j_t_rd) : 0.0;
+        const double u_c = Num_Present_Positive(s.n_j_c_rd) && n_d > 0.001 ? ratio(N, s.n_j_c_rd) : 0.0;
         const char *head = nullptr;
         const char *line = nullptr;
         double a = 0, b = 0;
-        if (present(u_t) && present(u_m)) {
+        if (Num_Present_Positive(u_t) && Num_Present_Positive(u_m)) {
             s.u_m = u_t + u_m;
             head = "%s╬HBiege-/Zugtragfähigkeit\n"_cp;
             line = "%sN╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = %.3lf + %.3lf = %.3lf  %s  1  %s\n"_cp;
             a = u_t, b = u_m;
-        } else if (present(u_c) && present(u_m)) {
+        } else if (Num_Present_Positive(u_c) && Num_Present_Positive(u_m)) {
             s.u_m = u_c + u_m;
             head = "%s╬HBiege-/Drucktragfähigkeit\n"_cp;
             line = "%sN╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = %.3lf + %.3lf = %.3lf  %s  1  %s\n"_cp;
             a = u_c, b = u_m;
-        } else if (present(u_m)) {
+        } else if (Num_Present_Positive(u_m)) {
             s.u_m = u_m;
             head = "%s╬HBiegetragfähigkeit\n"_cp;
             line = "%sM╬\\Ed╬r/M╬\\j,Rd╬r = %.3lf  %s  1  %s\n"_cp;
-        } else if (present(u_t)) {
+        } else if (Num_Present_Positive(u_t)) {
             s.u_m = u_t;
             head = "%s╬HZugtragfähigkeit\n"_cp;
             line = "%sN╬\\Ed╬r/N╬\\j,t,Rd╬r = %.3lf  %s  1  %s\n"_cp;
-        } else if (present(u_c)) {
+        } else if (Num_Present_Positive(u_c)) {
             s.u_m = u_c;
             head = "%s╬HDrucktragfähigkeit\n"_cp;
             line = "%sN╬\\Ed╬r/N╬\\j,c,Rd╬r = %.3lf  %s  1  %s\n"_cp;
@@ -286,9 +288,9 @@ struct Joint_Check {
         if (level >= 2) OList_Printf(list, head, pre);
         const char *sign = OList_Compare_Sign(float(u), 1.0f);
         if (a > 0 || b > 0)
-            OList_Printf(list, line, pre, a, b, u, sign, verdict(u));
+            OList_Printf(list, line, pre, a, b, u, sign, Rec_Verdict_Utilisation(u));
         else
-            OList_Printf(list, line, pre, u, sign, verdict(u));
+            OList_Printf(list, line, pre, u, sign, Rec_Verdict_Utilisation(u));
     }
 
     int shear_first() const {
@@ -299,7 +301,7 @@ struct Joint_Check {
 
     void u_v_line() const {
         OList_Printf(list, "%sV╬\\Ed╬r/V╬\\j,Rd╬r = %.3lf  %s  1  %s\n"_cp, pre, s.u_v,
-                     OList_Compare_Sign(float(s.u_v), 1.0f), verdict(s.u_v));
+                     OList_Compare_Sign(float(s.u_v), 1.0f), Rec_Verdict_Utilisation(s.u_v));
     }
 
     bool reduced_applies(double u_v) const {
@@ -315,7 +317,7 @@ struct Joint_Check {
     // Step 9: the shear of the bolt rows, reduced on an end plate for the tension that U_j leaves
     // in each shear row: F_vr,Rd = (1 - U_j F_tr,Rd/(1.4 ΣF_t,Rd)) F_v,Rd, 0 when that is negative.
     void bolt_row_shear() {
-        if (!present(s.v_j_rd)) return;
+        if (!Num_Present_Positive(s.v_j_rd)) return;
         const double u_v = ratio(v, s.v_j_rd);
         if (u_v > 0.001) s.u_v = u_v;
         const bool reduced = reduced_applies(u_v);
@@ -339,7 +341,7 @@ struct Joint_Check {
         for (int i = shear_first(); i < rows(); ++i) {
             f[i] = 1;
             const double F_v = s.f_vr_rd_plain[i];
-            if (!present(F_v) || !present(sum_t)) continue;
+            if (!Num_Present_Positive(F_v) || !Num_Present_Positive(sum_t)) continue;
             const double x = s.u_m * 0.7142857142857143 * s.f_tr_rd[i] / sum_t;
             f[i] = x > 1 ? 0.0 : 1 - x;
             s.f_vr_rd[i] = f[i] * F_v;
@@ -356,10 +358,10 @@ struct Joint_Check {
                 const double tabs[2] = {7.0, 3.0};
                 OList_Set_Tabs(2, nullptr, tabs, 2);
                 for (int i = shear_first(); i < rows(); ++i) {
-                    OList_Printf(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\v╬r %s %.1lf kN = %.1lf kN"_cp, pre, i + 1, dot(),
-                                 s.f_vr_rd_plain[i] * 0.001, s.f_vr_rd[i] * 0.001);
-                    OList_Printf(list, "╬tmit  f╬\\v╬r = 1 - %.3lf%sF╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf\n"_cp, s.u_m,
-                                 dot(), dot(), f[i]);
+                    OList_Printf(list, "%sReihe %d: ╬tF╬\\vr,Rd╬r = f╬\\v╬r %s %.1lf kN = %.1lf kN"_cp, pre, i + 1,
+                                 Rec_Times_Sign, s.f_vr_rd_plain[i] * 0.001, s.f_vr_rd[i] * 0.001);
+                    OList_Printf(list, "╬tmit  f╬\\v╬r = 1 - %.3lf%sF╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf\n"_cp,
+                                 s.u_m, Rec_Times_Sign, Rec_Times_Sign, f[i]);
                 }
                 OList_Printf(list, "%s", pre);
                 OList_Printf(list, "V╬\\j,Rd╬r"_cp);
@@ -373,7 +375,7 @@ struct Joint_Check {
             }
             OList_Printf(list, " = %.1lf kN\n", V * 0.001);
         }
-        if (present(V)) {
+        if (Num_Present_Positive(V)) {
             s.u_v = ratio(v, V);
             if (list) u_v_line();
         }

@@ -28,7 +28,7 @@ void run_check(const Shear_Check &c, const char *member, FILE *list, int level) 
             OList_Printf(list, c.heading, member);
         }
         const char *sign = OList_Compare_Sign(static_cast<float>(u), 1.0f);
-        const char *verdict = u > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok();
+        const char *verdict = Rec_Verdict_Utilisation(u);
         OList_Printf(list, c.line, Rec_Line_Prefix, u, sign, verdict);
     }
     *c.u = u;

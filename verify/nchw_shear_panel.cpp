@@ -68,7 +68,7 @@ struct Bounding_Plate {
 void verdict_line(FILE *list, const char *symbol, double ed, double rd, double U) {
     OList_Printf(list, "%smax %s╬\\Ed╬r = %.1lf N/mm²  %s  %s╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp,
                  Rec_Line_Prefix, symbol, ed, OList_Compare_Sign(float(ed), float(rd)), symbol, rd, U,
-                 OList_Compare_Sign(float(U), 1.0f), U <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                 OList_Compare_Sign(float(U), 1.0f), Rec_Verdict_Utilisation(U));
 }
 
 // The thickness one web plate adds to a web t_w (its own, or t_w when it has none); 0 without

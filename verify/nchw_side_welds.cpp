@@ -30,7 +30,6 @@ Nchw_Weld_Connection_Check_Fn Nchw_Weld_Connection_Check = WeldChk_Check_Connect
 namespace {
 
 constexpr double kRad = 0.017453292519943295;
-const char *dot() { return "╬/.╬r"_cp; }
 
 bool full_butt(const Weld_Record &w) { return w.kind == WELD_BUTT && w.full_pen; }
 bool has_weld(const Weld_Record &w) { return w.a > 0.1; }
@@ -270,7 +269,7 @@ struct Welds {
                     OList_Printf(list, "%sNahtlänge l╬\\w╬r = "_cp, pre);
                     OList_Printf(list, "(");
                     OList_Printf(list, "b╬\\f╬r"_cp);
-                    if (!butt) OList_Printf(list, " + 2%sc╬\\f╬r"_cp, dot());
+                    if (!butt) OList_Printf(list, " + 2%sc╬\\f╬r"_cp, Rec_Times_Sign);
                     OList_Printf(list, ")/2");
                     OList_Printf(list, " = %.1lf mm", l_w);
                     OList_Printf(list, ",  Flanschwinkel ┌ = %.1lf°"_cp, w.angle);
@@ -344,7 +343,7 @@ struct Welds {
                 }
                 OList_Printf(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = %.3lf  %s  1  %s\n"_cp,
                              f_ed * 0.001, OList_Compare_Sign(float(f_ed), float(f_rd)), f_rd * 0.001, u,
-                             OList_Compare_Sign(float(u), 1.0f), u > 1 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                             OList_Compare_Sign(float(u), 1.0f), Rec_Verdict_Utilisation(u));
             }
             if (u < -0.001 || (*u_w > -0.001 && u > *u_w)) *u_w = u;
         }

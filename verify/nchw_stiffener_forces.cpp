@@ -8,6 +8,7 @@
 #include "conn_geometry.h"
 #include "joint_stiffness.h"
 #include "nchw_flange_forces.h"
+#include "num_present.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -21,17 +22,16 @@ constexpr double kDeg = 57.29577951308232;
 constexpr double kTol = 0.001;
 
 double zeroed(double v) { return std::fabs(v) < kTol ? 0.0 : v; }
-bool set(double v) { return std::fabs(v) > kTol; }
 
 // The parts of a force line after its forces: the lever arm with its shifts by the column flange
 // and the angles. `lower` selects the tension line (z_u) over the compression line (z_o).
 void lever_details(FILE *list, bool lower, bool welded, const Nchw_Stiffener_Forces &f, double alpha,
                    double t_fc) {
     const double own = lower ? f.alpha_t : f.alpha_c;
-    if (set(own)) {
+    if (Num_Present_Nonzero(own)) {
         OList_Printf(list, "  (geneigt)");
         OList_Printf(list, "\n%s  ", Rec_Line_Prefix);
-    } else if (set(alpha)) {
+    } else if (Num_Present_Nonzero(alpha)) {
         OList_Printf(list, "\n%s  ", Rec_Line_Prefix);
     } else {
         OList_Printf(list, ",  ");
@@ -42,25 +42,25 @@ void lever_details(FILE *list, bool lower, bool welded, const Nchw_Stiffener_For
     if (t_fc <= 0.2) {
         OList_Printf(list, " = %.1lf mm,  z\xCE\\%s\xCEr", f.z, end);
         OList_Printf(list, " = %.1lf mm", lower ? f.z_u : f.z_o);
-        if (set(own)) {
+        if (Num_Present_Nonzero(own)) {
             if (lower) OList_Printf(list, ",  ║╬\\t╬r = %.2lf°"_cp, own * kDeg);
             else OList_Printf(list, ",  ║╬\\c╬r = %.2lf°"_cp, own * kDeg);
         }
         return;
     }
-    if (set(f.alpha_c)) OList_Printf(list, "+ús%stan(║╬\\c╬r)"_cp, Rec_Times_Sign);
+    if (Num_Present_Nonzero(f.alpha_c)) OList_Printf(list, "+ús%stan(║╬\\c╬r)"_cp, Rec_Times_Sign);
     OList_Printf(list, " = %.1lf mm,  z\xCE\\%s\xCEr", f.z, end);
     if (lower) {
-        if (set(alpha)) OList_Printf(list, "-ús%stan(║)"_cp, Rec_Times_Sign);
-        if (set(f.alpha_c)) OList_Printf(list, "+ús%stan(║╬\\c╬r)"_cp, Rec_Times_Sign);
-    } else if (set(alpha)) {
+        if (Num_Present_Nonzero(alpha)) OList_Printf(list, "-ús%stan(║)"_cp, Rec_Times_Sign);
+        if (Num_Present_Nonzero(f.alpha_c)) OList_Printf(list, "+ús%stan(║╬\\c╬r)"_cp, Rec_Times_Sign);
+    } else if (Num_Present_Nonzero(alpha)) {
         OList_Printf(list, "+ús%stan(║)"_cp, Rec_Times_Sign);
     }
     OList_Printf(list, " = %.1lf mm", lower ? f.z_u : f.z_o);
     OList_Printf(list, ",  ús = t╬\\fc╬r/2 = %.1lf mm"_cp, f.delta_s);
-    if (lower && set(f.alpha_t)) OList_Printf(list, ",  ║╬\\t╬r = %.2lf°"_cp, f.alpha_t * kDeg);
-    if (set(f.alpha_c)) OList_Printf(list, ",  ║╬\\c╬r = %.2lf°"_cp, f.alpha_c * kDeg);
-    if (set(alpha)) OList_Printf(list, ",  ║ = %.2lf°"_cp, alpha * kDeg);
+    if (lower && Num_Present_Nonzero(f.alpha_t)) OList_Printf(list, ",  ║╬\\t╬r = %.2lf°"_cp, f.alpha_t * kDeg);
+    if (Num_Present_Nonzero(f.alpha_c)) OList_Printf(list, ",  ║╬\\c╬r = %.2lf°"_cp, f.alpha_c * kDeg);
+    if (Num_Present_Nonzero(alpha)) OList_Printf(list, ",  ║ = %.2lf°"_cp, alpha * kDeg);
 }
 
 // The line of the tension (`lower`) or compression stiffener's force with its lever arm.
@@ -68,7 +68,8 @@ void force_line(FILE *list, bool lower, bool welded, const Nchw_Stiffener_Forces
     const char *k = lower ? "t" : "c";
     const double n_r = lower ? f.n_r_t : f.n_r_c;
     OList_Printf(list, "%sN\xCE\\R,%s\xCEr = N\xCE\\%s\xCEr", Rec_Line_Prefix, k, k);
-    if (set(lower ? f.alpha_t : f.alpha_c)) OList_Printf(list, " / (z%scos(║╬\\%s╬r))"_cp, Rec_Times_Sign, k);
+    if (Num_Present_Nonzero(lower ? f.alpha_t : f.alpha_c))
+        OList_Printf(list, " / (z%scos(║╬\\%s╬r))"_cp, Rec_Times_Sign, k);
     else OList_Printf(list, " / z");
     OList_Printf(list, " = %.2lf kN", n_r * 0.001);
     if (lower)
@@ -127,11 +128,11 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
             f.z = ConnGeo_Inner_Lever_Arm(&model.face_section, 0, 0, &f.z_o, &f.z_u, nullptr, 0);
         else
             f.z = Stiff_Lever_Arm(g, side, r, &f.z_o, &f.z_u, nullptr, 0);
-        if (set(alpha)) {
+        if (Num_Present_Nonzero(alpha)) {
             f.z_o += f.delta_s * std::tan(alpha);
             f.z_u -= f.delta_s * std::tan(alpha);
         }
-        if (set(f.alpha_c)) {
+        if (Num_Present_Nonzero(f.alpha_c)) {
             f.z += f.delta_s * std::tan(f.alpha_c);
             f.z_u += f.delta_s * std::tan(f.alpha_c);
         }
@@ -139,13 +140,13 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
         if (f.z < kTol) {
             // 2. Without a lever arm the tension stiffener takes the stored flange force.
             f.n_r_t = r->n_b_t;
-            if (text && set(r->n_b_t))
+            if (text && Num_Present_Nonzero(r->n_b_t))
                 OList_Printf(text, "%sN\xCE\\R,t\xCEr = N\xCE\\t\xCEr = %.2lf kN\n", Rec_Line_Prefix, f.n_r_t * 0.001);
         } else {
             // 3. Tension stiffener.
             f.n_t = (r->m_d - r->n_d * f.z_u + r->v_d * f.delta_s) / f.z;
             f.n_r_t = zeroed(f.n_t / std::cos(f.alpha_t));
-            if (text && set(f.n_r_t)) force_line(text, true, welded, f, alpha, t_fc);
+            if (text && Num_Present_Nonzero(f.n_r_t)) force_line(text, true, welded, f, alpha, t_fc);
 
             // 4. The share of an intermediate stiffener between the flanges.
             const bool head_plate = m == 0 && g->strap_thickness > 0;
@@ -162,7 +163,7 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
                     f.n_r_z = (col.stiffener_distance - f.z) * f.n_r_t / d;
                     const bool ratio = s->intermediate_stiffener_length > 0.1 && l > kTol;
                     if (ratio) f.n_r_z *= s->intermediate_stiffener_length / l;
-                    if (set(f.n_r_z)) {
+                    if (Num_Present_Nonzero(f.n_r_z)) {
                         f.n_r_t = zeroed(f.n_r_t - f.n_r_z);
                         if (text) {
                             OList_Printf(text, "%sN\xCE\\R,z\xCEr", Rec_Line_Prefix);
@@ -182,7 +183,7 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
             // 5. Compression stiffener.
             f.n_c = (r->n_d * f.z_o + r->m_d + r->v_d * f.delta_s) / f.z;
             f.n_r_c = zeroed(f.n_c / std::cos(f.alpha_c));
-            if (text && set(f.n_r_c)) force_line(text, false, welded, f, alpha, t_fc);
+            if (text && Num_Present_Nonzero(f.n_r_c)) force_line(text, false, welded, f, alpha, t_fc);
 
             // 6. Diagonal stiffener: type 1 relieves the compression stiffener, type 2 the tension one.
             const double alpha_d = col.diagonal_angle;
@@ -193,22 +194,22 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
                     f.n_r_dg = zeroed(std::cos(f.alpha_t) * f.n_r_t / c_d);
                     f.n_r_c = zeroed(f.n_r_c - f.n_r_dg * c_d / std::cos(f.alpha_c));
                     if (text) {
-                        if (set(f.n_r_dg)) {
+                        if (Num_Present_Nonzero(f.n_r_dg)) {
                             OList_Printf(text, "%sDiagonalsteife (", Rec_Line_Prefix);
                             OList_Printf(text, "║╬\\d╬r = %.2lf°): "_cp, alpha_d);
                             OList_Printf(text, "N\xCE\\R,dg\xCEr = N\xCE\\R,t\xCEr");
-                            if (set(f.alpha_t)) OList_Printf(text, "%scos(║╬\\t╬r)"_cp, Rec_Times_Sign);
+                            if (Num_Present_Nonzero(f.alpha_t)) OList_Printf(text, "%scos(║╬\\t╬r)"_cp, Rec_Times_Sign);
                             OList_Printf(text, "/cos(║╬\\d╬r) = %.2lf kN"_cp, f.n_r_dg * 0.001);
                             if (f.n_r_dg < -kTol) OList_Printf(text, " < 0 (Zugkraft)");
                             else if (f.n_r_dg > kTol) OList_Printf(text, " > 0 (Druckkraft)");
                             OList_Printf(text, "\n");
                         }
-                        if (!set(f.n_r_c)) {
+                        if (!Num_Present_Nonzero(f.n_r_c)) {
                             OList_Printf(text, "%sDrucksteife: N\xCE\\R,c\xCEr = 0\n", Rec_Line_Prefix);
                         } else {
                             OList_Printf(text, "%sDrucksteife: N╬\\R,c╬r = N╬\\R,c╬r - N╬\\R,dg╬r%scos(║╬\\d╬r)"_cp,
                                          Rec_Line_Prefix, Rec_Times_Sign);
-                            if (set(f.alpha_c)) OList_Printf(text, "/cos(║╬\\c╬r)"_cp);
+                            if (Num_Present_Nonzero(f.alpha_c)) OList_Printf(text, "/cos(║╬\\c╬r)"_cp);
                             OList_Printf(text, " = %.2lf kN", f.n_r_c * 0.001);
                             if (f.n_r_c < -kTol) OList_Printf(text, " < 0 (Zugkraft)");
                             OList_Printf(text, "\n");
@@ -219,22 +220,22 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
                     f.n_r_dg = -X;
                     f.n_r_t = zeroed(f.n_r_t - c_d * X / std::cos(f.alpha_t));
                     if (text) {
-                        if (set(X)) {
+                        if (Num_Present_Nonzero(X)) {
                             OList_Printf(text, "%sDiagonalsteife (", Rec_Line_Prefix);
                             OList_Printf(text, "║╬\\d╬r = %.2lf°): "_cp, alpha_d);
                             OList_Printf(text, "N\xCE\\R,dg\xCEr = (N\xCE\\R,c\xCEr");
-                            if (set(f.alpha_c)) OList_Printf(text, "%scos(║╬\\c╬r)"_cp, Rec_Times_Sign);
+                            if (Num_Present_Nonzero(f.alpha_c)) OList_Printf(text, "%scos(║╬\\c╬r)"_cp, Rec_Times_Sign);
                             OList_Printf(text, "+N╬\\t╬r-N╬\\c╬r)/cos(║╬\\d╬r) = %.2lf kN"_cp, X * 0.001);
                             if (X < -kTol) OList_Printf(text, " < 0 (Druckkraft)");
                             else if (X > kTol) OList_Printf(text, " > 0 (Zugkraft)");
                             OList_Printf(text, "\n");
                         }
-                        if (!set(f.n_r_t)) {
+                        if (!Num_Present_Nonzero(f.n_r_t)) {
                             OList_Printf(text, "%sZugsteife: N\xCE\\R,t\xCEr = 0\n", Rec_Line_Prefix);
                         } else {
                             OList_Printf(text, "%sZugsteife: N╬\\R,t╬r = N╬\\R,t╬r - N╬\\R,dg╬r%scos(║╬\\d╬r)"_cp,
                                          Rec_Line_Prefix, Rec_Times_Sign);
-                            if (set(f.alpha_t)) OList_Printf(text, "/cos(║╬\\t╬r)"_cp);
+                            if (Num_Present_Nonzero(f.alpha_t)) OList_Printf(text, "/cos(║╬\\t╬r)"_cp);
                             OList_Printf(text, " = %.2lf kN", f.n_r_t * 0.001);
                             if (f.n_r_t < -kTol) OList_Printf(text, " < 0 (Druckkraft)");
                             OList_Printf(text, "\n");
@@ -249,7 +250,7 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
     if (sw.haunch) {
         const double X = m == 0 ? Nchw_Flange_Compression_Force(g, side, r, text, level) : 0.0;
         f.n_r_b = X * std::sin(a2 - a1) / std::cos(a2);
-        if (text && set(f.n_r_b)) {
+        if (text && Num_Present_Nonzero(f.n_r_b)) {
             OList_Printf(text, "%sN\xCE\\R,b\xCEr = ", Rec_Line_Prefix);
             OList_Printf(text, "N'\xCE\\b,c\xCEr");
             OList_Printf(text, "%ssin(ú║╬\\v╬r)/cos(║╬\\v╬r) = "_cp, Rec_Times_Sign);

@@ -82,8 +82,8 @@ struct Strap_Run {
         if (level >= 1) OList_Printf(list, "%sNachweis: ╬t"_cp, Rec_Line_Prefix);
         OList_Printf(list, "%s", lead);
         OList_Printf(list, " = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, f_ed * 0.001,
-                     OList_Compare_Sign(static_cast<float>(f_ed), static_cast<float>(f_rd)), rd_label, f_rd * 0.001,
-                     u, OList_Compare_Sign(static_cast<float>(u), 1.0f), u > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                     OList_Compare_Sign(static_cast<float>(f_ed), static_cast<float>(f_rd)), rd_label, f_rd * 0.001, u,
+                     OList_Compare_Sign(static_cast<float>(u), 1.0f), Rec_Verdict_Utilisation(u));
         OList_Clear_Tabs();
     }
 };
@@ -204,6 +204,7 @@ int Nchw_Check_Tension_Strap(Anschluss_Record *w, int side, Anschluss_Case_Resul
     run.level = level;
     run.D = level >= 2;
     run.Sk = level >= 1 && pr.sketches && run.P;
+    const OList_Heading_Level_Scope strap_level(0);
     run.L = OList_Heading_Level;
     run.indent = OList_Get_Left_Indent();
 
@@ -319,7 +320,7 @@ int Nchw_Check_Tension_Strap(Anschluss_Record *w, int side, Anschluss_Case_Resul
         if (run.u_z > kError) {
             OList_Printf(list, "%sMaximale Ausnutzung: max U = %.3lf", Rec_Line_Prefix, run.u_z);
             OList_Printf(list, "  %s  1  %s\n", OList_Compare_Sign(static_cast<float>(run.u_z), 1.0f),
-                         run.u_z > 1.0 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                         Rec_Verdict_Utilisation(run.u_z));
         } else {
             Rec_Line_Calc_Error(list, "");
         }
@@ -327,6 +328,5 @@ int Nchw_Check_Tension_Strap(Anschluss_Record *w, int side, Anschluss_Case_Resul
         OList_End_Paragraph(list);
         OList_Set_Left_Indent(run.indent);
     }
-    OList_Heading_Level = run.L;
     return run.failed ? 1 : 0;
 }

@@ -315,7 +315,7 @@ void Nchw_Print_Connection_Summary(Anschluss_Record *w, FILE *l, int level) {
             OList_Printf(l, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, H);
             if (W.loads.count > 1 && W.gov_case > 0) OList_Printf(l, " [Lk %d]", W.gov_case);
             OList_Printf(l, ":╬r ╬t"_cp);
-            OList_Printf(l, "max U = %.3lf  %s  1  %s", u, sign(u), u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+            OList_Printf(l, "max U = %.3lf  %s  1  %s", u, sign(u), Rec_Verdict_Utilisation(u));
             OList_Printf(l, "\n");
         } else if (u < kError) {
             Rec_Line_Calc_Error(l, "der maximalen Ausnutzung");

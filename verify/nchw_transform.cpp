@@ -7,6 +7,7 @@
 #include "anschluss_services.h"
 #include "last_set.h"
 #include "nchw_face_forces.h"
+#include "num_present.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "profile_record.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double kDeg = 0.017453292519943295;
 enum { B = 0, B2 = 3, C = 6, C2 = 9 };  // N, M, V of each member in a load item
 
-bool present(double v) { return std::fabs(v) > 0.001; }
 bool statics(int kind) { return kind == 1 || kind == 4; }
 
 Anschluss_Load_Item *active_cases(Anschluss_Load_Set &L) {
@@ -39,10 +39,11 @@ struct Report {
         static const char *const normal[4] = {"d", "d2", "c,Ed", "c2,Ed"};
         const char *sub = (kind == 2 ? normal : face)[at / 3];
         const char *mark = computed ? " (Trägergrößen berechnet)"_cp : "";
-        if (present(v[at])) OList_Printf(list, "%sN╬\\%s╬r = %.2lf kN%s\n"_cp, Rec_Line_Prefix, sub, v[at] * 0.001, mark);
-        if (present(v[at + 1]))
+        if (Num_Present_Nonzero(v[at]))
+            OList_Printf(list, "%sN╬\\%s╬r = %.2lf kN%s\n"_cp, Rec_Line_Prefix, sub, v[at] * 0.001, mark);
+        if (Num_Present_Nonzero(v[at + 1]))
             OList_Printf(list, "%sM╬\\%s╬r = %.2lf kNm%s\n"_cp, Rec_Line_Prefix, sub, v[at + 1] * 1e-6, mark);
-        if (present(v[at + 2]))
+        if (Num_Present_Nonzero(v[at + 2]))
             OList_Printf(list, "%sV╬\\%s╬r = %.2lf kN%s\n"_cp, Rec_Line_Prefix, sub, v[at + 2] * 0.001, mark);
     }
     void block(const char *heading, const double *v, bool computed_beam = false) const {

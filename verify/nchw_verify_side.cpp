@@ -33,7 +33,6 @@ const int kOrder[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
 Nchw_Side_Check_Seams g_seams = Nchw_Default_Side_Check_Seams();
 
 bool error_mark(double u) { return u < -0.001; }
-const char *verdict(double u) { return u > 1 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok(); }
 const char *sign(double u) { return OList_Compare_Sign(float(u), 1.0f); }
 void space(FILE *list) {
     if (list) OList_Add_Space_Before(0.3);
@@ -91,9 +90,8 @@ struct Verify {
     template <class F> void derivation(const char *title, F &&write) {
         OList_Printf(list, title, pre);
         OList_Printf(list, "\n");
-        if (level > 1) OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
+        const OList_Indent in(list, level > 1);
         write();
-        if (level > 1) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
     }
 
     void force_derivations() {
@@ -120,7 +118,8 @@ struct Verify {
 
     void result_line(double f_ed, double f_rd, double u) {
         OList_Printf(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, f_ed * 0.001,
-                     OList_Compare_Sign(float(f_ed), float(f_rd)), f_rd * 0.001, u, sign(u), verdict(u));
+                     OList_Compare_Sign(float(f_ed), float(f_rd)), f_rd * 0.001, u, sign(u),
+                     Rec_Verdict_Utilisation(u));
     }
 
     // Step 5: every part of every component in the table against its design force.
@@ -181,7 +180,8 @@ struct Verify {
             if (level >= 1) space(list);
             OList_Printf(list, "%s", pre);
             OList_Printf(list, "%s", "Ausnutzung Teilschnittgrößen"_cp);
-            OList_Printf(list, " U╬\\Gk╬r = %.3lf  %s  1  %s\n"_cp, s.u_gk, sign(s.u_gk), verdict(s.u_gk));
+            OList_Printf(list, " U╬\\Gk╬r = %.3lf  %s  1  %s\n"_cp, s.u_gk, sign(s.u_gk),
+                         Rec_Verdict_Utilisation(s.u_gk));
             space(list);
         }
         if (failed) errors |= NCHW_ERR_PARTIAL;
@@ -193,8 +193,8 @@ struct Verify {
             s.v_wp_rd > 0.01 ? std::fabs(Nchw_Column_Web_Shear_Force(g(), side, c->side, nullptr, 0)) : 0.0;
         const double v_bw = s.v_ep_rd > 0.01 || s.v_cf_rd > 0.01 || s.v_bw_rd > 0.01 ? std::fabs(s.v_b_w) : 0.0;
         if (v_cw < 0.01 && v_bw <= 0.001) return;
+        const OList_Heading_Level_Scope shear_level(list ? 1 : 0);
         if (list) {
-            ++OList_Heading_Level;
             OList_Heading(list, OList_Heading_Level, "Schubtragfähigkeit"_cp);
             if (level >= 1) {
                 space(list);
@@ -205,9 +205,8 @@ struct Verify {
                     OList_Printf(list, "%sSchubkraft im ", pre);
                     OList_Printf(list, "%s", end_plate() ? "Stirnblech" : "Trägersteg"_cp);
                     OList_Printf(list, ": \n");
-                    if (level > 1) OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
+                    const OList_Indent in(list, level > 1);
                     OList_Printf(list, "V╬\\b,w,Ed╬r = %.2lf kN\n"_cp, v_bw * 0.001);
-                    if (level > 1) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
                 }
             }
             space(list);
@@ -219,10 +218,7 @@ struct Verify {
             if (error_mark(u)) failed = true;
         }
         if (failed) errors |= NCHW_ERR_PARTIAL;
-        if (list) {
-            --OList_Heading_Level;
-            space(list);
-        }
+        space(list);
     }
 
     void welds() {
@@ -274,7 +270,7 @@ struct Verify {
             }
         } else {
             OList_Printf(list, "%sMaximale Ausnutzung: max U = %.3lf", pre, u);
-            OList_Printf(list, "  %s  1  %s\n", sign(u), verdict(u));
+            OList_Printf(list, "  %s  1  %s\n", sign(u), Rec_Verdict_Utilisation(u));
             if (level >= 1) failures();
         }
         space(list);
@@ -370,7 +366,7 @@ int Nchw_Verify_Side(Anschluss_Record *record, int side, Anschluss_Case_Result *
         return 0;
     }
     v.lever_arm();
-    if (list) ++OList_Heading_Level;
+    const OList_Heading_Level_Scope checks_level(list ? 1 : 0);
     bool joint_failed = false;
     if (Anschluss_Bending_Switch(record) && g_seams.joint &&
         g_seams.joint(record, side, c, member, list, level)) {
@@ -398,7 +394,6 @@ int Nchw_Verify_Side(Anschluss_Record *record, int side, Anschluss_Case_Result *
     const int result = joint_failed || v.errors ? 1 : 0;
     if (!list) return result;
     v.result_block();
-    --OList_Heading_Level;
     OList_End_Paragraph(list);
     OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
     return result;

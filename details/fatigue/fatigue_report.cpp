@@ -90,8 +90,9 @@ void Details_Print_Notch_Table(Details_Fatigue_Record *f, FILE *list) {
     }
     const int n = int(col_x) + int(col_t) + int(col_z);
     OList_End_Paragraph(list);
-    std::fprintf(list, "#SHOWTABLE\n0 1 0\n Kerbfälle / zul. Kerbspannungen bei N = 2%s10╬/6╬r Schwingspielen:\n1 1 -1 -1 5"_cp,
-                 "╬/.╬r"_cp);
+    std::fprintf(
+        list, "#SHOWTABLE\n0 1 0\n Kerbfälle / zul. Kerbspannungen bei N = 2%s10╬/6╬r Schwingspielen:\n1 1 -1 -1 5"_cp,
+        Rec_Times_Sign);
     if (rows > 20) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
     std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 20.5, 8.0 * (n + 2) + 4.5, 8.0 * (n + 2) + 25.5);
     std::fprintf(list, " Pkt ");

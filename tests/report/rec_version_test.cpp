@@ -7,6 +7,7 @@
 #include "plat_cp850.h"
 #include "plat_headless.h"
 
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -79,6 +80,35 @@ TEST(VerdictTexts, ByteExact) {
     EXPECT_EQ(std::string(Rec_Verdict_Proven()), kBlue + "Nachweis erbracht" + kEnd);
     EXPECT_EQ(std::string(Rec_Verdict_Not_Ensured()), kRed + "Tragf\x84higkeit nicht gew\x84hrleistet !!" + kEnd);
     EXPECT_EQ(std::string(Rec_Verdict_Not_Determinable()), kRed + "Tragf\x84higkeit nicht ermittelbar !!" + kEnd);
+}
+
+// The verdict after a utilisation: ok up to 1 inclusive, in double or in single precision, and
+// never ok for a utilisation that is not a number.
+TEST(VerdictTexts, UtilisationVerdictInDoubleAndSinglePrecision) {
+    Rec_Set_Verdict_Silence(nullptr);
+    const std::string ok = Rec_Verdict_Ok(), not_ok = Rec_Verdict_Not_Ok();
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct {
+        double u;
+        bool ok_double, ok_single;
+    } cases[] = {
+        {0.0, true, true},
+        {-1.0, true, true},
+        {0.999, true, true},
+        {1.0, true, true},
+        {1.00000001, false, true},  // rounds to 1.0f: only the single-precision rule passes it
+        {1.0000002, false, false},  // beyond the float step above 1
+        {1.0005, false, false},     // unsnapped: the caller snaps 1 < u < 1.001 before it asks
+        {1.001, false, false},
+        {inf, false, false},
+        {nan, false, false},
+        {-nan, false, false},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.u);
+        EXPECT_EQ(std::string(Rec_Verdict_Utilisation(c.u)), c.ok_double ? ok : not_ok);
+        EXPECT_EQ(std::string(Rec_Verdict_Utilisation_Single(c.u)), c.ok_single ? ok : not_ok);
+    }
 }
 
 TEST(VerdictTexts, LongTextsFallBackToNotOk) {

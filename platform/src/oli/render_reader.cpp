@@ -67,27 +67,28 @@ bool plain_decimal(std::string_view s, std::size_t i, std::size_t &end, double &
     const char *p = start;
     const bool negative = p < stop && *p == '-';
     if (negative) ++p;
+    // the digits as one integer: leading zeros add nothing, so it holds the significant digits
     const char *const first = p;
-    while (p < stop && *p == '0') ++p;  // leading zeros: no significant digit
-    const char *lead = p;               // the first significant digit, if any
     std::uint64_t m = 0;
     for (; p < stop && static_cast<unsigned>(*p - '0') < 10; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
-    std::ptrdiff_t significant = p - lead, decimals = 0;
-    bool any = p > first;
+    const char *const int_end = p;
+    std::ptrdiff_t decimals = 0;
     if (p < stop && *p == '.') {
         const char *const frac = ++p;
-        if (m == 0) {
-            while (p < stop && *p == '0') ++p;
-            lead = p;
-        }
         for (; p < stop && static_cast<unsigned>(*p - '0') < 10; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
         decimals = p - frac;
-        significant += m == 0 ? 0 : p - (lead > frac ? lead : frac);
-        any = any || decimals > 0;
     }
-    // the token must end here, and be short enough for the general path's buffer
-    if (p < stop && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
-    if (!any || significant > 15 || decimals > 22 || p - start > 63) return false;
+    // the token must end here
+    if (p < stop && *p != ' ' && *p != '\n' && *p != '\t' && *p != '\r') return false;
+    const std::ptrdiff_t digits = (int_end - first) + decimals;
+    if (digits == 0) return false;
+    if (digits > 15) {
+        // longer tokens: at most 15 significant digits, 22 decimals, and short enough for the
+        // general path's buffer
+        std::ptrdiff_t zeros = 0;
+        for (const char *q = first; q < p && (*q == '0' || *q == '.'); ++q) zeros += *q == '0';
+        if (digits - zeros > 15 || decimals > 22 || p - start > 63) return false;
+    }
     double v = static_cast<double>(m);
     if (decimals > 0) v /= kTen[decimals];
     out = negative ? -v : v;
@@ -763,9 +764,11 @@ OliDocument OliRender_Read(std::string_view bytes) {
     Reader r;
     r.src.bytes = bytes;
     if (!bytes.empty()) {
+        r.src.starts.reserve(bytes.size() / 24 + 16);
         r.src.starts.push_back(0);
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\n' && i + 1 < bytes.size()) r.src.starts.push_back(i + 1);
+        const char *const begin = bytes.data(), *const end = begin + bytes.size();
+        for (const char *q = begin; (q = static_cast<const char *>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)))) != nullptr;)
+            if (++q < end) r.src.starts.push_back(static_cast<std::size_t>(q - begin));
     }
     r.run();
     return std::move(r.doc);
