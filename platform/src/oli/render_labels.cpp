@@ -23,11 +23,6 @@ constexpr double kReachEm = 3.0;   // farthest move, in ems of the moving text
 constexpr double kReachMin = 0.5;  // cm
 constexpr double kMarkMax = 1.0;   // cm: a solid polygon no larger than this is a mark
 
-struct SansMetrics {
-    FT_Library lib = nullptr;
-    cairo_scaled_font_t *regular = nullptr, *bold = nullptr;
-};
-
 cairo_scaled_font_t *scaled(FT_Library lib, const char *file) {
     const char *dir = std::getenv("PLAT_FONT_DIR");
     const std::string path = std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/" + file;
@@ -46,15 +41,20 @@ cairo_scaled_font_t *scaled(FT_Library lib, const char *file) {
     return f;  // face and font live for the whole run, as the PDF writer's
 }
 
-const SansMetrics &metrics() {
-    static SansMetrics m = [] {
-        SansMetrics x;
-        if (FT_Init_FreeType(&x.lib) != 0) return x;
-        x.regular = scaled(x.lib, "DejaVuSans.ttf");
-        x.bold = scaled(x.lib, "DejaVuSans-Bold.ttf");
-        return x;
+// The face of a label's weight, each opened when a label first needs it and kept for the run:
+// a list whose drawings have no bold label never opens the bold face. Without the bold face
+// bold labels are measured in the regular one.
+cairo_scaled_font_t *sans_font(bool bold) {
+    static const FT_Library lib = [] {
+        FT_Library l = nullptr;
+        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
     }();
-    return m;
+    if (bold) {
+        static cairo_scaled_font_t *const heavy = scaled(lib, "DejaVuSans-Bold.ttf");
+        if (heavy) return heavy;
+    }
+    static cairo_scaled_font_t *const regular = scaled(lib, "DejaVuSans.ttf");
+    return regular;
 }
 
 bool overlaps(const OliBox &a, const OliBox &b) {
@@ -73,8 +73,7 @@ bool contains(const OliBox &outer, const OliBox &inner) {
 }  // namespace
 
 double OliRender_Sans_Advance(const std::string &utf8, double em, bool bold) {
-    const SansMetrics &m = metrics();
-    cairo_scaled_font_t *f = bold && m.bold ? m.bold : m.regular;
+    cairo_scaled_font_t *f = sans_font(bold);
     if (!f) return 0.6 * em * static_cast<double>(utf8.size());
     cairo_text_extents_t e;
     cairo_scaled_font_text_extents(f, utf8.c_str(), &e);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -31,10 +32,24 @@ double line_h_of(int style) {
     return 0.38;
 }
 
+// One character as its UTF-8 bytes (at most four), kept in place: a line of cells makes no
+// string per character.
+struct Glyph {
+    char b[4] = {};
+    unsigned char n = 0;
+    Glyph() = default;
+    explicit Glyph(std::string_view s) : n(static_cast<unsigned char>(std::min<std::size_t>(s.size(), 4))) {
+        std::memcpy(b, s.data(), n);
+    }
+    std::string_view view() const { return {b, n}; }
+    bool blank() const { return n == 1 && b[0] == ' '; }
+};
+const Glyph kBlank{std::string_view(" ")};
+
 // One character placed on a visual line.
 struct Cell {
     double x;  // cm from the line's left edge
-    std::string ch;
+    Glyph ch;
     unsigned attr;
     int script;
     unsigned rgb;
@@ -51,15 +66,15 @@ std::size_t utf8_len(unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c 
 // True when the blank at `at` stands between a number and its unit ("270.0 mm", "5 %"): no
 // line break there. `next` is the character about to be placed after the cells; a word that
 // runs up to it counts when it begins a unit.
-bool joins_unit(const std::vector<Cell> &cells, std::size_t at, const std::string &next) {
+bool joins_unit(const std::vector<Cell> &cells, std::size_t at, const Glyph &next) {
     if (at == 0) return false;
-    const std::string &before = cells[at - 1].ch;
+    const std::string_view before = cells[at - 1].ch.view();
     if (before.size() != 1 || before[0] < '0' || before[0] > '9') return false;
     std::string word;
     std::size_t k = at + 1;
-    for (; k < cells.size() && cells[k].ch != " "; ++k) word += cells[k].ch;
+    for (; k < cells.size() && !cells[k].ch.blank(); ++k) word += cells[k].ch.view();
     const bool open = k == cells.size();
-    if (open) word += next;
+    if (open) word += next.view();
     while (!word.empty() && std::string(",;:.)]").find(word.back()) != std::string::npos) word.pop_back();
     if (word.empty()) return false;
     static const char *const units[] = {"mm", "cm", "m", "mm²", "cm²", "m²", "mm³", "cm³", "mm⁴", "cm⁴", "mm^4",
@@ -73,9 +88,10 @@ bool joins_unit(const std::vector<Cell> &cells, std::size_t at, const std::strin
 // True when the blank at `at` stands next to a relation sign ("z_f = 270.0 mm", "U ≤ 1"): the
 // sign stays with the symbol before it and the value after it, so no line break there. `next`
 // is the character about to be placed after the cells.
-bool joins_relation(const std::vector<Cell> &cells, std::size_t at, const std::string &next) {
+bool joins_relation(const std::vector<Cell> &cells, std::size_t at, const Glyph &next) {
     static const char *const signs[] = {"=", "≤", "≥", "<", ">", "≈", "≠"};
-    const auto sign = [](const std::string &c) {
+    const auto sign = [](const Glyph &g) {
+        const std::string_view c = g.view();
         return std::any_of(std::begin(signs), std::end(signs), [&](const char *s) { return c == s; });
     };
     if (at > 0 && sign(cells[at - 1].ch)) return true;
@@ -86,6 +102,7 @@ bool joins_relation(const std::vector<Cell> &cells, std::size_t at, const std::s
 // at most `width` cm.
 std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs) {
     std::vector<VisualLine> out(1);
+    out.back().cells.reserve(static_cast<std::size_t>(std::max(line.chars, 0)) + line.runs.size());
     out.back().objects = line.objects;
     out.back().object_only = line.chars == 0 && !line.objects.empty();
     double x = 0;
@@ -96,28 +113,28 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                 if (t > x + 1e-6) { nx = t; break; }
             // no stop ahead within the line: the tab is a blank, where the line may break
             if (nx < 0 || nx > width - pitch + 1e-6) {
-                if (x + pitch <= width + 1e-6) out.back().cells.push_back(Cell{x, " ", r.attr, 0, r.rgb});
+                if (x + pitch <= width + 1e-6) out.back().cells.push_back(Cell{x, kBlank, r.attr, 0, r.rgb});
                 x += pitch;
             } else {
                 // the jump to the stop parts two words as a blank does: a number before it does
                 // not take the word after it for its unit, and the line may break there
-                out.back().cells.push_back(Cell{x, " ", r.attr, 0, r.rgb});
+                out.back().cells.push_back(Cell{x, kBlank, r.attr, 0, r.rgb});
                 x = nx;
             }
             continue;
         }
         for (std::size_t i = 0; i < r.text.size();) {
             std::size_t n = std::min(utf8_len(static_cast<unsigned char>(r.text[i])), r.text.size() - i);
-            std::string ch = r.text.substr(i, n);
+            const Glyph ch(std::string_view(r.text).substr(i, n));
             i += n;
-            if (x + pitch > width + 1e-6 && ch != " " && out.size() < 10000) {
+            if (x + pitch > width + 1e-6 && !ch.blank() && out.size() < 10000) {
                 VisualLine &cur = out.back();
                 // break after the last blank of the line that does not join a number to its
                 // unit or a relation sign to what it relates; failing that after the last blank,
                 // and only in a line without any blank here
                 std::size_t cut = cur.cells.size(), last_blank = cur.cells.size();
                 for (std::size_t k = cur.cells.size(); k > 0; --k) {
-                    if (cur.cells[k - 1].ch != " ") continue;
+                    if (!cur.cells[k - 1].ch.blank()) continue;
                     if (last_blank == cur.cells.size()) last_blank = k;
                     if (!joins_unit(cur.cells, k - 1, ch) && !joins_relation(cur.cells, k - 1, ch)) { cut = k; break; }
                 }
@@ -131,11 +148,11 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                     next.cells.push_back(c);
                 }
                 cur.cells.resize(cut);
-                while (!cur.cells.empty() && cur.cells.back().ch == " ") cur.cells.pop_back();
+                while (!cur.cells.empty() && cur.cells.back().ch.blank()) cur.cells.pop_back();
                 x -= shift;
                 out.push_back(std::move(next));
             }
-            if (ch == " " && x == 0 && out.size() > 1) continue;  // no blank at the start of a wrapped line
+            if (ch.blank() && x == 0 && out.size() > 1) continue;  // no blank at the start of a wrapped line
             out.back().cells.push_back(Cell{x, ch, r.attr, r.script, r.rgb});
             x += pitch;
         }
@@ -278,7 +295,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
             op.kind = OliOpKind::Line;
             op.x = xa; op.y = top + f1 * h; op.x2 = xb; op.y2 = top + f2 * h;
             op.width = 0.02;
-            emit(op);
+            emit(std::move(op));
         } else {
             double f1 = o.f1 < 0 ? 0 : std::min(o.f1, 1.0), f2 = o.f2 < 0 ? 1 : std::min(o.f2, 1.0);
             OliOp op;
@@ -289,7 +306,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
             op.fill_rgb = box_colour(c);
             op.framed = (o.colour & 0xF00) == 0xF00;
             op.width = op.framed ? 0.02 : 0;
-            emit(op);
+            emit(std::move(op));
         }
     }
     // Title-box text of a table row stands in one frame per stretch, whatever sub- and
@@ -305,7 +322,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
         box.y = top; box.y2 = top + lh;
         box.framed = true;
         box.width = 0.02;
-        emit(box);
+        emit(std::move(box));
         k = e;
     }
     double base = top + lh * 0.74;
@@ -328,11 +345,11 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
         double xe = c0.x;
         while (j < vl.cells.size() && vl.cells[j].attr == c0.attr && vl.cells[j].script == c0.script &&
                vl.cells[j].rgb == c0.rgb && std::fabs(vl.cells[j].x - xe) < 1e-6) {
-            op.text += vl.cells[j].ch;
+            op.text += vl.cells[j].ch.view();
             xe += pitch;
             ++j;
         }
-        emit(op);
+        emit(std::move(op));
         i = j;
     }
 }
@@ -351,7 +368,7 @@ double Layouter::paragraph_height(const OliParagraph &p) const {
 bool emphasised(const VisualLine &vl) {
     bool any = false;
     for (const Cell &c : vl.cells) {
-        if (c.ch == " ") continue;
+        if (c.ch.blank()) continue;
         if (!(c.attr & (OLI_RUN_HIGHLIGHT | OLI_RUN_BOLD))) return false;
         any = true;
     }
@@ -544,7 +561,7 @@ void Layouter::table(const OliTable &t) {
         std::size_t ink = 0;
         auto ink_of = [&](const VisualLine &vl) {
             for (std::size_t k = vl.cells.size(); k > 0; --k)
-                if (vl.cells[k - 1].ch != " ") { ink = std::max(ink, k); break; }
+                if (!vl.cells[k - 1].ch.blank()) { ink = std::max(ink, k); break; }
         };
         for (const VisualLine &h : header) ink_of(h);
         for (const Unit &u : units)
@@ -586,7 +603,7 @@ void Layouter::table(const OliTable &t) {
         op.kind = OliOpKind::Line;
         op.x = x0; op.x2 = x0 + table_w; op.y = op.y2 = yy;
         op.width = 0.02;
-        emit(op);
+        emit(std::move(op));
     };
     auto columns = [&](double from, double to) {
         if (!ruled || to <= from) return;
@@ -597,7 +614,7 @@ void Layouter::table(const OliTable &t) {
             op.x = op.x2 = x0 + b * pitch;
             op.y = from; op.y2 = to;
             op.width = 0.015;
-            emit(op);
+            emit(std::move(op));
         }
         if (closing_rule) {
             OliOp op;
@@ -605,7 +622,7 @@ void Layouter::table(const OliTable &t) {
             op.x = op.x2 = x0 + table_w;
             op.y = from; op.y2 = to;
             op.width = 0.015;
-            emit(op);
+            emit(std::move(op));
         }
     };
     auto put_header = [&] {
@@ -706,6 +723,7 @@ void Layouter::graphic(const OliGraphic &g) {
     }
     const double top = y;
     const std::size_t first_op = out.pages.back().ops.size();
+    out.pages.back().ops.reserve(first_op + g.records.size());  // about one op per record
     const double sx = g.x2 >= g.x1 ? 1 : -1, sy = g.y2 >= g.y1 ? 1 : -1;
     // A block drawn smaller to fit the line keeps its lettering readable: texts shrink with it
     // down to 80 % of the writer's size, no further (the label rule then keeps them apart).
@@ -725,7 +743,7 @@ void Layouter::graphic(const OliGraphic &g) {
         op.dash = st_now.dash;
         for (double &d : op.dash) d *= s;
         op.rgb = st_now.line_rgb;
-        emit(op);
+        emit(std::move(op));
     };
     for (const OliPlotRecord &r : g.records) {
         auto v = [&](std::size_t i) { return i < r.v.size() ? r.v[i] : 0.0; };
@@ -750,7 +768,7 @@ void Layouter::graphic(const OliGraphic &g) {
                 op.valign = vt == 4 ? 3 : vt == 2 ? 2 : 1;
             }
             if (mirrored) upright(op);
-            emit(op);
+            emit(std::move(op));
             break;
         }
         case 4: {
@@ -785,7 +803,7 @@ void Layouter::graphic(const OliGraphic &g) {
             op.fill_rgb = st_now.fill_rgb;
             op.rgb = st_now.line_rgb;
             op.width = 0;
-            emit(op);
+            emit(std::move(op));
             break;
         }
         case 27: case 75: {
@@ -817,7 +835,7 @@ void Layouter::graphic(const OliGraphic &g) {
                 op.kind = OliOpKind::Picture;
                 op.x2 = op.x + pw; op.y2 = op.y + ph;
                 op.picture = std::move(pic);
-                emit(op);
+                emit(std::move(op));
                 break;
             }
             op.kind = OliOpKind::Placeholder;
@@ -836,7 +854,7 @@ void Layouter::graphic(const OliGraphic &g) {
             }
             op.width = 0.01;
             op.framed = true;
-            emit(op);
+            emit(std::move(op));
             break;
         }
         case 30: stack.push_back(st_now); if (stack.size() > 1000) stack.erase(stack.begin()); break;

@@ -14,9 +14,31 @@
 
 namespace {
 
-using plat::append_utf8;
+// The UTF-8 bytes of the list font's character for each code page 850 byte, encoded once.
+struct Utf8_Glyph {
+    char b[4];
+    unsigned char n;
+};
 
-char32_t list_glyph(unsigned char b) { return plat::glyph_code_point(b, plat::Glyph_Font::List); }
+const Utf8_Glyph &list_glyph(unsigned char b) {
+    static const struct Table {
+        Utf8_Glyph g[256];
+        Table() {
+            for (int c = 0; c < 256; ++c) {
+                std::string u;
+                plat::append_utf8(u, plat::glyph_code_point(static_cast<unsigned char>(c), plat::Glyph_Font::List));
+                g[c].n = static_cast<unsigned char>(std::min<std::size_t>(u.size(), 4));
+                std::memcpy(g[c].b, u.data(), g[c].n);
+            }
+        }
+    } table;
+    return table.g[b];
+}
+
+void append_glyph(std::string &out, unsigned char b) {
+    const Utf8_Glyph &g = list_glyph(b);
+    out.append(g.b, g.n);
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -45,27 +67,28 @@ bool plain_decimal(std::string_view s, std::size_t i, std::size_t &end, double &
     const char *p = start;
     const bool negative = p < stop && *p == '-';
     if (negative) ++p;
+    // the digits as one integer: leading zeros add nothing, so it holds the significant digits
     const char *const first = p;
-    while (p < stop && *p == '0') ++p;  // leading zeros: no significant digit
-    const char *lead = p;               // the first significant digit, if any
     std::uint64_t m = 0;
     for (; p < stop && static_cast<unsigned>(*p - '0') < 10; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
-    std::ptrdiff_t significant = p - lead, decimals = 0;
-    bool any = p > first;
+    const char *const int_end = p;
+    std::ptrdiff_t decimals = 0;
     if (p < stop && *p == '.') {
         const char *const frac = ++p;
-        if (m == 0) {
-            while (p < stop && *p == '0') ++p;
-            lead = p;
-        }
         for (; p < stop && static_cast<unsigned>(*p - '0') < 10; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
         decimals = p - frac;
-        significant += m == 0 ? 0 : p - (lead > frac ? lead : frac);
-        any = any || decimals > 0;
     }
-    // the token must end here, and be short enough for the general path's buffer
-    if (p < stop && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
-    if (!any || significant > 15 || decimals > 22 || p - start > 63) return false;
+    // the token must end here
+    if (p < stop && *p != ' ' && *p != '\n' && *p != '\t' && *p != '\r') return false;
+    const std::ptrdiff_t digits = (int_end - first) + decimals;
+    if (digits == 0) return false;
+    if (digits > 15) {
+        // longer tokens: at most 15 significant digits, 22 decimals, and short enough for the
+        // general path's buffer
+        std::ptrdiff_t zeros = 0;
+        for (const char *q = first; q < p && (*q == '0' || *q == '.'); ++q) zeros += *q == '0';
+        if (digits - zeros > 15 || decimals > 22 || p - start > 63) return false;
+    }
     double v = static_cast<double>(m);
     if (decimals > 0) v /= kTen[decimals];
     out = negative ? -v : v;
@@ -453,6 +476,15 @@ bool Reader::read_graphic(std::size_t start) {
     }
     Cursor c{src.bytes, src.starts[k]};
     bool ended = false;
+    {
+        // about one record a line up to the next '#' line: room for them at once
+        const std::size_t block_end = std::min(c.s.find("\n#", c.p), c.s.size());
+        std::size_t lines = 1;
+        for (const char *q = c.s.data() + c.p, *e = c.s.data() + block_end;
+             (q = static_cast<const char *>(std::memchr(q, '\n', static_cast<std::size_t>(e - q)))) != nullptr; ++q)
+            ++lines;
+        g.records.reserve(lines);
+    }
     while (true) {
         c.all_space();
         if (c.p >= c.s.size()) break;
@@ -626,7 +658,7 @@ std::string OliRender_Glyphs_To_Utf8(std::string_view cp850) {
         unsigned char b = static_cast<unsigned char>(ch);
         if (b == '\t') b = ' ';
         if (b < 0x20 || b == 0x7F) continue;
-        append_utf8(out, list_glyph(b));
+        append_glyph(out, b);
     }
     return out;
 }
@@ -656,7 +688,7 @@ OliLine OliRender_Parse_Markup(std::string_view s) {
             if (headnum && b == ' ') { headnum = false; restyle(); }
             unsigned char shown = b == '\t' ? ' ' : b;
             if (shown < 0x20 || shown == 0x7F) continue;
-            append_utf8(cur.text, list_glyph(shown));
+            append_glyph(cur.text, shown);
             ++cur.chars;
             ++line.chars;
             continue;
@@ -732,9 +764,11 @@ OliDocument OliRender_Read(std::string_view bytes) {
     Reader r;
     r.src.bytes = bytes;
     if (!bytes.empty()) {
+        r.src.starts.reserve(bytes.size() / 24 + 16);
         r.src.starts.push_back(0);
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\n' && i + 1 < bytes.size()) r.src.starts.push_back(i + 1);
+        const char *const begin = bytes.data(), *const end = begin + bytes.size();
+        for (const char *q = begin; (q = static_cast<const char *>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)))) != nullptr;)
+            if (++q < end) r.src.starts.push_back(static_cast<std::size_t>(q - begin));
     }
     r.run();
     return std::move(r.doc);
