@@ -1,7 +1,7 @@
 // The cross-section and member check on one core: XsCheck_Check_Member of a rolled IPE 300 whose
 // section is already built, EN 1993-1-1 spatial as the bracket program calls it, under N, V_z and
 // M_y and under all six forces with torsion, by the partial-internal-forces method (target under
-// 100 microseconds per call) and by the plastic limit state by strain iteration (under 2 ms).
+// 100 microseconds per call) and by the plastic limit state by strain iteration (under 1 ms).
 #include "dwqb.h"
 #include "plastic_methods.h"
 #include "section_desc.h"

@@ -241,21 +241,20 @@ int XSolve_Integrate_Group(XMasque_Model *model, XMasque_Curve *curve, const XSo
     if (!hasP && prepared_as_is(model)) {
         // Only the group's own nodes are turned (and put back afterwards), straight from their
         // working coordinates: the gradient of the strain and of the initial strain plane add up
-        // as vectors, whose direction gives the turn without an angle.
-        double g1 = state->curvature, g2 = 0.0;
+        // as vectors, whose direction gives the turn without an angle. Without the plane the
+        // state's own strain applies along y' as it stands.
         if (plane_on && state->x != 0.0) {
+            const double g1 = state->curvature - state->x * q.ky, g2 = -state->x * q.kz;
             W.strain += -state->x * q.e0;
-            g1 += -state->x * q.ky;
-            g2 = -state->x * q.kz;
-        }
-        W.curvature = std::sqrt(g1 * g1 + g2 * g2);
-        // turned unless the gradient's angle is within 1e-10 of zero
-        if (W.curvature != 0.0 && !(g1 > 0.0 && std::fabs(g2) <= 1e-10 * g1)) {
-            tc = g1 / W.curvature;
-            ts = g2 / W.curvature;
-            turned = true;
-            turn_group_nodes_on(group, tc, ts, saved);
-            own_nodes = true;
+            W.curvature = std::sqrt(g1 * g1 + g2 * g2);
+            // turned unless the gradient's angle is within 1e-10 of zero
+            if (W.curvature != 0.0 && !(g1 > 0.0 && std::fabs(g2) <= 1e-10 * g1)) {
+                tc = g1 / W.curvature;
+                ts = g2 / W.curvature;
+                turned = true;
+                turn_group_nodes_on(group, tc, ts, saved);
+                own_nodes = true;
+            }
         }
     } else {
         if (hasP) XSolve_Add_Strain_States(&W, &P, &W);

@@ -255,6 +255,73 @@ TEST(XSolveIntegrate, InitialStrainPlaneFillsFourthRowAndColumn) {
     }
 }
 
+// A group whose strain is the state's plus its initial strain plane is turned by the direction of
+// the summed gradient when the model is prepared as it stands, and by the angle of the summed
+// strain state with the whole model turned otherwise; the two agree on every group kind, for
+// states with and without x (and a negative curvature), with the frame at the origin and moved
+// off it. The strain utilisation, which takes such groups' strains at their nodes, agrees with the
+// extremes taken in the turned frame.
+TEST(XSolveIntegrate, GradientTurnMatchesTheTurnedModel) {
+    XSolveSettingsGuard guard;
+    XSolve_Set_Factors(nullptr);
+    ModelPtr mp;
+    XMasque_Model *m = mp.m;
+    XMasque_Curve *steel = steel_curve(m);
+    XMasque_Group *groups[] = {
+        rectangle(m, steel, -0.075, -0.15, 0.075, -0.14),  // flange
+        rectangle(m, steel, -0.004, -0.14, 0.004, 0.14),   // web
+        polygon(m, steel, {{-0.075, 0.14}, {0.075, 0.14}, {0.06, 0.155}, {-0.07, 0.15}}),
+        points(m, steel, {{0.03, 0.1, 2e-4}, {-0.05, -0.12, 3e-4}}),
+        circle(m, steel, 0.05, 0.02, 0.012),
+        line(m, steel, -0.06, 0.05, 0.04, 0.09, 0.004),
+    };
+    const XMasque_Strain_Plane planes[] = {{0.1, 30.0, -4.0, 0x10000}, {-0.2, 0.0, 25.0, 0x10000},
+                                           {0.0, -30.0, 4.0, 0x10000}, {0.3, 12.0, 9.0, 0x10000},
+                                           {0.05, -8.0, 20.0, 0x10000}, {-0.1, 15.0, -15.0, 0x10000}};
+    XSolve_Set_Mode(XSOLVE_MODE_PLANES);
+    for (int i = 0; i < 6; ++i) XMasque_Set_Group_Prestrain(groups[i], &planes[i]);
+    const XMasque_Reference_Setting on = {0x2000, 0.0};
+    XMasque_Set_Reference(m, &on);
+    const double frames[2][3] = {{0.0, 0.0, 0.0}, {0.01, -0.02, 0.3}};
+    const XSolve_Strain_State states[] = {
+        {0.0, 0.1, 20.0, 0.3}, {0.7, -0.8, 35.0, -0.5}, {2.5, 0.5, 12.0, 2.0}, {4.0, 0.0, 0.0, 1.0},
+        {1.0, 0.3, 25.0, 0.0}, {M_PI, -1.2, 30.0, -1.5}, {5.5, 2.0, 0.0, 0.0}, {0.2, -0.4, 40.0, 0.01},
+        {0.3, 0.2, -15.0, 0.0}, {1.2, -0.3, -20.0, 0.7},  // a scaled state may have a negative curvature
+    };
+    for (const auto &F : frames) {
+        for (const XSolve_Strain_State &s : states) {
+            const double turned[3] = {F[0], F[1], F[2] + s.angle};
+            for (XMasque_Group *g : groups) {
+                XSolve_Result fast = {}, general = {};
+                XMasque_Set_Strain_Plane(m, turned, 0);
+                XMasque_Prepare_Model(m, 0);
+                ASSERT_EQ(XSolve_Integrate_Group(m, g->curve, &s, g, 1.0, &fast, 0x3), 1);
+                m->flags &= ~XMASQUE_PLANES_EXAMINED;  // not prepared as it stands: the whole model turns
+                ASSERT_EQ(XSolve_Integrate_Group(m, g->curve, &s, g, 1.0, &general, 0x3), 1);
+                double scale = 0.0;
+                for (double v : general.r) scale = std::fmax(scale, std::fabs(v));
+                for (double v : general.t) scale = std::fmax(scale, std::fabs(v));
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_NEAR(fast.r[k], general.r[k], 1e-11 * scale) << "r" << k << " angle " << s.angle;
+                for (int k = 0; k < 16; ++k)
+                    EXPECT_NEAR(fast.t[k], general.t[k], 1e-11 * scale) << "t" << k << " angle " << s.angle;
+            }
+            XMasque_Set_Strain_Plane(m, F, 0);
+            XMasque_Prepare_Model(m, 0);
+            double u[3];
+            XSolve_Strain_Extremes_Record rec;
+            ASSERT_EQ(XSolve_Strain_Utilisation(m, &s, u), 1);
+            ASSERT_EQ(XSolve_Strain_Extremes(m, &s, &rec), 1);
+            // steel only: the larger of the highest strain over the tension limit and the lowest
+            // over the compression limit
+            const double s1 = m->limits[3], s2 = m->limits[4];
+            const double expected = std::fmax(0.0, std::fmax(rec.c2_high / s2, rec.c2_low / s1));
+            EXPECT_NEAR(u[2], expected, 1e-12 * (1.0 + expected)) << "angle " << s.angle << " x " << s.x;
+            EXPECT_GT(u[2], 0.0) << "angle " << s.angle << " x " << s.x;
+        }
+    }
+}
+
 TEST(XSolveIntegrate, FactorsDecoupleAZeroResultant) {
     XSolveSettingsGuard guard;
     ModelPtr mp;

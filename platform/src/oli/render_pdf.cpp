@@ -86,34 +86,53 @@ char32_t next_cp(const std::string &s, std::size_t &i) {
 
 // The glyph of a character in a face (0: the face has none), remembered per face: a list sets
 // the same few hundred characters tens of thousands of times.
-unsigned glyph_index(const Face &f, char32_t cp) {
+unsigned glyph_index(Face_Id id, char32_t cp) {
     static std::vector<std::int32_t> known[FACE_COUNT];
-    const std::size_t id = static_cast<std::size_t>(&f - &face(MONO));
-    if (!f.ft) return 0;
-    if (cp >= 0x10000 || id >= FACE_COUNT) return FT_Get_Char_Index(f.ft, cp);
     std::vector<std::int32_t> &k = known[id];
-    if (k.empty()) k.assign(0x10000, -1);
-    if (k[cp] < 0) k[cp] = static_cast<std::int32_t>(FT_Get_Char_Index(f.ft, cp));
-    return static_cast<unsigned>(k[cp]);
+    if (cp < k.size() && k[cp] >= 0) return static_cast<unsigned>(k[cp]);
+    const Face &f = face(id);
+    if (!f.ft) return 0;
+    const unsigned g = FT_Get_Char_Index(f.ft, cp);
+    if (cp < 0x10000) {
+        if (k.empty()) k.assign(0x10000, -1);
+        k[cp] = static_cast<std::int32_t>(g);
+    }
+    return g;
 }
 
-// Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
-void draw_mono(cairo_t *cr, const OliOp &op) {
-    const Face &main = face(op.bold ? MONO_BOLD : MONO);
-    const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
-    static std::vector<cairo_glyph_t> glyphs;
-    glyphs.clear();
-    int cell = 0;
-    bool in_alt = false;
-    auto show = [&] {
+// Glyphs on their way to cairo: consecutive runs of one face, size and colour go as one call
+// (the page comes out the same; cairo's work per call is saved).
+struct Glyph_Batch {
+    cairo_font_face_t *face = nullptr;
+    double size = 0;
+    unsigned rgb = 0;
+    std::vector<cairo_glyph_t> glyphs;
+    void add(cairo_t *cr, cairo_font_face_t *f, double s, unsigned c, const cairo_glyph_t &g) {
+        if (!glyphs.empty() && (f != face || s != size || c != rgb)) flush(cr);
+        face = f, size = s, rgb = c;
+        glyphs.push_back(g);
+    }
+    void flush(cairo_t *cr) {
         if (glyphs.empty()) return;
-        cairo_set_font_face(cr, in_alt ? face(alt_id).cairo : main.cairo);
-        cairo_set_font_size(cr, op.size);
+        set_rgb(cr, rgb);
+        cairo_set_font_face(cr, face);
+        cairo_set_font_size(cr, size);
         cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
         glyphs.clear();
-    };
+    }
+};
+
+// Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
+// The glyphs go into `batch`; an underline is drawn at once (after the glyphs before it).
+void draw_mono(cairo_t *cr, const OliOp &op, Glyph_Batch &batch) {
+    const Face_Id main_id = op.bold ? MONO_BOLD : MONO;
+    const Face &main = face(main_id);
+    const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
+    int cell = 0;
     if (!main.ft) {
         // a face cairo found by name: it maps the characters itself
+        batch.flush(cr);
+        set_rgb(cr, op.rgb);
         cairo_set_font_face(cr, main.cairo);
         cairo_set_font_size(cr, op.size);
         cairo_glyph_t *g = nullptr;
@@ -126,21 +145,20 @@ void draw_mono(cairo_t *cr, const OliOp &op) {
         }
         cell = count;
     } else {
-        // runs of characters of one face, each character in its cell
+        // each character in its cell, from the mono face or the one that has it
         std::size_t i = 0;
         while (i < op.text.size()) {
             const char32_t cp = next_cp(op.text, i);
-            unsigned g = glyph_index(main, cp);
+            unsigned g = glyph_index(main_id, cp);
             const bool alt = g == 0 && face(alt_id).ft;
-            if (alt) g = glyph_index(face(alt_id), cp);
-            if (alt != in_alt) show();
-            in_alt = alt;
-            glyphs.push_back(cairo_glyph_t{g, op.x + cell * op.advance, op.y});
+            if (alt) g = glyph_index(alt_id, cp);
+            batch.add(cr, alt ? face(alt_id).cairo : main.cairo, op.size, op.rgb, cairo_glyph_t{g, op.x + cell * op.advance, op.y});
             ++cell;
         }
-        show();
     }
     if (op.underline) {
+        batch.flush(cr);
+        set_rgb(cr, op.rgb);
         cairo_set_line_width(cr, op.size * 0.06);
         cairo_move_to(cr, op.x, op.y + op.size * 0.14);
         cairo_line_to(cr, op.x + cell * op.advance, op.y + op.size * 0.14);
@@ -149,11 +167,13 @@ void draw_mono(cairo_t *cr, const OliOp &op) {
 }
 
 void draw_text(cairo_t *cr, const OliOp &op) {
-    set_rgb(cr, op.rgb);
     if (op.mono && op.advance > 0) {
-        draw_mono(cr, op);
+        Glyph_Batch batch;
+        draw_mono(cr, op, batch);
+        batch.flush(cr);
         return;
     }
+    set_rgb(cr, op.rgb);
     cairo_save(cr);
     cairo_set_font_face(cr, face(op.bold ? SANS_BOLD : SANS).cairo);
     cairo_set_font_size(cr, std::max(op.size, 0.01));
@@ -577,6 +597,7 @@ void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
     // where a stroke's segments meet, the corner is closed by a bevel: no spike beyond the
     // butt ends of separate segments
     if (pdf) cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+    Glyph_Batch glyphs;
     const std::size_t n = page.ops.size();
     for (std::size_t i = 0; i < n; ++i) {
         const OliOp &op = page.ops[i];
@@ -584,6 +605,11 @@ void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
             draw_op(cr, op, false);
             continue;
         }
+        if (op.kind == OliOpKind::Text && op.mono && op.advance > 0 && !op.text.empty()) {
+            draw_mono(cr, op, glyphs);
+            continue;
+        }
+        glyphs.flush(cr);
         if (const std::size_t lines = outline_lines(page, i)) {
             const OliOp &edge = page.ops[i + 1];
             cairo_save(cr);
@@ -612,6 +638,7 @@ void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
         stroke_unscaled(cr, std::max(op.width, 0.005));
         i += run - 1;
     }
+    glyphs.flush(cr);
     cairo_restore(cr);
 }
 
