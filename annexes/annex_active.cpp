@@ -23,40 +23,40 @@
 #include <string>
 #include <vector>
 
-static std::vector<Nad_List_Entry> _Nad_List;
-static char *_Nad_Active = nullptr;   // active name, heap
-static int _Nad_Active_Flag = -1;
-static int _Nad_Table_Definitions = 1;
+static std::vector<Nad_List_Entry> g_nad_list;
+static char *g_nad_active = nullptr;   // active name, heap
+static int g_nad_active_flag = -1;
+static int g_nad_table_definitions = 1;
 
-static const char *const _Nad_Germany = "Deutschland";
-static const char *const _Nad_Standard = "EC-Standardparameter";
-static const char *const _Nad_Local = "lokale Definitionen";
+static const char *const kNadGermany = "Deutschland";
+static const char *const kNadStandard = "EC-Standardparameter";
+static const char *const kNadLocal = "lokale Definitionen";
 
-static char *_Nad_Strdup(const char *s) {
+static char *nad_strdup(const char *s) {
     size_t n = std::strlen(s) + 1;
     char *p = static_cast<char *>(std::malloc(n));
     if (p) std::memcpy(p, s, n);
     return p;
 }
 
-static void _Nad_Set_Active_Text(const char *name) {
-    std::free(_Nad_Active);
-    _Nad_Active = name ? _Nad_Strdup(name) : nullptr;
+static void nad_set_active_text(const char *name) {
+    std::free(g_nad_active);
+    g_nad_active = name ? nad_strdup(name) : nullptr;
 }
 
-void Nad_Choose_Active_Name(const char *name) { _Nad_Set_Active_Text(name ? name : _Nad_Germany); }
+void Nad_Choose_Active_Name(const char *name) { nad_set_active_text(name ? name : kNadGermany); }
 
-static void _Nad_Add_Entry(const char *name, int flag, int file_number) {
-    _Nad_List.push_back(Nad_List_Entry{name ? name : "", flag, file_number});
+static void nad_add_entry(const char *name, int flag, int file_number) {
+    g_nad_list.push_back(Nad_List_Entry{name ? name : "", flag, file_number});
 }
 
 // The set's header and every block at their defaults; the first reset of the run reads the
 // EN 1991 table definitions, and every reset clears the table values before the standard entry is
 // read, so that nothing of a former annex survives.
-static void _Nad_Reset_Set(void) {
+static void nad_reset_set(void) {
     Nad_EC1_Tables *tables = &Nad_Set_Storage()->ec1;
-    if (_Nad_Table_Definitions) Nad_EC1_Read_Definitions(tables);
-    _Nad_Table_Definitions = 0;
+    if (g_nad_table_definitions) Nad_EC1_Read_Definitions(tables);
+    g_nad_table_definitions = 0;
     Nad_Set_Reset_Defaults();
     Nad_EC1_Defaults(tables);
 }
@@ -64,7 +64,7 @@ static void _Nad_Reset_Set(void) {
 // Reports an annex file that was named but could not be loaded, or whose sections ended early:
 // once per activation, in a message box, or as one line on standard error in a batch run. The
 // values stay as loaded (the defaults for whatever was not read).
-static void _Nad_Report_Load(void) {
+static void nad_report_load(void) {
     const Nad_File_Status *s = Nad_File_Last_Status();
     if (!s->named || (s->version_ok && !s->damaged[0])) return;
     std::string what, rest;
@@ -94,15 +94,15 @@ static void _Nad_Report_Load(void) {
 
 const char *Nad_Build_List(void) {
     Safeguard_Proper_Version();
-    if (_Nad_List.empty()) {
-        _Nad_Add_Entry(_Nad_Standard, 19, 0);
-        _Nad_Add_Entry(_Nad_Germany, 18, 0);
+    if (g_nad_list.empty()) {
+        nad_add_entry(kNadStandard, 19, 0);
+        nad_add_entry(kNadGermany, 18, 0);
     } else {
-        _Nad_List.resize(2);
+        g_nad_list.resize(2);
     }
     const char *dram = std::getenv("DRAM");
     if (!dram) return nullptr;
-    for (int n = 1; static_cast<int>(_Nad_List.size()) < NAD_LIST_CAPACITY; ++n) {
+    for (int n = 1; static_cast<int>(g_nad_list.size()) < NAD_LIST_CAPACITY; ++n) {
         std::string path = std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
         Plat_Path_Normalise(path.data());
         FILE *f = std::fopen(path.c_str(), "r");
@@ -112,45 +112,45 @@ const char *Nad_Build_List(void) {
         char name[100] = "";
         if (Kit_Read_Line(line, sizeof line, f) && std::fscanf(f, " %d", &flag) == 1) Str_Read_Guillemet(f, name);
         std::fclose(f);
-        _Nad_Add_Entry(name, flag, n);
+        nad_add_entry(name, flag, n);
     }
-    if (!_Nad_Active) _Nad_Set_Active_Text(_Nad_Germany);
-    return _Nad_Active;
+    if (!g_nad_active) nad_set_active_text(kNadGermany);
+    return g_nad_active;
 }
 
 void Nad_Activate(void) {
     const Nad_List_Entry *entry = nullptr;
     int index = -1;
-    if (_Nad_Active)
-        for (size_t i = 0; i < _Nad_List.size(); ++i)
-            if (_Nad_List[i].name == _Nad_Active) {
-                entry = &_Nad_List[i];
+    if (g_nad_active)
+        for (size_t i = 0; i < g_nad_list.size(); ++i)
+            if (g_nad_list[i].name == g_nad_active) {
+                entry = &g_nad_list[i];
                 index = static_cast<int>(i);
                 break;
             }
     int flag = 18, file_number = 0;
     if (!entry) {
-        _Nad_Set_Active_Text(_Nad_Germany);
+        nad_set_active_text(kNadGermany);
         index = 1;
-        if (_Nad_List.size() > 1) {
-            flag = _Nad_List[1].flag;
-            file_number = _Nad_List[1].file_number;
+        if (g_nad_list.size() > 1) {
+            flag = g_nad_list[1].flag;
+            file_number = g_nad_list[1].file_number;
         }
     } else {
         flag = entry->flag;
         file_number = entry->file_number;
     }
-    _Nad_Active_Flag = flag;
-    const char *builtin = index == 0 ? "Standard" : _Nad_Germany;
-    _Nad_Reset_Set();
+    g_nad_active_flag = flag;
+    const char *builtin = index == 0 ? "Standard" : kNadGermany;
+    nad_reset_set();
     Nad_File_Load(file_number, builtin, Nad_Set_Storage());
-    _Nad_Report_Load();
+    nad_report_load();
 }
 
 // The sheet "Warnung" (260 x 224 pixels, centred the first time, then where it was left): the
 // requested and the now active annex on yellow bands, an OK button and the button that would open
 // the annex selection.
-static void _Nad_Warning_Sheet(const char *requested) {
+static void nad_warning_sheet(const char *requested) {
     static int pos_x = -1, pos_y = -1;
     const int w = 260, h = 224;
     if (pos_x < 0) {
@@ -167,7 +167,7 @@ static void _Nad_Warning_Sheet(const char *requested) {
     } lines[] = {
         {"Das mit dem Programm verknüpfte NAD"_cp, false}, {requested, true},
         {"kann nicht gefunden werden.", false},          {"Um die Stabilität des Programms zu"_cp, false},
-        {"gewährleisten, wird auf das NAD"_cp, false},    {_Nad_Active, true},
+        {"gewährleisten, wird auf das NAD"_cp, false},    {g_nad_active, true},
         {"umgeschaltet. Wenn Sie dies", false},          {"nicht wünschen, wählen Sie"_cp, false},
         {"bitte ein anderes NAD aus.", false},
     };
@@ -192,62 +192,62 @@ static void _Nad_Warning_Sheet(const char *requested) {
 }
 
 // The warning for an annex name that is not in the list, after "Deutschland" was activated.
-static void _Nad_Warn_Unknown(const char *requested) {
+static void nad_warn_unknown(const char *requested) {
     if (Rec_Quiet_Mode) {
-        std::string line = std::string("Warnung: NAD \xAE") + requested + "\xAF nicht gefunden, \xAE" + _Nad_Active +
+        std::string line = std::string("Warnung: NAD \xAE") + requested + "\xAF nicht gefunden, \xAE" + g_nad_active +
                            "\xAF aktiviert\n";
         Plat_Console_Write(stderr, line.c_str());
         return;
     }
-    _Nad_Warning_Sheet(requested);
+    nad_warning_sheet(requested);
 }
 
 int Nad_Set_Active_By_Name(const char *name) {
     Nad_Build_List();
-    _Nad_Set_Active_Text(nullptr);
+    nad_set_active_text(nullptr);
     if (!name) {
-        _Nad_Set_Active_Text(_Nad_Germany);
+        nad_set_active_text(kNadGermany);
         Nad_Activate();
         return 0;
     }
     std::string requested = name;
-    bool local = requested == _Nad_Local;
-    _Nad_Set_Active_Text(local ? _Nad_Germany : name);
+    bool local = requested == kNadLocal;
+    nad_set_active_text(local ? kNadGermany : name);
     Nad_Activate();
-    if (local || requested == _Nad_Active) return 0;
-    _Nad_Warn_Unknown(requested.c_str());
+    if (local || requested == g_nad_active) return 0;
+    nad_warn_unknown(requested.c_str());
     return 0;
 }
 
 // What every accessor does first: an annex is active and the set holds at least the defaults.
-static void _Nad_Ensure_Active(void) {
+static void nad_ensure_active(void) {
     Nad_Registry_Load();
-    if (!_Nad_Active) {
+    if (!g_nad_active) {
         Nad_Build_List();
-        _Nad_Set_Active_Text(_Nad_Germany);
+        nad_set_active_text(kNadGermany);
         Nad_Activate();
     }
-    if (Nad_Set_Storage()->flag < 0) _Nad_Reset_Set();
+    if (Nad_Set_Storage()->flag < 0) nad_reset_set();
 }
 
 // The block accessors of the annex set activate the annex through this hook first; the program's
 // wiring registers it before any check reads the set.
-void Nad_Register_Activation(void) { Nad_Set_Activation_Hook(_Nad_Ensure_Active); }
+void Nad_Register_Activation(void) { Nad_Set_Activation_Hook(nad_ensure_active); }
 
 const char *Nad_Active_Name(void) {
-    _Nad_Ensure_Active();
-    return _Nad_Active;
+    nad_ensure_active();
+    return g_nad_active;
 }
 
 int Nad_Active_Flag(void) {
-    _Nad_Ensure_Active();
-    return _Nad_Active_Flag;
+    nad_ensure_active();
+    return g_nad_active_flag;
 }
 
 const char *Nad_Display_Name(void) {
     static char buf[160];
     const char *name = Nad_Active_Name();
-    if (std::strcmp(name, _Nad_Germany) == 0 || std::strcmp(name, _Nad_Standard) == 0)
+    if (std::strcmp(name, kNadGermany) == 0 || std::strcmp(name, kNadStandard) == 0)
         std::snprintf(buf, sizeof buf, "%s", name);
     else
         std::snprintf(buf, sizeof buf, "%s (benutzerdefiniert)", name);
@@ -265,30 +265,30 @@ int Nad_Read_Active_From_Input(FILE *file) {
         return 0;
     }
     Nad_Build_List();
-    _Nad_Set_Active_Text(_Nad_Germany);
+    nad_set_active_text(kNadGermany);
     Nad_Activate();
     return file && std::ferror(file) ? 1 : 0;
 }
 
 void Nad_Write_Active_Block(FILE *file) {
     if (!file) return;
-    _Nad_Ensure_Active();
+    nad_ensure_active();
     std::fprintf(file, "\n\nACTIV_NADNAME\n");
-    std::fprintf(file, "\xAE%s\xAF\n", _Nad_Active);
+    std::fprintf(file, "\xAE%s\xAF\n", g_nad_active);
 }
 
-int Nad_List_Count(void) { return static_cast<int>(_Nad_List.size()); }
+int Nad_List_Count(void) { return static_cast<int>(g_nad_list.size()); }
 
 const Nad_List_Entry *Nad_List_Get(int index) {
-    if (index < 0 || index >= static_cast<int>(_Nad_List.size())) return nullptr;
-    return &_Nad_List[static_cast<size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(g_nad_list.size())) return nullptr;
+    return &g_nad_list[static_cast<size_t>(index)];
 }
 
 void Nad_Test_Reset(void) {
-    _Nad_List.clear();
-    _Nad_Set_Active_Text(nullptr);
-    _Nad_Active_Flag = -1;
+    g_nad_list.clear();
+    nad_set_active_text(nullptr);
+    g_nad_active_flag = -1;
     Nad_Set_Storage()->flag = -1;
     Nad_EC1_Free_Tables(&Nad_Set_Storage()->ec1);
-    _Nad_Table_Definitions = 1;
+    g_nad_table_definitions = 1;
 }

@@ -18,7 +18,7 @@
 
 // A side as Konsole_Init_Data_Block leaves it: sections, plates, welds and fastener cleared,
 // every number 0, one bolt row.
-static void _Konsole_Init_Side(Konsole_Side_Record *s) {
+static void konsole_init_side(Konsole_Side_Record *s) {
     std::memset(static_cast<void *>(s), 0, sizeof *s);
     Profile_Clear(&s->bracket);
     Profile_Clear(&s->conn_section);
@@ -42,7 +42,7 @@ void Konsole_Init_Data_Block(Konsole_Data_Block *d) {
     d->web_plate_count = 0;
     Plate_Clear(&d->web_plate);
     Plate_Clear(&d->stiffener);
-    for (Konsole_Side_Record &s : d->side) _Konsole_Init_Side(&s);
+    for (Konsole_Side_Record &s : d->side) konsole_init_side(&s);
     d->v = 0.0;
     d->end_plate_mode = 1;
     d->contact_weld_flag = 1;
@@ -141,7 +141,7 @@ void Konsole_Defaults_After_Read_Error(Konsole_Record *r) {
 }
 
 // Copies the uniform steel into a part's material with the strengths of thickness t.
-static void _Konsole_Steel_Into(const Material_Record *steel, Material_Record *target, double t) {
+static void konsole_steel_into(const Material_Record *steel, Material_Record *target, double t) {
     Mat_Copy_For_Thickness(steel, target, t);
 }
 
@@ -153,17 +153,17 @@ void Konsole_Derive_Values(Konsole_Record *r) {
         double t = d.web_plate.t;
         if (t < 0.001) t = d.column.t_w;
         Mat_Check_Plausibility(&r->steel, t, nullptr, 0, "");
-        _Konsole_Steel_Into(&r->steel, &d.column.mat, Profile_Max_Thickness(&d.column));
-        _Konsole_Steel_Into(&r->steel, &d.web_plate.mat, t);
-        _Konsole_Steel_Into(&r->steel, &d.stiffener.mat, d.stiffener.t);
+        konsole_steel_into(&r->steel, &d.column.mat, Profile_Max_Thickness(&d.column));
+        konsole_steel_into(&r->steel, &d.web_plate.mat, t);
+        konsole_steel_into(&r->steel, &d.stiffener.mat, d.stiffener.t);
         for (int k = 0; k < 2; ++k) {
             bool present = d.sides == KONSOLE_SIDES_BOTH || (d.sides == KONSOLE_SIDES_LEFT) == (k == 1);
             if (!present) continue;
             Konsole_Side_Record &s = d.side[k];
-            _Konsole_Steel_Into(&r->steel, &s.bracket.mat, Profile_Max_Thickness(&s.bracket));
-            _Konsole_Steel_Into(&r->steel, &s.stiffener.mat, s.stiffener.t);
-            _Konsole_Steel_Into(&r->steel, &s.packing.mat, s.packing.t);
-            _Konsole_Steel_Into(&r->steel, &s.end_plate.mat, s.end_plate.t);
+            konsole_steel_into(&r->steel, &s.bracket.mat, Profile_Max_Thickness(&s.bracket));
+            konsole_steel_into(&r->steel, &s.stiffener.mat, s.stiffener.t);
+            konsole_steel_into(&r->steel, &s.packing.mat, s.packing.t);
+            konsole_steel_into(&r->steel, &s.end_plate.mat, s.end_plate.t);
         }
     }
     // The three welds of a side are full-length fillet welds at right angles whose length follows
@@ -190,7 +190,7 @@ int Konsole_Derive_And_Check(Konsole_Record *r) {
 
 void Konsole_Copy_Side(const Konsole_Side_Record *source, Konsole_Side_Record *target) {
     if (!source || !target || source == target) return;
-    _Konsole_Init_Side(target);
+    konsole_init_side(target);
     Konsole_Side_Record &t = *target;
     const Konsole_Side_Record &s = *source;
     Profile_Copy(&s.bracket, &t.bracket);
@@ -344,7 +344,7 @@ void Konsole_Copy_Data_Block(const Konsole_Data_Block *source, Konsole_Data_Bloc
 }
 
 // A length rounded up to whole 5 mm.
-static double _Konsole_Up5(double x) { return std::ceil(x / 5.0 - 1e-9) * 5.0; }
+static double konsole_up5(double x) { return std::ceil(x / 5.0 - 1e-9) * 5.0; }
 
 void Konsole_Start_Bolted_Side(Konsole_Data_Block *d, int k) {
     if (!d || k < 0 || k > 1) return;
@@ -368,14 +368,14 @@ void Konsole_Start_Bolted_Side(Konsole_Data_Block *d, int k) {
         double root = std::max(r_o, r_u);
         if (d->web_plate_count > 0) root = std::max(root, d->web_plate.t);
         const double weld = s->weld_web.a * std::sqrt(2.0);
-        const double gauge = _Konsole_Up5(std::max({2.4 * d0, col.t_w + dp + 2 * root, sec.t_w + dp + 2 * weld}));
+        const double gauge = konsole_up5(std::max({2.4 * d0, col.t_w + dp + 2 * root, sec.t_w + dp + 2 * weld}));
         s->e_2 = std::max(std::ceil(1.5 * d0), std::floor((flange - gauge) / 2));
         s->end_plate.b = std::max(flange, gauge + 2 * s->e_2);
     }
     // down: two rows between the flanges, the washers clear of the flange welds
     if (sec.h > 0.1) {
-        const double top = _Konsole_Up5(sec.t_o + sec.a_top * std::sqrt(2.0) + dp / 2 + 5.0);
-        const double bottom = _Konsole_Up5(sec.t_u + sec.a_bottom * std::sqrt(2.0) + dp / 2 + 5.0);
+        const double top = konsole_up5(sec.t_o + sec.a_top * std::sqrt(2.0) + dp / 2 + 5.0);
+        const double bottom = konsole_up5(sec.t_u + sec.a_bottom * std::sqrt(2.0) + dp / 2 + 5.0);
         const double pitch = sec.h - top - bottom;
         if (pitch >= 2.2 * d0) {
             s->rows = 2;

@@ -20,20 +20,20 @@ namespace {
 enum { kNone, kConnection, kIntroduction, kFatigue };
 
 // Raises current by v with the maxima rule of the checks; true when v was taken.
-bool _Raise(double &current, double v) {
+bool raised_by(double &current, double v) {
     double before = current;
     current = Konsole_Raise(current, v);
     return current != before;
 }
 
 // The three maxima of one side raise the total in the order connection, load introduction, fatigue.
-void _Raise_Total(const Konsole_Record *r, int k, double &total, int &kind) {
-    if (_Raise(total, r->conn_max[k])) kind = kConnection;
-    if (_Raise(total, r->intro_max[k])) kind = kIntroduction;
-    if (_Raise(total, r->fatigue_max[k])) kind = kFatigue;
+void raise_total(const Konsole_Record *r, int k, double &total, int &kind) {
+    if (raised_by(total, r->conn_max[k])) kind = kConnection;
+    if (raised_by(total, r->intro_max[k])) kind = kIntroduction;
+    if (raised_by(total, r->fatigue_max[k])) kind = kFatigue;
 }
 
-void _Error_Flags(const Konsole_Record *r, int k, int &error, int &kind) {
+void error_flags(const Konsole_Record *r, int k, int &error, int &kind) {
     if (r->conn_error[k]) error = 1, kind = kConnection;
     if (r->intro_error[k]) error = 1, kind = kIntroduction;
     if (r->fatigue_error[k]) error = 1, kind = kFatigue;
@@ -48,13 +48,13 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     r->total_error = 0;
     for (int k = 0; k < 2; ++k) {
         r->side_max[k] = 0.0;
-        _Raise(r->side_max[k], r->conn_max[k]);
-        _Raise(r->side_max[k], r->intro_max[k]);
-        _Raise(r->side_max[k], r->fatigue_max[k]);
+        raised_by(r->side_max[k], r->conn_max[k]);
+        raised_by(r->side_max[k], r->intro_max[k]);
+        raised_by(r->side_max[k], r->fatigue_max[k]);
     }
     for (int k = 0; k < 2; ++k) {
-        _Raise_Total(r, k, r->total_governing, kind);
-        _Error_Flags(r, k, r->total_error, kind);
+        raise_total(r, k, r->total_governing, kind);
+        error_flags(r, k, r->total_error, kind);
     }
     double u = r->total_governing;
     int result = r->total_error || std::fabs(u) > 0.001 ? 1 : 0;

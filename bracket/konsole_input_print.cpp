@@ -36,10 +36,10 @@ struct Slip_Class {
 };
 const Slip_Class kSlipClasses[5] = {{"A", 0.5}, {"B", 0.4}, {"C", 0.3}, {"D", 0.2}, {"C", 0.35}};
 
-void _Indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
+void shift_indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
 
 // The stiffener plate as printed: width and length from the section where they are not given.
-Plate_Record _Stiffener_As_Printed(const Plate_Record &plate, const Profile_Record &section) {
+Plate_Record stiffener_as_printed(const Plate_Record &plate, const Profile_Record &section) {
     Plate_Record p = plate;
     if (p.b < 0.1) p.b = Profile_Flange_Outstand(&section);
     if (p.l < 0.1) p.l = section.h - section.t_o - section.t_u;
@@ -47,25 +47,25 @@ Plate_Record _Stiffener_As_Printed(const Plate_Record &plate, const Profile_Reco
 }
 
 // The stiffener cut-out, 1.5 r for a rolled section, 1.5 sqrt(2) a for a welded one, where not given.
-double _Cut_Out_As_Printed(double c, const Profile_Record &section) {
+double cut_out_as_printed(double c, const Profile_Record &section) {
     if (c >= 0.1) return c;
     return section.rolled ? 1.5 * section.r_top : kWeldedCutOut * section.a_bottom;
 }
 
-void _Print_Stiffener(FILE *list, const Plate_Record &plate, double c, double a_f, double a_w,
+void print_stiffener(FILE *list, const Plate_Record &plate, double c, double a_f, double a_w,
                       const Profile_Record &section, int material, int extra) {
-    _Indent(0.3);
-    Plate_Record p = _Stiffener_As_Printed(plate, section);
+    shift_indent(0.3);
+    Plate_Record p = stiffener_as_printed(plate, section);
     Plate_Print(&p, list, kPlateFull + material, extra, "st");
-    double shown = _Cut_Out_As_Printed(c, section);
+    double shown = cut_out_as_printed(c, section);
     if (shown > 0.1) OList_Printf(list, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, shown);
     OList_Printf(list, "%sSchweißnähte a╬\\st,f╬r = %.1lf mm, a╬\\st,w╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, a_f, a_w);
-    _Indent(-0.3);
+    shift_indent(-0.3);
 }
 
 // A missing web-plate length: between the stiffener levels less the welds and half a stiffener,
 // else the height of the connection at the column.
-void _Default_Web_Plate_Length(Konsole_Data_Block &d) {
+void default_web_plate_length(Konsole_Data_Block &d) {
     if (d.web_plate_count <= 0 || d.web_plate.l >= 0.1) return;
     double t = d.web_plate.t < 0.1 ? d.column.t_w : d.web_plate.t;
     double s = d.a_s >= 0.001 && d.a_s <= t - 0.001 ? d.a_s * std::sqrt(2.0) : 0.0;
@@ -82,18 +82,18 @@ void _Default_Web_Plate_Length(Konsole_Data_Block &d) {
 }
 
 // 1 when the column is of a kind the checks do not take.
-int _Print_Column(FILE *list, Konsole_Data_Block &d, int material, int profile_bits, int extra) {
+int print_column(FILE *list, Konsole_Data_Block &d, int material, int profile_bits, int extra) {
     OList_Printf(list, "%s╬HParameter der Stütze\n"_cp, Rec_Line_Prefix);
     Profile_Print(&d.column, list, 1, extra, profile_bits);
     if (d.web_plate_count > 0) {
         OList_Printf(list, "%sVerstärkung des Profils durch %d Stegblech(e):\n"_cp, Rec_Line_Prefix, d.web_plate_count);
-        _Indent(0.3);
+        shift_indent(0.3);
         Plate_Record p = d.web_plate;
         if (p.t < 0.1) p.t = d.column.t_w;
         if (p.b < 0.1) p.b = ConnGeo_Clear_Web_Depth(&d.column, d.a_s, p.t);
         Plate_Print(&p, list, (d.web_plate.l > 0.1 ? kPlateFull : kPlateNoLength) + material, extra, "s");
         if (d.a_s > 0.1) OList_Printf(list, "%sSchweißnahtdicke a╬\\s╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, d.a_s);
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
     if (d.stiffener_switch) {
         OList_Printf(list, "%sVerstärkung des Profils durch Quersteifen"_cp, Rec_Line_Prefix);
@@ -113,13 +113,13 @@ int _Print_Column(FILE *list, Konsole_Data_Block &d, int material, int profile_b
             }
         }
         OList_Printf(list, ":\n");
-        _Print_Stiffener(list, d.stiffener, d.c_st, d.a_st_f, d.a_st_w, d.column, material, extra);
+        print_stiffener(list, d.stiffener, d.c_st, d.a_st_f, d.a_st_w, d.column, material, extra);
     }
     return Konsole_Check_Profile_Type(&d.column, kDoubleT, list, 0, nullptr);
 }
 
 // The system axes of both brackets at the column and whether they meet in one point.
-void _Print_Two_Sided(FILE *list, const Konsole_Record *r) {
+void print_two_sided(FILE *list, const Konsole_Record *r) {
     const Konsole_Data_Block &d = r->data;
     double y[2];
     for (int k = 0; k < 2; ++k) {
@@ -157,7 +157,7 @@ void _Print_Two_Sided(FILE *list, const Konsole_Record *r) {
 }
 
 // Section height h_b of a side for the total height at the column.
-double _Section_Height(const Konsole_Side_Record &s) {
+double section_height(const Konsole_Side_Record &s) {
     const Profile_Record &p = s.bracket;
     double h = 0.0;
     switch (p.type) {
@@ -169,11 +169,11 @@ double _Section_Height(const Konsole_Side_Record &s) {
     return h;
 }
 
-void _Print_Haunch(FILE *list, const Konsole_Side_Record &s, int extra) {
+void print_haunch(FILE *list, const Konsole_Side_Record &s, int extra) {
     OList_Printf(list, "%sVoute: Neigungswinkel gegen die Horizontale ║╬\\v╬r = %.2lf°"_cp, Rec_Line_Prefix, s.alpha_v);
     if (s.inclined) OList_Printf(list, "  ê  Voutenwinkel gegen den Träger ú║╬\\v╬r = %.2lf°"_cp, s.alpha_v - s.alpha_b);
     OList_Printf(list, "\n");
-    _Indent(0.3);
+    shift_indent(0.3);
     // without a haunch height the routine leaves the text alone: it starts empty
     char text[256] = "";
     double h_v = ConnGeo_Haunch_Height(s.L_k, s.alpha_b, s.alpha_v, text);
@@ -186,12 +186,12 @@ void _Print_Haunch(FILE *list, const Konsole_Side_Record &s, int extra) {
         if (!s.rolled_haunch && s.a_v > 0.001) OList_Printf(list, ",  Schweißnahtdicke a╬\\v╬r = %.1lf mm"_cp, s.a_v);
         OList_Printf(list, "\n");
     }
-    _Indent(-0.3);
+    shift_indent(-0.3);
     OList_Printf(list, "%sGesamte Trägerhöhe im Anschluss h╬\\ges╬r = h╬\\b╬r + h╬\\v╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
-                 _Section_Height(s) + h_v);
+                 section_height(s) + h_v);
 }
 
-void _Print_End_Plate(FILE *list, const Konsole_Side_Record &s, int uniform, int extra) {
+void print_end_plate(FILE *list, const Konsole_Side_Record &s, int uniform, int extra) {
     OList_Printf(list, "%sgeschraubter Stirnblechanschluss:", Rec_Line_Prefix);
     OList_Printf(list, "\n");
     OList_Printf(list, "%sStirnblech ", Rec_Line_Prefix);
@@ -201,7 +201,7 @@ void _Print_End_Plate(FILE *list, const Konsole_Side_Record &s, int uniform, int
     OList_Printf(list, "\n");
     OList_Printf(list, "%sSchrauben", Rec_Line_Prefix);
     OList_Printf(list, ":\n");
-    _Indent(0.3);
+    shift_indent(0.3);
     int n = s.rows;
     OList_Printf(list, "%s%d Schraubenreihe%s mit je 2 Schrauben\n", Rec_Line_Prefix, n, n >= 2 ? "n" : "");
     OList_Printf(list, "%sAchsabstand der Schrauben zum seitlichen Rand %s e╬\\2╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
@@ -221,10 +221,10 @@ void _Print_End_Plate(FILE *list, const Konsole_Side_Record &s, int uniform, int
         }
         OList_Printf(list, "\n");
     }
-    _Indent(-0.3);
+    shift_indent(-0.3);
 }
 
-void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &result) {
+void print_side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &result) {
     Konsole_Data_Block &d = r->data;
     Konsole_Side_Record &s = d.side[k];
     const int uniform = r->uniform_steel_switch;
@@ -237,11 +237,11 @@ void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int 
         OList_Printf(list, "%sNeigungswinkel des Profils gegen die Horizontale ║╬\\b╬r = %.2lf°"_cp, Rec_Line_Prefix, s.alpha_b);
         OList_Printf(list, "\n");
     }
-    if (s.haunched) _Print_Haunch(list, s, extra);
+    if (s.haunched) print_haunch(list, s, extra);
     if (s.stiffener_switch) {
         OList_Printf(list, "%sVerstärkung des Profils durch Quersteifen"_cp, Rec_Line_Prefix);
         OList_Printf(list, ":\n");
-        _Print_Stiffener(list, s.stiffener, s.c, s.a_st_f, s.a_st_w, s.bracket, material, extra);
+        print_stiffener(list, s.stiffener, s.c, s.a_st_f, s.a_st_w, s.bracket, material, extra);
     }
     if ((s.haunched || s.inclined) && extra) {
         OList_Printf(list, "%sIm Anschluss:  ", Rec_Line_Prefix);
@@ -252,7 +252,7 @@ void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int 
     const bool bolted = s.conn_type == KONSOLE_BOLTED;
     if (bolted) {
         OList_Printf(list, "%s╬HSchrauben\n"_cp, Rec_Line_Prefix);
-        _Indent(0.3);
+        shift_indent(0.3);
         Bolt_Print(&s.bolt, s.shear_plane, 2, list, extra);
         if (s.bolt.slip_resistant && s.slip_class >= 0 && s.slip_class < 5) {
             const Slip_Class &c = kSlipClasses[s.slip_class];
@@ -263,10 +263,10 @@ void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int 
             Plate_Print(&s.packing, list, kPlateFull + (uniform ? 0 : 1), extra, "bp");
             OList_Printf(list, "\n");
         }
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
     OList_Printf(list, "%s╬HSchweißnähte\n"_cp, Rec_Line_Prefix);
-    _Indent(0.3);
+    shift_indent(0.3);
     // The welds run along the section's flanges and web: their lengths come from the section at
     // the face (the weld check on the line cross-section), not from the weld record, whose length
     // the connection page neither shows nor keeps. The lines therefore name no length.
@@ -287,16 +287,16 @@ void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int 
     if (throats && s.contact_share > 0.001)
         OList_Printf(list, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen\n"_cp, Rec_Line_Prefix,
                      s.contact_share * 100.0);
-    _Indent(-0.3);
+    shift_indent(-0.3);
 
     if (!s.haunched && s.rib_switch) {
         OList_Printf(list, "%s╬HDreieckrippe (unten)\n"_cp, Rec_Line_Prefix);
-        _Indent(0.3);
+        shift_indent(0.3);
         Plate_Print(&s.rib, list, (s.rib.b > 0.001 ? kPlateFull : kPlateNoWidth) + material, extra, "R");
         if (s.a_R > 0.1)
             OList_Printf(list, "%sSchweißnähte an Stütze und Träger: Kehlnaht, Nahtdicke a╬\\R╬r = %.1lf mm\n"_cp,
                          Rec_Line_Prefix, s.a_R);
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
 
     OList_Printf(list, "%s╬HParameter der Verbindung \n"_cp, Rec_Line_Prefix);
@@ -304,7 +304,7 @@ void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int 
     if (!r->node_forces_given && s.h > 0.1)
         OList_Printf(list, "%sAbstand der Horizontalbelastung úh = %.1lf mm\n"_cp, Rec_Line_Prefix, s.h);
     if (bolted) {
-        _Print_End_Plate(list, s, uniform, extra);
+        print_end_plate(list, s, uniform, extra);
     } else {
         OList_Printf(list, "%sgeschweißter Anschluss"_cp, Rec_Line_Prefix);
         OList_Printf(list, "\n");
@@ -312,7 +312,7 @@ void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int 
 
     if (r->intro_check) {
         OList_Printf(list, "%sNachweis der Lasteinleitung:\n", Rec_Line_Prefix);
-        _Indent(0.3);
+        shift_indent(0.3);
         OList_Printf(list, "%sQuerbelastung auf dem Obergurt der Konsole ", Rec_Line_Prefix);
         if (!s.carrier_switch) {
             OList_Printf(list, "mit der Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, s.s_s);
@@ -323,17 +323,17 @@ void _Print_Side(FILE *list, Konsole_Record *r, int k, int both, int extra, int 
             if (s.ribs_included)
                 OList_Printf(list, "%sLasteinleitungslänge (Rippen) s╬\\s╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, s.s_s);
         }
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
     if (r->fatigue_check) {
         OList_Printf(list, "%sNachweis der Ermüdung:\n"_cp, Rec_Line_Prefix);
-        _Indent(0.3);
+        shift_indent(0.3);
         OList_Printf(list, "%sSchadensäquivalenzfaktoren ┼╬\\╠╬r = %.3lf, ┼╬\\Í╬r = %.3lf"_cp, Rec_Line_Prefix,
                      s.lambda_sigma, s.lambda_tau);
         OList_Printf(list, "\n");
         if (d.mean_stress)
             OList_Printf(list, "%sMittelspannungseinfluss bei Druckspannungen berücksichtigen"_cp, Rec_Line_Prefix);
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
 }
 
@@ -344,12 +344,12 @@ int Konsole_Print_Input(Konsole_Record *r, FILE *list, int extra) {
     Konsole_Data_Block &d = r->data;
     const int material = r->uniform_steel_switch ? 0 : kMaterial;
     int result = 0;
-    _Default_Web_Plate_Length(d);
-    if (_Print_Column(list, d, material, r->uniform_steel_switch ? 0 : 7, extra)) result = 1;
+    default_web_plate_length(d);
+    if (print_column(list, d, material, r->uniform_steel_switch ? 0 : 7, extra)) result = 1;
     const bool both = d.sides == KONSOLE_SIDES_BOTH;
-    if (both) _Print_Two_Sided(list, r);
+    if (both) print_two_sided(list, r);
     for (int k = 0; k < 2; ++k)
-        if (Konsole_Side_Present(d, k)) _Print_Side(list, r, k, both, extra, result);
+        if (Konsole_Side_Present(d, k)) print_side(list, r, k, both, extra, result);
 
     OList_Printf(list, "%s╬HErmittlung der Tragfähigkeiten\n"_cp, Rec_Line_Prefix);
     if (r->conn_check) {

@@ -47,7 +47,7 @@ struct Intro_Column {
 };
 
 // Columns in table order: the four loads, the four partial utilisations, the total U_l.
-const Intro_Column *_Intro_Columns(void) {
+const Intro_Column *intro_columns(void) {
     static const Intro_Column columns[9] = {
         {kF, 0.001, "     F\xCE\\z,Ed\xCEr", "     kN   ", "F\xCE\\z,Ed\xCEr"},
         {kN, 0.001, "     N\xCE\\Ed\xCEr  ", "     kN   ", "N\xCE\\Ed\xCEr"},
@@ -62,14 +62,14 @@ const Intro_Column *_Intro_Columns(void) {
     return columns;
 }
 
-std::string _Trimmed_Name(const char *name) {
+std::string trimmed_name(const char *name) {
     std::string s(name, strnlen(name, KONSOLE_LOAD_NAME));
     size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
 // The printed load symbols among N, M, V joined by ','.
-std::string _Joined_Symbols(const bool *shown) {
+std::string joined_symbols(const bool *shown) {
     static const char *const symbols[3] = {"N\xCE\\Ed\xCEr", "M\xCE\\Ed\xCEr", "V\xCE\\Ed\xCEr"};
     std::string s;
     for (int k = 0; k < 3; ++k) {
@@ -81,15 +81,15 @@ std::string _Joined_Symbols(const bool *shown) {
 }
 
 // Up to four cases as text lines, each with its loads behind a tab.
-void _Write_Listing(FILE *list, const Konsole_Record *r, int side, int count) {
-    const Intro_Column *cols = _Intro_Columns();
+void write_listing(FILE *list, const Konsole_Record *r, int side, int count) {
+    const Intro_Column *cols = intro_columns();
     static const char *const formats[4] = {"F\xCE\\z,Ed\xCEr = %.2lf kN  ", "N\xCE\\Ed\xCEr = %.2lf kN  ",
                                            "M\xCE\\Ed\xCEr = %.2lf kNm  ", "V\xCE\\Ed\xCEr = %.2lf kN  "};
     bool printed[4] = {false, false, false, false};
     OList_Set_Single_Tab(2, 5.0);
     for (int i = 0; i < count; ++i) {
         OList_Printf(list, "%sLk %d", Rec_Line_Prefix, i + 1);
-        std::string name = _Trimmed_Name(r->uls_cases[i].name);
+        std::string name = trimmed_name(r->uls_cases[i].name);
         if (r->print.result_detail != 3 && !name.empty())
             OList_Printf(list, ": \xCEt%s\n%s", Rec_Verdict_Grey_Text(name.c_str()), Rec_Line_Prefix);
         else
@@ -107,14 +107,14 @@ void _Write_Listing(FILE *list, const Konsole_Record *r, int side, int count) {
         OList_Printf(list, "\n");
     }
     if (printed[0]) OList_Printf(list, "%sF╬\\z,Ed╬r: vertikale Einzellast aus einem Lastträger\n"_cp, Rec_Line_Prefix);
-    std::string nmv = _Joined_Symbols(printed + 1);
+    std::string nmv = joined_symbols(printed + 1);
     if (!nmv.empty())
         OList_Printf(list, "%s%s: Schnittgrößen nach der Vorzeichenregel der Statik\n"_cp, Rec_Line_Prefix, nmv.c_str());
 }
 
 // The table of loads and utilisations; m is the governing U_l of the side.
-void _Write_Table(FILE *list, const Konsole_Record *r, int side, int count, double m) {
-    const Intro_Column *cols = _Intro_Columns();
+void write_table(FILE *list, const Konsole_Record *r, int side, int count, double m) {
+    const Intro_Column *cols = intro_columns();
     bool present[9] = {};
     for (int k = 0; k < 9; ++k)
         for (int i = 0; i < count && !present[k]; ++i) {
@@ -145,7 +145,7 @@ void _Write_Table(FILE *list, const Konsole_Record *r, int side, int count, doub
         for (int k = 4; k < 8; ++k)
             if (present[k]) OList_Write_Utilisation_Cell(list, row[kUl], row[cols[k].value]);
         if (present[8]) Konsole_Write_Governing_Cell(list, row[kUl], m);
-        std::string name = _Trimmed_Name(r->uls_cases[i].name);
+        std::string name = trimmed_name(r->uls_cases[i].name);
         if (!name.empty()) Io_Printf_If_Open(list, "  %s", name.c_str());
         Io_Printf_If_Open(list, "\n");
     }
@@ -160,7 +160,7 @@ void _Write_Table(FILE *list, const Konsole_Record *r, int side, int count, doub
         std::string item = std::string(cols[0].symbol) + ": vertikale Einzellast aus einem Lastträger"_cp;
         OList_Write_List_Item(list, items++, 3, item.c_str());
     }
-    std::string nmv = _Joined_Symbols(present + 1);
+    std::string nmv = joined_symbols(present + 1);
     if (!nmv.empty()) {
         nmv += ": Bemessungsgrößen im Querschnitt"_cp;
         OList_Write_List_Item(list, items++, 3, nmv.c_str());
@@ -209,11 +209,11 @@ void Konsole_Print_Load_Introduction_Table(const Konsole_Record *r, int side, FI
         OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
     }
     if (count <= 4 && std::fabs(m) <= 0.001) {
-        _Write_Listing(list, r, side, count);
+        write_listing(list, r, side, count);
         OList_End_Paragraph(list);
         OList_Clear_Tabs();
     } else {
-        _Write_Table(list, r, side, count, m);
+        write_table(list, r, side, count, m);
     }
     OList_End_Paragraph(list);
 }

@@ -34,7 +34,7 @@ struct Load_Column {
 
 // Every column in table order; the first four hold the bracket loads, the next six the node
 // forces of the two sides, the last six the column forces below and above the node.
-const Load_Column *_Load_Columns(void) {
+const Load_Column *load_columns(void) {
     static const Load_Column columns[kColumns] = {
         {kGroupRight, KLC_F, false, true, "    F\xCE\\1,Ed\xCEr ", "F\xCE\\1,Ed\xCEr"},
         {kGroupRight, KLC_H, false, true, "    H\xCE\\1,Ed\xCEr ", "H\xCE\\1,Ed\xCEr"},
@@ -56,20 +56,20 @@ const Load_Column *_Load_Columns(void) {
     return columns;
 }
 
-double _Scaled(const Konsole_Load_Case &c, const Load_Column &col) {
+double scaled_value(const Konsole_Load_Case &c, const Load_Column &col) {
     return c.v[col.value] * (col.moment ? 1e-6 : 0.001);
 }
 
 // The case name without its leading and trailing blanks.
-std::string _Trimmed_Name(const char *name) {
+std::string trimmed_name(const char *name) {
     std::string s(name, strnlen(name, KONSOLE_LOAD_NAME));
     size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
 // One table of the columns whose group is in [first, last].
-void _Write_Table(FILE *list, const Konsole_Load_Case *cases, int count, const bool *present, int first, int last) {
-    const Load_Column *cols = _Load_Columns();
+void write_table(FILE *list, const Konsole_Load_Case *cases, int count, const bool *present, int first, int last) {
+    const Load_Column *cols = load_columns();
     int in_group[kGroups] = {0, 0, 0, 0};
     int total = 0;
     for (int k = 0; k < kColumns; ++k)
@@ -97,11 +97,11 @@ void _Write_Table(FILE *list, const Konsole_Load_Case *cases, int count, const b
         for (int g : order)
             for (int k = 0; k < kColumns; ++k) {
                 if (!present[k] || cols[k].group != g || g < first || g > last) continue;
-                double v = _Scaled(cases[i], cols[k]);
+                double v = scaled_value(cases[i], cols[k]);
                 if (std::fabs(v) > 0.001) Io_Printf_If_Open(list, "%9.2lf ", v);
                 else Io_Printf_If_Open(list, "     ---  ");
             }
-        std::string name = _Trimmed_Name(cases[i].name);
+        std::string name = trimmed_name(cases[i].name);
         if (!name.empty()) Io_Printf_If_Open(list, "  %s", name.c_str());
         Io_Printf_If_Open(list, "\n");
     }
@@ -110,8 +110,8 @@ void _Write_Table(FILE *list, const Konsole_Load_Case *cases, int count, const b
 }
 
 // The present symbols of one kind joined by ',' behind the text, as one legend item.
-void _Write_Legend_Item(FILE *list, const bool *present, bool bracket, const char *text) {
-    const Load_Column *cols = _Load_Columns();
+void write_legend_item(FILE *list, const bool *present, bool bracket, const char *text) {
+    const Load_Column *cols = load_columns();
     std::string item;
     for (int k = 0; k < kColumns; ++k) {
         if (!present[k] || cols[k].bracket != bracket) continue;
@@ -171,7 +171,7 @@ void Konsole_Print_Load_Table(const Konsole_Record *r, int fatigue, FILE *list, 
 
     // a column is present when some case carries a value in it; the loads entered decide between
     // the bracket loads and the node forces of a side, and the sides not shown drop out
-    const Load_Column *cols = _Load_Columns();
+    const Load_Column *cols = load_columns();
     bool present[kColumns] = {};
     int total = 0;
     for (int k = 0; k < kColumns; ++k) {
@@ -180,19 +180,19 @@ void Konsole_Print_Load_Table(const Konsole_Record *r, int fatigue, FILE *list, 
         if (c.group == kGroupLeft && !show_left) continue;
         if ((c.group == kGroupRight || c.group == kGroupLeft) && c.bracket == node_forces) continue;
         for (int i = 0; i < count && !present[k]; ++i)
-            if (std::fabs(_Scaled(cases[i], c)) > 0.001) present[k] = true;
+            if (std::fabs(scaled_value(cases[i], c)) > 0.001) present[k] = true;
         if (present[k]) ++total;
     }
     if (total > 10) {
-        _Write_Table(list, cases, count, present, kGroupRight, kGroupLeft);
-        _Write_Table(list, cases, count, present, kGroupBelow, kGroupAbove);
+        write_table(list, cases, count, present, kGroupRight, kGroupLeft);
+        write_table(list, cases, count, present, kGroupBelow, kGroupAbove);
     } else {
-        _Write_Table(list, cases, count, present, kGroupRight, kGroupAbove);
+        write_table(list, cases, count, present, kGroupRight, kGroupAbove);
     }
 
     OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
-    _Write_Legend_Item(list, present, true, ": Belastung der Konsole");
-    _Write_Legend_Item(list, present, false, ": Knotenschnittgrößen"_cp);
+    write_legend_item(list, present, true, ": Belastung der Konsole");
+    write_legend_item(list, present, false, ": Knotenschnittgrößen"_cp);
     OList_Set_Paragraph_Style(4);
 }

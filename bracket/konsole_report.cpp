@@ -39,7 +39,7 @@ struct Result_Column {
 
 // The twelve value columns of the result table in table order: U_j and U_l, the connection's
 // detail group, the load introduction's detail group.
-const Result_Column *_Result_Columns(void) {
+const Result_Column *result_columns(void) {
     static const Result_Column columns[12] = {
         {0, "    U\xCE\\j\xCEr  ", "U\xCE\\j\xCEr: res. Ausnutzung aus Tr\x84ger-St\x81tze-Anschluss"},
         {7, "    U\xCE\\l\xCEr  ", "U\xCE\\l\xCEr: res. Ausnutzung aus Lasteinleitung"},
@@ -65,7 +65,7 @@ enum { kTotals = 2, kJointEnd = 8, kColumns = 12 };
 
 void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     if (!r || !list || side < 0 || side > 1) return;
-    const Result_Column *cols = _Result_Columns();
+    const Result_Column *cols = result_columns();
     const int base = KONSOLE_RESULT_SIDE * side;
     const int n = r->result_rows ? r->result_count : 0;
     const bool both = r->data.sides == KONSOLE_SIDES_BOTH;
@@ -143,27 +143,27 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
 namespace {
 
 // A heading at the current level that opens a chapter (bookmark kind 16); the level goes one down.
-void _Open_Chapter(FILE *list, const char *title) {
+void open_chapter(FILE *list, const char *title) {
     OList_End_Paragraph(list);
     OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", title);
     ++Konsole_Chapter_Level;
     OList_End_Paragraph(list);
 }
 
-void _Close_Chapter(FILE *list) {
+void close_chapter(FILE *list) {
     OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
     --Konsole_Chapter_Level;
 }
 
 // True when some ULS case (fatigue 0) or fatigue combination (1) of the side carries a load.
-bool _Side_Has_Cases(const Konsole_Record *r, int side, int fatigue) {
+bool side_has_cases(const Konsole_Record *r, int side, int fatigue) {
     int count = fatigue ? r->fatigue_count : r->uls_count;
     for (int k = 0; k < count; ++k)
         if (Konsole_Load_Case_Active(r, side, k, fatigue)) return true;
     return false;
 }
 
-void _Reset_Results(Konsole_Record *r) {
+void reset_results(Konsole_Record *r) {
     r->result_count = 0;
     if (r->result_rows) Mem_Free("konsole", __LINE__, "result_rows", r->result_rows);
     r->result_rows = nullptr;
@@ -183,7 +183,7 @@ void _Reset_Results(Konsole_Record *r) {
 }
 
 // Title line, remarks and the input protocol. Returns 1 when the input print reported a problem.
-int _Write_Input_Chapters(Konsole_Record *r, FILE *list, int mode, int detail, double scale) {
+int write_input_chapters(Konsole_Record *r, FILE *list, int mode, int detail, double scale) {
     const Oliprops_Record &p = r->print;
     int result = 0;
     OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
@@ -246,7 +246,7 @@ int _Write_Input_Chapters(Konsole_Record *r, FILE *list, int mode, int detail, d
 }
 
 // The checks of one side, with or without a list. Returns 1 when a check reported a problem.
-int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
+int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     int result = 0;
     const bool uls = r->conn_check || r->intro_check;
     if (list) {
@@ -258,8 +258,8 @@ int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         if (detail > 0) OList_Add_Space_Before(0.3);
         OList_End_Paragraph(list);
     }
-    bool uls_cases = uls && _Side_Has_Cases(r, side, 0);
-    bool loaded = uls_cases || (r->fatigue_check && _Side_Has_Cases(r, side, 1));
+    bool uls_cases = uls && side_has_cases(r, side, 0);
+    bool loaded = uls_cases || (r->fatigue_check && side_has_cases(r, side, 1));
     if (!loaded) {
         if (list) {
             OList_Printf(list, "%skeine Belastung vorhanden  \x88  Nachweise werden nicht gef\x81hrt %s\n", Rec_Line_Prefix,
@@ -284,7 +284,7 @@ int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
                          Rec_Line_Prefix, Rec_Markup_Red(), Rec_Markup_Colour_End());
             OList_Add_Space_Before(0.3);
             OList_End_Paragraph(list);
-            _Close_Chapter(list);
+            close_chapter(list);
         }
         return 1;
     }
@@ -301,9 +301,9 @@ int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         }
     }
     if (mode == 3 && uls_cases) {
-        _Open_Chapter(list, "Ergebnistabelle (GZT)");
+        open_chapter(list, "Ergebnistabelle (GZT)");
         Konsole_Print_Result_Table(r, side, list);
-        _Close_Chapter(list);
+        close_chapter(list);
     }
     if (r->conn_check) {
         OList_End_Paragraph(list);
@@ -312,27 +312,27 @@ int _Check_Side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         ++Konsole_Chapter_Level;
         OList_End_Paragraph(list);
         if (Konsole_Record_Check_Connection(r, side, list)) result = 1;
-        _Close_Chapter(list);
+        close_chapter(list);
     }
     if (r->intro_check) {
-        _Open_Chapter(list, "Lasteinleitung in die Konsole (GZT)");
+        open_chapter(list, "Lasteinleitung in die Konsole (GZT)");
         if (Konsole_Record_Check_Load_Introduction(r, side, list)) result = 1;
-        _Close_Chapter(list);
+        close_chapter(list);
     }
     if (r->fatigue_check) {
-        _Open_Chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
+        open_chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
         if (Konsole_Record_Check_Fatigue(r, side, 0, list)) result = 1;
-        _Close_Chapter(list);
-        _Open_Chapter(list, "Erm\x81" "dung des Konsolprofils (GZE)");
+        close_chapter(list);
+        open_chapter(list, "Erm\x81" "dung des Konsolprofils (GZE)");
         if (Konsole_Record_Check_Fatigue(r, side, 1, list)) result = 1;
-        _Close_Chapter(list);
+        close_chapter(list);
     }
-    _Close_Chapter(list);
+    close_chapter(list);
     return result;
 }
 
 // The standards of the switched-on checks, group by group.
-void _Write_References(FILE *list, const Konsole_Record *r) {
+void write_references(FILE *list, const Konsole_Record *r) {
     const int groups[5] = {11, 12, 13, 24, 26};
     const bool shown[5] = {true, true, r->conn_check || r->fatigue_check, r->intro_check != 0, r->fatigue_check != 0};
     for (int g = 0; g < 5; ++g) {
@@ -353,14 +353,14 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     const int detail = mode == 3 || mode == 4 ? 1 : mode == 5 ? 2 : mode;
     const double scale = p.drawing_scale;
     Konsole_Convert_Loads(r, 1, 1, nullptr);
-    _Reset_Results(r);
+    reset_results(r);
     Konsole_Chapter_Level = 1;
     int result = 0;
 
-    if (list && _Write_Input_Chapters(r, list, mode, detail, scale)) result = 1;
+    if (list && write_input_chapters(r, list, mode, detail, scale)) result = 1;
 
     for (int side = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0; side < 2; ++side) {
-        if (_Check_Side(r, side, list, mode, detail)) result = 1;
+        if (check_side(r, side, list, mode, detail)) result = 1;
         if (r->data.sides != KONSOLE_SIDES_BOTH) break;
     }
 
@@ -395,7 +395,7 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
         {
             const OList_Heading_Level_Scope references;
             OList_Add_Space_Before(0.3);
-            _Write_References(list, r);
+            write_references(list, r);
         }
         OList_Add_Space_Before(0.3);
     }

@@ -26,10 +26,10 @@
 #include <cstring>
 #include <string>
 
-static int _Main_Ask_Large_Output = 1;
-static const char *const _Main_Exchange_Name = "QV-BRACKET#export.dat";
+static int g_main_ask_large_output = 1;
+static const char *const kExchangeName = "QV-BRACKET#export.dat";
 
-static int _Main_Write_Exchange(FILE *file, void *data) {
+static int main_write_exchange(FILE *file, void *data) {
     if (Konsole_Write_Record(file, static_cast<Konsole_Record *>(data)) != 0) return 1;
     Nad_Write_Active_Block(file);
     return std::ferror(file) ? 1 : 0;
@@ -42,8 +42,8 @@ void Main_Export_Data(void) {
         PrintMessage("Die Daten können nicht exportiert werden!"_cp);
         return;
     }
-    std::string path = std::string(temp) + "/" + _Main_Exchange_Name;
-    if (Main_Write_File(path.c_str(), _Main_Write_Exchange, Main_Get_Record()) != 0) {
+    std::string path = std::string(temp) + "/" + kExchangeName;
+    if (Main_Write_File(path.c_str(), main_write_exchange, Main_Get_Record()) != 0) {
         PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
         return;
     }
@@ -57,7 +57,7 @@ void Main_Import_Data(void) {
         PrintMessage("Die Daten können nicht importiert werden!"_cp);
         return;
     }
-    std::string path = std::string(temp) + "/" + _Main_Exchange_Name;
+    std::string path = std::string(temp) + "/" + kExchangeName;
     FILE *f = std::fopen(path.c_str(), "r");
     if (f && Main_Input_Stream_Hook) f = Main_Input_Stream_Hook(f);
     if (!f) {
@@ -118,19 +118,19 @@ void Main_Quick_View_Combination(int n) {
     Plat_View_List(Main_Identifier(), name ? name : "");
 }
 
-static void _Main_Large_Output_Body(int area, int x, int *y, void *) { Main_Large_Output_Hint_Text(area, x, y); }
+static void main_large_output_body(int area, int x, int *y, void *) { Main_Large_Output_Hint_Text(area, x, y); }
 
 int Main_Confirm_Large_Output(void) {
     Konsole_Record *r = Main_Get_Record();
     int mode = r->print.result_detail;
     if (mode == 3 || mode == 4 || mode == 5 || r->uls_count <= 10) return 1;
-    int answer = Page_Query_Dialog(1, 390, 115, nullptr, nullptr, _Main_Large_Output_Body);
-    _Main_Ask_Large_Output = 0;
+    int answer = Page_Query_Dialog(1, 390, 115, nullptr, nullptr, main_large_output_body);
+    g_main_ask_large_output = 0;
     return answer;
 }
 
-int Main_Large_Output_Pending(void) { return _Main_Ask_Large_Output; }
-void Main_Reset_Large_Output_Question(void) { _Main_Ask_Large_Output = 1; }
+int Main_Large_Output_Pending(void) { return g_main_ask_large_output; }
+void Main_Reset_Large_Output_Question(void) { g_main_ask_large_output = 1; }
 
 void Main_Large_Output_Hint_Text(int area, int x, int *y) {
     if (!y) return;

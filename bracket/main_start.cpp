@@ -35,17 +35,17 @@
 #include <cstring>
 #include <string>
 
-static Konsole_Record _Main_Record;
-static std::string _Main_Exec_Dir;
-static int _Main_Read_Failed = 0;
-static std::string _Main_Read_Reason;   // why the input file could not be read
+static Konsole_Record g_main_record;
+static std::string g_main_exec_dir;
+static int g_main_read_failed = 0;
+static std::string g_main_read_reason;   // why the input file could not be read
 
 FILE *(*Main_Input_Stream_Hook)(FILE *input) = nullptr;
 
-Konsole_Record *Main_Get_Record(void) { return &_Main_Record; }
+Konsole_Record *Main_Get_Record(void) { return &g_main_record; }
 int Main_Batch_Mode(void) { return Rec_Quiet_Mode; }
-const char *Main_Program_Dir(void) { return _Main_Exec_Dir.c_str(); }
-int Main_Input_Read_Failed(void) { return _Main_Read_Failed; }
+const char *Main_Program_Dir(void) { return g_main_exec_dir.c_str(); }
+int Main_Input_Read_Failed(void) { return g_main_read_failed; }
 
 void Main_Print_Usage(const char *program) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "bracket");
@@ -53,15 +53,15 @@ void Main_Print_Usage(const char *program) {
 }
 
 // One line on standard error (the text in code page 850).
-static void _Main_Error_Line(const std::string &text) {
+static void main_error_line(const std::string &text) {
     Plat_Console_Write(stderr, (text + "\n").c_str());
 }
 
 // The load lists, result rows and remarks of the record set empty before anything reads them.
-static void _Main_Empty_Record(void) { Konsole_Free_Record(&_Main_Record); }
+static void main_empty_record(void) { Konsole_Free_Record(&g_main_record); }
 
 // The read error of the interactive run: the user is told that defaults are set.
-static void _Main_Read_Error_Message(void) {
+static void main_read_error_message(void) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
@@ -72,34 +72,34 @@ static void _Main_Read_Error_Message(void) {
 
 int Main_Read_Input_File(void) {
     Tab_Forget_Page_State();
-    _Main_Read_Failed = 0;
-    _Main_Read_Reason.clear();
+    g_main_read_failed = 0;
+    g_main_read_reason.clear();
     const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
     const char *reason = nullptr;
     FILE *f = name ? Path_Open_Regular(name, &reason) : nullptr;
     if (f && Main_Input_Stream_Hook) f = Main_Input_Stream_Hook(f);
     if (!f && !reason) {
         // only a file that does not exist means a new component
-        Konsole_Defaults_New(&_Main_Record);
+        Konsole_Defaults_New(&g_main_record);
         return Rec_Quiet_Mode;
     }
     // refuses the file for `why`: a quiet run ends here (true); otherwise the user is told and
     // the defaults are set
     auto refuse = [](const char *why) {
-        _Main_Read_Reason = why ? why : "";
+        g_main_read_reason = why ? why : "";
         if (Rec_Quiet_Mode) {
-            _Main_Read_Failed = 1;
+            g_main_read_failed = 1;
             return true;
         }
-        _Main_Read_Error_Message();
-        Konsole_Defaults_After_Read_Error(&_Main_Record);
+        main_read_error_message();
+        Konsole_Defaults_After_Read_Error(&g_main_record);
         return false;
     };
     if (!f) {
         refuse(reason);
         return Rec_Quiet_Mode;
     }
-    int rc = Konsole_Read_Record(f, &_Main_Record);
+    int rc = Konsole_Read_Record(f, &g_main_record);
     if (rc != 2 && Path_Exists_With_Suffix(Main_Import_Info_Suffix())) {
         std::string src = Path_Base_With_Suffix(Main_Import_Info_Suffix());
         std::string dst = Path_Base_With_Suffix(Main_Import_Backup_Suffix());
@@ -123,12 +123,12 @@ int Main_Activate_Annex(FILE *file) {
     }
     // The annex block follows the record: factors that follow the annex are refreshed only now, so
     // that the safety table of the list shows the factors the checks divide by.
-    Safety_Update_From_Annex(&_Main_Record.safety);
+    Safety_Update_From_Annex(&g_main_record.safety);
     return failed ? 1 : 0;
 }
 
 int Main_Write_Output_List(void) {
-    Konsole_Record &r = _Main_Record;
+    Konsole_Record &r = g_main_record;
     FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, r.print.graphic ? 16.0 : 6.0,
                             r.print.unnumbered_sections);
     if (!list) return 1;
@@ -169,7 +169,7 @@ int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void
 
 // Writes the viewer data: the whole record, or " 9999" (the viewer ends) when the separate
 // window is switched off.
-static int _Main_Write_Viewer_Data(FILE *file, void *data) {
+static int main_write_viewer_data(FILE *file, void *data) {
     Konsole_Record *r = static_cast<Konsole_Record *>(data);
     if (r->separate_window) return Konsole_Write_Record(file, r);
     return std::fprintf(file, " 9999\n") < 0;
@@ -177,9 +177,9 @@ static int _Main_Write_Viewer_Data(FILE *file, void *data) {
 
 void Main_Refresh_Viewer(void) {
     int n = CurOb_Application_Number();
-    if (!Main_Batch_Mode()) Tab_Commit_Page_State(&_Main_Record);
-    const int failed = Main_Write_Component_File(Main_Viewer_Data_Suffix(), _Main_Write_Viewer_Data, &_Main_Record);
-    if (!Main_Batch_Mode()) Tab_Load_Page_State(&_Main_Record);
+    if (!Main_Batch_Mode()) Tab_Commit_Page_State(&g_main_record);
+    const int failed = Main_Write_Component_File(Main_Viewer_Data_Suffix(), main_write_viewer_data, &g_main_record);
+    if (!Main_Batch_Mode()) Tab_Load_Page_State(&g_main_record);
     if (failed != 0) return;
     // the viewer's own title, so that its window is told apart from the main window's
     char title[256];
@@ -203,14 +203,14 @@ int Main_On_Close_Request(void) {
 // Batch mode: read, write the list, clean up. 1 tells the environment that the list was
 // refreshed; when the input file cannot be read or the list cannot be written, the reason goes
 // to standard error and the status is 0 ("nothing changed").
-static int _Main_Batch(void) {
+static int main_batch(void) {
     Main_Read_Input_File();
-    if (_Main_Read_Failed) {
+    if (g_main_read_failed) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
         // the reader stays silent; its reason goes on this one line
         std::string line = std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp;
-        if (!_Main_Read_Reason.empty()) line += " (" + _Main_Read_Reason + ")";
-        _Main_Error_Line(line);
+        if (!g_main_read_reason.empty()) line += " (" + g_main_read_reason + ")";
+        main_error_line(line);
         Main_Delete_Temp_Files();
         return 0;
     }
@@ -220,21 +220,21 @@ static int _Main_Batch(void) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
         std::string line = corrections;
         std::replace(line.begin(), line.end(), '\n', ' ');
-        _Main_Error_Line(std::string(name ? name : "") + ": " + line);
+        main_error_line(std::string(name ? name : "") + ": " + line);
     }
     char refusal[256];
-    if (Konsole_Material_Refusal(&_Main_Record.data, refusal, sizeof refusal)) {
+    if (Konsole_Material_Refusal(&g_main_record.data, refusal, sizeof refusal)) {
         // the checks are not carried out for a part without strengths: the run says why
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
-        _Main_Error_Line(std::string(name ? name : "") + ": " + refusal);
+        main_error_line(std::string(name ? name : "") + ": " + refusal);
     }
     if (Main_Write_Output_List() != 0) {
         const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
         // the list stays as it was also when the plot file of its drawing could not be written
         const std::string failed = Path_Join_Failed_Name();
         if (failed == Main_Plot_File_Name())
-            _Main_Error_Line(failed + ": Die Plotdatei kann nicht geschrieben werden!");
-        _Main_Error_Line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
+            main_error_line(failed + ": Die Plotdatei kann nicht geschrieben werden!");
+        main_error_line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
         Main_Delete_Temp_Files();
         return 0;
     }
@@ -244,8 +244,8 @@ static int _Main_Batch(void) {
 
 int Main_Run(int argc, char **argv) {
     Rec_Quiet_Mode = 0;
-    _Main_Read_Failed = 0;
-    _Main_Exec_Dir.clear();
+    g_main_read_failed = 0;
+    g_main_exec_dir.clear();
     const char *program = argc > 0 && argv[0] ? argv[0] : "bracket";
     if (argc < 5 || !argv[1] || !*argv[1]) {
         // an empty identifier would name files "_NN..." in the working folder
@@ -261,7 +261,7 @@ int Main_Run(int argc, char **argv) {
         if (std::sscanf(argv[5], "%15s", word) == 1 && std::strcmp(word, "-refresh") == 0) Rec_Quiet_Mode = 1;
     }
     if (Main_Set_Names(argv[1], file_id, pos_id) != 0) {
-        _Main_Error_Line(std::string(program) + ": Bauteilkennung zu lang (Dateinamen über "_cp +
+        main_error_line(std::string(program) + ": Bauteilkennung zu lang (Dateinamen über "_cp +
                          std::to_string(MAIN_PATH_LIMIT) + " Zeichen)");
         Main_Print_Usage(program);
         Rec_Quiet_Mode = 0;
@@ -276,10 +276,10 @@ int Main_Run(int argc, char **argv) {
     }
     // what runs of this component stopped by kill -9 or a power cut left in its folder
     Path_Remove_Stale_Temps();
-    _Main_Exec_Dir = exec;
+    g_main_exec_dir = exec;
     Io_Init_Environment_Stdio();
     Init_RFont();  // the batch road measures texts too
-    _Main_Empty_Record();
-    if (Rec_Quiet_Mode) return _Main_Batch();
+    main_empty_record();
+    if (Rec_Quiet_Mode) return main_batch();
     return Main_Interactive();
 }

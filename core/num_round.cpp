@@ -27,6 +27,10 @@ double Num_Round_Decimals(double x, int n) {
 
 double Num_Round_To_Step(double a, double step) {
     double inv = step == 0.0 ? 1.0 : 1.0 / step;
+    // 0.5555555555555556 is 5/9 (the double nearest to it, written as a long double): a magnitude
+    // goes up to the next step once its fraction of a step reaches 4/9, not 1/2 (1.45 gives 2,
+    // 1.44 gives 1). That is the rounding rule of the values it serves, not a slip for 0.5; the
+    // lists depend on it.
     long double k = std::trunc(static_cast<long double>(inv) * std::fabs(a) + 0.5555555555555556L);
     double s = a < 0.0 ? -1.0 : 1.0;
     return static_cast<double>((k / inv) * s);
@@ -110,7 +114,10 @@ double Num_Drawing_Scale(double extent_x, double extent_y, double space_x, doubl
     double r = rx > ry ? rx : ry;
     if (!(r < 1e8) || std::isnan(rx) || std::isnan(ry)) r = 1e8;
     int k = static_cast<int>(r + 0.999);
-    if (exact) return 100.0 / k;
+    // Extents of 0 (a drawing of no size, or no usable space) give k = 0; they are taken as 1 % of
+    // the space (the factor 100), as without exact, instead of an infinite factor that would
+    // spread inf through every coordinate of the drawing.
+    if (exact) return 100.0 / (k < 1 ? 1 : k);
     static const int steps[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30};
     int step = 0;
     if (k <= 1) {

@@ -14,10 +14,10 @@
 #include <string>
 #include <sys/stat.h>
 
-static Tool_Component_Choice _Tool_Choice;
+static Tool_Component_Choice g_tool_choice;
 
 // Reads one «text» into field (size bytes, cut to fit); a token that is no «text» is skipped.
-static void _Tool_Read_Field(FILE *file, char *field, int size) {
+static void tool_read_field(FILE *file, char *field, int size) {
     char buf[256];
     if (Kit_Read_Guillemet_String(file, buf) >= 0) std::snprintf(field, static_cast<std::size_t>(size), "%s", buf);
 }
@@ -29,11 +29,11 @@ void Tool_Read_Component_Answer(FILE *file, Tool_Component_Choice *c) {
     char *texts[] = {c->name, c->text2, c->last_action, c->path, c->text5, c->text6};
     int sizes[] = {sizeof c->name, sizeof c->text2, sizeof c->last_action, sizeof c->path, sizeof c->text5,
                    sizeof c->text6};
-    for (int i = 0; i < 6; ++i) _Tool_Read_Field(file, texts[i], sizes[i]);
+    for (int i = 0; i < 6; ++i) tool_read_field(file, texts[i], sizes[i]);
     int flag = 0;
     if (std::fscanf(file, "%d", &flag) == 1 && flag != 0) {
         c->archive_flag = flag;
-        _Tool_Read_Field(file, c->archive_path, sizeof c->archive_path);
+        tool_read_field(file, c->archive_path, sizeof c->archive_path);
     }
 }
 
@@ -67,8 +67,8 @@ Tool_Component_Choice *Tool_Select_Component(int type) {
     }
     FILE *file = std::fopen(answer.c_str(), "rb");
     if (!file) return nullptr;
-    Tool_Read_Component_Answer(file, &_Tool_Choice);
+    Tool_Read_Component_Answer(file, &g_tool_choice);
     std::fclose(file);
     std::remove(answer.c_str());
-    return &_Tool_Choice;
+    return &g_tool_choice;
 }

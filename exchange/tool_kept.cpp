@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-static int _Tool_Picture_Process = -1;
-static int _Tool_Sketch_Process = -1;
+static int g_tool_picture_process = -1;
+static int g_tool_sketch_process = -1;
 
 // The result of bringing the kept process's window to the front, or -1 when none runs.
-static int _Tool_Show_Running(int id) {
+static int tool_show_running(int id) {
     if (id < 0 || CheckNXEProcess(id) == 1) return -1;
     return ShowNXEProcessWindow(id, 4);
 }
 
 int Tool_Show_Picture(const char *file) {
-    int shown = _Tool_Show_Running(_Tool_Picture_Process);
+    int shown = tool_show_running(g_tool_picture_process);
     if (shown >= 0) return shown;
     const char *exec = NXEGetEnv("EXEC");
     if (!exec || !*exec) {
@@ -37,12 +37,12 @@ int Tool_Show_Picture(const char *file) {
     std::vector<const char *> argv = Tool_Argv(path, args);
     int id = NXESpawnv(2, path.c_str(), argv.data());
     if (id < 0) return Tool_Not_Installed("PIXSHOW.EXE");
-    _Tool_Picture_Process = id;
+    g_tool_picture_process = id;
     return id;
 }
 
 int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number) {
-    int shown = _Tool_Show_Running(_Tool_Sketch_Process);
+    int shown = tool_show_running(g_tool_sketch_process);
     if (shown >= 0) return shown;
     std::string path = std::string(CurOb_Programpath()) + "/sketchview_" + std::to_string(number);
     Plat_Path_Normalise(path.data());
@@ -53,9 +53,9 @@ int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number
     const bool placed = Plat_Window_Place(&x, &y, &w, &h) != 0;
     if (placed) setenv("PLAT_BESIDE", (std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
                                        std::to_string(h)).c_str(), 1);
-    _Tool_Sketch_Process = NXESpawnv(2, path.c_str(), argv.data());
+    g_tool_sketch_process = NXESpawnv(2, path.c_str(), argv.data());
     if (placed) unsetenv("PLAT_BESIDE");
-    return _Tool_Sketch_Process;
+    return g_tool_sketch_process;
 }
 
-int Tool_Sketch_Viewer_Running(void) { return _Tool_Sketch_Process >= 0 && CheckNXEProcess(_Tool_Sketch_Process) == 0; }
+int Tool_Sketch_Viewer_Running(void) { return g_tool_sketch_process >= 0 && CheckNXEProcess(g_tool_sketch_process) == 0; }

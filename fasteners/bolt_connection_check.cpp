@@ -82,27 +82,27 @@ struct Run {
     }
 };
 
-const char *_Fastener_Name(const Bolted_Connection_Record *r)
+const char *fastener_name(const Bolted_Connection_Record *r)
 {
     return r->fastener.kind == BOLT_KIND_RIVET ? "Niet" : "Schraube";
 }
 
-bool _Slot_Along(const Fastener_Record &f)
+bool slot_along(const Fastener_Record &f)
 {
     return f.kind == BOLT_KIND_BOLT && (f.hole_kind == 3 || f.hole_kind == 5);
 }
 
-void _Shear(Run &run)
+void shear_check(Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     const bool two = r->shear_planes == 2;
     const Check_Step s{"Abscheren", two && run.loads() && run.level >= 1 ? "╬r  ╬S(mit F╬\\v,Ed╬r╬S/2)"_cp : "",
                        &kShear, "%sF╬\\v,Rd╬r = %.2lf kN\n"_cp, two ? 0.5 * r->F_v_Ed : r->F_v_Ed, two,
-                       _Slot_Along(r->fastener), BOLTCONN_FLAGS_SHEAR};
+                       slot_along(r->fastener), BOLTCONN_FLAGS_SHEAR};
     run.step(s, [&] { return BoltChk_Shear_Resistance(r, run.list, run.level); }, r->F_v_Rd);
 }
 
-void _Bearing(Run &run, int plate)
+void bearing(Run &run, int plate)
 {
     Bolted_Connection_Record *r = run.r;
     const Fastener_Record &f = r->fastener;
@@ -115,18 +115,18 @@ void _Bearing(Run &run, int plate)
         // Plate 2 has its own title from level 1 only; below its lines follow those of plate 1.
         if (list && run.level >= 1) {
             OList_Printf(list, "%s╬_Lochleibung von Blech 2 und %s╬r"_cp, Rec_Line_Prefix,
-                         cat_a ? _Fastener_Name(r) : "Schraube");
+                         cat_a ? fastener_name(r) : "Schraube");
             OList_Printf(list, "%s\n", r->shear_planes == 2 && run.loads() ? kHalfTitle : "");
         }
     } else if (run.level >= 1 && !(r->options & BOLTCONN_PLATE2_UNCHECKED)) {
         if (cat_a)
             std::snprintf(title, sizeof title, "Lochleibung von %s und %s",
-                          f.kind == BOLT_KIND_ANCHOR ? "Stahlplatte" : "Blech 1", _Fastener_Name(r));
+                          f.kind == BOLT_KIND_ANCHOR ? "Stahlplatte" : "Blech 1", fastener_name(r));
         else
-            std::snprintf(title, sizeof title, "Lochleibung von Blech 1 und %s", _Fastener_Name(r));
+            std::snprintf(title, sizeof title, "Lochleibung von Blech 1 und %s", fastener_name(r));
     }
     const Check_Step s{plate == 2 ? nullptr : title, tail, plate == 2 ? &kBearing2 : &kBearing1,
-                       "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp, two ? 0.5 * r->F_v_Ed : r->F_v_Ed, two, _Slot_Along(f),
+                       "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp, two ? 0.5 * r->F_v_Ed : r->F_v_Ed, two, slot_along(f),
                        BOLTCONN_FLAGS_BEARING};
     const bool titled_plate2 = plate == 2 && list && run.level >= 1;
     if (titled_plate2) boltchk::indent(list, run.level, 0.3);
@@ -135,7 +135,7 @@ void _Bearing(Run &run, int plate)
     if (titled_plate2) boltchk::indent(list, run.level, -0.3);
 }
 
-void _Slip(Run &run, bool sls)
+void slip(Run &run, bool sls)
 {
     Bolted_Connection_Record *r = run.r;
     const Check_Step s{"Gleiten", "", sls ? &kSlipSls : &kSlipUls,
@@ -147,61 +147,61 @@ void _Slip(Run &run, bool sls)
         run.step(s, [&] { return BoltChk_Slip_Resistance_Uls(r, run.list, run.level); }, r->F_s_Rd);
 }
 
-void _Heading(const Run &run, const char *text)
+void heading(const Run &run, const char *text)
 {
     if (!run.list || run.level < 2) return;
     OList_Printf(run.list, text, Rec_Line_Prefix);
     boltchk::indent(run.list, run.level, 0.3);
 }
 
-void _End_Heading(const Run &run)
+void end_heading(const Run &run)
 {
     if (run.list && run.level >= 2) boltchk::indent(run.list, run.level, -0.3);
 }
 
-void _Shear_Category(Run &run)
+void check_shear_category(Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     const bool anchor = r->fastener.kind == BOLT_KIND_ANCHOR;
     const bool plate2 = !(r->options & BOLTCONN_PLATE2_UNCHECKED);
     switch (r->shear_category) {
     case BOLTCONN_CAT_A:
-        _Heading(run, anchor ? "%s╬HScher-/Lochleibungsverbindung\n"_cp
+        heading(run, anchor ? "%s╬HScher-/Lochleibungsverbindung\n"_cp
                              : "%s╬HScherverbindung Kategorie A:  Scher-/Lochleibungsverbindung\n"_cp);
-        if (r->check_shear) _Shear(run);
-        if (r->check_bearing) _Bearing(run, 1);
-        if (r->check_bearing && !anchor && plate2) _Bearing(run, 2);
+        if (r->check_shear) shear_check(run);
+        if (r->check_bearing) bearing(run, 1);
+        if (r->check_bearing && !anchor && plate2) bearing(run, 2);
         break;
     case BOLTCONN_CAT_B:
-        _Heading(run, "%s╬HScherverbindung Kategorie B:  Gleitfeste Verbindung im GZG\n"_cp);
-        if (r->check_shear) _Shear(run);
-        if (r->check_bearing) _Bearing(run, 1);
-        if (r->check_bearing && plate2) _Bearing(run, 2);
-        if (r->check_slip) _Slip(run, true);
+        heading(run, "%s╬HScherverbindung Kategorie B:  Gleitfeste Verbindung im GZG\n"_cp);
+        if (r->check_shear) shear_check(run);
+        if (r->check_bearing) bearing(run, 1);
+        if (r->check_bearing && plate2) bearing(run, 2);
+        if (r->check_slip) slip(run, true);
         break;
     case BOLTCONN_CAT_C:
-        _Heading(run, "%s╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"_cp);
-        if (r->check_slip) _Slip(run, false);
-        if (r->check_bearing) _Bearing(run, 1);
-        if (r->check_bearing && plate2) _Bearing(run, 2);
+        heading(run, "%s╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"_cp);
+        if (r->check_slip) slip(run, false);
+        if (r->check_bearing) bearing(run, 1);
+        if (r->check_bearing && plate2) bearing(run, 2);
         if (r->check_net && r->A_net > 0.1) boltchk::net_section(r, run.list, run.level);
         break;
     default:
         return;
     }
-    _End_Heading(run);
+    end_heading(run);
 }
 
-void _Tension_Category(Run &run)
+void check_tension_category(Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     Fastener_Record &f = r->fastener;
     const bool anchor = f.kind == BOLT_KIND_ANCHOR, rivet = f.kind == BOLT_KIND_RIVET;
     if (r->tension_category == BOLTCONN_CAT_D) {
         f.preloaded = 0;
-        _Heading(run, anchor ? "%s╬HZugverbindung\n"_cp : "%s╬HZugverbindung Kategorie D:  Nicht vorgespannt\n"_cp);
+        heading(run, anchor ? "%s╬HZugverbindung\n"_cp : "%s╬HZugverbindung Kategorie D:  Nicht vorgespannt\n"_cp);
     } else if (r->tension_category == BOLTCONN_CAT_E) {
-        _Heading(run, "%s╬HZugverbindung Kategorie E:  Vorgespannt\n"_cp);
+        heading(run, "%s╬HZugverbindung Kategorie E:  Vorgespannt\n"_cp);
     } else {
         return;
     }
@@ -215,10 +215,10 @@ void _Tension_Category(Run &run)
                            BOLTCONN_FLAGS_PUNCHING};
         run.step(s, [&] { return BoltChk_Punching_Resistance(r, run.list, run.level); }, r->B_p_Rd);
     }
-    _End_Heading(run);
+    end_heading(run);
 }
 
-int _Summary(Bolted_Connection_Record *r, FILE *list, int level, int result)
+int write_summary(Bolted_Connection_Record *r, FILE *list, int level, int result)
 {
     if (!r->loads_present || !r->summary || !list) return result;
     const double U = r->U_max;
@@ -249,7 +249,7 @@ int _Summary(Bolted_Connection_Record *r, FILE *list, int level, int result)
     return result;
 }
 
-int _Failed(const Bolted_Connection_Record *r) { return (r->result_flags & BOLTCONN_FAILED) ? 1 : 0; }
+int failed(const Bolted_Connection_Record *r) { return (r->result_flags & BOLTCONN_FAILED) ? 1 : 0; }
 
 } // namespace
 
@@ -261,26 +261,26 @@ int BoltChk_Check_Connection(Bolted_Connection_Record *r, FILE *list, int level)
     if (!r->safety || BoltChk_Check_Category_Rules(r, list, 0)) {
         r->result_flags |= BOLTCONN_FAILED;
         r->U_max = -1.0;
-        return _Summary(r, list, level, 1);
+        return write_summary(r, list, level, 1);
     }
     const int kind = r->fastener.kind;
     if (kind == BOLT_KIND_PIN) {
         int situation = 0;
         BoltChk_Check_Fasteners(r, &situation, list, level);
-        return _Summary(r, list, level, _Failed(r));
+        return write_summary(r, list, level, failed(r));
     }
     Run run{r, list, level};
-    _Shear_Category(run);
+    check_shear_category(run);
     if (kind == BOLT_KIND_BOLT) boltchk::clearance_2mm_rule(r, list, level);
     if (kind == BOLT_KIND_INJECTION) {
         if (r->check_bearing) boltchk::resin_bearing(r, list, level);
-        return _Summary(r, list, level, _Failed(r));
+        return write_summary(r, list, level, failed(r));
     }
-    _Tension_Category(run);
+    check_tension_category(run);
     if (run.loads() && r->F_v_Rd > 0.001 && r->F_t_Rd > 0.001) boltchk::shear_with_tension(r, list, level);
-    if (kind == BOLT_KIND_RIVET) return _Summary(r, list, level, _Failed(r));
+    if (kind == BOLT_KIND_RIVET) return write_summary(r, list, level, failed(r));
     if (r->check_block) boltchk::block_tearing(r, list, level);
     if (r->check_angle) boltchk::angle_one_leg(r, list, level);
     if (r->fastener.threaded_hole && kind != BOLT_KIND_ANCHOR) boltchk::tapped_hole(r, list, level);
-    return _Summary(r, list, level, _Failed(r));
+    return write_summary(r, list, level, failed(r));
 }

@@ -9,7 +9,7 @@
 
 // Everything that is neither an input nor stored: print and summary switches, the safety-factor
 // link, the rupture switch and the results.
-static void _Reset_Outputs(Bolted_Connection_Record *r)
+static void reset_outputs(Bolted_Connection_Record *r)
 {
     r->print_material = 0;
     r->loads_present = 0;
@@ -56,7 +56,7 @@ int BoltChk_Init_Connection(Bolted_Connection_Record *r)
     r->A_net_L = r->L_j = 0.0;
     r->F_v_Ed = r->F_v_Ed_ser = r->F_v_Ed_sum = r->F_t_Ed = r->F_t_Ed_ser = 0.0;
     r->V_eff_Ed = r->N_Ed = r->M_Ed_given = r->spare = 0.0;
-    _Reset_Outputs(r);
+    reset_outputs(r);
     return 0;
 }
 
@@ -70,7 +70,7 @@ void BoltChk_Copy_Connection(const Bolted_Connection_Record *source, Bolted_Conn
     Bolt_Copy(&source->fastener, &target->fastener);
     Plate_Copy(&source->plate1, &target->plate1);
     Plate_Copy(&source->plate2, &target->plate2);
-    _Reset_Outputs(target);
+    reset_outputs(target);
 }
 
 int BoltChk_Write_Connection(FILE *file, Bolted_Connection_Record *r)
@@ -104,7 +104,7 @@ int BoltChk_Write_Connection(FILE *file, Bolted_Connection_Record *r)
 
 // Version 0 stored the full thickness of the two outer plates of a double-lap joint, and of the
 // eye bars of a pin, as t2; the connection section takes one of them.
-static void _Halve_Old_Plate2(Bolted_Connection_Record *r, int notices)
+static void halve_old_plate2(Bolted_Connection_Record *r, int notices)
 {
     const bool pin = r->fastener.kind == BOLT_KIND_PIN;
     if (!pin && r->shear_planes != 2) return;
@@ -146,7 +146,7 @@ int BoltChk_Read_Connection(FILE *file, Bolted_Connection_Record *r, int notices
     if (version >= 1) {
         if (std::fscanf(file, "%d", &r->spacing_unchecked) != 1) return 1;
     } else {
-        _Halve_Old_Plate2(r, notices);
+        halve_old_plate2(r, notices);
         r->spacing_unchecked = 0;
     }
     if (version >= 2) {

@@ -14,10 +14,10 @@
 namespace {
 
 // ": " after the name of a result from level 2, nothing at level 1.
-const char *_Separator(int level) { return level >= 2 ? ": " : ""; }
+const char *separator(int level) { return level >= 2 ? ": " : ""; }
 
 // The diameter the reduction formulas take: the hole of a rivet, the pin, else the bolt's d.
-double _Nominal_Diameter(const Fastener_Record &f)
+double nominal_diameter(const Fastener_Record &f)
 {
     if (f.kind == BOLT_KIND_RIVET) return f.d0;
     if (f.kind == BOLT_KIND_PIN) return f.pin_d;
@@ -25,13 +25,13 @@ double _Nominal_Diameter(const Fastener_Record &f)
 }
 
 // α_v of a bolt with its thread in the shear plane: 0.6 for 4.6, 5.6 and 8.8, else 0.5.
-double _Alpha_V_Thread(const Fastener_Record &f)
+double alpha_v_thread(const Fastener_Record &f)
 {
     const int c = f.matching_class;
     return c == 0 || c == 2 || c == 5 ? 0.6 : 0.5;
 }
 
-bool _Oversize_Hole(const Bolted_Connection_Record *r)
+bool oversize_hole(const Bolted_Connection_Record *r)
 {
     const Fastener_Record &f = r->fastener;
     return f.hole_kind == 1 && f.oversize > f.dd + 0.01 && !BoltChk_Factor_2mm_Clearance(r, nullptr);
@@ -43,7 +43,7 @@ struct Packing_Result {
 };
 
 // β_p = 9d/(8d + 3t_p) ≤ 1 for packing plates thicker than d/3.
-Packing_Result _Packing_Factor(const Bolted_Connection_Record *r, double d)
+Packing_Result packing_factor(const Bolted_Connection_Record *r, double d)
 {
     if (!r->packing || r->t_p <= 0.01 || r->t_p <= d / 3.0 + 0.001) return {false, 1.0};
     double beta = 9.0 * d / (8.0 * d + 3.0 * r->t_p);
@@ -51,12 +51,12 @@ Packing_Result _Packing_Factor(const Bolted_Connection_Record *r, double d)
     return {true, beta};
 }
 
-void _Packing_Formula(FILE *list, int level)
+void packing_formula(FILE *list, int level)
 {
     if (level >= 2) OList_Printf(list, " = 9%sd/(8%sd+3%st╬\\p╬r)"_cp, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign);
 }
 
-int _Store(double *field, double value)
+int store(double *field, double value)
 {
     *field = value;
     return value < -0.001 ? 1 : 0;
@@ -121,7 +121,7 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
     double alpha_v = 0.6, A = 0.0, strength = f.fub, F = 0.0;
 
     if (bolt_like || f.kind == BOLT_KIND_ANCHOR) {
-        if (bolt_like && _Oversize_Hole(r)) {
+        if (bolt_like && oversize_hole(r)) {
             if (level > 0) Rec_Line_Purple_Hint(list, "Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert nachzuweisen"_cp);
             r->F_v_Rd = 0.0;
             return 0;
@@ -140,7 +140,7 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
                              "%sAnkerschraube:  ║╬\\v╬r = 0.44-0.0003%sf╬\\yb╬r = %.3lf,  f╬\\yb╬r = %.1lf N/mm²,  A = %.2lf cm²\n"_cp,
                              Rec_Line_Prefix, Rec_Times_Sign, alpha_v, fyb, A * 0.01);
         } else if (thread) {
-            alpha_v = _Alpha_V_Thread(f);
+            alpha_v = alpha_v_thread(f);
             A = f.A_s;
             if (detailed) {
                 OList_Printf(list, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf"_cp, Rec_Line_Prefix, alpha_v);
@@ -161,7 +161,7 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
                          Rec_Line_Prefix, Rec_Times_Sign, A * 0.01);
     } else if (f.kind == BOLT_KIND_PIN) {
         const bool is_bolt = r->options & BOLTCONN_PIN_IS_BOLT;
-        alpha_v = is_bolt ? _Alpha_V_Thread(f) : 0.6;
+        alpha_v = is_bolt ? alpha_v_thread(f) : 0.6;
         A = M_PI * f.pin_d * f.pin_d / 4.0;
         strength = f.mat.fu;
         if (detailed)
@@ -173,7 +173,7 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
     F = alpha_v * strength * A / gM2;
 
     if (level > 0) {
-        const char *sep = _Separator(level);
+        const char *sep = separator(level);
         if (f.kind == BOLT_KIND_PIN) {
             OList_Printf(list, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN"_cp,
                          Rec_Line_Prefix, sep, alpha_v, Rec_Times_Sign, Rec_Times_Sign, F * 0.001);
@@ -197,15 +197,15 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
     const bool packing_kind = f.kind == BOLT_KIND_BOLT || f.kind == BOLT_KIND_RIVET || f.kind == BOLT_KIND_INJECTION ||
                               (f.kind == BOLT_KIND_PIN && (r->options & BOLTCONN_PIN_IS_BOLT));
     if (packing_kind && r->packing && r->t_p > 0.01) {
-        const double d = _Nominal_Diameter(f);
+        const double d = nominal_diameter(f);
         const char *name = f.kind == BOLT_KIND_PIN ? "%sTrennschicht" : "%sFutterblech";
-        const Packing_Result p = _Packing_Factor(r, d);
+        const Packing_Result p = packing_factor(r, d);
         if (p.reduced) {
             F *= p.beta_p;
             if (level > 0) {
                 OList_Printf(list, name, Rec_Line_Prefix);
                 OList_Printf(list, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r"_cp, r->t_p, d / 3.0);
-                _Packing_Formula(list, level);
+                packing_formula(list, level);
                 OList_Printf(list, " = %.2lf  ê  F╬\\v,Rd╬r = %.3lf kN\n"_cp, p.beta_p, F * 0.001);
             }
         } else if (level >= 2) {
@@ -213,7 +213,7 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
             OList_Printf(list, " mit t╬\\p╬r ¾ d/3 = %.1lf mm  ê  keine Abminderung\n"_cp, d / 3.0);
         }
     }
-    if (f.kind == BOLT_KIND_PIN) return _Store(&r->F_v_Rd, F);
+    if (f.kind == BOLT_KIND_PIN) return store(&r->F_v_Rd, F);
 
     if (f.kind != BOLT_KIND_ANCHOR) {
         double factor = 1.0;
@@ -226,9 +226,9 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
                              F * 0.001);
             }
         }
-        F = BoltChk_Long_Joint_Factor("v", list, level, r->p1, r->L_j, _Nominal_Diameter(f), F);
+        F = BoltChk_Long_Joint_Factor("v", list, level, r->p1, r->L_j, nominal_diameter(f), F);
     }
-    return _Store(&r->F_v_Rd, F);
+    return store(&r->F_v_Rd, F);
 }
 
 int BoltChk_Bearing_Resistance(Bolted_Connection_Record *r, FILE *list, int level, int plate)
@@ -243,7 +243,7 @@ int BoltChk_Bearing_Resistance(Bolted_Connection_Record *r, FILE *list, int leve
     double t = p.t;
     if (second && f.kind == BOLT_KIND_BOLT && f.threaded_hole) t = f.le;
     double fu = p.mat.fu;
-    const char *sep = _Separator(level);
+    const char *sep = separator(level);
 
     if (f.kind == BOLT_KIND_PIN) {
         const double gM0 = r->safety->gamma[SAFETY_M0];
@@ -255,7 +255,7 @@ int BoltChk_Bearing_Resistance(Bolted_Connection_Record *r, FILE *list, int leve
             if (level >= 2) OList_Printf(list, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm"_cp, fy_min, t);
             OList_Printf(list, "\n");
         }
-        return _Store(target, F);
+        return store(target, F);
     }
     if (f.kind != BOLT_KIND_BOLT && f.kind != BOLT_KIND_RIVET && f.kind != BOLT_KIND_INJECTION &&
         f.kind != BOLT_KIND_ANCHOR)
@@ -388,7 +388,7 @@ int BoltChk_Bearing_Resistance(Bolted_Connection_Record *r, FILE *list, int leve
 
     // Reductions by the hole kind.
     if (f.kind != BOLT_KIND_RIVET) {
-        if (_Oversize_Hole(r)) {
+        if (oversize_hole(r)) {
             F *= 0.8;
             if (level > 0)
                 OList_Printf(list, "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n"_cp,
@@ -419,13 +419,13 @@ int BoltChk_Bearing_Resistance(Bolted_Connection_Record *r, FILE *list, int leve
     }
     // Packing plates (not under anchor bolts).
     if (f.kind != BOLT_KIND_ANCHOR && r->packing && r->t_p > 0.01) {
-        const Packing_Result pk = _Packing_Factor(r, d);
+        const Packing_Result pk = packing_factor(r, d);
         if (pk.reduced) {
             F *= pk.beta_p;
             if (level > 0) {
                 OList_Printf(list, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  ╗╬\\p╬r"_cp, Rec_Line_Prefix,
                              r->t_p, d / 3.0);
-                _Packing_Formula(list, level);
+                packing_formula(list, level);
                 OList_Printf(list, " = %.3lf  ê  F╬\\b,Rd╬r = %.2lf kN\n"_cp, pk.beta_p, F * 0.001);
             }
         } else if (level >= 2) {
@@ -434,7 +434,7 @@ int BoltChk_Bearing_Resistance(Bolted_Connection_Record *r, FILE *list, int leve
         }
     }
     F = BoltChk_Long_Joint_Factor("b", list, level, r->p1, r->L_j, d, F);
-    return _Store(target, F);
+    return store(target, F);
 }
 
 int BoltChk_Tension_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
@@ -449,13 +449,13 @@ int BoltChk_Tension_Resistance(Bolted_Connection_Record *r, FILE *list, int leve
         OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, f.kind == BOLT_KIND_RIVET ? "Zugtragfähigkeit eines Niets%s "_cp
                                                       : "Zugtragfähigkeit einer Schraube%s "_cp,
-                     _Separator(level));
+                     separator(level));
         F = Bolt_Tension_Resistance(&f, r->rupture, gM2, gM7, list, level);
         OList_Printf(list, "\n");
     } else {
         F = Bolt_Tension_Resistance(&f, r->rupture, gM2, gM7, nullptr, level);
     }
-    return _Store(&r->F_t_Rd, F);
+    return store(&r->F_t_Rd, F);
 }
 
 int BoltChk_Punching_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
@@ -480,7 +480,7 @@ int BoltChk_Punching_Resistance(Bolted_Connection_Record *r, FILE *list, int lev
         } else {
             const char *x = Rec_Times_Sign;
             OList_Printf(list, "Durchstanztragfähigkeit %s%s "_cp, f.kind == BOLT_KIND_BOLT ? "einer Schraube" : "eines Niets",
-                         _Separator(level));
+                         separator(level));
             OList_Printf(list, "%s", "B╬\\p,Rd╬r"_cp);
             OList_Printf(list, " = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r"_cp, x, x, x, x);
             OList_Printf(list, " = %.2lf kN", B * 0.001);
@@ -489,5 +489,5 @@ int BoltChk_Punching_Resistance(Bolted_Connection_Record *r, FILE *list, int lev
         }
         OList_Printf(list, "\n");
     }
-    return _Store(&r->B_p_Rd, B);
+    return store(&r->B_p_Rd, B);
 }

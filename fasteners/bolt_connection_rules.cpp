@@ -59,21 +59,21 @@ struct Rules_Run {
     }
 };
 
-void _At_Least_One_Row(Bolted_Connection_Record *r)
+void at_least_one_row(Bolted_Connection_Record *r)
 {
     if (r->n_row < 1) r->n_row = 1;
 }
 
 // Rivets and anchor bolts take neither preload categories: B and C become A, E becomes D.
-void _Plain_Categories(Bolted_Connection_Record *r)
+void plain_categories(Bolted_Connection_Record *r)
 {
     if (r->shear_category == BOLTCONN_CAT_B || r->shear_category == BOLTCONN_CAT_C) r->shear_category = BOLTCONN_CAT_A;
     if (r->tension_category == BOLTCONN_CAT_E) r->tension_category = BOLTCONN_CAT_D;
 }
 
-int _Pin_Rules(Bolted_Connection_Record *r, Rules_Run &run)
+int pin_rules(Bolted_Connection_Record *r, Rules_Run &run)
 {
-    _At_Least_One_Row(r);
+    at_least_one_row(r);
     r->shear_planes = 2;
     if (Bolt_Check_Pin_Material(&r->fastener, run.list, run.boxes)) run.error = true;
     if (Plate_Check_Dimensions(&r->plate1, run.list, run.boxes, 65, "Augenblech 1: ")) run.error = true;
@@ -82,7 +82,7 @@ int _Pin_Rules(Bolted_Connection_Record *r, Rules_Run &run)
     return run.error ? run.refuse() : 0;
 }
 
-void _Preload_Notes(const Bolted_Connection_Record *r, Rules_Run &run)
+void preload_notes(const Bolted_Connection_Record *r, Rules_Run &run)
 {
     const Fastener_Record &f = r->fastener;
     const bool category_bc = r->shear_category == BOLTCONN_CAT_B || r->shear_category == BOLTCONN_CAT_C;
@@ -92,7 +92,7 @@ void _Preload_Notes(const Bolted_Connection_Record *r, Rules_Run &run)
         run.purple_note("%svorgespannte Verbindung: i.A. Zugnachweis nach Kategorie E erforderlich %s\n");
 }
 
-void _Countersink_And_Tapped_Hole(Bolted_Connection_Record *r, Rules_Run &run)
+void countersink_and_tapped_hole(Bolted_Connection_Record *r, Rules_Run &run)
 {
     const Fastener_Record &f = r->fastener;
     const double t1 = r->plate1.t, t2 = r->plate2.t;
@@ -114,7 +114,7 @@ void _Countersink_And_Tapped_Hole(Bolted_Connection_Record *r, Rules_Run &run)
     r->shear_planes = 1;
 }
 
-void _Class_Rules(const Bolted_Connection_Record *r, Rules_Run &run)
+void check_class_rules(const Bolted_Connection_Record *r, Rules_Run &run)
 {
     const Fastener_Record &f = r->fastener;
     auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
@@ -138,7 +138,7 @@ void _Class_Rules(const Bolted_Connection_Record *r, Rules_Run &run)
     }
 }
 
-bool _Is_Weathering(const Plate_Record &p)
+bool is_weathering(const Plate_Record &p)
 {
     if (p.mat.mat_class == MAT_CLASS_STEEL) return Grade_Is_Weathering(p.mat.grade);
     if (p.mat.mat_class == MAT_CLASS_LIBRARY)
@@ -167,7 +167,7 @@ struct Spacing_State {
     bool max_exceeded = false;
 };
 
-void _Check_Distance(const Distance_Rule &d, Rules_Run &run, Spacing_State &state)
+void check_distance(const Distance_Rule &d, Rules_Run &run, Spacing_State &state)
 {
     if (d.value <= 0.001) return;
     const bool violated = d.minimum - 0.001 > d.value;
@@ -200,7 +200,7 @@ void _Check_Distance(const Distance_Rule &d, Rules_Run &run, Spacing_State &stat
     Bolt_Spacing_Line_End(list, violated, exceeded);
 }
 
-int _Spacing_Rules(Bolted_Connection_Record *r, Rules_Run &run)
+int spacing_rules(Bolted_Connection_Record *r, Rules_Run &run)
 {
     const Fastener_Record &f = r->fastener;
     const double t1 = r->plate1.t, t2 = r->plate2.t;
@@ -213,7 +213,7 @@ int _Spacing_Rules(Bolted_Connection_Record *r, Rules_Run &run)
     const bool round = hole == 0 || hole == 1;
     const double dL = slot ? (f.oversize - f.dd) / 2.0 : 0.0;
     const double k = slot ? 1.5 : 1.2;
-    const bool w = _Is_Weathering(r->plate1) || _Is_Weathering(r->plate2);
+    const bool w = is_weathering(r->plate1) || is_weathering(r->plate2);
     const double pitch_cap = w ? 175.0 : 200.0;
     auto edge_max = [w](double t) { return w ? std::fmax(8.0 * t, 125.0) : 4.0 * t + 40.0; };
     const std::string one_slot = "+úL"_cp;
@@ -251,11 +251,11 @@ int _Spacing_Rules(Bolted_Connection_Record *r, Rules_Run &run)
 
     if (run.list) OList_Set_Single_Tab(2, 3.0);
     Spacing_State state;
-    _Check_Distance(e1, run, state);
-    if (std::fabs(r->e1 - r->e1_2) > 0.1 || std::fabs(t1 - t2) > 0.1) _Check_Distance(e1_2, run, state);
-    _Check_Distance(p1, run, state);
-    _Check_Distance(e2, run, state);
-    _Check_Distance(p2, run, state);
+    check_distance(e1, run, state);
+    if (std::fabs(r->e1 - r->e1_2) > 0.1 || std::fabs(t1 - t2) > 0.1) check_distance(e1_2, run, state);
+    check_distance(p1, run, state);
+    check_distance(e2, run, state);
+    check_distance(p2, run, state);
 
     if (state.max_exceeded && run.list) {
         OList_Printf(run.list, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "_cp,
@@ -283,10 +283,10 @@ int BoltChk_Check_Category_Rules(Bolted_Connection_Record *r, FILE *list, int bo
     bool class_rules = false;
     switch (f.kind) {
     case BOLT_KIND_PIN:
-        return _Pin_Rules(r, run);
+        return pin_rules(r, run);
     case BOLT_KIND_ANCHOR:
-        _At_Least_One_Row(r);
-        _Plain_Categories(r);
+        at_least_one_row(r);
+        plain_categories(r);
         r->shear_planes = 1;
         r->e1_2 = 0.0;
         r->L_j = 0.0;
@@ -294,12 +294,12 @@ int BoltChk_Check_Category_Rules(Bolted_Connection_Record *r, FILE *list, int bo
         r->plate2.b = 3.0 * f.le + r->p1;
         r->plate2.l = 3.0 * f.le + r->p2;
         if (f.threaded_hole) r->options |= BOLTCONN_THREAD_IN_PLANE;
-        _Preload_Notes(r, run);
-        _Countersink_And_Tapped_Hole(r, run);
+        preload_notes(r, run);
+        countersink_and_tapped_hole(r, run);
         break;
     case BOLT_KIND_RIVET:
-        _At_Least_One_Row(r);
-        _Plain_Categories(r);
+        at_least_one_row(r);
+        plain_categories(r);
         if (r->shear_planes == 1 && r->p1 < 0.001 && r->p2 < 0.001)
             run.fail("%sEinschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden %s\n"_cp,
                      "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!"_cp);
@@ -307,7 +307,7 @@ int BoltChk_Check_Category_Rules(Bolted_Connection_Record *r, FILE *list, int bo
         if (f.threaded_hole) r->options |= BOLTCONN_THREAD_IN_PLANE;
         break;
     case BOLT_KIND_BOLT:
-        _At_Least_One_Row(r);
+        at_least_one_row(r);
         if (f.fitted && (r->options & BOLTCONN_THREAD_IN_PLANE))
             run.fail("%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n",
                      "Bei Passschrauben liegt der Schaft in der Scherfuge !");
@@ -315,12 +315,12 @@ int BoltChk_Check_Category_Rules(Bolted_Connection_Record *r, FILE *list, int bo
             r->shear_planes = 1;
             r->options |= BOLTCONN_THREAD_IN_PLANE;
         }
-        _Preload_Notes(r, run);
-        _Countersink_And_Tapped_Hole(r, run);
+        preload_notes(r, run);
+        countersink_and_tapped_hole(r, run);
         class_rules = true;
         break;
     case BOLT_KIND_INJECTION:
-        _At_Least_One_Row(r);
+        at_least_one_row(r);
         r->options &= ~BOLTCONN_THREAD_IN_PLANE;
         if (f.threaded_hole) r->options |= BOLTCONN_THREAD_IN_PLANE;
         class_rules = true;
@@ -328,7 +328,7 @@ int BoltChk_Check_Category_Rules(Bolted_Connection_Record *r, FILE *list, int bo
     default:
         return 0;
     }
-    if (class_rules) _Class_Rules(r, run);
+    if (class_rules) check_class_rules(r, run);
     if (r->slip_class < 0) r->slip_class = 0;
     if (r->slip_class > 3) r->slip_class = 3;
 
@@ -344,5 +344,5 @@ int BoltChk_Check_Category_Rules(Bolted_Connection_Record *r, FILE *list, int bo
     }
     if (run.error) return run.refuse();
     if (r->spacing_unchecked) return run.accept();
-    return _Spacing_Rules(r, run);
+    return spacing_rules(r, run);
 }

@@ -12,13 +12,13 @@
 namespace {
 
 // k_s by hole kind 0..5; a kind outside the table counts as a normal hole.
-double _Slip_Factor(int hole_kind)
+double slip_factor(int hole_kind)
 {
     static const double k_s[6] = {1.0, 0.85, 0.85, 0.76, 0.7, 0.63};
     return hole_kind >= 0 && hole_kind < 6 ? k_s[hole_kind] : 1.0;
 }
 
-const char *_Hole_Text_Sls(int hole_kind)
+const char *hole_text_sls(int hole_kind)
 {
     static const char *const texts[6] = {
         "normales Lochspiel"_cp,
@@ -31,7 +31,7 @@ const char *_Hole_Text_Sls(int hole_kind)
     return texts[hole_kind >= 0 && hole_kind < 6 ? hole_kind : 0];
 }
 
-void _Hole_Text_Uls(FILE *list, int hole_kind)
+void hole_text_uls(FILE *list, int hole_kind)
 {
     switch (hole_kind) {
     case 1:
@@ -69,7 +69,7 @@ const Limit_State kUls{false, "%sBemessungswert des Gleitwiderstands:\n",
                        "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN"_cp,
                        "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN"_cp};
 
-int _Slip(Bolted_Connection_Record *r, FILE *list, int level, const Limit_State &ls)
+int slip(Bolted_Connection_Record *r, FILE *list, int level, const Limit_State &ls)
 {
     if (!r || !r->safety) return 1;
     const Fastener_Record &f = r->fastener;
@@ -80,7 +80,7 @@ int _Slip(Bolted_Connection_Record *r, FILE *list, int level, const Limit_State 
     }
     const double gamma = r->safety->gamma[ls.sls ? SAFETY_M3_SER : SAFETY_M3];
     const int n = r->shear_planes;
-    const double k_s = _Slip_Factor(f.hole_kind);
+    const double k_s = slip_factor(f.hole_kind);
     const double mu = BoltChk_Friction(r->slip_class);
     const char *sep = level >= 2 ? ": " : "";
     const char *x = Rec_Times_Sign;
@@ -89,9 +89,9 @@ int _Slip(Bolted_Connection_Record *r, FILE *list, int level, const Limit_State 
         OList_Printf(list, ls.heading, Rec_Line_Prefix);
         OList_Printf(list, "%s", Rec_Line_Prefix);
         if (ls.sls)
-            OList_Printf(list, "%s", _Hole_Text_Sls(f.hole_kind));
+            OList_Printf(list, "%s", hole_text_sls(f.hole_kind));
         else
-            _Hole_Text_Uls(list, f.hole_kind);
+            hole_text_uls(list, f.hole_kind);
         OList_Printf(list, "  ê  Beiwert k╬\\s╬r = %.2lf\n"_cp, k_s);
         OList_Printf(list, "%sAnzahl Reibflächen n = %d\n"_cp, Rec_Line_Prefix, n);
     }
@@ -155,10 +155,10 @@ double BoltChk_Friction(int slip_class)
 
 int BoltChk_Slip_Resistance_Sls(Bolted_Connection_Record *r, FILE *list, int level)
 {
-    return _Slip(r, list, level, kSls);
+    return slip(r, list, level, kSls);
 }
 
 int BoltChk_Slip_Resistance_Uls(Bolted_Connection_Record *r, FILE *list, int level)
 {
-    return _Slip(r, list, level, kUls);
+    return slip(r, list, level, kUls);
 }

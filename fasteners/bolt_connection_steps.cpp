@@ -13,7 +13,7 @@ namespace boltchk {
 namespace {
 
 // The title of a step below level 2: underlined at level 1, "name: " at level 0, plain below.
-void _Plain_Title(FILE *list, int level, const char *name)
+void plain_title(FILE *list, int level, const char *name)
 {
     if (!list) return;
     if (level >= 1)
@@ -25,16 +25,16 @@ void _Plain_Title(FILE *list, int level, const char *name)
 }
 
 // The heading of a group step from level 2 ("╬H" + name), else the plain title; indent +0.3.
-void _Heading_Title(FILE *list, int level, const char *name)
+void heading_title(FILE *list, int level, const char *name)
 {
     if (list && level >= 2)
         OList_Printf(list, "%s%s%s\n", Rec_Line_Prefix, "╬H"_cp, name);
     else
-        _Plain_Title(list, level, name);
+        plain_title(list, level, name);
 }
 
 // Verification of a step under loads, or its resistance line at level 0 without loads.
-void _Verify(Bolted_Connection_Record *r, FILE *list, int level, const Line_Texts &t, const char *resistance_line,
+void write_verification(Bolted_Connection_Record *r, FILE *list, int level, const Line_Texts &t, const char *resistance_line,
              bool error, double E, double R)
 {
     if (r->loads_present)
@@ -69,7 +69,7 @@ void clearance_2mm_rule(Bolted_Connection_Record *r, FILE *list, int level)
     if (!list) return;
     const char *name = "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm"_cp;
     indent(list, level, 0.3);
-    _Plain_Title(list, level, name);
+    plain_title(list, level, name);
     indent(list, level, 0.3);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     if (passes)
@@ -88,7 +88,7 @@ void resin_bearing(Bolted_Connection_Record *r, FILE *list, int level)
     const bool detailed = list && level >= 2;
     const char *x = Rec_Times_Sign;
     indent(list, level, 0.3);
-    _Plain_Title(list, level, "Lochleibung des Injektionsharzes");
+    plain_title(list, level, "Lochleibung des Injektionsharzes");
     indent(list, level, 0.3);
 
     const bool cat_b = r->shear_category == BOLTCONN_CAT_B;
@@ -139,13 +139,13 @@ void resin_bearing(Bolted_Connection_Record *r, FILE *list, int level)
     }
     const bool error = F < -0.001;
     if (error) r->result_flags |= BOLTCONN_FLAGS_BEARING;
-    _Verify(r, list, level, kResin, "%sF╬\\b,Rd,resin╬r = %.2lf kN\n"_cp, error, r->F_v_Ed, F);
+    write_verification(r, list, level, kResin, "%sF╬\\b,Rd,resin╬r = %.2lf kN\n"_cp, error, r->F_v_Ed, F);
     indent(list, level, -0.6);
 }
 
 void net_section(Bolted_Connection_Record *r, FILE *list, int level)
 {
-    _Plain_Title(list, level, "Querschnittsversagen");
+    plain_title(list, level, "Querschnittsversagen");
     indent(list, level, 0.3);
     if (r->fastener.kind != BOLT_KIND_RIVET) {
         const double fy = r->plate1.mat.fy;
@@ -163,14 +163,14 @@ void net_section(Bolted_Connection_Record *r, FILE *list, int level)
     }
     const bool error = r->N_net_Rd < -0.001;
     if (error) r->result_flags |= BOLTCONN_FLAGS_NET;
-    _Verify(r, list, level, kNet, "%sN╬\\net,Rd╬r = %.2lf kN\n"_cp, error, r->F_v_Ed_sum, r->N_net_Rd);
+    write_verification(r, list, level, kNet, "%sN╬\\net,Rd╬r = %.2lf kN\n"_cp, error, r->F_v_Ed_sum, r->N_net_Rd);
     indent(list, level, -0.3);
 }
 
 void shear_with_tension(Bolted_Connection_Record *r, FILE *list, int level)
 {
     const char *name = "Kombination von Abscheren und Zug";
-    _Heading_Title(list, level, name);
+    heading_title(list, level, name);
     indent(list, level, 0.3);
     const bool two = r->shear_planes == 2;
     const double U = (two ? 0.5 : 1.0) * r->F_v_Ed / r->F_v_Rd + r->F_t_Ed * 0.7142857142857143 / r->F_t_Rd;
@@ -195,7 +195,7 @@ void shear_with_tension(Bolted_Connection_Record *r, FILE *list, int level)
 void block_tearing(Bolted_Connection_Record *r, FILE *list, int level)
 {
     const char *sub = "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n"_cp;
-    _Heading_Title(list, level, "Blockversagen von Schraubengruppen");
+    heading_title(list, level, "Blockversagen von Schraubengruppen");
     if (list && level >= 1) OList_Printf(list, sub, Rec_Line_Prefix);
     indent(list, level, 0.3);
     if (list && level >= 2)
@@ -206,7 +206,7 @@ void block_tearing(Bolted_Connection_Record *r, FILE *list, int level)
                                         list, level);
     const bool error = r->V_eff_Rd < -0.001;
     if (error) r->result_flags |= BOLTCONN_FAILED;
-    _Verify(r, list, level, kBlock, "%sV╬\\eff,Rd╬r = %.2lf kN\n"_cp, error, r->V_eff_Ed, r->V_eff_Rd);
+    write_verification(r, list, level, kBlock, "%sV╬\\eff,Rd╬r = %.2lf kN\n"_cp, error, r->V_eff_Ed, r->V_eff_Rd);
     indent(list, level, -0.3);
 }
 
@@ -219,12 +219,12 @@ void angle_one_leg(Bolted_Connection_Record *r, FILE *list, int level)
             OList_Printf(list, "%s%s%s\n", Rec_Line_Prefix, "╬H"_cp, name);
             OList_Printf(list, sub, Rec_Line_Prefix);
         } else if (level == 1) {
-            _Plain_Title(list, level, name);
+            plain_title(list, level, name);
             OList_Printf(list, sub, Rec_Line_Prefix);
         } else if (level == 0) {
             OList_Printf(list, "%s%s: \n", Rec_Line_Prefix, name);
         } else {
-            _Plain_Title(list, level, name);
+            plain_title(list, level, name);
         }
     }
     indent(list, level, 0.3);
@@ -240,13 +240,13 @@ void angle_one_leg(Bolted_Connection_Record *r, FILE *list, int level)
                                       r->safety->gamma[SAFETY_M2], r->check_block, list, level);
     const bool error = r->N_u_Rd < -0.001;
     if (error) r->result_flags |= BOLTCONN_FAILED;
-    _Verify(r, list, level, kAngle, "%sN╬\\u,Rd╬r = %.2lf kN\n"_cp, error, r->N_Ed, r->N_u_Rd);
+    write_verification(r, list, level, kAngle, "%sN╬\\u,Rd╬r = %.2lf kN\n"_cp, error, r->N_Ed, r->N_u_Rd);
     indent(list, level, -0.3);
 }
 
 void tapped_hole(Bolted_Connection_Record *r, FILE *list, int level)
 {
-    _Heading_Title(list, level, "Einschraubtiefe bei Bohrlöchern mit Gewinde"_cp);
+    heading_title(list, level, "Einschraubtiefe bei Bohrlöchern mit Gewinde"_cp);
     indent(list, level, 0.3);
     if (BoltChk_Check_Tapped_Hole(&r->plate2, r, list, level)) r->result_flags |= BOLTCONN_FLAGS_TAPPED;
     indent(list, level, -0.3);

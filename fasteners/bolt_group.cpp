@@ -11,17 +11,17 @@
 
 namespace {
 
-void _Indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
+void shift_indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
 
 // The heading of a group at the print level; at level 2 and above it raises the indent by 0.3
 // before and again after the heading.
-void _Group_Heading(FILE *list, int level, const char *name_format, int n) {
+void group_heading(FILE *list, int level, const char *name_format, int n) {
     char name[160];
     std::snprintf(name, sizeof name, name_format, n);
     if (level >= 2) {
-        _Indent(0.3);
+        shift_indent(0.3);
         OList_Printf(list, "%s╬_%s\n"_cp, Rec_Line_Prefix, name);
-        _Indent(0.3);
+        shift_indent(0.3);
     } else if (level == 1) {
         OList_Printf(list, "%s╬_%s\n"_cp, Rec_Line_Prefix, name);
     } else if (level == 0) {
@@ -36,7 +36,7 @@ void _Group_Heading(FILE *list, int level, const char *name_format, int n) {
 void BoltChk_Group_Slip_Resistance(int n, const double *F_s_Rd, FILE *list, int level) {
     if (n < 2 || !F_s_Rd) return;
     const double entry_indent = OList_Get_Left_Indent();
-    if (list) _Group_Heading(list, level, "Verbindungsmittelgruppe mit %d Verbindungsmitteln (gleitfest)"_cp, n);
+    if (list) group_heading(list, level, "Verbindungsmittelgruppe mit %d Verbindungsmitteln (gleitfest)"_cp, n);
     double sum = 0;
     for (int i = 0; i < n; ++i) sum += F_s_Rd[i];
     if (list && level >= 2)
@@ -49,7 +49,7 @@ void BoltChk_Group_Resistance(int n, double, const double *F_v_Rd, const double 
                               int plastic, double, FILE *list, int level) {
     if (n < 2) return;
     if ((!F_v_Rd || !F_b_Rd) && F_t_Rd) return;
-    if (list) _Group_Heading(list, level, "Verbindungsmittelgruppe mit %d Verbindungsmitteln"_cp, n);
+    if (list) group_heading(list, level, "Verbindungsmittelgruppe mit %d Verbindungsmitteln"_cp, n);
     if (F_v_Rd && F_b_Rd) {
         for (int i = 0; i < n; ++i)
             if (F_b_Rd[i] - 0.001 > F_v_Rd[i]) plastic = 0;
@@ -93,5 +93,5 @@ void BoltChk_Group_Resistance(int n, double, const double *F_v_Rd, const double 
                              Rec_Line_Prefix, Rec_Times_Sign, sum * 0.001);
         }
     }
-    if (list && level >= 2) _Indent(-0.3);
+    if (list && level >= 2) shift_indent(-0.3);
 }

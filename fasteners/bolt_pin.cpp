@@ -12,23 +12,23 @@
 
 namespace {
 
-const char *_Separator(int level) { return level >= 2 ? ": " : ""; }
-const char *_Suffix(int sls) { return sls ? ",ser" : ""; }
+const char *separator(int level) { return level >= 2 ? ": " : ""; }
+const char *suffix(int sls) { return sls ? ",ser" : ""; }
 
-bool _Is_Pin(const Bolted_Connection_Record *r) { return r && r->fastener.kind == BOLT_KIND_PIN; }
+bool is_pin(const Bolted_Connection_Record *r) { return r && r->fastener.kind == BOLT_KIND_PIN; }
 
-const Plate_Record &_Plate(const Bolted_Connection_Record *r, int plate)
+const Plate_Record &plate_of(const Bolted_Connection_Record *r, int plate)
 {
     return plate == 2 ? r->plate2 : r->plate1;
 }
 
 // The smaller yield strength of eye bar and pin.
-double _Fy_Min(const Bolted_Connection_Record *r, int plate)
+double fy_min(const Bolted_Connection_Record *r, int plate)
 {
-    return std::min(_Plate(r, plate).mat.fy, r->fastener.mat.fy);
+    return std::min(plate_of(r, plate).mat.fy, r->fastener.mat.fy);
 }
 
-int _Store(double *field, double value)
+int store(double *field, double value)
 {
     *field = value;
     return value < -0.001 ? 1 : 0;
@@ -38,63 +38,63 @@ int _Store(double *field, double value)
 
 int BoltChk_Pin_Bearing_Stress_Limit(Bolted_Connection_Record *r, FILE *list, int level, int plate)
 {
-    if (!_Is_Pin(r)) return 0;
+    if (!is_pin(r)) return 0;
     if (!r->safety) return 1;
-    const double fy = _Fy_Min(r, plate);
+    const double fy = fy_min(r, plate);
     const double f_h = 2.5 * fy / r->safety->gamma[SAFETY_M6_SER];
     if (list && level > 0) {
         OList_Printf(list, "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / └╬\\M6,ser╬r = %.2lf N/mm²"_cp,
-                     Rec_Line_Prefix, _Separator(level), Rec_Times_Sign, f_h);
+                     Rec_Line_Prefix, separator(level), Rec_Times_Sign, f_h);
         if (level >= 2) OList_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, fy);
         OList_Printf(list, "\n");
     }
-    return _Store(plate == 2 ? &r->f_h_Rd2 : &r->f_h_Rd1, f_h);
+    return store(plate == 2 ? &r->f_h_Rd2 : &r->f_h_Rd1, f_h);
 }
 
 int BoltChk_Pin_Contact_Stress(Bolted_Connection_Record *r, FILE *list, int level, int plate)
 {
-    if (!_Is_Pin(r)) return 0;
-    const Plate_Record &p = _Plate(r, plate);
+    if (!is_pin(r)) return 0;
+    const Plate_Record &p = plate_of(r, plate);
     const bool half = plate == 2 && r->shear_planes == 2;
     const double F = half ? r->F_v_Ed_ser / 2.0 : r->F_v_Ed_ser;
     const double d = r->fastener.pin_d, d0 = r->fastener.d0, t = p.t;
     double *target = plate == 2 ? &r->sigma_h_Ed2 : &r->sigma_h_Ed1;
     const double dd_t = d * d * t;
     const double q = dd_t > 0.001 ? p.mat.E * F * (d0 - d) / dd_t : -1.0;
-    if (dd_t <= 0.001 || q <= -0.001) return _Store(target, -1.0);
+    if (dd_t <= 0.001 || q <= -0.001) return store(target, -1.0);
     const double sigma = q < 0.001 ? 0.0 : 0.591 * std::sqrt(q);
     if (list && level > 0) {
         const char *x = Rec_Times_Sign;
         OList_Printf(list,
                      "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = %.1lf N/mm²"_cp,
-                     Rec_Line_Prefix, _Separator(level), x, x, x, x, sigma);
+                     Rec_Line_Prefix, separator(level), x, x, x, x, sigma);
         if (level >= 2 && half) OList_Printf(list, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2"_cp);
         OList_Printf(list, "\n");
     }
-    return _Store(target, sigma);
+    return store(target, sigma);
 }
 
 int BoltChk_Pin_Bearing_Sls(Bolted_Connection_Record *r, FILE *list, int level, int plate)
 {
-    if (!_Is_Pin(r)) return 0;
+    if (!is_pin(r)) return 0;
     if (!r->safety) return 1;
-    const double fy = _Fy_Min(r, plate), d = r->fastener.pin_d, t = _Plate(r, plate).t;
+    const double fy = fy_min(r, plate), d = r->fastener.pin_d, t = plate_of(r, plate).t;
     const double F = 0.6 * fy * d * t / r->safety->gamma[SAFETY_M6_SER];
     if (list && level > 0) {
         const char *x = Rec_Times_Sign;
         OList_Printf(list,
                      "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / └╬\\M6,ser╬r = %.2lf kN"_cp,
-                     Rec_Line_Prefix, _Separator(level), x, x, x, F * 0.001);
+                     Rec_Line_Prefix, separator(level), x, x, x, F * 0.001);
         if (level >= 2) OList_Printf(list, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm"_cp, fy, t);
         OList_Printf(list, "\n");
     }
-    return _Store(plate == 2 ? &r->F_b_Rd_ser2 : &r->F_b_Rd_ser1, F);
+    return store(plate == 2 ? &r->F_b_Rd_ser2 : &r->F_b_Rd_ser1, F);
 }
 
 int BoltChk_Pin_Moment(const Bolted_Connection_Record *r, int /*arrangement*/, int sls, double *moment, double *shear,
                        FILE *list, int level)
 {
-    if (!_Is_Pin(r)) {
+    if (!is_pin(r)) {
         if (moment) *moment = 0.0;
         if (shear) *shear = 0.0;
         return 0;
@@ -108,7 +108,7 @@ int BoltChk_Pin_Moment(const Bolted_Connection_Record *r, int /*arrangement*/, i
     if (moment) *moment = M;
     if (shear) *shear = F;
     if (list && level > 0) {
-        const char *sep = _Separator(level), *sx = _Suffix(sls), *x = Rec_Times_Sign;
+        const char *sep = separator(level), *sx = suffix(sls), *x = Rec_Times_Sign;
         const bool with_moment = moment && !broken;
         if (with_moment) {
             OList_Printf(list, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm"_cp,
@@ -131,6 +131,6 @@ double BoltChk_Pin_Shear_Share(const Bolted_Connection_Record *r, int sls, FILE 
     const double F = 0.5 * (sls ? r->F_v_Ed_ser : r->F_v_Ed);
     if (list && level > 0)
         OList_Printf(list, "%sScherkraft%s F╬\\b,Ed%s╬r = %.3lf%sF╬\\Ed%s╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
-                     _Separator(level), _Suffix(sls), 0.5, Rec_Times_Sign, _Suffix(sls), F * 0.001);
+                     separator(level), suffix(sls), 0.5, Rec_Times_Sign, suffix(sls), F * 0.001);
     return F;
 }

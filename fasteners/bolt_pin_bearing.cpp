@@ -43,7 +43,7 @@ struct Requirement {
     }
 };
 
-void _Option_A(const Bolted_Connection_Record *r, int bar, FILE *list, int level, Requirement &req)
+void option_a(const Bolted_Connection_Record *r, int bar, FILE *list, int level, Requirement &req)
 {
     const Plate_Record &p = bar == 2 ? r->plate2 : r->plate1;
     const double F = bar == 2 ? 0.5 * r->F_v_Ed : r->F_v_Ed;
@@ -78,7 +78,7 @@ void _Option_A(const Bolted_Connection_Record *r, int bar, FILE *list, int level
     req.line(c_line.c_str(), r->e2 - 0.5 * d0, c_min, false);
 }
 
-void _Option_B(const Bolted_Connection_Record *r, int bar, bool distances, FILE *list, int level, Requirement &req)
+void option_b(const Bolted_Connection_Record *r, int bar, bool distances, FILE *list, int level, Requirement &req)
 {
     const Plate_Record &p = bar == 2 ? r->plate2 : r->plate1;
     const double F = bar == 2 ? 0.5 * r->F_v_Ed : r->F_v_Ed;
@@ -129,7 +129,7 @@ void _Option_B(const Bolted_Connection_Record *r, int bar, bool distances, FILE 
     req.line("%se╬\\2╬r = %.1lf mm  %s  min e╬\\2╬r = %.1lf mm  %s\n"_cp, r->e2, e2_min, false);
 }
 
-void _Eye_Bar_Geometry(const Bolted_Connection_Record *r, int bar, bool both, FILE *list, int level,
+void eye_bar_geometry(const Bolted_Connection_Record *r, int bar, bool both, FILE *list, int level,
                        Requirement &req)
 {
     if (list) {
@@ -139,9 +139,9 @@ void _Eye_Bar_Geometry(const Bolted_Connection_Record *r, int bar, bool both, FI
             OList_Printf(list, "%s╬_Augenstab 2╬r%s\n"_cp, Rec_Line_Prefix, level == 1 ? "  ╬S(mit F╬\\Ed╬r╬S/2)"_cp : "");
     }
     indent(list, level, 0.3);
-    if (r->pin_geometry == 1) _Option_A(r, bar, list, level, req);
+    if (r->pin_geometry == 1) option_a(r, bar, list, level, req);
     // The distances are the same for both eye bars: eye bar 2 shows them only when eye bar 1 is out.
-    if (r->pin_geometry == 2) _Option_B(r, bar, bar == 1 || !both, list, level, req);
+    if (r->pin_geometry == 2) option_b(r, bar, bar == 1 || !both, list, level, req);
     indent(list, level, -0.3);
 }
 
@@ -154,8 +154,8 @@ void pin_geometry(Bolted_Connection_Record *r, FILE *list, int level)
     if (list) OList_Printf(list, "%s%sGeometrische Anforderungen\n", Rec_Line_Prefix, level >= 2 ? "╬H"_cp : "");
     indent(list, level, 0.3);
     Requirement req{list};
-    if (bar1) _Eye_Bar_Geometry(r, 1, both, list, level, req);
-    if (bar2) _Eye_Bar_Geometry(r, 2, both, list, level, req);
+    if (bar1) eye_bar_geometry(r, 1, both, list, level, req);
+    if (bar2) eye_bar_geometry(r, 2, both, list, level, req);
     if (req.failed) r->result_flags |= BOLTCONN_FLAGS_GEOMETRY;
     indent(list, level, -0.3);
 }
@@ -165,7 +165,7 @@ void pin_geometry(Bolted_Connection_Record *r, FILE *list, int level)
 namespace {
 
 // Bearing of one eye bar and the pin; returns true when one of its routines reported an error.
-bool _Eye_Bar_Bearing(Pin_Run &run, int bar, bool both)
+bool eye_bar_bearing(Pin_Run &run, int bar, bool both)
 {
     Bolted_Connection_Record *r = run.r;
     FILE *list = run.list;
@@ -261,8 +261,8 @@ void pin_bearing(Pin_Run &run)
         OList_Printf(list, "%s%sLochleibung%s\n", Rec_Line_Prefix, level >= 2 ? "╬H"_cp : "", level >= 2 ? "" : ":");
     indent(list, level, 0.3);
     bool error = false;
-    if (bar1 && _Eye_Bar_Bearing(run, 1, bar1 && bar2)) error = true;
-    if (bar2 && _Eye_Bar_Bearing(run, 2, bar1 && bar2)) error = true;
+    if (bar1 && eye_bar_bearing(run, 1, bar1 && bar2)) error = true;
+    if (bar2 && eye_bar_bearing(run, 2, bar1 && bar2)) error = true;
     if (error) r->result_flags |= BOLTCONN_FLAGS_BEARING;
     indent(list, level, -0.3);
 }

@@ -26,7 +26,7 @@ const Line_Texts kTension{"%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp,
                           "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, false};
 
 // Opens a section: an emphasised heading with an indent from level 2, "name:" at level 1.
-void _Section(FILE *list, int level, const char *heading)
+void section_heading(FILE *list, int level, const char *heading)
 {
     if (!list || level < 1) return;
     if (level >= 2)
@@ -36,18 +36,18 @@ void _Section(FILE *list, int level, const char *heading)
     boltchk::indent(list, level, 0.3);
 }
 
-void _End_Section(FILE *list, int level) { boltchk::indent(list, level, -0.3); }
+void end_section(FILE *list, int level) { boltchk::indent(list, level, -0.3); }
 
 // Shear factor: a bolt used as a pin takes the whole force in each shear plane.
-double _Shear_Factor(const Bolted_Connection_Record *r) { return (r->options & BOLTCONN_PIN_IS_BOLT) ? 1.0 : 0.5; }
+double shear_factor(const Bolted_Connection_Record *r) { return (r->options & BOLTCONN_PIN_IS_BOLT) ? 1.0 : 0.5; }
 
-void _Shear(Pin_Run &run)
+void shear_check(Pin_Run &run)
 {
     Bolted_Connection_Record *r = run.r;
-    _Section(run.list, run.level, "%s%sAbscheren%s\n");
+    section_heading(run.list, run.level, "%s%sAbscheren%s\n");
     double F_Ed = 0.0;
     BoltChk_Pin_Moment(r, 0, 0, nullptr, &F_Ed, run.list, run.level);
-    const double E = _Shear_Factor(r) * F_Ed;
+    const double E = shear_factor(r) * F_Ed;
     if (E > 0.001 || !run.loads()) {
         const int error = BoltChk_Shear_Resistance(r, run.list, run.level);
         if (run.loads())
@@ -58,17 +58,17 @@ void _Shear(Pin_Run &run)
     } else if (run.short_lines()) {
         OList_Printf(run.list, "%sScherkraft%s F╬\\v,Ed╬r = 0\n"_cp, Rec_Line_Prefix, "");
     }
-    _End_Section(run.list, run.level);
+    end_section(run.list, run.level);
 }
 
 // W_el = π d³/32 of the pin (mm³).
-double _W_el(const Bolted_Connection_Record *r)
+double w_el(const Bolted_Connection_Record *r)
 {
     const double d = r->fastener.pin_d;
     return 0.09817477042468103 * d * d * d;
 }
 
-void _Bending_Resistance(Pin_Run &run)
+void bending_resistance(Pin_Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     const Fastener_Record &f = r->fastener;
@@ -76,7 +76,7 @@ void _Bending_Resistance(Pin_Run &run)
     const int level = run.level;
     const double gM0 = r->safety->gamma[SAFETY_M0];
     const double fyp = f.mat.fy;
-    const double W_el = _W_el(r), W_pl = 1.6976527263135504 * W_el;
+    const double W_el = w_el(r), W_pl = 1.6976527263135504 * W_el;
     const bool bolt = r->options & BOLTCONN_PIN_IS_BOLT;
     const bool hv = bolt && f.matching_class == 6;
     const char *x = Rec_Times_Sign;
@@ -111,12 +111,12 @@ void _Bending_Resistance(Pin_Run &run)
     OList_Printf(list, "\n");
 }
 
-void _Bending_Resistance_Sls(Pin_Run &run)
+void bending_resistance_sls(Pin_Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     FILE *list = run.list;
     const int level = run.level;
-    const double W_el = _W_el(r), fyp = r->fastener.mat.fy;
+    const double W_el = w_el(r), fyp = r->fastener.mat.fy;
     r->M_Rd_ser = 0.8 * fyp * W_el / r->safety->gamma[SAFETY_M6_SER] * 0.001;
     if (!list || level < 1) return;
     const char *x = Rec_Times_Sign;
@@ -131,7 +131,7 @@ void _Bending_Resistance_Sls(Pin_Run &run)
 
 // The moment of the pin at one limit state: the given one, or with loads the pin's own (which
 // reports a negative lever arm), else 0.
-double _Moment(Pin_Run &run, int sls, bool &broken)
+double pin_moment(Pin_Run &run, int sls, bool &broken)
 {
     const Bolted_Connection_Record *r = run.r;
     if (r->options & BOLTCONN_PIN_MOMENT_GIVEN) return sls ? 0.0 : r->M_Ed_given;
@@ -142,15 +142,15 @@ double _Moment(Pin_Run &run, int sls, bool &broken)
 }
 
 // Returns true when a bending resistance or the moment failed.
-bool _Bending(Pin_Run &run)
+bool check_bending(Pin_Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     FILE *list = run.list;
-    _Section(list, run.level, "%s%sBiegung%s\n");
+    section_heading(list, run.level, "%s%sBiegung%s\n");
     bool broken = false, error = false;
-    const double M_Ed = _Moment(run, 0, broken);
+    const double M_Ed = pin_moment(run, 0, broken);
     if (M_Ed > 0.001 || !run.loads()) {
-        _Bending_Resistance(run);
+        bending_resistance(run);
         const bool failed = r->M_Rd < -0.001;
         error = error || failed;
         if (run.loads())
@@ -161,9 +161,9 @@ bool _Bending(Pin_Run &run)
         OList_Printf(list, "%sM╬\\Ed╬r = 0\n"_cp, Rec_Line_Prefix);
     }
     if (r->fastener.replaceable_pin) {
-        const double M_ser = _Moment(run, 1, broken);
+        const double M_ser = pin_moment(run, 1, broken);
         if (M_ser > 0.001 || !run.loads()) {
-            _Bending_Resistance_Sls(run);
+            bending_resistance_sls(run);
             const bool failed = r->M_Rd_ser < -0.001;
             error = error || failed;
             if (run.loads())
@@ -182,32 +182,32 @@ bool _Bending(Pin_Run &run)
         if (run.loads()) r->U_max = -1.0;
         error = true;
     }
-    _End_Section(list, run.level);
+    end_section(list, run.level);
     return error;
 }
 
-bool _Tension(Pin_Run &run)
+bool check_tension(Pin_Run &run)
 {
     Bolted_Connection_Record *r = run.r;
-    _Section(run.list, run.level, "%s%sZug%s\n");
+    section_heading(run.list, run.level, "%s%sZug%s\n");
     const int error = BoltChk_Tension_Resistance(r, run.list, run.level);
     if (run.loads())
         run.verify(kTension, error != 0, r->F_t_Ed, r->F_t_Rd, 0.001);
     else if (run.short_lines())
         OList_Printf(run.list, "%sF╬\\t,Rd╬r = %.3lf kN\n"_cp, Rec_Line_Prefix, r->F_t_Rd * 0.001);
-    _End_Section(run.list, run.level);
+    end_section(run.list, run.level);
     return error != 0;
 }
 
-void _Shear_With_Bending(Pin_Run &run)
+void shear_with_bending(Pin_Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     FILE *list = run.list;
-    _Section(list, run.level, "%s%sKombination von Abscheren und Biegung%s\n");
+    section_heading(list, run.level, "%s%sKombination von Abscheren und Biegung%s\n");
     double F_Ed = 0.0, M_Ed = 0.0;
     BoltChk_Pin_Moment(r, 0, 0, &M_Ed, &F_Ed, nullptr, 0);
     if (r->options & BOLTCONN_PIN_MOMENT_GIVEN) M_Ed = r->M_Ed_given;
-    const double v = _Shear_Factor(r) * F_Ed / r->F_v_Rd, m = M_Ed / r->M_Rd;
+    const double v = shear_factor(r) * F_Ed / r->F_v_Rd, m = M_Ed / r->M_Rd;
     const double U = boltchk::round_utilisation(v * v + m * m);
     r->U_bending_shear = U;
     if (list) {
@@ -216,7 +216,7 @@ void _Shear_With_Bending(Pin_Run &run)
         OList_Printf(list, "  %s\n", Rec_Verdict_Utilisation(U));
     }
     if (boltchk::raise_u_max(r, U)) *run.situation = 0;
-    _End_Section(list, run.level);
+    end_section(list, run.level);
 }
 
 } // namespace
@@ -237,10 +237,10 @@ void BoltChk_Check_Fasteners(Bolted_Connection_Record *r, int *situation, FILE *
     const bool bar1 = !(r->options & BOLTCONN_PLATE1_UNCHECKED), bar2 = !(r->options & BOLTCONN_PLATE2_UNCHECKED);
 
     if (run.loads() && r->pin_geometry != 0 && (bar1 || bar2)) boltchk::pin_geometry(r, list, level);
-    if (!(r->options & BOLTCONN_PIN_SECTION_A)) _Shear(run);
+    if (!(r->options & BOLTCONN_PIN_SECTION_A)) shear_check(run);
     if (!(r->options & BOLTCONN_PIN_SECTION_B) && (bar1 || bar2)) boltchk::pin_bearing(run);
-    bool bending_error = _Bending(run);
-    if (r->F_t_Ed > 0.1 && _Tension(run)) bending_error = true;
+    bool bending_error = check_bending(run);
+    if (r->F_t_Ed > 0.1 && check_tension(run)) bending_error = true;
     if (bending_error) r->result_flags |= BOLTCONN_FLAGS_BENDING;
-    if (run.loads() && r->F_v_Rd > 0.001 && r->M_Rd > 0.001) _Shear_With_Bending(run);
+    if (run.loads() && r->F_v_Rd > 0.001 && r->M_Rd > 0.001) shear_with_bending(run);
 }

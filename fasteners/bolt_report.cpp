@@ -10,9 +10,9 @@
 
 namespace {
 
-void _Indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
+void shift_indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
 
-const char *_Fastener_Name(int kind) {
+const char *fastener_name(int kind) {
     switch (kind) {
     case BOLT_KIND_RIVET: return "Niet";
     case BOLT_KIND_INJECTION: return "Injektionsschraube";
@@ -22,10 +22,10 @@ const char *_Fastener_Name(int kind) {
     }
 }
 
-void _Anchor_Plates(const Bolted_Connection_Record *r, FILE *list, int level) {
+void anchor_plates(const Bolted_Connection_Record *r, FILE *list, int level) {
     const char *pre = Rec_Line_Prefix;
     OList_Printf(list, "%s╬HAnschlusselemente\n"_cp, pre);
-    _Indent(0.3);
+    shift_indent(0.3);
     OList_Printf(list, "%sStahlplatte", pre);
     OList_Printf(list, " mit ");
     Plate_Print(&r->plate1, list, 0x45, level, "p");
@@ -46,7 +46,7 @@ void _Anchor_Plates(const Bolted_Connection_Record *r, FILE *list, int level) {
     OList_Printf(list, " = %.1lf mm %s\n", r->plate2.l, Rec_Verdict_Purple_Marks());
 }
 
-void _Named_Plate(FILE *list, const char *name, int unchecked, const Plate_Record *p, int flags, int level,
+void named_plate(FILE *list, const char *name, int unchecked, const Plate_Record *p, int flags, int level,
                   const char *index) {
     OList_Printf(list, "%s%s", Rec_Line_Prefix, name);
     if (unchecked) OList_Printf(list, " (ohne Nachweis)");
@@ -54,12 +54,12 @@ void _Named_Plate(FILE *list, const char *name, int unchecked, const Plate_Recor
     Plate_Print(p, list, flags, level, index);
 }
 
-void _Pin_Plates(const Bolted_Connection_Record *r, FILE *list, int level, int flags) {
+void pin_plates(const Bolted_Connection_Record *r, FILE *list, int level, int flags) {
     const char *pre = Rec_Line_Prefix;
     OList_Printf(list, "%s╬HAnschlussbleche\n"_cp, pre);
-    _Indent(0.3);
-    _Named_Plate(list, "Augenstab 1", r->options & BOLTCONN_PLATE1_UNCHECKED, &r->plate1, flags, level, "1");
-    _Named_Plate(list, "Augenstab 2", r->options & BOLTCONN_PLATE2_UNCHECKED, &r->plate2, flags, level, "2");
+    shift_indent(0.3);
+    named_plate(list, "Augenstab 1", r->options & BOLTCONN_PLATE1_UNCHECKED, &r->plate1, flags, level, "1");
+    named_plate(list, "Augenstab 2", r->options & BOLTCONN_PLATE2_UNCHECKED, &r->plate2, flags, level, "2");
     if (r->print_material) Mat_Print_Connection_Material(&r->plate1.mat, list, flags, level, "p");
     OList_Printf(list, "%sBiegung:  Lochspiel zwischen den Augenstäben út = %.1lf mm\n"_cp, pre, r->dt);
     if (r->pin_geometry > 0) {
@@ -68,12 +68,12 @@ void _Pin_Plates(const Bolted_Connection_Record *r, FILE *list, int level, int f
     }
 }
 
-void _Plain_Plates(const Bolted_Connection_Record *r, FILE *list, int level, int flags) {
+void plain_plates(const Bolted_Connection_Record *r, FILE *list, int level, int flags) {
     const char *pre = Rec_Line_Prefix;
     OList_Printf(list, "%s╬HAnschlussbleche\n"_cp, pre);
-    _Indent(0.3);
-    _Named_Plate(list, "Blech 1", r->options & BOLTCONN_PLATE1_UNCHECKED, &r->plate1, flags, level, "1");
-    _Named_Plate(list, "Blech 2", r->options & BOLTCONN_PLATE2_UNCHECKED, &r->plate2, flags, level, "2");
+    shift_indent(0.3);
+    named_plate(list, "Blech 1", r->options & BOLTCONN_PLATE1_UNCHECKED, &r->plate1, flags, level, "1");
+    named_plate(list, "Blech 2", r->options & BOLTCONN_PLATE2_UNCHECKED, &r->plate2, flags, level, "2");
     if (r->packing) {
         OList_Printf(list, "%sFutterblech mit ", pre);
         OList_Printf(list, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, r->t_p);
@@ -83,10 +83,10 @@ void _Plain_Plates(const Bolted_Connection_Record *r, FILE *list, int level, int
                                       r->fastener.kind == BOLT_KIND_RIVET ? "r" : "");
 }
 
-void _Pin_Checks(const Bolted_Connection_Record *r, FILE *list, const char *name) {
+void pin_checks(const Bolted_Connection_Record *r, FILE *list, const char *name) {
     const char *pre = Rec_Line_Prefix;
     OList_Printf(list, "%s╬HNachweise\n"_cp, pre);
-    _Indent(0.3);
+    shift_indent(0.3);
     OList_Printf(list, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = %.1lf kN\n"_cp, pre, name,
                  r->F_v_Ed * 0.001);
     if (r->fastener.replaceable_pin)
@@ -101,15 +101,15 @@ void _Pin_Checks(const Bolted_Connection_Record *r, FILE *list, const char *name
             OList_Printf(list, "Möglichkeit B: Geometrie ist vorgegeben"_cp);
         OList_Printf(list, "\n");
     }
-    _Indent(-0.3);
+    shift_indent(-0.3);
 }
 
-void _Bearing_Geometry(const Bolted_Connection_Record *r, FILE *list) {
+void bearing_geometry(const Bolted_Connection_Record *r, FILE *list) {
     const char *pre = Rec_Line_Prefix;
     if (r->e1 > 0.001 || r->e1_2 > 0.001 || r->p1 > 0.001) {
         OList_Printf(list, "%sLochleibung in Kraftrichtung", pre);
         OList_Printf(list, ":\n");
-        _Indent(0.3);
+        shift_indent(0.3);
         OList_Printf(list, "%s", pre);
         const bool distance = r->e1 > 0.001 || r->e1_2 > 0.001;
         if (distance) {
@@ -125,18 +125,18 @@ void _Bearing_Geometry(const Bolted_Connection_Record *r, FILE *list) {
         OList_Printf(list, "\n");
         if (r->p1 > 0.1 && r->L_j > r->p1 + 0.001)
             OList_Printf(list, "%slanger Anschluss mit L╬\\j╬r = %.1lf mm\n"_cp, pre, r->L_j);
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
     if (r->e2 > 0.001 || r->p2 > 0.001) {
         OList_Printf(list, "%sLochleibung quer zur Kraftrichtung", pre);
         OList_Printf(list, ":\n");
-        _Indent(0.3);
+        shift_indent(0.3);
         OList_Printf(list, "%s", pre);
         if (r->e2 > 0.001) OList_Printf(list, "e╬\\2╬r = %.1lf mm"_cp, r->e2);
         if (r->e2 > 0.001 && r->p2 > 0.001) OList_Printf(list, ",  ");
         if (r->p2 > 0.001) OList_Printf(list, "Lochabstand p╬\\2╬r = %.1lf mm"_cp, r->p2);
         OList_Printf(list, "\n");
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
     const int kind = r->fastener.kind;
     if ((kind == BOLT_KIND_BOLT || kind == BOLT_KIND_INJECTION) && r->shear_planes == 1 && r->p1 < 0.001 &&
@@ -145,7 +145,7 @@ void _Bearing_Geometry(const Bolted_Connection_Record *r, FILE *list) {
                      pre);
 }
 
-void _Shear_Category(const Bolted_Connection_Record *r, FILE *list, const char *name) {
+void print_shear_category(const Bolted_Connection_Record *r, FILE *list, const char *name) {
     const char *pre = Rec_Line_Prefix;
     const int cat = r->shear_category;
     OList_Printf(list, "%sScherverbindung Kategorie %c", pre, 'A' + cat - BOLTCONN_CAT_A);
@@ -161,7 +161,7 @@ void _Shear_Category(const Bolted_Connection_Record *r, FILE *list, const char *
         OList_Printf(list, ")");
     }
     OList_Printf(list, ":\n");
-    _Indent(0.3);
+    shift_indent(0.3);
     if (r->loads_present) {
         OList_Printf(list, "%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n"_cp, pre, name,
                      r->F_v_Ed * 0.001);
@@ -178,7 +178,7 @@ void _Shear_Category(const Bolted_Connection_Record *r, FILE *list, const char *
         else
             OList_Printf(list, "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n", pre);
     }
-    if (r->check_bearing) _Bearing_Geometry(r, list);
+    if (r->check_bearing) bearing_geometry(r, list);
     if (r->check_slip && (cat == BOLTCONN_CAT_B || cat == BOLTCONN_CAT_C)) {
         OList_Printf(list, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n"_cp, pre,
                      BoltChk_Slip_Class_Letter(r->slip_class), BoltChk_Friction(r->slip_class));
@@ -188,7 +188,7 @@ void _Shear_Category(const Bolted_Connection_Record *r, FILE *list, const char *
                          pre, r->A_net * 0.01);
     }
     if (r->spacing_unchecked) OList_Printf(list, "Rand-/Lochabstände werden ╬_nicht╬r überprüft !\n"_cp);
-    _Indent(-0.3);
+    shift_indent(-0.3);
 }
 
 }  // namespace
@@ -197,34 +197,34 @@ void BoltChk_Print_Input(const Bolted_Connection_Record *r, FILE *list, int leve
     if (!r || !list) return;
     const char *pre = Rec_Line_Prefix;
     const int kind = r->fastener.kind;
-    const char *name = _Fastener_Name(kind);
+    const char *name = fastener_name(kind);
     const int flags = r->print_material ? 0x44 : 0x45;
 
     OList_Printf(list, "%s╬HVerbindungsmittel\n"_cp, pre);
-    _Indent(0.3);
+    shift_indent(0.3);
     Bolt_Print(&r->fastener, -1, 0, list, level);
-    _Indent(-0.3);
+    shift_indent(-0.3);
 
     if (kind == BOLT_KIND_ANCHOR)
-        _Anchor_Plates(r, list, level);
+        anchor_plates(r, list, level);
     else if (kind == BOLT_KIND_PIN)
-        _Pin_Plates(r, list, level, flags);
+        pin_plates(r, list, level, flags);
     else
-        _Plain_Plates(r, list, level, flags);
-    _Indent(-0.3);
+        plain_plates(r, list, level, flags);
+    shift_indent(-0.3);
 
     if (kind == BOLT_KIND_PIN) {
-        if (r->loads_present) _Pin_Checks(r, list, name);
+        if (r->loads_present) pin_checks(r, list, name);
         return;
     }
 
     OList_Printf(list, "%s╬HNachweise\n"_cp, pre);
-    _Indent(0.3);
+    shift_indent(0.3);
     OList_Printf(list, r->shear_planes == 1 ? "%seinschnittiger Anschluss\n" : "%szweischnittiger Anschluss\n", pre);
     const int shear = r->shear_category;
-    if (shear >= BOLTCONN_CAT_A && shear <= BOLTCONN_CAT_C) _Shear_Category(r, list, name);
+    if (shear >= BOLTCONN_CAT_A && shear <= BOLTCONN_CAT_C) print_shear_category(r, list, name);
     if (kind == BOLT_KIND_INJECTION) {
-        _Indent(-0.3);
+        shift_indent(-0.3);
         return;
     }
     const int tension = r->tension_category;
@@ -233,25 +233,25 @@ void BoltChk_Print_Input(const Bolted_Connection_Record *r, FILE *list, int leve
         if (r->loads_present) {
             OList_Printf(list, r->check_punching ? " (Zug, Durchstanzen)" : " (Zug)");
             OList_Printf(list, ":\n");
-            _Indent(0.3);
+            shift_indent(0.3);
             // the subscript markup of this line is kept as the list has always shown it
             OList_Printf(list, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = %.1lf kN\n"_cp, pre, name,
                          r->F_t_Ed * 0.001);
             if (shear == BOLTCONN_CAT_B)
                 OList_Printf(list, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp,
                              pre, name, r->F_t_Ed_ser * 0.001);
-            _Indent(-0.3);
+            shift_indent(-0.3);
         } else {
             OList_Printf(list, "\n");
         }
     }
     if (kind == BOLT_KIND_RIVET) {
-        _Indent(-0.3);
+        shift_indent(-0.3);
         return;
     }
     if (r->check_block) {
         OList_Printf(list, "%sBlockversagen von Schraubengruppen:\n", pre);
-        _Indent(0.3);
+        shift_indent(0.3);
         if (r->loads_present)
             OList_Printf(list, "%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp, pre,
                          name, r->V_eff_Ed * 0.001);
@@ -261,17 +261,17 @@ void BoltChk_Print_Input(const Bolted_Connection_Record *r, FILE *list, int leve
             OList_Printf(list, "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n", pre);
         else
             OList_Printf(list, "%sSchraubengruppe unter exzentrischer Belastung\n", pre);
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
     if (r->check_angle) {
         OList_Printf(list, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n", pre);
-        _Indent(0.3);
+        shift_indent(0.3);
         if (r->loads_present)
             OList_Printf(list, "%sBemessungswert der einwirkenden Normalkraft je %s N╬\\Ed╬r = %.1lf kN\n"_cp, pre, name,
                          r->N_Ed * 0.001);
         OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", pre, r->n_row);
         OList_Printf(list, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n"_cp, pre, r->A_net_L);
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
-    _Indent(-0.3);
+    shift_indent(-0.3);
 }

@@ -59,8 +59,8 @@ const Joint_Component_Module *Joint_Registered_Component_Module(int n);
 
 // Computes component n for the side in the load case: 0 computed or not applicable, else the
 // failing check's or computation's result. Without a list nothing is written.
-int Joint_Compute_Component(int n, Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list,
-                            int level, int sketch);
+[[nodiscard]] int Joint_Compute_Component(int n, Anschluss_Record *record, int side, Anschluss_Case_Result *c,
+                                          FILE *list, int level, int sketch);
 
 // The notes a component writes inside its derivation ("Grundkomponente %d muss ... berechnet
 // werden", "Die Berechnung der Grundkomponente ist nicht erforderlich"); the program's wiring

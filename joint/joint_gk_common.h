@@ -43,9 +43,9 @@ inline double throat(const Weld_Record &w, double if_full) { return full_penetra
 
 // Bolted sides need 2 or 4 bolts per row (component 6 exactly 2): JOINT_GO_ON, else the data-check
 // error and 1.
-int bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two);
+[[nodiscard]] int bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two);
 // The shared tension-row precondition of an end-plate side: JOINT_GO_ON or the not-computed line's 0.
-int tension_rows_precondition(const Joint_Component_Call *c);
+[[nodiscard]] int tension_rows_precondition(const Joint_Component_Call *c);
 
 // The larger of the section's two root sizes (radius or weld leg at the web).
 double larger_root(const Profile_Record &p);

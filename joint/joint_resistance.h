@@ -52,14 +52,14 @@ void Joint_Flange_Route(const Joint_Resistance_Call &c);
 // The shear part and the summary line. groups: the counter of result groups of the bending part;
 // mnv: the M-N-V route applies (f_vr_rd holds the distribution's shear forces). 1 when the
 // bearing condition of M12 and M14 bolts with 2 mm clearance fails, else 0.
-int Joint_Shear_Part(const Joint_Resistance_Call &c, int groups, bool mnv);
+[[nodiscard]] int Joint_Shear_Part(const Joint_Resistance_Call &c, int groups, bool mnv);
 
 // The M-N-V interaction of an end-plate side: the distribution of N, M and V onto the rows, the
 // flanges and the groups by the joint's linear program, stored in the side result. Writes nothing
 // into the list. 0 done or nothing to do (an unloaded side, or not an end plate), 1 failed: no
 // model, a failed solve, no utilisation, or a loaded compression-only side without tension
 // components, which the ordinary route has to take.
-int Joint_MNV_Interaction(const Anschluss_Geometry *g, int side, Anschluss_Side_Result *s);
+[[nodiscard]] int Joint_MNV_Interaction(const Anschluss_Geometry *g, int side, Anschluss_Side_Result *s);
 
 // The texts of a plate's shear resistance tau_Rd t l_eff limited by the beam-web weld.
 struct Joint_Plate_Shear_Texts {

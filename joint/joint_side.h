@@ -28,15 +28,17 @@ extern int Joint_Tension_Component_Flag;
 // sketches of the components; intermediate: the "Zwischenergebnisse" switch, without which no
 // component chapter is written; message: show a box when a component fails. 0 success; 1 a
 // component or the bending resistance failed; or the component list's non-zero result.
-int Joint_Compute_Components(Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list, int level,
-                             int sketch, int intermediate, int message);
+[[nodiscard]] int Joint_Compute_Components(Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list,
+                                           int level, int sketch, int intermediate, int message);
 
 // Echoes the side's components (by connection type, or the mask's choice); 1 when the mask
 // chooses none (with the error text when a list is given), else 0.
-int Joint_Print_Component_List(Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list, int level);
+[[nodiscard]] int Joint_Print_Component_List(Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list,
+                                             int level);
 
 // The joint resistance of the side from its components (bolt rows, M_j,Rd, N_j,Rd, V_j,Rd); the
 // side driver calls it through the entry, which tests may replace. 0 success.
-int Joint_Bolt_Row_Resistances(Anschluss_Record *record, int side, Anschluss_Side_Result *s, FILE *list, int level);
+[[nodiscard]] int Joint_Bolt_Row_Resistances(Anschluss_Record *record, int side, Anschluss_Side_Result *s, FILE *list,
+                                             int level);
 extern int (*Joint_Bolt_Row_Resistances_Entry)(Anschluss_Record *record, int side, Anschluss_Side_Result *s,
                                                FILE *list, int level);

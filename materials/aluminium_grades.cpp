@@ -123,11 +123,11 @@ static int _user_count = 0;
 static int _user_capacity = 0;
 static int _user_last = -1;
 
-static int _User_Key(int id) { return (id & 0x7fff) | 0x8000; }
+static int user_key(int id) { return (id & 0x7fff) | 0x8000; }
 
-static int _User_Find(int id)
+static int user_find(int id)
 {
-    int key = _User_Key(id);
+    int key = user_key(id);
     if (_user_last >= 0 && _user_last < _user_count && _user[_user_last].id == key) return _user_last;
     for (int i = 0; i < _user_count; ++i)
         if (_user[i].id == key) {
@@ -137,20 +137,20 @@ static int _User_Find(int id)
     return -1;
 }
 
-static void _Release(const char *&text)
+static void release(const char *&text)
 {
     if (text && text != _unknown) Mem_Free(__FILE__, __LINE__, "alloy text", const_cast<char *>(text));
     text = nullptr;
 }
 
-static void _Release_Texts(Aluminium_Grade_Record *r)
+static void release_texts(Aluminium_Grade_Record *r)
 {
-    _Release(r->designation);
-    _Release(r->alloy);
-    _Release(r->temper);
+    release(r->designation);
+    release(r->alloy);
+    release(r->temper);
 }
 
-static const char *_Copy_Text(const char *text)
+static const char *copy_text(const char *text)
 {
     char *copy = text ? Mem_Strdup(__FILE__, __LINE__, "alloy text", text) : nullptr;
     return copy ? copy : _unknown;
@@ -161,7 +161,7 @@ const Aluminium_Grade_Record *Grade_Al_Default_Record(void) { return &_default; 
 const Aluminium_Grade_Record *Grade_Al_Get_Record(int id)
 {
     if (id & 0x8000) {
-        int i = _User_Find(id);
+        int i = user_find(id);
         return i >= 0 ? &_user[i] : &_default;
     }
     int index = id & 0xffff;
@@ -186,7 +186,7 @@ double Grade_Al_Elastic_Moduli(int id, double *G)
 int Grade_Al_Is_Buckling_Class_B(int id)
 {
     if (!(id & 0x8000) && (id & 0xffff) >= GRADE_AL_BUILTIN_COUNT) return 0;
-    if ((id & 0x8000) && _User_Find(id) < 0) return 0;
+    if ((id & 0x8000) && user_find(id) < 0) return 0;
     const char *c = Grade_Al_Get_Record(id)->buckling_class;
     return c && std::toupper(static_cast<unsigned char>(c[0])) == 'B';
 }
@@ -194,10 +194,10 @@ int Grade_Al_Is_Buckling_Class_B(int id)
 int Grade_Al_Add_User(const Aluminium_Grade_Record *record)
 {
     if (!record) return 0;
-    int key = _User_Key(record->id);
-    int i = _User_Find(key);
+    int key = user_key(record->id);
+    int i = user_find(key);
     if (i >= 0) {
-        _Release_Texts(&_user[i]);
+        release_texts(&_user[i]);
     } else {
         if (_user_count >= _user_capacity) {
             int capacity = _user_count + 10;
@@ -210,9 +210,9 @@ int Grade_Al_Add_User(const Aluminium_Grade_Record *record)
         i = _user_count++;
     }
     _user[i] = *record;
-    _user[i].designation = _Copy_Text(record->designation);
-    _user[i].alloy = _Copy_Text(record->alloy);
-    _user[i].temper = _Copy_Text(record->temper);
+    _user[i].designation = copy_text(record->designation);
+    _user[i].alloy = copy_text(record->alloy);
+    _user[i].temper = copy_text(record->temper);
     const char *c = record->buckling_class;
     bool b = c && std::toupper(static_cast<unsigned char>(c[0])) == 'B' && c[1] == '\0';
     _user[i].buckling_class = b ? _class_b : _class_a;
@@ -223,9 +223,9 @@ int Grade_Al_Add_User(const Aluminium_Grade_Record *record)
 int Grade_Al_Remove_User(int id)
 {
     if (_user_count <= 0) return 0;
-    int i = _User_Find(id);
+    int i = user_find(id);
     if (i < 0) return 0;
-    _Release_Texts(&_user[i]);
+    release_texts(&_user[i]);
     for (int k = i + 1; k < _user_count; ++k) _user[k - 1] = _user[k];
     --_user_count;
     _user_last = -1;
@@ -234,7 +234,7 @@ int Grade_Al_Remove_User(int id)
 
 void Grade_Al_Clear_User(void)
 {
-    for (int i = 0; i < _user_count; ++i) _Release_Texts(&_user[i]);
+    for (int i = 0; i < _user_count; ++i) release_texts(&_user[i]);
     _user_count = 0;
     _user_last = -1;
 }

@@ -16,33 +16,33 @@
 #include "vexowin_msg.h"
 
 
-static int _German_Annex(void)
+static int german_annex(void)
 {
     const Nad_EC3_Block *b = Nad_Get_EC3_Block();
     return b && b->option != 0;
 }
 
 // An error with one value: a list line ending in the red marks and, with the switch, a box.
-static void _Error_Value(FILE *list, int box, const char *list_format, const char *box_format, double value)
+static void error_value(FILE *list, int box, const char *list_format, const char *box_format, double value)
 {
     if (list) OList_Printf(list, list_format, Rec_Line_Prefix, value, Rec_Verdict_Red_Marks());
     if (box) PrintMessage(box_format, value);
 }
 
-static void _Box_Text(int box, const char *format, const char *value)
+static void box_text(int box, const char *format, const char *value)
 {
     if (box) PrintMessage(format, value);
 }
 
-static int _Grade_Not_Admitted(Fastener_Record *f, FILE *list, int box)
+static int grade_not_admitted(Fastener_Record *f, FILE *list, int box)
 {
     const char *name = Grade_Name(f->mat.own_values, f->mat.grade);
     if (list) OList_Printf(list, "%sNA-DE: Stahlgüte %s nicht zugelassen %s\n"_cp, Rec_Line_Prefix, name, Rec_Verdict_Red_Marks());
-    _Box_Text(box, "NA-DE: Stahlgüte %s nicht zugelassen\n"_cp, name);
+    box_text(box, "NA-DE: Stahlgüte %s nicht zugelassen\n"_cp, name);
     return 1;
 }
 
-static int _Pin_Rules(Fastener_Record *f, FILE *list, int box)
+static int pin_rules(Fastener_Record *f, FILE *list, int box)
 {
     int result = 0;
     bool note = false;
@@ -51,11 +51,11 @@ static int _Pin_Rules(Fastener_Record *f, FILE *list, int box)
     f->countersunk = 0;
     if (f->material_choice == 2) {
         if (Mat_Check_Plausibility(&f->mat, f->pin_d, list, box, "")) result = 1;
-        if (_German_Annex() && !f->mat.own_values && !Grade_Is_S235_Group(f->mat.grade) &&
+        if (german_annex() && !f->mat.own_values && !Grade_Is_S235_Group(f->mat.grade) &&
             !Grade_Is_S355_Group(f->mat.grade))
-            result |= _Grade_Not_Admitted(f, list, box);
+            result |= grade_not_admitted(f, list, box);
     } else {
-        if (!_German_Annex() && list) {
+        if (!german_annex() && list) {
             OList_Printf(list, "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp, Rec_Line_Prefix);
             note = true;
         }
@@ -68,7 +68,7 @@ static int _Pin_Rules(Fastener_Record *f, FILE *list, int box)
         }
     }
     if (f->pin_d < 0.001) {
-        _Error_Value(list, box, "%sBolzendurchmesser = %.1lf mm %s\n", "Bolzendurchmesser = %.1lf mm", f->pin_d);
+        error_value(list, box, "%sBolzendurchmesser = %.1lf mm %s\n", "Bolzendurchmesser = %.1lf mm", f->pin_d);
         result = 1;
     }
     if (f->d0 < f->pin_d) f->d0 = f->pin_d;
@@ -79,10 +79,10 @@ static int _Pin_Rules(Fastener_Record *f, FILE *list, int box)
 int Bolt_Check_Pin_Material(Fastener_Record *f, FILE *list, int box)
 {
     if (!f) return 0;
-    return _Pin_Rules(f, list, box);
+    return pin_rules(f, list, box);
 }
 
-static int _Rivet_Rules(Fastener_Record *f, FILE *list, int box)
+static int rivet_rules(Fastener_Record *f, FILE *list, int box)
 {
     int result = 0;
     bool note = false;
@@ -94,10 +94,10 @@ static int _Rivet_Rules(Fastener_Record *f, FILE *list, int box)
     if (f->material_choice == 2) {
         if (Mat_Check_Plausibility(&f->mat, f->d0, list, box, "")) result = 1;
         if (!f->mat.own_values && Grade_Is_S235_Group(f->mat.equivalent)) f->mat.fu = 400;
-        if (_German_Annex() && !f->mat.own_values && !Grade_Is_S235_Group(f->mat.grade))
-            result |= _Grade_Not_Admitted(f, list, box);
+        if (german_annex() && !f->mat.own_values && !Grade_Is_S235_Group(f->mat.grade))
+            result |= grade_not_admitted(f, list, box);
     } else {
-        if (!_German_Annex() && list) {
+        if (!german_annex() && list) {
             OList_Printf(list, "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"_cp, Rec_Line_Prefix);
             note = true;
         }
@@ -110,31 +110,31 @@ static int _Rivet_Rules(Fastener_Record *f, FILE *list, int box)
         }
     }
     if (f->d0 < 0.001) {
-        _Error_Value(list, box, "%sNietlochdurchmesser = %.1lf mm %s\n", "Nietlochdurchmesser = %.1lf mm", f->d0);
+        error_value(list, box, "%sNietlochdurchmesser = %.1lf mm %s\n", "Nietlochdurchmesser = %.1lf mm", f->d0);
         result = 1;
     }
     if (note) OList_Add_Space_Before(0.3);
     return result;
 }
 
-static void _Class_Error(Fastener_Record *f, FILE *list, int box, bool german)
+static void class_error(Fastener_Record *f, FILE *list, int box, bool german)
 {
     const char *label = Bolt_Class_Label(f->bolt_class);
     if (german) {
         if (list)
             OList_Printf(list, "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n", Rec_Line_Prefix, label,
                          Rec_Verdict_Red_Marks());
-        _Box_Text(box, "NA-DE: Schraubenklasse %s nicht zugelassen", label);
+        box_text(box, "NA-DE: Schraubenklasse %s nicht zugelassen", label);
     } else {
         if (list)
             OList_Printf(list, "%sSchraubenklasse %s nicht zugelassen %s\n", Rec_Line_Prefix, label, Rec_Verdict_Red_Marks());
-        _Box_Text(box, "Schraubenklasse %s nicht zugelassen", label);
+        box_text(box, "Schraubenklasse %s nicht zugelassen", label);
     }
 }
 
 // Strengths from the class table (step shared by bolts, injection bolts and anchor bolts of a
 // strength class). Returns 1 on an error.
-static int _Class_Strengths(Fastener_Record *f, FILE *list, int box)
+static int class_strengths(Fastener_Record *f, FILE *list, int box)
 {
     int result = 0;
     if (f->own_strengths) {
@@ -149,19 +149,19 @@ static int _Class_Strengths(Fastener_Record *f, FILE *list, int box)
     }
     int cls = f->bolt_class;
     if (f->kind == BOLT_KIND_BOLT) {
-        if (_German_Annex() && (cls == 1 || cls == 3 || cls == 4)) {
-            _Class_Error(f, list, box, true);
+        if (german_annex() && (cls == 1 || cls == 3 || cls == 4)) {
+            class_error(f, list, box, true);
             result = 1;
         }
         if (cls >= 7) f->countersunk = 0;
     } else if (f->kind == BOLT_KIND_INJECTION) {
         if (cls != 5 && cls != 6) {
-            _Class_Error(f, list, box, false);
+            class_error(f, list, box, false);
             result = 1;
         }
     } else if (f->kind == BOLT_KIND_ANCHOR) {
         if (cls > 5) {
-            _Class_Error(f, list, box, false);
+            class_error(f, list, box, false);
             result = 1;
         }
     }
@@ -171,7 +171,7 @@ static int _Class_Strengths(Fastener_Record *f, FILE *list, int box)
     return result;
 }
 
-static int _Bolt_Rules(Fastener_Record *f, FILE *list, int box)
+static int bolt_rules(Fastener_Record *f, FILE *list, int box)
 {
     int result = 0;
     // 1. Kind-specific settings.
@@ -206,7 +206,7 @@ static int _Bolt_Rules(Fastener_Record *f, FILE *list, int box)
         const char *label = Bolt_Size_Label(f->size);
         if (list)
             OList_Printf(list, "%sSchraubengröße %s nicht zugelassen %s\n"_cp, Rec_Line_Prefix, label, Rec_Verdict_Red_Marks());
-        _Box_Text(box, "Schraubengröße %s nicht zugelassen\n"_cp, label);
+        box_text(box, "Schraubengröße %s nicht zugelassen\n"_cp, label);
         result = 1;
     }
     // 3. Table dimensions.
@@ -249,7 +249,7 @@ static int _Bolt_Rules(Fastener_Record *f, FILE *list, int box)
         f->fub = 525;
         f->A = f->material_choice == 0 ? 25 : 50;
     } else {
-        result |= _Class_Strengths(f, list, box);
+        result |= class_strengths(f, list, box);
     }
     // 7. Anchor bolt yield strength.
     if (f->kind == BOLT_KIND_ANCHOR) {
@@ -356,15 +356,15 @@ int Bolt_Check_Validity(Fastener_Record *f, FILE *list, int box)
     case BOLT_KIND_PIN:
         f->preloaded = 0;
         f->slip_resistant = 0;
-        return _Pin_Rules(f, list, box);
+        return pin_rules(f, list, box);
     case BOLT_KIND_RIVET:
         f->preloaded = 0;
         f->slip_resistant = 0;
-        return _Rivet_Rules(f, list, box);
+        return rivet_rules(f, list, box);
     case BOLT_KIND_BOLT:
     case BOLT_KIND_INJECTION:
     case BOLT_KIND_ANCHOR:
-        return _Bolt_Rules(f, list, box);
+        return bolt_rules(f, list, box);
     default:
         return 0;
     }

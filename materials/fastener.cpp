@@ -47,14 +47,14 @@ static const Class_Row _classes[BOLT_CLASS_COUNT] = {
     {8.8, 800, 640, 12}, {10.9, 1000, 900, 9}, {50, 500, 210, 0},  {70, 700, 450, 0},   {80, 800, 600, 0},
 };
 
-static bool _Size_Ok(int size) { return size >= 0 && size < BOLT_SIZE_COUNT; }
-static bool _Class_Ok(int cls) { return cls >= 0 && cls < BOLT_CLASS_COUNT; }
+static bool size_ok(int size) { return size >= 0 && size < BOLT_SIZE_COUNT; }
+static bool class_ok(int cls) { return cls >= 0 && cls < BOLT_CLASS_COUNT; }
 
 const char *Bolt_Class_Label(int cls)
 {
     static char buf[16];
     buf[0] = '\0';
-    if (_Class_Ok(cls)) std::snprintf(buf, sizeof buf, cls <= 6 ? "%.1lf" : "%.0lf", _classes[cls].value);
+    if (class_ok(cls)) std::snprintf(buf, sizeof buf, cls <= 6 ? "%.1lf" : "%.0lf", _classes[cls].value);
     return buf;
 }
 
@@ -62,11 +62,11 @@ const char *Bolt_Size_Label(int size)
 {
     static char buf[16];
     buf[0] = '\0';
-    if (_Size_Ok(size)) std::snprintf(buf, sizeof buf, "M%.0lf", _sizes[size].d);
+    if (size_ok(size)) std::snprintf(buf, sizeof buf, "M%.0lf", _sizes[size].d);
     return buf;
 }
 
-static const char *_Label(char *buf, size_t size, int index, const char *a, const char *b)
+static const char *material_label(char *buf, size_t size, int index, const char *a, const char *b)
 {
     std::snprintf(buf, size, "%s", index == 0 ? a : index == 1 ? b : "");
     return buf;
@@ -75,23 +75,23 @@ static const char *_Label(char *buf, size_t size, int index, const char *a, cons
 const char *Bolt_Rivet_Material_Label(int index)
 {
     static char buf[32];
-    return _Label(buf, sizeof buf, index, "USt 36", "RSt 38");
+    return material_label(buf, sizeof buf, index, "USt 36", "RSt 38");
 }
 
 const char *Bolt_Pin_Material_Label(int index)
 {
     static char buf[32];
-    return _Label(buf, sizeof buf, index, "Festigkeitsklasse 4.8", "S235J2 + C450");
+    return material_label(buf, sizeof buf, index, "Festigkeitsklasse 4.8", "S235J2 + C450");
 }
 
 const char *Bolt_Anchor_Material_Label(int index)
 {
     static char buf[32];
-    return _Label(buf, sizeof buf, index, "B500A", "B500B");
+    return material_label(buf, sizeof buf, index, "B500A", "B500B");
 }
 
-double Bolt_Class_Fyb(int cls, double fallback) { return _Class_Ok(cls) ? _classes[cls].fyb : fallback; }
-double Bolt_Class_Fub(int cls, double fallback) { return _Class_Ok(cls) ? _classes[cls].fub : fallback; }
+double Bolt_Class_Fyb(int cls, double fallback) { return class_ok(cls) ? _classes[cls].fyb : fallback; }
+double Bolt_Class_Fub(int cls, double fallback) { return class_ok(cls) ? _classes[cls].fub : fallback; }
 
 double Bolt_Class_Elongation(int cls, double d, double gauge, double fallback)
 {
@@ -105,50 +105,50 @@ double Bolt_Class_Elongation(int cls, double d, double gauge, double fallback)
 
 double Bolt_Size_Diameter(int size, double fallback, int plus_one)
 {
-    return _Size_Ok(size) ? _sizes[size].d + (plus_one ? 1.0 : 0.0) : fallback;
+    return size_ok(size) ? _sizes[size].d + (plus_one ? 1.0 : 0.0) : fallback;
 }
 
 double Bolt_Size_Shank_Area(int size, double fallback, int plus_one)
 {
-    if (!_Size_Ok(size)) return fallback;
+    if (!size_ok(size)) return fallback;
     double d = Bolt_Size_Diameter(size, 0, plus_one);
     return M_PI * d * d / 4.0;
 }
 
-double Bolt_Size_Stress_Area(int size, double fallback) { return _Size_Ok(size) ? _sizes[size].As : fallback; }
+double Bolt_Size_Stress_Area(int size, double fallback) { return size_ok(size) ? _sizes[size].As : fallback; }
 
 double Bolt_Size_Clearance(int size, double fallback, int fitted, int clearance_2mm, int oversize)
 {
-    if (!_Size_Ok(size)) return fallback;
+    if (!size_ok(size)) return fallback;
     if (fitted) return 0.0;
     if (oversize) return _sizes[size].dd_oversize;
     if (clearance_2mm) return 2.0;
     return _sizes[size].dd_normal;
 }
 
-static double _Column(int size, double fallback, int hv, double Size_Row::*normal, double Size_Row::*high)
+static double column(int size, double fallback, int hv, double Size_Row::*normal, double Size_Row::*high)
 {
-    if (!_Size_Ok(size)) return fallback;
+    if (!size_ok(size)) return fallback;
     return (hv && size >= 4) ? _sizes[size].*high : _sizes[size].*normal;
 }
 
-double Bolt_Size_Wrench(int size, double fallback, int hv) { return _Column(size, fallback, hv, &Size_Row::s, &Size_Row::hv_s); }
-double Bolt_Size_Corner(int size, double fallback, int hv) { return _Column(size, fallback, hv, &Size_Row::e, &Size_Row::hv_e); }
+double Bolt_Size_Wrench(int size, double fallback, int hv) { return column(size, fallback, hv, &Size_Row::s, &Size_Row::hv_s); }
+double Bolt_Size_Corner(int size, double fallback, int hv) { return column(size, fallback, hv, &Size_Row::e, &Size_Row::hv_e); }
 double Bolt_Size_Washer_Thickness(int size, double fallback, int hv)
 {
-    return _Column(size, fallback, hv, &Size_Row::tp, &Size_Row::hv_tp);
+    return column(size, fallback, hv, &Size_Row::tp, &Size_Row::hv_tp);
 }
 double Bolt_Size_Washer_Diameter(int size, double fallback, int hv)
 {
-    return _Column(size, fallback, hv, &Size_Row::dp, &Size_Row::hv_dp);
+    return column(size, fallback, hv, &Size_Row::dp, &Size_Row::hv_dp);
 }
 double Bolt_Size_Head_Height(int size, double fallback, int hv)
 {
-    return _Column(size, fallback, hv, &Size_Row::tk, &Size_Row::hv_tk);
+    return column(size, fallback, hv, &Size_Row::tk, &Size_Row::hv_tk);
 }
 double Bolt_Size_Nut_Height(int size, double fallback, int hv)
 {
-    return _Column(size, fallback, hv, &Size_Row::tm, &Size_Row::hv_tm);
+    return column(size, fallback, hv, &Size_Row::tm, &Size_Row::hv_tm);
 }
 
 double Bolt_Hole_Diameter(const Fastener_Record *f)
@@ -200,7 +200,7 @@ int Bolt_Copy(const Fastener_Record *source, Fastener_Record *target)
     return target->preloaded;
 }
 
-static bool _Near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-9; }
+static bool near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-9; }
 
 int Bolt_Equals(const Fastener_Record *a, const Fastener_Record *b)
 {
@@ -220,7 +220,7 @@ int Bolt_Equals(const Fastener_Record *a, const Fastener_Record *b)
         &Fastener_Record::pin_d, &Fastener_Record::Fp_C,
     };
     for (auto r : reals)
-        if (!_Near(a->*r, b->*r)) return 0;
+        if (!near(a->*r, b->*r)) return 0;
     return Mat_Equals(&a->mat, &b->mat);
 }
 
@@ -244,7 +244,7 @@ int Bolt_Write(FILE *file, Fastener_Record *f)
 
 // Every real of a read fastener within its range, and the kind, class and size codes ones the
 // tables know; the first that is not sets the refusal reason.
-static bool _Values_Known(const Fastener_Record *f, const double reserved[2])
+static bool values_known(const Fastener_Record *f, const double reserved[2])
 {
     const double lengths[] = {f->tks, f->tms, f->dms, f->le, f->d0, f->pin_d, f->d, f->dd, f->d_s, f->d_e,
                               f->t_p, f->d_p, f->t_k, f->t_m, f->oversize};
@@ -259,11 +259,11 @@ static bool _Values_Known(const Fastener_Record *f, const double reserved[2])
         return false;
     }
     const bool classed = f->kind == BOLT_KIND_BOLT || f->kind == BOLT_KIND_INJECTION || f->kind == BOLT_KIND_ANCHOR;
-    if (classed && !f->own_strengths && !_Class_Ok(f->bolt_class)) {
+    if (classed && !f->own_strengths && !class_ok(f->bolt_class)) {
         Rec_Set_Value_Refusal("Festigkeitsklasse der Schrauben unbekannt");
         return false;
     }
-    if (classed && !f->own_dimensions && !_Size_Ok(f->size)) {
+    if (classed && !f->own_dimensions && !size_ok(f->size)) {
         Rec_Set_Value_Refusal("Schraubengröße unbekannt"_cp);
         return false;
     }
@@ -302,18 +302,18 @@ int Bolt_Read(FILE *file, Fastener_Record *f)
         int i;
         if (std::fscanf(file, " %d", &i) != 1) return 1;
     }
-    return _Values_Known(f, reserved) ? 0 : 1;
+    return values_known(f, reserved) ? 0 : 1;
 }
 
 // Report -------------------------------------------------------------------------------------
 
-static const char *_Kind_Label(int kind)
+static const char *kind_label(int kind)
 {
     static const char *const labels[5] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen", "Ankerschraube"};
     return labels[kind];
 }
 
-static void _Strength_Lines(FILE *list, const char *y_sym, const char *u_sym, double fy, double fu)
+static void strength_lines(FILE *list, const char *y_sym, const char *u_sym, double fy, double fu)
 {
     char y[64], u[64];
     std::snprintf(y, sizeof y, "%%schar. Streckgrenze f╬\\%s╬r = %%.1lf N/mm²\n"_cp, y_sym);
@@ -322,7 +322,7 @@ static void _Strength_Lines(FILE *list, const char *y_sym, const char *u_sym, do
     OList_Printf(list, u, Rec_Line_Prefix, fu);
 }
 
-static void _Named_Material_Block(FILE *list, const Fastener_Record *f, const char *title, const char *label,
+static void named_material_block(FILE *list, const Fastener_Record *f, const char *title, const char *label,
                                   const char *y_sym, const char *u_sym, const char *index, int with_parameters)
 {
     if (with_parameters) OList_Printf(list, "\n");
@@ -335,17 +335,17 @@ static void _Named_Material_Block(FILE *list, const Fastener_Record *f, const ch
         OList_Printf(list, "%sRechenparameter:\n", Rec_Line_Prefix);
         double indent = OList_Get_Left_Indent();
         OList_Set_Left_Indent(indent + 0.3);
-        _Strength_Lines(list, y_sym, u_sym, f->mat.fy, f->mat.fu);
+        strength_lines(list, y_sym, u_sym, f->mat.fy, f->mat.fu);
         OList_Set_Left_Indent(indent);
     }
 }
 
-static void _Elongation_Line(FILE *list, const Fastener_Record *f, int)
+static void elongation_line(FILE *list, const Fastener_Record *f, int)
 {
     OList_Printf(list, "%sBruchdehnung ¥╬\\ub╬r = %.1lf %%\n"_cp, Rec_Line_Prefix, f->A);
 }
 
-static bool _High_Strength(const Fastener_Record *f)
+static bool high_strength(const Fastener_Record *f)
 {
     if (f->own_strengths) return f->fub > 700.1;
     return f->bolt_class == 5 || f->bolt_class == 6;
@@ -359,10 +359,10 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
         if (f->kind == BOLT_KIND_PIN)
             OList_Printf(list, "Bolzen%s: ", f->replaceable_pin ? ", austauschbar" : "");
         else
-            OList_Printf(list, "%s: ", _Kind_Label(f->kind));
+            OList_Printf(list, "%s: ", kind_label(f->kind));
     }
     if (f->kind == BOLT_KIND_RIVET) {
-        _Named_Material_Block(list, f, "Nietwerkstoff", Bolt_Rivet_Material_Label(f->material_choice), "yr", "ur",
+        named_material_block(list, f, "Nietwerkstoff", Bolt_Rivet_Material_Label(f->material_choice), "yr", "ur",
                               "r", with_parameters);
         OList_Printf(list, "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm"_cp, Rec_Line_Prefix, f->d0);
         if (f->countersunk) {
@@ -376,7 +376,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
         return;
     }
     if (f->kind == BOLT_KIND_PIN) {
-        _Named_Material_Block(list, f, "Bolzenwerkstoff", Bolt_Pin_Material_Label(f->material_choice), "yp", "up",
+        named_material_block(list, f, "Bolzenwerkstoff", Bolt_Pin_Material_Label(f->material_choice), "yp", "up",
                               "p", with_parameters);
         OList_Printf(list, "%sDurchmesser des Bolzens d = %.1lf mm\n", Rec_Line_Prefix, f->pin_d);
         OList_Printf(list, "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, f->d0);
@@ -390,8 +390,8 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
             OList_Printf(list, "%sRechenparameter:\n", Rec_Line_Prefix);
             double indent = OList_Get_Left_Indent();
             OList_Set_Left_Indent(indent + 0.3);
-            _Strength_Lines(list, "yb", "ub", f->fyb, f->fub);
-            if (selection & 0x40) _Elongation_Line(list, f, 0);
+            strength_lines(list, "yb", "ub", f->fyb, f->fub);
+            if (selection & 0x40) elongation_line(list, f, 0);
             OList_Set_Left_Indent(indent);
         } else {
             OList_Printf(list, ", ");
@@ -410,10 +410,10 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
             OList_Printf(list, f->own_strengths ? "%sFestigkeiten:\n" : "%sRechenparameter:\n", Rec_Line_Prefix);
             double indent = OList_Get_Left_Indent();
             OList_Set_Left_Indent(indent + 0.3);
-            _Strength_Lines(list, "yb", "ub", f->fyb, f->fub);
+            strength_lines(list, "yb", "ub", f->fyb, f->fub);
             if ((f->kind == BOLT_KIND_BOLT || f->kind == BOLT_KIND_ANCHOR) && (selection & 0x40)) {
                 if (f->own_strengths || f->bolt_class <= 6)
-                    _Elongation_Line(list, f, 0);
+                    elongation_line(list, f, 0);
                 else
                     OList_Printf(list, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp, Rec_Line_Prefix);
             }
@@ -451,7 +451,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
             OList_Printf(list, ", ");
         if (f->large_wrench) {
             OList_Printf(list, "große Schlüsselweite"_cp);
-            if (_High_Strength(f)) OList_Printf(list, " (HV-Schraube)");
+            if (high_strength(f)) OList_Printf(list, " (HV-Schraube)");
             double limit = 0.7 * f->fub * f->A_s + 0.1;
             if (f->slip_resistant && f->Fp_C > 0.1) {
                 OList_Printf(list, ", gleitfeste Verbindung (kontrolliert vorgespannt)");

@@ -96,20 +96,20 @@ static int _page_labels_ready = 0;
 static char _name_buffers[10][20];
 static int _name_next = 0;
 
-static int _Valid(int index) { return index >= 0 && index < MAT_GRADE_COUNT; }
+static int valid(int index) { return index >= 0 && index < MAT_GRADE_COUNT; }
 
 const char *Grade_Name(int no_name, int index)
 {
     char *buf = _name_buffers[_name_next];
     _name_next = (_name_next + 1) % 10;
     buf[0] = '\0';
-    if (no_name || !_Valid(index)) return buf;
+    if (no_name || !valid(index)) return buf;
     std::snprintf(buf, sizeof _name_buffers[0], "%s", _grades[index].name);
     Str_Cut_Trailing_Blanks(buf);
     return buf;
 }
 
-int Grade_Map_To_Library(int index) { return _Valid(index) ? _grades[index].library : -1; }
+int Grade_Map_To_Library(int index) { return valid(index) ? _grades[index].library : -1; }
 
 int Grade_Map_From_Library(int entry)
 {
@@ -130,19 +130,19 @@ int Grade_Map_From_Library(int entry)
     }
 }
 
-static int _Group(int index) { return _Valid(index) ? _grades[index].group : G_NONE; }
-int Grade_Is_S235_Group(int index) { return _Group(index) == G_S235; }
-int Grade_Is_S275_Group(int index) { return _Group(index) == G_S275; }
-int Grade_Is_S355_Group(int index) { return _Group(index) == G_S355; }
-int Grade_Is_S420_Group(int index) { return _Group(index) == G_S420; }
-int Grade_Is_S460_Group(int index) { return _Group(index) == G_S460; }
-int Grade_Is_S500_Group(int index) { return _Group(index) == G_S500; }
-int Grade_Is_S550_Group(int index) { return _Group(index) == G_S550; }
-int Grade_Is_S600_Group(int index) { return _Group(index) == G_S600; }
-int Grade_Is_S650_S700_Group(int index) { return _Group(index) == G_S650; }
-int Grade_Is_Weathering(int index) { return _Valid(index) && _grades[index].weathering; }
+static int grade_group(int index) { return valid(index) ? _grades[index].group : G_NONE; }
+int Grade_Is_S235_Group(int index) { return grade_group(index) == G_S235; }
+int Grade_Is_S275_Group(int index) { return grade_group(index) == G_S275; }
+int Grade_Is_S355_Group(int index) { return grade_group(index) == G_S355; }
+int Grade_Is_S420_Group(int index) { return grade_group(index) == G_S420; }
+int Grade_Is_S460_Group(int index) { return grade_group(index) == G_S460; }
+int Grade_Is_S500_Group(int index) { return grade_group(index) == G_S500; }
+int Grade_Is_S550_Group(int index) { return grade_group(index) == G_S550; }
+int Grade_Is_S600_Group(int index) { return grade_group(index) == G_S600; }
+int Grade_Is_S650_S700_Group(int index) { return grade_group(index) == G_S650; }
+int Grade_Is_Weathering(int index) { return valid(index) && _grades[index].weathering; }
 
-double Grade_Beta_W(int index) { return _Valid(index) ? _grades[index].beta_w : 0.0; }
+double Grade_Beta_W(int index) { return valid(index) ? _grades[index].beta_w : 0.0; }
 
 void Grade_Init_Page_Labels(void)
 {
@@ -171,7 +171,7 @@ int Mat_Always_False(void) { return 0; }
 double Mat_Design_Value(double f, double gamma) { return f / gamma; }
 double Mat_Shear_Strength(double f, double gamma) { return f / (std::sqrt(3.0) * gamma); }
 
-static void _Steel_Defaults(Material_Record *m)
+static void steel_defaults(Material_Record *m)
 {
     m->E = 210000.0;
     m->beta_w = 0.8;
@@ -186,7 +186,7 @@ void Mat_Clear(Material_Record *m)
     std::memset(m, 0, sizeof *m);
     std::memset(m->name, ' ', MAT_NAME_LEN);
     m->name[MAT_NAME_LEN] = '\0';
-    _Steel_Defaults(m);
+    steel_defaults(m);
 }
 
 void Mat_Init(Material_Record *m)
@@ -226,7 +226,7 @@ static const char *const kThicknessRefusal = "%sErzeugnisdicke t = %.1lf mm > %.
 
 double Mat_Thickness_Limit(const Material_Record *m)
 {
-    if (!m || m->own_values || m->mat_class != MAT_CLASS_STEEL || !_Valid(m->grade)) return 1e100;
+    if (!m || m->own_values || m->mat_class != MAT_CLASS_STEEL || !valid(m->grade)) return 1e100;
     return _grades[m->grade].fy2 < 1.0 ? 40.0 : 1e100;
 }
 
@@ -242,7 +242,7 @@ int Mat_Thickness_Refusal(const Material_Record *m, double t, const char *label,
 // would write it as 0, which no reader takes back.
 int Mat_Beta_W_Valid(double beta_w) { return beta_w >= 0.01 && beta_w <= 1.5; }
 
-static bool _Near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-9; }
+static bool near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-9; }
 
 int Mat_Equals(const Material_Record *a, const Material_Record *b)
 {
@@ -251,17 +251,17 @@ int Mat_Equals(const Material_Record *a, const Material_Record *b)
         a->mat_class != b->mat_class)
         return 0;
     if (a->own_values) {
-        if (!_Near(a->fy1, b->fy1) || !_Near(a->fu1, b->fu1) || !_Near(a->fy2, b->fy2) ||
-            !_Near(a->fu2, b->fu2) || !_Near(a->fy3, b->fy3) || !_Near(a->fu3, b->fu3) ||
-            !_Near(a->E, b->E) || !_Near(a->beta_w, b->beta_w))
+        if (!near(a->fy1, b->fy1) || !near(a->fu1, b->fu1) || !near(a->fy2, b->fy2) ||
+            !near(a->fu2, b->fu2) || !near(a->fy3, b->fy3) || !near(a->fu3, b->fu3) ||
+            !near(a->E, b->E) || !near(a->beta_w, b->beta_w))
             return 0;
     }
-    return _Near(a->fy, b->fy) && _Near(a->fu, b->fu) && _Near(a->nu, b->nu) && _Near(a->G, b->G) &&
-           _Near(a->alpha_T, b->alpha_T);
+    return near(a->fy, b->fy) && near(a->fu, b->fu) && near(a->nu, b->nu) && near(a->G, b->G) &&
+           near(a->alpha_T, b->alpha_T);
 }
 
 // Writes one finding into the list and/or a message box.
-static void _Report(FILE *list, int box, const char *label, const char *list_format, const char *box_format,
+static void report_problem(FILE *list, int box, const char *label, const char *list_format, const char *box_format,
                     double a, double b)
 {
     if (!label) label = "";
@@ -270,10 +270,10 @@ static void _Report(FILE *list, int box, const char *label, const char *list_for
 }
 
 // German annex: smaller correlation factors for the S420 and S460 groups.
-static double _Annex_Beta_W(int index, double beta_w)
+static double annex_beta_w(int index, double beta_w)
 {
     const Nad_EC3_Block *b = Nad_Get_EC3_Block();
-    if (b && b->option != 0 && _Valid(index)) {
+    if (b && b->option != 0 && valid(index)) {
         if (Grade_Is_S420_Group(index)) return 0.88;
         if (Grade_Is_S460_Group(index)) return 0.85;
     }
@@ -292,7 +292,7 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
                 m->grade = 0;
                 result = 1;
             }
-            if (_Valid(m->grade)) {
+            if (valid(m->grade)) {
                 const Fixed_Grade &g = _grades[m->grade];
                 m->fy1 = g.fy1;
                 m->fu1 = g.fu1;
@@ -301,11 +301,11 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
                 bool second = tt >= 40.001;
                 m->fy = second ? g.fy2 : g.fy1;
                 m->fu = second ? g.fu2 : g.fu1;
-                m->beta_w = _Annex_Beta_W(m->grade, g.beta_w);
+                m->beta_w = annex_beta_w(m->grade, g.beta_w);
                 m->E = 210000.0;
                 // grades made only up to 40 mm have no strengths beyond: refused, not zero
                 if (Mat_Thickness_Refusal(m, t, nullptr, nullptr, 0)) {
-                    _Report(list, box, label, "%s%sErzeugnisdicke t = %.1lf mm > %.0lf mm: für die Stahlgüte nicht geregelt  %s\n"_cp,
+                    report_problem(list, box, label, "%s%sErzeugnisdicke t = %.1lf mm > %.0lf mm: für die Stahlgüte nicht geregelt  %s\n"_cp,
                             kThicknessRefusal, t, Mat_Thickness_Limit(m));
                     result = 1;
                 }
@@ -327,7 +327,7 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
             m->fy3 = Grade_Yield_Strength(entry, 81);
             // The library's weld factor has the opposite sense of beta_w: take the EN grade's.
             int fixed = Grade_Map_From_Library(entry);
-            m->beta_w = _Annex_Beta_W(fixed, Grade_Beta_W(fixed));
+            m->beta_w = annex_beta_w(fixed, Grade_Beta_W(fixed));
             m->E = 210000.0;
             m->alpha_T = 1.2;
             m->equivalent = m->grade;
@@ -346,11 +346,11 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
             m->fy = m->fy1;
             m->fu = m->fu1;
             if (m->fy < 1.0) {
-                _Report(list, box, label, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n"_cp,
+                report_problem(list, box, label, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n"_cp,
                         "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²"_cp, m->fy, 1.0);
                 result = 1;
             } else if (m->fu < m->fy - 1.0) {
-                _Report(list, box, label,
+                report_problem(list, box, label,
                         "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n"_cp,
                         "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²"_cp, m->fu, m->fy);
                 result = 1;
@@ -365,12 +365,12 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
                 m->fu = first ? m->fu1 : m->fu2;
             }
             if (m->fy < 1.0) {
-                _Report(list, box, label, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n"_cp,
+                report_problem(list, box, label, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n"_cp,
                         "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²"_cp, m->fy, 1.0);
                 result = 1;
             }
             if (m->fy - 0.001 > m->fu) {
-                _Report(list, box, label,
+                report_problem(list, box, label,
                         "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n"_cp,
                         "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²"_cp, m->fu, m->fy);
                 result = 1;
@@ -391,12 +391,12 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
             }
         }
         if (m->E < 1.0) {
-            _Report(list, box, label, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n"_cp,
+            report_problem(list, box, label, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n"_cp,
                     "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp, m->E, 1.0);
             result = 1;
         }
         if (m->mat_class != MAT_CLASS_ALUMINIUM && !Mat_Beta_W_Valid(m->beta_w)) {
-            _Report(list, box, label, "%s%sKorrelationsbeiwert ╗╬\\w╬r = %.2lf nicht in (0; %.1lf]  %s\n"_cp,
+            report_problem(list, box, label, "%s%sKorrelationsbeiwert ╗╬\\w╬r = %.2lf nicht in (0; %.1lf]  %s\n"_cp,
                     "%sKorrelationsbeiwert ╗w = %.2lf nicht in (0; %.1lf]"_cp, m->beta_w, 1.5);
             result = 1;
         }
@@ -427,7 +427,7 @@ int Mat_Write(FILE *file, Material_Record *m)
 }
 
 // Reads one name token of at most 25 characters; the rest of a longer token is skipped.
-static int _Read_Name(FILE *file, char *name)
+static int read_name(FILE *file, char *name)
 {
     char buf[MAT_NAME_LEN + 1];
     if (std::fscanf(file, "%25s", buf) != 1) return 1;
@@ -441,7 +441,7 @@ static int _Read_Name(FILE *file, char *name)
 }
 
 // A grade index of the fixed table (steel) or of the library list; an alloy id is not judged here.
-static bool _Grade_Known(const Material_Record *m)
+static bool grade_known(const Material_Record *m)
 {
     if (m->mat_class == MAT_CLASS_STEEL) return m->grade >= 0 && m->grade < MAT_GRADE_COUNT;
     if (m->mat_class == MAT_CLASS_LIBRARY) return m->grade >= 0 && m->grade <= 11;
@@ -463,7 +463,7 @@ int Mat_Read(FILE *file, Material_Record *m)
     } else {
         if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->fy1, &m->fu1, &m->fy2, &m->fu2, &m->fy3, &m->fu3) != 6)
             return 1;
-        if (version >= 2 && _Read_Name(file, m->name)) return 1;
+        if (version >= 2 && read_name(file, m->name)) return 1;
         if (version >= 3 && std::fscanf(file, "%d", &m->buckling_b) != 1) return 1;
     }
     // every real within its range, and a grade that the tables know (a damaged file otherwise)
@@ -471,7 +471,7 @@ int Mat_Read(FILE *file, Material_Record *m)
     const double factors[] = {m->beta_w, m->nu, m->alpha_T};
     if (!Rec_Values_In_Range(strengths, 10, REC_LIMIT_STRESS) || !Rec_Values_In_Range(factors, 3, REC_LIMIT_FACTOR))
         return 1;
-    if (!m->own_values && !_Grade_Known(m)) {
+    if (!m->own_values && !grade_known(m)) {
         Rec_Set_Value_Refusal("Stahlgüte unbekannt"_cp);
         return 1;
     }
@@ -482,7 +482,7 @@ int Mat_Read(FILE *file, Material_Record *m)
 }
 
 // The record's name with blanks trimmed, or an empty text when it is one character or less.
-static void _Trimmed_Name(const Material_Record *m, char *out, size_t size)
+static void trimmed_name(const Material_Record *m, char *out, size_t size)
 {
     std::snprintf(out, size, "%.*s", MAT_NAME_LEN, m->name);
     Str_Trim(out);
@@ -490,7 +490,7 @@ static void _Trimmed_Name(const Material_Record *m, char *out, size_t size)
 }
 
 // Name of the grade a class-0 or class-1 record stands for.
-static const char *_Steel_Grade_Name(const Material_Record *m)
+static const char *steel_grade_name(const Material_Record *m)
 {
     if (m->mat_class == MAT_CLASS_LIBRARY)
         return Grade_Name(0, Grade_Map_From_Library(Grade_Position_To_Library(m->grade)));
@@ -499,25 +499,25 @@ static const char *_Steel_Grade_Name(const Material_Record *m)
 
 // The MC and NC grades, which EN 1993-1-8 Table 4.1 does not list, take beta_w of their strength
 // group; their reports say so.
-static bool _Beta_W_From_Group(const Material_Record *m)
+static bool beta_w_from_group(const Material_Record *m)
 {
     return m->mat_class == MAT_CLASS_STEEL && !m->own_values && m->grade >= 35 && m->grade < MAT_GRADE_COUNT;
 }
 
-static void _Print(const Material_Record *m, FILE *list, int selection, int with_parameters,
+static void print(const Material_Record *m, FILE *list, int selection, int with_parameters,
                    const char *index_text, bool thermal)
 {
     if (!m || !list) return;
     if (!index_text) index_text = "";
     char name[MAT_NAME_LEN + 1];
-    _Trimmed_Name(m, name, sizeof name);
+    trimmed_name(m, name, sizeof name);
     if (m->mat_class == MAT_CLASS_STEEL || m->mat_class == MAT_CLASS_LIBRARY) {
         if (m->own_values) {
             OList_Printf(list, "%s", Rec_Line_Prefix);
             if (name[0]) OList_Printf(list, "%s, ", name);
             OList_Printf(list, "Stahlparameter:\n");
         } else {
-            OList_Printf(list, "%sStahlgüte %s"_cp, Rec_Line_Prefix, _Steel_Grade_Name(m));
+            OList_Printf(list, "%sStahlgüte %s"_cp, Rec_Line_Prefix, steel_grade_name(m));
             if (name[0]) OList_Printf(list, "  (%s)", name);
             if (!with_parameters) {
                 OList_Printf(list, "\n");
@@ -533,7 +533,7 @@ static void _Print(const Material_Record *m, FILE *list, int selection, int with
         if (selection & 0x02) {
             OList_Printf(list, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf"_cp, Rec_Line_Prefix, index_text,
                          m->beta_w);
-            if (_Beta_W_From_Group(m)) OList_Printf(list, " (Wert der Festigkeitsgruppe)");
+            if (beta_w_from_group(m)) OList_Printf(list, " (Wert der Festigkeitsgruppe)");
             OList_Printf(list, "\n");
         }
         if (selection & 0x04)
@@ -571,20 +571,20 @@ static void _Print(const Material_Record *m, FILE *list, int selection, int with
 void Mat_Print_Parameters(const Material_Record *m, FILE *list, int selection, int with_parameters,
                           const char *index_text)
 {
-    _Print(m, list, selection, with_parameters, index_text, true);
+    print(m, list, selection, with_parameters, index_text, true);
 }
 
 void Mat_Print_Connection_Material(const Material_Record *m, FILE *list, int selection, int with_parameters,
                                    const char *index_text)
 {
-    _Print(m, list, selection, with_parameters, index_text, false);
+    print(m, list, selection, with_parameters, index_text, false);
 }
 
 void Mat_Print_Concrete(const Material_Record *m, FILE *list, int with_parameters)
 {
     if (!m || !list) return;
     char name[MAT_NAME_LEN + 1];
-    _Trimmed_Name(m, name, sizeof name);
+    trimmed_name(m, name, sizeof name);
     OList_Printf(list, "%s", name);
     if (m->own_values) {
         if (name[0]) OList_Printf(list, ", ");

@@ -38,7 +38,7 @@ int Plate_Equals(const Plate_Record *a, const Plate_Record *b)
     return Mat_Equals(&a->mat, &b->mat);
 }
 
-static void _Dimension_Message(FILE *list, int box, const char *label, const char *list_format,
+static void dimension_message(FILE *list, int box, const char *label, const char *list_format,
                                const char *box_format, double value)
 {
     if (list) OList_Printf(list, list_format, Rec_Line_Prefix, label, value, 0.1, Rec_Verdict_Not_Ok());
@@ -51,26 +51,26 @@ int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, 
     if (!label) label = "";
     int result = 0;
     if ((selection & PLATE_SEL_THICKNESS) && p->t < 0.1) {
-        _Dimension_Message(list, box, label, "%s%sBlechdicke t = %.1lf mm < %.1lf mm  %s\n",
+        dimension_message(list, box, label, "%s%sBlechdicke t = %.1lf mm < %.1lf mm  %s\n",
                            "%sBlechdicke t = %.1lf mm < %.1lf mm", p->t);
         result = 1;
     }
     bool sized = selection & (PLATE_SEL_LENGTH | PLATE_SEL_WIDTH);
     if (!(selection & PLATE_SEL_ROUND)) {
         if ((selection & PLATE_SEL_LENGTH) && p->l < 0.1) {
-            _Dimension_Message(list, box, label, "%s%sBlechlänge l = %.1lf mm < %.1lf mm  %s\n"_cp,
+            dimension_message(list, box, label, "%s%sBlechlänge l = %.1lf mm < %.1lf mm  %s\n"_cp,
                                "%sBlechlänge l = %.1lf mm < %.1lf mm"_cp, p->l);
             result = 1;
         }
         if ((selection & PLATE_SEL_WIDTH) && p->b < 0.1) {
-            _Dimension_Message(list, box, label, "%s%sBlechbreite b = %.1lf mm < %.1lf mm  %s\n",
+            dimension_message(list, box, label, "%s%sBlechbreite b = %.1lf mm < %.1lf mm  %s\n",
                                "%sBlechbreite b = %.1lf mm < %.1lf mm", p->b);
             result = 1;
         }
     } else if (sized) {
         p->l = p->b;
         if (p->b < 0.1) {
-            _Dimension_Message(list, box, label, "%s%sBlechdurchmesser î = %.1lf mm < %.1lf mm  %s\n"_cp,
+            dimension_message(list, box, label, "%s%sBlechdurchmesser î = %.1lf mm < %.1lf mm  %s\n"_cp,
                                "%sBlechdurchmesser î = %.1lf mm < %.1lf mm"_cp, p->b);
             result = 1;
         }

@@ -70,7 +70,7 @@ static const Steel_Grade_Record _default0 = GRADE_ROW(44, _unknown, 240, 215, 40
 static Steel_Grade_Record _table0[GRADE_BUILTIN_COUNT];
 static int _table0_ready = 0;
 
-static const Steel_Grade_Record *_Table0(void)
+static const Steel_Grade_Record *table0(void)
 {
     if (!_table0_ready) {
         std::memcpy(_table0, _table1, sizeof _table0);
@@ -92,11 +92,11 @@ static int _user_count = 0;
 static int _user_capacity = 0;
 static int _user_last = -1;
 
-static int _User_Key(int id) { return (id & 0x7fff) | GRADE_USER_BIT; }
+static int user_key(int id) { return (id & 0x7fff) | GRADE_USER_BIT; }
 
-static int _User_Find(int id)
+static int user_find(int id)
 {
-    int key = _User_Key(id);
+    int key = user_key(id);
     if (_user_last >= 0 && _user_last < _user_count && _user[_user_last].id == key) return _user_last;
     for (int i = 0; i < _user_count; ++i)
         if (_user[i].id == key) {
@@ -106,7 +106,7 @@ static int _User_Find(int id)
     return -1;
 }
 
-static void _Release_Name(Steel_Grade_Record *r)
+static void release_name(Steel_Grade_Record *r)
 {
     if (r->name && r->name != _unknown) Mem_Free(__FILE__, __LINE__, "grade name", const_cast<char *>(r->name));
     r->name = nullptr;
@@ -120,13 +120,13 @@ const Steel_Grade_Record *Grade_Default_Record(int table)
 const Steel_Grade_Record *Grade_Get_Record(int id)
 {
     if (id & GRADE_USER_BIT) {
-        int i = _User_Find(id);
+        int i = user_find(id);
         if (i >= 0) return &_user[i];
         return Grade_Default_Record(id >> 16);
     }
     int index = id & 0xffff;
     int table = id >> 16;
-    if (index <= 43) return table == 1 ? &_table1[index] : &_Table0()[index];
+    if (index <= 43) return table == 1 ? &_table1[index] : &table0()[index];
     return Grade_Default_Record(table);
 }
 
@@ -165,10 +165,10 @@ int Grade_Design_Strengths(int id, double t, double gamma, double *out)
 int Grade_Add_User(const Steel_Grade_Record *record)
 {
     if (!record) return 0;
-    int key = _User_Key(record->id);
-    int i = _User_Find(key);
+    int key = user_key(record->id);
+    int i = user_find(key);
     if (i >= 0) {
-        _Release_Name(&_user[i]);
+        release_name(&_user[i]);
     } else {
         if (_user_count >= _user_capacity) {
             int capacity = _user_count + 10;
@@ -190,9 +190,9 @@ int Grade_Add_User(const Steel_Grade_Record *record)
 int Grade_Remove_User(int id)
 {
     if (_user_count <= 0) return 0;
-    int i = _User_Find(id);
+    int i = user_find(id);
     if (i < 0) return 0;
-    _Release_Name(&_user[i]);
+    release_name(&_user[i]);
     for (int k = i + 1; k < _user_count; ++k) _user[k - 1] = _user[k];
     --_user_count;
     _user_last = -1;
@@ -201,7 +201,7 @@ int Grade_Remove_User(int id)
 
 void Grade_Clear_User(void)
 {
-    for (int i = 0; i < _user_count; ++i) _Release_Name(&_user[i]);
+    for (int i = 0; i < _user_count; ++i) release_name(&_user[i]);
     _user_count = 0;
     _user_last = -1;
 }

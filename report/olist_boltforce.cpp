@@ -11,10 +11,10 @@
 #include <string>
 
 // Group values of the last call.
-static double _Bolt_Yc, _Bolt_Zc, _Bolt_A, _Bolt_Iyy, _Bolt_Izz, _Bolt_Ip;
+static double g_bolt_yc, g_bolt_zc, g_bolt_a, g_bolt_iyy, g_bolt_izz, g_bolt_ip;
 
-static std::string _Sub(const char *x) { return std::string("\xCE\\") + x + "\xCEr"; }
-static const char *const _TAB = "\xCEt";
+static std::string sub(const char *x) { return std::string("\xCE\\") + x + "\xCEr"; }
+static const char *const kTab = "\xCEt";
 
 void Bolt_Group_Polar_Moment(int n, const double *y, const double *z, const double *w, double *yc, double *zc,
                              double *a, double *izz, double *iyy, double *ip, int mode, double ry, double rz) {
@@ -38,18 +38,18 @@ void Bolt_Group_Polar_Moment(int n, const double *y, const double *z, const doub
             Izz += wi * (z[i] - refz) * (z[i] - refz);
         }
     }
-    _Bolt_Yc = cy;
-    _Bolt_Zc = cz;
-    _Bolt_A = A;
-    _Bolt_Iyy = Iyy;
-    _Bolt_Izz = Izz;
-    _Bolt_Ip = Iyy + Izz;
+    g_bolt_yc = cy;
+    g_bolt_zc = cz;
+    g_bolt_a = A;
+    g_bolt_iyy = Iyy;
+    g_bolt_izz = Izz;
+    g_bolt_ip = Iyy + Izz;
     if (yc) *yc = cy;
     if (zc) *zc = cz;
     if (a) *a = A;
     if (izz) *izz = Izz;
     if (iyy) *iyy = Iyy;
-    if (ip) *ip = _Bolt_Ip;
+    if (ip) *ip = g_bolt_ip;
 }
 
 double OList_Write_Bolt_Group_Forces(int n, const double *y, const double *z, const double *w, double vy,
@@ -61,8 +61,8 @@ double OList_Write_Bolt_Group_Forces(int n, const double *y, const double *z, co
     if ((std::fabs(vy) < 0.001 && std::fabs(vz) < 0.001 && std::fabs(mx) < 0.001) || n < 1) return 0.0;
 
     Bolt_Group_Polar_Moment(n, y, z, w, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0);
-    double I = mode == 1 ? _Bolt_Iyy : mode == 2 ? _Bolt_Izz : _Bolt_Ip;
-    double yc = _Bolt_Yc, zc = _Bolt_Zc, A = _Bolt_A;
+    double I = mode == 1 ? g_bolt_iyy : mode == 2 ? g_bolt_izz : g_bolt_ip;
+    double yc = g_bolt_yc, zc = g_bolt_zc, A = g_bolt_a;
     double Mc = (zc - z0) * vy + (y0 - yc) * vz + mx;
 
     double best = 0.0, free_moment = 0.0, result = 0.0, sel_ty = 0, sel_tz = 0;
@@ -99,63 +99,63 @@ double OList_Write_Bolt_Group_Forces(int n, const double *y, const double *z, co
 
     if (list) {
         if (head > 0 && mode <= 0) {
-            std::string l1 = "Schwerpunktskoordinaten  y" + _Sub("s") + "' = %.1lf mm,  z" + _Sub("s") + "' = %.1lf mm\n";
+            std::string l1 = "Schwerpunktskoordinaten  y" + sub("s") + "' = %.1lf mm,  z" + sub("s") + "' = %.1lf mm\n";
             OList_Printf(list, l1.c_str(), yc, zc);
             std::string l2 = "Querschnittsfl\x84"
                              "che  A' = n" +
-                             _Sub("x") + Rec_Times_Sign + "n" + _Sub("z") + " = %.0lf,  polares Tr\x84gheitsmoment I" +
-                             _Sub("p") + "' = \xB2y" + _Sub("i") + "'\xFD + \xB2z" + _Sub("i") +
+                             sub("x") + Rec_Times_Sign + "n" + sub("z") + " = %.0lf,  polares Tr\x84gheitsmoment I" +
+                             sub("p") + "' = \xB2y" + sub("i") + "'\xFD + \xB2z" + sub("i") +
                              "'\xFD = %.2lf cm\xFD\n";
             OList_Printf(list, l2.c_str(), A, I * 0.01);
-            std::string l3 = "Schnittgr\x94\xE1" "en im Schwerpunkt  V" + _Sub("y") + "' = %.1lf kN,  V" + _Sub("z") +
-                             "' = %.1lf kN,  M" + _Sub("x") + "' = %.2lf kNm\n";
+            std::string l3 = "Schnittgr\x94\xE1" "en im Schwerpunkt  V" + sub("y") + "' = %.1lf kN,  V" + sub("z") +
+                             "' = %.1lf kN,  M" + sub("x") + "' = %.2lf kNm\n";
             OList_Printf(list, l3.c_str(), vy * 0.001, vz * 0.001, Mc * 1e-6);
             std::string r = "\xCEr";
             std::string sup = "\xCE/1/2\xCEr";
             std::string l4;
             if (!w) {
-                l4 = "Beanspruchung  T" + _Sub("y,i") + r + " = V" + _Sub("y") + "'/A' - M" + _Sub("x") + "'/I" +
-                     _Sub("p") + "'" + Rec_Times_Sign + "z" + _Sub("i") + "',  T" + _Sub("z,i") + r + " = V" +
-                     _Sub("z") + "'/A' + M" + _Sub("x") + "'/I" + _Sub("p") + "'" + Rec_Times_Sign + "y" + _Sub("i") +
-                     "',  T" + _Sub("i") + r + " = (T" + _Sub("y,i") + "\xFD + T" + _Sub("z,i") + "\xFD)" + sup + "\n";
+                l4 = "Beanspruchung  T" + sub("y,i") + r + " = V" + sub("y") + "'/A' - M" + sub("x") + "'/I" +
+                     sub("p") + "'" + Rec_Times_Sign + "z" + sub("i") + "',  T" + sub("z,i") + r + " = V" +
+                     sub("z") + "'/A' + M" + sub("x") + "'/I" + sub("p") + "'" + Rec_Times_Sign + "y" + sub("i") +
+                     "',  T" + sub("i") + r + " = (T" + sub("y,i") + "\xFD + T" + sub("z,i") + "\xFD)" + sup + "\n";
             } else {
-                l4 = "Beanspruchung  T" + _Sub("y,i") + r + " = f" + _Sub("vt,i") + Rec_Times_Sign + "(V" + _Sub("y") +
-                     "'/A' - M" + _Sub("x") + "'/I" + _Sub("p") + "'" + Rec_Times_Sign + "z" + _Sub("i") + "'),  T" +
-                     _Sub("z,i") + r + " = f" + _Sub("vt,i") + Rec_Times_Sign + "(V" + _Sub("z") + "'/A' + M" +
-                     _Sub("x") + "'/I" + _Sub("p") + "'" + Rec_Times_Sign + "y" + _Sub("i") + "'),  T" + _Sub("i") + r +
-                     " = (T" + _Sub("y,i") + "\xFD + T" + _Sub("z,i") + "\xFD)" + sup + "\n";
+                l4 = "Beanspruchung  T" + sub("y,i") + r + " = f" + sub("vt,i") + Rec_Times_Sign + "(V" + sub("y") +
+                     "'/A' - M" + sub("x") + "'/I" + sub("p") + "'" + Rec_Times_Sign + "z" + sub("i") + "'),  T" +
+                     sub("z,i") + r + " = f" + sub("vt,i") + Rec_Times_Sign + "(V" + sub("z") + "'/A' + M" +
+                     sub("x") + "'/I" + sub("p") + "'" + Rec_Times_Sign + "y" + sub("i") + "'),  T" + sub("i") + r +
+                     " = (T" + sub("y,i") + "\xFD + T" + sub("z,i") + "\xFD)" + sup + "\n";
             }
             OList_Printf(list, "%s", l4.c_str());
         }
         if (sel_index >= 0) {
             char k[16];
             std::snprintf(k, sizeof k, "%d", sel_index + 1);
-            std::string yk = std::string("y") + _Sub(k), zk = std::string("z") + _Sub(k);
-            std::string l = std::string("Punkt %d: ") + _TAB + yk + "' = %.1lf mm " + _TAB + zk + "' = %.1lf mm " + _TAB;
+            std::string yk = std::string("y") + sub(k), zk = std::string("z") + sub(k);
+            std::string l = std::string("Punkt %d: ") + kTab + yk + "' = %.1lf mm " + kTab + zk + "' = %.1lf mm " + kTab;
             OList_Printf(list, l.c_str(), sel_index + 1, y[sel_index] - yc, z[sel_index] - zc);
-            std::string tk = std::string("T") + _Sub(k);
-            std::string tyk = std::string("T") + _Sub((std::string("y,") + k).c_str());
-            std::string tzk = std::string("T") + _Sub((std::string("z,") + k).c_str());
+            std::string tk = std::string("T") + sub(k);
+            std::string tyk = std::string("T") + sub((std::string("y,") + k).c_str());
+            std::string tzk = std::string("T") + sub((std::string("z,") + k).c_str());
             if (std::fabs(vy) >= 0.001 && std::fabs(vz) < 0.001 && std::fabs(Mc) < 0.001)
                 OList_Printf(list, (tk + " = " + tyk + " = %.2lf kN\n").c_str(), result * 0.001);
             else if (std::fabs(vy) < 0.001 && std::fabs(Mc) < 0.001)
                 OList_Printf(list, (tk + " = " + tzk + " = %.2lf kN\n").c_str(), result * 0.001);
             else
-                OList_Printf(list, (tyk + " = %.2lf kN " + _TAB + tzk + " = %.2lf kN " + _TAB + tk + " = %.2lf kN\n").c_str(),
+                OList_Printf(list, (tyk + " = %.2lf kN " + kTab + tzk + " = %.2lf kN " + kTab + tk + " = %.2lf kN\n").c_str(),
                              sel_ty * 0.001, sel_tz * 0.001, result * 0.001);
         } else if (best <= 0.001) {
             OList_Printf(list, "Maximale Beanspruchung nicht ermittelbar %s\n", Rec_Verdict_Red_Marks());
         } else {
             char k[16];
             std::snprintf(k, sizeof k, "%d", best_index + 1);
-            std::string l = "Maximale Beanspruchung  max T" + _Sub("i") + " = T" + _Sub(k) + " = %.2lf kN  bei %d Schrauben\n";
+            std::string l = "Maximale Beanspruchung  max T" + sub("i") + " = T" + sub(k) + " = %.2lf kN  bei %d Schrauben\n";
             OList_Printf(list, l.c_str(), best * 0.001, n);
         }
         if (cannot) {
             char text[300];
-            std::string f = "I" + _Sub("p") +
+            std::string f = "I" + sub("p") +
                             "' = 0: Das Exzentrizit\x84tsmoment M' = %.2lf kNm kann nicht aufgenommen werden (n" +
-                            _Sub("x") + Rec_Times_Sign + "n" + _Sub("z") + " < 2)";
+                            sub("x") + Rec_Times_Sign + "n" + sub("z") + " < 2)";
             std::snprintf(text, sizeof text, f.c_str(), free_moment * 1e-6);
             Rec_Line_Purple_Hint(list, text);
         }

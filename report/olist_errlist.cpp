@@ -17,11 +17,11 @@
 
 Position_Title_Record Position_Title = {"", ""};
 
-static int _ErrList_Colours_Set = 0;
-static int _ErrList_Geometry_Built = 0;
-static int _ErrList_Geometry[16];
+static int g_errlist_colours_set = 0;
+static int g_errlist_geometry_built = 0;
+static int g_errlist_geometry[16];
 
-static void _ErrList_Copy(char *dst, size_t size, const std::string &src) {
+static void errlist_copy(char *dst, size_t size, const std::string &src) {
     std::snprintf(dst, size, "%.*s", static_cast<int>(size - 1), src.c_str());
 }
 
@@ -34,18 +34,18 @@ int OList_Read_Position_File(const char *path) {
     int result = 1;
     if (Plat_Read_Line(f, l1)) {
         if (Plat_Read_Line(f, l2)) {
-            _ErrList_Copy(Position_Title.number, sizeof Position_Title.number, l2);
+            errlist_copy(Position_Title.number, sizeof Position_Title.number, l2);
             if (Plat_Read_Line(f, l3)) {
-                _ErrList_Copy(Position_Title.title, sizeof Position_Title.title, l3);
+                errlist_copy(Position_Title.title, sizeof Position_Title.title, l3);
                 result = 0;
             }
         } else {
             size_t colon = l1.find(':');
             if (colon == std::string::npos) {
-                _ErrList_Copy(Position_Title.number, sizeof Position_Title.number, l1);
+                errlist_copy(Position_Title.number, sizeof Position_Title.number, l1);
             } else {
-                _ErrList_Copy(Position_Title.number, sizeof Position_Title.number, l1.substr(0, colon));
-                _ErrList_Copy(Position_Title.title, sizeof Position_Title.title, l1.substr(colon + 1));
+                errlist_copy(Position_Title.number, sizeof Position_Title.number, l1.substr(0, colon));
+                errlist_copy(Position_Title.title, sizeof Position_Title.title, l1.substr(colon + 1));
             }
             result = 0;
         }
@@ -77,8 +77,8 @@ int ErrList_Add(FILE *errlist, int value, const char *text) {
 }
 
 int ErrList_Init_Table_Colours(void) {
-    if (_ErrList_Colours_Set) return 0;
-    _ErrList_Colours_Set = 1;
+    if (g_errlist_colours_set) return 0;
+    g_errlist_colours_set = 1;
     int *c = getOLITableColours();
     int colours[8];
     std::memcpy(colours, c, sizeof colours);
@@ -93,19 +93,19 @@ void ErrList_Show(FILE *errlist) {
     Io_Printf_If_Open(errlist, "#END_OF_TEXT\n");
     std::rewind(errlist);
     ErrList_Init_Table_Colours();
-    if (!_ErrList_Geometry_Built) {
-        _ErrList_Geometry_Built = 1;
+    if (!g_errlist_geometry_built) {
+        g_errlist_geometry_built = 1;
         Plat_Ensure_Screen();  // the sheet fills the screen
         const int w = NPIXEL_X, h = NPIXEL_Y;
         int g[16] = {512, 5, 5, w - 12, h - 12, (w - 7) / 2, (h - 7) / 2};
-        std::memcpy(_ErrList_Geometry, g, sizeof g);
+        std::memcpy(g_errlist_geometry, g, sizeof g);
     }
     OLI_Table *t = readOLITableFromFILE(errlist);
-    OLITablePropSheet(t, "Fehlermeldungen", _ErrList_Geometry);
+    OLITablePropSheet(t, "Fehlermeldungen", g_errlist_geometry);
     deleteOLITable(t);
 }
 
-static void _ErrList_Copy_Lines(FILE *list, FILE *errlist) {
+static void errlist_copy_lines(FILE *list, FILE *errlist) {
     std::rewind(errlist);
     char line[200];
     while (std::fgets(line, sizeof line, errlist)) Io_Printf_If_Open(list, "%s", line);
@@ -113,7 +113,7 @@ static void _ErrList_Copy_Lines(FILE *list, FILE *errlist) {
 
 int ErrList_Append_File(FILE *list, FILE *errlist) {
     if (!list || !errlist) return 1;
-    _ErrList_Copy_Lines(list, errlist);
+    errlist_copy_lines(list, errlist);
     Io_Printf_If_Open(list, "#END_OF_TEXT\n");
     return 0;
 }
@@ -123,7 +123,7 @@ int ErrList_Close_Failed(FILE *list, FILE *errlist) {
     Io_Printf_If_Open(list, " \xCE" "b%s\xCEr\n", "Der Nachweis kann nicht geführt werden ==>"_cp);
     Io_Printf_If_Open(list, "#END_OF_TEXT\n");
     if (errlist) {
-        _ErrList_Copy_Lines(list, errlist);
+        errlist_copy_lines(list, errlist);
         Io_Printf_If_Open(list, "#END_OF_TEXT\n");
     }
     return 0;
@@ -188,15 +188,15 @@ FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break
     return list;
 }
 
-static char _ErrList_Picture_Folder[100] = "";
+static char g_errlist_picture_folder[100] = "";
 
 void OList_Set_Input_Picture_Folder(const char *folder) {
-    std::snprintf(_ErrList_Picture_Folder, sizeof _ErrList_Picture_Folder, "%s", folder ? folder : "");
+    std::snprintf(g_errlist_picture_folder, sizeof g_errlist_picture_folder, "%s", folder ? folder : "");
 }
 
 // The plot picture is drawn from its plot file, scaled into the work area from (x, y) on; a
 // missing or unreadable file is shown as a framed box with the file's name at (x, y).
-static void _ErrList_Draw_Plot_Picture(const std::string &file, int x, int y) {
+static void errlist_draw_plot_picture(const std::string &file, int x, int y) {
     if (Draw_RPC_File(file.c_str(), x, y) == 0) return;
     const int w = 240, h = 120;
     pxFgc(Nearest_RGB_Color(255, 255, 255));
@@ -209,7 +209,7 @@ static void _ErrList_Draw_Plot_Picture(const std::string &file, int x, int y) {
     pxText(x + 8, y + h / 2, file.c_str(), -1);
 }
 
-static bool _ErrList_File_Exists(const std::string &path) {
+static bool errlist_file_exists(const std::string &path) {
     FILE *f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     std::fclose(f);
@@ -223,15 +223,15 @@ void OList_Show_Input_Picture(const char *name, int x, int y) {
     pxFgc(Nearest_RGB_Color(235, 245, 225));
     pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
     // without a folder the bitmap is looked for beside the program's files, not in the root
-    std::string bitmap = _ErrList_Picture_Folder;
+    std::string bitmap = g_errlist_picture_folder;
     if (!bitmap.empty() && bitmap.back() != '\\' && bitmap.back() != '/') bitmap += '/';
     bitmap += std::string(name) + ".BMP";
     for (char &c : bitmap)
         if (c == '\\') c = '/';
-    if (_ErrList_File_Exists(bitmap))
+    if (errlist_file_exists(bitmap))
         pxDrawTransparentDIB(bitmap.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
     else
-        _ErrList_Draw_Plot_Picture(std::string(name) + ".RPC", x, y);
+        errlist_draw_plot_picture(std::string(name) + ".RPC", x, y);
     pxFgc(Nearest_RGB_Color(170, 170, 170));
     pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
     pxFgc(fg);

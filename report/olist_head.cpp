@@ -28,33 +28,33 @@ struct Program_Code_Row {
 };
 
 // Steel family, application numbers 150 to 181 (rows not listed give "??").
-static const Program_Code_Row _OList_Program_Codes[] = {
+static const Program_Code_Row kProgramCodes[] = {
     {153, "AS", "04"}, {154, "AS", "05"}, {162, "TS", "12"}, {163, "ST", "13"}, {165, "AN", "15"}, {181, "KO", "18"},
 };
 // Concrete family, application numbers 125 to 128 with folders 01 to 04.
-static const char _OList_EC2_Codes[4][3] = {"BE", "BS", "BD", "BW"};
+static const char kEc2Codes[4][3] = {"BE", "BS", "BD", "BW"};
 
-static const Program_Code_Row *_OList_Code_Row(int number) {
-    for (const Program_Code_Row &r : _OList_Program_Codes)
+static const Program_Code_Row *olist_code_row(int number) {
+    for (const Program_Code_Row &r : kProgramCodes)
         if (r.number == number) return &r;
     return nullptr;
 }
 
 char *OList_Get_Program_Code(char *buf) {
-    const Program_Code_Row *r = _OList_Code_Row(CurOb_Application_Number());
+    const Program_Code_Row *r = olist_code_row(CurOb_Application_Number());
     std::memcpy(buf, r ? r->code : "??", 2);
     return buf;
 }
 
 char *OList_Get_Folder_Number(char *buf) {
-    const Program_Code_Row *r = _OList_Code_Row(CurOb_Application_Number());
+    const Program_Code_Row *r = olist_code_row(CurOb_Application_Number());
     std::memcpy(buf, r ? r->folder : "??", 2);
     return buf;
 }
 
 char *OList_Get_EC2_Program_Code(char *buf) {
     int n = CurOb_Application_Number();
-    std::memcpy(buf, n >= 125 && n <= 128 ? _OList_EC2_Codes[n - 125] : "??", 2);
+    std::memcpy(buf, n >= 125 && n <= 128 ? kEc2Codes[n - 125] : "??", 2);
     return buf;
 }
 
@@ -76,7 +76,7 @@ struct Pending_List {
     FILE *stream;
     std::string tmp, final_name;
 };
-static std::vector<Pending_List> _OList_Pending;
+static std::vector<Pending_List> g_olist_pending;
 
 FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered) {
     std::string suffix = std::string(Main_File_Number_Suffix()) + ".OLI";
@@ -87,7 +87,7 @@ FILE *OList_Open(const char *number, const char *title, int no_page_break, doubl
     FILE *list = Path_Begin_Replace(final_name.c_str(), tmp, sizeof tmp);
     if (list && OList_Stream_Hook) list = OList_Stream_Hook(list);
     if (!list) return nullptr;
-    _OList_Pending.push_back({list, tmp, final_name});
+    g_olist_pending.push_back({list, tmp, final_name});
     // the plot file of the list's drawing changes with the list or not at all
     Path_Join_Begin(tmp);
     OList_Set_Heading_Numbering(0, 0, unnumbered ? 3 : 1);
@@ -141,10 +141,10 @@ FILE *OList_Open(const char *number, const char *title, int no_page_break, doubl
 int OList_Close(FILE *list) {
     if (!list) return 1;
     OList_End_Paragraph(list);
-    for (auto it = _OList_Pending.begin(); it != _OList_Pending.end(); ++it) {
+    for (auto it = g_olist_pending.begin(); it != g_olist_pending.end(); ++it) {
         if (it->stream != list) continue;
         Pending_List p = *it;
-        _OList_Pending.erase(it);
+        g_olist_pending.erase(it);
         return Path_Join_End(list, p.tmp.c_str(), p.final_name.c_str(), 0);
     }
     return std::fclose(list) == 0 ? 0 : 1;
@@ -187,7 +187,7 @@ int OList_Write_List_Item(FILE *list, int index, int per_line, const char *item)
 }
 
 // Shared rules of the utilisation and value cells.
-static void _OList_Cell(FILE *list, double g, double v, const char *fmt_low, const char *fmt, bool red,
+static void olist_cell(FILE *list, double g, double v, const char *fmt_low, const char *fmt, bool red,
                         const char *zero) {
     if (!list) return;
     if (g < -1.1) {
@@ -211,7 +211,7 @@ static void _OList_Cell(FILE *list, double g, double v, const char *fmt_low, con
 }
 
 void OList_Write_Utilisation_Cell(FILE *list, double g, double v) {
-    _OList_Cell(list, g, v, " %7.3lf", "%7.3lf", true, "   ---  ");
+    olist_cell(list, g, v, " %7.3lf", "%7.3lf", true, "   ---  ");
 }
 
 // The last column of a utilisation table: the case's utilisation u, red above 1.001, blue and
@@ -239,10 +239,10 @@ void OList_Write_Case_Utilisation_Cell(FILE *list, double u, double u_max, bool 
 }
 
 void OList_Write_Value_Cell(FILE *list, double g, double v) {
-    _OList_Cell(list, g, v, " %7.2lf", "%7.2lf", false, "    --- ");
+    olist_cell(list, g, v, " %7.2lf", "%7.2lf", false, "    --- ");
 }
 
-static void _OList_Marked(FILE *list, double a, double b, double v, const char *fmt, double tol) {
+static void olist_marked(FILE *list, double a, double b, double v, const char *fmt, double tol) {
     if (!list) return;
     bool mark = std::fabs(v - a) < tol || std::fabs(v - b) < tol;
     Io_Printf_If_Open(list, " ");
@@ -251,8 +251,8 @@ static void _OList_Marked(FILE *list, double a, double b, double v, const char *
     if (mark) Io_Printf_If_Open(list, "\xCEr");
 }
 
-void OList_Write_Cell_8_2f_Marked(FILE *list, double a, double b, double v) { _OList_Marked(list, a, b, v, "%8.2lf", 0.001); }
-void OList_Write_Cell_8_3f_Marked(FILE *list, double a, double b, double v) { _OList_Marked(list, a, b, v, "%8.3lf", 0.0001); }
+void OList_Write_Cell_8_2f_Marked(FILE *list, double a, double b, double v) { olist_marked(list, a, b, v, "%8.2lf", 0.001); }
+void OList_Write_Cell_8_3f_Marked(FILE *list, double a, double b, double v) { olist_marked(list, a, b, v, "%8.3lf", 0.0001); }
 void OList_Write_Cell_8_1f(FILE *list, double v) { Io_Printf_If_Open(list, " %8.1lf", v); }
 void OList_Write_Cell_7_1f(FILE *list, double v) { Io_Printf_If_Open(list, " %7.1lf", v); }
 void OList_Write_Cell_6_1f(FILE *list, double v) { Io_Printf_If_Open(list, " %6.1lf", v); }

@@ -40,83 +40,83 @@ struct Heading_State {
 
 int OList_Heading_Level = 1;
 
-static Heading_State _Hd;
-static int _Hd_Y_Slots[10];
+static Heading_State g_heading;
+static int g_heading_y_slots[10];
 
-static const int _Hd_Font_Chars[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+static const int kHeadingFontChars[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
 
-static void _OList_Recompute_Widths() {
-    for (int i = 0; i < 6; ++i) _Hd.widths[i] = _Hd.size_codes[i] == 1 ? 0.28 : 0.48;
+static void olist_recompute_widths() {
+    for (int i = 0; i < 6; ++i) g_heading.widths[i] = g_heading.size_codes[i] == 1 ? 0.28 : 0.48;
 }
 
 // Raises the counter of the level and clears the deeper ones.
-static void _OList_Count_Heading(int level) {
+static void olist_count_heading(int level) {
     int end = level < 6 ? level : 6;
-    int d = _Hd.depth;
+    int d = g_heading.depth;
     if (d < 1) d = 1;
     if (d < end) d = end;
-    _Hd.depth = d;
+    g_heading.depth = d;
     if (level == 1) {
-        _Hd.counters[0]++;
-        _Hd.margin_offset = 0.0;
-        for (int i = 1; i < 6; ++i) _Hd.counters[i] = 0;
+        g_heading.counters[0]++;
+        g_heading.margin_offset = 0.0;
+        for (int i = 1; i < 6; ++i) g_heading.counters[i] = 0;
     } else if (level >= 2 && level <= 5) {
-        _Hd.counters[level - 1]++;
-        for (int i = level; i < 6; ++i) _Hd.counters[i] = 0;
+        g_heading.counters[level - 1]++;
+        for (int i = level; i < 6; ++i) g_heading.counters[i] = 0;
     } else if (level >= 6) {
-        _Hd.counters[5]++;
+        g_heading.counters[5]++;
     }
 }
 
-static std::string _OList_Number_Text(int end) {
+static std::string olist_number_text(int end) {
     std::string s;
     char part[16];
     for (int i = 0; i < end; ++i) {
-        std::snprintf(part, sizeof part, "%d.", _Hd.counters[i]);
+        std::snprintf(part, sizeof part, "%d.", g_heading.counters[i]);
         s += part;
     }
     return s;
 }
 
 // Indent of the text behind the heading number (indented mode).
-static double _OList_Hanging_Indent() {
-    if (_Hd.depth < 1) return 0.35;
+static double olist_hanging_indent() {
+    if (g_heading.depth < 1) return 0.35;
     double w = 0.35;
-    for (int i = 0; i < _Hd.depth && i < 6; ++i) w += _Hd.widths[i];
-    if (_Hd.depth == 3) w += 0.3;
-    if (_Hd.depth == 4) w += 0.2;
+    for (int i = 0; i < g_heading.depth && i < 6; ++i) w += g_heading.widths[i];
+    if (g_heading.depth == 3) w += 0.3;
+    if (g_heading.depth == 4) w += 0.2;
     return w;
 }
 
 void OList_Heading_Paragraph(FILE *list, int level, const char *text, int bookmark, int type) {
-    _OList_Count_Heading(level);
+    olist_count_heading(level);
     if (!list) return;
     int end = level < 6 ? level : 6;
-    if (_Hd.write) {
+    if (g_heading.write) {
         // a text left open by the caller is closed first: a layout command inside a paragraph
         // would break the list
         if (OList_Writer_State() >= 2) OList_End_Paragraph(list);
-        if (!_Hd.plain) OLI_setMarginsCM(list, 1, static_cast<float>(_Hd.margin_offset), _Hd.right_margin);
+        if (!g_heading.plain) OLI_setMarginsCM(list, 1, static_cast<float>(g_heading.margin_offset), g_heading.right_margin);
         OLI_setYPositionCM(list, 1, 0.254f);
         OLI_reserveSpaceCM(list, 3.0f);
     }
     std::string heading, mark;
     double indent = 0.0;
-    if (_Hd.no_numbers) {
+    if (g_heading.no_numbers) {
         heading = text;
         mark = text;
     } else {
-        std::string number = _OList_Number_Text(end);
-        std::snprintf(_Hd.last_number, sizeof _Hd.last_number, "%s", number.c_str());
-        heading = "\xCE\x40" + number + (_Hd.plain ? " " : "\xCEt") + text;
+        std::string number = olist_number_text(end);
+        std::snprintf(g_heading.last_number, sizeof g_heading.last_number, "%s", number.c_str());
+        heading = "\xCE\x40" + number + (g_heading.plain ? " " : "\xCEt") + text;
         mark = "\xCE\x40" + number + " " + text;
-        if (!_Hd.plain) {
-            indent = _OList_Hanging_Indent();
+        if (!g_heading.plain) {
+            indent = olist_hanging_indent();
             OList_Set_Single_Tab(17, indent);
         }
     }
-    if (bookmark && end <= _Hd.bookmark_limit) OLI_setBookmark(list, type, mark.c_str());
-    if (!_Hd.write) return;
+    if (bookmark && end <= g_heading.bookmark_limit) OLI_setBookmark(list, type, mark.c_str());
+    if (!g_heading.write) return;
     OList_Set_Paragraph_Style(level == 1 ? 5 : 4);
     if (level == 1) {
         OList_Printf(list, "%s\n", heading.c_str());
@@ -127,14 +127,14 @@ void OList_Heading_Paragraph(FILE *list, int level, const char *text, int bookma
         OList_Printf(list, "\xCEH%s\xCEr", heading.c_str());
         OList_End_Paragraph(list);
     }
-    if (!_Hd.plain) {
-        _Hd.left_margin = static_cast<float>(indent + _Hd.margin_offset);
-        OLI_setMarginsCM(list, 1, _Hd.left_margin, _Hd.right_margin);
+    if (!g_heading.plain) {
+        g_heading.left_margin = static_cast<float>(indent + g_heading.margin_offset);
+        OLI_setMarginsCM(list, 1, g_heading.left_margin, g_heading.right_margin);
     }
 }
 
 // Writes a text record at (x, y), four times slightly offset for bold texts.
-static void _OList_Old_Text(FILE *list, double x, double y, double bold_y, bool bold, const std::string &t) {
+static void olist_old_text(FILE *list, double x, double y, double bold_y, bool bold, const std::string &t) {
     double pts[4][2] = {{x, y}, {x + 0.01, y}, {x, bold_y}, {x + 0.01, bold_y}};
     for (int i = 0; i < (bold ? 4 : 1); ++i) {
         Io_Printf_If_Open(list, " 2 %lf %lf ", pts[i][0], pts[i][1]);
@@ -144,55 +144,55 @@ static void _OList_Old_Text(FILE *list, double x, double y, double bold_y, bool 
 }
 
 void OList_Heading_Graphic_Old(FILE *list, int level, const char *text, int bookmark, int type) {
-    _OList_Count_Heading(level);
+    olist_count_heading(level);
     double height = level == 1 ? 0.8 : 0.7;
     int size = level == 1 ? 5 : 4;
     double ty = level == 1 ? 0.2 : 0.1, by = level == 1 ? 0.21 : 0.11;
     bool bold = level == 2 || level == 3;
     if (!list) return;
     int end = level < 6 ? level : 6;
-    OLI_setMarginsCM(list, 1, static_cast<float>(_Hd.margin_offset), _Hd.right_margin);
+    OLI_setMarginsCM(list, 1, static_cast<float>(g_heading.margin_offset), g_heading.right_margin);
     OLI_reserveSpaceCM(list, 3.0f);
     Io_Printf_If_Open(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     Io_Printf_If_Open(list, "%d\n", -1);
     Io_Printf_If_Open(list, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, height);
     Io_Printf_If_Open(list, " 7 %d\n", size);
-    double indent = _OList_Hanging_Indent();
+    double indent = olist_hanging_indent();
     std::string last = text;
-    if (_Hd.no_numbers) {
-        _OList_Old_Text(list, 0, ty, by, bold, text);
+    if (g_heading.no_numbers) {
+        olist_old_text(list, 0, ty, by, bold, text);
     } else {
-        std::string number = _OList_Number_Text(end);
-        std::snprintf(_Hd.last_number, sizeof _Hd.last_number, "%s", number.c_str());
-        if (_Hd.plain) {
+        std::string number = olist_number_text(end);
+        std::snprintf(g_heading.last_number, sizeof g_heading.last_number, "%s", number.c_str());
+        if (g_heading.plain) {
             last = number + " " + text;
-            _OList_Old_Text(list, 0, ty, by, bold, last);
+            olist_old_text(list, 0, ty, by, bold, last);
         } else {
             char part[16];
             for (int j = 0; j < end; ++j) {
-                std::snprintf(part, sizeof part, "%d.", _Hd.counters[j]);
-                _OList_Old_Text(list, j * _Hd.widths[j], ty, by, bold, part);
+                std::snprintf(part, sizeof part, "%d.", g_heading.counters[j]);
+                olist_old_text(list, j * g_heading.widths[j], ty, by, bold, part);
             }
-            _OList_Old_Text(list, indent, ty, by, bold, text);
+            olist_old_text(list, indent, ty, by, bold, text);
         }
     }
     Io_Printf_If_Open(list, " -1\n");
-    if (bookmark && end <= _Hd.bookmark_limit) {
+    if (bookmark && end <= g_heading.bookmark_limit) {
         OLI_setBookmark(list, type, last.c_str());
         OLI_setBookmark(list, OLI_BOOKMARK_GRAPHIC_END, "");
     }
     OLI_setYPositionCM(list, 1, -0.6f);
-    _Hd.left_margin = (_Hd.plain || _Hd.margin_offset != 0.0) ? 0.0f : static_cast<float>(indent);
-    OLI_setMarginsCM(list, 1, _Hd.left_margin, _Hd.right_margin);
+    g_heading.left_margin = (g_heading.plain || g_heading.margin_offset != 0.0) ? 0.0f : static_cast<float>(indent);
+    OLI_setMarginsCM(list, 1, g_heading.left_margin, g_heading.right_margin);
 }
 
-static void _OList_Run_Layout(FILE *list, int level, const char *text, int bookmark, int type) {
+static void olist_run_layout(FILE *list, int level, const char *text, int bookmark, int type) {
     if (Plot_Get_Layout_Number() > 334) OList_Heading_Paragraph(list, level, text, bookmark, type);
     else OList_Heading_Graphic_Old(list, level, text, bookmark, type);
 }
 
 // Level 0: a highlighted line in style 4.
-static void _OList_Heading_Level_0(FILE *list, const char *text) {
+static void olist_heading_level_0(FILE *list, const char *text) {
     if (!list) return;
     int style = OList_Get_Paragraph_Style();
     OLI_setYPositionCM(list, 1, 0.114f);
@@ -203,28 +203,28 @@ static void _OList_Heading_Level_0(FILE *list, const char *text) {
 }
 
 // mode 0 contents levels and bookmarks, 1 the given bookmark type, 2 no bookmark
-static int _OList_Heading_V(FILE *list, int level, int mode, int type, const char *fmt, va_list ap) {
+static int olist_heading_v(FILE *list, int level, int mode, int type, const char *fmt, va_list ap) {
     if (level < 0) return -1;
     char text[255];
     std::vsnprintf(text, sizeof text, fmt, ap);
     if (level == 0) {
-        _OList_Heading_Level_0(list, text);
+        olist_heading_level_0(list, text);
         return 0;
     }
     int bookmark = mode != 2;
     if (mode == 0) {
-        int lim = _Hd.contents_limit < _Hd.bookmark_limit - 1 ? _Hd.contents_limit : _Hd.bookmark_limit - 1;
+        int lim = g_heading.contents_limit < g_heading.bookmark_limit - 1 ? g_heading.contents_limit : g_heading.bookmark_limit - 1;
         if (level <= lim) {
-            if (_Hd.last_contents >= level)
-                for (int i = 0; i < _Hd.last_contents - level + 1; ++i)
+            if (g_heading.last_contents >= level)
+                for (int i = 0; i < g_heading.last_contents - level + 1; ++i)
                     OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
-            _Hd.last_contents = level;
+            g_heading.last_contents = level;
             type = OLI_BOOKMARK_OPEN_LEVEL;
         } else {
             type = OLI_BOOKMARK_ENTRY;
         }
     }
-    _OList_Run_Layout(list, level, text, bookmark, type);
+    olist_run_layout(list, level, text, bookmark, type);
     if (level == 1) OLI_setYPositionCM(list, 1, -0.19f);
     return 0;
 }
@@ -232,7 +232,7 @@ static int _OList_Heading_V(FILE *list, int level, int mode, int type, const cha
 int OList_Heading(FILE *list, int level, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    int r = _OList_Heading_V(list, level, 0, 0, fmt, ap);
+    int r = olist_heading_v(list, level, 0, 0, fmt, ap);
     va_end(ap);
     return r;
 }
@@ -240,7 +240,7 @@ int OList_Heading(FILE *list, int level, const char *fmt, ...) {
 int OList_Heading_Bookmark(FILE *list, int level, int type, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    int r = _OList_Heading_V(list, level, 1, type, fmt, ap);
+    int r = olist_heading_v(list, level, 1, type, fmt, ap);
     va_end(ap);
     return r;
 }
@@ -248,7 +248,7 @@ int OList_Heading_Bookmark(FILE *list, int level, int type, const char *fmt, ...
 int OList_Heading_No_Bookmark(FILE *list, int level, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    int r = _OList_Heading_V(list, level, 2, 0, fmt, ap);
+    int r = olist_heading_v(list, level, 2, 0, fmt, ap);
     va_end(ap);
     return r;
 }
@@ -259,65 +259,65 @@ int OList_Heading_Count_Only(FILE *list, int level, const char *fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    int saved = _Hd.write;
-    _Hd.write = 0;
+    int saved = g_heading.write;
+    g_heading.write = 0;
     // the formatted text is data, not a format
     int r = OList_Heading(list, level, "%s", text);
-    _Hd.write = saved;
+    g_heading.write = saved;
     return r;
 }
 
 void OList_Close_Contents_Levels(FILE *list) {
-    for (int i = 0; i < _Hd.last_contents; ++i) OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
+    for (int i = 0; i < g_heading.last_contents; ++i) OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
 }
 
 void OList_Set_Heading_Numbering(int depth, int size_code, int style) {
-    for (int &c : _Hd.counters) c = 0;
-    _Hd.depth = depth < 6 ? depth : 6;
-    for (int &s : _Hd.size_codes) s = size_code;
-    _OList_Recompute_Widths();
-    _Hd.plain = style & 0x1;
-    _Hd.no_numbers = (style & 0x2) ? 1 : 0;
-    _Hd.last_contents = -1;
+    for (int &c : g_heading.counters) c = 0;
+    g_heading.depth = depth < 6 ? depth : 6;
+    for (int &s : g_heading.size_codes) s = size_code;
+    olist_recompute_widths();
+    g_heading.plain = style & 0x1;
+    g_heading.no_numbers = (style & 0x2) ? 1 : 0;
+    g_heading.last_contents = -1;
 }
 
-void OList_Set_Bookmark_Level_Limit(int n) { _Hd.bookmark_limit = n; }
-void OList_Set_Contents_Level_Limit(int n) { _Hd.contents_limit = n; }
+void OList_Set_Bookmark_Level_Limit(int n) { g_heading.bookmark_limit = n; }
+void OList_Set_Contents_Level_Limit(int n) { g_heading.contents_limit = n; }
 
-static int _OList_Level_Index(int level) { return (level < 1 ? 1 : level > 6 ? 6 : level) - 1; }
-int OList_Get_Heading_Counter(int level) { return _Hd.counters[_OList_Level_Index(level)]; }
-void OList_Set_Heading_Counter(int level, int value) { _Hd.counters[_OList_Level_Index(level)] = value; }
-void OList_Step_Heading_Counter(int level) { _Hd.counters[_OList_Level_Index(level)]++; }
+static int olist_level_index(int level) { return (level < 1 ? 1 : level > 6 ? 6 : level) - 1; }
+int OList_Get_Heading_Counter(int level) { return g_heading.counters[olist_level_index(level)]; }
+void OList_Set_Heading_Counter(int level, int value) { g_heading.counters[olist_level_index(level)] = value; }
+void OList_Step_Heading_Counter(int level) { g_heading.counters[olist_level_index(level)]++; }
 
 void OList_Set_Heading_Sizes(const int *sizes) {
-    for (int i = 0; i < _Hd.depth && i < 6; ++i) _Hd.size_codes[i] = sizes[i];
-    _OList_Recompute_Widths();
+    for (int i = 0; i < g_heading.depth && i < 6; ++i) g_heading.size_codes[i] = sizes[i];
+    olist_recompute_widths();
 }
 
-const char *OList_Last_Heading_Number(void) { return _Hd.no_numbers ? nullptr : _Hd.last_number; }
-void OList_Headings_Without_Numbers(void) { _Hd.no_numbers = 1; }
-void OList_Headings_With_Numbers(void) { _Hd.no_numbers = 0; }
-double OList_Get_Line_Width(void) { return _Hd.line_width; }
-void OList_Set_Line_Width(double width) { _Hd.line_width = width; }
+const char *OList_Last_Heading_Number(void) { return g_heading.no_numbers ? nullptr : g_heading.last_number; }
+void OList_Headings_Without_Numbers(void) { g_heading.no_numbers = 1; }
+void OList_Headings_With_Numbers(void) { g_heading.no_numbers = 0; }
+double OList_Get_Line_Width(void) { return g_heading.line_width; }
+void OList_Set_Line_Width(double width) { g_heading.line_width = width; }
 
 void OList_Set_Left_Margin(FILE *list, double cm) {
     if (!list) return;
-    _Hd.left_margin = static_cast<float>(cm);
-    OLI_setMarginsCM(list, 1, _Hd.left_margin, _Hd.right_margin);
+    g_heading.left_margin = static_cast<float>(cm);
+    OLI_setMarginsCM(list, 1, g_heading.left_margin, g_heading.right_margin);
 }
 
 void OList_Set_Right_Margin(FILE *list, double cm) {
     if (!list) return;
-    _Hd.right_margin = static_cast<float>(cm);
-    OLI_setMarginsCM(list, 1, _Hd.left_margin, _Hd.right_margin);
+    g_heading.right_margin = static_cast<float>(cm);
+    OLI_setMarginsCM(list, 1, g_heading.left_margin, g_heading.right_margin);
 }
 
-double OList_Get_Left_Margin(void) { return _Hd.left_margin; }
-double OList_Get_Right_Margin(void) { return _Hd.right_margin; }
+double OList_Get_Left_Margin(void) { return g_heading.left_margin; }
+double OList_Get_Right_Margin(void) { return g_heading.right_margin; }
 
 int OList_Line_Chars_For_Font(int font) {
-    int chars = font >= 0 && font <= 10 ? _Hd_Font_Chars[font] : 96;
-    double v = chars * (_Hd.line_width - _Hd.left_margin) / _Hd.line_width;
+    int chars = font >= 0 && font <= 10 ? kHeadingFontChars[font] : 96;
+    double v = chars * (g_heading.line_width - g_heading.left_margin) / g_heading.line_width;
     return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
@@ -332,8 +332,8 @@ void OList_Set_Y_Mode_4(FILE *list) { OLI_setYPositionCM(list, 4, 0.0f); }
 int OList_Push_Y_Position(FILE *list) {
     if (!list) return -1;
     for (int i = 0; i < 10; ++i) {
-        if (!_Hd_Y_Slots[i]) {
-            _Hd_Y_Slots[i] = 1;
+        if (!g_heading_y_slots[i]) {
+            g_heading_y_slots[i] = 1;
             OLI_storeYPosition(list, i);
             return i;
         }
@@ -345,21 +345,21 @@ int OList_Push_Y_Position(FILE *list) {
 
 void OList_Pop_Y_Position(FILE *list, int slot) {
     if (slot < 0 || slot > 9) return;
-    if (_Hd_Y_Slots[slot]) OLI_restoreYPosition(list, slot);
-    _Hd_Y_Slots[slot] = 0;
+    if (g_heading_y_slots[slot]) OLI_restoreYPosition(list, slot);
+    g_heading_y_slots[slot] = 0;
 }
 
 void OList_Return_Y_Position(FILE *list, int slot) {
     if (slot < 0 || slot > 9) return;
-    if (_Hd_Y_Slots[slot]) OLI_restoreYPosition(list, slot);
+    if (g_heading_y_slots[slot]) OLI_restoreYPosition(list, slot);
 }
 
 void OList_Release_Y_Slot(int slot) {
-    if (slot >= 0 && slot <= 9) _Hd_Y_Slots[slot] = 0;
+    if (slot >= 0 && slot <= 9) g_heading_y_slots[slot] = 0;
 }
 
 void OList_Reset_Y_Slots(void) {
-    for (int &s : _Hd_Y_Slots) s = 0;
+    for (int &s : g_heading_y_slots) s = 0;
 }
 
 char OList_Compare_Code(double a, double b, int n) {

@@ -19,7 +19,7 @@ static const double _Plot_Step16 = 0.19634954084936207;  // pi/16
 static const double _Plot_Turn = 2 * kPi;
 static const double _Plot_Grid_Limit = 12.566370614359172;
 
-static void _Plot_Grow(double x, double y) {
+static void plot_grow(double x, double y) {
     Plot_State_Record &s = Plot_State;
     if (x < s.ext_x_min) s.ext_x_min = x;
     if (x > s.ext_x_max) s.ext_x_max = x;
@@ -30,7 +30,7 @@ static void _Plot_Grow(double x, double y) {
 // A negative start is raised by whole turns into [0, 2 pi); the end is raised by whole turns
 // until it lies not below the start. Whole turns are taken at once, so that a huge angle costs
 // no time; false for angles that are not finite (nothing is drawn then).
-static bool _Plot_Normalise(double &start, double &end) {
+static bool plot_normalise(double &start, double &end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return false;
     if (start < 0) {
         start = std::fmod(start, _Plot_Turn);
@@ -44,7 +44,7 @@ static bool _Plot_Normalise(double &start, double &end) {
 
 // The points of an arc relative to its centre: start point, grid points with start < t <= end,
 // end point.
-static void _Plot_Arc_Points(double r, double start, double end, double step, std::vector<double> &px,
+static void plot_arc_points(double r, double start, double end, double step, std::vector<double> &px,
                              std::vector<double> &py) {
     px.assign(1, r * std::cos(start));
     py.assign(1, r * std::sin(start));
@@ -61,15 +61,15 @@ static void _Plot_Arc_Points(double r, double start, double end, double step, st
     py.push_back(r * std::sin(end));
 }
 
-static void _Plot_Arc_Common(double x, double y, double diameter, double start_deg, double sweep_deg, bool round) {
+static void plot_arc_common(double x, double y, double diameter, double start_deg, double sweep_deg, bool round) {
     double start = start_deg * kRadPerDeg;
     double end = start + sweep_deg * kRadPerDeg;
     double r = diameter / 2;
     double step = sweep_deg <= 180 ? _Plot_Step32 : _Plot_Step16;
-    if (!_Plot_Normalise(start, end)) return;
+    if (!plot_normalise(start, end)) return;
     Plot_File_Open_Group();
     std::vector<double> px, py;
-    _Plot_Arc_Points(r, start, end, step, px, py);
+    plot_arc_points(r, start, end, step, px, py);
     // the lines of the round form do not go to the plot file: its group stays empty
     for (size_t i = 0; i + 1 < px.size(); ++i) {
         if (round)
@@ -81,20 +81,20 @@ static void _Plot_Arc_Common(double x, double y, double diameter, double start_d
 }
 
 void Plot_Arc(double x, double y, double diameter, double start_deg, double sweep_deg) {
-    _Plot_Arc_Common(x, y, diameter, start_deg, sweep_deg, false);
+    plot_arc_common(x, y, diameter, start_deg, sweep_deg, false);
 }
 
 void Plot_Arc_Round(double x, double y, double diameter, double start_deg, double sweep_deg) {
-    _Plot_Arc_Common(x, y, diameter, start_deg, sweep_deg, true);
+    plot_arc_common(x, y, diameter, start_deg, sweep_deg, true);
 }
 
 void Plot_Filled_Sector(double x, double y, double diameter, double start_deg, double sweep_deg) {
     double start = start_deg * kRadPerDeg;
     double end = start + sweep_deg * kRadPerDeg;
     double r = diameter / 2;
-    if (!_Plot_Normalise(start, end)) return;
-    _Plot_Grow(x - diameter, y - diameter);
-    _Plot_Grow(x + diameter, y + diameter);
+    if (!plot_normalise(start, end)) return;
+    plot_grow(x - diameter, y - diameter);
+    plot_grow(x + diameter, y + diameter);
     std::vector<double> grid;
     for (int i = 1; i <= 65 && static_cast<int>(grid.size()) < 65; ++i) {
         double t = i * _Plot_Step16;
@@ -113,10 +113,10 @@ void Plot_Filled_Sector(double x, double y, double diameter, double start_deg, d
     Plot_File_Close_Group();
 }
 
-static void _Plot_Circle(double x, double y, double diameter, bool round) {
+static void plot_circle(double x, double y, double diameter, bool round) {
     const Plot_State_Record &s = Plot_State;
-    _Plot_Grow(x - diameter, y - diameter);
-    _Plot_Grow(x + diameter, y + diameter);
+    plot_grow(x - diameter, y - diameter);
+    plot_grow(x + diameter, y + diameter);
     double r = diameter / 2;
     Plane_Transform_Points(&x, &y, 1, 0, 0, s.rotation, 1);
     Io_Printf_If_Open(s.stream, " 18 %d", 32);
@@ -134,14 +134,14 @@ static void _Plot_Circle(double x, double y, double diameter, bool round) {
     }
 }
 
-void Plot_Filled_Circle(double x, double y, double diameter) { _Plot_Circle(x, y, diameter, false); }
-void Plot_Filled_Circle_Round(double x, double y, double diameter) { _Plot_Circle(x, y, diameter, true); }
+void Plot_Filled_Circle(double x, double y, double diameter) { plot_circle(x, y, diameter, false); }
+void Plot_Filled_Circle_Round(double x, double y, double diameter) { plot_circle(x, y, diameter, true); }
 
 void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter) {
     const Plot_State_Record &s = Plot_State;
     double ro = outer_diameter / 2, ri = inner_diameter / 2;
-    _Plot_Grow(x - ro, y - ro);
-    _Plot_Grow(x + ro, y + ro);
+    plot_grow(x - ro, y - ro);
+    plot_grow(x + ro, y + ro);
     Plane_Transform_Points(&x, &y, 1, 0, 0, s.rotation, 1);
     Io_Printf_If_Open(s.stream, " 18 %d", 66);
     for (double r : {ro, ri})
@@ -160,7 +160,7 @@ void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_di
 }
 
 // Cosine and sine of grid step i of pi/16, exact where they are 0 or 1 within 1e-5.
-static void _Plot_Grid_Dir(int i, double &c, double &s) {
+static void plot_grid_dir(int i, double &c, double &s) {
     double t = i * _Plot_Step16;
     c = std::cos(t);
     s = std::sin(t);
@@ -174,7 +174,7 @@ static void _Plot_Grid_Dir(int i, double &c, double &s) {
 
 // Slot outline as a closed point list: flat slots have half circles on the left and right,
 // upright ones at the top and bottom; 17 points per half circle.
-static void _Plot_Slot_Points(double x, double y, double w, double h, std::vector<double> &px,
+static void plot_slot_points(double x, double y, double w, double h, std::vector<double> &px,
                               std::vector<double> &py) {
     px.clear();
     py.clear();
@@ -192,7 +192,7 @@ static void _Plot_Slot_Points(double x, double y, double w, double h, std::vecto
         int first = flat ? (half == 0 ? -8 : 8) : (half == 0 ? 0 : 16);
         for (int i = 0; i <= 16; ++i) {
             double c, s;
-            _Plot_Grid_Dir(first + i, c, s);
+            plot_grid_dir(first + i, c, s);
             px.push_back(cx + r * c);
             py.push_back(cy + r * s);
         }
@@ -201,7 +201,7 @@ static void _Plot_Slot_Points(double x, double y, double w, double h, std::vecto
 
 void Plot_Slot_Outline(double x, double y, double width, double height) {
     std::vector<double> px, py;
-    _Plot_Slot_Points(x, y, width, height, px, py);
+    plot_slot_points(x, y, width, height, px, py);
     // two half circles of 16 pieces, joined by the two straight edges
     for (int i = 0; i < 16; ++i) Plot_Line(px[i], py[i], px[i + 1], py[i + 1]);
     Plot_Line(px[16], py[16], px[17], py[17]);
@@ -211,11 +211,11 @@ void Plot_Slot_Outline(double x, double y, double width, double height) {
 
 void Plot_Filled_Slot(double x, double y, double width, double height) {
     std::vector<double> px, py;
-    _Plot_Slot_Points(x, y, width, height, px, py);
+    plot_slot_points(x, y, width, height, px, py);
     bool flat = width > height;
     double hw = width / 2, hh = flat ? height / 2 : height / 2 + width / 2;
-    _Plot_Grow(x - hw, y - hh);
-    _Plot_Grow(x + hw, y + hh);
+    plot_grow(x - hw, y - hh);
+    plot_grow(x + hw, y + hh);
     const Plot_State_Record &s = Plot_State;
     Io_Printf_If_Open(s.stream, " 18 %d", 34);
     for (size_t i = 0; i < px.size(); ++i) Io_Printf_If_Open(s.stream, " %lf %lf", px[i] * s.x_scale, py[i] * s.y_scale);

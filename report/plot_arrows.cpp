@@ -19,14 +19,14 @@
 #include <cstdarg>
 #include <cstring>
 
-static int _Plot_Axes_Switch = 1;
+static int g_plot_axes_switch = 1;
 
-int Plot_Set_Axes_Switch(int value) { return _Plot_Axes_Switch = value; }
+int Plot_Set_Axes_Switch(int value) { return g_plot_axes_switch = value; }
 
-static void _Plot_Record_Int(int code, int value) { Io_Printf_If_Open(Plot_State.stream, " %d %d\n", code, value); }
-static void _Plot_Text_Height(double h) { Io_Printf_If_Open(Plot_State.stream, " 13 %lf\n", h); }
+static void plot_record_int(int code, int value) { Io_Printf_If_Open(Plot_State.stream, " %d %d\n", code, value); }
+static void plot_text_height(double h) { Io_Printf_If_Open(Plot_State.stream, " 13 %lf\n", h); }
 
-static void _Plot_Triangle(double x0, double y0, double x1, double y1, double x2, double y2) {
+static void plot_triangle(double x0, double y0, double x1, double y1, double x2, double y2) {
     if (!Plot_State.fill_switch) return;
     const double xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
     Plot_Write_Triangle(xs, ys);
@@ -34,15 +34,15 @@ static void _Plot_Triangle(double x0, double y0, double x1, double y1, double x2
 
 // One axis arrow of the point marker: local points placed at (x, y) turned by angle, shaft,
 // filled head, then its label near the tip.
-static void _Plot_Marker_Arrow(double x, double y, double angle, double *xs, double *ys, double len, double h,
+static void plot_marker_arrow(double x, double y, double angle, double *xs, double *ys, double len, double h,
                                const char *main, const char *sub) {
     Plane_Transform_Points_Back(xs, ys, 6, x, y, angle, 1);
     Plot_Line(xs[0], ys[0], xs[1], ys[1]);
-    _Plot_Triangle(xs[2], ys[2], xs[3], ys[3], xs[4], ys[4]);
+    plot_triangle(xs[2], ys[2], xs[3], ys[3], xs[4], ys[4]);
     double ux = xs[2] - xs[0], uy = ys[2] - ys[0];
     if (Num_Round_Decimals(std::fabs(ux), 2) != 0) ux /= len;
     if (Num_Round_Decimals(std::fabs(uy), 2) != 0) uy /= len;
-    _Plot_Record_Int(7, 0);
+    plot_record_int(7, 0);
     double w = MT_String_Length(main) + (sub ? 0.8 * MT_String_Length(sub) : 0);
     double lx = xs[5] + 0.5 * h * w * ux + h * uy, ly = ys[5] + h * ux + h * uy;
     if (!sub) {
@@ -50,13 +50,13 @@ static void _Plot_Marker_Arrow(double x, double y, double angle, double *xs, dou
         return;
     }
     Plot_Text_Printf(lx - h / 4, ly, 4, 1, "%s", main);
-    _Plot_Record_Int(7, 3);
+    plot_record_int(7, 3);
     Plot_Text_Printf(lx, ly - h / 4, 4, 3, "%s", sub);
 }
 
 // Cuts the copy at the first 0xCE; a backslash and at least two more characters after it give
 // the subscript.
-static const char *_Plot_Split_Label(char *copy) {
+static const char *plot_split_label(char *copy) {
     char *mark = copy ? std::strchr(copy, '\xCE') : nullptr;
     if (!mark) return nullptr;
     *mark = 0;
@@ -66,20 +66,20 @@ static const char *_Plot_Split_Label(char *copy) {
 }
 
 void Plot_Point_Marker(double x, double y, const char *first, const char *second, double length_cm, double angle) {
-    if (!_Plot_Axes_Switch) return;
+    if (!g_plot_axes_switch) return;
     char *c1 = Mem_Strdup_Counted(first ? first : "");
     char *c2 = Mem_Strdup_Counted(second ? second : "");
-    const char *s1 = _Plot_Split_Label(c1), *s2 = _Plot_Split_Label(c2);
+    const char *s1 = plot_split_label(c1), *s2 = plot_split_label(c2);
     Plot_Begin_Group();
-    _Plot_Record_Int(4, 4);
+    plot_record_int(4, 4);
     Plot_Set_Dash_Style(0);
     Plot_Set_Fill(55);
     double big = Plot_State.larger_scale;
     double h = 0.18 / big, len = length_cm / big, m = 0.2 * len, o = 0.1 * len;
     double ax[6] = {0, len - o, len, len - m, len - m, len}, ay[6] = {0, 0, 0, o, -o, 0};
-    _Plot_Marker_Arrow(x, y, angle, ax, ay, len, h, c1 ? c1 : "", s1);
+    plot_marker_arrow(x, y, angle, ax, ay, len, h, c1 ? c1 : "", s1);
     double bx[6] = {0, 0, 0, -o, o, 0}, by[6] = {0, len - o, len, len - m, len - m, len};
-    _Plot_Marker_Arrow(x, y, angle, bx, by, len, h, c2 ? c2 : "", s2);
+    plot_marker_arrow(x, y, angle, bx, by, len, h, c2 ? c2 : "", s2);
     Plot_End_Group();
     Mem_Free_Counted(&c1);
     Mem_Free_Counted(&c2);
@@ -88,11 +88,11 @@ void Plot_Point_Marker(double x, double y, const char *first, const char *second
 void Plot_Direction_Arrow(double x, double y, double size_cm, double angle, const char *label) {
     const Plot_State_Record &s = Plot_State;
     Plot_Begin_Group();
-    _Plot_Record_Int(4, 4);
+    plot_record_int(4, 4);
     Plot_Set_Dash_Style(0);
     Plot_Set_Fill(55);
-    _Plot_Text_Height(0.25 * size_cm);
-    _Plot_Record_Int(8, 6);
+    plot_text_height(0.25 * size_cm);
+    plot_record_int(8, 6);
     double o = 0.2 * size_cm / s.x_scale, m = 0.2 * size_cm / s.y_scale, t;
     if (angle == 0 || angle == kPi)
         t = size_cm / s.x_scale;
@@ -103,7 +103,7 @@ void Plot_Direction_Arrow(double x, double y, double size_cm, double angle, cons
     double xs[6] = {0, t - o / 2, t, t - o, t - o, t + o}, ys[6] = {0, 0, 0, m / 2, -m / 2, 0};
     Plane_Transform_Points_Back(xs, ys, 6, x, y, angle, 1);
     Plot_Line(xs[0], ys[0], xs[1], ys[1]);
-    _Plot_Triangle(xs[2], ys[2], xs[3], ys[3], xs[4], ys[4]);
+    plot_triangle(xs[2], ys[2], xs[3], ys[3], xs[4], ys[4]);
     if (label && *label) Plot_Text_Angle(xs[5], ys[5], label);
     double tx[2] = {-o / 2, o / 2}, ty[2] = {0, 0};
     Plane_Transform_Points_Back(tx, ty, 2, x, y, angle + kPi / 2, 1);
@@ -113,7 +113,7 @@ void Plot_Direction_Arrow(double x, double y, double size_cm, double angle, cons
 
 // Tip, barbs, tail and head base (and the label point when k_label is set) of an arrow along
 // the angle with its tip at (x, y).
-static void _Plot_Arrow_Points(double x, double y, double angle, double shaft, double hl, double hw, double *xs,
+static void plot_arrow_points(double x, double y, double angle, double shaft, double hl, double hw, double *xs,
                                double *ys) {
     const double lx[6] = {0, -hl, -hl, -shaft, -hl, -shaft - hw}, ly[6] = {0, -hw / 2, hw / 2, 0, 0, 0};
     for (int i = 0; i < 6; ++i) {
@@ -124,7 +124,7 @@ static void _Plot_Arrow_Points(double x, double y, double angle, double shaft, d
     Plane_Transform_Points_Back(xs, ys, 6, x, y, 0, 1);
 }
 
-static void _Plot_Arrow_Head(const double *xs, const double *ys, int type) {
+static void plot_arrow_head(const double *xs, const double *ys, int type) {
     if (type == 0) {
         Plot_Line(xs[0], ys[0], xs[3], ys[3]);
         Plot_Line(xs[0], ys[0], xs[1], ys[1]);
@@ -135,7 +135,7 @@ static void _Plot_Arrow_Head(const double *xs, const double *ys, int type) {
     } else if (type == 2) {
         Plot_Set_Fill(55);
         Plot_Line(xs[4], ys[4], xs[3], ys[3]);
-        _Plot_Triangle(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
+        plot_triangle(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
     }
 }
 
@@ -143,8 +143,8 @@ void Plot_Arrow_Symbol(double x, double y, double angle, double shaft_length, do
                        double head_width, int head_type) {
     Plot_Begin_Group();
     double xs[6], ys[6];
-    _Plot_Arrow_Points(x, y, angle, shaft_length, head_length, head_width, xs, ys);
-    _Plot_Arrow_Head(xs, ys, head_type);
+    plot_arrow_points(x, y, angle, shaft_length, head_length, head_width, xs, ys);
+    plot_arrow_head(xs, ys, head_type);
     Plot_End_Group();
 }
 
@@ -161,11 +161,11 @@ void Plot_Arrow_Labelled(double x, double y, double angle, double shaft_length, 
     while (angle < 0) angle += 2 * kPi;
     Plot_Begin_Group();
     double xs[6], ys[6];
-    _Plot_Arrow_Points(x, y, angle, shaft_length, head_length, head_width, xs, ys);
-    _Plot_Arrow_Head(xs, ys, head_type);
+    plot_arrow_points(x, y, angle, shaft_length, head_length, head_width, xs, ys);
+    plot_arrow_head(xs, ys, head_type);
     if (*label) {
-        _Plot_Text_Height(text_height);
-        _Plot_Record_Int(8, 6);
+        plot_text_height(text_height);
+        plot_record_int(8, 6);
         Plot_Set_Text_Angle(0);
         int h = 4, v = 1;
         if (angle >= kPi / 4 && angle < 3 * kPi / 4) {
@@ -202,7 +202,7 @@ void Plot_Moment_Arc(double x, double y, double radius, double start, double end
     Plot_End_Group();
 }
 
-static void _Plot_Force_Arrow(double x, double y, double e, bool along_y, const char *label) {
+static void plot_force_arrow(double x, double y, double e, bool along_y, const char *label) {
     Plot_Begin_Group();
     if (Plot_State.flip_mode == 2) e = -e;
     double m = 0.15 * e;
@@ -214,14 +214,14 @@ static void _Plot_Force_Arrow(double x, double y, double e, bool along_y, const 
         b1x = x + m, b1y = y + m / 2, b2x = x + m, b2y = y - m / 2;
         tail_x = x + e, tail_y = y, base_x = x + m, base_y = y, lx = x + e + 1.5 * m, ly = y;
     }
-    _Plot_Record_Int(4, 2);
+    plot_record_int(4, 2);
     Plot_Set_Dash_Style(0);
     Plot_Set_Fill(55);
     Plot_Line(base_x, base_y, tail_x, tail_y);
-    _Plot_Triangle(tip_x, tip_y, b1x, b1y, b2x, b2y);
+    plot_triangle(tip_x, tip_y, b1x, b1y, b2x, b2y);
     if (*label) {
-        _Plot_Text_Height(0.22);
-        _Plot_Record_Int(8, 6);
+        plot_text_height(0.22);
+        plot_record_int(8, 6);
         Plot_Text_Angle_Printf(lx, ly, along_y ? 4 : 2, 4, "%s", label);
     }
     Plot_End_Group();
@@ -235,7 +235,7 @@ void Plot_Force_Arrow_Y(double x, double y, double length, const char *fmt, ...)
         std::vsnprintf(label, sizeof label, fmt, ap);
         va_end(ap);
     }
-    _Plot_Force_Arrow(x, y, length, true, label);
+    plot_force_arrow(x, y, length, true, label);
 }
 
 void Plot_Force_Arrow_X(double x, double y, double length, const char *fmt, ...) {
@@ -246,5 +246,5 @@ void Plot_Force_Arrow_X(double x, double y, double length, const char *fmt, ...)
         std::vsnprintf(label, sizeof label, fmt, ap);
         va_end(ap);
     }
-    _Plot_Force_Arrow(x, y, length, false, label);
+    plot_force_arrow(x, y, length, false, label);
 }

@@ -25,7 +25,7 @@ void Plot_Set_Dimension_Style(int style) { Plot_State.dimension_style = style; }
 void Plot_Dimension_Stagger_On(void) { Plot_State.stagger_switch = 1; }
 void Plot_Dimension_Stagger_Off(void) { Plot_State.stagger_switch = 0; }
 
-static void _Plot_End_Mark(double x, double y, double theta, double h) {
+static void plot_end_mark(double x, double y, double theta, double h) {
     Plot_State_Record &s = Plot_State;
     if (s.dimension_style & 8) {
         Plot_Filled_Circle(x, y, 0.075 / s.x_scale);
@@ -63,8 +63,8 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
     if (!(style & 1)) Plot_Line(x1 - 4 * st * h / sx, y1 + 4 * ct * h / sy, x1 + 2 * st * h / sx, y1 - 2 * ct * h / sy);
     if (!(style & 2)) Plot_Line(x2 - 4 * st * h / sx, y2 + 4 * ct * h / sy, x2 + 2 * st * h / sx, y2 - 2 * ct * h / sy);
     if (style & 8) Plot_Set_Fill(0);
-    if (!(style & 1)) _Plot_End_Mark(x1, y1, theta, h);
-    if (!(style & 2)) _Plot_End_Mark(x2, y2, theta, h);
+    if (!(style & 1)) plot_end_mark(x1, y1, theta, h);
+    if (!(style & 2)) plot_end_mark(x2, y2, theta, h);
 
     double ta = (theta + (s.y_descending ? kPi : 0)) * s.orientation;
     while (ta > 2 * kPi) ta -= 2 * kPi;
@@ -114,7 +114,7 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
 
 // Side codes -2 and 2 put a label that does not fit beyond an end, else centred, and let it
 // always count as fitting; -1 and 1 keep their side; anything else is centred.
-static void _Plot_Side(int code, double u, double whole, int &side, double &length) {
+static void plot_side(int code, double u, double whole, int &side, double &length) {
     if ((code == -2 || code == 2) && u > whole) {
         side = code / 2;
         length = 0;
@@ -136,7 +136,7 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double h, int 
     double u = static_cast<double>(std::strlen(label)) * 2 * h / Plot_State.larger_scale;
     int s;
     double length;
-    _Plot_Side(side, u, n, s, length);
+    plot_side(side, u, n, s, length);
     return Plot_Dimension_Line(x1, y1, x2, y2, h, label, second, length, s);
 }
 
@@ -167,7 +167,7 @@ double Plot_Dimension_Half_Mm(int side, double x1, double y1, double x2, double 
     double u = static_cast<double>(std::strlen(label)) * 2 * h / (g * Plot_State.larger_scale);
     int s;
     double length;
-    _Plot_Side(side, u, m, s, length);
+    plot_side(side, u, m, s, length);
     return Plot_Dimension_Line(x1, y1, x2, y2, h, label, second, g * length, s);
 }
 
@@ -231,17 +231,17 @@ int Plot_Point_List_Append(PtrArr_Record *list, double x, double y) {
     return 1;
 }
 
-static int _Plot_Compare(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
+static int plot_compare(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 
 int Plot_Compare_Descending(const void *a, const void *b) {
-    return -_Plot_Compare(static_cast<const Plot_Point_Record *>(a)->x, static_cast<const Plot_Point_Record *>(b)->x);
+    return -plot_compare(static_cast<const Plot_Point_Record *>(a)->x, static_cast<const Plot_Point_Record *>(b)->x);
 }
 int Plot_Compare_Ascending(const void *a, const void *b) {
-    return _Plot_Compare(static_cast<const Plot_Point_Record *>(a)->x, static_cast<const Plot_Point_Record *>(b)->x);
+    return plot_compare(static_cast<const Plot_Point_Record *>(a)->x, static_cast<const Plot_Point_Record *>(b)->x);
 }
 int Plot_Compare_Point_Y_Descending(const void *a, const void *b) {
-    return -_Plot_Compare(static_cast<const Plot_Point_Record *>(a)->y, static_cast<const Plot_Point_Record *>(b)->y);
+    return -plot_compare(static_cast<const Plot_Point_Record *>(a)->y, static_cast<const Plot_Point_Record *>(b)->y);
 }
 int Plot_Compare_Point_Y_Ascending(const void *a, const void *b) {
-    return _Plot_Compare(static_cast<const Plot_Point_Record *>(a)->y, static_cast<const Plot_Point_Record *>(b)->y);
+    return plot_compare(static_cast<const Plot_Point_Record *>(a)->y, static_cast<const Plot_Point_Record *>(b)->y);
 }

@@ -14,51 +14,51 @@
 
 // The coordinate table of the head divides by the plot scale; a scale that is not a positive
 // number (or so small that the ratio overflows) is taken as 1 so that the head stays finite.
-static double _Plot_File_Usable_Scale(double scale) {
+static double plot_file_usable_scale(double scale) {
     if (!(scale > 0) || !std::isfinite(scale) || !std::isfinite(100.0 / scale)) return 1.0;
     return scale;
 }
 
-static void _Plot_File_Write_Field(FILE *f, const char *text) { Plot_Write_Text_Field(f, text); }
+static void plot_file_write_field(FILE *f, const char *text) { Plot_Write_Text_Field(f, text); }
 
-struct _Plot_Font_Row {
+struct Plot_Font_Row {
     const char *name;
     int flag;
     double size;
     double slant;
 };
 
-static const _Plot_Font_Row _Plot_Fonts[12] = {
+static const Plot_Font_Row kPlotFonts[12] = {
     {" 0.18  normal  ", 0, 1.8, 0.0},  {" 0.18  kursiv  ", 0, 1.8, 15.0}, {" 0.20  normal  ", 0, 2.0, 0.0},
     {" 0.20  kursiv  ", 0, 2.0, 15.0}, {" 0.35  normal  ", 1, 3.5, 0.0},  {" 0.35  kursiv  ", 1, 3.5, 15.0},
     {" 0.50  normal  ", 0, 5.0, 0.0},  {" 0.50  kursiv  ", 0, 5.0, 15.0}, {" 0.70  normal  ", 1, 7.0, 0.0},
     {" 0.70  kursiv  ", 1, 7.0, 15.0}, {" 1.0   normal  ", 1, 10.0, 0.0}, {" 1.0   kursiv  ", 1, 10.0, 15.0},
 };
 
-static const double _Plot_Pen_Widths[7] = {0.18, 0.2, 0.35, 0.5, 0.75, 1.0, 0.02};
+static const double kPenWidths[7] = {0.18, 0.2, 0.35, 0.5, 0.75, 1.0, 0.02};
 
-static void _Plot_File_Pens(FILE *f, int n) {
+static void plot_file_pens(FILE *f, int n) {
     for (int k = 0; k <= n; ++k)
-        for (int j = 0; j < 7; ++j) std::fprintf(f, " %d  %lf %d\n", 7 * k + j, _Plot_Pen_Widths[j], k);
+        for (int j = 0; j < 7; ++j) std::fprintf(f, " %d  %lf %d\n", 7 * k + j, kPenWidths[j], k);
 }
 
 // Coordinate table, layers and the end of the tables (shared by both heads).
-static void _Plot_File_Head_Tail(FILE *f, double x0, double y0) {
-    double ps = _Plot_File_Usable_Scale(Plot_State.plot_scale);
+static void plot_file_head_tail(FILE *f, double x0, double y0) {
+    double ps = plot_file_usable_scale(Plot_State.plot_scale);
     double ratio = 100.0 / ps;
     std::fprintf(f, "-coordinates 1\n 0 ");
     char buf[64];
     std::snprintf(buf, sizeof buf, "1:%.0lf", ratio);
-    _Plot_File_Write_Field(f, buf);
+    plot_file_write_field(f, buf);
     std::fprintf(f, " %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", ratio, x0 * ps, y0 * ps);
     static const char *const folie[5] = {"Folie 1", "Folie 2", "Folie 3", "Folie 4", "Folie 5"};
     static const char *const names[5] = {"Schnitt", "Bewehrung", "Verma\xE1ung", "Schraffur", "Texte"};
     std::fprintf(f, "-layers 5\n");
     for (int i = 0; i < 5; ++i) {
         std::fprintf(f, " %d ", i);
-        _Plot_File_Write_Field(f, folie[i]);
+        plot_file_write_field(f, folie[i]);
         std::fprintf(f, " 1 1 ");
-        _Plot_File_Write_Field(f, names[i]);
+        plot_file_write_field(f, names[i]);
         std::fprintf(f, "\n");
     }
     std::fprintf(f, "*EOT\n\n");
@@ -66,27 +66,27 @@ static void _Plot_File_Head_Tail(FILE *f, double x0, double y0) {
     Plot_State.entity_id = 1;
 }
 
-static void _Plot_File_Head_Start(FILE *f, const char *title, double width, double height) {
+static void plot_file_head_start(FILE *f, const char *title, double width, double height) {
     std::fprintf(f, "vexo-Sabrette (1.0)A\n%s\n%lf %lf\n0\n\n*TABLES\n", title ? title : "", width, height);
 }
 
 void Plot_Write_File_Header(FILE *f, const char *title, double x0, double y0, double width, double height) {
     if (!f) return;
     int n = Plot_State.colour_count;
-    _Plot_File_Head_Start(f, title, width, height);
+    plot_file_head_start(f, title, width, height);
     std::fprintf(f, "-colors %d\n 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n 5  255 255 0\n", n);
     for (int k = 6; k <= n; ++k) {
         int g = 20 * (k - 5);
         std::fprintf(f, "%d  %d %d %d\n", k, g, g, g);
     }
     std::fprintf(f, "-pens %d\n", 7 * n + 7);
-    _Plot_File_Pens(f, n);
+    plot_file_pens(f, n);
     std::fprintf(f, "-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n 3 1 0 1.0 2.0\n");
     std::fprintf(f, "-fonts 12\n");
     for (int i = 0; i < 12; ++i) {
-        const _Plot_Font_Row &r = _Plot_Fonts[i];
+        const Plot_Font_Row &r = kPlotFonts[i];
         std::fprintf(f, " %d ", i);
-        _Plot_File_Write_Field(f, r.name);
+        plot_file_write_field(f, r.name);
         std::fprintf(f, " 0 %d %lf 0.700000 3.000000 %lf 1\n", r.flag, r.size, r.slant);
     }
     std::fprintf(f, "-fillings %d\n", 3 * n + 3);
@@ -96,26 +96,26 @@ void Plot_Write_File_Header(FILE *f, const char *title, double x0, double y0, do
                      7 * k + 6);
         std::fprintf(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * k + 2, 7 * k);
     }
-    _Plot_File_Head_Tail(f, x0, y0);
+    plot_file_head_tail(f, x0, y0);
 }
 
 void Plot_Write_Grey_Header(FILE *f, const char *title, double x0, double y0, double width, double height) {
     if (!f) return;
     Plot_State.colour_count = 5;
     int n = 5;
-    _Plot_File_Head_Start(f, title, width, height);
+    plot_file_head_start(f, title, width, height);
     std::fprintf(f, "-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
                     " 5  230 230 230\n");
     std::fprintf(f, "-pens %d\n", 7 * n + 8);
-    _Plot_File_Pens(f, n);
+    plot_file_pens(f, n);
     std::fprintf(f, " %d  0.0001 %d\n\n", 7 * n + 7, n);
     std::fprintf(f, "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n4 1 0 0.1 20.0\n");
     std::fprintf(f, "-fonts 12\n");
     for (int i = 0; i < 12; ++i) {
-        const _Plot_Font_Row &r = _Plot_Fonts[i];
+        const Plot_Font_Row &r = kPlotFonts[i];
         bool small = i <= 9;
         std::fprintf(f, small ? "  %d " : " %d ", i);
-        _Plot_File_Write_Field(f, i == 11 ? " 1.00  kursiv  " : r.name);
+        plot_file_write_field(f, i == 11 ? " 1.00  kursiv  " : r.name);
         std::fprintf(f, small ? " 0 %d  %lf 0.700000 3.000000 %lf 1\n" : " 0 %d %lf 0.700000 3.000000 %lf 1\n",
                      r.flag, r.size, r.slant);
     }
@@ -123,13 +123,13 @@ void Plot_Write_Grey_Header(FILE *f, const char *title, double x0, double y0, do
     for (int k = 0; k <= n; ++k) std::fprintf(f, " %d 00.0 1 0 0.20000 %d 0\n", k, 7 * k + 2);
     std::fprintf(f, " %d 0.000000 1   0 1.000000 1 0\n", n + 1);
     std::fprintf(f, " %d 0.000000 1   0 10000.000000 1 4\n", n + 2);
-    _Plot_File_Head_Tail(f, x0, y0);
+    plot_file_head_tail(f, x0, y0);
 }
 
 int Plot_Open_File_With_Header(FILE *stream, double x1, double y1, double x2, double y2, double plot_scale,
                                double angle, const char *title, Plot_Header_Writer writer) {
     Plot_State.plot_file = stream;
-    Plot_State.plot_scale = _Plot_File_Usable_Scale(plot_scale);
+    Plot_State.plot_scale = plot_file_usable_scale(plot_scale);
     if (!stream) return 0;
     double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
     Plane_Transform_Points(xs, ys, 4, 0, 0, angle, 1);

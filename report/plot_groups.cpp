@@ -94,7 +94,7 @@ void Plot_Unpack_Rgb(int bgr, int *red, int *green, int *blue) {
     if (blue) *blue = (bgr >> 16) & 0xFF;
 }
 
-static int _Plot_Screen_Colour(int bgr, double factor) {
+static int plot_screen_colour(int bgr, double factor) {
     int r, g, b, c[3];
     Plot_Unpack_Rgb(bgr, &r, &g, &b);
     Plot_Adjust_Lightness(r, g, b, factor, c);
@@ -102,11 +102,11 @@ static int _Plot_Screen_Colour(int bgr, double factor) {
     return Nearest_RGB_Color(c[0], c[1], c[2]);
 }
 
-int Plot_Lighter_Colour_Index(int bgr, double percent) { return _Plot_Screen_Colour(bgr, 1 + percent / 100); }
-int Plot_Darker_Colour_Index(int bgr, double percent) { return _Plot_Screen_Colour(bgr, 1 - percent / 100); }
+int Plot_Lighter_Colour_Index(int bgr, double percent) { return plot_screen_colour(bgr, 1 + percent / 100); }
+int Plot_Darker_Colour_Index(int bgr, double percent) { return plot_screen_colour(bgr, 1 - percent / 100); }
 
 // Writes the adjusted colour as "50" or "51" in colour-group mode and returns it packed.
-static int _Plot_Write_Colour(const char *code, const int rgb[3], double brightness) {
+static int plot_write_colour(const char *code, const int rgb[3], double brightness) {
     int c[3];
     Plot_Adjust_Lightness(rgb[0], rgb[1], rgb[2], 1 + brightness / 100, c);
     if (Plot_State.colour_mode) Io_Printf_If_Open(Plot_State.stream, "%s %d %d %d\n", code, c[0], c[1], c[2]);
@@ -117,7 +117,7 @@ int Plot_Set_Line_Colour(int red, int green, int blue) {
     Plot_State.line_rgb[0] = red;
     Plot_State.line_rgb[1] = green;
     Plot_State.line_rgb[2] = blue;
-    return _Plot_Write_Colour("50", Plot_State.line_rgb, Plot_State.line_brightness);
+    return plot_write_colour("50", Plot_State.line_rgb, Plot_State.line_brightness);
 }
 
 int Plot_Set_Line_Colour_Packed(int bgr) {
@@ -128,14 +128,14 @@ int Plot_Set_Line_Colour_Packed(int bgr) {
 
 void Plot_Set_Line_Brightness(double percent) {
     Plot_State.line_brightness = percent;
-    _Plot_Write_Colour("50", Plot_State.line_rgb, percent);
+    plot_write_colour("50", Plot_State.line_rgb, percent);
 }
 
 int Plot_Set_Fill_Colour(int red, int green, int blue) {
     Plot_State.fill_rgb[0] = red;
     Plot_State.fill_rgb[1] = green;
     Plot_State.fill_rgb[2] = blue;
-    return _Plot_Write_Colour("51", Plot_State.fill_rgb, Plot_State.fill_brightness);
+    return plot_write_colour("51", Plot_State.fill_rgb, Plot_State.fill_brightness);
 }
 
 int Plot_Set_Fill_Colour_Packed(int bgr) {
@@ -146,7 +146,7 @@ int Plot_Set_Fill_Colour_Packed(int bgr) {
 
 void Plot_Set_Fill_Brightness(double percent) {
     Plot_State.fill_brightness = percent;
-    _Plot_Write_Colour("51", Plot_State.fill_rgb, percent);
+    plot_write_colour("51", Plot_State.fill_rgb, percent);
 }
 
 void Plot_Attr_Open(void) {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-static void _Plot_Grow(double x, double y) {
+static void plot_grow(double x, double y) {
     Plot_State_Record &s = Plot_State;
     if (x < s.ext_x_min) s.ext_x_min = x;
     if (x > s.ext_x_max) s.ext_x_max = x;
@@ -22,13 +22,13 @@ static void _Plot_Grow(double x, double y) {
     if (y > s.ext_y_max) s.ext_y_max = y;
 }
 
-static void _Plot_Rotate(double *x, double *y) { Plane_Transform_Points(x, y, 1, 0, 0, Plot_State.rotation, 1); }
+static void plot_rotate(double *x, double *y) { Plane_Transform_Points(x, y, 1, 0, 0, Plot_State.rotation, 1); }
 
 void Plot_Line(double x1, double y1, double x2, double y2) {
-    _Plot_Grow(x1, y1);
-    _Plot_Grow(x2, y2);
-    _Plot_Rotate(&x1, &y1);
-    _Plot_Rotate(&x2, &y2);
+    plot_grow(x1, y1);
+    plot_grow(x2, y2);
+    plot_rotate(&x1, &y1);
+    plot_rotate(&x2, &y2);
     const Plot_State_Record &s = Plot_State;
     Io_Printf_If_Open(s.stream, " 1  %lf %lf %lf %lf\n", x1 * s.x_scale, y1 * s.y_scale, x2 * s.x_scale,
                       y2 * s.y_scale);
@@ -36,11 +36,11 @@ void Plot_Line(double x1, double y1, double x2, double y2) {
 }
 
 void Plot_Line_Offset(double x1, double y1, double x2, double y2, double ox, double oy) {
-    _Plot_Grow(x1 + ox, y1 + oy);
-    _Plot_Grow(x2 + ox, y2 + oy);
-    _Plot_Rotate(&x1, &y1);
-    _Plot_Rotate(&x2, &y2);
-    _Plot_Rotate(&ox, &oy);
+    plot_grow(x1 + ox, y1 + oy);
+    plot_grow(x2 + ox, y2 + oy);
+    plot_rotate(&x1, &y1);
+    plot_rotate(&x2, &y2);
+    plot_rotate(&ox, &oy);
     const Plot_State_Record &s = Plot_State;
     // the relative part keeps its proportions on paper: it is scaled with the x scale both ways
     Io_Printf_If_Open(s.stream, " 1  %lf %lf %lf %lf\n", (x1 + ox) * s.x_scale, y1 * s.x_scale + oy * s.y_scale,
@@ -55,7 +55,7 @@ void Plot_Polyline(int n, const double *xs, const double *ys) {
 }
 
 // Polygon record of rotated points; the line ends with or without a blank.
-static void _Plot_Polygon_Record(int n, const double *rx, const double *ry, bool blank) {
+static void plot_polygon_record(int n, const double *rx, const double *ry, bool blank) {
     FILE *f = Plot_State.stream;
     if (!f) return;
     Io_Printf_If_Open(f, " 18 %d", n);
@@ -64,20 +64,20 @@ static void _Plot_Polygon_Record(int n, const double *rx, const double *ry, bool
 }
 
 // Extent over the points, then rotated copies of them.
-static void _Plot_Rotated_Copy(int n, const double *xs, const double *ys, std::vector<double> &rx,
+static void plot_rotated_copy(int n, const double *xs, const double *ys, std::vector<double> &rx,
                                std::vector<double> &ry, bool grow) {
     rx.assign(xs, xs + n);
     ry.assign(ys, ys + n);
     if (grow)
-        for (int i = 0; i < n; ++i) _Plot_Grow(xs[i], ys[i]);
+        for (int i = 0; i < n; ++i) plot_grow(xs[i], ys[i]);
     Plane_Transform_Points(rx.data(), ry.data(), n, 0, 0, Plot_State.rotation, 1);
 }
 
 void Plot_Write_Polygon(int n, const double *xs, const double *ys) {
     if (n < 1) return;
     std::vector<double> rx, ry;
-    _Plot_Rotated_Copy(n, xs, ys, rx, ry, true);
-    _Plot_Polygon_Record(n, rx.data(), ry.data(), true);
+    plot_rotated_copy(n, xs, ys, rx, ry, true);
+    plot_polygon_record(n, rx.data(), ry.data(), true);
     Plot_File_Polygon_Area(n, rx.data(), ry.data());
 }
 
@@ -97,12 +97,12 @@ void Plot_Rectangle_Outline(double x1, double y1, double x2, double y2) {
 
 // Steps shared by the filled rectangle and the frame: extent, rotation, corner order by the
 // block's sense, the " 24" record. The ordered, rotated corners come back.
-static void _Plot_Rectangle_Record(double &x1, double &y1, double &x2, double &y2) {
+static void plot_rectangle_record(double &x1, double &y1, double &x2, double &y2) {
     const Plot_State_Record &s = Plot_State;
-    _Plot_Grow(x1, y1);
-    _Plot_Grow(x2, y2);
-    _Plot_Rotate(&x1, &y1);
-    _Plot_Rotate(&x2, &y2);
+    plot_grow(x1, y1);
+    plot_grow(x2, y2);
+    plot_rotate(&x1, &y1);
+    plot_rotate(&x2, &y2);
     if ((x1 > x2 && s.x_sense == 1) || (x1 < x2 && s.x_sense == 3)) std::swap(x1, x2);
     if ((y1 > y2 && s.flip_mode == 0) || (y1 < y2 && s.flip_mode == 2)) std::swap(y1, y2);
     Io_Printf_If_Open(s.stream, " 24  %lf %lf %lf %lf\n", x1 * s.x_scale, y2 * s.y_scale, x2 * s.x_scale,
@@ -112,28 +112,28 @@ static void _Plot_Rectangle_Record(double &x1, double &y1, double &x2, double &y
 // In a turned block the " 24" record (two corners, edges along the paper's axes) cannot show the
 // turned rectangle: there the four corners (x1, y1), (x1, y2), (x2, y2), (x2, y1) are rotated
 // and written as a filled polygon, and the plot-file ring takes the same four points.
-static void _Plot_Turned_Rectangle(double x1, double y1, double x2, double y2, double *xs, double *ys) {
-    _Plot_Grow(x1, y1);
-    _Plot_Grow(x2, y2);
+static void plot_turned_rectangle(double x1, double y1, double x2, double y2, double *xs, double *ys) {
+    plot_grow(x1, y1);
+    plot_grow(x2, y2);
     xs[0] = x1, ys[0] = y1;
     xs[1] = x1, ys[1] = y2;
     xs[2] = x2, ys[2] = y2;
     xs[3] = x2, ys[3] = y1;
     Plane_Transform_Points(xs, ys, 4, 0, 0, Plot_State.rotation, 1);
-    _Plot_Polygon_Record(4, xs, ys, true);
+    plot_polygon_record(4, xs, ys, true);
 }
 
 void Plot_Rectangle_Filled(double x1, double y1, double x2, double y2) {
     if (Plot_State.rotation != 0) {
         double xs[4], ys[4];
-        _Plot_Turned_Rectangle(x1, y1, x2, y2, xs, ys);
+        plot_turned_rectangle(x1, y1, x2, y2, xs, ys);
         if (Plot_State.plot_file && Plot_State.filling >= 0) {
             Io_Printf_If_Open(Plot_State.plot_file, "-area / 0 %d\n", Plot_State.filling);
             Plot_File_Ring(4, xs, ys, 2);
         }
         return;
     }
-    _Plot_Rectangle_Record(x1, y1, x2, y2);
+    plot_rectangle_record(x1, y1, x2, y2);
     if (Plot_State.plot_file && Plot_State.filling >= 0) {
         const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
         Io_Printf_If_Open(Plot_State.plot_file, "-area / 0 %d\n", Plot_State.filling);
@@ -154,7 +154,7 @@ void Plot_Frame_With_Hole(double x1, double y1, double x2, double y2, double x3,
     const Plot_State_Record &s = Plot_State;
     if (s.rotation != 0) {
         double xs[4], ys[4], hx[4] = {}, hy[4] = {};
-        _Plot_Turned_Rectangle(x1, y1, x2, y2, xs, ys);
+        plot_turned_rectangle(x1, y1, x2, y2, xs, ys);
         Plot_Set_Fill(0);
         if (x3 > x4) std::swap(x3, x4);
         if (y3 > y4) std::swap(y3, y4);
@@ -167,7 +167,7 @@ void Plot_Frame_With_Hole(double x1, double y1, double x2, double y2, double x3,
             hx[2] = x4, hy[2] = y4;
             hx[3] = x4, hy[3] = y3;
             Plane_Transform_Points(hx, hy, 4, 0, 0, s.rotation, 1);
-            _Plot_Polygon_Record(4, hx, hy, true);
+            plot_polygon_record(4, hx, hy, true);
         }
         if (s.plot_file && s.filling >= 0) {
             Io_Printf_If_Open(s.plot_file, "-area / %d %d\n", inside ? 1 : 0, s.filling);
@@ -176,10 +176,10 @@ void Plot_Frame_With_Hole(double x1, double y1, double x2, double y2, double x3,
         }
         return;
     }
-    _Plot_Rectangle_Record(x1, y1, x2, y2);
+    plot_rectangle_record(x1, y1, x2, y2);
     Plot_Set_Fill(0);
-    _Plot_Rotate(&x3, &y3);
-    _Plot_Rotate(&x4, &y4);
+    plot_rotate(&x3, &y3);
+    plot_rotate(&x4, &y4);
     if (x3 > x4) std::swap(x3, x4);
     if (y3 > y4) std::swap(y3, y4);
     // strictly inside, whichever way the block's axes run
@@ -208,8 +208,8 @@ void Plot_Polygon_With_Holes(int n, const double *xs, const double *ys, int n_ho
     if (n_circles < 0 || !cxs || !cys || !radii) n_circles = 0;
     bool area = s.plot_file && s.filling >= 0;
     std::vector<double> rx, ry;
-    _Plot_Rotated_Copy(n, xs, ys, rx, ry, true);
-    _Plot_Polygon_Record(n, rx.data(), ry.data(), true);
+    plot_rotated_copy(n, xs, ys, rx, ry, true);
+    plot_polygon_record(n, rx.data(), ry.data(), true);
     if (area) {
         Io_Printf_If_Open(s.plot_file, "-area / %d %d\n", n_holes + n_circles, s.filling);
         Plot_File_Ring(n, rx.data(), ry.data(), 0);
@@ -219,21 +219,21 @@ void Plot_Polygon_With_Holes(int n, const double *xs, const double *ys, int n_ho
     for (int h = 0; h < n_holes; ++h) {
         int m = hole_counts[h];
         if (m < 1) continue;
-        _Plot_Rotated_Copy(m, hole_xs + at, hole_ys + at, rx, ry, false);
-        _Plot_Polygon_Record(m, rx.data(), ry.data(), true);
+        plot_rotated_copy(m, hole_xs + at, hole_ys + at, rx, ry, false);
+        plot_polygon_record(m, rx.data(), ry.data(), true);
         if (area) Plot_File_Ring(m, rx.data(), ry.data(), 0);
         at += m;
     }
     const double step = 0.19634954084936207;
     for (int c = 0; c < n_circles; ++c) {
         double cx = cxs[c], cy = cys[c], r = radii[c];
-        _Plot_Rotate(&cx, &cy);
+        plot_rotate(&cx, &cy);
         double px[32], py[32];
         for (int i = 0; i < 32; ++i) {
             px[i] = cx + r * std::cos(i * step);
             py[i] = cy + r * std::sin(i * step);
         }
-        _Plot_Polygon_Record(32, px, py, true);
+        plot_polygon_record(32, px, py, true);
         if (area) Plot_File_Circle_Entries(cx, cy, r);
     }
 }

@@ -16,7 +16,7 @@
 #include <cstdarg>
 #include <cstring>
 
-static void _Plot_Triangle(double x0, double y0, double x1, double y1, double x2, double y2) {
+static void plot_triangle(double x0, double y0, double x1, double y1, double x2, double y2) {
     if (!Plot_State.fill_switch) return;
     const double xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
     Plot_Write_Triangle(xs, ys);
@@ -38,10 +38,10 @@ void Plot_Axis_Arrow(double x1, double y1, double x2, double y2, double d, const
     Plot_Set_Fill(64);
     Plot_Set_Dash_Style(0);
     if (first)
-        _Plot_Triangle(p0x, p0y, p0x + f * std::cos(a + 2 * kPi / 3), p0y + f * std::sin(a + 2 * kPi / 3),
+        plot_triangle(p0x, p0y, p0x + f * std::cos(a + 2 * kPi / 3), p0y + f * std::sin(a + 2 * kPi / 3),
                        p0x + f * std::cos(a + kPi / 3), p0y + f * std::sin(a + kPi / 3));
     if (second)
-        _Plot_Triangle(rx, ry, rx - f * std::cos(a - kPi / 3), ry - f * std::sin(a - kPi / 3),
+        plot_triangle(rx, ry, rx - f * std::cos(a - kPi / 3), ry - f * std::sin(a - kPi / 3),
                        rx - f * std::cos(a - 2 * kPi / 3), ry - f * std::sin(a - 2 * kPi / 3));
     Io_Printf_If_Open(s.stream, " 13 %lf\n", 0.25);
     Io_Printf_If_Open(s.stream, " 8 %d\n", 6);
@@ -95,7 +95,7 @@ void Plot_Text_Bold(double x, double y, const char *text) {
 }
 
 // Formats the label into 255 characters and drops trailing blanks; returns its length.
-static int _Plot_Format_Label(char *buf, size_t size, const char *fmt, va_list ap) {
+static int plot_format_label(char *buf, size_t size, const char *fmt, va_list ap) {
     buf[0] = 0;
     if (fmt) std::vsnprintf(buf, size, fmt, ap);
     size_t n = std::strlen(buf);
@@ -103,14 +103,14 @@ static int _Plot_Format_Label(char *buf, size_t size, const char *fmt, va_list a
     return static_cast<int>(n);
 }
 
-static double _Plot_Dist2(double ax, double ay, double bx, double by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
+static double plot_dist2(double ax, double ay, double bx, double by) { return (ax - bx) * (ax - bx) + (ay - by) * (ay - by); }
 
 void Plot_Leader_Label(double x1, double y1, double x2, double y2, double h, const char *fmt, ...) {
     const Plot_State_Record &s = Plot_State;
     char buf[256];
     va_list ap;
     va_start(ap, fmt);
-    int n = _Plot_Format_Label(buf, sizeof buf, fmt, ap);
+    int n = plot_format_label(buf, sizeof buf, fmt, ap);
     va_end(ap);
     Plot_Begin_Group();
     Io_Printf_If_Open(s.stream, " 4 %d\n", 1);
@@ -123,7 +123,7 @@ void Plot_Leader_Label(double x1, double y1, double x2, double y2, double h, con
         Plot_Set_Filling(5);
         Plot_Set_Font(4);
     }
-    bool far = _Plot_Dist2(x1, y1, x2, y2) > _Plot_Dist2(x1, y1, x3, y2);
+    bool far = plot_dist2(x1, y1, x2, y2) > plot_dist2(x1, y1, x3, y2);
     Plot_Line(x1, y1, far ? x3 : x2, y2);
     Plot_Line(x2, y2, x3, y2);
     double ty = s.y_descending ? y2 - 0.2 * h / sy : y2 + 0.2 * h / sy;
@@ -141,7 +141,7 @@ void Plot_Leader_Label_Marked(double x1, double y1, double x2, double y2, int no
     char buf[256];
     va_list ap;
     va_start(ap, fmt);
-    int n = _Plot_Format_Label(buf, sizeof buf, fmt, ap);
+    int n = plot_format_label(buf, sizeof buf, fmt, ap);
     va_end(ap);
     Plot_Begin_Group();
     Io_Printf_If_Open(s.stream, " 4 %d\n", 1);
@@ -149,7 +149,7 @@ void Plot_Leader_Label_Marked(double x1, double y1, double x2, double y2, int no
     Io_Printf_If_Open(s.stream, " 13 %lf\n", h);
     double sy = s.y_scale;
     double t = x2 + (n + 2) * 0.82 * h / sy;
-    bool far = _Plot_Dist2(x1, y1, x2, y2) > _Plot_Dist2(x1, y1, t, y2);
+    bool far = plot_dist2(x1, y1, x2, y2) > plot_dist2(x1, y1, t, y2);
     Plot_Line(x1, y1, far ? t : x2, y2);
     Plot_Line(x2, y2, t, y2);
     double hs = s.y_descending ? -h : h;

@@ -34,14 +34,14 @@ int Plot_Text_File_Anchor(int horizontal, int vertical) {
 // the rotation and, in flip mode 2, mirrored in y. So the text gets the model angle turned like
 // the file's points and mirrored with them: the same direction as record 14 gives in the list
 // (equal to it wherever x runs rightwards), and a text lies along a line drawn at its angle.
-static double _Plot_Text_File_Angle(void) {
+static double plot_text_file_angle(void) {
     const Plot_State_Record &s = Plot_State;
     double turned = s.orientation * s.text_angle - s.rotation;
     return (s.flip_mode == 2 ? -turned : turned) * kDegPerRad + 0.0;  // never "-0.000000"
 }
 
 // Record 9 (or 10 with at_angle) at the point, already rotated where needed.
-static void _Plot_Anchored_Record(int record, double x, double y, int code, const char *text) {
+static void plot_anchored_record(int record, double x, double y, int code, const char *text) {
     const Plot_State_Record &s = Plot_State;
     if (!s.stream) return;
     double cx = x * s.x_scale, cy = y * s.y_scale;
@@ -50,8 +50,8 @@ static void _Plot_Anchored_Record(int record, double x, double y, int code, cons
     Io_Printf_If_Open(s.stream, "\n");
 }
 
-static void _Plot_Fixed(double x, double y, int code, int anchor, int turned, const char *text) {
-    _Plot_Anchored_Record(9, x, y, code, text);
+static void plot_fixed(double x, double y, int code, int anchor, int turned, const char *text) {
+    plot_anchored_record(9, x, y, code, text);
     Plot_File_Text(x, y, anchor, text, 0, 0, turned);
 }
 
@@ -65,11 +65,11 @@ void Plot_Text_Plain(double x, double y, const char *text) {
     Plot_File_Text(x, y, 7, text, 0, 0, 0);
 }
 
-void Plot_Text_Centred(double x, double y, const char *text) { _Plot_Fixed(x, y, 210, 5, 0, text); }
-void Plot_Text_Centred_Edge(double x, double y, const char *text) { _Plot_Fixed(x, y, 212, 6, 0, text); }
-void Plot_Text_Centred_Rotated(double x, double y, const char *text) { _Plot_Fixed(x, y, 466, 5, 1, text); }
-void Plot_Text_Left_Middle(double x, double y, const char *text) { _Plot_Fixed(x, y, 226, 8, 0, text); }
-void Plot_Text_Right_Middle(double x, double y, const char *text) { _Plot_Fixed(x, y, 202, 2, 0, text); }
+void Plot_Text_Centred(double x, double y, const char *text) { plot_fixed(x, y, 210, 5, 0, text); }
+void Plot_Text_Centred_Edge(double x, double y, const char *text) { plot_fixed(x, y, 212, 6, 0, text); }
+void Plot_Text_Centred_Rotated(double x, double y, const char *text) { plot_fixed(x, y, 466, 5, 1, text); }
+void Plot_Text_Left_Middle(double x, double y, const char *text) { plot_fixed(x, y, 226, 8, 0, text); }
+void Plot_Text_Right_Middle(double x, double y, const char *text) { plot_fixed(x, y, 202, 2, 0, text); }
 
 void Plot_Text_Printf(double x, double y, int horizontal, int vertical, const char *fmt, ...) {
     char buf[256] = "";
@@ -77,38 +77,38 @@ void Plot_Text_Printf(double x, double y, int horizontal, int vertical, const ch
     va_start(ap, fmt);
     if (fmt) std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    _Plot_Anchored_Record(9, x, y, Plot_Text_List_Code(horizontal, vertical), buf);
-    Plot_File_Text(x, y, Plot_Text_File_Anchor(horizontal, vertical), buf, 1, _Plot_Text_File_Angle(), 0);
+    plot_anchored_record(9, x, y, Plot_Text_List_Code(horizontal, vertical), buf);
+    Plot_File_Text(x, y, Plot_Text_File_Anchor(horizontal, vertical), buf, 1, plot_text_file_angle(), 0);
 }
 
 // The text angle is held as seen on paper (times the orientation sign); the block's rotation
 // turns the drawing clockwise in model terms, which a mirrored block shows anticlockwise. So the
 // rotation counts against the text angle with the orientation sign too; otherwise a turned text
 // in a y-down block would lie off its own box by twice the rotation (and off the plot file).
-static void _Plot_Angle_Record(void) {
+static void plot_angle_record(void) {
     const Plot_State_Record &s = Plot_State;
     Io_Printf_If_Open(s.stream, " 14 %lf 0\n", (s.text_angle - s.orientation * s.rotation) * kDegPerRad);
 }
 
-static void _Plot_Angle_Text(double x, double y, int horizontal, int vertical, const char *text) {
-    _Plot_Angle_Record();
+static void plot_angle_text(double x, double y, int horizontal, int vertical, const char *text) {
+    plot_angle_record();
     Plane_Transform_Points(&x, &y, 1, 0, 0, Plot_State.rotation, 1);
-    _Plot_Anchored_Record(10, x, y, Plot_Text_List_Code(horizontal, vertical), text);
-    Plot_File_Text(x, y, Plot_Text_File_Anchor(horizontal, vertical), text, 1, _Plot_Text_File_Angle(), 0);
+    plot_anchored_record(10, x, y, Plot_Text_List_Code(horizontal, vertical), text);
+    Plot_File_Text(x, y, Plot_Text_File_Anchor(horizontal, vertical), text, 1, plot_text_file_angle(), 0);
 }
 
-void Plot_Text_Angle(double x, double y, const char *text) { _Plot_Angle_Text(x, y, 4, 4, text); }
+void Plot_Text_Angle(double x, double y, const char *text) { plot_angle_text(x, y, 4, 4, text); }
 
 void Plot_Text_Angle_Left(double x, double y, const char *text) {
     const Plot_State_Record &s = Plot_State;
-    _Plot_Angle_Record();
+    plot_angle_record();
     Plane_Transform_Points(&x, &y, 1, 0, 0, s.rotation, 1);
     if (s.stream) {
         Io_Printf_If_Open(s.stream, " 3 %lf %lf ", x * s.x_scale, y * s.y_scale);
         Plot_Write_Text_Field(s.stream, text);
         Io_Printf_If_Open(s.stream, "\n");
     }
-    Plot_File_Text(x, y, 7, text, 1, _Plot_Text_File_Angle(), 0);
+    Plot_File_Text(x, y, 7, text, 1, plot_text_file_angle(), 0);
 }
 
 void Plot_Text_Angle_Printf(double x, double y, int horizontal, int vertical, const char *fmt, ...) {
@@ -117,7 +117,7 @@ void Plot_Text_Angle_Printf(double x, double y, int horizontal, int vertical, co
     va_start(ap, fmt);
     if (fmt) std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    _Plot_Angle_Text(x, y, horizontal, vertical, buf);
+    plot_angle_text(x, y, horizontal, vertical, buf);
 }
 
 void Plot_Text_Box(const char *text, double x, double y, double height, double scale) {

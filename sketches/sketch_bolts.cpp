@@ -232,7 +232,7 @@ void Sketch_Bolt_Plan_View(double x, double y, double hole, double hexagon, doub
     if (hole > 0.1) {
         Plot_Set_Dash_Style(2);
         _Sketch_Circle_Polygon(-1, fill_pattern, line_record, x, y, hole, grey ? kGrey : fill_colour);
-        _Sketch_Dash_Solid();
+        Sketch_Dash_Solid();
     }
 }
 

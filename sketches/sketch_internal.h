@@ -39,4 +39,4 @@ void _Sketch_Bolt_End(int orientation, int fill_colour, int fill_pattern, double
                       int outline);
 
 // The solid and the dotted dash record.
-void _Sketch_Dash_Solid(void);
+void Sketch_Dash_Solid(void);

@@ -80,7 +80,7 @@ void regular_corners(double x, double y, double r, int n, double *xs, double *ys
 
 }  // namespace
 
-void _Sketch_Dash_Solid(void) { Plot_Set_Dash_Style(0); }
+void Sketch_Dash_Solid(void) { Plot_Set_Dash_Style(0); }
 
 void Sketch_Polygon(int n, const double *xs, const double *ys, int fill_colour, int fill_pattern, int edge_colour,
                     int line_record) {
@@ -160,7 +160,7 @@ void _Sketch_Leader_Mark(int kind, double x, double y, double a, int orientation
 
     Plot_Begin_Group();
     if (line_record >= 0) line_style(line_record);
-    _Sketch_Dash_Solid();
+    Sketch_Dash_Solid();
     Gfx_Plot_Coloured_Line(x, y, kx, ky, line_colour, line_record);
     if (line_record >= 0) Gfx_Plot_Coloured_Line(kx, ky, ex, ey, line_colour, line_record);
     Gfx_Select_Plot_Colour(0);
@@ -197,7 +197,7 @@ void Sketch_Radius_Mark(double x, double y, double r, int orientation, double un
     if (r < 0.001) return;
     const double u = unit / 10;
     Plot_Begin_Group();
-    _Sketch_Dash_Solid();
+    Sketch_Dash_Solid();
     Gfx_Select_Plot_Colour(0);
     if (orientation >= 0 && orientation <= 3) {
         const bool right = orientation == 0 || orientation == 3;

@@ -318,8 +318,8 @@ void auto_reference(const Profile_Record &p, double W, int mirror_x, int mirror_
 
 }  // namespace
 
-bool _Sketch_Is_I_Family(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
-bool _Sketch_Is_T_Family(int type) { return type == 11 || type == 15; }
+bool Sketch_Is_I_Family(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
+bool Sketch_Is_T_Family(int type) { return type == 11 || type == 15; }
 
 void Sketch_Set_Section_Height(double value) { Sketch_Section_Height = static_cast<int>(value); }
 
@@ -348,7 +348,7 @@ double Sketch_Section(const Sketch_Section_Request *rq, FILE *list, int options,
     f.line_record = rq->line_record;
     f.mirror_x = rq->mirror_x && mirrors_in_x(p->type);
     f.mirror_y = rq->mirror_y && mirrors_in_y(p->type);
-    const bool i_family = _Sketch_Is_I_Family(p->type), t_family = _Sketch_Is_T_Family(p->type);
+    const bool i_family = Sketch_Is_I_Family(p->type), t_family = Sketch_Is_T_Family(p->type);
     if ((i_family || t_family) && rq->web_plate) f.web_plates = rq->web_plate_count;
     if ((i_family || t_family) && rq->stiffener && (t_family || rq->stiffener->t >= 0.1))
         f.stiffeners = rq->stiffener_count;
@@ -375,7 +375,7 @@ double Sketch_Section(const Sketch_Section_Request *rq, FILE *list, int options,
         Io_Printf_If_Open(Plot_State.stream, " 8 %d\n", 6);
         Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 9);
         Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 1);
-        _Sketch_Dash_Solid();
+        Sketch_Dash_Solid();
         Plot_Set_Dimension_Style(8);
         Gfx_Select_Plot_Colour(0);
         auto_reference(*p, W, f.mirror_x, f.mirror_y, &f.x0, &f.y0);
@@ -388,10 +388,10 @@ double Sketch_Section(const Sketch_Section_Request *rq, FILE *list, int options,
     f.fill_pattern = f.fill_colour != 0 ? 34 : 0;
     write_outline(f);
     if (p->type == 3 && (options & SKETCH_LEG_NUMBERS)) leg_numbers(f);
-    _Sketch_Section_Seams(f);
-    _Sketch_Section_Plates(f);
-    if (dimensions) _Sketch_Section_Dimensions(f);
-    if (axis_mode > 0) _Sketch_Section_Marks(f, axis_mode);
+    Sketch_Section_Seams(f);
+    Sketch_Section_Plates(f);
+    if (dimensions) Sketch_Section_Dimensions(f);
+    if (axis_mode > 0) Sketch_Section_Marks(f, axis_mode);
     Plot_End_Group();
     if (own_graphic) {
         Io_Printf_If_Open(list, " -1\n");

@@ -20,13 +20,13 @@ struct Sketch_Section_Frame {
 };
 
 // I family (4, 5, 7, 10, 13) and T family (11, 15).
-bool _Sketch_Is_I_Family(int type);
-bool _Sketch_Is_T_Family(int type);
+bool Sketch_Is_I_Family(int type);
+bool Sketch_Is_T_Family(int type);
 
 // Weld seams of welded sections and the box girder's web-end triangles, then the stiffeners and
 // web plates of the request.
-void _Sketch_Section_Seams(const Sketch_Section_Frame &f);
-void _Sketch_Section_Plates(const Sketch_Section_Frame &f);
+void Sketch_Section_Seams(const Sketch_Section_Frame &f);
+void Sketch_Section_Plates(const Sketch_Section_Frame &f);
 // Main dimensions (black) and the marks of centroid and shear centre.
-void _Sketch_Section_Dimensions(const Sketch_Section_Frame &f);
-void _Sketch_Section_Marks(const Sketch_Section_Frame &f, int axis_mode);
+void Sketch_Section_Dimensions(const Sketch_Section_Frame &f);
+void Sketch_Section_Marks(const Sketch_Section_Frame &f, int axis_mode);

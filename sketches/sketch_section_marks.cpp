@@ -27,7 +27,7 @@ struct Dims {
 
 }  // namespace
 
-void _Sketch_Section_Dimensions(const Sketch_Section_Frame &f) {
+void Sketch_Section_Dimensions(const Sketch_Section_Frame &f) {
     const Profile_Record &p = *f.p;
     const double x0 = f.x0, y0 = f.y0, s = f.scale, d = 0.6 * 0.8 * s;
     const Dims dim{f};
@@ -110,7 +110,7 @@ void _Sketch_Section_Dimensions(const Sketch_Section_Frame &f) {
     }
 }
 
-void _Sketch_Section_Marks(const Sketch_Section_Frame &f, int axis_mode) {
+void Sketch_Section_Marks(const Sketch_Section_Frame &f, int axis_mode) {
     const Profile_Record &p = *f.p;
     const double x0 = f.x0, y0 = f.y0, s = f.scale, ys = f.mirror_y ? -1.0 : 1.0;
     double sx, sy, mx, my;

@@ -224,7 +224,7 @@ void web_plates(const Sketch_Section_Frame &f, const Web &w) {
 
 }  // namespace
 
-void _Sketch_Section_Seams(const Sketch_Section_Frame &f) {
+void Sketch_Section_Seams(const Sketch_Section_Frame &f) {
     const Profile_Record &p = *f.p;
     const Place pl{f};
     const double x0 = f.x0, y0 = f.y0;
@@ -265,12 +265,12 @@ void _Sketch_Section_Seams(const Sketch_Section_Frame &f) {
         }
         break;
     default:
-        if (_Sketch_Is_I_Family(p.type)) seams_i(pl, p, x0, y0, f.r0, f.r1);
+        if (Sketch_Is_I_Family(p.type)) seams_i(pl, p, x0, y0, f.r0, f.r1);
         break;
     }
 }
 
-void _Sketch_Section_Plates(const Sketch_Section_Frame &f) {
+void Sketch_Section_Plates(const Sketch_Section_Frame &f) {
     if (!f.stiffeners && f.web_plates <= 0) return;
     const Web w = web_of(f);
     if (f.stiffeners) stiffeners(f, w);

@@ -22,18 +22,18 @@
 namespace {
 
 // Once an error (below -0.001) is collected, the largest utilisation keeps it.
-void _Collect(double &U, double u) {
+void collect(double &U, double u) {
     if (U > -0.001 && (u < -0.001 || u > U)) U = u;
 }
 
-const char *_Bolted_Title(const Bolted_Connection_Record &b) {
+const char *bolted_title(const Bolted_Connection_Record &b) {
     if (b.fastener.kind == BOLT_KIND_RIVET) return "Nietverbindung";
     if (b.fastener.kind == BOLT_KIND_PIN) return "Bolzenverbindung";
     return "Schraubenverbindung";
 }
 
 // The safety factors a bolted connection's checks use, as selection bits of the factor report.
-int _Bolted_Safety_Bits(const Bolted_Connection_Record &b) {
+int bolted_safety_bits(const Bolted_Connection_Record &b) {
     const int cat = b.shear_category;
     switch (b.fastener.kind) {
     case BOLT_KIND_BOLT:
@@ -48,7 +48,7 @@ int _Bolted_Safety_Bits(const Bolted_Connection_Record &b) {
 }
 
 // Effective lengths, e_min and m of the T-stub in tension before its check.
-void _Prepare_TStub(TStub_Record &t, FILE *list, int level) {
+void prepare_tstub(TStub_Record &t, FILE *list, int level) {
     if (t.bolts_per_row == 4) {
         int selector = -1;
         if (t.four_bolt_method == 1)
@@ -75,7 +75,7 @@ void _Prepare_TStub(TStub_Record &t, FILE *list, int level) {
 enum Kind { BOLTED, WELDED, TENSION, COMPRESSION };
 
 // Attaches the sub-record and runs its check; returns its largest utilisation.
-double _Check(General_Connection_Record *r, Kind kind, FILE *list, int level) {
+double run_check(General_Connection_Record *r, Kind kind, FILE *list, int level) {
     switch (kind) {
     case BOLTED:
         BoltChk_Check_Connection(&r->bolted, list, level);
@@ -84,7 +84,7 @@ double _Check(General_Connection_Record *r, Kind kind, FILE *list, int level) {
         WeldChk_Check_Connection(&r->weld, list, level, 1, "");
         return r->weld.U_max;
     case TENSION:
-        _Prepare_TStub(r->tstub, list, level);
+        prepare_tstub(r->tstub, list, level);
         TStub_Check_Tension(&r->tstub, list, level, 0);
         return r->tstub.u_max;
     default:
@@ -93,7 +93,7 @@ double _Check(General_Connection_Record *r, Kind kind, FILE *list, int level) {
     }
 }
 
-void _Attach(General_Connection_Record *r, Kind kind) {
+void attach(General_Connection_Record *r, Kind kind) {
     switch (kind) {
     case BOLTED: BoltChk_Attach_General_Settings(r); break;
     case WELDED: WeldChk_Attach_General_Settings(r); break;
@@ -102,12 +102,12 @@ void _Attach(General_Connection_Record *r, Kind kind) {
     }
 }
 
-void _Chapter(General_Connection_Record *r, Kind kind, FILE *list) {
+void write_chapter(General_Connection_Record *r, Kind kind, FILE *list) {
     const Oliprops_Record &p = r->print;
-    _Attach(r, kind);
+    attach(r, kind);
     static const char *const titles[4] = {nullptr, "Schweißverbindung"_cp, "T-Stummel mit Zugbeanspruchung",
                                           "T-Stummel mit Druckbeanspruchung"};
-    const char *title = kind == BOLTED ? _Bolted_Title(r->bolted) : titles[kind];
+    const char *title = kind == BOLTED ? bolted_title(r->bolted) : titles[kind];
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, p.graphic ? 10.0f : 3.0f);
     OList_Heading_Bookmark(list, 1, OLI_BOOKMARK_ENTRY, "%s", title);
@@ -143,13 +143,13 @@ void _Chapter(General_Connection_Record *r, Kind kind, FILE *list) {
     if (p.safety_factors) {
         OList_Printf(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Rec_Line_Prefix);
         const OList_Indent in(list);
-        Safety_Print(&r->safety, list, kind == BOLTED ? _Bolted_Safety_Bits(r->bolted) : kind == WELDED ? 2 : 4);
+        Safety_Print(&r->safety, list, kind == BOLTED ? bolted_safety_bits(r->bolted) : kind == WELDED ? 2 : 4);
     }
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
     OList_Heading(list, 2, "Tragfähigkeit"_cp);
     OList_Add_Space_Before(0.3);
-    _Collect(r->u_max, _Check(r, kind, list, p.result_detail));
+    collect(r->u_max, run_check(r, kind, list, p.result_detail));
     OList_Add_Space_Before(0.3);
 }
 
@@ -195,7 +195,7 @@ void GenConn_Print_Result(const General_Connection_Record *r, FILE *list) {
 
 namespace {
 
-void _Four_Bolt_Literature(int model, FILE *list) {
+void four_bolt_literature(int model, FILE *list) {
     if (model == 0) {
         OList_Printf(list,
                      "%sSchlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige\n"_cp,
@@ -212,7 +212,7 @@ void _Four_Bolt_Literature(int model, FILE *list) {
     }
 }
 
-void _Rules(const General_Connection_Record *r, FILE *list) {
+void write_rules(const General_Connection_Record *r, FILE *list) {
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
     OList_Heading_Bookmark(list, 1, OLI_BOOKMARK_ENTRY, "Vorschriften");
@@ -228,7 +228,7 @@ void _Rules(const General_Connection_Record *r, FILE *list) {
     }
     if (r->tstub_on && r->tstub.bolts_per_row == 4) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
-        _Four_Bolt_Literature(r->tstub.four_bolt_method, list);
+        four_bolt_literature(r->tstub.four_bolt_method, list);
         OList_Printf(list, "\n");
         OList_Add_Space_Before(0.3);
     }
@@ -248,8 +248,8 @@ void GenConn_Print_Report(General_Connection_Record *r, FILE *list) {
     if (!list) {
         for (int k = BOLTED; k <= COMPRESSION; ++k) {
             if (!on[k]) continue;
-            _Attach(r, Kind(k));
-            _Collect(r->u_max, _Check(r, Kind(k), nullptr, 0));
+            attach(r, Kind(k));
+            collect(r->u_max, run_check(r, Kind(k), nullptr, 0));
         }
         return;
     }
@@ -258,7 +258,7 @@ void GenConn_Print_Report(General_Connection_Record *r, FILE *list) {
     for (int k = BOLTED; k <= COMPRESSION; ++k) {
         if (!on[k]) continue;
         ++selected;
-        _Chapter(r, Kind(k), list);
+        write_chapter(r, Kind(k), list);
     }
     if (r->loads && selected >= 2) GenConn_Print_Result(r, list);
     if (r->print.annex_parameters) {
@@ -268,7 +268,7 @@ void GenConn_Print_Report(General_Connection_Record *r, FILE *list) {
         Nad_Print_EC3_1_1_Table(list);
         if (r->compression_on) Nad_Print_EC2_Table(list);
     }
-    if (r->print.rules) _Rules(r, list);
+    if (r->print.rules) write_rules(r, list);
     OList_End_Paragraph(list);
     OList_Reset_Paragraph_Format();
 }

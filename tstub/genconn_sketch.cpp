@@ -25,23 +25,23 @@ namespace {
 enum { BLACK = 0, GREY = 2, LIGHT_RED = 3, LIGHT_BLUE = 5, BLUE = 6, OLIVE = 14, FILL = 59 };
 const double kDimLabel = 0.1;
 
-void _Dimension(double x1, double y1, double x2, double y2, int side = 2) {
+void draw_dimension(double x1, double y1, double x2, double y2, int side = 2) {
     Plot_Dimension(x1, y1, x2, y2, kDimLabel, side);
 }
 
-void _Filled(int n, const double *xs, const double *ys, int slot) {
+void draw_filled(int n, const double *xs, const double *ys, int slot) {
     Plot_Set_Fill(FILL);
     Gfx_Select_Plot_Colour(slot);
     Plot_Fill_Polygon(n, xs, ys);
     Gfx_Select_Plot_Colour(BLACK);
 }
 
-void _Filled_Rect(double x1, double y1, double x2, double y2, int slot) {
+void filled_rect(double x1, double y1, double x2, double y2, int slot) {
     const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
-    _Filled(4, xs, ys, slot);
+    draw_filled(4, xs, ys, slot);
 }
 
-void _Dash_Dot() { Sketch_Dash(4, "0.28 0.05 0.04 0.05"); }
+void dash_dot() { Sketch_Dash(4, "0.28 0.05 0.04 0.05"); }
 
 // The geometry both views of a T-stub in tension share.
 struct TStub_Geometry {
@@ -55,7 +55,7 @@ struct TStub_Geometry {
     double L_d;              // the plan length drawn with r
 };
 
-TStub_Geometry _Geometry(const TStub_Record *t) {
+TStub_Geometry sketch_geometry(const TStub_Record *t) {
     TStub_Geometry g{};
     const Fastener_Record &f = t->fastener;
     g.location = t->location;
@@ -107,11 +107,11 @@ TStub_Geometry _Geometry(const TStub_Record *t) {
 }
 
 // One flange piece of the section view, filled blue and outlined.
-void _Flange_Piece(double x_a, double x_b, const TStub_Geometry &g) {
+void flange_piece(double x_a, double x_b, const TStub_Geometry &g) {
     Sketch_Filled_Rect(x_a, g.h_b, x_b, g.y_f, BLUE, FILL);
 }
 
-void _Section_View(const TStub_Record *t, const TStub_Geometry &g, FILE *list, double u) {
+void draw_section_view(const TStub_Record *t, const TStub_Geometry &g, FILE *list, double u) {
     const double r = g.r, x1 = g.x1, x2 = g.x2, h_b = g.h_b, y_f = g.y_f, half = g.d0 / 2;
     const double reach = g.s + g.w_eff + g.mu + 0.8 * r;
     const double x_L = x1 - reach, x_R = x2 + reach;
@@ -122,24 +122,24 @@ void _Section_View(const TStub_Record *t, const TStub_Geometry &g, FILE *list, d
     const bool welded = g.location != TSTUB_LOC_COLUMN_FLANGE;
 
     Sketch_Pen(2);
-    _Flange_Piece(x_L, outer_l - half, g);
-    if (!g.l_stub) _Flange_Piece(outer_r + half, x_R, g);
+    flange_piece(x_L, outer_l - half, g);
+    if (!g.l_stub) flange_piece(outer_r + half, x_R, g);
     if (inner) {
-        _Flange_Piece(outer_l + half, inner_l - half, g);
-        if (!g.l_stub) _Flange_Piece(inner_r + half, outer_r - half, g);
+        flange_piece(outer_l + half, inner_l - half, g);
+        if (!g.l_stub) flange_piece(inner_r + half, outer_r - half, g);
     }
     const double middle_end = g.l_stub ? x2 : most_r - half;
-    _Filled_Rect(most_l + half, h_b, middle_end, y_f, BLUE);
-    _Filled_Rect(x1, 0, x2, h_b, BLUE);
+    filled_rect(most_l + half, h_b, middle_end, y_f, BLUE);
+    filled_rect(x1, 0, x2, h_b, BLUE);
     if (!welded) {
         GenConn_Draw_Root_Fillet(1, BLUE, FILL, x1, h_b, r);
         if (!g.l_stub) GenConn_Draw_Root_Fillet(0, BLUE, FILL, x2, h_b, r);
     } else {
         const double lx[3] = {x1, x1 - r, x1}, ly[3] = {h_b - r, h_b, h_b};
-        _Filled(3, lx, ly, BLUE);
+        draw_filled(3, lx, ly, BLUE);
         if (!g.l_stub) {
             const double rx[3] = {x2, x2 + r, x2}, ry[3] = {h_b - r, h_b, h_b};
-            _Filled(3, rx, ry, BLUE);
+            draw_filled(3, rx, ry, BLUE);
         }
     }
     // black edges
@@ -169,11 +169,11 @@ void _Section_View(const TStub_Record *t, const TStub_Geometry &g, FILE *list, d
     Sketch_Pen(2);
     Sketch_Solid();
     const double y_dim = 0.25 * u;
-    _Dimension(-0.6 * u, h_b, -0.6 * u, y_f);
-    _Dimension(x_L + g.s, y_dim, x_L, y_dim);
-    if (inner) _Dimension(x_L + g.s + g.w, y_dim, x_L + g.s, y_dim);
-    _Dimension(x_L + g.s + g.w_eff + g.mu, y_dim, x_L + g.s + g.w_eff, y_dim);
-    if (g.four) _Dimension(x2, y_dim, x1, y_dim, -2);
+    draw_dimension(-0.6 * u, h_b, -0.6 * u, y_f);
+    draw_dimension(x_L + g.s, y_dim, x_L, y_dim);
+    if (inner) draw_dimension(x_L + g.s + g.w, y_dim, x_L + g.s, y_dim);
+    draw_dimension(x_L + g.s + g.w_eff + g.mu, y_dim, x_L + g.s + g.w_eff, y_dim);
+    if (g.four) draw_dimension(x2, y_dim, x1, y_dim, -2);
 
     // axes in the order outer left, outer right, inner left, inner right, with the reach of the
     // backing plate to the left and right of each
@@ -196,7 +196,7 @@ void _Section_View(const TStub_Record *t, const TStub_Geometry &g, FILE *list, d
 }
 
 // The bolt columns of the plan view in the order outer left, outer right, inner left, inner right.
-int _Plan_Columns(const TStub_Record *t, const TStub_Geometry &g, double x_L, double x_R, double *xs) {
+int plan_columns(const TStub_Record *t, const TStub_Geometry &g, double x_L, double x_R, double *xs) {
     int n = 0;
     if (g.location == TSTUB_LOC_EXTENSION) {
         const double l_f = t->flange.l;
@@ -218,19 +218,19 @@ int _Plan_Columns(const TStub_Record *t, const TStub_Geometry &g, double x_L, do
     return n;
 }
 
-void _Row_Numbers(int n_bolts, const double *xs, double y, int row) {
+void row_numbers(int n_bolts, const double *xs, double y, int row) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", row);
     for (int k = 0; k < n_bolts; ++k) Plot_Text_Angle(xs[k], y, text);
 }
 
-void _Plan_Flange_Or_End_Plate(const TStub_Record *t, const TStub_Geometry &g, FILE *list, double u, double y0,
+void plan_flange_or_end_plate(const TStub_Record *t, const TStub_Geometry &g, FILE *list, double u, double y0,
                                double x_L, double x_R) {
     const double r = g.r, x1 = g.x1, x2 = g.x2, H_p = g.H_p;
     const bool column = g.location == TSTUB_LOC_COLUMN_FLANGE;
     const bool beside = t->beside_stiffener;
     Sketch_Pen(2);
-    _Filled_Rect(x_L, y0, x_R, H_p, BLUE);
+    filled_rect(x_L, y0, x_R, H_p, BLUE);
     Plot_Line(x_L, y0, x_L, H_p);
     Plot_Line(x_R, y0, x_R, H_p);
     if (column) Plot_Line(x_L, y0, x_R, y0);
@@ -267,11 +267,11 @@ void _Plan_Flange_Or_End_Plate(const TStub_Record *t, const TStub_Geometry &g, F
         Sketch_Pen(2);
     }
     const double x_dim = -0.6 * u;
-    if (column && t->e1 > 0.1) _Dimension(x_dim, y0, x_dim, y0 + g.e1_end);
-    if (!column && beside) _Dimension(x_dim, y0 + 2 * r, x_dim, y0 + 2 * r + t->m2);
+    if (column && t->e1 > 0.1) draw_dimension(x_dim, y0, x_dim, y0 + g.e1_end);
+    if (!column && beside) draw_dimension(x_dim, y0 + 2 * r, x_dim, y0 + 2 * r + t->m2);
 
     double xs[4];
-    const int n_bolts = _Plan_Columns(t, g, x_L, x_R, xs);
+    const int n_bolts = plan_columns(t, g, x_L, x_R, xs);
     const double y_1 = column ? y0 + g.e1_end : y0 + 2 * r + g.a;
     const double h = std::min(2 * t->fastener.d, t->p / 2);
     double y_prev = y_1;
@@ -288,21 +288,21 @@ void _Plan_Flange_Or_End_Plate(const TStub_Record *t, const TStub_Geometry &g, F
             }
         }
         for (int k = 0; k < n_bolts; ++k) BoltChk_Draw_Fastener_Plan(list, u, xs[k], y, &t->fastener, 0);
-        if (g.rows > 1) _Row_Numbers(n_bolts, xs, y, i);
-        if (i >= 2) _Dimension(x_dim, y_prev, x_dim, y);
+        if (g.rows > 1) row_numbers(n_bolts, xs, y, i);
+        if (i >= 2) draw_dimension(x_dim, y_prev, x_dim, y);
         y_prev = y;
     }
-    if (column && beside) _Dimension(x_dim, y_prev, x_dim, y_prev + t->m2);
-    if (!column && t->e1 > 0.1) _Dimension(x_dim, y_prev, x_dim, H_p);
+    if (column && beside) draw_dimension(x_dim, y_prev, x_dim, y_prev + t->m2);
+    if (!column && t->e1 > 0.1) draw_dimension(x_dim, y_prev, x_dim, H_p);
 }
 
-void _Plan_Extension(const TStub_Record *t, const TStub_Geometry &g, FILE *list, double u, double y0) {
+void plan_extension(const TStub_Record *t, const TStub_Geometry &g, FILE *list, double u, double y0) {
     const double r = g.r, l_f = t->flange.l, H_p = g.H_p, e = t->e;
     Sketch_Pen(2);
-    _Filled_Rect(0, y0, l_f, H_p, BLUE);
+    filled_rect(0, y0, l_f, H_p, BLUE);
     Plot_Line(0, y0, 0, H_p);
     Plot_Line(l_f, y0, l_f, H_p);
-    _Dimension(l_f, -1.2 * u, 0, -1.2 * u);
+    draw_dimension(l_f, -1.2 * u, 0, -1.2 * u);
     Plot_Line(0, y0, l_f, y0);
     const double B = g.four ? t->b_st : l_f;
     GenConn_Draw_Stiffener_Plan(TSTUB_LOC_EXTENSION, l_f / 2, y0, B, g.L_d, B / 2, 0, r);
@@ -311,14 +311,14 @@ void _Plan_Extension(const TStub_Record *t, const TStub_Geometry &g, FILE *list,
         Sketch_Filled_Rect(l_f / 2 - r / 2, y0, l_f / 2 + r / 2, H_p - 1.2 * r, LIGHT_BLUE, FILL);
     }
     const double d = -0.6 * u;
-    _Dimension(d, y0, d, y0 + t->e1);
-    _Dimension(e, d, 0, d);
+    draw_dimension(d, y0, d, y0 + t->e1);
+    draw_dimension(e, d, 0, d);
     if (g.four) {
-        _Dimension(e + t->w, d, e, d);
-        _Dimension(l_f - e - t->w, d, e + t->w, d);
+        draw_dimension(e + t->w, d, e, d);
+        draw_dimension(l_f - e - t->w, d, e + t->w, d);
     }
     double xs[4];
-    const int n_bolts = _Plan_Columns(t, g, 0, l_f, xs);
+    const int n_bolts = plan_columns(t, g, 0, l_f, xs);
     const double y_1 = y0 + t->e1;
     for (int k = 0; k < n_bolts; ++k) BoltChk_Draw_Fastener_Plan(list, u, xs[k], y_1, &t->fastener, 0);
     if (g.rows > 1) {
@@ -329,23 +329,23 @@ void _Plan_Extension(const TStub_Record *t, const TStub_Geometry &g, FILE *list,
             std::copy(xs, xs + n_bolts, at);
             n_at = n_bolts;
         }
-        _Row_Numbers(n_at, at, y_1, 1);
+        row_numbers(n_at, at, y_1, 1);
     }
-    _Dimension(d, y_1, d, y_1 + t->m1);
+    draw_dimension(d, y_1, d, y_1 + t->m1);
 }
 
-void _Plan_View(const TStub_Record *t, const TStub_Geometry &g, FILE *list, double u) {
+void plan_view(const TStub_Record *t, const TStub_Geometry &g, FILE *list, double u) {
     const double y0 = g.H_p - g.L_d;
     const bool extension = g.location == TSTUB_LOC_EXTENSION;
     const double reach = g.s + g.w_eff + g.mu + g.r;
     const double x_L = extension ? 0 : g.x1 - reach, x_R = extension ? t->flange.l : g.x2 + reach;
     if (extension)
-        _Plan_Extension(t, g, list, u, y0);
+        plan_extension(t, g, list, u, y0);
     else
-        _Plan_Flange_Or_End_Plate(t, g, list, u, y0, x_L, x_R);
+        plan_flange_or_end_plate(t, g, list, u, y0, x_L, x_R);
 
     Sketch_Pen(1);
-    _Dash_Dot();
+    dash_dot();
     Plot_Rectangle_Outline(x_L, y0, x_R, g.H_p);
     Sketch_Pen(3);
     Gfx_Select_Plot_Colour(GREY);
@@ -364,7 +364,7 @@ void _Plan_View(const TStub_Record *t, const TStub_Geometry &g, FILE *list, doub
 
 // Opens the graphic block of a view W x H at the scale factor f (cm per mm), `bottom` centimetres
 // below the view; returns one centimetre in model units.
-double _Open_View(FILE *list, double W, double H, double f, double bottom) {
+double open_view(FILE *list, double W, double H, double f, double bottom) {
     const double u = 1.0 / f;
     Sketch_Open_Frame(list, -u, H + 0.4 * u, W + u, -bottom * u, f);
     return u;
@@ -413,7 +413,7 @@ void GenConn_Draw_Stiffener_Plan(int arrangement, double x_c, double y_0, double
         Sketch_Pen(2);
         for (int side = 0; side < 2; ++side) {
             const double X = side ? X_r : X_l, X_in = side ? X_r - s_r - 0.8 * r : X_l + s_r + 0.8 * r;
-            _Filled_Rect(X, y_t - 0.2 * r, X_in, y_t, LIGHT_RED);
+            filled_rect(X, y_t - 0.2 * r, X_in, y_t, LIGHT_RED);
             Plot_Line(X, y_t - 0.2 * r, X_in, y_t - 0.2 * r);
             Plot_Line(X, y_t - 0.2 * r, X, y_t);
             Plot_Line(X_in, y_t - 0.2 * r, X_in, y_t);
@@ -431,7 +431,7 @@ void GenConn_Draw_Stiffener_Plan(int arrangement, double x_c, double y_0, double
         Sketch_Pen(2);
         for (int side = 0; side < 2; ++side) {
             const double X = side ? X_r : X_l, X_in = side ? X_r - s_r - 0.8 * r : X_l + s_r + 0.8 * r;
-            _Filled_Rect(X, y_0, X_in, y_0 + 1.2 * r, LIGHT_BLUE);
+            filled_rect(X, y_0, X_in, y_0 + 1.2 * r, LIGHT_BLUE);
             Plot_Line(X, y_0 + 1.2 * r, X_in, y_0 + 1.2 * r);
             Plot_Line(X, y_0, X, y_0 + 1.2 * r);
         }
@@ -443,7 +443,7 @@ void GenConn_Draw_Stiffener_Plan(int arrangement, double x_c, double y_0, double
         Sketch_Pen(2);
         for (int side = 0; side < 2; ++side) {
             const double X = side ? X_r : X_l, X_in = side ? X_r - s_r : X_l + s_r;
-            _Filled_Rect(X, y_t - 1.2 * r, X_in, y_t, LIGHT_BLUE);
+            filled_rect(X, y_t - 1.2 * r, X_in, y_t, LIGHT_BLUE);
             Plot_Line(X, y_t - 1.2 * r, X_in, y_t - 1.2 * r);
             Plot_Line(X, y_t - 1.2 * r, X, y_t);
         }
@@ -463,7 +463,7 @@ void GenConn_Draw_Split_Plate(double x, double y, double gap, double h, double l
     if (h > 0.001) {
         Sketch_Filled_Rect(x + gap / 2, y, x + right, y + h, OLIVE, FILL);
         Sketch_Filled_Rect(x - left, y, x - gap / 2, y + h, OLIVE, FILL);
-        _Dimension(x_dim, y, x_dim, y + h, -2);
+        draw_dimension(x_dim, y, x_dim, y + h, -2);
     }
     Sketch_Pen(1);
 }
@@ -476,19 +476,19 @@ void GenConn_Sketch_TStub_Tension(const TStub_Record *t, FILE *list, double n, i
     TStub_Record checked;
     TStub_Copy(t, &checked);
     if (TStub_Check_Dimensions(&checked, nullptr, 0, 0)) return;
-    const TStub_Geometry g = _Geometry(&checked);
+    const TStub_Geometry g = sketch_geometry(&checked);
     const bool extension_plan = !section_view && g.location == TSTUB_LOC_EXTENSION;
     Gfx_Init_Plot_Palette();
     const double f = n > 0.001 ? 0.1 / n
                                : Num_Drawing_Scale(std::max(g.W_s, g.W_p), std::max(g.H_s, g.H_p), 14.0,
                                                    21.2 - (extension_plan ? 1.2 : 0.0), 1);
     const double W = section_view ? g.W_s : g.W_p, H = section_view ? g.H_s : g.H_p;
-    const double u = _Open_View(list, W, H, f, extension_plan ? 1.6 : 0.4);
+    const double u = open_view(list, W, H, f, extension_plan ? 1.6 : 0.4);
     if (section_view && n > 0.001) Sketch_Scale_Caption(-u, -0.4 * u, n);
     if (section_view)
-        _Section_View(&checked, g, list, u);
+        draw_section_view(&checked, g, list, u);
     else
-        _Plan_View(&checked, g, list, u);
+        plan_view(&checked, g, list, u);
     Sketch_Close_Block(list);
 }
 
@@ -507,7 +507,7 @@ void GenConn_Sketch_TStub_Compression(const TStub_Compression_Record *c, FILE *l
     const double x_a = X0 + c->c1, x_b = X1 - c2;
     Sketch_Pen(2);
     Plot_Line(W + 0.6 * u, H, -0.6 * u, H);
-    _Filled_Rect(x_a, 0, x_b, 1.2 * t, LIGHT_BLUE);
+    filled_rect(x_a, 0, x_b, 1.2 * t, LIGHT_BLUE);
     Plot_Line(x_a, 0, x_a, 1.2 * t);
     Plot_Line(x_b, 0, x_b, 1.2 * t);
     const double lx[3] = {x_a, x_a - t / 4, x_a}, rx[3] = {x_b, x_b + t / 4, x_b};
@@ -515,11 +515,11 @@ void GenConn_Sketch_TStub_Compression(const TStub_Compression_Record *c, FILE *l
     Sketch_Filled_Outlined(3, lx, wy, BLUE, FILL);
     Sketch_Filled_Outlined(3, rx, wy, BLUE, FILL);
     Sketch_Filled_Rect(X0, 1.2 * t, X1, H, BLUE, FILL);
-    _Dimension(-0.6 * u, 1.2 * t, -0.6 * u, H);
-    _Dimension(x_a, 0, X0, 0);
-    _Dimension(X1, 0, x_b, 0);
-    _Dimension(x_b, 0, x_a, 0);
-    _Dimension(X1, -0.6 * u, X0, -0.6 * u);
+    draw_dimension(-0.6 * u, 1.2 * t, -0.6 * u, H);
+    draw_dimension(x_a, 0, X0, 0);
+    draw_dimension(X1, 0, x_b, 0);
+    draw_dimension(x_b, 0, x_a, 0);
+    draw_dimension(X1, -0.6 * u, X0, -0.6 * u);
     Sketch_Pen(1);
     Sketch_Close_Block(list);
 }

@@ -9,12 +9,12 @@
 
 namespace {
 
-void _Indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
+void shift_indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
 
-void _Line(FILE *list, const char *format, double value) { OList_Printf(list, format, Rec_Line_Prefix, value); }
+void line(FILE *list, const char *format, double value) { OList_Printf(list, format, Rec_Line_Prefix, value); }
 
 // The single row of a T-stub with one row: inner or end row and where it lies.
-void _Single_Row(const TStub_Record *t, FILE *list, const char *beside_text) {
+void single_row(const TStub_Record *t, FILE *list, const char *beside_text) {
     OList_Printf(list, "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n"_cp,
                  Rec_Line_Prefix);
     OList_Printf(list, t->inner_row ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe"_cp, Rec_Line_Prefix);
@@ -23,8 +23,8 @@ void _Single_Row(const TStub_Record *t, FILE *list, const char *beside_text) {
     OList_Printf(list, "\n");
 }
 
-void _Several_Rows(const TStub_Record *t, FILE *list, const char *beside_line) {
-    _Line(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", t->p);
+void several_rows(const TStub_Record *t, FILE *list, const char *beside_line) {
+    line(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", t->p);
     if (t->rows_individually)
         OList_Printf(list, "%sSchraubenreihe einzeln betrachtet\n", Rec_Line_Prefix);
     else
@@ -36,52 +36,52 @@ const char *const kW = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n
 const char *const kM2 = "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n"_cp;
 const char *const kMBeam = "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n"_cp;
 
-void _Computed_Geometry(const TStub_Record *t, FILE *list) {
+void computed_geometry(const TStub_Record *t, FILE *list) {
     const bool four = t->bolts_per_row == 4;
     const char *e_plate = "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n";
     if (four) {
         if (t->location == TSTUB_LOC_EXTENSION)
-            _Line(list, "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n"_cp, t->a_st);
-        _Line(list, kW, t->w);
+            line(list, "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n"_cp, t->a_st);
+        line(list, kW, t->w);
     }
     switch (t->location) {
     case TSTUB_LOC_EXTENSION:
-        _Line(list, e_plate, t->e);
-        _Line(list, "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = %.1lf mm\n"_cp, t->e1);
-        _Line(list, "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = %.1lf mm\n"_cp, t->m1);
+        line(list, e_plate, t->e);
+        line(list, "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = %.1lf mm\n"_cp, t->e1);
+        line(list, "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = %.1lf mm\n"_cp, t->m1);
         break;
     case TSTUB_LOC_END_PLATE:
-        _Line(list, e_plate, t->e);
+        line(list, e_plate, t->e);
         if (t->e1 > 0.1)
-            _Line(list,
+            line(list,
                   "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
                   t->e1);
-        _Line(list, kMBeam, t->m);
-        if (t->beside_stiffener) _Line(list, kM2, t->m2);
-        if (four) _Line(list, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, t->t_w);
+        line(list, kMBeam, t->m);
+        if (t->beside_stiffener) line(list, kM2, t->m2);
+        if (four) line(list, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n"_cp, t->t_w);
         if (t->rows == 1) {
-            _Single_Row(t, list, " neben dem Trägerzugflansch"_cp);
+            single_row(t, list, " neben dem Trägerzugflansch"_cp);
         } else {
             OList_Printf(list, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, Rec_Line_Prefix,
                          t->rows);
-            _Several_Rows(t, list, "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp);
+            several_rows(t, list, "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"_cp);
         }
         break;
     default:
-        _Line(list, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n"_cp, t->e);
-        _Line(list, "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
+        line(list, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n"_cp, t->e);
+        line(list, "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = %.1lf mm\n"_cp,
               t->e1);
-        _Line(list, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n"_cp, t->m);
+        line(list, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n"_cp, t->m);
         if (t->beside_stiffener)
-            _Line(list, "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n"_cp,
+            line(list, "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n"_cp,
                   t->m2);
-        if (four) _Line(list, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, t->t_w);
+        if (four) line(list, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n"_cp, t->t_w);
         if (t->rows == 1) {
-            _Single_Row(t, list, " neben einer Steife");
+            single_row(t, list, " neben einer Steife");
         } else {
             OList_Printf(list, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n"_cp, Rec_Line_Prefix,
                          t->bolts_per_row, t->rows);
-            _Several_Rows(t, list, "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n");
+            several_rows(t, list, "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n");
         }
         break;
     }
@@ -97,10 +97,10 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
     OList_Printf(list, "%s╬HT-Stummelflansch╬r mit "_cp, Rec_Line_Prefix);
     Plate_Print(&t->flange, list, (t->location == TSTUB_LOC_EXTENSION || dissertation) ? 0x51 : 0x41, flags, "f");
     if (!four && t->location == TSTUB_LOC_COLUMN_FLANGE && t->backing_plate) {
-        _Indent(0.3);
+        shift_indent(0.3);
         OList_Printf(list, "%sVerstärkungsblech mit "_cp, Rec_Line_Prefix);
         OList_Printf(list, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, t->t_p);
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
     if (four) {
         OList_Printf(list, "%s╬HZugsteife╬r mit "_cp, Rec_Line_Prefix);
@@ -108,25 +108,25 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
                     "st");
     }
     OList_Printf(list, "%s╬HVerbindungsmittel\n"_cp, Rec_Line_Prefix);
-    _Indent(0.3);
+    shift_indent(0.3);
     Bolt_Print(&t->fastener, -1, 6, list, flags);
-    if (t->t_2 > 0.1) _Line(list, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, t->t_2);
-    _Indent(-0.3);
+    if (t->t_2 > 0.1) line(list, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, t->t_2);
+    shift_indent(-0.3);
 
     if (t->loads_given) {
         OList_Printf(list, "%s╬HBelastung\n"_cp, Rec_Line_Prefix);
-        _Indent(0.3);
+        shift_indent(0.3);
         const int rows = t->rows < TSTUB_MAX_ROWS ? t->rows : TSTUB_MAX_ROWS;
         for (int i = 1; i <= rows; ++i) {
             OList_Printf(list, "%sBemessungswert der Zugkraft je Schraube ", Rec_Line_Prefix);
             if (t->rows > 1) OList_Printf(list, "in Reihe %d ", i);
             OList_Printf(list, "F╬\\t,Ed╬r = %.1lf kN\n"_cp, t->f_t_ed[i - 1] * 0.001);
         }
-        _Indent(-0.3);
+        shift_indent(-0.3);
     }
 
     OList_Printf(list, "%s╬HNachweisparameter\n"_cp, Rec_Line_Prefix);
-    _Indent(0.3);
+    shift_indent(0.3);
     if (!t->leff_given) {
         if (t->location == TSTUB_LOC_COLUMN_FLANGE) {
             OList_Printf(list, "%sNachweis des Stützenflanschs\n"_cp, Rec_Line_Prefix);
@@ -158,23 +158,23 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
 
     if (t->leff_given) {
         if (four) {
-            _Line(list, kW, t->w);
-            _Line(list, "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = %.1lf mm\n", t->e);
-            _Line(list, kMBeam, t->m);
-            if (t->beside_stiffener) _Line(list, kM2, t->m2);
+            line(list, kW, t->w);
+            line(list, "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = %.1lf mm\n", t->e);
+            line(list, kMBeam, t->m);
+            if (t->beside_stiffener) line(list, kM2, t->m2);
         } else {
-            _Line(list, "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n", t->e);
-            _Line(list, "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n", t->m);
+            line(list, "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n", t->e);
+            line(list, "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n", t->m);
         }
-        _Line(list, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n"_cp, t->leff_1);
-        _Line(list, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n"_cp, t->leff_2);
+        line(list, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n"_cp, t->leff_1);
+        line(list, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n"_cp, t->leff_2);
     } else {
-        _Computed_Geometry(t, list);
+        computed_geometry(t, list);
     }
     if (t->l_stub && (t->leff_given || t->location == TSTUB_LOC_EXTENSION))
         OList_Printf(list, "%sBerechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n", Rec_Line_Prefix);
     if (t->location == TSTUB_LOC_EXTENSION && !four && t->one_bolt_extension && t->loads_given)
         OList_Printf(list, "%sNachweis für nur eine Schraube im Überstand\n"_cp, Rec_Line_Prefix);
     OList_Printf(list, "\n");
-    _Indent(-0.3);
+    shift_indent(-0.3);
 }

@@ -85,8 +85,13 @@ TEST(NumRound, DrawingScale) {
     EXPECT_DOUBLE_EQ(Num_Drawing_Scale(33, 0, 100, 100, 0), 100.0 / 35);
     EXPECT_DOUBLE_EQ(Num_Drawing_Scale(7, 0, 100, 100, 0), 10.0);   // 7 % -> step 10
     EXPECT_DOUBLE_EQ(Num_Drawing_Scale(35, 0, 100, 100, 0), 100.0 / 35);
-    EXPECT_DOUBLE_EQ(Num_Drawing_Scale(0, 0, 100, 100, 0), 100.0);
-    EXPECT_TRUE(std::isinf(Num_Drawing_Scale(0, 0, 100, 100, 1)));
+    // a drawing of no size, or no space for it (both spaces below 1), is taken as 1 % of the
+    // space with exact set too: the factor 100, not an infinite one
+    for (int exact : {0, 1}) {
+        EXPECT_DOUBLE_EQ(Num_Drawing_Scale(0, 0, 100, 100, exact), 100.0) << exact;
+        EXPECT_DOUBLE_EQ(Num_Drawing_Scale(250, 10, 0.5, 0, exact), 100.0) << exact;
+        EXPECT_DOUBLE_EQ(Num_Drawing_Scale(1e-3, 0, 100, 100, exact), 100.0) << exact;
+    }
     // extents far beyond any drawing (a length of 1e9 mm and more, infinity, NaN) give the
     // smallest scale, 1:10^8, instead of an int overflow
     for (double huge : {1e9, 1e300, HUGE_VAL, std::nan("")}) {

@@ -27,6 +27,9 @@ TEST(ConnDrawDetailFrame, ScaleInItsBox) {
         {0.0, 720, 90, CONNDRAW_BOX_CLEAT_VIEW_2, 100.0},
         {0.001, 300, 450, CONNDRAW_BOX_MEMBER, 0.001},
         {25.0, 300, 450, CONNDRAW_BOX_MEMBER, 25.0},
+        // a detail of no size: 1 cm per 100 mm of nothing, a finite scale (was 0 from an
+        // infinite factor)
+        {0.0, 0, 0, CONNDRAW_BOX_MEMBER, 0.01},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << " x " << c.H << " box " << c.box);

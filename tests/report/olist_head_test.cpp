@@ -163,6 +163,10 @@ TEST(OListHead, ProgramCodesAndCopy) {
     EXPECT_EQ(OList_Copy_File((dir + "/a.txt").c_str(), (dir + "/b.txt").c_str()), 0);
     EXPECT_EQ(read_file(dir + "/b.txt"), "x\ny\n");
     EXPECT_EQ(OList_Copy_File((dir + "/none").c_str(), (dir + "/c.txt").c_str()), 1);
-    EXPECT_EQ(std::string(OList_Directory_Of((dir + "/a.txt").c_str())), std::string(OList_Directory_Of(dir.c_str())) + dir.substr(dir.rfind('/')));
+    // one call per statement: the next call overwrites the text of the one before
+    const std::string of_file = OList_Directory_Of((dir + "/a.txt").c_str());
+    const std::string of_dir = OList_Directory_Of(dir.c_str());
+    EXPECT_EQ(of_file, of_dir + dir.substr(dir.rfind('/')));
+    EXPECT_NE(of_file, of_dir);
     EXPECT_STREQ(OList_Directory_Of(nullptr), "");
 }

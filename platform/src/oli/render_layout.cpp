@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -39,7 +38,7 @@ struct Glyph {
     unsigned char n = 0;
     Glyph() = default;
     explicit Glyph(std::string_view s) : n(static_cast<unsigned char>(std::min<std::size_t>(s.size(), 4))) {
-        std::memcpy(b, s.data(), n);
+        for (unsigned char k = 0; k < n; ++k) b[k] = s[k];
     }
     std::string_view view() const { return {b, n}; }
     bool blank() const { return n == 1 && b[0] == ' '; }

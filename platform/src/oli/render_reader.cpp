@@ -37,7 +37,8 @@ const Utf8_Glyph &list_glyph(unsigned char b) {
 
 void append_glyph(std::string &out, unsigned char b) {
     const Utf8_Glyph &g = list_glyph(b);
-    out.append(g.b, g.n);
+    if (g.n == 1) out.push_back(g.b[0]);
+    else out.append(g.b, g.n);
 }
 
 std::string_view trim(std::string_view s) {
