@@ -79,7 +79,7 @@ void psi_head(FILE *list, const char *columns, int w) {
 }
 
 void building_part(FILE *list, const double *v) {
-    OLI_setFlags(list, 0x380);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OLI_reserveSpaceCM(list, 6.0f);
     situation_part(list, " Lastfaktoren (Hochbau) des nationalen Anhangs\n", v, false);
     OLI_reserveSpaceCM(list, 8.0f);
@@ -104,7 +104,7 @@ void building_part(FILE *list, const double *v) {
 }
 
 void bridge_part(FILE *list, const double *v) {
-    OLI_setFlags(list, 0x380);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OLI_reserveSpaceCM(list, 6.0f);
     if (!Nad_Registry_Show_All()) {
         std::fprintf(list, "#SHOWTABLE\n1 0 0\n Nationale Anh\x84nge zu den Eurocodes\n0 0 -1 -1\n");

@@ -484,7 +484,7 @@ void Nad_Print_EC2_Bridge_Table(FILE *list) {
 
 void Nad_Print_EC2_Tables(FILE *list) {
     if (!list) return;
-    OLI_setFlags(list, 0x380);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OLI_reserveSpaceCM(list, 6.0f);
     std::fprintf(list, "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n %s\n0 0 -1 -1\n"
                        "#END_OF_TEXT\n",

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kCell = 19, kCells = 21, kWidth = 26;
+// The stars of the European flag lie on the pixel grid as this shorter pi places them: some of
+// them fall on a half pixel, where the last digits of pi decide the rounding.
+constexpr double kStarPi = 3.14159265358979;
 constexpr unsigned kKey = 0xFFFBF0u;   // the strip's transparent colour (255, 251, 240)
 
 void fill(std::vector<unsigned> &px, int x1, int y1, int x2, int y2, unsigned c) {
@@ -29,7 +32,7 @@ void draw_cell(std::vector<unsigned> &px, int index, int y0) {
     if (index == 19) {   // European flag: twelve gold stars on blue
         fill(px, 0, y0, x2, y2, 0x003399u);
         for (int k = 0; k < 12; ++k) {
-            double a = k * 3.14159265358979 / 6;
+            double a = k * kStarPi / 6;
             int sx = (int)std::lround(12 + 6 * std::cos(a)), sy = (int)std::lround(y0 + 8.5 + 6 * std::sin(a));
             fill(px, sx, sy, sx, sy, 0xFFCC00u);
         }

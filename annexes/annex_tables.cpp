@@ -64,7 +64,7 @@ void Nad_Print_EC6_Table(FILE *list) {
     Nad_EC6_Table_Flags(sw);
     const Nad_EC6_Block *b = Nad_Get_EC6_Block();
     if (!b) return;
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OLI_reserveSpaceCM(list, 6.0f);
     parameter_heading(list);
     title_and_rows(list, 22);
@@ -91,7 +91,7 @@ void Nad_Print_EC9_Table(FILE *list) {
     Nad_EC9_Table_Flags(sw);
     const Nad_EC9_Block *b = Nad_Get_EC9_Block();
     if (!b) return;
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OLI_reserveSpaceCM(list, 6.0f);
     title_and_rows(list, 29);
     open_rows(list);
@@ -441,7 +441,7 @@ void Nad_Print_EC3_1_8_Table(FILE *list) {
 
 void Nad_Print_EC3_Tables(FILE *list) {
     if (!list) return;
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OLI_setMarginsCM(list, 1, 0, 0);
     OLI_reserveSpaceCM(list, 6.0f);
     parameter_heading(list);

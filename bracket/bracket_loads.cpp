@@ -11,12 +11,12 @@
 #include "olist_para.h"
 #include "rec_version.h"
 #include "str_rec.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-const double kDeg = 0.017453292519943295;
 
 Konsole_Load_Case *alloc_cases(int count) {
     void *p = Mem_Calloc("last_konsole", __LINE__, "null", count, int(sizeof(Konsole_Load_Case)));
@@ -193,11 +193,11 @@ double Konsole_Axis_Depth(const Konsole_Side_Record *side) {
     if (!side) return 0.0;
     const double e_b = side->bracket.z_s;
     const double h_b = side->bracket.h;
-    const double E = side->inclined ? e_b / std::cos(side->alpha_b * kDeg) : e_b;
+    const double E = side->inclined ? e_b / std::cos(side->alpha_b * kRadPerDeg) : e_b;
     if (!side->haunched) return E;
-    const double beta = side->beta * kDeg;
-    const double L = side->L_k - (h_b - e_b) * std::sin(beta) / std::cos((side->alpha_v - side->alpha_b) / 2 * kDeg);
-    return E + L * (std::tan(beta) - std::tan(side->alpha_b * kDeg));
+    const double beta = side->beta * kRadPerDeg;
+    const double L = side->L_k - (h_b - e_b) * std::sin(beta) / std::cos((side->alpha_v - side->alpha_b) / 2 * kRadPerDeg);
+    return E + L * (std::tan(beta) - std::tan(side->alpha_b * kRadPerDeg));
 }
 
 namespace {
@@ -212,7 +212,7 @@ Lever side_lever(const Konsole_Record *r, int k) {
     l.sign = k == 0 ? 1.0 : -1.0;
     const double d_face = k == 0 ? col.h - col.z_s : col.z_s;
     l.da = s.a + d_face + (s.conn_type == KONSOLE_BOLTED ? s.end_plate.t : 0.0);
-    const double beta = s.beta * kDeg;
+    const double beta = s.beta * kRadPerDeg;
     if (r->unhaunched_axis && s.haunched) {
         l.dh = s.bracket.z_s + s.h;
         l.cs = 1.0;

@@ -11,12 +11,11 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "str_rec.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 namespace {
-
-const double kDeg = 0.017453292519943295;
 
 // Distance of the column's system axis from the column face on the side.
 double face_distance(const Konsole_Record *r, int side) {
@@ -67,10 +66,10 @@ void derive(const Konsole_Record *r, int side, Details_Load_Item *items, int n, 
             print_block(out, items, n, fatigue);
         }
     }
-    const double beta = s.beta * kDeg;
+    const double beta = s.beta * kRadPerDeg;
     if (r->unhaunched_axis && s.haunched) {
-        const double delta = s.inclined ? beta - s.alpha_b * kDeg : beta;
-        const double c0 = s.inclined ? std::cos(s.alpha_b * kDeg) : 1.0;
+        const double delta = s.inclined ? beta - s.alpha_b * kRadPerDeg : beta;
+        const double c0 = s.inclined ? std::cos(s.alpha_b * kRadPerDeg) : 1.0;
         const double dz = Konsole_Axis_Depth(&s) + face_distance(r, side) * std::tan(beta) - s.bracket.z_s / c0;
         for (int i = 0; i < n; ++i) {
             double *f = items[i].f;

@@ -265,7 +265,7 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     if (m == 3) Konsole_Print_Load_Introduction_Table(r, side, list);
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
-    OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Endergebnis");
+    OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Endergebnis");
     OList_Add_Space_Before(0.3);
     if (max > 0.001) {
         OList_Printf(list, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, m > 0 ? "\xCEH" : "");

@@ -127,8 +127,8 @@ void write_table(FILE *list, const Konsole_Record *r, int side, int count, doubl
     for (int k = 4; k < 8; ++k) s += present[k];
 
     OList_End_Paragraph(list);
-    OLI_setFlags(list, 640);
-    OLI_setBookmark(list, 14, nullptr);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
+    OLI_setBookmark(list, OLI_BOOKMARK_TABLE, nullptr);
     Io_Printf_If_Open(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 6");
     if (g + s + q == 9 || count > 20) Io_Printf_If_Open(list, " 0 0 0 0 0 0 0 %d", 2);
     Io_Printf_If_Open(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf\n", 10.0 * f + 4.5, 10.0 * g + 4.5,
@@ -151,7 +151,7 @@ void write_table(FILE *list, const Konsole_Record *r, int side, int count, doubl
     }
     Io_Printf_If_Open(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
     OList_Printf(list, "%s", Rec_Line_Prefix);
 
@@ -192,7 +192,7 @@ void Konsole_Print_Load_Introduction_Table(const Konsole_Record *r, int side, FI
     if (std::fabs(m) > 0.001) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Ergebnistabelle");
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Ergebnistabelle");
         OList_Add_Space_Before(0.3);
     } else {
         OList_Printf(list, "%s╬HKonsolbelastung und Schnittgrößen im Grenzzustand der Tragfähigkeit\n"_cp,

@@ -75,8 +75,8 @@ void write_table(FILE *list, const Konsole_Load_Case *cases, int count, const bo
     for (int k = 0; k < kColumns; ++k)
         if (present[k] && cols[k].group >= first && cols[k].group <= last) ++in_group[cols[k].group], ++total;
     OList_End_Paragraph(list);
-    OLI_setFlags(list, 640);
-    OLI_setBookmark(list, 14, nullptr);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
+    OLI_setBookmark(list, OLI_BOOKMARK_TABLE, nullptr);
     Io_Printf_If_Open(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 6");
     if (total > 8 || count > 20) Io_Printf_If_Open(list, " 0 0 0 0 0 0 0 %d", 2);
     int r = in_group[kGroupRight], l = in_group[kGroupLeft], b = in_group[kGroupBelow], t = in_group[kGroupAbove];
@@ -190,7 +190,7 @@ void Konsole_Print_Load_Table(const Konsole_Record *r, int fatigue, FILE *list, 
         write_table(list, cases, count, present, kGroupRight, kGroupAbove);
     }
 
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
     write_legend_item(list, present, true, ": Belastung der Konsole");
     write_legend_item(list, present, false, ": Knotenschnittgrößen"_cp);

@@ -103,8 +103,8 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     for (int k = 0; k < kColumns; ++k) all = all && present[k];
 
     OList_End_Paragraph(list);
-    OLI_setFlags(list, 640);
-    OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "%s", both ? "Ausnutzungen je Anschlussseite" : "Ausnutzungen");
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
+    OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "%s", both ? "Ausnutzungen je Anschlussseite" : "Ausnutzungen");
     Io_Printf_If_Open(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 7");
     if (all || n > 20) Io_Printf_If_Open(list, " 0 0 0 0 0 0 0 %d", 2);
     Io_Printf_If_Open(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf\n", 8.0 * a + 4.4, 8.0 * a + 4.6, 8.0 * b + 4.5,
@@ -126,7 +126,7 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     }
     Io_Printf_If_Open(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     int items = 0;
@@ -145,13 +145,13 @@ namespace {
 // A heading at the current level that opens a chapter (bookmark kind 16); the level goes one down.
 void open_chapter(FILE *list, const char *title) {
     OList_End_Paragraph(list);
-    OList_Heading_Bookmark(list, Konsole_Chapter_Level, 16, "%s", title);
+    OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", title);
     ++Konsole_Chapter_Level;
     OList_End_Paragraph(list);
 }
 
 void close_chapter(FILE *list) {
-    OLI_setBookmark(list, 17, nullptr);
+    OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
     --Konsole_Chapter_Level;
 }
 
@@ -186,7 +186,7 @@ void reset_results(Konsole_Record *r) {
 int write_input_chapters(Konsole_Record *r, FILE *list, int mode, int detail, double scale) {
     const Oliprops_Record &p = r->print;
     int result = 0;
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Printf(list, "Konsole");
     OList_Printf(list, "  \xCES%s, NA: %s", NormRef_Code_Name(13, 1, 1), Nad_Display_Name());
     OList_Printf(list, "\n");
@@ -196,7 +196,7 @@ int write_input_chapters(Konsole_Record *r, FILE *list, int mode, int detail, do
     if (p.input_parameters || p.safety_factors) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Eingabeprotokoll");
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Eingabeprotokoll");
         if (detail > 0) OList_Add_Space_Before(0.3);
     }
     if (p.graphic) {
@@ -253,7 +253,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         OList_End_Paragraph(list);
         const char *title = "Nachweise";
         if (r->data.sides == KONSOLE_SIDES_BOTH) title = side == 0 ? "Nachweise rechts" : "Nachweise links";
-        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 16, "%s", title);
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", title);
         ++Konsole_Chapter_Level;
         if (detail > 0) OList_Add_Space_Before(0.3);
         OList_End_Paragraph(list);
@@ -265,7 +265,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
             OList_Printf(list, "%skeine Belastung vorhanden  \x88  Nachweise werden nicht gef\x81hrt %s\n", Rec_Line_Prefix,
                          Rec_Verdict_Purple_Marks());
             OList_End_Paragraph(list);
-            OLI_setBookmark(list, 17, nullptr);
+            OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
             --Konsole_Chapter_Level;
             if (detail > 0) OList_Add_Space_Before(0.3);
             OList_End_Paragraph(list);
@@ -307,8 +307,8 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     }
     if (r->conn_check) {
         OList_End_Paragraph(list);
-        OLI_setBookmark(list, 19, nullptr);
-        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 16, "Anschluss an die St\x81tze (GZT)");
+        OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_START, nullptr);
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "Anschluss an die St\x81tze (GZT)");
         ++Konsole_Chapter_Level;
         OList_End_Paragraph(list);
         if (Konsole_Record_Check_Connection(r, side, list)) result = 1;
@@ -368,7 +368,7 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
         if (list) {
             OList_End_Paragraph(list);
             OLI_reserveSpaceCM(list, 3.0f);
-            OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Endergebnis");
+            OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Endergebnis");
             if (detail >= 1) OList_Add_Space_Before(0.3);
             Konsole_Final_Result(r, list, detail);
         } else {
@@ -382,7 +382,7 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     if (p.annex_parameters) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs");
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs");
         const OList_Heading_Level_Scope tables;
         Nad_Print_EC3_1_1_Table(list);
         if (r->intro_check) Nad_Print_EC3_1_5_Table(list);
@@ -391,7 +391,7 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     if (p.rules) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading_Bookmark(list, Konsole_Chapter_Level, 0, "Vorschriften");
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Vorschriften");
         {
             const OList_Heading_Level_Scope references;
             OList_Add_Space_Before(0.3);

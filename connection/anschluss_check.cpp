@@ -12,13 +12,12 @@
 #include "plat_cp850.h"
 #include "program_state.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const double kDeg = 0.017453292519943295;
 
 bool cover_plate_splice(const Anschluss_Geometry *g) {
     return g->kind == ANSCHLUSS_KIND_SPLICE && g->right.connection_type == ANSCHLUSS_COVER_PLATES;
@@ -226,7 +225,7 @@ void normalise_frame_joint(Anschluss_Geometry *g) {
     if (!(c.stiffeners == 1 && sub == 1 && g->sides <= 1)) S.intermediate_stiffener = 0;
     S.transfer_parameter = 0;
 
-    const double alpha = (S.inclined ? S.beam_angle : 0.0) * kDeg;
+    const double alpha = (S.inclined ? S.beam_angle : 0.0) * kRadPerDeg;
     const double t_st_c = c.stiffener_plate.t;
     // Whether the end plate and its overhang reach past the stiffener level by less than the
     // strap or head plate is thick: then the head plate counts.
@@ -258,7 +257,7 @@ void normalise_frame_joint(Anschluss_Geometry *g) {
         }
     } else if (sub == 1) {
         const double v =
-            (S.inclined && S.connection_type == ANSCHLUSS_END_PLATE) ? std::tan(S.beam_angle * kDeg) * S.end_plate.t : 0.0;
+            (S.inclined && S.connection_type == ANSCHLUSS_END_PLATE) ? std::tan(S.beam_angle * kRadPerDeg) * S.end_plate.t : 0.0;
         S.end_plate_overhang_top = -std::max(0.8 * S.beam.t_o, v);
         g->strap_width = S.beam.b_o;
         limit_throat(&g->strap_weld_flange, si == 0 ? cs.t_u : cs.t_o);
@@ -521,10 +520,10 @@ void Anschluss_Normalise_Intermediate_Plate(Anschluss_Geometry *g, int side) {
         return;
     }
     const Profile_Record &c = g->column.section, &b = S->beam;
-    const double alpha = (S->inclined ? S->beam_angle : 0.0) * kDeg;
+    const double alpha = (S->inclined ? S->beam_angle : 0.0) * kRadPerDeg;
     const double beta = std::atan2(c.h / std::cos(alpha) - b.h * std::tan(alpha), b.h);
     const double gamma = M_PI / 2 - (alpha + beta);
-    S->end_plate_inclination = gamma / kDeg;
+    S->end_plate_inclination = gamma / kRadPerDeg;
     g->intermediate_overhang_top = std::max(g->intermediate_overhang_top, std::tan(-beta) * p.t);
     g->intermediate_overhang_bottom = std::max(g->intermediate_overhang_bottom, 0.5 * p.t * std::tan(gamma));
     p.l = b.h / std::cos(beta) + g->intermediate_overhang_top + g->intermediate_overhang_bottom;

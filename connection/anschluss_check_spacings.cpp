@@ -13,6 +13,7 @@
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,6 @@
 
 namespace {
 
-const double kDeg = 0.017453292519943295;
 const double kRoot2 = 1.4142135623730951;
 const char *const kDoubt = "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp;
 
@@ -294,7 +294,7 @@ void stiffening_elements(Side_Check &c, const Anschluss_Geometry *g, const Ansch
     if (!reach_top || !reach_bottom) return;
 
     const double phi = (g->kind == ANSCHLUSS_KIND_FRAME && g->sub_kind == 3) ? S.end_plate_inclination : 90.0;
-    const double tilt = (90.0 - (phi + S.beam_angle)) * kDeg;
+    const double tilt = (90.0 - (phi + S.beam_angle)) * kRadPerDeg;
     const double kappa = std::fabs(tilt) <= 0.001 ? 1.0 : std::cos(tilt);
     const Profile_Record &b = S.beam;
     const double t_fv = S.haunch_flange_thickness;

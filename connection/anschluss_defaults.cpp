@@ -208,7 +208,7 @@ void Anschluss_Apply_Application_Kind(Anschluss_Geometry *g) {
         } else if (g->kind != ANSCHLUSS_KIND_HEAD) {
             g->kind = ANSCHLUSS_KIND_FRAME;
         }
-    } else if (app == 161 || app == 165 || app == 167) {
+    } else if (app == 161 || app == 165 || app == ANSCHLUSS_APP_EMBEDDED) {
         g->kind = ANSCHLUSS_KIND_SPLICE;
         g->sides = ANSCHLUSS_SIDES_RIGHT;
         if (app == 161) {
@@ -248,7 +248,7 @@ void Anschluss_Apply_Application_Defaults(Anschluss_Record *r) {
         r->selection_by_mask = 0;
         r->switch_a = r->switch_g = r->switch_j = 1;
         r->switch_h = r->switch_n = r->switch_l = r->switch_k = r->switch_i = 0;
-    } else if (app == 165 || app == 167) {
+    } else if (app == 165 || app == ANSCHLUSS_APP_EMBEDDED) {
         r->keep_settings = 1;
         r->selection_by_mask = 0;
         r->switch_a = r->switch_g = 1;

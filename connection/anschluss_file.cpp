@@ -353,14 +353,39 @@ template <class Q> bool side_qualifies(const Anschluss_Geometry &g, Q qualifies)
            (g.sides != ANSCHLUSS_SIDES_RIGHT && qualifies(g.left));
 }
 
-// Steps 3 to 17 after the record version: 0 read, 1 on a read error or a refused file.
-int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
+// The steps of a record read after its version, on what they share: the reader, the record with
+// its geometry and right side, the record version V, the application number A, the geometry
+// version G once read, and the values of older files that a later step converts. Each reading
+// step gives 1 on a read error or a refused file.
+struct After_Version {
+    Reader &r;
+    Anschluss_Record *rec;
+    int V, A;
     FILE *f = r.f;
     Anschluss_Geometry &g = rec->geometry;
     Anschluss_Side &R = g.right;
     const int import = Konsole_Import_Mode;
+    int G = 0;
+    int old_head_plate_flag = 0;
+    int old_component_19 = 0;
+    int file_program_kind = 0;
 
-    // Items 2 to 6.
+    int run();
+    int head_items();
+    int column_and_right_beam();
+    int kind_with_import_filter();
+    int right_side_items();
+    void lacking_in_old_files();
+    int items_59_to_65();
+    int conversions_after_sides();
+    int print_settings_and_switches();
+    void notices_for_old_versions();
+    void right_sided_programs();
+    void newer_program_notices();
+};
+
+// Items 2 to 6 and the geometry version.
+int After_Version::head_items() {
     r.i(&rec->component_mask);
     r.i(&rec->switch_a);
     r.i(&rec->common_material);
@@ -369,11 +394,13 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
     if (r.ok) r.sub(Last_Read_Set(f, &rec->loads));
     if (!r.ok) return 1;
     if (CurOb_Application_Number() == 0) return 1;
-    int G = 0;
     r.i(&G);
     if (!r.ok || !Rec_Check_Version(G, GEOMETRY_VERSION, import)) return 1;
+    return 0;
+}
 
-    // Step 4, then items 7 to 12 and the right beam part.
+// Step 4, then items 7 to 12 and the right beam part.
+int After_Version::column_and_right_beam() {
     Anschluss_Clear_Geometry(&g);
     Anschluss_Column &c = g.column;
     r.section(&c.section);
@@ -385,7 +412,6 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
     r.d(&c.stiffener_weld_flange);
     r.d(&c.web_plate_weld);
     if (G >= 2) r.d(&c.stiffener_weld_web);
-    int old_head_plate_flag = 0;
     if (G >= 7 && G <= 37) r.i(&old_head_plate_flag);
     if (G >= 43) r.i(&c.stiffener_switch);
     if (G >= 10) {
@@ -409,8 +435,11 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
     if (!r.ok) return 1;
     read_beam(r, G, R);
     if (!r.ok) return 1;
+    return 0;
+}
 
-    // Item 29 with the import filter.
+// Item 29 with the import filter.
+int After_Version::kind_with_import_filter() {
     const bool was_splice = is_cover_plate_splice(&g);
     r.i(&g.kind);
     r.i(&R.connection_type);
@@ -431,8 +460,11 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
             return 1;
         }
     }
+    return 0;
+}
 
-    // Items 30 to 58.
+// Items 30 to 58.
+int After_Version::right_side_items() {
     r.plate(&R.end_plate);
     r.section(&R.cleat_section);
     for (double *v : {&R.end_plate_overhang_top, &R.end_plate_overhang_bottom, &R.cleat_length, &R.cleat_gap})
@@ -515,8 +547,11 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
         if (G >= 36) r.i(&R.row_position[k]);
     }
     if (!r.ok) return 1;
+    return 0;
+}
 
-    // Step 7: what files of those versions lacked.
+// Step 7: what files of those versions lacked.
+void After_Version::lacking_in_old_files() {
     if (G <= 28 && R.connection_type == ANSCHLUSS_END_PLATE && R.rows > 1) {
         if (A == 161)
             notice("Stirnblechanschluss:",
@@ -537,8 +572,10 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
         rec->keep_settings = 1;
     }
     if (G <= 32 && A == 154) convert_head_plate(g, G >= 7 ? old_head_plate_flag : 0);
+}
 
-    // Items 59 to 65.
+// Items 59 to 65.
+int After_Version::items_59_to_65() {
     if (G >= 41) r.d(&R.transfer_parameter);
     if (G >= 45) r.i(&R.side_switch);
     if (G >= 36) {
@@ -563,15 +600,11 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
         R.rib_position = 2;
     }
     if (!r.ok) return 1;
+    return 0;
+}
 
-    // Step 9: the left side.
-    if (G >= 38)
-        read_left(r, G, g.left);
-    else
-        Anschluss_Copy_Side_Unchecked(&R, &g.left);
-    if (!r.ok) return 1;
-
-    // Step 10: conversions after the sides.
+// Step 10: conversions after the sides, with the strap and the later switches.
+int After_Version::conversions_after_sides() {
     if (G <= 41 && g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 1 && g.head_plate_effective &&
         g.strap_thickness > 0.1)
         convert_intermediate_distances(g);
@@ -611,8 +644,11 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
                   "ebenfalls den Trägersteg. Daher kann es zu einer Erhöhung der Ausnutzung"_cp,
                   "gegenüber der Vorgängerversion kommen. Soll die Option deaktiviert werden?"_cp))
         g.geometry_switch_t = 0;
+    return 0;
+}
 
-    // Step 11: print settings and the switch groups.
+// Step 11: print settings and the switch groups.
+int After_Version::print_settings_and_switches() {
     if (r.ok) r.sub(Oliprops_Read(f, &rec->print));
     // the print control's reals: a drawing scale and a result tolerance in per cent
     if (r.ok && !(Rec_Value_In_Range(rec->print.drawing_scale, REC_LIMIT_OTHER) &&
@@ -627,7 +663,6 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
         r.i(&rec->section_check);
         r.i(&rec->calc_method);
     }
-    int old_component_19 = 0;
     if (V >= 3) r.i(&rec->component_1_switch);
     if (V >= 5) r.i(&old_component_19);
     if (V >= 6) r.i(&rec->switch_l);
@@ -640,7 +675,6 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
         r.i(&rec->switch_c);
         r.bolt(&rec->fastener);
     }
-    int file_program_kind = 0;
     if (V >= 14) {
         double dropped = 0;
         r.i(&file_program_kind);
@@ -665,12 +699,11 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
         Bolt_Copy(&R.bolts, &rec->fastener);
     }
     Rec_Clear_Shared_Options(nullptr);
+    return 0;
+}
 
-    // Step 12: application fixes.
-    if (A == 154 && g.sub_kind == 0) g.sub_kind = 1;
-    if (A == 153 && g.sub_kind > 0) g.sub_kind = 0;
-
-    // Step 13: notices for older record versions.
+// Step 13: notices for older record versions.
+void After_Version::notices_for_old_versions() {
     if (V <= 10 && g.kind == ANSCHLUSS_KIND_BRACKET && R.column_end_distance > 0.1) rec->keep_settings = 1;
     const bool boxes = !quiet_or_import();
     if (boxes && V <= 11 && rec->weld_check)
@@ -683,8 +716,10 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
         PrintMessage("%s", "*** Schweißnahtnachweis bei Voute/Trägerneigung ***\nBisher wurden die Umlenkkräfte bei "
                            "nicht rechtwinkligen Verbindungen nicht berücksichtigt.\nJetzt erfolgt ein zusätzlicher "
                            "Nachweis, der deaktiviert werden kann (s. weitere Einstellugen)"_cp);
+}
 
-    // Step 14: programs that hold right-sided connections only.
+// Step 14: programs that hold right-sided connections only.
+void After_Version::right_sided_programs() {
     if (Anschluss_Program_Kind == 0 && file_program_kind > 0) {
         const bool shown = import && !Rec_Quiet_Mode;
         if (g.sides == ANSCHLUSS_SIDES_LEFT) {
@@ -708,11 +743,10 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
             Draw_Message();
         }
     }
+}
 
-    // Step 15.
-    Anschluss_Apply_Application_Defaults(rec);
-    if (Anschluss_Program_Kind == 0) return 0;
-
+// Steps 16 and 17: the notices and questions of newer program versions.
+void After_Version::newer_program_notices() {
     // Step 16.
     if (rec->keep_settings == 0 &&
         (R.connection_type == ANSCHLUSS_END_PLATE || g.left.connection_type == ANSCHLUSS_END_PLATE) &&
@@ -734,7 +768,39 @@ int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
                   "sämtliche Grundkomponenten. Daher kann es zu einer Erhöhung der Ausnutzung"_cp,
                   "gegenüber der Vorgängerversion kommen. Soll die Option deaktiviert werden?"_cp))
         g.geometry_switch_h = 0;
+}
+
+// Steps 3 to 17 after the record version: 0 read, 1 on a read error or a refused file.
+int After_Version::run() {
+    if (head_items() || column_and_right_beam() || kind_with_import_filter() || right_side_items()) return 1;
+    lacking_in_old_files();
+    if (items_59_to_65()) return 1;
+
+    // Step 9: the left side.
+    if (G >= 38)
+        read_left(r, G, g.left);
+    else
+        Anschluss_Copy_Side_Unchecked(&R, &g.left);
+    if (!r.ok) return 1;
+
+    if (conversions_after_sides() || print_settings_and_switches()) return 1;
+
+    // Step 12: application fixes.
+    if (A == 154 && g.sub_kind == 0) g.sub_kind = 1;
+    if (A == 153 && g.sub_kind > 0) g.sub_kind = 0;
+    notices_for_old_versions();
+    right_sided_programs();
+
+    // Step 15.
+    Anschluss_Apply_Application_Defaults(rec);
+    if (Anschluss_Program_Kind == 0) return 0;
+    newer_program_notices();
     return 0;
+}
+
+int read_after_version(Reader &r, Anschluss_Record *rec, int V, int A) {
+    After_Version steps{r, rec, V, A};
+    return steps.run();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,6 @@
 
 namespace {
 
-const double kDeg = 0.017453292519943295;
 const double kMinThroat = 3.0;
 
 bool is_i_type(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
@@ -292,7 +292,7 @@ int Anschluss_Normalise_Side(Anschluss_Side *s, int plate_weld, int vertical_a, 
     Profile_Record &face = s->face_section;
     Profile_Copy(&s->beam, &face);
     if (s->inclined) {
-        const double c = std::cos(ab * kDeg);
+        const double c = std::cos(ab * kRadPerDeg);
         face.h /= c;
         face.t_o /= c;
         face.t_u /= c;
@@ -303,7 +303,7 @@ int Anschluss_Normalise_Side(Anschluss_Side *s, int plate_weld, int vertical_a, 
         const double h_v = ConnGeo_Haunch_Height(s->haunch_length, ab, av, nullptr);
         face.h += both ? 2 * h_v : h_v;
         face.origin = PROFILE_ORIGIN_PARAMETRIC;
-        const double t_fv = s->haunch_flange_thickness / std::cos(av * kDeg);
+        const double t_fv = s->haunch_flange_thickness / std::cos(av * kRadPerDeg);
         face.t_u = t_fv;
         face.b_u = s->haunch_flange_width;
         if (both) {

@@ -18,12 +18,12 @@
 #include "weld_check.h"
 
 #include "plat_cp850.h"
+#include "num_constants.h"
 
 #include <algorithm>
 
 namespace {
 
-const double kRadToDeg = 57.29577951308232;
 // 1.5 sqrt(2): the cut-out of a stiffener at the web weld of a welded section.
 const double kWeldedCutOut = 2.121320343559643;
 
@@ -915,7 +915,7 @@ int Anschluss_Print_Input(Anschluss_Geometry *geometry, FILE *list, int extra_in
             if (g.sub_kind == 1 && g.strap_thickness > 0.1 && !g.strap_present) print_head_plate(r.o, g);
             if (g.kind == ANSCHLUSS_KIND_HEAD)
                 OList_Printf(list, "%sNeigungswinkel des Stützenkopfs gegen die Horizontale ║╬\\c╬r = %.1lf°\n"_cp,
-                             Rec_Line_Prefix, ConnGeo_Head_Angle(&g, 0) * kRadToDeg);
+                             Rec_Line_Prefix, ConnGeo_Head_Angle(&g, 0) * kDegPerRad);
         }
     }
     for (int k = 0; k < 2; ++k) {

@@ -8,19 +8,18 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "weld_check.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const double kDeg = 0.017453292519943295;
-
 void raise_to(double *v, double floor) {
     if (*v < floor) *v = floor;
 }
 
-double angle_of(const Anschluss_Side &s) { return (s.inclined ? s.beam_angle : 0.0) * kDeg; }
+double angle_of(const Anschluss_Side &s) { return (s.inclined ? s.beam_angle : 0.0) * kRadPerDeg; }
 
 // Overhangs and length of the end plate by connection kind and sub-kind.
 void end_plate_overhangs(Anschluss_Geometry *g, Anschluss_Side &S) {
@@ -41,7 +40,7 @@ void end_plate_overhangs(Anschluss_Geometry *g, Anschluss_Side &S) {
         const double gamma = M_PI / 2 - (alpha + beta);
         raise_to(&h_po, std::tan(-beta) * S.end_plate.t);
         raise_to(&h_pu, std::tan(gamma) * S.end_plate.t);
-        S.end_plate_inclination = gamma / kDeg;
+        S.end_plate_inclination = gamma / kRadPerDeg;
         h_p = h_po + h_pu + b.h / std::cos(beta);
     } else {
         if (!g->strap_present) {
@@ -144,7 +143,7 @@ void Anschluss_Normalise_End_Plate(Anschluss_Geometry *g, int side, int adjust) 
 
     if (adjust && g->kind == ANSCHLUSS_KIND_FRAME && S.inclined && S.beam_angle < -0.1 && S.stiffeners &&
         S.side_switch == 0) {
-        double floor = std::sin(S.beam_angle * kDeg) * (b.t_u + b.t_o - b.h);
+        double floor = std::sin(S.beam_angle * kRadPerDeg) * (b.t_u + b.t_o - b.h);
         if (g->strap_thickness > 0.1) floor += g->strap_thickness;
         raise_to(&S.end_plate_overhang_top, floor);
     }

@@ -8,13 +8,12 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const double kDeg = 0.017453292519943295;
 
 // The tension plate of a side when it is there and thicker than 0.1 mm; its thickness, else 0.
 double tension_plate_thickness(const Anschluss_Geometry *g, int side) {
@@ -52,7 +51,7 @@ Beam_Levels beam_levels(const Anschluss_Geometry *g, int side) {
     const bool end_plate = S.connection_type == ANSCHLUSS_END_PLATE;
     if (end_plate) {
         const double t_p = S.end_plate.t;
-        const double ab = S.beam_angle * kDeg, av = (S.haunched ? S.haunch_angle : S.beam_angle) * kDeg;
+        const double ab = S.beam_angle * kRadPerDeg, av = (S.haunched ? S.haunch_angle : S.beam_angle) * kRadPerDeg;
         if (S.inclined) {
             L.Z += t_p * std::tan(ab);
             L.D += t_p * std::tan(av);
@@ -123,8 +122,8 @@ void column_levels_of_frame(Anschluss_Geometry *g) {
     const int k = g->sides == ANSCHLUSS_SIDES_LEFT ? 1 : 0;
     Anschluss_Side &S = *Anschluss_Geometry_Side(g, k);
     const Profile_Record &f = S.face_section, &c = col.section;
-    const double ab = (S.inclined ? S.beam_angle : 0.0) * kDeg;
-    const double av = S.haunched ? S.haunch_angle * kDeg : ab;
+    const double ab = (S.inclined ? S.beam_angle : 0.0) * kRadPerDeg;
+    const double av = S.haunched ? S.haunch_angle * kRadPerDeg : ab;
     const double ae = col.column_flag_e ? ab : 0.0;
     const double t_c = k == 0 ? c.t_u : c.t_o;
     const bool end_plate = S.connection_type == ANSCHLUSS_END_PLATE;
@@ -168,7 +167,7 @@ void column_levels_of_frame(Anschluss_Geometry *g) {
         else if (!g->strap_present && !g->head_plate_effective)
             X -= t_st / (2 * std::cos(ae));
         if (S.inclined && col.diagonal_type == 0) X -= std::tan(ae) * web;
-        col.diagonal_angle = std::atan2(X, web) / kDeg;
+        col.diagonal_angle = std::atan2(X, web) / kRadPerDeg;
         col.diagonal_plate.l = std::sqrt(web * web + X * X);
     }
     if (col.stiffeners >= 1) S.level_flags = 3;
@@ -193,9 +192,9 @@ void place_intermediate_stiffener(const Anschluss_Column &col, Anschluss_Side &S
 double beam_stiffener_distance(const Anschluss_Geometry *g, int k, const Anschluss_Side &S) {
     const Profile_Record &col = g->column.section, &b = S.beam;
     const int kind = g->kind, sub = g->sub_kind;
-    const double ab = (S.inclined ? S.beam_angle : 0.0) * kDeg;
+    const double ab = (S.inclined ? S.beam_angle : 0.0) * kRadPerDeg;
     const double c = std::cos(ab), tn = std::tan(ab);
-    const double dv = (S.haunch_angle - S.beam_angle) * kDeg;
+    const double dv = (S.haunch_angle - S.beam_angle) * kRadPerDeg;
     const double A = k == 0 ? col.t_o : col.t_u, B = k == 0 ? col.t_u : col.t_o;
     const double h_c = col.h, t_p = S.end_plate.t, t_k = g->strap_thickness, t_fv = S.haunch_flange_thickness;
     const int ss = S.side_switch;
@@ -238,7 +237,7 @@ double beam_stiffener_distance(const Anschluss_Geometry *g, int k, const Anschlu
 // Angle and length of a beam's diagonal stiffener at a vertical frame corner.
 void beam_diagonal(const Anschluss_Geometry *g, int k, Anschluss_Side &S, double d_st) {
     const Profile_Record &b = S.beam;
-    const double ab = (S.inclined ? S.beam_angle : 0.0) * kDeg;
+    const double ab = (S.inclined ? S.beam_angle : 0.0) * kRadPerDeg;
     const double c = std::cos(ab), s = std::sin(ab), tn = std::tan(ab);
     const double t_s = S.stiffener_plate.t;
     const int ss = S.side_switch, dt = S.diagonal_type;
@@ -286,7 +285,7 @@ void beam_diagonal(const Anschluss_Geometry *g, int k, Anschluss_Side &S, double
         if (!(!strap && effective && ss != 1) && dt == 0) X -= tn * Y;
         corrected = true;
     }
-    double angle = std::atan2(Y, X) / kDeg;
+    double angle = std::atan2(Y, X) / kRadPerDeg;
     if (corrected && S.inclined) angle += dt != 0 ? S.beam_angle : -S.beam_angle;
     S.diagonal_angle = angle;
     S.diagonal_plate.l = std::sqrt(X * X + Y * Y);

@@ -106,7 +106,7 @@ void Lasche_Print_Utilisation(const Anschluss_Record *record, FILE *list) {
     }
     OList_Printf(list, "\n");
     OList_End_Paragraph(list);
-    OLI_setFlags(list, 0x280);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
 
     // 4. and 5. The table block, its captions and rule line.
     std::fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", 4);
@@ -141,7 +141,7 @@ void Lasche_Print_Utilisation(const Anschluss_Record *record, FILE *list) {
 
     // 7. Legend.
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 0x380);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     int index = 0;

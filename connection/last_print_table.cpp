@@ -269,8 +269,8 @@ void print_table_form(const Print_Context &c) {
     for (int i = 0; i < c.count && !u_present; ++i) u_present = Num_Present_Positive(c.utilisation(i));
 
     OList_End_Paragraph(list);
-    OLI_setFlags(list, 0x280);
-    OLI_setBookmark(list, 14, nullptr);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
+    OLI_setBookmark(list, OLI_BOOKMARK_TABLE, nullptr);
     std::fprintf(list, "#SHOWTABLE\n0 0 %d\n", groups[END_BEAM_1] > 0 ? 1 : 0);
     if (groups[END_BEAM_1] > 0) {
         std::string title = " ";
@@ -331,7 +331,7 @@ void print_table_form(const Print_Context &c) {
     }
     std::fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 0x380);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Printf(list, " \n");
     OList_Add_Space_Before(-0.3);
 }

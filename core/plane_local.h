@@ -3,6 +3,7 @@
 // result arrays of the counted allocators.  Everything here is static inline in each includer.
 #pragma once
 
+#include "num_constants.h"
 #include "num_round.h"
 #include "plane_transform.h"
 #include "mem_track.h"
@@ -12,7 +13,7 @@
 
 namespace plane_local {
 
-constexpr double kPi = 3.14159265358979323846;
+using ::kPi;
 
 static inline double round_dec(double x, int n) { return Num_Round_Decimals(x, n); }
 

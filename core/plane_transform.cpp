@@ -4,10 +4,9 @@
 
 #include "num_round.h"
 #include "num_sort.h"
+#include "num_constants.h"
 
 #include <cmath>
-
-static const double _Plane_Pi = 3.14159265358979323846;
 
 // Direction of P1 -> P2 with its cosine and sine by the line-angle rule.
 static double plane_direction(double x1, double y1, double x2, double y2, double *ct, double *st) {
@@ -15,14 +14,14 @@ static double plane_direction(double x1, double y1, double x2, double y2, double
         if (y1 < y2) {
             *st = 1.0;
             *ct = 6.123233995736766e-17;
-            return _Plane_Pi / 2;
+            return kPi / 2;
         }
         *st = -1.0;
         *ct = -1.8369701987210297e-16;
-        return 3 * _Plane_Pi / 2;
+        return 3 * kPi / 2;
     }
     double t = std::atan((y2 - y1) / (x2 - x1));
-    if (x2 < x1) t += _Plane_Pi;
+    if (x2 < x1) t += kPi;
     *ct = std::cos(t);
     *st = std::sin(t);
     return t;
@@ -35,10 +34,10 @@ double Plane_Line_Angle(double x1, double y1, double x2, double y2) {
 
 double Plane_Vector_Angle(double x1, double y1, double x2, double y2) {
     double dx = x2 - x1, dy = y2 - y1;
-    if (std::fabs(dx) < 1e-5) return dy > 0 ? _Plane_Pi / 2 : 3 * _Plane_Pi / 2;
-    if (std::fabs(dy) < 1e-5) return dx > 0 ? 0.0 : _Plane_Pi;
+    if (std::fabs(dx) < 1e-5) return dy > 0 ? kPi / 2 : 3 * kPi / 2;
+    if (std::fabs(dy) < 1e-5) return dx > 0 ? 0.0 : kPi;
     double t = std::atan2(dy, dx);
-    return t < 0 ? t + 2 * _Plane_Pi : t;
+    return t < 0 ? t + 2 * kPi : t;
 }
 
 double Plane_Angle_Between(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -74,12 +73,12 @@ double Num_Mid_Angle_Deg(double a, double b) {
 }
 
 double Num_Mid_Angle_Rad(double a, double b) {
-    return Num_Mid_Angle_Deg(a * 57.29577951308232, b * 57.29577951308232) * 0.017453292519943295;
+    return Num_Mid_Angle_Deg(a * kDegPerRad, b * kDegPerRad) * kRadPerDeg;
 }
 
 double Num_Angle_Non_Negative(double t) {
-    if (!(t >= 0) || !std::isfinite(t)) t = Num_Angle_Within_Two_Turns(t, 2 * _Plane_Pi);
-    while (Num_Round_Decimals(t, 4) < 0) t += 2 * _Plane_Pi;
+    if (!(t >= 0) || !std::isfinite(t)) t = Num_Angle_Within_Two_Turns(t, 2 * kPi);
+    while (Num_Round_Decimals(t, 4) < 0) t += 2 * kPi;
     return t;
 }
 

@@ -93,7 +93,7 @@ void input_part(Run &r) {
     Details_Record *d = r.d;
     const Oliprops_Record &pc = d->print_control;
     FILE *list = r.list;
-    if (pc.input_parameters) heading(list, 0, "Eingabeprotokoll");
+    if (pc.input_parameters) heading(list, OLI_BOOKMARK_ENTRY, "Eingabeprotokoll");
     if (pc.graphic) {
         OList_End_Paragraph(list);
         const double scale = Details_Section_Values(d, list);
@@ -211,9 +211,9 @@ int load_introduction_check(Run &r) {
     }
     if (r.list) {
         OList_End_Paragraph(r.list);
-        OLI_setBookmark(r.list, 17, nullptr);
+        OLI_setBookmark(r.list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
         --OList_Heading_Level;
-        OLI_setBookmark(r.list, 20, nullptr);
+        OLI_setBookmark(r.list, OLI_BOOKMARK_BLOCK_END, nullptr);
     }
     return d->fatigue ? fatigue_check(r) : 0;
 }
@@ -259,8 +259,8 @@ void case_heading(Run &r, const Details_Load_Item &item, int k) {
     }
     OList_End_Paragraph(r.list);
     OLI_reserveSpaceCM(r.list, 3.0f);
-    OLI_setBookmark(r.list, 19, nullptr);
-    OList_Heading_Bookmark(r.list, OList_Heading_Level, 16, "%s", text.c_str());
+    OLI_setBookmark(r.list, OLI_BOOKMARK_BLOCK_START, nullptr);
+    OList_Heading_Bookmark(r.list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", text.c_str());
     ++OList_Heading_Level;
     OList_Add_Space_Before(0.3);
 }
@@ -286,9 +286,9 @@ void buckling_case(Run &r, int k, FILE *list, bool with_heading) {
     }
     if (list && with_heading) {
         OList_End_Paragraph(list);
-        OLI_setBookmark(list, 17, nullptr);
+        OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
         --OList_Heading_Level;
-        OLI_setBookmark(list, 20, nullptr);
+        OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_END, nullptr);
     }
 }
 
@@ -351,7 +351,7 @@ void buckling_stress_cases(Run &r) {
             }
             OList_End_Paragraph(list);
             OLI_reserveSpaceCM(list, 3.0f);
-            OList_Heading_Bookmark(list, OList_Heading_Level, 0, "%s", text.c_str());
+            OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_ENTRY, "%s", text.c_str());
             ++OList_Heading_Level;
             OList_Add_Space_Before(0.3);
         }
@@ -449,7 +449,7 @@ void final_result(Run &r) {
     const bool no_case = n1 == 0 && (!d->load_introduction || n2 == 0);
     if (pc.result_detail != 4 &&
         (!no_case || pc.annex_parameters || pc.rules || (d->load_introduction && n2 > 0)))
-        heading(list, 0, "Endergebnis");
+        heading(list, OLI_BOOKMARK_ENTRY, "Endergebnis");
     if (no_case) return;
     const double max = d->max_utilisation;
     const bool outside_app = r.app != DETAILS_APP_BRACKET;
@@ -518,14 +518,14 @@ void standards(Run &r) {
     FILE *list = r.list;
     const bool point_load = d->load_introduction && d->web_bearing.point_load_check;
     if (pc.annex_parameters) {
-        heading(list, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
+        heading(list, OLI_BOOKMARK_ENTRY, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
         Nad_Print_EC3_1_1_Table(list);
         if (d->plate_buckling || point_load) Nad_Print_EC3_1_5_Table(list);
         if (d->fatigue) Nad_Print_EC3_1_9_Table(list);
         if (d->crane) Nad_Print_EC3_6_Table(list);
     }
     if (pc.rules) {
-        heading(list, 0, "Vorschriften");
+        heading(list, OLI_BOOKMARK_ENTRY, "Vorschriften");
         int codes[5], n = 0;
         codes[n++] = 11;
         codes[n++] = 12;
@@ -549,7 +549,7 @@ void results_table(Run &r) {
     Details_Record *d = r.d;
     FILE *list = r.list;
     const int n = d->results1 ? cases_of(d->list1_count, d->list1) : 0;
-    heading(list, 0, "Ergebnistabelle");
+    heading(list, OLI_BOOKMARK_ENTRY, "Ergebnistabelle");
     // Partial columns in the order U_f, U_p, U_v, U_pvi, U_vfi.
     const int kSlot[5] = {DRR_U_F, DRR_U_P, DRR_U_V, DRR_U_PVI, DRR_U_VFI};
     bool col[5] = {};
@@ -570,7 +570,7 @@ void results_table(Run &r) {
     }
     OList_Printf(list, "%s╬HAusnutzungen\n"_cp, P);
     OList_End_Paragraph(list);
-    OLI_setFlags(list, 0x280);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
     std::fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
     if (n > 20) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
     std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 8.0 * counted + 4.5, 8.0 * counted + 4.5,
@@ -616,7 +616,7 @@ void results_table(Run &r) {
     }
     std::fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 0x380);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
     OList_Printf(list, "%s", P);
     const char *kLegend[5] = {"U\xCE\\f\xCEr: Ausnutzung aus Querlastbeulen", "U\xCE\\p\xCEr: Ausnutzung aus Plattenbeulen",
@@ -646,11 +646,11 @@ bool case_in_detail(Run &r) {
     if (show < 1 || show > n) return false;
     OList_End_Paragraph(r.list);
     OLI_reserveSpaceCM(r.list, 3.0f);
-    OLI_setBookmark(r.list, 19, nullptr);
+    OLI_setBookmark(r.list, OLI_BOOKMARK_BLOCK_START, nullptr);
     if (s > 0)
-        OList_Heading_Bookmark(r.list, OList_Heading_Level, 16, "Lk %d (maßgebend)"_cp, show);
+        OList_Heading_Bookmark(r.list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Lk %d (maßgebend)"_cp, show);
     else
-        OList_Heading_Bookmark(r.list, OList_Heading_Level, 16, "Lk %d", show);
+        OList_Heading_Bookmark(r.list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Lk %d", show);
     ++OList_Heading_Level;
     OList_Add_Space_Before(0.3);
     pc.result_detail = 1;
@@ -706,33 +706,33 @@ int checks(Run &r) {
     FILE *list = r.list;
     if (d->plate_buckling) {
         Details_Clear_Buckling_Result(d);
-        if (list) heading(list, 0, "Beulnachweise");
+        if (list) heading(list, OLI_BOOKMARK_ENTRY, "Beulnachweise");
     } else if (d->load_introduction) {
         Details_Clear_Web_Bearing_Result(d);
         if (list) {
             OList_End_Paragraph(list);
             OLI_reserveSpaceCM(list, 3.0f);
             OList_Heading_Level = r.heading;
-            OLI_setBookmark(list, 19, nullptr);
+            OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_START, nullptr);
             if (r.flag == 0) {
                 if (d->crane)
-                    OList_Heading_Bookmark(list, OList_Heading_Level, 16, "%s", "Nachweis der Lasteinleitung aus Kranbahn");
+                    OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", "Nachweis der Lasteinleitung aus Kranbahn");
                 else if (r.app == DETAILS_APP_BRACKET)
-                    OList_Heading_Bookmark(list, OList_Heading_Level, 16, "Nachweis der Lasteinleitung ╬rfür F╬\\z,Ed╬r = %.2lf kN"_cp,
+                    OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Nachweis der Lasteinleitung ╬rfür F╬\\z,Ed╬r = %.2lf kN"_cp,
                                            d->load_settings.F_z_uls * 0.001);
                 else
-                    OList_Heading_Bookmark(list, OList_Heading_Level, 16, "%s", "Nachweis der Lasteinleitung");
+                    OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", "Nachweis der Lasteinleitung");
             } else if (r.flag < 0) {
-                OList_Heading_Bookmark(list, OList_Heading_Level, 16, "Lk %d", -r.flag);
+                OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Lk %d", -r.flag);
             } else {
-                OList_Heading_Bookmark(list, OList_Heading_Level, 16, "Lk %d (maßgebend)"_cp, r.flag);
+                OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Lk %d (maßgebend)"_cp, r.flag);
             }
             ++OList_Heading_Level;
             OList_Add_Space_Before(0.3);
         }
     } else if (d->fatigue) {
         Details_Reset_Fatigue_Result(d);
-        if (list) heading(list, 0, "Ermüdungsnachweis"_cp);
+        if (list) heading(list, OLI_BOOKMARK_ENTRY, "Ermüdungsnachweis"_cp);
     } else {
         d->error = 1;
         return 1;
@@ -800,7 +800,7 @@ void Details_Run_Checks(Details_Record *d, FILE *list, int flag) {
     d->error = 0;
 
     if (list) {
-        OLI_setFlags(list, 0x380);
+        OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
         if (pc.graphic || pc.sketches) Gfx_Init_Plot_Palette();
         r.heading = r.app == DETAILS_APP_BRACKET ? OList_Heading_Level : 1;
     }

@@ -7,13 +7,23 @@
 
 enum { DETAILS_NOTCH_ROWS = 50, DETAILS_NOTCH_REFERENCE = 56 };
 
+// Kinds of notch point (`Details_Notch_Row::kind`): what the point belongs to.
+enum {
+    DETAILS_NOTCH_FREE = -1,
+    DETAILS_NOTCH_GIRDER = 0,
+    DETAILS_NOTCH_TRANSVERSE = 1,    // transverse stiffener
+    DETAILS_NOTCH_LONGITUDINAL = 2,  // longitudinal stiffener
+    DETAILS_NOTCH_CRANE = 3,         // crane rail
+    DETAILS_NOTCH_PLATE = 4,         // end plate and its bolt rows
+};
+
 struct Details_Notch_Row {
     int active;                // 1: evaluated and printed
     double delta_sigma_x_rd;   // allowed ranges at 2e6 cycles (N/mm²)
     double delta_sigma_z_rd;
     double delta_tau_rd;
     double utilisation;        // result of the last check (not stored)
-    int kind;                  // -1 free, 0 girder, 1 transverse stiffener, 2 longitudinal, 3 crane, 4 plate
+    int kind;                  // a DETAILS_NOTCH_ kind
     int flags;
     double y_f, z_f;           // position in the section (mm)
     char reference[DETAILS_NOTCH_REFERENCE];

@@ -150,7 +150,7 @@ void print_table(const Details_Record *d, FILE *list, const Details_Load_Item *i
     int cols = 0;
     for (int c = 0; c < COLS; ++c) cols += shown[c];
     OList_End_Paragraph(list);
-    OLI_setFlags(list, 640);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
     std::fprintf(list, uls ? "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 %lf\n" : "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 %.1lf\n",
                  11.0 * cols + 4.5);
     std::fprintf(list, " Lk    ");
@@ -171,7 +171,7 @@ void print_table(const Details_Record *d, FILE *list, const Details_Load_Item *i
     }
     std::fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     std::string caption;

@@ -15,6 +15,7 @@
 #include "profile_record.h"
 #include "screen_pic.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr double kHalfTurn = 3.14159265358979323846;
 double Screen_Scale = 0.0;  // pixels per mm of the last drawing that had an extent
 
 int px(double mm, double k) { return Gfx_Round_Pixel(mm * k); }
@@ -206,7 +206,7 @@ void draw_web_stiffener(const Details_Stiffener_Group &grp, int x_web, int t_hal
     ScreenPic_Section(&req, 0);
     if (grp.weld_throat <= 0.1) return;
     double r = std::sqrt(2.0) * grp.weld_throat;
-    if (p.type == 17) r = grp.weld_throat / std::cos((Profile_Side_Angle(&p) + kHalfTurn / 2) / 2);
+    if (p.type == 17) r = grp.weld_throat / std::cos((Profile_Side_Angle(&p) + kPi / 2) / 2);
     const double across = (p.type == 6 || p.type == 12) ? p.h : p.type == 17 ? p.b_u : p.t_w;
     const int half = px(across / 2, k), x = left ? x_web - t_half : x_web + t_half, radius = px(r, k);
     ScreenPic_Fillet(x, y - half, radius, left ? 90.0 : 0.0, 90.0, Screen_Colours.grey, 1, Screen_Colours.black);
@@ -226,7 +226,7 @@ void draw_web_stiffeners(const Details_Screen_Sketch_Data &data, const Details_S
     const bool sloped = std::fabs(alpha) > 0.001;
     const double t = sloped ? g.t_w / std::cos(alpha) : g.t_w;
     const int t_half = px(t / 2, l.k);
-    const double slope_deg = sloped ? alpha * 57.29577951308232 : 0.0;
+    const double slope_deg = sloped ? alpha * kDegPerRad : 0.0;
     const int n = std::clamp(grp.count, 0, 100);
     const int web_top = l.y_t + px(g.t_o, l.k);
     for (int j = 0; j < n; ++j) {
@@ -292,7 +292,7 @@ void draw_flange_stiffeners(const Details_Screen_Sketch_Data &data, const Detail
             const double across = (p.type == 6 || p.type == 12) ? p.h : p.type == 17 ? p.b_u : p.t_w;
             const int half = px(across / 2, k);
             if (p.type == 17) {
-                const int radius = px(grp.weld_throat / std::cos((Profile_Side_Angle(&p) + kHalfTurn / 2) / 2), k);
+                const int radius = px(grp.weld_throat / std::cos((Profile_Side_Angle(&p) + kPi / 2) / 2), k);
                 ScreenPic_Fillet(x + half, face, radius, upper ? 270.0 : 0.0, 90.0, Screen_Colours.grey, 1,
                                  Screen_Colours.black);
                 ScreenPic_Fillet(x - half, face, radius, upper ? 180.0 : 90.0, 90.0, Screen_Colours.grey, 1,
@@ -438,7 +438,7 @@ void draw_crane_rail(const Details_Screen_Sketch_Data &data, const Details_Scree
 int load_arrow(int x, int y, int length, int width, bool down) {
     const int end = down ? y - length : y + length;
     pxTkLn(x, y, x, end, width);
-    Gfx_Screen_Arrowhead(x, y, down ? kHalfTurn / 2 : -kHalfTurn / 2);
+    Gfx_Screen_Arrowhead(x, y, down ? kPi / 2 : -kPi / 2);
     return end;
 }
 

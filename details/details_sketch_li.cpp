@@ -28,12 +28,11 @@
 #include "sketch_plot.h"
 #include "sketch_section.h"
 #include "str_rec.h"
+#include "num_constants.h"
 
 namespace {
 
 enum { BLACK = 0, GREY = 2, RED = 4, FILL_BLUE = 5, BLUE = 6, GREEN = 10, BROWN = 13 };
-
-constexpr double Deg_Per_Rad = 57.29577951308232;
 
 bool i_type(int type) { return Profile_Type_Matches(4, type) != 0; }
 
@@ -213,9 +212,9 @@ void draw_web_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Fra
         }
         if (alpha != 0.0) {
             rx += (y - f.y_t - g.t_o) * std::tan(alpha);
-            angle -= alpha * Deg_Per_Rad;
+            angle -= alpha * kDegPerRad;
         }
-        const double r = st.type == 17 ? a / std::cos((angle + 90.0) / 2 / Deg_Per_Rad) : std::sqrt(2.0) * a;
+        const double r = st.type == 17 ? a / std::cos((angle + 90.0) / 2 / kDegPerRad) : std::sqrt(2.0) * a;
         const double wx = x_web + t / 2;
         for (int face = 0; face < 2; ++face) {
             const bool right = face == 0;
@@ -245,7 +244,7 @@ void draw_web_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Fra
         // girder's axis and turned the other way, with their fillets but without weld marks.
         const double xa2 = 2 * f.x_a;
         double angle2 = st.type == 3 || st.type == 6 || st.type == 12 ? 0.0 : 90.0;
-        if (alpha != 0.0) angle2 += alpha * Deg_Per_Rad;
+        if (alpha != 0.0) angle2 += alpha * kDegPerRad;
         for (int face = 0; face < 2; ++face) {
             const bool inner = face == 0;  // the mirror of the left web's right face
             if (inner ? sl.side == 1 : sl.side == 0) continue;
@@ -317,7 +316,7 @@ void draw_flange_stiffeners(const Details_Girder_Model &m, const Details_Sketch_
         rq.angle = angle;
         Sketch_Section(&rq, list, 0, 0, 0);
         if (a > 0.1) {
-            const double r = st.type == 17 ? a / std::cos((angle + 90.0) / 2 / Deg_Per_Rad) : std::sqrt(2.0) * a;
+            const double r = st.type == 17 ? a / std::cos((angle + 90.0) / 2 / kDegPerRad) : std::sqrt(2.0) * a;
             const double yr = std::round(y_root);
             Sketch_Fillet_Quadrant(std::round(x - half), yr, r, upper ? 1 : 2, GREY, 1, BLACK);
             Sketch_Fillet_Quadrant(std::round(x + half), yr, r, upper ? 0 : 3, GREY, 1, BLACK);

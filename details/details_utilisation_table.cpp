@@ -25,7 +25,7 @@ void head(const Details_Local_Stress_Record *r, FILE *list) {
     const double layout[3][3] = {{4.5, 4.5, 4.5}, {20.5, 28.5, 28.5}, {12.5, 20.5, 28.5}};
     const double *n = layout[g_columns];
     OList_End_Paragraph(list);
-    OLI_setFlags(list, 0x280);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
     std::fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
     std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", n[0], n[1], n[2]);
     std::fprintf(list, " Lk  ");
@@ -72,7 +72,7 @@ void row(const Details_Local_Stress_Record *r, int i, FILE *list, double running
 void end(FILE *list, double running_max) {
     std::fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 0x380);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     int item = 0;

@@ -31,6 +31,22 @@
 
 namespace {
 
+// Page layout of the connection drawing, in paper cm (the drawing unit h is 1 cm on paper).
+constexpr double kLineWidth = 16.0;         // the list's text line the drawing is scaled into
+constexpr double kPageHeight = 22.0;        // the height of a page it is scaled into
+constexpr double kSideMargins = 0.8;        // left and right of the elevation together
+constexpr double kTopBottomMargins = 1.2;   // above and below the elevation together
+constexpr double kChainRow = 0.6;           // one row of dimension chains
+constexpr double kViewRoom = 2.4;           // beside a section view: its vertical chains and the margin
+constexpr double kEdgeGap = 0.4;            // between a chain row or the scale label and the edge
+constexpr double kRoomAbove = 1.8;          // above the elevation: its horizontal chains
+constexpr double kPlotFileRight = 2.8;      // right of the elevation in the plot file at least
+// Rows of dimension chains beside (vertical chains) and below (horizontal chains) the elevation.
+constexpr int kRowsBeside = 4;
+constexpr int kRowsBesideTwoSides = 6;      // two sides drawn in one view
+constexpr int kRowsBelow = 2;
+constexpr int kRowsBelowSplice = 3;
+
 ConnDraw_View views[2];
 
 // (palette slot, fill code) of the element groups, pair 1 first.
@@ -133,24 +149,25 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (x.W < 0.001 || x.H < 0.001) return 0.0;
 
     const Anschluss_Geometry &g = record->geometry;
-    int n = 4, d = 2;
-    if (x.splice_flag) d = 3;
-    else if (g.sides == ANSCHLUSS_SIDES_BOTH && (view == 1 || view == 2)) n = 6;
+    int n = kRowsBeside, d = kRowsBelow;
+    if (x.splice_flag) d = kRowsBelowSplice;
+    else if (g.sides == ANSCHLUSS_SIDES_BOTH && (view == 1 || view == 2)) n = kRowsBesideTwoSides;
 
     // The section view of each drawn side stands beside the elevation with room for its chains.
     double view_w[2] = {0.0, 0.0};
     const int k = std::max(1, ConnDraw_Splice_Section_Count(&g));  // a splice of unequal halves has two
     for (int i = 0; i < 2; ++i)
         if (ConnDraw_Side_Drawn(g.sides, view, i)) view_w[i] = ConnDraw_Section_View_Width(&g, i);
-    const double room = 2.4;  // paper cm beside a view: its vertical chains and the margin
+    const double room = kViewRoom;
 
     // The scale is chosen for the elevation alone: its width in the 16 cm line less the margins
     // and the n rows of vertical chains (and what a vertical frame corner reaches beyond its
     // column), its height in the 22 cm page less the rows above and below. The section views
     // stand beside it at the same scale; a list viewer fits the whole block to its line.
-    const double paper_w = std::max(1.0, 16.0 - 0.8 - 0.6 * n - ConnDraw_Far_Paper(&x));
+    const double paper_w = std::max(1.0, kLineWidth - kSideMargins - kChainRow * n - ConnDraw_Far_Paper(&x));
     const bool given = scale > 0.001;
-    const double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, paper_w, 22.0 - 1.2 - 0.6 * d, 1);
+    const double paper_h = kPageHeight - kTopBottomMargins - kChainRow * d;
+    const double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
     const double h = 1.0 / m;
     ConnDraw_Make_Far_Room(&x, h);
 
@@ -158,20 +175,21 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     double W1;
     double x_end = x.W;
     if (x.splice_flag) {
-        R = std::max(R, 1.2 * h);
+        R = std::max(R, 2 * kChainRow * h);
         W1 = x.W + R;
         // An unequal splice needs a row more on the right for its second view's marks.
-        if (!symmetric_splice(g)) W1 += 0.6 * h, x.side[0].x_f += 0.6 * h, x_end += 0.6 * h;
+        if (!symmetric_splice(g)) W1 += kChainRow * h, x.side[0].x_f += kChainRow * h, x_end += kChainRow * h;
     } else {
-        R = std::max(R, 0.6 * h);
+        R = std::max(R, kChainRow * h);
         W1 = x.W + R;
     }
-    if (g.kind == ANSCHLUSS_KIND_SPLICE) W1 += 0.6 * h;
-    else if ((g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && n != 4) {
+    if (g.kind == ANSCHLUSS_KIND_SPLICE) W1 += kChainRow * h;
+    else if ((g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && n != kRowsBeside) {
         // Two sides with their six dimension rows: the elevation moves right by two rows. Both
         // faces move with it, so that both sides still draw the one column between them.
-        R += 1.2 * h, W1 += 1.2 * h, x_end += 1.2 * h;
-        x.side[0].x_f += 1.2 * h, x.side[1].x_f += 1.2 * h, x.x_column += 1.2 * h;
+        const double two_rows = 2 * kChainRow * h;
+        R += two_rows, W1 += two_rows, x_end += two_rows;
+        x.side[0].x_f += two_rows, x.side[1].x_f += two_rows, x.x_column += two_rows;
     }
 
     ConnDraw_Refresh_Pairs();
@@ -188,12 +206,12 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     f.W1 = W1;
     f.x_end = x_end;
 
-    f.x_R = W1 + (0.4 + 0.6 * n) * h;
+    f.x_R = W1 + (kEdgeGap + kChainRow * n) * h;
     f.x_L = -room * h;
     f.view_gap = room * h;
-    const double x1 = view_w[1] > 0.001 ? f.x_L - view_w[1] - 0.4 * h : -0.4 * h;
-    const double x2 = view_w[0] > 0.001 ? f.x_R + k * (view_w[0] + room * h) : W1 + (0.4 + 0.6 * n) * h;
-    Plot_Begin_Graphic(list, x1, x.H + 1.8 * h, x2, -0.6 * (d - 1) * h, m, m, 0.0, nullptr);
+    const double x1 = view_w[1] > 0.001 ? f.x_L - view_w[1] - kEdgeGap * h : -kEdgeGap * h;
+    const double x2 = view_w[0] > 0.001 ? f.x_R + k * (view_w[0] + room * h) : W1 + (kEdgeGap + kChainRow * n) * h;
+    Plot_Begin_Graphic(list, x1, x.H + kRoomAbove * h, x2, -kChainRow * (d - 1) * h, m, m, 0.0, nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();
 
@@ -202,7 +220,8 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (pf) {
         char title[256];
         std::snprintf(title, sizeof title, "%s: %s", Position_Title.number, Position_Title.title);
-        Plot_Open_File(pf, x1, x.H + 1.8 * h, std::max(W1 + 2.8 * h, x2), -0.6 * h, m, 0.0, "%s", title);
+        Plot_Open_File(pf, x1, x.H + kRoomAbove * h, std::max(W1 + kPlotFileRight * h, x2), -kChainRow * h, m, 0.0,
+                       "%s", title);
         f.plot_file = 1;
     }
 
@@ -221,10 +240,11 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (given) {
         Gfx_Select_Plot_Colour(10);
         const char *label = "Maßstab 1:%.1lf"_cp;
-        if (x.splice_flag) Plot_Text_Printf(-0.4 * h, -0.6 * (d - 2) * h, 2, 3, label, 0.1 * h);
-        else if (view == 0) Plot_Text_Printf(-0.4 * h, -0.4 * h, 2, 1, label, 0.1 * h);
-        else if (view == 1) Plot_Text_Printf(W1 + 0.4 * h, -0.4 * h, 0, 1, label, 0.1 * h);
-        else Plot_Text_Printf(0.5 * W1, -0.4 * h, 4, 1, label, 0.1 * h);
+        // 0.1 h is the scale itself (m = 0.1 / scale)
+        if (x.splice_flag) Plot_Text_Printf(-kEdgeGap * h, -kChainRow * (d - 2) * h, 2, 3, label, 0.1 * h);
+        else if (view == 0) Plot_Text_Printf(-kEdgeGap * h, -kEdgeGap * h, 2, 1, label, 0.1 * h);
+        else if (view == 1) Plot_Text_Printf(W1 + kEdgeGap * h, -kEdgeGap * h, 0, 1, label, 0.1 * h);
+        else Plot_Text_Printf(0.5 * W1, -kEdgeGap * h, 4, 1, label, 0.1 * h);
         Gfx_Select_Plot_Colour(0);
     }
 

@@ -14,10 +14,9 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 void line_kind(int kind) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", kind); }
 

@@ -20,10 +20,9 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 struct Pt {
     double x, y;

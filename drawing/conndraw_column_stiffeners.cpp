@@ -21,10 +21,9 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 // Fillet quadrants by side: the right side's corners, mirrored on the left.
 const int kQuadrants[2][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}};

@@ -19,10 +19,9 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846, kDeg = kPi / 180;
 
 struct Pt {
     double x, y;
@@ -153,7 +152,7 @@ void inclined_joint(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     const Anschluss_Geometry &g = f.record->geometry;
     const Anschluss_Side &sd = *v.side;
     const double s = v.s, h = f.h, x_f = v.e->x_f;
-    const double phi = sd.end_plate_inclination * kDeg, c_j = std::cos(phi), d_j = std::sin(phi);
+    const double phi = sd.end_plate_inclination * kRadPerDeg, c_j = std::cos(phi), d_j = std::sin(phi);
     if (std::fabs(std::tan(phi)) < 1e-9) return;
     // a joint plate between the halves, else the end plates on both sides of the joint line
     const bool joint_plate = g.intermediate_plate.t > 0.1;
@@ -222,7 +221,7 @@ void ConnDraw_Hidden_Outline(const ConnDraw_Frame *f, int i) {
     const ConnDraw_Side_Values v = ConnDraw_Side(f, i);
     if (v.h_c <= 0) return;
     const double s = v.s, x_f = v.e->x_f, L_d = v.e->L_d;
-    const double D_u = f->extent->H - v.y_b, tan_phi = std::tan(v.side->end_plate_inclination * kDeg);
+    const double D_u = f->extent->H - v.y_b, tan_phi = std::tan(v.side->end_plate_inclination * kRadPerDeg);
     if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(6), Plot_Set_Linetype(3);
     Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
     Gfx_Select_Plot_Colour(0);

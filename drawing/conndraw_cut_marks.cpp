@@ -12,6 +12,7 @@
 #include "gfx_colours.h"
 #include "plot_file.h"
 #include "plot_marks.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void along_joint(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double 
     const Anschluss_Geometry &g = f.record->geometry;
     const Anschluss_Side &sd = *v.side;
     const double s = v.s, h = f.h, x_f = v.e->x_f;
-    const double phi = sd.end_plate_inclination * 3.14159265358979323846 / 180;
+    const double phi = sd.end_plate_inclination * kPi / 180;
     const double c_j = std::cos(phi), d_j = std::sin(phi);
     // a joint plate between the halves (half of it on each side), else the side's own end plate
     const bool joint_plate = g.intermediate_plate.t > 0.1;

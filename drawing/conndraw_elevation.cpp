@@ -23,10 +23,9 @@
 #include "plot_text.h"
 #include "str_rec.h"
 #include "vexowin_curob.h"
+#include "num_constants.h"
 
 namespace {
-
-const double kDeg = 3.14159265358979323846 / 180.0;
 
 // Reference values of one drawn side.
 struct Side_Ref {
@@ -64,7 +63,7 @@ Side_Ref side_ref(const ConnDraw_Frame &f, int i) {
     r.s = i == 0 ? 1.0 : -1.0;
     r.side = Anschluss_Geometry_Side(&g, i);
     r.e = &f.extent->side[i];
-    const double ab = r.side->inclined ? r.side->beam_angle * kDeg : 0.0;
+    const double ab = r.side->inclined ? r.side->beam_angle * kRadPerDeg : 0.0;
     r.tan_b = std::tan(ab), r.sin_b = std::sin(ab), r.cos_b = std::cos(ab);
     r.z_0 = r.side->beam.z_s > 0 ? r.side->beam.z_s : r.side->beam.h / 2;
     r.z_b = r.z_0 / r.cos_b;
@@ -110,7 +109,7 @@ Haunch_Axis haunch_axis(const Side_Ref &r) {
     Haunch_Axis h{};
     h.cx = r.x_axis;
     h.cy = r.e->y_t + haunch_face_depth(sd) + r.tan_b * a_c;
-    const double phi = (90.0 - sd.haunch_angle) / 2 * kDeg;
+    const double phi = (90.0 - sd.haunch_angle) / 2 * kRadPerDeg;
     // both lines by two points 100 mm apart; the beam axis through A at the face
     const double w = sd.layer_type ? sd.layer_plate.t : 0.0;
     const double ax = r.e->x_f + r.s * w / 2, ay = r.y_s;
@@ -181,7 +180,7 @@ void column(const ConnDraw_Frame &f, const Side_Ref &r) {
         const ConnDraw_Side_Values v = ConnDraw_Side(&f, r.i);
         if (inclined_corner(g)) {
             y_c = v.y_b;
-            y_far = v.y_b - r.h_c * std::tan(r.side->end_plate_inclination * kDeg);
+            y_far = v.y_b - r.h_c * std::tan(r.side->end_plate_inclination * kRadPerDeg);
         } else {
             y_c = v.y_t + v.D + v.t_p / r.cos_b;
             y_far = y_c + r.h_c * r.tan_b;
@@ -366,7 +365,7 @@ Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     }
     if (f.plot_file) Plot_Set_Pen(2), Plot_Set_Linetype(0);
 
-    const double av = av_deg * kDeg, ab = ab_deg * kDeg;
+    const double av = av_deg * kRadPerDeg, ab = ab_deg * kRadPerDeg;
     if (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 2) {
         if (sd.haunched) plate_along_column_haunches(f, r, y1, std::fabs(h_v));
         return face;
@@ -593,8 +592,8 @@ void beam_line(const ConnDraw_Frame &f, const Side_Ref &r) {
     if (!sd.haunched && !g.bracket_fill) {
         segment(start_x, start_y, bx + r.s * L_d, by - L_d * r.tan_b);
     } else {
-        const double ab = sd.inclined ? sd.beam_angle * kDeg : 0.0;
-        const double av = sd.haunched ? sd.haunch_angle * kDeg : ab;
+        const double ab = sd.inclined ? sd.beam_angle * kRadPerDeg : 0.0;
+        const double av = sd.haunched ? sd.haunch_angle * kRadPerDeg : ab;
         const double d1 = sd.beam.h - r.z_0;
         const double q = d1 * std::sin((ab + av) / 2) / std::cos((av - ab) / 2);
         const double L_v = sd.haunch_length;

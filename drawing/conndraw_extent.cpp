@@ -12,10 +12,9 @@
 #include "conndraw_frame.h"
 #include "profile_record.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 namespace {
-
-const double kDeg = 3.14159265358979323846 / 180.0;
 
 // The test builds the section it is given, so it runs on a copy: the drawing leaves the record as
 // it is.
@@ -102,7 +101,7 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     // the load carrier stands on the bracket at its load position
     const ConnDraw_View *v = ConnDraw_Get_View(i);
     if (g.bracket_fill && v && v->member) {
-        const double tan_c = s.inclined ? std::tan(s.beam_angle * kDeg) : 0.0;
+        const double tan_c = s.inclined ? std::tan(s.beam_angle * kRadPerDeg) : 0.0;
         top = std::max(top, v->member->h + std::fabs(v->x * tan_c));
     }
     e.y_t = top;
@@ -125,7 +124,7 @@ void measure_side(const Anschluss_Geometry &g, int i, ConnDraw_Side_Extent &e) {
     case ANSCHLUSS_COVER_PLATES: below_face = g.plates_bottom.kind ? g.plates_bottom.outer.t : 0.0; break;
     default: break;
     }
-    const double tan_b = s.inclined ? std::tan(s.beam_angle * kDeg) : 0.0;
+    const double tan_b = s.inclined ? std::tan(s.beam_angle * kRadPerDeg) : 0.0;
     double below = column ? std::max(h_c / 2, h_c * std::fabs(tan_b)) : 0.0;
     if (s.rib) below = std::max(below, std::max(s.rib_plate.l, s.rib_plate.b));
     e.height = e.y_t + e.face_depth + below_face + below;
@@ -171,7 +170,7 @@ void measure_far(const Anschluss_Record &r, int i, ConnDraw_Side_Extent &e) {
     if (!(g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2)) return;
     const Anschluss_Side &s = *Anschluss_Geometry_Side(&g, i);
     const double h_c = g.column.section.h;
-    const double ab = s.inclined ? s.beam_angle * kDeg : 0.0, cos_b = std::cos(ab), sin_b = std::fabs(std::sin(ab));
+    const double ab = s.inclined ? s.beam_angle * kRadPerDeg : 0.0, cos_b = std::cos(ab), sin_b = std::fabs(std::sin(ab));
     const auto reach = [&e](double model, double paper) {
         e.far = std::max(e.far, model);
         e.far_paper = std::max(e.far_paper, paper);

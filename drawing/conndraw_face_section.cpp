@@ -23,10 +23,10 @@
 #include "sketch_plot.h"
 #include "sketch_section.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const double kSqrt2 = 1.4142135623730951;
 
 void dim(double x1, double y1, double x2, double y2, int side) { ConnDraw_Dimension(x1, y1, x2, y2, side); }

@@ -20,10 +20,9 @@
 #include "plot_stream.h"
 #include "sketch_plot.h"
 #include "weld_data.h"
+#include "num_constants.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 struct Welds {
     double s;       // +1 right side, -1 left side

@@ -18,10 +18,10 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const double kDeg = kPi / 180.0;
 
 void line_kind(int kind) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", kind); }

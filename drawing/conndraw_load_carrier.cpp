@@ -15,6 +15,7 @@
 #include "profile_record.h"
 #include "sketch_section.h"
 #include "str_rec.h"
+#include "num_constants.h"
 
 void ConnDraw_Load_Carrier(const ConnDraw_Frame *f, int i) {
     const Anschluss_Geometry &g = f->record->geometry;
@@ -23,7 +24,7 @@ void ConnDraw_Load_Carrier(const ConnDraw_Frame *f, int i) {
         const Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
         const ConnDraw_Side_Extent &e = f->extent->side[i];
         const double s = i == 0 ? 1.0 : -1.0;
-        const double ab_deg = sd.inclined ? sd.beam_angle : 0.0, ab = ab_deg * 3.14159265358979323846 / 180;
+        const double ab_deg = sd.inclined ? sd.beam_angle : 0.0, ab = ab_deg * kPi / 180;
         const double dist = v->x + (sd.connection_type == ANSCHLUSS_END_PLATE ? sd.end_plate.t : 0.0);
         const double h_m = v->member->h;
         // the carrier's top, standing on the inclined upper edge 0.01 cm above it

@@ -27,10 +27,10 @@
 #include "sketch_plot.h"
 #include "sketch_section.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const double kDeg = kPi / 180;
 const double kSqrt2 = 1.4142135623730951;
 // The record carries no angle of the frame corner's column: it stands vertical.

@@ -12,6 +12,7 @@
 #include "plot_file.h"
 #include "plot_stream.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void ConnDraw_Ribs(const ConnDraw_Frame *f, int i) {
     const Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
     if (sd.rib) {
         const ConnDraw_Side_Extent &e = f->extent->side[i];
-        const double s = i == 0 ? 1.0 : -1.0, deg = 3.14159265358979323846 / 180;
+        const double s = i == 0 ? 1.0 : -1.0, deg = kPi / 180;
         const double ab = sd.inclined ? sd.beam_angle * deg : 0.0, av = sd.haunched ? sd.haunch_angle * deg : ab;
         const bool vertical_corner = g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 2;
         Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 2);

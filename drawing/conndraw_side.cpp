@@ -11,6 +11,7 @@
 #include "conndraw_frame.h"
 #include "profile_record.h"
 #include "str_rec.h"
+#include "num_constants.h"
 
 ConnDraw_Side_Values ConnDraw_Side(const ConnDraw_Frame *f, int i) {
     const Anschluss_Geometry &g = f->record->geometry;
@@ -20,9 +21,8 @@ ConnDraw_Side_Values ConnDraw_Side(const ConnDraw_Frame *f, int i) {
     v.side = Anschluss_Geometry_Side(&g, i);
     v.e = &f->extent->side[i];
     const Anschluss_Side &sd = *v.side;
-    const double deg = 3.14159265358979323846 / 180;
-    v.ab = sd.inclined ? sd.beam_angle * deg : 0.0;
-    v.av = sd.haunched ? sd.haunch_angle * deg : v.ab;
+    v.ab = sd.inclined ? sd.beam_angle * kRadPerDeg : 0.0;
+    v.av = sd.haunched ? sd.haunch_angle * kRadPerDeg : v.ab;
     v.sin_b = std::sin(v.ab), v.cos_b = std::cos(v.ab), v.tan_b = std::tan(v.ab), v.tan_v = std::tan(v.av);
     v.D = ConnGeo_Inclined_Profile_Depth(&sd);
     if (v.D <= 0) v.D = sd.beam.h / v.cos_b;

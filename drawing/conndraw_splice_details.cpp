@@ -25,10 +25,9 @@
 #include "sketch_plot.h"
 #include "sketch_section.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 // A filled rectangle with its four edges in black, line style 2.
 void filled_plate(double x1, double y1, double x2, double y2, int fill_colour, int fill_code) {

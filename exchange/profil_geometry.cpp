@@ -2,6 +2,7 @@
 // radii, circular and elliptical tubes), of plate-built sections, and node by node; the shear
 // areas by type code and the four-arc approximation of an ellipse.
 #include "profil_geometry.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@
 void (*Profil_Geometry_Outline_Hook)(Profil_Geometry *g) = nullptr;
 
 namespace {
-
-constexpr double DEG = 57.29577951308232;
 
 struct Node_In {
     double y, z;
@@ -60,7 +59,7 @@ Flange flange(const Profil_Cache_Node *p) {
     }
     const double rise = std::tan(alpha) * len;
     const double z_t = tf / 2 - rho * rise, z_w = tf / 2 + (1 - rho) * rise;
-    return {z_t, z_w, 2 * z_t / std::cos(alpha), 2 * z_w / std::cos(alpha), alpha * DEG};
+    return {z_t, z_w, 2 * z_t / std::cos(alpha), 2 * z_w / std::cos(alpha), alpha * kDegPerRad};
 }
 
 double radius(float r) { return r > 0 ? r : 0.0; }

@@ -17,6 +17,15 @@ int (*Profil_Outline_Pieces_Hook)(Profil_Geometry *geometry, int mode) = nullptr
 
 namespace {
 
+// Short decimals of pi with which the region tables have always been made: the chord count of an
+// arc, the segment and round-bar areas follow from them, so they stay as they are.
+constexpr double kArcTwoPi = 6.283185307178;          // 2 pi, sweep of an arc the long way round
+constexpr double kArcDegPerRad = 57.295779516178975;  // 180 / pi, chord count of an arc
+constexpr double kSegmentHalfPi = 1.570796327;        // pi / 2, a semicircular segment
+constexpr double kSegmentPi = 3.141592654;            // pi, the circle less a segment
+constexpr double kBarTwoPi = 6.283185307;             // 2 pi, points of a round bar
+constexpr double kBarQuarterPi = 0.785398;            // pi / 4, area of a round bar
+
 struct Tables {
     std::vector<Profil_Outline_Point *> slots;  // piece table: one list per slot
     std::vector<Profil_Ring> rings;
@@ -151,8 +160,8 @@ void expand_arcs(Profil_Outline_Point *first, int mode) {
         const double ny = (p->z - n->z) / L, nz = (n->y - p->y) / L;
         const double oy = (p->y + n->y) / 2 + (s - R) * ny, oz = (p->z + n->z) / 2 + (s - R) * nz;
         double theta = 2 * std::atan2(L / 2, R - s);
-        if (s < 0) theta = 6.283185307178 - theta;
-        int q = static_cast<int>(theta * 57.295779516178975 * k + 1);
+        if (s < 0) theta = kArcTwoPi - theta;
+        int q = static_cast<int>(theta * kArcDegPerRad * k + 1);
         if (q < 1) q = 1;
         double phi = theta / (q + 1);
         if (s > 0) phi = -phi;
@@ -213,12 +222,12 @@ long double Profil_Arc_Segment_Area(double y1, double z1, double y2, double z2, 
     const double L2 = (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1);
     if (L2 < 1e-8) return 0;
     const double L = std::sqrt(L2), d = L - 2 * std::fabs(s);
-    if (std::fabs(d / L) < 0.0001) return s < 0 ? s * s * 1.570796327 : s * s * -1.570796327;
+    if (std::fabs(d / L) < 0.0001) return s < 0 ? s * s * kSegmentHalfPi : s * s * -kSegmentHalfPi;
     const double R = (L2 / 4 + s * s) / (2 * std::fabs(s));
     const double w = std::sqrt(std::max(0.0, R * R - L2 / 4));
     const double theta = std::asin(std::min(1.0, L / (2 * R)));
     const double m = R * R * theta - w * L / 2;
-    const double area = d > 0 ? m : 3.141592654 * R * R - m;
+    const double area = d > 0 ? m : kSegmentPi * R * R - m;
     return s < 0 ? area : -area;
 }
 
@@ -383,11 +392,11 @@ void Profil_Regions_Round_Bar(double d, int mode) {
     Profil_Outline_Point *list = nullptr;
     append(list, rho, 0, s);
     for (int i = 1; i < q; ++i)
-        append(list, rho * std::cos(6.283185307 * i * w), rho * std::sin(6.283185307 * i * w), s);
+        append(list, rho * std::cos(kBarTwoPi * i * w), rho * std::sin(kBarTwoPi * i * w), s);
     append(list, rho, 0, s);
-    T.rings.assign(1, Profil_Ring{q, d * d * 0.785398, list, nullptr});
-    T.regions.assign(1, Profil_Region{0, d * d * 0.785398, &T.rings[0]});
-    T.total_area = d * d * 0.785398;
+    T.rings.assign(1, Profil_Ring{q, d * d * kBarQuarterPi, list, nullptr});
+    T.regions.assign(1, Profil_Region{0, d * d * kBarQuarterPi, &T.rings[0]});
+    T.total_area = d * d * kBarQuarterPi;
     T.y_min = T.z_min = -rho;
     T.y_max = T.z_max = rho;
 }

@@ -4,6 +4,7 @@
 #include "profil_values.h"
 
 #include "profil.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr int ARC_STEPS = 48;
 
 struct Pt {
@@ -41,7 +41,7 @@ Ring round_corners(const std::vector<Corner> &c) {
         d1y /= l1, d1z /= l1, d2y /= l2, d2z /= l2;
         const double cosphi = std::clamp(-(d1y * d2y + d1z * d2z), -1.0, 1.0);
         const double phi = std::acos(cosphi);
-        if (phi < 1e-9 || phi > PI - 1e-9) {
+        if (phi < 1e-9 || phi > kPi - 1e-9) {
             out.push_back(p);
             continue;
         }
@@ -54,8 +54,8 @@ Ring round_corners(const std::vector<Corner> &c) {
         const Pt ctr{p.y + by * cd, p.z + bz * cd};
         const double a1 = std::atan2(t1.z - ctr.z, t1.y - ctr.y);
         double sweep = std::atan2(t2.z - ctr.z, t2.y - ctr.y) - a1;
-        while (sweep > PI) sweep -= 2 * PI;
-        while (sweep <= -PI) sweep += 2 * PI;
+        while (sweep > kPi) sweep -= 2 * kPi;
+        while (sweep <= -kPi) sweep += 2 * kPi;
         for (int k = 0; k <= ARC_STEPS; ++k) {
             const double a = a1 + sweep * k / ARC_STEPS;
             out.push_back({ctr.y + r * std::cos(a), ctr.z + r * std::sin(a)});
@@ -177,9 +177,9 @@ int Profil_Compute_Values(const Profil_Dimensions *d, float *v) {
     if (d->family == 'K') {
         const double di = h - 2 * tw;
         if (di < 0) return 0;
-        a = PI / 4 * (h * h - di * di);
+        a = kPi / 4 * (h * h - di * di);
         ez = ey = h / 2;
-        iy = iz = i1 = i2 = PI / 64 * (std::pow(h, 4) - std::pow(di, 4));
+        iy = iz = i1 = i2 = kPi / 64 * (std::pow(h, 4) - std::pow(di, 4));
         w1a = w1b = w2a = w2b = iy / (h / 2);
         wply = wpl1 = wplz = wpl2 = (std::pow(h, 3) - std::pow(di, 3)) / 6;
         it = 2 * iy;
@@ -258,14 +258,14 @@ int Profil_Compute_Values(const Profil_Dimensions *d, float *v) {
         i2 = iy * sn * sn + iz * c * c + 2 * iyz * sn * c;
         tana = std::fabs(std::tan(theta)) < 1e-12 ? 0 : std::fabs(std::tan(theta));
 
-        const auto ax1 = to_axis(rings, ey, ez, theta), ax2 = to_axis(rings, ey, ez, theta + PI / 2);
+        const auto ax1 = to_axis(rings, ey, ez, theta), ax2 = to_axis(rings, ey, ez, theta + kPi / 2);
         double lo, hi;
         fibres(ax1, &lo, &hi);
         w1a = i1 / -lo, w1b = i1 / hi;
         fibres(ax2, &lo, &hi);
         w2a = i2 / -lo, w2b = i2 / hi;
         wply = plastic_modulus(to_axis(rings, ey, ez, 0));
-        wplz = plastic_modulus(to_axis(rings, ey, ez, PI / 2));
+        wplz = plastic_modulus(to_axis(rings, ey, ez, kPi / 2));
         wpl1 = theta == 0 ? wply : plastic_modulus(ax1);
         wpl2 = theta == 0 ? wplz : plastic_modulus(ax2);
 
@@ -304,8 +304,8 @@ int Profil_Compute_Values(const Profil_Dimensions *d, float *v) {
         case 'R': {
             // EN 10210-2: Bredt's cell on the mean corner radius with the open-wall term
             const double rc = (r1 + r2) / 2;
-            const double hp = 2 * ((b - tw) + (h - tw)) - 2 * rc * (4 - PI);
-            const double ah = (b - tw) * (h - tw) - rc * rc * (4 - PI);
+            const double hp = 2 * ((b - tw) + (h - tw)) - 2 * rc * (4 - kPi);
+            const double ah = (b - tw) * (h - tw) - rc * rc * (4 - kPi);
             const double k = 2 * ah * tw / hp;
             it = tw * tw * tw * hp / 3 + 2 * k * ah;
             break;

@@ -6,6 +6,7 @@
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <cstdio>
 #include <cstring>
@@ -60,7 +61,6 @@ void write_thin_walled(FILE *f, const QImport_Section *s, int tools) {
         std::fprintf(f, " %d %d %d %f /\n", number, a, b, t);
     }
     if (!tools) return;
-    const double rad = 0.017453292519943295;
     if (QImport_Seek_Block(s, "NEWLINES", nullptr) && lines_left(line = QImport_Next_Line()) >= lines) {
         std::fprintf(f, " %d /\n", lines);
         for (int i = 0; i < lines; ++i, line = QImport_Next_Line()) {
@@ -69,7 +69,7 @@ void write_thin_walled(FILE *f, const QImport_Section *s, int tools) {
             std::sscanf(line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &number, &a, &b, &ta, &tb, &sag,
                         &kind, &ra1, &ra2, &rb1, &rb2, &aa, &ab);
             std::fprintf(f, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, number, a, b, ta, tb, sag, ra1, ra2,
-                         rb1, rb2, aa * rad, ab * rad);
+                         rb1, rb2, aa * kRadPerDeg, ab * kRadPerDeg);
         }
     } else {
         std::fprintf(f, " -1\n");

@@ -9,6 +9,7 @@
 #include "plat_cp850.h"
 #include "profil_geometry.h"
 #include "profil_plot.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,7 +236,7 @@ void QImport_Report_Thin(FILE *f, const QImport_Section *s, int options) {
         title_lines(f, s, "dünnwandig"_cp);
     }
     std::fprintf(f, " 0 0 -1 -1 0\n");
-    const double degrees = alf * 57.29577951308232;
+    const double degrees = alf * kDegPerRad;
     if (options & QIMPORT_REPORT_MM) {
         std::fprintf(f,
                      " Querschnittsabmessungen:  y\xCE\\min\xCEr = %.1f mm, y\xCE\\max\xCEr = %.1f mm, "

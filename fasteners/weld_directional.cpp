@@ -4,6 +4,7 @@
 #include "weld_check.h"
 
 #include "weld_check_util.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <string>
@@ -11,8 +12,6 @@
 using namespace weldchk;
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 bool is_slot_or_plug(const Weld_Record &w) { return w.kind == WELD_SLOT || w.kind == WELD_PLUG; }
 bool is_full_butt(const Weld_Record &w) { return w.kind == WELD_BUTT && w.full_pen; }

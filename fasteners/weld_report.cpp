@@ -3,14 +3,13 @@
 #include "weld_check.h"
 
 #include "weld_check_util.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 using namespace weldchk;
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 bool near_right_angle(double theta) { return std::fabs(theta - 90.0) <= 0.1; }
 

@@ -5,6 +5,7 @@
 
 #include "vexowin_msg.h"
 #include "weld_check_util.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,6 @@
 using namespace weldchk;
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 const char *text_or_empty(const char *s) { return s ? s : ""; }
 

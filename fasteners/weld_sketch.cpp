@@ -10,6 +10,7 @@
 #include "plot_lines.h"
 #include "plot_text.h"
 #include "sketch_block.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@
 namespace {
 
 enum { BLACK = 0, LIGHT_BLUE = 5, BLUE = 6, GREEN = 10, OLIVE = 14 };
-const double pi = 3.14159265358979323846;
 
 // Angles and widths of a joint with an opening angle.
 struct Joint_Geometry {
@@ -33,9 +33,9 @@ struct Joint_Geometry {
 
 Joint_Geometry joint_geometry(const Weld_Record *w, int k, double g, double t1, double t2) {
     Joint_Geometry j{};
-    const double alpha = w->angle * pi / 180;
-    j.Q = k == 2 ? pi - alpha : alpha;
-    j.P = k == 2 ? alpha : pi - alpha;
+    const double alpha = w->angle * kPi / 180;
+    j.Q = k == 2 ? kPi - alpha : alpha;
+    j.P = k == 2 ? alpha : kPi - alpha;
     j.T = t2 / std::sin(j.P);
     const bool butt = w->kind == WELD_BUTT;
     j.depth = butt && w->full_pen ? t2 : w->a;
@@ -197,9 +197,9 @@ void WeldChk_Draw_Welded_Joint(FILE *, double s, double x, double y, const Weld_
     Plot_Line(xs2[1], ty, xs2[2], ys2[2]);
     Plot_Line(xs2[0], ty, xs2[3], ys2[3]);
     label((xs2[0] + xs2[2]) / 2, ty - j.V / 2, i2);
-    if (std::fabs(pi / 2 - j.P) <= 0.001)
+    if (std::fabs(kPi / 2 - j.P) <= 0.001)
         Plot_Dimension(xs2[0], y_dim, xs2[1], y_dim, 0.1, 2);
-    else if (j.P <= pi / 2)
+    else if (j.P <= kPi / 2)
         Plot_Dimension(xs2[3] + t2 * std::sin(j.P), ys2[3] + t2 * std::cos(j.P), xs2[3], ys2[3], 0.1, 2);
     else
         Plot_Dimension(xs2[2], ys2[2], xs2[2] - t2 * std::sin(j.P), ys2[2] - t2 * std::cos(j.P), 0.1, 2);
@@ -228,8 +228,8 @@ void WeldChk_Draw_Weld_Section(FILE *, double s, double x, double y, const Weld_
         Sketch_Pen(1);
         return;
     }
-    const double alpha = w->angle * pi / 180;
-    const double Q = k == 2 ? pi - alpha : alpha, P = k == 2 ? alpha : pi - alpha;
+    const double alpha = w->angle * kPi / 180;
+    const double Q = k == 2 ? kPi - alpha : alpha, P = k == 2 ? alpha : kPi - alpha;
     const double T = t2 / std::sin(P);
     double xL = x - T / 2, xR = xL + T;
     const double depth = full ? t2 : w->a;

@@ -6,6 +6,7 @@
 
 #include "vexowin_msg.h"
 #include "weld_check_util.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,6 @@
 using namespace weldchk;
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 // A hole or throat requirement: the line with its verdict and, on failure, the message box.
 int requirement(FILE *list, int box, bool fails, bool print_all, const char *box_format, double value, double required) {

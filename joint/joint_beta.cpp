@@ -9,12 +9,11 @@
 #include "plat_cp850.h"
 #include "qclass.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 namespace {
-
-const double kDeg = 0.017453292519943295;
 
 struct Beta_Call {
     const Anschluss_Geometry &g;
@@ -217,7 +216,7 @@ void beam_class(Beta_Call &c, int n, double gamma_m0, FILE *list_any) {
 }
 
 void shear_for_interaction(Beta_Call &c) {
-    const double a = c.s.side_model.mean_face_angle * kDeg;
+    const double a = c.s.side_model.mean_face_angle * kRadPerDeg;
     const double V = std::fabs(c.s.n_d * std::sin(a) - c.s.v_d * std::cos(a));
     if (!(V > 0.001)) {
         c.T.v_ed_mv = 0.0;

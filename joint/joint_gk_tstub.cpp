@@ -16,6 +16,7 @@
 #include "plate_record.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 #include <cmath>
 
@@ -115,7 +116,7 @@ void gk4_fill(void *w, Joint_Component_Call *c) {
             const double t_f = m.face_section.t_o;
             double a = throat(m.weld_top, t_f);
             if (m.inclined && a < t_f - 0.001) {
-                const double al = m.beam_angle * 0.017453292519943295;
+                const double al = m.beam_angle * kRadPerDeg;
                 a = a * std::sqrt(std::sin(al) * std::sin(al) + 3 * std::cos(al) * std::cos(al)) *
                     0.7071067811865475 / std::cos(al);
             }

@@ -185,7 +185,7 @@ bool mask_admits(const Side_View &v, int n) {
 void end_side(FILE *stream) {
     if (!stream) return;
     OList_End_Paragraph(stream);
-    OLI_setBookmark(stream, 17, nullptr);
+    OLI_setBookmark(stream, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
 }
 
 int shear_joint(Anschluss_Record &r, const Anschluss_Side &S, Anschluss_Side_Result &s, FILE *list, int level) {
@@ -347,7 +347,7 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
     if (stream) {
         OList_End_Paragraph(stream);
         OLI_reserveSpaceCM(stream, 4.0f);
-        OList_Heading_Bookmark(stream, OList_Heading_Level, 16, "%s", "Grundkomponenten");
+        OList_Heading_Bookmark(stream, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", "Grundkomponenten");
         OList_Add_Space_Before(0.3);
         OList_End_Paragraph(stream);
         double tab = 0;
@@ -499,7 +499,7 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
         if (!list) return Joint_Bolt_Row_Resistances_Entry(r, side, &s, nullptr, level) ? 1 : 0;
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading_Bookmark(list, OList_Heading_Level, 16, "%s", "Anschlusstragfähigkeit"_cp);
+        OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", "Anschlusstragfähigkeit"_cp);
         OList_Add_Space_Before(0.3);
         const double beta = s.components.transform.beta;
         if (level >= 1 && beta > 0.1) {

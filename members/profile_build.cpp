@@ -9,6 +9,7 @@
 #include "qclass.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <cctype>
 #include <cmath>
@@ -17,7 +18,6 @@
 #include <vector>
 
 namespace {
-const double kPi = 3.14159265358979323846;
 const double kEdge = 2 - kPi / 2;                  // area lost per rounded edge over the square's: 2 spandrels
 const double kSpandrel = 0.21460183660255172;      // (1 - pi/4): area of one spandrel per radius squared
 const double kSpandrelCentre = 0.22337;            // distance of its centroid from both tangent faces

@@ -3,6 +3,7 @@
 #include "profile_pictures.h"
 
 #include "page_widgets.h"
+#include "num_constants.h"
 
 #include <cairo.h>
 
@@ -126,7 +127,7 @@ const char *Profile_Options_Button_Picture(void) {
         i_section(cr, x + 14 + press, 12 + press, 10, 14, 2);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
         for (int d = 0; d < 3; ++d) {
-            cairo_arc(cr, x + 26 + 6 * d + press, 16 + press, 1.6, 0, 6.283185307179586);
+            cairo_arc(cr, x + 26 + 6 * d + press, 16 + press, 1.6, 0, 2 * kPi);
             cairo_fill(cr);
         }
     }

@@ -11,9 +11,31 @@
 enum { PROFILE_ORIGIN_PARAMETRIC = 0, PROFILE_ORIGIN_LIBRARY = 1, PROFILE_ORIGIN_IMPORTED = 2 };
 enum { PROFILE_FILE_VERSION = 11, PROFILE_NAME_LEN = 39 };
 
+// Shape types of a member section (`type`), as Profile_Type_Name names them.
+enum Profile_Type : int {
+    PROFILE_DEFAULT = 0,
+    PROFILE_FLAT = 1,        // "Flachstahl"
+    PROFILE_ROUND = 2,       // "Rundstahl"
+    PROFILE_ANGLE = 3,       // "L-Profil"
+    PROFILE_I = 4,           // "I-Profil"
+    PROFILE_H = 5,           // "H-Profil"
+    PROFILE_C = 6,           // "C-Profil"
+    PROFILE_DIL = 7,         // "DIL-Profil"
+    PROFILE_RECTANGLE = 8,   // "Rechteck"
+    PROFILE_TUBE = 9,        // "Rohr"
+    PROFILE_S = 10,          // "S-Profil"
+    PROFILE_T = 11,          // "T-Profil"
+    PROFILE_U = 12,          // "U-Profil"
+    PROFILE_W = 13,          // "W-Profil"
+    PROFILE_Z = 14,          // "Z-Profil"
+    PROFILE_HALF_I = 15,     // half an I section
+    PROFILE_BOX = 16,        // "Hohlkasten"
+    PROFILE_TRAPEZOID = 17,  // "Trapez"
+};
+
 struct Profile_Record {
     int origin;              // PROFILE_ORIGIN_*
-    int type;                // 0 default, 1 flat .. 17 trapezoid; I family 4, 5, 7, 10, 13
+    int type;                // a Profile_Type; I family 4, 5, 7, 10, 13
     double h;                // first dimension (depth, diameter, leg length)
     double t_w;              // second dimension (web, wall or leg thickness)
     double b_o;              // top flange width (third dimension)

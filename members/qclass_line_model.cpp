@@ -5,12 +5,12 @@
 
 #include "dwqb.h"
 #include "profile_geometry.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
-const double kPi = 3.14159265358979323846;
 const double kInf = 1e300;
 
 enum { AXIS_Y = 0, AXIS_Z = 1 };

@@ -11,13 +11,13 @@
 #include "profile_geometry.h"
 #include "rec_version.h"
 #include "section_direction_values.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace {
-const double kPi = 3.14159265358979323846;
 int g_plastic_moduli = 0;
 
 double &R(int n) { return DWQB_State_Data.result[n - 1]; }
@@ -86,7 +86,7 @@ static int engine_values(Profile_Record *p, int code, int mirror, bool imported)
         p->I_yz = small_to_zero(R(12) * 1e4);
         p->I_T = small_to_zero(R(9) * 1e4 * rolled_factor(p));
         p->I_w = small_to_zero(R(30) * 1e6);
-        p->alpha = small_to_zero(R(14) * 57.29577951308232);
+        p->alpha = small_to_zero(R(14) * kDegPerRad);
         p->y_M = small_to_zero((R(23) - R(2)) * 10);
         p->z_M = small_to_zero((R(24) - R(3)) * 10);
         p->W_pl_y = p->W_pl_z = 0;

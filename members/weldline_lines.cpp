@@ -7,6 +7,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,6 @@
 namespace weldline {
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 // Slots whose throat rules run in the all-round layout.
 bool all_round_rules(int type, int slot) {

@@ -4,14 +4,13 @@
 #include "weldline_steps.h"
 
 #include "olist_para.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 namespace weldline {
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 }  // namespace
 

@@ -5,13 +5,12 @@
 
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 WeldLine_Weld_Services g_services{nullptr, nullptr, nullptr};
 WeldLine_Section_Sketch_Fn g_sketch = nullptr;

@@ -6,6 +6,7 @@
 #include "plat_cp850.h"
 #include "plat_os.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -53,7 +54,7 @@ void busy_frame() {
     if (Kit_Draw.restore_rect) Kit_Draw.restore_rect(g_busy_x, g_busy_y, g_busy_x + 83, g_busy_y + 83);
     if (Kit_Draw.save_rect) Kit_Draw.save_rect(g_busy_x, g_busy_y, g_busy_x + 83, g_busy_y + 83);
     for (int i = 0; i < 12; ++i) {
-        double a = 2.0 * 3.14159265358979323846 * i / 12.0;
+        double a = 2.0 * kPi * i / 12.0;
         int cx = g_busy_x + 41 + static_cast<int>(std::lround(30.0 * std::sin(a)));
         int cy = g_busy_y + 41 - static_cast<int>(std::lround(30.0 * std::cos(a)));
         int behind = (g_busy_frame - i + 12) % 12;

@@ -234,6 +234,8 @@ int Menu_Track_Bar(Menu_Bar *bar) {
 // ---- the program's button bar and its picture ----
 
 namespace {
+// The icons are drawn with this shorter pi, so their pixels stay as they are.
+constexpr double kIconPi = 3.14159265358979;
 constexpr int kBmpW = 344, kBmpH = 203;
 const int kColumns[7] = {302, 259, 216, 1, 44, 130, 173};
 const char *const kLabels[7] = {"NA", "Einst.", "Bild", "Druck", "Plot", "Hilfe", "Ende"};
@@ -261,7 +263,7 @@ void draw_command_mark(cairo_t *cr, int c, double cx, double cy) {
         }
         break;
     case 2:  // magnifier
-        cairo_arc(cr, -2, -2, 5.5, 0, 2 * 3.14159265358979); cairo_stroke(cr);
+        cairo_arc(cr, -2, -2, 5.5, 0, 2 * kIconPi); cairo_stroke(cr);
         cairo_set_line_width(cr, 3);
         cairo_move_to(cr, 2, 2); cairo_line_to(cr, 8, 8); cairo_stroke(cr);
         break;
@@ -276,9 +278,9 @@ void draw_command_mark(cairo_t *cr, int c, double cx, double cy) {
         cairo_move_to(cr, 4, 1); cairo_line_to(cr, 9, -7); cairo_stroke(cr);
         break;
     case 5:  // question mark
-        cairo_arc(cr, 0, -3.5, 4, 3.14159265358979, 2.3 * 3.14159265358979 / 2 + 3.14159265358979 / 2);
+        cairo_arc(cr, 0, -3.5, 4, kIconPi, 2.3 * kIconPi / 2 + kIconPi / 2);
         cairo_line_to(cr, 0, 3); cairo_stroke(cr);
-        cairo_arc(cr, 0, 7, 1.4, 0, 2 * 3.14159265358979); cairo_fill(cr);
+        cairo_arc(cr, 0, 7, 1.4, 0, 2 * kIconPi); cairo_fill(cr);
         break;
     default:  // arrow leaving a door
         cairo_rectangle(cr, -9, -8, 9, 16); cairo_stroke(cr);

@@ -11,6 +11,7 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,7 +24,6 @@ Plot_Colour_Numbers Plot_Colours;
 namespace {
 std::deque<int> g_cells(1000, 0);  // a deque keeps cell addresses when it grows
 int g_position = -1;
-const double kPi = 3.14159265358979323846;
 } // namespace
 
 void Gfx_Init_Screen_Colours(void) {

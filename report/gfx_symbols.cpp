@@ -6,13 +6,13 @@
 #include "gfx_colours.h"
 #include "plane_transform.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace {
-const double kPi = 3.14159265358979323846;
 
 struct Dir {
     double sn, cs;

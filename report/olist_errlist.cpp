@@ -181,7 +181,7 @@ FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break
     FILE *list = Path_Open_With_Suffix(suffix.c_str(), "w");
     if (!list) return nullptr;
     if (!no_page_break) Io_Printf_If_Open(list, "#NEWPAGE\n");
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     OLI_setLayout(list, 4115);
     Io_Printf_If_Open(list, "#CONTENTS\n");
     Io_Printf_If_Open(list, " POS. %s: %s\n", number ? number : "", title ? title : "");

@@ -179,7 +179,7 @@ void OList_Heading_Graphic_Old(FILE *list, int level, const char *text, int book
     Io_Printf_If_Open(list, " -1\n");
     if (bookmark && end <= g_heading.bookmark_limit) {
         OLI_setBookmark(list, type, last.c_str());
-        OLI_setBookmark(list, 15, "");
+        OLI_setBookmark(list, OLI_BOOKMARK_GRAPHIC_END, "");
     }
     OLI_setYPositionCM(list, 1, -0.6f);
     g_heading.left_margin = (g_heading.plain || g_heading.margin_offset != 0.0) ? 0.0f : static_cast<float>(indent);
@@ -216,11 +216,12 @@ static int olist_heading_v(FILE *list, int level, int mode, int type, const char
         int lim = g_heading.contents_limit < g_heading.bookmark_limit - 1 ? g_heading.contents_limit : g_heading.bookmark_limit - 1;
         if (level <= lim) {
             if (g_heading.last_contents >= level)
-                for (int i = 0; i < g_heading.last_contents - level + 1; ++i) OLI_setBookmark(list, 17, nullptr);
+                for (int i = 0; i < g_heading.last_contents - level + 1; ++i)
+                    OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
             g_heading.last_contents = level;
-            type = 16;
+            type = OLI_BOOKMARK_OPEN_LEVEL;
         } else {
-            type = 0;
+            type = OLI_BOOKMARK_ENTRY;
         }
     }
     olist_run_layout(list, level, text, bookmark, type);
@@ -267,7 +268,7 @@ int OList_Heading_Count_Only(FILE *list, int level, const char *fmt, ...) {
 }
 
 void OList_Close_Contents_Levels(FILE *list) {
-    for (int i = 0; i < g_heading.last_contents; ++i) OLI_setBookmark(list, 17, nullptr);
+    for (int i = 0; i < g_heading.last_contents; ++i) OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
 }
 
 void OList_Set_Heading_Numbering(int depth, int size_code, int style) {

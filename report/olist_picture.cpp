@@ -111,8 +111,8 @@ int OList_Write_Graphic_Head(FILE *s, const Graphic_Head *head) {
     }
     if (h.flags != 0 && std::fprintf(s, "-999 %d ", h.flags) < 0) return -1;
     if (std::fprintf(s, "%d\n", h.type) < 0) return -1;
-    if ((h.flags & 0x10000) && std::fprintf(s, "%.6g %.6g %.6g %.6g\n", h.second_extent[0], h.second_extent[1],
-                                            h.second_extent[2], h.second_extent[3]) < 0)
+    if ((h.flags & GRAPHIC_SECOND_EXTENT) && std::fprintf(s, "%.6g %.6g %.6g %.6g\n", h.second_extent[0],
+                                                          h.second_extent[1], h.second_extent[2], h.second_extent[3]) < 0)
         return -1;
     if (std::fprintf(s, "%.6g %.6g %.6g %.6g\n", h.extent[0], h.extent[1], h.extent[2], h.extent[3]) < 0) return -1;
     if (h.type == 3 && std::fprintf(s, "%.6g\n", h.value) < 0) return -1;
@@ -128,7 +128,7 @@ int OList_Write_Picture_Record(FILE *s, double a, double b, const char *path, co
     if (!s || !path) return -1;
     Picture_Options def;
     const Picture_Options &o = options ? *options : def;
-    bool embed = (o.flags & 0x1000) != 0;
+    bool embed = (o.flags & PICTURE_EMBEDDED) != 0;
     std::string name = path;
     FILE *pic = nullptr;
     if (embed) {
@@ -138,9 +138,9 @@ int OList_Write_Picture_Record(FILE *s, double a, double b, const char *path, co
         if (!pic) return -1;  // no record that promises data it cannot carry
     }
     bool ok = std::fprintf(s, "75 %d %.6g %.6g", o.flags, a, b) >= 0;
-    if (ok && (o.flags & 0x30)) ok = std::fprintf(s, " %d", o.number) >= 0;
-    if (ok && (o.flags & 0x1)) ok = std::fprintf(s, " %.6g %.6g", o.first[0], o.first[1]) >= 0;
-    if (ok && (o.flags & 0xE)) ok = std::fprintf(s, " %.6g %.6g", o.second[0], o.second[1]) >= 0;
+    if (ok && (o.flags & PICTURE_RESOLUTION)) ok = std::fprintf(s, " %d", o.number) >= 0;
+    if (ok && (o.flags & PICTURE_SCALED)) ok = std::fprintf(s, " %.6g %.6g", o.first[0], o.first[1]) >= 0;
+    if (ok && (o.flags & PICTURE_SIZE_CM)) ok = std::fprintf(s, " %.6g %.6g", o.second[0], o.second[1]) >= 0;
     ok = ok && std::fputc(' ', s) != EOF && Str_Write_Guillemet(s, name.c_str()) == 0 && std::fputc('\n', s) != EOF;
     if (pic) {
         ok = ok && std::fputc('{', s) != EOF;
@@ -566,8 +566,8 @@ std::string factorisation(const Combination_Set &set, const Combination &k) {
         double a = k.factors_a[i], b = k.factors_b[i];
         if (used[static_cast<size_t>(i)] || set.load_case_numbers[i] == -1 || a == 0.0 || b == 0.0) continue;
         std::string term;
-        if (a != 1.0) term += std::string(formatNumber(a, 882, 20, 5, 2)) + Rec_Times_Sign;
-        if (b != 1.0) term += std::string(formatNumber(b, 882, 20, 5, 2)) + Rec_Times_Sign;
+        if (a != 1.0) term += std::string(formatNumber(a, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2)) + Rec_Times_Sign;
+        if (b != 1.0) term += std::string(formatNumber(b, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2)) + Rec_Times_Sign;
         bool group = a != 1.0 || b != 1.0;
         std::string names;
         for (int j = i; j < set.load_case_count; ++j) {
@@ -629,7 +629,7 @@ void OList_Write_Factorization(FILE *list, const Combination_Set *set) {
     std::vector<char> names = names_block(false, &name_w);
     std::vector<char> situations = names_block(true, &sit_w);
 
-    if (nc > 10) OLI_setFlags(list, 640);
+    if (nc > 10) OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
     Table_Column *cols = nullptr;
     OList_Table_Columns_Alloc(4, &cols);
     int n = 0;
@@ -658,7 +658,8 @@ void OList_Write_Factorization(FILE *list, const Combination_Set *set) {
     text_column("Faktorisierung", text_block, text_width, static_cast<int>(stride));
     cols[n - 1].width = std::max(text_width, 1);
     cols[n - 1].decimals = static_cast<int>(stride);
-    OliTabelle(list, n, nc, cols, nullptr, nullptr, 0, set->layout_flag ? 9 : 1, nullptr, nullptr, 0, nullptr);
+    const int flags = set->layout_flag ? TABLE_NO_UNIT_LINE | TABLE_EXTRA_HEAD_FIELDS : TABLE_NO_UNIT_LINE;
+    OliTabelle(list, n, nc, cols, nullptr, nullptr, 0, flags, nullptr, nullptr, 0, nullptr);
     OList_Table_Columns_Free(&cols);
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
 }

@@ -8,6 +8,11 @@
 
 typedef int (*Graphic_Caption_Hook)(FILE *stream, void *arg);
 
+// Bit of Graphic_Head::flags.
+enum : int {
+    GRAPHIC_SECOND_EXTENT = 0x10000,  // the head carries the second extent before the extent
+};
+
 struct Graphic_Head {
     int flags = 0;
     Graphic_Caption_Hook top_hook = nullptr;
@@ -19,8 +24,16 @@ struct Graphic_Head {
     void *hook_arg = nullptr;
 };
 
+// Bits of Picture_Options::flags (the flag word of a picture record).
+enum : int {
+    PICTURE_SCALED = 0x1,          // the first pair scales the picture's natural size
+    PICTURE_SIZE_CM = 0xE,         // any of these: the second pair is width and height in cm
+    PICTURE_RESOLUTION = 0x30,     // either of these: the number is the resolution in dpi
+    PICTURE_EMBEDDED = 0x1000,     // the picture file's bytes follow the record
+};
+
 struct Picture_Options {
-    int flags = 0;                  // 0x1000 embeds the picture file
+    int flags = 0;                  // PICTURE_ bits
     int number = 300;
     double first[2] = {1.0, 1.0};
     double second[2] = {10.0, 10.0};

@@ -243,7 +243,365 @@ void put_at(std::string &line, int &cursor, int target, const std::string &text)
 }
 
 double round_to(double v, int decimals) { return Num_Round_Decimals(v, decimals < 0 ? 0 : decimals); }
+// The layout of one table as OliTabelle builds it: the values as shown, the rows taking part, the
+// marked extremes and the governing cell, the column widths and starts, the header lines and the
+// column boundaries; then the writers of its parts.
+struct Table_Layout {
+    FILE *list;
+    int ncol, nrow;
+    Table_Column *cols;
+    int flags;
+    std::vector<std::vector<double>> val{};  // per numeric column, the values as shown
+    std::vector<int> part{};                 // per row: takes part
+    std::vector<std::vector<int>> mark1{}, mark2{};
+    std::vector<int> width{};                // per column in characters; every cell begins with a blank
+    int gov_col = -1, gov_row = -1;
+    std::vector<std::string> title{};
+    std::vector<char> align{};
+    std::vector<int> foot_room{};
+    struct Group {
+        int first, span;
+        std::string text;
+    };
+    std::vector<Group> groups{};             // group titles: first column and span
+    std::vector<int> start{};
+    std::string group_line{}, title_line{}, unit_line{};
+    std::vector<double> bounds{};
+
+    void shown_values();
+    void rows_taking_part(const int *taking_part);
+    void mark_extremes();
+    void governing_cell(int selector);
+    void column_widths();
+    void group_titles();
+    void header_lines();
+    void boundaries();
+    void write_head(const int *caption_counts, const char *const *captions);
+    void write_rows(const int *row_lines);
+    void write_sum_row();
+    void write_notes(int note_count, const char *const *notes);
+};
+
+// Values as shown, per numeric column.
+void Table_Layout::shown_values() {
+    val.assign(static_cast<size_t>(ncol), {});
+    for (int c = 0; c < ncol; ++c)
+        if (is_numeric(cols[c]))
+            for (int r = 0; r < nrow; ++r) val[static_cast<size_t>(c)].push_back(shown_value(cols[c], r));
+}
+
+// Rows taking part: all, or the condensed set; a 0 of the caller's array removes a row.
+void Table_Layout::rows_taking_part(const int *taking_part) {
+    part.assign(static_cast<size_t>(nrow), 1);
+    if (flags & (TABLE_CONDENSE | TABLE_EXTREME_ROWS)) {
+        std::fill(part.begin(), part.end(), 0);
+        for (int c = 0; c < ncol; ++c) {
+            if (!is_numeric(cols[c])) continue;
+            const std::vector<double> &v = val[static_cast<size_t>(c)];
+            int hi = OList_Find_Extreme(0, nrow, v.data(), nullptr), lo = OList_Find_Extreme(1, nrow, v.data(), nullptr);
+            if (hi >= 0) part[static_cast<size_t>(hi)] = 1;
+            if (lo >= 0) part[static_cast<size_t>(lo)] = 1;
+            if (!(flags & TABLE_CONDENSE)) continue;
+            int dec = cols[c].decimals;
+            auto rv = [&](int r) { return round_to(v[static_cast<size_t>(r)], dec); };
+            auto plain = [&](int r) { return !special_kind(v[static_cast<size_t>(r)]); };
+            for (int m = 1; m + 1 < nrow; ++m) {
+                if (!plain(m - 1) || !plain(m) || !plain(m + 1)) continue;
+                double d1 = round_to(rv(m) - rv(m - 1), dec), d2 = round_to(rv(m + 1) - rv(m), dec);
+                if (d1 != 0.0 && d2 != 0.0 && (d1 > 0) != (d2 > 0)) part[static_cast<size_t>(m)] = 1;
+            }
+            for (int r = 0; r + 1 < nrow; ++r) {
+                if (!plain(r) || !plain(r + 1)) continue;
+                double a = rv(r), b = rv(r + 1);
+                if (a != 0.0 && b != 0.0 && (a > 0) != (b > 0)) part[static_cast<size_t>(r)] = part[static_cast<size_t>(r) + 1] = 1;
+                int k = g_compare_column;
+                if (k >= 0 && k < ncol && k != c && is_numeric(cols[k])) {
+                    const std::vector<double> &kv = val[static_cast<size_t>(k)];
+                    int kd = cols[k].decimals;
+                    if (round_to(kv[static_cast<size_t>(r)], kd) == round_to(kv[static_cast<size_t>(r) + 1], kd) && a != b)
+                        part[static_cast<size_t>(r)] = part[static_cast<size_t>(r) + 1] = 1;
+                }
+            }
+        }
+        if (flags & TABLE_CONDENSE) part.front() = part.back() = 1;
+    }
+    if (taking_part)
+        for (int r = 0; r < nrow; ++r)
+            if (!taking_part[r]) part[static_cast<size_t>(r)] = 0;
+
+}
+
+// The extremes of the marking modes; with TABLE_EXTREMES_WIDEN they widen their columns.
+void Table_Layout::mark_extremes() {
+    mark1.assign(static_cast<size_t>(ncol), {});
+    mark2.assign(static_cast<size_t>(ncol), {});
+    width.assign(static_cast<size_t>(ncol), 0);
+    auto extremes = [&](int c, int mode) {
+        std::vector<int> rows;
+        const std::vector<double> &v = val[static_cast<size_t>(c)];
+        auto find = [&](int m) {
+            int r = OList_Find_Extreme(m, nrow, v.data(), part.data());
+            if (r >= 0) rows.push_back(r);
+        };
+        if (mode == 0) return rows;
+        if (mode == -1) find(1);
+        else if (mode == 2) find(2);
+        else if (mode == -2) find(3);
+        else if (mode == 3) find(2), find(3);
+        else find(0);
+        return rows;
+    };
+    for (int c = 0; c < ncol; ++c) {
+        if (!is_numeric(cols[c])) continue;
+        mark1[static_cast<size_t>(c)] = extremes(c, cols[c].mark_first);
+        mark2[static_cast<size_t>(c)] = extremes(c, cols[c].mark_second);
+        if (flags & TABLE_EXTREMES_WIDEN) {
+            int w = 0;
+            for (const auto *m : {&mark1[static_cast<size_t>(c)], &mark2[static_cast<size_t>(c)]})
+                for (int r : *m) {
+                    char buf[64];
+                    double v = val[static_cast<size_t>(c)][static_cast<size_t>(r)];
+                    int n = special_kind(v) ? 4 : std::snprintf(buf, sizeof buf, "%.*f", std::max(0, cols[c].decimals), v);
+                    w = std::max(w, n + 1);
+                }
+            width[static_cast<size_t>(c)] = w;
+        }
+    }
+}
+
+// The governing cell the selector picks.
+void Table_Layout::governing_cell(int selector) {
+    if (selector != 0) {
+        int k = std::abs(selector);
+        bool largest = selector > 0;
+        if (k <= ncol) {
+            if (is_numeric(cols[k - 1])) {
+                gov_col = k - 1;
+                gov_row = OList_Find_Extreme(largest ? 0 : 1, nrow, val[static_cast<size_t>(gov_col)].data(), part.data());
+            }
+        } else {
+            double best = 0;
+            for (int c = 0; c < ncol; ++c) {
+                if (!is_numeric(cols[c])) continue;
+                int r = OList_Find_Extreme(largest ? 0 : 1, nrow, val[static_cast<size_t>(c)].data(), part.data());
+                if (r < 0) continue;
+                double v = val[static_cast<size_t>(c)][static_cast<size_t>(r)];
+                if (gov_row < 0 || (largest ? v > best : v < best)) gov_col = c, gov_row = r, best = v;
+            }
+        }
+    }
+}
+
+// Column widths in characters; every cell begins with a blank.
+void Table_Layout::column_widths() {
+    title.assign(static_cast<size_t>(ncol), std::string());
+    align.assign(static_cast<size_t>(ncol), 0);
+    foot_room.assign(static_cast<size_t>(ncol), 0);
+    for (Footnote &f : g_footnotes) f.uses = 0;
+    for (int c = 0; c < ncol; ++c) {
+        const Table_Column &k = cols[c];
+        std::string t = k.title;
+        if (!t.empty() && (t[0] == '+' || t[0] == '-')) align[static_cast<size_t>(c)] = t[0], t.erase(0, 1);
+        title[static_cast<size_t>(c)] = t;
+        int w = std::max(width[static_cast<size_t>(c)], k.width + 1);
+        if (!(flags & TABLE_TITLES_DO_NOT_WIDEN)) {
+            w = std::max(w, OList_Text_Width(t.c_str()) + (c > 0 ? 1 : 0));
+            if (is_numeric(k)) w = std::max(w, OList_Text_Width(k.unit) + 1);
+        }
+        if (k.footnote_keys) {
+            int room = 0;
+            for (int r = 0; r < nrow; ++r)
+                if (k.footnote_keys[r])
+                    if (Footnote *f = footnote_by_key(k.footnote_keys[r]))
+                        room = std::max(room, OList_Text_Width(f->symbol.c_str()));
+            foot_room[static_cast<size_t>(c)] = room;
+            w += room;
+        }
+        width[static_cast<size_t>(c)] = w;
+    }
+}
+
+// Group titles widen the columns they span; then the columns' starts.
+void Table_Layout::group_titles() {
+    for (int c = 0; c < ncol; ++c) {
+        const char *g = cols[c].group_title;
+        if (g[0] == '=') {
+            if (!groups.empty() && groups.back().first + groups.back().span == c) ++groups.back().span;
+            continue;
+        }
+        if (g[0]) groups.push_back({c, 1, g});
+    }
+    for (const Group &g : groups) {
+        int gw = OList_Text_Width(g.text.c_str());
+        for (int i = 0;; ++i) {
+            int sum = 0;
+            for (int c = g.first; c < g.first + g.span; ++c) sum += width[static_cast<size_t>(c)];
+            if (sum >= gw) break;
+            ++width[static_cast<size_t>(g.first + i % g.span)];
+        }
+    }
+    start.assign(static_cast<size_t>(ncol), 0);
+    for (int c = 1; c < ncol; ++c) start[static_cast<size_t>(c)] = start[static_cast<size_t>(c) - 1] + width[static_cast<size_t>(c) - 1];
+}
+
+// Header lines, as long as the columns need. A header line is written after one blank and a
+// row is its cells, each opening with a blank: position p of a header line stands over
+// position p + 1 of a row, so the field of column c's values begins at start[c] there.
+void Table_Layout::header_lines() {
+    int cursor = 0;
+    for (const Group &g : groups) {
+        int sum = 0;
+        for (int c = g.first; c < g.first + g.span; ++c) sum += width[static_cast<size_t>(c)];
+        int gw = OList_Text_Width(g.text.c_str());
+        put_at(group_line, cursor, start[static_cast<size_t>(g.first)] + title_start(gw, sum - 1, 0, 0), g.text);
+    }
+    auto field = [&](int c) { return width[static_cast<size_t>(c)] - 1 - foot_room[static_cast<size_t>(c)]; };
+    cursor = 0;
+    for (int c = 0; c < ncol; ++c) {
+        const std::string &t = title[static_cast<size_t>(c)];
+        int dec = is_numeric(cols[c]) ? cols[c].decimals : 0;
+        int s = title_start(OList_Text_Width(t.c_str()), field(c), align[static_cast<size_t>(c)], dec);
+        put_at(title_line, cursor, start[static_cast<size_t>(c)] + s, t);
+    }
+    cursor = 0;
+    for (int c = 0; c < ncol; ++c) {
+        std::string u = is_numeric(cols[c]) ? cols[c].unit : "";
+        int s = title_start(OList_Text_Width(u.c_str()), field(c), 0, is_numeric(cols[c]) ? cols[c].decimals : 0);
+        put_at(unit_line, cursor, start[static_cast<size_t>(c)] + s, u);
+    }
+}
+
+// Column boundaries: the rule after a column stands in the middle of the blank that opens
+// the next cell, counted from the first character of a row as it is shown (the row's own
+// opening blank not counted); the last boundary is the table's right edge. A column that
+// continues a group or has its boundary switched off gets no rule before it.
+void Table_Layout::boundaries() {
+    bounds.clear();
+    for (int c = 0; c + 1 < ncol; ++c)
+        if (cols[c + 1].boundary && cols[c + 1].group_title[0] != '=')
+            bounds.push_back(start[static_cast<size_t>(c) + 1] - 0.5);
+    bounds.push_back(start[static_cast<size_t>(ncol) - 1] + width[static_cast<size_t>(ncol) - 1] - 0.5);
+    // a reader takes the boundary line only when it announces more than one boundary
+    if (ncol > 1 && bounds.size() < 2) bounds.insert(bounds.begin(), 0.0);
+}
+
+// The table head: captions, the line counts and boundaries, the header lines.
+void Table_Layout::write_head(const int *caption_counts, const char *const *captions) {
+    if (!(flags & TABLE_NO_Y_MOVES)) OLI_setYPositionCM(list, 1, 0.1f);
+    if (caption_counts && captions) {
+        std::fprintf(list, "#SHOWTABLE\n %d %d %d\n", caption_counts[0], caption_counts[1], caption_counts[2]);
+        int n = std::max(0, caption_counts[0]) + std::max(0, caption_counts[1]) + std::max(0, caption_counts[2]);
+        for (int i = 0; i < n; ++i) std::fprintf(list, " %s\n", captions[i] ? captions[i] : "");
+    } else {
+        std::fprintf(list, "#SHOWTABLE\n 0 0 0\n");
+    }
+    int bounded = ncol > 1 ? static_cast<int>(bounds.size()) : 1;
+    std::fprintf(list, " %d %d -1 -1 %d", groups.empty() ? 1 : 2, (flags & TABLE_NO_UNIT_LINE) ? 0 : 1, bounded);
+    if (flags & TABLE_EXTRA_HEAD_FIELDS) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
+    std::fprintf(list, "\n");
+    if (ncol > 1) {
+        for (double b : bounds) std::fprintf(list, " %f", b);
+        std::fprintf(list, "\n");
+    }
+    if (!groups.empty()) std::fprintf(list, " %s\n", group_line.c_str());
+    std::fprintf(list, " %s\n", title_line.c_str());
+    if (!(flags & TABLE_NO_UNIT_LINE)) std::fprintf(list, " %s\n", unit_line.c_str());
+}
+
+// The rows taking part, with their separator and row lines.
+void Table_Layout::write_rows(const int *row_lines) {
+    std::vector<int> order;
+    for (int i = 0; i < nrow; ++i) order.push_back((flags & TABLE_LAST_ROW_FIRST) ? nrow - 1 - i : i);
+    int last_written = -1;
+    for (int r : order)
+        if (part[static_cast<size_t>(r)]) last_written = r;
+    for (int r : order) {
+        if (!part[static_cast<size_t>(r)]) continue;
+        if (flags & TABLE_SKIP_ZERO_ROWS) {
+            bool all_zero = true;
+            for (int c = 0; c < ncol && all_zero; ++c)
+                if (is_numeric(cols[c])) {
+                    double v = val[static_cast<size_t>(c)][static_cast<size_t>(r)];
+                    if (special_kind(v) || round_to(v, cols[c].decimals) != 0.0) all_zero = false;
+                }
+            if (all_zero) continue;
+        }
+        std::string row;
+        for (int c = 0; c < ncol; ++c) {
+            const Table_Column &k = cols[c];
+            int underline = 0, bold = 0;
+            if (is_numeric(k)) {
+                const auto &m1 = mark1[static_cast<size_t>(c)], &m2 = mark2[static_cast<size_t>(c)];
+                underline = std::find(m1.begin(), m1.end(), r) != m1.end() || (c == gov_col && r == gov_row);
+                bold = std::find(m2.begin(), m2.end(), r) != m2.end() || (k.row_flags && k.row_flags[r]);
+            }
+            row += cell_text(k, r, width[static_cast<size_t>(c)] - 1, underline, underline ? 0 : bold,
+                             k.footnote_keys ? &k.footnote_keys[r] : nullptr, foot_room[static_cast<size_t>(c)]);
+        }
+        std::fprintf(list, "%s\n", row.c_str());
+        if (g_separators && g_separators[r]) std::fprintf(list, " \xCE{\xCEL 0 -1 -1 %f %f }\n", 0.5, 0.5);
+        if (row_lines && row_lines[r] && r != last_written) std::fprintf(list, " \xCE{\xCEL 0 -1 -1 %f %f }\n", 1.0, 1.0);
+    }
+}
+
+// The sum row of the columns that ask for one.
+void Table_Layout::write_sum_row() {
+    bool any_sum = false;
+    for (int c = 0; c < ncol; ++c) any_sum = any_sum || cols[c].sum;
+    if (any_sum) {
+        std::string row;
+        bool sigma = false;
+        for (int c = 0; c < ncol; ++c) {
+            const Table_Column &k = cols[c];
+            int fw = width[static_cast<size_t>(c)] - 1;
+            if (!is_numeric(k)) {
+                row += " " + (sigma ? blanks(fw) : right("\xB2", fw));
+                sigma = true;
+                continue;
+            }
+            if (!k.sum) {
+                row += " " + blanks(fw);
+                continue;
+            }
+            double s = 0;
+            int kind = 0;
+            for (int r = 0; r < nrow; ++r) {
+                double v = val[static_cast<size_t>(c)][static_cast<size_t>(r)];
+                int sk = special_kind(v);
+                if (sk == 2) kind = 2;
+                else if ((sk == 1 || sk == -1) && kind != 2) kind = sk;
+                else if (!sk) s += v;
+            }
+            double shown = kind ? kind * 1e100 : s;
+            row += " " + number_text(k, shown, fw - foot_room[static_cast<size_t>(c)]) + blanks(foot_room[static_cast<size_t>(c)]);
+        }
+        std::fprintf(list, "%s\n", row.c_str());
+        std::fprintf(list, " \xCE{\xCEL 0 -1 -1 %f %f }\n", 0.0, 0.0);
+    }
+}
+
+// The footnotes in use, then the notes.
+void Table_Layout::write_notes(int note_count, const char *const *notes) {
+    int used = 0;
+    for (const Footnote &f : g_footnotes)
+        if (f.uses > 0) ++used;
+    if (used > 0) {
+        OLI_reserveSpaceCM(list, static_cast<float>(used * 0.286));
+        OLI_setYPositionCM(list, 1, -0.114f);
+        for (const Footnote &f : g_footnotes)
+            if (f.uses > 0) OList_Write_Note(list, "\xCE/%s\xCEr %s", f.symbol.c_str(), f.text.c_str());
+        OLI_setYPositionCM(list, 1, 0.228f);
+    }
+    if (note_count > 0 && notes) {
+        OLI_reserveSpaceCM(list, static_cast<float>(note_count * 0.286));
+        OLI_setYPositionCM(list, 1, -0.19f);
+        for (int i = 0; i < note_count; ++i) OList_Write_Note(list, "%s", notes[i] ? notes[i] : "");
+        OLI_setYPositionCM(list, 1, 0.19f);
+    }
+}
+
 } // namespace
+
 
 int OList_Column_Is_Numeric(const Table_Column *c) {
     if (!c) return 0;
@@ -370,303 +728,25 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
     if (ncol > g_allocated_columns) too_few_columns();
     if (OList_Writer_State() >= 2) OList_End_Paragraph(list);
 
-    if (flags & 0x400) OLI_setFlags(list, 896);
-    else if ((flags & 0x40) || nrow >= g_flag_rows) OLI_setFlags(list, 640);
+    if (flags & TABLE_KEEP_TOGETHER) OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
+    else if ((flags & TABLE_BREAKABLE) || nrow >= g_flag_rows) OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
 
-    // values as shown, per numeric column
-    std::vector<std::vector<double>> val(static_cast<size_t>(ncol));
-    for (int c = 0; c < ncol; ++c)
-        if (is_numeric(cols[c]))
-            for (int r = 0; r < nrow; ++r) val[static_cast<size_t>(c)].push_back(shown_value(cols[c], r));
-
-    // rows taking part
-    std::vector<int> part(static_cast<size_t>(nrow), 1);
-    if (flags & (0x10 | 0x100)) {
-        std::fill(part.begin(), part.end(), 0);
-        for (int c = 0; c < ncol; ++c) {
-            if (!is_numeric(cols[c])) continue;
-            const std::vector<double> &v = val[static_cast<size_t>(c)];
-            int hi = OList_Find_Extreme(0, nrow, v.data(), nullptr), lo = OList_Find_Extreme(1, nrow, v.data(), nullptr);
-            if (hi >= 0) part[static_cast<size_t>(hi)] = 1;
-            if (lo >= 0) part[static_cast<size_t>(lo)] = 1;
-            if (!(flags & 0x10)) continue;
-            int dec = cols[c].decimals;
-            auto rv = [&](int r) { return round_to(v[static_cast<size_t>(r)], dec); };
-            auto plain = [&](int r) { return !special_kind(v[static_cast<size_t>(r)]); };
-            for (int m = 1; m + 1 < nrow; ++m) {
-                if (!plain(m - 1) || !plain(m) || !plain(m + 1)) continue;
-                double d1 = round_to(rv(m) - rv(m - 1), dec), d2 = round_to(rv(m + 1) - rv(m), dec);
-                if (d1 != 0.0 && d2 != 0.0 && (d1 > 0) != (d2 > 0)) part[static_cast<size_t>(m)] = 1;
-            }
-            for (int r = 0; r + 1 < nrow; ++r) {
-                if (!plain(r) || !plain(r + 1)) continue;
-                double a = rv(r), b = rv(r + 1);
-                if (a != 0.0 && b != 0.0 && (a > 0) != (b > 0)) part[static_cast<size_t>(r)] = part[static_cast<size_t>(r) + 1] = 1;
-                int k = g_compare_column;
-                if (k >= 0 && k < ncol && k != c && is_numeric(cols[k])) {
-                    const std::vector<double> &kv = val[static_cast<size_t>(k)];
-                    int kd = cols[k].decimals;
-                    if (round_to(kv[static_cast<size_t>(r)], kd) == round_to(kv[static_cast<size_t>(r) + 1], kd) && a != b)
-                        part[static_cast<size_t>(r)] = part[static_cast<size_t>(r) + 1] = 1;
-                }
-            }
-        }
-        if (flags & 0x10) part.front() = part.back() = 1;
-    }
-    if (taking_part)
-        for (int r = 0; r < nrow; ++r)
-            if (!taking_part[r]) part[static_cast<size_t>(r)] = 0;
-
-    // extremes of the marking modes
-    std::vector<std::vector<int>> mark1(static_cast<size_t>(ncol)), mark2(static_cast<size_t>(ncol));
-    std::vector<int> width(static_cast<size_t>(ncol), 0);
-    auto extremes = [&](int c, int mode) {
-        std::vector<int> rows;
-        const std::vector<double> &v = val[static_cast<size_t>(c)];
-        auto find = [&](int m) {
-            int r = OList_Find_Extreme(m, nrow, v.data(), part.data());
-            if (r >= 0) rows.push_back(r);
-        };
-        if (mode == 0) return rows;
-        if (mode == -1) find(1);
-        else if (mode == 2) find(2);
-        else if (mode == -2) find(3);
-        else if (mode == 3) find(2), find(3);
-        else find(0);
-        return rows;
-    };
-    for (int c = 0; c < ncol; ++c) {
-        if (!is_numeric(cols[c])) continue;
-        mark1[static_cast<size_t>(c)] = extremes(c, cols[c].mark_first);
-        mark2[static_cast<size_t>(c)] = extremes(c, cols[c].mark_second);
-        if (flags & 0x20) {
-            int w = 0;
-            for (const auto *m : {&mark1[static_cast<size_t>(c)], &mark2[static_cast<size_t>(c)]})
-                for (int r : *m) {
-                    char buf[64];
-                    double v = val[static_cast<size_t>(c)][static_cast<size_t>(r)];
-                    int n = special_kind(v) ? 4 : std::snprintf(buf, sizeof buf, "%.*f", std::max(0, cols[c].decimals), v);
-                    w = std::max(w, n + 1);
-                }
-            width[static_cast<size_t>(c)] = w;
-        }
-    }
-    // the governing cell
-    int gov_col = -1, gov_row = -1;
-    if (selector != 0) {
-        int k = std::abs(selector);
-        bool largest = selector > 0;
-        if (k <= ncol) {
-            if (is_numeric(cols[k - 1])) {
-                gov_col = k - 1;
-                gov_row = OList_Find_Extreme(largest ? 0 : 1, nrow, val[static_cast<size_t>(gov_col)].data(), part.data());
-            }
-        } else {
-            double best = 0;
-            for (int c = 0; c < ncol; ++c) {
-                if (!is_numeric(cols[c])) continue;
-                int r = OList_Find_Extreme(largest ? 0 : 1, nrow, val[static_cast<size_t>(c)].data(), part.data());
-                if (r < 0) continue;
-                double v = val[static_cast<size_t>(c)][static_cast<size_t>(r)];
-                if (gov_row < 0 || (largest ? v > best : v < best)) gov_col = c, gov_row = r, best = v;
-            }
-        }
-    }
-
-    // column widths in characters; every cell begins with a blank
-    std::vector<std::string> title(static_cast<size_t>(ncol));
-    std::vector<char> align(static_cast<size_t>(ncol), 0);
-    std::vector<int> foot_room(static_cast<size_t>(ncol), 0);
-    for (Footnote &f : g_footnotes) f.uses = 0;
-    for (int c = 0; c < ncol; ++c) {
-        const Table_Column &k = cols[c];
-        std::string t = k.title;
-        if (!t.empty() && (t[0] == '+' || t[0] == '-')) align[static_cast<size_t>(c)] = t[0], t.erase(0, 1);
-        title[static_cast<size_t>(c)] = t;
-        int w = std::max(width[static_cast<size_t>(c)], k.width + 1);
-        if (!(flags & 0x80)) {
-            w = std::max(w, OList_Text_Width(t.c_str()) + (c > 0 ? 1 : 0));
-            if (is_numeric(k)) w = std::max(w, OList_Text_Width(k.unit) + 1);
-        }
-        if (k.footnote_keys) {
-            int room = 0;
-            for (int r = 0; r < nrow; ++r)
-                if (k.footnote_keys[r])
-                    if (Footnote *f = footnote_by_key(k.footnote_keys[r]))
-                        room = std::max(room, OList_Text_Width(f->symbol.c_str()));
-            foot_room[static_cast<size_t>(c)] = room;
-            w += room;
-        }
-        width[static_cast<size_t>(c)] = w;
-    }
-    // groups: first column and span
-    struct Group {
-        int first, span;
-        std::string text;
-    };
-    std::vector<Group> groups;
-    for (int c = 0; c < ncol; ++c) {
-        const char *g = cols[c].group_title;
-        if (g[0] == '=') {
-            if (!groups.empty() && groups.back().first + groups.back().span == c) ++groups.back().span;
-            continue;
-        }
-        if (g[0]) groups.push_back({c, 1, g});
-    }
-    for (const Group &g : groups) {
-        int gw = OList_Text_Width(g.text.c_str());
-        for (int i = 0;; ++i) {
-            int sum = 0;
-            for (int c = g.first; c < g.first + g.span; ++c) sum += width[static_cast<size_t>(c)];
-            if (sum >= gw) break;
-            ++width[static_cast<size_t>(g.first + i % g.span)];
-        }
-    }
-    std::vector<int> start(static_cast<size_t>(ncol), 0);
-    for (int c = 1; c < ncol; ++c) start[static_cast<size_t>(c)] = start[static_cast<size_t>(c) - 1] + width[static_cast<size_t>(c) - 1];
-
-    // Header lines, as long as the columns need. A header line is written after one blank and a
-    // row is its cells, each opening with a blank: position p of a header line stands over
-    // position p + 1 of a row, so the field of column c's values begins at start[c] there.
-    std::string group_line, title_line, unit_line;
-    int cursor = 0;
-    for (const Group &g : groups) {
-        int sum = 0;
-        for (int c = g.first; c < g.first + g.span; ++c) sum += width[static_cast<size_t>(c)];
-        int gw = OList_Text_Width(g.text.c_str());
-        put_at(group_line, cursor, start[static_cast<size_t>(g.first)] + title_start(gw, sum - 1, 0, 0), g.text);
-    }
-    auto field = [&](int c) { return width[static_cast<size_t>(c)] - 1 - foot_room[static_cast<size_t>(c)]; };
-    cursor = 0;
-    for (int c = 0; c < ncol; ++c) {
-        const std::string &t = title[static_cast<size_t>(c)];
-        int dec = is_numeric(cols[c]) ? cols[c].decimals : 0;
-        int s = title_start(OList_Text_Width(t.c_str()), field(c), align[static_cast<size_t>(c)], dec);
-        put_at(title_line, cursor, start[static_cast<size_t>(c)] + s, t);
-    }
-    cursor = 0;
-    for (int c = 0; c < ncol; ++c) {
-        std::string u = is_numeric(cols[c]) ? cols[c].unit : "";
-        int s = title_start(OList_Text_Width(u.c_str()), field(c), 0, is_numeric(cols[c]) ? cols[c].decimals : 0);
-        put_at(unit_line, cursor, start[static_cast<size_t>(c)] + s, u);
-    }
-    // Column boundaries: the rule after a column stands in the middle of the blank that opens
-    // the next cell, counted from the first character of a row as it is shown (the row's own
-    // opening blank not counted); the last boundary is the table's right edge. A column that
-    // continues a group or has its boundary switched off gets no rule before it.
-    std::vector<double> bounds;
-    for (int c = 0; c + 1 < ncol; ++c)
-        if (cols[c + 1].boundary && cols[c + 1].group_title[0] != '=')
-            bounds.push_back(start[static_cast<size_t>(c) + 1] - 0.5);
-    bounds.push_back(start[static_cast<size_t>(ncol) - 1] + width[static_cast<size_t>(ncol) - 1] - 0.5);
-    // a reader takes the boundary line only when it announces more than one boundary
-    if (ncol > 1 && bounds.size() < 2) bounds.insert(bounds.begin(), 0.0);
-
-    // output
-    if (!(flags & 0x4)) OLI_setYPositionCM(list, 1, 0.1f);
-    if (caption_counts && captions) {
-        std::fprintf(list, "#SHOWTABLE\n %d %d %d\n", caption_counts[0], caption_counts[1], caption_counts[2]);
-        int n = std::max(0, caption_counts[0]) + std::max(0, caption_counts[1]) + std::max(0, caption_counts[2]);
-        for (int i = 0; i < n; ++i) std::fprintf(list, " %s\n", captions[i] ? captions[i] : "");
-    } else {
-        std::fprintf(list, "#SHOWTABLE\n 0 0 0\n");
-    }
-    int bounded = ncol > 1 ? static_cast<int>(bounds.size()) : 1;
-    std::fprintf(list, " %d %d -1 -1 %d", groups.empty() ? 1 : 2, (flags & 0x1) ? 0 : 1, bounded);
-    if (flags & 0x8) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
-    std::fprintf(list, "\n");
-    if (ncol > 1) {
-        for (double b : bounds) std::fprintf(list, " %f", b);
-        std::fprintf(list, "\n");
-    }
-    if (!groups.empty()) std::fprintf(list, " %s\n", group_line.c_str());
-    std::fprintf(list, " %s\n", title_line.c_str());
-    if (!(flags & 0x1)) std::fprintf(list, " %s\n", unit_line.c_str());
-
-    std::vector<int> order;
-    for (int i = 0; i < nrow; ++i) order.push_back((flags & 0x200) ? nrow - 1 - i : i);
-    int last_written = -1;
-    for (int r : order)
-        if (part[static_cast<size_t>(r)]) last_written = r;
-    for (int r : order) {
-        if (!part[static_cast<size_t>(r)]) continue;
-        if (flags & 0x2) {
-            bool all_zero = true;
-            for (int c = 0; c < ncol && all_zero; ++c)
-                if (is_numeric(cols[c])) {
-                    double v = val[static_cast<size_t>(c)][static_cast<size_t>(r)];
-                    if (special_kind(v) || round_to(v, cols[c].decimals) != 0.0) all_zero = false;
-                }
-            if (all_zero) continue;
-        }
-        std::string row;
-        for (int c = 0; c < ncol; ++c) {
-            const Table_Column &k = cols[c];
-            int underline = 0, bold = 0;
-            if (is_numeric(k)) {
-                const auto &m1 = mark1[static_cast<size_t>(c)], &m2 = mark2[static_cast<size_t>(c)];
-                underline = std::find(m1.begin(), m1.end(), r) != m1.end() || (c == gov_col && r == gov_row);
-                bold = std::find(m2.begin(), m2.end(), r) != m2.end() || (k.row_flags && k.row_flags[r]);
-            }
-            row += cell_text(k, r, width[static_cast<size_t>(c)] - 1, underline, underline ? 0 : bold,
-                             k.footnote_keys ? &k.footnote_keys[r] : nullptr, foot_room[static_cast<size_t>(c)]);
-        }
-        std::fprintf(list, "%s\n", row.c_str());
-        if (g_separators && g_separators[r]) std::fprintf(list, " \xCE{\xCEL 0 -1 -1 %f %f }\n", 0.5, 0.5);
-        if (row_lines && row_lines[r] && r != last_written) std::fprintf(list, " \xCE{\xCEL 0 -1 -1 %f %f }\n", 1.0, 1.0);
-    }
-    bool any_sum = false;
-    for (int c = 0; c < ncol; ++c) any_sum = any_sum || cols[c].sum;
-    if (any_sum) {
-        std::string row;
-        bool sigma = false;
-        for (int c = 0; c < ncol; ++c) {
-            const Table_Column &k = cols[c];
-            int fw = width[static_cast<size_t>(c)] - 1;
-            if (!is_numeric(k)) {
-                row += " " + (sigma ? blanks(fw) : right("\xB2", fw));
-                sigma = true;
-                continue;
-            }
-            if (!k.sum) {
-                row += " " + blanks(fw);
-                continue;
-            }
-            double s = 0;
-            int kind = 0;
-            for (int r = 0; r < nrow; ++r) {
-                double v = val[static_cast<size_t>(c)][static_cast<size_t>(r)];
-                int sk = special_kind(v);
-                if (sk == 2) kind = 2;
-                else if ((sk == 1 || sk == -1) && kind != 2) kind = sk;
-                else if (!sk) s += v;
-            }
-            double shown = kind ? kind * 1e100 : s;
-            row += " " + number_text(k, shown, fw - foot_room[static_cast<size_t>(c)]) + blanks(foot_room[static_cast<size_t>(c)]);
-        }
-        std::fprintf(list, "%s\n", row.c_str());
-        std::fprintf(list, " \xCE{\xCEL 0 -1 -1 %f %f }\n", 0.0, 0.0);
-    }
+    Table_Layout t{list, ncol, nrow, cols, flags};
+    t.shown_values();
+    t.rows_taking_part(taking_part);
+    t.mark_extremes();
+    t.governing_cell(selector);
+    t.column_widths();
+    t.group_titles();
+    t.header_lines();
+    t.boundaries();
+    t.write_head(caption_counts, captions);
+    t.write_rows(row_lines);
+    t.write_sum_row();
     std::fprintf(list, "#END_OF_TEXT\n");
-    if (!(flags & 0x4)) OLI_setYPositionCM(list, 1, -0.4f);
-    if (flags & 0x40) OLI_setFlags(list, 896);
-
-    int used = 0;
-    for (const Footnote &f : g_footnotes)
-        if (f.uses > 0) ++used;
-    if (used > 0) {
-        OLI_reserveSpaceCM(list, static_cast<float>(used * 0.286));
-        OLI_setYPositionCM(list, 1, -0.114f);
-        for (const Footnote &f : g_footnotes)
-            if (f.uses > 0) OList_Write_Note(list, "\xCE/%s\xCEr %s", f.symbol.c_str(), f.text.c_str());
-        OLI_setYPositionCM(list, 1, 0.228f);
-    }
-    if (note_count > 0 && notes) {
-        OLI_reserveSpaceCM(list, static_cast<float>(note_count * 0.286));
-        OLI_setYPositionCM(list, 1, -0.19f);
-        for (int i = 0; i < note_count; ++i) OList_Write_Note(list, "%s", notes[i] ? notes[i] : "");
-        OLI_setYPositionCM(list, 1, 0.19f);
-    }
+    if (!(flags & TABLE_NO_Y_MOVES)) OLI_setYPositionCM(list, 1, -0.4f);
+    if (flags & TABLE_BREAKABLE) OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
+    t.write_notes(note_count, notes);
 }
 
 void OList_Table(FILE *list, int row_count, int column_count, Table_Column *columns, const Table_Options *o) {

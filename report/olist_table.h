@@ -37,6 +37,21 @@ struct Table_Column {
     int boundary;             // 1: a column boundary before this column
 };
 
+// Bits of the flags word of OliTabelle and Table_Options.
+enum : int {
+    TABLE_NO_UNIT_LINE = 0x1,          // no unit line under the titles
+    TABLE_SKIP_ZERO_ROWS = 0x2,        // rows whose numeric values all round to 0 are left out
+    TABLE_NO_Y_MOVES = 0x4,            // no vertical moves before and after the table
+    TABLE_EXTRA_HEAD_FIELDS = 0x8,     // the table head gets the further fields " 0 0 0 0 0 0 0 2"
+    TABLE_CONDENSE = 0x10,             // extreme rows, first and last row, local extremes, sign changes
+    TABLE_EXTREMES_WIDEN = 0x20,       // the widest marked extreme widens its column
+    TABLE_BREAKABLE = 0x40,            // may break at a page end; the list keeps blocks together after it
+    TABLE_TITLES_DO_NOT_WIDEN = 0x80,  // titles and units do not widen the columns
+    TABLE_EXTREME_ROWS = 0x100,        // only the rows that hold a column's largest or smallest value
+    TABLE_LAST_ROW_FIRST = 0x200,      // the rows in reverse order
+    TABLE_KEEP_TOGETHER = 0x400,       // the table stays on one page
+};
+
 struct Table_Options {
     int flags;
     int *taking_part;   // one per row

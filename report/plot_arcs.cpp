@@ -9,14 +9,14 @@
 #include "plot_file.h"
 #include "plot_lines.h"
 #include "plot_stream.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <vector>
 
-static const double _Plot_Deg = 0.017453292519943295;
 static const double _Plot_Step32 = 0.09817477042468103;  // pi/32
 static const double _Plot_Step16 = 0.19634954084936207;  // pi/16
-static const double _Plot_Turn = 6.283185307179586;
+static const double _Plot_Turn = 2 * kPi;
 static const double _Plot_Grid_Limit = 12.566370614359172;
 
 static void plot_grow(double x, double y) {
@@ -62,8 +62,8 @@ static void plot_arc_points(double r, double start, double end, double step, std
 }
 
 static void plot_arc_common(double x, double y, double diameter, double start_deg, double sweep_deg, bool round) {
-    double start = start_deg * _Plot_Deg;
-    double end = start + sweep_deg * _Plot_Deg;
+    double start = start_deg * kRadPerDeg;
+    double end = start + sweep_deg * kRadPerDeg;
     double r = diameter / 2;
     double step = sweep_deg <= 180 ? _Plot_Step32 : _Plot_Step16;
     if (!plot_normalise(start, end)) return;
@@ -89,8 +89,8 @@ void Plot_Arc_Round(double x, double y, double diameter, double start_deg, doubl
 }
 
 void Plot_Filled_Sector(double x, double y, double diameter, double start_deg, double sweep_deg) {
-    double start = start_deg * _Plot_Deg;
-    double end = start + sweep_deg * _Plot_Deg;
+    double start = start_deg * kRadPerDeg;
+    double end = start + sweep_deg * kRadPerDeg;
     double r = diameter / 2;
     if (!plot_normalise(start, end)) return;
     plot_grow(x - diameter, y - diameter);

@@ -13,12 +13,12 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "vexogrft_text.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 
-static const double _Plot_Pi = 3.14159265358979323846;
 static int g_plot_axes_switch = 1;
 
 int Plot_Set_Axes_Switch(int value) { return g_plot_axes_switch = value; }
@@ -94,9 +94,9 @@ void Plot_Direction_Arrow(double x, double y, double size_cm, double angle, cons
     plot_text_height(0.25 * size_cm);
     plot_record_int(8, 6);
     double o = 0.2 * size_cm / s.x_scale, m = 0.2 * size_cm / s.y_scale, t;
-    if (angle == 0 || angle == _Plot_Pi)
+    if (angle == 0 || angle == kPi)
         t = size_cm / s.x_scale;
-    else if (Num_Round_Decimals(angle - _Plot_Pi / 2, 4) == 0 || Num_Round_Decimals(angle - 3 * _Plot_Pi / 2, 4) == 0)
+    else if (Num_Round_Decimals(angle - kPi / 2, 4) == 0 || Num_Round_Decimals(angle - 3 * kPi / 2, 4) == 0)
         t = size_cm / s.y_scale;
     else
         t = size_cm / s.larger_scale;
@@ -106,7 +106,7 @@ void Plot_Direction_Arrow(double x, double y, double size_cm, double angle, cons
     plot_triangle(xs[2], ys[2], xs[3], ys[3], xs[4], ys[4]);
     if (label && *label) Plot_Text_Angle(xs[5], ys[5], label);
     double tx[2] = {-o / 2, o / 2}, ty[2] = {0, 0};
-    Plane_Transform_Points_Back(tx, ty, 2, x, y, angle + _Plot_Pi / 2, 1);
+    Plane_Transform_Points_Back(tx, ty, 2, x, y, angle + kPi / 2, 1);
     Plot_Line(tx[0], ty[0], tx[1], ty[1]);
     Plot_End_Group();
 }
@@ -157,8 +157,8 @@ void Plot_Arrow_Labelled(double x, double y, double angle, double shaft_length, 
         std::vsnprintf(label, sizeof label, fmt, ap);
         va_end(ap);
     }
-    angle = Num_Angle_Within_Two_Turns(angle, 2 * _Plot_Pi);
-    while (angle < 0) angle += 2 * _Plot_Pi;
+    angle = Num_Angle_Within_Two_Turns(angle, 2 * kPi);
+    while (angle < 0) angle += 2 * kPi;
     Plot_Begin_Group();
     double xs[6], ys[6];
     plot_arrow_points(x, y, angle, shaft_length, head_length, head_width, xs, ys);
@@ -168,12 +168,12 @@ void Plot_Arrow_Labelled(double x, double y, double angle, double shaft_length, 
         plot_record_int(8, 6);
         Plot_Set_Text_Angle(0);
         int h = 4, v = 1;
-        if (angle >= _Plot_Pi / 4 && angle < 3 * _Plot_Pi / 4) {
+        if (angle >= kPi / 4 && angle < 3 * kPi / 4) {
             h = 2;
             v = 4;
-        } else if (angle >= 3 * _Plot_Pi / 4 && angle < 5 * _Plot_Pi / 4) {
+        } else if (angle >= 3 * kPi / 4 && angle < 5 * kPi / 4) {
             v = 3;
-        } else if (angle >= 5 * _Plot_Pi / 4 && angle < 7 * _Plot_Pi / 4) {
+        } else if (angle >= 5 * kPi / 4 && angle < 7 * kPi / 4) {
             h = 0;
             v = 4;
         }
@@ -185,20 +185,19 @@ void Plot_Arrow_Labelled(double x, double y, double angle, double shaft_length, 
 void Plot_Arrow_Between(double x1, double y1, double x2, double y2, double head_length, double head_width,
                         int head_type) {
     double shaft = std::hypot(x2 - x1, y2 - y1);
-    double angle = std::atan2(y2 - y1, x2 - x1) + _Plot_Pi;
+    double angle = std::atan2(y2 - y1, x2 - x1) + kPi;
     Plot_Arrow_Symbol(x1, y1, angle, shaft, head_length, head_width, head_type);
 }
 
 void Plot_Moment_Arc(double x, double y, double radius, double start, double end, double head_length,
                      double head_width, int head_type, double text_height, const char *label) {
-    const double deg = 57.29577951308232;
     Plot_Begin_Group();
-    Plot_Arc(x, y, 2 * std::fabs(radius), start * deg, (end - start) * deg);
+    Plot_Arc(x, y, 2 * std::fabs(radius), start * kDegPerRad, (end - start) * kDegPerRad);
     if (label && *label) {
         double l = head_length;
-        double tx = x + radius * std::cos(end) + l * std::cos(end + _Plot_Pi / 2);
-        double ty = y + radius * std::sin(end) + l * std::sin(end + _Plot_Pi / 2);
-        Plot_Arrow_Labelled(tx, ty, end + _Plot_Pi / 2, l, l, head_width, head_type, text_height, "%s", label);
+        double tx = x + radius * std::cos(end) + l * std::cos(end + kPi / 2);
+        double ty = y + radius * std::sin(end) + l * std::sin(end + kPi / 2);
+        Plot_Arrow_Labelled(tx, ty, end + kPi / 2, l, l, head_width, head_type, text_height, "%s", label);
     }
     Plot_End_Group();
 }

@@ -15,12 +15,11 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
-
-static const double _Plot_Pi = 3.14159265358979323846;
 
 void Plot_Set_Dimension_Style(int style) { Plot_State.dimension_style = style; }
 void Plot_Dimension_Stagger_On(void) { Plot_State.stagger_switch = 1; }
@@ -33,8 +32,8 @@ static void plot_end_mark(double x, double y, double theta, double h) {
         Plot_Arc(x, y, 0.075 / s.x_scale, 0, 360);
         return;
     }
-    double tx = std::cos(theta + _Plot_Pi / 4) * 0.5656854249492381 * h / s.x_scale * 1.5;
-    double ty = std::sin(theta + _Plot_Pi / 4) * 0.5656854249492381 * h / s.y_scale * 1.5;
+    double tx = std::cos(theta + kPi / 4) * 0.5656854249492381 * h / s.x_scale * 1.5;
+    double ty = std::sin(theta + kPi / 4) * 0.5656854249492381 * h / s.y_scale * 1.5;
     if (s.y_descending) ty = -ty;
     Plot_Line(x - tx, y - ty, x + tx, y + ty);
 }
@@ -67,8 +66,8 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
     if (!(style & 1)) plot_end_mark(x1, y1, theta, h);
     if (!(style & 2)) plot_end_mark(x2, y2, theta, h);
 
-    double ta = (theta + (s.y_descending ? _Plot_Pi : 0)) * s.orientation;
-    while (ta > 2 * _Plot_Pi) ta -= 2 * _Plot_Pi;
+    double ta = (theta + (s.y_descending ? kPi : 0)) * s.orientation;
+    while (ta > 2 * kPi) ta -= 2 * kPi;
     s.text_angle = ta;
     if (s.plot_file) Plot_Set_Font(2);
     Io_Printf_If_Open(s.stream, " 13 %lf\n", 2.1 * h);

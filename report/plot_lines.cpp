@@ -8,6 +8,7 @@
 #include "plot_file.h"
 #include "plot_groups.h"
 #include "plot_stream.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <utility>
@@ -255,7 +256,7 @@ void Plot_Arrow_Line(double x1, double y1, double x2, double y2, double head_len
     double dx = x2 - x1, dy = y2 - y1;
     double theta = std::atan2(dy, dx), len = std::sqrt(dx * dx + dy * dy);
     double xs[4] = {0, -head_length, -head_length, -len}, ys[4] = {0, -head_width / 2, head_width / 2, 0};
-    Plane_Transform_Points_Back(xs, ys, 4, x1, y1, theta + 3.14159265358979323846, 1);
+    Plane_Transform_Points_Back(xs, ys, 4, x1, y1, theta + kPi, 1);
     Plot_Line(xs[0], ys[0], xs[3], ys[3]);
     Plot_Line(xs[0], ys[0], xs[1], ys[1]);
     Plot_Line(xs[0], ys[0], xs[2], ys[2]);

@@ -10,12 +10,11 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
-
-static const double _Plot_Pi = 3.14159265358979323846;
 
 static void plot_triangle(double x0, double y0, double x1, double y1, double x2, double y2) {
     if (!Plot_State.fill_switch) return;
@@ -39,11 +38,11 @@ void Plot_Axis_Arrow(double x1, double y1, double x2, double y2, double d, const
     Plot_Set_Fill(64);
     Plot_Set_Dash_Style(0);
     if (first)
-        plot_triangle(p0x, p0y, p0x + f * std::cos(a + 2 * _Plot_Pi / 3), p0y + f * std::sin(a + 2 * _Plot_Pi / 3),
-                       p0x + f * std::cos(a + _Plot_Pi / 3), p0y + f * std::sin(a + _Plot_Pi / 3));
+        plot_triangle(p0x, p0y, p0x + f * std::cos(a + 2 * kPi / 3), p0y + f * std::sin(a + 2 * kPi / 3),
+                       p0x + f * std::cos(a + kPi / 3), p0y + f * std::sin(a + kPi / 3));
     if (second)
-        plot_triangle(rx, ry, rx - f * std::cos(a - _Plot_Pi / 3), ry - f * std::sin(a - _Plot_Pi / 3),
-                       rx - f * std::cos(a - 2 * _Plot_Pi / 3), ry - f * std::sin(a - 2 * _Plot_Pi / 3));
+        plot_triangle(rx, ry, rx - f * std::cos(a - kPi / 3), ry - f * std::sin(a - kPi / 3),
+                       rx - f * std::cos(a - 2 * kPi / 3), ry - f * std::sin(a - 2 * kPi / 3));
     Io_Printf_If_Open(s.stream, " 13 %lf\n", 0.25);
     Io_Printf_If_Open(s.stream, " 8 %d\n", 6);
     for (int end = 0; end < 2; ++end) {
@@ -69,7 +68,7 @@ void Plot_Double_Arrow(double x1, double y1, double x2, double y2, const char *f
     double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     Plot_Line(x1, y1, mx - gap * ca, my - gap * sa);
     Plot_Line(mx + gap * ca, my + gap * sa, x2, y2);
-    const double b = _Plot_Pi / 10;
+    const double b = kPi / 10;
     Plot_Line(x1 + l * std::cos(a + b), y1 + l * std::sin(a + b), x1, y1);
     Plot_Line(x1 + l * std::cos(a - b), y1 + l * std::sin(a - b), x1, y1);
     Plot_Line(x2 - l * std::cos(a + b), y2 - l * std::sin(a + b), x2, y2);

@@ -7,6 +7,7 @@
 #include "num_round.h"
 #include "plane_transform.h"
 #include "plat_cp850.h"
+#include "num_constants.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ void Plot_Begin_Graphic_Uniform(FILE *list, double x1, double y1, double x2, dou
 double Plot_Get_Text_Angle(void) { return Plot_State.text_angle; }
 
 void Plot_Set_Text_Angle(double angle) {
-    const double turn = 2 * 3.14159265358979323846;
+    const double turn = 2 * kPi;
     // negative values are kept
     if (angle > 0 || !std::isfinite(angle)) angle = Num_Angle_Within_Two_Turns(angle, turn);
     while (angle > turn) angle -= turn;

@@ -10,11 +10,10 @@
 #include "plot_groups.h"
 #include "plot_lines.h"
 #include "plot_stream.h"
+#include "num_constants.h"
 
 #include <cstdarg>
 #include <cstring>
-
-static const double _Plot_Rad_To_Deg = 57.29577951308232;
 
 int Plot_Text_List_Code(int horizontal, int vertical) {
     int code = 200;
@@ -38,7 +37,7 @@ int Plot_Text_File_Anchor(int horizontal, int vertical) {
 static double plot_text_file_angle(void) {
     const Plot_State_Record &s = Plot_State;
     double turned = s.orientation * s.text_angle - s.rotation;
-    return (s.flip_mode == 2 ? -turned : turned) * _Plot_Rad_To_Deg + 0.0;  // never "-0.000000"
+    return (s.flip_mode == 2 ? -turned : turned) * kDegPerRad + 0.0;  // never "-0.000000"
 }
 
 // Record 9 (or 10 with at_angle) at the point, already rotated where needed.
@@ -88,7 +87,7 @@ void Plot_Text_Printf(double x, double y, int horizontal, int vertical, const ch
 // in a y-down block would lie off its own box by twice the rotation (and off the plot file).
 static void plot_angle_record(void) {
     const Plot_State_Record &s = Plot_State;
-    Io_Printf_If_Open(s.stream, " 14 %lf 0\n", (s.text_angle - s.orientation * s.rotation) * _Plot_Rad_To_Deg);
+    Io_Printf_If_Open(s.stream, " 14 %lf 0\n", (s.text_angle - s.orientation * s.rotation) * kDegPerRad);
 }
 
 static void plot_angle_text(double x, double y, int horizontal, int vertical, const char *text) {

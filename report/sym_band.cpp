@@ -8,13 +8,13 @@
 #include "plot_groups.h"
 #include "plot_lines.h"
 #include "plot_stream.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 void Plot_Hatched_Band(double x1, double y1, double x2, double y2, double t, int side) {
-    const double kPi = 3.14159265358979323846;
     double a = Plane_Line_Angle(x1, y1, x2, y2), sa = std::sin(a), ca = std::cos(a), k = 1.41 * t;
     double ox = 0, oy = 0, hx = 0, hy = 0;
     switch (side) {

@@ -9,11 +9,11 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 namespace {
-const double kPi = 3.14159265358979323846;
 
 void line_width(double w) { Io_Printf_If_Open(Plot_State.stream, " 6 %lf\n", w); }
 void text_height(double h) { Io_Printf_If_Open(Plot_State.stream, " 13 %lf\n", h); }

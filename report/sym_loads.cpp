@@ -8,13 +8,13 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
-const double kPi = 3.14159265358979323846;
 
 bool near_zero(double d) { return d > -1e-5 && d < 1e-5; }
 

@@ -9,6 +9,7 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,6 @@
 namespace {
 const double kDiameters[10] = {6, 8, 12, 14, 16, 18, 20, 22, 25, 28};
 const char kGrades[3][15] = {"BSt 220/340", "BSt 420S", "BSt 500S"};
-const double kPi = 3.14159265358979323846;
 } // namespace
 
 void Plot_Rebar(double x1, double y1, double x2, double y2, double d, int grade, int diameter_index, double spacing,

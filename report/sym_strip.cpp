@@ -7,6 +7,7 @@
 #include "plot_lines.h"
 #include "plot_stream.h"
 #include "plot_text.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,6 @@
 #include <vector>
 
 namespace {
-const double kPi = 3.14159265358979323846;
 
 void rec(const char *fmt, double v) { Io_Printf_If_Open(Plot_State.stream, fmt, v); }
 

@@ -137,6 +137,62 @@ enum : uint32_t {
 
 enum { DWQB_PART_VALUES = 50, DWQB_LINE_RESULTS = 28 };
 
+// The value block of every part record, numbered from 1 (`v[n - 1]` is value n). Outline values
+// belong to the closed outline of a line's ten pieces, centre-line values to the line model with
+// its wall thickness; cm units.
+enum DWQB_Part_Value : int {
+    DWQB_V_A_OUTLINE = 1,       // outline area, cm2
+    DWQB_V_INT_Y = 2,           // integrals of y and z over the outline area, cm3
+    DWQB_V_INT_Z = 3,
+    DWQB_V_INT_YY = 4,          // integrals of y^2, y z, z^2 over the outline area, cm4
+    DWQB_V_INT_YZ = 5,
+    DWQB_V_INT_ZZ = 6,
+    DWQB_V_INT_YYY = 7,         // third-order integrals y^3, y^2 z, y z^2, z^3, cm5
+    DWQB_V_INT_YYZ = 8,
+    DWQB_V_INT_YZZ = 9,
+    DWQB_V_INT_ZZZ = 10,
+    DWQB_V_Y_MIN = 11,          // extents of the outline, cm
+    DWQB_V_Y_MAX = 12,
+    DWQB_V_Z_MIN = 13,
+    DWQB_V_Z_MAX = 14,
+    DWQB_V_T_MIN = 15,          // smallest and largest wall thickness, cm
+    DWQB_V_T_MAX = 16,
+    DWQB_V_OMEGA_MIN = 17,      // smallest and largest warping ordinate, cm2
+    DWQB_V_OMEGA_MAX = 18,
+    DWQB_V_A_CENTRE = 19,       // area of the centre-line model (integral of t ds), cm2
+    DWQB_V_CL_INT_Y = 20,       // centre-line integrals of y and z, cm3
+    DWQB_V_CL_INT_Z = 21,
+    DWQB_V_CL_INT_YY = 22,      // centre-line integrals of y^2, y z, z^2, cm4
+    DWQB_V_CL_INT_YZ = 23,
+    DWQB_V_CL_INT_ZZ = 24,
+    DWQB_V_CL_INT_YYY = 25,     // centre-line third-order integrals, cm5
+    DWQB_V_CL_INT_YYZ = 26,
+    DWQB_V_CL_INT_YZZ = 27,
+    DWQB_V_CL_INT_ZZZ = 28,
+    DWQB_V_INT_OMEGA = 29,      // integral of omega dA, cm4
+    DWQB_V_INT_OMEGA_Y = 30,    // integrals of omega y dA and omega z dA, cm5
+    DWQB_V_INT_OMEGA_Z = 31,
+    DWQB_V_INT_OMEGA2 = 32,     // integral of omega^2 dA, cm6
+    DWQB_V_WARPING_33 = 33,     // integral of omega y^2 dA
+    DWQB_V_WARPING_34 = 34,     // a further warping integral of the part pass
+    DWQB_V_WARPING_35 = 35,     // integral of omega z^2 dA
+    DWQB_V_FLOW_QY_DY = 36,     // unit shear flows times dy and dz
+    DWQB_V_FLOW_QZ_DY = 37,
+    DWQB_V_FLOW_QY_DZ = 38,
+    DWQB_V_FLOW_QZ_DZ = 39,
+    DWQB_V_WARPING_FLOW_Y = 40, // y and z resultants of the warping shear flow
+    DWQB_V_WARPING_FLOW_Z = 41,
+    DWQB_V_SHEAR_YY = 42,       // quadratic shear-flow sums times the area value 19
+    DWQB_V_SHEAR_YZ = 43,
+    DWQB_V_SHEAR_ZZ = 44,
+    DWQB_V_WARPING_Q2T = 45,    // sum of q^2/t of the warping flow times values 46 + 47
+    DWQB_V_I_T_OPEN = 46,       // open-wall torsion constant, cm4
+    DWQB_V_I_T_CLOSED = 47,     // closed-cell torsion constant, cm4
+    DWQB_V_I_T_LINE = 48,       // the line's torsion constant corrected at its joints, cm4
+    DWQB_V_OUTER_CONTOUR = 49,  // length of outline on the outer contour, cm
+    DWQB_V_CELL_CONTOUR = 50,   // length of outline bounding a closed cell, cm
+};
+
 struct DWQB_Part {
     int kind;  // 3 group, 1 line leaf, 2 leaf of a line of kind 1
     int child_count;
@@ -185,11 +241,198 @@ int DWQB_Compare_First_Int(const void *a, const void *b);
 // Value records.
 enum { DWQB_RESULT_COUNT = 49, DWQB_ELASTIC_COUNT = 38, DWQB_SHEAR_CENTRE_COUNT = 9, DWQB_AXIS_COUNT = 14 };
 
+// The 49 result values of a computation, numbered from 1 (`result[n - 1]` is value n); cm units,
+// angles in radians. xi and eta are the principal coordinates (axis 1 turned by alpha from y).
+enum DWQB_Result : int {
+    DWQB_R_A = 1,                 // area, cm2
+    DWQB_R_Y_S = 2,               // centroid, cm
+    DWQB_R_Z_S = 3,
+    DWQB_R_A_Y_S = 4,             // A y_s and A z_s, cm3
+    DWQB_R_A_Z_S = 5,
+    DWQB_R_INT_ZZ = 6,            // integrals of z^2, y^2, y z dA about the origin, cm4
+    DWQB_R_INT_YY = 7,
+    DWQB_R_INT_YZ = 8,
+    DWQB_R_I_T = 9,               // torsion constant I_T, cm4
+    DWQB_R_I_Y = 10,              // I_y, I_z, I_yz about the centroid, cm4
+    DWQB_R_I_Z = 11,
+    DWQB_R_I_YZ = 12,
+    DWQB_R_I_P = 13,              // polar moment I_1 + I_2, cm4
+    DWQB_R_ALPHA = 14,            // angle of the principal axes, rad
+    DWQB_R_I_1 = 15,              // principal moments, cm4
+    DWQB_R_I_2 = 16,
+    DWQB_R_W_1_ETA_MAX = 17,      // signed elastic moduli of the principal axes at their extreme
+    DWQB_R_W_1_ETA_MIN = 18,      // fibres, cm3
+    DWQB_R_W_2_XI_MAX = 19,
+    DWQB_R_W_2_XI_MIN = 20,
+    DWQB_R_ASYM_1 = 21,           // asymmetry ratio U_2 / I_1 of bending about axis 1, cm
+    DWQB_R_ASYM_2 = 22,           // asymmetry ratio U_1 / I_2 of bending about axis 2, cm
+    DWQB_R_Y_M = 23,              // shear centre, cm
+    DWQB_R_Z_M = 24,
+    DWQB_R_I_P_PER_A = 25,        // i_p^2 = I_p / A (0 when |A| <= 0.001), cm2
+    DWQB_R_WARPING_RATIO = 26,    // warping ratio of the shear-centre pass
+    DWQB_R_SECT_PRODUCT_Y = 27,   // sectorial products that move the warping pole, cm5
+    DWQB_R_SECT_PRODUCT_Z = 28,
+    DWQB_R_I_W_CENTROID = 29,     // warping constant with the centroid as pole, cm6
+    DWQB_R_I_W = 30,              // warping constant about the shear centre, cm6
+    DWQB_R_PLASTIC_AXIS_1 = 31,   // positions of the plastic neutral axes, cm
+    DWQB_R_PLASTIC_AXIS_2 = 32,
+    DWQB_R_SHEAR_FACTOR_Y = 33,   // shear deformation factors (shear area = A / factor)
+    DWQB_R_SHEAR_FACTOR_Z = 34,
+    DWQB_R_W_PL_1 = 35,           // plastic section moduli, cm3
+    DWQB_R_W_PL_2 = 36,
+    DWQB_R_OMEGA_MIN = 37,        // smallest and largest warping ordinate, cm2
+    DWQB_R_OMEGA_MAX = 38,
+    DWQB_R_TAU_C_MIN = 39,        // smallest and largest closure shear stress q_c / t
+    DWQB_R_TAU_C_MAX = 40,
+    DWQB_R_UNIT_FLOW_A = 41,      // part mode: minus the largest and minus the smallest unit shear
+    DWQB_R_UNIT_FLOW_B = 42,      // flow; centre-line mode: the smallest and the largest
+    DWQB_R_UNIT_STRESS_A = 43,    // the same for the unit shear stress
+    DWQB_R_UNIT_STRESS_B = 44,
+    DWQB_R_Y_MIN = 45,            // extents of the section, cm
+    DWQB_R_Y_MAX = 46,
+    DWQB_R_Z_MIN = 47,
+    DWQB_R_Z_MAX = 48,
+    DWQB_R_T_MAX = 49,            // largest wall thickness, cm
+};
+
+// The 38 elastic values of a part or the section, numbered from 1 (`v[n - 1]` is value n).
+enum DWQB_Elastic_Value : int {
+    DWQB_E_A = 1,                 // outline area, cm2
+    DWQB_E_Y_C = 2,               // centroid, cm
+    DWQB_E_Z_C = 3,
+    DWQB_E_INT_Y = 4,             // integrals of y and z, cm3
+    DWQB_E_INT_Z = 5,
+    DWQB_E_INT_ZZ = 6,            // integrals of z^2, y^2, y z about the origin, cm4
+    DWQB_E_INT_YY = 7,
+    DWQB_E_INT_YZ = 8,
+    DWQB_E_I_Y = 9,               // I_y, I_z, I_yz about the centroid, cm4
+    DWQB_E_I_Z = 10,
+    DWQB_E_I_YZ = 11,
+    DWQB_E_ALPHA = 12,            // principal angle in [-pi/4, pi/4], rad
+    DWQB_E_I_1 = 13,              // principal moments, cm4
+    DWQB_E_I_2 = 14,
+    DWQB_E_R_1 = 15,              // r_1 = U_1 / I_2, cm
+    DWQB_E_R_2 = 16,              // r_2 = U_2 / I_1, cm
+    DWQB_E_FIBRE_Y_MIN = 17,      // extreme fibres from the centroid in y and z, cm
+    DWQB_E_FIBRE_Y_MAX = 18,
+    DWQB_E_FIBRE_Z_MIN = 19,
+    DWQB_E_FIBRE_Z_MAX = 20,
+    DWQB_E_T_MIN = 21,            // smallest and largest wall thickness, cm
+    DWQB_E_T_MAX = 22,
+    DWQB_E_W_Y_Z_MIN = 23,        // signed moduli I_y / fibre z, I_z / fibre y, cm3
+    DWQB_E_W_Y_Z_MAX = 24,
+    DWQB_E_W_Z_Y_MIN = 25,
+    DWQB_E_W_Z_Y_MAX = 26,
+    DWQB_E_INV_C1_LEAST = 27,     // 1 / least and 1 / greatest normal stress of a unit M_y
+    DWQB_E_INV_C1_GREATEST = 28,
+    DWQB_E_INV_C2_LEAST = 29,     // the same of a unit M_z
+    DWQB_E_INV_C2_GREATEST = 30,
+    DWQB_E_XI_MIN = 31,           // least and greatest principal coordinates, cm
+    DWQB_E_XI_MAX = 32,
+    DWQB_E_ETA_MIN = 33,
+    DWQB_E_ETA_MAX = 34,
+    DWQB_E_W_1_ETA_MIN = 35,      // signed principal moduli I_1 / eta, I_2 / xi, cm3
+    DWQB_E_W_1_ETA_MAX = 36,
+    DWQB_E_W_2_XI_MIN = 37,
+    DWQB_E_W_2_XI_MAX = 38,
+};
+
+// The 85 section values handed to the profile services, numbered from 1 (`v[n - 1]` is value
+// n); cm units, angles in radians.
+enum DWQB_Section_Value : int {
+    DWQB_SV_Y_MIN = 1,            // extents, cm
+    DWQB_SV_Y_MAX = 2,
+    DWQB_SV_Z_MIN = 3,
+    DWQB_SV_Z_MAX = 4,
+    DWQB_SV_FIBRE_Y_MIN = 5,      // extreme fibres from the centroid, cm
+    DWQB_SV_FIBRE_Y_MAX = 6,
+    DWQB_SV_FIBRE_Z_MIN = 7,
+    DWQB_SV_FIBRE_Z_MAX = 8,
+    DWQB_SV_XI_MIN = 9,           // extreme principal coordinates, cm
+    DWQB_SV_XI_MAX = 10,
+    DWQB_SV_ETA_MIN = 11,
+    DWQB_SV_ETA_MAX = 12,
+    DWQB_SV_WIDTH = 13,           // y_max - y_min and z_max - z_min, cm
+    DWQB_SV_HEIGHT = 14,
+    DWQB_SV_XI_RANGE = 15,        // extents along the principal axes, cm
+    DWQB_SV_ETA_RANGE = 16,
+    DWQB_SV_T_MIN = 17,           // smallest and largest wall thickness, cm
+    DWQB_SV_T_MAX = 18,
+    DWQB_SV_OUTER_CONTOUR = 19,   // contour lengths: outer, of the cells, their sum, cm
+    DWQB_SV_CELL_CONTOUR = 20,
+    DWQB_SV_CONTOUR = 21,
+    DWQB_SV_A = 22,               // area, cm2
+    DWQB_SV_Y_C = 23,             // centroid, cm
+    DWQB_SV_Z_C = 24,
+    DWQB_SV_ALPHA = 25,           // angle of the principal axes, rad
+    DWQB_SV_INT_ZZ = 26,          // moments about the origin, cm4
+    DWQB_SV_INT_YY = 27,
+    DWQB_SV_INT_YZ = 28,
+    DWQB_SV_I_Y = 29,             // I_y, I_z, I_yz, cm4
+    DWQB_SV_I_Z = 30,
+    DWQB_SV_I_YZ = 31,
+    DWQB_SV_RADIUS_Y = 32,        // radii of gyration, cm
+    DWQB_SV_RADIUS_Z = 33,
+    DWQB_SV_RADIUS_YZ = 34,
+    DWQB_SV_W_Y_Z_MAX = 35,       // elastic moduli, cm3
+    DWQB_SV_W_Y_Z_MIN = 36,
+    DWQB_SV_W_Z_Y_MAX = 37,
+    DWQB_SV_W_Z_Y_MIN = 38,
+    DWQB_SV_W_Y_LEAST = 39,       // the smaller modulus about y and about z, cm3
+    DWQB_SV_W_Z_LEAST = 40,
+    DWQB_SV_I_1 = 41,             // principal moments and polar moment, cm4
+    DWQB_SV_I_2 = 42,
+    DWQB_SV_I_P = 43,
+    DWQB_SV_I_M = 44,             // polar moment about the shear centre, cm4
+    DWQB_SV_RADIUS_1 = 45,        // principal and polar radii of gyration, cm
+    DWQB_SV_RADIUS_2 = 46,
+    DWQB_SV_RADIUS_P = 47,
+    DWQB_SV_W_1_ETA_MAX = 48,     // principal moduli, cm3
+    DWQB_SV_W_1_ETA_MIN = 49,
+    DWQB_SV_W_2_XI_MAX = 50,
+    DWQB_SV_W_2_XI_MIN = 51,
+    DWQB_SV_W_1_LEAST = 52,       // the smaller principal modulus of each axis, cm3
+    DWQB_SV_W_2_LEAST = 53,
+    DWQB_SV_Y_M = 54,             // shear centre, cm
+    DWQB_SV_Z_M = 55,
+    DWQB_SV_Y_M_FROM_C = 56,      // shear centre from the centroid, cm
+    DWQB_SV_Z_M_FROM_C = 57,
+    DWQB_SV_XI_M = 58,            // shear centre in principal coordinates, cm
+    DWQB_SV_ETA_M = 59,
+    DWQB_SV_I_W_CENTROID = 60,    // warping constant with the centroid as pole, cm6
+    DWQB_SV_I_W = 61,             // warping constant about the shear centre, cm6
+    DWQB_SV_WARPING_RADIUS = 62,  // sqrt(|I_w / I_M|), cm
+    DWQB_SV_SECT_PRODUCT_Y = 63,  // sectorial products, cm5
+    DWQB_SV_SECT_PRODUCT_Z = 64,
+    DWQB_SV_OMEGA_MIN = 65,       // smallest and largest warping ordinate, cm2
+    DWQB_SV_OMEGA_MAX = 66,
+    DWQB_SV_W_W_OMEGA_MIN = 67,   // warping moduli |I_w / omega| and the smaller one, cm4
+    DWQB_SV_W_W_OMEGA_MAX = 68,
+    DWQB_SV_W_W_LEAST = 69,
+    DWQB_SV_I_T = 70,             // torsion constant, open plus closed part, cm4
+    DWQB_SV_I_T_OPEN = 71,
+    DWQB_SV_I_T_CLOSED = 72,
+    DWQB_SV_SHEAR_FACTOR_Y = 73,  // shear deformation factors for V_y and V_z, and the mixed one
+    DWQB_SV_SHEAR_FACTOR_Z = 74,
+    DWQB_SV_SHEAR_FACTOR_YZ = 75,
+    DWQB_SV_A_SHEAR_Y = 76,       // shear areas A / factor, cm2
+    DWQB_SV_A_SHEAR_Z = 77,
+    DWQB_SV_SHEAR_FACTOR_1 = 78,  // shear deformation factors of the principal axes
+    DWQB_SV_SHEAR_FACTOR_2 = 79,
+    DWQB_SV_A_SHEAR_1 = 80,       // their shear areas, cm2
+    DWQB_SV_A_SHEAR_2 = 81,
+    DWQB_SV_RADIUS_M = 82,        // polar radius about the shear centre, cm
+    DWQB_SV_ASYM_1 = 83,          // asymmetry values r_1 - 2 xi_M and r_2 - 2 eta_M, cm
+    DWQB_SV_ASYM_2 = 84,
+    DWQB_SV_WARPING_RATIO = 85,   // warping ratio of the shear-centre pass
+};
+enum { DWQB_SECTION_VALUE_COUNT = 85 };
+
 // The section values handed to the profile services: two counts and 85 values (v[0] is value 1).
 struct DWQB_Section_Values {
     int32_t part_count;
     int32_t cell_count;
-    double v[85];
+    double v[DWQB_SECTION_VALUE_COUNT];
 };
 static_assert(sizeof(DWQB_Section_Values) == 688, "section values record is 688 bytes");
 

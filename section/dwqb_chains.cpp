@@ -2,6 +2,7 @@
 // their end kinds (free or supported), length less the roundings at supported ends, and mean
 // thickness, for the width-to-thickness ratios of the classification.
 #include "dwqb.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -9,7 +10,6 @@
 
 namespace {
 DWQB_State &S = DWQB_State_Data;
-const double kPi = 3.141592653589793;
 
 double undirected(const DWQB_Line *l) {
     double a = std::atan2(l->node_b->z - l->node_a->z, l->node_b->y - l->node_a->y);

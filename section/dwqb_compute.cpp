@@ -11,8 +11,9 @@
 namespace {
 DWQB_State &S = DWQB_State_Data;
 
-double &R(int n) { return S.result[n - 1]; }
-double Sup(int n) { return S.supplied[n - 1]; }
+// Result value n of the computation and the caller's supplied copy of it.
+double &R(DWQB_Result n) { return S.result[n - 1]; }
+double Sup(DWQB_Result n) { return S.supplied[n - 1]; }
 
 void point_default_records(void) {
     std::memset(&S.elastic_default, 0, sizeof S.elastic_default);
@@ -78,19 +79,27 @@ int centre_line_values(void) {
         }
     }
     double ys = a != 0 ? sy / a : 0, zs = a != 0 ? sz / a : 0;
-    R(45) = ymin, R(46) = ymax, R(47) = zmin, R(48) = zmax, R(49) = tmax;
+    R(DWQB_R_Y_MIN) = ymin;
+    R(DWQB_R_Y_MAX) = ymax;
+    R(DWQB_R_Z_MIN) = zmin;
+    R(DWQB_R_Z_MAX) = zmax;
+    R(DWQB_R_T_MAX) = tmax;
     S.ref_a = a, S.ref_y = ys, S.ref_z = zs;
     if (!(S.options_work & DWQB_OPT_GIVEN_AXES)) {
         if (std::fabs(ys) < 1e-10) ys = 0;
         if (std::fabs(zs) < 1e-10) zs = 0;
-        R(1) = a, R(2) = ys, R(3) = zs, R(4) = a * ys, R(5) = a * zs;
+        R(DWQB_R_A) = a;
+        R(DWQB_R_Y_S) = ys;
+        R(DWQB_R_Z_S) = zs;
+        R(DWQB_R_A_Y_S) = a * ys;
+        R(DWQB_R_A_Z_S) = a * zs;
     } else {
-        R(4) = Sup(2) * Sup(1), R(5) = Sup(3) * Sup(1);
+        R(DWQB_R_A_Y_S) = Sup(DWQB_R_Y_S) * Sup(DWQB_R_A), R(DWQB_R_A_Z_S) = Sup(DWQB_R_Z_S) * Sup(DWQB_R_A);
     }
     DWQB_Centre_Line_Moments();
-    if (!((S.options_work & DWQB_OPT_GIVEN_IT) && R(9) > 0)) R(9) = it;
+    if (!((S.options_work & DWQB_OPT_GIVEN_IT) && R(DWQB_R_I_T) > 0)) R(DWQB_R_I_T) = it;
     DWQB_Classic_Shear_And_Warping(it);
-    if (!((S.options_work & DWQB_OPT_GIVEN_WPL) && R(35) != 0 && R(36) != 0))
+    if (!((S.options_work & DWQB_OPT_GIVEN_WPL) && R(DWQB_R_W_PL_1) != 0 && R(DWQB_R_W_PL_2) != 0))
         DWQB_Plastic_Axes(S.ref_a, S.ref_y, S.ref_z);
     DWQB_Find_Chains(0, 0);
     // nearly singular principal moments are reported with the computation that finds them; a
@@ -161,22 +170,30 @@ void DWQB_Set_Result_Values(void) {
     w = *S.elastic;
     DWQB_One_Based<double> s{w.v};  // s[n] is value n
     if (S.options_work & DWQB_OPT_GIVEN_AXES) {
-        double a = Sup(1), ys = Sup(2), zs = Sup(3), alpha = Sup(14), i1 = Sup(15), i2 = Sup(16);
-        s[1] = a, s[2] = ys, s[3] = zs, s[4] = a * ys, s[5] = a * zs;
-        s[12] = alpha, s[13] = i1, s[14] = i2;
-        s[36] = Sup(17), s[35] = Sup(18), s[38] = Sup(19), s[37] = Sup(20);
+        double a = Sup(DWQB_R_A), ys = Sup(DWQB_R_Y_S), zs = Sup(DWQB_R_Z_S);
+        double alpha = Sup(DWQB_R_ALPHA), i1 = Sup(DWQB_R_I_1), i2 = Sup(DWQB_R_I_2);
+        s[DWQB_E_A] = a;
+        s[DWQB_E_Y_C] = ys;
+        s[DWQB_E_Z_C] = zs;
+        s[DWQB_E_INT_Y] = a * ys;
+        s[DWQB_E_INT_Z] = a * zs;
+        s[DWQB_E_ALPHA] = alpha, s[DWQB_E_I_1] = i1, s[DWQB_E_I_2] = i2;
+        s[DWQB_E_W_1_ETA_MAX] = Sup(DWQB_R_W_1_ETA_MAX);
+        s[DWQB_E_W_1_ETA_MIN] = Sup(DWQB_R_W_1_ETA_MIN);
+        s[DWQB_E_W_2_XI_MAX] = Sup(DWQB_R_W_2_XI_MAX);
+        s[DWQB_E_W_2_XI_MIN] = Sup(DWQB_R_W_2_XI_MIN);
         if (ys != 0 || alpha != 0 || zs != 0) {
             double c = std::cos(alpha), sn = std::sin(alpha);
-            s[9] = i1 * c * c + i2 * sn * sn;
-            s[10] = i1 * sn * sn + i2 * c * c;
-            s[11] = sn * c * (i2 - i1);
-            s[6] = s[9] + a * zs * zs;
-            s[7] = s[10] + a * ys * ys;
-            s[8] = s[11] + a * ys * zs;
+            s[DWQB_E_I_Y] = i1 * c * c + i2 * sn * sn;
+            s[DWQB_E_I_Z] = i1 * sn * sn + i2 * c * c;
+            s[DWQB_E_I_YZ] = sn * c * (i2 - i1);
+            s[DWQB_E_INT_ZZ] = s[DWQB_E_I_Y] + a * zs * zs;
+            s[DWQB_E_INT_YY] = s[DWQB_E_I_Z] + a * ys * ys;
+            s[DWQB_E_INT_YZ] = s[DWQB_E_I_YZ] + a * ys * zs;
         } else {
-            s[9] = s[6] = i1;
-            s[10] = s[7] = i2;
-            s[11] = s[8] = 0;
+            s[DWQB_E_I_Y] = s[DWQB_E_INT_ZZ] = i1;
+            s[DWQB_E_I_Z] = s[DWQB_E_INT_YY] = i2;
+            s[DWQB_E_I_YZ] = s[DWQB_E_INT_YZ] = 0;
         }
     }
     DWQB_Section_Values &sv = S.section_values;
@@ -184,40 +201,62 @@ void DWQB_Set_Result_Values(void) {
     if (!S.root || !S.shear_centre) return;
     if (!DWQB_Fill_Section_Values(&sv, S.root, &w, S.shear_centre)) return;
     DWQB_One_Based<double> o{sv.v};
-    if ((S.options_work & DWQB_OPT_GIVEN_IT) && Sup(9) > 0) o[70] = Sup(9);
-    if ((S.options_work & DWQB_OPT_GIVEN_IW) && Sup(30) > 0) {
-        double iw = Sup(30);
-        o[61] = iw;
-        o[60] = std::fmax(iw, iw + (o[54] - o[23]) * o[63] + (o[24] - o[55]) * o[64]);
+    if ((S.options_work & DWQB_OPT_GIVEN_IT) && Sup(DWQB_R_I_T) > 0) o[DWQB_SV_I_T] = Sup(DWQB_R_I_T);
+    if ((S.options_work & DWQB_OPT_GIVEN_IW) && Sup(DWQB_R_I_W) > 0) {
+        double iw = Sup(DWQB_R_I_W);
+        o[DWQB_SV_I_W] = iw;
+        o[DWQB_SV_I_W_CENTROID] = std::fmax(iw, iw + (o[DWQB_SV_Y_M] - o[DWQB_SV_Y_C]) * o[DWQB_SV_SECT_PRODUCT_Y] +
+                                                    (o[DWQB_SV_Z_C] - o[DWQB_SV_Z_M]) * o[DWQB_SV_SECT_PRODUCT_Z]);
     }
     if (S.options_work & DWQB_OPT_GIVEN_SHEAR_CENTRE) {
-        o[54] = Sup(23), o[55] = Sup(24), o[60] = Sup(29), o[85] = Sup(26), o[63] = Sup(27), o[64] = Sup(28);
+        o[DWQB_SV_Y_M] = Sup(DWQB_R_Y_M);
+        o[DWQB_SV_Z_M] = Sup(DWQB_R_Z_M);
+        o[DWQB_SV_I_W_CENTROID] = Sup(DWQB_R_I_W_CENTROID);
+        o[DWQB_SV_WARPING_RATIO] = Sup(DWQB_R_WARPING_RATIO);
+        o[DWQB_SV_SECT_PRODUCT_Y] = Sup(DWQB_R_SECT_PRODUCT_Y);
+        o[DWQB_SV_SECT_PRODUCT_Z] = Sup(DWQB_R_SECT_PRODUCT_Z);
     }
     S.cell_count = sv.cell_count;
-    R(45) = o[1], R(46) = o[2], R(47) = o[3], R(48) = o[4], R(49) = o[18];
-    R(9) = o[70];
-    R(33) = o[73], R(34) = o[74];
-    R(1) = o[22], R(2) = o[23], R(3) = o[24];
-    R(6) = o[26], R(7) = o[27], R(8) = o[28];
-    R(10) = o[29], R(11) = o[30], R(12) = o[31];
-    R(14) = o[25], R(15) = o[41], R(16) = o[42];
-    R(17) = s[36], R(18) = s[35], R(19) = s[38], R(20) = s[37];
-    R(4) = R(2) * R(1), R(5) = R(3) * R(1);
-    R(13) = R(15) + R(16);
-    R(23) = o[54], R(24) = o[55];
-    R(27) = o[63], R(28) = o[64], R(29) = o[60], R(30) = o[61];
-    R(21) = s[16], R(22) = s[15];
-    R(26) = o[85];
-    R(25) = std::fabs(R(1)) > 0.001 ? R(13) / R(1) : 0;
-    R(37) = o[65], R(38) = o[66];
+    R(DWQB_R_Y_MIN) = o[DWQB_SV_Y_MIN];
+    R(DWQB_R_Y_MAX) = o[DWQB_SV_Y_MAX];
+    R(DWQB_R_Z_MIN) = o[DWQB_SV_Z_MIN];
+    R(DWQB_R_Z_MAX) = o[DWQB_SV_Z_MAX];
+    R(DWQB_R_T_MAX) = o[DWQB_SV_T_MAX];
+    R(DWQB_R_I_T) = o[DWQB_SV_I_T];
+    R(DWQB_R_SHEAR_FACTOR_Y) = o[DWQB_SV_SHEAR_FACTOR_Y];
+    R(DWQB_R_SHEAR_FACTOR_Z) = o[DWQB_SV_SHEAR_FACTOR_Z];
+    R(DWQB_R_A) = o[DWQB_SV_A], R(DWQB_R_Y_S) = o[DWQB_SV_Y_C], R(DWQB_R_Z_S) = o[DWQB_SV_Z_C];
+    R(DWQB_R_INT_ZZ) = o[DWQB_SV_INT_ZZ];
+    R(DWQB_R_INT_YY) = o[DWQB_SV_INT_YY];
+    R(DWQB_R_INT_YZ) = o[DWQB_SV_INT_YZ];
+    R(DWQB_R_I_Y) = o[DWQB_SV_I_Y], R(DWQB_R_I_Z) = o[DWQB_SV_I_Z], R(DWQB_R_I_YZ) = o[DWQB_SV_I_YZ];
+    R(DWQB_R_ALPHA) = o[DWQB_SV_ALPHA], R(DWQB_R_I_1) = o[DWQB_SV_I_1], R(DWQB_R_I_2) = o[DWQB_SV_I_2];
+    R(DWQB_R_W_1_ETA_MAX) = s[DWQB_E_W_1_ETA_MAX];
+    R(DWQB_R_W_1_ETA_MIN) = s[DWQB_E_W_1_ETA_MIN];
+    R(DWQB_R_W_2_XI_MAX) = s[DWQB_E_W_2_XI_MAX];
+    R(DWQB_R_W_2_XI_MIN) = s[DWQB_E_W_2_XI_MIN];
+    R(DWQB_R_A_Y_S) = R(DWQB_R_Y_S) * R(DWQB_R_A), R(DWQB_R_A_Z_S) = R(DWQB_R_Z_S) * R(DWQB_R_A);
+    R(DWQB_R_I_P) = R(DWQB_R_I_1) + R(DWQB_R_I_2);
+    R(DWQB_R_Y_M) = o[DWQB_SV_Y_M], R(DWQB_R_Z_M) = o[DWQB_SV_Z_M];
+    R(DWQB_R_SECT_PRODUCT_Y) = o[DWQB_SV_SECT_PRODUCT_Y];
+    R(DWQB_R_SECT_PRODUCT_Z) = o[DWQB_SV_SECT_PRODUCT_Z];
+    R(DWQB_R_I_W_CENTROID) = o[DWQB_SV_I_W_CENTROID];
+    R(DWQB_R_I_W) = o[DWQB_SV_I_W];
+    R(DWQB_R_ASYM_1) = s[DWQB_E_R_2], R(DWQB_R_ASYM_2) = s[DWQB_E_R_1];
+    R(DWQB_R_WARPING_RATIO) = o[DWQB_SV_WARPING_RATIO];
+    R(DWQB_R_I_P_PER_A) = std::fabs(R(DWQB_R_A)) > 0.001 ? R(DWQB_R_I_P) / R(DWQB_R_A) : 0;
+    R(DWQB_R_OMEGA_MIN) = o[DWQB_SV_OMEGA_MIN], R(DWQB_R_OMEGA_MAX) = o[DWQB_SV_OMEGA_MAX];
     double mn[5], mx[5];
     DWQB_Shear_Stress_Scan(2, 11, 0.0, mn, mx, 1);
-    R(39) = mn[2], R(40) = mx[2];
-    R(43) = -std::fmax(mx[0], mx[1]), R(44) = -std::fmin(mn[0], mn[1]);
+    R(DWQB_R_TAU_C_MIN) = mn[2], R(DWQB_R_TAU_C_MAX) = mx[2];
+    R(DWQB_R_UNIT_STRESS_A) = -std::fmax(mx[0], mx[1]), R(DWQB_R_UNIT_STRESS_B) = -std::fmin(mn[0], mn[1]);
     DWQB_Shear_Stress_Scan(2, 11, 0.0, mn, mx, 0);
-    R(41) = -std::fmax(mx[0], mx[1]), R(42) = -std::fmin(mn[0], mn[1]);
-    DWQB_Plastic_Axes(R(1), R(2), R(3));
-    if ((S.options_work & DWQB_OPT_GIVEN_WPL) && Sup(35) != 0 && Sup(36) != 0) R(35) = Sup(35), R(36) = Sup(36);
+    R(DWQB_R_UNIT_FLOW_A) = -std::fmax(mx[0], mx[1]), R(DWQB_R_UNIT_FLOW_B) = -std::fmin(mn[0], mn[1]);
+    DWQB_Plastic_Axes(R(DWQB_R_A), R(DWQB_R_Y_S), R(DWQB_R_Z_S));
+    if ((S.options_work & DWQB_OPT_GIVEN_WPL) && Sup(DWQB_R_W_PL_1) != 0 && Sup(DWQB_R_W_PL_2) != 0) {
+        R(DWQB_R_W_PL_1) = Sup(DWQB_R_W_PL_1);
+        R(DWQB_R_W_PL_2) = Sup(DWQB_R_W_PL_2);
+    }
 }
 
 int DWQB_Get_Section_Values(DWQB_Section_Values *out) {

@@ -2,6 +2,7 @@
 // forms the open-section shear flows of every part, a line's torsion constant corrected at its
 // joints, and the shift of a line's warping ordinates.
 #include "dwqb.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -9,7 +10,6 @@
 
 namespace {
 DWQB_State &S = DWQB_State_Data;
-const double kPi = 3.141592653589793;
 
 struct Extents_Data {
     DWQB_Elastic_Values *e;

@@ -2,13 +2,13 @@
 // the exact area integrals of an outline polygon, the centroid and principal axes of a value
 // block, the trim of node pieces and the small callbacks other steps take by address.
 #include "dwqb.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <cstring>
 
 namespace {
-const double kPi = 3.141592653589793;
 
 struct Edge {
     double d, ym, zm, dy, dz;

@@ -4,6 +4,7 @@
 #include "dwqb_plastic_lines.h"
 
 #include "mem_track.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 
 namespace {
 DWQB_State &S = DWQB_State_Data;
-const double kPi = 3.14159265358979323846;
 
 // 4 / (t (2 area - t^2)) with t the mean wall thickness, or the area over it when smaller.
 double open_torsion(double area, double h_mean) {

@@ -2,6 +2,7 @@
 // connected parts, the faces bounded by the lines with their classification into closed cells
 // and outline faces, and Euler's check of the counts.
 #include "dwqb.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,8 +10,7 @@
 namespace {
 DWQB_State &S = DWQB_State_Data;
 const DWQB_Node *g_sort_node = nullptr;
-const double kTwoPi = 6.283185307179586;
-const double kPi = 3.141592653589793;
+const double kTwoPi = 2 * kPi;
 
 double direction_at(const DWQB_Line *l, const DWQB_Node *n) {
     double d = (l->node_a == n) ? l->geo.chord_angle + l->geo.half_angle

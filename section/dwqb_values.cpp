@@ -2,6 +2,7 @@
 // plastic neutral axes and moduli of the centre-line model, the section-values record, and the
 // helpers for a line's partial integrals, strip moments and a regularised inertia tensor.
 #include "dwqb.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -9,7 +10,6 @@
 
 namespace {
 DWQB_State &S = DWQB_State_Data;
-const double kPi = 3.141592653589793;
 
 double &R(int n) { return S.result[n - 1]; }
 

@@ -4,14 +4,13 @@
 #include "profil_engine.h"
 
 #include "dwqb.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-constexpr double RAD = 0.017453292519943295;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ int Profil_Geometry_Compute(const Profil_Geometry *g) {
         if (g->nodes[i]->line_count != 0) DWQB_Add_Node(i, g->nodes[i]->y, g->nodes[i]->z);
     for (int i = 0; i < g->line_count; ++i) {
         const Profil_Geometry_Line *l = g->lines[i];
-        const DWQB_Line_Params p{l->t_a,   l->t_b,   l->sagitta, l->angle_a * RAD, l->angle_b * RAD,
+        const DWQB_Line_Params p{l->t_a,   l->t_b,   l->sagitta, l->angle_a * kRadPerDeg, l->angle_b * kRadPerDeg,
                                  l->r1_a,  l->r2_a,  l->r1_b,    l->r2_b};
         DWQB_Add_Line(i, 0, l->node_a, l->node_b, &p);
     }

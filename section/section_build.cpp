@@ -11,6 +11,7 @@
 #include "profil_link.h"
 #include "qimport.h"
 #include "section_values.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,6 @@ namespace {
 DWQB_State &S = DWQB_State_Data;
 Section_Line_Model &M = Section_Line_Model_Data;
 
-const double kPi = 3.141592653589793;
 const int kNoClass = 99999;
 
 // The comparable bytes of a request, kept in the key's fixed block.

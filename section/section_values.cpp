@@ -2,6 +2,7 @@
 // (with the usual fillet allowance in the torsion constant), plate-built and round sections with
 // their shear areas, and the series solution for the torsion of a solid rectangle.
 #include "section_values.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 struct Rect {
     double w, d, y, z;  // width along y, depth along z, centre

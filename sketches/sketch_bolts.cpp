@@ -9,10 +9,10 @@
 #include "plot_lines.h"
 #include "sketch_internal.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kBlack = 0, kGrey = 2, kWasherBrown = 13;
 
 int outline_colour(int fill_colour, int outline) { return outline >= 0 ? kBlack : fill_colour; }

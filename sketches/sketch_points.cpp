@@ -6,10 +6,9 @@
 
 #include "sketch_internal.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The first snap set (0 within 0.001 turns by 0); the angle is not reduced to one turn.
 double snap_quarter(double t) {

@@ -13,10 +13,10 @@
 #include "plot_text.h"
 #include "sketch_internal.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kWeldFill = 64;
 
 void line_style(int k) { Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", k); }

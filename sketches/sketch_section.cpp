@@ -17,12 +17,12 @@
 #include "sketch_internal.h"
 #include "sketch_section_internal.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 int Sketch_Section_Height = 5;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxPoints = 50;
 
 // The outline of the current sketch; cleared and refilled by every sketch.

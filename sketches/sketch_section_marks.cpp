@@ -10,10 +10,10 @@
 #include "plot_groups.h"
 #include "plot_text.h"
 #include "sketch_section_internal.h"
+#include "num_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kAxisGreen = 10;
 
 // One dimension line; x taken from the unmirrored layout and mirrored with the section.

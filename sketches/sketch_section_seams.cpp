@@ -7,10 +7,10 @@
 #include "sketch_internal.h"
 #include "sketch_plot.h"
 #include "sketch_section_internal.h"
+#include "num_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr int kBlack = 0, kWeldGrey = 2, kWebPlate = 15, kStiffener = 17, kPlateFill = 34;
 

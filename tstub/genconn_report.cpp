@@ -110,7 +110,7 @@ void write_chapter(General_Connection_Record *r, Kind kind, FILE *list) {
     const char *title = kind == BOLTED ? bolted_title(r->bolted) : titles[kind];
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, p.graphic ? 10.0f : 3.0f);
-    OList_Heading_Bookmark(list, 1, 0, "%s", title);
+    OList_Heading_Bookmark(list, 1, OLI_BOOKMARK_ENTRY, "%s", title);
     OList_Printf(list, " ╬S%s, NA: %s\n"_cp, NormRef_Code_Name(13, 1, 1), Nad_Display_Name());
     OList_Add_Space_Before(0.3);
     if (p.input_parameters || p.safety_factors) {
@@ -159,7 +159,7 @@ void GenConn_Print_Result(const General_Connection_Record *r, FILE *list) {
     if (!r || !list) return;
     const double U = r->u_max;
     OList_End_Paragraph(list);
-    OList_Heading_Bookmark(list, 1, 0, "Ergebnis");
+    OList_Heading_Bookmark(list, 1, OLI_BOOKMARK_ENTRY, "Ergebnis");
     OList_Add_Space_Before(0.3);
     if (U > 0.001 && U < 999.999) {
         OList_Printf(list, "%s╬HMaximale Ausnutzung:  "_cp, Rec_Line_Prefix);
@@ -215,7 +215,7 @@ void four_bolt_literature(int model, FILE *list) {
 void write_rules(const General_Connection_Record *r, FILE *list) {
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
-    OList_Heading_Bookmark(list, 1, 0, "Vorschriften");
+    OList_Heading_Bookmark(list, 1, OLI_BOOKMARK_ENTRY, "Vorschriften");
     OList_Add_Space_Before(0.3);
     int codes[4] = {11, 12, 13, 4};
     const int n_codes = r->compression_on ? 4 : 3;
@@ -241,7 +241,7 @@ void GenConn_Print_Report(General_Connection_Record *r, FILE *list) {
     if (!r) return;
     Rec_Clear_Shared_Options(&r->options);
     r->u_max = 0;
-    if (list) OLI_setFlags(list, 896);
+    if (list) OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     if (r->safety.standardised) Safety_Get_Annex_Gammas(r->safety.code_kind, r->safety.gamma);
 
     const int on[4] = {r->bolted_on, r->weld_on, r->tstub_on, r->compression_on};
@@ -264,7 +264,7 @@ void GenConn_Print_Report(General_Connection_Record *r, FILE *list) {
     if (r->print.annex_parameters) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading_Bookmark(list, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
+        OList_Heading_Bookmark(list, 1, OLI_BOOKMARK_ENTRY, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
         Nad_Print_EC3_1_1_Table(list);
         if (r->compression_on) Nad_Print_EC2_Table(list);
     }

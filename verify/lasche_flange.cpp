@@ -39,22 +39,26 @@ double Lasche_Flange_Share(const Lasche_Set *set, int contact, double *inner) {
     return f_a;
 }
 
-int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, Anschluss_Case_Result *block,
-                         double gamma_m0, double gamma_m2, double gamma_m3, int side, int flange, FILE *list, int L,
-                         int sketch, int extra, int intermediate) {
-    if (!g || !block || !stresses || side < 0 || side > 1) return 0;
+namespace {
+
+// One flange check of a splice side: the flange's plates, bolt group and forces, the bolt
+// positions and the largest bolt force, and whether a step failed.
+struct Flange_Run {
+    const Anschluss_Geometry *g;
+    const double *stresses;
+    Anschluss_Case_Result *block;
+    double gamma_m0, gamma_m2, gamma_m3;
+    int side, flange;
+    FILE *list;
+    int L, sketch, extra, intermediate;
     const bool top = flange == LASCHE_FLANGE_TOP;
     Lasche_Side_Result &sr = block->side[side].splice;
     Lasche_Flange_Result &fr = top ? sr.top : sr.bottom;
     const Lasche_Set &set = top ? g->plates_top : g->plates_bottom;
     const double N_f = top ? sr.n_fo : sr.n_fu;
     const double section_stress = stresses[top ? 1 : 2];
-
-    // 1. Whether the flange is verified.
     const bool plates = set.kind != 0;
     const bool contact = !plates && g->contact_compression && section_stress < -0.001;
-    if (!plates && !contact) return 0;
-    if (std::fabs(N_f) < 0.001) return 0;
     const char *name = top ? "Obergurt" : "Untergurt";
     const bool tension = N_f > 0.001;
     const Profile_Record &beam = Anschluss_Geometry_Side(g, side)->beam;
@@ -68,8 +72,51 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
     const double f_a = Lasche_Flange_Share(&set, contact, &f_i);
     FILE *P = intermediate ? list : nullptr;
     const bool Sk = list && sketch && L >= 1;
+    bool failed = false;
+    const double F = std::fabs(N_f);
+    Gk9_Record outer_record{};
+    // the bolt group: bolt count, side sign, positions, the largest bolt force and its bolt
+    int n = 0;
+    double s = 0.0;
+    std::vector<double> x{}, y{};
+    bool table = false;
+    double T = 0.0;
+    int shear_bolt = 0;
 
-    // 2. Heading.
+    int run();
+    void heading();
+    void beam_flange_stresses();
+    double plate_check(Gk9_Record &r, const char *title, double share, double b_net, double t_show,
+                       const char *net_line, double holes_width, double sketch_last, const char *t_line,
+                       const char *c_line);
+    double outer_plate();
+    double inner_plates();
+    double beam_flange_as_plate();
+    int bolt_group();
+    void bolt_check(int bolt, const char *format, double f_rd, double u);
+    void bolts_in_shear();
+    void bolts_in_bearing();
+};
+
+int Flange_Run::run() {
+    // 1. Whether the flange is verified.
+    if (!plates && !contact) return 0;
+    if (std::fabs(N_f) < 0.001) return 0;
+    heading();
+    beam_flange_stresses();
+    if (contact) return 0;
+    const double u_outer = outer_plate(), u_inner = inner_plates();
+    // the beam flange as a plate counts towards the outer plate
+    fr.u_outer = std::max(u_outer, beam_flange_as_plate());
+    fr.u_inner = u_inner;
+    if (bolt_group()) return 1;
+    bolts_in_shear();
+    bolts_in_bearing();
+    return failed ? 1 : 0;
+}
+
+// 2. Heading.
+void Flange_Run::heading() {
     if (list && L >= 1) {
         lasche::part_heading(list, name);
         OList_Printf(list,
@@ -83,8 +130,10 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
     } else if (list) {
         OList_Printf(list, "%s╬H╬_%s\n"_cp, Rec_Line_Prefix, name);
     }
+}
 
-    // 3. Beam flange stresses.
+// 3. Beam flange stresses.
+void Flange_Run::beam_flange_stresses() {
     lasche::label(list, "Träger"_cp);
     if (list && L >= 2) lasche::underlined(list, tension ? "Zug" : "Druck");
     const double A_f = b_f * t_f;
@@ -133,89 +182,84 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
                 OList_Printf(list, "\n");
         }
     }
-    if (contact) return 0;
+}
 
-    bool failed = false;
-    const double F = std::fabs(N_f);
-    Gk9_Record outer_record;
-    auto gk9_run = [&](Gk9_Record &r, const char *title, double share, double b_net, double t_show, const char *net_line,
-                       double holes_width, double sketch_last, const char *t_line, const char *c_line) -> double {
-        lasche::label(list, title);
-        if (list && L >= 2) lasche::underlined(list, tension ? "Zug" : "Druck");
-        if (tension) r.tension = 1, r.b_net = b_net;
-        else r.compression = 1, r.section_class = 1;
-        if (Gk9_Check_Geometry(&r, list, extra, 0)) {
-            Rec_Line_Data_Check_Error(list, "");
-            failed = true;
-            return 0.0;
-        }
-        if (Sk) lasche::sketch(list, r, Joint_Gk9_Sketch_Extent, Joint_Gk9_Sketch, sketch_last);
-        if (net_line && list && L >= 2 && tension && b_net > 0.1) {
-            // the outer plate loses the holes of both halves: "2 n_2 d_0", the inner plates "n_2 d_0"
-            if (&r == &outer_record)
-                OList_Printf(list, net_line, Rec_Line_Prefix, b_net, t_show, Rec_Times_Sign, Rec_Times_Sign, holes_width);
-            else
-                OList_Printf(list, net_line, Rec_Line_Prefix, b_net, t_show, Rec_Times_Sign, holes_width);
-        }
-        if (Gk9_Compute(&r, L != 0 ? list : nullptr, L > 1)) {
-            failed = true;
-            return 0.0;
-        }
-        const double rd = (tension ? r.N_t_Rd : r.N_c_Rd) / share;
-        if (rd <= 0.001) {
-            failed = true;
-            return 0.0;
-        }
-        const double u = lasche::rule(F / rd);
-        lasche::check_line(list, tension ? t_line : c_line, F, rd, u);
-        return u;
-    };
-
-    // 4. Outer plate.
-    double u_outer = 0.0;
-    {
-        Gk9_Record &r = outer_record;
-        lasche::plate(r, gamma_m0, gamma_m2, set.outer.mat, t_a, b_a);
-        u_outer = gk9_run(r, inner ? "Außenlasche"_cp : "Lasche", f_a, b_a - 2 * n_2 * d0, t_a,
-                          "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = 2%sn╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n"_cp,
-                          2 * n_2 * d0, 0.6,
-                          "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
-                          "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
+// A plate checked as a component plate in tension or compression (share: its part of the force).
+double Flange_Run::plate_check(Gk9_Record &r, const char *title, double share, double b_net, double t_show,
+                               const char *net_line, double holes_width, double sketch_last, const char *t_line,
+                               const char *c_line) {
+    lasche::label(list, title);
+    if (list && L >= 2) lasche::underlined(list, tension ? "Zug" : "Druck");
+    if (tension) r.tension = 1, r.b_net = b_net;
+    else r.compression = 1, r.section_class = 1;
+    if (Gk9_Check_Geometry(&r, list, extra, 0)) {
+        Rec_Line_Data_Check_Error(list, "");
+        failed = true;
+        return 0.0;
     }
-
-    // 5. Inner plates.
-    double u_inner = 0.0;
-    if (inner) {
-        Gk9_Record r;
-        lasche::plate(r, gamma_m0, gamma_m2, set.inner.mat, set.inner.t, set.inner.b);
-        u_inner = gk9_run(r, "Innenlaschen", f_i, set.inner.b - n_2 * d0, set.inner.t,
-                          "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n"_cp,
-                          n_2 * d0, 0.06,
-                          "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\i╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
-                          "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\i╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
+    if (Sk) lasche::sketch(list, r, Joint_Gk9_Sketch_Extent, Joint_Gk9_Sketch, sketch_last);
+    if (net_line && list && L >= 2 && tension && b_net > 0.1) {
+        // the outer plate loses the holes of both halves: "2 n_2 d_0", the inner plates "n_2 d_0"
+        if (&r == &outer_record)
+            OList_Printf(list, net_line, Rec_Line_Prefix, b_net, t_show, Rec_Times_Sign, Rec_Times_Sign, holes_width);
+        else
+            OList_Printf(list, net_line, Rec_Line_Prefix, b_net, t_show, Rec_Times_Sign, holes_width);
     }
-
-    // 6. The beam flange as a plate, with the full flange force; it counts towards the outer plate.
-    {
-        Gk9_Record r;
-        lasche::plate(r, gamma_m0, gamma_m2, beam.mat, t_f, b_a);
-        const double u = gk9_run(r, "Trägerflansch"_cp, 1.0, 0.0, t_f, nullptr, 0.0, 0.6,
-                                 "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
-                                 "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
-        u_outer = std::max(u_outer, u);
+    if (Gk9_Compute(&r, L != 0 ? list : nullptr, L > 1)) {
+        failed = true;
+        return 0.0;
     }
-    fr.u_outer = u_outer;
-    fr.u_inner = u_inner;
+    const double rd = (tension ? r.N_t_Rd : r.N_c_Rd) / share;
+    if (rd <= 0.001) {
+        failed = true;
+        return 0.0;
+    }
+    const double u = lasche::rule(F / rd);
+    lasche::check_line(list, tension ? t_line : c_line, F, rd, u);
+    return u;
+}
 
-    // 7. The bolt group: n_1 rows from the joint, n_2 bolts per half, mirrored onto the other half.
-    const int n = 2 * n_1 * n_2;
+// 4. Outer plate.
+double Flange_Run::outer_plate() {
+    Gk9_Record &r = outer_record;
+    lasche::plate(r, gamma_m0, gamma_m2, set.outer.mat, t_a, b_a);
+    return plate_check(r, inner ? "Außenlasche"_cp : "Lasche", f_a, b_a - 2 * n_2 * d0, t_a,
+                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = 2%sn╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n"_cp,
+                       2 * n_2 * d0, 0.6,
+                       "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
+                       "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
+}
+
+// 5. Inner plates.
+double Flange_Run::inner_plates() {
+    if (!inner) return 0.0;
+    Gk9_Record r;
+    lasche::plate(r, gamma_m0, gamma_m2, set.inner.mat, set.inner.t, set.inner.b);
+    return plate_check(r, "Innenlaschen", f_i, set.inner.b - n_2 * d0, set.inner.t,
+                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n"_cp,
+                       n_2 * d0, 0.06,
+                       "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\i╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
+                       "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\i╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
+}
+
+// 6. The beam flange as a plate, with the full flange force.
+double Flange_Run::beam_flange_as_plate() {
+    Gk9_Record r;
+    lasche::plate(r, gamma_m0, gamma_m2, beam.mat, t_f, b_a);
+    return plate_check(r, "Trägerflansch"_cp, 1.0, 0.0, t_f, nullptr, 0.0, 0.6,
+                       "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
+                       "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp);
+}
+
+// 7. The bolt group: n_1 rows from the joint, n_2 bolts per half, mirrored onto the other half.
+int Flange_Run::bolt_group() {
+    n = 2 * n_1 * n_2;
     if (n_1 < 1 || n_2 < 1 || n > kMaxBolts) {
         Rec_Line_Red_Message(list, "Max. Anzahl Schrauben überschritten"_cp);
         return 1;
     }
     lasche::label(list, "Schrauben");
-    const double s = side == 1 ? 1.0 : -1.0;  // the left beam lies at +x
-    std::vector<double> x, y;
+    s = side == 1 ? 1.0 : -1.0;  // the left beam lies at +x
     x.reserve(n), y.reserve(n);
     for (int k = 0; k < n_1; ++k)
         for (int j = 0; j < n_2; ++j) {
@@ -223,22 +267,21 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
             x.push_back(xk), y.push_back(yj);
             x.push_back(xk), y.push_back(b_a - yj);
         }
-    const bool table = P && L == 1;
+    table = P && L == 1;
     if (table) {
         const double tabs[] = {12, 25, 38, 53, 68};
         OList_Printf(list, "%s╬_Punktequerschnitt\n"_cp, Rec_Line_Prefix);
         OList_Set_Tabs(2, nullptr, tabs, 5);
         OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
     }
-    const double T = OList_Write_Bolt_Group_Forces(n, x.data(), y.data(), nullptr, -s * N_f, 0.0, 0.0, 0.0, b_a / 2,
-                                                   -1, 0, nullptr, nullptr, nullptr, table ? list : nullptr, 1);
+    T = OList_Write_Bolt_Group_Forces(n, x.data(), y.data(), nullptr, -s * N_f, 0.0, 0.0, 0.0, b_a / 2,
+                                      -1, 0, nullptr, nullptr, nullptr, table ? list : nullptr, 1);
     if (table) {
         OList_Clear_Tabs();
         OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
     }
     // The governing bolt, named in the shear check when the table numbers the bolts: the first of
     // the most loaded ones.
-    int shear_bolt = 0;
     if (table) {
         double t_max = 0.0;
         for (int i = 0; i < n; ++i) {
@@ -248,45 +291,49 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
             if (t_i > t_max) t_max = t_i, shear_bolt = i;
         }
     }
-    // "Nachweis: F_Ed = T_i" of the bolt checks, the bolt's number only where it is known.
-    auto bolt_check = [&](int bolt, const char *format, double f_rd, double u) {
-        if (!list) return;
-        OList_Set_Single_Tab(2, 9.0);
-        OList_Printf(list, "%sNachweis: ╬tF╬\\Ed╬r"_cp, Rec_Line_Prefix);
-        if (bolt >= 0) OList_Printf(list, " = T╬\\%d╬r"_cp, bolt + 1);
-        lasche::check_line(list, format, T, f_rd, u, false);
-    };
+    return 0;
+}
 
-    // 8. Bolts in shear, one bolt with its shear planes.
+// "Nachweis: F_Ed = T_i" of the bolt checks, the bolt's number only where it is known.
+void Flange_Run::bolt_check(int bolt, const char *format, double f_rd, double u) {
+    if (!list) return;
+    OList_Set_Single_Tab(2, 9.0);
+    OList_Printf(list, "%sNachweis: ╬tF╬\\Ed╬r"_cp, Rec_Line_Prefix);
+    if (bolt >= 0) OList_Printf(list, " = T╬\\%d╬r"_cp, bolt + 1);
+    lasche::check_line(list, format, T, f_rd, u, false);
+}
+
+// 8. Bolts in shear, one bolt with its shear planes.
+void Flange_Run::bolts_in_shear() {
     if (list && L >= 1) OList_Printf(list, "%s╬_Abscheren\n"_cp, Rec_Line_Prefix);
     double u_shear = 0.0;
-    {
-        Gk11_Record r;
-        lasche::bolt_in_shear(r, grp, gamma_m2, gamma_m3, 1 + (inner ? 1 : 0), set.outer.l, g->splice_gap);
-        double filler = 0.0;
-        const double a = set.t_pack_o, b = inner ? set.t_pack_i : 0.0;
-        if (side == 0) filler = std::max(a > 0.001 ? a : 0.0, b > 0.001 ? b : 0.0);
-        else filler = std::max(a < -0.001 ? -a : 0.0, b < -0.001 ? -b : 0.0);
-        r.t_p = filler;
-        if (Gk11_Check_Geometry(&r, list, extra, 0)) {
-            Rec_Line_Data_Check_Error(list, "");
+    Gk11_Record r;
+    lasche::bolt_in_shear(r, grp, gamma_m2, gamma_m3, 1 + (inner ? 1 : 0), set.outer.l, g->splice_gap);
+    double filler = 0.0;
+    const double a = set.t_pack_o, b = inner ? set.t_pack_i : 0.0;
+    if (side == 0) filler = std::max(a > 0.001 ? a : 0.0, b > 0.001 ? b : 0.0);
+    else filler = std::max(a < -0.001 ? -a : 0.0, b < -0.001 ? -b : 0.0);
+    r.t_p = filler;
+    if (Gk11_Check_Geometry(&r, list, extra, 0)) {
+        Rec_Line_Data_Check_Error(list, "");
+        failed = true;
+    } else {
+        if (Sk) lasche::sketch(list, r, Joint_Gk11_Sketch_Extent, Joint_Gk11_Sketch);
+        if (list && L == 1) OList_Printf(list, "%sAbschertragfähigkeit "_cp, Rec_Line_Prefix);
+        if (Gk11_Compute(&r, list && L >= 1 ? list : nullptr, L > 1) || r.F_v_Rd <= 0.001) {
             failed = true;
         } else {
-            if (Sk) lasche::sketch(list, r, Joint_Gk11_Sketch_Extent, Joint_Gk11_Sketch);
-            if (list && L == 1) OList_Printf(list, "%sAbschertragfähigkeit "_cp, Rec_Line_Prefix);
-            if (Gk11_Compute(&r, list && L >= 1 ? list : nullptr, L > 1) || r.F_v_Rd <= 0.001) {
-                failed = true;
-            } else {
-                u_shear = lasche::rule(T / r.F_v_Rd);
-                bolt_check(table ? shear_bolt : -1,
-                           " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, r.F_v_Rd, u_shear);
-            }
+            u_shear = lasche::rule(T / r.F_v_Rd);
+            bolt_check(table ? shear_bolt : -1,
+                       " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, r.F_v_Rd, u_shear);
         }
     }
     fr.u_shear = u_shear;
+}
 
-    // 9. Bolts in bearing: beam flange, outer plate and inner plates for each bolt; the smallest
-    // resistance against the bolt force.
+// 9. Bolts in bearing: beam flange, outer plate and inner plates for each bolt; the smallest
+// resistance against the bolt force.
+void Flange_Run::bolts_in_bearing() {
     if (list && L >= 1) OList_Printf(list, "%s╬_Lochleibung\n"_cp, Rec_Line_Prefix);
     struct Part {
         const char *text;
@@ -353,5 +400,14 @@ int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, An
         failed = true;
     }
     fr.u_bearing = u_bearing;
-    return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int Lasche_Verify_Flange(const Anschluss_Geometry *g, const double *stresses, Anschluss_Case_Result *block,
+                         double gamma_m0, double gamma_m2, double gamma_m3, int side, int flange, FILE *list, int L,
+                         int sketch, int extra, int intermediate) {
+    if (!g || !block || !stresses || side < 0 || side > 1) return 0;
+    Flange_Run run{g, stresses, block, gamma_m0, gamma_m2, gamma_m3, side, flange, list, L, sketch, extra, intermediate};
+    return run.run();
 }

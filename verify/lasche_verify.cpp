@@ -91,7 +91,7 @@ bool Run::side(int k) {
     if (list && both) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 3.0f);
-        OList_Heading_Bookmark(list, OList_Heading_Level, 16, "Träger %s"_cp, side_word(k));
+        OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Träger %s"_cp, side_word(k));
         ++OList_Heading_Level;
     } else if (list && L >= 1) {
         OList_Printf(list, "%s╬_Träger %s\n"_cp, Rec_Line_Prefix, side_word(k));
@@ -251,7 +251,7 @@ bool Run::side(int k) {
             OList_Printf(list, "  %s  1  %s\n", lasche::sign(all.u, 1.0), Rec_Verdict_Utilisation(all.u));
             if (L >= 1) OList_Printf(list, "%s╬S%s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Purple_Text(all.name));
         }
-        if (both) OLI_setBookmark(list, 17, nullptr);
+        if (both) OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
     }
     return !failed;
 }

@@ -104,15 +104,21 @@ void forces_line(FILE *list, double N, double M, double V) {
     OList_Printf(list, "\n");
 }
 
-}  // namespace
-
-int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Anschluss_Case_Result *block, int side,
-                      FILE *list, int L, int sketch, int intermediate, int message) {
-    if (!rec || !block || !stresses || side < 0 || side > 1) return 0;
+// One web check of a splice side: the side's geometry and forces, the kind of load on the web, the
+// bolt forces of the group and the utilisations the steps find.
+struct Web_Run {
+    const Anschluss_Record *rec;
+    const double *stresses;
+    Anschluss_Case_Result *block;
+    int side;
+    FILE *list;
+    int L;
+    int sketch;
+    int intermediate;
+    int message;
     const Anschluss_Geometry &g = rec->geometry;
     Lasche_Side_Result &sr = block->side[side].splice;
     const double N = sr.n_w, M = sr.m_y_w, V = sr.v_z_w;
-    if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001 && std::fabs(V) < 0.001) return 0;
     const Lasche_Set &set = g.plates_web;
     const Lasche_Bolt_Group &grp = side == 0 ? set.right : set.left;
     const Profile_Record &beam = Anschluss_Geometry_Side(&g, side)->beam;
@@ -128,8 +134,39 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
     const double dz_lw = g.web_plates_offset, dz_s = g.splice_height_offset;
     FILE *P = intermediate ? list : nullptr;
     const bool Sk = list && sketch && L >= 1;
+    // the kind of load on the web, the flange thicknesses (0 for a flat bar) and the web height
+    bool bending = false, tension = false, compression = false, holes = false, shear = false;
+    double t_fo = 0, t_fu = 0, h_w = 0;
+    double M_ref = 0;  // the moment about the web plates' reference line
+    // the bolt group: its bolt count, the bolt forces in y and z, the largest resultant
+    int n = 0;
+    std::vector<double> ty{}, tz{};
+    bool table = false;
+    double t_max = 0.0;
+    int i_max = 0;
+    double u_shear = 0.0;
 
-    // 1. Heading.
+    int run();
+    void heading();
+    void beam_web_stresses();
+    int web_plates();
+    int bolt_group();
+    int bolts_in_shear();
+    int bolts_in_bearing();
+    int middle_shear();
+};
+
+int Web_Run::run() {
+    heading();
+    beam_web_stresses();
+    if (web_plates() || bolt_group() || bolts_in_shear() || bolts_in_bearing()) return 1;
+    if (n_1 > 1 && middle_shear()) return 1;
+    sr.u_web_shear = u_shear;
+    return 0;
+}
+
+// 1. Heading.
+void Web_Run::heading() {
     if (list && L >= 1) {
         lasche::part_heading(list, name);
         OList_Printf(list, "%sSchnittgrößen im %s:"_cp, Rec_Line_Prefix, name);
@@ -148,12 +185,14 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
     } else if (list) {
         OList_Printf(list, "%s╬H╬_%s\n"_cp, Rec_Line_Prefix, name);
     }
+}
 
-    // 2. Beam web stresses. |M_y,w / N_w| = 0.1 b is not yet bending.
-    const bool bending = std::fabs(M) > 0.001 && std::fabs(M) > 0.1 * b * std::fabs(N);
-    const bool tension = !bending && N > 0.001, compression = !bending && N < -0.001;
-    const bool holes = bending || tension;
-    const bool shear = std::fabs(V) > 0.001;
+// 2. Beam web stresses. |M_y,w / N_w| = 0.1 b is not yet bending.
+void Web_Run::beam_web_stresses() {
+    bending = std::fabs(M) > 0.001 && std::fabs(M) > 0.1 * b * std::fabs(N);
+    tension = !bending && N > 0.001, compression = !bending && N < -0.001;
+    holes = bending || tension;
+    shear = std::fabs(V) > 0.001;
     lasche::label(list, "Träger"_cp);
     if (list && L >= 2) {
         OList_Printf(list, "%s╬_%s%s\n"_cp, Rec_Line_Prefix,
@@ -163,11 +202,11 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
     if (list && holes) OList_Printf(list, "%sLochabzug wird berücksichtigt.\n"_cp, Rec_Line_Prefix);
     double r_o = 0, r_u = 0;
     Profile_Root_Sizes(&beam, &r_o, &r_u, nullptr, nullptr);
-    const double t_fo = flat ? 0.0 : beam.t_o, t_fu = flat ? 0.0 : beam.t_u;
+    t_fo = flat ? 0.0 : beam.t_o, t_fu = flat ? 0.0 : beam.t_u;
     // The section's web height: the clear height between the flanges (the whole depth of a flat
     // bar), as everywhere the section record's web height is read; the straight depth between the
     // roots (d_w) is a different value and not the gross web.
-    const double h_w = beam.h - t_fo - t_fu;
+    h_w = beam.h - t_fo - t_fu;
     double sigma = 0.0;
     if (holes) {
         sigma = std::fabs(stresses[0]);
@@ -184,10 +223,12 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
     sr.u_web_stress = web.u_max;
     stress_report(list, L, web, holes ? " = %.2lf N/mm² (s.o.)"_cp : " = N/A+M/W = %.2lf N/mm²"_cp,
                   ",  Í = |V|/A╬\\vz╬r = %.2lf N/mm²"_cp);
+}
 
-    // 3. Web plates.
+// 3. Web plates.
+int Web_Run::web_plates() {
     lasche::label(list, "Laschen");
-    const double M_ref = M + N * (side == 0 ? dz_s - dz_lw : -dz_lw);
+    M_ref = M + N * (side == 0 ? dz_s - dz_lw : -dz_lw);
     double u_plates = 0.0;
     if (bending) {
         if (list && L >= 1) {
@@ -287,17 +328,22 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
                                       "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp));
     }
     sr.u_web_plates = u_plates;
+    return 0;
+}
 
-    // 4. The bolt group: n_1 columns from the joint, n_2 bolts down from the plates' top edge,
-    // loaded about the web's centre.
-    const int n = n_1 * n_2;
+// 4. The bolt group: n_1 columns from the joint, n_2 bolts down from the plates' top edge,
+// loaded about the web's centre.
+int Web_Run::bolt_group() {
+    n = n_1 * n_2;
     if (n_1 < 1 || n_2 < 1 || n > kMaxBolts) {
         Rec_Line_Red_Message(list, "Max. Anzahl Schrauben überschritten"_cp);
         return 1;
     }
     lasche::label(list, "Schrauben");
     const double s = side == 1 ? 1.0 : -1.0;
-    std::vector<double> x(n), y(n), ty(n), tz(n), T(n);
+    std::vector<double> x(n), y(n), T(n);
+    ty.assign(size_t(n), 0.0);
+    tz.assign(size_t(n), 0.0);
     for (int k = 0; k < n_1; ++k)
         for (int j = 0; j < n_2; ++j) {
             x[k * n_2 + j] = s * (set.w_1 / 2 + k * grp.p_1);
@@ -306,9 +352,7 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
     const double h_w2 = beam.h - t_fo - t_fu;
     const double z_w = h_w2 / 2 + t_fo - beam.z_s + (side == 0 ? dz_s : 0.0);
     const double z0 = b / 2 - dz_lw + z_w;
-    const bool table = P && L >= 1;
-    double t_max = 0.0;
-    int i_max = 0;
+    table = P && L >= 1;
     for (int i = 0; i < n; ++i) {
         const bool head = table && i == 0;
         if (head) {
@@ -322,34 +366,37 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
         if (head) OList_Clear_Tabs();
         if (T[i] > t_max) t_max = T[i], i_max = i;
     }
+    return 0;
+}
 
-    // 5. Bolts in shear (two shear planes).
+// 5. Bolts in shear (two shear planes).
+int Web_Run::bolts_in_shear() {
     if (list) OList_Printf(list, "%s╬_Abscheren\n"_cp, Rec_Line_Prefix);
-    double u_shear = 0.0;
-    {
-        Gk11_Record r;
-        lasche::bolt_in_shear(r, grp, gamma_m2, gamma_m3, 2, set.outer.l, g.splice_gap);
-        const double p = set.t_pack_o;
-        r.t_p = side == 0 ? (p > 0.001 ? p : 0.0) : (p < -0.001 ? -p : 0.0);
-        if (Gk11_Check_Geometry(&r, list, extra, 0)) {
-            Rec_Line_Data_Check_Error(list, "");
-            return 1;
-        }
-        if (Sk) lasche::sketch(list, r, Joint_Gk11_Sketch_Extent, Joint_Gk11_Sketch);
-        if (list && L == 1) OList_Printf(list, "%sAbschertragfähigkeit "_cp, Rec_Line_Prefix);
-        if (Gk11_Compute(&r, L >= 1 ? list : nullptr, L > 1) || r.F_v_Rd <= 0.001) return 1;
-        u_shear = lasche::rule(t_max / r.F_v_Rd);
-        if (verify && list) {
-            OList_Set_Single_Tab(2, 9.0);
-            OList_Printf(list, "%sNachweis: ╬tF╬\\Ed╬r"_cp, Rec_Line_Prefix);
-            if (table) OList_Printf(list, " = T╬\\%d╬r"_cp, i_max + 1);
-            lasche::check_line(list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, t_max,
-                               r.F_v_Rd, u_shear, false);
-        }
+    Gk11_Record r;
+    lasche::bolt_in_shear(r, grp, gamma_m2, gamma_m3, 2, set.outer.l, g.splice_gap);
+    const double p = set.t_pack_o;
+    r.t_p = side == 0 ? (p > 0.001 ? p : 0.0) : (p < -0.001 ? -p : 0.0);
+    if (Gk11_Check_Geometry(&r, list, extra, 0)) {
+        Rec_Line_Data_Check_Error(list, "");
+        return 1;
     }
+    if (Sk) lasche::sketch(list, r, Joint_Gk11_Sketch_Extent, Joint_Gk11_Sketch);
+    if (list && L == 1) OList_Printf(list, "%sAbschertragfähigkeit "_cp, Rec_Line_Prefix);
+    if (Gk11_Compute(&r, L >= 1 ? list : nullptr, L > 1) || r.F_v_Rd <= 0.001) return 1;
+    u_shear = lasche::rule(t_max / r.F_v_Rd);
+    if (verify && list) {
+        OList_Set_Single_Tab(2, 9.0);
+        OList_Printf(list, "%sNachweis: ╬tF╬\\Ed╬r"_cp, Rec_Line_Prefix);
+        if (table) OList_Printf(list, " = T╬\\%d╬r"_cp, i_max + 1);
+        lasche::check_line(list, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, t_max,
+                           r.F_v_Rd, u_shear, false);
+    }
+    return 0;
+}
 
-    // 6. Bolts in bearing, horizontally and vertically: the resistance of the two plates (each half
-    // the bolt force) or of the beam web, whichever is smaller.
+// 6. Bolts in bearing, horizontally and vertically: the resistance of the two plates (each half
+// the bolt force) or of the beam web, whichever is smaller.
+int Web_Run::bolts_in_bearing() {
     if (list) {
         OList_Printf(list, "%s╬_Lochleibung╬r"_cp, Rec_Line_Prefix);
         if (L >= 2) OList_Printf(list, " (getrennt nach den Richtungen)");
@@ -428,44 +475,55 @@ int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Ansch
         lasche::check_line(list, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, f, rd, u, false);
     }
     sr.u_web_bearing = u_bearing;
-
-    // 7. Shear in the middle of the bolt pattern.
-    if (n_1 > 1) {
-        double v_ed = 0.0;
-        for (int i = 0; i < n; ++i) v_ed += std::sqrt(ty[i] * ty[i] + tz[i] * tz[i]);
-        v_ed /= 2;
-        const double lv_net = holes ? b - n_2 * d0 : b;
-        if (list) {
-            OList_Set_Single_Tab(2, 9.0);
-            OList_Printf(list, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n"_cp, Rec_Line_Prefix);
-            if (holes) {
-                OList_Printf(list, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n"_cp,
-                             Rec_Line_Prefix, b);
-            }
-            OList_Printf(list, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n"_cp, Rec_Line_Prefix,
-                         v_ed * 0.001);
-            OList_Printf(list, "%s%s: ╬t"_cp, Rec_Line_Prefix, name);
-        }
-        if (list && holes) OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
-        const double v_web = Plate_Shear_Resistance(lasche::fy(beam.mat), lasche::fu(beam.mat), beam.t_w, b, lv_net,
-                                                    gamma_m0, gamma_m2, list, L, "h");
-        if (list) OList_Printf(list, "%s%s: ╬t"_cp, Rec_Line_Prefix, "je Lasche");
-        const double v_plate = Plate_Shear_Resistance(lasche::fy(set.outer.mat), lasche::fu(set.outer.mat), t, b,
-                                                      lv_net, gamma_m0, gamma_m2, list, L, "h");
-        if (list && holes) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
-        const double v_rd = std::min(v_web, 2 * v_plate);
-        if (v_rd <= 0.001) return 1;
-        if (list)
-            OList_Printf(list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n"_cp,
-                         Rec_Line_Prefix, v_web * 0.001, Rec_Times_Sign, v_plate * 0.001, v_rd * 0.001);
-        const double u = lasche::rule(v_ed / v_rd);
-        if (list) {
-            OList_Printf(list, "%sNachweis: ╬tmax V╬\\Ed╬r"_cp, Rec_Line_Prefix);
-            lasche::check_line(list, " = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, v_ed,
-                               v_rd, u, false);
-        }
-        u_shear = std::max(u_shear, u);
-    }
-    sr.u_web_shear = u_shear;
     return 0;
+}
+
+// 7. Shear in the middle of the bolt pattern.
+int Web_Run::middle_shear() {
+    double v_ed = 0.0;
+    for (int i = 0; i < n; ++i) v_ed += std::sqrt(ty[i] * ty[i] + tz[i] * tz[i]);
+    v_ed /= 2;
+    const double lv_net = holes ? b - n_2 * d0 : b;
+    if (list) {
+        OList_Set_Single_Tab(2, 9.0);
+        OList_Printf(list, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n"_cp, Rec_Line_Prefix);
+        if (holes) {
+            OList_Printf(list, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, b);
+        }
+        OList_Printf(list, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n"_cp, Rec_Line_Prefix,
+                     v_ed * 0.001);
+        OList_Printf(list, "%s%s: ╬t"_cp, Rec_Line_Prefix, name);
+    }
+    if (list && holes) OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
+    const double v_web = Plate_Shear_Resistance(lasche::fy(beam.mat), lasche::fu(beam.mat), beam.t_w, b, lv_net,
+                                                gamma_m0, gamma_m2, list, L, "h");
+    if (list) OList_Printf(list, "%s%s: ╬t"_cp, Rec_Line_Prefix, "je Lasche");
+    const double v_plate = Plate_Shear_Resistance(lasche::fy(set.outer.mat), lasche::fu(set.outer.mat), t, b,
+                                                  lv_net, gamma_m0, gamma_m2, list, L, "h");
+    if (list && holes) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
+    const double v_rd = std::min(v_web, 2 * v_plate);
+    if (v_rd <= 0.001) return 1;
+    if (list)
+        OList_Printf(list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n"_cp,
+                     Rec_Line_Prefix, v_web * 0.001, Rec_Times_Sign, v_plate * 0.001, v_rd * 0.001);
+    const double u = lasche::rule(v_ed / v_rd);
+    if (list) {
+        OList_Printf(list, "%sNachweis: ╬tmax V╬\\Ed╬r"_cp, Rec_Line_Prefix);
+        lasche::check_line(list, " = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, v_ed,
+                           v_rd, u, false);
+    }
+    u_shear = std::max(u_shear, u);
+    return 0;
+}
+
+}  // namespace
+
+int Lasche_Verify_Web(const Anschluss_Record *rec, const double *stresses, Anschluss_Case_Result *block, int side,
+                      FILE *list, int L, int sketch, int intermediate, int message) {
+    if (!rec || !block || !stresses || side < 0 || side > 1) return 0;
+    const Lasche_Side_Result &sr = block->side[side].splice;
+    if (std::fabs(sr.n_w) < 0.001 && std::fabs(sr.m_y_w) < 0.001 && std::fabs(sr.v_z_w) < 0.001) return 0;
+    Web_Run run{rec, stresses, block, side, list, L, sketch, intermediate, message};
+    return run.run();
 }

@@ -15,13 +15,13 @@
 #include "qclass.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
 constexpr double kTol = 0.001;
 
 // The panel's method: effective cross-sections for the whole member section, else reduced stresses.
@@ -113,7 +113,7 @@ int Nchw_Buckling_Check(Anschluss_Record *rec, int side, Anschluss_Case_Result *
     const bool beam_splice = g->kind == ANSCHLUSS_KIND_FRAME && g->sub_kind == 1 && welded_side && m.beam_splice != 0;
     const bool column = g->kind != ANSCHLUSS_KIND_SPLICE;
     const bool inclined = m.inclined != 0;
-    const double alpha_b = inclined ? m.beam_angle * kRad : 0.0;
+    const double alpha_b = inclined ? m.beam_angle * kRadPerDeg : 0.0;
 
     bool CS = false, BC;
     if (!column) {
@@ -192,7 +192,7 @@ int Nchw_Buckling_Check(Anschluss_Record *rec, int side, Anschluss_Case_Result *
         Body_Indent body(list, level);
         requirement_line(list, level, stiffener_checks);
         const double s_b = std::sin(alpha_b), c_b = std::cos(alpha_b), t_b = std::tan(alpha_b);
-        const double c_H = std::cos(m.haunch_angle * kRad);
+        const double c_H = std::cos(m.haunch_angle * kRadPerDeg);
         Profile_Record &face = m.face_section;
         const int K = whole ? QClass_Check_Method_Profile(&face, rec->calc_method, r->n_d, r->m_d, 0, gamma_M0, list,
                                                           level)

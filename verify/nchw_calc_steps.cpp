@@ -26,7 +26,9 @@ bool in_use(const Anschluss_Geometry &g, int side) {
 }
 
 // The application numbers whose connections need neither gamma_M1 nor the bolt factors of preloaded bolts.
-bool plain_factors(int application) { return application == 161 || application == 165 || application == 167; }
+bool plain_factors(int application) {
+    return application == 161 || application == 165 || application == ANSCHLUSS_APP_EMBEDDED;
+}
 
 }  // namespace
 
@@ -157,7 +159,7 @@ void Nchw_Zero_Outside_Loads(Anschluss_Load_Set *loads, const Anschluss_Geometry
 int Nchw_Safety_Print_Flags(const Anschluss_Geometry *g, Nchw_Model model, int application) {
     if (!g) return 0;
     const bool plain = plain_factors(application) || model == NCHW_MODEL_COVER_PLATE_SPLICE;
-    if (application == 167 && g->sides == ANSCHLUSS_SIDES_LEFT)
+    if (application == ANSCHLUSS_APP_EMBEDDED && g->sides == ANSCHLUSS_SIDES_LEFT)
         return g->left.connection_type == ANSCHLUSS_WELDED ? 6 : 5;
     const bool welded = (in_use(*g, 0) && g->right.connection_type == ANSCHLUSS_WELDED) ||
                         (in_use(*g, 1) && g->left.connection_type == ANSCHLUSS_WELDED);

@@ -128,12 +128,12 @@ struct Frame {
     void chapter(const char *text, bool space_after = true) {
         if (!list) return;
         OList_Heading_Level = base;
-        heading(list, 0, text, space_after);
+        heading(list, OLI_BOOKMARK_ENTRY, text, space_after);
     }
     void close_level(FILE *l) {
         if (!l) return;
         OList_End_Paragraph(l);
-        OLI_setBookmark(l, 17, nullptr);
+        OLI_setBookmark(l, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
         --OList_Heading_Level;
     }
     double draw(int view, double s, int mode, FILE *l, int level, int plot) {
@@ -245,8 +245,8 @@ void Frame::prepare_work_copy() {
 }
 
 void Frame::title() {
-    OLI_setFlags(list, 896);
-    if (app != 167) {
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
+    if (app != ANSCHLUSS_APP_EMBEDDED) {
         OList_Printf(list, "%s", Nchw_Model_Title(model, app));
         OList_Printf(list, "  ╬S%s, NA: %s"_cp, NormRef_Code_Name(13, 1, 1), Nad_Display_Name());
         OList_Printf(list, "\n");
@@ -258,7 +258,7 @@ void Frame::title() {
     }
 }
 
-// false: application 167 with nothing to verify ends after the partial factors.
+// false: the embedded application with nothing to verify ends after the partial factors.
 bool Frame::input_report() {
     const Oliprops_Record &p = w->print;
     Anschluss_Geometry &g = w->geometry;
@@ -302,7 +302,7 @@ bool Frame::input_report() {
         OList_Printf(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Rec_Line_Prefix);
         Safety_Print(&w->safety, list, Nchw_Safety_Print_Flags(&g, model, app));
     }
-    if (app == 167 && !verify()) return false;
+    if (app == ANSCHLUSS_APP_EMBEDDED && !verify()) return false;
     if (p.input_parameters || p.design_values || p.safety_factors || p.result_detail >= 1) {
         if (p.input_parameters || p.safety_factors) OList_Add_Space_Before(0.3);
         if (g_seams.print_notes) g_seams.print_notes(caller, list, 0);
@@ -357,7 +357,7 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         const char *text = model == NCHW_MODEL_FRAME_CORNER_SPLICE ? "geschweißter Anschluss"_cp
                            : side == 0                          ? "Anschluss rechts"
                                                                 : "Anschluss links";
-        heading(l, 16, text);
+        heading(l, OLI_BOOKMARK_OPEN_LEVEL, text);
     }
     if (g.kind != ANSCHLUSS_KIND_SPLICE && g.sides != ANSCHLUSS_SIDES_RIGHT) {
         Profile_Copy(&caller->geometry.column.section, &g.column.section);
@@ -409,7 +409,7 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
             if (l) Rec_Line_Calc_Error(l, "der Bemessungsgrößen"_cp), OList_Add_Space_Before(0.3);
             failed = skip = true;
         }
-        if (strap && l) heading(l, 16, "Zuglasche - Schweißverbindung"_cp);
+        if (strap && l) heading(l, OLI_BOOKMARK_OPEN_LEVEL, "Zuglasche - Schweißverbindung"_cp);
         if (!skip && loaded && w->section_check && g_seams.section_at_face)
             section_failed = g_seams.section_at_face(w, side, c, l, detail) != 0;
         if (!skip && g_seams.components &&
@@ -437,7 +437,7 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
     if (strap) {
         if (l) {
             close_level(l);
-            heading(l, 16, "Zuglasche - Schraubenverbindungen");
+            heading(l, OLI_BOOKMARK_OPEN_LEVEL, "Zuglasche - Schraubenverbindungen");
         }
         if (g_seams.tension_strap && g_seams.tension_strap(w, side, c, l, detail)) failed = true;
         if (l) close_level(l);
@@ -459,7 +459,7 @@ bool Frame::run_splice(FILE *l, int i, int side, bool loaded) {
     Nchw_Splice_Load_Case(&Z, model, i, &w->results[i].side[side]);
     if (l) {
         close_level(l);
-        heading(l, 16, Nchw_Splice_Heading(model, Z.geometry.right.connection_type));
+        heading(l, OLI_BOOKMARK_OPEN_LEVEL, Nchw_Splice_Heading(model, Z.geometry.right.connection_type));
         if (p.result_detail >= 1) {
             OList_Printf(l, "%sBerechnungsmodell:╬r Stützenstoß"_cp, Rec_Line_Prefix);
             if (std::fabs(Z.geometry.right.beam_angle) > 0.1)
@@ -528,17 +528,17 @@ void Frame::run_cases(FILE *l, int start, bool single) {
             else std::snprintf(text, sizeof text, "Lk %d", i + 1);
             if (!single) {
                 OList_End_Paragraph(l);
-                OLI_setBookmark(l, 19, nullptr);
-                heading(l, 16, text);
+                OLI_setBookmark(l, OLI_BOOKMARK_BLOCK_START, nullptr);
+                heading(l, OLI_BOOKMARK_OPEN_LEVEL, text);
             }
-            if (Anschluss_Selection_Mode(w) != 2 && app != 167 &&
+            if (Anschluss_Selection_Mode(w) != 2 && app != ANSCHLUSS_APP_EMBEDDED &&
                 (p.input_parameters || p.design_values || p.safety_factors || p.result_detail >= 1)) {
                 const char *model_heading = model == NCHW_MODEL_FRAME_CORNER_SPLICE ? "Anschluss Träger-Stütze"_cp
                                             : model == NCHW_MODEL_CORNER_COLUMN_SPLICE
                                                 ? (g.right.connection_type == ANSCHLUSS_WELDED ? "Trägerstoß"_cp
                                                                                                : "Stirnblechstoß (Träger)"_cp)
                                                 : nullptr;
-                if (model_heading) heading(l, 16, model_heading);
+                if (model_heading) heading(l, OLI_BOOKMARK_OPEN_LEVEL, model_heading);
                 const char *turned = model == NCHW_MODEL_VERTICAL_CORNER   ? ":╬r vertikale Rahmenecke"_cp
                                      : model == NCHW_MODEL_T_CONNECTION_2   ? ":╬r vertikaler Träger-Stütze-Anschluss"_cp
                                      : model == NCHW_MODEL_CORNER_COLUMN_SPLICE ? ":╬r Trägerstoß"_cp
@@ -566,7 +566,7 @@ void Frame::run_cases(FILE *l, int start, bool single) {
         if (failed) case_failed(i);
         if (l) {
             close_level(l);
-            OLI_setBookmark(l, 20, nullptr);
+            OLI_setBookmark(l, OLI_BOOKMARK_BLOCK_END, nullptr);
         }
         if (single) return;
     }
@@ -735,10 +735,10 @@ void Frame::rerun() {
     if (n < 1) return;
     OList_Heading_Level = base;
     OList_End_Paragraph(list);
-    OLI_setBookmark(list, 19, nullptr);
+    OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_START, nullptr);
     char text[48];
     std::snprintf(text, sizeof text, governing ? "Lk %d (maßgebend)"_cp : "Lk %d", n);
-    heading(list, 16, text);
+    heading(list, OLI_BOOKMARK_OPEN_LEVEL, text);
     w->print.result_detail = caller_detail == 5 ? 2 : 1;
     // the case as computed, its component parts cleared
     if (handed_over) w->results[n - 1] = caller->results[n - 1];

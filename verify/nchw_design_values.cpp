@@ -15,6 +15,7 @@
 #include "safety.h"
 #include "verdict_lines.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,6 @@ int Nchw_Elastic_Zone_Switches(const Anschluss_Record *r) {
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
 constexpr int kRows = ANSCHLUSS_RESULT_ROWS;
 
 double stored(double x) { return std::fabs(x) < 0.001 ? 0.0 : x; }
@@ -60,8 +60,8 @@ Angles angles_of(const Anschluss_Side &S) {
     a.alpha_b = S.beam_angle;
     a.alpha_v = S.haunch_angle;
     a.alpha = S.mean_face_angle;
-    if (a.given_b) a.sin_b = std::sin(S.beam_angle * kDeg), a.cos_b = std::cos(S.beam_angle * kDeg);
-    if (a.given_v) a.sin_v = std::sin(S.haunch_angle * kDeg), a.cos_v = std::cos(S.haunch_angle * kDeg);
+    if (a.given_b) a.sin_b = std::sin(S.beam_angle * kRadPerDeg), a.cos_b = std::cos(S.beam_angle * kRadPerDeg);
+    if (a.given_v) a.sin_v = std::sin(S.haunch_angle * kRadPerDeg), a.cos_v = std::cos(S.haunch_angle * kRadPerDeg);
     else a.sin_v = a.sin_b, a.cos_v = a.cos_b;
     // a haunch on both flanges turns the tension flange by the haunch angle as well
     if (S.haunched && S.haunch_both_flanges) a.sin_b = -a.sin_v, a.cos_b = a.cos_v;
@@ -226,7 +226,7 @@ void method_check(Anschluss_Record *r, const Anschluss_Side &S, const Anschluss_
     if (!Anschluss_Bending_Switch(r) || Anschluss_Partial_Forces_Switch(r)) return;
     if (end_plate && r->geometry.mnv_interaction) return;
     const Profile_Record &p = s.side_model.face_section;
-    const double sin_a = std::sin(a.alpha * kDeg), cos_a = std::cos(a.alpha * kDeg);
+    const double sin_a = std::sin(a.alpha * kRadPerDeg), cos_a = std::cos(a.alpha * kRadPerDeg);
     const double N_b = std::fabs(s.n_d * cos_a + s.v_d * sin_a);
     const double f_y = p.mat.fy > 0.001 ? p.mat.fy : p.mat.fy1;
     const double gamma = r->safety.gamma[SAFETY_M0] > 0.001 ? r->safety.gamma[SAFETY_M0] : 1.0;
@@ -384,7 +384,7 @@ int Nchw_Design_Values(Anschluss_Record *r, int side, Anschluss_Case_Result *blo
     s.n_v_d = stored(f.n_v_d), s.m_v_d = stored(f.m_v_d), s.v_v_d = stored(f.v_v_d);
     s.n_d2 = stored(f.n_d2), s.m_d2 = stored(f.m_d2), s.v_d2 = stored(f.v_d2);
     s.m_j1 = stored(f.m_j_b1), s.m_j2 = stored(f.m_j_b2);
-    s.alpha_2 = f.alpha_2 * 57.29577951308232;
+    s.alpha_2 = f.alpha_2 * kDegPerRad;
     if (other) {
         s.h_2 = other->face_section.h;
         s.t_fo_2 = other->face_section.t_o;
@@ -428,8 +428,8 @@ int Nchw_Design_Values(Anschluss_Record *r, int side, Anschluss_Case_Result *blo
             OList_Printf(list, "%s%snegatives Biegemoment M╬\\d╬r  ê  "_cp, Rec_Line_Prefix, level >= 2 ? "╬H"_cp : "");
             OList_Printf(list, "%s",
                          Rec_Verdict_Purple_Text(beam_turned ? "Träger wird gespiegelt"_cp : "Modell wird gespiegelt"));
-            if (level >= 1 && std::fabs(a.alpha * kDeg) > 0.001) {
-                if (std::fabs((a.alpha_v - a.alpha_b) * kDeg) > 0.001)
+            if (level >= 1 && std::fabs(a.alpha * kRadPerDeg) > 0.001) {
+                if (std::fabs((a.alpha_v - a.alpha_b) * kRadPerDeg) > 0.001)
                     OList_Printf(list, " (║╬\\b╬r = %.2lf°,  ║╬\\v╬r = %.2lf°  ê  ║ = %.2lf°)"_cp, a.alpha_b, a.alpha_v,
                                  a.alpha);
                 else
@@ -447,7 +447,7 @@ int Nchw_Design_Values(Anschluss_Record *r, int side, Anschluss_Case_Result *blo
     }
 
     // 7. Angle functions of alpha at the face.
-    const double sin_a = std::sin(a.alpha * kDeg), cos_a = std::cos(a.alpha * kDeg);
+    const double sin_a = std::sin(a.alpha * kRadPerDeg), cos_a = std::cos(a.alpha * kRadPerDeg);
     const double tan_a = cos_a != 0.0 ? sin_a / cos_a : 0.0;
     const int type = S.connection_type;
     const bool end_plate = type == ANSCHLUSS_END_PLATE;

@@ -150,7 +150,7 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
 void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (!r || !l) return;
     const int app = CurOb_Application_Number();
-    if (app == 155 || app == 167 || app == 168) return;
+    if (app == 155 || app == ANSCHLUSS_APP_EMBEDDED || app == 168) return;
     const Nchw_Note_Flags f = Nchw_Evaluate_Notes(r);
     const bool *on = f.on;
 

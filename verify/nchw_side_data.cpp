@@ -9,13 +9,13 @@
 #include "nchw_face_forces.h"
 #include "weld_check.h"
 #include "weld_record.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
 constexpr int kRows = ANSCHLUSS_RESULT_ROWS;
 
 int side_rows(const Anschluss_Side &S) { return std::clamp(S.rows, 0, int(kRows)); }
@@ -68,8 +68,8 @@ void mirror_side(const Anschluss_Geometry &g, const Anschluss_Side &S, Anschluss
         c.stiffeners = L < 0.1 || L > b.h - 0.1 - (b.t_o + b.t_u);
     }
     if (S.inclined || one_sided) {
-        c.beam.h = b.h * std::cos((S.haunch_angle - S.beam_angle) * kDeg);
-        c.haunch_length = S.haunch_length - b.h * std::sin(S.beam_angle * kDeg);
+        c.beam.h = b.h * std::cos((S.haunch_angle - S.beam_angle) * kRadPerDeg);
+        c.haunch_length = S.haunch_length - b.h * std::sin(S.beam_angle * kRadPerDeg);
     }
     if (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 1 && S.connection_type == ANSCHLUSS_WELDED && S.beam_splice) {
         // the splice's first row counts from the new top edge, and its flange welds change places

@@ -16,10 +16,9 @@
 #include "plat_cp850.h"
 #include "plate_record.h"
 #include "profile_record.h"
+#include "num_constants.h"
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 // The splice copy owns its loads, remarks and results; they are released at the end of the run.
 struct Splice_Copy {
@@ -76,7 +75,7 @@ void column_splice_model(Anschluss_Record &r) {
     Profile_Copy(&g.column.section, &S.beam);
     const double phi = S.end_plate_inclination;
     S.beam_angle = S.haunch_angle = -phi;
-    const double tan_phi = std::tan(phi * kDeg);
+    const double tan_phi = std::tan(phi * kRadPerDeg);
     if (S.connection_type == ANSCHLUSS_WELDED) {
         const double d = 0.5 * g.intermediate_plate.t * tan_phi;
         g.intermediate_overhang_top += d;

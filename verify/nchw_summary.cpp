@@ -157,7 +157,7 @@ void result_table(const Anschluss_Record &W, FILE *l) {
         OList_End_Paragraph(l);
         OLI_setYPositionCM(l, 1, 0.3f);
     }
-    OLI_setFlags(l, 0x280);
+    OLI_setFlags(l, OLI_FLAGS_BREAKABLE);
     const bool two_heads = two || E;
     std::fprintf(l, "#SHOWTABLE\n0 0 0\n%d 1 -1 -1 5", two_heads ? 2 : 1);
     if (n > 20) std::fprintf(l, " 0 0 0 0 0 0 0 %d", 2);
@@ -226,7 +226,7 @@ void result_table(const Anschluss_Record &W, FILE *l) {
     }
     std::fprintf(l, "#END_OF_TEXT\n");
     OLI_setYPositionCM(l, 1, -0.5f);
-    OLI_setFlags(l, 0x380);
+    OLI_setFlags(l, OLI_FLAGS_KEEP_TOGETHER);
     OList_Set_Paragraph_Style(3);
     OList_Printf(l, "%s", Rec_Line_Prefix);
     int index = 0;

@@ -9,6 +9,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
@@ -156,7 +157,7 @@ void side_table(const Anschluss_Record *record, FILE *list, const char *title, i
     OList_End_Paragraph(list);
 
     // 7. to 10. The table block, its titles and units.
-    OLI_setFlags(list, 640);
+    OLI_setFlags(list, OLI_FLAGS_BREAKABLE);
     std::fprintf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8");
     if (n > 11 || record->loads.count > 20) std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
     std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf %.1lf\n", b[0], b[1], b[2], b[3], b[4], b[5]);
@@ -196,7 +197,7 @@ void side_table(const Anschluss_Record *record, FILE *list, const char *title, i
             } else {
                 stiffness_cell(list, r.s_j_ini);
                 stiffness_cell(list, r.s_j);
-                if (r.phi_j > 1e-8) std::fprintf(list, "%7.3lf ", r.phi_j * 57.29577951308232);
+                if (r.phi_j > 1e-8) std::fprintf(list, "%7.3lf ", r.phi_j * kDegPerRad);
                 else std::fprintf(list, "   0    ");
             }
         }
@@ -204,7 +205,7 @@ void side_table(const Anschluss_Record *record, FILE *list, const char *title, i
     }
     std::fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
-    OLI_setFlags(list, 896);
+    OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
 
     // 13. to 15. Legend.
     OList_Set_Paragraph_Style(3);

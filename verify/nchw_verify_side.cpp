@@ -352,7 +352,7 @@ int Nchw_Verify_Side(Anschluss_Record *record, int side, Anschluss_Case_Result *
     if (list) {
         OList_End_Paragraph(list);
         OLI_reserveSpaceCM(list, 4.0f);
-        OList_Heading_Bookmark(list, OList_Heading_Level, 16, "Nachweise");
+        OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Nachweise");
         space(list);
     }
     if (record->loaded_cases < 1) {
@@ -361,7 +361,7 @@ int Nchw_Verify_Side(Anschluss_Record *record, int side, Anschluss_Case_Result *
                          Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
             space(list);
             OList_End_Paragraph(list);
-            OLI_setBookmark(list, 17, nullptr);
+            OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
         }
         return 0;
     }
@@ -395,6 +395,6 @@ int Nchw_Verify_Side(Anschluss_Record *record, int side, Anschluss_Case_Result *
     if (!list) return result;
     v.result_block();
     OList_End_Paragraph(list);
-    OLI_setBookmark(list, 17, nullptr);
+    OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
     return result;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "fatigue_work.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ void end_plate_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, in
             append(p, " 8.5(5)");
             return;
         }
-        const double alpha = r.l > 0 ? std::atan(r.b / r.l) * 57.29577951308232 : 90.0;
+        const double alpha = r.l > 0 ? std::atan(r.b / r.l) * kDegPerRad : 90.0;
         if (r.l < 50.001) p.category_sigma_x = 80;
         else if (r.l < 80.001) p.category_sigma_x = 71;
         else if (r.l < 100.001) p.category_sigma_x = 63;

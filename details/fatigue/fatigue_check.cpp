@@ -13,6 +13,7 @@
 #include "details_record.h"
 #include "fatigue_work.h"
 #include "fastener.h"
+#include "num_constants.h"
 #include "profile_geometry.h"
 
 namespace {
@@ -28,6 +29,12 @@ struct Previous_Rows {
     } rows[DETAILS_NOTCH_ROWS];
 };
 Previous_Rows previous;
+
+// A generated point of one half of a symmetric group, with its FAT_ bits.
+struct Notch_Point {
+    double y, z;
+    uint32_t flags;
+};
 
 // Collects the generated points; refuses every point beyond the 50 the record holds.
 struct Point_Sink {
@@ -56,65 +63,66 @@ void girder_points(const Profile_Record &g, Point_Sink &s) {
     const double y_7 = k_u > 0.01 ? k_u - g.b_u / 2 : -g.b_u / 2;
     const double z_8 = k_u > 0.01 ? h - g.t_u + k_u : h - g.t_u;
     const double y_3 = g.rolled ? -w - A : -w, y_6 = g.rolled ? -w - B : -w;
-    const double half[10][3] = {
-        {-g.b_o / 2, 0, 0x20},
-        {-g.b_o / 2, z_1, 0x20},
-        {y_2, g.t_o, 0x20},
-        {y_3, g.t_o, double(g.rolled ? 0x20 : 0x80)},
-        {-w, g.t_o + A, 0x80},
-        {-w, h - g.t_u - B, 0x80},
-        {y_6, h - g.t_u, double(g.rolled ? 0x40 : 0x80)},
-        {y_7, h - g.t_u, 0x40},
-        {-g.b_u / 2, z_8, 0x40},
-        {-g.b_u / 2, h, 0x40},
+    const Notch_Point half[10] = {
+        {-g.b_o / 2, 0, FAT_UPPER_FLANGE},
+        {-g.b_o / 2, z_1, FAT_UPPER_FLANGE},
+        {y_2, g.t_o, FAT_UPPER_FLANGE},
+        {y_3, g.t_o, g.rolled ? FAT_UPPER_FLANGE : FAT_WEB},
+        {-w, g.t_o + A, FAT_WEB},
+        {-w, h - g.t_u - B, FAT_WEB},
+        {y_6, h - g.t_u, g.rolled ? FAT_LOWER_FLANGE : FAT_WEB},
+        {y_7, h - g.t_u, FAT_LOWER_FLANGE},
+        {-g.b_u / 2, z_8, FAT_LOWER_FLANGE},
+        {-g.b_u / 2, h, FAT_LOWER_FLANGE},
     };
-    for (const auto &p : half) s.add(0, p[0], p[1], int(p[2]));
-    for (int d = 9; d >= 0; --d) s.add(0, -half[d][0], half[d][1], int(half[d][2]));
+    for (const Notch_Point &p : half) s.add(DETAILS_NOTCH_GIRDER, p.y, p.z, p.flags);
+    for (int d = 9; d >= 0; --d) s.add(DETAILS_NOTCH_GIRDER, -half[d].y, half[d].z, half[d].flags);
 }
 
-void six_and_mirror(Point_Sink &s, int kind, const double pts[6][3]) {
-    for (int i = 0; i < 6; ++i) s.add(kind, pts[i][0], pts[i][1], int(pts[i][2]));
-    for (int i = 5; i >= 0; --i) s.add(kind, -pts[i][0], pts[i][1], int(pts[i][2]));
+void six_and_mirror(Point_Sink &s, int kind, const Notch_Point pts[6]) {
+    for (int i = 0; i < 6; ++i) s.add(kind, pts[i].y, pts[i].z, pts[i].flags);
+    for (int i = 5; i >= 0; --i) s.add(kind, -pts[i].y, pts[i].z, pts[i].flags);
 }
 
 void transverse_points(const Details_Record *d, const Profile_Record &g, Point_Sink &s) {
     const Profile_Record &t = d->transverse_profile;
     const double w = g.t_w / 2, h = g.h;
-    const double N = (t.type == 6 || t.type == 12) ? t.b_o : t.h;
+    const double N = (t.type == PROFILE_C || t.type == PROFILE_U) ? t.b_o : t.h;
     double E = N + w;
-    if (Profile_Type_Matches(3, t.type) || Profile_Type_Matches(11, t.type)) E -= t.t_o;
+    if (Profile_Type_Matches(PROFILE_ANGLE, t.type) || Profile_Type_Matches(PROFILE_T, t.type)) E -= t.t_o;
     double A = 0, B = 0, k_o = 0, k_u = 0;
     Profile_Root_Sizes(&g, &A, &B, &k_o, &k_u);
     double g_top, g_bot;
     if (d->c_st_q > 0.1) g_top = g_bot = d->c_st_q;
     else if (g.rolled) g_top = A, g_bot = B;
     else g_top = kSqrt2 * g.a_top, g_bot = kSqrt2 * g.a_bottom;
-    const double pts[6][3] = {
-        {-E, g.t_o, 0x20},           {-(w + g_top), g.t_o, 0x20}, {-w, g.t_o + g_top, 0x80},
-        {-w, h - g.t_u - g_bot, 0x80}, {-(w + g_top), h - g.t_u, 0x40}, {-E, h - g.t_u, 0x40},
+    const Notch_Point pts[6] = {
+        {-E, g.t_o, FAT_UPPER_FLANGE},           {-(w + g_top), g.t_o, FAT_UPPER_FLANGE},
+        {-w, g.t_o + g_top, FAT_WEB},            {-w, h - g.t_u - g_bot, FAT_WEB},
+        {-(w + g_top), h - g.t_u, FAT_LOWER_FLANGE}, {-E, h - g.t_u, FAT_LOWER_FLANGE},
     };
-    six_and_mirror(s, 1, pts);
+    six_and_mirror(s, DETAILS_NOTCH_TRANSVERSE, pts);
 }
 
 void longitudinal_points(const Details_Record *d, const Profile_Record &g, Point_Sink &s) {
     const Details_Stiffener_Group &grp = d->stiffener_groups[0];
     const Profile_Record &p = grp.profile;
     double e;
-    if (p.type == 6 || p.type == 12) e = p.h / 2;
-    else if (p.type == 17) e = p.b_u / 2;
+    if (p.type == PROFILE_C || p.type == PROFILE_U) e = p.h / 2;
+    else if (p.type == PROFILE_TRAPEZOID) e = p.b_u / 2;
     else e = p.t_w / 2;
     double alpha = 0;
-    if (p.type == 17) {
+    if (p.type == PROFILE_TRAPEZOID) {
         double t_prime = 0, c1 = 0;
         Profile_Slope_Dimensions(&p, 0, &alpha, &t_prime, &c1, nullptr);
     }
-    const double leg = grp.weld_throat / std::cos((90.0 + alpha) / 2 * 3.14159265358979323846 / 180.0);
+    const double leg = grp.weld_throat / std::cos((90.0 + alpha) / 2 * kPi / 180.0);
     const double w = g.t_w / 2;
     auto face = [&](double y) {
         for (int k = 0; k < grp.count; ++k) {
             const double z_k = grp.first_distance + k * grp.spacing;
-            s.add(2, y, z_k - e - leg, 0x80);
-            s.add(2, y, z_k + e + leg, 0x80);
+            s.add(DETAILS_NOTCH_LONGITUDINAL, y, z_k - e - leg, FAT_WEB);
+            s.add(DETAILS_NOTCH_LONGITUDINAL, y, z_k + e + leg, FAT_WEB);
         }
     };
     if (grp.side == 0 || grp.side == 2) face(-w);
@@ -125,45 +133,45 @@ void crane_points(const Details_Record *d, const Profile_Record &g, Point_Sink &
     const Details_Crane_Record &c = d->crane_runway;
     if (d->load_settings.lower_flange) {
         const double n_y = d->load_settings.n_y;
-        s.add(3, n_y - g.b_u / 2, g.h - g.t_u, 0x40);
-        s.add(3, g.b_u / 2 - n_y, g.h - g.t_u, 0x40);
+        s.add(DETAILS_NOTCH_CRANE, n_y - g.b_u / 2, g.h - g.t_u, FAT_LOWER_FLANGE);
+        s.add(DETAILS_NOTCH_CRANE, g.b_u / 2 - n_y, g.h - g.t_u, FAT_LOWER_FLANGE);
         return;
     }
     const double b = c.b_r / 2, e_r = c.bolt_distance;
     if (c.fixing == DETAILS_FIXING_SHEAR_RESISTANT && c.connection_kind >= 1) {
-        s.add(3, -b, 0, 0x20);
-        s.add(3, -(b + kSqrt2 * c.a_w), 0, 0x20);
-        s.add(3, b, 0, 0x20);
-        s.add(3, b + kSqrt2 * c.a_w, 0, 0x20);
+        s.add(DETAILS_NOTCH_CRANE, -b, 0, FAT_UPPER_FLANGE);
+        s.add(DETAILS_NOTCH_CRANE, -(b + kSqrt2 * c.a_w), 0, FAT_UPPER_FLANGE);
+        s.add(DETAILS_NOTCH_CRANE, b, 0, FAT_UPPER_FLANGE);
+        s.add(DETAILS_NOTCH_CRANE, b + kSqrt2 * c.a_w, 0, FAT_UPPER_FLANGE);
     } else if (c.fixing == DETAILS_FIXING_SHEAR_RESISTANT) {
-        s.add(3, e_r - b, 0, 0x20);
-        s.add(3, b - e_r, 0, 0x20);
+        s.add(DETAILS_NOTCH_CRANE, e_r - b, 0, FAT_UPPER_FLANGE);
+        s.add(DETAILS_NOTCH_CRANE, b - e_r, 0, FAT_UPPER_FLANGE);
     } else if (c.fixing == DETAILS_FIXING_FLOATING && c.connection_kind == 0) {
-        s.add(3, -(b + e_r), 0, 0x20);
-        s.add(3, b + e_r, 0, 0x20);
+        s.add(DETAILS_NOTCH_CRANE, -(b + e_r), 0, FAT_UPPER_FLANGE);
+        s.add(DETAILS_NOTCH_CRANE, b + e_r, 0, FAT_UPPER_FLANGE);
     }
 }
 
 void end_plate_points(const Details_Record *d, const Profile_Record &g, Point_Sink &s) {
     const double a_o = d->a_w1, a_u = d->a_w2, a_web = d->a_w3, h = g.h, w = g.t_w / 2;
     const double Y = d->rib ? g.b_u / 4 : 0.0;
-    s.add(4, 0, 0, 0x20);
-    s.add(4, 0, -kSqrt2 * a_o, 0x20);
-    s.add(4, g.b_o / 4, g.t_o, 0x20);
-    s.add(4, g.b_o / 4, g.t_o + kSqrt2 * a_o, 0x20);
-    s.add(4, Y, h, 0x40);
-    s.add(4, Y, h + kSqrt2 * a_u, 0x40);
-    s.add(4, g.b_u / 4, h - g.t_u, 0x40);
-    s.add(4, g.b_u / 4, h - g.t_u - kSqrt2 * a_u, 0x40);
-    s.add(4, w, h / 2, 0x80);
-    s.add(4, w + kSqrt2 * a_web, h / 2, 0x80);
+    s.add(DETAILS_NOTCH_PLATE, 0, 0, FAT_UPPER_FLANGE);
+    s.add(DETAILS_NOTCH_PLATE, 0, -kSqrt2 * a_o, FAT_UPPER_FLANGE);
+    s.add(DETAILS_NOTCH_PLATE, g.b_o / 4, g.t_o, FAT_UPPER_FLANGE);
+    s.add(DETAILS_NOTCH_PLATE, g.b_o / 4, g.t_o + kSqrt2 * a_o, FAT_UPPER_FLANGE);
+    s.add(DETAILS_NOTCH_PLATE, Y, h, FAT_LOWER_FLANGE);
+    s.add(DETAILS_NOTCH_PLATE, Y, h + kSqrt2 * a_u, FAT_LOWER_FLANGE);
+    s.add(DETAILS_NOTCH_PLATE, g.b_u / 4, h - g.t_u, FAT_LOWER_FLANGE);
+    s.add(DETAILS_NOTCH_PLATE, g.b_u / 4, h - g.t_u - kSqrt2 * a_u, FAT_LOWER_FLANGE);
+    s.add(DETAILS_NOTCH_PLATE, w, h / 2, FAT_WEB);
+    s.add(DETAILS_NOTCH_PLATE, w + kSqrt2 * a_web, h / 2, FAT_WEB);
     if (!d->bolted || d->bolt_rows < 1) return;
     const double y = d->end_plate.b / 2 - d->e_2;
     double z = d->e_1 - d->overhang_top;
     for (int j = 0; j < d->bolt_rows; ++j) {
         if (j > 0) z += d->row_spacings[std::min(j - 1, int(DETAILS_MAX_SPACINGS) - 1)];
-        s.add(4, y, z, 0x400);
-        s.add(4, y, z, 0x400);
+        s.add(DETAILS_NOTCH_PLATE, y, z, FAT_END_PLATE);
+        s.add(DETAILS_NOTCH_PLATE, y, z, FAT_END_PLATE);
     }
 }
 
@@ -180,7 +188,7 @@ void default_selection(const Details_Record *d, Details_Fatigue_Record &f) {
     const bool rolled = d->girder.rolled != 0, plate = d->end_plate_connection != 0, crane = d->crane != 0;
     const int lf = d->load_settings.lower_flange;
     int first, end;
-    run_of(f, 0, &first, &end);
+    run_of(f, DETAILS_NOTCH_GIRDER, &first, &end);
     auto on = [&](std::initializer_list<int> ds) {
         for (int dd : ds)
             if (first + dd < end) f.rows[first + dd].active = 1;
@@ -204,9 +212,9 @@ void default_selection(const Details_Record *d, Details_Fatigue_Record &f) {
             on({3, 4, 11, 12});
         }
     }
-    run_of(f, 1, &first, &end);
+    run_of(f, DETAILS_NOTCH_TRANSVERSE, &first, &end);
     if (!crane) on({0, 2, 5, 6, 9, 11});
-    for (int kind = 3; kind <= 4; ++kind) {
+    for (int kind : {DETAILS_NOTCH_CRANE, DETAILS_NOTCH_PLATE}) {
         run_of(f, kind, &first, &end);
         for (int i = first; i < end; ++i) f.rows[i].active = 1;
     }

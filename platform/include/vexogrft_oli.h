@@ -10,15 +10,27 @@
 // Layout calls. Each writes one command of its own lines into the list; a null list writes
 // nothing. Callers put them between blocks (no paragraph open).
 void OLI_setFlags(FILE *list, unsigned flags);
+// Values of OLI_setFlags: the bits 0x380 say whether the blocks that follow may break at a page end.
+constexpr unsigned OLI_FLAGS_BREAKABLE = 0x280;      // 640: what follows may run onto the next page
+constexpr unsigned OLI_FLAGS_KEEP_TOGETHER = 0x380;  // 896: each block that follows stays on one page
 void OLI_setYPositionCM(FILE *list, int mode, float cm);
 void OLI_setMarginsCM(FILE *list, int flags, float left, float right);
 void OLI_setMarginsChar(FILE *list, int flags, float margin, int chars, int zero, int chars2);
 void OLI_reserveSpaceCM(FILE *list, float cm);
 void OLI_storeYPosition(FILE *list, int slot);
 void OLI_restoreYPosition(FILE *list, int slot);
-// kind: 16 opens a contents level with the text, 17 closes one, 0 plain, 15 end of a graphic
-// heading; a null text counts as empty.
+// kind: one of the OLI_BOOKMARK_ values below; a null text counts as empty.
 void OLI_setBookmark(FILE *list, int kind, const char *text);
+// Bookmark kinds.
+enum {
+    OLI_BOOKMARK_ENTRY = 0,          // a plain contents entry
+    OLI_BOOKMARK_TABLE = 14,         // marks the place of a table (no contents entry of its own)
+    OLI_BOOKMARK_GRAPHIC_END = 15,   // ends a heading written as a graphic block
+    OLI_BOOKMARK_OPEN_LEVEL = 16,    // an entry that opens a contents level
+    OLI_BOOKMARK_CLOSE_LEVEL = 17,   // closes the innermost open contents level
+    OLI_BOOKMARK_BLOCK_START = 19,   // starts a repeated block, such as one load case
+    OLI_BOOKMARK_BLOCK_END = 20,     // ends it
+};
 void OLI_resetMaxMargin(FILE *list);
 void OLI_pushMargins(FILE *list);
 void OLI_popMargins(FILE *list, int flags);

@@ -110,7 +110,7 @@ TEST(OliPictures, EmbeddedAndFilePicturesAreDrawnAtTheirAnchor) {
         std::ofstream(list.dir + "/plan.bmp", std::ios::binary) << green_over_yellow();
     }
     Picture_Options embedded;
-    embedded.flags = 0x1000 | 0x2;  // embedded, drawn 2 x 2 cm
+    embedded.flags = PICTURE_EMBEDDED | 0x2;  // embedded, drawn 2 x 2 cm
     embedded.second[0] = embedded.second[1] = 2.0;
     ASSERT_EQ(OList_Write_Picture_Record(list.f, 1, 4, (list.dir + "/bild.png").c_str(), &embedded), 0);
     Picture_Options sized;
@@ -118,7 +118,7 @@ TEST(OliPictures, EmbeddedAndFilePicturesAreDrawnAtTheirAnchor) {
     sized.second[0] = 4.0, sized.second[1] = 2.0;
     ASSERT_EQ(OList_Write_Picture_Record(list.f, 5, 4, "plan.bmp", &sized), 0);
     Picture_Options by_resolution;
-    by_resolution.flags = 0x1000 | 0x10;  // 16 pixels at 40 dpi: 1.016 cm
+    by_resolution.flags = PICTURE_EMBEDDED | 0x10;  // 16 pixels at 40 dpi: 1.016 cm
     by_resolution.number = 40;
     ASSERT_EQ(OList_Write_Picture_Record(list.f, 1, 1.5, (list.dir + "/bild.png").c_str(), &by_resolution), 0);
     OliDocument doc = list.close();
@@ -250,7 +250,7 @@ TEST(OliPictures, GoldenPicturePage) {
     std::snprintf(caps.text[3], sizeof caps.text[3], "eingebettetes Bild 8 x 4 cm, darunter ein fehlendes Symbol");
     Plot_Begin_Graphic(f, 0, 0, 60, 20, 0.25, 0.25, 0, &caps);
     Picture_Options o;
-    o.flags = 0x1000 | 0x2;
+    o.flags = PICTURE_EMBEDDED | 0x2;
     o.second[0] = 8.0, o.second[1] = 4.0;
     ASSERT_EQ(OList_Write_Picture_Record(f, 0.5, 4.5, (dir + "/landschaft.bmp").c_str(), &o), 0);
     Plot_State.stream = nullptr;

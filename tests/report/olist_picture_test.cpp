@@ -38,7 +38,7 @@ TEST(PictureRecord, EmbeddedFileInHexLinesOf64Bytes) {
     for (int i = 0; i < 130; ++i) bytes.push_back(static_cast<char>(i * 7));
     olist_test::write_file(path, bytes);
     Picture_Options o;
-    o.flags = 0x1000 | 0x10 | 0x1;
+    o.flags = PICTURE_EMBEDDED | 0x10 | PICTURE_SCALED;
     std::string s = written([&](FILE *f) { EXPECT_EQ(OList_Write_Picture_Record(f, 2.5, 1.0, path.c_str(), &o), 0); });
     std::vector<std::string> l = lines_of(s);
     ASSERT_EQ(l.size(), 5u) << s;
@@ -52,7 +52,7 @@ TEST(PictureRecord, EmbeddedFileInHexLinesOf64Bytes) {
 
 TEST(PictureRecord, MissingFileWritesNoRecord) {
     Picture_Options o;
-    o.flags = 0x1000;
+    o.flags = PICTURE_EMBEDDED;
     std::string s = written([&](FILE *f) { EXPECT_EQ(OList_Write_Picture_Record(f, 1, 1, "/nonexistent/x.png", &o), -1); });
     EXPECT_EQ(s, "");
     // without embedding the name is written as given
@@ -168,7 +168,7 @@ TEST(GraphicHead, DefaultsFlagsAndType3) {
     EXPECT_EQ(written([](FILE *f) { OList_Write_Graphic_Head(f, nullptr); }),
               "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n");
     Graphic_Head h;
-    h.flags = 0x10000;
+    h.flags = GRAPHIC_SECOND_EXTENT;
     h.type = 3;
     h.second_extent[1] = 2.5;
     EXPECT_EQ(written([&](FILE *f) { OList_Write_Graphic_Head(f, &h); }),

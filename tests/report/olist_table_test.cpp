@@ -309,8 +309,12 @@ TEST(FormatNumber, FlagWords) {
         {1.5, 0, 6, 2, 2, "  1.50"},     {-4.25, 0, 6, 1, 1, "  -4.3"},  // halves away from zero
         {-0.001, 0, 6, 2, 2, "  0.00"},  // no "-0.00"
         {123456.0, 0, 4, 1, 1, "123456.0"},
-        {1.35, 882, 20, 5, 2, "1.35"},   {1.5, 882, 20, 5, 2, "1.50"},    {2.0, 882, 20, 5, 2, "2.00"},
-        {1.123456, 882, 20, 5, 2, "1.12346"}, {0.75, 882, 20, 5, 0, "0.75"}, {3.0, 882, 20, 5, 0, "3"},
+        {1.35, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2, "1.35"},
+        {1.5, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2, "1.50"},
+        {2.0, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2, "2.00"},
+        {1.123456, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2, "1.12346"},
+        {0.75, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 0, "0.75"},
+        {3.0, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 0, "3"},
     };
     for (const Case &c : cases) EXPECT_STREQ(formatNumber(c.x, c.flags, c.width, c.decimals, c.min_decimals), c.text) << c.x;
 }

@@ -46,7 +46,7 @@ TEST(DwqbCompute, InputErrorsAndTheirStickiness) {
             int error = part_mode ? c.error : c.centre_line_error;
             EXPECT_EQ(DWQB_Compute(), error);
             if (c.error) {
-                EXPECT_EQ(result(1), 77);
+                EXPECT_EQ(result(DWQB_R_A), 77);
                 EXPECT_EQ(DWQB_Compute(), error);
             }
         }
@@ -68,18 +68,18 @@ TEST(DwqbCompute, NearlySingularCentreLineMomentsAreReportedAtOnce) {
     start(false);
     plate(-5, 0, 5, 0, 2);
     EXPECT_EQ(DWQB_Compute(), DWQB_ERR_SINGULAR);
-    EXPECT_DOUBLE_EQ(result(1), 20);
-    EXPECT_NEAR(result(11), 2 * 1000.0 / 12, 1e-9);
+    EXPECT_DOUBLE_EQ(result(DWQB_R_A), 20);
+    EXPECT_NEAR(result(DWQB_R_I_Z), 2 * 1000.0 / 12, 1e-9);
     EXPECT_EQ(DWQB_Compute(), DWQB_ERR_SINGULAR);
     // with the variant switch the exact strip moments give I_y = 10 * 2^3 / 12 and no error
     start(false);
     DWQB_State_Data.table.options = DWQB_OPT_VARIANT;
     plate(-5, 0, 5, 0, 2);
     EXPECT_EQ(DWQB_Compute(), 0);
-    EXPECT_NEAR(result(10), 80.0 / 12, 1e-9);
-    EXPECT_NEAR(result(17), 80.0 / 12 / 1, 1e-9);  // extreme fibre at the face, eta = 1
-    EXPECT_NEAR(result(9), 80.0 / 3, 1e-9);        // t^3 L / 3
-    EXPECT_NEAR(result(36), 2 * 100 / 4.0, 1e-9);  // t L^2 / 4
+    EXPECT_NEAR(result(DWQB_R_I_Y), 80.0 / 12, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_W_1_ETA_MAX), 80.0 / 12 / 1, 1e-9);  // extreme fibre at the face, eta = 1
+    EXPECT_NEAR(result(DWQB_R_I_T), 80.0 / 3, 1e-9);               // t^3 L / 3
+    EXPECT_NEAR(result(DWQB_R_W_PL_2), 2 * 100 / 4.0, 1e-9);       // t L^2 / 4
 }
 
 TEST(DwqbCompute, RectangleInPartMode) {
@@ -88,21 +88,21 @@ TEST(DwqbCompute, RectangleInPartMode) {
     start(true);
     plate(-5, 0, 5, 0, 2);
     ASSERT_EQ(DWQB_Compute(), 0);
-    EXPECT_NEAR(result(1), 20, 1e-12);
-    EXPECT_NEAR(result(10), 20.0 / 3, 1e-9);
-    EXPECT_NEAR(result(11), 500.0 / 3, 1e-9);
-    EXPECT_NEAR(result(13), 520.0 / 3, 1e-9);
-    EXPECT_NEAR(result(49), 2, 1e-12);
-    const double *e = DWQB_State_Data.elastic->v;
-    EXPECT_NEAR(e[16], -5, 1e-12);
-    EXPECT_NEAR(e[17], 5, 1e-12);
-    EXPECT_NEAR(e[18], -1, 1e-12);
-    EXPECT_NEAR(e[19], 1, 1e-12);
-    EXPECT_NEAR(e[22], -20.0 / 3, 1e-9);
-    EXPECT_NEAR(e[23], 20.0 / 3, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_A), 20, 1e-12);
+    EXPECT_NEAR(result(DWQB_R_I_Y), 20.0 / 3, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_I_Z), 500.0 / 3, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_I_P), 520.0 / 3, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_T_MAX), 2, 1e-12);
+    DWQB_One_Based<const double> e{DWQB_State_Data.elastic->v};
+    EXPECT_NEAR(e[DWQB_E_FIBRE_Y_MIN], -5, 1e-12);
+    EXPECT_NEAR(e[DWQB_E_FIBRE_Y_MAX], 5, 1e-12);
+    EXPECT_NEAR(e[DWQB_E_FIBRE_Z_MIN], -1, 1e-12);
+    EXPECT_NEAR(e[DWQB_E_FIBRE_Z_MAX], 1, 1e-12);
+    EXPECT_NEAR(e[DWQB_E_W_Y_Z_MIN], -20.0 / 3, 1e-9);
+    EXPECT_NEAR(e[DWQB_E_W_Y_Z_MAX], 20.0 / 3, 1e-9);
     // the open torsion constant and the joint-corrected one of a free line: t^3 L / 3
-    EXPECT_NEAR(result(9), 80.0 / 3, 1e-9);
-    EXPECT_NEAR(DWQB_Find_Line(1)->leaf->v[47], 80.0 / 3, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_I_T), 80.0 / 3, 1e-9);
+    EXPECT_NEAR(DWQB_Find_Line(1)->leaf->v[DWQB_V_I_T_LINE - 1], 80.0 / 3, 1e-9);
 }
 
 TEST(DwqbCompute, Ipe300AgainstTheProfileTable) {
@@ -114,12 +114,12 @@ TEST(DwqbCompute, Ipe300AgainstTheProfileTable) {
     add_ipe300();
     ASSERT_EQ(DWQB_Compute(), 0);
     EXPECT_EQ(m.text(), "");
-    EXPECT_NEAR(result(1), 53.81, 53.81 * 0.005);
-    EXPECT_NEAR(result(10), 8356, 8356 * 0.005);
-    EXPECT_NEAR(result(11), 603.8, 603.8 * 0.005);
-    EXPECT_NEAR(result(17), 557.1, 557.1 * 0.005);
-    EXPECT_NEAR(result(17), -result(18), 1e-9);
-    EXPECT_EQ(result(14), 0);
+    EXPECT_NEAR(result(DWQB_R_A), 53.81, 53.81 * 0.005);
+    EXPECT_NEAR(result(DWQB_R_I_Y), 8356, 8356 * 0.005);
+    EXPECT_NEAR(result(DWQB_R_I_Z), 603.8, 603.8 * 0.005);
+    EXPECT_NEAR(result(DWQB_R_W_1_ETA_MAX), 557.1, 557.1 * 0.005);
+    EXPECT_NEAR(result(DWQB_R_W_1_ETA_MAX), -result(DWQB_R_W_1_ETA_MIN), 1e-9);
+    EXPECT_EQ(result(DWQB_R_ALPHA), 0);
     // wall chains: four outstands with one free end and the web supported at both
     for (DWQB_Line *l = DWQB_State_Data.line_head; l; l = l->next) {
         SCOPED_TRACE(l->id);
@@ -135,15 +135,15 @@ TEST(DwqbCompute, Ipe300AgainstTheProfileTable) {
     }
     // without roundings the section loses the four fillet areas (4 - pi) r^2 (the arcs being
     // integrated as polylines of 40 chords per half)
-    double with = result(1);
+    double with = result(DWQB_R_A);
     start(true);
     add_ipe300(0);
     ASSERT_EQ(DWQB_Compute(), 0);
-    EXPECT_NEAR(with - result(1), (4 - kPi) * 1.5 * 1.5, 1e-3);
+    EXPECT_NEAR(with - result(DWQB_R_A), (4 - kPi) * 1.5 * 1.5, 1e-3);
 }
 
 TEST(DwqbCompute, SuppliedValuesReplaceComputedOnes) {
-    auto run = [](uint32_t options, std::initializer_list<std::pair<int, double>> given) {
+    auto run = [](uint32_t options, std::initializer_list<std::pair<DWQB_Result, double>> given) {
         start(true);
         plate(-5, 0, 5, 0, 2);
         DWQB_State_Data.table.options = options;
@@ -151,42 +151,42 @@ TEST(DwqbCompute, SuppliedValuesReplaceComputedOnes) {
         EXPECT_EQ(DWQB_Compute(), 0);
     };
     // principal values at the origin with alpha 0, then turned by pi/2
-    run(DWQB_OPT_GIVEN_AXES, {{1, 30}, {15, 100}, {16, 50}});
-    EXPECT_EQ(result(1), 30);
-    EXPECT_DOUBLE_EQ(result(10), 100);
-    EXPECT_DOUBLE_EQ(result(11), 50);
-    EXPECT_DOUBLE_EQ(result(12), 0);
-    EXPECT_DOUBLE_EQ(result(13), 150);
-    run(DWQB_OPT_GIVEN_AXES, {{1, 30}, {14, kPi / 2}, {15, 100}, {16, 50}});
-    EXPECT_NEAR(result(10), 50, 1e-9);
-    EXPECT_NEAR(result(11), 100, 1e-9);
+    run(DWQB_OPT_GIVEN_AXES, {{DWQB_R_A, 30}, {DWQB_R_I_1, 100}, {DWQB_R_I_2, 50}});
+    EXPECT_EQ(result(DWQB_R_A), 30);
+    EXPECT_DOUBLE_EQ(result(DWQB_R_I_Y), 100);
+    EXPECT_DOUBLE_EQ(result(DWQB_R_I_Z), 50);
+    EXPECT_DOUBLE_EQ(result(DWQB_R_I_YZ), 0);
+    EXPECT_DOUBLE_EQ(result(DWQB_R_I_P), 150);
+    run(DWQB_OPT_GIVEN_AXES, {{DWQB_R_A, 30}, {DWQB_R_ALPHA, kPi / 2}, {DWQB_R_I_1, 100}, {DWQB_R_I_2, 50}});
+    EXPECT_NEAR(result(DWQB_R_I_Y), 50, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_I_Z), 100, 1e-9);
     // a supplied torsion constant of 0 keeps the computed one, 5 replaces it
-    run(DWQB_OPT_GIVEN_IT, {{9, 0}});
-    EXPECT_NEAR(result(9), 80.0 / 3, 1e-9);
-    run(DWQB_OPT_GIVEN_IT, {{9, 5}});
-    EXPECT_EQ(result(9), 5);
+    run(DWQB_OPT_GIVEN_IT, {{DWQB_R_I_T, 0}});
+    EXPECT_NEAR(result(DWQB_R_I_T), 80.0 / 3, 1e-9);
+    run(DWQB_OPT_GIVEN_IT, {{DWQB_R_I_T, 5}});
+    EXPECT_EQ(result(DWQB_R_I_T), 5);
     // plastic moduli replace the computed ones only when both are given
-    run(DWQB_OPT_GIVEN_WPL, {{35, 7}, {36, 0}});
-    EXPECT_NEAR(result(36), 50, 1e-9);
-    run(DWQB_OPT_GIVEN_WPL, {{35, 7}, {36, 8}});
-    EXPECT_EQ(result(35), 7);
-    EXPECT_EQ(result(36), 8);
+    run(DWQB_OPT_GIVEN_WPL, {{DWQB_R_W_PL_1, 7}, {DWQB_R_W_PL_2, 0}});
+    EXPECT_NEAR(result(DWQB_R_W_PL_2), 50, 1e-9);
+    run(DWQB_OPT_GIVEN_WPL, {{DWQB_R_W_PL_1, 7}, {DWQB_R_W_PL_2, 8}});
+    EXPECT_EQ(result(DWQB_R_W_PL_1), 7);
+    EXPECT_EQ(result(DWQB_R_W_PL_2), 8);
     // a supplied warping constant: the one about the centroid is never below it
-    run(DWQB_OPT_GIVEN_IW, {{30, 12}});
-    EXPECT_EQ(result(30), 12);
-    EXPECT_GE(result(29), 12);
+    run(DWQB_OPT_GIVEN_IW, {{DWQB_R_I_W, 12}});
+    EXPECT_EQ(result(DWQB_R_I_W), 12);
+    EXPECT_GE(result(DWQB_R_I_W_CENTROID), 12);
     // the shear centre with its warping values, without any test of their size
-    run(DWQB_OPT_GIVEN_SHEAR_CENTRE, {{23, 1.5}, {24, -2}, {26, 3}, {29, -4}});
-    EXPECT_EQ(result(23), 1.5);
-    EXPECT_EQ(result(24), -2);
-    EXPECT_EQ(result(26), 3);
-    EXPECT_EQ(result(29), -4);
+    run(DWQB_OPT_GIVEN_SHEAR_CENTRE, {{DWQB_R_Y_M, 1.5}, {DWQB_R_Z_M, -2}, {DWQB_R_WARPING_RATIO, 3}, {DWQB_R_I_W_CENTROID, -4}});
+    EXPECT_EQ(result(DWQB_R_Y_M), 1.5);
+    EXPECT_EQ(result(DWQB_R_Z_M), -2);
+    EXPECT_EQ(result(DWQB_R_WARPING_RATIO), 3);
+    EXPECT_EQ(result(DWQB_R_I_W_CENTROID), -4);
     // the profile services read the computed values, not the supplied ones
-    run(DWQB_OPT_GIVEN_AXES, {{1, 30}, {15, 100}, {16, 50}});
+    run(DWQB_OPT_GIVEN_AXES, {{DWQB_R_A, 30}, {DWQB_R_I_1, 100}, {DWQB_R_I_2, 50}});
     DWQB_Section_Values sv;
     ASSERT_EQ(DWQB_Get_Section_Values(&sv), 1);
-    EXPECT_NEAR(sv.v[21], 20, 1e-12);
-    EXPECT_NEAR(sv.v[28], 20.0 / 3, 1e-9);
+    EXPECT_NEAR(sv.v[DWQB_SV_A - 1], 20, 1e-12);
+    EXPECT_NEAR(sv.v[DWQB_SV_I_Y - 1], 20.0 / 3, 1e-9);
     EXPECT_EQ(DWQB_Get_Section_Values(nullptr), 0);
 }
 
@@ -212,15 +212,15 @@ TEST(DwqbCompute, ResultBufferThatCannotGrowIsAnErrorNotTheLastSectionsValues) {
     DWQB_Clear();
     zigzag();
     EXPECT_EQ(DWQB_Compute(), 0);
-    EXPECT_NEAR(result(1), 500 * std::sqrt(2.0) * 0.1, 0.01);
+    EXPECT_NEAR(result(DWQB_R_A), 500 * std::sqrt(2.0) * 0.1, 0.01);
 }
 
 TEST(DwqbCompute, TinyAreaGivesNoPolarRadius) {
     start(true);
     plate(0, 0, 0.05, 0, 0.01);  // A = 0.0005 cm2
     ASSERT_EQ(DWQB_Compute(), 0);
-    EXPECT_NEAR(result(1), 0.0005, 1e-12);
-    EXPECT_EQ(result(25), 0);
+    EXPECT_NEAR(result(DWQB_R_A), 0.0005, 1e-12);
+    EXPECT_EQ(result(DWQB_R_I_P_PER_A), 0);
 }
 
 TEST(DwqbCompute, ChainsOfSplitAndAngledLines) {
@@ -344,13 +344,13 @@ TEST(DwqbValues, PlasticModuliOfTheCentreLineModel) {
     DWQB_Add_Line_Constant(4, 5, 6, 1);
     DWQB_Add_Line_Constant(5, 2, 5, 0.5);
     ASSERT_EQ(DWQB_Compute(), 0);
-    EXPECT_NEAR(result(31), 0, 1e-9);
-    EXPECT_NEAR(result(32), 0, 1e-9);
-    EXPECT_NEAR(result(35), 250, 1e-9);
-    EXPECT_NEAR(result(36), 50, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_PLASTIC_AXIS_1), 0, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_PLASTIC_AXIS_2), 0, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_W_PL_1), 250, 1e-9);
+    EXPECT_NEAR(result(DWQB_R_W_PL_2), 50, 1e-9);
     // the web lying on the axis takes half of its area on either side in the balance
     DWQB_Plastic_Axes(30, 0.1, 0);
-    EXPECT_NEAR(result(31), 0, 1e-3);
+    EXPECT_NEAR(result(DWQB_R_PLASTIC_AXIS_1), 0, 1e-3);
 }
 
 TEST(DwqbValues, EqualLegAngleStaysAtAQuarterTurn) {
@@ -362,9 +362,9 @@ TEST(DwqbValues, EqualLegAngleStaysAtAQuarterTurn) {
     DWQB_Add_Line_Constant(1, 1, 2, 1);
     DWQB_Add_Line_Constant(2, 2, 3, 1);
     ASSERT_EQ(DWQB_Compute(), 0);
-    EXPECT_NEAR(std::fabs(result(14)), kPi / 4, 1e-9);
-    EXPECT_GT(result(15), result(16));
-    EXPECT_NEAR(result(10), result(11), 1e-9);
+    EXPECT_NEAR(std::fabs(result(DWQB_R_ALPHA)), kPi / 4, 1e-9);
+    EXPECT_GT(result(DWQB_R_I_1), result(DWQB_R_I_2));
+    EXPECT_NEAR(result(DWQB_R_I_Y), result(DWQB_R_I_Z), 1e-9);
 }
 
 }  // namespace
