@@ -54,7 +54,8 @@ char *OList_Get_Folder_Number(char *buf) {
 
 char *OList_Get_EC2_Program_Code(char *buf) {
     int n = CurOb_Application_Number();
-    std::memcpy(buf, n >= 125 && n <= 128 ? kEc2Codes[n - 125] : "??", 2);
+    // two characters into the caller's field, without a terminator, as the other code fields
+    std::memcpy(buf, n >= 125 && n <= 128 ? kEc2Codes[n - 125] : "??", 2);  // NOLINT(bugprone-not-null-terminated-result)
     return buf;
 }
 
