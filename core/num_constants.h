@@ -7,5 +7,5 @@ constexpr double kPi = 3.14159265358979323846;
 // Radians per degree and degrees per radian, each the double nearest to the exact value.
 constexpr double kRadPerDeg = kPi / 180.0;
 constexpr double kDegPerRad = 180.0 / kPi;
-static_assert(kRadPerDeg == 0.017453292519943295 && kDegPerRad == 57.29577951308232,
+static_assert(kRadPerDeg == 0.017453292519943295 && kDegPerRad == 57.29577951308232,  // NOLINT(readability-magic-numbers)
               "the factors are the doubles nearest to pi/180 and 180/pi");

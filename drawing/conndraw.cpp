@@ -241,10 +241,11 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         Gfx_Select_Plot_Colour(10);
         const char *label = "Maßstab 1:%.1lf"_cp;
         // 0.1 h is the scale itself (m = 0.1 / scale)
-        if (x.splice_flag) Plot_Text_Printf(-kEdgeGap * h, -kChainRow * (d - 2) * h, 2, 3, label, 0.1 * h);
-        else if (view == 0) Plot_Text_Printf(-kEdgeGap * h, -kEdgeGap * h, 2, 1, label, 0.1 * h);
-        else if (view == 1) Plot_Text_Printf(W1 + kEdgeGap * h, -kEdgeGap * h, 0, 1, label, 0.1 * h);
-        else Plot_Text_Printf(0.5 * W1, -kEdgeGap * h, 4, 1, label, 0.1 * h);
+        constexpr double kScaleOfH = 0.1;
+        if (x.splice_flag) Plot_Text_Printf(-kEdgeGap * h, -kChainRow * (d - 2) * h, 2, 3, label, kScaleOfH * h);
+        else if (view == 0) Plot_Text_Printf(-kEdgeGap * h, -kEdgeGap * h, 2, 1, label, kScaleOfH * h);
+        else if (view == 1) Plot_Text_Printf(W1 + kEdgeGap * h, -kEdgeGap * h, 0, 1, label, kScaleOfH * h);
+        else Plot_Text_Printf(0.5 * W1, -kEdgeGap * h, 4, 1, label, kScaleOfH * h);
         Gfx_Select_Plot_Colour(0);
     }
 

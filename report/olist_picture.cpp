@@ -566,8 +566,13 @@ std::string factorisation(const Combination_Set &set, const Combination &k) {
         double a = k.factors_a[i], b = k.factors_b[i];
         if (used[static_cast<size_t>(i)] || set.load_case_numbers[i] == -1 || a == 0.0 || b == 0.0) continue;
         std::string term;
-        if (a != 1.0) term += std::string(formatNumber(a, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2)) + Rec_Times_Sign;
-        if (b != 1.0) term += std::string(formatNumber(b, FORMAT_NUMBER_TRIM_ZEROS, 20, 5, 2)) + Rec_Times_Sign;
+        // a factor with up to five decimals, at least two, in a field wide enough for any
+        constexpr int kFactorWidth = 20, kFactorDecimals = 5, kFactorMinDecimals = 2;
+        auto factor = [&](double f) {
+            return std::string(formatNumber(f, FORMAT_NUMBER_TRIM_ZEROS, kFactorWidth, kFactorDecimals, kFactorMinDecimals));
+        };
+        if (a != 1.0) term += factor(a) + Rec_Times_Sign;
+        if (b != 1.0) term += factor(b) + Rec_Times_Sign;
         bool group = a != 1.0 || b != 1.0;
         std::string names;
         for (int j = i; j < set.load_case_count; ++j) {

@@ -72,11 +72,13 @@ double shown_value(const Table_Column &c, int row) {
 
 int text_stride(const Table_Column &c) { return std::max(c.width, c.decimals); }
 
+constexpr unsigned char kMarkup = 0xCE;  // the markup byte of the list's texts
+
 // Printed characters of a list text: markup pairs and brace objects take no room.
 int printed_chars(const char *t) {
     int n = 0;
     for (const char *p = t; p && *p; ++p) {
-        if (static_cast<unsigned char>(*p) == 0xCE && p[1]) {
+        if (static_cast<unsigned char>(*p) == kMarkup && p[1]) {
             if (p[1] == '{') {
                 const char *e = std::strchr(p, '}');
                 if (!e) break;
@@ -487,7 +489,8 @@ void Table_Layout::boundaries() {
 
 // The table head: captions, the line counts and boundaries, the header lines.
 void Table_Layout::write_head(const int *caption_counts, const char *const *captions) {
-    if (!(flags & TABLE_NO_Y_MOVES)) OLI_setYPositionCM(list, 1, 0.1f);
+    constexpr float kSpaceAboveCm = 0.1f;
+    if (!(flags & TABLE_NO_Y_MOVES)) OLI_setYPositionCM(list, 1, kSpaceAboveCm);
     if (caption_counts && captions) {
         std::fprintf(list, "#SHOWTABLE\n %d %d %d\n", caption_counts[0], caption_counts[1], caption_counts[2]);
         int n = std::max(0, caption_counts[0]) + std::max(0, caption_counts[1]) + std::max(0, caption_counts[2]);
@@ -626,10 +629,11 @@ int OList_Find_Extreme(int mode, int count, const double *values, const int *fla
 
 int OList_Text_Width(const char *text) {
     if (!text) return 0;
+    constexpr double kSubscriptNarrower = 0.2;  // an index character is this much narrower
     double w = MT_String_Length(text);
     bool sub = false;
     for (const char *p = text; *p; ++p) {
-        if (static_cast<unsigned char>(*p) == 0xCE && p[1]) {
+        if (static_cast<unsigned char>(*p) == kMarkup && p[1]) {
             if (p[1] == '{') {
                 const char *e = std::strchr(p, '}');
                 if (!e) break;
@@ -641,21 +645,23 @@ int OList_Text_Width(const char *text) {
             ++p;
             continue;
         }
-        if (sub) w -= 0.2;
+        if (sub) w -= kSubscriptNarrower;
     }
     return static_cast<int>(w);
 }
 
 int OList_Footnote_Add(int key, const char *symbol, const char *text) {
+    // the footnote's symbol and text are cut to the lengths of their fields
+    constexpr std::size_t kSymbolMax = 9, kTextMax = 199, kGrowth = 5;
     std::string s = symbol ? symbol : "";
-    if (s.size() > 9) s.resize(9);
+    if (s.size() > kSymbolMax) s.resize(kSymbolMax);
     for (const Footnote &f : g_footnotes)
         if (f.symbol == s || f.key == key) return 0;
-    if (g_footnotes.size() == g_footnotes.capacity()) g_footnotes.reserve(g_footnotes.size() + 5);
+    if (g_footnotes.size() == g_footnotes.capacity()) g_footnotes.reserve(g_footnotes.size() + kGrowth);
     Footnote f;
     f.symbol = s;
     f.text = text ? text : "";
-    if (f.text.size() > 199) f.text.resize(199);
+    if (f.text.size() > kTextMax) f.text.resize(kTextMax);
     f.key = key;
     g_footnotes.push_back(f);
     return static_cast<int>(g_footnotes.size());
@@ -744,7 +750,8 @@ void OliTabelle(FILE *list, int ncol, int nrow, Table_Column *cols, const int *t
     t.write_rows(row_lines);
     t.write_sum_row();
     std::fprintf(list, "#END_OF_TEXT\n");
-    if (!(flags & TABLE_NO_Y_MOVES)) OLI_setYPositionCM(list, 1, -0.4f);
+    constexpr float kBackAfterCm = -0.4f;  // the table ends closer to what follows
+    if (!(flags & TABLE_NO_Y_MOVES)) OLI_setYPositionCM(list, 1, kBackAfterCm);
     if (flags & TABLE_BREAKABLE) OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
     t.write_notes(note_count, notes);
 }

@@ -16,7 +16,7 @@
 
 static const double _Plot_Step32 = 0.09817477042468103;  // pi/32
 static const double _Plot_Step16 = 0.19634954084936207;  // pi/16
-static const double _Plot_Turn = 2 * kPi;
+static const double kTurn = 2 * kPi;
 static const double _Plot_Grid_Limit = 12.566370614359172;
 
 static void plot_grow(double x, double y) {
@@ -33,11 +33,11 @@ static void plot_grow(double x, double y) {
 static bool plot_normalise(double &start, double &end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return false;
     if (start < 0) {
-        start = std::fmod(start, _Plot_Turn);
-        if (start < 0) start += _Plot_Turn;
+        start = std::fmod(start, kTurn);
+        if (start < 0) start += kTurn;
     }
-    if (end < start) end += std::ceil((start - end) / _Plot_Turn) * _Plot_Turn;
-    for (int i = 0; i < 2 && end < start; ++i) end += _Plot_Turn;
+    if (end < start) end += std::ceil((start - end) / kTurn) * kTurn;
+    for (int i = 0; i < 2 && end < start; ++i) end += kTurn;
     if (end < start) end = start;  // beyond the precision of doubles a turn no longer adds
     return true;
 }

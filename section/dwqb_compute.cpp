@@ -4,6 +4,8 @@
 #include "dwqb.h"
 #include "section_build.h"
 
+#include "num_present.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <cstring>
@@ -244,7 +246,7 @@ void DWQB_Set_Result_Values(void) {
     R(DWQB_R_I_W) = o[DWQB_SV_I_W];
     R(DWQB_R_ASYM_1) = s[DWQB_E_R_2], R(DWQB_R_ASYM_2) = s[DWQB_E_R_1];
     R(DWQB_R_WARPING_RATIO) = o[DWQB_SV_WARPING_RATIO];
-    R(DWQB_R_I_P_PER_A) = std::fabs(R(DWQB_R_A)) > 0.001 ? R(DWQB_R_I_P) / R(DWQB_R_A) : 0;
+    R(DWQB_R_I_P_PER_A) = Num_Present_Nonzero(R(DWQB_R_A)) ? R(DWQB_R_I_P) / R(DWQB_R_A) : 0;
     R(DWQB_R_OMEGA_MIN) = o[DWQB_SV_OMEGA_MIN], R(DWQB_R_OMEGA_MAX) = o[DWQB_SV_OMEGA_MAX];
     double mn[5], mx[5];
     DWQB_Shear_Stress_Scan(2, 11, 0.0, mn, mx, 1);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -76,12 +77,15 @@ void girder_points(const Profile_Record &g, Point_Sink &s) {
         {-g.b_u / 2, h, FAT_LOWER_FLANGE},
     };
     for (const Notch_Point &p : half) s.add(DETAILS_NOTCH_GIRDER, p.y, p.z, p.flags);
-    for (int d = 9; d >= 0; --d) s.add(DETAILS_NOTCH_GIRDER, -half[d].y, half[d].z, half[d].flags);
+    for (int d = static_cast<int>(std::size(half)) - 1; d >= 0; --d)
+        s.add(DETAILS_NOTCH_GIRDER, -half[d].y, half[d].z, half[d].flags);
 }
 
-void six_and_mirror(Point_Sink &s, int kind, const Notch_Point pts[6]) {
-    for (int i = 0; i < 6; ++i) s.add(kind, pts[i].y, pts[i].z, pts[i].flags);
-    for (int i = 5; i >= 0; --i) s.add(kind, -pts[i].y, pts[i].z, pts[i].flags);
+// The points of one half of a member, six of them, then their mirror images in reverse order.
+constexpr int kHalfPoints = 6;
+void six_and_mirror(Point_Sink &s, int kind, const Notch_Point pts[kHalfPoints]) {
+    for (int i = 0; i < kHalfPoints; ++i) s.add(kind, pts[i].y, pts[i].z, pts[i].flags);
+    for (int i = kHalfPoints - 1; i >= 0; --i) s.add(kind, -pts[i].y, pts[i].z, pts[i].flags);
 }
 
 void transverse_points(const Details_Record *d, const Profile_Record &g, Point_Sink &s) {
