@@ -14,10 +14,10 @@
 #include <cmath>
 #include <vector>
 
-static const double _Plot_Step32 = 0.09817477042468103;  // pi/32
-static const double _Plot_Step16 = 0.19634954084936207;  // pi/16
+static const double kStep32 = 0.09817477042468103;  // pi/32
+static const double kStep16 = 0.19634954084936207;  // pi/16
 static const double kTurn = 2 * kPi;
-static const double _Plot_Grid_Limit = 12.566370614359172;
+static const double kGridLimit = 12.566370614359172;
 
 static void plot_grow(double x, double y) {
     Plot_State_Record &s = Plot_State;
@@ -50,7 +50,7 @@ static void plot_arc_points(double r, double start, double end, double step, std
     py.assign(1, r * std::sin(start));
     for (int i = 0;; ++i) {
         double t = i * step;
-        if (t >= _Plot_Grid_Limit) break;
+        if (t >= kGridLimit) break;
         if (start < t && t <= end) {
             px.push_back(r * std::cos(t));
             py.push_back(r * std::sin(t));
@@ -65,7 +65,7 @@ static void plot_arc_common(double x, double y, double diameter, double start_de
     double start = start_deg * kRadPerDeg;
     double end = start + sweep_deg * kRadPerDeg;
     double r = diameter / 2;
-    double step = sweep_deg <= 180 ? _Plot_Step32 : _Plot_Step16;
+    double step = sweep_deg <= 180 ? kStep32 : kStep16;
     if (!plot_normalise(start, end)) return;
     Plot_File_Open_Group();
     std::vector<double> px, py;
@@ -97,7 +97,7 @@ void Plot_Filled_Sector(double x, double y, double diameter, double start_deg, d
     plot_grow(x + diameter, y + diameter);
     std::vector<double> grid;
     for (int i = 1; i <= 65 && static_cast<int>(grid.size()) < 65; ++i) {
-        double t = i * _Plot_Step16;
+        double t = i * kStep16;
         if (t > end) break;
         if (t > start) grid.push_back(t);
     }
@@ -121,7 +121,7 @@ static void plot_circle(double x, double y, double diameter, bool round) {
     Plane_Transform_Points(&x, &y, 1, 0, 0, s.rotation, 1);
     Io_Printf_If_Open(s.stream, " 18 %d", 32);
     for (int i = 0; i < 32; ++i) {
-        double t = i * _Plot_Step16;
+        double t = i * kStep16;
         double py = round ? y * s.y_scale + r * std::sin(t) * s.x_scale : (y + r * std::sin(t)) * s.y_scale;
         Io_Printf_If_Open(s.stream, " %lf %lf", (x + r * std::cos(t)) * s.x_scale, py);
     }
@@ -146,7 +146,7 @@ void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_di
     Io_Printf_If_Open(s.stream, " 18 %d", 66);
     for (double r : {ro, ri})
         for (int i = 0; i <= 32; ++i) {
-            double t = i * _Plot_Step16;
+            double t = i * kStep16;
             Io_Printf_If_Open(s.stream, " %lf %lf", (x + r * std::cos(t)) * s.x_scale, (y + r * std::sin(t)) * s.y_scale);
         }
     Io_Printf_If_Open(s.stream, "\n");
@@ -161,7 +161,7 @@ void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_di
 
 // Cosine and sine of grid step i of pi/16, exact where they are 0 or 1 within 1e-5.
 static void plot_grid_dir(int i, double &c, double &s) {
-    double t = i * _Plot_Step16;
+    double t = i * kStep16;
     c = std::cos(t);
     s = std::sin(t);
     if (std::fabs(c) < 1e-5) c = 0;

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-static int _CurOb_Number = 0;
+static int g_curob_number = 0;
 
 int CurOb_Application_Number(void) {
-    if (_CurOb_Number > 0) return _CurOb_Number;
+    if (g_curob_number > 0) return g_curob_number;
     const char *s = std::getenv("PLAT_APPLICATION_NUMBER");
     if (s && *s) {
         int n = std::atoi(s);
@@ -28,7 +28,7 @@ int CurOb_Application_Number(void) {
     return 181;
 }
 
-void CurOb_Set_Application_Number(int number) { _CurOb_Number = number > 0 ? number : 0; }
+void CurOb_Set_Application_Number(int number) { g_curob_number = number > 0 ? number : 0; }
 
 const char *CurOb_Programpath(void) {
     const char *s = NXEGetEnv("EXEC");
@@ -45,18 +45,18 @@ int CurOb_Object_Id(void) {
     return s && *s ? std::atoi(s) : 0;
 }
 
-static const char *_CurOb_Text(const char *variable) {
+static const char *curob_text(const char *variable) {
     const char *s = std::getenv(variable);
     return s && *s ? s : nullptr;
 }
 
-const char *CurOb_Filername(void) { return _CurOb_Text("PLAT_CUROB_FILERNAME"); }
-const char *CurOb_Basicname(void) { return _CurOb_Text("PLAT_CUROB_BASICNAME"); }
-const char *CurOb_Suffixname(void) { return _CurOb_Text("PLAT_CUROB_SUFFIXNAME"); }
-const char *CurOb_Programstring(void) { return _CurOb_Text("PLAT_CUROB_PROGRAMSTRING"); }
-const char *CurOb_Versionstring(void) { return _CurOb_Text("PLAT_CUROB_VERSIONSTRING"); }
+const char *CurOb_Filername(void) { return curob_text("PLAT_CUROB_FILERNAME"); }
+const char *CurOb_Basicname(void) { return curob_text("PLAT_CUROB_BASICNAME"); }
+const char *CurOb_Suffixname(void) { return curob_text("PLAT_CUROB_SUFFIXNAME"); }
+const char *CurOb_Programstring(void) { return curob_text("PLAT_CUROB_PROGRAMSTRING"); }
+const char *CurOb_Versionstring(void) { return curob_text("PLAT_CUROB_VERSIONSTRING"); }
 
 const char *CurOb_Programname(void) {
-    if (const char *s = _CurOb_Text("PLAT_CUROB_PROGRAMNAME")) return s;
+    if (const char *s = curob_text("PLAT_CUROB_PROGRAMNAME")) return s;
     return program_invocation_short_name;
 }

@@ -11,7 +11,7 @@
 
 // A bookmark text goes between the bytes 0xAE and 0xAF on one line: those two bytes and line
 // ends cannot be part of it.
-static std::string _Oli_Field_Text(const char *text) {
+static std::string oli_field_text(const char *text) {
     std::string s;
     if (!text) return s;
     for (const char *p = text; *p; ++p) {
@@ -54,7 +54,7 @@ void OLI_restoreYPosition(FILE *list, int slot) {
 }
 
 void OLI_setBookmark(FILE *list, int kind, const char *text) {
-    if (list) NXE_Stdio_Fprintf()(list, "#BOOKMARK\n%d\n\xAE%s\xAF\n", kind, _Oli_Field_Text(text).c_str());
+    if (list) NXE_Stdio_Fprintf()(list, "#BOOKMARK\n%d\n\xAE%s\xAF\n", kind, oli_field_text(text).c_str());
 }
 
 void OLI_resetMaxMargin(FILE *list) {
@@ -107,12 +107,12 @@ int OLITablePropSheet(OLI_Table *t, const char *title, const int geom[]) {
 
 void deleteOLITable(OLI_Table *t) { delete t; }
 
-static int _Oli_Table_Colours[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+static int g_oli_table_colours[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
-int *getOLITableColours(void) { return _Oli_Table_Colours; }
+int *getOLITableColours(void) { return g_oli_table_colours; }
 
 int setOLITableColours(const int *colours) {
     if (!colours) return -1;
-    std::memcpy(_Oli_Table_Colours, colours, sizeof _Oli_Table_Colours);
+    std::memcpy(g_oli_table_colours, colours, sizeof g_oli_table_colours);
     return 0;
 }
