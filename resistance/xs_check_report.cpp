@@ -213,16 +213,16 @@ void plastic_limit_forces(const Tsv_Plate_Model &model, double f) {
         // the three plates: top flange, web, bottom flange (width, thickness, y of the centre)
         struct Plate {
             double b, t, y;
-            bool present() const { return b > 0 && t > 0; }
+            bool has_size() const { return b > 0 && t > 0; }
         };
         const Plate plates[3] = {{p[8], p[9], p[2]}, {h_w, t_w, p[4]}, {p[12], p[13], p[6]}};
         double torsion = 0;
         for (const Plate &q : plates)
-            if (q.present()) torsion += q.b * q.t * q.t * q.t / 3;
+            if (q.has_size()) torsion += q.b * q.t * q.t * q.t / 3;
         say(" %s plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n"_cp, kIndent);
         for (int i = 0; i < 3; ++i) {
             const Plate &q = plates[i];
-            if (!q.present()) continue;
+            if (!q.has_size()) continue;
             const double a = q.b * q.t, n_pl = f * a;
             const double v_pl = a * tau_r, m_xp = (2 * q.b - q.t) * q.t * q.t * tau_r / 4 * 0.01;
             const double share = torsion > 0 ? q.b * q.t * q.t * q.t / 3 / torsion : 0;

@@ -51,7 +51,7 @@ void to_stderr(const char *call, const Plat_Message_Box &box, bool question) {
 }
 
 // Shows the current box through the hook, the log or standard error. question: a yes/no box.
-int present(const char *call, bool question, int dflt) {
+int show_box(const char *call, bool question, int dflt) {
     Plat_Message_Box box = g_box;
     if (Plat_Message_Box_Hook) return Plat_Message_Box_Hook(call, box, dflt);
     if (!g_test) {
@@ -95,8 +95,8 @@ void Init_Message(void) { g_box = Plat_Message_Box{}; }
 void Set_Message_Title(const char *title) { g_box.title = title ? title : ""; }
 void Set_Message_Symbol(int symbol, int, int, int) { g_box.symbol = symbol; }
 void Fill_Message(const char *line) { g_box.lines.emplace_back(line ? line : ""); }
-int Draw_Message(void) { return present("Draw_Message", false, 1); }
-int Answer_is_Yes(int dflt) { return present("Answer_is_Yes", true, dflt); }
+int Draw_Message(void) { return show_box("Draw_Message", false, 1); }
+int Answer_is_Yes(int dflt) { return show_box("Answer_is_Yes", true, dflt); }
 
 void Show_Message(void) {
     if (Plat_Message_Box_Hook) {
@@ -130,7 +130,7 @@ void PrintMessage(const char *fmt, ...) {
     g_box = Plat_Message_Box{};
     split_lines(text, g_box.lines);
     try {
-        present("PrintMessage", false, 1);
+        show_box("PrintMessage", false, 1);
     } catch (...) {
         g_box = saved;
         throw;
