@@ -47,6 +47,7 @@
 #include "vexogrft_oli.h"
 #include "vexowin_curob.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,6 @@ Nchw_Calc_Seams g_seams = Nchw_Default_Calc_Seams();
 Nchw_Draw_Hook g_draw = nullptr;
 
 enum { BEAM_RIGHT = 0, BEAM_LEFT = 3 };
-constexpr double kDeg = 0.017453292519943295;
 
 // The calculation of one call: the caller's record, the working copy and what the steps share.
 struct Frame {
@@ -380,9 +380,9 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         // and the stiffener levels move by the end plate that the welded model does not have
         geo_side->connection_type = ANSCHLUSS_WELDED;
         const double t_p = geo_side->end_plate.t;
-        const double tan_b = geo_side->inclined ? std::tan(geo_side->beam_angle * kDeg) : 0.0;
+        const double tan_b = geo_side->inclined ? std::tan(geo_side->beam_angle * kRadPerDeg) : 0.0;
         if (geo_side->inclined) col.column_derived -= t_p * tan_b;
-        if (geo_side->haunched) col.stiffener_distance += t_p * (tan_b - std::tan(geo_side->haunch_angle * kDeg));
+        if (geo_side->haunched) col.stiffener_distance += t_p * (tan_b - std::tan(geo_side->haunch_angle * kRadPerDeg));
         w->weld_check = 0;
         w->switch_c = 0;
     }

@@ -29,6 +29,7 @@
 #include "rec_version.h"
 #include "vexowin_curob.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
         const Anschluss_Side &s = g.sides == ANSCHLUSS_SIDES_LEFT ? g.left : g.right;
         if (std::fabs(s.beam_angle) > 0.1 && s.stiffeners) {
             f.stiffener_addition = true;
-            f.stiffener_factor = 1.0 / std::cos(s.beam_angle * M_PI / 180.0);
+            f.stiffener_factor = 1.0 / std::cos(s.beam_angle * kPi / 180.0);
         }
     }
     on[15] = r->section_check == 0;

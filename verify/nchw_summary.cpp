@@ -17,10 +17,10 @@
 #include "verdict_lines.h"
 #include "vexogrft_oli.h"
 #include "vexowin_curob.h"
+#include "num_constants.h"
 
 namespace {
 
-constexpr double kDeg = 57.29577951308232;
 // A value at or below it is an error mark (also for the governing utilisation and stiffness).
 constexpr double kError = -0.001;
 
@@ -43,7 +43,7 @@ const Anschluss_Load_Item *load_item(const Anschluss_Load_Set &set, int i) {
 // The beam-axis angle (the given inclination of an inclined beam) or the system-axis angle (the
 // mean angle at the face), in radians.
 double beam_angle(const Anschluss_Side &s, bool unhaunched) {
-    return (unhaunched ? (s.inclined ? s.beam_angle : 0.0) : s.mean_face_angle) / kDeg;
+    return (unhaunched ? (s.inclined ? s.beam_angle : 0.0) : s.mean_face_angle) / kDegPerRad;
 }
 
 void stiffness_cell(FILE *l, double v) {
@@ -196,7 +196,7 @@ void result_table(const Anschluss_Record &W, FILE *l) {
             }
             stiffness_cell(l, sr.s_j_ini);
             stiffness_cell(l, sr.s_j);
-            if (sr.phi_j > 1e-8) std::fprintf(l, "%7.3lf ", sr.phi_j * kDeg);
+            if (sr.phi_j > 1e-8) std::fprintf(l, "%7.3lf ", sr.phi_j * kDegPerRad);
             else std::fprintf(l, "   0    ");
         }
         if (U) {
@@ -279,7 +279,7 @@ void minimum_stiffness(const Anschluss_Record &W, FILE *l, const char *H, int si
         OList_Printf(l, "%s%sMinimale Rotationssteifigkeit%s", Rec_Line_Prefix, H, name);
         OList_Printf(l, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad"_cp, s_j * 1e-9);
         if (s_ini > 0.001) OList_Printf(l, ",  S╬\\j,ini╬r = %.1lf MNm/rad"_cp, s_ini * 1e-9);
-        if (phi > 1e-8) OList_Printf(l, ",  ┌╬\\j╬r = %.3lf°\n"_cp, phi * kDeg);
+        if (phi > 1e-8) OList_Printf(l, ",  ┌╬\\j╬r = %.3lf°\n"_cp, phi * kDegPerRad);
         OList_Printf(l, "\n");
         if (s_ini_min < s_ini - 1e8) {
             OList_Printf(l, "%s%sMinimale Anfangsrotationssteifigkeit%s", Rec_Line_Prefix, H, name);

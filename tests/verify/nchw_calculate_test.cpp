@@ -20,6 +20,7 @@
 #include "stream_capture.h"
 #include "vexowin_curob.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -677,10 +678,9 @@ TEST_F(Calc, TensionStrapShiftsTheStiffenerLevelsForItsSide) {
             continue;
         }
         ASSERT_TRUE(R.inclined && R.haunched);
-        const double kDeg = 0.017453292519943295;
-        const double tan_b = R.inclined ? std::tan(R.beam_angle * kDeg) : 0.0;
+        const double tan_b = R.inclined ? std::tan(R.beam_angle * kRadPerDeg) : 0.0;
         const double shift_1 = R.inclined ? 20 * tan_b : 0.0;
-        const double shift_2 = R.haunched ? 20 * (tan_b - std::tan(R.haunch_angle * kDeg)) : 0.0;
+        const double shift_2 = R.haunched ? 20 * (tan_b - std::tan(R.haunch_angle * kRadPerDeg)) : 0.0;
         for (const Levels &l : g_levels) {
             EXPECT_EQ(l.type, ANSCHLUSS_WELDED);
             EXPECT_NEAR(l.first, first - shift_1, 1e-9);

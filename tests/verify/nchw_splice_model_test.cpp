@@ -15,6 +15,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "vexowin_curob.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ using test_support::Work_Record;
 
 namespace {
 
-const double kTan10 = std::tan(10.0 * 0.017453292519943295);
+const double kTan10 = std::tan(10.0 * kRadPerDeg);
 
 bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 

@@ -9,6 +9,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "vexowin_curob.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,8 @@ TEST(NchwSummary, EquilibriumPerLoadSetKind) {
         {"kind 1 balanced", 1, 0, {0, 100, 0}, {0, 60, 0}, {0, -40, 0}, 0, 0, 0},
         {"kind 1 moment off by 1.5", 1, 0, {0, 100, 0}, {0, 58.5, 0}, {0, -40, 0}, 0, 0, 1.5},
         {"kind 1 at 10 degrees", 1, 10, {10, 0, 100}, {0, 0, 0}, {0, 0, 0},
-         std::fabs(std::cos(10 * M_PI / 180) * 10 + std::sin(10 * M_PI / 180) * 100),
-         std::fabs(std::cos(10 * M_PI / 180) * 100 - std::sin(10 * M_PI / 180) * 10), 0},
+         std::fabs(std::cos(10 * kPi / 180) * 10 + std::sin(10 * kPi / 180) * 100),
+         std::fabs(std::cos(10 * kPi / 180) * 100 - std::sin(10 * kPi / 180) * 10), 0},
         {"kind 2 balanced with e1 150", 2, 0, {0, 20, 100}, {100, 35, 0}, {0, 0, 0}, 0, 0, 0},
         {"kind 2 moment off by 2", 2, 0, {0, 20, 100}, {100, 33, 0}, {0, 0, 0}, 0, 0, 2},
         {"kind 0 shear into the column", 0, 0, {0, 20, 100}, {100, 35, 0}, {0, 0, 0}, 0, 0, 0},
@@ -104,8 +105,8 @@ TEST(NchwSummary, EquilibriumPerLoadSetKind) {
         EXPECT_NEAR(r.m / kNm, c.m, 1e-9);
     }
     // the 10-degree case as printed: 27.21 and 96.74 kN
-    EXPECT_NEAR(std::cos(10 * M_PI / 180) * 10 + std::sin(10 * M_PI / 180) * 100, 27.21, 0.005);
-    EXPECT_NEAR(std::cos(10 * M_PI / 180) * 100 - std::sin(10 * M_PI / 180) * 10, 96.74, 0.005);
+    EXPECT_NEAR(std::cos(10 * kPi / 180) * 10 + std::sin(10 * kPi / 180) * 100, 27.21, 0.005);
+    EXPECT_NEAR(std::cos(10 * kPi / 180) * 100 - std::sin(10 * kPi / 180) * 10, 96.74, 0.005);
 }
 
 TEST(NchwSummary, EquilibriumColumnsOfAOneSidedJoint) {
