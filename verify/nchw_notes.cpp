@@ -17,6 +17,7 @@
 //   3, 35             the joint neither limits the bolt resistance nor has a simplified shear
 //                     over all rows: never written
 #include "nchw_notes.h"
+#include "app_numbers.h"
 
 #include <cmath>
 
@@ -116,7 +117,7 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
 
     const Anschluss_Column &c = g.column;
     if (Profile_Web_Root_Width(&c.section)) on[6] = true;
-    on[7] = app == 161 && !Anschluss_Bending_Switch(r) && !Anschluss_Partial_Forces_Switch(r);
+    on[7] = app == APP_THERMAL_SPLICE && !Anschluss_Bending_Switch(r) && !Anschluss_Partial_Forces_Switch(r);
     on[NCHW_NOTE_7A] = !on[7] && mode == 1;
     on[8] = g.kind == ANSCHLUSS_KIND_FRAME && g.sides == ANSCHLUSS_SIDES_LEFT;
     on[9] = (g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 2;
@@ -151,7 +152,7 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
 void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (!r || !l) return;
     const int app = CurOb_Application_Number();
-    if (app == 155 || app == ANSCHLUSS_APP_EMBEDDED || app == 168) return;
+    if (app == 155 || app == APP_EMBEDDED_CONNECTION || app == 168) return;
     const Nchw_Note_Flags f = Nchw_Evaluate_Notes(r);
     const bool *on = f.on;
 

@@ -2,6 +2,7 @@
 // the governing utilisation, the smallest rotational stiffness per side, the overall verdict with
 // the tolerance of the print settings, and the closing hints and notes.
 #include "nchw_summary.h"
+#include "app_numbers.h"
 
 #include <cmath>
 
@@ -310,7 +311,7 @@ void Nchw_Print_Connection_Summary(Anschluss_Record *w, FILE *l, int level) {
     // 4.
     const double u = W.u_max_all;
     if (W.summary_switch) {
-        if (app == 161 && W.loads.count > 0 && W.results) thermal_layer(W, l, H);
+        if (app == APP_THERMAL_SPLICE && W.loads.count > 0 && W.results) thermal_layer(W, l, H);
         if (u > 0.001) {
             OList_Printf(l, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, H);
             if (W.loads.count > 1 && W.gov_case > 0) OList_Printf(l, " [Lk %d]", W.gov_case);
@@ -330,7 +331,7 @@ void Nchw_Print_Connection_Summary(Anschluss_Record *w, FILE *l, int level) {
     OList_Clear_Tabs();
 
     // 6.
-    if (app != 181) {
+    if (app != APP_BRACKET) {
         const double T = W.print.result_tolerance;
         if (u < kError || u > 1.0 || W.input_error) {
             OList_Add_Space_Before(0.3);

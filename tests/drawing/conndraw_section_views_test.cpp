@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "anschluss_work_record.h"
+#include "app_numbers.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
@@ -319,7 +320,7 @@ TEST(ConnDrawSectionViews, RowCountsClampedToTheTable) {
 // The calculation draws its working copy before it computes it: with the drawing switched on or
 // off it gets the same results for a frame corner of sub-kind 3 with both sides.
 TEST(ConnDrawSectionViews, CalculationResultsDoNotDependOnTheDrawing) {
-    CurOb_Set_Application_Number(181);
+    CurOb_Set_Application_Number(APP_BRACKET);
     const int quiet = Rec_Quiet_Mode;
     Rec_Quiet_Mode = 1;  // batch: the data check's messages go to the list only
     std::vector<double> u[2];

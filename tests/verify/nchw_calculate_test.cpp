@@ -2,6 +2,7 @@
 // their list, title and start, the input-error ending, skipped cases, the loads and switches of the
 // working copy, partial factors, the chapter skeleton and its heading levels, the same results with
 // and without a list, and the data check's message in a batch run.
+#include "app_numbers.h"
 #include "nchw.h"
 #include "nchw_calc_steps.h"
 #include "nchw_calculate.h"
@@ -100,7 +101,7 @@ struct Calc : ::testing::Test {
         Nchw_Calc_Seams s = fake_seams();
         Nchw_Set_Calc_Seams(&s);
         Anschluss_Program_Kind = 1;
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         OList_Heading_Level = 1;
     }
     void TearDown() override {
@@ -284,7 +285,7 @@ TEST_F(Calc, TitleAndStart) {
             EXPECT_FALSE(has(text, "Trägeranschluss"));
             EXPECT_FALSE(has(text, ", NA: "));
         }
-        EXPECT_EQ(has(text, "Bemerkung zum Anschluss"), r.app != 181);
+        EXPECT_EQ(has(text, "Bemerkung zum Anschluss"), r.app != APP_BRACKET);
     }
 }
 

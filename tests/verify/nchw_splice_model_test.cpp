@@ -1,6 +1,7 @@
 // The splice model of frame corners: the splice copy of a beam splice and of a column splice, the
 // forces a case takes, the merge into the corner's results, and the splice's chapter and results
 // in whole calculations with faked side steps and with the real ones.
+#include "app_numbers.h"
 #include "nchw.h"
 #include "nchw_calc_steps.h"
 #include "nchw_calculate.h"
@@ -282,7 +283,7 @@ struct SpliceCalc : ::testing::Test {
         s.check_data = fake_check;
         s.verify_side = fake_verify;
         Nchw_Set_Calc_Seams(&s);
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         OList_Heading_Level = 1;
     }
     void TearDown() override {
@@ -429,7 +430,7 @@ struct RealFlow : ::testing::Test {
     void SetUp() override {
         Nchw_Set_Calc_Seams(nullptr);
         Rec_Quiet_Mode = 1;
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         OList_Heading_Level = 1;
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The closing result block: the equilibrium residuals per load-set kind, the overall verdict with
 // the tolerance and the input error, the table's switches, marks and infinite cells, the minimum
 // stiffness lines, the error thresholds, and the closing hints and flags.
+#include "app_numbers.h"
 #include "nchw_summary.h"
 
 #include "anschluss_work_record.h"
@@ -31,7 +32,7 @@ struct App {
 // A verified one-sided bracket joint (not the bracket program) without stiffness output.
 struct Summary {
     Work_Record w;
-    App app{153};
+    App app{APP_FRAME_JOINT};
     explicit Summary(int cases = 1, int sides = ANSCHLUSS_SIDES_RIGHT, int load_kind = 1) {
         Last_Alloc_Cases(&w->loads, cases, load_kind);
         Anschluss_Geometry &g = w->geometry;
