@@ -269,7 +269,7 @@ Check_Result Check::run() {
         return finish();
     }
 
-    if (XsCheck_Build_Section(head, name, values, spatial, source, messages) > 0) {
+    if (!XsCheck_Build_Section(head, name, values, spatial, source, messages).built()) {
         flags = XSCHECK_F_NOT_BUILT;
         return finish();
     }
