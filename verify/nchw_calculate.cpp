@@ -4,6 +4,7 @@
 #include "app_numbers.h"
 #include "nchw.h"
 #include "nchw_calculate.h"
+#include "num_present.h"
 
 #include "anschluss_record.h"
 #include "anschluss_results.h"
@@ -325,7 +326,8 @@ bool Frame::data_check() {
     else if (g_seams.check_data)
         result = g_seams.check_data(w, list, w->print.result_detail, boxes);
     bool error = result != 0;
-    if (!error && app == APP_THERMAL_SPLICE && w->loaded_cases == 0 && w->geometry.right.layer_preload < 0.001) {
+    if (!error && app == APP_THERMAL_SPLICE && w->loaded_cases == 0 &&
+        w->geometry.right.layer_preload < NUM_PRESENT_TOL) {
         if (!Rec_Quiet_Mode) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
         if (list) {
             OList_Printf(list, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n"_cp,
