@@ -127,7 +127,7 @@ void OliPdf_Number(std::string &out, double v) {
     if (!(v == v)) v = 0;
     v = std::clamp(v, -1e12, 1e12);
     const double scaled = v * 1000.0;
-    const long long n = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    const long long n = std::llround(scaled);
     if (n == 0) {
         out += '0';
         return;
@@ -167,7 +167,7 @@ void OliPdf_Position(std::string &out, double v) {
                                                  100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
                                                  1000000000000ull, 10000000000000ull, 100000000000000ull,
                                                  1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
-    const unsigned long long n = static_cast<unsigned long long>(a * kTen[decimals] + 0.5);
+    const unsigned long long n = static_cast<unsigned long long>(std::llround(a * kTen[decimals]));
     if (n == 0) {
         out += '0';
         return;
