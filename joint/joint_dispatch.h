@@ -12,8 +12,14 @@ struct Anschluss_Side_Result;
 struct Profile_Record;
 
 enum {
-    JOINT_GO_ON = -1,                 // a precondition lets the component go on
     JOINT_WORK_RECORD_BYTES = 1 << 16  // room for the largest working record
+};
+
+// What a component's precondition answers: go on, or stop with the component's result.
+enum Joint_Precondition : int {
+    JOINT_GO_ON = -1,        // the component goes on
+    JOINT_STOP_NOT_DUE = 0,  // not computed, and not a failure (the list says why)
+    JOINT_STOP_FAILED = 1,   // the data do not allow the component: it failed
 };
 
 // What the frame prepares for the component code of one call.

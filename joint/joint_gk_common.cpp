@@ -17,17 +17,18 @@ const Joint_Component_Module *g_table[21] = {};  // zero before any registering 
 
 namespace joint_gk {
 
-int bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two) {
+Joint_Precondition bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two) {
     if (type(c) == ANSCHLUSS_WELDED) return JOINT_GO_ON;
     const int b = side(c).bolts_per_row;
     if (b == 2 || (b == 4 && !only_two)) return JOINT_GO_ON;
     Rec_Line_Data_Check_Error(c->list, "(Anzahl Schrauben je Reihe)");
-    return 1;
+    return JOINT_STOP_FAILED;
 }
 
-int tension_rows_precondition(const Joint_Component_Call *c) {
+Joint_Precondition tension_rows_precondition(const Joint_Component_Call *c) {
     if (type(c) != ANSCHLUSS_END_PLATE || tension_rows(c) >= 1) return JOINT_GO_ON;
-    return Rec_Line_Not_Computed(c->list, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp), 0;
+    Rec_Line_Not_Computed(c->list, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp);
+    return JOINT_STOP_NOT_DUE;
 }
 
 double larger_root(const Profile_Record &p) {

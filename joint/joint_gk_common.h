@@ -42,10 +42,11 @@ inline bool full_penetration(const Weld_Record &w) { return w.kind == WELD_BUTT 
 inline double throat(const Weld_Record &w, double if_full) { return full_penetration(w) ? if_full : w.a; }
 
 // Bolted sides need 2 or 4 bolts per row (component 6 exactly 2): JOINT_GO_ON, else the data-check
-// error and 1.
-[[nodiscard]] int bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two);
-// The shared tension-row precondition of an end-plate side: JOINT_GO_ON or the not-computed line's 0.
-[[nodiscard]] int tension_rows_precondition(const Joint_Component_Call *c);
+// error and JOINT_STOP_FAILED.
+[[nodiscard]] Joint_Precondition bolts_per_row_precondition(const Joint_Component_Call *c, bool only_two);
+// The shared tension-row precondition of an end-plate side: JOINT_GO_ON, or the not-computed line
+// and JOINT_STOP_NOT_DUE.
+[[nodiscard]] Joint_Precondition tension_rows_precondition(const Joint_Component_Call *c);
 
 // The larger of the section's two root sizes (radius or weld leg at the web).
 double larger_root(const Profile_Record &p);

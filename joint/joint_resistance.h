@@ -49,10 +49,15 @@ void Joint_Print_Governing(FILE *list, unsigned governing, const int *order, int
 // by the compression zone, the flange resistances, M_j,Rd, N_j,t,Rd and N_j,c,Rd.
 void Joint_Flange_Route(const Joint_Resistance_Call &c);
 
+// What the shear part found: its values are the side's results (0 success, 1 failure).
+enum Joint_Shear_Status : int {
+    JOINT_SHEAR_DONE = 0,
+    JOINT_SHEAR_BEARING_FAILED = 1,  // M12 or M14 bolts in 2 mm clearance holes fail their bearing condition
+};
+
 // The shear part and the summary line. groups: the counter of result groups of the bending part;
-// mnv: the M-N-V route applies (f_vr_rd holds the distribution's shear forces). 1 when the
-// bearing condition of M12 and M14 bolts with 2 mm clearance fails, else 0.
-[[nodiscard]] int Joint_Shear_Part(const Joint_Resistance_Call &c, int groups, bool mnv);
+// mnv: the M-N-V route applies (f_vr_rd holds the distribution's shear forces).
+[[nodiscard]] Joint_Shear_Status Joint_Shear_Part(const Joint_Resistance_Call &c, int groups, bool mnv);
 
 // The M-N-V interaction of an end-plate side: the distribution of N, M and V onto the rows, the
 // flanges and the groups by the joint's linear program, stored in the side result. Writes nothing

@@ -164,26 +164,26 @@ struct Shear_Part {
     }
 
     // Step 3: M12 and M14 bolts in 2 mm clearance holes may be used when the shear resistance of
-    // the row (with its factor 0.85) is at least its bearing resistance. 1 when a row fails.
-    int clearance_2mm() {
-        if (!has(11) || !has(12)) return 0;
+    // the row (with its factor 0.85) is at least its bearing resistance.
+    Joint_Shear_Status clearance_2mm() {
+        if (!has(11) || !has(12)) return JOINT_SHEAR_DONE;
         Bolted_Connection_Record bolts{};
         bolts.fastener = c.S->bolts;
-        if (!BoltChk_Factor_2mm_Clearance(&bolts, nullptr)) return 0;
+        if (!BoltChk_Factor_2mm_Clearance(&bolts, nullptr)) return JOINT_SHEAR_DONE;
         bool any = false;
         for (int i = rows.first; i <= rows.last; ++i) any = any || Num_Present_Positive(bolt_shear(i));
-        if (!any) return 0;
+        if (!any) return JOINT_SHEAR_DONE;
         if (lines()) {
             OList_Printf(l, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n"_cp, pre);
             if (c.mode0) OList_Printf(l, "%smaßgebende Grundkomponenten: 11, 12\n"_cp, pre);
         }
-        int failed = 0;
+        Joint_Shear_Status failed = JOINT_SHEAR_DONE;
         for (int i = rows.first; i <= rows.last; ++i) {
             const double F_v = bolt_shear(i);
             if (!Num_Present_Positive(F_v)) continue;
             const double F_b = bearing(i);
             const bool ok = F_v + 0.001 >= F_b;
-            if (!ok) failed = 1;
+            if (!ok) failed = JOINT_SHEAR_BEARING_FAILED;
             if (lines()) {
                 OList_Printf(l, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.2lf kN %s %.2lf kN = F╬\\br,Rd╬r"_cp, pre, i, F_v * 0.001,
                              OList_Compare_Sign(float(F_v), float(F_b)), F_b * 0.001);
@@ -459,9 +459,9 @@ double Joint_Plate_Shear_With_Weld(const Anschluss_Record &r, const Anschluss_Si
     return V;
 }
 
-int Joint_Shear_Part(const Joint_Resistance_Call &c, int groups, bool mnv) {
+Joint_Shear_Status Joint_Shear_Part(const Joint_Resistance_Call &c, int groups, bool mnv) {
     Shear_Part p(c);
-    int failed = 0;
+    Joint_Shear_Status failed = JOINT_SHEAR_DONE;
     const bool bolts = c.S->connection_type != ANSCHLUSS_WELDED && (p.has(11) || p.has(12));
     if (bolts) {
         ++groups;

@@ -249,40 +249,105 @@ void group_states(const jointNMV_Group* groups, int n, int* gstate, int* rstate,
     }
 }
 
-}  // namespace
+// A step's answer when the solve goes on; any other value is what jointNMV_Solve returns.
+constexpr int kGoOn = -1;
 
-int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
-    if (!r) return 0;
-    jointNMV_Reset_Result(r);
-    if (!m || m->nT != r->nT || m->nC != r->nC || m->nTG != r->nTG || m->nCG != r->nCG) {
-        r->error = JOINTNMV_ERR_MODEL;
+// One solve: the model, the result and what the steps hand on to each other (the loads as the
+// program reads them, the flags, the linearisation, the neutral axis, the active rows, the
+// column numbers, the work buffer and lp_solve's model). The steps run in the order of the
+// members below; the model is built in the same order every time, so that equal joints give
+// equal results to the last bit.
+struct Lp_Solve {
+    jointNMV_Model* m;
+    jointNMV_Result* r;
+    int nT = m->nT, nC = m->nC;
+    // the loads; a negative shear direction is turned round, s holds the sign of the row shears
+    double tol = 0, dN = 0, dM = 0, N0 = 0, M0 = 0, dV = 0, V0 = 0, s = 1.0;
+    bool nZero = false, mZero = false, loaded = false, naMode = false;
+    int flags = 0;
+    // linearisation
+    bool linOn = false;
+    int ref = 0;
+    double dz = 0, h0 = 0, K0 = kDefaultK;
+    // neutral axis of neutral-axis mode
+    double zNA = 0;
+    int dirNA = 1;
+    // active rows, groups and interaction rows; rows under the linear distribution
+    int aT = 0, aC = 0, aV = 0, aTG = 0, aCG = 0, aI = 0, lin = 0;
+    bool linApplies = false;
+    // columns: 0 for a row without a column
+    bool shearOnly = false, withV = false, interactionRows = false;
+    std::vector<int> colT{}, colC{}, colV{};
+    int ncol = 0, nrows = 0;
+    // one work buffer: a dense row (column 0 unused) and the column numbers of a sparse row
+    std::vector<double> row{};
+    std::vector<int> cols{};
+    double Y = 0.001;  // the largest lever of a row, at least 1 mm
+    // the objective's components and scale
+    double eN = 0, eM = 0, eV = 0, u = 0;
+    lprec* lp = nullptr;
+    int cnt = 0;  // coefficients of the sparse row being put together
+    double factor = 0;
+
+    int* ts() const { return r->tension_state; }
+    int* ss() const { return r->shear_state; }
+    int* cs() const { return r->compression_state; }
+    int fail(int error) const {
+        r->error = error;
         return 0;
     }
-    const int nT = m->nT, nC = m->nC;
+
+    int loads();
+    void linearisation();
+    void neutral_axis();
+    void row_states();
+    void active_counts();
+    int carried();
+    void columns();
+    bool work_buffer();
+    int bounds();
+    int objective();
+    bool emit(int type, double rhs);
+    void put(int col, double v);
+    bool group_rows();
+    bool interaction_rows();
+    bool equilibrium_rows();
+    bool direction_rows();
+    bool linear_rows();
+    int solved();
+    double val(int col) const { return row[col - 1]; }
+    void read_rows();
+    void read_shear();
+    void read_groups();
+};
+
+// The loads and the flags they set. kGoOn, or 1 when there is nothing to solve, or the load
+// that no row can carry.
+int Lp_Solve::loads() {
     r->dN = m->dN;
     r->dM = m->dM;
     r->dV = m->dV;
     r->N0 = m->N0;
     r->M0 = m->M0;
     r->V0 = m->V0;
-    const double tol = m->tol > 0 ? m->tol : 0.0;
-    const double dN = m->dN, dM = m->dM, N0 = m->N0, M0 = m->M0;
-    double dV = m->dV, V0 = m->V0, s = 1.0;
+    tol = m->tol > 0 ? m->tol : 0.0;
+    dN = m->dN, dM = m->dM, N0 = m->N0, M0 = m->M0;
+    dV = m->dV, V0 = m->V0;
     if (dV < 0) {
         dV = -dV;
         V0 = -V0;
         s = -1.0;
     }
-    const bool nZero = std::fabs(dN) <= tol, mZero = std::fabs(dM) <= tol;
+    nZero = std::fabs(dN) <= tol, mZero = std::fabs(dM) <= tol;
     const bool vZero = std::fabs(dV) <= tol;
-    const bool loaded = !nZero || !mZero || !vZero;
-    int flags = m->flags;
+    loaded = !nZero || !mZero || !vZero;
+    flags = m->flags;
     if (nZero && mZero) flags |= JOINTNMV_NO_NM;
     if (nZero && !mZero) flags |= JOINTNMV_DN_ZERO;
     if (mZero && !nZero) flags |= JOINTNMV_DM_ZERO;
     if (vZero) flags |= JOINTNMV_NO_V | JOINTNMV_DV_ZERO;
     if (flags & (JOINTNMV_NO_NM | JOINTNMV_NO_V)) flags |= JOINTNMV_NO_INTERACTION;
-    const bool naMode = (m->flags & JOINTNMV_NEUTRAL_AXIS) != 0;
+    naMode = (m->flags & JOINTNMV_NEUTRAL_AXIS) != 0;
     if (!naMode) flags &= ~(JOINTNMV_NEUTRAL_AXIS | JOINTNMV_NEUTRAL_AXIS_AUTO);
     r->flags = flags;
     if (nT + nC == 0) {
@@ -291,82 +356,88 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
         return 1;
     }
     if ((flags & JOINTNMV_NO_NM) && (flags & JOINTNMV_NO_V)) return 1;
+    return kGoOn;
+}
 
-    // Linearisation data.
-    bool linOn = (m->flags & JOINTNMV_LINEAR) && m->ref >= 0 && m->ref < nT;
-    const int ref = m->ref;
-    double dz = 0, h0 = 0, K0 = kDefaultK;
+// Linearisation data: the reference row, its lever to the pivot and its stiffness.
+void Lp_Solve::linearisation() {
+    linOn = (m->flags & JOINTNMV_LINEAR) && m->ref >= 0 && m->ref < nT;
+    ref = m->ref;
     if (linOn) {
         dz = m->z0 - m->tension[ref].z;
         h0 = std::fabs(dz);
         K0 = m->tension[ref].K;
     }
+}
 
-    // Neutral axis of neutral-axis mode.
-    double zNA = 0;
-    int dirNA = 1;
-    if (naMode) {
-        if (m->flags & JOINTNMV_NEUTRAL_AXIS_AUTO) {
-            jointNMV_Neutral_Axis_Elastic(m, 1e-6, &zNA, &dirNA, nullptr);
-        } else {
-            zNA = m->zNA;
-            dirNA = m->dir;
-        }
-        r->zNA = zNA;
-        r->dir = dirNA;
+// Neutral axis of neutral-axis mode: computed from the elastic distribution, or the model's.
+void Lp_Solve::neutral_axis() {
+    if (!naMode) return;
+    if (m->flags & JOINTNMV_NEUTRAL_AXIS_AUTO) {
+        jointNMV_Neutral_Axis_Elastic(m, 1e-6, &zNA, &dirNA, nullptr);
+    } else {
+        zNA = m->zNA;
+        dirNA = m->dir;
     }
+    r->zNA = zNA;
+    r->dir = dirNA;
+}
 
-    // Row states.
-    int* ts = r->tension_state;
-    int* ss = r->shear_state;
-    int* cs = r->compression_state;
+// Row states: rows switched off, beyond the pivot of the linear distribution, on the wrong side
+// of the neutral axis or without resistance go inactive; then the groups and the interaction.
+void Lp_Solve::row_states() {
+    int* t = ts();
+    int* v = ss();
+    int* c = cs();
     for (int i = 0; i < nT; ++i) {
-        const jointNMV_Tension_Row& row = m->tension[i];
-        if (row.flags & JOINTNMV_ROW_OFF) {
-            ts[i] = JOINTNMV_STATE_INACTIVE | JOINTNMV_STATE_NO_SHEAR_SUM;
-            ss[i] = JOINTNMV_STATE_INACTIVE;
+        const jointNMV_Tension_Row& tr = m->tension[i];
+        if (tr.flags & JOINTNMV_ROW_OFF) {
+            t[i] = JOINTNMV_STATE_INACTIVE | JOINTNMV_STATE_NO_SHEAR_SUM;
+            v[i] = JOINTNMV_STATE_INACTIVE;
             continue;
         }
         bool off = false;
-        if (linOn && i != ref) off = dz >= 0 ? row.z >= m->z0 : row.z <= m->z0;
+        if (linOn && i != ref) off = dz >= 0 ? tr.z >= m->z0 : tr.z <= m->z0;
         if (naMode) {
-            int d = row.z < zNA ? -dirNA : dirNA;
-            if (row.z == zNA || d < 1) off = true;
+            int d = tr.z < zNA ? -dirNA : dirNA;
+            if (tr.z == zNA || d < 1) off = true;
         }
         if (off) {
-            ts[i] = JOINTNMV_STATE_INACTIVE;
-            if (row.flags & JOINTNMV_ROW_SHEAR_IN_TENSION) {
-                ts[i] |= JOINTNMV_STATE_NO_SHEAR_SUM;
-                ss[i] = JOINTNMV_STATE_INACTIVE;
+            t[i] = JOINTNMV_STATE_INACTIVE;
+            if (tr.flags & JOINTNMV_ROW_SHEAR_IN_TENSION) {
+                t[i] |= JOINTNMV_STATE_NO_SHEAR_SUM;
+                v[i] = JOINTNMV_STATE_INACTIVE;
             }
         }
-        if (row.FtR <= 0) ts[i] |= JOINTNMV_STATE_INACTIVE;
-        if (row.FvR <= 0) {
-            ts[i] |= JOINTNMV_STATE_NO_SHEAR_SUM;
-            ss[i] = JOINTNMV_STATE_INACTIVE;
+        if (tr.FtR <= 0) t[i] |= JOINTNMV_STATE_INACTIVE;
+        if (tr.FvR <= 0) {
+            t[i] |= JOINTNMV_STATE_NO_SHEAR_SUM;
+            v[i] = JOINTNMV_STATE_INACTIVE;
         }
     }
     for (int k = 0; k < nC; ++k) {
-        const jointNMV_Compression_Row& row = m->compression[k];
-        bool off = (row.flags & JOINTNMV_ROW_OFF) || row.FcR <= 0;
+        const jointNMV_Compression_Row& cr = m->compression[k];
+        bool off = (cr.flags & JOINTNMV_ROW_OFF) || cr.FcR <= 0;
         if (naMode) {
-            int d = row.z < zNA ? -dirNA : dirNA;
-            if (row.z == zNA || d >= 0) off = true;
+            int d = cr.z < zNA ? -dirNA : dirNA;
+            if (cr.z == zNA || d >= 0) off = true;
         }
-        if (off) cs[k] = JOINTNMV_STATE_INACTIVE;
+        if (off) c[k] = JOINTNMV_STATE_INACTIVE;
     }
-    group_states(m->tension_groups, m->nTG, r->tension_group_state, ts, nT);
-    group_states(m->compression_groups, m->nCG, r->compression_group_state, cs, nC);
+    group_states(m->tension_groups, m->nTG, r->tension_group_state, t, nT);
+    group_states(m->compression_groups, m->nCG, r->compression_group_state, c, nC);
     for (int i = 0; i < nT; ++i)
-        r->interaction_state[i] = (!inactive(ts[i]) && ss[i] == 0) ? 0 : JOINTNMV_STATE_INACTIVE;
+        r->interaction_state[i] = (!inactive(t[i]) && v[i] == 0) ? 0 : JOINTNMV_STATE_INACTIVE;
+}
 
-    int aT = 0, aC = 0, aV = 0, aTG = 0, aCG = 0, aI = 0;
+// The counts of active entries, the rows under the linear distribution and the flags they set.
+void Lp_Solve::active_counts() {
     for (int i = 0; i < nT; ++i) {
-        aT += !inactive(ts[i]);
-        aV += ss[i] == 0;
+        aT += !inactive(ts()[i]);
+        aV += ss()[i] == 0;
         aI += r->interaction_state[i] == 0;
     }
-    for (int k = 0; k < nC; ++k) aC += !inactive(cs[k]);
+    for (int k = 0; k < nC; ++k) aC += !inactive(cs()[k]);
     for (int g = 0; g < m->nTG; ++g) aTG += !inactive(r->tension_group_state[g]);
     for (int g = 0; g < m->nCG; ++g) aCG += !inactive(r->compression_group_state[g]);
     r->n_tension = aT;
@@ -376,12 +447,11 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
     r->n_compression_groups = aCG;
     r->n_interaction = aI;
 
-    int lin = 0;
-    if (linOn && !inactive(ts[ref])) {
+    if (linOn && !inactive(ts()[ref])) {
         for (int i = 0; i < nT; ++i)
-            if (i != ref && !inactive(ts[i]) && on_pivot_side(dz, m->tension[i].z, m->tension[ref].z)) ++lin;
+            if (i != ref && !inactive(ts()[i]) && on_pivot_side(dz, m->tension[i].z, m->tension[ref].z)) ++lin;
     }
-    const bool linApplies = lin > 0;
+    linApplies = lin > 0;
     if (linApplies) flags |= JOINTNMV_LINEAR;
     else flags &= ~(JOINTNMV_LINEAR | JOINTNMV_LINEAR_STIFF);
 
@@ -389,6 +459,10 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
     if (aV == 0) flags |= JOINTNMV_NO_V | JOINTNMV_NO_INTERACTION;
     if (aI == 0) flags |= JOINTNMV_NO_INTERACTION;
     r->flags = flags;
+}
+
+// kGoOn while the active rows can take the load; else 1 for no load, 0 for a load not carried.
+int Lp_Solve::carried() {
     // A normal force or moment that no tension or compression row can take is not carried;
     // treating it as a shear-only load would report a resistance the joint does not have.
     if (aT + aC == 0 && (!nZero || !mZero)) return not_carried(r);
@@ -396,238 +470,210 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
         if (loaded) return not_carried(r);
         return 1;
     }
+    return kGoOn;
+}
 
-    // Columns.
-    const bool shearOnly = (flags & JOINTNMV_NO_NM) != 0;
-    const bool withV = (flags & JOINTNMV_NO_V) == 0;
-    std::vector<int> colT(nT, 0), colC(nC, 0), colV(nT, 0);
-    int ncol = 0;
+// Columns: row forces in tension, in compression, then the row shears; and the count of rows.
+void Lp_Solve::columns() {
+    shearOnly = (flags & JOINTNMV_NO_NM) != 0;
+    withV = (flags & JOINTNMV_NO_V) == 0;
+    colT.assign(nT, 0), colC.assign(nC, 0), colV.assign(nT, 0);
     if (!shearOnly) {
         for (int i = 0; i < nT; ++i)
-            if (!inactive(ts[i])) colT[i] = ++ncol;
+            if (!inactive(ts()[i])) colT[i] = ++ncol;
         for (int k = 0; k < nC; ++k)
-            if (!inactive(cs[k])) colC[k] = ++ncol;
+            if (!inactive(cs()[k])) colC[k] = ++ncol;
     }
     if (shearOnly || withV) {
         for (int i = 0; i < nT; ++i)
-            if (ss[i] == 0) colV[i] = ++ncol;
+            if (ss()[i] == 0) colV[i] = ++ncol;
     }
     const int E = shearOnly ? 1 : (2 + (withV ? 1 : 0));
-    const bool interactionRows = (flags & JOINTNMV_NO_INTERACTION) == 0;
-    const int nrows = E - 1 + (shearOnly ? 0 : aTG + aCG) + (interactionRows ? aI : 0) +
-                      (shearOnly ? 0 : lin);
+    interactionRows = (flags & JOINTNMV_NO_INTERACTION) == 0;
+    nrows = E - 1 + (shearOnly ? 0 : aTG + aCG) + (interactionRows ? aI : 0) + (shearOnly ? 0 : lin);
+}
 
-    // One work buffer: a dense row (column 0 unused) and the column numbers of a sparse row.
-    std::vector<double> row;
-    std::vector<int> cols;
+// The work buffer and the largest lever; false without memory.
+bool Lp_Solve::work_buffer() {
     try {
         row.assign(ncol + 2, 0.0);
         cols.assign(ncol + 2, 0);
     } catch (const std::bad_alloc&) {
-        r->error = JOINTNMV_ERR_MEMORY;
-        return 0;
+        return false;
     }
-    double Y = 0.001;
     for (int i = 0; i < nT; ++i)
         if (!(m->tension[i].flags & JOINTNMV_ROW_OFF)) Y = std::max(Y, std::fabs(m->tension[i].z));
     for (int k = 0; k < nC; ++k)
         if (!(m->compression[k].flags & JOINTNMV_ROW_OFF)) Y = std::max(Y, std::fabs(m->compression[k].z));
+    return true;
+}
 
-    Lp_Use use;
-    lprec* lp = empty_lp(ncol);
-    if (!lp) {
-        r->error = JOINTNMV_ERR_MEMORY;
-        return 0;
-    }
+// lp_solve's model with a column per row force and the resistances as upper bounds.
+int Lp_Solve::bounds() {
+    lp = empty_lp(ncol);
+    if (!lp) return fail(JOINTNMV_ERR_MEMORY);
     set_maxim(lp);
     set_verbose(lp, CRITICAL);
-    auto lp_fail = [r]() {
-        r->error = JOINTNMV_ERR_LP;
-        return 0;
-    };
     for (int i = 0; i < nT; ++i) {
-        if (colT[i] && !set_upbo(lp, colT[i], m->tension[i].FtR)) return lp_fail();
-        if (colV[i] && !set_upbo(lp, colV[i], m->tension[i].FvR)) return lp_fail();
+        if (colT[i] && !set_upbo(lp, colT[i], m->tension[i].FtR)) return fail(JOINTNMV_ERR_LP);
+        if (colV[i] && !set_upbo(lp, colV[i], m->tension[i].FvR)) return fail(JOINTNMV_ERR_LP);
     }
     for (int k = 0; k < nC; ++k)
-        if (colC[k] && !set_upbo(lp, colC[k], m->compression[k].FcR)) return lp_fail();
+        if (colC[k] && !set_upbo(lp, colC[k], m->compression[k].FcR)) return fail(JOINTNMV_ERR_LP);
     set_add_rowmode(lp, TRUE);
+    return kGoOn;
+}
 
-    // Objective u (dN N + dM M + dV V); components marked zero contribute nothing.
-    const double eN = (flags & (JOINTNMV_NO_NM | JOINTNMV_DN_ZERO)) ? 0.0 : dN;
-    const double eM = (flags & (JOINTNMV_NO_NM | JOINTNMV_DM_ZERO)) ? 0.0 : dM;
-    const double eV = withV ? dV : 0.0;
+// Objective u (dN N + dM M + dV V); components marked zero contribute nothing.
+int Lp_Solve::objective() {
+    eN = (flags & (JOINTNMV_NO_NM | JOINTNMV_DN_ZERO)) ? 0.0 : dN;
+    eM = (flags & (JOINTNMV_NO_NM | JOINTNMV_DM_ZERO)) ? 0.0 : dM;
+    eV = withV ? dV : 0.0;
     const double sum2 = eN * eN + eM * eM + eV * eV;
-    const double u = sum2 > 0 ? 1.0 / sum2 : 0.0;
+    u = sum2 > 0 ? 1.0 / sum2 : 0.0;
     for (int i = 0; i < nT; ++i) {
         if (colT[i]) row[colT[i]] = (eN + eM * m->tension[i].z) * u;
         if (colV[i]) row[colV[i]] = eV * u;
     }
     for (int k = 0; k < nC; ++k)
         if (colC[k]) row[colC[k]] = -(eN + eM * m->compression[k].z) * u;
-    if (!set_obj_fn(lp, row.data())) return lp_fail();
-    if (!resize_lp(lp, nrows, get_Ncolumns(lp))) return lp_fail();
-
-    // Sparse row helper: coefficients in row[] at the column numbers in cols[]. Zero coefficients
-    // are left out, as a new model would drop them (a kept model would store them).
-    int cnt = 0;
-    auto put = [&](int col, double v) {
-        if (col && v != 0) {
-            cols[cnt] = col;
-            row[cnt] = v;
-            ++cnt;
-        }
-    };
-    auto emit = [&](int type, double rhs) {
-        bool ok = add_constraintex(lp, cnt, row.data(), cols.data(), type, rhs);
-        cnt = 0;
-        return ok;
-    };
+    if (!set_obj_fn(lp, row.data())) return fail(JOINTNMV_ERR_LP);
+    if (!resize_lp(lp, nrows, get_Ncolumns(lp))) return fail(JOINTNMV_ERR_LP);
     std::fill(row.begin(), row.end(), 0.0);
+    return kGoOn;
+}
 
-    if (!shearOnly) {
-        for (int g = 0; g < m->nTG; ++g) {
-            if (inactive(r->tension_group_state[g])) continue;
-            const jointNMV_Group& gr = m->tension_groups[g];
-            for (int i = std::max(gr.from, 0); i <= std::min(gr.to, nT - 1); ++i) put(colT[i], 1.0);
-            if (!emit(LE, gr.R)) return lp_fail();
-        }
-        for (int g = 0; g < m->nCG; ++g) {
-            if (inactive(r->compression_group_state[g])) continue;
-            const jointNMV_Group& gr = m->compression_groups[g];
-            for (int k = std::max(gr.from, 0); k <= std::min(gr.to, nC - 1); ++k) put(colC[k], 1.0);
-            if (!emit(LE, gr.R)) return lp_fail();
-        }
+// Sparse rows: coefficients in row[] at the column numbers in cols[]. Zero coefficients are left
+// out, as a new model would drop them (a kept model would store them).
+void Lp_Solve::put(int col, double v) {
+    if (col && v != 0) {
+        cols[cnt] = col;
+        row[cnt] = v;
+        ++cnt;
     }
-    if (interactionRows) {
-        for (int i = 0; i < nT; ++i) {
-            if (r->interaction_state[i]) continue;
-            const jointNMV_Tension_Row& tr = m->tension[i];
-            put(colT[i], tr.FtR != 0 ? m->ft / tr.FtR : 0.0);
-            put(colV[i], tr.FvR != 0 ? m->fv / tr.FvR : 0.0);
-            if (!emit(LE, 1.0)) return lp_fail();
-        }
+}
+
+bool Lp_Solve::emit(int type, double rhs) {
+    bool ok = add_constraintex(lp, cnt, row.data(), cols.data(), type, rhs);
+    cnt = 0;
+    return ok;
+}
+
+// The group resistances: the sum of a group's row forces.
+bool Lp_Solve::group_rows() {
+    for (int g = 0; g < m->nTG; ++g) {
+        if (inactive(r->tension_group_state[g])) continue;
+        const jointNMV_Group& gr = m->tension_groups[g];
+        for (int i = std::max(gr.from, 0); i <= std::min(gr.to, nT - 1); ++i) put(colT[i], 1.0);
+        if (!emit(LE, gr.R)) return false;
     }
-    if (!shearOnly) {
-        if (flags & JOINTNMV_DN_ZERO) {
-            for (int i = 0; i < nT; ++i) put(colT[i], 1.0);
-            for (int k = 0; k < nC; ++k) put(colC[k], -1.0);
-            if (!emit(EQ, N0)) return lp_fail();
-        }
-        if (flags & JOINTNMV_DM_ZERO) {
-            for (int i = 0; i < nT; ++i) put(colT[i], m->tension[i].z);
-            for (int k = 0; k < nC; ++k) put(colC[k], -m->compression[k].z);
-            if (!emit(EQ, M0)) return lp_fail();
-        }
-        // Direction equations keep (N, M, V) - (N0, M0, V0) on the line of (dN, dM, dV).
-        if (eN != 0 && eM != 0) {
-            const double s1 = 1.0 / std::sqrt(dN * Y * dN * Y + dM * dM);
-            for (int i = 0; i < nT; ++i) put(colT[i], s1 * (dM - dN * m->tension[i].z));
-            for (int k = 0; k < nC; ++k) put(colC[k], s1 * (dN * m->compression[k].z - dM));
-            if (!emit(EQ, s1 * (dM * N0 - dN * M0))) return lp_fail();
-        }
-        if (withV && eN != 0) {
-            const double t1 = 1.0 / std::sqrt(dN * dN + dV * dV);
-            for (int i = 0; i < nT; ++i) put(colT[i], t1 * dV);
-            for (int k = 0; k < nC; ++k) put(colC[k], -t1 * dV);
-            for (int i = 0; i < nT; ++i) put(colV[i], -t1 * dN);
-            if (!emit(EQ, t1 * (dV * N0 - dN * V0))) return lp_fail();
-        } else if (withV && eM != 0) {
-            const double w1 = 1.0 / std::sqrt(dM * dM + Y * dV * Y * dV);
-            for (int i = 0; i < nT; ++i) put(colT[i], w1 * dV * m->tension[i].z);
-            for (int k = 0; k < nC; ++k) put(colC[k], -w1 * dV * m->compression[k].z);
-            for (int i = 0; i < nT; ++i) put(colV[i], -w1 * dM);
-            if (!emit(EQ, w1 * (dV * M0 - dM * V0))) return lp_fail();
-        }
-        if (linApplies && aT > 0) {
-            const double zref = m->tension[ref].z;
-            for (int i = 0; i < nT; ++i) {
-                if (i == ref || inactive(ts[i]) || !on_pivot_side(dz, m->tension[i].z, zref)) continue;
-                const double zi = m->tension[i].z;
-                if (dz * (m->z0 - zi) <= 0) {
-                    put(colT[i], 1.0);
-                    if (!emit(EQ, 0.0)) return lp_fail();
-                    continue;
-                }
-                const double hi = std::fabs(m->z0 - zi);
-                if (m->flags & JOINTNMV_LINEAR_STIFF) {
-                    put(colT[i], h0 * K0);
-                    put(colT[ref], -hi * m->tension[i].K);
-                } else {
-                    put(colT[i], h0);
-                    put(colT[ref], -hi);
-                }
-                if (!emit(LE, 0.0)) return lp_fail();
-            }
-        }
+    for (int g = 0; g < m->nCG; ++g) {
+        if (inactive(r->compression_group_state[g])) continue;
+        const jointNMV_Group& gr = m->compression_groups[g];
+        for (int k = std::max(gr.from, 0); k <= std::min(gr.to, nC - 1); ++k) put(colC[k], 1.0);
+        if (!emit(LE, gr.R)) return false;
     }
+    return true;
+}
+
+// The interaction of tension and shear in each row: ft Ft / FtR + fv V / FvR <= 1.
+bool Lp_Solve::interaction_rows() {
+    for (int i = 0; i < nT; ++i) {
+        if (r->interaction_state[i]) continue;
+        const jointNMV_Tension_Row& tr = m->tension[i];
+        put(colT[i], tr.FtR != 0 ? m->ft / tr.FtR : 0.0);
+        put(colV[i], tr.FvR != 0 ? m->fv / tr.FvR : 0.0);
+        if (!emit(LE, 1.0)) return false;
+    }
+    return true;
+}
+
+// A normal force or moment that does not increase stays at its start value.
+bool Lp_Solve::equilibrium_rows() {
+    if (flags & JOINTNMV_DN_ZERO) {
+        for (int i = 0; i < nT; ++i) put(colT[i], 1.0);
+        for (int k = 0; k < nC; ++k) put(colC[k], -1.0);
+        if (!emit(EQ, N0)) return false;
+    }
+    if (flags & JOINTNMV_DM_ZERO) {
+        for (int i = 0; i < nT; ++i) put(colT[i], m->tension[i].z);
+        for (int k = 0; k < nC; ++k) put(colC[k], -m->compression[k].z);
+        if (!emit(EQ, M0)) return false;
+    }
+    return true;
+}
+
+// Direction equations keep (N, M, V) - (N0, M0, V0) on the line of (dN, dM, dV).
+bool Lp_Solve::direction_rows() {
+    if (eN != 0 && eM != 0) {
+        const double s1 = 1.0 / std::sqrt(dN * Y * dN * Y + dM * dM);
+        for (int i = 0; i < nT; ++i) put(colT[i], s1 * (dM - dN * m->tension[i].z));
+        for (int k = 0; k < nC; ++k) put(colC[k], s1 * (dN * m->compression[k].z - dM));
+        if (!emit(EQ, s1 * (dM * N0 - dN * M0))) return false;
+    }
+    if (withV && eN != 0) {
+        const double t1 = 1.0 / std::sqrt(dN * dN + dV * dV);
+        for (int i = 0; i < nT; ++i) put(colT[i], t1 * dV);
+        for (int k = 0; k < nC; ++k) put(colC[k], -t1 * dV);
+        for (int i = 0; i < nT; ++i) put(colV[i], -t1 * dN);
+        if (!emit(EQ, t1 * (dV * N0 - dN * V0))) return false;
+    } else if (withV && eM != 0) {
+        const double w1 = 1.0 / std::sqrt(dM * dM + Y * dV * Y * dV);
+        for (int i = 0; i < nT; ++i) put(colT[i], w1 * dV * m->tension[i].z);
+        for (int k = 0; k < nC; ++k) put(colC[k], -w1 * dV * m->compression[k].z);
+        for (int i = 0; i < nT; ++i) put(colV[i], -w1 * dM);
+        if (!emit(EQ, w1 * (dV * M0 - dM * V0))) return false;
+    }
+    return true;
+}
+
+// The linear distribution: a row on the pivot side carries no more than its share of the
+// reference row's force (by lever, or by lever and stiffness); a row beyond the pivot nothing.
+bool Lp_Solve::linear_rows() {
+    if (!linApplies || aT <= 0) return true;
+    const double zref = m->tension[ref].z;
+    for (int i = 0; i < nT; ++i) {
+        if (i == ref || inactive(ts()[i]) || !on_pivot_side(dz, m->tension[i].z, zref)) continue;
+        const double zi = m->tension[i].z;
+        if (dz * (m->z0 - zi) <= 0) {
+            put(colT[i], 1.0);
+            if (!emit(EQ, 0.0)) return false;
+            continue;
+        }
+        const double hi = std::fabs(m->z0 - zi);
+        if (m->flags & JOINTNMV_LINEAR_STIFF) {
+            put(colT[i], h0 * K0);
+            put(colT[ref], -hi * m->tension[i].K);
+        } else {
+            put(colT[i], h0);
+            put(colT[ref], -hi);
+        }
+        if (!emit(LE, 0.0)) return false;
+    }
+    return true;
+}
+
+// Solves the model and reads the load-increase factor and the row forces into the work buffer.
+int Lp_Solve::solved() {
     set_add_rowmode(lp, FALSE);
     const int ret = solve(lp);
-    if (ret != OPTIMAL) {
-        r->error = map_solve_result(ret);
-        return 0;
-    }
+    if (ret != OPTIMAL) return fail(map_solve_result(ret));
 
     // The objective is u (dN N + dM M + dV V) = factor + u (dN N0 + dM M0 + dV V0).
-    const double factor = get_objective(lp) - u * (eN * N0 + eM * M0 + eV * V0);
+    factor = get_objective(lp) - u * (eN * N0 + eM * M0 + eV * V0);
     // Rows are active but none can take the load in its direction (a moment with no row on its
     // tension side): the optimum is "nothing", which is no resistance, not success.
     if (factor == 0 && loaded) return not_carried(r);
     r->factor = factor;
     r->U = factor == 0 ? 1e10 : 1.0 / factor;
-    if (!get_variables(lp, row.data())) return lp_fail();
-    use.keep = true;
-    auto val = [&](int col) { return row[col - 1]; };
-    const double ft = m->ft, fv = m->fv, U = r->U;
-    r->N = r->M = r->V_total = 0;
-    r->Vzug = r->Vmax = r->Vmin = 0;
+    if (!get_variables(lp, row.data())) return fail(JOINTNMV_ERR_LP);
+    return kGoOn;
+}
 
-    if (!shearOnly) {
-        double tsum = 0, csum = 0;
-        for (int i = 0; i < nT; ++i) {
-            const jointNMV_Tension_Row& tr = m->tension[i];
-            if (inactive(ts[i])) {
-                if (!(ts[i] & JOINTNMV_STATE_NO_SHEAR_SUM)) {
-                    r->Vzug += tr.FvR;
-                    r->Vmax += tr.FvR;
-                    r->Vmin += tr.FvR;
-                }
-                continue;
-            }
-            const double Ft = val(colT[i]);
-            r->Ft[i] = Ft;
-            r->Ut[i] = tr.FtR != 0 ? Ft / tr.FtR : 0.0;
-            r->N += Ft;
-            r->M += Ft * tr.z;
-            if (fv > 0) {
-                r->Vzug += (tr.FvR / fv) * (1 - ft * r->Ut[i]);
-                r->Vmax += (tr.FvR / fv) * (1 - ft * U * r->Ut[i]);
-            } else {
-                r->Vzug += tr.FvR;
-                r->Vmax += tr.FvR;
-            }
-            r->Vmin += Ft <= tol ? tr.FvR : (1 - ft) * tr.FvR;
-            r->Ft_total += Ft;
-            tsum += Ft * tr.z;
-        }
-        for (int k = 0; k < nC; ++k) {
-            if (inactive(cs[k])) continue;
-            const jointNMV_Compression_Row& cr = m->compression[k];
-            const double Fc = val(colC[k]);
-            r->Fc[k] = Fc;
-            r->Uc[k] = cr.FcR != 0 ? Fc / cr.FcR : 0.0;
-            r->N -= Fc;
-            r->M -= Fc * cr.z;
-            r->Fc_total += Fc;
-            csum += Fc * cr.z;
-        }
-        if (r->Ft_total != 0) r->zt = tsum / r->Ft_total;
-        if (r->Fc_total != 0) r->zc = csum / r->Fc_total;
-        // Both resultants present: a centre at z = 0 is a valid position, not "missing".
-        if (r->Ft_total != 0 && r->Fc_total != 0) r->lever = r->zt - r->zc;
-        r->resN = r->N - r->N0 - factor * r->dN;
-        r->resM = r->M - r->M0 - factor * r->dM;
-    } else {
+// Row forces, utilisations and resultants; the shear resistances that tension leaves the rows.
+void Lp_Solve::read_rows() {
+    const double ft = m->ft, fv = m->fv, U = r->U;
+    if (shearOnly) {
         for (int i = 0; i < nT; ++i) {
             const int f = m->tension[i].flags;
             if (f & (JOINTNMV_ROW_OFF | JOINTNMV_ROW_SHEAR_IN_TENSION)) continue;
@@ -635,21 +681,74 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
             r->Vmax += m->tension[i].FvR;
             r->Vmin += m->tension[i].FvR;
         }
+        return;
     }
-    if (shearOnly || withV) {
-        for (int i = 0; i < nT; ++i) {
-            if (ss[i]) continue;
-            const jointNMV_Tension_Row& tr = m->tension[i];
-            const double v = val(colV[i]);
-            r->V[i] = s * v;
-            r->Uv[i] = tr.FvR != 0 ? v / tr.FvR : 0.0;
-            r->UNMV[i] = r->Uv[i];
-            if (!shearOnly && !r->interaction_state[i])
-                r->UNMV[i] = fv * r->Uv[i] + ft * (tr.FtR != 0 ? r->Ft[i] / tr.FtR : 0.0);
-            r->V_total += r->V[i];
+    double tsum = 0, csum = 0;
+    for (int i = 0; i < nT; ++i) {
+        const jointNMV_Tension_Row& tr = m->tension[i];
+        if (inactive(ts()[i])) {
+            if (!(ts()[i] & JOINTNMV_STATE_NO_SHEAR_SUM)) {
+                r->Vzug += tr.FvR;
+                r->Vmax += tr.FvR;
+                r->Vmin += tr.FvR;
+            }
+            continue;
         }
-        r->resV = r->V_total - r->V0 - factor * r->dV;
+        const double Ft = val(colT[i]);
+        r->Ft[i] = Ft;
+        r->Ut[i] = tr.FtR != 0 ? Ft / tr.FtR : 0.0;
+        r->N += Ft;
+        r->M += Ft * tr.z;
+        if (fv > 0) {
+            r->Vzug += (tr.FvR / fv) * (1 - ft * r->Ut[i]);
+            r->Vmax += (tr.FvR / fv) * (1 - ft * U * r->Ut[i]);
+        } else {
+            r->Vzug += tr.FvR;
+            r->Vmax += tr.FvR;
+        }
+        r->Vmin += Ft <= tol ? tr.FvR : (1 - ft) * tr.FvR;
+        r->Ft_total += Ft;
+        tsum += Ft * tr.z;
     }
+    for (int k = 0; k < nC; ++k) {
+        if (inactive(cs()[k])) continue;
+        const jointNMV_Compression_Row& cr = m->compression[k];
+        const double Fc = val(colC[k]);
+        r->Fc[k] = Fc;
+        r->Uc[k] = cr.FcR != 0 ? Fc / cr.FcR : 0.0;
+        r->N -= Fc;
+        r->M -= Fc * cr.z;
+        r->Fc_total += Fc;
+        csum += Fc * cr.z;
+    }
+    if (r->Ft_total != 0) r->zt = tsum / r->Ft_total;
+    if (r->Fc_total != 0) r->zc = csum / r->Fc_total;
+    // Both resultants present: a centre at z = 0 is a valid position, not "missing".
+    if (r->Ft_total != 0 && r->Fc_total != 0) r->lever = r->zt - r->zc;
+    r->resN = r->N - r->N0 - factor * r->dN;
+    r->resM = r->M - r->M0 - factor * r->dM;
+}
+
+// The row shears with their utilisations and their interaction with the row's tension.
+void Lp_Solve::read_shear() {
+    if (!shearOnly && !withV) return;
+    const double ft = m->ft, fv = m->fv;
+    for (int i = 0; i < nT; ++i) {
+        if (ss()[i]) continue;
+        const jointNMV_Tension_Row& tr = m->tension[i];
+        const double v = val(colV[i]);
+        r->V[i] = s * v;
+        r->Uv[i] = tr.FvR != 0 ? v / tr.FvR : 0.0;
+        r->UNMV[i] = r->Uv[i];
+        if (!shearOnly && !r->interaction_state[i])
+            r->UNMV[i] = fv * r->Uv[i] + ft * (tr.FtR != 0 ? r->Ft[i] / tr.FtR : 0.0);
+        r->V_total += r->V[i];
+    }
+    r->resV = r->V_total - r->V0 - factor * r->dV;
+}
+
+// The utilisations of the groups.
+void Lp_Solve::read_groups() {
     for (int g = 0; g < m->nTG; ++g) {
         const jointNMV_Group& gr = m->tension_groups[g];
         if (inactive(r->tension_group_state[g]) || gr.R == 0) continue;
@@ -664,6 +763,42 @@ int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
         for (int k = std::max(gr.from, 0); k <= std::min(gr.to, nC - 1); ++k) sum += r->Fc[k];
         r->UCG[g] = sum / gr.R;
     }
+}
+
+}  // namespace
+
+int jointNMV_Solve(jointNMV_Model* m, jointNMV_Result* r) {
+    if (!r) return 0;
+    jointNMV_Reset_Result(r);
+    if (!m || m->nT != r->nT || m->nC != r->nC || m->nTG != r->nTG || m->nCG != r->nCG) {
+        r->error = JOINTNMV_ERR_MODEL;
+        return 0;
+    }
+    Lp_Solve p{m, r};
+    if (const int e = p.loads(); e != kGoOn) return e;
+    p.linearisation();
+    p.neutral_axis();
+    p.row_states();
+    p.active_counts();
+    if (const int e = p.carried(); e != kGoOn) return e;
+    p.columns();
+    if (!p.work_buffer()) return p.fail(JOINTNMV_ERR_MEMORY);
+
+    Lp_Use use;
+    if (const int e = p.bounds(); e != kGoOn) return e;
+    if (const int e = p.objective(); e != kGoOn) return e;
+    // The constraint rows, always in this order.
+    const bool rows = (p.shearOnly || p.group_rows()) && (!p.interactionRows || p.interaction_rows()) &&
+                      (p.shearOnly || (p.equilibrium_rows() && p.direction_rows() && p.linear_rows()));
+    if (!rows) return p.fail(JOINTNMV_ERR_LP);
+    if (const int e = p.solved(); e != kGoOn) return e;
+    use.keep = true;
+
+    r->N = r->M = r->V_total = 0;
+    r->Vzug = r->Vmax = r->Vmin = 0;
+    p.read_rows();
+    p.read_shear();
+    p.read_groups();
     r->error = JOINTNMV_OK;
     return 1;
 }

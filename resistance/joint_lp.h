@@ -126,7 +126,7 @@ void jointNMV_Free_Result(jointNMV_Result* result);
 
 // Solves the linear program of the model into the result. Returns 1 on success (also when
 // there is no load to carry), 0 on failure; result->error holds the code either way.
-int jointNMV_Solve(jointNMV_Model* model, jointNMV_Result* result);
+[[nodiscard]] int jointNMV_Solve(jointNMV_Model* model, jointNMV_Result* result);
 
 // The solves of a thread share one lp_solve model; this deletes it (the next solve makes it anew).
 void jointNMV_Release_Solver();

@@ -27,7 +27,7 @@ static_assert(sizeof(DWQB_Direction_Values) == 704, "direction values are eight 
 
 // 1 when the values were computed (part mode, slot 0's model built on demand); 0 otherwise, the
 // record then holding zeros and the -1.0 markers. 0 for a null record.
-int DWQB_Get_Direction_Values(DWQB_Direction_Values *out);
+[[nodiscard]] int DWQB_Get_Direction_Values(DWQB_Direction_Values *out);
 
 // Both blocks of one direction through (y, z) with the moment value f; without a model both are
 // zero with -1.0 in field 4. The model's frame, reference setting, the integration mode and

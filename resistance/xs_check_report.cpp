@@ -302,8 +302,8 @@ int XsCheck_Report_Section(const XsCheck_Code_Word *code, const Section_Head *he
     if (!name) name = "";
     const int type = head->type_code;
     if (type >= 0) {
-        const int e = XsCheck_Build_Section(head, name, v, spatial, nullptr, nullptr);
-        if (e > 0) return e;
+        const XsCheck_Build_Result b = XsCheck_Build_Section(head, name, v, spatial, nullptr, nullptr);
+        if (!b.built()) return b.error;
     }
     say(" %s", kIndent);
     if (type < 0)
@@ -347,7 +347,7 @@ int XsCheck_Report_Input(const XsCheck_Code_Word *code, int id, int spatial) {
     Section_Data d;
     if (!section_data(id, &d)) return 0;
     const uint32_t mode = XsCheck_Select_Checks(code, d.head, d.name, d.values, spatial);
-    if (d.head->type_code >= 0 && XsCheck_Build_Section(d.head, d.name, d.values, spatial, nullptr, nullptr) > 0)
+    if (d.head->type_code >= 0 && !XsCheck_Build_Section(d.head, d.name, d.values, spatial, nullptr, nullptr).built())
         return 0;
     const double t_max = d.head->type_code >= 0 ? 10 * R(49) : 0;
     const double f_y = XsCheck_Yield_Strength_Of_Code(code, d.head->grade, t_max);

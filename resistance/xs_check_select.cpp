@@ -249,14 +249,15 @@ XsCheck_Label_Set XsCheck_Labels(int code_kind) {
     return l;
 }
 
-int XsCheck_Build_Section(const Section_Head *head, const char *name, const Section_Check_Values *values,
-                          int spatial, FILE *source, FILE *messages) {
-    if (!head || !values) return 1;
+XsCheck_Build_Result XsCheck_Build_Section(const Section_Head *head, const char *name,
+                                           const Section_Check_Values *values, int spatial, FILE *source,
+                                           FILE *messages) {
+    if (!head || !values) return {1};
     Section_Build_Head b{};
     b.material = head->grade;
     b.record = XsCheck_Catalogue_Count(head);
     b.profile_class = head->type_code;
     b.reserved = head->interaction_case;
-    return Section_Build(&b, name ? name : "", &values->dims, XsCheck_Build_Mode(head->type_code, spatial), source,
-                         messages);
+    return {Section_Build(&b, name ? name : "", &values->dims, XsCheck_Build_Mode(head->type_code, spatial), source,
+                          messages)};
 }

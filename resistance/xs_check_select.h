@@ -73,8 +73,14 @@ struct XsCheck_Label_Set {
 };
 XsCheck_Label_Set XsCheck_Labels(int code_kind);
 
+// The section build's result: its error code, greater than 0 when the section could not be built
+// (0 built or unchanged; the engine's codes otherwise).
+struct XsCheck_Build_Result {
+    int error;
+    bool built() const { return error <= 0; }
+};
+
 // Builds the section and its line model for a check in the check's build mode (override, or 4
-// plane, 7 spatial round bars, 1 spatial); source and messages go to the section build. The build
-// result: greater than 0 when the section could not be built.
-int XsCheck_Build_Section(const Section_Head *head, const char *name, const Section_Check_Values *values,
+// plane, 7 spatial round bars, 1 spatial); source and messages go to the section build.
+[[nodiscard]] XsCheck_Build_Result XsCheck_Build_Section(const Section_Head *head, const char *name, const Section_Check_Values *values,
                           int spatial, FILE *source, FILE *messages);

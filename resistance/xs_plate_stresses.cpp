@@ -182,7 +182,7 @@ int XsCheck_Corner_Stresses(const XsCheck_Code_Word *, double N, double M_y, dou
         v[0] = v[1] = plus;
         v[2] = v[3] = minus;
     } else {
-        if (XsCheck_Build_Section(head, name, values, spatial, source, messages) > 0) return 0;
+        if (!XsCheck_Build_Section(head, name, values, spatial, source, messages).built()) return 0;
         const double *R = DWQB_State_Data.result;
         const double a = R[0] * 1e-4, wy1 = R[16] * 1e-6, wy2 = R[17] * 1e-6, wz1 = R[18] * 1e-6, wz2 = R[19] * 1e-6;
         const double sn = a != 0 ? 0.001 * N / a : 0;
