@@ -74,6 +74,34 @@ TEST(OliPdfFile, NumbersAreWrittenExactly) {
     }
 }
 
+TEST(OliPdfFile, TextPositionsAreWrittenToTheMillionth) {
+    const struct {
+        double v;
+        const char *text;
+    } cases[] = {
+        {0, "0"},
+        {56.692913385826778, "56.692913"},   // 2 cm
+        {841.88976377952758, "841.889764"},  // the A4 page's height
+        {-8.5039370078740157, "-8.503937"},
+        {36.8515625, "36.851562"},           // a tie goes to the even neighbour
+        {36.8528125, "36.852812"},           // stored a little below the half: down
+        {240.3125, "240.3125"},
+        {0.05, "0.05"},                      // below 0.1: six digits after the zeros
+        {0.0123456789, "0.0123457"},
+        {-0.000123456789, "-0.000123457"},
+        {1e-15, "0.000000000000001"},
+        {1e-9 / 3, "0.000000000333333"},
+        {0.0000004, "0.0000004"},
+        {1e15, "1000000000000"},             // clamped
+        {std::nan(""), "0"},
+    };
+    for (const auto &c : cases) {
+        std::string out;
+        OliPdf_Position(out, c.v);
+        EXPECT_EQ(out, c.text) << c.v;
+    }
+}
+
 // A page of list lines: plain, bold, with umlauts, a symbol the mono face lacks (drawn from
 // DejaVu Sans), a character no face has; a turned label of a drawing.
 OliLayout sample_layout() {

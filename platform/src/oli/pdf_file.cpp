@@ -167,7 +167,9 @@ void OliPdf_Position(std::string &out, double v) {
                                                  100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
                                                  1000000000000ull, 10000000000000ull, 100000000000000ull,
                                                  1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
-    const unsigned long long n = static_cast<unsigned long long>(std::llround(a * kTen[decimals]));
+    // to the nearest, a tie to the even neighbour (as printf rounds: positions in 1/256 of a
+    // point often end in a half of the last decimal)
+    const unsigned long long n = static_cast<unsigned long long>(std::nearbyint(a * kTen[decimals]));
     if (n == 0) {
         out += '0';
         return;
