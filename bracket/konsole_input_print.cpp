@@ -36,8 +36,6 @@ struct Slip_Class {
 };
 const Slip_Class kSlipClasses[5] = {{"A", 0.5}, {"B", 0.4}, {"C", 0.3}, {"D", 0.2}, {"C", 0.35}};
 
-void shift_indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
-
 // The stiffener plate as printed: width and length from the section where they are not given.
 Plate_Record stiffener_as_printed(const Plate_Record &plate, const Profile_Record &section) {
     Plate_Record p = plate;
@@ -54,13 +52,12 @@ double cut_out_as_printed(double c, const Profile_Record &section) {
 
 void print_stiffener(FILE *list, const Plate_Record &plate, double c, double a_f, double a_w,
                       const Profile_Record &section, int material, int extra) {
-    shift_indent(0.3);
+    const OList_Indent in(list);
     Plate_Record p = stiffener_as_printed(plate, section);
     Plate_Print(&p, list, kPlateFull + material, extra, "st");
     double shown = cut_out_as_printed(c, section);
     if (shown > 0.1) OList_Printf(list, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, shown);
     OList_Printf(list, "%sSchweißnähte a╬\\st,f╬r = %.1lf mm, a╬\\st,w╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, a_f, a_w);
-    shift_indent(-0.3);
 }
 
 // A missing web-plate length: between the stiffener levels less the welds and half a stiffener,
@@ -87,13 +84,12 @@ int print_column(FILE *list, Konsole_Data_Block &d, int material, int profile_bi
     Profile_Print(&d.column, list, 1, extra, profile_bits);
     if (d.web_plate_count > 0) {
         OList_Printf(list, "%sVerstärkung des Profils durch %d Stegblech(e):\n"_cp, Rec_Line_Prefix, d.web_plate_count);
-        shift_indent(0.3);
+        const OList_Indent in(list);
         Plate_Record p = d.web_plate;
         if (p.t < 0.1) p.t = d.column.t_w;
         if (p.b < 0.1) p.b = ConnGeo_Clear_Web_Depth(&d.column, d.a_s, p.t);
         Plate_Print(&p, list, (d.web_plate.l > 0.1 ? kPlateFull : kPlateNoLength) + material, extra, "s");
         if (d.a_s > 0.1) OList_Printf(list, "%sSchweißnahtdicke a╬\\s╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, d.a_s);
-        shift_indent(-0.3);
     }
     if (d.stiffener_switch) {
         OList_Printf(list, "%sVerstärkung des Profils durch Quersteifen"_cp, Rec_Line_Prefix);
@@ -173,20 +169,21 @@ void print_haunch(FILE *list, const Konsole_Side_Record &s, int extra) {
     OList_Printf(list, "%sVoute: Neigungswinkel gegen die Horizontale ║╬\\v╬r = %.2lf°"_cp, Rec_Line_Prefix, s.alpha_v);
     if (s.inclined) OList_Printf(list, "  ê  Voutenwinkel gegen den Träger ú║╬\\v╬r = %.2lf°"_cp, s.alpha_v - s.alpha_b);
     OList_Printf(list, "\n");
-    shift_indent(0.3);
     // without a haunch height the routine leaves the text alone: it starts empty
     char text[256] = "";
     double h_v = ConnGeo_Haunch_Height(s.L_k, s.alpha_b, s.alpha_v, text);
-    OList_Printf(list, "%sLänge der Voute L╬\\v╬r = %.1lf mm,  %s\n"_cp, Rec_Line_Prefix, s.L_k, text);
-    if (extra || s.bracket.rolled) {
-        OList_Printf(list, "%s", Rec_Line_Prefix);
-        OList_Printf(list, "Stegdicke t╬\\w,v╬r = %.1lf mm"_cp, s.t_w_v);
-        OList_Printf(list, ",  Flanschbreite, -dicke b╬\\f,v╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm"_cp, s.b_f_v, s.t_f_v);
-        if (s.rolled_haunch && s.r_v > 0.001) OList_Printf(list, ",  Ausrundungsradius r╬\\v╬r = %.1lf mm"_cp, s.r_v);
-        if (!s.rolled_haunch && s.a_v > 0.001) OList_Printf(list, ",  Schweißnahtdicke a╬\\v╬r = %.1lf mm"_cp, s.a_v);
-        OList_Printf(list, "\n");
+    {
+        const OList_Indent in(list);
+        OList_Printf(list, "%sLänge der Voute L╬\\v╬r = %.1lf mm,  %s\n"_cp, Rec_Line_Prefix, s.L_k, text);
+        if (extra || s.bracket.rolled) {
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            OList_Printf(list, "Stegdicke t╬\\w,v╬r = %.1lf mm"_cp, s.t_w_v);
+            OList_Printf(list, ",  Flanschbreite, -dicke b╬\\f,v╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm"_cp, s.b_f_v, s.t_f_v);
+            if (s.rolled_haunch && s.r_v > 0.001) OList_Printf(list, ",  Ausrundungsradius r╬\\v╬r = %.1lf mm"_cp, s.r_v);
+            if (!s.rolled_haunch && s.a_v > 0.001) OList_Printf(list, ",  Schweißnahtdicke a╬\\v╬r = %.1lf mm"_cp, s.a_v);
+            OList_Printf(list, "\n");
+        }
     }
-    shift_indent(-0.3);
     OList_Printf(list, "%sGesamte Trägerhöhe im Anschluss h╬\\ges╬r = h╬\\b╬r + h╬\\v╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
                  section_height(s) + h_v);
 }
@@ -201,7 +198,7 @@ void print_end_plate(FILE *list, const Konsole_Side_Record &s, int uniform, int 
     OList_Printf(list, "\n");
     OList_Printf(list, "%sSchrauben", Rec_Line_Prefix);
     OList_Printf(list, ":\n");
-    shift_indent(0.3);
+    const OList_Indent in(list);
     int n = s.rows;
     OList_Printf(list, "%s%d Schraubenreihe%s mit je 2 Schrauben\n", Rec_Line_Prefix, n, n >= 2 ? "n" : "");
     OList_Printf(list, "%sAchsabstand der Schrauben zum seitlichen Rand %s e╬\\2╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
@@ -221,7 +218,6 @@ void print_end_plate(FILE *list, const Konsole_Side_Record &s, int uniform, int 
         }
         OList_Printf(list, "\n");
     }
-    shift_indent(-0.3);
 }
 
 void print_side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &result) {
@@ -252,7 +248,7 @@ void print_side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &
     const bool bolted = s.conn_type == KONSOLE_BOLTED;
     if (bolted) {
         OList_Printf(list, "%s╬HSchrauben\n"_cp, Rec_Line_Prefix);
-        shift_indent(0.3);
+        const OList_Indent in(list);
         Bolt_Print(&s.bolt, s.shear_plane, 2, list, extra);
         if (s.bolt.slip_resistant && s.slip_class >= 0 && s.slip_class < 5) {
             const Slip_Class &c = kSlipClasses[s.slip_class];
@@ -263,40 +259,39 @@ void print_side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &
             Plate_Print(&s.packing, list, kPlateFull + (uniform ? 0 : 1), extra, "bp");
             OList_Printf(list, "\n");
         }
-        shift_indent(-0.3);
     }
     OList_Printf(list, "%s╬HSchweißnähte\n"_cp, Rec_Line_Prefix);
-    shift_indent(0.3);
-    // The welds run along the section's flanges and web: their lengths come from the section at
-    // the face (the weld check on the line cross-section), not from the weld record, whose length
-    // the connection page neither shows nor keeps. The lines therefore name no length.
-    auto weld_line = [&](const Weld_Record &w) {
-        Weld_Record shown;
-        WeldChk_Copy_Weld(&w, &shown);
-        shown.l_w = 0.0;
-        shown.full_length = 1;
-        WeldChk_Print_Weld(&shown, -1, s.packing_switch, list, 2);
-    };
-    OList_Printf(list, "%s%sflansch %s:  ", Rec_Line_Prefix, "Träger"_cp, "oben");
-    weld_line(s.weld_top);
-    OList_Printf(list, "%s%ssteg:  ", Rec_Line_Prefix, "Träger"_cp);
-    weld_line(s.weld_web);
-    OList_Printf(list, "%s%sflansch %s:  ", Rec_Line_Prefix, "Träger"_cp, "unten");
-    weld_line(s.weld_bottom);
-    bool throats = s.weld_top.a > 0.001 || s.weld_web.a > 0.001 || s.weld_bottom.a > 0.001;
-    if (throats && s.contact_share > 0.001)
-        OList_Printf(list, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen\n"_cp, Rec_Line_Prefix,
-                     s.contact_share * 100.0);
-    shift_indent(-0.3);
+    {
+        const OList_Indent in(list);
+        // The welds run along the section's flanges and web: their lengths come from the section at
+        // the face (the weld check on the line cross-section), not from the weld record, whose length
+        // the connection page neither shows nor keeps. The lines therefore name no length.
+        auto weld_line = [&](const Weld_Record &w) {
+            Weld_Record shown;
+            WeldChk_Copy_Weld(&w, &shown);
+            shown.l_w = 0.0;
+            shown.full_length = 1;
+            WeldChk_Print_Weld(&shown, -1, s.packing_switch, list, 2);
+        };
+        OList_Printf(list, "%s%sflansch %s:  ", Rec_Line_Prefix, "Träger"_cp, "oben");
+        weld_line(s.weld_top);
+        OList_Printf(list, "%s%ssteg:  ", Rec_Line_Prefix, "Träger"_cp);
+        weld_line(s.weld_web);
+        OList_Printf(list, "%s%sflansch %s:  ", Rec_Line_Prefix, "Träger"_cp, "unten");
+        weld_line(s.weld_bottom);
+        bool throats = s.weld_top.a > 0.001 || s.weld_web.a > 0.001 || s.weld_bottom.a > 0.001;
+        if (throats && s.contact_share > 0.001)
+            OList_Printf(list, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen\n"_cp, Rec_Line_Prefix,
+                         s.contact_share * 100.0);
+    }
 
     if (!s.haunched && s.rib_switch) {
         OList_Printf(list, "%s╬HDreieckrippe (unten)\n"_cp, Rec_Line_Prefix);
-        shift_indent(0.3);
+        const OList_Indent in(list);
         Plate_Print(&s.rib, list, (s.rib.b > 0.001 ? kPlateFull : kPlateNoWidth) + material, extra, "R");
         if (s.a_R > 0.1)
             OList_Printf(list, "%sSchweißnähte an Stütze und Träger: Kehlnaht, Nahtdicke a╬\\R╬r = %.1lf mm\n"_cp,
                          Rec_Line_Prefix, s.a_R);
-        shift_indent(-0.3);
     }
 
     OList_Printf(list, "%s╬HParameter der Verbindung \n"_cp, Rec_Line_Prefix);
@@ -312,7 +307,7 @@ void print_side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &
 
     if (r->intro_check) {
         OList_Printf(list, "%sNachweis der Lasteinleitung:\n", Rec_Line_Prefix);
-        shift_indent(0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%sQuerbelastung auf dem Obergurt der Konsole ", Rec_Line_Prefix);
         if (!s.carrier_switch) {
             OList_Printf(list, "mit der Lasteinleitungslänge s╬\\s╬r = %.1lf mm\n"_cp, s.s_s);
@@ -323,17 +318,15 @@ void print_side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &
             if (s.ribs_included)
                 OList_Printf(list, "%sLasteinleitungslänge (Rippen) s╬\\s╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, s.s_s);
         }
-        shift_indent(-0.3);
     }
     if (r->fatigue_check) {
         OList_Printf(list, "%sNachweis der Ermüdung:\n"_cp, Rec_Line_Prefix);
-        shift_indent(0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%sSchadensäquivalenzfaktoren ┼╬\\╠╬r = %.3lf, ┼╬\\Í╬r = %.3lf"_cp, Rec_Line_Prefix,
                      s.lambda_sigma, s.lambda_tau);
         OList_Printf(list, "\n");
         if (d.mean_stress)
             OList_Printf(list, "%sMittelspannungseinfluss bei Druckspannungen berücksichtigen"_cp, Rec_Line_Prefix);
-        shift_indent(-0.3);
     }
 }
 

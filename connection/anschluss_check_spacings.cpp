@@ -420,10 +420,8 @@ int Anschluss_Check_Spacings(Anschluss_Geometry *g, int side, FILE *list, int le
     if (c.mode == 2) c.boxes = 0;
     const bool both = g->kind != ANSCHLUSS_KIND_SPLICE && g->sides == ANSCHLUSS_SIDES_BOTH;
     const bool headings = list && level > 0 && both;
-    if (headings) {
-        OList_Printf(list, "%sSchrauben %s:\n", Rec_Line_Prefix, side == 0 ? "rechts" : "links");
-        OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
-    }
+    if (headings) OList_Printf(list, "%sSchrauben %s:\n", Rec_Line_Prefix, side == 0 ? "rechts" : "links");
+    const OList_Indent in(list, headings);
     const bool end_plate = type == ANSCHLUSS_END_PLATE;
     const double W = end_plate ? S.end_plate.b : S.cleat_length;
     bool welds_skipped = false;
@@ -438,9 +436,7 @@ int Anschluss_Check_Spacings(Anschluss_Geometry *g, int side, FILE *list, int le
     } else {
         cleat_distances(c, g, S);
     }
-    if (headings) {
-        if (!c.error && !c.notice && !c.subheading) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
-        OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
-    }
+    if (headings && !c.error && !c.notice && !c.subheading)
+        OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
     return c.error ? 1 : 0;
 }

@@ -42,16 +42,9 @@ struct Slip_Class {
 };
 const Slip_Class kSlipClasses[5] = {{"A", 0.5}, {"B", 0.4}, {"C", 0.3}, {"D", 0.2}, {"C", 0.35}};
 
-void indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
-
-// Gives the indent at construction back at the end of a block, whatever the block did to it.
-struct Indent_Keeper {
-    double saved = OList_Get_Left_Indent();
-    Indent_Keeper() = default;
-    Indent_Keeper(const Indent_Keeper &) = delete;
-    Indent_Keeper &operator=(const Indent_Keeper &) = delete;
-    ~Indent_Keeper() { OList_Set_Left_Indent(saved); }
-};
+// Moves the indent of the bolt lines of a side, whose group headings join in at the indent the
+// groups before them left; the OList_Indent of step 0 in print_side_bolts gives it back.
+void shift_bolt_lines(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
 
 // The output settings every block of the report follows.
 struct Print_Options {
@@ -89,7 +82,7 @@ void print_web_plates(const Print_Options &r, const Profile_Record &section, int
     if (count < 1) return;
     OList_Printf(r.list, "%sVerstärkung des Profils durch %d Stegblech%s:\n"_cp, Rec_Line_Prefix, count,
                  count == 1 ? "" : "e");
-    indent(0.3);
+    const OList_Indent in(r.list);
     Plate_Record p;
     Plate_Copy(&plate, &p);
     if (p.t < 0.1) p.t = section.t_w;
@@ -101,13 +94,12 @@ void print_web_plates(const Print_Options &r, const Profile_Record &section, int
         print_through_weld(r.list, weld, p.t);
         OList_Printf(r.list, "\n");
     }
-    indent(-0.3);
 }
 
 // Plate, cut-out and welds of transverse stiffeners (after their heading); returns the printed plate.
 Plate_Record print_stiffener_plate(const Print_Options &r, const Profile_Record &section, const Plate_Record &plate,
                                    double recess, double weld_flange, double weld_web) {
-    indent(0.3);
+    const OList_Indent in(r.list);
     const Plate_Record s = stiffener_as_printed(plate, section);
     Plate_Print(&s, r.list, kThickness | kWidth | kLength | r.material(kMaterial), r.extra, "st");
     const double c = cut_out_as_printed(recess, section);
@@ -119,7 +111,6 @@ Plate_Record print_stiffener_plate(const Print_Options &r, const Profile_Record 
         print_through_weld(r.list, weld_web, s.t);
         OList_Printf(r.list, "\n");
     }
-    indent(-0.3);
     return s;
 }
 
@@ -143,7 +134,7 @@ void print_diagonals(const Print_Options &r, const Diagonal &d, const Plate_Reco
     if (Anschluss_Program_Kind > 1) OList_Printf(r.list, " Typ %d", d.type + 1);
     OList_Printf(r.list, " (Neigung gegen die Horizontale ║╬\\d╬r = %.2lf°)"_cp, d.angle);
     OList_Printf(r.list, ":\n");
-    indent(0.3);
+    const OList_Indent in(r.list);
     Plate_Print(&d.plate, r.list, kThickness | (r.extra ? kLength : 0) | r.material(kMaterial), r.extra, "st,diag");
     const bool welds = d.weld_flange > 0.1 || d.weld_web > 0.1;
     if (welds && (beam || Anschluss_Program_Kind > 1)) {
@@ -166,7 +157,6 @@ void print_diagonals(const Print_Options &r, const Diagonal &d, const Plate_Reco
         print_taken_over(r.list, stiffener.b, cut_out);
         OList_Printf(r.list, " s. Quersteifen\n");
     }
-    indent(-0.3);
 }
 
 // The pitches of a row list, three on the first line and six on each further one.
@@ -218,15 +208,15 @@ void print_side_bolts(const Input_Report &r, const Anschluss_Side &S) {
     const Anschluss_Geometry &g = r.g;
     const bool cleat_bolts = Anschluss_Program_Kind > 1 && S.connection_type == ANSCHLUSS_CLEATS && !r.o.common_fastener;
     const bool strap_bolts = g.strap_present && !r.o.common_fastener;
-    Indent_Keeper keep;
+    const OList_Indent keep(list, true, 0.0);
     OList_Printf(list, "%s╬HSchrauben\n"_cp, Rec_Line_Prefix);
     if (strap_bolts) {
         OList_Printf(list, "%sSchrauben im Anschluss Stütze-Stirnblech:\n"_cp, Rec_Line_Prefix);
-        indent(0.3);
+        shift_bolt_lines(0.3);
     }
     if (cleat_bolts) {
         OList_Printf(list, "%sSchrauben im Anschluss Stütze-Winkel:\n"_cp, Rec_Line_Prefix);
-        indent(0.3);
+        shift_bolt_lines(0.3);
     }
     Bolt_Print(&S.bolts, S.thread_in_shear, 2, list, r.o.extra);
     if (S.bolts.slip_resistant && S.slip_class >= 0 && S.slip_class < 5) {
@@ -240,19 +230,19 @@ void print_side_bolts(const Input_Report &r, const Anschluss_Side &S) {
         OList_Printf(list, "\n");
     }
     if (strap_bolts) {
-        indent(-0.3);
+        shift_bolt_lines(-0.3);
         OList_Printf(list, "%sSchrauben im Anschluss Träger-Zuglasche:\n"_cp, Rec_Line_Prefix);
-        indent(0.3);
+        shift_bolt_lines(0.3);
         Bolt_Print(&g.strap_fastener, g.strap_thread_in_shear, 2, list, r.o.extra);
-        indent(-0.3);
+        shift_bolt_lines(-0.3);
     }
     if (cleat_bolts) {
-        indent(-0.3);
+        shift_bolt_lines(-0.3);
         if (S.cleat_rows >= 1) {
             OList_Printf(list, "%sSchrauben im Anschluss Träger-Winkel:\n"_cp, Rec_Line_Prefix);
-            indent(0.3);
+            shift_bolt_lines(0.3);
             Bolt_Print(&S.cleat_bolts, S.cleat_thread_in_shear, 6, list, r.o.extra);
-            indent(-0.3);
+            shift_bolt_lines(-0.3);
         }
     }
 }
@@ -266,33 +256,34 @@ void print_haunch(const Input_Report &r, const Anschluss_Side &S, double h_b) {
     if (S.inclined)
         OList_Printf(list, "  ê  Voutenwinkel gegen den Träger ú║╬\\v╬r = %.2lf°"_cp, S.haunch_angle - S.beam_angle);
     OList_Printf(list, "\n");
-    indent(0.3);
     // without a haunch height the routine leaves the text alone: it starts empty
     char text[256] = "";
     const double h_v = ConnGeo_Haunch_Height(S.haunch_length, S.beam_angle, S.haunch_angle, text);
-    OList_Printf(list, "%sLänge der Voute L╬\\v╬r = %.1lf mm,  %s\n"_cp, Rec_Line_Prefix, S.haunch_length, text);
-    if (S.beam.rolled || r.o.extra) {
-        const bool from_section = S.beam.rolled && S.haunch_from_section == 1;
-        if (from_section) {
-            OList_Printf(list, "%sVoute: ", Rec_Line_Prefix);
-            Profile_Record haunch = S.haunch_section;
-            Profile_Print(&haunch, list, 1, 0, 0);
-        }
-        if (!from_section || r.o.extra) {
-            OList_Printf(list, "%s", Rec_Line_Prefix);
-            OList_Printf(list, "Stegdicke t╬\\w,v╬r = %.1lf mm"_cp, S.haunch_web_thickness);
-            OList_Printf(list, ",  Flanschbreite, -dicke b╬\\f,v╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm"_cp,
-                         S.haunch_flange_width, S.haunch_flange_thickness);
-            if (S.haunch_rolled) {
-                if (S.haunch_root_radius > 0.001)
-                    OList_Printf(list, ",  Ausrundungsradius r╬\\v╬r = %.1lf mm"_cp, S.haunch_root_radius);
-            } else if (S.haunch_weld > 0.001) {
-                OList_Printf(list, ",  Schweißnahtdicke a╬\\v╬r = %.1lf mm"_cp, S.haunch_weld);
+    {
+        const OList_Indent in(list);
+        OList_Printf(list, "%sLänge der Voute L╬\\v╬r = %.1lf mm,  %s\n"_cp, Rec_Line_Prefix, S.haunch_length, text);
+        if (S.beam.rolled || r.o.extra) {
+            const bool from_section = S.beam.rolled && S.haunch_from_section == 1;
+            if (from_section) {
+                OList_Printf(list, "%sVoute: ", Rec_Line_Prefix);
+                Profile_Record haunch = S.haunch_section;
+                Profile_Print(&haunch, list, 1, 0, 0);
             }
-            OList_Printf(list, "\n");
+            if (!from_section || r.o.extra) {
+                OList_Printf(list, "%s", Rec_Line_Prefix);
+                OList_Printf(list, "Stegdicke t╬\\w,v╬r = %.1lf mm"_cp, S.haunch_web_thickness);
+                OList_Printf(list, ",  Flanschbreite, -dicke b╬\\f,v╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm"_cp,
+                             S.haunch_flange_width, S.haunch_flange_thickness);
+                if (S.haunch_rolled) {
+                    if (S.haunch_root_radius > 0.001)
+                        OList_Printf(list, ",  Ausrundungsradius r╬\\v╬r = %.1lf mm"_cp, S.haunch_root_radius);
+                } else if (S.haunch_weld > 0.001) {
+                    OList_Printf(list, ",  Schweißnahtdicke a╬\\v╬r = %.1lf mm"_cp, S.haunch_weld);
+                }
+                OList_Printf(list, "\n");
+            }
         }
     }
-    indent(-0.3);
     if (S.haunch_both_flanges)
         OList_Printf(list, "%sGesamte Trägerhöhe im Anschluss h╬\\ges╬r = h╬\\b╬r + %sh╬\\v╬r = %.1lf mm\n"_cp,
                      Rec_Line_Prefix, "2╬/.╬r"_cp, h_b + 2.0 * h_v);
@@ -379,13 +370,12 @@ void print_welded(const Input_Report &r, const Anschluss_Side &S, int side) {
     } else if ((r.frame_sub_kind == 3 || g.kind == ANSCHLUSS_KIND_SPLICE) && g.intermediate_plate.t > 0.1) {
         OList_Printf(list, "%sZwischenblech: ", Rec_Line_Prefix);
         Plate_Print(&g.intermediate_plate, list, kThickness | kWidth | kLength, r.o.extra, "zw");
-        indent(0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%sÜberstände h╬\\zw,o╬r = %.1lf mm,  h╬\\zw,u╬r = %.1lf mm"_cp, Rec_Line_Prefix,
                      g.intermediate_overhang_top, g.intermediate_overhang_bottom);
         if (r.frame_sub_kind == 3)
             OList_Printf(list, ",  Neigungswinkel gegen die Vertikale ║╬\\p╬r = %.2lf°"_cp, 90.0 - S.end_plate_inclination);
         OList_Printf(list, "\n");
-        indent(-0.3);
     }
     if (g.kind == ANSCHLUSS_KIND_BRACKET && S.column_end_distance > 0.001)
         OList_Printf(list, "%sAbstand der Trägeroberkante zum freien Rand der Stütze (Endreihe) e╬\\1╬r' = %.1lf mm\n"_cp,
@@ -416,39 +406,37 @@ void print_group_counts(FILE *list, const Lasche_Bolt_Group &b, bool flange) {
 // The bolts of a cover-plate set (after their heading): both groups, or one when they agree.
 void print_set_bolts(const Input_Report &r, const Anschluss_Side &S, const Lasche_Set &set, bool flange) {
     FILE *list = r.o.list;
-    indent(0.3);
+    const OList_Indent in(list);
     const bool same = Lasche_Same_Plate(&set.left, &set.right);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     if (!same) OList_Printf(list, "links: ");
     print_group_counts(list, set.left, flange);
-    if (!same) indent(0.3);
-    print_group_lines(r, S, set.left);
+    {
+        const OList_Indent left_in(list, !same);
+        print_group_lines(r, S, set.left);
+    }
     if (!same) {
-        indent(-0.3);
         OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, "rechts: ");
         print_group_counts(list, set.right, flange);
-        indent(0.3);
+        const OList_Indent right_in(list);
         print_group_lines(r, S, set.right);
-        indent(-0.3);
     }
     OList_Printf(list, "%smittiger Achsabstand der Schraubenreihen in Zugrichtung w╬\\1╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
                  set.w_1);
     if (flange)
         OList_Printf(list, "%smittiger Achsabstand der Schraubenreihen quer zur Zugrichtung w╬\\2╬r = %.1lf mm\n"_cp,
                      Rec_Line_Prefix, set.w_2);
-    indent(-0.3);
 }
 
 void print_set_plates(const Input_Report &r, const Lasche_Set &set, int bits) {
-    indent(0.3);
+    const OList_Indent in(r.o.list);
     OList_Printf(r.o.list, "%sAußenlasche: "_cp, Rec_Line_Prefix);
     Plate_Print(&set.outer, r.o.list, bits, r.o.extra, "");
     if (set.inner_plates > 0) {
         OList_Printf(r.o.list, "%sInnenlasche: ", Rec_Line_Prefix);
         Plate_Print(&set.inner, r.o.list, bits, r.o.extra, "");
     }
-    indent(-0.3);
 }
 
 bool all_counts(const Lasche_Set &set) {
@@ -491,18 +479,19 @@ void print_cover_plates(const Input_Report &r, const Anschluss_Side &S) {
     if (g.plates_web.kind) {
         const char *word = g.right.beam.type == 1 ? "Träger"_cp : "Steg";
         OList_Printf(list, "%sLaschen am %s:\n", Rec_Line_Prefix, word);
-        indent(0.3);
-        OList_Printf(list, "%s2 Laschen: ", Rec_Line_Prefix);
-        Plate_Print(&g.plates_web.outer, list, bits, r.o.extra, "");
-        OList_Printf(list, "%sAbstand Oberkante Lasche von Oberkante Träger (links) úz╬\\Lw╬r = %.1lf mm"_cp, Rec_Line_Prefix,
-                     g.web_plates_offset + g.right.beam.z_s - g.plates_web.outer.b / 2.0);
-        if (g.web_plates_centred == 1) OList_Printf(list, " (Laschen mittig bzgl. der Systemlinie)");
-        else if (g.web_plates_centred == 2)
-            OList_Printf(list, " (Laschen mittig bzgl. des %s)",
-                         Profile_Type_Matches(4, g.right.beam.type) ? "Stegs" : "Trägers"_cp);
-        OList_Printf(list, "\n");
-        if (g.plates_web.chamfered) OList_Printf(list, "%sLaschenkanten ggf. profilfolgend abgefast\n", Rec_Line_Prefix);
-        indent(-0.3);
+        {
+            const OList_Indent in(list);
+            OList_Printf(list, "%s2 Laschen: ", Rec_Line_Prefix);
+            Plate_Print(&g.plates_web.outer, list, bits, r.o.extra, "");
+            OList_Printf(list, "%sAbstand Oberkante Lasche von Oberkante Träger (links) úz╬\\Lw╬r = %.1lf mm"_cp, Rec_Line_Prefix,
+                         g.web_plates_offset + g.right.beam.z_s - g.plates_web.outer.b / 2.0);
+            if (g.web_plates_centred == 1) OList_Printf(list, " (Laschen mittig bzgl. der Systemlinie)");
+            else if (g.web_plates_centred == 2)
+                OList_Printf(list, " (Laschen mittig bzgl. des %s)",
+                             Profile_Type_Matches(4, g.right.beam.type) ? "Stegs" : "Trägers"_cp);
+            OList_Printf(list, "\n");
+            if (g.plates_web.chamfered) OList_Printf(list, "%sLaschenkanten ggf. profilfolgend abgefast\n", Rec_Line_Prefix);
+        }
         if (g.plates_web.left.n_1 > 0 && g.plates_web.right.n_1 > 0) {
             OList_Printf(list, "%sSchrauben im %s:\n", Rec_Line_Prefix, word);
             print_set_bolts(r, S, g.plates_web, false);
@@ -618,7 +607,7 @@ void print_connection_bolts(const Input_Report &r, const Anschluss_Side &S) {
     OList_Printf(list, "%sSchrauben im Anschluss", Rec_Line_Prefix);
     if (g.strap_present) OList_Printf(list, " Stütze-Stirnblech"_cp);
     OList_Printf(list, ":\n");
-    indent(0.3);
+    const OList_Indent in(list);
     if (end_plate) {
         if (m == 4) {
             bool fewer = false;
@@ -689,7 +678,6 @@ void print_connection_bolts(const Input_Report &r, const Anschluss_Side &S) {
                          Rec_Line_Prefix, S.cleat_pitch);
         }
     }
-    indent(-0.3);
 }
 
 // The three welds of the beam to the column or end plate, with their sidedness where it is fixed.
@@ -708,7 +696,7 @@ void print_connection_welds(const Input_Report &r, const Anschluss_Side &S) {
     OList_Printf(list, "%sSchweißnähte im Anschluss"_cp, Rec_Line_Prefix);
     if (g.strap_present) OList_Printf(list, " Träger-Stirnblech"_cp);
     OList_Printf(list, ":\n");
-    indent(0.3);
+    const OList_Indent in(list);
     if (S.weld_top.a > 0.001) OList_Printf(list, "%s%sflansch %s:  ", Rec_Line_Prefix, member, r.lying ? "links (oben)" : "oben");
     WeldChk_Print_Weld(&S.weld_top, flange_code, S.packing_present, list, 2);
     if (S.weld_web.a > 0.001) OList_Printf(list, "%s%ssteg:  ", Rec_Line_Prefix, member);
@@ -720,7 +708,6 @@ void print_connection_welds(const Input_Report &r, const Anschluss_Side &S) {
     if (throats && S.contact_share > 0.001)
         OList_Printf(list, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen\n"_cp, Rec_Line_Prefix,
                      S.contact_share * 100.0);
-    indent(-0.3);
 }
 
 void print_rib(const Input_Report &r, const Anschluss_Side &S) {
@@ -728,12 +715,11 @@ void print_rib(const Input_Report &r, const Anschluss_Side &S) {
     OList_Printf(list, "%sDreieckrippe", Rec_Line_Prefix);
     OList_Printf(list, "%s", S.rib_position == 1 ? " (oben)" : S.rib_position == 2 ? " (unten)" : "n (symmetrisch)");
     OList_Printf(list, ":\n");
-    indent(0.3);
+    const OList_Indent in(list);
     const int bits = kThickness | kLength | (S.rib_plate.b > 0.001 ? kWidth : 0);
     Plate_Print(&S.rib_plate, list, bits | r.o.material(kMaterial), r.o.extra, "R");
     if (S.rib_recess > 0.1) OList_Printf(list, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, S.rib_recess);
     if (S.rib_weld > 0.1) OList_Printf(list, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, S.rib_weld);
-    indent(-0.3);
 }
 
 void print_strap(const Input_Report &r, const Anschluss_Side &S) {
@@ -743,24 +729,24 @@ void print_strap(const Input_Report &r, const Anschluss_Side &S) {
     OList_Printf(list, "Dicke t╬\\z╬r = %.1lf mm,  Breite b╬\\z╬r = %.1lf mm,  Länge l╬\\z╬r = %.1lf mm\n"_cp,
                  g.strap_thickness, g.strap_width, g.strap_length);
     OList_Printf(list, "%sSchrauben im Anschluss Träger-Zuglasche:\n"_cp, Rec_Line_Prefix);
-    indent(0.3);
-    OList_Printf(list, "%s%d Schraubenreihe%s mit je 2 Schrauben am Trägerflansch\n"_cp, Rec_Line_Prefix, g.strap_rows,
-                 g.strap_rows > 1 ? "n" : "");
-    OList_Printf(list, "%sAchsabstand der Schrauben zum seitlichen Rand der Zuglasche e╬\\z2╬r = %.1lf mm\n"_cp,
-                 Rec_Line_Prefix, g.strap_edge_side);
-    OList_Printf(list, "%sAchsabstand der ersten Schraubenreihe zum freien Rand der Zuglasche (Endreihe) e╬\\z1╬r = %.1lf mm\n"_cp,
-                 Rec_Line_Prefix, g.strap_edge_end);
-    if (g.strap_rows > 1) print_pitches(list, g.strap_pitch, g.strap_rows, true);
-    indent(-0.3);
+    {
+        const OList_Indent in(list);
+        OList_Printf(list, "%s%d Schraubenreihe%s mit je 2 Schrauben am Trägerflansch\n"_cp, Rec_Line_Prefix, g.strap_rows,
+                     g.strap_rows > 1 ? "n" : "");
+        OList_Printf(list, "%sAchsabstand der Schrauben zum seitlichen Rand der Zuglasche e╬\\z2╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, g.strap_edge_side);
+        OList_Printf(list, "%sAchsabstand der ersten Schraubenreihe zum freien Rand der Zuglasche (Endreihe) e╬\\z1╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, g.strap_edge_end);
+        if (g.strap_rows > 1) print_pitches(list, g.strap_pitch, g.strap_rows, true);
+    }
     if (g.strap_weld_flange > 0.1 || g.strap_weld_web > 0.1) {
         OList_Printf(list, "%sSchweißnähte im Anschluss Stütze-Zuglasche:\n"_cp, Rec_Line_Prefix);
-        indent(0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%sStützenflansche:  Schweißnähte a╬\\z,f╬r = %.1lf mm"_cp, Rec_Line_Prefix, g.strap_weld_flange);
         if (S.inclined)
             OList_Printf(list, ", Öffnungswinkel ┌ = %.1lf° / %.1lf°"_cp, 90.0 + S.beam_angle, 90.0 - S.beam_angle);
         OList_Printf(list, "\n");
         OList_Printf(list, "%sStützensteg:  Schweißnaht a╬\\z,w╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, g.strap_weld_web);
-        indent(-0.3);
     }
 }
 
@@ -768,7 +754,7 @@ void print_beam_splice(const Input_Report &r, const Anschluss_Side &S) {
     FILE *list = r.o.list;
     OList_Printf(list, "%sgeschraubter Stirnblechstoß im Träger bei L╬\\p╬r = %.1lf mm:\n"_cp, Rec_Line_Prefix,
                  S.haunch_length);
-    indent(0.3);
+    const OList_Indent in(list);
     Plate_Print(&S.beam_splice_plate, list, kThickness | kWidth | kLength | r.o.material(kMaterialE), r.o.extra, "p");
     OList_Printf(list, "%s2 Schraubenreihen mit je 2 Schrauben:\n", Rec_Line_Prefix);
     OList_Printf(list, "%sAchsabstand der Schrauben zum seitlichen Rand des Stirnblechs e╬\\2╬r = %.1lf mm\n"_cp,
@@ -776,14 +762,13 @@ void print_beam_splice(const Input_Report &r, const Anschluss_Side &S) {
     OList_Printf(list, "%sAchsabstand der ersten Schraubenreihe zum oberen Rand des Stirnblechs e╬\\o╬r = %.1lf mm\n"_cp,
                  Rec_Line_Prefix, S.beam_splice_edge_top);
     OList_Printf(list, "%sAchsabstand der Schraubenreihen voneinander p = %.1lf mm\n", Rec_Line_Prefix, S.beam_splice_pitch);
-    indent(-0.3);
 }
 
 // Everything of one side after the column.
 void print_side(Input_Report &r, Anschluss_Side &S, int side) {
     FILE *list = r.o.list;
     const Anschluss_Geometry &g = r.g;
-    Indent_Keeper keep;
+    const OList_Indent keep(list, true, 0.0);
     if (S.transfer_parameter > 0.01)
         OList_Printf(list, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf\n"_cp, Rec_Line_Prefix, S.transfer_parameter);
     const int type = S.connection_type;
@@ -818,12 +803,9 @@ void print_intermediate_stiffeners(const Input_Report &r, int stiffened_sides) {
     const Anschluss_Geometry &g = r.g;
     const Anschluss_Column &c = g.column;
     OList_Printf(list, "%sAnordnung von Zwischensteifen", Rec_Line_Prefix);
-    if (stiffened_sides == 2) {
-        OList_Printf(list, "\n%s", Rec_Line_Prefix);
-        indent(0.3);
-    } else {
-        OList_Printf(list, " ");
-    }
+    if (stiffened_sides == 2) OList_Printf(list, "\n%s", Rec_Line_Prefix);
+    else OList_Printf(list, " ");
+    const OList_Indent in(list, stiffened_sides == 2);
     const Plate_Record st = stiffener_as_printed(c.stiffener_plate, c.section);
     const double cut_out = cut_out_as_printed(c.stiffener_recess, c.section);
     for (int k = 0; k < 2; ++k) {
@@ -843,7 +825,6 @@ void print_intermediate_stiffeners(const Input_Report &r, int stiffened_sides) {
             OList_Printf(list, ", Länge l╬\\st,z╬r = %.1lf mm"_cp, S.intermediate_stiffener_length);
         OList_Printf(list, "\n");
     }
-    if (stiffened_sides == 2) indent(-0.3);
 }
 
 }  // namespace
@@ -889,7 +870,7 @@ void Anschluss_Print_Column(Anschluss_Column *column, FILE *list, int extra_info
 int Anschluss_Print_Input(Anschluss_Geometry *geometry, FILE *list, int extra_info) {
     if (!geometry || !list) return 0;
     Anschluss_Geometry &g = *geometry;
-    Indent_Keeper keep;
+    const OList_Indent keep(list, true, 0.0);
     Input_Report r{{list, extra_info, g.print_common_material, g.print_common_fastener},
                    g,
                    g.kind == ANSCHLUSS_KIND_FRAME ? g.sub_kind : 0,

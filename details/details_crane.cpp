@@ -219,13 +219,12 @@ void Details_Print_Crane(Details_Crane_Record *c, int material_flag, FILE *list,
     if (c->rail_type != DETAILS_RAIL_SPECIAL) OList_Printf(list, ", Höhe h = %.1lf mm"_cp, c->h);
     if (c->wear > 0) OList_Printf(list, ", %s Abnutzung", c->wear == 1 ? "12.5%" : "25%");
     OList_Printf(list, "\n");
-    OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
+    const OList_Indent in(list);
     OList_Printf(list,
                  "%sHöhe, Querschnittsfläche, Trägheitsmomente der %sSchiene h╬\\r╬r = %.1lf mm, A╬\\r╬r = %.2lf cm²,\n"_cp,
                  P, c->wear > 0 ? "abgenutzten " : "", c->h_r, c->A_r / 100.0);
     OList_Printf(list, "%sI\xCE\\yr\xCEr = %.2lf cm\xCE/4\xCEr, I\xCE\\tr\xCEr = %.2lf cm\xCE/4\xCEr\n", P, c->I_yr / 10000.0,
                  c->I_tr / 10000.0);
-    OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
 }
 
 void Details_Default_Crane(Details_Crane_Record *c) {

@@ -17,8 +17,6 @@ const char *const P = Rec_Line_Prefix;
 
 // The section and plate prints end their own lines: nothing follows them on the line.
 
-void indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
-
 const char *side_text(int side) {
     switch (side) {
     case 0: return " (rechts)";
@@ -31,7 +29,7 @@ const char *side_text(int side) {
 // flange edge.
 void group_block(const Details_Record *d, Details_Stiffener_Group &g, bool flange, FILE *list, int detailed,
                  int extra) {
-    indent(0.3);
+    const OList_Indent in(list);
     Profile_Print(&g.profile, list, detailed, extra, 0);
     OList_Printf(list, "%sAbstand der%s Steife", P, g.count > 1 ? " ersten" : "");
     if (d->panel_only)
@@ -43,14 +41,13 @@ void group_block(const Details_Record *d, Details_Stiffener_Group &g, bool flang
     OList_Printf(list, " d╬\\st,0╬r = %.1lf mm\n"_cp, g.first_distance);
     if (g.count > 1)
         OList_Printf(list, "%sgleichmäßiger Abstand der Steifen voneinander d╬\\st╬r = %.1lf mm\n"_cp, P, g.spacing);
-    indent(-0.3);
 }
 
 void long_stiffeners(Details_Record *d, FILE *list, int detailed, int extra) {
     if (d->girder.type == 16) {
         OList_Printf(list, "%sLängssteifen"_cp, P);
         OList_Printf(list, ":\n");
-        indent(0.3);
+        const OList_Indent in(list);
         for (int i = 0; i < DETAILS_STIFFENER_GROUPS; ++i) {
             Details_Stiffener_Group &g = d->stiffener_groups[i];
             if (g.count <= 0) continue;
@@ -62,7 +59,6 @@ void long_stiffeners(Details_Record *d, FILE *list, int detailed, int extra) {
             OList_Printf(list, ": Anzahl n╬\\st╬r = %d\n"_cp, g.count);
             group_block(d, g, i > 0, list, detailed, extra);
         }
-        indent(-0.3);
         return;
     }
     Details_Stiffener_Group &web = d->stiffener_groups[0];
@@ -100,20 +96,20 @@ void transverse_stiffeners(Details_Record *d, FILE *list, int detailed, int extr
         } else {
             Profile_Print(&d->transverse_profile, list, detailed, extra, 0);
         }
-        indent(0.3);
-        if (d->fatigue || (d->load_introduction && ribs)) {
-            if (d->c_st_q > 0.1)
-                OList_Printf(list, "%sAussparung an der Quersteife c╬\\st,q╬r = %.1lf mm\n"_cp, P, d->c_st_q);
-            const bool w = d->a_st_qw > 0.1, f = d->a_st_qf > 0.1;
-            if (w || f) {
-                OList_Printf(list, "%sSchweißnahtdicke%s "_cp, P, w && f ? "n" : "");
-                if (w) OList_Printf(list, "a╬\\st,qw╬r = %.1lf mm"_cp, d->a_st_qw);
-                if (w && f) OList_Printf(list, ", ");
-                if (f) OList_Printf(list, "a╬\\st,qf╬r = %.1lf mm"_cp, d->a_st_qf);
-                OList_Printf(list, "\n");
-            }
-            if (d->load_introduction) Konsole_Stub_Details_Step1();
+    }
+    const OList_Indent in(list, heading);
+    if (heading && (d->fatigue || (d->load_introduction && ribs))) {
+        if (d->c_st_q > 0.1)
+            OList_Printf(list, "%sAussparung an der Quersteife c╬\\st,q╬r = %.1lf mm\n"_cp, P, d->c_st_q);
+        const bool w = d->a_st_qw > 0.1, f = d->a_st_qf > 0.1;
+        if (w || f) {
+            OList_Printf(list, "%sSchweißnahtdicke%s "_cp, P, w && f ? "n" : "");
+            if (w) OList_Printf(list, "a╬\\st,qw╬r = %.1lf mm"_cp, d->a_st_qw);
+            if (w && f) OList_Printf(list, ", ");
+            if (f) OList_Printf(list, "a╬\\st,qf╬r = %.1lf mm"_cp, d->a_st_qf);
+            OList_Printf(list, "\n");
         }
+        if (d->load_introduction) Konsole_Stub_Details_Step1();
     }
     const Details_Load_Settings &s = d->load_settings;
     if (d->plate_buckling)
@@ -121,7 +117,6 @@ void transverse_stiffeners(Details_Record *d, FILE *list, int detailed, int extr
     else if ((d->crane && !s.lower_flange && std::fabs(s.e_y) > 0.001) ||
              (d->load_introduction && d->panel_length > 0.1))
         OList_Printf(list, "%sAbstand der Quersteifen a = %.1lf cm\n", P, d->panel_length * 0.1);
-    if (heading) indent(-0.3);
 }
 
 // The four edge-stress positions of a panel given by its stresses.

@@ -70,7 +70,7 @@ Outcome one_case(Step &st, const Part &part, int i, bool single, FILE *list, int
             OList_Printf(list, "%s ê M╬\\y,Ed╬r' = %.2lf kNm,  M╬\\z,Ed╬r' = %.2lf kNm\n"_cp, P, M_y * 1e-6, M_z * 1e-6);
     }
     const bool indent = list && print_flag;
-    if (indent) OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
+    const OList_Indent in(list, indent);
     Details_Load_Item copy;
     Details_Copy_Load_Item(&item, &copy);
     copy.f[DLI_M_Y] = M_y;
@@ -136,7 +136,6 @@ Outcome one_case(Step &st, const Part &part, int i, bool single, FILE *list, int
         if (part.uls && indent) OList_Printf(list, "\n");
         if (Details_Local_Stresses(&r, list, level)) st.result = 1;
     }
-    if (indent) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
     return outcome;
 }
 

@@ -134,8 +134,8 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             else
                 OList_Printf(list, "%sDoppellast 2%sF╬\\z,Ed╬r = %.1lf kN, s╬\\s╬r = %.1lf mm:\n"_cp, P, Rec_Times_Sign,
                              F * 0.001, s_s);
-            OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
         }
+        const OList_Indent in(list, two);
         double k_F = 0.0, F_cr = 0.0;
         if (r->method == 0) {
             if (type == 0 || type == 1) {
@@ -182,7 +182,6 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
         // Without a critical load there is no slenderness: the resistance cannot be determined.
         if (F_cr <= 0.001) {
             Rec_Line_Red_Message(list, "kritische Beullast nicht ermittelbar"_cp);
-            if (two && list) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
             return -1.0;
         }
         const double l_e = std::min(k_F * l_e0, s_s + r->c);
@@ -274,7 +273,6 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             result = -1.0;
             if (!two) return -1.0;
         }
-        if (two && list) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
     }
     return result;
 }

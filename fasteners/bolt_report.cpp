@@ -10,8 +10,6 @@
 
 namespace {
 
-void shift_indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
-
 const char *fastener_name(int kind) {
     switch (kind) {
     case BOLT_KIND_RIVET: return "Niet";
@@ -25,7 +23,7 @@ const char *fastener_name(int kind) {
 void anchor_plates(const Bolted_Connection_Record *r, FILE *list, int level) {
     const char *pre = Rec_Line_Prefix;
     OList_Printf(list, "%s╬HAnschlusselemente\n"_cp, pre);
-    shift_indent(0.3);
+    const OList_Indent in(list);
     OList_Printf(list, "%sStahlplatte", pre);
     OList_Printf(list, " mit ");
     Plate_Print(&r->plate1, list, 0x45, level, "p");
@@ -57,7 +55,7 @@ void named_plate(FILE *list, const char *name, int unchecked, const Plate_Record
 void pin_plates(const Bolted_Connection_Record *r, FILE *list, int level, int flags) {
     const char *pre = Rec_Line_Prefix;
     OList_Printf(list, "%s╬HAnschlussbleche\n"_cp, pre);
-    shift_indent(0.3);
+    const OList_Indent in(list);
     named_plate(list, "Augenstab 1", r->options & BOLTCONN_PLATE1_UNCHECKED, &r->plate1, flags, level, "1");
     named_plate(list, "Augenstab 2", r->options & BOLTCONN_PLATE2_UNCHECKED, &r->plate2, flags, level, "2");
     if (r->print_material) Mat_Print_Connection_Material(&r->plate1.mat, list, flags, level, "p");
@@ -71,7 +69,7 @@ void pin_plates(const Bolted_Connection_Record *r, FILE *list, int level, int fl
 void plain_plates(const Bolted_Connection_Record *r, FILE *list, int level, int flags) {
     const char *pre = Rec_Line_Prefix;
     OList_Printf(list, "%s╬HAnschlussbleche\n"_cp, pre);
-    shift_indent(0.3);
+    const OList_Indent in(list);
     named_plate(list, "Blech 1", r->options & BOLTCONN_PLATE1_UNCHECKED, &r->plate1, flags, level, "1");
     named_plate(list, "Blech 2", r->options & BOLTCONN_PLATE2_UNCHECKED, &r->plate2, flags, level, "2");
     if (r->packing) {
@@ -86,7 +84,7 @@ void plain_plates(const Bolted_Connection_Record *r, FILE *list, int level, int 
 void pin_checks(const Bolted_Connection_Record *r, FILE *list, const char *name) {
     const char *pre = Rec_Line_Prefix;
     OList_Printf(list, "%s╬HNachweise\n"_cp, pre);
-    shift_indent(0.3);
+    const OList_Indent in(list);
     OList_Printf(list, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = %.1lf kN\n"_cp, pre, name,
                  r->F_v_Ed * 0.001);
     if (r->fastener.replaceable_pin)
@@ -101,7 +99,6 @@ void pin_checks(const Bolted_Connection_Record *r, FILE *list, const char *name)
             OList_Printf(list, "Möglichkeit B: Geometrie ist vorgegeben"_cp);
         OList_Printf(list, "\n");
     }
-    shift_indent(-0.3);
 }
 
 void bearing_geometry(const Bolted_Connection_Record *r, FILE *list) {
@@ -109,7 +106,7 @@ void bearing_geometry(const Bolted_Connection_Record *r, FILE *list) {
     if (r->e1 > 0.001 || r->e1_2 > 0.001 || r->p1 > 0.001) {
         OList_Printf(list, "%sLochleibung in Kraftrichtung", pre);
         OList_Printf(list, ":\n");
-        shift_indent(0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%s", pre);
         const bool distance = r->e1 > 0.001 || r->e1_2 > 0.001;
         if (distance) {
@@ -125,18 +122,16 @@ void bearing_geometry(const Bolted_Connection_Record *r, FILE *list) {
         OList_Printf(list, "\n");
         if (r->p1 > 0.1 && r->L_j > r->p1 + 0.001)
             OList_Printf(list, "%slanger Anschluss mit L╬\\j╬r = %.1lf mm\n"_cp, pre, r->L_j);
-        shift_indent(-0.3);
     }
     if (r->e2 > 0.001 || r->p2 > 0.001) {
         OList_Printf(list, "%sLochleibung quer zur Kraftrichtung", pre);
         OList_Printf(list, ":\n");
-        shift_indent(0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%s", pre);
         if (r->e2 > 0.001) OList_Printf(list, "e╬\\2╬r = %.1lf mm"_cp, r->e2);
         if (r->e2 > 0.001 && r->p2 > 0.001) OList_Printf(list, ",  ");
         if (r->p2 > 0.001) OList_Printf(list, "Lochabstand p╬\\2╬r = %.1lf mm"_cp, r->p2);
         OList_Printf(list, "\n");
-        shift_indent(-0.3);
     }
     const int kind = r->fastener.kind;
     if ((kind == BOLT_KIND_BOLT || kind == BOLT_KIND_INJECTION) && r->shear_planes == 1 && r->p1 < 0.001 &&
@@ -161,7 +156,7 @@ void print_shear_category(const Bolted_Connection_Record *r, FILE *list, const c
         OList_Printf(list, ")");
     }
     OList_Printf(list, ":\n");
-    shift_indent(0.3);
+    const OList_Indent in(list);
     if (r->loads_present) {
         OList_Printf(list, "%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n"_cp, pre, name,
                      r->F_v_Ed * 0.001);
@@ -188,7 +183,6 @@ void print_shear_category(const Bolted_Connection_Record *r, FILE *list, const c
                          pre, r->A_net * 0.01);
     }
     if (r->spacing_unchecked) OList_Printf(list, "Rand-/Lochabstände werden ╬_nicht╬r überprüft !\n"_cp);
-    shift_indent(-0.3);
 }
 
 }  // namespace
@@ -201,9 +195,10 @@ void BoltChk_Print_Input(const Bolted_Connection_Record *r, FILE *list, int leve
     const int flags = r->print_material ? 0x44 : 0x45;
 
     OList_Printf(list, "%s╬HVerbindungsmittel\n"_cp, pre);
-    shift_indent(0.3);
-    Bolt_Print(&r->fastener, -1, 0, list, level);
-    shift_indent(-0.3);
+    {
+        const OList_Indent in(list);
+        Bolt_Print(&r->fastener, -1, 0, list, level);
+    }
 
     if (kind == BOLT_KIND_ANCHOR)
         anchor_plates(r, list, level);
@@ -211,7 +206,6 @@ void BoltChk_Print_Input(const Bolted_Connection_Record *r, FILE *list, int leve
         pin_plates(r, list, level, flags);
     else
         plain_plates(r, list, level, flags);
-    shift_indent(-0.3);
 
     if (kind == BOLT_KIND_PIN) {
         if (r->loads_present) pin_checks(r, list, name);
@@ -219,39 +213,32 @@ void BoltChk_Print_Input(const Bolted_Connection_Record *r, FILE *list, int leve
     }
 
     OList_Printf(list, "%s╬HNachweise\n"_cp, pre);
-    shift_indent(0.3);
+    const OList_Indent in(list);
     OList_Printf(list, r->shear_planes == 1 ? "%seinschnittiger Anschluss\n" : "%szweischnittiger Anschluss\n", pre);
     const int shear = r->shear_category;
     if (shear >= BOLTCONN_CAT_A && shear <= BOLTCONN_CAT_C) print_shear_category(r, list, name);
-    if (kind == BOLT_KIND_INJECTION) {
-        shift_indent(-0.3);
-        return;
-    }
+    if (kind == BOLT_KIND_INJECTION) return;
     const int tension = r->tension_category;
     if (tension == BOLTCONN_CAT_D || tension == BOLTCONN_CAT_E) {
         OList_Printf(list, "%sZugverbindung Kategorie %c", pre, 'D' + tension - BOLTCONN_CAT_D);
         if (r->loads_present) {
             OList_Printf(list, r->check_punching ? " (Zug, Durchstanzen)" : " (Zug)");
             OList_Printf(list, ":\n");
-            shift_indent(0.3);
+            const OList_Indent in(list);
             // the subscript markup of this line is kept as the list has always shown it
             OList_Printf(list, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = %.1lf kN\n"_cp, pre, name,
                          r->F_t_Ed * 0.001);
             if (shear == BOLTCONN_CAT_B)
                 OList_Printf(list, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp,
                              pre, name, r->F_t_Ed_ser * 0.001);
-            shift_indent(-0.3);
         } else {
             OList_Printf(list, "\n");
         }
     }
-    if (kind == BOLT_KIND_RIVET) {
-        shift_indent(-0.3);
-        return;
-    }
+    if (kind == BOLT_KIND_RIVET) return;
     if (r->check_block) {
         OList_Printf(list, "%sBlockversagen von Schraubengruppen:\n", pre);
-        shift_indent(0.3);
+        const OList_Indent in(list);
         if (r->loads_present)
             OList_Printf(list, "%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n"_cp, pre,
                          name, r->V_eff_Ed * 0.001);
@@ -261,17 +248,14 @@ void BoltChk_Print_Input(const Bolted_Connection_Record *r, FILE *list, int leve
             OList_Printf(list, "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n", pre);
         else
             OList_Printf(list, "%sSchraubengruppe unter exzentrischer Belastung\n", pre);
-        shift_indent(-0.3);
     }
     if (r->check_angle) {
         OList_Printf(list, "%sEinseitig angeschlossene Winkel unter Zugbelastung:\n", pre);
-        shift_indent(0.3);
+        const OList_Indent in(list);
         if (r->loads_present)
             OList_Printf(list, "%sBemessungswert der einwirkenden Normalkraft je %s N╬\\Ed╬r = %.1lf kN\n"_cp, pre, name,
                          r->N_Ed * 0.001);
         OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n = %d\n", pre, r->n_row);
         OList_Printf(list, "%sNettofläche des Winkels A╬\\net,L╬r = %.1lf mm²\n"_cp, pre, r->A_net_L);
-        shift_indent(-0.3);
     }
-    shift_indent(-0.3);
 }

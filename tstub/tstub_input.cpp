@@ -9,8 +9,6 @@
 
 namespace {
 
-void shift_indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
-
 void line(FILE *list, const char *format, double value) { OList_Printf(list, format, Rec_Line_Prefix, value); }
 
 // The single row of a T-stub with one row: inner or end row and where it lies.
@@ -97,10 +95,9 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
     OList_Printf(list, "%s╬HT-Stummelflansch╬r mit "_cp, Rec_Line_Prefix);
     Plate_Print(&t->flange, list, (t->location == TSTUB_LOC_EXTENSION || dissertation) ? 0x51 : 0x41, flags, "f");
     if (!four && t->location == TSTUB_LOC_COLUMN_FLANGE && t->backing_plate) {
-        shift_indent(0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%sVerstärkungsblech mit "_cp, Rec_Line_Prefix);
         OList_Printf(list, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, t->t_p);
-        shift_indent(-0.3);
     }
     if (four) {
         OList_Printf(list, "%s╬HZugsteife╬r mit "_cp, Rec_Line_Prefix);
@@ -108,25 +105,25 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
                     "st");
     }
     OList_Printf(list, "%s╬HVerbindungsmittel\n"_cp, Rec_Line_Prefix);
-    shift_indent(0.3);
-    Bolt_Print(&t->fastener, -1, 6, list, flags);
-    if (t->t_2 > 0.1) line(list, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, t->t_2);
-    shift_indent(-0.3);
+    {
+        const OList_Indent in(list);
+        Bolt_Print(&t->fastener, -1, 6, list, flags);
+        if (t->t_2 > 0.1) line(list, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n"_cp, t->t_2);
+    }
 
     if (t->loads_given) {
         OList_Printf(list, "%s╬HBelastung\n"_cp, Rec_Line_Prefix);
-        shift_indent(0.3);
+        const OList_Indent in(list);
         const int rows = t->rows < TSTUB_MAX_ROWS ? t->rows : TSTUB_MAX_ROWS;
         for (int i = 1; i <= rows; ++i) {
             OList_Printf(list, "%sBemessungswert der Zugkraft je Schraube ", Rec_Line_Prefix);
             if (t->rows > 1) OList_Printf(list, "in Reihe %d ", i);
             OList_Printf(list, "F╬\\t,Ed╬r = %.1lf kN\n"_cp, t->f_t_ed[i - 1] * 0.001);
         }
-        shift_indent(-0.3);
     }
 
     OList_Printf(list, "%s╬HNachweisparameter\n"_cp, Rec_Line_Prefix);
-    shift_indent(0.3);
+    const OList_Indent in(list);
     if (!t->leff_given) {
         if (t->location == TSTUB_LOC_COLUMN_FLANGE) {
             OList_Printf(list, "%sNachweis des Stützenflanschs\n"_cp, Rec_Line_Prefix);
@@ -176,5 +173,4 @@ void TStub_Print_Input(const TStub_Record *t, FILE *list, int flags) {
     if (t->location == TSTUB_LOC_EXTENSION && !four && t->one_bolt_extension && t->loads_given)
         OList_Printf(list, "%sNachweis für nur eine Schraube im Überstand\n"_cp, Rec_Line_Prefix);
     OList_Printf(list, "\n");
-    shift_indent(-0.3);
 }

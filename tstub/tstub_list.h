@@ -8,15 +8,6 @@
 
 inline bool TStub_List_Writes(FILE *list, int level) { return list && level >= 1; }
 
-struct TStub_Formula_Indent {
-    double saved;
-    bool raised;
-    TStub_Formula_Indent(FILE *list, int level) : saved(OList_Get_Left_Indent()), raised(list && level >= 2) {
-        if (raised) OList_Set_Left_Indent(saved + 0.3);
-    }
-    ~TStub_Formula_Indent() {
-        if (raised) OList_Set_Left_Indent(saved);
-    }
-    TStub_Formula_Indent(const TStub_Formula_Indent &) = delete;
-    TStub_Formula_Indent &operator=(const TStub_Formula_Indent &) = delete;
+struct TStub_Formula_Indent : OList_Indent {
+    TStub_Formula_Indent(FILE *list, int level) : OList_Indent(list, level >= 2) {}
 };

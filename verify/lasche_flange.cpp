@@ -12,6 +12,7 @@
 #include "lasche_set.h"
 #include "olist_boltforce.h"
 #include "olist_heading.h"
+#include "olist_para.h"
 #include "verdict_lines.h"
 #include "vexogrft_oli.h"
 
@@ -272,14 +273,13 @@ int Flange_Run::bolt_group() {
         const double tabs[] = {12, 25, 38, 53, 68};
         OList_Printf(list, "%s╬_Punktequerschnitt\n"_cp, Rec_Line_Prefix);
         OList_Set_Tabs(2, nullptr, tabs, 5);
-        OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
     }
-    T = OList_Write_Bolt_Group_Forces(n, x.data(), y.data(), nullptr, -s * N_f, 0.0, 0.0, 0.0, b_a / 2,
-                                      -1, 0, nullptr, nullptr, nullptr, table ? list : nullptr, 1);
-    if (table) {
-        OList_Clear_Tabs();
-        OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
+    {
+        const OList_Indent in(list, table);
+        T = OList_Write_Bolt_Group_Forces(n, x.data(), y.data(), nullptr, -s * N_f, 0.0, 0.0, 0.0, b_a / 2, -1, 0,
+                                          nullptr, nullptr, nullptr, table ? list : nullptr, 1);
     }
+    if (table) OList_Clear_Tabs();
     // The governing bolt, named in the shear check when the table numbers the bolts: the first of
     // the most loaded ones.
     if (table) {

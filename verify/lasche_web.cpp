@@ -12,6 +12,7 @@
 #include "lasche_set.h"
 #include "olist_boltforce.h"
 #include "olist_heading.h"
+#include "olist_para.h"
 #include "plate_record.h"
 #include "profile_record.h"
 #include "qclass.h"
@@ -495,13 +496,15 @@ int Web_Run::middle_shear() {
                      v_ed * 0.001);
         OList_Printf(list, "%s%s: ╬t"_cp, Rec_Line_Prefix, name);
     }
-    if (list && holes) OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
-    const double v_web = Plate_Shear_Resistance(lasche::fy(beam.mat), lasche::fu(beam.mat), beam.t_w, b, lv_net,
-                                                gamma_m0, gamma_m2, list, L, "h");
-    if (list) OList_Printf(list, "%s%s: ╬t"_cp, Rec_Line_Prefix, "je Lasche");
-    const double v_plate = Plate_Shear_Resistance(lasche::fy(set.outer.mat), lasche::fu(set.outer.mat), t, b,
-                                                  lv_net, gamma_m0, gamma_m2, list, L, "h");
-    if (list && holes) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
+    double v_web = 0, v_plate = 0;
+    {
+        const OList_Indent in(list, holes);
+        v_web = Plate_Shear_Resistance(lasche::fy(beam.mat), lasche::fu(beam.mat), beam.t_w, b, lv_net, gamma_m0,
+                                       gamma_m2, list, L, "h");
+        if (list) OList_Printf(list, "%s%s: ╬t"_cp, Rec_Line_Prefix, "je Lasche");
+        v_plate = Plate_Shear_Resistance(lasche::fy(set.outer.mat), lasche::fu(set.outer.mat), t, b, lv_net, gamma_m0,
+                                         gamma_m2, list, L, "h");
+    }
     const double v_rd = std::min(v_web, 2 * v_plate);
     if (v_rd <= 0.001) return 1;
     if (list)

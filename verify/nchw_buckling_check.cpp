@@ -74,15 +74,8 @@ bool panel_has_length(double a, FILE *list) {
 }
 
 // The body of a member is indented above level 1 for its duration.
-struct Body_Indent {
-    bool active;
-    double kept;
-    Body_Indent(FILE *list, int level) : active(list && level > 1), kept(OList_Get_Left_Indent()) {
-        if (active) OList_Set_Left_Indent(kept + 0.3);
-    }
-    ~Body_Indent() {
-        if (active) OList_Set_Left_Indent(kept);
-    }
+struct Body_Indent : OList_Indent {
+    Body_Indent(FILE *list, int level) : OList_Indent(list, level > 1) {}
 };
 
 }  // namespace

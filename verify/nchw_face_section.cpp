@@ -107,16 +107,18 @@ int Nchw_Section_Resistance_At_Face(Anschluss_Record *r, int side, Anschluss_Cas
             OList_Printf(list, "%s%s%s%s", Rec_Line_Prefix, level >= 2 ? "╬H"_cp : "", label_of(member),
                          level >= 1 ? "\n" : ":\n");
             indented = level >= 1 && (member != HAUNCH || column_checked);
-            if (indented) OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
         }
         const Profile_Record *section = column ? &g.column.section
                                         : member == BEAM ? &s.side_model.face_section
                                                          : &s.side_model.beam;
         double u_max = 0, u = 0, u_ct = 0, sig_max = 0, sig_min = 0, tau = 0, sig_v = 0, extra = 0;
-        const int word = Nchw_Section_Check_Hook(section, gamma_m0, 0, 0, verify, method, f.N * 0.001, f.M * 1e-6, 0,
-                                                 0, f.V * 0.001, 0, 0, 0, &u_max, &u, &u_ct, &sig_max, &sig_min,
-                                                 &tau, &sig_v, &extra, list, level);
-        if (indented) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
+        int word = 0;
+        {
+            const OList_Indent in(list, indented);
+            word = Nchw_Section_Check_Hook(section, gamma_m0, 0, 0, verify, method, f.N * 0.001, f.M * 1e-6, 0, 0,
+                                           f.V * 0.001, 0, 0, 0, &u_max, &u, &u_ct, &sig_max, &sig_min, &tau, &sig_v,
+                                           &extra, list, level);
+        }
         if (column) column_checked = true;
         if (!verify) u_max = u = u_ct = 0;
 

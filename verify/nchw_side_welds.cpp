@@ -260,7 +260,7 @@ struct Welds {
                 if (level < 2) {
                     OList_Printf(list, force, pre, F * 0.001);
                 } else {
-                    OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
+                    const OList_Indent in(list);
                     OList_Printf(list, force, pre, F * 0.001);
                     if (butt)
                         OList_Printf(list, "%sdurchgeschweißte Stumpfnaht (a = %.1lf mm)\n"_cp, pre, w.a);
@@ -274,7 +274,6 @@ struct Welds {
                     OList_Printf(list, " = %.1lf mm", l_w);
                     OList_Printf(list, ",  Flanschwinkel ┌ = %.1lf°"_cp, w.angle);
                     OList_Printf(list, "\n");
-                    OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
                 }
             }
         }

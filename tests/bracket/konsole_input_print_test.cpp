@@ -5,6 +5,7 @@
 
 #include "bracket_record_check.h"
 #include "konsole_report_test_util.h"
+#include "olist_listing.h"
 #include "rec_version.h"
 #include "shipped_catalogue.h"
 
@@ -195,4 +196,25 @@ TEST(KonsoleInputPrint, RejectedSectionKinds) {
     std::string text = capture([&](FILE *f) { result = Konsole_Print_Input(rec.r, f, 0); });
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(has(text, "Es sind nur Doppel-T-Profile zugelassen!")) << text;
+}
+
+// The triangular rib of a bracket without haunch: its plate and weld lines stand one step in under
+// the rib's heading, and the connection parameters after them are back at the outer level.
+TEST(KonsoleInputPrint, RibLinesAreIndentedUnderTheirHeading) {
+    Record rec;
+    defaults(rec);
+    Konsole_Side_Record &s = rec->data.side[0];
+    s.rib_switch = 1;
+    s.rib.t = 10;
+    s.rib.b = 120;
+    s.rib.l = 200;
+    s.a_R = 4;
+    const std::string excerpt = test_support::list_excerpt(input_print(rec), cp("Dreieckrippe (unten)"),
+                                                           cp("Parameter der Verbindung"));
+    EXPECT_EQ(excerpt, cp(" ╬HDreieckrippe (unten)\n#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+                          " Dicke t╬\\R╬r = 10.0 mm,  Breite b╬\\R╬r = 120.0 mm,  Länge l╬\\R╬r = 200.0 mm\n"
+                          " Schweißnähte an Stütze und Träger: Kehlnaht, Nahtdicke a╬\\R╬r = 4.0 mm\n"
+                          "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+                          " ╬HParameter der Verbindung \n"))
+        << excerpt;
 }

@@ -164,4 +164,28 @@ TEST(BoltReport, NothingWithoutRecordOrList) {
     BoltChk_Print_Input(&r, nullptr, 1);
 }
 
+// The block-failure lines stand one step in under their heading, and the angle heading after them
+// is back at the level of the checks.
+TEST(BoltReport, BlockFailureLinesAreIndentedUnderTheirHeading) {
+    Bolted_Connection_Record r = bolt_test::connection();
+    r.check_block = 1;
+    r.check_angle = 1;
+    r.loads_present = 1;
+    r.V_eff_Ed = 80000;
+    r.A_nt = 420;
+    r.A_nv = 1260;
+    r.N_Ed = 60000;
+    r.n_row = 2;
+    r.A_net_L = 850;
+    const std::string excerpt = test_support::list_excerpt(input_of(r), "Blockversagen", "Winkel unter Zugbelastung");
+    EXPECT_EQ(excerpt, cp(" Blockversagen von Schraubengruppen:\n#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+                          " Bemessungswert der einwirkenden Schubkraft je Schraube V╬\\eff,Ed╬r = 80.0 kN\n"
+                          " zugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = 420.0 mm²\n"
+                          " schubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = 1260.0 mm²\n"
+                          " Schraubengruppe unter exzentrischer Belastung\n"
+                          "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+                          " Einseitig angeschlossene Winkel unter Zugbelastung:\n"))
+        << excerpt;
+}
+
 }  // namespace

@@ -42,4 +42,17 @@ struct Listing {
     }
 };
 
+// The raw lines of a list (paragraph and indent records included) from the line holding `first`
+// through the next line holding `last`, to pin where an indent starts and ends; "" when either is
+// missing.
+inline std::string list_excerpt(const std::string &raw, const std::string &first, const std::string &last) {
+    const size_t hit = raw.find(first);
+    if (hit == std::string::npos) return "";
+    const size_t from = raw.rfind('\n', hit) == std::string::npos ? 0 : raw.rfind('\n', hit) + 1;
+    const size_t end_hit = raw.find(last, hit + first.size());
+    if (end_hit == std::string::npos) return "";
+    const size_t to = raw.find('\n', end_hit);
+    return raw.substr(from, to == std::string::npos ? std::string::npos : to + 1 - from);
+}
+
 } // namespace test_support

@@ -142,4 +142,21 @@ TEST(TStubInput, NothingWithoutRecordOrList) {
     TStub_Print_Input(&t, nullptr, 0);
 }
 
+// The backing plate of a column flange stands one step in under the flange, and the fasteners'
+// heading after it is back at the outer level.
+TEST(TStubInput, BackingPlateLineIsIndentedUnderTheFlange) {
+    TStub_Record t = end_plate();
+    t.location = TSTUB_LOC_COLUMN_FLANGE;
+    t.backing_plate = 1;
+    t.t_p = 12;
+    const std::string excerpt = test_support::list_excerpt(input_of(t), plat::utf8_to_cp850("Stummelflansch"),
+                                                           "Verbindungsmittel");
+    EXPECT_EQ(excerpt, plat::utf8_to_cp850(" ╬HT-Stummelflansch╬r mit Dicke t╬\\f╬r = 15.0 mm,  Stahlgüte S275\n"
+                                           "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+                                           " Verstärkungsblech mit Dicke t╬\\p╬r = 12.0 mm\n"
+                                           "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+                                           " ╬HVerbindungsmittel\n"))
+        << excerpt;
+}
+
 }  // namespace
