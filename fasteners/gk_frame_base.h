@@ -46,4 +46,4 @@ int Gk_Take_Annex_Factors(int standardised, int count, const int *which, double 
 void Gk_Print_Heading(FILE *list, int level, const char *title);
 
 // One formatted write of a file form; 1 when it failed, else 0.
-int Gk_Put(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
+[[nodiscard]] int Gk_Put(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
