@@ -48,6 +48,9 @@ struct Run {
     std::string failed;        // " Lk 1, Lk 3 ..." of the failed buckling cases
 };
 
+// A numbered heading; the headings after it stand one level down. Not a scope: the chapters it
+// opens run on into the steps that follow (the checks hold the final result and the references),
+// and finish() sets the run's level back at the end.
 void heading(FILE *list, int type, const char *text) {
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
@@ -143,7 +146,6 @@ void partial_factors(Run &r) {
             Safety_Print(&d->safety, list, bits);
         }
     }
-    if (pc.input_parameters) --OList_Heading_Level;
 }
 
 // ---- checks ----
@@ -212,7 +214,7 @@ int load_introduction_check(Run &r) {
     if (r.list) {
         OList_End_Paragraph(r.list);
         OLI_setBookmark(r.list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
-        --OList_Heading_Level;
+        --OList_Heading_Level;  // closes the load-introduction chapter that checks() opened
         OLI_setBookmark(r.list, OLI_BOOKMARK_BLOCK_END, nullptr);
     }
     return d->fatigue ? fatigue_check(r) : 0;
@@ -271,6 +273,7 @@ void buckling_case(Run &r, int k, FILE *list, bool with_heading) {
     const int n = cases_of(d->list1_count, d->list1);
     const Details_Load_Item *item = k < n ? &d->list1[k] : nullptr;
     Details_Result_Row *row = d->results1 && k < n ? &d->results1[k] : nullptr;
+    const OList_Heading_Level_Scope case_level(0);  // the case heading raises it
     if (list && with_heading && item) case_heading(r, *item, k);
     const Oliprops_Record &pc = d->print_control;
     if (!item || !row ||
@@ -287,7 +290,6 @@ void buckling_case(Run &r, int k, FILE *list, bool with_heading) {
     if (list && with_heading) {
         OList_End_Paragraph(list);
         OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
-        --OList_Heading_Level;
         OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_END, nullptr);
     }
 }
@@ -333,6 +335,7 @@ void buckling_stress_cases(Run &r) {
     int last = 0;
     for (int p = 0; p < 4; ++p) {
         if (!stress_case_present(b, p)) continue;
+        const OList_Heading_Level_Scope case_level(0);  // the case heading raises it
         if (list) {
             std::string text;
             char part[96];
@@ -357,10 +360,7 @@ void buckling_stress_cases(Run &r) {
         }
         Details_Result_Row *row = d->results1;
         last = Details_Check_Transverse_Buckling(d, nullptr, row, p, list, r.level, pc.sketches, pc.extra_information);
-        if (list) {
-            OList_End_Paragraph(list);
-            --OList_Heading_Level;
-        }
+        if (list) OList_End_Paragraph(list);
     }
     if (last) d->error = 1;
 }
@@ -651,7 +651,7 @@ bool case_in_detail(Run &r) {
         OList_Heading_Bookmark(r.list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Lk %d (maßgebend)"_cp, show);
     else
         OList_Heading_Bookmark(r.list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Lk %d", show);
-    ++OList_Heading_Level;
+    ++OList_Heading_Level;  // the rerun case runs to the end of the run, where finish() sets it back
     OList_Add_Space_Before(0.3);
     pc.result_detail = 1;
     r.level = 1;
@@ -808,6 +808,8 @@ void Details_Run_Checks(Details_Record *d, FILE *list, int flag) {
     if (list) {
         OList_Heading_Level = r.heading;
         if (!(r.app == DETAILS_APP_BRACKET && d->load_introduction && d->run_checks)) title_block(r);
+        // the input chapter, whose heading input_part writes, ends with the partial factors
+        const OList_Heading_Level_Scope input_chapter(0);
         input_part(r);
         partial_factors(r);
     }

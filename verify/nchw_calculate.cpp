@@ -116,6 +116,8 @@ struct Frame {
     bool verify() const { return w->summary_switch != 0; }
 
     // A numbered heading at the level: the open paragraph closed, 3 cm kept free, 0.3 space after.
+    // The headings after it stand one level down for the rest of the chapter, not for a scope:
+    // close_level() steps back where a level ends, and the next chapter() starts from the base.
     void heading(FILE *l, int type, const char *text, bool space_after = true) {
         if (!l) return;
         OList_End_Paragraph(l);
