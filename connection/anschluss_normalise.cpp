@@ -23,7 +23,9 @@ namespace {
 
 const double kMinThroat = 3.0;
 
-bool is_i_type(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
+bool is_i_type(int type) {
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
 
 // A throat t with 0.01 < t < 3 mm is raised to 3 mm with its line; 0.01 mm or less means no weld.
 // Returns whether it was raised.
