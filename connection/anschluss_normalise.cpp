@@ -330,7 +330,7 @@ int Anschluss_Normalise_Side(Anschluss_Side *s, int plate_weld, int vertical_a, 
 int Anschluss_Check_Profile_Type(Profile_Record *section, const int *admitted, FILE *list, int boxes,
                                  const char *label) {
     if (!section || !admitted || admitted[0] < 0) return 0;
-    bool passed = section->origin == PROFILE_ORIGIN_IMPORTED || section->type <= 0;
+    bool passed = section->origin == PROFILE_ORIGIN_IMPORTED || section->type <= PROFILE_DEFAULT;
     for (const int *code = admitted; !passed && *code >= 0; ++code)
         if (Profile_Type_Matches(*code, section->type)) passed = true;
     if (passed) {

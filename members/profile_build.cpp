@@ -181,7 +181,10 @@ void limit_throat(double *a, int full_pen, double t_w, double t_f, FILE *list, c
     if (t_f > 0.1 && t_f < *a) *a = t_f;
 }
 
-bool has_throats(int type) { return type == PROFILE_ANGLE || (type >= 4 && type <= 8) || (type >= 10 && type <= 15); }
+bool has_throats(int type) {
+    return type == PROFILE_ANGLE || (type >= PROFILE_I && type <= PROFILE_RECTANGLE) ||
+           (type >= PROFILE_S && type <= PROFILE_HALF_I);
+}
 
 // The name without blanks.
 std::string compact_name(const char *name) {
@@ -556,7 +559,7 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
         Profile_Normalize_HE_Name(p->name);
         if (compact_name(p->name).size() <= 2) return report(list, box, prefix, "Fehler bei der Profilauswahl");
     }
-    if (p->type < 0 || p->type > 17) return refuse(list, box, prefix);
+    if (p->type < PROFILE_DEFAULT || p->type > PROFILE_TRAPEZOID) return refuse(list, box, prefix);
     // A dimension that is not a number cannot be checked against the rules.
     for (double v : {p->h, p->t_w, p->b_o, p->t_o, p->b_u, p->t_u, p->overhang_top, p->overhang_bottom, p->r_top,
                      p->r2_top, p->a_top, p->a_bottom})

@@ -104,7 +104,7 @@ int Profile_Descriptor_Vector(const Profile_Record *p, int mode, Section_Plates 
     case PROFILE_TRAPEZOID: set_vector(v, {{0, bo}, {1, h}, {2, to}, {3, tw}}); return 2;
     default: break;
     }
-    if (p->type > 0 && p->type <= 17 && Profile_Type_Matches(PROFILE_I, p->type)) {
+    if (p->type > PROFILE_DEFAULT && p->type <= PROFILE_TRAPEZOID && Profile_Type_Matches(PROFILE_I, p->type)) {
         // exactly equal flanges make a plain I, anything else the I of two flanges
         if (bo == bu && to == tu) {
             set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}});

@@ -273,7 +273,9 @@ void print_junction(const Profile_Record *p, FILE *l) {
 // The summary line of the worded form.
 void print_summary(const Profile_Record *p, FILE *l) {
     const int type = p->type;
-    if (!(type == PROFILE_ANGLE || (type >= 4 && type <= 7) || (type >= 10 && type <= 16))) return;
+    if (!(type == PROFILE_ANGLE || (type >= PROFILE_I && type <= PROFILE_DIL) ||
+          (type >= PROFILE_S && type <= PROFILE_BOX)))
+        return;
     const double r = p->r_top, r2 = p->r2_top;
     if (p->rolled) {
         if (!given(r) && !given(r2)) return;
@@ -413,7 +415,7 @@ void Profile_Print(Profile_Record *p, FILE *list, int long_form, int with_values
         print_material(p, list, with_values, options);
         return;
     }
-    const bool known = p->type >= 0 && p->type <= 17;
+    const bool known = p->type >= PROFILE_DEFAULT && p->type <= PROFILE_TRAPEZOID;
     if (p->origin == PROFILE_ORIGIN_LIBRARY) {
         OList_Printf(list, "%sProfil  %s", Rec_Line_Prefix, trimmed(p->name, PROFILE_NAME_LEN).c_str());
         if (!with_values) {
@@ -432,7 +434,7 @@ void Profile_Print(Profile_Record *p, FILE *list, int long_form, int with_values
     }
     const double indent = OList_Get_Left_Indent();
     OList_Set_Left_Indent(indent + 0.3);
-    if (p->type <= 0 || !known) {
+    if (p->type <= PROFILE_DEFAULT || !known) {
         OList_Printf(list, "%s╬HProfil nicht möglich %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         OList_Set_Left_Indent(indent);
         return;

@@ -33,7 +33,7 @@ const char *Profile_Type_Name(int type) {
         "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
         "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
         "U-Profil  ", "W-Profil  ", "Z-Profil  ", "\xABI-Profil ", "Hohlkasten", "Trapez    "};
-    if (type < 0 || type > 17) return names[0];
+    if (type < PROFILE_DEFAULT || type > PROFILE_TRAPEZOID) return names[0];
     return names[type];
 }
 
@@ -154,20 +154,21 @@ void Profile_Make_Symmetric(Profile_Record *p) {
 int Profile_Type_Matches(int family, int type) {
     int rep = type;
     if (type == PROFILE_C || type == PROFILE_U)
-        rep = 12;
+        rep = PROFILE_U;
     else if (type == PROFILE_RECTANGLE || type == PROFILE_TUBE)
-        rep = 9;
+        rep = PROFILE_TUBE;
     else if (type == PROFILE_T || type == PROFILE_HALF_I)
-        rep = 11;
+        rep = PROFILE_T;
     else if (type == PROFILE_Z)
-        rep = 14;
-    else if (type >= 4 && type <= 15)
-        rep = 4;
+        rep = PROFILE_Z;
+    else if (type >= PROFILE_I && type <= PROFILE_HALF_I)
+        rep = PROFILE_I;
     return rep == family ? 1 : 0;
 }
 
 static double thickness_extreme(const Profile_Record *p, bool largest) {
-    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= 0 || p->type > 17) return 0.0;
+    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= PROFILE_DEFAULT || p->type > PROFILE_TRAPEZOID)
+        return 0.0;
     auto pick = [largest](double a, double b) { return largest ? std::fmax(a, b) : std::fmin(a, b); };
     switch (p->type) {
     case PROFILE_FLAT: return std::fmin(p->h, p->t_w);

@@ -129,7 +129,7 @@ int WeldLine_Default_Welds(const Profile_Record *section, double *lengths, int *
         lengths[i] = 0.0;
         if (numbers) numbers[i] = 0;
     }
-    if (!section || section->type <= 0 || section->type > 15) return -1;
+    if (!section || section->type <= PROFILE_DEFAULT || section->type > PROFILE_HALF_I) return -1;
     double r_t, r_b, c_t, c_b;
     Profile_Root_Sizes(section, &r_t, &r_b, &c_t, &c_b);
     Slot table[16];
@@ -145,7 +145,9 @@ int WeldLine_Default_Welds(const Profile_Record *section, double *lengths, int *
 }
 
 void WeldLine_Clip_Lengths(const Profile_Record *section, double *lengths) {
-    if (!lengths || !section || section->type <= 0 || section->type > 15 || Is_Round(section->type)) return;
+    if (!lengths || !section || section->type <= PROFILE_DEFAULT || section->type > PROFILE_HALF_I ||
+        Is_Round(section->type))
+        return;
     double r_t, r_b, c_t, c_b;
     Profile_Root_Sizes(section, &r_t, &r_b, &c_t, &c_b);
     Slot table[16];

@@ -496,7 +496,7 @@ void ScreenPic_Section(Screen_Section_Request *rq, int flags) {
     Profile_Record *p = rq->section;
     if (Profile_Build(p, nullptr, 0, "") != 0) return;
     const int type = p->type;
-    if (type < 1 || type > 17) return;
+    if (type < PROFILE_FLAT || type > PROFILE_TRAPEZOID) return;
     const bool i_type = is_i_type(type);
     const int web_plates = i_type && rq->web_plate ? rq->web_plates : 0;
     const int stiffeners = i_type && rq->stiffener && rq->stiffener->t >= 0.1 ? rq->stiffeners : 0;

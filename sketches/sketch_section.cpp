@@ -335,7 +335,8 @@ Sketch_Section_Request *Sketch_Clear_Section_Request(Sketch_Section_Request *req
 double Sketch_Section(const Sketch_Section_Request *rq, FILE *list, int options, int axis_mode, int dimensions) {
     if (!rq) return 0;
     const Profile_Record *p = rq->section;
-    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= 0 || p->type > 17) return rq->scale;
+    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= PROFILE_DEFAULT || p->type > PROFILE_TRAPEZOID)
+        return rq->scale;
 
     // margins in paper centimetres
     double m = 0.4, extra_w = 0, extra_h = 0;
@@ -409,7 +410,8 @@ int Sketch_Section_Outline(const Profile_Record *section, int mirror_y, int mirr
                            double *py) {
     if (count) *count = 0;
     const Profile_Record *p = section;
-    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= 0 || p->type > 17) return 0;
+    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= PROFILE_DEFAULT || p->type > PROFILE_TRAPEZOID)
+        return 0;
     // an angle lies turned by a quarter and upside-down against the other sections
     if (p->type == PROFILE_ANGLE) {
         angle += 90;
