@@ -28,7 +28,8 @@ namespace {
 // Validation leaves a section without a shape (type 0) as it is; the bracket cannot be computed
 // with one, so the data check refuses it as a faulty description.
 int section_build(Profile_Record *p, FILE *list, int box, const char *prefix) {
-    if (p->origin != PROFILE_ORIGIN_IMPORTED && p->type == 0) return Profile_Refuse_Description(list, box, prefix);
+    if (p->origin != PROFILE_ORIGIN_IMPORTED && p->type == PROFILE_DEFAULT)
+        return Profile_Refuse_Description(list, box, prefix);
     return Profile_Build(p, list, box, prefix);
 }
 
@@ -36,7 +37,7 @@ template <class... A> void box_msg(int box, const char *fmt, A... a) {
     if (box && !Rec_Quiet_Mode) PrintMessage(fmt, a...);
 }
 
-bool i_section(const Profile_Record &p) { return Profile_Type_Matches(4, p.type) != 0; }
+bool i_section(const Profile_Record &p) { return Profile_Type_Matches(PROFILE_I, p.type) != 0; }
 
 void ec3_lines(FILE *list) {
     if (!list) return;

@@ -157,9 +157,16 @@ double section_height(const Konsole_Side_Record &s) {
     const Profile_Record &p = s.bracket;
     double h = 0.0;
     switch (p.type) {
-        case 1: case 4: case 5: case 7: case 10: case 11: case 13: case 15: h = p.h; break;
-        case 3: h = p.b_o; break;
-        default: break;
+    case PROFILE_FLAT:
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_T:
+    case PROFILE_W:
+    case PROFILE_HALF_I: h = p.h; break;
+    case PROFILE_ANGLE: h = p.b_o; break;
+    default: break;
     }
     if (h > 0.001 && std::fabs(s.alpha_b) > 0.1) h /= std::cos(s.alpha_b * kRadPerDeg);
     return h;

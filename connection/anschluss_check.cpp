@@ -420,7 +420,7 @@ void Anschluss_Normalise_Splice(Anschluss_Geometry *g) {
 void Anschluss_Normalise_Splice_Contact(Anschluss_Geometry *g) {
     if (!g || !cover_plate_splice(g) || !g->contact_compression) return;
     const Profile_Record &r = g->right.beam, &l = g->left.beam;
-    if (r.type == 1) {
+    if (r.type == PROFILE_FLAT) {
         g->contact_compression = 0;
         return;
     }

@@ -184,7 +184,7 @@ int Anschluss_Check_Section_Types(Anschluss_Geometry *g, FILE *list, int, int bo
         int result = Anschluss_Check_Profile_Type(&g->right.beam, admitted, list, boxes, "Trägerprofil: "_cp);
         result |= Anschluss_Check_Profile_Type(&g->left.beam, admitted, list, boxes, "Trägerprofil links: "_cp);
         if (Anschluss_Check_Profile_Type(&g->right.beam, kFlat, nullptr, 0, nullptr) == 0 &&
-            Profile_Type_Matches(1, g->right.beam.type))
+            Profile_Type_Matches(PROFILE_FLAT, g->right.beam.type))
             g->plates_top.kind = g->plates_bottom.kind = 0;
         return result ? 1 : 0;
     }

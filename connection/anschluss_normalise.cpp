@@ -23,7 +23,9 @@ namespace {
 
 const double kMinThroat = 3.0;
 
-bool is_i_type(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
+bool is_i_type(int type) {
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
 
 // A throat t with 0.01 < t < 3 mm is raised to 3 mm with its line; 0.01 mm or less means no weld.
 // Returns whether it was raised.
@@ -328,7 +330,7 @@ int Anschluss_Normalise_Side(Anschluss_Side *s, int plate_weld, int vertical_a, 
 int Anschluss_Check_Profile_Type(Profile_Record *section, const int *admitted, FILE *list, int boxes,
                                  const char *label) {
     if (!section || !admitted || admitted[0] < 0) return 0;
-    bool passed = section->origin == PROFILE_ORIGIN_IMPORTED || section->type <= 0;
+    bool passed = section->origin == PROFILE_ORIGIN_IMPORTED || section->type <= PROFILE_DEFAULT;
     for (const int *code = admitted; !passed && *code >= 0; ++code)
         if (Profile_Type_Matches(*code, section->type)) passed = true;
     if (passed) {

@@ -477,7 +477,7 @@ void print_cover_plates(const Input_Report &r, const Anschluss_Side &S) {
         }
     }
     if (g.plates_web.kind) {
-        const char *word = g.right.beam.type == 1 ? "Träger"_cp : "Steg";
+        const char *word = g.right.beam.type == PROFILE_FLAT ? "Träger"_cp : "Steg";
         OList_Printf(list, "%sLaschen am %s:\n", Rec_Line_Prefix, word);
         {
             const OList_Indent in(list);
@@ -488,7 +488,7 @@ void print_cover_plates(const Input_Report &r, const Anschluss_Side &S) {
             if (g.web_plates_centred == 1) OList_Printf(list, " (Laschen mittig bzgl. der Systemlinie)");
             else if (g.web_plates_centred == 2)
                 OList_Printf(list, " (Laschen mittig bzgl. des %s)",
-                             Profile_Type_Matches(4, g.right.beam.type) ? "Stegs" : "Trägers"_cp);
+                             Profile_Type_Matches(PROFILE_I, g.right.beam.type) ? "Stegs" : "Trägers"_cp);
             OList_Printf(list, "\n");
             if (g.plates_web.chamfered) OList_Printf(list, "%sLaschenkanten ggf. profilfolgend abgefast\n", Rec_Line_Prefix);
         }

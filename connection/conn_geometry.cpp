@@ -430,8 +430,15 @@ double ConnGeo_Inclined_Profile_Depth(const Anschluss_Side *s) {
     if (!s || s->beam.origin == PROFILE_ORIGIN_IMPORTED) return 0;
     double d = 0;
     switch (s->beam.type) {
-    case 1: case 4: case 5: case 7: case 10: case 11: case 13: case 15: d = s->beam.h; break;
-    case 3: d = s->beam.b_o; break;
+    case PROFILE_FLAT:
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_T:
+    case PROFILE_W:
+    case PROFILE_HALF_I: d = s->beam.h; break;
+    case PROFILE_ANGLE: d = s->beam.b_o; break;
     default: break;
     }
     return std::fabs(s->beam_angle) > 0.1 ? d / std::cos(s->beam_angle * kRadPerDeg) : d;

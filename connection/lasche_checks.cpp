@@ -29,7 +29,7 @@ struct Beam {
 
 Beam beam_of(const Profile_Record &p, bool roots) {
     Beam b{};
-    b.flat = p.type == 1;
+    b.flat = p.type == PROFILE_FLAT;
     b.h = p.h, b.t_w = p.t_w, b.b_o = p.b_o, b.b_u = p.b_u, b.z_s = p.z_s;
     b.t_fo = b.flat ? 0.0 : p.t_o;
     b.t_fu = b.flat ? 0.0 : p.t_u;
@@ -56,7 +56,7 @@ void finding(FILE *list, int boxes, const char *box_text, const char *box_arg, c
 int check_web(Lasche_Set &s, const Profile_Record *left, const Profile_Record *right, double o, double c,
               FILE *list, int boxes, const char *label) {
     s.inner_plates = 0;
-    const char *name = left && left->type == 1 ? "L" : "Stegl";
+    const char *name = left && left->type == PROFILE_FLAT ? "L" : "Stegl";
     int error = Plate_Check_Dimensions(&s.outer, list, boxes, 113, label) ? 1 : 0;
     if (!left || !right) return error;
     const bool roots = !s.chamfered;
@@ -229,7 +229,7 @@ int Lasche_Check_Bolt_Spacing(Lasche_Set *set, const Profile_Record *left, const
         if (p) t_min = std::min(t_min, part(p));
     const Material_Record &m = s.outer.mat;
     const int weathering = m.mat_class == MAT_CLASS_STEEL && Grade_Is_Weathering(m.grade) ? 1 : 0;
-    const bool flat = left && left->type == 1;
+    const bool flat = left && left->type == PROFILE_FLAT;
     const bool same = Lasche_Same_Plate(&s.left, &s.right) != 0;
     bool error = check_group(s, s.left, same ? nullptr : "linker", t_min, weathering, flat, position, list, boxes,
                              level, false);

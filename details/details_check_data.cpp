@@ -33,7 +33,7 @@ void report_red(FILE *list, int box, const char *line, const char *box_text) {
     if (box && box_text) PrintMessage("%s", box_text);
 }
 
-bool i_type(const Profile_Record &g) { return Profile_Type_Matches(4, g.type) != 0; }
+bool i_type(const Profile_Record &g) { return Profile_Type_Matches(PROFILE_I, g.type) != 0; }
 
 int refuse_not_i(FILE *list, int box) {
     report(list, box, "%sEs können nur Doppel-T-Trägerprofile berücksichtigt werden %s\n"_cp,
@@ -315,12 +315,12 @@ int load_spread(Details_Record *d, FILE *list, int level) {
 
 // Width and clear height of a stiffener section: T sections stand on their flange (third
 // dimension), the others on their first; the clear height leaves out the part that lies on the web.
-double stiffener_height(const Profile_Record &p) { return Profile_Type_Matches(12, p.type) ? p.b_o : p.h; }
+double stiffener_height(const Profile_Record &p) { return Profile_Type_Matches(PROFILE_U, p.type) ? p.b_o : p.h; }
 
 double stiffener_clear_height(const Profile_Record &p) {
     const double b = stiffener_height(p);
-    if (Profile_Type_Matches(12, p.type)) return b - p.t_w;
-    if (p.type == 1) return b;
+    if (Profile_Type_Matches(PROFILE_U, p.type)) return b - p.t_w;
+    if (p.type == PROFILE_FLAT) return b;
     return b - p.t_o;
 }
 
@@ -333,7 +333,7 @@ double larger_web_root(const Profile_Record &g) {
 
 // A stiffener profile given only by its dimensions becomes a flat bar and is built.
 void build_default_stiffener(Profile_Record &p) {
-    if (p.origin == PROFILE_ORIGIN_PARAMETRIC && p.type == 0) p.type = 1;
+    if (p.origin == PROFILE_ORIGIN_PARAMETRIC && p.type == PROFILE_DEFAULT) p.type = PROFILE_FLAT;
     Profile_Build(&p, nullptr, 0, "");
 }
 
@@ -344,7 +344,7 @@ int girder_and_stiffeners(Details_Record *d, FILE *list, int box, int *error) {
     Profile_Record &g = d->girder;
     if (d->plate_buckling && d->panel_only) {
         g.origin = PROFILE_ORIGIN_PARAMETRIC;
-        g.type = 1;
+        g.type = PROFILE_FLAT;
         if (d->stiffener_groups[0].count > 15) d->stiffener_groups[0].count = 15;
     }
     // A library girder is looked up again by its name (and built by the lookup).
@@ -367,7 +367,7 @@ int girder_and_stiffeners(Details_Record *d, FILE *list, int box, int *error) {
             return 1;
         }
         if (*error) return 1;
-        if (g.type != 16) d->all_forces = 0;
+        if (g.type != PROFILE_BOX) d->all_forces = 0;
     } else {
         d->all_forces = 0;
     }
@@ -378,8 +378,8 @@ int girder_and_stiffeners(Details_Record *d, FILE *list, int box, int *error) {
         if (list) OList_Printf(list, "%sFehler bei Bestimmung des Profiltyps %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         return 1;
     }
-    if (g.origin == PROFILE_ORIGIN_PARAMETRIC && g.type == 0) {
-        g.type = 4;
+    if (g.origin == PROFILE_ORIGIN_PARAMETRIC && g.type == PROFILE_DEFAULT) {
+        g.type = PROFILE_I;
         if (Profile_Build(&g, list, 0, "")) {
             if (list)
                 OList_Printf(list, "%sFehler bei Bestimmung des Profiltyps %s\n", Rec_Line_Prefix, Rec_Verdict_Red_Marks());
@@ -387,7 +387,7 @@ int girder_and_stiffeners(Details_Record *d, FILE *list, int box, int *error) {
         }
     }
     if (!d->long_stiffeners) return *error;
-    if (Profile_Type_Matches(11, g.type) || Profile_Type_Matches(8, g.type)) {
+    if (Profile_Type_Matches(PROFILE_T, g.type) || Profile_Type_Matches(PROFILE_RECTANGLE, g.type)) {
         report(list, box, "%sBei diesem Profiltyp können Steifen nicht berücksichtigt werden %s\n"_cp,
                "Bei diesem Profiltyp können Steifen nicht berücksichtigt werden !"_cp);
         return 1;

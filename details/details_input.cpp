@@ -45,7 +45,7 @@ void group_block(const Details_Record *d, Details_Stiffener_Group &g, bool flang
 }
 
 void long_stiffeners(Details_Record *d, FILE *list, int detailed, int extra) {
-    if (d->girder.type == 16) {
+    if (d->girder.type == PROFILE_BOX) {
         OList_Printf(list, "%sLängssteifen"_cp, P);
         OList_Printf(list, ":\n");
         const OList_Indent in(list);

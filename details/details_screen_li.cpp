@@ -27,7 +27,7 @@ double Screen_Scale = 0.0;  // pixels per mm of the last drawing that had an ext
 
 int px(double mm, double k) { return Gfx_Round_Pixel(mm * k); }
 
-bool is_i_girder(const Profile_Record &g) { return Profile_Type_Matches(4, g.type) != 0; }
+bool is_i_girder(const Profile_Record &g) { return Profile_Type_Matches(PROFILE_I, g.type) != 0; }
 
 // Height s of the load element and height d of its foot (mm).
 void load_element_heights(const Details_Screen_Sketch_Data &data, double *s, double *d) {
@@ -52,15 +52,19 @@ void load_element_heights(const Details_Screen_Sketch_Data &data, double *s, dou
 // Extent W x H of the section in mm by girder type; false for a type without one.
 bool section_extent(const Profile_Record &g, double *W, double *H) {
     switch (g.type) {
-    case 1: *W = g.t_w, *H = g.h; return true;
-    case 2: case 9: *W = g.h, *H = g.h; return true;
-    case 3: case 8: *W = g.h, *H = g.b_o; return true;
-    case 4: case 5: case 7: case 10: case 13: *W = std::max(g.b_o, g.b_u), *H = g.h; return true;
-    case 6: case 11: case 12: case 15: *W = g.b_o, *H = g.h; return true;
-    case 16:
+    case PROFILE_FLAT: *W = g.t_w, *H = g.h; return true;
+    case PROFILE_ROUND: case PROFILE_TUBE: *W = g.h, *H = g.h; return true;
+    case PROFILE_ANGLE: case PROFILE_RECTANGLE: *W = g.h, *H = g.b_o; return true;
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W: *W = std::max(g.b_o, g.b_u), *H = g.h; return true;
+    case PROFILE_C: case PROFILE_T: case PROFILE_U: case PROFILE_HALF_I: *W = g.b_o, *H = g.h; return true;
+    case PROFILE_BOX:
         *W = std::max(2 * g.overhang_bottom + g.b_u, 2 * g.overhang_top + g.b_o), *H = g.h;
         return true;
-    case 17: *W = g.b_u, *H = g.h; return true;
+    case PROFILE_TRAPEZOID: *W = g.b_u, *H = g.h; return true;
     default: return false;
     }
 }
@@ -153,7 +157,7 @@ void draw_rib_face(const Rib_End &top, const Rib_End &bottom, int x_w, int x_o, 
 // that does not run over the full height hangs from the loaded flange by its length.
 void draw_transverse_stiffener(const Details_Record &r, const Details_Screen_Layout &l) {
     const Profile_Record &g = r.girder, &q = r.transverse_profile;
-    const double w_q = (q.type == 6 || q.type == 12) ? q.b_o : q.h;
+    const double w_q = (q.type == PROFILE_C || q.type == PROFILE_U) ? q.b_o : q.h;
     const int x_w = l.x_a + px(g.t_w / 2, l.k), x_o = x_w + px(w_q, l.k);
     const bool partial = r.load_introduction && !r.web_bearing.full_height_rib;
     const bool lower = r.load_settings.lower_flange == 1;
@@ -166,7 +170,8 @@ void draw_transverse_stiffener(const Details_Record &r, const Details_Screen_Lay
     Rib_End bottom = partial && !lower
                          ? rib_end(x_w, x_o, top_flange + px(l_q, l.k), -1, true, 0, 0, 0, rolled, l.k)
                          : rib_end(x_w, x_o, bottom_flange, -1, false, r.c_st_q, g.a_bottom, g.r_bottom, rolled, l.k);
-    const int leg = (Profile_Type_Matches(3, q.type) || Profile_Type_Matches(11, q.type)) ? px(q.t_o, l.k) : 0;
+    const int leg =
+        (Profile_Type_Matches(PROFILE_ANGLE, q.type) || Profile_Type_Matches(PROFILE_T, q.type)) ? px(q.t_o, l.k) : 0;
     for (bool left : {false, true}) draw_rib_face(top, bottom, x_w, x_o, leg, l.x_a, left, r.a_st_qf, r.a_st_qw, l.k);
 }
 
@@ -185,9 +190,9 @@ void draw_web_stiffener(const Details_Stiffener_Group &grp, int x_web, int t_hal
     // the reference point of the turned section on the right face: a flat bar and an angle lie
     // centred on the depth y (the bar's thickness runs downwards from its reference when turned)
     switch (p.type) {
-    case 1: x_ref += h_st, y_ref = y - t_st / 2; break;
-    case 3: x_ref += h_st, y_ref = y - t_st / 2, angle = 180.0; break;
-    case 6: case 12: x_ref += b_st, angle = 180.0; break;
+    case PROFILE_FLAT: x_ref += h_st, y_ref = y - t_st / 2; break;
+    case PROFILE_ANGLE: x_ref += h_st, y_ref = y - t_st / 2, angle = 180.0; break;
+    case PROFILE_C: case PROFILE_U: x_ref += b_st, angle = 180.0; break;
     default: x_ref += h_st; break;
     }
     // the left face: the right one turned half round about the stiffener's root on the web
@@ -206,8 +211,10 @@ void draw_web_stiffener(const Details_Stiffener_Group &grp, int x_web, int t_hal
     ScreenPic_Section(&req, 0);
     if (grp.weld_throat <= 0.1) return;
     double r = std::sqrt(2.0) * grp.weld_throat;
-    if (p.type == 17) r = grp.weld_throat / std::cos((Profile_Side_Angle(&p) + kPi / 2) / 2);
-    const double across = (p.type == 6 || p.type == 12) ? p.h : p.type == 17 ? p.b_u : p.t_w;
+    if (p.type == PROFILE_TRAPEZOID) r = grp.weld_throat / std::cos((Profile_Side_Angle(&p) + kPi / 2) / 2);
+    const double across = (p.type == PROFILE_C || p.type == PROFILE_U) ? p.h
+                          : p.type == PROFILE_TRAPEZOID                ? p.b_u
+                                                                       : p.t_w;
     const int half = px(across / 2, k), x = left ? x_web - t_half : x_web + t_half, radius = px(r, k);
     ScreenPic_Fillet(x, y - half, radius, left ? 90.0 : 0.0, 90.0, Screen_Colours.grey, 1, Screen_Colours.black);
     ScreenPic_Fillet(x, y + half, radius, left ? 180.0 : 270.0, 90.0, Screen_Colours.grey, 1, Screen_Colours.black);
@@ -221,7 +228,7 @@ void draw_web_stiffeners(const Details_Screen_Sketch_Data &data, const Details_S
     const Details_Record &r = *data.record;
     const Profile_Record &g = r.girder;
     const Details_Stiffener_Group &grp = r.stiffener_groups[0];
-    const bool box = g.type == 16;
+    const bool box = g.type == PROFILE_BOX;
     const double alpha = box ? Profile_Side_Angle(&g) : 0.0;
     const bool sloped = std::fabs(alpha) > 0.001;
     const double t = sloped ? g.t_w / std::cos(alpha) : g.t_w;
@@ -269,15 +276,15 @@ void draw_flange_stiffeners(const Details_Screen_Sketch_Data &data, const Detail
     const int x_r = l.x_a + px((upper ? g.b_o : g.b_u) / 2, k);
     Profile_Record p;
     Profile_Copy(&grp.profile, &p);
-    const bool open_type = p.type == 6 || p.type == 12 || p.type == 3;
-    const int reach = px((p.type == 6 || p.type == 12) ? p.b_o : p.h, k), t_st = px(p.t_w, k);
+    const bool open_type = p.type == PROFILE_C || p.type == PROFILE_U || p.type == PROFILE_ANGLE;
+    const int reach = px((p.type == PROFILE_C || p.type == PROFILE_U) ? p.b_o : p.h, k), t_st = px(p.t_w, k);
     const int dir = upper ? 1 : -1;  // from the inner face into the box
     int x = x_r;
     for (int j = 0; j < n; ++j) {
         x -= px(j == 0 ? grp.first_distance : grp.spacing, k);
         int x_ref = x;
-        if (p.type == 1) x_ref += upper ? t_st / 2 : -t_st / 2;
-        if (p.type == 3) x_ref += upper ? -t_st / 2 : t_st / 2;
+        if (p.type == PROFILE_FLAT) x_ref += upper ? t_st / 2 : -t_st / 2;
+        if (p.type == PROFILE_ANGLE) x_ref += upper ? -t_st / 2 : t_st / 2;
         Screen_Section_Request req;
         ScreenPic_Clear_Section_Request(&req);
         req.x1 = x_ref, req.y1 = face + dir * reach;
@@ -289,9 +296,11 @@ void draw_flange_stiffeners(const Details_Screen_Sketch_Data &data, const Detail
         req.section = &p;
         ScreenPic_Section(&req, 0);
         if (grp.weld_throat > 0.1) {
-            const double across = (p.type == 6 || p.type == 12) ? p.h : p.type == 17 ? p.b_u : p.t_w;
+            const double across = (p.type == PROFILE_C || p.type == PROFILE_U) ? p.h
+                                  : p.type == PROFILE_TRAPEZOID                ? p.b_u
+                                                                               : p.t_w;
             const int half = px(across / 2, k);
-            if (p.type == 17) {
+            if (p.type == PROFILE_TRAPEZOID) {
                 const int radius = px(grp.weld_throat / std::cos((Profile_Side_Angle(&p) + kPi / 2) / 2), k);
                 ScreenPic_Fillet(x + half, face, radius, upper ? 270.0 : 0.0, 90.0, Screen_Colours.grey, 1,
                                  Screen_Colours.black);
@@ -582,7 +591,7 @@ void Details_Screen_Load_Introduction(int x1, int y1, int x2, int y2, void *data
 
     Screen_Section_Request req;
     ScreenPic_Clear_Section_Request(&req);
-    req.x1 = r.girder.type == 1 ? l.x_a - px(r.girder.t_w / 2, l.k) : l.x_a;
+    req.x1 = r.girder.type == PROFILE_FLAT ? l.x_a - px(r.girder.t_w / 2, l.k) : l.x_a;
     req.y1 = l.y_t;
     req.scale = l.k;
     req.fill_colour = Screen_Colours.lavender;
@@ -593,7 +602,7 @@ void Details_Screen_Load_Introduction(int x1, int y1, int x2, int y2, void *data
 
     if (r.long_stiffeners) {
         if (r.stiffener_groups[0].count > 0) draw_web_stiffeners(*d, l, x2);
-        if (r.girder.type == 16)
+        if (r.girder.type == PROFILE_BOX)
             for (int group : {1, 2})
                 if (r.stiffener_groups[group].count > 0) draw_flange_stiffeners(*d, l, group);
     }

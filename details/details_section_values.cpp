@@ -99,7 +99,7 @@ int Details_Fill_Girder_Model(Details_Record *d, Details_Girder_Model *m) {
     }
     Profile_Copy(&d->girder, &m->girder);
     if (d->long_stiffeners) {
-        const int slots = d->girder.type == 16 ? 3 : 1;
+        const int slots = d->girder.type == PROFILE_BOX ? 3 : 1;
         for (int i = 0; i < slots; ++i) {
             const Details_Stiffener_Group &grp = d->stiffener_groups[i];
             Details_Model_Slot &slot = m->slots[i];
@@ -135,7 +135,7 @@ int Details_Fill_Girder_Model(Details_Record *d, Details_Girder_Model *m) {
             }
         }
     }
-    if (d->girder.type != 8 && d->girder.type != 16) {
+    if (d->girder.type != PROFILE_RECTANGLE && d->girder.type != PROFILE_BOX) {
         const bool sls = std::fabs(s.F_z_sls) > 0.001 || std::fabs(s.H_sls) > 0.001;
         const bool uls = d->load_introduction && std::fabs(s.F_z_uls) > 0.001;
         if (sls || uls) {
@@ -185,7 +185,7 @@ double Details_Section_Values(Details_Record *d, FILE *list) {
         box_h = 16.0;
         if (CurOb_Application_Number() == APP_BRACKET)
             box_h = 8.0;
-        else if ((d->plate_buckling || Details_Crane_Program) && d->girder.type != 16 &&
+        else if ((d->plate_buckling || Details_Crane_Program) && d->girder.type != PROFILE_BOX &&
                  (!d->long_stiffeners || d->stiffener_groups[0].count <= 2))
             box_h = 10.0;
     }

@@ -34,7 +34,7 @@ namespace {
 
 enum { BLACK = 0, GREY = 2, RED = 4, FILL_BLUE = 5, BLUE = 6, GREEN = 10, BROWN = 13 };
 
-bool i_type(int type) { return Profile_Type_Matches(4, type) != 0; }
+bool i_type(int type) { return Profile_Type_Matches(PROFILE_I, type) != 0; }
 
 bool introduction_valid(const Details_Girder_Model &m) { return Details_Sketch_Introduction_Valid(m); }
 
@@ -75,7 +75,7 @@ void stiffener_end(const Details_Girder_Model &m, double x_w, double y, int dir,
 void draw_transverse_stiffener(const Details_Girder_Model &m, const Details_Sketch_Frame &f) {
     const Profile_Record &g = m.girder, &st = m.transverse_profile;
     if (!m.transverse || !i_type(g.type)) return;
-    const double w_st = st.type == 6 || st.type == 12 ? st.b_o : st.h;
+    const double w_st = st.type == PROFILE_C || st.type == PROFILE_U ? st.b_o : st.h;
     const double b_st = st.b_o;
     const double xa = f.x_a, x_w = xa + g.t_w / 2, yt = f.y_t;
     double y_top = yt + g.t_o, y_bot = yt + g.h - g.t_u;
@@ -88,7 +88,7 @@ void draw_transverse_stiffener(const Details_Girder_Model &m, const Details_Sket
     stiffener_end(m, x_w, y_top, 1, top_at_flange, w_st, ux, uy);
     stiffener_end(m, x_w, y_bot, -1, bottom_at_flange, w_st, lx, ly);
     for (int i = 0; i < 6; ++i) xs[i] = ux[i], ys[i] = uy[i], xs[11 - i] = lx[i], ys[11 - i] = ly[i];
-    const bool angle_leg = Profile_Type_Matches(3, st.type) || Profile_Type_Matches(11, st.type);
+    const bool angle_leg = Profile_Type_Matches(PROFILE_ANGLE, st.type) || Profile_Type_Matches(PROFILE_T, st.type);
     const double sq = std::sqrt(2.0), half_mm = f.u / 2;
     for (int face = 0; face < 2; ++face) {
         const bool right = face == 0;
@@ -126,7 +126,7 @@ void draw_transverse_stiffener(const Details_Girder_Model &m, const Details_Sket
 // The girder section; a plate girder (type 1) is drawn about its web's left face.
 void draw_girder(Sketch_Section_Request *rq, const Details_Girder_Model &m, FILE *list) {
     const double x = rq->x;
-    if (m.girder.type == 1) rq->x = x - m.girder.t_w / 2;
+    if (m.girder.type == PROFILE_FLAT) rq->x = x - m.girder.t_w / 2;
     Sketch_Section(rq, list, 0, 0, 0);
     rq->x = x;
 }
@@ -164,13 +164,13 @@ void web_stiffener_chain(const Details_Girder_Model &m, const Details_Sketch_Fra
 // The two webs of a box girder (types 8 and 16) are sloped by the side angle; other girders have
 // one web on the axis. The left web's position at the upper flange.
 double web_slope(const Profile_Record &g) {
-    if (g.type != 8 && g.type != 16) return 0.0;
+    if (g.type != PROFILE_RECTANGLE && g.type != PROFILE_BOX) return 0.0;
     const double alpha = Profile_Side_Angle(&g);
     return std::fabs(alpha) >= 0.001 ? alpha : 0.0;
 }
 
 double left_web(const Profile_Record &g, const Details_Sketch_Frame &f) {
-    if (g.type != 8 && g.type != 16) return f.x_a;
+    if (g.type != PROFILE_RECTANGLE && g.type != PROFILE_BOX) return f.x_a;
     return f.x_a - (g.b_o - g.t_w / std::cos(web_slope(g))) / 2;
 }
 
@@ -203,18 +203,19 @@ void draw_web_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Fra
         y += sl.spacings[j];
         double angle = -90.0, rx = x_web + st.h + t / 2, ry = y, half = st.t_w / 2;
         switch (st.type) {
-        case 1: ry = y + st.t_w / 2; break;
-        case 3: angle = 180.0, ry = y - st.t_w / 2; break;
-        case 6:
-        case 12: angle = 180.0, rx = x_web + st.b_o + t / 2, half = st.h / 2; break;
-        case 17: half = st.b_u / 2; break;
+        case PROFILE_FLAT: ry = y + st.t_w / 2; break;
+        case PROFILE_ANGLE: angle = 180.0, ry = y - st.t_w / 2; break;
+        case PROFILE_C:
+        case PROFILE_U: angle = 180.0, rx = x_web + st.b_o + t / 2, half = st.h / 2; break;
+        case PROFILE_TRAPEZOID: half = st.b_u / 2; break;
         default: break;
         }
         if (alpha != 0.0) {
             rx += (y - f.y_t - g.t_o) * std::tan(alpha);
             angle -= alpha * kDegPerRad;
         }
-        const double r = st.type == 17 ? a / std::cos((angle + 90.0) / 2 / kDegPerRad) : std::sqrt(2.0) * a;
+        const double r =
+            st.type == PROFILE_TRAPEZOID ? a / std::cos((angle + 90.0) / 2 / kDegPerRad) : std::sqrt(2.0) * a;
         const double wx = x_web + t / 2;
         for (int face = 0; face < 2; ++face) {
             const bool right = face == 0;
@@ -232,18 +233,18 @@ void draw_web_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Fra
             Sketch_Fillet_Quadrant(fx, y - half, r, right ? 3 : 2, GREY, 1, BLACK);
             Sketch_Fillet_Quadrant(fx, y + half, r, right ? 0 : 1, GREY, 1, BLACK);
             if (!right) continue;
-            if (st.type == 6 || st.type == 12 || st.type == 17) {
+            if (st.type == PROFILE_C || st.type == PROFILE_U || st.type == PROFILE_TRAPEZOID) {
                 Sketch_Weld_Mark(fx, y - half, a, 0, f.k, GREY, 1, BLACK);
                 Sketch_Weld_Mark(fx, y + half, a, 3, f.k, GREY, 1, BLACK);
             } else {
                 Sketch_Weld_Mark_Open(fx, y + half, a, 3, f.k, GREY, 1, BLACK);
             }
         }
-        if (g.type != 16) continue;
+        if (g.type != PROFILE_BOX) continue;
         // The second web of a type-16 girder carries the same stiffeners, mirrored about the
         // girder's axis and turned the other way, with their fillets but without weld marks.
         const double xa2 = 2 * f.x_a;
-        double angle2 = st.type == 3 || st.type == 6 || st.type == 12 ? 0.0 : 90.0;
+        double angle2 = st.type == PROFILE_ANGLE || st.type == PROFILE_C || st.type == PROFILE_U ? 0.0 : 90.0;
         if (alpha != 0.0) angle2 += alpha * kDegPerRad;
         for (int face = 0; face < 2; ++face) {
             const bool inner = face == 0;  // the mirror of the left web's right face
@@ -263,7 +264,7 @@ void draw_web_stiffeners(const Details_Girder_Model &m, const Details_Sketch_Fra
     if (!m.labels) return;
     const bool numbers = detail && m.numbering;
     const double xn = x_web - 0.02 * f.k - t / 2;
-    if (g.type == 16) web_stiffener_chain(m, f, numbers, f.W + f.p * f.k, xn, 1, x_web, 3);
+    if (g.type == PROFILE_BOX) web_stiffener_chain(m, f, numbers, f.W + f.p * f.k, xn, 1, x_web, 3);
     else web_stiffener_chain(m, f, numbers, f.W + f.p * f.k, xn, 1, xn, 1);
 }
 
@@ -274,7 +275,7 @@ void draw_flange_stiffeners(const Details_Girder_Model &m, const Details_Sketch_
                             int slot) {
     const Details_Model_Slot &sl = m.slots[slot];
     const Profile_Record &g = m.girder;
-    if ((g.type != 8 && g.type != 16) || sl.count <= 0) return;
+    if ((g.type != PROFILE_RECTANGLE && g.type != PROFILE_BOX) || sl.count <= 0) return;
     const bool upper = slot == 1;
     const int n = sl.count < DETAILS_MODEL_SLOT_POSITIONS ? sl.count : DETAILS_MODEL_SLOT_POSITIONS - 1;
     const double k = f.k, u = f.u, xa = f.x_a, yt = f.y_t;
@@ -296,19 +297,19 @@ void draw_flange_stiffeners(const Details_Girder_Model &m, const Details_Sketch_
         x -= sl.spacings[j];
         double angle, depth, dx = 0.0, half = st.t_w / 2;
         switch (st.type) {
-        case 6:
-        case 12:
+        case PROFILE_C:
+        case PROFILE_U:
             angle = upper ? 90.0 : -90.0, depth = st.b_o, half = st.h / 2;
             break;
-        case 3:
+        case PROFILE_ANGLE:
             angle = upper ? 90.0 : -90.0, depth = st.h, dx = upper ? -st.t_w / 2 : st.t_w / 2;
             break;
-        case 1:
+        case PROFILE_FLAT:
             angle = upper ? 180.0 : 0.0, depth = st.h, dx = upper ? st.t_w / 2 : -st.t_w / 2;
             break;
         default:
             angle = upper ? 180.0 : 0.0, depth = st.h;
-            if (st.type == 17) half = st.b_u / 2;
+            if (st.type == PROFILE_TRAPEZOID) half = st.b_u / 2;
             break;
         }
         rq.x = x + dx;
@@ -316,7 +317,8 @@ void draw_flange_stiffeners(const Details_Girder_Model &m, const Details_Sketch_
         rq.angle = angle;
         Sketch_Section(&rq, list, 0, 0, 0);
         if (a > 0.1) {
-            const double r = st.type == 17 ? a / std::cos((angle + 90.0) / 2 / kDegPerRad) : std::sqrt(2.0) * a;
+            const double r =
+                st.type == PROFILE_TRAPEZOID ? a / std::cos((angle + 90.0) / 2 / kDegPerRad) : std::sqrt(2.0) * a;
             const double yr = std::round(y_root);
             Sketch_Fillet_Quadrant(std::round(x - half), yr, r, upper ? 1 : 2, GREY, 1, BLACK);
             Sketch_Fillet_Quadrant(std::round(x + half), yr, r, upper ? 0 : 3, GREY, 1, BLACK);
@@ -352,7 +354,7 @@ void draw_flange_stiffeners(const Details_Girder_Model &m, const Details_Sketch_
     Plot_Dimension(end - g.t_w, yc, end, yc, 0.1, 2);
     const double yw = upper ? yc - f.p * k : yc + f.p * k;
     Plot_Dimension(xa - b / 2, yw, xa + b / 2, yw, 0.1, 0);
-    if (g.type == 16) {
+    if (g.type == PROFILE_BOX) {
         const double o = upper ? g.overhang_top : g.overhang_bottom;
         if (o > 0.001) {
             Plot_Dimension(xa - b / 2 - o, yw, xa - b / 2, yw, 0.1, -2);
@@ -364,21 +366,21 @@ void draw_flange_stiffeners(const Details_Girder_Model &m, const Details_Sketch_
 void draw_main_dimensions(const Details_Girder_Model &m, const Details_Sketch_Frame &f, int detail) {
     const Profile_Record &g = m.girder;
     const double k = f.k, xa = f.x_a, yt = f.y_t;
-    if (g.type != 1) {
+    if (g.type != PROFILE_FLAT) {
         const double xd = f.W + f.p * k;
         Plot_Dimension(xd, yt, xd, yt + g.t_o, 0.1, 2);
         Plot_Dimension(xd, yt + g.h - g.t_u, xd, yt + g.h, 0.1, 2);
     }
     const double xh = f.W + (f.p + 0.6) * k;
     Plot_Dimension(xh, yt, xh, yt + g.h, 0.1, 0);
-    if (g.type == 16 && m.slots[0].count > 0) {
+    if (g.type == PROFILE_BOX && m.slots[0].count > 0) {
         // A type-16 girder's stiffened web: the spacings on the left, numbered at the second web.
         const double t = Profile_Detail_Width(&m.slots[0].stiffener, g.t_w);
         const double x2 = 2 * xa - left_web(g, f);
         web_stiffener_chain(m, f, detail && m.numbering, -f.p * k, x2 + 0.02 * k + t / 2, 3, x2, 1);
-    } else if (g.type != 1) {
+    } else if (g.type != PROFILE_FLAT) {
         const double xc = m.slots[0].count > 0 ? -f.p * k : -(f.p + 0.4) * k;
-        const double e = g.type == 8 ? g.r2_top : 0.0;
+        const double e = g.type == PROFILE_RECTANGLE ? g.r2_top : 0.0;
         Plot_Dimension(xc, yt + g.t_o + e, xc, yt + g.h - g.t_u - e, 0.1, 2);
     }
     if (i_type(g.type)) {
@@ -387,7 +389,7 @@ void draw_main_dimensions(const Details_Girder_Model &m, const Details_Sketch_Fr
             const double y = m.lower_flange ? f.H + f.m * k : f.H + 1.5 * f.m * k;
             Plot_Dimension(xa - g.b_u / 2, y, xa + g.b_u / 2, y, 0.1, -2);
         }
-    } else if (g.type == 1) {
+    } else if (g.type == PROFILE_FLAT) {
         const double y = f.H - 0.4 * k;
         Plot_Dimension(xa - g.t_w / 2, y, xa + g.t_w / 2, y, 0.1, -2);
     }
@@ -531,16 +533,16 @@ Details_Sketch_Frame Details_Sketch_Layout(const Details_Girder_Model *m, double
         f.p = f.m = 0.6;
     } else {
         f.p = m->slots[0].count != 0 ? 1.0 : 0.8;
-        f.m = (g.type == 8 || g.type == 16) && m->slots[2].count != 0 ? 0.8 : 0.6;
+        f.m = (g.type == PROFILE_RECTANGLE || g.type == PROFILE_BOX) && m->slots[2].count != 0 ? 0.8 : 0.6;
     }
 
     if (m->end_plate_switch) {
         f.W = m->end_plate.b;
         f.H = m->end_plate.l;
     } else {
-        if (g.type == 16)
+        if (g.type == PROFILE_BOX)
             f.W = std::fmax(2 * g.overhang_top + g.b_o, 2 * g.overhang_bottom + g.b_u);
-        else if (g.type == 1)
+        else if (g.type == PROFILE_FLAT)
             f.W = g.t_w + 2 * std::fmax(m->slots[0].stiffener.h, m->slots[0].stiffener.b_o);
         else
             f.W = std::fmax(g.b_o, g.b_u);
@@ -549,8 +551,8 @@ Details_Sketch_Frame Details_Sketch_Layout(const Details_Girder_Model *m, double
 
     int n_r, n_l;
     if (i_type(g.type)) f.b_m = f.m + 0.4, n_r = 5, f.n_v = 1, n_l = 2;
-    else if (g.type == 1) f.b_m = 0.4, n_r = 5, f.n_v = 0, n_l = 2;
-    else if (g.type == 8 || g.type == 16) f.b_m = 2 * f.m + 0.4, n_r = 6, f.n_v = 2, n_l = 3;
+    else if (g.type == PROFILE_FLAT) f.b_m = 0.4, n_r = 5, f.n_v = 0, n_l = 2;
+    else if (g.type == PROFILE_RECTANGLE || g.type == PROFILE_BOX) f.b_m = 2 * f.m + 0.4, n_r = 6, f.n_v = 2, n_l = 3;
     else f.b_m = 3 * f.m + 0.4, n_r = 6, f.n_v = 3, n_l = 3;
     f.diagram = sigma_1 > 0.001 || sigma_2 > 0.001;
     if (!f.diagram) n_r = n_l, f.w_d = 0.0;

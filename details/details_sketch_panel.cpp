@@ -18,7 +18,7 @@
 void Details_Sketch_Buckling_Panel(Details_Record *d, FILE *list, double scale) {
     if (!d || !list || !(scale >= 0.001)) return;
     const Profile_Record &g = d->girder;
-    if (g.type != 1 && !Profile_Type_Matches(4, g.type)) return;
+    if (g.type != PROFILE_FLAT && !Profile_Type_Matches(PROFILE_I, g.type)) return;
     const double a = d->plate_buckling || d->transverse_stiffeners ? d->panel_length : 0.0;
     // A crane wheel on the upper flange stands on the rail: the panel lies the rail's height lower.
     const double e = d->crane && !d->load_settings.lower_flange ? d->crane_runway.h_r : 0.0;
@@ -42,7 +42,7 @@ void Details_Sketch_Buckling_Panel(Details_Record *d, FILE *list, double scale) 
     Io_Printf_If_Open(Plot_State.stream, " 38 %d %s %d\n", 0, " ", 0);
     Plot_Set_Dimension_Style(8);
     Gfx_Select_Plot_Colour(0);
-    Plot_Text_Printf(0.0, -0.4 * F, 0, 3, "%s", g.type == 1 ? "Beulfeld" : "Beulfeld (Steg)");
+    Plot_Text_Printf(0.0, -0.4 * F, 0, 3, "%s", g.type == PROFILE_FLAT ? "Beulfeld" : "Beulfeld (Steg)");
 
     const double top = e + g.t_o, bottom = e + h - g.t_u;
     Sketch_Rectangle(0.0, top, a, bottom, 5, 34, 2, 0);

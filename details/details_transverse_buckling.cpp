@@ -61,7 +61,7 @@ int build_hook(const Details_Record *d, Details_Buckling_Hook_Record &h, const d
     h.gamma_M0 = d->safety.gamma[0];
     h.gamma_M1 = d->safety.gamma[1];
     if (d->long_stiffeners) {
-        const int groups = d->girder.type == 16 ? DETAILS_STIFFENER_GROUPS : 1;
+        const int groups = d->girder.type == PROFILE_BOX ? DETAILS_STIFFENER_GROUPS : 1;
         for (int k = 0; k < groups; ++k)
             if (hook_group(d, d->stiffener_groups[k], h.groups[k])) return 1;
         h.group_count = groups;
@@ -189,7 +189,7 @@ int Details_Transverse_Buckling_Check(Details_Record *d, const Details_Load_Item
 void Details_Print_Buckling_Parameters(Details_Record *d, FILE *list) {
     if (!list || !d || !d->plate_buckling) return;
     const Details_Buckling_Record &b = d->buckling;
-    const bool type16 = d->girder.type == 16;
+    const bool type16 = d->girder.type == PROFILE_BOX;
     OList_Printf(list, "%s╬HParameter\n"_cp, P);
     if (!d->transverse_stiffeners) OList_Printf(list, "%sLänge des Beulfelds a = %.1lf cm\n"_cp, P, d->panel_length / 10);
     OList_Printf(list, "%s%s\n", P,

@@ -6,7 +6,7 @@
 #include "rec_version.h"
 
 double Details_Web_Root_Width(const Profile_Record *s, int upper, FILE *list, int print_mode) {
-    if (!s || !Profile_Type_Matches(4, s->type)) return 0.0;
+    if (!s || !Profile_Type_Matches(PROFILE_I, s->type)) return 0.0;
     const double t_f = upper ? s->t_o : s->t_u;
     double k, x;
     const char *symbol;

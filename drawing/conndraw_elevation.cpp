@@ -444,7 +444,7 @@ void flanges_and_name(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p)
     int face_slot, face_fill;
     ConnDraw_Pair(1, &face_slot, &face_fill);
     if (f.plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
-    const bool banded = !splice || Profile_Type_Matches(4, b.type);
+    const bool banded = !splice || Profile_Type_Matches(PROFILE_I, b.type);
     const double to = b.t_o / r.cos_b, tu = b.t_u / r.cos_b;
     if (banded && b.t_o > 0.001) {
         band(p.x[0], p.y[0], p.x[0], p.y[0] + to, p.x[3], p.y[3] + to, p.x[3], p.y[3]);
@@ -512,7 +512,7 @@ void second_beam(const ConnDraw_Frame &f, const Side_Ref &r) {
     Plot_Set_Fill(fill);
     Plot_Fill_Polygon(4, xs, ys);
     Gfx_Select_Plot_Colour(0);
-    if (Profile_Type_Matches(4, b.type)) {
+    if (Profile_Type_Matches(PROFILE_I, b.type)) {
         ConnDraw_Pair(2, &slot, &fill);
         const double to = b.t_o / r.cos_b, tu = b.t_u / r.cos_b;
         if (b.t_o > 0.001) {

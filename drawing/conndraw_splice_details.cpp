@@ -355,7 +355,7 @@ double ConnDraw_Cover_Plate_Details(const Anschluss_Record *record, double scale
     }
     // a symmetric splice of flat bars with web plates only shows its plate in the section views
     const bool web_only_flat_bar = ConnDraw_Symmetric_Splice(&g) && !has_plates(T) && !has_plates(B) &&
-                                   Profile_Type_Matches(1, g.left.beam.type);
+                                   Profile_Type_Matches(PROFILE_FLAT, g.left.beam.type);
     if (has_plates(W) && !web_only_flat_bar) ConnDraw_Splice_Plate_Detail(slot, fill, &W, unit, L, width, gap, LASCHE_WEB, list, 2);
     OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
     OLI_setYPositionCM(list, 4, 0.0f);

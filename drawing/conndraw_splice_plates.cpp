@@ -226,7 +226,7 @@ void section_view(const Section_View &v, int label_switch) {
     // the beam's section
     Sketch_Section_Request rq;
     Sketch_Clear_Section_Request(&rq);
-    rq.x = v.x_c - (Profile_Type_Matches(1, b.type) ? b.t_w / 2 : 0.0);
+    rq.x = v.x_c - (Profile_Type_Matches(PROFILE_FLAT, b.type) ? b.t_w / 2 : 0.0);
     rq.y = y_beam;
     rq.scale = h;
     rq.fill_colour = 6;
@@ -286,7 +286,7 @@ void web_only_chain(const ConnDraw_Frame *f, double y_0) {
     const Anschluss_Geometry &g = f->record->geometry;
     const Lasche_Set &T = g.plates_top, &W = g.plates_web, &B = g.plates_bottom;
     if (!ConnDraw_Symmetric_Splice(&g) || has_plates(T) || has_plates(B) || !has_plates(W) ||
-        !Profile_Type_Matches(1, g.left.beam.type))
+        !Profile_Type_Matches(PROFILE_FLAT, g.left.beam.type))
         return;
     const double h = f->h, x = f->W1 + 2.4 * h, h_1 = g.left.beam.h;
     const Lasche_Bolt_Group &k = W.right;

@@ -24,7 +24,7 @@ const double kSpandrelCentre = 0.22337;            // distance of its centroid f
 
 bool tiny(double v) { return v < 0.001; }
 
-bool i_family(int type) { return Profile_Type_Matches(4, type) != 0; }
+bool i_family(int type) { return Profile_Type_Matches(PROFILE_I, type) != 0; }
 
 // Torsion constant of a rolled I or H section with its root fillets: the open walls with the free-end
 // reduction of the flanges and, per web-flange junction, the inscribed circle of the fillet
@@ -81,28 +81,28 @@ double trapezoid_min_top(const Profile_Record *p) {
 // whatever the outcome.
 int apply_type_rules(Profile_Record *p) {
     switch (p->type) {
-    case 1:
-    case 2:
-    case 9:
+    case PROFILE_FLAT:
+    case PROFILE_ROUND:
+    case PROFILE_TUBE:
         p->rolled = 1;
         p->b_o = p->t_o = p->b_u = p->t_u = 0;
         clear_radii_and_welds(p);
-        if (p->type == 2) p->t_w = 0;
+        if (p->type == PROFILE_ROUND) p->t_w = 0;
         if (tiny(p->h)) return 1;
-        if (p->type == 1) return tiny(p->t_w);
-        if (p->type == 9) return tiny(p->t_w) || 2 * p->t_w > p->h;
+        if (p->type == PROFILE_FLAT) return tiny(p->t_w);
+        if (p->type == PROFILE_TUBE) return tiny(p->t_w) || 2 * p->t_w > p->h;
         return 0;
-    case 3:
+    case PROFILE_ANGLE:
         p->b_u = p->t_u = p->a_bottom = p->r_bottom = 0;
         p->full_pen_top = p->full_pen_bottom = 0;
         p->r2_top = std::fmin(p->r2_top, std::fmin(p->t_o, p->t_w));
         p->r2_bottom = p->r2_top;
         return tiny(p->t_o) || p->t_w > p->b_o || tiny(p->t_w) || p->t_o > p->h;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13:
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
         p->b_o = std::fmax(p->b_o, p->t_w);
         p->b_u = std::fmax(p->b_u, p->t_w);
         if (tiny(p->t_o))
@@ -112,21 +112,21 @@ int apply_type_rules(Profile_Record *p) {
         p->r2_top = p->r2_bottom = 0;
         return tiny(p->t_o) || tiny(p->t_u) || tiny(p->b_o) || tiny(p->b_u) || tiny(p->t_w) ||
                p->t_o + p->t_u > p->h;
-    case 6:
-    case 12:
-    case 14:
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z:
         p->b_u = p->t_u = p->a_bottom = p->r_bottom = p->r2_bottom = 0;
         p->full_pen_top = p->full_pen_bottom = 0;
         p->r2_top = std::fmin(p->r2_top, p->t_o);
         return tiny(p->t_o) || p->b_o < p->t_w || tiny(p->t_w) || 2 * p->t_o > p->h;
-    case 11:
-    case 15:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         p->b_o = std::fmax(p->b_o, p->t_w);
         p->b_u = p->t_u = p->a_bottom = p->r_bottom = p->r2_bottom = 0;
         p->full_pen_bottom = 0;
         p->r2_top = std::fmin(p->r2_top, p->t_o);
         return tiny(p->t_o) || tiny(p->t_w) || p->t_o > p->h;
-    case 8:
+    case PROFILE_RECTANGLE:
         p->b_u = p->b_o;
         p->t_u = p->t_o;
         p->r_bottom = p->r_top;
@@ -134,7 +134,7 @@ int apply_type_rules(Profile_Record *p) {
         p->a_bottom = p->a_top;
         p->full_pen_top = p->full_pen_bottom = 0;
         return tiny(p->t_w) || tiny(p->b_o) || tiny(p->t_o) || tiny(p->h);
-    case 16:
+    case PROFILE_BOX:
         p->rolled = 0;
         clear_radii_and_welds(p);
         p->b_o = std::fmax(p->b_o, 2 * p->t_w);
@@ -144,7 +144,7 @@ int apply_type_rules(Profile_Record *p) {
         return tiny(p->t_o) || tiny(p->t_u) || tiny(p->b_o) || tiny(p->b_u) || tiny(p->t_w) ||
                p->overhang_top > p->b_o / 2 || p->overhang_bottom > p->b_u / 2 ||
                3 * std::fabs(p->b_o - p->b_u) > p->h || p->t_o + p->t_u > p->h;
-    case 17: {
+    case PROFILE_TRAPEZOID: {
         p->rolled = 0;
         clear_radii_and_welds(p);
         if (tiny(p->t_o) || p->t_o > p->h || tiny(p->t_w)) return 1;
@@ -181,7 +181,10 @@ void limit_throat(double *a, int full_pen, double t_w, double t_f, FILE *list, c
     if (t_f > 0.1 && t_f < *a) *a = t_f;
 }
 
-bool has_throats(int type) { return type == 3 || (type >= 4 && type <= 8) || (type >= 10 && type <= 15); }
+bool has_throats(int type) {
+    return type == PROFILE_ANGLE || (type >= PROFILE_I && type <= PROFILE_RECTANGLE) ||
+           (type >= PROFILE_S && type <= PROFILE_HALF_I);
+}
 
 // The name without blanks.
 std::string compact_name(const char *name) {
@@ -228,24 +231,24 @@ std::vector<Piece> section_pieces(const Profile_Record *p) {
     const double r = rad * rt, r_b = rad * rb, r2t = rad * p->r2_top, r2b = rad * p->r2_bottom;
     const double h = p->h, tw = p->t_w;
     switch (p->type) {
-    case 1: add_rect(v, 0, 0, tw, h); break;
-    case 2: add_circle(v, h, h / 2, 1); break;
-    case 9:
+    case PROFILE_FLAT: add_rect(v, 0, 0, tw, h); break;
+    case PROFILE_ROUND: add_circle(v, h, h / 2, 1); break;
+    case PROFILE_TUBE:
         add_circle(v, h, h / 2, 1);
         add_circle(v, h - 2 * tw, h / 2, -1);
         break;
-    case 3:
+    case PROFILE_ANGLE:
         add_rect(v, 0, 0, tw, h - p->t_o);
         add_rect(v, 0, h - p->t_o, p->b_o, p->t_o);
         add_spandrel(v, r, tw, h - p->t_o, 1, -1, 1);
         add_spandrel(v, r2t, p->b_o, h - p->t_o, -1, 1, -1);
         add_spandrel(v, r2b, tw, 0, -1, 1, -1);
         break;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13: {
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W: {
         const double c = std::fmax(p->b_o, p->b_u) / 2, hw = h - p->t_o - p->t_u;
         add_rect(v, c - p->b_o / 2, 0, p->b_o, p->t_o);
         add_rect(v, c - p->b_u / 2, h - p->t_u, p->b_u, p->t_u);
@@ -256,8 +259,8 @@ std::vector<Piece> section_pieces(const Profile_Record *p) {
         }
         break;
     }
-    case 6:
-    case 12:
+    case PROFILE_C:
+    case PROFILE_U:
         add_rect(v, 0, 0, tw, h);
         add_rect(v, tw, 0, p->b_o - tw, p->t_o);
         add_rect(v, tw, h - p->t_o, p->b_o - tw, p->t_o);
@@ -266,7 +269,7 @@ std::vector<Piece> section_pieces(const Profile_Record *p) {
         add_spandrel(v, r2t, p->b_o, p->t_o, -1, -1, -1);
         add_spandrel(v, r2t, p->b_o, h - p->t_o, -1, 1, -1);
         break;
-    case 8: {
+    case PROFILE_RECTANGLE: {
         add_rect(v, 0, 0, p->b_o, h);
         add_rect(v, tw, p->t_o, p->b_o - 2 * tw, h - 2 * p->t_o);
         v.back() = {-v.back().a, v.back().x, v.back().z, -v.back().iy, -v.back().iz};
@@ -279,8 +282,8 @@ std::vector<Piece> section_pieces(const Profile_Record *p) {
             }
         break;
     }
-    case 11:
-    case 15: {
+    case PROFILE_T:
+    case PROFILE_HALF_I: {
         const double c = p->b_o / 2;
         add_rect(v, 0, 0, p->b_o, p->t_o);
         add_rect(v, c - tw / 2, p->t_o, tw, h - p->t_o);
@@ -289,7 +292,7 @@ std::vector<Piece> section_pieces(const Profile_Record *p) {
         add_spandrel(v, r2t, p->b_o, p->t_o, -1, -1, -1);
         break;
     }
-    case 14: {
+    case PROFILE_Z: {
         const double c = p->b_o / 2, bf = (p->b_o + tw) / 2;
         add_rect(v, c - tw / 2, p->t_o, tw, h - 2 * p->t_o);
         add_rect(v, 0, 0, bf, p->t_o);
@@ -300,7 +303,7 @@ std::vector<Piece> section_pieces(const Profile_Record *p) {
         add_spandrel(v, r2t, p->b_o, h - p->t_o, -1, 1, -1);
         break;
     }
-    case 16: {
+    case PROFILE_BOX: {
         const double wo = p->b_o + 2 * p->overhang_top, wu = p->b_u + 2 * p->overhang_bottom;
         const double c = std::fmax(wo, wu) / 2, hw = h - p->t_o - p->t_u;
         // The webs stand where the section without overhangs has them; the overhangs change only
@@ -316,7 +319,7 @@ std::vector<Piece> section_pieces(const Profile_Record *p) {
         }
         break;
     }
-    case 17: {
+    case PROFILE_TRAPEZOID: {
         const double a = Profile_Side_Angle(p);
         const double c = p->b_u / 2;
         add_trapezoid(v, 0, h, p->b_o, p->b_u, c, 1);
@@ -368,18 +371,18 @@ double perimeter(const Profile_Record *p, double rt, double rb, double r2t, doub
     const double h = p->h, tw = p->t_w;
     double u = 0, edges = 0;
     switch (p->type) {
-    case 1: u = 2 * (h + tw); break;
-    case 2:
-    case 9: u = kPi * h; break;
-    case 3: u = 2 * p->b_o - tw + 2 * h - p->t_o; edges = rt + r2t + r2b; break;
-    case 6:
-    case 12: u = 4 * p->b_o - 2 * tw + 2 * (h - p->t_o); edges = 2 * (rt + r2t); break;
-    case 8: u = 2 * (h + p->b_o); edges = 4 * rt; break;
-    case 11:
-    case 15: u = 2 * (p->b_o - tw) + h + p->t_o; edges = 2 * (rt + r2t); break;
-    case 14: u = 2 * (h + p->b_o); edges = 2 * (rt + r2t); break;
-    case 16: u = 2 * (h + p->overhang_top) + p->b_o + p->b_u + 2 * p->overhang_bottom; break;
-    case 17: u = p->b_o + p->b_u + 2 * h / std::cos(Profile_Side_Angle(p)); break;
+    case PROFILE_FLAT: u = 2 * (h + tw); break;
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: u = kPi * h; break;
+    case PROFILE_ANGLE: u = 2 * p->b_o - tw + 2 * h - p->t_o; edges = rt + r2t + r2b; break;
+    case PROFILE_C:
+    case PROFILE_U: u = 4 * p->b_o - 2 * tw + 2 * (h - p->t_o); edges = 2 * (rt + r2t); break;
+    case PROFILE_RECTANGLE: u = 2 * (h + p->b_o); edges = 4 * rt; break;
+    case PROFILE_T:
+    case PROFILE_HALF_I: u = 2 * (p->b_o - tw) + h + p->t_o; edges = 2 * (rt + r2t); break;
+    case PROFILE_Z: u = 2 * (h + p->b_o); edges = 2 * (rt + r2t); break;
+    case PROFILE_BOX: u = 2 * (h + p->overhang_top) + p->b_o + p->b_u + 2 * p->overhang_bottom; break;
+    case PROFILE_TRAPEZOID: u = p->b_o + p->b_u + 2 * h / std::cos(Profile_Side_Angle(p)); break;
     default:
         if (i_family(p->type)) {
             u = 2 * (p->b_u - tw + h + p->b_o);
@@ -397,18 +400,18 @@ bool rolled_aluminium(const Profile_Record *p, double rt) {
 double web_depth(const Profile_Record *p, double rt, double rb, double r2t) {
     const double h = p->h;
     switch (p->type) {
-    case 1: return h;
-    case 2: return 0;
-    case 3: return h - p->t_o - (rt + r2t);
-    case 6:
-    case 12:
-    case 14: return h - 2 * rt - 2 * p->t_o;
-    case 8: return rolled_aluminium(p, rt) ? h - 2 * p->t_o : h - 2 * p->t_o - 2 * r2t;
-    case 9: return h - 2 * p->t_w;
-    case 11:
-    case 15: return h - rt - p->t_o;
-    case 16: return h - (rt + rb) - (p->t_o + p->t_u);
-    case 17: return (h - p->t_o) / std::cos(Profile_Side_Angle(p));
+    case PROFILE_FLAT: return h;
+    case PROFILE_ROUND: return 0;
+    case PROFILE_ANGLE: return h - p->t_o - (rt + r2t);
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z: return h - 2 * rt - 2 * p->t_o;
+    case PROFILE_RECTANGLE: return rolled_aluminium(p, rt) ? h - 2 * p->t_o : h - 2 * p->t_o - 2 * r2t;
+    case PROFILE_TUBE: return h - 2 * p->t_w;
+    case PROFILE_T:
+    case PROFILE_HALF_I: return h - rt - p->t_o;
+    case PROFILE_BOX: return h - (rt + rb) - (p->t_o + p->t_u);
+    case PROFILE_TRAPEZOID: return (h - p->t_o) / std::cos(Profile_Side_Angle(p));
     default: return i_family(p->type) ? h - (rt + rb) - (p->t_o + p->t_u) : 0;
     }
 }
@@ -442,15 +445,15 @@ double Profile_Clear_Flange_Width(const Profile_Record *p, int top) {
     Profile_Root_Sizes(p, &rt, &rb, &r2t, &r2b);
     const double b = top ? p->b_o : p->b_u, tw = p->t_w;
     switch (p->type) {
-    case 3: return p->b_o - tw - rt - r2b;
-    case 6:
-    case 12: return p->b_o - tw - rt - r2t;
-    case 8: return rolled_aluminium(p, rt) ? p->b_o - 2 * tw : p->b_o - 2 * tw - 2 * r2t;
-    case 11:
-    case 14:
-    case 15: return (p->b_o - tw) / 2 - rt - r2t;
-    case 16: return b - 2 * tw;
-    case 17: {
+    case PROFILE_ANGLE: return p->b_o - tw - rt - r2b;
+    case PROFILE_C:
+    case PROFILE_U: return p->b_o - tw - rt - r2t;
+    case PROFILE_RECTANGLE: return rolled_aluminium(p, rt) ? p->b_o - 2 * tw : p->b_o - 2 * tw - 2 * r2t;
+    case PROFILE_T:
+    case PROFILE_Z:
+    case PROFILE_HALF_I: return (p->b_o - tw) / 2 - rt - r2t;
+    case PROFILE_BOX: return b - 2 * tw;
+    case PROFILE_TRAPEZOID: {
         const double a = Profile_Side_Angle(p);
         return p->b_o + 2 * (p->t_o * std::tan(a) - tw / std::cos(a));
     }
@@ -466,22 +469,22 @@ double Profile_Shear_Area_Z(const Profile_Record *p) {
     Profile_Root_Sizes(p, &rt, &rb, &r2t, &r2b);
     const double a = Profile_Gross_Area(p), h = p->h, tw = p->t_w, to = p->t_o, tu = p->t_u;
     switch (p->type) {
-    case 1:
-    case 2: return a;
-    case 9: return 2 * a / kPi;
-    case 17: return 2 * tw * (h - to);
+    case PROFILE_FLAT:
+    case PROFILE_ROUND: return a;
+    case PROFILE_TUBE: return 2 * a / kPi;
+    case PROFILE_TRAPEZOID: return 2 * tw * (h - to);
     default: break;
     }
     const bool ifam = i_family(p->type);
     if (p->rolled) {
         switch (p->type) {
-        case 3:
-        case 8: return h * a / (p->b_o + h);
-        case 6:
-        case 12: return a - 2 * p->b_o * to + (tw + rt) * to + 2 * kEdge * r2t * r2t;
-        case 11:
-        case 15: return a - p->b_o * to + (tw + 2 * rt) * to / 2 + kEdge * r2t * r2t;
-        case 14: return to * (rt + tw / 2) + kEdge * rt * rt + tw * (h - 2 * to);
+        case PROFILE_ANGLE:
+        case PROFILE_RECTANGLE: return h * a / (p->b_o + h);
+        case PROFILE_C:
+        case PROFILE_U: return a - 2 * p->b_o * to + (tw + rt) * to + 2 * kEdge * r2t * r2t;
+        case PROFILE_T:
+        case PROFILE_HALF_I: return a - p->b_o * to + (tw + 2 * rt) * to / 2 + kEdge * r2t * r2t;
+        case PROFILE_Z: return to * (rt + tw / 2) + kEdge * rt * rt + tw * (h - 2 * to);
         default:
             if (ifam)
                 return std::fmax(tw * (h - to - tu), a - p->b_o * to - p->b_u * tu + tw * (to + tu) / 2 + rt * to +
@@ -490,14 +493,14 @@ double Profile_Shear_Area_Z(const Profile_Record *p) {
         }
     }
     switch (p->type) {
-    case 3:
-    case 6:
-    case 12:
-    case 14: return tw * (h - to - tu);
-    case 8:
-    case 16: return 2 * tw * (h - to - tu);
-    case 11:
-    case 15: return tw * (h - to / 2);
+    case PROFILE_ANGLE:
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z: return tw * (h - to - tu);
+    case PROFILE_RECTANGLE:
+    case PROFILE_BOX: return 2 * tw * (h - to - tu);
+    case PROFILE_T:
+    case PROFILE_HALF_I: return tw * (h - to / 2);
     default: return ifam ? tw * (h - to - tu) : 0;
     }
 }
@@ -531,7 +534,7 @@ void Profile_Trapezoid_Values(double *area, double *i_y, double *z_s, double *i_
 double Profile_Net_Area(const Profile_Record *p, int second_leg, int holes, double diameter, double thickness) {
     if (!p) return 0;
     double a = p->A;
-    if (p->type == 3) {
+    if (p->type == PROFILE_ANGLE) {
         const double conn = second_leg ? p->b_o : p->h, other = second_leg ? p->h : p->b_o;
         if (other - conn > 0.1) {
             Profile_Record eq;
@@ -551,12 +554,12 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     if (!prefix) prefix = "";
     p->r_bottom = p->r_top;
     p->r2_bottom = p->r2_top;
-    if (p->origin == PROFILE_ORIGIN_IMPORTED || p->type == 0) return 0;
+    if (p->origin == PROFILE_ORIGIN_IMPORTED || p->type == PROFILE_DEFAULT) return 0;
     if (p->origin == PROFILE_ORIGIN_LIBRARY) {
         Profile_Normalize_HE_Name(p->name);
         if (compact_name(p->name).size() <= 2) return report(list, box, prefix, "Fehler bei der Profilauswahl");
     }
-    if (p->type < 0 || p->type > 17) return refuse(list, box, prefix);
+    if (p->type < PROFILE_DEFAULT || p->type > PROFILE_TRAPEZOID) return refuse(list, box, prefix);
     // A dimension that is not a number cannot be checked against the rules.
     for (double v : {p->h, p->t_w, p->b_o, p->t_o, p->b_u, p->t_u, p->overhang_top, p->overhang_bottom, p->r_top,
                      p->r2_top, p->a_top, p->a_bottom})
@@ -570,7 +573,7 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
                      "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n"_cp);
     }
 
-    if (p->type != 8 && p->type != 9)
+    if (p->type != PROFILE_RECTANGLE && p->type != PROFILE_TUBE)
         p->hot_finished = 0;
     else if (p->origin == PROFILE_ORIGIN_LIBRARY) {
         const std::string n = compact_name(p->name);
@@ -599,37 +602,37 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     p->A_vz = Profile_Shear_Area_Z(p);
     if (i_family(p->type))
         p->A_vy = p->b_o * p->t_o + p->b_u * p->t_u - kEdge * (r2t * r2t + r2b * r2b);
-    else if (p->type == 14)
+    else if (p->type == PROFILE_Z)
         p->A_vy = p->t_o * (p->b_o + p->t_w) - kEdge * r2t * r2t;
-    else if (p->type == 1 || p->type == 2)
+    else if (p->type == PROFILE_FLAT || p->type == PROFILE_ROUND)
         p->A_vy = p->A;
-    else if (p->type == 9)
+    else if (p->type == PROFILE_TUBE)
         p->A_vy = 2 * p->A / kPi;
     else
         p->A_vy = p->A - p->A_vz;
 
     const double xs = centre(pieces, &Piece::x), zs = centre(pieces, &Piece::z);
     switch (p->type) {
-    case 2:
-    case 6:
-    case 9:
-    case 12:
-    case 14: p->z_s = p->h / 2; break;
+    case PROFILE_ROUND:
+    case PROFILE_C:
+    case PROFILE_TUBE:
+    case PROFILE_U:
+    case PROFILE_Z: p->z_s = p->h / 2; break;
     default: p->z_s = zs; break;
     }
     switch (p->type) {
-    case 2:
-    case 9: p->y_s = -p->h / 2; break;
-    case 14: p->y_s = -p->b_o / 2; break;
-    case 16:
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: p->y_s = -p->h / 2; break;
+    case PROFILE_Z: p->y_s = -p->b_o / 2; break;
+    case PROFILE_BOX:
         p->y_s = -std::fmax(p->b_o + 2 * p->overhang_top, p->b_u + 2 * p->overhang_bottom) / 2;
         break;
-    case 17: p->y_s = -p->b_u / 2; break;
+    case PROFILE_TRAPEZOID: p->y_s = -p->b_u / 2; break;
     default: p->y_s = -xs; break;
     }
     p->I_y = Profile_Second_Moment_Y(p);
     p->I_z = moment_z(pieces, -p->y_s);
-    p->I_yz = (p->type == 3 || p->type == 14) ? moment_yz(pieces, -p->y_s, p->z_s) : 0;
+    p->I_yz = (p->type == PROFILE_ANGLE || p->type == PROFILE_Z) ? moment_yz(pieces, -p->y_s, p->z_s) : 0;
     p->symmetric = std::fabs(p->t_o - p->t_u) < 0.01 && std::fabs(p->b_o - p->b_u) < 0.01 &&
                    std::fabs(p->a_top - p->a_bottom) < 0.01 && std::fabs(p->r_top - p->r_bottom) < 0.01;
     p->I_w = 0;

@@ -76,7 +76,7 @@ int Profile_Descriptor_Vector(const Profile_Record *p, int mode, Section_Plates 
     std::memset(v, 0, sizeof *v);
     const double h = p->h, tw = p->t_w, bo = p->b_o, to = p->t_o, bu = p->b_u, tu = p->t_u;
     switch (p->type) {
-    case 1:
+    case PROFILE_FLAT:
         // the thin-walled models: a box of half the thickness, or of half the height, whose other
         // wall is 0.001 cm thin
         if (mode == 2) {
@@ -91,20 +91,20 @@ int Profile_Descriptor_Vector(const Profile_Record *p, int mode, Section_Plates 
         }
         set_vector(v, {{0, h}, {2, tw}});
         return 10;
-    case 2: set_vector(v, {{2, h}}); return 11;
-    case 3: set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}}); return 4;
-    case 6: case 12: set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}}); return 2;
-    case 8: set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}}); return 1;
-    case 9: set_vector(v, {{0, h}, {1, h}, {2, tw}, {3, tw}}); return 6;
-    case 11: case 15: set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}}); return 3;
-    case 14: set_vector(v, {{0, h}, {1, (bo + tw) / 2}, {2, tw}, {3, to}}); return 5;
-    case 16:
+    case PROFILE_ROUND: set_vector(v, {{2, h}}); return 11;
+    case PROFILE_ANGLE: set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}}); return 4;
+    case PROFILE_C: case PROFILE_U: set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}}); return 2;
+    case PROFILE_RECTANGLE: set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}}); return 1;
+    case PROFILE_TUBE: set_vector(v, {{0, h}, {1, h}, {2, tw}, {3, tw}}); return 6;
+    case PROFILE_T: case PROFILE_HALF_I: set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}}); return 3;
+    case PROFILE_Z: set_vector(v, {{0, h}, {1, (bo + tw) / 2}, {2, tw}, {3, to}}); return 5;
+    case PROFILE_BOX:
         set_vector(v, {{0, h}, {2, tw}, {4, bo}, {5, bu}, {6, p->overhang_top}, {7, 0}, {8, to}, {9, tu}});
         return 9;
-    case 17: set_vector(v, {{0, bo}, {1, h}, {2, to}, {3, tw}}); return 2;
+    case PROFILE_TRAPEZOID: set_vector(v, {{0, bo}, {1, h}, {2, to}, {3, tw}}); return 2;
     default: break;
     }
-    if (p->type > 0 && p->type <= 17 && Profile_Type_Matches(4, p->type)) {
+    if (p->type > PROFILE_DEFAULT && p->type <= PROFILE_TRAPEZOID && Profile_Type_Matches(PROFILE_I, p->type)) {
         // exactly equal flanges make a plain I, anything else the I of two flanges
         if (bo == bu && to == tu) {
             set_vector(v, {{0, h}, {1, bo}, {2, tw}, {3, to}});

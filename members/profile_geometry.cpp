@@ -8,8 +8,10 @@
 namespace {
 int g_detail_switch = 1;
 
-bool is_channel(int type) { return type == 6 || type == 12; }
-bool is_i_family(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
+bool is_channel(int type) { return type == PROFILE_C || type == PROFILE_U; }
+bool is_i_family(int type) {
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
 
 void set(double *out, double v) {
     if (out) *out = v;
@@ -47,19 +49,19 @@ double *Profile_Detail_Slope_Dimensions(const Profile_Record *p, double x, doubl
     if (!p) return alpha;
     if (is_channel(p->type))
         set(c2, (p->h - p->t_o) / 2);
-    else if (p->type == 17)
+    else if (p->type == PROFILE_TRAPEZOID)
         Profile_Trapezoid_Geometry(p, x, alpha, t_prime, c1, c2);
     return alpha;
 }
 
 int Profile_Is_Channel_Or_Trapezoid(const Profile_Record *p) {
-    return p && (is_channel(p->type) || p->type == 17) ? 1 : 0;
+    return p && (is_channel(p->type) || p->type == PROFILE_TRAPEZOID) ? 1 : 0;
 }
 
 double Profile_Detail_Thickness(const Profile_Record *p) {
     if (!p) return 0;
     if (is_channel(p->type)) return p->t_o;
-    if (p->type == 17) {
+    if (p->type == PROFILE_TRAPEZOID) {
         const double c = std::cos(Profile_Side_Angle(p));
         return c > 0.001 ? p->t_w / c : p->t_w;
     }
@@ -72,7 +74,7 @@ int Profile_Get_Detail_Switch(void) { return g_detail_switch; }
 double Profile_Detail_Width(const Profile_Record *p, double x) {
     if (!p) return 0;
     if (is_channel(p->type)) return g_detail_switch ? p->h : p->h - p->t_o;
-    if (p->type == 17) {
+    if (p->type == PROFILE_TRAPEZOID) {
         double a = 0, tp = 0;
         Profile_Trapezoid_Geometry(p, x, &a, &tp, nullptr, nullptr);
         return p->b_u - tp + x * std::tan(a);

@@ -76,7 +76,7 @@ char family_letter(int type) {
     return type < 0 ? 0 : letters[type];
 }
 
-bool i_shaped(int type) { return Profile_Type_Matches(4, type) != 0; }
+bool i_shaped(int type) { return Profile_Type_Matches(PROFILE_I, type) != 0; }
 
 int count_allowed(const int *allowed) {
     int n = 0;
@@ -167,18 +167,18 @@ struct Block {
 // The title of a parametric class.
 const char *class_title(int type) {
     switch (type) {
-    case 1: return "Flachstahl";
-    case 2: return "Rundeisen";
-    case 3: return "L-Profil";
-    case 6: return "C-Profil";
-    case 12: return "U-Profil";
-    case 8: return "Rechteckhohlprofil";
-    case 9: return "Rohrprofil";
-    case 11: case 15: return "T-Profil";
-    case 14: return "Z-Profil";
-    case 16: return "Hohlkasten";
-    case 17: return "Trapezprofil";
-    case 4: case 5: case 7: case 10: case 13: return "I-Profil";
+    case PROFILE_FLAT: return "Flachstahl";
+    case PROFILE_ROUND: return "Rundeisen";
+    case PROFILE_ANGLE: return "L-Profil";
+    case PROFILE_C: return "C-Profil";
+    case PROFILE_U: return "U-Profil";
+    case PROFILE_RECTANGLE: return "Rechteckhohlprofil";
+    case PROFILE_TUBE: return "Rohrprofil";
+    case PROFILE_T: case PROFILE_HALF_I: return "T-Profil";
+    case PROFILE_Z: return "Z-Profil";
+    case PROFILE_BOX: return "Hohlkasten";
+    case PROFILE_TRAPEZOID: return "Trapezprofil";
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: return "I-Profil";
     default: return "";
     }
 }
@@ -186,11 +186,11 @@ const char *class_title(int type) {
 // The title of the one class a library profile may have.
 const char *library_title(int type) {
     switch (type) {
-    case 3: return "L-Profil";
-    case 4: return "I-Profil";
-    case 8: return "Rechteckrohr";
-    case 9: return "Kreisrohr";
-    case 11: return "T-Profil";
+    case PROFILE_ANGLE: return "L-Profil";
+    case PROFILE_I: return "I-Profil";
+    case PROFILE_RECTANGLE: return "Rechteckrohr";
+    case PROFILE_TUBE: return "Kreisrohr";
+    case PROFILE_T: return "T-Profil";
     default: return nullptr;
     }
 }
@@ -209,12 +209,12 @@ void dimension_rows(const Block &b, int &y, int detailed) {
     Profile_Record *p = b.p;
     const int app = CurOb_Application_Number();
     switch (p->type) {
-    case 1:
+    case PROFILE_FLAT:
         b.dim(y, "Höhe"_cp, "h", "", &p->h);
         b.dim(y, "Dicke", "t", "", &p->t_w);
         break;
-    case 2: b.dim(y, "Durchmesser", "d", "", &p->h); break;
-    case 3:
+    case PROFILE_ROUND: b.dim(y, "Durchmesser", "d", "", &p->h); break;
+    case PROFILE_ANGLE:
         b.dim(y, "Schenkellänge 1"_cp, "l", "1", &p->h);
         if (detailed) {
             b.dim(y, "Schenkeldicke 1", "t", "1", &p->t_w);
@@ -226,8 +226,8 @@ void dimension_rows(const Block &b, int &y, int detailed) {
             p->t_o = p->t_w;
         }
         break;
-    case 6:
-    case 12:
+    case PROFILE_C:
+    case PROFILE_U:
         b.dim(y, "Steghöhe"_cp, "h", "", &p->h);
         if (detailed) b.dim(y, "Stegdicke", "t", "w", &p->t_w);
         b.dim(y, "Schenkellängen"_cp, "l", "", &p->b_o);
@@ -238,7 +238,7 @@ void dimension_rows(const Block &b, int &y, int detailed) {
             p->t_w = p->t_o;
         }
         break;
-    case 8:
+    case PROFILE_RECTANGLE:
         b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
         b.dim(y, "Profilbreite", "b", "", &p->b_o);
         if (detailed) {
@@ -249,24 +249,24 @@ void dimension_rows(const Block &b, int &y, int detailed) {
             p->t_w = p->t_o;
         }
         break;
-    case 9:
+    case PROFILE_TUBE:
         b.dim(y, "Durchmesser", "d", "", &p->h);
         b.dim(y, "Wanddicke", "t", "", &p->t_w);
         break;
-    case 11:
-    case 15:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
         b.dim(y, "Stegdicke", "t", "w", &p->t_w);
         b.dim(y, "Flanschbreite", "b", "f", &p->b_o);
         b.dim(y, "Flanschdicke", "t", "f", &p->t_o);
         break;
-    case 14:
+    case PROFILE_Z:
         b.dim(y, "Steghöhe"_cp, "h", "", &p->h);
         b.dim(y, "Stegdicke", "t", "w", &p->t_w);
         b.dim(y, "Flanschbreite", "b", "", &p->b_o);
         b.dim(y, "Flanschdicken", "t", "f", &p->t_o);
         break;
-    case 16: {
+    case PROFILE_BOX: {
         const bool both = detailed && app == 180;
         b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
         b.dim(y, "Stegdicke", "t", "w", &p->t_w);
@@ -287,7 +287,7 @@ void dimension_rows(const Block &b, int &y, int detailed) {
         }
         break;
     }
-    case 17:
+    case PROFILE_TRAPEZOID:
         b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
         if (detailed) b.dim(y, "Stegdicke", "t", "w", &p->t_w);
         b.dim(y, "Flanschbreite", "b", "f", &p->b_o);
@@ -299,7 +299,7 @@ void dimension_rows(const Block &b, int &y, int detailed) {
             p->t_w = p->t_o;
         }
         break;
-    case 4: case 5: case 7: case 10: case 13:
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
         b.dim(y, "Profilhöhe"_cp, "h", "", &p->h);
         b.dim(y, "Stegdicke", "t", "w", &p->t_w);
         if (detailed) {
@@ -623,28 +623,28 @@ void Profile_Show_Type_Message(int count, const int *allowed, int origin, const 
     static const int all[] = {4, 5, 7, 10, 13, 3, 12, 6, 11, 15, 9, 8, 14};
     auto piece = [](int type) -> const char * {
         switch (type) {
-        case 4: return " 'I' ";
-        case 5: return " 'H' ";
-        case 7: return " 'D' ";
-        case 10: return " 'S' ";
-        case 13: return " 'W' ";
-        case 3: return " 'L' ";
-        case 12: return " 'U' ";
-        case 6: return " 'C' ";
-        case 11: return " 'T' ";
-        case 15: return " 'I/2' ";
-        case 9: return " 'Kreisrohr' ";
-        case 8: return " 'Rechteckrohr' ";
-        case 14: return " 'Z' ";
+        case PROFILE_I: return " 'I' ";
+        case PROFILE_H: return " 'H' ";
+        case PROFILE_DIL: return " 'D' ";
+        case PROFILE_S: return " 'S' ";
+        case PROFILE_W: return " 'W' ";
+        case PROFILE_ANGLE: return " 'L' ";
+        case PROFILE_U: return " 'U' ";
+        case PROFILE_C: return " 'C' ";
+        case PROFILE_T: return " 'T' ";
+        case PROFILE_HALF_I: return " 'I/2' ";
+        case PROFILE_TUBE: return " 'Kreisrohr' ";
+        case PROFILE_RECTANGLE: return " 'Rechteckrohr' ";
+        case PROFILE_Z: return " 'Z' ";
         default: return "";
         }
     };
     auto own_line = [](int type) -> const char * {
         switch (type) {
-        case 1: return " 'Flachstahl' ";
-        case 2: return " 'Rundstahl' ";
-        case 16: return " 'Hohlkasten' ";
-        case 17: return " 'Trapezprofil' ";
+        case PROFILE_FLAT: return " 'Flachstahl' ";
+        case PROFILE_ROUND: return " 'Rundstahl' ";
+        case PROFILE_BOX: return " 'Hohlkasten' ";
+        case PROFILE_TRAPEZOID: return " 'Trapezprofil' ";
         default: return nullptr;
         }
     };

@@ -74,15 +74,15 @@ int Profile_Type_From_Name(const char *name, int *type) {
     if (!name || !type) return 0;
     const int own = type_of_class(Profil_Class_Of_Name(name), name);
     if (!own) return 0;
-    if (*type == 0) {
+    if (*type == PROFILE_DEFAULT) {
         *type = own;
         return 1;
     }
     // a set type fits when it belongs to the same class as the name's own type
     switch (own) {
-    case 4: case 5: case 7: case 10: case 13: return Profile_Type_Matches(4, *type);
-    case 11: case 15: return *type == 11 || *type == 15;
-    case 6: case 12: return *type == 6 || *type == 12;
+    case 4: case 5: case 7: case 10: case 13: return Profile_Type_Matches(PROFILE_I, *type);
+    case 11: case 15: return *type == PROFILE_T || *type == PROFILE_HALF_I;
+    case 6: case 12: return *type == PROFILE_C || *type == PROFILE_U;
     default: return *type == own;
     }
 }
@@ -111,7 +111,7 @@ int Profile_Set_From_Library(Profile_Record *p, const char *name) {
 
     Mat_Copy(&kept, &p->mat);
     // PROFIL keeps the root and toe radii of channels the other way round
-    if (!manager && p->type == 6 && p->r2_top > p->r_top) {
+    if (!manager && p->type == PROFILE_C && p->r2_top > p->r_top) {
         const double r = p->r_top;
         p->r_top = p->r2_top;
         p->r2_top = r;
@@ -133,7 +133,7 @@ int Profile_Preset_Flat_100x10(Profile_Record *p) {
     Profile_Clear(p);
     Mat_Init(&p->mat);
     p->origin = PROFILE_ORIGIN_PARAMETRIC;
-    p->type = 1;
+    p->type = PROFILE_FLAT;
     p->h = 100.0;
     p->t_w = 10.0;
     return Profile_Build(p, nullptr, 0, "");
@@ -143,7 +143,7 @@ int Profile_From_Plate(const Plate_Record *plate, Profile_Record *p) {
     if (!plate || !p) return 1;
     Profile_Clear(p);
     p->origin = PROFILE_ORIGIN_PARAMETRIC;
-    p->type = 1;
+    p->type = PROFILE_FLAT;
     p->h = plate->b;
     p->t_w = plate->t;
     Mat_Copy(&plate->mat, &p->mat);

@@ -25,8 +25,8 @@ std::string trimmed(const char *text, size_t max) {
 
 const char *finish(const Profile_Record *p) { return p->hot_finished ? "warm" : "kalt"; }
 
-bool i_family(int type) { return Profile_Type_Matches(4, type) != 0; }
-bool t_type(int type) { return type == 11 || type == 15; }
+bool i_family(int type) { return Profile_Type_Matches(PROFILE_I, type) != 0; }
+bool t_type(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
 bool flanges_equal(const Profile_Record *p) { return same(p->b_o, p->b_u) && same(p->t_o, p->t_u); }
 
 // The two-part throat text of a welded I section, or the single throat.
@@ -52,25 +52,25 @@ bool print_dimensions(const Profile_Record *p, FILE *l, bool lf) {
     const double h = p->h, tw = p->t_w, bo = p->b_o, to = p->t_o, bu = p->b_u, tu = p->t_u;
     if (!lf) OList_Printf(l, "%s", Rec_Line_Prefix);
     switch (p->type) {
-    case 1:
+    case PROFILE_FLAT:
         if (lf)
             OList_Printf(l, "%sHöhe h = %.1lf mm, Dicke t = %.1lf mm\n"_cp, Rec_Line_Prefix, h, tw);
         else
             OList_Printf(l, "h = %.1lf mm, t = %.1lf mm\n", h, tw);
         return false;
-    case 2:
+    case PROFILE_ROUND:
         if (lf)
             OList_Printf(l, "%sDurchmesser d = %.1lf mm\n", Rec_Line_Prefix, h);
         else
             OList_Printf(l, "d = %.1lf mm\n", h);
         return false;
-    case 9:
+    case PROFILE_TUBE:
         if (lf)
             OList_Printf(l, "%sDurchmesser d = %.1lf mm, Wanddicke t = %.1lf mm, %sgefertigt\n", Rec_Line_Prefix, h, tw, finish(p));
         else
             OList_Printf(l, "d = %.1lf mm, t = %.1lf mm, %sgefertigt\n", h, tw, finish(p));
         return false;
-    case 3:
+    case PROFILE_ANGLE:
         if (same(tw, to)) {
             if (lf)
                 OList_Printf(l, "%sSchenkellängen l╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, Schenkeldicke t = %.1lf mm"_cp, Rec_Line_Prefix, h,
@@ -85,8 +85,8 @@ bool print_dimensions(const Profile_Record *p, FILE *l, bool lf) {
                          to);
         }
         return true;
-    case 6:
-    case 12:
+    case PROFILE_C:
+    case PROFILE_U:
         if (same(tw, to)) {
             if (lf)
                 OList_Printf(l, "%sProfilhöhe h = %.1lf mm, Schenkellängen l = %.1lf mm, Profildicke t = %.1lf mm"_cp, Rec_Line_Prefix,
@@ -100,7 +100,7 @@ bool print_dimensions(const Profile_Record *p, FILE *l, bool lf) {
             OList_Printf(l, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, l = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, h, tw, bo, to);
         }
         return true;
-    case 8:
+    case PROFILE_RECTANGLE:
         if (lf) {
             OList_Printf(l, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, h, tw);
             OList_Printf(l, "%sGesamtbreite b = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm"_cp, Rec_Line_Prefix, bo, to);
@@ -108,8 +108,8 @@ bool print_dimensions(const Profile_Record *p, FILE *l, bool lf) {
             OList_Printf(l, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, b = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, h, tw, bo, to);
         }
         return true;
-    case 11:
-    case 15:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         if (lf) {
             OList_Printf(l, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, h, tw);
             OList_Printf(l, "%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm"_cp, Rec_Line_Prefix, bo, to);
@@ -117,7 +117,7 @@ bool print_dimensions(const Profile_Record *p, FILE *l, bool lf) {
             OList_Printf(l, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm"_cp, h, tw, bo, to);
         }
         return true;
-    case 14: {
+    case PROFILE_Z: {
         const double bf = (bo + tw) / 2;
         if (same(tw, to)) {
             if (lf)
@@ -138,7 +138,7 @@ bool print_dimensions(const Profile_Record *p, FILE *l, bool lf) {
         }
         return true;
     }
-    case 16: {
+    case PROFILE_BOX: {
         const bool plain = same(to, tu) && same(p->overhang_top, p->overhang_bottom);
         if (lf) {
             OList_Printf(l, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm, "_cp, Rec_Line_Prefix, h, tw);
@@ -168,7 +168,7 @@ bool print_dimensions(const Profile_Record *p, FILE *l, bool lf) {
         }
         return true;
     }
-    case 17:
+    case PROFILE_TRAPEZOID:
         if (same(tw, to)) {
             if (lf)
                 OList_Printf(l,
@@ -222,7 +222,7 @@ void print_junction(const Profile_Record *p, FILE *l) {
                 if (given(r)) OList_Printf(l, ",");
                 OList_Printf(l, " r╬\\2╬r = %.1lf mm"_cp, r2);
             }
-        } else if (t_type(type) || type == 14 || type == 8) {
+        } else if (t_type(type) || type == PROFILE_Z || type == PROFILE_RECTANGLE) {
             OList_Printf(l, ", gewalzt");
             if (given(r)) {
                 OList_Printf(l, " mit r = %.1lf mm", r);
@@ -235,7 +235,7 @@ void print_junction(const Profile_Record *p, FILE *l) {
                 OList_Printf(l, " mit");
                 OList_Printf(l, " r╬\\2╬r = %.1lf mm"_cp, r2);
             }
-        } else if (type == 6 || type == 12) {
+        } else if (type == PROFILE_C || type == PROFILE_U) {
             OList_Printf(l, ", gewalzt");
             if (given(r)) {
                 OList_Printf(l, " mit r = %.1lf mm", r);
@@ -258,10 +258,10 @@ void print_junction(const Profile_Record *p, FILE *l) {
             OList_Printf(l, ", durchgeschweißt"_cp);
         else
             OList_Printf(l, ", Kehlnaht a = %.1lf mm", p->a_top);
-    } else if (type == 6 || type == 12 || type == 14 || type == 8) {
+    } else if (type == PROFILE_C || type == PROFILE_U || type == PROFILE_Z || type == PROFILE_RECTANGLE) {
         OList_Printf(l, ", durchgeschweißt"_cp);
     }
-    if (type == 8) {
+    if (type == PROFILE_RECTANGLE) {
         if (both_radii)
             OList_Printf(l, "\n%s%sgefertigt", Rec_Line_Prefix, finish(p));
         else
@@ -273,7 +273,9 @@ void print_junction(const Profile_Record *p, FILE *l) {
 // The summary line of the worded form.
 void print_summary(const Profile_Record *p, FILE *l) {
     const int type = p->type;
-    if (!(type == 3 || (type >= 4 && type <= 7) || (type >= 10 && type <= 16))) return;
+    if (!(type == PROFILE_ANGLE || (type >= PROFILE_I && type <= PROFILE_DIL) ||
+          (type >= PROFILE_S && type <= PROFILE_BOX)))
+        return;
     const double r = p->r_top, r2 = p->r2_top;
     if (p->rolled) {
         if (!given(r) && !given(r2)) return;
@@ -289,7 +291,7 @@ void print_summary(const Profile_Record *p, FILE *l) {
     OList_Printf(l, "%sgeschweißtes Profil"_cp, Rec_Line_Prefix);
     if (i_family(type))
         i_throats(p, l, true);
-    else if (t_type(type) || type == 14) {
+    else if (t_type(type) || type == PROFILE_Z) {
         if (p->full_pen_top)
             OList_Printf(l, ", durchgeschweißt"_cp);
         else
@@ -302,7 +304,8 @@ void print_summary(const Profile_Record *p, FILE *l) {
 void print_values_long(const Profile_Record *p, FILE *l) {
     const int type = p->type;
     const bool cf_same = same(p->cf_top, p->cf_bottom);
-    if (type == 3 || i_family(type) || type == 6 || t_type(type) || type == 12 || type == 14) {
+    if (type == PROFILE_ANGLE || i_family(type) || type == PROFILE_C || t_type(type) || type == PROFILE_U ||
+        type == PROFILE_Z) {
         OList_Printf(l, "%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, p->d_w);
         if (cf_same)
             OList_Printf(l, "%sBreite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
@@ -312,7 +315,7 @@ void print_values_long(const Profile_Record *p, FILE *l) {
                          "%sBreiten einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\fo╬r = %.1lf mm, "
                          "c╬\\fu╬r = %.1lf mm\n"_cp,
                          Rec_Line_Prefix, p->cf_top, p->cf_bottom);
-    } else if (type == 8) {
+    } else if (type == PROFILE_RECTANGLE) {
         OList_Printf(l, "%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, p->d_w);
         if (cf_same)
             OList_Printf(l, "Flanschbreite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm"_cp, p->cf_top);
@@ -320,18 +323,18 @@ void print_values_long(const Profile_Record *p, FILE *l) {
             OList_Printf(l, "Flanschbreiten ohne Ausrundung/Schweißnaht c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm"_cp,
                          p->cf_top, p->cf_bottom);
         OList_Printf(l, "\n");
-    } else if (type == 16) {
+    } else if (type == PROFILE_BOX) {
         OList_Printf(l, "%slichte Profilhöhe d╬\\w╬r = %.1lf mm, "_cp, Rec_Line_Prefix, p->d_w);
         if (cf_same)
             OList_Printf(l, "lichte Flanschbreite c╬\\f╬r = %.1lf mm"_cp, p->cf_top);
         else
             OList_Printf(l, "lichte Flanschbreiten c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm"_cp, p->cf_top, p->cf_bottom);
         OList_Printf(l, "\n");
-    } else if (type == 17) {
+    } else if (type == PROFILE_TRAPEZOID) {
         OList_Printf(l, "%slichte Profilhöhe d╬\\w╬r = %.1lf mm, lichte Flanschbreite c╬\\f╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
                      p->d_w, p->cf_top);
     }
-    if (type == 3 || type == 6 || type == 12)
+    if (type == PROFILE_ANGLE || type == PROFILE_C || type == PROFILE_U)
         OList_Printf(l, "%sSchwerpunktabstand von links oben y╬\\s╬r = %.1lf mm, z╬\\s╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, p->y_s,
                      p->z_s);
     else
@@ -412,7 +415,7 @@ void Profile_Print(Profile_Record *p, FILE *list, int long_form, int with_values
         print_material(p, list, with_values, options);
         return;
     }
-    const bool known = p->type >= 0 && p->type <= 17;
+    const bool known = p->type >= PROFILE_DEFAULT && p->type <= PROFILE_TRAPEZOID;
     if (p->origin == PROFILE_ORIGIN_LIBRARY) {
         OList_Printf(list, "%sProfil  %s", Rec_Line_Prefix, trimmed(p->name, PROFILE_NAME_LEN).c_str());
         if (!with_values) {
@@ -431,7 +434,7 @@ void Profile_Print(Profile_Record *p, FILE *list, int long_form, int with_values
     }
     const double indent = OList_Get_Left_Indent();
     OList_Set_Left_Indent(indent + 0.3);
-    if (p->type <= 0 || !known) {
+    if (p->type <= PROFILE_DEFAULT || !known) {
         OList_Printf(list, "%s╬HProfil nicht möglich %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         OList_Set_Left_Indent(indent);
         return;

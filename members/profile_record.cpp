@@ -18,7 +18,7 @@ const double kSqrt2 = 1.4142135623730951;
 // Whether the new profile manager is installed; there is none on this system.
 int profile_manager_installed() { return 0; }
 
-bool i_family(int type) { return Profile_Type_Matches(4, type) != 0; }
+bool i_family(int type) { return Profile_Type_Matches(PROFILE_I, type) != 0; }
 
 void set_name(Profile_Record *p, const char *name) {
     Str_Copy_Bounded(p->name, name, sizeof p->name);
@@ -33,7 +33,7 @@ const char *Profile_Type_Name(int type) {
         "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
         "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
         "U-Profil  ", "W-Profil  ", "Z-Profil  ", "\xABI-Profil ", "Hohlkasten", "Trapez    "};
-    if (type < 0 || type > 17) return names[0];
+    if (type < PROFILE_DEFAULT || type > PROFILE_TRAPEZOID) return names[0];
     return names[type];
 }
 
@@ -92,23 +92,23 @@ void Profile_Root_Sizes(const Profile_Record *p, double *root_top, double *root_
             rb = p->full_pen_bottom ? 0.0 : kSqrt2 * p->a_bottom;
         }
         switch (p->type) {
-        case 1: case 2: case 9:
+        case PROFILE_FLAT: case PROFILE_ROUND: case PROFILE_TUBE:
             rt = rb = tt = tb = 0;
             break;
-        case 3: case 6: case 12:
+        case PROFILE_ANGLE: case PROFILE_C: case PROFILE_U:
             rb = 0;
             if (!p->rolled) rt = 0;
             break;
-        case 8:
+        case PROFILE_RECTANGLE:
             if (!p->rolled) rt = rb = 0;
             break;
-        case 11: case 15:
+        case PROFILE_T: case PROFILE_HALF_I:
             rb = 0;
             break;
-        case 16: case 17:
+        case PROFILE_BOX: case PROFILE_TRAPEZOID:
             rt = rb = 0;
             break;
-        case 4: case 5: case 7: case 10: case 13:
+        case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
             if (p->t_w + 2 * rt > p->b_o) rt = 0;
             if (p->t_w + 2 * rb > p->b_u) rb = 0;
             break;
@@ -125,8 +125,8 @@ void Profile_Root_Sizes(const Profile_Record *p, double *root_top, double *root_
 double Profile_Side_Angle(const Profile_Record *p) {
     if (!p || std::fabs(p->b_u - p->b_o) <= 0.001) return 0.0;
     const double half = (p->b_u - p->b_o) / 2;
-    if (p->type == 17) return std::atan(half / p->h);
-    if (p->type == 16) return std::atan(half / (p->h - p->t_o - p->t_u));
+    if (p->type == PROFILE_TRAPEZOID) return std::atan(half / p->h);
+    if (p->type == PROFILE_BOX) return std::atan(half / (p->h - p->t_o - p->t_u));
     return 0.0;
 }
 
@@ -141,39 +141,40 @@ void Profile_Make_Symmetric(Profile_Record *p) {
         } else {
             p->a_bottom = p->a_top;
         }
-    } else if (p->type == 16) {
+    } else if (p->type == PROFILE_BOX) {
         p->b_u = p->b_o;
         p->t_u = p->t_o;
-    } else if (p->type == 3 || p->type == 17) {
+    } else if (p->type == PROFILE_ANGLE || p->type == PROFILE_TRAPEZOID) {
         p->t_o = p->t_w;
         p->t_u = p->t_w;
-        if (p->type == 3 && p->rolled) p->r2_bottom = p->r2_top;
+        if (p->type == PROFILE_ANGLE && p->rolled) p->r2_bottom = p->r2_top;
     }
 }
 
 int Profile_Type_Matches(int family, int type) {
     int rep = type;
-    if (type == 6 || type == 12)
-        rep = 12;
-    else if (type == 8 || type == 9)
-        rep = 9;
-    else if (type == 11 || type == 15)
-        rep = 11;
-    else if (type == 14)
-        rep = 14;
-    else if (type >= 4 && type <= 15)
-        rep = 4;
+    if (type == PROFILE_C || type == PROFILE_U)
+        rep = PROFILE_U;
+    else if (type == PROFILE_RECTANGLE || type == PROFILE_TUBE)
+        rep = PROFILE_TUBE;
+    else if (type == PROFILE_T || type == PROFILE_HALF_I)
+        rep = PROFILE_T;
+    else if (type == PROFILE_Z)
+        rep = PROFILE_Z;
+    else if (type >= PROFILE_I && type <= PROFILE_HALF_I)
+        rep = PROFILE_I;
     return rep == family ? 1 : 0;
 }
 
 static double thickness_extreme(const Profile_Record *p, bool largest) {
-    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= 0 || p->type > 17) return 0.0;
+    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= PROFILE_DEFAULT || p->type > PROFILE_TRAPEZOID)
+        return 0.0;
     auto pick = [largest](double a, double b) { return largest ? std::fmax(a, b) : std::fmin(a, b); };
     switch (p->type) {
-    case 1: return std::fmin(p->h, p->t_w);
-    case 2: return p->h;
-    case 9: return p->t_w;
-    case 4: case 5: case 7: case 10: case 13: case 16:
+    case PROFILE_FLAT: return std::fmin(p->h, p->t_w);
+    case PROFILE_ROUND: return p->h;
+    case PROFILE_TUBE: return p->t_w;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: case PROFILE_BOX:
         return pick(pick(p->t_w, p->t_o), p->t_u);
     default:
         return pick(p->t_w, p->t_o);

@@ -86,8 +86,8 @@ struct Part {
 
 // Half extent along the part of a stiffener that forms a closed cell with the plate (0 otherwise).
 double cell_half(const Profile_Record &st, double plate_t) {
-    if (st.type == 6 || st.type == 12) return (st.h - st.t_o) / 2;
-    if (st.type == 17) {
+    if (st.type == PROFILE_C || st.type == PROFILE_U) return (st.h - st.t_o) / 2;
+    if (st.type == PROFILE_TRAPEZOID) {
         double c2 = 0;
         Profile_Trapezoid_Geometry(&st, plate_t, nullptr, nullptr, nullptr, &c2);
         return c2;
@@ -103,20 +103,20 @@ void add_stiffener(Builder &b, const Profile_Record &st, const Part &part, Pt n,
     auto pt = [&](double d, double off) { return Pt{foot.y + d * n.y + off * e.y, foot.z + d * n.z + off * e.z}; };
     const double Y = part.plate_t / 2 + st.h - st.t_o / 2;
     switch (st.type) {
-    case 1: {
+    case PROFILE_FLAT: {
         const Pt q = pt(part.plate_t / 2 + st.h, 0);
         b.line(foot_node, b.node(q.y, q.z), Tmpl(st.t_w).v);
         break;
     }
-    case 3: {
+    case PROFILE_ANGLE: {
         const Pt q = pt(Y, 0), r = pt(Y, st.b_o - st.t_w / 2);
         const int nq = b.node(q.y, q.z);
         b.line(foot_node, nq, Tmpl(st.t_w).v);
         b.line(nq, b.node(r.y, r.z), Tmpl(st.t_o).v);
         break;
     }
-    case 11:
-    case 15: {
+    case PROFILE_T:
+    case PROFILE_HALF_I: {
         const Pt q = pt(Y, 0), r1 = pt(Y, st.b_o / 2), r2 = pt(Y, -st.b_o / 2);
         const int nq = b.node(q.y, q.z);
         b.line(foot_node, nq, Tmpl(st.t_w).v);
@@ -124,13 +124,13 @@ void add_stiffener(Builder &b, const Profile_Record &st, const Part &part, Pt n,
         b.line(b.node(r2.y, r2.z), nq, Tmpl(st.t_o).v);
         break;
     }
-    case 6:
-    case 12:
-    case 17: {
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_TRAPEZOID: {
         // a closed cell: far foot, outer plate from the far to the near level, near foot; the
         // offsets along the part follow the walk (s_dir: the walk direction in the shape's frame)
         double d_out, off, t_side, t_outer;
-        if (st.type == 17) {
+        if (st.type == PROFILE_TRAPEZOID) {
             double c1 = 0, c2 = 0;
             Profile_Trapezoid_Geometry(&st, part.plate_t, nullptr, nullptr, &c1, &c2);
             d_out = Y;
@@ -289,19 +289,19 @@ void build(Builder &b, const Profile_Record &p, const QClass_Stiffener_Set *st, 
     const QClass_Stiffener_Set *s0 = st ? &st[0] : nullptr, *s1 = st ? &st[1] : nullptr, *s2 = st ? &st[2] : nullptr;
     const QClass_Hole_Row *h0 = ho ? &ho[0] : nullptr, *h1 = ho ? &ho[1] : nullptr, *h2 = ho ? &ho[2] : nullptr;
     switch (p.type) {
-    case 1: {
+    case PROFILE_FLAT: {
         const int n1 = b.node(0, 0), n2 = b.node(0, h);
         walk(b, web_part(b, n1, n2, Tmpl(tw), tw, 1, s0 ? 1 : 0, s0, h0, 0, QCLASS_PART_WEB, 0, h));
         break;
     }
-    case 2:
-    case 9: {
-        const double rm = p.type == 2 ? h / 4 : (h - tw) / 2, t = p.type == 2 ? h / 2 : tw;
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: {
+        const double rm = p.type == PROFILE_ROUND ? h / 4 : (h - tw) / 2, t = p.type == PROFILE_ROUND ? h / 2 : tw;
         for (int k = 0; k < 32; ++k) b.node(rm * std::sin(k * kPi / 16), rm * std::cos(k * kPi / 16));
         for (int k = 0; k < 32; ++k) b.line(k + 1, k < 31 ? k + 2 : 1, Tmpl(t).v);
         break;
     }
-    case 3: {
+    case PROFILE_ANGLE: {
         const double sg = mirror ? -1 : 1;
         const int n1 = b.node(sg * (bo / 2 - tw / 2), 0), n2 = b.node(sg * -bo / 2, h - tfo / 2),
                   n3 = b.node(sg * (bo / 2 - tw / 2), h - tfo / 2);
@@ -311,11 +311,11 @@ void build(Builder &b, const Profile_Record &p, const QClass_Stiffener_Set *st, 
         b.part_line(n1, n3, l2.v, QCLASS_PART_WEB, AXIS_Z);
         break;
     }
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13: {
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W: {
         const int n1 = b.node(bo / 2, tfo / 2), n2 = b.node(0, tfo / 2), n3 = b.node(-bo / 2, tfo / 2);
         const int n4 = b.node(bu / 2, h - tfu / 2), n5 = b.node(0, h - tfu / 2), n6 = b.node(-bu / 2, h - tfu / 2);
         walk(b, flange_part(n1, n2, bo / 2, 0, bo / 2, tfo / 2, false, Tmpl(tfo, 0, c_t, 0, r_t), tfo, 1, s1, h1, 0,
@@ -330,8 +330,8 @@ void build(Builder &b, const Profile_Record &p, const QClass_Stiffener_Set *st, 
                          QCLASS_PART_WEB, tfo, h - tfu));
         break;
     }
-    case 6:
-    case 12: {
+    case PROFILE_C:
+    case PROFILE_U: {
         const int n1 = b.node(-bo / 2, tfo / 2), n2 = b.node(bo / 2 - tw / 2, tfo / 2);
         const int n3 = b.node(-bo / 2, h - tfo / 2), n4 = b.node(bo / 2 - tw / 2, h - tfo / 2);
         b.part_line(n1, n2, Tmpl(tfo, c_t, 0, r_t, 0).v, QCLASS_PART_TOP_FLANGE, AXIS_Y);
@@ -339,7 +339,7 @@ void build(Builder &b, const Profile_Record &p, const QClass_Stiffener_Set *st, 
         b.part_line(n2, n4, Tmpl(tw, r_t, 0, r_t, 0).v, QCLASS_PART_WEB, AXIS_Z, tfo, h - tfo);
         break;
     }
-    case 8: {
+    case PROFILE_RECTANGLE: {
         const double yw = bo / 2 - tw / 2;
         const int n1 = b.node(yw, tfo / 2), n2 = b.node(-yw, tfo / 2), n3 = b.node(yw, h - tfo / 2),
                   n4 = b.node(-yw, h - tfo / 2);
@@ -353,8 +353,8 @@ void build(Builder &b, const Profile_Record &p, const QClass_Stiffener_Set *st, 
                          -kInf, kInf));
         break;
     }
-    case 11:
-    case 15: {
+    case PROFILE_T:
+    case PROFILE_HALF_I: {
         const int n1 = b.node(bo / 2, tfo / 2), n2 = b.node(0, tfo / 2), n3 = b.node(-bo / 2, tfo / 2),
                   n4 = b.node(0, h);
         b.part_line(n1, n2, Tmpl(tfo, 0, c_t, 0, r_t).v, QCLASS_PART_TOP_FLANGE, AXIS_Y);
@@ -362,7 +362,7 @@ void build(Builder &b, const Profile_Record &p, const QClass_Stiffener_Set *st, 
         b.part_line(n2, n4, Tmpl(tw, r_t, r_t, 0, 0).v, QCLASS_PART_WEB, AXIS_Z, tfo, h);
         break;
     }
-    case 14: {
+    case PROFILE_Z: {
         const int n1 = b.node(bo / 2, tfo / 2), n2 = b.node(0, tfo / 2), n3 = b.node(-bo / 2, h - tfo / 2),
                   n4 = b.node(0, h - tfo / 2);
         b.part_line(n1, n2, Tmpl(tfo, 0, c_t, 0, r_t).v, QCLASS_PART_TOP_FLANGE, AXIS_Y);
@@ -370,7 +370,7 @@ void build(Builder &b, const Profile_Record &p, const QClass_Stiffener_Set *st, 
         b.part_line(n2, n4, Tmpl(tw, 0, r_t, r_t, 0).v, QCLASS_PART_WEB, AXIS_Z);
         break;
     }
-    case 16: {
+    case PROFILE_BOX: {
         const double uo = p.overhang_top, uu = p.overhang_bottom;
         const int n1 = b.node(bo / 2 + uo, tfo / 2), n2 = b.node(bo / 2 - tw / 2, tfo / 2),
                   n3 = b.node(-(bo / 2 - tw / 2), tfo / 2), n4 = b.node(-(bo / 2 + uo), tfo / 2);
@@ -387,7 +387,7 @@ void build(Builder &b, const Profile_Record &p, const QClass_Stiffener_Set *st, 
         walk(b, web_part(b, n3, n7, Tmpl(tw), tw, 1, s0 ? 1 : 0, s0, h0, tfo, 0, -kInf, kInf));
         break;
     }
-    case 17: {
+    case PROFILE_TRAPEZOID: {
         double tp = 0, alpha = 0;
         Profile_Trapezoid_Geometry(&p, 0, &alpha, &tp, nullptr, nullptr);
         const double c = (h - tfo / 2) * std::tan(alpha), yb = bu / 2 - tp / 2;

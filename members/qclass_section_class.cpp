@@ -97,7 +97,7 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
     };
     if (!p) return out(0, 0);
     const bool compressed = n > 0.01 || std::fabs(m_y) > 0.0001 || std::fabs(m_z) > 0.0001;
-    if (!compressed || p->origin == PROFILE_ORIGIN_IMPORTED || p->type == 17) return out(0, 0);
+    if (!compressed || p->origin == PROFILE_ORIGIN_IMPORTED || p->type == PROFILE_TRAPEZOID) return out(0, 0);
     if (ignore_gamma) gamma_m0 = 0;
     if (plain_eps) p->mat.E = 0;
 
@@ -119,7 +119,7 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
         if (label && *label) OList_Printf(list, "%s", label);
         OList_Printf(list, " (¥ = %.2lf)"_cp, eps);
         if (util_class) OList_Printf(list, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", util_class);
-        OList_Printf(list, "%s", p->type == 2 ? ": " : "\n");
+        OList_Printf(list, "%s", p->type == PROFILE_ROUND ? ": " : "\n");
     } else if (list && detail == 1 && util_class) {
         OList_Printf(list, "%s\xCESc/t-Ausnutzung bzgl. Q-Klasse %d\n", Rec_Line_Prefix, util_class);
     }
@@ -135,13 +135,13 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
     auto mirror = [](Pt q) { return Pt{-q.y, q.z}; };
 
     switch (p->type) {
-    case 1:
+    case PROFILE_FLAT:
         web = c.part("", 0, 1, ratio(dw, tw), internal_share(f, Pt{0, h / 2 - dw / 2}, Pt{0, h / 2 + dw / 2}));
         break;
-    case 2:
+    case PROFILE_ROUND:
         web = 1;
         break;
-    case 3: {
+    case PROFILE_ANGLE: {
         // legs: the horizontal leg from its tip to the inner face of the vertical leg, the
         // vertical leg from its tip to the inner face of the horizontal one
         const double yv = bo / 2 - tw / 2, zh = h - tfo / 2;
@@ -156,7 +156,7 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
         }
         break;
     }
-    case 4: case 5: case 7: case 10: case 13: {
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: {
         const Pt t1{bo / 2, tfo / 2}, r1{bo / 2 - cfo, tfo / 2};
         const Pt t2{bu / 2, h - tfu / 2}, r2{bu / 2 - cfu, h - tfu / 2};
         f1 = c.part("Flansch oben", 1, rolled, ratio(cfo, tfo),
@@ -166,14 +166,14 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
         web = c.part("Steg", 0, rolled, ratio(dw, tw), internal_share(f, Pt{0, tfo + rt}, Pt{0, h - tfu - rb}));
         break;
     }
-    case 6: case 12: {
+    case PROFILE_C: case PROFILE_U: {
         const double yw = bo / 2 - tw / 2;
         f1 = c.part("Flansche", 1, rolled, ratio(cfo, tfo),
                     outstand_share(f, Pt{-bo / 2, tfo / 2}, Pt{-bo / 2 + cfo, tfo / 2}));
         web = c.part("Steg", 0, rolled, ratio(dw, tw), internal_share(f, Pt{yw, tfo + rt}, Pt{yw, h - tfo - rt}));
         break;
     }
-    case 8: {
+    case PROFILE_RECTANGLE: {
         const double yw = bo / 2 - tw / 2;
         f1 = c.part("Flansch oben", 0, rolled, ratio(cfo, tfo),
                     internal_share(f, Pt{-cfo / 2, tfo / 2}, Pt{cfo / 2, tfo / 2}));
@@ -184,7 +184,7 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
                      worse(internal_share(f, a, b), internal_share(f, mirror(a), mirror(b))));
         break;
     }
-    case 9: {
+    case PROFILE_TUBE: {
         // the wall's most compressed point on the outer circle
         Share s{0, 0};
         if (!f.moments) {
@@ -199,20 +199,20 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
         web = c.part("", 2, 1, ratio(h, tw), s);
         break;
     }
-    case 11: case 15: {
+    case PROFILE_T: case PROFILE_HALF_I: {
         const Pt t1{bo / 2, tfo / 2}, r1{bo / 2 - cfo, tfo / 2};
         f1 = c.part("Flansch", 1, rolled, ratio(cfo, tfo),
                     worse(outstand_share(f, t1, r1), outstand_share(f, mirror(t1), mirror(r1))));
         web = c.part("Steg", 1, rolled, ratio(dw, tw), outstand_share(f, Pt{0, h}, Pt{0, tfo + rt}));
         break;
     }
-    case 14: {
+    case PROFILE_Z: {
         const Share s{1, 0};
         f1 = c.part("Flansche", 1, rolled, ratio(cfo, tfo), s);
         web = c.part("Steg", 0, rolled, ratio(dw, tw), s);
         break;
     }
-    case 16: {
+    case PROFILE_BOX: {
         // webs from flange to flange, sloped: their positions at the ends of the clear depth
         const double y_top = bo / 2 - tw / 2, y_bot = bu / 2 - tw / 2, z0 = tfo / 2, z1 = h - tfu / 2;
         auto web_y = [&](double z) { return y_top + (y_bot - y_top) * (z - z0) / (z1 - z0); };

@@ -36,11 +36,14 @@ double rolled_factor(const Profile_Record *p) {
     if (!p->rolled) return 1;
     const double rt = p->r_top, rb = p->r_bottom;
     switch (p->type) {
-    case 3: return rt > std::fmax(p->t_w, p->t_o) ? 0.99 : 1;
-    case 4: case 5: case 7: case 10: case 13:
+    case PROFILE_ANGLE: return rt > std::fmax(p->t_w, p->t_o) ? 0.99 : 1;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
         return std::fmax(rt, rb) > std::fmax(std::fmax(p->t_o, p->t_u), p->t_w) ? 1.3 : 1;
-    case 6: case 11: case 12: case 15: return rt > std::fmax(p->t_w, p->t_o) ? 1.12 : 1;
-    case 14: return std::fmax(rt, rb) > std::fmax(p->t_w, p->t_o) ? 1.12 : 1;
+    case PROFILE_C:
+    case PROFILE_T:
+    case PROFILE_U:
+    case PROFILE_HALF_I: return rt > std::fmax(p->t_w, p->t_o) ? 1.12 : 1;
+    case PROFILE_Z: return std::fmax(rt, rb) > std::fmax(p->t_w, p->t_o) ? 1.12 : 1;
     default: return 1;
     }
 }
@@ -49,12 +52,21 @@ double rolled_factor(const Profile_Record *p) {
 
 double QClass_Reference_Shift(const Profile_Record *p) {
     switch (p->type) {
-    case 1: return -p->t_w / 2;
-    case 2: case 9: return -p->h / 2;
-    case 3: return -p->b_o / 2;
-    case 4: case 5: case 7: case 10: case 13: return -std::fmax(p->b_o, p->b_u) / 2;
-    case 6: case 8: case 11: case 12: case 14: case 15: return -p->b_o / 2;
-    case 16: return -std::fmax(p->b_o + 2 * p->overhang_top, p->b_u + 2 * p->overhang_bottom) / 2;
+    case PROFILE_FLAT: return -p->t_w / 2;
+    case PROFILE_ROUND: case PROFILE_TUBE: return -p->h / 2;
+    case PROFILE_ANGLE: return -p->b_o / 2;
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W: return -std::fmax(p->b_o, p->b_u) / 2;
+    case PROFILE_C:
+    case PROFILE_RECTANGLE:
+    case PROFILE_T:
+    case PROFILE_U:
+    case PROFILE_Z:
+    case PROFILE_HALF_I: return -p->b_o / 2;
+    case PROFILE_BOX: return -std::fmax(p->b_o + 2 * p->overhang_top, p->b_u + 2 * p->overhang_bottom) / 2;
     default: return 0;
     }
 }
@@ -73,10 +85,10 @@ static int engine_values(Profile_Record *p, int code, int mirror, bool imported)
     } else {
         p->A = small_to_zero(R(1) * 100);
         p->y_s = small_to_zero(imported                     ? R(2) * 10
-                               : p->type == 3 && mirror ? -p->b_o / 2 - R(2) * 10
+                               : p->type == PROFILE_ANGLE && mirror ? -p->b_o / 2 - R(2) * 10
                                                         : QClass_Reference_Shift(p) + R(2) * 10);
         p->z_s = small_to_zero(R(3) * 10);
-        if (!imported && (p->type == 2 || p->type == 9)) {
+        if (!imported && (p->type == PROFILE_ROUND || p->type == PROFILE_TUBE)) {
             // measured from the circle's edge, whatever the engine gives
             p->y_s = -p->h / 2;
             p->z_s = p->h / 2;
@@ -211,7 +223,7 @@ int compute_section_values(Profile_Record *p, const QClass_Stiffener_Set *stiffe
     const int code = DWQB_Compute();
 
     bool formula = false;
-    if (p->type == 2) {
+    if (p->type == PROFILE_ROUND) {
         const double r = p->h / 2, r4 = r * r * r * r;
         p->A = kPi * r * r;
         p->y_s = -r;
@@ -221,7 +233,7 @@ int compute_section_values(Profile_Record *p, const QClass_Stiffener_Set *stiffe
         p->I_w = 0;
         if (g_plastic_moduli) p->W_pl_y = p->W_pl_z = 4.0 / 3.0 * r * r * r;
         formula = true;
-    } else if (p->type == 1 && !stiffeners && !holes) {
+    } else if (p->type == PROFILE_FLAT && !stiffeners && !holes) {
         const double h = p->h, t = p->t_w;
         const double lo = std::fmin(h, t), hi = std::fmax(h, t);
         if (lo > 0 && hi / lo < 5.001) {

@@ -83,7 +83,7 @@ int Stress_Class_Check(const Profile_Record *p, double gamma_m0, int switch_a, i
     }
     const double pos = 10.0;
     OList_Set_Tabs(2, nullptr, &pos, 1);
-    const bool circular = p->type == 9;
+    const bool circular = p->type == PROFILE_TUBE;
     if (level == 1) {
         OList_Printf(list, "%sc/t-Nachweis: ", Rec_Line_Prefix);
     } else {

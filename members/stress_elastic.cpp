@@ -59,7 +59,9 @@ struct Items {
     }
 };
 
-bool is_flat_or_round_or_tube(int type) { return type == 1 || type == 2 || type == 9; }
+bool is_flat_or_round_or_tube(int type) {
+    return type == PROFILE_FLAT || type == PROFILE_ROUND || type == PROFILE_TUBE;
+}
 
 // The notice that warping torsion is not taken into account for tubes and solid bars; drops T_w
 // and B.
@@ -67,9 +69,12 @@ void warping_notice(int type, double *T_w, double *B, FILE *list, int level) {
     if (!is_flat_or_round_or_tube(type)) return;
     if (!(std::fabs(*T_w) > 0.0001 || std::fabs(*B) > 0.000001)) return;
     if (list && level >= 1) {
-        const char *text = type == 9   ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n"_cp
-                           : type == 1 ? "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n"_cp
-                                       : "%sRundstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n"_cp;
+        const char *text =
+            type == PROFILE_TUBE
+                ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n"_cp
+            : type == PROFILE_FLAT
+                ? "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n"_cp
+                : "%sRundstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n"_cp;
         OList_Printf(list, text, Rec_Line_Prefix);
     }
     *T_w = 0;
@@ -89,7 +94,7 @@ struct Outputs {
 // peak together at the surface, so the larger of the two alone would be unconservative.
 int closed_formulas(const Profile_Record *sec, double gamma_m0, int switch_a, int switch_b, int verify, Forces f,
                     const Outputs &o, FILE *list, int level) {
-    const bool round = sec->type == 2;
+    const bool round = sec->type == PROFILE_ROUND;
     const double f_yd = Mat_Design_Value(sec->mat.fy, gamma_m0);
     const double A = sec->A;
     const double h = sec->h, b = sec->t_w;
@@ -188,9 +193,9 @@ int general_check(const Profile_Record *sec, double gamma_m0, int switch_a, int 
     const double f_y = Grade_Yield_Strength(Profile_Grade_Id(&sec->mat), Profile_Max_Thickness(sec));
     if (std::fabs(f_y - sec->mat.fy) > 1) return STRESS_GRADE_MISMATCH;
     const int options[10] = {mode, switch_a, switch_b, 1, 0, 0, 0, 0, 1, 1};
-    return Stress_Section_Check(d, options, verify, gamma_m0, sec->type == 9, f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t,
-                                f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max, o.sigma_min, o.tau, o.sigma_v,
-                                o.extra, list, level);
+    return Stress_Section_Check(d, options, verify, gamma_m0, sec->type == PROFILE_TUBE, f.N, f.M_y, f.M_z, f.V_y,
+                                f.V_z, f.T_t, f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max, o.sigma_min, o.tau,
+                                o.sigma_v, o.extra, list, level);
 }
 
 int refuse(FILE *list, int level, const char *text) {
@@ -589,20 +594,21 @@ int Stress_Elastic_Check(const Profile_Record *p, double gamma_m0, int switch_a,
     }
     const bool imported = p->origin == PROFILE_ORIGIN_IMPORTED;
     const int type = p->type;
-    const bool hollow = Profile_Type_Matches(9, type) != 0;
+    const bool hollow = Profile_Type_Matches(PROFILE_TUBE, type) != 0;
     const char *not_plastic = "%splastischer Nachweis für dieses Profil nicht möglich %s\n"_cp;
     if (mode >= 1 && mode <= 3) {
         if (mode == 1 && imported)
             return refuse(list, level, "%sQV-SECT-Profil: Nachweis nicht möglich %s\n"_cp);
-        if (!imported && type == 2) return refuse(list, level, not_plastic);
-        if (!imported && type == 1 && mode <= 2) return refuse(list, level, not_plastic);
+        if (!imported && type == PROFILE_ROUND) return refuse(list, level, not_plastic);
+        if (!imported && type == PROFILE_FLAT && mode <= 2) return refuse(list, level, not_plastic);
         if (!imported && mode == 1 && hollow) return refuse(list, level, not_plastic);
-        if (!imported && ((mode == 3 && type == 1) || type == 9)) warping_notice(type, &f.T_w, &f.B, list, level);
+        if (!imported && ((mode == 3 && type == PROFILE_FLAT) || type == PROFILE_TUBE))
+            warping_notice(type, &f.T_w, &f.B, list, level);
         return general_check(p, gamma_m0, switch_a, switch_b, verify, mode, 0, f, o, list, level);
     }
     if (!imported) warping_notice(type, &f.T_w, &f.B, list, level);
     if (mode < 0) return general_check(p, gamma_m0, switch_a, switch_b, verify, mode, 0, f, o, list, level);
-    if (!imported && (type == 1 || type == 2))
+    if (!imported && (type == PROFILE_FLAT || type == PROFILE_ROUND))
         return closed_formulas(p, gamma_m0, switch_a, switch_b, verify, f, o, list, level);
     return general_check(p, gamma_m0, switch_a, switch_b, verify, mode, 1, f, o, list, level);
 }

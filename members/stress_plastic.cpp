@@ -26,10 +26,10 @@ const char *sign1(double u) { return OList_Compare_Sign(static_cast<float>(u), 1
 enum Family { FAMILY_I, FAMILY_RHS, FAMILY_CHS, FAMILY_FLAT, FAMILY_NONE };
 
 Family family_of(const Profile_Record *p) {
-    if (p->type == 1) return FAMILY_FLAT;
-    if (p->type == 9) return FAMILY_CHS;
-    if (Profile_Type_Matches(9, p->type)) return FAMILY_RHS;
-    if (p->type != 2 && Profile_Type_Matches(4, p->type)) return FAMILY_I;
+    if (p->type == PROFILE_FLAT) return FAMILY_FLAT;
+    if (p->type == PROFILE_TUBE) return FAMILY_CHS;
+    if (Profile_Type_Matches(PROFILE_TUBE, p->type)) return FAMILY_RHS;
+    if (p->type != PROFILE_ROUND && Profile_Type_Matches(PROFILE_I, p->type)) return FAMILY_I;
     return FAMILY_NONE;
 }
 

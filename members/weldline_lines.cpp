@@ -19,11 +19,12 @@ namespace {
 
 // Slots whose throat rules run in the all-round layout.
 bool all_round_rules(int type, int slot) {
-    if (type == 1 || type == 8) return slot == 0;
-    if (type == 3) return slot == 0 || slot == 2;
+    if (type == PROFILE_FLAT || type == PROFILE_RECTANGLE) return slot == 0;
+    if (type == PROFILE_ANGLE) return slot == 0 || slot == 2;
     if (Is_I(type)) return slot == 0 || slot == 12 || slot == 2 || slot == 3 || slot == 13;
-    if (type == 6 || type == 12 || type == 14) return slot == 0 || slot == 2 || slot == 6 || slot == 3;
-    if (type == 11 || type == 15) return slot == 0 || slot == 12 || slot == 2;
+    if (type == PROFILE_C || type == PROFILE_U || type == PROFILE_Z)
+        return slot == 0 || slot == 2 || slot == 6 || slot == 3;
+    if (type == PROFILE_T || type == PROFILE_HALF_I) return slot == 0 || slot == 12 || slot == 2;
     return Is_Round(type) && slot == 0;
 }
 
@@ -43,13 +44,14 @@ double slot_throat(const WeldLine_Record *r, int slot) {
         default: return r->a_w[3];
         }
     }
-    if (type == 11 || type == 15) return (slot == 2 || slot == 6 || slot == 9) ? r->a_w[2] : r->a_w[0];
+    if (type == PROFILE_T || type == PROFILE_HALF_I)
+        return (slot == 2 || slot == 6 || slot == 9) ? r->a_w[2] : r->a_w[0];
     return r->a_w[0];
 }
 
 bool split_faces(const Work &w) {
     const int type = w.r->section.type;
-    return w.r->shear_mode == 2 && (Is_I(type) || type == 11 || type == 15);
+    return w.r->shear_mode == 2 && (Is_I(type) || type == PROFILE_T || type == PROFILE_HALF_I);
 }
 
 // A straight line from (y1, Z1) to (y2, Z2), in member coordinates (y' and depth Z).
@@ -110,17 +112,17 @@ void place_other(const Work &w, int slot, Line &ln) {
     const double l = ln.l, ys = p.y_s;
     auto Y = [ys](double y) { return y - ys; };  // stored Y to y'
     switch (p.type) {
-    case 1:
+    case PROFILE_FLAT:
         if (slot == 0) along_y_centred(ln, 0.0, Y(-p.t_w / 2), l);
         else if (slot == 3) along_y_centred(ln, p.h, Y(-p.t_w / 2), l);
         else along_z_centred(ln, Y(slot == 1 ? 0.0 : -p.t_w), p.h / 2, l);
         break;
-    case 8:
+    case PROFILE_RECTANGLE:
         if (slot == 0) along_y_centred(ln, 0.0, Y(-p.b_o / 2), l);
         else if (slot == 3) along_y_centred(ln, p.h, Y(-p.b_o / 2), l);
         else along_z_centred(ln, Y(slot == 1 ? 0.0 : -p.b_o), p.h / 2, l);
         break;
-    case 3:
+    case PROFILE_ANGLE:
         switch (slot) {
         case 0: along_y_centred(ln, p.h, Y(-p.b_o / 2), l); break;
         case 1: along_y_centred(ln, p.h - p.t_o, Y(-(p.b_o - w.c_t - p.cf_top / 2)), l); break;
@@ -131,7 +133,7 @@ void place_other(const Work &w, int slot, Line &ln) {
         default: break;
         }
         break;
-    case 6: case 12:
+    case PROFILE_C: case PROFILE_U:
         switch (slot) {
         case 0: along_y_centred(ln, 0.0, Y(-p.b_o / 2), l); break;
         case 3: along_y_centred(ln, p.h, Y(-p.b_o / 2), l); break;
@@ -144,7 +146,7 @@ void place_other(const Work &w, int slot, Line &ln) {
         default: break;
         }
         break;
-    case 14: {
+    case PROFILE_Z: {
         const double top_end = -(p.b_o + p.t_w) / 2, bottom_start = -(p.b_o - p.t_w) / 2;
         switch (slot) {
         case 0: along_y_centred(ln, 0.0, Y(top_end / 2), l); break;
@@ -313,7 +315,7 @@ void Build_Lines(Work &w) {
             continue;
         }
         if (Is_I(p.type)) place_i(w, s.slot, ln, false);
-        else if (p.type == 11 || p.type == 15) place_i(w, s.slot, ln, true);
+        else if (p.type == PROFILE_T || p.type == PROFILE_HALF_I) place_i(w, s.slot, ln, true);
         else place_other(w, s.slot, ln);
         ln.yc = (ln.p[0].y + ln.p[1].y) / 2;
         ln.zc = (ln.p[0].Z + ln.p[1].Z) / 2 - p.z_s;
@@ -339,7 +341,7 @@ void Build_Lines(Work &w) {
     }
     if (w.a_min > 1e99) w.a_min = 0.0;
     // Torsion modulus of the closed weld contour.
-    if (p.type == 8) {
+    if (p.type == PROFILE_RECTANGLE) {
         w.W_t = 2 * p.h * p.b_o * (r->all_round ? r->a_w[0] : r->a_w[2]);
     } else if (!Is_Round(p.type) && w.W_t <= 0.0 && (r->all_round || w.principal == Principal_Count(p.type))) {
         w.W_t = 2 * p.A * w.a_min;

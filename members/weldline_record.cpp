@@ -19,16 +19,18 @@ WeldLine_Section_Sketch_Fn g_sketch = nullptr;
 
 namespace weldline {
 
-bool Is_I(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
-bool Is_Round(int type) { return type == 2 || type == 9; }
+bool Is_I(int type) {
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
+bool Is_Round(int type) { return type == PROFILE_ROUND || type == PROFILE_TUBE; }
 
 int Principal_Count(int type) {
     if (Is_I(type)) return 8;
     switch (type) {
-    case 1: case 3: case 8: return 4;
-    case 6: case 12: case 14: return 6;
-    case 11: case 15: return 5;
-    case 2: case 9: return 1;
+    case PROFILE_FLAT: case PROFILE_ANGLE: case PROFILE_RECTANGLE: return 4;
+    case PROFILE_C: case PROFILE_U: case PROFILE_Z: return 6;
+    case PROFILE_T: case PROFILE_HALF_I: return 5;
+    case PROFILE_ROUND: case PROFILE_TUBE: return 1;
     default: return 0;
     }
 }
@@ -41,15 +43,15 @@ int Slot_Table(const Profile_Record *p, double r_t, double c_t, double c_b, Slot
         out[n++] = Slot{slot, number, dir, kind, length, t};
     };
     const int type = p->type;
-    if (type == 1) {
+    if (type == PROFILE_FLAT) {
         const double t = std::fmin(h, tw);
         add(0, 1, DIR_Y, 0, tw, t);
         add(1, 2, DIR_Z, 0, h, t);
         add(2, 3, DIR_Z, 0, h, t);
         add(3, 4, DIR_Y, 0, tw, t);
     } else if (Is_Round(type)) {
-        add(0, 1, DIR_ROUND, 0, kPi * h, type == 2 ? h : tw);
-    } else if (type == 3) {
+        add(0, 1, DIR_ROUND, 0, kPi * h, type == PROFILE_ROUND ? h : tw);
+    } else if (type == PROFILE_ANGLE) {
         add(0, 4, DIR_Y, 0, bo, to);
         add(1, 3, DIR_Y, 0, cfo, to);
         add(8, 5, DIR_Z, 1, to - c_t, to);
@@ -71,7 +73,7 @@ int Slot_Table(const Profile_Record *p, double r_t, double c_t, double c_b, Slot
         add(10, 10, DIR_Z, 1, to - c_t, to);
         add(9, 11, DIR_Z, 1, tu - c_b, tu);
         add(11, 12, DIR_Z, 1, tu - c_b, tu);
-    } else if (type == 6 || type == 12) {
+    } else if (type == PROFILE_C || type == PROFILE_U) {
         add(0, 1, DIR_Y, 0, bo, to);
         add(1, 2, DIR_Y, 0, cfo, to);
         add(8, 7, DIR_Z, 1, to - c_t, to);
@@ -80,12 +82,12 @@ int Slot_Table(const Profile_Record *p, double r_t, double c_t, double c_b, Slot
         add(3, 6, DIR_Y, 0, bo, to);
         add(4, 5, DIR_Y, 0, cfo, to);
         add(9, 8, DIR_Z, 1, to - c_t, to);
-    } else if (type == 8) {
+    } else if (type == PROFILE_RECTANGLE) {
         add(0, 1, DIR_Y, 0, bo - 2 * r_t, to);
         add(1, 2, DIR_Z, 0, h - 2 * r_t, tw);
         add(2, 3, DIR_Z, 0, h - 2 * r_t, tw);
         add(3, 4, DIR_Y, 0, bo - 2 * r_t, to);
-    } else if (type == 11 || type == 15) {
+    } else if (type == PROFILE_T || type == PROFILE_HALF_I) {
         add(0, 1, DIR_Y, 0, bo, to);
         add(12, 0, DIR_Y, 2, bo / 2, to);
         add(1, 2, DIR_Y, 0, cfo, to);
@@ -95,7 +97,7 @@ int Slot_Table(const Profile_Record *p, double r_t, double c_t, double c_b, Slot
         add(8, 6, DIR_Z, 1, to - c_t, to);
         add(10, 7, DIR_Z, 1, to - c_t, to);
         add(9, 8, DIR_Y, 1, tw, tw);
-    } else if (type == 14) {
+    } else if (type == PROFILE_Z) {
         add(0, 1, DIR_Y, 0, (bo + tw) / 2, to);
         add(1, 2, DIR_Y, 0, cfo, to);
         add(8, 7, DIR_Z, 1, to - c_t, to);
@@ -127,7 +129,7 @@ int WeldLine_Default_Welds(const Profile_Record *section, double *lengths, int *
         lengths[i] = 0.0;
         if (numbers) numbers[i] = 0;
     }
-    if (!section || section->type <= 0 || section->type > 15) return -1;
+    if (!section || section->type <= PROFILE_DEFAULT || section->type > PROFILE_HALF_I) return -1;
     double r_t, r_b, c_t, c_b;
     Profile_Root_Sizes(section, &r_t, &r_b, &c_t, &c_b);
     Slot table[16];
@@ -143,7 +145,9 @@ int WeldLine_Default_Welds(const Profile_Record *section, double *lengths, int *
 }
 
 void WeldLine_Clip_Lengths(const Profile_Record *section, double *lengths) {
-    if (!lengths || !section || section->type <= 0 || section->type > 15 || Is_Round(section->type)) return;
+    if (!lengths || !section || section->type <= PROFILE_DEFAULT || section->type > PROFILE_HALF_I ||
+        Is_Round(section->type))
+        return;
     double r_t, r_b, c_t, c_b;
     Profile_Root_Sizes(section, &r_t, &r_b, &c_t, &c_b);
     Slot table[16];

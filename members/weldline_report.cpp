@@ -47,15 +47,16 @@ void drawing_size(const Profile_Record &p, double *width, double *height) {
     if (Is_I(p.type)) {
         *width = std::fmax(p.b_o, p.b_u);
         *height = p.h;
-    } else if (p.type == 6 || p.type == 8 || p.type == 11 || p.type == 12 || p.type == 14 || p.type == 15) {
+    } else if (p.type == PROFILE_C || p.type == PROFILE_RECTANGLE || p.type == PROFILE_T || p.type == PROFILE_U ||
+               p.type == PROFILE_Z || p.type == PROFILE_HALF_I) {
         *width = p.b_o;
         *height = p.h;
     } else if (Is_Round(p.type)) {
         *width = *height = p.h;
-    } else if (p.type == 1) {
+    } else if (p.type == PROFILE_FLAT) {
         *width = p.t_w;
         *height = p.h;
-    } else if (p.type == 3) {
+    } else if (p.type == PROFILE_ANGLE) {
         *width = p.h;
         *height = p.b_o;
     }
@@ -63,7 +64,7 @@ void drawing_size(const Profile_Record &p, double *width, double *height) {
 
 // Drawing coordinates of an end point (the angle is drawn turned).
 void drawing_point(const Profile_Record &p, double y, double Z, double *x, double *v) {
-    if (p.type == 3) {
+    if (p.type == PROFILE_ANGLE) {
         const double yt = Z - (p.h + p.z_s), Zt = p.b_o + p.y_s + y;
         *x = -p.z_s - yt;
         *v = Zt;
@@ -71,9 +72,9 @@ void drawing_point(const Profile_Record &p, double y, double Z, double *x, doubl
     }
     double x0 = 0.0;
     if (Is_I(p.type)) x0 = std::fmax(p.b_o, p.b_u) / 2;
-    else if (p.type == 1) x0 = p.t_w / 2;
+    else if (p.type == PROFILE_FLAT) x0 = p.t_w / 2;
     else if (Is_Round(p.type)) x0 = p.h / 2;
-    else if (p.type == 6 || p.type == 12) x0 = -p.y_s;
+    else if (p.type == PROFILE_C || p.type == PROFILE_U) x0 = -p.y_s;
     else x0 = p.b_o / 2;
     *x = x0 - y;
     *v = Z;
@@ -118,7 +119,7 @@ void overlay(Work &w, double s) {
             // The weld number next to the middle of its line, on the side away from the section.
             const double xm = (xs[0] + xs[1]) / 2, vm = (vs[0] + vs[1]) / 2;
             Gfx_Select_Plot_Colour(4);
-            if (ln.dir == DIR_Y && p.type != 3) {
+            if (ln.dir == DIR_Y && p.type != PROFILE_ANGLE) {
                 const double off = vm < height / 2 ? -2 * gap : 2 * gap;
                 Plot_Text_Printf(xm, vm + off, 4, 4, "%d", ln.number);
             } else {
@@ -247,7 +248,8 @@ void Report_Values(Work &w) {
     const OList_Indent in(list, detailed(w));
     const Profile_Record &p = w.r->section;
     const bool radii = p.r_top > 0.1 || p.r2_top > 0.1;
-    const bool excepted = p.type == 1 || p.type == 2 || p.type == 9 || (p.type == 8 && w.r_t > 0.1);
+    const bool excepted = p.type == PROFILE_FLAT || p.type == PROFILE_ROUND || p.type == PROFILE_TUBE ||
+                          (p.type == PROFILE_RECTANGLE && w.r_t > 0.1);
     if (w.r->all_round && p.rolled && radii && !excepted)
         OList_Printf(list, "%sBei umlaufender Schweißnaht werden die Ausrundungen nicht berücksichtigt.\n"_cp, Rec_Line_Prefix);
     if (w.A > 0.001) {

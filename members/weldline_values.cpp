@@ -176,7 +176,7 @@ void Point_Stresses(Work &w) {
     const double c = w.r->contact_share > 0.001 ? w.r->contact_share : 0.0;
     const bool normal_values = w.A > 0.001 || w.I_wy > 0.001 || w.I_wz > 0.001;
     const bool round = round_type(w);
-    const bool closed = p.type == 1 || p.type == 8;
+    const bool closed = p.type == PROFILE_FLAT || p.type == PROFILE_RECTANGLE;
     for (int s = 0; s < WELDLINE_SLOTS; ++s) {
         Line &ln = w.line[s];
         if (!ln.present) continue;

@@ -62,7 +62,9 @@ double girder_slope(const Profile_Record *p) {
     return clear > 0.001 ? std::atan(((p->b_o - p->b_u) / 2) / clear) : 0.0;
 }
 
-bool is_i_type(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
+bool is_i_type(int type) {
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
 
 // Where the section lies on the screen: reference point, scale, mirror and flip about the
 // reference point, and the turn by a about (cx, cy).
@@ -88,11 +90,16 @@ struct Frame {
 void fit_size(const Profile_Record *p, double *w, double *h) {
     *h = p->h;
     switch (p->type) {
-    case 1: *w = p->t_w; break;
-    case 2: case 9: *w = p->h; break;
-    case 3: *w = p->h, *h = p->b_o; break;
-    case 16: *w = std::max(2 * p->overhang_top + p->b_o, 2 * p->overhang_bottom + p->b_u); break;
-    case 4: case 5: case 7: case 10: case 13: case 17: *w = std::max(p->b_o, p->b_u); break;
+    case PROFILE_FLAT: *w = p->t_w; break;
+    case PROFILE_ROUND: case PROFILE_TUBE: *w = p->h; break;
+    case PROFILE_ANGLE: *w = p->h, *h = p->b_o; break;
+    case PROFILE_BOX: *w = std::max(2 * p->overhang_top + p->b_o, 2 * p->overhang_bottom + p->b_u); break;
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+    case PROFILE_TRAPEZOID: *w = std::max(p->b_o, p->b_u); break;
     default: *w = p->b_o; break;
     }
 }
@@ -101,12 +108,12 @@ void fit_size(const Profile_Record *p, double *w, double *h) {
 void fit_reference(const Profile_Record *p, const Frame &f, double w, int l, int t, int *xr, int *yr) {
     *xr = l, *yr = t;
     switch (p->type) {
-    case 1: break;
-    case 3:
+    case PROFILE_FLAT: break;
+    case PROFILE_ANGLE:
         if (!f.flip) *yr = t + f.px(p->b_o);
         break;
-    case 6: case 12: *yr = t + f.px(p->h / 2); break;
-    case 11: case 15:
+    case PROFILE_C: case PROFILE_U: *yr = t + f.px(p->h / 2); break;
+    case PROFILE_T: case PROFILE_HALF_I:
         *xr = l + f.px(w / 2);
         if (f.flip) *yr = t + f.px(p->h);
         break;
@@ -119,14 +126,14 @@ void centroid(const Profile_Record *p, const Frame &f, double w, int *x, int *y)
     const int xr = f.xr, yr = f.yr;
     int xl = xr - f.px(w / 2), yt = yr;
     switch (p->type) {
-    case 1: xl = xr; break;
-    case 3:
+    case PROFILE_FLAT: xl = xr; break;
+    case PROFILE_ANGLE:
         *x = xr + f.px(p->h) - f.px(p->z_s);
         *y = yr + f.px(p->y_s);
         return;
-    case 6: case 12: xl = xr, yt = yr - f.px(p->h / 2); break;
-    case 14: xl = xr + f.px(p->y_s); break;
-    case 17:
+    case PROFILE_C: case PROFILE_U: xl = xr, yt = yr - f.px(p->h / 2); break;
+    case PROFILE_Z: xl = xr + f.px(p->y_s); break;
+    case PROFILE_TRAPEZOID:
         *x = xr;
         *y = yr + f.px(p->z_s);
         return;
@@ -146,13 +153,13 @@ int build_outline(const Profile_Record *p, const Frame &f, const double roots[4]
     const int r1 = f.px(roots[0]), r2 = f.px(roots[1]), r3 = f.px(roots[2]), r4 = f.px(roots[3]);
     const Corner_Kind root = p->rolled ? CORNER_ROUND : CORNER_CHAMFER;
     switch (p->type) {
-    case 1:
+    case PROFILE_FLAT:
         o.add(xr, yr);
         o.add(xr, yr + H);
         o.add(xr + TW, yr + H);
         o.add(xr + TW, yr);
         break;
-    case 3: {
+    case PROFILE_ANGLE: {
         const int L1 = H, T1 = TW, L2 = f.px(p->b_o), T2 = f.px(p->t_o);
         o.add(xr, yr - L2);
         o.add(xr, yr);
@@ -162,7 +169,7 @@ int build_outline(const Profile_Record *p, const Frame &f, const double roots[4]
         corner5(o, xr + T2, yr - L2, r4, UP, LEFT, toe_kind(roots[3]));
         break;
     }
-    case 4: case 5: case 7: case 10: case 13: {
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: {
         const int bo2 = f.px(p->b_o / 2), bu2 = f.px(p->b_u / 2), TFO = f.px(p->t_o), TFU = f.px(p->t_u);
         o.add(xr - bo2, yr);
         corner5(o, xr - bo2, yr + TFO, r3, DOWN, RIGHT, toe_kind(roots[2]));
@@ -175,7 +182,7 @@ int build_outline(const Profile_Record *p, const Frame &f, const double roots[4]
         o.add_mirror_x(22, xr);
         break;
     }
-    case 6: case 12: {
+    case PROFILE_C: case PROFILE_U: {
         const int B = f.px(p->b_o), TF = f.px(p->t_o), yo = yr - f.px(p->h / 2);
         corner5(o, xr + TW, yo + TF, r1, UP, RIGHT, root);
         corner5(o, xr + B, yo + TF, r3, RIGHT, UP, toe_kind(roots[2]));
@@ -186,7 +193,7 @@ int build_outline(const Profile_Record *p, const Frame &f, const double roots[4]
         o.add_mirror_y(0, 10, yr);
         break;
     }
-    case 8: {
+    case PROFILE_RECTANGLE: {
         const int B2 = f.px(p->b_o / 2), TF = f.px(p->t_o);
         const Corner_Kind outer = p->rolled ? CORNER_ROUND : CORNER_SHARP;
         const int l = xr - B2, r = xr + B2, t = yr, b = yr + H;
@@ -200,7 +207,7 @@ int build_outline(const Profile_Record *p, const Frame &f, const double roots[4]
         corner5(in, l + TW, t + TF, r3, UP, RIGHT, outer);
         break;
     }
-    case 11: case 15: {
+    case PROFILE_T: case PROFILE_HALF_I: {
         const int B2 = f.px(p->b_o / 2), TF = f.px(p->t_o);
         o.add(xr - B2, yr);
         corner5(o, xr - B2, yr + TF, r3, DOWN, RIGHT, toe_kind(roots[2]));
@@ -209,7 +216,7 @@ int build_outline(const Profile_Record *p, const Frame &f, const double roots[4]
         o.add_mirror_x(12, xr);
         break;
     }
-    case 14: {
+    case PROFILE_Z: {
         const int TF = f.px(p->t_o), half = f.px((p->t_w + p->b_o) / 2);
         const int xl = xr - tw2 + TW - half, xrr = xr + tw2 - TW + half;
         corner5(o, xr - tw2, yr + TF, r1, UP, LEFT, root);
@@ -222,7 +229,7 @@ int build_outline(const Profile_Record *p, const Frame &f, const double roots[4]
         o.add(xr - tw2, yr + H - TF + TF);
         break;
     }
-    case 16: {
+    case PROFILE_BOX: {
         const double w = girder_slope(p);
         const int bo2 = f.px(p->b_o / 2), bu2 = f.px(p->b_u / 2), TFO = f.px(p->t_o), TFU = f.px(p->t_u);
         const int oo = f.px(p->overhang_top), ou = f.px(p->overhang_bottom), dh = f.px(p->t_w / std::cos(w));
@@ -239,7 +246,7 @@ int build_outline(const Profile_Record *p, const Frame &f, const double roots[4]
         in.add(2 * xr - in.xs[0], in.ys[0]);
         break;
     }
-    case 17: {
+    case PROFILE_TRAPEZOID: {
         const double w = Profile_Side_Angle(p);
         const int bo2 = f.px(p->b_o / 2), bu2 = f.px(p->b_u / 2), c = f.px(p->t_w / std::cos(w));
         o.add(xr - bo2, yr);
@@ -293,7 +300,7 @@ void draw_round(const Profile_Record *p, const Frame &f, const Screen_Section_Re
                 int flags) {
     const int ro = f.px(p->h / 2), x = f.xr, y = f.yr + ro;
     const int ew = rq->edge_width, ec = rq->edge_colour, black = Screen_Colours.black;
-    if (p->type == 2) {
+    if (p->type == PROFILE_ROUND) {
         Gfx_Screen_Fill_Circle(x, y, ro, 32, rq->fill_colour, ew, ec);
         return;
     }
@@ -333,7 +340,7 @@ void draw_marks(const Profile_Record *p, const Frame &f, const Screen_Section_Re
     const double a = f.a;
     const int H = f.px(p->h), TW = f.px(p->t_w), tw2 = f.px(p->t_w / 2);
     switch (p->type) {
-    case 4: case 5: case 7: case 10: case 13: {
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: {
         if (!welded) break;
         const int TFO = f.px(p->t_o), TFU = f.px(p->t_u), r1 = f.px(roots[0]), r2 = f.px(roots[1]);
         if (ec >= 0) {
@@ -354,28 +361,28 @@ void draw_marks(const Profile_Record *p, const Frame &f, const Screen_Section_Re
         root_fillet(f, xr + tw2, yr + H - TFU, r2, br, kPi / 2, ec);
         break;
     }
-    case 11: case 15: {
+    case PROFILE_T: case PROFILE_HALF_I: {
         if (!welded) break;
         const int TF = f.px(p->t_o), r1 = f.px(roots[0]);
         root_fillet(f, xr - tw2, yr + TF, r1, f.flip ? a + kPi / 2 : a + kPi, kPi / 2, ec);
         root_fillet(f, xr + tw2, yr + TF, r1, f.flip ? a : a + 3 * kPi / 2, kPi / 2, ec);
         break;
     }
-    case 6: case 12: {
+    case PROFILE_C: case PROFILE_U: {
         const int TF = f.px(p->t_o), yo = yr - f.px(p->h / 2);
         if (!welded || TW <= 0 || TF <= 0) break;
         block_weld(f, xr + TW, yo + TF, xr, yo, 1, ec);
         block_weld(f, xr + TW, 2 * yr - yo - TF, xr, 2 * yr - yo, 1, ec);
         break;
     }
-    case 14: {
+    case PROFILE_Z: {
         const int TF = f.px(p->t_o);
         if (!welded || TW <= 0 || TF <= 0) break;
         block_weld(f, xr - tw2, yr + TF, xr + tw2, yr, 1, ec);
         block_weld(f, xr + tw2, yr + H - TF, xr - tw2, yr + H - TF + TF, 1, ec);
         break;
     }
-    case 3: {
+    case PROFILE_ANGLE: {
         const int T1 = TW, T2 = f.px(p->t_o);
         if (welded && T1 > 0 && T2 > 0) block_weld(f, xr + T2, yr - T1, xr, yr, 0, ec);
         if (p->origin == PROFILE_ORIGIN_PARAMETRIC && (flags & SCREEN_SECTION_LEG_NUMBERS) && n >= 13) {
@@ -392,7 +399,7 @@ void draw_marks(const Profile_Record *p, const Frame &f, const Screen_Section_Re
         }
         break;
     }
-    case 8: {
+    case PROFILE_RECTANGLE: {
         if (!(flags & (SCREEN_SECTION_NO_INNER | SCREEN_SECTION_SOLID_BOX)))
             inner_edges(inner, g_ix, g_iy, rq->edge_width, ec);
         const int TF = f.px(p->t_o), B2 = f.px(p->b_o / 2);
@@ -404,7 +411,7 @@ void draw_marks(const Profile_Record *p, const Frame &f, const Screen_Section_Re
         block_weld(f, l + TW, b - TF, l, b, 0, ec);
         break;
     }
-    case 16: {
+    case PROFILE_BOX: {
         if (!(flags & SCREEN_SECTION_NO_INNER)) inner_edges(inner, g_ix, g_iy, rq->edge_width, ec);
         const double w = girder_slope(p);
         const int bo2 = f.px(p->b_o / 2), bu2 = f.px(p->b_u / 2), TFO = f.px(p->t_o), TFU = f.px(p->t_u);
@@ -426,7 +433,7 @@ void draw_axes(const Profile_Record *p, const Frame &f, int sx, int sy) {
     const double a = f.a;
     const int length = f.px(0.2 * std::max(p->b_o, p->h));
     pxFgc(Screen_Colours.green);
-    if (p->type == 3) {
+    if (p->type == PROFILE_ANGLE) {
         Gfx_Screen_Arrow(sx, sy, length, "z", a);
         Gfx_Screen_Arrow(sx, sy, length, "y", f.flip ? a - kPi / 2 : a + kPi / 2);
     } else {
@@ -489,7 +496,7 @@ void ScreenPic_Section(Screen_Section_Request *rq, int flags) {
     Profile_Record *p = rq->section;
     if (Profile_Build(p, nullptr, 0, "") != 0) return;
     const int type = p->type;
-    if (type < 1 || type > 17) return;
+    if (type < PROFILE_FLAT || type > PROFILE_TRAPEZOID) return;
     const bool i_type = is_i_type(type);
     const int web_plates = i_type && rq->web_plate ? rq->web_plates : 0;
     const int stiffeners = i_type && rq->stiffener && rq->stiffener->t >= 0.1 ? rq->stiffeners : 0;
@@ -497,8 +504,8 @@ void ScreenPic_Section(Screen_Section_Request *rq, int flags) {
     Profile_Root_Sizes(p, &roots[0], &roots[1], &roots[2], &roots[3]);
 
     Frame f;
-    f.mirror = rq->mirror && (type == 1 || type == 3 || type == 14);
-    f.flip = rq->flip && (type == 3 || type == 11 || type == 15);
+    f.mirror = rq->mirror && (type == PROFILE_FLAT || type == PROFILE_ANGLE || type == PROFILE_Z);
+    f.flip = rq->flip && (type == PROFILE_ANGLE || type == PROFILE_T || type == PROFILE_HALF_I);
     double w = 0, h = 0;
     fit_size(p, &w, &h);
     int x2 = rq->x2, y2 = rq->y2;
@@ -535,12 +542,12 @@ void ScreenPic_Section(Screen_Section_Request *rq, int flags) {
     centroid(p, f, w, &sx, &sy);
     f.mirrored(&sx, &sy);
     // boxes and box girders turn about their centroid, round sections not at all
-    f.a = type == 2 || type == 9 ? 0.0 : rq->rotation * kPi / 180;
+    f.a = type == PROFILE_ROUND || type == PROFILE_TUBE ? 0.0 : rq->rotation * kPi / 180;
     f.cx = f.xr, f.cy = f.yr;
-    if (type == 8 || type == 16) f.cx = sx, f.cy = sy;
+    if (type == PROFILE_RECTANGLE || type == PROFILE_BOX) f.cx = sx, f.cy = sy;
     ScreenPic_Rotate_Points(f.cx, f.cy, &sx, &sy, 1, f.a);
 
-    if (type == 2 || type == 9) {
+    if (type == PROFILE_ROUND || type == PROFILE_TUBE) {
         draw_round(p, f, rq, inner_colour, flags);
     } else {
         int inner = 0;
@@ -548,7 +555,7 @@ void ScreenPic_Section(Screen_Section_Request *rq, int flags) {
         for (int i = 0; i < n; ++i) f.mirrored(&g_xs[i], &g_ys[i]);
         ScreenPic_Rotate_Points(f.cx, f.cy, g_xs, g_ys, n, f.a);
         ScreenPic_Rotate_Points(f.cx, f.cy, g_ix, g_iy, inner, f.a);
-        if (type == 8 && !(flags & SCREEN_SECTION_SOLID_BOX)) {
+        if (type == PROFILE_RECTANGLE && !(flags & SCREEN_SECTION_SOLID_BOX)) {
             // outline, its first corner again, the opening backwards from its first corner:
             // one polygon that leaves the opening unfilled
             int fx[kMaxOutline + 2 + kMaxInner], fy[kMaxOutline + 2 + kMaxInner], m = 0;
@@ -559,7 +566,7 @@ void ScreenPic_Section(Screen_Section_Request *rq, int flags) {
             fill_area(m, fx, fy, rq->fill_colour);
         } else {
             fill_area(n, g_xs, g_ys, rq->fill_colour);
-            if (type == 16 && rq->fill_colour >= 0) fill_area(inner, g_ix, g_iy, inner_colour);
+            if (type == PROFILE_BOX && rq->fill_colour >= 0) fill_area(inner, g_ix, g_iy, inner_colour);
         }
         edge_outline(n, g_xs, g_ys, rq->edge_width, rq->edge_colour);
         draw_marks(p, f, rq, roots, n, inner, flags);

@@ -269,7 +269,7 @@ void member_section(const Sketch_Conn_Side &c, int X_c) {
     if (!S.haunched || !(c.h_v > 0.1)) return;
     Profile_Record v;
     Profile_Clear(&v);
-    v.type = 11;
+    v.type = PROFILE_T;
     v.h = c.h_v;
     v.t_w = S.haunch_web_thickness;
     v.b_o = v.b_u = S.haunch_flange_width;
@@ -307,7 +307,7 @@ void splice_section(const Sketch_Conn_Side &c, int X_c) {
     const double t_o = g.plates_top.kind ? g.plates_top.outer.t : 0.0;
     const int y = c.y_r + (t_o > 0.001 ? c.px(t_o) + c.px(std::max(g.plates_top.t_pack_o, 0.0))
                                        : c.px(g.top_edge_offset));
-    Screen_Section_Request r = section_request(c, &p, X_c - (p.type == 1 ? c.px(p.t_w / 2) : 0), y);
+    Screen_Section_Request r = section_request(c, &p, X_c - (p.type == PROFILE_FLAT ? c.px(p.t_w / 2) : 0), y);
     ScreenPic_Section(&r, 0);
 }
 

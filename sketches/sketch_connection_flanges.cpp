@@ -53,7 +53,7 @@ void packings(const Sketch_Conn_Side &c, Pt P0, Pt P1) {
 // A splice with cover plates: the right member takes the left member's flange thicknesses.
 void splice_bands(const Sketch_Conn_Side &c, Pt P0, Pt P1, Pt P2, Pt P3) {
     const Anschluss_Side &S = *c.S;
-    if (!Profile_Type_Matches(4, S.beam.type)) return;
+    if (!Profile_Type_Matches(PROFILE_I, S.beam.type)) return;
     if (c.index == 0) {
         const double to = c.g->left.beam.t_o, tu = c.g->left.beam.t_u;
         if (to > 0.001) {

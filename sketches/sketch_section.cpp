@@ -62,8 +62,10 @@ Outline g_outline;
 // The outline handed to callers of Sketch_Section_Outline, apart from the one being drawn.
 Outline g_outline_query;
 
-bool mirrors_in_x(int type) { return type == 1 || type == 3 || type == 6 || type == 12 || type == 14; }
-bool mirrors_in_y(int type) { return type == 3 || type == 11 || type == 15; }
+bool mirrors_in_x(int type) {
+    return type == PROFILE_FLAT || type == PROFILE_ANGLE || type == PROFILE_C || type == PROFILE_U || type == PROFILE_Z;
+}
+bool mirrors_in_y(int type) { return type == PROFILE_ANGLE || type == PROFILE_T || type == PROFILE_HALF_I; }
 
 // Left half of the I outline (top-left corner down to bottom-left), then the mirrored right half.
 void outline_i(Outline &o, const Sketch_Section_Frame &f, double rr0, double rr1) {
@@ -187,7 +189,7 @@ void round_section(const Sketch_Section_Frame &f) {
     const Profile_Record &p = *f.p;
     double cx = f.x0, cy = f.y0 + p.h / 2;
     _Sketch_Rotate_N(f.x0, f.y0, &cx, &cy, 1, f.alpha);
-    const bool tube = p.type == 9;
+    const bool tube = p.type == PROFILE_TUBE;
     const double inner = p.h - 2 * p.t_w;
     if (f.fill_colour >= 0) {
         Gfx_Select_Plot_Colour(f.fill_colour);
@@ -212,7 +214,7 @@ void build_outline(Outline &o, const Sketch_Section_Frame &f, bool solid_tube) {
     // roots are drawn rounded only for rolled sections; welded ones get their seams later
     const double rr0 = p.rolled ? f.r0 : 0, rr1 = p.rolled ? f.r1 : 0;
     switch (p.type) {
-    case 1: {
+    case PROFILE_FLAT: {
         const double w = f.mirror_x ? -p.t_w : p.t_w;
         o.add(f.x0, f.y0);
         o.add(f.x0, f.y0 + p.h);
@@ -220,31 +222,31 @@ void build_outline(Outline &o, const Sketch_Section_Frame &f, bool solid_tube) {
         o.add(f.x0 + w, f.y0);
         break;
     }
-    case 2:
-    case 9: return;
-    case 3: outline_angle(o, f, rr0); break;
-    case 6:
-    case 12: outline_channel(o, f, rr0); break;
-    case 8: outline_rect_tube(o, f, p.rolled ? f.r0 : 0, p.rolled ? f.r2 : 0, !solid_tube); break;
-    case 11:
-    case 15: outline_t(o, f, rr0); break;
-    case 14: outline_z(o, f, rr0); break;
-    case 16: outline_box_girder(o, f); break;
-    case 17: outline_trapezoid(o, f); break;
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: return;
+    case PROFILE_ANGLE: outline_angle(o, f, rr0); break;
+    case PROFILE_C:
+    case PROFILE_U: outline_channel(o, f, rr0); break;
+    case PROFILE_RECTANGLE: outline_rect_tube(o, f, p.rolled ? f.r0 : 0, p.rolled ? f.r2 : 0, !solid_tube); break;
+    case PROFILE_T:
+    case PROFILE_HALF_I: outline_t(o, f, rr0); break;
+    case PROFILE_Z: outline_z(o, f, rr0); break;
+    case PROFILE_BOX: outline_box_girder(o, f); break;
+    case PROFILE_TRAPEZOID: outline_trapezoid(o, f); break;
     default: outline_i(o, f, rr0, rr1); break;
     }
     if (o.outer == 0) o.outer = o.n;
     // mirrors, then the turn about the reference point
     for (int i = 0; i < o.n; ++i) {
         if (f.mirror_y) o.y[i] = 2 * f.y0 - o.y[i];
-        if (f.mirror_x && p.type != 1) o.x[i] = 2 * f.x0 - o.x[i];
+        if (f.mirror_x && p.type != PROFILE_FLAT) o.x[i] = 2 * f.x0 - o.x[i];
     }
     _Sketch_Rotate_N(f.x0, f.y0, o.x, o.y, o.n, f.alpha);
 }
 
 void write_outline(const Sketch_Section_Frame &f) {
     const Profile_Record &p = *f.p;
-    if (p.type == 2 || p.type == 9) {
+    if (p.type == PROFILE_ROUND || p.type == PROFILE_TUBE) {
         round_section(f);
         return;
     }
@@ -253,8 +255,8 @@ void write_outline(const Sketch_Section_Frame &f) {
     fill_outline(f, o.n);
     edges(f, 0, o.outer);
     const bool inner_edges = !(f.options & SKETCH_NO_INNER_OUTLINE);
-    if (p.type == 8 && o.n > o.outer && inner_edges) edges(f, o.outer, o.n - o.outer);
-    if (p.type == 16 && inner_edges) edges(f, 13, 4);
+    if (p.type == PROFILE_RECTANGLE && o.n > o.outer && inner_edges) edges(f, o.outer, o.n - o.outer);
+    if (p.type == PROFILE_BOX && inner_edges) edges(f, 13, 4);
 }
 
 // "2" in the middle of the leg along -y, "1" in the middle of the leg along x.
@@ -273,17 +275,17 @@ void leg_numbers(const Sketch_Section_Frame &f) {
 // Width and height of the section in the automatic graphic.
 void extent(const Profile_Record &p, double *W, double *H) {
     switch (p.type) {
-    case 1: *W = p.t_w, *H = p.h; break;
-    case 2:
-    case 9: *W = *H = p.h; break;
-    case 3: *W = p.h, *H = p.b_o; break;
-    case 6:
-    case 8:
-    case 11:
-    case 12:
-    case 14:
-    case 15: *W = p.b_o, *H = p.h; break;
-    case 16: *W = std::fmax(p.b_u + 2 * p.overhang_bottom, p.b_o + 2 * p.overhang_top), *H = p.h; break;
+    case PROFILE_FLAT: *W = p.t_w, *H = p.h; break;
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: *W = *H = p.h; break;
+    case PROFILE_ANGLE: *W = p.h, *H = p.b_o; break;
+    case PROFILE_C:
+    case PROFILE_RECTANGLE:
+    case PROFILE_T:
+    case PROFILE_U:
+    case PROFILE_Z:
+    case PROFILE_HALF_I: *W = p.b_o, *H = p.h; break;
+    case PROFILE_BOX: *W = std::fmax(p.b_u + 2 * p.overhang_bottom, p.b_o + 2 * p.overhang_top), *H = p.h; break;
     default: *W = std::fmax(p.b_o, p.b_u), *H = p.h; break;
     }
 }
@@ -292,34 +294,36 @@ void extent(const Profile_Record &p, double *W, double *H) {
 void auto_reference(const Profile_Record &p, double W, int mirror_x, int mirror_y, double *x0, double *y0) {
     *x0 = *y0 = 0;
     switch (p.type) {
-    case 1: *x0 = mirror_x ? p.t_w : 0; break;
-    case 2:
-    case 9: *x0 = p.h / 2; break;
-    case 3:
+    case PROFILE_FLAT: *x0 = mirror_x ? p.t_w : 0; break;
+    case PROFILE_ROUND:
+    case PROFILE_TUBE: *x0 = p.h / 2; break;
+    case PROFILE_ANGLE:
         *x0 = mirror_x ? p.h : 0;
         *y0 = mirror_y ? 0 : p.b_o;
         break;
-    case 6:
-    case 12:
+    case PROFILE_C:
+    case PROFILE_U:
         *x0 = mirror_x ? p.b_o : 0;
         *y0 = p.h / 2;
         break;
-    case 8:
-    case 14: *x0 = p.b_o / 2; break;
-    case 11:
-    case 15:
+    case PROFILE_RECTANGLE:
+    case PROFILE_Z: *x0 = p.b_o / 2; break;
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         *x0 = p.b_o / 2;
         *y0 = mirror_y ? p.h : 0;
         break;
-    case 16: *x0 = W / 2; break;
+    case PROFILE_BOX: *x0 = W / 2; break;
     default: *x0 = std::fmax(p.b_o, p.b_u) / 2; break;
     }
 }
 
 }  // namespace
 
-bool Sketch_Is_I_Family(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
-bool Sketch_Is_T_Family(int type) { return type == 11 || type == 15; }
+bool Sketch_Is_I_Family(int type) {
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
+bool Sketch_Is_T_Family(int type) { return type == PROFILE_T || type == PROFILE_HALF_I; }
 
 void Sketch_Set_Section_Height(double value) { Sketch_Section_Height = static_cast<int>(value); }
 
@@ -331,13 +335,14 @@ Sketch_Section_Request *Sketch_Clear_Section_Request(Sketch_Section_Request *req
 double Sketch_Section(const Sketch_Section_Request *rq, FILE *list, int options, int axis_mode, int dimensions) {
     if (!rq) return 0;
     const Profile_Record *p = rq->section;
-    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= 0 || p->type > 17) return rq->scale;
+    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= PROFILE_DEFAULT || p->type > PROFILE_TRAPEZOID)
+        return rq->scale;
 
     // margins in paper centimetres
     double m = 0.4, extra_w = 0, extra_h = 0;
     if (dimensions) m = 1.0, extra_w = 1.2, extra_h = 0.6;
     double top = m;
-    if (p->type == 1) top = 0.4, extra_h = 0;
+    if (p->type == PROFILE_FLAT) top = 0.4, extra_h = 0;
 
     Sketch_Section_Frame f{};
     f.rq = rq;
@@ -387,7 +392,7 @@ double Sketch_Section(const Sketch_Section_Request *rq, FILE *list, int options,
     Plot_Begin_Group();
     f.fill_pattern = f.fill_colour != 0 ? 34 : 0;
     write_outline(f);
-    if (p->type == 3 && (options & SKETCH_LEG_NUMBERS)) leg_numbers(f);
+    if (p->type == PROFILE_ANGLE && (options & SKETCH_LEG_NUMBERS)) leg_numbers(f);
     Sketch_Section_Seams(f);
     Sketch_Section_Plates(f);
     if (dimensions) Sketch_Section_Dimensions(f);
@@ -405,9 +410,10 @@ int Sketch_Section_Outline(const Profile_Record *section, int mirror_y, int mirr
                            double *py) {
     if (count) *count = 0;
     const Profile_Record *p = section;
-    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= 0 || p->type > 17) return 0;
+    if (!p || p->origin == PROFILE_ORIGIN_IMPORTED || p->type <= PROFILE_DEFAULT || p->type > PROFILE_TRAPEZOID)
+        return 0;
     // an angle lies turned by a quarter and upside-down against the other sections
-    if (p->type == 3) {
+    if (p->type == PROFILE_ANGLE) {
         angle += 90;
         mirror_y = !mirror_y;
     }

@@ -33,16 +33,16 @@ void Sketch_Section_Dimensions(const Sketch_Section_Frame &f) {
     const Dims dim{f};
     Gfx_Select_Plot_Colour(0);
     switch (p.type) {
-    case 1:
+    case PROFILE_FLAT:
         dim.line(x0 - d, y0, x0 - d, y0 + p.h);
         dim.line(x0, y0 + p.h - 0.4 * s, x0 + p.t_w, y0 + p.h - 0.4 * s);
         break;
-    case 2: dim.line(x0 - p.h / 2 - 0.6 * s, y0, x0 - p.h / 2 - 0.6 * s, y0 + p.h); break;
-    case 9:
+    case PROFILE_ROUND: dim.line(x0 - p.h / 2 - 0.6 * s, y0, x0 - p.h / 2 - 0.6 * s, y0 + p.h); break;
+    case PROFILE_TUBE:
         dim.line(x0 + p.h / 2 + 0.6 * s, y0, x0 + p.h / 2 + 0.6 * s, y0 + p.h);
         dim.line(x0 - p.h / 2 - 0.6 * s, y0 + p.t_w, x0 - p.h / 2 - 0.6 * s, y0 + p.h - p.t_w);
         break;
-    case 3:
+    case PROFILE_ANGLE:
         if (!f.mirror_y) {
             dim.line(x0 - d, y0 - p.b_o, x0 - d, y0);
             dim.line(x0, y0 - p.b_o + d, x0 + p.h, y0 - p.b_o + d);
@@ -51,15 +51,15 @@ void Sketch_Section_Dimensions(const Sketch_Section_Frame &f) {
             dim.line(x0, y0 + p.b_o + d, x0 + p.h, y0 + p.b_o + d);
         }
         break;
-    case 6:
-    case 12: {
+    case PROFILE_C:
+    case PROFILE_U: {
         double x = x0 - d;
         if (f.axis_mode > 0 && std::fabs(p.y_M) > 0.1) x -= p.y_M + p.y_s;
         dim.line(x, y0 - p.h / 2, x, y0 + p.h / 2);
         dim.line(x0, y0 - p.h / 2 + p.t_o + d, x0 + p.b_o, y0 - p.h / 2 + p.t_o + d);
         break;
     }
-    case 8: {
+    case PROFILE_RECTANGLE: {
         const double mid = y0 + p.h / 2, l = x0 - p.b_o / 2, r = x0 + p.b_o / 2;
         dim.line(r + 0.6 * s, y0, r + 0.6 * s, y0 + p.h);
         dim.line(l, mid + 0.3 * s, r, mid + 0.3 * s);
@@ -68,8 +68,8 @@ void Sketch_Section_Dimensions(const Sketch_Section_Frame &f) {
         dim.line(l + p.t_w, mid - 0.3 * s, r - p.t_w, mid - 0.3 * s);
         break;
     }
-    case 11:
-    case 15:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         if (!f.mirror_y) {
             dim.line(x0 - p.b_o / 2 - d, y0, x0 - p.b_o / 2 - d, y0 + p.h);
             dim.line(x0 - p.b_o / 2, y0 - d, x0 + p.b_o / 2, y0 - d);
@@ -78,11 +78,11 @@ void Sketch_Section_Dimensions(const Sketch_Section_Frame &f) {
             dim.line(x0 - p.b_o / 2, y0 - p.h - d, x0 + p.b_o / 2, y0 - p.h - d);
         }
         break;
-    case 14:
+    case PROFILE_Z:
         dim.line(x0 - p.b_o / 2 - d, y0, x0 - p.b_o / 2 - d, y0 + p.h);
         dim.line(x0 - p.b_o / 2, y0 + p.t_o + d, x0 + p.b_o / 2, y0 + p.t_o + d);
         break;
-    case 16: {
+    case PROFILE_BOX: {
         const double wide = std::fmax(p.b_o / 2 + p.overhang_top, p.b_u / 2 + p.overhang_bottom);
         dim.line(x0 - wide - d, y0, x0 - wide - d, y0 + p.h);
         // the overhangs and the width between the webs, on a line above each flange
@@ -96,7 +96,7 @@ void Sketch_Section_Dimensions(const Sketch_Section_Frame &f) {
             flange(y0 + p.h - p.t_u - 0.24 * s, p.b_u, p.overhang_bottom);
         break;
     }
-    case 17:
+    case PROFILE_TRAPEZOID:
         dim.line(x0 - std::fmax(p.b_o, p.b_u) / 2 - d, y0, x0 - std::fmax(p.b_o, p.b_u) / 2 - d, y0 + p.h);
         dim.line(x0 - p.b_o / 2, y0 - d, x0 + p.b_o / 2, y0 - d);
         dim.line(x0 - p.b_u / 2, y0 + p.h - d, x0 + p.b_u / 2, y0 + p.h - d);
@@ -114,7 +114,7 @@ void Sketch_Section_Marks(const Sketch_Section_Frame &f, int axis_mode) {
     const Profile_Record &p = *f.p;
     const double x0 = f.x0, y0 = f.y0, s = f.scale, ys = f.mirror_y ? -1.0 : 1.0;
     double sx, sy, mx, my;
-    if (p.type == 3) {
+    if (p.type == PROFILE_ANGLE) {
         // the angle lies turned in the sketch: its depth runs back along x from the end of the x
         // leg, its width along -y; the axes, "S" and "M" all stand where the section's centroid is
         sx = x0 + p.h - p.z_s;
@@ -124,16 +124,16 @@ void Sketch_Section_Marks(const Sketch_Section_Frame &f, int axis_mode) {
     } else {
         double xr = x0, yr = y0;
         switch (p.type) {
-        case 2:
-        case 9: xr = x0 - p.h / 2; break;
-        case 6:
-        case 12: yr = y0 - p.h / 2; break;
-        case 8:
-        case 11:
-        case 15: xr = x0 - p.b_o / 2; break;
-        case 14: xr = x0 + p.y_s; break;
-        case 16: xr = x0 - std::fmax(p.b_u + 2 * p.overhang_bottom, p.b_o + 2 * p.overhang_top) / 2; break;
-        case 1: break;
+        case PROFILE_ROUND:
+        case PROFILE_TUBE: xr = x0 - p.h / 2; break;
+        case PROFILE_C:
+        case PROFILE_U: yr = y0 - p.h / 2; break;
+        case PROFILE_RECTANGLE:
+        case PROFILE_T:
+        case PROFILE_HALF_I: xr = x0 - p.b_o / 2; break;
+        case PROFILE_Z: xr = x0 + p.y_s; break;
+        case PROFILE_BOX: xr = x0 - std::fmax(p.b_u + 2 * p.overhang_bottom, p.b_o + 2 * p.overhang_top) / 2; break;
+        case PROFILE_FLAT: break;
         default: xr = x0 - std::fmax(p.b_o, p.b_u) / 2; break;
         }
         sx = xr - p.y_s;
@@ -145,7 +145,7 @@ void Sketch_Section_Marks(const Sketch_Section_Frame &f, int axis_mode) {
 
     Gfx_Select_Plot_Colour(kAxisGreen);
     if (axis_mode == 1) {
-        if (p.type == 3)
+        if (p.type == PROFILE_ANGLE)
             Plot_Point_Marker(sx, sy, "y", "z", 0.5, kPi / 2);
         else
             Plot_Point_Marker(sx, sy, "z", "y", 0.5, kPi / 2);

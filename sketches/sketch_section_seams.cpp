@@ -228,7 +228,7 @@ void Sketch_Section_Seams(const Sketch_Section_Frame &f) {
     const Profile_Record &p = *f.p;
     const Place pl{f};
     const double x0 = f.x0, y0 = f.y0;
-    if (p.type == 16) {
+    if (p.type == PROFILE_BOX) {
         seams_box_girder(pl, p, x0, y0);
         return;
     }
@@ -236,17 +236,17 @@ void Sketch_Section_Seams(const Sketch_Section_Frame &f) {
     const bool walls = p.t_w >= 0.001 && p.t_o >= 0.001;
     const bool throat = p.a_top > 0.1;
     switch (p.type) {
-    case 3:
+    case PROFILE_ANGLE:
         if (throat && walls) overlap(pl, 0, x0 + p.t_o, y0 - p.t_w, p.t_o, p.t_w);
         break;
-    case 6:
-    case 12:
+    case PROFILE_C:
+    case PROFILE_U:
         if (throat && walls) {
             overlap(pl, 3, x0 + p.t_w, y0 - p.h / 2 + p.t_o, p.t_w, p.t_o);
             overlap(pl, 0, x0 + p.t_w, y0 + p.h / 2 - p.t_o, p.t_w, p.t_o);
         }
         break;
-    case 8:
+    case PROFILE_RECTANGLE:
         if (!(f.options & SKETCH_SOLID_TUBE) && walls) {
             const double l = x0 - p.b_o / 2 + p.t_w, r = x0 + p.b_o / 2 - p.t_w;
             const double t = y0 + p.t_o, b = y0 + p.h - p.t_o;
@@ -256,9 +256,9 @@ void Sketch_Section_Seams(const Sketch_Section_Frame &f) {
             overlap(pl, 3, l, t, p.t_w, p.t_o);
         }
         break;
-    case 11:
-    case 15: seams_t(pl, p, x0, y0, f.r0, f.mirror_y != 0); break;
-    case 14:
+    case PROFILE_T:
+    case PROFILE_HALF_I: seams_t(pl, p, x0, y0, f.r0, f.mirror_y != 0); break;
+    case PROFILE_Z:
         if (throat && walls) {
             overlap(pl, 2, x0 - p.t_w / 2, y0 + p.t_o, p.t_w, p.t_o);
             overlap(pl, 0, x0 + p.t_w / 2, y0 + p.h - p.t_o, p.t_w, p.t_o);

@@ -82,7 +82,7 @@ void clear(double *out) {
 }
 
 double flange_thickness(const Profile_Record &p, bool top) {
-    if (p.type == 1) return 0.0;
+    if (p.type == PROFILE_FLAT) return 0.0;
     return top ? p.t_o : p.t_u;
 }
 
@@ -133,7 +133,7 @@ int Lasche_Split_By_Section(const Profile_Record *beam, int top, int web, int bo
     clear(out);
     if (!beam) return 1;
     const Profile_Record &p = *beam;
-    const bool flat = p.type == 1;
+    const bool flat = p.type == PROFILE_FLAT;
     const double t_fo = flange_thickness(p, true), t_fu = flange_thickness(p, false);
     const double h_w = flat ? p.h : p.h - t_fo - t_fu;
     WeldLine_Record w;

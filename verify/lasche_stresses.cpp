@@ -19,7 +19,9 @@
 
 namespace {
 
-bool i_type(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
+bool i_type(int type) {
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
 
 const Lasche_Bolt_Group &group_of(const Lasche_Set &s, int side) { return side == 0 ? s.right : s.left; }
 
@@ -122,7 +124,7 @@ void prepare(const Anschluss_Geometry *g, int side, const Prep_Key &key, FILE *l
     out.z_s_gross = p.z_s;
 
     // The stress points.
-    const bool flat = p.type == 1;
+    const bool flat = p.type == PROFILE_FLAT;
     double r_o = 0, r_u = 0;
     Profile_Root_Sizes(&p, &r_o, &r_u, nullptr, nullptr);
     const double h = p.h, t_fo = flat ? 0.0 : p.t_o, t_fu = flat ? 0.0 : p.t_u;
@@ -182,7 +184,7 @@ int Lasche_Section_Point_Stresses(const Anschluss_Geometry *g, int side, double 
     // The section: one web plate as a flat bar, or the side's beam.
     const bool plate = variant == LASCHE_WEB_PLATE;
     const Profile_Record &beam = Anschluss_Geometry_Side(g, side)->beam;
-    const bool flat = plate || beam.type == 1;
+    const bool flat = plate || beam.type == PROFILE_FLAT;
     if (!flat && !i_type(beam.type)) return 1;
     Prep_Key key;
     std::memset(static_cast<void *>(&key), 0, sizeof key);

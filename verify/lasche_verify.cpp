@@ -80,7 +80,7 @@ bool Run::side(int k) {
     Anschluss_Side_Result &S = c.side[k];
     Lasche_Side_Result &sr = S.splice;
     const Profile_Record &beam = Anschluss_Geometry_Side(&g, k)->beam;
-    const bool flat = g.left.beam.type == 1;
+    const bool flat = g.left.beam.type == PROFILE_FLAT;
     const Forces f = forces_for(c, k);
     const double gamma_m0 = r.safety.gamma[SAFETY_M0], gamma_m2 = r.safety.gamma[SAFETY_M2],
                  gamma_m3 = r.safety.gamma[SAFETY_M3];
@@ -265,7 +265,7 @@ int Lasche_Verify(Anschluss_Record *r, int case_index, Anschluss_Case_Result *bl
     const int L = pr.result_detail > 2 ? 1 : pr.result_detail;
     Run run{*r, *block, list, L, pr.intermediate_results, L >= 1 && pr.sketches, pr.extra_information, message,
             false, r->switch_s != 0};
-    const bool flat = g.left.beam.type == 1;
+    const bool flat = g.left.beam.type == PROFILE_FLAT;
 
     // 1. Which beams are verified.
     const bool same = Profile_Equal(&g.left.beam, &g.right.beam) &&

@@ -123,7 +123,7 @@ struct Web_Run {
     const Lasche_Set &set = g.plates_web;
     const Lasche_Bolt_Group &grp = side == 0 ? set.right : set.left;
     const Profile_Record &beam = Anschluss_Geometry_Side(&g, side)->beam;
-    const bool flat = g.left.beam.type == 1;
+    const bool flat = g.left.beam.type == PROFILE_FLAT;
     const char *name = flat ? "Träger"_cp : "Steg";
     const double gamma_m0 = rec->safety.gamma[SAFETY_M0], gamma_m2 = rec->safety.gamma[SAFETY_M2],
                  gamma_m3 = rec->safety.gamma[SAFETY_M3];

@@ -265,7 +265,7 @@ int Details_Assign_Notch_Categories(Details_Fatigue_Work_Record *w) {
         p.flags &= ~uint32_t(FAT_CATEGORY | FAT_LOWER_POINT_0 | FAT_WELD | FAT_LOCAL | FAT_BOLT | FAT_LOWER_POINT_1 |
                              FAT_RAISED);
     }
-    if (!Profile_Type_Matches(4, w->girder.type)) return 0;
+    if (!Profile_Type_Matches(PROFILE_I, w->girder.type)) return 0;
     for (int kind = 0; kind <= 4; ++kind) {
         int first = 0;
         while (first < count && w->notch_points[first].kind != kind) ++first;

@@ -328,7 +328,7 @@ int Details_Fatigue_Prepare(Details_Record *d) {
     }
     for (Details_Notch_Row &r : f.rows) Details_Init_Notch_Row(&r);
     const Profile_Record &g = d->girder;
-    if (!Profile_Type_Matches(4, g.type)) {
+    if (!Profile_Type_Matches(PROFILE_I, g.type)) {
         f.row_count = 0;
         return 0;
     }

@@ -312,7 +312,7 @@ int Details_Evaluate_Fatigue(Details_Fatigue_Work_Record *w, FILE *list, int lev
     w->gov_sigma_x = w->gov_sigma_z = w->gov_sigma_y = w->gov_tau = w->gov_interaction = -1;
     w->max_utilisation = 0;
     // Only I-shaped girders have notch points: any other section is an error, not a pass.
-    if (!Profile_Type_Matches(4, w->girder.type)) {
+    if (!Profile_Type_Matches(PROFILE_I, w->girder.type)) {
         w->max_utilisation = -1.0;
         return 1;
     }

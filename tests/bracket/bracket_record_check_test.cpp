@@ -121,7 +121,9 @@ TEST_F(DataCheck, DefaultsPassAndRuleTable) {
         {"haunch height added at the face", [](Record &r) { r.right().alpha_v = 45; r.right().L_k = 300; },
          [](Record &r) { return std::round(r.right().conn_section.h * 1e6) / 1e6; }, 570},
         {"flat column loses its stiffeners", [](Record &r) {
-             r.d().column.type = 1, r.d().column.h = 200, r.d().column.t_w = 20, r.d().web_plate_count = 1; },
+             r.d().column.type = PROFILE_FLAT, r.d().column.h = 200, r.d().column.t_w = 20;
+             r.d().web_plate_count = 1;
+         },
          [](Record &r) { return r.d().stiffener_switch + r.d().web_plate_count; }, 0},
         {"gamma_Mf of safe life, high consequence", [](Record &r) { r.d().fatigue_concept = 1; },
          [](Record &r) { return r.d().gamma_Mf; }, 1.35},

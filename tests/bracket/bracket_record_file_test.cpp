@@ -230,7 +230,7 @@ TEST_F(KonsoleFile, VersionProtocol) {
             EXPECT_EQ(r->fatigue_count, 2);
             EXPECT_DOUBLE_EQ(r->data.gamma_Mf, 1.15);
         } else {  // initial values: empty sections
-            EXPECT_EQ(r->data.column.type, 0);
+            EXPECT_EQ(r->data.column.type, PROFILE_DEFAULT);
         }
     }
     Konsole_Import_Mode = 0;

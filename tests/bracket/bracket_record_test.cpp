@@ -45,12 +45,12 @@ TEST(KonsoleRecord, NewPositionGetsInitialValues) {
     EXPECT_EQ(r.uniform_steel_switch, 1);
     EXPECT_EQ(r.safety.standardised, 1);
     EXPECT_EQ(r.data.sides, KONSOLE_SIDES_RIGHT);
-    EXPECT_EQ(r.data.column.type, 0);
+    EXPECT_EQ(r.data.column.type, PROFILE_DEFAULT);
     EXPECT_EQ(r.data.end_plate_mode, 1);
     EXPECT_EQ(r.data.contact_weld_flag, 1);
     EXPECT_EQ(r.data.web_plate_weld_flag, 1);
     for (const Konsole_Side_Record &s : r.data.side) {
-        EXPECT_EQ(s.bracket.type, 0);
+        EXPECT_EQ(s.bracket.type, PROFILE_DEFAULT);
         EXPECT_EQ(s.rows, 1);
         EXPECT_EQ(s.L_k, 0.0);
         EXPECT_EQ(s.carrier_switch, 0);
@@ -176,7 +176,7 @@ TEST(KonsoleRecord, SectionTypeCheck) {
     Profile_Record flat;
     Profile_Clear(&flat);
     flat.origin = PROFILE_ORIGIN_PARAMETRIC;
-    flat.type = 1;
+    flat.type = PROFILE_FLAT;
     flat.h = 100;
     flat.t_w = 10;
     Profile_Record ipe;

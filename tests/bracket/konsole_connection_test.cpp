@@ -42,7 +42,7 @@ void prepare(Konsole_Record *r, int n, int sides = KONSOLE_SIDES_BOTH) {
 void welded_i_section(Profile_Record *p) {
     Profile_Clear(p);
     p->origin = PROFILE_ORIGIN_PARAMETRIC;
-    p->type = 4;
+    p->type = PROFILE_I;
     p->h = 300, p->t_w = 8, p->b_o = p->b_u = 150, p->t_o = p->t_u = 12;
     p->a_top = p->a_bottom = 4;
     Mat_Init(&p->mat);

@@ -48,7 +48,7 @@ void geometry(Konsole_Record *r, int sides) {
         s.a = 200;
         s.h = 50;
         s.L_k = 400;
-        s.bracket.type = 4;
+        s.bracket.type = PROFILE_I;
         s.bracket.h = 240;
         s.bracket.z_s = 120;
         s.beta = s.alpha_b = s.alpha_v = 0;
@@ -238,7 +238,7 @@ TEST(KonsoleDetailsModel, LoadIntroductionKindAndTheLoadPositionOnTheBracket) {
     EXPECT_DOUBLE_EQ(d->load_settings.s_s, 36.7);
     EXPECT_DOUBLE_EQ(d->web_bearing.c, 200);  // L_k 400 - a 200
     EXPECT_EQ(d->web_bearing.point_load_check, 1);
-    EXPECT_EQ(d->transverse_profile.type, 1);
+    EXPECT_EQ(d->transverse_profile.type, PROFILE_FLAT);
 
     s.carrier_switch = 1;
     s.carrier.h = 300;

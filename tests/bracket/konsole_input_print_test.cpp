@@ -191,7 +191,7 @@ TEST(KonsoleInputPrint, RejectedSectionKinds) {
     defaults(rec);
     EXPECT_EQ(input_print(rec).find("zugelassen"), std::string::npos);
     EXPECT_EQ(Konsole_Print_Input(rec.r, nullptr, 0), 0);
-    rec->data.column.type = 1;  // a flat bar column
+    rec->data.column.type = PROFILE_FLAT;  // a flat bar column
     int result = -1;
     std::string text = capture([&](FILE *f) { result = Konsole_Print_Input(rec.r, f, 0); });
     EXPECT_EQ(result, 1);

@@ -98,13 +98,14 @@ TEST_F(Pages, StiffenerAndRibRows) {
 TEST_F(Pages, SectionSketchScale) {
     Konsole_Data_Block &d = r->data;
     d.sides = KONSOLE_SIDES_BOTH;
-    d.column.type = 4, d.column.h = 300, d.column.b_o = 300, d.column.b_u = 300;
-    d.side[0].bracket.type = 4, d.side[0].bracket.h = 400, d.side[0].bracket.b_o = 180, d.side[0].bracket.b_u = 200;
-    d.side[1].bracket.type = 1, d.side[1].bracket.h = 900, d.side[1].bracket.b_o = 900;   // a flat: no part
+    d.column.type = PROFILE_I, d.column.h = 300, d.column.b_o = 300, d.column.b_u = 300;
+    d.side[0].bracket.type = PROFILE_I, d.side[0].bracket.h = 400;
+    d.side[0].bracket.b_o = 180, d.side[0].bracket.b_u = 200;
+    d.side[1].bracket.type = PROFILE_FLAT, d.side[1].bracket.h = 900, d.side[1].bracket.b_o = 900;   // a flat: no part
     Konsole_Section_Sketch_Scale(&d, 300, 200);
     EXPECT_DOUBLE_EQ(Konsole_Section_Sketch_Scale_Value(), std::min(200.0 / 400, 300.0 / 300));
     // no I-type section at all: the scale is left as it was
-    d.column.type = d.side[0].bracket.type = 1;
+    d.column.type = d.side[0].bracket.type = PROFILE_FLAT;
     Konsole_Section_Sketch_Scale(&d, 10, 10);
     EXPECT_DOUBLE_EQ(Konsole_Section_Sketch_Scale_Value(), 0.5);
 }

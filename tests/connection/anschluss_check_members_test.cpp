@@ -343,7 +343,7 @@ TEST_F(CoverPlateSplice, EqualTopAndBottomSetsSpacedOnce) {
 TEST_F(CoverPlateSplice, FlatBarBeamLosesItsFlangePlates) {
     Profile_Record &beam = g->right.beam;
     beam.origin = PROFILE_ORIGIN_PARAMETRIC;
-    beam.type = 1;
+    beam.type = PROFILE_FLAT;
     beam.h = 200;
     beam.t_w = 20;
     g->plates_web.kind = 0;
@@ -360,7 +360,7 @@ TEST_F(CoverPlateSplice, FlatBarBeamLosesItsFlangePlates) {
 TEST_F(CoverPlateSplice, LeftBeamRefusedUnderItsOwnLabel) {
     Profile_Record &beam = g->left.beam;
     beam.origin = PROFILE_ORIGIN_PARAMETRIC;
-    beam.type = 3;
+    beam.type = PROFILE_ANGLE;
     const Check_Run r = check(*g);
     EXPECT_NE(r.text.find(cp("Trägerprofil links: Es sind nur")), std::string::npos) << plat::cp850_to_utf8(r.text);
     EXPECT_EQ(r.result, 1);

@@ -64,7 +64,7 @@ TEST(AnschlussDefaults, BracketRecordStartsAsADefaultEndPlateConnection) {
             EXPECT_DOUBLE_EQ(w->angle, 90);
         }
         EXPECT_EQ(trimmed(s->cleat_section.name), "L 150 X 90 X 12");
-        EXPECT_EQ(s->cleat_section.type, 3);
+        EXPECT_EQ(s->cleat_section.type, PROFILE_ANGLE);
         EXPECT_DOUBLE_EQ(s->cleat_length, 200);
         EXPECT_NEAR(s->cleat_gap, 6, 1e-5);  // half the 12 mm leg
         EXPECT_EQ(s->row_position[19], 1);

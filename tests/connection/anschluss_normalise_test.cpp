@@ -93,7 +93,7 @@ TEST_F(Normalise, HaunchesAreKeptOrDroppedByTheirAngle) {
     EXPECT_DOUBLE_EQ(s.haunch_flange_thickness, s.beam.t_u);
     EXPECT_NEAR(s.face_section.h, s.beam.h + 500 * std::tan(5.7 * kPi / 180), 1e-9);
     EXPECT_NEAR(s.mean_face_angle, 2.85, 1e-12);
-    EXPECT_EQ(s.haunch_section.type, 11) << "half IPE200 preset";
+    EXPECT_EQ(s.haunch_section.type, PROFILE_T) << "half IPE200 preset";
 
     // below the beam angle by more than 0.1 degrees: dropped with box and list line
     s.beam_angle = 10;

@@ -145,7 +145,7 @@ TEST_F(InputReport, SeparationLayerApproval) {
 }
 
 TEST_F(InputReport, AnAngleAsBeamIsRefusedAndTheRestWritten) {
-    g->right.beam.type = 3;
+    g->right.beam.type = PROFILE_ANGLE;
     const std::string text = print();
     EXPECT_EQ(result, 1);
     const size_t refusal = text.find(" Es sind nur Doppel-T-Profile zugelassen!\n");

@@ -36,7 +36,7 @@ TEST(ConnGeometry, HalfDepthAndHaunch) {
 TEST(ConnGeometry, ClearWebDepthTakesTheLargerOfRootAndWeldLeg) {
     Profile_Record p;
     Profile_Clear(&p);
-    p.type = 5;
+    p.type = PROFILE_H;
     p.rolled = 1;
     p.h = 270;
     p.t_w = 8;

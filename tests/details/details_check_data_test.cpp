@@ -36,7 +36,7 @@ void rib(Details_Record *d, double h, double c) {
     d->web_bearing.ribs_carry_load = 1;
     d->panel_length = 3000.0;
     Profile_Record &q = d->transverse_profile;
-    q.origin = PROFILE_ORIGIN_PARAMETRIC, q.type = 1, q.h = h, q.t_w = 10.0;
+    q.origin = PROFILE_ORIGIN_PARAMETRIC, q.type = PROFILE_FLAT, q.h = h, q.t_w = 10.0;
     d->c_st_q = c;
 }
 
@@ -45,7 +45,8 @@ void web_stiffeners(Details_Record *d, int n, double d0, double spacing) {
     d->long_stiffeners = 1;
     Details_Stiffener_Group &g = d->stiffener_groups[0];
     g.count = n, g.first_distance = d0, g.spacing = spacing, g.side = 2;
-    g.profile.origin = PROFILE_ORIGIN_PARAMETRIC, g.profile.type = 1, g.profile.h = 60.0, g.profile.t_w = 8.0;
+    g.profile.origin = PROFILE_ORIGIN_PARAMETRIC, g.profile.type = PROFILE_FLAT;
+    g.profile.h = 60.0, g.profile.t_w = 8.0;
 }
 
 int checked(Details_Record *d, std::string *text) {
@@ -88,7 +89,7 @@ TEST_F(DetailsCheckData, RefusalsAndCorrections) {
          0, nullptr, [](const Details_Record *d) { return d->crane_runway.fixing == DETAILS_FIXING_FLOATING; }},
         {"web group of 7", [](Details_Record *d) { d->long_stiffeners = 1, d->stiffener_groups[0].count = 7; }, -1,
          nullptr, [](const Details_Record *d) { return d->stiffener_groups[0].count == 5; }},
-        {"box girder", [](Details_Record *d) { d->girder.type = 9; }, 1,
+        {"tube girder", [](Details_Record *d) { d->girder.type = PROFILE_TUBE; }, 1,
          "Es k\x94nnen nur Doppel-T-Tr\x84gerprofile ber\x81\x63ksichtigt werden", nullptr},
         {"rib higher than the flange outstand", [](Details_Record *d) { rib(d, 200.0, 0.0); }, 1,
          "Fehler Quersteifen: Profilh\x94he b\xCE\\q\xCEr = 200.0 > Gurtbreite min b\xCE\\f\xCEr = 144.5 mm", nullptr},
@@ -144,7 +145,7 @@ TEST_F(DetailsCheckData, FatigueRecords) {
     {
         Record r;
         Details_Default_Record(r.d);
-        r.d->girder.type = 9;
+        r.d->girder.type = PROFILE_TUBE;
         r.d->end_plate_connection = r.d->bolted = 1;
         r.d->bolt.bolt_class = 1;
         std::string text;

@@ -15,7 +15,7 @@ namespace {
 Profile_Record girder(double b_o, double t_o, double b_u, double t_u, double t_w, double h) {
     Profile_Record g;
     Profile_Clear(&g);
-    g.type = 4;
+    g.type = PROFILE_I;
     g.rolled = 1;
     g.h = h;
     g.b_o = b_o;

@@ -40,7 +40,7 @@ void one_web_stiffener(Details_Record *d) {
     g.spacing = 60.0;
     g.side = 2;
     g.profile.origin = PROFILE_ORIGIN_PARAMETRIC;
-    g.profile.type = 1;
+    g.profile.type = PROFILE_FLAT;
     g.profile.h = 80.0;
     g.profile.t_w = 8.0;
     Mat_Init(&g.profile.mat);
@@ -74,7 +74,7 @@ TEST_F(DetailsInput, BoxGirderPrintsOnlyTheFilledGroups) {
     App_Number app(APP_PLATE_BUCKLING);
     Record r;
     Details_Default_Record(r.d);
-    r.d->girder.type = 16;
+    r.d->girder.type = PROFILE_BOX;
     r.d->long_stiffeners = 1;
     for (Details_Stiffener_Group &g : r.d->stiffener_groups) g.count = 0;
     Details_Stiffener_Group &g = r.d->stiffener_groups[2];

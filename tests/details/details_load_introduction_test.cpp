@@ -144,7 +144,7 @@ TEST_F(DetailsLoadIntroduction, TurningTwiceGivesTheRecordBack) {
     Record r;
     single_load(r.d, 150000, 1000, 30e6, 50000);
     Profile_Record &g = r.d->girder;
-    g.origin = PROFILE_ORIGIN_PARAMETRIC, g.type = 4, g.rolled = 0, g.a_top = 5, g.a_bottom = 4;
+    g.origin = PROFILE_ORIGIN_PARAMETRIC, g.type = PROFILE_I, g.rolled = 0, g.a_top = 5, g.a_bottom = 4;
     g.b_u = 280, g.t_u = 15;
     Details_Reset_Loads(r.d, 1);
     r.d->list1[0].f[DLI_V_Z] = 7000;
@@ -199,7 +199,7 @@ TEST_F(DetailsLoadIntroduction, ServiceabilityForms) {
     Record r;
     single_load(r.d, 0, 0, 0, 0);
     Profile_Record &g = r.d->girder;
-    g.origin = PROFILE_ORIGIN_PARAMETRIC, g.type = 4, g.rolled = 0, g.a_top = g.a_bottom = 4;
+    g.origin = PROFILE_ORIGIN_PARAMETRIC, g.type = PROFILE_I, g.rolled = 0, g.a_top = g.a_bottom = 4;
     g.h = 400, g.t_w = 8, g.b_o = g.b_u = 300, g.t_o = g.t_u = 10;
     Details_Reset_Loads(r.d, 1);
     r.d->list1[0].f[DLI_M_Y] = 80e6;

@@ -20,7 +20,7 @@ Details_Local_Stress_Record web(double F, double t_w, double s, int crane) {
     Details_Local_Stress_Record r;
     Details_Init_Local_Stresses(&r);
     r.crane = crane;
-    r.section.origin = PROFILE_ORIGIN_PARAMETRIC, r.section.type = 4, r.section.rolled = 1;
+    r.section.origin = PROFILE_ORIGIN_PARAMETRIC, r.section.type = PROFILE_I, r.section.rolled = 1;
     r.section.h = 300, r.section.t_w = t_w, r.section.b_o = r.section.b_u = 300, r.section.t_o = r.section.t_u = 19;
     r.section.r_top = r.section.r_bottom = 27;
     r.F_z_Ed = F, r.s = s;

@@ -47,7 +47,7 @@ std::string profile_text(const char *name) {
 std::string flat_text(double h, double t) {
     Profile_Record p;
     Profile_Clear(&p);
-    p.type = 1;
+    p.type = PROFILE_FLAT;
     p.h = h, p.t_w = t;
     Mat_Init(&p.mat);
     Profile_Build(&p, nullptr, 0, "");
@@ -163,13 +163,13 @@ TEST(DetailsRecord, InitialisationKeepsTheListsAndSetsTheDefaults) {
     EXPECT_EQ(r.d->run_checks, 1);
     EXPECT_EQ(r.d->safety.standardised, 1);
     EXPECT_EQ(r.d->web_bearing.sls_check, 1);
-    EXPECT_EQ(r.d->transverse_profile.type, 1);
+    EXPECT_EQ(r.d->transverse_profile.type, PROFILE_FLAT);
     EXPECT_EQ(r.d->crane_runway.fixing, 1);
     EXPECT_EQ(r.d->buckling.buckling_method, 1);
     EXPECT_EQ(r.d->fatigue_data.consequence, 1);
     EXPECT_EQ(r.d->fatigue_data.governing_point, -1);
     EXPECT_EQ(r.d->print_control.design_values, 0);
-    for (const Details_Stiffener_Group &g : r.d->stiffener_groups) EXPECT_EQ(g.profile.type, 1);
+    for (const Details_Stiffener_Group &g : r.d->stiffener_groups) EXPECT_EQ(g.profile.type, PROFILE_FLAT);
 }
 
 TEST_F(DetailsRecordFile, Version22KeepsEveryStoredFieldAndNoneOfTheOthers) {
@@ -261,7 +261,7 @@ TEST_F(DetailsRecordFile, OlderVersionsReadWhatTheyHoldAndAreConverted) {
         EXPECT_DOUBLE_EQ(d.a_st_qf, c.a_st_qf) << c.v;
         EXPECT_DOUBLE_EQ(d.panel_length, c.v == 5 ? 2500.0 : c.panel_length) << c.v;
         EXPECT_EQ(d.stiffener_groups[0].count, c.groups_read ? 2 : 0) << c.v;
-        EXPECT_EQ(d.stiffener_groups[0].profile.type, 1) << c.v;
+        EXPECT_EQ(d.stiffener_groups[0].profile.type, PROFILE_FLAT) << c.v;
         EXPECT_EQ(d.crane_runway.crane_class, c.crane_class) << c.v;
         EXPECT_EQ(d.list1_count, 2) << c.v;
         EXPECT_DOUBLE_EQ(d.load_settings.F_z_uls, 70000.0) << c.v;

@@ -27,7 +27,7 @@ using namespace details_test;
 namespace {
 
 void welded_i(Profile_Record &g, double b, double h) {
-    g.type = 4;
+    g.type = PROFILE_I;
     g.h = h, g.t_w = 10, g.b_o = g.b_u = b, g.t_o = g.t_u = 15;
     g.rolled = 0, g.a_top = g.a_bottom = 5;
 }
@@ -203,7 +203,7 @@ TEST_F(ScreenLi, PartialRibHangsFromTheLoadedFlange) {
     d.transverse_stiffeners = 1;
     d.web_bearing.full_height_rib = 0;
     Profile_Record &q = d.transverse_profile;
-    q.type = 1, q.h = 100, q.t_w = 10, q.b_o = 200;
+    q.type = PROFILE_FLAT, q.h = 100, q.t_w = 10, q.b_o = 200;
     d.a_st_qf = 5, d.a_st_qw = 4;
     const Details_Screen_Layout l = Details_Screen_Layout_Of(&data, 0, 0, 420, 340);
     paint();
@@ -240,7 +240,7 @@ TEST_F(ScreenLi, WebStiffenerChain) {
     d.long_stiffeners = 1;
     Details_Stiffener_Group &g = d.stiffener_groups[0];
     g.count = 2, g.first_distance = 100, g.spacing = 150, g.weld_throat = 4, g.side = 2;
-    g.profile.type = 1, g.profile.h = 80, g.profile.t_w = 8;
+    g.profile.type = PROFILE_FLAT, g.profile.h = 80, g.profile.t_w = 8;
     const Details_Screen_Layout l = Details_Screen_Layout_Of(&data, 0, 0, 420, 340);
     plat::clear_texts_drawn();
     paint();
@@ -294,13 +294,13 @@ TEST_F(ScreenLi, BoxGirderCarriesWebAndFlangeStiffenersWithTheirChains) {
     Details_Record &d = *r.d;
     Profile_Record &g = d.girder;
     g = Profile_Record{};
-    g.type = 16, g.h = 500, g.t_w = 10, g.b_o = 300, g.b_u = 400, g.t_o = g.t_u = 15;
+    g.type = PROFILE_BOX, g.h = 500, g.t_w = 10, g.b_o = 300, g.b_u = 400, g.t_o = g.t_u = 15;
     g.overhang_top = g.overhang_bottom = 20;
     d.long_stiffeners = 1;
     for (int group = 0; group < 3; ++group) {
         Details_Stiffener_Group &s = d.stiffener_groups[group];
         s.count = 2, s.first_distance = group == 0 ? 150 : 80, s.spacing = 100, s.weld_throat = 4, s.side = 0;
-        s.profile.type = 1, s.profile.h = 60, s.profile.t_w = 10;
+        s.profile.type = PROFILE_FLAT, s.profile.h = 60, s.profile.t_w = 10;
     }
     data.fatigue_points = 0, data.stiffener_chains = 1;
     plat::clear_texts_drawn();
@@ -372,7 +372,7 @@ TEST_F(ScreenLi, GirderWithStiffenerRailAndLoadsMatchesItsGoldenPicture) {
     c.fasteners.d = 20, c.fasteners.d_e = 37, c.fasteners.t_k = 13, c.fasteners.t_m = 16, c.fasteners.t_p = 4,
     c.fasteners.d_p = 37, c.fasteners.washers = 2;
     d.transverse_stiffeners = 1;
-    d.transverse_profile.type = 1, d.transverse_profile.h = 120, d.transverse_profile.t_w = 12;
+    d.transverse_profile.type = PROFILE_FLAT, d.transverse_profile.h = 120, d.transverse_profile.t_w = 12;
     d.c_st_q = 20, d.a_st_qw = 4, d.a_st_qf = 5;
     d.load_settings.F_z_uls = 150000, d.load_settings.H_uls = 15000, d.load_settings.e_y = 10;
     data = Details_Screen_Sketch_Data{r.d, 1, 0, 1, 0, 1, 1, 0};

@@ -427,7 +427,7 @@ TEST(DetailSketchStiffeners, TransverseStiffenerOnBothFaces) {
     auto m = i_girder();
     m->transverse = 1;
     Profile_Record &st = m->transverse_profile;
-    st.origin = PROFILE_ORIGIN_PARAMETRIC, st.type = 1, st.h = 120.0, st.t_w = 10.0;
+    st.origin = PROFILE_ORIGIN_PARAMETRIC, st.type = PROFILE_FLAT, st.h = 120.0, st.t_w = 10.0;
     Mat_Init(&st.mat);
     Profile_Build(&st, nullptr, 0, "");
     m->a_qf = 5.0, m->a_qw = 4.0;

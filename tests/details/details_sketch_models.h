@@ -20,7 +20,7 @@ inline void welded_girder(Profile_Record &g, int type, double h, double b, doubl
 
 inline void flat_bar(Profile_Record &p, double h, double t) {
     p.origin = PROFILE_ORIGIN_PARAMETRIC;
-    p.type = 1;
+    p.type = PROFILE_FLAT;
     p.h = h;
     p.t_w = t;
     Mat_Init(&p.mat);

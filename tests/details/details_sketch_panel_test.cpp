@@ -18,7 +18,7 @@ using details_test::Record;
 void i_girder(Details_Record *d) {
     Profile_Record &g = d->girder;
     g.origin = PROFILE_ORIGIN_PARAMETRIC;
-    g.type = 4;
+    g.type = PROFILE_I;
     g.h = 500.0, g.t_w = 10.0, g.b_o = g.b_u = 300.0, g.t_o = g.t_u = 20.0;
     g.a_top = g.a_bottom = 5.0;
     Profile_Build(&g, nullptr, 0, "");
@@ -40,7 +40,7 @@ TEST(BucklingPanel, NothingWithoutListScaleOrIType) {
     i_girder(r.d);
     EXPECT_EQ(panel(r.d, 0.0), "");
     Details_Sketch_Buckling_Panel(r.d, nullptr, 10.0);
-    r.d->girder.type = 8;
+    r.d->girder.type = PROFILE_RECTANGLE;
     EXPECT_EQ(panel(r.d, 10.0), "");
 }
 
@@ -57,7 +57,7 @@ TEST(BucklingPanel, ScaleFitsALongPanel) {
     EXPECT_EQ(rec.fills(5).size(), 1u);
     EXPECT_TRUE(rec.fills(7).empty());
 
-    r.d->girder.type = 1;
+    r.d->girder.type = PROFILE_FLAT;
     EXPECT_TRUE(plot_records::parse(panel(r.d, 10.0)).has_text("Beulfeld"));
 }
 

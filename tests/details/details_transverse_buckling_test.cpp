@@ -166,7 +166,7 @@ TEST_F(TransverseBuckling, StiffenersAndTransverseLoadInTheHookRecord) {
     // a stiffener section that cannot be built ends the case with a failure before the hook
     seen.records.clear();
     g.profile.h = -5;
-    g.profile.type = 1;
+    g.profile.type = PROFILE_FLAT;
     EXPECT_EQ(check(0), 1);
     EXPECT_TRUE(seen.records.empty());
 }

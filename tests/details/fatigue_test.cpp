@@ -316,7 +316,7 @@ namespace {
 Profile_Record he_girder(bool rolled) {
     Profile_Record g;
     Profile_Clear(&g);
-    g.type = 4;
+    g.type = PROFILE_I;
     g.h = 270;
     g.t_w = 8;
     g.b_o = g.b_u = 280;

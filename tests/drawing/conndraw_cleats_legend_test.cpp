@@ -33,7 +33,7 @@ void cleat_joint(Anschluss_Record &r) {
     Anschluss_Side &s = g.right;
     s.connection_type = ANSCHLUSS_CLEATS;
     Profile_Clear(&s.cleat_section);
-    s.cleat_section.type = 3, s.cleat_section.h = 150, s.cleat_section.t_w = 12, s.cleat_section.b_o = 90,
+    s.cleat_section.type = PROFILE_ANGLE, s.cleat_section.h = 150, s.cleat_section.t_w = 12, s.cleat_section.b_o = 90,
     s.cleat_section.t_o = 12;
     s.cleat_length = 200, s.cleat_gap = 10;
     s.edge_top = 40, s.edge_side = 50;

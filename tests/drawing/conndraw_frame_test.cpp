@@ -155,11 +155,11 @@ TEST(ConnDrawScale, RefusedProfileSketchesTheBeamAndReturnsAutomatic) {
     test_support::Work_Record w;
     Anschluss_Record &r = *w.r;
     welded_beam_at_column(r, 500);
-    r.geometry.right.beam.type = 3;  // an angle where an I-section is needed
+    r.geometry.right.beam.type = PROFILE_ANGLE;  // an angle where an I-section is needed
     const Drawn d = draw(r, 0, 20.0);
     EXPECT_EQ(d.h, 0.0);  // not the sketch's own scale: the caller's later drawings choose theirs
     EXPECT_NE(d.raw.find("Trägerprofil:"_cp), std::string::npos);
-    EXPECT_EQ(r.geometry.right.beam.type, 3);
+    EXPECT_EQ(r.geometry.right.beam.type, PROFILE_ANGLE);
     EXPECT_EQ(d.raw.find("Maßstab"_cp), std::string::npos);
 }
 

@@ -44,7 +44,7 @@ Profile_Record flat_bar_section(double h, double t) {
     Profile_Record p;
     Profile_Clear(&p);
     Mat_Init(&p.mat);
-    p.type = 1, p.h = h, p.t_w = t;
+    p.type = PROFILE_FLAT, p.h = h, p.t_w = t;
     Profile_Build(&p, nullptr, 0, "");
     return p;
 }

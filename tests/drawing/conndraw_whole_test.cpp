@@ -251,7 +251,7 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              Anschluss_Side &s = r.geometry.right;
              s.connection_type = ANSCHLUSS_CLEATS;
              Profile_Clear(&s.cleat_section);
-             s.cleat_section.type = 3, s.cleat_section.h = 150, s.cleat_section.t_w = 12;
+             s.cleat_section.type = PROFILE_ANGLE, s.cleat_section.h = 150, s.cleat_section.t_w = 12;
              s.cleat_section.b_o = 90, s.cleat_section.t_o = 12;
              s.cleat_length = 200, s.cleat_gap = 10, s.edge_top = 40, s.edge_side = 50;
              s.cleat_rows = 2, s.cleat_edge = 40, s.cleat_pitch = 60;
@@ -390,7 +390,7 @@ TEST(ConnDrawWhole, RightAndLeftSideAreMirrorImages) {
          [](Anschluss_Side &s) {
              s.connection_type = ANSCHLUSS_CLEATS;
              Profile_Clear(&s.cleat_section);
-             s.cleat_section.type = 3, s.cleat_section.h = 150, s.cleat_section.t_w = 12;
+             s.cleat_section.type = PROFILE_ANGLE, s.cleat_section.h = 150, s.cleat_section.t_w = 12;
              s.cleat_section.b_o = 90, s.cleat_section.t_o = 12;
              s.cleat_length = 200, s.cleat_gap = 10, s.edge_top = 40, s.edge_side = 50;
              s.cleat_rows = 2, s.cleat_edge = 40, s.cleat_pitch = 60;

@@ -23,7 +23,7 @@ Profile_Record i_section(double h, double t_w, double b, double t_f, double r, b
     Mat_Init(&p.mat);
     p.mat.grade = grade;
     Mat_Check_Plausibility(&p.mat, t_f, nullptr, 0, nullptr);
-    p.type = 4;
+    p.type = PROFILE_I;
     p.h = h;
     p.t_w = t_w;
     p.b_o = p.b_u = b;

@@ -150,7 +150,7 @@ TEST(WeldLineCheck, NothingCarriedNeverPasses) {
     // A section type without slots.
     Profile_Record box;
     Profile_Clear(&box);
-    box.type = 16;
+    box.type = PROFILE_BOX;
     r = record(box);
     r.a_w[0] = 5.0;
     r.check_switch = 1;

@@ -83,7 +83,7 @@ TEST_F(ProfileBlock, ClassOutsideTheListGivesTheMessageAndTheFirstAllowedClass) 
     const std::string ask = "Bitte wählen Sie ein Profil des Typs"_cp;
     const std::vector<std::string> lines = {head, ask, " 'I'  'H'  'D'  'S'  'W' "};
     EXPECT_EQ(hl::boxes()[0].lines, lines);
-    EXPECT_EQ(p.type, 4);
+    EXPECT_EQ(p.type, PROFILE_I);
     EXPECT_EQ(*class_list(&p)->target, 4);
     hl::clear_log();
     build(&p, kIShaped);
@@ -257,7 +257,7 @@ TEST_F(ProfileBlock, ClicksChangeTheRecordInPlace) {
     EXPECT_NE(text(" (durchgeschweißt)"_cp), nullptr);
     EXPECT_EQ(field_of(&p.a_top), nullptr);
     choose(class_list(&p), 9);
-    EXPECT_EQ(p.type, 9);
+    EXPECT_EQ(p.type, PROFILE_TUBE);
     build(&p, kAny);
     EXPECT_NE(text("Wanddicke"), nullptr);
     press(button("warmgefertigt"));
@@ -298,7 +298,7 @@ TEST_F(ProfileBlock, OneClassAndImportedSections) {
     const int angles[] = {3, -1};
     Profile_Record p = parametric(4);
     build(&p, angles);
-    EXPECT_EQ(p.type, 3);
+    EXPECT_EQ(p.type, PROFILE_ANGLE);
     EXPECT_EQ(class_list(&p), nullptr);
     ASSERT_NE(text("L-Profil"), nullptr);
     EXPECT_EQ(text("L-Profil")->x, 20 + 25);
@@ -327,10 +327,10 @@ TEST_F(ProfileBlock, LibraryProfileMatchedAgainstTheAllowedClasses) {
     p.origin = PROFILE_ORIGIN_LIBRARY;
     std::snprintf(p.name, sizeof p.name, "%s", "HE280A");
     build(&p, kIShaped);
-    EXPECT_EQ(p.type, 4);  // the first allowed class that fits
+    EXPECT_EQ(p.type, PROFILE_I);  // the first allowed class that fits
     EXPECT_NEAR(p.h, 270, 1e-4);
     build(&p, kAny);
-    EXPECT_EQ(p.type, 5);  // any class: the profile's own
+    EXPECT_EQ(p.type, PROFILE_H);  // any class: the profile's own
     EXPECT_GT(p.A, 0);
     SvArea_Node *name = nodes(NODE_TEXT_FIELD).at(0);
     EXPECT_EQ(name->text, p.name);
@@ -349,13 +349,13 @@ TEST_F(ProfileBlock, LibraryProfileMatchedAgainstTheAllowedClasses) {
 
     const int angles[] = {3, -1};
     std::snprintf(p.name, sizeof p.name, "%s", "  IPE 200");
-    p.type = 4;
+    p.type = PROFILE_I;
     hl::queue_ok();
     build(&p, angles);
     ASSERT_EQ(hl::boxes().size(), 1u);
     EXPECT_EQ(hl::boxes()[0].lines.at(0), "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."_cp);
     EXPECT_EQ(hl::boxes()[0].lines.at(2), " 'L' ");
-    EXPECT_EQ(p.type, 4);  // the record keeps its class
+    EXPECT_EQ(p.type, PROFILE_I);  // the record keeps its class
     EXPECT_EQ(std::string(p.name), "IPE200" + std::string(33, ' '));
     hl::clear_log();
     build(&p, angles);
@@ -365,7 +365,7 @@ TEST_F(ProfileBlock, LibraryProfileMatchedAgainstTheAllowedClasses) {
     Profile_Page_Reset_State();
     std::snprintf(p.name, sizeof p.name, "%s", "HE280A");
     build(&p, kAny);
-    ASSERT_EQ(p.type, 5);
+    ASSERT_EQ(p.type, PROFILE_H);
     std::snprintf(p.name, sizeof p.name, "%s", "HE 999 X");
     hl::queue_ok();
     build(&p, kAny);
@@ -393,7 +393,7 @@ TEST_F(ProfileBlock, ManagerButtonWithoutTheManager) {
     build(&p, kIShaped);
     ASSERT_EQ(hl::boxes().size(), 1u);
     EXPECT_EQ(hl::boxes()[0].lines.back(), "ist nicht installiert!");
-    EXPECT_EQ(p.type, 4);
+    EXPECT_EQ(p.type, PROFILE_I);
     EXPECT_EQ(std::string(p.name), "IPE200" + std::string(33, ' '));
     EXPECT_EQ(*nodes(NODE_IMAGE_BUTTON).at(0)->target, 0);
     hl::clear_log();

@@ -139,7 +139,7 @@ TEST(ProfilePresets, MissingCatalogueLeavesTheUnknownSection) {
         Profile_Record p;
         EXPECT_NE(preset(&p), 0);
         EXPECT_EQ(p.origin, PROFILE_ORIGIN_LIBRARY);
-        EXPECT_NE(p.type, 0);
+        EXPECT_NE(p.type, PROFILE_DEFAULT);
         EXPECT_EQ(std::string(p.name), "???");
         EXPECT_EQ(p.h, 0.0);
         EXPECT_EQ(p.b_o, 0.0);
@@ -150,12 +150,12 @@ TEST(ProfilePresets, MissingCatalogueLeavesTheUnknownSection) {
     }
     Profile_Record he;
     Profile_Preset_HE280A(&he);
-    EXPECT_EQ(he.type, 5);
+    EXPECT_EQ(he.type, PROFILE_H);
 
     Profile_Record flat;
     EXPECT_EQ(Profile_Preset_Flat_100x10(&flat), 0);
     EXPECT_EQ(flat.origin, PROFILE_ORIGIN_PARAMETRIC);
-    EXPECT_EQ(flat.type, 1);
+    EXPECT_EQ(flat.type, PROFILE_FLAT);
     EXPECT_EQ(flat.h, 100.0);
     EXPECT_EQ(flat.t_w, 10.0);
     EXPECT_NEAR(flat.A, 1000.0, 1e-9);
@@ -229,7 +229,7 @@ TEST_F(ProfileLibrary, AngleNamesFollowTheProfileManager) {
     EXPECT_EQ(Profile_Preset_L150x100x10(&p), 0);
     EXPECT_EQ(std::string(p.name), "L 150 X 100 X 10");
     EXPECT_EQ(p.manager_present, 1);
-    EXPECT_EQ(p.type, 3);
+    EXPECT_EQ(p.type, PROFILE_ANGLE);
     EXPECT_NEAR(p.h, 150, 1e-4);
     EXPECT_NE(Profile_Preset_L120x10(&p), 0);  // "L 120 X 10" is not in this catalogue
     EXPECT_EQ(std::string(p.name), "???");
@@ -240,7 +240,7 @@ TEST_F(ProfileLibrary, TubeAndHalfIpeFromTheNewerCatalogue) {
     with_newer_manager();
     Profile_Record p;
     EXPECT_EQ(Profile_Preset_Tube_88x5(&p), 0);
-    EXPECT_EQ(p.type, 9);
+    EXPECT_EQ(p.type, PROFILE_TUBE);
     EXPECT_EQ(std::string(p.name), "R 88.9 x 5.0(w)");
     EXPECT_NEAR(p.h, 88.9, 1e-4);
     EXPECT_NEAR(p.t_w, 5, 1e-4);
@@ -248,7 +248,7 @@ TEST_F(ProfileLibrary, TubeAndHalfIpeFromTheNewerCatalogue) {
     EXPECT_GT(p.A, 0);
 
     EXPECT_EQ(Profile_Preset_Half_IPE200(&p), 0);
-    EXPECT_EQ(p.type, 11);
+    EXPECT_EQ(p.type, PROFILE_T);
     EXPECT_EQ(std::string(p.name), half_ipe);
     EXPECT_NEAR(p.h, 100, 1e-4);
 }
@@ -264,13 +264,13 @@ TEST_F(ProfileLibrary, SetFromLibrary) {
 
     EXPECT_EQ(Profile_Set_From_Library(&p, "IPE200"), 0);
     EXPECT_EQ(p.origin, PROFILE_ORIGIN_LIBRARY);
-    EXPECT_EQ(p.type, 4);
+    EXPECT_EQ(p.type, PROFILE_I);
     EXPECT_TRUE(Mat_Equals(&p.mat, &own));
     EXPECT_NEAR(p.h, 200, 1e-4);
     EXPECT_GT(p.A, 0);
 
     EXPECT_EQ(Profile_Set_From_Library(&p, "C100X50"), 0);
-    EXPECT_EQ(p.type, 6);
+    EXPECT_EQ(p.type, PROFILE_C);
     EXPECT_NEAR(p.r_top, 9, 1e-4);
     EXPECT_NEAR(p.r2_top, 4.5, 1e-4);
     EXPECT_EQ(Profile_Set_From_Library(&p, "C120X55"), 0);  // already in order
@@ -279,7 +279,7 @@ TEST_F(ProfileLibrary, SetFromLibrary) {
 
     EXPECT_EQ(Profile_Set_From_Library(&p, "XY999"), 1);
     EXPECT_EQ(p.origin, PROFILE_ORIGIN_LIBRARY);
-    EXPECT_EQ(p.type, 0);
+    EXPECT_EQ(p.type, PROFILE_DEFAULT);
     EXPECT_EQ(std::string(p.name), "???" + std::string(36, ' '));
     Profile_Record cleared;
     Profile_Clear(&cleared);
@@ -291,7 +291,7 @@ TEST_F(ProfileLibrary, SetFromLibrary) {
 
     with_newer_manager();
     EXPECT_EQ(Profile_Set_From_Library(&p, "C 100 x 50"), 0);
-    EXPECT_EQ(p.type, 6);
+    EXPECT_EQ(p.type, PROFILE_C);
     EXPECT_NEAR(p.r_top, 4.5, 1e-4);
     EXPECT_NEAR(p.r2_top, 9, 1e-4);
 }
@@ -337,7 +337,7 @@ TEST(ProfilePresets, FlatBarFromPlate) {
     p.origin = PROFILE_ORIGIN_LIBRARY;
     EXPECT_EQ(Profile_From_Plate(&plate, &p), 0);
     EXPECT_EQ(p.origin, PROFILE_ORIGIN_PARAMETRIC);
-    EXPECT_EQ(p.type, 1);
+    EXPECT_EQ(p.type, PROFILE_FLAT);
     EXPECT_EQ(p.h, 150.0);
     EXPECT_EQ(p.t_w, 12.0);
     EXPECT_NEAR(p.A, 1800.0, 1e-9);
@@ -359,7 +359,7 @@ TEST(ProfilePresets, WeldLineExample) {
     std::memset(&r, 0x5a, sizeof r);
     // the example plate has no width, so the plate check fails
     EXPECT_EQ(WeldLine_Example_Defaults(&r), 1);
-    EXPECT_EQ(r.section.type, 5);
+    EXPECT_EQ(r.section.type, PROFILE_H);
     EXPECT_STREQ(r.section.name, "HE400A");
     EXPECT_NEAR(r.section.h, 390, 1e-4);
     EXPECT_NEAR(r.section.b_o, 300, 1e-4);

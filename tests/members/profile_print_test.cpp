@@ -102,7 +102,7 @@ TEST(ProfilePrint, JunctionsOfOtherFamilies) {
     };
     for (const Case &c : cases) {
         Profile_Record p = c.p;
-        if (p.type == 8 || p.type == 9) p.hot_finished = 1;
+        if (p.type == PROFILE_RECTANGLE || p.type == PROFILE_TUBE) p.hot_finished = 1;
         const std::string out = print(p, c.long_form, 0);
         EXPECT_TRUE(says(out, c.line)) << c.what << "\n" << out;
     }

@@ -41,7 +41,7 @@ Profile_Record welded_i() {
     Profile_Record p;
     Profile_Clear(&p);
     Mat_Init(&p.mat);
-    p.type = 4;
+    p.type = PROFILE_I;
     p.h = 400;
     p.t_w = 10;
     p.b_o = 200;
@@ -61,7 +61,7 @@ TEST(ProfileRecord, ClearedRecordHasBlankNameAndNoShape) {
     std::memset(&p, 0x5a, sizeof p);
     Profile_Clear(&p);
     EXPECT_EQ(p.origin, 0);
-    EXPECT_EQ(p.type, 0);
+    EXPECT_EQ(p.type, PROFILE_DEFAULT);
     EXPECT_EQ(std::string(p.name), std::string(39, ' '));
     EXPECT_DOUBLE_EQ(p.mat.E, 210000.0);
     EXPECT_DOUBLE_EQ(p.h, 0.0);
@@ -121,9 +121,9 @@ TEST(ProfileRecord, OlderVersionsFillWhatTheyLack) {
     EXPECT_EQ(std::string(p.name).substr(0, 8), "IPE 300 ");
     // version 1: parametric types above 1 move up by one, a flat bar stays
     ASSERT_EQ(read_text(" 1\n 0 2 100 10 100 10 0 0 1 0 0 0\n L~100\n" + steel, &p), 0);
-    EXPECT_EQ(p.type, 3);
+    EXPECT_EQ(p.type, PROFILE_ANGLE);
     ASSERT_EQ(read_text(" 1\n 0 1 100 10 0 0 0 0 1 0 0 0\n Fl\n" + steel, &p), 0);
-    EXPECT_EQ(p.type, 1);
+    EXPECT_EQ(p.type, PROFILE_FLAT);
     // version 0 has no name line
     ASSERT_EQ(read_text(" 0\n 0 4 300 8 150 10 150 10 1 15 0 0\n" + steel, &p), 0);
     EXPECT_EQ(std::string(p.name), std::string(39, ' '));
@@ -142,7 +142,7 @@ TEST(ProfileRecord, OldLibraryRecordsAreTakenFromTheCatalogue) {
     old.mat.fy1 = old.mat.fy = 355;
     old.mat.fu1 = old.mat.fu = 490;
     old.origin = PROFILE_ORIGIN_LIBRARY;
-    old.type = 4;  // the stored type and dimensions are not the profile's
+    old.type = PROFILE_I;  // the stored type and dimensions are not the profile's
     old.h = 290, old.t_w = 10, old.b_o = old.b_u = 290, old.t_o = old.t_u = 18, old.r_top = 20, old.rolled = 1;
     std::strcpy(old.name, "HE300B");
     const std::string v11 = write_text(old);
@@ -195,7 +195,7 @@ TEST(ProfileRecord, OldLibraryRecordsAreTakenFromTheCatalogue) {
     const std::string param = write_text(old);
     const size_t p3 = param.find('\n', l2) + 1;
     ASSERT_EQ(read_text(" 1\n" + param.substr(l2, p3 - l2) + line3 + mat, &p), 0);
-    EXPECT_EQ(p.type, 5);  // a parametric I moves up by one
+    EXPECT_EQ(p.type, PROFILE_H);  // a parametric I moves up by one
     EXPECT_NEAR(p.h, 290, 1e-9);
 }
 
@@ -234,12 +234,12 @@ TEST(ProfileRecord, ComparisonToleranceAndWhatItIgnores) {
     b.full_pen_top = 1;
     EXPECT_EQ(Profile_Equal(&a, &b), 0);
     a.origin = b.origin = PROFILE_ORIGIN_IMPORTED;
-    b.type = 9;
+    b.type = PROFILE_TUBE;
     std::strcpy(b.name, "anders");
     EXPECT_EQ(Profile_Equal(&a, &b), 1);
     EXPECT_EQ(Profile_Equal(&a, nullptr), 0);
     Profile_Copy(nullptr, &b);
-    EXPECT_EQ(b.type, 0);
+    EXPECT_EQ(b.type, PROFILE_DEFAULT);
 }
 
 TEST(ProfileRecord, RootSizesByTypeAndJunction) {
@@ -290,7 +290,7 @@ TEST(ProfileRecord, FamiliesThicknessesAndSideAngle) {
 
     Profile_Record t;
     Profile_Clear(&t);
-    t.type = 17;
+    t.type = PROFILE_TRAPEZOID;
     t.h = 300;
     t.b_o = 200;
     t.b_u = 260;
@@ -303,7 +303,7 @@ TEST(ProfileRecord, PresetsCarryCatalogueDimensionsAndBuildValues) {
     test_support::Shipped_Catalogue catalogue;
     Profile_Record p;
     ASSERT_EQ(Profile_Preset_IPE200(&p), 0);
-    EXPECT_EQ(p.type, 4);
+    EXPECT_EQ(p.type, PROFILE_I);
     EXPECT_DOUBLE_EQ(p.h, 200);
     EXPECT_NEAR(p.t_w, 5.6, 1e-6);  // single-precision catalogue values
     EXPECT_NEAR(p.r_bottom, 12, 1e-6);
@@ -314,7 +314,7 @@ TEST(ProfileRecord, PresetsCarryCatalogueDimensionsAndBuildValues) {
     EXPECT_NEAR(p.z_s, 100, 1e-9);
     Profile_Record bad;
     Profile_Clear(&bad);
-    bad.type = 4;  // an I section without dimensions (a cleared record of type 0 has nothing to check)
+    bad.type = PROFILE_I;  // an I section without dimensions (a cleared record of type 0 has nothing to check)
     EXPECT_NE(Profile_Build(&bad, nullptr, 0, ""), 0);
 }
 } // namespace

@@ -185,7 +185,8 @@ TEST(LineModel, StressPointsFindTheirLines) {
     };
     for (const Point_Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " flags " << c.flags << " at " << c.y << ", " << c.z);
-        Profile_Record p = c.type == 1 ? section(1, 100, 30, 0, 0) : section(c.type, 300, 8, 160, 12, 200, 14);
+        Profile_Record p =
+            c.type == PROFILE_FLAT ? section(PROFILE_FLAT, 100, 30, 0, 0) : section(c.type, 300, 8, 160, 12, 200, 14);
         QClass_Stress_Point pt{1, c.flags, 77, c.y, c.z, 0, 0, 0};
         QClass_Build_Line_Model(&p, nullptr, nullptr, 0, 1, &pt);
         EXPECT_EQ(pt.line_id, c.line);

@@ -339,7 +339,7 @@ TEST(SectionSet, ClearingSetsAndForces) {
     EXPECT_EQ(s.points[49].sigma_v, 0);
     EXPECT_EQ(s.stiffeners[2].count, 0);
     EXPECT_EQ(s.stiffeners[2].position[199], 0);
-    EXPECT_EQ(s.stiffeners[2].section.type, 0);
+    EXPECT_EQ(s.stiffeners[2].section.type, PROFILE_DEFAULT);
     EXPECT_EQ(s.holes[1].diameter[200], 0);
     QClass_Internal_Forces f{1, 2, 3, 4, 5, 6};
     QClass_Clear_Internal_Forces(&f);

@@ -77,7 +77,7 @@ TEST(WeldLineRecord, DefaultWeldsCountSlotPositionsPerType) {
     l[0] = 7;
     EXPECT_EQ(WeldLine_Default_Welds(&none, l, nullptr), -1);
     EXPECT_EQ(l[0], 0.0);  // cleared all the same
-    none.type = 16;
+    none.type = PROFILE_BOX;
     EXPECT_EQ(WeldLine_Default_Welds(&none, l, nullptr), -1);
     EXPECT_EQ(WeldLine_Default_Welds(&none, nullptr, nullptr), 0);
 }

@@ -24,7 +24,7 @@ Profile_Record column(bool rolled, double root) {
     Profile_Record p;
     Profile_Clear(&p);
     Mat_Init(&p.mat);
-    p.type = 4;
+    p.type = PROFILE_I;
     p.h = 320, p.t_w = 10, p.b_o = p.b_u = 200, p.t_o = p.t_u = 10;
     p.rolled = rolled ? 1 : 0;
     if (rolled)

@@ -257,7 +257,7 @@ TEST_F(Sketch, EmptyConnectionDrawsNothing) {
     b.g.bracket_fill = 0;
     Profile_Clear(&b.g.right.beam);
     Profile_Clear(&b.g.right.face_section);
-    b.g.right.beam.type = 0;
+    b.g.right.beam.type = PROFILE_DEFAULT;
     b.g.right.haunch_length = 0;
     b.g.right.weld_top.a = b.g.right.weld_bottom.a = 0;
     b.welded(b.g.right);
@@ -279,23 +279,23 @@ TEST_F(Sketch, RejectedProfiles) {
         std::function<void(Anschluss_Geometry &)> change;
         const char *names;  // "" no second line
     } cases[] = {
-        {"parametric tube column", [](Anschluss_Geometry &g) { g.column.section.type = 8; }, ""},
+        {"parametric tube column", [](Anschluss_Geometry &g) { g.column.section.type = PROFILE_RECTANGLE; }, ""},
         {"library tube column",
          [&](Anschluss_Geometry &g) {
-             g.column.section.type = 8;
+             g.column.section.type = PROFILE_RECTANGLE;
              library(g.column.section, "RO 300x10");
          },
          "RO 300x10"},
         {"column and bracket",
          [&](Anschluss_Geometry &g) {
-             g.column.section.type = 8;
+             g.column.section.type = PROFILE_RECTANGLE;
              library(g.column.section, "RO 300x10");
-             g.right.beam.type = 6;
+             g.right.beam.type = PROFILE_C;
              library(g.right.beam, "UPE 300");
          },
          "RO 300x10, UPE 300"},
         // the right member is tested too
-        {"channel bracket", [](Anschluss_Geometry &g) { g.right.beam.type = 6; }, ""},
+        {"channel bracket", [](Anschluss_Geometry &g) { g.right.beam.type = PROFILE_C; }, ""},
     };
     for (const Case &c : cases) {
         Bracket fresh;
@@ -320,7 +320,7 @@ TEST_F(Sketch, RejectedProfiles) {
     // the geometry itself is not changed by the test of its profiles
     Bracket fresh;
     b = fresh;
-    b.g.right.beam.type = 6;
+    b.g.right.beam.type = PROFILE_C;
     const Anschluss_Geometry before = b.g;
     draw();
     EXPECT_EQ(std::memcmp(&before.right.beam, &b.g.right.beam, sizeof before.right.beam), 0);

@@ -107,8 +107,8 @@ TEST(SketchSeams, OverlapTrianglesOfWeldedChannelsAnglesAndTubes) {
         ASSERT_EQ(tri.size(), c.triangles) << c.p.type;
         // each fills the square where the two walls overlap
         for (const Polygon &t : tri) {
-            EXPECT_NEAR(t.width(), c.p.type == 3 ? c.p.t_o : c.p.t_w, 1e-9) << c.p.type;
-            EXPECT_NEAR(t.height(), c.p.type == 3 ? c.p.t_w : c.p.t_o, 1e-9) << c.p.type;
+            EXPECT_NEAR(t.width(), c.p.type == PROFILE_ANGLE ? c.p.t_o : c.p.t_w, 1e-9) << c.p.type;
+            EXPECT_NEAR(t.height(), c.p.type == PROFILE_ANGLE ? c.p.t_w : c.p.t_o, 1e-9) << c.p.type;
         }
     }
     // the angle's triangle: inner corner (t_o, -t_w), the web's back face level with it, the heel

@@ -12,7 +12,7 @@ inline Profile_Record i_section(double h, double t_w, double b, double t_f, doub
     Profile_Record p;
     Profile_Clear(&p);
     Mat_Init(&p.mat);
-    p.type = 4, p.rolled = 1;
+    p.type = PROFILE_I, p.rolled = 1;
     p.h = h, p.t_w = t_w, p.b_o = p.b_u = b, p.t_o = p.t_u = t_f, p.r_top = p.r_bottom = r;
     Profile_Build(&p, nullptr, 0, "");
     return p;

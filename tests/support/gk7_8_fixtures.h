@@ -14,7 +14,7 @@ inline Profile_Record rolled_i(double h, double t_w, double b, double t_f, doubl
     Profile_Clear(&p);
     Mat_Init(&p.mat);
     p.origin = PROFILE_ORIGIN_PARAMETRIC;
-    p.type = 4;
+    p.type = PROFILE_I;
     p.h = h;
     p.t_w = t_w;
     p.b_o = p.b_u = b;

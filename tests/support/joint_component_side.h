@@ -25,7 +25,7 @@ inline Profile_Record rolled_section(double h, double t_w, double b, double t_f,
     Mat_Init(&p.mat);
     p.mat.grade = grade;
     p.origin = PROFILE_ORIGIN_PARAMETRIC;
-    p.type = 4;
+    p.type = PROFILE_I;
     p.h = h;
     p.t_w = t_w;
     p.b_o = p.b_u = b;

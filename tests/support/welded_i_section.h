@@ -11,7 +11,7 @@ inline Profile_Record welded_i_section(double h, double t_w, double b, double t_
     Profile_Record p;
     Profile_Clear(&p);
     Mat_Init(&p.mat);
-    p.type = 4;
+    p.type = PROFILE_I;
     p.h = h, p.t_w = t_w, p.b_o = p.b_u = b, p.t_o = p.t_u = t_f;
     p.rolled = 0;
     Profile_Build(&p, nullptr, 0, "");

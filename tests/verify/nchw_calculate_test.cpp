@@ -663,7 +663,7 @@ TEST_F(Calc, TensionStrapShiftsTheStiffenerLevelsForItsSide) {
         S.end_plate.t = 20;
         S.beam_angle = 10, S.haunch_angle = 20, S.haunch_length = 500;
         S.beam.origin = PROFILE_ORIGIN_PARAMETRIC;
-        S.beam.type = 4;
+        S.beam.type = PROFILE_I;
         S.beam.h = 300, S.beam.t_w = 8, S.beam.b_o = S.beam.b_u = 150, S.beam.t_o = S.beam.t_u = 12;
         S.beam.rolled = 0;
         S.haunch_flange_width = 150, S.haunch_flange_thickness = 10, S.haunch_web_thickness = 8;

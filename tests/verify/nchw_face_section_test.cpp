@@ -197,7 +197,7 @@ TEST(NchwFaceSection, BracketSideThroughTheRealSectionCheck) {
     Profile_Record I;
     Profile_Clear(&I);
     Mat_Init(&I.mat);
-    I.type = 4;
+    I.type = PROFILE_I;
     I.h = 270, I.t_w = 8, I.b_o = I.b_u = 280, I.t_o = I.t_u = 13;
     I.rolled = 0;
     ASSERT_EQ(Profile_Build(&I, nullptr, 0, ""), 0);
