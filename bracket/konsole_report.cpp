@@ -142,18 +142,16 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
 
 namespace {
 
-// A heading at the current level that opens a chapter (bookmark kind 16); the level goes one down.
+// A heading at the current level that opens a chapter (bookmark kind 16). The caller holds an
+// OList_Heading_Level_Scope for the chapter's body, whose headings stand one level down.
 void open_chapter(FILE *list, const char *title) {
     OList_End_Paragraph(list);
     OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", title);
-    ++Konsole_Chapter_Level;
     OList_End_Paragraph(list);
 }
 
-void close_chapter(FILE *list) {
-    OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
-    --Konsole_Chapter_Level;
-}
+// The bookmark that closes a chapter; its level scope gives the level back.
+void close_chapter(FILE *list) { OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr); }
 
 // True when some ULS case (fatigue 0) or fatigue combination (1) of the side carries a load.
 bool side_has_cases(const Konsole_Record *r, int side, int fatigue) {
@@ -254,7 +252,10 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         const char *title = "Nachweise";
         if (r->data.sides == KONSOLE_SIDES_BOTH) title = side == 0 ? "Nachweise rechts" : "Nachweise links";
         OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", title);
-        ++Konsole_Chapter_Level;
+    }
+    // the side's chapter: its headings one level down, on every way out given back
+    const OList_Heading_Level_Scope side_chapter(list ? 1 : 0);
+    if (list) {
         if (detail > 0) OList_Add_Space_Before(0.3);
         OList_End_Paragraph(list);
     }
@@ -265,8 +266,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
             OList_Printf(list, "%skeine Belastung vorhanden  \x88  Nachweise werden nicht gef\x81hrt %s\n", Rec_Line_Prefix,
                          Rec_Verdict_Purple_Marks());
             OList_End_Paragraph(list);
-            OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
-            --Konsole_Chapter_Level;
+            close_chapter(list);
             if (detail > 0) OList_Add_Space_Before(0.3);
             OList_End_Paragraph(list);
         }
@@ -302,6 +302,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     }
     if (mode == 3 && uls_cases) {
         open_chapter(list, "Ergebnistabelle (GZT)");
+        const OList_Heading_Level_Scope chapter;
         Konsole_Print_Result_Table(r, side, list);
         close_chapter(list);
     }
@@ -309,21 +310,26 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         OList_End_Paragraph(list);
         OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_START, nullptr);
         OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "Anschluss an die St\x81tze (GZT)");
-        ++Konsole_Chapter_Level;
+        const OList_Heading_Level_Scope chapter;
         OList_End_Paragraph(list);
         if (Konsole_Record_Check_Connection(r, side, list)) result = 1;
         close_chapter(list);
     }
     if (r->intro_check) {
         open_chapter(list, "Lasteinleitung in die Konsole (GZT)");
+        const OList_Heading_Level_Scope chapter;
         if (Konsole_Record_Check_Load_Introduction(r, side, list)) result = 1;
         close_chapter(list);
     }
     if (r->fatigue_check) {
-        open_chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
-        if (Konsole_Record_Check_Fatigue(r, side, 0, list)) result = 1;
-        close_chapter(list);
+        {
+            open_chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
+            const OList_Heading_Level_Scope chapter;
+            if (Konsole_Record_Check_Fatigue(r, side, 0, list)) result = 1;
+            close_chapter(list);
+        }
         open_chapter(list, "Erm\x81" "dung des Konsolprofils (GZE)");
+        const OList_Heading_Level_Scope chapter;
         if (Konsole_Record_Check_Fatigue(r, side, 1, list)) result = 1;
         close_chapter(list);
     }
@@ -354,6 +360,8 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     const double scale = p.drawing_scale;
     Konsole_Convert_Loads(r, 1, 1, nullptr);
     reset_results(r);
+    // The run numbers its chapters from level 1 and leaves the level at 1 for whatever the caller
+    // writes next, so both are set outright here and below rather than given back by a scope.
     Konsole_Chapter_Level = 1;
     int result = 0;
 

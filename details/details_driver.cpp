@@ -2,6 +2,7 @@
 // checks the program kinds select (load introduction, fatigue, plate buckling per load case or
 // stress case), the largest utilisation and governing case, the final result, the annex tables
 // and standards, the results table of the plate-buckling program and its results file.
+#include "app_numbers.h"
 #include "details_record.h"
 
 #include "annex_active.h"
@@ -48,6 +49,9 @@ struct Run {
     std::string failed;        // " Lk 1, Lk 3 ..." of the failed buckling cases
 };
 
+// A numbered heading; the headings after it stand one level down. Not a scope: the chapters it
+// opens run on into the steps that follow (the checks hold the final result and the references),
+// and finish() sets the run's level back at the end.
 void heading(FILE *list, int type, const char *text) {
     OList_End_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
@@ -83,7 +87,7 @@ void title_block(Run &r) {
     if (code) OList_Printf(r.list, "%s, ", NormRef_Code_Name(code, 1, 1));
     OList_Printf(r.list, "NA: %s", Nad_Display_Name());
     OList_Printf(r.list, "\n");
-    if (r.app != DETAILS_APP_BRACKET && d->print_control.remarks && *d->print_control.remarks) {
+    if (r.app != APP_BRACKET && d->print_control.remarks && *d->print_control.remarks) {
         OList_Add_Space_Before(0.3);
         OList_Write_Remarks(r.list, d->print_control.remarks);
     }
@@ -105,7 +109,7 @@ void input_part(Run &r) {
         Details_Print_Input(d, list, r.level, pc.extra_information);
     } else if (d->fatigue) {
         Details_Report_Notch_Table(&d->fatigue_data, list);
-        if (r.app == DETAILS_APP_BRACKET && pc.design_values) {
+        if (r.app == APP_BRACKET && pc.design_values) {
             OList_Printf(list, "%s╬HBelastung\n"_cp, P);
             Details_Print_Loads(d, list, r.level);
             const double F = d->load_settings.F_z_sls;
@@ -143,7 +147,6 @@ void partial_factors(Run &r) {
             Safety_Print(&d->safety, list, bits);
         }
     }
-    if (pc.input_parameters) --OList_Heading_Level;
 }
 
 // ---- checks ----
@@ -212,7 +215,7 @@ int load_introduction_check(Run &r) {
     if (r.list) {
         OList_End_Paragraph(r.list);
         OLI_setBookmark(r.list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
-        --OList_Heading_Level;
+        --OList_Heading_Level;  // closes the load-introduction chapter that checks() opened
         OLI_setBookmark(r.list, OLI_BOOKMARK_BLOCK_END, nullptr);
     }
     return d->fatigue ? fatigue_check(r) : 0;
@@ -271,6 +274,7 @@ void buckling_case(Run &r, int k, FILE *list, bool with_heading) {
     const int n = cases_of(d->list1_count, d->list1);
     const Details_Load_Item *item = k < n ? &d->list1[k] : nullptr;
     Details_Result_Row *row = d->results1 && k < n ? &d->results1[k] : nullptr;
+    const OList_Heading_Level_Scope case_level(0);  // the case heading raises it
     if (list && with_heading && item) case_heading(r, *item, k);
     const Oliprops_Record &pc = d->print_control;
     if (!item || !row ||
@@ -287,7 +291,6 @@ void buckling_case(Run &r, int k, FILE *list, bool with_heading) {
     if (list && with_heading) {
         OList_End_Paragraph(list);
         OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
-        --OList_Heading_Level;
         OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_END, nullptr);
     }
 }
@@ -333,6 +336,7 @@ void buckling_stress_cases(Run &r) {
     int last = 0;
     for (int p = 0; p < 4; ++p) {
         if (!stress_case_present(b, p)) continue;
+        const OList_Heading_Level_Scope case_level(0);  // the case heading raises it
         if (list) {
             std::string text;
             char part[96];
@@ -357,10 +361,7 @@ void buckling_stress_cases(Run &r) {
         }
         Details_Result_Row *row = d->results1;
         last = Details_Check_Transverse_Buckling(d, nullptr, row, p, list, r.level, pc.sketches, pc.extra_information);
-        if (list) {
-            OList_End_Paragraph(list);
-            --OList_Heading_Level;
-        }
+        if (list) OList_End_Paragraph(list);
     }
     if (last) d->error = 1;
 }
@@ -452,7 +453,7 @@ void final_result(Run &r) {
         heading(list, OLI_BOOKMARK_ENTRY, "Endergebnis");
     if (no_case) return;
     const double max = d->max_utilisation;
-    const bool outside_app = r.app != DETAILS_APP_BRACKET;
+    const bool outside_app = r.app != APP_BRACKET;
     if (d->error || max < -0.001 || max > 999.999) {
         Rec_Line_Red_Message(list, "Fehler bei den Nachweisen");
         if (outside_app) {
@@ -651,7 +652,7 @@ bool case_in_detail(Run &r) {
         OList_Heading_Bookmark(r.list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Lk %d (maßgebend)"_cp, show);
     else
         OList_Heading_Bookmark(r.list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Lk %d", show);
-    ++OList_Heading_Level;
+    ++OList_Heading_Level;  // the rerun case runs to the end of the run, where finish() sets it back
     OList_Add_Space_Before(0.3);
     pc.result_detail = 1;
     r.level = 1;
@@ -718,7 +719,7 @@ int checks(Run &r) {
             if (r.flag == 0) {
                 if (d->crane)
                     OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", "Nachweis der Lasteinleitung aus Kranbahn");
-                else if (r.app == DETAILS_APP_BRACKET)
+                else if (r.app == APP_BRACKET)
                     OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Nachweis der Lasteinleitung ╬rfür F╬\\z,Ed╬r = %.2lf kN"_cp,
                                            d->load_settings.F_z_uls * 0.001);
                 else
@@ -803,12 +804,14 @@ void Details_Run_Checks(Details_Record *d, FILE *list, int flag) {
     if (list) {
         OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
         if (pc.graphic || pc.sketches) Gfx_Init_Plot_Palette();
-        r.heading = r.app == DETAILS_APP_BRACKET ? OList_Heading_Level : 1;
+        r.heading = r.app == APP_BRACKET ? OList_Heading_Level : 1;
     }
     if (d->safety.standardised) Safety_Get_Annex_Gammas(d->safety.code_kind, d->safety.gamma);
     if (list) {
         OList_Heading_Level = r.heading;
-        if (!(r.app == DETAILS_APP_BRACKET && d->load_introduction && d->run_checks)) title_block(r);
+        if (!(r.app == APP_BRACKET && d->load_introduction && d->run_checks)) title_block(r);
+        // the input chapter, whose heading input_part writes, ends with the partial factors
+        const OList_Heading_Level_Scope input_chapter(0);
         input_part(r);
         partial_factors(r);
     }
@@ -818,7 +821,7 @@ void Details_Run_Checks(Details_Record *d, FILE *list, int flag) {
     d->error = d->governing_precondition_case = d->governing_case = 0;
     d->max_utilisation = 0.0;
 
-    if (r.app == DETAILS_APP_BRACKET && !d->run_checks) {
+    if (r.app == APP_BRACKET && !d->run_checks) {
         if (!list) {
             finish(r, kept_level);
             return;
@@ -832,7 +835,7 @@ void Details_Run_Checks(Details_Record *d, FILE *list, int flag) {
         }
         if (step == 0) {
             governing_result(r);
-            if (list && !(r.app == DETAILS_APP_BRACKET && !pc.design_values)) {
+            if (list && !(r.app == APP_BRACKET && !pc.design_values)) {
                 final_result(r);
                 standards(r);
                 if (d->plate_buckling) case_in_detail(r);

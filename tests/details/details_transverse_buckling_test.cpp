@@ -2,6 +2,7 @@
 // (seen by a recording engine), the results taken back, the run's maximum, the failure without an
 // engine through the driver of the plate-buckling program; the reader's conversions of old files
 // and the parameter block of the input protocol.
+#include "app_numbers.h"
 #include "details_checks.h"
 #include "details_hooks.h"
 #include "details_record.h"
@@ -67,7 +68,7 @@ void buckling_record(Details_Record *d, int n) {
 class TransverseBuckling : public ::testing::Test {
   protected:
     Quiet quiet;
-    App_Number app{160};
+    App_Number app{APP_PLATE_BUCKLING};
     Record r;
     void SetUp() override {
         seen = Seen{};
@@ -228,9 +229,34 @@ TEST_F(TransverseBuckling, StressCasesOfAPanel) {
     EXPECT_DOUBLE_EQ(h.F_z_Ed, 0.0);
 }
 
+// A panel checked for its given edge-stress cases: each case is a chapter of its own, so the
+// second case's heading stands at the level of the first and the final result closes the run.
+TEST_F(TransverseBuckling, StressCaseChaptersStandSideBySide) {
+    Details_Record *d = r.d;
+    d->panel_only = 1;
+    d->buckling.buckling_method = 2;
+    d->buckling.stress_cases = 1;
+    d->buckling.edge_stresses[0][0] = 100;
+    d->buckling.edge_stresses[1][0] = -60;
+    d->buckling.edge_stresses[0][2] = 140;
+    d->buckling.edge_stresses[1][2] = -90;
+    d->print_control.result_detail = 1;
+    seen.answer_u = 0.5;
+    const std::string text = written([&](FILE *l) { Details_Run_Checks(d, l, 0); });
+    // the chapter's number, as the run's heading counter gives it: "╬@<n>. Beulnachweise"
+    const std::string mark = plat::utf8_to_cp850("╬@");
+    const size_t chapter = text.find(". Beulnachweise");
+    ASSERT_NE(chapter, std::string::npos) << text;
+    const size_t number = text.rfind(mark, chapter) + mark.size();
+    const std::string n = text.substr(number, chapter - number);
+    for (const std::string heading : {n + ".1.╬t╠╬\\o╬r = 100.0 N/mm²", n + ".2.╬t╠╬\\o╬r = 140.0 N/mm²",
+                                      n + ".3. Endergebnis"})
+        EXPECT_TRUE(has(text, mark + plat::utf8_to_cp850(heading.c_str()))) << heading << "\n" << text;
+}
+
 TEST(TransverseBucklingWithoutEngine, PlateBucklingRunFailsInsteadOfPassing) {
     Quiet quiet;
-    App_Number app(160);
+    App_Number app(APP_PLATE_BUCKLING);
     Konsole_Set_Buckling_Engine(nullptr);
     Record r;
     buckling_record(r.d, 1);
