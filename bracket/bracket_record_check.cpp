@@ -16,6 +16,7 @@
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +31,6 @@ int section_build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     if (p->origin != PROFILE_ORIGIN_IMPORTED && p->type == 0) return Profile_Refuse_Description(list, box, prefix);
     return Profile_Build(p, list, box, prefix);
 }
-
-const double kDeg = 0.017453292519943295;
 
 template <class... A> void box_msg(int box, const char *fmt, A... a) {
     if (box && !Rec_Quiet_Mode) PrintMessage(fmt, a...);
@@ -210,14 +209,14 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box) {
     if (s->haunched || s->inclined) {
         cs.origin = PROFILE_ORIGIN_PARAMETRIC;
         if (s->inclined) {
-            const double k = std::cos(s->alpha_b * kDeg);
+            const double k = std::cos(s->alpha_b * kRadPerDeg);
             cs.h /= k;
             cs.t_o /= k;
             cs.t_u /= k;
         }
         if (s->haunched) {
             cs.h += ConnGeo_Haunch_Height(s->L_k, s->alpha_b, s->alpha_v, nullptr);
-            cs.t_u = s->t_f_v / std::cos(s->alpha_v * kDeg);
+            cs.t_u = s->t_f_v / std::cos(s->alpha_v * kRadPerDeg);
             cs.b_u = s->b_f_v;
             cs.t_w = std::min(cs.t_w, s->t_w_v);
             if (!sec.rolled) cs.a_bottom = s->rolled_haunch ? 0.7071067811865475 * s->r_v : s->a_v;
@@ -395,8 +394,8 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
             s.s_s = Konsole_Record_Web_Root_Width(&s.carrier, 0, level > 1 ? list : nullptr, level);
     }
     if (!err) {
-        const double kb = std::cos(s.alpha_b * kDeg);
-        const double X = s.L_k / kb - s.h * std::tan(s.alpha_b * kDeg);
+        const double kb = std::cos(s.alpha_b * kRadPerDeg);
+        const double X = s.L_k / kb - s.h * std::tan(s.alpha_b * kRadPerDeg);
         if (X < s.a / kb + s.s_s / 2) {
             const double moved = kb * (X - s.s_s / 2);
             // a load beyond the bracket's end is moved back to it: never without a word
@@ -626,7 +625,7 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
         const bool top_ok = n == 1 ? s.e_o > s.h_p_o + 0.001 : (s.e_o > s.h_p_o + 0.001 || s.e_o + p1 > s.h_p_o + 0.001);
         const bool bot_ok = n == 1 ? e_u > s.h_p_u + 0.001 : (e_u > s.h_p_u + 0.001 || e_u + plast > s.h_p_u + 0.001);
         if (n >= 1 && top_ok && bot_ok) {
-            const double k = std::fabs(s.alpha_b * kDeg) < 0.001 ? 1.0 : 1.0 / std::cos(s.alpha_b * kDeg);
+            const double k = std::fabs(s.alpha_b * kRadPerDeg) < 0.001 ? 1.0 : 1.0 / std::cos(s.alpha_b * kRadPerDeg);
             double th[3] = {sec.t_o * k, sec.t_u * k, 0};
             double dist[2] = {(sec.h - (sec.t_o + sec.t_u) / 2) * k, 0};
             int flanges = 2;

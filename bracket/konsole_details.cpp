@@ -15,14 +15,13 @@
 #include "rec_version.h"
 #include "vexogrft_oli.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-const double kDeg = 0.017453292519943295;
 
 struct Details_Holder {
     Details_Record d{};
@@ -162,7 +161,7 @@ int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introducti
         }
         w.ribs_carry_load = d->transverse_stiffeners;
         w.position = 2;
-        const double ab = s.alpha_b * kDeg;
+        const double ab = s.alpha_b * kRadPerDeg;
         w.c = (s.L_k - s.a) / std::cos(ab) - s.bracket.h * std::tan(ab);
         if (w.c < 0) w.point_load_check = 0;
     }

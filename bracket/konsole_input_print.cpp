@@ -16,13 +16,13 @@
 #include "weld_check.h"
 
 #include "plat_cp850.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const double kDeg = 0.017453292519943295;
 // 1.5 sqrt(2): the cut-out of a stiffener at the fillet weld of a welded section.
 const double kWeldedCutOut = 2.121320343559643;
 const int kDoubleT[] = {4, -1};
@@ -121,7 +121,7 @@ void print_two_sided(FILE *list, const Konsole_Record *r) {
     for (int k = 0; k < 2; ++k) {
         const Konsole_Side_Record &s = d.side[k];
         y[k] = Konsole_Axis_Depth(&s) + (k == 1 ? d.v : 0.0);
-        double beta = (s.alpha_b + s.alpha_v) / 2.0 * kDeg;
+        double beta = (s.alpha_b + s.alpha_v) / 2.0 * kRadPerDeg;
         if (std::fabs(beta) > 0.001) {
             if (s.conn_type == KONSOLE_BOLTED) y[k] += s.end_plate.t * std::tan(beta);
             double face = k == 0 ? d.column.h - d.column.z_s : d.column.z_s;
@@ -161,7 +161,7 @@ double section_height(const Konsole_Side_Record &s) {
         case 3: h = p.b_o; break;
         default: break;
     }
-    if (h > 0.001 && std::fabs(s.alpha_b) > 0.1) h /= std::cos(s.alpha_b * kDeg);
+    if (h > 0.001 && std::fabs(s.alpha_b) > 0.1) h /= std::cos(s.alpha_b * kRadPerDeg);
     return h;
 }
 

@@ -9,6 +9,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -359,7 +360,7 @@ double Buckle_Effective_Widths(const Plate_Record *plate, int shear_lag_kind, do
             // is of class 4 and its slenderness carries beta_A,c = A_eff/A_p = rho, in the value and
             // in the printed formula alike.
             const double i = t / std::sqrt(12.0);
-            const double lambda_1 = M_PI * std::sqrt(E / f_y);
+            const double lambda_1 = kPi * std::sqrt(E / f_y);
             const double beta_A = rho < 1 ? rho : 1.0;
             const double lambda_c = std::sqrt(beta_A) * a / (i * lambda_1);
             double chi_c = 1, phi = 0;

@@ -12,6 +12,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "safety.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ double check_bolts(Gk15_Record *r, FILE *list, int level, int k, double h_m) {
     BoltChk_Init_Connection(&c);
     Fastener_Record &pin = c.fastener;
     pin.kind = BOLT_KIND_PIN;
-    pin.pin_d = 2 * std::sqrt(std::max(f.A_s, 0.0) / M_PI);
+    pin.pin_d = 2 * std::sqrt(std::max(f.A_s, 0.0) / kPi);
     pin.d0 = Bolt_Hole_Diameter(&f);
     pin.bolt_class = f.bolt_class;
     pin.own_strengths = f.own_strengths;
@@ -318,7 +319,7 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
     }
     if (l2) shift(0.3);
     const double d_0 = Bolt_Hole_Diameter(&r->fastener);
-    const double A_h = M_PI * d_0 * d_0 / 4, U_h = M_PI * d_0;
+    const double A_h = kPi * d_0 * d_0 / 4, U_h = kPi * d_0;
     const double s_div = t_e * (2 * (b_e + h_m) + n_d * U_h);
     const double S = std::fabs(s_div) > 0.001 ? (b_e * h_m - n_d * A_h) / s_div : 0;
     const int approval = r->approval;

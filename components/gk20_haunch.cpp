@@ -14,6 +14,7 @@
 #include "qclass.h"
 #include "rec_version.h"
 #include "safety.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,6 @@ namespace {
 const char *const kDot = Rec_Times_Sign;
 enum { GK20_VERSION = 8 };
 constexpr double kRoot2 = 1.4142135623730951;
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 int boxes_of(int flags) { return flags && !Rec_Quiet_Mode ? flags : 0; }
 
@@ -83,7 +83,7 @@ struct Angles {
 };
 
 Angles angles_of(const Gk20_Record *r) {
-    const double a = r->alpha_v * kDegree;
+    const double a = r->alpha_v * kRadPerDeg;
     Angles g;
     g.tan_a = std::tan(a);
     g.cos_a = std::cos(a);

@@ -12,6 +12,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -796,7 +797,7 @@ int Stiff_Rotational_Stiffness(const Anschluss_Record *rec, int side, Anschluss_
     // Design values: the moment about the centre of compression and the axial force of the beam.
     double e_c = 0;
     double z = Stiff_Lever_Arm(g, side, r, nullptr, &e_c, nullptr, 0);
-    const double alpha = s.beam_angle * 0.017453292519943295;
+    const double alpha = s.beam_angle * kRadPerDeg;
     if (s.connection_type == ANSCHLUSS_END_PLATE) e_c -= std::tan(alpha) * s.end_plate.t;
     const bool about_compression_point = g->axial_force_ignored != 0;
     double M_Ed = about_compression_point ? std::fabs(r->m_d) : std::fabs(r->m_d - e_c * r->n_d);
@@ -913,7 +914,7 @@ int Stiff_Rotational_Stiffness(const Anschluss_Record *rec, int side, Anschluss_
         OList_Printf(list, "\n");
         if (phi > 1e-8)
             OList_Printf(list, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n"_cp, Rec_Line_Prefix,
-                         phi * 57.29577951308232);
+                         phi * kDegPerRad);
     }
     r->s_j_ini = S_ini;
     r->s_j = S_j;

@@ -522,7 +522,7 @@ void Anschluss_Normalise_Intermediate_Plate(Anschluss_Geometry *g, int side) {
     const Profile_Record &c = g->column.section, &b = S->beam;
     const double alpha = (S->inclined ? S->beam_angle : 0.0) * kRadPerDeg;
     const double beta = std::atan2(c.h / std::cos(alpha) - b.h * std::tan(alpha), b.h);
-    const double gamma = M_PI / 2 - (alpha + beta);
+    const double gamma = kPi / 2 - (alpha + beta);
     S->end_plate_inclination = gamma / kRadPerDeg;
     g->intermediate_overhang_top = std::max(g->intermediate_overhang_top, std::tan(-beta) * p.t);
     g->intermediate_overhang_bottom = std::max(g->intermediate_overhang_bottom, 0.5 * p.t * std::tan(gamma));

@@ -3,6 +3,7 @@
 // parts, sides and geometries, the calculation defaults and the program settings with the
 // propagation of the common material and the template fastener.
 #include "anschluss_services.h"
+#include "app_numbers.h"
 
 #include "anschluss_normalise.h"
 #include "anschluss_record.h"
@@ -190,7 +191,7 @@ void Anschluss_Apply_Application_Kind(Anschluss_Geometry *g) {
     const int app = CurOb_Application_Number();
     const int pk = Anschluss_Program_Kind;
     bool clear_ribs = false;
-    if (app == 154) {
+    if (app == APP_FRAME_CORNER) {
         if (pk == 0) {
             g->kind = ANSCHLUSS_KIND_FRAME;
             g->sides = ANSCHLUSS_SIDES_RIGHT;
@@ -208,10 +209,10 @@ void Anschluss_Apply_Application_Kind(Anschluss_Geometry *g) {
         } else if (g->kind != ANSCHLUSS_KIND_HEAD) {
             g->kind = ANSCHLUSS_KIND_FRAME;
         }
-    } else if (app == 161 || app == 165 || app == ANSCHLUSS_APP_EMBEDDED) {
+    } else if (app == APP_THERMAL_SPLICE || app == APP_CONNECTION || app == APP_EMBEDDED_CONNECTION) {
         g->kind = ANSCHLUSS_KIND_SPLICE;
         g->sides = ANSCHLUSS_SIDES_RIGHT;
-        if (app == 161) {
+        if (app == APP_THERMAL_SPLICE) {
             g->right.connection_type = ANSCHLUSS_END_PLATE;
             if (g->right.layer_type == 0) g->right.layer_type = 2;
         } else {
@@ -243,12 +244,12 @@ void Anschluss_Apply_Application_Kind(Anschluss_Geometry *g) {
 void Anschluss_Apply_Application_Defaults(Anschluss_Record *r) {
     if (!r) return;
     const int app = CurOb_Application_Number();
-    if (app == 161) {
+    if (app == APP_THERMAL_SPLICE) {
         r->keep_settings = 0;
         r->selection_by_mask = 0;
         r->switch_a = r->switch_g = r->switch_j = 1;
         r->switch_h = r->switch_n = r->switch_l = r->switch_k = r->switch_i = 0;
-    } else if (app == 165 || app == ANSCHLUSS_APP_EMBEDDED) {
+    } else if (app == APP_CONNECTION || app == APP_EMBEDDED_CONNECTION) {
         r->keep_settings = 1;
         r->selection_by_mask = 0;
         r->switch_a = r->switch_g = 1;
@@ -448,7 +449,7 @@ int Anschluss_Apply_Program_Settings(Anschluss_Record *r) {
         if (r->selection_by_mask == 1) r->selection_by_mask = 0;
         if (r->section_check) r->switch_o = 1;
         r->switch_q = 0;
-        r->switch_p = (Anschluss_Program_Kind == 0 && CurOb_Application_Number() != 161) ? 1 : 0;
+        r->switch_p = (Anschluss_Program_Kind == 0 && CurOb_Application_Number() != APP_THERMAL_SPLICE) ? 1 : 0;
         Anschluss_Default_Calc_Options(&r->geometry, 0);
     }
     return Anschluss_Propagate_Material(r);

@@ -3,6 +3,7 @@
 // questions, the application fixes and the closing quiet data check.
 #include "anschluss_record.h"
 #include "anschluss_services.h"
+#include "app_numbers.h"
 #include "conn_geometry.h"
 
 #include "io_text.h"
@@ -553,7 +554,7 @@ int After_Version::right_side_items() {
 // Step 7: what files of those versions lacked.
 void After_Version::lacking_in_old_files() {
     if (G <= 28 && R.connection_type == ANSCHLUSS_END_PLATE && R.rows > 1) {
-        if (A == 161)
+        if (A == APP_THERMAL_SPLICE)
             notice("Stirnblechanschluss:",
                     "Sind mehrere Schraubenreihen vorgesehen, werden Schraubengruppen nun automatisch gebildet.");
         else
@@ -564,14 +565,14 @@ void After_Version::lacking_in_old_files() {
                     "automatische Generierung von Schraubengruppen (s. 'Schraubengruppen automatisch',",
                     "2.Registerblatt) unterdrückt und der bisherige Zustand wieder hergestellt werden."_cp);
     }
-    if (G <= 29 && A != 161 && rec->keep_settings == 0 && R.connection_type > 0 && rec->common_fastener &&
+    if (G <= 29 && A != APP_THERMAL_SPLICE && rec->keep_settings == 0 && R.connection_type > 0 && rec->common_fastener &&
         rec->fastener.fitted) {
         notice("Anschluss mit Passschrauben:",
                 "Diese können nun bei Aktivierung der Funktion 'weitere Einstellungen'"_cp,
                 "(s. 1.Registerblatt) verwendet werden.");
         rec->keep_settings = 1;
     }
-    if (G <= 32 && A == 154) convert_head_plate(g, G >= 7 ? old_head_plate_flag : 0);
+    if (G <= 32 && A == APP_FRAME_CORNER) convert_head_plate(g, G >= 7 ? old_head_plate_flag : 0);
 }
 
 // Items 59 to 65.
@@ -623,7 +624,7 @@ int After_Version::conversions_after_sides() {
         r.bolt(&g.strap_fastener);
         if (!r.ok) return 1;
     }
-    if (G <= 45 && A == 161 && R.layer_type == 1)
+    if (G <= 45 && A == APP_THERMAL_SPLICE && R.layer_type == 1)
         notice("Fa. Calenberg Ingenieure GmbH stellt als thermische Trennschicht",
                 "ein neues Kerncompactlager (Zulassung als Baulager bis 2029) zur Verfügung."_cp,
                 "Das bisherige Kerncompaktlager (Zulsaaung bis 2016) wird nicht mehr vertrieben.");
@@ -758,7 +759,7 @@ void After_Version::newer_program_notices() {
                 "befindet sich in den Registern zur Anschlussbeschreibung.");
 
     // Step 17.
-    if (Anschluss_Program_Kind > 1 && file_program_kind <= 1 && g.geometry_switch_h && A != 161 &&
+    if (Anschluss_Program_Kind > 1 && file_program_kind <= 1 && g.geometry_switch_h && A != APP_THERMAL_SPLICE &&
         side_qualifies(g, [&](const Anschluss_Side &s) {
             return s.connection_type == ANSCHLUSS_END_PLATE ||
                    (s.connection_type == ANSCHLUSS_WELDED &&
@@ -786,8 +787,8 @@ int After_Version::run() {
     if (conversions_after_sides() || print_settings_and_switches()) return 1;
 
     // Step 12: application fixes.
-    if (A == 154 && g.sub_kind == 0) g.sub_kind = 1;
-    if (A == 153 && g.sub_kind > 0) g.sub_kind = 0;
+    if (A == APP_FRAME_CORNER && g.sub_kind == 0) g.sub_kind = 1;
+    if (A == APP_FRAME_JOINT && g.sub_kind > 0) g.sub_kind = 0;
     notices_for_old_versions();
     right_sided_programs();
 

@@ -30,11 +30,6 @@ enum { ANSCHLUSS_WELDED = 0, ANSCHLUSS_END_PLATE = 1, ANSCHLUSS_CLEATS = 2, ANSC
 // `sides` of the geometry.
 enum { ANSCHLUSS_SIDES_RIGHT = 0, ANSCHLUSS_SIDES_LEFT = 1, ANSCHLUSS_SIDES_BOTH = 2 };
 
-// Application number (CurOb_Application_Number) of a connection checked inside another program:
-// its list has no title line of its own, and without the verification switch it ends after the
-// input; its defaults are those of application 165.
-enum { ANSCHLUSS_APP_EMBEDDED = 167 };
-
 // The column of the joint.
 struct Anschluss_Column {
     Profile_Record section;          // column section (initially rolled HE280A)

@@ -37,7 +37,7 @@ void end_plate_overhangs(Anschluss_Geometry *g, Anschluss_Side &S) {
         }
     } else if (g->kind == ANSCHLUSS_KIND_FRAME && g->sub_kind == 3) {
         const double beta = std::atan2(c.h / std::cos(alpha) - b.h * std::tan(alpha), b.h);
-        const double gamma = M_PI / 2 - (alpha + beta);
+        const double gamma = kPi / 2 - (alpha + beta);
         raise_to(&h_po, std::tan(-beta) * S.end_plate.t);
         raise_to(&h_pu, std::tan(gamma) * S.end_plate.t);
         S.end_plate_inclination = gamma / kRadPerDeg;

@@ -6,11 +6,11 @@
 #include "olist_para.h"
 #include "profile_geometry.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 namespace {
-const double kDeg = 0.017453292519943295;
 const double kSqrt2 = 1.4142135623730951;
 } // namespace
 
@@ -32,7 +32,7 @@ double ConnGeo_Inner_Lever_Arm(const Profile_Record *s, double e_o, double e_u, 
 
 double ConnGeo_Haunch_Height(double L_v, double alpha_b, double alpha_v, char *text) {
     if (std::fabs(alpha_v - alpha_b) <= 0.1 || L_v <= 0.1) return 0;
-    const double h_v = L_v * (std::tan(alpha_v * kDeg) - std::tan(alpha_b * kDeg));
+    const double h_v = L_v * (std::tan(alpha_v * kRadPerDeg) - std::tan(alpha_b * kRadPerDeg));
     if (text)
         std::snprintf(text, 200,
                       "Voutenh\x94he im Anschluss h\xCE\\v\xCEr = L\xCE\\v\xCEr%s(tan(\xBA\xCE\\v\xCEr) - "
@@ -43,7 +43,7 @@ double ConnGeo_Haunch_Height(double L_v, double alpha_b, double alpha_v, char *t
 
 double ConnGeo_Haunch_Angle(double L_v, double alpha_b, double h_v) {
     if (!(L_v > 0.1) || !(h_v > 0.1)) return 0;
-    return std::atan(std::tan(alpha_b * kDeg) + h_v / L_v) * 57.29577951308232;
+    return std::atan(std::tan(alpha_b * kRadPerDeg) + h_v / L_v) * kDegPerRad;
 }
 
 double ConnGeo_Clear_Web_Depth(const Profile_Record *s, double a_s, double t_s) {
@@ -57,7 +57,9 @@ double ConnGeo_Clear_Web_Depth(const Profile_Record *s, double a_s, double t_s) 
 
 namespace {
 
-const double kHalfDegRad = 0.008726646259971648;  // pi / 360
+// pi / 360: the sum of two angles in degrees to half of it in radians (halving is exact).
+constexpr double kHalfDegRad = kRadPerDeg / 2;
+static_assert(kHalfDegRad == 0.008726646259971648, "the double nearest to pi / 360");  // NOLINT(readability-magic-numbers)
 
 // The outputs of the plate helpers, filled in one place and handed out at the end.
 struct Plate_Out {
@@ -207,8 +209,8 @@ double web_plate_length(const Anschluss_Geometry &g, int a, int b, int member, i
             if ((S.side_switch == 0 || S.side_switch == 2) && a == 0) return d_st - t_st - 2 * w;
             const Profile_Record &p = S.beam;
             const double v = p.rolled ? p.r_bottom : (p.full_pen_bottom ? 0.0 : kSqrt2 * p.a_bottom);
-            const double cs = a == 0 ? 1.0 : std::cos(S.beam_angle * kDeg);
-            const double tn = a == 0 ? 0.0 : std::tan(S.beam_angle * kDeg);
+            const double cs = a == 0 ? 1.0 : std::cos(S.beam_angle * kRadPerDeg);
+            const double tn = a == 0 ? 0.0 : std::tan(S.beam_angle * kRadPerDeg);
             const double m = t_st / 2 + w;
             return d_st - m - (m / cs + (p.d_w / 2 + p.t_u + v) * tn);
         }
@@ -231,8 +233,8 @@ double web_plate_length(const Anschluss_Geometry &g, int a, int b, int member, i
         }
         double cs = 1, tn = 0;
         if (S.inclined) {
-            cs = std::cos(S.beam_angle * kDeg);
-            tn = std::tan(S.beam_angle * kDeg);
+            cs = std::cos(S.beam_angle * kRadPerDeg);
+            tn = std::tan(S.beam_angle * kRadPerDeg);
         }
         double c2 = 1, t2 = 0;
         if (kind == ANSCHLUSS_KIND_FRAME && sub == 1 && col.column_flag_e) {
@@ -269,8 +271,8 @@ double web_plate_length(const Anschluss_Geometry &g, int a, int b, int member, i
         const double angle = S.inclined ? S.beam_angle : 0.0;
         double cs = 1, tn = 0, w1 = w;
         if (sub == 1 && col.column_flag_e) {
-            cs = std::cos(angle * kDeg);
-            tn = std::tan(angle * kDeg);
+            cs = std::cos(angle * kRadPerDeg);
+            tn = std::tan(angle * kRadPerDeg);
             w1 = w / cs;
         }
         const double X = h_f / 2 * tn;
@@ -408,14 +410,14 @@ double ConnGeo_Haunch_Depth_At_Face(const Anschluss_Side *s, double x) {
     if (!s) return 0;
     const double h = s->beam.h;
     if (!(s->inclined || (s->haunched && !s->haunch_both_flanges))) return h;
-    const double ab = s->beam_angle * kDeg, av = s->haunch_angle * kDeg;
+    const double ab = s->beam_angle * kRadPerDeg, av = s->haunch_angle * kRadPerDeg;
     return (h + x) / std::cos(ab) - 0.5 * s->haunch_flange_thickness / std::cos(av) +
            s->haunch_length * (std::tan(av) - std::tan(ab));
 }
 
 double ConnGeo_Axis_Depth_At_Face(const Anschluss_Side *s, int vertical_corner) {
     if (!s) return 0;
-    const double ab = s->beam_angle * kDeg, av = s->haunch_angle * kDeg;
+    const double ab = s->beam_angle * kRadPerDeg, av = s->haunch_angle * kRadPerDeg;
     double Z = s->beam.z_s;
     if (s->inclined) Z /= std::cos(ab);
     if (!s->haunched || s->haunch_both_flanges || vertical_corner) return Z;
@@ -432,7 +434,7 @@ double ConnGeo_Inclined_Profile_Depth(const Anschluss_Side *s) {
     case 3: d = s->beam.b_o; break;
     default: break;
     }
-    return std::fabs(s->beam_angle) > 0.1 ? d / std::cos(s->beam_angle * kDeg) : d;
+    return std::fabs(s->beam_angle) > 0.1 ? d / std::cos(s->beam_angle * kRadPerDeg) : d;
 }
 
 double ConnGeo_System_Line_Offset(const Anschluss_Geometry *g) {
@@ -441,7 +443,7 @@ double ConnGeo_System_Line_Offset(const Anschluss_Geometry *g) {
     auto face_shift = [g](const Anschluss_Side &s, bool right) {
         if (s.haunch_both_flanges) {
             if (std::fabs(s.haunch_angle - s.beam_angle) > 0.1 && s.haunch_length > 0.1)
-                return s.haunch_length * (std::tan(s.haunch_angle * kDeg) - std::tan(s.beam_angle * kDeg));
+                return s.haunch_length * (std::tan(s.haunch_angle * kRadPerDeg) - std::tan(s.beam_angle * kRadPerDeg));
             return 0.0;
         }
         const double m = (s.beam_angle + s.haunch_angle) * kHalfDegRad;

@@ -14,6 +14,7 @@
 #include "vexogrft_oli.h"
 
 #include "plat_cp850.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,7 +22,6 @@
 
 namespace {
 
-const double kDeg = 0.017453292519943295;
 // A stored force (N) or moment (N mm) counts beyond 0.001 of either sign, a scaled table value
 // (kN, kNm) too; a utilisation only when positive.
 // The list form up to this many cases, the table from it on.
@@ -180,7 +180,7 @@ void column_from_beams(const Anschluss_Record &r, const double *v, double out[3]
     // `sides` names the side only when it is 0 or 1; it is never an index itself
     const bool left = g.sides == ANSCHLUSS_SIDES_LEFT;
     const Anschluss_Side &s = left ? g.left : g.right;
-    const double theta = (r.loads.unhaunched_axis ? s.beam_angle : s.mean_face_angle) * kDeg;
+    const double theta = (r.loads.unhaunched_axis ? s.beam_angle : s.mean_face_angle) * kRadPerDeg;
     const double sn = std::sin(theta), cs = std::cos(theta);
     const double n1 = v[0], m1 = v[1], v1 = v[2], n2 = v[3], m2 = v[4], v2 = v[5];
     if (left) {

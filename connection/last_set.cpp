@@ -1,6 +1,7 @@
 // The load set of a connection: allocation of the three case arrays, copies between sets and
 // arrays, the loaded-case test, removal of empty cases, and the file form (version 6).
 #include "last_set.h"
+#include "app_numbers.h"
 
 #include "io_text.h"
 #include "mem_track.h"
@@ -209,16 +210,16 @@ int Last_Read_Set(FILE *file, Anschluss_Load_Set *set) {
         }
     }
 
-    if (application == 154 && old_frame_corner && !Rec_Quiet_Mode)
+    if (application == APP_FRAME_CORNER && old_frame_corner && !Rec_Quiet_Mode)
         PrintMessage("%s", "*** Rahmeneckvariante 2 ***\nDie Kraglasten sind auf die Anschnittebene (Stützenflansch) zu beziehen"_cp);
-    if (application == 165) {
+    if (application == APP_CONNECTION) {
         set->kind = 1;
         for (int i = 0; i < set->count; ++i) {
             std::fill(std::begin(set->cases_face[i].values), std::end(set->cases_face[i].values), 0.0);
             std::fill(std::begin(set->cases_normal[i].values), std::end(set->cases_normal[i].values), 0.0);
             std::fill(set->cases_axes[i].values + 6, set->cases_axes[i].values + 12, 0.0);
         }
-    } else if (application == 161) {
+    } else if (application == APP_THERMAL_SPLICE) {
         for (int a = 0; a < 3; ++a)
             for (int i = 0; i < set->count; ++i) std::fill(array_at(set, a)[i].values + 6, array_at(set, a)[i].values + 12, 0.0);
     }

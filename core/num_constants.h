@@ -4,6 +4,8 @@
 // pi as the double nearest to it (the value of M_PI). Some older formulas keep a shorter
 // decimal of pi as a named constant of their own, since what they draw or print depends on it.
 constexpr double kPi = 3.14159265358979323846;
+// The sixteen-digit spelling names the same double.
+static_assert(kPi == 3.141592653589793, "pi spelled to sixteen digits is the same double");  // NOLINT(readability-magic-numbers)
 // Radians per degree and degrees per radian, each the double nearest to the exact value.
 constexpr double kRadPerDeg = kPi / 180.0;
 constexpr double kDegPerRad = 180.0 / kPi;

@@ -10,6 +10,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ double Details_Web_Bending_Stress(const Profile_Record *g, double e_y, double a,
     if (F <= 0.1 || std::fabs(e_y) <= g->t_w / 2 - 0.001) return 0.0;
     if (a < 0.001) return -1.0;
     const double h_w = g->h - g->t_o - g->t_u;
-    const double x = M_PI * h_w / a;
+    const double x = kPi * h_w / a;
     if (x <= 0.0 || g->t_w <= 0) return 0.0;
     double I_T = g->b_o * g->t_o * g->t_o * g->t_o / 3;
     if (crane && crane->fixing == DETAILS_FIXING_SHEAR_RESISTANT) I_T += crane->I_tr;

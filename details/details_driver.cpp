@@ -2,6 +2,7 @@
 // checks the program kinds select (load introduction, fatigue, plate buckling per load case or
 // stress case), the largest utilisation and governing case, the final result, the annex tables
 // and standards, the results table of the plate-buckling program and its results file.
+#include "app_numbers.h"
 #include "details_record.h"
 
 #include "annex_active.h"
@@ -86,7 +87,7 @@ void title_block(Run &r) {
     if (code) OList_Printf(r.list, "%s, ", NormRef_Code_Name(code, 1, 1));
     OList_Printf(r.list, "NA: %s", Nad_Display_Name());
     OList_Printf(r.list, "\n");
-    if (r.app != DETAILS_APP_BRACKET && d->print_control.remarks && *d->print_control.remarks) {
+    if (r.app != APP_BRACKET && d->print_control.remarks && *d->print_control.remarks) {
         OList_Add_Space_Before(0.3);
         OList_Write_Remarks(r.list, d->print_control.remarks);
     }
@@ -108,7 +109,7 @@ void input_part(Run &r) {
         Details_Print_Input(d, list, r.level, pc.extra_information);
     } else if (d->fatigue) {
         Details_Report_Notch_Table(&d->fatigue_data, list);
-        if (r.app == DETAILS_APP_BRACKET && pc.design_values) {
+        if (r.app == APP_BRACKET && pc.design_values) {
             OList_Printf(list, "%s╬HBelastung\n"_cp, P);
             Details_Print_Loads(d, list, r.level);
             const double F = d->load_settings.F_z_sls;
@@ -452,7 +453,7 @@ void final_result(Run &r) {
         heading(list, OLI_BOOKMARK_ENTRY, "Endergebnis");
     if (no_case) return;
     const double max = d->max_utilisation;
-    const bool outside_app = r.app != DETAILS_APP_BRACKET;
+    const bool outside_app = r.app != APP_BRACKET;
     if (d->error || max < -0.001 || max > 999.999) {
         Rec_Line_Red_Message(list, "Fehler bei den Nachweisen");
         if (outside_app) {
@@ -717,7 +718,7 @@ int checks(Run &r) {
             if (r.flag == 0) {
                 if (d->crane)
                     OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s", "Nachweis der Lasteinleitung aus Kranbahn");
-                else if (r.app == DETAILS_APP_BRACKET)
+                else if (r.app == APP_BRACKET)
                     OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Nachweis der Lasteinleitung ╬rfür F╬\\z,Ed╬r = %.2lf kN"_cp,
                                            d->load_settings.F_z_uls * 0.001);
                 else
@@ -802,12 +803,12 @@ void Details_Run_Checks(Details_Record *d, FILE *list, int flag) {
     if (list) {
         OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
         if (pc.graphic || pc.sketches) Gfx_Init_Plot_Palette();
-        r.heading = r.app == DETAILS_APP_BRACKET ? OList_Heading_Level : 1;
+        r.heading = r.app == APP_BRACKET ? OList_Heading_Level : 1;
     }
     if (d->safety.standardised) Safety_Get_Annex_Gammas(d->safety.code_kind, d->safety.gamma);
     if (list) {
         OList_Heading_Level = r.heading;
-        if (!(r.app == DETAILS_APP_BRACKET && d->load_introduction && d->run_checks)) title_block(r);
+        if (!(r.app == APP_BRACKET && d->load_introduction && d->run_checks)) title_block(r);
         // the input chapter, whose heading input_part writes, ends with the partial factors
         const OList_Heading_Level_Scope input_chapter(0);
         input_part(r);
@@ -819,7 +820,7 @@ void Details_Run_Checks(Details_Record *d, FILE *list, int flag) {
     d->error = d->governing_precondition_case = d->governing_case = 0;
     d->max_utilisation = 0.0;
 
-    if (r.app == DETAILS_APP_BRACKET && !d->run_checks) {
+    if (r.app == APP_BRACKET && !d->run_checks) {
         if (!list) {
             finish(r, kept_level);
             return;
@@ -833,7 +834,7 @@ void Details_Run_Checks(Details_Record *d, FILE *list, int flag) {
         }
         if (step == 0) {
             governing_result(r);
-            if (list && !(r.app == DETAILS_APP_BRACKET && !pc.design_values)) {
+            if (list && !(r.app == APP_BRACKET && !pc.design_values)) {
                 final_result(r);
                 standards(r);
                 if (d->plate_buckling) case_in_detail(r);

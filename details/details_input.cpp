@@ -1,6 +1,7 @@
 // The input protocol of the detail checks: the girder or buckling panel, the longitudinal and
 // transverse stiffeners, the crane runway, the parameter blocks, the loads with the single or
 // wheel load and the closing lines on wheel positions and the place of the point-load check.
+#include "app_numbers.h"
 #include "details_checks.h"
 
 #include <cmath>
@@ -306,7 +307,7 @@ void Details_Print_Input(Details_Record *d, FILE *list, int level, int extra) {
     if (d->crane && !d->load_settings.lower_flange) Details_Print_Crane(&d->crane_runway, 1, list, level, extra);
     if (d->plate_buckling) Details_Print_Buckling_Parameters(d, list);
     if (d->fatigue) Details_Print_Fatigue_Parameters(d, list);
-    if (CurOb_Application_Number() == DETAILS_APP_BRACKET && !d->print_control.design_values) {
+    if (CurOb_Application_Number() == APP_BRACKET && !d->print_control.design_values) {
         closing_lines(d, list);
         return;
     }

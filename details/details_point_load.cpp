@@ -12,10 +12,10 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const char *const P = Rec_Line_Prefix;
 
 const char *sign(double a, double b) { return OList_Compare_Sign(float(a), float(b)); }

@@ -2,6 +2,7 @@
 // defaults, the example data of each program kind, and the record file (version 22) with the
 // conversions of older versions.
 #include "details_record.h"
+#include "app_numbers.h"
 
 #include "details_checks.h"
 #include "mem_track.h"
@@ -102,10 +103,10 @@ int Details_Init_Checks(Details_Record *d) {
     const int app = CurOb_Application_Number();
     Details_Crane_Program = 0;
     d->fatigue = d->plate_buckling = d->load_introduction = 0;
-    if (app == DETAILS_APP_PLATE_BUCKLING) d->plate_buckling = 1;
-    if (app == DETAILS_APP_FATIGUE) d->fatigue = 1;
-    if (app == DETAILS_APP_LOAD_INTRODUCTION) d->load_introduction = 1;
-    if (app == DETAILS_APP_CRANE_RUNWAY) Details_Crane_Program = 1;
+    if (app == APP_PLATE_BUCKLING) d->plate_buckling = 1;
+    if (app == APP_FATIGUE) d->fatigue = 1;
+    if (app == APP_LOAD_INTRODUCTION) d->load_introduction = 1;
+    if (app == APP_CRANE_RUNWAY) Details_Crane_Program = 1;
 
     d->long_stiffeners = 0;
     for (Details_Stiffener_Group &g : d->stiffener_groups) clear_group(&g);

@@ -21,9 +21,6 @@
 enum { DETAILS_MAX_SPACINGS = 20, DETAILS_STIFFENER_GROUPS = 3 };
 // Version of the record file.
 enum { DETAILS_FILE_VERSION = 22 };
-// Component numbers of the program kinds.
-enum { DETAILS_APP_CRANE_RUNWAY = 145, DETAILS_APP_PLATE_BUCKLING = 160, DETAILS_APP_FATIGUE = 162,
-       DETAILS_APP_LOAD_INTRODUCTION = 163, DETAILS_APP_BRACKET = 181 };
 
 // One group of equal longitudinal stiffeners: 0 on the web, 1 upper flange, 2 lower flange.
 struct Details_Stiffener_Group {

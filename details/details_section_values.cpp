@@ -1,6 +1,7 @@
 // Section values of the girder with its longitudinal stiffeners: printed for the data check from a
 // copy of the girder, and recomputed into the record's girder when the girder model of the
 // load-introduction sketch is filled from the record.
+#include "app_numbers.h"
 #include "details_checks.h"
 
 #include <algorithm>
@@ -182,7 +183,7 @@ double Details_Section_Values(Details_Record *d, FILE *list) {
     if (scale < 0.001) {
         box_w = 16.0;
         box_h = 16.0;
-        if (CurOb_Application_Number() == DETAILS_APP_BRACKET)
+        if (CurOb_Application_Number() == APP_BRACKET)
             box_h = 8.0;
         else if ((d->plate_buckling || Details_Crane_Program) && d->girder.type != 16 &&
                  (!d->long_stiffeners || d->stiffener_groups[0].count <= 2))

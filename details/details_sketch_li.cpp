@@ -57,7 +57,7 @@ void stiffener_end(const Details_Girder_Model &m, double x_w, double y, int dir,
     xs[1] = x_w + c, ys[1] = y;
     xs[5] = x_w, ys[5] = y + dir * c;
     for (int i = 1; i <= 3; ++i) {
-        const double th = i * M_PI / 8;
+        const double th = i * kPi / 8;
         if (m.r_c > 0.1) {
             // Cope about the corner between web face and flange.
             xs[1 + i] = x_w + c * std::cos(th), ys[1 + i] = y + dir * c * std::sin(th);
@@ -399,7 +399,7 @@ void draw_centroid(const Details_Girder_Model &m, const Details_Sketch_Frame &f,
     const double k = f.k, xa = f.x_a, yt = f.y_t;
     if (std::fabs(dy_s - xa) <= 0.001 && std::fabs(z_s - yt) <= 0.001) return;
     Gfx_Select_Plot_Colour(GREEN);
-    Plot_Point_Marker(xa + dy_s, yt + z_s, "zs", "ys", 0.6, M_PI / 2);
+    Plot_Point_Marker(xa + dy_s, yt + z_s, "zs", "ys", 0.6, kPi / 2);
     Gfx_Select_Plot_Colour(BLACK);
     if (!m.labels) return;
     if (std::fabs(dy_s) > 0.001) {
@@ -480,7 +480,7 @@ void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Fra
     const double xa = f.x_a, yt = f.y_t, half = f.u / 2;
     if (m.show_points) {
         Gfx_Select_Plot_Colour(GREEN);
-        Plot_Point_Marker(xa, yt, "zf", "yf", 0.6, M_PI / 2);
+        Plot_Point_Marker(xa, yt, "zf", "yf", 0.6, kPi / 2);
     }
     Plot_Set_Fill(64);
     Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 10);

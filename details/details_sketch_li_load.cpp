@@ -15,6 +15,7 @@
 #include "plot_text.h"
 #include "sketch_plot.h"
 #include "str_rec.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -128,8 +129,8 @@ void draw_welded_plate(const Details_Girder_Model &m, const Details_Sketch_Frame
     Gfx_Plot_Coloured_Line(xl, top, xl, yt, BLACK, 2);
     Gfx_Plot_Coloured_Line(xr, top, xr, yt, BLACK, 2);
     const double r = std::sqrt(2.0) * a;
-    Sketch_Fillet(xl, yt, r, M_PI / 2, M_PI / 2, GREY, 1, BLACK);
-    Sketch_Fillet(xr, yt, r, 0.0, M_PI / 2, GREY, 1, BLACK);
+    Sketch_Fillet(xl, yt, r, kPi / 2, kPi / 2, GREY, 1, BLACK);
+    Sketch_Fillet(xr, yt, r, 0.0, kPi / 2, GREY, 1, BLACK);
     Sketch_Weld_Mark_Open(xl, yt, a, 1, f.k, GREY, 1, BLACK);
 }
 
@@ -150,9 +151,9 @@ void draw_wheel_loads(const Details_Girder_Model &m, const Details_Sketch_Frame 
     const double width = std::fmax(a / 2, g.t_w), length = 2 * width, head = std::fmax(a / 3, g.t_w);
     Gfx_Select_Plot_Colour(RED);
     if (!m.lower_flange) {
-        Plot_Arrow_Symbol(xa - m.e_y, yt - f.s, M_PI / 2, length, head, width, 2);
+        Plot_Arrow_Symbol(xa - m.e_y, yt - f.s, kPi / 2, length, head, width, 2);
         if (m.H_Ed > 0.001)
-            Plot_Arrow_Symbol(xa + c.b_k / 2, yt - c.h_r, M_PI, length, head, width, 2);
+            Plot_Arrow_Symbol(xa + c.b_k / 2, yt - c.h_r, kPi, length, head, width, 2);
         else if (m.H_Ed < -0.001)
             Plot_Arrow_Symbol(xa - c.b_k / 2, yt - c.h_r, 0.0, length, head, width, 2);
         Gfx_Select_Plot_Colour(BLACK);
@@ -171,7 +172,7 @@ void draw_wheel_loads(const Details_Girder_Model &m, const Details_Sketch_Frame 
     for (int sign : {1, -1}) {
         const double x_w = xa + sign * (g.b_u / 2 - m.n_y);
         Gfx_Select_Plot_Colour(RED);
-        Plot_Arrow_Symbol(x_w, y_f - f.s, M_PI / 2, length, head, width, 2);
+        Plot_Arrow_Symbol(x_w, y_f - f.s, kPi / 2, length, head, width, 2);
         Gfx_Select_Plot_Colour(BLACK);
         if (!m.labels) continue;
         const double y_d = y_f - f.s - f.m * k - a, edge = x_w + sign * m.n_y;
@@ -196,7 +197,7 @@ void draw_single_load(const Details_Girder_Model &m, const Details_Sketch_Frame 
     const double face = upper ? f.y_t : f.y_t + g.h;
     const double s = f.s < 0.001 ? 1.2 * f.m * k : f.s;
     const int dir = upper ? 1 : -1;  // +1: the arrows point down onto the face
-    const double angle = upper ? M_PI / 2 : -M_PI / 2;
+    const double angle = upper ? kPi / 2 : -kPi / 2;
     const bool positive = m.F_z_Ed > 0.001;
     double L, width, head;
     if (Details_Sketch_Introduction_Valid(m)) {

@@ -4,6 +4,7 @@
 // the previous case, a case with torsion alone is checked with its torsion stress); the point
 // stresses, the forces line of a case and the turning of the girder.
 #include "details_web_bearing_check.h"
+#include "app_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -515,7 +516,7 @@ int Details_Check_Web_Bearing(Details_Record *d, FILE *list, int level) {
                 space();
                 OList_Printf(list, "%sMaximale Ausnutzung: ", P);
                 OList_Printf(list, "max U");
-                if (CurOb_Application_Number() != DETAILS_APP_BRACKET) OList_Printf(list, "╬\\GZT╬r"_cp);
+                if (CurOb_Application_Number() != APP_BRACKET) OList_Printf(list, "╬\\GZT╬r"_cp);
                 OList_Printf(list, " = %.3lf  %s  1  %s\n", U, sign(U, 1.0), Rec_Verdict_Utilisation(U));
             }
         }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "anschluss_record.h"
+#include "app_numbers.h"
 #include "conn_geometry.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
@@ -642,7 +643,7 @@ void marker(double x, double y, double size) {
 // and the bracket program.
 bool marks_both_column_levels() {
     switch (CurOb_Application_Number()) {
-    case 153: case 154: case 165: case 181: return true;
+    case APP_FRAME_JOINT: case APP_FRAME_CORNER: case APP_CONNECTION: case APP_BRACKET: return true;
     default: return false;
     }
 }

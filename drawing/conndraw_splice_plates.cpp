@@ -20,6 +20,7 @@
 #include "profile_record.h"
 #include "sketch_plot.h"
 #include "sketch_section.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ struct Joint_Flanges {
 
 Joint_Flanges joint_flanges(const Anschluss_Geometry &g, double y_t, bool top) {
     const Anschluss_Side &s = g.right;
-    const double cos_b = s.inclined ? std::cos(s.beam_angle * 3.14159265358979323846 / 180.0) : 1.0;
+    const double cos_b = s.inclined ? std::cos(s.beam_angle * kPi / 180.0) : 1.0;
     Joint_Flanges j{};
     const Profile_Record *beams[2] = {&g.right.beam, &g.left.beam};
     const double tops[2] = {y_t, y_t + g.splice_height_offset};

@@ -6,6 +6,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdio>
@@ -131,7 +132,7 @@ int KwFile_Write_Columns(FILE *file, const double *c1, const double *c2, const d
 namespace {
 void circle(FILE *f, double rho, int k) {
     for (int i = 0; i < k; ++i) {
-        double a = 2.0 * M_PI * i / k;
+        double a = 2.0 * kPi * i / k;
         std::fprintf(f, " %f %f\n", rho * std::cos(a), rho * std::sin(a));
     }
     std::fputc('\n', f);

@@ -10,6 +10,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
                              alpha_v, A * 0.01);
         }
     } else if (f.kind == BOLT_KIND_RIVET) {
-        A = M_PI * f.d0 * f.d0 / 4.0;
+        A = kPi * f.d0 * f.d0 / 4.0;
         strength = f.mat.fu;
         if (detailed)
             OList_Printf(list, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n"_cp,
@@ -162,7 +163,7 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
     } else if (f.kind == BOLT_KIND_PIN) {
         const bool is_bolt = r->options & BOLTCONN_PIN_IS_BOLT;
         alpha_v = is_bolt ? alpha_v_thread(f) : 0.6;
-        A = M_PI * f.pin_d * f.pin_d / 4.0;
+        A = kPi * f.pin_d * f.pin_d / 4.0;
         strength = f.mat.fu;
         if (detailed)
             OList_Printf(list, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n"_cp, Rec_Line_Prefix,
@@ -471,7 +472,7 @@ int BoltChk_Punching_Resistance(Bolted_Connection_Record *r, FILE *list, int lev
     }
     double d_m = (f.d_s + f.d_e) / 2.0;
     if (f.countersunk && d_m > f.dms) d_m = f.dms;
-    const double B = 0.6 * M_PI * d_m * t * fu / gM2;
+    const double B = 0.6 * kPi * d_m * t * fu / gM2;
     if (list) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         if (level <= 0) {

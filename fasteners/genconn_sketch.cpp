@@ -8,6 +8,7 @@
 #include "gfx_symbols.h"
 #include "vexowin_draw.h"
 #include "weld_check.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,7 +238,7 @@ void GenConn_Sketch_Welded(int x1, int y1, int x2, int y2, const Weld_Connection
     // Section through the joint: the plate stack and the weld, the throat drawn as a / cos(angle/2).
     double t1 = r->plate1.t, t2 = r->plate2.t, tp = r->packing ? r->t_p : 0.0;
     double angle = w.angle < 0.1 ? 180.0 : w.angle;
-    double c = std::cos(angle * M_PI / 360.0);
+    double c = std::cos(angle * kPi / 360.0);
     double throat = c > 0.05 ? w.a / c : w.a;
     double W = 4 * (t1 + t2 + tp) + 2 * throat, H = t1 + t2 + tp + 2 * throat;
     GenConn_Sketch_Fit fit;

@@ -6,14 +6,13 @@
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "weld_check_util.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 using namespace weldchk;
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 bool oblique(double theta) { return theta > 0.1 && std::fabs(theta - 90.0) > 0.001; }
 

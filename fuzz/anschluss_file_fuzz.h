@@ -6,6 +6,7 @@
 
 #include "anschluss_record.h"
 #include "anschluss_services.h"
+#include "app_numbers.h"
 #include "conn_fuzz_streams.h"
 #include "program_state.h"
 #include "vexowin_curob.h"
@@ -16,7 +17,7 @@
 inline int Anschluss_File_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace connsets_fuzz;
     const int app = CurOb_Application_Number(), kind = Anschluss_Program_Kind;
-    CurOb_Set_Application_Number(181);
+    CurOb_Set_Application_Number(APP_BRACKET);
     Anschluss_Program_Kind = 1;
     auto rec = std::make_unique<Anschluss_Record>();
     auto back = std::make_unique<Anschluss_Record>();

@@ -13,14 +13,13 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 using namespace joint_gk;
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 // The column's transverse stiffener at the flange the component loads, and its offset from the
 // column's stiffener data (frame corners with an inclined beam measure it along the beam).
@@ -38,7 +37,7 @@ void stiffener_at_flange(const Joint_Component_Call *c, int *stiffened, Plate_Re
         if (!m.haunched && !c->s->mirrored) {
             *offset = m.face_section.h - (m.face_section.t_o + m.face_section.t_u) / 2;
         } else {
-            const double ta = std::tan(m.beam_angle * kDeg);
+            const double ta = std::tan(m.beam_angle * kRadPerDeg);
             *offset = 0.5 * std::fabs(ta) * (b.t_o + b.t_u - b.h) - b.t_u * ta + d_st;
         }
     } else {
@@ -186,9 +185,9 @@ void end_plate_spread(const Joint_Component_Call *c, ColWeb_Compression_Record &
     if (!sloped) {
         if (c_over < std::sqrt(2.0) * a_f) a = (c_over / std::sqrt(2.0) + a_f) / 2;
     } else {
-        const double alpha = (m.haunched && !upper ? m.haunch_angle : m.beam_angle) * kDeg;
-        const double leg1 = a_f / std::cos((M_PI / 2 + alpha) / 2);
-        const double leg2 = a_f / std::cos((M_PI / 2 - alpha) / 2);
+        const double alpha = (m.haunched && !upper ? m.haunch_angle : m.beam_angle) * kRadPerDeg;
+        const double leg1 = a_f / std::cos((kPi / 2 + alpha) / 2);
+        const double leg2 = a_f / std::cos((kPi / 2 - alpha) / 2);
         a = (std::min(c_over, leg1) + leg2) * 0.35355339059327373;
     }
     const double l = std::sqrt(2.0) * a;

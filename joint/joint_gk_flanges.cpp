@@ -16,14 +16,13 @@
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "weld_record.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 using namespace joint_gk;
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 // ---------------------------------------------------------------------------------------------
 // Component 7
@@ -37,7 +36,7 @@ struct Gk7_Work {
     double dV[2];
 };
 
-double cos_b(const Anschluss_Side &m) { return m.inclined ? std::cos(m.beam_angle * kDeg) : 1.0; }
+double cos_b(const Anschluss_Side &m) { return m.inclined ? std::cos(m.beam_angle * kRadPerDeg) : 1.0; }
 
 int gk7_preconditions(Joint_Component_Call *c) {
     if (c->s->components.transform.beam_class != 0) return JOINT_GO_ON;
@@ -232,7 +231,7 @@ void gk19_weld(const Joint_Component_Call *c, Gk19_Record &r, int at) {
     const double angle = upper ? m.beam_angle : (m.haunched ? m.haunch_angle : m.beam_angle);
     const double t_face = upper ? m.face_section.t_o : m.face_section.t_u;
     gk19_first_plate(c, &r.plate1);
-    const double t = std::cos(angle * kDeg) * t_face;
+    const double t = std::cos(angle * kRadPerDeg) * t_face;
     if (welded_splice(c) && upper) r.plate1.t = t;
     Plate_Clear(&r.plate2);
     r.plate2.t = t;

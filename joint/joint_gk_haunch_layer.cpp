@@ -19,6 +19,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <memory>
@@ -26,8 +27,6 @@
 using namespace joint_gk;
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 // ---------------------------------------------------------------------------------------------
 // Component 20
@@ -59,11 +58,11 @@ void gk20_fill(void *w, Joint_Component_Call *c) {
     k.alpha_vg = a_v;
     if (std::fabs(a_b) > 0.001) {
         k.alpha_vg = a_v - a_b;
-        k.cos_b = std::cos(a_b * kDeg);
-        tan_b = std::tan(a_b * kDeg);
+        k.cos_b = std::cos(a_b * kRadPerDeg);
+        tan_b = std::tan(a_b * kRadPerDeg);
     }
-    k.cos_v = std::fabs(a_v) > 0.001 ? std::cos(a_v * kDeg) : 1.0;
-    k.cos_vg = std::cos(k.alpha_vg * kDeg);
+    k.cos_v = std::fabs(a_v) > 0.001 ? std::cos(a_v * kRadPerDeg) : 1.0;
+    k.cos_vg = std::cos(k.alpha_vg * kRadPerDeg);
     r.standardised = 0;
     r.gamma_M0 = gamma(c, SAFETY_M0);
     r.gamma_M1 = gamma(c, SAFETY_M1);
@@ -95,7 +94,7 @@ void gk20_fill(void *w, Joint_Component_Call *c) {
         Plate_Copy(&m.stiffener_plate, &r.stiffener);
         if (r.stiffener.b < 0.1) r.stiffener.b = Profile_Flange_Outstand(&m.beam);
     }
-    if (c->list && c->level >= 1 && a_b * kDeg > 0.001) {
+    if (c->list && c->level >= 1 && a_b * kRadPerDeg > 0.001) {
         OList_Printf(c->list, "%sTransformation in die Betrachtungsebene (wg. Trägerneigung):\n"_cp, Rec_Line_Prefix);
         OList_Printf(c->list,
                      "%s  L╬\\v,Gk20╬r = L╬\\v╬r/cos(║╬\\b╬r)-h╬\\b╬r%stan(║╬\\b╬r) = %.1lf mm,  ║╬\\v,Gk20╬r = %.2lf°\n"_cp,
@@ -120,7 +119,7 @@ Profile_Record other_flange_section(const Anschluss_Side &m, const Gk20_Work &k,
     p.type = 4;
     if (across_beam) {
         const Profile_Record &b = m.beam;
-        p.h = b.h + std::tan(k.alpha_vg * kDeg) * k.r.L_v;
+        p.h = b.h + std::tan(k.alpha_vg * kRadPerDeg) * k.r.L_v;
         p.t_w = m.haunch_web_thickness > 0.1 ? std::min(b.t_w, m.haunch_web_thickness) : b.t_w;
         p.b_o = m.haunch_flange_width;
         p.t_o = m.haunch_flange_thickness / k.cos_b;
@@ -164,7 +163,7 @@ int gk20_compute(void *w, Joint_Component_Call *c) {
     } else {
         const double factor = inclined ? k.cos_v / k.cos_vg : 1.0;
         k.F[0] = F >= GK20_UNLIMITED ? F : F * factor;
-        if (list && level >= 1 && k.alpha_b * kDeg > 0.001) {
+        if (list && level >= 1 && k.alpha_b * kRadPerDeg > 0.001) {
             OList_Indent in(list, true);
             OList_Printf(list, "%sRücktransformation (wg. Trägerneigung) F╬\\c,v,Rd╬r%scos(║╬\\v╬r)/cos(║╬\\v,Gk20╬r) = %.2lf kN\n"_cp,
                          Rec_Line_Prefix, Rec_Times_Sign, k.F[0] * 0.001);
@@ -291,7 +290,7 @@ void gk15_fill(void *w, Joint_Component_Call *c) {
     r.n_k = s.n_d * 0.7142857142857143;
     r.m_k = s.m_d * 0.7142857142857143;
     if (std::fabs(s.v_d) > 0.001)
-        r.m_k += 0.7142857142857143 * (s.v_d * 0.5 * S.layer_plate.t) / std::cos(m.beam_angle * kDeg);
+        r.m_k += 0.7142857142857143 * (s.v_d * 0.5 * S.layer_plate.t) / std::cos(m.beam_angle * kRadPerDeg);
     r.standardised = 0;
     r.gamma_M0 = gamma(c, SAFETY_M0);
     r.gamma_M2 = gamma(c, SAFETY_M2);

@@ -18,6 +18,7 @@
 #include "sketch_plot.h"
 #include "sketch_block.h"
 #include "sketch_section.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void Joint_Gk8_Sketch(const Gk8_Record *r, FILE *list, double S, double x0, doub
 
 void Joint_Gk20_Sketch_Extent(const Gk20_Record *r, double *w1, double *w2, double *h1, double *h2) {
     const double m = haunch_margin(r);
-    const double h = r->h_b + 2 * m + r->L_v * std::tan(r->alpha_v * M_PI / 180);
+    const double h = r->h_b + 2 * m + r->L_v * std::tan(r->alpha_v * kPi / 180);
     if (w1) *w1 = r->L_v + 2 * m;
     if (w2) *w2 = std::fmax(r->b_fv, r->b_fb) + 10;
     if (h1) *h1 = h;
@@ -152,7 +153,7 @@ void Joint_Gk20_Sketch(const Gk20_Record *r, FILE *list, double S, double x0, do
     Joint_Sketch_Begin_Colours();
     double w1 = 0, w2 = 0, h1 = 0, h2 = 0;
     Joint_Gk20_Sketch_Extent(r, &w1, &w2, &h1, &h2);
-    const double alpha = r->alpha_v * M_PI / 180;
+    const double alpha = r->alpha_v * kPi / 180;
     double ca = std::cos(alpha), sa = std::sin(alpha);
     const double ta = std::tan(alpha);
     const double ica = ca != 0 ? 1 / ca : ca, isa = sa != 0 ? 1 / sa : sa;

@@ -16,6 +16,7 @@
 #include "sketch_block.h"
 #include "sketch_plot.h"
 #include "weld_sketch.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ Weld_Geometry weld_geometry(const Gk19_Record *r) {
         g.i_b = t2 <= t1 ? 2 : 1;
         return g;
     }
-    const double th = wd.angle * M_PI / 180;
+    const double th = wd.angle * kPi / 180;
     auto inv = [](double v) { return v != 0 ? 1 / v : v; };
     const double K = inv(std::cos(th / 2));
     const double S2 = t2 * inv(std::sin(th));

@@ -3,6 +3,7 @@
 #include "bar_helpers.h"
 
 #include "num_round.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +12,7 @@ namespace {
 
 const double kDiameters[BAR_DIAMETER_COUNT] = {0.006, 0.008, 0.010, 0.012, 0.014,
                                                0.016, 0.020, 0.025, 0.028, 0.032};
-const double kQuarterPi = M_PI / 4;
+const double kQuarterPi = kPi / 4;
 
 double rounded(double x) { return Num_Round_Decimals(x, 6); }
 
@@ -50,11 +51,11 @@ double Bar_Area_Per_Metre(double spacing, double d) {
     return rounded(kQuarterPi * d * d / spacing);
 }
 
-int Bar_Count_For_Area(double area, double d) { return to_count(std::ceil(area * 4 / M_PI / (d * d))); }
+int Bar_Count_For_Area(double area, double d) { return to_count(std::ceil(area * 4 / kPi / (d * d))); }
 
 int Bar_Count_For_Area_Rest(double area, double d, int bars_per_group, double existing_area) {
     if (bars_per_group == 0) return 0;
-    return to_count(std::ceil((area - existing_area) * 4 / M_PI / (d * d * std::abs(bars_per_group))));
+    return to_count(std::ceil((area - existing_area) * 4 / kPi / (d * d * std::abs(bars_per_group))));
 }
 
 double Bar_Spacing_For_Area(double area_per_metre, double d) {
@@ -101,12 +102,12 @@ int Bar_Gap_Count(double width, double cover, double clear_spacing, double d) {
 double Bar_Spacing_For_Count(int count, double length) { return count < 2 ? BAR_UNBOUNDED : length / (count - 1); }
 
 double Bar_Circle_Spacing(int count, double radius) {
-    return count < 1 ? BAR_UNBOUNDED : 2 * radius * std::sin(M_PI / count);
+    return count < 1 ? BAR_UNBOUNDED : 2 * radius * std::sin(kPi / count);
 }
 
 int Bar_Circle_Count(double spacing, double radius) {
     if (!(spacing > 0) || !(radius > 0)) return 0;
     double ratio = spacing / (2 * radius);
     if (ratio > 1) return 1;
-    return to_count(M_PI / std::asin(ratio));
+    return to_count(kPi / std::asin(ratio));
 }

@@ -14,6 +14,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 
 static int german_annex(void)
@@ -214,7 +215,7 @@ static int bolt_rules(Fastener_Record *f, FILE *list, int box)
         int hv = f->large_wrench && f->size >= 4;
         f->d = Bolt_Size_Diameter(f->size, f->d, f->fitted);
         f->dd = Bolt_Size_Clearance(f->size, f->dd, f->fitted, f->clearance_2mm, f->hole_kind == 1);
-        f->A_shank = M_PI * f->d * f->d / 4.0;
+        f->A_shank = kPi * f->d * f->d / 4.0;
         f->A_s = Bolt_Size_Stress_Area(f->size, f->A_s);
         f->d_s = Bolt_Size_Wrench(f->size, f->d_s, hv);
         f->d_e = Bolt_Size_Corner(f->size, f->d_e, hv);
@@ -475,7 +476,7 @@ double Bolt_Tension_Resistance(const Fastener_Record *f, int fracture, double ga
     bool rivet = f->kind == BOLT_KIND_RIVET;
     double F, k = 0, A0 = 0;
     if (rivet) {
-        A0 = M_PI * f->d0 * f->d0 / 4.0;
+        A0 = kPi * f->d0 * f->d0 / 4.0;
         k = f->countersunk ? 0.42 : 0.6;
         F = k * f->mat.fu * A0 / gamma_M2;
     } else {

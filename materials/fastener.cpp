@@ -11,6 +11,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 static const int _version = 9;
 
@@ -112,7 +113,7 @@ double Bolt_Size_Shank_Area(int size, double fallback, int plus_one)
 {
     if (!size_ok(size)) return fallback;
     double d = Bolt_Size_Diameter(size, 0, plus_one);
-    return M_PI * d * d / 4.0;
+    return kPi * d * d / 4.0;
 }
 
 double Bolt_Size_Stress_Area(int size, double fallback) { return size_ok(size) ? _sizes[size].As : fallback; }

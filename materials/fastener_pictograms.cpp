@@ -5,6 +5,7 @@
 #include "gfx_symbols.h"
 #include "weld_data.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,7 +162,7 @@ void Weld_Draw_Joint_Pictogram(int x, int y, int length, int thickness, int thro
     box(x, y, x + length, y + thickness, blue);
     if (angle < 0.1) angle = 90;
     // the second plate stands on the base plate's top face at the middle, leaning by the angle
-    double a = angle * M_PI / 180;
+    double a = angle * kPi / 180;
     int mid = x + length / 2, h = length / 2;
     double c = std::cos(a), s = std::sin(a);
     int t2 = thickness / 2;
@@ -191,7 +192,7 @@ void Weld_Draw_Plate_Stack_Pictogram(int x, int y, int length, const int *thickn
                                      double angle, int line_width, int dimension) {
     if (!thickness || count <= 0) return;
     double a = angle < 0.1 || angle > 179.9 ? 90 : angle;
-    double cot = std::cos(a * M_PI / 180) / std::sin(a * M_PI / 180);
+    double cot = std::cos(a * kPi / 180) / std::sin(a * kPi / 180);
     int top = y;
     for (int i = 0; i < count; ++i) {
         int t = std::max(thickness[i], 1), shift = Gfx_Round_Pixel(t * cot);

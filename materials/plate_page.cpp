@@ -1,6 +1,7 @@
 // Plate and safety-factor input blocks: every row takes its enable cell from the page pool, and
 // the value checks of the fields turn negative entries into 0.
 #include "plate_page.h"
+#include "app_numbers.h"
 
 #include "gfx_colours.h"
 #include "mat_page.h"
@@ -114,7 +115,7 @@ int *Safety_Build_Page(Safety_Factor_Set *set, int area, int x, int *y, int row_
     int *switch_enable = Gfx_Next_Page_Item(editable ? 1 : 0);
     SvArea_Add_Text(area, x, *y, "Materialsicherheit", c.font_bold, c.black, 0);
     int shift = 0;
-    if (CurOb_Application_Number() == 145) {
+    if (CurOb_Application_Number() == APP_CRANE_RUNWAY) {
         SvArea_Add_Text(area, x + 106, *y, "für Anschlüsse"_cp, c.font_bold, c.black, 0);
         shift = 92;
     }

@@ -57,7 +57,7 @@ void Profil_Link_Copy_To_Section(Profil_Link *link, Profile_Record *s) {
     s->I_y = p[9] * 1e4;
     s->I_z = p[10] * 1e4;
     s->alpha = std::atan(p[8]) * kDegPerRad;
-    s->I_yz = std::fabs(s->alpha) > 0.01 ? std::sin(-2.0 * s->alpha * M_PI / 180.0) * (p[13] - p[18]) * 5000.0 : 0.0;
+    s->I_yz = std::fabs(s->alpha) > 0.01 ? std::sin(-2.0 * s->alpha * kPi / 180.0) * (p[13] - p[18]) * 5000.0 : 0.0;
     s->I_T = p[23] * 1e4;
     s->I_w = p[24] * 1e6;
     s->W_pl_y = p[16] * 1000.0;

@@ -3,6 +3,7 @@
 // is the caller's and every node points into it, so a click changes it in place and the page is
 // built again, which looks the profile up, matches its type and validates the section anew.
 #include "profile_page.h"
+#include "app_numbers.h"
 #include "profile_pictures.h"
 
 #include "gfx_colours.h"
@@ -104,7 +105,7 @@ std::string manager_filter(const int *allowed, int count) {
 // The class list of a slot: 16 classes, or all 18 for the programs that edit boxes and trapezoids.
 int class_count() {
     const int app = CurOb_Application_Number();
-    return app == 160 || app == 162 || app == 163 || app == 180 ? 18 : 16;
+    return app == APP_PLATE_BUCKLING || app == APP_FATIGUE || app == APP_LOAD_INTRODUCTION || app == 180 ? 18 : 16;
 }
 
 void fill_class_list(Profile_Page_Slot &s, int editable, const int *allowed, int count) {
@@ -120,7 +121,7 @@ void fill_class_list(Profile_Page_Slot &s, int editable, const int *allowed, int
         } else if (colours && (any || listed(allowed, count, t))) {
             switch (t) {
             case 1: case 2: case 16: case 17: colour = c.green; break;
-            case 3: case 6: case 11: case 12: case 15: colour = app == 156 || app == 160 ? c.black : c.brown; break;
+            case 3: case 6: case 11: case 12: case 15: colour = app == 156 || app == APP_PLATE_BUCKLING ? c.black : c.brown; break;
             case 8: case 9: case 14: colour = app == 156 ? c.black : c.brown; break;
             default: colour = c.black; break;
             }

@@ -7,6 +7,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,7 +191,7 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
             s = n / p->A > 0 ? Share{1000, n / p->A} : Share{0, 0};
         } else {
             for (int k = 0; k < 64; ++k) {
-                const double a = k * 3.14159265358979323846 / 32;
+                const double a = k * kPi / 32;
                 const double sg = f.at(Pt{f.y_c + h / 2 * std::sin(a), f.z_c + h / 2 * std::cos(a)});
                 if (sg > s.sigma) s = Share{1000, sg};
             }

@@ -12,13 +12,12 @@
 #include "rec_version.h"
 #include "steel_grades.h"
 #include "xs_check.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 double clear_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
 

@@ -8,13 +8,13 @@
 #include "profile_geometry.h"
 #include "qclass.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
 const double kInvSqrt3 = 0.5773502691896258;
 
 double clear_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }

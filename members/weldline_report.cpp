@@ -13,6 +13,7 @@
 #include "plot_text.h"
 #include "rec_version.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +21,6 @@
 namespace weldline {
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 bool detailed(const Work &w) { return w.level >= 2; }
 bool round_type(const Work &w) { return Is_Round(w.r->section.type); }

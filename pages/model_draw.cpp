@@ -7,6 +7,7 @@
 #include "plane_transform.h"
 #include "svarea.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,6 @@ void to_px(double x, double y, int &ix, int &iy) {
 }
 
 int area() { return Elem_Get_Area(); }
-const double kDeg = M_PI / 180.0;
 
 int raw_width(const char *text, int word) {
     if (!text || !*text) return 0;
@@ -96,8 +96,8 @@ void MDraw_Filled_Rect(double x1, double y1, double x2, double y2) {
 void MDraw_Circle(double cx, double cy, double r) {
     for (int i = 0; i < 72; ++i) {
         int j = (i + 1) % 72;
-        MDraw_Line(cx + r * std::cos(i * 5 * kDeg), cy + r * std::sin(i * 5 * kDeg), cx + r * std::cos(j * 5 * kDeg),
-                   cy + r * std::sin(j * 5 * kDeg));
+        MDraw_Line(cx + r * std::cos(i * 5 * kRadPerDeg), cy + r * std::sin(i * 5 * kRadPerDeg), cx + r * std::cos(j * 5 * kRadPerDeg),
+                   cy + r * std::sin(j * 5 * kRadPerDeg));
     }
 }
 
@@ -106,7 +106,7 @@ void MDraw_Arc(double cx, double cy, double r, double start, double end) {
     double xs[73], ys[73];
     int n = 0;
     for (int k = 0; n < 73; ++k) {
-        double a = start + k * 5 * kDeg;
+        double a = start + k * 5 * kRadPerDeg;
         if (a >= end) break;
         xs[n] = cx + r * std::cos(a), ys[n] = cy + r * std::sin(a);
         ++n;
@@ -120,10 +120,10 @@ void MDraw_Polyline(int n, const double *xs, const double *ys) {
 }
 
 void MDraw_Filled_Disc(double cx, double cy, double r) {
-    double step = r < 10 ? M_PI / 32 : r < 100 ? M_PI / 64 : M_PI / 128;
+    double step = r < 10 ? kPi / 32 : r < 100 ? kPi / 64 : kPi / 128;
     for (int i = 0;; ++i) {
         double a = i * step;
-        if (a >= M_PI / 2) break;
+        if (a >= kPi / 2) break;
         MDraw_Filled_Rect(cx + r * std::sin(a), cy + r * std::cos(a), cx - r * std::sin(a), cy - r * std::cos(a));
     }
 }

@@ -1,6 +1,7 @@
 // The print-control dialog ("Ausdrucksteuerung") with its page, the remarks editor behind its
 // button, and the remarks written into the output list.
 #include "oliprops_page.h"
+#include "app_numbers.h"
 
 #include "kit_mem.h"
 #include "olist_para.h"
@@ -113,7 +114,7 @@ void Oliprops_Page(Oliprops_Record *r, int area) {
     SvArea_Add_Radio_Button(area, 55, 256, "standard", f, black, 1, &r->result_detail, &g_on);
     SvArea_Add_Radio_Button(area, 55, 274, "minimal", f, black, 0, &r->result_detail, &g_on);
     int y = 297;
-    if (app == 162) SvArea_Add_Radio_Button(area, 55, 292, "ma\xe1gebender Kerbpunkt", f, black, 4, &r->result_detail, &g_on);
+    if (app == APP_FATIGUE) SvArea_Add_Radio_Button(area, 55, 292, "ma\xe1gebender Kerbpunkt", f, black, 4, &r->result_detail, &g_on);
     if (app == 150 || app == 152) {
         SvArea_Add_Check_Box(area, 55, 301, "Abschnittsnummerierung unterdr\x81" "cken", f, black, &r->unnumbered_sections,
                              &g_on);
@@ -121,9 +122,9 @@ void Oliprops_Page(Oliprops_Record *r, int area) {
         return;
     }
     int base = y;
-    if (app != 162) {
+    if (app != APP_FATIGUE) {
         SvArea_Add_Radio_Button(area, 55, 292, "tabellarisch", f, black, 3, &r->result_detail, &g_on);
-        if (app == 181)
+        if (app == APP_BRACKET)
             SvArea_Add_Text(area, 130, 292, "Erm\x81" "dung: ma\xe1gebender Kerbpunkt", 0x1002, black, 0);
         y = 292;
         if (r->result_detail == 3) {
@@ -138,10 +139,10 @@ void Oliprops_Page(Oliprops_Record *r, int area) {
             y = 346;
         }
         SvArea_Add_Radio_Button(area, 55, y + 18, "ma\xe1gebende Lastkombination", f, black, 4, &r->result_detail, &g_on);
-        if (app == 181) SvArea_Add_Text(area, 229, y + 18, "/ Kerbpunkt", f, black, 0);
+        if (app == APP_BRACKET) SvArea_Add_Text(area, 229, y + 18, "/ Kerbpunkt", f, black, 0);
         base = y + 23;
         const char *label = nullptr;
-        if (app == 153 || app == 154 || app == 155 || app == 157 || app == 158 || app == 168 || app == 181)
+        if (app == APP_FRAME_JOINT || app == APP_FRAME_CORNER || app == 155 || app == 157 || app == 158 || app == 168 || app == APP_BRACKET)
             label = "Bemessungsgr\x94\xe1" "en";
         else if (app == 164 || app == 166 || app == 180)
             label = "optimierte Tabelle (FEM-Ergebnisse)";

@@ -6,6 +6,7 @@
 #include "num_round.h"
 #include "plane_transform.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,6 @@ void polygon_px(const double *xs, const double *ys, int n) {
     for (int i = 0; i < n; ++i) to_px(xs[i], ys[i], ix[(std::size_t)i], iy[(std::size_t)i]);
     pxFill(n, ix.data(), iy.data());
 }
-
-const double kDeg = M_PI / 180.0;
 
 } // namespace
 
@@ -105,8 +104,8 @@ void GuiKit_Dot(double x, double y) {
     if (r >= 2) {
         int xs[72], ys[72];
         for (int i = 0; i < 72; ++i) {
-            xs[i] = px(ix + r * std::cos(i * 5 * kDeg));
-            ys[i] = px(iy + r * std::sin(i * 5 * kDeg));
+            xs[i] = px(ix + r * std::cos(i * 5 * kRadPerDeg));
+            ys[i] = px(iy + r * std::sin(i * 5 * kRadPerDeg));
         }
         pxFill(72, xs, ys);
     } else {
@@ -165,13 +164,13 @@ void GuiKit_Clear_Rect(double x1, double y1, double x2, double y2) {
 void GuiKit_Circle(double cx, double cy, double r) {
     for (int i = 0; i < 72; ++i) {
         int j = (i + 1) % 72;
-        GuiKit_Line(cx + r * std::cos(i * 5 * kDeg), cy + r * std::sin(i * 5 * kDeg), cx + r * std::cos(j * 5 * kDeg),
-                    cy + r * std::sin(j * 5 * kDeg));
+        GuiKit_Line(cx + r * std::cos(i * 5 * kRadPerDeg), cy + r * std::sin(i * 5 * kRadPerDeg), cx + r * std::cos(j * 5 * kRadPerDeg),
+                    cy + r * std::sin(j * 5 * kRadPerDeg));
     }
 }
 void GuiKit_Fill_Circle(double cx, double cy, double r) {
     double xs[72], ys[72];
-    for (int i = 0; i < 72; ++i) xs[i] = cx + r * std::cos(i * 5 * kDeg), ys[i] = cy + r * std::sin(i * 5 * kDeg);
+    for (int i = 0; i < 72; ++i) xs[i] = cx + r * std::cos(i * 5 * kRadPerDeg), ys[i] = cy + r * std::sin(i * 5 * kRadPerDeg);
     polygon_px(xs, ys, 72);
 }
 
@@ -280,7 +279,7 @@ void GuiKit_Dimension(int mode, double x1, double y1, double x2, double y2, cons
     pxLine(ix[3], iy[3], ix[6], iy[6]);
     pxLine(ix[2], iy[2], ix[4], iy[4]);
     pxLine(ix[5], iy[5], ix[7], iy[7]);
-    pxOrnt(M_PI - a);
+    pxOrnt(kPi - a);
     if (text && *text) {
         pxChH(12);
         pxGBTt(ix[8], iy[8], text, -1, 210);

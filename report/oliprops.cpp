@@ -2,6 +2,7 @@
 // with its older versions. The dialog, its page and the remarks in the output list are in the
 // page toolkit (oliprops_page.cpp).
 #include "oliprops.h"
+#include "app_numbers.h"
 
 #include "io_text.h"
 #include "mem_track.h"
@@ -30,7 +31,7 @@ void Oliprops_Init(Oliprops_Record *rec) {
     rec->annex_parameters = 0, rec->rules = 1, rec->design_values = 1, rec->intermediate_results = 1;
     rec->sketches = 1, rec->result_detail = 1, rec->detailed_combination = 1, rec->unnumbered_sections = 0;
     rec->family_switch = 0, rec->drawing_scale = 0.0, rec->result_tolerance = 0.0, rec->remarks = nullptr;
-    if (app != 150 && app != 152 && app != 162) rec->result_detail = 3, rec->detailed_combination = 1;
+    if (app != 150 && app != 152 && app != APP_FATIGUE) rec->result_detail = 3, rec->detailed_combination = 1;
     if (app == 157 || app == 170) rec->family_switch = 1;
 }
 

@@ -2,6 +2,7 @@
 // and the cell writers of report tables. The head keeps no state of its own: it resets the
 // heading numbering and the paragraph format for every list.
 #include "olist_head.h"
+#include "app_numbers.h"
 
 #include "io_text.h"
 #include "main_names.h"
@@ -29,7 +30,8 @@ struct Program_Code_Row {
 
 // Steel family, application numbers 150 to 181 (rows not listed give "??").
 static const Program_Code_Row kProgramCodes[] = {
-    {153, "AS", "04"}, {154, "AS", "05"}, {162, "TS", "12"}, {163, "ST", "13"}, {165, "AN", "15"}, {181, "KO", "18"},
+    {APP_FRAME_JOINT, "AS", "04"}, {APP_FRAME_CORNER, "AS", "05"},   {APP_FATIGUE, "TS", "12"},
+    {APP_LOAD_INTRODUCTION, "ST", "13"}, {APP_CONNECTION, "AN", "15"}, {APP_BRACKET, "KO", "18"},
 };
 // Concrete family, application numbers 125 to 128 with folders 01 to 04.
 static const char kEc2Codes[4][3] = {"BE", "BS", "BD", "BW"};

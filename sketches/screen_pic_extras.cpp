@@ -5,14 +5,10 @@
 
 #include <cmath>
 #include <utility>
-#include <numbers>
 
 #include "gfx_colours.h"
 #include "gfx_symbols.h"
-
-namespace {
-constexpr double kPi = std::numbers::pi;
-}  // namespace
+#include "num_constants.h"
 
 void ScreenPic_Thick_Segment(int x1, int y1, int x2, int y2, int w, int h, int fill, int edge_width,
                              int edge_colour) {

@@ -8,13 +8,11 @@
 #include "gfx_colours.h"
 #include "gfx_symbols.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Edge colour of a bolt part: the edge colour when the switch is not negative, else the fill.
 int part_edge(int fill, int edge_switch, int edge_colour) { return edge_switch >= 0 ? edge_colour : fill; }

@@ -8,15 +8,14 @@
 #include "gfx_symbols.h"
 #include "plane_geometry.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <iterator>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kMaxOutline = 50, kMaxInner = 20;
 
 // Working storage of the drawing, cleared at the start of each one: the outline and the inner

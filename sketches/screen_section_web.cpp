@@ -6,6 +6,7 @@
 
 #include "gfx_colours.h"
 #include "gfx_symbols.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 enum { UP, RIGHT, DOWN, LEFT };
 
 struct Web {

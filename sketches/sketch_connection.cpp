@@ -13,6 +13,7 @@
 #include "screen_pic_internal.h"
 #include "str_rec.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
 constexpr double kSqrt2 = std::numbers::sqrt2;
 
 Sketch_View_State make_state() {
@@ -114,9 +114,9 @@ void derive_side(const Anschluss_Geometry &g, int i, Sketch_Conn_Side &c) {
     c.type = S.connection_type;
     const double ab = S.inclined ? S.beam_angle : 0.0;
     const double av = S.haunched ? S.haunch_angle : ab;
-    c.alpha = ab * kDeg;
+    c.alpha = ab * kRadPerDeg;
     c.ca = std::cos(c.alpha), c.sa = std::sin(c.alpha), c.ta = std::tan(c.alpha);
-    c.alpha_v = av * kDeg;
+    c.alpha_v = av * kRadPerDeg;
     c.cav = std::cos(c.alpha_v), c.tav = std::tan(c.alpha_v);
     if (c.column) {
         const Profile_Record &col = g.column.section;

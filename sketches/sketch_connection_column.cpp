@@ -10,6 +10,7 @@
 #include "screen_pic.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSqrt2 = std::numbers::sqrt2;
 
 // The quadrants of a stiffener's weld triangles: right side and left side.

@@ -11,6 +11,7 @@
 #include "screen_pic.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSqrt2 = std::numbers::sqrt2;
 
 const Profile_Record &face_section(const Sketch_Conn_Side &c) {

@@ -8,13 +8,13 @@
 #include "gfx_colours.h"
 #include "screen_pic.h"
 #include "screen_pic_internal.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSqrt2 = std::numbers::sqrt2;
 
 struct Pt {

@@ -9,10 +9,10 @@
 #include "plane_geometry.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -48,7 +48,7 @@ int axis_top(const Sketch_Conn_Side &c, double a_c) {
 // column.
 void guide_lines(const Sketch_Conn_Side &c) {
     const int d = c.sigma;
-    const double gam = c.S->end_plate_inclination * std::numbers::pi / 180;
+    const double gam = c.S->end_plate_inclination * kPi / 180;
     const int x_c = c.x_r - d * c.px(c.h_c), y_b = c.y_r + c.px(c.h_face), y_end = c.y1 - 10;
     const int x_L = c.x_r + d * c.px(c.L_show);
     pxFgc(Screen_Colours.black);
@@ -65,9 +65,8 @@ void guide_lines(const Sketch_Conn_Side &c) {
 // the member along the haunch's bisector: the segment from the axis's top (x_a, y_a) to where the
 // bisector meets the member's reference line through (x_s, y_s).
 void bisector_segment(const Sketch_Conn_Side &c, int x_a, int y_a, int x_s, int y_s) {
-    const double pi = std::numbers::pi;
-    double phi = (pi / 2 - c.alpha_v) / 2;
-    if (c.sigma < 0) phi = pi - phi;
+    double phi = (kPi / 2 - c.alpha_v) / 2;
+    if (c.sigma < 0) phi = kPi - phi;
     const double guide = 100 * c.s;
     double x = 0, y = 0;
     const double xb = x_a + guide * std::cos(phi), yb = y_a - guide * std::sin(phi);

@@ -10,12 +10,10 @@
 #include "screen_pic.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
-#include <numbers>
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Labels in the screen font: 0xA3 is its capital delta.
 const char kDeltaA[] = {'\xA3', 'a', 0};

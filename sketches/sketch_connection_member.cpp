@@ -7,13 +7,13 @@
 #include "gfx_colours.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSqrt2 = std::numbers::sqrt2;
 
 bool vertical_corner(const Sketch_Conn_Side &c) { return c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 2; }

@@ -9,15 +9,13 @@
 #include "screen_pic.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // W: a weld whose legs are divided so that the triangle's height is the throat.
 int divided_leg(const Sketch_Conn_Side &c, double a, double sweep) { return c.px(a / std::cos(sweep / 2)); }

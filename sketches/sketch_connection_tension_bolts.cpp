@@ -9,15 +9,13 @@
 #include "gfx_symbols.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // The plate's thickness as the sketch takes it: 0 when it is 0.1 mm or less.
 double plate_thickness(const Anschluss_Geometry &g) { return g.strap_thickness > 0.1 ? g.strap_thickness : 0.0; }

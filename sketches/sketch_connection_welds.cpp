@@ -7,14 +7,13 @@
 #include "gfx_colours.h"
 #include "screen_pic_internal.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 bool frame_sub(const Sketch_Conn_Side &c, int sub) {
     return (c.kind == ANSCHLUSS_KIND_FRAME || c.kind == ANSCHLUSS_KIND_HEAD) && c.sub == sub;

@@ -13,13 +13,13 @@
 #include "qclass.h"
 #include "rec_version.h"
 #include "safety.h"
+#include "num_constants.h"
 
 using namespace colweb;
 
 namespace {
 const int kCompressionVersion = 9;
 const double kRoot2 = 1.4142135623730951;
-const double kPi = 3.14159265358979323846;
 }  // namespace
 
 void ColWeb_Init_Compression(ColWeb_Compression_Record *r) {

@@ -19,6 +19,7 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "sketch_block.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -378,7 +379,7 @@ void GenConn_Draw_Root_Fillet(int left, int colour, int fill, double x, double y
     const double cx = left ? x - r : x + r, cy = y - r;
     const double start = left ? 0.0 : 90.0;
     for (int i = 0; i < 9; ++i) {
-        const double a = (start + 11.25 * i) * M_PI / 180.0;
+        const double a = (start + 11.25 * i) * kPi / 180.0;
         xs[i + 1] = cx + r * std::cos(a);
         ys[i + 1] = cy + r * std::sin(a);
     }

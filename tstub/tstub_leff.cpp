@@ -10,10 +10,10 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "tstub_list.h"
+#include "num_constants.h"
 
 namespace {
 const char *const X = Rec_Times_Sign;
-const double kPi = 3.141592653589793;
 
 // lambda_1 on the curve of alpha at lambda_2.
 double alpha_curve(double alpha, double l2) {

@@ -10,10 +10,10 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "tstub_list.h"
+#include "num_constants.h"
 
 namespace {
 const char *const X = Rec_Times_Sign;
-const double kPi = 3.141592653589793;
 
 // The data line of the inner bolt axis' distance from the flange edge (level 2 and above).
 void edge_distance_line(FILE *list, int level, double w23) {

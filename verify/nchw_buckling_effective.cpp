@@ -21,6 +21,7 @@
 #include "sketch_plot.h"
 #include "sketch_section.h"
 #include "vexogrft_oli.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +87,7 @@ void sketch_effective_section(FILE *list, const Profile_Record &p, const Effecti
     const double t_w = p.t_w, d = e.d, z_h = e.z_h;
     Sketch_Rectangle(x0 - t_w / 2, y0 + z_h + d / 2, x0 + t_w / 2, y0 + z_h - d / 2, 0, 64, 1, 0);
     Gfx_Select_Plot_Colour(10);
-    Plot_Point_Marker(x0, y0 + e.z_eff, "z", "y", 0.6, M_PI / 2);
+    Plot_Point_Marker(x0, y0 + e.z_eff, "z", "y", 0.6, kPi / 2);
     Gfx_Select_Plot_Colour(0);
     Plot_Dimension(x0 + 0.48 / s, y0, x0 + 0.48 / s, y0 + e.z_eff, 0.1, -2);
     if (std::fabs(e.z_eff - p.z_s) > 0.1) {

@@ -2,6 +2,7 @@
 // partial-factor lines, the two-sided note, the failed cases, the re-run case and the stiffness
 // summary.
 #include "nchw_calc_steps.h"
+#include "app_numbers.h"
 
 #include "anschluss_record.h"
 #include "anschluss_results.h"
@@ -27,7 +28,7 @@ bool in_use(const Anschluss_Geometry &g, int side) {
 
 // The application numbers whose connections need neither gamma_M1 nor the bolt factors of preloaded bolts.
 bool plain_factors(int application) {
-    return application == 161 || application == 165 || application == ANSCHLUSS_APP_EMBEDDED;
+    return application == APP_THERMAL_SPLICE || application == APP_CONNECTION || application == APP_EMBEDDED_CONNECTION;
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ Nchw_Model Nchw_Connection_Model(const Anschluss_Geometry *g, int beam_joint) {
 
 const char *Nchw_Model_Title(Nchw_Model model, int application) {
     if (model == NCHW_MODEL_NONE) return "";
-    if (application == 161) return "Biegestoß mit thermischer Trennschicht"_cp;
+    if (application == APP_THERMAL_SPLICE) return "Biegestoß mit thermischer Trennschicht"_cp;
     switch (model) {
     case NCHW_MODEL_BEAM_TO_COLUMN: return "Biegesteifer Trägeranschluss"_cp;
     case NCHW_MODEL_COVER_PLATE_SPLICE: return "Biegesteifer Laschenstoß"_cp;
@@ -159,7 +160,7 @@ void Nchw_Zero_Outside_Loads(Anschluss_Load_Set *loads, const Anschluss_Geometry
 int Nchw_Safety_Print_Flags(const Anschluss_Geometry *g, Nchw_Model model, int application) {
     if (!g) return 0;
     const bool plain = plain_factors(application) || model == NCHW_MODEL_COVER_PLATE_SPLICE;
-    if (application == ANSCHLUSS_APP_EMBEDDED && g->sides == ANSCHLUSS_SIDES_LEFT)
+    if (application == APP_EMBEDDED_CONNECTION && g->sides == ANSCHLUSS_SIDES_LEFT)
         return g->left.connection_type == ANSCHLUSS_WELDED ? 6 : 5;
     const bool welded = (in_use(*g, 0) && g->right.connection_type == ANSCHLUSS_WELDED) ||
                         (in_use(*g, 1) && g->left.connection_type == ANSCHLUSS_WELDED);

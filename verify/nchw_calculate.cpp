@@ -1,8 +1,10 @@
 // The calculation of a whole connection: normalises the caller's switches, computes every load case
 // and side on a static working copy, condenses the results, copies them back and, with a list,
 // writes the connection chapter (title, input report, cases, result table, final result, closing).
+#include "app_numbers.h"
 #include "nchw.h"
 #include "nchw_calculate.h"
+#include "num_present.h"
 
 #include "anschluss_record.h"
 #include "anschluss_results.h"
@@ -47,6 +49,7 @@
 #include "vexogrft_oli.h"
 #include "vexowin_curob.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +93,6 @@ Nchw_Calc_Seams g_seams = Nchw_Default_Calc_Seams();
 Nchw_Draw_Hook g_draw = nullptr;
 
 enum { BEAM_RIGHT = 0, BEAM_LEFT = 3 };
-constexpr double kDeg = 0.017453292519943295;
 
 // The calculation of one call: the caller's record, the working copy and what the steps share.
 struct Frame {
@@ -211,7 +213,7 @@ void Frame::prepare_work_copy() {
     }
 
     Nchw_Model_Side_Options(&g, model);
-    if (app == 161 && !Anschluss_Bending_Switch(w)) {
+    if (app == APP_THERMAL_SPLICE && !Anschluss_Bending_Switch(w)) {
         w->switch_s = 1;
         w->selection_by_mask = 1;
         w->component_mask = 0x4000;
@@ -248,13 +250,13 @@ void Frame::prepare_work_copy() {
 
 void Frame::title() {
     OLI_setFlags(list, OLI_FLAGS_KEEP_TOGETHER);
-    if (app != ANSCHLUSS_APP_EMBEDDED) {
+    if (app != APP_EMBEDDED_CONNECTION) {
         OList_Printf(list, "%s", Nchw_Model_Title(model, app));
         OList_Printf(list, "  ╬S%s, NA: %s"_cp, NormRef_Code_Name(13, 1, 1), Nad_Display_Name());
         OList_Printf(list, "\n");
     }
     const char *remarks = caller->print.remarks;
-    if (app != 181 && remarks && *remarks) {
+    if (app != APP_BRACKET && remarks && *remarks) {
         OList_Add_Space_Before(0.3);
         OList_Write_Remarks(list, remarks);
     }
@@ -304,7 +306,7 @@ bool Frame::input_report() {
         OList_Printf(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Rec_Line_Prefix);
         Safety_Print(&w->safety, list, Nchw_Safety_Print_Flags(&g, model, app));
     }
-    if (app == ANSCHLUSS_APP_EMBEDDED && !verify()) return false;
+    if (app == APP_EMBEDDED_CONNECTION && !verify()) return false;
     if (p.input_parameters || p.design_values || p.safety_factors || p.result_detail >= 1) {
         if (p.input_parameters || p.safety_factors) OList_Add_Space_Before(0.3);
         if (g_seams.print_notes) g_seams.print_notes(caller, list, 0);
@@ -317,7 +319,7 @@ bool Frame::input_report() {
 bool Frame::data_check() {
     // message boxes of the check in interactive use only: a batch run has reported the input already
     const int boxes = Rec_Quiet_Mode ? 0 : 1;
-    const bool model_transform = (app == 153 || app == 154) &&
+    const bool model_transform = (app == APP_FRAME_JOINT || app == APP_FRAME_CORNER) &&
                                  (w->geometry.kind == ANSCHLUSS_KIND_FRAME || w->geometry.kind == ANSCHLUSS_KIND_HEAD) &&
                                  g_seams.transform_to_model;
     int result = 0;
@@ -326,7 +328,8 @@ bool Frame::data_check() {
     else if (g_seams.check_data)
         result = g_seams.check_data(w, list, w->print.result_detail, boxes);
     bool error = result != 0;
-    if (!error && app == 161 && w->loaded_cases == 0 && w->geometry.right.layer_preload < 0.001) {
+    if (!error && app == APP_THERMAL_SPLICE && w->loaded_cases == 0 &&
+        w->geometry.right.layer_preload < NUM_PRESENT_TOL) {
         if (!Rec_Quiet_Mode) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
         if (list) {
             OList_Printf(list, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n"_cp,
@@ -382,9 +385,9 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         // and the stiffener levels move by the end plate that the welded model does not have
         geo_side->connection_type = ANSCHLUSS_WELDED;
         const double t_p = geo_side->end_plate.t;
-        const double tan_b = geo_side->inclined ? std::tan(geo_side->beam_angle * kDeg) : 0.0;
+        const double tan_b = geo_side->inclined ? std::tan(geo_side->beam_angle * kRadPerDeg) : 0.0;
         if (geo_side->inclined) col.column_derived -= t_p * tan_b;
-        if (geo_side->haunched) col.stiffener_distance += t_p * (tan_b - std::tan(geo_side->haunch_angle * kDeg));
+        if (geo_side->haunched) col.stiffener_distance += t_p * (tan_b - std::tan(geo_side->haunch_angle * kRadPerDeg));
         w->weld_check = 0;
         w->switch_c = 0;
     }
@@ -533,7 +536,7 @@ void Frame::run_cases(FILE *l, int start, bool single) {
                 OLI_setBookmark(l, OLI_BOOKMARK_BLOCK_START, nullptr);
                 heading(l, OLI_BOOKMARK_OPEN_LEVEL, text);
             }
-            if (Anschluss_Selection_Mode(w) != 2 && app != ANSCHLUSS_APP_EMBEDDED &&
+            if (Anschluss_Selection_Mode(w) != 2 && app != APP_EMBEDDED_CONNECTION &&
                 (p.input_parameters || p.design_values || p.safety_factors || p.result_detail >= 1)) {
                 const char *model_heading = model == NCHW_MODEL_FRAME_CORNER_SPLICE ? "Anschluss Träger-Stütze"_cp
                                             : model == NCHW_MODEL_CORNER_COLUMN_SPLICE

@@ -10,13 +10,12 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <initializer_list>
 
 namespace {
-
-constexpr double kRad = 0.017453292519943295;
 
 // Member groups of a load item: right beam, left beam, column below, column above.
 struct Member {
@@ -33,7 +32,7 @@ bool separation_layer(const Anschluss_Side *s) {
     return s->connection_type == ANSCHLUSS_END_PLATE && s->layer_type != 0;
 }
 
-double axis_angle(const Anschluss_Side *s) { return s->mean_face_angle * kRad; }
+double axis_angle(const Anschluss_Side *s) { return s->mean_face_angle * kRadPerDeg; }
 
 // Depth of the beam's system axis below its top edge at the face.
 double axis_depth(const Anschluss_Geometry *g, const Anschluss_Side *s) {
@@ -53,8 +52,8 @@ double splice_depth(const Anschluss_Side *s) {
     const double ab = s->inclined ? s->beam_angle : 0.0;
     const double av = s->haunched ? s->haunch_angle : ab;
     const double h_v = s->haunched ? ConnGeo_Haunch_Height(s->haunch_length, ab, av, nullptr) : 0.0;
-    const double flange = s->haunched ? s->haunch_flange_thickness / (2 * std::cos(av * kRad))
-                                      : s->beam.t_u / (2 * std::cos(ab * kRad));
+    const double flange = s->haunched ? s->haunch_flange_thickness / (2 * std::cos(av * kRadPerDeg))
+                                      : s->beam.t_u / (2 * std::cos(ab * kRadPerDeg));
     double e3 = ConnGeo_Inclined_Profile_Depth(s) + h_v - ConnGeo_Axis_Depth_At_Face(s, 0) - flange;
     if (s->connection_type == ANSCHLUSS_END_PLATE) e3 -= std::tan(axis_angle(s)) * s->end_plate.t;
     return e3;
@@ -188,7 +187,7 @@ const char *const kGiven[4] = {"j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed"};
 const char *const kFace[4] = {"b,Ed", "b2,Ed", "c,Ed", "c2,Ed"};
 const char *const kDesign[4] = {"d", "d2", "c", "c2"};
 
-double deg(double rad) { return rad * 57.29577951308232; }
+double deg(double rad) { return rad * kDegPerRad; }
 
 // The angle line of this side: alpha_b, alpha_v and the system-axis angle alpha (radians).
 void angle_line(const Face_Text &t, double ab, double av, double a) {
@@ -229,8 +228,8 @@ struct Side_Angles {
 
 Side_Angles side_angles(const Anschluss_Side *s) {
     Side_Angles r;
-    r.ab = s->inclined ? s->beam_angle * kRad : 0.0;
-    r.av = s->haunched ? s->haunch_angle * kRad : r.ab;
+    r.ab = s->inclined ? s->beam_angle * kRadPerDeg : 0.0;
+    r.av = s->haunched ? s->haunch_angle * kRadPerDeg : r.ab;
     return r;
 }
 

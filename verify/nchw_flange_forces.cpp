@@ -10,6 +10,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <cmath>
 
@@ -17,7 +18,6 @@ Nchw_Lever_Arm_Fn Nchw_Lever_Arm_Hook = nullptr;
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
 constexpr double kTol = 0.001;
 
 bool welded(const Anschluss_Geometry *g, int side) {
@@ -33,11 +33,11 @@ const char *flange_label(int force_kind) {
 }
 
 double beam_angle(const Anschluss_Side_Result *r) {
-    return r->side_model.inclined ? r->side_model.beam_angle * kRad : 0.0;
+    return r->side_model.inclined ? r->side_model.beam_angle * kRadPerDeg : 0.0;
 }
 
 double haunch_angle(const Anschluss_Side_Result *r) {
-    return r->side_model.haunched ? r->side_model.haunch_angle * kRad : beam_angle(r);
+    return r->side_model.haunched ? r->side_model.haunch_angle * kRadPerDeg : beam_angle(r);
 }
 
 double tension_fallback(const Anschluss_Geometry *g, const Anschluss_Side_Result *r) {
@@ -47,7 +47,7 @@ double tension_fallback(const Anschluss_Geometry *g, const Anschluss_Side_Result
 }
 
 double compression_fallback(const Anschluss_Side_Result *r) {
-    const double beta = r->side_model.haunched ? r->side_model.haunch_angle * kRad : beam_angle(r);
+    const double beta = r->side_model.haunched ? r->side_model.haunch_angle * kRadPerDeg : beam_angle(r);
     return r->n_b_c * std::cos(beta);
 }
 
@@ -67,7 +67,7 @@ double face_flange_force(const Anschluss_Geometry *g, int side, const Anschluss_
     const Anschluss_Side *s = Anschluss_Geometry_Side(g, side);
     // On an end plate the flange forces act at its inner face.
     const double shift = s->connection_type == ANSCHLUSS_END_PLATE
-                             ? s->end_plate.t * std::tan(s->mean_face_angle * kRad) : 0.0;
+                             ? s->end_plate.t * std::tan(s->mean_face_angle * kRadPerDeg) : 0.0;
     const double z_end = tension ? z_u - shift : z_o + shift;
     double n, m_text = r->m_d;
     if (z > kTol) {

@@ -17,12 +17,11 @@
 #include "safety.h"
 #include "verdict_lines.h"
 #include "weld_check.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 struct Plate_Check {
     const Anschluss_Record *r;
@@ -110,17 +109,17 @@ void flange_forces(const Plate_Check &k, int i, double *F_t, double *F_c) {
     const Anschluss_Side_Result &s = k.side(i);
     if (k.c[1]) {
         const Anschluss_Side &g = k.r->geometry.right;
-        const double cos_d = std::cos((90.0 - (g.end_plate_inclination + g.beam_angle)) * kDeg);
+        const double cos_d = std::cos((90.0 - (g.end_plate_inclination + g.beam_angle)) * kRadPerDeg);
         *F_t = s.n_b_t * cos_d;
         *F_c = s.n_b_c * cos_d;
         return;
     }
     const Anschluss_Side &m = s.side_model;
-    *F_t = m.inclined ? s.n_b_t * std::cos(m.beam_angle * kDeg) : s.n_b_t;
+    *F_t = m.inclined ? s.n_b_t * std::cos(m.beam_angle * kRadPerDeg) : s.n_b_t;
     if (m.haunched)
-        *F_c = s.n_b_c * std::cos(m.haunch_angle * kDeg);
+        *F_c = s.n_b_c * std::cos(m.haunch_angle * kRadPerDeg);
     else if (m.inclined)
-        *F_c = s.n_b_c * std::cos(m.beam_angle * kDeg);
+        *F_c = s.n_b_c * std::cos(m.beam_angle * kRadPerDeg);
     else
         *F_c = s.n_b_c;
 }

@@ -18,6 +18,7 @@
 #include "rec_version.h"
 #include "safety.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
 constexpr double kRibLeg = 2.121320343559643;  // 1.5·√2: the weld leg that a rib's corner cut must clear
 
 double zero_small(double v) { return std::fabs(v) < 0.01 ? 0.0 : v; }
@@ -79,9 +79,9 @@ struct Joint_Check {
         cleats = S.connection_type == ANSCHLUSS_CLEATS;
         alpha = s.side_model.inclined ? s.side_model.beam_angle : 0.0;
         Nchw_Joint_Lever_Arm(g, side, &s, nullptr, &z_bu);
-        if (end_plate) z_bu -= S.end_plate.t * std::tan(alpha * kRad);
+        if (end_plate) z_bu -= S.end_plate.t * std::tan(alpha * kRadPerDeg);
         n_d = s.n_d;
-        n_ed = s.n_d * std::cos(alpha * kRad) + s.v_d * std::sin(alpha * kRad);
+        n_ed = s.n_d * std::cos(alpha * kRadPerDeg) + s.v_d * std::sin(alpha * kRadPerDeg);
         m_ed = rec->geometry.axial_force_ignored ? s.m_d : s.m_d - s.n_d * z_bu;
         dv = rib_share(S, s, std::fabs(s.v_d));
         v = std::fabs(s.v_d) - dv;

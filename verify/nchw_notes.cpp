@@ -17,6 +17,7 @@
 //   3, 35             the joint neither limits the bolt resistance nor has a simplified shear
 //                     over all rows: never written
 #include "nchw_notes.h"
+#include "app_numbers.h"
 
 #include <cmath>
 
@@ -29,6 +30,7 @@
 #include "rec_version.h"
 #include "vexowin_curob.h"
 #include "verdict_lines.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -115,7 +117,7 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
 
     const Anschluss_Column &c = g.column;
     if (Profile_Web_Root_Width(&c.section)) on[6] = true;
-    on[7] = app == 161 && !Anschluss_Bending_Switch(r) && !Anschluss_Partial_Forces_Switch(r);
+    on[7] = app == APP_THERMAL_SPLICE && !Anschluss_Bending_Switch(r) && !Anschluss_Partial_Forces_Switch(r);
     on[NCHW_NOTE_7A] = !on[7] && mode == 1;
     on[8] = g.kind == ANSCHLUSS_KIND_FRAME && g.sides == ANSCHLUSS_SIDES_LEFT;
     on[9] = (g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && g.sub_kind == 2;
@@ -124,7 +126,7 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
         const Anschluss_Side &s = g.sides == ANSCHLUSS_SIDES_LEFT ? g.left : g.right;
         if (std::fabs(s.beam_angle) > 0.1 && s.stiffeners) {
             f.stiffener_addition = true;
-            f.stiffener_factor = 1.0 / std::cos(s.beam_angle * M_PI / 180.0);
+            f.stiffener_factor = 1.0 / std::cos(s.beam_angle * kPi / 180.0);
         }
     }
     on[15] = r->section_check == 0;
@@ -150,7 +152,7 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
 void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (!r || !l) return;
     const int app = CurOb_Application_Number();
-    if (app == 155 || app == ANSCHLUSS_APP_EMBEDDED || app == 168) return;
+    if (app == 155 || app == APP_EMBEDDED_CONNECTION || app == 168) return;
     const Nchw_Note_Flags f = Nchw_Evaluate_Notes(r);
     const bool *on = f.on;
 

@@ -18,6 +18,7 @@
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "weld_check.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr double kTol = 0.001;
-constexpr double kRad = 0.017453292519943295;
 
 bool any_set(double a, double b, double c) {
     return std::fabs(a) > kTol || std::fabs(b) > kTol || std::fabs(c) > kTol;
@@ -227,7 +227,7 @@ int column_panel(Anschluss_Record *rec, int side, Anschluss_Case_Result *c, cons
 
     // 4. Member end forces at the edges (statics sign convention): 1 the other beam, 2 the column
     // above, 3 the column below, 4 the beam of the side.
-    const double alpha = model.mean_face_angle * kRad, alpha_2 = r->alpha_2 * kRad;
+    const double alpha = model.mean_face_angle * kRadPerDeg, alpha_2 = r->alpha_2 * kRadPerDeg;
     const double N1 = -r->n_d2, M1 = -(r->m_d2 + (r->v_d2 - r->n_d2 * std::tan(alpha_2)) * t_f1 / 2), V1 = -r->v_d2;
     const double N2 = -r->n_c2, M2 = -r->m_c2, V2 = r->v_c2;
     const double N3 = -r->n_c, M3 = -r->m_c, V3 = -r->v_c1;
@@ -265,11 +265,11 @@ int column_panel(Anschluss_Record *rec, int side, Anschluss_Case_Result *c, cons
     // 5. Panel geometry. The edges at the beam flanges follow an inclined beam when the stiffeners
     // do; otherwise they are horizontal.
     const bool follow = col.column_flag_e && model.inclined && !model.haunched && r->mirrored == 0;
-    const double a_bc = follow ? model.beam_angle * kRad : 0.0, a_tc = a_bc;
+    const double a_bc = follow ? model.beam_angle * kRadPerDeg : 0.0, a_tc = a_bc;
     const double c_bc = std::cos(a_bc), c_tc = std::cos(a_tc);
     if (text && two_sided)
         OList_Printf(list, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n"_cp, Rec_Line_Prefix,
-                     a_tc / kRad, a_bc / kRad);
+                     a_tc / kRadPerDeg, a_bc / kRadPerDeg);
     const double l_b = (h_c - (t_f1 + t_f2) / 2) / c_bc, l_t = (h_c - (t_f1 + t_f2) / 2) / c_tc;
     // Between the plates at the beam flanges: the stiffener distance, or on an end-plate side the
     // equivalent lever arm (approximate rules, switched on by the caller for the whole check).
@@ -462,7 +462,7 @@ int beam_panel(Anschluss_Record *rec, int side, Anschluss_Case_Result *c, FILE *
     // angle to it; the face and the stiffener at the end of the haunch as the two other edges.
     const double t_A = b.t_o, b_A = b.b_o;
     const double t_B = model.haunch_flange_thickness, b_B = model.haunch_flange_width;
-    const double a_bc = std::fabs(model.haunch_angle - model.beam_angle) * kRad, a_tc = 0.0;
+    const double a_bc = std::fabs(model.haunch_angle - model.beam_angle) * kRadPerDeg, a_tc = 0.0;
     const double c_bc = std::cos(a_bc);
     const double t_st = model.stiffener_plate.t;
     const double l_t = model.haunch_length + t_fc / 2, l_b = l_t / c_bc;

@@ -20,6 +20,7 @@
 #include "weld_connection.h"
 #include "weld_record.h"
 #include "weldline.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,6 @@ Nchw_Weld_Line_Check_Fn Nchw_Weld_Line_Check = WeldLine_Check;
 Nchw_Weld_Connection_Check_Fn Nchw_Weld_Connection_Check = WeldChk_Check_Connection;
 
 namespace {
-
-constexpr double kRad = 0.017453292519943295;
 
 bool full_butt(const Weld_Record &w) { return w.kind == WELD_BUTT && w.full_pen; }
 bool has_weld(const Weld_Record &w) { return w.a > 0.1; }
@@ -238,7 +237,7 @@ struct Welds {
         Plate_Record flange;
         Plate_Clear(&flange);
         Mat_Copy(&m().face_section.mat, &flange.mat);
-        flange.t = std::cos(alpha * kRad) * t_f;
+        flange.t = std::cos(alpha * kRadPerDeg) * t_f;
         flange.b = b;
         r.plate2 = flange;
         r.plate1 = plate_1(flange);

@@ -12,13 +12,12 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kRad = 0.017453292519943295;
-constexpr double kDeg = 57.29577951308232;
 constexpr double kTol = 0.001;
 
 double zeroed(double v) { return std::fabs(v) < kTol ? 0.0 : v; }
@@ -43,8 +42,8 @@ void lever_details(FILE *list, bool lower, bool welded, const Nchw_Stiffener_For
         OList_Printf(list, " = %.1lf mm,  z\xCE\\%s\xCEr", f.z, end);
         OList_Printf(list, " = %.1lf mm", lower ? f.z_u : f.z_o);
         if (Num_Present_Nonzero(own)) {
-            if (lower) OList_Printf(list, ",  ║╬\\t╬r = %.2lf°"_cp, own * kDeg);
-            else OList_Printf(list, ",  ║╬\\c╬r = %.2lf°"_cp, own * kDeg);
+            if (lower) OList_Printf(list, ",  ║╬\\t╬r = %.2lf°"_cp, own * kDegPerRad);
+            else OList_Printf(list, ",  ║╬\\c╬r = %.2lf°"_cp, own * kDegPerRad);
         }
         return;
     }
@@ -58,9 +57,9 @@ void lever_details(FILE *list, bool lower, bool welded, const Nchw_Stiffener_For
     }
     OList_Printf(list, " = %.1lf mm", lower ? f.z_u : f.z_o);
     OList_Printf(list, ",  ús = t╬\\fc╬r/2 = %.1lf mm"_cp, f.delta_s);
-    if (lower && Num_Present_Nonzero(f.alpha_t)) OList_Printf(list, ",  ║╬\\t╬r = %.2lf°"_cp, f.alpha_t * kDeg);
-    if (Num_Present_Nonzero(f.alpha_c)) OList_Printf(list, ",  ║╬\\c╬r = %.2lf°"_cp, f.alpha_c * kDeg);
-    if (Num_Present_Nonzero(alpha)) OList_Printf(list, ",  ║ = %.2lf°"_cp, alpha * kDeg);
+    if (lower && Num_Present_Nonzero(f.alpha_t)) OList_Printf(list, ",  ║╬\\t╬r = %.2lf°"_cp, f.alpha_t * kDegPerRad);
+    if (Num_Present_Nonzero(f.alpha_c)) OList_Printf(list, ",  ║╬\\c╬r = %.2lf°"_cp, f.alpha_c * kDegPerRad);
+    if (Num_Present_Nonzero(alpha)) OList_Printf(list, ",  ║ = %.2lf°"_cp, alpha * kDegPerRad);
 }
 
 // The line of the tension (`lower`) or compression stiffener's force with its lever arm.
@@ -99,8 +98,8 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
     const int K = g->kind, S = g->sub_kind, m = r->mirrored;
     const bool v = sw.vertical_corner, h = model.haunched != 0;
     const bool welded = s->connection_type == ANSCHLUSS_WELDED;
-    const double a1 = model.inclined ? model.beam_angle * kRad : 0.0;
-    const double a2 = h ? model.haunch_angle * kRad : a1;
+    const double a1 = model.inclined ? model.beam_angle * kRadPerDeg : 0.0;
+    const double a2 = h ? model.haunch_angle * kRadPerDeg : a1;
     const bool F = v || ((K == ANSCHLUSS_KIND_FRAME || K == 3) && S == 1);
     const double phi = (side == 0 ? 1.0 : -1.0) * ConnGeo_Head_Angle(g, 0);
     if (K == 3 && S == 1 && m == 1) f.alpha_c = phi;
@@ -109,7 +108,7 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
     else if ((v && !h) || (F && m == 0)) f.alpha_t = a1;
     const double t_fc = col.section.t_u;
     f.delta_s = t_fc / 2;
-    const double alpha = model.mean_face_angle * kRad;
+    const double alpha = model.mean_face_angle * kRadPerDeg;
 
     const double indent = text ? OList_Get_Left_Indent() : 0.0;
     const bool block = text && sw.column && sw.haunch;
@@ -188,7 +187,7 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
             // 6. Diagonal stiffener: type 1 relieves the compression stiffener, type 2 the tension one.
             const double alpha_d = col.diagonal_angle;
             if (alpha_d > 0.1) {
-                const double c_d = std::cos(alpha_d * kRad);
+                const double c_d = std::cos(alpha_d * kRadPerDeg);
                 const int kind = col.diagonal_type;
                 if ((kind == 0 && m == 0) || (kind == 1 && m == 1)) {
                     f.n_r_dg = zeroed(std::cos(f.alpha_t) * f.n_r_t / c_d);

@@ -2,6 +2,7 @@
 // the governing utilisation, the smallest rotational stiffness per side, the overall verdict with
 // the tolerance of the print settings, and the closing hints and notes.
 #include "nchw_summary.h"
+#include "app_numbers.h"
 
 #include <cmath>
 
@@ -17,10 +18,10 @@
 #include "verdict_lines.h"
 #include "vexogrft_oli.h"
 #include "vexowin_curob.h"
+#include "num_constants.h"
 
 namespace {
 
-constexpr double kDeg = 57.29577951308232;
 // A value at or below it is an error mark (also for the governing utilisation and stiffness).
 constexpr double kError = -0.001;
 
@@ -43,7 +44,7 @@ const Anschluss_Load_Item *load_item(const Anschluss_Load_Set &set, int i) {
 // The beam-axis angle (the given inclination of an inclined beam) or the system-axis angle (the
 // mean angle at the face), in radians.
 double beam_angle(const Anschluss_Side &s, bool unhaunched) {
-    return (unhaunched ? (s.inclined ? s.beam_angle : 0.0) : s.mean_face_angle) / kDeg;
+    return (unhaunched ? (s.inclined ? s.beam_angle : 0.0) : s.mean_face_angle) / kDegPerRad;
 }
 
 void stiffness_cell(FILE *l, double v) {
@@ -196,7 +197,7 @@ void result_table(const Anschluss_Record &W, FILE *l) {
             }
             stiffness_cell(l, sr.s_j_ini);
             stiffness_cell(l, sr.s_j);
-            if (sr.phi_j > 1e-8) std::fprintf(l, "%7.3lf ", sr.phi_j * kDeg);
+            if (sr.phi_j > 1e-8) std::fprintf(l, "%7.3lf ", sr.phi_j * kDegPerRad);
             else std::fprintf(l, "   0    ");
         }
         if (U) {
@@ -279,7 +280,7 @@ void minimum_stiffness(const Anschluss_Record &W, FILE *l, const char *H, int si
         OList_Printf(l, "%s%sMinimale Rotationssteifigkeit%s", Rec_Line_Prefix, H, name);
         OList_Printf(l, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad"_cp, s_j * 1e-9);
         if (s_ini > 0.001) OList_Printf(l, ",  S╬\\j,ini╬r = %.1lf MNm/rad"_cp, s_ini * 1e-9);
-        if (phi > 1e-8) OList_Printf(l, ",  ┌╬\\j╬r = %.3lf°\n"_cp, phi * kDeg);
+        if (phi > 1e-8) OList_Printf(l, ",  ┌╬\\j╬r = %.3lf°\n"_cp, phi * kDegPerRad);
         OList_Printf(l, "\n");
         if (s_ini_min < s_ini - 1e8) {
             OList_Printf(l, "%s%sMinimale Anfangsrotationssteifigkeit%s", Rec_Line_Prefix, H, name);
@@ -310,7 +311,7 @@ void Nchw_Print_Connection_Summary(Anschluss_Record *w, FILE *l, int level) {
     // 4.
     const double u = W.u_max_all;
     if (W.summary_switch) {
-        if (app == 161 && W.loads.count > 0 && W.results) thermal_layer(W, l, H);
+        if (app == APP_THERMAL_SPLICE && W.loads.count > 0 && W.results) thermal_layer(W, l, H);
         if (u > 0.001) {
             OList_Printf(l, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, H);
             if (W.loads.count > 1 && W.gov_case > 0) OList_Printf(l, " [Lk %d]", W.gov_case);
@@ -330,7 +331,7 @@ void Nchw_Print_Connection_Summary(Anschluss_Record *w, FILE *l, int level) {
     OList_Clear_Tabs();
 
     // 6.
-    if (app != 181) {
+    if (app != APP_BRACKET) {
         const double T = W.print.result_tolerance;
         if (u < kError || u > 1.0 || W.input_error) {
             OList_Add_Space_Before(0.3);

@@ -12,12 +12,12 @@
 #include "plat_cp850.h"
 #include "profile_record.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
 enum { B = 0, B2 = 3, C = 6, C2 = 9 };  // N, M, V of each member in a load item
 
 bool statics(int kind) { return kind == 1 || kind == 4; }
@@ -102,7 +102,7 @@ void splice_variant(Anschluss_Record *w) {
     s.beam_splice = 0;
     const double theta = s.beam_angle + s.end_plate_inclination - 90.0;
     s.beam_angle = s.haunch_angle = theta;
-    const double t = std::tan((theta - 90.0) * kDeg);
+    const double t = std::tan((theta - 90.0) * kRadPerDeg);
     if (std::fabs(t) < 1e-12) return;
     if (s.connection_type == ANSCHLUSS_END_PLATE) {
         const double d = s.end_plate.t / t;
@@ -148,7 +148,7 @@ struct Levers {
 
 Levers levers(const Anschluss_Geometry &g) {
     const Profile_Record &col = g.column.section, &beam = g.right.beam;
-    const double a = g.right.beam_angle * kDeg;
+    const double a = g.right.beam_angle * kRadPerDeg;
     Levers k;
     k.sin_a = std::sin(a);
     k.cos_a = std::cos(a);

@@ -1,6 +1,7 @@
 // The drawing viewer's own code: start-up from the command line and the environment, the first
 // read of the data file that the bracket program writes, the window loop (one pass per window
 // size), the close, size and idle callbacks, and the drawing of the bracket or the connection.
+#include "app_numbers.h"
 #include "viewer.h"
 
 #include "anschluss_record.h"
@@ -26,7 +27,6 @@ const char *const VIEWER_FOOTER_TEXT = "Die Deaktivierung dieser separaten Bilds
 
 namespace {
 
-constexpr int kBracketProgram = 181;
 
 Viewer_State g_state;
 // The value the size callback hands to the sheet editor: it returns when the pointed-to int is 1.
@@ -48,9 +48,9 @@ Connection_Holder g_connection;
 // The program kind that the shared connection code reads, by component number.
 int program_kind(int component) {
     switch (component) {
-    case 153:
-    case 154: return 2;
-    case kBracketProgram: return 1;
+    case APP_FRAME_JOINT:
+    case APP_FRAME_CORNER: return 2;
+    case APP_BRACKET: return 1;
     default: return 0;
     }
 }
@@ -73,8 +73,8 @@ std::FILE *take_data_file(std::string &taken) {
 void read_and_delete(std::FILE *file, const std::string &taken) {
     const int component = CurOb_Application_Number();
     // the new state replaces the old one whole: what the last read allocated is given back first
-    if (component == kBracketProgram) Konsole_Free_Record(&g_bracket.r);
-    const int rc = component == kBracketProgram ? Konsole_Read_Record(file, &g_bracket.r)
+    if (component == APP_BRACKET) Konsole_Free_Record(&g_bracket.r);
+    const int rc = component == APP_BRACKET ? Konsole_Read_Record(file, &g_bracket.r)
                                                 : Anschluss_Read_Record(file, &g_connection.c);
     std::fclose(file);
     unlink(taken.c_str());
@@ -211,7 +211,7 @@ int Viewer_Draw(int area) {
     int w = 0, h = 0;
     SvArea_Get_View_Size(area, &w, &h);
     SvArea_Clear(area);
-    if (component == kBracketProgram)
+    if (component == APP_BRACKET)
         SvArea_Add_Paint_Callback(area, 10, 10, w - 10, h - 10, &g_bracket.r.data, Viewer_Draw_Bracket);
     else
         SvArea_Add_Paint_Callback(area, 10, 10, w - 10, h - 10, &g_connection.c.geometry, Viewer_Draw_Connection);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <cstring>
 
+#include "app_numbers.h"
 #include "fatigue_work.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -346,7 +347,7 @@ Details_Fatigue_Columns Details_Fatigue_Column_Switches(const Details_Fatigue_Wo
 }
 
 int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue_Context *c, FILE *list) {
-    const bool reached = c->level >= (c->appl == 181 ? 1 : 2);
+    const bool reached = c->level >= (c->appl == APP_BRACKET ? 1 : 2);
     const bool printing = list && reached;
     if (list) set_tabs({3, 6, 29});
     if (printing && (w->mean_stress || w->range_limit)) {
@@ -479,7 +480,7 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
     if (excess) {
         w->max_utilisation = -1.0;
         if (list) Rec_Line_Red_Message(list, "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp);
-        if (c->appl != 181) return 1;
+        if (c->appl != APP_BRACKET) return 1;
     }
     if (!list) return 0;
     if (c->level >= 1) {

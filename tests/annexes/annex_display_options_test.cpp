@@ -1,6 +1,7 @@
 // The sheet "Darstellungsoptionen": the choice of all rules or one registered program is taken over
 // with "ok" and left as it was with "abbrechen" or the break key.
 #include "annex_registry.h"
+#include "app_numbers.h"
 
 #include "plat_script.h"
 #include "vexowin_curob.h"
@@ -21,10 +22,10 @@ TEST(NadDisplayOptions, ChoiceTakenOverWithOk) {
     std::ofstream(exec + "/a/APP150.DEF") << "#NADS 1\n#NAME\n\xAE" "eins\xAF\n";
     std::ofstream(exec + "/b/APP181.DEF") << "#NADS -1\n0 0 0 1 0 0 0 0 0 0\n#NAME\n\xAEkonsole\xAF\n";
     setenv("EXEC", exec.c_str(), 1);
-    CurOb_Set_Application_Number(181);
+    CurOb_Set_Application_Number(APP_BRACKET);
     Nad_Registry_Test_Reset();
     Nad_Registry_Load();
-    ASSERT_EQ(Nad_Application_Number(), 181);
+    ASSERT_EQ(Nad_Application_Number(), APP_BRACKET);
     // the sheet is centred on 800 x 600: 320 x 166 from (240, 217); its area from (250, 252)
     const int ax = 250, ay = 252;
     struct Case {

@@ -1,6 +1,7 @@
 // The application registry: definition files in EXEC/<folder>/APP*.DEF, the entry chosen by the
 // environment's application number, and which rules it shows.
 #include "annex_registry.h"
+#include "app_numbers.h"
 
 #include "vexowin_curob.h"
 #include "temp_dir.h"
@@ -43,10 +44,10 @@ TEST_F(NadRegistry, ExplicitRulesOfTheRunningProgram) {
     definition("keins", "APP182.DEF", "#NADS 0\n#NAME\n\xAEohne\xAF\n");
     definition("alt", "APP150.DEF", "#NADS 8\n#GROUP x\n\n\xAEGruppe\xAF\n");
     definition("alt", "APPX.DEF", "#NADS 8\n");   // no positive number: skipped
-    CurOb_Set_Application_Number(181);
+    CurOb_Set_Application_Number(APP_BRACKET);
     Nad_Registry_Load();
     ASSERT_EQ(Nad_Registry_Count(), 2);
-    EXPECT_EQ(Nad_Application_Number(), 181);
+    EXPECT_EQ(Nad_Application_Number(), APP_BRACKET);
     EXPECT_EQ(Nad_Registry_Show_All(), 0);
     EXPECT_EQ(Nad_Registry_Explicit_Rules(), 1);
     const int shown[] = {1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0};
@@ -65,7 +66,7 @@ TEST_F(NadRegistry, ExplicitRulesOfTheRunningProgram) {
 TEST_F(NadRegistry, NoEntryShowsAll) {
     definition("x", "APP100.DEF", "#NADS -1\n1 1 1 0 1 1 1 1 1 1\n");
     // an application number without an entry leaves show-all on
-    CurOb_Set_Application_Number(181);
+    CurOb_Set_Application_Number(APP_BRACKET);
     Nad_Registry_Load();
     EXPECT_EQ(Nad_Application_Number(), 0);
     EXPECT_EQ(Nad_Registry_Show_All(), 1);

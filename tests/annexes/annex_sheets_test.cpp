@@ -2,6 +2,7 @@
 // typed into a field landing in the block, the rows a registry entry leaves, the EN 1995, EN 1996
 // and EN 1999 pages, and the drawn EN 1993 page as a PNG.
 #include "annex_sheets.h"
+#include "app_numbers.h"
 
 #include "annex_active.h"
 #include "annex_ec5_pictures.h"
@@ -54,7 +55,7 @@ struct NadParameterSheets : ::testing::Test {
         std::filesystem::create_directories(exec + "/p");
         std::ofstream(exec + "/p/APP181.DEF") << definition;
         setenv("EXEC", exec.c_str(), 1);
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         Nad_Registry_Test_Reset();
     }
     std::vector<SvArea_Node *> nodes(int kind) {

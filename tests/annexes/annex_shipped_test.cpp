@@ -2,6 +2,7 @@
 // loads as the recommended values; with Deutschland.NAD active the checks take the German values
 // and rules; the bracket's registry file selects the rows of its EN 1993 tables.
 #include "annex_shipped.h"
+#include "app_numbers.h"
 
 #include "annex_active.h"
 #include "annex_ec012.h"
@@ -124,7 +125,7 @@ TEST_F(NadShipped, GermanAnnexReachesTheChecks) {
 TEST_F(NadShipped, BracketRegistryFileSelectsItsRows) {
     setenv("EXEC", (kData + "/exec").c_str(), 1);
     Nad_Registry_Load();
-    EXPECT_EQ(Nad_Application_Number(), 181);
+    EXPECT_EQ(Nad_Application_Number(), APP_BRACKET);
     const std::string t = test_support::written([](FILE *f) {
         Nad_Print_EC3_1_1_Table(f);
         Nad_Print_EC3_1_5_Table(f);

@@ -8,6 +8,7 @@
 #include "konsole_test_util.h"
 #include "olist_listing.h"
 #include "olist_para.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdio>
@@ -144,7 +145,7 @@ TEST(LoadConversion, AxisDepthOfInclinedAndHaunchedSides) {
     s.beta = 10;
     s.L_k = 300;
     // L' = 300 - 120 sin 10 / cos 10; depth 120 + L' tan 10
-    const double t10 = std::tan(10 * M_PI / 180);
+    const double t10 = std::tan(10 * kPi / 180);
     EXPECT_NEAR(Konsole_Axis_Depth(&s), 120 + (300 - 120 * t10) * t10, 1e-9);
 }
 

@@ -16,6 +16,7 @@
 #include "rec_version.h"
 #include "shipped_catalogue.h"
 #include "str_rec.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdio>
@@ -135,13 +136,13 @@ TEST(KonsoleDesignValues, InclinationDividesTheLeverTermAndAxisTransformOnlyForA
     node_forces(r->uls_cases[0], 0, 1000, -200000, 5000);
     r->unhaunched_axis = 1;  // no effect while the side has no haunch
     Konsole_Design_Values_ULS(r.get(), 0, nullptr, 0);
-    EXPECT_NEAR(uls_item(0).f[DLI_M_Y], -200000 + 5000 * 450 / std::cos(10 * M_PI / 180), 1e-6);
+    EXPECT_NEAR(uls_item(0).f[DLI_M_Y], -200000 + 5000 * 450 / std::cos(10 * kPi / 180), 1e-6);
     EXPECT_DOUBLE_EQ(uls_item(0).f[DLI_N], 1000);
 
     // Haunched: rotation by beta onto the inclined axis and the moment of the axis offset.
     r->data.side[0].haunched = 1;
     Konsole_Design_Values_ULS(r.get(), 0, nullptr, 0);
-    const double b = 10 * M_PI / 180;
+    const double b = 10 * kPi / 180;
     const double dz = Konsole_Axis_Depth(&r->data.side[0]) + 250 * std::tan(b) - 120;
     const double N = 1000 * std::cos(b) - 5000 * std::sin(b), V = 5000 * std::cos(b) + 1000 * std::sin(b);
     const double M = -200000 + (V * std::sin(b) - N * std::cos(b)) * dz + V * 450 / std::cos(b);

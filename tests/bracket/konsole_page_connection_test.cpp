@@ -14,6 +14,7 @@
 
 #include "conn_geometry.h"
 #include "profile_page.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,10 +205,10 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
     Konsole_Check_Haunch_Angle(&page(0).alpha_v);
     EXPECT_EQ(page(0).alpha_v, -85);
     type_into(&page(0).alpha_v, "10");
-    EXPECT_NEAR(page(0).h_v, 400 * std::tan(10 * M_PI / 180), 1e-6);
+    EXPECT_NEAR(page(0).h_v, 400 * std::tan(10 * kPi / 180), 1e-6);
     // a height sets the angle back from L_k and alpha_b
     type_into(&page(0).h_v, "100");
-    EXPECT_NEAR(page(0).alpha_v, std::atan(100.0 / 400.0) * 180 / M_PI, 1e-6);
+    EXPECT_NEAR(page(0).alpha_v, std::atan(100.0 / 400.0) * 180 / kPi, 1e-6);
     type_into(&page(0).h_v, "-3");
     EXPECT_EQ(page(0).h_v, 0);
 

@@ -8,6 +8,7 @@
 #include "konsole_checks.h"
 #include "konsole_test_util.h"
 #include "sketch_connection.h"
+#include "num_constants.h"
 
 #include <cmath>
 
@@ -85,8 +86,7 @@ TEST_F(Pages, SwitchesLoadedFromTheRecord) {
     Konsole_Record_To_Page(&r->data);
     EXPECT_EQ(g->side[0].inclined, 1);
     EXPECT_EQ(g->side[0].haunch, 1);
-    const double rad = std::acos(-1.0) / 180.0;
-    EXPECT_NEAR(g->side[0].h_v, 300 * (std::tan(20 * rad) - std::tan(10 * rad)), 1e-6);
+    EXPECT_NEAR(g->side[0].h_v, 300 * (std::tan(20 * kRadPerDeg) - std::tan(10 * kRadPerDeg)), 1e-6);
     EXPECT_DOUBLE_EQ(g->side[0].contact_percent, 25.0);
     // the switches are never cleared by a load
     s.alpha_b = s.alpha_v = 0;

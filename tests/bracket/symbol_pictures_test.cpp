@@ -2,6 +2,7 @@
 // of the platform's own, the load tables write no name outside that set, and a picture placed by
 // the list writer is laid out as drawing (members, arrows, force names inside its rectangle) where
 // a name without a picture keeps its frame.
+#include "app_numbers.h"
 #include "konsole_report.h"
 #include "konsole_report_test_util.h"
 
@@ -113,7 +114,7 @@ TEST(SymbolPictures, NamesFromFileReferences) {
 // picture it places is one of the writers' names.
 TEST(SymbolPictures, ConnectionLoadTableWritesOnlyDrawnNames) {
     const int app = CurOb_Application_Number(), pk = Anschluss_Program_Kind;
-    CurOb_Set_Application_Number(181);
+    CurOb_Set_Application_Number(APP_BRACKET);
     Anschluss_Program_Kind = 1;
     std::set<std::string> seen;
     {

@@ -11,6 +11,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "records_test_util.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST(Gk10Compute, TwoM24ThroughEightAndTenMillimetres) {
         Gk10_Record r = gk_bolt_test::tension_pair(c.t);
         ASSERT_EQ(Gk10_Check_Geometry(&r, nullptr, 0, 0), 0);
         EXPECT_EQ(Gk10_Compute(&r, nullptr, 0), 0);
-        const double B_p = 0.6 * M_PI * 37.775 * c.t * 360 / 1.25;
+        const double B_p = 0.6 * kPi * 37.775 * c.t * 360 / 1.25;
         EXPECT_NEAR(B_p * 0.001, c.B_p, 0.005);
         EXPECT_NEAR(r.F_tp_Rd, 2 * std::min(B_p, 0.9 * 800 * 353 / 1.25), 1e-6) << c.t;
         EXPECT_NEAR(r.F_tp_Rd * 0.001, c.F_tp, 0.005) << c.t;
@@ -48,7 +49,7 @@ TEST(Gk10Compute, SumLinesAndShortForms) {
     Gk10_Record r = gk_bolt_test::tension_pair(10);
     r.n = 3;
     r.gamma_M2 = 0.9 * 800 * 353 / 150000.0;
-    r.plate.t = 200000.0 * r.gamma_M2 / (0.6 * M_PI * 37.775 * 360);
+    r.plate.t = 200000.0 * r.gamma_M2 / (0.6 * kPi * 37.775 * 360);
     Listing l1;
     EXPECT_EQ(Gk10_Compute(&r, l1.f, 1), 0);
     EXPECT_NEAR(r.F_tp_Rd, 450000.0, 1e-6);

@@ -14,6 +14,7 @@
 #include "record_text_fuzz.h"
 #include "records_test_util.h"
 #include "shipped_catalogue.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +23,6 @@
 namespace {
 using records_test::cp;
 using test_support::Listing;
-
-constexpr double kDeg = M_PI / 180;
 
 // A beam 400 x 180 (web 8.6, flanges 13.5) of S235 with a haunch 1000 mm long (web 10, flange
 // 180 x 15) at 10 degrees; no roots or weld legs, so the sections are three plates; user factors
@@ -69,7 +68,7 @@ double plastic_modulus(double b_o, double t_o, double t_w, double h, double b_u,
 }
 
 double column_resistance(const Gk20_Record &r, double t_w) {
-    const double h = r.h_b + r.L_v * std::tan(r.alpha_v * kDeg);
+    const double h = r.h_b + r.L_v * std::tan(r.alpha_v * kRadPerDeg);
     const double W = plastic_modulus(r.b_fb, r.t_fb, t_w, h, r.b_fv, r.t_fv);
     return W * 235 / 1.0 / (h - (r.t_fb + r.t_fv) / 2);
 }
@@ -105,7 +104,7 @@ TEST(Gk20Column, PlasticSectionWithAFifthOfTheWebAboveSixHundred) {
         EXPECT_EQ(Gk20_Compute(&r, nullptr, 0), 0) << c.alpha;
         const double expected = column_resistance(r, c.web_share * 8.6);
         EXPECT_NEAR(r.F_c_f_Rd, expected, expected * 1e-3) << c.alpha;  // the engine's plastic modulus
-        EXPECT_NEAR(r.F_c_v_Rd, r.F_c_f_Rd * std::cos(c.alpha * kDeg), 1e-6) << c.alpha;
+        EXPECT_NEAR(r.F_c_v_Rd, r.F_c_f_Rd * std::cos(c.alpha * kRadPerDeg), 1e-6) << c.alpha;
     }
     // the web counted in full for the deep section would give more
     Gk20_Record deep = haunch(20);
@@ -122,7 +121,7 @@ TEST(Gk20Column, AnnexOptionCountsTheFlangeAloneUpTo42EpsilonT) {
     ASSERT_EQ(Gk20_Check_Geometry(&r, nullptr, 0, 0), 0);
     EXPECT_EQ(r.V_Ed_v, 0);
     EXPECT_EQ(Gk20_Compute(&r, nullptr, 0), 0);
-    const double h = 400 + 1000 * std::tan(10 * kDeg);
+    const double h = 400 + 1000 * std::tan(10 * kRadPerDeg);
     EXPECT_NEAR(r.F_c_f_Rd, 180 * 15 * (h - 15) * 235 / (h - 14.25), 1e-6);
 
     // a wide flange (its root kept clear by a large weld leg) is limited to 42 eps t_fv = 420 mm
@@ -170,7 +169,7 @@ TEST(Gk20Compute, HaunchEndAcrossTheBeamWeb) {
     Listing l;
     EXPECT_EQ(Gk20_Compute(&r, l.f, 2), 0);
     EXPECT_GT(r.F_c_w_Rd, 0);
-    EXPECT_NEAR(r.F_c_v_Rd, r.F_c_w_Rd / std::tan(20 * kDeg), 1e-6);
+    EXPECT_NEAR(r.F_c_v_Rd, r.F_c_w_Rd / std::tan(20 * kRadPerDeg), 1e-6);
     const std::string t = l.text();
     // the stiff bearing length is the haunch flange cut parallel to the beam flange, 15 / sin 20
     EXPECT_NE(t.find(cp("s╬\\s╬r = 43.9 mm")), std::string::npos) << t;
@@ -182,7 +181,7 @@ TEST(Gk20Compute, HaunchEndAcrossTheBeamWeb) {
     Gk20_Record both = haunch(20);
     EXPECT_EQ(Gk20_Compute(&both, nullptr, 0), 0);
     EXPECT_NEAR(both.F_c_v_Rd,
-                std::min(both.F_c_f_Rd * std::cos(20 * kDeg), both.F_c_w_Rd / std::tan(20 * kDeg)), 1e-6);
+                std::min(both.F_c_f_Rd * std::cos(20 * kRadPerDeg), both.F_c_w_Rd / std::tan(20 * kRadPerDeg)), 1e-6);
 }
 
 TEST(Gk20Compute, FlangeParallelToTheBeamDoesNotLimitTheHaunchEnd) {

@@ -9,6 +9,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "tstub.h"
+#include "num_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@
 namespace {
 using test_support::Listing;
 
-const double kPi = 3.141592653589793;
 const double kWeld = 0.8 * std::sqrt(2.0);  // fillet throat to distance
 
 // EN 1993-1-8 Table 6.2 with prying (preloaded bolts), standard method: the smallest of modes 1

@@ -17,6 +17,7 @@
 #include "rec_version.h"
 #include "records_test_util.h"
 #include "shipped_catalogue.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ bool has(const std::string &text, const char *utf8) { return text.find(cp(utf8))
 
 // W_pl of a rolled I section from its dimensions: flanges, web and the four root fillets.
 double w_pl_rolled_i(double h, double t_w, double b, double t_f, double r) {
-    const double fillet = (1 - M_PI / 4) * r * r;
-    const double from_corner = r * (10 - 3 * M_PI) / (3 * (4 - M_PI));
+    const double fillet = (1 - kPi / 4) * r * r;
+    const double from_corner = r * (10 - 3 * kPi) / (3 * (4 - kPi));
     return b * t_f * (h - t_f) + t_w * (h - 2 * t_f) * (h - 2 * t_f) / 4 + 4 * fillet * (h / 2 - t_f - from_corner);
 }
 

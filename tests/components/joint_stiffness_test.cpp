@@ -5,6 +5,7 @@
 
 #include "olist_listing.h"
 #include "stiffness_fixtures.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST(JointStiffness, LeverArmDerivationLines) {
 }
 
 double kNm(double v) { return v * 1e-6; }
-double degrees(double phi) { return phi * 57.29577951308232; }
+double degrees(double phi) { return phi * kDegPerRad; }
 
 TEST(JointStiffness, CoefficientsOfTheWeldedAndEndPlateBrackets) {
     Joint welded = welded_bracket();

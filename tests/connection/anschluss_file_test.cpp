@@ -3,6 +3,7 @@
 // version, and the replay of the reader's fuzz corpus.
 #include "anschluss_file_fuzz.h"
 #include "anschluss_test_util.h"
+#include "app_numbers.h"
 #include "corpus_replay.h"
 #include "rec_version.h"
 #include "weld_record.h"
@@ -423,7 +424,7 @@ TEST_F(File_Test, OldGeometryVersionsFillTheLeftSideAndTheRibPosition) {
 
 TEST_F(File_Test, KindThreeSubKindTwoOfVersion47HasNoRibPositionOnTheRight) {
     Record_Holder r, back;
-    CurOb_Set_Application_Number(154);
+    CurOb_Set_Application_Number(APP_FRAME_CORNER);
     Anschluss_Program_Kind = 2;
     Anschluss_Init_Record(r.get());
     r->geometry.kind = ANSCHLUSS_KIND_HEAD;

@@ -7,6 +7,7 @@
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "stream_capture.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST_F(Normalise, HaunchesAreKeptOrDroppedByTheirAngle) {
     EXPECT_EQ(Anschluss_Normalise_Side(&s, 0, 0, 0, nullptr, nullptr, 0, 0), 0);
     EXPECT_EQ(s.haunched, 1);
     EXPECT_DOUBLE_EQ(s.haunch_flange_thickness, s.beam.t_u);
-    EXPECT_NEAR(s.face_section.h, s.beam.h + 500 * std::tan(5.7 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(s.face_section.h, s.beam.h + 500 * std::tan(5.7 * kPi / 180), 1e-9);
     EXPECT_NEAR(s.mean_face_angle, 2.85, 1e-12);
     EXPECT_EQ(s.haunch_section.type, 11) << "half IPE200 preset";
 
@@ -109,7 +110,7 @@ TEST_F(Normalise, HaunchesAreKeptOrDroppedByTheirAngle) {
               std::string::npos)
         << text;
     EXPECT_EQ(s.inclined, 1);
-    EXPECT_NEAR(s.face_section.h, s.beam.h / std::cos(10 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(s.face_section.h, s.beam.h / std::cos(10 * kPi / 180), 1e-9);
 }
 
 TEST_F(Normalise, HollowSectionLosesStiffenersWebPlatesAndHaunch) {

@@ -4,6 +4,7 @@
 #include "anschluss_test_util.h"
 #include "conn_geometry.h"
 #include "profile_geometry.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 namespace {
 
 using anschluss_test::bracket_geometry;
-
-const double kDeg = M_PI / 180;
 
 TEST(ConnGeoJoint, BoltRowCentroidWeighsRowsByTheirBolts) {
     auto g = bracket_geometry();
@@ -67,7 +66,7 @@ TEST(ConnGeoJoint, SystemLineOffsetOfTwoBeams) {
     r.beam_angle = r.haunch_angle = 10;
     r.inclined = 1;
     const Profile_Record &c = g->column.section;
-    const double z_0 = r.beam.z_s / std::cos(10 * kDeg) + std::tan(10 * kDeg) * (20 + c.h - c.z_s);
+    const double z_0 = r.beam.z_s / std::cos(10 * kRadPerDeg) + std::tan(10 * kRadPerDeg) * (20 + c.h - c.z_s);
     EXPECT_NEAR(ConnGeo_System_Line_Offset(g.get()), g->left.beam.z_s + 35 - z_0, 1e-9);
 }
 
@@ -168,7 +167,7 @@ TEST(ConnGeoJoint, HeadAngleAndDepthsAtTheFace) {
     v.haunched = 1;
     v.haunch_flange_thickness = 13;
     EXPECT_NEAR(ConnGeo_Haunch_Depth_At_Face(&v, 0),
-                v.beam.h - 6.5 / std::cos(5.7 * kDeg) + 500 * std::tan(5.7 * kDeg), 1e-9);
+                v.beam.h - 6.5 / std::cos(5.7 * kRadPerDeg) + 500 * std::tan(5.7 * kRadPerDeg), 1e-9);
     EXPECT_DOUBLE_EQ(ConnGeo_Axis_Depth_At_Face(&v, 1), v.beam.z_s);
 }
 

@@ -1,6 +1,7 @@
 // Section-based connection geometry: half depths, haunch height and angle with the derivation
 // text, clear web depth between roots or web-plate welds, inner lever arm.
 #include "conn_geometry.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstring>
@@ -17,7 +18,7 @@ TEST(ConnGeometry, HalfDepthAndHaunch) {
     // 500 (tan 5.7 deg - 0) = 49.90 mm
     char text[200];
     std::memset(text, 'x', sizeof text);
-    EXPECT_NEAR(ConnGeo_Haunch_Height(500, 0, 5.7, text), 500 * std::tan(5.7 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(ConnGeo_Haunch_Height(500, 0, 5.7, text), 500 * std::tan(5.7 * kPi / 180), 1e-9);
     EXPECT_EQ(std::string(text),
               "Voutenh\x94he im Anschluss h\xCE\\v\xCEr = L\xCE\\v\xCEr\xCE/.\xCEr(tan(\xBA\xCE\\v\xCEr) - "
               "tan(\xBA\xCE\\b\xCEr)) = 49.9 mm");

@@ -1,5 +1,6 @@
 // The connection load set: allocation, copies, the loaded-case test, removal of empty cases, and
 // the file form with its old versions, application conversions and damaged files.
+#include "app_numbers.h"
 #include "last_set.h"
 
 #include "corpus_replay.h"
@@ -31,7 +32,7 @@ struct Owned_Set {
 struct Run_State {
     int quiet = Rec_Quiet_Mode, kind = Anschluss_Program_Kind;
     ~Run_State() {
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         Rec_Quiet_Mode = quiet;
         Anschluss_Program_Kind = kind;
     }
@@ -339,7 +340,7 @@ TEST(LastSetFile, ApplicationConversions) {
     fill_values(s.get());
     const std::string text = written(s.get());
     {
-        CurOb_Set_Application_Number(165);
+        CurOb_Set_Application_Number(APP_CONNECTION);
         Owned_Set r;
         ASSERT_EQ(read_text(text, r.get()), 0);
         EXPECT_EQ(r->kind, 1);
@@ -351,7 +352,7 @@ TEST(LastSetFile, ApplicationConversions) {
             }
     }
     {
-        CurOb_Set_Application_Number(161);
+        CurOb_Set_Application_Number(APP_THERMAL_SPLICE);
         Owned_Set r;
         ASSERT_EQ(read_text(text, r.get()), 0);
         EXPECT_EQ(r->kind, 0);
@@ -368,7 +369,7 @@ TEST(LastSetFile, ApplicationConversions) {
         plat::headless::begin_test(1);
         if (!quiet) plat::headless::queue_ok();
         Rec_Quiet_Mode = quiet;
-        CurOb_Set_Application_Number(154);
+        CurOb_Set_Application_Number(APP_FRAME_CORNER);
         Owned_Set r;
         ASSERT_EQ(read_fixture("last_set_v2_normal.txt", r.get()), 0);
         ASSERT_EQ(plat::headless::boxes().size(), quiet ? 0u : 1u);
@@ -378,7 +379,7 @@ TEST(LastSetFile, ApplicationConversions) {
     }
     plat::headless::begin_test(1);
     Rec_Quiet_Mode = 0;
-    CurOb_Set_Application_Number(153);
+    CurOb_Set_Application_Number(APP_FRAME_JOINT);
     Owned_Set r;
     ASSERT_EQ(read_fixture("last_set_v2_normal.txt", r.get()), 0);
     EXPECT_TRUE(plat::headless::boxes().empty());

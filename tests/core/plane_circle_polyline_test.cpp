@@ -2,6 +2,7 @@
 // circles and each other.
 #include "mem_track.h"
 #include "plane_geometry.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 struct Pair {
     double *x = nullptr, *y = nullptr;

@@ -2,6 +2,7 @@
 // operations (orientation, offsets, scaling, cleaning, generated outlines).
 #include "mem_track.h"
 #include "plane_geometry.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@ namespace {
 
 const double kSqX[] = {0, 1, 1, 0};
 const double kSqY[] = {0, 0, 1, 1};
-const double kPi = 3.14159265358979323846;
 
 TEST(PlanePolygonValues, UnitSquareInBothOrientations) {
     // Unit square: A = 1, U = 4, centroid (0.5, 0.5); Sx = Sy = A * 0.5 = 0.5;

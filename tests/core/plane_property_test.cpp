@@ -3,6 +3,7 @@
 #include "mem_track.h"
 #include "plane_geometry.h"
 #include "plane_transform.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 struct Poly {
     std::vector<double> x, y;

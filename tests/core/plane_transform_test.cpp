@@ -1,19 +1,18 @@
 // Directions, angles and transforms of the plane.
 #include "plane_transform.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-static const double PI = 3.14159265358979323846;
-
 TEST(PlaneAngle, DirectionRules) {
-    EXPECT_DOUBLE_EQ(Plane_Line_Angle(0, 0, 0, 0), 3 * PI / 2);
-    EXPECT_DOUBLE_EQ(Plane_Line_Angle(0, 0, -1, -1), 5 * PI / 4);
-    EXPECT_DOUBLE_EQ(Plane_Line_Angle(0, 0, 1, -1), -PI / 4);
-    EXPECT_DOUBLE_EQ(Plane_Vector_Angle(0, 0, 1, -1), 7 * PI / 4);
-    EXPECT_DOUBLE_EQ(Plane_Vector_Angle(0, 0, -1, 0.000001), PI);
-    EXPECT_DOUBLE_EQ(Plane_Angle_Between(0, 0, 1, 0, 0, 0, 0, 2), PI / 2);
+    EXPECT_DOUBLE_EQ(Plane_Line_Angle(0, 0, 0, 0), 3 * kPi / 2);
+    EXPECT_DOUBLE_EQ(Plane_Line_Angle(0, 0, -1, -1), 5 * kPi / 4);
+    EXPECT_DOUBLE_EQ(Plane_Line_Angle(0, 0, 1, -1), -kPi / 4);
+    EXPECT_DOUBLE_EQ(Plane_Vector_Angle(0, 0, 1, -1), 7 * kPi / 4);
+    EXPECT_DOUBLE_EQ(Plane_Vector_Angle(0, 0, -1, 0.000001), kPi);
+    EXPECT_DOUBLE_EQ(Plane_Angle_Between(0, 0, 1, 0, 0, 0, 0, 2), kPi / 2);
 }
 
 TEST(PlaneAngle, AngleBetweenParallelVectorsIsNotNaN) {
@@ -23,7 +22,7 @@ TEST(PlaneAngle, AngleBetweenParallelVectorsIsNotNaN) {
     EXPECT_NEAR(a, 0.0, 1e-7);
     double b = Plane_Angle_Between(0, 0, 0.1, 0.7, 0, 0, -0.3, -2.1);
     EXPECT_FALSE(std::isnan(b));
-    EXPECT_NEAR(b, PI, 1e-7);
+    EXPECT_NEAR(b, kPi, 1e-7);
     int nan_count = 0;
     for (int i = 1; i < 200; ++i) {
         double x = i * 0.37, y = i * 1.13;
@@ -35,8 +34,8 @@ TEST(PlaneAngle, AngleBetweenParallelVectorsIsNotNaN) {
 TEST(PlaneAngle, MidAngles) {
     struct { double a, b, m; } c[] = {{350, 10, 0}, {10, 200, 285}, {20, 40, 30}, {-90, 90, 180}};
     for (auto k : c) EXPECT_NEAR(Num_Mid_Angle_Deg(k.a, k.b), k.m, 1e-9) << k.a << " " << k.b;
-    EXPECT_NEAR(Num_Mid_Angle_Rad(20 * PI / 180, 40 * PI / 180), 30 * PI / 180, 1e-12);
-    EXPECT_NEAR(Num_Angle_Non_Negative(-PI / 2), 3 * PI / 2, 1e-12);
+    EXPECT_NEAR(Num_Mid_Angle_Rad(20 * kPi / 180, 40 * kPi / 180), 30 * kPi / 180, 1e-12);
+    EXPECT_NEAR(Num_Angle_Non_Negative(-kPi / 2), 3 * kPi / 2, 1e-12);
     EXPECT_EQ(Num_Angle_Non_Negative(-0.00004), -0.00004);
 }
 
@@ -54,7 +53,7 @@ TEST(PlaneTransform, RoundTripAndIntegerCopies) {
     EXPECT_EQ(ix[1], 3);
     EXPECT_EQ(iy[1], -3);
     double qx[] = {1}, qy[] = {0};
-    Plane_Transform_Points(qx, qy, 1, 0, 0, PI / 2, 1);  // rotation by -angle
+    Plane_Transform_Points(qx, qy, 1, 0, 0, kPi / 2, 1);  // rotation by -angle
     EXPECT_NEAR(qx[0], 0, 1e-15);
     EXPECT_NEAR(qy[0], -1, 1e-15);
 }

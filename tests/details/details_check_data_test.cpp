@@ -1,5 +1,6 @@
 // The data check of the detail record: refusals with their list lines and the corrections left in
 // the record, the load spread s_s it derives, idempotence, and the bolt-spacing comparison.
+#include "app_numbers.h"
 #include "details_check_data.h"
 #include "details_test_util.h"
 #include "olist_para.h"
@@ -61,7 +62,7 @@ bool has(const std::string &s, const char *part) { return s.find(part) != std::s
 } // namespace
 
 TEST_F(DetailsCheckData, RefusalsAndCorrections) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     struct Case {
         const char *name;
         std::function<void(Details_Record *)> edit;
@@ -127,7 +128,7 @@ TEST_F(DetailsCheckData, RefusalsAndCorrections) {
 
 // Four web stiffeners as close as their own width: one message per gap.
 TEST_F(DetailsCheckData, OneMessagePerStiffenerGap) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     crane_record(r.d);
     web_stiffeners(r.d, 4, 60.0, 16.0);
@@ -139,7 +140,7 @@ TEST_F(DetailsCheckData, OneMessagePerStiffenerGap) {
 }
 
 TEST_F(DetailsCheckData, FatigueRecords) {
-    App_Number app(162);
+    App_Number app(APP_FATIGUE);
     {
         Record r;
         Details_Default_Record(r.d);
@@ -168,7 +169,7 @@ TEST_F(DetailsCheckData, FatigueRecords) {
 }
 
 TEST_F(DetailsCheckData, LoadSpreadOfAWeldedPlateAndIdempotence) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     Details_Default_Record(r.d);
     r.d->web_bearing.introduction_kind = 1;

@@ -2,6 +2,7 @@
 // flag, the governing case and largest utilisation, error values, the crane's share of local
 // stresses under a non-zero annex option, the data check's refusal, the print control's result
 // level and the heading counter left as found, the heading-only run, and the buckling results file.
+#include "app_numbers.h"
 #include "details_checks.h"
 #include "details_record.h"
 #include "details_test_util.h"
@@ -73,7 +74,7 @@ class DetailsDriver : public ::testing::Test {
     }
     void TearDown() override {
         Details_Set_Check_Seams(nullptr);
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
     }
 };
 
@@ -124,7 +125,7 @@ TEST_F(DetailsDriver, HeadingNamesTheCheckOrTheCase) {
         if (c.flag < 0) {
             EXPECT_FALSE(has(text, "(ma\xE1gebend)"));
         }
-        if (c.app == 163) {
+        if (c.app == APP_LOAD_INTRODUCTION) {
             EXPECT_FALSE(has(text, "Lasteinleitung \xCEr") || has(text, "aus Kranbahn"));
         }
         EXPECT_EQ(r.d->error, 0);
@@ -132,7 +133,7 @@ TEST_F(DetailsDriver, HeadingNamesTheCheckOrTheCase) {
 }
 
 TEST_F(DetailsDriver, EqualTotalsLeaveTheEarlierCaseGoverning) {
-    CurOb_Set_Application_Number(160);
+    CurOb_Set_Application_Number(APP_PLATE_BUCKLING);
     Record r;
     buckling_cases(r.d, 3);
     fakes.u = {0.5, 0.8, 0.8};
@@ -140,7 +141,7 @@ TEST_F(DetailsDriver, EqualTotalsLeaveTheEarlierCaseGoverning) {
     EXPECT_EQ(r.d->governing_case, 2);
     EXPECT_DOUBLE_EQ(r.d->max_utilisation, 0.8);
 
-    CurOb_Set_Application_Number(162);
+    CurOb_Set_Application_Number(APP_FATIGUE);
     Record f;
     fakes.u = {0.3, 0.9, 0.9, 0.2};
     Details_Run_Checks(f.d, nullptr, 0);
@@ -174,7 +175,7 @@ TEST_F(DetailsDriver, ErrorValueEndsTheSearch) {
         EXPECT_EQ(has(text, "Fehler bei den Nachweisen"), c.want < 0) << c.name << "\n" << text;
     }
 
-    CurOb_Set_Application_Number(160);
+    CurOb_Set_Application_Number(APP_PLATE_BUCKLING);
     Record b;
     buckling_cases(b.d, 3);
     fakes.u = {0.5, -1.0, 0.9};
@@ -189,7 +190,7 @@ TEST_F(DetailsDriver, CraneStressesEnterAtSeventyFivePercentUnderAnAnnexOption) 
     Nad_Get_Header_Option(); // the active annex is in place before its option is changed
     const int kept = annex->option;
     for (int option : {0, 1}) {
-        CurOb_Set_Application_Number(163);
+        CurOb_Set_Application_Number(APP_LOAD_INTRODUCTION);
         Record r;
         load_introduction(r.d, 1);
         r.d->crane = 1;
@@ -205,7 +206,7 @@ TEST_F(DetailsDriver, CraneStressesEnterAtSeventyFivePercentUnderAnAnnexOption) 
 }
 
 TEST_F(DetailsDriver, RefusedDataEndTheRun) {
-    CurOb_Set_Application_Number(163);
+    CurOb_Set_Application_Number(APP_LOAD_INTRODUCTION);
     Record r;
     load_introduction(r.d, 2);
     fakes.data_result = 1;
@@ -223,7 +224,7 @@ TEST_F(DetailsDriver, RefusedDataEndTheRun) {
 
     // No program kind selected: nothing to check.
     fakes.data_result = 0;
-    CurOb_Set_Application_Number(181);
+    CurOb_Set_Application_Number(APP_BRACKET);
     Record none;
     Details_Run_Checks(none.d, nullptr, 0);
     EXPECT_EQ(none.d->error, 1);
@@ -236,22 +237,22 @@ TEST_F(DetailsDriver, RefusedDataEndTheRun) {
 }
 
 TEST_F(DetailsDriver, ResultLevelAndHeadingCounterComeBackAsFound) {
-    for (int app : {160, 162, 163, 181}) {
+    for (int app : {APP_PLATE_BUCKLING, APP_FATIGUE, APP_LOAD_INTRODUCTION, APP_BRACKET}) {
         for (int level = 0; level <= 5; ++level) {
             for (bool with_list : {false, true}) {
                 CurOb_Set_Application_Number(app);
                 Record r;
-                if (app == 160) buckling_cases(r.d, 2);
-                if (app == 181) load_introduction(r.d, 2);
+                if (app == APP_PLATE_BUCKLING) buckling_cases(r.d, 2);
+                if (app == APP_BRACKET) load_introduction(r.d, 2);
                 fakes.u = {0.4, 0.6};
                 r.d->print_control.result_detail = level;
                 OList_Heading_Level = 4;
                 if (with_list)
-                    run(r.d, app == 181 ? -1 : 0);
+                    run(r.d, app == APP_BRACKET ? -1 : 0);
                 else
                     Details_Run_Checks(r.d, nullptr, 0);
                 EXPECT_EQ(r.d->print_control.result_detail, level) << app << " " << level;
-                EXPECT_EQ(OList_Heading_Level, with_list && app != 181 ? 1 : 4) << app << " " << level;
+                EXPECT_EQ(OList_Heading_Level, with_list && app != APP_BRACKET ? 1 : 4) << app << " " << level;
             }
         }
     }
@@ -287,7 +288,7 @@ TEST_F(DetailsDriver, ResultArraysFollowTheListCounts) {
 }
 
 TEST_F(DetailsDriver, BucklingResultsFile) {
-    CurOb_Set_Application_Number(160);
+    CurOb_Set_Application_Number(APP_PLATE_BUCKLING);
     const std::string dir = test_support::make_temp_dir("beulres");
     const char *had = std::getenv("TEMP");
     const std::string kept = had ? had : "";

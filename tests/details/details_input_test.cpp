@@ -1,6 +1,7 @@
 // The input protocol of the detail checks, the girder model filled from the record and the section
 // values of the stiffened girder: the stiffener blocks, the load lines of a load introduction, the
 // model's switches and the stiffeners' share in the section values.
+#include "app_numbers.h"
 #include "details_checks.h"
 #include "details_test_util.h"
 #include "olist_para.h"
@@ -49,7 +50,7 @@ void one_web_stiffener(Details_Record *d) {
 } // namespace
 
 TEST_F(DetailsInput, StiffenerGroups) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     Details_Default_Record(r.d);
     one_web_stiffener(r.d);
@@ -70,7 +71,7 @@ TEST_F(DetailsInput, StiffenerGroups) {
 }
 
 TEST_F(DetailsInput, BoxGirderPrintsOnlyTheFilledGroups) {
-    App_Number app(160);
+    App_Number app(APP_PLATE_BUCKLING);
     Record r;
     Details_Default_Record(r.d);
     r.d->girder.type = 16;
@@ -87,7 +88,7 @@ TEST_F(DetailsInput, BoxGirderPrintsOnlyTheFilledGroups) {
 
 // The loads of the bracket example's right side: a load carrier IPE 200 on an HE 280 A bracket.
 TEST_F(DetailsInput, LoadIntroductionFromACarrier) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     Details_Record *d = r.d;
     Details_Default_Record(d);
@@ -124,7 +125,7 @@ TEST_F(DetailsInput, LoadIntroductionFromACarrier) {
 }
 
 TEST_F(DetailsInput, CraneWheelOnTheLowerFlange) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     Details_Record *d = r.d;
     crane_example(d);
@@ -141,7 +142,7 @@ TEST_F(DetailsInput, CraneWheelOnTheLowerFlange) {
 }
 
 TEST_F(DetailsInput, GirderModelFromTheRecord) {
-    App_Number app(162);
+    App_Number app(APP_FATIGUE);
     Record r;
     Details_Record *d = r.d;
     Details_Default_Record(d);
@@ -165,7 +166,7 @@ TEST_F(DetailsInput, GirderModelFromTheRecord) {
 }
 
 TEST_F(DetailsInput, WebStiffenersEnterTheSectionValues) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     Details_Record *d = r.d;
     Details_Default_Record(d);

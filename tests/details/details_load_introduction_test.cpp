@@ -1,6 +1,7 @@
 // The load introduction as the driver runs it: the web bearing with its load spread and per-case
 // stresses, the web under the point load with the interaction, results cleared per call, a case
 // carrying torsion alone, the forces line of a case, and the turning of the girder.
+#include "app_numbers.h"
 #include "details_checks.h"
 #include "details_test_util.h"
 #include "details_web_bearing_check.h"
@@ -51,7 +52,7 @@ std::string run(Details_Record *d, int level) {
 } // namespace
 
 TEST_F(DetailsLoadIntroduction, WebBearingAndPointLoadOfOneCase) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     single_load(r.d, 150000, -50000, 40e6, 60000);
     const std::string text = run(r.d, 2);
@@ -73,10 +74,10 @@ TEST_F(DetailsLoadIntroduction, WebBearingAndPointLoadOfOneCase) {
 TEST_F(DetailsLoadIntroduction, BracketProgramAndClearedResults) {
     Record r;
     {
-        App_Number example(163);
+        App_Number example(APP_LOAD_INTRODUCTION);
         single_load(r.d, 150000, 0, 30e6, 50000);
     }
-    App_Number app(181);
+    App_Number app(APP_BRACKET);
     r.d->run_checks = 1;
     const std::string text = run(r.d, 2);
     EXPECT_TRUE(has(text, "Maximale Ausnutzung: max U = ")) << text;
@@ -91,7 +92,7 @@ TEST_F(DetailsLoadIntroduction, BracketProgramAndClearedResults) {
 }
 
 TEST_F(DetailsLoadIntroduction, TorsionAloneIsChecked) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     single_load(r.d, 150000, 0, 0, 0, 2e6);
     run(r.d, 1);
@@ -103,7 +104,7 @@ TEST_F(DetailsLoadIntroduction, TorsionAloneIsChecked) {
 }
 
 TEST_F(DetailsLoadIntroduction, NoLoadAndNoStrength) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     single_load(r.d, 0, 0, 0, 0);
     std::string text = run(r.d, 1);
@@ -139,7 +140,7 @@ TEST(DetailsLoadCaseForces, AtMostFourValues) {
 }
 
 TEST_F(DetailsLoadIntroduction, TurningTwiceGivesTheRecordBack) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     single_load(r.d, 150000, 1000, 30e6, 50000);
     Profile_Record &g = r.d->girder;
@@ -161,7 +162,7 @@ TEST_F(DetailsLoadIntroduction, TurningTwiceGivesTheRecordBack) {
 // RC4: a crane wheel of 50 kN on the lower flange of an HE300B (t_f 19, t_w 11, r 27), n_y 50 mm,
 // away from the girder ends with the axles 400 mm apart: l_eff 547.6, m 72.9, F_z,Rd 159.32 kN.
 TEST_F(DetailsLoadIntroduction, CraneWheelOnTheLowerFlange) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     Details_Record *d = r.d;
     crane_example(d);
@@ -192,7 +193,7 @@ TEST_F(DetailsLoadIntroduction, CraneWheelOnTheLowerFlange) {
 }
 
 TEST_F(DetailsLoadIntroduction, ServiceabilityForms) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     // Any other girder: the upper flange as a cantilever under 300 kN; the case's stresses at the
     // top of the flange enter with it.
     Record r;
@@ -243,7 +244,7 @@ TEST_F(DetailsLoadIntroduction, ServiceabilityForms) {
 // The rail fixing with the working data of the web bearing: intermittent opposite welds over
 // s_s 200 with segments of 50 mm take k = 4 times half the horizontal load, both ways.
 TEST_F(DetailsLoadIntroduction, RailWeldsAndBolts) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     Details_Record *d = r.d;
     crane_example(d);

@@ -1,5 +1,6 @@
 // The preconditions of the selected detail checks: the plate-buckling block by stiffeners and
 // options, the fatigue notes and the point-load check's lines.
+#include "app_numbers.h"
 #include "details_checks.h"
 #include "details_test_util.h"
 #include "olist_para.h"
@@ -29,7 +30,7 @@ int count(const std::string &s, const char *part) {
 
 TEST(DetailsPreconditions, PlateBucklingPanelByStiffenersAndOptions) {
     test_support::Shipped_Catalogue catalogue;
-    App_Number app(160);
+    App_Number app(APP_PLATE_BUCKLING);
     Record r;
     Details_Default_Record(r.d);
     r.d->long_stiffeners = r.d->transverse_stiffeners = 0;
@@ -57,7 +58,7 @@ TEST(DetailsPreconditions, PlateBucklingPanelByStiffenersAndOptions) {
 
 TEST(DetailsPreconditions, FatigueNotesAndPointLoad) {
     test_support::Shipped_Catalogue catalogue;
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     Details_Default_Record(r.d);
     r.d->crane = 0;

@@ -1,6 +1,7 @@
 // The detail record: program kinds by component number, the file record written and read back,
 // hand-written files of older versions with their conversions, refused and negative versions,
 // and the reader's fuzz corpus.
+#include "app_numbers.h"
 #include "details_record.h"
 
 #include "corpus_replay.h"
@@ -154,7 +155,7 @@ TEST(DetailsRecord, ProgramKindsFollowTheComponentNumber) {
 }
 
 TEST(DetailsRecord, InitialisationKeepsTheListsAndSetsTheDefaults) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     Record r;
     EXPECT_EQ(r.d->list1_count, 1);
     EXPECT_EQ(r.d->list2_count, 1);
@@ -228,7 +229,7 @@ TEST_F(DetailsRecordFile, NewerVersionIsRefusedAndNegativeGivesTheExample) {
     EXPECT_EQ(read_text(old_file(o), r.d), 1);
     EXPECT_EQ(read_text(" abc", r.d), 1);
 
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     ASSERT_EQ(read_text(" -1\n", r.d), 0);
     EXPECT_EQ(r.d->load_introduction, 1);
     EXPECT_EQ(std::string(r.d->girder.name).substr(0, 6), "HE300B");
@@ -274,7 +275,7 @@ TEST_F(DetailsRecordFile, OlderVersionsReadWhatTheyHoldAndAreConverted) {
 }
 
 TEST_F(DetailsRecordFile, WearOfOldFatigueFilesIsTwelveAndAHalfPercent) {
-    App_Number app(162);
+    App_Number app(APP_FATIGUE);
     Record r;
     Old_File o;
     o.v = 14;
@@ -284,7 +285,7 @@ TEST_F(DetailsRecordFile, WearOfOldFatigueFilesIsTwelveAndAHalfPercent) {
 }
 
 TEST_F(DetailsRecordFile, WebBearingAndCraneConversionsOfVersions13To18) {
-    App_Number app(163);
+    App_Number app(APP_LOAD_INTRODUCTION);
     struct Case {
         int v, uls, sls, crane;
         int want_uls, want_sls, want_crane;

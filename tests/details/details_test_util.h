@@ -2,6 +2,7 @@
 // file written to and read from text, and a record with a non-default value in every stored field.
 #pragma once
 
+#include "app_numbers.h"
 #include "details_record.h"
 #include "rec_version.h"
 #include "vexowin_curob.h"
@@ -27,7 +28,7 @@ struct Record {
 // Sets the component number for a test and puts the bracket's back afterwards.
 struct App_Number {
     explicit App_Number(int n) { CurOb_Set_Application_Number(n); }
-    ~App_Number() { CurOb_Set_Application_Number(181); }
+    ~App_Number() { CurOb_Set_Application_Number(APP_BRACKET); }
 };
 
 // Batch mode for a test: no message boxes.

@@ -2,6 +2,7 @@
 // (seen by a recording engine), the results taken back, the run's maximum, the failure without an
 // engine through the driver of the plate-buckling program; the reader's conversions of old files
 // and the parameter block of the input protocol.
+#include "app_numbers.h"
 #include "details_checks.h"
 #include "details_hooks.h"
 #include "details_record.h"
@@ -67,7 +68,7 @@ void buckling_record(Details_Record *d, int n) {
 class TransverseBuckling : public ::testing::Test {
   protected:
     Quiet quiet;
-    App_Number app{160};
+    App_Number app{APP_PLATE_BUCKLING};
     Record r;
     void SetUp() override {
         seen = Seen{};
@@ -255,7 +256,7 @@ TEST_F(TransverseBuckling, StressCaseChaptersStandSideBySide) {
 
 TEST(TransverseBucklingWithoutEngine, PlateBucklingRunFailsInsteadOfPassing) {
     Quiet quiet;
-    App_Number app(160);
+    App_Number app(APP_PLATE_BUCKLING);
     Konsole_Set_Buckling_Engine(nullptr);
     Record r;
     buckling_record(r.d, 1);

@@ -2,6 +2,7 @@
 // yield-based limits, utilisations and interaction, bolt-row forces of an end plate, the detail
 // categories of the notch points, the points generated from the geometry with the user's earlier
 // choices, and the check driver over a detail record.
+#include "app_numbers.h"
 #include "details_checks.h"
 #include "details_test_util.h"
 #include "fastener.h"
@@ -49,7 +50,7 @@ struct Work {
         i = 0;
         for (double t : tau) cases[size_t(i++)].tau[k] = t;
     }
-    int ranges(int appl = 181, FILE *list = nullptr, int level = 1, int intermediate = 0, double f_y = 235) {
+    int ranges(int appl = APP_BRACKET, FILE *list = nullptr, int level = 1, int intermediate = 0, double f_y = 235) {
         Details_Fatigue_Context c{};
         c.f_y = f_y;
         c.appl = appl;
@@ -133,13 +134,13 @@ TEST(FatigueRanges, MeanStressRuleAndRangeLimits) {
         bool excess;
     } limits[] = {{352.6, 0, false}, {360, 0, true}, {0, 203.6, false}, {0, 204, true}};
     for (const Limit &c : limits) {
-        for (int appl : {181, 162}) {
+        for (int appl : {APP_BRACKET, APP_FATIGUE}) {
             Work t;
             t.w->range_limit = 1;
             t.point(0, FAT_CATEGORY, 160, 100);
             t.load_cases(2);
             t.stresses(0, {c.sigma, 0}, {c.tau, 0});
-            const std::string s = listed([&](FILE *l) { EXPECT_EQ(t.ranges(appl, l), c.excess && appl != 181 ? 1 : 0); });
+            const std::string s = listed([&](FILE *l) { EXPECT_EQ(t.ranges(appl, l), c.excess && appl != APP_BRACKET ? 1 : 0); });
             EXPECT_EQ(has(s, "Die Spannungsschwingbreite überschreitet den zulässigen Wert (EC 3-1-9, 8(1))"_cp), c.excess)
                 << c.sigma << " " << c.tau;
             // a range above its limit can no longer end ok, in the bracket program too

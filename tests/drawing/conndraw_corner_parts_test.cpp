@@ -17,6 +17,7 @@
 #include "conndraw_frame.h"
 #include "conndraw_test_util.h"
 #include "plot_records_test.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST(ConnDrawCornerParts, VerticalHeadPlateRowRisesFromItsStartToTheReferenceLev
         const Records rec = st.draw([side](ConnDraw_Frame *f) { ConnDraw_Corner_Bolts(f, side); });
         // the reference level: the beam's top edge at the column's far face, moved by the offset;
         // the row's start 620 below it, bolt 1 40 above the start, each further bolt 70 higher
-        const double y_r = 300 + 300 * std::tan(c.angle * 3.14159265358979323846 / 180) + c.offset;
+        const double y_r = 300 + 300 * std::tan(c.angle * kPi / 180) + c.offset;
         const double start = y_r + 620;
         const double bolt[4] = {start - 40, start - 110, start - 180, start - 250};
         const std::vector<plot_records::Record> numbers = row_numbers(rec);
@@ -431,8 +432,8 @@ TEST(ConnDrawCornerParts, EndPlateSpliceInTheBeam) {
         std::vector<plot_records::Polygon> bolts = rec.fills(10);
         ASSERT_EQ(bolts.size(), 2u);
         // the shank through both plates and the packing: 2 t_p + t_f
-        EXPECT_NEAR(bolts[0].width(), (40 + row.t_f) * std::cos(row.angle * M_PI / 180) +
-                                          S.bolts.d * std::sin(row.angle * M_PI / 180), 1e-6);
+        EXPECT_NEAR(bolts[0].width(), (40 + row.t_f) * std::cos(row.angle * kPi / 180) +
+                                          S.bolts.d * std::sin(row.angle * kPi / 180), 1e-6);
         EXPECT_EQ(fills(rec, 2, 59), 2 * row.packings);
         // the top-flange weld triangles and their mark
         EXPECT_EQ(int(rec.fills(2).size()) - fills(rec, 2, 59) > 0, row.top_welds > 0);
@@ -538,7 +539,7 @@ TEST(ConnDrawCornerParts, HeadPlateTurnedWithAnInclinedBeamIsARectangle) {
         st.g.strap_thickness = 15;
         st.g.head_plate_position = 2;
         // the face end square to the beam: P1 = P0 + 300 (-s sin 10, cos 10)
-        const double sgn = i == 0 ? 1.0 : -1.0, b = 10 * M_PI / 180;
+        const double sgn = i == 0 ? 1.0 : -1.0, b = 10 * kPi / 180;
         const double p1x = 600 - sgn * 300 * std::sin(b), p1y = 300 + 300 * std::cos(b);
         const Records rec =
             st.draw([&](ConnDraw_Frame *f) { ConnDraw_Head_Plate(f, i, 600, 300, p1x, p1y); });

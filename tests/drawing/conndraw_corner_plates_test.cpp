@@ -14,6 +14,7 @@
 #include "conndraw_test_util.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -82,7 +83,6 @@ TEST(ConnDrawCornerPlates, PlateUnderTheBeamOfTheVerticalCorner) {
 // it, the haunch's tip 300 beyond the face, and again 12 / sin 20 nearer the column at its inner
 // face; legs a3 from 200 degrees sweeping back to 180 (mirrored on the left side).
 TEST(ConnDrawCornerPlates, VerticalCornerHaunchFlangeWelds) {
-    const double kDeg = 3.14159265358979323846 / 180;
     struct Case {
         const char *what;
         int side;
@@ -111,7 +111,7 @@ TEST(ConnDrawCornerPlates, VerticalCornerHaunchFlangeWelds) {
         const double sign = c.side == 0 ? 1 : -1, x_f = x.side[c.side].x_f;
         // the plate's underside: the beam's lower edge 300 below its top, and the plate 20 thick
         const double y_u = x.side[c.side].y_t + 300 + 20;
-        const double apex[2] = {300, 300 - 12 / std::sin(20 * kDeg)};
+        const double apex[2] = {300, 300 - 12 / std::sin(20 * kRadPerDeg)};
         size_t found = 0;
         for (const plot_records::Polygon &p : rec.fills(2)) {
             if (p.x.size() != 3) continue;
@@ -125,8 +125,8 @@ TEST(ConnDrawCornerPlates, VerticalCornerHaunchFlangeWelds) {
             const double d2x = sign * (p.x[along] - p.x[0]) * kH, d2y = (p.y[along] - p.y[0]) * kH;
             EXPECT_NEAR(std::hypot(d1x, d1y), c.a3, 1e-3);
             EXPECT_NEAR(std::hypot(d2x, d2y), c.a3, 1e-3);
-            EXPECT_NEAR(d1x, -c.a3 * std::cos(20 * kDeg), 1e-3);
-            EXPECT_NEAR(d1y, c.a3 * std::sin(20 * kDeg), 1e-3);
+            EXPECT_NEAR(d1x, -c.a3 * std::cos(20 * kRadPerDeg), 1e-3);
+            EXPECT_NEAR(d1y, c.a3 * std::sin(20 * kRadPerDeg), 1e-3);
             EXPECT_NEAR(d2x, -c.a3, 1e-3);
             EXPECT_NEAR(d2y, 0, 1e-3);
         }
@@ -186,12 +186,11 @@ TEST(ConnDrawSpliceWelds, SeamByTheWeldKind) {
 // The column of the frame corners ends on the plate under the beam, or at the inclined joint; the
 // inclined joint shows the outlines it hides dotted.
 TEST(ConnDrawCornerPlates, SlopedColumnEndsAndHiddenOutline) {
-    const double kDeg = 3.14159265358979323846 / 180;
     struct Case {
         int sub_kind;
         double slope;  // of the column's upper end, far face against the face (y downwards)
     };
-    for (const Case c : {Case{2, std::tan(10 * kDeg)}, Case{3, -std::tan(52.4 * kDeg)}}) {
+    for (const Case c : {Case{2, std::tan(10 * kRadPerDeg)}, Case{3, -std::tan(52.4 * kRadPerDeg)}}) {
         SCOPED_TRACE(c.sub_kind);
         test_support::Work_Record w;
         Anschluss_Record &r = *w.r;
@@ -225,8 +224,7 @@ TEST(ConnDrawCornerPlates, ColumnHeadHaunchWelds) {
     const plot_records::Records rec = draw(r);
     const std::vector<double> l = legs(rec);
     ASSERT_EQ(l.size(), 4u);
-    const double kDeg = 3.14159265358979323846 / 180;
-    for (double x : l) EXPECT_NEAR(x, 4 / std::cos(10 * kDeg), 1e-3);  // records hold 1e-6 cm
+    for (double x : l) EXPECT_NEAR(x, 4 / std::cos(10 * kRadPerDeg), 1e-3);  // records hold 1e-6 cm
     EXPECT_EQ(count(rec, "a4"), 2);
 }
 

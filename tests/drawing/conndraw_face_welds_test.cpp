@@ -17,13 +17,13 @@
 #include "conndraw_test_util.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
+#include "num_constants.h"
 
 namespace {
 
 using namespace conn_sketch_fixture;
 
 const double kH = 200.0;  // 1:20
-const double kDeg = 3.14159265358979323846 / 180;
 
 void welded(Anschluss_Record &r, double a_top) {
     bracket(r.geometry);
@@ -50,7 +50,7 @@ std::vector<Triangle> triangles(const plot_records::Records &rec) {
         if (p.x.size() != 3) continue;
         const double ax = p.x[1] - p.x[0], ay = p.y[1] - p.y[0], bx = p.x[2] - p.x[0], by = p.y[2] - p.y[0];
         const double l1 = std::hypot(ax, ay), l2 = std::hypot(bx, by);
-        out.push_back({l1 * kH, l2 * kH, std::acos((ax * bx + ay * by) / (l1 * l2)) / kDeg});
+        out.push_back({l1 * kH, l2 * kH, std::acos((ax * bx + ay * by) / (l1 * l2)) / kRadPerDeg});
     }
     return out;
 }
@@ -69,7 +69,7 @@ TEST(ConnDrawFaceWelds, TopFlangeTrianglesByTheBeamsAngle) {
     } cases[] = {
         {0, 5 * std::sqrt(2.0), 90, 5 * std::sqrt(2.0), 90},
         // +10 degrees: the outer corner is 80 degrees wide, the inner one 100
-        {10, 5 / std::cos(40 * kDeg), 80, 5 / std::cos(50 * kDeg), 100},
+        {10, 5 / std::cos(40 * kRadPerDeg), 80, 5 / std::cos(50 * kRadPerDeg), 100},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.angle);
@@ -342,7 +342,7 @@ TEST(ConnDrawCutMarks, InclinedFrameCornerCutsAlongItsJoint) {
         ASSERT_EQ(k.size(), 1u);
         EXPECT_EQ(k[0].letters, (std::vector<std::string>{"A", "A"}));
         // e down the joint line, n across it towards the beam; o_b 20, 0.6 cm = 120 mm
-        const double cj = std::cos(52.4 * kDeg), dj = std::sin(52.4 * kDeg), off = c.t_j + 120;
+        const double cj = std::cos(52.4 * kRadPerDeg), dj = std::sin(52.4 * kRadPerDeg), off = c.t_j + 120;
         const double x0 = x.side[0].x_f + off * dj, y0 = x.side[0].y_t + 300 - off * cj;
         EXPECT_NEAR(k[0].x1 * kH, x0 + 20 * cj, 1e-3);
         EXPECT_NEAR(k[0].y1 * kH, y0 + 20 * dj, 1e-3);
@@ -384,7 +384,7 @@ TEST(ConnDrawCutMarks, InclinedFrameCornerCutsAlongItsJoint) {
 // The cut of the vertical frame corner runs 0.2 cm past the beam's lower edge and any rib, and
 // past the haunch of the lower edge a second time when the beam is haunched on both edges.
 TEST(ConnDrawCutMarks, VerticalCornerCutBelowItsHaunches) {
-    const double h_v = 400 * std::tan(10 * kDeg);
+    const double h_v = 400 * std::tan(10 * kRadPerDeg);
     const struct {
         const char *what;
         int haunched, both;
@@ -517,7 +517,7 @@ TEST(ConnDrawLoadCarrier, TurnedByTheInclinationWithTheSidesSign) {
                 const size_t n = (k + 1) % p.x.size();
                 const double dx = p.x[n] - p.x[k], dy = p.y[n] - p.y[k];
                 if (std::hypot(dx, dy) * kH < 50) continue;
-                double a = std::atan2(-dy, dx) / kDeg;
+                double a = std::atan2(-dy, dx) / kRadPerDeg;
                 a -= 90 * std::round(a / 90);
                 EXPECT_NEAR(a, c.turn, 0.01);  // the records round the points
                 ++edges;
@@ -637,7 +637,7 @@ std::vector<Fillet> fillets(const plot_records::Records &rec) {
     std::vector<Fillet> out;
     for (const plot_records::Polygon &p : rec.fills(2)) {
         if (p.x.size() != 3) continue;
-        const double a = std::atan2(-(p.y[1] - p.y[0]), p.x[1] - p.x[0]) / kDeg;
+        const double a = std::atan2(-(p.y[1] - p.y[0]), p.x[1] - p.x[0]) / kRadPerDeg;
         out.push_back({p.x[0] * kH, p.y[0] * kH, (int(std::lround(a / 90)) + 4) % 4});
     }
     std::sort(out.begin(), out.end());

@@ -24,6 +24,7 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 #include "vexogrft_render.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -608,7 +609,7 @@ TEST(ConnDrawDetails, ColumnTopSeamByTheColumnsEnd) {
             if (p.fill != 59 || std::fabs(p.width() * s - 280) > 1e-3) continue;
             if (p.max_y() * s < 1e-3) {
                 form = 1;
-                EXPECT_NEAR(p.height() * s, 5 / std::cos(0.7853981633974483), 1e-3);
+                EXPECT_NEAR(p.height() * s, 5 / std::cos(kPi / 4), 1e-3);
             } else if (p.min_y() * s > -1e-3 && std::fabs(p.height() * s - 5) < 1e-3) {
                 form = 2;
             }
@@ -644,7 +645,7 @@ bool has_seam(const std::vector<Rect> &v, const Rect &r) {
 // lower one's, depth a / cos 15 degrees, from the seam's end (the haunch flange's 150) to the
 // haunch web's root; the web seams run along both haunch webs and the column's web.
 TEST(ConnDrawDetails, HaunchesOfTheTConnection) {
-    const double s = 10.0, x_c = 150, y_t = 200, rad = 3.14159265358979323846 / 180;
+    const double s = 10.0, x_c = 150, y_t = 200, rad = kPi / 180;
     struct Case {
         const char *what;
         void (*change)(Anschluss_Side &);
@@ -749,7 +750,7 @@ TEST(ConnDrawDetails, HaunchesOfTheTConnection) {
 // (3.5 + 4 sqrt 2); the web weld runs along its web from y_b to the root; the welded haunch's
 // fillets stand at its web-to-flange corners. A bracket's face section holds its haunch already.
 TEST(ConnDrawDetails, FaceSectionWithTheHaunchBelow) {
-    const double s = 10.0, rad = 3.14159265358979323846 / 180, x_c = 140, rho = 4 * std::sqrt(2.0);
+    const double s = 10.0, rad = kPi / 180, x_c = 140, rho = 4 * std::sqrt(2.0);
     struct Case {
         const char *what;
         int kind, sub_kind;

@@ -15,6 +15,7 @@
 #include "conndraw_test_util.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(ConnDrawMemberFace, BracketFreeEndSquareToItsAxis) {
     bracket(r.geometry);
     Anschluss_Side &s = r.geometry.right;
     s.inclined = 1;
-    s.beam_angle = std::atan(0.1) * 180 / 3.14159265358979323846;
+    s.beam_angle = std::atan(0.1) * 180 / kPi;
     const plot_records::Records rec = draw(r);
     const auto f = faces(rec);
     ASSERT_EQ(f.size(), 1u);
@@ -228,9 +229,8 @@ TEST(ConnDrawMemberFace, HaunchHeightDimensionOnlyForAnInclinedBeam) {
         s.haunch_angle = c.beam_angle + 20;
         s.haunch_length = 400;
         const plot_records::Records rec = draw(r);
-        const double deg = 3.14159265358979323846 / 180;
-        const double tb = std::tan(c.beam_angle * deg);
-        const double shown = 400 * (std::tan((c.beam_angle + 20) * deg) - tb) + 400 * tb;
+        const double tb = std::tan(c.beam_angle * kRadPerDeg);
+        const double shown = 400 * (std::tan((c.beam_angle + 20) * kRadPerDeg) - tb) + 400 * tb;
         // the vertical dimensions (the others of the elevation run along the rows)
         std::vector<double> labels;
         for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "anschluss_work_record.h"
+#include "app_numbers.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
@@ -23,6 +24,7 @@
 #include "plot_records_test.h"
 #include "rec_version.h"
 #include "stream_capture.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -171,8 +173,8 @@ TEST(ConnDrawSectionViews, WeldStripsOfTheCut) {
         double above_height;    // mm
     };
     const Case cases[] = {
-        {"a_1 = 5 mm, horizontal", [](Anschluss_Side &) {}, 1, 2, 5 / std::cos(0.7853981633974483)},
-        {"web fillet as thick as the web", [](Anschluss_Side &s) { s.weld_web.a = 7.1; }, 1, 0, 5 / std::cos(0.7853981633974483)},
+        {"a_1 = 5 mm, horizontal", [](Anschluss_Side &) {}, 1, 2, 5 / std::cos(kPi / 4)},
+        {"web fillet as thick as the web", [](Anschluss_Side &s) { s.weld_web.a = 7.1; }, 1, 0, 5 / std::cos(kPi / 4)},
         {"flush end plate", [](Anschluss_Side &s) {
              s.connection_type = ANSCHLUSS_END_PLATE;
              s.end_plate_overhang_top = s.end_plate_overhang_bottom = 0;
@@ -318,7 +320,7 @@ TEST(ConnDrawSectionViews, RowCountsClampedToTheTable) {
 // The calculation draws its working copy before it computes it: with the drawing switched on or
 // off it gets the same results for a frame corner of sub-kind 3 with both sides.
 TEST(ConnDrawSectionViews, CalculationResultsDoNotDependOnTheDrawing) {
-    CurOb_Set_Application_Number(181);
+    CurOb_Set_Application_Number(APP_BRACKET);
     const int quiet = Rec_Quiet_Mode;
     Rec_Quiet_Mode = 1;  // batch: the data check's messages go to the list only
     std::vector<double> u[2];
@@ -350,7 +352,7 @@ TEST(ConnDrawSectionViews, CalculationResultsDoNotDependOnTheDrawing) {
 // A rolled, inclined beam of kind 0 with a haunch: the beam's section at depth h / cos alpha and
 // the haunch hanging below it as a T down to the haunch's height.
 TEST(ConnDrawSectionViews, InclinedRolledBeamWithItsHaunch) {
-    const double h = 100.0, deg = 3.14159265358979323846 / 180;
+    const double h = 100.0, deg = kPi / 180;
     test_support::Work_Record w;
     Anschluss_Record &r = *w.r;
     bracket(r.geometry);
@@ -432,7 +434,7 @@ TEST(ConnDrawSectionViews, VerticalFrameCornerWelds) {
             if (std::fabs(p.min_y() * h - y_b) < 1e-3 && std::fabs(p.width() * h - 150) < 1e-3) ++bottom;
         EXPECT_EQ(bottom, haunch ? 0 : 1);
         if (haunch) {
-            const double h_v = 400 * std::tan(30 * 3.14159265358979323846 / 180);
+            const double h_v = 400 * std::tan(30 * kPi / 180);
             char text[16];
             std::snprintf(text, sizeof text, "%.0f", std::floor(h_v));
             const std::vector<std::string> l = labels_from(rec, x0);

@@ -20,6 +20,7 @@
 #include "plat_cp850.h"
 #include "plot_records_test.h"
 #include "stream_capture.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -157,7 +158,6 @@ std::vector<std::pair<double, double>> corner_points(const plot_records::Polygon
 }
 
 TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerOverTheColumnFlange) {
-    const double kDeg = 3.14159265358979323846 / 180;
     struct Case {
         const char *what;
         double L_st, alpha_b, alpha_v;
@@ -165,7 +165,7 @@ TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerOverTheColumnFlange) {
         double foot, length;    // the foot at the face's side below the top edge, and the length
         double drop;            // how much lower the corner towards the column stands
     };
-    const double c10 = std::cos(10 * kDeg), t10 = std::tan(10 * kDeg);
+    const double c10 = std::cos(10 * kRadPerDeg), t10 = std::tan(10 * kRadPerDeg);
     const Case cases[] = {
         // over the middle of the column's 19 mm flange at the face, on the bottom flange's inner
         // face (300 - 10.7), across the clear web 300 - 2 x 10.7 = 278.6
@@ -173,7 +173,7 @@ TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerOverTheColumnFlange) {
         {"length given", 200, 0, 0, -9.5, 289.3, 200, 0},
         // over the middle of the haunch flange (12 thick, 20 degrees) where it meets the plate:
         // 300 - 6 / sin 20 from the face
-        {"haunch under the plate", 0, 0, 20, 300 - 6 / std::sin(20 * kDeg), 289.3, 278.6, 0},
+        {"haunch under the plate", 0, 0, 20, 300 - 6 / std::sin(20 * kRadPerDeg), 289.3, 278.6, 0},
         // upright in the beam rising 10 degrees, the section at the face measured vertically:
         // the foot at x_m + 6 lies (300 - 10.7) / cos 10 + (9.5 - 6) tan 10 below the top edge
         {"inclined beam", 0, 10, 10, -9.5, (300 - 10.7) / c10 + 3.5 * t10, 278.6 / c10, 12 * t10},
@@ -297,9 +297,8 @@ TEST(ConnDrawBeamStiffeners, DiagonalWithItsAngle) {
         if (std::fabs(l - 4 * std::sqrt(2.0)) > 1e-3) legs.push_back(l);
     std::sort(legs.begin(), legs.end());
     ASSERT_EQ(legs.size(), 4u);
-    const double kDeg = 3.14159265358979323846 / 180;
-    EXPECT_NEAR(legs[0], 5 / std::cos(22.5 * kDeg), 1e-3);
-    EXPECT_NEAR(legs[3], 5 / std::cos(67.5 * kDeg), 1e-3);
+    EXPECT_NEAR(legs[0], 5 / std::cos(22.5 * kRadPerDeg), 1e-3);
+    EXPECT_NEAR(legs[3], 5 / std::cos(67.5 * kRadPerDeg), 1e-3);
     EXPECT_EQ(marks(rec, "a5"), 1);
     int thickness = 0;
     for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec)) thickness += d.value == 10;
@@ -482,7 +481,7 @@ std::vector<std::pair<double, double>> fillet_spans(const plot_records::Records 
         if (p.x.size() != 3) continue;
         const double ax = p.x[1] - p.x[0], ay = p.y[1] - p.y[0], bx = p.x[2] - p.x[0], by = p.y[2] - p.y[0];
         const double l = std::hypot(ax, ay);
-        const double deg = std::acos((ax * bx + ay * by) / (l * std::hypot(bx, by))) * 180 / 3.14159265358979323846;
+        const double deg = std::acos((ax * bx + ay * by) / (l * std::hypot(bx, by))) * 180 / kPi;
         out.emplace_back(std::round(deg * 100) / 100, l * kH);
     }
     std::sort(out.begin(), out.end());
@@ -517,11 +516,11 @@ TEST(ConnDrawColumnStiffeners, SeriesFollowsTheSlopedHead) {
     }
     // the flat levels' eight quarter fillets, and per strip two corners of 90 + theta and two of
     // 90 - theta, each with legs 5 / cos(half its span)
-    const double theta = std::atan(tan_t) * 180 / 3.14159265358979323846;
+    const double theta = std::atan(tan_t) * 180 / kPi;
     std::vector<std::pair<double, double>> expected;
     for (double span : {90 - theta, 90.0, 90 + theta})
         for (int n = 0; n < (span == 90.0 ? 8 : 4); ++n)
-            expected.emplace_back(std::round(span * 100) / 100, 5 / std::cos(span / 2 * 3.14159265358979323846 / 180));
+            expected.emplace_back(std::round(span * 100) / 100, 5 / std::cos(span / 2 * kPi / 180));
     const std::vector<std::pair<double, double>> got = fillet_spans(rec);
     ASSERT_EQ(got.size(), expected.size());
     for (size_t k = 0; k < got.size(); ++k) {
@@ -612,7 +611,6 @@ std::vector<Weld_At_Plate> welds_at_plate(const plot_records::Records &rec, cons
     Anschluss_Record copy = r;
     EXPECT_EQ(conndraw_test::laid_out(copy, side, kH, &e), 0);
     const double s = side == 0 ? 1 : -1, x_f = e.side[side].x_f, y_t = e.side[side].y_t;
-    const double kDeg = 180 / 3.14159265358979323846;
     std::vector<Weld_At_Plate> out;
     for (const plot_records::Polygon &t : rec.fills(2)) {
         if (t.x.size() != 3) continue;
@@ -623,9 +621,9 @@ std::vector<Weld_At_Plate> welds_at_plate(const plot_records::Records &rec, cons
         // the legs on paper (y upwards), mirrored on the left side
         double ax = s * (t.x[1] - t.x[0]), ay = t.y[0] - t.y[1], bx = s * (t.x[2] - t.x[0]), by = t.y[0] - t.y[2];
         if (ax * by - ay * bx < 0) std::swap(ax, bx), std::swap(ay, by);
-        double start = std::atan2(ay, ax) * kDeg;
+        double start = std::atan2(ay, ax) * kDegPerRad;
         if (start < -1e-6) start += 360;
-        const double sweep = std::acos((ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by))) * kDeg;
+        const double sweep = std::acos((ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by))) * kDegPerRad;
         out.push_back({s * (t.x[0] * kH - x_f), t.y[0] * kH - y_t, start, sweep, std::hypot(ax, ay) * kH});
     }
     std::sort(out.begin(), out.end(), [](const Weld_At_Plate &a, const Weld_At_Plate &b) {
@@ -773,9 +771,8 @@ TEST(ConnDrawBeamStiffeners, BothFlangesTurnedMirroredAndFullPenetration) {
 // plus the beam's angle and the one towards the column by 90 less it (legs a / cos(half the
 // corner)), its foot as before; no length dimension then. The mirrored left side draws the same.
 TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerWeldedToBothFlanges) {
-    const double kDeg = 3.14159265358979323846 / 180;
-    const double c10 = std::cos(10 * kDeg), t10 = std::tan(10 * kDeg);
-    const auto leg = [&](double corner) { return 5 / std::cos(corner / 2 * kDeg); };
+    const double c10 = std::cos(10 * kRadPerDeg), t10 = std::tan(10 * kRadPerDeg);
+    const auto leg = [&](double corner) { return 5 / std::cos(corner / 2 * kRadPerDeg); };
     for (int side : {0, 1})
         for (double angle : {0.0, 10.0}) {
             SCOPED_TRACE(testing::Message() << "side " << side << ", angle " << angle);

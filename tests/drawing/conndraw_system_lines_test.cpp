@@ -10,6 +10,7 @@
 #include <string>
 
 #include "anschluss_work_record.h"
+#include "app_numbers.h"
 #include "conn_sketch_fixture.h"
 #include "conndraw.h"
 #include "conndraw_extent.h"
@@ -152,11 +153,11 @@ TEST(ConnDrawReferencePoints, AtTheColumnLevels) {
     const double y_t = extent(r, 0).side[0].y_t;
     {
         SCOPED_TRACE("a program that is neither the bracket nor a connection program: the lower level");
-        CurOb_Set_Application_Number(161);
+        CurOb_Set_Application_Number(APP_THERMAL_SPLICE);
         const auto blue = markers(draw(r, 0, 0), 6);
         EXPECT_EQ(blue.size(), 2u);
         EXPECT_EQ(markers_at(blue, 150, y_t + 270), 1);
-        for (int app : {153, 154, 165, 181}) {
+        for (int app : {APP_FRAME_JOINT, APP_FRAME_CORNER, APP_CONNECTION, APP_BRACKET}) {
             CurOb_Set_Application_Number(app);
             EXPECT_EQ(markers(draw(r, 0, 0), 6).size(), 3u) << app;
         }

@@ -26,6 +26,7 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 #include "temp_dir.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST(ConnDrawWhole, EveryPointInsideTheBlock) {
              s.end_plate_inclination = 40;
              // the joint plate from the column's far face down to 10 below the beam
              s.end_plate_overhang_top = 0, s.end_plate_overhang_bottom = 10;
-             s.end_plate.l = 300 / std::cos(40 * 3.14159265358979323846 / 180) + 20;
+             s.end_plate.l = 300 / std::cos(40 * kPi / 180) + 20;
          },
          0},
         {"column ending above the beam",

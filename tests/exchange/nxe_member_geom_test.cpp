@@ -2,6 +2,7 @@
 // plane, a single member and members among other objects, cut systems with their flags, axis
 // blocks of anti-parallel members, the force transformation and the joint of two members.
 #include "nxe_member_geom.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(MemberGeometry, ObjectSystems) {
 
     // a quarter turn about the member's x axis in mode 1 (the stored rows turned): y goes to -z,
     // z to y; mode 2 takes only the turning angle and gives the same for an unturned member
-    o = member(s0, X, Y, 2.0, 0.5, M_PI / 2);
+    o = member(s0, X, Y, 2.0, 0.5, kPi / 2);
     NXEExport_Object_System(o, &turned, 1, 1);
     expect_vec(turned.axis[0], 1, 0, 0);
     expect_vec(turned.axis[1], 0, 0, -1, 1e-15);
@@ -204,7 +205,7 @@ TEST(MemberGeometry, CutSystemsAndBlocks) {
     // the right beam runs away from the joint, its cut axis towards it: anti-parallel
     const NXEExport_Axis_Block &b = set->blocks[1];
     EXPECT_NEAR(b.force[0], 1.0, kTol);
-    EXPECT_NEAR(b.angle[0], M_PI, kTol);
+    EXPECT_NEAR(b.angle[0], kPi, kTol);
     for (int i = 0; i < 9; ++i) {
         int r = i / 3, c = i % 3;
         EXPECT_NEAR(b.force[i], -dot(members[1].axis[r], cuts[1].axis[c]), kTol) << i;
@@ -287,23 +288,23 @@ TEST(MemberGeometry, JointOfTwoMembers) {
     NXEExport_Axis_Block b;
     // the second system's x axis runs down the column, against the column's own axis
     EXPECT_EQ(NXEExport_Axis_Block_Of_Joint(&r, f.column, &b, 1), 1);
-    EXPECT_NEAR(b.angle[0], M_PI, 1e-6);
+    EXPECT_NEAR(b.angle[0], kPi, 1e-6);
     EXPECT_NEAR(b.force[0], 1.0, kTol);
     EXPECT_EQ(NXEExport_Axis_Block_Of_Joint(&r, f.column, &b, 0), 1);
-    EXPECT_NEAR(b.angle[0], M_PI / 2, 1e-6);  // against the beam's system
+    EXPECT_NEAR(b.angle[0], kPi / 2, 1e-6);  // against the beam's system
     EXPECT_EQ(NXEExport_Joint_Geometry(f.column, nullptr, &r, 0), 0);
     EXPECT_EQ(r.offset[0], 0.0);
 }
 
 TEST(MemberGeometry, AnglesAndProjection) {
     const double a[3] = {1, 0, 0}, b[3] = {0, 2, 0}, c[3] = {-1, 0, 0};
-    EXPECT_NEAR(NXEExport_Angle_Between(a, c), M_PI, kTol);
+    EXPECT_NEAR(NXEExport_Angle_Between(a, c), kPi, kTol);
     EXPECT_NEAR(NXEExport_Angle_Between(nullptr, a), 0.0, kTol);
-    EXPECT_NEAR(NXEExport_Angle_Between(b, Z), M_PI / 2, kTol);
+    EXPECT_NEAR(NXEExport_Angle_Between(b, Z), kPi / 2, kTol);
     NXEExport_System view;
     NXEExport_Default_System(&view);
     const double down[3] = {0, 0, -1};
-    EXPECT_NEAR(NXEExport_Angle_In_Plane(&view, down), M_PI / 2, kTol);
+    EXPECT_NEAR(NXEExport_Angle_In_Plane(&view, down), kPi / 2, kTol);
     EXPECT_EQ(NXEExport_Angle_In_Plane(nullptr, Y), 0.0);
 
     NXEExport_System systems[2];
@@ -311,7 +312,7 @@ TEST(MemberGeometry, AnglesAndProjection) {
     NXEExport_Default_System(&systems[1]);
     systems[1].origin[0] = 2;
     systems[1].origin[2] = 1;
-    const double placement[3] = {10, 20, M_PI / 2};
+    const double placement[3] = {10, 20, kPi / 2};
     double out[6];
     NXEExport_System turned;
     ASSERT_EQ(NXEExport_Project_Systems(&view, placement, systems, 2, out, &turned), 1);

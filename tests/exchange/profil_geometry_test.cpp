@@ -1,6 +1,7 @@
 // Wall-line geometry of catalogue profiles by family, the plate-built generators, the assembly
 // calls, the shear areas by type code and the four-arc ellipse.
 #include "profil_geometry.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(ProfilFamilyGeometry, TaperedFlangesAreThinnerAtTheTip) {
     EXPECT_NEAR(N(g, 1).z - N(g, 0).z, rise, 1e-6);  // the web node lies the rise lower
     EXPECT_NEAR(N(g, 3).z - N(g, 4).z, rise, 1e-6);  // and for the other flange the rise higher
     for (int i : {0, 1, 3, 4}) EXPECT_LT(L(g, i).t_a, L(g, i).t_b) << i;
-    const double deg = alpha * 180 / M_PI;
+    const double deg = alpha * 180 / kPi;
     EXPECT_NEAR(L(g, 0).angle_a, deg, 1e-9);
     EXPECT_NEAR(L(g, 1).angle_a, -deg, 1e-9);
     EXPECT_NEAR(L(g, 3).angle_a, -deg, 1e-9);
@@ -216,7 +217,7 @@ TEST(ProfilShearAreas, ByTypeCode) {
         {40, tw * (h - 2 * tf), 2 * b * tf, a - 2 * b * tf + (tw + 2 * r) * tf},
         {55, tw * (h - 2 * tf), 2 * b * tf, a - 2 * b * tf + (tw + r) * tf},
         {49, tw * (h - tf), b * tf, a - b * tf + (tw + 2 * r) * tf / 2},
-        {41, 0, 2 * a / M_PI, 2 * a / M_PI},
+        {41, 0, 2 * a / kPi, 2 * a / kPi},
         {42, 0, a * b / (b + h), a * h / (b + h)},
         {60, 0, tf * b, tf * h},
         {56, 0, 0, 0},

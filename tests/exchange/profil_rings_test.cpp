@@ -2,6 +2,7 @@
 // points, regions with holes (also a hole inside two outer rings), round bars, the point-in-ring
 // test, the circular segment area and the accessors' bounds.
 #include "profil_regions.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST_F(ProfilRings, ClosingOrientsTheRing) {
 // The area is that of the exact half circle, and the polygon of the inserted points keeps close to
 // it.
 TEST_F(ProfilRings, ArcsBecomePoints) {
-    const double half = M_PI * 100 / 2;
+    const double half = kPi * 100 / 2;
     struct Case {
         int mode, points;
     } cases[] = {{0, 2 + 13}, {1, 2 + 31}, {2, 2}};
@@ -200,12 +201,12 @@ TEST_F(ProfilRings, PointInRing) {
 // a half circle, a chord too short to count; the sign follows the side of the bulge.
 TEST_F(ProfilRings, ArcSegmentArea) {
     const double r = 10, c = r * std::sqrt(2.0), s = r - r / std::sqrt(2.0);
-    const double quarter = r * r * (M_PI / 4 - 0.5);
+    const double quarter = r * r * (kPi / 4 - 0.5);
     struct Case {
         double y1, z1, y2, z2, s, area, tol;
     } cases[] = {{0, 0, c, 0, s, -quarter, 1e-6},      {0, 0, c, 0, -s, quarter, 1e-6},
-                 {0, 0, 20, 0, 10, -50 * M_PI, 1e-6},  {0, 0, 20, 0, -10, 50 * M_PI, 1e-6},
-                 {0, 0, c, 0, -(r + r / std::sqrt(2.0)), M_PI * r * r - quarter, 1e-6},
+                 {0, 0, 20, 0, 10, -50 * kPi, 1e-6},  {0, 0, 20, 0, -10, 50 * kPi, 1e-6},
+                 {0, 0, c, 0, -(r + r / std::sqrt(2.0)), kPi * r * r - quarter, 1e-6},
                  {0, 0, 5e-5, 0, 1, 0, 0}};
     for (const Case &k : cases)
         EXPECT_NEAR(static_cast<double>(Profil_Arc_Segment_Area(k.y1, k.z1, k.y2, k.z2, k.s)), k.area, k.tol) << k.s;

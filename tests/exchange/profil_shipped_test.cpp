@@ -1,6 +1,7 @@
 // The catalogue PROFIL that the build generates from the dimension tables: its values against the
 // published section tables, its layout, and every name found by the lookups.
 #include "profil.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -224,7 +225,6 @@ TEST_F(ShippedCatalogue, NewSeriesTakeTheirValuesFromTheirDimensions) {
         {"M100X8.9", 96.5, 96.5, 3.3, 4.06, 8.6},
         {"HE300B", 300, 300, 11, 19, 27},
     };
-    const double pi = 3.14159265358979323846;
     for (const Dims &d : sections) {
         SCOPED_TRACE(d.name);
         float v[PROFIL_VALUE_COUNT];
@@ -237,9 +237,9 @@ TEST_F(ShippedCatalogue, NewSeriesTakeTheirValuesFromTheirDimensions) {
         EXPECT_NEAR(v[2], d.tw / 10, 1e-5);
         EXPECT_NEAR(v[3], d.tf / 10, 1e-5);
         EXPECT_NEAR(v[25], d.r / 10, 1e-5);
-        const double as = (1 - pi / 4) * d.r * d.r, c = 0.22337 * d.r;
+        const double as = (1 - kPi / 4) * d.r * d.r, c = 0.22337 * d.r;
         const double hw = d.h - 2 * d.tf, zf = d.h / 2 - d.tf - c, yf = d.tw / 2 + c;
-        const double a = 2 * d.b * d.tf + hw * d.tw + (4 - pi) * d.r * d.r;
+        const double a = 2 * d.b * d.tf + hw * d.tw + (4 - kPi) * d.r * d.r;
         const double iy = (d.b * std::pow(d.h, 3) - (d.b - d.tw) * std::pow(hw, 3)) / 12 + 4 * as * zf * zf;
         const double iz = 2 * d.tf * std::pow(d.b, 3) / 12 + hw * std::pow(d.tw, 3) / 12 + 4 * as * yf * yf;
         const double wply = d.b * d.tf * (d.h - d.tf) + d.tw * hw * hw / 4 + 4 * as * zf;

@@ -10,6 +10,7 @@
 #include "bolt_connection_test_util.h"
 #include "olist_test_util.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 using namespace bolt_test;
 
@@ -229,7 +230,7 @@ TEST(BoltConnectionCheck, ClearanceRuleForM12)
         f.d = 12;
         f.dd = 2;
         f.A_s = 84.3;
-        f.A_shank = M_PI * 36;
+        f.A_shank = kPi * 36;
         Bolt_Check_Validity(&f, nullptr, 0);
         ASSERT_EQ(f.matching_size, 4);
         set_plate(r.plate1, row.t1);

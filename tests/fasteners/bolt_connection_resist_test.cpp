@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "bolt_connection_test_util.h"
+#include "num_constants.h"
 
 using namespace bolt_test;
 
@@ -45,7 +46,7 @@ TEST(BoltResistances, TableOfShearBearingAndTension)
         double F_v, F_b, F_t;
     };
     const double beta_p = 9.0 / 11.0;  // t_p = d: 9d/(8d + 3d)
-    const double A_rivet = M_PI * 21 * 21 / 4;
+    const double A_rivet = kPi * 21 * 21 / 4;
     const Row rows[] = {
         // 0.6·800·245/1.25; 0.9·800·245/1.25
         {"M20 8.8 thread", BOLT_KIND_BOLT, 6, 5, 0, true, 1, 0, 0, 0, 94.08, 109.09, 141.12},

@@ -7,6 +7,7 @@
 #include "olist_listing.h"
 #include "rec_version.h"
 #include "weld_test_util.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(Gk19Compute, RequiredThroatWithAPackingPlate) {
         double ratio;
         int result;
     } cases[] = {{1.0005, 0}, {1.001, 1}};
-    const double t_p = 0.2, q = std::cos(M_PI / 4);
+    const double t_p = 0.2, q = std::cos(kPi / 4);
     for (const Case &c : cases) {
         double a = t_p * q / (c.ratio - 1.0);
         if (c.result) a *= 1 - 1e-12;  // on the failing side of the boundary

@@ -5,6 +5,7 @@
 #include "weld_test_util.h"
 
 #include "plat_headless.h"
+#include "num_constants.h"
 
 #include <cmath>
 
@@ -291,11 +292,10 @@ TEST(WeldConnectionCheck, ButtAndPlugWelds) {
     p.r.summary = 1;
     p.r.V_p = 50000.0;
     out = list_of([&](FILE *l) { EXPECT_EQ(WeldChk_Check_Connection(&p.r, l, 1, 0, ""), 0); });
-    const double pi = 3.14159265358979323846;
-    const double A_w = (pi * 20.0 / 4.0 + 20.0) * 20.0;
+    const double A_w = (kPi * 20.0 / 4.0 + 20.0) * 20.0;
     const double f_vw = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
     EXPECT_NEAR(p.r.A_w, A_w, 1e-9);
-    EXPECT_NEAR(p.r.F_w_Rd, 1000.0 * f_vw * A_w / (pi * 20.0 + 40.0), 1e-6);
+    EXPECT_NEAR(p.r.F_w_Rd, 1000.0 * f_vw * A_w / (kPi * 20.0 + 40.0), 1e-6);
     EXPECT_NEAR(p.r.F_w_Ed, 50000.0 / 40.0 * 1000.0, 1e-6);
     EXPECT_NEAR(p.r.U_max, p.r.F_w_Ed / p.r.F_w_Rd, 1e-12);
     EXPECT_TRUE(has(out, "wirksame Schweißnahtfläche:  A╬\\w╬r = ╔╬/.╬rd²/4 + (l-d)╬/.╬rd = 7.14 cm²\n")) << out;

@@ -10,6 +10,7 @@
 #include "stream_capture.h"
 #include "weld_sketch.h"
 #include "weld_test_util.h"
+#include "num_constants.h"
 
 using plot_records::Polygon;
 using plot_records::Records;
@@ -65,7 +66,7 @@ TEST(WeldSketch, ButtWeldDepths) {
 
     // 60 degrees, partial penetration from both sides in a 10 mm plate: T = 11.547, root face
     // 3 mm, Dmax = 4.27: a deeper throat is cut back to Dmax, a smaller one stays
-    const double T = 10 / std::sin(120 * 3.14159265358979323846 / 180);
+    const double T = 10 / std::sin(120 * kPi / 180);
     EXPECT_NEAR(T, 11.547, 1e-3);
     const double dmax = (T - 3) / 2;
     EXPECT_NEAR(dmax, 4.27, 5e-3);

@@ -6,6 +6,7 @@
 #include "rec_version.h"
 #include "records_test_util.h"
 #include "weldline_test_util.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <string>
@@ -341,7 +342,7 @@ TEST(WeldLineCheck, TubeShearAndFlatBarTorsion) {
     t.V_z = 30000.0;
     const weldline::Work w = stresses(t);
     const weldline::Line &c = w.line[0];
-    const double A = 2 * M_PI * 50 * 4;
+    const double A = 2 * kPi * 50 * 4;
     EXPECT_NEAR(std::fabs(c.p[2].y), 50.0, 1e-9);
     EXPECT_NEAR(c.p[2].Z, t.section.z_s, 1e-9);
     EXPECT_NEAR(std::fabs(c.p[2].tau_z), 2 * 30000.0 / A, 1e-9);

@@ -7,6 +7,7 @@
 #include "anschluss_results.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,7 @@ TEST(JointBeta, BeamClassAndShearForTheInteraction) {
     f.s.side_model.mean_face_angle = 30;
     f.s.n_d = 100e3;
     f.run(20);
-    EXPECT_NEAR(f.T.v_ed_mv, 100e3 * 0.5 + 120e3 * std::cos(30 * 0.017453292519943295), 1e-6);
+    EXPECT_NEAR(f.T.v_ed_mv, 100e3 * 0.5 + 120e3 * std::cos(30 * kRadPerDeg), 1e-6);
     f.s.n_d = 0, f.s.v_d = 0;
     f.run(7);
     EXPECT_EQ(f.T.v_ed_mv, 0.0);

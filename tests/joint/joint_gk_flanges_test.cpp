@@ -5,6 +5,7 @@
 #include "joint_component_side.h"
 
 #include "joint_triangular_rib.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(JointGkBeamFlange, ClassAndInclination) {
     Component_Side straight;
     straight.s().m_d = straight.s().v_d = 0;
     straight.run(7);
-    EXPECT_NEAR(f.k().gk7_f_c_fb_rd[0], straight.k().gk7_f_c_fb_rd[0] * std::cos(10 * 0.017453292519943295), 1e-6);
+    EXPECT_NEAR(f.k().gk7_f_c_fb_rd[0], straight.k().gk7_f_c_fb_rd[0] * std::cos(10 * kRadPerDeg), 1e-6);
     EXPECT_TRUE(has(t, "bezogen auf die Betrachtungsebene F╬\\c,f,Rd╬r╬/.╬rcos(║╬\\b╬r) = ")) << t;
     Component_Side s;
     const std::string t2 = s.listed(7, 2, &rc);

@@ -8,6 +8,7 @@
 #include "gk15_layer.h"
 #include "gk20_haunch.h"
 #include "program_state.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(JointGkHaunch, AnglesAndLengthInTheViewingPlane) {
     Component_Side inclined;
     haunch(inclined, 5);
     Filled_Record<Gk20_Record> k(inclined, 20);
-    const double b = 5 * 0.017453292519943295;
+    const double b = 5 * kRadPerDeg;
     EXPECT_NEAR(k.r.alpha_v, 15, 1e-12);
     EXPECT_NEAR(k.r.L_v, 1000 / std::cos(b) - 330 * std::tan(b), 1e-9);
 }
@@ -102,7 +103,7 @@ TEST(JointGkHaunch, ProgramKind2ComputesAcrossTheBeam) {
     std::string t0, t2, t0s, t2s, tw;
     auto below = run(0, 5, 0, &t0), kind2 = run(2, 5, 0, &t2), straight0 = run(0, 0, 0, &t0s),
          straight = run(2, 0, 0, &t2s), welded = run(2, 5, 1, &tw);
-    const double b = 5 * 0.017453292519943295, v = 20 * 0.017453292519943295, vg = 15 * 0.017453292519943295;
+    const double b = 5 * kRadPerDeg, v = 20 * kRadPerDeg, vg = 15 * kRadPerDeg;
     // the haunched flange: kind 0 F cos a_v / cos a_v,Gk20, kind 2 F cos a_v
     EXPECT_NEAR(kind2->k().gk20_f_c_v_rd[0] / below->k().gk20_f_c_v_rd[0], std::cos(vg), 1e-9);
     EXPECT_TRUE(has(t2, "Tragfähigkeit bezogen auf die Anschlussebene╬r F╬\\c,v,Rd╬r╬/.╬rcos(║╬\\v╬r) = ")) << t2;

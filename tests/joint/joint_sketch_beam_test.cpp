@@ -9,6 +9,7 @@
 #include "plot_records_test.h"
 #include "plot_stream.h"
 #include "stream_capture.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(JointSketchBeam, HaunchAngleForcesAndFlatHaunch) {
     Joint_Gk20_Sketch_Extent(&r, &w1, nullptr, &h1, nullptr);
     const double m = 6 * 10.7;
     EXPECT_DOUBLE_EQ(w1, 600 + 2 * m);
-    EXPECT_NEAR(h1, 300 + 2 * m + 600 * std::tan(20 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(h1, 300 + 2 * m + 600 * std::tan(20 * kPi / 180), 1e-9);
     plot_records::Records rec = plot_records::draw([&](FILE *f) { Joint_Gk20_Sketch(&r, f, 50, w1 / 2, 0, 0.6, 0.6, 1); });
     EXPECT_EQ(count_text(rec, "Fcf"), 1);
     EXPECT_EQ(count_text(rec, "Fcw"), 1);

@@ -1,6 +1,7 @@
 // Reinforcing-bar helpers: diameters, areas, counts and spacings worked by hand from the bar
 // formulas, and the searches that must end with a failure on inputs they cannot satisfy.
 #include "bar_helpers.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(BarHelpers, AreasAndCentreDistance) {
     // 4 bars of 16 mm: 4 x pi/4 x 0.016^2 = 8.04e-4 m2, rounded to 6 decimals
     EXPECT_DOUBLE_EQ(Bar_Area(4, 0.016), 0.000804);
     // a bundle of 2 bars of 20 mm counts as one bar of 20 sqrt 2: 3 bundles = 6 bars
-    EXPECT_NEAR(Bar_Bundle_Area(3, 2, 0.020), 6 * M_PI / 4 * 0.0004, 1e-15);
+    EXPECT_NEAR(Bar_Bundle_Area(3, 2, 0.020), 6 * kPi / 4 * 0.0004, 1e-15);
     EXPECT_EQ(Bar_Bundle_Area(-3, 2, 0.020), 0);
     // 12 mm every 0.15 m: 1.131e-4 / 0.15 = 7.54e-4 m2/m
     EXPECT_DOUBLE_EQ(Bar_Area_Per_Metre(0.15, 0.012), 0.000754);
@@ -47,9 +48,9 @@ TEST(BarHelpers, SpacingsAndCountsAlongLengths) {
     // 12 mm for 5.65 cm2/m: 1.131 / 5.65 = 20.02 cm -> 0.20 m
     EXPECT_DOUBLE_EQ(Bar_Spacing_For_Area(0.000565, 0.012), 0.20);
     // a spacing of 14.7 cm is rounded down to the half cm below
-    double a = M_PI / 4 * 0.012 * 0.012 / 0.147;
+    double a = kPi / 4 * 0.012 * 0.012 / 0.147;
     EXPECT_DOUBLE_EQ(Bar_Spacing_For_Area(a, 0.012), 0.145);
-    EXPECT_DOUBLE_EQ(Bar_Spacing_For_Area(M_PI / 4 * 0.012 * 0.012 / 0.142, 0.012), 0.14);
+    EXPECT_DOUBLE_EQ(Bar_Spacing_For_Area(kPi / 4 * 0.012 * 0.012 / 0.142, 0.012), 0.14);
     EXPECT_EQ(Bar_Spacing_For_Area(0, 0.012), 0);
 
     EXPECT_EQ(Bar_Count_For_Length(0.5, 1.0), 2);

@@ -11,6 +11,7 @@
 #include "annex_set.h"
 #include "plat_headless.h"
 #include "records_test_util.h"
+#include "num_constants.h"
 
 using records_test::capture;
 using records_test::cp;
@@ -164,8 +165,8 @@ TEST(Fastener, TensionResistance)
     const Case cases[] = {
         {"fracture", BOLT_KIND_BOLT, 0, 1, 196000},       // 1.0 * 1000 * 245 / 1.25
         {"countersunk", BOLT_KIND_BOLT, 1, 0, 123480},    // 0.63 * 1000 * 245 / 1.25
-        {"rivet", BOLT_KIND_RIVET, 0, 0, 0.6 * 400 * M_PI * 21 * 21 / 4 / 1.25},
-        {"countersunk rivet", BOLT_KIND_RIVET, 1, 0, 0.42 * 400 * M_PI * 21 * 21 / 4 / 1.25},
+        {"rivet", BOLT_KIND_RIVET, 0, 0, 0.6 * 400 * kPi * 21 * 21 / 4 / 1.25},
+        {"countersunk rivet", BOLT_KIND_RIVET, 1, 0, 0.42 * 400 * kPi * 21 * 21 / 4 / 1.25},
     };
     for (const Case &c : cases) {
         Fastener_Record g = f;

@@ -1,6 +1,7 @@
 // Plate and safety-factor blocks built headless on a small page: the nodes they add (texts,
 // targets, enable cells, columns), values typed into the fields landing in the records with
 // negative entries corrected, and the drawn page written as a PNG.
+#include "app_numbers.h"
 #include "page_block_fixture.h"
 #include "gfx_colours.h"
 #include "plat_cp850.h"
@@ -125,7 +126,7 @@ TEST_F(Blocks, PlateColoursAndEnableCells) {
 
 TEST_F(Blocks, SafetyHeadingSwitchAndComponent145) {
     Safety_Factor_Set s{};
-    for (int app : {0, 145}) {
+    for (int app : {0, int(APP_CRANE_RUNWAY)}) {
         SCOPED_TRACE(app);
         SvArea_Clear(h);
         CurOb_Set_Application_Number(app);
@@ -135,13 +136,13 @@ TEST_F(Blocks, SafetyHeadingSwitchAndComponent145) {
         SvArea_Node *head = text("Materialsicherheit");
         ASSERT_NE(head, nullptr);
         SvArea_Node *extra = text("f\x81r Anschl\x81sse");
-        EXPECT_EQ(extra != nullptr, app == 145);
+        EXPECT_EQ(extra != nullptr, app == APP_CRANE_RUNWAY);
         if (extra) {
             EXPECT_EQ(extra->x, 20 + 106);
         }
         std::vector<SvArea_Node *> boxes = nodes(7);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0]->x, 20 + 137 + (app == 145 ? 92 : 0));
+        EXPECT_EQ(boxes[0]->x, 20 + 137 + (app == APP_CRANE_RUNWAY ? 92 : 0));
         EXPECT_EQ(boxes[0]->target, &s.standardised);
         EXPECT_STREQ(boxes[0]->text, "genormt)");
     }

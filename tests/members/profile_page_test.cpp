@@ -2,6 +2,7 @@
 // program with its colours, the rows and buttons per class, the compact I section whose bottom
 // flange follows the top, clicks that change the record in place, the slots of a page, library
 // profiles matched against the allowed classes, and the profile manager button without a manager.
+#include "app_numbers.h"
 #include "profile_page.h"
 #include "profile_pictures.h"
 
@@ -33,7 +34,7 @@ struct ProfileBlock : Page_Block_Test {
     void SetUp() override {
         Page_Block_Test::SetUp();
         Profile_Page_Reset_State();
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         unsetenv("EXEC");
     }
     void TearDown() override {
@@ -133,12 +134,12 @@ TEST_F(ProfileBlock, TypeMessageLines) {
 // The class list: 16 classes, all 18 for the programs of boxes and trapezoids; allowed classes in
 // the colours of their groups, the others and a locked block greyed.
 TEST_F(ProfileBlock, ClassListEntriesAndColours) {
-    for (int app : {181, 156, 160, 162, 163, 180}) {
+    for (int app : {int(APP_BRACKET), 156, int(APP_PLATE_BUCKLING), int(APP_FATIGUE), int(APP_LOAD_INTRODUCTION), 180}) {
         CurOb_Set_Application_Number(app);
         Profile_Record p = parametric(4);
         build(&p, kAny);
         ASSERT_NE(class_list(&p), nullptr);
-        EXPECT_EQ(class_list(&p)->aux3, app == 181 || app == 156 ? 16 : 18) << app;
+        EXPECT_EQ(class_list(&p)->aux3, app == APP_BRACKET || app == 156 ? 16 : 18) << app;
     }
     const Screen_Colour_Set &c = Screen_Colours;
     const int tubes[] = {9, 8, -1};

@@ -9,6 +9,7 @@
 #include "plat_cp850.h"
 #include "profil_fixtures.h"
 #include "shipped_catalogue.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(ProfilePresets, LibraryPresetsTakeTheShippedCatalogue) {
     EXPECT_NEAR(half.A, ipe.A / 2, ipe.A * 1e-3);
     Profile_Preset_Tube_88x5(&tube);
     EXPECT_EQ(tube.hot_finished, 1);
-    EXPECT_NEAR(tube.A, 3.14159265 / 4 * (88.9 * 88.9 - 78.9 * 78.9), 0.5);
+    EXPECT_NEAR(tube.A, kPi / 4 * (88.9 * 88.9 - 78.9 * 78.9), 0.5);
 }
 
 // A record set to a catalogue profile takes the section type of the profile's family: the
@@ -97,15 +98,14 @@ TEST(ProfilePresets, LibraryPresetsTakeTheShippedCatalogue) {
 // catalogue's dimensions; the hollow section next to it stays one.
 TEST(ProfilePresets, MBeamsAndHollowSectionsFromTheShippedCatalogue) {
     test_support::Shipped_Catalogue catalogue;
-    const double pi = 3.14159265358979323846;
     struct Case {
         const char *name;
         int type;
         double h, b, t_w, t_f, r, A;  // mm, mm2
     } cases[] = {
         {"M100X8.9", 4, 96.5, 96.5, 3.3, 4.06, 8.6,
-         2 * 96.5 * 4.06 + (96.5 - 2 * 4.06) * 3.3 + (4 - pi) * 8.6 * 8.6},
-        {"IPER300", 4, 306, 147, 8.5, 13.7, 15, 2 * 147 * 13.7 + (306 - 2 * 13.7) * 8.5 + (4 - pi) * 15 * 15},
+         2 * 96.5 * 4.06 + (96.5 - 2 * 4.06) * 3.3 + (4 - kPi) * 8.6 * 8.6},
+        {"IPER300", 4, 306, 147, 8.5, 13.7, 15, 2 * 147 * 13.7 + (306 - 2 * 13.7) * 8.5 + (4 - kPi) * 15 * 15},
         {"MSH200X100X8.0", 8, 200, 100, 8, 8, 0, 4475},
     };
     for (const Case &c : cases) {

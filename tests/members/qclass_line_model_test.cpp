@@ -2,6 +2,7 @@
 // the section types, the stress points' lines, and the stiffeners and bolt holes that split webs
 // and flanges (the values are the worked cases of the section-model notes, in mm).
 #include "qclass_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,9 @@ TEST(LineModel, SectionTypes) {
          section(2, 300, 0, 0, 0),
          0,
          32,
-         {{1, 0, 75, 75 * std::sin(M_PI / 16), 75 * std::cos(M_PI / 16), 150, {0, 0, 0, 0}},
-          {32, 75 * std::sin(31 * M_PI / 16), 75 * std::cos(31 * M_PI / 16), 0, 75, 150, {0, 0, 0, 0}}}},
-        {"tube 300 x 8", section(9, 300, 8, 0, 0), 0, 32, {{1, 0, 146, 146 * std::sin(M_PI / 16), 146 * std::cos(M_PI / 16), 8, {0, 0, 0, 0}}}},
+         {{1, 0, 75, 75 * std::sin(kPi / 16), 75 * std::cos(kPi / 16), 150, {0, 0, 0, 0}},
+          {32, 75 * std::sin(31 * kPi / 16), 75 * std::cos(31 * kPi / 16), 0, 75, 150, {0, 0, 0, 0}}}},
+        {"tube 300 x 8", section(9, 300, 8, 0, 0), 0, 32, {{1, 0, 146, 146 * std::sin(kPi / 16), 146 * std::cos(kPi / 16), 8, {0, 0, 0, 0}}}},
         {"angle",
          angle(),
          0,

@@ -5,6 +5,7 @@
 #include "plat_script.h"
 #include "svarea.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(MDraw, PointsRoundHalfAwayFromZero) {
     EXPECT_EQ(lines[0]->y, -2);
     EXPECT_EQ(lines[0]->x2, 2);
     EXPECT_EQ(lines[0]->y2, 0);
-    MDraw_Set_Transform(0, 0, M_PI / 2, 1);
+    MDraw_Set_Transform(0, 0, kPi / 2, 1);
     double x = 1, y = 0;
     MDraw_To_Pixel(&x, &y);
     EXPECT_NEAR(x, 0, 1e-12);
@@ -79,7 +80,7 @@ TEST_F(MDraw, ArcsAndDiscs) {
     const struct {
         double end;
         std::size_t chords;
-    } arcs[] = {{1.0, 11u}, {0.05, 0u}, {0.0, 0u}, {2 * M_PI, 71u}};
+    } arcs[] = {{1.0, 11u}, {0.05, 0u}, {0.0, 0u}, {2 * kPi, 71u}};
     for (const auto &c : arcs) {
         SvArea_Clear(h);
         MDraw_Arc(100, 100, 20, 0, c.end);

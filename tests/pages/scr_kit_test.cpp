@@ -3,6 +3,7 @@
 #include "plat_script.h"
 #include "scr_kit.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ struct ScrKit : ::testing::Test {
 };
 
 TEST_F(ScrKit, TransformAndInverse) {
-    GuiKit_Set_Transform(0, 0, M_PI / 2, 2, 3);
+    GuiKit_Set_Transform(0, 0, kPi / 2, 2, 3);
     double x = 1, y = 0;
     GuiKit_To_Pixel(&x, &y);
     EXPECT_NEAR(x, 0, 1e-12);   // x' = ((x - x0) cos a + (y - y0) sin a) sx

@@ -10,6 +10,7 @@
 #include "plot_lines.h"
 #include "plot_test_util.h"
 #include "sym_levels.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const double INF = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double kAngles[] = {1e20, -1e20, INF, -INF, NaN};
@@ -96,7 +96,7 @@ TEST(AngleLimits, PlotEntryPointsReturnAndWriteFiniteNumbers) {
 }
 
 TEST(AngleLimits, TextAngleReducedAboveATurnNegativesKeptNonFiniteZero) {
-    const double turn = 2 * PI;
+    const double turn = 2 * kPi;
     const struct {
         double in, stored;
     } cases[] = {
@@ -122,8 +122,8 @@ TEST(AngleLimits, NumericsAnglesInRange) {
         else if (!std::isfinite(a))
             EXPECT_EQ(t, 0.0) << a;
         else
-            EXPECT_TRUE(t >= 0 && t < 2 * PI) << a << " -> " << t;
-        for (double m : {Num_Mid_Angle_Deg(a, 0), Num_Mid_Angle_Deg(0, a), Num_Mid_Angle_Rad(a, 1) * 180 / PI}) {
+            EXPECT_TRUE(t >= 0 && t < 2 * kPi) << a << " -> " << t;
+        for (double m : {Num_Mid_Angle_Deg(a, 0), Num_Mid_Angle_Deg(0, a), Num_Mid_Angle_Rad(a, 1) * 180 / kPi}) {
             EXPECT_TRUE(std::isfinite(m)) << a;
             if (!(a > 0)) EXPECT_TRUE(m >= 0 && m < 360) << a << " -> " << m;
         }
@@ -132,7 +132,7 @@ TEST(AngleLimits, NumericsAnglesInRange) {
         Plane_Transform_Points_Back(xs, ys, 1, 0, 0, a, 1);
     }
     // a value -1e20 lies 1e20 / 2pi turns below 0: the remainder is what one exact reduction gives
-    EXPECT_NEAR(Num_Angle_Non_Negative(-1e20), std::fmod(-1e20, 2 * PI) + 2 * PI, 1e-9);
+    EXPECT_NEAR(Num_Angle_Non_Negative(-1e20), std::fmod(-1e20, 2 * kPi) + 2 * kPi, 1e-9);
     EXPECT_NEAR(Num_Mid_Angle_Deg(-INFINITY, 0), 0, 1e-12);
     EXPECT_NEAR(Num_Mid_Angle_Deg(-720 - 90, 90), 180, 1e-9);  // whole turns do not change the direction
 }

@@ -5,6 +5,7 @@
 #include "gfx_colours.h"
 #include "plat_script.h"
 #include "vexowin.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-const double PI = 3.14159265358979323846;
 
 TEST(GfxSymbols, PixelRoundingAndSnapping) {
     const struct {
@@ -91,11 +90,11 @@ TEST_F(GfxScreenDraw, QuarterArcRunsOnTheEighthGrid) {
 
 TEST_F(GfxScreenDraw, ArrowTurnedHalfRoundIsTheSameArrowWithTheOtherHead) {
     pxFgc(red);
-    Gfx_Screen_Arrow_Label(150, 150, 60, 0, nullptr, 3 * PI / 4);
+    Gfx_Screen_Arrow_Label(150, 150, 60, 0, nullptr, 3 * kPi / 4);
     std::vector<unsigned> turned = screen();
     SetUp();
     pxFgc(red);
-    Gfx_Screen_Arrow_Label(150, 150, 60, 1, nullptr, -PI / 4);
+    Gfx_Screen_Arrow_Label(150, 150, 60, 1, nullptr, -kPi / 4);
     EXPECT_TRUE(turned == screen());
 }
 

@@ -1,9 +1,10 @@
-// How the PDF writer draws what the drawing writers write, traced on a cairo script surface:
-// a chain of lines is one path through the same points, a circle mark (filled circle and its
+// How the PDF writer draws what the drawing writers write, read back from the PDF's content
+// stream: a chain of lines is one path through the same points, a circle mark (filled circle and its
 // outline arc) is one circle filled and stroked, an ellipse keeps its corners, and the page
 // looks as the screen drawing does.
 #include "vexogrft_render.h"
 
+#include "oli_pdf_read.h"
 #include "oli_render_test_util.h"
 
 #include "plot_arcs.h"
@@ -12,7 +13,6 @@
 #include "plot_stream.h"
 #include "vexogrft_oli.h"
 
-#include <cairo-script.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,90 +52,16 @@ struct Drawing {
     }
 };
 
-struct Pt {
-    double x, y;
-};
+using oli_pdf_read::Paint;
+using oli_pdf_read::Pt;
 
-// One paint operation of the trace: its kind ("fill", "stroke"), the path it paints (the id
-// changes with every new path) as subpaths of points, and how many of the segments are curves.
-struct Paint {
-    std::string op;
-    int path = 0;
-    std::vector<std::vector<Pt>> subpaths;
-    int curves = 0;
-};
-
-// Device units per cm of the trace: paths come out in device space.
-constexpr double kScale = 100;
-
-// The page as the PDF writer draws it, read back from cairo's script of the drawing.
+// The page as the PDF writer writes it, read back from the content stream of the PDF.
 std::vector<Paint> trace(const OliPage &page) {
-    std::string script;
-    cairo_device_t *dev = cairo_script_create_for_stream(
-        [](void *closure, const unsigned char *data, unsigned int length) {
-            static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &script);
-    cairo_script_set_mode(dev, CAIRO_SCRIPT_MODE_ASCII);
-    cairo_surface_t *s = cairo_script_surface_create(dev, CAIRO_CONTENT_COLOR_ALPHA, 21 * kScale, 29.7 * kScale);
-    cairo_t *cr = cairo_create(s);
-    cairo_scale(cr, kScale, kScale);
-    OliRender_Draw_Pdf_Page(cr, page);
-    cairo_destroy(cr);
-    cairo_surface_finish(s);
-    cairo_surface_destroy(s);
-    cairo_device_finish(dev);
-    cairo_device_destroy(dev);
-
-    std::vector<Paint> out;
-    Paint path;
-    std::vector<double> nums;
-    std::istringstream in(script);
-    std::string tok;
-    while (in >> tok) {
-        char *end = nullptr;
-        const double v = std::strtod(tok.c_str(), &end);
-        if (end && *end == 0 && !tok.empty()) {
-            nums.push_back(v);
-            continue;
-        }
-        auto take = [&](std::size_t k) {
-            std::vector<double> got;
-            if (nums.size() >= k) got.assign(nums.end() - static_cast<std::ptrdiff_t>(k), nums.end());
-            return got;
-        };
-        if (tok == "n") {
-            path.subpaths.clear();
-            path.curves = 0;
-            ++path.path;
-        } else if (tok == "m") {
-            const auto p = take(2);
-            if (p.size() == 2) path.subpaths.push_back({{p[0] / kScale, p[1] / kScale}});
-        } else if (tok == "l" || tok == "c") {
-            const auto p = take(tok == "l" ? 2 : 6);
-            if (!p.empty() && !path.subpaths.empty())
-                path.subpaths.back().push_back({p[p.size() - 2] / kScale, p.back() / kScale});
-            if (tok == "c") ++path.curves;
-        } else if (tok == "h") {
-            // closed: back to the start
-            if (!path.subpaths.empty()) {
-                std::vector<Pt> &sp = path.subpaths.back();
-                if (sp.size() > 1 && (sp.back().x != sp[0].x || sp.back().y != sp[0].y)) sp.push_back(sp[0]);
-            }
-        } else if (tok == "fill" || tok == "fill+" || tok == "stroke" || tok == "stroke+" || tok == "clip" ||
-                   tok == "clip+") {
-            Paint p = path;
-            // a lone move (cairo's after closing a path) draws nothing
-            p.subpaths.erase(std::remove_if(p.subpaths.begin(), p.subpaths.end(),
-                                            [](const std::vector<Pt> &sp) { return sp.size() < 2; }),
-                             p.subpaths.end());
-            p.op = tok.substr(0, tok.find('+'));
-            out.push_back(p);
-        }
-        nums.clear();
-    }
-    return out;
+    OliLayout layout;
+    layout.pages.push_back(page);
+    const std::vector<std::string> contents = oli_pdf_read::page_contents(OliRender_Pdf_Bytes(layout));
+    EXPECT_EQ(contents.size(), 1u);
+    return contents.empty() ? std::vector<Paint>{} : oli_pdf_read::paints(contents[0]);
 }
 
 // The lines of the page in their order.

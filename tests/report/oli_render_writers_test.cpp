@@ -26,6 +26,7 @@
 #include "rec_version.h"
 #include "vexogrft_oli.h"
 #include "vexowin_draw.h"
+#include "num_constants.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -46,8 +47,6 @@ namespace {
 using oli_render_test::run;
 using oli_render_test::slurp;
 std::string temp_dir() { return oli_render_test::temp_dir("oli_writers"); }
-
-const double PI = 3.14159265358979323846;
 
 void expect_in_order(const std::string &text, const std::vector<std::string> &words, const std::string &what) {
     std::size_t at = 0;
@@ -121,7 +120,7 @@ void draw_every_family() {
     Plot_Text_Left_Middle(5, 12, "links");
     Plot_Text_Right_Middle(55, 12, "rechts");
     Plot_Text_Printf(20, 15, 2, 1, "a = %.1f mm", 4.5);
-    Plot_Set_Text_Angle(PI / 4);
+    Plot_Set_Text_Angle(kPi / 4);
     Plot_Text_Angle(10, 22, "Naht");
     Plot_Text_Angle_Left(20, 22, "S235");
     Plot_Set_Text_Angle(0);
@@ -140,12 +139,12 @@ void draw_every_family() {
     Plot_Dimension_Metres(40, 35, 55, 35, 0.1);
     // arrows and marks
     Plot_Point_Marker(5, 5, "x", "z\xCE\\Ed", 1.0, 0);
-    Plot_Direction_Arrow(20, 5, 1.0, PI / 2, "N");
-    Plot_Arrow_Symbol(30, 10, PI / 6, 6, 1, 0.6, 1);
-    Plot_Arrow_Labelled(45, 10, -PI / 2, 6, 1, 0.6, 2, 0.25, "V = %.0f kN", 120.0);
+    Plot_Direction_Arrow(20, 5, 1.0, kPi / 2, "N");
+    Plot_Arrow_Symbol(30, 10, kPi / 6, 6, 1, 0.6, 1);
+    Plot_Arrow_Labelled(45, 10, -kPi / 2, 6, 1, 0.6, 2, 0.25, "V = %.0f kN", 120.0);
     Plot_Arrow_Between(5, 20, 15, 28, 1, 0.6, 2);
     Plot_Force_Arrow_Y(45, 25, 6, "%.1f", 12.5);
-    Plot_Moment_Arc(30, 25, 4, 0, PI, 1, 0.6, 2, 0.25, "M");
+    Plot_Moment_Arc(30, 25, 4, 0, kPi, 1, 0.6, 2, 0.25, "M");
     Plot_Force_Arrow_X(45, 35, -6, "H");
     Plot_Axis_Arrow(5, 5, 5, 35, 0.3, "A", "A");
     Plot_Double_Arrow(15, 20, 50, 25, "l", "3500");
@@ -202,7 +201,7 @@ WrittenList write_list(const std::string &dir) {
     std::snprintf(caps.text[3], 80, "Maße in mm"_cp);
     std::fflush(list);
     long before = std::ftell(list);
-    Plot_Begin_Graphic(list, 0, 40, 60, 0, 0.25, 0.25, PI / 6, &caps);
+    Plot_Begin_Graphic(list, 0, 40, 60, 0, 0.25, 0.25, kPi / 6, &caps);
     std::fflush(list);
     long records_from = std::ftell(list);
     draw_every_family();
@@ -372,7 +371,7 @@ TEST(OliWriters, TextsOfMirroredBlocksReadUpright) {
         {"horizontal, y down", 40, 0, 0, 5, 5, 55, 5, 0},
         {"vertical, y down", 40, 0, 0, 5, 5, 5, 55, 90},
         // turned by 30 degrees: the line runs up to the right on paper at 30 degrees
-        {"turned, y down", 40, 0, PI / 6, 5, 5, 55, 5, 30},
+        {"turned, y down", 40, 0, kPi / 6, 5, 5, 55, 5, 30},
         {"horizontal, y up", 0, 40, 0, 5, 5, 55, 5, 0},
     };
     for (const auto &c : cases) {
@@ -387,7 +386,7 @@ TEST(OliWriters, TextsOfMirroredBlocksReadUpright) {
     }
     // a left-anchored text turned by half a turn in a y-down block: upright, anchored at its right end
     Drawing d(0, 40, 60, 0, 0);
-    Plot_Set_Text_Angle(PI);
+    Plot_Set_Text_Angle(kPi);
     Plot_Text_Angle_Left(20, 20, "S235");
     OliLayout l = OliRender_Layout(d.read());
     const OliOp *op = text_op(l, "S235");

@@ -10,6 +10,7 @@
 #include "plot_stream.h"
 #include "plot_text.h"
 #include "rec_version.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,6 @@ using olist_test::written;
 
 namespace {
 
-const double PI = 3.14159265358979323846;
-
 // Writes the small list of the golden files: head, a level-1 heading, a paragraph, a graphic
 // block turned by 30 degrees with y running downwards, close. Returns the file's bytes.
 std::string write_small_list(const std::string &dir) {
@@ -37,9 +36,9 @@ std::string write_small_list(const std::string &dir) {
     OList_Heading(list, 1, "Eingabedaten");
     OList_Printf(list, "Stahlgüte S 355, f%sy%s = %.0f N/mm²\n"_cp, "\xCE\\", "\xCEr", 355.0);
     OList_End_Paragraph(list);
-    Plot_Begin_Graphic(list, 0, 10, 20, 0, 0.5, 0.5, PI / 6, nullptr);
+    Plot_Begin_Graphic(list, 0, 10, 20, 0, 0.5, 0.5, kPi / 6, nullptr);
     Plot_Line(0, 0, 20, 10);
-    Plot_Set_Text_Angle(PI / 2);
+    Plot_Set_Text_Angle(kPi / 2);
     Plot_Text_Angle_Left(20, 10, "Kragarm");
     Plot_State.stream = nullptr;
     std::fprintf(list, " -1\n");

@@ -3,6 +3,7 @@
 #include "plot_arcs.h"
 #include "plot_file.h"
 #include "plot_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,12 @@ using plot_test::with_prefix;
 
 namespace {
 
-const double DEG = 57.29577951308232;
-
 // Angles in degrees, in [0, 360), of the end points of the line records of an arc around 0.
 std::vector<double> arc_end_angles(const std::string &records) {
     std::vector<double> out;
     for (const std::string &l : with_prefix(records, " 1  ")) {
         auto v = numbers(l);
-        double a = std::atan2(v[3], v[2]) * DEG;
+        double a = std::atan2(v[3], v[2]) * kDegPerRad;
         out.push_back(a < -1e-9 ? a + 360 : a);
     }
     return out;
@@ -40,7 +39,7 @@ TEST(PlotArcs, ArcFollowsTheGridFromZero) {
     ASSERT_EQ(a.size(), want.size());
     for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], want[i], 1e-4) << i;
     auto first = numbers(with_prefix(d.records(), " 1  ")[0]);
-    EXPECT_NEAR(std::atan2(first[1], first[0]) * DEG, 10, 1e-4);
+    EXPECT_NEAR(std::atan2(first[1], first[0]) * kDegPerRad, 10, 1e-4);
 }
 
 TEST(PlotArcs, StepsAndNormalisation) {
@@ -60,7 +59,7 @@ TEST(PlotArcs, StepsAndNormalisation) {
         auto l = with_prefix(d.records(), " 1  ");
         ASSERT_EQ(l.size(), c.lines) << c.start << " " << c.sweep;
         auto v = numbers(l.front());
-        double a0 = std::atan2(v[1], v[0]) * DEG;
+        double a0 = std::atan2(v[1], v[0]) * kDegPerRad;
         EXPECT_NEAR(std::fmod(a0 + 360, 360), c.first, 1e-6);
         auto ends = arc_end_angles(d.records());
         EXPECT_NEAR(std::fmod(ends.back() + 360, 360), c.last, 1e-6) << c.start;
@@ -106,15 +105,15 @@ TEST(PlotArcs, FilledSectorPoints) {
     auto v = numbers(with_prefix(r, " 18 ")[0]);
     ASSERT_EQ(v[0], 11);  // centre, start, grid points 11.25 .. 90, end
     ASSERT_EQ(v.size(), 23u);
-    EXPECT_NEAR(std::atan2(v[20], v[19]) * DEG, 90, 1e-4);
-    EXPECT_NEAR(std::atan2(v[22], v[21]) * DEG, 100, 1e-4);
+    EXPECT_NEAR(std::atan2(v[20], v[19]) * kDegPerRad, 90, 1e-4);
+    EXPECT_NEAR(std::atan2(v[22], v[21]) * kDegPerRad, 100, 1e-4);
     EXPECT_EQ(r.back(), '\n');
     EXPECT_NE(r[r.size() - 2], ' ');  // the sector line ends without a blank
 }
 
 TEST(PlotArcs, FilledCircleInARotatedBlock) {
     // 30 degrees: the centre (10, 0) turns to (8.660254, -5), the points stay on the same grid
-    Session d(0, 0, 20, 20, 1, 1, 3.14159265358979323846 / 6, 1);
+    Session d(0, 0, 20, 20, 1, 1, kPi / 6, 1);
     Plot_Filled_Circle(10, 0, 4);
     auto v = numbers(with_prefix(d.records(), " 18 ")[0]);
     ASSERT_EQ(v.size(), 65u);

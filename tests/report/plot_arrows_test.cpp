@@ -4,6 +4,7 @@
 #include "plot_arrows.h"
 #include "plot_groups.h"
 #include "plot_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,11 @@ using plot_test::text_field;
 using plot_test::with_prefix;
 
 namespace {
-const double PI = 3.14159265358979323846;
 }
 
 TEST(PlotArrows, PointMarkerAxes) {
     Session d(-5, -5, 5, 5, 1, 1, 0);
-    Plot_Point_Marker(0, 0, "z", "y", 0.6, PI / 2);
+    Plot_Point_Marker(0, 0, "z", "y", 0.6, kPi / 2);
     std::string r = d.records();
     auto shafts = with_prefix(r, " 1  ");
     ASSERT_EQ(shafts.size(), 2u);
@@ -42,7 +42,7 @@ TEST(PlotArrows, PointMarkerAxes) {
 
     Session off(-5, -5, 5, 5, 1, 1, 0);
     Plot_Set_Axes_Switch(0);
-    Plot_Point_Marker(0, 0, "z", "y", 0.6, PI / 2);
+    Plot_Point_Marker(0, 0, "z", "y", 0.6, kPi / 2);
     EXPECT_EQ(Plot_Set_Axes_Switch(1), 1);
     EXPECT_EQ(off.records(), "");
 }
@@ -110,8 +110,8 @@ TEST(PlotArrows, LabelAlignmentFollowsTheDirection) {
     struct Case {
         double angle;
         int code;
-    } cases[] = {{0, 212},          {PI / 2, 226}, {PI, 209}, {-PI / 2, 202},
-                 {7 * PI / 4, 212}, {PI / 4, 226}};
+    } cases[] = {{0, 212},          {kPi / 2, 226}, {kPi, 209}, {-kPi / 2, 202},
+                 {7 * kPi / 4, 212}, {kPi / 4, 226}};
     for (const Case &c : cases) {
         Session d(-5, -5, 5, 5, 1, 1, 0);
         Plot_State.text_angle = 1;
@@ -127,13 +127,13 @@ TEST(PlotArrows, LabelAlignmentFollowsTheDirection) {
 
 TEST(PlotArrows, MomentArc) {
     Session d(-5, -5, 5, 5, 1, 1, 0);
-    Plot_Moment_Arc(0, 0, 2, 0, PI / 2, 0.3, 0.2, 2, 0.25, "");
+    Plot_Moment_Arc(0, 0, 2, 0, kPi / 2, 0.3, 0.2, 2, 0.25, "");
     std::string r = d.records();
     EXPECT_EQ(with_prefix(r, " 18 ").size(), 0u);
     EXPECT_EQ(count(r, " 30\n"), 1u);
 
     Session e(-5, -5, 5, 5, 1, 1, 0);
-    Plot_Moment_Arc(0, 0, 2, 0, PI / 2, 0.3, 0.2, 2, 0.25, "M 100%");
+    Plot_Moment_Arc(0, 0, 2, 0, kPi / 2, 0.3, 0.2, 2, 0.25, "M 100%");
     r = e.records();
     // head tip beyond the arc end (0, 2) along the tangent: (-0.3, 2)
     auto head = numbers(with_prefix(r, " 18 ")[0]);
@@ -147,7 +147,7 @@ TEST(PlotArrows, DirectionArrowShaftScale) {
     // at 45 degrees (there 1 / max scale = 0.5 units, 0.354 and 0.707 cm)
     struct Case {
         double angle, tip_x, tip_y;
-    } cases[] = {{0, 1, 0}, {PI / 2, 0, 1}, {PI / 4, 0.353553, 0.707107}};
+    } cases[] = {{0, 1, 0}, {kPi / 2, 0, 1}, {kPi / 4, 0.353553, 0.707107}};
     for (const Case &c : cases) {
         Session d(-5, -5, 5, 5, 1, 2, 0);
         Plot_Direction_Arrow(0, 0, 1, c.angle, "x");

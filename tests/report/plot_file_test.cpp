@@ -6,6 +6,7 @@
 #include "plot_lines.h"
 #include "plot_text.h"
 #include "plot_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +184,7 @@ TEST(PlotFile, RotatedExtentOfTheHead) {
     char *buf = nullptr;
     size_t size = 0;
     FILE *f = open_memstream(&buf, &size);
-    Plot_Open_File(f, 0, 0, 4, 2, 1, 3.14159265358979323846 / 2, "t");
+    Plot_Open_File(f, 0, 0, 4, 2, 1, kPi / 2, "t");
     Plot_Close_File();
     std::string s(buf, size);
     std::free(buf);

@@ -10,6 +10,7 @@
 #include "plot_marks.h"
 #include "plot_test_util.h"
 #include "plot_text.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 #include <string>
 
 namespace {
-
-const double PI = 3.14159265358979323846;
 
 struct Family {
     const char *name;
@@ -88,7 +87,7 @@ void draw_text() {
     Plot_Text_Left_Middle(5, 12, "links");
     Plot_Text_Right_Middle(55, 12, "rechts");
     Plot_Text_Printf(20, 15, 2, 1, "a = %.1f mm", 4.5);
-    Plot_Set_Text_Angle(PI / 4);
+    Plot_Set_Text_Angle(kPi / 4);
     Plot_Text_Angle(10, 22, "Naht");
     Plot_Text_Angle_Left(20, 22, "S235");
     Plot_Text_Angle_Printf(30, 22, 0, 3, "%d%%", 80);
@@ -112,12 +111,12 @@ void draw_dimension() {
 
 void draw_arrows() {
     Plot_Point_Marker(5, 5, "x", "z\xCE\\Ed", 1.0, 0);
-    Plot_Direction_Arrow(20, 5, 1.0, PI / 2, "N");
+    Plot_Direction_Arrow(20, 5, 1.0, kPi / 2, "N");
     Plot_Arrow_Symbol(30, 5, 0, 6, 1, 0.6, 0);
-    Plot_Arrow_Symbol(30, 10, PI / 6, 6, 1, 0.6, 1);
-    Plot_Arrow_Labelled(45, 10, -PI / 2, 6, 1, 0.6, 2, 0.25, "V = %.0f kN", 120.0);
+    Plot_Arrow_Symbol(30, 10, kPi / 6, 6, 1, 0.6, 1);
+    Plot_Arrow_Labelled(45, 10, -kPi / 2, 6, 1, 0.6, 2, 0.25, "V = %.0f kN", 120.0);
     Plot_Arrow_Between(5, 20, 15, 28, 1, 0.6, 2);
-    Plot_Moment_Arc(30, 25, 4, 0, PI, 1, 0.6, 2, 0.25, "M");
+    Plot_Moment_Arc(30, 25, 4, 0, kPi, 1, 0.6, 2, 0.25, "M");
     Plot_Force_Arrow_Y(45, 25, 6, "%.1f", 12.5);
     Plot_Force_Arrow_X(45, 35, -6, "H");
 }
@@ -150,7 +149,7 @@ TEST(PlotGolden, EveryFamilyInARotatedYDownBlock) {
     const char *update = std::getenv("PLOT_GOLDEN_UPDATE");
     for (const Family &f : kFamilies) {
         // 60 by 40 units at 0.25 cm per unit, y from 40 down to 0, turned by 30 degrees
-        plot_test::Session d(0, 40, 60, 0, 0.25, 0.25, PI / 6, 0.5);
+        plot_test::Session d(0, 40, 60, 0, 0.25, 0.25, kPi / 6, 0.5);
         f.draw();
         d.finish();
         std::string got = d.list_text + "=== plot file\n" + (f.whole_file ? d.file_text : d.entities());

@@ -3,6 +3,7 @@
 // line's proportional scaling, bars and arrow lines, and the caller's arrays left unchanged.
 #include "plot_lines.h"
 #include "plot_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ using plot_test::Session;
 using plot_test::with_prefix;
 
 namespace {
-const double PI = 3.14159265358979323846;
 }
 
 TEST(PlotLines, PolylineCounts) {
@@ -144,5 +144,5 @@ TEST(PlotLines, BarAndArrowLine) {
     Session b(0, 0, 10, 10, 1, 1, 0);
     Plot_Arrow_Line(10, 0, 0, 0, 2, 1);  // pointing the other way, leftwards
     EXPECT_EQ(with_prefix(b.records(), " 1  ")[1], " 1  10.000000 0.000000 8.000000 -0.500000");
-    (void)PI;
+    (void)kPi;
 }

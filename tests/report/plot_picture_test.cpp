@@ -14,6 +14,7 @@
 #include "vexowin_plot.h"
 
 #include "olist_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,7 @@ TEST(PlotPicture, UpsideDownTextIsTurnedAboutItsBox) {
         plot_test::reset_state();
     };
     write("KOPF", [] {
-        Plot_Set_Text_Angle(3.14159265358979323846);
+        Plot_Set_Text_Angle(kPi);
         Plot_Text_Angle_Left(20, 10, "Riegel");
     });
     write("AUFRECHT", [] { Plot_Text_Angle_Printf(20, 10, 0, 1, "%s", "Riegel"); });

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "stream_capture.h"
+#include "num_constants.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,8 +21,6 @@
 namespace {
 
 using test_support::written;
-
-const double PI = 3.14159265358979323846;
 
 }  // namespace
 
@@ -64,9 +63,9 @@ TEST(PlotStream, RotatedBlockWithYDownwards) {
     // come from the line and text writers: in a mirrored block the text angle (held as seen on
     // paper, 90 x -1) is written less the orientation times the rotation: -90 + 30 = -60.
     std::string s = written([](FILE *f) {
-        Plot_Begin_Graphic(f, 0, 10, 20, 0, 0.5, 0.5, PI / 6, nullptr);
+        Plot_Begin_Graphic(f, 0, 10, 20, 0, 0.5, 0.5, kPi / 6, nullptr);
         Plot_Line(0, 0, 20, 10);
-        Plot_Set_Text_Angle(PI / 2);
+        Plot_Set_Text_Angle(kPi / 2);
         Plot_Text_Angle_Left(20, 10, "Kragarm");
         Plot_State.stream = nullptr;
         std::fprintf(f, " -1\n");
@@ -87,7 +86,7 @@ TEST(PlotStream, RotatedBlockWithYDownwards) {
 TEST(PlotStream, TextAngleExtentAndScales) {
     written([](FILE *f) { Plot_Begin_Graphic(f, 0, 0, 10, 10, 1, 1, 0, nullptr); });
     Plot_Set_Text_Angle(7);
-    EXPECT_NEAR(Plot_Get_Text_Angle(), 7 - 2 * PI, 1e-12);
+    EXPECT_NEAR(Plot_Get_Text_Angle(), 7 - 2 * kPi, 1e-12);
     Plot_Set_Text_Angle(-1);
     EXPECT_EQ(Plot_Get_Text_Angle(), -1);
     Plot_Reset_Extent();

@@ -4,6 +4,7 @@
 #include "plot_file.h"
 #include "plot_test_util.h"
 #include "plot_text.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@ using plot_test::text_field;
 using plot_test::with_prefix;
 
 namespace {
-const double RAD = 0.017453292519943295;
 }
 
 TEST(PlotText, AlignmentCodes) {
@@ -45,14 +45,14 @@ TEST(PlotText, AngleAgainstTheRotation) {
     // text angle 30 degrees in a drawing turned by 10 degrees: 20 in the list and in the plot
     // file, whose points are turned by the rotation like the list's (adding the rotation there
     // would set the text off its line by twice the rotation)
-    Session d(0, 0, 10, 10, 1, 1, 10 * RAD, 1);
-    Plot_Set_Text_Angle(30 * RAD);
+    Session d(0, 0, 10, 10, 1, 1, 10 * kRadPerDeg, 1);
+    Plot_Set_Text_Angle(30 * kRadPerDeg);
     Plot_Text_Angle(3, 1, "Gurt");
     auto l = lines(d.records());
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0], " 14 20.000000 0");
     auto v = numbers(l[1]);
-    EXPECT_NEAR(v[0], 3 * std::cos(10 * RAD) + std::sin(10 * RAD), 1e-6);  // point rotated
+    EXPECT_NEAR(v[0], 3 * std::cos(10 * kRadPerDeg) + std::sin(10 * kRadPerDeg), 1e-6);  // point rotated
     EXPECT_EQ(v[4], 210);
     EXPECT_NE(d.entities().find(" 5 " ), std::string::npos);
     EXPECT_NE(d.entities().find(" 20.000000 1.2 0. 0.\n"), std::string::npos) << d.entities();

@@ -6,6 +6,7 @@
 #include "plot_test_util.h"
 #include "plot_text.h"
 #include "vexogrft_render.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,6 @@ using plot_test::Session;
 using plot_test::with_prefix;
 
 namespace {
-
-const double RAD = 0.017453292519943295;
 
 struct Block {
     const char *name;
@@ -57,7 +56,7 @@ std::vector<OliOp> of_kind(const std::vector<OliOp> &ops, OliOpKind kind) {
 }
 
 // Direction of a drawn line as seen on the page (degrees anticlockwise; page y runs down).
-double seen_angle(const OliOp &line) { return std::atan2(-(line.y2 - line.y), line.x2 - line.x) / RAD; }
+double seen_angle(const OliOp &line) { return std::atan2(-(line.y2 - line.y), line.x2 - line.x) / kRadPerDeg; }
 
 // Difference of two directions of a text or line, up to half turns (a text set upright by the
 // renderer reads the other way along the same line).
@@ -114,9 +113,9 @@ TEST(PlotTurned, AngledTextLiesAlongItsLine) {
             for (double t : text_angles) {
                 std::string what = std::string(b.name) + ", rotation " + std::to_string(rot) + ", text " +
                                    std::to_string(t);
-                Session d(b.x1, b.y1, b.x2, b.y2, 1, 1, rot * RAD, 1);
-                Plot_Set_Text_Angle(t * RAD);
-                Plot_Line(5, 5, 5 + 3 * std::cos(t * RAD), 5 + 3 * std::sin(t * RAD));
+                Session d(b.x1, b.y1, b.x2, b.y2, 1, 1, rot * kRadPerDeg, 1);
+                Plot_Set_Text_Angle(t * kRadPerDeg);
+                Plot_Line(5, 5, 5 + 3 * std::cos(t * kRadPerDeg), 5 + 3 * std::sin(t * kRadPerDeg));
                 Plot_Text_Angle(5, 5, "Naht");
                 std::string records = d.records();
                 std::vector<OliOp> ops = rendered(d.list_text);
@@ -136,7 +135,7 @@ TEST(PlotTurned, AngledTextLiesAlongItsLine) {
                                       &anchor, &fx, &fy, &fa),
                           6)
                     << e;
-                double file_line = std::atan2(line[3] - line[1], line[2] - line[0]) / RAD;
+                double file_line = std::atan2(line[3] - line[1], line[2] - line[0]) / kRadPerDeg;
                 EXPECT_NEAR(std::remainder(fa - file_line, 360.0), 0, 1e-4) << what << "\n" << e;
                 EXPECT_NEAR(fx, line[0], 1e-6) << what;
                 EXPECT_NEAR(fy, line[1], 1e-6) << what;
@@ -156,7 +155,7 @@ TEST(PlotTurned, FilledRectangleCoversItsOutline) {
     for (const Block &b : kBlocks)
         for (double rot : rotations) {
             std::string what = std::string(b.name) + ", rotation " + std::to_string(rot);
-            Session d(b.x1, b.y1, b.x2, b.y2, 1, 1, rot * RAD, 1);
+            Session d(b.x1, b.y1, b.x2, b.y2, 1, 1, rot * kRadPerDeg, 1);
             Plot_Text_Box("AB", 5, 5, 0.5, 1);
             std::string records = d.records();
             std::vector<OliOp> ops = rendered(d.list_text);
@@ -188,7 +187,7 @@ TEST(PlotTurned, FrameWithHoleFollowsTheTurn) {
     for (const Block &b : kBlocks)
         for (const Case &c : cases) {
             std::string what = std::string(b.name) + (c.hole ? ", hole" : ", touching");
-            const double a = 30 * RAD;
+            const double a = 30 * kRadPerDeg;
             Session d(b.x1, b.y1, b.x2, b.y2, 1, 1, a, 1);
             Plot_Frame_With_Hole(0, 0, 10, 10, c.x3, c.y3, c.x4, c.y4);
             std::vector<std::string> polys = with_prefix(d.records(), " 18 4 ");

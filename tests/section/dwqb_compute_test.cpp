@@ -1,6 +1,7 @@
 // The section computation: error codes, supplied values, the values of a rectangle and of an
 // IPE 300 against published values, wall chains, centre-line values and the value helpers.
 #include "dwqb_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 using namespace dwqb_test;
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 void plate(double y0, double z0, double y1, double z1, double t) {
     DWQB_Add_Node(1, y0, z0);

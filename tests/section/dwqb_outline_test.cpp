@@ -1,6 +1,7 @@
 // Outlines of the lines: the pieces of a free line, mitred and rounded joints, the tiling of
 // joints without gaps or overlaps, lines that take no part in joints, and arc lines.
 #include "dwqb_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 using namespace dwqb_test;
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 double polygon_area(const std::vector<std::array<double, 2>> &p) {
     double a = 0;

@@ -1,6 +1,7 @@
 // The part tree: exact outline integrals, the sums from leaves to parts, the visitor, principal
 // axes of a value block, and the shear-walk order of the lines of a part.
 #include "dwqb_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 using namespace dwqb_test;
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 TEST(DwqbParts, OutlineIntegralsOfARectangle) {
     // y from 1 to 3, z from 2 to 7, counter-clockwise: the integrals of 1, y, z, y^2, y z, z^2,

@@ -4,6 +4,7 @@
 #include "dwqb_plastic_lines.h"
 
 #include "dwqb_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ void channel_with_arc_web() {
     DWQB_Add_Node(3, 0, 10);
     DWQB_Add_Node(4, 7.5, 10);
     DWQB_Add_Line_Constant(1, 1, 2, 1.0);
-    DWQB_Line_Params p = params(0.6, 0.6, -10 * std::tan(M_PI / 8));
+    DWQB_Line_Params p = params(0.6, 0.6, -10 * std::tan(kPi / 8));
     DWQB_Add_Line(2, 0, 2, 3, &p);
     DWQB_Add_Line_Constant(3, 3, 4, 1.0);
 }
@@ -49,8 +50,8 @@ TEST(PlasticLines, ArcLinesAreSplitIntoSubArcsByTheirOpeningAngle) {
         double half_angle;
         int subs;
     } cases[] = {
-        {M_PI / 4, 4},  // floor(4.5)
-        {M_PI / 2, 8},
+        {kPi / 4, 4},  // floor(4.5)
+        {kPi / 2, 8},
         {0.05, 0},      // one sub-arc only: none
     };
     for (const Case &c : cases) {

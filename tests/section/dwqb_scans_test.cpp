@@ -2,6 +2,7 @@
 // extremes, shear and warping samples and scans, outline extremes and piece points, axis points,
 // wall-chain values and the running edge integrals, each against values worked out by hand.
 #include "dwqb_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 using namespace dwqb_test;
 
 namespace {
-const double kPi = 3.141592653589793;
 
 // Plate 10 x 2 (y by z) centred at (y0, z0): A = 20, I_y = 20/3, I_z = 500/3.
 void plate(double y0, double z0) {

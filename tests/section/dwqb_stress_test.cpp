@@ -1,6 +1,7 @@
 // Shear flows and stresses at points: the quintic of a line, the shear and normal-stress
 // coefficients, the closure of the flows over a cell and the combination with internal forces.
 #include "dwqb_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 using namespace dwqb_test;
 
 namespace {
-const double kPi = 3.141592653589793;
 
 void plate(double y0, double z0, double y1, double z1, double t) {
     start(true);

@@ -1,6 +1,7 @@
 // Torsion, warping and the shear centre of whole sections against the closed forms of the
 // thin-walled theory, and the closed-cell systems and their solver.
 #include "dwqb_test_util.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 using namespace dwqb_test;
 
 namespace {
-const double kPi = 3.141592653589793;
 
 // Line of constant thickness between two new or existing nodes.
 void line(int id, int a, int b, double t) { DWQB_Add_Line_Constant(id, a, b, t); }

@@ -4,6 +4,7 @@
 #include "profil_geometry.h"
 #include "profil_link.h"
 #include "profil_regions.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@ using Geometry = std::unique_ptr<Profil_Geometry, Geometry_Free>;
 // Sections with their areas from the dimensions; a tube's arcs are exact only in mode 2.
 TEST(ProfilRegionsBuild, AreasAndHoles) {
     Profil_Link_Init(nullptr);  // the engine's outline model
-    const double pi = M_PI;
     struct Case {
         const char *what;
         Geometry g;
@@ -32,8 +32,8 @@ TEST(ProfilRegionsBuild, AreasAndHoles) {
         {"I fine", Geometry(Profil_Geometry_I_Unequal(300, 150, 150, 10, 10, 7)), 1, 0, 2 * 150 * 10 + 280 * 7, 1e-6},
         {"RHS", Geometry(Profil_Geometry_Hollow_Rect(200, 100, 10, 8)), 0, 1, 200 * 100 - 180 * 84, 1e-6},
         {"flat", Geometry(Profil_Geometry_Flat(100, 10)), 0, 0, 1000, 1e-6},
-        {"CHS", Geometry(Profil_Geometry_Tube(100, 100, 5)), 2, 1, pi / 4 * (100 * 100 - 90 * 90), 1e-3},
-        {"CHS coarse", Geometry(Profil_Geometry_Tube(100, 100, 5)), 0, 1, pi / 4 * (100 * 100 - 90 * 90), 0.02},
+        {"CHS", Geometry(Profil_Geometry_Tube(100, 100, 5)), 2, 1, kPi / 4 * (100 * 100 - 90 * 90), 1e-3},
+        {"CHS coarse", Geometry(Profil_Geometry_Tube(100, 100, 5)), 0, 1, kPi / 4 * (100 * 100 - 90 * 90), 0.02},
     };
     for (Case &c : cases) {
         ASSERT_NE(c.g, nullptr) << c.what;

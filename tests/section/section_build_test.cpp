@@ -15,6 +15,7 @@
 #include "qimport.h"
 #include "qimport_test_sections.h"
 #include "temp_dir.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,6 @@
 namespace {
 
 using section_test::Catalogue;
-const double kPi = 3.141592653589793;
 
 std::string stream_text(FILE *f) {
     std::fflush(f);

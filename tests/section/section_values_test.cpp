@@ -6,6 +6,7 @@
 #include "section_build.h"
 
 #include "dwqb.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include <cstring>
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 TEST(SectionRectTorsion, SaintVenantConstants) {
     struct Case {

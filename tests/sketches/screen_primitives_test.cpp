@@ -4,18 +4,16 @@
 #include "screen_log.h"
 #include "screen_pic.h"
 #include "screen_pic_internal.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <numbers>
 
 using namespace screen_test;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 struct Call_Case {
     const char *name;

@@ -5,6 +5,7 @@
 #include "screen_pic.h"
 
 #include "gfx_symbols.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ using namespace screen_test;
 namespace {
 
 using Pt = std::pair<int, int>;
-constexpr double kPi = std::numbers::pi;
 
 // HE-like I-section 320 deep with 10 mm flanges (clear web height 300), 200 wide, web 10,
 // drawn at 1 px/mm with the middle of its top flange at (300, 50).

@@ -11,6 +11,7 @@
 #include "plot_records_test.h"
 #include "sketch_internal.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using plot_records::Record;
 using plot_records::Records;
 
 constexpr int kBody = 8;  // pale green bolt body
-constexpr double kPi = 3.14159265358979323846;
 
 std::vector<Polygon> with_points(const std::vector<Polygon> &ps, size_t n) {
     std::vector<Polygon> out;

@@ -10,6 +10,7 @@
 #include "plot_records_test.h"
 #include "sketch_internal.h"
 #include "sketch_plot.h"
+#include "num_constants.h"
 
 namespace {
 
@@ -168,28 +169,28 @@ TEST(SketchPoints, QuarterTurnSnapsWithinAThousandth) {
     EXPECT_EQ(x4, 3);
     EXPECT_EQ(y4, 4);
     _Sketch_Rotate1_Full(&x4, &y4, 0, 0, 6.2835);
-    EXPECT_EQ(y4, 4 - 3 * std::sin(2 * 3.14159265358979323846));
+    EXPECT_EQ(y4, 4 - 3 * std::sin(2 * kPi));
     double xn[2] = {1, 2}, yn[2] = {0, 0};
     _Sketch_Rotate_N(0, 0, xn, yn, 0, 1.0);  // no points: nothing
     EXPECT_EQ(xn[0], 1);
     _Sketch_Rotate_N(0, 0, xn, yn, 2, 3.1410);
     EXPECT_EQ(xn[1], -2);
-    EXPECT_EQ(yn[1], -2 * std::sin(3.14159265358979323846));
+    EXPECT_EQ(yn[1], -2 * std::sin(kPi));
 }
 
 TEST(SketchPoints, ArcPointsAndTheirOrder) {
     double xs[3], ys[3];
     Sketch_Arc_Points(0, 0, 10, 20, xs, ys, 0, 1, -1);  // one point, nothing to reverse
-    EXPECT_NEAR(xs[0], 10 * std::sin(3.14159265358979323846 / 4), 1e-12);
-    EXPECT_NEAR(ys[0], -20 * std::cos(3.14159265358979323846 / 4), 1e-12);
+    EXPECT_NEAR(xs[0], 10 * std::sin(kPi / 4), 1e-12);
+    EXPECT_NEAR(ys[0], -20 * std::cos(kPi / 4), 1e-12);
     Sketch_Arc_Points(0, 0, 10, 10, xs, ys, 0, 3, -1);
-    EXPECT_NEAR(xs[0], 10 * std::sin(3 * 3.14159265358979323846 / 8), 1e-12);
-    EXPECT_NEAR(xs[2], 10 * std::sin(3.14159265358979323846 / 8), 1e-12);
+    EXPECT_NEAR(xs[0], 10 * std::sin(3 * kPi / 8), 1e-12);
+    EXPECT_NEAR(xs[2], 10 * std::sin(kPi / 8), 1e-12);
     _Sketch_Arc_Points3(xs, ys, 0, 0, 0, 10, 10, 1);  // 22.5, 45, 67.5 degrees
     EXPECT_NEAR(xs[1], 7.0710678118654755, 1e-12);
-    EXPECT_NEAR(xs[2], 10 * std::sin(3 * 3.14159265358979323846 / 8), 1e-12);
+    EXPECT_NEAR(xs[2], 10 * std::sin(3 * kPi / 8), 1e-12);
     _Sketch_Arc_Points3(xs, ys, 0, 0, 0, 10, 10, -1);
-    EXPECT_NEAR(xs[0], 10 * std::sin(3 * 3.14159265358979323846 / 8), 1e-12);
+    EXPECT_NEAR(xs[0], 10 * std::sin(3 * kPi / 8), 1e-12);
 }
 
 TEST(SketchPolygon, FillAndEdgesSwitchedSeparately) {

@@ -5,6 +5,7 @@
 
 #include "annex_active.h"
 #include "annex_registry.h"
+#include "app_numbers.h"
 #include "vexowin_curob.h"
 #include "temp_dir.h"
 
@@ -33,7 +34,7 @@ protected:
         exec.clear();
     }
     // A registry whose one entry, the running program with number app, has this definition.
-    void registry(const std::string &definition, int app = 181) {
+    void registry(const std::string &definition, int app = APP_BRACKET) {
         if (!exec.empty()) std::filesystem::remove_all(exec);
         exec = test_support::make_temp_dir("nadreg");
         std::filesystem::create_directories(exec + "/p");

@@ -9,6 +9,7 @@
 
 #include "plat_cp850.h"
 #include "tstub_fixtures.h"
+#include "num_constants.h"
 
 namespace {
 using tstub_test::Listing;
@@ -56,34 +57,34 @@ struct Row_Case {
 };
 
 TEST(TStubLeff, RowPatternsByFlangeKindAndCase) {
-    const double pi = 3.141592653589793, m = 35;
+    const double m = 35;
     const Row_Case cases[] = {
         // column flange, by itself
-        {0, 1, 1, 1, 0, 50, 2 * pi * m, 280},
-        {0, 1, 1, 0, 0, 50, pi * m + 100, 50 + 280 - 98.125},
-        {0, 1, 1, 0, 0, 0, 2 * pi * m, 2 * pi * m},
-        {0, 1, 0, 1, 0, 50, 2 * pi * m, 196.25},
-        {0, 1, 0, 0, 0, 50, pi * m + 100, 148.125},
-        {0, 1, 0, 0, 0, 0.1, 2 * pi * m, 196.25},
+        {0, 1, 1, 1, 0, 50, 2 * kPi * m, 280},
+        {0, 1, 1, 0, 0, 50, kPi * m + 100, 50 + 280 - 98.125},
+        {0, 1, 1, 0, 0, 0, 2 * kPi * m, 2 * kPi * m},
+        {0, 1, 0, 1, 0, 50, 2 * kPi * m, 196.25},
+        {0, 1, 0, 0, 0, 50, kPi * m + 100, 148.125},
+        {0, 1, 0, 0, 0, 0.1, 2 * kPi * m, 196.25},
         // column flange, in a group
-        {0, 0, 1, 1, 0, 50, pi * m + 75, 37.5 + 280 - 98.125},
+        {0, 0, 1, 1, 0, 50, kPi * m + 75, 37.5 + 280 - 98.125},
         {0, 0, 1, 0, 0, 50, 0, 0},
         {0, 0, 0, 1, 0, 50, 150, 75},
         {0, 0, 0, 0, 0, 50, 175, 87.5},
-        {0, 0, 0, 0, 0, 0, pi * m + 75, 135.625},
+        {0, 0, 0, 0, 0, 0, kPi * m + 75, 135.625},
         // end plate, by itself
         {1, 1, 1, 0, 0, 40, 215.66370614359172, 125},
         {1, 1, 1, 0, 1, 40, 215.66370614359172, 150},
-        {1, 1, 1, 1, 0, 50, 2 * pi * m, 280},
-        {1, 1, 0, 1, 0, 50, 2 * pi * m, 196.25},
-        {1, 1, 0, 0, 0, 50, pi * m + 100, 148.125},
-        {1, 1, 0, 0, 0, 0, 2 * pi * m, 196.25},
+        {1, 1, 1, 1, 0, 50, 2 * kPi * m, 280},
+        {1, 1, 0, 1, 0, 50, 2 * kPi * m, 196.25},
+        {1, 1, 0, 0, 0, 50, kPi * m + 100, 148.125},
+        {1, 1, 0, 0, 0, 0, 2 * kPi * m, 196.25},
         // end plate, in a group
         {1, 0, 1, 0, 0, 40, 0, 0},
-        {1, 0, 1, 1, 0, 50, pi * m + 75, 37.5 + 280 - 98.125},
+        {1, 0, 1, 1, 0, 50, kPi * m + 75, 37.5 + 280 - 98.125},
         {1, 0, 0, 1, 0, 50, 150, 75},
         {1, 0, 0, 0, 0, 50, 175, 87.5},
-        {1, 0, 0, 0, 0, 0, pi * m + 75, 135.625},
+        {1, 0, 0, 0, 0, 0, kPi * m + 75, 135.625},
     };
     for (const Row_Case &c : cases) {
         TStub_Row_Lengths row{};
@@ -228,7 +229,6 @@ TEST(TStubLeff, FourBoltGroupsHaveNoLengthAndFailedRulesLeaveMinusOne) {
 }
 
 TEST(TStubLeff, FourBoltRows) {
-    const double pi = 3.141592653589793;
     // model 2, the row beside the flange with alpha 8, m 40, w2 + w3 = 110
     TStub_Row_Lengths row{};
     row.individually = row.beside = row.inner = 1;
@@ -238,7 +238,7 @@ TEST(TStubLeff, FourBoltRows) {
     row.m2 = 5;
     TStub_Leff_Four_Bolts(&row, 2, nullptr, 0);
     EXPECT_NEAR(row.leff_nc_si, 297.5, 1e-9);
-    EXPECT_NEAR(row.leff_cp_si, pi * 40 + 220, 1e-9);  // min(4πm, 2(πm + w2), πm + 2(w2 + w3))
+    EXPECT_NEAR(row.leff_cp_si, kPi * 40 + 220, 1e-9);  // min(4πm, 2(πm + w2), πm + 2(w2 + w3))
     // models 0 and 1 on an end row: nothing
     for (int model : {0, 1}) {
         TStub_Row_Lengths end{};
@@ -259,10 +259,10 @@ TEST(TStubLeff, FourBoltRows) {
     ext.e = 50;
     ext.b_p = 220;
     TStub_Leff_Four_Bolts(&ext, 2, nullptr, 0);
-    EXPECT_NEAR(ext.leff_cp_sa, pi * 40 + 120, 1e-9);
+    EXPECT_NEAR(ext.leff_cp_sa, kPi * 40 + 120, 1e-9);
     ext.stiffened = 1;
     TStub_Leff_Four_Bolts(&ext, 2, nullptr, 0);
-    EXPECT_NEAR(ext.leff_cp_sa, std::min(2 * (pi * 40 + 60), pi * 40 + 220), 1e-9);
+    EXPECT_NEAR(ext.leff_cp_sa, std::min(2 * (kPi * 40 + 60), kPi * 40 + 220), 1e-9);
 }
 
 }  // namespace

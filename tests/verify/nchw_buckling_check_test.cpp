@@ -10,6 +10,7 @@
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "qclass.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(NchwBucklingCheck, InclinedBeamPanelLengthAroundTenDegrees) {
         p.r().side_model.inclined = 1;
         p.r().side_model.beam_angle = angle;
         p.check();
-        const double A0 = 400, A1 = A0 - std::tan(angle * M_PI / 180) * h_w;
+        const double A0 = 400, A1 = A0 - std::tan(angle * kPi / 180) * h_w;
         const double a = angle > 10.0015 ? A0 : A1;
         Profile_Record section = p.g().column.section;
         double u = 0;

@@ -2,6 +2,7 @@
 // their list, title and start, the input-error ending, skipped cases, the loads and switches of the
 // working copy, partial factors, the chapter skeleton and its heading levels, the same results with
 // and without a list, and the data check's message in a batch run.
+#include "app_numbers.h"
 #include "nchw.h"
 #include "nchw_calc_steps.h"
 #include "nchw_calculate.h"
@@ -20,6 +21,7 @@
 #include "stream_capture.h"
 #include "vexowin_curob.h"
 #include "vexowin_msg.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +101,7 @@ struct Calc : ::testing::Test {
         Nchw_Calc_Seams s = fake_seams();
         Nchw_Set_Calc_Seams(&s);
         Anschluss_Program_Kind = 1;
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         OList_Heading_Level = 1;
     }
     void TearDown() override {
@@ -283,7 +285,7 @@ TEST_F(Calc, TitleAndStart) {
             EXPECT_FALSE(has(text, "Trägeranschluss"));
             EXPECT_FALSE(has(text, ", NA: "));
         }
-        EXPECT_EQ(has(text, "Bemerkung zum Anschluss"), r.app != 181);
+        EXPECT_EQ(has(text, "Bemerkung zum Anschluss"), r.app != APP_BRACKET);
     }
 }
 
@@ -677,10 +679,9 @@ TEST_F(Calc, TensionStrapShiftsTheStiffenerLevelsForItsSide) {
             continue;
         }
         ASSERT_TRUE(R.inclined && R.haunched);
-        const double kDeg = 0.017453292519943295;
-        const double tan_b = R.inclined ? std::tan(R.beam_angle * kDeg) : 0.0;
+        const double tan_b = R.inclined ? std::tan(R.beam_angle * kRadPerDeg) : 0.0;
         const double shift_1 = R.inclined ? 20 * tan_b : 0.0;
-        const double shift_2 = R.haunched ? 20 * (tan_b - std::tan(R.haunch_angle * kDeg)) : 0.0;
+        const double shift_2 = R.haunched ? 20 * (tan_b - std::tan(R.haunch_angle * kRadPerDeg)) : 0.0;
         for (const Levels &l : g_levels) {
             EXPECT_EQ(l.type, ANSCHLUSS_WELDED);
             EXPECT_NEAR(l.first, first - shift_1, 1e-9);

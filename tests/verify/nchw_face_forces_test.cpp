@@ -5,6 +5,7 @@
 #include "anschluss_work_record.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(NchwFaceForces, NodeForcesOfAStatisticsCaseReachTheFace) {
     EXPECT_NEAR(f.m_d / kNm, 36.29, 0.005);
     EXPECT_NEAR(f.n_d / kN, -17.36, 0.005);
     EXPECT_NEAR(f.v_d / kN, 98.48, 0.005);
-    EXPECT_NEAR(f.alpha_2, -10 * 0.017453292519943295, 1e-12);
+    EXPECT_NEAR(f.alpha_2, -10 * kRadPerDeg, 1e-12);
 }
 
 TEST(NchwFaceForces, KindsAgreeWhereTheirConventionsMeet) {
@@ -163,7 +164,7 @@ TEST(NchwFaceForces, EachSideReachesItsFaceOnTheColumnItIsGiven) {
 TEST(NchwFaceForces, OneSidedDistancesUseTheMirroredAngle) {
     Bracket k(0, 8);
     const Nchw_Distances d = Nchw_Side_Distances(&k.r->geometry, 0);
-    const double t = std::tan(8 * 0.017453292519943295);
+    const double t = std::tan(8 * kRadPerDeg);
     EXPECT_DOUBLE_EQ(d.e2_b2, d.e2);
     EXPECT_NEAR(d.e7, d.e2 - 135 * t, 1e-9);
     EXPECT_NEAR(d.e2, d.e3 - 135 * t, 1e-9);
@@ -176,7 +177,7 @@ TEST(NchwFaceForces, SeparationLayerMovesOnlyTheFaceDistance) {
     k.r->geometry.right.layer_plate.t = 10;
     const Nchw_Distances d = Nchw_Side_Distances(&k.r->geometry, 0);
     EXPECT_DOUBLE_EQ(d.e1, 5);
-    EXPECT_NEAR(d.e2, d.e3 - 135 * std::tan(5 * 0.017453292519943295), 1e-9);
+    EXPECT_NEAR(d.e2, d.e3 - 135 * std::tan(5 * kRadPerDeg), 1e-9);
     EXPECT_DOUBLE_EQ(Nchw_Face_Distances(&k.r->geometry).e1, 5);
 }
 
@@ -205,8 +206,6 @@ TEST(NchwFaceForces, KindsWithoutForcesAreRefused) {
 }
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 // A haunched bracket: beam horizontal, haunch flange at 20 degrees, system axis at 10 degrees.
 void haunch(Anschluss_Side &s, double length = 400) {
@@ -252,7 +251,7 @@ TEST(NchwFaceForces, HaunchEndSectionFromTheFaceForces) {
         // grows by the shear over e4, less the axial force's share along the inclined axis.
         EXPECT_DOUBLE_EQ(f.n_v_d, 40e3);
         EXPECT_DOUBLE_EQ(f.v_v_d, 120e3);
-        EXPECT_NEAR(f.m_v_d, 90e6 + (40e3 * std::tan(10 * kDeg) - 120e3) * c.e4, 1e3);
+        EXPECT_NEAR(f.m_v_d, 90e6 + (40e3 * std::tan(10 * kRadPerDeg) - 120e3) * c.e4, 1e3);
     }
 }
 
@@ -271,7 +270,7 @@ TEST(NchwFaceForces, NodeForcesOnTheUnhaunchedAxisTurnWithTheBeam) {
         k.r->loads.unhaunched_axis = flag;
         k.values()[2] = 100 * kN;
         const Nchw_Face_Forces f = k.run();
-        const double turn = flag ? 5 * kDeg : 10 * kDeg;
+        const double turn = flag ? 5 * kRadPerDeg : 10 * kRadPerDeg;
         EXPECT_NEAR(f.n_d, -100 * kN * std::sin(turn), 1e-6) << flag;
         EXPECT_NEAR(f.v_d, 100 * kN * std::cos(turn), 1e-6) << flag;
     }

@@ -7,6 +7,7 @@
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "stiffness_fixtures.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -130,8 +131,8 @@ TEST(NchwFlangeForces, FlangeForcesAtTheFace) {
     EXPECT_EQ(text_of([&](FILE *f) { EXPECT_DOUBLE_EQ(Nchw_Flange_Tension_Force(w.g(), 0, &w.r(), f, 2), 200 * kN); }), "");
     w.r().side_model.inclined = 1;
     w.r().side_model.beam_angle = 10;
-    EXPECT_NEAR(Nchw_Flange_Tension_Force(w.g(), 0, &w.r(), nullptr, 0), 200 * kN * std::cos(10 * M_PI / 180), 1e-6);
-    EXPECT_NEAR(Nchw_Flange_Compression_Force(w.g(), 0, &w.r(), nullptr, 0), 150 * kN * std::cos(10 * M_PI / 180), 1e-6);
+    EXPECT_NEAR(Nchw_Flange_Tension_Force(w.g(), 0, &w.r(), nullptr, 0), 200 * kN * std::cos(10 * kPi / 180), 1e-6);
+    EXPECT_NEAR(Nchw_Flange_Compression_Force(w.g(), 0, &w.r(), nullptr, 0), 150 * kN * std::cos(10 * kPi / 180), 1e-6);
 
     // End plate: a compressed beam whose tension flange force is negative.
     Lever_Arm arm(lever_400);

@@ -1,5 +1,6 @@
 // The notes block: the header's singular and plural by the note weights, the note lines a record
 // mutation brings, the mode-1 warning of the serious notes, and the applications without notes.
+#include "app_numbers.h"
 #include "nchw_notes.h"
 
 #include "anschluss_work_record.h"
@@ -136,7 +137,7 @@ TEST(NchwNotes, SeriousNotesAndTheWarningOfModeOne) {
 }
 
 TEST(NchwNotes, OnlyComponent15ReplacesTheDeselectionNote) {
-    App app(161);
+    App app(APP_THERMAL_SPLICE);
     const std::string t = notes([](Anschluss_Record *r) {
         r->switch_e = 0;
         r->switch_s = 0;

@@ -9,6 +9,7 @@
 #include "olist_listing.h"
 #include "plat_cp850.h"
 #include "stiffened_side.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -255,7 +256,7 @@ TEST(NchwShearPanel, EdgeMembersAndSlopeOfTheHaunchPanel) {
     sloped.alone();
     sloped.r().m_d = sloped.r().m_v_d = 0;
     const std::string text = sloped.text(1);
-    const double l_b = 500 / std::cos(10 * M_PI / 180), l_l = 400 - l_b * std::sin(10 * M_PI / 180);
+    const double l_b = 500 / std::cos(10 * kPi / 180), l_l = 400 - l_b * std::sin(10 * kPi / 180);
     char line[160];
     std::snprintf(line, sizeof line, "l╬\\b╬r = %.1lf mm,  l╬\\t╬r = 500.0 mm,  l╬\\l╬r = %.1lf mm,  l╬\\r╬r = 400.0 mm", l_b,
                   l_l);

@@ -10,6 +10,7 @@
 #include "weld_check.h"
 #include "weld_connection.h"
 #include "weldline.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST(NchwSideWelds, DeflectionForcesOfInclinedFlanges) {
     const std::string text = t.run(2);
     ASSERT_EQ(g_flanges.size(), 1u);
     const Weld_Connection_Record &r = g_flanges[0];
-    EXPECT_NEAR(r.plate2.t, 10.7 * std::cos(10 * 0.017453292519943295), 1e-12);
+    EXPECT_NEAR(r.plate2.t, 10.7 * std::cos(10 * kRadPerDeg), 1e-12);
     EXPECT_NEAR(r.plate2.t, 10.54, 0.005);
     EXPECT_EQ(r.plate1.t, 20);
     EXPECT_NEAR(r.weld.l_w, (150 + 2 * 56.45) / 2, 1e-9);

@@ -1,6 +1,7 @@
 // The splice model of frame corners: the splice copy of a beam splice and of a column splice, the
 // forces a case takes, the merge into the corner's results, and the splice's chapter and results
 // in whole calculations with faked side steps and with the real ones.
+#include "app_numbers.h"
 #include "nchw.h"
 #include "nchw_calc_steps.h"
 #include "nchw_calculate.h"
@@ -15,6 +16,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "vexowin_curob.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,7 @@ using test_support::Work_Record;
 
 namespace {
 
-const double kTan10 = std::tan(10.0 * 0.017453292519943295);
+const double kTan10 = std::tan(10.0 * kRadPerDeg);
 
 bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
@@ -281,7 +283,7 @@ struct SpliceCalc : ::testing::Test {
         s.check_data = fake_check;
         s.verify_side = fake_verify;
         Nchw_Set_Calc_Seams(&s);
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         OList_Heading_Level = 1;
     }
     void TearDown() override {
@@ -428,7 +430,7 @@ struct RealFlow : ::testing::Test {
     void SetUp() override {
         Nchw_Set_Calc_Seams(nullptr);
         Rec_Quiet_Mode = 1;
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         OList_Heading_Level = 1;
     }
     void TearDown() override {

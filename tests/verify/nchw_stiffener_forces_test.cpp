@@ -7,6 +7,7 @@
 #include "joint_stiffness.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(NchwStiffenerForces, ForcesOfTheStiffenersByCase) {
         std::function<void(Side &)> set;
         double t, c, z, dg;  // kN
     };
-    const double c45 = std::cos(M_PI / 4);
+    const double c45 = std::cos(kPi / 4);
     const Case cases[] = {
         {"M_d / z", [](Side &) {}, 500, 500, 0, 0},
         {"column flange 20 and V_d 100: shear term in both",
@@ -143,7 +144,7 @@ TEST(NchwStiffenerForces, HaunchStiffenerAlone) {
     Nchw_Stiffener_Force_Switches sw;
     sw.haunch = true;
     const Nchw_Stiffener_Forces f = s.forces(sw);
-    EXPECT_NEAR(f.n_r_b, 300 * kN * std::sin(10 * M_PI / 180), 1e-6);
+    EXPECT_NEAR(f.n_r_b, 300 * kN * std::sin(10 * kPi / 180), 1e-6);
     EXPECT_EQ(f.n_r_t + f.n_r_c + f.n_r_z + f.n_r_dg, 0);
     // The mirrored model has no haunch force.
     s.r().mirrored = 1;

@@ -1,6 +1,7 @@
 // The closing result block: the equilibrium residuals per load-set kind, the overall verdict with
 // the tolerance and the input error, the table's switches, marks and infinite cells, the minimum
 // stiffness lines, the error thresholds, and the closing hints and flags.
+#include "app_numbers.h"
 #include "nchw_summary.h"
 
 #include "anschluss_work_record.h"
@@ -9,6 +10,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "vexowin_curob.h"
+#include "num_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,7 @@ struct App {
 // A verified one-sided bracket joint (not the bracket program) without stiffness output.
 struct Summary {
     Work_Record w;
-    App app{153};
+    App app{APP_FRAME_JOINT};
     explicit Summary(int cases = 1, int sides = ANSCHLUSS_SIDES_RIGHT, int load_kind = 1) {
         Last_Alloc_Cases(&w->loads, cases, load_kind);
         Anschluss_Geometry &g = w->geometry;
@@ -82,8 +84,8 @@ TEST(NchwSummary, EquilibriumPerLoadSetKind) {
         {"kind 1 balanced", 1, 0, {0, 100, 0}, {0, 60, 0}, {0, -40, 0}, 0, 0, 0},
         {"kind 1 moment off by 1.5", 1, 0, {0, 100, 0}, {0, 58.5, 0}, {0, -40, 0}, 0, 0, 1.5},
         {"kind 1 at 10 degrees", 1, 10, {10, 0, 100}, {0, 0, 0}, {0, 0, 0},
-         std::fabs(std::cos(10 * M_PI / 180) * 10 + std::sin(10 * M_PI / 180) * 100),
-         std::fabs(std::cos(10 * M_PI / 180) * 100 - std::sin(10 * M_PI / 180) * 10), 0},
+         std::fabs(std::cos(10 * kPi / 180) * 10 + std::sin(10 * kPi / 180) * 100),
+         std::fabs(std::cos(10 * kPi / 180) * 100 - std::sin(10 * kPi / 180) * 10), 0},
         {"kind 2 balanced with e1 150", 2, 0, {0, 20, 100}, {100, 35, 0}, {0, 0, 0}, 0, 0, 0},
         {"kind 2 moment off by 2", 2, 0, {0, 20, 100}, {100, 33, 0}, {0, 0, 0}, 0, 0, 2},
         {"kind 0 shear into the column", 0, 0, {0, 20, 100}, {100, 35, 0}, {0, 0, 0}, 0, 0, 0},
@@ -104,8 +106,8 @@ TEST(NchwSummary, EquilibriumPerLoadSetKind) {
         EXPECT_NEAR(r.m / kNm, c.m, 1e-9);
     }
     // the 10-degree case as printed: 27.21 and 96.74 kN
-    EXPECT_NEAR(std::cos(10 * M_PI / 180) * 10 + std::sin(10 * M_PI / 180) * 100, 27.21, 0.005);
-    EXPECT_NEAR(std::cos(10 * M_PI / 180) * 100 - std::sin(10 * M_PI / 180) * 10, 96.74, 0.005);
+    EXPECT_NEAR(std::cos(10 * kPi / 180) * 10 + std::sin(10 * kPi / 180) * 100, 27.21, 0.005);
+    EXPECT_NEAR(std::cos(10 * kPi / 180) * 100 - std::sin(10 * kPi / 180) * 10, 96.74, 0.005);
 }
 
 TEST(NchwSummary, EquilibriumColumnsOfAOneSidedJoint) {

@@ -3,6 +3,7 @@
 // the " 9999" line that ends the run (the exit is intercepted); what the stubs leave in the
 // bracket record after a read (spreading length 0 without ribs, kept with ribs) and the rib
 // plates the sketch gets; connection data under another component number.
+#include "app_numbers.h"
 #include "viewer.h"
 #include "viewer_test_util.h"
 
@@ -48,7 +49,7 @@ class ViewerRun : public ::testing::Test {
         plat::event_log_clear();
         plat::set_exit_hook([](int status) { throw Viewer_Exit{status}; });
         Viewer_Reset();
-        CurOb_Set_Application_Number(181);
+        CurOb_Set_Application_Number(APP_BRACKET);
         file = env.temp + "/K1_01.tmp";
     }
     void TearDown() override {

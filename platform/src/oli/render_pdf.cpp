@@ -1,7 +1,11 @@
-// PDF writer of a laid-out output list: cairo with the DejaVu fonts loaded by file through
-// cairo-ft (DejaVu Sans Mono for the fixed-pitch list lines, DejaVu Sans for drawings and for
-// symbols the mono face lacks), hatch patterns for fills, and the contents as PDF outline.
+// PDF writer of a laid-out output list and the drawing of its pages: the DejaVu fonts loaded by
+// file (DejaVu Sans Mono for the fixed-pitch list lines, DejaVu Sans for drawings and for symbols
+// the mono face lacks), hatches cut to their areas, and the contents as PDF outline. The PDF
+// pages are drawn through a small canvas: the PDF file goes to our own writer (vexogrft_pdf.h), the
+// screen, the PNG pictures and pictures of the PDF page go to cairo.
 #include "vexogrft_render.h"
+
+#include "vexogrft_pdf.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -100,79 +104,25 @@ unsigned glyph_index(Face_Id id, char32_t cp) {
     return g;
 }
 
-// Glyphs on their way to cairo: consecutive runs of one face, size and colour go as one call
-// (the page comes out the same; cairo's work per call is saved).
-struct Glyph_Batch {
-    cairo_font_face_t *face = nullptr;
-    double size = 0;
-    unsigned rgb = 0;
-    std::vector<cairo_glyph_t> glyphs;
-    void add(cairo_t *cr, cairo_font_face_t *f, double s, unsigned c, const cairo_glyph_t &g) {
-        if (!glyphs.empty() && (f != face || s != size || c != rgb)) flush(cr);
-        face = f, size = s, rgb = c;
-        glyphs.push_back(g);
+// Fixed-pitch text on cairo with a face cairo found by name (no font file): cairo maps the
+// characters itself. The characters drawn.
+int cairo_mono_by_name(cairo_t *cr, const OliOp &op, cairo_font_face_t *f) {
+    set_rgb(cr, op.rgb);
+    cairo_set_font_face(cr, f);
+    cairo_set_font_size(cr, op.size);
+    cairo_glyph_t *g = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, op.text.c_str(), static_cast<int>(op.text.size()),
+                                         &g, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+        for (int k = 0; k < count; ++k) g[k].x = op.x + k * op.advance, g[k].y = op.y;
+        cairo_show_glyphs(cr, g, count);
+        cairo_glyph_free(g);
     }
-    void flush(cairo_t *cr) {
-        if (glyphs.empty()) return;
-        set_rgb(cr, rgb);
-        cairo_set_font_face(cr, face);
-        cairo_set_font_size(cr, size);
-        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-        glyphs.clear();
-    }
-};
-
-// Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
-// The glyphs go into `batch`; an underline is drawn at once (after the glyphs before it).
-void draw_mono(cairo_t *cr, const OliOp &op, Glyph_Batch &batch) {
-    const Face_Id main_id = op.bold ? MONO_BOLD : MONO;
-    const Face &main = face(main_id);
-    const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
-    int cell = 0;
-    if (!main.ft) {
-        // a face cairo found by name: it maps the characters itself
-        batch.flush(cr);
-        set_rgb(cr, op.rgb);
-        cairo_set_font_face(cr, main.cairo);
-        cairo_set_font_size(cr, op.size);
-        cairo_glyph_t *g = nullptr;
-        int count = 0;
-        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, op.text.c_str(), static_cast<int>(op.text.size()),
-                                             &g, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
-            for (int k = 0; k < count; ++k) g[k].x = op.x + k * op.advance, g[k].y = op.y;
-            cairo_show_glyphs(cr, g, count);
-            cairo_glyph_free(g);
-        }
-        cell = count;
-    } else {
-        // each character in its cell, from the mono face or the one that has it
-        std::size_t i = 0;
-        while (i < op.text.size()) {
-            const char32_t cp = next_cp(op.text, i);
-            unsigned g = glyph_index(main_id, cp);
-            const bool alt = g == 0 && face(alt_id).ft;
-            if (alt) g = glyph_index(alt_id, cp);
-            batch.add(cr, alt ? face(alt_id).cairo : main.cairo, op.size, op.rgb, cairo_glyph_t{g, op.x + cell * op.advance, op.y});
-            ++cell;
-        }
-    }
-    if (op.underline) {
-        batch.flush(cr);
-        set_rgb(cr, op.rgb);
-        cairo_set_line_width(cr, op.size * 0.06);
-        cairo_move_to(cr, op.x, op.y + op.size * 0.14);
-        cairo_line_to(cr, op.x + cell * op.advance, op.y + op.size * 0.14);
-        cairo_stroke(cr);
-    }
+    return count;
 }
 
+// Proportional text (drawing labels) on cairo: aligned on its anchor, turned by its angle.
 void draw_text(cairo_t *cr, const OliOp &op) {
-    if (op.mono && op.advance > 0) {
-        Glyph_Batch batch;
-        draw_mono(cr, op, batch);
-        batch.flush(cr);
-        return;
-    }
     set_rgb(cr, op.rgb);
     cairo_save(cr);
     cairo_set_font_face(cr, face(op.bold ? SANS_BOLD : SANS).cairo);
@@ -219,6 +169,239 @@ void stroke_unscaled(cairo_t *cr, double width, const std::vector<double> *dash 
     cairo_restore(cr);
 }
 
+// A picture into the rectangle x, y to x2, y2, its pixels as squares.
+void cairo_picture(cairo_t *cr, const PlatPicture &pic, double x, double y, double x2, double y2) {
+    // the surface owns its pixels: a PDF surface may read them after this op
+    cairo_surface_t *img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.w, pic.h);
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return;
+    }
+    cairo_surface_flush(img);
+    unsigned char *data = cairo_image_surface_get_data(img);
+    int stride = cairo_image_surface_get_stride(img);
+    for (int row = 0; row < pic.h; ++row)
+        std::memcpy(data + static_cast<std::ptrdiff_t>(row) * stride, &pic.px[static_cast<std::size_t>(row) * static_cast<std::size_t>(pic.w)],
+                    static_cast<std::size_t>(pic.w) * 4);
+    cairo_surface_mark_dirty(img);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, (x2 - x) / pic.w, (y2 - y) / pic.h);
+    cairo_set_source_surface(cr, img, 0, 0);
+    // pixels stay pixels when a small picture is enlarged
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, pic.w, pic.h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(img);
+}
+
+// ---- the canvas of the PDF pages ----
+// Lengths in cm from the page's top-left; a path is built with move/line/close/circle/rect and
+// ends in stroke or fill (fills by the even-odd rule: a ring written as outer and inner circle
+// in one record keeps its hole).
+
+// On cairo: the PDF of a face cairo found by name, and pictures of the PDF page.
+struct Cairo_Canvas {
+    cairo_t *cr;
+    void move(double x, double y) { cairo_move_to(cr, x, y); }
+    void line(double x, double y) { cairo_line_to(cr, x, y); }
+    void close() { cairo_close_path(cr); }
+    void circle(double cx, double cy, double r) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_close_path(cr);
+    }
+    void rect(double x, double y, double w, double h) { cairo_rectangle(cr, x, y, w, h); }
+    void clear_path() { cairo_new_path(cr); }
+    void stroke(unsigned rgb, double width, const std::vector<double> *dash = nullptr) {
+        set_rgb(cr, rgb);
+        stroke_unscaled(cr, width, dash);
+    }
+    // a stroke whose pen the page's matrix scales (the underline)
+    void pen_stroke(unsigned rgb, double width) {
+        set_rgb(cr, rgb);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+    void fill(unsigned rgb, bool keep = false) {
+        cairo_save(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        set_rgb(cr, rgb);
+        if (keep) cairo_fill_preserve(cr);
+        else cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    void glyphs(Face_Id id, double size, unsigned rgb, const std::vector<OliPdfGlyph> &g) {
+        std::vector<cairo_glyph_t> cg(g.size());
+        for (std::size_t k = 0; k < g.size(); ++k) cg[k] = cairo_glyph_t{g[k].index, g[k].x, g[k].y};
+        set_rgb(cr, rgb);
+        cairo_set_font_face(cr, face(id).cairo);
+        cairo_set_font_size(cr, size);
+        cairo_show_glyphs(cr, cg.data(), static_cast<int>(cg.size()));
+    }
+    int mono_by_name(const OliOp &op, Face_Id id) { return cairo_mono_by_name(cr, op, face(id).cairo); }
+    void text(const OliOp &op) { draw_text(cr, op); }
+    double text_advance(Face_Id id, double size, const std::string &text) {
+        cairo_set_font_face(cr, face(id).cairo);
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, text.c_str(), &ext);
+        return ext.x_advance;
+    }
+    void picture(const PlatPicture &pic, double x, double y, double x2, double y2) { cairo_picture(cr, pic, x, y, x2, y2); }
+};
+
+// On our own PDF writer: points from the page's top-left, as cairo's device space, and glyphs
+// placed as cairo places them (its matrices, its current point kept in 1/256 of a point), so
+// that text tools read the page as they read cairo's. A face that is not at hand as a file
+// (`failed`) leaves the PDF to cairo.
+struct Pdf_Canvas {
+    OliPdfFile &pdf;
+    bool failed = false;
+    int fonts[FACE_COUNT] = {-1, -1, -1, -1};
+    const OliPdfMatrix page = OliPdfMatrix::multiply(OliPdfMatrix::scale(kPtPerCm, kPtPerCm), OliPdfMatrix{});
+
+    int font(Face_Id id) {
+        if (fonts[id] < 0) {
+            if (!face(id).ft) {
+                failed = true;
+                return -1;
+            }
+            fonts[id] = pdf.font(face(id).ft);
+        }
+        return fonts[id];
+    }
+    void move(double x, double y) { pdf.move(x * kPtPerCm, y * kPtPerCm); }
+    void line(double x, double y) { pdf.line(x * kPtPerCm, y * kPtPerCm); }
+    void close() { pdf.close(); }
+    void circle(double cx, double cy, double r) { pdf.circle(cx * kPtPerCm, cy * kPtPerCm, r * kPtPerCm); }
+    void rect(double x, double y, double w, double h) { pdf.rect(x * kPtPerCm, y * kPtPerCm, w * kPtPerCm, h * kPtPerCm); }
+    void clear_path() { pdf.clear_path(); }
+    void stroke(unsigned rgb, double width, const std::vector<double> *dash = nullptr) {
+        if (!dash) {
+            pdf.stroke(rgb, width * kPtPerCm);
+            return;
+        }
+        std::vector<double> d = *dash;
+        for (double &x : d) x *= kPtPerCm;
+        pdf.stroke(rgb, width * kPtPerCm, &d);
+    }
+    void pen_stroke(unsigned rgb, double width) { stroke(rgb, width); }
+    void fill(unsigned rgb, bool keep = false) { pdf.fill(rgb, true, keep); }
+    void glyphs(Face_Id id, double size, unsigned rgb, const std::vector<OliPdfGlyph> &g) {
+        const int f = font(id);
+        if (f < 0) return;
+        std::vector<OliPdfGlyph> p = g;
+        for (OliPdfGlyph &x : p) page.apply(x.x, x.y);
+        pdf.glyphs(f, OliPdfMatrix::multiply(OliPdfMatrix::scale(size, size), page), rgb, p.data(), p.size());
+    }
+    int mono_by_name(const OliOp &, Face_Id) {
+        failed = true;
+        return 0;
+    }
+    // as cairo sets it: glyph after glyph by their advances from the current point, aligned on
+    // the anchor, turned
+    void text(const OliOp &op) {
+        const Face_Id id = op.bold ? SANS_BOLD : SANS;
+        const int f = font(id);
+        if (f < 0) return;
+        const double size = std::max(op.size, 0.01);
+        std::vector<OliPdfGlyph> g;
+        double pen = 0;
+        std::size_t i = 0;
+        while (i < op.text.size()) {
+            const char32_t cp = next_cp(op.text, i);
+            const unsigned index = glyph_index(id, cp);
+            g.push_back(OliPdfGlyph{index, pen, 0, cp});
+            pen += pdf.advance(f, index) * size;
+        }
+        if (g.empty()) return;
+        const double dx = op.halign == 1 ? -pen / 2 : op.halign == 2 ? -pen : 0;
+        const double cap = op.size * 0.729;
+        const double dy = op.valign == 2 ? cap / 2 : op.valign == 3 ? cap : 0;
+        const double a = -op.angle * M_PI / 180.0;
+        const OliPdfMatrix ctm = OliPdfMatrix::multiply(OliPdfMatrix::rotate(a), OliPdfMatrix::multiply(OliPdfMatrix::translate(op.x, op.y), page));
+        const OliPdfMatrix inverse = OliPdfMatrix::multiply(
+            OliPdfMatrix::multiply(OliPdfMatrix::multiply(OliPdfMatrix{}, OliPdfMatrix::scale(1 / kPtPerCm, 1 / kPtPerCm)),
+                                   OliPdfMatrix::translate(-op.x, -op.y)),
+            OliPdfMatrix::rotate(-a));
+        // the current point, in 1/256 of a point, back in the text's own frame
+        double ux = dx, uy = dy;
+        ctm.apply(ux, uy);
+        ux = std::nearbyint(ux * 256.0) / 256.0, uy = std::nearbyint(uy * 256.0) / 256.0;
+        inverse.apply(ux, uy);
+        double x = ux;
+        for (OliPdfGlyph &glyph : g) {
+            const double advance = pdf.advance(f, glyph.index) * size;
+            glyph.x = x, glyph.y = uy;
+            ctm.apply(glyph.x, glyph.y);
+            x += advance;
+        }
+        pdf.glyphs(f, OliPdfMatrix::multiply(OliPdfMatrix::scale(size, size), ctm), op.rgb, g.data(), g.size());
+    }
+    double text_advance(Face_Id id, double size, const std::string &text) {
+        const int f = font(id);
+        if (f < 0) return 0;
+        double pen = 0;
+        std::size_t i = 0;
+        while (i < text.size()) pen += pdf.advance(f, glyph_index(id, next_cp(text, i))) * size;
+        return pen;
+    }
+    void picture(const PlatPicture &pic, double x, double y, double x2, double y2) {
+        pdf.picture(pic, x * kPtPerCm, y * kPtPerCm, (x2 - x) * kPtPerCm, (y2 - y) * kPtPerCm);
+    }
+};
+
+// Glyphs on their way to the canvas: consecutive runs of one face, size and colour go as one
+// call (the page comes out the same; the work per call is saved).
+struct Glyph_Batch {
+    Face_Id face = MONO;
+    double size = 0;
+    unsigned rgb = 0;
+    std::vector<OliPdfGlyph> glyphs;
+    template <class C> void add(C &c, Face_Id f, double s, unsigned colour, const OliPdfGlyph &g) {
+        if (!glyphs.empty() && (f != face || s != size || colour != rgb)) flush(c);
+        face = f, size = s, rgb = colour;
+        glyphs.push_back(g);
+    }
+    template <class C> void flush(C &c) {
+        if (glyphs.empty()) return;
+        c.glyphs(face, size, rgb, glyphs);
+        glyphs.clear();
+    }
+};
+
+// Fixed-pitch text: every character in its cell; characters the mono face lacks come from Sans.
+// The glyphs go into `batch`; an underline is drawn at once (after the glyphs before it).
+template <class C> void draw_mono(C &c, const OliOp &op, Glyph_Batch &batch) {
+    const Face_Id main_id = op.bold ? MONO_BOLD : MONO;
+    const Face &main = face(main_id);
+    const Face_Id alt_id = op.bold ? SANS_BOLD : SANS;
+    int cell = 0;
+    if (!main.ft) {
+        batch.flush(c);
+        cell = c.mono_by_name(op, main_id);
+    } else {
+        // each character in its cell, from the mono face or the one that has it
+        std::size_t i = 0;
+        while (i < op.text.size()) {
+            const char32_t cp = next_cp(op.text, i);
+            unsigned g = glyph_index(main_id, cp);
+            const bool alt = g == 0 && face(alt_id).ft;
+            if (alt) g = glyph_index(alt_id, cp);
+            batch.add(c, alt ? alt_id : main_id, op.size, op.rgb, OliPdfGlyph{g, op.x + cell * op.advance, op.y, cp});
+            ++cell;
+        }
+    }
+    if (op.underline) {
+        batch.flush(c);
+        c.move(op.x, op.y + op.size * 0.14);
+        c.line(op.x + cell * op.advance, op.y + op.size * 0.14);
+        c.pen_stroke(op.rgb, op.size * 0.06);
+    }
+}
+
 } // namespace
 
 bool OliRender_As_Circle(const double *xy, std::size_t points, double &cx, double &cy, double &r) {
@@ -252,29 +435,13 @@ bool OliRender_As_Circle(const double *xy, std::size_t points, double &cx, doubl
 
 namespace {
 
-// A closed polygon path, or the circle it stands for as one arc (four curves in place of
-// dozens of edges).
-void polygon_path(cairo_t *cr, const double *xy, std::size_t points, bool arcs) {
-    double cx, cy, r;
-    if (arcs && OliRender_As_Circle(xy, points, cx, cy, r)) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        cairo_close_path(cr);
-        return;
-    }
-    for (std::size_t i = 0; i < points; ++i) {
-        if (i == 0) cairo_move_to(cr, xy[0], xy[1]);
-        else cairo_line_to(cr, xy[2 * i], xy[2 * i + 1]);
-    }
-    cairo_close_path(cr);
-}
-
-void path_of(cairo_t *cr, const OliOp &op, bool pdf) {
-    if (op.kind == OliOpKind::Rect) {
-        cairo_rectangle(cr, std::min(op.x, op.x2), std::min(op.y, op.y2), std::fabs(op.x2 - op.x), std::fabs(op.y2 - op.y));
-        return;
-    }
-    if (!op.pts.empty()) polygon_path(cr, op.pts.data(), op.pts.size() / 2, pdf);
+// A solid line that can share one stroke with the solid lines next to it of the same colour and
+// width.
+bool plain_line(const OliOp &op) {
+    if (op.kind != OliOpKind::Line) return false;
+    for (double d : op.dash)
+        if (d > 0) return false;
+    return true;
 }
 
 // The hatch of fill `q + 2`: direction, spacing and whether crossed.
@@ -294,269 +461,6 @@ Hatch hatch_of(int fill) {
     return h;
 }
 
-// The hatch lines of an area, each cut to the parts of it inside the area (even-odd, as the
-// area is filled), in place of whole lines under a clip: the PDF then holds neither the clip
-// nor the pieces outside. The lines lie where the clipped ones of the screen drawing lie.
-void hatch_inside(cairo_t *cr, const OliOp &op) {
-    std::vector<double> xy;
-    if (op.kind == OliOpKind::Rect) xy = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
-    else xy = op.pts;
-    const std::size_t m = xy.size() / 2;
-    if (m < 3) return;
-    double x1 = xy[0], x2 = xy[0], y1 = xy[1], y2 = xy[1];
-    for (std::size_t k = 1; k < m; ++k) {
-        x1 = std::min(x1, xy[2 * k]), x2 = std::max(x2, xy[2 * k]);
-        y1 = std::min(y1, xy[2 * k + 1]), y2 = std::max(y2, xy[2 * k + 1]);
-    }
-    const Hatch h = hatch_of(op.fill);
-    set_rgb(cr, op.fill_rgb);
-    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
-    std::vector<double> cut;
-    for (int s = 0; s < h.sets; ++s) {
-        const double a = h.angle[s] * M_PI / 180.0;
-        const double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
-        for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
-            // where the line n.(p - c) = d crosses the edges, as distances along it
-            cut.clear();
-            for (std::size_t k = 0; k < m; ++k) {
-                const std::size_t e = (k + 1) % m;
-                const double ax = xy[2 * k], ay = xy[2 * k + 1], bx = xy[2 * e], by = xy[2 * e + 1];
-                const double ta = nx * (ax - cx) + ny * (ay - cy) - d, tb = nx * (bx - cx) + ny * (by - cy) - d;
-                if ((ta > 0) == (tb > 0)) continue;
-                const double t = ta / (ta - tb);
-                cut.push_back(ux * (ax + (bx - ax) * t - cx) + uy * (ay + (by - ay) * t - cy));
-            }
-            std::sort(cut.begin(), cut.end());
-            for (std::size_t k = 0; k + 1 < cut.size(); k += 2) {
-                if (!(cut[k + 1] - cut[k] > 1e-9)) continue;
-                cairo_move_to(cr, cx + nx * d + ux * cut[k], cy + ny * d + uy * cut[k]);
-                cairo_line_to(cr, cx + nx * d + ux * cut[k + 1], cy + ny * d + uy * cut[k + 1]);
-            }
-        }
-    }
-    stroke_unscaled(cr, 0.01);
-}
-
-// Fill 0 blank; 1 and 55..64 solid (the drawing writers fill arrow heads with 55 and 64 and
-// marks with 1); 2..54 hatches: four directions, four spacings, single or crossed.
-void fill_area(cairo_t *cr, const OliOp &op, bool pdf) {
-    if (op.fill < 0) return;
-    cairo_save(cr);
-    // Even-odd: a ring written as outer and inner circle in one record keeps its hole.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    path_of(cr, op, pdf);
-    if (op.fill == 0) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
-    } else if (op.fill == 1 || op.fill >= 55) {  // the writers' solid marks and arrow heads
-        set_rgb(cr, op.fill_rgb);
-        cairo_fill(cr);
-    } else if (pdf) {
-        cairo_new_path(cr);
-        hatch_inside(cr, op);
-    } else {
-        double x1, y1, x2, y2;
-        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-        cairo_clip(cr);
-        const Hatch h = hatch_of(op.fill);
-        set_rgb(cr, op.fill_rgb);
-        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
-        cairo_set_line_width(cr, 0.01);
-        for (int s = 0; s < h.sets; ++s) {
-            double a = h.angle[s] * M_PI / 180.0;
-            double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
-            for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
-                cairo_move_to(cr, cx + nx * d - ux * r, cy + ny * d - uy * r);
-                cairo_line_to(cr, cx + nx * d + ux * r, cy + ny * d + uy * r);
-            }
-            cairo_stroke(cr);
-        }
-    }
-    cairo_restore(cr);
-}
-
-void draw_op(cairo_t *cr, const OliOp &op, bool pdf) {
-    switch (op.kind) {
-    case OliOpKind::Text:
-        if (!op.text.empty()) draw_text(cr, op);
-        break;
-    case OliOpKind::Line:
-    {
-        set_rgb(cr, op.rgb);
-        std::vector<double> d = op.dash;
-        bool any = false;
-        for (double &x : d) {
-            x = std::max(x, 0.0);
-            any |= x > 0;
-        }
-        cairo_move_to(cr, op.x, op.y);
-        cairo_line_to(cr, op.x2, op.y2);
-        if (pdf) {
-            stroke_unscaled(cr, std::max(op.width, 0.005), any ? &d : nullptr);
-            break;
-        }
-        cairo_set_line_width(cr, std::max(op.width, 0.005));
-        if (any) cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), 0);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        break;
-    }
-    case OliOpKind::Rect:
-    case OliOpKind::Polygon:
-        fill_area(cr, op, pdf);
-        if (op.framed) {
-            set_rgb(cr, op.rgb);
-            path_of(cr, op, pdf);
-            if (pdf) stroke_unscaled(cr, std::max(op.width, 0.005));
-            else {
-                cairo_set_line_width(cr, std::max(op.width, 0.005));
-                cairo_stroke(cr);
-            }
-        }
-        break;
-    case OliOpKind::Picture: {
-        const PlatPicture *pic = op.picture.get();
-        if (!pic || pic->w <= 0 || pic->h <= 0 || op.x2 <= op.x || op.y2 <= op.y) break;
-        // the surface owns its pixels: a PDF surface may read them after this op
-        cairo_surface_t *img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic->w, pic->h);
-        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) { cairo_surface_destroy(img); break; }
-        cairo_surface_flush(img);
-        unsigned char *data = cairo_image_surface_get_data(img);
-        int stride = cairo_image_surface_get_stride(img);
-        for (int y = 0; y < pic->h; ++y)
-            std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, &pic->px[static_cast<std::size_t>(y) * static_cast<std::size_t>(pic->w)],
-                        static_cast<std::size_t>(pic->w) * 4);
-        cairo_surface_mark_dirty(img);
-        cairo_save(cr);
-        cairo_translate(cr, op.x, op.y);
-        cairo_scale(cr, (op.x2 - op.x) / pic->w, (op.y2 - op.y) / pic->h);
-        cairo_set_source_surface(cr, img, 0, 0);
-        // pixels stay pixels when a small picture is enlarged
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-        cairo_rectangle(cr, 0, 0, pic->w, pic->h);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_surface_destroy(img);
-        break;
-    }
-    case OliOpKind::Placeholder: {
-        set_rgb(cr, 0x808080);
-        cairo_rectangle(cr, op.x, op.y, op.x2 - op.x, op.y2 - op.y);
-        if (pdf) stroke_unscaled(cr, 0.01);
-        else {
-            cairo_set_line_width(cr, 0.01);
-            cairo_stroke(cr);
-        }
-        OliOp t;
-        t.kind = OliOpKind::Text;
-        t.mono = false;
-        t.text = "[" + op.text + "]";
-        t.size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
-        // the name fits into the frame
-        cairo_set_font_face(cr, face(SANS).cairo);
-        cairo_set_font_size(cr, t.size);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, t.text.c_str(), &ext);
-        double room = std::max(0.05, op.x2 - op.x - 0.1);
-        if (ext.x_advance > room) t.size = std::max(0.02, t.size * room / ext.x_advance);
-        t.x = (op.x + op.x2) / 2;
-        t.y = (op.y + op.y2) / 2;
-        t.halign = 1;
-        t.valign = 2;
-        t.rgb = 0x808080;
-        draw_text(cr, t);
-        break;
-    }
-    }
-}
-
-void draw_page(cairo_t *cr, const OliPage &page, bool pdf);
-
-void render(cairo_surface_t *surface, const OliLayout &layout) {
-    cairo_t *cr = cairo_create(surface);
-    for (const OliPage &page : layout.pages) {
-        cairo_save(cr);
-        // White paper first: the PDF surface collects the area every drawing operation covers,
-        // and once one rectangle holds the whole page each further operation adds nothing to it
-        // (without it the collection grows with every glyph run and line, at a cost that grows
-        // with it).
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_scale(cr, kPtPerCm, kPtPerCm);
-        draw_page(cr, page, true);
-        cairo_restore(cr);
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    if (!layout.title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, layout.title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "olirender");
-    int parents[8] = {CAIRO_PDF_OUTLINE_ROOT};
-    for (const OliOutline &o : layout.outline) {
-        int level = std::clamp(o.level, 1, 7);
-        int parent = parents[level - 1];
-        char link[96];
-        std::snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", o.page + 1, OLI_MARGIN_LEFT * kPtPerCm,
-                      o.y * kPtPerCm);
-        int id = cairo_pdf_surface_add_outline(surface, parent, o.title.c_str(), link,
-                                               level == 1 ? CAIRO_PDF_OUTLINE_FLAG_OPEN : static_cast<cairo_pdf_outline_flags_t>(0));
-        parents[level] = id;
-        for (int l = level + 1; l < 8; ++l) parents[l] = id;
-    }
-}
-
-cairo_status_t append_bytes(void *closure, const unsigned char *data, unsigned int length) {
-    static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-cairo_status_t write_file(void *closure, const unsigned char *data, unsigned int length) {
-    return std::fwrite(data, 1, length, static_cast<FILE *>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                                 : CAIRO_STATUS_WRITE_ERROR;
-}
-
-} // namespace
-
-namespace {
-
-// A solid line that can share one stroke with the solid lines next to it of the same colour and
-// width.
-bool plain_line(const OliOp &op) {
-    if (op.kind != OliOpKind::Line) return false;
-    for (double d : op.dash)
-        if (d > 0) return false;
-    return true;
-}
-
-// The segments of a run of lines as paths: a segment that starts (or ends) where the one before
-// it ended continues its path; a chain that closes on a circle becomes the circle.
-void line_run_path(cairo_t *cr, const OliOp *ops, std::size_t count) {
-    std::vector<double> chain;
-    auto flush = [&] {
-        const std::size_t points = chain.size() / 2;
-        if (points >= 2 && chain[0] == chain[chain.size() - 2] && chain[1] == chain.back())
-            polygon_path(cr, chain.data(), points, true);
-        else
-            for (std::size_t i = 0; i < points; ++i) {
-                if (i == 0) cairo_move_to(cr, chain[0], chain[1]);
-                else cairo_line_to(cr, chain[2 * i], chain[2 * i + 1]);
-            }
-        chain.clear();
-    };
-    for (std::size_t k = 0; k < count; ++k) {
-        const OliOp &op = ops[k];
-        if (op.x == op.x2 && op.y == op.y2) continue;  // a line of no length draws nothing with butt ends
-        // a solid line with butt ends looks the same drawn either way
-        const bool on = !chain.empty() && chain[chain.size() - 2] == op.x && chain.back() == op.y;
-        const bool back = !on && !chain.empty() && chain[chain.size() - 2] == op.x2 && chain.back() == op.y2;
-        if (!on && !back) {
-            flush();
-            chain.insert(chain.end(), {op.x, op.y});
-        }
-        if (back) chain.insert(chain.end(), {op.x, op.y});
-        else chain.insert(chain.end(), {op.x2, op.y2});
-    }
-    flush();
-}
 
 // How many of the ops from `from` on are solid lines of one colour and width.
 std::size_t line_run(const OliPage &page, std::size_t from) {
@@ -587,40 +491,189 @@ std::size_t outline_lines(const OliPage &page, std::size_t at) {
     return points;
 }
 
-// The ops of a page in their order. For the PDF (`pdf`), where every number and every stroke
-// costs its own page description: runs of solid lines share a stroke and continue their paths,
-// closed chains and polygons that are circles are drawn as circles, a filled mark with its
-// outline is one path filled and stroked, and strokes are written without a matrix.
-void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    // where a stroke's segments meet, the corner is closed by a bevel: no spike beyond the
-    // butt ends of separate segments
-    if (pdf) cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+// A closed polygon path, or the circle it stands for as one arc (four curves in place of
+// dozens of edges).
+template <class C> void polygon_path(C &c, const double *xy, std::size_t points) {
+    double cx, cy, r;
+    if (OliRender_As_Circle(xy, points, cx, cy, r)) {
+        c.circle(cx, cy, r);
+        return;
+    }
+    for (std::size_t i = 0; i < points; ++i) {
+        if (i == 0) c.move(xy[0], xy[1]);
+        else c.line(xy[2 * i], xy[2 * i + 1]);
+    }
+    c.close();
+}
+
+template <class C> void path_of(C &c, const OliOp &op) {
+    if (op.kind == OliOpKind::Rect) {
+        c.rect(std::min(op.x, op.x2), std::min(op.y, op.y2), std::fabs(op.x2 - op.x), std::fabs(op.y2 - op.y));
+        return;
+    }
+    if (!op.pts.empty()) polygon_path(c, op.pts.data(), op.pts.size() / 2);
+}
+
+// The hatch lines of an area, each cut to the parts of it inside the area (even-odd, as the
+// area is filled), in place of whole lines under a clip: the PDF then holds neither the clip
+// nor the pieces outside. The lines lie where the clipped ones of the screen drawing lie.
+template <class C> void hatch_inside(C &c, const OliOp &op) {
+    std::vector<double> xy;
+    if (op.kind == OliOpKind::Rect) xy = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
+    else xy = op.pts;
+    const std::size_t m = xy.size() / 2;
+    if (m < 3) return;
+    double x1 = xy[0], x2 = xy[0], y1 = xy[1], y2 = xy[1];
+    for (std::size_t k = 1; k < m; ++k) {
+        x1 = std::min(x1, xy[2 * k]), x2 = std::max(x2, xy[2 * k]);
+        y1 = std::min(y1, xy[2 * k + 1]), y2 = std::max(y2, xy[2 * k + 1]);
+    }
+    const Hatch h = hatch_of(op.fill);
+    const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
+    std::vector<double> cut;
+    for (int s = 0; s < h.sets; ++s) {
+        const double a = h.angle[s] * M_PI / 180.0;
+        const double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
+        for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
+            // where the line n.(p - c) = d crosses the edges, as distances along it
+            cut.clear();
+            for (std::size_t k = 0; k < m; ++k) {
+                const std::size_t e = (k + 1) % m;
+                const double ax = xy[2 * k], ay = xy[2 * k + 1], bx = xy[2 * e], by = xy[2 * e + 1];
+                const double ta = nx * (ax - cx) + ny * (ay - cy) - d, tb = nx * (bx - cx) + ny * (by - cy) - d;
+                if ((ta > 0) == (tb > 0)) continue;
+                const double t = ta / (ta - tb);
+                cut.push_back(ux * (ax + (bx - ax) * t - cx) + uy * (ay + (by - ay) * t - cy));
+            }
+            std::sort(cut.begin(), cut.end());
+            for (std::size_t k = 0; k + 1 < cut.size(); k += 2) {
+                if (!(cut[k + 1] - cut[k] > 1e-9)) continue;
+                c.move(cx + nx * d + ux * cut[k], cy + ny * d + uy * cut[k]);
+                c.line(cx + nx * d + ux * cut[k + 1], cy + ny * d + uy * cut[k + 1]);
+            }
+        }
+    }
+    c.stroke(op.fill_rgb, 0.01);
+}
+
+// Fill 0 blank; 1 and 55..64 solid (the drawing writers fill arrow heads with 55 and 64 and
+// marks with 1); 2..54 hatches: four directions, four spacings, single or crossed.
+template <class C> void fill_area(C &c, const OliOp &op) {
+    if (op.fill < 0) return;
+    if (op.fill == 0 || op.fill == 1 || op.fill >= 55) {
+        path_of(c, op);
+        c.fill(op.fill == 0 ? 0xFFFFFFu : op.fill_rgb);
+    } else {
+        hatch_inside(c, op);
+    }
+}
+
+// Proportional text and the framed name of a missing picture on the canvas.
+template <class C> void draw_op(C &c, const OliOp &op) {
+    switch (op.kind) {
+    case OliOpKind::Text:
+        if (!op.text.empty()) c.text(op);
+        break;
+    case OliOpKind::Line: {
+        std::vector<double> d = op.dash;
+        bool any = false;
+        for (double &x : d) {
+            x = std::max(x, 0.0);
+            any |= x > 0;
+        }
+        c.move(op.x, op.y);
+        c.line(op.x2, op.y2);
+        c.stroke(op.rgb, std::max(op.width, 0.005), any ? &d : nullptr);
+        break;
+    }
+    case OliOpKind::Rect:
+    case OliOpKind::Polygon:
+        fill_area(c, op);
+        if (op.framed) {
+            path_of(c, op);
+            c.stroke(op.rgb, std::max(op.width, 0.005));
+        }
+        break;
+    case OliOpKind::Picture: {
+        const PlatPicture *pic = op.picture.get();
+        if (!pic || pic->w <= 0 || pic->h <= 0 || op.x2 <= op.x || op.y2 <= op.y) break;
+        c.picture(*pic, op.x, op.y, op.x2, op.y2);
+        break;
+    }
+    case OliOpKind::Placeholder: {
+        c.rect(op.x, op.y, op.x2 - op.x, op.y2 - op.y);
+        c.stroke(0x808080, 0.01);
+        OliOp t;
+        t.kind = OliOpKind::Text;
+        t.mono = false;
+        t.text = "[" + op.text + "]";
+        t.size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
+        // the name fits into the frame
+        const double advance = c.text_advance(SANS, t.size, t.text);
+        double room = std::max(0.05, op.x2 - op.x - 0.1);
+        if (advance > room) t.size = std::max(0.02, t.size * room / advance);
+        t.x = (op.x + op.x2) / 2;
+        t.y = (op.y + op.y2) / 2;
+        t.halign = 1;
+        t.valign = 2;
+        t.rgb = 0x808080;
+        c.text(t);
+        break;
+    }
+    }
+}
+
+// The segments of a run of lines as paths: a segment that starts (or ends) where the one before
+// it ended continues its path; a chain that closes on a circle becomes the circle.
+template <class C> void line_run_path(C &c, const OliOp *ops, std::size_t count) {
+    std::vector<double> chain;
+    auto flush = [&] {
+        const std::size_t points = chain.size() / 2;
+        if (points >= 2 && chain[0] == chain[chain.size() - 2] && chain[1] == chain.back())
+            polygon_path(c, chain.data(), points);
+        else
+            for (std::size_t i = 0; i < points; ++i) {
+                if (i == 0) c.move(chain[0], chain[1]);
+                else c.line(chain[2 * i], chain[2 * i + 1]);
+            }
+        chain.clear();
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+        const OliOp &op = ops[k];
+        if (op.x == op.x2 && op.y == op.y2) continue;  // a line of no length draws nothing with butt ends
+        // a solid line with butt ends looks the same drawn either way
+        const bool on = !chain.empty() && chain[chain.size() - 2] == op.x && chain.back() == op.y;
+        const bool back = !on && !chain.empty() && chain[chain.size() - 2] == op.x2 && chain.back() == op.y2;
+        if (!on && !back) {
+            flush();
+            chain.insert(chain.end(), {op.x, op.y});
+        }
+        if (back) chain.insert(chain.end(), {op.x, op.y});
+        else chain.insert(chain.end(), {op.x2, op.y2});
+    }
+    flush();
+}
+
+
+// The ops of a PDF page in their order, where every number and every stroke costs its own page
+// description: runs of solid lines share a stroke and continue their paths, closed chains and
+// polygons that are circles are drawn as circles, a filled mark with its outline is one path
+// filled and stroked, glyphs of one face, size and colour go together.
+template <class C> void draw_pdf_page(C &c, const OliPage &page) {
     Glyph_Batch glyphs;
     const std::size_t n = page.ops.size();
     for (std::size_t i = 0; i < n; ++i) {
         const OliOp &op = page.ops[i];
-        if (!pdf) {
-            draw_op(cr, op, false);
-            continue;
-        }
         if (op.kind == OliOpKind::Text && op.mono && op.advance > 0 && !op.text.empty()) {
-            draw_mono(cr, op, glyphs);
+            draw_mono(c, op, glyphs);
             continue;
         }
-        glyphs.flush(cr);
+        glyphs.flush(c);
         if (const std::size_t lines = outline_lines(page, i)) {
             const OliOp &edge = page.ops[i + 1];
-            cairo_save(cr);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            polygon_path(cr, op.pts.data(), op.pts.size() / 2, true);
-            if (op.fill == 0) cairo_set_source_rgb(cr, 1, 1, 1);
-            else set_rgb(cr, op.fill_rgb);
-            cairo_fill_preserve(cr);
-            cairo_restore(cr);
-            set_rgb(cr, edge.rgb);
-            stroke_unscaled(cr, std::max(edge.width, 0.005));
+            polygon_path(c, op.pts.data(), op.pts.size() / 2);
+            c.fill(op.fill == 0 ? 0xFFFFFFu : op.fill_rgb, true);
+            c.stroke(edge.rgb, std::max(edge.width, 0.005));
             i += lines;
             // a closing line of no length (the arc writers' last piece) draws nothing
             while (i + 1 < n && plain_line(page.ops[i + 1]) && page.ops[i + 1].x == page.ops[i + 1].x2 &&
@@ -629,27 +682,234 @@ void draw_page(cairo_t *cr, const OliPage &page, bool pdf) {
             continue;
         }
         if (!plain_line(op)) {
-            draw_op(cr, op, true);
+            draw_op(c, op);
             continue;
         }
         const std::size_t run = line_run(page, i);
-        set_rgb(cr, op.rgb);
-        line_run_path(cr, &page.ops[i], run);
-        stroke_unscaled(cr, std::max(op.width, 0.005));
+        line_run_path(c, &page.ops[i], run);
+        c.stroke(op.rgb, std::max(op.width, 0.005));
         i += run - 1;
     }
-    glyphs.flush(cr);
+    glyphs.flush(c);
+}
+
+
+// ---- the screen and the PNG pictures: every op as it stands, on cairo ----
+
+void screen_path(cairo_t *cr, const OliOp &op) {
+    if (op.kind == OliOpKind::Rect) {
+        cairo_rectangle(cr, std::min(op.x, op.x2), std::min(op.y, op.y2), std::fabs(op.x2 - op.x), std::fabs(op.y2 - op.y));
+        return;
+    }
+    const std::size_t points = op.pts.size() / 2;
+    for (std::size_t i = 0; i < points; ++i) {
+        if (i == 0) cairo_move_to(cr, op.pts[0], op.pts[1]);
+        else cairo_line_to(cr, op.pts[2 * i], op.pts[2 * i + 1]);
+    }
+    if (points > 0) cairo_close_path(cr);
+}
+
+void screen_fill(cairo_t *cr, const OliOp &op) {
+    if (op.fill < 0) return;
+    cairo_save(cr);
+    // Even-odd: a ring written as outer and inner circle in one record keeps its hole.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    screen_path(cr, op);
+    if (op.fill == 0) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+    } else if (op.fill == 1 || op.fill >= 55) {  // the writers' solid marks and arrow heads
+        set_rgb(cr, op.fill_rgb);
+        cairo_fill(cr);
+    } else {
+        double x1, y1, x2, y2;
+        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+        cairo_clip(cr);
+        const Hatch h = hatch_of(op.fill);
+        set_rgb(cr, op.fill_rgb);
+        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, r = std::hypot(x2 - x1, y2 - y1) / 2 + h.gap;
+        cairo_set_line_width(cr, 0.01);
+        for (int s = 0; s < h.sets; ++s) {
+            double a = h.angle[s] * M_PI / 180.0;
+            double ux = std::cos(a), uy = -std::sin(a), nx = -uy, ny = ux;
+            for (double d = -r; d <= r && r / h.gap < 4000; d += h.gap) {
+                cairo_move_to(cr, cx + nx * d - ux * r, cy + ny * d - uy * r);
+                cairo_line_to(cr, cx + nx * d + ux * r, cy + ny * d + uy * r);
+            }
+            cairo_stroke(cr);
+        }
+    }
     cairo_restore(cr);
+}
+
+void screen_text(cairo_t *cr, const OliOp &op) {
+    if (op.mono && op.advance > 0) {
+        Cairo_Canvas c{cr};
+        Glyph_Batch batch;
+        draw_mono(c, op, batch);
+        batch.flush(c);
+        return;
+    }
+    draw_text(cr, op);
+}
+
+void screen_op(cairo_t *cr, const OliOp &op) {
+    switch (op.kind) {
+    case OliOpKind::Text:
+        if (!op.text.empty()) screen_text(cr, op);
+        break;
+    case OliOpKind::Line: {
+        set_rgb(cr, op.rgb);
+        std::vector<double> d = op.dash;
+        bool any = false;
+        for (double &x : d) {
+            x = std::max(x, 0.0);
+            any |= x > 0;
+        }
+        cairo_move_to(cr, op.x, op.y);
+        cairo_line_to(cr, op.x2, op.y2);
+        cairo_set_line_width(cr, std::max(op.width, 0.005));
+        if (any) cairo_set_dash(cr, d.data(), static_cast<int>(d.size()), 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        break;
+    }
+    case OliOpKind::Rect:
+    case OliOpKind::Polygon:
+        screen_fill(cr, op);
+        if (op.framed) {
+            set_rgb(cr, op.rgb);
+            screen_path(cr, op);
+            cairo_set_line_width(cr, std::max(op.width, 0.005));
+            cairo_stroke(cr);
+        }
+        break;
+    case OliOpKind::Picture: {
+        const PlatPicture *pic = op.picture.get();
+        if (!pic || pic->w <= 0 || pic->h <= 0 || op.x2 <= op.x || op.y2 <= op.y) break;
+        cairo_picture(cr, *pic, op.x, op.y, op.x2, op.y2);
+        break;
+    }
+    case OliOpKind::Placeholder: {
+        Cairo_Canvas c{cr};
+        set_rgb(cr, 0x808080);
+        cairo_rectangle(cr, op.x, op.y, op.x2 - op.x, op.y2 - op.y);
+        cairo_set_line_width(cr, 0.01);
+        cairo_stroke(cr);
+        OliOp t;
+        t.kind = OliOpKind::Text;
+        t.mono = false;
+        t.text = "[" + op.text + "]";
+        t.size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
+        // the name fits into the frame
+        const double advance = c.text_advance(SANS, t.size, t.text);
+        double room = std::max(0.05, op.x2 - op.x - 0.1);
+        if (advance > room) t.size = std::max(0.02, t.size * room / advance);
+        t.x = (op.x + op.x2) / 2;
+        t.y = (op.y + op.y2) / 2;
+        t.halign = 1;
+        t.valign = 2;
+        t.rgb = 0x808080;
+        draw_text(cr, t);
+        break;
+    }
+    }
+}
+
+// The PDF through cairo, when a face is not at hand as a file.
+void cairo_render(cairo_surface_t *surface, const OliLayout &layout) {
+    cairo_t *cr = cairo_create(surface);
+    for (const OliPage &page : layout.pages) {
+        cairo_save(cr);
+        // White paper first: the PDF surface collects the area every drawing operation covers,
+        // and once one rectangle holds the whole page each further operation adds nothing to it.
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, kPtPerCm, kPtPerCm);
+        OliRender_Draw_Pdf_Page(cr, page);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    if (!layout.title.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, layout.title.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "olirender");
+    int parents[8] = {CAIRO_PDF_OUTLINE_ROOT};
+    for (const OliOutline &o : layout.outline) {
+        int level = std::clamp(o.level, 1, 7);
+        int parent = parents[level - 1];
+        char link[96];
+        std::snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", o.page + 1, OLI_MARGIN_LEFT * kPtPerCm,
+                      o.y * kPtPerCm);
+        int id = cairo_pdf_surface_add_outline(surface, parent, o.title.c_str(), link,
+                                               level == 1 ? CAIRO_PDF_OUTLINE_FLAG_OPEN : static_cast<cairo_pdf_outline_flags_t>(0));
+        parents[level] = id;
+        for (int l = level + 1; l < 8; ++l) parents[l] = id;
+    }
+}
+
+cairo_status_t append_bytes(void *closure, const unsigned char *data, unsigned int length) {
+    static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t write_file(void *closure, const unsigned char *data, unsigned int length) {
+    return std::fwrite(data, 1, length, static_cast<FILE *>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                 : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// The PDF of the layout by our own writer; false when a face is not at hand as a file.
+bool own_pdf(const OliLayout &layout, std::string &out) {
+    const double height = OLI_PAGE_H * kPtPerCm;
+    OliPdfFile pdf(OLI_PAGE_W * kPtPerCm, height);
+    Pdf_Canvas c{pdf};
+    for (const OliPage &page : layout.pages) {
+        pdf.begin_page();
+        draw_pdf_page(c, page);
+        pdf.end_page();
+        if (c.failed) return false;
+    }
+    pdf.info(layout.title, "olirender");
+    // a bookmark's place to the hundredth of a point, as cairo's link was written
+    const auto hundredths = [](double v) { return std::round(v * 100.0) / 100.0; };
+    for (const OliOutline &o : layout.outline)
+        pdf.outline(std::clamp(o.level, 1, 7), o.title, o.page, hundredths(OLI_MARGIN_LEFT * kPtPerCm),
+                    height - hundredths(o.y * kPtPerCm), std::clamp(o.level, 1, 7) == 1);
+    return pdf.finish(out);
+}
+
+// The PDF of the layout: by our own writer, or by cairo when a face is missing.
+std::string pdf_bytes(const OliLayout &layout) {
+    std::string out;
+    if (own_pdf(layout, out)) return out;
+    out.clear();
+    cairo_surface_t *s = cairo_pdf_surface_create_for_stream(append_bytes, &out, OLI_PAGE_W * kPtPerCm, OLI_PAGE_H * kPtPerCm);
+    cairo_render(s, layout);
+    cairo_surface_finish(s);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) out.clear();
+    cairo_surface_destroy(s);
+    return out;
 }
 
 } // namespace
 
 void OliRender_Draw_Pdf_Page(void *cairo_context, const OliPage &page) {
-    draw_page(static_cast<cairo_t *>(cairo_context), page, true);
+    cairo_t *cr = static_cast<cairo_t *>(cairo_context);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    // where a stroke's segments meet, the corner is closed by a bevel: no spike beyond the
+    // butt ends of separate segments
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+    Cairo_Canvas c{cr};
+    draw_pdf_page(c, page);
+    cairo_restore(cr);
 }
 
 void OliRender_Draw_Page(void *cairo_context, const OliPage &page) {
-    draw_page(static_cast<cairo_t *>(cairo_context), page, false);
+    cairo_t *cr = static_cast<cairo_t *>(cairo_context);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (const OliOp &op : page.ops) screen_op(cr, op);
+    cairo_restore(cr);
 }
 
 std::vector<OliWord> OliRender_Words(const OliPage &page) {
@@ -738,18 +998,12 @@ std::vector<OliWord> OliRender_Words(const OliPage &page) {
     return out;
 }
 
-std::string OliRender_Pdf_Bytes(const OliLayout &layout) {
-    std::string out;
-    cairo_surface_t *s = cairo_pdf_surface_create_for_stream(append_bytes, &out, OLI_PAGE_W * kPtPerCm, OLI_PAGE_H * kPtPerCm);
-    render(s, layout);
-    cairo_surface_finish(s);
-    cairo_surface_destroy(s);
-    return out;
-}
+std::string OliRender_Pdf_Bytes(const OliLayout &layout) { return pdf_bytes(layout); }
 
 bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error) {
+    const std::string bytes = pdf_bytes(layout);
     std::string tmp = path + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
+    int fd = bytes.empty() ? -1 : mkstemp(tmp.data());
     if (fd < 0) {
         if (error) *error = "kann " + path + " nicht schreiben";
         return false;
@@ -762,11 +1016,7 @@ bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::
         if (error) *error = "kann " + path + " nicht schreiben";
         return false;
     }
-    cairo_surface_t *s = cairo_pdf_surface_create_for_stream(write_file, f, OLI_PAGE_W * kPtPerCm, OLI_PAGE_H * kPtPerCm);
-    render(s, layout);
-    cairo_surface_finish(s);
-    bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
     if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) {

@@ -1,0 +1,923 @@
+// The list renderer's own PDF writer: content streams with numbers of three decimals (finer than
+// the paper and the viewers need, and cheap to write), streams deflated by zlib, the fonts as
+// TrueType subsets of the DejaVu faces, the outline and the document information. The file is
+// the same for the same pages: it holds no time.
+#include "vexogrft_pdf.h"
+
+#include "plat_picture.h"
+
+#include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// zlib's level 3: on a list of 32 pages the streams come out about an eighth larger than at its
+// default level 6, for half of its work (the content streams are most of the file and of that
+// work; level 4 and up cost 1.4 to 2 times as much for the last eighth).
+constexpr int kDeflateLevel = 3;
+
+const char kHex[] = "0123456789ABCDEF";
+
+void hex4(std::string &out, unsigned v) {
+    const char b[4] = {kHex[(v >> 12) & 15], kHex[(v >> 8) & 15], kHex[(v >> 4) & 15], kHex[v & 15]};
+    out.append(b, 4);
+}
+
+// A colour channel 0..255 as a number 0..1 (three decimals hold every step apart).
+const std::string &channel(unsigned c) {
+    static const std::vector<std::string> table = [] {
+        std::vector<std::string> t(256);
+        for (unsigned k = 0; k < 256; ++k) OliPdf_Number(t[k], k / 255.0);
+        return t;
+    }();
+    return table[c & 0xFF];
+}
+
+// A PDF text string: a literal for ASCII, else UTF-16BE with its byte order mark.
+std::string text_string(const std::string &utf8) {
+    bool ascii = true;
+    for (unsigned char c : utf8) ascii &= c >= 0x20 && c < 0x7F;
+    std::string out;
+    if (ascii) {
+        out += '(';
+        for (char c : utf8) {
+            if (c == '(' || c == ')' || c == '\\') out += '\\';
+            out += c;
+        }
+        out += ')';
+        return out;
+    }
+    out = "<FEFF";
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i++]);
+        char32_t cp = c;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (c >= 0x80) cp = c & (0x3F >> extra);
+        for (int k = 0; k < extra && i < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
+        if (cp < 0x20 || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF) cp = 0xFFFD;
+        if (cp >= 0x10000) {
+            hex4(out, 0xD800 + ((cp - 0x10000) >> 10));
+            hex4(out, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            hex4(out, cp);
+        }
+    }
+    out += '>';
+    return out;
+}
+
+// ---- TrueType tables ----
+
+std::string sfnt_table(FT_Face face, const char *tag) {
+    const FT_ULong t = FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]);
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, t, 0, nullptr, &length) != 0 || length == 0) return {};
+    std::string s(length, '\0');
+    if (FT_Load_Sfnt_Table(face, t, 0, reinterpret_cast<FT_Byte *>(s.data()), &length) != 0) return {};
+    return s;
+}
+
+unsigned u16(const std::string &s, std::size_t at) {
+    if (at + 2 > s.size()) return 0;
+    return (static_cast<unsigned char>(s[at]) << 8) | static_cast<unsigned char>(s[at + 1]);
+}
+std::uint32_t u32(const std::string &s, std::size_t at) { return (static_cast<std::uint32_t>(u16(s, at)) << 16) | u16(s, at + 2); }
+void put16(std::string &s, std::size_t at, unsigned v) {
+    s[at] = static_cast<char>((v >> 8) & 0xFF);
+    s[at + 1] = static_cast<char>(v & 0xFF);
+}
+void put32(std::string &s, std::size_t at, std::uint32_t v) {
+    put16(s, at, v >> 16);
+    put16(s, at + 2, v & 0xFFFF);
+}
+void add32(std::string &s, std::uint32_t v) {
+    s.append(4, '\0');
+    put32(s, s.size() - 4, v);
+}
+
+std::uint32_t checksum(const std::string &s) {
+    std::uint32_t sum = 0;
+    for (std::size_t k = 0; k < s.size(); k += 4) {
+        std::uint32_t w = 0;
+        for (std::size_t b = 0; b < 4; ++b) w = (w << 8) | (k + b < s.size() ? static_cast<unsigned char>(s[k + b]) : 0u);
+        sum += w;
+    }
+    return sum;
+}
+
+// ---- outline ----
+
+struct Node {
+    std::vector<int> children;
+    int count = 0;  // visible descendants when open
+};
+
+} // namespace
+
+void OliPdf_Number(std::string &out, double v) {
+    if (!(v == v)) v = 0;
+    v = std::clamp(v, -1e12, 1e12);
+    const double scaled = v * 1000.0;
+    const long long n = std::llround(scaled);
+    if (n == 0) {
+        out += '0';
+        return;
+    }
+    char buf[24];
+    char *const end = buf + sizeof buf;
+    char *p = end;
+    unsigned long long u = n < 0 ? static_cast<unsigned long long>(-n) : static_cast<unsigned long long>(n);
+    unsigned frac = static_cast<unsigned>(u % 1000);
+    u /= 1000;
+    if (frac != 0) {
+        int digits = 3;
+        while (frac % 10 == 0) frac /= 10, --digits;
+        for (int k = 0; k < digits; ++k) *--p = static_cast<char>('0' + frac % 10), frac /= 10;
+        *--p = '.';
+    }
+    do *--p = static_cast<char>('0' + u % 10), u /= 10;
+    while (u != 0);
+    if (n < 0) *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
+}
+
+void OliPdf_Position(std::string &out, double v) {
+    if (!(v == v)) v = 0;
+    v = std::clamp(v, -1e12, 1e12);
+    const double a = std::fabs(v);
+    // six decimals; below 0.1 six digits after the zeros that follow the point
+    int decimals = 6;
+    if (a < 0.1 && a > 0) {
+        double t = a * 10;
+        int zeros = 1;
+        while (t < 0.1 && zeros < 11) t *= 10, ++zeros;
+        decimals = zeros + 6;
+    }
+    static const double kTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    static const unsigned long long kTenInt[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                                 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                                 1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                                 1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
+    // to the nearest, a tie to the even neighbour (as printf rounds: positions in 1/256 of a
+    // point often end in a half of the last decimal)
+    const unsigned long long n = static_cast<unsigned long long>(std::nearbyint(a * kTen[decimals]));
+    if (n == 0) {
+        out += '0';
+        return;
+    }
+    char buf[48];
+    char *const end = buf + sizeof buf;
+    char *p = end;
+    unsigned long long whole = n / kTenInt[decimals], frac = n % kTenInt[decimals];
+    if (frac != 0) {
+        int digits = decimals;
+        while (frac % 10 == 0) frac /= 10, --digits;
+        for (int k = 0; k < digits; ++k) *--p = static_cast<char>('0' + frac % 10), frac /= 10;
+        *--p = '.';
+    }
+    do *--p = static_cast<char>('0' + whole % 10), whole /= 10;
+    while (whole != 0);
+    if (v < 0) *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
+}
+
+OliPdfMatrix OliPdfMatrix::rotate(double radians) {
+    const double s = std::sin(radians), c = std::cos(radians);
+    return {c, s, -s, c, 0, 0};
+}
+
+OliPdfMatrix OliPdfMatrix::multiply(const OliPdfMatrix &a, const OliPdfMatrix &b) {
+    OliPdfMatrix r;
+    r.xx = a.xx * b.xx + a.yx * b.xy;
+    r.yx = a.xx * b.yx + a.yx * b.yy;
+    r.xy = a.xy * b.xx + a.yy * b.xy;
+    r.yy = a.xy * b.yx + a.yy * b.yy;
+    r.x0 = a.x0 * b.xx + a.y0 * b.xy + b.x0;
+    r.y0 = a.x0 * b.yx + a.y0 * b.yy + b.y0;
+    return r;
+}
+
+bool OliPdfMatrix::invert() {
+    if (xy == 0. && yx == 0.) {  // scale and translation
+        x0 = -x0;
+        y0 = -y0;
+        if (xx != 1.) {
+            if (xx == 0.) return false;
+            xx = 1. / xx;
+            x0 *= xx;
+        }
+        if (yy != 1.) {
+            if (yy == 0.) return false;
+            yy = 1. / yy;
+            y0 *= yy;
+        }
+        return true;
+    }
+    const double det = xx * yy - yx * xy;
+    if (!std::isfinite(det) || det == 0) return false;
+    const OliPdfMatrix adj{yy, -yx, -xy, xx, xy * y0 - yy * x0, yx * x0 - xx * y0};
+    const double s = 1 / det;
+    *this = OliPdfMatrix{adj.xx * s, adj.yx * s, adj.xy * s, adj.yy * s, adj.x0 * s, adj.y0 * s};
+    return true;
+}
+
+void OliPdfMatrix::apply(double &x, double &y) const {
+    const double nx = xx * x + xy * y, ny = yx * x + yy * y;
+    x = nx + x0;
+    y = ny + y0;
+}
+
+std::string OliPdf_Deflate(std::string_view bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(bytes.data()),
+                  static_cast<uLong>(bytes.size()), kDeflateLevel) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+std::string OliPdf_TrueType_Subset(FT_Face face, std::vector<bool> used) {
+    if (!face || !FT_IS_SFNT(face)) return {};
+    std::string head = sfnt_table(face, "head"), hhea = sfnt_table(face, "hhea"), maxp = sfnt_table(face, "maxp");
+    std::string hmtx = sfnt_table(face, "hmtx");
+    const std::string loca = sfnt_table(face, "loca"), glyf = sfnt_table(face, "glyf");
+    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || loca.empty() || glyf.empty()) return {};
+    const unsigned n = u16(maxp, 4);
+    const bool long_loca = u16(head, 50) == 1;
+    if (n == 0 || loca.size() < (static_cast<std::size_t>(n) + 1) * (long_loca ? 4 : 2)) return {};
+    auto offset = [&](unsigned g) -> std::size_t {
+        const std::size_t o = long_loca ? u32(loca, 4 * static_cast<std::size_t>(g)) : 2 * static_cast<std::size_t>(u16(loca, 2 * static_cast<std::size_t>(g)));
+        return std::min(o, glyf.size());
+    };
+    used.resize(n, false);
+    used[0] = true;  // .notdef
+    // the components of composite glyphs, and theirs
+    std::vector<unsigned> work;
+    for (unsigned g = 0; g < n; ++g)
+        if (used[g]) work.push_back(g);
+    while (!work.empty()) {
+        const unsigned g = work.back();
+        work.pop_back();
+        const std::size_t at = offset(g), end = std::max(at, offset(g + 1));
+        if (end - at < 10 || (u16(glyf, at) & 0x8000) == 0) continue;
+        std::size_t p = at + 10;
+        while (p + 4 <= end) {
+            const unsigned flags = u16(glyf, p), comp = u16(glyf, p + 2);
+            p += 4 + ((flags & 0x1) ? 4 : 2) + ((flags & 0x8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
+            if (comp < n && !used[comp]) {
+                used[comp] = true;
+                work.push_back(comp);
+            }
+            if ((flags & 0x20) == 0) break;
+        }
+    }
+    std::string new_glyf, new_loca;
+    new_loca.reserve((static_cast<std::size_t>(n) + 1) * 4);
+    for (unsigned g = 0; g < n; ++g) {
+        add32(new_loca, static_cast<std::uint32_t>(new_glyf.size()));
+        if (!used[g]) continue;
+        const std::size_t at = offset(g), end = std::max(at, offset(g + 1));
+        new_glyf.append(glyf, at, end - at);
+        new_glyf.append((4 - new_glyf.size() % 4) % 4, '\0');
+    }
+    add32(new_loca, static_cast<std::uint32_t>(new_glyf.size()));
+    // metrics of glyphs left out are zero
+    const unsigned long_metrics = u16(hhea, 34);
+    for (unsigned g = 0; g < n; ++g) {
+        if (used[g]) continue;
+        const std::size_t at = g < long_metrics ? 4 * static_cast<std::size_t>(g) : 4 * static_cast<std::size_t>(long_metrics) + 2 * (g - long_metrics);
+        const std::size_t len = g < long_metrics ? 4 : 2;
+        if (at + len <= hmtx.size()) std::memset(&hmtx[at], 0, len);
+    }
+    put16(head, 50, 1);
+    put32(head, 8, 0);
+
+    std::vector<std::pair<const char *, std::string>> tables;
+    for (const char *tag : {"cvt ", "fpgm"}) {
+        std::string t = sfnt_table(face, tag);
+        if (!t.empty()) tables.emplace_back(tag, std::move(t));
+    }
+    tables.emplace_back("glyf", std::move(new_glyf));
+    tables.emplace_back("head", std::move(head));
+    tables.emplace_back("hhea", std::move(hhea));
+    tables.emplace_back("hmtx", std::move(hmtx));
+    tables.emplace_back("loca", std::move(new_loca));
+    tables.emplace_back("maxp", std::move(maxp));
+    if (std::string t = sfnt_table(face, "prep"); !t.empty()) tables.emplace_back("prep", std::move(t));
+
+    const unsigned count = static_cast<unsigned>(tables.size());
+    unsigned power = 1, log2 = 0;
+    while (power * 2 <= count) power *= 2, ++log2;
+    std::string out;
+    add32(out, 0x00010000);
+    out.append(8, '\0');
+    put16(out, 4, count);
+    put16(out, 6, power * 16);
+    put16(out, 8, log2);
+    put16(out, 10, count * 16 - power * 16);
+    std::size_t data = 12 + 16 * static_cast<std::size_t>(count);
+    std::size_t head_at = 0;
+    for (const auto &[tag, t] : tables) {
+        out.append(tag, 4);
+        add32(out, checksum(t));
+        add32(out, static_cast<std::uint32_t>(data));
+        add32(out, static_cast<std::uint32_t>(t.size()));
+        if (std::strcmp(tag, "head") == 0) head_at = data;
+        data += (t.size() + 3) / 4 * 4;
+    }
+    for (const auto &entry : tables) {
+        out += entry.second;
+        out.append((4 - entry.second.size() % 4) % 4, '\0');
+    }
+    put32(out, head_at + 8, 0xB1B0AFBAu - checksum(out));
+    return out;
+}
+
+// ---- pages ----
+
+OliPdfFile::OliPdfFile(double width_pt, double height_pt) : width_(width_pt), height_(height_pt) {}
+
+void OliPdfFile::begin_page() {
+    ops_.clear();
+    path_.clear();
+    fill_rgb_ = stroke_rgb_ = 0;  // black, as every page starts
+    line_width_ = 1;
+    dashed_ = caps_set_ = in_text_ = fill_pending_ = false;
+    text_font_ = -1;
+    pending_.clear();
+    // y downwards from the page's top, as cairo's device space
+    ops_ += "1 0 0 -1 0 ";
+    OliPdf_Position(ops_, height_);
+    ops_ += " cm\n";
+}
+
+void OliPdfFile::end_page() {
+    end_text();
+    settle();
+    pages_.push_back(OliPdf_Deflate(ops_));
+    ops_.clear();
+}
+
+void OliPdfFile::move(double x, double y) {
+    settle();
+    path_num(x);
+    path_num(y);
+    path_ += "m\n";
+}
+
+void OliPdfFile::line(double x, double y) {
+    path_num(x);
+    path_num(y);
+    path_ += "l\n";
+}
+
+void OliPdfFile::curve(double x1, double y1, double x2, double y2, double x3, double y3) {
+    for (double v : {x1, y1, x2, y2, x3, y3}) path_num(v);
+    path_ += "c\n";
+}
+
+void OliPdfFile::close() { path_ += "h\n"; }
+
+void OliPdfFile::rect(double x, double y, double w, double h) {
+    settle();
+    for (double v : {x, y, w, h}) path_num(v);
+    path_ += "re\n";
+}
+
+void OliPdfFile::circle(double cx, double cy, double r) {
+    // four quarters, each a cubic within 0.03 % of the radius
+    const double k = 0.5522847498307936 * r;
+    move(cx + r, cy);
+    curve(cx + r, cy + k, cx + k, cy + r, cx, cy + r);
+    curve(cx - k, cy + r, cx - r, cy + k, cx - r, cy);
+    curve(cx - r, cy - k, cx - k, cy - r, cx, cy - r);
+    curve(cx + k, cy - r, cx + r, cy - k, cx + r, cy);
+    close();
+}
+
+void OliPdfFile::set_fill(unsigned rgb) {
+    if (fill_rgb_ == static_cast<long>(rgb)) return;
+    fill_rgb_ = rgb;
+    ops_ += channel(rgb >> 16), ops_ += ' ', ops_ += channel(rgb >> 8), ops_ += ' ', ops_ += channel(rgb), ops_ += " rg\n";
+}
+
+void OliPdfFile::set_stroke(unsigned rgb) {
+    if (stroke_rgb_ == static_cast<long>(rgb)) return;
+    stroke_rgb_ = rgb;
+    ops_ += channel(rgb >> 16), ops_ += ' ', ops_ += channel(rgb >> 8), ops_ += ' ', ops_ += channel(rgb), ops_ += " RG\n";
+}
+
+void OliPdfFile::stroke(unsigned rgb, double width, const std::vector<double> *dash, bool keep) {
+    end_text();
+    set_stroke(rgb);
+    if (!caps_set_) {
+        ops_ += "0 J 2 j\n";  // butt ends, bevelled corners
+        caps_set_ = true;
+    }
+    // pen widths and dashes as precise as text positions (a hair line is 0.28 points wide)
+    if (width != line_width_) {
+        line_width_ = width;
+        OliPdf_Position(ops_, width);
+        ops_ += " w\n";
+    }
+    if (dash && !dash->empty()) {
+        ops_ += '[';
+        for (double d : *dash) OliPdf_Position(ops_, d), ops_ += ' ';
+        ops_ += "] 0 d\n";
+        dashed_ = true;
+    } else if (dashed_) {
+        ops_ += "[] 0 d\n";
+        dashed_ = false;
+    }
+    ops_ += path_;
+    // a path filled and then stroked is one operator
+    ops_ += fill_pending_ ? (fill_even_odd_ ? "B*\n" : "B\n") : "S\n";
+    fill_pending_ = false;
+    if (!keep) path_.clear();
+}
+
+void OliPdfFile::fill(unsigned rgb, bool even_odd, bool keep) {
+    end_text();
+    settle();
+    set_fill(rgb);
+    if (keep) {  // written with the stroke that follows, or alone before anything else
+        fill_pending_ = true;
+        fill_even_odd_ = even_odd;
+        return;
+    }
+    ops_ += path_;
+    ops_ += even_odd ? "f*\n" : "f\n";
+    path_.clear();
+}
+
+void OliPdfFile::settle() {
+    if (!fill_pending_) return;
+    fill_pending_ = false;
+    ops_ += path_;
+    ops_ += fill_even_odd_ ? "f*\n" : "f\n";
+}
+
+// ---- text ----
+
+int OliPdfFile::font(FT_Face face) {
+    for (std::size_t k = 0; k < fonts_.size(); ++k)
+        if (fonts_[k].face == face) return static_cast<int>(k);
+    Font f;
+    f.face = face;
+    f.em = face->units_per_EM > 0 ? face->units_per_EM : 1000;
+    const std::size_t n = face->num_glyphs > 0 ? static_cast<std::size_t>(face->num_glyphs) : 0;
+    f.used.assign(n, false);
+    f.cp.assign(n, 0);
+    f.advance.assign(n, -1);
+    fonts_.push_back(std::move(f));
+    return static_cast<int>(fonts_.size() - 1);
+}
+
+double OliPdfFile::advance(int f, unsigned index) {
+    Font &font = fonts_[static_cast<std::size_t>(f)];
+    if (index >= font.advance.size()) return 0;
+    double &a = font.advance[index];
+    if (a < 0) {
+        FT_Fixed units = 0;
+        a = FT_Get_Advance(font.face, index, FT_LOAD_NO_SCALE, &units) == 0 ? static_cast<double>(units) / font.em : 0;
+    }
+    return a;
+}
+
+void OliPdfFile::glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const OliPdfGlyph *g, std::size_t n) {
+    if (n == 0) return;
+    settle();
+    // a new colour ends the text object (the next starts with its own text matrix)
+    if (fill_rgb_ != static_cast<long>(rgb)) {
+        end_text();
+        set_fill(rgb);
+    }
+    bool new_object = false;
+    if (!in_text_) {
+        ops_ += "BT\n";
+        in_text_ = true;
+        new_object = true;
+        text_font_ = -1;
+    }
+    // the text matrix: the font's with its y axis turned (glyphs upwards on a page downwards)
+    OliPdfMatrix tm = OliPdfMatrix::multiply(OliPdfMatrix::scale(1, -1), scale);
+    if (new_object || tm.xx != text_matrix_.xx || tm.yx != text_matrix_.yx || tm.xy != text_matrix_.xy ||
+        tm.yy != text_matrix_.yy) {
+        flush_glyphs();
+        tm.x0 = g[0].x, tm.y0 = g[0].y;
+        OliPdfMatrix inverse = tm;
+        if (!inverse.invert()) return;
+        text_matrix_ = tm;
+        to_text_ = inverse;
+        cur_x_ = next_x_ = 0;
+        // entries below a millionth of a millionth of the largest are noise of the turn
+        const double e = std::max({std::fabs(tm.xx), std::fabs(tm.xy), std::fabs(tm.yx), std::fabs(tm.yy)}) * 1e-12;
+        for (double v : {tm.xx, tm.yx, tm.xy, tm.yy, tm.x0, tm.y0}) {
+            OliPdf_Position(ops_, std::fabs(v) < e ? 0 : v);
+            ops_ += ' ';
+        }
+        ops_ += "Tm\n";
+    }
+    if (f != text_font_) {
+        flush_glyphs();
+        ops_ += "/F";
+        ops_ += std::to_string(f);
+        ops_ += " 1 Tf\n";
+        text_font_ = f;
+    }
+    Font &font = fonts_[static_cast<std::size_t>(f)];
+    for (std::size_t k = 0; k < n; ++k) {
+        const unsigned index = g[k].index < font.used.size() ? g[k].index : 0;
+        if (!font.used[index]) {
+            font.used[index] = true;
+            font.cp[index] = g[k].cp;
+        }
+        double x = g[k].x, y = g[k].y;
+        to_text_.apply(x, y);
+        // a glyph off the baseline, or far along it, is moved to
+        if (std::fabs(x - next_x_) > 10 || std::fabs(y) > 0.001) {
+            flush_glyphs();
+            OliPdfMatrix inverse = text_matrix_;
+            inverse.invert();
+            text_matrix_.x0 = g[k].x, text_matrix_.y0 = g[k].y;
+            const OliPdfMatrix move = OliPdfMatrix::multiply(text_matrix_, inverse);
+            OliPdf_Position(ops_, move.x0);
+            ops_ += ' ';
+            OliPdf_Position(ops_, move.y0);
+            ops_ += " Td\n";
+            to_text_ = text_matrix_;
+            to_text_.invert();
+            cur_x_ = next_x_ = 0;
+            x = 0;
+        }
+        const double adv = advance(f, index);
+        // .notdef stands for the first character the face lacks; any other it stands for is
+        // told to text tools as the text it replaces, so that no character is lost
+        const bool other = index == 0 && g[k].cp != 0 && g[k].cp != font.cp[0];
+        if (other) {
+            flush_glyphs();
+            std::string utf8;
+            const char32_t c = g[k].cp;
+            if (c < 0x80) utf8 += static_cast<char>(c);
+            else if (c < 0x800) utf8 += static_cast<char>(0xC0 | (c >> 6)), utf8 += static_cast<char>(0x80 | (c & 0x3F));
+            else if (c < 0x10000)
+                utf8 += static_cast<char>(0xE0 | (c >> 12)), utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+            else
+                utf8 += static_cast<char>(0xF0 | (c >> 18)), utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F)), utf8 += static_cast<char>(0x80 | (c & 0x3F));
+            ops_ += "/Span << /ActualText " + text_string(utf8) + " >> BDC\n";
+        }
+        pending_.push_back(Pending{index, x, adv});
+        next_x_ = x + adv;
+        if (other) {
+            flush_glyphs();
+            ops_ += "EMC\n";
+        }
+        if (pending_.size() == 200) flush_glyphs();
+    }
+}
+
+// Writes the glyphs collected as one TJ: each where it lies, shifted by whole thousandths of
+// an em where it does not follow its neighbour (shifts under three thousandths are left out).
+void OliPdfFile::flush_glyphs() {
+    if (pending_.empty()) return;
+    ops_ += "[<";
+    for (const Pending &p : pending_) {
+        if (p.x != cur_x_) {
+            const long shift = std::lround(-1000.0 * (p.x - cur_x_));
+            if (std::labs(shift) >= 3) {
+                ops_ += '>';
+                ops_ += std::to_string(shift);
+                ops_ += '<';
+                cur_x_ -= static_cast<double>(shift) / 1000.0;
+            }
+        }
+        hex4(ops_, p.index);
+        cur_x_ += p.advance;
+    }
+    ops_ += ">]TJ\n";
+    pending_.clear();
+}
+
+void OliPdfFile::end_text() {
+    if (!in_text_) return;
+    flush_glyphs();
+    ops_ += "ET\n";
+    in_text_ = false;
+}
+
+// ---- pictures ----
+
+void OliPdfFile::picture(const PlatPicture &pic, double x, double y, double w, double h) {
+    if (pic.w <= 0 || pic.h <= 0 || pic.px.size() < static_cast<std::size_t>(pic.w) * static_cast<std::size_t>(pic.h)) return;
+    end_text();
+    settle();
+    Image im;
+    im.w = pic.w, im.h = pic.h;
+    const std::size_t count = static_cast<std::size_t>(pic.w) * static_cast<std::size_t>(pic.h);
+    std::string rgb(count * 3, '\0'), alpha(count, '\0');
+    bool opaque = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t px = pic.px[k];
+        const unsigned a = px >> 24;
+        opaque &= a == 255;
+        alpha[k] = static_cast<char>(a);
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = (px >> (16 - 8 * c)) & 0xFF;  // premultiplied
+            v = a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a);
+            rgb[3 * k + static_cast<std::size_t>(c)] = static_cast<char>(v);
+        }
+    }
+    im.rgb = OliPdf_Deflate(rgb);
+    if (!opaque) im.alpha = OliPdf_Deflate(alpha);
+    images_.push_back(std::move(im));
+    ops_ += "q\n";
+    for (double v : {w, 0.0, 0.0, -h, x, y + h}) num(v);  // the top row at the top
+    ops_ += "cm\n/I";
+    ops_ += std::to_string(images_.size() - 1);
+    ops_ += " Do\nQ\n";
+}
+
+// ---- document ----
+
+void OliPdfFile::outline(int level, const std::string &title_utf8, int page, double x, double y, bool open) {
+    outline_.push_back(Outline{level, title_utf8, page, x, y, open});
+}
+
+void OliPdfFile::info(const std::string &title_utf8, const std::string &creator) {
+    title_ = title_utf8;
+    creator_ = creator;
+}
+
+bool OliPdfFile::finish(std::string &out) {
+    end_text();
+    if (pages_.empty()) pages_.push_back(OliPdf_Deflate(""));  // a document has a page
+    const int page_count = static_cast<int>(pages_.size());
+    // objects: 1 catalogue, 2 page tree, 3 information, 4 resources, then per page the page
+    // and its contents, per font five (font, CID font, descriptor, font file, ToUnicode), per
+    // picture one or two (pixels, alpha), the outline's root and entries
+    const int first_page = 5;
+    const int first_font = first_page + 2 * page_count;
+    const int first_image = first_font + 5 * static_cast<int>(fonts_.size());
+    int next = first_image;
+    std::vector<int> image_obj;
+    for (const Image &im : images_) {
+        image_obj.push_back(next);
+        next += im.alpha.empty() ? 1 : 2;
+    }
+    const int outline_root = outline_.empty() ? 0 : next;
+    const int total = outline_.empty() ? next : next + 1 + static_cast<int>(outline_.size());
+
+    std::vector<std::size_t> at(static_cast<std::size_t>(total), 0);
+    out.clear();
+    out += "%PDF-1.5\n%\xB5\xED\xAE\xFB\n";
+    auto begin = [&](int obj) {
+        at[static_cast<std::size_t>(obj)] = out.size();
+        out += std::to_string(obj);
+        out += " 0 obj\n";
+    };
+    auto ref = [&](int obj) {
+        out += std::to_string(obj);
+        out += " 0 R";
+    };
+    auto stream = [&](int obj, const std::string &deflated, const std::string &extra) {
+        begin(obj);
+        out += "<< /Length " + std::to_string(deflated.size()) + " /Filter /FlateDecode" + extra + " >>\nstream\n";
+        out += deflated;
+        out += "\nendstream\nendobj\n";
+    };
+
+    begin(1);
+    out += "<< /Type /Catalog /Pages 2 0 R";
+    if (outline_root) {
+        out += " /Outlines ";
+        ref(outline_root);
+    }
+    out += " >>\nendobj\n";
+    begin(2);
+    out += "<< /Type /Pages /Count " + std::to_string(page_count) + " /Kids [";
+    for (int p = 0; p < page_count; ++p) {
+        out += ' ';
+        ref(first_page + 2 * p);
+    }
+    out += " ] >>\nendobj\n";
+    begin(3);
+    out += "<<";
+    if (!title_.empty()) out += " /Title " + text_string(title_);
+    if (!creator_.empty()) out += " /Creator " + text_string(creator_);
+    out += " >>\nendobj\n";
+    begin(4);
+    out += "<< /Font <<";
+    for (std::size_t f = 0; f < fonts_.size(); ++f) {
+        out += " /F" + std::to_string(f) + ' ';
+        ref(first_font + 5 * static_cast<int>(f));
+    }
+    out += " >> /XObject <<";
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+        out += " /I" + std::to_string(i) + ' ';
+        ref(image_obj[i]);
+    }
+    out += " >> >>\nendobj\n";
+    std::string box = "[0 0 ";
+    OliPdf_Position(box, width_);
+    box += ' ';
+    OliPdf_Position(box, height_);
+    box += ']';
+    for (int p = 0; p < page_count; ++p) {
+        begin(first_page + 2 * p);
+        out += "<< /Type /Page /Parent 2 0 R /MediaBox " + box + " /Resources 4 0 R /Contents ";
+        ref(first_page + 2 * p + 1);
+        out += " >>\nendobj\n";
+        stream(first_page + 2 * p + 1, pages_[static_cast<std::size_t>(p)], "");
+    }
+
+    for (std::size_t f = 0; f < fonts_.size(); ++f) {
+        Font &font = fonts_[f];
+        const int obj = first_font + 5 * static_cast<int>(f);
+        if (!font.used.empty()) font.used[0] = true;
+        const std::string file = OliPdf_TrueType_Subset(font.face, font.used);
+        if (file.empty()) return false;
+        // the subset's tag: six capitals from the face and its glyphs, the same for the same file
+        std::uint32_t hash = 2166136261u;
+        const char *ps = FT_Get_Postscript_Name(font.face);
+        const std::string face_name = ps && *ps ? ps : "DejaVu";
+        for (char c : face_name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        for (std::size_t g = 0; g < font.used.size(); ++g)
+            if (font.used[g]) hash = (hash ^ static_cast<std::uint32_t>(g)) * 16777619u;
+        std::string name;
+        for (int k = 0; k < 6; ++k, hash /= 26) name += static_cast<char>('A' + hash % 26);
+        name += '+';
+        for (char c : face_name)
+            if (c > ' ' && c < 0x7F && !std::strchr("()<>[]{}/%#", c)) name += c;
+        const double scale = 1000.0 / font.em;
+
+        begin(obj);
+        out += "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [";
+        ref(obj + 1);
+        out += "] /ToUnicode ";
+        ref(obj + 4);
+        out += " >>\nendobj\n";
+
+        begin(obj + 1);
+        out += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+               " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
+        ref(obj + 2);
+        // the widths in whole thousandths of an em, cut towards zero: text tools place the
+        // characters by them
+        out += " /CIDToGIDMap /Identity /W [";
+        for (std::size_t g = 0; g < font.used.size();) {
+            if (!font.used[g]) {
+                ++g;
+                continue;
+            }
+            out += ' ' + std::to_string(g) + " [";
+            for (; g < font.used.size() && font.used[g]; ++g)
+                out += ' ' + std::to_string(static_cast<long>(advance(static_cast<int>(f), static_cast<unsigned>(g)) * 1000.0));
+            out += " ]";
+        }
+        out += " ] >>\nendobj\n";
+
+        const FT_BBox &bb = font.face->bbox;
+        begin(obj + 2);
+        out += "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [";
+        // whole thousandths of an em, cut towards zero (text tools read the words' boxes from
+        // ascent and descent)
+        const auto em1000 = [&](double v) { return std::to_string(static_cast<long>(v * scale)); };
+        for (FT_Pos v : {bb.xMin, bb.yMin, bb.xMax, bb.yMax}) out += ' ' + em1000(static_cast<double>(v));
+        out += " ] /ItalicAngle 0 /Ascent " + em1000(font.face->ascender) + " /Descent " + em1000(font.face->descender) +
+               " /CapHeight " + em1000(static_cast<double>(bb.yMax)) + " /StemV 80 /FontFile2 ";
+        ref(obj + 3);
+        out += " >>\nendobj\n";
+
+        stream(obj + 3, OliPdf_Deflate(file), " /Length1 " + std::to_string(file.size()));
+
+        // ToUnicode: each glyph as the first character the face maps to it (the one a reader
+        // of the face's own map finds), else the character it was drawn for
+        std::vector<char32_t> uni(font.used.size(), 0);
+        FT_UInt gid = 0;
+        for (FT_ULong c = FT_Get_First_Char(font.face, &gid); gid != 0; c = FT_Get_Next_Char(font.face, c, &gid))
+            if (gid < uni.size() && font.used[gid] && uni[gid] == 0) uni[gid] = static_cast<char32_t>(c);
+        std::vector<std::pair<unsigned, char32_t>> map;
+        for (std::size_t g = 0; g < uni.size(); ++g) {
+            if (!font.used[g]) continue;
+            const char32_t c = uni[g] ? uni[g] : font.cp[g];
+            if (c != 0 && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000)) map.emplace_back(static_cast<unsigned>(g), c);
+        }
+        std::string cmap =
+            "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+            "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+            "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+            "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+        for (std::size_t k = 0; k < map.size(); k += 100) {
+            const std::size_t m = std::min<std::size_t>(100, map.size() - k);
+            cmap += std::to_string(m) + " beginbfchar\n";
+            for (std::size_t j = k; j < k + m; ++j) {
+                cmap += '<';
+                hex4(cmap, map[j].first);
+                cmap += "> <";
+                const char32_t c = map[j].second;
+                if (c >= 0x10000) {
+                    hex4(cmap, 0xD800 + ((c - 0x10000) >> 10));
+                    hex4(cmap, 0xDC00 + ((c - 0x10000) & 0x3FF));
+                } else {
+                    hex4(cmap, c);
+                }
+                cmap += ">\n";
+            }
+            cmap += "endbfchar\n";
+        }
+        cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        stream(obj + 4, OliPdf_Deflate(cmap), "");
+    }
+
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+        const Image &im = images_[i];
+        const std::string dims = " /Type /XObject /Subtype /Image /Width " + std::to_string(im.w) + " /Height " + std::to_string(im.h) + " /BitsPerComponent 8";
+        std::string extra = dims + " /ColorSpace /DeviceRGB /Interpolate false";
+        if (!im.alpha.empty()) extra += " /SMask " + std::to_string(image_obj[i] + 1) + " 0 R";
+        stream(image_obj[i], im.rgb, extra);
+        if (!im.alpha.empty()) stream(image_obj[i] + 1, im.alpha, dims + " /ColorSpace /DeviceGray /Interpolate false");
+    }
+
+    if (outline_root) {
+        // the tree as the levels give it: an entry is the child of the last entry above its level
+        const int n = static_cast<int>(outline_.size());
+        std::vector<Node> nodes(static_cast<std::size_t>(n) + 1);  // the root last
+        std::vector<int> parent_of(static_cast<std::size_t>(n));
+        int parents[8];
+        std::fill(std::begin(parents), std::end(parents), n);
+        for (int k = 0; k < n; ++k) {
+            const int level = std::clamp(outline_[static_cast<std::size_t>(k)].level, 1, 7);
+            parent_of[static_cast<std::size_t>(k)] = parents[level - 1];
+            nodes[static_cast<std::size_t>(parents[level - 1])].children.push_back(k);
+            for (int l = level; l < 8; ++l) parents[l] = k;
+        }
+        for (int j = n - 1; j >= -1; --j) {  // children come after their parent, the root last
+            const int k = j < 0 ? n : j;
+            Node &node = nodes[static_cast<std::size_t>(k)];
+            for (int c : node.children) {
+                node.count += 1;
+                if (outline_[static_cast<std::size_t>(c)].open) node.count += nodes[static_cast<std::size_t>(c)].count;
+            }
+        }
+        auto obj_of = [&](int k) { return k == n ? outline_root : outline_root + 1 + k; };
+        auto family = [&](const Node &node) {
+            if (node.children.empty()) return;
+            out += " /First ";
+            ref(obj_of(node.children.front()));
+            out += " /Last ";
+            ref(obj_of(node.children.back()));
+        };
+        begin(outline_root);
+        out += "<< /Type /Outlines";
+        family(nodes[static_cast<std::size_t>(n)]);
+        out += " /Count " + std::to_string(nodes[static_cast<std::size_t>(n)].count) + " >>\nendobj\n";
+        for (int k = 0; k < n; ++k) {
+            const Outline &o = outline_[static_cast<std::size_t>(k)];
+            const Node &node = nodes[static_cast<std::size_t>(k)];
+            const std::vector<int> &sibs = nodes[static_cast<std::size_t>(parent_of[static_cast<std::size_t>(k)])].children;
+            const std::size_t pos = static_cast<std::size_t>(std::find(sibs.begin(), sibs.end(), k) - sibs.begin());
+            begin(obj_of(k));
+            out += "<< /Title " + text_string(o.title) + " /Parent ";
+            ref(obj_of(parent_of[static_cast<std::size_t>(k)]));
+            if (pos > 0) {
+                out += " /Prev ";
+                ref(obj_of(sibs[pos - 1]));
+            }
+            if (pos + 1 < sibs.size()) {
+                out += " /Next ";
+                ref(obj_of(sibs[pos + 1]));
+            }
+            family(node);
+            if (!node.children.empty()) out += " /Count " + std::to_string(o.open ? node.count : -node.count);
+            out += " /Dest [";
+            ref(first_page + 2 * std::clamp(o.page, 0, std::max(0, page_count - 1)));
+            out += " /XYZ ";
+            OliPdf_Number(out, o.x);
+            out += ' ';
+            OliPdf_Number(out, o.y);
+            out += " 0] >>\nendobj\n";
+        }
+    }
+
+    const std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(total) + "\n0000000000 65535 f \n";
+    char line[32];
+    for (int k = 1; k < total; ++k) {
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", at[static_cast<std::size_t>(k)]);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(total) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    return true;
+}
