@@ -21,7 +21,7 @@ const double kSqrt3 = std::sqrt(3.0);
 // Verdict of a verification value: 1 < v < 1.001 is shown as 1.000 "ok". Writes the value, the sign
 // against 1 and the verdict; returns the shown value.
 double verdict_tail(FILE *list, double v) {
-    const double shown = (v > 1 && v < 1.001) ? 1.0 : v;
+    const double shown = Rec_Snap_Utilisation(v);
     if (list)
         OList_Printf(list, " = %.3lf  %s  1  %s\n", shown, OList_Compare_Sign(float(shown), 1.0f),
                      shown < 1.001 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());

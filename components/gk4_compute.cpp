@@ -128,7 +128,7 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
             return welded_fails(r, list, 0);
         }
         double U = F_Ed / F_Rd;
-        if (U > 1 && U < 1.001) U = 1.0;
+        U = Rec_Snap_Utilisation(U);
         if (l1) {
             OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
             OList_Printf(list, "F╬\\Ed╬r/F╬\\Rd╬r"_cp);

@@ -189,6 +189,8 @@ const char *Rec_Verdict_Utilisation(double u) { return u <= 1.0 ? Rec_Verdict_Ok
 const char *Rec_Verdict_Utilisation_Single(double u) {
     return float(u) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok();
 }
+double Rec_Snap_Utilisation(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
+double Rec_Snap_Utilisation_Including_1001(double u) { return u > 1.0 && u <= 1.001 ? 1.0 : u; }
 
 const char *const Rec_Line_Prefix = "";
 const char *const Rec_Times_Sign = "\xCE/.\xCEr";

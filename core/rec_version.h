@@ -66,6 +66,14 @@ const char *Rec_Verdict_Utilisation(double u);
 // The same verdict with u compared in single precision, for the lists whose rule compares the
 // utilisation as a float, as its comparison sign does (1 < u <= 1 + 6e-8 passes here only).
 const char *Rec_Verdict_Utilisation_Single(double u);
+// A utilisation a hair above 1 counts as exactly 1, so that rounding noise of a check that holds
+// is stored, printed (1.000) and judged as 1: 1 < u < 1.001 gives 1; 1.001 itself stays and
+// fails. Anything else, a failure mark (negative) or a value that is not a number included, is
+// returned as it is.
+double Rec_Snap_Utilisation(double u);
+// The rule of the weld checks and the T-stub's compression check, which take 1.001 itself as 1 as
+// well: 1 < u <= 1.001 gives 1.
+double Rec_Snap_Utilisation_Including_1001(double u);
 
 // The shared line prefix that every report line takes as its first "%s" (nothing changes it, so
 // it is empty) and the multiplication sign printed between two factors of a formula (a raised dot).

@@ -38,7 +38,7 @@ bool verify(Bolted_Connection_Record *r, FILE *list, const Line_Texts &t, bool e
         }
         return false;
     }
-    const double U = round_utilisation(E / R);
+    const double U = Rec_Snap_Utilisation(E / R);
     if (list) {
         const char *sign_e = OList_Compare_Sign(static_cast<float>(E), static_cast<float>(R));
         const char *sign_u = OList_Compare_Sign(static_cast<float>(U), 1.0f);

@@ -12,9 +12,6 @@ namespace boltchk {
 // Raises the left indent by step when a list is given and the level is above 1.
 void indent(FILE *list, int level, double step);
 
-// A utilisation above 1 by less than 0.001 counts as exactly 1.
-inline double round_utilisation(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
-
 // U raises U_max unless an error has set it to -1; true when it did.
 bool raise_u_max(Bolted_Connection_Record *r, double U);
 

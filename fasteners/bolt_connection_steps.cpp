@@ -179,7 +179,7 @@ void shear_with_tension(Bolted_Connection_Record *r, FILE *list, int level)
         if (list) OList_Printf(list, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
         r->result_flags |= BOLTCONN_FLAGS_NET;
     } else {
-        const double u = round_utilisation(U);
+        const double u = Rec_Snap_Utilisation(U);
         r->U_shear_tension = u;
         if (list) {
             OList_Printf(list, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1"_cp, Rec_Line_Prefix,

@@ -208,7 +208,7 @@ void shear_with_bending(Pin_Run &run)
     BoltChk_Pin_Moment(r, 0, 0, &M_Ed, &F_Ed, nullptr, 0);
     if (r->options & BOLTCONN_PIN_MOMENT_GIVEN) M_Ed = r->M_Ed_given;
     const double v = shear_factor(r) * F_Ed / r->F_v_Rd, m = M_Ed / r->M_Rd;
-    const double U = boltchk::round_utilisation(v * v + m * m);
+    const double U = Rec_Snap_Utilisation(v * v + m * m);
     r->U_bending_shear = U;
     if (list) {
         OList_Printf(list, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²"_cp, Rec_Line_Prefix);

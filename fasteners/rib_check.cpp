@@ -42,7 +42,7 @@ void Indent::restore() {
 void check_line(FILE *list, double Ed, double Rd, const char *unit, Outcome &o) {
     if (Ed <= 0.001 || Rd <= 0.001) return;
     double U = Ed / Rd;
-    if (U > 1.0 && U < 1.001) U = 1.0;
+    U = Rec_Snap_Utilisation(U);
     if (list)
         OList_Printf(list, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ê  U = %.3lf  %s  1  %s\n"_cp,
                      Rec_Line_Prefix, Ed * 0.001, unit, OList_Compare_Sign(Ed, Rd), Rd * 0.001, unit, U,

@@ -123,7 +123,7 @@ void packing_plate(Weld_Connection_Record *r, FILE *list, int level) {
                 OList_Printf(list, "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n"_cp, Rec_Line_Prefix, a_req);
         }
     } else {
-        const double U = a <= 0.001 ? 1000.0 : round_utilisation(a_req / a);
+        const double U = a <= 0.001 ? 1000.0 : Rec_Snap_Utilisation_Including_1001(a_req / a);
         if (list) {
             OList_Printf(list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, Rec_Line_Prefix, a,
                          OList_Compare_Sign(a, a_req), a_req);

@@ -31,8 +31,6 @@ inline void indent(FILE *list, double step) {
     if (list) OList_Set_Left_Indent(OList_Get_Left_Indent() + step);
 }
 
-// A utilisation above 1 by at most 0.001 counts as exactly 1.
-inline double round_utilisation(double u) { return (u > 1.0 && u <= 1.001) ? 1.0 : u; }
 
 // "  ê  U_label = u  <=  1" and, unless the record asks for none, the verdict; ends the line.
 inline void utilisation_tail(FILE *list, const Weld_Connection_Record *r, const char *label, double u) {
@@ -45,7 +43,7 @@ inline void utilisation_tail(FILE *list, const Weld_Connection_Record *r, const 
 // The verification line of the resultant force per unit length against its resistance; raises
 // the record's largest utilisation.
 inline void force_utilisation(Weld_Connection_Record *r, FILE *list, const char *label) {
-    const double U = round_utilisation(r->F_w_Ed / r->F_w_Rd);
+    const double U = Rec_Snap_Utilisation_Including_1001(r->F_w_Ed / r->F_w_Rd);
     if (list) {
         OList_Printf(list, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m"_cp, Rec_Line_Prefix, r->F_w_Ed * 0.001,
                      OList_Compare_Sign(r->F_w_Ed, r->F_w_Rd), r->F_w_Rd * 0.001);

@@ -4,6 +4,7 @@
 #include "weld_check.h"
 
 #include "weld_check_util.h"
+#include "rec_version.h"
 #include "num_constants.h"
 
 #include <cmath>
@@ -114,7 +115,7 @@ int stress_utilisation(Weld_Connection_Record *r, FILE *list, const char *label,
                          Rec_Verdict_Purple_Marks());
         return 0;
     }
-    const double U = round_utilisation(sigma / f);
+    const double U = Rec_Snap_Utilisation_Including_1001(sigma / f);
     if (list) {
         OList_Printf(list, "%s╠╬\\%d,w,Ed╬r = %.1lf N/mm²  %s  f╬\\%dw,d╬r = %.1lf N/mm²"_cp, Rec_Line_Prefix, cond, sigma,
                      OList_Compare_Sign(sigma, f), cond, f);

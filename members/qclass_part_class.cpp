@@ -143,7 +143,7 @@ int QClass_Part_Class(const Material_Record *m, int kind, int unwelded, double c
     const int idx = util_index > 3 ? 3 : util_index;
     if (idx >= 1 && L.l[idx] > 0.001) {
         u = v / L.l[idx];
-        if (u > 1 && u < 1.001) u = 1;
+        u = Rec_Snap_Utilisation(u);
     }
     if (util) *util = u;
 

@@ -236,7 +236,7 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
 
     const int result = std::max(std::max(f1, f2), web);
     double u = c.util_max;
-    if (u > 1 && u < 1.001) u = 1;
+    u = Rec_Snap_Utilisation(u);
     if (list && result > 0 && (f1 > 0 || f2 > 0)) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         if (detail >= 1) OList_Printf(list, "Gesamt: ");

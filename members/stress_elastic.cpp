@@ -21,8 +21,6 @@ namespace {
 
 double clear_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
 
-// A utilisation strictly between 1 and 1.001 counts as exactly 1.
-double round_one(double u) { return u > 1 && u < 1.001 ? 1.0 : u; }
 
 void put(double *out, double v) {
     if (out) *out = v;
@@ -127,8 +125,8 @@ int closed_formulas(const Profile_Record *sec, double gamma_m0, int switch_a, in
                              nullptr, nullptr, 3, &u_ct, list, level, "");
     }
     double u = f_yd > 0 ? s_v / f_yd : 0;
-    u = round_one(u);
-    u_ct = round_one(u_ct);
+    u = Rec_Snap_Utilisation(u);
+    u_ct = Rec_Snap_Utilisation(u_ct);
 
     put(o.U, std::fmax(u, std::fmax(0.0, u_ct)));
     put(o.U_sigma, u);
@@ -502,16 +500,16 @@ int Stress_Section_Check(const Section_Descriptor *d, const int *options, int ve
     }
     if (d->kind == 9 && static_cast<float>(d2) < static_cast<float>(d6 / 2 + d1 - 0.001)) one = 0;
     if (!partial && !other_plastic) {
-        rec.u_sigma = round_one(rec.u_sigma);
-        rec.u_tau = round_one(rec.u_tau);
-        rec.u_v = round_one(rec.u_v);
-        rec.u_el = round_one(rec.u_el);
+        rec.u_sigma = Rec_Snap_Utilisation(rec.u_sigma);
+        rec.u_tau = Rec_Snap_Utilisation(rec.u_tau);
+        rec.u_v = Rec_Snap_Utilisation(rec.u_v);
+        rec.u_el = Rec_Snap_Utilisation(rec.u_el);
     } else if (partial) {
         for (double *v : {&rec.tsv.u_tau, &rec.tsv.u_tau_o, &rec.tsv.u_tau_u, &rec.tsv.u_tau_s, &rec.tsv.u_ms,
                           &rec.tsv.u_ms_o, &rec.tsv.u_ms_u, &rec.tsv.u_n, &rec.tsv.u_my, &rec.tsv.u})
-            *v = round_one(*v);
+            *v = Rec_Snap_Utilisation(*v);
     }
-    one = round_one(one), two = round_one(two), u_sig = round_one(u_sig), total = round_one(total), u = round_one(u);
+    one = Rec_Snap_Utilisation(one), two = Rec_Snap_Utilisation(two), u_sig = Rec_Snap_Utilisation(u_sig), total = Rec_Snap_Utilisation(total), u = Rec_Snap_Utilisation(u);
 
     if (!U_sigma) u_sig = 0;
     if (!U_ct) one = two = total = 0;

@@ -18,7 +18,6 @@ namespace {
 const double kInvSqrt3 = 0.5773502691896258;
 
 double clear_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
-double round_one(double u) { return u > 1 && u < 1.001 ? 1.0 : u; }
 // A comparison in single precision, as the thresholds of the check are made.
 bool above(double v, double limit) { return std::fabs(static_cast<float>(v)) > static_cast<float>(limit); }
 const char *sign1(double u) { return OList_Compare_Sign(static_cast<float>(u), 1.0f); }
@@ -312,7 +311,7 @@ int Plastic_Run::torsion_check() {
     }
     tau_t = std::fabs(T_t) / w_t;
     if (std::fabs(tau_t - tau_rd) < 0.01) tau_t = tau_rd;
-    U_T = round_one(tau_rd > 0 ? tau_t / tau_rd : 1000);
+    U_T = Rec_Snap_Utilisation(tau_rd > 0 ? tau_t / tau_rd : 1000);
     U_R = std::fmax(U_R, U_T);
     if (c.text) {
         OList_Printf(L, "%s\xCE_Torsion\n", Rec_Line_Prefix);
@@ -406,8 +405,8 @@ void Plastic_Run::shear_reduced_for_torsion() {
 // Shear: the larger utilisation of the two directions.
 double Plastic_Run::shear_check() {
     if (c.text) OList_Printf(L, "%s\xCE_Querkraft\n", Rec_Line_Prefix);
-    const double u_z = round_one(V_z_Rd > 0.001 ? std::fabs(V_z) / V_z_Rd : 1000);
-    const double u_y = round_one(V_y_Rd > 0.001 ? std::fabs(V_y) / V_y_Rd : 1000);
+    const double u_z = Rec_Snap_Utilisation(V_z_Rd > 0.001 ? std::fabs(V_z) / V_z_Rd : 1000);
+    const double u_y = Rec_Snap_Utilisation(V_y_Rd > 0.001 ? std::fabs(V_y) / V_y_Rd : 1000);
     if (above(V_z, 10)) {
         U_R = std::fmax(U_R, u_z);
         if (L) {
@@ -563,7 +562,7 @@ bool Plastic_Run::axial_with_shear() {
 
 // Axial force: n = |N_Ed| / N_Rd.
 double Plastic_Run::axial_check() {
-    n = round_one(N_Rd > 0.001 ? std::fabs(N) / N_Rd : 1000);
+    n = Rec_Snap_Utilisation(N_Rd > 0.001 ? std::fabs(N) / N_Rd : 1000);
     U_R = std::fmax(U_R, n);
     if (L) {
         if (level >= 1)
@@ -771,7 +770,7 @@ double Plastic_Run::bending_check() {
             if (level >= 1) OList_Printf(L, " = %.3lf + %.3lf", t_y, t_z);
         }
     }
-    u_m = round_one(u_m);
+    u_m = Rec_Snap_Utilisation(u_m);
     if (L) {
         OList_Printf(L, " = %.3lf  %s  1  %s\xCEr\n", u_m, sign1(u_m), Rec_Verdict_Utilisation(u_m));
         if (both && level >= 1 && fam != FAMILY_FLAT) {

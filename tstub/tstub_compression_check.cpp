@@ -185,7 +185,7 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
                              Rec_Verdict_Purple_Marks());
         } else {
             double u = r->f_c_ed / r->f_c_rd;
-            if (u > 1 && u <= 1.001) u = 1;
+            u = Rec_Snap_Utilisation_Including_1001(u);
             if (out) {
                 OList_Printf(
                     out, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp,

@@ -13,6 +13,7 @@
 #include "olist_boltforce.h"
 #include "olist_heading.h"
 #include "olist_para.h"
+#include "rec_version.h"
 #include "verdict_lines.h"
 #include "vexogrft_oli.h"
 
@@ -157,7 +158,7 @@ void Flange_Run::beam_flange_stresses() {
     const double sigma = point_stress ? std::fabs(section_stress) : (A_f > 0 ? std::fabs(N_f / A_f) : 0.0);
     const double sigma_rd = Mat_Design_Value(f_y, gamma_m0);
     const double ratio = sigma_rd > 0 ? sigma / sigma_rd : 0.0;
-    const double u_sigma = lasche::rule(std::max(ratio, 0.0));
+    const double u_sigma = Rec_Snap_Utilisation(std::max(ratio, 0.0));
     fr.stress_ratio = ratio;
     fr.cleared[0] = fr.cleared[1] = 0.0;
     fr.u_stress = u_sigma;
@@ -215,7 +216,7 @@ double Flange_Run::plate_check(Gk9_Record &r, const char *title, double share, d
         failed = true;
         return 0.0;
     }
-    const double u = lasche::rule(F / rd);
+    const double u = Rec_Snap_Utilisation(F / rd);
     lasche::check_line(list, tension ? t_line : c_line, F, rd, u);
     return u;
 }
@@ -323,7 +324,7 @@ void Flange_Run::bolts_in_shear() {
         if (Gk11_Compute(&r, list && L >= 1 ? list : nullptr, L > 1) || r.F_v_Rd <= 0.001) {
             failed = true;
         } else {
-            u_shear = lasche::rule(T / r.F_v_Rd);
+            u_shear = Rec_Snap_Utilisation(T / r.F_v_Rd);
             bolt_check(table ? shear_bolt : -1,
                        " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, r.F_v_Rd, u_shear);
         }
@@ -393,7 +394,7 @@ void Flange_Run::bolts_in_bearing() {
         if (list && L >= 1)
             OList_Printf(list, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
                          min_rd * 0.001);
-        u_bearing = lasche::rule(T / min_rd);
+        u_bearing = Rec_Snap_Utilisation(T / min_rd);
         bolt_check(bearing_bolt, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, min_rd,
                    u_bearing);
     } else if (!failed) {

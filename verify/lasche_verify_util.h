@@ -20,9 +20,6 @@
 
 namespace lasche {
 
-// A utilisation between 1 and 1.001 counts as 1.
-inline double rule(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
-
 // The strengths in use, or those of the first thickness range before a check set them.
 inline double fy(const Material_Record &m) { return m.fy > 0.001 ? m.fy : m.fy1; }
 inline double fu(const Material_Record &m) { return m.fu > 0.001 ? m.fu : m.fu1; }

@@ -13,6 +13,7 @@
 #include "olist_boltforce.h"
 #include "olist_heading.h"
 #include "olist_para.h"
+#include "rec_version.h"
 #include "plate_record.h"
 #include "profile_record.h"
 #include "qclass.h"
@@ -46,7 +47,7 @@ Stress_Check stress_check(double sigma, double tau, double f_y, double gamma_m0)
     c.u_sigma = c.sigma_rd > 0 ? c.sigma / c.sigma_rd : 0.0;
     c.u_tau = c.tau_rd > 0 ? c.tau / c.tau_rd : 0.0;
     c.u_v = c.sigma_rd > 0 ? c.sigma_v / c.sigma_rd : 0.0;
-    c.u_max = lasche::rule(std::max({c.u_sigma, c.u_tau, c.u_v}));
+    c.u_max = Rec_Snap_Utilisation(std::max({c.u_sigma, c.u_tau, c.u_v}));
     return c;
 }
 
@@ -79,7 +80,7 @@ void stress_report(FILE *list, int L, const Stress_Check &c, const char *sigma_t
     bool any = false;
     auto line = [&](double u, const char *format, double value, double rd, const char *index) {
         if (u <= 0.001) return;
-        u = lasche::rule(u);
+        u = Rec_Snap_Utilisation(u);
         if (index)
             OList_Printf(list, format, value, lasche::sign(value, rd), rd, index, u, lasche::sign(u, 1.0),
                          Rec_Verdict_Utilisation(u));
@@ -264,7 +265,7 @@ int Web_Run::web_plates() {
             auto one = [&](double f, double rd_value, const char *format) {
                 if (rd_value <= 0.001) return false;
                 const double rd = rd_value / share;
-                const double v = lasche::rule(f / rd);
+                const double v = Rec_Snap_Utilisation(f / rd);
                 if (verify) {
                     if (normal && list) OList_Printf(list, "%s          ", Rec_Line_Prefix);
                     lasche::check_line(list, format, f, rd, v, !normal);
@@ -384,7 +385,7 @@ int Web_Run::bolts_in_shear() {
     if (Sk) lasche::sketch(list, r, Joint_Gk11_Sketch_Extent, Joint_Gk11_Sketch);
     if (list && L == 1) OList_Printf(list, "%sAbschertragfähigkeit "_cp, Rec_Line_Prefix);
     if (Gk11_Compute(&r, L >= 1 ? list : nullptr, L > 1) || r.F_v_Rd <= 0.001) return 1;
-    u_shear = lasche::rule(t_max / r.F_v_Rd);
+    u_shear = Rec_Snap_Utilisation(t_max / r.F_v_Rd);
     if (verify && list) {
         OList_Set_Single_Tab(2, 9.0);
         OList_Printf(list, "%sNachweis: ╬tF╬\\Ed╬r"_cp, Rec_Line_Prefix);
@@ -464,7 +465,7 @@ int Web_Run::bolts_in_bearing() {
     double u_bearing = 0.0;
     for (int dir = 0; dir < 2; ++dir) {
         const int i = dir == 0 ? gov_h : gov_v;
-        const double u = lasche::rule(dir == 0 ? u_h : u_v);
+        const double u = Rec_Snap_Utilisation(dir == 0 ? u_h : u_v);
         if (u <= 0.0) continue;
         u_bearing = std::max(u_bearing, u);
         if (!list) continue;
@@ -510,7 +511,7 @@ int Web_Run::middle_shear() {
     if (list)
         OList_Printf(list, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n"_cp,
                      Rec_Line_Prefix, v_web * 0.001, Rec_Times_Sign, v_plate * 0.001, v_rd * 0.001);
-    const double u = lasche::rule(v_ed / v_rd);
+    const double u = Rec_Snap_Utilisation(v_ed / v_rd);
     if (list) {
         OList_Printf(list, "%sNachweis: ╬tmax V╬\\Ed╬r"_cp, Rec_Line_Prefix);
         lasche::check_line(list, " = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, v_ed,

@@ -30,8 +30,6 @@ namespace {
 
 constexpr double kTol = 0.001;
 
-// A verdict ratio: above 1 but below 1.001 counts as 1.
-double verdict_value(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
 
 // The end of a check line: " = u", its sign against 1 and the verdict.
 void write_utilisation_end(FILE *list, double u) {
@@ -349,7 +347,7 @@ void Buckling_Run::effective_section_check() {
     const double q_N = N_Rd > kTol ? N / N_Rd : 0.0, q_M = M_Rd > kTol ? std::fabs(M) / M_Rd : 0.0;
     eta = q_N + q_M;
     if (N_Rd > kTol || M_Rd > kTol) {
-        eta = verdict_value(eta);
+        eta = Rec_Snap_Utilisation(eta);
         if (list) {
             const bool both = std::fabs(N) > kTol && std::fabs(M) > kTol;
             OList_Printf(list, "%sNachweis: ", Rec_Line_Prefix);
@@ -389,7 +387,7 @@ void Buckling_Run::shear_buckling() {
     const double V_b_Rd =
         Buckle_Shear_Resistance(&web, &top, &bottom, 1, N, std::fabs(M), gamma_M0, gamma_M1, &V_bw_Rd, list, level);
     if (V_b_Rd > kTol) {
-        eta_3b = verdict_value(std::fabs(V) / V_b_Rd);
+        eta_3b = Rec_Snap_Utilisation(std::fabs(V) / V_b_Rd);
         if (list) {
             OList_Printf(list, "%sNachweis: V\xCE\\Ed\xCEr/V\xCE\\b,Rd\xCEr", Rec_Line_Prefix);
             write_utilisation_end(list, eta_3b);
@@ -503,7 +501,7 @@ void Buckling_Run::interaction() {
                 OList_Printf(list, "Nachweis nicht erforderlich %s\n", Rec_Verdict_Purple_Marks());
             }
         } else {
-            const double U_i = verdict_value(eta_1 + (1 - eta_1_lim) * (2 * eta_3 - 1) * (2 * eta_3 - 1));
+            const double U_i = Rec_Snap_Utilisation(eta_1 + (1 - eta_1_lim) * (2 * eta_3 - 1) * (2 * eta_3 - 1));
             if (list) {
                 OList_Printf(list, "%sNachweis: ┴╬\\1╬r + (1-┴╬\\1,lim╬r)%s(2%s┴╬\\3╬r-1)²"_cp, Rec_Line_Prefix,
                              Rec_Times_Sign, Rec_Times_Sign);

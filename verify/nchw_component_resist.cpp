@@ -275,7 +275,6 @@ struct Query {
 
 }  // namespace
 
-double Nchw_Limit_Utilisation(double u) { return u > 1 && u < 1.001 ? 1.0 : u; }
 
 double Nchw_Joint_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *r, double *e_t,
                             double *e_c) {

@@ -146,7 +146,7 @@ int Nchw_Section_Resistance_At_Face(Anschluss_Record *r, int side, Anschluss_Cas
             }
             stored[slot] = true;
             for (int i = 0; i < 2; ++i) {
-                if (u_max < 1.001 && p[i] > 1.0 && p[i] < 1.001) p[i] = 1.0;
+                if (u_max < 1.001) p[i] = Rec_Snap_Utilisation(p[i]);
                 if (p[i] < -0.001) member_failed = true;
             }
         }

@@ -82,7 +82,7 @@ void enter(const Plate_Check &k, double u, int *result) {
 // the resistance ("F" or "V" with the index zp).
 double checked_utilisation(const Plate_Check &k, char symbol, double force, double resistance) {
     double u = force / resistance;
-    if (u > 1.0 && u < 1.001) u = 1.0;
+    u = Rec_Snap_Utilisation(u);
     if (k.list) {
         if (k.d1()) OList_Printf(k.list, "%sNachweis:  ", Rec_Line_Prefix);
         // both signs follow the utilisation, so a ratio within the tolerance reads as equal

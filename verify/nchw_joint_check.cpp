@@ -31,7 +31,7 @@ constexpr double kRibLeg = 2.121320343559643;  // 1.5·√2: the weld leg that a
 double zero_small(double v) { return std::fabs(v) < 0.01 ? 0.0 : v; }
 // A ratio below 0.001 counts as 0; 1 < u < 1.001 as exactly 1.
 double ratio(double a, double b) {
-    const double u = Nchw_Limit_Utilisation(a / b);
+    const double u = Rec_Snap_Utilisation(a / b);
     return u < 0.001 ? 0.0 : u;
 }
 void space(FILE *list) {

@@ -21,7 +21,7 @@ void run_check(const Shear_Check &c, const char *member, FILE *list, int level) 
     if (c.resistance <= 0.001) return;
     double u = c.force / c.resistance;
     if (u < 0.001) return;
-    if (u > 1.0 && u < 1.001) u = 1.0;
+    u = Rec_Snap_Utilisation(u);
     if (list) {
         if (level >= 2) {
             OList_Printf(list, "%s", Rec_Line_Prefix);

@@ -180,7 +180,7 @@ void edge_member_check(const double sigma[4], double f_y, double gamma_M0, doubl
         Us = 1.0;
     } else {
         Us = sigma_Rd > kTol ? sigma_Ed / sigma_Rd : -1.0;
-        if (Us > 1.0 && Us < 1.001) Us = 1.0;
+        Us = Rec_Snap_Utilisation(Us);
     }
     if (Us < -kTol) u_sw = Us;
     else raise(u_sw, Us);

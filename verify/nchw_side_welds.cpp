@@ -330,7 +330,7 @@ struct Welds {
             if (f_ed <= 0.001 || f_rd <= 0.001) continue;
             verified = true;
             const float u_f = float(f_ed / f_rd);
-            const double u = Nchw_Limit_Utilisation(double(u_f));
+            const double u = Rec_Snap_Utilisation(double(u_f));
             if (list) {
                 OList_Printf(list, "%s%s", pre, tension ? "Zugflansch: " : "Druckflansch: ");
                 if (L) {

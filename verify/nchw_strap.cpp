@@ -71,7 +71,7 @@ struct Strap_Run {
             return;
         }
         double u = f_ed / f_rd;
-        if (u > 1.0 && u < 1.001) u = 1.0;
+        u = Rec_Snap_Utilisation(u);
         if (u < kError) {
             failed = true;
             return;

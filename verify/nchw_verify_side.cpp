@@ -165,7 +165,7 @@ struct Verify {
                     if (list) OList_Printf(list, "  ¾  0   ╬Hkein Nachweis\n"_cp);
                     continue;
                 }
-                const double u = Nchw_Limit_Utilisation(f_ed / f_rd);
+                const double u = Rec_Snap_Utilisation(f_ed / f_rd);
                 if (list) {
                     if (level >= 1) OList_Printf(list, "\n%s ╬t"_cp, pre);
                     result_line(f_ed, f_rd, u);

@@ -22,8 +22,6 @@ enum {
     NCHW_ERR_INTERMEDIATE = 0x100
 };
 
-// 1 < u < 1.001 counts as exactly 1 (stored, printed and judged).
-double Nchw_Limit_Utilisation(double u);
 
 // F_Rd (N) that basic component `component` (1..20) gives the joint for force kind `kind` (0, 1,
 // 2) on one side and load case: row components as the rows' forces at the joint's lever arm, with

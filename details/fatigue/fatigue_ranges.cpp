@@ -18,9 +18,6 @@ namespace {
 
 const char *const P = Rec_Line_Prefix;
 
-// A utilisation just above 1 (below 1.001) counts as exactly 1.
-double snap_one(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
-
 void set_tabs(std::initializer_list<double> positions) {
     double p[8];
     int n = 0;
@@ -440,23 +437,23 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
         p.u_sigma_x = p.u_sigma_z = p.u_sigma_y = p.u_tau = p.u_interaction = 0;
         if (p.category_sigma_x > 0.001) {
             p.fat_sigma_x = w->lambda_sigma * p.range_sigma_x;
-            p.u_sigma_x = snap_one(g * p.fat_sigma_x / p.category_sigma_x);
+            p.u_sigma_x = Rec_Snap_Utilisation(g * p.fat_sigma_x / p.category_sigma_x);
         }
         double shear_factor = w->lambda_tau;
         if (p.flags & FAT_LOCAL) {
             if (p.category_sigma_z > 0.001 && p.range_sigma_z > 0.001) {
                 p.fat_sigma_z = w->lambda_sigma_plus * p.range_sigma_z;
-                p.u_sigma_z = snap_one(g * p.fat_sigma_z / p.category_sigma_z);
+                p.u_sigma_z = Rec_Snap_Utilisation(g * p.fat_sigma_z / p.category_sigma_z);
             }
             if (p.category_sigma_y > 0.001 && p.range_sigma_y > 0.001) {
                 p.fat_sigma_y = w->lambda_sigma_plus * p.range_sigma_y;
-                p.u_sigma_y = snap_one(g * p.fat_sigma_y / p.category_sigma_y);
+                p.u_sigma_y = Rec_Snap_Utilisation(g * p.fat_sigma_y / p.category_sigma_y);
             }
             shear_factor = w->lambda_tau_plus;
         }
         if (p.category_tau > 0.001) {
             p.fat_tau = shear_factor * p.range_tau;
-            p.u_tau = snap_one(g * p.fat_tau / p.category_tau);
+            p.u_tau = Rec_Snap_Utilisation(g * p.fat_tau / p.category_tau);
         }
         // A range above its yield-based limit is no fatigue result: the stress it belongs to is
         // marked as an error so that no program can end "ok" with it.
@@ -475,7 +472,7 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
             double u = p.u_sigma_x * p.u_sigma_x * p.u_sigma_x + std::pow(p.u_tau, 5);
             if (p.u_sigma_z > 0.001) u += p.u_sigma_z * p.u_sigma_z * p.u_sigma_z;
             if (p.u_sigma_y > 0.001) u += p.u_sigma_y * p.u_sigma_y * p.u_sigma_y;
-            p.u_interaction = snap_one(u);
+            p.u_interaction = Rec_Snap_Utilisation(u);
             governing(p.u_interaction, &run_i, &w->gov_interaction, k);
             raise_max(&w->max_utilisation, p.u_interaction);
         }

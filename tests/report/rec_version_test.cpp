@@ -111,6 +111,35 @@ TEST(VerdictTexts, UtilisationVerdictInDoubleAndSinglePrecision) {
     }
 }
 
+// A utilisation just above 1 is taken as 1; where 1.001 itself lands depends on the rule, and a
+// failure mark or a value that is not a number passes through untouched.
+TEST(VerdictTexts, UtilisationJustAboveOneIsTakenAsOne) {
+    Rec_Set_Verdict_Silence(nullptr);
+    const double nan = std::nan("");
+    struct {
+        double u, snapped, snapped_including_1001;
+    } cases[] = {
+        {0.5, 0.5, 0.5},
+        {1.0, 1.0, 1.0},
+        {1.0005, 1.0, 1.0},
+        {1.000999, 1.0, 1.0},
+        {1.001, 1.001, 1.0},
+        {1.0011, 1.0011, 1.0011},
+        {-1.0, -1.0, -1.0},
+        {-1.0005, -1.0005, -1.0005},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.u);
+        EXPECT_EQ(Rec_Snap_Utilisation(c.u), c.snapped);
+        EXPECT_EQ(Rec_Snap_Utilisation_Including_1001(c.u), c.snapped_including_1001);
+    }
+    EXPECT_TRUE(std::isnan(Rec_Snap_Utilisation(nan)));
+    EXPECT_TRUE(std::isnan(Rec_Snap_Utilisation_Including_1001(nan)));
+    // the snapped value passes the verdict, the one at the limit does not
+    EXPECT_STREQ(Rec_Verdict_Utilisation(Rec_Snap_Utilisation(1.0005)), Rec_Verdict_Ok());
+    EXPECT_STREQ(Rec_Verdict_Utilisation(Rec_Snap_Utilisation(1.001)), Rec_Verdict_Not_Ok());
+}
+
 TEST(VerdictTexts, LongTextsFallBackToNotOk) {
     Rec_Set_Verdict_Silence(nullptr);
     std::string t200(200, 'a'), t201(201, 'a');

@@ -184,8 +184,8 @@ TEST(FlangeBolts, JointLengthAndShearPlanes) {
     EXPECT_DOUBLE_EQ(r.L_j, (set.right.n_1 - 1) * set.right.p_1);
     EXPECT_EQ(r.shear_planes, 2);
     EXPECT_EQ(r.n, 1);
-    EXPECT_DOUBLE_EQ(lasche::rule(1.0005), 1.0) << "between 1 and 1.001 counts as 1";
-    EXPECT_DOUBLE_EQ(lasche::rule(1.002), 1.002);
+    EXPECT_DOUBLE_EQ(Rec_Snap_Utilisation(1.0005), 1.0) << "between 1 and 1.001 counts as 1";
+    EXPECT_DOUBLE_EQ(Rec_Snap_Utilisation(1.002), 1.002);
 }
 
 // One flange checked on its own: the top flange of the right beam (side 0).
