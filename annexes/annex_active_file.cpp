@@ -8,5 +8,6 @@ void Nad_Write_Active_Set_File(const char *base) {
     if (!base || !*base) return;
     Nad_Active_Name();  // activates "Deutschland" when no annex is active yet
     const std::string path = std::string(base) + "_EC2.NAD";
-    Nad_File_Write_Whole(path.c_str(), Nad_Set_Storage());
+    // Written whole or not at all; no caller in this program waits for the file.
+    (void)Nad_File_Write_Whole(path.c_str(), Nad_Set_Storage());
 }

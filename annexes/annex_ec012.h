@@ -45,7 +45,7 @@ void Nad_EC1_Free_Tables(Nad_EC1_Tables *t);
 void Nad_EC1_Write_Values(FILE *stream, const Nad_EC1_Tables *t);
 // Writes one entry of the user value file, appended (append non-zero) or as the whole file;
 // the file is replaced whole or not at all. 0 when nothing was written.
-int Nad_EC1_Write_User_Entry(int append, const char *name, const Nad_EC1_Tables *t);
+[[nodiscard]] int Nad_EC1_Write_User_Entry(int append, const char *name, const Nad_EC1_Tables *t);
 // 1 when validity, a value (by more than 0.0001), a setting or a data value differ, else 0.
 int Nad_EC1_Differs(const Nad_EC1_Tables *a, const Nad_EC1_Tables *b);
 // Copies values, validity, settings and data values into the tables the target has.

@@ -190,7 +190,9 @@ void Safeguard_Proper_Version(void) {
         set.flag = flag;
         set.option = 0;
         set_name(&set, name);
-        Nad_User_File_Save(n++, &set);
+        // A record that cannot be written is skipped: the old list stays in place and still
+        // serves the input files of the older form.
+        (void)Nad_User_File_Save(n++, &set);
     }
     std::fclose(f);
 }

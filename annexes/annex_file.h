@@ -20,7 +20,7 @@ struct Nad_File_Status {
 int Nad_File_Write(FILE *stream, const Nad_Annex_Set *set);
 // Writes the set as the file path through a temporary file beside it and a rename: the file is
 // written whole or not at all. 1 when done.
-int Nad_File_Write_Whole(const char *path, const Nad_Annex_Set *set);
+[[nodiscard]] int Nad_File_Write_Whole(const char *path, const Nad_Annex_Set *set);
 // Reads a file into a set over what it holds; non-zero once the version line was read. A header
 // name longer than 27 characters is cut. status (optional) collects the damaged sections.
 int Nad_File_Read(FILE *stream, Nad_Annex_Set *set, Nad_File_Status *status = nullptr);
@@ -31,7 +31,7 @@ int Nad_File_Load(int number, const char *name, Nad_Annex_Set *set);
 const Nad_File_Status *Nad_File_Last_Status(void);
 // Writes the set as DRAM/NADS/<n>.NAD, whole or not at all; a null set deletes that file.
 // 1 when done, 0 without DRAM or when the file cannot be written.
-int Nad_User_File_Save(int number, const Nad_Annex_Set *set);
+[[nodiscard]] int Nad_User_File_Save(int number, const Nad_Annex_Set *set);
 // Creates DRAM/NADS when it is missing and then moves every record of the older list file
 // DRAM/NADs-EC2.DEF into NADS/1.NAD, 2.NAD ... (once: nothing happens when the folder exists).
 void Safeguard_Proper_Version(void);

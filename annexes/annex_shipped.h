@@ -9,4 +9,4 @@ void Nad_Shipped_Standard(Nad_Annex_Set *set);
 void Nad_Shipped_Germany(Nad_Annex_Set *set);
 // Writes folder/Standard.NAD and folder/Deutschland.NAD, each whole or not at all; 1 when both
 // were written.
-int Nad_Shipped_Write(const char *folder);
+[[nodiscard]] int Nad_Shipped_Write(const char *folder);

@@ -24,7 +24,8 @@ struct Konsole_Load_Case {
 static_assert(sizeof(Konsole_Load_Case) == 176, "a load case is 176 bytes");
 
 void Konsole_Default_Loads(Konsole_Record *r, int count, int fatigue);
-int Konsole_Write_Loads(FILE *file, Konsole_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Konsole_Write_Loads(FILE *file, Konsole_Record *r);
 int Konsole_Read_Loads(FILE *file, Konsole_Record *r);
 int Konsole_Load_Case_Active(const Konsole_Record *r, int side, int load_case, int fatigue);
 void Konsole_Copy_Loads(const Konsole_Record *source, Konsole_Record *target);

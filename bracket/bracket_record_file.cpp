@@ -263,7 +263,7 @@ int Konsole_Fuzz_Read_One(const std::uint8_t *data, std::size_t size) {
     std::fclose(in);
     FILE *out = std::tmpfile();
     if (out) {
-        Konsole_Write_Record(out, r.get());
+        (void)Konsole_Write_Record(out, r.get());  // the run looks for crashes, not for the result
         std::fclose(out);
     }
     Rec_Quiet_Mode = quiet;

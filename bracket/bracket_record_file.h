@@ -15,7 +15,7 @@ enum { KONSOLE_FILE_VERSION = 0, KONSOLE_FILE_SUB_VERSION = 1 };
 #include "program_state.h"
 
 // 0 written, 1 at the first failed write.
-int Konsole_Write_Record(FILE *file, Konsole_Record *r);
+[[nodiscard]] int Konsole_Write_Record(FILE *file, Konsole_Record *r);
 // 0 read, 1 read error or refused version, 2 the file asked for defaults. The record is filled in
 // every case (what was read over the initial values, or the defaults) and derived and checked.
 // A null record reads into scratch space that is dropped. The reader itself shows no message

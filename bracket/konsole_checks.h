@@ -61,7 +61,7 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list);
 // Writes the connection of a side (0, 1, 2 both) for QV-RIGID; the bracket's web stiffeners and
 // triangular ribs are dropped (a notice box for a dropped rib when warn is set, never in batch).
 // The writer's result: 0 written.
-int Konsole_Export_Connection(Konsole_Record *r, int side, FILE *file, int warn);
+[[nodiscard]] int Konsole_Export_Connection(Konsole_Record *r, int side, FILE *file, int warn);
 // The drawing of the connection (view 0 right, 1 left, 2 both; scale 0 from the extent) with the
 // load carriers of both sides; the two options pass through to the drawing. The scale used.
 double Konsole_Draw_Connection_Sketch(Konsole_Record *r, int view, double scale, FILE *list, int option1,
@@ -85,5 +85,5 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list);
 // One fatigue part of one side; 0 on success.
 int Konsole_Check_Fatigue(Konsole_Record *r, int side, int part, FILE *list);
 // The detail record of a side for the sibling programs; the writer's result.
-int Konsole_Export_Load_Introduction(Konsole_Record *r, int side, FILE *file);
-int Konsole_Export_Fatigue(Konsole_Record *r, int side, FILE *file);
+[[nodiscard]] int Konsole_Export_Load_Introduction(Konsole_Record *r, int side, FILE *file);
+[[nodiscard]] int Konsole_Export_Fatigue(Konsole_Record *r, int side, FILE *file);

@@ -102,7 +102,7 @@ void Konsole_Export_To_Siblings(Konsole_Record *r, int side) {
         }
         // A writer that cannot write the model leaves no file behind, and nothing is said.
         if (write_content(r, t, side, f) != 0) {
-            Path_End_Replace(f, tmp, path.c_str(), 1);
+            (void)Path_End_Replace(f, tmp, path.c_str(), 1);  // failed: it only removes the temporary file
             continue;
         }
         Nad_Write_Active_To_Input(f);

@@ -24,7 +24,7 @@ int Main_Activate_Annex(FILE *file);
 extern FILE *(*Main_Input_Stream_Hook)(FILE *input);
 // Writes <base>_NN.OLI whole or not at all; 0 when written, 1 when the list could not be opened
 // or a write failed (the previous list is then left as it was).
-int Main_Write_Output_List(void);
+[[nodiscard]] int Main_Write_Output_List(void);
 void Main_Restore_Import_Info(void);
 void Main_Delete_Temp_Files(void);
 // 0 close refused, 0x8000 close granted.
@@ -44,8 +44,8 @@ int Main_Input_Read_Failed(void);
 // Writes a file of the component whole or not at all: the writer fills a temporary file beside
 // <base><suffix>, which then replaces it. The writer returns 0 when every write succeeded.
 // Returns 0 when the file was replaced; otherwise the previous file is left as it was.
-int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data);
-int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data);
+[[nodiscard]] int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data);
+[[nodiscard]] int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data);
 
 // The exchange file "QV-BRACKET#export.dat" in TEMP: the record and the annex block.
 void Main_Export_Data(void);

@@ -30,6 +30,7 @@ int Gk10_Check_Geometry(Gk10_Record *r, FILE *list, int option, int flags);
 // 0 a resistance was found, 1 none.
 int Gk10_Compute(Gk10_Record *r, FILE *list, int level);
 void Gk10_Copy(const Gk10_Record *source, Gk10_Record *target);
-int Gk10_Write(FILE *file, Gk10_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk10_Write(FILE *file, Gk10_Record *r);
 int Gk10_Read(FILE *file, Gk10_Record *r);
 int Gk10_Print(const Gk10_Record *r, FILE *list, int flags);

@@ -35,6 +35,7 @@ int Gk11_Check_Geometry(Gk11_Record *r, FILE *list, int option, int flags);
 // 0 a resistance was found, 1 none (or the bolt check's own code).
 int Gk11_Compute(Gk11_Record *r, FILE *list, int level);
 void Gk11_Copy(const Gk11_Record *source, Gk11_Record *target);
-int Gk11_Write(FILE *file, Gk11_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk11_Write(FILE *file, Gk11_Record *r);
 int Gk11_Read(FILE *file, Gk11_Record *r);
 int Gk11_Print(const Gk11_Record *r, FILE *list, int flags);

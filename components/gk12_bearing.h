@@ -38,7 +38,8 @@ int Gk12_Check_Geometry(Gk12_Record *r, FILE *list, int option, int flags);
 // 0 a resistance was found, 1 none or a bearing check failed.
 int Gk12_Compute(Gk12_Record *r, FILE *list, int level);
 void Gk12_Copy(const Gk12_Record *source, Gk12_Record *target);
-int Gk12_Write(FILE *file, Gk12_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk12_Write(FILE *file, Gk12_Record *r);
 // Reads every version up to 8; a file without the row count gets n_s1 2 when p1 is given, with the
 // upgrade notice (not in quiet mode).
 int Gk12_Read(FILE *file, Gk12_Record *r);

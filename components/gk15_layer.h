@@ -58,6 +58,7 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level);
 // 0 a resistance was found (or nothing to compute), 1 none.
 int Gk15_Compute(Gk15_Record *r, FILE *list, int level);
 void Gk15_Copy(const Gk15_Record *source, Gk15_Record *target);
-int Gk15_Write(FILE *file, Gk15_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk15_Write(FILE *file, Gk15_Record *r);
 int Gk15_Read(FILE *file, Gk15_Record *r);
 int Gk15_Print(const Gk15_Record *r, FILE *list, int flags);

@@ -52,7 +52,8 @@ int Gk20_Check_Geometry(Gk20_Record *r, FILE *list, int print_all, int flags);
 // 0 a resistance was found, 1 none (also for no record).
 int Gk20_Compute(Gk20_Record *r, FILE *list, int level);
 void Gk20_Copy(const Gk20_Record *source, Gk20_Record *target);
-int Gk20_Write(FILE *file, Gk20_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk20_Write(FILE *file, Gk20_Record *r);
 // Reads every version up to 8; files of version 6 or less hold the weld throat in s_v, which
 // becomes the leg.
 int Gk20_Read(FILE *file, Gk20_Record *r);

@@ -92,6 +92,7 @@ void Gk4_Reduce_Rows(Gk4_Record *r, int s, int t, double resistance);
 // Thickness and counted weld throat of each stiffener (t_end, t_st,z and t_st with their welds).
 void Gk4_Stiffener_Sizes(const Gk4_Record *r, double *t, double *a);
 void Gk4_Copy(const Gk4_Record *source, Gk4_Record *target);
-int Gk4_Write(FILE *file, Gk4_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk4_Write(FILE *file, Gk4_Record *r);
 int Gk4_Read(FILE *file, Gk4_Record *r);
 int Gk4_Print(const Gk4_Record *r, FILE *list, int flags);

@@ -88,7 +88,7 @@ int Gk5_Compute(Gk5_Record *r, FILE *list, int level);
 void Gk5_Distribute_Group(double *F_rows, int count, double F_group);
 // File form, record version 18: 0 written or read, 1 failed. A count of rows or group rows
 // outside 1 .. 20 in a file is refused.
-int Gk5_Write(FILE *file, Gk5_Record *r);
+[[nodiscard]] int Gk5_Write(FILE *file, Gk5_Record *r);
 int Gk5_Read(FILE *file, Gk5_Record *r);
 // The input echo; the result of its last write.
 int Gk5_Print(Gk5_Record *r, FILE *list, int flags);

@@ -40,6 +40,7 @@ int Gk6_Check_Geometry(Gk6_Record *r, FILE *list, int option, int flags);
 // 0 a resistance was found, 1 none.
 int Gk6_Compute(Gk6_Record *r, FILE *list, int level);
 void Gk6_Copy(const Gk6_Record *source, Gk6_Record *target);
-int Gk6_Write(FILE *file, Gk6_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk6_Write(FILE *file, Gk6_Record *r);
 int Gk6_Read(FILE *file, Gk6_Record *r);
 int Gk6_Print(const Gk6_Record *r, FILE *list, int flags);

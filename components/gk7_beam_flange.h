@@ -51,6 +51,7 @@ struct Gk7_Section_Cache_Scope {
 // 0 a resistance was found, 1 none (also for no record).
 int Gk7_Compute(Gk7_Record *r, FILE *list, int level);
 void Gk7_Copy(const Gk7_Record *source, Gk7_Record *target);
-int Gk7_Write(FILE *file, Gk7_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk7_Write(FILE *file, Gk7_Record *r);
 int Gk7_Read(FILE *file, Gk7_Record *r);
 int Gk7_Print(const Gk7_Record *r, FILE *list, int flags);

@@ -29,6 +29,7 @@ int Gk8_Check_Geometry(Gk8_Record *r, FILE *list, int option, int flags);
 // 0 a resistance was found, 1 none (also for no record).
 int Gk8_Compute(Gk8_Record *r, FILE *list, int level);
 void Gk8_Copy(const Gk8_Record *source, Gk8_Record *target);
-int Gk8_Write(FILE *file, Gk8_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk8_Write(FILE *file, Gk8_Record *r);
 int Gk8_Read(FILE *file, Gk8_Record *r);
 int Gk8_Print(const Gk8_Record *r, FILE *list, int flags);

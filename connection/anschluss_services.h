@@ -65,7 +65,7 @@ int Anschluss_Propagate_Material(Anschluss_Record *record);
 int Anschluss_Check_Data(Anschluss_Geometry *geometry, int adjust, FILE *list, int level, int boxes);
 // The connection data file (record version 19, geometry version 52). The writer changes nothing in
 // the record; 0 written, 1 at the first failed write.
-int Anschluss_Write_Record(FILE *file, Anschluss_Record *record);
+[[nodiscard]] int Anschluss_Write_Record(FILE *file, Anschluss_Record *record);
 // Reads a connection file of any older version into the record (set up anew first), with the
 // conversions, notices and questions of older files and the application fixes, and always ends
 // with the quiet data check. 0 read; 1 a read error or a refused file; 2 a negative record

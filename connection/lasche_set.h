@@ -51,7 +51,7 @@ int Lasche_Same_Plate(const Lasche_Bolt_Group *a, const Lasche_Bolt_Group *b);
 // 1 when the two sets agree; the four derived set values are not compared.
 int Lasche_Equal_Set(const Lasche_Set *a, const Lasche_Set *b);
 // 0 written, 1 on a missing stream or set or at the first failed write.
-int Lasche_Write_Set(FILE *file, const Lasche_Set *set);
+[[nodiscard]] int Lasche_Write_Set(FILE *file, const Lasche_Set *set);
 // Reads one set written inside a geometry section of the given version: thread flags from 32 on,
 // the chamfer flag from 30 on; fields the version does not carry keep the caller's values.
 // 0 read, 1 on a short read or a failed plate or fastener record.

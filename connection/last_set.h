@@ -45,7 +45,7 @@ void Last_Copy_Set(const Anschluss_Load_Set *source, Anschluss_Load_Set *target)
 void Last_Copy_Between_Arrays(Anschluss_Load_Set *set, int source, int target);
 // 0 written, 1 on a missing file or set or at the first failed write. The record's names are
 // left as they are; names of up to 47 characters are written whole.
-int Last_Write_Set(FILE *file, const Anschluss_Load_Set *set);
+[[nodiscard]] int Last_Write_Set(FILE *file, const Anschluss_Load_Set *set);
 // 0 read, 1 on a read error, a refused version or a count outside 0..LAST_MAX_CASES.
 int Last_Read_Set(FILE *file, Anschluss_Load_Set *set);
 // True when case i of the array in use has a value of magnitude above 0.001.

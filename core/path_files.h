@@ -35,7 +35,7 @@ int Temp_File_Close(FILE *stream);
 // otherwise it removes the temporary file and the previous file stays as it was. Returns 0 when
 // final_name was replaced.
 FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size);
-int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed);
+[[nodiscard]] int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed);
 // Test seam: when set, Path_Begin_Replace hands the new stream to it and returns the stream it
 // returns (which owns the one it was given). Null in the programs.
 extern FILE *(*Path_Replace_Stream_Hook)(FILE *stream, const char *final_name);
@@ -49,8 +49,8 @@ extern FILE *(*Path_Replace_Stream_Hook)(FILE *stream, const char *final_name);
 // them failed, none does and every temporary file is removed; 0 when all were replaced.
 // Path_Join_Failed_Name names the file that failed in the last Path_Join_End ("" when none did).
 void Path_Join_Begin(const char *owner_tmp);
-int Path_End_Replace_Joined(const char *tmp, const char *final_name, int failed);
-int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int failed);
+[[nodiscard]] int Path_End_Replace_Joined(const char *tmp, const char *final_name, int failed);
+[[nodiscard]] int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int failed);
 const char *Path_Join_Failed_Name(void);
 
 // Removes the replacement files of this component that earlier runs left in its folder (stopped

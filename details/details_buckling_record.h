@@ -35,7 +35,8 @@ struct Details_Record;
 
 void Details_Init_Buckling(Details_Buckling_Record *b);
 void Details_Clear_Buckling_Result(Details_Record *d);
-int Details_Write_Buckling(FILE *file, const Details_Buckling_Record *b);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Details_Write_Buckling(FILE *file, const Details_Buckling_Record *b);
 // version: that of the detail record file; old files also hold stiffener and panel values of the
 // record. 0 read, 1 on a short read.
 int Details_Read_Buckling(FILE *file, Details_Record *d, int version);

@@ -37,7 +37,8 @@ void Details_Init_Crane(Details_Crane_Record *c);
 void Details_Copy_Crane(const Details_Crane_Record *source, Details_Crane_Record *target);
 // Keeps fixing, bolt distance and size index in range and derives the rail's section values.
 void Details_Update_Crane_Rail(Details_Crane_Record *c);
-int Details_Write_Crane(FILE *file, Details_Crane_Record *c);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Details_Write_Crane(FILE *file, Details_Crane_Record *c);
 // version: that of the detail record file. 0 read, 1 on an incomplete line.
 int Details_Read_Crane(FILE *file, Details_Crane_Record *c, int version);
 void Details_Print_Crane(Details_Crane_Record *c, int material_flag, FILE *list, int level, int extra);

@@ -695,7 +695,8 @@ void results_file(Run &r) {
         if (pre) std::fprintf(f, "%s", row.flags == 0 ? "    ja  " : "   nein ");
         std::fprintf(f, "\n");
     }
-    Path_End_Replace(f, tmp, path.c_str(), 0);
+    // A file for other programs: one that cannot be written is left out, as when TEMP is not set.
+    (void)Path_End_Replace(f, tmp, path.c_str(), 0);
 }
 
 // ---- the steps ----

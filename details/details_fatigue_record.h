@@ -58,6 +58,7 @@ double Details_Get_Gamma_Mf(int design_concept, int consequence);
 void Details_Init_Fatigue(Details_Fatigue_Record *f);
 void Details_Init_Notch_Row(Details_Notch_Row *row);
 void Details_Reset_Fatigue_Result(Details_Record *d);
-int Details_Write_Fatigue(FILE *file, const Details_Fatigue_Record *f);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Details_Write_Fatigue(FILE *file, const Details_Fatigue_Record *f);
 // version: that of the detail record file. 0 read, 1 on a short read or more than 50 rows.
 int Details_Read_Fatigue(FILE *file, Details_Fatigue_Record *f, int version);

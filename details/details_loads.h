@@ -66,7 +66,7 @@ int Details_In_Plane_Only(const Details_Record *d);
 int Details_Has_Loaded_Case(const Details_Record *d);
 // The load block (version 8): 0 written, 1 at the first failed write. Names are cut to 40
 // characters and trimmed in memory.
-int Details_Write_Loads(FILE *file, Details_Record *d);
+[[nodiscard]] int Details_Write_Loads(FILE *file, Details_Record *d);
 // 0 read, 1 on a newer block, an unreadable value, a name longer than the field or an
 // implausible count; what was read stays in the record.
 int Details_Read_Loads(FILE *file, Details_Record *d);

@@ -100,7 +100,7 @@ void Details_Default_Record(Details_Record *d);
 // An example of the program kind (plate buckling, fatigue, load introduction).
 void Details_Example_Data(Details_Record *d);
 // The record file, version 22: runs the data check first. 0 written, 1 at the first failed write.
-int Details_Write_Record(FILE *file, Details_Record *d);
+[[nodiscard]] int Details_Write_Record(FILE *file, Details_Record *d);
 // 0 read (also a negative version: the example data), 1 on a read error or a refused version;
 // the record then holds its initial values and what was read so far.
 int Details_Read_Record(FILE *file, Details_Record *d);

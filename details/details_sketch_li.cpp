@@ -652,11 +652,12 @@ void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, doub
     Io_Printf_If_Open(Plot_State.stream, " -1\n");
     if (pf) {
         // Plot_Close_File writes the end record and closes the stream; a file that did not close
-        // cleanly leaves the earlier plot file as it was. It takes its place with the output list.
+        // cleanly leaves the earlier plot file as it was. It takes its place with the output list,
+        // and its failure fails that list.
         const bool failed = std::ferror(pf) != 0;
         const bool close_failed = Plot_Close_File() != 0;
-        Path_End_Replace_Joined(temp, pf_name, failed || close_failed);
+        (void)Path_End_Replace_Joined(temp, pf_name, failed || close_failed);
     } else if (pf_name && *pf_name) {
-        Path_End_Replace_Joined("", pf_name, 1);
+        (void)Path_End_Replace_Joined("", pf_name, 1);  // only marks the list's files as failed
     }
 }

@@ -30,7 +30,8 @@ struct Details_Record;
 
 void Details_Init_Web_Bearing(Details_Web_Bearing_Record *w);
 void Details_Clear_Web_Bearing_Result(Details_Record *d);
-int Details_Write_Web_Bearing(FILE *file, Details_Web_Bearing_Record *w);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Details_Write_Web_Bearing(FILE *file, Details_Web_Bearing_Record *w);
 // version: that of the detail record file. 0 read, 1 on a read error.
 int Details_Read_Web_Bearing(FILE *file, Details_Web_Bearing_Record *w, int version);
 // Corrects the sub-record against the rest of the record (crane, rib reach, support position);

@@ -88,8 +88,9 @@ FILE *open_plot_file(std::string *temp) {
     char tmp[1024];
     FILE *f = Path_Begin_Replace(name, tmp, sizeof tmp);
     if (!f) {
-        // a plot file that cannot even be begun fails the list it belongs to
-        Path_End_Replace_Joined("", name, 1);
+        // a plot file that cannot even be begun fails the list it belongs to; the result is only
+        // that failure
+        (void)Path_End_Replace_Joined("", name, 1);
         return nullptr;
     }
     *temp = tmp;
@@ -102,7 +103,9 @@ FILE *open_plot_file(std::string *temp) {
 void close_plot_file(FILE *f, const std::string &temp) {
     const bool failed = std::ferror(f) != 0;
     const bool close_failed = Plot_Close_File() != 0;
-    Path_End_Replace_Joined(temp.c_str(), Main_Plot_File_Name(), failed || close_failed);
+    // A failure fails the output list the drawing belongs to; without a list being written the
+    // earlier plot file stays as it was.
+    (void)Path_End_Replace_Joined(temp.c_str(), Main_Plot_File_Name(), failed || close_failed);
 }
 
 } // namespace

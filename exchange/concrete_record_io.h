@@ -9,8 +9,8 @@ constexpr double MAT_CONCRETE_RECORD_VERSION = 1.2;
 constexpr double MAT_REBAR_RECORD_VERSION = 1.0;
 
 // On the current output file of the data format: 0, or 1 at the first failed write.
-int Mat_Write_Concrete(const Concrete_Record *rec);
-int Mat_Write_Rebar(const Reinforcement_Record *rec);
+[[nodiscard]] int Mat_Write_Concrete(const Concrete_Record *rec);
+[[nodiscard]] int Mat_Write_Rebar(const Reinforcement_Record *rec);
 // On the current input file: 0, or 1 at the first failed read or for a newer record (the record
 // then holds what was read so far).
 int Mat_Read_Concrete(Concrete_Record *rec);

@@ -45,12 +45,12 @@ int DataIO_Decode_Text(char *text);
 FILE *DataIO_Input_File(void);
 
 // ---- writing (on the current output file; 0 ok, 1 write error) ----
-int DataIO_Write_File_Version(FILE *file, double version);
-int DataIO_Write_Record_Version(double version);
-int DataIO_Write_Field(const void *value, int type);
-int DataIO_Write_Placeholder(int type);
-int DataIO_Write_Blob(const char *text);
-int DataIO_Write_Comment(const char *text);
+[[nodiscard]] int DataIO_Write_File_Version(FILE *file, double version);
+[[nodiscard]] int DataIO_Write_Record_Version(double version);
+[[nodiscard]] int DataIO_Write_Field(const void *value, int type);
+[[nodiscard]] int DataIO_Write_Placeholder(int type);
+[[nodiscard]] int DataIO_Write_Blob(const char *text);
+[[nodiscard]] int DataIO_Write_Comment(const char *text);
 int DataIO_End_Record(void);
 // An empty text becomes one blank, then every blank 0x8C; the new length (text holds at least 2).
 int DataIO_Encode_Text(char *text);
@@ -70,9 +70,9 @@ int DataIO_Backup_Exists(void);
 int DataIO_File_Exists(const char *name);
 // Run the writer into the file, written whole or not at all; the writer's result, 1 while the
 // switch is off, without a writer or when the file cannot be made.
-int DataIO_Write_Data_To(const char *name);
-int DataIO_Write_Backup(void);
-int DataIO_Write_Calc_Backup(void);
+[[nodiscard]] int DataIO_Write_Data_To(const char *name);
+[[nodiscard]] int DataIO_Write_Backup(void);
+[[nodiscard]] int DataIO_Write_Calc_Backup(void);
 FILE *DataIO_Open_Backup(void);
 int DataIO_Read_From(DataIO_File_Fn fn, const char *name);
 int DataIO_Read_Backup(DataIO_File_Fn fn);

@@ -173,7 +173,8 @@ int KwFile_Write_Circle_Template(double r, double r_o, double cover, double inne
                                  int points) {
     FILE *f = KwFile_Choose_File(1);
     if (!f) return 0;
-    KwFile_Write_Circle_Template_To(f, r, r_o, cover, inner_cover, line_reinforcement, points);
+    // The result says only that a file was chosen.
+    (void)KwFile_Write_Circle_Template_To(f, r, r_o, cover, inner_cover, line_reinforcement, points);
     std::fclose(f);
     return 1;
 }

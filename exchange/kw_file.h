@@ -28,16 +28,17 @@ int KwFile_Read_Column_Arrays(FILE *file, double *c1, double *c2, double *c3, in
                               int letter);
 // "#keyword", one line of " %f" values per row, an empty line. 0 for n 0, no file, a failed write or
 // a request beyond the scratch (n * rows > 30000).
-int KwFile_Write_Columns(FILE *file, const double *c1, const double *c2, const double *c3, int n, int rows,
-                         const char *keyword);
+[[nodiscard]] int KwFile_Write_Columns(FILE *file, const double *c1, const double *c2, const double *c3, int n,
+                                       int rows, const char *keyword);
 // The template of a circular section of radius r (boundary, reinforcement on radius r - cover, and
 // with an opening of radius r_o > 0.01 the opening and its reinforcement on r_o + inner cover),
 // k points per circle (32 when below 1). KwFile_Write_Circle_Template asks for the file; 0 when
-// none was chosen.
+// none was chosen. KwFile_Write_Circle_Template_To writes into the given file: 1 written, 0 without a
+// file or when a write failed.
 int KwFile_Write_Circle_Template(double r, double r_o, double cover, double inner_cover, int line_reinforcement,
                                  int points);
-int KwFile_Write_Circle_Template_To(FILE *file, double r, double r_o, double cover, double inner_cover,
-                                    int line_reinforcement, int points);
+[[nodiscard]] int KwFile_Write_Circle_Template_To(FILE *file, double r, double r_o, double cover, double inner_cover,
+                                                  int line_reinforcement, int points);
 // One line of at most min(length, 255) characters into a module buffer, without the line end and
 // trailing blanks; its length in *length.
 const char *KwFile_Read_Line(FILE *file, int *length);

@@ -51,7 +51,8 @@ constexpr int32_t NXEEXPORT_TEXT_FLAG = 0x10000000;
 NXEExport_Object *NXEExport_Create_Object(int type, int number, int identifier, const char *name, int kind,
                                           void *payload);
 void NXEExport_Free_Object(NXEExport_Object *object);
-int NXEExport_Write_Object(FILE *file, const NXEExport_Object *object);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Object(FILE *file, const NXEExport_Object *object);
 // One object of the file; null when the descriptor, the kind word, the value set or the text is
 // broken. Kinds other than 0 are read up to their "#NXP_OBJECT_EOD" line.
 NXEExport_Object *NXEExport_Read_Object(FILE *file);
@@ -59,16 +60,20 @@ int NXEExport_Set_Text(NXEExport_Object *object, const char *text);
 const char *NXEExport_Get_Text(const NXEExport_Object *object);
 
 NXEExport_Object *NXEExport_Create_Header(void);
-int NXEExport_Write_Header(FILE *file, const NXEExport_Object *header);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Header(FILE *file, const NXEExport_Object *header);
 NXEExport_Object *NXEExport_Read_Header(FILE *file);
-int NXEExport_Write_Block_End(FILE *file, int number);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Block_End(FILE *file, int number);
 const char *NXEExport_Section_Name(int number);
-int NXEExport_Write_Section(FILE *file, int number);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Section(FILE *file, int number);
 int NXEExport_Seek_Section(FILE *file, int number, int rewind);
 
 // Kind-1 payload operations.
 void *NXEExport_Payload_Create(NXEExport_Object *object);
-int NXEExport_Payload_Write(FILE *file, void *payload, const NXEExport_Kind_Ops *ops);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Payload_Write(FILE *file, void *payload, const NXEExport_Kind_Ops *ops);
 void *NXEExport_Payload_Read(FILE *file, NXEExport_Object *object);
 void NXEExport_Payload_Free(void *payload, const NXEExport_Kind_Ops *ops);
 extern const NXEExport_Kind_Ops NXEExport_Kind1_Ops;
@@ -103,15 +108,18 @@ struct NXEExport_Result_Record {
     const NXEExport_Quantity_Table *table;  // null: the table of the record's kind
 };
 
-int NXEExport_Write_Selector_Keyword(FILE *file);
-int NXEExport_Write_Selector(FILE *file, const NXEExport_Selector *selector);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Selector_Keyword(FILE *file);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Selector(FILE *file, const NXEExport_Selector *selector);
 // "%d" and the character after it, joined by '|', ended by a line end; after the seventh integer
 // the rest of the line is skipped. 0 for any other character or a missing number.
 int NXEExport_Read_Selector(FILE *file, NXEExport_Selector *selector);
 int NXEExport_Selector_Value(const NXEExport_Selector *selector, int i);
 int NXEExport_Seek_Selector(FILE *file, int rewind);
 int NXEExport_Selector_Matches(const NXEExport_Selector *selector, const NXEExport_Selector *filter);
-int NXEExport_Write_Result(FILE *file, const NXEExport_Result_Record *record);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Result(FILE *file, const NXEExport_Result_Record *record);
 // The next result block (from the current position) whose selector matches the filter.
 int NXEExport_Read_Result(FILE *file, const NXEExport_Selector *filter, NXEExport_Result_Record *record);
 NXEExport_Result_Record *NXEExport_New_Result(void);

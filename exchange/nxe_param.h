@@ -30,7 +30,8 @@ int NXEExport_Free_Param(NXEExport_Param *param);
 // Takes the heap text over (freed with TextBlock_Free) as the new comment.
 int NXEExport_Set_Param_Comment(char *text, NXEExport_Param *param);
 // "0x%x %d «name» identifier flag", then the comment as a text block and "#EOC" when there is one.
-int NXEExport_Write_Param(FILE *file, const NXEExport_Param *param);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Param(FILE *file, const NXEExport_Param *param);
 // Reads that form into a cleared record (nothing is freed first). Fails when type and number
 // cannot be read; a missing identifier and flag read as 0; a name keeps its first 199 characters.
 int NXEExport_Read_Param(FILE *file, NXEExport_Param *param);
@@ -44,7 +45,8 @@ int NXEExport_Free_Values(NXEExport_Value_Set *set);
 int NXEExport_Zero_Values(NXEExport_Value_Set *set);
 // "ni nr nt", a line of " %d" when there are integers, one of " %.6e" when there are reals, then
 // each text on a line of its own between the guillemet bytes (an absent text as an empty pair).
-int NXEExport_Write_Values(FILE *file, const NXEExport_Value_Set *set);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int NXEExport_Write_Values(FILE *file, const NXEExport_Value_Set *set);
 // Reads a value set into a fresh set. A negative count argument is not read from the file; with
 // bit 0 of flags the counts of the file replace the arguments, otherwise values beyond the
 // arguments are read and dropped. A text keeps its first 99 characters and is read to its closing

@@ -33,7 +33,7 @@ void Profil_Encode_Catalogue_Record(const Profil_Catalogue_Record *rec, unsigned
 // Writes a catalogue whole (temporary file and rename): the records sorted by the byte order of
 // their upper-case names. 1 when written; 0 when a name is empty, longer than 15 characters,
 // holds a blank or comes twice, or the file cannot be written.
-int Profil_Write_Catalogue(const char *path, const Profil_Catalogue_Record *records, int count);
+[[nodiscard]] int Profil_Write_Catalogue(const char *path, const Profil_Catalogue_Record *records, int count);
 
 // The profile record of the last successful Profil_Find.
 struct Profil_Record {

@@ -81,7 +81,7 @@ std::string QImport_Model_Text(const QImport_Model_Description *d, bool full);
 // The export file of all imported sections (component base + "SECT.EIN"), written whole: 0 when
 // written. Open gives the file with the fopen mode.
 FILE *QImport_Open_Export_File(const char *mode);
-int QImport_Write_Export_File(void);
+[[nodiscard]] int QImport_Write_Export_File(void);
 // The export records of the whole store into an open stream.
 void QImport_Write_Export(FILE *file, int tools);
 

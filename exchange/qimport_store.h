@@ -40,7 +40,7 @@ int QImport_Set_Section_Text(QImport_Section *section, const char *text, int len
 // Save writes the file whole or not at all (an empty store removes it): 1 when written. Load
 // replaces the store by the file's sections, stopping at the first damaged one.
 std::string QImport_Store_File_Name(int n);
-int QImport_Save_Sections(int n);
+[[nodiscard]] int QImport_Save_Sections(int n);
 // Tests put a stream of their own between the save and its temporary file (a failing disk).
 extern FILE *(*QImport_Store_Stream_Hook)(FILE *file);
 void QImport_Load_Sections(int n);

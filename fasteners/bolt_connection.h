@@ -132,7 +132,8 @@ int BoltChk_Init_Connection(Bolted_Connection_Record *r);
 void BoltChk_Copy_Connection(const Bolted_Connection_Record *source, Bolted_Connection_Record *target);
 // Clears the result flags and every result of the record, U_max included.
 void BoltChk_Clear_Results(Bolted_Connection_Record *r);
-int BoltChk_Write_Connection(FILE *file, Bolted_Connection_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int BoltChk_Write_Connection(FILE *file, Bolted_Connection_Record *r);
 int BoltChk_Read_Connection(FILE *file, Bolted_Connection_Record *r, int notices);
 
 // Category, geometry and spacing rules; normalises the record in place. 0 checkable, 1 error.

@@ -33,6 +33,7 @@ int Gk19_Check_Geometry(Gk19_Record *g, FILE *list, int option, int flags);
 // 0 a resistance was found; 1 none or a throat too thin; otherwise the weld check's own code.
 int Gk19_Compute(Gk19_Record *g, FILE *list, int level);
 void Gk19_Copy(const Gk19_Record *source, Gk19_Record *target);
-int Gk19_Write(FILE *file, Gk19_Record *g);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk19_Write(FILE *file, Gk19_Record *g);
 int Gk19_Read(FILE *file, Gk19_Record *g);
 int Gk19_Print(const Gk19_Record *g, FILE *list, int flags);

@@ -30,6 +30,7 @@ int Gk9_Check_Geometry(Gk9_Record *g, FILE *list, int option, int flags);
 // The resistances of the switched checks; 1 when one of them is below 0.001 N.
 int Gk9_Compute(Gk9_Record *g, FILE *list, int level);
 void Gk9_Copy(const Gk9_Record *source, Gk9_Record *target);
-int Gk9_Write(FILE *file, Gk9_Record *g);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Gk9_Write(FILE *file, Gk9_Record *g);
 int Gk9_Read(FILE *file, Gk9_Record *g);
 int Gk9_Print(const Gk9_Record *g, FILE *list, int flags);

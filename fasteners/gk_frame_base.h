@@ -11,7 +11,7 @@
 int Gk_Record_Version(int number);
 
 // Writes the version line " %d\n"; 0 written, 1 the write failed.
-int Gk_Write_Version(FILE *file, int version);
+[[nodiscard]] int Gk_Write_Version(FILE *file, int version);
 
 // Reads the version token and checks it against the module's version. Returns 1 when the file is
 // null, the token cannot be read, or the file is newer than the module (after the version notice);
@@ -46,4 +46,4 @@ int Gk_Take_Annex_Factors(int standardised, int count, const int *which, double 
 void Gk_Print_Heading(FILE *list, int level, const char *title);
 
 // One formatted write of a file form; 1 when it failed, else 0.
-int Gk_Put(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
+[[nodiscard]] int Gk_Put(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));

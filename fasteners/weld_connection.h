@@ -66,5 +66,6 @@ struct Weld_Connection_Record {
 
 void WeldChk_Init_Connection(Weld_Connection_Record *r);
 void WeldChk_Copy_Connection(const Weld_Connection_Record *source, Weld_Connection_Record *target);
-int WeldChk_Write_Connection(FILE *file, const Weld_Connection_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int WeldChk_Write_Connection(FILE *file, const Weld_Connection_Record *r);
 int WeldChk_Read_Connection(FILE *file, Weld_Connection_Record *r);

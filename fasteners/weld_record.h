@@ -12,5 +12,6 @@ void WeldChk_Clear_Weld(Weld_Record *w);
 void WeldChk_Init_Weld(Weld_Record *w);
 void WeldChk_Copy_Weld(const Weld_Record *source, Weld_Record *target);
 int WeldChk_Equal_Weld(const Weld_Record *a, const Weld_Record *b);
-int WeldChk_Write_Weld(FILE *file, const Weld_Record *w);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int WeldChk_Write_Weld(FILE *file, const Weld_Record *w);
 int WeldChk_Read_Weld(FILE *file, Weld_Record *w);

@@ -83,6 +83,7 @@ void Bolt_Clear(Fastener_Record *f);
 void Bolt_Init(Fastener_Record *f);
 int Bolt_Copy(const Fastener_Record *source, Fastener_Record *target);
 int Bolt_Equals(const Fastener_Record *a, const Fastener_Record *b);
-int Bolt_Write(FILE *file, Fastener_Record *f);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Bolt_Write(FILE *file, Fastener_Record *f);
 int Bolt_Read(FILE *file, Fastener_Record *f);
 void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE *list, int with_parameters);

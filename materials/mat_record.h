@@ -65,7 +65,8 @@ int Mat_Thickness_Refusal(const Material_Record *m, double t, const char *label,
 // An own correlation factor beta_w is usable when 0 < beta_w <= 1.5.
 int Mat_Beta_W_Valid(double beta_w);
 int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, const char *label);
-int Mat_Write(FILE *file, Material_Record *m);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Mat_Write(FILE *file, Material_Record *m);
 int Mat_Read(FILE *file, Material_Record *m);
 void Mat_Print_Parameters(const Material_Record *m, FILE *list, int selection, int with_parameters,
                           const char *index_text);

@@ -30,7 +30,8 @@ void Plate_Copy(const Plate_Record *source, Plate_Record *target);
 int Plate_Equals(const Plate_Record *a, const Plate_Record *b);
 int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, const char *label);
 int Plate_Limit_Thickness(Plate_Record *p, const char *label, int box);
-int Plate_Write(FILE *file, Plate_Record *p);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Plate_Write(FILE *file, Plate_Record *p);
 int Plate_Read(FILE *file, Plate_Record *p);
 void Plate_Print(const Plate_Record *p, FILE *list, int selection, int with_parameters,
                  const char *index_text);

@@ -38,6 +38,7 @@ const void *Safety_Get_Annex_Gammas(int code_kind, double *gammas);
 void Safety_Update_From_Annex(Safety_Factor_Set *s);
 double Safety_Annex_Gamma_M_Ser(void);
 double Safety_Annex_Gamma_M_Fi(void);
-int Safety_Write(FILE *file, const Safety_Factor_Set *s);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Safety_Write(FILE *file, const Safety_Factor_Set *s);
 int Safety_Read(FILE *file, Safety_Factor_Set *s);
 void Safety_Print(const Safety_Factor_Set *s, FILE *list, int selection);

@@ -97,7 +97,7 @@ double Profile_Min_Thickness(const Profile_Record *p);
 double Profile_Trapezoid_Area(double height, double width_1, double width_2);
 
 // Text record, version 11. 0 ok, 1 on a missing argument, a failed write or a read error.
-int Profile_Write(FILE *file, Profile_Record *p);
+[[nodiscard]] int Profile_Write(FILE *file, Profile_Record *p);
 int Profile_Read(FILE *file, Profile_Record *p);
 
 // Presets of new records: each clears the record, sets origin and type, fills it and returns the

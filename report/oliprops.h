@@ -30,5 +30,6 @@ constexpr int OLIPROPS_MAX_REMARKS = 1000000;
 
 void Oliprops_Init(Oliprops_Record *rec);
 void Oliprops_Copy(const Oliprops_Record *source, Oliprops_Record *target);
-int Oliprops_Write(FILE *file, const Oliprops_Record *rec);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int Oliprops_Write(FILE *file, const Oliprops_Record *rec);
 int Oliprops_Read(FILE *file, Oliprops_Record *rec);

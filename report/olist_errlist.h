@@ -26,7 +26,8 @@ int ErrList_Init_Table_Colours(void);
 void ErrList_Noop(void);
 // Reads " " 0xAE name 0xAF into buf (size bytes, the name cut to fit); 0 read, 1 otherwise.
 int ErrList_Read_Name(FILE *f, char *buf, int size);
-int ErrList_Write_Name(FILE *f, const char *text);
+// Writes 0xAE name 0xAF and a line end; 0 written, non-zero without a stream or when the write failed.
+[[nodiscard]] int ErrList_Write_Name(FILE *f, const char *text);
 FILE *OList_Open_Simple(const char *number, const char *title, int no_page_break);
 
 // Folder of the input pictures (empty: the current folder).

@@ -164,8 +164,8 @@ struct Plo_Options {
 void Plo_Fresh_Result(Plo_Result *result);
 // 1 when a limit state was computed, 0 otherwise. lines (may be null): the address of a list
 // pointer; a list there is reused, and freed when the run fails.
-[[nodiscard]] int Plo_Limit_State(const double *forces, const double *material, const Plo_Geometry *geometry, Plo_Result *result,
-                    Plo_Line_List **lines);
+[[nodiscard]] int Plo_Limit_State(const double *forces, const double *material, const Plo_Geometry *geometry,
+                                  Plo_Result *result, Plo_Line_List **lines);
 XMasque_Model *Get_DWQB_PLO_TSG_Querschnitt(const double *material, const DWQB_Part_Forces_Result *parts,
                                             double lambda);
 int Plo_Strain_Iteration(const double *forces, const double *material, const XSolve_Settings *settings,
@@ -261,8 +261,8 @@ struct TsvEx_Line_List {
 void TsvEx_Fresh_Result(TsvEx_Result *result);
 // Clears the result and runs the method: 1 when it ran, 0 without forces or parameters or without
 // an evaluation routine.
-[[nodiscard]] int TsvEx_Run(const double *forces, const double *parameters, const TsvEx_Geometry *geometry, TsvEx_Result *result,
-              TsvEx_Line_List **lines);
+[[nodiscard]] int TsvEx_Run(const double *forces, const double *parameters, const TsvEx_Geometry *geometry,
+                            TsvEx_Result *result, TsvEx_Line_List **lines);
 int TsvEx_Check(const double *forces, const double *parameters, const Tsv_Plate_Model *model, TsvEx_Result *result,
                 TsvEx_Line_List **lines);
 int TsvEx_Report(FILE *stream, const char *prefix, const double *forces, const TsvEx_Result *result,

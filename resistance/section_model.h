@@ -284,11 +284,12 @@ int XMasque_Limit_Strain_Plane(XMasque_Model *model, const double request[2], XS
 int XMasque_Compare_Points(const XMasque_Hull_Point *a, const XMasque_Hull_Point *b);
 
 // --- Text format and dump --------------------------------------------------------------------
-int XMasque_Write_Node(FILE *f, const XMasque_Node *node);
-int XMasque_Write_Edge(FILE *f, const XMasque_Edge *edge);
-int XMasque_Write_Curve(FILE *f, const XMasque_Curve *curve);
-int XMasque_Write_Group(FILE *f, const XMasque_Group *group);
-int XMasque_Write_Model(FILE *f, const XMasque_Model *model);
+// The writers: 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int XMasque_Write_Node(FILE *f, const XMasque_Node *node);
+[[nodiscard]] int XMasque_Write_Edge(FILE *f, const XMasque_Edge *edge);
+[[nodiscard]] int XMasque_Write_Curve(FILE *f, const XMasque_Curve *curve);
+[[nodiscard]] int XMasque_Write_Group(FILE *f, const XMasque_Group *group);
+[[nodiscard]] int XMasque_Write_Model(FILE *f, const XMasque_Model *model);
 XMasque_Node *XMasque_Read_Node(FILE *f, XMasque_Model *model);
 XMasque_Edge *XMasque_Read_Edge(FILE *f, XMasque_Model *model);
 XMasque_Curve *XMasque_Read_Curve(FILE *f, XMasque_Model *model);

@@ -39,5 +39,6 @@ const XElem_Type *XElem_Type_Of(const XElem_Header *h);
 
 // Text format of the header line ("%s %d %d\n": tag, id, number) and its dump line.
 int XElem_Read(FILE *f, const XElem_Type *type, XElem_Header *result);
-int XElem_Write(FILE *f, const XElem_Header *h);
+// 1 written, 0 on a missing argument or a failed write.
+[[nodiscard]] int XElem_Write(FILE *f, const XElem_Header *h);
 void XElem_Dump(FILE *f, const XElem_Header *h);

@@ -82,5 +82,6 @@ struct XsCheck_Build_Result {
 
 // Builds the section and its line model for a check in the check's build mode (override, or 4
 // plane, 7 spatial round bars, 1 spatial); source and messages go to the section build.
-[[nodiscard]] XsCheck_Build_Result XsCheck_Build_Section(const Section_Head *head, const char *name, const Section_Check_Values *values,
-                          int spatial, FILE *source, FILE *messages);
+[[nodiscard]] XsCheck_Build_Result XsCheck_Build_Section(const Section_Head *head, const char *name,
+                                                         const Section_Check_Values *values, int spatial, FILE *source,
+                                                         FILE *messages);

@@ -17,8 +17,9 @@ const char *XsCheck_Interaction_Title(int interaction_case);
 // force, 2 shear force, 3 normal force of the singly symmetric case, 4 moment of the ring) with
 // error[0] the governing ratio and error[1] its limit, -1 for a case outside 1..5 (only U = 0 is
 // written then). M_gr in kNm with the sign of M.
-[[nodiscard]] int XsCheck_Interaction_I(const XsCheck_Code_Word *code, double N, double M, double V, const double *values,
-                          int interaction_case, double *M_gr, int *exceeded, double *U, double *error);
+[[nodiscard]] int XsCheck_Interaction_I(const XsCheck_Code_Word *code, double N, double M, double V,
+                                        const double *values, int interaction_case, double *M_gr, int *exceeded,
+                                        double *U, double *error);
 
 // |a| when b >= 0, else -|a|.
 double XsCheck_Sign(double a, double b);

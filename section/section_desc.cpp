@@ -479,16 +479,18 @@ int Section_Desc_Flat_Dims(const Section_Descriptor *d, double x, double *width,
     return flat;
 }
 
+// The store and the export file are written whole or not at all: a file that cannot be written
+// stays as it was, and these return 1 either way.
 int Section_Imports_Reload(void) {
     QImport_Load_Sections(-1);
-    QImport_Write_Export_File();
+    (void)QImport_Write_Export_File();
     return 1;
 }
 
 int Section_Imports_Save(void) {
     QImport_Purge_Unused();
-    QImport_Save_Sections(-1);
-    QImport_Write_Export_File();
+    (void)QImport_Save_Sections(-1);
+    (void)QImport_Write_Export_File();
     return 1;
 }
 
@@ -504,6 +506,6 @@ int Section_Desc_Edit_Imported(Section_Descriptor *d) {
         d->imported = edited;
     }
     QImport_Purge_Unused();
-    QImport_Write_Export_File();
+    (void)QImport_Write_Export_File();
     return 1;
 }

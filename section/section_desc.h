@@ -36,7 +36,8 @@ int Section_Desc_Init(Section_Descriptor *d);
 int Section_Desc_Copy(Section_Descriptor *target, const Section_Descriptor *source);
 void Section_Desc_Release(Section_Descriptor *d);
 int Section_Desc_Read(FILE *file, Section_Descriptor *d);
-int Section_Desc_Write(FILE *file, const Section_Descriptor *d);
+// 1 when its last line was written, 0 without a stream or descriptor or when it was not.
+[[nodiscard]] int Section_Desc_Write(FILE *file, const Section_Descriptor *d);
 void Section_Desc_Cut_Haunch(Section_Descriptor *d, double a, double b);
 int Section_Desc_Copy_At(Section_Descriptor *target, const Section_Descriptor *source, double x);
 // The builder's head, dimensions and section text (SECTION_TEXT_SIZE bytes) for the section at x.

@@ -103,7 +103,8 @@ int ColWeb_Prepare_Shear(ColWeb_Shear_Record *r, FILE *list, int detail, int box
 // 0 resistance found, 1 none, 2 the web is too slender for the method.
 int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level);
 void ColWeb_Copy_Shear(const ColWeb_Shear_Record *source, ColWeb_Shear_Record *target);
-int ColWeb_Write_Shear(FILE *file, ColWeb_Shear_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int ColWeb_Write_Shear(FILE *file, ColWeb_Shear_Record *r);
 int ColWeb_Read_Shear(FILE *file, ColWeb_Shear_Record *r);
 int ColWeb_Print_Shear(ColWeb_Shear_Record *r, FILE *list, int flags, int flanges);
 
@@ -117,7 +118,8 @@ int ColWeb_Prepare_Compression(ColWeb_Compression_Record *r, FILE *list, int det
 // 0 resistance found, 1 none.
 int ColWeb_Check_Compression(ColWeb_Compression_Record *r, FILE *list, int level);
 void ColWeb_Copy_Compression(const ColWeb_Compression_Record *source, ColWeb_Compression_Record *target);
-int ColWeb_Write_Compression(FILE *file, ColWeb_Compression_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int ColWeb_Write_Compression(FILE *file, ColWeb_Compression_Record *r);
 int ColWeb_Read_Compression(FILE *file, ColWeb_Compression_Record *r);
 int ColWeb_Print_Compression(ColWeb_Compression_Record *r, FILE *list, int flags);
 
@@ -130,6 +132,7 @@ int ColWeb_Prepare_Tension(ColWeb_Tension_Record *r, FILE *list, int detail, int
 // 0 resistance found, 1 none.
 int ColWeb_Check_Tension(ColWeb_Tension_Record *r, FILE *list, int level);
 void ColWeb_Copy_Tension(const ColWeb_Tension_Record *source, ColWeb_Tension_Record *target);
-int ColWeb_Write_Tension(FILE *file, ColWeb_Tension_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int ColWeb_Write_Tension(FILE *file, ColWeb_Tension_Record *r);
 int ColWeb_Read_Tension(FILE *file, ColWeb_Tension_Record *r);
 int ColWeb_Print_Tension(ColWeb_Tension_Record *r, FILE *list, int flags, int beam);

@@ -42,7 +42,8 @@ void GenConn_Init_Record(General_Connection_Record *r);
 void GenConn_Default_Record(General_Connection_Record *r);
 // Frees what the record owns (the remarks of its print settings).
 void GenConn_Release_Record(General_Connection_Record *r);
-int GenConn_Write_Record(FILE *file, General_Connection_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int GenConn_Write_Record(FILE *file, General_Connection_Record *r);
 // 0 read, or the defaults of a new connection for a negative version; 1 on an error.
 int GenConn_Read_Record(FILE *file, General_Connection_Record *r);
 

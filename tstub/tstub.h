@@ -93,7 +93,8 @@ void TStub_Init(TStub_Record *r);
 TStub_Record *TStub_Clear_Row(TStub_Record *r);
 void TStub_Copy(const TStub_Record *source, TStub_Record *target);
 int TStub_Check_Dimensions(TStub_Record *r, FILE *list, int boxes, int named);
-int TStub_Write(FILE *file, TStub_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int TStub_Write(FILE *file, TStub_Record *r);
 int TStub_Read(FILE *file, TStub_Record *r);
 int TStub_Test_Option(const TStub_Record *r);
 

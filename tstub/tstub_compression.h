@@ -37,7 +37,8 @@ struct TStub_Compression_Record {
 
 void TStub_Init_Compression(TStub_Compression_Record *r);
 void TStub_Copy_Compression(const TStub_Compression_Record *source, TStub_Compression_Record *target);
-int TStub_Write_Compression(FILE *file, TStub_Compression_Record *r);
+// 0 written, 1 on a missing argument or at the first failed write.
+[[nodiscard]] int TStub_Write_Compression(FILE *file, TStub_Compression_Record *r);
 int TStub_Read_Compression(FILE *file, TStub_Compression_Record *r);
 
 // The data check of the base-plate form (c2 below 0.1) or the T-stub form: 0 usable, 1 an input

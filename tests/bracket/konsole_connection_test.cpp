@@ -320,9 +320,9 @@ TEST(KonsoleConnectionExport, DroppedRibIsNoticedOnlyWhenAllowedAndNeverInBatch)
     hl::begin_test(0);
     const int quiet = Rec_Quiet_Mode;
     Rec_Quiet_Mode = 0;
-    Konsole_Export_Connection(r.get(), 1, out, 1);
-    Konsole_Export_Connection(r.get(), 2, out, 1);
-    Konsole_Export_Connection(r.get(), 0, out, 0);
+    EXPECT_EQ(Konsole_Export_Connection(r.get(), 1, out, 1), 0);
+    EXPECT_EQ(Konsole_Export_Connection(r.get(), 2, out, 1), 0);
+    EXPECT_EQ(Konsole_Export_Connection(r.get(), 0, out, 0), 0);
     ASSERT_EQ(hl::boxes().size(), 2u);
     EXPECT_EQ(hl::boxes()[0].lines.at(0), "Achtung: Die Dreieckrippe links wird im Programm QV-RIGID ignoriert!");
     EXPECT_EQ(hl::boxes()[1].lines.at(0), "Achtung: Die Dreieckrippe wird im Programm QV-RIGID ignoriert!");
@@ -332,7 +332,7 @@ TEST(KonsoleConnectionExport, DroppedRibIsNoticedOnlyWhenAllowedAndNeverInBatch)
 
     hl::clear_log();
     Rec_Quiet_Mode = 1;
-    Konsole_Export_Connection(r.get(), 2, out, 1);
+    EXPECT_EQ(Konsole_Export_Connection(r.get(), 2, out, 1), 0);
     EXPECT_TRUE(hl::boxes().empty());
     Rec_Quiet_Mode = quiet;
     hl::end_test();

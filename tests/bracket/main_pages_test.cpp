@@ -39,7 +39,7 @@ std::string edited_example(void (*edit)(Konsole_Record *r)) {
     char *buf = nullptr;
     size_t len = 0;
     FILE *f = open_memstream(&buf, &len);
-    Konsole_Write_Record(f, rec.get());
+    EXPECT_EQ(Konsole_Write_Record(f, rec.get()), 0);
     std::fclose(f);
     std::string s(buf, len);
     std::free(buf);

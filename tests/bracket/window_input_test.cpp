@@ -316,7 +316,7 @@ std::string fixture_with_loads_times(double factor) {
     char *buf = nullptr;
     std::size_t len = 0;
     FILE *out = open_memstream(&buf, &len);
-    Konsole_Write_Record(out, r.get());
+    EXPECT_EQ(Konsole_Write_Record(out, r.get()), 0);
     std::fclose(out);
     std::string written(buf, len);
     std::free(buf);

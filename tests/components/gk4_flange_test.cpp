@@ -36,7 +36,7 @@ double table_6_2(double leff, int rows) {
 }
 
 std::string write_text(Gk4_Record *r) {
-    return written_text([&](FILE *f) { Gk4_Write(f, r); });
+    return written_text([&](FILE *f) { EXPECT_EQ(Gk4_Write(f, r), 0); });
 }
 
 int read_text(const std::string &text, Gk4_Record *r) {

@@ -53,9 +53,9 @@ int read_text(const std::string &text, Anschluss_Record *r) {
 std::string header_text(Anschluss_Record *r) {
     return written_text([&](FILE *f) {
         std::fprintf(f, " 19\n %d %d %d\n", r->component_mask, r->switch_a, r->common_material);
-        Safety_Write(f, &r->safety);
-        Mat_Write(f, &r->material);
-        Last_Write_Set(f, &r->loads);
+        EXPECT_EQ(Safety_Write(f, &r->safety), 0);
+        EXPECT_EQ(Mat_Write(f, &r->material), 0);
+        EXPECT_EQ(Last_Write_Set(f, &r->loads), 0);
         std::fputs(" 52\n", f);
     });
 }
@@ -235,31 +235,35 @@ struct Old_Layout {
     FILE *f;
     int V, G;
     void beam(Anschluss_Side &s) {
-        Profile_Write(f, &s.beam);
+        EXPECT_EQ(Profile_Write(f, &s.beam), 0);
         std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf %lf\n", s.stiffeners, s.beam_angle, s.haunch_angle,
                      s.haunch_length, s.haunch_web_thickness, s.haunch_flange_width, s.haunch_flange_thickness,
                      s.haunch_weld);
         if (G >= 3) {
-            Plate_Write(f, &s.stiffener_plate);
+            EXPECT_EQ(Plate_Write(f, &s.stiffener_plate), 0);
             std::fprintf(f, " %lf %lf", s.stiffener_weld_flange, s.stiffener_weld_web);
             if (G >= 9) std::fprintf(f, " %lf", s.stiffener_recess);
         }
         if (G >= 11) {
-            Plate_Write(f, &s.beam_splice_plate);
+            EXPECT_EQ(Plate_Write(f, &s.beam_splice_plate), 0);
             std::fprintf(f, " %d %lf %lf %lf 0 0 0", s.beam_splice, s.beam_splice_edge_side, s.beam_splice_edge_top,
                          s.beam_splice_pitch);
         }
         if (G >= 14) std::fprintf(f, " %d %lf\n", s.haunch_rolled, s.haunch_root_radius);
         if (G >= 15) {
-            Plate_Write(f, &s.web_plate);
+            EXPECT_EQ(Plate_Write(f, &s.web_plate), 0);
             std::fprintf(f, " %d %lf\n", s.web_plate_count, s.web_plate_weld);
-            if (G >= 29 && G <= 37) Profile_Write(f, &s.haunch_section);  // read and dropped
+            if (G >= 29 && G <= 37) {
+                EXPECT_EQ(Profile_Write(f, &s.haunch_section), 0);  // read and dropped
+            }
         }
         if (G >= 39) std::fprintf(f, " %d\n", s.haunch_both_flanges);
-        if (G >= 40) Plate_Write(f, &s.diagonal_plate);
+        if (G >= 40) {
+            EXPECT_EQ(Plate_Write(f, &s.diagonal_plate), 0);
+        }
         if (G >= 48) {
             std::fprintf(f, " %d\n", s.haunch_from_section);
-            Profile_Write(f, &s.haunch_section);
+            EXPECT_EQ(Profile_Write(f, &s.haunch_section), 0);
         }
         if (G >= 51) std::fprintf(f, " %lf %lf %d\n", s.diagonal_weld_flange, s.diagonal_weld_web, s.diagonal_type);
     }
@@ -268,27 +272,27 @@ struct Old_Layout {
         Anschluss_Column &c = g.column;
         Anschluss_Side &R = g.right, &L = g.left;
         std::fprintf(f, " %d\n %d %d %d\n", V, r->component_mask, r->switch_a, r->common_material);
-        Safety_Write(f, &r->safety);
-        Mat_Write(f, &r->material);
-        Last_Write_Set(f, &r->loads);
+        EXPECT_EQ(Safety_Write(f, &r->safety), 0);
+        EXPECT_EQ(Mat_Write(f, &r->material), 0);
+        EXPECT_EQ(Last_Write_Set(f, &r->loads), 0);
         std::fprintf(f, " %d\n", G);
-        Profile_Write(f, &c.section);
-        Plate_Write(f, &c.web_plate);
-        Plate_Write(f, &c.stiffener_plate);
+        EXPECT_EQ(Profile_Write(f, &c.section), 0);
+        EXPECT_EQ(Plate_Write(f, &c.web_plate), 0);
+        EXPECT_EQ(Plate_Write(f, &c.stiffener_plate), 0);
         std::fprintf(f, " %d %d %lf %lf %lf %lf", c.web_plate_count, c.stiffeners, c.stiffener_recess,
                      c.stiffener_weld_flange, c.web_plate_weld, c.stiffener_weld_web);
         if (G >= 7 && G <= 37) std::fprintf(f, " 0");
         if (G >= 43) std::fprintf(f, " %d", c.stiffener_switch);
         if (G >= 10) {
-            Plate_Write(f, &c.diagonal_plate);
+            EXPECT_EQ(Plate_Write(f, &c.diagonal_plate), 0);
             if (G >= 21 && G <= 37) std::fprintf(f, " 1.5 2.5");
             if (G >= 27 && G <= 37) std::fprintf(f, " 3.5");
         }
         if (G >= 51) std::fprintf(f, " %lf %lf %d\n", c.diagonal_weld_flange, c.diagonal_weld_web, c.diagonal_type);
         beam(R);
         std::fprintf(f, " %d %d %d\n", g.kind, R.connection_type, g.sides);
-        Plate_Write(f, &R.end_plate);
-        Profile_Write(f, &R.cleat_section);
+        EXPECT_EQ(Plate_Write(f, &R.end_plate), 0);
+        EXPECT_EQ(Profile_Write(f, &R.cleat_section), 0);
         std::fprintf(f, " %lf %lf %lf %lf %d %lf %lf %lf %d", R.end_plate_overhang_top, R.end_plate_overhang_bottom,
                      R.cleat_length, R.cleat_gap, R.tension_rows_top, R.edge_side, R.edge_top, R.column_end_distance,
                      g.geometry_switch_g);
@@ -296,25 +300,25 @@ struct Old_Layout {
                      R.shear_rows_top, R.rows);
         for (int k = 0; k + 1 < R.rows; ++k) std::fprintf(f, " %lf", R.pitch[k]);
         std::fprintf(f, "\n %d\n", R.thread_in_shear);
-        Plate_Write(f, &R.packing_plate);
-        Bolt_Write(f, &R.bolts);
-        for (Weld_Record *w : {&R.weld_top, &R.weld_web, &R.weld_bottom}) WeldChk_Write_Weld(f, w);
+        EXPECT_EQ(Plate_Write(f, &R.packing_plate), 0);
+        EXPECT_EQ(Bolt_Write(f, &R.bolts), 0);
+        for (Weld_Record *w : {&R.weld_top, &R.weld_web, &R.weld_bottom}) EXPECT_EQ(WeldChk_Write_Weld(f, w), 0);
         // Items 40 to 46 for G of 8 and above, 47 to 52 for G of 25 and above: the files used
         // here are all newer than those thresholds.
         std::fprintf(f, " %d %d %d %d %lf %d %d %d %d\n", R.tension_rows_bottom, R.slip_class, R.splice_weld_sides,
                      R.bolts_per_row, R.inner_bolt_spacing, R.shear_rows_bottom, g.four_bolt_method,
                      g.rows_individually, g.geometry_switch_j);
-        Plate_Write(f, &g.tension_plate);
+        EXPECT_EQ(Plate_Write(f, &g.tension_plate), 0);
         std::fprintf(f, " %d %lf %lf 0 %d %lf\n", g.sub_kind, g.strap_weld_web, g.strap_weld_flange, R.layer_type,
                      R.layer_safety);
-        Plate_Write(f, &R.layer_plate);
+        EXPECT_EQ(Plate_Write(f, &R.layer_plate), 0);
         std::fprintf(f, " %lf %d %d %d %d %lf %d %d %d %lf %lf\n", R.layer_preload, R.layer_bolt_forces,
                      g.geometry_switch_m, g.geometry_switch_h, g.geometry_switch_k, R.contact_share,
                      g.geometry_switch_l, g.geometry_switch_b, R.rib, R.rib_weld, R.rib_recess);
-        Plate_Write(f, &R.rib_plate);
+        EXPECT_EQ(Plate_Write(f, &R.rib_plate), 0);
         std::fprintf(f, " %lf %d %lf %lf %lf\n", R.layer_edge_distance, g.geometry_switch_n, g.splice_gap,
                      g.splice_height_offset, g.web_plates_offset);
-        for (Lasche_Set *s : {&g.plates_top, &g.plates_web, &g.plates_bottom}) Lasche_Write_Set(f, s);
+        for (Lasche_Set *s : {&g.plates_top, &g.plates_web, &g.plates_bottom}) EXPECT_EQ(Lasche_Write_Set(f, s), 0);
         std::fprintf(f, " %d %d %d %d %lf %d %d %d\n", g.auto_groups, g.geometry_switch_d, g.web_plates_centred,
                      g.contact_compression, g.strap_thickness, g.head_plate_effective, g.geometry_switch_o,
                      g.geometry_switch_q);
@@ -322,7 +326,7 @@ struct Old_Layout {
         std::fprintf(f, "\n");
         if (G >= 41) std::fprintf(f, " %lf", R.transfer_parameter);
         if (G >= 45) std::fprintf(f, " %d", R.side_switch);
-        Plate_Write(f, &g.intermediate_plate);
+        EXPECT_EQ(Plate_Write(f, &g.intermediate_plate), 0);
         std::fprintf(f, " %lf %lf %d %d %d %d\n", g.intermediate_overhang_top, g.intermediate_overhang_bottom,
                      g.group_reference, g.mnv_interaction, g.geometry_switch_s, g.geometry_switch_t);
         if (G >= 38)
@@ -330,13 +334,13 @@ struct Old_Layout {
                          R.intermediate_stiffener_distance, R.intermediate_stiffener_length,
                          R.intermediate_stiffener_thickness);
         if (G >= 49) {
-            Bolt_Write(f, &R.cleat_bolts);
+            EXPECT_EQ(Bolt_Write(f, &R.cleat_bolts), 0);
             std::fprintf(f, " %d %d\n", R.cleat_thread_in_shear, R.rib_position);
         }
         if (G >= 38) {
             beam(L);
-            Plate_Write(f, &L.end_plate);
-            Profile_Write(f, &L.cleat_section);
+            EXPECT_EQ(Plate_Write(f, &L.end_plate), 0);
+            EXPECT_EQ(Profile_Write(f, &L.cleat_section), 0);
             std::fprintf(f, " %d %lf %lf %lf %lf %d %lf %lf %lf", L.connection_type, L.end_plate_overhang_top,
                          L.end_plate_overhang_bottom, L.cleat_length, L.cleat_gap, L.tension_rows_top, L.edge_side,
                          L.edge_top, L.column_end_distance);
@@ -344,13 +348,13 @@ struct Old_Layout {
                          L.shear_rows_top, L.rows);
             for (int k = 0; k + 1 < L.rows; ++k) std::fprintf(f, " %lf", L.pitch[k]);
             std::fprintf(f, "\n");
-            Plate_Write(f, &L.packing_plate);
-            Bolt_Write(f, &L.bolts);
-            for (Weld_Record *w : {&L.weld_top, &L.weld_web, &L.weld_bottom}) WeldChk_Write_Weld(f, w);
+            EXPECT_EQ(Plate_Write(f, &L.packing_plate), 0);
+            EXPECT_EQ(Bolt_Write(f, &L.bolts), 0);
+            for (Weld_Record *w : {&L.weld_top, &L.weld_web, &L.weld_bottom}) EXPECT_EQ(WeldChk_Write_Weld(f, w), 0);
             std::fprintf(f, " %d %d %d %d %d %lf %d\n", L.thread_in_shear, L.tension_rows_bottom, L.slip_class,
                          L.splice_weld_sides, L.bolts_per_row, L.inner_bolt_spacing, L.shear_rows_bottom);
-            Plate_Write(f, &L.layer_plate);
-            Plate_Write(f, &L.rib_plate);
+            EXPECT_EQ(Plate_Write(f, &L.layer_plate), 0);
+            EXPECT_EQ(Plate_Write(f, &L.rib_plate), 0);
             std::fprintf(f, " %d %lf %lf %d %lf %d %lf %lf %lf %d %lf %lf %lf\n", L.layer_type, L.layer_safety,
                          L.layer_preload, L.layer_bolt_forces, L.contact_share, L.rib, L.rib_weld, L.rib_recess,
                          L.layer_edge_distance, L.intermediate_stiffener, L.intermediate_stiffener_distance,
@@ -360,7 +364,7 @@ struct Old_Layout {
             if (G >= 45) std::fprintf(f, " %d", L.side_switch);
             if (G >= 48) std::fprintf(f, " %d\n", L.rib_position);
             if (G >= 49) {
-                Bolt_Write(f, &L.cleat_bolts);
+                EXPECT_EQ(Bolt_Write(f, &L.cleat_bolts), 0);
                 std::fprintf(f, " %d\n", L.cleat_thread_in_shear);
             }
         }
@@ -369,13 +373,13 @@ struct Old_Layout {
                          g.strap_width, g.strap_length, g.strap_edge_side, g.strap_edge_end);
             for (int k = 0; k + 1 < g.strap_rows; ++k) std::fprintf(f, " %lf", g.strap_pitch[k]);
             std::fprintf(f, "\n");
-            Bolt_Write(f, &g.strap_fastener);
+            EXPECT_EQ(Bolt_Write(f, &g.strap_fastener), 0);
         }
         if (G >= 47) std::fprintf(f, " %d\n", g.axial_force_ignored);
         if (G >= 52)
             std::fprintf(f, " %d %d %d %lf\n", g.geometry_switch_v, g.geometry_switch_w, g.geometry_switch_x,
                          g.geometry_value_y);
-        Oliprops_Write(f, &r->print);
+        EXPECT_EQ(Oliprops_Write(f, &r->print), 0);
         std::fprintf(f, " %d %d %d %d %d %d\n", r->switch_e, r->switch_h, r->switch_i, r->switch_j, r->weld_check,
                      r->selection_by_mask);
         if (V >= 1) std::fprintf(f, " %d %d %d\n", r->weld_method, r->switch_g, r->switch_k);
@@ -383,7 +387,7 @@ struct Old_Layout {
         if (V >= 19) {
             std::fprintf(f, " %d 0 %d %d %d %d %d %d %d\n", r->component_1_switch, r->switch_l, r->switch_n,
                          r->switch_m, r->switch_o, r->keep_settings, r->common_fastener, r->switch_c);
-            Bolt_Write(f, &r->fastener);
+            EXPECT_EQ(Bolt_Write(f, &r->fastener), 0);
             std::fprintf(f, " 1 0.0 %d %d %d %d %d\n", r->switch_q, r->switch_s, r->switch_r, r->switch_p,
                          r->program_mode);
         }

@@ -34,7 +34,7 @@ std::string cut_object(int id, double x) {
     double r[16] = {0, x, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0.5, 4.0};
     NXEExport_Scatter_Values(&o->values, nullptr, nullptr, 0, nullptr, r, nullptr, 16, nullptr, nullptr, nullptr, 0,
                              nullptr);
-    std::string s = test_support::written([&](FILE *f) { NXEExport_Write_Object(f, o); });
+    std::string s = test_support::written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Object(f, o), 1); });
     NXEExport_Free_Object(o);
     return s;
 }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -33,13 +34,13 @@ struct Grade {
 };
 
 void write_grade(const Grade &g) {
-    DataIO_Write_Record_Version(1.2);
-    DataIO_Write_Field(g.name, 's');
-    DataIO_Write_Field(&g.fck, 'd');
-    DataIO_Write_Field(&g.count, 'i');
-    DataIO_Write_Comment("Klasse und Bemerkung");
-    DataIO_Write_Field(&g.cls, 'c');
-    DataIO_Write_Field(g.remark, 't');
+    EXPECT_EQ(DataIO_Write_Record_Version(1.2), 0);
+    EXPECT_EQ(DataIO_Write_Field(g.name, 's'), 0);
+    EXPECT_EQ(DataIO_Write_Field(&g.fck, 'd'), 0);
+    EXPECT_EQ(DataIO_Write_Field(&g.count, 'i'), 0);
+    EXPECT_EQ(DataIO_Write_Comment("Klasse und Bemerkung"), 0);
+    EXPECT_EQ(DataIO_Write_Field(&g.cls, 'c'), 0);
+    EXPECT_EQ(DataIO_Write_Field(g.remark, 't'), 0);
     DataIO_End_Record();
 }
 
@@ -56,7 +57,7 @@ int read_grade(Grade *g) {
 TEST(DataIOFile, WholeFileReadByNewerProgram) {
     Grade a{"C30/37", 30.0, 3, 'B', "mit Blank und mehr", 0}, b{"C50/60", 50.0, -2, 'X', "", 0};
     std::string text = test_support::written([&](FILE *f) {
-        DataIO_Write_File_Version(f, 1.0);
+        EXPECT_EQ(DataIO_Write_File_Version(f, 1.0), 0);
         write_grade(a);
         write_grade(b);
     });
@@ -88,9 +89,9 @@ TEST(DataIOFile, WholeFileReadByNewerProgram) {
 // line is read again from a remembered position; placeholders and skipped fields.
 TEST(DataIOFile, DefaultsSkipsAndPlaceholders) {
     std::string text = test_support::written([](FILE *f) {
-        DataIO_Write_File_Version(f, 1.0);
-        DataIO_Write_Record_Version(1.0);
-        for (int t : {'c', 'd', 'i', 's', 't'}) DataIO_Write_Placeholder(t);
+        EXPECT_EQ(DataIO_Write_File_Version(f, 1.0), 0);
+        EXPECT_EQ(DataIO_Write_Record_Version(1.0), 0);
+        for (int t : std::initializer_list<int>{'c', 'd', 'i', 's', 't'}) EXPECT_EQ(DataIO_Write_Placeholder(t), 0);
         DataIO_End_Record();
     });
     EXPECT_NE(text.find(" *  -1.000000e+00  0  ***  *** "), std::string::npos);
@@ -200,11 +201,11 @@ TEST(DataIOFile, TextCodingAndBlobs) {
 
     const std::string blob = "zwei\nZeilen mit # und  Blanks";
     std::string text = test_support::written([&](FILE *f) {
-        DataIO_Write_File_Version(f, 1.0);
-        DataIO_Write_Record_Version(1.0);
-        DataIO_Write_Blob(blob.c_str());
-        DataIO_Write_Blob(nullptr);
-        DataIO_Write_Blob("");
+        EXPECT_EQ(DataIO_Write_File_Version(f, 1.0), 0);
+        EXPECT_EQ(DataIO_Write_Record_Version(1.0), 0);
+        EXPECT_EQ(DataIO_Write_Blob(blob.c_str()), 0);
+        EXPECT_EQ(DataIO_Write_Blob(nullptr), 0);
+        EXPECT_EQ(DataIO_Write_Blob(""), 0);
         DataIO_End_Record();
     });
     EXPECT_NE(text.find(" " + std::to_string(blob.size()) + " " + blob + "\n 0 \n 0 \n"), std::string::npos);
@@ -325,7 +326,7 @@ TEST_F(Backups, Recovery) {
     EXPECT_EQ(DataIO_Recover_Backup(), 0);  // no backup: nothing happens
     EXPECT_TRUE(plat::headless::boxes().empty());
 
-    DataIO_Write_Backup();
+    ASSERT_EQ(DataIO_Write_Backup(), 0);
     EXPECT_EQ(DataIO_Recover_Backup(), 0);
     EXPECT_TRUE(plat::headless::boxes().empty());
     EXPECT_EQ(DataIO_Backup_Exists(), 0);
@@ -341,8 +342,8 @@ TEST_F(Backups, Recovery) {
         g_reads = 0;
         g_data = "alt\n";
         DataIO_Set_Backup_Files_In(c.reader, writer_ok, dir.c_str(), "K001", "K001.dat", nullptr);
-        DataIO_Write_Backup();
-        DataIO_Write_Calc_Backup();
+        ASSERT_EQ(DataIO_Write_Backup(), 0);
+        ASSERT_EQ(DataIO_Write_Calc_Backup(), 0);
         g_data = "neu\n";
         plat::headless::queue_answer(c.yes);
         if (c.boxes == 2) plat::headless::queue_ok();

@@ -115,7 +115,8 @@ TEST(KwFileColumns, WriteReadAndScratchBound) {
     const double y[3] = {1.25, -2, 3}, z[3] = {4, 5.5, -6}, w[3] = {7, 8, 9};
     std::string text = test_support::written([&](FILE *f) { EXPECT_EQ(KwFile_Write_Columns(f, y, z, w, 3, 3, "Punkte"), 1); });
     EXPECT_EQ(text, "#Punkte\n 1.250000 4.000000 7.000000\n -2.000000 5.500000 8.000000\n 3.000000 -6.000000 9.000000\n\n");
-    EXPECT_EQ(test_support::written([](FILE *f) { KwFile_Write_Columns(f, nullptr, nullptr, nullptr, 1, 0, "Leer"); }),
+    EXPECT_EQ(test_support::written(
+                  [](FILE *f) { EXPECT_EQ(KwFile_Write_Columns(f, nullptr, nullptr, nullptr, 1, 0, "Leer"), 1); }),
               "#Leer\n\n");
 
     Mem_Reader r(text);
@@ -171,7 +172,7 @@ TEST(KwFileTemplate, CirclesReadBack) {
     EXPECT_NEAR(y[0], 24.0, 1e-5);
 
     std::string lines = test_support::written(
-        [](FILE *f) { KwFile_Write_Circle_Template_To(f, 10.0, 0.005, 1.0, 1.0, 1, 4); });
+        [](FILE *f) { EXPECT_EQ(KwFile_Write_Circle_Template_To(f, 10.0, 0.005, 1.0, 1.0, 1, 4), 1); });
     EXPECT_NE(lines.find("#Linienbewehrungszug 1"), std::string::npos);
     EXPECT_EQ(lines.find("#Aussparung"), std::string::npos);  // no opening below 0.01
     EXPECT_NE(lines.find("#Berandung (je 2 Argumente: y-,z-Koordinate in cm)\n 10.000000 0.000000\n"), std::string::npos);

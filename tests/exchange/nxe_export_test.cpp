@@ -24,21 +24,22 @@ std::string g(const std::string &t) { return kOpen + t + kClose; }
 
 TEST(ExportValues, TextForms) {
     NXEExport_Value_Set s{};
-    EXPECT_EQ(written([&](FILE *f) { NXEExport_Write_Values(f, &s); }), "0 0 0\n");
+    EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Values(f, &s), 1); }), "0 0 0\n");
 
     const int32_t ints[3] = {1, 2, 3};
     const char *texts[1] = {"text"};
     NXEExport_Scatter_Values(&s, ints, nullptr, 3, nullptr, nullptr, nullptr, 0, nullptr, texts, nullptr, 1, nullptr);
-    EXPECT_EQ(written([&](FILE *f) { NXEExport_Write_Values(f, &s); }), "3 0 1\n 1 2 3\n" + g("text") + "\n");
+    EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Values(f, &s), 1); }),
+              "3 0 1\n 1 2 3\n" + g("text") + "\n");
 
     // reals in " %.6e"; an absent text is an empty pair; integers only: no lines for the others
     NXEExport_Resize_Values(&s, 3, 2, 2);
     s.reals[0] = 1.5;
     s.reals[1] = -0.000123456789;
-    EXPECT_EQ(written([&](FILE *f) { NXEExport_Write_Values(f, &s); }),
+    EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Values(f, &s), 1); }),
               "3 2 2\n 1 2 3\n 1.500000e+00 -1.234568e-04\n" + g("text") + "\n" + g("") + "\n");
     NXEExport_Resize_Values(&s, 2, 0, 0);
-    EXPECT_EQ(written([&](FILE *f) { NXEExport_Write_Values(f, &s); }), "2 0 0\n 1 2\n");
+    EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Values(f, &s), 1); }), "2 0 0\n 1 2\n");
     NXEExport_Free_Values(&s);
 }
 
@@ -73,7 +74,7 @@ TEST(ExportValues, Reading) {
         NXEExport_Value_Set s;
         EXPECT_EQ(NXEExport_Read_Values(r.f, c.ni, c.nr, c.nt, &s, c.flags), c.ok);
         if (c.ok) {
-            EXPECT_EQ(written([&](FILE *f) { NXEExport_Write_Values(f, &s); }), c.expect);
+            EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Values(f, &s), 1); }), c.expect);
         }
         NXEExport_Free_Values(&s);
     }
@@ -140,13 +141,14 @@ TEST(ExportValues, ResizeAccessAndCopy) {
 TEST(ExportParam, TextForms) {
     NXEExport_Param p{};
     NXEExport_Set_Param(31, 4, 17, "Stab 1", &p);
-    EXPECT_EQ(written([&](FILE *f) { NXEExport_Write_Param(f, &p); }), "0x1f 4 " + g("Stab 1") + " 17 0\n");
+    EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Param(f, &p), 1); }),
+              "0x1f 4 " + g("Stab 1") + " 17 0\n");
     NXEExport_Set_Param(31, 4, 17, nullptr, &p);
-    EXPECT_EQ(written([&](FILE *f) { NXEExport_Write_Param(f, &p); }), "0x1f 4 " + g("") + " 17 0\n");
+    EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Param(f, &p), 1); }), "0x1f 4 " + g("") + " 17 0\n");
     char *comment = static_cast<char *>(std::malloc(16));
     std::strcpy(comment, "Zeile 1\nZeile 2");
     NXEExport_Set_Param_Comment(comment, &p);
-    std::string text = written([&](FILE *f) { NXEExport_Write_Param(f, &p); });
+    std::string text = written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Param(f, &p), 1); });
     EXPECT_EQ(text, "0x1f 4 " + g("") + " 17 1\nTXB15\n" + g("Zeile 1\x01Zeile 2") + "\n#EOC\n");
     NXEExport_Free_Param(&p);
 
@@ -208,7 +210,7 @@ NXEExport_Object *make_object(int kind, bool text, bool comment) {
 }
 
 std::string text_of(const NXEExport_Object *o) {
-    return written([&](FILE *f) { NXEExport_Write_Object(f, o); });
+    return written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Object(f, o), 1); });
 }
 
 // Objects of kind 0, 1 and 5, with and without text and comment, read back as they were written;
@@ -317,7 +319,7 @@ TEST(ExportObject, HeaderAndBlockEnd) {
     unsetenv("PLAT_CUROB_FILERNAME");
     unsetenv("PLAT_CUROB_VERSIONSTRING");
     ASSERT_NE(h, nullptr);
-    std::string t = written([&](FILE *f) { NXEExport_Write_Header(f, h); });
+    std::string t = written([&](FILE *f) { EXPECT_EQ(NXEExport_Write_Header(f, h), 1); });
     EXPECT_EQ(t.substr(0, t.find(kOpen + "Filer")),
               "\n0x2 1 " + g("NXEExportObject_Header") + " 0 0\n0\n3 0 6\n 1 181 4711\n");
     EXPECT_NE(t.find(g("Filer") + "\n" + g("") + "\n"), std::string::npos);  // no basic name: empty
@@ -343,8 +345,8 @@ TEST(ExportObject, HeaderAndBlockEnd) {
     Mem_Reader other("\n0x3 1 " + g("h") + " 0 0\n0\n0 0 0\n");
     EXPECT_EQ(NXEExport_Read_Header(other.f), nullptr);
 
-    std::string e3 = written([](FILE *f) { NXEExport_Write_Block_End(f, 3); });
-    std::string e4 = written([](FILE *f) { NXEExport_Write_Block_End(f, 4); });
+    std::string e3 = written([](FILE *f) { EXPECT_EQ(NXEExport_Write_Block_End(f, 3), 1); });
+    std::string e4 = written([](FILE *f) { EXPECT_EQ(NXEExport_Write_Block_End(f, 4), 1); });
     EXPECT_EQ(e3, "\n0x1 3 " + g("End_Of_NXEExportBlock") + " -1 0\n0\n0 0 0\n");
     EXPECT_EQ(e4, "\n0x1 4 " + g("End_Of_NXEExportBlock") + " -1 0\n0\n0 0 0\n");
 }
@@ -355,10 +357,10 @@ TEST(ExportSections, NamesAndSeeking) {
     EXPECT_STREQ(NXEExport_Section_Name(-1), "#NXP_??????");
     EXPECT_STREQ(NXEExport_Section_Name(2), "#NXP_EINWNCHW");
     std::string t = written([](FILE *f) {
-        NXEExport_Write_Section(f, 1);
-        NXEExport_Write_Block_End(f, 1);
-        NXEExport_Write_Section(f, 3);
-        NXEExport_Write_Header(f, nullptr);
+        EXPECT_EQ(NXEExport_Write_Section(f, 1), 1);
+        EXPECT_EQ(NXEExport_Write_Block_End(f, 1), 1);
+        EXPECT_EQ(NXEExport_Write_Section(f, 3), 1);
+        EXPECT_EQ(NXEExport_Write_Header(f, nullptr), 1);
     });
     EXPECT_EQ(t.substr(0, 13), "\n#NXP_HEADER\n");
     Mem_Reader r(t);
@@ -422,8 +424,8 @@ TEST(ExportResult, BlocksAndQuantities) {
     }
     forces.values.ints[0] = 77;
     std::string t = written([&](FILE *f) {
-        NXEExport_Write_Result(f, &supports);
-        NXEExport_Write_Result(f, &forces);
+        EXPECT_EQ(NXEExport_Write_Result(f, &supports), 1);
+        EXPECT_EQ(NXEExport_Write_Result(f, &forces), 1);
     });
     EXPECT_EQ(t.substr(0, 22), "\n<NXP\n1|2|3|4|5|6|1\n0 ");
 

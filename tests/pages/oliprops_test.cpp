@@ -57,7 +57,7 @@ TEST(Oliprops, VersionSevenRecordByteForByte) {
     std::string s = written([&](FILE *f) { EXPECT_EQ(Oliprops_Write(f, &r), 0); });
     EXPECT_EQ(s, " 7\n 0 1 0 0 2 25.000000 1 0 0 0 0 -4 1 1 2.500000\n 31 Bauteil~nach~Norm,~~zwei~Blanks\n");
     Oliprops_Init(&r);  // no remarks: the length 0 alone
-    EXPECT_EQ(written([&](FILE *f) { Oliprops_Write(f, &r); }),
+    EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(Oliprops_Write(f, &r), 0); }),
               " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n");
     EXPECT_EQ(Oliprops_Write(nullptr, &r), 1);
     EXPECT_EQ(Oliprops_Write(stdout, nullptr), 1);
@@ -65,7 +65,7 @@ TEST(Oliprops, VersionSevenRecordByteForByte) {
 
 TEST(Oliprops, EveryVersionReadsItsFieldsAndKeepsTheOthers) {
     Oliprops_Record a = sample();
-    std::string s = written([&](FILE *f) { Oliprops_Write(f, &a); });
+    std::string s = written([&](FILE *f) { EXPECT_EQ(Oliprops_Write(f, &a), 0); });
     std::istringstream in(s);
     std::string line1, line2, line3;
     std::getline(in, line1), std::getline(in, line2), std::getline(in, line3);

@@ -297,6 +297,39 @@ TEST(OliPdfFile, PictureKeepsItsPixels) {
     EXPECT_EQ(at(0, 0), 0xFFFFFFu);
 }
 
+// Values no layout should give (not a number, infinite, no size) leave a file poppler reads.
+TEST(OliPdfFile, BrokenValuesStillGiveAReadableFile) {
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    OliLayout l;
+    OliPage page;
+    OliOp text;
+    text.kind = OliOpKind::Text;
+    text.x = 2, text.y = 3, text.size = 0.3, text.advance = 0.2, text.text = "gut";
+    page.ops.push_back(text);
+    for (double v : {nan, inf, -1e300}) {
+        OliOp t = text;
+        t.x = v;
+        page.ops.push_back(t);
+        t = text;
+        t.mono = false, t.size = v, t.angle = v;
+        page.ops.push_back(t);
+        OliOp line;
+        line.kind = OliOpKind::Line;
+        line.x = v, line.y = 1, line.x2 = 3, line.y2 = v, line.width = v, line.dash = {v, 0.1};
+        page.ops.push_back(line);
+    }
+    l.pages.push_back(page);
+    const std::string pdf = OliRender_Pdf_Bytes(l);
+    ASSERT_FALSE(pdf.empty());
+    for (const auto &o : oli_pdf_read::objects(pdf)) EXPECT_TRUE(o.inflated_ok) << o.number;
+    if (!have_poppler()) return;
+    const std::string dir = temp_dir("oli_pdf_broken");
+    const std::string path = dir + "/b.pdf";
+    std::ofstream(path, std::ios::binary) << pdf;
+    EXPECT_NE(run("pdftotext '" + path + "' - 2>&1").find("gut"), std::string::npos);
+    EXPECT_EQ(run("pdfinfo '" + path + "' 2>&1").find("Error"), std::string::npos);
+}
+
 TEST(OliPdfFile, SamePagesGiveTheSameFile) {
     const OliLayout l = sample_layout();
     const std::string a = OliRender_Pdf_Bytes(l), b = OliRender_Pdf_Bytes(l);

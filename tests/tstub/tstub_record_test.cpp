@@ -122,12 +122,12 @@ std::string old_file(int v, int rows, double t_p) {
     Plate_Record flange = r.flange;
     flange.b = 280;
     flange.l = 0;
-    s += written([&](FILE *f) { Plate_Write(f, &flange); });
+    s += written([&](FILE *f) { EXPECT_EQ(Plate_Write(f, &flange), 0); });
     Plate_Record backing;
     Plate_Clear(&backing);
     backing.t = t_p;
-    s += written([&](FILE *f) { Plate_Write(f, &backing); });
-    s += written([&](FILE *f) { Bolt_Write(f, &r.fastener); });
+    s += written([&](FILE *f) { EXPECT_EQ(Plate_Write(f, &backing), 0); });
+    s += written([&](FILE *f) { EXPECT_EQ(Bolt_Write(f, &r.fastener), 0); });
     s += " 0 0 1500.000000";
     if (v >= 1)
         for (int i = 1; i < rows; ++i) s += " 2500.000000";

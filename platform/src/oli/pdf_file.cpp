@@ -536,6 +536,7 @@ void OliPdfFile::glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const Ol
         text_font_ = f;
     }
     Font &font = fonts_[static_cast<std::size_t>(f)];
+    if (font.used.empty()) return;  // a face without glyphs (its file is finally refused)
     for (std::size_t k = 0; k < n; ++k) {
         const unsigned index = g[k].index < font.used.size() ? g[k].index : 0;
         if (!font.used[index]) {
@@ -544,6 +545,7 @@ void OliPdfFile::glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const Ol
         }
         double x = g[k].x, y = g[k].y;
         to_text_.apply(x, y);
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e9) continue;  // no place on a page
         // a glyph off the baseline, or far along it, is moved to
         if (std::fabs(x - next_x_) > 10 || std::fabs(y) > 0.001) {
             flush_glyphs();
