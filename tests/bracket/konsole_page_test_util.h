@@ -47,7 +47,7 @@ inline std::string write_text(Konsole_Record *r) {
     char *buf = nullptr;
     size_t len = 0;
     FILE *f = open_memstream(&buf, &len);
-    Konsole_Write_Record(f, r);
+    EXPECT_EQ(Konsole_Write_Record(f, r), 0);
     std::fclose(f);
     std::string s(buf, len);
     std::free(buf);

@@ -16,7 +16,7 @@ using namespace details_test;
 namespace {
 
 std::string loads_text(Details_Record *d) {
-    return written([&](FILE *f) { Details_Write_Loads(f, d); });
+    return written([&](FILE *f) { EXPECT_EQ(Details_Write_Loads(f, d), 0); });
 }
 
 int read_loads(const std::string &text, Details_Record *d) {

@@ -27,13 +27,13 @@ std::string safety_text() {
     Safety_Clear(&s);
     s.standardised = 1;
     Safety_Get_Annex_Gammas(0, s.gamma);
-    return written([&](FILE *f) { Safety_Write(f, &s); });
+    return written([&](FILE *f) { EXPECT_EQ(Safety_Write(f, &s), 0); });
 }
 
 std::string mat_text() {
     Material_Record m;
     Mat_Init(&m);
-    return written([&](FILE *f) { Mat_Write(f, &m); });
+    return written([&](FILE *f) { EXPECT_EQ(Mat_Write(f, &m), 0); });
 }
 
 std::string profile_text(const char *name) {
@@ -41,7 +41,7 @@ std::string profile_text(const char *name) {
     Profile_Clear(&p);
     Mat_Init(&p.mat);
     Profile_Set_From_Library(&p, name);
-    return written([&](FILE *f) { Profile_Write(f, &p); });
+    return written([&](FILE *f) { EXPECT_EQ(Profile_Write(f, &p), 0); });
 }
 
 std::string flat_text(double h, double t) {
@@ -51,20 +51,20 @@ std::string flat_text(double h, double t) {
     p.h = h, p.t_w = t;
     Mat_Init(&p.mat);
     Profile_Build(&p, nullptr, 0, "");
-    return written([&](FILE *f) { Profile_Write(f, &p); });
+    return written([&](FILE *f) { EXPECT_EQ(Profile_Write(f, &p), 0); });
 }
 
 std::string bolt_text() {
     Fastener_Record b;
     Bolt_Clear(&b);
-    return written([&](FILE *f) { Bolt_Write(f, &b); });
+    return written([&](FILE *f) { EXPECT_EQ(Bolt_Write(f, &b), 0); });
 }
 
 std::string oliprops_text() {
     Oliprops_Record o{};
     Oliprops_Init(&o);
     o.result_detail = 2;
-    return written([&](FILE *f) { Oliprops_Write(f, &o); });
+    return written([&](FILE *f) { EXPECT_EQ(Oliprops_Write(f, &o), 0); });
 }
 
 // Values an old file carries for the parts that changed with the versions.

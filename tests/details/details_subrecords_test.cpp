@@ -27,7 +27,7 @@ Details_Crane_Record flat_bar(double b_r, double h, int wear) {
 }
 
 std::string crane_text(Details_Crane_Record &c) {
-    return written([&](FILE *f) { Details_Write_Crane(f, &c); });
+    return written([&](FILE *f) { EXPECT_EQ(Details_Write_Crane(f, &c), 0); });
 }
 
 std::string protocol(Details_Crane_Record &c) {
@@ -211,10 +211,10 @@ TEST(DetailsWebBearing, OldLinesAndRoundTrip) {
     w.t_p_or_b_eff = 120, w.a_w = 4, w.c = 75, w.ribs_carry_load = 1;
     w.u_max = 0.7, w.full_height_rib = 1;
     Profile_Preset_IPE200(&w.load_carrier);
-    const std::string text = written([&](FILE *f) { Details_Write_Web_Bearing(f, &w); });
+    const std::string text = written([&](FILE *f) { EXPECT_EQ(Details_Write_Web_Bearing(f, &w), 0); });
     Details_Web_Bearing_Record back;
     ASSERT_EQ(read_with(text, [&](FILE *f) { return Details_Read_Web_Bearing(f, &back, 22); }), 0);
-    EXPECT_EQ(written([&](FILE *f) { Details_Write_Web_Bearing(f, &back); }), text);
+    EXPECT_EQ(written([&](FILE *f) { EXPECT_EQ(Details_Write_Web_Bearing(f, &back), 0); }), text);
     EXPECT_EQ(back.u_max, 0.0);
     EXPECT_EQ(back.full_height_rib, 0);
 
@@ -307,7 +307,7 @@ TEST(DetailsFatigue, LinesReadBackByVersion) {
     f.rows[1].kind = DETAILS_NOTCH_PLATE, f.rows[1].active = 0, f.rows[1].delta_sigma_x_rd = 50;
     std::snprintf(f.rows[0].reference, sizeof f.rows[0].reference, " 8.2(7)");
     f.max_utilisation = 0.8, f.governing_point = 1, f.rows[0].utilisation = 0.8;
-    const std::string text = written([&](FILE *w) { Details_Write_Fatigue(w, &f); });
+    const std::string text = written([&](FILE *w) { EXPECT_EQ(Details_Write_Fatigue(w, &f), 0); });
 
     // the current version: every stored field, no result and no reference (the data check sets it)
     Details_Fatigue_Record b;

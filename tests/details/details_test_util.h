@@ -7,6 +7,8 @@
 #include "rec_version.h"
 #include "vexowin_curob.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -106,7 +108,7 @@ inline void fill_everything(Details_Record *d) {
     {
         // The fastener record as its reader leaves it (the reader does not keep the strengths
         // that the validity check filled in).
-        std::string bolt = written([&](FILE *f) { Bolt_Write(f, &c.fasteners); });
+        std::string bolt = written([&](FILE *f) { EXPECT_EQ(Bolt_Write(f, &c.fasteners), 0); });
         read_with(bolt, [&](FILE *f) { return Bolt_Read(f, &c.fasteners); });
     }
     Profile_Set_From_Library(&d->girder, "HE400A");
