@@ -22,7 +22,7 @@ void Details_Init_Notch_Row(Details_Notch_Row *row) {
     if (!row) return;
     std::memset(static_cast<void *>(row), 0, sizeof *row);
     row->active = 1;
-    row->kind = -1;
+    row->kind = DETAILS_NOTCH_FREE;
 }
 
 void Details_Init_Fatigue(Details_Fatigue_Record *f) {

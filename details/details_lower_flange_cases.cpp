@@ -3,6 +3,7 @@
 // the global stresses of the case; both faces of each point pair are evaluated and the larger
 // utilisation kept, and a case whose stresses cannot be computed gets -1, not the previous case's.
 #include "details_checks.h"
+#include "details_fatigue_record.h"
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ struct Step {
 Details_Notch_Row stress_point(double y, double z) {
     Details_Notch_Row p;
     Details_Init_Notch_Row(&p);
-    p.kind = 0;
+    p.kind = DETAILS_NOTCH_GIRDER;
     p.flags = 64;
     p.y_f = y;
     p.z_f = z;

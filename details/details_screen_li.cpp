@@ -4,6 +4,7 @@
 // lower flange or a crane rail with its fixing), the single load's or the crane wheels' arrows and
 // the fatigue notch points with their numbers.
 #include "details_screen_li.h"
+#include "details_fatigue_record.h"
 
 #include "details_crane.h"
 #include "details_record.h"
@@ -546,7 +547,7 @@ void draw_fatigue_points(const Details_Screen_Sketch_Data &data, const Details_S
     const int rows = std::clamp(f.row_count, 0, static_cast<int>(sizeof f.rows / sizeof f.rows[0]));
     for (int i = 1; i <= rows; ++i) {
         const Details_Notch_Row &row = f.rows[i - 1];
-        if (row.kind < 0 || (!row.active && f.auto_select)) continue;
+        if (row.kind < DETAILS_NOTCH_GIRDER || (!row.active && f.auto_select)) continue;
         const int colour = kind_colour[std::min(row.kind, 5)];
         const int x = l.x_a - px(row.y_f, l.k), y = l.y_t + px(row.z_f, l.k);
         pxFgc(colour);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "details_checks.h"
+#include "details_fatigue_record.h"
 #include "details_sketch_li.h"
 #include "gfx_colours.h"
 #include "io_text.h"
@@ -490,7 +491,7 @@ void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Fra
     const int n = m.point_count < DETAILS_MODEL_POINTS ? m.point_count : int(DETAILS_MODEL_POINTS);
     for (int i = 0; i < n; ++i) {
         const Details_Model_Point &pt = m.points[i];
-        if (pt.kind == -1) continue;
+        if (pt.kind == DETAILS_NOTCH_FREE) continue;
         const double x = xa - pt.y_f, y = yt + pt.z_f;
         Plot_Filled_Circle(x, y, f.u);
         Plot_Arc(x, y, f.u, 0.0, 360.0);

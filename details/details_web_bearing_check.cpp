@@ -5,6 +5,7 @@
 // stresses, the forces line of a case and the turning of the girder.
 #include "details_web_bearing_check.h"
 #include "app_numbers.h"
+#include "details_fatigue_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -284,7 +285,7 @@ double Details_Run_Case_Procedure(Details_Web_Context *c, const Details_Case_Pro
     }
     Details_Notch_Row point;
     Details_Init_Notch_Row(&point);
-    point.kind = 0;
+    point.kind = DETAILS_NOTCH_GIRDER;
     point.flags = p->flags;
     point.y_f = 0.0;
     point.z_f = p->z_f;

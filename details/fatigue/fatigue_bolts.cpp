@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "details_fatigue_record.h"
 #include "fatigue_work.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -30,7 +31,7 @@ int Details_Fatigue_Bolt_Stresses(Details_Fatigue_Work_Record *w, double z_s, do
     int k0 = -1;
     for (int k = 0; k < w->notch_count; ++k) {
         const Details_Notch_Point &p = w->notch_points[k];
-        if ((p.kind == 4 || p.kind < 0) && (p.flags & (FAT_END_PLATE | FAT_RIB))) {
+        if ((p.kind == DETAILS_NOTCH_PLATE || p.kind < DETAILS_NOTCH_GIRDER) && (p.flags & (FAT_END_PLATE | FAT_RIB))) {
             k0 = k;
             break;
         }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "details_fatigue_record.h"
 #include "fatigue_work.h"
 #include "num_constants.h"
 
@@ -253,7 +254,7 @@ void Details_Clear_Fatigue_Work_Record(Details_Fatigue_Work_Record *w) {
     Profile_Clear(&w->transverse_profile);
     Plate_Clear(&w->rib_plate);
     w->gross_section = 1;
-    for (Details_Notch_Point &p : w->notch_points) p.kind = -1;
+    for (Details_Notch_Point &p : w->notch_points) p.kind = DETAILS_NOTCH_FREE;
 }
 
 int Details_Assign_Notch_Categories(Details_Fatigue_Work_Record *w) {

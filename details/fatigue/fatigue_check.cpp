@@ -11,10 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "details_fatigue_record.h"
 #include "details_record.h"
 #include "fatigue_work.h"
 #include "fastener.h"
 #include "num_constants.h"
+#include "num_present.h"
 #include "profile_geometry.h"
 
 namespace {
@@ -383,7 +385,8 @@ int Details_Fatigue_Prepare(Details_Record *d) {
     }
     for (int i = 0; i < f.row_count; ++i) {
         Details_Notch_Row &r = f.rows[i];
-        if ((f.side == 1 && r.y_f > 0.001) || (f.side == 2 && r.y_f < -0.001)) r.kind = -1;
+        if ((f.side == 1 && r.y_f > NUM_PRESENT_TOL) || (f.side == 2 && r.y_f < -NUM_PRESENT_TOL))
+            r.kind = DETAILS_NOTCH_FREE;
     }
     // A geometry that needs more points than the record holds is refused.
     if (sink.overflow) result = DETAILS_FATIGUE_TOO_MANY_POINTS;
@@ -397,7 +400,7 @@ int Details_Fatigue_Check(Details_Record *d, FILE *list, int level) {
     auto w = std::make_unique<Details_Fatigue_Work_Record>();
     Details_Fill_Fatigue_Work_Record(d, w.get());
     for (int k = 0; k < w->notch_count; ++k)
-        if (f.rows[k].kind < 0 || !f.rows[k].active) w->notch_points[k].kind = -1;
+        if (f.rows[k].kind < DETAILS_NOTCH_GIRDER || !f.rows[k].active) w->notch_points[k].kind = DETAILS_NOTCH_FREE;
     // The load cases' stresses (1.2 KB a case) live in one buffer kept for the run: allocated
     // anew at every check, a buffer of some hundred cases was handed back to the system and
     // faulted in again each time, which cost more than the check itself.
@@ -436,25 +439,27 @@ int Details_Fatigue_Check(Details_Record *d, FILE *list, int level) {
         Details_Notch_Row &r = f.rows[i];
         r.active = 1;
         r.utilisation = 0;
-        r.kind = -1;
+        r.kind = DETAILS_NOTCH_FREE;
         r.flags = 0;
         r.y_f = r.z_f = 0;
     }
     if (governing_only && list && f.row_count >= 1) {
         int chosen = -1;
         for (int i = 0; i < f.row_count && chosen < 0; ++i)
-            if (w->notch_points[i].kind >= 0 && f.rows[i].utilisation < -0.001) chosen = i;
+            if (w->notch_points[i].kind >= DETAILS_NOTCH_GIRDER && f.rows[i].utilisation < -NUM_PRESENT_TOL) chosen = i;
         if (chosen < 0) {
             double best = 0;
             for (int i = 0; i < f.row_count; ++i)
-                if (w->notch_points[i].kind >= 0 && f.rows[i].utilisation > best) best = f.rows[i].utilisation, chosen = i;
+                if (w->notch_points[i].kind >= DETAILS_NOTCH_GIRDER && f.rows[i].utilisation > best)
+                    best = f.rows[i].utilisation, chosen = i;
         }
         if (chosen < 0) chosen = 0;
         auto again = std::make_unique<Details_Fatigue_Work_Record>();
         Details_Fill_Fatigue_Work_Record(d, again.get());
         for (int k = 0; k < again->notch_count; ++k)
-            if (k != chosen || w->notch_points[k].kind < 0) again->notch_points[k].kind = -1;
-        if (again->notch_points[chosen].kind >= 0) {
+            if (k != chosen || w->notch_points[k].kind < DETAILS_NOTCH_GIRDER)
+                again->notch_points[k].kind = DETAILS_NOTCH_FREE;
+        if (again->notch_points[chosen].kind >= DETAILS_NOTCH_GIRDER) {
             std::vector<Details_Fatigue_Load_Case> second;
             attach_load_cases(d, again.get(), &second);
             Details_Evaluate_Fatigue(again.get(), list, 1, d->print_control.intermediate_results);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "details_crane_loads.h"
+#include "details_fatigue_record.h"
 #include "fastener.h"
 #include "fatigue_work.h"
 #include "olist_para.h"
@@ -30,7 +31,7 @@ void stiffeners_into_set(const Details_Fatigue_Work_Record *w, QClass_Section_Se
 }
 
 bool stress_point(const Details_Notch_Point &p) {
-    return !((p.kind == 4 || p.kind < 0) && (p.flags & (FAT_END_PLATE | FAT_RIB)));
+    return !((p.kind == DETAILS_NOTCH_PLATE || p.kind < DETAILS_NOTCH_GIRDER) && (p.flags & (FAT_END_PLATE | FAT_RIB)));
 }
 
 void stress_error(FILE *list) {
@@ -128,7 +129,7 @@ struct Weld_Factor {
 Weld_Factor weld_factor(const Details_Fatigue_Work_Record *w, const Details_Notch_Point &p, double r_o, double r_u) {
     const Profile_Record &g = w->girder;
     Weld_Factor f;
-    if (p.kind == 4) {
+    if (p.kind == DETAILS_NOTCH_PLATE) {
         if (p.flags & FAT_UPPER_FLANGE) {
             f.A_w = (g.b_o - 2 * r_o - g.t_w) * w->a_w1;
             if (f.A_w > 0.001) f.factor = g.b_o * g.t_o / f.A_w;
@@ -171,7 +172,7 @@ void weld_and_rail_corrections(Details_Fatigue_Work_Record *w, const Profile_Rec
     Weld_Factor factors[FATIGUE_POINTS];
     for (int k = 0; k < w->notch_count && k < FATIGUE_POINTS; ++k) {
         const Details_Notch_Point &p = w->notch_points[k];
-        if (p.kind < 0 || p.kind == 3 || !(p.flags & FAT_WELD)) continue;
+        if (p.kind < DETAILS_NOTCH_GIRDER || p.kind == DETAILS_NOTCH_CRANE || !(p.flags & FAT_WELD)) continue;
         factors[k] = weld_factor(w, p, r_o, r_u);
         if (list && level >= 1) print_weld_factor(list, k, factors[k], p);
     }
@@ -179,9 +180,9 @@ void weld_and_rail_corrections(Details_Fatigue_Work_Record *w, const Profile_Rec
         Details_Fatigue_Load_Case &lc = w->load_cases[i];
         for (int k = 0; k < w->notch_count && k < FATIGUE_POINTS; ++k) {
             const Details_Notch_Point &p = w->notch_points[k];
-            if (p.kind < 0) continue;
+            if (p.kind < DETAILS_NOTCH_GIRDER) continue;
             double sigma = lc.sigma_x[k], tau = lc.tau[k];
-            if (p.kind == 3) {
+            if (p.kind == DETAILS_NOTCH_CRANE) {
                 // the rail fixing bolts weaken the upper flange by two holes
                 const double d_h = Bolt_Hole_Diameter(&c.fasteners);
                 const double net = s.b_o * s.t_o - 2 * s.t_o * d_h;
@@ -206,7 +207,7 @@ void local_point_stresses(Details_Fatigue_Work_Record *w, const Profile_Record &
     bool used0 = false, used1 = false;
     for (int k = 0; k < w->notch_count; ++k) {
         const Details_Notch_Point &p = w->notch_points[k];
-        if (p.kind < 0 || !(p.flags & FAT_LOCAL)) continue;
+        if (p.kind < DETAILS_NOTCH_GIRDER || !(p.flags & FAT_LOCAL)) continue;
         if (!w->lower_flange_load) {
             const double L = w->rigid_length + 2 * s.t_o + 2 * (s.rolled ? r : 0.0);
             const double a_w = w->crane_runway.a_w;
@@ -223,9 +224,10 @@ void local_point_stresses(Details_Fatigue_Work_Record *w, const Profile_Record &
             w->local_stresses[1][k] = tau;
         } else if (w->crane) {
             int point = -1;
-            if (p.kind == 0 && (p.flags & FAT_LOWER_FLANGE)) point = (p.flags & FAT_LOWER_POINT_0) ? 0 : 2;
-            else if (p.kind == 3) point = 1;
-            else if (p.kind == 1 && (p.flags & FAT_LOWER_FLANGE)) {
+            if (p.kind == DETAILS_NOTCH_GIRDER && (p.flags & FAT_LOWER_FLANGE))
+                point = (p.flags & FAT_LOWER_POINT_0) ? 0 : 2;
+            else if (p.kind == DETAILS_NOTCH_CRANE) point = 1;
+            else if (p.kind == DETAILS_NOTCH_TRANSVERSE && (p.flags & FAT_LOWER_FLANGE)) {
                 if (p.flags & FAT_LOWER_POINT_0) point = 0, used0 = true;
                 else if (p.flags & FAT_LOWER_POINT_1) point = 1, used1 = true;
             }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app_numbers.h"
+#include "details_fatigue_record.h"
 #include "fatigue_work.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -120,7 +121,7 @@ void range_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
     const int n = w->load_case_count;
     for (int k = 0; k < w->notch_count; ++k) {
         const Details_Notch_Point &p = w->notch_points[k];
-        if (p.kind < 0 || !any_range(p)) continue;
+        if (p.kind < DETAILS_NOTCH_GIRDER || !any_range(p)) continue;
         if (first) OList_Printf(list, "%sPkt.", P);
         else OList_Printf(list, "%s", P);
         first = false;
@@ -172,7 +173,7 @@ void fatigue_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_C
     bool first = true;
     for (int k = 0; k < w->notch_count; ++k) {
         const Details_Notch_Point &p = w->notch_points[k];
-        if (p.kind < 0 || !any_range(p)) continue;
+        if (p.kind < DETAILS_NOTCH_GIRDER || !any_range(p)) continue;
         OList_Printf(list, "%s", P);
         if (first) OList_Printf(list, "Pkt.");
         first = false;
@@ -185,7 +186,7 @@ void fatigue_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_C
         const bool t = p.category_tau > 0.001 && p.range_tau > 0.001;
         const bool z = p.category_sigma_z > 0.001 && p.range_sigma_z > 0.001;
         const bool y = p.category_sigma_y > 0.001 && p.range_sigma_y > 0.001;
-        if (p.kind == 3 && (p.flags & FAT_LOCAL) && c->intermediate && (t || z || y)) {
+        if (p.kind == DETAILS_NOTCH_CRANE && (p.flags & FAT_LOCAL) && c->intermediate && (t || z || y)) {
             OList_Printf(list, "╬t(┼╬\\"_cp);
             if (t) OList_Printf(list, "Í"_cp);
             if (z) OList_Printf(list, "╠z"_cp);
@@ -220,7 +221,7 @@ void allowed_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_C
     bool first = true;
     for (int k = 0; k < w->notch_count; ++k) {
         const Details_Notch_Point &p = w->notch_points[k];
-        if (p.kind < 0) continue;
+        if (p.kind < DETAILS_NOTCH_GIRDER) continue;
         if (first) OList_Printf(list, "%sPkt.", P);
         else OList_Printf(list, "%s", P);
         first = false;
@@ -293,7 +294,8 @@ void notch_check(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
     for (int k = 0; k < w->notch_count; ++k) {
         const Details_Notch_Point &p = w->notch_points[k];
         // A point whose only utilisation is the transverse one is listed too.
-        if (p.kind < 0 || !(p.u_sigma_x > 0.001 || p.u_tau > 0.001 || p.u_sigma_z > 0.001 || p.u_sigma_y > 0.001))
+        if (p.kind < DETAILS_NOTCH_GIRDER ||
+            !(p.u_sigma_x > 0.001 || p.u_tau > 0.001 || p.u_sigma_z > 0.001 || p.u_sigma_y > 0.001))
             continue;
         if (first) OList_Printf(list, "%sPkt.", P);
         else OList_Printf(list, "%s", P);
@@ -361,7 +363,7 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
     bool excess = false, printed = false;
     for (int k = 0; k < w->notch_count; ++k) {
         Details_Notch_Point &p = w->notch_points[k];
-        if (p.kind < 0) continue;
+        if (p.kind < DETAILS_NOTCH_GIRDER) continue;
         double s_max = 0, s_min = 0, t_max = 0, t_min = 0;
         for (int i = 0; w->load_cases && i < w->load_case_count; ++i) {
             const double s = w->load_cases[i].sigma_x[k], t = w->load_cases[i].tau[k];

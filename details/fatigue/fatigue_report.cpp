@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "details_checks.h"
+#include "details_fatigue_record.h"
 #include "details_record.h"
 #include "fatigue_work.h"
 #include "olist_para.h"
@@ -25,26 +26,26 @@ int crane_class(const Details_Record *d) { return std::clamp(d->crane_runway.cra
 
 const char *location(const Details_Notch_Row &r) {
     const int f = r.flags;
-    if (r.kind == 0) {
-        if (f & 0x80) return "  am Trägersteg       "_cp;
-        if (f & 0x20) return "  am Obergurt         ";
-        if (f & 0x40) return "  am Untergurt        ";
+    if (r.kind == DETAILS_NOTCH_GIRDER) {
+        if (f & FAT_WEB) return "  am Trägersteg       "_cp;
+        if (f & FAT_UPPER_FLANGE) return "  am Obergurt         ";
+        if (f & FAT_LOWER_FLANGE) return "  am Untergurt        ";
         return "";
     }
-    if (r.kind == 1) return "  infolge Quersteife  ";
-    if (r.kind == 2) return "  infolge Längssteife "_cp;
-    if (r.kind == 3) return "  infolge Kranbahn    ";
-    if (r.kind == 4) {
-        if (f & 0x80) return "  am Blech (Steg)     ";
-        if (f & 0x20) return "  am Blech (Obergurt) ";
-        if (f & 0x40) return "  am Blech (Untergurt)";
-        if (f & 0x400) return "  am Blech            ";
-        if (f & 0x1000) return "  an der Rippe        ";
+    if (r.kind == DETAILS_NOTCH_TRANSVERSE) return "  infolge Quersteife  ";
+    if (r.kind == DETAILS_NOTCH_LONGITUDINAL) return "  infolge Längssteife "_cp;
+    if (r.kind == DETAILS_NOTCH_CRANE) return "  infolge Kranbahn    ";
+    if (r.kind == DETAILS_NOTCH_PLATE) {
+        if (f & FAT_WEB) return "  am Blech (Steg)     ";
+        if (f & FAT_UPPER_FLANGE) return "  am Blech (Obergurt) ";
+        if (f & FAT_LOWER_FLANGE) return "  am Blech (Untergurt)";
+        if (f & FAT_END_PLATE) return "  am Blech            ";
+        if (f & FAT_RIB) return "  an der Rippe        ";
     }
     return "";
 }
 
-bool printed(const Details_Notch_Row &r) { return r.active != 0 && r.kind >= 0; }
+bool printed(const Details_Notch_Row &r) { return r.active != 0 && r.kind >= DETAILS_NOTCH_GIRDER; }
 
 } // namespace
 
@@ -114,16 +115,16 @@ void Details_Print_Notch_Table(Details_Fatigue_Record *f, FILE *list) {
         const Details_Notch_Row &r = f->rows[i];
         if (!printed(r)) continue;
         std::fprintf(list, " ");
-        if (r.flags & 0x4) {
+        if (r.flags & FAT_WELD) {
             std::fprintf(list, "°%3d"_cp, i + 1);
             weld = true;
-        } else if (r.kind == 4 && (r.flags & 0x10)) {
+        } else if (r.kind == DETAILS_NOTCH_PLATE && (r.flags & FAT_BOLT)) {
             std::fprintf(list, "x%3d", i + 1);
             bolt = true;
         } else {
             std::fprintf(list, "%4d", i + 1);
         }
-        if (r.flags & 0x200) raised = true;
+        if (r.flags & FAT_RAISED) raised = true;
         std::fprintf(list, "%8.1lf%8.1lf", r.y_f, r.z_f);
         if (col_x) std::fprintf(list, "%8.1lf", r.delta_sigma_x_rd);
         if (col_t) std::fprintf(list, "%8.1lf", r.delta_tau_rd);

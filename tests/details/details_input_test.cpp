@@ -3,6 +3,7 @@
 // model's switches and the stiffeners' share in the section values.
 #include "app_numbers.h"
 #include "details_checks.h"
+#include "details_fatigue_record.h"
 #include "details_test_util.h"
 #include "olist_para.h"
 #include "shipped_catalogue.h"
@@ -147,8 +148,9 @@ TEST_F(DetailsInput, GirderModelFromTheRecord) {
     Details_Record *d = r.d;
     Details_Default_Record(d);
     d->fatigue_data.row_count = 2;
-    d->fatigue_data.rows[0].active = 1, d->fatigue_data.rows[0].kind = 3, d->fatigue_data.rows[0].y_f = 5;
-    d->fatigue_data.rows[1].active = 0, d->fatigue_data.rows[1].kind = 4;
+    d->fatigue_data.rows[0].active = 1, d->fatigue_data.rows[0].kind = DETAILS_NOTCH_CRANE;
+    d->fatigue_data.rows[0].y_f = 5;
+    d->fatigue_data.rows[1].active = 0, d->fatigue_data.rows[1].kind = DETAILS_NOTCH_PLATE;
     d->load_settings.F_z_sls = 0.0, d->load_settings.H_sls = 2000.0, d->load_settings.e_y = 7.0;
     auto m = std::make_unique<Details_Girder_Model>();
     ASSERT_EQ(Details_Fill_Girder_Model(d, m.get()), 0);

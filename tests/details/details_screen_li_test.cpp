@@ -3,6 +3,7 @@
 // under a lower-flange load, the fatigue notch points chosen by their switches, the transverse
 // stiffener, the web stiffeners with their chain, the crane rail and wheel loads, and one whole
 // drawing compared with its golden picture.
+#include "details_fatigue_record.h"
 #include "details_screen_li.h"
 
 #include "details_record.h"
@@ -112,13 +113,13 @@ TEST_F(ScreenLi, SectionSupportAndNotchPoints) {
     f.row_count = 3;
     const double y_f[3] = {100, 0, -100};
     for (int i = 0; i < 3; ++i) {
-        f.rows[i].kind = 0;
+        f.rows[i].kind = DETAILS_NOTCH_GIRDER;
         f.rows[i].active = 1;
         f.rows[i].y_f = y_f[i];
         f.rows[i].z_f = 7.5;
     }
     f.rows[1].active = 0;
-    f.rows[2].kind = -1;
+    f.rows[2].kind = DETAILS_NOTCH_FREE;
     struct Case {
         int auto_select, dots;
     } cases[] = {{1, 1}, {0, 2}};

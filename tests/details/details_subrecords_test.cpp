@@ -302,9 +302,9 @@ TEST(DetailsFatigue, LinesReadBackByVersion) {
     f.mean_stress = 1;
     f.range_limit = 0;
     f.row_count = 2;
-    f.rows[0].kind = 0, f.rows[0].flags = 0x80, f.rows[0].z_f = 150;
+    f.rows[0].kind = DETAILS_NOTCH_GIRDER, f.rows[0].flags = 0x80, f.rows[0].z_f = 150;
     f.rows[0].delta_sigma_x_rd = 71, f.rows[0].delta_tau_rd = 80, f.rows[0].delta_sigma_z_rd = 36;
-    f.rows[1].kind = 4, f.rows[1].active = 0, f.rows[1].delta_sigma_x_rd = 50;
+    f.rows[1].kind = DETAILS_NOTCH_PLATE, f.rows[1].active = 0, f.rows[1].delta_sigma_x_rd = 50;
     std::snprintf(f.rows[0].reference, sizeof f.rows[0].reference, " 8.2(7)");
     f.max_utilisation = 0.8, f.governing_point = 1, f.rows[0].utilisation = 0.8;
     const std::string text = written([&](FILE *w) { EXPECT_EQ(Details_Write_Fatigue(w, &f), 0); });

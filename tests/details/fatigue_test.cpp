@@ -4,6 +4,7 @@
 // choices, and the check driver over a detail record.
 #include "app_numbers.h"
 #include "details_checks.h"
+#include "details_fatigue_record.h"
 #include "details_test_util.h"
 #include "fastener.h"
 #include "fatigue_work.h"
@@ -467,7 +468,7 @@ TEST(FatiguePoints, GeneratedFromTheGirderWithDefaultSelection) {
     EXPECT_EQ(welded.active(), (std::vector<int>{0, 2, 3, 7, 8, 12, 13, 15}));
     const double w = welded.d->girder.t_w / 2;
     for (int d : {3, 6}) {
-        EXPECT_EQ(g.rows[d].flags & 0x80, 0x80) << d;
+        EXPECT_EQ(g.rows[d].flags & FAT_WEB, FAT_WEB) << d;
         EXPECT_DOUBLE_EQ(g.rows[d].y_f, -w) << d;
     }
 
@@ -583,13 +584,13 @@ TEST(FatigueReport, NotchTable) {
     // rows 2 and 4 active, 3 inactive; a weld point and a bolt point with their marks and notes
     f.row_count = 4;
     for (int i = 0; i < 4; ++i) {
-        f.rows[i].kind = 4;
+        f.rows[i].kind = DETAILS_NOTCH_PLATE;
         f.rows[i].delta_sigma_x_rd = 36;
     }
     f.rows[0].active = 0;
     f.rows[2].active = 0;
-    f.rows[1].flags = 0x4 | 0x20;
-    f.rows[3].flags = 0x10 | 0x400;
+    f.rows[1].flags = FAT_WELD | FAT_UPPER_FLANGE;
+    f.rows[3].flags = FAT_BOLT | FAT_END_PLATE;
     s = details_test::written([&](FILE *l) { Details_Report_Notch_Table(&f, l); });
     EXPECT_TRUE(has(s, "\n °  2"_cp)) << s;
     EXPECT_TRUE(has(s, "\n x  4")) << s;
@@ -602,8 +603,8 @@ TEST(FatigueReport, NotchTable) {
         f.row_count = rows;
         for (int i = 0; i < rows; ++i) {
             f.rows[i].active = 1;
-            f.rows[i].kind = 0;
-            f.rows[i].flags = 0x20;
+            f.rows[i].kind = DETAILS_NOTCH_GIRDER;
+            f.rows[i].flags = FAT_UPPER_FLANGE;
         }
         s = details_test::written([&](FILE *l) { Details_Report_Notch_Table(&f, l); });
         EXPECT_EQ(has(s, "1 1 -1 -1 5 0 0 0 0 0 0 0 2\n"), rows == 21) << rows;
