@@ -18,6 +18,8 @@ namespace {
 
 const char *const X = Rec_Times_Sign;
 
+// Moves the indent of the lines that follow; not a scope: each step of the check ends by setting
+// the indent it found back outright.
 void shift(double d) { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
 
 const char *plural(int n) { return n == 1 ? "" : "n"; }

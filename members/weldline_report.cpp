@@ -24,6 +24,8 @@ namespace {
 
 bool detailed(const Work &w) { return w.level >= 2; }
 bool round_type(const Work &w) { return Is_Round(w.r->section.type); }
+// Moves the indent of the lines that follow; not a scope: the checks' heading raises it for the
+// point checks and Report_Result lowers it (Work::check_indent), a failure sets the entry indent.
 void indent(double step) { OList_Set_Left_Indent(OList_Get_Left_Indent() + step); }
 // The indent of the following paragraphs in steps of 0.3 cm.
 double steps(const Work &w) { return OList_Get_Left_Indent() / 0.3 + (detailed(w) ? 1.0 : 0.0); }

@@ -54,6 +54,8 @@ void closing_verdict(TStub_Record *r, FILE *list, int level) {
 
 namespace tstub_tension {
 
+// Moves the indent of the derivation's following lines; not a scope: a mode heading steps out and
+// in again across the steps, and TStub_Check_Tension sets the indent it found back at its end.
 void Shift(double d) { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
 
 Values Start(const TStub_Record *r, FILE *list, int level) {
