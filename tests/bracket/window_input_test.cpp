@@ -394,11 +394,18 @@ TEST(WindowInput, ResultsPageSaysWhyAndShowsTheFailedCase) {
     ASSERT_NE(viewer, 0u) << "\"Fehler Lk anzeigen\" showed nothing";
     XWindowAttributes a;
     ASSERT_TRUE(XGetWindowAttributes(d, viewer, &a));
-    usleep(500000);
+    // the list viewer paints its page some time after its window appears (long on a busy
+    // machine): look until the page is there, for up to 15 s
+    const std::string shot = run.shot_path("results_failed_case");
     std::vector<unsigned> page;
-    ASSERT_TRUE(screenshot(d, viewer, run.shot_path("results_failed_case"), page, a.width, a.height));
     std::size_t white = 0;
-    for (unsigned p : page) white += p == 0xFFFFFFu;
+    for (int i = 0; i < 30; ++i) {
+        usleep(500000);
+        ASSERT_TRUE(screenshot(d, viewer, shot, page, a.width, a.height));
+        white = 0;
+        for (unsigned p : page) white += p == 0xFFFFFFu;
+        if (white > page.size() / 2) break;
+    }
     EXPECT_GT(white, page.size() / 2) << run.shots.back();
     key(d, viewer, XK_Escape);
     usleep(300000);
