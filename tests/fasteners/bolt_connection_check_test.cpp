@@ -474,3 +474,56 @@ TEST(BoltConnectionCheck, FurtherChecksAreIndentedUnderTheirTitles)
         EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
     }
 }
+
+// From level 2 the lines of each section of a pin check stand one step in under its heading, and the
+// next heading is back at the outer level.
+TEST(BoltConnectionCheck, PinSectionsAreIndentedUnderTheirHeadings)
+{
+    Bolted_Connection_Record r = pin();
+    r.F_t_Ed = 20000;
+    OList_Reset_Paragraph_Format();
+    const std::string list = run(r, 2).list;
+    struct Case {
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {"HAbscheren", "HLochleibung",
+         " ╬HAbscheren\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Scherkraft:  F╬\\v,Ed╬r = F╬\\Ed╬r = 100.00 kN\n"
+         " Querschnittsfläche des Bolzens:  A = ╔╬/.╬rd²/4 = 7.07 cm²\n"
+         " Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / └╬\\M2╬r = 122.15 kN,  f╬\\up╬r = 360.0 N/mm²\n"
+         " F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 122.15 kN  ê  U = 0.409  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HLochleibung\n"},
+        {"HBiegung", "HZug",
+         " ╬HBiegung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 0.60 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 10.0 mm, út = 2.0 mm\n"
+         " Widerstandsmoment des Bolzens:  W╬\\el╬r = ╔╬/.╬rd·/32 = 2.65 cm·\n"
+         " Biegewiderstand:  M╬\\Rd╬r = (1.5╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / └╬\\M0╬r = 0.934 kNm,  f╬\\yp╬r = 235.0 N/mm²\n"
+         " M╬\\Ed╬r = 0.60 kNm  <  M╬\\Rd╬r = 0.934 kNm  ê  U = 0.642  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Biegemoment:  M╬\\Ed,ser╬r = F╬\\Ed,ser╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 0.42 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 10.0 mm, út = 2.0 mm\n"
+         " Widerstandsmoment des Bolzens:  W╬\\el╬r = ╔╬/.╬rd·/32 = 2.65 cm·\n"
+         " Biegewiderstand im GZG:  M╬\\Rd,ser╬r = (0.8╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / └╬\\M6,ser╬r = 0.498 kNm,  f╬\\yp╬r = 235.0 N/mm²\n"
+         " M╬\\Ed,ser╬r = 0.42 kNm  <  M╬\\Rd,ser╬r = 0.498 kNm  ê  U = 0.843  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HZug\n"},
+        {"HZug", "HKombination",
+         " ╬HZug\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " F╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HKombination von Abscheren und Biegung\n"},
+        {"HKombination von Abscheren und Biegung", "Maximale Ausnutzung",
+         " ╬HKombination von Abscheren und Biegung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " (F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 0.580  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n"
+         " ╬HMaximale Ausnutzung nicht ermittelbar\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
+    }
+}
