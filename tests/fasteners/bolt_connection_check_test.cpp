@@ -647,3 +647,72 @@ TEST(BoltConnectionCheck, CategoriesAndTheirChecksAreIndented)
         EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
     }
 }
+
+// From level 2 the geometry and the bearing of a pin stand one step in under their headings and the
+// lines of each eye bar one step more; the next heading is back at the outer level.
+TEST(BoltConnectionCheck, PinGeometryAndBearingAreIndented)
+{
+    Bolted_Connection_Record r = pin();
+    r.pin_geometry = 1;
+    r.e1 = 50;
+    r.e2 = 40;
+    OList_Reset_Paragraph_Format();
+    const std::string list = run(r, 2).list;
+    struct Case {
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {"Geometrische Anforderungen", "HAbscheren",
+         " ╬HGeometrische Anforderungen\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " ╬_Augenstab 1\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Möglichkeit A:  Vorgabe von t = t╬\\1╬r = 20.0 mm, d╬\\0╬r = 31.0 mm, F╬\\Ed╬r = 100.00 kN\n"
+         " Minimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r) + 2/3╬/.╬rd╬\\0╬r = 31.3 mm\n"
+         " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 34.5 mm  >  a╬\\min╬r = 31.3 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Minimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r) + d╬\\0╬r/3 = 21.0 mm\n"
+         " c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r = 24.5 mm  >  c╬\\min╬r = 21.0 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " ╬_Augenstab 2╬r\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Möglichkeit A:  Vorgabe von t = t╬\\2╬r = 10.0 mm, d╬\\0╬r = 31.0 mm, F╬\\Ed╬r/2 = 50.0 kN\n"
+         " Minimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r) + 2/3╬/.╬rd╬\\0╬r = 31.3 mm\n"
+         " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 34.5 mm  >  a╬\\min╬r = 31.3 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Minimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r) + d╬\\0╬r/3 = 21.0 mm\n"
+         " c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r = 24.5 mm  >  c╬\\min╬r = 21.0 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HAbscheren\n"},
+        {"HLochleibung", "HBiegung",
+         " ╬HLochleibung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " ╬_Augenstab 1 und Bolzen\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Scherkraft:  F╬\\b,Ed╬r = F╬\\Ed╬r = 100.00 kN\n"
+         " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M0╬r = 211.50 kN,  f╬\\y,min╬r = 235.0 N/mm²,  t = 20.0 mm\n"
+         " F╬\\b,Ed╬r = 100.0 kN  <  F╬\\b,Rd╬r = 211.50 kN  ê  U = 0.473  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Scherkraft:  F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r = 70.00 kN\n"
+         " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M6,ser╬r = 84.60 kN,  f╬\\y,min╬r = 235.0 N/mm²,  t = 20.0 mm\n"
+         " F╬\\b,Ed,ser╬r = 70.0 kN  <  F╬\\b,Rd,ser╬r = 84.60 kN  ê  U = 0.827  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Lochleibungsspannung:  ╠╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 534.1 N/mm²\n"
+         " zul. Lochleibungsspannung:  f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / └╬\\M6,ser╬r = 587.50 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"
+         " ╠╬\\h,Ed╬r = 534.1 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  ê  U = 0.909  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " ╬_Augenstab 2 und Bolzen╬r\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Scherkraft:  F╬\\b,Ed╬r = 0.500╬/.╬rF╬\\Ed╬r = 50.00 kN\n"
+         " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M0╬r = 105.75 kN,  f╬\\y,min╬r = 235.0 N/mm²,  t = 10.0 mm\n"
+         " F╬\\b,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 105.75 kN  ê  U = 0.473  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Scherkraft:  F╬\\b,Ed,ser╬r = 0.500╬/.╬rF╬\\Ed,ser╬r = 35.00 kN\n"
+         " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M6,ser╬r = 42.30 kN,  f╬\\y,min╬r = 235.0 N/mm²,  t = 10.0 mm\n"
+         " F╬\\b,Ed,ser╬r = 35.0 kN  <  F╬\\b,Rd,ser╬r = 42.30 kN  ê  U = 0.827  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Lochleibungsspannung:  ╠╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 534.1 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"
+         " zul. Lochleibungsspannung:  f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / └╬\\M6,ser╬r = 587.50 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"
+         " ╠╬\\h,Ed╬r = 534.1 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  ê  U = 0.909  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HBiegung\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
+    }
+}
