@@ -68,9 +68,10 @@ void clearance_2mm_rule(Bolted_Connection_Record *r, FILE *list, int level)
     if (!passes) r->result_flags |= BOLTCONN_FLAGS_SHEAR;
     if (!list) return;
     const char *name = "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm"_cp;
-    indent(list, level, 0.3);
+    // The title stands one step in and its line a second step.
+    const OList_Indent title_step(list, level > 1);
     plain_title(list, level, name);
-    indent(list, level, 0.3);
+    const OList_Indent line_step(list, level > 1);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     if (passes)
         OList_Printf(list, "F╬\\b,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\v,Rd╬r  %s"_cp, F_b * 0.001, r->F_v_Rd * 0.001,
@@ -79,7 +80,6 @@ void clearance_2mm_rule(Bolted_Connection_Record *r, FILE *list, int level)
         OList_Printf(list, "F╬\\b,Rd╬r = %.2lf kN > %.2lf kN = F╬\\v,Rd╬r  %s"_cp, F_b * 0.001, r->F_v_Rd * 0.001,
                      Rec_Verdict_Not_Ok());
     OList_Printf(list, "\n");
-    indent(list, level, -0.6);
 }
 
 void resin_bearing(Bolted_Connection_Record *r, FILE *list, int level)
@@ -87,9 +87,10 @@ void resin_bearing(Bolted_Connection_Record *r, FILE *list, int level)
     const Fastener_Record &f = r->fastener;
     const bool detailed = list && level >= 2;
     const char *x = Rec_Times_Sign;
-    indent(list, level, 0.3);
+    // The title stands one step in and its lines a second step.
+    const OList_Indent title_step(list, level > 1);
     plain_title(list, level, "Lochleibung des Injektionsharzes");
-    indent(list, level, 0.3);
+    const OList_Indent line_step(list, level > 1);
 
     const bool cat_b = r->shear_category == BOLTCONN_CAT_B;
     const double k_t = cat_b ? 1.0 : 1.2;
@@ -140,13 +141,12 @@ void resin_bearing(Bolted_Connection_Record *r, FILE *list, int level)
     const bool error = F < -0.001;
     if (error) r->result_flags |= BOLTCONN_FLAGS_BEARING;
     write_verification(r, list, level, kResin, "%sF╬\\b,Rd,resin╬r = %.2lf kN\n"_cp, error, r->F_v_Ed, F);
-    indent(list, level, -0.6);
 }
 
 void net_section(Bolted_Connection_Record *r, FILE *list, int level)
 {
     plain_title(list, level, "Querschnittsversagen");
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
     if (r->fastener.kind != BOLT_KIND_RIVET) {
         const double fy = r->plate1.mat.fy;
         r->N_net_Rd = r->A_net * fy / r->safety->gamma[SAFETY_M0];
@@ -164,14 +164,13 @@ void net_section(Bolted_Connection_Record *r, FILE *list, int level)
     const bool error = r->N_net_Rd < -0.001;
     if (error) r->result_flags |= BOLTCONN_FLAGS_NET;
     write_verification(r, list, level, kNet, "%sN╬\\net,Rd╬r = %.2lf kN\n"_cp, error, r->F_v_Ed_sum, r->N_net_Rd);
-    indent(list, level, -0.3);
 }
 
 void shear_with_tension(Bolted_Connection_Record *r, FILE *list, int level)
 {
     const char *name = "Kombination von Abscheren und Zug";
     heading_title(list, level, name);
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
     const bool two = r->shear_planes == 2;
     const double U = (two ? 0.5 : 1.0) * r->F_v_Ed / r->F_v_Rd + r->F_t_Ed * 0.7142857142857143 / r->F_t_Rd;
     r->U_shear_tension = U;
@@ -189,7 +188,6 @@ void shear_with_tension(Bolted_Connection_Record *r, FILE *list, int level)
         }
         raise_u_max(r, u);
     }
-    indent(list, level, -0.3);
 }
 
 void block_tearing(Bolted_Connection_Record *r, FILE *list, int level)
@@ -197,7 +195,7 @@ void block_tearing(Bolted_Connection_Record *r, FILE *list, int level)
     const char *sub = "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n"_cp;
     heading_title(list, level, "Blockversagen von Schraubengruppen");
     if (list && level >= 1) OList_Printf(list, sub, Rec_Line_Prefix);
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
     if (list && level >= 2)
         OList_Printf(list, "%sBemessungswert für den Widerstand gegen Blockversagen:\n"_cp, Rec_Line_Prefix);
     const Plate_Record &p = r->plate1;
@@ -207,7 +205,6 @@ void block_tearing(Bolted_Connection_Record *r, FILE *list, int level)
     const bool error = r->V_eff_Rd < -0.001;
     if (error) r->result_flags |= BOLTCONN_FAILED;
     write_verification(r, list, level, kBlock, "%sV╬\\eff,Rd╬r = %.2lf kN\n"_cp, error, r->V_eff_Ed, r->V_eff_Rd);
-    indent(list, level, -0.3);
 }
 
 void angle_one_leg(Bolted_Connection_Record *r, FILE *list, int level)
@@ -227,7 +224,7 @@ void angle_one_leg(Bolted_Connection_Record *r, FILE *list, int level)
             plain_title(list, level, name);
         }
     }
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
     if (list && level >= 2) {
         OList_Printf(list, "%sTragfähigkeit eines einseitg mit einer Schraubenreihe angeschlossenen Winkels:\n"_cp,
                      Rec_Line_Prefix);
@@ -241,15 +238,13 @@ void angle_one_leg(Bolted_Connection_Record *r, FILE *list, int level)
     const bool error = r->N_u_Rd < -0.001;
     if (error) r->result_flags |= BOLTCONN_FAILED;
     write_verification(r, list, level, kAngle, "%sN╬\\u,Rd╬r = %.2lf kN\n"_cp, error, r->N_Ed, r->N_u_Rd);
-    indent(list, level, -0.3);
 }
 
 void tapped_hole(Bolted_Connection_Record *r, FILE *list, int level)
 {
     heading_title(list, level, "Einschraubtiefe bei Bohrlöchern mit Gewinde"_cp);
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
     if (BoltChk_Check_Tapped_Hole(&r->plate2, r, list, level)) r->result_flags |= BOLTCONN_FLAGS_TAPPED;
-    indent(list, level, -0.3);
 }
 
 } // namespace boltchk

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "bolt_connection_test_util.h"
+#include "olist_listing.h"
 #include "olist_test_util.h"
 #include "rec_version.h"
 #include "num_constants.h"
@@ -359,5 +360,117 @@ TEST(BoltConnectionCheck, GoldenListFragments)
         const std::string path = std::string(TEST_FIXTURES) + "/" + c.first;
         if (std::getenv("BRACKET_UPDATE_GOLDEN")) olist_test::write_file(path, o.list);
         EXPECT_EQ(o.list, olist_test::read_file(path)) << c.first;
+    }
+}
+
+// From level 2 the lines of each further check stand one step in under its title (the clearance
+// rule and the resin bearing two steps), and what follows a check is back at the outer level.
+TEST(BoltConnectionCheck, FurtherChecksAreIndentedUnderTheirTitles)
+{
+    struct Case {
+        const char *name;
+        void (*setup)(Bolted_Connection_Record &);
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {"clearance of an M12",
+         [](Bolted_Connection_Record &r) {
+             Fastener_Record &f = r.fastener;
+             f.own_dimensions = 1;
+             f.d = 12;
+             f.dd = 2;
+             f.A_s = 84.3;
+             f.A_shank = kPi * 36;
+             Bolt_Check_Validity(&f, nullptr, 0);
+             set_distances(r, 30, 40, 20, 40);
+             r.F_v_Ed = 10000;
+         },
+         "╬_M12-Schraube", "Maximale Ausnutzung",
+         " ╬_M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
+         " F╬\\b,Rd╬r = 55.83 kN > 27.52 kN = F╬\\v,Rd╬r  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HMaximale Ausnutzung U╬\\max╬r = 0.363  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+        {"resin bearing",
+         [](Bolted_Connection_Record &r) {
+             r.fastener.kind = BOLT_KIND_INJECTION;
+             r.fastener.fb_resin = 130;
+             r.F_v_Ed = 10000;
+         },
+         "Lochleibung des Injektionsharzes", "Maximale Ausnutzung",
+         " ╬_Lochleibung des Injektionsharzes\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
+         " normales Lochspiel  ê  Beiwert k╬\\s╬r = 1.0\n"
+         " Beiwerte für t╬\\1╬r/t╬\\2╬r = 1.00:  ╗ = 1.333,  t╬\\b,resin╬r = 10.0 mm\n"
+         " Lochleibungstragfähigkeit:  F╬\\b,Rd,resin╬r = (k╬\\t╬r╬/.╬rk╬\\s╬r╬/.╬rd╬/.╬rt╬\\b,resin╬r╬/.╬r╗╬/.╬rf╬\\b,resin╬r) / └╬\\M4╬r = 33.28 kN\n"
+         "   mit k╬\\t╬r = 1.2  (GZT)\n"
+         " F╬\\v,Ed╬r = 10.0 kN  <  F╬\\b,Rd,resin╬r = 33.28 kN  ê  U = 0.300  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HMaximale Ausnutzung U╬\\max╬r = 0.300  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+        {"shear with tension",
+         [](Bolted_Connection_Record &r) {
+             r.tension_category = BOLTCONN_CAT_D;
+             r.F_v_Ed = 50000;
+             r.F_t_Ed = 70000;
+         },
+         "Kombination von Abscheren und Zug", "Maximale Ausnutzung",
+         " ╬HKombination von Abscheren und Zug\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.886  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HMaximale Ausnutzung U╬\\max╬r = 0.886  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+        {"block tearing and angle",
+         [](Bolted_Connection_Record &r) {
+             r.F_v_Ed = 20000;
+             r.check_block = 1;
+             r.V_eff_Ed = 80000;
+             r.A_nt = 420;
+             r.A_nv = 1260;
+             r.check_angle = 1;
+             r.N_Ed = 60000;
+             r.n_row = 2;
+             r.A_net_L = 850;
+         },
+         "Blockversagen von Schraubengruppen", "Maximale Ausnutzung",
+         " ╬HBlockversagen von Schraubengruppen\n"
+         " ╬SSchubversagen in Kombination mit Zugversagen des Blechs\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " Bemessungswert für den Widerstand gegen Blockversagen:\n"
+         " Schraubengruppe unter exzentrischer Belastung\n"
+         " Zug-Schubwiderstand V╬\\eff,Rd╬r = (0.5╬/.╬rA╬\\nt╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r╬/.╬rf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = 231.43 kN\n"
+         "   A╬\\nt╬r = 420.0 mm²,  A╬\\nv╬r = 1260.0 mm²,  f╬\\u╬r = 360.0 N/mm²\n"
+         " V╬\\eff,Ed╬r = 80.0 kN  <  V╬\\eff,Rd╬r = 231.43 kN  ê  U = 0.346  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HEinseitig angeschlossene Winkel unter Zugbeanspruchung\n"
+         " ╬Sund andere unsymmetrisch angschlossene Bauteile\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " Tragfähigkeit eines einseitg mit einer Schraubenreihe angeschlossenen Winkels:\n"
+         " Anschluss mit 2 Schrauben:\n"
+         " Abminderungsbeiwert ╗╬\\2╬r = 0.48 für p╬\\1╬r = 70.0 mm\n"
+         " Tragfähigkeit N╬\\u,Rd╬r = (╗╬\\2╬r╬/.╬rA╬\\net,L╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 117.95 kN,  f╬\\u╬r = 360.0 N/mm²\n"
+         " N╬\\Ed╬r = 60.0 kN  <  N╬\\u,Rd╬r = 117.95 kN  ê  U = 0.509  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HMaximale Ausnutzung U╬\\max╬r = 0.509  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+        {"tapped hole",
+         [](Bolted_Connection_Record &r) {
+             set_plate(r.plate2, 30);
+             r.fastener.threaded_hole = 1;
+             r.fastener.le = 25.0;
+             r.F_v_Ed = 20000;
+         },
+         "Einschraubtiefe bei", "Maximale Ausnutzung",
+         " ╬HEinschraubtiefe bei Bohrlöchern mit Gewinde\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " min úe = d╬/.╬r600/f╬\\u╬r╬/.╬r(0.3+0.4╬/.╬rf╬\\ub╬r/500) = 31.33 mm  >  úe = 25.0 mm  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}╬r, d = 20.0 mm, f╬\\u╬r = 360.0 N/mm², f╬\\ub╬r = 800.0 N/mm²\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HMaximale Ausnutzung U╬\\max╬r = 0.213  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bolted_Connection_Record r = bolted();
+        c.setup(r);
+        OList_Reset_Paragraph_Format();
+        const std::string list = run(r, 2).list;
+        EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
     }
 }
