@@ -238,13 +238,16 @@ TEST(Gk6Cleat, CorpusReplays) {
 }  // namespace
 // The lines under the headings of the effective length, the leg bending and the resistance stand
 // one step in, and the line after each block is back at the outer level, at print levels 1 and 2
-// (the caller's next line closes the last block).
+// (the caller's next line closes the last block); level 0 prints the resistance on one line.
 TEST(Gk6Cleat, BlockLinesAreIndentedUnderTheirHeadings) {
     struct Case {
         int level;
         const char *first, *last, *excerpt;
     };
     const Case cases[] = {
+        {0, "Tragfähigkeit eines Winkels", "nächste Zeile",
+         " Tragfähigkeit eines Winkels mit Biegung╬r  F╬\\a,Rd╬r = 30.92 kN\n"
+         " nächste Zeile\n"},
         {1, "wirksame Länge des T-Stummelflanschs (Winkel)", "Grenzzugkraft",
          " wirksame Länge des T-Stummelflanschs (Winkel):\n"
          "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
