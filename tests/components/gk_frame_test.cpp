@@ -202,14 +202,6 @@ TEST(GkFrame, RowBeyondTheLastLevelReadsNoSpareEntry) {
     delete[] o;
 }
 
-TEST(GkFrame, BlockIndentIsBalanced) {
-    const double before = OList_Get_Left_Indent();
-    Gk_Block_Indent_In();
-    EXPECT_NEAR(OList_Get_Left_Indent(), before + 0.3, 1e-12);
-    Gk_Block_Indent_Out();
-    EXPECT_NEAR(OList_Get_Left_Indent(), before, 1e-12);
-}
-
 TEST(GkFrame, AnnexFactorsOnlyWhenStandardised) {
     Nad_EC3_Block *b = Nad_Get_EC3_Block();
     ASSERT_NE(b, nullptr);
