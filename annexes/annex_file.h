@@ -16,8 +16,9 @@ struct Nad_File_Status {
     char damaged[64];   // keywords of the sections that ended early, separated by blanks
 };
 
-// Writes the whole file from a set. Returns 1, or 0 when the stream failed.
-int Nad_File_Write(FILE *stream, const Nad_Annex_Set *set);
+// Writes the whole file from a set into the stream: 1 written, 0 without a stream or set or when a
+// write failed.
+[[nodiscard]] int Nad_File_Write(FILE *stream, const Nad_Annex_Set *set);
 // Writes the set as the file path through a temporary file beside it and a rename: the file is
 // written whole or not at all. 1 when done.
 [[nodiscard]] int Nad_File_Write_Whole(const char *path, const Nad_Annex_Set *set);

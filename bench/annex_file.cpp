@@ -31,8 +31,8 @@ struct Annex_Folders {
         std::snprintf(set.name, sizeof set.name, "%s", "Deutschland");
         FILE *f = std::fopen((root + "/DATA/NAD/Deutschland.NAD").c_str(), "w");
         if (!f) std::abort();
-        Nad_File_Write(f, &set);
-        std::fclose(f);
+        const int written = Nad_File_Write(f, &set);
+        if (std::fclose(f) != 0 || written != 1) std::abort();
         const std::string tables = std::string(BRACKET_SOURCE_DIR) + "/tests/annexes/fixtures/ec1/";
         for (const char *name : {"WUSL-Tabs.def", "WUSL-Tabs.val"})
             std::filesystem::copy_file(tables + name, root + "/DATA/NAD/" + name);

@@ -31,8 +31,9 @@ void partial_internal_forces(benchmark::State &state) {
     if (!ipe300(&model)) return state.SkipWithError("IPE300 could not be built");
     const double material[2] = {23.5, 23.5};
     Tsv_Result r;
+    if (!Tsv_Check(kForces, material, &model, &r)) return state.SkipWithError("the method did not run");
     for (auto _ : state) {
-        Tsv_Check(kForces, material, &model, &r);
+        benchmark::DoNotOptimize(Tsv_Check(kForces, material, &model, &r));
         benchmark::DoNotOptimize(r);
     }
     state.counters["U"] = r.u;

@@ -35,7 +35,7 @@ bool ipe300(uint32_t method, Member *m) {
     m->values.options[XSCHECK_OPTION_SLENDERNESS] = option(1);
     m->values.options[XSCHECK_OPTION_ELASTIC] = option(7);
     if (method == 3) {
-        Tsv_Check_I_Section(1, &m->build, &m->values.dims, m->text, 0, &m->values.plate);
+        if (Tsv_Check_I_Section(1, &m->build, &m->values.dims, m->text, 0, &m->values.plate) != 3) return false;
     } else {
         const Plo_Options o{0, 0.001, 150, 0, 1};
         Plo_Prepare(&o, &m->build, &m->values.dims, m->text, &m->values.plate);

@@ -555,10 +555,6 @@ int check_side(Anschluss_Geometry *g, int k, int adjust, FILE *list, int level, 
 
 long list_position(FILE *list) { return list ? std::ftell(list) : -1; }
 
-void indent_by(FILE *list, double step) {
-    if (list) OList_Set_Left_Indent(OList_Get_Left_Indent() + step);
-}
-
 } // namespace
 
 int Anschluss_Check_Data(Anschluss_Geometry *g, int adjust, FILE *list, int level, int boxes) {
@@ -593,18 +589,14 @@ int Anschluss_Check_Data(Anschluss_Geometry *g, int adjust, FILE *list, int leve
     const int first = (!splice && g->sides == ANSCHLUSS_SIDES_LEFT) ? 1 : 0;
     const int last = both ? 1 : first;
     for (int k = first; k <= last; ++k) {
-        if (headings && both) {
-            OList_Printf(list, "%sAnschluss %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
-            indent_by(list, 0.3);
-        }
+        if (headings && both) OList_Printf(list, "%sAnschluss %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
+        const OList_Indent in(list, headings && both);
         const long before = list_position(list);
         const int error = check_side(g, k, adjust, list, level, boxes);
         const bool wrote = list && list_position(list) != before;
         result |= error;
-        if (headings && both) {
-            if (!error && !wrote) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
-            indent_by(list, -0.3);
-        }
+        if (headings && both && !error && !wrote)
+            OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
     }
     if (headings && !both && result == 0) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
 

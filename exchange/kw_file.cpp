@@ -7,6 +7,7 @@
 #include "plat_cp850.h"
 #include "vexowin.h"
 #include "num_constants.h"
+#include "path_files.h"
 
 #include <cmath>
 #include <cstdio>
@@ -169,14 +170,25 @@ int KwFile_Write_Circle_Template_To(FILE *f, double r, double r_o, double cover,
     return std::ferror(f) ? 0 : 1;
 }
 
+namespace {
+char g_name[261];  // the chooser's file name, kept between calls
+bool choose_name(int write_flag);
+void cannot_open_message();
+} // namespace
+
 int KwFile_Write_Circle_Template(double r, double r_o, double cover, double inner_cover, int line_reinforcement,
                                  int points) {
-    FILE *f = KwFile_Choose_File(1);
-    if (!f) return 0;
-    // The result says only that a file was chosen.
-    (void)KwFile_Write_Circle_Template_To(f, r, r_o, cover, inner_cover, line_reinforcement, points);
-    std::fclose(f);
-    return 1;
+    if (!choose_name(1)) return 0;
+    // written beside the chosen file and put in its place only when complete: a failed write
+    // leaves a file of that name as it was
+    char tmp[4096];
+    FILE *f = Path_Begin_Replace(g_name, tmp, static_cast<int>(sizeof tmp));
+    if (!f) {
+        cannot_open_message();
+        return 0;
+    }
+    const int written = KwFile_Write_Circle_Template_To(f, r, r_o, cover, inner_cover, line_reinforcement, points);
+    return Path_End_Replace(f, tmp, g_name, written != 1) == 0 ? 1 : 0;
 }
 
 const char *KwFile_Read_Line(FILE *file, int *length) {
@@ -200,7 +212,6 @@ void KwFile_Reading_Unavailable(void) {
 
 namespace {
 int g_centre_x = -1, g_centre_y = -1;
-char g_name[261];  // kept between calls
 // Start folder of the environment's file-name dialog: the drive root at first, then the drive and
 // folder of the last file chosen there.
 char g_browse_dir[261] = "C:\\";
@@ -218,9 +229,16 @@ bool browse_for_name(int write_flag) {
     if (cut) std::snprintf(g_browse_dir, sizeof g_browse_dir, "%.*s", static_cast<int>(cut - chosen + 1), chosen);
     return true;
 }
-} // namespace
 
-FILE *KwFile_Choose_File(int write_flag) {
+// The chooser's message for a chosen file that cannot be opened or created.
+void cannot_open_message() {
+    Init_Message();
+    Fill_Message(OList_Format_Static("Die Datei: %s kann nicht geöffnet werden."_cp, g_name));
+    Draw_Message();
+}
+
+// The dialog: true after OK, with the name (trailing blanks stripped) in g_name.
+bool choose_name(int write_flag) {
     if (g_centre_x < 0) g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
     int x1 = g_centre_x - 215, y1 = g_centre_y - 62, x2 = g_centre_x + 215, y2 = g_centre_y + 61;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
@@ -262,14 +280,16 @@ FILE *KwFile_Choose_File(int write_flag) {
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     g_centre_x += dx, g_centre_y += dy;
     Undefine_Prop_Sheet();
-    if (!ok) return nullptr;
+    if (!ok) return false;
     std::size_t n = std::strlen(g_name);
     while (n > 0 && g_name[n - 1] == ' ') g_name[--n] = '\0';
+    return true;
+}
+} // namespace
+
+FILE *KwFile_Choose_File(int write_flag) {
+    if (!choose_name(write_flag)) return nullptr;
     FILE *f = std::fopen(g_name, write_flag ? "w" : "r");
-    if (!f) {
-        Init_Message();
-        Fill_Message(OList_Format_Static("Die Datei: %s kann nicht geöffnet werden."_cp, g_name));
-        Draw_Message();
-    }
+    if (!f) cannot_open_message();
     return f;
 }

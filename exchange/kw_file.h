@@ -32,9 +32,11 @@ int KwFile_Read_Column_Arrays(FILE *file, double *c1, double *c2, double *c3, in
                                        int rows, const char *keyword);
 // The template of a circular section of radius r (boundary, reinforcement on radius r - cover, and
 // with an opening of radius r_o > 0.01 the opening and its reinforcement on r_o + inner cover),
-// k points per circle (32 when below 1). KwFile_Write_Circle_Template asks for the file; 0 when
-// none was chosen. KwFile_Write_Circle_Template_To writes into the given file: 1 written, 0 without a
-// file or when a write failed.
+// k points per circle (32 when below 1). KwFile_Write_Circle_Template asks for the file and
+// writes it whole or not at all: 1 written; 0 when none was chosen, or when it could not be
+// written (the chooser's message when it cannot be created; a file of that name stays as it was).
+// KwFile_Write_Circle_Template_To writes into the given file: 1 written, 0 without a file or when
+// a write failed.
 int KwFile_Write_Circle_Template(double r, double r_o, double cover, double inner_cover, int line_reinforcement,
                                  int points);
 [[nodiscard]] int KwFile_Write_Circle_Template_To(FILE *file, double r, double r_o, double cover, double inner_cover,

@@ -17,11 +17,16 @@ struct Outcome {
     void fail();
 };
 
-// The list indent of a check, restored to where it started.
+// The list indent of a check: steps up from where it started, and back there on restore() and at
+// the end of the scope, on every return. The steps of a section go back with the next restore(),
+// which another step of the check may make, so a scope of its own would not fit them.
 struct Indent {
     FILE *list;
     double base;
     explicit Indent(FILE *l);
+    ~Indent() { restore(); }
+    Indent(const Indent &) = delete;
+    Indent &operator=(const Indent &) = delete;
     void step(double d);
     void restore();
 };

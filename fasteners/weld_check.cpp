@@ -23,10 +23,8 @@ void angle_line(FILE *list, int level, double theta) {
 
 // Verifies a fillet weld; oblique welds on both sides once per side.
 int verify_fillet(Weld_Connection_Record *r, FILE *list, int level, const char *label) {
-    if (list && level >= 2) {
-        OList_Printf(list, "%s╬HTragfähigkeit einer Kehlnaht\n"_cp, Rec_Line_Prefix);
-        indent(list, 0.3);
-    }
+    if (list && level >= 2) OList_Printf(list, "%s╬HTragfähigkeit einer Kehlnaht\n"_cp, Rec_Line_Prefix);
+    const OList_Indent in(list, level >= 2);
     int result;
     const double theta = r->weld.angle;
     if (r->arrangement == WELD_BOTH_SIDES && oblique(theta)) {
@@ -39,7 +37,6 @@ int verify_fillet(Weld_Connection_Record *r, FILE *list, int level, const char *
     } else {
         result = WeldChk_Check_Directional(r, list, level, label);
     }
-    if (list && level >= 2) indent(list, -0.3);
     return result;
 }
 
@@ -65,10 +62,8 @@ int verify_butt(Weld_Connection_Record *r, FILE *list, int level, const char *la
 // Throat required where a packing plate lies between the plates; raises U_max by its utilisation.
 void packing_plate(Weld_Connection_Record *r, FILE *list, int level) {
     const double a = r->weld.a;
-    if (list) {
-        OList_Printf(list, "%s╬HSchweißen mit Futterblechen\n"_cp, Rec_Line_Prefix);
-        indent(list, 0.3);
-    }
+    if (list) OList_Printf(list, "%s╬HSchweißen mit Futterblechen\n"_cp, Rec_Line_Prefix);
+    const OList_Indent in(list);
     r->a_erf = 0.0;
     double th = r->weld.angle * kPi / 180.0;
     if (r->arrangement == WELD_BOTH_SIDES && th > kPi / 2.0) th = kPi - th;
@@ -134,7 +129,6 @@ void packing_plate(Weld_Connection_Record *r, FILE *list, int level) {
         // A throat below the requirement fails the weld for every caller that reads U_max.
         if (U > r->U_max) r->U_max = U;
     }
-    if (list) indent(list, -0.3);
 }
 
 void summary(const Weld_Connection_Record *r, FILE *list, int level) {

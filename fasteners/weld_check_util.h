@@ -1,6 +1,5 @@
 // Helpers shared by the weld check files: the national option of the active annex, message boxes
-// that stay quiet in batch mode, the indent steps of the list, the utilisation rounding and the
-// utilisation tail of a check line.
+// that stay quiet in batch mode, the utilisation rounding and the utilisation tail of a check line.
 #pragma once
 
 #include <cmath>
@@ -26,10 +25,6 @@ inline bool national_option() {
 }
 
 inline bool show_box(int box) { return box && !Rec_Quiet_Mode; }
-
-inline void indent(FILE *list, double step) {
-    if (list) OList_Set_Left_Indent(OList_Get_Left_Indent() + step);
-}
 
 
 // "  ê  U_label = u  <=  1" and, unless the record asks for none, the verdict; ends the line.

@@ -146,7 +146,7 @@ void print_loads(const Weld_Connection_Record *r, FILE *list) {
             OList_Printf(list, "\n");
         } else {
             OList_Printf(list, "%sBemessungskräfte in der Schweißnaht%s\n"_cp, Rec_Line_Prefix, per_weld);
-            indent(list, 0.3);
+            const OList_Indent in(list);
             force_line(list, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN\n"_cp,
                        "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/m\n"_cp, kPerp, r->F_sigma, total, L);
             force_line(list, "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN\n"_cp,
@@ -155,7 +155,6 @@ void print_loads(const Weld_Connection_Record *r, FILE *list) {
             force_line(list, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN\n"_cp,
                        "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m\n"_cp,
                        kPar, r->F_tau_p, total, L);
-            indent(list, -0.3);
         }
         break;
     case WELD_LOAD_STRESSES:
@@ -165,7 +164,7 @@ void print_loads(const Weld_Connection_Record *r, FILE *list) {
                              r->sigma_w);
         } else {
             OList_Printf(list, "%sBemessungsspannungen in der Schweißnaht\n"_cp, Rec_Line_Prefix);
-            indent(list, 0.3);
+            const OList_Indent in(list);
             if (r->sigma_s > 0.001)
                 OList_Printf(list, "%ssenkrecht zur Schweißnahtebene  ╠╬\\%s,Ed╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, kPerp,
                              r->sigma_s);
@@ -175,24 +174,22 @@ void print_loads(const Weld_Connection_Record *r, FILE *list) {
             if (r->tau_p > 0.001)
                 OList_Printf(list, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\%s,Ed╬r = %.1lf N/mm²\n"_cp,
                              Rec_Line_Prefix, kPar, r->tau_p);
-            indent(list, -0.3);
         }
         break;
     default:
         if (slot_plug) {
             OList_Printf(list, "%sBemessungsschnittgrößen im Anschlussblech 1\n"_cp, Rec_Line_Prefix);
-            indent(list, 0.3);
+            const OList_Indent in(list);
             if (std::fabs(r->V_p) > 0.001)
                 OList_Printf(list, "%sQuerkraft parallel zur Nahtlängsachse  V╬\\%s,Ed╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
                              kPar, r->V_p * 0.001);
             if (std::fabs(r->V_s) > 0.001)
                 OList_Printf(list, "%sQuerkraft senkrecht zur Nahtlängsachse  V╬\\%s,Ed╬r = %.2lf kN\n"_cp, Rec_Line_Prefix,
                              kPerp, r->V_s * 0.001);
-            indent(list, -0.3);
             break;
         }
         OList_Printf(list, "%sBemessungsschnittgrößen im Anschlussblech 2\n"_cp, Rec_Line_Prefix);
-        indent(list, 0.3);
+        const OList_Indent in(list);
         if (std::fabs(r->N) > 0.001) OList_Printf(list, "%sNormalkraft  N╬\\Ed╬r = %.2lf kN\n"_cp, Rec_Line_Prefix, r->N * 0.001);
         if (std::fabs(r->M_p) > 0.001)
             OList_Printf(list, "%sBiegemoment parallel zur Nahtachse  M╬\\%s,Ed╬r = %.2lf kNm\n"_cp, Rec_Line_Prefix, kPar,
@@ -216,7 +213,6 @@ void print_loads(const Weld_Connection_Record *r, FILE *list) {
                 OList_Printf(list, "%sbeidseitige Schweißnaht, Nachweisführung nur für die %s Seite\n"_cp, Rec_Line_Prefix,
                              left ? "linke" : "rechte");
         }
-        indent(list, -0.3);
         break;
     }
 }
@@ -260,37 +256,37 @@ void WeldChk_Print_Connection(const Weld_Connection_Record *r, FILE *list, int l
     if (!r || !list) return;
     const Weld_Record &w = r->weld;
     OList_Printf(list, "%s╬HVerbindungsmittel\n"_cp, Rec_Line_Prefix);
-    indent(list, 0.3);
-    WeldChk_Describe_Weld(&w, r->arrangement, r->packing, list, 0);
-    indent(list, -0.3);
+    {
+        const OList_Indent in(list);
+        WeldChk_Describe_Weld(&w, r->arrangement, r->packing, list, 0);
+    }
 
     const int flags = r->common_material ? PLATE_SEL_THICKNESS : (PLATE_SEL_THICKNESS | PLATE_SEL_BETA_W | PLATE_SEL_MATERIAL);
-    if (w.kind == WELD_SLOT || w.kind == WELD_PLUG) {
+    const bool one_plate = w.kind == WELD_SLOT || w.kind == WELD_PLUG;
+    if (one_plate)
         OList_Printf(list, "%s╬HAnschlussblech\n"_cp, Rec_Line_Prefix);
-        indent(list, 0.3);
-        OList_Printf(list, "%sBlech 1 mit ", Rec_Line_Prefix);
-        Plate_Print(&r->plate1, list, flags, level, "");
-    } else {
+    else
         OList_Printf(list, "%s╬HAnschlussbleche\n"_cp, Rec_Line_Prefix);
-        indent(list, 0.3);
+    {
+        const OList_Indent in(list);
         OList_Printf(list, "%sBlech 1 mit ", Rec_Line_Prefix);
-        Plate_Print(&r->plate1, list, flags, level, "1");
-        OList_Printf(list, "%sBlech 2 mit ", Rec_Line_Prefix);
-        Plate_Print(&r->plate2, list, flags, level, "2");
-        if (w.kind == WELD_FILLET && r->packing) {
-            OList_Printf(list, "%sFutterblech mit ", Rec_Line_Prefix);
-            OList_Printf(list, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, r->t_p);
+        Plate_Print(&r->plate1, list, flags, level, one_plate ? "" : "1");
+        if (!one_plate) {
+            OList_Printf(list, "%sBlech 2 mit ", Rec_Line_Prefix);
+            Plate_Print(&r->plate2, list, flags, level, "2");
+            if (w.kind == WELD_FILLET && r->packing) {
+                OList_Printf(list, "%sFutterblech mit ", Rec_Line_Prefix);
+                OList_Printf(list, "Dicke t╬\\p╬r = %.1lf mm\n"_cp, r->t_p);
+            }
         }
+        if (r->common_material) Mat_Print_Connection_Material(&r->plate1.mat, list, PLATE_SEL_BETA_W, level, "");
     }
-    if (r->common_material) Mat_Print_Connection_Material(&r->plate1.mat, list, PLATE_SEL_BETA_W, level, "");
-    indent(list, -0.3);
 
     if (!r->check) return;
     OList_Printf(list, "%s╬HNachweise\n"_cp, Rec_Line_Prefix);
-    indent(list, 0.3);
+    const OList_Indent in(list);
     if (w.kind != WELD_PLUG)
         OList_Printf(list, (r->options & WELDCON_DIRECTIONAL) ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
                      Rec_Line_Prefix);
     print_loads(r, list);
-    indent(list, -0.3);
 }

@@ -144,10 +144,8 @@ int WeldChk_Check_Slot_Plug(Weld_Connection_Record *r, FILE *list, int box, int 
 
 int weldchk::plug_weld_resistance(Weld_Connection_Record *r, FILE *list, int level, const char *label) {
     const Weld_Record &w = r->weld;
-    if (list && level >= 2) {
-        OList_Printf(list, "%s╬HTragfähigkeit von Lochschweißungen\n"_cp, Rec_Line_Prefix);
-        indent(list, 0.3);
-    }
+    if (list && level >= 2) OList_Printf(list, "%s╬HTragfähigkeit von Lochschweißungen\n"_cp, Rec_Line_Prefix);
+    const OList_Indent in(list, level >= 2);
     int result = 0;
     if (r->check) {
         if (r->load_kind == WELD_LOAD_STRESSES)
@@ -184,6 +182,5 @@ int weldchk::plug_weld_resistance(Weld_Connection_Record *r, FILE *list, int lev
             force_utilisation(r, list, label);
         }
     }
-    if (list && level >= 2) indent(list, -0.3);
     return result;
 }

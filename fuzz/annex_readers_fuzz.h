@@ -35,11 +35,11 @@ inline bool read_write(const std::string &bytes, std::string &out) {
     size_t len = 0;
     FILE *w = open_memstream(&buf, &len);
     if (!w) return false;
-    Nad_File_Write(w, &s);
+    const int written = Nad_File_Write(w, &s);
     std::fclose(w);
     out.assign(buf ? buf : "", len);
     std::free(buf);
-    return true;
+    return written == 1;
 }
 
 } // namespace annex_fuzz

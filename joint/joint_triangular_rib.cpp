@@ -23,9 +23,9 @@ namespace {
 
 Joint_Rib_Check_Fn g_rib_check = Rib_Check;
 
-// The ineffective rib: its line (with a list) and no extra resistance.
-double ineffective(FILE *list, int level) {
-    if (level >= 2) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
+// The ineffective rib: its line (with a list) at the level of the rib's heading and no extra
+// resistance.
+double ineffective(FILE *list) {
     if (list)
         OList_Printf(list, "%sTragfähigkeit überschritten  ê  Dreieckrippe unwirksam %s\n"_cp, Rec_Line_Prefix,
                      Rec_Verdict_Purple_Marks());
@@ -58,39 +58,18 @@ double weld_limit(const Plate_Record *rib, double a_w, double l_w, double gamma_
     return S_w;
 }
 
-}  // namespace
-
-Joint_Rib_Check_Fn Joint_Set_Rib_Check(Joint_Rib_Check_Fn fn) {
-    const Joint_Rib_Check_Fn before = g_rib_check;
-    g_rib_check = fn ? fn : Rib_Check;
-    return before;
-}
-
-double Joint_Triangular_Rib(const Plate_Record *rib, double *dV_Rd, FILE *list, double c_R, double a_w,
-                            double gamma_M0, double gamma_M2, double F_c_f_Rd, int level) {
-    (void)dV_Rd;  // part of the interface; nothing is written to it
+// The checks under the rib's heading, one step in from level 2: the weld limit, the forces at the
+// two legs and the rib check. Gives the force F the rib carries, or 0 when it is ineffective.
+double rib_force(const Plate_Record *rib, double c_R, double a_w, double gamma_M0, double gamma_M2, FILE *list,
+                 int level) {
+    const OList_Indent in(list, level >= 2);
     const double b_R = rib->b, l_R = rib->l, t_R = rib->t;
     const double l_w = std::min(b_R, l_R) - c_R;
-    if (l_w < 0.001) return 0.0;
-
-    if (list && level >= 1) {
-        OList_Printf(list, "%s", Rec_Line_Prefix);
-        if (level == 1) {
-            OList_Printf(list, "%s", "╬_"_cp);
-            OList_Printf(list, "%s", "Dreieckrippe");
-            OList_Printf(list, "\n");
-        } else {
-            OList_Printf(list, "%s", "╬H"_cp);
-            OList_Printf(list, "%s", "Dreieckrippe");
-            OList_Printf(list, "\n");
-        }
-    }
-    if (level >= 2) OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
 
     double S_w = 0.0;
     if (a_w > 0.001) {
         S_w = weld_limit(rib, a_w, l_w, gamma_M2, list, level);
-        if (S_w < 0) return ineffective(list, level);
+        if (S_w < 0) return 0.0;
     }
 
     const double B = b_R - c_R, L = l_R - c_R;
@@ -125,7 +104,7 @@ double Joint_Triangular_Rib(const Plate_Record *rib, double *dV_Rd, FILE *list, 
     if (list && level >= 2)
         OList_Printf(list, "%sMaximal zulässige Schnittgrößen F = %.2lf kN,  H = %.2lf kN,  S = %.2lf kN %s\n"_cp,
                      Rec_Line_Prefix, F * 0.001, H * 0.001, S * 0.001, weld_governs ? Rec_Verdict_Purple_Marks() : "");
-    if (F < 0.001 || H < 0.001) return ineffective(list, level);
+    if (F < 0.001 || H < 0.001) return 0.0;
     if (list && level >= 2) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, "Nachweise für F = %.2lf kN:\n"_cp, F * 0.001);
@@ -143,29 +122,54 @@ double Joint_Triangular_Rib(const Plate_Record *rib, double *dV_Rd, FILE *list, 
     double U = 0.0;
     const int failed = g_rib_check(section.get(), RIB_COLUMN_BEAM, 1, 0, F, 1, &plate, c_R, a_w, a_w, 0.0, 0.0,
                                    gamma_M0, gamma_M2, &U, nullptr, level >= 2 ? list : nullptr, level);
-    if (failed != 0 || U > 1.001) return ineffective(list, level);
+    if (failed != 0 || U > 1.001) return 0.0;
+    return F;
+}
+
+}  // namespace
+
+Joint_Rib_Check_Fn Joint_Set_Rib_Check(Joint_Rib_Check_Fn fn) {
+    const Joint_Rib_Check_Fn before = g_rib_check;
+    g_rib_check = fn ? fn : Rib_Check;
+    return before;
+}
+
+double Joint_Triangular_Rib(const Plate_Record *rib, double *dV_Rd, FILE *list, double c_R, double a_w,
+                            double gamma_M0, double gamma_M2, double F_c_f_Rd, int level) {
+    (void)dV_Rd;  // part of the interface; nothing is written to it
+    const double l_w = std::min(rib->b, rib->l) - c_R;
+    if (l_w < 0.001) return 0.0;
+
+    if (list && level >= 1) {
+        OList_Printf(list, "%s", Rec_Line_Prefix);
+        if (level == 1) {
+            OList_Printf(list, "%s", "╬_"_cp);
+            OList_Printf(list, "%s", "Dreieckrippe");
+            OList_Printf(list, "\n");
+        } else {
+            OList_Printf(list, "%s", "╬H"_cp);
+            OList_Printf(list, "%s", "Dreieckrippe");
+            OList_Printf(list, "\n");
+        }
+    }
+    const double F = rib_force(rib, c_R, a_w, gamma_M0, gamma_M2, list, level);
+    if (F <= 0.0) return ineffective(list);
 
     const double dF = std::min(F, 0.2 * F_c_f_Rd);
-    if (list) {
-        if (level >= 2) {
-            OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
-            OList_Printf(list, "%s", Rec_Line_Prefix);
-            OList_Printf(list, "%s", "╬H"_cp);
-            OList_Printf(list, "%s", "Zusatztragfähigkeit durch eine Dreieckrippe "_cp);
-            OList_Printf(list, "\n");
-            OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3);
-            OList_Printf(list, "%s", Rec_Line_Prefix);
-        } else if (level == 1) {
-            OList_Printf(list, "%s", Rec_Line_Prefix);
-            OList_Printf(list, "%s", "Zusatztragfähigkeit durch eine Dreieckrippe "_cp);
-        } else {
-            OList_Printf(list, "%s", Rec_Line_Prefix);
-        }
-        if (level >= 1 && F > 0.2 * F_c_f_Rd + 0.001)
-            OList_Printf(list, "úF╬\\c,f,Rd╬r = %.2lf kN > 20%%%sF╬\\c,f,Rd╬r  ê  "_cp, F * 0.001, Rec_Times_Sign);
-        OList_Printf(list, "úF╬\\c,f,Rd╬r = %.2lf kN"_cp, dF * 0.001);
+    if (!list) return dF;
+    if (level >= 2) {
+        OList_Printf(list, "%s", Rec_Line_Prefix);
+        OList_Printf(list, "%s", "╬H"_cp);
+        OList_Printf(list, "%s", "Zusatztragfähigkeit durch eine Dreieckrippe "_cp);
         OList_Printf(list, "\n");
     }
-    if (level >= 2) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
+    // The extra resistance stands one step in under its heading from level 2.
+    const OList_Indent in(list, level >= 2);
+    OList_Printf(list, "%s", Rec_Line_Prefix);
+    if (level == 1) OList_Printf(list, "%s", "Zusatztragfähigkeit durch eine Dreieckrippe "_cp);
+    if (level >= 1 && F > 0.2 * F_c_f_Rd + 0.001)
+        OList_Printf(list, "úF╬\\c,f,Rd╬r = %.2lf kN > 20%%%sF╬\\c,f,Rd╬r  ê  "_cp, F * 0.001, Rec_Times_Sign);
+    OList_Printf(list, "úF╬\\c,f,Rd╬r = %.2lf kN"_cp, dF * 0.001);
+    OList_Printf(list, "\n");
     return dF;
 }

@@ -98,16 +98,20 @@ int Tsv_Utilisation(const double *forces, const double *material, const Tsv_Geom
 int Tsv_Load_Factor_Search(const double *forces, const double *material, const Tsv_Geometry *geometry,
                            Tsv_Result *result);
 // The search on the engine's current section (the member's section built just before) with the
-// section's plate model; 0 without forces, material, model or result.
-int Tsv_Check(const double *forces, const double *material, const Tsv_Plate_Model *model, Tsv_Result *result);
+// section's plate model. 1 when the method ran and the result holds its outcome (TSV_* flags and
+// U); 0 without forces, material, model or result, the result then fresh where there is one.
+[[nodiscard]] int Tsv_Check(const double *forces, const double *material, const Tsv_Plate_Model *model,
+                            Tsv_Result *result);
 
 // Plate model of a member section: 3 when stored into *model (kind word and values; the
-// alpha_pl values when the section could be built), 2 when the section does not suit the method.
+// alpha_pl values when the section could be built), 2 when the section does not suit the method
+// (the model then zeroed).
 // Options: bit 0 the extended option, bit 1 the fitted model of rolled I sections.
-int Tsv_Check_I_Section(int redistribution, const Section_Build_Head *head, const Section_Values *values,
-                        const char *name, int options, Tsv_Plate_Model *model);
-int Tsv_Check_I_Section_Plain(int redistribution, const Section_Build_Head *head, const Section_Values *values,
-                              const char *name, Tsv_Plate_Model *model);
+[[nodiscard]] int Tsv_Check_I_Section(int redistribution, const Section_Build_Head *head, const Section_Values *values,
+                                      const char *name, int options, Tsv_Plate_Model *model);
+// The same without options; the same 3 or 2.
+[[nodiscard]] int Tsv_Check_I_Section_Plain(int redistribution, const Section_Build_Head *head,
+                                            const Section_Values *values, const char *name, Tsv_Plate_Model *model);
 int Tsv_Is_Applicable(const Section_Build_Head *head, const Section_Values *values, const char *name, int extended);
 int Tsv_Is_Basic_Section(const Section_Build_Head *head, const Section_Values *values, const char *name);
 

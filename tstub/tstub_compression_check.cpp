@@ -17,10 +17,6 @@
 namespace {
 const char *const X = Rec_Times_Sign;
 
-void shift(FILE *list, double d) {
-    if (list) OList_Set_Left_Indent(OList_Get_Left_Indent() + d);
-}
-
 // The comparison sign on floats; values beyond the float range compare as infinite.
 const char *sign(double a, double b) {
     const auto f = [](double v) { return v > 3e38 ? 3e38f : v < -3e38 ? -3e38f : float(v); };
@@ -58,26 +54,13 @@ void summary(const TStub_Compression_Record *r, FILE *list, int level, bool fail
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
 }
-}  // namespace
 
-int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, int) {
-    if (!r) return 1;
-    r->error_flags = 0;
-    r->f_c_rd = r->c_max = r->u_max = 0;
-    r->area_ratio = std::clamp(r->area_ratio, 1.0, 9.0);
-    FILE *out = level >= 1 ? list : nullptr;
-
-    if (TStub_Check_Compression_Data(r, out, 1, 1)) {
-        r->error_flags |= 2;
-        r->u_max = -1;
-        summary(r, list, level, true);
-        return 1;
-    }
+// The limit compressive force under its heading, one step in: the design strengths, the bearing
+// widths limited to c_max, the effective area and F_c,Rd, stored in the record.
+void compression_resistance(TStub_Compression_Record *r, FILE *out, int level) {
     const bool base_plate = r->c2 < 0.1;
-
     if (out) OList_Printf(out, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n"_cp, Rec_Line_Prefix);
-    shift(out, 0.3);
-
+    const OList_Indent in(out);
     const Nad_EC2_Block *ec2 = Nad_Get_EC2_Block();
     const double alpha_c = ec2 ? ec2->alpha_cc : 1.0;
     const double gamma_c = ec2 ? ec2->gamma_c[0] : 1.5;
@@ -169,12 +152,30 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
         if (level >= 2) OList_Printf(out, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"_cp, X, X);
         OList_Printf(out, " = %.2lf kN\n", r->f_c_rd * 0.001);
     }
-    shift(out, -0.3);
+}
+
+}  // namespace
+
+int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, int) {
+    if (!r) return 1;
+    r->error_flags = 0;
+    r->f_c_rd = r->c_max = r->u_max = 0;
+    r->area_ratio = std::clamp(r->area_ratio, 1.0, 9.0);
+    FILE *out = level >= 1 ? list : nullptr;
+
+    if (TStub_Check_Compression_Data(r, out, 1, 1)) {
+        r->error_flags |= 2;
+        r->u_max = -1;
+        summary(r, list, level, true);
+        return 1;
+    }
+
+    compression_resistance(r, out, level);
 
     bool failed = false;
     if (r->loads_given && r->f_c_ed > 0.001) {
         if (out) OList_Printf(out, "%s╬HNachweis\n"_cp, Rec_Line_Prefix);
-        shift(out, 0.3);
+        const OList_Indent in(out);
         if (r->f_c_rd < -0.001) {
             if (out)
                 OList_Printf(out, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
@@ -195,7 +196,6 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
             r->u_max = std::max(r->u_max, u);
             if (u > 1.001) failed = true;
         }
-        shift(out, -0.3);
     }
     if (failed) r->error_flags |= 2;
     summary(r, list, level, failed);

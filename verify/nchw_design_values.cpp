@@ -31,20 +31,6 @@ constexpr int kRows = ANSCHLUSS_RESULT_ROWS;
 
 double stored(double x) { return std::fabs(x) < 0.001 ? 0.0 : x; }
 
-// The design-force chapter's indent, given back on every exit.
-struct Indent {
-    FILE *list;
-    double saved;
-    explicit Indent(FILE *l) : list(l), saved(l ? OList_Get_Left_Indent() : 0.0) {}
-    void raise(double step) {
-        if (list) OList_Set_Left_Indent(OList_Get_Left_Indent() + step);
-    }
-    void reset() {
-        if (list) OList_Set_Left_Indent(saved);
-    }
-    ~Indent() { reset(); }
-};
-
 // The angle functions of a side: alpha_b of the tension flange, alpha_v of the compression flange
 // (that of alpha_b without a haunch) and alpha at the face (degrees).
 struct Angles {
@@ -243,9 +229,8 @@ void method_check(Anschluss_Record *r, const Anschluss_Side &S, const Anschluss_
         }
     }
     if (!list || level < 1) return;
-    Indent indent(list);
     OList_Printf(list, "%s╬HKontrolle des Bemessungsverfahrens\n"_cp, Rec_Line_Prefix);
-    if (level >= 2) indent.raise(0.3);
+    const OList_Indent in(list, level >= 2);
     OList_Printf(list, "%s", Rec_Line_Prefix);
     OList_Printf(list, "|N╬\\b╬r|"_cp);
     OList_Printf(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, N_b * 0.001, OList_Compare_Sign(float(N_b), float(limit)),
@@ -439,8 +424,7 @@ int Nchw_Design_Values(Anschluss_Record *r, int side, Anschluss_Case_Result *blo
             const double values[15] = {s.n_d, s.m_d, s.v_d, s.n_v_d, s.m_v_d, s.v_v_d, s.n_d2, s.m_d2,
                                        s.v_d2, s.n_c, s.m_c, s.v_c1, s.n_c2, s.m_c2, s.v_c2};
             if (std::any_of(values, values + 15, [](double v) { return std::fabs(v) > 0.001; })) {
-                Indent indent(list);
-                if (level >= 2) indent.raise(0.3);
+                const OList_Indent in(list, level >= 2);
                 print_mirrored_values(list, s);
             }
         }
@@ -460,7 +444,6 @@ int Nchw_Design_Values(Anschluss_Record *r, int side, Anschluss_Case_Result *blo
     method_check(r, S, s, a, list, level);
 
     // 10. Heading of the partial forces.
-    Indent indent(list);
     const bool detail = list && level >= 1;
     if (detail) {
         const bool unloaded = std::fabs(s.m_d) < 0.1 && std::fabs(s.n_d) < 0.1 && std::fabs(s.v_d) < 0.1;
@@ -470,8 +453,11 @@ int Nchw_Design_Values(Anschluss_Record *r, int side, Anschluss_Case_Result *blo
         OList_Add_Space_Before(0.3);
         OList_Printf(list, "%s╬HTeilschnittgrößen%s\n"_cp, Rec_Line_Prefix,
                      s.mirrored ? " bezogen auf das gespiegelte Modell" : "");
-        if (level >= 2) indent.raise(0.3);
     }
+    // The chapter's lines stand one step in under the detailed heading up to the end. With any list
+    // the indent found here is given back at the end, also where the steps below leave theirs
+    // changed; the space before the next chapter is set first, which writes nothing.
+    const OList_Indent in(list, true, detail && level >= 2 ? 0.3 : 0.0);
 
     // 11. The moment at the face of the plate.
     const double t_p = M.end_plate.t, g_a = M.cleat_gap;
@@ -539,7 +525,6 @@ int Nchw_Design_Values(Anschluss_Record *r, int side, Anschluss_Case_Result *blo
     }
 
     // 17. End.
-    indent.reset();
     if (list) OList_Add_Space_Before(0.3);
     return result;
 }

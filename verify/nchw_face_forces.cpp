@@ -147,7 +147,6 @@ struct Face_Text {
     int steps = 0;
 
     bool chain() const { return list && detail > 1 && steps; }
-    void indent(double d) const { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
 
     // One member's N, M, V on the current line, the values of magnitude 0.001 or less left out.
     bool values(const Member &m, const char *sub, bool &first) const {
@@ -177,9 +176,8 @@ struct Face_Text {
     void block(const char *heading, const Member (&m)[4], const char *const (&subs)[4]) const {
         if (!chain()) return;
         OList_Printf(list, "%s%s\n", Rec_Line_Prefix, heading);
-        indent(0.3);
+        const OList_Indent in(list);
         for (int i = 0; i < 4; ++i) line(m[i], subs[i]);
-        indent(-0.3);
     }
 };
 
@@ -396,7 +394,7 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             b = n;
             if (t.chain()) {
                 OList_Printf(t.list, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n"_cp, Rec_Line_Prefix);
-                t.indent(0.3);
+                const OList_Indent in(t.list);
                 char tail[96];
                 std::snprintf(tail, sizeof tail, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz, term);
                 if (!t.line(b, kGiven[0], tail)) OList_Printf(t.list, "%s%s", Rec_Line_Prefix, tail + 2);
@@ -404,7 +402,6 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
                     std::snprintf(tail, sizeof tail, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz2, term2);
                     t.line(b2, kGiven[1], tail);
                 }
-                t.indent(-0.3);
             }
         }
         // c. Statics to EC3: N and M turn, V of the other beam and the column below.
@@ -452,9 +449,8 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
         if (t.chain()) {
             OList_Printf(t.list, "%s%s\n", Rec_Line_Prefix,
                          P ? "Schnittgrößen am Stirnblechstoß (Träger)"_cp : "Schnittgrößen am Anschnitt Voute-Träger"_cp);
-            t.indent(0.3);
+            const OList_Indent in(t.list);
             t.line({out->n_v_d, out->m_v_d, out->v_v_d}, "v,d");
-            t.indent(-0.3);
         }
     }
 
@@ -498,13 +494,12 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             any = any || Num_Present_Nonzero(k.n) || Num_Present_Nonzero(k.m) || Num_Present_Nonzero(k.v);
         if (any) {
             const bool heads = t.detail >= 1;
-            const double in = t.detail >= 2 ? 0.3 : 0.0;
             // The values keep the signs of EC 3 (the section check turns them into those of the
             // structural analysis): the heading names them.
             if (heads)
                 OList_Printf(t.list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r (EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)\n"_cp,
                              Rec_Line_Prefix);
-            t.indent(in);
+            const OList_Indent in(t.list, t.detail >= 2);
             // The beams are named by their sides whenever the other beam's forces are listed: a bracket
             // side is computed on a one-sided model whose load case still carries the other bracket.
             const bool named =
@@ -521,23 +516,19 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
             member(there, "Anschnitt Träger"_cp, named ? other_side : "", "d2");
             if (!corner) member(below, "Anschnitt Stütze (unten)"_cp, "", "c");
             if (!column_above) member(above, "Anschnitt Stütze (oben)"_cp, "", "c2");
-            t.indent(-in);
         }
         // The frame corner's column below, computed from the panel.
         if (corner && (Num_Present_Nonzero(f.n_c) || Num_Present_Nonzero(f.m_c) || Num_Present_Nonzero(f.v_c))) {
-            const double in = t.detail >= 2 ? 0.3 : 0.0;
             OList_Printf(t.list, "%sAnschnitt Stütze (unten, berechnet)\n"_cp, Rec_Line_Prefix);
-            t.indent(in);
+            const OList_Indent in(t.list, t.detail >= 2);
             t.line(below, "c");
-            t.indent(-in);
         }
         // The column above of a one-sided joint, from the panel equilibrium.
         if (column_above && t.detail >= 1 &&
             (Num_Present_Nonzero(f.n_c2) || Num_Present_Nonzero(f.m_c2) || Num_Present_Nonzero(f.v_c2))) {
-            const double in = t.detail >= 2 ? 0.3 : 0.0;
             const char *pre = Rec_Line_Prefix;
             OList_Printf(t.list, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp, pre);
-            t.indent(in);
+            const OList_Indent in(t.list, t.detail >= 2);
             OList_Printf(t.list, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r"_cp, pre);
             if (std::fabs(f.v_d2) > 0.1) OList_Printf(t.list, "%s", " - V╬\\d2╬r"_cp);
             OList_Printf(t.list, " = %.2lf kN\n", f.n_c2 * 0.001);
@@ -552,7 +543,6 @@ int Nchw_Face_Internal_Forces(const Anschluss_Record *record, int load_case, int
                 OList_Printf(t.list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)"_cp, Rec_Times_Sign,
                              Rec_Times_Sign);
             OList_Printf(t.list, " = %.2lf kNm\n", f.m_c2 * 1e-6);
-            t.indent(-in);
         }
     }
     return 0;

@@ -464,7 +464,7 @@ TEST(NadEC02, AnnexFileSections) {
     s.ec0.values[Nad_EC0_Foot(3)] = 0.35;
     s.ec2.alpha_cc = 0.85;
     s.ec2.gamma_c[3] = 1.3;
-    const std::string text = test_support::written([&](FILE *f) { Nad_File_Write(f, &s); });
+    const std::string text = test_support::written([&](FILE *f) { EXPECT_EQ(Nad_File_Write(f, &s), 1); });
     const size_t ec0 = text.find("\n\n#EC0\n"), ec2 = text.find("\n\n#EC2\n"), ec3 = text.find("\n\n#EC3\n");
     ASSERT_NE(ec0, std::string::npos);
     EXPECT_LT(ec0, ec2);

@@ -24,8 +24,8 @@ TEST(NadEC2German, ValuesOfTheBuiltInAnnex) {
     de.ec2.gamma_c[3] = 1.3;
     FILE *f = std::fopen((data + "/NAD/Deutschland.NAD").c_str(), "w");
     ASSERT_NE(f, nullptr);
-    Nad_File_Write(f, &de);
-    std::fclose(f);
+    EXPECT_EQ(Nad_File_Write(f, &de), 1);
+    ASSERT_EQ(std::fclose(f), 0);
     setenv("DATA", data.c_str(), 1);
 
     Nad_EC2_Block b{};

@@ -40,7 +40,7 @@ int read_text(const std::string &text, Nad_Annex_Set *set) {
 }
 
 std::string write_text(const Nad_Annex_Set &s) {
-    return test_support::written([&](FILE *f) { Nad_File_Write(f, &s); });
+    return test_support::written([&](FILE *f) { EXPECT_EQ(Nad_File_Write(f, &s), 1); });
 }
 
 void expect_same_blocks(const Nad_Annex_Set &a, const Nad_Annex_Set &b) {
@@ -97,6 +97,21 @@ TEST(NadFile, WriteReadWrite) {
     ASSERT_NE(read_text(reversed, &o), 0);
     expect_same_blocks(o, s);
     EXPECT_EQ(write_text(o), first);
+}
+
+// A write that fails is reported, also when the data still stood in the stream's buffer; the
+// whole-file writer then leaves nothing behind.
+TEST(NadFile, FailedWriteIsReported) {
+    const Nad_Annex_Set s = default_set();
+    FILE *full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(Nad_File_Write(full, &s), 0);
+    std::fclose(full);
+    EXPECT_EQ(Nad_File_Write(nullptr, &s), 0);
+
+    const std::string missing = fresh_dir("whole") + "/no such folder/X.NAD";
+    EXPECT_EQ(Nad_File_Write_Whole(missing.c_str(), &s), 0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(missing).parent_path()));
 }
 
 TEST(NadFile, HeaderCases) {

@@ -4,6 +4,7 @@
 #include "anschluss_check_steps.h"
 #include "anschluss_test_util.h"
 
+#include "olist_listing.h"
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "rec_version.h"
@@ -111,6 +112,27 @@ TEST_F(CheckData, TwoSidesWithAnErrorOnTheRightOnly) {
     EXPECT_NE(bare.find(cp("Querschnittsbeschreibung")), std::string::npos);
     EXPECT_EQ(bare.find("Anschluss rechts"), std::string::npos);
     EXPECT_EQ(bare.find(Rec_Verdict_Ok_Purple()), std::string::npos);
+}
+
+// The findings and the "ok" of each side stand one step in under the side's heading; the next side's
+// heading and the bolt spacings after the sides are back at the outer level.
+TEST_F(CheckData, SideLinesAreIndentedUnderTheirHeadings) {
+    g->sides = ANSCHLUSS_SIDES_BOTH;
+    break_beam(g->right);
+    OList_Reset_Paragraph_Format();  // no tabs from an earlier list
+    const std::string text = written([&](FILE *f) { Anschluss_Check_Data(g.get(), 0, f, 1, 0); });
+    EXPECT_EQ(test_support::list_excerpt(text, "Anschluss rechts:", "Schrauben rechts:"),
+              cp(" Anschluss rechts:\n"
+                 "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+                 " Träger: Fehler bei der Querschnittsbeschreibung ╬{C 1 230 0 0}╬H!!╬{C 768}\n"
+                 " Träger: Fehler bei der Querschnittsbeschreibung ╬{C 1 230 0 0}╬H!!╬{C 768}\n"
+                 "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+                 " Anschluss links:\n"
+                 "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+                 " ╬{C 1 165 75 165}ok╬{C 768}\n"
+                 "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+                 " Schrauben rechts:\n"))
+        << text;
 }
 
 TEST_F(CheckData, SecondCheckChangesNothing) {

@@ -2,6 +2,7 @@
 // writer read back by the column reader, the circle template read back by keyword, the bounded
 // scratch, and the file chooser driven by a headless script.
 #include "kw_file.h"
+#include "path_files.h"
 
 #include "plat_headless.h"
 #include "plat_script.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -218,6 +220,64 @@ TEST(KwFileChooser, ReadColumnsThroughTheDialog) {
     EXPECT_EQ(KwFile_Choose_File(0), nullptr);
     ASSERT_EQ(plat::headless::boxes().size(), 1u);
     EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), "Die Datei: " + dir + "/fehlt.txt kann nicht ge\x94" "ffnet werden.");
+}
+
+// The circle template through the chooser: written whole and read back; a cancelled choice, a
+// folder that does not exist and a write that fails give 0 and leave the file of that name as it
+// was, with nothing else left in its folder.
+TEST(KwFileChooser, CircleTemplateWrittenWholeOrNotAtAll) {
+    plat::script_reset(1024, 768);
+    plat::headless::queue_ok();
+    const std::string dir = test_support::make_temp_dir("kwcircle");
+    const std::string name = dir + "/kreis.dat";
+    auto choose = [](const std::string &file) {
+        plat::script_code(14);
+        plat::script_edit(file.c_str());
+        plat::script_code(16);
+    };
+    auto text_of = [](const std::string &file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto files_in = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{});
+    };
+
+    std::ofstream(name) << "alt\n";
+    plat::script_code(15);
+    EXPECT_EQ(KwFile_Write_Circle_Template(50.0, 0.0, 5.0, 0.0, 0, 8), 0);
+    EXPECT_EQ(text_of(name), "alt\n");
+
+    choose(name);
+    EXPECT_EQ(KwFile_Write_Circle_Template(50.0, 0.0, 5.0, 0.0, 0, 8), 1);
+    Mem_Reader r(text_of(name));
+    double y[10], z[10];
+    int rows = 0;
+    ASSERT_EQ(KwFile_Read_Column_Arrays(r.f, y, z, nullptr, 2, &rows, 10, 'E'), 1);
+    EXPECT_EQ(rows, 8);
+    EXPECT_NEAR(y[0], 45.0, 1e-5);
+    const std::string written = text_of(name);
+
+    // the file's data cannot be written: the earlier template stays
+    Path_Replace_Stream_Hook = [](FILE *f, const char *) {
+        std::fclose(f);
+        return std::fopen("/dev/full", "w");
+    };
+    choose(name);
+    EXPECT_EQ(KwFile_Write_Circle_Template(30.0, 10.0, 3.0, 3.0, 1, 0), 0);
+    Path_Replace_Stream_Hook = nullptr;
+    EXPECT_EQ(text_of(name), written);
+    EXPECT_EQ(files_in(), 1);
+
+    // no such folder: the chooser's message, nothing created
+    choose(dir + "/fehlt/kreis.dat");
+    EXPECT_EQ(KwFile_Write_Circle_Template(30.0, 10.0, 3.0, 3.0, 1, 0), 0);
+    ASSERT_EQ(plat::headless::boxes().size(), 1u);
+    EXPECT_EQ(plat::headless::boxes()[0].lines.at(0),
+              "Die Datei: " + dir + "/fehlt/kreis.dat kann nicht ge\x94" "ffnet werden.");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/fehlt"));
+    EXPECT_EQ(files_in(), 1);
+    EXPECT_EQ(plat::script_pending(), 0u);
 }
 
 TEST(KwFileChooser, BrowseButtonTakesTheChosenNameAndItsFolder) {

@@ -4,6 +4,7 @@
 // a list.
 #include "weld_test_util.h"
 
+#include "olist_listing.h"
 #include "plat_headless.h"
 #include "num_constants.h"
 
@@ -344,6 +345,86 @@ TEST(WeldConnectionCheck, WithoutAListTheResultsAreTheSame) {
             EXPECT_EQ(with.r.l_eff, without.r.l_eff) << i;
             EXPECT_EQ(with.r.weld.angle, without.r.weld.angle) << i;
         }
+    }
+}
+
+// A 4 mm fillet weld loaded to half its resistance per length.
+void loaded_fillet(Connection &c) {
+    c.fillet(4.0, 100.0);
+    c.r.check = 1;
+    c.r.summary = 1;
+    c.r.load_kind = WELD_LOAD_PER_LENGTH;
+    c.r.F_w_given = 0.5 * 360.0 / (std::sqrt(3.0) * 0.8 * 1.25) * 4.0 * 1000.0;
+}
+
+// From level 2 the lines of a fillet weld, of a plug weld and of the packing plates stand one step in
+// under their headings, and the summary after them is back at the outer level.
+TEST(WeldConnectionCheck, BlocksAreIndentedUnderTheirHeadings) {
+    struct Case {
+        const char *name;
+        void (*setup)(Connection &);
+        const char *first, *excerpt;
+    } cases[] = {
+        {"fillet", loaded_fillet, "Tragfähigkeit einer Kehlnaht",
+         " ╬HTragfähigkeit einer Kehlnaht\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft F╬\\w,Ed╬r = 415.69 kN/m\n"
+         " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 207.8 N/mm²,  ╗╬\\w╬r = 0.80,  f╬\\u╬r = 360.0 N/mm²\n"
+         " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 831.38 kN/m\n"
+         " F╬\\w,Ed╬r = 415.69 kN/m  <  F╬\\w,Rd╬r = 831.38 kN/m  ê  U╬\\╬r = 0.500  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n"
+         " ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.500  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+        {"packing plates",
+         [](Connection &c) {
+             loaded_fillet(c);
+             c.r.packing = 1;
+             c.r.t_p = 6.0;
+         },
+         "Schweißen mit Futterblechen",
+         " ╬HSchweißen mit Futterblechen\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " erforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r╬/.╬ra = 2.0 mm,  U╬\\max╬r = 0.500\n"
+         " Nahtdicke a╬\\erf╬r = 2.0 mm < 3.0 mm  ê  a╬\\erf╬r = 3.0 mm\n"
+         " erforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = 4.2 mm,  cos(┌/2) = 0.707\n"
+         " Futterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n"
+         "   Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x a╬\\erf╬r = 2 x 3.0 mm.\n"
+         " Nahtdicke a = 4.0 mm  >  a╬\\erf╬r = 3.0 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n"
+         " ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.750  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+        {"plug",
+         [](Connection &c) {
+             c.r.weld.kind = WELD_PLUG;
+             c.r.weld.a = 12.0;
+             c.r.weld.d = 20.0;
+             c.r.weld.l = 40.0;
+             c.r.check = 1;
+             c.r.summary = 1;
+             c.r.V_p = 50000.0;
+         },
+         "Tragfähigkeit von Lochschweißungen",
+         " ╬HTragfähigkeit von Lochschweißungen\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Bemessungswerte der maximalen Kräfte:\n"
+         " F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 1250.00 kN/m\n"
+         " Bemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n"
+         " F╬\\Ed╬r(Í╬\\p╬r) = F╬\\Vp,Ed╬r = 1250.00 kN/m\n"
+         " F╬\\Ed╬r(Í╬\\s╬r) = 0\n"
+         " Bemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n"
+         " F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\s╬r)² + F╬\\Ed╬r(Í╬\\p╬r)²)╬/1/2╬r = 1250.00 kN/m\n"
+         " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 207.8 N/mm²,  ╗╬\\w╬r = 0.80,  f╬\\u╬r = 360.0 N/mm²\n"
+         " wirksame Schweißnahtfläche:  A╬\\w╬r = ╔╬/.╬rd²/4 + (l-d)╬/.╬rd = 7.14 cm²\n"
+         " Tragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬rA╬\\w╬r/(╔╬/.╬rd+2╬/.╬r(l-d)) = 1443.48 kN/m\n"
+         " F╬\\w,Ed╬r = 1250.00 kN/m  <  F╬\\w,Rd╬r = 1443.48 kN/m  ê  U╬\\╬r = 0.866  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n"
+         " ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.866  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Connection c(S235, 12.0, 12.0);
+        k.setup(c);
+        const std::string out = list_of([&](FILE *l) { EXPECT_EQ(WeldChk_Check_Connection(&c.r, l, 2, 0, ""), 0); });
+        EXPECT_EQ(test_support::list_excerpt(out, cp(k.first), cp("maximale Ausnutzung")), cp(k.excerpt))
+            << out;
     }
 }
 } // namespace

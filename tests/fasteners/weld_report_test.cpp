@@ -2,6 +2,8 @@
 // input report of a weld connection with its plates and loads.
 #include "weld_test_util.h"
 
+#include "olist_listing.h"
+
 namespace {
 using namespace weld_test;
 
@@ -109,5 +111,117 @@ TEST(WeldReport, ConnectionReport) {
     EXPECT_FALSE(has(out, "Blech 2"));
     EXPECT_FALSE(has(out, "Nachweise"));
     EXPECT_EQ(list_of([&](FILE *) { WeldChk_Print_Connection(&c.r, nullptr, 1); }), "");
+}
+
+// The weld, the plates, the checks and each group of loads stand one step in under their headings,
+// and the caller's next line is back at the outer level.
+TEST(WeldReport, ConnectionBlocksAreIndentedUnderTheirHeadings) {
+    struct Case {
+        const char *name;
+        void (*setup)(Connection &);
+        const char *first, *excerpt;
+    } cases[] = {
+        {"fillet, forces per length",
+         [](Connection &c) {
+             c.fillet(5.0, 200.0);
+             c.r.packing = 1;
+             c.r.t_p = 4.0;
+             c.r.options = WELDCON_DIRECTIONAL;
+             c.r.load_kind = WELD_LOAD_PER_LENGTH;
+             c.r.F_sigma = 100000.0;
+         },
+         "Verbindungsmittel",
+         " ╬HVerbindungsmittel\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Kehlnaht, beidseitig, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 200.0 mm (voll ausgeführt)\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HAnschlussbleche\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Blech 1 mit Dicke t╬\\1╬r = 10.0 mm\n"
+         " Stahlgüte S235, Rechenparameter:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " char. Streckgrenze f╬\\y1╬r = 235.0 N/mm²\n"
+         " char. Zugfestigkeit f╬\\u1╬r = 360.0 N/mm²\n"
+         " Korrelationsbeiwert für Kehlnähte ╗╬\\w1╬r = 0.80\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Blech 2 mit Dicke t╬\\2╬r = 10.0 mm\n"
+         " Stahlgüte S235, Rechenparameter:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " char. Streckgrenze f╬\\y2╬r = 235.0 N/mm²\n"
+         " char. Zugfestigkeit f╬\\u2╬r = 360.0 N/mm²\n"
+         " Korrelationsbeiwert für Kehlnähte ╗╬\\w2╬r = 0.80\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Futterblech mit Dicke t╬\\p╬r = 4.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HNachweise\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " richtungsbezogenes Verfahren\n"
+         " Bemessungskräfte in der Schweißnaht (je Naht)\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r) = 20.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " after\n"},
+        {"stresses",
+         [](Connection &c) {
+             c.fillet(5.0, 200.0);
+             c.r.options = WELDCON_DIRECTIONAL;
+             c.r.load_kind = WELD_LOAD_STRESSES;
+             c.r.sigma_s = 80.0;
+         },
+         "Bemessungsspannungen",
+         " Bemessungsspannungen in der Schweißnaht\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " senkrecht zur Schweißnahtebene  ╠╬\\s,Ed╬r = 80.0 N/mm²\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " after\n"},
+        {"forces on the plate",
+         [](Connection &c) {
+             c.fillet(5.0, 200.0);
+             c.r.load_kind = WELD_LOAD_FORCES;
+             c.r.N = 120000.0;
+         },
+         "im Anschlussblech 2",
+         " Bemessungsschnittgrößen im Anschlussblech 2\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Normalkraft  N╬\\Ed╬r = 120.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " after\n"},
+        {"plug weld",
+         [](Connection &c) {
+             c.r.weld.kind = WELD_PLUG;
+             c.r.weld.a = 10.0;
+             c.r.weld.d = 20.0;
+             c.r.load_kind = WELD_LOAD_FORCES;
+             c.r.V_p = 50000.0;
+         },
+         "Anschlussblech\n",
+         " ╬HAnschlussblech\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Blech 1 mit Dicke t╬\\╬r = 10.0 mm\n"
+         " Stahlgüte S235, Rechenparameter:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " char. Streckgrenze f╬\\y╬r = 235.0 N/mm²\n"
+         " char. Zugfestigkeit f╬\\u╬r = 360.0 N/mm²\n"
+         " Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 0.80\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HNachweise\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Bemessungsschnittgrößen im Anschlussblech 1\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Querkraft parallel zur Nahtlängsachse  V╬\\p,Ed╬r = 50.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " after\n"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Connection c;
+        c.r.check = 1;
+        k.setup(c);
+        const std::string out = list_of([&](FILE *l) {
+            WeldChk_Print_Connection(&c.r, l, 1);
+            OList_Printf(l, "%s", "after\n");  // the caller's next line
+        });
+        EXPECT_EQ(test_support::list_excerpt(out, cp(k.first), "after"), cp(k.excerpt)) << out;
+    }
 }
 } // namespace

@@ -136,3 +136,43 @@ TEST(JointTriangularRib, RealRibCheckRunsOnTheRibSection) {
     EXPECT_GE(dF, 0.0);
     EXPECT_LE(dF, 200e3);
 }
+
+// From level 2 the rib's lines stand one step in under its heading. The line of an ineffective rib
+// is back at the heading's level, and so is the heading of the extra resistance, whose line stands
+// one step in again; the caller's next line is back at the heading's level.
+TEST_F(Rib_Fixture, LinesAreIndentedUnderTheRibHeading) {
+    struct Case {
+        const char *name;
+        double U;
+        const char *first, *last, *excerpt;
+    } cases[] = {
+        {"heading", 0.5, "╬HDreieckrippe", "an der Stütze",
+         " ╬HDreieckrippe\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Zulässige Schnittgrößen an der Stütze F╬\\1╬r = 250.47 kN,  H╬\\1╬r = 196.80 kN  ê  S╬\\1╬r = 318.54 kN\n"},
+        {"effective", 0.5, "Maximal zulässige", "after",
+         " Maximal zulässige Schnittgrößen F = 222.41 kN,  H = 174.75 kN,  S = 282.84 kN \n"
+         " Nachweise für F = 222.41 kN:\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HZusatztragfähigkeit durch eine Dreieckrippe \n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " úF╬\\c,f,Rd╬r = 222.41 kN > 20%╬/.╬rF╬\\c,f,Rd╬r  ê  úF╬\\c,f,Rd╬r = 200.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " after\n"},
+        {"ineffective", 1.5, "Maximal zulässige", "after",
+         " Maximal zulässige Schnittgrößen F = 222.41 kN,  H = 174.75 kN,  S = 282.84 kN \n"
+         " Nachweise für F = 222.41 kN:\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Tragfähigkeit überschritten  ê  Dreieckrippe unwirksam ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
+         " after\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_U = c.U;
+        test_support::Listing l;
+        Joint_Triangular_Rib(&rib, nullptr, l.f, 20, 0, 1.0, 1.25, 1000e3, 2);
+        OList_Printf(l.f, "%s", "after\n");  // the caller's next line
+        const std::string t = plat::cp850_to_utf8(l.text());
+        EXPECT_EQ(test_support::list_excerpt(t, c.first, c.last), c.excerpt) << t;
+    }
+}

@@ -186,6 +186,102 @@ TEST(OliOutput, PngOfThePageOrOfOneGraphicBlock) {
     }
 }
 
+// The framed name of a missing picture: a thin grey frame with the name in brackets centred in
+// it, at 0.4 of the frame's height up to 0.3 cm, and smaller where it would not fit between the
+// sides. Drawn on the screen and on the PDF page by cairo (whose hinted glyphs may come out a
+// little wider at small sizes), and measured exactly in the word boxes and in our own PDF.
+TEST(OliOutput, MissingPictureNameIsCentredAndFitsItsFrame) {
+    using oli_render_test::Picture;
+    const struct Case {
+        const char *name;
+        double x, y, x2, y2;
+        bool shrunk;  // the name is made smaller to fit between the sides
+    } cases[] = {
+        {"fehlt.png", 4, 5, 14, 9, false},
+        {"ein_sehr_langer_name_eines_bildes.png", 4, 12, 7, 13.5, true},
+    };
+    const std::string dir = temp_dir();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OliOp op;
+        op.kind = OliOpKind::Placeholder;
+        op.x = c.x, op.y = c.y, op.x2 = c.x2, op.y2 = c.y2;
+        op.text = c.name;
+        op.framed = true;
+        OliLayout layout;
+        layout.pages.resize(1);
+        layout.pages[0].ops.push_back(op);
+        const std::string label = std::string("[") + c.name + "]";
+        const double cx = (c.x + c.x2) / 2, cy = (c.y + c.y2) / 2, room = c.x2 - c.x - 0.1;
+
+        for (const bool as_pdf : {false, true}) {
+            SCOPED_TRACE(as_pdf ? "PDF page" : "screen");
+            const Picture pic(layout.pages[0], as_pdf);
+            const double px = 1 / Picture::kPxPerCm;
+            const auto at = [&](int i) { return (i + 0.5) * px; };
+            const auto ink = [&](double x, double y) { return pic.pixel(x, y) != 0xFFFFFFu; };
+            // the frame on all four sides
+            EXPECT_TRUE(ink(c.x - 0.5 * px, cy) || ink(c.x + 0.5 * px, cy));
+            EXPECT_TRUE(ink(c.x2 - 0.5 * px, cy) || ink(c.x2 + 0.5 * px, cy));
+            EXPECT_TRUE(ink(cx, c.y - 0.5 * px) || ink(cx, c.y + 0.5 * px));
+            EXPECT_TRUE(ink(cx, c.y2 - 0.5 * px) || ink(cx, c.y2 + 0.5 * px));
+            // the label: the ink between the frame's lines, in grey
+            double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
+            unsigned darkest = 0xFFFFFFu;
+            const int i1 = static_cast<int>(c.x / px) + 2, i2 = static_cast<int>(c.x2 / px) - 2;
+            const int j1 = static_cast<int>(c.y / px) + 2, j2 = static_cast<int>(c.y2 / px) - 2;
+            for (int j = j1; j < j2; ++j)
+                for (int i = i1; i < i2; ++i)
+                    if (ink(at(i), at(j))) {
+                        x1 = std::min(x1, at(i)), x2 = std::max(x2, at(i)), y1 = std::min(y1, at(j)),
+                        y2 = std::max(y2, at(j));
+                        darkest = std::min(darkest, pic.pixel(at(i), at(j)) & 0xFFu);
+                    }
+            ASSERT_LT(x1, x2) << "no label";
+            EXPECT_GE(darkest, 0x80u);  // never darker than the grey
+            EXPECT_NEAR((x1 + x2) / 2, cx, 2 * px);
+            EXPECT_NEAR((y1 + y2) / 2, cy, 3 * px);
+            if (c.shrunk) {
+                EXPECT_GT(x2 - x1, 0.9 * room);
+                EXPECT_LT(x2 - x1, 1.2 * room);  // at its full 0.3 cm the name would be twice as wide
+            } else {
+                EXPECT_LE(x2 - x1, room);
+                EXPECT_NEAR(y2 - y1, 0.3, 3 * px);  // the brackets' height at 0.3 cm
+            }
+        }
+
+        // the words of the overlap check: the label as one word in the frame's middle, fitting
+        const std::vector<OliWord> words = OliRender_Words(layout.pages[0]);
+        ASSERT_EQ(words.size(), 1u);
+        EXPECT_EQ(words[0].text, label);
+        EXPECT_NEAR((words[0].x1 + words[0].x2) / 2, cx, 1e-6);
+        EXPECT_LE(words[0].x2 - words[0].x1, room + 1e-6);
+        if (c.shrunk) {
+            EXPECT_GT(words[0].x2 - words[0].x1, 0.9 * room);
+        }
+
+        if (!std::filesystem::exists("/usr/bin/pdftotext")) continue;
+        const std::string pdf = dir + "/platzhalter.pdf";
+        std::ofstream(pdf, std::ios::binary) << OliRender_Pdf_Bytes(layout);
+        const std::string box = run("pdftotext -bbox '" + pdf + "' -");
+        const std::size_t word = box.find(">" + label + "<");
+        ASSERT_NE(word, std::string::npos) << box;
+        const std::size_t tag = box.rfind("<word", word);
+        double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+        ASSERT_EQ(std::sscanf(box.c_str() + tag, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &xmin,
+                              &ymin, &xmax, &ymax),
+                  4)
+            << box.substr(tag, 100);
+        const double cm = 2.54 / 72;
+        EXPECT_NEAR((xmin + xmax) / 2 * cm, cx, 0.02);
+        EXPECT_NEAR((ymin + ymax) / 2 * cm, cy, 0.1);
+        EXPECT_LE((xmax - xmin) * cm, room + 0.02);
+        if (c.shrunk) {
+            EXPECT_GT((xmax - xmin) * cm, 0.9 * room);
+        }
+    }
+}
+
 // Deterministic mutations of the corpus through the fuzz entry: truncations, byte changes,
 // dropped and repeated lines.
 TEST(OliOutput, FuzzCorpusReplaysWithoutCrash) {

@@ -9,6 +9,7 @@
 #include "annex_blocks_ec012.h"
 #include "annex_set.h"
 #include "corpus_replay.h"
+#include "olist_listing.h"
 #include "plat_cp850.h"
 #include "plat_headless.h"
 #include "tstub_compression.h"
@@ -195,3 +196,36 @@ TEST(TStubCompressionReader, FuzzCorpusReplays) {
 }
 
 }  // namespace
+
+// The resistance lines stand one step in under their heading and so do the verification lines; each
+// heading, and the summary after them, is back at the outer level.
+TEST_F(TStubCompressionCheck, BlocksAreIndentedUnderTheirHeadings) {
+    TStub_Compression_Record r = base_plate();
+    r.loads_given = 1;
+    r.summary = 1;
+    r.f_c_ed = 255180;
+    Listing l;
+    EXPECT_EQ(TStub_Check_Compression(&r, l.f, 2, 0), 0);
+    const std::string text = l.text();
+    struct Case {
+        const char *first, *last, *excerpt;
+    } cases[] = {
+        {"Grenzdruckkraft des T-Stummelflanschs", "Bemessungswert der zul. Betondruckfestigkeit",
+         " ╬HGrenzdruckkraft des T-Stummelflanschs\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Bemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r = ║╬\\c╬r╬/.╬rf╬\\ck╬r/└╬\\c╬r = 17.00 N/mm²,  ║╬\\c╬r = 0.85,  └╬\\c╬r = 1.5\n"},
+        {"Drucktragfähigkeit des T-Stummelflanschs", "maximale Ausnutzung",
+         " Drucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r = f╬\\jd╬r╬/.╬rb╬\\eff╬r╬/.╬rl╬\\eff╬r = 510.36 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HNachweis\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " F╬\\c,Ed╬r = 255.2 kN  <  F╬\\c,Rd╬r = 510.36 kN  ê  Ausnutzung U = 0.500  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n"
+         " ╬Hmaximale Ausnutzung U╬\\max╬r╬H = 0.500  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+    };
+    for (const Case &c : cases) {
+        const std::string excerpt =
+            test_support::list_excerpt(text, plat::utf8_to_cp850(c.first), plat::utf8_to_cp850(c.last));
+        EXPECT_EQ(plat::cp850_to_utf8(excerpt), c.excerpt) << c.first;
+    }
+}

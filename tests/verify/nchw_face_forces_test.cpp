@@ -403,3 +403,119 @@ TEST(NchwFaceForces, OtherBeamOfAOneSidedModelIsNamedBySide) {
     alone.values()[2] = 100 * kN;
     EXPECT_NE(face_text(alone, 1, 0, 0).find("Anschnitt Träger\n"), std::string::npos);
 }
+
+namespace {
+
+// The detailed text with a line of the caller after it, which shows the indent the text leaves.
+std::string detailed_text_and_after(Bracket &k) {
+    test_support::Listing l;
+    Nchw_Face_Forces f{};
+    const Nchw_Face_Print p{l.f, 2, 1, 1};
+    EXPECT_EQ(Nchw_Face_Internal_Forces(k.r.get(), 0, 0, 0, &f, &p), 0);
+    OList_Printf(l.f, "%s", "after\n");
+    return plat::cp850_to_utf8(l.text());
+}
+
+}  // namespace
+
+// Each block of the detailed text stands one step in under its heading, and what follows a block,
+// up to the caller's next line, is back at the heading's level.
+TEST(NchwFaceForces, BlocksAreIndentedUnderTheirHeadings) {
+    struct Case {
+        const char *name;
+        void (*setup)(Bracket &);
+        int kind;
+        const char *first, *last, *excerpt;
+    } cases[] = {
+        {"transformation chain",
+         [](Bracket &k) {
+             k.values()[1] = -50 * kNm;
+             k.values()[2] = 100 * kN;
+         },
+         1, "Transformation Statik-KoS", "Transformation Knotengrößen",
+         " Transformation Statik-KoS -> EC3-KoS\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 0\n-1\n"
+         " M╬\\j,b,Ed╬r = 50.00 kNm,  V╬\\j,b,Ed╬r = 100.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n"
+         " Transformation Knotengrößen -> Anschlussgrößen\n"},
+        {"face forces",
+         [](Bracket &k) {
+             k.values()[1] = -50 * kNm;
+             k.values()[2] = 100 * kN;
+         },
+         1, "Transformation Anschlussgrößen", "Anschnitt Träger",
+         " Transformation Anschlussgrößen -> Bemessungsgrößen\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 0\n-1\n"
+         " M╬\\d╬r = 36.50 kNm,  V╬\\d╬r = 100.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n"
+         " ╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r (EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 0\n-1\n"
+         " Anschnitt Träger\n"},
+        {"inclined system axis",
+         [](Bracket &k) {
+             Anschluss_Side &s = k.r->geometry.right;
+             haunch(s);
+             s.inclined = 1;
+             s.beam_angle = 5;
+             s.haunch_angle = 15;
+             k.r->switch_j = 1;
+             k.r->switch_k = 0;
+             k.r->loads.unhaunched_axis = 1;
+             k.values()[2] = 100 * kN;
+         },
+         1, "geneigte Systemachse", "Transformation",
+         " Trägerschnittgrößen bezogen auf die geneigte Systemachse\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 0\n-1\n"
+         " N╬\\j,b,Ed╬r = -8.72 kN,  V╬\\j,b,Ed╬r = 99.62 kN  (úz = 57.0 mm mit z╬\\s╬r = 33.2 mm)\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n"
+         " Transformation Statik-KoS -> EC3-KoS\n"},
+        {"haunch end",
+         [](Bracket &k) {
+             haunch(k.r->geometry.right);
+             k.r->switch_k = 1;
+             k.values()[1] = 90 * kNm;
+             k.values()[2] = 120 * kN;
+         },
+         2, "Anschnitt Voute-Träger\n", "Schnittgrößen senkrecht",
+         " Schnittgrößen am Anschnitt Voute-Träger\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 0\n-1\n"
+         " M╬\\v,d╬r = 42.00 kNm,  V╬\\v,d╬r = 120.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n"
+         " ╬HSchnittgrößen senkrecht zu den Anschlussebenen╬r (EC3-Vorzeichen: N > 0 Druck, M > 0 oben Zug)\n"},
+        {"frame corner column",
+         [](Bracket &k) {
+             k.r->geometry.kind = ANSCHLUSS_KIND_FRAME;
+             k.values()[0] = 40 * kN;
+             k.values()[1] = 90 * kNm;
+             k.values()[2] = 120 * kN;
+         },
+         2, "Anschnitt Stütze (unten, berechnet)", "after",
+         " Anschnitt Stütze (unten, berechnet)\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 0\n-1\n"
+         " N╬\\c╬r = 120.00 kN,  M╬\\c╬r = 90.20 kNm,  V╬\\c╬r = 40.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n"
+         " after\n"},
+        {"column above",
+         [](Bracket &k) {
+             k.r->switch_q = 1;
+             k.values()[1] = 50 * kNm;
+             k.values()[2] = 100 * kN;
+             k.values()[6] = 300 * kN;
+         },
+         2, "Berechnung der Schnittgrößen", "after",
+         " Berechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 0\n-1\n"
+         " N╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r = 200.00 kN\n"
+         " V╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r = 0.00 kN\n"
+         " M╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r╬/.╬re╬\\6╬r - M╬\\d╬r - V╬\\d╬r╬/.╬re╬\\1╬r - N╬\\d╬r╬/.╬r(e╬\\6╬r-e╬\\3╬r) = -63.50 kNm\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n"
+         " after\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bracket k(c.kind);
+        c.setup(k);
+        const std::string text = detailed_text_and_after(k);
+        EXPECT_EQ(test_support::list_excerpt(text, c.first, c.last), c.excerpt) << text;
+    }
+}
