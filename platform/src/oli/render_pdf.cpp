@@ -568,6 +568,34 @@ template <class C> void fill_area(C &c, const OliOp &op) {
     }
 }
 
+// The name of a missing picture as the text drawn in its frame: in brackets, grey, centred on the
+// frame, at 0.4 of the frame's height (0.05 to 0.3 cm) and smaller where it would not fit between
+// the sides; the canvas measures it in the face it is drawn in.
+template <class C> OliOp placeholder_label(C &c, const OliOp &op) {
+    OliOp t;
+    t.kind = OliOpKind::Text;
+    t.mono = false;
+    t.text = "[" + op.text + "]";
+    t.size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
+    const double advance = c.text_advance(SANS, t.size, t.text);
+    const double room = std::max(0.05, op.x2 - op.x - 0.1);
+    if (advance > room) t.size = std::max(0.02, t.size * room / advance);
+    t.x = (op.x + op.x2) / 2;
+    t.y = (op.y + op.y2) / 2;
+    t.halign = 1;
+    t.valign = 2;
+    t.rgb = 0x808080;
+    return t;
+}
+
+// The framed name of a missing picture: a thin grey frame with the name inside (on the screen,
+// the PDF page and in our own PDF alike).
+template <class C> void draw_placeholder(C &c, const OliOp &op) {
+    c.rect(op.x, op.y, op.x2 - op.x, op.y2 - op.y);
+    c.stroke(0x808080, 0.01);
+    c.text(placeholder_label(c, op));
+}
+
 // Proportional text and the framed name of a missing picture on the canvas.
 template <class C> void draw_op(C &c, const OliOp &op) {
     switch (op.kind) {
@@ -600,26 +628,9 @@ template <class C> void draw_op(C &c, const OliOp &op) {
         c.picture(*pic, op.x, op.y, op.x2, op.y2);
         break;
     }
-    case OliOpKind::Placeholder: {
-        c.rect(op.x, op.y, op.x2 - op.x, op.y2 - op.y);
-        c.stroke(0x808080, 0.01);
-        OliOp t;
-        t.kind = OliOpKind::Text;
-        t.mono = false;
-        t.text = "[" + op.text + "]";
-        t.size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
-        // the name fits into the frame
-        const double advance = c.text_advance(SANS, t.size, t.text);
-        double room = std::max(0.05, op.x2 - op.x - 0.1);
-        if (advance > room) t.size = std::max(0.02, t.size * room / advance);
-        t.x = (op.x + op.x2) / 2;
-        t.y = (op.y + op.y2) / 2;
-        t.halign = 1;
-        t.valign = 2;
-        t.rgb = 0x808080;
-        c.text(t);
+    case OliOpKind::Placeholder:
+        draw_placeholder(c, op);
         break;
-    }
     }
 }
 
@@ -792,25 +803,7 @@ void screen_op(cairo_t *cr, const OliOp &op) {
     }
     case OliOpKind::Placeholder: {
         Cairo_Canvas c{cr};
-        set_rgb(cr, 0x808080);
-        cairo_rectangle(cr, op.x, op.y, op.x2 - op.x, op.y2 - op.y);
-        cairo_set_line_width(cr, 0.01);
-        cairo_stroke(cr);
-        OliOp t;
-        t.kind = OliOpKind::Text;
-        t.mono = false;
-        t.text = "[" + op.text + "]";
-        t.size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
-        // the name fits into the frame
-        const double advance = c.text_advance(SANS, t.size, t.text);
-        double room = std::max(0.05, op.x2 - op.x - 0.1);
-        if (advance > room) t.size = std::max(0.02, t.size * room / advance);
-        t.x = (op.x + op.x2) / 2;
-        t.y = (op.y + op.y2) / 2;
-        t.halign = 1;
-        t.valign = 2;
-        t.rgb = 0x808080;
-        draw_text(cr, t);
+        draw_placeholder(c, op);
         break;
     }
     }
@@ -951,15 +944,9 @@ std::vector<OliWord> OliRender_Words(const OliPage &page) {
         int halign = op.halign, valign = op.valign;
         std::string text = op.text;
         if (op.kind == OliOpKind::Placeholder) {
-            text = "[" + op.text + "]";
-            size = std::min(0.3, std::max(0.05, (op.y2 - op.y) * 0.4));
-            cairo_set_font_face(cr, face(SANS).cairo);
-            cairo_set_font_size(cr, size);
-            cairo_text_extents_t ext;
-            cairo_text_extents(cr, text.c_str(), &ext);
-            double room = std::max(0.05, op.x2 - op.x - 0.1);
-            if (ext.x_advance > room) size = std::max(0.02, size * room / ext.x_advance);
-            x = (op.x + op.x2) / 2, y = (op.y + op.y2) / 2, angle = 0, halign = 1, valign = 2;
+            Cairo_Canvas canvas{cr};
+            const OliOp t = placeholder_label(canvas, op);
+            text = t.text, size = t.size, x = t.x, y = t.y, angle = t.angle, halign = t.halign, valign = t.valign;
         }
         cairo_set_font_face(cr, face(op.bold ? SANS_BOLD : SANS).cairo);
         cairo_set_font_size(cr, std::max(size, 0.01));
