@@ -247,21 +247,19 @@ int Gk12_Print(const Gk12_Record *r, FILE *list, int flags) {
     if (r->e1 > 0.001 || r->p1 > 0.001) {
         OList_Printf(list, "%sLochleibung in Kraftrichtung", Rec_Line_Prefix);
         OList_Printf(list, ":\n");
-        Gk_Block_Indent_In();
+        const OList_Indent in(list);
         if (r->n_s1 > 1) OList_Printf(list, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n"_cp, Rec_Line_Prefix, r->n_s1);
         distance_line(list, "Randabstand e╬\\1╬r = %.1lf mm"_cp, r->e1, "Lochabstand p╬\\1╬r = %.1lf mm"_cp, r->p1);
         if (single_lap_case(r))
             OList_Printf(list, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", Rec_Line_Prefix);
-        Gk_Block_Indent_Out();
     }
     if (r->e2 > 0.001 || r->p2 > 0.001) {
         OList_Printf(list, "%sLochleibung quer zur Kraftrichtung", Rec_Line_Prefix);
         OList_Printf(list, ":\n");
-        Gk_Block_Indent_In();
+        const OList_Indent in(list);
         if (r->n_s2 > 1)
             OList_Printf(list, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n"_cp, Rec_Line_Prefix, r->n_s2);
         distance_line(list, "Randabstand e╬\\2╬r = %.1lf mm"_cp, r->e2, "Lochabstand p╬\\2╬r = %.1lf mm"_cp, r->p2);
-        Gk_Block_Indent_Out();
     }
     OList_Printf(list, "%sMaterialsicherheitsbeiwert:  └╬\\M2╬r = %.2lf"_cp, Rec_Line_Prefix, r->gamma_M2);
     return OList_Printf(list, "%s\n", r->standardised ? "  (genormt)" : "  (benutzerdefiniert)");

@@ -268,35 +268,37 @@ int Gk5_Print(Gk5_Record *r, FILE *list, int flags) {
     const bool four = r->bolts_per_row == 4;
     const int n = clamp_rows(r->n);
     OList_Printf(list, "%sStirnblech:\n", Rec_Line_Prefix);
-    Gk_Block_Indent_In();
-    Plate_Print(&r->plate, list, 113, flags, "ep");
-    Gk_Block_Indent_Out();
+    {
+        const OList_Indent in(list);
+        Plate_Print(&r->plate, list, 113, flags, "ep");
+    }
 
     OList_Printf(list, "%sTräger:\n"_cp, Rec_Line_Prefix);
-    Gk_Block_Indent_In();
-    if (r->beam_from_profile) {
-        Profile_Print(&r->beam, list, 1, flags, four ? 1 : 0);
-    } else {
-        OList_Printf(list, "%sHöhe h╬\\b╬r = %.1lf mm"_cp, Rec_Line_Prefix, r->h_b);
-        const double lp_hp = r->plate.l - r->h_p;
-        if (r->h_b - 0.001 > lp_hp) {
-            OList_Printf(list, " > l╬\\p╬r"_cp);
-            if (r->h_p > 0.1) OList_Printf(list, "-h╬\\pü╬r"_cp);
-            OList_Printf(list, " = %.1lf mm  ê  Es wird nur ein Trägerflansch berücksichtigt."_cp, lp_hp);
-            OList_Printf(list, "\n%s", Rec_Line_Prefix);
+    {
+        const OList_Indent in(list);
+        if (r->beam_from_profile) {
+            Profile_Print(&r->beam, list, 1, flags, four ? 1 : 0);
         } else {
-            OList_Printf(list, ",  ");
+            OList_Printf(list, "%sHöhe h╬\\b╬r = %.1lf mm"_cp, Rec_Line_Prefix, r->h_b);
+            const double lp_hp = r->plate.l - r->h_p;
+            if (r->h_b - 0.001 > lp_hp) {
+                OList_Printf(list, " > l╬\\p╬r"_cp);
+                if (r->h_p > 0.1) OList_Printf(list, "-h╬\\pü╬r"_cp);
+                OList_Printf(list, " = %.1lf mm  ê  Es wird nur ein Trägerflansch berücksichtigt."_cp, lp_hp);
+                OList_Printf(list, "\n%s", Rec_Line_Prefix);
+            } else {
+                OList_Printf(list, ",  ");
+            }
+            OList_Printf(list, "Flanschdicke t╬\\fb╬r = %.1lf mm,  "_cp, r->t_fb);
+            if (four) OList_Printf(list, "-breite b╬\\fb╬r = %.1lf mm,  "_cp, r->b_fb);
+            OList_Printf(list, "Stegdicke t╬\\wb╬r = %.1lf mm"_cp, r->t_wb);
+            if (four) {
+                OList_Printf(list, ",  ");
+                Mat_Print_Parameters(&r->beam_mat, list, 0, flags, "b");
+            }
+            OList_Printf(list, "\n");
         }
-        OList_Printf(list, "Flanschdicke t╬\\fb╬r = %.1lf mm,  "_cp, r->t_fb);
-        if (four) OList_Printf(list, "-breite b╬\\fb╬r = %.1lf mm,  "_cp, r->b_fb);
-        OList_Printf(list, "Stegdicke t╬\\wb╬r = %.1lf mm"_cp, r->t_wb);
-        if (four) {
-            OList_Printf(list, ",  ");
-            Mat_Print_Parameters(&r->beam_mat, list, 0, flags, "b");
-        }
-        OList_Printf(list, "\n");
     }
-    Gk_Block_Indent_Out();
 
     if (r->stiffener) {
         OList_Printf(list, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n"_cp,
@@ -316,12 +318,11 @@ int Gk5_Print(Gk5_Record *r, FILE *list, int flags) {
         OList_Printf(list, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->h_p);
         if (r->rib) {
             OList_Printf(list, "%sDreieckrippe im Überstand:\n"_cp, Rec_Line_Prefix);
-            Gk_Block_Indent_In();
+            const OList_Indent in(list);
             Plate_Print(&r->rib_plate, list, r->rib_plate.b > 0.001 ? 115 : 83, flags, "R");
             if (r->c_R > 0.1)
                 OList_Printf(list, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->c_R);
             if (r->a_R > 0.1) OList_Printf(list, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, r->a_R);
-            Gk_Block_Indent_Out();
         }
     }
     OList_Printf(list, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
@@ -334,9 +335,10 @@ int Gk5_Print(Gk5_Record *r, FILE *list, int flags) {
                      Rec_Line_Prefix, r->welds_ignored ? "nicht" : "");
 
     OList_Printf(list, "%sVerbindungsmittel:\n", Rec_Line_Prefix);
-    Gk_Block_Indent_In();
-    Bolt_Print(&r->fastener, -1, 6, list, flags);
-    Gk_Block_Indent_Out();
+    {
+        const OList_Indent in(list);
+        Bolt_Print(&r->fastener, -1, 6, list, flags);
+    }
 
     OList_Printf(list, "%sInsgesamt %d Schraubenreihen", Rec_Line_Prefix, r->n);
     if (!four) OList_Printf(list, ", davon maximal %d Schraubenreihen für die Gruppenbildung"_cp, r->n_g);

@@ -30,8 +30,6 @@ void finding(FILE *list, int box, const char *text) {
     if (box) PrintMessage("%s!", text);
 }
 
-void shift(double d) { OList_Set_Left_Indent(OList_Get_Left_Indent() + d); }
-
 // The bending of leg 1 at the root of leg 2; F_T,f,Rd in N.
 double leg_bending(const Gk6_Record *r, FILE *list, int level, double g0) {
     const double a = r->l_1a - r->r_a - r->t_2a - r->e_1;
@@ -39,13 +37,11 @@ double leg_bending(const Gk6_Record *r, FILE *list, int level, double g0) {
     const double F = a != 0 && g0 > 0 ? 2 * W * r->material.fy / (a * g0) : 0;
     if (!list || level < 1) return F;
     OList_Printf(list, "%s", Rec_Line_Prefix);
+    OList_Printf(list, level == 1 ? "Biegung des Winkelschenkels:\n" : "╬HBiegung des Winkelschenkels\n"_cp);
+    const OList_Indent in(list);
     if (level == 1) {
-        OList_Printf(list, "Biegung des Winkelschenkels:\n");
-        shift(0.3);
         OList_Printf(list, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, F * 0.001);
     } else {
-        OList_Printf(list, "╬HBiegung des Winkelschenkels\n"_cp);
-        shift(0.3);
         OList_Printf(list, "%sNachweis am Anschnitt (Hebelarm a = %.1lf mm)\n", Rec_Line_Prefix, a);
         OList_Printf(list, "%sZugtragfähigkeit F╬\\T,f,Rd╬r = 2%sW╬\\pl╬r/a %s f╬\\y╬r/└╬\\M0╬r= %.2lf kN"_cp,
                      Rec_Line_Prefix, X, X, F * 0.001);
@@ -53,7 +49,6 @@ double leg_bending(const Gk6_Record *r, FILE *list, int level, double g0) {
     }
     if (F < r->f_a_rd - 0.001) OList_Printf(list, "  (maßgebend)"_cp);
     OList_Printf(list, "\n");
-    shift(-0.3);
     return F;
 }
 
@@ -174,10 +169,9 @@ int Gk6_Compute(Gk6_Record *r, FILE *list, int level) {
         else
             OList_Printf(list, "╬HWirksame Länge des T-Stummelflanschs (Winkel)"_cp);
         OList_Printf(list, "\n");
-        shift(0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%sfür Modus 1+2:  ▓l╬\\eff╬r = 0.5%sb╬\\a╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, X,
                      0.5 * r->b_a);
-        shift(-0.3);
     }
     if (0.5 * r->b_a < 0.001) {
         Gk_Line_TStub_Length_Failed(list);
@@ -209,21 +203,16 @@ int Gk6_Compute(Gk6_Record *r, FILE *list, int level) {
 
     if (!list) return r->f_a_rd < 0.001 ? 1 : 0;
     OList_Printf(list, "%s", Rec_Line_Prefix);
-    if (level >= 1) {
+    if (level <= 0) {
+        OList_Printf(list, "Tragfähigkeit eines Winkels mit Biegung╬r  "_cp);
+        OList_Printf(list, "F╬\\a,Rd╬r = %.2lf kN\n"_cp, r->f_a_rd * 0.001);
+    } else {
         OList_Printf(list, level >= 2 ? "╬HTragfähigkeit eines Winkels mit Biegung╬r  "_cp
                                       : "Tragfähigkeit eines Winkels mit Biegung╬r  "_cp);
         OList_Printf(list, "\n");
-        shift(0.3);
-        OList_Printf(list, "%s", Rec_Line_Prefix);
-    } else {
-        OList_Printf(list, "Tragfähigkeit eines Winkels mit Biegung╬r  "_cp);
-    }
-    OList_Printf(list, "F╬\\a,Rd╬r = %.2lf kN"_cp, r->f_a_rd * 0.001);
-    if (level <= 0) {
-        OList_Printf(list, "\n");
-    } else {
+        const OList_Indent in(list);
+        OList_Printf(list, "%sF╬\\a,Rd╬r = %.2lf kN"_cp, Rec_Line_Prefix, r->f_a_rd * 0.001);
         OList_Printf(list, ",  zugeh. l╬\\eff╬r = %.1lf mm\n"_cp, r->leff);
-        shift(-0.3);
     }
     return Gk_Resistance_Verdict(list, r->f_a_rd);
 }

@@ -40,11 +40,11 @@ void Gk_Bolt_Connection(Bolted_Connection_Record *c, Safety_Factor_Set *safety, 
 
 void Gk_Print_Bolt_And_Plate(FILE *list, const Fastener_Record *fastener, const Plate_Record *plate, int flags) {
     OList_Printf(list, "%sVerbindungsmittel:\n", "");
-    Gk_Block_Indent_In();
-    Bolt_Print(fastener, -1, 6, list, flags);
-    Gk_Block_Indent_Out();
+    {
+        const OList_Indent in(list);
+        Bolt_Print(fastener, -1, 6, list, flags);
+    }
     OList_Printf(list, "%sAnschlussblech:\n", "");
-    Gk_Block_Indent_In();
+    const OList_Indent in(list);
     Plate_Print(plate, list, PLATE_SEL_MATERIAL | PLATE_SEL_THICKNESS, flags, "p");
-    Gk_Block_Indent_Out();
 }

@@ -1,7 +1,7 @@
 // The frame every component module GkN_* shares: the shared base (versions, file form writes,
-// annex factors, headings, verdicts, factor line, indent; gk_frame_base.h), the token reads of the
-// file form, the scoped block indent, the clear distance from a bolt row to the nearest
-// stiffening element, and the bolted connection and echo of the bolt components.
+// annex factors, headings, verdicts, factor line; gk_frame_base.h), the token reads of the file
+// form, the clear distance from a bolt row to the nearest stiffening element, and the bolted
+// connection and echo of the bolt components (block indents are OList_Indent scopes).
 #pragma once
 
 #include <cstdio>

@@ -1,16 +1,11 @@
 // The verification line of one check of a bolted or pin connection and the rules it applies to
-// U_max and the result flags; the indent steps of the detailed list.
+// U_max and the result flags.
 #include "bolt_check_steps.h"
 
 #include "olist_para.h"
 #include "rec_version.h"
 
 namespace boltchk {
-
-void indent(FILE *list, int level, double step)
-{
-    if (list && level > 1) OList_Set_Left_Indent(OList_Get_Left_Indent() + step);
-}
 
 bool raise_u_max(Bolted_Connection_Record *r, double U)
 {

@@ -1,6 +1,6 @@
-// Helpers shared by the pin check and the bolted connection check: indent steps, the rounding of
-// utilisations, the verification line of one check (error, not carried out, or utilisation), and
-// the steps of the connection check that compute resistances of their own.
+// Helpers shared by the pin check and the bolted connection check: the rounding of utilisations, the
+// verification line of one check (error, not carried out, or utilisation), and the steps of the
+// connection check that compute resistances of their own.
 #pragma once
 
 #include <cstdio>
@@ -8,9 +8,6 @@
 #include "bolt_connection.h"
 
 namespace boltchk {
-
-// Raises the left indent by step when a list is given and the level is above 1.
-void indent(FILE *list, int level, double step);
 
 // U raises U_max unless an error has set it to -1; true when it did.
 bool raise_u_max(Bolted_Connection_Record *r, double U);

@@ -71,14 +71,13 @@ struct Run {
     {
         const bool titled = s.title != nullptr;
         if (titled) title(s.title, s.title_tail);
-        if (titled) boltchk::indent(list, level, 0.3);
+        const OList_Indent in(list, titled && level > 1);
         const int result = routine();
         if (loads())
             boltchk::verify(r, list, *s.texts, result > 0, s.E, R, 0.001, s.halved, s.exempt);
         else if (list && level == 0)
             OList_Printf(list, s.resistance_line, Rec_Line_Prefix, R * 0.001);
         if (result) r->result_flags |= s.bits;
-        if (titled) boltchk::indent(list, level, -0.3);
     }
 };
 
@@ -129,10 +128,9 @@ void bearing(Run &run, int plate)
                        "%sF╬\\b,Rd╬r = %.2lf kN\n"_cp, two ? 0.5 * r->F_v_Ed : r->F_v_Ed, two, slot_along(f),
                        BOLTCONN_FLAGS_BEARING};
     const bool titled_plate2 = plate == 2 && list && run.level >= 1;
-    if (titled_plate2) boltchk::indent(list, run.level, 0.3);
+    const OList_Indent in(list, titled_plate2 && run.level > 1);
     run.step(s, [&] { return BoltChk_Bearing_Resistance(r, list, run.level, plate); },
              plate == 2 ? r->F_b_Rd2 : r->F_b_Rd1);
-    if (titled_plate2) boltchk::indent(list, run.level, -0.3);
 }
 
 void slip(Run &run, bool sls)
@@ -147,16 +145,12 @@ void slip(Run &run, bool sls)
         run.step(s, [&] { return BoltChk_Slip_Resistance_Uls(r, run.list, run.level); }, r->F_s_Rd);
 }
 
+// The heading of a category from level 2, where its checks stand one step in (an OList_Indent of the
+// caller).
 void heading(const Run &run, const char *text)
 {
     if (!run.list || run.level < 2) return;
     OList_Printf(run.list, text, Rec_Line_Prefix);
-    boltchk::indent(run.list, run.level, 0.3);
-}
-
-void end_heading(const Run &run)
-{
-    if (run.list && run.level >= 2) boltchk::indent(run.list, run.level, -0.3);
 }
 
 void check_shear_category(Run &run)
@@ -165,31 +159,36 @@ void check_shear_category(Run &run)
     const bool anchor = r->fastener.kind == BOLT_KIND_ANCHOR;
     const bool plate2 = !(r->options & BOLTCONN_PLATE2_UNCHECKED);
     switch (r->shear_category) {
-    case BOLTCONN_CAT_A:
+    case BOLTCONN_CAT_A: {
         heading(run, anchor ? "%s╬HScher-/Lochleibungsverbindung\n"_cp
                              : "%s╬HScherverbindung Kategorie A:  Scher-/Lochleibungsverbindung\n"_cp);
+        const OList_Indent in(run.list, run.level >= 2);
         if (r->check_shear) shear_check(run);
         if (r->check_bearing) bearing(run, 1);
         if (r->check_bearing && !anchor && plate2) bearing(run, 2);
         break;
-    case BOLTCONN_CAT_B:
+    }
+    case BOLTCONN_CAT_B: {
         heading(run, "%s╬HScherverbindung Kategorie B:  Gleitfeste Verbindung im GZG\n"_cp);
+        const OList_Indent in(run.list, run.level >= 2);
         if (r->check_shear) shear_check(run);
         if (r->check_bearing) bearing(run, 1);
         if (r->check_bearing && plate2) bearing(run, 2);
         if (r->check_slip) slip(run, true);
         break;
-    case BOLTCONN_CAT_C:
+    }
+    case BOLTCONN_CAT_C: {
         heading(run, "%s╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"_cp);
+        const OList_Indent in(run.list, run.level >= 2);
         if (r->check_slip) slip(run, false);
         if (r->check_bearing) bearing(run, 1);
         if (r->check_bearing && plate2) bearing(run, 2);
         if (r->check_net && r->A_net > 0.1) boltchk::net_section(r, run.list, run.level);
         break;
-    default:
-        return;
     }
-    end_heading(run);
+    default:
+        break;
+    }
 }
 
 void check_tension_category(Run &run)
@@ -205,6 +204,7 @@ void check_tension_category(Run &run)
     } else {
         return;
     }
+    const OList_Indent in(run.list, run.level >= 2);
     if (r->check_tension) {
         const Check_Step s{rivet ? nullptr : "Zugversagen", "", &kTension, "%sF╬\\t,Rd╬r = %.2lf kN\n"_cp, r->F_t_Ed,
                            false, false, BOLTCONN_FLAGS_TENSION};
@@ -215,7 +215,6 @@ void check_tension_category(Run &run)
                            BOLTCONN_FLAGS_PUNCHING};
         run.step(s, [&] { return BoltChk_Punching_Resistance(r, run.list, run.level); }, r->B_p_Rd);
     }
-    end_heading(run);
 }
 
 int write_summary(Bolted_Connection_Record *r, FILE *list, int level, int result)

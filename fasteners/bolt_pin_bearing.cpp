@@ -138,11 +138,10 @@ void eye_bar_geometry(const Bolted_Connection_Record *r, int bar, bool both, FIL
         if (bar == 2 && level < 2 && both)
             OList_Printf(list, "%s╬_Augenstab 2╬r%s\n"_cp, Rec_Line_Prefix, level == 1 ? "  ╬S(mit F╬\\Ed╬r╬S/2)"_cp : "");
     }
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
     if (r->pin_geometry == 1) option_a(r, bar, list, level, req);
     // The distances are the same for both eye bars: eye bar 2 shows them only when eye bar 1 is out.
     if (r->pin_geometry == 2) option_b(r, bar, bar == 1 || !both, list, level, req);
-    indent(list, level, -0.3);
 }
 
 } // namespace
@@ -152,12 +151,11 @@ void pin_geometry(Bolted_Connection_Record *r, FILE *list, int level)
     const bool bar1 = !(r->options & BOLTCONN_PLATE1_UNCHECKED), bar2 = !(r->options & BOLTCONN_PLATE2_UNCHECKED);
     const bool both = bar1 && bar2;
     if (list) OList_Printf(list, "%s%sGeometrische Anforderungen\n", Rec_Line_Prefix, level >= 2 ? "╬H"_cp : "");
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
     Requirement req{list};
     if (bar1) eye_bar_geometry(r, 1, both, list, level, req);
     if (bar2) eye_bar_geometry(r, 2, both, list, level, req);
     if (req.failed) r->result_flags |= BOLTCONN_FLAGS_GEOMETRY;
-    indent(list, level, -0.3);
 }
 
 // --- Bearing -------------------------------------------------------------------------------------
@@ -175,7 +173,7 @@ bool eye_bar_bearing(Pin_Run &run, int bar, bool both)
     if (list && (level >= 2 || both))
         OList_Printf(list, bar == 2 ? "%s╬_Augenstab 2 und Bolzen╬r\n"_cp : "%s╬_Augenstab 1 und Bolzen\n"_cp,
                      Rec_Line_Prefix);
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
 
     // Ultimate limit state.
     double F;
@@ -245,7 +243,6 @@ bool eye_bar_bearing(Pin_Run &run, int bar, bool both)
             OList_Printf(list, "%sf╬\\h,Rd╬r = %.2lf N/mm²\n"_cp, Rec_Line_Prefix, f_h);
         }
     }
-    indent(list, level, -0.3);
     return error;
 }
 
@@ -259,12 +256,11 @@ void pin_bearing(Pin_Run &run)
     const bool bar1 = !(r->options & BOLTCONN_PLATE1_UNCHECKED), bar2 = !(r->options & BOLTCONN_PLATE2_UNCHECKED);
     if (list && level >= 1)
         OList_Printf(list, "%s%sLochleibung%s\n", Rec_Line_Prefix, level >= 2 ? "╬H"_cp : "", level >= 2 ? "" : ":");
-    indent(list, level, 0.3);
+    const OList_Indent in(list, level > 1);
     bool error = false;
     if (bar1 && eye_bar_bearing(run, 1, bar1 && bar2)) error = true;
     if (bar2 && eye_bar_bearing(run, 2, bar1 && bar2)) error = true;
     if (error) r->result_flags |= BOLTCONN_FLAGS_BEARING;
-    indent(list, level, -0.3);
 }
 
 } // namespace boltchk

@@ -25,7 +25,8 @@ const Line_Texts kTension{"%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n"_cp,
                           "%sF╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n"_cp,
                           "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1"_cp, false};
 
-// Opens a section: an emphasised heading with an indent from level 2, "name:" at level 1.
+// The heading of a section: emphasised from level 2, "name:" at level 1. From level 2 the section's
+// lines stand one step in (an OList_Indent of the caller).
 void section_heading(FILE *list, int level, const char *heading)
 {
     if (!list || level < 1) return;
@@ -33,10 +34,7 @@ void section_heading(FILE *list, int level, const char *heading)
         OList_Printf(list, heading, Rec_Line_Prefix, "╬H"_cp, "");
     else
         OList_Printf(list, heading, Rec_Line_Prefix, "", ":");
-    boltchk::indent(list, level, 0.3);
 }
-
-void end_section(FILE *list, int level) { boltchk::indent(list, level, -0.3); }
 
 // Shear factor: a bolt used as a pin takes the whole force in each shear plane.
 double shear_factor(const Bolted_Connection_Record *r) { return (r->options & BOLTCONN_PIN_IS_BOLT) ? 1.0 : 0.5; }
@@ -45,6 +43,7 @@ void shear_check(Pin_Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     section_heading(run.list, run.level, "%s%sAbscheren%s\n");
+    const OList_Indent in(run.list, run.level > 1);
     double F_Ed = 0.0;
     BoltChk_Pin_Moment(r, 0, 0, nullptr, &F_Ed, run.list, run.level);
     const double E = shear_factor(r) * F_Ed;
@@ -58,7 +57,6 @@ void shear_check(Pin_Run &run)
     } else if (run.short_lines()) {
         OList_Printf(run.list, "%sScherkraft%s F╬\\v,Ed╬r = 0\n"_cp, Rec_Line_Prefix, "");
     }
-    end_section(run.list, run.level);
 }
 
 // W_el = π d³/32 of the pin (mm³).
@@ -147,6 +145,7 @@ bool check_bending(Pin_Run &run)
     Bolted_Connection_Record *r = run.r;
     FILE *list = run.list;
     section_heading(list, run.level, "%s%sBiegung%s\n");
+    const OList_Indent in(list, run.level > 1);
     bool broken = false, error = false;
     const double M_Ed = pin_moment(run, 0, broken);
     if (M_Ed > 0.001 || !run.loads()) {
@@ -182,7 +181,6 @@ bool check_bending(Pin_Run &run)
         if (run.loads()) r->U_max = -1.0;
         error = true;
     }
-    end_section(list, run.level);
     return error;
 }
 
@@ -190,12 +188,12 @@ bool check_tension(Pin_Run &run)
 {
     Bolted_Connection_Record *r = run.r;
     section_heading(run.list, run.level, "%s%sZug%s\n");
+    const OList_Indent in(run.list, run.level > 1);
     const int error = BoltChk_Tension_Resistance(r, run.list, run.level);
     if (run.loads())
         run.verify(kTension, error != 0, r->F_t_Ed, r->F_t_Rd, 0.001);
     else if (run.short_lines())
         OList_Printf(run.list, "%sF╬\\t,Rd╬r = %.3lf kN\n"_cp, Rec_Line_Prefix, r->F_t_Rd * 0.001);
-    end_section(run.list, run.level);
     return error != 0;
 }
 
@@ -204,6 +202,7 @@ void shear_with_bending(Pin_Run &run)
     Bolted_Connection_Record *r = run.r;
     FILE *list = run.list;
     section_heading(list, run.level, "%s%sKombination von Abscheren und Biegung%s\n");
+    const OList_Indent in(list, run.level > 1);
     double F_Ed = 0.0, M_Ed = 0.0;
     BoltChk_Pin_Moment(r, 0, 0, &M_Ed, &F_Ed, nullptr, 0);
     if (r->options & BOLTCONN_PIN_MOMENT_GIVEN) M_Ed = r->M_Ed_given;
@@ -216,7 +215,6 @@ void shear_with_bending(Pin_Run &run)
         OList_Printf(list, "  %s\n", Rec_Verdict_Utilisation(U));
     }
     if (boltchk::raise_u_max(r, U)) *run.situation = 0;
-    end_section(list, run.level);
 }
 
 } // namespace

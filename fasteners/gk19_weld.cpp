@@ -18,17 +18,6 @@ namespace {
 
 enum { GK19_VERSION = 4 };
 
-// An indented list line; nothing without a list.
-struct Indented {
-    FILE *list;
-    explicit Indented(FILE *l) : list(l) {
-        if (list) Gk_Block_Indent_In();
-    }
-    ~Indented() {
-        if (list) Gk_Block_Indent_Out();
-    }
-};
-
 // The two design strengths of the directional method: their verdict, then the doubling of a
 // fillet weld on both sides.
 int directional_result(Gk19_Record *g, const Weld_Connection_Record &r, int rc, FILE *list, int level) {
@@ -50,7 +39,7 @@ int directional_result(Gk19_Record *g, const Weld_Connection_Record &r, int rc, 
             OList_Printf(list, "%sGesamt f╬\\1w,d╬r = %.1lf N/mm², f╬\\2w,d╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix,
                          g->f1w_d, g->f2w_d);
         if (list && level > 1) {
-            Indented in(list);
+            const OList_Indent in(list);
             OList_Printf(list, "%sbeidseitige Naht  ê  2%sf╬\\1w,d╬r = %.1lf N/mm²"_cp, Rec_Line_Prefix, Rec_Times_Sign,
                          g->f1w_d);
             OList_Printf(list, ", 2%sf╬\\2w,d╬r = %.1lf N/mm²\n"_cp, Rec_Times_Sign, g->f2w_d);
@@ -147,7 +136,7 @@ int Gk19_Compute(Gk19_Record *g, FILE *list, int level) {
         const double ratio = a <= 0.001 ? 1000.0 : r.a_erf / a;
         const bool enough = ratio < 1.001;
         if (list) {
-            Indented in(list);
+            const OList_Indent in(list);
             OList_Printf(list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"_cp, Rec_Line_Prefix, a,
                          OList_Compare_Sign(a, r.a_erf), r.a_erf);
             OList_Printf(list, "  %s\n", enough ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
@@ -164,7 +153,7 @@ int Gk19_Compute(Gk19_Record *g, FILE *list, int level) {
     if (l_w > 0.001) {
         g->F_w_Rd = F * r.l_eff * 0.001;
         if (list && level > 1) {
-            Indented in(list);
+            const OList_Indent in(list);
             OList_Printf(list, "%sNahtlänge l╬\\eff╬r = %.1lf mm  ê  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n"_cp,
                          Rec_Line_Prefix, r.l_eff, Rec_Times_Sign, g->F_w_Rd * 0.001);
         }
@@ -172,7 +161,7 @@ int Gk19_Compute(Gk19_Record *g, FILE *list, int level) {
     if (fillet && !g->arrangement) {
         g->F_w_Rd *= 2;
         if (list && level > 1) {
-            Indented in(list);
+            const OList_Indent in(list);
             OList_Printf(list, "%sbeidseitige Naht  ê  2%sF╬\\w,Rd╬r ="_cp, Rec_Line_Prefix, Rec_Times_Sign);
             if (l_w < 0.1)
                 OList_Printf(list, " %.2lf kN/m\n", g->F_w_Rd * 0.001);
@@ -240,16 +229,18 @@ int Gk19_Read(FILE *f, Gk19_Record *g) {
 int Gk19_Print(const Gk19_Record *g, FILE *list, int flags) {
     if (!g || !list) return 0;
     OList_Printf(list, "%sSchweißnaht:\n"_cp, Rec_Line_Prefix);
-    Gk_Block_Indent_In();
-    WeldChk_Print_Weld(&g->weld, g->arrangement, 0, list, 2);
-    Gk_Block_Indent_Out();
+    {
+        const OList_Indent in(list);
+        WeldChk_Print_Weld(&g->weld, g->arrangement, 0, list, 2);
+    }
     OList_Printf(list, "%sVerbindungsbleche:\n", Rec_Line_Prefix);
-    Gk_Block_Indent_In();
-    OList_Printf(list, "%sBlech 1:  ", Rec_Line_Prefix);
-    Plate_Print(&g->plate1, list, 67, flags, "1");
-    OList_Printf(list, "%sBlech 2:  ", Rec_Line_Prefix);
-    Plate_Print(&g->plate2, list, 67, flags, "2");
-    Gk_Block_Indent_Out();
+    {
+        const OList_Indent in(list);
+        OList_Printf(list, "%sBlech 1:  ", Rec_Line_Prefix);
+        Plate_Print(&g->plate1, list, 67, flags, "1");
+        OList_Printf(list, "%sBlech 2:  ", Rec_Line_Prefix);
+        Plate_Print(&g->plate2, list, 67, flags, "2");
+    }
     if (g->weld.kind == WELD_FILLET && g->packing && g->t_p > 0.1)
         OList_Printf(list, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, g->t_p);
     OList_Printf(list, g->method == 1 ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",

@@ -16,20 +16,13 @@ namespace {
 
 enum { GK9_VERSION = 5 };
 
-// Opens the block of a partial check: the heading by level and the indent (given back by close()).
-struct Check_Block {
-    FILE *list;
-    bool open;
-    Check_Block(FILE *l, int level, const char *title, const char *suffix) : list(l), open(l && level > 0) {
-        if (!open) return;
-        OList_Printf(list, "%s", Rec_Line_Prefix);
-        OList_Printf(list, level == 1 ? "%s%s:\n" : "\xCEH%s%s\n", title, suffix);
-        Gk_Block_Indent_In();
-    }
-    ~Check_Block() {
-        if (open) Gk_Block_Indent_Out();
-    }
-};
+// The heading of a partial check by level, above level 0 and with a list; its lines follow one
+// step in.
+void check_heading(FILE *list, int level, const char *title, const char *suffix) {
+    if (!list || level <= 0) return;
+    OList_Printf(list, "%s", Rec_Line_Prefix);
+    OList_Printf(list, level == 1 ? "%s%s:\n" : "\xCEH%s%s\n", title, suffix);
+}
 
 // The compression resistance by section class with its list line.
 double compression(const Gk9_Record *g, FILE *list, int level) {
@@ -128,19 +121,22 @@ int Gk9_Compute(Gk9_Record *g, FILE *list, int level) {
     const double fy = g->mat.fy, fu = g->mat.fu;
     int failed = 0;
     if (g->tension) {
-        Check_Block block(list, level, "Tragfähigkeit eines Blechs mit Zugbeanspruchung"_cp, "");
+        check_heading(list, level, "Tragfähigkeit eines Blechs mit Zugbeanspruchung"_cp, "");
+        const OList_Indent in(list, level > 0);
         g->N_t_Rd = Plate_Tension_Resistance(fy, fu, g->t, g->b, g->b_net, 0, 0, g->gamma_M0, g->gamma_M2, list, level);
         failed |= Gk_Resistance_Verdict(list, g->N_t_Rd);
     }
     if (g->compression) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, " (Q-Klasse %d)", g->section_class);
-        Check_Block block(list, level, "Tragfähigkeit eines Blechs mit Druckbeanspruchung"_cp, suffix);
+        check_heading(list, level, "Tragfähigkeit eines Blechs mit Druckbeanspruchung"_cp, suffix);
+        const OList_Indent in(list, level > 0);
         g->N_c_Rd = compression(g, list, level);
         failed |= Gk_Resistance_Verdict(list, g->N_c_Rd);
     }
     if (g->shear) {
-        Check_Block block(list, level, "Tragfähigkeit eines Blechs mit Querkraftbeanspruchung"_cp, "");
+        check_heading(list, level, "Tragfähigkeit eines Blechs mit Querkraftbeanspruchung"_cp, "");
+        const OList_Indent in(list, level > 0);
         g->V_Rd = Plate_Shear_Resistance(fy, fu, g->t, g->b, g->b_net, g->gamma_M0, g->gamma_M2, list, level, "b");
         failed |= Gk_Resistance_Verdict(list, g->V_Rd);
     }

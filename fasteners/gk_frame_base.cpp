@@ -1,6 +1,5 @@
 // The shared part of the component modules' frame: versions, file version line and formatted
-// writes, annex factors, check headings, resistance verdict, partial-factor line, class texts and
-// block indent.
+// writes, annex factors, check headings, resistance verdict, partial-factor line and class texts.
 #include "gk_frame_base.h"
 
 #include "olist_para.h"
@@ -67,10 +66,6 @@ const char *Gk_Class_Text(int cls) {
     };
     return cls >= 1 && cls <= 4 ? texts[cls - 1] : "";
 }
-
-void Gk_Block_Indent_In(void) { OList_Set_Left_Indent(OList_Get_Left_Indent() + 0.3); }
-
-void Gk_Block_Indent_Out(void) { OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3); }
 
 int Gk_Take_Annex_Factors(int standardised, int count, const int *which, double *const *out) {
     if (!standardised || !which || !out) return 0;

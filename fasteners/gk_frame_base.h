@@ -1,8 +1,8 @@
 // The part of the component modules' frame that the modules below the basic components share
 // too (the plate and weld components of the rib checks): record versions, the version line and
 // formatted writes of the file form, annex factors, check headings, the verdict after a
-// resistance, the partial-factor line of the input echo, the texts of the cross-section classes
-// and the block indent.
+// resistance, the partial-factor line of the input echo and the texts of the cross-section
+// classes.
 #pragma once
 
 #include <cstdio>
@@ -31,10 +31,6 @@ int Gk_Print_Factor_Line(FILE *list, int standardised, int count, const char *co
 // The description of cross-section class 1 to 4 ("plastische Momententragfähigkeit, ..."); the empty
 // text for any other class.
 const char *Gk_Class_Text(int cls);
-
-// Indent of a block that belongs to a heading: +0.3 before, -0.3 after.
-void Gk_Block_Indent_In(void);
-void Gk_Block_Indent_Out(void);
 
 // Copies the annex's EN 1993 connection factors at the positions which[0..count-1] (SAFETY_M0,
 // SAFETY_M2 ...) into *out[0..count-1], only when the standardised flag is set (1 returned, else

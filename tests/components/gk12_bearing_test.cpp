@@ -1,6 +1,7 @@
 // Bolts in bearing, component 12: the bearing checks of a bolt field with the end and edge
 // distances by place, the sum and short lines, the single-lap case, failing bolts, the geometry
-// check, the file form of version 8 with the row-count upgrade of older files, and null records.
+// check, the file form of version 8 with the row-count upgrade of older files, null records and
+// the indent of the echo's bearing blocks.
 #include "gk12_bearing.h"
 
 #include "gk_bolt_fixtures.h"
@@ -348,6 +349,37 @@ TEST(Gk12Module, DefaultsCopyAndEcho) {
     Gk12_Print(&e, le.f, 0);
     EXPECT_NE(le.text().find(cp("Randabstand e╬\\1╬r = 50.0 mm\n")), std::string::npos) << le.text();
     EXPECT_EQ(le.text().find("Anzahl"), std::string::npos);
+}
+
+// The distance lines of both bearing directions stand one step in under their headings, and the
+// partial-factor line after them is back at the outer level.
+TEST(Gk12Module, EchoBlocksAreIndentedUnderTheirHeadings) {
+    Gk12_Record r = gk_bolt_test::bearing_field(2, 3);
+    Listing l;
+    Gk12_Print(&r, l.f, 0);
+    const std::string text = l.text();
+    const struct {
+        const char *first, *last, *excerpt;
+    } cases[] = {
+        {"Lochleibung in Kraftrichtung", "Lochleibung quer",
+         " Lochleibung in Kraftrichtung:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Anzahl Schraubenreihen n╬\\s1╬r = 2\n"
+         " Randabstand e╬\\1╬r = 50.0 mm,  Lochabstand p╬\\1╬r = 70.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Lochleibung quer zur Kraftrichtung:\n"},
+        {"Lochleibung quer zur Kraftrichtung", "Materialsicherheitsbeiwert",
+         " Lochleibung quer zur Kraftrichtung:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Anzahl Schrauben je Schraubenreihe n╬\\s2╬r = 3\n"
+         " Randabstand e╬\\2╬r = 40.0 mm,  Lochabstand p╬\\2╬r = 80.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Materialsicherheitsbeiwert:  └╬\\M2╬r = 1.25  (benutzerdefiniert)\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string excerpt = test_support::list_excerpt(text, cp(c.first), cp(c.last));
+        EXPECT_EQ(excerpt, cp(c.excerpt)) << c.first << "\n" << excerpt;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The end-plate record of component 5: reset, copy and null records, the geometry check with its
-// completions and messages, the file form of version 18 with old and broken files, and the replay
-// of the reader's fuzz corpus.
+// completions and messages, the file form of version 18 with old and broken files, the replay of
+// the reader's fuzz corpus and the indent of the input echo's blocks.
 #include "gk5_endplate.h"
 
 #include "bolt_check.h"
@@ -388,6 +388,71 @@ TEST(Gk5Print, EchoOfTheInput) {
           "Schraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe ",
           "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25,  └╬\\M7╬r = 1.10  (benutzerdefiniert)\n"})
         EXPECT_NE(text.find(plat::utf8_to_cp850(part)), std::string::npos) << part << "\n" << text;
+}
+
+// The end plate, the beam (from its section or by its dimensions), the rib and the fasteners of
+// the input echo stand one step in under their headings, and the line after each block is back at
+// the outer level.
+TEST(Gk5Print, EchoBlocksAreIndentedUnderTheirHeadings) {
+    test_support::Shipped_Catalogue catalogue;
+    struct Case {
+        bool beam_from_profile;
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {true, "Stirnblech:", "Träger:",
+         " Stirnblech:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Dicke t╬\\ep╬r = 20.0 mm,  Breite b╬\\ep╬r = 280.0 mm,  Länge l╬\\ep╬r = 400.0 mm,  Stahlgüte S235\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Träger:\n"},
+        {true, "Träger:", "Breite, Dicke",
+         " Träger:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Profil  HE280A\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Breite, Dicke des Stützenflanschs b╬\\fc╬r = 280.0 mm,  t╬\\fc╬r = 20.0 mm\n"},
+        {false, "Träger:", "Breite, Dicke",
+         " Träger:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Höhe h╬\\b╬r = 270.0 mm,  Flanschdicke t╬\\fb╬r = 13.0 mm,  Stegdicke t╬\\wb╬r = 8.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Breite, Dicke des Stützenflanschs b╬\\fc╬r = 280.0 mm,  t╬\\fc╬r = 20.0 mm\n"},
+        {true, "Dreieckrippe im Überstand:", "Schweißnaht zwischen",
+         " Dreieckrippe im Überstand:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Dicke t╬\\R╬r = 10.0 mm,  Breite b╬\\R╬r = 70.0 mm,  Länge l╬\\R╬r = 70.0 mm,  Stahlgüte S235\n"
+         " Aussparung an der Rippe c╬\\R╬r = 15.0 mm\n"
+         " Schweißnahtdicke a╬\\R╬r = 4.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Schweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = 7.0 mm\n"},
+        {true, "Verbindungsmittel:", "Insgesamt",
+         " Verbindungsmittel:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Festigkeitsklasse 10.9, Schraubengröße M20\n"
+         " große Schlüsselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft F╬\\p,C╬r* = 0.7╬/.╬rf╬\\yb╬r╬/.╬rA╬\\s╬r = 154.3 kN)\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Insgesamt 2 Schraubenreihen, davon maximal 2 Schraubenreihen für die Gruppenbildung\n"},
+    };
+    for (const Case &c : cases) {
+        Gk5_Record r;
+        Gk5_Defaults(&r);
+        r.beam_from_profile = c.beam_from_profile ? 1 : 0;
+        r.h_p = 80;
+        r.rib = 1;
+        r.a_R = 4;
+        r.c_R = 15;
+        r.rib_plate.t = 10;
+        r.rib_plate.l = 70;
+        r.rib_plate.b = 70;
+        Mat_Init(&r.rib_plate.mat);
+        ASSERT_EQ(Gk5_Check_Geometry(&r, nullptr, 0, 0), 0);
+        Listing l;
+        Gk5_Print(&r, l.f, 0);
+        const std::string excerpt = test_support::list_excerpt(l.text(), plat::utf8_to_cp850(c.first),
+                                                               plat::utf8_to_cp850(c.last));
+        EXPECT_EQ(excerpt, plat::utf8_to_cp850(c.excerpt)) << c.first << "\n" << excerpt;
+    }
 }
 
 }  // namespace

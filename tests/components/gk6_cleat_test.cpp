@@ -1,7 +1,7 @@
 // Component 6, the flange cleat in bending: the lever arm by the gap, the T-stub of leg 1 and the
 // leg bending check, the refusals without a length, the geometry check (gap, column flange,
-// preload), the defaults from the angle section, the file form with an older version and the
-// corpus of its reader's fuzz target.
+// preload), the defaults from the angle section, the file form with an older version, the corpus
+// of its reader's fuzz target and the indent of the list blocks.
 #include "gk6_cleat.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "tstub_fixtures.h"
 #include "records_test_util.h"
 #include "written_text.h"
+#include "olist_listing.h"
 
 namespace {
 using records_test::cp;
@@ -235,3 +236,64 @@ TEST(Gk6Cleat, CorpusReplays) {
 }
 
 }  // namespace
+// The lines under the headings of the effective length, the leg bending and the resistance stand
+// one step in, and the line after each block is back at the outer level, at print levels 1 and 2
+// (the caller's next line closes the last block); level 0 prints the resistance on one line.
+TEST(Gk6Cleat, BlockLinesAreIndentedUnderTheirHeadings) {
+    struct Case {
+        int level;
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {0, "Tragfähigkeit eines Winkels", "nächste Zeile",
+         " Tragfähigkeit eines Winkels mit Biegung╬r  F╬\\a,Rd╬r = 30.92 kN\n"
+         " nächste Zeile\n"},
+        {1, "wirksame Länge des T-Stummelflanschs (Winkel)", "Grenzzugkraft",
+         " wirksame Länge des T-Stummelflanschs (Winkel):\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " für Modus 1+2:  ▓l╬\\eff╬r = 0.5╬/.╬rb╬\\a╬r = 100.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Grenzzugkraft des T-Stummelflanschs:\n"},
+        {1, "Biegung des Winkelschenkels", "Tragfähigkeit eines Winkels",
+         " Biegung des Winkelschenkels:\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 2\n2 16\n2 28\n-1\n"
+         " Zugtragfähigkeit F╬\\T,f,Rd╬r = 30.92 kN  (maßgebend)\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 2\n2 16\n2 28\n-1\n"
+         " Tragfähigkeit eines Winkels mit Biegung╬r  \n"},
+        {1, "Tragfähigkeit eines Winkels", "nächste Zeile",
+         " Tragfähigkeit eines Winkels mit Biegung╬r  \n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 2\n2 16\n2 28\n-1\n"
+         " F╬\\a,Rd╬r = 30.92 kN,  zugeh. l╬\\eff╬r = 100.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 2\n2 16\n2 28\n-1\n"
+         " nächste Zeile\n"},
+        {2, "Wirksame Länge des T-Stummelflanschs (Winkel)", "Abstand der Schraubenachse",
+         " ╬HWirksame Länge des T-Stummelflanschs (Winkel)\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " für Modus 1+2:  ▓l╬\\eff╬r = 0.5╬/.╬rb╬\\a╬r = 100.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Abstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r-0.8╬/.╬rr╬\\a╬r-e╬\\1╬r = 40.4 mm  für  g╬\\a╬r ¾ 0.4╬/.╬rt╬\\1a╬r = 4.0 mm\n"},
+        {2, "Biegung des Winkelschenkels", "Tragfähigkeit eines Winkels",
+         " ╬HBiegung des Winkelschenkels\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 2\n2 17\n2 29\n-1\n"
+         " Nachweis am Anschnitt (Hebelarm a = 38.0 mm)\n"
+         " Zugtragfähigkeit F╬\\T,f,Rd╬r = 2╬/.╬rW╬\\pl╬r/a ╬/.╬r f╬\\y╬r/└╬\\M0╬r= 30.92 kN,  W╬\\pl╬r = 2.50 cm·  (maßgebend)\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 2\n2 17\n2 29\n-1\n"
+         " ╬HTragfähigkeit eines Winkels mit Biegung╬r  \n"},
+        {2, "Tragfähigkeit eines Winkels", "nächste Zeile",
+         " ╬HTragfähigkeit eines Winkels mit Biegung╬r  \n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x0 2\n2 17\n2 29\n-1\n"
+         " F╬\\a,Rd╬r = 30.92 kN,  zugeh. l╬\\eff╬r = 100.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 2\n2 17\n2 29\n-1\n"
+         " nächste Zeile\n"},
+    };
+    for (const Case &c : cases) {
+        Gk6_Record r = cleat();
+        r.leg_bending_check = 1;
+        ASSERT_EQ(Gk6_Check_Geometry(&r, nullptr, 0, 0), 0);
+        Listing l;
+        EXPECT_EQ(Gk6_Compute(&r, l.f, c.level), 0);
+        OList_Printf(l.f, "%snächste Zeile\n"_cp, "");
+        const std::string excerpt = test_support::list_excerpt(l.text(), cp(c.first), cp(c.last));
+        EXPECT_EQ(excerpt, cp(c.excerpt)) << c.level << " " << c.first << "\n" << excerpt;
+    }
+}

@@ -1,8 +1,10 @@
 // The component-module frame: the module table (versions and names), the version line of the file
-// form, the resistance verdict, the partial-factor line and the row-to-stiffener distance.
+// form, the resistance verdict, the partial-factor line, the row-to-stiffener distance and the
+// indented fastener and plate blocks of the bolt components' echo.
 #include "gk_frame.h"
 
 #include "annex_set.h"
+#include "gk_bolt_fixtures.h"
 #include "gk_formulas.h"
 #include "olist_listing.h"
 #include "plat_cp850.h"
@@ -200,14 +202,6 @@ TEST(GkFrame, RowBeyondTheLastLevelReadsNoSpareEntry) {
     delete[] o;
 }
 
-TEST(GkFrame, BlockIndentIsBalanced) {
-    const double before = OList_Get_Left_Indent();
-    Gk_Block_Indent_In();
-    EXPECT_NEAR(OList_Get_Left_Indent(), before + 0.3, 1e-12);
-    Gk_Block_Indent_Out();
-    EXPECT_NEAR(OList_Get_Left_Indent(), before, 1e-12);
-}
-
 TEST(GkFrame, AnnexFactorsOnlyWhenStandardised) {
     Nad_EC3_Block *b = Nad_Get_EC3_Block();
     ASSERT_NE(b, nullptr);
@@ -270,6 +264,37 @@ TEST(GkFrame, TokenWritesAndReads) {
 
     for (int n : {1, 20}) EXPECT_EQ(Gk_Row_Count_Valid(n), 1) << n;
     for (int n : {0, -1, 21, 1 << 30}) EXPECT_EQ(Gk_Row_Count_Valid(n), 0) << n;
+}
+
+// The fastener and the plate of a bolt component's echo stand one step in under their headings,
+// and the caller's next line is back at the outer level.
+TEST(GkFrame, BoltAndPlateLinesAreIndentedUnderTheirHeadings) {
+    const Fastener_Record fastener = gk_bolt_test::m24_88();
+    const Plate_Record plate = gk_bolt_test::s235_plate(12);
+    Listing l;
+    Gk_Print_Bolt_And_Plate(l.f, &fastener, &plate, 0);
+    OList_Printf(l.f, "%snext line\n", "");
+    const std::string text = l.text();
+    const struct {
+        const char *first, *last, *excerpt;
+    } cases[] = {
+        {"Verbindungsmittel:", "Anschlussblech:",
+         " Verbindungsmittel:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Festigkeitsklasse 8.8, Schraubengröße M24, normale Schlüsselweite\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Anschlussblech:\n"},
+        {"Anschlussblech:", "next line",
+         " Anschlussblech:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Dicke t╬\\p╬r = 12.0 mm,  Stahlgüte S235\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " next line\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string excerpt = test_support::list_excerpt(text, c.first, c.last);
+        EXPECT_EQ(excerpt, plat::utf8_to_cp850(c.excerpt)) << c.first << "\n" << excerpt;
+    }
 }
 
 } // namespace

@@ -474,3 +474,245 @@ TEST(BoltConnectionCheck, FurtherChecksAreIndentedUnderTheirTitles)
         EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
     }
 }
+
+// From level 2 the lines of each section of a pin check stand one step in under its heading, and the
+// next heading is back at the outer level.
+TEST(BoltConnectionCheck, PinSectionsAreIndentedUnderTheirHeadings)
+{
+    Bolted_Connection_Record r = pin();
+    r.F_t_Ed = 20000;
+    OList_Reset_Paragraph_Format();
+    const std::string list = run(r, 2).list;
+    struct Case {
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {"HAbscheren", "HLochleibung",
+         " ╬HAbscheren\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Scherkraft:  F╬\\v,Ed╬r = F╬\\Ed╬r = 100.00 kN\n"
+         " Querschnittsfläche des Bolzens:  A = ╔╬/.╬rd²/4 = 7.07 cm²\n"
+         " Abschertragfähigkeit je Scherfuge:  F╬\\v,Rd╬r = (0.6╬/.╬rf╬\\up╬r╬/.╬rA) / └╬\\M2╬r = 122.15 kN,  f╬\\up╬r = 360.0 N/mm²\n"
+         " F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 122.15 kN  ê  U = 0.409  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HLochleibung\n"},
+        {"HBiegung", "HZug",
+         " ╬HBiegung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Biegemoment:  M╬\\Ed╬r = F╬\\Ed╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 0.60 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 10.0 mm, út = 2.0 mm\n"
+         " Widerstandsmoment des Bolzens:  W╬\\el╬r = ╔╬/.╬rd·/32 = 2.65 cm·\n"
+         " Biegewiderstand:  M╬\\Rd╬r = (1.5╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / └╬\\M0╬r = 0.934 kNm,  f╬\\yp╬r = 235.0 N/mm²\n"
+         " M╬\\Ed╬r = 0.60 kNm  <  M╬\\Rd╬r = 0.934 kNm  ê  U = 0.642  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Biegemoment:  M╬\\Ed,ser╬r = F╬\\Ed,ser╬r ╬/.╬r (t╬\\1╬r+4╬/.╬rút+2╬/.╬rt╬\\2╬r)/8 = 0.42 kNm, t╬\\1╬r = 20.0 mm, t╬\\2╬r = 10.0 mm, út = 2.0 mm\n"
+         " Widerstandsmoment des Bolzens:  W╬\\el╬r = ╔╬/.╬rd·/32 = 2.65 cm·\n"
+         " Biegewiderstand im GZG:  M╬\\Rd,ser╬r = (0.8╬/.╬rf╬\\yp╬r╬/.╬rW╬\\el╬r) / └╬\\M6,ser╬r = 0.498 kNm,  f╬\\yp╬r = 235.0 N/mm²\n"
+         " M╬\\Ed,ser╬r = 0.42 kNm  <  M╬\\Rd,ser╬r = 0.498 kNm  ê  U = 0.843  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HZug\n"},
+        {"HZug", "HKombination",
+         " ╬HZug\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " F╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HKombination von Abscheren und Biegung\n"},
+        {"HKombination von Abscheren und Biegung", "Maximale Ausnutzung",
+         " ╬HKombination von Abscheren und Biegung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " (F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 0.580  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n"
+         " ╬HMaximale Ausnutzung nicht ermittelbar\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
+    }
+}
+
+// From level 2 the checks of a shear or tension category stand one step in under the category's
+// heading and the lines of each check one step more under its title; the next heading is back at
+// the outer level.
+TEST(BoltConnectionCheck, CategoriesAndTheirChecksAreIndented)
+{
+    struct Case {
+        const char *name;
+        Bolted_Connection_Record (*record)();
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {"category A and D",
+         [] {
+             Bolted_Connection_Record r = bolted(6);
+             r.tension_category = BOLTCONN_CAT_D;
+             r.check_bearing = 0;
+             r.check_punching = 0;
+             r.F_v_Ed = 50000;
+             r.F_t_Ed = 70000;
+             return r;
+         },
+         "HScherverbindung Kategorie A", "HKombination",
+         " ╬HScherverbindung Kategorie A:  Scher-/Lochleibungsverbindung\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " ╬_Abscheren\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
+         " Gewinde in der Scherfuge: ║╬\\v╬r = 0.5 für FK 10.9,  A = 2.45 cm²\n"
+         " Abschertragfähigkeit F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 98.00 kN,  f╬\\ub╬r = 1000.0 N/mm²\n"
+         " F╬\\v,Ed╬r = 50.0 kN  <  F╬\\v,Rd╬r = 98.00 kN  ê  U = 0.510  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HZugverbindung Kategorie D:  Nicht vorgespannt\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " ╬_Zugversagen\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
+         " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 176.40 kN,  k╬\\2╬r = 0.90,  f╬\\ub╬r = 1000.0 N/mm²\n"
+         " F╬\\t,Ed╬r = 70.0 kN  <  F╬\\t,Rd╬r = 176.40 kN  ê  U = 0.397  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HKombination von Abscheren und Zug\n"},
+        {"bearing of plate 2",
+         [] {
+             Bolted_Connection_Record r = bolted();
+             r.check_shear = 0;
+             r.F_v_Ed = 20000;
+             return r;
+         },
+         "Lochleibung von Blech 2", "Maximale Ausnutzung",
+         " ╬_Lochleibung von Blech 2 und Schraube╬r\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
+         " in Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 0.81  (innen liegende Schraube)\n"
+         " in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.76  (am Rand liegende Schraube)\n"
+         "   ê  ║╬\\b╬r = 0.76  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)\n"
+         " quer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 3.39  (innen liegende Schraube)\n"
+         " quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, 1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 3.39  (am Rand liegende Schraube)\n"
+         "   ê  k╬\\m╬r = 2.50  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"
+         " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 109.09 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"
+         " F╬\\v,Ed╬r = 20.0 kN  <  F╬\\b,Rd╬r = 109.09 kN  ê  U = 0.183  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HMaximale Ausnutzung U╬\\max╬r = 0.183  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+        {"category B",
+         [] {
+             Bolted_Connection_Record r = preloaded();
+             r.shear_category = BOLTCONN_CAT_B;
+             r.tension_category = 0;
+             r.check_shear = r.check_bearing = 0;
+             r.F_v_Ed = r.F_v_Ed_ser = 20000;
+             return r;
+         },
+         "HScherverbindung Kategorie B", "Maximale Ausnutzung",
+         " ╬HScherverbindung Kategorie B:  Gleitfeste Verbindung im GZG\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " ╬_Gleiten\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
+         " Bemessungswert des Gleitwiderstands im GZG:\n"
+         " normales Lochspiel  ê  Beiwert k╬\\s╬r = 1.00\n"
+         " Anzahl Reibflächen n = 1\n"
+         " Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN,  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 245.0 mm²\n"
+         " Gleitwiderstand im GZG:  F╬\\s,Rd,ser╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬rF╬\\p,C╬r) / └╬\\M3,ser╬r = 77.95 kN\n"
+         " F╬\\v,Ed,ser╬r = 20.0 kN  <  F╬\\s,Rd,ser╬r = 77.95 kN  ê  U = 0.257  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HMaximale Ausnutzung U╬\\max╬r = 0.257  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+        {"category C and E",
+         [] {
+             Bolted_Connection_Record r = preloaded();
+             r.shear_category = BOLTCONN_CAT_C;
+             r.tension_category = BOLTCONN_CAT_E;
+             r.check_bearing = r.check_punching = 0;
+             r.F_v_Ed = 20000;
+             r.F_t_Ed = 10000;
+             return r;
+         },
+         "HScherverbindung Kategorie C", "Maximale Ausnutzung",
+         " ╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " ╬_Gleiten\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
+         " Bemessungswert des Gleitwiderstands:\n"
+         " normales Lochspiel  ê  Beiwert k╬\\s╬r = 1.00\n"
+         " Anzahl Reibflächen n = 1\n"
+         " Vorspannkraft F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN,  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 245.0 mm²,  Zugkraft F╬\\t,Ed╬r = 10.0 kN\n"
+         " Gleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.): \n"
+         "   F╬\\s,Rd╬r = (k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬r(F╬\\p,C╬r-0.8╬/.╬rF╬\\t,Ed╬r)) / └╬\\M3╬r = 65.40 kN\n"
+         " F╬\\v,Ed╬r = 20.0 kN  <  F╬\\s,Rd╬r = 65.40 kN  ê  U = 0.306  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HZugverbindung Kategorie E:  Vorgespannt\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
+         " ╬_Zugversagen\n"
+         "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
+         " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN,  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 245.0 mm²\n"
+         " F╬\\t,Ed╬r = 10.0 kN  <  F╬\\t,Rd╬r = 155.91 kN  ê  U = 0.064  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
+         " ╬HMaximale Ausnutzung U╬\\max╬r = 0.306  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OList_Reset_Paragraph_Format();
+        const std::string list = run(c.record(), 2).list;
+        EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
+    }
+}
+
+// From level 2 the geometry and the bearing of a pin stand one step in under their headings and the
+// lines of each eye bar one step more; the next heading is back at the outer level.
+TEST(BoltConnectionCheck, PinGeometryAndBearingAreIndented)
+{
+    Bolted_Connection_Record r = pin();
+    r.pin_geometry = 1;
+    r.e1 = 50;
+    r.e2 = 40;
+    OList_Reset_Paragraph_Format();
+    const std::string list = run(r, 2).list;
+    struct Case {
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {"Geometrische Anforderungen", "HAbscheren",
+         " ╬HGeometrische Anforderungen\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " ╬_Augenstab 1\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Möglichkeit A:  Vorgabe von t = t╬\\1╬r = 20.0 mm, d╬\\0╬r = 31.0 mm, F╬\\Ed╬r = 100.00 kN\n"
+         " Minimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r) + 2/3╬/.╬rd╬\\0╬r = 31.3 mm\n"
+         " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 34.5 mm  >  a╬\\min╬r = 31.3 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Minimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r) + d╬\\0╬r/3 = 21.0 mm\n"
+         " c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r = 24.5 mm  >  c╬\\min╬r = 21.0 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " ╬_Augenstab 2╬r\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Möglichkeit A:  Vorgabe von t = t╬\\2╬r = 10.0 mm, d╬\\0╬r = 31.0 mm, F╬\\Ed╬r/2 = 50.0 kN\n"
+         " Minimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r) + 2/3╬/.╬rd╬\\0╬r = 31.3 mm\n"
+         " a = e╬\\1╬r-0.5╬/.╬rd╬\\0╬r = 34.5 mm  >  a╬\\min╬r = 31.3 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Minimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r╬/.╬r└╬\\M0╬r)/(2╬/.╬rt╬/.╬rf╬\\y╬r) + d╬\\0╬r/3 = 21.0 mm\n"
+         " c = e╬\\2╬r-0.5╬/.╬rd╬\\0╬r = 24.5 mm  >  c╬\\min╬r = 21.0 mm  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HAbscheren\n"},
+        {"HLochleibung", "HBiegung",
+         " ╬HLochleibung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " ╬_Augenstab 1 und Bolzen\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Scherkraft:  F╬\\b,Ed╬r = F╬\\Ed╬r = 100.00 kN\n"
+         " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M0╬r = 211.50 kN,  f╬\\y,min╬r = 235.0 N/mm²,  t = 20.0 mm\n"
+         " F╬\\b,Ed╬r = 100.0 kN  <  F╬\\b,Rd╬r = 211.50 kN  ê  U = 0.473  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Scherkraft:  F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r = 70.00 kN\n"
+         " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M6,ser╬r = 84.60 kN,  f╬\\y,min╬r = 235.0 N/mm²,  t = 20.0 mm\n"
+         " F╬\\b,Ed,ser╬r = 70.0 kN  <  F╬\\b,Rd,ser╬r = 84.60 kN  ê  U = 0.827  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Lochleibungsspannung:  ╠╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 534.1 N/mm²\n"
+         " zul. Lochleibungsspannung:  f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / └╬\\M6,ser╬r = 587.50 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"
+         " ╠╬\\h,Ed╬r = 534.1 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  ê  U = 0.909  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " ╬_Augenstab 2 und Bolzen╬r\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " Scherkraft:  F╬\\b,Ed╬r = 0.500╬/.╬rF╬\\Ed╬r = 50.00 kN\n"
+         " Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (1.5╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M0╬r = 105.75 kN,  f╬\\y,min╬r = 235.0 N/mm²,  t = 10.0 mm\n"
+         " F╬\\b,Ed╬r = 50.0 kN  <  F╬\\b,Rd╬r = 105.75 kN  ê  U = 0.473  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Scherkraft:  F╬\\b,Ed,ser╬r = 0.500╬/.╬rF╬\\Ed,ser╬r = 35.00 kN\n"
+         " Lochleibungstragfähigkeit im GZG:  F╬\\b,Rd,ser╬r = (0.6╬/.╬rf╬\\y,min╬r╬/.╬rd╬/.╬rt) / └╬\\M6,ser╬r = 42.30 kN,  f╬\\y,min╬r = 235.0 N/mm²,  t = 10.0 mm\n"
+         " F╬\\b,Ed,ser╬r = 35.0 kN  <  F╬\\b,Rd,ser╬r = 42.30 kN  ê  U = 0.827  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         " Lochleibungsspannung:  ╠╬\\h,Ed╬r = 0.591╬/.╬r(E╬/.╬rF╬\\b,Ed,ser╬r╬/.╬r(d╬\\0╬r-d)/(d²╬/.╬rt))╬/1/2╬r = 534.1 N/mm², F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2\n"
+         " zul. Lochleibungsspannung:  f╬\\h,Rd╬r = (2.5╬/.╬rf╬\\y╬r) / └╬\\M6,ser╬r = 587.50 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"
+         " ╠╬\\h,Ed╬r = 534.1 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  ê  U = 0.909  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HBiegung\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
+    }
+}

@@ -1,6 +1,7 @@
 // Weld component 19: the simplified method over a length and per length on one or both sides,
 // the required throat with a packing plate, the directional method and the fully penetrated butt
-// weld, the geometry check, the file form of version 4 with old files, and null records.
+// weld, the geometry check, the file form of version 4 with old files, null records and the indent
+// of the result lines and of the echo's blocks.
 #include "gk19_weld.h"
 
 #include "gk9_gk19_reader_fuzz.h"
@@ -193,6 +194,88 @@ TEST(Gk19Module, CopyDefaultsAndEcho) {
     EXPECT_NE(t.find(cp("Futterblech mit t╬\\p╬r = 3.0 mm\n")), std::string::npos) << t;
     EXPECT_NE(t.find(cp("vereinfachtes Verfahren\n")), std::string::npos) << t;
     EXPECT_NE(t.find(cp("Materialsicherheitsbeiwert:  └╬\\M2╬r = 1.00  (benutzerdefiniert)")), std::string::npos) << t;
+}
+
+// The lines that follow a check of the weld connection (the doubling of a weld on both sides, the
+// required throat, the effective length) stand one step in, and the caller's next line is back at
+// the outer level.
+TEST(Gk19Compute, ResultLinesAreIndented) {
+    struct Case {
+        int level, method, arrangement, packing;
+        double l_w;
+        const char *first, *excerpt;
+    };
+    const Case cases[] = {
+        {2, 1, 0, 0, 100, "Tragfähigkeit einer Kehlnaht (Bed.2)",
+         " Tragfähigkeit einer Kehlnaht (Bed.2):  f╬\\2w,d╬r = 0.9╬/.╬rf╬\\u╬r / └╬\\M2╬r = 311.8 N/mm²,  f╬\\u╬r = 346.4 N/mm²\n"
+         " beidseitige Naht  ê  2╬/.╬rf╬\\1w,d╬r = 692.8 N/mm², 2╬/.╬rf╬\\2w,d╬r = 623.5 N/mm²\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " nächste Zeile\n"},
+        {1, 0, 1, 1, 0, "erforderliche Schweißnahtdicke",
+         " erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(┌/2) = 5.1 mm,  a╬\\1╬r = 7.1 mm\n"
+         " Nahtdicke a = 5.0 mm  <  a╬\\erf╬r = 5.1 mm  ╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " nächste Zeile\n"},
+        {2, 0, 0, 0, 100, "Tragfähigkeit einer Schweißnaht:",
+         " Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r╬/.╬ra = 1000.00 kN/m\n"
+         " Nahtlänge l╬\\eff╬r = 100.0 mm  ê  F╬\\w,Rd╬r╬/.╬rl╬\\eff╬r = 100.0 kN\n"
+         " beidseitige Naht  ê  2╬/.╬rF╬\\w,Rd╬r = 200.0 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " nächste Zeile\n"},
+    };
+    for (const Case &c : cases) {
+        Gk19_Record g = weld(5, c.l_w, c.arrangement);
+        g.method = c.method;
+        g.packing = c.packing;
+        g.t_p = 0.2;
+        Listing list;
+        Gk19_Compute(&g, list.f, c.level);
+        OList_Printf(list.f, "%snächste Zeile\n"_cp, "");
+        const std::string excerpt = test_support::list_excerpt(list.text(), cp(c.first), cp("nächste Zeile"));
+        EXPECT_EQ(excerpt, cp(c.excerpt)) << c.first << "\n" << excerpt;
+    }
+}
+
+// The weld and the plates of the input echo stand one step in under their headings.
+TEST(Gk19Module, EchoBlocksAreIndentedUnderTheirHeadings) {
+    Gk19_Record g = weld(5, 100, 1);
+    g.packing = 1;
+    g.t_p = 3;
+    Listing list;
+    Gk19_Print(&g, list.f, 0);
+    const std::string text = list.text();
+    const struct {
+        const char *first, *last, *excerpt;
+    } cases[] = {
+        {"Schweißnaht:", "Verbindungsbleche:",
+         " Schweißnaht:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Kehlnaht, einseitig, Nahtdicke a = 5.0 mm, Nahtlänge l╬\\w╬r = 100.0 mm (voll ausgeführt)\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Verbindungsbleche:\n"},
+        {"Verbindungsbleche:", "Futterblech",
+         " Verbindungsbleche:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Blech 1:  Dicke t╬\\1╬r = 10.0 mm\n"
+         " Stahlparameter:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " char. Streckgrenze f╬\\y1╬r = 235.0 N/mm²\n"
+         " char. Zugfestigkeit f╬\\u1╬r = 346.4 N/mm²\n"
+         " Korrelationsbeiwert für Kehlnähte ╗╬\\w1╬r = 1.00\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Blech 2:  Dicke t╬\\2╬r = 12.0 mm\n"
+         " Stahlparameter:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " char. Streckgrenze f╬\\y2╬r = 235.0 N/mm²\n"
+         " char. Zugfestigkeit f╬\\u2╬r = 346.4 N/mm²\n"
+         " Korrelationsbeiwert für Kehlnähte ╗╬\\w2╬r = 1.00\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Futterblech mit t╬\\p╬r = 3.0 mm\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string excerpt = test_support::list_excerpt(text, cp(c.first), cp(c.last));
+        EXPECT_EQ(excerpt, cp(c.excerpt)) << c.first << "\n" << excerpt;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Plate component 9: the compression resistance by section class with its list lines, tension
 // and shear through the plate resistances, the geometry check's findings, the file form of
-// version 5 with old files, null records and the replay of the reader's fuzz corpus.
+// version 5 with old files, null records, the replay of the reader's fuzz corpus and the indent of
+// the partial checks' lines.
 #include "gk9_plate.h"
 
 #include "corpus_replay.h"
@@ -244,6 +245,58 @@ TEST(Gk9Module, InputEcho) {
 
 TEST(Gk9Gk19Fuzz, CorpusReplays) {
     Replay_Corpus("gk9_gk19_corpus", [](const uint8_t *d, size_t n) { return Gk9_Gk19_Reader_Fuzz_One(d, n); });
+}
+
+// The lines of each partial check stand one step in under its heading, and the next heading (or
+// the caller's next line) is back at the outer level.
+TEST(Gk9Compute, CheckLinesAreIndentedUnderTheirHeadings) {
+    struct Case {
+        int level;
+        const char *first, *last, *excerpt;
+    };
+    const Case cases[] = {
+        {1, "Zugbeanspruchung", "Druckbeanspruchung",
+         " Tragfähigkeit eines Blechs mit Zugbeanspruchung:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 470.00 kN\n"
+         " N╬\\u,Rd╬r = (k╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 466.56 kN\n"
+         " Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 466.56 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Tragfähigkeit eines Blechs mit Druckbeanspruchung (Q-Klasse 2):\n"},
+        {1, "Druckbeanspruchung", "Querkraftbeanspruchung",
+         " Tragfähigkeit eines Blechs mit Druckbeanspruchung (Q-Klasse 2):\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " Drucktragfähigkeit N╬\\c,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 470.00 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " Tragfähigkeit eines Blechs mit Querkraftbeanspruchung:\n"},
+        {1, "Querkraftbeanspruchung", "nächste Zeile",
+         " Tragfähigkeit eines Blechs mit Querkraftbeanspruchung:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 271.35 kN\n"
+         " V╬\\u,Rd╬r = (A╬\\v,net╬r╬/.╬rf╬\\u╬r) / (3╬/1/2╬r╬/.╬r└╬\\M2╬r) = 299.30 kN\n"
+         " Schubtragfähigkeit V╬\\Rd╬r = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r) = 271.35 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " nächste Zeile\n"},
+        {2, "Zugbeanspruchung", "Druckbeanspruchung",
+         " ╬HTragfähigkeit eines Blechs mit Zugbeanspruchung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
+         " N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 470.00 kN,  A = b╬/.╬rt = 20.00 cm²,  b = 200.0 mm\n"
+         " N╬\\u,Rd╬r = (k╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 466.56 kN,  k = 0.90,  A╬\\net╬r = b╬\\net╬r╬/.╬rt = 18.00 cm²,  b╬\\net╬r = 180.0 mm\n"
+         " Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 466.56 kN\n"
+         "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+         " ╬HTragfähigkeit eines Blechs mit Druckbeanspruchung (Q-Klasse 2)\n"},
+    };
+    for (const Case &c : cases) {
+        Gk9_Record g = plate(10, 200);
+        g.tension = g.compression = g.shear = 1;
+        g.section_class = 2;
+        g.b_net = 180;
+        Listing list;
+        EXPECT_EQ(Gk9_Compute(&g, list.f, c.level), 0);
+        OList_Printf(list.f, "%snächste Zeile\n"_cp, "");
+        const std::string excerpt = test_support::list_excerpt(list.text(), cp(c.first), cp(c.last));
+        EXPECT_EQ(excerpt, cp(c.excerpt)) << c.level << " " << c.first << "\n" << excerpt;
+    }
 }
 
 }  // namespace
