@@ -242,8 +242,6 @@ bool read_conversion(const char *&p, va_list &ap, Conversion &c) {
     return true;
 }
 
-bool is_floating(char letter) { return std::strchr("fFeEgGaA", letter) != nullptr; }
-
 // The width of a conversion head ("%-8.3" gives 8, left-aligned).
 void head_width(const std::string &head, int &width, bool &left) {
     width = 0;

@@ -91,12 +91,13 @@ constexpr double TSV_NO_CAPACITY = 1000.0;
 void Tsv_Fresh_Result(Tsv_Result *result);
 // Fills the result from a fresh one and returns 1; 0 only without a result record. *ok (when
 // given) is 1, or 0 for the rectangle model.
-int Tsv_Utilisation(const double *forces, const double *material, const Tsv_Geometry *geometry, Tsv_Result *result,
-                    int *ok);
+[[nodiscard]] int Tsv_Utilisation(const double *forces, const double *material, const Tsv_Geometry *geometry,
+                                  Tsv_Result *result, int *ok);
 // The method with its load-increase search; the result is that of the unscaled forces with U
-// raised to the utilisation by load increase where the search confirms it.
-int Tsv_Load_Factor_Search(const double *forces, const double *material, const Tsv_Geometry *geometry,
-                           Tsv_Result *result);
+// raised to the utilisation by load increase where the search confirms it. 1 as
+// Tsv_Utilisation; 0 only without a result record.
+[[nodiscard]] int Tsv_Load_Factor_Search(const double *forces, const double *material,
+                                         const Tsv_Geometry *geometry, Tsv_Result *result);
 // The search on the engine's current section (the member's section built just before) with the
 // section's plate model. 1 when the method ran and the result holds its outcome (TSV_* flags and
 // U); 0 without forces, material, model or result, the result then fresh where there is one.

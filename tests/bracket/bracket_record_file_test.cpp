@@ -533,7 +533,7 @@ TEST_F(KonsoleFile, DamagedFilesEndAsReadErrors) {
         std::strtod(t[n].c_str(), &end);
         const bool number = end && end != t[n].c_str() && *end == '\0';
         EXPECT_EQ(read_text(with_token(file, n, "#?"), r.get()), number ? 1 : 0) << n << " " << t[n];
-        if (number) EXPECT_STRNE(Konsole_Read_Error_Reason(), "") << n;
+        if (number) { EXPECT_STRNE(Konsole_Read_Error_Reason(), "") << n; }
     }
     EXPECT_TRUE(hl::boxes().empty());
     EXPECT_EQ(Konsole_Read_Record(nullptr, nullptr), 1);

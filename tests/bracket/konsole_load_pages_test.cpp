@@ -479,7 +479,7 @@ TEST_F(LoadPage, SystemPictureClearOfTheTableFields) {
                     if (p->text && std::string(p->text).find("_pic") != std::string::npos) system = p;
                 ASSERT_NE(system, nullptr);
                 EXPECT_GE(system->y, 260);
-                if (n == 1 && page == KONSOLE_PAGE_ULS && sides == KONSOLE_SIDES_RIGHT) EXPECT_EQ(system->y, 260);
+                if (n == 1 && page == KONSOLE_PAGE_ULS && sides == KONSOLE_SIDES_RIGHT) { EXPECT_EQ(system->y, 260); }
                 int fields = 0;
                 for (SvArea_Node *f : nodes(NODE_FIELD)) {
                     ++fields;

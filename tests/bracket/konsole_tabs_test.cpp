@@ -74,7 +74,7 @@ TEST_F(Pages, MembersOneToFourOnBothSideStates) {
         build(2);
         SvArea_Node *all = button("Stegsteifen in H\x94he aller Flansche");
         EXPECT_EQ(all != nullptr, c.sides == KONSOLE_SIDES_BOTH) << c.sides;
-        if (all) EXPECT_EQ(all->target, &r->data.stiffeners_all_flanges);
+        if (all) { EXPECT_EQ(all->target, &r->data.stiffeners_all_flanges); }
         EXPECT_EQ(texts("Konsole rechts").empty(), c.sides == KONSOLE_SIDES_LEFT);
         EXPECT_EQ(texts("Konsole links").empty(), c.sides == KONSOLE_SIDES_RIGHT);
         if (c.sides == KONSOLE_SIDES_BOTH) expect_drawn_png("member2", {"Stegsteifen in H\x94he aller Flansche"});

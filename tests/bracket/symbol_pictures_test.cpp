@@ -81,10 +81,11 @@ TEST(SymbolPictures, EveryWriterNameHasAPictureInsideItsRectangle) {
                 texts += op.kind == OliOpKind::Text;
                 lines += op.kind == OliOpKind::Line;
                 if (op.kind == OliOpKind::Text) continue;  // a name may stand out by its own width
-                if (op.kind == OliOpKind::Line)
+                if (op.kind == OliOpKind::Line) {
                     EXPECT_TRUE(std::min(op.x, op.x2) >= 14.0 - 1e-6 && std::max(op.x, op.x2) <= 14.0 + w + 1e-6 &&
                                 std::min(op.y, op.y2) >= 5.0 - 1e-6 && std::max(op.y, op.y2) <= 5.0 + h + 1e-6)
                         << n << " " << w << "x" << h;
+                }
                 for (size_t i = 0; i + 1 < op.pts.size(); i += 2)
                     EXPECT_TRUE(op.pts[i] >= 14.0 - 1e-6 && op.pts[i] <= 14.0 + w + 1e-6 && op.pts[i + 1] >= 5.0 - 1e-6 &&
                                 op.pts[i + 1] <= 5.0 + h + 1e-6)

@@ -200,7 +200,7 @@ TEST_F(Paths, FilesJoinedToAListChangeTogether) {
         const bool fails = c.plot_fails || c.list_fails || c.list_is_folder;
         EXPECT_EQ(Path_Join_End(l, list_tmp, list.c_str(), c.list_fails), fails ? 1 : 0) << c.what;
         EXPECT_EQ(slurp(plot), fails ? "old plot" : "new plot") << c.what;
-        if (!c.list_is_folder) EXPECT_EQ(slurp(list), fails ? "old list" : "new list") << c.what;
+        if (!c.list_is_folder) { EXPECT_EQ(slurp(list), fails ? "old list" : "new list") << c.what; }
         EXPECT_EQ(Path_Join_Failed_Name(), !fails ? "" : c.plot_fails ? plot : list) << c.what;
         EXPECT_EQ(entries_in(dir), 2) << "no temporary file left: " << c.what;
         rmdir(list.c_str());

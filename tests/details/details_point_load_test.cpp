@@ -162,6 +162,6 @@ TEST(DetailsPointLoad, ShortFormShowsCoefficientCriticalLoadAndFlangeParameters)
         w.check(&text, c.level);
         Nad_Set_Storage()->option = kept;
         for (const std::string &line : c.lines) EXPECT_TRUE(has(text, line.c_str())) << c.name << ": " << line << "\n" << text;
-        if (c.option) EXPECT_FALSE(has(text, "0.02\xCE/.\xCEr(h")) << c.name << "\n" << text;
+        if (c.option) { EXPECT_FALSE(has(text, "0.02\xCE/.\xCEr(h")) << c.name << "\n" << text; }
     }
 }

@@ -249,7 +249,7 @@ TEST_F(TransverseBuckling, StressCaseChaptersStandSideBySide) {
     ASSERT_NE(chapter, std::string::npos) << text;
     const size_t number = text.rfind(mark, chapter) + mark.size();
     const std::string n = text.substr(number, chapter - number);
-    for (const std::string heading : {n + ".1.╬t╠╬\\o╬r = 100.0 N/mm²", n + ".2.╬t╠╬\\o╬r = 140.0 N/mm²",
+    for (const std::string &heading : {n + ".1.╬t╠╬\\o╬r = 100.0 N/mm²", n + ".2.╬t╠╬\\o╬r = 140.0 N/mm²",
                                       n + ".3. Endergebnis"})
         EXPECT_TRUE(has(text, mark + plat::utf8_to_cp850(heading.c_str()))) << heading << "\n" << text;
 }

@@ -118,7 +118,7 @@ TEST(ConnDrawFaceWelds, IntermediatePlateCarriesTheWelds) {
     EXPECT_NEAR(plates[0].height(), 360 / kH, 1e-6);
     // the welds' corner on the plate's face, 6 mm off the column face at x 300
     for (const plot_records::Polygon &p : rec.fills(2))
-        if (p.x.size() == 3) EXPECT_NEAR(p.x[0], 306 / kH, 1e-6);
+        if (p.x.size() == 3) { EXPECT_NEAR(p.x[0], 306 / kH, 1e-6); }
 }
 
 } // namespace

@@ -199,7 +199,7 @@ TEST(ConnDrawBolts, RowsSwitchesAndPacking) {
         const plot_records::Records rec = draw(r);
         const std::vector<double> rows = bolt_rows(rec);
         EXPECT_EQ(rows.size(), c.bolts);
-        if (c.middle == 0 && rows.size() == 2) EXPECT_NEAR(rows[1] - rows[0], (90 + 90) / kH, 1e-4);
+        if (c.middle == 0 && rows.size() == 2) { EXPECT_NEAR(rows[1] - rows[0], (90 + 90) / kH, 1e-4); }
         size_t pieces = 0;
         for (const auto &p : rec.fills(2)) pieces += p.x.size() == 4;
         EXPECT_EQ(pieces, c.t_k > 0.1 ? c.bolts : 0u);
@@ -236,7 +236,7 @@ TEST(ConnDrawMemberFace, HaunchHeightDimensionOnlyForAnInclinedBeam) {
         for (const conndraw_test::Dimension &d : conndraw_test::dimensions(rec))
             if (d.vertical()) labels.push_back(d.value);
         ASSERT_EQ(labels.size(), c.dimensioned ? 1u : 0u) << testing::PrintToString(labels);
-        if (c.dimensioned) EXPECT_NEAR(labels[0], shown, 1.0);
+        if (c.dimensioned) { EXPECT_NEAR(labels[0], shown, 1.0); }
     }
 }
 

@@ -162,7 +162,7 @@ TEST(ConnDrawSpliceParts, FlangeEndPackingsAndPlatesBeyondThem) {
             if (b.y2 < 250) top = b.y2;
             else bottom = b.y1;
         }
-        if (c.top_set) EXPECT_NEAR(top, c.top_plate, 1e-6);
+        if (c.top_set) { EXPECT_NEAR(top, c.top_plate, 1e-6); }
         EXPECT_NEAR(bottom, c.bottom_plate, 1e-6);
     }
     // the two packings of a lower left beam, four edges each in slot 2

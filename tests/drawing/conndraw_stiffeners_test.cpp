@@ -120,7 +120,7 @@ TEST(ConnDrawBeamStiffeners, ThroatThresholdsAndSplice) {
         EXPECT_EQ(triangles, c.triangles);
         const std::string a_f = "a" + std::to_string(int(c.a_f));
         EXPECT_EQ(marks(rec, a_f) - marks(plain, a_f), c.marks_a_f);
-        if (c.splice) EXPECT_EQ(marks(rec, "a3"), marks(plain, "a3"));
+        if (c.splice) { EXPECT_EQ(marks(rec, "a3"), marks(plain, "a3")); }
     }
     ConnDraw_Set_View(0, 0, 0, nullptr, nullptr, 0);
 }
@@ -345,7 +345,7 @@ TEST(ConnDrawWebPlates, ColumnPlatesBandAndLabel) {
         // in the middle of the clear web between the flanges
         EXPECT_NEAR(conndraw_test::centre(plate[0].x) * kH, 150, 1e-6);
         ASSERT_EQ(band.size(), c.band > 0 ? 1u : 0u);
-        if (c.band > 0) EXPECT_NEAR((band[0].width() - plate[0].width()) * kH / 2, c.band, 1e-3);
+        if (c.band > 0) { EXPECT_NEAR((band[0].width() - plate[0].width()) * kH / 2, c.band, 1e-3); }
         const std::string a = "a" + std::to_string(int(c.a));
         EXPECT_EQ(marks(rec, a) > (c.a == 4 ? 2 : 0), c.marked);  // beside the end plate's a4 marks
         const std::string label = plat::utf8_to_cp850(c.label);
@@ -402,7 +402,7 @@ TEST(ConnDrawColumnStiffeners, FurtherLevelsSeriesAndDiagonal) {
         for (const plot_records::Polygon &p : plates(rec)) n += std::fabs(p.width() * kH - 262) < 1e-6;
         EXPECT_EQ(n, c.plates);
         // the web panel 262 wide and 289.3 high: atan(289.3 / 262) = 47.8 degrees
-        if (c.angle) EXPECT_TRUE(rec.has_text(c.angle));
+        if (c.angle) { EXPECT_TRUE(rec.has_text(c.angle)); }
     }
 }
 

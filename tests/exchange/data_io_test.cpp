@@ -356,9 +356,10 @@ TEST_F(Backups, Recovery) {
         EXPECT_EQ(q.lines[0], "Es existiert noch eine tempor\x84re Sicherung, die w\x84hrend");
         EXPECT_EQ(q.lines[3], "");
         EXPECT_EQ(q.lines[5], "\x84lteren regul\x84ren Sicherung geladen werden?");
-        if (c.boxes == 2)
+        if (c.boxes == 2) {
             EXPECT_NE(plat::headless::log_text().find("Datensatz der temporären Sicherung nicht lesbar"),
                       std::string::npos);
+        }
         EXPECT_EQ(DataIO_Backup_Exists(), 0);
         EXPECT_FALSE(DataIO_File_Exists(DataIO_Calc_Backup_Name()));
         EXPECT_FALSE(DataIO_File_Exists(DataIO_Compare_Name()));

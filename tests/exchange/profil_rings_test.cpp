@@ -86,7 +86,7 @@ TEST_F(ProfilRings, ArcsBecomePoints) {
         ASSERT_EQ(Profil_Regions_Extent(&y_min, &y_max, &z_min, &z_max), 1);
         EXPECT_DOUBLE_EQ(y_max, 10.0);
         EXPECT_DOUBLE_EQ(z_max, 0.0);
-        if (c.mode != 2) EXPECT_NEAR(z_min, -10.0, 0.05) << c.mode;
+        if (c.mode != 2) { EXPECT_NEAR(z_min, -10.0, 0.05) << c.mode; }
     }
 }
 
@@ -187,7 +187,8 @@ TEST_F(ProfilRings, PointInRing) {
     // the ring's own first point, through a region of the tables
     double y0, z0;
     ASSERT_EQ(Profil_Ring_First_Point(0, 0, &y0, &z0, nullptr), 1);
-    Profil_Outline_Point pts[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    Profil_Outline_Point pts[4] = {{0, 0, 0, nullptr, nullptr}, {10, 0, 0, nullptr, nullptr}, {10, 10, 0, nullptr, nullptr},
+                                   {0, 10, 0, nullptr, nullptr}};
     for (int i = 0; i < 4; ++i) {
         pts[i].prev = i ? &pts[i - 1] : nullptr;
         pts[i].next = i < 3 ? &pts[i + 1] : nullptr;

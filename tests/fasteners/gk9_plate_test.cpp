@@ -138,7 +138,7 @@ TEST(Gk9Geometry, FindingsOfTheCheck) {
         g.b_net = c.b_net;
         Listing list;
         EXPECT_EQ(Gk9_Check_Geometry(&g, list.f, 0, 0), c.error) << c.what;
-        if (c.line) EXPECT_NE(list.text().find(cp(c.line)), std::string::npos) << c.what;
+        if (c.line) { EXPECT_NE(list.text().find(cp(c.line)), std::string::npos) << c.what; }
     }
 }
 

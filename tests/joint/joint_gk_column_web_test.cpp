@@ -112,7 +112,7 @@ TEST(JointGkColumnWeb, TwoSidedPanelWithDifferentBeamDepths) {
             << t;
         EXPECT_EQ(f.computed(1), !refused) << dh;
         EXPECT_EQ(f.k().gk1_v_wp_rd > 0, !refused) << dh;
-        if (refused) EXPECT_TRUE(has(t, "Das Stützenstegfeld ist gesondert zu untersuchen")) << t;
+        if (refused) { EXPECT_TRUE(has(t, "Das Stützenstegfeld ist gesondert zu untersuchen")) << t; }
     }
 }
 

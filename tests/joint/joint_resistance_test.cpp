@@ -216,7 +216,7 @@ TEST(JointResistance, EndPlateRowEdges) {
         const std::string text = f.listed(2);
         for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_NEAR(f.s().f_tr_rd[i] * 0.001, c.rows[i], 0.005) << "row " << i + 1;
         EXPECT_NEAR(f.s().m_j_rd * 1e-6, c.m_j, 0.005);
-        if (c.line) EXPECT_TRUE(has(text, c.line)) << text;
+        if (c.line) { EXPECT_TRUE(has(text, c.line)) << text; }
     }
     // The one-row side is checked neither in groups nor by the triangle.
     Side one;
@@ -296,7 +296,7 @@ TEST(JointResistance, CompressionOnlyTensionOnlyAndTheRowTab) {
         const size_t at = listing.find("Tragfähigkeit je Schraubenreihe╬r (Biegung)");
         ASSERT_NE(at, std::string::npos) << listing;
         EXPECT_NE(listing.rfind(tab, at), std::string::npos) << rows << "\n" << listing;
-        if (rows == 10) EXPECT_TRUE(has(listing, "\n h╬\\8╬r = 440.0 mm,  h╬\\9╬r")) << listing;
+        if (rows == 10) { EXPECT_TRUE(has(listing, "\n h╬\\8╬r = 440.0 mm,  h╬\\9╬r")) << listing; }
     }
 }
 
@@ -444,7 +444,7 @@ TEST(JointResistance, ClearanceHolesOfM12NeedShearAtLeastBearingOnBothRoutes) {
             EXPECT_TRUE(has(text, fails ? "Reihe 1: ╬tF╬\\vr,Rd╬r = 55.03 kN < 111.66 kN = F╬\\br,Rd╬r"
                                         : "Reihe 1: ╬tF╬\\vr,Rd╬r = 55.03 kN > 44.66 kN = F╬\\br,Rd╬r"))
                 << text;
-            if (!fails) EXPECT_FALSE(has(text, "MNV-Interaktion nicht erfolgreich")) << text;
+            if (!fails) { EXPECT_FALSE(has(text, "MNV-Interaktion nicht erfolgreich")) << text; }
         }
     }
 }

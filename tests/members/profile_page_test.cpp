@@ -199,7 +199,7 @@ TEST_F(ProfileBlock, RowsAndButtonsByClass) {
         EXPECT_EQ(nodes(NODE_FIELD).size(), static_cast<size_t>(c.fields));
         EXPECT_EQ(field_of(&p.r2_top) != nullptr, c.second_radius);
         EXPECT_EQ(button("warmgefertigt") != nullptr, c.finish);
-        if (!c.second_radius) EXPECT_EQ(p.r2_top, 0.0);
+        if (!c.second_radius) { EXPECT_EQ(p.r2_top, 0.0); }
         p.rolled = 0;
         build(&p, kAny);
         EXPECT_EQ(button("Kehlnaht") != nullptr, c.fillet_rows);

@@ -121,7 +121,7 @@ TEST(ProfilePresets, MBeamsAndHollowSectionsFromTheShippedCatalogue) {
         EXPECT_NEAR(p.b_o, c.b, 1e-4);
         EXPECT_NEAR(p.t_w, c.t_w, 1e-4);
         EXPECT_NEAR(p.t_o, c.t_f, 1e-4);
-        if (c.r > 0) EXPECT_NEAR(p.r_top, c.r, 1e-4);
+        if (c.r > 0) { EXPECT_NEAR(p.r_top, c.r, 1e-4); }
         EXPECT_NEAR(p.A, c.A, c.A * 5e-3);
     }
 }

@@ -86,7 +86,7 @@ TEST(AngleLimits, PlotEntryPointsReturnAndWriteFiniteNumbers) {
                 Watchdog w(std::string(e.name) + " " + std::to_string(a));
                 e.call(a);
             }
-            if (e.finite_output) EXPECT_TRUE(finite_text(d.records())) << e.name << " " << a << "\n" << d.records();
+            if (e.finite_output) { EXPECT_TRUE(finite_text(d.records())) << e.name << " " << a << "\n" << d.records(); }
         }
     for (double a : kAngles) {
         Watchdog w("Plot_Begin_Graphic " + std::to_string(a));
@@ -125,7 +125,7 @@ TEST(AngleLimits, NumericsAnglesInRange) {
             EXPECT_TRUE(t >= 0 && t < 2 * kPi) << a << " -> " << t;
         for (double m : {Num_Mid_Angle_Deg(a, 0), Num_Mid_Angle_Deg(0, a), Num_Mid_Angle_Rad(a, 1) * 180 / kPi}) {
             EXPECT_TRUE(std::isfinite(m)) << a;
-            if (!(a > 0)) EXPECT_TRUE(m >= 0 && m < 360) << a << " -> " << m;
+            if (!(a > 0)) { EXPECT_TRUE(m >= 0 && m < 360) << a << " -> " << m; }
         }
         double xs[1] = {1}, ys[1] = {0};
         Plane_Transform_Points(xs, ys, 1, 0, 0, a, 1);

@@ -616,7 +616,7 @@ TEST(OliWriters, GraphicBlocksOfTheWritersAreNeverCut) {
     auto [big_doc, big] = lay(drawing(0, 0, 10, 40, line_and_label, 40));
     ASSERT_EQ(big.pages.size(), 1u);
     for (const OliOp &op : big.pages[0].ops)
-        if (op.kind == OliOpKind::Line) EXPECT_LE(std::max(op.y, op.y2), OLI_BODY_BOTTOM + 1e-9);
+        if (op.kind == OliOpKind::Line) { EXPECT_LE(std::max(op.y, op.y2), OLI_BODY_BOTTOM + 1e-9); }
 
     auto [down_doc, down] = lay(drawing(0, 2, 4, 0, [](double) { Plot_Line(1, 0, 1, 2); }, 0));
     const OliOp *line = nullptr;

@@ -41,7 +41,7 @@ std::string aligned_table(int rows) {
     for (int i = 0; i < rows; ++i) {
         a[static_cast<std::size_t>(i)] = 1000.0 / (i + 1);
         b[static_cast<std::size_t>(i)] = -3.25 * i;
-        std::snprintf(names[static_cast<std::size_t>(i)].data(), 12, "Fall %d", i + 1);
+        std::snprintf(names[static_cast<std::size_t>(i)].data(), 12, "Fall %d", (i + 1) % 10000);
         lines[static_cast<std::size_t>(i)] = (i + 1) % 10 == 0;
     }
     Table_Column *cols = nullptr;

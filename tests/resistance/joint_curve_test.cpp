@@ -67,12 +67,6 @@ std::vector<Point> corners(const std::vector<Point>& tension, const std::vector<
     return hull;
 }
 
-bool contains(const std::vector<Point>& pts, const Point& p) {
-    for (const Point& q : pts)
-        if (std::fabs(q.first - p.first) < 1e-6 && std::fabs(q.second - p.second) < 1e-6) return true;
-    return false;
-}
-
 std::string written(const std::function<void(FILE*)>& fn) {
     char* buf = nullptr;
     size_t len = 0;

@@ -230,7 +230,7 @@ TEST(TsvLoadFactorSearch, FindsTheFactorWhereTheUtilisationReachesOne) {
     Forces at;
     for (int i = 0; i < TSV_FORCE_COUNT; ++i) at.v[i] = f.v[i] / r.u;
     Tsv_Result boundary;
-    Tsv_Utilisation(at.v, material, &g, &boundary, nullptr);
+    ASSERT_EQ(1, Tsv_Utilisation(at.v, material, &g, &boundary, nullptr));
     EXPECT_GE(boundary.u, 0.995);
     EXPECT_LE(boundary.u, 1.0);
     f.set(TSV_N, 0);

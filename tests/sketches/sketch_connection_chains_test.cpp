@@ -32,12 +32,6 @@ std::vector<Text> texts() {
     return v;
 }
 
-std::vector<std::string> labels() {
-    std::vector<std::string> v;
-    for (const Text &t : texts()) v.push_back(t.text);
-    return v;
-}
-
 // The labels of the chain standing at x (mode 1: 4 px right of the line).
 std::vector<std::string> chain_at(int x) {
     std::vector<std::string> v;

@@ -122,7 +122,7 @@ TEST(SketchFlanges, BandsEdgesAndEndLine) {
         for (const plat::Draw_Op &op : plat::draw_log())
             bands += op.call == "pxFill" && op.colour == blue && op.args[0] == 4 && op.args[1] == 430 && op.args[2] == 510;
         EXPECT_EQ(bands, k.bottom ? 1 : 0) << k.what;
-        if (k.bottom) EXPECT_TRUE(has_fill(blue, k.bottom_fill)) << k.what;
+        if (k.bottom) { EXPECT_TRUE(has_fill(blue, k.bottom_fill)) << k.what; }
     }
 }
 

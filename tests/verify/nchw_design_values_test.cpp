@@ -320,7 +320,7 @@ TEST(NchwDesignValues, PictureStripAndTheLinesBelowItOnThePage) {
         double foot = 0;
         for (std::size_t i = 0; i < strip.size(); ++i) {
             EXPECT_NEAR(strip[i].y, strip[0].y, 1e-6) << i;
-            if (i > 0) EXPECT_GE(strip[i].x, strip[i - 1].x + strip[i - 1].w - 1e-6) << i;
+            if (i > 0) { EXPECT_GE(strip[i].x, strip[i - 1].x + strip[i - 1].w - 1e-6) << i; }
             foot = std::max(foot, strip[i].y + strip[i].h);
         }
         // each caption over its picture, within its width

@@ -396,7 +396,7 @@ TEST(NchwFaceForces, OtherBeamOfAOneSidedModelIsNamedBySide) {
         ASSERT_NE(other, std::string::npos) << text;
         EXPECT_NE(text.find("V╬\\d2╬r = 200.00 kN", other), std::string::npos) << text;
         EXPECT_EQ(text.find("Anschnitt Träger\n"), std::string::npos) << text;
-        if (c.own) EXPECT_LT(text.find(c.own), other) << text;
+        if (c.own) { EXPECT_LT(text.find(c.own), other) << text; }
     }
     // A one-sided model without another beam keeps the plain heading.
     Bracket alone(2);
