@@ -202,7 +202,9 @@ void gk10_store(void *w, Joint_Component_Call *c) { c->s->components.gk10_f_t_rd
 struct Gk11_Work {
     Gk11_Record r;
     double beam_flange;   // flange cleats: F_v,Rd of the bolts at the beam flange
-    double saved_indent;  // the indent before the column-flange bolts' heading
+    // The indent before the column-flange bolts' heading. Set by hand, not an OList_Indent scope:
+    // gk11_check raises it and gk11_compute, a later call of the component runner, lowers it.
+    double saved_indent;
     bool indented;
 };
 

@@ -334,10 +334,8 @@ static void named_material_block(FILE *list, const Fastener_Record *f, const cha
     OList_Printf(list, "%s%s: %s\n", Rec_Line_Prefix, title, label);
     if (with_parameters) {
         OList_Printf(list, "%sRechenparameter:\n", Rec_Line_Prefix);
-        double indent = OList_Get_Left_Indent();
-        OList_Set_Left_Indent(indent + 0.3);
+        const OList_Indent in(list);
         strength_lines(list, y_sym, u_sym, f->mat.fy, f->mat.fu);
-        OList_Set_Left_Indent(indent);
     }
 }
 
@@ -389,11 +387,9 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
         if (with_parameters) {
             OList_Printf(list, "\n");
             OList_Printf(list, "%sRechenparameter:\n", Rec_Line_Prefix);
-            double indent = OList_Get_Left_Indent();
-            OList_Set_Left_Indent(indent + 0.3);
+            const OList_Indent in(list);
             strength_lines(list, "yb", "ub", f->fyb, f->fub);
             if (selection & 0x40) elongation_line(list, f, 0);
-            OList_Set_Left_Indent(indent);
         } else {
             OList_Printf(list, ", ");
         }
@@ -409,16 +405,17 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
         } else {
             OList_Printf(list, "\n");
             OList_Printf(list, f->own_strengths ? "%sFestigkeiten:\n" : "%sRechenparameter:\n", Rec_Line_Prefix);
-            double indent = OList_Get_Left_Indent();
-            OList_Set_Left_Indent(indent + 0.3);
-            strength_lines(list, "yb", "ub", f->fyb, f->fub);
-            if ((f->kind == BOLT_KIND_BOLT || f->kind == BOLT_KIND_ANCHOR) && (selection & 0x40)) {
-                if (f->own_strengths || f->bolt_class <= 6)
-                    elongation_line(list, f, 0);
-                else
-                    OList_Printf(list, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp, Rec_Line_Prefix);
+            {
+                const OList_Indent in(list);
+                strength_lines(list, "yb", "ub", f->fyb, f->fub);
+                if ((f->kind == BOLT_KIND_BOLT || f->kind == BOLT_KIND_ANCHOR) && (selection & 0x40)) {
+                    if (f->own_strengths || f->bolt_class <= 6)
+                        elongation_line(list, f, 0);
+                    else
+                        OList_Printf(list, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp,
+                                     Rec_Line_Prefix);
+                }
             }
-            OList_Set_Left_Indent(indent);
             OList_Printf(list, "%s", Rec_Line_Prefix);
         }
     }
@@ -511,8 +508,7 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
     // Dimensions.
     if (with_parameters || f->own_dimensions) {
         OList_Printf(list, "%s%s", Rec_Line_Prefix, f->own_dimensions ? "Abmessungen:\n" : "Rechenparameter:\n");
-        double indent = OList_Get_Left_Indent();
-        OList_Set_Left_Indent(indent + 0.3);
+        const OList_Indent in(list);
         double clearance = f->hole_kind == 1 ? f->oversize : f->dd;
         OList_Printf(list, "%sSchaftdurchmesser d = %.1lf mm,", Rec_Line_Prefix, f->d);
         OList_Printf(list, "  Nennlochspiel úd = %.1lf mm  ê  Lochdurchmesser d╬\\0╬r = %.1lf mm\n"_cp, clearance,
@@ -534,7 +530,6 @@ void Bolt_Print(const Fastener_Record *f, int shear_planes, int selection, FILE 
         OList_Printf(list, "%sBlechdicke der Unterlegscheibe t╬\\p╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, f->t_p);
         if (f->kind != BOLT_KIND_ANCHOR)
             OList_Printf(list, "%sUnterlegscheibe %sseitig\n", Rec_Line_Prefix, f->washers == 2 ? "beid" : "ein");
-        OList_Set_Left_Indent(indent);
     }
     if (f->kind == BOLT_KIND_INJECTION)
         OList_Printf(list, "%sFestigkeit des Injektionsharzes f╬\\b,resin╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, f->fb_resin);

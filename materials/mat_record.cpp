@@ -526,8 +526,7 @@ static void print(const Material_Record *m, FILE *list, int selection, int with_
             OList_Printf(list, ", Rechenparameter:");
             OList_Printf(list, "\n");
         }
-        double indent = OList_Get_Left_Indent();
-        OList_Set_Left_Indent(indent + 0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->fy);
         OList_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->fu);
         if (selection & 0x02) {
@@ -541,7 +540,6 @@ static void print(const Material_Record *m, FILE *list, int selection, int with_
         if (thermal && (selection & 0x80))
             OList_Printf(list, "%sTemperaturausdehnungskoeffizient ║╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n"_cp, Rec_Line_Prefix,
                          index_text, m->alpha_T, Rec_Times_Sign);
-        OList_Set_Left_Indent(indent);
     } else if (m->mat_class == MAT_CLASS_ALUMINIUM) {
         if (m->own_values) {
             OList_Printf(list, "%s", Rec_Line_Prefix);
@@ -557,14 +555,12 @@ static void print(const Material_Record *m, FILE *list, int selection, int with_
             OList_Printf(list, ", Rechenparameter:");
             OList_Printf(list, "\n");
         }
-        double indent = OList_Get_Left_Indent();
-        OList_Set_Left_Indent(indent + 0.3);
+        const OList_Indent in(list);
         OList_Printf(list, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, m->fy);
         OList_Printf(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->fu);
         if (selection & 0x04)
             OList_Printf(list, "%sElastizitätsmodul E╬\\%s╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, index_text, m->E);
         OList_Printf(list, "%sBeulklasse %c\n", Rec_Line_Prefix, m->buckling_b ? 'B' : 'A');
-        OList_Set_Left_Indent(indent);
     }
 }
 

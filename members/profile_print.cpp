@@ -432,11 +432,9 @@ void Profile_Print(Profile_Record *p, FILE *list, int long_form, int with_values
         // A type code outside the name table gets no heading.
         OList_Printf(list, "%sProfilparameter (%s):\n", Rec_Line_Prefix, trimmed(Profile_Type_Name(p->type), 10).c_str());
     }
-    const double indent = OList_Get_Left_Indent();
-    OList_Set_Left_Indent(indent + 0.3);
+    const OList_Indent in(list);
     if (p->type <= PROFILE_DEFAULT || !known) {
         OList_Printf(list, "%s╬HProfil nicht möglich %s\n"_cp, Rec_Line_Prefix, Rec_Verdict_Red_Marks());
-        OList_Set_Left_Indent(indent);
         return;
     }
     const bool lf = long_form != 0;
@@ -452,5 +450,4 @@ void Profile_Print(Profile_Record *p, FILE *list, int long_form, int with_values
             print_values_compact(p, list);
     }
     print_material(p, list, with_values, options);
-    OList_Set_Left_Indent(indent);
 }

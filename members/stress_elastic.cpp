@@ -228,19 +228,19 @@ void elastic_blocks(FILE *list, int level, const XsCheck_Result_Record &rec, int
                      10 * std::fmax(std::fabs(tau_pos.tau), std::fabs(tau_neg.tau)));
         OList_Printf(list, ",  max ╠╬\\v╬r = %.2lf N/mm²\n"_cp, 10 * sv.sigma_v);
     }
-    const double indent = OList_Get_Left_Indent();
-    OList_Set_Left_Indent(indent + 0.3);
-    const double tabs[2] = {9.0, 35.0};
-    OList_Set_Tabs(2, nullptr, tabs, 2);
-    if (level >= 2 && kind != 1 && kind != 10) {
-        if (std::fabs(hi.sigma) > 0.001) point_line(list, "max ╠╬\\x╬r ╬t"_cp, hi, 1);
-        if (std::fabs(lo.sigma) > 0.001) point_line(list, "min ╠╬\\x╬r ╬t"_cp, lo, 1);
-        const double tp = std::fabs(tau_pos.tau), tn = std::fabs(tau_neg.tau);
-        if (tp > tn && tp > 0.001) point_line(list, "max Í ╬t"_cp, tau_pos, 1);
-        if (tn > tp && tn > 0.001) point_line(list, "max Í ╬t"_cp, tau_neg, -1);
-        point_line(list, "max ╠╬\\v╬r ╬t"_cp, sv, 1);
+    {
+        const OList_Indent in(list);
+        const double tabs[2] = {9.0, 35.0};
+        OList_Set_Tabs(2, nullptr, tabs, 2);
+        if (level >= 2 && kind != 1 && kind != 10) {
+            if (std::fabs(hi.sigma) > 0.001) point_line(list, "max ╠╬\\x╬r ╬t"_cp, hi, 1);
+            if (std::fabs(lo.sigma) > 0.001) point_line(list, "min ╠╬\\x╬r ╬t"_cp, lo, 1);
+            const double tp = std::fabs(tau_pos.tau), tn = std::fabs(tau_neg.tau);
+            if (tp > tn && tp > 0.001) point_line(list, "max Í ╬t"_cp, tau_pos, 1);
+            if (tn > tp && tn > 0.001) point_line(list, "max Í ╬t"_cp, tau_neg, -1);
+            point_line(list, "max ╠╬\\v╬r ╬t"_cp, sv, 1);
+        }
     }
-    OList_Set_Left_Indent(indent);
     const double f_yd = 10 * rec.f_yd, tau_rd = 10 * rec.tau_rd, sv_rd = 10 * rec.sigma_v_rd;
     if (level >= 2) {
         OList_Printf(list, "%szul. ", Rec_Line_Prefix);

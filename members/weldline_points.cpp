@@ -82,6 +82,7 @@ int Check_End_Points(Work &w) {
             const bool detailed = w.list && w.level >= 2 && !w.symmetric;
             if (detailed) Report_Point_Check_Head(w, s, k, alpha, sw, tw, tp);
             const int failed = Weld_Check_Run(&c, detailed ? w.list : nullptr, 1);
+            // Lowers by hand what Report_Point_Check_Head raised; its indents are kept hand-moved.
             if (detailed) OList_Set_Left_Indent(OList_Get_Left_Indent() - 0.3);
             if (failed) error = 1;
             double U = c.U;

@@ -239,7 +239,6 @@ double stiffener_frame(ColWeb_Shear_Record *r, FILE *list, int level, double V) 
 int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level) {
     if (!r) return 0;
     r->V_wp_Rd = 0;
-    const double base = OList_Get_Left_Indent();
     const double f_y = r->material.fy;
     const double eps = OList_Write_Epsilon(f_y, 0, nullptr);
     const int n = r->web_plates;
@@ -247,58 +246,56 @@ int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level) {
     // only one web plate counts, and no thicker than the web
     const double t_s1 = n >= 1 ? std::min(t_s, r->t_wc) : 0.0;
     const double t_w_eff = r->t_wc + t_s1;
-    if (list && level > 1) {
-        OList_Printf(list, "%s\xCEHVoraussetzung\n", Rec_Line_Prefix);
-        OList_Set_Left_Indent(base + 0.3);
-        if (n >= 1) {
-            OList_Printf(list, "%sAnordnung von zusätzlichen Stegblechen"_cp, Rec_Line_Prefix);
-            OList_Printf(list, ":\n");
-            OList_Indent plates(list, true);
-            OList_Printf(list, "%sStegblech an den Stützensteg geschweißt"_cp, Rec_Line_Prefix);
-            if (n > 1) OList_Printf(list, ", nur ein Stegblech wird berücksichtigt %s"_cp, Rec_Verdict_Purple_Marks());
-            OList_Printf(list, "\n");
-            if (t_s > r->t_wc + 0.1)
-                OList_Printf(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n"_cp,
-                             Rec_Line_Prefix, r->t_wc);
-            if (t_s1 > 0.001) {
-                OList_Printf(list, "%sStegdicke einschl. Verstärkung t╬\\wc╬r"_cp, Rec_Line_Prefix);
-                OList_Printf(list, " = t\xCE\\wc\xCEr'+\xA3t\xCE\\s\xCEr");
-                OList_Printf(list, " = %.1lf mm", t_w_eff);
-                OList_Printf(list, ",  t\xCE\\wc\xCEr' = %.1lf mm", r->t_wc);
-                OList_Printf(list, "\n");
-            }
-        }
-    } else if (list && level == 1 && n >= 1 && t_s1 > 0.001) {
-        OList_Printf(list, "%sStegdicke einschl. Verstärkung t╬\\wc╬r"_cp, Rec_Line_Prefix);
-        OList_Printf(list, " = %.1lf mm", t_w_eff);
-        OList_Printf(list, "\n");
-    }
-    const double lambda = t_w_eff > 0 ? r->d_c / t_w_eff : 1e9;
-    const double limit = 69 * eps;
-    if (list) {
-        OList_Printf(list, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf"_cp,
-                     Rec_Line_Prefix, lambda, compare_sign(lambda, limit), Rec_Times_Sign, limit);
-        if (level > 1) OList_Printf(list, ",  ¥ = %.2lf"_cp, eps);
-    }
-    if (lambda > limit + 0.001) {
-        if (list) OList_Printf(list, "  ê  Verfahren nicht anwendbar %s\n"_cp, Rec_Verdict_Red_Marks());
-        OList_Set_Left_Indent(base);
-        return 2;
-    }
-    if (list) OList_Printf(list, "  ê  Verfahren anwendbar\n"_cp);
     const bool detailed = list && level > 1;
-    if (detailed) {
-        OList_Set_Left_Indent(base);
-        OList_Printf(list, "%s╬H%sfläche\n"_cp, Rec_Line_Prefix, "Schub");
-        OList_Set_Left_Indent(base + 0.3);
+    if (detailed) OList_Printf(list, "%s\xCEHVoraussetzung\n", Rec_Line_Prefix);
+    {
+        const OList_Indent requirement(list, detailed);
+        if (detailed) {
+            if (n >= 1) {
+                OList_Printf(list, "%sAnordnung von zusätzlichen Stegblechen"_cp, Rec_Line_Prefix);
+                OList_Printf(list, ":\n");
+                OList_Indent plates(list, true);
+                OList_Printf(list, "%sStegblech an den Stützensteg geschweißt"_cp, Rec_Line_Prefix);
+                if (n > 1)
+                    OList_Printf(list, ", nur ein Stegblech wird berücksichtigt %s"_cp, Rec_Verdict_Purple_Marks());
+                OList_Printf(list, "\n");
+                if (t_s > r->t_wc + 0.1)
+                    OList_Printf(list, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n"_cp,
+                                 Rec_Line_Prefix, r->t_wc);
+                if (t_s1 > 0.001) {
+                    OList_Printf(list, "%sStegdicke einschl. Verstärkung t╬\\wc╬r"_cp, Rec_Line_Prefix);
+                    OList_Printf(list, " = t\xCE\\wc\xCEr'+\xA3t\xCE\\s\xCEr");
+                    OList_Printf(list, " = %.1lf mm", t_w_eff);
+                    OList_Printf(list, ",  t\xCE\\wc\xCEr' = %.1lf mm", r->t_wc);
+                    OList_Printf(list, "\n");
+                }
+            }
+        } else if (list && level == 1 && n >= 1 && t_s1 > 0.001) {
+            OList_Printf(list, "%sStegdicke einschl. Verstärkung t╬\\wc╬r"_cp, Rec_Line_Prefix);
+            OList_Printf(list, " = %.1lf mm", t_w_eff);
+            OList_Printf(list, "\n");
+        }
+        const double lambda = t_w_eff > 0 ? r->d_c / t_w_eff : 1e9;
+        const double limit = 69 * eps;
+        if (list) {
+            OList_Printf(list, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf"_cp,
+                         Rec_Line_Prefix, lambda, compare_sign(lambda, limit), Rec_Times_Sign, limit);
+            if (level > 1) OList_Printf(list, ",  ¥ = %.2lf"_cp, eps);
+        }
+        if (lambda > limit + 0.001) {
+            if (list) OList_Printf(list, "  ê  Verfahren nicht anwendbar %s\n"_cp, Rec_Verdict_Red_Marks());
+            return 2;
+        }
+        if (list) OList_Printf(list, "  ê  Verfahren anwendbar\n"_cp);
     }
-    const double A_v = Gk_Web_Plate_Shear_Area(r->A_vc, n >= 1 ? 1 : n, r->b_s, t_s1, r->d_c, r->t_wc, r->stiffened,
-                                               list, level);
-    if (detailed) {
-        OList_Set_Left_Indent(base);
-        OList_Printf(list, "%s╬Hplastische Schubtragfähigkeit\n"_cp, Rec_Line_Prefix);
-        OList_Set_Left_Indent(base + 0.3);
-    }
+    if (detailed) OList_Printf(list, "%s╬H%sfläche\n"_cp, Rec_Line_Prefix, "Schub");
+    const double A_v = [&] {
+        const OList_Indent area(list, detailed);
+        return Gk_Web_Plate_Shear_Area(r->A_vc, n >= 1 ? 1 : n, r->b_s, t_s1, r->d_c, r->t_wc, r->stiffened, list,
+                                       level);
+    }();
+    if (detailed) OList_Printf(list, "%s╬Hplastische Schubtragfähigkeit\n"_cp, Rec_Line_Prefix);
+    const OList_Indent resistance(list, detailed);
     double V = A_v * f_y * 0.5196152422706632 / r->gamma_M0;
     if (list) {
         if (level < 1 && r->stiffened) {
@@ -315,9 +312,7 @@ int ColWeb_Check_Shear(ColWeb_Shear_Record *r, FILE *list, int level) {
     if (n >= 1 && r->welds_counted && r->a_s > 0.1) V = web_plate_welds(r, list, level, V, A_v);
     if (r->stiffened) V = stiffener_frame(r, list, level, V);
     r->V_wp_Rd = V;
-    const int result = resistance_verdict(list, V);
-    OList_Set_Left_Indent(base);
-    return result;
+    return resistance_verdict(list, V);
 }
 
 int ColWeb_Write_Shear(FILE *file, ColWeb_Shear_Record *r) {

@@ -187,16 +187,18 @@ double Gk_Web_Plate_Shear_Area(double A_vc, int n_s, double b_s, double t_s, dou
     }
     OList_Printf(list, "%s%s", Rec_Line_Prefix, "Anordnung von zusätzlichen Stegblechen"_cp);
     OList_Printf(list, ":\n");
-    const double indent = OList_Get_Left_Indent();
-    OList_Set_Left_Indent(indent + 0.3);
-    OList_Printf(list, "%s%s", Rec_Line_Prefix, "Stegblech an den Stützensteg geschweißt"_cp);
-    if (n_s >= 2) OList_Printf(list, ", nur ein Stegblech wird ber\x81" "cksichtigt %s", Rec_Verdict_Purple_Marks());
-    OList_Printf(list, "\n");
-    if (t_s - t_wc > 0.1)
-        OList_Printf(
-            list, "%sStegblechdicke t\xCE\\s\xCEr > t\xCE\\wc\xCEr  \x88  t\xCE\\s\xCEr = t\xCE\\wc\xCEr = %.1lf mm\n",
-            Rec_Line_Prefix, t_wc);
-    OList_Set_Left_Indent(indent);
+    {
+        const OList_Indent in(list);
+        OList_Printf(list, "%s%s", Rec_Line_Prefix, "Stegblech an den Stützensteg geschweißt"_cp);
+        if (n_s >= 2)
+            OList_Printf(list, ", nur ein Stegblech wird ber\x81" "cksichtigt %s", Rec_Verdict_Purple_Marks());
+        OList_Printf(list, "\n");
+        if (t_s - t_wc > 0.1)
+            OList_Printf(list,
+                         "%sStegblechdicke t\xCE\\s\xCEr > t\xCE\\wc\xCEr  \x88  "
+                         "t\xCE\\s\xCEr = t\xCE\\wc\xCEr = %.1lf mm\n",
+                         Rec_Line_Prefix, t_wc);
+    }
     if (t < 0.001) {
         OList_Printf(list,
                      "%s%sfl\x84"

@@ -89,12 +89,10 @@ double TStub_Alpha_Factor(FILE *list, int level, double m, double e, double m2) 
             OList_Printf(list, " ║ = %.2lf (berechnet)\n"_cp, alpha);
         } else {
             OList_Printf(list, ":\n");
-            const double saved = OList_Get_Left_Indent();
-            OList_Set_Left_Indent(saved + 0.3);
+            const OList_Indent in(list);
             OList_Printf(list, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf"_cp,
                          Rec_Line_Prefix, l1, l2);
             OList_Printf(list, "  ê  ║ = %.2lf (berechnet)\n"_cp, alpha);
-            OList_Set_Left_Indent(saved);
         }
     }
     return alpha;
@@ -385,16 +383,16 @@ int TStub_Effective_Lengths(TStub_Record *r, int end_plate, double d_p, FILE *li
     const int rules = TStub_Check_Four_Bolts(r, end_plate, d_p, nullptr, 0);
     if (rules) return rules;
     const bool w = writes(list, level);
-    const double saved = OList_Get_Left_Indent();
-    if (w && (r->rows > 1 || !pair)) {
+    const bool heading = w && (r->rows > 1 || !pair);
+    if (heading) {
         const char *text = end_plate ? "irksame Länge des T-Stummelflanschs (Stirnblech)"_cp
                                      : "irksame Länge des T-Stummelflanschs (Stützenflansch)"_cp;
         if (level == 1)
             OList_Printf(list, "%sw%s:\n", Rec_Line_Prefix, text);
         else
             OList_Printf(list, "%s╬HW%s\n"_cp, Rec_Line_Prefix, text);
-        OList_Set_Left_Indent(saved + 0.3);
     }
+    const OList_Indent lengths(list, heading);
     TStub_Row_Lengths row{};
     row.m = r->m;
     row.e = r->e;
@@ -508,7 +506,6 @@ int TStub_Effective_Lengths(TStub_Record *r, int end_plate, double d_p, FILE *li
             OList_Printf(list, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, l2);
         }
     }
-    OList_Set_Left_Indent(saved);
     r->leff_1 = l1;
     r->leff_2 = l2;
     return 0;

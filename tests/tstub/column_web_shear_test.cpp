@@ -370,4 +370,79 @@ TEST(ColWebReaders, FuzzCorpusReplays) {
     Replay_Corpus("column_web_corpus", [](const uint8_t *d, size_t n) { return ColWeb_Reader_Fuzz_One(d, n); });
 }
 
+// At the detailed level the lines under each heading stand one step in from the caller's indent,
+// and what the caller writes after the check is back at its own indent, also after the early
+// return of a too slender web.
+TEST_F(ColWebShear, DetailedBlocksAreIndentedUnderTheirHeadings) {
+    struct Case {
+        const char *name;
+        int plates;
+        double d_c;  // 0: the column's
+        int result;
+        const char *first, *excerpt;
+    };
+    const Case cases[] = {
+        {"one web plate", 1, 0, 0, "Voraussetzung",
+         " ╬HVoraussetzung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " Anordnung von zusätzlichen Stegblechen:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 1.2 2 0\n-1\n"
+         " Stegblech an den Stützensteg geschweißt\n"
+         " Stegdicke einschl. Verstärkung t╬\\wc╬r = t╬\\wc╬r'+út╬\\s╬r = 16.0 mm,  t╬\\wc╬r' = 8.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " Schlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = 12.25  <  69╬/.╬r¥ = 69.00,  ¥ = 1.00  ê  Verfahren anwendbar\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " ╬HSchubfläche\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " Anordnung von zusätzlichen Stegblechen:\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 1.2 2 0\n-1\n"
+         " Stegblech an den Stützensteg geschweißt\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " Schubfläche ohne Verstärkung A╬\\v╬r' = 31.74 cm²\n"
+         " Vergrößerung der Schubfläche um úA╬\\v╬r = b╬\\s╬r╬/.╬rút╬\\s╬r = 15.68 cm²,  b╬\\s╬r = 196.0 mm\n"
+         " Schubfläche mit Verstärkung A╬\\v╬r = A╬\\v╬r'+úA╬\\v╬r = 47.42 cm²\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " ╬Hplastische Schubtragfähigkeit\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " plastische Schubtragfähigkeit V╬\\wp,Rd╬r = (0.9╬/.╬rf╬\\y,w╬r╬/.╬rA╬\\v╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 579.10 kN\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " danach\n"_cp},
+        {"too slender", 0, 600, 2, "Voraussetzung",
+         " ╬HVoraussetzung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " Schlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = 75.00  >  69╬/.╬r¥ = 69.00,  ¥ = 1.00  ê  Verfahren nicht anwendbar ╬{C 1 230 0 0}╬H!!╬{C 768}\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " danach\n"_cp},
+        {"no plate", 0, 0, 0, "Voraussetzung",
+         " ╬HVoraussetzung\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " Schlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = 24.50  <  69╬/.╬r¥ = 69.00,  ¥ = 1.00  ê  Verfahren anwendbar\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " ╬HSchubfläche\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " Schubfläche A╬\\v╬r = 31.74 cm²\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " ╬Hplastische Schubtragfähigkeit\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " plastische Schubtragfähigkeit V╬\\wp,Rd╬r = (0.9╬/.╬rf╬\\y,w╬r╬/.╬rA╬\\v╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 387.63 kN\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " danach\n"_cp},
+    };
+    const double entry = OList_Get_Left_Indent();
+    for (const Case &c : cases) {
+        ColWeb_Shear_Record r = he280a_shear();
+        r.web_plates = c.plates;
+        r.web_plate.t = 8;
+        ASSERT_EQ(ColWeb_Prepare_Shear(&r, nullptr, 0, 0), 0) << c.name;
+        if (c.d_c > 0) r.d_c = c.d_c;
+        test_support::Listing l;
+        OList_Set_Left_Indent(0.6);
+        EXPECT_EQ(ColWeb_Check_Shear(&r, l.f, 2), c.result) << c.name;
+        EXPECT_EQ(OList_Get_Left_Indent(), 0.6) << c.name;
+        OList_Printf(l.f, "%sdanach\n", Rec_Line_Prefix);
+        OList_Set_Left_Indent(entry);
+        EXPECT_EQ(test_support::list_excerpt(l.text(), c.first, "danach"), c.excerpt) << c.name;
+    }
+}
+
 }  // namespace

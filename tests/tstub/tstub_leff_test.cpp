@@ -8,6 +8,8 @@
 #include <string>
 
 #include "plat_cp850.h"
+#include "rec_version.h"
+#include "olist_listing.h"
 #include "tstub_fixtures.h"
 #include "num_constants.h"
 
@@ -263,6 +265,69 @@ TEST(TStubLeff, FourBoltRows) {
     ext.stiffened = 1;
     TStub_Leff_Four_Bolts(&ext, 2, nullptr, 0);
     EXPECT_NEAR(ext.leff_cp_sa, std::min(2 * (kPi * 40 + 60), kPi * 40 + 220), 1e-9);
+}
+
+// The lengths under their heading stand one step in from the caller's indent, and what the caller
+// writes after them is back at its own indent; without the heading nothing is indented.
+TEST(TStubLeff, LengthsAreIndentedUnderTheirHeading) {
+    struct Case {
+        const char *name;
+        int rows, end_plate, level, pair;
+        const char *excerpt;
+    };
+    const Case cases[] = {
+        {"column flange group, detailed", 3, 0, 2, 1,
+         "#SHOWPARA\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " ╬HWirksame Länge des T-Stummelflanschs (Stützenflansch)\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " Gruppe von 3 Schraubenreihen:\n"
+         " (andere) äußere Schraubenreihe\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 1.2 2 0\n-1\n"
+         " l╬\\eff,cp,a╬r = ╔╬/.╬rm+p = 185.0 mm  (e╬\\1╬r = ý)\n"
+         " l╬\\eff,nc,a╬r = 2╬/.╬rm+0.625╬/.╬re+0.5╬/.╬rp = 135.6 mm  (e╬\\1╬r = ý)\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " (andere) innere Schraubenreihe\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 1.2 2 0\n-1\n"
+         " l╬\\eff,cp,i╬r = 2╬/.╬rp = 150.0 mm\n"
+         " l╬\\eff,nc,i╬r = p = 75.0 mm\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         "  ê  ▓l╬\\eff,cp╬r = l╬\\eff,cp,a╬r + 2╬/.╬rl╬\\eff,cp,i╬r = 485.0 mm\n"
+         "  ê  ▓l╬\\eff,nc╬r = l╬\\eff,nc,a╬r + 2╬/.╬rl╬\\eff,nc,i╬r = 285.6 mm\n"
+         " für Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = 285.6 mm\n"
+         " für Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = 285.6 mm\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " danach\n"_cp},
+        {"end-plate row, level 1", 1, 1, 1, 0,
+         "#SHOWPARA\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " wirksame Länge des T-Stummelflanschs (Stirnblech):\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " (andere) innere Schraubenreihe\n"
+         " l╬\\eff,cp,i╬r = 2╬/.╬r╔╬/.╬rm = 219.9 mm\n"
+         " l╬\\eff,nc,i╬r = 4╬/.╬rm + 1.25╬/.╬re = 196.2 mm\n"
+         " für Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = 196.2 mm,  l╬\\eff,cp╬r = 219.9 mm\n"
+         " für Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = 196.2 mm\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " danach\n"_cp},
+        {"single row of a pair: no heading", 1, 0, 2, 1,
+         "#SHOWPARA\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " (andere) innere Schraubenreihe\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.9 2 0\n-1\n"
+         " l╬\\eff,cp,i╬r = 2╬/.╬r╔╬/.╬rm = 219.9 mm\n"
+         " l╬\\eff,nc,i╬r = 4╬/.╬rm + 1.25╬/.╬re = 196.2 mm\n"
+         "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.6 2 0\n-1\n"
+         " danach\n"_cp},
+    };
+    const double entry = OList_Get_Left_Indent();
+    for (const Case &c : cases) {
+        TStub_Record r = lengths_record(c.rows);
+        test_support::Listing l;
+        OList_Set_Left_Indent(0.6);
+        EXPECT_EQ(TStub_Effective_Lengths(&r, c.end_plate, 0, l.f, c.level, c.pair), 0) << c.name;
+        EXPECT_EQ(OList_Get_Left_Indent(), 0.6) << c.name;
+        OList_Printf(l.f, "%sdanach\n", Rec_Line_Prefix);
+        OList_Set_Left_Indent(entry);
+        EXPECT_EQ(test_support::list_excerpt(l.text(), "", "danach"), c.excerpt) << c.name;
+    }
 }
 
 }  // namespace
