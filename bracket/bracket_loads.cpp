@@ -284,7 +284,6 @@ void Konsole_Convert_Loads(Konsole_Record *r, int uls, int fatigue, FILE *list) 
         if (k == 0 && sides == KONSOLE_SIDES_LEFT) continue;
         if (k == 1 && sides != KONSOLE_SIDES_LEFT && sides != KONSOLE_SIDES_BOTH) continue;
         const Lever l = side_lever(r, k);
-        double indent = 0.0;
         if (list) {
             const char *axis = (r->unhaunched_axis && r->data.side[k].haunched)
                                    ? " bezogen auf die ungevoutete Tr\x84gerachse"
@@ -302,16 +301,15 @@ void Konsole_Convert_Loads(Konsole_Record *r, int uls, int fatigue, FILE *list) 
                              "\xA3h mit \xA3" "a = %.1lf mm, \xA3h = %.1lf mm\n",
                              Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, l.da, l.dh);
             }
-            indent = OList_Get_Left_Indent();
-            OList_Set_Left_Indent(indent + 0.3);
         }
-        if (do_uls)
-            for (int i = 0; i < r->uls_count; ++i) convert_case(r, r->uls_cases[i], k, i + 1, false, l, list);
-        if (do_fat)
-            for (int i = 0; i < r->fatigue_count; ++i) convert_case(r, r->fatigue_cases[i], k, i + 1, true, l, list);
-        if (list) {
-            OList_Set_Left_Indent(indent);
-            OList_End_Paragraph(list);
+        {
+            const OList_Indent indent(list);
+            if (do_uls)
+                for (int i = 0; i < r->uls_count; ++i) convert_case(r, r->uls_cases[i], k, i + 1, false, l, list);
+            if (do_fat)
+                for (int i = 0; i < r->fatigue_count; ++i)
+                    convert_case(r, r->fatigue_cases[i], k, i + 1, true, l, list);
         }
+        if (list) OList_End_Paragraph(list);
     }
 }

@@ -730,29 +730,19 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     }
     for (int k = 0; k < 2; ++k) {
         if (!Konsole_Side_Present(*d, k)) continue;
-        double indent = 0;
         const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
-        if (heading) {
-            OList_Printf(list, "%sAnschluss %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
-            indent = OList_Get_Left_Indent();
-            OList_Set_Left_Indent(indent + 0.3);
-        }
+        if (heading) OList_Printf(list, "%sAnschluss %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
+        const OList_Indent indent(list, heading);
         if (check_side_rules(*d, k, list, level, box, result)) result = 1;
-        if (heading) OList_Set_Left_Indent(indent);
     }
     stiffener_levels(*d);
     if (d->end_plate_mode > 0)
         for (int k = 0; k < 2; ++k) {
             if (!Konsole_Side_Present(*d, k) || d->side[k].conn_type != KONSOLE_BOLTED) continue;
-            double indent = 0;
             const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
-            if (heading) {
-                OList_Printf(list, "%sSchrauben %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
-                indent = OList_Get_Left_Indent();
-                OList_Set_Left_Indent(indent + 0.3);
-            }
+            if (heading) OList_Printf(list, "%sSchrauben %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
+            const OList_Indent indent(list, heading);
             if (bolt_distance_rules(*d, k, list, level, box)) result = 1;
-            if (heading) OList_Set_Left_Indent(indent);
         }
     if (d->gamma_Mf_from_annex)
         d->gamma_Mf = Konsole_Record_Gamma_Mf(d->fatigue_concept, d->consequence_class, d->gamma_Mf);

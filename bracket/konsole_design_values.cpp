@@ -47,10 +47,10 @@ void print_case(FILE *list, const Details_Load_Item &item, int number, bool fati
 
 // The case lines of one step, indented under the heading that the caller wrote.
 void print_block(FILE *list, const Details_Load_Item *items, int n, bool fatigue) {
-    const double indent = OList_Get_Left_Indent();
-    OList_Set_Left_Indent(indent + 0.3);
-    for (int i = 0; i < n; ++i) print_case(list, items[i], i + 1, fatigue);
-    OList_Set_Left_Indent(indent);
+    {
+        const OList_Indent indent(list);
+        for (int i = 0; i < n; ++i) print_case(list, items[i], i + 1, fatigue);
+    }
     OList_End_Paragraph(list);
 }
 

@@ -219,8 +219,7 @@ void Details_Print_Buckling_Parameters(Details_Record *d, FILE *list) {
         if (type16) {
             OList_Printf(list, head, P, "en");
             OList_Printf(list, "\n");
-            const double indent = OList_Get_Left_Indent();
-            OList_Set_Left_Indent(indent + 0.3);
+            const OList_Indent indent(list);
             const char *names[3] = {",w", ",fo", ",fu"};
             OList_Printf(list, "%s", P);
             for (int i = 0; i < 3; ++i) {
@@ -228,7 +227,6 @@ void Details_Print_Buckling_Parameters(Details_Record *d, FILE *list) {
                 OList_Printf(list, "║╬\\cr%s╬r = %.3lf"_cp, names[i], b.alpha_cr_values[i]);
             }
             OList_Printf(list, "\n");
-            OList_Set_Left_Indent(indent);
         } else {
             OList_Printf(list, head, P, "");
             OList_Printf(list, "║╬\\cr%s╬r = %.3lf"_cp, "", b.alpha_cr_values[0]);

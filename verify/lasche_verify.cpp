@@ -85,6 +85,8 @@ bool Run::side(int k) {
     const double gamma_m0 = r.safety.gamma[SAFETY_M0], gamma_m2 = r.safety.gamma[SAFETY_M2],
                  gamma_m3 = r.safety.gamma[SAFETY_M3];
     const OList_Heading_Level_Scope side_level(0);  // the side heading raises it
+    // Taken before the side heading's paragraph end puts the indent to 0: the distribution below
+    // indents from it, so it sets the indent by value rather than by a step from the present one.
     const double indent = OList_Get_Left_Indent();
 
     // 2. The side's heading.

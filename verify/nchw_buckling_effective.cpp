@@ -120,6 +120,8 @@ struct Buckling_Run {
     const double f_y = p.mat.fy;
     FILE *detail = list && level > 1 ? list : nullptr;
     const bool sketch_on = list && sketch && level != 0;
+    // The list's indent on entry: the effective section's lines set their indents from it, since
+    // each paragraph end puts the indent back to 0.
     const double indent = OList_Get_Left_Indent();
     double s_o = 0, s_u = 0;  // flange stresses
     bool failed = false;
@@ -185,17 +187,15 @@ void Buckling_Run::plate_buckling() {
 double Buckling_Run::effective_flange(double sigma, double t_f, double b, double c, const char *name) {
     if (std::fabs(sigma) <= kTol) return b;  // unstressed: the gross width
     if (list) OList_Printf(list, "%s%s", Rec_Line_Prefix, name);
-    if (list && level > 0) {
-        OList_Printf(list, "\n");
-        OList_Set_Left_Indent(indent + 0.3);
-    }
+    if (list && level > 0) OList_Printf(list, "\n");
     P.t = t_f;
     P.b = (b - p.t_w) / 2 - c;
-    double e1 = 0, e_t = 0;  // not used for a flange
-    const double c_eff = Buckle_Effective_Widths(&P, 2, 0.0, 0, sigma, sigma, 0, gamma_M0, &e1, &e_t, list, level);
-    if (list && level > 0) {
-        OList_End_Paragraph(list);
-        OList_Set_Left_Indent(indent);
+    double c_eff = 0;
+    {
+        const OList_Indent widths(list, level > 0);
+        double e1 = 0, e_t = 0;  // not used for a flange
+        c_eff = Buckle_Effective_Widths(&P, 2, 0.0, 0, sigma, sigma, 0, gamma_M0, &e1, &e_t, list, level);
+        if (list && level > 0) OList_End_Paragraph(list);
     }
     if (c_eff < kTol) no_width = true;
     return std::min(b, 2 * (c_eff + c) + p.t_w);
@@ -204,7 +204,7 @@ double Buckling_Run::effective_flange(double sigma, double t_f, double b, double
 // The web, under the stresses of the section with the effective flanges.
 void Buckling_Run::web_under_effective_flanges() {
     if (list) OList_Printf(list, "%sSteg: %s", Rec_Line_Prefix, level > 0 ? "\n" : "");
-    if (list && level > 0) OList_Set_Left_Indent(indent + 0.3);
+    const OList_Indent widths(list, level > 0);
     Profile_Record R = p;
     if (b_eff_o < p.b_o - kTol || b_eff_u < p.b_u - kTol) {
         R = with_flanges(p, b_eff_o, b_eff_u);
@@ -221,10 +221,7 @@ void Buckling_Run::web_under_effective_flanges() {
     b_c_eff = Buckle_Effective_Widths(&P, 2, 0.0, 1, s_2, s_1, p.d_w > 0 && a / p.d_w < 0.999, gamma_M0, &b_e1,
                                       &b_t, list, level);
     if (b_c_eff < kTol && !web_free) no_width = true;
-    if (list && level > 0) {
-        OList_End_Paragraph(list);
-        OList_Set_Left_Indent(indent);
-    }
+    if (list && level > 0) OList_End_Paragraph(list);
 }
 
 // Flange-induced web buckling. True when it is excluded.

@@ -119,6 +119,8 @@ struct Stiffener_Run {
 
 int Stiffener_Run::run() {
     if (!column_check && !haunch_check && !model.rib) return 0;
+    // Taken before the heading's paragraph end puts the indent to 0: the blocks below indent from
+    // it, so they set it by value rather than by a step from the present indent.
     indent = OList_Get_Left_Indent();
     if (list) {
         OList_End_Paragraph(list);

@@ -110,15 +110,14 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
     f.delta_s = t_fc / 2;
     const double alpha = model.mean_face_angle * kRadPerDeg;
 
-    const double indent = text ? OList_Get_Left_Indent() : 0.0;
     const bool block = text && sw.column && sw.haunch;
     if (block) {
         OList_Printf(text, "%s", Rec_Line_Prefix);
         OList_Printf(text, "%s", "\xCE_");
         OList_Printf(text, "%s", "Bemessungsgrößen"_cp);
         OList_Printf(text, "\n");
-        OList_Set_Left_Indent(indent + 0.3);
     }
+    const OList_Indent indent(text, block);
 
     if (K != ANSCHLUSS_KIND_SPLICE) {
         Stiff_Approx_Lever_Arm_Scope approximate;
@@ -257,6 +256,5 @@ Nchw_Stiffener_Forces Nchw_Stiffener_Force_Step(const Anschluss_Geometry *g, int
             OList_Printf(text, "\n");
         }
     }
-    if (block) OList_Set_Left_Indent(indent);
     return f;
 }

@@ -58,6 +58,7 @@ struct Strap_Run {
         if (P) std::snprintf(text, sizeof text, "Gk %d: %s", n, name);
         else std::snprintf(text, sizeof text, "%s", name);
         heading(text, L + 1);
+        // the lines under it stay indented until the next heading sets the entry indent back
         if (level >= 2) OList_Set_Left_Indent(indent + 0.3);
     }
     double indent = 0.0;

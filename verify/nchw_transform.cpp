@@ -48,10 +48,8 @@ struct Report {
     }
     void block(const char *heading, const double *v, bool computed_beam = false) const {
         OList_Printf(list, "%s%s\n", Rec_Line_Prefix, heading);
-        const double left = OList_Get_Left_Indent();
-        OList_Set_Left_Indent(left + 0.3);
+        const OList_Indent indent(list);
         for (int at : {B, B2, C, C2}) member(v, at, computed_beam && at == B);
-        OList_Set_Left_Indent(left);
     }
 };
 
@@ -81,11 +79,9 @@ void mirror_left(Anschluss_Record *w, const Report &rep) {
     OList_Printf(rep.list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n", Rec_Line_Prefix);
     for (int i = 0; i < L.count; ++i) {
         OList_Printf(rep.list, "%sLk %d\n", Rec_Line_Prefix, i + 1);
-        const double left = OList_Get_Left_Indent();
-        OList_Set_Left_Indent(left + 0.3);
+        const OList_Indent indent(rep.list);
         rep.member(cases[i].values, B);
         rep.member(cases[i].values, B2);
-        OList_Set_Left_Indent(left);
     }
 }
 
