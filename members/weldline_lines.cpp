@@ -194,8 +194,8 @@ void place_round(const Work &w, Line &ln) {
     ln.zc = 0.0;
 }
 
-// Writes the weld label as its own line and raises the indent, so that the messages of the rules
-// stand to its right on the same height.
+// Writes the weld label as its own line and goes back to its height, so that the messages of the
+// rules, raised by the label's width, stand to its right.
 void label_line(Work &w, const char *label) {
     FILE *list = w.list;
     OList_End_Paragraph(list);
@@ -203,7 +203,6 @@ void label_line(Work &w, const char *label) {
     OList_Printf(list, "%s%s\n", Rec_Line_Prefix, label);
     OList_End_Paragraph(list);
     OLI_restoreYPosition(list, 1);
-    OList_Set_Left_Indent(OList_Get_Left_Indent() + 1.3);
 }
 
 }  // namespace
@@ -257,43 +256,46 @@ void Build_Lines(Work &w) {
         char label[48];
         Slot_Label(w, s.slot, label, sizeof label);
         if (labels && w.list) label_line(w, label);
-        bool keep = true;
-        if (!r->skip_throat_rules && services->throat_rules && (!r->all_round || all_round_rules(p.type, s.slot))) {
-            Weld_Record weld{};
-            weld.kind = r->weld_kind;
-            weld.full_pen = r->full_penetration;
-            weld.full_length = !r->not_full_length;
-            weld.angle = r->theta;
-            weld.a = a;
-            if (services->throat_rules(&weld, r->plate.t, s.t, 1, 0, w.list, 0, label, w.print_details)) {
-                w.rule_failed = 1;
-                keep = false;
-            }
-        }
         double l = 0.0;
-        if (keep) {
-            if (Is_Round(p.type)) {
-                l = s.length;
-            } else {
-                const int face = s.slot == 12 ? 0 : s.slot == 13 ? 3 : s.slot;
-                const double entered = r->all_round ? 0.0 : r->l_w[face];
-                if (split && (face == 0 || face == 3)) {
-                    // Each half of a split outer face takes half the entered length, else half the width.
-                    const double full = face == 0 ? p.b_o : (Is_I(p.type) ? p.b_u : p.b_o);
-                    l = entered > 0.1 ? entered / 2 : full / 2;
-                } else {
-                    l = entered > 0.1 ? entered : s.length;
+        {
+            const OList_Indent beside(w.list, labels, 1.3);
+            bool keep = true;
+            if (!r->skip_throat_rules && services->throat_rules && (!r->all_round || all_round_rules(p.type, s.slot))) {
+                Weld_Record weld{};
+                weld.kind = r->weld_kind;
+                weld.full_pen = r->full_penetration;
+                weld.full_length = !r->not_full_length;
+                weld.angle = r->theta;
+                weld.a = a;
+                if (services->throat_rules(&weld, r->plate.t, s.t, 1, 0, w.list, 0, label, w.print_details)) {
+                    w.rule_failed = 1;
+                    keep = false;
                 }
-                if (!r->all_round) {
-                    if (r->weld_kind == WELD_FILLET && r->not_full_length) l -= (ln.half || (split && (face == 0 || face == 3))) ? a : 2 * a;
-                    if (!r->skip_min_length && services->min_length &&
-                        services->min_length(r->weld_kind, r->full_penetration, a, l, w.level >= 1 ? w.list : nullptr,
-                                             label, w.print_details))
-                        l = 0.0;
+            }
+            if (keep) {
+                if (Is_Round(p.type)) {
+                    l = s.length;
+                } else {
+                    const int face = s.slot == 12 ? 0 : s.slot == 13 ? 3 : s.slot;
+                    const double entered = r->all_round ? 0.0 : r->l_w[face];
+                    if (split && (face == 0 || face == 3)) {
+                        // Each half of a split outer face takes half the entered length, else half the width.
+                        const double full = face == 0 ? p.b_o : (Is_I(p.type) ? p.b_u : p.b_o);
+                        l = entered > 0.1 ? entered / 2 : full / 2;
+                    } else {
+                        l = entered > 0.1 ? entered : s.length;
+                    }
+                    if (!r->all_round) {
+                        if (r->weld_kind == WELD_FILLET && r->not_full_length)
+                            l -= (ln.half || (split && (face == 0 || face == 3))) ? a : 2 * a;
+                        if (!r->skip_min_length && services->min_length &&
+                            services->min_length(r->weld_kind, r->full_penetration, a, l,
+                                                 w.level >= 1 ? w.list : nullptr, label, w.print_details))
+                            l = 0.0;
+                    }
                 }
             }
         }
-        if (labels && w.list) OList_Set_Left_Indent(OList_Get_Left_Indent() - 1.3);
         if (!(l > 0.001)) continue;
         ln.l = l;
         ln.A = a * l;

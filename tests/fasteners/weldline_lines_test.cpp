@@ -3,6 +3,8 @@
 // modulus of a closed weld contour. The weld rules are the real ones of the weld checks.
 #include <gtest/gtest.h>
 
+#include "olist_listing.h"
+#include "rec_version.h"
 #include "records_test_util.h"
 #include "weldline_test_util.h"
 
@@ -120,6 +122,43 @@ TEST(WeldLineLines, TorsionModulusNeedsTheClosedContour) {
     r.a_w[5] = 0.0;  // one inner flange weld missing
     w = built(r);
     EXPECT_EQ(w.W_t, 0.0);
+}
+
+// The messages of the weld rules stand beside their weld's label, raised by the label's width,
+// and the next label and what follows the lines are back at the list's default indent (the label
+// ends the open paragraph), also when a rule drops its weld.
+TEST(WeldLineLines, RuleMessagesStandBesideTheirLabel) {
+    WeldLine_Record r = record(section(1, 100, 10));
+    r.a_w[1] = 7.0;
+    r.l_w[1] = 40.0;  // shorter than 6 a: the minimum-length rule drops it
+    r.weld_no[1] = 2;
+    r.a_w[2] = 7.0;
+    r.weld_no[2] = 3;
+    const std::string out = records_test::capture([&](FILE *l) {
+        built(r, l, 1, 1);
+        EXPECT_EQ(OList_Get_Left_Indent(), 0.0);
+        OList_Printf(l, "%sdanach\n", Rec_Line_Prefix);
+    });
+    EXPECT_EQ(test_support::list_excerpt(out, "Konstruktive", "danach"),
+        " ╬HKonstruktive Grenzwerte der Schweißnähte:\n"
+        "#END_OF_TEXT\n0x0\n-1\n#STOREYPOS\n1\n\n#SHOWPARA\n0x0\n4\n-1\n"
+        " Naht 2: \n"
+        "#END_OF_TEXT\n0x0\n-1\n#RESTOREYPOS\n1\n\n#SHOWPARA\n0x20\n4\n2 1.3 2 0\n-1\n"
+        " Naht 2: Blechdicke t╬\\1╬r = 20.0 mm > 4.0 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        " Naht 2: Blechdicke t╬\\2╬r = 10.0 mm > 4.0 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        " Naht 2: Nahtdicke a = 7.0 mm > a╬\\min╬r = 3 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        " Naht 2: wirksame Nahtlänge l╬\\eff╬r = 40.0 mm > 30 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        " Naht 2: wirksame Nahtlänge l╬\\eff╬r = 40.0 mm < 6╬/.╬ra = 42.0 mm  ê  statisch nicht wirksam ╬{C 1 165 75 165}╬H!!╬{C 768}\n"
+        "#END_OF_TEXT\n0x0\n-1\n#STOREYPOS\n1\n\n#SHOWPARA\n0x0\n4\n-1\n"
+        " Naht 3: \n"
+        "#END_OF_TEXT\n0x0\n-1\n#RESTOREYPOS\n1\n\n#SHOWPARA\n0x20\n4\n2 1.3 2 0\n-1\n"
+        " Naht 3: Blechdicke t╬\\1╬r = 20.0 mm > 4.0 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        " Naht 3: Blechdicke t╬\\2╬r = 10.0 mm > 4.0 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        " Naht 3: Nahtdicke a = 7.0 mm > a╬\\min╬r = 3 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        " Naht 3: wirksame Nahtlänge l╬\\eff╬r = 100.0 mm > 30 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        " Naht 3: wirksame Nahtlänge l╬\\eff╬r = 100.0 mm > 6╬/.╬ra = 42.0 mm  ╬{C 1 165 75 165}ok╬{C 768}\n"
+        "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"
+        " danach\n"_cp);
 }
 
 }  // namespace
