@@ -282,7 +282,7 @@ TEST(MainInteractive, ViewerStartedFromProgramDirectory) {
     script_run({}, END_QUIT);
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
-    for (int i = 0; i < 200 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
+    for (int i = 0; i < 1000 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
     EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Skizze~Position~12:~Konsole~Achse~B");
 }
 

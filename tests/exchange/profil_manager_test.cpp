@@ -140,9 +140,11 @@ TEST_F(ProfilManager, AbsentBusyAndBrowsing) {
                                           "versuchen es erneut."));
     EXPECT_FALSE(fs::exists(exec / "args.txt"));
 
-    stub("PROFILE", "d=$(dirname \"$0\"); printf '%s\\n' \"$0\" \"$#\" > \"$d/args.txt\"");
+    // the browser is not waited for: it writes its arguments aside and moves them in whole, so
+    // that the test never reads a file the shell has created but not yet filled
+    stub("PROFILE", "d=$(dirname \"$0\"); printf '%s\\n' \"$0\" \"$#\" > \"$d/args.tmp\"; mv \"$d/args.tmp\" \"$d/args.txt\"");
     EXPECT_EQ(Profil_Run_Manager(0), nullptr);
-    for (int i = 0; i < 100 && !fs::exists(exec / "args.txt"); ++i) usleep(20000);
+    for (int i = 0; i < 500 && !fs::exists(exec / "args.txt"); ++i) usleep(20000);
     EXPECT_EQ(args(), (exec / "PROFILE").string() + "\n0\n");
 
     plat::headless::clear_log();
