@@ -9,6 +9,7 @@
 #include "qclass.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
+#include "weld_data.h"
 #include "num_constants.h"
 
 #include <cctype>
@@ -172,9 +173,9 @@ void limit_throat(double *a, int full_pen, double t_w, double t_f, FILE *list, c
         return;
     }
     if (!(*a > 0.01)) return;
-    if (*a < 3.0) {
-        *a = 3.0;
-        if (list) OList_Printf(list, line, Rec_Line_Prefix, prefix, 3.0, 3.0);
+    if (Weld_Throat_Below_Min(*a)) {
+        *a = Weld_Min_Throat;
+        if (list) OList_Printf(list, line, Rec_Line_Prefix, prefix, Weld_Min_Throat, Weld_Min_Throat);
         return;
     }
     if (t_w > 0.1 && *a > t_w) *a = t_w;
