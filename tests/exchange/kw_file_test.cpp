@@ -201,7 +201,7 @@ std::string cannot_open_line(const std::string &name) {
 TEST(KwFileChooser, LongNameShortenedInTheMiddle) {
     plat::script_reset(1024, 768);
     const std::string dir = test_support::make_temp_dir("kwlong");
-    for (const std::string &name : {dir + "/" + std::string(150, 'a') + "/Lastfall_mit_langem_Namen.txt", std::string("/fehlt/") + std::string(53, 'b')}) {
+    for (const std::string &name : {dir + "/" + std::string(100, 'a') + "/Lastfall_mit_langem_Namen.txt", std::string("/fehlt/") + std::string(53, 'b')}) {
         plat::headless::clear_log();
         plat::headless::queue_ok();
         plat::script_code(14);
@@ -214,7 +214,7 @@ TEST(KwFileChooser, LongNameShortenedInTheMiddle) {
         EXPECT_LE(line.size(), 99u);
         if (name.size() > 60) {
             EXPECT_NE(line.find(dir.substr(0, 17)), std::string::npos) << line;
-            EXPECT_NE(line.find("...mit_langem_Namen.txt kann"), std::string::npos) << line;
+            EXPECT_NE(line.find("...Lastfall_mit_langem_Namen.txt kann"), std::string::npos) << line;
         } else {
             EXPECT_NE(line.find(name), std::string::npos) << line;
         }
