@@ -214,7 +214,7 @@ TEST(TStubCompressionReader, ValuesOutOfRangeAreRefusedInEveryLayout) {
     TStub_Compression_Record q{};
     ASSERT_EQ(read_text(written_text(&good), &q), 0);
     for (double TStub_Compression_Record::*field : kFields) {
-        for (double bad : {std::nan(""), 1e300, -INFINITY, 2e12}) {
+        for (double bad : {std::nan(""), 1e300, -HUGE_VAL, 2e12}) {
             TStub_Compression_Record r = base_plate();
             r.*field = bad;
             const std::string text = written_text(&r);
@@ -222,12 +222,11 @@ TEST(TStubCompressionReader, ValuesOutOfRangeAreRefusedInEveryLayout) {
         }
     }
     // layout 0 derives the plate length t_s + c1 + c2: three lengths in range whose sum is not
-    const std::string v0 = " 0\n 2\n 20.000000 400.000000 400.000000\n 3\n 0 0 0.000000 0.000000 0.800000"
+    const std::string v0 = " 0\n 0\n 20.000000 400.000000 400.000000\n 3\n 0 0 0.000000 0.000000 0.800000"
                            " 210000.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
-                           " 360.000000 215.000000 360.000000\n";
-    TStub_Compression_Record q{};
-    EXPECT_NE(read_text(v0 + " 0.666667 1.0 20.0 0.0 100000 0.0 100000 100000\n", &q), 0);
-    ASSERT_EQ(read_text(v0 + " 0.666667 1.0 20.0 0.0 40.0 0.0 20.0 100.0\n", &q), 0);
+                           " 360.000000 215.000000 360.000000\n ~~~~~~~~~~~~~~~~~~~~~~~~~\n 0\n";
+    EXPECT_NE(read_text(v0 + " 0.666667 1.0 20.0 0.0 100000 0.0 100000\n", &q), 0);
+    ASSERT_EQ(read_text(v0 + " 0.666667 1.0 20.0 0.0 40.0 0.0 20.0\n", &q), 0);
     EXPECT_DOUBLE_EQ(q.plate.l, 60.0);
     TStub_Compression_Record again{};
     EXPECT_EQ(read_text(written_text(&q), &again), 0);
@@ -244,7 +243,7 @@ TEST(TStubCompressionData, NonFiniteValuesAreErrors) {
     TStub_Compression_Record ok = base_plate();
     EXPECT_EQ(TStub_Check_Compression_Data(&ok, nullptr, 0, 0), 0);
     for (double TStub_Compression_Record::*field : kFields) {
-        for (double bad : {std::nan(""), INFINITY, -INFINITY}) {
+        for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
             TStub_Compression_Record r = base_plate();
             r.*field = bad;
             Listing l;
