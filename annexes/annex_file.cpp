@@ -157,8 +157,7 @@ void Safeguard_Proper_Version(void) {
     Plat_Path_Normalise(dram_folder.data());
     if (!is_dir(dram_folder)) return;
     if ((mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) || !is_dir(folder)) {
-        const std::string line =
-            "Nationaler Anhang: der Ordner " + folder + " kann nicht angelegt werden.\n";
+        const std::string line = "Nationaler Anhang: der Ordner " + folder + " kann nicht angelegt werden.\n";
         Plat_Console_Write(stderr, line.c_str());
         return;
     }

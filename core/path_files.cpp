@@ -265,8 +265,7 @@ bool fault(const char *step) { return Path_Fault_Hook && Path_Fault_Hook(step) !
 std::string run_file_name(const std::string &beside) {
     char name[1024];
     if (!Plat_Temp_Name(folder_of(beside).c_str(),
-                        (temp_stem() + std::to_string(static_cast<long>(getpid())) + "-").c_str(), name,
-                        sizeof name))
+                        (temp_stem() + std::to_string(static_cast<long>(getpid())) + "-").c_str(), name, sizeof name))
         return "";
     return name;
 }
@@ -505,7 +504,7 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
         return 1;
     }
     Plat_Temp_File_Forget(tmp);
-    (void)fault("cleanup");   // the pair is replaced: what follows only tidies up
+    (void)fault("cleanup");  // the pair is replaced: what follows only tidies up
     close_journal(journal, false);
     for (const Pair_Entry &e : entries) {
         if (!e.backup.empty()) unlink(e.backup.c_str());
@@ -594,8 +593,10 @@ std::string recover(const std::string &path) {
             } else if (access(e.backup.c_str(), F_OK) == 0) {
                 std::string kept;
                 // a backup that is a second name of the file still in place is only dropped
-                if (!replaced && identity(e.backup, kept) && kept == now) done &= unlink(e.backup.c_str()) == 0;
-                else done &= !fault("restore") && std::rename(e.backup.c_str(), e.final_name.c_str()) == 0;
+                if (!replaced && identity(e.backup, kept) && kept == now)
+                    done &= unlink(e.backup.c_str()) == 0;
+                else
+                    done &= !fault("restore") && std::rename(e.backup.c_str(), e.final_name.c_str()) == 0;
             }
         }
         text = done ? j.list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde "
@@ -611,7 +612,7 @@ std::string recover(const std::string &path) {
 
 std::string g_recovered;
 
-} // namespace
+}  // namespace
 
 const char *Path_Recover_Pairs(void) {
     g_recovered.clear();

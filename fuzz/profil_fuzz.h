@@ -23,14 +23,14 @@ inline const std::string &Profil_Fuzz_Data_Dir() {
     static const std::string dir = [] {
         const char *tmp = std::getenv("TMPDIR");
         std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/profil-fuzz-XXXXXX";
-        if (!mkdtemp(tmpl.data())) std::abort();   // no folder: no catalogue to test
+        if (!mkdtemp(tmpl.data())) std::abort();  // no folder: no catalogue to test
         return tmpl;
     }();
     // registered once the folder's name is made, so that it runs before the name is destroyed
     static const bool removed_at_exit = std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }) == 0;
+                                            std::error_code ec;
+                                            std::filesystem::remove_all(dir, ec);
+                                        }) == 0;
     (void)removed_at_exit;
     setenv("DATA", dir.c_str(), 1);
     return dir;

@@ -91,8 +91,8 @@ int TStub_Check_Compression_Data(TStub_Compression_Record *r, FILE *list, int bo
     };
     // A value that is not a finite number (which no comparison below would catch) is an error of
     // its own, and the record's other checks are not made on it.
-    const double values[] = {r->beta_j, r->area_ratio, r->f_ck, r->f_c_ed, r->c1,     r->c2,
-                             r->t_s,    r->b_s,         r->plate.t, r->plate.b, r->plate.l};
+    const double values[] = {r->beta_j, r->area_ratio, r->f_ck,    r->f_c_ed,  r->c1,     r->c2,
+                             r->t_s,    r->b_s,        r->plate.t, r->plate.b, r->plate.l};
     bool finite = true;
     for (double v : values) finite = finite && std::isfinite(v);
     if (!finite) {

@@ -261,7 +261,7 @@ int replace_pair_in_child(const std::string &list, const std::string &plot) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
+}  // namespace
 
 // Every combination of failing steps (no hard links, no copy either, no journal, a rename of the
 // plot file or of the list that fails, a backup that cannot be put back): the pair is replaced
@@ -272,8 +272,8 @@ TEST_F(Paths, PairKeepsBothOldFilesUnderEveryFault) {
     const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
     for (unsigned run = 0; run < 128; ++run) {
         const unsigned failing = run % 64;
-        const bool has_old_plot = run < 64;   // then again without an old plot file
-        if (!has_old_plot && (failing & (1u | 2u | 32u))) continue;   // no backup to make or put back
+        const bool has_old_plot = run < 64;                          // then again without an old plot file
+        if (!has_old_plot && (failing & (1u | 2u | 32u))) continue;  // no backup to make or put back
         put(list, "old list");
         if (has_old_plot) put(plot, "old plot");
         g_failing = failing;
@@ -291,8 +291,8 @@ TEST_F(Paths, PairKeepsBothOldFilesUnderEveryFault) {
             EXPECT_EQ(slurp(plot), fails ? "old plot" : "new plot") << failing;
         }
         // only a backup that could not be put back leaves work for the next run, which says so
-        const bool restored_late = (failing & 16u) && (failing & 32u) && has_old_plot && !no_backup &&
-                                   !(failing & (4u | 8u));
+        const bool restored_late =
+            (failing & 16u) && (failing & 32u) && has_old_plot && !no_backup && !(failing & (4u | 8u));
         EXPECT_EQ(said.empty(), !restored_late) << failing << ": " << said;
         EXPECT_EQ(entries_in(dir), fails && !has_old_plot ? 1 : 2) << failing;
         std::remove(list.c_str());
@@ -313,9 +313,15 @@ TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
         bool old_plot;
         const char *list_after, *plot_after, *said;
     } cases[] = {
-        {"rename", true, "old list", "old plot", "zur\x81" "ckgenommen"},
-        {"rename list", true, "old list", "old plot", "zur\x81" "ckgenommen"},
-        {"rename list", false, "old list", nullptr, "zur\x81" "ckgenommen"},
+        {"rename", true, "old list", "old plot",
+         "zur\x81"
+         "ckgenommen"},
+        {"rename list", true, "old list", "old plot",
+         "zur\x81"
+         "ckgenommen"},
+        {"rename list", false, "old list", nullptr,
+         "zur\x81"
+         "ckgenommen"},
         {"cleanup", true, "new list", "new plot", "abgeschlossen"},
     };
     for (const Case &c : cases) {
@@ -325,14 +331,13 @@ TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
         g_kill_at = c.kill_at;
         EXPECT_EQ(replace_pair_in_child(list, plot), -1) << c.kill_at;
         g_kill_at = nullptr;
-        if (std::string(c.kill_at) == "rename list") {
-            EXPECT_EQ(slurp(plot), "new plot") << "half done";
-        }
+        if (std::string(c.kill_at) == "rename list") { EXPECT_EQ(slurp(plot), "new plot") << "half done"; }
         // stale files are not removed while a journal names a backup
         Path_Remove_Stale_Temps();
         const std::string said = Path_Recover_Pairs();
         EXPECT_NE(said.find(list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde"),
-                  std::string::npos) << said;
+                  std::string::npos)
+            << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.kill_at << ": " << said;
         Path_Remove_Stale_Temps();
         EXPECT_EQ(slurp(list), c.list_after) << c.kill_at;

@@ -193,7 +193,9 @@ TEST(KwFileRead, SingleLine) {
 // name whole up to 60 characters and else its first 28 and last 29 around "...".
 std::string cannot_open_line(const std::string &name) {
     const std::string shown = name.size() <= 60 ? name : name.substr(0, 28) + "..." + name.substr(name.size() - 29);
-    return "Die Datei: " + shown + " kann nicht ge\x94" "ffnet werden.";
+    return "Die Datei: " + shown +
+           " kann nicht ge\x94"
+           "ffnet werden.";
 }
 
 // A name too long for the line keeps its beginning and the file's own name; one that fits stays
@@ -201,7 +203,8 @@ std::string cannot_open_line(const std::string &name) {
 TEST(KwFileChooser, LongNameShortenedInTheMiddle) {
     plat::script_reset(1024, 768);
     const std::string dir = test_support::make_temp_dir("kwlong");
-    for (const std::string &name : {dir + "/" + std::string(100, 'a') + "/Lastfall_mit_langem_Namen.txt", std::string("/fehlt/") + std::string(53, 'b')}) {
+    for (const std::string &name : {dir + "/" + std::string(100, 'a') + "/Lastfall_mit_langem_Namen.txt",
+                                    std::string("/fehlt/") + std::string(53, 'b')}) {
         plat::headless::clear_log();
         plat::headless::queue_ok();
         plat::script_code(14);

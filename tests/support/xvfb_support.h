@@ -35,13 +35,13 @@ inline bool window_tests_required() {
 
 // GTEST_SKIP() for a window test that cannot run here, a fatal failure where window tests are
 // required; a message streams into either, as into GTEST_SKIP().
-#define WINDOW_TEST_SKIP()                                                                                  \
-    return ::testing::internal::AssertHelper(                                                               \
-               xvfb_support::window_tests_required() ? ::testing::TestPartResult::kFatalFailure             \
-                                                     : ::testing::TestPartResult::kSkip,                   \
-               __FILE__, __LINE__,                                                                          \
-               xvfb_support::window_tests_required() ? "a window test must run here (BRACKET_WINDOW_TESTS)" \
-                                                     : "") = ::testing::Message()
+#define WINDOW_TEST_SKIP()                                                                                             \
+    return ::testing::internal::AssertHelper(                                                                          \
+               xvfb_support::window_tests_required() ? ::testing::TestPartResult::kFatalFailure                        \
+                                                     : ::testing::TestPartResult::kSkip,                               \
+               __FILE__, __LINE__,                                                                                     \
+               xvfb_support::window_tests_required() ? "a window test must run here (BRACKET_WINDOW_TESTS)" : "") =    \
+               ::testing::Message()
 
 inline std::string find_in_path(const char *name) {
     const char *path = std::getenv("PATH");

@@ -193,8 +193,7 @@ TEST_F(TStubCompressionCheck, Verification) {
 // Reads a record from text; 0 when it reads.
 int read_text(const std::string &text, TStub_Compression_Record *r) {
     TStub_Init_Compression(r);
-    return connsets_fuzz::with_stream(text.data(), text.size(),
-                                      [r](FILE *f) { return TStub_Read_Compression(f, r); });
+    return connsets_fuzz::with_stream(text.data(), text.size(), [r](FILE *f) { return TStub_Read_Compression(f, r); });
 }
 
 std::string written_text(TStub_Compression_Record *r) {
