@@ -469,7 +469,7 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
         if (!ok) break;
     }
     std::string journal;
-    if (ok) {
+    if (ok && !entries.empty()) {   // a list alone takes its place in one rename
         journal = write_journal(tmp, final_name, entries);
         if (journal.empty()) {
             g_join_failed = final_name;
