@@ -282,9 +282,12 @@ std::string copy_of(const std::string &path) {
     char buf[65536];
     while (good) {
         ssize_t n = read(in, buf, sizeof buf);
-        if (n == 0) break;
+        if (n <= 0) {
+            good = n == 0;
+            break;
+        }
         for (ssize_t off = 0; good && off < n;) {
-            ssize_t w = n < 0 ? -1 : write(out, buf + off, static_cast<size_t>(n - off));
+            ssize_t w = write(out, buf + off, static_cast<size_t>(n - off));
             good = w > 0;
             off += good ? w : 0;
         }
