@@ -391,6 +391,36 @@ std::set<std::string> temp_files_in(const std::string &dir) {
 
 // A run stopped by SIGTERM, SIGHUP or SIGINT while it writes the list and the plot file removes
 // its temporary files and ends by that signal; the files of the earlier run stay.
+// A run killed between its two renames (the plot file replaced, the list not yet) leaves a plot
+// file that does not belong to the list beside it. The next run, even one that refuses its input,
+// first puts the old plot file back and says so; the folder then holds the component's files only.
+TEST(MainFileFaults, PairLeftHalfDoneIsRolledBackByTheNextRun) {
+    const std::string dir = component_with_old_files("halfdone");
+    Run_Result killed = run_batch_child(dir, [] {
+        with_shipped_data();
+        Path_Fault_Hook = [](const char *step) {
+            if (std::strcmp(step, "rename list") == 0) raise(SIGKILL);
+            return 0;
+        };
+    });
+    EXPECT_EQ(killed.status, -1);
+    EXPECT_TRUE(read_file(dir + "/K001_01.OLI") == kOldList);
+    EXPECT_FALSE(read_file(dir + "/K0010012.SPF") == kOldPlot) << "the plot file was replaced alone";
+    // the next run refuses its (now damaged) input
+    write_file(dir + "/K001_01.INP", " 7\n x\n");
+    Run_Result next = run_batch_child(dir, [] { with_shipped_data(); });
+    EXPECT_EQ(next.status, 0);
+    EXPECT_EQ(next.err.rfind(dir + "/K001_01.OLI: Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf "
+                                   "wurde zur\xC3\xBC" "ckgenommen; die vorigen Dateien sind wiederhergestellt.\n",
+                             0),
+              0u)
+        << next.err;
+    EXPECT_NE(next.err.find(dir + "/K001_01.INP: "), std::string::npos) << next.err;
+    EXPECT_TRUE(read_file(dir + "/K001_01.OLI") == kOldList);
+    EXPECT_TRUE(read_file(dir + "/K0010012.SPF") == kOldPlot);
+    EXPECT_EQ(files_in(dir), kComponentFiles);
+}
+
 TEST(MainFileFaults, StoppedRunRemovesItsTemporaryFiles) {
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
         const std::string dir = component_with_old_files("signal");
