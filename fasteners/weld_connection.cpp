@@ -102,6 +102,8 @@ int WeldChk_Read_Connection(FILE *file, Weld_Connection_Record *r) {
         // Version 0 stored the weld length in this place.
         r->weld.l_w = r->V_s;
         r->V_s = 0.0;
+        // the weld record's range holds for it as for the weld length of today's layout
+        if (!Rec_Value_In_Range(r->weld.l_w, REC_LIMIT_LENGTH)) return 1;
     }
     if (std::fscanf(file, "%lf%lf%lf", &r->F_sigma, &r->F_tau_s, &r->F_tau_p) != 3) return 1;
     if (std::fscanf(file, "%lf%lf%lf%lf%lf", &r->sigma_s, &r->tau_s, &r->tau_p, &r->F_w_given, &r->sigma_w) != 5)
@@ -130,16 +132,6 @@ int WeldChk_Read_Connection(FILE *file, Weld_Connection_Record *r) {
         if (!Rec_Quiet_Mode)
             PrintMessage("%s", "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
     }
-    // The ranges hold for what every layout gives (the weld length that layout 0 kept in place of
-    // V_s, the forces that the older layouts double) before anything is said about the record: a
-    // record that reads writes and reads back.
-    const double forces[] = {r->N, r->V_p, r->V_s, r->F_sigma, r->F_tau_s, r->F_tau_p, r->F_w_given};
-    const double moments[] = {r->M_p, r->M_s};
-    const double stresses[] = {r->sigma_s, r->tau_s, r->tau_p, r->sigma_w};
-    if (!Rec_Value_In_Range(r->weld.l_w, REC_LIMIT_LENGTH) || !Rec_Value_In_Range(r->t_p, REC_LIMIT_LENGTH) ||
-        !Rec_Values_In_Range(forces, 7, REC_LIMIT_FORCE) || !Rec_Values_In_Range(moments, 2, REC_LIMIT_MOMENT) ||
-        !Rec_Values_In_Range(stresses, 4, REC_LIMIT_STRESS) || !Rec_Value_In_Range(r->reserved_real, REC_LIMIT_OTHER))
-        return 1;
     if (r->check && r->load_kind == WELD_LOAD_FORCES && r->arrangement != WELD_BOTH_SIDES &&
         !(r->options & WELDCON_ECCENTRIC) && !Rec_Quiet_Mode)
         PrintMessage("%s", "Einseitige Schweißnaht:\nZusatzspannungen aus Lastexzentrizität werden jetzt immer berücksichtigt"_cp);
