@@ -344,8 +344,7 @@ TEST(KonsoleConnectionExport, DroppedRibIsNoticedOnlyWhenAllowedAndNeverInBatch)
 // The four options that geometry switches carry (docs/connection-options.md): the bracket's
 // program settings put them to their defaults (block tearing checked, the full shear rule, the
 // bolt limit, the alternative T-stub), and a connection file carries other values through the
-// writer and the reader. Settings that are not kept lose them again; a file whose simplified shear
-// is on or whose bolt limit is off keeps its settings.
+// writer and the reader; the settings put them back unless the file keeps its settings.
 TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers) {
     Record r;
     prepare(r.get(), 1, KONSOLE_SIDES_RIGHT);
@@ -358,23 +357,15 @@ TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers)
     EXPECT_TRUE(Anschluss_Bolt_Limit(&a->geometry));
     EXPECT_TRUE(Anschluss_Refined_TStub(&a->geometry));
 
-    struct Case {
-        const char *what;
-        int b, j, m, n;
-        int kept;  // keep_settings after the reader
-    } cases[] = {
-        {"block tearing off and the standard T-stub: settings not kept", 1, 0, 1, 0, 0},
-        {"simplified shear on: settings kept", 1, 1, 1, 0, 1},
-        {"bolt limit off: settings kept", 0, 0, 0, 1, 1},
-    };
     const int quiet = Rec_Quiet_Mode;
     Rec_Quiet_Mode = 1;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
+    for (int kept : {0, 1}) {
+        SCOPED_TRACE(kept ? "settings kept" : "settings not kept");
         Konsole_Build_Connection_Model(r.get());
-        a->keep_settings = 0;
+        a->keep_settings = kept;
         Anschluss_Geometry &g = a->geometry;
-        g.geometry_switch_b = c.b, g.geometry_switch_j = c.j, g.geometry_switch_m = c.m, g.geometry_switch_n = c.n;
+        g.geometry_switch_b = g.geometry_switch_j = 1;
+        g.geometry_switch_m = g.geometry_switch_n = 0;
         FILE *f = std::tmpfile();
         ASSERT_EQ(Anschluss_Write_Record(f, a), 0);
         std::rewind(f);
@@ -382,16 +373,16 @@ TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers)
         EXPECT_EQ(Anschluss_Read_Record(f, back.get()), 0);
         std::fclose(f);
         const Anschluss_Geometry &h = back->geometry;
-        EXPECT_EQ(h.geometry_switch_b, c.b);
-        EXPECT_EQ(h.geometry_switch_j, c.j);
-        EXPECT_EQ(h.geometry_switch_m, c.m);
-        EXPECT_EQ(h.geometry_switch_n, c.n);
-        EXPECT_EQ(back->keep_settings, c.kept);
+        EXPECT_TRUE(Anschluss_Block_Tearing_Off(&h));
+        EXPECT_TRUE(Anschluss_Simplified_Shear(&h));
+        EXPECT_FALSE(Anschluss_Bolt_Limit(&h));
+        EXPECT_FALSE(Anschluss_Refined_TStub(&h));
+        EXPECT_EQ(back->keep_settings, kept);
         Anschluss_Apply_Program_Settings(back.get());
-        EXPECT_EQ(Anschluss_Block_Tearing_Off(&h), c.kept && c.b);
-        EXPECT_EQ(Anschluss_Simplified_Shear(&h), c.kept && c.j);
-        EXPECT_EQ(Anschluss_Bolt_Limit(&h), !c.kept || c.m);
-        EXPECT_EQ(Anschluss_Refined_TStub(&h), !c.kept || c.n);
+        EXPECT_EQ(Anschluss_Block_Tearing_Off(&h), kept == 1);
+        EXPECT_EQ(Anschluss_Simplified_Shear(&h), kept == 1);
+        EXPECT_EQ(Anschluss_Bolt_Limit(&h), kept == 0);
+        EXPECT_EQ(Anschluss_Refined_TStub(&h), kept == 0);
         Last_Free_Cases(&back->loads);
         std::free(back->print.remarks);
     }

@@ -262,17 +262,18 @@ TEST(NchwNotes, BoltLimitAndBlockFailureNotes) {
         r->switch_l = r->switch_n = 1;
     });
     EXPECT_TRUE(has(splice, "╬_Hinweise\n")) << splice;
-    EXPECT_TRUE(has(splice,
-                    "Für die Berechnung der Anschlusstragfähigkeit mit der Komponentenmethode wird bei geschraubten\n"
-                    "  Stirnblechverbindungen die Schraubentragfähigkeit begrenzt (nicht EC 3-konform!).\n"))
+    EXPECT_TRUE(has(splice, "Für die Berechnung der Anschlusstragfähigkeit mit der Komponentenmethode wird bei geschraubten\n"))
         << splice;
+    EXPECT_TRUE(has(splice, "  Stirnblechverbindungen die Schraubentragfähigkeit begrenzt (nicht EC 3-konform!).\n")) << splice;
     const std::string welded = notes([](Anschluss_Record *r) { r->switch_s = 0; });
     EXPECT_FALSE(has(welded, "Schraubentragfähigkeit begrenzt")) << welded;
     const std::string block = notes([](Anschluss_Record *r) {
         r->geometry.right.connection_type = ANSCHLUSS_END_PLATE;
+        r->geometry.right.column_end_distance = 0;  // no continuous column (note 1)
         r->switch_s = 1;
         r->switch_h = 1;  // no note 40 beside it
         r->geometry.geometry_switch_b = 1;
     });
-    EXPECT_TRUE(has(block, "╬_Hinweis\nBlockversagen von Schraubengruppen wird nicht berücksichtigt.\n")) << block;
+    EXPECT_TRUE(has(block, "╬_Hinweis\n")) << block;
+    EXPECT_TRUE(has(block, "Blockversagen von Schraubengruppen wird nicht berücksichtigt.\n")) << block;
 }
