@@ -287,10 +287,10 @@ TEST_F(ProfilCatalogue, NamesWithTheWidthFindTheirProfileOrSayWhyNot) {
         float seed;  // 0: refused
         const char *why;
     } cases[] = {
-        {"HY200X100X20", 9, ""},     {"hy200x104.9x20", 9, ""},         {"HY200X95.3X20.0", 9, ""},
-        {"HY200X20X20", 50, ""},     {"HY200X106X20", 0, "Breite"},    {"HY200X100X21", 0, "kein Profil"},
-        {"HZ200X100X20", 0, "kein"}, {"HX300X300X50", 0, "mehrere"},   {"HY200X100", 0, ""},
-        {"HY200X100X20X1", 0, ""},   {"200X100X20", 0, ""},            {"HY200X100X20A", 0, ""},
+        {"HY200X100X20", 9, ""},     {"hy200x104.9x20", 9, ""},      {"HY200X95.3X20.0", 9, ""},
+        {"HY200X20X20", 50, ""},     {"HY200X106X20", 0, "Breite"},  {"HY200X100X21", 0, "kein Profil"},
+        {"HZ200X100X20", 0, "kein"}, {"HX300X300X50", 0, "mehrere"}, {"HY200X100", 0, ""},
+        {"HY200X100X20X1", 0, ""},   {"200X100X20", 0, ""},          {"HY200X100X20A", 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -165,13 +165,13 @@ TEST_F(ShippedCatalogue, EverySeriesFamilyHasItsPlace) {
         const char *prefix;
         bool held;  // the catalogue has designations of it
     } families[] = {
-        {1, 0, "1/2I", true},  {1, 7, "1/2IPB", true}, {1, 16, "1/2IPBL", true}, {1, 25, "1/2IPBV", true},
-        {1, 35, "1/2IPE", true}, {2, 0, "C", true},     {3, 0, "DIL", false},     {4, 0, "HD", true},
-        {4, 66, "HE", true},   {4, 162, "HL", true},   {4, 166, "HP", true},     {4, 189, "HX", false},
-        {5, 0, "I", true},     {5, 23, "IPE", true},   {5, 49, "IPEA", true},    {5, 65, "IPEO", true},
-        {5, 78, "IPER", true},  {5, 93, "IPEV", true}, {5, 98, "IPN", true},     {6, 0, "L", true},
-        {7, 0, "M", true},      {8, 0, "MSH", true},    {9, 0, "S", true},        {10, 0, "T", true},
-        {10, 14, "TB", false}, {11, 0, "U", true},     {12, 0, "W", true},       {13, 0, "Z", false},
+        {1, 0, "1/2I", true},    {1, 7, "1/2IPB", true}, {1, 16, "1/2IPBL", true}, {1, 25, "1/2IPBV", true},
+        {1, 35, "1/2IPE", true}, {2, 0, "C", true},      {3, 0, "DIL", false},     {4, 0, "HD", true},
+        {4, 66, "HE", true},     {4, 162, "HL", true},   {4, 166, "HP", true},     {4, 189, "HX", false},
+        {5, 0, "I", true},       {5, 23, "IPE", true},   {5, 49, "IPEA", true},    {5, 65, "IPEO", true},
+        {5, 78, "IPER", true},   {5, 93, "IPEV", true},  {5, 98, "IPN", true},     {6, 0, "L", true},
+        {7, 0, "M", true},       {8, 0, "MSH", true},    {9, 0, "S", true},        {10, 0, "T", true},
+        {10, 14, "TB", false},   {11, 0, "U", true},     {12, 0, "W", true},       {13, 0, "Z", false},
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.prefix);
@@ -228,22 +228,35 @@ std::string readme_missing() {
 TEST_F(ShippedCatalogue, TheSeriesFirstAndLastNamesAreFoundOrListedAsMissing) {
     struct Name {
         const char *name;
-        double h, mass;  // mm, kg/m (0: the name carries none); h 0: not in the catalogue
+        double h, mass;        // mm, kg/m (0: the name carries none); h 0: not in the catalogue
         int series, position;  // its place when it stands first or last, else -1
     } names[] = {
-        {"1/2I300", 150, 0, 1, 0},          {"1/2IPE600", 300, 0, 1, 42},
-        {"C150X51X12.2", 152, 12.2, 2, -1}, {"C380X86X74", 0, 0, 2, -1},
-        {"DIL100", 0, 0, 3, -1},            {"DIL600", 0, 0, 3, -1},
-        {"HD210X210X100", 0, 0, 4, -1},     {"HX1000R", 0, 0, 4, -1},
-        {"I100", 100, 0, 5, 0},             {"IPN550", 550, 0, 5, -1},
-        {"L20X3", 20, 0, 6, 0},             {"L200X24", 200, 0, 6, -1},
-        {"M100X100X19.3", 0, 0, 7, -1},     {"M100X100X24.2", 0, 0, 7, -1},
-        {"MSH40X40X2.6", 40, 0, 8, 0},      {"MSH260X260X8.8", 0, 0, 8, -1},
-        {"S100X70X11.5", 0, 0, 9, -1},      {"S75X60X8.5", 0, 0, 9, -1},
-        {"T20", 0, 0, 10, -1},              {"TB60", 0, 0, 10, -1},
-        {"U30", 0, 0, 11, -1},              {"U400", 400, 0, 11, -1},
-        {"W130X130X23.8", 127, 23.8, 12, -1}, {"W1000X450X488", 0, 0, 12, -1},
-        {"Z30", 0, 0, 13, -1},              {"Z160", 0, 0, 13, -1},
+        {"1/2I300", 150, 0, 1, 0},
+        {"1/2IPE600", 300, 0, 1, 42},
+        {"C150X51X12.2", 152, 12.2, 2, -1},
+        {"C380X86X74", 0, 0, 2, -1},
+        {"DIL100", 0, 0, 3, -1},
+        {"DIL600", 0, 0, 3, -1},
+        {"HD210X210X100", 0, 0, 4, -1},
+        {"HX1000R", 0, 0, 4, -1},
+        {"I100", 100, 0, 5, 0},
+        {"IPN550", 550, 0, 5, -1},
+        {"L20X3", 20, 0, 6, 0},
+        {"L200X24", 200, 0, 6, -1},
+        {"M100X100X19.3", 0, 0, 7, -1},
+        {"M100X100X24.2", 0, 0, 7, -1},
+        {"MSH40X40X2.6", 40, 0, 8, 0},
+        {"MSH260X260X8.8", 0, 0, 8, -1},
+        {"S100X70X11.5", 0, 0, 9, -1},
+        {"S75X60X8.5", 0, 0, 9, -1},
+        {"T20", 0, 0, 10, -1},
+        {"TB60", 0, 0, 10, -1},
+        {"U30", 0, 0, 11, -1},
+        {"U400", 400, 0, 11, -1},
+        {"W130X130X23.8", 127, 23.8, 12, -1},
+        {"W1000X450X488", 0, 0, 12, -1},
+        {"Z30", 0, 0, 13, -1},
+        {"Z160", 0, 0, 13, -1},
     };
     const std::string missing = readme_missing();
     ASSERT_FALSE(missing.empty());
@@ -259,9 +272,7 @@ TEST_F(ShippedCatalogue, TheSeriesFirstAndLastNamesAreFoundOrListedAsMissing) {
         }
         ASSERT_GT(record, 0);
         EXPECT_NEAR(v[0] * 10, n.h, 1e-3);
-        if (n.mass > 0) {
-            EXPECT_NEAR(v[A] * 0.785, n.mass, n.mass * 0.02);
-        }
+        if (n.mass > 0) { EXPECT_NEAR(v[A] * 0.785, n.mass, n.mass * 0.02); }
         if (n.position < 0) continue;
         char at[PROFIL_NAME_SIZE];
         EXPECT_EQ(Profil_Series_Name(n.series, n.position, at), 1);
@@ -276,8 +287,8 @@ TEST_F(ShippedCatalogue, SeriesListEachFamilyBySize) {
     struct Family {
         int series, first, places;
         const char *prefix;
-    } families[] = {{2, 0, 22, "C"}, {4, 0, 66, "HD"}, {4, 66, 96, "HE"}, {5, 98, 16, "IPN"},
-                    {6, 0, 109, "L"}, {8, 0, 390, "MSH"}, {11, 0, 24, "U"}, {12, 0, 175, "W"}};
+    } families[] = {{2, 0, 22, "C"},  {4, 0, 66, "HD"},   {4, 66, 96, "HE"}, {5, 98, 16, "IPN"},
+                    {6, 0, 109, "L"}, {8, 0, 390, "MSH"}, {11, 0, 24, "U"},  {12, 0, 175, "W"}};
     for (const Family &f : families) {
         SCOPED_TRACE(f.prefix);
         double depth = 0, width = 0, area = 0;
@@ -307,8 +318,8 @@ TEST_F(ShippedCatalogue, SeriesListEachFamilyBySize) {
 TEST_F(ShippedCatalogue, RolledTeesTakeThePublishedValues) {
     struct Tee {
         const char *name;
-        double h, t, r1, r2;    // mm (b = h)
-        double a, e, iy, iz;    // cm2, mm, cm4
+        double h, t, r1, r2;  // mm (b = h)
+        double a, e, iy, iz;  // cm2, mm, cm4
     } tees[] = {
         {"T30", 30, 4, 4, 2, 2.26, 8.5, 1.725, 0.869},  {"T35", 35, 4.5, 4.5, 2.5, 2.97, 9.9, 3.1, 1.55},
         {"T40", 40, 5, 5, 2.5, 3.77, 11.2, 5.28, 2.57}, {"T50", 50, 6, 6, 3, 5.66, 13.9, 12.14, 6.04},
@@ -329,8 +340,8 @@ TEST_F(ShippedCatalogue, RolledTeesTakeThePublishedValues) {
         EXPECT_FLOAT_EQ(v[I1], v[IY]);
         EXPECT_FLOAT_EQ(v[I2], v[IZ]);
         EXPECT_EQ(v[TANA], 0.0f);
-        EXPECT_NEAR(v[14], t.iy / (t.e / 10), 1e-4);           // W_el,y at the flange
-        EXPECT_NEAR(v[15], t.iy / ((t.h - t.e) / 10), 1e-4);   // at the foot of the web
+        EXPECT_NEAR(v[14], t.iy / (t.e / 10), 1e-4);          // W_el,y at the flange
+        EXPECT_NEAR(v[15], t.iy / ((t.h - t.e) / 10), 1e-4);  // at the foot of the web
         EXPECT_NEAR(v[WELZ], t.iz / (t.h / 20), 1e-4);
         const Profil_Dimensions d{'T', t.h, t.h, t.t, t.t, t.r1, t.r2, 0, 0};
         float par[PROFIL_VALUE_COUNT];
