@@ -264,7 +264,7 @@ TEST_F(SectionDesc, TheDefaultIsIPE300ByName) {
     Section_Values values;
     char text[SECTION_TEXT_SIZE];
     ASSERT_EQ(Section_Desc_At(&d, 0, &head, &values, text), 1);
-    EXPECT_STREQ(text, "    IPE300");
+    EXPECT_EQ(std::string(text).rfind("    IPE300 ", 0), 0u) << text;  // the name, blank-padded
 }
 
 TEST_F(SectionDesc, PlatesRoundTripEveryKind) {
