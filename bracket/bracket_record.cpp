@@ -3,6 +3,7 @@
 // clears and the check of a section's type against a list of allowed kinds.
 #include "bracket_record.h"
 
+#include "bolt_page.h"
 #include "bracket_record_check.h"
 #include "bracket_loads.h"
 #include "olist_para.h"
@@ -176,6 +177,9 @@ void Konsole_Derive_Values(Konsole_Record *r) {
             w->full_length = 1;
             w->angle = 90.0;
         }
+    // Likewise the end-plate bolts are what the connection page makes of them: an HV set for the
+    // classes that can be one, a plain bolt in a normal clearance hole otherwise.
+    for (Konsole_Side_Record &s : d.side) Bolt_Apply_End_Plate_Rules(&s.bolt);
     d.uniform_steel_copy = r->uniform_steel_switch;
     d.load_form_copy = r->node_forces_given;
     // the load-introduction check works on elastic section values: the same rule on every road

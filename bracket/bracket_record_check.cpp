@@ -16,6 +16,7 @@
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "vexowin_msg.h"
+#include "weld_data.h"
 #include "num_constants.h"
 
 #include <algorithm>
@@ -46,14 +47,14 @@ void ec3_lines(FILE *list) {
     Rec_EC3_1_8_Hint_Pending = 1;
 }
 
-// A weld throat 0.01 < a < 3.0 becomes 3.0, with its line.
-void raise_throat(double &a, FILE *list, const char *label, const char *index) {
-    if (a > 0.01 && a < 3.0) {
-        a = 3.0;
-        if (list)
-            OList_Printf(list, "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
-                         Rec_Line_Prefix, label, index, 3.0, index, 3.0);
-    }
+// A weld throat below the minimum becomes the minimum, with its line; returns true when raised.
+bool raise_throat(double &a, FILE *list, const char *label, const char *index) {
+    if (!Weld_Throat_To_Raise(a)) return false;
+    a = Weld_Min_Throat;
+    if (list)
+        OList_Printf(list, "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
+                     Rec_Line_Prefix, label, index, Weld_Min_Throat, index, Weld_Min_Throat);
+    return true;
 }
 
 // Web stiffeners of a section (column or bracket): length, full-height flag, width, dimensions and
@@ -310,14 +311,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     }
     bool rib_raised = false;
     if (s.rib_switch && !s.haunched) {
-        if (s.a_R > 0.01 && s.a_R < 3.0) {
-            s.a_R = 3.0;
-            rib_raised = true;
-            if (list)
-                OList_Printf(list,
-                             "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r < %.1lf mm, wird auf a╬\\R╬r = %.1lf mm gesetzt.\n"_cp,
-                             Rec_Line_Prefix, 3.0, 3.0);
-        }
+        rib_raised = raise_throat(s.a_R, list, "Dreieckrippe: ", "R");
         Plate_Record copy = s.rib;
         if (copy.b < 0.1) copy.b = copy.l;
         if (Plate_Check_Dimensions(&copy, list, box, 0x71, "Dreieckrippen: ")) err = 1;

@@ -12,6 +12,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
+#include "weld_data.h"
 
 namespace {
 const char *const kDot = Rec_Times_Sign;
@@ -45,11 +46,11 @@ int check_rib(const Gk5_Record *r, FILE *list, int boxes) {
         if (boxes_on(boxes)) PrintMessage("%s", "Dreieckrippe: Blechlänge < Aussparung!"_cp);
         result = 1;
     }
-    if (r->a_R > 0.01 && r->a_R < 2.99) {
+    if (Weld_Throat_To_Raise(r->a_R)) {
         ec3_hint();
         if (list)
             OList_Printf(list, "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm %s\n"_cp,
-                         Rec_Line_Prefix, r->a_R, 3.0, Rec_Verdict_EC3_Condition());
+                         Rec_Line_Prefix, r->a_R, Weld_Min_Throat, Rec_Verdict_EC3_Condition());
     }
     if (b_R > 0.01) {
         // the rib's slope between 30 and 45 degrees, with 0.01 degrees to spare

@@ -8,6 +8,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "weld_check.h"
+#include "weld_data.h"
 #include "num_constants.h"
 
 #include <algorithm>
@@ -195,8 +196,8 @@ void Anschluss_Normalise_Row_Tables(Anschluss_Side *s) {
 int Anschluss_Normalise_Rib_Weld(Anschluss_Side *s) {
     if (!s) return 0;
     double &a = s->rib_weld;
-    if (a > 0.01 && a < 3.0) {
-        a = 3.0;
+    if (Weld_Throat_To_Raise(a)) {
+        a = Weld_Min_Throat;
         return 1;
     }
     if (Anschluss_Program_Kind >= 2 && a > s->rib_plate.t) a = s->rib_plate.t;

@@ -6,6 +6,7 @@
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "weld_check_util.h"
+#include "weld_data.h"
 #include "num_constants.h"
 
 #include <cmath>
@@ -82,11 +83,11 @@ void packing_plate(Weld_Connection_Record *r, FILE *list, int level) {
         if (list && level >= 2)
             OList_Printf(list, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n"_cp, Rec_Line_Prefix, a_req);
     }
-    if (a_req < 2.999) {
+    if (Weld_Throat_Below_Min(a_req)) {
         if (list && level >= 2)
             OList_Printf(list, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
-                         a_req, 3.0, 3.0);
-        a_req = 3.0;
+                         a_req, Weld_Min_Throat, Weld_Min_Throat);
+        a_req = Weld_Min_Throat;
     }
     const double a1 = k * a_req;
     if (list && level >= 2)

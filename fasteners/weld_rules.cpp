@@ -5,6 +5,7 @@
 
 #include "vexowin_msg.h"
 #include "weld_check_util.h"
+#include "weld_data.h"
 #include "num_constants.h"
 
 #include <algorithm>
@@ -85,13 +86,16 @@ void fillet_throat_rules(const Weld_Record *w, double t1, double t2, double t_li
         }
     }
     if (!general_rule) return;
-    const bool fails = a < 2.999;
+    const bool fails = Weld_Throat_Below_Min(a);
     if (list && (fails || print_all))
         OList_Printf(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n"_cp, Rec_Line_Prefix, prefix, a,
-                     OList_Compare_Sign_Ge(a, 3.0), 3.0, fails ? Rec_Verdict_EC3_Condition() : Rec_Verdict_Ok_Purple());
+                     OList_Compare_Sign_Ge(a, Weld_Min_Throat), Weld_Min_Throat,
+                     fails ? Rec_Verdict_EC3_Condition() : Rec_Verdict_Ok_Purple());
     if (fails) {
         Rec_EC3_1_8_Hint_Pending = 1;
-        if (show_box(box)) PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, OList_Compare_Sign_Ge(a, 3.0), 3.0);
+        if (show_box(box))
+            PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, OList_Compare_Sign_Ge(a, Weld_Min_Throat),
+                         Weld_Min_Throat);
     }
 }
 

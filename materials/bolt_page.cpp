@@ -271,21 +271,23 @@ void hv_note(Bolt_Build &b) {
     *b.y += b.note_step;
 }
 
-void preload_short(Bolt_Build &b) {
-    Fastener_Record *f = b.f;
-    if (b.bits & BOLT_ROW_NO_HV) {
-        f->large_wrench = 0;
-        f->slip_resistant = 0;
-    } else {
-        bool hv = hv_capable(f);
-        // the note's line is kept whether or not the note shows: the rows below never move
-        // when another class is chosen
-        if (hv) hv_note(b);
-        else *b.y += b.note_step;
-        f->large_wrench = hv ? 1 : 0;
-        f->slip_resistant = 0;
-    }
+// The switches of the short variant: an HV set exactly when the class can be one (unless the
+// block allows none), never slip-resistant nor fitted. Returns whether the note line is shown.
+bool short_preload_rule(Fastener_Record *f, int bits) {
+    const bool hv = !(bits & BOLT_ROW_NO_HV) && hv_capable(f);
+    f->large_wrench = hv ? 1 : 0;
+    f->slip_resistant = 0;
     f->fitted = 0;
+    return hv;
+}
+
+void preload_short(Bolt_Build &b) {
+    const bool hv = short_preload_rule(b.f, b.bits);
+    if (b.bits & BOLT_ROW_NO_HV) return;
+    // the note's line is kept whether or not the note shows: the rows below never move
+    // when another class is chosen
+    if (hv) hv_note(b);
+    else *b.y += b.note_step;
 }
 
 void preload_full(Bolt_Build &b) {
@@ -481,6 +483,19 @@ int *Bolt_Build_Page(Fastener_Record *f, int area, int x, int *y, int row_step, 
     Gfx_Next_Page_Item(b.on);  // the block's closing cell
     ++state.instance;
     return y;
+}
+
+void Bolt_Apply_End_Plate_Rules(Fastener_Record *f) {
+    if (!f) return;
+    const int bits = BOLT_ROW_END_PLATE;
+    f->kind = BOLT_KIND_BOLT;
+    if (f->size >= 0 && f->size < BOLT_SIZE_COUNT) short_preload_rule(f, bits);
+    f->hole_kind = 0;
+    const bool plain_class = f->bolt_class >= 0 && f->bolt_class < CLASS_A50;
+    if (plain_class) {
+        if (!f->large_wrench) f->countersunk = 0;
+        f->threaded_hole = 0;
+    }
 }
 
 void Bolt_To_Page_Units(Fastener_Record *f) {

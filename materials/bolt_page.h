@@ -31,6 +31,13 @@ void Bolt_Reset_Page_Lists(void);
 // general: 0 the short variant of the bracket's end plate, 1 the general connection pages.
 int *Bolt_Build_Page(Fastener_Record *f, int area, int x, int *y, int row_step, int note_step, int ignored,
                      int editable, int row_bits, int general);
+// What the bracket's end-plate block (the short variant with BOLT_ROW_END_PLATE) makes of a bolt,
+// without a page: a bolt in a normal clearance hole, neither fitted nor slip-resistant; of classes
+// 8.8, 10.9 and A80 (own strengths: f_ub above 700 N/mm²) an HV set, which the validity check then
+// gives its HV dimensions and preload, of the other classes a plain bolt without countersinking;
+// no threaded hole for the classes 4.6 to 10.9. The bracket applies it to every record it reads or
+// derives, so a record that never was on the page lists as one that was.
+void Bolt_Apply_End_Plate_Rules(Fastener_Record *f);
 // Areas to cm², preload to kN, size and class from the matching ones of own values; the slot length
 // of a slotted hole on the page is the slot value plus the shank diameter.
 void Bolt_To_Page_Units(Fastener_Record *f);

@@ -9,6 +9,7 @@
 #include "qclass.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
+#include "weld_data.h"
 #include "num_constants.h"
 
 #include <cctype>
@@ -54,6 +55,15 @@ bool catalogue_torsion(const char *name, double *i_t, double *i_w) {
     *i_t = rec->p[23] * 1e4;
     *i_w = rec->p[24] * 1e6;
     return true;
+}
+
+// Warping constant of an I or H section from its flanges about the shear centre,
+// h_s^2 I_1 I_2 / (I_1 + I_2) with the flanges' own I_1, I_2 and their centre distance h_s; for equal
+// flanges t b^3 (h - t)^2 / 24, the form of the producers' section tables.
+double flange_warping(const Profile_Record *p) {
+    const double i1 = p->t_o * p->b_o * p->b_o * p->b_o / 12, i2 = p->t_u * p->b_u * p->b_u * p->b_u / 12;
+    const double hs = p->h - (p->t_o + p->t_u) / 2;
+    return i1 + i2 > 0 ? hs * hs * i1 * i2 / (i1 + i2) : 0.0;
 }
 
 int report(FILE *list, int box, const char *prefix, const char *what) {
@@ -172,9 +182,9 @@ void limit_throat(double *a, int full_pen, double t_w, double t_f, FILE *list, c
         return;
     }
     if (!(*a > 0.01)) return;
-    if (*a < 3.0) {
-        *a = 3.0;
-        if (list) OList_Printf(list, line, Rec_Line_Prefix, prefix, 3.0, 3.0);
+    if (Weld_Throat_Below_Min(*a)) {
+        *a = Weld_Min_Throat;
+        if (list) OList_Printf(list, line, Rec_Line_Prefix, prefix, Weld_Min_Throat, Weld_Min_Throat);
         return;
     }
     if (t_w > 0.1 && *a > t_w) *a = t_w;
@@ -549,6 +559,25 @@ double Profile_Net_Area(const Profile_Record *p, int second_leg, int holes, doub
     return a - holes * diameter * thickness;
 }
 
+bool Profile_Rolled_Torsion_Values(const Profile_Record *p, double held_i_t, double held_i_w, double *i_t,
+                                   double *i_w) {
+    if (!p || !i_t || !i_w) return false;
+    // a catalogue profile holds the catalogue's values; a record read from a file does not carry
+    // them and fetches them by its name
+    if (p->origin == PROFILE_ORIGIN_LIBRARY) {
+        if (held_i_t > 0) {
+            *i_t = held_i_t;
+            *i_w = held_i_w;
+            return true;
+        }
+        if (catalogue_torsion(p->name, i_t, i_w)) return true;
+    }
+    if (!p->rolled || !i_family(p->type) || p->origin == PROFILE_ORIGIN_IMPORTED) return false;
+    *i_t = rolled_i_torsion(p);
+    *i_w = flange_warping(p);
+    return true;
+}
+
 int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     if (!p) return 0;
     if (!prefix) prefix = "";
@@ -586,11 +615,7 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     p->cf_top = Profile_Clear_Flange_Width(p, 1);
     p->cf_bottom = Profile_Clear_Flange_Width(p, 0);
 
-    // A catalogue profile keeps the catalogue's torsion and warping constants (the published
-    // values); a record read from a file does not carry them and fetches them by its name.
-    double cat_i_t = p->I_T, cat_i_w = p->I_w;
-    const bool catalogue = p->origin == PROFILE_ORIGIN_LIBRARY &&
-                           (cat_i_t > 0 || catalogue_torsion(p->name, &cat_i_t, &cat_i_w));
+    const double held_i_t = p->I_T, held_i_w = p->I_w;
 
     // The engine gives the shear centre, torsion and warping constants, the principal angle and
     // the plastic moduli; the closed formulas below replace what it gives for the rest.
@@ -635,14 +660,14 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix) {
     p->I_yz = (p->type == PROFILE_ANGLE || p->type == PROFILE_Z) ? moment_yz(pieces, -p->y_s, p->z_s) : 0;
     p->symmetric = std::fabs(p->t_o - p->t_u) < 0.01 && std::fabs(p->b_o - p->b_u) < 0.01 &&
                    std::fabs(p->a_top - p->a_bottom) < 0.01 && std::fabs(p->r_top - p->r_bottom) < 0.01;
-    p->I_w = 0;
-    // Torsion: the catalogue's values for a catalogue profile, the closed form with the root fillets
-    // for any other rolled I or H section; built-up sections keep the thin-walled value.
-    if (catalogue) {
-        p->I_T = cat_i_t;
-        p->I_w = cat_i_w;
-    } else if (p->rolled && i_family(p->type)) {
-        p->I_T = rolled_i_torsion(p);
+    // Torsion: the rolled-section values of catalogue profiles and rolled I and H sections (as the
+    // section values give them on every road); built-up sections keep the thin-walled I_T and no I_w.
+    double i_t = 0, i_w = 0;
+    if (Profile_Rolled_Torsion_Values(p, held_i_t, held_i_w, &i_t, &i_w)) {
+        p->I_T = i_t;
+        p->I_w = i_w;
+    } else {
+        p->I_w = 0;
     }
 
     // The strengths in use follow the largest plate; a material finding is the material's own

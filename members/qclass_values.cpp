@@ -37,8 +37,9 @@ double rolled_factor(const Profile_Record *p) {
     const double rt = p->r_top, rb = p->r_bottom;
     switch (p->type) {
     case PROFILE_ANGLE: return rt > std::fmax(p->t_w, p->t_o) ? 0.99 : 1;
-    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
-        return std::fmax(rt, rb) > std::fmax(std::fmax(p->t_o, p->t_u), p->t_w) ? 1.3 : 1;
+    // rolled I and H sections take the rolled-section constants instead (compute_section_values);
+    // the thin-walled value times 1.3 lay up to 5 % above the published I_t (HE 300 B)
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: return 1;
     case PROFILE_C:
     case PROFILE_T:
     case PROFILE_U:
@@ -205,9 +206,35 @@ int QClass_Plain_Section_Values(Profile_Record *p) {
 }
 
 namespace {
+bool has_stiffeners_or_holes(const QClass_Stiffener_Set *stiffeners, const QClass_Hole_Row *holes) {
+    for (int i = 0; i < 3; ++i) {
+        if (stiffeners && stiffeners[i].count > 0) return true;
+        if (holes && holes[i].diameter[0] > 0.001) return true;
+    }
+    return false;
+}
+
+// The engine's thin-walled torsion constant of the plain section (no stiffeners or holes), mm^4.
+double plain_thin_walled_torsion(const Profile_Record *p, int mirror) {
+    Profile_Record plain = *p;
+    const int plastic = g_plastic_moduli;
+    g_plastic_moduli = 0;  // only the torsion constant is wanted
+    const int failed = compute_section_values(&plain, nullptr, nullptr, mirror, 0, nullptr);
+    g_plastic_moduli = plastic;
+    return failed ? 0.0 : R(9) * 1e4;
+}
+
 int compute_section_values(Profile_Record *p, const QClass_Stiffener_Set *stiffeners, const QClass_Hole_Row *holes,
                            int mirror, int point_count, QClass_Stress_Point *points) {
     if (!p) return 1;
+    // A rolled section has the member sections' rolled-section constants on every road (the
+    // catalogue's, or the closed forms with the root fillets): with stiffeners or holes the engine
+    // adds their share to them, the difference of its thin-walled values with and without them.
+    const double held_i_t = p->I_T, held_i_w = p->I_w;
+    double rolled_i_t = 0, rolled_i_w = 0;
+    const bool rolled = Profile_Rolled_Torsion_Values(p, held_i_t, held_i_w, &rolled_i_t, &rolled_i_w);
+    const bool plain = !has_stiffeners_or_holes(stiffeners, holes);
+    const double plain_thin = rolled && !plain ? plain_thin_walled_torsion(p, mirror) : 0.0;
     // a section imported from the cross-section program is built through the program's section
     // descriptor, which holds it, and takes the engine's values; no descriptor, no values
     if (p->origin == PROFILE_ORIGIN_IMPORTED) {
@@ -255,6 +282,14 @@ int compute_section_values(Profile_Record *p, const QClass_Stiffener_Set *stiffe
 
     // engine path
     const int result = engine_values(p, code, mirror, false);
+    if (rolled && code == 0 && p->A > 0) {
+        if (plain) {
+            p->I_T = rolled_i_t;
+            p->I_w = rolled_i_w;
+        } else if (plain_thin > 0) {
+            p->I_T = small_to_zero(rolled_i_t + (R(9) * 1e4 - plain_thin));
+        }
+    }
     for (int i = 0; i < point_count; ++i)
         if (points[i].number >= 0 && points[i].line_id == 0) return 1;
     return result;

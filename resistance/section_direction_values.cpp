@@ -113,7 +113,7 @@ int DWQB_Get_Direction_Values(DWQB_Direction_Values *out) {
     for (DWQB_Direction_Block &b : out->block) clear_block(&b);
     if (!part_mode()) return 0;
     DWQB_Model_Slot &slot = DWQB_Model_Slots[0];
-    if (slot.failed) return 0;
+    if (DWQB_Model_Slot_Stale(slot) || slot.failed) return 0;
     if (!slot.model && (!DWQB_Build_General_Model(nullptr) || !slot.model || slot.failed)) return 0;
 
     // the law's stress at its limit strain: the break stress plus the second slope up to the limit

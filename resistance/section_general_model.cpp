@@ -7,6 +7,7 @@
 #include "strain.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 DWQB_Model_Slot DWQB_Model_Slots[2];
@@ -123,6 +124,14 @@ bool keys_equal(const double *a, const double *b) {
 }
 }  // namespace
 
+bool DWQB_Model_Slot_Stale(DWQB_Model_Slot &slot) {
+    if ((!slot.model && !slot.failed) || slot.serial == DWQB_Section_Serial()) return false;
+    std::fprintf(stderr, "section engine: a general model of an earlier section was not released "
+                         "(model release hook not wired); no plastic values are given\n");
+    release_slot(slot);
+    return true;
+}
+
 void DWQB_Register_General_Models(void) { DWQB_Set_Model_Release_Hook(DWQB_Release_General_Models); }
 
 void DWQB_Release_General_Models(void) {
@@ -224,6 +233,7 @@ int DWQB_Build_General_Model(const XMasque_Law *law) {
     }
     DWQB_Model_Slot &sl = DWQB_Model_Slots[slot];
     release_slot(sl);
+    sl.serial = DWQB_Section_Serial();
     DWQB_Model_Build_Data d{};
     d.law = law;
     if (S.shear_centre) d.y_ref = S.shear_centre->v[0], d.z_ref = S.shear_centre->v[1];
@@ -255,6 +265,7 @@ int DWQB_Build_General_Model(const XMasque_Law *law) {
 XMasque_Model *DWQB_Get_General_Model(const double *k) {
     if (!k || !part_mode()) return nullptr;
     DWQB_Model_Slot &sl = DWQB_Model_Slots[1];
+    if (DWQB_Model_Slot_Stale(sl)) return nullptr;
     if (!keys_equal(k, DWQB_Model_Key)) {
         release_slot(sl);
         std::memcpy(DWQB_Model_Key, k, sizeof DWQB_Model_Key);
@@ -276,7 +287,9 @@ XMasque_Model *DWQB_Get_General_Model(const double *k) {
 }
 
 XMasque_Model *DWQB_Cached_General_Model(void) {
-    return part_mode() && !DWQB_Model_Slots[1].failed ? DWQB_Model_Slots[1].model : nullptr;
+    DWQB_Model_Slot &sl = DWQB_Model_Slots[1];
+    if (!part_mode() || DWQB_Model_Slot_Stale(sl)) return nullptr;
+    return !sl.failed ? sl.model : nullptr;
 }
 
 XMasque_Group *DWQB_Find_Model_Group(const XMasque_Model *model, int line_id) {

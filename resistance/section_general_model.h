@@ -9,6 +9,7 @@
 struct DWQB_Model_Slot {
     int failed;
     XMasque_Model *model;
+    unsigned serial;  // DWQB_Section_Serial of the section the last build was made from
 };
 
 struct DWQB_Model_Build_Data {
@@ -36,6 +37,10 @@ int DWQB_Model_Root_Hook(DWQB_Part *root, void *data);
 int DWQB_Warping_Hand_Over(DWQB_Part *root, void *data);
 // Releases both slots' models and clears their failed flags (the engine's clear and reset).
 void DWQB_Release_General_Models(void);
+// true when the slot still holds the model (or the failed build) of an earlier section: the
+// engine's clear did not release it, so the model release hook is not wired. The slot is then
+// released and the fault written to stderr; the caller gives no value rather than that section's.
+bool DWQB_Model_Slot_Stale(DWQB_Model_Slot &slot);
 // Registers DWQB_Release_General_Models as the section engine's model release hook, so that its
 // clear and reset release the two models.
 void DWQB_Register_General_Models(void);

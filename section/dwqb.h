@@ -564,6 +564,9 @@ extern void *(*DWQB_Buffer_Realloc)(void *old, int size);
 // Input and lookups.
 void DWQB_Reset(void);
 void DWQB_Clear(void);
+// The number of the engine's current section: it changes with every clear and reset, so a model
+// built from the section can tell whether it still belongs to it.
+unsigned DWQB_Section_Serial(void);
 DWQB_Node *DWQB_Add_Node(int id, double y, double z);
 int DWQB_Add_Line(int id, int kind, int node_a, int node_b, const DWQB_Line_Params *params);
 int DWQB_Add_Line_Constant(int id, int node_a, int node_b, double t);

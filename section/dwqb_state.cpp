@@ -13,12 +13,16 @@ DWQB_State DWQB_State_Data;
 namespace {
 void *malloc_record(int size) { return Mem_Malloc(__FILE__, __LINE__, "dwqb", size); }
 DWQB_State &S = DWQB_State_Data;
+unsigned section_serial = 0;
 } // namespace
+
+unsigned DWQB_Section_Serial(void) { return section_serial; }
 
 void *(*DWQB_Record_Alloc)(int size) = malloc_record;
 
 void DWQB_Clear(void) {
     S.error = 0;
+    ++section_serial;
     if (S.line_head) {
         S.line_tail->next = S.line_free;
         S.line_free = S.line_head;

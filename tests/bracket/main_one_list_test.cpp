@@ -45,8 +45,16 @@ Profile_Record catalogue_section(int type, const char *name) {
     return p;
 }
 
+// The end-plate bolts of the bolted side: the example's own, or a class entered without preload
+// (saved so by a record that never was on the page).
+struct Bolt_Variant {
+    const char *name;
+    int bolt_class;  // -1: the example's bolt
+    int large_wrench;
+};
+
 // The input file of the bracket designed from scratch, with the annex block it is saved with.
-std::string designed_bracket_input() {
+std::string designed_bracket_input(const Bolt_Variant &bolt) {
     test_support::Shipped_Catalogue catalogue;
     example_components::Built b(example_components::Example::K001);
     Konsole_Record *r = b.r;
@@ -66,6 +74,11 @@ std::string designed_bracket_input() {
     right.spacing[0] = 100;
     right.spacing[1] = 90;
     right.spacing[2] = 150;
+    if (bolt.bolt_class >= 0) {
+        right.bolt.bolt_class = bolt.bolt_class;
+        right.bolt.large_wrench = bolt.large_wrench;
+        right.bolt.preloaded = bolt.large_wrench;
+    }
     left.bracket = catalogue_section(4, "IPE300");
     left.conn_type = KONSOLE_WELDED;
     for (int i = 0; i < r->uls_count; ++i) {
@@ -73,6 +86,11 @@ std::string designed_bracket_input() {
         example_components::set_load(r->uls_cases[i], 1, 150.0, 0.0);
     }
     Konsole_Derive_And_Check(r);
+    if (bolt.bolt_class >= 0) {
+        // as a record written before the bolts followed the page's rule
+        right.bolt.large_wrench = bolt.large_wrench;
+        right.bolt.preloaded = bolt.large_wrench;
+    }
     FILE *f = std::tmpfile();
     if (!f || Konsole_Write_Record(f, r) != 0) return "";
     std::fprintf(f, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", "EC-Standardparameter");
@@ -86,8 +104,10 @@ std::vector<std::string> lines_of(const std::string &text) {
     return out;
 }
 
-TEST(MainOneList, BatchAndInteractiveListsOfOneInputAgree) {
-    const std::string input = designed_bracket_input();
+// Writes the list of one input by the batch run and from the program's button bar and compares
+// them line by line.
+void lists_agree(const Bolt_Variant &bolt) {
+    const std::string input = designed_bracket_input(bolt);
     ASSERT_FALSE(input.empty());
     const Shipped_Example e = shipped_example("onelist");
     fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
@@ -129,6 +149,20 @@ TEST(MainOneList, BatchAndInteractiveListsOfOneInputAgree) {
     const std::string m1 = "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = 1.00"_cp;
     EXPECT_NE(batch_list.find(m1), std::string::npos);
     EXPECT_EQ(batch_list.find("└╬\\M1╬r = 1.10"_cp), std::string::npos);
+    // 8.8 and 10.9 are HV sets on the page's road, so on the batch run's too
+    if (bolt.bolt_class >= 0) EXPECT_NE(batch_list.find("große Schlüsselweite (HV-Schraube)"_cp), std::string::npos);
 }
+
+// The bolted side's bolts: the example's, and bolts of 8.8 and 10.9 saved without preload, which
+// the connection page makes HV sets of; the batch run must list them as the page does.
+TEST(MainOneList, BatchAndInteractiveListsOfOneInputAgree) {
+    const Bolt_Variant variants[] = {
+        {"the example's bolts", -1, 0}, {"8.8 not preloaded", 5, 0}, {"10.9 not preloaded", 6, 0}};
+    for (const Bolt_Variant &v : variants) {
+        SCOPED_TRACE(v.name);
+        lists_agree(v);
+    }
+}
+
 
 } // namespace

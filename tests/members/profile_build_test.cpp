@@ -282,7 +282,8 @@ TEST(ProfileBuild, RolledSectionsAgainstTheCatalogue) {
 // (ArcelorMittal, "Sections and Merchant Bars", dimensions of EN 10365; I_t to 0.5 %, I_w to 1 %):
 // - a catalogue profile takes the catalogue's values, whether the record was just linked or read
 //   from a file without them (found again by its name);
-// - a parametric rolled section gets the closed form with the root fillets (no warping constant);
+// - a parametric rolled section gets the closed form with the root fillets and the flanges' warping
+//   constant t b^3 (h - t)^2 / 24, the tables' own form;
 // - the same section welded from plates keeps the thin-walled value, well below the rolled one;
 // - a library name the catalogue does not hold falls back to the closed form.
 TEST(ProfileBuild, TorsionOfRolledSectionsAgainstPublishedValues) {
@@ -330,7 +331,7 @@ TEST(ProfileBuild, TorsionOfRolledSectionsAgainstPublishedValues) {
         Profile_Record par = rolled(c, PROFILE_ORIGIN_PARAMETRIC);
         ASSERT_EQ(Profile_Build(&par, nullptr, 0, ""), 0);
         EXPECT_NEAR(par.I_T * 1e-4, c.I_t, 0.005 * c.I_t);
-        EXPECT_EQ(par.I_w, 0);
+        EXPECT_NEAR(par.I_w * 1e-6, c.I_w, 0.01 * c.I_w);
 
         Profile_Record welded = welded_i(c.h, c.b, c.t_w, c.t_f, 5);
         ASSERT_EQ(Profile_Build(&welded, nullptr, 0, ""), 0);
@@ -341,7 +342,60 @@ TEST(ProfileBuild, TorsionOfRolledSectionsAgainstPublishedValues) {
         set_name(&unknown, (std::string("NO") + c.name).c_str());  // a name no catalogue holds
         ASSERT_EQ(Profile_Build(&unknown, nullptr, 0, ""), 0);
         EXPECT_DOUBLE_EQ(unknown.I_T, par.I_T);
-        EXPECT_EQ(unknown.I_w, 0);
+        EXPECT_DOUBLE_EQ(unknown.I_w, par.I_w);
+    }
+}
+
+// The section values of the detail checks (the girder computed again with its stiffener sets, all
+// empty here) are the member sections' rolled-section values, not the thin-walled I_T times 1.3;
+// published values of the same tables as above (ArcelorMittal, "Sections and Merchant Bars").
+// A stiffener adds the engine's share of it to them.
+TEST(ProfileBuild, DetailSectionValuesTakeTheRolledSectionValues) {
+    struct Case {
+        const char *name;
+        int type;
+        double h, b, t_w, t_f, r, I_t, I_w;  // mm; cm4, cm6
+    } cases[] = {
+        {"IPE200", 4, 200, 100, 5.6, 8.5, 12, 6.98, 12.99e3},
+        {"HE280A", 5, 270, 280, 8.0, 13.0, 24, 62.10, 785.4e3},
+        {"HE300B", 5, 300, 300, 11.0, 19.0, 27, 185.0, 1688e3},
+    };
+    test_support::Shipped_Catalogue catalogue;
+    for (const Case &c : cases) {
+        for (int origin : {PROFILE_ORIGIN_PARAMETRIC, PROFILE_ORIGIN_LIBRARY}) {
+            SCOPED_TRACE(testing::Message() << c.name << " origin " << origin);
+            Profile_Record p = section(c.type, c.h, c.t_w, c.b, c.t_f, c.b, c.t_f);
+            p.rolled = 1;
+            p.r_top = p.r_bottom = c.r;
+            p.origin = origin;
+            set_name(&p, c.name);
+            ASSERT_EQ(Profile_Build(&p, nullptr, 0, ""), 0);
+            QClass_Stiffener_Set none[3];
+            for (QClass_Stiffener_Set &st : none) {
+                st = QClass_Stiffener_Set{};
+                Profile_Clear(&st.section);
+            }
+            Profile_Record detail = p;
+            ASSERT_EQ(QClass_Compute_Section_Values(&detail, none, nullptr, 0, 0, nullptr), 0);
+            EXPECT_NEAR(detail.I_T * 1e-4, c.I_t, 0.005 * c.I_t);
+            EXPECT_NEAR(detail.I_w * 1e-6, c.I_w, 0.01 * c.I_w);
+            EXPECT_DOUBLE_EQ(detail.I_T, p.I_T);
+            EXPECT_DOUBLE_EQ(detail.I_w, p.I_w);
+
+            // one flat 100 x 10 on the web adds about its own b t^3 / 3 = 3.33 cm4
+            QClass_Stiffener_Set one[3];
+            for (QClass_Stiffener_Set &st : one) {
+                st = QClass_Stiffener_Set{};
+                Profile_Clear(&st.section);
+            }
+            one[0].count = 1;
+            one[0].section = section(1, 100, 10, 0, 0);
+            one[0].position[0] = (c.h - 2 * c.t_f) / 2;
+            Profile_Build(&one[0].section, nullptr, 0, "");
+            Profile_Record stiffened = p;
+            ASSERT_EQ(QClass_Compute_Section_Values(&stiffened, one, nullptr, 0, 0, nullptr), 0);
+            EXPECT_NEAR((stiffened.I_T - p.I_T) * 1e-4, 3.33, 0.2 * 3.33);
+        }
     }
 }
 

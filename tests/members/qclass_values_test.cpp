@@ -117,8 +117,10 @@ TEST(SectionValues, EngineValuesInMillimetres) {
     EXPECT_DOUBLE_EQ(p.A, engine(1) * 100);
     EXPECT_NEAR(p.A, 5381, 0.01 * 5381);  // catalogue 53.81 cm²
     EXPECT_NEAR(p.I_y, 83.56e6, 0.02 * 83.56e6);
-    EXPECT_DOUBLE_EQ(p.I_T, engine(9) * 1e4 * 1.3);
-    EXPECT_DOUBLE_EQ(p.I_w, engine(30) * 1e6);
+    // the rolled-section constants, as the member sections take them: published I_t 20.12 cm4,
+    // I_w 125.9e3 cm6 (ArcelorMittal, "Sections and Merchant Bars"), not the thin-walled I_T x 1.3
+    EXPECT_NEAR(p.I_T * 1e-4, 20.12, 0.005 * 20.12);
+    EXPECT_NEAR(p.I_w * 1e-6, 125.9e3, 0.01 * 125.9e3);
     // symmetric: product moment, angle and shear-centre offsets are exactly 0
     EXPECT_EQ(p.I_yz, 0);
     EXPECT_EQ(p.alpha, 0);

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 using namespace dwqb_test;
 
@@ -144,6 +145,53 @@ TEST(DirectionValues, AskingTwiceBuildsTheModelOnceAndLeavesTheSettingsAsFound) 
     EXPECT_EQ(wpl(second, 0), -1.0);
     DWQB_Reset();
     EXPECT_EQ(DWQB_Model_Slots[0].failed, 0);
+}
+
+// The plastic moduli belong to the section they were computed for. Without the model release hook
+// the engine's clear leaves the first section's model in place: the next section then gets no
+// values and the fault is written, never the first section's W_pl (10 cm3 for HE 280 A).
+TEST(DirectionValues, AModelOfAnEarlierSectionGivesNoValues) {
+    const DWQB_Model_Release_Fn wired = DWQB_Set_Model_Release_Hook(nullptr);
+    start(true);
+    rectangle();
+    ASSERT_EQ(DWQB_Compute(), 0);
+    DWQB_Direction_Values d;
+    ASSERT_EQ(DWQB_Get_Direction_Values(&d), 1);
+    EXPECT_NEAR(wpl(d, 0), 10.0, 0.05);
+
+    start(true);
+    he280a();
+    ASSERT_EQ(DWQB_Compute(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DWQB_Get_Direction_Values(&d), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("model release hook not wired"), std::string::npos) << err;
+    EXPECT_EQ(wpl(d, 0), -1.0);
+    EXPECT_EQ(wpl(d, 1), -1.0);
+    // the stale model is gone: asked again, the section's own model gives its own values
+    ASSERT_EQ(DWQB_Get_Direction_Values(&d), 1);
+    EXPECT_NEAR(wpl(d, 0) / 1112.0, 1.0, 0.005);
+
+    // the caller's-law slot likewise
+    const double key[5] = {23.5, 21000, 150, 0.0001, 0};
+    XMasque_Model *m = DWQB_Get_General_Model(key);
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(XMasque_Group_Count(m), 1);
+    start(true);
+    rectangle();
+    ASSERT_EQ(DWQB_Compute(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DWQB_Cached_General_Model(), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not wired"), std::string::npos);
+    m = DWQB_Get_General_Model(key);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(XMasque_Group_Count(m), 1);  // the rectangle's one line
+
+    DWQB_Set_Model_Release_Hook(wired);
+    DWQB_Reset();
+    // wired, each section has its own values in turn
+    EXPECT_NEAR(wpl(values_of(rectangle), 0), 10.0, 0.05);
+    EXPECT_NEAR(wpl(values_of(he280a), 0) / 1112.0, 1.0, 0.005);
 }
 
 // The default law takes f_y of "S235 (St37)" at the section's largest thickness once per run.
