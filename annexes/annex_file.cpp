@@ -150,12 +150,15 @@ void Safeguard_Proper_Version(void) {
     std::string folder = std::string(dram) + "/NADS";
     Plat_Path_Normalise(folder.data());
     if (is_dir(folder)) return;   // the move was done before
-    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
-        return;
-    }
-    if (!is_dir(folder)) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    // Without the user folder itself there are no user annexes to move or list: nothing to say.
+    // A folder that exists but does not take NADS gets the program's own line on standard
+    // error (never on standard output, which a batch run's caller reads).
+    std::string dram_folder(dram);
+    Plat_Path_Normalise(dram_folder.data());
+    if (!is_dir(dram_folder)) return;
+    if ((mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) || !is_dir(folder)) {
+        const std::string line = "Nationaler Anhang: der Ordner " + folder + " kann nicht angelegt werden.\n";
+        Plat_Console_Write(stderr, line.c_str());
         return;
     }
     std::string list = std::string(dram) + "/NADs-EC2.DEF";

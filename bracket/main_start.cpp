@@ -268,6 +268,9 @@ int Main_Run(int argc, char **argv) {
         return 0;
     }
     Path_Set_Component_Base(Main_Identifier());
+    // a replacement of the list and its files that a stopped run left half done is completed or
+    // rolled back before anything else reads or writes them
+    if (const char *recovered = Path_Recover_Pairs(); *recovered) Plat_Console_Write(stderr, recovered);
     OList_Read_Position_Title(Main_Identifier());
     const char *exec = std::getenv("EXEC");
     if (!exec) {

@@ -53,7 +53,18 @@ void Path_Join_Begin(const char *owner_tmp);
 [[nodiscard]] int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int failed);
 const char *Path_Join_Failed_Name(void);
 
+// A run stopped between the renames of a set (kill -9, a power cut) leaves its journal beside the
+// list. Path_Recover_Pairs, called before anything else touches the component's files, completes
+// each such set of a run that no longer lives (the list took its place: the backups go) or rolls
+// it back (every replaced file gets its backup back, a file that was new is removed). Returns
+// what it did, one line per set naming the list ("" when it found none).
+const char *Path_Recover_Pairs(void);
 // Removes the replacement files of this component that earlier runs left in its folder (stopped
 // by kill -9 or a power cut): only names of the pattern above, and only when the run named in
-// them no longer lives and no process holds the file. Returns the number removed.
+// them no longer lives and no process holds the file (a backup that a journal still names stays).
+// Returns the number removed.
 int Path_Remove_Stale_Temps(void);
+// Test seam: when set, the replacement of a set asks it before each step ("link", "copy",
+// "journal", "rename", "rename list", "restore"); non-zero makes that step fail. Null in the
+// programs.
+extern int (*Path_Fault_Hook)(const char *step);

@@ -230,10 +230,20 @@ bool browse_for_name(int write_flag) {
     return true;
 }
 
-// The chooser's message for a chosen file that cannot be opened or created.
+// The chooser's message for a chosen file that cannot be opened or created. The line holds at
+// most 99 characters: a longer name keeps its beginning and its end (the file's own name) with
+// "..." in the middle.
 void cannot_open_message() {
+    constexpr std::size_t kLine = 99;
+    const std::string head = "Die Datei: ", tail = " kann nicht geöffnet werden."_cp;
+    std::string name = g_name;
+    const std::size_t room = kLine - head.size() - tail.size();
+    if (name.size() > room) {
+        const std::size_t front = (room - 3) / 2;
+        name = name.substr(0, front) + "..." + name.substr(name.size() - (room - 3 - front));
+    }
     Init_Message();
-    Fill_Message(OList_Format_Static("Die Datei: %s kann nicht geöffnet werden."_cp, g_name));
+    Fill_Message((head + name + tail).c_str());
     Draw_Message();
 }
 

@@ -102,6 +102,8 @@ int WeldChk_Read_Connection(FILE *file, Weld_Connection_Record *r) {
         // Version 0 stored the weld length in this place.
         r->weld.l_w = r->V_s;
         r->V_s = 0.0;
+        // the weld record's range holds for it as for the weld length of today's layout
+        if (!Rec_Value_In_Range(r->weld.l_w, REC_LIMIT_LENGTH)) return 1;
     }
     if (std::fscanf(file, "%lf%lf%lf", &r->F_sigma, &r->F_tau_s, &r->F_tau_p) != 3) return 1;
     if (std::fscanf(file, "%lf%lf%lf%lf%lf", &r->sigma_s, &r->tau_s, &r->tau_p, &r->F_w_given, &r->sigma_w) != 5)

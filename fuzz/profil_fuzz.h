@@ -11,17 +11,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <sys/stat.h>
 
-// A folder of this process for the catalogue under test, set as DATA.
+// A folder of this process for the catalogue under test, set as DATA: made in TMPDIR (else /tmp)
+// and removed with what it holds when the process ends.
 inline const std::string &Profil_Fuzz_Data_Dir() {
     static const std::string dir = [] {
-        char tmpl[] = "/tmp/profil-fuzz-XXXXXX";
-        const char *d = mkdtemp(tmpl);
-        return std::string(d ? d : "/tmp");
+        const char *tmp = std::getenv("TMPDIR");
+        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/profil-fuzz-XXXXXX";
+        if (!mkdtemp(tmpl.data())) std::abort();  // no folder: no catalogue to test
+        return tmpl;
     }();
+    // registered once the folder's name is made, so that it runs before the name is destroyed
+    static const bool removed_at_exit = std::atexit([] {
+                                            std::error_code ec;
+                                            std::filesystem::remove_all(dir, ec);
+                                        }) == 0;
+    (void)removed_at_exit;
     setenv("DATA", dir.c_str(), 1);
     return dir;
 }

@@ -8,19 +8,28 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = --sanitize ]; then
   export BUILD_DIR=${BUILD_DIR:-build-sanitize} CC=clang CXX=clang++
   san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-  bash scripts/build.sh -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+  # line tables are all that the sanitizers' reports need: full debug information would only
+  # make the compiles and links slower
+  bash scripts/build.sh -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
   export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
   export LSAN_OPTIONS=suppressions=$PWD/tests/leak_suppressions.txt:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
   bash scripts/build.sh -DBRACKET_BENCH=ON
 fi
+# In CI, and wherever Xvfb is installed (setup.sh installs it), the window tests must run: one
+# that would skip itself for want of a display fails the run.
+if [ "${CI:-}" = true ] || command -v Xvfb >/dev/null 2>&1; then
+  export BRACKET_WINDOW_TESTS=required
+fi
 # The suite runs with a temporary folder of its own (open to every user, as /tmp is: a test drops
 # to another user), and a test that leaves anything in it fails the run.
 tmp=$(mktemp -d)
 chmod 1777 "$tmp"
 status=0
-TMPDIR=$tmp ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(nproc)}" || status=$?
+# One slot more than there are cores: the window tests mostly wait for their windows.
+TMPDIR=$tmp ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${JOBS:-$(($(nproc) + 1))}" || status=$?
 left=$(find "$tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)
 if [ -n "$left" ]; then
   echo "The test suite left these in TMPDIR:"

@@ -8,6 +8,8 @@
 #include "rec_version.h"
 #include "vexowin_msg.h"
 
+#include <cmath>
+
 void TStub_Init_Compression(TStub_Compression_Record *r) {
     if (!r) return;
     Plate_Clear(&r->plate);
@@ -60,40 +62,57 @@ int TStub_Read_Compression(FILE *file, TStub_Compression_Record *r) {
     if (version < 1) {
         r->b_s = r->plate.b;
         r->plate.l = r->t_s + r->c1 + r->c2;
-        return 0;
+    } else {
+        if (std::fscanf(file, "%lf", &r->b_s) != 1) return 1;
+        if (version >= 2) {
+            Material_Record scratch;
+            Mat_Clear(&scratch);
+            if (Mat_Read(file, &scratch)) return 1;
+        }
     }
-    if (std::fscanf(file, "%lf", &r->b_s) != 1) return 1;
-    if (version >= 2) {
-        Material_Record scratch;
-        Mat_Clear(&scratch);
-        if (Mat_Read(file, &scratch)) return 1;
-    }
+    // The ranges hold for what every layout gives, the plate length that layout 0 derives
+    // included: a record that reads writes and reads back.
+    const double factors[] = {r->beta_j, r->area_ratio};
+    const double lengths[] = {r->c1, r->c2, r->t_s, r->b_s, r->plate.l};
+    if (!Rec_Values_In_Range(factors, 2, REC_LIMIT_FACTOR) || !Rec_Value_In_Range(r->f_ck, REC_LIMIT_STRESS) ||
+        !Rec_Value_In_Range(r->f_c_ed, REC_LIMIT_FORCE) || !Rec_Values_In_Range(lengths, 5, REC_LIMIT_LENGTH))
+        return 1;
     return 0;
 }
 
 int TStub_Check_Compression_Data(TStub_Compression_Record *r, FILE *list, int boxes, int named) {
     if (!r) return 1;
     const char *context = named ? "Äquivalenter T-Stummel (Druck): "_cp : "";
-    if (r->area_ratio < 1) r->area_ratio = 1;
-    if (r->area_ratio > 9) r->area_ratio = 9;
     bool error = false;
     const auto geometry_error = [&](const char *list_format) {
         if (list) OList_Printf(list, list_format, context);
         if (boxes) PrintMessage("%s", "Fehler in den Geometriedaten");
         error = true;
     };
-    if (r->c2 < 0.1) {
-        if (Plate_Check_Dimensions(&r->plate, list, boxes, 0x71, context)) error = true;
-        if (r->c1 < 1 || r->t_s < 1 || r->b_s < 1) geometry_error("%sFehler in den Geometriedaten\n");
-        if (r->b_s > r->plate.b + 0.001) geometry_error("%sBreite des Stützenblechs > Breite der Fußplatte\n"_cp);
+    // A value that is not a finite number (which no comparison below would catch) is an error of
+    // its own, and the record's other checks are not made on it.
+    const double values[] = {r->beta_j, r->area_ratio, r->f_ck,    r->f_c_ed,  r->c1,     r->c2,
+                             r->t_s,    r->b_s,        r->plate.t, r->plate.b, r->plate.l};
+    bool finite = true;
+    for (double v : values) finite = finite && std::isfinite(v);
+    if (!finite) {
+        geometry_error("%sFehler in den Geometriedaten\n");
     } else {
-        if (Plate_Check_Dimensions(&r->plate, list, boxes, 0x61, context)) error = true;
-        if (r->c1 < 1 || r->c2 < 1 || r->t_s < 1) geometry_error("%sFehler in den Geometriedaten\n");
-    }
-    if (r->f_ck < 5) {
-        if (list) OList_Printf(list, "%sBetonfestigkeit f╬\\ck╬r < 5 N/mm²\n"_cp, context);
-        if (boxes) PrintMessage("%s", "Betonfestigkeit fck < 5 N/mm²"_cp);
-        error = true;
+        if (r->area_ratio < 1) r->area_ratio = 1;
+        if (r->area_ratio > 9) r->area_ratio = 9;
+        if (r->c2 < 0.1) {
+            if (Plate_Check_Dimensions(&r->plate, list, boxes, 0x71, context)) error = true;
+            if (r->c1 < 1 || r->t_s < 1 || r->b_s < 1) geometry_error("%sFehler in den Geometriedaten\n");
+            if (r->b_s > r->plate.b + 0.001) geometry_error("%sBreite des Stützenblechs > Breite der Fußplatte\n"_cp);
+        } else {
+            if (Plate_Check_Dimensions(&r->plate, list, boxes, 0x61, context)) error = true;
+            if (r->c1 < 1 || r->c2 < 1 || r->t_s < 1) geometry_error("%sFehler in den Geometriedaten\n");
+        }
+        if (r->f_ck < 5) {
+            if (list) OList_Printf(list, "%sBetonfestigkeit f╬\\ck╬r < 5 N/mm²\n"_cp, context);
+            if (boxes) PrintMessage("%s", "Betonfestigkeit fck < 5 N/mm²"_cp);
+            error = true;
+        }
     }
     if (error && list)
         OList_Printf(list, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n"_cp,

@@ -158,6 +158,16 @@ int TStub_Read(FILE *file, TStub_Record *r) {
     if (v >= 7 && std::fscanf(file, "%d", &r->l_stub) != 1) return 1;
     if (v >= 8 && std::fscanf(file, "%d", &r->one_bolt_extension) != 1) return 1;
     r->tension_switch = 1;
+    // The ranges hold for what every layout gives, the plate dimensions that the older layouts
+    // derive included (the stiffener width as the web plate's length): a record that reads writes
+    // and reads back.
+    const double lengths[] = {r->leff_1,   r->leff_2,      r->e,           r->e1,         r->p,        r->m,
+                              r->b_p,      r->m2,          r->m1,          r->w,          r->b_st,     r->a_st,
+                              r->w_x,      r->t_p,         r->t_2,         r->t_w,        r->flange.t, r->flange.b,
+                              r->flange.l, r->web_plate.t, r->web_plate.b, r->web_plate.l};
+    if (!Rec_Values_In_Range(lengths, static_cast<int>(sizeof lengths / sizeof lengths[0]), REC_LIMIT_LENGTH) ||
+        !Rec_Values_In_Range(r->f_t_ed, r->rows, REC_LIMIT_FORCE))
+        return 1;
     return 0;
 }
 

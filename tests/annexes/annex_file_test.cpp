@@ -302,6 +302,28 @@ TEST_F(NadFileLoad, OlderListMovedOnce) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
 }
 
+// A user folder that is missing says nothing on standard output (a batch run's caller reads it)
+// and lists the built-in annexes; a NADS that cannot be made a folder is said on standard error.
+TEST_F(NadFileLoad, UserFolderMissingOrBlocked) {
+    std::filesystem::remove_all(dram);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Nad_Build_List();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Nad_List_Count(), 2);
+    EXPECT_FALSE(std::filesystem::exists(dram));
+
+    std::filesystem::create_directories(dram);
+    write_file(dram + "/NADS", "no folder");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Safeguard_Proper_Version();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Nationaler Anhang: der Ordner " + dram + "/NADS kann nicht angelegt werden.\n");
+}
+
 } // namespace
 
 // The active set written as base + "_EC2.NAD": our own reader gives back the set as it stood, with

@@ -31,6 +31,20 @@ void as_plain_user() {
     if (geteuid() == 0 && seteuid(65534) != 0) _exit(90);
 }
 
+// Whether the plain user (as_plain_user) can search every folder down to `dir`; asked in a child.
+bool plain_user_reaches(const std::string &dir) {
+    if (geteuid() != 0) return access(dir.c_str(), X_OK) == 0;
+    chmod(dir.c_str(), 0755);
+    pid_t pid = fork();
+    if (pid == 0) {
+        as_plain_user();
+        _exit(access(dir.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    return WIFEXITED(ws) && WEXITSTATUS(ws) == 0;
+}
+
 // Runs `bracket <dir>/K001 0 1 12 -refresh` in a child after prepare(); returns its status and
 // standard error.
 Run_Result run_batch_child(const std::string &dir, const std::function<void()> &prepare) {
@@ -121,12 +135,11 @@ TEST(MainFileFaults, ListWriteFailureKeepsThePreviousList) {
         {"close fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, false, true); }; }},
         {"folder read-only", [] { as_plain_user(); }},
     };
-    // The plain user needs search rights from the root down (a chroot whose root is 0700 denies it).
-    struct stat root_dir{};
-    bool plain_user_reaches_tmp = stat("/", &root_dir) == 0 && (root_dir.st_mode & S_IXOTH);
     for (const Case &c : cases) {
-        if (std::string(c.what) == "folder read-only" && !plain_user_reaches_tmp) continue;
         std::string dir = fresh_dir("listfault");
+        // The plain user needs search rights from the root down to the folder (a folder above
+        // TMPDIR, or a chroot's root, may be closed to it): the case needs them to mean anything.
+        if (std::string(c.what) == "folder read-only" && !plain_user_reaches(dir)) continue;
         write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
         write_file(dir + "/K001_01.OLI", kOldList);
         chmod(dir.c_str(), std::string(c.what) == "folder read-only" ? 0555 : 0755);
@@ -378,6 +391,36 @@ std::set<std::string> temp_files_in(const std::string &dir) {
 
 // A run stopped by SIGTERM, SIGHUP or SIGINT while it writes the list and the plot file removes
 // its temporary files and ends by that signal; the files of the earlier run stay.
+// A run killed between its two renames (the plot file replaced, the list not yet) leaves a plot
+// file that does not belong to the list beside it. The next run, even one that refuses its input,
+// first puts the old plot file back and says so; the folder then holds the component's files only.
+TEST(MainFileFaults, PairLeftHalfDoneIsRolledBackByTheNextRun) {
+    const std::string dir = component_with_old_files("halfdone");
+    Run_Result killed = run_batch_child(dir, [] {
+        with_shipped_data();
+        Path_Fault_Hook = [](const char *step) {
+            if (std::strcmp(step, "rename list") == 0) raise(SIGKILL);
+            return 0;
+        };
+    });
+    EXPECT_EQ(killed.status, -1);
+    EXPECT_TRUE(read_file(dir + "/K001_01.OLI") == kOldList);
+    EXPECT_FALSE(read_file(dir + "/K0010012.SPF") == kOldPlot) << "the plot file was replaced alone";
+    // the next run refuses its (now damaged) input
+    write_file(dir + "/K001_01.INP", " 7\n x\n");
+    Run_Result next = run_batch_child(dir, [] { with_shipped_data(); });
+    EXPECT_EQ(next.status, 0);
+    EXPECT_EQ(next.err.rfind(dir + "/K001_01.OLI: Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf "
+                                   "wurde zur\xC3\xBC" "ckgenommen; die vorigen Dateien sind wiederhergestellt.\n",
+                             0),
+              0u)
+        << next.err;
+    EXPECT_NE(next.err.find(dir + "/K001_01.INP: "), std::string::npos) << next.err;
+    EXPECT_TRUE(read_file(dir + "/K001_01.OLI") == kOldList);
+    EXPECT_TRUE(read_file(dir + "/K0010012.SPF") == kOldPlot);
+    EXPECT_EQ(files_in(dir), kComponentFiles);
+}
+
 TEST(MainFileFaults, StoppedRunRemovesItsTemporaryFiles) {
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
         const std::string dir = component_with_old_files("signal");

@@ -169,13 +169,13 @@ std::vector<unsigned> grab_changed(Display *d, Window w, const std::vector<unsig
 
 TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
-    if (!plat::fltk_available()) GTEST_SKIP() << "built without FLTK: there is no interactive window to test";
+    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no interactive window to test";
     std::string exe = find_in_path("Xvfb");
-    if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed: window test skipped";
+    if (exe.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed: window test skipped";
     Xvfb x;
-    if (!x.start(exe, "1280x1024x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "1280x1024x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here: window test skipped";
     std::string name = ":" + std::to_string(x.display);
 
     std::string dir = fresh_dir("window");
@@ -231,13 +231,13 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
 // the example; every step must change what the window shows (the selected tab at least).
 TEST(MainWindow, RegisterTabsAndAnnexDialogUnderXvfb) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
-    if (!plat::fltk_available()) GTEST_SKIP() << "built without FLTK: there is no interactive window to test";
+    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no interactive window to test";
     std::string exe = find_in_path("Xvfb");
-    if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed: window test skipped";
+    if (exe.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed: window test skipped";
     Xvfb x;
-    if (!x.start(exe, "1280x1024x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "1280x1024x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here: window test skipped";
     std::string name = ":" + std::to_string(x.display);
 
     std::string dir = fresh_dir("window_pages");

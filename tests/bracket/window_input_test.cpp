@@ -110,11 +110,11 @@ struct Window_Run {
 // leaves the input file as it was.
 TEST(WindowInput, KeysAfterAClickOnEmptyPageAreaLeaveTheWindowAnswering) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
     Window_Run run;
     std::string skip;
-    if (!run.start("input_keys", skip)) GTEST_SKIP() << skip;
+    if (!run.start("input_keys", skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     Display *d = run.d;
     std::vector<unsigned> page = run.click_and_shot(tab_x(3), 30, "tab3");
@@ -138,12 +138,12 @@ TEST(WindowInput, KeysAfterAClickOnEmptyPageAreaLeaveTheWindowAnswering) {
 // and its PDF back as they were at the start, though the preview wrote both anew.
 TEST(WindowInput, PreviewOpensTheViewerWindowAndQuittingPutsTheListBack) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
     Window_Run run;
     std::string skip;
     const std::string old_list = "#SETFLAGS 0\nthe list of the saved input\n", old_pdf = "%PDF of the saved list";
-    if (!run.start("input_preview", skip, {"PATH=/nonexistent"})) GTEST_SKIP() << skip;
+    if (!run.start("input_preview", skip, {"PATH=/nonexistent"})) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     write_file(run.dir + "/K001_01.OLI", old_list);
     write_file(run.dir + "/K001_01.pdf", old_pdf);
@@ -188,11 +188,11 @@ TEST(WindowInput, PreviewOpensTheViewerWindowAndQuittingPutsTheListBack) {
 // (title bar in the middle of the screen), Enter closes it, and the program goes on.
 TEST(WindowInput, MissingToolIsReportedInAMessageBox) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
     Window_Run run;
     std::string skip;
-    if (!run.start("input_plot", skip)) GTEST_SKIP() << skip;
+    if (!run.start("input_plot", skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     Display *d = run.d;
     std::vector<unsigned> before = run.shot("before_plot");
@@ -248,11 +248,11 @@ TEST(WindowInput, StartWithoutADisplayEndsSayingSo) {
 // vertical run of dark pixels at its left edge) and the loads as red arrows, not only labels.
 TEST(WindowInput, LoadPagePictureDrawsItsLines) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
     Window_Run run;
     std::string skip;
-    if (!run.start("input_loads", skip)) GTEST_SKIP() << skip;
+    if (!run.start("input_loads", skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     std::vector<unsigned> px = run.click_and_shot(tab_x(5), 30, "tab5");
     // the picture's frame on the screen: (570, 260) - (940, 630) of the page, the page at (9, 55)
@@ -280,7 +280,7 @@ TEST(WindowInput, LoadPagePictureDrawsItsLines) {
 // layout test of the connection page checks that no control lies on the drawing).
 TEST(WindowInput, ConnectionPagesOfTheExamples) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
     struct Case {
         const char *example;
@@ -290,7 +290,7 @@ TEST(WindowInput, ConnectionPagesOfTheExamples) {
         SCOPED_TRACE(c.example);
         Window_Run run;
         std::string skip;
-        if (!run.start("input_conn", skip, {}, c.example)) GTEST_SKIP() << skip;
+        if (!run.start("input_conn", skip, {}, c.example)) WINDOW_TEST_SKIP() << skip;
         ASSERT_NE(run.w, 0u) << "the program opened no window";
         std::vector<unsigned> first = run.shot(std::string(c.example) + "_tab1");
         std::vector<unsigned> page =
@@ -348,12 +348,12 @@ std::vector<unsigned> close_boxes(Display *d, Window w, std::vector<unsigned> px
 // viewer window.
 TEST(WindowInput, ResultsPageSaysWhyAndShowsTheFailedCase) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
     Window_Run run;
     run.input = fixture_with_loads_times(3.0);
     std::string skip;
-    if (!run.start("input_results", skip, {"PATH=/nonexistent"})) GTEST_SKIP() << skip;
+    if (!run.start("input_results", skip, {"PATH=/nonexistent"})) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     Display *d = run.d;
     click(d, run.w, tab_x(7), 30);

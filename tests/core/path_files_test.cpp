@@ -5,12 +5,14 @@
 #include "vexowin_env.h"
 #include "temp_dir.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -217,5 +219,137 @@ TEST_F(Paths, FilesJoinedToAListChangeTogether) {
     EXPECT_EQ(Path_End_Replace_Joined(tmp, plot.c_str(), 0), 0);
     EXPECT_EQ(slurp(plot), "plot alone");
     EXPECT_EQ(entries_in(dir), 1);
+    Path_Set_Component_Base("");
+}
+
+namespace {
+
+// The set of steps that fail (or stop the run) in a child's replacement of a list and its plot
+// file; the child ends without cleaning up, as a run that is stopped does.
+unsigned g_failing = 0;
+const char *g_kill_at = nullptr;
+const char *const kSteps[] = {"link", "copy", "journal", "rename", "rename list", "restore"};
+
+int injected_fault(const char *step) {
+    if (g_kill_at && std::strcmp(step, g_kill_at) == 0) raise(SIGKILL);
+    for (unsigned i = 0; i < 6; ++i)
+        if ((g_failing & (1u << i)) && std::strcmp(step, kSteps[i]) == 0) return 1;
+    return 0;
+}
+
+// Replaces list and plot file (each with "new ...") as one set in a child process; returns what
+// Path_Join_End gave there (-1 when the child was killed).
+int replace_pair_in_child(const std::string &list, const std::string &plot) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        Path_Fault_Hook = injected_fault;
+        char list_tmp[1024], plot_tmp[1024];
+        FILE *l = Path_Begin_Replace(list.c_str(), list_tmp, sizeof list_tmp);
+        if (!l) _exit(90);
+        Path_Join_Begin(list_tmp);
+        FILE *p = Path_Begin_Replace(plot.c_str(), plot_tmp, sizeof plot_tmp);
+        if (!p) _exit(91);
+        std::fputs("new plot", p);
+        std::fclose(p);
+        if (Path_End_Replace_Joined(plot_tmp, plot.c_str(), 0) != 0) _exit(92);
+        std::fputs("new list", l);
+        _exit(Path_Join_End(l, list_tmp, list.c_str(), 0));
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+// Every combination of failing steps (no hard links, no copy either, no journal, a rename of the
+// plot file or of the list that fails, a backup that cannot be put back): the pair is replaced
+// whole, or both old files stay (at the latest once the next run has recovered the pair), and
+// nothing else is left in the folder.
+TEST_F(Paths, PairKeepsBothOldFilesUnderEveryFault) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
+    for (unsigned run = 0; run < 128; ++run) {
+        const unsigned failing = run % 64;
+        const bool has_old_plot = run < 64;                          // then again without an old plot file
+        if (!has_old_plot && (failing & (1u | 2u | 32u))) continue;  // no backup to make or put back
+        put(list, "old list");
+        if (has_old_plot) put(plot, "old plot");
+        g_failing = failing;
+        g_kill_at = nullptr;
+        const bool no_backup = has_old_plot && (failing & 1u) && (failing & 2u);
+        const bool fails = no_backup || (failing & (4u | 8u | 16u));
+        EXPECT_EQ(replace_pair_in_child(list, plot), fails ? 1 : 0) << failing;
+        // the next run
+        const std::string said = Path_Recover_Pairs();
+        Path_Remove_Stale_Temps();
+        EXPECT_EQ(slurp(list), fails ? "old list" : "new list") << failing;
+        if (fails && !has_old_plot) {
+            EXPECT_FALSE(std::filesystem::exists(plot)) << failing;
+        } else {
+            EXPECT_EQ(slurp(plot), fails ? "old plot" : "new plot") << failing;
+        }
+        // only a backup that could not be put back leaves work for the next run, which says so
+        const bool restored_late =
+            (failing & 16u) && (failing & 32u) && has_old_plot && !no_backup && !(failing & (4u | 8u));
+        EXPECT_EQ(said.empty(), !restored_late) << failing << ": " << said;
+        EXPECT_EQ(entries_in(dir), fails && !has_old_plot ? 1 : 2) << failing;
+        std::remove(list.c_str());
+        std::remove(plot.c_str());
+    }
+    Path_Set_Component_Base("");
+}
+
+// A run killed between the renames (the plot file replaced, the list not yet) leaves its journal:
+// the next run puts the old plot file back before anything else and says so; killed before the
+// first rename, the old pair simply stays; killed after the list's rename, the next run completes
+// the pair (the backup goes). Without an old plot file the new one is removed.
+TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
+    struct Case {
+        const char *kill_at;
+        bool old_plot;
+        const char *list_after, *plot_after, *said;
+    } cases[] = {
+        {"rename", true, "old list", "old plot",
+         "zur\x81"
+         "ckgenommen"},
+        {"rename list", true, "old list", "old plot",
+         "zur\x81"
+         "ckgenommen"},
+        {"rename list", false, "old list", nullptr,
+         "zur\x81"
+         "ckgenommen"},
+        {"cleanup", true, "new list", "new plot", "abgeschlossen"},
+    };
+    for (const Case &c : cases) {
+        put(list, "old list");
+        if (c.old_plot) put(plot, "old plot");
+        g_failing = 0;
+        g_kill_at = c.kill_at;
+        EXPECT_EQ(replace_pair_in_child(list, plot), -1) << c.kill_at;
+        g_kill_at = nullptr;
+        if (std::string(c.kill_at) == "rename list") { EXPECT_EQ(slurp(plot), "new plot") << "half done"; }
+        // stale files are not removed while a journal names a backup
+        Path_Remove_Stale_Temps();
+        const std::string said = Path_Recover_Pairs();
+        EXPECT_NE(said.find(list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.kill_at << ": " << said;
+        Path_Remove_Stale_Temps();
+        EXPECT_EQ(slurp(list), c.list_after) << c.kill_at;
+        if (c.plot_after) {
+            EXPECT_EQ(slurp(plot), c.plot_after) << c.kill_at;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(plot)) << c.kill_at;
+        }
+        EXPECT_EQ(entries_in(dir), c.plot_after ? 2 : 1) << c.kill_at;
+        EXPECT_STREQ(Path_Recover_Pairs(), "") << "recovered once: " << c.kill_at;
+        std::remove(list.c_str());
+        std::remove(plot.c_str());
+    }
     Path_Set_Component_Base("");
 }

@@ -189,6 +189,41 @@ TEST(KwFileRead, SingleLine) {
     EXPECT_STREQ(KwFile_Read_Line(r.f, &n), "zwe");
 }
 
+// The chooser's line for a name that cannot be opened: a line of at most 99 characters, with the
+// name whole up to 60 characters and else its first 28 and last 29 around "...".
+std::string cannot_open_line(const std::string &name) {
+    const std::string shown = name.size() <= 60 ? name : name.substr(0, 28) + "..." + name.substr(name.size() - 29);
+    return "Die Datei: " + shown +
+           " kann nicht ge\x94"
+           "ffnet werden.";
+}
+
+// A name too long for the line keeps its beginning and the file's own name; one that fits stays
+// whole, at any length of the temporary folder.
+TEST(KwFileChooser, LongNameShortenedInTheMiddle) {
+    plat::script_reset(1024, 768);
+    const std::string dir = test_support::make_temp_dir("kwlong");
+    for (const std::string &name : {dir + "/" + std::string(100, 'a') + "/Lastfall_mit_langem_Namen.txt",
+                                    std::string("/fehlt/") + std::string(53, 'b')}) {
+        plat::headless::clear_log();
+        plat::headless::queue_ok();
+        plat::script_code(14);
+        plat::script_edit(name.c_str());
+        plat::script_code(16);
+        EXPECT_EQ(KwFile_Choose_File(0), nullptr);
+        ASSERT_EQ(plat::headless::boxes().size(), 1u);
+        const std::string line = plat::headless::boxes()[0].lines.at(0);
+        EXPECT_EQ(line, cannot_open_line(name));
+        EXPECT_LE(line.size(), 99u);
+        if (name.size() > 60) {
+            EXPECT_NE(line.find(dir.substr(0, 17)), std::string::npos) << line;
+            EXPECT_NE(line.find("...Lastfall_mit_langem_Namen.txt kann"), std::string::npos) << line;
+        } else {
+            EXPECT_NE(line.find(name), std::string::npos) << line;
+        }
+    }
+}
+
 // The chooser: the typed name is opened for reading; a cancelled choice leaves the count; a name
 // that cannot be opened gives the message and no file.
 TEST(KwFileChooser, ReadColumnsThroughTheDialog) {
@@ -219,7 +254,7 @@ TEST(KwFileChooser, ReadColumnsThroughTheDialog) {
     plat::script_code(16);
     EXPECT_EQ(KwFile_Choose_File(0), nullptr);
     ASSERT_EQ(plat::headless::boxes().size(), 1u);
-    EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), "Die Datei: " + dir + "/fehlt.txt kann nicht ge\x94" "ffnet werden.");
+    EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), cannot_open_line(dir + "/fehlt.txt"));
 }
 
 // The circle template through the chooser: written whole and read back; a cancelled choice, a
@@ -273,8 +308,7 @@ TEST(KwFileChooser, CircleTemplateWrittenWholeOrNotAtAll) {
     choose(dir + "/fehlt/kreis.dat");
     EXPECT_EQ(KwFile_Write_Circle_Template(30.0, 10.0, 3.0, 3.0, 1, 0), 0);
     ASSERT_EQ(plat::headless::boxes().size(), 1u);
-    EXPECT_EQ(plat::headless::boxes()[0].lines.at(0),
-              "Die Datei: " + dir + "/fehlt/kreis.dat kann nicht ge\x94" "ffnet werden.");
+    EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), cannot_open_line(dir + "/fehlt/kreis.dat"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/fehlt"));
     EXPECT_EQ(files_in(), 1);
     EXPECT_EQ(plat::script_pending(), 0u);

@@ -7,10 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
 TEST(ProfilFuzzCorpus, DamagedCatalogues) {
+    // the targets' folder lies in the temporary folder the run was given
+    const char *tmp = std::getenv("TMPDIR");
+    EXPECT_EQ(Profil_Fuzz_Data_Dir().rfind(std::string(tmp && *tmp ? tmp : "/tmp") + "/profil-fuzz-", 0), 0u);
     Replay_Corpus("profil_corpus", Profil_Catalogue_Fuzz_One);
     std::filesystem::remove_all(Profil_Fuzz_Data_Dir());
     unsetenv("DATA");

@@ -86,13 +86,13 @@ int run_window_page(int display, const std::string &shot) {
 
 TEST(PageWindow, ClickInARealWindowUnderXvfb) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
-    if (!plat::fltk_available()) GTEST_SKIP() << "built without FLTK: there is no interactive window to test";
+    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no interactive window to test";
     std::string exe = find_in_path("Xvfb");
-    if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
+    if (exe.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
     Xvfb x;
-    if (!x.start(exe, "800x600x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "800x600x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here: window test skipped";
 
     std::string shot = testing::TempDir() + "page_window_" + std::to_string(getpid()) + ".png";
     std::fflush(nullptr);

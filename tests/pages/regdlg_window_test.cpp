@@ -96,13 +96,13 @@ int run_window_dialog(int display, const std::string &shot) {
 
 TEST(RegDlgWindow, DialogInARealWindowUnderXvfb) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
-    if (!plat::fltk_available()) GTEST_SKIP() << "built without FLTK: there is no interactive window to test";
+    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no interactive window to test";
     std::string exe = find_in_path("Xvfb");
-    if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
+    if (exe.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
     Xvfb x;
-    if (!x.start(exe, "1024x768x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "1024x768x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here: window test skipped";
 
     std::string shot = testing::TempDir() + "regdlg_window_" + std::to_string(getpid()) + ".png";
     std::fflush(nullptr);

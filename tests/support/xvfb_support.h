@@ -26,6 +26,23 @@
 
 namespace xvfb_support {
 
+// Where the window tests must run (scripts/test.sh sets BRACKET_WINDOW_TESTS=required in CI and
+// wherever Xvfb is installed), a window test that cannot run fails instead of skipping itself.
+inline bool window_tests_required() {
+    const char *v = std::getenv("BRACKET_WINDOW_TESTS");
+    return v && std::strcmp(v, "required") == 0;
+}
+
+// GTEST_SKIP() for a window test that cannot run here, a fatal failure where window tests are
+// required; a message streams into either, as into GTEST_SKIP().
+#define WINDOW_TEST_SKIP()                                                                                             \
+    return ::testing::internal::AssertHelper(                                                                          \
+               xvfb_support::window_tests_required() ? ::testing::TestPartResult::kFatalFailure                        \
+                                                     : ::testing::TestPartResult::kSkip,                               \
+               __FILE__, __LINE__,                                                                                     \
+               xvfb_support::window_tests_required() ? "a window test must run here (BRACKET_WINDOW_TESTS)" : "") =    \
+               ::testing::Message()
+
 inline std::string find_in_path(const char *name) {
     const char *path = std::getenv("PATH");
     std::string p = path ? path : "/usr/bin:/bin";

@@ -190,6 +190,69 @@ TEST_F(TStubCompressionCheck, Verification) {
     EXPECT_NEAR(q.u_max, 600 / 510.36, 0.001);
 }
 
+// Reads a record from text; 0 when it reads.
+int read_text(const std::string &text, TStub_Compression_Record *r) {
+    TStub_Init_Compression(r);
+    return connsets_fuzz::with_stream(text.data(), text.size(), [r](FILE *f) { return TStub_Read_Compression(f, r); });
+}
+
+std::string written_text(TStub_Compression_Record *r) {
+    std::string text;
+    EXPECT_TRUE(connsets_fuzz::written(text, [r](FILE *f) { return TStub_Write_Compression(f, r); }));
+    return text;
+}
+
+// Every real of the record, in today's layout and in layout 0 (whose plate length is derived),
+// is a finite number within its range: what reads writes and reads back.
+TEST(TStubCompressionReader, ValuesOutOfRangeAreRefusedInEveryLayout) {
+    double TStub_Compression_Record::*const kFields[] = {
+        &TStub_Compression_Record::beta_j, &TStub_Compression_Record::area_ratio, &TStub_Compression_Record::f_ck,
+        &TStub_Compression_Record::f_c_ed, &TStub_Compression_Record::c1,         &TStub_Compression_Record::c2,
+        &TStub_Compression_Record::t_s,    &TStub_Compression_Record::b_s};
+    TStub_Compression_Record good = base_plate();
+    TStub_Compression_Record q{};
+    ASSERT_EQ(read_text(written_text(&good), &q), 0);
+    for (double TStub_Compression_Record::*field : kFields) {
+        for (double bad : {std::nan(""), 1e300, -HUGE_VAL, 2e12}) {
+            TStub_Compression_Record r = base_plate();
+            r.*field = bad;
+            const std::string text = written_text(&r);
+            EXPECT_NE(read_text(text, &q), 0) << bad << " in " << text;
+        }
+    }
+    // layout 0 derives the plate length t_s + c1 + c2: three lengths in range whose sum is not
+    const std::string v0 = " 0\n 0\n 20.000000 400.000000 400.000000\n 3\n 0 0 0.000000 0.000000 0.800000"
+                           " 210000.000000 0.300000 80769.230769 1.200000 235.000000 360.000000 215.000000"
+                           " 360.000000 215.000000 360.000000\n ~~~~~~~~~~~~~~~~~~~~~~~~~\n 0\n";
+    EXPECT_NE(read_text(v0 + " 0.666667 1.0 20.0 0.0 100000 0.0 100000\n", &q), 0);
+    ASSERT_EQ(read_text(v0 + " 0.666667 1.0 20.0 0.0 40.0 0.0 20.0\n", &q), 0);
+    EXPECT_DOUBLE_EQ(q.plate.l, 60.0);
+    TStub_Compression_Record again{};
+    EXPECT_EQ(read_text(written_text(&q), &again), 0);
+}
+
+// The data check refuses a value that is not a finite number in any of the record's reals (a
+// record from a page or a caller, not only from a file), instead of letting it pass.
+TEST(TStubCompressionData, NonFiniteValuesAreErrors) {
+    plat::headless::begin_test(0);
+    double TStub_Compression_Record::*const kFields[] = {
+        &TStub_Compression_Record::beta_j, &TStub_Compression_Record::area_ratio, &TStub_Compression_Record::f_ck,
+        &TStub_Compression_Record::f_c_ed, &TStub_Compression_Record::c1,         &TStub_Compression_Record::c2,
+        &TStub_Compression_Record::t_s,    &TStub_Compression_Record::b_s};
+    TStub_Compression_Record ok = base_plate();
+    EXPECT_EQ(TStub_Check_Compression_Data(&ok, nullptr, 0, 0), 0);
+    for (double TStub_Compression_Record::*field : kFields) {
+        for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            TStub_Compression_Record r = base_plate();
+            r.*field = bad;
+            Listing l;
+            EXPECT_EQ(TStub_Check_Compression_Data(&r, l.f, 0, 0), 1) << bad;
+            EXPECT_TRUE(has(l.text(), "Fehler in den Eingabedaten")) << l.text();
+        }
+    }
+    plat::headless::end_test();
+}
+
 TEST(TStubCompressionReader, FuzzCorpusReplays) {
     Replay_Corpus("compression_corpus",
                   [](const uint8_t *d, size_t n) { return TStub_Compression_Reader_Fuzz_One(d, n); });

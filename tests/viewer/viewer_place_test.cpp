@@ -89,13 +89,13 @@ Place viewer_place(const std::string &display, const Environment &e, const std::
 
 TEST(ViewerPlace, BesideTheProgramWindowOrWhereTheUserLeftIt) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
-    if (!plat::fltk_available()) GTEST_SKIP() << "built without FLTK: there is no window to test";
+    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no window to test";
     const std::string exe = xvfb_support::find_in_path("Xvfb");
-    if (exe.empty()) GTEST_SKIP() << "Xvfb is not installed: window test skipped";
+    if (exe.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed: window test skipped";
     xvfb_support::Xvfb x;
-    if (!x.start(exe, "1280x1024x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(exe, "1280x1024x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here: window test skipped";
     const std::string display = ":" + std::to_string(x.display);
     Environment e;
     const std::string config = test_support::make_temp_dir("viewer config");

@@ -148,13 +148,13 @@ std::vector<unsigned> grab_until(Display *d, Window w, const std::function<bool(
 
 TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndLine) {
 #ifndef HAVE_XLIB
-    GTEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
-    if (!plat::fltk_available()) GTEST_SKIP() << "built without FLTK: there is no interactive window to test";
+    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no interactive window to test";
     const std::string xvfb = xvfb_support::find_in_path("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
+    if (xvfb.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it): window test skipped";
     xvfb_support::Xvfb x;
-    if (!x.start(xvfb, "1280x1024x24")) GTEST_SKIP() << "Xvfb could not open a display here: window test skipped";
+    if (!x.start(xvfb, "1280x1024x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here: window test skipped";
     const std::string display = ":" + std::to_string(x.display);
 
     Environment e;
