@@ -27,6 +27,8 @@ static std::vector<Nad_List_Entry> g_nad_list;
 static char *g_nad_active = nullptr;   // active name, heap
 static int g_nad_active_flag = -1;
 static int g_nad_table_definitions = 1;
+static int g_nad_in_force = NAD_IN_FORCE_AS_NAMED;
+static std::string g_nad_warning;  // the fallback's warning, empty when in force as named
 
 static const char *const kNadGermany = "Deutschland";
 static const char *const kNadStandard = "EC-Standardparameter";
@@ -92,6 +94,28 @@ static void nad_report_load(void) {
     Draw_Message();
 }
 
+// What the set holds after a load, against the annex that is named active. The built-in standard
+// entry is the recommended values, read or not; any other annex whose file was named but not read
+// is not in force, the recommended values are; one whose sections ended early is in force only in
+// part. Without the data folder no file is named at all, and nothing is said.
+static void nad_note_in_force(bool standard_entry) {
+    const Nad_File_Status *s = Nad_File_Last_Status();
+    const char *name = g_nad_active ? g_nad_active : kNadGermany;
+    g_nad_warning.clear();
+    g_nad_in_force = NAD_IN_FORCE_AS_NAMED;
+    if (standard_entry || !s->named) return;
+    const std::string file = std::string(" (") + s->path + ")";
+    if (!s->opened || !s->version_ok) {
+        g_nad_in_force = NAD_IN_FORCE_RECOMMENDED;
+        g_nad_warning = std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +
+                        " kann nicht gelesen werden. Es gelten die empfohlenen Werte, nicht die des Anhangs.";
+    } else if (s->damaged[0]) {
+        g_nad_in_force = NAD_IN_FORCE_INCOMPLETE;
+        g_nad_warning = std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +
+                        " ist unvollständig in "_cp + s->damaged + ". Dort gelten die empfohlenen Werte.";
+    }
+}
+
 const char *Nad_Build_List(void) {
     Safeguard_Proper_Version();
     if (g_nad_list.empty()) {
@@ -144,6 +168,7 @@ void Nad_Activate(void) {
     const char *builtin = index == 0 ? "Standard" : kNadGermany;
     nad_reset_set();
     Nad_File_Load(file_number, builtin, Nad_Set_Storage());
+    nad_note_in_force(index == 0);
     nad_report_load();
 }
 
@@ -245,13 +270,28 @@ int Nad_Active_Flag(void) {
 }
 
 const char *Nad_Display_Name(void) {
-    static char buf[160];
+    static char buf[200];
     const char *name = Nad_Active_Name();
-    if (std::strcmp(name, kNadGermany) == 0 || std::strcmp(name, kNadStandard) == 0)
+    // a list never names an annex whose values it did not use
+    if (g_nad_in_force == NAD_IN_FORCE_RECOMMENDED)
+        std::snprintf(buf, sizeof buf, "empfohlene Werte (%s nicht gelesen)", name);
+    else if (g_nad_in_force == NAD_IN_FORCE_INCOMPLETE)
+        std::snprintf(buf, sizeof buf, "%s, unvollständig (sonst empfohlene Werte)"_cp, name);
+    else if (std::strcmp(name, kNadGermany) == 0 || std::strcmp(name, kNadStandard) == 0)
         std::snprintf(buf, sizeof buf, "%s", name);
     else
         std::snprintf(buf, sizeof buf, "%s (benutzerdefiniert)", name);
     return buf;
+}
+
+int Nad_In_Force(void) {
+    nad_ensure_active();
+    return g_nad_in_force;
+}
+
+const char *Nad_Fallback_Warning(void) {
+    nad_ensure_active();
+    return g_nad_warning.c_str();
 }
 
 int Nad_Read_Active_From_Input(FILE *file) {
@@ -288,6 +328,8 @@ void Nad_Test_Reset(void) {
     g_nad_list.clear();
     nad_set_active_text(nullptr);
     g_nad_active_flag = -1;
+    g_nad_in_force = NAD_IN_FORCE_AS_NAMED;
+    g_nad_warning.clear();
     Nad_Set_Storage()->flag = -1;
     Nad_EC1_Free_Tables(&Nad_Set_Storage()->ec1);
     g_nad_table_definitions = 1;

@@ -29,7 +29,17 @@ const char *Nad_Active_Name(void);
 // activate the annex of the input file, or "Deutschland", before a block is read.
 void Nad_Register_Activation(void);
 int Nad_Active_Flag(void);
+// The name of the values in force, as every list head and the window show it: the annex's name
+// (user annexes with " (benutzerdefiniert)"), or, when its file was not read or read only in
+// part, what is in force instead.
 const char *Nad_Display_Name(void);
+// Whether the values in force are those of the annex named active: as named, the recommended values
+// in its place (its file missing, unreadable or no annex file), or the annex with the recommended
+// values for the sections its file lacks.
+enum { NAD_IN_FORCE_AS_NAMED = 0, NAD_IN_FORCE_RECOMMENDED = 1, NAD_IN_FORCE_INCOMPLETE = 2 };
+int Nad_In_Force(void);
+// The warning line of a list whose annex is not in force as named (code page 850); "" when it is.
+const char *Nad_Fallback_Warning(void);
 // Activates the annex the "ACTIV_NADNAME" block of an input or exchange file names ("Deutschland"
 // without a block). Returns 1 when the file could not be read (an I/O error): "Deutschland" is
 // then active, and the caller refuses the file.

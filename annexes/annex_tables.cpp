@@ -31,7 +31,7 @@ void gamma_row(FILE *list, const char *label, double value, const char *meaning)
 // " Ausgewählte Bemessungsparameter des nationalen Anhangs" with the annex's name.
 void parameter_heading(FILE *list) {
     std::fprintf(list, "#SHOWTABLE\n1 1 0\n%s\n %s\n0 0 -1 -1\n#END_OF_TEXT\n",
-                 " Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp, Nad_Active_Name());
+                 " Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp, Nad_Display_Name());
     OLI_setYPositionCM(list, 1, -0.5f);
 }
 
@@ -212,7 +212,7 @@ void Nad_Print_EC5_Table(FILE *list) {
     for (int i = 0; i < 8; ++i) any = any || sw[i];
     if (any) {
         std::fprintf(list, "#SHOWTABLE\n1 3 0\n%s\n %s\n \n DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n",
-                     " Ausgewählte Nachweisparameter des nationalen Anhangs"_cp, Nad_Active_Name());
+                     " Ausgewählte Nachweisparameter des nationalen Anhangs"_cp, Nad_Display_Name());
         close_table(list);
         OLI_setYPositionCM(list, 1, -0.5f);
         if (sw[0]) OLI_storeYPosition(list, 4);

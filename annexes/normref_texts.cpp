@@ -294,7 +294,9 @@ int NormRef_Literature_List(int code, const char *lines[NORMREF_LINES]) {
         base = {""};
     } else {
         reference_lines(code, base, na);
-        if (std::strcmp(Nad_Active_Name(), "Deutschland") != 0) na.clear();
+        // the German annex's documents only where its values are in force
+        if (std::strcmp(Nad_Active_Name(), "Deutschland") != 0 || Nad_In_Force() == NAD_IN_FORCE_RECOMMENDED)
+            na.clear();
     }
     base.insert(base.end(), na.begin(), na.end());
     int n = 0;

@@ -52,7 +52,8 @@ bool raise_throat(double &a, FILE *list, const char *label, const char *index) {
     if (!Weld_Throat_To_Raise(a)) return false;
     a = Weld_Min_Throat;
     if (list)
-        OList_Printf(list, "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
+        OList_Printf(list,
+                     "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
                      Rec_Line_Prefix, label, index, Weld_Min_Throat, index, Weld_Min_Throat);
     return true;
 }

@@ -188,6 +188,9 @@ int write_input_chapters(Konsole_Record *r, FILE *list, int mode, int detail, do
     OList_Printf(list, "Konsole");
     OList_Printf(list, "  \xCES%s, NA: %s", NormRef_Code_Name(13, 1, 1), Nad_Display_Name());
     OList_Printf(list, "\n");
+    // values of another annex than the one named: said at the top, before any value is read
+    if (*Nad_Fallback_Warning())
+        OList_Printf(list, "%s%s %s\n", Rec_Line_Prefix, Nad_Fallback_Warning(), Rec_Verdict_Red_Marks());
     OList_Add_Space_Before(0.3);
     OList_Write_Remarks(list, p.remarks);
 

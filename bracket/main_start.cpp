@@ -201,7 +201,8 @@ int Main_On_Close_Request(void) {
 }
 
 // Batch mode: read, write the list, clean up. 1 tells the environment that the list was
-// refreshed; when the input file cannot be read or the list cannot be written, the reason goes
+// refreshed; when the input file cannot be read, the annex it names is not in force as named (its
+// file missing, unreadable or incomplete) or the list cannot be written, the reason goes
 // to standard error and the status is 0 ("nothing changed").
 static int main_batch(void) {
     Main_Read_Input_File();
@@ -211,6 +212,15 @@ static int main_batch(void) {
         std::string line = std::string(name ? name : "") + ": " + "Die Eingabedaten können nicht gelesen werden!"_cp;
         if (!g_main_read_reason.empty()) line += " (" + g_main_read_reason + ")";
         main_error_line(line);
+        Main_Delete_Temp_Files();
+        return 0;
+    }
+    if (Nad_In_Force() != NAD_IN_FORCE_AS_NAMED) {
+        // the annex file the input names could not be read whole: no list of other values is
+        // written in its name, and the run does not report a refreshed one
+        const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+        main_error_line(std::string(name ? name : "") + ": " + Nad_Fallback_Warning() +
+                        " Die Ausgabeliste wird nicht geschrieben.");
         Main_Delete_Temp_Files();
         return 0;
     }

@@ -85,8 +85,8 @@ void packing_plate(Weld_Connection_Record *r, FILE *list, int level) {
     }
     if (Weld_Throat_Below_Min(a_req)) {
         if (list && level >= 2)
-            OList_Printf(list, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n"_cp, Rec_Line_Prefix,
-                         a_req, Weld_Min_Throat, Weld_Min_Throat);
+            OList_Printf(list, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n"_cp,
+                         Rec_Line_Prefix, a_req, Weld_Min_Throat, Weld_Min_Throat);
         a_req = Weld_Min_Throat;
     }
     const double a1 = k * a_req;

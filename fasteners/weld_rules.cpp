@@ -94,8 +94,8 @@ void fillet_throat_rules(const Weld_Record *w, double t1, double t2, double t_li
     if (fails) {
         Rec_EC3_1_8_Hint_Pending = 1;
         if (show_box(box))
-            PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a, OList_Compare_Sign_Ge(a, Weld_Min_Throat),
-                         Weld_Min_Throat);
+            PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a,
+                         OList_Compare_Sign_Ge(a, Weld_Min_Throat), Weld_Min_Throat);
     }
 }
 

@@ -286,8 +286,10 @@ void preload_short(Bolt_Build &b) {
     if (b.bits & BOLT_ROW_NO_HV) return;
     // the note's line is kept whether or not the note shows: the rows below never move
     // when another class is chosen
-    if (hv) hv_note(b);
-    else *b.y += b.note_step;
+    if (hv)
+        hv_note(b);
+    else
+        *b.y += b.note_step;
 }
 
 void preload_full(Bolt_Build &b) {

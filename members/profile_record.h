@@ -138,8 +138,7 @@ int Profile_Build(Profile_Record *p, FILE *list, int box, const char *prefix);
 // computed: a catalogue profile the catalogue's (held_i_t, held_i_w when the record holds them,
 // else looked up by its name), any other rolled I or H section the closed form of I_t with its root
 // fillets and the flanges' I_w. false for every other section, which keeps the engine's values.
-bool Profile_Rolled_Torsion_Values(const Profile_Record *p, double held_i_t, double held_i_w, double *i_t,
-                                   double *i_w);
+bool Profile_Rolled_Torsion_Values(const Profile_Record *p, double held_i_t, double held_i_w, double *i_t, double *i_w);
 // The section block of an input print: heading, dimensions (long_form: worded, else compact),
 // junction, with_values: the section values of a fresh validation; options bit 0 the material
 // (bits 1 and 2 go to its print). Nothing without a record or a list.

@@ -39,7 +39,11 @@ double rolled_factor(const Profile_Record *p) {
     case PROFILE_ANGLE: return rt > std::fmax(p->t_w, p->t_o) ? 0.99 : 1;
     // rolled I and H sections take the rolled-section constants instead (compute_section_values);
     // the thin-walled value times 1.3 lay up to 5 % above the published I_t (HE 300 B)
-    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: return 1;
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W: return 1;
     case PROFILE_C:
     case PROFILE_T:
     case PROFILE_U:

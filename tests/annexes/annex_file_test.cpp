@@ -206,18 +206,27 @@ TEST_F(NadFileLoad, UserAnnexActivatedByName) {
 }
 
 // A missing, foreign or damaged annex file is reported once per activation, and the values stay
-// at the defaults (or what was read, with defaults for the rest).
+// at the defaults (or what was read, with defaults for the rest). The name shown for the values in
+// force never names the annex whose values were not used, and the warning says what is in force.
 TEST_F(NadFileLoad, FailuresAreReported) {
     struct Case {
         const char *what;
         const char *file;   // null: no Deutschland.NAD
         const char *said;
         double gamma_M1;
+        int in_force;
+        const char *display;
+        const char *warning;
     } cases[] = {
-        {"missing", nullptr, "kann nicht gelesen werden.", 1.0},
-        {"foreign", "Kein Anhang\n", "ohne \"NAD/Version\"", 1.0},
-        {"damaged", "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 5 1.0 1.1 1.25 1.0 x\n",
-         "#EC3", 1.1},
+        {"missing", nullptr, "kann nicht gelesen werden.", 1.0, NAD_IN_FORCE_RECOMMENDED,
+         "empfohlene Werte (Deutschland nicht gelesen)", "kann nicht gelesen werden. Es gelten die empfohlenen Werte"},
+        {"foreign", "Kein Anhang\n", "ohne \"NAD/Version\"", 1.0, NAD_IN_FORCE_RECOMMENDED,
+         "empfohlene Werte (Deutschland nicht gelesen)", "Es gelten die empfohlenen Werte"},
+        {"damaged",
+         "NAD/Version 1\n\n 18 \xAE"
+         "Deutschland\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 5 1.0 1.1 1.25 1.0 x\n",
+         "#EC3", 1.1, NAD_IN_FORCE_INCOMPLETE, "Deutschland, unvollst\x84ndig (sonst empfohlene Werte)",
+         "unvollst\x84ndig in #EC3. Dort gelten die empfohlenen Werte."},
     };
     for (const Case &c : cases) {
         std::filesystem::remove(data + "/NAD/Deutschland.NAD");
@@ -233,6 +242,10 @@ TEST_F(NadFileLoad, FailuresAreReported) {
         EXPECT_NE(box.lines.at(1).find("Deutschland.NAD"), std::string::npos) << c.what;
         EXPECT_NE(box.lines.at(2).find(c.said), std::string::npos) << c.what;
         plat::headless::end_test();
+        EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+        EXPECT_EQ(Nad_In_Force(), c.in_force) << c.what;
+        EXPECT_STREQ(Nad_Display_Name(), c.display) << c.what;
+        EXPECT_NE(std::string(Nad_Fallback_Warning()).find(c.warning), std::string::npos) << Nad_Fallback_Warning();
         // a batch run says it in one line on standard error
         Nad_Test_Reset();
         Rec_Quiet_Mode = 1;
@@ -243,6 +256,14 @@ TEST_F(NadFileLoad, FailuresAreReported) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << err;
         EXPECT_NE(err.find("Deutschland.NAD"), std::string::npos) << c.what;
     }
+    // the shipped file read whole: the annex is in force as named
+    std::filesystem::remove(data + "/NAD/Deutschland.NAD");
+    std::filesystem::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/NAD/Deutschland.NAD",
+                               data + "/NAD/Deutschland.NAD");
+    Nad_Test_Reset();
+    EXPECT_EQ(Nad_In_Force(), NAD_IN_FORCE_AS_NAMED);
+    EXPECT_STREQ(Nad_Display_Name(), "Deutschland");
+    EXPECT_STREQ(Nad_Fallback_Warning(), "");
     // without DATA nothing names a file and nothing is reported
     unsetenv("DATA");
     Nad_Test_Reset();
@@ -250,6 +271,11 @@ TEST_F(NadFileLoad, FailuresAreReported) {
     Nad_Get_EC3_Block();
     EXPECT_TRUE(plat::headless::boxes().empty());
     plat::headless::end_test();
+    // the built-in standard entry is the recommended values, read or not
+    Nad_Test_Reset();
+    Nad_Set_Active_By_Name("EC-Standardparameter");
+    EXPECT_EQ(Nad_In_Force(), NAD_IN_FORCE_AS_NAMED);
+    EXPECT_STREQ(Nad_Display_Name(), "EC-Standardparameter");
 }
 
 TEST_F(NadFileLoad, OlderListMovedOnce) {

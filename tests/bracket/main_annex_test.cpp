@@ -3,13 +3,18 @@
 // With the annex files the program ships, the example's safety factors are those of "Deutschland".
 #include "main_test_util.h"
 
+#include "plat_headless.h"
+#include "plat_script.h"
+
 #include "annex_active.h"
 #include "annex_ec012.h"
 #include "annex_legacy.h"
 #include "annex_set.h"
 #include "bracket_record.h"
+#include "konsole_pages.h"
 #include "main_start.h"
 #include "rec_version.h"
+#include "shipped_catalogue.h"
 
 namespace {
 
@@ -82,6 +87,53 @@ TEST(MainAnnex, ExampleTakesTheShippedGermanAnnex) {
     ASSERT_EQ(Main_Get_Record()->safety.standardised, 1);
     EXPECT_DOUBLE_EQ(Main_Get_Record()->safety.gamma[1], 1.10);
     Rec_Quiet_Mode = 0;
+    Nad_Test_Reset();
+}
+
+// The annex file the input names cannot be read: a batch run writes no list in that annex's name
+// with other values; it says why in one line and reports nothing refreshed, and the list as it was
+// stays. The interactive program shows the box of the annex and writes the list on request: its
+// head names the values it took, the recommended ones, and a warning line at its top says why.
+TEST(MainAnnex, AnnexNotInForceIsNeverNamed) {
+    const Shipped_Example e = shipped_example("noannex");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    fs::remove(e.data + "/NAD/Deutschland.NAD");
+    write_file(e.dir + "/K001_01.OLI", "the list before");
+    Nad_Test_Reset();
+    Run_Result r = run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
+    Rec_Quiet_Mode = 0;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Deutschland.NAD) kann nicht gelesen werden. Es gelten die empfohlenen Werte"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Die Ausgabeliste wird nicht geschrieben."), std::string::npos) << r.err;
+    EXPECT_EQ(read_file(e.dir + "/K001_01.OLI"), "the list before");
+
+    fs::remove(e.dir + "/K001_01.OLI");
+    Nad_Test_Reset();
+    script_run({{bar_item_x(kPlot), 20}}, END_SAVE);
+    // the boxes (the annex's, the plan tool's "not installed") are answered with OK and logged
+    plat::headless::begin_test(0);
+    plat::clear_texts_drawn();
+    r = run_main({e.dir + "/K001", "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());
+    const std::string shown = plat::headless::log_text();
+    plat::headless::begin_test(1);  // strict again
+    EXPECT_NE(shown.find("title=Nationaler Anhang"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("kann nicht gelesen werden.|Es gelten die empfohlenen Werte."), std::string::npos) << shown;
+    // the window names the values in force
+    EXPECT_NE(plat::find_drawn_text("NA: empfohlene Werte"), nullptr);
+    EXPECT_EQ(plat::find_drawn_text("NA: Deutschland"), nullptr);
+    const std::string list = read_file(e.dir + "/K001_01.OLI");
+    ASSERT_FALSE(list.empty()) << plat::headless::log_text();
+    EXPECT_NE(list.find("NA: empfohlene Werte (Deutschland nicht gelesen)"), std::string::npos);
+    EXPECT_NE(list.find("Warnung: Die Datei des nationalen Anhangs \xAE"
+                        "Deutschland\xAF ("),
+              std::string::npos);
+    EXPECT_NE(list.find("kann nicht gelesen werden. Es gelten die empfohlenen Werte, nicht die des Anhangs."),
+              std::string::npos);
+    EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos);
+    EXPECT_EQ(list.find("EN 1993-1-8/NA"), std::string::npos);
+    Tab_Forget_Page_State();  // the pages of this run are not those of the next test's record
     Nad_Test_Reset();
 }
 

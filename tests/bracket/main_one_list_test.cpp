@@ -164,5 +164,4 @@ TEST(MainOneList, BatchAndInteractiveListsOfOneInputAgree) {
     }
 }
 
-
 } // namespace
