@@ -87,35 +87,50 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
     }
     if (b_eff <= 0.001) return welded_fails(r, list, b_eff);
 
-    // weld of the beam flange to the column
+    // Weld of the beam flange to the column (EN 1993-1-8 4.10(6)): whatever b_eff, the welds carry
+    // the design resistance of the whole flange b_p t_p f_yp / gamma_M0 over the length they have:
+    // the outer fillet over the flange width on the column flange, the inner one beside the beam
+    // web and its root radii (or web welds); a butt weld runs over the width.
     const double g0 = r->gamma_M0, g2 = r->gamma_M2, a = r->a_b;
     if (g2 > 0.1 && a > 0.1 && g0 > 0.1) {
-        const double F_Ed = b_eff * t_fb * fy_fb / g0;
+        const double F_Ed = b_fb * t_fb * fy_fb / g0;
+        const bool butt = a > t_fb - 0.001;
+        const bool narrower_column = b_fc < b_fb;
+        const double b_w = narrower_column ? b_fc : b_fb;
+        const double inner = std::max(0.0, b_w - r->t_wb - 2 * r->s_b);
+        const double l_w = butt ? b_w : b_w + inner;
+        const char *b_name = narrower_column ? "b╬\\c╬r"_cp : "b╬\\p╬r"_cp;
         if (l1) {
             OList_Printf(list, "%s", Rec_Line_Prefix);
             OList_Printf(list, "Nachweis der Schweißnähte:\n"_cp);
             OList_Printf(
                 list,
-                "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r = %.2lf kN\n"_cp,
+                "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\p╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r = %.2lf kN\n"_cp,
                 Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, F_Ed * 0.001);
+            OList_Printf(list, "%sNahtlänge l╬\\w╬r = %s"_cp, Rec_Line_Prefix, b_name);
+            if (!butt) OList_Printf(list, " + (%s - t╬\\wb╬r - 2%ss╬\\b╬r)"_cp, b_name, Rec_Times_Sign);
+            OList_Printf(list, " = %.1lf mm", l_w);
+            if (!butt && level > 1)
+                OList_Printf(list, ",  t╬\\wb╬r = %.1lf mm,  s╬\\b╬r = %.1lf mm"_cp, r->t_wb, r->s_b);
+            OList_Printf(list, "\n");
         }
         FILE *wl = l1 ? list : nullptr;
         double F_Rd;
         const char *formula;
-        if (a > t_fb - 0.001) {
-            F_Rd = WeldChk_Butt_Strength(&fb, &fb, g2, wl, level) * a * b_eff;
-            formula = " = f╬\\sw,d╬r%sa%sb╬\\eff╬r"_cp;
+        if (butt) {
+            F_Rd = WeldChk_Butt_Strength(&fb, &fb, g2, wl, level) * a * l_w;
+            formula = " = f╬\\sw,d╬r%sa%sl╬\\w╬r"_cp;
         } else if (r->weld_method == 1) {
-            F_Rd = 2 * WeldChk_Shear_Strength(&fb, &fb, g2, wl, level) * a * b_eff;
-            formula = " = 2%sf╬\\vw,d╬r%sa%sb╬\\eff╬r"_cp;
+            F_Rd = WeldChk_Shear_Strength(&fb, &fb, g2, wl, level) * a * l_w;
+            formula = " = f╬\\vw,d╬r%sa%sl╬\\w╬r"_cp;
         } else {
-            F_Rd = std::sqrt(2.0) * WeldChk_Fillet_Strength_Cond1(&fb, &fb, g2, wl, level) * a * b_eff;
-            formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa%sb╬\\eff╬r"_cp;
+            // across a fillet: sigma_perp = tau_perp = F / (2^1/2 a l), so sigma_1 = 2^1/2 F / (a l)
+            F_Rd = WeldChk_Fillet_Strength_Cond1(&fb, &fb, g2, wl, level) * a * l_w / std::sqrt(2.0);
+            formula = " = f╬\\1w,d╬r%sa%sl╬\\w╬r / 2╬/1/2╬r"_cp;
         }
         if (l1) {
             OList_Printf(list, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r"_cp, Rec_Line_Prefix);
-            // the butt-weld formula has one product sign less; a surplus argument is not read
-            OList_Printf(list, formula, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign);
+            OList_Printf(list, formula, Rec_Times_Sign, Rec_Times_Sign);
             OList_Printf(list, " = %.2lf kN", F_Rd * 0.001);
             if (level != 1) OList_Printf(list, ",  a = %.1lf mm", a);
             OList_Printf(list, "\n");

@@ -52,6 +52,8 @@ struct Gk4_Record {
     double e_fb;                  // cleat: bolt row to the face of the beam flange
     Plate_Record beam_flange;     // t_fb, b_fb and the beam steel
     double a_b;                   // weld of the beam flange to the column
+    double t_wb;                  // beam web thickness: with s_b it interrupts the inner fillet
+    double s_b;                   // beam root radius, or leg of its web-to-flange weld
     // results
     int stiffener_group_rows;
     int governing_group_rows;

@@ -71,6 +71,7 @@ void Gk4_Reset(Gk4_Record *r) {
     r->e_fb = 0;
     Plate_Clear(&r->beam_flange);
     r->a_b = 0;
+    r->t_wb = r->s_b = 0;
     clear_row_results(r);
     r->ultimate_strength = 0;
     r->weld_method = 1;
@@ -169,6 +170,8 @@ void Gk4_Copy(const Gk4_Record *source, Gk4_Record *target) {
     t.e_fb = s.e_fb;
     Plate_Copy(&s.beam_flange, &t.beam_flange);
     t.a_b = s.a_b;
+    t.t_wb = s.t_wb;
+    t.s_b = s.s_b;
     t.ultimate_strength = s.ultimate_strength;
     t.weld_method = s.weld_method;
     t.welds_in_geometry = s.welds_in_geometry;

@@ -100,8 +100,8 @@ int finish(const Outcome &o, Indent &ind, double *U_max) {
     return o.failed ? 1 : 0;
 }
 
-void directional_weld(const Weld_Plates &p, int kind, int full_pen, double a, double F_sigma, double F_tau_p,
-                      double gamma_M0, double gamma_M2, FILE *list, int level, Outcome &o) {
+void directional_weld(const Weld_Plates &p, int kind, int full_pen, double a, double F_sigma, double F_tau_s,
+                      double F_tau_p, double gamma_M0, double gamma_M2, FILE *list, int level, Outcome &o) {
     Weld_Connection_Record r;
     WeldChk_Init_Connection(&r);
     Safety_Factor_Set safety;
@@ -115,7 +115,7 @@ void directional_weld(const Weld_Plates &p, int kind, int full_pen, double a, do
     r.check = 1;
     r.F_sigma = F_sigma;
     r.F_tau_p = F_tau_p;
-    r.F_tau_s = 0;
+    r.F_tau_s = F_tau_s;
     const int rc = WeldChk_Check_Connection(&r, list, std::max(level - 1, 0), 0, "");
     if (rc || r.U_max < -0.001)
         o.fail();
@@ -339,24 +339,28 @@ int Rib_Check(const Profile_Record *s, int mode, int parts, int method, double F
         };
         const double k = reduce ? s_contact : 1.0;
         if (directional) {
-            double Fs, Fp;
+            // A force across the weld in the rib's plane loads the throat plane, at 45 degrees to it,
+            // with sigma_perp = tau_perp = F_N sin 45 (EN 1993-1-8 4.5.3.2); a force along the weld
+            // gives tau_par. Both welds of the pair share the forces.
+            double Fn, Fp;
             if (flange) {
-                Fs = 500 * FR / len;
+                Fn = 500 * FR / len;
                 Fp = 500 * H / len;
             } else {
                 Fp = 500 * FR / len;
-                Fs = two_sided ? 500 * H / len : 0;
+                Fn = two_sided ? 500 * H / len : 0;
             }
+            const double Fs = Fn * kSin45;
             if (list && level >= 1) {
                 OList_Printf(list, "%s", Rec_Line_Prefix);
-                if (flange) {
-                    OList_Printf(list, "Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = F / (2%sb╬\\1╬r) = %.2lf kN/m"_cp, "s", x,
-                                 Fs * 0.001);
-                    OList_Printf(list, ",  F╬\\Ed╬r(Í╬\\%s╬r) = H / (2%sb╬\\1╬r) = %.2lf kN/m"_cp, "p", x, Fp * 0.001);
-                } else if (two_sided) {
-                    OList_Printf(list, "Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = H / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, "s", x,
-                                 Fs * 0.001);
-                    OList_Printf(list, ",  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, "p", x, Fp * 0.001);
+                if (flange || two_sided) {
+                    OList_Printf(
+                        list,
+                        "Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\s╬r) = F╬\\Ed╬r(Í╬\\s╬r) = %s / (2%s%s╬\\1╬r)%ssin 45° = %.2lf kN/m"_cp,
+                        flange ? "F" : "H", x, len_name, x, Fs * 0.001);
+                    // the force along the weld on a line of its own: the two do not fit one line
+                    OList_Printf(list, "\n%sF╬\\Ed╬r(Í╬\\p╬r) = %s / (2%s%s╬\\1╬r) = %.2lf kN/m"_cp, Rec_Line_Prefix,
+                                 flange ? "H" : "F", x, len_name, Fp * 0.001);
                 } else {
                     OList_Printf(list, "Bemessungsgröße:  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/m"_cp, "p", x,
                                  Fp * 0.001);
@@ -365,10 +369,17 @@ int Rib_Check(const Profile_Record *s, int mode, int parts, int method, double F
                 OList_Printf(list, "\n");
             }
             contact_line();
+            // The weld check writes the stresses on the throat from level 2 on; below, they are
+            // written here with the throat, as checked (after the contact share).
+            if (list && level == 1) {
+                OList_Printf(list, "%sSpannungen mit a = %.1lf mm:  "_cp, Rec_Line_Prefix, a);
+                if (Fs > 0.001) OList_Printf(list, "╠╬\\s╬r = Í╬\\s╬r = %.1lf N/mm²,  "_cp, 0.001 * k * Fs / a);
+                OList_Printf(list, "Í╬\\p╬r = %.1lf N/mm²\n"_cp, 0.001 * k * Fp / a);
+            }
             // Plate 1 is the section with its thickness there, plate 2 the rib.
             const Weld_Plates plates{&s->mat, t_section, &rib->mat, tR};
             Outcome w;
-            directional_weld(plates, WELD_FILLET, 0, a, k * Fs, k * Fp, gamma_M0, gamma_M2, list, level, w);
+            directional_weld(plates, WELD_FILLET, 0, a, k * Fs, k * Fs, k * Fp, gamma_M0, gamma_M2, list, level, w);
             if (w.failed)
                 o.fail();
             else

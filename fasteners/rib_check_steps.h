@@ -53,9 +53,14 @@ struct Weld_Plates {
 };
 
 // A weld verified by the weld connection check in the directional method under the forces per
-// unit length (N/m) perpendicular and parallel to its axis; the outcome takes its U_max, or fails.
-void directional_weld(const Weld_Plates &p, int kind, int full_pen, double a, double F_sigma, double F_tau_p,
-                      double gamma_M0, double gamma_M2, FILE *list, int level, Outcome &o);
+// unit length (N/m) on its throat plane: normal to it (sigma_perp), across the weld axis in it
+// (tau_perp) and along the axis (tau_par); the outcome takes its U_max, or fails.
+void directional_weld(const Weld_Plates &p, int kind, int full_pen, double a, double F_sigma, double F_tau_s,
+                      double F_tau_p, double gamma_M0, double gamma_M2, FILE *list, int level, Outcome &o);
+
+// sin 45 degrees: a force across a fillet weld of a T-joint splits onto its throat plane into
+// equal parts normal to it and across the weld axis.
+constexpr double kSin45 = 0.7071067811865476;
 
 // F_w,Rd (N/m) of a weld by the weld component; a failure fails the outcome and gives 0.
 double simplified_weld_resistance(const Weld_Plates &p, int method, int kind, int full_pen, double a,

@@ -95,22 +95,36 @@ int Rib_Flange_Weld_Check(const Profile_Record *s, int mode, int method, double 
         char half_sign[16];
         std::snprintf(half_sign, sizeof half_sign, "%s%s", half, butt_weld ? "" : x);
         if (directional) {
+            // A butt weld takes the force on its full section; across the two fillets it loads
+            // each throat plane with sigma_perp = tau_perp = F_N sin 45 (EN 1993-1-8 4.5.3.2).
+            const double Fs = butt_weld ? Ed : Ed * kSin45, Ft = butt_weld ? 0 : Fs;
+            auto design_line = [&]() {
+                OList_Printf(list, "%sBemessungsgröße:  F╬\\Ed╬r(╠╬\\s╬r) = "_cp, Rec_Line_Prefix);
+                if (!butt_weld) OList_Printf(list, "F╬\\Ed╬r(Í╬\\s╬r) = "_cp);
+                OList_Printf(list, "%sF / b╬\\z╬r"_cp, half_sign);
+                if (!butt_weld) OList_Printf(list, "%ssin 45°"_cp, x);
+                OList_Printf(list, " = %.2lf kN/m", Fs * 0.001);
+            };
             if (list) {
                 OList_Printf(list, "%s%sSchweißnähte Flansch%s"_cp, Rec_Line_Prefix, emph,
                              level >= 1 ? "\n" : level == 0 ? ":  " : "");
-                if (level == 1)
-                    OList_Printf(list, "%sBemessungsgröße:  F╬\\Ed╬r(╠╬\\%s╬r) = %sF / b╬\\z╬r = %.2lf kN/m,  F = %.1lf kN\n"_cp,
-                                 Rec_Line_Prefix, "s", half_sign, Ed * 0.001, Fw * 0.001);
+                if (level == 1) {
+                    design_line();
+                    OList_Printf(list, ",  F = %.1lf kN\n", Fw * 0.001);
+                    if (!butt_weld)
+                        OList_Printf(list, "%sSpannungen mit a = %.1lf mm:  ╠╬\\s╬r = Í╬\\s╬r = %.1lf N/mm²\n"_cp,
+                                     Rec_Line_Prefix, a_F, 0.001 * Fs / a_F);
+                }
                 if (level >= 2) {
                     ind.step(0.3);
                     weld_kind_line();
                     force_line(" = %.1lf kN\n");
-                    OList_Printf(list, "%sBemessungsgröße:  F╬\\Ed╬r(╠╬\\%s╬r) = %sF / b╬\\z╬r = %.2lf kN/m,  b╬\\z╬r = %.1lf mm\n"_cp,
-                                 Rec_Line_Prefix, "s", half_sign, Ed * 0.001, bk);
+                    design_line();
+                    OList_Printf(list, ",  b╬\\z╬r = %.1lf mm\n"_cp, bk);
                 }
             }
-            directional_weld(at_flange, butt_weld ? WELD_BUTT : WELD_FILLET, butt_weld ? 1 : 0, a_F, Ed, 0, gamma_M0,
-                             gamma_M2, list, level, o);
+            directional_weld(at_flange, butt_weld ? WELD_BUTT : WELD_FILLET, butt_weld ? 1 : 0, a_F, Fs, Ft, 0,
+                             gamma_M0, gamma_M2, list, level, o);
         } else {
             if (list) {
                 OList_Printf(list, "%s", Rec_Line_Prefix);
@@ -169,7 +183,7 @@ int Rib_Flange_Weld_Check(const Profile_Record *s, int mode, int method, double 
                              Rec_Line_Prefix, "p", x, Ed * 0.001, Fw * 0.001);
             if (list && level >= 2) OList_Printf(list, ",  d╬\\w╬r = %.1lf mm"_cp, dw);
             if (list && level >= 1) OList_Printf(list, "\n");
-            directional_weld(at_web, WELD_FILLET, 0, a_S, 0, Ed, gamma_M0, gamma_M2, list, level, o);
+            directional_weld(at_web, WELD_FILLET, 0, a_S, 0, 0, Ed, gamma_M0, gamma_M2, list, level, o);
         } else {
             Outcome w;
             const double Rw = simplified_weld_resistance(at_web, method, WELD_FILLET, 0, a_S, gamma_M0, gamma_M2, list,

@@ -112,6 +112,11 @@ void gk4_fill(void *w, Joint_Component_Call *c) {
         r.beam_flange.t = m.face_section.t_o;
         r.beam_flange.b = m.face_section.b_o;
         r.beam_flange.mat = m.face_section.mat;
+        // the beam web and its root radii (or web welds) interrupt the inner fillet of the flange
+        double root_top = 0, root_bottom = 0, toe_top = 0, toe_bottom = 0;
+        Profile_Root_Sizes(&m.face_section, &root_top, &root_bottom, &toe_top, &toe_bottom);
+        r.t_wb = m.face_section.t_w;
+        r.s_b = root_top;
         if (weld_throat_switch(c->record)) {
             const double t_f = m.face_section.t_o;
             double a = throat(m.weld_top, t_f);

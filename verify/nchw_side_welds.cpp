@@ -202,8 +202,15 @@ struct Welds {
             }
             wl.skip_min_length = wl.skip_throat_rules = 1;
         }
+        // An end plate's welds lie at its inner face: they take the moment there, M'_d, as the
+        // flange forces and the beam section do. The moment at the column face may be the smaller
+        // one (shear and moment of opposite signs), which would leave the welds unchecked for it.
+        const double m_weld = end_plate() ? s.m_d_conn : s.m_d;
+        if (L && end_plate())
+            OList_Printf(list, "%sMoment am Ort der Nähte (Anschnitt Stirnblech-Träger): M'╬\\d╬r = %.2lf kNm\n"_cp,
+                         pre, m_weld * 1e-6);
         wl.N = -s.n_d;
-        wl.M_y = -s.m_d;
+        wl.M_y = -m_weld;
         wl.V_z = s.v_d;
         wl.contact_share = contact();
         const int rc = Nchw_Weld_Line_Check(&wl, list, level, rec->print.extra_information, sketch,

@@ -407,7 +407,7 @@ TEST(KonsoleLoadIntroduction, ExampleWithTheRealChecks) {
         EXPECT_NEAR(row[8], 0.374, 0.0005);
         EXPECT_EQ(row[9], 0.0);
         EXPECT_EQ(row[10], 0.0);
-        EXPECT_NEAR(row[11], 0.231, 0.0005);
+        EXPECT_NEAR(row[11], 0.257, 0.0005);  // the rib welds, sigma_perp = tau_perp on the throat
         EXPECT_NEAR(r->intro_max[0], 0.374, 0.0005);
         EXPECT_EQ(r->intro_error[0], 0);
     }

@@ -142,7 +142,7 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode",
         "Lasteinleitung in die Konsole (GZT)",
         // the load introduction of the right side: the rib and web-root utilisations of the case
-        "\n 1       150.00    -20.00      2.70    150.00   0.231 ╬u  0.374╬r",
+        "\n 1       150.00    -20.00      2.70    150.00   0.257 ╬u  0.374╬r",
         "Endergebnis",
         "╬HMaximale Ausnutzung [Lk 1]:╬r ╬tmax U = 0.374  <  1  ",
         // the governing case in full: section values, load spread and web bearing
@@ -152,7 +152,7 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         " Lasteinzugslänge durch den Lastträger s╬\\s╬r = 2╬/.╬rt╬\\f╬r + t╬\\w╬r + 1.172╬/.╬rr = 36.7 mm\n",
         " Zur Info: Lagerpressung F╬\\z,Ed,GZT╬r/(s╬\\s╬r╬/.╬rs╬\\s╬r') = 65.87 N/mm²\n",
         "Stegpressung (GZT)",
-        "╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = 0.231  <  1  ",
+        "╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = 0.257  <  1  ",
         " reduzierte Querbelastung F╬\\z,Ed╬r = 30.0 kN\n",
         " Ausnutzung am Steganschnitt  max U╬\\╠╬r = 0.374  <  1  ",
         " Maximale Ausnutzung: max U = 0.374  <  1  ",

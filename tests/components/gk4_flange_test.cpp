@@ -377,20 +377,28 @@ TEST(Gk4Welded, EffectiveWidthAndResistance) {
 }
 
 TEST(Gk4Welded, WeldCheckDecides) {
-    // fillet weld a_b 7, simplified method: f_vw,d = 490 / (sqrt(3) 0.9 1.25) = 251.47 N/mm2,
-    // F_Rd = 2 f_vw,d a_b b_eff = 697.07 kN against F_Ed 1054.35 kN: U = 1.513
+    // The welds carry the whole flange, F_Ed = b_p t_p f_yp / gamma_M0 = 200 * 15 * 355 = 1065 kN
+    // (EN 1993-1-8 4.10(6), though b_eff = 198), over the fillets they have: the outer one over
+    // b_p, the inner one beside the web and its root radii, l_w = 200 + (200 - 10 - 2 * 20) = 350.
+    // Fillet weld a_b 7, simplified method: f_vw,d = 490 / (sqrt(3) 0.9 1.25) = 251.47 N/mm2,
+    // F_Rd = f_vw,d a_b l_w = 616.10 kN: U = 1.729
     Gk4_Record r = welded_fixture();
     r.a_b = 7;
+    r.t_wb = 10;
+    r.s_b = 20;
     r.beam_flange.mat.beta_w = 0.9;
     Listing l;
     EXPECT_EQ(Gk4_Compute(&r, l.f, 1), 1);
     const std::string t = l.text();
     const double f_vw = 490 / (std::sqrt(3.0) * 0.9 * 1.25);
     char expect[64];
-    std::snprintf(expect, sizeof expect, " = %.2lf kN", 2 * f_vw * 7 * 198 * 0.001);
+    std::snprintf(expect, sizeof expect, " = %.2lf kN", f_vw * 7 * 350 * 0.001);
     EXPECT_NE(t.find(expect), std::string::npos) << t;
-    EXPECT_NE(t.find(" = 697.07 kN"), std::string::npos) << t;
-    EXPECT_NE(t.find(" = 1.513  >  1  \x88  Verfahren nicht anwendbar"), std::string::npos) << t;
+    EXPECT_NE(t.find(" = 616.10 kN"), std::string::npos) << t;
+    EXPECT_NE(t.find("F\xCE\\Ed\xCEr = b\xCE\\p\xCEr"), std::string::npos) << t;
+    EXPECT_NE(t.find(" = 1065.00 kN"), std::string::npos) << t;
+    EXPECT_NE(t.find(" - 2\xCE/.\xCErs\xCE\\b\xCEr) = 350.0 mm"), std::string::npos) << t;
+    EXPECT_NE(t.find(" = 1.729  >  1  \x88  Verfahren nicht anwendbar"), std::string::npos) << t;
     EXPECT_EQ(r.welded_resistance, 0.0);
 
     // a weld without strength is not verified either (never a pass with U = -1)
@@ -407,9 +415,9 @@ TEST(Gk4Welded, WeldCheckDecides) {
     zq.beam_flange.mat.beta_w = 0;
     EXPECT_EQ(Gk4_Compute(&zq, nullptr, 0), 1);
 
-    // a butt weld (a_b >= t_fb): f_sw,d = min(355 / 1.0, 0.9 * 490 / 1.25) = 352.8 N/mm2; at
-    // a_b 15 it carries 352.8 * 15 * 198 = 1047.8 kN < 1054.35 kN (U 1.006, not applicable), at a_b 16
-    // it carries 1117.7 kN and the flange resistance stands
+    // a butt weld (a_b >= t_fb) runs over the flange width: f_sw,d = min(355 / 1.0, 0.9 * 490 / 1.25)
+    // = 352.8 N/mm2; at a_b 15 it carries 352.8 * 15 * 200 = 1058.4 kN < 1065 kN (U 1.006, not
+    // applicable), at a_b 16 it carries 1129.0 kN and the flange resistance b_eff t_fb f_y stands
     Gk4_Record butt15 = welded_fixture();
     butt15.a_b = 15;
     EXPECT_EQ(Gk4_Compute(&butt15, nullptr, 0), 1);
@@ -417,6 +425,34 @@ TEST(Gk4Welded, WeldCheckDecides) {
     butt.a_b = 16;
     EXPECT_EQ(Gk4_Compute(&butt, nullptr, 0), 0);
     EXPECT_NEAR(butt.welded_resistance, 1054350.0, 1e-6);
+}
+
+// IPE 330 (flange 160 x 11.5, web 7.5, r 18) welded with a = 9 to an HE 240 B (t_f 17, t_w 10,
+// r 21), both S355, beta_w 0.9, gamma_M0 1.0, gamma_M2 1.25. b_eff = 10 + 42 + 7 * 17 = 171,
+// limited to b_p = 160. F_Ed = 160 * 11.5 * 355 = 653.20 kN; the welds as drawn:
+// l_w = 160 + (160 - 7.5 - 36) = 276.5 mm, F_Rd = 251.47 * 9 * 276.5 = 625.78 kN, U = 1.044.
+// Two full fillets over b_eff gave 724.23 kN and U 0.902.
+TEST(Gk4Welded, InnerFilletStopsAtTheBeamWeb) {
+    Gk4_Record r = welded_fixture();
+    set_plate(r.column_flange, 17, 2, 240);
+    set_plate(r.beam_flange, 11.5, 2, 160);
+    r.beam_flange.mat.beta_w = 0.9;
+    r.t_wc = 10;
+    r.s_c = 21;
+    r.t_wb = 7.5;
+    r.s_b = 18;
+    r.a_b = 9;
+    Listing l;
+    EXPECT_EQ(Gk4_Compute(&r, l.f, 2), 1);
+    const std::string t = l.text();
+    EXPECT_NE(t.find(" = 653.20 kN"), std::string::npos) << t;
+    EXPECT_NE(t.find(" = 276.5 mm"), std::string::npos) << t;
+    EXPECT_NE(t.find(" = 625.78 kN"), std::string::npos) << t;
+    EXPECT_NE(t.find(" = 1.044  >  1"), std::string::npos) << t;
+    // a = 10 carries 695.31 kN: U = 0.939 and the flange resistance 160 * 11.5 * 355 stands
+    r.a_b = 10;
+    EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
+    EXPECT_NEAR(r.welded_resistance, 653200.0, 1e-6);
 }
 
 TEST(Gk4Welded, NarrowEffectiveWidthNeedsStiffeners) {

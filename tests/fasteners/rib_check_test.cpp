@@ -94,10 +94,51 @@ TEST(RibCheck, Hea300TwoRibsGeometryAndForces) {
     EXPECT_TRUE(has(l, "F = 41.67 kN"));
     // three-sided: the web section is a shear check under F_R
     EXPECT_TRUE(has(l, "Bemessungsgröße:  F╬\\Ed╬r = F = 79.17 kN"));
-    // directional method at the flange
-    EXPECT_TRUE(has(l, "b╬\\1╬r) = 376.09 kN/m"));
+    // directional method at the flange: F_R across the welds, 376.088 kN/m, x 0.70711 on the throat plane
+    EXPECT_TRUE(has(l, "sin 45° = 265.93 kN/m")) << l;
     EXPECT_TRUE(has(l, "b╬\\1╬r) = 133.68 kN/m"));
     EXPECT_TRUE(has(l, "richtungsbezogenen Verfahren"));
+}
+
+// The directional method resolves a force across the two fillets onto their throat planes:
+// sigma_perp = tau_perp = F_N sin 45 / a, with tau_par from the force along the weld
+// (EN 1993-1-8 4.5.3.2). Welded section 400 x 20 / 300 x 20 in S235, one rib b_R = 100 without
+// a corner cut, F = 100 kN, a = 5, gamma_M2 1.25: f_1w,d = 360 / (0.8 x 1.25) = 360 N/mm2.
+//   flange weld, three-sided rib: e_F = 50, e_H = 360, H = 13.889 kN;
+//     F_N = 100 / (2 x 100) = 500 N/mm, sigma_perp = tau_perp = 500 x 0.70711 / 5 = 70.711,
+//     tau_par = 13889 / 200 / 5 = 13.889; sigma_1 = (70.711^2 + 3 (70.711^2 + 13.889^2))^0.5
+//     = 143.45 N/mm2, U = 0.3985 (sigma_perp alone gave 102.85 and 0.2857)
+//   web weld, two-sided rib l_R = 150: l_1 = 150, e_H = 100, H = 50 kN;
+//     F_N = 50000 / 300 = 166.67 N/mm, sigma_perp = tau_perp = 23.570, tau_par = 100000 / 300 / 5
+//     = 66.667; sigma_1 = (23.570^2 + 3 (23.570^2 + 66.667^2))^0.5 = 124.72, U = 0.3465
+TEST(RibCheck, DirectionalWeldResolvesTheForceAcrossTheWeldOntoItsThroat) {
+    const Profile_Record s = i_section(400, 20, 300, 20, 0, false, 8);
+    struct Case {
+        const char *name;
+        double l_R, a_F, a_S, U;
+        const char *line;
+    } cases[] = {
+        {"flange weld", 0, 5, 0, 0.3985,
+         "Spannungen mit a = 5.0 mm:  ╠╬\\s╬r = Í╬\\s╬r = 70.7 N/mm²,  Í╬\\p╬r = 13.9 N/mm²"},
+        {"web weld, two-sided", 150, 0, 5, 0.3465,
+         "Spannungen mit a = 5.0 mm:  ╠╬\\s╬r = Í╬\\s╬r = 23.6 N/mm²,  Í╬\\p╬r = 66.7 N/mm²"},
+    };
+    for (const Case &c : cases) {
+        Rib_Args a;
+        a.parts = 0;
+        a.n = 1;
+        a.F = 100e3;
+        a.b_R = 100;
+        a.cut = -1;
+        a.l_R = c.l_R;
+        a.a_F = c.a_F;
+        a.a_S = c.a_S;
+        a.level = 1;
+        const Rib_Run r = rib(s, a);
+        ASSERT_EQ(r.rc, 0) << c.name << "\n" << r.list;
+        EXPECT_NEAR(r.U, c.U, 5e-4) << c.name << "\n" << r.list;
+        EXPECT_TRUE(has(r.list, c.line)) << c.name << "\n" << r.list;
+    }
 }
 
 TEST(RibCheck, CornerCutAndSides) {
@@ -236,7 +277,8 @@ TEST(RibFlangeWeld, WeldForcesOfFilletAndButtWelds) {
         const char *expect;
     } cases[] = {
         {1, 0, "F = F╬\\t,Ed╬r"},
-        {1, 0, "= 395.83 kN/m,  b╬\\z╬r = 300.0 mm"},
+        // the fillets: 395.83 kN/m across them, onto the throat plane
+        {1, 0, "sin 45° = 279.90 kN/m,  b╬\\z╬r = 300.0 mm"},
         {1, 1, "= 1000.00 kN/m,  b╬\\z╬r = 300.0 mm"},
         {0, 0, "= 395.83 kN/m,  b╬\\z╬r = 300.0 mm"},
         {0, 1, "= 1000.00 kN/m,  b╬\\z╬r = 300.0 mm"},
@@ -258,6 +300,18 @@ TEST(RibFlangeWeld, WeldForcesOfFilletAndButtWelds) {
         EXPECT_EQ(zero.rc, 0) << zero.list;
         EXPECT_DOUBLE_EQ(zero.U, full.U) << mode;
     }
+}
+
+// The flange plate's force crosses its two fillets: sigma_perp = tau_perp on the throat plane.
+// HE 300 A, rolled: F_w = 300 (300 - 8.5 - 54) / 300 = 237.5 kN, per fillet 237500 / (2 x 300)
+// = 395.83 N/mm, a = 10: sigma_perp = tau_perp = 395.83 x 0.70711 / 10 = 27.99 N/mm2,
+// sigma_1 = 2 x 27.99 = 55.98 N/mm2 against f_1w,d = 360 N/mm2.
+TEST(RibFlangeWeld, FilletWeldsTakeTheForceOnTheirThroatPlane) {
+    const Flange_Run r = flange(hea300(), 0, 1, 300e3, 20, 300, 0, 10, 0, 2);
+    ASSERT_EQ(r.rc, 0) << r.list;
+    EXPECT_TRUE(has(r.list, " = 56.0 N/mm²")) << r.list;
+    EXPECT_TRUE(has(flange(hea300(), 0, 1, 300e3, 20, 300, 0, 10, 0, 1).list,
+                    "Spannungen mit a = 10.0 mm:  ╠╬\\s╬r = Í╬\\s╬r = 28.0 N/mm²"));
 }
 
 TEST(RibFlangeWeld, ButtWeldResistanceIsTheWeakerOfYieldAndRupture) {

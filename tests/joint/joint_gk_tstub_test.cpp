@@ -49,6 +49,17 @@ TEST(JointGkTStub, WeldedColumnFlange) {
     EXPECT_NEAR(w.k().gk4_f_t_fc_rd * 0.001, 1054.35, 0.01);
     EXPECT_NEAR(w.k().gk4_b_eff, 198.0, 1e-6);
 
+    // The beam's web and root radii reach the record: they interrupt the inner fillet of the
+    // flange weld.
+    Component_Side b(ANSCHLUSS_WELDED);
+    b.S().face_section = test_support::rolled_section(400, 8, 200, 15, 21, 2);
+    b.model();
+    {
+        Filled_Record<Gk4_Record> k(b, 4);
+        EXPECT_EQ(k.r.t_wb, 8.0);
+        EXPECT_EQ(k.r.s_b, 21.0);
+    }
+
     // A column stiffener at the tension flange: component 4 is not needed.
     Component_Side s(ANSCHLUSS_WELDED);
     s.r->geometry.column.stiffeners = 1;

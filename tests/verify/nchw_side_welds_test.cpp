@@ -60,6 +60,7 @@ struct Welded : Side {
         s->n_d = 100 * kN;
         s->m_d = 80 * kNm;
         s->v_d = 150 * kN;
+        s->m_d_conn = 77 * kNm;  // at the end plate's inner face: 80 - 150 x 0.020
     }
     ~Welded() {
         Nchw_Weld_Line_Check = WeldLine_Check;
@@ -78,7 +79,8 @@ struct Welded : Side {
 TEST(NchwSideWelds, WeldGroupOfTheFace) {
     Welded t;
     t.s->side_model.contact_share = 0.9;
-    t.run();
+    const std::string text = t.run();
+    EXPECT_NE(text.find("(Anschnitt Stirnblech-Träger): M'╬\\d╬r = 77.00 kNm"), std::string::npos) << text;
     const int numbers[8] = {1, 2, 4, 8, 6, 3, 5, 7};
     const double lengths[8] = {150, 56.45, 248.6, 150, 56.45, 56.45, 248.6, 56.45};
     const double throats[8] = {5, 5, 4, 5, 5, 5, 4, 5};
@@ -88,7 +90,8 @@ TEST(NchwSideWelds, WeldGroupOfTheFace) {
         EXPECT_EQ(g_line.a_w[i], throats[i]) << i;
     }
     EXPECT_EQ(g_line.N, -100 * kN);
-    EXPECT_EQ(g_line.M_y, -80 * kNm);
+    // the end plate's welds take the moment where they are, as the flange forces do
+    EXPECT_EQ(g_line.M_y, -77 * kNm);
     EXPECT_EQ(g_line.V_z, 150 * kN);
     EXPECT_EQ(g_line.contact_share, 0.75);
     EXPECT_EQ(g_line.plate.t, 20);  // the end plate is the connected plate
