@@ -204,7 +204,7 @@ struct Anschluss_Geometry {
     // Geometry switches (clear value in brackets):
     int rows_individually;           // [0] bolt rows considered individually; the tension-zone rule
                                      //     of the bolt-row model (set by the program settings)
-    int geometry_switch_b;           // [0]
+    int geometry_switch_b;           // [0] block tearing of the bolt groups left out
     int auto_groups;                 // [0] bolt groups formed automatically
     int geometry_switch_d;           // [0]
     int web_plates_centred;          // [0] web cover plates centred on the system line (1) or web (2)
@@ -212,11 +212,11 @@ struct Anschluss_Geometry {
     int geometry_switch_g;           // [1] spacing checks: 0 none, 1 full, 2 executability only
     int geometry_switch_h;           // [1] local weld resistance taken into account
     int four_bolt_method;            // [2] method for four bolts per row: 0, 1 or 2
-    int geometry_switch_j;           // [0]
+    int geometry_switch_j;           // [0] simplified shear of bolts in tension (0.4/1.4 F_v,Rd)
     int geometry_switch_k;           // [1]
     int geometry_switch_l;           // [1]
-    int geometry_switch_m;           // [1]
-    int geometry_switch_n;           // [1]
+    int geometry_switch_m;           // [1] each bolt row limited to 0.95 of its bolts' tension
+    int geometry_switch_n;           // [1] T-stubs by the alternative method of mode 1 (0: standard)
     int geometry_switch_o;           // [1] end-plate overhang rows as an L-stub (0: T-stub model)
     int group_reference;             // [0] group the row check refers to
     int geometry_switch_q;           // [0]
@@ -356,3 +356,15 @@ inline int Anschluss_Haunch_Stiffener_Switch(const Anschluss_Record *r) { return
 // The record holds no switch for the bending check of the cleat leg at the column: the cleat's
 // component never makes it, and the notes of the verification say so.
 inline int Anschluss_Cleat_Leg_Check(const Anschluss_Record *) { return 0; }
+
+// The four connection options of the geometry that the program settings put back to their
+// defaults (table in docs/connection-options.md): each switch, what its non-default value does.
+// Block tearing of the bearing rows is left out (no "Blockversagen" lines, no reduction).
+inline bool Anschluss_Block_Tearing_Off(const Anschluss_Geometry *g) { return g->geometry_switch_b != 0; }
+// The bolts in shear of an end plate by the simplified rule: every row at (1 - 1/1.4) F_v,Rd.
+inline bool Anschluss_Simplified_Shear(const Anschluss_Geometry *g) { return g->geometry_switch_j != 0; }
+// A bolt row of two bolts counts with at most 0.95 of its bolts' tension resistance; off, with
+// all of it (EN 1993-1-8, Table 6.2, mode 3).
+inline bool Anschluss_Bolt_Limit(const Anschluss_Geometry *g) { return g->geometry_switch_m != 0; }
+// Mode 1 of the T-stubs by the alternative method of EN 1993-1-8, Table 6.2; off, the standard one.
+inline bool Anschluss_Refined_TStub(const Anschluss_Geometry *g) { return g->geometry_switch_n != 0; }

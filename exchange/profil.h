@@ -98,7 +98,8 @@ void Profil_Fill_Tube_Walls(int series, int list, int colour);
 
 // Profile series 1 to 13: fixed lists of families with a fixed number of places each (series 5:
 // 23 places of I sections, 26 of IPE sections, ...), filled with the designations of each family
-// in PROFIL in the catalogue's order. The number of places of a series, and the designation at a
+// in PROFIL by size (nominal depth, width, area; I80 and IPE80 last in series 5, the halves of
+// series 1 from 300 mm depth). The number of places of a series, and the designation at a
 // position (counted from 0) into name (16 bytes): 1 for a designation; 0 with the unknown name
 // "???" for a place the catalogue leaves empty; 0 with an empty name for a series or position
 // outside the lists.

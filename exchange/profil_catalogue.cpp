@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +90,90 @@ int read_record(FILE *f, int k, Profil_Catalogue_Record *rec) {
     if (!read_at(f, k, 0, b, PROFIL_RECORD_SIZE)) return 0;
     Profil_Decode_Catalogue_Record(b, rec);
     return 1;
+}
+
+// A designation read as a family and its numbers: HD260X260X54.1 is HD with 260, 260 and 54.1,
+// HD260X54.1 is HD with 260 and 54.1. 0 for a name of another form (no letters first, a number
+// missing or malformed, anything behind the last number).
+struct Name_Form {
+    std::string family;
+    double n[3];
+    int count;
+};
+int read_form(const char *name, Name_Form *out) {
+    const char *p = name;
+    while (*p >= 'A' && *p <= 'Z') ++p;
+    if (p == name) return 0;
+    out->family.assign(name, static_cast<size_t>(p - name));
+    out->count = 0;
+    for (;;) {
+        // digits with at most one decimal point (no sign, exponent or hexadecimal form)
+        const char *start = p;
+        int points = 0;
+        while ((*p >= '0' && *p <= '9') || (*p == '.' && points++ == 0)) ++p;
+        if (p == start || !(*start >= '0' && *start <= '9') || out->count == 3) return 0;
+        out->n[out->count++] = std::atof(std::string(start, p).c_str());
+        if (*p == '\0') return 1;
+        if (*p++ != 'X') return 0;
+    }
+}
+
+bool same_number(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), 1.0); }
+
+// The designation <family><depth>X<width>X<mass> found as the catalogue's <family><depth>X<mass>
+// of that depth and mass whose width lies within 5 % of the given one: the published tables round
+// the nominal width differently (C150X51X12.2 is the catalogue's C150X12.2 of 48.8 mm width).
+// The 0-based record, or -1 with the reason in why (no name of this form: why stays empty).
+int find_by_form(FILE *f, int count, const char *key, std::string *why) {
+    Name_Form want;
+    if (!read_form(key, &want) || want.count != 3) return -1;
+    const double width = want.n[1];
+    int hit = -1;
+    std::string hits, off;
+    for (int k = 0; k < count; ++k) {
+        char name[PROFIL_NAME_SIZE];
+        Name_Form have;
+        if (!read_name(f, k, name)) break;
+        if (!read_form(name, &have) || have.count != 2 || have.family != want.family) continue;
+        if (!same_number(have.n[0], want.n[0]) || !same_number(have.n[1], want.n[2])) continue;
+        Profil_Catalogue_Record rec;
+        if (!read_record(f, k, &rec)) break;
+        const double b = 10.0 * rec.values[1];  // mm
+        char text[64];
+        std::snprintf(text, sizeof text, "%s%s (%g mm)", hits.empty() && off.empty() ? "" : ", ", name, b);
+        if (std::fabs(b - width) <= 0.05 * b) {
+            hits += text;
+            hit = hit == -1 ? k : -2;
+        } else {
+            off += text;
+        }
+    }
+    if (hit >= 0) return hit;
+    if (hit == -2)
+        *why = std::string(key) + ": mehrere Profile passen: " + hits;
+    else if (!off.empty())
+        *why = std::string(key) + ": Breite weicht um mehr als 5 % ab von " + off;
+    else
+        *why = std::string(key) + ": kein Profil dieser Hoehe und Masse";
+    return -1;
+}
+
+// The last refusal reported on standard error (a lookup repeated for the same name says it once).
+std::string reported;
+
+// The record of a key (upper case): its own name by bisection, else the profile its name of the
+// form <family><depth>X<width>X<mass> stands for. A refused name of that form is reported once on
+// standard error with the reason, as no caller of a lookup reports more than "not known".
+int locate(FILE *f, int count, const char *key) {
+    const int hit = std::strlen(key) < PROFIL_NAME_SIZE ? bisect(f, count, key) : -1;
+    if (hit >= 0) return hit;
+    std::string why;
+    const int by_form = find_by_form(f, count, key, &why);
+    if (by_form < 0 && !why.empty() && why != reported) {
+        std::fprintf(stderr, "Profilkatalog PROFIL: %s\n", why.c_str());
+        reported = why;
+    }
+    return by_form;
 }
 
 FILE *open_catalogue(const char *data) {
@@ -189,7 +274,7 @@ int Profil_Catalogue_Search(char *key, FILE *file, int count, float *values, cha
         char k[64];
         std::snprintf(k, sizeof k, "%s", key);
         upper(k);
-        int hit = std::strlen(k) < PROFIL_NAME_SIZE ? bisect(file, count, k) : -1;
+        int hit = locate(file, count, k);
         Profil_Catalogue_Record rec;
         if (hit >= 0 && read_record(file, hit, &rec)) {
             if (values) std::memcpy(values, rec.values, sizeof rec.values);
@@ -219,7 +304,7 @@ const Profil_Record *Profil_Find(const char *name) {
     FILE *f = open_catalogue(NXEGetEnv("DATA"));
     if (!f) return nullptr;
     int count = Profil_Catalogue_Count(f);
-    int hit = count > 0 ? bisect(f, count, key) : -1;
+    int hit = count > 0 ? locate(f, count, key) : -1;
     Profil_Catalogue_Record rec;
     int ok = hit >= 0 && read_record(f, hit, &rec);
     std::fclose(f);
@@ -279,4 +364,5 @@ int Profil_Registry_Find(const char *name, float *values, char *code) {
 void Profil_Reset_Lookup_Cache(void) {
     forget_last();
     damaged_reported = 0;
+    reported.clear();
 }

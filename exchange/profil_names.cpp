@@ -7,11 +7,14 @@
 #include "vexowin_env.h"
 #include "vexowin_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <vector>
 
 const Profil_Tube_Row Profil_Tube_Series[PROFIL_TUBE_SERIES] = {
     {"  10.2", 0, 7},   {"  13.5", 0, 10},  {"  16.0", 0, 11},  {"  17.2", 0, 12},  {"  19.0", 0, 13},
@@ -52,9 +55,10 @@ int class_of_family(char family) {
     }
 }
 
-// Reads every record name of DATA/PROFIL in file order and calls fn(name) for each; the count of
-// names, or -1 without a readable catalogue.
-template <class Fn> int each_catalogue_name(Fn fn) {
+// Reads every record of DATA/PROFIL in file order and calls fn(name, values) for each, the name
+// upper case and cut as every reader cuts it; the count of records, or -1 without a readable
+// catalogue.
+template <class Fn> int each_catalogue_record(Fn fn) {
     const char *data = NXEGetEnv("DATA");
     if (!data || !*data) return -1;
     std::string path = std::string(data) + "/PROFIL";
@@ -65,6 +69,8 @@ template <class Fn> int each_catalogue_name(Fn fn) {
     if (count > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
         unsigned char b[PROFIL_RECORD_SIZE];
         while (n < count && std::fread(b, 1, sizeof b, f) == sizeof b) {
+            Profil_Catalogue_Record r;
+            Profil_Decode_Catalogue_Record(b, &r);
             char name[PROFIL_NAME_SIZE];
             int k = 0;
             while (k < PROFIL_NAME_SIZE - 1 && b[k] && b[k] != ' ') {
@@ -73,7 +79,7 @@ template <class Fn> int each_catalogue_name(Fn fn) {
             }
             name[k] = '\0';
             ++n;
-            if (!fn(name)) break;
+            if (!fn(name, r.values)) break;
         }
     }
     std::fclose(f);
@@ -83,11 +89,16 @@ template <class Fn> int each_catalogue_name(Fn fn) {
 // The profile series: each a list of families in a fixed order, each family with a fixed number
 // of places, so that a position names the same place whatever the catalogue holds (series 5,
 // position 32 is IPE300: 23 places of I sections come before the IPE sections). The places of a
-// family hold the catalogue's designations of the family in the catalogue's order; places the
-// catalogue does not fill stay empty.
+// family hold the catalogue's designations of the family by size: nominal depth (the first number
+// of the name), then width, then area (mass or wall thickness); places the catalogue does not fill
+// stay empty. Two rules of the lists themselves: the I and IPE sections of series 5 keep the
+// 80 mm size after the others (I80 after I600, IPE80 after the IPE 750 sizes), and the halves of
+// series 1 begin at 300 mm depth (1/2I300 to 1/2IPE600).
 struct Series_Family {
     const char *prefix;  // a designation of the family: the prefix followed by a digit
     int places;
+    int min_depth = 0;        // smaller nominal depths are not listed
+    bool small_last = false;  // depths below 100 mm after the others
 };
 struct Series_List {
     int families;
@@ -95,11 +106,11 @@ struct Series_List {
 };
 const Series_List series_table[PROFIL_SERIES_COUNT + 1] = {
     {0, {}},
-    {5, {{"1/2I", 7}, {"1/2IPB", 9}, {"1/2IPBL", 9}, {"1/2IPBV", 10}, {"1/2IPE", 8}}},
+    {5, {{"1/2I", 7, 300}, {"1/2IPB", 9, 300}, {"1/2IPBL", 9, 300}, {"1/2IPBV", 10, 300}, {"1/2IPE", 8, 300}}},
     {1, {{"C", 22}}},
     {1, {{"DIL", 19}}},
     {5, {{"HD", 66}, {"HE", 96}, {"HL", 4}, {"HP", 23}, {"HX", 5}}},
-    {7, {{"I", 23}, {"IPE", 26}, {"IPEA", 16}, {"IPEO", 13}, {"IPER", 15}, {"IPEV", 5}, {"IPN", 16}}},
+    {7, {{"I", 23, 0, true}, {"IPE", 26, 0, true}, {"IPEA", 16}, {"IPEO", 13}, {"IPER", 15}, {"IPEV", 5}, {"IPN", 16}}},
     {1, {{"L", 109}}},
     {1, {{"M", 3}}},
     {1, {{"MSH", 390}}},
@@ -185,7 +196,7 @@ void Profil_Find_Round_Tube(int series, int wall, char *name) {
     if (wall < row.first || wall > row.last) return;
     const double d = std::atof(row.diameter), t = std::atof(Profil_Tube_Walls[wall]);
     // every catalogue name that reads as a round tube is a candidate; others are skipped
-    each_catalogue_name([&](const char *n) {
+    each_catalogue_record([&](const char *n, const float *) {
         float dn, tn;
         if (std::sscanf(n, "R%fX%f", &dn, &tn) != 2) return true;
         if (std::fabs(d - dn) < 0.01 && std::fabs(t - tn) < 0.01) {
@@ -255,16 +266,28 @@ int Profil_Series_Name(int series, int position, char *name) {
     const Series_List &list = series_table[series];
     int k = 0;
     while (position >= list.family[k].places) position -= list.family[k++].places;
-    const char *prefix = list.family[k].prefix;
-    int seen = 0, found = 0;
-    each_catalogue_name([&](const char *n) {
-        if (!in_family(n, prefix)) return true;
-        if (seen++ < position) return true;
-        if (name) std::snprintf(name, PROFIL_NAME_SIZE, "%s", n);
-        found = 1;
-        return false;
+    const Series_Family &family = list.family[k];
+    struct Member {
+        std::string name;
+        int last;  // 1: listed after the others
+        double depth, width, area;
+    };
+    std::vector<Member> members;
+    each_catalogue_record([&](const char *n, const float *v) {
+        if (!in_family(n, family.prefix)) return true;
+        const double depth = std::atof(n + std::strlen(family.prefix));
+        if (depth < family.min_depth) return true;
+        members.push_back({n, family.small_last && depth < 100 ? 1 : 0, depth, v[1], v[4]});
+        return true;
+    });
+    std::sort(members.begin(), members.end(), [](const Member &a, const Member &b) {
+        return std::tie(a.last, a.depth, a.width, a.area, a.name) < std::tie(b.last, b.depth, b.width, b.area, b.name);
     });
     // a place the catalogue leaves empty names no profile: the name of an unknown section
-    if (!found && name) std::strcpy(name, "???");
-    return found;
+    if (position >= static_cast<int>(members.size())) {
+        if (name) std::strcpy(name, "???");
+        return 0;
+    }
+    if (name) std::snprintf(name, PROFIL_NAME_SIZE, "%s", members[static_cast<size_t>(position)].name.c_str());
+    return 1;
 }

@@ -1,6 +1,7 @@
 // Component 12 through the dispatcher: the bearing resistance of the shear bolts for the joint as a
 // whole and per bolt row of an end plate (and of the column flange behind it), each row limited by
-// block tearing of its bolt group, with the end distances the direction of the beam's shear picks.
+// block tearing of its bolt group unless the geometry leaves that out, with the end distances the
+// direction of the beam's shear picks.
 #include "joint_components.h"
 #include "joint_gk_common.h"
 
@@ -23,9 +24,9 @@ constexpr double kEps = 0.001;
 double fy_of(const Plate_Record &p) { return p.mat.fy > 0.001 ? p.mat.fy : p.mat.fy1; }
 double fu_of(const Plate_Record &p) { return p.mat.fu > 0.001 ? p.mat.fu : p.mat.fu1; }
 
-// Block tearing of the rows is always checked: the record names no switch that leaves it out
-// (switch_r, read here before, is the beam-joint switch, and a splice must not lose the check).
-bool block_tearing_checked(const Anschluss_Record *) { return true; }
+// Block tearing of the rows is checked unless the geometry's block-tearing switch leaves it out
+// (not the beam-joint switch switch_r: a splice must not lose the check).
+bool block_tearing_checked(const Anschluss_Record *r) { return !Anschluss_Block_Tearing_Off(&r->geometry); }
 
 struct Gk12_Work {
     Gk12_Record r;

@@ -143,6 +143,7 @@ void gk4_fill(void *w, Joint_Component_Call *c) {
     r.e2s = (col.b_u - (r.b_ep - 2 * S.edge_side)) / 2;
     r.w2 = S.inner_bolt_spacing;
     r.four_bolt_method = c->record->geometry.four_bolt_method;
+    r.alternative_method = Anschluss_Refined_TStub(&c->record->geometry) ? 1 : 0;
     for (int i = 0; i < r.n; ++i) {
         r.row_bolts[i] = m.row_bolts[i] > 0 ? m.row_bolts[i] : S.bolts_per_row;
         r.row_side[i] = 0;
@@ -284,6 +285,7 @@ void gk5_fill(void *w, Joint_Component_Call *c) {
     r.e2 = S.edge_side;
     r.w2 = S.inner_bolt_spacing;
     r.four_bolt_method = c->record->geometry.four_bolt_method;
+    r.alternative_method = Anschluss_Refined_TStub(&c->record->geometry) ? 1 : 0;
     r.beam_mat = m.beam.mat;
     Bolt_Copy(&S.bolts, &r.fastener);
     if (c->record->geometry.kind == ANSCHLUSS_KIND_SPLICE || !c->column) {
@@ -420,6 +422,7 @@ void gk6_fill(void *w, Joint_Component_Call *c) {
     Bolt_Copy(&S.bolts, &r.fastener);
     r.from_section = 0;
     r.leg_bending_check = Anschluss_Cleat_Leg_Check(c->record);
+    r.method = Anschluss_Refined_TStub(&c->record->geometry) ? 1 : 0;
 }
 
 int gk6_check(void *w, Joint_Component_Call *c, int extra, int flag) {

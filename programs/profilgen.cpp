@@ -3,7 +3,8 @@
 // section value from the dimensions. A table of I sections may add two lines: "# also named: P"
 // gives every row a second designation P<size> (DIN 1025-1 names the IPN sections I<h>), and
 // "# halves: P" adds for every row the tee of its upper half, P<size> (1/2IPE200 from IPE200).
-// <size> is the first number in the row's name.
+// <size> is the first number in the row's name. A table of family T holds rolled tees with their
+// published A, e, I_y and I_z, which the catalogue takes as they stand (take_published).
 //
 //     profilgen <folder of the CSV tables> <PROFIL to write>
 //
@@ -64,6 +65,37 @@ bool fail(const std::string &file, int line, const std::string &why) {
     return false;
 }
 
+// The published values of a rolled tee: A in cm2, e (flange top to centroid) in mm, Iy and Iz in
+// cm4.
+struct Published_Tee {
+    double a, e, iy, iz;
+};
+
+// A rolled tee (EN 10055) has a tapered web and flange whose slopes its table does not give; the
+// tee with parallel faces of the table's dimensions lies above the published values (I_y by 6 to
+// 11 %). The catalogue takes the published A, e, I_y and I_z as they stand and the elastic moduli
+// from them; the values no table publishes (plastic moduli, I_T, I_w) are the parallel-face tee's
+// scaled down by the ratio of the published to the parallel-face value of their axis (a plastic
+// modulus falls at least as fast as the second moment when material near the foot goes), and
+// never raised above the parallel-face value. false when the published values make no tee.
+bool take_published(const Profil_Dimensions &d, const Published_Tee &p, float *v) {
+    const double h = d.h / 10, b = d.b / 10, e = p.e / 10;  // cm
+    if (!(p.a > 0 && p.iy > 0 && p.iz > 0 && e > 0 && e < h)) return false;
+    const double ry = std::min(1.0, p.iy / v[9]), rz = std::min(1.0, p.iz / v[10]), ra = std::min(1.0, p.a / v[4]);
+    v[4] = float(p.a);
+    v[6] = float(e);
+    v[9] = v[13] = float(p.iy);
+    v[10] = v[18] = float(p.iz);
+    v[14] = float(p.iy / e);
+    v[15] = float(p.iy / (h - e));
+    v[19] = v[20] = float(p.iz / (b / 2));
+    v[16] = v[17] = float(v[16] * ry);
+    v[21] = v[22] = float(v[21] * rz);
+    v[23] = float(v[23] * std::min({ra, ry, rz}));
+    v[24] = float(v[24] * std::min(ry, rz));
+    return true;
+}
+
 // Reads one table and appends its profiles.
 bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_Record> &out) {
     std::ifstream in(path);
@@ -121,6 +153,13 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
                 if (!Profil_Compute_Values(&t, values)) return fail(file, n, "its half makes no section");
                 out.push_back(make(halves + size_of(name), code.c_str(), 'T', values));
             }
+        } else if (family == 'T') {
+            if (f.size() != 10) return fail(file, n, "expected 10 columns");
+            const Published_Tee pub{x[5], x[6], x[7], x[8]};
+            Profil_Dimensions d{'T', x[0], x[1], x[2], x[2], x[3], x[4], 0, 0};
+            if (!Profil_Compute_Values(&d, values)) return fail(file, n, "dimensions make no section");
+            if (!take_published(d, pub, values)) return fail(file, n, "published values make no section");
+            out.push_back(make(trim(f[0]), code.c_str(), 'T', values));
         } else if (family == 'L') {
             if (f.size() != 6) return fail(file, n, "expected 6 columns");
             Profil_Dimensions d{'L', x[0], x[1], x[2], x[2], x[3], x[4], 0, 0};
@@ -139,7 +178,7 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
                 out.push_back(make(name, code.c_str(), 'R', values));
             }
         } else {
-            return fail(file, n, "no family line (D, U, L or R)");
+            return fail(file, n, "no family line (D, U, T, L or R)");
         }
     }
     return true;

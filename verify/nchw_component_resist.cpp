@@ -1,6 +1,7 @@
 // The joint-level resistance of each basic component of a side: row components summed at the
-// joint's lever arm with the bolt limit of every row and the caps of bolt-row groups, the other
-// components' stored values, and the one-line formula of each value.
+// joint's lever arm with the bolt limit of every row and the caps of bolt-row groups, the bolts in
+// shear with or without the simplified rule for bolts in tension, the other components' stored
+// values, and the one-line formula of each value.
 #include "nchw_verify_side.h"
 
 #include "anschluss_record.h"
@@ -95,8 +96,10 @@ struct Query {
 
     int type() const { return S->connection_type; }
     int n_b() const { return S->bolts_per_row > 0 ? S->bolts_per_row : 2; }
-    // The bolt limit of a row: 0.95 ΣF_t,Rd with two bolts per row, ΣF_t,Rd with four.
-    double bolt_factor() const { return n_b() == 2 ? 0.95 : 1.0; }
+    // The bolt limit of a row: 0.95 ΣF_t,Rd with two bolts per row, ΣF_t,Rd with four; with the
+    // geometry's bolt-limit switch off every row may reach ΣF_t,Rd, as EN 1993-1-8 has it.
+    bool limited() const { return Anschluss_Bolt_Limit(g); }
+    double bolt_factor() const { return limited() && n_b() == 2 ? 0.95 : 1.0; }
     double bolt_limit() const {
         const double v = bolt_factor() * r->components.gk10_f_t_rd;
         return v < 0.001 ? kNoLimit : v;
@@ -168,15 +171,20 @@ struct Query {
         const double c = bolt_factor(), per_bolt = r->components.gk10_f_t_rd / n_b();
         double F = 0;
         for (int i = 0; i < rows(); ++i) F += c * per_bolt * r->row_tension_bolts[i];
-        if (list && Num_Present_Positive(F))
-            OList_Printf(list, "%sF╬\\Rd╬r = ▓0.95%sF╬\\t,Rd,i╬r = %.1lf kN"_cp, Rec_Line_Prefix, Rec_Times_Sign,
-                         F * 0.001);
+        if (list && Num_Present_Positive(F)) {
+            if (limited())
+                OList_Printf(list, "%sF╬\\Rd╬r = ▓0.95%sF╬\\t,Rd,i╬r = %.1lf kN"_cp, Rec_Line_Prefix, Rec_Times_Sign,
+                             F * 0.001);
+            else
+                OList_Printf(list, "%sF╬\\Rd╬r = ▓F╬\\t,Rd,i╬r = %.1lf kN"_cp, Rec_Line_Prefix, F * 0.001);
+        }
         return F;
     }
 
     double bolts_in_shear() const {
         const int k = type() == ANSCHLUSS_END_PLATE ? shear_rows() : 0;
         if (k < 1) return 0;
+        if (Anschluss_Simplified_Shear(g)) return simplified_shear(k);
         double sum = 0;
         for (int i = all_rows() - k; i < all_rows(); ++i)
             sum += r->components.gk11_f_v_rd / n_b() * r->row_shear_bolts[i];
@@ -184,6 +192,27 @@ struct Query {
         if (list && Num_Present_Positive(F)) {
             per_row_line("F╬\\v,Rd╬r"_cp, "▓F╬\\v,Rd╬r/%d"_cp, k, F);
             if (r->force_kind != 1) OList_Printf(list, " (ohne Abscheren mit Zug)");
+        }
+        return F;
+    }
+
+    // The simplified rule for bolts that also carry tension: with F_t,Ed up to F_t,Rd the
+    // interaction F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1 of EN 1993-1-8, Table 3.4, leaves
+    // (1 - 1/1.4) F_v,Rd for shear, so every shear row of an end plate counts with that share of
+    // the side's bolts per row.
+    double simplified_shear(int k) const {
+        const double f = type() == ANSCHLUSS_END_PLATE ? 1.0 - 1.0 / 1.4 : 1.0;
+        const int indicator = r->side_model.bolts_per_row > 0 ? r->side_model.bolts_per_row : n_b();
+        const double F = f * indicator * r->components.gk11_f_v_rd / n_b();
+        if (list && Num_Present_Positive(F)) {
+            OList_Printf(list, "%sF╬\\Rd╬r = "_cp, Rec_Line_Prefix);
+            if (f < 0.9) OList_Printf(list, "(1-1/1.4)%s", Rec_Times_Sign);
+            if (k == 1)
+                OList_Printf(list, "%s", "F╬\\v,Rd╬r"_cp);
+            else
+                OList_Printf(list, "▓F╬\\v,Rd╬r/%d"_cp, k);
+            OList_Printf(list, " = %.1lf kN", F * 0.001);
+            if (f > 0.9 && r->force_kind != 1) OList_Printf(list, " (ohne Abscheren mit Zug)");
         }
         return F;
     }
@@ -239,7 +268,10 @@ struct Query {
             const double v = bolt_limit(), F = std::min(v, k.gk6_f_t_rd);
             if (list && Num_Present_Positive(F)) {
                 OList_Printf(list, "%sF╬\\Rd╬r = F╬\\t,fa,Rd╬r = %.1lf kN"_cp, Rec_Line_Prefix, F * 0.001);
-                if (v < k.gk6_f_t_rd) OList_Printf(list, " (¾ 0.95%sF╬\\t,Rd╬r)"_cp, Rec_Times_Sign);
+                if (v < k.gk6_f_t_rd && limited())
+                    OList_Printf(list, " (¾ 0.95%sF╬\\t,Rd╬r)"_cp, Rec_Times_Sign);
+                else if (v < k.gk6_f_t_rd)
+                    OList_Printf(list, " (¾ F╬\\t,Rd╬r)"_cp);
             }
             return F;
         }

@@ -8,14 +8,13 @@
 //   corresponding row         geometry_switch_o      flange-plate value      geometry_value_y
 //   web-plate check           geometry_switch_l      second program switch   keep_settings
 //   stiffeners at all flanges column.stiffener_switch
+//   bolt limit (3)            geometry_switch_m      refined T-stub (31)     geometry_switch_n
+//   simplified shear (35)     geometry_switch_j      block failure (38)      geometry_switch_b
+// (the last four as the joint calculation reads them; docs/connection-options.md)
 // The notes whose switch the record does not hold follow what the joint calculation does:
 //   20 haunch welds   the welds of a welded haunch profile (haunch_rolled 0) are checked nowhere
 //   23 cleat leg      the cleat's component never checks the leg at the column in bending
 //                     (Anschluss_Cleat_Leg_Check)
-//   31 T-stub method  the T-stubs always take the alternative method of mode 1: never written
-//   38 block failure  the bearing rows are always checked for block tearing: never written
-//   3, 35             the joint neither limits the bolt resistance nor has a simplified shear
-//                     over all rows: never written
 #include "nchw_notes.h"
 #include "app_numbers.h"
 
@@ -85,6 +84,11 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
         const Anschluss_Side &s = *Anschluss_Geometry_Side(&g, k);
         if (g.kind == ANSCHLUSS_KIND_BRACKET && bolted(s) && s.column_end_distance > 0.1) on[1] = true;
         if (end_plate(s) && s.bolts_per_row == 4 && four_bolt_rows(s) >= 4) on[2] = true;
+        // The bolt limit acts on the component method's rows, which the partial forces replace;
+        // a frame corner's welded side carries them in the end-plate splice of its beam.
+        const bool bolt_limit_side = end_plate(s) || (g.kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 1 &&
+                                                      s.connection_type == ANSCHLUSS_WELDED && s.beam_splice);
+        if (!Anschluss_Partial_Forces_Switch(r) && Anschluss_Bolt_Limit(&g) && bolt_limit_side) on[3] = true;
         if (end_plate(s) && s.layer_type > 0 &&
             s.layer_plate.b - 2.0 * s.layer_edge_distance > std::fmin(s.beam.b_o, s.beam.b_u))
             on[4] = true;
@@ -104,11 +108,15 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
             on[25] = true;
         if (s.stiffeners && thin_plate(s.stiffener_plate)) on[28] = true;
         if (!splice && s.web_plate_count > 0 && g.geometry_switch_l == 0) on[30] = true;
+        if (bolted(s) && !Anschluss_Refined_TStub(&g)) on[31] = true;
         if (projection_row(s) && g.geometry_switch_o == 0) on[32] = true;
         if (g.kind == ANSCHLUSS_KIND_HEAD && !end_plate(s) && g.geometry_value_y > 0.1) on[33] = true;
         if ((g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && sub_kind_1_or_2(g) && end_plate(s) &&
             g.strap_thickness > 0.1 && !g.head_plate_effective)
             on[34] = true;
+        if (end_plate(s) && Anschluss_Bending_Switch(r) && Anschluss_Shear_Switch(r) && Anschluss_Simplified_Shear(&g))
+            on[35] = true;
+        if (end_plate(s) && Anschluss_Block_Tearing_Off(&g)) on[38] = true;
         if (s.connection_type == ANSCHLUSS_WELDED &&
             (g.kind == ANSCHLUSS_KIND_BRACKET || g.kind == ANSCHLUSS_KIND_HEAD) && g.geometry_switch_t == 0)
             on[39] = true;
@@ -185,6 +193,10 @@ void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (on[2])
         purple_line(l, "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht,"_cp,
                     "  die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet"_cp);
+    if (on[3]) {
+        line(l, "Für die Berechnung der Anschlusstragfähigkeit mit der Komponentenmethode wird bei geschraubten\n"_cp);
+        line(l, "  Stirnblechverbindungen die Schraubentragfähigkeit begrenzt (nicht EC 3-konform!).\n"_cp);
+    }
     if (on[4])
         purple_line(l, "Nachweis der Trennschicht: Kein ausgeprägtes bzw. passendes Doppel-T-Profil vorhanden,"_cp,
                     "  das Berechnungsverfahren ist ggf. nicht zulässig"_cp);
@@ -249,16 +261,20 @@ void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (on[28]) line(l, "Stegsteifen mit Blechdicken < 2.5 mm werden ignoriert.\n");
     if (on[29]) line(l, "Die zusätzlichen Stegsteifen in Höhe der inneren Trägerflansche werden nicht nachgewiesen.\n"_cp);
     if (on[30]) line(l, "Die Stegblechabmessungen werden nicht überprüft.\n"_cp);
+    if (on[31]) line(l, "Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem Standard-Verfahren.\n"_cp);
     if (on[32])
         line(l, "Zur Schraubenreihe im Überstand ist eine korrespondierende Reihe zwischen den Trägerflanschen erforderlich.\n"_cp);
     if (on[33]) line(l, "Die Gurtlaschen werden nicht auf Biegung nachgewiesen.\n");
     if (on[34]) line(l, "Die Kopfplatte ist statisch nicht wirksam.\n");
+    if (on[35])
+        line(l, "Die vereinfachte Berechnung der Querkrafttragfähigkeit berücksichtigt alle Schraubenreihen.\n"_cp);
     if (on[36])
         line(l, "Die Zuglasche ist nur bei negativem Moment (Zugseite oben) wirksam. Sie übernimmt den Zuganteil aus Moment und Normalkraft\n"_cp);
     if (on[37]) {
         line(l, "Die oberste Steife sollte sich immer in Höhe des Trägerzugflanschs befinden. Bei statisch wirksamen Kopfplatten\n"_cp);
         line(l, "wird daher bei Verbindungen mit einer Schraubenreihe im Überstand die Zugsteife am Stützenkopf ignoriert.\n"_cp);
     }
+    if (on[38]) line(l, "Blockversagen von Schraubengruppen wird nicht berücksichtigt.\n"_cp);
     if (on[39]) line(l, "Die lokale Schubtragfähigkeit des Stützenflanschs wird nicht berücksichtigt.\n"_cp);
     if (on[40]) line(l, "Die lokale Schubtragfähigkeit des Stirnblechs wird nicht berücksichtigt.\n"_cp);
 }

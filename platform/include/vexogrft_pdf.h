@@ -1,5 +1,5 @@
 // The PDF file the list renderer writes: pages with their content streams (paths, strokes, fills,
-// glyph runs, pictures), the DejaVu faces as embedded TrueType subsets (Type0 fonts with
+// glyph runs, pictures), the faces as embedded subsets cut by HarfBuzz (Type0 fonts with
 // Identity-H, glyph widths and a ToUnicode map), the outline and the document information.
 // Coordinates are points from the page's top-left (y downwards, as cairo's device space); path
 // numbers are written with three decimals at most, text positions with six.
@@ -40,10 +40,17 @@ struct OliPdfMatrix {
 // Deflate (zlib format) of `bytes` at the writer's level; empty when zlib fails.
 std::string OliPdf_Deflate(std::string_view bytes);
 
-// A TrueType subset of `face`: the glyphs marked in `used` (by glyph id) and the components of
-// the composite ones, glyph ids kept (the other glyphs empty), hinting tables kept. Empty when the
-// face has no TrueType outlines or its tables are broken.
-std::string OliPdf_TrueType_Subset(FT_Face face, std::vector<bool> used);
+// A subset of an sfnt face to embed, cut by HarfBuzz's subsetter: .notdef with its outline, the
+// glyphs marked in `used` (by glyph id) and what they are built of (the components of composite
+// glyphs, CFF subroutines), glyph ids kept (the glyphs left out are empty and the file ends at
+// the last glyph kept); the hinting and the tables a print or archive preflight looks for (OS/2,
+// name, cmap, post) kept, the layout tables dropped (the text is set already). `chars` gives
+// characters drawn; those the face maps to a glyph kept stay in the subset's cmap.
+struct OliPdfFontFile {
+    std::string bytes;  // the font file; empty when the face cannot be subset
+    bool cff = false;   // OpenType with CFF outlines, else TrueType
+};
+OliPdfFontFile OliPdf_Font_Subset(FT_Face face, const std::vector<bool> &used, const std::vector<char32_t> &chars);
 
 // A glyph at its place on the page (points from the top-left) and the character it stands for.
 struct OliPdfGlyph {
@@ -95,15 +102,17 @@ public:
     // children.
     void outline(int level, const std::string &title_utf8, int page, double x, double y, bool open);
     void info(const std::string &title_utf8, const std::string &creator);
-    // The whole file; false when a font could not be embedded.
-    bool finish(std::string &out);
+    // The whole file; false when a font could not be embedded, with the reason in `why`.
+    bool finish(std::string &out, std::string *why = nullptr);
 
 private:
     struct Font {
         FT_Face face = nullptr;
         double em = 1;  // font units per em
         std::vector<bool> used;
-        std::vector<char32_t> cp;     // the character a used glyph was drawn for
+        // the character a used glyph was first drawn for: its text in the ToUnicode map (another
+        // character drawn with the same glyph is told by an ActualText span where it stands)
+        std::vector<char32_t> cp;
         std::vector<double> advance;  // em, -1 not yet read
     };
     struct Image {
@@ -118,6 +127,14 @@ private:
         bool open = false;
     };
 
+    struct Writer;  // the file being written: its bytes, the objects' numbers and offsets
+
+    bool embed_fonts(std::vector<OliPdfFontFile> &files, std::string *why);
+    void write_document(Writer &w) const;
+    void write_pages(Writer &w) const;
+    void write_fonts(Writer &w, const std::vector<OliPdfFontFile> &files);
+    void write_images(Writer &w) const;
+    void write_outline(Writer &w) const;
     void end_text();
     void settle();  // writes a fill kept for a stroke that did not come
     void flush_glyphs();

@@ -184,8 +184,11 @@ OliLayout OliRender_Layout(const OliDocument &doc);
 
 // ---- outputs ----
 
-// Writes the laid-out document as PDF (write to a temporary name, then rename).
+// Writes the laid-out document as PDF (write to a temporary name, sync it to the disk, then
+// rename): the old file stays whole until the new one takes its place.
 bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error);
+// The call that puts a finished PDF or PNG on the disk before its rename (fsync; tests replace it).
+extern int (*OliRender_Sync)(int fd);
 // Draws one page onto a cairo context whose unit is the centimetre (PDF pages, test pictures).
 // The context is passed as void* so that this header needs no cairo header.
 void OliRender_Draw_Page(void *cairo_context, const OliPage &page);

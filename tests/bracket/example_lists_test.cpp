@@ -226,6 +226,27 @@ TEST(ExampleLists, TheSameInputGivesTheSameList) {
     EXPECT_TRUE(a.oli == b.oli) << "two runs of K002 differ";
 }
 
+// A bracket named with its width (HD260X260X54.1) is the catalogue's HD260X54.1: the same list,
+// but for the name, which the list gives as the input gives it.
+TEST(ExampleLists, ABracketNamedWithItsWidthGivesTheListOfItsCatalogueName) {
+    auto bracket = [](const char *name) {
+        return [name](Konsole_Record *r) {
+            for (Konsole_Side_Record &s : r->data.side) ASSERT_EQ(Profile_Set_From_Library(&s.bracket, name), 0);
+        };
+    };
+    const Example_List a = run_example(Example::K002, "example_hd_catalogue_name", bracket("HD260X54.1"));
+    const Example_List b = run_example(Example::K002, "example_hd_with_width", bracket("HD260X260X54.1"));
+    ASSERT_EQ(a.status, 1);
+    ASSERT_EQ(b.status, 1);
+    EXPECT_TRUE(has(a.text, "HD260X54.1"));
+    EXPECT_TRUE(has(b.text, "HD260X260X54.1"));
+    std::string renamed = b.text;
+    const std::string given = "HD260X260X54.1", own = "HD260X54.1";
+    for (size_t at = renamed.find(given); at != std::string::npos; at = renamed.find(given, at + own.size()))
+        renamed.replace(at, given.size(), own);
+    EXPECT_TRUE(renamed == a.text) << "the lists differ beyond the name";
+}
+
 // The drawing of the input protocol holds the section views of the sides: A-A of the right one,
 // B-B of the left one.
 TEST(ExampleLists, TheInputDrawingHoldsTheSectionViews) {

@@ -340,3 +340,51 @@ TEST(KonsoleConnectionExport, DroppedRibIsNoticedOnlyWhenAllowedAndNeverInBatch)
 }
 
 } // namespace
+
+// The four options that geometry switches carry (docs/connection-options.md): the bracket's
+// program settings put them to their defaults (block tearing checked, the full shear rule, the
+// bolt limit, the alternative T-stub), and a connection file carries other values through the
+// writer and the reader; the settings put them back unless the file keeps its settings.
+TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers) {
+    Record r;
+    prepare(r.get(), 1, KONSOLE_SIDES_RIGHT);
+    Anschluss_Record *a = Konsole_Connection_Record();
+    a->geometry.geometry_switch_b = a->geometry.geometry_switch_j = 1;
+    a->geometry.geometry_switch_m = a->geometry.geometry_switch_n = 0;
+    Konsole_Build_Connection_Model(r.get());
+    EXPECT_FALSE(Anschluss_Block_Tearing_Off(&a->geometry));
+    EXPECT_FALSE(Anschluss_Simplified_Shear(&a->geometry));
+    EXPECT_TRUE(Anschluss_Bolt_Limit(&a->geometry));
+    EXPECT_TRUE(Anschluss_Refined_TStub(&a->geometry));
+
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    for (int kept : {0, 1}) {
+        SCOPED_TRACE(kept ? "settings kept" : "settings not kept");
+        Konsole_Build_Connection_Model(r.get());
+        a->keep_settings = kept;
+        Anschluss_Geometry &g = a->geometry;
+        g.geometry_switch_b = g.geometry_switch_j = 1;
+        g.geometry_switch_m = g.geometry_switch_n = 0;
+        FILE *f = std::tmpfile();
+        ASSERT_EQ(Anschluss_Write_Record(f, a), 0);
+        std::rewind(f);
+        auto back = std::make_unique<Anschluss_Record>();
+        EXPECT_EQ(Anschluss_Read_Record(f, back.get()), 0);
+        std::fclose(f);
+        const Anschluss_Geometry &h = back->geometry;
+        EXPECT_TRUE(Anschluss_Block_Tearing_Off(&h));
+        EXPECT_TRUE(Anschluss_Simplified_Shear(&h));
+        EXPECT_FALSE(Anschluss_Bolt_Limit(&h));
+        EXPECT_FALSE(Anschluss_Refined_TStub(&h));
+        EXPECT_EQ(back->keep_settings, kept);
+        Anschluss_Apply_Program_Settings(back.get());
+        EXPECT_EQ(Anschluss_Block_Tearing_Off(&h), kept == 1);
+        EXPECT_EQ(Anschluss_Simplified_Shear(&h), kept == 1);
+        EXPECT_EQ(Anschluss_Bolt_Limit(&h), kept == 0);
+        EXPECT_EQ(Anschluss_Refined_TStub(&h), kept == 0);
+        Last_Free_Cases(&back->loads);
+        std::free(back->print.remarks);
+    }
+    Rec_Quiet_Mode = quiet;
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -268,6 +269,59 @@ TEST_F(ProfilCatalogue, SeriesKeepTheirFamiliesPlaces) {
     EXPECT_EQ(Profil_Series_Count(5), 114);
     EXPECT_EQ(Profil_Series_Count(13), 9);
     EXPECT_EQ(Profil_Series_Count(0), 0);
+}
+
+// A name <family><depth>X<width>X<mass> finds the catalogue's <family><depth>X<mass> whose width
+// (value 1, cm) lies within 5 % of the given one, and keeps the name it was given; no match, a
+// width further off, or two matches refuse the name with the reason on standard error.
+TEST_F(ProfilCatalogue, NamesWithTheWidthFindTheirProfileOrSayWhyNot) {
+    const std::vector<Profil_Catalogue_Record> recs = {
+        profil_record("HY200X20", 'D', 9),     // width 100 mm
+        profil_record("HX300X50", 'D', 29),    // width 300 mm
+        profil_record("HX300X50.0", 'D', 30),  // width 310 mm, the same depth and mass
+        profil_record("HY200X20X20", 'D', 50), profil_record("IPE300", 'D', 300),
+    };
+    ASSERT_EQ(Profil_Write_Catalogue((dir + "/PROFIL").c_str(), recs.data(), static_cast<int>(recs.size())), 1);
+    struct Case {
+        const char *name;
+        float seed;  // 0: refused
+        const char *why;
+    } cases[] = {
+        {"HY200X100X20", 9, ""},     {"hy200x104.9x20", 9, ""},      {"HY200X95.3X20.0", 9, ""},
+        {"HY200X20X20", 50, ""},     {"HY200X106X20", 0, "Breite"},  {"HY200X100X21", 0, "kein Profil"},
+        {"HZ200X100X20", 0, "kein"}, {"HX300X300X50", 0, "mehrere"}, {"HY200X100", 0, ""},
+        {"HY200X100X20X1", 0, ""},   {"200X100X20", 0, ""},          {"HY200X100X20A", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Profil_Reset_State();
+        ::testing::internal::CaptureStderr();
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        const int record = Profil_Registry_Find(c.name, v, code);
+        const Profil_Record *r = Profil_Find(c.name);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(record > 0, c.seed > 0);
+        ASSERT_EQ(r != nullptr, c.seed > 0);
+        if (*c.why)
+            EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        else
+            EXPECT_EQ(err, "");
+        if (!r) continue;
+        EXPECT_FLOAT_EQ(v[0], c.seed);
+        EXPECT_FLOAT_EQ(r->p[0], c.seed);
+        std::string given(c.name);
+        for (char &ch : given) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(std::string(r->name).substr(0, given.size()), given);  // the name as given
+    }
+    // the class of an M name of this form follows the family of the profile it finds
+    const std::vector<Profil_Catalogue_Record> m = {profil_record("M100X8.9", 'D', 8.65f)};
+    ASSERT_EQ(Profil_Write_Catalogue((dir + "/PROFIL").c_str(), m.data(), 1), 1);
+    Profil_Reset_State();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Profil_Class_Of_Name("M100X96X8.9"), 1);
+    EXPECT_EQ(Profil_Class_Of_Name("M100X80X8.9"), 4);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("M100X80X8.9: Breite"), std::string::npos);
 }
 
 TEST_F(ProfilCatalogue, RegistryKeepsOneEntryPerName) {

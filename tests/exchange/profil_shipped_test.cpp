@@ -1,6 +1,7 @@
 // The catalogue PROFIL that the build generates from the dimension tables: its values against the
 // published section tables, its layout, and every name found by the lookups.
 #include "profil.h"
+#include "profil_values.h"
 #include "num_constants.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,13 +165,13 @@ TEST_F(ShippedCatalogue, EverySeriesFamilyHasItsPlace) {
         const char *prefix;
         bool held;  // the catalogue has designations of it
     } families[] = {
-        {1, 0, "1/2I", true},  {1, 7, "1/2IPB", true}, {1, 16, "1/2IPBL", true}, {1, 25, "1/2IPBV", true},
-        {1, 35, "1/2IPE", true}, {2, 0, "C", true},     {3, 0, "DIL", false},     {4, 0, "HD", true},
-        {4, 66, "HE", true},   {4, 162, "HL", true},   {4, 166, "HP", true},     {4, 189, "HX", false},
-        {5, 0, "I", true},     {5, 23, "IPE", true},   {5, 49, "IPEA", true},    {5, 65, "IPEO", true},
-        {5, 78, "IPER", true},  {5, 93, "IPEV", true}, {5, 98, "IPN", true},     {6, 0, "L", true},
-        {7, 0, "M", true},      {8, 0, "MSH", true},    {9, 0, "S", true},        {10, 0, "T", false},
-        {10, 14, "TB", false}, {11, 0, "U", true},     {12, 0, "W", true},       {13, 0, "Z", false},
+        {1, 0, "1/2I", true},    {1, 7, "1/2IPB", true}, {1, 16, "1/2IPBL", true}, {1, 25, "1/2IPBV", true},
+        {1, 35, "1/2IPE", true}, {2, 0, "C", true},      {3, 0, "DIL", false},     {4, 0, "HD", true},
+        {4, 66, "HE", true},     {4, 162, "HL", true},   {4, 166, "HP", true},     {4, 189, "HX", false},
+        {5, 0, "I", true},       {5, 23, "IPE", true},   {5, 49, "IPEA", true},    {5, 65, "IPEO", true},
+        {5, 78, "IPER", true},   {5, 93, "IPEV", true},  {5, 98, "IPN", true},     {6, 0, "L", true},
+        {7, 0, "M", true},       {8, 0, "MSH", true},    {9, 0, "S", true},        {10, 0, "T", true},
+        {10, 14, "TB", false},   {11, 0, "U", true},     {12, 0, "W", true},       {13, 0, "Z", false},
     };
     for (const Family &f : families) {
         SCOPED_TRACE(f.prefix);
@@ -194,18 +197,182 @@ TEST_F(ShippedCatalogue, EverySeriesFamilyHasItsPlace) {
     char name[PROFIL_NAME_SIZE];
     EXPECT_EQ(Profil_Series_Name(5, 32, name), 1);
     EXPECT_STREQ(name, "IPE300");
-    EXPECT_EQ(Profil_Series_Name(5, 22, name), 1);  // the I sections by their names' order: I80 last
+    EXPECT_EQ(Profil_Series_Name(5, 22, name), 1);  // the I sections by size, I80 last
     EXPECT_STREQ(name, "I80");
     EXPECT_EQ(Profil_Series_Name(5, 23 + 24, name), 1);  // IPE80 after the IPE 750 sizes
     EXPECT_STREQ(name, "IPE80");
     EXPECT_EQ(Profil_Series_Name(4, 66 + 95, name), 1);  // HE fills its 96 places
     EXPECT_EQ(name[0], 'H');
-    EXPECT_EQ(Profil_Series_Name(1, 35 + 5, name), 1);
-    EXPECT_STREQ(name, "1/2IPE200");
+    EXPECT_EQ(Profil_Series_Name(1, 35 + 5, name), 1);  // 1/2IPE300 to 1/2IPE600
+    EXPECT_STREQ(name, "1/2IPE500");
     EXPECT_EQ(Profil_Series_Name(5, 114, name), 0);
     EXPECT_STREQ(name, "");
     EXPECT_EQ(Profil_Series_Name(0, 0, name), 0);
     EXPECT_EQ(Profil_Series_Name(14, 0, name), 0);
+}
+
+// The README's list of what the system does not do (the section that names each missing profile).
+std::string readme_missing() {
+    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/README.md");
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    const size_t at = text.find("## What the system does not do");
+    return at == std::string::npos ? "" : text.substr(at);
+}
+
+// The first and last designations of each profile series as the series table names them: each is
+// found, with its depth and (for the names that carry one) its mass of A times 7.85 kg/dm3, or
+// the README names it among the profiles the catalogue lacks. Where the catalogue holds no
+// smaller (or larger) size of the family, the name stands at the family's first (or last) place.
+TEST_F(ShippedCatalogue, TheSeriesFirstAndLastNamesAreFoundOrListedAsMissing) {
+    struct Name {
+        const char *name;
+        double h, mass;        // mm, kg/m (0: the name carries none); h 0: not in the catalogue
+        int series, position;  // its place when it stands first or last, else -1
+    } names[] = {
+        {"1/2I300", 150, 0, 1, 0},
+        {"1/2IPE600", 300, 0, 1, 42},
+        {"C150X51X12.2", 152, 12.2, 2, -1},
+        {"C380X86X74", 0, 0, 2, -1},
+        {"DIL100", 0, 0, 3, -1},
+        {"DIL600", 0, 0, 3, -1},
+        {"HD210X210X100", 0, 0, 4, -1},
+        {"HX1000R", 0, 0, 4, -1},
+        {"I100", 100, 0, 5, 0},
+        {"IPN550", 550, 0, 5, -1},
+        {"L20X3", 20, 0, 6, 0},
+        {"L200X24", 200, 0, 6, -1},
+        {"M100X100X19.3", 0, 0, 7, -1},
+        {"M100X100X24.2", 0, 0, 7, -1},
+        {"MSH40X40X2.6", 40, 0, 8, 0},
+        {"MSH260X260X8.8", 0, 0, 8, -1},
+        {"S100X70X11.5", 0, 0, 9, -1},
+        {"S75X60X8.5", 0, 0, 9, -1},
+        {"T20", 0, 0, 10, -1},
+        {"TB60", 0, 0, 10, -1},
+        {"U30", 0, 0, 11, -1},
+        {"U400", 400, 0, 11, -1},
+        {"W130X130X23.8", 127, 23.8, 12, -1},
+        {"W1000X450X488", 0, 0, 12, -1},
+        {"Z30", 0, 0, 13, -1},
+        {"Z160", 0, 0, 13, -1},
+    };
+    const std::string missing = readme_missing();
+    ASSERT_FALSE(missing.empty());
+    ::testing::internal::CaptureStderr();  // the refusals of names of the long form
+    for (const Name &n : names) {
+        SCOPED_TRACE(n.name);
+        float v[PROFIL_VALUE_COUNT];
+        const int record = Profil_Registry_Find(n.name, v, nullptr);
+        if (n.h == 0) {
+            EXPECT_EQ(record, 0);
+            EXPECT_NE(missing.find(std::string("\"") + n.name + "\""), std::string::npos) << "not in the README";
+            continue;
+        }
+        ASSERT_GT(record, 0);
+        EXPECT_NEAR(v[0] * 10, n.h, 1e-3);
+        if (n.mass > 0) { EXPECT_NEAR(v[A] * 0.785, n.mass, n.mass * 0.02); }
+        if (n.position < 0) continue;
+        char at[PROFIL_NAME_SIZE];
+        EXPECT_EQ(Profil_Series_Name(n.series, n.position, at), 1);
+        EXPECT_STREQ(at, n.name);
+    }
+    ::testing::internal::GetCapturedStderr();
+}
+
+// Within a family the series list the sizes by nominal depth, then width, then area; the
+// catalogue's byte order (L100X10 before L20X3) does not decide.
+TEST_F(ShippedCatalogue, SeriesListEachFamilyBySize) {
+    struct Family {
+        int series, first, places;
+        const char *prefix;
+    } families[] = {{2, 0, 22, "C"},  {4, 0, 66, "HD"},   {4, 66, 96, "HE"}, {5, 98, 16, "IPN"},
+                    {6, 0, 109, "L"}, {8, 0, 390, "MSH"}, {11, 0, 24, "U"},  {12, 0, 175, "W"}};
+    for (const Family &f : families) {
+        SCOPED_TRACE(f.prefix);
+        double depth = 0, width = 0, area = 0;
+        int filled = 0;
+        for (int k = 0; k < f.places; ++k) {
+            char name[PROFIL_NAME_SIZE];
+            if (!Profil_Series_Name(f.series, f.first + k, name)) break;
+            ++filled;
+            float v[PROFIL_VALUE_COUNT];
+            ASSERT_GT(Profil_Registry_Find(name, v, nullptr), 0) << name;
+            const double d = std::atof(name + std::strlen(f.prefix));
+            EXPECT_TRUE(d > depth || (d == depth && (v[1] > width || (v[1] == width && v[A] > area)))) << name;
+            depth = d, width = v[1], area = v[A];
+        }
+        EXPECT_GT(filled, 1);
+    }
+    char name[PROFIL_NAME_SIZE];
+    EXPECT_EQ(Profil_Series_Name(11, 0, name), 1);  // the small DIN 1026-1 channel before U50
+    EXPECT_STREQ(name, "U50X25X5");
+    EXPECT_EQ(Profil_Series_Name(1, 7, name), 1);  // each family of halves from 300 mm depth
+    EXPECT_STREQ(name, "1/2IPB300");
+}
+
+// The EN 10055 tees: the published A, e, I_y and I_z as they stand, the elastic moduli from them,
+// and no value above the tee with parallel faces of the same dimensions, which overstates the
+// rolled, tapered tee (its I_y by 6 to 11 %). Published values: DIN EN 10055 section table.
+TEST_F(ShippedCatalogue, RolledTeesTakeThePublishedValues) {
+    struct Tee {
+        const char *name;
+        double h, t, r1, r2;  // mm (b = h)
+        double a, e, iy, iz;  // cm2, mm, cm4
+    } tees[] = {
+        {"T30", 30, 4, 4, 2, 2.26, 8.5, 1.725, 0.869},  {"T35", 35, 4.5, 4.5, 2.5, 2.97, 9.9, 3.1, 1.55},
+        {"T40", 40, 5, 5, 2.5, 3.77, 11.2, 5.28, 2.57}, {"T50", 50, 6, 6, 3, 5.66, 13.9, 12.14, 6.04},
+        {"T60", 60, 7, 7, 3.5, 7.94, 16.6, 24, 12.2},
+    };
+    for (const Tee &t : tees) {
+        SCOPED_TRACE(t.name);
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        ASSERT_GT(Profil_Registry_Find(t.name, v, code), 0);
+        EXPECT_EQ(code[3], 'T');
+        EXPECT_EQ(Profil_Class_Of_Name(t.name), 2);
+        const double rounding = 1e-6;
+        EXPECT_NEAR(v[A], t.a, t.a * rounding);
+        EXPECT_NEAR(v[EZ], t.e / 10, t.e * rounding);
+        EXPECT_NEAR(v[IY], t.iy, t.iy * rounding);
+        EXPECT_NEAR(v[IZ], t.iz, t.iz * rounding);
+        EXPECT_FLOAT_EQ(v[I1], v[IY]);
+        EXPECT_FLOAT_EQ(v[I2], v[IZ]);
+        EXPECT_EQ(v[TANA], 0.0f);
+        EXPECT_NEAR(v[14], t.iy / (t.e / 10), 1e-4);          // W_el,y at the flange
+        EXPECT_NEAR(v[15], t.iy / ((t.h - t.e) / 10), 1e-4);  // at the foot of the web
+        EXPECT_NEAR(v[WELZ], t.iz / (t.h / 20), 1e-4);
+        const Profil_Dimensions d{'T', t.h, t.h, t.t, t.t, t.r1, t.r2, 0, 0};
+        float par[PROFIL_VALUE_COUNT];
+        ASSERT_EQ(Profil_Compute_Values(&d, par), 1);
+        EXPECT_GT(par[IY], t.iy * 1.05);  // why the parallel-face values are not shipped
+        for (int k : {+A, +IY, +IZ, 14, 15, +WPLY, 17, +WELZ, 20, +WPLZ, 22, +IT, +IW}) EXPECT_LE(v[k], par[k]) << k;
+        EXPECT_GT(v[WPLY], v[15]);  // plastic above elastic at the extreme fibre
+        EXPECT_GT(v[IT], 0.0f);
+    }
+    // sizes without published I_y, I_z and e, or from one source only, are not shipped
+    ::testing::internal::CaptureStderr();
+    for (const char *name : {"T20", "T25", "T45", "T70", "T80", "T90", "T100", "T120", "T140"})
+        EXPECT_EQ(Profil_Registry_Find(name, nullptr, nullptr), 0) << name;
+    ::testing::internal::GetCapturedStderr();
+}
+
+// A name with the width finds the profile of the depth and mass the catalogue names it by.
+TEST_F(ShippedCatalogue, NamesWithTheWidthFindTheCataloguesProfile) {
+    struct Pair {
+        const char *given, *catalogue;
+    } pairs[] = {{"HD260X260X54.1", "HD260X54.1"}, {"C150X51X12.2", "C150X12.2"}, {"M100X100X8.9", "M100X8.9"},
+                 {"IPE750X265X147", "IPE750X147"}, {"S150X91X25.7", "S150X25.7"}, {"HP200X205X43", "HP200X43"}};
+    for (const Pair &p : pairs) {
+        SCOPED_TRACE(p.given);
+        float v[PROFIL_VALUE_COUNT], w[PROFIL_VALUE_COUNT];
+        const int a = Profil_Registry_Find(p.given, v, nullptr), b = Profil_Registry_Find(p.catalogue, w, nullptr);
+        ASSERT_GT(b, 0);
+        EXPECT_EQ(a, b);
+        for (int k = 0; k < PROFIL_VALUE_COUNT; ++k) EXPECT_EQ(v[k], w[k]) << k;
+        EXPECT_EQ(Profil_Class_Of_Name(p.given), Profil_Class_Of_Name(p.catalogue));
+    }
 }
 
 // I and H sections of the new series: the dimensions of their tables, and section values that

@@ -131,7 +131,8 @@ TEST(ProfileRecord, OlderVersionsFillWhatTheyLack) {
 
 // A library record of version 0 or 1 is set up anew from the catalogue by its name with the
 // material it holds; a name the catalogue lacks (version 0 stores none) leaves the unknown section
-// with a cleared material, and the read still succeeds. The record is our writer's, cut to the
+// with a cleared material, and the read still succeeds. A name of the form depth x width x mass
+// finds the catalogue's profile of that depth and mass. The record is our writer's, cut to the
 // lines those versions have.
 TEST(ProfileRecord, OldLibraryRecordsAreTakenFromTheCatalogue) {
     test_support::Shipped_Catalogue catalogue;
@@ -167,6 +168,9 @@ TEST(ProfileRecord, OldLibraryRecordsAreTakenFromTheCatalogue) {
     } cases[] = {
         {"version 1", " 1\n" + line2 + line3 + mat, 5, "HE300B", 300, 11, true},
         {"version 1, unknown name", " 1\n" + line2 + " XY999\n" + mat, 0, "???", 0, 0, false},
+        // a name with the width finds the catalogue's C150X12.2 (48.8 mm wide) and keeps its own
+        {"version 1, name with the width", " 1\n" + line2 + " C150X51X12.2\n" + mat, PROFILE_C, "C150X51X12.2", 152,
+         5.08, true},
         {"version 0 without a name", " 0\n" + line2 + mat, 0, "???", 0, 0, false},
     };
     Profile_Record cleared;

@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -175,7 +180,8 @@ TEST(OliPdfFile, TextComesBackAndFontsAreEmbeddedSubsets) {
 }
 
 // The embedded font file of each font holds the glyphs drawn (and .notdef) and no other, with
-// the tables a TrueType rasteriser needs and the hinting programs.
+// the tables a TrueType rasteriser needs, the hinting programs and the tables preflights check;
+// glyph ids are kept, and the file ends at the last glyph drawn.
 TEST(OliPdfFile, FontFilesHoldOnlyTheGlyphsDrawn) {
     OliLayout l;
     OliOp op;
@@ -193,19 +199,27 @@ TEST(OliPdfFile, FontFilesHoldOnlyTheGlyphsDrawn) {
         auto u16 = [&](std::size_t at) { return at + 2 <= f.size() ? (static_cast<unsigned char>(f[at]) << 8) | static_cast<unsigned char>(f[at + 1]) : 0; };
         auto u32 = [&](std::size_t at) { return (static_cast<std::uint32_t>(u16(at)) << 16) | static_cast<std::uint32_t>(u16(at + 2)); };
         const unsigned tables = u16(4);
-        std::size_t loca = 0, loca_len = 0;
+        std::size_t loca = 0, loca_len = 0, head = 0;
         std::vector<std::string> tags;
         for (unsigned k = 0; k < tables; ++k) {
             const std::string tag = f.substr(12 + 16 * k, 4);
             tags.push_back(tag);
             if (tag == "loca") loca = u32(12 + 16 * k + 8), loca_len = u32(12 + 16 * k + 12);
+            if (tag == "head") head = u32(12 + 16 * k + 8);
         }
-        for (const char *need : {"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "prep"})
+        // what a TrueType rasteriser needs, the hinting, and what print and archive preflights
+        // look for (OS/2, name, cmap, post)
+        for (const char *need :
+             {"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "prep", "OS/2", "name", "cmap", "post"})
             EXPECT_NE(std::find(tags.begin(), tags.end(), need), tags.end()) << need;
-        ASSERT_GT(loca_len, 8u);
+        // the glyphs' offsets: of four bytes, or halved in two (the head table's indexToLocFormat)
+        const std::size_t width = u16(head + 50) == 1 ? 4 : 2;
+        auto offset = [&](std::size_t g) { return width == 4 ? u32(loca + 4 * g) : 2u * u16(loca + 2 * g); };
+        ASSERT_GT(loca_len, 2 * width);
         int drawn = 0;
-        for (std::size_t g = 0; g + 1 < loca_len / 4; ++g) drawn += u32(loca + 4 * g + 4) > u32(loca + 4 * g);
+        for (std::size_t g = 0; g + 1 < loca_len / width; ++g) drawn += offset(g + 1) > offset(g);
         EXPECT_EQ(drawn, 3) << ".notdef, A and B";
+        EXPECT_LE(loca_len / width, 40u) << "glyph ids up to B's, not the face's thousands of slots";
     }
     EXPECT_EQ(files, 1);
 }
@@ -338,6 +352,161 @@ TEST(OliPdfFile, SamePagesGiveTheSameFile) {
     EXPECT_EQ(a.compare(0, 8, "%PDF-1.5"), 0);
     EXPECT_EQ(a.substr(a.size() - 6), "%%EOF\n");
     for (const auto &o : oli_pdf_read::objects(a)) EXPECT_TRUE(o.inflated_ok) << o.number;
+}
+
+// A face of OpenType with CFF outlines (URW's Nimbus Sans) is cut by the subsetter too, not left
+// to cairo: an OpenType font file of the glyphs drawn, glyph ids kept, as a CID font of type 0;
+// poppler reads it embedded, as a subset, with its text.
+TEST(OliPdfFile, OpenTypeFaceWithCffOutlinesIsSubset) {
+    const char *file = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "fonts-urw-base35 not installed";
+    FT_Library lib = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(lib, file, 0, &face), 0);
+    std::string pdf_bytes;
+    {
+        OliPdfFile pdf(595, 842);
+        pdf.begin_page();
+        const int f = pdf.font(face);
+        std::vector<OliPdfGlyph> g;
+        double x = 100;
+        for (char32_t c : std::u32string(U"Träger")) {
+            const unsigned index = FT_Get_Char_Index(face, c);
+            ASSERT_NE(index, 0u);
+            g.push_back(OliPdfGlyph{index, x, 100, c});
+            x += pdf.advance(f, index) * 12;
+        }
+        pdf.glyphs(f, OliPdfMatrix::scale(12, 12), 0, g.data(), g.size());
+        pdf.end_page();
+        std::string why;
+        ASSERT_TRUE(pdf.finish(pdf_bytes, &why)) << why;
+    }
+    const std::vector<oli_pdf_read::Object> all = oli_pdf_read::objects(pdf_bytes);
+    int files = 0;
+    for (const oli_pdf_read::Object &o : all) {
+        if (o.dict.find("/Subtype /OpenType") == std::string::npos) continue;
+        ++files;
+        ASSERT_TRUE(o.inflated_ok);
+        EXPECT_EQ(o.stream.compare(0, 4, "OTTO"), 0) << "an OpenType file of CFF outlines";
+        EXPECT_NE(o.stream.find("CFF "), std::string::npos);
+        EXPECT_LT(o.stream.size(), std::filesystem::file_size(file) / 4) << "a subset, not the face";
+    }
+    EXPECT_EQ(files, 1);
+    bool cid0 = false;
+    for (const oli_pdf_read::Object &o : all) cid0 |= o.dict.find("/Subtype /CIDFontType0 ") != std::string::npos;
+    EXPECT_TRUE(cid0);
+    EXPECT_EQ(pdf_bytes.compare(0, 8, "%PDF-1.6"), 0) << "OpenType font files came with PDF 1.6";
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+
+    if (!have_poppler()) return;
+    const std::string dir = temp_dir("oli_pdf_cff");
+    const std::string path = dir + "/c.pdf";
+    std::ofstream(path, std::ios::binary) << pdf_bytes;
+    const std::string fonts = run("pdffonts '" + path + "' 2>&1");
+    EXPECT_NE(fonts.find("+NimbusSans-Regular"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("CID Type 0C (OT)"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("yes yes yes"), std::string::npos) << "embedded, subset, ToUnicode:\n" << fonts;
+    EXPECT_NE(run("pdftotext '" + path + "' - 2>&1").find("Träger"), std::string::npos);
+}
+
+// The text of a glyph is the character it was drawn for: in URW's Dingbats the blank and the
+// no-break space share a glyph, and a no-break space drawn is copied as one (not as the face's
+// first character of that glyph); the same glyph drawn for the other character then is told as
+// that character where it stands.
+TEST(OliPdfFile, GlyphMapsToTheCharacterDrawn) {
+    const char *file = "/usr/share/fonts/opentype/urw-base35/D050000L.otf";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "fonts-urw-base35 not installed";
+    FT_Library lib = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(lib, file, 0, &face), 0);
+    const unsigned blank = FT_Get_Char_Index(face, U' ');
+    ASSERT_NE(blank, 0u);
+    ASSERT_EQ(FT_Get_Char_Index(face, U'\u00A0'), blank) << "the face's glyphs serve two characters";
+    const unsigned plane = FT_Get_Char_Index(face, U'\u2708');
+    std::string bytes;
+    {
+        OliPdfFile pdf(595, 842);
+        pdf.begin_page();
+        const int f = pdf.font(face);
+        const OliPdfGlyph g[] = {{plane, 100, 100, U'\u2708'},
+                                 {blank, 110, 100, U'\u00A0'},
+                                 {plane, 120, 100, U'\u2708'},
+                                 {blank, 130, 100, U' '},
+                                 {plane, 140, 100, U'\u2708'}};
+        pdf.glyphs(f, OliPdfMatrix::scale(10, 10), 0, g, std::size(g));
+        pdf.end_page();
+        ASSERT_TRUE(pdf.finish(bytes));
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    std::string to_unicode, page;
+    for (const oli_pdf_read::Object &o : oli_pdf_read::objects(bytes)) {
+        if (o.stream.find("begincmap") != std::string::npos) to_unicode = o.stream;
+        if (o.stream.find(" Tf\n") != std::string::npos) page = o.stream;
+    }
+    char want[32];
+    std::snprintf(want, sizeof want, "<%04X> <00A0>", blank);
+    EXPECT_NE(to_unicode.find(want), std::string::npos) << to_unicode;
+    std::snprintf(want, sizeof want, "<%04X> <2708>", plane);
+    EXPECT_NE(to_unicode.find(want), std::string::npos) << to_unicode;
+    EXPECT_EQ(to_unicode.find("<0020>"), std::string::npos) << to_unicode;
+    EXPECT_NE(page.find("/Span << /ActualText ( ) >> BDC"), std::string::npos) << page;
+    EXPECT_EQ(page.find("/ActualText", page.find("/ActualText") + 1), std::string::npos) << "only the blank: " << page;
+}
+
+// Where a face is not at hand as a file, cairo writes the PDF, and the run says so on standard
+// error. (In a child process of its own: the faces are loaded once per process.)
+TEST(OliPdfFile, FallbackToCairoIsSaid) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("PLAT_FONT_DIR", "/dev/null", 1);  // a folder that holds no font
+            const std::string pdf = OliRender_Pdf_Bytes(sample_layout());
+            std::_Exit(pdf.compare(0, 5, "%PDF-") == 0 && pdf.find("cairo") != std::string::npos ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "olirender: die Schrift DejaVuSansMono.ttf fehlt, cairo schreibt das PDF");
+}
+
+// The PDF is on the disk before it takes the old file's place; a failed sync leaves the old
+// file and no temporary one.
+TEST(OliPdfFile, WrittenFileIsSyncedBeforeItsRename) {
+    const std::string dir = temp_dir("oli_pdf_sync");
+    const std::string path = dir + "/s.pdf";
+    std::ofstream(path, std::ios::binary) << "old";
+    const OliLayout l = sample_layout();
+    const std::size_t size = OliRender_Pdf_Bytes(l).size();
+    static std::string seen;
+    static std::string watched;
+    static std::size_t synced_size;
+    watched = path;
+    int (*const saved)(int) = OliRender_Sync;
+    OliRender_Sync = [](int fd) {
+        struct stat st {};
+        fstat(fd, &st);
+        synced_size = static_cast<std::size_t>(st.st_size);
+        seen = oli_render_test::slurp(watched);
+        return 0;
+    };
+    std::string err;
+    EXPECT_TRUE(OliRender_Write_Pdf(l, path, &err)) << err;
+    EXPECT_EQ(seen, "old") << "synced while the old file is in place";
+    EXPECT_EQ(synced_size, size) << "the whole file synced";
+    EXPECT_EQ(oli_render_test::slurp(path).size(), size);
+
+    std::ofstream(path, std::ios::binary) << "old";
+    OliRender_Sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    EXPECT_FALSE(OliRender_Write_Pdf(l, path, &err));
+    OliRender_Sync = saved;
+    EXPECT_EQ(err, "kann " + path + " nicht schreiben");
+    EXPECT_EQ(oli_render_test::slurp(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1)
+        << "no temporary file left";
 }
 
 }  // namespace

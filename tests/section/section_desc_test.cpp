@@ -242,6 +242,31 @@ TEST_F(SectionDesc, RolledProfilesFromTheCatalogue) {
     EXPECT_EQ(std::strlen(d.name), 35u);
 }
 
+// The default descriptor is IPE300 by its name: the record number it carries (311) is another
+// profile in this catalogue, while the series place, the builder's text and the plates all come
+// from the name.
+TEST_F(SectionDesc, TheDefaultIsIPE300ByName) {
+    Section_Descriptor d;
+    Section_Desc_Init(&d);
+    EXPECT_STREQ(d.name, "IPE300");
+    EXPECT_EQ(d.record, 311);
+    const int record = Profil_Registry_Find("IPE300", nullptr, nullptr);
+    ASSERT_GT(record, 0);
+    EXPECT_NE(record, 311);
+    char name[PROFIL_NAME_SIZE];
+    ASSERT_EQ(Profil_Series_Name(d.series, d.position, name), 1);
+    EXPECT_STREQ(name, "IPE300");
+    Section_Plates start, end;
+    ASSERT_EQ(Section_Desc_Get_Plates(&d, &start, &end), 1);
+    EXPECT_NEAR(start.q[0], 30, 1e-5);
+    EXPECT_NEAR(start.q[3], 1.07, 1e-5);
+    Section_Build_Head head;
+    Section_Values values;
+    char text[SECTION_TEXT_SIZE];
+    ASSERT_EQ(Section_Desc_At(&d, 0, &head, &values, text), 1);
+    EXPECT_EQ(std::string(text).rfind("    IPE300 ", 0), 0u) << text;  // the name, blank-padded
+}
+
 TEST_F(SectionDesc, PlatesRoundTripEveryKind) {
     for (int kind : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}) {
         Section_Descriptor d;

@@ -191,7 +191,9 @@ TEST(NchwNotes, TurnedModelWithInclinedStiffenedSide) {
 
 // The notes whose switch follows what the joint calculation does: the elastic tension zone of the
 // design values, the welds of a welded haunch profile, the cleat leg that component 6 never bends;
-// the alternative T-stub method and block tearing are always used, so their notes never show.
+// at the defaults of their switches the T-stubs take the alternative method and block tearing is
+// checked, so notes 31 and 38 do not show, and the bolt limit of note 3 acts unless the partial
+// forces replace the component method.
 TEST(NchwNotes, NotesThatFollowTheJointCalculation) {
     const char *const zone = "Die relevanten Schraubenreihen werden je Lastkombination aus der elastischen Zugzone ermittelt.\n";
     const char *const haunch = "Die Schweißnähte des Voutenprofils werden nicht nachgewiesen.\n";
@@ -237,8 +239,41 @@ TEST(NchwNotes, NotesThatFollowTheJointCalculation) {
         const std::string t = notes(c.mutate);
         EXPECT_EQ(has(t, c.line), c.shown) << t;
     }
-    const std::string t = notes(end_plate);
-    EXPECT_FALSE(has(t, "Standard-Verfahren")) << t;
-    EXPECT_FALSE(has(t, "Blockversagen")) << t;
-    EXPECT_FALSE(has(t, "Schraubentragfähigkeit begrenzt")) << t;
+    for (int partial_forces : {0, 1}) {
+        const std::string t = notes([&](Anschluss_Record *r) {
+            end_plate(r);
+            r->switch_s = partial_forces;
+        });
+        EXPECT_FALSE(has(t, "Standard-Verfahren")) << t;
+        EXPECT_FALSE(has(t, "Blockversagen")) << t;
+        EXPECT_EQ(has(t, "Schraubentragfähigkeit begrenzt"), partial_forces == 0) << t;
+    }
+}
+
+// The bolt limit of note 3 (weight 2) on the end-plate splice of a frame corner's welded beam, and
+// block failure (note 38) alone: one note of its own adds 1, so the header stays singular.
+TEST(NchwNotes, BoltLimitAndBlockFailureNotes) {
+    const std::string splice = notes([](Anschluss_Record *r) {
+        Anschluss_Geometry &g = r->geometry;
+        g.kind = ANSCHLUSS_KIND_FRAME;
+        g.sub_kind = 1;
+        g.right.beam_splice = 1;
+        r->switch_s = 0;
+        r->switch_l = r->switch_n = 1;
+    });
+    EXPECT_TRUE(has(splice, "╬_Hinweise\n")) << splice;
+    EXPECT_TRUE(has(splice, "Für die Berechnung der Anschlusstragfähigkeit mit der Komponentenmethode wird bei geschraubten\n"))
+        << splice;
+    EXPECT_TRUE(has(splice, "  Stirnblechverbindungen die Schraubentragfähigkeit begrenzt (nicht EC 3-konform!).\n")) << splice;
+    const std::string welded = notes([](Anschluss_Record *r) { r->switch_s = 0; });
+    EXPECT_FALSE(has(welded, "Schraubentragfähigkeit begrenzt")) << welded;
+    const std::string block = notes([](Anschluss_Record *r) {
+        r->geometry.right.connection_type = ANSCHLUSS_END_PLATE;
+        r->geometry.right.column_end_distance = 0;  // no continuous column (note 1)
+        r->switch_s = 1;
+        r->switch_h = 1;  // no note 40 beside it
+        r->geometry.geometry_switch_b = 1;
+    });
+    EXPECT_TRUE(has(block, "╬_Hinweis\n")) << block;
+    EXPECT_TRUE(has(block, "Blockversagen von Schraubengruppen wird nicht berücksichtigt.\n")) << block;
 }

@@ -1,13 +1,15 @@
 // The list renderer's own PDF writer: content streams with numbers of three decimals (finer than
 // the paper and the viewers need, and cheap to write), streams deflated by zlib, the fonts as
-// TrueType subsets of the DejaVu faces, the outline and the document information. The file is
-// the same for the same pages: it holds no time.
+// subsets cut by HarfBuzz (TrueType or OpenType with CFF outlines), the outline and the document
+// information. The file is the same for the same pages: it holds no time.
 #include "vexogrft_pdf.h"
 
 #include "plat_picture.h"
 
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
+#include <hb-subset.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -75,43 +77,47 @@ std::string text_string(const std::string &utf8) {
     return out;
 }
 
-// ---- TrueType tables ----
-
-std::string sfnt_table(FT_Face face, const char *tag) {
-    const FT_ULong t = FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]);
+// True when the sfnt face holds the table `tag`.
+bool has_table(FT_Face face, const char *tag) {
     FT_ULong length = 0;
-    if (FT_Load_Sfnt_Table(face, t, 0, nullptr, &length) != 0 || length == 0) return {};
-    std::string s(length, '\0');
-    if (FT_Load_Sfnt_Table(face, t, 0, reinterpret_cast<FT_Byte *>(s.data()), &length) != 0) return {};
-    return s;
+    return FT_Load_Sfnt_Table(face, FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]), 0, nullptr, &length) == 0 &&
+           length > 0;
 }
 
-unsigned u16(const std::string &s, std::size_t at) {
-    if (at + 2 > s.size()) return 0;
-    return (static_cast<unsigned char>(s[at]) << 8) | static_cast<unsigned char>(s[at + 1]);
-}
-std::uint32_t u32(const std::string &s, std::size_t at) { return (static_cast<std::uint32_t>(u16(s, at)) << 16) | u16(s, at + 2); }
-void put16(std::string &s, std::size_t at, unsigned v) {
-    s[at] = static_cast<char>((v >> 8) & 0xFF);
-    s[at + 1] = static_cast<char>(v & 0xFF);
-}
-void put32(std::string &s, std::size_t at, std::uint32_t v) {
-    put16(s, at, v >> 16);
-    put16(s, at + 2, v & 0xFFFF);
-}
-void add32(std::string &s, std::uint32_t v) {
-    s.append(4, '\0');
-    put32(s, s.size() - 4, v);
-}
+// ---- fonts ----
 
-std::uint32_t checksum(const std::string &s) {
-    std::uint32_t sum = 0;
-    for (std::size_t k = 0; k < s.size(); k += 4) {
-        std::uint32_t w = 0;
-        for (std::size_t b = 0; b < 4; ++b) w = (w << 8) | (k + b < s.size() ? static_cast<unsigned char>(s[k + b]) : 0u);
-        sum += w;
+// The ToUnicode map of a font: each glyph drawn to the character it was drawn for.
+std::string to_unicode(const std::vector<bool> &used, const std::vector<char32_t> &cp) {
+    std::vector<std::pair<unsigned, char32_t>> map;
+    for (std::size_t g = 0; g < used.size() && g < cp.size(); ++g) {
+        const char32_t c = cp[g];
+        if (used[g] && c != 0 && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000))
+            map.emplace_back(static_cast<unsigned>(g), c);
     }
-    return sum;
+    std::string cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                       "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    for (std::size_t k = 0; k < map.size(); k += 100) {
+        const std::size_t m = std::min<std::size_t>(100, map.size() - k);
+        cmap += std::to_string(m) + " beginbfchar\n";
+        for (std::size_t j = k; j < k + m; ++j) {
+            cmap += '<';
+            hex4(cmap, map[j].first);
+            cmap += "> <";
+            const char32_t c = map[j].second;
+            if (c >= 0x10000) {
+                hex4(cmap, 0xD800 + ((c - 0x10000) >> 10));
+                hex4(cmap, 0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                hex4(cmap, c);
+            }
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return cmap;
 }
 
 // ---- outline ----
@@ -246,101 +252,43 @@ std::string OliPdf_Deflate(std::string_view bytes) {
     return out;
 }
 
-std::string OliPdf_TrueType_Subset(FT_Face face, std::vector<bool> used) {
-    if (!face || !FT_IS_SFNT(face)) return {};
-    std::string head = sfnt_table(face, "head"), hhea = sfnt_table(face, "hhea"), maxp = sfnt_table(face, "maxp");
-    std::string hmtx = sfnt_table(face, "hmtx");
-    const std::string loca = sfnt_table(face, "loca"), glyf = sfnt_table(face, "glyf");
-    if (head.size() < 54 || hhea.size() < 36 || maxp.size() < 6 || loca.empty() || glyf.empty()) return {};
-    const unsigned n = u16(maxp, 4);
-    const bool long_loca = u16(head, 50) == 1;
-    if (n == 0 || loca.size() < (static_cast<std::size_t>(n) + 1) * (long_loca ? 4 : 2)) return {};
-    auto offset = [&](unsigned g) -> std::size_t {
-        const std::size_t o = long_loca ? u32(loca, 4 * static_cast<std::size_t>(g)) : 2 * static_cast<std::size_t>(u16(loca, 2 * static_cast<std::size_t>(g)));
-        return std::min(o, glyf.size());
-    };
-    used.resize(n, false);
-    used[0] = true;  // .notdef
-    // the components of composite glyphs, and theirs
-    std::vector<unsigned> work;
-    for (unsigned g = 0; g < n; ++g)
-        if (used[g]) work.push_back(g);
-    while (!work.empty()) {
-        const unsigned g = work.back();
-        work.pop_back();
-        const std::size_t at = offset(g), end = std::max(at, offset(g + 1));
-        if (end - at < 10 || (u16(glyf, at) & 0x8000) == 0) continue;
-        std::size_t p = at + 10;
-        while (p + 4 <= end) {
-            const unsigned flags = u16(glyf, p), comp = u16(glyf, p + 2);
-            p += 4 + ((flags & 0x1) ? 4 : 2) + ((flags & 0x8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0);
-            if (comp < n && !used[comp]) {
-                used[comp] = true;
-                work.push_back(comp);
-            }
-            if ((flags & 0x20) == 0) break;
-        }
+OliPdfFontFile OliPdf_Font_Subset(FT_Face face, const std::vector<bool> &used, const std::vector<char32_t> &chars) {
+    OliPdfFontFile file;
+    if (!face || !FT_IS_SFNT(face)) return file;
+    // outlines a PDF embeds: TrueType's, or CFF in an OpenType file (not CFF2, which no PDF reader
+    // of today takes)
+    file.cff = !has_table(face, "glyf");
+    if (file.cff && !has_table(face, "CFF ")) return file;
+    hb_face_t *hb = hb_ft_face_create_referenced(face);
+    hb_subset_input_t *input = hb_subset_input_create_or_fail();
+    if (!input) {
+        hb_face_destroy(hb);
+        return file;
     }
-    std::string new_glyf, new_loca;
-    new_loca.reserve((static_cast<std::size_t>(n) + 1) * 4);
-    for (unsigned g = 0; g < n; ++g) {
-        add32(new_loca, static_cast<std::uint32_t>(new_glyf.size()));
-        if (!used[g]) continue;
-        const std::size_t at = offset(g), end = std::max(at, offset(g + 1));
-        new_glyf.append(glyf, at, end - at);
-        new_glyf.append((4 - new_glyf.size() % 4) % 4, '\0');
+    hb_set_t *glyphs = hb_subset_input_glyph_set(input);
+    hb_set_add(glyphs, 0);
+    for (std::size_t g = 0; g < used.size(); ++g)
+        if (used[g]) hb_set_add(glyphs, static_cast<hb_codepoint_t>(g));
+    hb_set_t *unicodes = hb_subset_input_unicode_set(input);
+    for (char32_t c : chars) {
+        const FT_UInt g = FT_Get_Char_Index(face, c);
+        if (g != 0 && g < used.size() && used[g]) hb_set_add(unicodes, c);
     }
-    add32(new_loca, static_cast<std::uint32_t>(new_glyf.size()));
-    // metrics of glyphs left out are zero
-    const unsigned long_metrics = u16(hhea, 34);
-    for (unsigned g = 0; g < n; ++g) {
-        if (used[g]) continue;
-        const std::size_t at = g < long_metrics ? 4 * static_cast<std::size_t>(g) : 4 * static_cast<std::size_t>(long_metrics) + 2 * (g - long_metrics);
-        const std::size_t len = g < long_metrics ? 4 : 2;
-        if (at + len <= hmtx.size()) std::memset(&hmtx[at], 0, len);
-    }
-    put16(head, 50, 1);
-    put32(head, 8, 0);
-
-    std::vector<std::pair<const char *, std::string>> tables;
-    for (const char *tag : {"cvt ", "fpgm"}) {
-        std::string t = sfnt_table(face, tag);
-        if (!t.empty()) tables.emplace_back(tag, std::move(t));
-    }
-    tables.emplace_back("glyf", std::move(new_glyf));
-    tables.emplace_back("head", std::move(head));
-    tables.emplace_back("hhea", std::move(hhea));
-    tables.emplace_back("hmtx", std::move(hmtx));
-    tables.emplace_back("loca", std::move(new_loca));
-    tables.emplace_back("maxp", std::move(maxp));
-    if (std::string t = sfnt_table(face, "prep"); !t.empty()) tables.emplace_back("prep", std::move(t));
-
-    const unsigned count = static_cast<unsigned>(tables.size());
-    unsigned power = 1, log2 = 0;
-    while (power * 2 <= count) power *= 2, ++log2;
-    std::string out;
-    add32(out, 0x00010000);
-    out.append(8, '\0');
-    put16(out, 4, count);
-    put16(out, 6, power * 16);
-    put16(out, 8, log2);
-    put16(out, 10, count * 16 - power * 16);
-    std::size_t data = 12 + 16 * static_cast<std::size_t>(count);
-    std::size_t head_at = 0;
-    for (const auto &[tag, t] : tables) {
-        out.append(tag, 4);
-        add32(out, checksum(t));
-        add32(out, static_cast<std::uint32_t>(data));
-        add32(out, static_cast<std::uint32_t>(t.size()));
-        if (std::strcmp(tag, "head") == 0) head_at = data;
-        data += (t.size() + 3) / 4 * 4;
-    }
-    for (const auto &entry : tables) {
-        out += entry.second;
-        out.append((4 - entry.second.size() % 4) % 4, '\0');
-    }
-    put32(out, head_at + 8, 0xB1B0AFBAu - checksum(out));
-    return out;
+    hb_set_t *drop = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
+    for (const char *tag : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern"})
+        hb_set_add(drop, HB_TAG(tag[0], tag[1], tag[2], tag[3]));
+    hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
+    hb_face_t *subset = hb_subset_or_fail(hb, input);
+    hb_subset_input_destroy(input);
+    hb_face_destroy(hb);
+    if (!subset) return file;
+    hb_blob_t *blob = hb_face_reference_blob(subset);
+    unsigned length = 0;
+    const char *data = hb_blob_get_data(blob, &length);
+    if (data && length > 0) file.bytes.assign(data, length);
+    hb_blob_destroy(blob);
+    hb_face_destroy(subset);
+    return file;
 }
 
 // ---- pages ----
@@ -539,10 +487,8 @@ void OliPdfFile::glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const Ol
     if (font.used.empty()) return;  // a face without glyphs (its file is finally refused)
     for (std::size_t k = 0; k < n; ++k) {
         const unsigned index = g[k].index < font.used.size() ? g[k].index : 0;
-        if (!font.used[index]) {
-            font.used[index] = true;
-            font.cp[index] = g[k].cp;
-        }
+        font.used[index] = true;
+        if (font.cp[index] == 0) font.cp[index] = g[k].cp;
         double x = g[k].x, y = g[k].y;
         to_text_.apply(x, y);
         if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e9) continue;  // no place on a page
@@ -563,9 +509,11 @@ void OliPdfFile::glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const Ol
             x = 0;
         }
         const double adv = advance(f, index);
-        // .notdef stands for the first character the face lacks; any other it stands for is
-        // told to text tools as the text it replaces, so that no character is lost
-        const bool other = index == 0 && g[k].cp != 0 && g[k].cp != font.cp[0];
+        // a glyph stands for the first character it was drawn for (.notdef for the first one the
+        // face lacks); another character drawn with it (a second the face lacks, or one of two
+        // the face draws alike) is told to text tools as the text it is, so that copied text
+        // holds what was written
+        const bool other = g[k].cp != 0 && g[k].cp != font.cp[index];
         if (other) {
             flush_glyphs();
             std::string utf8;
@@ -662,94 +610,153 @@ void OliPdfFile::info(const std::string &title_utf8, const std::string &creator)
     creator_ = creator;
 }
 
-bool OliPdfFile::finish(std::string &out) {
-    end_text();
-    if (pages_.empty()) pages_.push_back(OliPdf_Deflate(""));  // a document has a page
-    const int page_count = static_cast<int>(pages_.size());
-    // objects: 1 catalogue, 2 page tree, 3 information, 4 resources, then per page the page
-    // and its contents, per font five (font, CID font, descriptor, font file, ToUnicode), per
-    // picture one or two (pixels, alpha), the outline's root and entries
-    const int first_page = 5;
-    const int first_font = first_page + 2 * page_count;
-    const int first_image = first_font + 5 * static_cast<int>(fonts_.size());
-    int next = first_image;
-    std::vector<int> image_obj;
-    for (const Image &im : images_) {
-        image_obj.push_back(next);
-        next += im.alpha.empty() ? 1 : 2;
-    }
-    const int outline_root = outline_.empty() ? 0 : next;
-    const int total = outline_.empty() ? next : next + 1 + static_cast<int>(outline_.size());
+// The object numbers: 1 catalogue, 2 page tree, 3 information, 4 resources, then per page the
+// page and its contents, per font five (font, CID font, descriptor, font file, ToUnicode), per
+// picture one or two (pixels, alpha), the outline's root and entries. Each object's offset is
+// kept for the cross-reference table.
+struct OliPdfFile::Writer {
+    std::string &out;
+    int page_count = 0, first_page = 5, first_font = 0, outline_root = 0, total = 0;
+    std::vector<int> image_obj{};
+    std::vector<std::size_t> at{};
 
-    std::vector<std::size_t> at(static_cast<std::size_t>(total), 0);
-    out.clear();
-    out += "%PDF-1.5\n%\xB5\xED\xAE\xFB\n";
-    auto begin = [&](int obj) {
+    void begin(int obj) {
         at[static_cast<std::size_t>(obj)] = out.size();
         out += std::to_string(obj);
         out += " 0 obj\n";
-    };
-    auto ref = [&](int obj) {
+    }
+    void ref(int obj) {
         out += std::to_string(obj);
         out += " 0 R";
-    };
-    auto stream = [&](int obj, const std::string &deflated, const std::string &extra) {
+    }
+    void stream(int obj, const std::string &deflated, const std::string &extra) {
         begin(obj);
         out += "<< /Length " + std::to_string(deflated.size()) + " /Filter /FlateDecode" + extra + " >>\nstream\n";
         out += deflated;
         out += "\nendstream\nendobj\n";
-    };
+    }
+    // the table of the objects' offsets and the trailer
+    void cross_reference() {
+        const std::size_t xref = out.size();
+        out += "xref\n0 " + std::to_string(total) + "\n0000000000 65535 f \n";
+        char line[32];
+        for (int k = 1; k < total; ++k) {
+            std::snprintf(line, sizeof line, "%010zu 00000 n \n", at[static_cast<std::size_t>(k)]);
+            out += line;
+        }
+        out += "trailer\n<< /Size " + std::to_string(total) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" +
+               std::to_string(xref) + "\n%%EOF\n";
+    }
+};
 
-    begin(1);
+bool OliPdfFile::finish(std::string &out, std::string *why) {
+    end_text();
+    if (pages_.empty()) pages_.push_back(OliPdf_Deflate(""));  // a document has a page
+    std::vector<OliPdfFontFile> files;
+    if (!embed_fonts(files, why)) return false;
+
+    out.clear();
+    Writer w{out};
+    w.page_count = static_cast<int>(pages_.size());
+    w.first_font = w.first_page + 2 * w.page_count;
+    int next = w.first_font + 5 * static_cast<int>(fonts_.size());
+    for (const Image &im : images_) {
+        w.image_obj.push_back(next);
+        next += im.alpha.empty() ? 1 : 2;
+    }
+    w.outline_root = outline_.empty() ? 0 : next;
+    w.total = outline_.empty() ? next : next + 1 + static_cast<int>(outline_.size());
+    w.at.assign(static_cast<std::size_t>(w.total), 0);
+
+    // OpenType font files came with PDF 1.6
+    const bool open_type = std::any_of(files.begin(), files.end(), [](const OliPdfFontFile &f) { return f.cff; });
+    out += open_type ? "%PDF-1.6\n" : "%PDF-1.5\n";
+    out += "%\xB5\xED\xAE\xFB\n";
+    write_document(w);
+    write_pages(w);
+    write_fonts(w, files);
+    write_images(w);
+    write_outline(w);
+    w.cross_reference();
+    return true;
+}
+
+// The subset of each font's face; false (with the face's name in `why`) when one cannot be cut.
+bool OliPdfFile::embed_fonts(std::vector<OliPdfFontFile> &files, std::string *why) {
+    for (Font &font : fonts_) {
+        if (!font.used.empty()) font.used[0] = true;
+        files.push_back(OliPdf_Font_Subset(font.face, font.used, font.cp));
+        if (files.back().bytes.empty()) {
+            if (why) {
+                const char *name = font.face ? FT_Get_Postscript_Name(font.face) : nullptr;
+                *why = "kann die Schrift " + std::string(name && *name ? name : "?") + " nicht einbetten";
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+// The catalogue, the page tree, the document information and the resources all pages share.
+void OliPdfFile::write_document(Writer &w) const {
+    std::string &out = w.out;
+    w.begin(1);
     out += "<< /Type /Catalog /Pages 2 0 R";
-    if (outline_root) {
+    if (w.outline_root) {
         out += " /Outlines ";
-        ref(outline_root);
+        w.ref(w.outline_root);
     }
     out += " >>\nendobj\n";
-    begin(2);
-    out += "<< /Type /Pages /Count " + std::to_string(page_count) + " /Kids [";
-    for (int p = 0; p < page_count; ++p) {
+    w.begin(2);
+    out += "<< /Type /Pages /Count " + std::to_string(w.page_count) + " /Kids [";
+    for (int p = 0; p < w.page_count; ++p) {
         out += ' ';
-        ref(first_page + 2 * p);
+        w.ref(w.first_page + 2 * p);
     }
     out += " ] >>\nendobj\n";
-    begin(3);
+    w.begin(3);
     out += "<<";
     if (!title_.empty()) out += " /Title " + text_string(title_);
     if (!creator_.empty()) out += " /Creator " + text_string(creator_);
     out += " >>\nendobj\n";
-    begin(4);
+    w.begin(4);
     out += "<< /Font <<";
     for (std::size_t f = 0; f < fonts_.size(); ++f) {
         out += " /F" + std::to_string(f) + ' ';
-        ref(first_font + 5 * static_cast<int>(f));
+        w.ref(w.first_font + 5 * static_cast<int>(f));
     }
     out += " >> /XObject <<";
     for (std::size_t i = 0; i < images_.size(); ++i) {
         out += " /I" + std::to_string(i) + ' ';
-        ref(image_obj[i]);
+        w.ref(w.image_obj[i]);
     }
     out += " >> >>\nendobj\n";
+}
+
+// Each page and its content stream.
+void OliPdfFile::write_pages(Writer &w) const {
     std::string box = "[0 0 ";
     OliPdf_Position(box, width_);
     box += ' ';
     OliPdf_Position(box, height_);
     box += ']';
-    for (int p = 0; p < page_count; ++p) {
-        begin(first_page + 2 * p);
-        out += "<< /Type /Page /Parent 2 0 R /MediaBox " + box + " /Resources 4 0 R /Contents ";
-        ref(first_page + 2 * p + 1);
-        out += " >>\nendobj\n";
-        stream(first_page + 2 * p + 1, pages_[static_cast<std::size_t>(p)], "");
+    for (int p = 0; p < w.page_count; ++p) {
+        w.begin(w.first_page + 2 * p);
+        w.out += "<< /Type /Page /Parent 2 0 R /MediaBox " + box + " /Resources 4 0 R /Contents ";
+        w.ref(w.first_page + 2 * p + 1);
+        w.out += " >>\nendobj\n";
+        w.stream(w.first_page + 2 * p + 1, pages_[static_cast<std::size_t>(p)], "");
     }
+}
 
+// Each font: the Type0 font, its CID font with the widths of the glyphs drawn, the descriptor,
+// the subset's file and the ToUnicode map of each glyph to the character it was drawn for.
+void OliPdfFile::write_fonts(Writer &w, const std::vector<OliPdfFontFile> &files) {
+    std::string &out = w.out;
     for (std::size_t f = 0; f < fonts_.size(); ++f) {
-        Font &font = fonts_[f];
-        const int obj = first_font + 5 * static_cast<int>(f);
-        if (!font.used.empty()) font.used[0] = true;
-        const std::string file = OliPdf_TrueType_Subset(font.face, font.used);
-        if (file.empty()) return false;
+        const Font &font = fonts_[f];
+        const OliPdfFontFile &file = files[f];
+        const int obj = w.first_font + 5 * static_cast<int>(f);
         // the subset's tag: six capitals from the face and its glyphs, the same for the same file
         std::uint32_t hash = 2166136261u;
         const char *ps = FT_Get_Postscript_Name(font.face);
@@ -764,20 +771,24 @@ bool OliPdfFile::finish(std::string &out) {
             if (c > ' ' && c < 0x7F && !std::strchr("()<>[]{}/%#", c)) name += c;
         const double scale = 1000.0 / font.em;
 
-        begin(obj);
+        w.begin(obj);
         out += "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [";
-        ref(obj + 1);
+        w.ref(obj + 1);
         out += "] /ToUnicode ";
-        ref(obj + 4);
+        w.ref(obj + 4);
         out += " >>\nendobj\n";
 
-        begin(obj + 1);
-        out += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+        // the CID is the glyph id: TrueType says so by its map, a CFF font of an OpenType file
+        // that is not keyed by CIDs takes it so
+        w.begin(obj + 1);
+        out += std::string("<< /Type /Font /Subtype /") + (file.cff ? "CIDFontType0" : "CIDFontType2") +
+               " /BaseFont /" + name +
                " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
-        ref(obj + 2);
+        w.ref(obj + 2);
+        if (!file.cff) out += " /CIDToGIDMap /Identity";
         // the widths in whole thousandths of an em, cut towards zero: text tools place the
         // characters by them
-        out += " /CIDToGIDMap /Identity /W [";
+        out += " /W [";
         for (std::size_t g = 0; g < font.used.size();) {
             if (!font.used[g]) {
                 ++g;
@@ -791,135 +802,97 @@ bool OliPdfFile::finish(std::string &out) {
         out += " ] >>\nendobj\n";
 
         const FT_BBox &bb = font.face->bbox;
-        begin(obj + 2);
+        w.begin(obj + 2);
         out += "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [";
         // whole thousandths of an em, cut towards zero (text tools read the words' boxes from
         // ascent and descent)
         const auto em1000 = [&](double v) { return std::to_string(static_cast<long>(v * scale)); };
         for (FT_Pos v : {bb.xMin, bb.yMin, bb.xMax, bb.yMax}) out += ' ' + em1000(static_cast<double>(v));
-        out += " ] /ItalicAngle 0 /Ascent " + em1000(font.face->ascender) + " /Descent " + em1000(font.face->descender) +
-               " /CapHeight " + em1000(static_cast<double>(bb.yMax)) + " /StemV 80 /FontFile2 ";
-        ref(obj + 3);
+        out += " ] /ItalicAngle 0 /Ascent " + em1000(font.face->ascender) + " /Descent " +
+               em1000(font.face->descender) + " /CapHeight " + em1000(static_cast<double>(bb.yMax)) + " /StemV 80 " +
+               (file.cff ? "/FontFile3 " : "/FontFile2 ");
+        w.ref(obj + 3);
         out += " >>\nendobj\n";
 
-        stream(obj + 3, OliPdf_Deflate(file), " /Length1 " + std::to_string(file.size()));
-
-        // ToUnicode: each glyph as the first character the face maps to it (the one a reader
-        // of the face's own map finds), else the character it was drawn for
-        std::vector<char32_t> uni(font.used.size(), 0);
-        FT_UInt gid = 0;
-        for (FT_ULong c = FT_Get_First_Char(font.face, &gid); gid != 0; c = FT_Get_Next_Char(font.face, c, &gid))
-            if (gid < uni.size() && font.used[gid] && uni[gid] == 0) uni[gid] = static_cast<char32_t>(c);
-        std::vector<std::pair<unsigned, char32_t>> map;
-        for (std::size_t g = 0; g < uni.size(); ++g) {
-            if (!font.used[g]) continue;
-            const char32_t c = uni[g] ? uni[g] : font.cp[g];
-            if (c != 0 && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000)) map.emplace_back(static_cast<unsigned>(g), c);
-        }
-        std::string cmap =
-            "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-            "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-            "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-            "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-        for (std::size_t k = 0; k < map.size(); k += 100) {
-            const std::size_t m = std::min<std::size_t>(100, map.size() - k);
-            cmap += std::to_string(m) + " beginbfchar\n";
-            for (std::size_t j = k; j < k + m; ++j) {
-                cmap += '<';
-                hex4(cmap, map[j].first);
-                cmap += "> <";
-                const char32_t c = map[j].second;
-                if (c >= 0x10000) {
-                    hex4(cmap, 0xD800 + ((c - 0x10000) >> 10));
-                    hex4(cmap, 0xDC00 + ((c - 0x10000) & 0x3FF));
-                } else {
-                    hex4(cmap, c);
-                }
-                cmap += ">\n";
-            }
-            cmap += "endbfchar\n";
-        }
-        cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
-        stream(obj + 4, OliPdf_Deflate(cmap), "");
+        w.stream(obj + 3, OliPdf_Deflate(file.bytes),
+                 file.cff ? std::string(" /Subtype /OpenType") : " /Length1 " + std::to_string(file.bytes.size()));
+        w.stream(obj + 4, OliPdf_Deflate(to_unicode(font.used, font.cp)), "");
     }
+}
 
+// Each picture's pixels, and its alpha as a soft mask where it is not opaque.
+void OliPdfFile::write_images(Writer &w) const {
     for (std::size_t i = 0; i < images_.size(); ++i) {
         const Image &im = images_[i];
         const std::string dims = " /Type /XObject /Subtype /Image /Width " + std::to_string(im.w) + " /Height " + std::to_string(im.h) + " /BitsPerComponent 8";
         std::string extra = dims + " /ColorSpace /DeviceRGB /Interpolate false";
-        if (!im.alpha.empty()) extra += " /SMask " + std::to_string(image_obj[i] + 1) + " 0 R";
-        stream(image_obj[i], im.rgb, extra);
-        if (!im.alpha.empty()) stream(image_obj[i] + 1, im.alpha, dims + " /ColorSpace /DeviceGray /Interpolate false");
+        if (!im.alpha.empty()) extra += " /SMask " + std::to_string(w.image_obj[i] + 1) + " 0 R";
+        w.stream(w.image_obj[i], im.rgb, extra);
+        if (!im.alpha.empty())
+            w.stream(w.image_obj[i] + 1, im.alpha, dims + " /ColorSpace /DeviceGray /Interpolate false");
     }
+}
 
-    if (outline_root) {
-        // the tree as the levels give it: an entry is the child of the last entry above its level
-        const int n = static_cast<int>(outline_.size());
-        std::vector<Node> nodes(static_cast<std::size_t>(n) + 1);  // the root last
-        std::vector<int> parent_of(static_cast<std::size_t>(n));
-        int parents[8];
-        std::fill(std::begin(parents), std::end(parents), n);
-        for (int k = 0; k < n; ++k) {
-            const int level = std::clamp(outline_[static_cast<std::size_t>(k)].level, 1, 7);
-            parent_of[static_cast<std::size_t>(k)] = parents[level - 1];
-            nodes[static_cast<std::size_t>(parents[level - 1])].children.push_back(k);
-            for (int l = level; l < 8; ++l) parents[l] = k;
-        }
-        for (int j = n - 1; j >= -1; --j) {  // children come after their parent, the root last
-            const int k = j < 0 ? n : j;
-            Node &node = nodes[static_cast<std::size_t>(k)];
-            for (int c : node.children) {
-                node.count += 1;
-                if (outline_[static_cast<std::size_t>(c)].open) node.count += nodes[static_cast<std::size_t>(c)].count;
-            }
-        }
-        auto obj_of = [&](int k) { return k == n ? outline_root : outline_root + 1 + k; };
-        auto family = [&](const Node &node) {
-            if (node.children.empty()) return;
-            out += " /First ";
-            ref(obj_of(node.children.front()));
-            out += " /Last ";
-            ref(obj_of(node.children.back()));
-        };
-        begin(outline_root);
-        out += "<< /Type /Outlines";
-        family(nodes[static_cast<std::size_t>(n)]);
-        out += " /Count " + std::to_string(nodes[static_cast<std::size_t>(n)].count) + " >>\nendobj\n";
-        for (int k = 0; k < n; ++k) {
-            const Outline &o = outline_[static_cast<std::size_t>(k)];
-            const Node &node = nodes[static_cast<std::size_t>(k)];
-            const std::vector<int> &sibs = nodes[static_cast<std::size_t>(parent_of[static_cast<std::size_t>(k)])].children;
-            const std::size_t pos = static_cast<std::size_t>(std::find(sibs.begin(), sibs.end(), k) - sibs.begin());
-            begin(obj_of(k));
-            out += "<< /Title " + text_string(o.title) + " /Parent ";
-            ref(obj_of(parent_of[static_cast<std::size_t>(k)]));
-            if (pos > 0) {
-                out += " /Prev ";
-                ref(obj_of(sibs[pos - 1]));
-            }
-            if (pos + 1 < sibs.size()) {
-                out += " /Next ";
-                ref(obj_of(sibs[pos + 1]));
-            }
-            family(node);
-            if (!node.children.empty()) out += " /Count " + std::to_string(o.open ? node.count : -node.count);
-            out += " /Dest [";
-            ref(first_page + 2 * std::clamp(o.page, 0, std::max(0, page_count - 1)));
-            out += " /XYZ ";
-            OliPdf_Number(out, o.x);
-            out += ' ';
-            OliPdf_Number(out, o.y);
-            out += " 0] >>\nendobj\n";
+// The outline: its root and the entries, each with its parent, siblings, children and place.
+void OliPdfFile::write_outline(Writer &w) const {
+    if (!w.outline_root) return;
+    std::string &out = w.out;
+    // the tree as the levels give it: an entry is the child of the last entry above its level
+    const int n = static_cast<int>(outline_.size());
+    std::vector<Node> nodes(static_cast<std::size_t>(n) + 1);  // the root last
+    std::vector<int> parent_of(static_cast<std::size_t>(n));
+    int parents[8];
+    std::fill(std::begin(parents), std::end(parents), n);
+    for (int k = 0; k < n; ++k) {
+        const int level = std::clamp(outline_[static_cast<std::size_t>(k)].level, 1, 7);
+        parent_of[static_cast<std::size_t>(k)] = parents[level - 1];
+        nodes[static_cast<std::size_t>(parents[level - 1])].children.push_back(k);
+        for (int l = level; l < 8; ++l) parents[l] = k;
+    }
+    for (int j = n - 1; j >= -1; --j) {  // children come after their parent, the root last
+        const int k = j < 0 ? n : j;
+        Node &node = nodes[static_cast<std::size_t>(k)];
+        for (int c : node.children) {
+            node.count += 1;
+            if (outline_[static_cast<std::size_t>(c)].open) node.count += nodes[static_cast<std::size_t>(c)].count;
         }
     }
-
-    const std::size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(total) + "\n0000000000 65535 f \n";
-    char line[32];
-    for (int k = 1; k < total; ++k) {
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", at[static_cast<std::size_t>(k)]);
-        out += line;
+    auto obj_of = [&](int k) { return k == n ? w.outline_root : w.outline_root + 1 + k; };
+    auto family = [&](const Node &node) {
+        if (node.children.empty()) return;
+        out += " /First ";
+        w.ref(obj_of(node.children.front()));
+        out += " /Last ";
+        w.ref(obj_of(node.children.back()));
+    };
+    w.begin(w.outline_root);
+    out += "<< /Type /Outlines";
+    family(nodes[static_cast<std::size_t>(n)]);
+    out += " /Count " + std::to_string(nodes[static_cast<std::size_t>(n)].count) + " >>\nendobj\n";
+    for (int k = 0; k < n; ++k) {
+        const Outline &o = outline_[static_cast<std::size_t>(k)];
+        const Node &node = nodes[static_cast<std::size_t>(k)];
+        const std::vector<int> &sibs = nodes[static_cast<std::size_t>(parent_of[static_cast<std::size_t>(k)])].children;
+        const std::size_t pos = static_cast<std::size_t>(std::find(sibs.begin(), sibs.end(), k) - sibs.begin());
+        w.begin(obj_of(k));
+        out += "<< /Title " + text_string(o.title) + " /Parent ";
+        w.ref(obj_of(parent_of[static_cast<std::size_t>(k)]));
+        if (pos > 0) {
+            out += " /Prev ";
+            w.ref(obj_of(sibs[pos - 1]));
+        }
+        if (pos + 1 < sibs.size()) {
+            out += " /Next ";
+            w.ref(obj_of(sibs[pos + 1]));
+        }
+        family(node);
+        if (!node.children.empty()) out += " /Count " + std::to_string(o.open ? node.count : -node.count);
+        out += " /Dest [";
+        w.ref(w.first_page + 2 * std::clamp(o.page, 0, std::max(0, w.page_count - 1)));
+        out += " /XYZ ";
+        OliPdf_Number(out, o.x);
+        out += ' ';
+        OliPdf_Number(out, o.y);
+        out += " 0] >>\nendobj\n";
     }
-    out += "trailer\n<< /Size " + std::to_string(total) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return true;
 }

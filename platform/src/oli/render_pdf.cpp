@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,14 @@ Face load_face(FT_Library lib, const char *file, const char *family, bool bold) 
     return f;
 }
 
+const struct {
+    const char *file, *family;
+    bool bold;
+} kFaceFiles[FACE_COUNT] = {{"DejaVuSansMono.ttf", "DejaVu Sans Mono", false},
+                            {"DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono", true},
+                            {"DejaVuSans.ttf", "DejaVu Sans", false},
+                            {"DejaVuSans-Bold.ttf", "DejaVu Sans", true}};
+
 // The faces, each loaded when a page first needs it, once for the whole run (cairo keeps
 // references to them in its caches): a list without bold text or drawings loads neither.
 const Face &face(Face_Id id) {
@@ -62,14 +72,7 @@ const Face &face(Face_Id id) {
         return x;
     }();
     if (!f.tried[id]) {
-        static const struct {
-            const char *file, *family;
-            bool bold;
-        } kFiles[FACE_COUNT] = {{"DejaVuSansMono.ttf", "DejaVu Sans Mono", false},
-                                {"DejaVuSansMono-Bold.ttf", "DejaVu Sans Mono", true},
-                                {"DejaVuSans.ttf", "DejaVu Sans", false},
-                                {"DejaVuSans-Bold.ttf", "DejaVu Sans", true}};
-        f.faces[id] = load_face(f.lib, kFiles[id].file, kFiles[id].family, kFiles[id].bold);
+        f.faces[id] = load_face(f.lib, kFaceFiles[id].file, kFaceFiles[id].family, kFaceFiles[id].bold);
         f.tried[id] = true;
     }
     return f.faces[id];
@@ -255,17 +258,22 @@ struct Cairo_Canvas {
 // On our own PDF writer: points from the page's top-left, as cairo's device space, and glyphs
 // placed as cairo places them (its matrices, its current point kept in 1/256 of a point), so
 // that text tools read the page as they read cairo's. A face that is not at hand as a file
-// (`failed`) leaves the PDF to cairo.
+// (`failed`, the reason in `why`) leaves the PDF to cairo.
 struct Pdf_Canvas {
     OliPdfFile &pdf;
     bool failed = false;
+    std::string why{};
     int fonts[FACE_COUNT] = {-1, -1, -1, -1};
     const OliPdfMatrix page = OliPdfMatrix::multiply(OliPdfMatrix::scale(kPtPerCm, kPtPerCm), OliPdfMatrix{});
 
+    void no_file(Face_Id id) {
+        failed = true;
+        if (why.empty()) why = std::string("die Schrift ") + kFaceFiles[id].file + " fehlt";
+    }
     int font(Face_Id id) {
         if (fonts[id] < 0) {
             if (!face(id).ft) {
-                failed = true;
+                no_file(id);
                 return -1;
             }
             fonts[id] = pdf.font(face(id).ft);
@@ -296,8 +304,8 @@ struct Pdf_Canvas {
         for (OliPdfGlyph &x : p) page.apply(x.x, x.y);
         pdf.glyphs(f, OliPdfMatrix::multiply(OliPdfMatrix::scale(size, size), page), rgb, p.data(), p.size());
     }
-    int mono_by_name(const OliOp &, Face_Id) {
-        failed = true;
+    int mono_by_name(const OliOp &, Face_Id id) {
+        no_file(id);
         return 0;
     }
     // as cairo sets it: glyph after glyph by their advances from the current point, aligned on
@@ -850,8 +858,9 @@ cairo_status_t write_file(void *closure, const unsigned char *data, unsigned int
                                                                                  : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// The PDF of the layout by our own writer; false when a face is not at hand as a file.
-bool own_pdf(const OliLayout &layout, std::string &out) {
+// The PDF of the layout by our own writer; false (with the reason in `why`) when a face is not at
+// hand as a file or cannot be embedded.
+bool own_pdf(const OliLayout &layout, std::string &out, std::string &why) {
     const double height = OLI_PAGE_H * kPtPerCm;
     OliPdfFile pdf(OLI_PAGE_W * kPtPerCm, height);
     Pdf_Canvas c{pdf};
@@ -859,7 +868,10 @@ bool own_pdf(const OliLayout &layout, std::string &out) {
         pdf.begin_page();
         draw_pdf_page(c, page);
         pdf.end_page();
-        if (c.failed) return false;
+        if (c.failed) {
+            why = c.why;
+            return false;
+        }
     }
     pdf.info(layout.title, "olirender");
     // a bookmark's place to the hundredth of a point, as cairo's link was written
@@ -867,13 +879,15 @@ bool own_pdf(const OliLayout &layout, std::string &out) {
     for (const OliOutline &o : layout.outline)
         pdf.outline(std::clamp(o.level, 1, 7), o.title, o.page, hundredths(OLI_MARGIN_LEFT * kPtPerCm),
                     height - hundredths(o.y * kPtPerCm), std::clamp(o.level, 1, 7) == 1);
-    return pdf.finish(out);
+    return pdf.finish(out, &why);
 }
 
-// The PDF of the layout: by our own writer, or by cairo when a face is missing.
+// The PDF of the layout: by our own writer, or by cairo when a face is missing or cannot be
+// embedded (said on standard error: cairo's file is larger and slower to make).
 std::string pdf_bytes(const OliLayout &layout) {
-    std::string out;
-    if (own_pdf(layout, out)) return out;
+    std::string out, why;
+    if (own_pdf(layout, out, why)) return out;
+    std::fprintf(stderr, "olirender: %s, cairo schreibt das PDF\n", why.c_str());
     out.clear();
     cairo_surface_t *s = cairo_pdf_surface_create_for_stream(append_bytes, &out, OLI_PAGE_W * kPtPerCm, OLI_PAGE_H * kPtPerCm);
     cairo_render(s, layout);
@@ -987,6 +1001,33 @@ std::vector<OliWord> OliRender_Words(const OliPage &page) {
 
 std::string OliRender_Pdf_Bytes(const OliLayout &layout) { return pdf_bytes(layout); }
 
+int (*OliRender_Sync)(int fd) = fsync;
+
+namespace {
+
+// Puts a finished file on the disk before it is renamed into place, so that a crash of the
+// machine leaves the old file or the whole new one (EINVAL, EROFS: a file system that does not
+// sync).
+bool sync_stream(FILE *f) {
+    if (std::fflush(f) != 0) return false;
+    return OliRender_Sync(fileno(f)) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+// Renames the file into place and makes the rename last (the folder's entry on the disk).
+bool put_in_place(const std::string &tmp, const std::string &path) {
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) return false;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error) {
     const std::string bytes = pdf_bytes(layout);
     std::string tmp = path + ".XXXXXX";
@@ -1004,8 +1045,9 @@ bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::
         return false;
     }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = ok && sync_stream(f);
     ok = std::fclose(f) == 0 && ok;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    ok = ok && put_in_place(tmp, path);
     if (!ok) {
         unlink(tmp.c_str());
         if (error) *error = "kann " + path + " nicht schreiben";
@@ -1040,8 +1082,9 @@ bool OliRender_Write_Png(const OliLayout &layout, int page, double x, double y, 
     if (f) {
         fchmod(fd, 0644);
         ok = cairo_surface_write_to_png_stream(s, write_file, f) == CAIRO_STATUS_SUCCESS;
+        ok = ok && sync_stream(f);
         ok = std::fclose(f) == 0 && ok;
-        if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+        ok = ok && put_in_place(tmp, path);
     }
     if (fd >= 0 && !ok) unlink(tmp.c_str());
     cairo_surface_destroy(s);
