@@ -86,6 +86,25 @@ void load_case_into_item0(Details_Record *d, const double *row, int side) {
     d->list2[0].f[DLI_V_Z] = v[15];
 }
 
+// The distance along the bracket axis from the load's centre to the end of the length L_k (on a
+// haunched side the end of the haunch).
+double load_distance_from_end(const Konsole_Side_Record &s) {
+    const double ab = s.alpha_b * kRadPerDeg;
+    return (s.L_k - s.a) / std::cos(ab) - s.bracket.h * std::tan(ab);
+}
+
+// That distance x_F with its derivation: the check of the web at the bracket end measures its c
+// from there to the end of the stiff bearing length.
+void print_load_position(FILE *list, const Konsole_Side_Record &s) {
+    const double x_F = load_distance_from_end(s);
+    OList_Printf(list, "%sAbstand der Lastmitte vom Konsolenende x╬\\F╬r = "_cp, Rec_Line_Prefix);
+    if (std::fabs(s.alpha_b) < 0.001)
+        OList_Printf(list, "L╬\\k╬r - úa = %.1lf - %.1lf = %.1lf mm\n"_cp, s.L_k, s.a, x_F);
+    else
+        OList_Printf(list, "(L╬\\k╬r - úa)/cos ║╬\\b╬r - h╬\\b╬r%stan ║╬\\b╬r = %.1lf mm,  ║╬\\b╬r = %.1lf°\n"_cp,
+                     Rec_Times_Sign, x_F, s.alpha_b);
+}
+
 int run(Details_Record *d, FILE *list, int load_case, int side, int purpose) {
     return Konsole_Get_Check_Entries()->details(d, list, load_case, side, purpose);
 }
@@ -161,8 +180,7 @@ int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introducti
         }
         w.ribs_carry_load = d->transverse_stiffeners;
         w.position = 2;
-        const double ab = s.alpha_b * kRadPerDeg;
-        w.c = (s.L_k - s.a) / std::cos(ab) - s.bracket.h * std::tan(ab);
+        w.c = load_distance_from_end(s);
         if (w.c < 0) w.point_load_check = 0;
     }
 
@@ -217,6 +235,9 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     d->run_checks = 1;
 
     Konsole_Design_Values_ULS(r, side, list, mode);
+    const Details_Web_Bearing_Record &wb = d->web_bearing;
+    if (list && wb.point_load_check && !(d->transverse_stiffeners && wb.ribs_carry_load && wb.full_height_rib))
+        print_load_position(list, r->data.side[side]);
     int n = std::min(r->uls_count, r->result_count);
     if (!r->result_rows || !r->uls_cases) n = 0;
     n = std::min(n, d->list2_count);

@@ -136,6 +136,23 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
                              F * 0.001, s_s);
         }
         const OList_Indent in(list, two);
+        // Type (c): EN 1993-1-5 6.1(4) measures c from the end of the stiff bearing length, which
+        // lies centred on the load, to the girder end; the record gives the load's centre.
+        double c = 0.0;
+        if (type != 0 && type != 1) {
+            c = std::max(0.0, r->c - s_s / 2);
+            if (list) {
+                OList_Printf(list,
+                             "%sAbstand der Lasteinleitung vom Trägerende c = x╬\\F╬r - s╬\\s╬r/2 = %.1lf - %.1lf/2"_cp,
+                             P, r->c, s_s);
+                if (r->c - s_s / 2 < 0.0)
+                    OList_Printf(list, " = %.1lf mm < 0  ê  c = 0 mm"_cp, r->c - s_s / 2);
+                else
+                    OList_Printf(list, " = %.1lf mm", c);
+                if (full) OList_Printf(full, ",  x╬\\F╬r: Abstand der Lastmitte vom Trägerende"_cp);
+                OList_Printf(list, "\n");
+            }
+        }
         double k_F = 0.0, F_cr = 0.0;
         if (r->method == 0) {
             if (type == 0 || type == 1) {
@@ -147,7 +164,7 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             } else {
                 // EN 1993-1-5 Figure 6.1 limits the coefficient of type (c) to 6; the line says so
                 // when the limit takes effect.
-                const double k_F_formula = 2 + 6 * (s_s + r->c) / h_w;
+                const double k_F_formula = 2 + 6 * (s_s + c) / h_w;
                 k_F = std::min(6.0, k_F_formula);
                 if (full && k_F_formula > 6.0)
                     OList_Printf(
@@ -184,7 +201,7 @@ double Details_Check_Point_Load_Buckling(Details_Point_Load_Record *r, FILE *lis
             Rec_Line_Red_Message(list, "kritische Beullast nicht ermittelbar"_cp);
             return -1.0;
         }
-        const double l_e = std::min(k_F * l_e0, s_s + r->c);
+        const double l_e = std::min(k_F * l_e0, s_s + c);
         double m_2 = use_m2 ? 0.02 * (h_w / t_f) * (h_w / t_f) : 0.0;
         Lengths l{};
         double F_y = 0.0, lambda = 0.0;

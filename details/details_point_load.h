@@ -13,7 +13,8 @@ struct Details_Point_Load_Record {
     const Plate_Record *panel; // material, t_w = t, h_w = b, a = l
     double b_f, t_f;           // the loaded flange
     double s_s;                // stiff bearing length of the single load
-    double c;                  // type (c): distance of the load from the girder end
+    double c;                  // type (c): distance of the load's centre from the girder end; the
+                               // check measures c from the end of s_s (never below 0)
     double s_s_double;         // stiff bearing length of the double load, 0 without one
     double f_z_ed;             // design force of one load
     double gamma_m1;

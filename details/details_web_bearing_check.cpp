@@ -103,6 +103,28 @@ Case_Outcome check_case(Details_Web_Context *c, const Details_Case_Procedure *p,
     return CASE_EVALUATED;
 }
 
+// The area that carries V_z in the elastic check at the web root: the web alone, h_w t_w for each
+// web (EN 1993-1-1 6.2.6(5)), as the web root lies in the web. The plastic shear area of a rolled
+// section adds parts of its flanges and its fillets and understates the stress there by a third and
+// more. Never more than the section's shear area; a section without a web between flanges keeps
+// that area. `webs` gets the number of webs counted, 0 where the shear area stands.
+double web_root_shear_area(const Profile_Record &S, int *webs) {
+    int n = 0;
+    if (Profile_Type_Matches(PROFILE_I, S.type) || S.type == PROFILE_C || S.type == PROFILE_U || S.type == PROFILE_Z ||
+        S.type == PROFILE_T || S.type == PROFILE_HALF_I)
+        n = 1;
+    else if (S.type == PROFILE_BOX || S.type == PROFILE_RECTANGLE)
+        n = 2;
+    const double h_w = S.h - S.t_o - S.t_u;
+    const double A_w = n * h_w * S.t_w;
+    if (n == 0 || A_w <= 0.001 || (S.A_vz > 0.001 && A_w >= S.A_vz)) {
+        *webs = 0;
+        return S.A_vz;
+    }
+    *webs = n;
+    return A_w;
+}
+
 bool skipped_quietly(const Details_Case_Procedure *p, int i, int start) {
     return i > start && p->count > 1 && !Details_Load_Item_Is_Loaded(&p->items[i], 0);
 }
@@ -225,7 +247,9 @@ int Details_Point_Stresses(Details_Record *d, const Profile_Record *S, const Det
     const bool simple = !d->long_stiffeners && std::fabs(forces.v_y) < 0.1 && std::fabs(forces.m_z) < 0.1 &&
                         std::fabs(forces.m_x) < 0.1;
     if (simple) {
-        out->tau = S->A_vz > 0.001 ? std::fabs(forces.v_z) / S->A_vz : 0.0;
+        int webs = 0;
+        const double A_w = web_root_shear_area(*S, &webs);
+        out->tau = A_w > 0.001 ? std::fabs(forces.v_z) / A_w : 0.0;
         out->sigma_v = std::sqrt(3 * out->tau * out->tau + out->sigma_x * out->sigma_x);
     } else {
         out->tau = pt.tau;
@@ -259,6 +283,20 @@ double Details_Run_Case_Procedure(Details_Web_Context *c, const Details_Case_Pro
                 if (std::fabs(r.F_z_Ed - p->F_limit_state) > 0.1) OList_Printf(list, "reduzierte ");
                 OList_Printf(list, "Querbelastung F╬\\z,Ed╬r = %.1lf kN\n"_cp, r.F_z_Ed * 0.001);
             }
+        }
+        if (c->level >= 1 && !d->long_stiffeners) {
+            // The rule of the shear stress that the cases below take (without V_y, M_z and M_x).
+            int webs = 0;
+            const Profile_Record &S = *c->S;
+            const double A_w = web_root_shear_area(S, &webs);
+            OList_Printf(list, "%sSchubspannung im Steg Í╬\\xz,Ed╬r = V╬\\z,Ed╬r/A╬\\w╬r,  A╬\\w╬r = "_cp, P);
+            if (webs == 1) OList_Printf(list, "h╬\\w╬r%st╬\\w╬r = "_cp, Rec_Times_Sign);
+            if (webs == 2) OList_Printf(list, "2%sh╬\\w╬r%st╬\\w╬r = "_cp, Rec_Times_Sign, Rec_Times_Sign);
+            if (webs == 0) OList_Printf(list, "A╬\\v╬r = "_cp);
+            OList_Printf(list, "%.2lf cm²"_cp, A_w * 0.01);
+            if (webs > 0 && c->level >= 2)
+                OList_Printf(list, ",  h╬\\w╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm"_cp, S.h - S.t_o - S.t_u, S.t_w);
+            OList_Printf(list, "\n");
         }
         if (c->level >= 2 && pc.intermediate_results && d->unstiffened_forces == 1 && c->moved) {
             OList_Printf(list, "%sBiegemomente bezogen auf den versteiften Querschnitt:\n", P);

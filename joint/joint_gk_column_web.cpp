@@ -23,12 +23,17 @@ namespace {
 
 // The column's transverse stiffener at the flange the component loads, and its offset from the
 // column's stiffener data (frame corners with an inclined beam measure it along the beam).
-void stiffener_at_flange(const Joint_Component_Call *c, int *stiffened, Plate_Record *plate, double *offset) {
+// `recess` and `weld_flange` get the stiffener's recess at the web root and the throat of its welds
+// to the flange where given.
+void stiffener_at_flange(const Joint_Component_Call *c, int *stiffened, Plate_Record *plate, double *offset,
+                         double *recess_out = nullptr, double *weld_flange = nullptr) {
     const Anschluss_Geometry &g = c->record->geometry;
     int present = 0;
     double recess = 0, wf = 0, ww = 0;
     Plate_Clear(plate);
     ConnGeo_Intermediate_Plate(&g, c->side, c->s->mirrored, &present, &recess, &wf, &ww, plate);
+    if (recess_out) *recess_out = recess;
+    if (weld_flange) *weld_flange = wf;
     *stiffened = present ? 1 : 0;
     const Anschluss_Side &m = model(c);
     const double d_st = g.column.stiffener_distance;
@@ -386,7 +391,14 @@ void gk3_fill(void *w, Joint_Component_Call *c) {
     if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
     if (S.connection_type == ANSCHLUSS_WELDED && k.transform.flange_stiffener) {
         double offset = 0;
-        stiffener_at_flange(c, &r.stiffened, &r.stiffener, &offset);
+        stiffener_at_flange(c, &r.stiffened, &r.stiffener, &offset, &r.c_st, &r.a_st_f);
+        r.gamma_M2 = gamma(c, SAFETY_M2);
+        // The recess that the stiffener checks take where none is given: 1.5 r of a rolled column,
+        // 1.5 x the leg 2^0.5 a (= 2.1213 a) of a welded one's web weld; a negative value asks for none.
+        if (r.c_st < -0.001)
+            r.c_st = 0;
+        else if (r.c_st <= 0.01)
+            r.c_st = col.rolled ? 1.5 * col.r_bottom : 2.121320343559643 * col.a_bottom;
         if (two_sided(c)) {
             double v[4] = {};
             double t_s = c->record->geometry.column.stiffener_plate.t;

@@ -92,6 +92,12 @@ struct ColWeb_Tension_Record {
     Profile_Record section;
     double b_eff_t_wc;         // result, mm
     double F_t_wc_Rd;          // result, N
+    // The stiffeners' fillet welds at the loaded flange (welded only, filled by the joint, not in
+    // the file form): throat a_st,f, the recess c_st at the web root that shortens them, and the
+    // gamma_M2 of their strength. The stiffeners carry no more than these welds pass on.
+    double a_st_f;
+    double c_st;
+    double gamma_M2;
 };
 
 void ColWeb_Init_Shear(ColWeb_Shear_Record *r);

@@ -280,12 +280,17 @@ double full_height(Run &x) {
         not_effective(list);
         return x.F_u;
     }
-    // torsional buckling of the stiffener (EN 1993-1-5 9.2.1)
+    // Torsional buckling of the stiffener (EN 1993-1-5 9.2.1(8)): an open flat rotates about the
+    // edge welded to the web, so its polar moment is taken about that edge, b t³/12 + t b³/3; the
+    // one about its own centroid is four times smaller in the dominant term and would pass
+    // stiffeners that twist off.
     const double I_T = b_st * t_st * t_st * t_st / 3;
-    const double I_p = (b_st * t_st * t_st * t_st + t_st * b_st * b_st * b_st) / 12;
+    const double I_p = b_st * t_st * t_st * t_st / 12 + t_st * b_st * b_st * b_st / 3;
     const double q = I_p > 0 ? I_T / I_p : 0.0;
     const double q_min = E_st > 0 ? 5.3 * f_y_st / E_st : 0.0;
-    const bool torsion_ok = !(q < q_min - 0.001);
+    // The limit is near 0.006 for S235 and 0.009 for S355: a tolerance of 0.001 would let a ratio a
+    // sixth below it pass, so only rounding is forgiven.
+    const bool torsion_ok = !(q < q_min * (1 - 1e-6));
     if (list) {
         if (P >= 1) {
             heading(list, P, "Anforderung an die Steifen zur Vermeidung von Drillknicken");
@@ -295,8 +300,9 @@ double full_height(Run &x) {
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr\n", I_T * 1e-4);
             OList_Printf(list, "%spolares Trägheitsmoment der Steifen I╬\\p╬r"_cp, Rec_Line_Prefix);
             if (P > 1)
-                OList_Printf(list, " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 12"_cp, Rec_Times_Sign,
-                             Rec_Times_Sign);
+                OList_Printf(list,
+                             " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 3  (um den Anschluss am Steg)"_cp,
+                             Rec_Times_Sign, Rec_Times_Sign);
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr\n", I_p * 1e-4);
         }
         OList_Printf(list, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r"_cp, Rec_Line_Prefix, q,

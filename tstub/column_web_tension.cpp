@@ -12,6 +12,7 @@
 #include "gk_formulas.h"
 #include "rec_version.h"
 #include "safety.h"
+#include "weld_check.h"
 
 using namespace colweb;
 
@@ -44,6 +45,7 @@ void ColWeb_Init_Tension(ColWeb_Tension_Record *r) {
     Profile_Clear(&r->section);
     r->section.origin = PROFILE_ORIGIN_LIBRARY;
     r->b_eff_t_wc = r->F_t_wc_Rd = 0;
+    r->a_st_f = r->c_st = r->gamma_M2 = 0;
 }
 
 ColWeb_Tension_Record *ColWeb_Clear_Tension_Results(ColWeb_Tension_Record *r) {
@@ -219,17 +221,38 @@ double web_plate_thickness(const ColWeb_Tension_Record *r, FILE *list, int P) {
     return t_w;
 }
 
-// The stiffened web: the stiffeners with the web between them carry the flange force.
+// What the stiffeners' welds at the loaded flange pass on: two stiffeners with a fillet on each face
+// over b_st - c_st, F_w = 4 a_st,f (b_st - c_st) f_vw,d (EN 1993-1-8 4.5.3.3). 0 without welds or
+// without a gamma_M2: a stiffener that is not known to be attached carries nothing.
+double stiffener_weld_resistance(const ColWeb_Tension_Record *r, double *f_vw_d) {
+    const Plate_Record &st = r->stiffener;
+    Plate_Record web;
+    Plate_Clear(&web);
+    web.mat = r->material;
+    *f_vw_d = std::max(0.0, WeldChk_Shear_Strength(&st, &web, r->gamma_M2, nullptr, 0));
+    return 4 * std::max(0.0, r->a_st_f) * std::max(0.0, st.b - r->c_st) * *f_vw_d;
+}
+
+// The stiffened web: the stiffeners with the web between them carry the flange force, the
+// stiffeners' share 2 b_st t_st f_y,st/gamma_M0 no more than their welds at the flange pass on.
 double stiffened_resistance(ColWeb_Tension_Record *r, FILE *list, int P, double *b_eff) {
     const Plate_Record &st = r->stiffener;
     const double A_st = (2 * st.b + r->t_wc) * st.t;
     *b_eff = 2 * st.b + r->t_wc;
-    const double F = A_st * st.mat.fy / r->gamma_M0;
+    const double F_web = r->t_wc * st.t * st.mat.fy / r->gamma_M0;
+    const double F_plates = 2 * st.b * st.t * st.mat.fy / r->gamma_M0;
+    double f_vw_d = 0;
+    const double F_w = stiffener_weld_resistance(r, &f_vw_d);
+    const bool by_welds = F_w < F_plates;
+    const double F = F_web + std::min(F_plates, F_w);
     if (!list) return F;
     if (P < 1) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         OList_Printf(list, "F\xCE\\t,wc,Rd\xCEr");
         OList_Printf(list, " = %.2lf kN", F * 0.001);
+        if (by_welds)
+            OList_Printf(list, ",  Steifenanteil begrenzt auf die Schweißnähte F╬\\w,st,Rd╬r = %.2lf kN"_cp,
+                         F_w * 0.001);
         OList_Printf(list, "\n");
         return F;
     }
@@ -242,12 +265,28 @@ double stiffened_resistance(ColWeb_Tension_Record *r, FILE *list, int P, double 
     OList_Printf(list, "%sFläche der Steifen einschl. Steg A╬\\st╬r"_cp, Rec_Line_Prefix);
     OList_Printf(list, " = (2%sb\xCE\\st\xCEr+t\xCE\\wc\xCEr)%st\xCE\\st\xCEr", Rec_Times_Sign, Rec_Times_Sign);
     OList_Printf(list, " = %.2lf cm²\n"_cp, A_st * 0.01);
+    OList_Printf(
+        list,
+        "%sSchweißnähte der Steifen am Flansch F╬\\w,st,Rd╬r = 4%sa╬\\st,f╬r%s(b╬\\st╬r-c╬\\st╬r)%sf╬\\vw,d╬r = %.2lf kN"_cp,
+        Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, F_w * 0.001);
+    if (P > 1)
+        OList_Printf(list, ",  a╬\\st,f╬r = %.1lf mm,  c╬\\st╬r = %.1lf mm,  f╬\\vw,d╬r = %.1lf N/mm²"_cp, r->a_st_f,
+                     r->c_st, f_vw_d);
+    OList_Printf(list, "\n");
     OList_Printf(list, "%s", Rec_Line_Prefix);
     OList_Printf(list, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug"_cp);
     OList_Printf(list, " ");
     OList_Printf(list, "F\xCE\\t,wc,Rd\xCEr");
-    OList_Printf(list, " = A╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r"_cp, Rec_Times_Sign);
+    if (by_welds)
+        OList_Printf(list, " = t╬\\wc╬r%st╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r + F╬\\w,st,Rd╬r"_cp, Rec_Times_Sign,
+                     Rec_Times_Sign);
+    else
+        OList_Printf(list, " = A╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r"_cp, Rec_Times_Sign);
     OList_Printf(list, " = %.2lf kN", F * 0.001);
+    if (by_welds)
+        OList_Printf(list,
+                     "  (Steifenanteil 2%sb╬\\st╬r%st╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r = %.2lf kN > F╬\\w,st,Rd╬r)"_cp,
+                     Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, F_plates * 0.001);
     if (P > 1) {
         OList_Printf(list, ",  f\xCE\\y,st\xCEr = %.1lf N/mm\xFD", st.mat.fy);
         OList_Printf(list, "\n");

@@ -69,7 +69,10 @@ TEST(ExampleListsAgree, TheWeldMethodOfThePageChoosesTheWeldCheck) {
 // values: z_b = 270 - 13 = 257 mm, z_bu = 257 / 2 = 128.5 mm from the centroid of the HE 280 A;
 // M_Ed = 34.05 - 20 * 0.1285 = 31.48 kNm and U_m = 31.48 / (430.9 * 0.257) = 0.284. The web panel
 // of the one-sided K001: V_c,w,Ed = 34.05 / 0.257 = 132.49 kN. The failure line names component 1
-// alone, whose V_wp,Rd / beta = 430.9 kN lowers F_t,Rd = 855.4 kN of component 3.
+// alone, whose V_wp,Rd / beta = 430.9 kN lowers F_t,Rd = 440.1 kN of component 3: the column web
+// with its 136 x 13 stiffeners, which count as far as their fillets a 5 at the flange pass the
+// force on, 8 x 13 x 235 + 4 x 5 x (136 - 36) x 360/(3^0.5 x 0.8 x 1.25) = 24.44 + 415.69 kN
+// (not A_st f_y = 855.4 kN).
 TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
     const Example_List l = run_example(Example::K001, "agree_k001");
     ASSERT_EQ(l.status, 1);
@@ -78,12 +81,14 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
     EXPECT_TRUE(has(t, "Biegemoment: MEd = Md - Nd.zbu = 31.48 kNm, zbu = 128.5 mm\n"));
     EXPECT_TRUE(has(t, "\n1 0.561 0.284 0.307 "));
     EXPECT_TRUE(has(t, "Schubkraft: Vc,w,Ed = Md/z - (Vc1-Vc2)/2 = 132.49 kN, z = 257.0 mm\n"));
-    const std::string joint = chapter(t, "Ft,Rd* = 855.4 kN", "Tragfähigkeit der Flansche");
+    const std::string joint = chapter(t, "Ft,Rd* = 440.1 kN", "Tragfähigkeit der Flansche");
     EXPECT_TRUE(has(joint, "FRd = 430.9 kN\nMögliches Versagen durch Grundkomponente 1\n")) << joint;
     EXPECT_TRUE(has(t, "Tragfähigkeit (endgültig)"));
 }
 
-// K002: the right side's F_Rd = 777.6 kN is set by component 2 alone. Both sides load the one web
+// K002: the right side's F_Rd = 440.1 kN is set by component 3, the stiffened column web in tension
+// whose stiffeners count as far as their welds carry (as in K001; component 2 gives 777.6 kN), so
+// M_j,Rd = 440.1 x 0.257 = 113.1 kNm. Both sides load the one web
 // panel with (M_d1 - M_d2)/z: the right side over its flange distance z = 257 mm,
 // (34.05 - 26.50) / 0.257 = 29.38 kN; the left side, seen from its own model, over the equivalent
 // lever arm of its end plate's three rows, (26.50 - 34.05) / 0.1674 = -45.11 kN. Each side checks
@@ -94,7 +99,8 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     const size_t left_at = l.text.find("Nachweise links");
     ASSERT_NE(left_at, std::string::npos);
     const std::string right = l.text.substr(0, left_at), left = l.text.substr(left_at);
-    EXPECT_TRUE(has(right, "FRd = 777.6 kN\nMögliches Versagen durch Grundkomponente 2\n")) << right;
+    EXPECT_TRUE(has(right, "FRd = 440.1 kN\nMögliches Versagen durch Grundkomponente 3\n")) << right;
+    EXPECT_TRUE(has(right, "Mj,Rd = FRd.z = 113.1 kNm")) << right;
     EXPECT_TRUE(has(right, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = 29.38 kN, z = 257.0 mm\n"));
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
     EXPECT_TRUE(has(left, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = -45.11 kN, z = zeq = 167.4 mm\n"));

@@ -131,10 +131,13 @@ TEST(ExampleLists, K001EveryChapterAndTheHandWorkedValues) {
     EXPECT_EQ(count_of(l.text, "Nachweisergebnis"), 1);
     EXPECT_TRUE(has(l.oli, records_test::cp(kFatigueFactorLine)));
     expect_right_side_values(l.text);
-    // the connection governs: the result table's starred row and the final maximum agree
-    EXPECT_TRUE(has(l.text, "\n1 0.561 0.374 0.561 "));
-    EXPECT_TRUE(has(l.text, " 0.561*"));
-    expect_final_result(l.text, "max U = 0.561 < 1 ok", "Anschluss an die Stütze");
+    // the web root of the load introduction governs: tau = V_z/(h_w t_w) = 150000/(244 x 8)
+    // = 76.8 N/mm² with sigma_x -4.0 and sigma_z -33.9 N/mm², sigma_v = (4.0² + 33.9² - 4.0 x 33.9
+    // + 3 x 76.8²)^0.5 = 136.9 N/mm², U = 136.9/235 = 0.583 (the connection 0.561); the result
+    // table's starred row and the final maximum agree
+    EXPECT_TRUE(has(l.text, "\n1 0.561 0.583 0.561 "));
+    EXPECT_TRUE(has(l.text, " 0.583*"));
+    expect_final_result(l.text, "max U = 0.583 < 1 ok", "Lasteinleitung in die Konsole");
     // the fatigue checks of the connection and of the profile pass below it
     // (the welds at the upper and the lower flange give the same range on this symmetric section;
     // the first of them is named)

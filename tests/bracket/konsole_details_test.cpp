@@ -403,12 +403,13 @@ TEST(KonsoleLoadIntroduction, ExampleWithTheRealChecks) {
         EXPECT_NE(t.find("Stegpressung (GZT)"), std::string::npos) << t;
         EXPECT_EQ(t.find("Querlastbeulen"), std::string::npos) << t;
         const double *row = r->result_rows[0].v;
-        EXPECT_NEAR(row[7], 0.374, 0.0005);
-        EXPECT_NEAR(row[8], 0.374, 0.0005);
+        // the web root: tau = 150000/(244 x 8) = 76.8 N/mm², sigma_v 136.9 N/mm², 136.9/235
+        EXPECT_NEAR(row[7], 0.583, 0.0005);
+        EXPECT_NEAR(row[8], 0.583, 0.0005);
         EXPECT_EQ(row[9], 0.0);
         EXPECT_EQ(row[10], 0.0);
         EXPECT_NEAR(row[11], 0.257, 0.0005);  // the rib welds, sigma_perp = tau_perp on the throat
-        EXPECT_NEAR(r->intro_max[0], 0.374, 0.0005);
+        EXPECT_NEAR(r->intro_max[0], 0.583, 0.0005);
         EXPECT_EQ(r->intro_error[0], 0);
     }
     Rec_Quiet_Mode = kept_quiet;

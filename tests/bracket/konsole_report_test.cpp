@@ -142,9 +142,9 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode",
         "Lasteinleitung in die Konsole (GZT)",
         // the load introduction of the right side: the rib and web-root utilisations of the case
-        "\n 1       150.00    -20.00      2.70    150.00   0.257 ╬u  0.374╬r",
+        "\n 1       150.00    -20.00      2.70    150.00   0.257 ╬u  0.583╬r",
         "Endergebnis",
-        "╬HMaximale Ausnutzung [Lk 1]:╬r ╬tmax U = 0.374  <  1  ",
+        "╬HMaximale Ausnutzung [Lk 1]:╬r ╬tmax U = 0.583  <  1  ",
         // the governing case in full: section values, load spread and web bearing
         "Lk 1 (maßgebend)",
         " Querschnittswerte: A = 97.27 cm²,  z╬\\s╬r = 135.0 mm, I╬\\y╬r = 13673.45 cm╬/4╬r",
@@ -154,11 +154,12 @@ TEST(KonsoleReport, ExampleBatchListInOrder) {
         "Stegpressung (GZT)",
         "╬_Gesamt╬r: Ausnutzung der Rippen  U╬\\R╬r = 0.257  <  1  ",
         " reduzierte Querbelastung F╬\\z,Ed╬r = 30.0 kN\n",
-        " Ausnutzung am Steganschnitt  max U╬\\╠╬r = 0.374  <  1  ",
-        " Maximale Ausnutzung: max U = 0.374  <  1  ",
-        // the example passes: its connection governs
-        "╬HMaximale Ausnutzung:╬r ╬tmax U = 0.561  <  1",
-        "╬SAnschluss an die Stütze",
+        " Schubspannung im Steg Í╬\\xz,Ed╬r = V╬\\z,Ed╬r/A╬\\w╬r,  A╬\\w╬r = h╬\\w╬r╬/.╬rt╬\\w╬r = 19.52 cm²\n",
+        " Ausnutzung am Steganschnitt  max U╬\\╠╬r = 0.583  <  1  ",
+        " Maximale Ausnutzung: max U = 0.583  <  1  ",
+        // the example passes: the web root of its load introduction governs
+        "╬HMaximale Ausnutzung:╬r ╬tmax U = 0.583  <  1",
+        "╬SLasteinleitung in die Konsole",
         "Nachweis erbracht",
         "Vorschriften",
         "EN 1990, Eurocode 0: Grundlagen der Tragwerksplanung;",

@@ -103,6 +103,24 @@ TEST_F(DetailsLoadIntroduction, TorsionAloneIsChecked) {
     EXPECT_GT(r.d->results2[0].v[DRR_ULS], plain.d->results2[0].v[DRR_ULS]);
 }
 
+// The shear stress at the web root is an elastic stress in the web: V_z over the web's area
+// A_w = h_w t_w (EN 1993-1-1 6.2.6(5)), not over the plastic shear area A_v of a rolled section,
+// which adds flange parts and fillets. HE 300 B: h_w = 300 - 2 x 19 = 262 mm, t_w 11 mm,
+// A_w = 28.82 cm² (A_v = 47.43 cm² would give 63.3 N/mm²); V_z = 300 kN:
+// tau = 300000/2882 = 104.1 N/mm², tau_Rd = 235/3^0.5 = 135.7 N/mm², U_tau = 0.767.
+TEST_F(DetailsLoadIntroduction, ShearAtTheWebRootTakesTheWebArea) {
+    App_Number app(APP_LOAD_INTRODUCTION);
+    Record r;
+    single_load(r.d, 150000, 0, 0, 300000);
+    const std::string text = run(r.d, 2);
+    EXPECT_TRUE(has(text, "Schubspannung im Steg \xD6\xCE\\xz,Ed\xCEr = V\xCE\\z,Ed\xCEr/A\xCE\\w\xCEr,  "
+                          "A\xCE\\w\xCEr = h\xCE\\w\xCEr\xCE/.\xCErt\xCE\\w\xCEr = 28.82 cm\xFD,  "
+                          "h\xCE\\w\xCEr = 262.0 mm,  t\xCE\\w\xCEr = 11.0 mm\n"))
+        << text;
+    EXPECT_TRUE(has(text, "\xD6\xCE\\xz,Ed\xCEr = 104.1 N/mm\xFD")) << text;
+    EXPECT_TRUE(has(text, "\xD6\xCE\\Rd\xCEr = 135.7 N/mm\xFD  \x88  U = 0.767")) << text;
+}
+
 TEST_F(DetailsLoadIntroduction, NoLoadAndNoStrength) {
     App_Number app(APP_LOAD_INTRODUCTION);
     Record r;

@@ -5,6 +5,7 @@
 #include "details_point_load.h"
 #include "details_test_util.h"
 #include "olist_para.h"
+#include "plat_cp850.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -56,13 +57,14 @@ TEST(DetailsPointLoad, ReferenceGirders) {
         {"RC1 (a)", 500, 8, 1500, 200, 15, 100, 0, 0, 1.0, 0.343, 437.11, "1/2\xCEr) = 336.2 mm"},
         {"RC1 (a) gamma 1.1", 500, 8, 1500, 200, 15, 100, 0, 0, 1.1, 0.3775, 397.37, "= 0.692\n"},
         {"RC1 (b)", 500, 8, 1500, 200, 15, 100, 0, 1, 1.0, 0.444, 338.08, "= 3.72  (Typ (b))"},
-        // RC2, type (c): k_F 5.00, l_y 223.48, lambda 0.5093 keeps m_2.
-        {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 50, 2, 1.0, 0.364, 412.46, "m\xCE\\2\xCEr = 0.02"},
+        // RC2, type (c), the load's centre 100 mm from the end: c = 100 - 100/2 = 50 mm from the
+        // end of s_s, k_F 5.00, l_y 223.48, lambda 0.5093 keeps m_2.
+        {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 100, 2, 1.0, 0.364, 412.46, "m\xCE\\2\xCEr = 0.02"},
         // The coefficient of type (c) stays at 6 (the formula alone would give 8 and 674.45 kN),
         // and the line says that the limit took effect; below it the formula's value stands alone.
-        {"k_F limit", 300, 8, 1000, 200, 12, 200, 100, 2, 1.0, 0.2568, 584.10,
+        {"k_F limit", 300, 8, 1000, 200, 12, 200, 200, 2, 1.0, 0.2568, 584.10,
          "= 8.00  >  6  \x88  k\xCE\\F\xCEr = 6.00  (Typ (c))"},
-        {"RC2 (c) below the limit", 300, 8, 1000, 200, 12, 100, 50, 2, 1.0, 0.364, 412.46, "\xCEr) = 5.00  (Typ (c))"},
+        {"RC2 (c) below the limit", 300, 8, 1000, 200, 12, 100, 100, 2, 1.0, 0.364, 412.46, "\xCEr) = 5.00  (Typ (c))"},
         {"(a) with h_w = a", 500, 8, 500, 200, 15, 100, 0, 0, 1.0, -1, -1, "= 8.00  (Typ (a))"},
         {"(b) with h_w = a", 500, 8, 500, 200, 15, 100, 0, 1, 1.0, -1, -1, "= 5.50  (Typ (b))"},
     };
@@ -79,6 +81,38 @@ TEST(DetailsPointLoad, ReferenceGirders) {
         }
         EXPECT_TRUE(has(text, c.line)) << c.name << "\n" << text;
     }
+}
+
+// EN 1993-1-5 6.1(4), Figure 6.1 type (c): c runs from the end of the stiff bearing length s_s,
+// which is centred on the load, to the girder end, in k_F and in l_e. An IPE 330 bracket in S355
+// (h_w = 330 - 2 x 11.5 = 307, t_w 7.5, b_f 160, t_f 11.5, gamma_M1 1.0), s_s = 100 mm with its
+// centre x_F = L_k - a = 300 - 200 = 100 mm from the end:
+//   c = 100 - 100/2 = 50 mm, k_F = 2 + 6 (100 + 50)/307 = 4.932,
+//   sigma_E = pi² E/(12 (1 - 0.09)) (7.5/307)² = 113.28 N/mm², F_cr = k_F sigma_E t_w h_w = 1286.3 kN,
+//   l_e = min(k_F E t_w²/(2 f_y h_w) = 264.4, s_s + c = 150) = 150 mm, m_1 = 21.33,
+//   m_2 = 0.02 (307/11.5)² = 14.25, l_y,3 = 150 + 11.5 (m_1 + m_2)^0.5 = 218.60 mm < l_y,2 = 310.61,
+//   F_y = 355 x 7.5 x 218.60 = 582.0 kN, lambda_F = (582.0/1286.3)^0.5 = 0.6727, chi_F = 0.7433,
+//   F_Rd = 355 x 0.7433 x 218.60 x 7.5 = 432.62 kN.
+// Taken from the load's centre (c = 100) it would be l_e = 200 mm and 524.92 kN, 21 % too much.
+// A load nearer the end than s_s/2 has c = 0, never a negative length.
+TEST(DetailsPointLoad, TypeCMeasuresCFromTheEndOfTheStiffBearing) {
+    Web w(307, 7.5, 1000, 160, 11.5, 100, 100, 2);
+    w.panel.mat.fy = 355.0;
+    w.r.f_z_ed = 400000.0;
+    std::string text;
+    EXPECT_NEAR(w.check(&text), 400.0 / 432.62, 0.0005) << text;
+    EXPECT_TRUE(has(text, plat::utf8_to_cp850("Abstand der Lasteinleitung vom Trägerende c = x╬\\F╬r - s╬\\s╬r/2 = "
+                                              "100.0 - 100.0/2 = 50.0 mm").c_str()))
+        << text;
+    EXPECT_TRUE(has(text, "s\xCE\\s\xCEr+c) = 150.0 mm\n")) << text;
+    EXPECT_TRUE(has(text, "= 1286.3 kN")) << text;
+    EXPECT_TRUE(has(text, "= 432.62 kN")) << text;
+
+    Web near_end(307, 7.5, 1000, 160, 11.5, 100, 30, 2);
+    near_end.check(&text, 1);
+    EXPECT_TRUE(has(text, plat::utf8_to_cp850("= 30.0 - 100.0/2 = -20.0 mm < 0  ê  c = 0 mm").c_str())) << text;
+    // k_F = 2 + 6 x 100/307 = 3.95
+    EXPECT_TRUE(has(text, "Beulwert k\xCE\\F\xCEr = 3.95,")) << text;
 }
 
 TEST(DetailsPointLoad, BoundariesAndMissingFlange) {
@@ -146,7 +180,7 @@ TEST(DetailsPointLoad, ShortFormShowsCoefficientCriticalLoadAndFlangeParameters)
          {"Beulwert k\xCE\\F\xCEr = 6.22,  kritische Beullast F\xCE\\cr\xCEr = 1209.3 kN\n",
           "m\xCE\\1\xCEr = b\xCE\\f\xCEr/t\xCE\\w\xCEr = 25.00,  m\xCE\\2\xCEr = 0.02\xCE/.\xCEr(h", "= 22.22\n"}},
         // RC2 (c): k_F 5.00 and the length l_e of type (c)
-        {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 50, 2, 0, 1,
+        {"RC2 (c)", 300, 8, 1000, 200, 12, 100, 100, 2, 0, 1,
          {"Beulwert k\xCE\\F\xCEr = 5.00,", "l\xCE\\e\xCEr = 150.0 mm,  m\xCE\\1\xCEr = b"}},
         // a stocky web: lambda_F below 0.5 drops m_2
         {"stocky", 100, 20, 1000, 200, 12, 100, 0, 0, 0, 1, {"m\xCE\\2\xCEr = 0 (\xC5\xCE\\F\xCEr \xF3 0.5)\n"}},

@@ -210,6 +210,39 @@ TEST_F(ColWebCompression, FullHeightStiffenersGiveTheLargerNeverTheSum) {
     EXPECT_TRUE(has(w.text(), " ê Quersteifen nicht wirksam !\n"_cp)) << w.text();
 }
 
+// EN 1993-1-5 9.2.1(8): I_T/I_p >= 5.3 f_y/E (no tolerance beyond rounding) with I_p about the
+// edge welded to the web,
+// I_p = b t³/12 + t b³/3, I_T = b t³/3; S235: 5.3 x 235/210000 = 0.00593.
+//   136 x 13 (the example's stiffener): I_T = 136 x 2197/3 = 9.96 cm4,
+//     I_p = 136 x 2197/12 + 13 x 136³/3 = 1092.52 cm4, ratio 0.00912: effective.
+//   136 x 10: I_T = 4.53 cm4, I_p = 1.13 + 838.49 = 839.62 cm4, ratio 0.00540 < 0.00593: the
+//     stiffener twists off and the web alone carries (342.16 kN); about the centroid
+//     (I_p = 210.75 cm4, ratio 0.0215) it would have passed.
+TEST_F(ColWebCompression, StiffenerTorsionTakesThePolarMomentAboutTheWeldedEdge) {
+    struct Case {
+        double t_st, I_p_cm4;
+        bool effective;
+    } cases[] = {{13, 1092.52, true}, {10, 839.62, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t_st);
+        ColWeb_Compression_Record r = stiffened(136, c.t_st, 0, 300);
+        ASSERT_EQ(ColWeb_Prepare_Compression(&r, nullptr, 0, 0), 0);
+        Listing l;
+        EXPECT_EQ(ColWeb_Check_Compression(&r, l.f, 2), 0);
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "I╬\\p╬r = b╬\\st╬r╬/.╬rt╬\\st╬r· / 12 + t╬\\st╬r╬/.╬rb╬\\st╬r· / 3  (um den "
+                      "Anschluss am Steg) = %.2lf cm╬/4╬r"_cp,
+                      c.I_p_cm4);
+        EXPECT_TRUE(has(l.text(), line)) << l.text();
+        EXPECT_EQ(has(l.text(), " ê Quersteifen nicht wirksam !\n"_cp), !c.effective) << l.text();
+        if (!c.effective)
+            EXPECT_NEAR(r.F_c_wc_Rd * 0.001, 342.16, 0.01);
+        else
+            EXPECT_GT(r.F_c_wc_Rd * 0.001, 342.17);
+    }
+}
+
 TEST_F(ColWebCompression, StiffenerLengthsOfThePreparation) {
     // H = d_c + 2 s_c = 244, corner max(s_c, 1.5 s_c) = 36
     struct Case {

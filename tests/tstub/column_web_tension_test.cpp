@@ -165,29 +165,63 @@ TEST_F(ColWebTension, WebPlatesByWeldAndGrade) {
     EXPECT_NEAR(fillet.F_t_wc_Rd * 0.001, 516.53, 0.01);
 }
 
-// A welded web with stiffeners is computed both ways; the larger stands, never the sum.
+// A welded web with stiffeners is computed both ways; the larger stands, never the sum. The
+// stiffeners count only as far as their fillet welds at the loaded flange pass the force on
+// (S235, gamma_M0 1.0, gamma_M2 1.25: f_vw,d = 360/(3^0.5 x 0.8 x 1.25) = 207.85 N/mm²):
+//   136 x 13, a_st,f 5, c_st 36 (the example's column): F_w = 4 x 5 x (136 - 36) x 207.85 = 415.69 kN
+//     below the plates' 2 x 136 x 13 x 235 = 830.96 kN, so F = 8 x 13 x 235 + 415.69 = 440.13 kN
+//     (not A_st f_y = 855.40 kN);
+//   136 x 10, a_st,f 8, c_st 20: F_w = 771.65 kN above 639.20 kN, F = 18.80 + 639.20 = 658.00 kN;
+//   136 x 10 without welds: the stiffeners carry nothing, the web alone stands (337.84 kN);
+//   20 x 4: weaker than the web alone.
 TEST_F(ColWebTension, StiffenedWeldedWebTakesTheLarger) {
     struct Case {
-        double b_st, t_st, F_kN, b_eff;
-    } cases[] = {{136, 10, 658.00, 280}, {20, 4, 337.84, 209.84}};
+        double b_st, t_st, a_st_f, c_st, F_kN, b_eff;
+        bool by_welds;
+    } cases[] = {{136, 13, 5, 36, 440.13, 280, true},
+                 {136, 10, 8, 20, 658.00, 280, false},
+                 {136, 10, 0, 20, 337.84, 209.84, true},
+                 {20, 4, 5, 0, 337.84, 209.84, false}};
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.b_st * 100 + c.t_st + c.a_st_f / 10);
         ColWeb_Tension_Record r = welded();
         r.stiffened = 1;
         tstub_test::set_plate(r.stiffener, c.t_st, 0, 100);
         r.stiffener.b = c.b_st;
+        r.a_st_f = c.a_st_f, r.c_st = c.c_st, r.gamma_M2 = 1.25;
         ASSERT_EQ(ColWeb_Prepare_Tension(&r, nullptr, 0, 0), 0);
         EXPECT_EQ(r.stiffener.l, 0);
         Listing l;
         EXPECT_EQ(ColWeb_Check_Tension(&r, l.f, 1), 0);
-        EXPECT_NEAR(r.F_t_wc_Rd * 0.001, c.F_kN, 0.005) << c.b_st;
-        EXPECT_NEAR(r.b_eff_t_wc, c.b_eff, 0.005) << c.b_st;
+        EXPECT_NEAR(r.F_t_wc_Rd * 0.001, c.F_kN, 0.005);
+        EXPECT_NEAR(r.b_eff_t_wc, c.b_eff, 0.005);
         const std::string t = l.text();
         EXPECT_TRUE(has(t, "Verstärkung des Stegs durch zwischenliegende Quersteifen:\n"_cp)) << t;
-        EXPECT_TRUE(has(t, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug F╬\\t,wc,Rd╬r = "
-                           "A╬\\st╬r╬/.╬rf╬\\y,st╬r / └╬\\M0╬r = "_cp))
+        EXPECT_TRUE(has(t, "Schweißnähte der Steifen am Flansch F╬\\w,st,Rd╬r = "
+                           "4╬/.╬ra╬\\st,f╬r╬/.╬r(b╬\\st╬r-c╬\\st╬r)╬/.╬rf╬\\vw,d╬r = "_cp))
+            << t;
+        EXPECT_EQ(has(t, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug F╬\\t,wc,Rd╬r = "
+                         "t╬\\wc╬r╬/.╬rt╬\\st╬r╬/.╬rf╬\\y,st╬r / └╬\\M0╬r + F╬\\w,st,Rd╬r = "_cp),
+                  c.by_welds)
+            << t;
+        EXPECT_EQ(has(t, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug F╬\\t,wc,Rd╬r = "
+                         "A╬\\st╬r╬/.╬rf╬\\y,st╬r / └╬\\M0╬r = "_cp),
+                  !c.by_welds)
             << t;
         EXPECT_TRUE(has(t, "Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug\n"_cp)) << t;
     }
+    // the example's stiffener in the short form names the limit
+    ColWeb_Tension_Record r = welded();
+    r.stiffened = 1;
+    tstub_test::set_plate(r.stiffener, 13, 0, 100);
+    r.stiffener.b = 136;
+    r.a_st_f = 5, r.c_st = 36, r.gamma_M2 = 1.25;
+    ASSERT_EQ(ColWeb_Prepare_Tension(&r, nullptr, 0, 0), 0);
+    Listing l;
+    ColWeb_Check_Tension(&r, l.f, 0);
+    EXPECT_TRUE(has(l.text(), "F╬\\t,wc,Rd╬r = 440.13 kN,  Steifenanteil begrenzt auf die Schweißnähte "
+                              "F╬\\w,st,Rd╬r = 415.69 kN\n"_cp))
+        << l.text();
 }
 
 TEST_F(ColWebTension, CopyAndFileForm) {
