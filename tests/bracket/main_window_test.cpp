@@ -4,6 +4,7 @@
 // button bar, then clicks through the tabs on the example and opens the annex selection. Skipped where no Xvfb, X11 headers or FLTK are available; Xvfb and the child are
 // always stopped again.
 #include "main_start.h"
+#include "plat_os.h"
 #include "main_test_util.h"
 
 #include "plat_script.h"
@@ -87,6 +88,8 @@ pid_t start_program(const std::string &name, const std::string &dir) {
     } catch (...) {
         code = 98;
     }
+    // _exit skips the exit handlers, which remove the run's temporary pictures
+    Plat_Remove_Temp_Files();
     _exit(code);
 }
 

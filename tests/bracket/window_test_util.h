@@ -5,6 +5,7 @@
 #pragma once
 
 #include "main_start.h"
+#include "plat_os.h"
 #include "main_test_util.h"
 
 #include "plat_script.h"
@@ -108,6 +109,8 @@ inline pid_t start_program(const std::string &name, const std::string &dir, cons
     } catch (...) {
         code = 98;
     }
+    // _exit skips the exit handlers, which remove the run's temporary pictures
+    Plat_Remove_Temp_Files();
     _exit(code);
 }
 
