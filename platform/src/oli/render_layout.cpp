@@ -263,6 +263,19 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                     cut = k - 1;
                 }
             }
+            // a short last part of a list ("α_b = 1.00") does not go down alone: the break moves
+            // to the list's previous part when that leaves the line a third full
+            if (cut != none && br.cls[src[cut]] == kList) {
+                double tail = 0;
+                for (std::size_t k = src[cut] + 1; k < f.size(); ++k)
+                    tail += f[k].tab ? pitch : advance_of(f[k].script, pitch);
+                for (std::size_t k = cut; tail < width / 4 && k > 1; --k) {
+                    if (!cur.cells[k - 1].ch.blank() || cur.cells[k - 2].ch.blank() || k - 1 == cut) continue;
+                    if (br.cls[src[k - 1]] != kList) continue;
+                    if (cur.cells[k - 1].x - indent >= (width - indent) / 3) cut = k - 1;
+                    break;
+                }
+            }
             double to = 0;  // where the continuation starts
             if (cut != none) {
                 const int c = br.cls[src[cut]];
