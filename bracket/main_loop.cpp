@@ -51,6 +51,19 @@ std::string g_frame_title;
 
 Menu_Bar *g_bar = nullptr;
 
+// A size change of the window: the sheet is laid out anew for the new size before the page is
+// drawn again. The main sheet's editor is ended for it at once; while a dialog waits, the change
+// is taken when the main loop comes round again.
+int g_resized = 0;
+bool g_main_editing = false;
+int on_size(int, int) {
+    g_resized = 1;
+    if (g_main_editing) Set_Prop_Sheet_ReturnFlag(&g_resized);
+    return 0;
+}
+// The smallest window that still holds the register tabs beside the button bar.
+constexpr int kMinWidth = 4 + 71 * 7 + 8 + 321, kMinHeight = 300;
+
 const char *const kTabCaption[7] = {"Allgemein", "Stütze"_cp, "Anschluss rechts", "Anschluss links",
                                     "Lasten GZT", "Lasten Ermüdung"_cp, "Ergebnisse"};
 const char *const kHelpTopic[7] = {"di322_register1", "di322_register2", "di322_register3", "di322_register3",
@@ -290,6 +303,24 @@ void setup_sheet() {
     SvArea_Set_Flag_Pointer(g_area, &g_flag_cell);
 }
 
+// The sheet laid out anew for the window's new size (the tab and its scroll position kept).
+void relayout_sheet() {
+    g_resized = 0;
+    Set_Prop_Sheet_ReturnFlag(nullptr);
+    double *pair = g_scroll[g_tab - 1];
+    SvArea_Sync_Scroll(g_area);
+    SvArea_Get_Scroll_Fraction(g_area, &pair[0], &pair[1]);
+    SvArea_Close(g_area);
+    Remove_Register_from_PS(g_register);
+    Undefine_Prop_Sheet();
+    const int W = NPIXEL_X, H = NPIXEL_Y;
+    Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
+    Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
+    setup_sheet();
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&g_dx, &g_dy);
+}
+
 // Builds the page of the current tab into the work area.
 void draw_tab() {
     const int W = NPIXEL_X, H = NPIXEL_Y;
@@ -374,6 +405,10 @@ int Main_Interactive(void) {
     Activate_Prop_Sheet();
     show_corrections();
     Prop_Sheet_Displacement(&g_dx, &g_dy);
+    // the user may make the window larger or smaller; below the page's size the page scrolls
+    g_resized = 0;
+    NXESetSizeFct(on_size);
+    NXESetMinMaxSize(kMinWidth, kMinHeight, 16384, 16384);
 
     int status = 0;
     int shown_tab = 0;   // the tab whose page the work area holds
@@ -399,7 +434,14 @@ int Main_Interactive(void) {
         Change_Activity_PS(g_work_escape, 1);
         SvArea_Apply_Extent(g_area);
         pxFlsh();
-        int code = Edit_Prop_Sheet();
+        g_main_editing = true;
+        int code = g_resized ? 0 : Edit_Prop_Sheet();
+        g_main_editing = false;
+        if (g_resized) {
+            relayout_sheet();
+            shown_tab = 0;   // the scroll position of the tab was kept by the new layout
+            continue;
+        }
 
         if (code >= 10001 && code <= 10006) {
             g_tab = code - 10000;
@@ -443,6 +485,7 @@ int Main_Interactive(void) {
                 restore_start_list();
                 status = 0;
             }
+            NXESetSizeFct(nullptr);
             Konsole_Load_Pages_Reset();
             SvArea_Close(g_area);
             Remove_Register_from_PS(g_register);

@@ -38,6 +38,9 @@ extern const void *SYMBOLIC_OK_RASTER;
 extern const void *SYMBOLIC_BREAK_RASTER;
 int Add_Single_Button_to_PS(int x, int y, int a, int code, const char *text, const void *raster, int b);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+// A key (its code as the input queue gives it: 328 up, 336 down ...) that the current sheet's
+// editor answers with the code given, before any other use of the key.
+void Set_Key_Code_to_PS(int key, int code);
 
 // numeric fields bound to a double, shown with a printf format in a box `chars` characters wide
 // (top left at x, y); state 1 editable, 0 shown greyed, -1 off. A click into the box edits the

@@ -249,7 +249,9 @@ class List_Window : public Fl_Double_Window {
         case FL_FOCUS:
         case FL_UNFOCUS: return 1;
         case FL_MOUSEWHEEL: scroll_by(Fl::event_dy() * 60); return 1;
-        case FL_KEYDOWN: {
+        // FL_SHORTCUT: the key of a window that FLTK's focus has not reached (no window manager)
+        case FL_KEYDOWN:
+        case FL_SHORTCUT: {
             int k = Fl::event_key();
             const char *t = Fl::event_text();
             char c = t && *t ? t[0] : 0;

@@ -154,7 +154,7 @@ bool next_event(Event &e, int timeout_ms, const char *caller) {
             continue;
         }
         if (e.kind == Event::Resize) {
-            make_screen(e.x, e.y);
+            resize_screen(e.x, e.y);
             if (g_size_fn) g_size_fn(e.x, e.y);
             // a timed wait ends at once, so that its caller sees what the size callback asked for
             // (the sheet editor's return flag) before the next event
@@ -315,6 +315,8 @@ int Plat_Window_Place(int *x, int *y, int *w, int *h) {
     if (h) *h = NPIXEL_Y;
     return 1;
 }
+bool plat::core::size_callback_set() { return g_size_fn != nullptr; }
+
 void NXESetSizeFct(Plat_Size_Fn fn) {
     g_size_fn = fn;
     if (g_backend && g_backend->set_resizable) g_backend->set_resizable(fn != nullptr);
