@@ -381,10 +381,8 @@ int Main_Interactive(void) {
     g_dx = g_dy = 0;
     Init_Grafik_Mode();
     Init_Prop_Sheets();
-    char title[128];
-    std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
-    g_frame_title = title;
-    NXESetFrameTitle(title);
+    g_frame_title = Main_Position_Caption();
+    NXESetFrameTitle(g_frame_title.c_str());
     int W = NPIXEL_X, H = NPIXEL_Y;
     WHITE_CI = Nearest_Color_Index(255, 255, 255);
     Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
