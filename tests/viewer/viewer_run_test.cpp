@@ -153,7 +153,7 @@ TEST_F(ViewerRun, AStateThatCannotBeReadKeepsTheWindowWithoutASketch) {
     ASSERT_EQ(painter(), &Viewer_Draw_Bracket);
     const std::function<void()> unreadable[] = {
         [&] { write_bracket_file(file, [](Konsole_Record *r) { r->data.side[0].L_k = 1e9; }); },
-        [&] { write_text(file, "181\nabc\n"); },
+        [&] { write_text(file, "abc\n"); },
     };
     for (const auto &write : unreadable) {
         write();
