@@ -52,13 +52,13 @@ std::string g_frame_title;
 Menu_Bar *g_bar = nullptr;
 
 // A size change of the window: the sheet is laid out anew for the new size before the page is
-// drawn again. The main sheet's editor is ended for it at once; while a dialog waits, the change
-// is taken when the main loop comes round again.
+// drawn again. With the main sheet on top its editor, or a page's wait for the pointer, is ended
+// for it at once; while a dialog stands over it, the change is taken when the dialog has gone.
 int g_resized = 0;
-bool g_main_editing = false;
+int g_main_sheet_depth = 0;
 int on_size(int, int) {
     g_resized = 1;
-    if (g_main_editing) Set_Prop_Sheet_ReturnFlag(&g_resized);
+    if (Prop_Sheet_Depth() == g_main_sheet_depth) Set_Prop_Sheet_ReturnFlag(&g_resized);
     return 0;
 }
 // The smallest window that still holds the register tabs beside the button bar.
@@ -405,6 +405,7 @@ int Main_Interactive(void) {
     Prop_Sheet_Displacement(&g_dx, &g_dy);
     // the user may make the window larger or smaller; below the page's size the page scrolls
     g_resized = 0;
+    g_main_sheet_depth = Prop_Sheet_Depth();
     NXESetSizeFct(on_size);
     NXESetMinMaxSize(kMinWidth, kMinHeight, 16384, 16384);
 
@@ -432,9 +433,7 @@ int Main_Interactive(void) {
         Change_Activity_PS(g_work_escape, 1);
         SvArea_Apply_Extent(g_area);
         pxFlsh();
-        g_main_editing = true;
         int code = g_resized ? 0 : Edit_Prop_Sheet();
-        g_main_editing = false;
         if (g_resized) {
             relayout_sheet();
             shown_tab = 0;   // the scroll position of the tab was kept by the new layout

@@ -71,7 +71,9 @@ std::FILE *take_data_file(std::string &taken) {
 // Reads the open data file into the record of the component, closes and deletes it. A reader
 // error (a refused or broken file, and the line " 9999" that the bracket program writes when the
 // separate window is switched off) ends the program with status 0.
-void read_and_delete(std::FILE *file, const std::string &taken) {
+// at_start: the first read, before the window opens: a state that cannot be read then ends the
+// viewer as the end word does (no window comes up for it).
+void read_and_delete(std::FILE *file, const std::string &taken, bool at_start) {
     const int component = CurOb_Application_Number();
     // " 9999" alone is the word to end; any other content is a state to show
     int first = 0;
@@ -90,7 +92,7 @@ void read_and_delete(std::FILE *file, const std::string &taken) {
     // a state that cannot be read (a value beyond its range) keeps the window open: it shows no
     // sketch of it, never the last one, and says why until a state comes that can be read
     g_state.unreadable = !end_word && rc != 0;
-    if (!end_word) return;
+    if (!end_word && !(at_start && rc != 0)) return;
     // the window's size and place for the next start: where the user last put it
     NXESaveCreateWindowPos();
     Exit_Prop_Sheets();
@@ -133,7 +135,7 @@ int Viewer_Start(int argc, char **argv) {
     }
     Anschluss_Program_Kind = program_kind(component);
     std::string taken;
-    if (std::FILE *f = take_data_file(taken)) read_and_delete(f, taken);
+    if (std::FILE *f = take_data_file(taken)) read_and_delete(f, taken, true);
 
     Set_msStCu_Mode(0);
     Io_Init_Environment_Stdio();
@@ -211,7 +213,7 @@ int Viewer_Poll_Data_File(void) {
     if (int rc = access(g_state.data_file.c_str(), R_OK)) return rc;
     std::string taken;
     if (std::FILE *f = take_data_file(taken)) {
-        read_and_delete(f, taken);
+        read_and_delete(f, taken, false);
         // the bracket program wrote a new state: the window comes to the front with it
         Plat_Raise_Window();
     }

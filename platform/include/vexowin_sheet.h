@@ -16,6 +16,8 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 void Set_Prop_Sheet_ReturnFlag(int *flag);
+// The number of sheets defined (the program's own sheet and the dialogs over it).
+int Prop_Sheet_Depth(void);
 // Idle function (null: none), called while Edit_Prop_Sheet waits: after every 100 ms without
 // input. Headless, those 100 ms pass on the virtual clock when the script is empty or holds a
 // "wait" item at its head; scripted input ahead of them is handled first.

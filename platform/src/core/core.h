@@ -48,6 +48,7 @@ void make_screen(int w, int h);             // (re)creates the surface, clears i
 // part, until the program's size callback draws it again.
 void resize_screen(int w, int h);
 bool size_callback_set();                   // the program takes size changes (NXESetSizeFct)
+bool return_flag_set();                     // the sheet editor's return flag is set and raised
 cairo_surface_t *surface();
 cairo_t *context();                         // with the current clip applied
 void reset_drawing_state();

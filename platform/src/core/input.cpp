@@ -385,6 +385,8 @@ int getkeymask(void) {
     const Event *head = plat::core::peek_event();
     // a pending sheet code, edit answer or size change makes inner loops give up; an edit answer
     // while the button counts as down (a handler moving on to the next field) is that field's
+    // so does a raised return flag of the sheet editor (a size callback asked for its end)
+    if (plat::core::return_flag_set()) return 1;
     return head && (head->kind == Event::Code || (head->kind == Event::Edit && !M_LEFT) || head->kind == Event::Resize)
                ? 1
                : 0;

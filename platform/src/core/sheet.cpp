@@ -467,6 +467,8 @@ void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2) {
 void Set_NoFrameFlag_to_Next_PropSheet(void) { g_no_frame_next = true; }
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {}
 void Set_Prop_Sheet_ReturnFlag(int *flag) { g_return_flag = flag; }
+int Prop_Sheet_Depth(void) { return static_cast<int>(g_sheets.size()); }
+bool plat::core::return_flag_set() { return g_return_flag && *g_return_flag; }
 void Set_CallSometimesFunc_to_PS(Plat_Idle_Fn fn) { g_idle_fn = fn; }
 void Define_Call_Allways_Function(Plat_Always_Fn fn) { g_always_fn = fn; }
 
