@@ -436,7 +436,7 @@ int Main_Interactive(void) {
         int code = g_resized ? 0 : Edit_Prop_Sheet();
         if (g_resized) {
             relayout_sheet();
-            shown_tab = 0;   // the scroll position of the tab was kept by the new layout
+            shown_tab = 0;  // the scroll position of the tab was kept by the new layout
             continue;
         }
 

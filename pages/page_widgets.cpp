@@ -265,8 +265,8 @@ int Page_End_Dialog(void) {
             const std::vector<int> order = app == 166 ? std::vector<int>{1, 2, 0} : std::vector<int>{1, 0};
             auto at = std::find(order.begin(), order.end(), g_end_choice);
             const std::ptrdiff_t i = at == order.end() ? 0 : at - order.begin();
-            const std::ptrdiff_t to = std::clamp<std::ptrdiff_t>(i + (code == 21 ? -1 : 1), 0,
-                                                                 static_cast<std::ptrdiff_t>(order.size()) - 1);
+            const std::ptrdiff_t to =
+                std::clamp<std::ptrdiff_t>(i + (code == 21 ? -1 : 1), 0, static_cast<std::ptrdiff_t>(order.size()) - 1);
             g_end_choice = order[static_cast<std::size_t>(to)];
             break;
         }

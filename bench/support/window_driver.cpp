@@ -78,7 +78,8 @@ bool pixels(Window w, std::vector<unsigned> &px) {
     if (!img) return false;
     px.assign(static_cast<std::size_t>(a.width) * a.height, 0);
     for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) px[static_cast<std::size_t>(y) * a.width + x] = (unsigned)XGetPixel(img, x, y);
+        for (int x = 0; x < a.width; ++x)
+            px[static_cast<std::size_t>(y) * a.width + x] = (unsigned)XGetPixel(img, x, y);
     XDestroyImage(img);
     return true;
 }
@@ -133,7 +134,7 @@ void report(const char *label, long long ms) {
     std::fflush(stdout);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) {
     XSetErrorHandler(ignore_error);
@@ -166,8 +167,10 @@ int main(int argc, char **argv) {
             const int width = std::atoi(arg());
             while (!g_main && now_ms() - g_mark < kLimitMs) {
                 std::vector<Window> w = windows(width);
-                if (!w.empty()) g_main = w.front();
-                else usleep(10000);
+                if (!w.empty())
+                    g_main = w.front();
+                else
+                    usleep(10000);
             }
             if (!g_main) report("window", -1);
         } else if (step == "settled") {
@@ -224,7 +227,8 @@ int main(int argc, char **argv) {
             pixels(g_main, px);
             if (FILE *f = std::fopen(path, "wb")) {
                 std::fprintf(f, "P6 %d %d 255\n", a.width, a.height);
-                for (unsigned p : px) std::fputc((p >> 16) & 255, f), std::fputc((p >> 8) & 255, f), std::fputc(p & 255, f);
+                for (unsigned p : px)
+                    std::fputc((p >> 16) & 255, f), std::fputc((p >> 8) & 255, f), std::fputc(p & 255, f);
                 std::fclose(f);
             }
         } else if (step == "resize") {

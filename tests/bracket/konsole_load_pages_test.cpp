@@ -28,7 +28,12 @@
 namespace {
 
 enum {
-    NODE_TEXT = 1, NODE_RADIO = 8, NODE_FIELD = 10, NODE_PICTURE = 3, NODE_FILLED_RECT = 11, NODE_TEXT_FIELD = 15,
+    NODE_TEXT = 1,
+    NODE_RADIO = 8,
+    NODE_FIELD = 10,
+    NODE_PICTURE = 3,
+    NODE_FILLED_RECT = 11,
+    NODE_TEXT_FIELD = 15,
     NODE_IMAGE_BUTTON = 18
 };
 
@@ -494,9 +499,10 @@ TEST_F(LoadPage, SystemPictureClearOfTheTableFields) {
                 EXPECT_GT(fields, n);
                 // the table's grey rows and its "new row" line end above the picture (whose
                 // top label would lie under them)
-                for (SvArea_Node *t : nodes(NODE_FILLED_RECT))
-                    if (t->x2 > system->x && t->x < system->x2)
-                        EXPECT_LE(t->y2, system->y) << "the table's background down to " << t->y2
-                                                    << " lies on the picture from " << system->y;
+                for (SvArea_Node *t : nodes(NODE_FILLED_RECT)) {
+                    if (t->x2 <= system->x || t->x >= system->x2) continue;
+                    EXPECT_LE(t->y2, system->y)
+                        << "the table's background down to " << t->y2 << " lies on the picture from " << system->y;
+                }
             }
 }

@@ -95,7 +95,7 @@ struct Session {
         for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
             fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
         child = start_program(display, dir, "K002", {"DATA=" + dir + "/data", "PATH=/nonexistent"});
-        for (int i = 0; i < 400 && !w; ++i) {   // up to 20 s on a loaded machine
+        for (int i = 0; i < 400 && !w; ++i) {  // up to 20 s on a loaded machine
             w = client_of_width(d, DefaultRootWindow(d), kScreenW);
             if (!w) usleep(50000);
         }
@@ -159,7 +159,8 @@ struct Session {
 // Rows of a message box's title bar in the middle of the window.
 int box_title_rows(const std::vector<unsigned> &px) {
     int n = 0;
-    for (int y = kScreenH / 2 - 90; y < kScreenH / 2; ++y) n += px[std::size_t(y) * kScreenW + kScreenW / 2 + 125] == 0x005493u;
+    for (int y = kScreenH / 2 - 90; y < kScreenH / 2; ++y)
+        n += px[std::size_t(y) * kScreenW + kScreenW / 2 + 125] == 0x005493u;
     return n;
 }
 
@@ -173,7 +174,7 @@ int middle_differs(const std::vector<unsigned> &a, const std::vector<unsigned> &
 }
 #endif
 
-} // namespace
+}  // namespace
 
 // A user's clicks and keys on the example, each answered the first time: "Druck" brings its box,
 // Return closes it, and a click on "Druck" right away (the pointer still resting there, nothing
@@ -234,7 +235,8 @@ TEST(WindowAnswers, EveryClickAndKeyActsWithAndWithoutAWindowManager) {
         EXPECT_GT(changed(dialog, second), 0) << s.shots.back() << ": the arrow key chose no other option";
         s.press_key(XK_Return);
         EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
-        EXPECT_TRUE(read_file(s.dir + "/K002_01.INP") == read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K002_01.INP"))
+        EXPECT_TRUE(read_file(s.dir + "/K002_01.INP") ==
+                    read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K002_01.INP"))
             << "the input file changed";
     }
 #endif

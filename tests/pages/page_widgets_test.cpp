@@ -170,16 +170,11 @@ TEST_F(PageDialogs, EndDialogByTheKeyboard) {
         std::vector<int> keys;
         int answer;
     } cases[] = {
-        {{27}, -1},
-        {{13}, 1},
-        {{336, 13}, 0},
-        {{336, 336, 13}, 0},
-        {{336, 328, 13}, 1},
-        {{328, 13}, 1},
-        {{9, 13}, -1},          // Tab: from OK on to the cancel button, which Return presses
-        {{9, 32}, -1},
-        {{9, 9, 32}, 1},        // round to OK again
-        {{336, 9, 9, 32}, 0},   // the option stays as chosen
+        {{27}, -1},           {{13}, 1},       {{336, 13}, 0}, {{336, 336, 13}, 0},
+        {{336, 328, 13}, 1},  {{328, 13}, 1},  {{9, 13}, -1},  // Tab: from OK on to the cancel button, which Return
+                                                               // presses
+        {{9, 32}, -1},        {{9, 9, 32}, 1},                 // round to OK again
+        {{336, 9, 9, 32}, 0},                                  // the option stays as chosen
     };
     for (const Case &c : cases) {
         for (int k : c.keys) plat::script_key(k);

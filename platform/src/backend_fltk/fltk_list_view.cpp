@@ -341,7 +341,7 @@ bool list_window(OliLayout layout, const std::string &title_cp850) {
     while (win.shown()) Fl::wait();
     return true;
 }
-} // namespace
+}  // namespace
 
 bool Plat_List_Window(const char *oli_file, const char *title) {
     if (!plat_fltk_window_up()) return false;
@@ -356,7 +356,7 @@ bool plat_fltk_window_up() { return false; }
 bool Plat_List_Window(const char *, const char *) { return false; }
 namespace {
 bool list_window(OliLayout, const std::string &) { return false; }
-} // namespace
+}  // namespace
 
 #endif
 
@@ -382,7 +382,8 @@ void Plat_View_List(const char *component_id, const char *oli_file) {
             return;
         }
         if (desktop_viewer_shows(pdf)) return;
-        if (!list_window(std::move(layout), title)) PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        if (!list_window(std::move(layout), title))
+            PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
         return;
     }
     // the window of our own shows the list at once; its PDF is written beside it meanwhile by a
@@ -394,8 +395,10 @@ void Plat_View_List(const char *component_id, const char *oli_file) {
     }
     const bool shown = list_window(std::move(layout), title);
     const bool written = writer < 0 || pdf_writer_done(writer);
-    if (!shown) PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
-    else if (!written) PrintMessage("Das PDF der Druckliste kann nicht geschrieben werden:\n%s", pdf.c_str());
+    if (!shown)
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+    else if (!written)
+        PrintMessage("Das PDF der Druckliste kann nicht geschrieben werden:\n%s", pdf.c_str());
 }
 
 void Plat_Print_List(const char *component_id, const char *oli_file) {

@@ -49,8 +49,8 @@ struct Sheet {
     bool active = false;
     std::vector<int> elements;
     int default_button = 0;
-    int focus = 0;                            // the button Tab moved the keyboard to (0: none)
-    std::vector<std::pair<int, int>> keys;    // keys the dialog answers with codes of its own
+    int focus = 0;                          // the button Tab moved the keyboard to (0: none)
+    std::vector<std::pair<int, int>> keys;  // keys the dialog answers with codes of its own
     int dx = 0, dy = 0;
 };
 
