@@ -863,6 +863,9 @@ void Layouter::graphic(const OliGraphic &g) {
     }
     // the labels of one drawing never lie on each other
     OliRender_Clear_Labels(out.pages.back().ops, first_op);
+    // nor on the line art: beside it, or on a white ground
+    const OliBox area{x0, top, x0 + w * s, top + h * s};
+    OliRender_Keep_Off_Ink(out.pages.back().ops, first_op, &area);
     y = top + h * s;
     for (const OliLine &l : g.below) {
         draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
