@@ -22,6 +22,7 @@ constexpr double kCapHeight = 0.729;     // capital height of DejaVu Sans per em
 constexpr std::size_t kMaxPages = 5000;
 constexpr double kBlockGap = 0.5;  // space below a table or graphic block
 constexpr double kMinTextScale = 0.8;  // texts of a block drawn smaller shrink no further
+constexpr double kMinDrawingCap = 0.2;  // cm: the capitals of a drawing's text are never lower
 
 double pitch_of(int style) { return OLI_LINE_WIDTH / OliRender_Chars_Per_Line(style); }
 double em_of(int style) { return pitch_of(style) / kMonoAdvance; }
@@ -754,7 +755,7 @@ void Layouter::graphic(const OliGraphic &g) {
             op.mono = false;
             op.text = r.text;
             op.x = px(v(0)); op.y = py(v(1));
-            op.size = st_now.text_h / kCapHeight * text_s;
+            op.size = std::max(st_now.text_h * text_s, kMinDrawingCap) / kCapHeight;
             op.rgb = st_now.line_rgb;
             op.angle = (r.code == 3 || r.code == 10) ? st_now.angle : 0;
             op.halign = 0;

@@ -41,7 +41,7 @@ constexpr unsigned kOutline = 0x000000;
 constexpr unsigned kAxis = 0x7F7F7F;
 constexpr double kLabelEm = 0.24;  // cm at the design size
 constexpr double kCap = 0.729;    // capital height of DejaVu Sans per em
-constexpr double kMinEm = 0.13;   // smallest label that is still read on paper
+constexpr double kMinEm = 0.2 / kCap;  // smallest label: capitals 2 mm high on paper
 
 // Rough advance of the label letters in DejaVu Sans per em: enough to place a subscript behind
 // its letter and to centre a label.
