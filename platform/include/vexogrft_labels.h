@@ -39,12 +39,12 @@ OliBox OliRender_Ink_Box(const OliOp &text);
 // A piece of line art of a drawing that a reader sees in black and white (a line, a solid or
 // hatched area, an outlined frame or a picture, in a colour darker than middle grey).
 struct OliInk {
-    std::size_t op = 0;        // the op it comes from
-    std::vector<double> pts;   // a line's two ends, or an area's corners
-    double half = 0;           // half the line width
-    bool area = false;         // filled solid or hatched: its inside is ink
-    bool outline = false;      // its border is drawn
-    OliBox box;                // the upright rectangle around it
+    std::size_t op = 0;       // the op it comes from
+    std::vector<double> pts;  // a line's two ends, or an area's corners
+    double half = 0;          // half the line width
+    bool area = false;        // filled solid or hatched: its inside is ink
+    bool outline = false;     // its border is drawn
+    OliBox box;               // the upright rectangle around it
 };
 std::vector<OliInk> OliRender_Ink(const std::vector<OliOp> &ops, std::size_t first = 0);
 bool OliRender_Ink_Meets(const OliInk &ink, const OliBox &box);

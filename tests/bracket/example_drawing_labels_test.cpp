@@ -60,8 +60,10 @@ void expect_clean_drawings(const std::string &oli, const char *which) {
                 int held = 0;
                 for (const OliOp *t : texts) {
                     const OliBox b = OliRender_Text_Box(*t);
-                    if (inside(r, b)) ++held;
-                    else EXPECT_FALSE(overlap(r, b)) << which << " p" << p + 1 << ": a ground on \"" << t->text << "\"";
+                    if (inside(r, b))
+                        ++held;
+                    else
+                        EXPECT_FALSE(overlap(r, b)) << which << " p" << p + 1 << ": a ground on \"" << t->text << "\"";
                 }
                 EXPECT_GE(held, 1) << which << " p" << p + 1 << ": a ground that holds no label";
             }

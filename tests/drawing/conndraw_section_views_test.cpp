@@ -261,8 +261,8 @@ TEST(ConnDrawSectionViews, ChainsOfAnEndPlate) {
     // below: the plate in the column flange (50, 200, 50), the flange (300); the row chain: e_1,
     // u_o - e_1, t_o, to row 2, the spacings, to the lower flange, t_u; then the depth, u_o, u_u
     // (labels with their tenths: t_o = 10.7), then the row numbers
-    const std::vector<std::string> want = {"50", "200", "50", "300", "40", "40", "10.7", "49.3", "90", "80",
-                                           "59.3", "10.7", "300", "80", "20", "1", "2", "3", "4"};
+    const std::vector<std::string> want = {"50",   "200",  "50",  "300", "40", "40", "10.7", "49.3", "90", "80",
+                                           "59.3", "10.7", "300", "80",  "20", "1",  "2",    "3",    "4"};
     EXPECT_EQ(l, want);
 }
 

@@ -432,12 +432,10 @@ TEST(OliLabels, LabelsKeepOffTheLineArt) {
         const OliOp &t = ops.back();
         ASSERT_EQ(t.kind, OliOpKind::Text);
         const double moved = std::hypot(t.x - c.text.x, t.y - c.text.y);
-        const size_t leaders = static_cast<size_t>(std::count_if(ops.begin() + 1, ops.end(), [](const OliOp &o) {
-            return o.kind == OliOpKind::Line && o.width == 0.01;
-        }));
-        const bool ground = std::any_of(ops.begin(), ops.end(), [](const OliOp &o) {
-            return o.kind == OliOpKind::Rect && o.fill == 0;
-        });
+        const size_t leaders = static_cast<size_t>(std::count_if(
+            ops.begin() + 1, ops.end(), [](const OliOp &o) { return o.kind == OliOpKind::Line && o.width == 0.01; }));
+        const bool ground = std::any_of(ops.begin(), ops.end(),
+                                        [](const OliOp &o) { return o.kind == OliOpKind::Rect && o.fill == 0; });
         EXPECT_EQ(moved > 0, c.outcome == 1 || c.outcome == 2);
         EXPECT_EQ(leaders, c.outcome == 2 ? 1u : 0u);
         EXPECT_EQ(ground, c.outcome == 3);

@@ -47,22 +47,35 @@ TEST(PlotDimension, LabelsWithTheirDecimal) {
         const char *label;
     } cases[] = {
         // whole units with tenths (a blank second text is none)
-        {"whole", 250.04, 0, "250"}, {"whole", 250.06, 0, "250.1"}, {"whole", 12.36, 0, "12.4"},
+        {"whole", 250.04, 0, "250"},
+        {"whole", 250.06, 0, "250.1"},
+        {"whole", 12.36, 0, "12.4"},
         {"whole", 0.96, 0, "1"},
         // halves after division (divisor 1), hundreds of units in hundredths unless style 16
-        {"half", 12.2, 0, "12"}, {"half", 12.3, 0, "12.5"}, {"half", 12.5, 0, "12.5"}, {"half", 12.8, 0, "13"},
-        {"half", 1234, 0, "12.34"}, {"half", 1234, 16, "1234"},
+        {"half", 12.2, 0, "12"},
+        {"half", 12.3, 0, "12.5"},
+        {"half", 12.5, 0, "12.5"},
+        {"half", 12.8, 0, "13"},
+        {"half", 1234, 0, "12.34"},
+        {"half", 1234, 16, "1234"},
         // hundredths of metres, a half as the third decimal
-        {"metres", 0.452, 0, "45"}, {"metres", 0.455, 0, "45.5"}, {"metres", 0.458, 0, "46"},
-        {"metres", 2.345, 0, "2.345"}, {"metres", 2.348, 0, "2.35"}, {"metres", 2.341, 0, "2.34"},
+        {"metres", 0.452, 0, "45"},
+        {"metres", 0.455, 0, "45.5"},
+        {"metres", 0.458, 0, "46"},
+        {"metres", 2.345, 0, "2.345"},
+        {"metres", 2.348, 0, "2.35"},
+        {"metres", 2.341, 0, "2.34"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.length));
         Session d(0, 0, 2000, 100, 1, 1, 0);
         Plot_Set_Dimension_Style(c.style);
-        if (std::string(c.what) == "whole") Plot_Dimension(0, 0, c.length, 0, 0.1, 0);
-        else if (std::string(c.what) == "half") Plot_Dimension_Half_Mm(0, 0, 0, c.length, 0, 0.1, 1);
-        else Plot_Dimension_Metres(0, 0, 0, c.length, 0.1);
+        if (std::string(c.what) == "whole")
+            Plot_Dimension(0, 0, c.length, 0, 0.1, 0);
+        else if (std::string(c.what) == "half")
+            Plot_Dimension_Half_Mm(0, 0, 0, c.length, 0, 0.1, 1);
+        else
+            Plot_Dimension_Metres(0, 0, 0, c.length, 0.1);
         Label l = label_of(d.records());
         EXPECT_EQ(l.label, c.label);
         EXPECT_FALSE(l.has_second);

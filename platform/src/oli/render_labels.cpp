@@ -273,8 +273,10 @@ bool segment_meets(double ax, double ay, double bx, double by, double half, cons
             continue;
         }
         const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     return true;
@@ -336,8 +338,10 @@ std::vector<OliInk> OliRender_Ink(const std::vector<OliOp> &ops, std::size_t fir
             break;
         case OliOpKind::Rect:
         case OliOpKind::Polygon: {
-            if (op.kind == OliOpKind::Rect) k.pts = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
-            else k.pts = op.pts;
+            if (op.kind == OliOpKind::Rect)
+                k.pts = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
+            else
+                k.pts = op.pts;
             if (k.pts.size() < 6) continue;
             const bool solid = op.fill == 1 || op.fill >= 55, hatch = op.fill >= 2 && op.fill < 55;
             k.area = (solid || hatch) && dark(op.fill_rgb);
@@ -420,7 +424,9 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         double best_dx = 0, best_dy = 0;
         bool found = false;
         const double step = kInkStepEm * em;
-        const double dirs[8][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-0.7071, -0.7071}, {0.7071, -0.7071}, {-0.7071, 0.7071}, {0.7071, 0.7071}};
+        const double dirs[8][2] = {
+            {0, -1},           {0, 1},          {-1, 0}, {1, 0}, {-0.7071, -0.7071}, {0.7071, -0.7071},
+            {-0.7071, 0.7071}, {0.7071, 0.7071}};
         for (double dist = step; dist <= reach + 1e-9 && !found; dist += step)
             for (const auto &d : dirs) {
                 const double dx = d[0] * dist, dy = d[1] * dist;
