@@ -77,8 +77,8 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
     const Example_List l = run_example(Example::K001, "agree_k001");
     ASSERT_EQ(l.status, 1);
     const std::string &t = l.text;
-    EXPECT_TRUE(has(t, "Nb,t = -Nd.zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
-    EXPECT_TRUE(has(t, "Biegemoment: MEd = Md - Nd.zbu = 31.48 kNm, zbu = 128.5 mm\n"));
+    EXPECT_TRUE(has(t, "Nb,t = -Nd·zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
+    EXPECT_TRUE(has(t, "Biegemoment: MEd = Md - Nd·zbu = 31.48 kNm, zbu = 128.5 mm\n"));
     EXPECT_TRUE(has(t, "\n1 0.561 0.284 0.307 "));
     EXPECT_TRUE(has(t, "Schubkraft: Vc,w,Ed = Md/z - (Vc1-Vc2)/2 = 132.49 kN, z = 257.0 mm\n"));
     const std::string joint = chapter(t, "Ft,Rd* = 440.1 kN", "Tragfähigkeit der Flansche");
@@ -100,7 +100,7 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     ASSERT_NE(left_at, std::string::npos);
     const std::string right = l.text.substr(0, left_at), left = l.text.substr(left_at);
     EXPECT_TRUE(has(right, "FRd = 440.1 kN\nMögliches Versagen durch Grundkomponente 3\n")) << right;
-    EXPECT_TRUE(has(right, "Mj,Rd = FRd.z = 113.1 kNm")) << right;
+    EXPECT_TRUE(has(right, "Mj,Rd = FRd·z = 113.1 kNm")) << right;
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
     EXPECT_FALSE(has(l.text, "Vc,w,Ed"));
     EXPECT_TRUE(has(l.text, "Hebelarm rechts: geschweißt, Abstand der Flanschmitten: z = h - tf,o/2 - tf,u/2 = "
@@ -147,8 +147,8 @@ TEST(ExampleListsAgree, K001LinesBetweenTheChapters) {
 
     // the welds at the upper and the lower flange give the same range on this symmetric section; the
     // first of them (the upper flange's, in tension) is the governing point
-    EXPECT_TRUE(has(t, "Pkt. 21 (Schweißnaht): σ, τ in der Naht = bf.tf/(2.Aw) = 2.031.(σx, τxz), Aw = (bf - 2r - "
-                       "tw).aw = 896.0 mm²\n"));
+    EXPECT_TRUE(has(t, "Pkt. 21 (Schweißnaht): σ, τ in der Naht = bf·tf/(2·Aw) = 2.031·(σx, τxz), Aw = (bf - 2r - "
+                       "tw)·aw = 896.0 mm²\n"));
     EXPECT_TRUE(has(t, "σx = 29.5 N/mm²"));
 }
 
