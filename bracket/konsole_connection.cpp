@@ -82,7 +82,7 @@ std::string lever_text(const Anschluss_Geometry *g, int side, const Anschluss_Si
     const Anschluss_Side *s = Anschluss_Geometry_Side(g, side);
     if (s && s->connection_type == ANSCHLUSS_WELDED) {
         const Profile_Record &f = R.side_model.face_section;
-        return format("geschweißt, Abstand der Flanschmitten: z = h - t╬\\f,o╬r/2 - t╬\\f,u╬r/2 = %.1lf - %.1lf/2 - "
+        return format("geschweißt, Abstand der Flanschmitten:\nz = h - t╬\\f,o╬r/2 - t╬\\f,u╬r/2 = %.1lf - %.1lf/2 - "
                       "%.1lf/2 = %.1lf mm"_cp,
                       f.h, f.t_o, f.t_u, z);
     }
@@ -93,7 +93,7 @@ std::string lever_text(const Anschluss_Geometry *g, int side, const Anschluss_Si
     if (z_eq > 0.001 && std::fabs(z_eq - z) < 0.05) {
         char head[300];
         std::snprintf(head, sizeof head,
-                      "Stirnblech mit %d Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)): "
+                      "Stirnblech mit %d Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)):\n"
                       "z = z╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r²) / ▓(k╬\\eff,r╬r%sh╬\\r╬r) = %.1lf mm"_cp,
                       n, Rec_Times_Sign, Rec_Times_Sign, z);
         const std::string t = head;
@@ -106,9 +106,9 @@ std::string lever_text(const Anschluss_Geometry *g, int side, const Anschluss_Si
                           rows.empty() ? "" : ";  ", i + 1, R.row_lever[i], i + 1, k);
             rows += row;
         }
-        return t + (rows.empty() ? "" : "\n" + rows);
+        return t + (rows.empty() ? "" : "\nmit " + rows);
     }
-    return format("Stirnblech, innerer Hebelarm der Zug-Schraubenreihen (EC 3-1-8, Bild 6.15): z = %.1lf mm"_cp, z);
+    return format("Stirnblech, innerer Hebelarm der Zug-Schraubenreihen (EC 3-1-8, Bild 6.15):\nz = %.1lf mm"_cp, z);
 }
 
 // Keeps what the panel needs of the side just verified, from the library's results of each case.
@@ -362,12 +362,15 @@ int Konsole_Report_Web_Panel(const Konsole_Record *r, FILE *list) {
     for (int side = 0; side < 2; ++side) {
         for (const Panel_Case &k : g_panel[side].cases) {
             if (k.lever.empty()) continue;
+            // the way z is found on the head line, the formula and the rows' values below it
             OList_Printf(list, "%sHebelarm %s: ", pre, side == 0 ? "rechts" : "links");
-            const size_t nl = k.lever.find('\n');
+            size_t nl = k.lever.find('\n');
             OList_Printf(list, "%s\n", k.lever.substr(0, nl).c_str());
-            if (nl != std::string::npos) {
-                const OList_Indent in(list, true);
-                OList_Printf(list, "%smit %s\n", pre, k.lever.substr(nl + 1).c_str());
+            const OList_Indent in(list, true);
+            while (nl != std::string::npos) {
+                const size_t next = k.lever.find('\n', nl + 1);
+                OList_Printf(list, "%s%s\n", pre, k.lever.substr(nl + 1, next - nl - 1).c_str());
+                nl = next;
             }
         }
     }

@@ -103,9 +103,9 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     EXPECT_TRUE(has(right, "Mj,Rd = FRd·z = 113.1 kNm")) << right;
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
     EXPECT_FALSE(has(l.text, "Vc,w,Ed"));
-    EXPECT_TRUE(has(l.text, "Hebelarm rechts: geschweißt, Abstand der Flanschmitten: z = h - tf,o/2 - tf,u/2 = "
+    EXPECT_TRUE(has(l.text, "Hebelarm rechts: geschweißt, Abstand der Flanschmitten:\nz = h - tf,o/2 - tf,u/2 = "
                             "270.0 - 13.0/2 - 13.0/2 = 257.0 mm\n"));
-    EXPECT_TRUE(has(l.text, "Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)): z = zeq = "));
+    EXPECT_TRUE(has(l.text, "Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)):\nz = zeq = "));
     EXPECT_TRUE(has(l.text, "Lk 1: Vwp,Ed = |34.05/0.2570 - 26.50/0.1674 - (0.00-0.00)/2| = 25.84 kN < "
                             "Vwp,Rd = 430.90 kN → U = 0.060 < 1 ok\n"));
 }
