@@ -208,7 +208,8 @@ TEST(WeldConnectionRecord, RefusedAndBrokenRecords) {
 std::string corpus_dir() { return std::string(TEST_FIXTURES) + "/weld_connection_corpus"; }
 
 TEST(WeldConnectionRecord, FuzzCorpusReplays) {
-    const std::set<std::string> readable = {"valid_v7.txt", "version4_doubled.txt", "version0.txt", "negative_version.txt", "long_name.txt", "rounded_material.txt",
+    const std::set<std::string> readable = {"valid_v7.txt",         "version4_doubled.txt", "version0.txt",
+                                            "negative_version.txt", "long_name.txt",        "rounded_material.txt",
                                             "odd_numbers.txt"};
     DIR *d = opendir(corpus_dir().c_str());
     ASSERT_NE(d, nullptr);
