@@ -110,6 +110,28 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
                             "Vwp,Rd = 430.90 kN → U = 0.060 < 1 ok\n"));
 }
 
+// Every input of K002's bolted formulas stands in the list, so that a checker recomputes each
+// value from the lines: the column flange's T-stub, row 1, with m = 66.8, n = min(50, 1.25 * 66.8)
+// = 50.0 and e_w = 37 / 4 = 9.25 mm gives F_T,1,Rd = (8 * 50 - 2 * 9.25) * 3.86 / (2 * 66.8 * 50 -
+// 9.25 * 116.8) = 263.0 kN (the list's 263.11 from the unrounded moment); the end plate's T-stub
+// names its m = 81.5 mm; punching takes d_m = 33.5 mm: 0.6 * pi * 33.5 * 13 * 360 / 1.25 = 236.5
+// kN; the web panel without web plates takes A_v = A_vc = 31.74 cm2: 0.9 * 235 * 3174 / (sqrt 3 *
+// 1.0) = 387.6 kN; and the bolt fatigue says that the bolt force is taken without prying or
+// bolt bending.
+TEST(ExampleListsAgree, K002PrintsEveryInputOfItsBoltedFormulas) {
+    const Example_List l = run_example(Example::K002, "agree_k002_inputs");
+    ASSERT_EQ(l.status, 1);
+    const std::string &t = l.text;
+    EXPECT_TRUE(has(t, "n = min(emin,1.25·m) = 50.0 mm, emin = 50.0 mm, m = 66.8 mm\n")) << t;
+    EXPECT_TRUE(has(t, "ew = dw/4 = 9.25 mm\n"));
+    EXPECT_TRUE(has(t, "FT,1,Rd = ((8·n-2·ew)·Mpl,1,Rd) / (2·m·n-ew·(m+n)) = 263.11 kN"));
+    EXPECT_TRUE(has(t, "n = min(emin,1.25·m) = 50.0 mm, emin = 50.0 mm, m = 81.5 mm\n"));
+    EXPECT_TRUE(has(t, "Bp,Rd = (0.6·π·dm·tp·fu) / γM2 = 236.52 kN, dm = 33.5 mm, tp = 13.0 mm\n"));
+    EXPECT_TRUE(has(t, "Schubfläche Av = 31.74 cm²\nplastische Schubtragfähigkeit ohne Stegsteifen Vwp,Rd = "
+                       "(0.9·fy,w·Av) / (31/2·γM0) = 387.63 kN"));
+    EXPECT_TRUE(has(t, "Die Schraubenkraft wird ohne Abstützkräfte und ohne Biegung der Schrauben angesetzt.\n"));
+}
+
 // The lines between the chapters of K001: the welds of the input protocol name no length (the weld
 // check takes 280, 112 and 196 mm from the section), each block of forces names its sign
 // convention where the signs turn (N_d = +20 kN compression, the section check's N = -20 kN), the
