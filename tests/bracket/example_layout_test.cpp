@@ -196,8 +196,9 @@ TEST(ExampleLayout, NoWordOnAnotherNoTextInADrawingNoHeadingAlone) {
 // Lines of the real writers, laid out as the examples write them: a formula wider than the line
 // breaks before its comparison and goes on under its first "=" with the verdict at its end; the
 // two-column stress block of the fatigue check keeps its columns on the line (no value dropped to
-// the margin, no "2:" alone); a tab row whose tail would run past the line keeps it; and indices
-// and the multiplication dot read as one word.
+// the margin, no "2:" alone); a tab row whose tail would run past the line keeps it; the bearing
+// lines keep their inputs together and say their row; and indices and the multiplication dot
+// read as one word.
 TEST(ExampleLayout, FormulasBreakBeforeTheirComparisonAndRowsKeepTheirColumns) {
     const example_components::Example_List l = run_example(Example::K002, "example_breaks");
     ASSERT_EQ(l.status, 1);
@@ -238,6 +239,24 @@ TEST(ExampleLayout, FormulasBreakBeforeTheirComparisonAndRowsKeepTheirColumns) {
     ASSERT_LT(r, lines.size());
     EXPECT_NE(lines[r].text.find("= 203.5 N/mm²  ok"), std::string::npos) << lines[r].text;
     EXPECT_LE(lines[r].end(), right);
+
+    // the bearing lines: the inputs k_m and α_b go down together, never α_b alone; each of the
+    // bolted plate's lines stands under its row's heading
+    int bearing = 0;
+    for (std::size_t k = find("Lochleibungstragfähigkeit Fb,Rd = (km·αb·fu·d·t)"); k + 1 < lines.size();
+         k = find("Lochleibungstragfähigkeit Fb,Rd = (km·αb·fu·d·t)", k + 1)) {
+        ++bearing;
+        const std::string both = lines[k].text + "\n" + lines[k + 1].text;
+        const std::size_t km = both.find("km = 2.50,"), ab = both.find("αb = ");
+        ASSERT_NE(km, std::string::npos) << both;
+        ASSERT_NE(ab, std::string::npos) << both;
+        EXPECT_EQ(both.find('\n', km), both.find('\n', ab)) << "k_m and α_b on one line:\n" << both;
+        EXPECT_LE(lines[k].end(), right);
+    }
+    EXPECT_EQ(bearing, 18);
+    const std::size_t row3 = find("Schraubenreihe 3:");
+    ASSERT_LT(row3 + 2, lines.size());
+    EXPECT_NE(lines[row3 + 1].text.find("Schraube 1: Lochleibungstragfähigkeit"), std::string::npos);
 
     // indices advance by their own widths: no gap inside "Δσx,Rd"; the dot is the middle dot
     EXPECT_LT(find("Δσx,Rd"), lines.size());

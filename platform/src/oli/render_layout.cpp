@@ -23,6 +23,7 @@ constexpr double kCapHeight = 0.729;     // capital height of DejaVu Sans per em
 constexpr std::size_t kMaxPages = 5000;
 constexpr double kBlockGap = 0.5;  // space below a table or graphic block
 constexpr double kMinTextScale = 0.8;  // texts of a block drawn smaller shrink no further
+constexpr double kMinDrawingCap = 0.2;  // cm: the capitals of a drawing's text are never lower
 
 double pitch_of(int style) { return OLI_LINE_WIDTH / OliRender_Chars_Per_Line(style); }
 double em_of(int style) { return pitch_of(style) / kMonoAdvance; }
@@ -261,6 +262,19 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                     if (pass == 0 && cur.cells[k - 1].x - indent < (width - indent) / 3) continue;
                     best = c;
                     cut = k - 1;
+                }
+            }
+            // a short last part of a list ("α_b = 1.00") does not go down alone: the break moves
+            // to the list's previous part when that leaves the line a third full
+            if (cut != none && br.cls[src[cut]] == kList) {
+                double tail = 0;
+                for (std::size_t k = src[cut] + 1; k < f.size(); ++k)
+                    tail += f[k].tab ? pitch : advance_of(f[k].script, pitch);
+                for (std::size_t k = cut; tail < width / 4 && k > 1; --k) {
+                    if (!cur.cells[k - 1].ch.blank() || cur.cells[k - 2].ch.blank() || k - 1 == cut) continue;
+                    if (br.cls[src[k - 1]] != kList) continue;
+                    if (cur.cells[k - 1].x - indent >= (width - indent) / 3) cut = k - 1;
+                    break;
                 }
             }
             double to = 0;  // where the continuation starts
@@ -993,7 +1007,7 @@ void Layouter::graphic(const OliGraphic &g) {
             op.mono = false;
             op.text = r.text;
             op.x = px(v(0)); op.y = py(v(1));
-            op.size = st_now.text_h / kCapHeight * text_s;
+            op.size = std::max(st_now.text_h * text_s, kMinDrawingCap) / kCapHeight;
             op.rgb = st_now.line_rgb;
             op.angle = (r.code == 3 || r.code == 10) ? st_now.angle : 0;
             op.halign = 0;
@@ -1102,6 +1116,9 @@ void Layouter::graphic(const OliGraphic &g) {
     }
     // the labels of one drawing never lie on each other
     OliRender_Clear_Labels(out.pages.back().ops, first_op);
+    // nor on the line art: beside it, or on a white ground
+    const OliBox area{x0, top, x0 + w * s, top + h * s};
+    OliRender_Keep_Off_Ink(out.pages.back().ops, first_op, &area);
     y = top + h * s;
     for (const OliLine &l : g.below) {
         draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
