@@ -128,7 +128,8 @@ int Gk12_Compute(Gk12_Record *r, FILE *list, int level) {
 
     bool error = false;
     for (int row = 1; row <= r->n_s1; ++row) {
-        if (list && level > 1 && r->n_s1 != 1) OList_Printf(list, "%sSchraubenreihe %d:\n", Rec_Line_Prefix, row);
+        // each row headed, also at level 1, so that every bearing line says its row
+        if (list && level > 0 && r->n_s1 != 1) OList_Printf(list, "%sSchraubenreihe %d:\n", Rec_Line_Prefix, row);
         c.e1 = row == 1 ? r->e1 : 0;
         for (int bolt = 1; bolt <= r->n_s2; ++bolt) {
             if (list && level > 0 && r->n_s2 != 1) {

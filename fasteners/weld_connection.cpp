@@ -123,12 +123,23 @@ int WeldChk_Read_Connection(FILE *file, Weld_Connection_Record *r) {
         if (version >= 4 && std::fscanf(file, "%lf", &r->M_p) != 1) return 1;
         if (version >= 7 && std::fscanf(file, "%d%lf", &r->reserved_int, &r->reserved_real) != 2) return 1;
     }
-    if (version < 5 && r->arrangement == WELD_BOTH_SIDES && r->load_kind == WELD_LOAD_PER_LENGTH) {
-        // Older files gave the forces in one weld root; they now refer to the whole weld length.
-        r->F_sigma *= 2.0;
-        r->F_tau_s *= 2.0;
-        r->F_tau_p *= 2.0;
-        r->F_w_given *= 2.0;
+    // Older files gave the forces in one weld root; they now refer to the whole weld length.
+    const double root_share = version < 5 && r->arrangement == WELD_BOTH_SIDES && r->load_kind == WELD_LOAD_PER_LENGTH ? 2.0 : 1.0;
+    // The loads, the given stresses and the reserved real hold the ranges of their kinds in every
+    // layout (the forces per length as they are taken below): a value beyond one comes from a
+    // damaged file, and could not be written back as read.
+    const double forces[] = {r->N, r->V_p, r->V_s, root_share * r->F_sigma, root_share * r->F_tau_s, root_share * r->F_tau_p,
+                             root_share * r->F_w_given};
+    const double moments[] = {r->M_s, r->M_p};
+    const double stresses[] = {r->sigma_s, r->tau_s, r->tau_p, r->sigma_w};
+    if (!Rec_Values_In_Range(forces, 7, REC_LIMIT_FORCE) || !Rec_Values_In_Range(moments, 2, REC_LIMIT_MOMENT) ||
+        !Rec_Values_In_Range(stresses, 4, REC_LIMIT_STRESS) || !Rec_Value_In_Range(r->reserved_real, REC_LIMIT_OTHER))
+        return 1;
+    if (root_share != 1.0) {
+        r->F_sigma *= root_share;
+        r->F_tau_s *= root_share;
+        r->F_tau_p *= root_share;
+        r->F_w_given *= root_share;
         if (!Rec_Quiet_Mode)
             PrintMessage("%s", "*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***"_cp);
     }

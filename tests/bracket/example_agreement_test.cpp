@@ -77,8 +77,8 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
     const Example_List l = run_example(Example::K001, "agree_k001");
     ASSERT_EQ(l.status, 1);
     const std::string &t = l.text;
-    EXPECT_TRUE(has(t, "Nb,t = -Nd.zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
-    EXPECT_TRUE(has(t, "Biegemoment: MEd = Md - Nd.zbu = 31.48 kNm, zbu = 128.5 mm\n"));
+    EXPECT_TRUE(has(t, "Nb,t = -Nd·zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
+    EXPECT_TRUE(has(t, "Biegemoment: MEd = Md - Nd·zbu = 31.48 kNm, zbu = 128.5 mm\n"));
     EXPECT_TRUE(has(t, "\n1 0.561 0.284 0.307 "));
     EXPECT_TRUE(has(t, "Schubkraft: Vc,w,Ed = Md/z - (Vc1-Vc2)/2 = 132.49 kN, z = 257.0 mm\n"));
     const std::string joint = chapter(t, "Ft,Rd* = 440.1 kN", "Tragfähigkeit der Flansche");
@@ -100,11 +100,33 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     ASSERT_NE(left_at, std::string::npos);
     const std::string right = l.text.substr(0, left_at), left = l.text.substr(left_at);
     EXPECT_TRUE(has(right, "FRd = 440.1 kN\nMögliches Versagen durch Grundkomponente 3\n")) << right;
-    EXPECT_TRUE(has(right, "Mj,Rd = FRd.z = 113.1 kNm")) << right;
+    EXPECT_TRUE(has(right, "Mj,Rd = FRd·z = 113.1 kNm")) << right;
     EXPECT_TRUE(has(right, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = 29.38 kN, z = 257.0 mm\n"));
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
     EXPECT_TRUE(has(left, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = -45.11 kN, z = zeq = 167.4 mm\n"));
     EXPECT_FALSE(has(l.text, "Vc,w,Ed = Md/z"));
+}
+
+// Every input of K002's bolted formulas stands in the list, so that a checker recomputes each
+// value from the lines: the column flange's T-stub, row 1, with m = 66.8, n = min(50, 1.25 * 66.8)
+// = 50.0 and e_w = 37 / 4 = 9.25 mm gives F_T,1,Rd = (8 * 50 - 2 * 9.25) * 3.86 / (2 * 66.8 * 50 -
+// 9.25 * 116.8) = 263.0 kN (the list's 263.11 from the unrounded moment); the end plate's T-stub
+// names its m = 81.5 mm; punching takes d_m = 33.5 mm: 0.6 * pi * 33.5 * 13 * 360 / 1.25 = 236.5
+// kN; the web panel without web plates takes A_v = A_vc = 31.74 cm2: 0.9 * 235 * 3174 / (sqrt 3 *
+// 1.0) = 387.6 kN; and the bolt fatigue says that the bolt force is taken without prying or
+// bolt bending.
+TEST(ExampleListsAgree, K002PrintsEveryInputOfItsBoltedFormulas) {
+    const Example_List l = run_example(Example::K002, "agree_k002_inputs");
+    ASSERT_EQ(l.status, 1);
+    const std::string &t = l.text;
+    EXPECT_TRUE(has(t, "n = min(emin,1.25·m) = 50.0 mm, emin = 50.0 mm, m = 66.8 mm\n")) << t;
+    EXPECT_TRUE(has(t, "ew = dw/4 = 9.25 mm\n"));
+    EXPECT_TRUE(has(t, "FT,1,Rd = ((8·n-2·ew)·Mpl,1,Rd) / (2·m·n-ew·(m+n)) = 263.11 kN"));
+    EXPECT_TRUE(has(t, "n = min(emin,1.25·m) = 50.0 mm, emin = 50.0 mm, m = 81.5 mm\n"));
+    EXPECT_TRUE(has(t, "Bp,Rd = (0.6·π·dm·tp·fu) / γM2 = 236.52 kN, dm = 33.5 mm, tp = 13.0 mm\n"));
+    EXPECT_TRUE(has(t, "Schubfläche Av = 31.74 cm²\nplastische Schubtragfähigkeit ohne Stegsteifen Vwp,Rd = "
+                       "(0.9·fy,w·Av) / (31/2·γM0) = 387.63 kN"));
+    EXPECT_TRUE(has(t, "Die Schraubenkraft wird ohne Abstützkräfte und ohne Biegung der Schrauben angesetzt.\n"));
 }
 
 // The lines between the chapters of K001: the welds of the input protocol name no length (the weld
@@ -144,8 +166,8 @@ TEST(ExampleListsAgree, K001LinesBetweenTheChapters) {
 
     // the welds at the upper and the lower flange give the same range on this symmetric section; the
     // first of them (the upper flange's, in tension) is the governing point
-    EXPECT_TRUE(has(t, "Pkt. 21 (Schweißnaht): σ, τ in der Naht = bf.tf/(2.Aw) = 2.031.(σx, τxz), Aw = (bf - 2r - "
-                       "tw).aw = 896.0 mm²\n"));
+    EXPECT_TRUE(has(t, "Pkt. 21 (Schweißnaht): σ, τ in der Naht = bf·tf/(2·Aw) = 2.031·(σx, τxz), Aw = (bf - 2r - "
+                       "tw)·aw = 896.0 mm²\n"));
     EXPECT_TRUE(has(t, "σx = 29.5 N/mm²"));
 }
 

@@ -93,18 +93,18 @@ void expect_right_side_values(const std::string &t) {
     // design values at the face after the sign change: N_d = +20, M_d = 54.30 - 0.135 * 150
     EXPECT_TRUE(has(t, "Nd = 20.00 kN, Md = 34.05 kNm, Vd = 150.00 kN"));
     // N_b,t = (34.05 - 20 * 0.1285) / 0.257 and N_b,c = N_b,t + 20, z_b = 270 - 13
-    EXPECT_TRUE(has(t, "Nb,t = -Nd.zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
-    EXPECT_TRUE(has(t, "Nb,c = Nd.zbo/zb + Md/zb = 142.49 kN, zb = 257.0 mm, zbo = 128.5 mm"));
+    EXPECT_TRUE(has(t, "Nb,t = -Nd·zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
+    EXPECT_TRUE(has(t, "Nb,c = Nd·zbo/zb + Md/zb = 142.49 kN, zb = 257.0 mm, zbo = 128.5 mm"));
     // A = 2 * 280 * 13 + 244 * 8 + (4 - pi) * 24^2 = 9726.4 mm2; 5 % N_pl,Rd = 114.29 kN > 20 kN
-    EXPECT_TRUE(has(t, "|Nb| = 20.00 kN < 5%.Npl,Rd = 114.29 kN"));
+    EXPECT_TRUE(has(t, "|Nb| = 20.00 kN < 5%·Npl,Rd = 114.29 kN"));
     // the node moment 20 * 0.135 - 150 * 0.380 = -54.30 kNm carried into the column
     EXPECT_TRUE(has(t, "Mj1 = 54.30 kNm"));
     // load introduction: M at the load point -54.30 + 150 * 0.380 = 2.70 kNm; s_s = 5.6 + 2 * 8.5
     // + (4 - 2 sqrt 2) * 12, s_s' = 8 + 26 + (4 - 2 sqrt 2) * 24, bearing 150000 / (36.66 * 62.12)
     EXPECT_TRUE(has(t, "\n1 150.00 -20.00 2.70 150.00 "));
-    EXPECT_TRUE(has(t, "Lasteinzugsbreite durch den Träger ss' = 2.tf + tw + 1.172.r = 62.1 mm"));
-    EXPECT_TRUE(has(t, "Lasteinzugslänge durch den Lastträger ss = 2.tf + tw + 1.172.r = 36.7 mm"));
-    EXPECT_TRUE(has(t, "Zur Info: Lagerpressung Fz,Ed,GZT/(ss.ss') = 65.87 N/mm²"));
+    EXPECT_TRUE(has(t, "Lasteinzugsbreite durch den Träger ss' = 2·tf + tw + 1.172·r = 62.1 mm"));
+    EXPECT_TRUE(has(t, "Lasteinzugslänge durch den Lastträger ss = 2·tf + tw + 1.172·r = 36.7 mm"));
+    EXPECT_TRUE(has(t, "Zur Info: Lagerpressung Fz,Ed,GZT/(ss·ss') = 65.87 N/mm²"));
     // fatigue of the bracket: M = 60 * 0.245 at the face
     EXPECT_TRUE(has(t, "My,Ed = -14.70 kNm, Vz,Ed = 60.00 kN"));
 }
@@ -168,13 +168,13 @@ TEST(ExampleLists, K002BothSidesTheEndPlateAndItsBolts) {
     const std::string left = l.text.substr(l.text.find("Nachweise links"));
     // M_d = 100 * 0.400 - 0.135 * 100, at the plate M'_d = 26.50 - 100 * 0.020, N_b = 24.50 / 0.257
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
-    EXPECT_TRUE(has(left, "M'd = Md - Vd.tp = 24.50 kNm"));
-    EXPECT_TRUE(has(left, "Nb,t = -Nd.zbu/zb + M'd/zb = 95.33 kN"));
-    EXPECT_TRUE(has(left, "Nb,c = Nd.zbo/zb + M'd/zb = 95.33 kN"));
+    EXPECT_TRUE(has(left, "M'd = Md - Vd·tp = 24.50 kNm"));
+    EXPECT_TRUE(has(left, "Nb,t = -Nd·zbu/zb + M'd/zb = 95.33 kN"));
+    EXPECT_TRUE(has(left, "Nb,c = Nd·zbo/zb + M'd/zb = 95.33 kN"));
     // M20 10.9: F_t,Rd = 0.9 * 1000 * 245 / 1.25; shank in the shear plane F_v,Rd = 0.6 * 1000 *
     // 314.16 / 1.25
-    EXPECT_TRUE(has(left, "Ft,Rd = (k2.fub.As) / γM2 = 176.40 kN, k2 = 0.90"));
-    EXPECT_TRUE(has(left, "Abschertragfähigkeit Fv,Rd = αv.fub.A / γM2 = 150.80 kN, αv = 0.60"));
+    EXPECT_TRUE(has(left, "Ft,Rd = (k2·fub·As) / γM2 = 176.40 kN, k2 = 0.90"));
+    EXPECT_TRUE(has(left, "Abschertragfähigkeit Fv,Rd = αv·fub·A / γM2 = 150.80 kN, αv = 0.60"));
     EXPECT_TRUE(has(left, "MEd/Mj,Rd = 0.411 < 1 ok"));
     // fatigue of the end plate's bolts: M = 60 * (0.245 + 0.020) at the face; the top row 213.5 mm
     // from the lower flange's mid-plane, S = 63986.75 mm2: 53.05 kN, range 53052 * 0.5 / 245 =
@@ -182,7 +182,7 @@ TEST(ExampleLists, K002BothSidesTheEndPlateAndItsBolts) {
     // U = 1.15 * 0.315 * 108.27 / 50 = 0.784
     EXPECT_TRUE(has(left, "My,Ed = -15.90 kNm, Vz,Ed = 60.00 kN"));
     EXPECT_TRUE(has(left, "x 31 90.0 50.0 50.0 100.0 0.0 am Blech 8.1(14) 8.1(15)"));
-    EXPECT_TRUE(has(left, "Δσx,Ed = 108.3 N/mm² ≤ 1.5.fy = 352.5 N/mm² ok"));
+    EXPECT_TRUE(has(left, "Δσx,Ed = 108.3 N/mm² ≤ 1.5·fy = 352.5 N/mm² ok"));
     EXPECT_TRUE(has(left, "ΔτEd = 31.8 N/mm²"));
     EXPECT_TRUE(has(left, "Ermüdungsnachweis [Pkt. 31]: max U = 0.784 < 1 ok"));
     // the bolt fatigue governs the whole bracket: the final result names the fatigue check
@@ -206,7 +206,7 @@ TEST(ExampleLists, ResultLevelTwoShowsEveryDerivation) {
     EXPECT_TRUE(has(l.text, "Mj,b1,Ed = -40.00 kNm, Vj,b1,Ed = -100.00 kN\n"));
     EXPECT_TRUE(has(l.text, "Mj,b1,Ed = -22.80 kNm, Vj,b1,Ed = 60.00 kN\n"));
     EXPECT_TRUE(has(l.text, "Md = 34.05 kNm"));
-    EXPECT_TRUE(has(l.text, "M'd = Md - Vd.tp = 24.50 kNm"));
+    EXPECT_TRUE(has(l.text, "M'd = Md - Vd·tp = 24.50 kNm"));
     // the bolt rows of the end plate in fatigue: 50, 135 and 220 mm below the beam's top edge,
     // turning about the lower flange's mid-plane (z_c = 263.5), S = sum of the rows' 2 A_s z
     EXPECT_TRUE(has(l.text, "Reihe 1: Δz1 = 213.5 mm, Fsc,1 = 53.05 kN, σ = 108.27 N/mm², τ = 31.83 N/mm²"));

@@ -52,6 +52,10 @@ TEST(Gk12Compute, FieldOfTwoRowsOfThreeBolts) {
     EXPECT_EQ(count_of(t, cp("Lochleibungstragfähigkeit F╬\\b,Rd╬r = ")), 6u) << t;
     EXPECT_EQ(count_of(t, "Schraube 2: "), 2u) << t;
     EXPECT_EQ(t.find(cp("Schraube 1: Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r")), t.find("Schraube 1: ")) << t;
+    // every bearing line says its row: the rows are headed at level 1 too
+    EXPECT_LT(t.find("Schraubenreihe 1:\n"), t.find("Schraube 1: ")) << t;
+    EXPECT_LT(t.find("Schraubenreihe 2:\n"), t.rfind("Schraube 1: ")) << t;
+    EXPECT_GT(t.find("Schraubenreihe 2:\n"), t.find("Schraube 3: ")) << t;
     EXPECT_NE(t.find(cp("/ └╬\\M2╬r = 109.09 kN")), std::string::npos) << t;
     char sum[128];
     std::snprintf(sum, sizeof sum, "Lochleibungstragfähigkeit für 2x3 Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n",

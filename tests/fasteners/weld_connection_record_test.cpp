@@ -8,6 +8,9 @@
 
 #include <dirent.h>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 using namespace weld_test;
@@ -205,11 +208,66 @@ TEST(WeldConnectionRecord, RefusedAndBrokenRecords) {
     hl::end_test();
 }
 
+// The reals behind the plates, in the order of today's layout: the loads, the given stresses and
+// the reserved real. A damaged file with one of them not finite or beyond its kind's range is
+// refused with the reason, in today's layout and in the older one that doubles the forces per
+// length; the largest values that hold their range read and are written back as they were read.
+TEST(WeldConnectionRecord, LoadsOutsideTheirRangesAreRefusedInEveryLayout) {
+    hl::begin_test(0);
+    Rec_Quiet_Mode = 1;
+    // options, load kind, N V_p M_s V_s F_sigma F_tau_s F_tau_p sigma_s tau_s tau_p F_w sigma_w,
+    // arrangement, packing, M_p, reserved int, reserved real
+    const std::vector<std::string> zero = {"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2", "0", "0", "0", "0"};
+    auto tail = [](std::vector<std::string> tokens) {
+        std::string t;
+        for (const std::string &x : tokens) t += " " + x;
+        return t + "\n";
+    };
+    const std::vector<std::pair<size_t, const char *>> fields = {
+        {2, "1e9"}, {3, "-1e9"}, {4, "1e12"}, {5, "1e9"}, {6, "1e9"}, {7, "-1e9"}, {8, "1e9"},
+        {9, "1e6"}, {10, "1e6"}, {11, "-1e6"}, {12, "1e9"}, {13, "1e6"}, {16, "-1e12"}, {18, "1e9"}};
+    for (const auto &[at, largest] : fields) {
+        for (const char *bad : {"nan", "-inf", "1e300", "1e999"}) {
+            std::vector<std::string> tokens = zero;
+            tokens[at] = bad;
+            Weld_Connection_Record r{};
+            Rec_Set_Value_Refusal("");
+            EXPECT_EQ(read_text(with_tail(" 7", tail(tokens)), &r), 1) << at << " " << bad;
+            EXPECT_STRNE(Rec_Value_Refusal(), "") << at << " " << bad;
+        }
+        std::vector<std::string> tokens = zero;
+        tokens[at] = largest;
+        Weld_Connection_Record r{};
+        ASSERT_EQ(read_text(with_tail(" 7", tail(tokens)), &r), 0) << at;
+        Weld_Connection_Record back{};
+        ASSERT_EQ(read_text(write_text(r), &back), 0) << at;
+        EXPECT_EQ(write_text(back), write_text(r)) << at;
+    }
+
+    // version 4 kept the forces per length of a weld on both sides in one root: they are doubled,
+    // and must hold their range doubled (a record that reads is written and read back)
+    auto v4 = [&](const char *f_sigma) {
+        std::vector<std::string> tokens(zero.begin(), zero.begin() + 17);
+        tokens[6] = f_sigma;
+        tokens[14] = "1"; // both sides, as version 4 wrote it
+        return with_tail(" 4", tail(tokens));
+    };
+    Weld_Connection_Record r{};
+    EXPECT_EQ(read_text(v4("6e8"), &r), 1);
+    ASSERT_EQ(read_text(v4("5e8"), &r), 0);
+    EXPECT_EQ(r.F_sigma, 1e9);
+    Weld_Connection_Record back{};
+    EXPECT_EQ(read_text(write_text(r), &back), 0);
+    Rec_Quiet_Mode = 0;
+    hl::end_test();
+}
+
 std::string corpus_dir() { return std::string(TEST_FIXTURES) + "/weld_connection_corpus"; }
 
 TEST(WeldConnectionRecord, FuzzCorpusReplays) {
-    const std::set<std::string> readable = {"valid_v7.txt", "version4_doubled.txt", "version0.txt", "negative_version.txt", "long_name.txt", "rounded_material.txt",
-                                            "odd_numbers.txt"};
+    const std::set<std::string> readable = {"valid_v7.txt", "version4_doubled.txt", "version0.txt", "negative_version.txt", "long_name.txt"};
+    // odd_numbers.txt and rounded_material.txt end in loads that are not finite ("nan", "inf",
+    // "1e308" as the reserved real): refused like any other damaged value
     DIR *d = opendir(corpus_dir().c_str());
     ASSERT_NE(d, nullptr);
     std::set<std::string> seen;

@@ -206,15 +206,22 @@ TEST(OliLayout, LineBreaksKeepFormulaTokensWhole) {
         }
         EXPECT_TRUE(whole);
     }
-    // a tab to a stop parts words as a blank does: the value and unit after it, too long for
-    // the line, go down whole, and "49.0" keeps its "mm" (stop at 50 steps of 0.3 cm = 15 cm)
+    // a value after a tab that would run past the line moves its stop in (stop at 50 steps of
+    // 0.3 cm = 15 cm): the row stays one line, and "49.0" keeps its "mm"; a row that cannot be
+    // helped so (its text reaches the stop) breaks at the tab, the value going down whole
     {
         const std::string tabbed = "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 50\n-1\n Pkt. 23: zf = 49.0 mm" MK "ttau = 28.8 N/mm2\n"
                                    "#END_OF_TEXT\n0x0\n-1\n";
         const std::vector<std::string> got = visual_lines(lay(tabbed));
-        ASSERT_EQ(got.size(), 2u);
+        ASSERT_EQ(got.size(), 1u);
         EXPECT_NE(got[0].find("zf = 49.0 mm"), std::string::npos) << got[0];
-        EXPECT_NE(got[1].find("tau = 28.8 N/mm2"), std::string::npos) << got[1];
+        EXPECT_NE(got[0].find("tau = 28.8 N/mm2"), std::string::npos) << got[0];
+        const std::string wide = "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 50\n-1\n " + std::string(80, 'p') +
+                                 MK "ttau = 28.8 N/mm2\n"
+                                    "#END_OF_TEXT\n0x0\n-1\n";
+        const std::vector<std::string> two = visual_lines(lay(wide));
+        ASSERT_EQ(two.size(), 2u);
+        EXPECT_EQ(two[1].find("tau = 28.8 N/mm2"), 0u) << two[1];
     }
     // only joined blanks: the line still breaks at one of them, the words stay whole
     const std::string joined = std::string(90, 'y') + " = 12345 = 67890";

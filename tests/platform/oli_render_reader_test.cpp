@@ -121,6 +121,18 @@ TEST(OliReader, InlineMarkupRuns) {
     EXPECT_EQ(h.runs[0].text, "1.2.");
     EXPECT_EQ(OliRender_Line_Text(OliRender_Parse_Markup("OK" MK "{C 1 2")), "OK");
     EXPECT_EQ(OliRender_Line_Text(OliRender_Parse_Markup("OK" MK)), "OK");
+
+    // the writers' multiplication dot (a raised full stop) is the middle dot on the line, and it
+    // ends a bold stretch as the reset after it does; a raised "." with more after it stays raised
+    OliLine m = OliRender_Parse_Markup("2" MK "/." MK "rp" MK "/." MK "rm, " MK "b"
+                                       "k" MK "/." MK "rA, 2" MK "/.5" MK "r");
+    EXPECT_EQ(OliRender_Line_Text(m), "2\u00B7p\u00B7m, k\u00B7A, 2.5");
+    for (const OliRun &r : m.runs)
+        if (r.text.find("\u00B7") != std::string::npos) { EXPECT_EQ(r.script, 0) << r.text; }
+    EXPECT_EQ(m.runs.back().script, 1);
+    EXPECT_EQ(m.chars, 15);
+    for (const OliRun &r : m.runs)
+        if (r.text.find("A") != std::string::npos) { EXPECT_EQ(r.attr, 0u); }
 }
 
 TEST(OliReader, ListFontSymbolsBecomeTheirGlyphs) {

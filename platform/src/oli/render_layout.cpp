@@ -6,6 +6,7 @@
 #include "vexogrft_symbols.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -22,6 +23,7 @@ constexpr double kCapHeight = 0.729;     // capital height of DejaVu Sans per em
 constexpr std::size_t kMaxPages = 5000;
 constexpr double kBlockGap = 0.5;  // space below a table or graphic block
 constexpr double kMinTextScale = 0.8;  // texts of a block drawn smaller shrink no further
+constexpr double kMinDrawingCap = 0.2;  // cm: the capitals of a drawing's text are never lower
 
 double pitch_of(int style) { return OLI_LINE_WIDTH / OliRender_Chars_Per_Line(style); }
 double em_of(int style) { return pitch_of(style) / kMonoAdvance; }
@@ -45,6 +47,12 @@ struct Glyph {
 };
 const Glyph kBlank{std::string_view(" ")};
 
+// An index or exponent is set at 0.7 of the size and advances by its own glyphs' widths (the
+// mono face at 0.7 of the size), so that "Δσx,Rd" reads and copies as one word.
+constexpr double kScriptAdvance = 0.7;
+
+double advance_of(int script, double pitch) { return script != 0 ? pitch * kScriptAdvance : pitch; }
+
 // One character placed on a visual line.
 struct Cell {
     double x;  // cm from the line's left edge
@@ -58,105 +66,341 @@ struct VisualLine {
     std::vector<Cell> cells;
     std::vector<OliObject> objects;
     bool object_only = false;
+    bool continued = false;  // continues the line above (one line of the list wrapped)
 };
 
 std::size_t utf8_len(unsigned char c) { return c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1; }
 
-// True when the blank at `at` stands between a number and its unit ("270.0 mm", "5 %"): no
-// line break there. `next` is the character about to be placed after the cells; a word that
-// runs up to it counts when it begins a unit.
-bool joins_unit(const std::vector<Cell> &cells, std::size_t at, const Glyph &next) {
-    if (at == 0) return false;
-    const std::string_view before = cells[at - 1].ch.view();
-    if (before.size() != 1 || before[0] < '0' || before[0] > '9') return false;
-    std::string word;
-    std::size_t k = at + 1;
-    for (; k < cells.size() && !cells[k].ch.blank(); ++k) word += cells[k].ch.view();
-    const bool open = k == cells.size();
-    if (open) word += next.view();
+// A line of the list as a sequence of characters and tabs, for the wrap rule to look ahead.
+struct Item {
+    Glyph ch;
+    unsigned attr = 0;
+    int script = 0;
+    unsigned rgb = 0;
+    bool tab = false;
+    bool blank() const { return tab || ch.blank(); }
+};
+
+std::vector<Item> flatten(const OliLine &line) {
+    std::vector<Item> out;
+    out.reserve(static_cast<std::size_t>(std::max(line.chars, 0)) + line.runs.size());
+    for (const OliRun &r : line.runs) {
+        if (r.tab) {
+            Item t;
+            t.ch = kBlank;
+            t.attr = r.attr;
+            t.rgb = r.rgb;
+            t.tab = true;
+            out.push_back(t);
+            continue;
+        }
+        for (std::size_t i = 0; i < r.text.size();) {
+            const std::size_t n = std::min(utf8_len(static_cast<unsigned char>(r.text[i])), r.text.size() - i);
+            out.push_back(Item{Glyph(std::string_view(r.text).substr(i, n)), r.attr, r.script, r.rgb, false});
+            i += n;
+        }
+    }
+    return out;
+}
+
+bool is_one_of(const Glyph &g, std::initializer_list<std::string_view> set) {
+    const std::string_view c = g.view();
+    return std::any_of(set.begin(), set.end(), [&](std::string_view s) { return c == s; });
+}
+bool relation_sign(const Glyph &g) { return is_one_of(g, {"=", "≤", "≥", "<", ">", "≈", "≠", "→"}); }
+bool operator_sign(const Glyph &g) { return is_one_of(g, {"+", "-", "−", "·", "/", "×", "*", "(", "["}); }
+
+// Where a line may break, best first: 1 between the parts of a list (", " outside parentheses),
+// 2 before a comparison that continues a formula ("… = 43.27 kN | ≤ 2·(…)"), 3 before an "="
+// that continues one, 4 between two words, 5 before the first relation of a statement or before
+// an operator; 0 never (inside a parenthesis, after an operator or relation sign, between a
+// number and its unit, before a verdict).
+enum BreakClass { kNever = 0, kList = 1, kCompare = 2, kRelation = 3, kWord = 4, kOperator = 5 };
+
+struct Breaks {
+    std::vector<unsigned char> cls;      // per item: the class of a break at this blank
+    std::vector<std::size_t> first_rel;  // per item: the first relation sign of its statement
+};
+
+// The word (up to the next blank) that starts at `i`.
+std::string word_at(const std::vector<Item> &f, std::size_t i) {
+    std::string w;
+    for (; i < f.size() && !f[i].blank(); ++i) w += f[i].ch.view();
+    return w;
+}
+
+bool unit_word(std::string word) {
     while (!word.empty() && std::string(",;:.)]").find(word.back()) != std::string::npos) word.pop_back();
-    if (word.empty()) return false;
     static const char *const units[] = {"mm", "cm", "m", "mm²", "cm²", "m²", "mm³", "cm³", "mm⁴", "cm⁴", "mm^4",
                                         "kN", "N", "MN", "kNm", "Nmm", "kNcm", "MNm", "N/mm²", "kN/cm²", "kN/m",
                                         "kN/m²", "kN/mm", "kNm/rad", "MPa", "%", "°", "‰", "t", "kg", "kg/m", "s"};
-    for (const char *u : units)
-        if (open ? std::string_view(u).substr(0, word.size()) == word : word == u) return true;
-    return false;
+    return !word.empty() && std::any_of(std::begin(units), std::end(units), [&](const char *u) { return word == u; });
 }
 
-// True when the blank at `at` stands next to a relation sign ("z_f = 270.0 mm", "U ≤ 1"): the
-// sign stays with the symbol before it and the value after it, so no line break there. `next`
-// is the character about to be placed after the cells.
-bool joins_relation(const std::vector<Cell> &cells, std::size_t at, const Glyph &next) {
-    static const char *const signs[] = {"=", "≤", "≥", "<", ">", "≈", "≠"};
-    const auto sign = [](const Glyph &g) {
-        const std::string_view c = g.view();
-        return std::any_of(std::begin(signs), std::end(signs), [&](const char *s) { return c == s; });
-    };
-    if (at > 0 && sign(cells[at - 1].ch)) return true;
-    return sign(at + 1 < cells.size() ? cells[at + 1].ch : next);
+// True when the word that ends at `i` (or starts at it, `forward`) is running text: letters only,
+// no index or exponent.
+bool plain_word(const std::vector<Item> &f, std::size_t i, bool forward) {
+    std::size_t n = 0;
+    for (std::size_t k = i; k < f.size() && !f[k].blank(); k = forward ? k + 1 : k - 1) {
+        const std::string_view c = f[k].ch.view();
+        const bool letter = (c.size() == 1 && std::isalpha(static_cast<unsigned char>(c[0]))) || c == "ä" || c == "ö" ||
+                            c == "ü" || c == "ß";
+        if (!letter || f[k].script != 0) return false;
+        ++n;
+        if (k == 0 && !forward) break;
+    }
+    return n >= 2;
 }
 
-// Places a line's characters at the pitch, with tabs, and wraps it at blanks into lines of
-// at most `width` cm.
-std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs) {
+Breaks classify(const std::vector<Item> &f) {
+    Breaks b;
+    b.cls.assign(f.size(), kNever);
+    b.first_rel.assign(f.size(), std::string::npos);
+    const std::size_t none = std::string::npos;
+    int depth = 0;
+    std::size_t prev = none;  // last character that is not a blank
+    std::size_t first_rel = none;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const Item &it = f[i];
+        if (!it.blank()) {
+            const std::string_view c = it.ch.view();
+            if (c == "(" || c == "[") ++depth;
+            if ((c == ")" || c == "]") && depth > 0) --depth;
+            if (depth == 0 && first_rel == none && relation_sign(it.ch) && i + 1 < f.size() && f[i + 1].blank())
+                first_rel = i;
+            b.first_rel[i] = first_rel;
+            prev = i;
+            continue;
+        }
+        b.first_rel[i] = first_rel;
+        std::size_t next = i;
+        while (next < f.size() && f[next].blank()) ++next;
+        if (prev == none || next == f.size() || depth > 0) continue;
+        const Glyph &p = f[prev].ch, &n = f[next].ch;
+        const std::string after = word_at(f, next);
+        const bool verdict = after == "ok" || (after == "nicht" && word_at(f, next + 6) == "ok");
+        const std::string_view pv = p.view();
+        const bool digit = pv.size() == 1 && pv[0] >= '0' && pv[0] <= '9';
+        if (verdict || relation_sign(p) || operator_sign(p) || (digit && unit_word(after))) continue;
+        // a tab or ", " ends a statement: the next one has its own first relation
+        // ", " or a wider gap ends a statement; so do two words of running text ("mm / auf den
+        // Steganschnitt s_w = …"): the next statement has its own first relation
+        const bool gap = i + 1 < f.size() && f[i + 1].blank() && !relation_sign(n) && !operator_sign(n);
+        const bool list = pv == "," || pv == ";" || gap;
+        if (!list && !it.tab && !relation_sign(n) && !operator_sign(n) && plain_word(f, prev, false) &&
+            plain_word(f, next, true))
+            first_rel = none;
+        if (list || it.tab) {
+            b.cls[i] = kList;
+            first_rel = none;
+        } else if (relation_sign(n)) {
+            b.cls[i] = first_rel == none || first_rel > i ? kOperator : n.view() == "=" ? kRelation : kCompare;
+        } else if (operator_sign(n)) {
+            b.cls[i] = kOperator;
+        } else {
+            b.cls[i] = kWord;
+        }
+    }
+    return b;
+}
+
+// Places a line's characters at the pitch (indices and exponents at their own advance), with
+// tabs, and wraps it into lines of at most `width` cm by the break classes above: the best class
+// that leaves the line at least a third full, its last place; a continuation after a break
+// before a relation or operator stands under the statement's first relation (or, where that is
+// far right, a little in from the statement's start). On a grid (table rows, captions) the
+// character after an index returns to its own cell, so that columns stay where the writer put
+// them.
+std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs,
+                                  bool grid = false) {
     std::vector<VisualLine> out(1);
     out.back().cells.reserve(static_cast<std::size_t>(std::max(line.chars, 0)) + line.runs.size());
     out.back().objects = line.objects;
     out.back().object_only = line.chars == 0 && !line.objects.empty();
-    double x = 0;
-    for (const OliRun &r : line.runs) {
-        if (r.tab) {
+    const std::vector<Item> f = flatten(line);
+    const bool wraps = width < 1e8;
+    const Breaks br = wraps ? classify(f) : Breaks{};
+    std::vector<std::size_t> src;  // item of each cell of the current visual line
+    double x = 0, gx = 0;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const Item &it = f[i];
+        if (it.tab) {
             double nx = -1;
             for (double t : tabs)
                 if (t > x + 1e-6) { nx = t; break; }
             // no stop ahead within the line: the tab is a blank, where the line may break
             if (nx < 0 || nx > width - pitch + 1e-6) {
-                if (x + pitch <= width + 1e-6) out.back().cells.push_back(Cell{x, kBlank, r.attr, 0, r.rgb});
+                if (x + pitch <= width + 1e-6) {
+                    out.back().cells.push_back(Cell{x, kBlank, it.attr, 0, it.rgb});
+                    src.push_back(i);
+                }
                 x += pitch;
             } else {
                 // the jump to the stop parts two words as a blank does: a number before it does
                 // not take the word after it for its unit, and the line may break there
-                out.back().cells.push_back(Cell{x, kBlank, r.attr, 0, r.rgb});
+                out.back().cells.push_back(Cell{x, kBlank, it.attr, 0, it.rgb});
+                src.push_back(i);
                 x = nx;
             }
+            gx = x;
             continue;
         }
-        for (std::size_t i = 0; i < r.text.size();) {
-            std::size_t n = std::min(utf8_len(static_cast<unsigned char>(r.text[i])), r.text.size() - i);
-            const Glyph ch(std::string_view(r.text).substr(i, n));
-            i += n;
-            if (x + pitch > width + 1e-6 && !ch.blank() && out.size() < 10000) {
-                VisualLine &cur = out.back();
-                // break after the last blank of the line that does not join a number to its
-                // unit or a relation sign to what it relates; failing that after the last blank,
-                // and only in a line without any blank here
-                std::size_t cut = cur.cells.size(), last_blank = cur.cells.size();
-                for (std::size_t k = cur.cells.size(); k > 0; --k) {
-                    if (!cur.cells[k - 1].ch.blank()) continue;
-                    if (last_blank == cur.cells.size()) last_blank = k;
-                    if (!joins_unit(cur.cells, k - 1, ch) && !joins_relation(cur.cells, k - 1, ch)) { cut = k; break; }
+        const double adv = advance_of(it.script, pitch);
+        if (grid && it.script == 0) x = gx;
+        if (wraps && x + adv > width + 1e-6 && !it.blank() && out.size() < 10000) {
+            VisualLine &cur = out.back();
+            const std::size_t none = cur.cells.size();
+            const double indent = cur.cells.empty() ? 0 : cur.cells.front().x;
+            std::size_t cut = none;
+            for (int pass = 0; pass < 2 && cut == none; ++pass) {
+                int best = 99;
+                for (std::size_t k = cur.cells.size(); k > 1; --k) {
+                    if (!cur.cells[k - 1].ch.blank() || cur.cells[k - 2].ch.blank()) continue;
+                    // the break stands at the first blank of a run of blanks
+                    const int c = br.cls[src[k - 1]];
+                    if (c == kNever || c >= best) continue;
+                    if (pass == 0 && cur.cells[k - 1].x - indent < (width - indent) / 3) continue;
+                    best = c;
+                    cut = k - 1;
                 }
-                if (cut == cur.cells.size()) cut = last_blank;
-                if (cut == cur.cells.size() || cut == 0) cut = cur.cells.size();
-                VisualLine next;
-                double shift = cut < cur.cells.size() ? cur.cells[cut].x : x;
-                for (std::size_t k = cut; k < cur.cells.size(); ++k) {
-                    Cell c = cur.cells[k];
-                    c.x -= shift;
-                    next.cells.push_back(c);
-                }
-                cur.cells.resize(cut);
-                while (!cur.cells.empty() && cur.cells.back().ch.blank()) cur.cells.pop_back();
-                x -= shift;
-                out.push_back(std::move(next));
             }
-            if (ch.blank() && x == 0 && out.size() > 1) continue;  // no blank at the start of a wrapped line
-            out.back().cells.push_back(Cell{x, ch, r.attr, r.script, r.rgb});
-            x += pitch;
+            // a short last part of a list ("α_b = 1.00") does not go down alone: the break moves
+            // to the list's previous part when that leaves the line a third full
+            if (cut != none && br.cls[src[cut]] == kList) {
+                double tail = 0;
+                for (std::size_t k = src[cut] + 1; k < f.size(); ++k)
+                    tail += f[k].tab ? pitch : advance_of(f[k].script, pitch);
+                for (std::size_t k = cut; tail < width / 4 && k > 1; --k) {
+                    if (!cur.cells[k - 1].ch.blank() || cur.cells[k - 2].ch.blank() || k - 1 == cut) continue;
+                    if (br.cls[src[k - 1]] != kList) continue;
+                    if (cur.cells[k - 1].x - indent >= (width - indent) / 3) cut = k - 1;
+                    break;
+                }
+            }
+            double to = 0;  // where the continuation starts
+            if (cut != none) {
+                const int c = br.cls[src[cut]];
+                // the continuation starts at the first character after the blanks
+                std::size_t from = cut;
+                while (from < cur.cells.size() && cur.cells[from].ch.blank()) ++from;
+                // places for it, best first: under the statement's first relation (a break
+                // before a relation), under the column of the row's last tab, a little in from
+                // the statement's start (a break before an operator), the margin; the first
+                // where the rest of the line fits, else the first in the left half
+                double rest = 0;
+                for (std::size_t k = from < src.size() ? src[from] : i; k < f.size(); ++k)
+                    rest += f[k].tab ? pitch : advance_of(f[k].script, pitch);
+                std::vector<double> at;
+                const std::size_t rel = br.first_rel[src[cut]];
+                double start = indent, column = -1;
+                for (std::size_t k = 0; k < cut; ++k) {
+                    if ((c == kRelation || c == kCompare) && src[k] == rel) at.push_back(cur.cells[k].x);
+                    if (br.cls[src[k]] == kList) start = cur.cells[k].x + pitch;
+                    if (f[src[k]].tab && k + 1 < cut) column = cur.cells[k + 1].x;
+                }
+                if ((c == kRelation || c == kCompare) && at.empty() && rel != std::string::npos && out.size() > 1)
+                    at.push_back(indent);
+                if (column > 0) at.push_back(column);
+                if (c == kRelation || c == kCompare || c == kOperator) at.push_back(start + 2 * pitch);
+                at.push_back(0);
+                to = -1;
+                for (double a : at)
+                    if (a + rest <= width + 1e-6) {
+                        to = a;
+                        break;
+                    }
+                if (to < 0)
+                    for (double a : at)
+                        if (a <= width / 2) {
+                            to = a;
+                            break;
+                        }
+                if (to < 0) to = 0;
+                cut = from;
+            } else {
+                // no place the rule allows: after the last blank, else a hard break
+                for (std::size_t k = cur.cells.size(); k > 1 && cut == none; --k)
+                    if (cur.cells[k - 1].ch.blank()) cut = k;
+            }
+            VisualLine next;
+            next.continued = true;
+            std::vector<std::size_t> next_src;
+            const double shift = (cut < cur.cells.size() ? cur.cells[cut].x : x) - to;
+            for (std::size_t k = cut; k < cur.cells.size(); ++k) {
+                Cell c = cur.cells[k];
+                c.x -= shift;
+                next.cells.push_back(c);
+                next_src.push_back(src[k]);
+            }
+            cur.cells.resize(cut);
+            src.resize(cut);
+            while (!cur.cells.empty() && cur.cells.back().ch.blank()) {
+                cur.cells.pop_back();
+                src.pop_back();
+            }
+            x -= shift;
+            gx -= shift;
+            out.push_back(std::move(next));
+            src = std::move(next_src);
         }
+        // no blank at the start of a wrapped line
+        if (it.blank() && out.size() > 1 && out.back().cells.empty()) continue;
+        out.back().cells.push_back(Cell{x, it.ch, it.attr, it.script, it.rgb});
+        src.push_back(i);
+        x += adv;
+        gx += pitch;
+        if (!grid) gx = x;
     }
     return out;
+}
+
+// Tab stops of a paragraph drawn in from the right edge where the last column of its rows
+// would run past the line: stop s moves left until the widest text that ends a row at it fits,
+// as long as every row still reaches it from the left and the stops keep their order. The
+// columns stay aligned, and a row wider than the line no longer drops its tail to the margin.
+std::vector<double> fit_tabs(const OliParagraph &p, double pitch, double width) {
+    std::vector<double> tabs = p.fmt.tabs;
+    if (tabs.empty()) return tabs;
+    std::vector<double> widest(tabs.size(), 0), reach(tabs.size(), 0);
+    bool any = false;
+    for (const OliLine &l : p.lines) {
+        const std::vector<Item> f = flatten(l);
+        double x = 0, run = 0;
+        std::size_t stop = tabs.size();
+        for (const Item &it : f) {
+            if (it.tab) {
+                std::size_t s = 0;
+                while (s < tabs.size() && tabs[s] <= x + 1e-6) ++s;
+                if (s == tabs.size() || tabs[s] > width - pitch + 1e-6) {
+                    x += pitch;
+                    run += pitch;
+                    continue;
+                }
+                reach[s] = std::max(reach[s], x);
+                x = tabs[s];
+                stop = s;
+                run = 0;
+                continue;
+            }
+            const double a = advance_of(it.script, pitch);
+            x += a;
+            run += a;
+        }
+        // trailing blanks do not count
+        for (std::size_t k = f.size(); k > 0 && f[k - 1].blank() && !f[k - 1].tab; --k) run -= pitch;
+        if (stop < tabs.size() && run > 0 && tabs[stop] + run > width + 1e-6) {
+            widest[stop] = std::max(widest[stop], run);
+            any = true;
+        }
+    }
+    if (!any) return tabs;
+    for (std::size_t s = 0; s < tabs.size(); ++s) {
+        if (widest[s] <= 0) continue;
+        const double want = width - widest[s];
+        const double floor = std::max(reach[s] + pitch, s > 0 ? tabs[s - 1] + 1e-3 : 0.0);
+        if (want < tabs[s] && want >= floor) tabs[s] = want;
+    }
+    return tabs;
 }
 
 unsigned box_colour(int c) {
@@ -332,7 +576,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
         OliOp op;
         op.kind = OliOpKind::Text;
         op.mono = true;
-        op.advance = pitch;
+        op.advance = advance_of(c0.script, pitch);
         op.line = this_line;
         op.x = x0 + c0.x;
         op.bold = (c0.attr & (OLI_RUN_BOLD | OLI_RUN_HIGHLIGHT)) != 0;
@@ -345,7 +589,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
         while (j < vl.cells.size() && vl.cells[j].attr == c0.attr && vl.cells[j].script == c0.script &&
                vl.cells[j].rgb == c0.rgb && std::fabs(vl.cells[j].x - xe) < 1e-6) {
             op.text += vl.cells[j].ch.view();
-            xe += pitch;
+            xe += op.advance;
             ++j;
         }
         emit(std::move(op));
@@ -358,8 +602,9 @@ double Layouter::paragraph_height(const OliParagraph &p) const {
     double lh = line_h_of(style) * p.fmt.line_spacing;
     double width = std::max(2.0, avail() - p.fmt.left_indent - p.fmt.right_indent - p.fmt.extra_indent);
     double h = 0;
+    const std::vector<double> tabs = fit_tabs(p, pitch_of(style), width);
     for (const OliLine &l : p.lines)
-        for (const VisualLine &vl : wrap_line(l, pitch_of(style), width, p.fmt.tabs)) h += line_height(vl, lh);
+        for (const VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs)) h += line_height(vl, lh);
     return h;
 }
 
@@ -422,8 +667,9 @@ double Layouter::follow_height(std::size_t index) const {
             if (p.lines.empty()) break;
             h += std::max(0.0, moves + p.fmt.space_before);
             moves = 0;
+            const std::vector<double> tabs = fit_tabs(p, pitch_of(p.fmt.style), width);
             for (const OliLine &l : p.lines)
-                for (const VisualLine &vl : wrap_line(l, pitch_of(p.fmt.style), width, p.fmt.tabs)) {
+                for (const VisualLine &vl : wrap_line(l, pitch_of(p.fmt.style), width, tabs)) {
                     if (left == 0) return std::max({h, reserved, side});
                     h += line_height(vl, lh);
                     --left;
@@ -470,8 +716,9 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
     ensure();
     if (p.fmt.space_before != 0 && !fresh()) y = std::clamp(y + p.fmt.space_before, kTop, kBottom);
     std::vector<VisualLine> lines;
+    const std::vector<double> tabs = fit_tabs(p, pitch_of(style), width);
     for (const OliLine &l : p.lines)
-        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, p.fmt.tabs)) lines.push_back(std::move(vl));
+        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs)) lines.push_back(std::move(vl));
     // A heading (numbered, or a paragraph kept with the next) stands with at least two lines of
     // what follows; so does a highlighted line inside a paragraph.
     if (p.keep_with_next || numbered_heading(p)) {
@@ -494,6 +741,12 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
             for (std::size_t m = k + 1; m < lines.size() && n < 2; ++m, ++n) keep += line_height(lines[m], lh);
             if (n < 2) keep += follow_height(index);
             if (keep <= kBodyH && keep > room()) need(keep);
+        }
+        // one line of the list wrapped into several stays on one page
+        if (!vl.continued) {
+            double whole = h;
+            for (std::size_t m = k + 1; m < lines.size() && lines[m].continued; ++m) whole += line_height(lines[m], lh);
+            if (whole <= kBodyH && whole > room()) need(whole);
         }
         need(h);
         if (full) return;
@@ -522,7 +775,7 @@ void Layouter::table(const OliTable &t) {
             for (VisualLine &vl : wrap_line(c, pitch_of(st), width, {})) caps.emplace_back(std::move(vl), st);
         }
     std::vector<VisualLine> header;
-    for (const OliLine &l : t.header) header.push_back(wrap_line(l, pitch, 1e9, {}).front());
+    for (const OliLine &l : t.header) header.push_back(wrap_line(l, pitch, 1e9, {}, true).front());
     // Rows with the rule lines that follow them: one unit each, never cut.
     struct Unit {
         std::vector<VisualLine> lines;
@@ -530,7 +783,7 @@ void Layouter::table(const OliTable &t) {
     };
     std::vector<Unit> units;
     for (const OliLine &l : t.rows) {
-        VisualLine vl = wrap_line(l, pitch, 1e9, {}).front();
+        VisualLine vl = wrap_line(l, pitch, 1e9, {}, true).front();
         if (vl.object_only && !units.empty()) {
             units.back().lines.push_back(vl);
             units.back().h += line_height(vl, lh);
@@ -754,7 +1007,7 @@ void Layouter::graphic(const OliGraphic &g) {
             op.mono = false;
             op.text = r.text;
             op.x = px(v(0)); op.y = py(v(1));
-            op.size = st_now.text_h / kCapHeight * text_s;
+            op.size = std::max(st_now.text_h * text_s, kMinDrawingCap) / kCapHeight;
             op.rgb = st_now.line_rgb;
             op.angle = (r.code == 3 || r.code == 10) ? st_now.angle : 0;
             op.halign = 0;
@@ -863,6 +1116,9 @@ void Layouter::graphic(const OliGraphic &g) {
     }
     // the labels of one drawing never lie on each other
     OliRender_Clear_Labels(out.pages.back().ops, first_op);
+    // nor on the line art: beside it, or on a white ground
+    const OliBox area{x0, top, x0 + w * s, top + h * s};
+    OliRender_Keep_Off_Ink(out.pages.back().ops, first_op, &area);
     y = top + h * s;
     for (const OliLine &l : g.below) {
         draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);

@@ -733,7 +733,26 @@ OliLine OliRender_Parse_Markup(std::string_view s) {
         case 'u': case '_': attr |= OLI_RUN_UNDERLINE; restyle(); break;
         case 'S': attr |= OLI_RUN_TITLEBOX; restyle(); break;
         case '\\': script = -1; restyle(); break;
-        case '/': script = 1; restyle(); break;
+        case '/':
+            // the writers' multiplication dot is a raised full stop ("2╬/.╬r10╬/6╬r"): it is the
+            // middle dot on the line, on the page and in the text a reader copies
+            if (i + 3 < s.size() && s[i + 1] == '.' && static_cast<unsigned char>(s[i + 2]) == 0xCE &&
+                s[i + 3] == 'r') {
+                script = 0;
+                restyle();
+                cur.text += "\u00B7";
+                ++cur.chars;
+                ++line.chars;
+                i += 3;
+                attr &= OLI_RUN_COLOUR;
+                script = 0;
+                headnum = false;
+                restyle();
+                break;
+            }
+            script = 1;
+            restyle();
+            break;
         case '@': headnum = true; restyle(); break;
         case 'r':
             attr &= OLI_RUN_COLOUR;
