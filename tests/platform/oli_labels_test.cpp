@@ -389,7 +389,7 @@ TEST(OliLabels, ManyLabelsEndWhereThePlainRulePutsThem) {
 // to the nearest free place within two of its heights, with a leader back when it moves farther
 // than its height; where none is near (inside a large hatched area) it keeps its place on a white
 // ground. A line that only touches the box beside or below the glyphs, and light grey lines, are
-// no reason to move. The line art is drawn first, then the grounds and leaders, then the texts.
+// no reason to move; another label closer than a blank on the same line is. The line art is drawn first, then the grounds and leaders, then the texts.
 TEST(OliLabels, LabelsKeepOffTheLineArt) {
     auto dark_line = [](double x1, double y1, double x2, double y2) {
         OliOp l = line(x1, y1, x2, y2);
@@ -460,6 +460,19 @@ TEST(OliLabels, LabelsKeepOffTheLineArt) {
     EXPECT_NE(ops[1].y, 5.0);
     EXPECT_DOUBLE_EQ(ops[2].x - ops[1].x, follower.x - 2);
     EXPECT_DOUBLE_EQ(ops[2].y - ops[1].y, follower.y - 5);
+    // Two labels on one line closer than a blank read as one number ("4" and "22" as "422"): one
+    // moves until a blank's width lies between them; turned labels along their line alike.
+    for (double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        const double w4 = OliRender_Sans_Advance("4", 0.3);
+        std::vector<OliOp> pair = {label("4", 2, 5, 0, angle),
+                                   label("22", angle == 0 ? 2 + w4 + 0.03 : 2, angle == 0 ? 5 : 5 - w4 - 0.03, 0, angle)};
+        EXPECT_EQ(OliRender_Keep_Off_Ink(pair, 0), 1);
+        const OliBox a = OliRender_Text_Box(pair[0]), b = OliRender_Text_Box(pair[1]);
+        const double gap = angle == 0 ? std::max(b.x1 - a.x2, a.x1 - b.x2) : std::max(b.y1 - a.y2, a.y1 - b.y2);
+        const double across = angle == 0 ? std::min(a.y2, b.y2) - std::max(a.y1, b.y1) : std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+        EXPECT_TRUE(gap >= 0.3 * 0.3 - 1e-9 || across <= 0.3 * (a.y2 - a.y1)) << gap << " " << across;
+    }
     // A label moves only within the drawing's area: the one free side is outside it.
     std::vector<OliOp> edge = {dark_line(1, 4.9, 10, 4.9), dark_line(1, 4.85, 10, 4.85), dark_line(1, 4.95, 10, 4.95),
                                label("HE280A", 2, 5)};

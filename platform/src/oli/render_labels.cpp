@@ -253,6 +253,8 @@ constexpr double kInkReachEm = 2.0;  // farthest move off the line art, in ems o
 constexpr double kInkStepEm = 0.1;   // steps of the search
 constexpr double kGroundPad = 0.03;  // cm of white ground around a label's box
 constexpr double kLeaderFrom = 0.8;  // a label moved farther than this many ems gets a leader
+constexpr double kCloseReachEm = 3.0;  // farthest move apart from a label too close
+constexpr double kWordGapEm = 0.3;  // least gap, in ems, between two labels on one line
 constexpr double kInkClear = 0.03;   // cm kept between a moved label's glyphs and the line art
 
 // Ink a reader sees: a colour darker than middle grey (as it prints in black and white).
@@ -385,6 +387,9 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     std::vector<OliBox> boxes;  // every label's box where it stands now
     boxes.reserve(labels.size());
     for (const Unit &u : labels) boxes.push_back(u.box);
+    std::vector<bool> upright;  // set along the page's width (else turned by about a quarter)
+    upright.reserve(labels.size());
+    for (const Unit &u : labels) upright.push_back(std::fabs(std::sin(ops[u.ops.front()].angle * M_PI / 180.0)) < 0.7);
     std::vector<OliOp> grounds, leaders;
     std::vector<OliInk> near;
     int changed = 0;
@@ -395,7 +400,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         OliBox inner = OliRender_Ink_Box(op);
         for (std::size_t k = 1; k < u.ops.size(); ++k) inner = unite(inner, OliRender_Ink_Box(ops[u.ops[k]]));
         const double em = std::max(op.size, 0.01);
-        const double reach = kInkReachEm * em;
+        const double reach = kCloseReachEm * em;  // the farthest any move goes
         const OliBox zone{box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
         near.clear();
         for (const OliInk &k : ink)
@@ -403,7 +408,23 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         auto inked = [&](const OliBox &b) {
             return std::any_of(near.begin(), near.end(), [&](const OliInk &k) { return OliRender_Ink_Meets(k, b); });
         };
-        if (!inked(inner)) continue;
+        // Two labels on one line that stand closer than a blank read as one word ("4" and "22"
+        // as "422"): the same holds along the line of two turned labels.
+        const double sep = kWordGapEm * em;
+        auto close_by = [&](const OliBox &b) {
+            for (std::size_t o = 0; o < boxes.size(); ++o) {
+                if (o == n || upright[o] != upright[n]) continue;
+                const OliBox &q = boxes[o];
+                const double across = upright[n] ? std::min(b.y2, q.y2) - std::max(b.y1, q.y1)
+                                                 : std::min(b.x2, q.x2) - std::max(b.x1, q.x1);
+                const double height = upright[n] ? std::min(b.y2 - b.y1, q.y2 - q.y1) : std::min(b.x2 - b.x1, q.x2 - q.x1);
+                const double gap = upright[n] ? std::max(q.x1 - b.x2, b.x1 - q.x2) : std::max(q.y1 - b.y2, b.y1 - q.y2);
+                if (across > 0.3 * height && gap < sep) return true;
+            }
+            return false;
+        };
+        const bool on_ink = inked(inner);
+        if (!on_ink && !close_by(box)) continue;
         // A label moves within the drawing's area (or the part beyond it where the writer set it).
         OliBox room{};
         if (area)
@@ -427,10 +448,13 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         const double dirs[8][2] = {
             {0, -1},           {0, 1},          {-1, 0}, {1, 0}, {-0.7071, -0.7071}, {0.7071, -0.7071},
             {-0.7071, 0.7071}, {0.7071, 0.7071}};
-        for (double dist = step; dist <= reach + 1e-9 && !found; dist += step)
+        // off the line art within two heights; apart from a label too close, within three
+        const double limit = (on_ink ? kInkReachEm : kCloseReachEm) * em;
+        for (double dist = step; dist <= limit + 1e-9 && !found; dist += step)
             for (const auto &d : dirs) {
                 const double dx = d[0] * dist, dy = d[1] * dist;
-                if (crowded(shifted(box, dx, dy)) || inked(shifted(clear, dx, dy))) continue;
+                const OliBox at = shifted(box, dx, dy);
+                if (crowded(at) || close_by(at) || inked(shifted(clear, dx, dy))) continue;
                 best_dx = dx, best_dy = dy, found = true;
                 break;
             }
@@ -465,6 +489,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             ++changed;
             continue;
         }
+        if (!on_ink) continue;  // too close to another, with nowhere to go: left as it is
         // Inside a hatched or lined area: a white ground masks what lies under the label, with a
         // margin where the labels beside it leave room for one.
         OliBox g = box;
