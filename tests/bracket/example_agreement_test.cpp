@@ -88,11 +88,11 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
 
 // K002: the right side's F_Rd = 440.1 kN is set by component 3, the stiffened column web in tension
 // whose stiffeners count as far as their welds carry (as in K001; component 2 gives 777.6 kN), so
-// M_j,Rd = 440.1 x 0.257 = 113.1 kNm. Both sides load the one web
-// panel with (M_d1 - M_d2)/z: the right side over its flange distance z = 257 mm,
-// (34.05 - 26.50) / 0.257 = 29.38 kN; the left side, seen from its own model, over the equivalent
-// lever arm of its end plate's three rows, (26.50 - 34.05) / 0.1674 = -45.11 kN. Each side checks
-// the panel with its own lever arm; the sign says which beam's moment is the larger.
+// M_j,Rd = 440.1 x 0.257 = 113.1 kNm. Both brackets load the one web panel (EN 1993-1-8, 5.3(3)),
+// each over its own lever arm: the right side over its flange distance z_r = 257 mm, the left side
+// over the equivalent lever arm of its end plate's three rows, z_l = 167.4 mm:
+// 34.05/0.257 - 26.50/0.1674 = 132.49 - 158.30 = -25.81 kN, one shear force checked once; no side
+// checks the panel with its own lever arm for both moments.
 TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     const Example_List l = run_example(Example::K002, "agree_k002");
     ASSERT_EQ(l.status, 1);
@@ -101,10 +101,13 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     const std::string right = l.text.substr(0, left_at), left = l.text.substr(left_at);
     EXPECT_TRUE(has(right, "FRd = 440.1 kN\nMögliches Versagen durch Grundkomponente 3\n")) << right;
     EXPECT_TRUE(has(right, "Mj,Rd = FRd·z = 113.1 kNm")) << right;
-    EXPECT_TRUE(has(right, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = 29.38 kN, z = 257.0 mm\n"));
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
-    EXPECT_TRUE(has(left, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = -45.11 kN, z = zeq = 167.4 mm\n"));
-    EXPECT_FALSE(has(l.text, "Vc,w,Ed = Md/z"));
+    EXPECT_FALSE(has(l.text, "Vc,w,Ed"));
+    EXPECT_TRUE(has(l.text, "Hebelarm rechts: geschweißt, Abstand der Flanschmitten:\nz = h - tf,o/2 - tf,u/2 = "
+                            "270.0 - 13.0/2 - 13.0/2 = 257.0 mm\n"));
+    EXPECT_TRUE(has(l.text, "Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)):\nz = zeq = "));
+    EXPECT_TRUE(has(l.text, "Lk 1: Vwp,Ed = |34.05/0.2570 - 26.50/0.1674 - (0.00-0.00)/2| = 25.84 kN < "
+                            "Vwp,Rd = 430.90 kN → U = 0.060 < 1 ok\n"));
 }
 
 // Every input of K002's bolted formulas stands in the list, so that a checker recomputes each
