@@ -268,9 +268,21 @@ void Konsole_Forget_Web_Panel(void) { ++g_panel_generation; }
 int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     if (!r || side < 0 || side > 1) return 1;
     // The other side's share of the panel first, quietly, unless this calculation has it already.
+    // A side without loads adds no flange forces: its share is kept as nothing, without a run
+    // (whose notices of unloaded cases the user would see in the window).
     const int other = 1 - side;
-    if (two_sided(r) && !panel_kept(r, other) && !Konsole_Side_Input_Error(&r->data, other, nullptr, 0))
-        verify_side(r, other, nullptr);
+    if (two_sided(r) && !panel_kept(r, other) && !Konsole_Side_Input_Error(&r->data, other, nullptr, 0)) {
+        bool loaded = false;
+        for (int i = 0; i < r->uls_count && !loaded; ++i) loaded = Konsole_Load_Case_Active(r, other, i, 0) != 0;
+        if (loaded) {
+            verify_side(r, other, nullptr);
+        } else {
+            Panel_Side &p = g_panel[other];
+            p.record = r;
+            p.generation = g_panel_generation;
+            p.cases.assign(size_t(std::max(r->result_count, 0)), Panel_Case{});
+        }
+    }
 
     const int summary = verify_side(r, side, list);
     Anschluss_Record *c = Konsole_Connection_Record();

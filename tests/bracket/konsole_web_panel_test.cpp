@@ -39,33 +39,41 @@ TEST(KonsoleWebPanel, OneShearForceFromBothSidesFlangeForces) {
     struct Case {
         const char *what;
         double right_sign;
+        double left_factor;
         double v_ed;  // kN, by hand
     } cases[] = {
         // both brackets hang down: their top flanges pull on the panel from both sides
         // 34.05/0.257 - 26.50/0.1674 = 132.49 - 158.30 = -25.81 kN
-        {"as shipped", 1.0, 25.81},
+        {"as shipped", 1.0, 1.0, 25.81},
         // the right bracket loaded upwards (its side is verified on the mirrored model, with the
         // moment turned): the flange forces add up,
         // -34.05/0.257 - 26.50/0.1674 = -290.79 kN; U = 290.79/430.90 = 0.675
-        {"right reversed", -1.0, 290.79},
+        {"right reversed", -1.0, 1.0, 290.79},
+        // the left bracket without load: the right one's flange force alone, 34.05/0.257 = 132.49 kN
+        {"left unloaded", 1.0, 0.0, 132.49},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Built b(Example::K002);
-        for (int j : {KLC_F, KLC_H, KLC_N, KLC_M, KLC_V}) b.r->uls_cases[0].v[j] *= c.right_sign;
+        for (int j : {KLC_F, KLC_H, KLC_N, KLC_M, KLC_V}) {
+            b.r->uls_cases[0].v[j] *= c.right_sign;
+            b.r->uls_cases[0].v[KLC_SIDE + j] *= c.left_factor;
+        }
         b.r->print.result_detail = 1;
         const std::string list = konsole_list_test::capture([&](FILE *f) { Konsole_Calculate_And_Report(b.r, f); });
         EXPECT_NEAR(panel_shear(list, 1), c.v_ed, 0.1);
-        // both lever arms are in the list with how they are found
+        // both lever arms are in the list with how they are found (an unloaded side needs none)
         EXPECT_NE(list.find("= 270.0 - 13.0/2 - 13.0/2 = 257.0 mm"), std::string::npos);
-        EXPECT_NE(list.find("Zug-Schraubenreihen, \x84quivalenter Hebelarm"), std::string::npos);
-        EXPECT_NE(list.find("= 167.4 mm"), std::string::npos);
+        if (c.left_factor != 0) {
+            EXPECT_NE(list.find("Zug-Schraubenreihen, \x84quivalenter Hebelarm"), std::string::npos);
+            EXPECT_NE(list.find("= 167.4 mm"), std::string::npos);
+        }
         // no side checks the panel with its own lever arm and the other side's moment
         EXPECT_EQ(list.find("V\xCE\\c,w,Ed\xCEr/V\xCE\\wp,Rd"), std::string::npos);
         // the panel's utilisation is in the shear value and the maximum of both sides
         const double u = c.v_ed / 430.90;
         ASSERT_EQ(b.r->result_count, 1);
-        for (int side = 0; side < 2; ++side) {
+        for (int side = 0; side < (c.left_factor != 0 ? 2 : 1); ++side) {
             const double *row = b.r->result_rows[0].v + KONSOLE_RESULT_SIDE * side;
             EXPECT_GE(row[4], u - 0.002) << side;
             EXPECT_GE(row[0], u - 0.002) << side;
