@@ -6,6 +6,7 @@
 #include "plat_script.h"
 #include "vexowin_draw.h"
 #include "vexowin_env.h"
+#include "vexowin_extra.h"
 #include "vexowin_input.h"
 #include "vexowin_sheet.h"
 #include "vexowin_more_button.h"
@@ -52,6 +53,7 @@ struct Sheet {
     int focus = 0;                          // the button Tab moved the keyboard to (0: none)
     std::vector<std::pair<int, int>> keys;  // keys the dialog answers with codes of its own
     int dx = 0, dy = 0;
+    int help_key = 0;  // the code F1 answers (0: the help button's, when the sheet has one)
 };
 
 std::vector<Sheet> g_sheets;
@@ -377,7 +379,21 @@ int sheet_key(Sheet &s, int k) {
     return 0;
 }
 
+// The code F1 answers on a sheet: the one set for it, else its help button's; 0 for none.
+int help_key_code(const Sheet &s) {
+    if (s.help_key) return s.help_key;
+    for (int id : s.elements) {
+        Element *e = find(id);
+        if (e && e->kind == BUTTON && e->code == PLAT_HELP_BUTTON_CODE && e->state == 1) return e->code;
+    }
+    return 0;
+}
+
 } // namespace
+
+void Set_Help_Key_to_PS(int code) {
+    if (!g_sheets.empty()) g_sheets.back().help_key = code;
+}
 
 const void *SYMBOLIC_OK_RASTER = &kOkRaster;
 const void *SYMBOLIC_BREAK_RASTER = &kBreakRaster;
@@ -655,7 +671,10 @@ int Edit_Prop_Sheet(void) {
     }
     // keys left over from the last event were not wanted by anybody
     while (hitkey() >= 0) {
-        if (int c = sheet_key(g_sheets.back(), getkey()); c > 0) return c;
+        const int k = getkey();
+        if (int c = sheet_key(g_sheets.back(), k); c > 0) return c;
+        if (k == KEY_F1)
+            if (int c = help_key_code(g_sheets.back())) return c;
     }
     for (;;) {
         if (g_return_flag && *g_return_flag) {
@@ -685,6 +704,8 @@ int Edit_Prop_Sheet(void) {
                 if (c > 0) return c;
                 continue;
             }
+            if (e.value == KEY_F1)
+                if (int c = help_key_code(s)) return c;
             for (int id : s.elements) {
                 Element *a = find(id);
                 if (a && a->kind == ESCAPE && a->state == 1 && inside(*a, M_XPOS, M_YPOS, s.dx, s.dy)) {
