@@ -156,14 +156,6 @@ struct Session {
     }
 };
 
-// Rows of a message box's title bar in the middle of the window.
-int box_title_rows(const std::vector<unsigned> &px) {
-    int n = 0;
-    for (int y = kScreenH / 2 - 90; y < kScreenH / 2; ++y)
-        n += px[std::size_t(y) * kScreenW + kScreenW / 2 + 125] == 0x005493u;
-    return n;
-}
-
 // Pixels of the middle of the window (where boxes and dialogs stand) that differ.
 int middle_differs(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {
     int n = 0;

@@ -165,6 +165,7 @@ bool render_beside(const std::string &list, std::string &pdf) {
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
 #include <cairo.h>
@@ -284,9 +285,12 @@ class List_Window : public Fl_Double_Window {
         case FL_FOCUS:
         case FL_UNFOCUS: return 1;
         case FL_MOUSEWHEEL: scroll_by(Fl::event_dy() * 60); return 1;
-        // FL_SHORTCUT: the key of a window that FLTK's focus has not reached (no window manager)
-        case FL_KEYDOWN:
-        case FL_SHORTCUT: {
+        // FL_SHORTCUT: the key of a window that FLTK's focus has not reached (no window manager),
+        // when it came to this window
+        case FL_SHORTCUT:
+            if (!fl_xevent || fl_xevent->xany.window != fl_xid(this)) return Fl_Double_Window::handle(ev);
+            [[fallthrough]];
+        case FL_KEYDOWN: {
             int k = Fl::event_key();
             const char *t = Fl::event_text();
             char c = t && *t ? t[0] : 0;

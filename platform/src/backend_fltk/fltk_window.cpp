@@ -84,8 +84,12 @@ class Screen_Window : public Fl_Double_Window {
         // A key comes as FL_KEYDOWN while the window holds FLTK's focus, else (no window manager
         // gave it the focus: the pointer's window takes the keys) as FL_SHORTCUT: both are the
         // user's key, or Return, Escape and Tab would go nowhere.
-        case FL_KEYDOWN:
-        case FL_SHORTCUT: {
+        case FL_SHORTCUT:
+            // only a key that came to this window: FLTK offers other windows' shortcuts (the
+            // help window's Escape) to the window under the pointer too
+            if (!fl_xevent || fl_xevent->xany.window != fl_xid(this)) return 0;
+            [[fallthrough]];
+        case FL_KEYDOWN: {
             int code = plat_fltk_key_code(Fl::event_key(), Fl::event_state(), Fl::event_text());
             if (code >= 0) push(Event::Key, 0, 0, 1, code);
             return 1;
