@@ -285,8 +285,9 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                 while (from < cur.cells.size() && cur.cells[from].ch.blank()) ++from;
                 // places for it, best first: under the statement's first relation (a break
                 // before a relation), under the column of the row's last tab, a little in from
-                // the statement's start (a break before an operator), the margin; the first
-                // where the rest of the line fits, else the first in the left half
+                // the statement's start (a break before an operator) or from the line's start
+                // (a break in a list), the margin; the first where the rest of the line fits,
+                // else the first in the left half
                 double rest = 0;
                 for (std::size_t k = from < src.size() ? src[from] : i; k < f.size(); ++k)
                     rest += f[k].tab ? pitch : advance_of(f[k].script, pitch);
@@ -302,6 +303,9 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                     at.push_back(indent);
                 if (column > 0) at.push_back(column);
                 if (c == kRelation || c == kCompare || c == kOperator) at.push_back(start + 2 * pitch);
+                // a list goes on with a hanging indent, apart from the next line of the list
+                const double base = out.front().cells.empty() ? 0 : out.front().cells.front().x;
+                if (c == kList) at.push_back(base + 2 * pitch);
                 at.push_back(0);
                 to = -1;
                 for (double a : at)
