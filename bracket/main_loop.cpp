@@ -6,6 +6,7 @@
 
 #include "bracket_record.h"
 #include "bracket_record_check.h"
+#include "bracket_record_finite.h"
 #include "gfx_colours.h"
 #include "bracket_record_file.h"
 #include "konsole_exchange.h"
@@ -23,6 +24,7 @@
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "plat_list_view.h"
+#include "rec_version.h"
 #include "safety.h"
 #include "svarea.h"
 #include "tool_start.h"
@@ -53,6 +55,8 @@ Menu_Bar *g_bar = nullptr;
 
 const char *const kTabCaption[7] = {"Allgemein", "Stütze"_cp, "Anschluss rechts", "Anschluss links",
                                     "Lasten GZT", "Lasten Ermüdung"_cp, "Ergebnisse"};
+// The code the sheet answers for F1: the help of the page shown, as "Hilfe" of the bar.
+constexpr int kHelpKeyCode = 10100;
 const char *const kHelpTopic[7] = {"di322_register1", "di322_register2", "di322_register3", "di322_register3",
                                    "di322_register5", "di322_register6", "di322_register7"};
 
@@ -275,6 +279,7 @@ void setup_sheet() {
     pxFgc(GetNXEColor(-1));
     pxRect(0, 0, W - 1, H - 1);
     draw_tab_captions();
+    Set_Help_Key_to_PS(kHelpKeyCode);
     g_register = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
     for (int i = 0; i < 7; ++i) g_members[i] = Add_Member_to_Register(g_register, 4 + 71 * i, 4 + 71 * i + 70, 1, 10001 + i);
     g_bar = Menu_Program_Bar();
@@ -311,16 +316,33 @@ void show_corrections() {
     if (!notes.empty()) PrintMessage("%s", notes.c_str());
 }
 
+// A value typed into a field that the record cannot hold (beyond the range of its kind, which
+// a file would not be read back with): the field gets its value back, and the user is told. A
+// record that was out of range before the edit is left to the data check's own message.
+void refuse_out_of_range(Konsole_Record *r, bool held_before) {
+    SvArea_Edit_Report edit;
+    if (!SvArea_Take_Edit_Report(&edit) || !held_before || !edit.cell) return;
+    const char *field = Konsole_Refused_Record_Field(r);
+    if (!field) return;
+    const std::string reason = std::string(Rec_Value_Refusal()) + " (" + field + ")";
+    *edit.cell = edit.before;
+    Tab_Sync_Sides(r);
+    SvArea_Tell_Refused_Value(edit, reason.c_str());
+}
+
 // A click in the work area: the load table first on tabs 5 and 6, else the page's elements;
 // after a change the page is built again (so the clicked buttons deliver), the exchange actions
 // run, the sides are synchronised and the viewer refreshed.
 void work_area_event() {
     Konsole_Record *r = Main_Get_Record();
+    const bool held = Konsole_Refused_Record_Field(r) == nullptr;
+    SvArea_Take_Edit_Report(nullptr);
     if (g_tab == 5 || g_tab == 6) {
         int answer = Konsole_Edit_Load_Table();
         if (answer == 0) answer = SvArea_Handle_Event(g_area) ? 1 : 0;
         if (answer != 1 && answer != 2) return;
         Tab_Sync_Sides(r);
+        refuse_out_of_range(r, held);
         show_corrections();
         Main_Refresh_Viewer();
         return;
@@ -334,6 +356,7 @@ void work_area_event() {
     draw_tab();
     if (g_tab != 2) Konsole_Run_Exchange_Actions(r, g_tab == 1 ? -1 : g_tab - 3);
     Tab_Sync_Sides(r);
+    refuse_out_of_range(r, held);
     show_corrections();
     Main_Refresh_Viewer();
 }
@@ -416,6 +439,10 @@ int Main_Interactive(void) {
         }
         if (code == 100) {
             work_area_event();
+            continue;
+        }
+        if (code == kHelpKeyCode) {
+            Helpview(kHelpTopic[g_tab - 1]);
             continue;
         }
         if (code != 1) continue;

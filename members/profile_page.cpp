@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -36,7 +37,7 @@ namespace {
 struct Pick_List {
     std::string source;                          // the catalogue and allowed classes it was read for
     std::vector<std::string> families;           // in catalogue order
-    std::vector<std::vector<std::string>> names;  // of each family, in catalogue order
+    std::vector<std::vector<std::string>> names;  // of each family, by size (IPE80 first)
     std::vector<SvArea_Choice_Item> family_items, name_items;
     int family = 0, name = -1;                   // the choices' cells
     int shown_family = -1, shown_name = -1;      // what the page showed last
@@ -417,6 +418,29 @@ std::vector<std::string> catalogue_names(const std::string &path) {
     return names;
 }
 
+// Catalogue names compared by size: the digits of a name are read as numbers (with their decimal
+// point), so IPE80 comes before IPE100 and HE100B before HE1000A; text between them compares as
+// text (HE300A before HE300B before HE300M).
+bool smaller_by_size(const std::string &a, const std::string &b) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            std::size_t ei = i, ej = j;
+            while (ei < a.size() && (digit(a[ei]) || (a[ei] == '.' && ei + 1 < a.size() && digit(a[ei + 1])))) ++ei;
+            while (ej < b.size() && (digit(b[ej]) || (b[ej] == '.' && ej + 1 < b.size() && digit(b[ej + 1])))) ++ej;
+            const double x = std::strtod(a.substr(i, ei - i).c_str(), nullptr);
+            const double y = std::strtod(b.substr(j, ej - j).c_str(), nullptr);
+            if (x != y) return x < y;
+            i = ei, j = ej;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i, ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
 bool name_allowed(const std::string &name, const int *allowed, int count) {
     if (count == 0) return true;
     for (int i = 0; i < count; ++i) {
@@ -446,6 +470,7 @@ void load_pick_list(Pick_List &l, const int *allowed, int count) {
         }
         l.names[std::size_t(at - l.families.begin())].push_back(n);
     }
+    for (std::vector<std::string> &names : l.names) std::stable_sort(names.begin(), names.end(), smaller_by_size);
     for (const std::string &f : l.families) l.family_items.push_back({Screen_Colours.black, f.c_str()});
 }
 
@@ -591,8 +616,12 @@ void parametric_part(const Block &b, Profile_Page_Slot &s, int &y, const int *al
     } else {
         b.text(b.x + 20, y, "Profilklasse");
         if (count > 0 && allowed[0] != 0 && !listed(allowed, count, p->type)) {
-            state.message_shown = 0;
-            Profile_Show_Type_Message(count, allowed, p->origin, title);
+            // a section with no class yet (a new component) takes the first allowed one without
+            // a word: there is nothing the user chose that could be refused
+            if (p->type != PROFILE_DEFAULT) {
+                state.message_shown = 0;
+                Profile_Show_Type_Message(count, allowed, p->origin, title);
+            }
             p->type = allowed[0];
         }
         Page_Add_Choice_Keeping(b.area, b.x + 165, y, s.items, Screen_Colours.font_normal, 10, class_count(),

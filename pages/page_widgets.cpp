@@ -140,6 +140,14 @@ void Page_Clamp_Absolute(void *cell) {
     if (auto *v = static_cast<double *>(cell); v && *v < 0) *v = -*v;
 }
 
+const char *Page_Clamp_Range(void (*check)(void *cell)) {
+    if (check == Page_Clamp_Non_Negative) return "0 und mehr";
+    if (check == Page_Clamp_Min_One) return "1 und mehr";
+    if (check == Page_Clamp_Unit_Interval) return "0 bis 1";
+    if (check == Page_Clamp_Absolute) return "0 und mehr (ein negativer Wert gilt mit seinem Betrag)";
+    return nullptr;
+}
+
 void Page_Add_Action_Rect(int area, int x1, int y1, int x2, int y2, int *target, const char *tooltip) {
     int id = id_of(target);
     g_rect_latch.identity = target;

@@ -5,6 +5,8 @@
 
 #include "shipped_catalogue.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -162,7 +164,22 @@ TEST_F(Pages, CatalogueSectionsArePickedWithoutTheProfileManager) {
     *family->target = item(family, "IPE");
     Tab_Sync_Sides(r);
     build(2);
-    EXPECT_EQ(std::string(r->data.column.name).rfind("IPE", 0), 0u) << r->data.column.name;
-    EXPECT_GT(r->data.column.h, 0.0);
+    // the names stand by size, as the engineer looks for them: the family's smallest first
+    EXPECT_EQ(std::string(r->data.column.name).substr(0, 6), "IPE80 ") << r->data.column.name;
+    EXPECT_NEAR(r->data.column.h, 80, 0.5);
+    name = nullptr;
+    for (SvArea_Node *n : choices())
+        if (item(n, "IPE80") >= 0) name = n;
+    ASSERT_NE(name, nullptr);
+    const auto *names = static_cast<const SvArea_Choice_Item *>(name->cell);
+    std::vector<std::pair<int, std::string>> sizes;
+    for (int i = 0; i < name->aux3; ++i) {
+        const std::string n = names[i].text;
+        sizes.push_back({std::atoi(n.c_str() + 3), n.substr(3 + std::to_string(std::atoi(n.c_str() + 3)).size())});
+    }
+    ASSERT_GT(sizes.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()))
+        << "first " << names[0].text << ", last " << names[name->aux3 - 1].text;
+    EXPECT_EQ(std::string(names[name->aux3 - 1].text).rfind("IPE750", 0), 0u) << names[name->aux3 - 1].text;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "plat_script.h"
 #include "vexowin_draw.h"
 #include "vexowin_env.h"
+#include "vexowin_extra.h"
 #include "vexowin_input.h"
 #include "vexowin_sheet.h"
 #include "vexowin_more_button.h"
@@ -50,6 +51,7 @@ struct Sheet {
     std::vector<int> elements;
     int default_button = 0;
     int dx = 0, dy = 0;
+    int help_key = 0;  // the code F1 answers (0: the help button's, when the sheet has one)
 };
 
 std::vector<Sheet> g_sheets;
@@ -318,7 +320,21 @@ int button_with_raster(const Sheet &s, int raster) {
     return 0;
 }
 
+// The code F1 answers on a sheet: the one set for it, else its help button's; 0 for none.
+int help_key_code(const Sheet &s) {
+    if (s.help_key) return s.help_key;
+    for (int id : s.elements) {
+        Element *e = find(id);
+        if (e && e->kind == BUTTON && e->code == PLAT_HELP_BUTTON_CODE && e->state == 1) return e->code;
+    }
+    return 0;
+}
+
 } // namespace
+
+void Set_Help_Key_to_PS(int code) {
+    if (!g_sheets.empty()) g_sheets.back().help_key = code;
+}
 
 const void *SYMBOLIC_OK_RASTER = &kOkRaster;
 const void *SYMBOLIC_BREAK_RASTER = &kBreakRaster;
@@ -598,6 +614,8 @@ int Edit_Prop_Sheet(void) {
         if (k == 27) {
             if (int c = button_with_raster(s, kBreakRaster)) return c;
         }
+        if (k == KEY_F1)
+            if (int c = help_key_code(s)) return c;
     }
     for (;;) {
         if (g_return_flag && *g_return_flag) {
@@ -624,6 +642,8 @@ int Edit_Prop_Sheet(void) {
                 if (Element *b = find(s.default_button)) return b->code;
             if (e.value == 27)
                 if (int c = button_with_raster(s, kBreakRaster)) return c;
+            if (e.value == KEY_F1)
+                if (int c = help_key_code(s)) return c;
             for (int id : s.elements) {
                 Element *a = find(id);
                 if (a && a->kind == ESCAPE && a->state == 1 && inside(*a, M_XPOS, M_YPOS, s.dx, s.dy)) {
