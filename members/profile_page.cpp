@@ -49,6 +49,10 @@ struct Profile_Page_Slot {
     char texts[PROFILE_PAGE_CLASSES][11];
     SvArea_Choice_Item items[PROFILE_PAGE_CLASSES];
     Pick_List pick;
+    // the last catalogue name of this block that was found, and the record it was found for: a
+    // name typed anew that the catalogue does not hold, or an emptied name, gets it back
+    std::string good_name;
+    const Profile_Record *good_of = nullptr;
 };
 
 struct Profile_Page_State {
@@ -380,6 +384,29 @@ bool match_library_type(Profile_Page_Slot &s, Profile_Record *p, const int *allo
     return false;
 }
 
+// The catalogue holds the name once its blanks are taken out ("IPE 200" of older files).
+bool found_without_blanks(const Profil_Link &link, const char *name) {
+    char packed[PROFILE_NAME_LEN + 1];
+    Str_Copy_Bounded(packed, name, sizeof packed);
+    Str_Remove_Blanks(packed);
+    Profil_Link probe = link;
+    Profil_Link_Find(&probe, packed);
+    return probe.found != 0;
+}
+
+// A name the block does not take (emptied, or not in the catalogue): said at once, and the name
+// found last stands in the field again.
+void tell_name_kept(Profile_Record *p, const char *why, const std::string &kept) {
+    Init_Message();
+    Set_Message_Title("Eingabe nicht übernommen"_cp);
+    Fill_Message("Profilname:");
+    Fill_Message(why);
+    Fill_Message(("Das Feld behält "_cp + kept + ".").c_str());
+    Draw_Message();
+    Str_Copy_Bounded(p->name, kept.c_str(), sizeof p->name);
+    Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+}
+
 // A catalogue profile of a class the block does not allow: the message (once until the manager
 // button is pressed again) and the slot's name emptied.
 void refuse_library_type(Profile_Page_Slot &s, const Profile_Record *p, const int *allowed, int count,
@@ -577,9 +604,23 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         char name[PROFILE_NAME_LEN + 1];
         Str_Copy_Bounded(name, p->name, sizeof name);
         Str_Trim(name);
+        const bool known_before = s.good_of == p && !s.good_name.empty();
+        if (!*name && known_before && b.editable) {
+            tell_name_kept(p, "Kein Profilname eingegeben.", s.good_name);
+            Str_Copy_Bounded(name, s.good_name.c_str(), sizeof name);
+        }
         if (*name) {
             Profil_Link_Find(&s.link, name);
-            if (!match_library_type(s, p, allowed, count)) {
+            if (match_library_type(s, p, allowed, count)) {
+                s.good_name = name, s.good_of = p;
+            } else if (!s.link.found && !found_without_blanks(s.link, name) && known_before && b.editable &&
+                       s.good_name != name) {
+                const std::string refused = name;
+                tell_name_kept(p, ("Das Profil \xAE" + refused + "\xAF ist im Profilkatalog nicht vorhanden.").c_str(),
+                               s.good_name);
+                Profil_Link_Find(&s.link, s.good_name.c_str());
+                match_library_type(s, p, allowed, count);
+            } else {
                 refuse_library_type(s, p, allowed, count, title);
                 Str_Remove_Blanks(p->name);
                 Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);

@@ -103,6 +103,8 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     EXPECT_TRUE(has(right, "Mj,Rd = FRd·z = 113.1 kNm")) << right;
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
     EXPECT_FALSE(has(l.text, "Vc,w,Ed"));
+    // the input protocol's note on two-sided joints says which check takes both sides
+    EXPECT_TRUE(has(l.text, "Das Stützenstegfeld wird nach 5.3(3) mit beiden Seiten nachgewiesen."));
     EXPECT_TRUE(has(l.text, "Hebelarm rechts: geschweißt, Abstand der Flanschmitten:\nz = h - tf,o/2 - tf,u/2 = "
                             "270.0 - 13.0/2 - 13.0/2 = 257.0 mm\n"));
     EXPECT_TRUE(has(l.text, "Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)):\nz = zeq = "));

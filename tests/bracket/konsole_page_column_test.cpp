@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -183,3 +184,32 @@ TEST_F(Pages, CatalogueSectionsArePickedWithoutTheProfileManager) {
     EXPECT_EQ(std::string(names[name->aux3 - 1].text).rfind("IPE750", 0), 0u) << names[name->aux3 - 1].text;
 }
 } // namespace
+
+namespace {
+// A catalogue name typed over a found one is taken only when the catalogue holds it: an unknown
+// or emptied name is said at once in a box, and the name found last stands in the field again
+// with its values.
+TEST_F(Pages, UnknownOrEmptiedSectionNameIsSaidAndTheLastOneKept) {
+    test_support::Shipped_Catalogue catalogue;
+    Profile_Set_From_Library(&r->data.column, "HE300B");
+    Tab_Load_Page_State(r);
+    build(2);
+    for (const char *typed : {"XYZ99", ""}) {
+        SCOPED_TRACE(typed);
+        std::snprintf(r->data.column.name, sizeof r->data.column.name, "%s", typed);
+        const std::size_t boxes = plat::headless::boxes().size();
+        plat::headless::queue_ok();
+        build(2);
+        ASSERT_EQ(plat::headless::boxes().size(), boxes + 1) << "nothing said";
+        EXPECT_EQ(plat::headless::boxes().back().lines.back(), "Das Feld beh\x84lt HE300B.");
+        EXPECT_EQ(std::string(r->data.column.name).substr(0, 7), "HE300B ");
+        EXPECT_NEAR(r->data.column.h, 300, 0.5);
+    }
+    // a name the catalogue holds is taken without a word
+    std::snprintf(r->data.column.name, sizeof r->data.column.name, "%s", "HE320B");
+    const std::size_t boxes = plat::headless::boxes().size();
+    build(2);
+    EXPECT_EQ(plat::headless::boxes().size(), boxes);
+    EXPECT_NEAR(r->data.column.h, 320, 0.5);
+}
+}  // namespace
