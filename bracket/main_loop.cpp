@@ -53,6 +53,19 @@ std::string g_frame_title;
 
 Menu_Bar *g_bar = nullptr;
 
+// A size change of the window: the sheet is laid out anew for the new size before the page is
+// drawn again. With the main sheet on top its editor, or a page's wait for the pointer, is ended
+// for it at once; while a dialog stands over it, the change is taken when the dialog has gone.
+int g_resized = 0;
+int g_main_sheet_depth = 0;
+int on_size(int, int) {
+    g_resized = 1;
+    if (Prop_Sheet_Depth() == g_main_sheet_depth) Set_Prop_Sheet_ReturnFlag(&g_resized);
+    return 0;
+}
+// The smallest window that still holds the register tabs beside the button bar.
+constexpr int kMinWidth = 4 + 71 * 7 + 8 + 321, kMinHeight = 300;
+
 const char *const kTabCaption[7] = {"Allgemein", "Stütze"_cp, "Anschluss rechts", "Anschluss links",
                                     "Lasten GZT", "Lasten Ermüdung"_cp, "Ergebnisse"};
 // The code the sheet answers for F1: the help of the page shown, as "Hilfe" of the bar.
@@ -295,6 +308,24 @@ void setup_sheet() {
     SvArea_Set_Flag_Pointer(g_area, &g_flag_cell);
 }
 
+// The sheet laid out anew for the window's new size (the tab and its scroll position kept).
+void relayout_sheet() {
+    g_resized = 0;
+    Set_Prop_Sheet_ReturnFlag(nullptr);
+    double *pair = g_scroll[g_tab - 1];
+    SvArea_Sync_Scroll(g_area);
+    SvArea_Get_Scroll_Fraction(g_area, &pair[0], &pair[1]);
+    SvArea_Close(g_area);
+    Remove_Register_from_PS(g_register);
+    Undefine_Prop_Sheet();
+    const int W = NPIXEL_X, H = NPIXEL_Y;
+    Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
+    Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
+    setup_sheet();
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&g_dx, &g_dy);
+}
+
 // Builds the page of the current tab into the work area.
 void draw_tab() {
     const int W = NPIXEL_X, H = NPIXEL_Y;
@@ -373,10 +404,8 @@ int Main_Interactive(void) {
     g_dx = g_dy = 0;
     Init_Grafik_Mode();
     Init_Prop_Sheets();
-    char title[128];
-    std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
-    g_frame_title = title;
-    NXESetFrameTitle(title);
+    g_frame_title = Main_Position_Caption();
+    NXESetFrameTitle(g_frame_title.c_str());
     int W = NPIXEL_X, H = NPIXEL_Y;
     WHITE_CI = Nearest_Color_Index(255, 255, 255);
     Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
@@ -397,6 +426,11 @@ int Main_Interactive(void) {
     Activate_Prop_Sheet();
     show_corrections();
     Prop_Sheet_Displacement(&g_dx, &g_dy);
+    // the user may make the window larger or smaller; below the page's size the page scrolls
+    g_resized = 0;
+    g_main_sheet_depth = Prop_Sheet_Depth();
+    NXESetSizeFct(on_size);
+    NXESetMinMaxSize(kMinWidth, kMinHeight, 16384, 16384);
 
     int status = 0;
     int shown_tab = 0;   // the tab whose page the work area holds
@@ -422,7 +456,12 @@ int Main_Interactive(void) {
         Change_Activity_PS(g_work_escape, 1);
         SvArea_Apply_Extent(g_area);
         pxFlsh();
-        int code = Edit_Prop_Sheet();
+        int code = g_resized ? 0 : Edit_Prop_Sheet();
+        if (g_resized) {
+            relayout_sheet();
+            shown_tab = 0;  // the scroll position of the tab was kept by the new layout
+            continue;
+        }
 
         if (code >= 10001 && code <= 10006) {
             g_tab = code - 10000;
@@ -470,6 +509,7 @@ int Main_Interactive(void) {
                 restore_start_list();
                 status = 0;
             }
+            NXESetSizeFct(nullptr);
             Konsole_Load_Pages_Reset();
             SvArea_Close(g_area);
             Remove_Register_from_PS(g_register);
