@@ -65,7 +65,9 @@ static void nad_reset_set(void) {
 
 // Reports an annex file that was named but could not be loaded, or whose sections ended early:
 // once per activation, in a message box, or as one line on standard error in a batch run. The
-// values stay as loaded (the defaults for whatever was not read).
+// values stay as loaded (the defaults for whatever was not read). Without the folder variable no
+// file is named: the environment itself is incomplete, and the name in force and the warning of
+// the lists and the window say it (nad_note_in_force), without a box on every activation.
 static void nad_report_load(void) {
     const Nad_File_Status *s = Nad_File_Last_Status();
     if (!s->named || (s->version_ok && !s->damaged[0])) return;
@@ -95,15 +97,22 @@ static void nad_report_load(void) {
 }
 
 // What the set holds after a load, against the annex that is named active. The built-in standard
-// entry is the recommended values, read or not; any other annex whose file was named but not read
-// is not in force, the recommended values are; one whose sections ended early is in force only in
-// part. Without the data folder no file is named at all, and nothing is said.
+// entry is the recommended values, read or not; any other annex whose file was not read (named but
+// missing or unreadable, or not even named because its folder variable is not set) is not in
+// force, the recommended values are; one whose sections ended early is in force only in part.
 static void nad_note_in_force(bool standard_entry) {
     const Nad_File_Status *s = Nad_File_Last_Status();
     const char *name = g_nad_active ? g_nad_active : kNadGermany;
     g_nad_warning.clear();
     g_nad_in_force = NAD_IN_FORCE_AS_NAMED;
-    if (standard_entry || !s->named) return;
+    if (standard_entry) return;
+    if (!s->named) {
+        g_nad_in_force = NAD_IN_FORCE_RECOMMENDED;
+        g_nad_warning = std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name +
+                        "\xAF kann nicht gelesen werden, der Ordner " + s->variable +
+                        " ist nicht angegeben. Es gelten die empfohlenen Werte, nicht die des Anhangs.";
+        return;
+    }
     const std::string file = std::string(" (") + s->path + ")";
     if (!s->opened || !s->version_ok) {
         g_nad_in_force = NAD_IN_FORCE_RECOMMENDED;

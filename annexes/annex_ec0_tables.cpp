@@ -22,7 +22,8 @@ const char *const kSituationHeads[4] = {
 void end_block(FILE *list) { std::fprintf(list, "#END_OF_TEXT\n"); }
 
 void title_block(FILE *list, const char *title) {
-    std::fprintf(list, "#SHOWTABLE\n1 1 0\n%s %s\n0 0 -1 -1\n", title, Nad_Active_Name());
+    // the name of the values in force, never that of an annex whose file was not read
+    std::fprintf(list, "#SHOWTABLE\n1 1 0\n%s %s\n0 0 -1 -1\n", title, Nad_Display_Name());
     end_block(list);
 }
 

@@ -104,7 +104,8 @@ int Nad_File_Read(FILE *f, Nad_Annex_Set *set, Nad_File_Status *status) {
 int Nad_File_Load(int number, const char *name, Nad_Annex_Set *set) {
     g_status = Nad_File_Status{};
     if (!set) return 0;
-    const char *dir = std::getenv(number > 0 ? "DRAM" : "DATA");
+    std::snprintf(g_status.variable, sizeof g_status.variable, "%s", number > 0 ? "DRAM" : "DATA");
+    const char *dir = std::getenv(g_status.variable);
     if (!dir || (number <= 0 && !name)) return 0;
     std::string path = number > 0 ? user_file(dir, number) : std::string(dir) + "/NAD/" + name + ".NAD";
     Plat_Path_Normalise(path.data());

@@ -10,6 +10,7 @@
 // What the last load found, for the report of a missing or damaged annex file.
 struct Nad_File_Status {
     int named;          // 1 when the folder variable was set, so that a file was named
+    char variable[8];   // the folder variable that names the file: "DATA" or "DRAM"
     int opened;         // the file could be opened
     int version_ok;     // its "NAD/Version" line was read
     char path[512];

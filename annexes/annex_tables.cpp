@@ -309,10 +309,11 @@ void Nad_EC3_Table_Flags(int flags[NAD_EC3_SWITCHES]) {
 
 namespace {
 
-// The title table of an EN 1993 part with the annex's name, then the opening of its row table.
+// The title table of an EN 1993 part with the name of the values in force, then the opening of
+// its row table.
 void ec3_title_and_rows(FILE *list, int code) {
     const std::string title = NormRef_Code_Name(code, 0, 0);
-    std::fprintf(list, "#SHOWTABLE\n0 0 1\n %s, NA %s\n0 0 -1 -1\n#END_OF_TEXT\n", title.c_str(), Nad_Active_Name());
+    std::fprintf(list, "#SHOWTABLE\n0 0 1\n %s, NA %s\n0 0 -1 -1\n#END_OF_TEXT\n", title.c_str(), Nad_Display_Name());
     OLI_setYPositionCM(list, 1, -0.5f);
     open_rows(list);
 }

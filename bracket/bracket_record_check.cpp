@@ -392,18 +392,17 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     if (!err) {
         const double kb = std::cos(s.alpha_b * kRadPerDeg);
         const double X = s.L_k / kb - s.h * std::tan(s.alpha_b * kRadPerDeg);
-        if (X < s.a / kb + s.s_s / 2) {
-            const double moved = kb * (X - s.s_s / 2);
-            // a load beyond the bracket's end is moved back to it: never without a word
-            if (moved >= -0.001 && s.a - moved > 0.05) note_load_moved(k, s.a, moved, list, box);
-            s.a = moved;
-        }
-        if (s.a < -0.001) {
+        const double moved = X < s.a / kb + s.s_s / 2 ? kb * (X - s.s_s / 2) : s.a;
+        if (moved < -0.001) {
+            // no place on the bracket takes the load: an input error, and the user's load
+            // distance stays as it was entered (a length set back makes it good again)
             err = 1;
             box_msg(box, "%s", "Lasteinleitungsbreite zu groß"_cp);
             if (list) OList_Printf(list, "%sLasteinleitungsbreite zu groß %s\n"_cp, Rec_Line_Prefix, red());
-        } else if (s.a < 0.01) {
-            s.a = 0;
+        } else {
+            // a load beyond the bracket's end is moved back to it: never without a word
+            if (s.a - moved > 0.05) note_load_moved(k, s.a, moved, list, box);
+            s.a = moved < 0.01 ? 0 : moved;
         }
     }
     if (list && level > 0 && !err && (d.sides == KONSOLE_SIDES_BOTH ? !rib_raised : !prior_err))

@@ -57,7 +57,20 @@ void Konsole_Set_Sketch_Views(const Konsole_Data_Block *d);
 // Verifies one side (0 right, 1 left) for all ULS cases and copies its utilisations into the
 // result rows (U_j .. U_j,r), the row maxima 32 and 34, conn_max and conn_error. Returns the
 // verification's summary value (0 verified).
+// A side of a two-sided bracket leaves the column web panel out and keeps its moments and lever
+// arms; the other side's share is computed quietly first when this calculation has not kept it.
+// The panel's one shear force from both sides (EN 1993-1-8, 5.3(3)) then enters the side's rows.
 int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list);
+// Starts a new calculation: what the sides kept of the column web panel is no longer used.
+void Konsole_Forget_Web_Panel(void);
+// The check of the column web panel of a two-sided bracket from what both sides kept: the formula,
+// each side's lever arm with its derivation, and one line per load case with V_wp,Ed against
+// V_wp,Rd. Nothing without a list, for one side or without a panel resistance. 1 when a case
+// fails or cannot be derived.
+int Konsole_Report_Web_Panel(const Konsole_Record *r, FILE *list);
+// Whether that check has something to say: a side was verified and a panel resistance was found,
+// or one side's share is missing.
+bool Konsole_Web_Panel_Checked(const Konsole_Record *r);
 // Writes the connection of a side (0, 1, 2 both) for QV-RIGID; the bracket's web stiffeners and
 // triangular ribs are dropped (a notice box for a dropped rib when warn is set, never in batch).
 // The writer's result: 0 written.

@@ -1,7 +1,8 @@
 // The connection of the bracket to the column as a beam-to-column joint of the connection library:
 // the connection record rebuilt from the bracket record (header, load cases and the geometry of
 // konsole_sketch_model), the connection check of one side with its utilisations copied into the
-// result rows, the export for QV-RIGID and the drawing of the connection in the output list.
+// result rows, the one column web panel of a two-sided bracket from both sides' flange forces, the
+// export for QV-RIGID and the drawing of the connection in the output list.
 #include "konsole_checks.h"
 
 #include "anschluss_record.h"
@@ -9,14 +10,24 @@
 #include "anschluss_services.h"
 #include "bracket_loads.h"
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "conndraw.h"
+#include "joint_stiffness.h"
 #include "mem_track.h"
+#include "nchw_flange_forces.h"
+#include "olist_para.h"
+#include "plat_cp850.h"
 #include "rec_version.h"
 #include "str_rec.h"
+#include "verdict_lines.h"
 #include "vexowin_msg.h"
 #include "weld_record.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +38,133 @@ double combine_all(std::initializer_list<double> values) {
     double u = *values.begin();
     for (auto it = values.begin() + 1; it != values.end(); ++it) u = Konsole_Combine(u, *it);
     return u;
+}
+
+bool two_sided(const Konsole_Record *r) { return r->data.sides == KONSOLE_SIDES_BOTH; }
+
+// The column web panel of a two-sided bracket. The library verifies one side at a time; the panel
+// between the column flanges carries both brackets' flange forces at once, each over its own lever
+// arm (EN 1993-1-8, 5.3(3)), so each side's run leaves the panel out and keeps here, per load case,
+// what the panel needs of it. The panel is derived once both sides are kept for the same
+// calculation (the generation, which every calculation of the bracket starts anew).
+struct Panel_Case {
+    double m = 0;               // M_d at the column face as it acts, Nmm (EC 3 signs: > 0 tension at the top)
+    double z = 0;               // lever arm of the flange forces, mm (0: none found)
+    double v_c1 = 0, v_c2 = 0;  // column shear below and above, N
+    double v_wp_rd = 0;         // V_wp,Rd of component 1, N (0: not computed)
+    std::string lever;          // how z is found, with its values (code page 850)
+};
+
+struct Panel_Side {
+    const Konsole_Record *record = nullptr;
+    unsigned generation = 0;
+    std::vector<Panel_Case> cases;
+};
+
+unsigned g_panel_generation = 1;
+Panel_Side g_panel[2];
+
+bool panel_kept(const Konsole_Record *r, int side) {
+    const Panel_Side &p = g_panel[side];
+    return p.record == r && p.generation == g_panel_generation && int(p.cases.size()) == r->result_count;
+}
+
+std::string format(const char *fmt, double a, double b = 0, double c = 0, double d = 0) {
+    char text[240];
+    std::snprintf(text, sizeof text, fmt, a, b, c, d);
+    return text;
+}
+
+// How the lever arm z of a side is found. Welded: the distance of the flange centres of the face
+// section. End plate: z_eq of its tension rows (EN 1993-1-8, 6.3.3.1(4), the more accurate lever
+// arm that Figure 6.15 allows), or one of the approximations of the joint's lever arm.
+std::string lever_text(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result &R, double z) {
+    const Anschluss_Side *s = Anschluss_Geometry_Side(g, side);
+    if (s && s->connection_type == ANSCHLUSS_WELDED) {
+        const Profile_Record &f = R.side_model.face_section;
+        return format("geschweißt, Abstand der Flanschmitten:\nz = h - t╬\\f,o╬r/2 - t╬\\f,u╬r/2 = %.1lf - %.1lf/2 - "
+                      "%.1lf/2 = %.1lf mm"_cp,
+                      f.h, f.t_o, f.t_u, z);
+    }
+    const double z_eq = Stiff_Equivalent_Lever_Arm(g, side, &R, nullptr, 0);
+    int n = R.tension_bolt_rows;
+    if (n == 0) n = g->rows_individually ? R.stiffness_in.rows_individual : R.stiffness_in.rows_grouped;
+    n = std::clamp(n, 0, int(ANSCHLUSS_RESULT_ROWS));
+    if (z_eq > 0.001 && std::fabs(z_eq - z) < 0.05) {
+        char head[300];
+        std::snprintf(head, sizeof head,
+                      "Stirnblech mit %d Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)):\n"
+                      "z = z╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r²) / ▓(k╬\\eff,r╬r%sh╬\\r╬r) = %.1lf mm"_cp,
+                      n, Rec_Times_Sign, Rec_Times_Sign, z);
+        const std::string t = head;
+        std::string rows;
+        for (int i = 0; i < n; ++i) {
+            const double k = Stiff_Row_Coefficient(g, side, i, &R, nullptr, 0);
+            if (k < 0.001 || k >= STIFF_INFINITE) continue;
+            char row[120];
+            std::snprintf(row, sizeof row, "%sh╬\\%d╬r = %.1lf mm, k╬\\eff,%d╬r = %.3lf mm"_cp,
+                          rows.empty() ? "" : ";  ", i + 1, R.row_lever[i], i + 1, k);
+            rows += row;
+        }
+        return t + (rows.empty() ? "" : "\nmit " + rows);
+    }
+    return format("Stirnblech, innerer Hebelarm der Zug-Schraubenreihen (EC 3-1-8, Bild 6.15):\nz = %.1lf mm"_cp, z);
+}
+
+// Keeps what the panel needs of the side just verified, from the library's results of each case.
+void keep_panel_side(const Konsole_Record *r, int side, const Anschluss_Record *c) {
+    Panel_Side &p = g_panel[side];
+    p.record = r;
+    p.generation = g_panel_generation;
+    p.cases.assign(size_t(std::max(r->result_count, 0)), Panel_Case{});
+    if (!c->results || c->loads.count != r->result_count) {
+        p.record = nullptr;
+        return;
+    }
+    for (int i = 0; i < r->result_count; ++i) {
+        const Anschluss_Side_Result &R = c->results[i].side[side];
+        Panel_Case &k = p.cases[size_t(i)];
+        // A side with a negative moment is verified on its mirrored model, whose moments are
+        // turned: the panel takes them as they act (its lever arm is the mirrored model's, where
+        // the tension is).
+        k.m = R.mirrored ? -R.m_d : R.m_d;
+        k.z = Nchw_Side_Lever_Arm(&c->geometry, side, &R, nullptr, nullptr);
+        k.v_c1 = R.v_c1;
+        k.v_c2 = R.v_c2;
+        if (R.mirrored && c->geometry.kind == ANSCHLUSS_KIND_BRACKET) std::swap(k.v_c1, k.v_c2);
+        k.v_wp_rd = R.v_wp_rd;
+    }
+    // The derivation of z for the first case with a moment, and again wherever z differs from it.
+    double described = -1;
+    for (int i = 0; i < r->result_count; ++i) {
+        Panel_Case &k = p.cases[size_t(i)];
+        if (std::fabs(k.m) <= 0.001 || k.z <= 0.001 || std::fabs(k.z - described) < 0.05) continue;
+        k.lever = lever_text(&c->geometry, side, c->results[i].side[side], k.z);
+        described = k.z;
+    }
+}
+
+// The panel of one load case from both sides: V_wp,Ed = |M_d,r/z_r - M_d,l/z_l - (V_c1 - V_c2)/2|
+// (right = beam 1 of the library's one-sided formula, whose column shears it takes). u: 0 without
+// a panel resistance or without shear, -1 when a side with a moment has no lever arm.
+struct Panel_Result {
+    double v = 0;     // the signed sum, N
+    double v_rd = 0;  // V_wp,Rd, N
+    double u = 0;
+};
+
+Panel_Result panel_case(const Panel_Case &a, const Panel_Case &b) {
+    Panel_Result p;
+    for (double v : {a.v_wp_rd, b.v_wp_rd})
+        if (v > 0.01 && (p.v_rd <= 0.01 || v < p.v_rd)) p.v_rd = v;
+    if (p.v_rd <= 0.01) return p;
+    const bool lost = (std::fabs(a.m) > 0.001 && a.z <= 0.001) || (std::fabs(b.m) > 0.001 && b.z <= 0.001);
+    p.v = (a.z > 0.001 ? a.m / a.z : 0.0) - (b.z > 0.001 ? b.m / b.z : 0.0) - (a.v_c1 - a.v_c2) / 2;
+    if (lost)
+        p.u = -1.0;
+    else if (std::fabs(p.v) >= 0.001)
+        p.u = Rec_Snap_Utilisation(std::fabs(p.v) / p.v_rd);
+    return p;
 }
 
 } // namespace
@@ -74,8 +212,11 @@ int Konsole_Build_Connection_Model(Konsole_Record *r) {
     return Anschluss_Check_Data(&c->geometry, 0, nullptr, 0, 0);
 }
 
-int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
-    if (!r || side < 0 || side > 1) return 1;
+namespace {
+
+// The library's verification of one side of the bracket; a side of a two-sided bracket leaves the
+// column web panel to the check of both sides and keeps its share of it. The summary value.
+int verify_side(Konsole_Record *r, int side, FILE *list) {
     const Oliprops_Record &p = r->print;
     const int m = p.result_detail;
     const bool derivation = list && m > 1 && m != 3 && m != 4 && p.intermediate_results && p.extra_information;
@@ -86,12 +227,75 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     c->geometry.sides = side;
     // Each side of a two-sided bracket is checked as a one-sided joint; the mark keeps the other
     // bracket's forces on the column web panel (beta of EN 1993-1-8 5.3(9)).
-    c->two_sided_bracket = r->data.sides == KONSOLE_SIDES_BOTH ? 1 : 0;
+    c->two_sided_bracket = two_sided(r) ? 1 : 0;
     ConnDraw_Set_View(side, 0.0, 0.0, nullptr, nullptr, 0.0);
     // The load-introduction check takes the bracket's web stiffeners into account, not the joint.
     side_of(c->geometry, side).stiffeners = 0;
 
+    const Nchw_Panel_Apart_Scope apart(two_sided(r));
     const int summary = Konsole_Get_Check_Entries()->connection(c, list, side);
+    if (two_sided(r)) keep_panel_side(r, side, c);
+    return summary;
+}
+
+// The panel's utilisation of each case enters the side's shear value U_j,tau, its U_j and the
+// maxima, as the side's own shear checks do. A panel that this side would check (its V_wp,Rd found)
+// but that cannot be derived (the other side's input refused, no lever arm) is not verified: the
+// side cannot pass.
+void enter_panel(Konsole_Record *r, int side) {
+    if (!r->result_rows || !panel_kept(r, side)) return;
+    const bool kept = panel_kept(r, 1 - side);
+    const int k = KONSOLE_RESULT_SIDE * side;
+    for (int i = 0; i < r->result_count; ++i) {
+        const Panel_Case &own = g_panel[side].cases[size_t(i)];
+        double u = own.v_wp_rd > 0.01 ? -1.0 : 0.0;
+        if (kept) u = panel_case(g_panel[0].cases[size_t(i)], g_panel[1].cases[size_t(i)]).u;
+        if (std::fabs(u) <= 0.001) continue;
+        double *row = r->result_rows[i].v;
+        row[k + 4] = Konsole_Combine(row[k + 4], u);
+        row[k + 0] = Konsole_Combine(row[k + 0], u);
+        row[32] = Konsole_Raise(row[32], u);
+        row[34] = Konsole_Raise(row[34], u);
+        r->conn_max[side] = Konsole_Raise(r->conn_max[side], u);
+        if (u < -0.1) r->conn_error[side] = 1;
+    }
+}
+
+}  // namespace
+
+void Konsole_Forget_Web_Panel(void) { ++g_panel_generation; }
+
+int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
+    if (!r || side < 0 || side > 1) return 1;
+    // The other side's share of the panel first, quietly, unless this calculation has it already.
+    // A side without loads adds no flange forces: its share is kept as nothing, without a run
+    // (whose notices of unloaded cases the user would see in the window).
+    const int other = 1 - side;
+    if (two_sided(r) && !panel_kept(r, other) && !Konsole_Side_Input_Error(&r->data, other, nullptr, 0)) {
+        bool loaded = false;
+        for (int i = 0; i < r->uls_count && !loaded; ++i) loaded = Konsole_Load_Case_Active(r, other, i, 0) != 0;
+        if (loaded) {
+            verify_side(r, other, nullptr);
+        } else {
+            Panel_Side &p = g_panel[other];
+            p.record = r;
+            p.generation = g_panel_generation;
+            p.cases.assign(size_t(std::max(r->result_count, 0)), Panel_Case{});
+        }
+    }
+
+    const int summary = verify_side(r, side, list);
+    Anschluss_Record *c = Konsole_Connection_Record();
+    bool panel = false;
+    for (const Panel_Case &k : g_panel[side].cases) panel = panel || k.v_wp_rd > 0.01;
+    if (list && two_sided(r) && panel) {
+        OList_Add_Space_Before(0.3);
+        OList_Printf(list,
+                     "%sDas Stützenstegfeld wird mit den Flanschkräften beider Konsolen gemeinsam nachgewiesen "
+                     "(s. Kapitel \"Stützenstegfeld (GZT)\").\n"_cp,
+                     Rec_Line_Prefix);
+        OList_End_Paragraph(list);
+    }
     // A connection whose input the data check refused was not verified: the side can never pass.
     const bool not_verified = c->input_error != 0;
     const int k = KONSOLE_RESULT_SIDE * side;
@@ -135,7 +339,77 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
         if (v < -0.1) r->conn_error[side] = 1;
     }
     if (not_verified) r->conn_error[side] = 1;
+    if (two_sided(r)) enter_panel(r, side);
     return summary;
+}
+
+bool Konsole_Web_Panel_Checked(const Konsole_Record *r) {
+    if (!r || !two_sided(r) || r->result_count <= 0) return false;
+    const bool right = panel_kept(r, 0), left = panel_kept(r, 1);
+    if (!right && !left) return false;  // neither side was verified
+    if (!right || !left) return true;   // one side's share is missing: the chapter says so
+    for (int i = 0; i < r->result_count; ++i)
+        if (panel_case(g_panel[0].cases[size_t(i)], g_panel[1].cases[size_t(i)]).v_rd > 0.01) return true;
+    return false;  // component 1 computed on neither side
+}
+
+int Konsole_Report_Web_Panel(const Konsole_Record *r, FILE *list) {
+    if (!list || !Konsole_Web_Panel_Checked(r)) return 0;
+    const bool kept = panel_kept(r, 0) && panel_kept(r, 1);
+
+    const char *pre = Rec_Line_Prefix;
+    OList_Printf(list,
+                 "%sNach EC 3-1-8, 5.3(3) trägt das Stützenstegfeld die Flanschkräfte beider Konsolen, jede mit ihrem "
+                 "Hebelarm:\n"_cp,
+                 pre);
+    OList_Printf(list,
+                 "%sV╬\\wp,Ed╬r = |M╬\\d,r╬r/z╬\\r╬r - M╬\\d,l╬r/z╬\\l╬r - (V╬\\c1╬r-V╬\\c2╬r)/2|   "
+                 "(M╬\\d╬r am Anschnitt, M > 0 oben Zug)\n"_cp,
+                 pre);
+    if (!kept) {
+        Rec_Line_Red_Message(list, "Die Schnittgrößen einer Anschlussseite fehlen  ê  kein Nachweis möglich"_cp);
+        return 1;
+    }
+    // the lever arms as they are found, once per value
+    for (int side = 0; side < 2; ++side) {
+        for (const Panel_Case &k : g_panel[side].cases) {
+            if (k.lever.empty()) continue;
+            // the way z is found on the head line, the formula and the rows' values below it
+            OList_Printf(list, "%sHebelarm %s: ", pre, side == 0 ? "rechts" : "links");
+            size_t nl = k.lever.find('\n');
+            OList_Printf(list, "%s\n", k.lever.substr(0, nl).c_str());
+            const OList_Indent in(list, true);
+            while (nl != std::string::npos) {
+                const size_t next = k.lever.find('\n', nl + 1);
+                OList_Printf(list, "%s%s\n", pre, k.lever.substr(nl + 1, next - nl - 1).c_str());
+                nl = next;
+            }
+        }
+    }
+    OList_Add_Space_Before(0.3);
+    int result = 0;
+    for (int i = 0; i < r->result_count; ++i) {
+        const Panel_Case &a = g_panel[0].cases[size_t(i)], &b = g_panel[1].cases[size_t(i)];
+        const Panel_Result p = panel_case(a, b);
+        if (p.v_rd <= 0.01 || (std::fabs(p.v) < 0.001 && p.u >= 0)) continue;
+        if (p.u < -0.001) {
+            char text[80];
+            std::snprintf(text, sizeof text, "Lk %d: Hebelarm nicht ermittelbar  ê  kein Nachweis möglich"_cp, i + 1);
+            Rec_Line_Red_Message(list, text);
+            result = 1;
+            continue;
+        }
+        OList_Printf(list, "%sLk %d: ", pre, i + 1);
+        OList_Printf(
+            list,
+            "V╬\\wp,Ed╬r = |%.2lf/%.4lf - %.2lf/%.4lf - (%.2lf-%.2lf)/2| = %.2lf kN  %s  V╬\\wp,Rd╬r = %.2lf kN"_cp,
+            a.m * 1e-6, a.z * 1e-3, b.m * 1e-6, b.z * 1e-3, a.v_c1 * 1e-3, a.v_c2 * 1e-3, std::fabs(p.v) * 1e-3,
+            OList_Compare_Sign(float(std::fabs(p.v)), float(p.v_rd)), p.v_rd * 1e-3);
+        OList_Printf(list, "  ê  U = %.3lf  %s  1  %s\n"_cp, p.u, OList_Compare_Sign(float(p.u), 1.0f),
+                     Rec_Verdict_Utilisation(p.u));
+        if (p.u > 1) result = 1;
+    }
+    return result;
 }
 
 int Konsole_Export_Connection(Konsole_Record *r, int side, FILE *file, int warn) {

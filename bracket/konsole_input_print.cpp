@@ -135,6 +135,8 @@ void print_two_sided(FILE *list, const Konsole_Record *r) {
     OList_Printf(list, "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite unabhängig\n"_cp,
                  Rec_Line_Prefix);
     OList_Printf(list, "%svon der anderen untersucht. ", Rec_Line_Prefix);
+    // except the column web panel, which takes both brackets' flange forces at once (5.3(3))
+    OList_Printf(list, "%s", "Das Stützenstegfeld wird nach 5.3(3) mit beiden Seiten nachgewiesen. "_cp);
     double delta = y[1] - y[0];
     if (std::fabs(delta) > 0.1) {
         double h = std::max(d.side[0].conn_section.h, d.side[1].conn_section.h);

@@ -638,11 +638,12 @@ void Konsole_Load_Page_Table(Konsole_Record *r, int page, int area, int x, int *
         set_row_view(page);
         g.table[page] = Konsole_Build_Load_Table(area, *y, x + 5, x + width, *count_of(r, page), *cases_of(r, page));
     }
-    // the system picture beside the table's first rows, below a table whose rows reach down to
-    // it: the picture never lies under the table's fields
+    // the system picture beside the table's first rows, below a table whose rows and its line
+    // for a new row reach down to it: the picture (its top label included) never lies under
+    // the table
     const int rows = g.table[page] >= 0 ? TabEdit_Row_Count(g.table[page]) : *count_of(r, page);
     const int row_h = sides == KONSOLE_SIDES_BOTH ? 44 : 22;
-    const int picture_top = std::max(260, table_top + rows * row_h + 12);
+    const int picture_top = std::max(260, table_top + (rows + 1) * row_h + 4);
     SvArea_Add_Picture(area, system_picture(page, sides, form), 570, picture_top, 940, picture_top + 370, -1);
     system_lines(area, 570, picture_top, sides, form);
     g.last_page = page;

@@ -38,6 +38,16 @@ void recompute_height() {
     p.h_v = ConnGeo_Haunch_Height(p.L_k, p.alpha_b, p.alpha_v, nullptr);
 }
 
+// The range each value check of the page keeps its field in, as the box of a corrected value
+// names it.
+const char *check_range(SvArea_Value_Check check) {
+    if (check == Konsole_Check_Bracket_Length || check == Konsole_Check_Haunch_Height) return "0 und mehr";
+    if (check == Konsole_Check_Haunch_Angle) return "-85 bis 85";
+    if (check == Konsole_Check_Contact_Share) return "0 bis 75";
+    if (check == Konsole_Check_Bolt_Rows) return "1 bis 21";
+    return nullptr;
+}
+
 // One page row: the label from x, the symbol with its index, the field and its unit.
 struct Row_Writer {
     int area, x, *y, step;
@@ -53,6 +63,7 @@ struct Row_Writer {
         const int text_colour = colour >= 0 ? colour : *cell ? Screen_Colours.black : Screen_Colours.grey;
         Page_Value_Row(area, at, *y, Page_Row_Style{text_colour, Screen_Colours.grey_160, cell}, label, sym,
                        index && *index ? index : nullptr, value, format, check, unit && *unit ? unit : nullptr);
+        if (const char *range = check_range(check)) SvArea_Set_Value_Range(area, range);
         *y += step;
         return cell;
     }
@@ -245,6 +256,7 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         int *cell = w.enable(true);
         SvArea_Add_Float_Field(area, w.x + 20, *y, &p.contact_percent, "%3.0f", RFONT_NORMAL, Screen_Colours.black, cell);
         SvArea_Set_Value_Check(area, Konsole_Check_Contact_Share);
+        SvArea_Set_Value_Range(area, check_range(Konsole_Check_Contact_Share));
         SvArea_Add_Text(area, w.x + 50, *y, "% der Druckspannung über Kontakt abtragen"_cp, RFONT_NORMAL,
                         Screen_Colours.black, 0);
         *y += sub_step;

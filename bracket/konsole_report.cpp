@@ -162,6 +162,7 @@ bool side_has_cases(const Konsole_Record *r, int side, int fatigue) {
 }
 
 void reset_results(Konsole_Record *r) {
+    Konsole_Forget_Web_Panel();
     r->result_count = 0;
     if (r->result_rows) Mem_Free("konsole", __LINE__, "result_rows", r->result_rows);
     r->result_rows = nullptr;
@@ -373,6 +374,17 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     for (int side = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0; side < 2; ++side) {
         if (check_side(r, side, list, mode, detail)) result = 1;
         if (r->data.sides != KONSOLE_SIDES_BOTH) break;
+    }
+    // The column web panel of a two-sided bracket: once, with both sides' flange forces (its
+    // utilisations are in both sides' rows already).
+    if (list && r->conn_check && r->data.sides == KONSOLE_SIDES_BOTH && Konsole_Web_Panel_Checked(r)) {
+        OList_End_Paragraph(list);
+        OLI_reserveSpaceCM(list, 3.0f);
+        OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "St\x81tzenstegfeld (GZT)");
+        if (detail >= 1) OList_Add_Space_Before(0.3);
+        if (Konsole_Report_Web_Panel(r, list)) result = 1;
+        OList_Add_Space_Before(0.3);
+        OList_End_Paragraph(list);
     }
 
     if (Konsole_Final_Result(r, nullptr, 0) && mode != 4) {

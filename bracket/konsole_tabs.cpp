@@ -4,6 +4,7 @@
 #include "konsole_pages.h"
 
 #include "bolt_page.h"
+#include "bracket_loads.h"
 #include "bracket_record.h"
 #include "bracket_record_check.h"
 #include "gfx_colours.h"
@@ -101,6 +102,21 @@ void detail_value(int area, int x, int y, double v) {
 }
 
 bool shown(double v) { return v > 0.01 || v < -0.1; }
+
+// A load case with no load at all, whose checks all answered 0, computed nothing: its zeros are
+// no utilisation, and a page that showed them as "0 %" in green would pass what was never
+// checked.
+bool has_loads(const Konsole_Record &r, int i) {
+    if (r.result_rows && i >= 1 && i <= r.result_count)
+        for (double v : r.result_rows[i - 1].v)
+            if (v != 0.0) return true;  // some check found something to compute
+    if (!r.uls_cases || i < 1 || i > r.uls_count) return false;
+    for (double v : r.uls_cases[i - 1].v)
+        if (v != 0.0) return true;
+    return false;
+}
+
+const char *const kNotComputed = "nicht berechnet";
 
 void separators(int area, const Columns &c, int y1, int y2) {
     for (int x : {c.conn, c.intro, c.total})
@@ -306,6 +322,9 @@ void Tab_Draw_Results(int area) {
     const int black = Screen_Colours.black, red = Screen_Colours.red;
     const double total = r.total_governing;
     g_case = 0;
+    // nothing was computed: no utilisation and no error anywhere, and no load case has a load
+    bool computed = total != 0.0 || r.total_error;
+    for (int i = 1; i <= r.result_count; ++i) computed = computed || has_loads(r, i);
 
     // header: headings and the box with the overall maximum
     SvArea_Add_Text(area, 30, 50, "Ausnutzung für"_cp, bold(), black, 0);
@@ -316,7 +335,11 @@ void Tab_Draw_Results(int area) {
     SvArea_Add_Text(area, c.box1 + 6, 50, "Ausnutzung", bold(), black, 0);
     if (total < -0.001 || r.total_error)
         SvArea_Add_Text(area, c.box2 - 6, 43, "Fehler", bold(), red, 1);
-    else
+    else if (!computed) {
+        // two short lines right of the box's own two
+        SvArea_Add_Text(area, c.box2 - 4, 35, "nicht", RFONT_SMALL, black, 1);
+        SvArea_Add_Text(area, c.box2 - 4, 50, "berechnet", RFONT_SMALL, black, 1);
+    } else
         SvArea_Add_Text(area, c.box2 - 6, 43, percent(total).c_str(), bold(), total > 1.0 ? red : Screen_Colours.green, 1);
     SvArea_Add_Line(area, 30, 60, right, 60, black);
 
@@ -332,6 +355,16 @@ void Tab_Draw_Results(int area) {
             char label[40];
             std::snprintf(label, sizeof label, "Lastkombination %d", i);
             SvArea_Add_Text(area, 30, y, label, bold(), black, 0);
+            if (i == 1) remembered = 1;
+            if (!has_loads(r, i)) {
+                // the case is shown, and that nothing of it was computed; no row of it governs
+                const int first_column = c.conn ? c.conn : c.intro ? c.intro : c.total;
+                SvArea_Add_Text(area, first_column - 24, y, "nicht berechnet (keine Lasten)", RFONT_NORMAL,
+                                Screen_Colours.grey, 0);
+                separators(area, c, y - 15, y + 5);
+                y += 20;
+                continue;
+            }
             if (r.conn_check && c.conn) case_value(area, c.conn, y, v[32]);
             if (r.intro_check && c.intro) case_value(area, c.intro, y, v[33]);
             case_value(area, c.total, y, v[34]);
@@ -341,7 +374,6 @@ void Tab_Draw_Results(int area) {
                 marked = true;
                 shown_case = i;
             }
-            if (i == 1) remembered = 1;
             if (v[34] > 0 && v[34] > largest) {
                 largest = v[34];
                 remembered = i;
@@ -405,8 +437,12 @@ void Tab_Draw_Results(int area) {
 
     y += 10;
     SvArea_Add_Text(area, 30, y, "Gesamt", bold(), black, 0);
-    if (total > -0.1) SvArea_Add_Text(area, c.total, y, percent(total).c_str(), bold(), black, 1);
-    Page_Add_Utilisation_Bar(area, c.total + 8, y, total);
+    if (!computed) {
+        SvArea_Add_Text(area, c.total - 24, y, kNotComputed, bold(), black, 0);
+    } else {
+        if (total > -0.1) SvArea_Add_Text(area, c.total, y, percent(total).c_str(), bold(), black, 1);
+        Page_Add_Utilisation_Bar(area, c.total + 8, y, total);
+    }
     separators(area, c, y - 15, y + 5);
 
     if (total < -0.001 || total > 1.0 + 0.01 * r.print.result_tolerance || r.total_error) {

@@ -6,6 +6,7 @@
 
 #include "bracket_record.h"
 #include "bracket_record_check.h"
+#include "bracket_record_finite.h"
 #include "gfx_colours.h"
 #include "bracket_record_file.h"
 #include "konsole_exchange.h"
@@ -23,6 +24,7 @@
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "plat_list_view.h"
+#include "rec_version.h"
 #include "safety.h"
 #include "svarea.h"
 #include "tool_start.h"
@@ -51,8 +53,23 @@ std::string g_frame_title;
 
 Menu_Bar *g_bar = nullptr;
 
+// A size change of the window: the sheet is laid out anew for the new size before the page is
+// drawn again. With the main sheet on top its editor, or a page's wait for the pointer, is ended
+// for it at once; while a dialog stands over it, the change is taken when the dialog has gone.
+int g_resized = 0;
+int g_main_sheet_depth = 0;
+int on_size(int, int) {
+    g_resized = 1;
+    if (Prop_Sheet_Depth() == g_main_sheet_depth) Set_Prop_Sheet_ReturnFlag(&g_resized);
+    return 0;
+}
+// The smallest window that still holds the register tabs beside the button bar.
+constexpr int kMinWidth = 4 + 71 * 7 + 8 + 321, kMinHeight = 300;
+
 const char *const kTabCaption[7] = {"Allgemein", "Stütze"_cp, "Anschluss rechts", "Anschluss links",
                                     "Lasten GZT", "Lasten Ermüdung"_cp, "Ergebnisse"};
+// The code the sheet answers for F1: the help of the page shown, as "Hilfe" of the bar.
+constexpr int kHelpKeyCode = 10100;
 const char *const kHelpTopic[7] = {"di322_register1", "di322_register2", "di322_register3", "di322_register3",
                                    "di322_register5", "di322_register6", "di322_register7"};
 
@@ -275,6 +292,7 @@ void setup_sheet() {
     pxFgc(GetNXEColor(-1));
     pxRect(0, 0, W - 1, H - 1);
     draw_tab_captions();
+    Set_Help_Key_to_PS(kHelpKeyCode);
     g_register = Add_Register_to_PS(4, 6, W - 6, H - 6, 50);
     for (int i = 0; i < 7; ++i) g_members[i] = Add_Member_to_Register(g_register, 4 + 71 * i, 4 + 71 * i + 70, 1, 10001 + i);
     g_bar = Menu_Program_Bar();
@@ -288,6 +306,24 @@ void setup_sheet() {
     SvArea_Set_Active(g_area, 0);
     g_flag_cell = 1;
     SvArea_Set_Flag_Pointer(g_area, &g_flag_cell);
+}
+
+// The sheet laid out anew for the window's new size (the tab and its scroll position kept).
+void relayout_sheet() {
+    g_resized = 0;
+    Set_Prop_Sheet_ReturnFlag(nullptr);
+    double *pair = g_scroll[g_tab - 1];
+    SvArea_Sync_Scroll(g_area);
+    SvArea_Get_Scroll_Fraction(g_area, &pair[0], &pair[1]);
+    SvArea_Close(g_area);
+    Remove_Register_from_PS(g_register);
+    Undefine_Prop_Sheet();
+    const int W = NPIXEL_X, H = NPIXEL_Y;
+    Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
+    Set_Prop_Sheet_Screen_Base(2, 2, W - 10, H - 10);
+    setup_sheet();
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&g_dx, &g_dy);
 }
 
 // Builds the page of the current tab into the work area.
@@ -311,16 +347,33 @@ void show_corrections() {
     if (!notes.empty()) PrintMessage("%s", notes.c_str());
 }
 
+// A value typed into a field that the record cannot hold (beyond the range of its kind, which
+// a file would not be read back with): the field gets its value back, and the user is told. A
+// record that was out of range before the edit is left to the data check's own message.
+void refuse_out_of_range(Konsole_Record *r, bool held_before) {
+    SvArea_Edit_Report edit;
+    if (!SvArea_Take_Edit_Report(&edit) || !held_before || !edit.cell) return;
+    const char *field = Konsole_Refused_Record_Field(r);
+    if (!field) return;
+    const std::string reason = std::string(Rec_Value_Refusal()) + " (" + field + ")";
+    *edit.cell = edit.before;
+    Tab_Sync_Sides(r);
+    SvArea_Tell_Refused_Value(edit, reason.c_str());
+}
+
 // A click in the work area: the load table first on tabs 5 and 6, else the page's elements;
 // after a change the page is built again (so the clicked buttons deliver), the exchange actions
 // run, the sides are synchronised and the viewer refreshed.
 void work_area_event() {
     Konsole_Record *r = Main_Get_Record();
+    const bool held = Konsole_Refused_Record_Field(r) == nullptr;
+    SvArea_Take_Edit_Report(nullptr);
     if (g_tab == 5 || g_tab == 6) {
         int answer = Konsole_Edit_Load_Table();
         if (answer == 0) answer = SvArea_Handle_Event(g_area) ? 1 : 0;
         if (answer != 1 && answer != 2) return;
         Tab_Sync_Sides(r);
+        refuse_out_of_range(r, held);
         show_corrections();
         Main_Refresh_Viewer();
         return;
@@ -334,6 +387,7 @@ void work_area_event() {
     draw_tab();
     if (g_tab != 2) Konsole_Run_Exchange_Actions(r, g_tab == 1 ? -1 : g_tab - 3);
     Tab_Sync_Sides(r);
+    refuse_out_of_range(r, held);
     show_corrections();
     Main_Refresh_Viewer();
 }
@@ -350,10 +404,8 @@ int Main_Interactive(void) {
     g_dx = g_dy = 0;
     Init_Grafik_Mode();
     Init_Prop_Sheets();
-    char title[128];
-    std::snprintf(title, sizeof title, "Position %s: %s", Position_Title.number, Position_Title.title);
-    g_frame_title = title;
-    NXESetFrameTitle(title);
+    g_frame_title = Main_Position_Caption();
+    NXESetFrameTitle(g_frame_title.c_str());
     int W = NPIXEL_X, H = NPIXEL_Y;
     WHITE_CI = Nearest_Color_Index(255, 255, 255);
     Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);
@@ -374,6 +426,11 @@ int Main_Interactive(void) {
     Activate_Prop_Sheet();
     show_corrections();
     Prop_Sheet_Displacement(&g_dx, &g_dy);
+    // the user may make the window larger or smaller; below the page's size the page scrolls
+    g_resized = 0;
+    g_main_sheet_depth = Prop_Sheet_Depth();
+    NXESetSizeFct(on_size);
+    NXESetMinMaxSize(kMinWidth, kMinHeight, 16384, 16384);
 
     int status = 0;
     int shown_tab = 0;   // the tab whose page the work area holds
@@ -399,7 +456,12 @@ int Main_Interactive(void) {
         Change_Activity_PS(g_work_escape, 1);
         SvArea_Apply_Extent(g_area);
         pxFlsh();
-        int code = Edit_Prop_Sheet();
+        int code = g_resized ? 0 : Edit_Prop_Sheet();
+        if (g_resized) {
+            relayout_sheet();
+            shown_tab = 0;  // the scroll position of the tab was kept by the new layout
+            continue;
+        }
 
         if (code >= 10001 && code <= 10006) {
             g_tab = code - 10000;
@@ -416,6 +478,10 @@ int Main_Interactive(void) {
         }
         if (code == 100) {
             work_area_event();
+            continue;
+        }
+        if (code == kHelpKeyCode) {
+            Helpview(kHelpTopic[g_tab - 1]);
             continue;
         }
         if (code != 1) continue;
@@ -443,6 +509,7 @@ int Main_Interactive(void) {
                 restore_start_list();
                 status = 0;
             }
+            NXESetSizeFct(nullptr);
             Konsole_Load_Pages_Reset();
             SvArea_Close(g_area);
             Remove_Register_from_PS(g_register);

@@ -175,6 +175,20 @@ static int main_write_viewer_data(FILE *file, void *data) {
     return std::fprintf(file, " 9999\n") < 0;
 }
 
+std::string Main_Position_Caption(void) {
+    std::string number = Position_Title.number, title = Position_Title.title;
+    if (number.find_first_not_of(' ') == std::string::npos) {
+        // no position file (a new component): the component's name stands for its number
+        const char *id = Main_Identifier();
+        std::string name = id ? id : "";
+        const std::size_t slash = name.find_last_of("/\\");
+        number = slash == std::string::npos ? name : name.substr(slash + 1);
+    }
+    std::string caption = "Position " + number;
+    if (title.find_first_not_of(' ') != std::string::npos) caption += ": " + title;
+    return caption;
+}
+
 void Main_Refresh_Viewer(void) {
     int n = CurOb_Application_Number();
     if (!Main_Batch_Mode()) Tab_Commit_Page_State(&g_main_record);
@@ -183,7 +197,7 @@ void Main_Refresh_Viewer(void) {
     if (failed != 0) return;
     // the viewer's own title, so that its window is told apart from the main window's
     char title[256];
-    std::snprintf(title, sizeof title, "Skizze Position %s: %s", Position_Title.number, Position_Title.title);
+    std::snprintf(title, sizeof title, "Skizze %s", Main_Position_Caption().c_str());
     Str_Blank_To_Tilde(title);
     const char *name = Path_Base_With_Suffix(Main_Viewer_Data_Suffix());
     Tool_Show_Sketch_Viewer(name ? name : "", title, n);

@@ -3,6 +3,8 @@
 // file, the import-information backup and the close request of the environment.
 #pragma once
 
+#include <string>
+
 #include <cstdio>
 
 struct Konsole_Record;
@@ -66,4 +68,7 @@ void Main_Reset_Large_Output_Question(void);
 int Main_Interactive(void);
 // The frame title of the interactive run ("Position %s: %s") and its current register tab (1..7).
 const char *Main_Frame_Title(void);
+// The position the window titles carry: "Position <number>: <title>" from the position file,
+// the component's name for the number when the file gives none, no ": " without a title.
+std::string Main_Position_Caption(void);
 int Main_Current_Tab(void);

@@ -78,8 +78,10 @@ int Details_Print_Preconditions(Details_Record *d, FILE *list) {
         if (f.range_limit) line("%sÜberprüfung der Spannungsschwingbreiten.\n"_cp);
         if (d->print_control.result_detail == 4) line("%sProtokoll des maßgebenden Kerbpunkts.\n"_cp);
         if (d->fatigue) {
-            if (d->end_plate_connection && d->bolted == 1)
+            if (d->end_plate_connection && d->bolted == 1) {
                 line("%sDie Schraubenkraftverteilung wird bei Biegung mit Normalkraft vereinfachend linear angenommen.\n");
+                line("%sDie Schraubenkraft wird ohne Abstützkräfte und ohne Biegung der Schrauben angesetzt.\n"_cp);
+            }
             if (d->end_plate_connection && d->rib) line("%sDie Dreieckrippe wird nicht untersucht.\n");
             if (!d->crane && s.F_z_sls > 0.001)
                 line("%sDie Einzellast beweirkt einen Kerbfall aus dem Kerbfallkatalog EC 3-1-9, Tab.8.10 (Kranbahnträger).\n"_cp);

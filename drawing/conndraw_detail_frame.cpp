@@ -45,7 +45,7 @@ double ConnDraw_Detail_Scale(double scale, double W, double H, int box) {
 
 bool ConnDraw_Detail_Begin(ConnDraw_Detail *d, FILE *list, double W, double H, double scale, int box, int fill_colour,
                            int fill_code, int grey_outline, const Anschluss_Geometry *g, int side, int place,
-                           double x_beside, double right) {
+                           double x_beside, double right, const Graphic_Caption_Set *captions) {
     *d = ConnDraw_Detail{};
     if (W < 1.0 || H < 1.0) return false;
     ConnDraw_Refresh_Pairs();
@@ -72,7 +72,7 @@ bool ConnDraw_Detail_Begin(ConnDraw_Detail *d, FILE *list, double W, double H, d
         OLI_restoreYPosition(list, 1);
         OLI_setMarginsCM(list, 1, static_cast<float>(x_beside), 0.0f);
     }
-    Plot_Begin_Graphic(list, -0.4 * s, H + 1.6 * s, W + right * s, -0.4 * s, m, m, 0.0, nullptr);
+    Plot_Begin_Graphic(list, -0.4 * s, H + 1.6 * s, W + right * s, -0.4 * s, m, m, 0.0, captions);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();
     ConnDraw_Default_Records(Plot_State.stream);

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+struct Graphic_Caption_Set;
+
 struct Anschluss_Geometry;
 
 // The boxes (paper cm) a detail drawing's automatic scale fits into.
@@ -44,7 +46,7 @@ double ConnDraw_Detail_Scale(double scale, double W, double H, int box);
 // with nothing written, for a drawing below 1 mm in width or height.
 bool ConnDraw_Detail_Begin(ConnDraw_Detail *d, FILE *list, double W, double H, double scale, int box, int fill_colour,
                            int fill_code, int grey_outline, const Anschluss_Geometry *g, int side, int place,
-                           double x_beside, double right = 1.6);
+                           double x_beside, double right = 1.6, const Graphic_Caption_Set *captions = nullptr);
 // Ends the group and the block; a detail with a heading or beside another resets the left margin.
 // Returns the right edge of the block in paper cm from the margin: the width on paper plus 2.0.
 double ConnDraw_Detail_End(ConnDraw_Detail *d);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "anschluss_record.h"
 #include "conn_geometry.h"
@@ -213,7 +214,7 @@ void section(const Profile_Record *p, double x, double y, double s, int mirror) 
 
 // Opens one drawing of the detail mode: A under its heading, the others beside the ones before.
 bool open_detail(ConnDraw_Detail *d, const Member &m, FILE *list, double W, double H, double scale, bool heading,
-                 double r) {
+                 double r, const Graphic_Caption_Set *captions = nullptr) {
     if (W < 1.0 || H < 1.0) return false;
     const double s = ConnDraw_Detail_Scale(scale, W, H, CONNDRAW_BOX_MEMBER);
     if (s < 0.001) return false;
@@ -231,7 +232,7 @@ bool open_detail(ConnDraw_Detail *d, const Member &m, FILE *list, double W, doub
         OLI_setMarginsCM(list, 1, static_cast<float>(r), 0.0f);
     }
     return ConnDraw_Detail_Begin(d, list, W, H, s, CONNDRAW_BOX_MEMBER, m.fill_colour, m.fill_code, 0, m.g, m.side,
-                                 CONNDRAW_DETAIL_PLAIN, 0.0);
+                                 CONNDRAW_DETAIL_PLAIN, 0.0, 1.6, captions);
 }
 
 // The frame corners' haunches are drawn (and carry seams) when they have a length and slope.
@@ -290,7 +291,14 @@ bool drawing_a(const Member &m, FILE *list, double scale, const Place *in_view, 
     if (in_view) {
         p = *in_view;
     } else {
-        if (!open_detail(&d, m, list, W, H, scale, true, *r)) return false;
+        // The row numbers beside the plate count from the tension flange: a caption says which
+        // side counts for which load direction.
+        Graphic_Caption_Set rows{};
+        if (m.n > 0) {
+            std::snprintf(rows.text[3], sizeof rows.text[3], "Reihen links: oben Zug");
+            std::snprintf(rows.text[4], sizeof rows.text[4], "Reihen rechts: unten Zug");
+        }
+        if (!open_detail(&d, m, list, W, H, scale, true, *r, m.n > 0 ? &rows : nullptr)) return false;
         p = detail_place(m, W);
         p.s = d.s;
         *r += W / d.s + 2.4;

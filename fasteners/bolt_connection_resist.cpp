@@ -483,9 +483,9 @@ int BoltChk_Punching_Resistance(Bolted_Connection_Record *r, FILE *list, int lev
             OList_Printf(list, "Durchstanztragfähigkeit %s%s "_cp, f.kind == BOLT_KIND_BOLT ? "einer Schraube" : "eines Niets",
                          separator(level));
             OList_Printf(list, "%s", "B╬\\p,Rd╬r"_cp);
-            OList_Printf(list, " = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r"_cp, x, x, x, x);
+            OList_Printf(list, " = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r) / └╬\\M2╬r"_cp, x, x, x, x);
             OList_Printf(list, " = %.2lf kN", B * 0.001);
-            if (level >= 2) OList_Printf(list, ",  d╬\\m╬r = %.1lf mm"_cp, d_m);
+            OList_Printf(list, ",  d╬\\m╬r = %.1lf mm"_cp, d_m);
             OList_Printf(list, ",  t╬\\p╬r = %.1lf mm"_cp, t);
         }
         OList_Printf(list, "\n");

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -36,7 +37,7 @@ namespace {
 struct Pick_List {
     std::string source;                          // the catalogue and allowed classes it was read for
     std::vector<std::string> families;           // in catalogue order
-    std::vector<std::vector<std::string>> names;  // of each family, in catalogue order
+    std::vector<std::vector<std::string>> names;  // of each family, by size (IPE80 first)
     std::vector<SvArea_Choice_Item> family_items, name_items;
     int family = 0, name = -1;                   // the choices' cells
     int shown_family = -1, shown_name = -1;      // what the page showed last
@@ -48,6 +49,10 @@ struct Profile_Page_Slot {
     char texts[PROFILE_PAGE_CLASSES][11];
     SvArea_Choice_Item items[PROFILE_PAGE_CLASSES];
     Pick_List pick;
+    // the last catalogue name of this block that was found, and the record it was found for: a
+    // name typed anew that the catalogue does not hold, or an emptied name, gets it back
+    std::string good_name;
+    const Profile_Record *good_of = nullptr;
 };
 
 struct Profile_Page_State {
@@ -379,6 +384,29 @@ bool match_library_type(Profile_Page_Slot &s, Profile_Record *p, const int *allo
     return false;
 }
 
+// The catalogue holds the name once its blanks are taken out ("IPE 200" of older files).
+bool found_without_blanks(const Profil_Link &link, const char *name) {
+    char packed[PROFILE_NAME_LEN + 1];
+    Str_Copy_Bounded(packed, name, sizeof packed);
+    Str_Remove_Blanks(packed);
+    Profil_Link probe = link;
+    Profil_Link_Find(&probe, packed);
+    return probe.found != 0;
+}
+
+// A name the block does not take (emptied, or not in the catalogue): said at once, and the name
+// found last stands in the field again.
+void tell_name_kept(Profile_Record *p, const char *why, const std::string &kept) {
+    Init_Message();
+    Set_Message_Title("Eingabe nicht übernommen"_cp);
+    Fill_Message("Profilname:");
+    Fill_Message(why);
+    Fill_Message(("Das Feld behält "_cp + kept + ".").c_str());
+    Draw_Message();
+    Str_Copy_Bounded(p->name, kept.c_str(), sizeof p->name);
+    Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+}
+
 // A catalogue profile of a class the block does not allow: the message (once until the manager
 // button is pressed again) and the slot's name emptied.
 void refuse_library_type(Profile_Page_Slot &s, const Profile_Record *p, const int *allowed, int count,
@@ -417,6 +445,29 @@ std::vector<std::string> catalogue_names(const std::string &path) {
     return names;
 }
 
+// Catalogue names compared by size: the digits of a name are read as numbers (with their decimal
+// point), so IPE80 comes before IPE100 and HE100B before HE1000A; text between them compares as
+// text (HE300A before HE300B before HE300M).
+bool smaller_by_size(const std::string &a, const std::string &b) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            std::size_t ei = i, ej = j;
+            while (ei < a.size() && (digit(a[ei]) || (a[ei] == '.' && ei + 1 < a.size() && digit(a[ei + 1])))) ++ei;
+            while (ej < b.size() && (digit(b[ej]) || (b[ej] == '.' && ej + 1 < b.size() && digit(b[ej + 1])))) ++ej;
+            const double x = std::strtod(a.substr(i, ei - i).c_str(), nullptr);
+            const double y = std::strtod(b.substr(j, ej - j).c_str(), nullptr);
+            if (x != y) return x < y;
+            i = ei, j = ej;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i, ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
 bool name_allowed(const std::string &name, const int *allowed, int count) {
     if (count == 0) return true;
     for (int i = 0; i < count; ++i) {
@@ -446,6 +497,7 @@ void load_pick_list(Pick_List &l, const int *allowed, int count) {
         }
         l.names[std::size_t(at - l.families.begin())].push_back(n);
     }
+    for (std::vector<std::string> &names : l.names) std::stable_sort(names.begin(), names.end(), smaller_by_size);
     for (const std::string &f : l.families) l.family_items.push_back({Screen_Colours.black, f.c_str()});
 }
 
@@ -552,9 +604,23 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         char name[PROFILE_NAME_LEN + 1];
         Str_Copy_Bounded(name, p->name, sizeof name);
         Str_Trim(name);
+        const bool known_before = s.good_of == p && !s.good_name.empty();
+        if (!*name && known_before && b.editable) {
+            tell_name_kept(p, "Kein Profilname eingegeben.", s.good_name);
+            Str_Copy_Bounded(name, s.good_name.c_str(), sizeof name);
+        }
         if (*name) {
             Profil_Link_Find(&s.link, name);
-            if (!match_library_type(s, p, allowed, count)) {
+            if (match_library_type(s, p, allowed, count)) {
+                s.good_name = name, s.good_of = p;
+            } else if (!s.link.found && !found_without_blanks(s.link, name) && known_before && b.editable &&
+                       s.good_name != name) {
+                const std::string refused = name;
+                tell_name_kept(p, ("Das Profil \xAE" + refused + "\xAF ist im Profilkatalog nicht vorhanden.").c_str(),
+                               s.good_name);
+                Profil_Link_Find(&s.link, s.good_name.c_str());
+                match_library_type(s, p, allowed, count);
+            } else {
                 refuse_library_type(s, p, allowed, count, title);
                 Str_Remove_Blanks(p->name);
                 Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
@@ -591,8 +657,12 @@ void parametric_part(const Block &b, Profile_Page_Slot &s, int &y, const int *al
     } else {
         b.text(b.x + 20, y, "Profilklasse");
         if (count > 0 && allowed[0] != 0 && !listed(allowed, count, p->type)) {
-            state.message_shown = 0;
-            Profile_Show_Type_Message(count, allowed, p->origin, title);
+            // a section with no class yet (a new component) takes the first allowed one without
+            // a word: there is nothing the user chose that could be refused
+            if (p->type != PROFILE_DEFAULT) {
+                state.message_shown = 0;
+                Profile_Show_Type_Message(count, allowed, p->origin, title);
+            }
             p->type = allowed[0];
         }
         Page_Add_Choice_Keeping(b.area, b.x + 165, y, s.items, Screen_Colours.font_normal, 10, class_count(),

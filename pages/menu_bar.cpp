@@ -169,7 +169,14 @@ int Menu_Track_Bar(Menu_Bar *bar) {
         int px = M_XPOS, py = M_YPOS, rests = 0;
         bool open = false, pinned = false, unfolded = false, picked = false, end_tracking = false;
         Menu_Bar *sub = item->submenu;
-        for (;;) {
+        if (!sub && M_LEFT) {
+            // the press came with the move onto the item (the pointer rested there already, or
+            // the events came together): it is the item's click, not the start of a stay
+            result = item->command;
+            chosen = item;
+            picked = true;
+        }
+        while (!picked) {
             if (open && sub && sub->x1 < px && px < sub->x2 && sub->y1 < py && py < sub->y2) {
                 int r = Menu_Track_Bar(sub);
                 if (r) {

@@ -10,6 +10,7 @@
 #include "svarea.h"
 #include "vexowin.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -140,6 +141,14 @@ void Page_Clamp_Absolute(void *cell) {
     if (auto *v = static_cast<double *>(cell); v && *v < 0) *v = -*v;
 }
 
+const char *Page_Clamp_Range(void (*check)(void *cell)) {
+    if (check == Page_Clamp_Non_Negative) return "0 und mehr";
+    if (check == Page_Clamp_Min_One) return "1 und mehr";
+    if (check == Page_Clamp_Unit_Interval) return "0 bis 1";
+    if (check == Page_Clamp_Absolute) return "0 und mehr (ein negativer Wert gilt mit seinem Betrag)";
+    return nullptr;
+}
+
 void Page_Add_Action_Rect(int area, int x1, int y1, int x2, int y2, int *target, const char *tooltip) {
     int id = id_of(target);
     g_rect_latch.identity = target;
@@ -231,6 +240,9 @@ int Page_End_Dialog(void) {
     int esc = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x1 + 10 + w, y1 + 40 + h, 1, 20);
     Set_Escape_Area_to_MouseMoveEvent(esc, 1);
     int area = SvArea_Create(x1 + 10, y1 + 40, x1 + 10 + w + slider, y1 + 40 + h, 0, slider ? 1 : 0);
+    // the arrow keys go from option to option
+    Set_Key_Code_to_PS(328, 21);
+    Set_Key_Code_to_PS(336, 22);
     g_end_choice = 1;
     Activate_Prop_Sheet();
     pxBuff(0);
@@ -250,10 +262,22 @@ int Page_End_Dialog(void) {
             SvArea_Add_Radio_Button(area, 40, 56, "beenden ohne zu speichern", 4096, BLACK_CI, 0, &g_end_choice, &on);
         }
         SvArea_Apply_Extent(area);
-        switch (Edit_Prop_Sheet()) {
+        const int code = Edit_Prop_Sheet();
+        switch (code) {
         case 2: result = g_end_choice, done = true; break;
         case 1: result = -1, done = true; break;
         case 20: SvArea_Handle_Event(area); break;
+        case 21:
+        case 22: {
+            // the options from top to bottom, without wrapping round
+            const std::vector<int> order = app == 166 ? std::vector<int>{1, 2, 0} : std::vector<int>{1, 0};
+            auto at = std::find(order.begin(), order.end(), g_end_choice);
+            const std::ptrdiff_t i = at == order.end() ? 0 : at - order.begin();
+            const std::ptrdiff_t to =
+                std::clamp<std::ptrdiff_t>(i + (code == 21 ? -1 : 1), 0, static_cast<std::ptrdiff_t>(order.size()) - 1);
+            g_end_choice = order[static_cast<std::size_t>(to)];
+            break;
+        }
         default: break;
         }
     }

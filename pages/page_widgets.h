@@ -17,6 +17,9 @@ void Page_Clamp_Non_Negative(void *cell);
 void Page_Clamp_Min_One(void *cell);
 void Page_Clamp_Unit_Interval(void *cell);
 void Page_Clamp_Absolute(void *cell);
+// The range that one of the clamps above keeps a value in, as a box names it; null for another
+// check.
+const char *Page_Clamp_Range(void (*check)(void *cell));
 
 void Page_Add_Action_Rect(int area, int x1, int y1, int x2, int y2, int *target, const char *tooltip);
 void Page_Add_Action_Button(int area, int x, int y, int *target, const char *label, int label_as_tooltip);

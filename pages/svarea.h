@@ -163,6 +163,10 @@ void SvArea_Set_Hit_Rect_Label(int handle, const char *text, int font, int colou
 void SvArea_Set_Text_Field_Width(int handle, int visible);
 void SvArea_Set_Field_Note(int handle, const char *note);
 void SvArea_Set_Value_Check(int handle, SvArea_Value_Check check);
+// The range the value check of the area's last numeric field keeps its value in, as the box that
+// tells a corrected value names it ("0 und mehr"); a literal, or a text that lives as long as
+// the page.
+void SvArea_Set_Value_Range(int handle, const char *range);
 void SvArea_Set_Editor_Font(int handle, int font);
 void SvArea_Cut_At_Mark(int handle, int key);
 void SvArea_Free_List(SvArea_Record *rec);
@@ -181,6 +185,19 @@ void SvArea_Draw_Mask(int kind, int x1, int y1, int colour);  // built-in glyphs
 int SvArea_Editor_Line_Of(const SvArea_Editor_State *st, const char *p);
 
 // ---- events and editing ----
+// The last numeric field that took a new value: its cell, its value before, the value as typed
+// (before the value check), and the label and unit of its row (code page 850).
+struct SvArea_Edit_Report {
+    double *cell;
+    double before, entered;
+    char format[16], label[96], unit[16];
+};
+// 1 and the report when a numeric field took a value since the last call (the report is then
+// taken); 0 otherwise.
+int SvArea_Take_Edit_Report(SvArea_Edit_Report *out);
+// The box that says a value was refused: the row's label, what was entered, the reason line and
+// what the field holds now (the value before, which the caller put back).
+void SvArea_Tell_Refused_Value(const SvArea_Edit_Report &edit, const char *reason);
 int SvArea_Handle_Event(int handle);
 void SvArea_Wait_Input(int handle);
 int SvArea_Run_Text_Popup(int x, int y, SvArea_Node *node);

@@ -2,6 +2,8 @@
 // hit test of the display list, in-place editing of fields with the move to the next field, and
 // the pop-up lists of choice and picture fields. Changes go straight into the caller's cells.
 #include "svarea.h"
+#include "page_widgets.h"
+#include "plat_cp850.h"
 #include "vexowin.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,6 +131,63 @@ bool hit(const SvArea_Node *n, const Area_Screen &a, int mx, int my) {
     }
 }
 
+SvArea_Edit_Report g_edit{};
+bool g_edit_waiting = false;
+
+bool is_label(const SvArea_Node *n) { return n->kind == 1 && n->text && std::strlen(n->text) > 3; }
+
+// The words of the row a numeric field stands in: its label (the first text of more than three
+// letters on its line, at most 300 pixels left of it: symbols and indexes are shorter) and its
+// unit (the nearest short text right of it).
+void row_words(const SvArea_Record *rec, const SvArea_Node *field, SvArea_Edit_Report &r) {
+    const SvArea_Node *label = nullptr, *unit = nullptr;
+    for (const SvArea_Node *n = rec->first; n; n = n->next) {
+        if (n->kind != 1 || !n->text || std::abs(n->y - field->y) > 3) continue;
+        if (is_label(n) && n->x < field->x && field->x - n->x <= 300 && (!label || n->x < label->x)) label = n;
+        const std::size_t len = std::strlen(n->text);
+        if (len > 0 && len <= 6 && n->x > field->x && n->x - field->x <= 90 && (!unit || n->x < unit->x)) unit = n;
+    }
+    std::snprintf(r.label, sizeof r.label, "%s", label ? label->text : "");
+    std::snprintf(r.unit, sizeof r.unit, "%s", unit ? unit->text : "");
+}
+
+// A value in the field's own format, blanks in front taken away, with the row's unit.
+std::string shown_value(const char *format, double v, const char *unit) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format && *format ? format : "%g", v);
+    std::string t = buf;
+    t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
+    if (unit && *unit) t += std::string(" ") + unit;
+    return t;
+}
+
+void box_head(const char *title, const char *label) {
+    Init_Message();
+    Set_Message_Title(title);
+    if (label && *label) Fill_Message((std::string(label) + ":").c_str());
+}
+
+// The value of a numeric field as the user typed it and what became of it: a text that is no
+// number (the field keeps its value), or a value the field's check corrected (it holds the
+// corrected one). Said at once in a box; false when there was nothing to say.
+bool tell_edit(const SvArea_Node *n, const SvArea_Edit_Report &r, const char *refused) {
+    if (refused) {
+        box_head("Eingabe nicht übernommen"_cp, r.label);
+        Fill_Message(("\"" + std::string(refused) + "\" ist keine Zahl.").c_str());
+        Fill_Message(("Das Feld behält den Wert "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
+        Draw_Message();
+        return true;
+    }
+    if (*n->value == r.entered) return false;
+    box_head("Eingabe korrigiert", r.label);
+    Fill_Message(("Eingegeben: " + shown_value(n->text, r.entered, r.unit)).c_str());
+    const char *range = n->object1 ? static_cast<const char *>(n->object1) : Page_Clamp_Range(n->check);
+    if (range) Fill_Message((std::string("Zulässig: "_cp) + range).c_str());
+    Fill_Message(("Das Feld enthält jetzt "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
+    Draw_Message();
+    return true;
+}
+
 // Steps 1 to 5 of in-place editing for one field; returns the editor's result.
 int edit_field(SvArea_Record *rec, SvArea_Node *n) {
     wait_release();
@@ -151,13 +211,24 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
     }
     case 17: r = SvArea_Run_Picture_Popup(a.top, a.bottom, X, Y, n); break;
     case 16: r = SvArea_Run_Text_Popup(X, Y, n); break;
-    case 10: r = n->value ? Short_Edit_Float(X - 8, Y - 14, n->text, n->value) : 0; break;
+    case 10: {
+        if (!n->value) break;
+        const double before = *n->value;
+        r = Short_Edit_Float(X - 8, Y - 14, n->text, n->value);
+        const char *refused = Short_Edit_Float_Refused();
+        SvArea_Edit_Report report{};
+        report.cell = n->value, report.before = before, report.entered = *n->value;
+        std::snprintf(report.format, sizeof report.format, "%s", n->text ? n->text : "%g");
+        row_words(rec, n, report);
+        if (n->check) n->check(n->value);
+        if (!refused && *n->value != before) g_edit = report, g_edit_waiting = true;
+        // a refused or corrected value ends the walk through the fields: the user reads why first
+        if (tell_edit(n, report, refused)) r = 0;
+        break;
+    }
     default: break;
     }
-    if (n->check) {
-        if (n->kind == 10) n->check(n->value);
-        else if (n->kind == 16 || n->kind == 17) n->check(n->target);
-    }
+    if (n->check && (n->kind == 16 || n->kind == 17)) n->check(n->target);
     M_XPOS = X, M_YPOS = Y - 8;
     return r;
 }
@@ -281,6 +352,21 @@ int run_popup(SvArea_Node *n, int x1, int x2, int top, int rows, int row_h, bool
 }
 
 } // namespace
+
+int SvArea_Take_Edit_Report(SvArea_Edit_Report *out) {
+    if (!g_edit_waiting) return 0;
+    g_edit_waiting = false;
+    if (out) *out = g_edit;
+    return 1;
+}
+
+void SvArea_Tell_Refused_Value(const SvArea_Edit_Report &edit, const char *reason) {
+    box_head("Eingabe nicht übernommen"_cp, edit.label);
+    Fill_Message(("Eingegeben: " + shown_value(edit.format, edit.entered, edit.unit)).c_str());
+    if (reason && *reason) Fill_Message(reason);
+    Fill_Message(("Das Feld behält den Wert "_cp + shown_value(edit.format, edit.before, edit.unit) + ".").c_str());
+    Draw_Message();
+}
 
 void SvArea_Wait_Input(int handle) {
     SvArea_Record *rec = SvArea_Get_Record(handle);

@@ -307,6 +307,14 @@ void SvArea_Set_Field_Note(int handle, const char *note) {
 void SvArea_Set_Value_Check(int handle, SvArea_Value_Check check) {
     if (SvArea_Node *n = last_of(handle, {7, 8, 10, 16, 17})) n->check = check;
 }
+void SvArea_Set_Value_Range(int handle, const char *range) {
+    // the last numeric field, also when its row's unit was added after it
+    SvArea_Record *r = SvArea_Get_Record(handle);
+    SvArea_Node *field = nullptr;
+    for (SvArea_Node *n = r ? r->first : nullptr; n; n = n->next)
+        if (n->kind == 10) field = n;
+    if (field) field->object1 = range;
+}
 void SvArea_Set_Editor_Font(int handle, int font) {
     if (SvArea_Node *n = last_of(handle, {19}))
         if (auto *st = static_cast<SvArea_Editor_State *>(const_cast<void *>(n->object2))) st->font = font;

@@ -1,6 +1,6 @@
 // Dimension lines of the plot-record stream: the general writer (line, extension lines, ticks or
 // dots, label centred, beyond an end or staggered away from the line), the front ends that turn
-// the length into a label and a raised second text, the chain of projected points and the point
+// the length into a label and the digit after its whole units, the chain of projected points and the point
 // list of the chain writers.
 #include "plot_dimension.h"
 
@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 void Plot_Set_Dimension_Style(int style) { Plot_State.dimension_style = style; }
@@ -89,6 +90,14 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
         s.stagger_state = 0;
     }
     double d = 2 * h * k / sy;
+    // The digit after the whole units (tenths, or a half as 5) joins the label as its decimal:
+    // a small raised digit after "235" reads as a square.
+    std::string text = label;
+    if (second && std::strspn(second, " ") < std::strlen(second)) {
+        if (text.find('.') == std::string::npos) text += '.';
+        text += second;
+    }
+    label = text.c_str();
     double n = static_cast<double>(std::strlen(label));
     double x, y;
     if (result == 0 && side == -1) {
@@ -102,12 +111,6 @@ double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h,
         y = (y1 + y2) / 2 + ct * d;
     }
     Plot_Text_Angle(x, y, label);
-    if (second && *second) {
-        double a = s.orientation * 0.4 * n * 2.1 * h / sx;
-        double b = 2.1 * h * 0.25 / sy;
-        Io_Printf_If_Open(s.stream, " 13 %lf\n", 2.1 * h * 0.75);
-        Plot_Text_Angle_Left(x + ct * a - st * b, y + st * a + ct * b, second);
-    }
     Plot_End_Group();
     return result;
 }

@@ -175,6 +175,12 @@ double Gk_Web_Plate_Shear_Area(double A_vc, int n_s, double b_s, double t_s, dou
                          "che mit Verst\x84rkung A\xCE\\%s\xCEr",
                          Rec_Line_Prefix, "Schub", "v");
             OList_Printf(list, " = %.2lf %s\n", A_v * 0.01, sq);
+        } else {
+            // the web's own shear area, which the resistance line after it takes
+            OList_Printf(list,
+                         "%s%sfl\x84"
+                         "che A\xCE\\%s\xCEr = %.2lf %s\n",
+                         Rec_Line_Prefix, "Schub", "v", A_vc * 0.01, sq);
         }
         return A_v;
     }

@@ -80,7 +80,8 @@ Values Start(const TStub_Record *r, FILE *list, int level) {
 
 double Two_Bolt_Lever_Arm(FILE *list, const Values &v) {
     const double n = std::min(v.e_min, 1.25 * v.m);
-    if (v.l2)
+    // from level 1: m, n and e of the two-bolt modes, so that F_T,1,Rd and F_T,2,Rd can be worked
+    if (v.l1)
         OList_Printf(list, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n"_cp,
                      Rec_Line_Prefix, X, n, v.e_min, v.m);
     return n;
@@ -300,10 +301,10 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                     double ew = 0;
                     if (r->method == 1) {
                         ew = r->fastener.d_p / 4;
-                        if (l2)
+                        if (l1)
                             OList_Printf(
                                 list,
-                                "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n"_cp,
+                                "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\p╬r = %.2lf mm  ê  e╬\\w╬r = d╬\\w╬r/4 = %.2lf mm\n"_cp,
                                 Rec_Line_Prefix, r->fastener.d_p, ew);
                     }
                     Mode_One_Tabs(list, v);

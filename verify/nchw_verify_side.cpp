@@ -70,7 +70,8 @@ struct Verify {
     double resistance(int k, int p, FILE *l = nullptr, int detail = 0) const {
         return Nchw_Group_Resistances(k, p, g(), side, &s, l, detail);
     }
-    bool takes_part(int k) const { return resistance(k, 0) > 0.001; }
+    // Component 1 is left out while the column web panel is checked apart (both sides' forces).
+    bool takes_part(int k) const { return !(k == 1 && Nchw_Panel_Checked_Apart) && resistance(k, 0) > 0.001; }
     bool any_takes_part(std::initializer_list<int> ks) const {
         for (int k : ks)
             if (takes_part(k)) return true;
@@ -128,7 +129,9 @@ struct Verify {
         const int frd_detail =
             level >= 2 && rec->print.extra_information && rec->print.intermediate_results ? 1 : 0;
         bool any = false;
-        for (int k : kOrder) any = any || resistance(k, 0) > 0.001 || resistance(k, 1) > 0.001;
+        for (int k : kOrder)
+            any = any ||
+                  (!(k == 1 && Nchw_Panel_Checked_Apart) && (resistance(k, 0) > 0.001 || resistance(k, 1) > 0.001));
         if (!any) return;
         bool failed = false;
         if (list) {
@@ -142,6 +145,7 @@ struct Verify {
             OList_Set_Tabs(2, nullptr, tabs, 3);
         }
         for (int k : kOrder) {
+            if (k == 1 && Nchw_Panel_Checked_Apart) continue;
             bool first = true;
             for (int p = 0; p < 3; ++p) {
                 const double f_rd = resistance(k, p);

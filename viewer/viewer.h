@@ -52,6 +52,7 @@ struct Viewer_State {
     std::string exec, dram, temp, data;
     int rebuild = 0;
     int area = -1;
+    int unreadable = 0;   // the last data file held a state that cannot be read: no sketch
 };
 const Viewer_State *Viewer_Get_State(void);
 // The two records of the run: the bracket record (component 181) and the connection record.
@@ -62,3 +63,5 @@ void Viewer_Reset(void);
 
 // The footer line under the sketch (code page 850).
 extern const char *const VIEWER_FOOTER_TEXT;
+// The line shown in place of the sketch while the data cannot be read (code page 850).
+extern const char *const VIEWER_UNREADABLE_TEXT;

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 const char *const VIEWER_FOOTER_TEXT = "Die Deaktivierung dieser separaten Bildschirmgrafik erfolgt im Hauptfenster";
+const char *const VIEWER_UNREADABLE_TEXT = "Keine Skizze: Die Daten des Hauptfensters können nicht gelesen werden."_cp;
 
 namespace {
 
@@ -70,15 +71,28 @@ std::FILE *take_data_file(std::string &taken) {
 // Reads the open data file into the record of the component, closes and deletes it. A reader
 // error (a refused or broken file, and the line " 9999" that the bracket program writes when the
 // separate window is switched off) ends the program with status 0.
-void read_and_delete(std::FILE *file, const std::string &taken) {
+// at_start: the first read, before the window opens: a state that cannot be read then ends the
+// viewer as the end word does (no window comes up for it).
+void read_and_delete(std::FILE *file, const std::string &taken, bool at_start) {
     const int component = CurOb_Application_Number();
-    // the new state replaces the old one whole: what the last read allocated is given back first
-    if (component == APP_BRACKET) Konsole_Free_Record(&g_bracket.r);
-    const int rc = component == APP_BRACKET ? Konsole_Read_Record(file, &g_bracket.r)
-                                                : Anschluss_Read_Record(file, &g_connection.c);
+    // " 9999" alone is the word to end; any other content is a state to show
+    int first = 0;
+    char rest = 0;
+    const bool end_word = std::fscanf(file, "%d %c", &first, &rest) == 1 && first == 9999;
+    std::rewind(file);
+    int rc = 1;
+    if (!end_word) {
+        // the new state replaces the old one whole: what the last read allocated is given back first
+        if (component == APP_BRACKET) Konsole_Free_Record(&g_bracket.r);
+        rc = component == APP_BRACKET ? Konsole_Read_Record(file, &g_bracket.r)
+                                      : Anschluss_Read_Record(file, &g_connection.c);
+    }
     std::fclose(file);
     unlink(taken.c_str());
-    if (rc == 0) return;
+    // a state that cannot be read (a value beyond its range) keeps the window open: it shows no
+    // sketch of it, never the last one, and says why until a state comes that can be read
+    g_state.unreadable = !end_word && rc != 0;
+    if (!end_word && !(at_start && rc != 0)) return;
     // the window's size and place for the next start: where the user last put it
     NXESaveCreateWindowPos();
     Exit_Prop_Sheets();
@@ -121,7 +135,7 @@ int Viewer_Start(int argc, char **argv) {
     }
     Anschluss_Program_Kind = program_kind(component);
     std::string taken;
-    if (std::FILE *f = take_data_file(taken)) read_and_delete(f, taken);
+    if (std::FILE *f = take_data_file(taken)) read_and_delete(f, taken, true);
 
     Set_msStCu_Mode(0);
     Io_Init_Environment_Stdio();
@@ -199,7 +213,7 @@ int Viewer_Poll_Data_File(void) {
     if (int rc = access(g_state.data_file.c_str(), R_OK)) return rc;
     std::string taken;
     if (std::FILE *f = take_data_file(taken)) {
-        read_and_delete(f, taken);
+        read_and_delete(f, taken, false);
         // the bracket program wrote a new state: the window comes to the front with it
         Plat_Raise_Window();
     }
@@ -211,7 +225,9 @@ int Viewer_Draw(int area) {
     int w = 0, h = 0;
     SvArea_Get_View_Size(area, &w, &h);
     SvArea_Clear(area);
-    if (component == APP_BRACKET)
+    if (g_state.unreadable)
+        SvArea_Add_Text(area, 10, 30, VIEWER_UNREADABLE_TEXT, 0x1000, Nearest_RGB_Color(200, 0, 0), 0);
+    else if (component == APP_BRACKET)
         SvArea_Add_Paint_Callback(area, 10, 10, w - 10, h - 10, &g_bracket.r.data, Viewer_Draw_Bracket);
     else
         SvArea_Add_Paint_Callback(area, 10, 10, w - 10, h - 10, &g_connection.c.geometry, Viewer_Draw_Connection);

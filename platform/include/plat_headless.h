@@ -40,6 +40,8 @@ void queue_answer(bool yes);
 void script(const std::string &items);
 // Number of script items not taken yet.
 int script_left();
+// Drops the script items not taken (an "ok" queued for a box that may or may not come).
+void drop_script();
 
 // The boxes shown since begin_test (or clear_log), in order.
 const std::vector<Box_Record> &boxes();

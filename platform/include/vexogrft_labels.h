@@ -30,3 +30,33 @@ std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t f
 // stays beside the point it names) that clears every earlier text and every mark; a text that
 // cannot be cleared within that reach stays where it was. Returns the texts moved.
 int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first);
+
+// The area a drawing text's glyphs cover: from the top of its capitals to its baseline (to the
+// foot of its descenders where it has letters that reach below), less a sliver at both ends. A
+// line that only touches the text's box beside or below its glyphs does not meet it.
+OliBox OliRender_Ink_Box(const OliOp &text);
+
+// A piece of line art of a drawing that a reader sees in black and white (a line, a solid or
+// hatched area, an outlined frame or a picture, in a colour darker than middle grey).
+struct OliInk {
+    std::size_t op = 0;       // the op it comes from
+    std::vector<double> pts;  // a line's two ends, or an area's corners
+    double half = 0;          // half the line width
+    bool area = false;        // filled solid or hatched: its inside is ink
+    bool outline = false;     // its border is drawn
+    OliBox box;               // the upright rectangle around it
+};
+std::vector<OliInk> OliRender_Ink(const std::vector<OliOp> &ops, std::size_t first = 0);
+bool OliRender_Ink_Meets(const OliInk &ink, const OliBox &box);
+
+// Labels kept off the line art of a drawing (after OliRender_Clear_Labels): a drawing text among
+// OPS[first..] whose glyphs lie on ink moves to the nearest place within two of its heights (in
+// eight directions) that is free of ink, other labels and marks, with a thin leader back to where
+// it stood when it moves farther than its height; where no such place is near, it keeps its place
+// on a white ground that masks the line art under it. A label that stands closer than a blank to
+// another on the same line (so that both read as one word) moves apart likewise, within three of
+// its heights, or stays. The line art of the block is then drawn
+// first, the grounds and leaders after it and every text last, so that a ground never hides a
+// label. A label moves only within AREA, when given (the drawing's rectangle on the page), or the
+// part beyond it where the writer set the label. Returns the texts moved or grounded.
+int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr);

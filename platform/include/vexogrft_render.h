@@ -144,6 +144,7 @@ struct OliOp {
     std::vector<double> dash;
     int item = -1;  // index of the document item that produced the op
     int line = -1;  // Text, Placeholder: the visual line it belongs to (its runs and scripts share it)
+    bool follows = false;  // Text of a drawing: part of the text before it (a force's index), kept with it
     std::shared_ptr<const PlatPicture> picture;  // Picture: drawn into the rectangle x, y to x2, y2
 };
 

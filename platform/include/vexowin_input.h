@@ -36,6 +36,9 @@ void Wait_Seconds(double s);
 
 // in-place editors: non-zero when the user ended so that the next field should follow
 int Short_Edit_Float(int x, int y, const char *fmt, double *v);
+// The text the last Short_Edit_Float could not take as a finite number (it left the value as it
+// was), or null when it took the text or the edit was cancelled.
+const char *Short_Edit_Float_Refused(void);
 int Short_Edit_Text(int x, int y, char *buf, int visible, int a);
 void Set_Short_Edit_Text_Scrollmode(int maxlen);
 

@@ -16,6 +16,8 @@ void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 void Set_Prop_Sheet_ReturnFlag(int *flag);
+// The number of sheets defined (the program's own sheet and the dialogs over it).
+int Prop_Sheet_Depth(void);
 // Idle function (null: none), called while Edit_Prop_Sheet waits: after every 100 ms without
 // input. Headless, those 100 ms pass on the virtual clock when the script is empty or holds a
 // "wait" item at its head; scripted input ahead of them is handled first.
@@ -38,6 +40,9 @@ extern const void *SYMBOLIC_OK_RASTER;
 extern const void *SYMBOLIC_BREAK_RASTER;
 int Add_Single_Button_to_PS(int x, int y, int a, int code, const char *text, const void *raster, int b);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+// A key (its code as the input queue gives it: 328 up, 336 down ...) that the current sheet's
+// editor answers with the code given, before any other use of the key.
+void Set_Key_Code_to_PS(int key, int code);
 
 // numeric fields bound to a double, shown with a printf format in a box `chars` characters wide
 // (top left at x, y); state 1 editable, 0 shown greyed, -1 off. A click into the box edits the

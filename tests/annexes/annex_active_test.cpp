@@ -68,6 +68,8 @@ TEST(NadActive, NameFromInputFile) {
     };
     std::string dir = fresh_dir("inp");
     setenv("DRAM", dram.c_str(), 1);
+    // the shipped annexes: "Deutschland" is in force as named
+    setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1);
     for (const Case &c : cases) {
         Nad_Test_Reset();
         plat::script_reset(800, 600);
@@ -84,6 +86,7 @@ TEST(NadActive, NameFromInputFile) {
         }
     }
     unsetenv("DRAM");
+    unsetenv("DATA");
     Nad_Test_Reset();
 }
 

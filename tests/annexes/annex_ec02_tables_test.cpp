@@ -40,12 +40,14 @@ std::vector<std::string> rows_after(const std::string &text, const std::string &
 
 // ---- EN 1990 ----
 
+// Without DATA the tables hold the recommended values, and their heads say so.
 TEST_F(NadEC02Tables, Ec0BuildingAndBridgeTables) {
     Nad_EC0_Block *b = Nad_Get_EC0_Block();
     b->values[Nad_EC0_Rail(0) + 1] = 0.5;   // whatever the cell of the factor a holds
     const std::string t = test_support::written([](FILE *f) { EXPECT_EQ(Nad_Print_EC0_Tables(f), 1); });
     EXPECT_EQ(t.rfind("#SETFLAGS\n 896\n\n#RESERVE\n6\n#SHOWTABLE\n1 1 0\n"
-                      " Lastfaktoren (Hochbau) des nationalen Anhangs\n Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n",
+                      " Lastfaktoren (Hochbau) des nationalen Anhangs\n empfohlene Werte (Deutschland nicht gelesen)\n"
+                      "0 0 -1 -1\n#END_OF_TEXT\n",
                       0),
               0u);
     EXPECT_TRUE(has(t, " Lastfaktoren (Br\x81" "ckenbau) des nationalen Anhangs\n"));

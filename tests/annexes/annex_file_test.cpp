@@ -264,13 +264,20 @@ TEST_F(NadFileLoad, FailuresAreReported) {
     EXPECT_EQ(Nad_In_Force(), NAD_IN_FORCE_AS_NAMED);
     EXPECT_STREQ(Nad_Display_Name(), "Deutschland");
     EXPECT_STREQ(Nad_Fallback_Warning(), "");
-    // without DATA nothing names a file and nothing is reported
+    // Without DATA no file is named: no box on each activation, but the recommended values are in
+    // force and nothing may name the German annex for them.
     unsetenv("DATA");
     Nad_Test_Reset();
     plat::headless::begin_test(2);
-    Nad_Get_EC3_Block();
+    EXPECT_DOUBLE_EQ(Nad_Get_EC3_Block()->ec3_1.gamma_M1, 1.0);
     EXPECT_TRUE(plat::headless::boxes().empty());
     plat::headless::end_test();
+    EXPECT_EQ(Nad_In_Force(), NAD_IN_FORCE_RECOMMENDED);
+    EXPECT_STREQ(Nad_Display_Name(), "empfohlene Werte (Deutschland nicht gelesen)");
+    EXPECT_NE(
+        std::string(Nad_Fallback_Warning()).find("der Ordner DATA ist nicht angegeben. Es gelten die empfohlenen"),
+        std::string::npos)
+        << Nad_Fallback_Warning();
     // the built-in standard entry is the recommended values, read or not
     Nad_Test_Reset();
     Nad_Set_Active_By_Name("EC-Standardparameter");

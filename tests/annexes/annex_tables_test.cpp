@@ -21,7 +21,8 @@
 
 namespace {
 
-// Registry fixture shared with the other annex tests.
+// Registry fixture shared with the other annex tests. It sets no DATA folder: the tables hold the
+// recommended values, and their heads name them so ("empfohlene Werte (Deutschland nicht gelesen)").
 class NadTables : public Annex_Registry_Test {};
 
 const char *kRowHead = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
@@ -68,7 +69,9 @@ TEST_F(NadTables, Ec6EveryRow) {
     const std::string t = test_support::written([](FILE *f) { Nad_Print_EC6_Table(f); });
     const size_t rows = t.find(kRowHead);
     ASSERT_NE(rows, std::string::npos);
-    EXPECT_NE(t.find(" Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n Deutschland\n"), std::string::npos);
+    EXPECT_NE(t.find(" Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n empfohlene Werte (Deutschland nicht "
+                     "gelesen)\n"),
+              std::string::npos);
     EXPECT_NE(t.find(" EN 1996-1-1 (EC 6)\n"), std::string::npos);
     EXPECT_EQ(t.substr(rows + std::string(kRowHead).size()),
               " 2.4.3                                      Teilsicherheitsbeiwerte f\x81r Mauerwerk\n"
@@ -87,7 +90,8 @@ size_t at(const std::string &t, const std::string &part) { return t.find(part); 
 
 TEST_F(NadTables, Ec5EveryTableWithTheRecommendedValues) {
     const std::string t = test_support::written([](FILE *f) { Nad_Print_EC5_Table(f); });
-    EXPECT_EQ(t.rfind("#SHOWTABLE\n1 3 0\n Ausgew\x84hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n \n"
+    EXPECT_EQ(t.rfind("#SHOWTABLE\n1 3 0\n Ausgew\x84hlte Nachweisparameter des nationalen Anhangs\n empfohlene Werte "
+                      "(Deutschland nicht gelesen)\n \n"
                       " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n#END_OF_TEXT\n#SETYPOS\n1 -0.5\n"
                       "#STOREYPOS\n4\n",
                       0),
@@ -221,7 +225,8 @@ TEST_F(NadTables, Ec3RowsOfTheBracket) {
               "              \xC0\xCE\\M2\xCEr     = 1.25                Bruchversagen infolge Zug               \n"
               "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
               "                                            Schwei\xE1n\x84hten, Blechen auf Lochleibung\n");
-    EXPECT_NE(t.find(" EN 1993-1-5 (EC 3, Plattenbeulen), NA Deutschland\n"), std::string::npos);
+    EXPECT_NE(t.find(" EN 1993-1-5 (EC 3, Plattenbeulen), NA empfohlene Werte (Deutschland nicht gelesen)\n"),
+              std::string::npos);
     EXPECT_NE(t.find(" 3.1(1)       Anmerkung 3                   zur Ber\x81" "cksichtigung der Schubverzerrungen\n"),
               std::string::npos);
     EXPECT_NE(t.find("              \xC0\xCE\\Mf\xCEr = 1.15     \xC0\xCE\\Mf\xCEr = 1.35     Versagen ohne Vorank\x81ndigung\n"),
@@ -231,7 +236,7 @@ TEST_F(NadTables, Ec3RowsOfTheBracket) {
     // the combined tables add the EN 1993-1-8 table under the heading
     const std::string all = test_support::written([](FILE *f) { Nad_Print_EC3_Tables(f); });
     EXPECT_EQ(all.find("#SETFLAGS\n 896\n\n#SETMARGINS\n1 0 0\n#RESERVE\n6\n#SHOWTABLE\n1 1 0\n Ausgew\x84hlte "
-                       "Bemessungsparameter des nationalen Anhangs\n Deutschland\n"),
+                       "Bemessungsparameter des nationalen Anhangs\n empfohlene Werte (Deutschland nicht gelesen)\n"),
               0u);
     EXPECT_LT(all.find(" 2.2(2)  "), all.find(" 3.1(1)  "));
     EXPECT_NE(all.find("              \xC0\xCE\\M3,ser\xCEr = 1.10                Gleitfestigkeit (Kat.B, GZG)"),
@@ -260,7 +265,7 @@ TEST_F(NadTables, Ec3LateralTorsionalAndFireRows) {
     registry("#NADS -1\n0 0 0 0000000001 0 0 0 0 0 0\n");
     const std::string t = ec3_tables();
     EXPECT_NE(t.find(std::string(kRowHead) + "#END_OF_TEXT\n#SHOWTABLE\n0 0 1\n EN 1993-1-2 (EC 3, Brandfall), NA "
-                                             "Deutschland\n"),
+                                             "empfohlene Werte (Deutschland nicht gelesen)\n"),
               std::string::npos);
     EXPECT_NE(t.find("M,fi\xCEr   = 1.00                mechanisches Versagen"), std::string::npos);
 }
@@ -269,8 +274,8 @@ TEST_F(NadTables, Ec3LateralTorsionalAndFireRows) {
 // (count 0). The EN 1990 tables come the same through the older entry points.
 TEST_F(NadTables, AllTablesByTheUsageCounts) {
     const std::string t = test_support::written([](FILE *f) { Nad_Print_All_Tables(f); });
-    const size_t ec3 = t.find(" EN 1993-1-1 (EC 3, Hochbau), NA Deutschland"), ec5 = t.find(" DIN EN 1995-1-1 und"),
-                 ec9 = t.find(" EN 1999-1-1 (EC 9)"), ec2 = t.find("EN 1992-1-1");
+    const size_t ec3 = t.find(" EN 1993-1-1 (EC 3, Hochbau), NA empfohlene Werte (Deutschland nicht gelesen)"),
+                 ec5 = t.find(" DIN EN 1995-1-1 und"), ec9 = t.find(" EN 1999-1-1 (EC 9)"), ec2 = t.find("EN 1992-1-1");
     ASSERT_NE(ec3, std::string::npos);
     ASSERT_NE(ec2, std::string::npos);
     EXPECT_LT(ec3, ec5);

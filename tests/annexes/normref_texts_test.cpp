@@ -53,7 +53,10 @@ TEST(NormRefTexts, LiteratureLists) {
     ASSERT_EQ(NormRef_Literature_List(12, lines), 4);
     EXPECT_STREQ(lines[0], "EN 1993-1-1, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -");
     EXPECT_STREQ(lines[3], "  EN 1993-1-1/A1, Erg\x84nzungen zur EN 1993-1-1, Ausgabe Juli 2014");
+    // the German annex in force (its shipped file read) lists its documents
+    setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1);
     Nad_Set_Active_By_Name("Deutschland");
+    unsetenv("DATA");
     ASSERT_EQ(NormRef_Literature_List(12, lines), 5);
     EXPECT_STREQ(lines[4], "EN 1993-1-1/NA, Nationaler Anhang zur EN 1993-1-1, Ausgabe Oktober 2022");
     NormRef_Set_EC_Edition(1);

@@ -210,11 +210,16 @@ TEST_F(DataCheck, InputErrors) {
         std::free(buf);
         EXPECT_NE(t.find(c.line), std::string::npos) << c.what << "\n" << t;
     }
+    // a bracket too short for the load's spreading width: an input error, and the load distance
+    // stays as the user entered it, so that a length set back makes the input good again
     Record r;
+    const double L_k = r.right().L_k, a = r.right().a;
     r.right().L_k = 10;
-    const double a = r.right().a;
-    Konsole_Data_Check(&r.d(), nullptr, 0, 0);
-    EXPECT_LT(r.right().a, a);  // the load moved inward before the width was found too large
+    EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 0), 1);
+    EXPECT_EQ(r.right().a, a);
+    r.right().L_k = L_k;
+    EXPECT_EQ(Konsole_Data_Check(&r.d(), nullptr, 0, 0), 0);
+    EXPECT_EQ(r.right().a, a);
     EXPECT_EQ(Konsole_Data_Check(nullptr, nullptr, 0, 0), 0);
 }
 

@@ -88,11 +88,11 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
 
 // K002: the right side's F_Rd = 440.1 kN is set by component 3, the stiffened column web in tension
 // whose stiffeners count as far as their welds carry (as in K001; component 2 gives 777.6 kN), so
-// M_j,Rd = 440.1 x 0.257 = 113.1 kNm. Both sides load the one web
-// panel with (M_d1 - M_d2)/z: the right side over its flange distance z = 257 mm,
-// (34.05 - 26.50) / 0.257 = 29.38 kN; the left side, seen from its own model, over the equivalent
-// lever arm of its end plate's three rows, (26.50 - 34.05) / 0.1674 = -45.11 kN. Each side checks
-// the panel with its own lever arm; the sign says which beam's moment is the larger.
+// M_j,Rd = 440.1 x 0.257 = 113.1 kNm. Both brackets load the one web panel (EN 1993-1-8, 5.3(3)),
+// each over its own lever arm: the right side over its flange distance z_r = 257 mm, the left side
+// over the equivalent lever arm of its end plate's three rows, z_l = 167.4 mm:
+// 34.05/0.257 - 26.50/0.1674 = 132.49 - 158.30 = -25.81 kN, one shear force checked once; no side
+// checks the panel with its own lever arm for both moments.
 TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     const Example_List l = run_example(Example::K002, "agree_k002");
     ASSERT_EQ(l.status, 1);
@@ -101,10 +101,37 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     const std::string right = l.text.substr(0, left_at), left = l.text.substr(left_at);
     EXPECT_TRUE(has(right, "FRd = 440.1 kN\nMögliches Versagen durch Grundkomponente 3\n")) << right;
     EXPECT_TRUE(has(right, "Mj,Rd = FRd·z = 113.1 kNm")) << right;
-    EXPECT_TRUE(has(right, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = 29.38 kN, z = 257.0 mm\n"));
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
-    EXPECT_TRUE(has(left, "Schubkraft: Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2 = -45.11 kN, z = zeq = 167.4 mm\n"));
-    EXPECT_FALSE(has(l.text, "Vc,w,Ed = Md/z"));
+    EXPECT_FALSE(has(l.text, "Vc,w,Ed"));
+    // the input protocol's note on two-sided joints says which check takes both sides
+    EXPECT_TRUE(has(l.text, "Das Stützenstegfeld wird nach 5.3(3) mit beiden Seiten nachgewiesen."));
+    EXPECT_TRUE(has(l.text, "Hebelarm rechts: geschweißt, Abstand der Flanschmitten:\nz = h - tf,o/2 - tf,u/2 = "
+                            "270.0 - 13.0/2 - 13.0/2 = 257.0 mm\n"));
+    EXPECT_TRUE(has(l.text, "Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)):\nz = zeq = "));
+    EXPECT_TRUE(has(l.text, "Lk 1: Vwp,Ed = |34.05/0.2570 - 26.50/0.1674 - (0.00-0.00)/2| = 25.84 kN < "
+                            "Vwp,Rd = 430.90 kN → U = 0.060 < 1 ok\n"));
+}
+
+// Every input of K002's bolted formulas stands in the list, so that a checker recomputes each
+// value from the lines: the column flange's T-stub, row 1, with m = 66.8, n = min(50, 1.25 * 66.8)
+// = 50.0 and e_w = 37 / 4 = 9.25 mm gives F_T,1,Rd = (8 * 50 - 2 * 9.25) * 3.86 / (2 * 66.8 * 50 -
+// 9.25 * 116.8) = 263.0 kN (the list's 263.11 from the unrounded moment); the end plate's T-stub
+// names its m = 81.5 mm; punching takes d_m = 33.5 mm: 0.6 * pi * 33.5 * 13 * 360 / 1.25 = 236.5
+// kN; the web panel without web plates takes A_v = A_vc = 31.74 cm2: 0.9 * 235 * 3174 / (sqrt 3 *
+// 1.0) = 387.6 kN; and the bolt fatigue says that the bolt force is taken without prying or
+// bolt bending.
+TEST(ExampleListsAgree, K002PrintsEveryInputOfItsBoltedFormulas) {
+    const Example_List l = run_example(Example::K002, "agree_k002_inputs");
+    ASSERT_EQ(l.status, 1);
+    const std::string &t = l.text;
+    EXPECT_TRUE(has(t, "n = min(emin,1.25·m) = 50.0 mm, emin = 50.0 mm, m = 66.8 mm\n")) << t;
+    EXPECT_TRUE(has(t, "ew = dw/4 = 9.25 mm\n"));
+    EXPECT_TRUE(has(t, "FT,1,Rd = ((8·n-2·ew)·Mpl,1,Rd) / (2·m·n-ew·(m+n)) = 263.11 kN"));
+    EXPECT_TRUE(has(t, "n = min(emin,1.25·m) = 50.0 mm, emin = 50.0 mm, m = 81.5 mm\n"));
+    EXPECT_TRUE(has(t, "Bp,Rd = (0.6·π·dm·tp·fu) / γM2 = 236.52 kN, dm = 33.5 mm, tp = 13.0 mm\n"));
+    EXPECT_TRUE(has(t, "Schubfläche Av = 31.74 cm²\nplastische Schubtragfähigkeit ohne Stegsteifen Vwp,Rd = "
+                       "(0.9·fy,w·Av) / (31/2·γM0) = 387.63 kN"));
+    EXPECT_TRUE(has(t, "Die Schraubenkraft wird ohne Abstützkräfte und ohne Biegung der Schrauben angesetzt.\n"));
 }
 
 // The lines between the chapters of K001: the welds of the input protocol name no length (the weld

@@ -240,7 +240,7 @@ TEST(ExampleLayout, FormulasBreakBeforeTheirComparisonAndRowsKeepTheirColumns) {
     EXPECT_NE(lines[r].text.find("= 203.5 N/mm²  ok"), std::string::npos) << lines[r].text;
     EXPECT_LE(lines[r].end(), right);
 
-    // the bearing lines: the inputs k_m and α_b go down together, never α_b alone; each of the
+    // the bearing lines: the inputs k_m and α_b go down together, never α_b alone, indented; each of the
     // bolted plate's lines stands under its row's heading
     int bearing = 0;
     for (std::size_t k = find("Lochleibungstragfähigkeit Fb,Rd = (km·αb·fu·d·t)"); k + 1 < lines.size();
@@ -251,6 +251,10 @@ TEST(ExampleLayout, FormulasBreakBeforeTheirComparisonAndRowsKeepTheirColumns) {
         ASSERT_NE(km, std::string::npos) << both;
         ASSERT_NE(ab, std::string::npos) << both;
         EXPECT_EQ(both.find('\n', km), both.find('\n', ab)) << "k_m and α_b on one line:\n" << both;
+        // inputs that went down stand with a hanging indent, apart from the next bolt's line
+        if (lines[k].text.find("km = 2.50,") == std::string::npos) {
+            EXPECT_GT(lines[k + 1].glyphs.front().first, lines[k].glyphs.front().first + 0.1) << both;
+        }
         EXPECT_LE(lines[k].end(), right);
     }
     EXPECT_EQ(bearing, 18);

@@ -27,7 +27,15 @@
 
 namespace {
 
-enum { NODE_TEXT = 1, NODE_RADIO = 8, NODE_FIELD = 10, NODE_PICTURE = 3, NODE_TEXT_FIELD = 15, NODE_IMAGE_BUTTON = 18 };
+enum {
+    NODE_TEXT = 1,
+    NODE_RADIO = 8,
+    NODE_FIELD = 10,
+    NODE_PICTURE = 3,
+    NODE_FILLED_RECT = 11,
+    NODE_TEXT_FIELD = 15,
+    NODE_IMAGE_BUTTON = 18
+};
 
 std::string trimmed(const char *name) {
     std::string s = name;
@@ -467,7 +475,7 @@ TEST(LoadTextImportFuzz, CorpusReplays) {
 TEST_F(LoadPage, SystemPictureClearOfTheTableFields) {
     for (int page : {KONSOLE_PAGE_ULS, KONSOLE_PAGE_FATIGUE})
         for (int sides : {KONSOLE_SIDES_RIGHT, KONSOLE_SIDES_BOTH})
-            for (int n : {1, 12}) {
+            for (int n : {1, 2, 3, 12}) {
                 SCOPED_TRACE("page " + std::to_string(page) + ", sides " + std::to_string(sides) + ", " +
                              std::to_string(n) + " cases");
                 Konsole_Load_Pages_Reset();
@@ -489,5 +497,12 @@ TEST_F(LoadPage, SystemPictureClearOfTheTableFields) {
                                        << "," << system->y << " - " << system->x2 << "," << system->y2;
                 }
                 EXPECT_GT(fields, n);
+                // the table's grey rows and its "new row" line end above the picture (whose
+                // top label would lie under them)
+                for (SvArea_Node *t : nodes(NODE_FILLED_RECT)) {
+                    if (t->x2 <= system->x || t->x >= system->x2) continue;
+                    EXPECT_LE(t->y2, system->y)
+                        << "the table's background down to " << t->y2 << " lies on the picture from " << system->y;
+                }
             }
 }

@@ -5,6 +5,9 @@
 
 #include "shipped_catalogue.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -162,7 +165,51 @@ TEST_F(Pages, CatalogueSectionsArePickedWithoutTheProfileManager) {
     *family->target = item(family, "IPE");
     Tab_Sync_Sides(r);
     build(2);
-    EXPECT_EQ(std::string(r->data.column.name).rfind("IPE", 0), 0u) << r->data.column.name;
-    EXPECT_GT(r->data.column.h, 0.0);
+    // the names stand by size, as the engineer looks for them: the family's smallest first
+    EXPECT_EQ(std::string(r->data.column.name).substr(0, 6), "IPE80 ") << r->data.column.name;
+    EXPECT_NEAR(r->data.column.h, 80, 0.5);
+    name = nullptr;
+    for (SvArea_Node *n : choices())
+        if (item(n, "IPE80") >= 0) name = n;
+    ASSERT_NE(name, nullptr);
+    const auto *names = static_cast<const SvArea_Choice_Item *>(name->cell);
+    std::vector<std::pair<int, std::string>> sizes;
+    for (int i = 0; i < name->aux3; ++i) {
+        const std::string n = names[i].text;
+        sizes.push_back({std::atoi(n.c_str() + 3), n.substr(3 + std::to_string(std::atoi(n.c_str() + 3)).size())});
+    }
+    ASSERT_GT(sizes.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()))
+        << "first " << names[0].text << ", last " << names[name->aux3 - 1].text;
+    EXPECT_EQ(std::string(names[name->aux3 - 1].text).rfind("IPE750", 0), 0u) << names[name->aux3 - 1].text;
 }
 } // namespace
+
+namespace {
+// A catalogue name typed over a found one is taken only when the catalogue holds it: an unknown
+// or emptied name is said at once in a box, and the name found last stands in the field again
+// with its values.
+TEST_F(Pages, UnknownOrEmptiedSectionNameIsSaidAndTheLastOneKept) {
+    test_support::Shipped_Catalogue catalogue;
+    Profile_Set_From_Library(&r->data.column, "HE300B");
+    Tab_Load_Page_State(r);
+    build(2);
+    for (const char *typed : {"XYZ99", ""}) {
+        SCOPED_TRACE(typed);
+        std::snprintf(r->data.column.name, sizeof r->data.column.name, "%s", typed);
+        const std::size_t boxes = plat::headless::boxes().size();
+        plat::headless::queue_ok();
+        build(2);
+        ASSERT_EQ(plat::headless::boxes().size(), boxes + 1) << "nothing said";
+        EXPECT_EQ(plat::headless::boxes().back().lines.back(), "Das Feld beh\x84lt HE300B.");
+        EXPECT_EQ(std::string(r->data.column.name).substr(0, 7), "HE300B ");
+        EXPECT_NEAR(r->data.column.h, 300, 0.5);
+    }
+    // a name the catalogue holds is taken without a word
+    std::snprintf(r->data.column.name, sizeof r->data.column.name, "%s", "HE320B");
+    const std::size_t boxes = plat::headless::boxes().size();
+    build(2);
+    EXPECT_EQ(plat::headless::boxes().size(), boxes);
+    EXPECT_NEAR(r->data.column.h, 320, 0.5);
+}
+}  // namespace

@@ -3,6 +3,7 @@
 // record, the inclined bracket that survives showing the page, the sketch or the second column,
 // the sibling export button; and the load pages as register members 5 and 6.
 #include "konsole_page_connection.h"
+#include "plat_headless.h"
 
 #include "bracket_record_check.h"
 
@@ -34,8 +35,13 @@ struct ConnPage : Pages {
         ASSERT_NE(f, nullptr) << typed;
         click_at(f->x + 5, f->y - 3);
         plat::script_edit(typed, 13);
+        const std::size_t boxes = plat::headless::boxes().size();
+        plat::headless::queue_ok();
         SvArea_Handle_Event(area);
+        plat::headless::drop_script();
+        told = plat::headless::boxes().size() > boxes;
     }
+    bool told = false;  // a box said what became of the value
     // builds the member after the page state was synchronised, as the main loop does after a change
     void rebuild(int member) {
         Tab_Sync_Sides(r);
@@ -185,20 +191,37 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
     Tab_Load_Page_State(r);
     build(3);
     ASSERT_EQ(page(0).haunch, 1);
+    // a corrected value is said at once in a box that names the range; one the field takes is not
     const struct {
         double *cell;
         const char *typed;
         double stored;
+        const char *range;  // null: taken as typed
     } cases[] = {
-        {&page(0).rows, "0", 1},   {&page(0).rows, "25", 21},
-        {&page(0).contact_percent, "90", 75}, {&page(0).contact_percent, "-5", 0},
-        {&page(0).contact_percent, "40", 40}, {&page(0).L_k, "-10", 0},  {&page(0).L_k, "400", 400},
-        {&page(0).alpha_v, "90", 85},
+        {&page(0).rows, "0", 1, "1 bis 21"},
+        {&page(0).rows, "25", 21, "1 bis 21"},
+        {&page(0).contact_percent, "90", 75, "0 bis 75"},
+        {&page(0).contact_percent, "-5", 0, "0 bis 75"},
+        {&page(0).contact_percent, "40", 40, nullptr},
+        {&page(0).L_k, "-10", 0, "0 und mehr"},
+        {&page(0).L_k, "400", 400, nullptr},
+        {&page(0).alpha_v, "90", 85, "-85 bis 85"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
         type_into(c.cell, c.typed);
-        EXPECT_DOUBLE_EQ(*c.cell, c.stored) << c.typed;
+        EXPECT_DOUBLE_EQ(*c.cell, c.stored);
+        EXPECT_EQ(told, c.range != nullptr);
+        if (told && c.range) {
+            const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("Zul\x84ssig: ") + c.range), lines.end());
+        }
     }
+    // a text that is no number leaves the field as it was, and says so
+    type_into(&page(0).L_k, "abc");
+    EXPECT_EQ(page(0).L_k, 400);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(plat::headless::boxes().back().lines.back(), "Das Feld beh\x84lt den Wert 400.0 mm.");
     // the angle check recomputed h_v from L_k 400 and 85 degrees
     EXPECT_NEAR(page(0).h_v, ConnGeo_Haunch_Height(400, 0, 85, nullptr), 1e-9);
     page(0).alpha_v = -90;

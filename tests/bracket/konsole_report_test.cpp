@@ -281,16 +281,21 @@ TEST(KonsoleReport, TableModeRunsTheUlsChecksTwice) {
         rec->print.result_detail = mode;
         konsole_test::Konsole_Canned_Checks canned;
         report(rec);
+        // The right side's first check runs the left side quietly before it, for the left
+        // bracket's share of the column web panel; the right side's own silent run follows in
+        // table mode, its run with the list after it.
         for (int side = 0; side < 2; ++side) {
-            EXPECT_EQ(canned.count(CANNED_CONNECTION, side, false), mode == 3 ? 1 : 0);
+            EXPECT_EQ(canned.count(CANNED_CONNECTION, side, false), (mode == 3 ? 1 : 0) + side);
             EXPECT_EQ(canned.count(CANNED_CONNECTION, side, true), 1);
         }
-        // the silent connection run of a side comes before its run with the list
-        ASSERT_FALSE(canned.calls.empty());
-        EXPECT_EQ(canned.calls.front().entry, CANNED_CONNECTION);
-        EXPECT_EQ(canned.calls.front().with_list, mode != 3);
+        ASSERT_GE(canned.calls.size(), 2u);
+        EXPECT_EQ(canned.calls[0].entry, CANNED_CONNECTION);
+        EXPECT_FALSE(canned.calls[0].with_list);
+        EXPECT_EQ(canned.calls[1].entry, CANNED_CONNECTION);
+        EXPECT_EQ(canned.calls[1].with_list, mode != 3);
     }
-    // without a list every check runs once, silently, the fatigue parts too
+    // without a list every check runs once, silently, the fatigue parts too (the left side's
+    // connection once more for the panel, before the right side's)
     Record rec;
     two_sided(rec, 1);
     rec->fatigue_check = 1;
@@ -300,7 +305,7 @@ TEST(KonsoleReport, TableModeRunsTheUlsChecksTwice) {
     EXPECT_EQ(Konsole_Calculate_And_Report(rec.r, nullptr), 0);
     for (const konsole_test::Canned_Call &c : canned.calls) EXPECT_FALSE(c.with_list);
     EXPECT_EQ(canned.count(CANNED_CONNECTION, 0, false), 1);
-    EXPECT_EQ(canned.count(CANNED_CONNECTION, 1, false), 1);
+    EXPECT_EQ(canned.count(CANNED_CONNECTION, 1, false), 2);
     int fatigue_runs = 0;
     for (const konsole_test::Canned_Call &c : canned.calls)
         fatigue_runs += c.entry == CANNED_DETAILS && c.purpose != KONSOLE_RUN_LOAD_INTRODUCTION;

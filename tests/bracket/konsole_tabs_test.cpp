@@ -4,6 +4,8 @@
 // and tolerance rules.
 #include "konsole_page_test_util.h"
 
+#include "bracket_loads.h"
+
 #include "profile_page.h"
 
 #include <algorithm>
@@ -349,3 +351,29 @@ TEST_F(Pages, SketchesClearOfEveryControlOnTheGeneralAndColumnPages) {
     Profile_Page_Reset_State();
 }
 } // namespace
+
+namespace {
+// A load case without any load computes nothing: the results tab says "nicht berechnet" for it
+// and for the whole, with no utilisation of 0 % (green in the header) and no governing case to
+// show; a case with a load that computed 0 is a result like any other.
+TEST_F(Pages, ResultsSayNothingWasComputedWithoutLoads) {
+    ASSERT_GE(r->uls_count, 1);
+    checks(r, 1, 1, 0);
+    r->data.sides = KONSOLE_SIDES_RIGHT;
+    for (double &v : r->uls_cases[0].v) v = 0;
+    results(r, {0.0}, 0.0);
+    build(7);
+    EXPECT_NE(text("berechnet"), nullptr) << "the header box";
+    EXPECT_NE(text("nicht berechnet"), nullptr) << "the total";
+    EXPECT_NE(text("nicht berechnet (keine Lasten)"), nullptr);
+    EXPECT_EQ(text("0%"), nullptr);
+    EXPECT_EQ(text("ma\xE1geb. Lk"), nullptr);
+
+    r->uls_cases[0].v[0] = 1000.0;  // a load that the checks found nothing to carry of
+    build(7);
+    EXPECT_EQ(text("nicht berechnet"), nullptr);
+    EXPECT_EQ(text("berechnet"), nullptr);
+    EXPECT_EQ(text("nicht berechnet (keine Lasten)"), nullptr);
+    EXPECT_FALSE(texts("0%").empty());
+}
+}  // namespace

@@ -59,9 +59,14 @@ TEST(MainAnnex, OldFormRecordActivatesMatchingAnnex) {
                                                old_record(1.05));
         std::string dir = fresh_dir("old");
         write_file(dir + "/K001_01.INP", example.substr(0, block) + "\n\nACTIV_NAD_EC2\n" + old_record(c.gamma_M1));
+        // the built-in annexes as installed: without them "Deutschland" would not be in force
+        std::string data = fresh_dir("data");
+        fs::create_directories(data + "/NAD");
+        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+            fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/NAD/" + name, data + "/NAD/" + name);
         Nad_Legacy_Test_Reset();
         Nad_Test_Reset();
-        Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str(), dram.c_str());
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str(), dram.c_str(), data.c_str());
         EXPECT_EQ(r.status, 1) << c.what << r.err;
         EXPECT_STREQ(Nad_Active_Name(), c.annex) << c.what;
         if (c.gamma_M1 == 1.05) {
@@ -134,6 +139,45 @@ TEST(MainAnnex, AnnexNotInForceIsNeverNamed) {
     EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos);
     EXPECT_EQ(list.find("EN 1993-1-8/NA"), std::string::npos);
     Tab_Forget_Page_State();  // the pages of this run are not those of the next test's record
+    Nad_Test_Reset();
+}
+
+// Without the DATA folder no annex file is even named: the recommended values are in force all
+// the same, so a batch run refuses the list as above, and the list the window writes names the
+// values it took in its head and in every chapter head, never "Deutschland".
+TEST(MainAnnex, NoDataFolderNamesTheRecommendedValues) {
+    const Shipped_Example e = shipped_example("nodata");
+    write_file(e.dir + "/K001_01.OLI", "the list before");
+    Nad_Test_Reset();
+    Run_Result r = run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, "");
+    Rec_Quiet_Mode = 0;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("der Ordner DATA ist nicht angegeben. Es gelten die empfohlenen Werte"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Die Ausgabeliste wird nicht geschrieben."), std::string::npos) << r.err;
+    EXPECT_EQ(read_file(e.dir + "/K001_01.OLI"), "the list before");
+
+    fs::remove(e.dir + "/K001_01.OLI");
+    Nad_Test_Reset();
+    script_run({{bar_item_x(kPlot), 20}}, END_SAVE);
+    plat::headless::begin_test(0);
+    plat::clear_texts_drawn();
+    r = run_main({e.dir + "/K001", "0", "1", "12"}, e.exec.c_str(), nullptr, "");
+    plat::headless::begin_test(1);  // strict again
+    EXPECT_NE(plat::find_drawn_text("NA: empfohlene Werte"), nullptr);
+    EXPECT_EQ(plat::find_drawn_text("NA: Deutschland"), nullptr);
+    const std::string list = read_file(e.dir + "/K001_01.OLI");
+    ASSERT_FALSE(list.empty()) << plat::headless::log_text();
+    EXPECT_NE(list.find("der Ordner DATA ist nicht angegeben. Es gelten die empfohlenen Werte, nicht die des Anhangs."),
+              std::string::npos);
+    EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos);
+    // the chapter heads of the connection and of the detail checks name the values in force too
+    size_t heads = 0;
+    for (size_t at = list.find("NA: empfohlene Werte (Deutschland nicht gelesen)"); at != std::string::npos;
+         at = list.find("NA: empfohlene Werte (Deutschland nicht gelesen)", at + 1))
+        ++heads;
+    EXPECT_GE(heads, 3u) << list.substr(0, 2000);
+    Tab_Forget_Page_State();
     Nad_Test_Reset();
 }
 

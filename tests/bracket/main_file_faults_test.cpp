@@ -53,6 +53,10 @@ Run_Result run_batch_child(const std::string &dir, const std::function<void()> &
         ADD_FAILURE() << "pipe";
         return {-1, "", ""};
     }
+    // the shipped annexes, readable by the plain user some cases run as
+    const std::string data = annex_only_data();
+    for (const std::string &d : {data, data + "/NAD"}) chmod(d.c_str(), 0755);
+    for (const char *name : {"/NAD/Standard.NAD", "/NAD/Deutschland.NAD"}) chmod((data + name).c_str(), 0644);
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t pid = fork();
@@ -62,7 +66,8 @@ Run_Result run_batch_child(const std::string &dir, const std::function<void()> &
         if (FILE *null = std::freopen("/dev/null", "w", stdout)) (void)null;
         setenv("EXEC", dir.c_str(), 1);
         unsetenv("DRAM");
-        unsetenv("DATA");
+        setenv("DATA", data.c_str(), 1);
+        Nad_Test_Reset();  // as a program starts: no annex active
         setenv("PLAT_MODE", "headless", 1);
         prepare();
         std::string base = dir + "/K001";

@@ -286,6 +286,33 @@ TEST(MainInteractive, ViewerStartedFromProgramDirectory) {
     EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Skizze~Position~12:~Konsole~Achse~B");
 }
 
+// The window titles carry the position: from the position file, or, for a new component that has
+// none, the component's name in place of its number (never an empty "Position : ").
+TEST(MainInteractive, TitlesCarryThePosition) {
+    struct Case {
+        const char *position_file;
+        const char *frame, *viewer;
+    } cases[] = {
+        {kPosition, "Position 12: Konsole Achse B", "Skizze~Position~12:~Konsole~Achse~B"},
+        {nullptr, "Position K001", "Skizze~Position~K001"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.frame);
+        std::string dir = fresh_dir("titles");
+        if (c.position_file) write_file(dir + "/K001_01.TXT", c.position_file);
+        std::string viewer = dir + "/sketchview_181";
+        write_file(viewer, "#!/bin/sh\nprintf '%s' \"$2\" > \"$(dirname \"$0\")/viewer.tmp\"\n"
+                           "mv \"$(dirname \"$0\")/viewer.tmp\" \"$(dirname \"$0\")/viewer.args\"\n");
+        fs::permissions(viewer, fs::perms::owner_all);
+        script_run({}, END_QUIT);
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_STREQ(Main_Frame_Title(), c.frame);
+        for (int i = 0; i < 1000 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
+        EXPECT_EQ(read_file(dir + "/viewer.args"), c.viewer);
+    }
+}
+
 // The viewer that the run started ends with it: when the run ends it finds the word " 9999" in
 // its data file. (One run per test: the program keeps its viewer's process for its whole life.)
 TEST(MainInteractive, ViewerEndsWithTheRun) {

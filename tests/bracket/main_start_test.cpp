@@ -58,7 +58,9 @@ TEST(MainStart, ArgumentTable) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         script_run({}, END_QUIT);
         std::size_t queued = plat::script_pending();
-        Run_Result r = run_main(args, c.exec ? dir.c_str() : nullptr);
+        // the user folder as installed: without it the annex list says so on standard output
+        const std::string dram = fresh_dir("argv_dram");
+        Run_Result r = run_main(args, c.exec ? dir.c_str() : nullptr, dram.c_str());
         // an interactive run took the script (quit without saving); no other run touched it
         EXPECT_EQ(plat::script_pending(), c.exec && !c.usage && !c.batch ? 0u : queued) << c.what;
         EXPECT_EQ(r.status, c.status) << c.what;

@@ -4,6 +4,8 @@
 
 #include "main_start.h"
 
+#include "annex_active.h"
+
 #include "plat_script.h"
 #include "temp_dir.h"
 
@@ -71,8 +73,19 @@ inline Shipped_Example shipped_example(const char *tag, const char *example = nu
     return e;
 }
 
+// A fresh DATA folder with nothing but the shipped annexes: the annex in force is "Deutschland" as
+// named, whatever else the run finds missing.
+inline std::string annex_only_data() {
+    const std::string dir = fresh_dir("annexdata");
+    fs::create_directories(dir + "/NAD");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/NAD/" + name, dir + "/NAD/" + name);
+    return dir;
+}
+
 // Main_Run with the given arguments behind the program name; EXEC set to exec unless null, DRAM
-// to dram when given.
+// to dram when given, DATA to data when given ("" leaves DATA unset), otherwise to a folder with
+// the shipped annexes only.
 inline Run_Result run_main(const std::vector<std::string> &args, const char *exec, const char *dram = nullptr,
                            const char *data = nullptr) {
     std::vector<std::string> a = {"bracket_under_test"};
@@ -84,7 +97,14 @@ inline Run_Result run_main(const std::vector<std::string> &args, const char *exe
     else unsetenv("EXEC");
     if (dram) setenv("DRAM", dram, 1);
     else unsetenv("DRAM");
-    if (data) setenv("DATA", data, 1);
+    const std::string annexes = data ? "" : annex_only_data();
+    // every run starts as a program does, with no annex active: what the run finds in force follows
+    // its own folders, not those of a run before it
+    Nad_Test_Reset();
+    if (!data)
+        setenv("DATA", annexes.c_str(), 1);
+    else if (*data)
+        setenv("DATA", data, 1);
     else unsetenv("DATA");
     setenv("PLAT_MODE", "headless", 1);
     setenv("PLAT_SCREEN", "1280x1024", 1);

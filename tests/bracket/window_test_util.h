@@ -8,6 +8,7 @@
 #include "plat_os.h"
 #include "main_test_util.h"
 
+#include "plat_headless.h"
 #include "plat_script.h"
 #include "xvfb_support.h"
 
@@ -85,6 +86,8 @@ inline pid_t start_program(const std::string &name, const std::string &dir, cons
     if (child != 0) return child;
     // the program ends with the test program, however that ends
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // the child is the program as a user runs it, not a headless test: help and boxes are shown
+    plat::headless::end_test();
     setenv("DISPLAY", name.c_str(), 1);
     setenv("PLAT_MODE", "fltk", 1);
     setenv("PLAT_SCREEN", "1024x768", 1);
@@ -252,6 +255,117 @@ inline std::vector<unsigned> grab_after(Display *d, Window w, const std::vector<
         if (!screenshot(d, w, "", px) || changed(before, px) > 20) break;
     }
     return grab_settled(d, w, path);
+}
+
+using main_test::fresh_dir;
+using main_test::kEnd;
+using main_test::read_file;
+using main_test::write_file;
+
+// One run of the program on a copy of an example component (K001 of the test fixtures unless
+// another is named) in a window on its own display.
+struct Window_Run {
+    xvfb_support::Xvfb x;
+    std::string dir, display;
+    pid_t child = -1;
+    Display *d = nullptr;
+    Window w = 0;
+    std::vector<std::string> shots;
+
+    std::string input;      // the input file to start from instead of the fixture's (K001 only)
+    bool no_input = false;  // a new component: no input file at all
+
+    // false (with the reason in skip) when there is no display to run on
+    bool start(const char *tag, std::string &skip, const std::vector<std::string> &env = {},
+               const char *example = nullptr) {
+        if (!plat::fltk_available()) return skip = "built without FLTK: there is no interactive window to test", false;
+        std::string exe = xvfb_support::find_in_path("Xvfb");
+        if (exe.empty())
+            return skip = "Xvfb is not installed (scripts/setup.sh installs it): window test skipped", false;
+        if (!x.start(exe, "1280x1024x24"))
+            return skip = "Xvfb could not open a display here: window test skipped", false;
+        display = ":" + std::to_string(x.display);
+        dir = fresh_dir(tag);
+        const std::string src = BRACKET_SOURCE_DIR, base = example ? example : "K001";
+        write_file(dir + "/" + base + "_01.INP",
+                   read_file(example ? src + "/examples/" + base + "_01.INP" : src + "/tests/fixtures/K001_01.INP"));
+        write_file(dir + "/" + base + "_01.TXT", read_file(src + "/examples/" + base + "_01.TXT"));
+        if (!example && !input.empty()) write_file(dir + "/K001_01.INP", input);
+        if (no_input) fs::remove(dir + "/" + base + "_01.INP");
+        std::vector<std::string> vars = env;
+        if (example) {
+            // the bundled examples take their members from the shipped profile catalogue, and
+            // the annexes from DATA
+            fs::create_directories(dir + "/data/NAD");
+            fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
+            for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+                fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
+            vars.push_back("DATA=" + dir + "/data");
+        }
+        child = start_program(display, dir, base, vars);
+        w = open_window(display, &d);
+        if (w) grab_settled(d, w, "");
+        return true;
+    }
+    std::string shot_path(const std::string &what) {
+        shots.push_back(testing::TempDir() + "bracket_input_" + what + "_" + std::to_string(getpid()) + ".png");
+        return shots.back();
+    }
+    // The window as it stands now (once it has stopped changing).
+    std::vector<unsigned> shot(const std::string &what) { return grab_settled(d, w, shot_path(what)); }
+    // The window after a click: once it has changed and settled.
+    std::vector<unsigned> click_and_shot(int x, int y, const std::string &what) {
+        // the pointer goes there first: what hovering changes (the button bar) is not the answer
+        XWarpPointer(d, None, w, 0, 0, 0, 0, x - 1, y);
+        XWarpPointer(d, None, w, 0, 0, 0, 0, x, y);
+        XSync(d, False);
+        std::vector<unsigned> before = grab_settled(d, w, "");
+        click(d, w, x, y);
+        return grab_after(d, w, before, shot_path(what));
+    }
+    // "Ende", then the end dialog's second option ("beenden ohne zu speichern") and OK; the
+    // dialog is found by its title bar (it stands where it stood last in this process).
+    void quit_without_saving() {
+        std::vector<unsigned> px = click_and_shot(bar_x(kEnd), 20, "end_dialog");
+        int x1 = kScreenW / 2 - 130, y1 = kScreenH / 2 - 77;
+        for (std::size_t i = std::size_t(60) * kScreenW; i < px.size(); ++i)  // below the button bar
+            if (px[i] == 0x005493u) {
+                x1 = int(i % kScreenW) - 2, y1 = int(i / kScreenW) - 2;
+                break;
+            }
+        click_and_shot(x1 + 10 + 60, y1 + 40 + 52, "end_dialog_quit");
+        click(d, w, x1 + 259 - 50 + 25, y1 + 154 - 28 + 10);
+    }
+    // The program's exit status (201 when it did not end within the seconds given).
+    int finish(int seconds) {
+        int status = xvfb_support::wait_child(child, seconds);
+        child = -1;
+        return status;
+    }
+    ~Window_Run() {
+        if (d) XCloseDisplay(d);
+        stop_child(child, 2);
+        if (!std::getenv("KEEP_SNAPSHOT"))
+            for (const std::string &f : shots) std::remove(f.c_str());
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+};
+
+// Rows of the message box's title bar in the middle of the window.
+inline int box_title_rows(const std::vector<unsigned> &px) {
+    int n = 0;
+    for (int y = kScreenH / 2 - 90; y < kScreenH / 2; ++y)
+        n += px[std::size_t(y) * kScreenW + kScreenW / 2 + 125] == 0x005493u;
+    return n;
+}
+
+// Closes the message boxes the window shows (Enter), at most a few; the window as it then stands.
+inline std::vector<unsigned> close_boxes(Display *d, Window w, std::vector<unsigned> px) {
+    for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
+        key(d, w, XK_Return);
+        px = grab_settled(d, w, "");
+    }
+    return px;
 }
 #endif
 

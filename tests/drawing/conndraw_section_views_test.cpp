@@ -260,9 +260,9 @@ TEST(ConnDrawSectionViews, ChainsOfAnEndPlate) {
     const std::vector<std::string> l = labels_from(rec, view_left(r, h));
     // below: the plate in the column flange (50, 200, 50), the flange (300); the row chain: e_1,
     // u_o - e_1, t_o, to row 2, the spacings, to the lower flange, t_u; then the depth, u_o, u_u
-    // (labels in whole mm: t_o = 10.7 reads 10), then the row numbers
-    const std::vector<std::string> want = {"50", "200", "50", "300", "40", "40", "10", "49", "90", "80",
-                                           "59", "10", "300", "80", "20", "1", "2", "3", "4"};
+    // (labels with their tenths: t_o = 10.7), then the row numbers
+    const std::vector<std::string> want = {"50",   "200",  "50",  "300", "40", "40", "10.7", "49.3", "90", "80",
+                                           "59.3", "10.7", "300", "80",  "20", "1",  "2",    "3",    "4"};
     EXPECT_EQ(l, want);
 }
 
@@ -436,7 +436,7 @@ TEST(ConnDrawSectionViews, VerticalFrameCornerWelds) {
         if (haunch) {
             const double h_v = 400 * std::tan(30 * kPi / 180);
             char text[16];
-            std::snprintf(text, sizeof text, "%.0f", std::floor(h_v));
+            std::snprintf(text, sizeof text, "%.1f", h_v);  // 230.9: the label with its tenths
             const std::vector<std::string> l = labels_from(rec, x0);
             EXPECT_NE(std::find(l.begin(), l.end(), text), l.end()) << testing::PrintToString(l);
         }

@@ -136,9 +136,14 @@ TEST(JointGkSketch, ColumnWebCompressionShowsTwiceThePlateOnlyInTheSketch) {
         const std::string raw = module_sketch<ColWeb_Compression_Record>(f, 2, &after);
         const double s_p = before.r.s_p, shown = stiffener ? 2 * 20.0 : s_p;
         EXPECT_EQ(after.s_p, s_p) << stiffener;
-        // the spread's dimension: the fillet's leg and half the spread
+        // the spread's dimension: the fillet's leg and half the spread, with its tenths
         char label[32];
-        std::snprintf(label, sizeof label, "%.0f", std::floor(std::sqrt(2.0) * after.a + shown / 2));
+        const double len = std::round(10 * (std::sqrt(2.0) * after.a + shown / 2)) / 10,
+                     whole = std::trunc(len + 0.0001);
+        if (len - whole >= 0.05)
+            std::snprintf(label, sizeof label, "%.0f.%.0f", whole, (len - whole) * 10);
+        else
+            std::snprintf(label, sizeof label, "%.0f", whole);
         EXPECT_TRUE(plot_records::parse(raw).has_text(label)) << stiffener << " " << label;
     }
 }

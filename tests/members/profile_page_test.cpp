@@ -361,17 +361,22 @@ TEST_F(ProfileBlock, LibraryProfileMatchedAgainstTheAllowedClasses) {
     build(&p, angles);
     EXPECT_TRUE(hl::boxes().empty());  // once until the manager button is pressed
 
-    // a typed name the catalogue lacks is refused, not replaced by the slot's last profile
+    // a typed name the catalogue lacks is refused with a box, every time it is typed anew, and
+    // the field holds the name of the values the record kept
     Profile_Page_Reset_State();
     std::snprintf(p.name, sizeof p.name, "%s", "HE280A");
     build(&p, kAny);
     ASSERT_EQ(p.type, PROFILE_H);
-    std::snprintf(p.name, sizeof p.name, "%s", "HE 999 X");
-    hl::queue_ok();
-    build(&p, kAny);
-    EXPECT_EQ(hl::boxes().size(), 1u);
-    EXPECT_EQ(std::string(p.name), "HE999X" + std::string(33, ' '));
-    EXPECT_NEAR(p.h, 270, 1e-4);
+    for (const char *typed : {"HE 999 X", "XYZ99"}) {
+        hl::clear_log();
+        std::snprintf(p.name, sizeof p.name, "%s", typed);
+        hl::queue_ok();
+        build(&p, kAny);
+        ASSERT_EQ(hl::boxes().size(), 1u) << typed;
+        EXPECT_EQ(hl::boxes()[0].lines.back(), "Das Feld behält HE280A."_cp);
+        EXPECT_EQ(std::string(p.name), "HE280A" + std::string(33, ' '));
+        EXPECT_NEAR(p.h, 270, 1e-4);
+    }
 }
 
 // The profile manager button: on the next build the manager is started; here it is not installed,

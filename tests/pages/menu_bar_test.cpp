@@ -52,6 +52,21 @@ TEST_F(MenuBar, ClickReturnsTheItemsCommand) {
     }
 }
 
+// A click on an item the pointer already rests on: the sheet editor took the move that came with
+// the press, so the bar sees the press first and the release right after it. The click is the
+// item's, never a lost one that only brings up the tooltip.
+TEST_F(MenuBar, PressThatCameWithTheMoveIsTheItemsClick) {
+    const int commands[7] = {8, 1, 2, 3, 4, 6, 7};
+    for (int i = 0; i < 7; ++i) {
+        msStCu(cx(i), cy(i));
+        plat::script_press(cx(i), cy(i));
+        plat::script_release(cx(i), cy(i));
+        EXPECT_EQ(Menu_Track_Bar(bar), commands[i]) << "item " << i + 1;
+        EXPECT_EQ(plat::script_pending(), 0u);
+        EXPECT_EQ(tooltips(bar->items[i].tooltip), 0) << "item " << i + 1;
+    }
+}
+
 TEST_F(MenuBar, TooltipShowsOnceWhileThePointerStays) {
     int x = cx(1), y = cy(1);
     msStCu(x, y);

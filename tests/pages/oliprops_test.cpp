@@ -2,6 +2,7 @@
 // a record that keeps the fields a version lacks, refusal of damaged remarks lengths and of newer
 // files, the remarks wrap, and the page and dialog driven by the headless script.
 #include "oliprops_page.h"
+#include "plat_headless.h"
 
 #include "olist_para.h"
 #include "olist_test_util.h"
@@ -182,9 +183,14 @@ struct OlipropsPage : ::testing::Test {
         plat::script_click(10 + x + 5, 30 + y - 4);
         plat::script_edit(value);
         plat::script_code(2);
+        const std::size_t boxes = plat::headless::boxes().size();
+        plat::headless::queue_ok();
         for (int code; (code = Edit_Prop_Sheet()) != 2;)
             if (code == 100) SvArea_Handle_Event(area);
+        plat::headless::drop_script();
+        told = plat::headless::boxes().size() > boxes;
     }
+    bool told = false;  // a box said what became of the value
 };
 
 TEST_F(OlipropsPage, ToleranceFieldIsClampedToZeroToTen) {

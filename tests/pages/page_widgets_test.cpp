@@ -162,6 +162,36 @@ TEST_F(PageDialogs, EndDialogAnswers) {
     EXPECT_EQ(Page_End_Dialog(), 1);  // the choice starts at 1 each time
 }
 
+// The end dialog by the keyboard alone: Escape cancels; the arrow keys go from option to option
+// (no wrapping round) and Return takes the option chosen; Tab moves the keyboard from button to
+// button (OK first, then the cancel button) and space presses the button it is on.
+TEST_F(PageDialogs, EndDialogByTheKeyboard) {
+    struct Case {
+        std::vector<int> keys;
+        int answer;
+    } cases[] = {
+        {{27}, -1},           {{13}, 1},       {{336, 13}, 0}, {{336, 336, 13}, 0},
+        {{336, 328, 13}, 1},  {{328, 13}, 1},  {{9, 13}, -1},  // Tab: from OK on to the cancel button, which Return
+                                                               // presses
+        {{9, 32}, -1},        {{9, 9, 32}, 1},                 // round to OK again
+        {{336, 9, 9, 32}, 0},                                  // the option stays as chosen
+    };
+    for (const Case &c : cases) {
+        for (int k : c.keys) plat::script_key(k);
+        EXPECT_EQ(Page_End_Dialog(), c.answer) << "keys " << ::testing::PrintToString(c.keys);
+        EXPECT_EQ(plat::script_pending(), 0u);
+    }
+    CurOb_Set_Application_Number(166);
+    plat::script_key(336);
+    plat::script_key(13);
+    EXPECT_EQ(Page_End_Dialog(), 2) << "the second of three options";
+    plat::script_key(336);
+    plat::script_key(336);
+    plat::script_key(13);
+    EXPECT_EQ(Page_End_Dialog(), 0) << "the third of three options";
+    CurOb_Set_Application_Number(0);
+}
+
 TEST_F(PageDialogs, EndDialogOfApplication166HasThreeOptions) {
     CurOb_Set_Application_Number(166);
     // sheet 195 high, its top 97 above the centre: content from (290, 243)

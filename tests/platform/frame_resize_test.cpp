@@ -1,6 +1,7 @@
-// The frame's size callback and scripted time: "resize W H" makes the screen anew before the
-// program's callback sees the size, bad sizes are refused, and "wait MS" lets time pass on the
-// virtual clock the way timed and unlimited waits see it.
+// The frame's size callback and scripted time: "resize W H" makes the screen anew (with what the
+// old one showed in its upper left part) before the program's callback sees the size, bad sizes
+// are refused, and "wait MS" lets time pass on the virtual clock the way timed and unlimited
+// waits see it.
 #include "plat_script.h"
 #include "vexowin.h"
 
@@ -45,8 +46,8 @@ TEST_F(Frame, ResizeMakesTheSurfaceAnewThenCallsTheCallback) {
     EXPECT_EQ(g_seen.h, 480);
     EXPECT_EQ(g_seen.npx, 640);
     EXPECT_EQ(g_seen.npy, 480);
-    EXPECT_NE(g_seen.corner, 0xFF0000u);
-    EXPECT_NE(plat::pixel_rgb(10, 10), 0xFF0000u);  // the old content is gone
+    EXPECT_NE(g_seen.corner, 0xFF0000u);            // beyond the old size: the face colour
+    EXPECT_EQ(plat::pixel_rgb(10, 10), 0xFF0000u);  // what the old surface showed stays until drawn anew
 
     // without a callback the surface still follows the size
     NXESetSizeFct(nullptr);

@@ -384,3 +384,101 @@ TEST(OliLabels, ManyLabelsEndWhereThePlainRulePutsThem) {
     EXPECT_GT(moved_total, 50);
     EXPECT_GT(unmoved_total, 50);
 }
+
+// Labels kept off the line art: a label whose glyphs lie on a line, a hatch or a solid area moves
+// to the nearest free place within two of its heights, with a leader back when it moves farther
+// than its height; where none is near (inside a large hatched area) it keeps its place on a white
+// ground. A line that only touches the box beside or below the glyphs, and light grey lines, are
+// no reason to move; another label closer than a blank on the same line is. The line art is drawn first, then the grounds and leaders, then the texts.
+TEST(OliLabels, LabelsKeepOffTheLineArt) {
+    auto dark_line = [](double x1, double y1, double x2, double y2) {
+        OliOp l = line(x1, y1, x2, y2);
+        l.width = 0.02;
+        return l;
+    };
+    struct Case {
+        const char *what;
+        std::vector<OliOp> art;
+        OliOp text;
+        int outcome;  // 0 stays, 1 moves beside, 2 moves with a leader, 3 white ground
+    };
+    OliOp grey = dark_line(0, 4.9, 10, 4.9);
+    grey.rgb = 0xE0E0E0;
+    OliOp follower = label("c1", 2 + OliRender_Sans_Advance("M", 0.3), 5.1);
+    follower.size = 0.2;
+    follower.follows = true;
+    const Case cases[] = {
+        {"free", {dark_line(0, 6, 10, 6)}, label("HE280A", 2, 5), 0},
+        // the flange line through the middle of the name: up or down by a little
+        {"on a line", {dark_line(0, 4.9, 10, 4.9)}, label("HE280A", 2, 5), 1},
+        // a line just below the baseline or just before the first letter reads free
+        {"touching below", {dark_line(0, 5.03, 10, 5.03)}, label("HE280A", 2, 5), 0},
+        {"touching beside", {dark_line(1.99, 0, 1.99, 10)}, label("HE280A", 2, 5), 0},
+        {"light grey line", {grey}, label("HE280A", 2, 5), 0},
+        // a small solid area under the number: the nearest free place is more than a height away
+        {"on a solid plate", {rect(1.7, 4.6, 2.6, 5.3, 1)}, label("9", 2, 5), 2},
+        // in the middle of a large hatched face, nothing free within reach
+        {"inside a hatch", {rect(0, 0, 10, 10, 26)}, label("HE280A", 2, 5), 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<OliOp> ops = {label("list", 0, 0)};  // an op before the block: left alone
+        ops.insert(ops.end(), c.art.begin(), c.art.end());
+        ops.push_back(c.text);
+        const OliBox area{-1, -1, 12, 12};
+        const int changed = OliRender_Keep_Off_Ink(ops, 1, &area);
+        EXPECT_EQ(changed, c.outcome != 0 ? 1 : 0);
+        EXPECT_EQ(ops[0].text, "list");
+        const OliOp &t = ops.back();
+        ASSERT_EQ(t.kind, OliOpKind::Text);
+        const double moved = std::hypot(t.x - c.text.x, t.y - c.text.y);
+        const size_t leaders = static_cast<size_t>(std::count_if(
+            ops.begin() + 1, ops.end(), [](const OliOp &o) { return o.kind == OliOpKind::Line && o.width == 0.01; }));
+        const bool ground = std::any_of(ops.begin(), ops.end(),
+                                        [](const OliOp &o) { return o.kind == OliOpKind::Rect && o.fill == 0; });
+        EXPECT_EQ(moved > 0, c.outcome == 1 || c.outcome == 2);
+        EXPECT_EQ(leaders, c.outcome == 2 ? 1u : 0u);
+        EXPECT_EQ(ground, c.outcome == 3);
+        if (c.outcome == 1 || c.outcome == 2) {
+            EXPECT_LE(moved, 2 * t.size + 1e-9);  // beside what it names
+            for (const OliInk &k : OliRender_Ink(ops, 1))
+                if (ops[k.op].width != 0.01) EXPECT_FALSE(OliRender_Ink_Meets(k, OliRender_Ink_Box(t)));
+        }
+        if (c.outcome == 3) {
+            // the ground after the hatch, before the text, holding the whole label
+            const OliOp &g = ops[ops.size() - 2];
+            ASSERT_EQ(g.kind, OliOpKind::Rect);
+            const OliBox b = OliRender_Text_Box(t);
+            EXPECT_TRUE(g.x <= b.x1 && b.x2 <= g.x2 && g.y <= b.y1 && b.y2 <= g.y2);
+            EXPECT_EQ(ops[1].kind, OliOpKind::Polygon);
+        }
+    }
+    // A force's index moves with its letter: "M" with "c1" on an arrow line.
+    std::vector<OliOp> ops = {dark_line(0, 4.95, 10, 4.95), label("M", 2, 5), follower};
+    OliRender_Clear_Labels(ops, 0);  // the index overlaps its letter's box: no reason to part them
+    OliRender_Keep_Off_Ink(ops, 0);
+    EXPECT_NE(ops[1].y, 5.0);
+    EXPECT_DOUBLE_EQ(ops[2].x - ops[1].x, follower.x - 2);
+    EXPECT_DOUBLE_EQ(ops[2].y - ops[1].y, follower.y - 5);
+    // Two labels on one line closer than a blank read as one number ("4" and "22" as "422"): one
+    // moves until a blank's width lies between them; turned labels along their line alike.
+    for (double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        const double w4 = OliRender_Sans_Advance("4", 0.3);
+        std::vector<OliOp> pair = {label("4", 2, 5, 0, angle),
+                                   label("22", angle == 0 ? 2 + w4 + 0.03 : 2, angle == 0 ? 5 : 5 - w4 - 0.03, 0, angle)};
+        EXPECT_EQ(OliRender_Keep_Off_Ink(pair, 0), 1);
+        const OliBox a = OliRender_Text_Box(pair[0]), b = OliRender_Text_Box(pair[1]);
+        const double gap = angle == 0 ? std::max(b.x1 - a.x2, a.x1 - b.x2) : std::max(b.y1 - a.y2, a.y1 - b.y2);
+        const double across = angle == 0 ? std::min(a.y2, b.y2) - std::max(a.y1, b.y1) : std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+        EXPECT_TRUE(gap >= 0.3 * 0.3 - 1e-9 || across <= 0.3 * (a.y2 - a.y1)) << gap << " " << across;
+    }
+    // A label moves only within the drawing's area: the one free side is outside it.
+    std::vector<OliOp> edge = {dark_line(1, 4.9, 10, 4.9), dark_line(1, 4.85, 10, 4.85), dark_line(1, 4.95, 10, 4.95),
+                               label("HE280A", 2, 5)};
+    const OliBox area{1.9, 4.0, 10, 5.2};
+    OliRender_Keep_Off_Ink(edge, 0, &area);
+    const OliBox moved = OliRender_Text_Box(edge.back());
+    EXPECT_GE(moved.x1, area.x1 - 1e-9);
+    EXPECT_LE(moved.y2, area.y2 + 1e-9);
+}

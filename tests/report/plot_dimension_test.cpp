@@ -1,4 +1,4 @@
-// Dimension lines: labels and second texts of the three front ends, placement beside, beyond an
+// Dimension lines: labels with their decimals of the three front ends, placement beside, beyond an
 // end or staggered away from the line, end marks by style, the chain of projected points and
 // the point list with its comparators.
 #include "mem_track.h"
@@ -37,67 +37,55 @@ Label label_of(const std::string &records) {
 
 }  // namespace
 
-TEST(PlotDimension, WholeUnitsWithTenths) {
+// The digit after the whole units (tenths, or 5 for a half) is the label's decimal, in the
+// label's own text: no small raised digit that reads as a square ("235" with a raised "2").
+TEST(PlotDimension, LabelsWithTheirDecimal) {
     struct Case {
-        double length;
-        const char *label, *second;
-    } cases[] = {{250.04, "250", " "}, {250.06, "250", "1"}, {12.36, "12", "4"}, {0.96, "1", " "}};
-    for (const Case &c : cases) {
-        Session d(0, 0, 300, 100, 0.02, 0.02, 0);
-        Plot_Dimension(0, 0, c.length, 0, 0.1, 0);
-        Label l = label_of(d.records());
-        EXPECT_EQ(l.label, c.label) << c.length;
-        EXPECT_TRUE(l.has_second);
-        EXPECT_EQ(l.second, c.second) << c.length;
-    }
-}
-
-TEST(PlotDimension, HalfUnits) {
-    struct Case {
+        const char *what;
         double length;
         int style;
-        const char *label, *second;  // second null: none
+        const char *label;
     } cases[] = {
-        {12.2, 0, "12", nullptr}, {12.3, 0, "12", "5"},       {12.5, 0, "12", "5"},
-        {12.8, 0, "13", nullptr}, {1234, 0, "12.34", nullptr}, {1234, 16, "1234", nullptr},
+        // whole units with tenths (a blank second text is none)
+        {"whole", 250.04, 0, "250"},
+        {"whole", 250.06, 0, "250.1"},
+        {"whole", 12.36, 0, "12.4"},
+        {"whole", 0.96, 0, "1"},
+        // halves after division (divisor 1), hundreds of units in hundredths unless style 16
+        {"half", 12.2, 0, "12"},
+        {"half", 12.3, 0, "12.5"},
+        {"half", 12.5, 0, "12.5"},
+        {"half", 12.8, 0, "13"},
+        {"half", 1234, 0, "12.34"},
+        {"half", 1234, 16, "1234"},
+        // hundredths of metres, a half as the third decimal
+        {"metres", 0.452, 0, "45"},
+        {"metres", 0.455, 0, "45.5"},
+        {"metres", 0.458, 0, "46"},
+        {"metres", 2.345, 0, "2.345"},
+        {"metres", 2.348, 0, "2.35"},
+        {"metres", 2.341, 0, "2.34"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.length));
         Session d(0, 0, 2000, 100, 1, 1, 0);
         Plot_Set_Dimension_Style(c.style);
-        Plot_Dimension_Half_Mm(0, 0, 0, c.length, 0, 0.1, 1);
+        if (std::string(c.what) == "whole")
+            Plot_Dimension(0, 0, c.length, 0, 0.1, 0);
+        else if (std::string(c.what) == "half")
+            Plot_Dimension_Half_Mm(0, 0, 0, c.length, 0, 0.1, 1);
+        else
+            Plot_Dimension_Metres(0, 0, 0, c.length, 0.1);
         Label l = label_of(d.records());
-        EXPECT_EQ(l.label, c.label) << c.length;
-        EXPECT_EQ(l.has_second, c.second != nullptr) << c.length;
-        if (c.second) {
-            EXPECT_EQ(l.second, c.second) << c.length;
-        }
+        EXPECT_EQ(l.label, c.label);
+        EXPECT_FALSE(l.has_second);
     }
     // a divisor of 10 and a non-positive divisor asking for the tenths digit
     Session d(0, 0, 2000, 100, 1, 1, 0);
     Plot_Dimension_Half_Mm(0, 0, 0, 123, 0, 0.1, -10);
     Label l = label_of(d.records());
-    EXPECT_EQ(l.label, "12");
-    EXPECT_EQ(l.second, "3");
-}
-
-TEST(PlotDimension, HundredthsOfMetres) {
-    struct Case {
-        double length;
-        const char *label, *second;
-    } cases[] = {
-        {0.452, "45", nullptr}, {0.455, "45", "5"},     {0.458, "46", nullptr},
-        {2.345, "2.34", "5"},   {2.348, "2.35", nullptr}, {2.341, "2.34", nullptr},
-    };
-    for (const Case &c : cases) {
-        Session d(0, 0, 5, 5, 4, 4, 0);
-        Plot_Dimension_Metres(0, 0, 0, c.length, 0.1);
-        Label l = label_of(d.records());
-        EXPECT_EQ(l.label, c.label) << c.length;
-        EXPECT_EQ(l.has_second, c.second != nullptr) << c.length;
-        if (c.second) {
-            EXPECT_EQ(l.second, c.second) << c.length;
-        }
-    }
+    EXPECT_EQ(l.label, "12.3");
+    EXPECT_FALSE(l.has_second);
 }
 
 TEST(PlotDimension, NothingForTooShortLengthsOrAZeroDivisor) {

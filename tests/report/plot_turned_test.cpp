@@ -120,7 +120,8 @@ TEST(PlotTurned, AngledTextLiesAlongItsLine) {
                 std::string records = d.records();
                 std::vector<OliOp> ops = rendered(d.list_text);
                 std::vector<OliOp> ls = of_kind(ops, OliOpKind::Line), ts = of_kind(ops, OliOpKind::Text);
-                ASSERT_EQ(ls.size(), 1u) << what;
+                // the label rule may move the text off its line and add a leader after the line
+                ASSERT_GE(ls.size(), 1u) << what;
                 ASSERT_EQ(ts.size(), 1u) << what;
                 EXPECT_LT(off_line(ts[0].angle, seen_angle(ls[0])), 1e-3) << what << "\n" << records;
 

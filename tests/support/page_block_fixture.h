@@ -5,6 +5,7 @@
 
 #include "gfx_colours.h"
 #include "mat_page.h"
+#include "plat_headless.h"
 #include "plat_script.h"
 #include "plate_page.h"
 #include "svarea.h"
@@ -90,13 +91,19 @@ struct Page_Block_Test : ::testing::Test {
         SvArea_Screen_Position(SvArea_Get_Record(h), x, y, &sx, &sy);
         plat::script_click(sx, sy);
     }
-    // a click on a field, the typed text ended by Enter
+    // a click on a field, the typed text ended by Enter; the box that says what became of a
+    // refused or corrected value is answered, and told says whether one came
     void type_into(SvArea_Node *field, const char *typed) {
         ASSERT_NE(field, nullptr);
         click_at(field->x + 5, field->y - 3);
         plat::script_edit(typed, KEY_ENTER);
+        const std::size_t boxes = plat::headless::boxes().size();
+        plat::headless::queue_ok();
         SvArea_Handle_Event(h);
+        plat::headless::drop_script();
+        told = plat::headless::boxes().size() > boxes;
     }
+    bool told = false;
     // a click on a check box or radio button
     void press(SvArea_Node *b) {
         ASSERT_NE(b, nullptr);

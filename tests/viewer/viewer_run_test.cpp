@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,41 @@ TEST_F(ViewerRun, FollowsTheDataFileFromStartToTheEndLine) {
     EXPECT_FALSE(exists(file));
     EXPECT_FALSE(exists(file + ".viewer")) << "the file taken for reading is gone after the read";
     EXPECT_EQ(plat::event_log().back(), "EXIT 0");
+}
+
+// A state the viewer cannot read (a length beyond its range, a file cut to garbage) leaves the
+// window open: no sketch (not the last one either), a line that says so in its place; the next
+// state that can be read is drawn again, and only the end word ends the viewer.
+TEST_F(ViewerRun, AStateThatCannotBeReadKeepsTheWindowWithoutASketch) {
+    write_bracket_file(file);
+    ASSERT_EQ(start(), 1);
+    Viewer_Build_Window();
+    ASSERT_EQ(painter(), &Viewer_Draw_Bracket);
+    const std::function<void()> unreadable[] = {
+        [&] { write_bracket_file(file, [](Konsole_Record *r) { r->data.side[0].L_k = 1e9; }); },
+        [&] { write_text(file, "abc\n"); },
+    };
+    for (const auto &write : unreadable) {
+        write();
+        plat::clear_texts_drawn();
+        try {
+            EXPECT_EQ(Viewer_Poll_Data_File(), 0);
+        } catch (const Viewer_Exit &) {
+            ADD_FAILURE() << "the viewer ended on a state it cannot read";
+            return;
+        }
+        EXPECT_FALSE(exists(file));
+        EXPECT_EQ(painter(), nullptr) << "a sketch of a state that was not read";
+        EXPECT_NE(plat::find_drawn_text(VIEWER_UNREADABLE_TEXT), nullptr);
+        EXPECT_NE(plat::find_drawn_text(VIEWER_FOOTER_TEXT), nullptr);
+    }
+    write_bracket_file(file);
+    plat::clear_texts_drawn();
+    EXPECT_EQ(Viewer_Poll_Data_File(), 0);
+    EXPECT_EQ(painter(), &Viewer_Draw_Bracket);
+    EXPECT_EQ(plat::find_drawn_text(VIEWER_UNREADABLE_TEXT), nullptr);
+    write_text(file, " 9999\n");
+    EXPECT_THROW(Viewer_Poll_Data_File(), Viewer_Exit);
 }
 
 TEST_F(ViewerRun, WithoutDataFileTheWindowOpensOnTheEmptyRecordsAndTheFirstPollReadsIt) {

@@ -10,6 +10,7 @@
 #include "vexowin_msg.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -112,6 +113,40 @@ bool printer_configured() {
     return out.find("destination:") != std::string::npos && out.find("no system default") == std::string::npos;
 }
 
+// Whether a program of that name is on the search path.
+bool on_path(const char *name) {
+    const char *path = std::getenv("PATH");
+    std::string p = path ? path : "";
+    for (std::size_t start = 0; start <= p.size();) {
+        std::size_t end = p.find(':', start);
+        if (end == std::string::npos) end = p.size();
+        const std::string candidate = (end > start ? p.substr(start, end - start) : std::string(".")) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Writes the PDF of a laid-out list in a child process (which touches nothing of the window and
+// ends without the exit handlers); its process id, -1 when none could be started.
+pid_t start_pdf_writer(const OliLayout &layout, const std::string &pdf) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string error;
+        _exit(OliRender_Write_Pdf(layout, pdf, &error) ? 0 : 1);
+    }
+    return child;
+}
+
+// Waits for the PDF writer; true when it wrote the PDF.
+bool pdf_writer_done(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The PDF beside the list, rendered anew; false after the message when the list cannot be shown.
 bool render_beside(const std::string &list, std::string &pdf) {
     pdf = pdf_beside(list);
@@ -130,6 +165,7 @@ bool render_beside(const std::string &list, std::string &pdf) {
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
 #include <cairo.h>
@@ -249,6 +285,11 @@ class List_Window : public Fl_Double_Window {
         case FL_FOCUS:
         case FL_UNFOCUS: return 1;
         case FL_MOUSEWHEEL: scroll_by(Fl::event_dy() * 60); return 1;
+        // FL_SHORTCUT: the key of a window that FLTK's focus has not reached (no window manager),
+        // when it came to this window
+        case FL_SHORTCUT:
+            if (!fl_xevent || fl_xevent->xany.window != fl_xid(this)) return Fl_Double_Window::handle(ev);
+            [[fallthrough]];
         case FL_KEYDOWN: {
             int k = Fl::event_key();
             const char *t = Fl::event_text();
@@ -290,25 +331,36 @@ class List_Window : public Fl_Double_Window {
 
 } // namespace
 
-bool Plat_List_Window(const char *oli_file, const char *title) {
+namespace {
+// The viewer window on a laid-out list, until the user closes it.
+bool list_window(OliLayout layout, const std::string &title_cp850) {
     if (!plat_fltk_window_up()) return false;
-    OliDocument doc;
-    if (!OliRender_Read_File(normalise(oli_file), doc)) return false;
     int sx, sy, sw, sh;
     Fl::screen_work_area(sx, sy, sw, sh);
     int w = std::min(900, sw - 40), h = std::max(200, sh - 60);
-    List_Window win(w, h, plat::cp850_to_utf8(title ? title : ""), OliRender_Layout(doc));
+    List_Window win(w, h, plat::cp850_to_utf8(title_cp850), std::move(layout));
     win.position(sx + std::max(0, sw - w) / 2, sy + 20);
     win.set_modal();
     win.show();
     while (win.shown()) Fl::wait();
     return true;
 }
+}  // namespace
+
+bool Plat_List_Window(const char *oli_file, const char *title) {
+    if (!plat_fltk_window_up()) return false;
+    OliDocument doc;
+    if (!OliRender_Read_File(normalise(oli_file), doc)) return false;
+    return list_window(OliRender_Layout(doc), title ? title : "");
+}
 
 #else
 
 bool plat_fltk_window_up() { return false; }
 bool Plat_List_Window(const char *, const char *) { return false; }
+namespace {
+bool list_window(OliLayout, const std::string &) { return false; }
+}  // namespace
 
 #endif
 
@@ -317,13 +369,40 @@ void Plat_View_List(const char *component_id, const char *oli_file) {
         Quick_OLI_View(component_id, oli_file);
         return;
     }
-    const std::string list = normalise(oli_file);
-    std::string pdf;
-    if (!render_beside(list, pdf)) return;
-    if (desktop_viewer_shows(pdf)) return;
-    const std::string title = "Druckliste " + list;
-    if (!Plat_List_Window(list.c_str(), title.c_str()))
+    // the list is read and laid out once: for its PDF and for the viewer window
+    const std::string list = normalise(oli_file), pdf = pdf_beside(list);
+    OliDocument doc;
+    if (list.empty() || !OliRender_Read_File(list, doc)) {
         PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        return;
+    }
+    OliLayout layout = OliRender_Layout(doc);
+    const std::string title = "Druckliste " + list;
+    std::string error;
+    if (on_path("xdg-open")) {
+        // a desktop viewer may show the PDF: it is written first
+        if (!OliRender_Write_Pdf(layout, pdf, &error)) {
+            PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+            return;
+        }
+        if (desktop_viewer_shows(pdf)) return;
+        if (!list_window(std::move(layout), title))
+            PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        return;
+    }
+    // the window of our own shows the list at once; its PDF is written beside it meanwhile by a
+    // process of its own, which the window waits for when it closes
+    const pid_t writer = start_pdf_writer(layout, pdf);
+    if (writer < 0 && !OliRender_Write_Pdf(layout, pdf, &error)) {
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        return;
+    }
+    const bool shown = list_window(std::move(layout), title);
+    const bool written = writer < 0 || pdf_writer_done(writer);
+    if (!shown)
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+    else if (!written)
+        PrintMessage("Das PDF der Druckliste kann nicht geschrieben werden:\n%s", pdf.c_str());
 }
 
 void Plat_Print_List(const char *component_id, const char *oli_file) {

@@ -100,6 +100,8 @@ int show_box(const char *call, const Plat_Message_Box &box, int dflt) {
     } else {
         int ok = Add_Single_Button_to_PS(mid - 30, by, 0, 1, "OK", SYMBOLIC_OK_RASTER, 0);
         Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
+        // a box with nothing to cancel closes on Escape as on Return
+        Set_Key_Code_to_PS(27, 1);
     }
     Push_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Activate_Prop_Sheet();

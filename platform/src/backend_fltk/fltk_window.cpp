@@ -72,6 +72,8 @@ class Screen_Window : public Fl_Double_Window {
         int button = Fl::event_button() == FL_RIGHT_MOUSE ? 2 : 1;
         switch (ev) {
         case FL_PUSH:
+            // a click gives the window the keyboard within FLTK, so that keys come to it as keys
+            if (Fl::focus() != this) Fl::focus(this);
             push(Event::Move, Fl::event_x(), Fl::event_y(), 1, 0);
             push(Event::Press, Fl::event_x(), Fl::event_y(), button, 0);
             return 1;
@@ -79,6 +81,14 @@ class Screen_Window : public Fl_Double_Window {
         case FL_MOVE:
         case FL_DRAG: push(Event::Move, Fl::event_x(), Fl::event_y(), 1, 0); return 1;
         case FL_MOUSEWHEEL: push(Event::Wheel, Fl::event_x(), Fl::event_y(), 1, -Fl::event_dy()); return 1;
+        // A key comes as FL_KEYDOWN while the window holds FLTK's focus, else (no window manager
+        // gave it the focus: the pointer's window takes the keys) as FL_SHORTCUT: both are the
+        // user's key, or Return, Escape and Tab would go nowhere.
+        case FL_SHORTCUT:
+            // only a key that came to this window: FLTK offers other windows' shortcuts (the
+            // help window's Escape) to the window under the pointer too
+            if (!fl_xevent || fl_xevent->xany.window != fl_xid(this)) return 0;
+            [[fallthrough]];
         case FL_KEYDOWN: {
             int code = plat_fltk_key_code(Fl::event_key(), Fl::event_state(), Fl::event_text());
             if (code >= 0) push(Event::Key, 0, 0, 1, code);

@@ -44,6 +44,11 @@ struct Backend {
 // ---- screen ----
 void ensure_screen();                       // lazily makes the default surface
 void make_screen(int w, int h);             // (re)creates the surface, clears it, resets clip
+// A new size of the window: the surface made anew with what the old one showed in its upper left
+// part, until the program's size callback draws it again.
+void resize_screen(int w, int h);
+bool size_callback_set();                   // the program takes size changes (NXESetSizeFct)
+bool return_flag_set();                     // the sheet editor's return flag is set and raised
 cairo_surface_t *surface();
 cairo_t *context();                         // with the current clip applied
 void reset_drawing_state();

@@ -7,6 +7,7 @@
 #include "vexowin_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,8 @@ namespace {
 using plat::core::Event;
 
 int g_scroll_max = 0;
+std::string g_float_refused;  // the text the last float edit could not read
+bool g_float_was_refused = false;
 
 // Draws the edit box at (x, y) (top left) showing `text` with the cursor at `cur`; with `all`
 // the whole text is shown selected (white on blue).
@@ -151,17 +154,27 @@ int Short_Edit_Float(int x, int y, const char *fmt, double *v) {
     char probe[64];
     std::snprintf(probe, sizeof probe, fmt ? fmt : "%g", 0.0);
     int visible = std::max<int>((int)std::strlen(probe), 8);
+    const std::string shown = text;
+    g_float_was_refused = false;
     int key = run_line_editor(x, y, visible, 40, text, "Short_Edit_Float");
-    if (key != 27) {
+    if (key != 27 && text != shown) {
         std::string t = text;
         std::replace(t.begin(), t.end(), ',', '.');
         char *end = nullptr;
         double value = std::strtod(t.c_str(), &end);
         while (end && *end == ' ') ++end;
-        if (end && end != t.c_str() && *end == 0) *v = value;
+        // "inf" and "nan" read as numbers but are none a field can hold
+        if (end && end != t.c_str() && *end == 0 && std::isfinite(value)) {
+            *v = value;
+        } else {
+            g_float_refused = text;
+            g_float_was_refused = true;
+        }
     }
     return result_of(key);
 }
+
+const char *Short_Edit_Float_Refused(void) { return g_float_was_refused ? g_float_refused.c_str() : nullptr; }
 
 int Short_Edit_Text(int x, int y, char *buf, int visible, int) {
     if (!buf) return 0;

@@ -154,7 +154,7 @@ bool next_event(Event &e, int timeout_ms, const char *caller) {
             continue;
         }
         if (e.kind == Event::Resize) {
-            make_screen(e.x, e.y);
+            resize_screen(e.x, e.y);
             if (g_size_fn) g_size_fn(e.x, e.y);
             // a timed wait ends at once, so that its caller sees what the size callback asked for
             // (the sheet editor's return flag) before the next event
@@ -315,6 +315,8 @@ int Plat_Window_Place(int *x, int *y, int *w, int *h) {
     if (h) *h = NPIXEL_Y;
     return 1;
 }
+bool plat::core::size_callback_set() { return g_size_fn != nullptr; }
+
 void NXESetSizeFct(Plat_Size_Fn fn) {
     g_size_fn = fn;
     if (g_backend && g_backend->set_resizable) g_backend->set_resizable(fn != nullptr);
@@ -383,6 +385,8 @@ int getkeymask(void) {
     const Event *head = plat::core::peek_event();
     // a pending sheet code, edit answer or size change makes inner loops give up; an edit answer
     // while the button counts as down (a handler moving on to the next field) is that field's
+    // so does a raised return flag of the sheet editor (a size callback asked for its end)
+    if (plat::core::return_flag_set()) return 1;
     return head && (head->kind == Event::Code || (head->kind == Event::Edit && !M_LEFT) || head->kind == Event::Resize)
                ? 1
                : 0;

@@ -293,6 +293,20 @@ void make_screen(int w, int h) {
     end_pixels();
 }
 
+void resize_screen(int w, int h) {
+    cairo_surface_t *old = g_surface;
+    if (old) cairo_surface_reference(old);
+    make_screen(w, h);
+    if (!old) return;
+    cairo_surface_flush(old);
+    cairo_t *cr = cairo_create(g_surface);
+    cairo_set_source_surface(cr, old, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(g_surface);
+    cairo_surface_destroy(old);
+}
+
 void reset_drawing_state() {
     g_vp[0] = 0, g_vp[1] = 0, g_vp[2] = NPIXEL_X - 1, g_vp[3] = NPIXEL_Y - 1;
     g_fg = BLACK_CI, g_bg = WHITE_CI;

@@ -6,6 +6,7 @@
 #include "plat_script.h"
 #include "vexowin_draw.h"
 #include "vexowin_env.h"
+#include "vexowin_extra.h"
 #include "vexowin_input.h"
 #include "vexowin_sheet.h"
 #include "vexowin_more_button.h"
@@ -49,7 +50,10 @@ struct Sheet {
     bool active = false;
     std::vector<int> elements;
     int default_button = 0;
+    int focus = 0;                          // the button Tab moved the keyboard to (0: none)
+    std::vector<std::pair<int, int>> keys;  // keys the dialog answers with codes of its own
     int dx = 0, dy = 0;
+    int help_key = 0;  // the code F1 answers (0: the help button's, when the sheet has one)
 };
 
 std::vector<Sheet> g_sheets;
@@ -318,7 +322,78 @@ int button_with_raster(const Sheet &s, int raster) {
     return 0;
 }
 
+// The focused button with its mark: a frame inside its edge.
+void draw_focus_now(int id) {
+    Element *b = find(id);
+    if (!b) return;
+    draw_button_now(id);
+    pxFgc(Plat_Rgb(0, 84, 147));
+    const int x1 = b->x1 + 3, y1 = b->y1 + 3, x2 = b->x2 - 3, y2 = b->y2 - 3;
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+}
+
+// Tab in a dialog: the keyboard goes on to the next active button (after the last, the first).
+void move_focus(Sheet &s) {
+    std::vector<int> buttons;
+    for (int id : s.elements)
+        if (Element *e = find(id); e && e->kind == BUTTON && e->state == 1) buttons.push_back(id);
+    if (buttons.empty()) return;
+    const int from = s.focus ? s.focus : s.default_button;
+    auto at = std::find(buttons.begin(), buttons.end(), from);
+    const int to = at == buttons.end() || at + 1 == buttons.end() ? buttons.front() : *(at + 1);
+    const int old = s.focus;
+    s.focus = to;
+    int vp[4], fg;
+    pxQVwp(vp);
+    pxQFgc(&fg);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    if (old) draw_button_now(old);
+    draw_focus_now(to);
+    pxView(vp[0], vp[1], vp[2], vp[3]);
+    pxFgc(fg);
+    pxFlsh();
+}
+
+constexpr int kKeyTaken = -1;
+
+// A key the sheet answers itself: a key the dialog bound to a code of its own; Return presses the
+// focused button, else the default one; Escape the cancel button. In a dialog (a sheet with its
+// frame) Tab moves the keyboard from button to button and space presses the focused one. The code
+// to answer, kKeyTaken for a key used here, 0 for a key the sheet leaves to the page.
+int sheet_key(Sheet &s, int k) {
+    for (const auto &[key, code] : s.keys)
+        if (key == k) return code;
+    const bool dialog = !s.no_frame;
+    if (k == 13 || (k == ' ' && dialog && s.focus)) {
+        Element *b = find(s.focus ? s.focus : s.default_button);
+        return b && b->state == 1 ? b->code : 0;
+    }
+    if (k == 27) return button_with_raster(s, kBreakRaster);
+    if (k == 9 && dialog) {
+        move_focus(s);
+        return kKeyTaken;
+    }
+    return 0;
+}
+
+// The code F1 answers on a sheet: the one set for it, else its help button's; 0 for none.
+int help_key_code(const Sheet &s) {
+    if (s.help_key) return s.help_key;
+    for (int id : s.elements) {
+        Element *e = find(id);
+        if (e && e->kind == BUTTON && e->code == PLAT_HELP_BUTTON_CODE && e->state == 1) return e->code;
+    }
+    return 0;
+}
+
 } // namespace
+
+void Set_Help_Key_to_PS(int code) {
+    if (!g_sheets.empty()) g_sheets.back().help_key = code;
+}
 
 const void *SYMBOLIC_OK_RASTER = &kOkRaster;
 const void *SYMBOLIC_BREAK_RASTER = &kBreakRaster;
@@ -349,7 +424,7 @@ static void log_sheet(const char *what, const Sheet &s) {
 }
 
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int, int, const char *title, int, int) {
-    Sheet s{x1, y1, x2, y2, title ? title : "", g_no_frame_next, false, {}, 0, 0, 0};
+    Sheet s{x1, y1, x2, y2, title ? title : "", g_no_frame_next, false, {}, 0, 0, {}, 0, 0};
     g_no_frame_next = false;
     g_sheets.push_back(s);
     log_sheet("define", s);
@@ -408,6 +483,8 @@ void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2) {
 void Set_NoFrameFlag_to_Next_PropSheet(void) { g_no_frame_next = true; }
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {}
 void Set_Prop_Sheet_ReturnFlag(int *flag) { g_return_flag = flag; }
+int Prop_Sheet_Depth(void) { return static_cast<int>(g_sheets.size()); }
+bool plat::core::return_flag_set() { return g_return_flag && *g_return_flag; }
 void Set_CallSometimesFunc_to_PS(Plat_Idle_Fn fn) { g_idle_fn = fn; }
 void Define_Call_Allways_Function(Plat_Always_Fn fn) { g_always_fn = fn; }
 
@@ -476,6 +553,10 @@ void Add_SingleStep_to_Float(int field, double min, double step, double max) {
     Element *f = find(field);
     if (!f || f->kind != FLOAT) return;
     f->stepper = true, f->step_min = min, f->step = step, f->step_max = max;
+}
+
+void Set_Key_Code_to_PS(int key, int code) {
+    if (!g_sheets.empty() && code > 0) g_sheets.back().keys.emplace_back(key, code);
 }
 
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
@@ -590,14 +671,10 @@ int Edit_Prop_Sheet(void) {
     }
     // keys left over from the last event were not wanted by anybody
     while (hitkey() >= 0) {
-        int k = getkey();
-        Sheet &s = g_sheets.back();
-        if (k == 13 && s.default_button) {
-            if (Element *b = find(s.default_button)) return b->code;
-        }
-        if (k == 27) {
-            if (int c = button_with_raster(s, kBreakRaster)) return c;
-        }
+        const int k = getkey();
+        if (int c = sheet_key(g_sheets.back(), k); c > 0) return c;
+        if (k == KEY_F1)
+            if (int c = help_key_code(g_sheets.back())) return c;
     }
     for (;;) {
         if (g_return_flag && *g_return_flag) {
@@ -608,7 +685,10 @@ int Edit_Prop_Sheet(void) {
         if (g_always_on && g_always_fn) g_always_fn();
         Sheet &s = g_sheets.back();
         Event e;
-        bool timed = g_idle_fn || (g_always_on && g_always_fn) || g_return_flag;
+        // a program that takes size changes may ask in its size callback for the editor's end:
+        // the wait comes back after each size change to look at the return flag
+        bool timed = g_idle_fn || (g_always_on && g_always_fn) || g_return_flag ||
+                     (plat::core::size_callback_set() && !plat::core::headless());
         if (!plat::core::next_event(e, timed ? 100 : -1, "Edit_Prop_Sheet")) {
             if (g_idle_fn) g_idle_fn();
             continue;
@@ -620,10 +700,12 @@ int Edit_Prop_Sheet(void) {
             continue;
         }
         if (e.kind == Event::Key) {
-            if (e.value == 13 && s.default_button)
-                if (Element *b = find(s.default_button)) return b->code;
-            if (e.value == 27)
-                if (int c = button_with_raster(s, kBreakRaster)) return c;
+            if (int c = sheet_key(s, e.value); c != 0) {
+                if (c > 0) return c;
+                continue;
+            }
+            if (e.value == KEY_F1)
+                if (int c = help_key_code(s)) return c;
             for (int id : s.elements) {
                 Element *a = find(id);
                 if (a && a->kind == ESCAPE && a->state == 1 && inside(*a, M_XPOS, M_YPOS, s.dx, s.dy)) {

@@ -184,6 +184,7 @@ void script(const std::string &items) {
 }
 
 int script_left() { return static_cast<int>(g_script.size()); }
+void drop_script() { g_script.clear(); }
 const std::vector<Box_Record> &boxes() { return g_log; }
 void clear_log() { g_log.clear(); }
 const std::vector<std::string> &help_topics() { return g_help; }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -63,7 +64,10 @@ bool overlaps(const OliBox &a, const OliBox &b) {
 
 OliBox shifted(const OliBox &b, double dx, double dy) { return {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy}; }
 
-bool drawing_text(const OliOp &op) { return op.kind == OliOpKind::Text && !op.mono && !op.text.empty(); }
+// A text of a drawing that prints something (a dimension's blank second text does not).
+bool drawing_text(const OliOp &op) {
+    return op.kind == OliOpKind::Text && !op.mono && op.text.find_first_not_of(' ') != std::string::npos;
+}
 
 bool contains(const OliBox &outer, const OliBox &inner) {
     return outer.x1 <= inner.x1 && inner.x2 <= outer.x2 && outer.y1 <= inner.y1 && inner.y2 <= outer.y2;
@@ -148,6 +152,39 @@ std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t f
     return marks;
 }
 
+namespace {
+
+OliBox unite(const OliBox &a, const OliBox &b) {
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+// A label of a drawing: a text with the texts that follow it (a force's index), which move as one.
+struct Unit {
+    std::vector<std::size_t> ops;
+    OliBox box;
+};
+
+std::vector<Unit> label_units(const std::vector<OliOp> &ops, std::size_t first) {
+    std::vector<Unit> units;
+    for (std::size_t i = first; i < ops.size(); ++i) {
+        if (!drawing_text(ops[i])) continue;
+        const OliBox b = OliRender_Text_Box(ops[i]);
+        if (ops[i].follows && !units.empty()) {
+            units.back().ops.push_back(i);
+            units.back().box = unite(units.back().box, b);
+        } else {
+            units.push_back(Unit{{i}, b});
+        }
+    }
+    return units;
+}
+
+void move_unit(std::vector<OliOp> &ops, const Unit &u, double dx, double dy) {
+    for (std::size_t i : u.ops) ops[i].x += dx, ops[i].y += dy;
+}
+
+}  // namespace
+
 int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
     // The marks of the drawing (weld triangles, bolts, arrow heads), wherever the writer put
     // them in the block: a label neither lies on one nor moves onto one. A text the writer set
@@ -156,10 +193,9 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
     std::vector<OliBox> placed;
     std::vector<OliBox> taken;  // what the label at hand must keep off, as far as it can reach
     int moved = 0;
-    for (std::size_t i = first; i < ops.size(); ++i) {
-        OliOp &op = ops[i];
-        if (!drawing_text(op)) continue;
-        const OliBox box = OliRender_Text_Box(op);
+    for (const Unit &u : label_units(ops, first)) {
+        const OliOp &op = ops[u.ops.front()];
+        const OliBox box = u.box;
         // No move goes farther than the reach, so only the earlier labels and the marks that
         // come within the reach of the box can be met: the others are left out of the search.
         const double reach = std::max(kReachMin, kReachEm * op.size);
@@ -202,10 +238,291 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
             placed.push_back(box);
             continue;
         }
-        op.x += best_dx;
-        op.y += best_dy;
+        move_unit(ops, u, best_dx, best_dy);
         placed.push_back(shifted(box, best_dx, best_dy));
         ++moved;
     }
     return moved;
+}
+
+// ---- labels kept off the line art ----
+
+namespace {
+
+constexpr double kInkReachEm = 2.0;  // farthest move off the line art, in ems of the text
+constexpr double kInkStepEm = 0.1;   // steps of the search
+constexpr double kGroundPad = 0.03;  // cm of white ground around a label's box
+constexpr double kLeaderFrom = 0.8;  // a label moved farther than this many ems gets a leader
+constexpr double kCloseReachEm = 3.0;  // farthest move apart from a label too close
+constexpr double kWordGapEm = 0.3;  // least gap, in ems, between two labels on one line
+constexpr double kInkClear = 0.03;   // cm kept between a moved label's glyphs and the line art
+
+// Ink a reader sees: a colour darker than middle grey (as it prints in black and white).
+bool dark(unsigned rgb) {
+    const double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return 0.299 * r + 0.587 * g + 0.114 * b < 128.0;
+}
+
+// Where a segment with its half width meets the box (the box grown by the half width).
+bool segment_meets(double ax, double ay, double bx, double by, double half, const OliBox &b) {
+    const double x1 = b.x1 - half, y1 = b.y1 - half, x2 = b.x2 + half, y2 = b.y2 + half;
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x1, x2 - ax, ay - y1, y2 - ay};
+    for (int k = 0; k < 4; ++k) {
+        if (std::fabs(p[k]) < 1e-12) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool point_in_polygon(const std::vector<double> &pts, double x, double y) {
+    bool in = false;
+    const std::size_t m = pts.size() / 2;
+    for (std::size_t k = 0, j = m - 1; k < m; j = k++) {
+        const double xi = pts[2 * k], yi = pts[2 * k + 1], xj = pts[2 * j], yj = pts[2 * j + 1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+}
+
+}  // namespace
+
+OliBox OliRender_Ink_Box(const OliOp &text) {
+    // The glyphs' own area: from a little above the capitals to a little below the baseline (to
+    // the descenders' foot where the text has letters that reach below it), less a sliver at
+    // both ends.
+    OliOp t = text;
+    const double em = std::max(t.size, 0.01);
+    bool descends = false;
+    for (char c : t.text) descends |= std::strchr("gjpqy,;()[]{}|/", c) != nullptr && c != '\0';
+    OliBox full = OliRender_Text_Box(t);
+    // measured on the upright box, then turned as the text is
+    const double a = t.angle * M_PI / 180.0;
+    const bool vertical = std::fabs(std::sin(a)) > 0.7;
+    const double top_cut = (kAscent - 0.76) * em, foot_cut = descends ? 0.0 : (kDescent - 0.06) * em;
+    const double end_cut = 0.08 * em;
+    if (!vertical) {
+        const bool flipped = std::cos(a) < 0;
+        full.x1 += end_cut, full.x2 -= end_cut;
+        full.y1 += flipped ? foot_cut : top_cut;
+        full.y2 -= flipped ? top_cut : foot_cut;
+    } else {
+        const bool up = std::sin(a) > 0;  // reads upwards: its top to the left
+        full.y1 += end_cut, full.y2 -= end_cut;
+        full.x1 += up ? top_cut : foot_cut;
+        full.x2 -= up ? foot_cut : top_cut;
+    }
+    if (full.x2 < full.x1) full.x1 = full.x2 = (full.x1 + full.x2) / 2;
+    if (full.y2 < full.y1) full.y1 = full.y2 = (full.y1 + full.y2) / 2;
+    return full;
+}
+
+std::vector<OliInk> OliRender_Ink(const std::vector<OliOp> &ops, std::size_t first) {
+    std::vector<OliInk> ink;
+    for (std::size_t i = first; i < ops.size(); ++i) {
+        const OliOp &op = ops[i];
+        OliInk k;
+        k.op = i;
+        switch (op.kind) {
+        case OliOpKind::Line:
+            if (!dark(op.rgb) || (op.x == op.x2 && op.y == op.y2)) continue;
+            k.pts = {op.x, op.y, op.x2, op.y2};
+            k.half = std::max(op.width, 0.005) / 2;
+            break;
+        case OliOpKind::Rect:
+        case OliOpKind::Polygon: {
+            if (op.kind == OliOpKind::Rect)
+                k.pts = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
+            else
+                k.pts = op.pts;
+            if (k.pts.size() < 6) continue;
+            const bool solid = op.fill == 1 || op.fill >= 55, hatch = op.fill >= 2 && op.fill < 55;
+            k.area = (solid || hatch) && dark(op.fill_rgb);
+            k.outline = op.framed && dark(op.rgb);
+            if (!k.area && !k.outline) continue;
+            k.half = std::max(op.width, 0.005) / 2;
+            break;
+        }
+        case OliOpKind::Picture:
+            k.pts = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
+            k.area = true;
+            break;
+        default: continue;
+        }
+        k.box = box_around(k.pts.data(), k.pts.size());
+        k.box = {k.box.x1 - k.half, k.box.y1 - k.half, k.box.x2 + k.half, k.box.y2 + k.half};
+        ink.push_back(std::move(k));
+    }
+    return ink;
+}
+
+bool OliRender_Ink_Meets(const OliInk &k, const OliBox &b) {
+    if (!overlaps(k.box, b)) return false;
+    const std::size_t m = k.pts.size() / 2;
+    if (m == 2) return segment_meets(k.pts[0], k.pts[1], k.pts[2], k.pts[3], k.half, b);
+    for (std::size_t e = 0; e < m; ++e) {
+        const std::size_t f = (e + 1) % m;
+        if (segment_meets(k.pts[2 * e], k.pts[2 * e + 1], k.pts[2 * f], k.pts[2 * f + 1], k.half, b)) {
+            // an area's edge drawn only as the border of its fill counts as the fill
+            if (k.outline || k.area) return true;
+        }
+    }
+    return k.area && point_in_polygon(k.pts, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+}
+
+int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area) {
+    const std::vector<Unit> labels = label_units(ops, first);
+    if (labels.empty()) return 0;
+    std::vector<OliInk> ink = OliRender_Ink(ops, first);
+    const std::vector<OliBox> marks = OliRender_Marks(ops, first);
+    std::vector<OliBox> boxes;  // every label's box where it stands now
+    boxes.reserve(labels.size());
+    for (const Unit &u : labels) boxes.push_back(u.box);
+    std::vector<bool> upright;  // set along the page's width (else turned by about a quarter)
+    upright.reserve(labels.size());
+    for (const Unit &u : labels) upright.push_back(std::fabs(std::sin(ops[u.ops.front()].angle * M_PI / 180.0)) < 0.7);
+    std::vector<OliOp> grounds, leaders;
+    std::vector<OliInk> near;
+    int changed = 0;
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        const Unit &u = labels[n];
+        const OliOp &op = ops[u.ops.front()];
+        const OliBox box = boxes[n];
+        OliBox inner = OliRender_Ink_Box(op);
+        for (std::size_t k = 1; k < u.ops.size(); ++k) inner = unite(inner, OliRender_Ink_Box(ops[u.ops[k]]));
+        const double em = std::max(op.size, 0.01);
+        const double reach = kCloseReachEm * em;  // the farthest any move goes
+        const OliBox zone{box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
+        near.clear();
+        for (const OliInk &k : ink)
+            if (overlaps(zone, k.box)) near.push_back(k);
+        auto inked = [&](const OliBox &b) {
+            return std::any_of(near.begin(), near.end(), [&](const OliInk &k) { return OliRender_Ink_Meets(k, b); });
+        };
+        // Two labels on one line that stand closer than a blank read as one word ("4" and "22"
+        // as "422"): the same holds along the line of two turned labels.
+        const double sep = kWordGapEm * em;
+        auto close_by = [&](const OliBox &b) {
+            for (std::size_t o = 0; o < boxes.size(); ++o) {
+                if (o == n || upright[o] != upright[n]) continue;
+                const OliBox &q = boxes[o];
+                const double across = upright[n] ? std::min(b.y2, q.y2) - std::max(b.y1, q.y1)
+                                                 : std::min(b.x2, q.x2) - std::max(b.x1, q.x1);
+                const double height = upright[n] ? std::min(b.y2 - b.y1, q.y2 - q.y1) : std::min(b.x2 - b.x1, q.x2 - q.x1);
+                const double gap = upright[n] ? std::max(q.x1 - b.x2, b.x1 - q.x2) : std::max(q.y1 - b.y2, b.y1 - q.y2);
+                if (across > 0.3 * height && gap < sep) return true;
+            }
+            return false;
+        };
+        const bool on_ink = inked(inner);
+        if (!on_ink && !close_by(box)) continue;
+        // A label moves within the drawing's area (or the part beyond it where the writer set it).
+        OliBox room{};
+        if (area)
+            room = {std::min(area->x1, box.x1), std::min(area->y1, box.y1), std::max(area->x2, box.x2),
+                    std::max(area->y2, box.y2)};
+        auto crowded = [&](const OliBox &b) {
+            if (area && !contains(room, b)) return true;
+            for (std::size_t o = 0; o < boxes.size(); ++o)
+                if (o != n && overlaps(b, boxes[o])) return true;
+            for (const OliBox &m : marks)
+                if (overlaps(b, m) && !contains(m, box)) return true;
+            return false;
+        };
+        // a new place keeps a little off the line art: what prints a hair away still reads free
+        const OliBox clear{inner.x1 - kInkClear, inner.y1 - kInkClear, inner.x2 + kInkClear, inner.y2 + kInkClear};
+        // Beside: the nearest place within reach, in eight directions, where neither line art
+        // nor another label lies.
+        double best_dx = 0, best_dy = 0;
+        bool found = false;
+        const double step = kInkStepEm * em;
+        const double dirs[8][2] = {
+            {0, -1},           {0, 1},          {-1, 0}, {1, 0}, {-0.7071, -0.7071}, {0.7071, -0.7071},
+            {-0.7071, 0.7071}, {0.7071, 0.7071}};
+        // off the line art within two heights; apart from a label too close, within three
+        const double limit = (on_ink ? kInkReachEm : kCloseReachEm) * em;
+        for (double dist = step; dist <= limit + 1e-9 && !found; dist += step)
+            for (const auto &d : dirs) {
+                const double dx = d[0] * dist, dy = d[1] * dist;
+                const OliBox at = shifted(box, dx, dy);
+                if (crowded(at) || close_by(at) || inked(shifted(clear, dx, dy))) continue;
+                best_dx = dx, best_dy = dy, found = true;
+                break;
+            }
+        if (found) {
+            const double dist = std::hypot(best_dx, best_dy);
+            const OliBox from = box;
+            move_unit(ops, u, best_dx, best_dy);
+            boxes[n] = shifted(box, best_dx, best_dy);
+            if (dist > kLeaderFrom * em) {
+                // a thin leader from the new place back to where the label stood
+                const OliBox &to = boxes[n];
+                const double cx = (from.x1 + from.x2) / 2, cy = (from.y1 + from.y2) / 2;
+                const double ex = std::clamp(cx, to.x1 - kInkClear, to.x2 + kInkClear);
+                const double ey = std::clamp(cy, to.y1 - kInkClear, to.y2 + kInkClear);
+                OliOp l;
+                l.kind = OliOpKind::Line;
+                l.x = ex, l.y = ey, l.x2 = cx, l.y2 = cy;
+                l.rgb = op.rgb;
+                l.width = 0.01;
+                bool clear = true;
+                for (std::size_t o = 0; o < boxes.size() && clear; ++o)
+                    if (o != n && segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) clear = false;
+                if (clear) {
+                    leaders.push_back(l);
+                    OliInk k;
+                    k.pts = {l.x, l.y, l.x2, l.y2};
+                    k.half = 0.005;
+                    k.box = box_around(k.pts.data(), 4);
+                    ink.push_back(std::move(k));
+                }
+            }
+            ++changed;
+            continue;
+        }
+        if (!on_ink) continue;  // too close to another, with nowhere to go: left as it is
+        // Inside a hatched or lined area: a white ground masks what lies under the label, with a
+        // margin where the labels beside it leave room for one.
+        OliBox g = box;
+        for (double pad : {kGroundPad, kGroundPad / 3}) {
+            const OliBox grown{box.x1 - pad, box.y1 - pad, box.x2 + pad, box.y2 + pad};
+            bool free = true;
+            for (std::size_t o = 0; o < boxes.size() && free; ++o) free = o == n || !overlaps(grown, boxes[o]);
+            if (free) {
+                g = grown;
+                break;
+            }
+        }
+        boxes[n] = g;
+        OliOp r;
+        r.kind = OliOpKind::Rect;
+        r.x = g.x1, r.y = g.y1, r.x2 = g.x2, r.y2 = g.y2;
+        r.fill = 0;
+        r.width = 0;
+        r.item = op.item;
+        grounds.push_back(r);
+        ++changed;
+    }
+    if (grounds.empty() && leaders.empty() && changed == 0) return 0;
+    // Line art first, then the grounds and leaders, then every label: a ground hides line art,
+    // never a label.
+    std::vector<OliOp> art, texts;
+    const int item = ops[labels.front().ops.front()].item;
+    for (std::size_t i = first; i < ops.size(); ++i)
+        (ops[i].kind == OliOpKind::Text ? texts : art).push_back(std::move(ops[i]));
+    ops.resize(first);
+    for (OliOp &o : art) ops.push_back(std::move(o));
+    for (OliOp &o : grounds) ops.push_back(std::move(o));
+    for (OliOp &o : leaders) o.item = item, ops.push_back(std::move(o));
+    for (OliOp &o : texts) ops.push_back(std::move(o));
+    return changed;
 }

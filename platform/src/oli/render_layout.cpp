@@ -23,6 +23,7 @@ constexpr double kCapHeight = 0.729;     // capital height of DejaVu Sans per em
 constexpr std::size_t kMaxPages = 5000;
 constexpr double kBlockGap = 0.5;  // space below a table or graphic block
 constexpr double kMinTextScale = 0.8;  // texts of a block drawn smaller shrink no further
+constexpr double kMinDrawingCap = 0.2;  // cm: the capitals of a drawing's text are never lower
 
 double pitch_of(int style) { return OLI_LINE_WIDTH / OliRender_Chars_Per_Line(style); }
 double em_of(int style) { return pitch_of(style) / kMonoAdvance; }
@@ -284,8 +285,9 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                 while (from < cur.cells.size() && cur.cells[from].ch.blank()) ++from;
                 // places for it, best first: under the statement's first relation (a break
                 // before a relation), under the column of the row's last tab, a little in from
-                // the statement's start (a break before an operator), the margin; the first
-                // where the rest of the line fits, else the first in the left half
+                // the statement's start (a break before an operator) or from the line's start
+                // (a break in a list), the margin; the first where the rest of the line fits,
+                // else the first in the left half
                 double rest = 0;
                 for (std::size_t k = from < src.size() ? src[from] : i; k < f.size(); ++k)
                     rest += f[k].tab ? pitch : advance_of(f[k].script, pitch);
@@ -301,6 +303,9 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                     at.push_back(indent);
                 if (column > 0) at.push_back(column);
                 if (c == kRelation || c == kCompare || c == kOperator) at.push_back(start + 2 * pitch);
+                // a list goes on with a hanging indent, apart from the next line of the list
+                const double base = out.front().cells.empty() ? 0 : out.front().cells.front().x;
+                if (c == kList) at.push_back(base + 2 * pitch);
                 at.push_back(0);
                 to = -1;
                 for (double a : at)
@@ -1006,7 +1011,7 @@ void Layouter::graphic(const OliGraphic &g) {
             op.mono = false;
             op.text = r.text;
             op.x = px(v(0)); op.y = py(v(1));
-            op.size = st_now.text_h / kCapHeight * text_s;
+            op.size = std::max(st_now.text_h * text_s, kMinDrawingCap) / kCapHeight;
             op.rgb = st_now.line_rgb;
             op.angle = (r.code == 3 || r.code == 10) ? st_now.angle : 0;
             op.halign = 0;
@@ -1115,6 +1120,9 @@ void Layouter::graphic(const OliGraphic &g) {
     }
     // the labels of one drawing never lie on each other
     OliRender_Clear_Labels(out.pages.back().ops, first_op);
+    // nor on the line art: beside it, or on a white ground
+    const OliBox area{x0, top, x0 + w * s, top + h * s};
+    OliRender_Keep_Off_Ink(out.pages.back().ops, first_op, &area);
     y = top + h * s;
     for (const OliLine &l : g.below) {
         draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);

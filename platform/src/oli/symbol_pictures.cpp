@@ -41,7 +41,7 @@ constexpr unsigned kOutline = 0x000000;
 constexpr unsigned kAxis = 0x7F7F7F;
 constexpr double kLabelEm = 0.24;  // cm at the design size
 constexpr double kCap = 0.729;    // capital height of DejaVu Sans per em
-constexpr double kMinEm = 0.13;   // smallest label that is still read on paper
+constexpr double kMinEm = 0.2 / kCap;  // smallest label: capitals 2 mm high on paper
 
 // Rough advance of the label letters in DejaVu Sans per em: enough to place a subscript behind
 // its letter and to centre a label.
@@ -111,7 +111,10 @@ struct Painter {
         double left = halign == 0 ? q.x : halign == 1 ? q.x - w / 2 : q.x - w;
         double base = valign == 0 ? q.y : valign == 1 ? q.y + kCap * e / 2 : q.y + kCap * e;
         text({left, base}, letter, e, 0, rgb);
-        if (!index.empty()) text({left + advance_of(letter) * e + 0.01, base + 0.3 * kCap * e}, index, se, 0, rgb);
+        if (!index.empty()) {
+            text({left + advance_of(letter) * e + 0.01, base + 0.3 * kCap * e}, index, se, 0, rgb);
+            ops.back().follows = true;  // the label rule moves the index with its letter
+        }
     }
     // A filled arrow head at TIP pointing along the unit vector D (design units).
     void head(Pt tip, Pt d, unsigned rgb) {

@@ -1,0 +1,330 @@
+// The bracket program's window answering every click and key as a user gives them: pointer and
+// keys go through the X server's test extension (as a user's do, a window manager seeing them),
+// never straight to the window, and nobody hands the window the keyboard focus. Each test runs
+// with a window manager (evilwm, from scripts/setup.sh) and without one. Screenshots go to the
+// test directory and stay with KEEP_SNAPSHOT. Skipped where no Xvfb, X11 headers, XTEST or FLTK are
+// available (failing instead where window tests are required).
+#include "window_test_util.h"
+
+#ifdef HAVE_XLIB
+#if __has_include(<X11/extensions/XTest.h>) && defined(BRACKET_HAVE_XTEST)
+#include <X11/extensions/XTest.h>
+#define HAVE_XTEST 1
+#endif
+#endif
+
+using namespace main_test;
+using namespace window_test;
+
+namespace {
+
+#ifdef HAVE_XTEST
+// The client window of the given width below the root: the deepest of that width, as a manager's
+// frame may have the width of the window it holds.
+Window client_of_width(Display *d, Window parent, int width, int depth = 0) {
+    Window root, up, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, parent, &root, &up, &children, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+        if (depth < 2) found = client_of_width(d, children[i], width, depth + 1);
+        if (!found && a.width == width) found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// One run of the program on a copy of the example K002 on a display of its own, with or
+// without a window manager.
+struct Session {
+    xvfb_support::Xvfb x;
+    pid_t wm = -1, child = -1;
+    std::string dir, display;
+    Display *d = nullptr;
+    Window w = 0;
+    std::vector<std::string> shots;
+
+    bool start(const char *tag, bool with_wm, std::string &skip) {
+        if (!plat::fltk_available()) return skip = "built without FLTK: there is no interactive window to test", false;
+        const std::string xvfb = xvfb_support::find_in_path("Xvfb");
+        if (xvfb.empty()) return skip = "Xvfb is not installed (scripts/setup.sh installs it)", false;
+        const std::string evilwm = xvfb_support::find_in_path("evilwm");
+        if (with_wm && evilwm.empty()) return skip = "evilwm is not installed (scripts/setup.sh installs it)", false;
+        if (!x.start(xvfb, "1280x1024x24")) return skip = "Xvfb could not open a display here", false;
+        display = ":" + std::to_string(x.display);
+        XSetErrorHandler(ignore_x_error);
+        d = XOpenDisplay(display.c_str());
+        if (!d) return skip = "the display cannot be opened", false;
+        int event, error, major, minor;
+        if (!XTestQueryExtension(d, &event, &error, &major, &minor)) return skip = "the X server has no XTEST", false;
+        if (with_wm) {
+            std::fflush(nullptr);
+            wm = fork();
+            if (wm == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                setenv("DISPLAY", display.c_str(), 1);
+                // the core font every X server has: Xvfb has no other
+                execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
+                _exit(127);
+            }
+            // the manager is up once it puts a new window into a frame of its own
+            bool managed = false;
+            for (int i = 0; i < 200 && !managed; ++i) {
+                usleep(50000);
+                Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+                XMapWindow(d, probe);
+                XSync(d, False);
+                Window root, parent, *children = nullptr;
+                unsigned n = 0;
+                XQueryTree(d, probe, &root, &parent, &children, &n);
+                if (children) XFree(children);
+                XDestroyWindow(d, probe);
+                XSync(d, False);
+                managed = parent != DefaultRootWindow(d);
+            }
+            if (!managed) return skip = "the window manager did not come up", false;
+        }
+        dir = fresh_dir(tag);
+        const std::string src = BRACKET_SOURCE_DIR;
+        write_file(dir + "/K002_01.INP", read_file(src + "/examples/K002_01.INP"));
+        write_file(dir + "/K002_01.TXT", read_file(src + "/examples/K002_01.TXT"));
+        fs::create_directories(dir + "/data/NAD");
+        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
+        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+            fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
+        child = start_program(display, dir, "K002", {"DATA=" + dir + "/data", "PATH=/nonexistent"});
+        for (int i = 0; i < 400 && !w; ++i) {  // up to 20 s on a loaded machine
+            w = client_of_width(d, DefaultRootWindow(d), kScreenW);
+            if (!w) usleep(50000);
+        }
+        if (w) grab_settled(d, w, "", 15);
+        return true;
+    }
+    std::string shot_path(const std::string &what) {
+        shots.push_back(testing::TempDir() + "bracket_answers_" + what + "_" + std::to_string(getpid()) + ".png");
+        return shots.back();
+    }
+    void pointer_to(int x, int y) {
+        Window child_window;
+        int rx = 0, ry = 0;
+        XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child_window);
+        XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+        XSync(d, False);
+    }
+    // A click: with `rest`, the pointer comes first and rests there (the window shows what
+    // hovering changes); without, pointer, press and release come at once, as from a quick hand
+    // or from a pointer that was there already.
+    void click_at(int x, int y, bool rest) {
+        if (rest) {
+            pointer_to(x - 1, y);
+            usleep(50000);
+            pointer_to(x, y);
+            grab_settled(d, w, "");
+        } else {
+            pointer_to(x, y);
+        }
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XTestFakeButtonEvent(d, 1, False, rest ? 80 : 0);
+        XSync(d, False);
+    }
+    // A key pressed and let go, as the keyboard gives it: to the window that has the focus.
+    void press_key(KeySym sym) {
+        const KeyCode code = XKeysymToKeycode(d, sym);
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, False, 30);
+        XSync(d, False);
+    }
+    // The window once it changed from `before` and settled.
+    std::vector<unsigned> after(const std::vector<unsigned> &before, const std::string &what) {
+        return grab_after(d, w, before, shot_path(what), 20);
+    }
+    std::vector<unsigned> now(const std::string &what) { return grab_settled(d, w, shot_path(what)); }
+    int finish(int seconds) {
+        const int status = xvfb_support::wait_child(child, seconds);
+        child = -1;
+        return status;
+    }
+    ~Session() {
+        if (d) XCloseDisplay(d);
+        stop_child(child, 2);
+        stop_child(wm, 2);
+        if (!std::getenv("KEEP_SNAPSHOT"))
+            for (const std::string &f : shots) std::remove(f.c_str());
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+};
+
+// Pixels of the middle of the window (where boxes and dialogs stand) that differ.
+int middle_differs(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {
+    int n = 0;
+    for (int y = kScreenH / 2 - 120; y < kScreenH / 2 + 120; ++y)
+        for (int x = kScreenW / 2 - 170; x < kScreenW / 2 + 170; ++x)
+            n += a[std::size_t(y) * kScreenW + x] != b[std::size_t(y) * kScreenW + x];
+    return n;
+}
+#endif
+
+}  // namespace
+
+// A user's clicks and keys on the example, each answered the first time: "Druck" brings its box,
+// Return closes it, and a click on "Druck" right away (the pointer still resting there, nothing
+// moved before the press) brings it again; Escape closes that one, and a quick click on a tab
+// right after shows the tab's page. The end dialog takes Escape (it goes), Tab and space (the
+// keyboard on to its cancel button, which space presses), the arrow keys (the second option) and
+// Return: the program ends without saving and the input file stays as it was.
+TEST(WindowAnswers, EveryClickAndKeyActsWithAndWithoutAWindowManager) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        Session s;
+        std::string skip;
+        if (!s.start(with_wm ? "answers_wm" : "answers", with_wm, skip)) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        const std::string tag = with_wm ? "wm_" : "";
+        const std::vector<unsigned> page = s.now(tag + "page");
+
+        s.click_at(bar_x(135), 20, true);
+        std::vector<unsigned> box = s.after(page, tag + "print_box");
+        ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": \"Druck\" brought no box";
+        s.press_key(XK_Return);
+        std::vector<unsigned> closed = s.after(box, tag + "print_box_return");
+        EXPECT_LT(box_title_rows(closed), 15) << s.shots.back() << ": Return left the box standing";
+        s.click_at(bar_x(135), 20, false);
+        box = s.after(closed, tag + "print_box_again");
+        EXPECT_GE(box_title_rows(box), 15) << s.shots.back() << ": the click right after the box went unanswered";
+        s.press_key(XK_Escape);
+        closed = s.after(box, tag + "print_box_escape");
+        EXPECT_LT(box_title_rows(closed), 15) << s.shots.back() << ": Escape left the box standing";
+
+        s.click_at(tab_x(2), 30, false);
+        const std::vector<unsigned> tab2 = s.after(closed, tag + "tab2");
+        EXPECT_GT(changed(closed, tab2), 5000) << s.shots.back() << ": the quick click on the tab went unanswered";
+
+        s.click_at(bar_x(kEnd), 20, true);
+        std::vector<unsigned> dialog = s.after(tab2, tag + "end_dialog");
+        ASSERT_GT(middle_differs(tab2, dialog), 2000) << s.shots.back() << ": no end dialog";
+        s.press_key(XK_Escape);
+        std::vector<unsigned> back = s.after(dialog, tag + "end_dialog_escape");
+        EXPECT_EQ(middle_differs(tab2, back), 0) << s.shots.back() << ": Escape left the end dialog standing";
+
+        s.click_at(bar_x(kEnd), 20, true);
+        dialog = s.after(back, tag + "end_dialog_2");
+        s.press_key(XK_Tab);
+        std::vector<unsigned> focused = s.after(dialog, tag + "end_dialog_tab");
+        EXPECT_GT(changed(dialog, focused), 0) << s.shots.back() << ": Tab showed no move of the focus";
+        s.press_key(XK_space);
+        back = s.after(focused, tag + "end_dialog_space");
+        EXPECT_EQ(middle_differs(tab2, back), 0) << s.shots.back() << ": space on the cancel button left the dialog";
+
+        s.click_at(bar_x(kEnd), 20, true);
+        dialog = s.after(back, tag + "end_dialog_3");
+        s.press_key(XK_Down);
+        std::vector<unsigned> second = s.after(dialog, tag + "end_dialog_down");
+        EXPECT_GT(changed(dialog, second), 0) << s.shots.back() << ": the arrow key chose no other option";
+        s.press_key(XK_Return);
+        EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
+        EXPECT_TRUE(read_file(s.dir + "/K002_01.INP") ==
+                    read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K002_01.INP"))
+            << "the input file changed";
+    }
+#endif
+}
+
+// The window made smaller than the page by the user (900 x 650, through the X server, as a
+// window manager does it on a drag of the frame): the first size change is drawn at once (the
+// register, the button bar with "Ende" inside the window, the page), the page scrolls under
+// its slider, and "Ende" answers at its new place.
+TEST(WindowAnswers, SmallerWindowIsDrawnAtOnceAndThePageScrolls) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        Session s;
+        std::string skip;
+        if (!s.start(with_wm ? "resize_wm" : "resize", with_wm, skip)) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        const std::string tag = with_wm ? "wm_" : "";
+        const int W = 900, H = 650;
+        XResizeWindow(s.d, s.w, W, H);
+        XSync(s.d, False);
+        XWindowAttributes a{};
+        for (int i = 0; i < 200 && (a.width != W || a.height != H); ++i) {
+            usleep(50000);
+            XGetWindowAttributes(s.d, s.w, &a);
+        }
+        ASSERT_EQ(a.width, W);
+        ASSERT_EQ(a.height, H);
+        std::vector<unsigned> px;
+        // the page drawn anew for the new size: looked at until it stands (at most 15 s)
+        auto at = [&](int x, int y) { return px[std::size_t(y) * W + x]; };
+        auto bar_items = [&] {
+            int items = 0;
+            for (int off : {-10, 45, 90, 135, 180, 225, 270}) {
+                int blue = 0;
+                for (int y = 8; y < 26; ++y)
+                    for (int x = off + 10; x < off + 33; ++x) {
+                        unsigned p = at(W - 321 + x, y);
+                        blue += int(p & 0xFF) > int((p >> 16) & 0xFF) + 40;
+                    }
+                items += blue > 15;
+            }
+            return items;
+        };
+        std::vector<unsigned> last;
+        for (int i = 0; i < 75; ++i) {
+            usleep(200000);
+            screenshot(s.d, s.w, "", px, W, H);
+            if (bar_items() == 7 && px == last) break;
+            last = px;
+        }
+        screenshot(s.d, s.w, s.shot_path(tag + "small"), px, W, H);
+        EXPECT_EQ(bar_items(), 7) << s.shots.back() << ": the button bar is not in the smaller window";
+        // the page's vertical slider at the work area's right edge, a thumb shorter than its track
+        int track = 0, thumb = 0;
+        for (int y = 55 + 20; y < H - 14 - 20; ++y, ++track) thumb += at(W - 22, y) == at(W - 22, 55 + 20);
+        EXPECT_LT(thumb, track - 20) << s.shots.back() << ": no slider shows a part of a larger page";
+        // the wheel over the page scrolls it
+        const std::vector<unsigned> before = px;
+        s.pointer_to(W / 2, H / 2);
+        for (int i = 0; i < 3; ++i) {
+            XTestFakeButtonEvent(s.d, 5, True, CurrentTime);
+            XTestFakeButtonEvent(s.d, 5, False, CurrentTime);
+        }
+        XSync(s.d, False);
+        std::vector<unsigned> scrolled;
+        for (int i = 0; i < 100; ++i) {
+            usleep(100000);
+            screenshot(s.d, s.w, "", scrolled, W, H);
+            if (changed(before, scrolled) > 2000) break;
+        }
+        screenshot(s.d, s.w, s.shot_path(tag + "small_scrolled"), scrolled, W, H);
+        EXPECT_GT(changed(before, scrolled), 2000) << s.shots.back() << ": the page did not scroll";
+        // "Ende" at its place in the smaller window brings the end dialog; Escape, then quit
+        s.pointer_to(W - 321 + 270 + 19, 20);
+        usleep(300000);
+        s.pointer_to(W - 321 + 270 + 20, 20);
+        usleep(300000);
+        screenshot(s.d, s.w, "", px, W, H);
+        XTestFakeButtonEvent(s.d, 1, True, CurrentTime);
+        XTestFakeButtonEvent(s.d, 1, False, 80);
+        XSync(s.d, False);
+        std::vector<unsigned> dialog;
+        for (int i = 0; i < 100; ++i) {
+            usleep(100000);
+            screenshot(s.d, s.w, "", dialog, W, H);
+            if (changed(px, dialog) > 5000) break;
+        }
+        screenshot(s.d, s.w, s.shot_path(tag + "small_end"), dialog, W, H);
+        EXPECT_GT(changed(px, dialog), 5000) << s.shots.back() << ": \"Ende\" brought no dialog";
+        s.press_key(XK_Down);
+        usleep(500000);
+        s.press_key(XK_Return);
+        EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
+    }
+#endif
+}

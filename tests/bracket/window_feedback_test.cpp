@@ -1,0 +1,168 @@
+// The window tells the user what it did: a value the page refuses or corrects is said at once in a
+// box and changes no other field, a new component opens without a box and its results say that
+// nothing was computed, and "Hilfe" (bar and F1) shows the page's topic. The program runs in a
+// real FLTK window on a private Xvfb display, driven through the X server; screenshots stay with
+// KEEP_SNAPSHOT.
+#include "window_test_util.h"
+
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+
+#include <memory>
+
+using namespace main_test;
+using namespace window_test;
+
+namespace {
+
+#ifdef HAVE_XLIB
+// The record of an input file as our reader reads it.
+std::unique_ptr<Konsole_Record> read_record(const std::string &path) {
+    std::string text = read_file(path);
+    std::unique_ptr<Konsole_Record> r(new Konsole_Record{});
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    if (!in || Konsole_Read_Record(in, r.get()) != 0) ADD_FAILURE() << path << " cannot be read";
+    if (in) std::fclose(in);
+    return r;
+}
+
+// "Ende", then OK on the end dialog's first option ("speichern und beenden", chosen when it opens).
+void save_and_quit(Window_Run &run) {
+    std::vector<unsigned> px = run.click_and_shot(bar_x(kEnd), 20, "end_dialog_save");
+    int x1 = kScreenW / 2 - 130, y1 = kScreenH / 2 - 77;
+    for (std::size_t i = std::size_t(60) * kScreenW; i < px.size(); ++i)  // below the button bar
+        if (px[i] == 0x005493u) {
+            x1 = int(i % kScreenW) - 2, y1 = int(i / kScreenW) - 2;
+            break;
+        }
+    click(run.d, run.w, x1 + 259 - 50 + 25, y1 + 154 - 28 + 10);
+}
+
+// A field edited as a user edits it: a click into it, the text typed, Return; the window once it
+// has settled.
+std::vector<unsigned> enter(Window_Run &run, int x, int y, const std::string &text, const std::string &what) {
+    click(run.d, run.w, x, y);
+    grab_settled(run.d, run.w, "");
+    type(run.d, run.w, text);
+    std::vector<unsigned> before = grab_settled(run.d, run.w, "");
+    key(run.d, run.w, XK_Return);
+    return grab_after(run.d, run.w, before, run.shot_path(what), 5);
+}
+
+// The top-level windows other than the program's, mapped now.
+std::vector<Window> other_windows(Display *d, Window main) {
+    std::vector<Window> found;
+    for (Window v : windows_of_width(d, 0))
+        if (v != main) found.push_back(v);
+    return found;
+}
+
+Window wait_other_window(Display *d, Window main, int seconds) {
+    for (int i = 0; i < seconds * 20; ++i) {
+        std::vector<Window> w = other_windows(d, main);
+        if (!w.empty()) return w.front();
+        usleep(50000);
+    }
+    return 0;
+}
+#endif
+
+// The field L_k of "Anschluss rechts" on the screen (page at (9, 55), field at page (292, 48)).
+constexpr int kLkX = 9 + 292 + 12, kLkY = 55 + 48 - 4;
+
+}  // namespace
+
+// L_k as a new user typed it: "abc" is no number, 1e9 lies beyond any bracket, -300 is below 0.
+// Each is said at once in a box; the first two leave the field as it was, the third holds 0 as
+// the page's rule wants, and the load distance Δa stays what it was through all of it.
+TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
+#ifndef HAVE_XLIB
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    Window_Run run;
+    std::string skip;
+    if (!run.start("feedback_values", skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(run.w, 0u) << "the program opened no window";
+    const std::unique_ptr<Konsole_Record> before = read_record(run.dir + "/K001_01.INP");
+    run.click_and_shot(tab_x(3), 30, "values_tab3");
+    for (const char *typed : {"abc", "1e9", "-300"}) {
+        SCOPED_TRACE(typed);
+        std::vector<unsigned> px =
+            enter(run, kLkX, kLkY, typed, std::string("values_") + (typed[0] == '-' ? "neg" : typed));
+        for (int i = 0; i < 40 && box_title_rows(px) < 15; ++i) {
+            usleep(100000);
+            screenshot(run.d, run.w, run.shots.back(), px);
+        }
+        EXPECT_GE(box_title_rows(px), 15)
+            << run.shots.back() << ": nothing said about what became of \"" << typed << "\"";
+        close_boxes(run.d, run.w, px);
+    }
+    save_and_quit(run);
+    EXPECT_EQ(run.finish(20), 1) << "the program did not end saving (201: still running)";
+    const std::unique_ptr<Konsole_Record> after = read_record(run.dir + "/K001_01.INP");
+    EXPECT_EQ(after->data.side[0].L_k, 0.0) << "a negative length becomes 0";
+    EXPECT_EQ(after->data.side[0].a, before->data.side[0].a) << "the load distance changed with L_k";
+    EXPECT_EQ(after->data.side[0].h, before->data.side[0].h);
+#endif
+}
+
+// A new component (no input file): the column page opens without a box, before the user chose
+// anything, and the results page shows no green utilisation for what was never computed.
+TEST(WindowInput, NewComponentOpensWithoutABoxAndComputesNothing) {
+#ifndef HAVE_XLIB
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    Window_Run run;
+    run.no_input = true;
+    std::string skip;
+    if (!run.start("feedback_new", skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(run.w, 0u) << "the program opened no window";
+    std::vector<unsigned> px = run.shot("new_tab1");
+    EXPECT_LT(box_title_rows(px), 15) << run.shots.back() << ": a box at the start";
+    px = close_boxes(run.d, run.w, px);
+    px = run.click_and_shot(tab_x(2), 30, "new_tab2");
+    EXPECT_LT(box_title_rows(px), 15) << run.shots.back() << ": a box on opening the column page";
+    px = close_boxes(run.d, run.w, px);
+    px = run.click_and_shot(tab_x(7), 30, "new_tab7");
+    px = close_boxes(run.d, run.w, px);
+    int green = 0;  // the colour of a utilisation that passed
+    for (unsigned p : px) green += p == 0x008000u;
+    EXPECT_EQ(green, 0) << run.shots.back() << ": a result shown as passed where nothing was computed";
+    run.quit_without_saving();
+    EXPECT_EQ(run.finish(10), 0);
+#endif
+}
+
+// "Hilfe" of the button bar, and F1, show the page's help topic in a window of its own.
+TEST(WindowInput, HelpOfTheBarAndF1ShowTheTopic) {
+#ifndef HAVE_XLIB
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    Window_Run run;
+    std::string skip;
+    if (!run.start("feedback_help", skip, {}, "K001")) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(run.w, 0u) << "the program opened no window";
+    // the help file where an installation keeps it, beside the catalogue in DATA
+    fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", run.dir + "/data/KMPO_181.HLP");
+    Display *d = run.d;
+    run.click_and_shot(tab_x(3), 30, "help_tab3");
+    run.click_and_shot(bar_x(main_test::kHelp), 20, "help_bar");
+    Window help = wait_other_window(d, run.w, 10);
+    EXPECT_NE(help, 0u) << "\"Hilfe\" showed nothing";
+    if (help) {
+        key(d, help, XK_Escape);
+        for (int i = 0; i < 40 && !other_windows(d, run.w).empty(); ++i) usleep(50000);
+    }
+    ASSERT_TRUE(other_windows(d, run.w).empty()) << "the help window did not close";
+    // F1 with the pointer on the page
+    XWarpPointer(d, None, run.w, 0, 0, 0, 0, 400, 400);
+    XSync(d, False);
+    key(d, run.w, XK_F1);
+    help = wait_other_window(d, run.w, 10);
+    EXPECT_NE(help, 0u) << "F1 showed nothing";
+    if (help) key(d, help, XK_Escape);
+    usleep(300000);
+    run.quit_without_saving();
+    EXPECT_EQ(run.finish(10), 0);
+#endif
+}
