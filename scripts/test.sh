@@ -9,9 +9,10 @@ if [ "${1:-}" = --sanitize ]; then
   export BUILD_DIR=${BUILD_DIR:-build-sanitize} CC=clang CXX=clang++
   san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
   # line tables are all that the sanitizers' reports need: full debug information would only
-  # make the compiles and links slower
+  # make the compiles and links slower; -O1 is what the sanitizers are made for, and compiles
+  # faster than -O2
   bash scripts/build.sh -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
   export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1
   export LSAN_OPTIONS=suppressions=$PWD/tests/leak_suppressions.txt:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

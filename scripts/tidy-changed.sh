@@ -65,16 +65,20 @@ for f in $(cut -d' ' -f1 "$work/lines" | sort -u); do
 done
 sort -u -o "$work/units" "$work/units"
 
+# The compile commands without the test programs' precompiled header: clang-tidy cannot read the
+# compiler's, and parses the header itself instead.
+mkdir "$work/db"
+sed -e 's| -Winvalid-pch||g' -e 's| -include [^ ]*/cmake_pch\.hxx||g' "$db" >"$work/db/compile_commands.json"
 # clang-tidy on every unit, in parallel; the magic-number check only where it applies
 tidy_one() {
   local unit=$1 out=$2 extra=()
   for m in $magic_number_files; do
     [ "$unit" = "$m" ] && extra=(--checks=readability-magic-numbers)
   done
-  clang-tidy -p "$build" --quiet "${extra[@]}" "$unit" >"$out/$(echo "$unit" | tr / _).log" 2>/dev/null || true
+  clang-tidy -p "$work/db" --quiet "${extra[@]}" "$unit" >"$out/$(echo "$unit" | tr / _).log" 2>/dev/null || true
 }
 export -f tidy_one
-export build magic_number_files
+export work magic_number_files
 mkdir "$work/out"
 xargs -P "$(nproc)" -I{} bash -c 'tidy_one "$1" "$2"' _ {} "$work/out" <"$work/units"
 

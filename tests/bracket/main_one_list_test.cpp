@@ -150,7 +150,9 @@ void lists_agree(const Bolt_Variant &bolt) {
     EXPECT_NE(batch_list.find(m1), std::string::npos);
     EXPECT_EQ(batch_list.find("└╬\\M1╬r = 1.10"_cp), std::string::npos);
     // 8.8 and 10.9 are HV sets on the page's road, so on the batch run's too
-    if (bolt.bolt_class >= 0) EXPECT_NE(batch_list.find("große Schlüsselweite (HV-Schraube)"_cp), std::string::npos);
+    if (bolt.bolt_class >= 0) {
+        EXPECT_NE(batch_list.find("große Schlüsselweite (HV-Schraube)"_cp), std::string::npos);
+    }
 }
 
 // The bolted side's bolts: the example's, and bolts of 8.8 and 10.9 saved without preload, which

@@ -442,7 +442,9 @@ TEST(OliLabels, LabelsKeepOffTheLineArt) {
         if (c.outcome == 1 || c.outcome == 2) {
             EXPECT_LE(moved, 2 * t.size + 1e-9);  // beside what it names
             for (const OliInk &k : OliRender_Ink(ops, 1))
-                if (ops[k.op].width != 0.01) EXPECT_FALSE(OliRender_Ink_Meets(k, OliRender_Ink_Box(t)));
+                if (ops[k.op].width != 0.01) {
+                    EXPECT_FALSE(OliRender_Ink_Meets(k, OliRender_Ink_Box(t)));
+                }
         }
         if (c.outcome == 3) {
             // the ground after the hatch, before the text, holding the whole label
