@@ -189,6 +189,9 @@ TEST(WindowAnswers, EveryClickAndKeyActsWithAndWithoutAWindowManager) {
 
         s.click_at(bar_x(135), 20, true);
         std::vector<unsigned> box = s.after(page, tag + "print_box");
+        // a slow build (the sanitizers') may first show what the pointer's rest changed: the box
+        // comes with a later change, and a click that was lost brings none
+        for (int i = 0; i < 3 && box_title_rows(box) < 15; ++i) box = s.after(box, tag + "print_box");
         ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": \"Druck\" brought no box";
         s.press_key(XK_Return);
         std::vector<unsigned> closed = s.after(box, tag + "print_box_return");
