@@ -16,10 +16,19 @@ using namespace window_test;
 namespace {
 
 #ifdef HAVE_XLIB
+// A read record that frees its heap blocks with itself.
+struct Record_Free {
+    void operator()(Konsole_Record *r) const {
+        Konsole_Free_Record(r);
+        delete r;
+    }
+};
+using Record_Ptr = std::unique_ptr<Konsole_Record, Record_Free>;
+
 // The record of an input file as our reader reads it.
-std::unique_ptr<Konsole_Record> read_record(const std::string &path) {
+Record_Ptr read_record(const std::string &path) {
     std::string text = read_file(path);
-    std::unique_ptr<Konsole_Record> r(new Konsole_Record{});
+    Record_Ptr r(new Konsole_Record{});
     FILE *in = fmemopen(text.data(), text.size(), "r");
     if (!in || Konsole_Read_Record(in, r.get()) != 0) ADD_FAILURE() << path << " cannot be read";
     if (in) std::fclose(in);
@@ -83,7 +92,7 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
     std::string skip;
     if (!run.start("feedback_values", skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(run.w, 0u) << "the program opened no window";
-    const std::unique_ptr<Konsole_Record> before = read_record(run.dir + "/K001_01.INP");
+    const Record_Ptr before = read_record(run.dir + "/K001_01.INP");
     run.click_and_shot(tab_x(3), 30, "values_tab3");
     for (const char *typed : {"abc", "1e9", "-300"}) {
         SCOPED_TRACE(typed);
@@ -99,7 +108,7 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
     }
     save_and_quit(run);
     EXPECT_EQ(run.finish(20), 1) << "the program did not end saving (201: still running)";
-    const std::unique_ptr<Konsole_Record> after = read_record(run.dir + "/K001_01.INP");
+    const Record_Ptr after = read_record(run.dir + "/K001_01.INP");
     EXPECT_EQ(after->data.side[0].L_k, 0.0) << "a negative length becomes 0";
     EXPECT_EQ(after->data.side[0].a, before->data.side[0].a) << "the load distance changed with L_k";
     EXPECT_EQ(after->data.side[0].h, before->data.side[0].h);
