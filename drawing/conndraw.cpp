@@ -33,6 +33,7 @@ namespace {
 
 // Page layout of the connection drawing, in paper cm (the drawing unit h is 1 cm on paper).
 constexpr double kLineWidth = 16.0;         // the list's text line the drawing is scaled into
+constexpr double kPageLine = 17.0;          // the page's whole line between its margins
 constexpr double kPageHeight = 22.0;        // the height of a page it is scaled into
 constexpr double kSideMargins = 0.8;        // left and right of the elevation together
 constexpr double kTopBottomMargins = 1.2;   // above and below the elevation together
@@ -170,7 +171,25 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     const double paper_w = std::max(1.0, kLineWidth - kSideMargins - kChainRow * n - ConnDraw_Far_Paper(&x));
     const bool given = scale > 0.001;
     const double paper_h = kPageHeight - kTopBottomMargins - kChainRow * d;
-    const double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
+    // Both sides of a joint at its column in one drawing: beside the elevation the two section
+    // views would leave it a third of the line, too small for its labels at their size. They
+    // stand below it instead, each with its chains and heading, and the elevation takes the line.
+    const bool below = g.sides == ANSCHLUSS_SIDES_BOTH && view == 2 && g.kind != ANSCHLUSS_KIND_SPLICE &&
+                       view_w[0] > 0.001 && view_w[1] > 0.001;
+    // the views' band: the elevation's height again with its rows above and its chains below
+    const double band_paper = kRoomAbove + kChainRow * (d - 1) + kEdgeGap;
+    double m;
+    if (given) {
+        m = 0.1 / scale;
+    } else if (below) {
+        // the page's whole line for the elevation with its right-hand allowance, its margins, the
+        // two rows it moves right by and its rows of vertical chains
+        const double R0 = x.side[0].drawn ? x.side[0].R : x.side[1].R;
+        const double line = kPageLine - kSideMargins - 2 * kChainRow - kChainRow * n - ConnDraw_Far_Paper(&x);
+        m = Num_Drawing_Scale(x.W + R0, 2 * x.H, std::max(1.0, line), std::max(1.0, paper_h - band_paper), 1);
+    } else {
+        m = Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
+    }
     const double h = 1.0 / m;
     ConnDraw_Make_Far_Room(&x, h);
 
@@ -212,9 +231,22 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     f.x_R = W1 + (kEdgeGap + kChainRow * n) * h;
     f.x_L = -room * h;
     f.view_gap = room * h;
-    const double x1 = view_w[1] > 0.001 ? f.x_L - view_w[1] - kEdgeGap * h : -kEdgeGap * h;
-    const double x2 = view_w[0] > 0.001 ? f.x_R + k * (view_w[0] + room * h) : W1 + (kEdgeGap + kChainRow * n) * h;
-    Plot_Begin_Graphic(list, x1, x.H + kRoomAbove * h, x2, -kChainRow * (d - 1) * h, m, m, 0.0, nullptr);
+    double x1 = view_w[1] > 0.001 ? f.x_L - view_w[1] - kEdgeGap * h : -kEdgeGap * h;
+    double x2 = view_w[0] > 0.001 ? f.x_R + k * (view_w[0] + room * h) : W1 + (kEdgeGap + kChainRow * n) * h;
+    double y_low = x.H + kRoomAbove * h;
+    if (below) {
+        // "Schnitt B-B" left, "Schnitt A-A" right, each with the room for its chains on its right,
+        // the pair centred under the elevation
+        const double pair = view_w[1] + room * h + view_w[0] + room * h;
+        const double left = std::max(kEdgeGap * h, 0.5 * (W1 - pair));
+        f.x_L = left + view_w[1];
+        f.x_R = f.x_L + room * h;
+        f.view_dy = x.H + band_paper * h;
+        x1 = -kEdgeGap * h;
+        x2 = std::max(W1 + (kEdgeGap + kChainRow * n) * h, f.x_R + view_w[0] + room * h);
+        y_low += f.view_dy;
+    }
+    Plot_Begin_Graphic(list, x1, y_low, x2, -kChainRow * (d - 1) * h, m, m, 0.0, nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();
 
@@ -223,7 +255,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (pf) {
         char title[256];
         std::snprintf(title, sizeof title, "%s: %s", Position_Title.number, Position_Title.title);
-        Plot_Open_File(pf, x1, x.H + kRoomAbove * h, std::max(W1 + kPlotFileRight * h, x2), -kChainRow * h, m, 0.0,
+        Plot_Open_File(pf, x1, y_low, std::max(W1 + kPlotFileRight * h, x2), -kChainRow * h, m, 0.0,
                        "%s", title);
         f.plot_file = 1;
     }
