@@ -255,8 +255,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (pf) {
         char title[256];
         std::snprintf(title, sizeof title, "%s: %s", Position_Title.number, Position_Title.title);
-        Plot_Open_File(pf, x1, y_low, std::max(W1 + kPlotFileRight * h, x2), -kChainRow * h, m, 0.0,
-                       "%s", title);
+        Plot_Open_File(pf, x1, y_low, std::max(W1 + kPlotFileRight * h, x2), -kChainRow * h, m, 0.0, "%s", title);
         f.plot_file = 1;
     }
 

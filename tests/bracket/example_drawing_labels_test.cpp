@@ -82,7 +82,8 @@ void expect_clean_drawings(const std::string &oli, const char *which) {
                     EXPECT_FALSE(overlap(a, b)) << which << " p" << p + 1 << " item " << item << ": \""
                                                 << texts[i]->text << "\" on \"" << texts[j]->text << "\"";
                     // two labels along one line closer than a blank read as one word ("zf23")
-                    if (std::fabs(texts[i]->angle - texts[j]->angle) > 1 || std::fabs(std::sin(texts[i]->angle * M_PI / 180)) > 0.7)
+                    if (std::fabs(texts[i]->angle - texts[j]->angle) > 1 ||
+                        std::fabs(std::sin(texts[i]->angle * M_PI / 180)) > 0.7)
                         continue;
                     const double across = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
                     const double gap = std::max(b.x1 - a.x2, a.x1 - b.x2);

@@ -73,9 +73,9 @@ std::vector<Saved_Rect> g_saved;
 constexpr double kCmPerPixel = 2.54 / 96;
 
 struct Held_Text {
-    double x, y;        // where the text starts on its baseline, pixels
-    std::string text;   // code page 850
-    double angle;       // radians, as cairo turns it
+    double x, y;       // where the text starts on its baseline, pixels
+    std::string text;  // code page 850
+    double angle;      // radians, as cairo turns it
     int font, colour;
 };
 
@@ -808,8 +808,8 @@ void Plat_End_Sketch_Labels(void) {
         op.mono = (t.font & 0xFFFF) == 0;  // the fixed-pitch face is measured by its cells: left as it is
         ops.push_back(std::move(op));
     }
-    const OliBox area{g_labels.area[0] * kCmPerPixel, g_labels.area[1] * kCmPerPixel,
-                      g_labels.area[2] * kCmPerPixel, g_labels.area[3] * kCmPerPixel};
+    const OliBox area{g_labels.area[0] * kCmPerPixel, g_labels.area[1] * kCmPerPixel, g_labels.area[2] * kCmPerPixel,
+                      g_labels.area[3] * kCmPerPixel};
     OliRender_Clear_Labels(ops, 0);
     OliRender_Keep_Off_Ink(ops, 0, &area);
     // After the rule the ops run: the line art, the grounds and leaders, the texts in their order.
