@@ -171,24 +171,36 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     const double paper_w = std::max(1.0, kLineWidth - kSideMargins - kChainRow * n - ConnDraw_Far_Paper(&x));
     const bool given = scale > 0.001;
     const double paper_h = kPageHeight - kTopBottomMargins - kChainRow * d;
-    // Both sides of a joint at its column in one drawing: beside the elevation the two section
-    // views would leave it a third of the line, too small for its labels at their size. They
-    // stand below it instead, each with its chains and heading, and the elevation takes the line.
-    const bool below = g.sides == ANSCHLUSS_SIDES_BOTH && view == 2 && g.kind != ANSCHLUSS_KIND_SPLICE &&
-                       view_w[0] > 0.001 && view_w[1] > 0.001;
+    // Both sides of a joint at its column in one drawing, at a scale the drawing chooses: beside
+    // the elevation the two section views can make the block so wide that the page shrinks it
+    // with its labels. Where the elevation comes out larger on the page with the views below it
+    // (each with its chains and heading, the elevation on the page's whole line), they stand
+    // there.
+    const bool stackable = !given && g.sides == ANSCHLUSS_SIDES_BOTH && view == 2 &&
+                           g.kind != ANSCHLUSS_KIND_SPLICE && view_w[0] > 0.001 && view_w[1] > 0.001;
     // the views' band: the elevation's height again with its rows above and its chains below
     const double band_paper = kRoomAbove + kChainRow * (d - 1) + kEdgeGap;
-    double m;
-    if (given) {
-        m = 0.1 / scale;
-    } else if (below) {
-        // the page's whole line for the elevation with its right-hand allowance, its margins, the
-        // two rows it moves right by and its rows of vertical chains
-        const double R0 = x.side[0].drawn ? x.side[0].R : x.side[1].R;
-        const double line = kPageLine - kSideMargins - 2 * kChainRow - kChainRow * n - ConnDraw_Far_Paper(&x);
-        m = Num_Drawing_Scale(x.W + R0, 2 * x.H, std::max(1.0, line), std::max(1.0, paper_h - band_paper), 1);
-    } else {
-        m = Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
+    const double R0 = x.side[0].drawn ? x.side[0].R : x.side[1].R;
+    // the block's width on paper at the scale m: the elevation with its allowance, the two rows
+    // it moves right by, its rows of vertical chains and margins, and the views beside it or not
+    auto block_paper = [&](double mm, bool stacked) {
+        const double hh = 1.0 / mm;
+        const double W1 = x.W + std::max(R0, kChainRow * hh) + 2 * kChainRow * hh;
+        const double right = W1 + (kEdgeGap + kChainRow * n) * hh;
+        if (stacked) return (right + (kEdgeGap + 2 * kChainRow) * hh) * mm;
+        return (right + view_w[0] + room * hh + room * hh + view_w[1] + kEdgeGap * hh) * mm;
+    };
+    double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
+    bool below = false;
+    if (stackable) {
+        const double line =
+            kPageLine - kSideMargins - 4 * kChainRow - kChainRow * n - ConnDraw_Far_Paper(&x);
+        const double m_below =
+            Num_Drawing_Scale(x.W + R0, 2 * x.H, std::max(1.0, line), std::max(1.0, paper_h - band_paper), 1);
+        // what the page makes of each: a block wider than its line is fitted to it
+        const double beside = m * std::min(1.0, kPageLine / block_paper(m, false));
+        const double stacked = m_below * std::min(1.0, kPageLine / block_paper(m_below, true));
+        if (stacked > 1.05 * beside) m = m_below, below = true;
     }
     const double h = 1.0 / m;
     ConnDraw_Make_Far_Room(&x, h);
@@ -242,7 +254,8 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         f.x_L = left + view_w[1];
         f.x_R = f.x_L + room * h;
         f.view_dy = x.H + band_paper * h;
-        x1 = -kEdgeGap * h;
+        // what the left side draws beyond its end (its system line, its points): two rows
+        x1 = -(kEdgeGap + 2 * kChainRow) * h;
         x2 = std::max(W1 + (kEdgeGap + kChainRow * n) * h, f.x_R + view_w[0] + room * h);
         y_low += f.view_dy;
     }

@@ -109,15 +109,16 @@ void expect_clean_sketch(Konsole_Record *r, int shown, int w, int h, const std::
     std::vector<OliOp> texts;
     for (const plat::Drawn_Text &t : plat::texts_drawn())
         if (t.text.find_first_not_of(' ') != std::string::npos) texts.push_back(text_op(t));
-    ASSERT_GT(texts.size(), 10u);
+    ASSERT_GT(texts.size(), 2u);  // the welded bracket's sketch names its loads and the load distance
     int inked = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].mono) continue;
         const OliBox a = shrunk(OliRender_Text_Box(texts[i]), kCm);
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (!texts[j].mono)
-                EXPECT_FALSE(overlap(a, shrunk(OliRender_Text_Box(texts[j]), kCm)))
-                    << "\"" << texts[i].text << "\" on \"" << texts[j].text << "\"";
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[j].mono) continue;
+            EXPECT_FALSE(overlap(a, shrunk(OliRender_Text_Box(texts[j]), kCm)))
+                << "\"" << texts[i].text << "\" on \"" << texts[j].text << "\"";
+        }
         const OliBox glyphs = shrunk(OliRender_Ink_Box(texts[i]), kCm);
         for (const OliInk &k : ink) {
             if (!OliRender_Ink_Meets(k, glyphs)) continue;

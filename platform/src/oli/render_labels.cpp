@@ -508,12 +508,32 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             ++changed;
             continue;
         }
-        if (!on_ink) continue;  // too close to another, with nowhere to go: left as it is
+        // Still too close to another (with no free place near): the nearest place apart within
+        // reach, on a white ground where line art lies there. On the line art with no free place
+        // near: on a white ground where it stands.
+        OliBox at_box = box;
+        bool grounded = on_ink, apart = false;
+        if (close_by(box))
+            for (double dist = step; dist <= kCloseReachEm * em + 1e-9 && !apart; dist += step)
+                for (const auto &d : dirs) {
+                    const double dx = d[0] * dist, dy = d[1] * dist;
+                    const OliBox at = shifted(box, dx, dy);
+                    if (crowded(at) || close_by(at)) continue;
+                    move_unit(ops, u, dx, dy);
+                    boxes[n] = at_box = at;
+                    grounded = inked(shifted(inner, dx, dy));
+                    apart = true;
+                    break;
+                }
+        if (!grounded) {
+            changed += apart;
+            continue;
+        }
         // Inside a hatched or lined area: a white ground masks what lies under the label, with a
         // margin where the labels beside it leave room for one.
-        OliBox g = box;
+        OliBox g = at_box;
         for (double pad : {kGroundPad, kGroundPad / 3}) {
-            const OliBox grown{box.x1 - pad, box.y1 - pad, box.x2 + pad, box.y2 + pad};
+            const OliBox grown{at_box.x1 - pad, at_box.y1 - pad, at_box.x2 + pad, at_box.y2 + pad};
             bool free = true;
             for (std::size_t o = 0; o < boxes.size() && free; ++o) free = o == n || !overlaps(grown, boxes[o]);
             if (free) {
