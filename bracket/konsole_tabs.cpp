@@ -16,8 +16,8 @@
 #include "main_start.h"
 #include "mat_page.h"
 #include "olist_para.h"
-#include "page_widgets.h"
 #include "main_names.h"
+#include "page_widgets.h"
 #include "plat_cp850.h"
 #include "plat_list_view.h"
 #include "rec_version.h"
@@ -339,15 +339,18 @@ void draw_listed_failures(int area, const Konsole_Record &r, int &y) {
     const int black = Screen_Colours.black, red = Screen_Colours.red;
     std::string group;
     int in_group = 0, left_out = 0;
+    // the checks of a group beyond four, and beyond the page's buttons, are in the list
+    auto say_left_out = [&] {
+        if (left_out == 0) return;
+        y += 18;
+        const std::string more = "und " + std::to_string(left_out) + " weitere in der Druckliste";
+        SvArea_Add_Text(area, 62, y, more.c_str(), RFONT_NORMAL, Screen_Colours.grey, 0);
+    };
     for (std::size_t i = 0; i < g_failures.size(); ++i) {
         const Konsole_Failure &f = g_failures[i].f;
         const std::string head = failure_group(r, f);
         if (head != group) {
-            if (left_out > 0) {
-                y += 18;
-                const std::string more = "und " + std::to_string(left_out) + " weitere in der Druckliste";
-                SvArea_Add_Text(area, 50, y, more.c_str(), RFONT_NORMAL, Screen_Colours.grey, 0);
-            }
+            say_left_out();
             group = head;
             in_group = left_out = 0;
             y += 22;
@@ -370,11 +373,7 @@ void draw_listed_failures(int area, const Konsole_Record &r, int &y) {
         }
         SvArea_Add_Text(area, x, y, f.line.c_str(), bold(), red, 0);
     }
-    if (left_out > 0) {
-        y += 18;
-        const std::string more = "und " + std::to_string(left_out) + " weitere in der Druckliste";
-        SvArea_Add_Text(area, 50, y, more.c_str(), RFONT_NORMAL, Screen_Colours.grey, 0);
-    }
+    say_left_out();
 }
 
 } // namespace
