@@ -203,24 +203,28 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
         f.load_case = load_case;
         f.list_line = number;
         const std::string side_chapter = levels.empty() ? std::string() : levels.front().title;
-        if (side_chapter == "Nachweise rechts") f.side = 0;
-        else if (side_chapter == "Nachweise links") f.side = 1;
-        else if (side_chapter == "Nachweise") f.side = single_side;
-        else if (levels.empty() && starts_with(root.entry, "St\x81tzenstegfeld")) f.side = -1;
-        else {
+        const bool panel = levels.empty() && starts_with(root.entry, "St\x81tzenstegfeld");
+        if (side_chapter != "Nachweise rechts" && side_chapter != "Nachweise links" && side_chapter != "Nachweise" &&
+            !panel) {
             previous = std::string(line);
             continue;  // the input protocol and the end result say it elsewhere
         }
+        f.side = panel                                ? -1
+                 : side_chapter == "Nachweise rechts" ? 0
+                 : side_chapter == "Nachweise links"  ? 1
+                                                      : single_side;
         // the check: the heading the line stands under, a load case's heading passed over
         std::string words;
         for (std::size_t k = levels.size(); k-- > 0 && words.empty();) {
             const Level &l = levels[k];
-            if (!l.entry.empty()) words = l.entry;
-            else if (k > 0 && !starts_with(l.title, "Lk ")) words = l.title;
+            if (!l.entry.empty())
+                words = l.entry;
+            else if (k > 0 && !starts_with(l.title, "Lk "))
+                words = l.title;
         }
         if (levels.empty()) words = root.entry;
         if (levels.size() >= 2) f.part = levels[1].title;
-        if (starts_with(f.part, "Erm\x81" "dung")) f.load_case = 0;
+        if (starts_with(f.part, "Erm\201dung")) f.load_case = 0;
         std::string text = Konsole_Plain_List_Text(line);
         // a line that goes on from the one above ("..., σ_2 = ... → U = 1.172 > 1")
         if (!previous.empty() && line.size() > 1 && line[0] == ' ' && line[1] == ' ') {
@@ -241,8 +245,10 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
         auto same = std::find_if(found.begin(), found.end(), [&](const Konsole_Failure &g) {
             return g.side == f.side && g.load_case == f.load_case && g.part == f.part && g.check == f.check;
         });
-        if (same == found.end()) found.push_back(f);
-        else if (governs(f, *same)) *same = f;
+        if (same == found.end())
+            found.push_back(f);
+        else if (governs(f, *same))
+            *same = f;
     }
     // per side the governing check first; the sides in the order right, left, both
     auto side_rank = [](int side) { return side < 0 ? 2 : side; };

@@ -8,13 +8,13 @@
 #include <vector>
 
 struct Konsole_Failure {
-    int load_case = 0;    // the ULS load case of the list (1-based); 0 for the fatigue checks
-    int side = -1;        // 0 right, 1 left, -1 both brackets (the column web panel)
-    std::string part;     // the chapter of the side: "Anschluss an die Stütze (GZT)" ...
-    std::string check;    // the check in words: its heading without number ("Gk 7: " dropped)
-    std::string line;     // the governing line without markup and verdict marks (code page 850)
-    double u = -1.0;      // its utilisation; -1 for a check that could not be carried out
-    int list_line = 0;    // 1-based line of the list file
+    int load_case = 0;  // the ULS load case of the list (1-based); 0 for the fatigue checks
+    int side = -1;      // 0 right, 1 left, -1 both brackets (the column web panel)
+    std::string part;   // the chapter of the side: "Anschluss an die Stütze (GZT)" ...
+    std::string check;  // the check in words: its heading without number ("Gk 7: " dropped)
+    std::string line;   // the governing line without markup and verdict marks (code page 850)
+    double u = -1.0;    // its utilisation; -1 for a check that could not be carried out
+    int list_line = 0;  // 1-based line of the list file
 };
 
 // The failing checks of a list the bracket wrote (code page 850) for ULS load case `load_case`:

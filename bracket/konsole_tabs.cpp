@@ -289,9 +289,9 @@ struct Listed_Failure {
     std::string list;
 };
 
-std::vector<Listed_Failure> g_failures;   // found after the results tab's last calculation
+std::vector<Listed_Failure> g_failures;  // found after the results tab's last calculation
 const Konsole_Record *g_failures_of = nullptr;
-constexpr int kShownFailures = 16;        // buttons to the list on the page, at most
+constexpr int kShownFailures = 16;  // buttons to the list on the page, at most
 int g_failure_clicks[kShownFailures] = {};
 
 // Whether the page says that the bracket fails (the warning under the total).
@@ -327,9 +327,11 @@ std::string read_all(const std::string &path) {
 
 // The head of a group of failing checks: load case and side.
 std::string failure_group(const Konsole_Record &r, const Konsole_Failure &f) {
-    std::string head = f.load_case > 0 ? "Lastkombination " + std::to_string(f.load_case) : "Erm\x81" "dung";
-    if (f.side < 0) head += ", beide Anschl\x81sse";
-    else if (r.data.sides == KONSOLE_SIDES_BOTH) head += f.side == 0 ? ", Anschluss rechts" : ", Anschluss links";
+    std::string head = f.load_case > 0 ? "Lastkombination " + std::to_string(f.load_case) : "Erm\201dung";
+    if (f.side < 0)
+        head += ", beide Anschl\x81sse";
+    else if (r.data.sides == KONSOLE_SIDES_BOTH)
+        head += f.side == 0 ? ", Anschluss rechts" : ", Anschluss links";
     return head + ":";
 }
 

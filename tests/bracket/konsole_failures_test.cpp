@@ -46,9 +46,9 @@ struct Failing_Case {
     const char *name;
     Example example;
     std::function<void(Konsole_Record *)> edit;
-    int side;                           // the side that fails
-    std::vector<std::string> checks;    // its failing checks in words, the governing one first (UTF-8)
-    std::vector<std::string> lines;     // each one's governing line as the page shows it (UTF-8)
+    int side;                         // the side that fails
+    std::vector<std::string> checks;  // its failing checks in words, the governing one first (UTF-8)
+    std::vector<std::string> lines;   // each one's governing line as the page shows it (UTF-8)
 };
 
 }  // namespace

@@ -170,8 +170,10 @@ TEST(MainPages, ResultsNameTheFailingChecksAndShowTheirList) {
     for (std::size_t i = head; i < drawn.size(); ++i) {
         const plat::Drawn_Text &t = drawn[i];
         if (t.y <= group.y) continue;
-        if (t.x == group.x + 32 && !t.text.empty() && t.text.back() == ':') checks.push_back(t);
-        else if (t.x > group.x + 32 && t.colour == Screen_Colours.red) lines.push_back(t);
+        if (t.x == group.x + 32 && !t.text.empty() && t.text.back() == ':')
+            checks.push_back(t);
+        else if (t.x > group.x + 32 && t.colour == Screen_Colours.red)
+            lines.push_back(t);
     }
     ASSERT_FALSE(checks.empty());
     for (const plat::Drawn_Text &c : checks) {
