@@ -34,6 +34,9 @@ namespace {
 // Page layout of the connection drawing, in paper cm (the drawing unit h is 1 cm on paper).
 constexpr double kLineWidth = 16.0;         // the list's text line the drawing is scaled into
 constexpr double kPageLine = 17.0;          // the page's whole line between its margins
+constexpr double kCmPerMmAtOne = 0.1;       // paper cm per model mm at a scale of 1:1
+constexpr double kNoView = 0.001;           // a section view no wider than this is not drawn
+constexpr double kBelowGain = 1.05;         // the views go below where the elevation grows by more
 constexpr double kPageHeight = 22.0;        // the height of a page it is scaled into
 constexpr double kSideMargins = 0.8;        // left and right of the elevation together
 constexpr double kTopBottomMargins = 1.2;   // above and below the elevation together
@@ -176,8 +179,8 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     // with its labels. Where the elevation comes out larger on the page with the views below it
     // (each with its chains and heading, the elevation on the page's whole line), they stand
     // there.
-    const bool stackable = !given && g.sides == ANSCHLUSS_SIDES_BOTH && view == 2 &&
-                           g.kind != ANSCHLUSS_KIND_SPLICE && view_w[0] > 0.001 && view_w[1] > 0.001;
+    const bool stackable = !given && g.sides == ANSCHLUSS_SIDES_BOTH && view == 2 && g.kind != ANSCHLUSS_KIND_SPLICE &&
+                           view_w[0] > kNoView && view_w[1] > kNoView;
     // the views' band: the elevation's height again with its rows above and its chains below
     const double band_paper = kRoomAbove + kChainRow * (d - 1) + kEdgeGap;
     const double R0 = x.side[0].drawn ? x.side[0].R : x.side[1].R;
@@ -190,17 +193,16 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         if (stacked) return (right + (kEdgeGap + 2 * kChainRow) * hh) * mm;
         return (right + view_w[0] + room * hh + room * hh + view_w[1] + kEdgeGap * hh) * mm;
     };
-    double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
+    double m = given ? kCmPerMmAtOne / scale : Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
     bool below = false;
     if (stackable) {
-        const double line =
-            kPageLine - kSideMargins - 4 * kChainRow - kChainRow * n - ConnDraw_Far_Paper(&x);
+        const double line = kPageLine - kSideMargins - 4 * kChainRow - kChainRow * n - ConnDraw_Far_Paper(&x);
         const double m_below =
             Num_Drawing_Scale(x.W + R0, 2 * x.H, std::max(1.0, line), std::max(1.0, paper_h - band_paper), 1);
         // what the page makes of each: a block wider than its line is fitted to it
         const double beside = m * std::min(1.0, kPageLine / block_paper(m, false));
         const double stacked = m_below * std::min(1.0, kPageLine / block_paper(m_below, true));
-        if (stacked > 1.05 * beside) m = m_below, below = true;
+        if (stacked > kBelowGain * beside) m = m_below, below = true;
     }
     const double h = 1.0 / m;
     ConnDraw_Make_Far_Room(&x, h);
@@ -243,8 +245,8 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     f.x_R = W1 + (kEdgeGap + kChainRow * n) * h;
     f.x_L = -room * h;
     f.view_gap = room * h;
-    double x1 = view_w[1] > 0.001 ? f.x_L - view_w[1] - kEdgeGap * h : -kEdgeGap * h;
-    double x2 = view_w[0] > 0.001 ? f.x_R + k * (view_w[0] + room * h) : W1 + (kEdgeGap + kChainRow * n) * h;
+    double x1 = view_w[1] > kNoView ? f.x_L - view_w[1] - kEdgeGap * h : -kEdgeGap * h;
+    double x2 = view_w[0] > kNoView ? f.x_R + k * (view_w[0] + room * h) : W1 + (kEdgeGap + kChainRow * n) * h;
     double y_low = x.H + kRoomAbove * h;
     if (below) {
         // "Schnitt B-B" left, "Schnitt A-A" right, each with the room for its chains on its right,
