@@ -31,14 +31,21 @@ void as_plain_user() {
     if (geteuid() == 0 && seteuid(65534) != 0) _exit(90);
 }
 
+// Whether the user can search every folder down to `dir`: a name inside it is looked up, which
+// fails with ENOENT, not EACCES. (access() would ask for the real user id, which stays root.)
+bool reaches(const std::string &dir) {
+    struct stat st {};
+    return stat((dir + "/.reach").c_str(), &st) != 0 && errno == ENOENT;
+}
+
 // Whether the plain user (as_plain_user) can search every folder down to `dir`; asked in a child.
 bool plain_user_reaches(const std::string &dir) {
-    if (geteuid() != 0) return access(dir.c_str(), X_OK) == 0;
+    if (geteuid() != 0) return reaches(dir);
     chmod(dir.c_str(), 0755);
     pid_t pid = fork();
     if (pid == 0) {
         as_plain_user();
-        _exit(access(dir.c_str(), X_OK) == 0 ? 0 : 1);
+        _exit(reaches(dir) ? 0 : 1);
     }
     int ws = 0;
     waitpid(pid, &ws, 0);
@@ -200,6 +207,9 @@ TEST(MainFileFaults, UnreadableInputKeepsTheList) {
         write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
         write_file(dir + "/K001_01.OLI", kOldList);
         chmod((dir + "/K001_01.OLI").c_str(), 0666);
+        // as above: a plain user who cannot reach the folder would be refused for another reason
+        if (c.plain_user && !plain_user_reaches(dir)) continue;
+        chmod(dir.c_str(), 0755);
         c.make(dir + "/K001_01.INP");
         bool plain = c.plain_user;
         Run_Result r = run_batch_child(dir, [plain] {
