@@ -51,8 +51,9 @@ void set_rows_range(const Konsole_Side_Record *s) {
     if (fit >= KONSOLE_MAX_ROWS)
         std::snprintf(g_rows_range, sizeof g_rows_range, "1 bis %d", int(KONSOLE_MAX_ROWS));
     else
-        std::snprintf(g_rows_range, sizeof g_rows_range, "1 bis %d (weitere Reihen l\x84gen au\xE1" "erhalb des Stirnblechs, l_p = %.1f mm)",
-                      fit, s->end_plate.l);
+        std::snprintf(g_rows_range, sizeof g_rows_range,
+                      "1 bis %d (weitere Reihen lägen außerhalb des Stirnblechs, l_p = %.1f mm)"_cp, fit,
+                      s->end_plate.l);
 }
 
 // The range each value check of the page keeps its field in, as the box of a corrected value
@@ -316,7 +317,7 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         // rows the plate no longer holds (a spacing, the edge distance or the overhang changed)
         // are said here; the sketch leaves them out
         if (s.rows == n && (Konsole_Rows_On_Plate(&s, n) < n || s.end_plate.l - s.e_o < 0.001))
-            w.note_below("Schraubenreihe au\xE1" "erhalb des Stirnblechs: nicht gezeichnet", Screen_Colours.red);
+            w.note_below("Schraubenreihe außerhalb des Stirnblechs: nicht gezeichnet"_cp, Screen_Colours.red);
         w.real("Schraubenabstand", "e", "2", &s.e_2, "%6.1f", "mm", Page_Clamp_Non_Negative);
         w.note_below("zum seitl. Rand des Stirnblechs", Screen_Colours.black);
         w.real("Schraubenabstand (Endreihe)", "e", "o", &s.e_o, "%6.1f", "mm", Page_Clamp_Non_Negative);

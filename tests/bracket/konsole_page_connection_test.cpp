@@ -122,6 +122,8 @@ TEST_F(ConnPage, BoltedSideOnTheExample) {
 // that fit, said in a box with the range and the plate's length; a spacing that pushes a row off
 // the plate is said under the count, and the sketch draws only the rows on the plate.
 TEST_F(ConnPage, BoltRowsStayOnTheEndPlate) {
+    const char *const kRowOffThePlate = "Schraubenreihe au\xE1"
+                                        "erhalb des Stirnblechs: nicht gezeichnet";
     Konsole_Side_Record &s = bolted_example();
     s.e_o = 70;
     s.spacing[0] = s.spacing[1] = 85;
@@ -151,24 +153,25 @@ TEST_F(ConnPage, BoltRowsStayOnTheEndPlate) {
         EXPECT_EQ(told, c.said);
         if (told) {
             const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                    [&](const std::string &t) { return t.rfind(range, 0) == 0; }))
-                << range;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string &t) {
+                return t.rfind(range, 0) == 0;
+            })) << range;
             EXPECT_EQ(lines.back(), "Das Feld enth\x84lt jetzt " + std::to_string(fit) + ".");
         }
         rebuild(3);
     }
     EXPECT_EQ(s.rows, 3);
-    EXPECT_EQ(text("Schraubenreihe au\xE1" "erhalb des Stirnblechs: nicht gezeichnet"), nullptr);
+    EXPECT_EQ(text(kRowOffThePlate), nullptr);
     // p 2-3 as long as the plate: the third row lies below it
     s.spacing[1] = l;
     rebuild(3);
-    EXPECT_NE(text("Schraubenreihe au\xE1" "erhalb des Stirnblechs: nicht gezeichnet"), nullptr);
+    EXPECT_NE(text(kRowOffThePlate), nullptr);
     plat::draw_log_start();
     build(3);
     int numbers = 0;
     for (const plat::Draw_Op &op : plat::draw_log())
-        numbers += op.call == "pxBTxt" && op.colour == Screen_Colours.green && (op.text == "1" || op.text == "2" || op.text == "3");
+        numbers += op.call == "pxBTxt" && op.colour == Screen_Colours.green &&
+                   (op.text == "1" || op.text == "2" || op.text == "3");
     EXPECT_EQ(numbers, 2) << "the row off the plate is drawn";
 }
 
@@ -268,9 +271,9 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
         if (told && c.range) {
             const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
             const std::string want = std::string("Zul\x84ssig: ") + c.range;
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                    [&](const std::string &l) { return l.rfind(want, 0) == 0; }))
-                << want;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string &l) {
+                return l.rfind(want, 0) == 0;
+            })) << want;
         }
     }
     // a text that is no number leaves the field as it was, and says so
