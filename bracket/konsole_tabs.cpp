@@ -8,22 +8,29 @@
 #include "bracket_record.h"
 #include "bracket_record_check.h"
 #include "gfx_colours.h"
+#include "konsole_failures.h"
 #include "konsole_load_pages.h"
 #include "konsole_page_entries.h"
 #include "konsole_page_state.h"
+#include "konsole_report.h"
 #include "main_start.h"
 #include "mat_page.h"
 #include "olist_para.h"
+#include "main_names.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
+#include "plat_list_view.h"
 #include "rec_version.h"
 #include "profile_page.h"
 #include "svarea.h"
 #include "vexowin_types.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -208,7 +215,7 @@ std::vector<std::string> input_findings(const Konsole_Record &r, int k) {
 // Why the results fail, as the list says it: for each side whose input the data check refuses,
 // that and its findings; for the load case the button shows, each failing check of each side
 // with its heading and verdict line; then the failing fatigue checks.
-std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case) {
+std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, bool listed) {
     std::vector<Reason> out;
     const bool both = r.data.sides == KONSOLE_SIDES_BOTH;
     auto side_name = [&](int k) { return std::string(k == 0 ? "Anschluss rechts" : "Anschluss links"); };
@@ -218,6 +225,7 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case) {
         out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
         for (const std::string &f : input_findings(r, k)) out.push_back({"   " + f, ""});
     }
+    if (listed) return out;  // the rest the lists say, check by check
     static const char *const details[12] = {nullptr,
                                             "Querschnittsnachweis St\x81tze",
                                             "Querschnittsnachweis Konsole",
@@ -273,7 +281,135 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case) {
     return out;
 }
 
+// ---- the failing checks in the list ----
+
+// A failing check as the list of its load case says it, with that list's file.
+struct Listed_Failure {
+    Konsole_Failure f;
+    std::string list;
+};
+
+std::vector<Listed_Failure> g_failures;  // found after the results tab's last calculation
+const Konsole_Record *g_failures_of = nullptr;
+constexpr int kShownFailures = 16;  // buttons to the list on the page, at most
+int g_failure_clicks[kShownFailures] = {};
+
+// Whether the page says that the bracket fails (the warning under the total).
+bool results_fail(const Konsole_Record &r) {
+    const double total = r.total_governing;
+    return total < -0.001 || total > 1.0 + 0.01 * r.print.result_tolerance || r.total_error;
+}
+
+// The failing ULS cases, the one the page marks first; at most three are written out.
+std::vector<int> failing_cases(const Konsole_Record &r) {
+    std::vector<int> cases;
+    bool marked = false;
+    for (int i = 1; r.result_rows && i <= r.result_count; ++i) {
+        const double v = r.result_rows[i - 1].v[34];
+        if (!has_loads(r, i) || !fails(v)) continue;
+        if (!marked && (v < -0.01 || std::fabs(v - r.total_governing) < 0.0001)) {
+            cases.insert(cases.begin(), i);
+            marked = true;
+        } else {
+            cases.push_back(i);
+        }
+    }
+    if (cases.size() > 3) cases.resize(3);
+    return cases;
+}
+
+std::string read_all(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The head of a group of failing checks: load case and side.
+std::string failure_group(const Konsole_Record &r, const Konsole_Failure &f) {
+    std::string head = f.load_case > 0 ? "Lastkombination " + std::to_string(f.load_case) : "Erm\201dung";
+    if (f.side < 0)
+        head += ", beide Anschl\x81sse";
+    else if (r.data.sides == KONSOLE_SIDES_BOTH)
+        head += f.side == 0 ? ", Anschluss rechts" : ", Anschluss links";
+    return head + ":";
+}
+
+// The failing checks of the list under the warning, per load case and side, each with its button
+// to the list at its line; y is left at the last line drawn.
+void draw_listed_failures(int area, const Konsole_Record &r, int &y) {
+    const int black = Screen_Colours.black, red = Screen_Colours.red;
+    std::string group;
+    int in_group = 0, left_out = 0;
+    // the checks of a group beyond four, and beyond the page's buttons, are in the list
+    auto say_left_out = [&] {
+        if (left_out == 0) return;
+        y += 18;
+        const std::string more = "und " + std::to_string(left_out) + " weitere in der Druckliste";
+        SvArea_Add_Text(area, 62, y, more.c_str(), RFONT_NORMAL, Screen_Colours.grey, 0);
+    };
+    for (std::size_t i = 0; i < g_failures.size(); ++i) {
+        const Konsole_Failure &f = g_failures[i].f;
+        const std::string head = failure_group(r, f);
+        if (head != group) {
+            say_left_out();
+            group = head;
+            in_group = left_out = 0;
+            y += 22;
+            SvArea_Add_Text(area, 30, y, head.c_str(), bold(), black, 0);
+        }
+        if (in_group >= 4 || i >= std::size_t(kShownFailures)) {
+            ++left_out;
+            continue;
+        }
+        ++in_group;
+        y += 20;
+        Page_Add_Action_Button(area, 56, y, &g_failure_clicks[i], "in der Druckliste zeigen", 1);
+        const std::string check = f.check + ":";
+        SvArea_Add_Text(area, 62, y, check.c_str(), RFONT_NORMAL, black, 0);
+        // the governing line beside its check, or below it where both would not fit in a line
+        int x = 62 + SvArea_Node_Text_Width(check.c_str(), RFONT_NORMAL) + 10;
+        if (x + SvArea_Node_Text_Width(f.line.c_str(), bold()) > 1000) {
+            x = 80;
+            y += 17;
+        }
+        SvArea_Add_Text(area, x, y, f.line.c_str(), bold(), red, 0);
+    }
+    say_left_out();
+}
+
 } // namespace
+
+void Tab_Find_Failures(Konsole_Record *r) {
+    g_failures.clear();
+    g_failures_of = r;
+    for (int &c : g_failure_clicks) c = 0;
+    if (!r || !results_fail(*r)) return;
+    std::vector<int> cases = failing_cases(*r);
+    const bool fatigue_fails = r->fatigue_check && (fails(r->fatigue_max[0]) || fails(r->fatigue_max[1]));
+    if (cases.empty() && fatigue_fails && r->uls_count > 0) cases.push_back(1);
+    if (cases.empty()) return;
+    const int single = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0;
+    bool fatigue_listed = false;
+    for (int n : cases) {
+        const std::string suffix = std::string(Main_File_Number_Suffix()) + "_GK" + std::to_string(n) + ".OLI";
+        const std::string path = Main_Write_Combination_List(n, suffix.c_str(), true);
+        if (path.empty()) continue;
+        for (const Konsole_Failure &f : Konsole_Failures_In_List(read_all(path), n, single)) {
+            if (f.load_case == 0 && fatigue_listed) continue;  // the same in every list
+            // a side whose input is refused is told with the data check's findings
+            if (f.side >= 0 && Konsole_Side_Input_Error(&r->data, f.side, nullptr, 0)) continue;
+            g_failures.push_back({f, path});
+        }
+        fatigue_listed = true;
+    }
+    // the page shows the results of the data as they stand, as the calculation without a list
+    // leaves them
+    const int was_quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    Konsole_Calculate_And_Report(r, nullptr);
+    Rec_Quiet_Mode = was_quiet;
+}
 
 void Tab_Load_Page_State(Konsole_Record *r) {
     if (!r) return;
@@ -445,12 +581,15 @@ void Tab_Draw_Results(int area) {
     }
     separators(area, c, y - 15, y + 5);
 
-    if (total < -0.001 || total > 1.0 + 0.01 * r.print.result_tolerance || r.total_error) {
-        // the warning and under it why: the failing checks with their verdicts, as in the list
+    const bool listed = g_failures_of == &r && !g_failures.empty();
+    if (results_fail(r)) {
+        // the warning and under it why: the failing checks with their governing lines as the list
+        // of their load case says them, each with a button to that line; where no list could be
+        // written, the failing groups of the results with their verdicts
         y += 70;
         SvArea_Add_Text(area, 30, y, "Tragfähigkeit nicht gewährleistet !!"_cp, bold(), red, 0);
-        std::vector<Reason> reasons = failure_reasons(r, shown_case ? shown_case : remembered);
-        if (reasons.empty()) reasons.push_back({"Einzelheiten in der Druckliste", ""});
+        std::vector<Reason> reasons = failure_reasons(r, shown_case ? shown_case : remembered, listed);
+        if (reasons.empty() && !listed) reasons.push_back({"Einzelheiten in der Druckliste", ""});
         for (const Reason &why : reasons) {
             y += 18;
             SvArea_Add_Text(area, 30, y, why.heading.c_str(), RFONT_NORMAL, black, 0);
@@ -458,9 +597,19 @@ void Tab_Draw_Results(int area) {
                 SvArea_Add_Text(area, 30 + SvArea_Node_Text_Width(why.heading.c_str(), RFONT_NORMAL) + 12, y,
                                 why.verdict.c_str(), bold(), red, 0);
         }
+        if (listed) draw_listed_failures(area, r, y);
     }
 
     if (g_pending == 1 && g_case > 0) Main_Quick_View_Combination(g_case);
     g_pending = 0;
     g_case = 0;
+    int view = -1;
+    for (int i = 0; i < kShownFailures; ++i) {
+        if (g_failure_clicks[i] == 1 && listed && std::size_t(i) < g_failures.size()) view = i;
+        g_failure_clicks[i] = 0;
+    }
+    if (view >= 0) {
+        const Listed_Failure &shown = g_failures[std::size_t(view)];
+        Plat_View_List_At(Main_Identifier(), shown.list.c_str(), shown.f.list_line);
+    }
 }

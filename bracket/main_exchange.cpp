@@ -16,15 +16,18 @@
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "plat_list_view.h"
+#include "rec_version.h"
 #include "svarea.h"
 #include "vexogrft_render.h"
 #include "vexowin_env.h"
 #include "vexowin_msg.h"
 #include "vexowin_types.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 static int g_main_ask_large_output = 1;
 static const char *const kExchangeName = "QV-BRACKET#export.dat";
@@ -88,7 +91,12 @@ void Main_Import_Data(void) {
     Tab_Sync_Sides(r);
 }
 
-void Main_Quick_View_Combination(int n) {
+namespace {
+// The lists of single combinations written in this run, removed at its end.
+std::vector<std::string> g_combination_lists;
+}  // namespace
+
+std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet) {
     Konsole_Record *r = Main_Get_Record();
     Oliprops_Record saved{};
     Oliprops_Copy(&r->print, &saved);
@@ -99,23 +107,43 @@ void Main_Quick_View_Combination(int n) {
     p.detailed_combination = -n;
 
     std::string keep = std::string(Main_Output_Suffix()) + ".keep";
-    std::string quick = std::string(Main_File_Number_Suffix()) + "_QV.OLI";
     bool had_list = Path_Exists_With_Suffix(Main_Output_Suffix());
     if (had_list) Path_Rename_With_Suffix(Main_Output_Suffix(), keep.c_str());
+    const int was_quiet = Rec_Quiet_Mode;
+    if (quiet) Rec_Quiet_Mode = 1;
     FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
     if (list) Konsole_Calculate_And_Report(r, list);
     bool written = list && OList_Close(list) == 0;
-    if (written) Path_Rename_With_Suffix(Main_Output_Suffix(), quick.c_str());
+    Rec_Quiet_Mode = was_quiet;
+    if (written) Path_Rename_With_Suffix(Main_Output_Suffix(), suffix);
     if (had_list) Path_Rename_With_Suffix(keep.c_str(), Main_Output_Suffix());
 
     Oliprops_Copy(&saved, &r->print);
     std::free(saved.remarks);
-    if (!written) {
+    const char *name = written ? Path_Base_With_Suffix(suffix) : nullptr;
+    if (!name) return std::string();
+    if (std::find(g_combination_lists.begin(), g_combination_lists.end(), suffix) == g_combination_lists.end())
+        g_combination_lists.emplace_back(suffix);
+    return name;
+}
+
+void Main_Remove_Combination_Lists(void) {
+    for (const std::string &suffix : g_combination_lists) {
+        Path_Remove_With_Suffix(suffix.c_str());
+        const std::size_t dot = suffix.rfind('.');
+        Path_Remove_With_Suffix((suffix.substr(0, dot) + ".pdf").c_str());
+    }
+    g_combination_lists.clear();
+}
+
+void Main_Quick_View_Combination(int n) {
+    const std::string quick = std::string(Main_File_Number_Suffix()) + "_QV.OLI";
+    const std::string name = Main_Write_Combination_List(n, quick.c_str(), false);
+    if (name.empty()) {
         PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
         return;
     }
-    const char *name = Path_Base_With_Suffix(quick.c_str());
-    Plat_View_List(Main_Identifier(), name ? name : "");
+    Plat_View_List(Main_Identifier(), name.c_str());
 }
 
 static void main_large_output_body(int area, int x, int *y, void *) { Main_Large_Output_Hint_Text(area, x, y); }

@@ -472,6 +472,7 @@ int Main_Interactive(void) {
             Konsole_Record *r = Main_Get_Record();
             Tab_Commit_Page_State(r);
             Konsole_Calculate_And_Report(r, nullptr);
+            Tab_Find_Failures(r);
             Tab_Load_Page_State(r);
             g_tab = 7;
             continue;

@@ -149,6 +149,7 @@ void Main_Delete_Temp_Files(void) {
     Path_Remove_With_Suffix(Main_Viewer_Data_Suffix());
     Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.OLI").c_str());
     Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.pdf").c_str());
+    Main_Remove_Combination_Lists();
 }
 
 int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), void *data) {

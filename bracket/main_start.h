@@ -55,6 +55,11 @@ void Main_Import_Data(void);
 // An output list with the full derivation of load combination n only, shown at once; it is
 // written beside the component's list, which stays as it was.
 void Main_Quick_View_Combination(int n);
+// That list of load combination n written beside the component's list as <base><suffix>
+// (the component's list stays as it was), without message boxes when `quiet`; its path, or an
+// empty text when it could not be written. The program's end removes every list written so.
+std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet);
+void Main_Remove_Combination_Lists(void);
 // Asks once per run before more than 10 load cases are listed in full; 1 go on, 0 break off.
 int Main_Confirm_Large_Output(void);
 // Drawing callback of that question: its five body lines into a view area from y on; y is left

@@ -5,6 +5,8 @@
 // column web panel (shear joint).
 #include "joint_side.h"
 
+#include "gk_formulas.h"
+
 #include "anschluss_record.h"
 #include "anschluss_results.h"
 #include "joint_dispatch.h"
@@ -435,6 +437,7 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
     // The components, all of them even after a failure.
     char failed[JOINT_FAILURE_TEXT_SIZE] = "";
     bool any_failed = false;
+    Number_List failed_components;  // for the box, which names each one in words
     // A component that found itself not needed (a stiffener carries its force) is no gap in the
     // verification: the summary below does not name it as not computed.
     int not_needed = 0;
@@ -448,6 +451,7 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
             if (result == 0) continue;
             any_failed = true;
             Joint_Add_Failure(failed, n);
+            failed_components.add(n);
         }
     }
     if (stream && level == 0) OList_Add_Space_Before(0.3);
@@ -460,8 +464,13 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
         }
         if (message) {
             Init_Message();
-            const std::string line = "Fehler bei Berechnung " + text + ".";
+            const std::string line = "Fehler bei Berechnung " + text + (failed_components.count ? ":" : ".");
             Fill_Message(line.c_str());
+            for (int i = 0; i < failed_components.count; ++i) {
+                const int n = failed_components.n[i];
+                const std::string named = "Gk " + std::to_string(n) + ": " + Gk_Component_Name(n, 0);
+                Fill_Message(named.c_str());
+            }
             if (!intermediate) {
                 Fill_Message("*****");
                 Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung"_cp);

@@ -8,6 +8,10 @@
 
 void Plat_View_List(const char *component_id, const char *oli_file);
 void Plat_Print_List(const char *component_id, const char *oli_file);
+// Shows the list at one of its lines (1-based line of the list file): the viewer window of this
+// layer opens at the page of that line, the line a little below the window's top under a light
+// band (a desktop viewer cannot be told a line). Without the interactive window: Quick_OLI_View.
+void Plat_View_List_At(const char *component_id, const char *oli_file, int line);
 
 // The viewer window alone: shows the list (title in code page 850) until the user closes it.
 // Keys: Page Down / Page Up (or Space / Backspace) turn the page, Home / End go to the first and

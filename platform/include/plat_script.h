@@ -90,7 +90,9 @@ long long sleep_total_ms();  // sum of all NXESleep/Wait_Seconds since the reset
 // Event log: one UTF-8 line per user-visible event of the window library, in order: "TITLE text",
 // "SHEET define|activate|undefine \"title\" x1 y1 x2 y2", "MINMAX minw minh maxw maxh",
 // "CLOSE -> 0x8000" (the close callback's answer in hex), "SNAP file", "SPAWN mode path -> id"
-// (a started process: its id, or -1 when nothing was started), "EXIT status", and with
+// (a started process: its id, or -1 when nothing was started), "EXIT status", "LISTVIEW page P of
+// N" (the list viewer window opened at page P; with " line L marked" when it was asked to show
+// line L of the list and marks it, " line L not found" when no page holds it), and with
 // PLAT_LOG_DRAW=1 in the environment one "TEXT x y font=0xNNNN rgb=RRGGBB \"text\"" per drawn
 // text. PLAT_LOG=file in the environment appends every line to that file as well, so that a test
 // can follow a program it started as a process.

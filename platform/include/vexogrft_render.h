@@ -43,7 +43,8 @@ struct OliObject {
 struct OliLine {
     std::vector<OliRun> runs;
     std::vector<OliObject> objects;
-    int chars = 0;  // visible characters (tabs not counted)
+    int chars = 0;        // visible characters (tabs not counted)
+    int source_line = 0;  // 1-based line of the list file a paragraph's line was read from (0: none)
 };
 
 struct OliParaFormat {
@@ -145,6 +146,7 @@ struct OliOp {
     int item = -1;  // index of the document item that produced the op
     int line = -1;  // Text, Placeholder: the visual line it belongs to (its runs and scripts share it)
     bool follows = false;  // Text of a drawing: part of the text before it (a force's index), kept with it
+    int source_line = 0;   // a paragraph line's ops: the 1-based line of the list file it shows (0: none)
     std::shared_ptr<const PlatPicture> picture;  // Picture: drawn into the rectangle x, y to x2, y2
 };
 
@@ -173,6 +175,11 @@ struct OliLayout {
     std::string title;
     std::vector<OliBlockPlace> blocks;  // the graphic blocks in the order of the list
 };
+
+// Where the layout put the paragraph line read from line `source_line` of the list file (the line
+// itself, or the nearest paragraph line above it when that line was not one): its page and the top
+// and bottom of its text in cm from the page's top. False when no paragraph line stands there.
+bool OliRender_Find_Source_Line(const OliLayout &layout, int source_line, int *page, double *top, double *bottom);
 
 // Page geometry of the list.
 constexpr double OLI_PAGE_W = 21.0, OLI_PAGE_H = 29.7;

@@ -1,12 +1,14 @@
 // The register pages in the interactive run, driven by a script: an inclined bracket kept after
 // the connection tabs were shown and the record saved, the results tab's quick view leaving the
-// component's list as it was, and the annex button choosing an annex whose factors the record
-// then takes.
+// component's list as it was, the annex button choosing an annex whose factors the record
+// then takes, and the failing checks the results tab names with a button to their list.
 #include "main_test_util.h"
 
 #include "annex_active.h"
+#include "bracket_loads.h"
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "gfx_colours.h"
 #include "konsole_test_util.h"
 #include "plat_headless.h"
 #include "plat_script.h"
@@ -14,6 +16,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 using namespace main_test;
 
@@ -129,6 +133,67 @@ TEST(MainPages, AnnexButtonChoosesTheAnnexAndRefreshesTheFactors) {
     Nad_Test_Reset();
     EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
     unsetenv("DRAM");
+}
+
+// A bracket that fails (the example under three times its loads): the results page names the
+// failing checks of its load case in words, each with its governing line, and the button beside
+// a check shows the list of that case; the lists written for the page are gone when the run ends.
+TEST(MainPages, ResultsNameTheFailingChecksAndShowTheirList) {
+    std::string dir = fresh_dir("failures");
+    write_file(dir + "/K001_01.TXT", kPosition);
+    write_file(dir + "/K001_01.INP", edited_example([](Konsole_Record *r) {
+                   for (int i = 0; i < r->uls_count; ++i)
+                       for (double &v : r->uls_cases[i].v) v *= 3.0;
+               }));
+    auto run = [&](const std::vector<std::pair<int, int>> &clicks) {
+        plat::headless::begin_test(0);  // the boxes of what cannot be computed answered with OK
+        script_run(clicks, END_QUIT);
+        plat::clear_texts_drawn();
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(plat::script_pending(), 0u);
+    };
+    run({{tab_x(7), 30}});
+    ASSERT_NE(plat::find_drawn_text("nicht gew\x84hrleistet"), nullptr);
+    // the page as it was drawn last: from its last head of a group of failing checks on
+    const std::vector<plat::Drawn_Text> &drawn = plat::texts_drawn();
+    std::size_t head = drawn.size();
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].text == "Lastkombination 1:") head = i;
+    ASSERT_LT(head, drawn.size()) << "no failing load case named";
+    // bold text is drawn twice, the second time a pixel to the right
+    if (head > 0 && drawn[head - 1].text == drawn[head].text) --head;
+    const plat::Drawn_Text group = drawn[head];
+    // below it the checks by name (a basic component without its number), each followed by its
+    // governing line in red: beside it, or below it where both do not fit in a line
+    std::vector<plat::Drawn_Text> checks, lines;
+    for (std::size_t i = head; i < drawn.size(); ++i) {
+        const plat::Drawn_Text &t = drawn[i];
+        if (t.y <= group.y) continue;
+        if (t.x == group.x + 32 && !t.text.empty() && t.text.back() == ':')
+            checks.push_back(t);
+        else if (t.x > group.x + 32 && t.colour == Screen_Colours.red)
+            lines.push_back(t);
+    }
+    ASSERT_FALSE(checks.empty());
+    for (const plat::Drawn_Text &c : checks) {
+        EXPECT_NE(c.text.rfind("Gk ", 0), 0u) << c.text;
+        bool governing = false;
+        for (const plat::Drawn_Text &l : lines)
+            if (l.y >= c.y && l.y <= c.y + 20 && l.text.find("!!") == std::string::npos) governing = true;
+        EXPECT_TRUE(governing) << c.text << ": no governing line";
+    }
+    EXPECT_EQ(plat::find_drawn_text("Grundkomponente(n)"), nullptr);
+    const int x = checks.front().x, y = checks.front().y;
+
+    // the button left of the check; a pass that shows the page once more delivers its click
+    run({{tab_x(7), 30}, {x - 19, y - 2}, {tab_x(1), 30}});
+    bool shown = false;
+    for (const auto &b : plat::headless::boxes())
+        for (const std::string &l : b.lines) shown = shown || l.find("K001_01_GK1.OLI") != std::string::npos;
+    EXPECT_TRUE(shown) << plat::headless::log_text();
+    for (const auto &entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("_GK"), std::string::npos) << entry.path();
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 // KEEP_SNAPSHOT.
 #include "window_test_util.h"
 
+#include "bracket_loads.h"
 #include "bracket_record.h"
 #include "bracket_record_file.h"
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 using namespace main_test;
 using namespace window_test;
@@ -73,6 +76,45 @@ Window wait_other_window(Display *d, Window main, int seconds) {
         usleep(50000);
     }
     return 0;
+}
+
+// The two-sided example K002 with the right bracket's flange welds 2 mm thin under twice its
+// load: the welds and the bracket's section at the column fail, the left side passes. Written by
+// our writer, with the example's annex block.
+std::string failing_two_sided_bracket() {
+    const std::string example = std::string(BRACKET_SOURCE_DIR) + "/examples/K002_01.INP";
+    Record_Ptr r = read_record(example);
+    r->data.side[0].weld_top.a = r->data.side[0].weld_bottom.a = 2.0;
+    r->uls_cases[0].v[KLC_SIDE * 0 + KLC_F] = 300e3;
+    char *buf = nullptr;
+    std::size_t len = 0;
+    FILE *out = open_memstream(&buf, &len);
+    EXPECT_EQ(Konsole_Write_Record(out, r.get()), 0);
+    std::fclose(out);
+    std::string written(buf, len);
+    std::free(buf);
+    const std::string whole = read_file(example);
+    const std::size_t annex = whole.find("ACTIV_NADNAME");
+    return written + "\n\n" + (annex == std::string::npos ? std::string() : whole.substr(annex));
+}
+
+// The lines the program logged since the test began.
+std::vector<std::string> log_lines(const std::string &path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+// A text the program drew: its place, from the log's "TEXT x y ... \"text\"" (the last one drawn).
+bool drawn_text(const std::vector<std::string> &log, const std::string &part, int &x, int &y) {
+    bool found = false;
+    for (const std::string &l : log) {
+        if (l.rfind("TEXT ", 0) != 0 || l.find(part) == std::string::npos) continue;
+        std::istringstream in(l.substr(5));
+        found = static_cast<bool>(in >> x >> y);
+    }
+    return found;
 }
 #endif
 
@@ -173,5 +215,89 @@ TEST(WindowInput, HelpOfTheBarAndF1ShowTheTopic) {
     usleep(300000);
     run.quit_without_saving();
     EXPECT_EQ(run.finish(10), 0);
+#endif
+}
+
+// A bracket that fails: the results page names, per failing side and load case, each failing
+// check in words with its governing line (the value against its limit), and a button beside it
+// opens the list of that load case in the viewer at that line.
+TEST(WindowInput, FailingChecksAreNamedWithTheirLinesAndShownInTheList) {
+#ifndef HAVE_XLIB
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    Window_Run run;
+    run.input = failing_two_sided_bracket();
+    const std::string log = testing::TempDir() + "bracket_failures_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    std::string skip;
+    if (!run.start("feedback_failures", skip, {"PATH=/nonexistent", "PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"}, "K002"))
+        WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(run.w, 0u) << "the program opened no window";
+    Display *d = run.d;
+    std::vector<unsigned> px = close_boxes(d, run.w, run.click_and_shot(tab_x(7), 30, "failures_results"));
+    screenshot(d, run.w, run.shots.back(), px);
+    const std::vector<std::string> lines = log_lines(log);
+    // the side and load case, each check in words and its governing line
+    int x = 0, y = 0;
+    EXPECT_TRUE(drawn_text(lines, "\"Lastkombination 1, Anschluss rechts:\"", x, y)) << log;
+    EXPECT_FALSE(drawn_text(lines, "\"Lastkombination 1, Anschluss links:\"", x, y)) << "the left side passes";
+    int gx = 0, gy = 0, lx = 0, ly = 0;
+    ASSERT_TRUE(drawn_text(lines, "\"Nachweis der Schweißnähte am Trägerprofil:\"", x, y)) << log;
+    ASSERT_TRUE(drawn_text(lines, "U_w = 1.172 > 1\"", gx, gy)) << log;
+    EXPECT_TRUE(gy == y ? gx > x : gy > y && gy <= y + 20) << "the governing line stands beside or below its check";
+    EXPECT_TRUE(drawn_text(lines, "\"Querschnittstragfähigkeit im Anschnitt:\"", lx, ly)) << log;
+    EXPECT_GT(ly, y) << "the governing check (the larger utilisation) stands first";
+    // the button left of the check: the blue disc of the page's action buttons
+    int bx = 0, by = 0, n = 0;
+    for (int yy = y - 20; yy < y + 10; ++yy)
+        for (int xx = x - 40; xx < x; ++xx)
+            if (xx >= 0 && yy >= 0 && px[std::size_t(yy) * kScreenW + xx] == 0x2864C8u) bx += xx, by += yy, ++n;
+    ASSERT_GT(n, 20) << run.shots.back() << ": no button beside the check at " << x << ", " << y;
+    click(d, run.w, bx / n, by / n);
+    // the viewer opens at the line the page names, past the list's first page
+    std::string opened;
+    for (int i = 0; i < 400 && opened.empty(); ++i) {
+        usleep(50000);
+        for (const std::string &l : log_lines(log))
+            if (l.rfind("LISTVIEW ", 0) == 0) opened = l;
+    }
+    ASSERT_FALSE(opened.empty()) << "the button opened no list";
+    int page = 0, pages = 0, line = 0;
+    char marked[16] = "";
+    ASSERT_EQ(std::sscanf(opened.c_str(), "LISTVIEW page %d of %d line %d %15s", &page, &pages, &line, marked), 4)
+        << opened;
+    EXPECT_GT(page, 1) << opened;
+    EXPECT_STREQ(marked, "marked") << opened;
+    std::string list_line;
+    {
+        std::ifstream in(run.dir + "/K002_01_GK1.OLI");
+        for (int i = 0; i < line && std::getline(in, list_line); ++i) {}
+    }
+    EXPECT_NE(list_line.find("nicht ok"), std::string::npos) << "line " << line << ": " << list_line;
+    EXPECT_NE(list_line.find("U\xCE\\w"), std::string::npos) << "line " << line << " is not the welds' line";
+    Window viewer = wait_other_window(d, run.w, 10);
+    ASSERT_NE(viewer, 0u);
+    // the line stands under a light yellow band in the viewer's window (painted some time after
+    // the window appears on a busy machine: looked for up to 15 s)
+    XWindowAttributes a;
+    ASSERT_TRUE(XGetWindowAttributes(d, viewer, &a));
+    const std::string shot = run.shot_path("failures_list");
+    int band = 0;
+    for (int i = 0; i < 30 && band < 300; ++i) {
+        usleep(500000);
+        std::vector<unsigned> page;
+        ASSERT_TRUE(screenshot(d, viewer, shot, page, a.width, a.height));
+        band = 0;
+        for (unsigned p : page) {
+            const unsigned r = p >> 16, g = (p >> 8) & 255, b = p & 255;
+            band += r >= 250 && g >= 228 && g <= 245 && b >= 100 && b <= 130;
+        }
+    }
+    EXPECT_GE(band, 300) << shot << ": the line is not marked";
+    key(d, viewer, XK_Escape);
+    for (int i = 0; i < 100 && !other_windows(d, run.w).empty(); ++i) usleep(50000);
+    run.quit_without_saving();
+    EXPECT_EQ(run.finish(10), 0);
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }

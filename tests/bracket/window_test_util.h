@@ -272,7 +272,7 @@ struct Window_Run {
     Window w = 0;
     std::vector<std::string> shots;
 
-    std::string input;      // the input file to start from instead of the fixture's (K001 only)
+    std::string input;      // the input file to start from instead of the fixture's or the example's
     bool no_input = false;  // a new component: no input file at all
 
     // false (with the reason in skip) when there is no display to run on
@@ -290,7 +290,7 @@ struct Window_Run {
         write_file(dir + "/" + base + "_01.INP",
                    read_file(example ? src + "/examples/" + base + "_01.INP" : src + "/tests/fixtures/K001_01.INP"));
         write_file(dir + "/" + base + "_01.TXT", read_file(src + "/examples/" + base + "_01.TXT"));
-        if (!example && !input.empty()) write_file(dir + "/K001_01.INP", input);
+        if (!input.empty()) write_file(dir + "/" + base + "_01.INP", input);
         if (no_input) fs::remove(dir + "/" + base + "_01.INP");
         std::vector<std::string> vars = env;
         if (example) {

@@ -186,7 +186,10 @@ TEST(JointSide, FailuresAreReportedAfterEveryComponentRan) {
         ASSERT_FALSE(hl::boxes().empty());
         std::vector<std::string> lines;
         for (const std::string &line : hl::boxes().back().lines) lines.push_back(plat::cp850_to_utf8(line));
-        std::vector<std::string> expected = {"Fehler bei Berechnung der Grundkomponente(n) 3, 5."};
+        // the box names each component in words below their numbers
+        std::vector<std::string> expected = {
+            "Fehler bei Berechnung der Grundkomponente(n) 3, 5:", "Gk 3: Stützensteg mit Querzugbeanspruchung",
+            "Gk 5: Stirnblech mit Biegung"};
         if (!intermediate) {
             expected.push_back("*****");
             expected.push_back("Nähere Informationen erhalten Sie bei Aktivierung");

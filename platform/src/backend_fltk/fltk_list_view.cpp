@@ -6,6 +6,7 @@
 #include "plat_list_view.h"
 
 #include "plat_cp850.h"
+#include "plat_script.h"
 #include "vexogrft_render.h"
 #include "vexowin_msg.h"
 
@@ -175,20 +176,33 @@ namespace {
 
 const int kStatusH = 22, kGap = 8;
 
+// A line of the list the window opens at: its page and the top and bottom of its text (cm).
+struct List_Mark {
+    int page = -1;
+    double top = 0, bottom = 0;
+};
+
 class List_Window : public Fl_Double_Window {
   public:
-    List_Window(int w, int h, const std::string &title, OliLayout layout)
-        : Fl_Double_Window(w, h), layout_(std::move(layout)) {
+    List_Window(int w, int h, const std::string &title, OliLayout layout, List_Mark mark)
+        : Fl_Double_Window(w, h), layout_(std::move(layout)), mark_(mark) {
         copy_label(title.c_str());
         title_ = title;
         size_range(300, 200);
         zoom_to_width();
+        if (mark_.page >= 0 && mark_.page < pages()) {
+            // the marked line a few lines below the window's top
+            page_ = mark_.page;
+            scroll_ = static_cast<int>(std::lround((mark_.top - 2.0) * zoom_)) + kGap;
+            clamp_scroll();
+        }
     }
 
     int page() const { return page_; }
 
   private:
     OliLayout layout_;
+    List_Mark mark_;
     std::string title_;
     int page_ = 0;
     double zoom_ = 30;      // pixels per cm
@@ -217,6 +231,14 @@ class List_Window : public Fl_Double_Window {
         if (page_ >= 0 && page_ < pages()) {
             cairo_scale(cr, zoom_, zoom_);
             OliRender_Draw_Page(cr, layout_.pages[static_cast<std::size_t>(page_)]);
+            if (page_ == mark_.page) {
+                // the marked line under a light yellow band, the text still readable through it
+                cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+                cairo_set_source_rgb(cr, 1.0, 0.93, 0.45);
+                cairo_rectangle(cr, OLI_MARGIN_LEFT - 0.3, mark_.top - 0.08, OLI_LINE_WIDTH + 0.6,
+                                mark_.bottom - mark_.top + 0.16);
+                cairo_fill(cr);
+            }
         }
         cairo_destroy(cr);
         cairo_surface_flush(s);
@@ -332,16 +354,23 @@ class List_Window : public Fl_Double_Window {
 } // namespace
 
 namespace {
-// The viewer window on a laid-out list, until the user closes it.
-bool list_window(OliLayout layout, const std::string &title_cp850) {
+// The viewer window on a laid-out list, until the user closes it; at the line of the list file
+// given (0: at the first page).
+bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0) {
     if (!plat_fltk_window_up()) return false;
     int sx, sy, sw, sh;
     Fl::screen_work_area(sx, sy, sw, sh);
     int w = std::min(900, sw - 40), h = std::max(200, sh - 60);
-    List_Window win(w, h, plat::cp850_to_utf8(title_cp850), std::move(layout));
+    List_Mark mark;
+    if (line > 0 && !OliRender_Find_Source_Line(layout, line, &mark.page, &mark.top, &mark.bottom)) mark.page = -1;
+    const int pages = static_cast<int>(layout.pages.size());
+    List_Window win(w, h, plat::cp850_to_utf8(title_cp850), std::move(layout), mark);
     win.position(sx + std::max(0, sw - w) / 2, sy + 20);
     win.set_modal();
     win.show();
+    // what the window opened at, for a test that follows the program from outside
+    plat::log_event("LISTVIEW page " + std::to_string(win.page() + 1) + " of " + std::to_string(pages) +
+                    (line > 0 ? " line " + std::to_string(line) + (mark.page >= 0 ? " marked" : " not found") : ""));
     while (win.shown()) Fl::wait();
     return true;
 }
@@ -359,10 +388,23 @@ bool Plat_List_Window(const char *oli_file, const char *title) {
 bool plat_fltk_window_up() { return false; }
 bool Plat_List_Window(const char *, const char *) { return false; }
 namespace {
-bool list_window(OliLayout, const std::string &) { return false; }
+bool list_window(OliLayout, const std::string &, int = 0) { return false; }
 }  // namespace
 
 #endif
+
+void Plat_View_List_At(const char *component_id, const char *oli_file, int line) {
+    if (!plat_fltk_window_up()) {
+        Quick_OLI_View(component_id, oli_file);
+        return;
+    }
+    // a desktop viewer cannot be told the line: the window of our own shows the list there
+    const std::string list = normalise(oli_file);
+    OliDocument doc;
+    if (list.empty() || !OliRender_Read_File(list, doc) ||
+        !list_window(OliRender_Layout(doc), "Druckliste " + list, line))
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+}
 
 void Plat_View_List(const char *component_id, const char *oli_file) {
     if (!plat_fltk_window_up()) {

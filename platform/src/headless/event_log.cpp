@@ -19,12 +19,19 @@ std::vector<std::string> g_lines;
 constexpr std::size_t kMaxLines = 200000;
 plat::Exit_Hook g_exit_hook = nullptr;
 
-// The log file of the environment, opened on the first line (null when PLAT_LOG is not set).
+// The log file the environment names now (null when PLAT_LOG is not set): a process started
+// from a test process with a log of its own (a child forked with PLAT_LOG set) writes there, not
+// where the test process logged before.
 std::FILE *log_file() {
-    static std::FILE *file = [] {
-        const char *path = std::getenv("PLAT_LOG");
-        return path && *path ? std::fopen(path, "a") : nullptr;
-    }();
+    static std::FILE *file = nullptr;
+    static std::string opened;
+    const char *path = std::getenv("PLAT_LOG");
+    const std::string wanted = path ? path : "";
+    if (wanted != opened) {
+        if (file) std::fclose(file);
+        file = wanted.empty() ? nullptr : std::fopen(wanted.c_str(), "a");
+        opened = wanted;
+    }
     return file;
 }
 
@@ -49,10 +56,9 @@ void log_event(const std::string &utf8) {
 const std::vector<std::string> &event_log() { return g_lines; }
 void event_log_clear() { g_lines.clear(); }
 
-bool log_drawn_texts() {
-    static const bool on = env_on("PLAT_LOG_DRAW");
-    return on;
-}
+// Read on every text: a child forked with PLAT_LOG_DRAW set logs its texts whatever the test
+// process did before.
+bool log_drawn_texts() { return env_on("PLAT_LOG_DRAW"); }
 
 void set_exit_hook(Exit_Hook hook) { g_exit_hook = hook; }
 

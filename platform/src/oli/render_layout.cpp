@@ -442,6 +442,7 @@ struct Layouter {
     std::vector<OliOutline> pending;
     int item = -1;
     int lines = 0;  // visual lines drawn so far: each text op carries the number of its line
+    int source_line = 0;  // the list file's line of the paragraph line being drawn (0: none)
     bool full = false;
 
     explicit Layouter(const OliDocument &d) : doc(d) {}
@@ -501,6 +502,7 @@ struct Layouter {
     void emit(OliOp op) {
         ensure();
         op.item = item;
+        if (op.kind == OliOpKind::Text || op.kind == OliOpKind::Placeholder) op.source_line = source_line;
         if (op.line < 0 && (op.kind == OliOpKind::Text || op.kind == OliOpKind::Placeholder)) op.line = ++lines;
         out.pages.back().ops.push_back(std::move(op));
     }
@@ -720,9 +722,13 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
     ensure();
     if (p.fmt.space_before != 0 && !fresh()) y = std::clamp(y + p.fmt.space_before, kTop, kBottom);
     std::vector<VisualLine> lines;
+    std::vector<int> sources;  // the list file's line of each visual line
     const std::vector<double> tabs = fit_tabs(p, pitch_of(style), width);
     for (const OliLine &l : p.lines)
-        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs)) lines.push_back(std::move(vl));
+        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs)) {
+            lines.push_back(std::move(vl));
+            sources.push_back(l.source_line);
+        }
     // A heading (numbered, or a paragraph kept with the next) stands with at least two lines of
     // what follows; so does a highlighted line inside a paragraph.
     if (p.keep_with_next || numbered_heading(p)) {
@@ -755,7 +761,9 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
         need(h);
         if (full) return;
         placed(y + h);
+        source_line = sources[k];
         draw_line(vl, x0, y, lh, width, style);
+        source_line = 0;
         take(xa, y, xb, y + h);
         y += h;
         lowest = std::max(lowest, y);
@@ -1294,4 +1302,28 @@ OliLayout OliRender_Layout(const OliDocument &doc) {
     l.out.title = doc.title;
     l.run();
     return std::move(l.out);
+}
+
+bool OliRender_Find_Source_Line(const OliLayout &layout, int source_line, int *page, double *top, double *bottom) {
+    // the paragraph line read last at or above the line asked for
+    int best = 0;
+    for (const OliPage &p : layout.pages)
+        for (const OliOp &op : p.ops)
+            if (op.source_line > best && op.source_line <= source_line) best = op.source_line;
+    if (best == 0) return false;
+    bool found = false;
+    for (std::size_t i = 0; i < layout.pages.size() && !found; ++i)
+        for (const OliOp &op : layout.pages[i].ops) {
+            if (op.source_line != best) continue;
+            // a baseline and the font's height above it
+            const double t = op.y - op.size, b = op.y + op.size * 0.3;
+            if (!found) {
+                *page = static_cast<int>(i);
+                *top = t, *bottom = b;
+                found = true;
+            } else {
+                *top = std::min(*top, t), *bottom = std::max(*bottom, b);
+            }
+        }
+    return found;
 }

@@ -334,6 +334,7 @@ bool Reader::read_paragraphs(std::size_t start) {
             continue;
         }
         item.para.lines.push_back(OliRender_Parse_Markup(text));
+        item.para.lines.back().source_line = static_cast<int>(k);
     }
 }
 

@@ -1,0 +1,261 @@
+// The failing checks of an output list of the bracket, found the way a reader of the list finds
+// them: the lines it marks red as failing and the headings they stand under.
+#include "konsole_failures.h"
+
+#include "gk_formulas.h"
+#include "rec_version.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char kMark = '\xCE';
+
+std::string trim(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    const std::size_t start = s.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : s.substr(start);
+}
+
+bool starts_with(const std::string &s, const char *p) { return s.compare(0, std::strlen(p), p) == 0; }
+
+// A bookmark's text: the guillemets, the heading number and the markup taken out.
+std::string heading_text(std::string_view line) {
+    std::string t(line);
+    if (!t.empty() && t.front() == '\xAE') t.erase(0, 1);
+    if (!t.empty() && t.back() == '\xAF') t.pop_back();
+    const std::size_t num = t.find(std::string{kMark, '@'});
+    if (num != std::string::npos) {
+        std::size_t end = num + 2;
+        while (end < t.size() && ((t[end] >= '0' && t[end] <= '9') || t[end] == '.')) ++end;
+        t.erase(num, end - num);
+    }
+    return Konsole_Plain_List_Text(t);
+}
+
+// "Gk 7: Trägerflansch ..." names the component in words after its number.
+std::string without_component_number(const std::string &title) {
+    if (!starts_with(title, "Gk ")) return title;
+    const std::size_t colon = title.find(": ");
+    return colon == std::string::npos ? title : title.substr(colon + 2);
+}
+
+// The number a text ends with ("... U_w = 1.172"); false when it ends with none.
+bool ends_with_number(const std::string &text, double &value) {
+    std::size_t start = text.size();
+    while (start > 0 && ((text[start - 1] >= '0' && text[start - 1] <= '9') || text[start - 1] == '.')) --start;
+    if (start > 0 && text[start - 1] == '-') --start;
+    if (start == text.size()) return false;
+    value = std::strtod(text.c_str() + start, nullptr);
+    return true;
+}
+
+// The utilisation a failing line states last: the value it compares with 1 ("U_w = 1.172 > 1",
+// "M_Ed/M_j,Rd = 1.234 > 1"); -1 when it compares none with 1 (a check not carried out, a
+// condition not met).
+double stated_utilisation(const std::string &text) {
+    double u = -1.0;
+    for (std::size_t at = text.find(" > 1"); at != std::string::npos; at = text.find(" > 1", at + 1)) {
+        const std::size_t after = at + 4;
+        if (after < text.size() && ((text[after] >= '0' && text[after] <= '9') || text[after] == '.')) continue;
+        double v = 0;
+        if (ends_with_number(text.substr(0, at), v)) u = v;
+    }
+    return u;
+}
+
+// The failing line without its verdict: "nicht ok" and the marks "!!" wherever they stand.
+std::string without_verdict(std::string text) {
+    for (std::size_t at = text.find("!!"); at != std::string::npos; at = text.find("!!")) {
+        std::size_t from = at;
+        while (from > 0 && text[from - 1] == ' ') --from;
+        text.erase(from, at + 2 - from);
+    }
+    text = trim(text);
+    const char *verdict = "nicht ok";
+    const std::size_t n = std::strlen(verdict);
+    if (text.size() >= n && text.compare(text.size() - n, n, verdict) == 0) text = trim(text.erase(text.size() - n));
+    return text;
+}
+
+// "Fehler bei der Berechnung der Grundkomponente(n) 4, 3": the components by their names.
+std::string components_in_words(const std::string &text) {
+    const char *key = "der Grundkomponente(n)";
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) return text;
+    std::string names;
+    const char *p = text.c_str() + at + std::strlen(key);
+    while (*p) {
+        char *end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p) {
+            ++p;
+            continue;
+        }
+        names += (names.empty() ? "" : ", ") + std::string(Gk_Component_Name(int(n), 0));
+        p = end;
+    }
+    return names.empty() ? text : text.substr(0, at) + "von " + names;
+}
+
+struct Level {
+    std::string title, entry;
+};
+
+bool summary(const std::string &words, const std::string &text) {
+    for (const char *s : {"Endergebnis", "Nachweisergebnis", "Ergebnistabelle", "Ausnutzungen"})
+        if (starts_with(words, s)) return true;
+    return starts_with(text, "Maximale Ausnutzung") || starts_with(text, "Tragf\x84higkeit nicht");
+}
+
+// A check that could not be carried out governs, else the larger utilisation.
+bool governs(const Konsole_Failure &a, const Konsole_Failure &b) {
+    const bool ea = a.u < 0, eb = b.u < 0;
+    if (ea != eb) return ea;
+    return a.u > b.u;
+}
+
+}  // namespace
+
+std::string Konsole_Plain_List_Text(std::string_view line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c != kMark) {
+            if (c != '\n' && c != '\r') out += c == '\t' ? ' ' : c;
+            continue;
+        }
+        if (i + 1 >= line.size()) break;
+        const char code = line[++i];
+        if (code == '{') {
+            while (i < line.size() && line[i] != '}') ++i;
+        } else if (code == '\\') {
+            out += '_';
+        } else if (code == '/') {
+            // a raised full stop is the writers' multiplication sign
+            if (i + 3 < line.size() && line[i + 1] == '.' && line[i + 2] == kMark && line[i + 3] == 'r') {
+                out += '*';
+                i += 3;
+            } else {
+                out += '^';
+            }
+        } else if (code == 't') {
+            out += ' ';
+        }
+    }
+    // the list sets blanks apart in pairs; one is enough on a page
+    std::string single;
+    for (char c : out)
+        if (!(c == ' ' && !single.empty() && single.back() == ' ')) single += c;
+    return trim(single);
+}
+
+std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int load_case, int single_side) {
+    std::vector<Konsole_Failure> found;
+    std::vector<Level> levels;
+    Level root;
+    const std::string red = Rec_Markup_Red();
+    bool table = false;
+    std::string previous;  // the text line before, for a failing line that continues it
+    std::size_t at = 0;
+    int number = 0;
+    auto next_line = [&](std::string_view &out) {
+        if (at >= list.size()) return false;
+        std::size_t end = list.find('\n', at);
+        if (end == std::string_view::npos) end = list.size();
+        out = list.substr(at, end - at);
+        if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+        at = end + 1;
+        ++number;
+        return true;
+    };
+    std::string_view line;
+    while (next_line(line)) {
+        if (line == "#SHOWTABLE") table = true;
+        if (line == "#END_OF_TEXT") table = false;
+        if (line == "#BOOKMARK") {
+            std::string_view type, text;
+            if (!next_line(type) || !next_line(text)) break;
+            const int kind = std::atoi(std::string(type).c_str());
+            if (kind == 16) {
+                levels.push_back({heading_text(text), ""});
+            } else if (kind == 17) {
+                if (!levels.empty()) levels.pop_back();
+            } else if (kind == 0) {
+                (levels.empty() ? root : levels.back()).entry = heading_text(text);
+            }
+            previous.clear();
+            continue;
+        }
+        if (line.empty() || line.front() == '#' || table) {
+            previous.clear();
+            continue;
+        }
+        const std::size_t mark = line.find(red);
+        if (mark == std::string_view::npos || line.find("!!", mark) == std::string_view::npos) {
+            previous = std::string(line);
+            continue;
+        }
+        // the part of the list the line stands in: a side's chapter, or the column web panel's
+        Konsole_Failure f;
+        f.load_case = load_case;
+        f.list_line = number;
+        const std::string side_chapter = levels.empty() ? std::string() : levels.front().title;
+        const bool panel = levels.empty() && starts_with(root.entry, "St\x81tzenstegfeld");
+        if (side_chapter != "Nachweise rechts" && side_chapter != "Nachweise links" && side_chapter != "Nachweise" &&
+            !panel) {
+            previous = std::string(line);
+            continue;  // the input protocol and the end result say it elsewhere
+        }
+        f.side = panel                                ? -1
+                 : side_chapter == "Nachweise rechts" ? 0
+                 : side_chapter == "Nachweise links"  ? 1
+                                                      : single_side;
+        // the check: the heading the line stands under, a load case's heading passed over
+        std::string words;
+        for (std::size_t k = levels.size(); k-- > 0 && words.empty();) {
+            const Level &l = levels[k];
+            if (!l.entry.empty())
+                words = l.entry;
+            else if (k > 0 && !starts_with(l.title, "Lk "))
+                words = l.title;
+        }
+        if (levels.empty()) words = root.entry;
+        if (levels.size() >= 2) f.part = levels[1].title;
+        if (starts_with(f.part, "Erm\201dung")) f.load_case = 0;
+        std::string text = Konsole_Plain_List_Text(line);
+        // a line that goes on from the one above ("..., σ_2 = ... → U = 1.172 > 1")
+        if (!previous.empty() && line.size() > 1 && line[0] == ' ' && line[1] == ' ') {
+            const std::string before = Konsole_Plain_List_Text(previous);
+            if (!before.empty() && before.back() == ',') text = before + " " + text;
+        }
+        text = without_verdict(text);
+        previous = std::string(line);
+        if (summary(words, text)) continue;
+        if (text.find("der Grundkomponente(n)") != std::string::npos) {
+            words = "Berechnung der Grundkomponenten";
+            text = components_in_words(text);
+        }
+        f.check = without_component_number(words);
+        f.line = text;
+        f.u = stated_utilisation(text);
+        // one entry per side and check: its governing line
+        auto same = std::find_if(found.begin(), found.end(), [&](const Konsole_Failure &g) {
+            return g.side == f.side && g.load_case == f.load_case && g.part == f.part && g.check == f.check;
+        });
+        if (same == found.end())
+            found.push_back(f);
+        else if (governs(f, *same))
+            *same = f;
+    }
+    // per side the governing check first; the sides in the order right, left, both
+    auto side_rank = [](int side) { return side < 0 ? 2 : side; };
+    std::stable_sort(found.begin(), found.end(), [&](const Konsole_Failure &a, const Konsole_Failure &b) {
+        if (a.load_case != b.load_case) return a.load_case > b.load_case;  // the ULS case before fatigue
+        if (a.side != b.side) return side_rank(a.side) < side_rank(b.side);
+        return governs(a, b);
+    });
+    return found;
+}
