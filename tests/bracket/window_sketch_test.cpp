@@ -44,14 +44,20 @@ void wheel(Session &s, int notches) {
     }
 }
 
-// A field edited as a user edits it: a click into it, the keys, then Return; the window before
-// Return and after it (once it has settled).
+// A field edited as a user edits it: a click into it, the keys once its editor shows, then Return;
+// the window before Return and after it (once it has settled).
 std::pair<std::vector<unsigned>, std::vector<unsigned>> edit(Session &s, int x, int y, const std::vector<KeySym> &keys,
                                                              const std::string &what) {
+    const std::vector<unsigned> before = s.now(what + "_before");
     s.click_at(x, y, true);
-    grab_settled(s.d, s.w, "");
-    for (KeySym k : keys) s.press_key(k);
-    std::vector<unsigned> typed = s.now(what + "_typed");
+    const std::vector<unsigned> open = s.after(before, what + "_open");
+    EXPECT_GT(changed(before, open), 0) << s.shots.back() << ": the field's editor did not open";
+    for (KeySym k : keys) {
+        s.press_key(k);
+        usleep(100000);
+    }
+    std::vector<unsigned> typed = s.after(open, what + "_typed");
+    EXPECT_GT(changed(open, typed), 0) << s.shots.back() << ": the keys did not reach the field";
     s.press_key(XK_Return);
     return {typed, s.after(typed, what)};
 }
