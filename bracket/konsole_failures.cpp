@@ -53,8 +53,8 @@ bool ends_with_number(const std::string &text, double &value) {
 }
 
 // The utilisation a failing line states last: the value it compares with 1 ("U_w = 1.172 > 1",
-// "M_Ed/M_j,Rd = 1.234 > 1"); -1 when it compares none with 1 (a check not carried out, a
-// condition not met).
+// "M_Ed/M_j,Rd = 1.234 > 1"), else the last "U... = value"; -1 when it states none (a check not
+// carried out, a condition not met).
 double stated_utilisation(const std::string &text) {
     double u = -1.0;
     for (std::size_t at = text.find(" > 1"); at != std::string::npos; at = text.find(" > 1", at + 1)) {
@@ -62,6 +62,16 @@ double stated_utilisation(const std::string &text) {
         if (after < text.size() && ((text[after] >= '0' && text[after] <= '9') || text[after] == '.')) continue;
         double v = 0;
         if (ends_with_number(text.substr(0, at), v)) u = v;
+    }
+    if (u >= 0) return u;
+    // else the utilisation named last ("→ U_Δσx = 1.236" of a fatigue check)
+    for (std::size_t at = text.find(" U"); at != std::string::npos; at = text.find(" U", at + 1)) {
+        const std::size_t eq = text.find(" = ", at + 2);
+        if (eq == std::string::npos || text.find(' ', at + 1) != eq) continue;
+        const char *start = text.c_str() + eq + 3;
+        char *end = nullptr;
+        const double v = std::strtod(start, &end);
+        if (end != start) u = v;
     }
     return u;
 }
@@ -224,7 +234,11 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
         }
         if (levels.empty()) words = root.entry;
         if (levels.size() >= 2) f.part = levels[1].title;
-        if (starts_with(f.part, "Erm\201dung")) f.load_case = 0;
+        if (starts_with(f.part, "Erm\201dung")) {
+            // the two fatigue chapters check with the same heading: the chapter says which
+            f.load_case = 0;
+            words = f.part.substr(0, f.part.rfind(" (GZE)"));
+        }
         std::string text = Konsole_Plain_List_Text(line);
         // a line that goes on from the one above ("..., σ_2 = ... → U = 1.172 > 1")
         if (!previous.empty() && line.size() > 1 && line[0] == ' ' && line[1] == ' ') {

@@ -23,7 +23,9 @@ struct Konsole_Failure {
 // ergebnis", "Nachweisergebnis", "Maximale Ausnutzung") repeat a failure and are left out. One
 // entry per side and check, its governing line (a check that could not be carried out first,
 // else the largest utilisation); per side, the governing check first. `single_side` is the side
-// of a one-sided bracket (its chapter is "Nachweise").
+// of a one-sided bracket (its chapter is "Nachweise"). A fatigue check belongs to no load case
+// (0) and is named by its chapter ("Ermüdung der Verbindung Konsole-Stütze"), whose checks all
+// have the same heading.
 std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int load_case, int single_side);
 
 // A list line as plain text: the colour, font and index codes taken out (an index keeps an
