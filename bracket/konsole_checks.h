@@ -47,6 +47,12 @@ int Konsole_Build_Connection_Model(Konsole_Record *r);
 int Konsole_Fill_Connection_Record(Konsole_Data_Block *d, Anschluss_Geometry *g);
 // The fill on the geometry of the one connection record, for the on-screen sketch.
 int Konsole_Fill_Sketch_Geometry(Konsole_Data_Block *d);
+// The bolt rows of a side (at most `wanted`) that lie on its end plate, each spacing as the data
+// check completes it (a missing one repeats the one above it); the first row always counts.
+int Konsole_Rows_On_Plate(const Konsole_Side_Record *s, int wanted);
+// A screen sketch draws no row off its end plate: the geometry's rows of each bolted side cut to
+// those on the plate (the page says that the others are off it).
+void Konsole_Sketch_Rows_On_Plate(const Konsole_Data_Block *d, Anschluss_Geometry *g);
 // The rib plate that the drawings show for a side whose load carrier has ribs: 10 mm thick,
 // (s - t_w) / 2 wide, as long as the carrier's web is high, filled into rib. Null (rib untouched)
 // for a side without load carrier or without ribs.

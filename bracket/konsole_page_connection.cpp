@@ -9,6 +9,7 @@
 #include "conn_geometry.h"
 #include "gfx_colours.h"
 #include "konsole_exchange.h"
+#include "konsole_checks.h"
 #include "konsole_page_state.h"
 #include "page_rows.h"
 #include "page_widgets.h"
@@ -38,13 +39,30 @@ void recompute_height() {
     p.h_v = ConnGeo_Haunch_Height(p.L_k, p.alpha_b, p.alpha_v, nullptr);
 }
 
+// The side whose bolt rows the page shows, and the range its row count is held in: as many rows
+// as lie on its end plate (said in the box of a corrected count).
+const Konsole_Side_Record *g_rows_side = nullptr;
+char g_rows_range[160] = "1 bis 21";
+
+// The row count's range for the side: 1 to the rows that fit, with the reason when the plate
+// holds fewer than the page allows.
+void set_rows_range(const Konsole_Side_Record *s) {
+    const int fit = s ? Konsole_Rows_On_Plate(s, KONSOLE_MAX_ROWS) : KONSOLE_MAX_ROWS;
+    if (fit >= KONSOLE_MAX_ROWS)
+        std::snprintf(g_rows_range, sizeof g_rows_range, "1 bis %d", int(KONSOLE_MAX_ROWS));
+    else
+        std::snprintf(g_rows_range, sizeof g_rows_range,
+                      "1 bis %d (weitere Reihen lägen außerhalb des Stirnblechs, l_p = %.1f mm)"_cp, fit,
+                      s->end_plate.l);
+}
+
 // The range each value check of the page keeps its field in, as the box of a corrected value
 // names it.
 const char *check_range(SvArea_Value_Check check) {
     if (check == Konsole_Check_Bracket_Length || check == Konsole_Check_Haunch_Height) return "0 und mehr";
     if (check == Konsole_Check_Haunch_Angle) return "-85 bis 85";
     if (check == Konsole_Check_Contact_Share) return "0 bis 75";
-    if (check == Konsole_Check_Bolt_Rows) return "1 bis 21";
+    if (check == Konsole_Check_Bolt_Rows) return g_rows_range;
     return nullptr;
 }
 
@@ -164,7 +182,11 @@ void Konsole_Check_Contact_Share(void *cell) {
 
 void Konsole_Check_Bolt_Rows(void *cell) {
     auto *v = static_cast<double *>(cell);
-    if (v) *v = std::max(1.0, std::min(double(KONSOLE_MAX_ROWS), *v));
+    if (!v) return;
+    *v = std::max(1.0, std::min(double(KONSOLE_MAX_ROWS), *v));
+    // a row below the end plate's edge is not taken: the count becomes the rows that fit
+    set_rows_range(g_rows_side);
+    if (g_rows_side) *v = std::min(*v, double(Konsole_Rows_On_Plate(g_rows_side, row_count(*v))));
 }
 
 int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, int *y, int row_step, int sub_step,
@@ -172,6 +194,7 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
     if (!d || !y || side < 0 || side > 1) return y ? *y : 0;
     Konsole_Page_Globals &g = *Konsole_Get_Page_Globals();
     g.side_shown = side;
+    g_rows_side = nullptr;
     Konsole_Page_Side &p = g.side[side];
     Konsole_Side_Record &s = d->side[side];
     const bool both = d->sides == KONSOLE_SIDES_BOTH;
@@ -287,8 +310,14 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         if (separate && !p.haunch && w.y == y) to_second_column();
         *w.y += 4;
         w.heading("Schraubenreihen");
+        g_rows_side = &s;
+        set_rows_range(&s);
         w.real("Anzahl der Schraubenreihen", "n", "", &p.rows, "%6.0f", "", Konsole_Check_Bolt_Rows);
         const int n = row_count(p.rows);
+        // rows the plate no longer holds (a spacing, the edge distance or the overhang changed)
+        // are said here; the sketch leaves them out
+        if (s.rows == n && (Konsole_Rows_On_Plate(&s, n) < n || s.end_plate.l - s.e_o < 0.001))
+            w.note_below("Schraubenreihe außerhalb des Stirnblechs: nicht gezeichnet"_cp, Screen_Colours.red);
         w.real("Schraubenabstand", "e", "2", &s.e_2, "%6.1f", "mm", Page_Clamp_Non_Negative);
         w.note_below("zum seitl. Rand des Stirnblechs", Screen_Colours.black);
         w.real("Schraubenabstand (Endreihe)", "e", "o", &s.e_o, "%6.1f", "mm", Page_Clamp_Non_Negative);
@@ -311,9 +340,10 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
 
     // The sketch beside the fields, or the second column of the separate-window layout.
     if (!separate) {
-        int sx = 0, sy = 0;
-        SvArea_Inquire_Scroll(area, &sx, &sy);
-        const int x1 = x + 450, y1 = top - row_step + sy;
+        // the sketch has its fixed place on the page: a page built anew while scrolled (after
+        // Return in a field, or after another tab left the view area scrolled) keeps the sketch
+        // and the rows below it where they stood, so the edited field stays in view
+        const int x1 = x + 450, y1 = top - row_step;
         const int x2 = width - 10, y2 = y1 + width - 2 * x - 460;
         g.sketch_page_mode = 0;
         g.sketch_side = side;

@@ -103,7 +103,32 @@ int Konsole_Fill_Connection_Record(Konsole_Data_Block *d, Anschluss_Geometry *g)
 }
 
 int Konsole_Fill_Sketch_Geometry(Konsole_Data_Block *d) {
-    return Konsole_Fill_Connection_Record(d, &Konsole_Connection_Record()->geometry);
+    const int result = Konsole_Fill_Connection_Record(d, &Konsole_Connection_Record()->geometry);
+    Konsole_Sketch_Rows_On_Plate(d, &Konsole_Connection_Record()->geometry);
+    return result;
+}
+
+int Konsole_Rows_On_Plate(const Konsole_Side_Record *s, int wanted) {
+    if (!s) return 0;
+    double pos = s->e_o, last = 0;
+    int n = 1;
+    for (int i = 0; n < wanted && i < KONSOLE_MAX_SPACINGS; ++i) {
+        const double p = s->spacing[i] >= 0.1 || i == 0 ? s->spacing[i] : last;
+        last = p;
+        if (s->end_plate.l - (pos + p) < 0.001) break;
+        pos += p;
+        ++n;
+    }
+    return n;
+}
+
+void Konsole_Sketch_Rows_On_Plate(const Konsole_Data_Block *d, Anschluss_Geometry *g) {
+    if (!d || !g) return;
+    for (int k = 0; k < 2; ++k) {
+        const Konsole_Side_Record &s = d->side[k];
+        Anschluss_Side &a = k == 0 ? g->right : g->left;
+        if (s.conn_type == KONSOLE_BOLTED && a.rows > 1) a.rows = Konsole_Rows_On_Plate(&s, a.rows);
+    }
 }
 
 const Plate_Record *Konsole_Side_Rib_Plate(const Konsole_Side_Record *s, Plate_Record *rib) {

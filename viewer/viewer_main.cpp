@@ -249,6 +249,7 @@ void Viewer_Draw_Bracket(int x1, int y1, int x2, int y2, void *data_block) {
     Anschluss_Record *c = &g_connection.c;
     Anschluss_Init_Record(c);
     Konsole_Fill_Connection_Record(d, &c->geometry);
+    Konsole_Sketch_Rows_On_Plate(d, &c->geometry);
     Konsole_Set_Sketch_Views(d);
     Sketch_Set_Screen_Colours(0, d->sides);
     Sketch_Connection_Screen(x1, y1, x2, y2, 0.0, &c->geometry);

@@ -118,6 +118,63 @@ TEST_F(ConnPage, BoltedSideOnTheExample) {
     EXPECT_EQ(s.rows, 1);
 }
 
+// The row count takes no row below the end plate: a count the plate cannot hold becomes the rows
+// that fit, said in a box with the range and the plate's length; a spacing that pushes a row off
+// the plate is said under the count, and the sketch draws only the rows on the plate.
+TEST_F(ConnPage, BoltRowsStayOnTheEndPlate) {
+    const char *const kRowOffThePlate = "Schraubenreihe au\xE1"
+                                        "erhalb des Stirnblechs: nicht gezeichnet";
+    Konsole_Side_Record &s = bolted_example();
+    s.e_o = 70;
+    s.spacing[0] = s.spacing[1] = 85;
+    Tab_Sync_Sides(r);
+    build(3);
+    const double l = s.end_plate.l;
+    ASSERT_GT(l, 70 + 2 * 85) << "the example's plate holds its three rows";
+    // rows at 70, 155, 240 ... mm from the plate's top: the new ones repeat the last spacing
+    int fit = 1;
+    while (fit < KONSOLE_MAX_ROWS && 70 + 85 * fit < l - 0.001) ++fit;
+    ASSERT_LT(fit, 21);
+    char range[64];
+    std::snprintf(range, sizeof range, "Zul\x84ssig: 1 bis %d (", fit);
+    const struct {
+        const char *typed;
+        double stored;
+        bool said;
+    } cases[] = {
+        {"2", 2, false},
+        {"21", double(fit), true},
+        {"3", 3, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        type_into(&page(0).rows, c.typed);
+        EXPECT_DOUBLE_EQ(page(0).rows, c.stored);
+        EXPECT_EQ(told, c.said);
+        if (told) {
+            const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string &t) {
+                return t.rfind(range, 0) == 0;
+            })) << range;
+            EXPECT_EQ(lines.back(), "Das Feld enth\x84lt jetzt " + std::to_string(fit) + ".");
+        }
+        rebuild(3);
+    }
+    EXPECT_EQ(s.rows, 3);
+    EXPECT_EQ(text(kRowOffThePlate), nullptr);
+    // p 2-3 as long as the plate: the third row lies below it
+    s.spacing[1] = l;
+    rebuild(3);
+    EXPECT_NE(text(kRowOffThePlate), nullptr);
+    plat::draw_log_start();
+    build(3);
+    int numbers = 0;
+    for (const plat::Draw_Op &op : plat::draw_log())
+        numbers += op.call == "pxBTxt" && op.colour == Screen_Colours.green &&
+                   (op.text == "1" || op.text == "2" || op.text == "3");
+    EXPECT_EQ(numbers, 2) << "the row off the plate is drawn";
+}
+
 // A welded side whose end plate was never given, switched to bolted on the page, starts from an
 // end plate its data check accepts: bolts inside the plate, rows apart; switched back and again,
 // the values the user gave in between stay.
@@ -198,8 +255,7 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
         double stored;
         const char *range;  // null: taken as typed
     } cases[] = {
-        {&page(0).rows, "0", 1, "1 bis 21"},
-        {&page(0).rows, "25", 21, "1 bis 21"},
+        {&page(0).rows, "0", 1, "1 bis "},
         {&page(0).contact_percent, "90", 75, "0 bis 75"},
         {&page(0).contact_percent, "-5", 0, "0 bis 75"},
         {&page(0).contact_percent, "40", 40, nullptr},
@@ -214,7 +270,10 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
         EXPECT_EQ(told, c.range != nullptr);
         if (told && c.range) {
             const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
-            EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("Zul\x84ssig: ") + c.range), lines.end());
+            const std::string want = std::string("Zul\x84ssig: ") + c.range;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string &l) {
+                return l.rfind(want, 0) == 0;
+            })) << want;
         }
     }
     // a text that is no number leaves the field as it was, and says so

@@ -1,0 +1,169 @@
+// One run of the bracket program in its window on a private Xvfb display, with or without a
+// window manager (evilwm), driven through the X server's test extension as a user drives it: the
+// pointer and keys reach the window the way a user's do. Used by the window tests that act as a
+// user (WindowAnswers, WindowSketch). HAVE_XTEST is defined where the extension is available.
+#pragma once
+
+#include "window_test_util.h"
+
+#ifdef HAVE_XLIB
+#if __has_include(<X11/extensions/XTest.h>) && defined(BRACKET_HAVE_XTEST)
+#include <X11/extensions/XTest.h>
+#define HAVE_XTEST 1
+#endif
+#endif
+
+namespace window_test {
+
+#ifdef HAVE_XTEST
+// The client window of the given width below the root: the deepest of that width, as a manager's
+// frame may have the width of the window it holds.
+inline Window client_of_width(Display *d, Window parent, int width, int depth = 0) {
+    Window root, up, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, parent, &root, &up, &children, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+        if (depth < 2) found = client_of_width(d, children[i], width, depth + 1);
+        if (!found && a.width == width) found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// One run of the program on a copy of the example K002 on a display of its own, with or
+// without a window manager.
+struct Session {
+    xvfb_support::Xvfb x;
+    pid_t wm = -1, child = -1;
+    std::string dir, display;  // dir: given before the start, the folder of an earlier run
+    bool keep_dir = false;     // the folder stays for a later run
+    Display *d = nullptr;
+    Window w = 0;
+    std::vector<std::string> shots;
+
+    bool start(const char *tag, bool with_wm, std::string &skip) {
+        if (!plat::fltk_available()) return skip = "built without FLTK: there is no interactive window to test", false;
+        const std::string xvfb = xvfb_support::find_in_path("Xvfb");
+        if (xvfb.empty()) return skip = "Xvfb is not installed (scripts/setup.sh installs it)", false;
+        const std::string evilwm = xvfb_support::find_in_path("evilwm");
+        if (with_wm && evilwm.empty()) return skip = "evilwm is not installed (scripts/setup.sh installs it)", false;
+        if (!x.start(xvfb, "1280x1024x24")) return skip = "Xvfb could not open a display here", false;
+        display = ":" + std::to_string(x.display);
+        XSetErrorHandler(ignore_x_error);
+        d = XOpenDisplay(display.c_str());
+        if (!d) return skip = "the display cannot be opened", false;
+        int event, error, major, minor;
+        if (!XTestQueryExtension(d, &event, &error, &major, &minor)) return skip = "the X server has no XTEST", false;
+        if (with_wm) {
+            std::fflush(nullptr);
+            wm = fork();
+            if (wm == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                setenv("DISPLAY", display.c_str(), 1);
+                // the core font every X server has: Xvfb has no other
+                execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
+                _exit(127);
+            }
+            // the manager is up once it puts a new window into a frame of its own
+            bool managed = false;
+            for (int i = 0; i < 200 && !managed; ++i) {
+                usleep(50000);
+                Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+                XMapWindow(d, probe);
+                XSync(d, False);
+                Window root, parent, *children = nullptr;
+                unsigned n = 0;
+                XQueryTree(d, probe, &root, &parent, &children, &n);
+                if (children) XFree(children);
+                XDestroyWindow(d, probe);
+                XSync(d, False);
+                managed = parent != DefaultRootWindow(d);
+            }
+            if (!managed) return skip = "the window manager did not come up", false;
+        }
+        const std::string src = BRACKET_SOURCE_DIR;
+        if (dir.empty()) {
+            dir = fresh_dir(tag);
+            write_file(dir + "/K002_01.INP", read_file(src + "/examples/K002_01.INP"));
+            write_file(dir + "/K002_01.TXT", read_file(src + "/examples/K002_01.TXT"));
+            fs::create_directories(dir + "/data/NAD");
+            fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
+            for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+                fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
+        }
+        child = start_program(display, dir, "K002", {"DATA=" + dir + "/data", "PATH=/nonexistent"});
+        for (int i = 0; i < 400 && !w; ++i) {  // up to 20 s on a loaded machine
+            w = client_of_width(d, DefaultRootWindow(d), kScreenW);
+            if (!w) usleep(50000);
+        }
+        if (w) grab_settled(d, w, "", 15);
+        return true;
+    }
+    std::string shot_path(const std::string &what) {
+        shots.push_back(testing::TempDir() + "bracket_answers_" + what + "_" + std::to_string(getpid()) + ".png");
+        return shots.back();
+    }
+    void pointer_to(int x, int y) {
+        Window child_window;
+        int rx = 0, ry = 0;
+        XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child_window);
+        XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
+        XSync(d, False);
+    }
+    // A click: with `rest`, the pointer comes first and rests there (the window shows what
+    // hovering changes); without, pointer, press and release come at once, as from a quick hand
+    // or from a pointer that was there already.
+    void click_at(int x, int y, bool rest) {
+        if (rest) {
+            pointer_to(x - 1, y);
+            usleep(50000);
+            pointer_to(x, y);
+            grab_settled(d, w, "");
+        } else {
+            pointer_to(x, y);
+        }
+        XTestFakeButtonEvent(d, 1, True, CurrentTime);
+        XTestFakeButtonEvent(d, 1, False, rest ? 80 : 0);
+        XSync(d, False);
+    }
+    // A key pressed and let go, as the keyboard gives it: to the window that has the focus.
+    void press_key(KeySym sym) {
+        const KeyCode code = XKeysymToKeycode(d, sym);
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, False, 30);
+        XSync(d, False);
+    }
+    // The window once it changed from `before` and settled.
+    std::vector<unsigned> after(const std::vector<unsigned> &before, const std::string &what) {
+        return grab_after(d, w, before, shot_path(what), 20);
+    }
+    std::vector<unsigned> now(const std::string &what) { return grab_settled(d, w, shot_path(what)); }
+    int finish(int seconds) {
+        const int status = xvfb_support::wait_child(child, seconds);
+        child = -1;
+        return status;
+    }
+    ~Session() {
+        if (d) XCloseDisplay(d);
+        stop_child(child, 2);
+        stop_child(wm, 2);
+        if (!std::getenv("KEEP_SNAPSHOT"))
+            for (const std::string &f : shots) std::remove(f.c_str());
+        if (!dir.empty() && !keep_dir) fs::remove_all(dir);
+    }
+};
+
+// Pixels of the middle of the window (where boxes and dialogs stand) that differ.
+inline int middle_differs(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {
+    int n = 0;
+    for (int y = kScreenH / 2 - 120; y < kScreenH / 2 + 120; ++y)
+        for (int x = kScreenW / 2 - 170; x < kScreenW / 2 + 170; ++x)
+            n += a[std::size_t(y) * kScreenW + x] != b[std::size_t(y) * kScreenW + x];
+    return n;
+}
+#endif
+
+}  // namespace window_test

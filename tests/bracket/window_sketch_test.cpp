@@ -1,0 +1,195 @@
+// The connection sketch on the pages of the example K002 (two brackets, the left one bolted on an
+// end plate with three rows), as a user meets it in the window with a window manager running:
+// the sketch keeps its place when the page is built anew while scrolled, on reopening a saved
+// component too, and a bolt-row count the end plate cannot hold is said in a box at once. Pointer
+// and keys go through the X server's test extension; screenshots stay with KEEP_SNAPSHOT.
+#include "window_session.h"
+
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+
+using namespace main_test;
+using namespace window_test;
+
+namespace {
+
+#ifdef HAVE_XTEST
+// The top row of the sketch on the connection page: the first row (below the tabs) with a run of
+// the light blue the sketch fills the members with, right of the page's fields; -1 when none.
+int sketch_top(const std::vector<unsigned> &px) {
+    for (int y = 56; y < kScreenH - 20; ++y) {
+        int lavender = 0;
+        for (int x = 470; x < kScreenW - 40; ++x) lavender += px[std::size_t(y) * kScreenW + x] == 0xD5D5FFu;
+        if (lavender > 40) return y;
+    }
+    return -1;
+}
+
+// The top row of the pale yellow strip behind the page's first row ("wie links"); -1 when none.
+int first_row_top(const std::vector<unsigned> &px) {
+    for (int y = 56; y < kScreenH - 20; ++y)
+        if (px[std::size_t(y) * kScreenW + 9 + 10 + 230] == 0xFFFFC4u) return y;
+    return -1;
+}
+
+// The mouse wheel turned over the middle of the page: `notches` down (up when negative).
+void wheel(Session &s, int notches) {
+    s.pointer_to(kScreenW / 2, kScreenH / 2);
+    const unsigned button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(s.d, button, True, CurrentTime);
+        XTestFakeButtonEvent(s.d, button, False, CurrentTime);
+        XSync(s.d, False);
+        usleep(50000);
+    }
+}
+
+// A field edited as a user edits it: a click into it, the keys once its editor shows, then Return;
+// the window before Return and after it (once it has settled).
+std::pair<std::vector<unsigned>, std::vector<unsigned>> edit(Session &s, int x, int y, const std::vector<KeySym> &keys,
+                                                             const std::string &what) {
+    const std::vector<unsigned> before = s.now(what + "_before");
+    s.click_at(x, y, true);
+    const std::vector<unsigned> open = s.after(before, what + "_open");
+    EXPECT_GT(changed(before, open), 0) << s.shots.back() << ": the field's editor did not open";
+    for (KeySym k : keys) {
+        s.press_key(k);
+        usleep(100000);
+    }
+    std::vector<unsigned> typed = s.after(open, what + "_typed");
+    EXPECT_GT(changed(open, typed), 0) << s.shots.back() << ": the keys did not reach the field";
+    s.press_key(XK_Return);
+    return {typed, s.after(typed, what)};
+}
+
+// "Ende", then Return on the end dialog (its first option, "speichern und beenden", or the
+// second after Down).
+void end_run(Session &s, bool save) {
+    const std::vector<unsigned> page = s.now("before_end");
+    s.click_at(bar_x(kEnd), 20, true);
+    s.after(page, "end_dialog");
+    if (!save) s.press_key(XK_Down);
+    usleep(300000);
+    s.press_key(XK_Return);
+}
+#endif
+
+}  // namespace
+
+// "Anschluss rechts" scrolled down, λσ of the load carrier's rows typed and Return: the page is
+// built anew and stays as it stood, the sketch in its place and the edited field in view where
+// it was; only the field's own text changes.
+TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    Session s;
+    std::string skip;
+    if (!s.start("sketch_return", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    const std::vector<unsigned> first = s.now("return_tab1");
+    s.click_at(tab_x(3), 30, true);
+    s.after(first, "return_tab3");
+    wheel(s, 8);
+    const std::vector<unsigned> scrolled = s.now("return_scrolled");
+    // λσ, at the place it has on the page scrolled by the eight notches
+    auto [typed, after] = edit(s, 770, 679, {XK_0, XK_period, XK_3}, "return_lambda");
+    EXPECT_EQ(sketch_top(after), sketch_top(scrolled)) << s.shots.back() << ": the sketch moved";
+    EXPECT_LT(changed(typed, after), 4000) << s.shots.back() << ": the page moved under the edited field";
+    end_run(s, true);
+    EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
+    std::string text = read_file(s.dir + "/K002_01.INP");
+    Konsole_Record r{};
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
+    std::fclose(in);
+    EXPECT_DOUBLE_EQ(r.data.side[0].lambda_sigma, 0.3) << "the edited field";
+    Konsole_Free_Record(&r);
+#endif
+}
+
+// The example saved and opened again: the first page scrolled down, then "Anschluss rechts" shows
+// its sketch at once and in the place it has on the page, whatever the page before it left
+// scrolled (in a smaller window that page scrolls further and took the sketch out of view).
+TEST(WindowSketch, ReopenedComponentShowsTheSketchInItsPlace) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    std::string dir;
+    {
+        Session s;
+        s.keep_dir = true;
+        std::string skip;
+        if (!s.start("sketch_reopen", true, skip)) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        dir = s.dir;
+        end_run(s, true);
+        ASSERT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
+    }
+    Session s;
+    s.dir = dir;
+    s.keep_dir = true;
+    std::string skip;
+    if (!s.start("sketch_reopen", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    // the first page scrolled down, then "Anschluss rechts"
+    const std::vector<unsigned> first = s.now("reopen");
+    wheel(s, 10);
+    std::vector<unsigned> px = s.now("reopen_tab1_scrolled");
+    ASSERT_GT(changed(first, px), 2000) << s.shots.back() << ": the first page did not scroll";
+    for (const char *visit : {"reopen_tab3", "reopen_tab3_again"}) {
+        SCOPED_TRACE(visit);
+        s.click_at(tab_x(3), 30, true);
+        px = s.after(px, visit);
+        // the sketch begins one row above the page's first row, beside it
+        const int top = sketch_top(px), row = first_row_top(px);
+        ASSERT_GT(row, 0) << s.shots.back() << ": the page's first row is not at the top";
+        EXPECT_GT(top, 0) << s.shots.back() << ": no sketch";
+        EXPECT_LE(top, row + 8) << s.shots.back() << ": the sketch is not in its place";
+        // the first page once more, scrolled back to its top
+        s.click_at(tab_x(1), 30, true);
+        px = s.after(px, "reopen_tab1");
+        wheel(s, -10);
+        px = s.now("reopen_tab1_top");
+    }
+    end_run(s, false);
+    EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
+    fs::remove_all(dir);
+#endif
+}
+
+// n = 4 bolt rows on the left bracket's end plate of 310 mm (rows at 70, 155, 240 mm, the fourth
+// would be at 325 mm): said at once in a box, and the field holds the three that fit.
+TEST(WindowSketch, BoltRowsBeyondTheEndPlateAreSaid) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    Session s;
+    std::string skip;
+    if (!s.start("sketch_rows", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    const std::vector<unsigned> first = s.now("rows_tab1");
+    s.click_at(tab_x(4), 30, true);
+    s.after(first, "rows_tab4");
+    // the field n of "Schraubenreihen"
+    auto [typed, after] = edit(s, 323, 691, {XK_4}, "rows_four");
+    for (int i = 0; i < 40 && box_title_rows(after) < 15; ++i) {
+        usleep(100000);
+        after = s.now("rows_four");
+    }
+    EXPECT_GE(box_title_rows(after), 15) << s.shots.back() << ": nothing said about the fourth row";
+    s.press_key(XK_Return);
+    s.after(after, "rows_box_closed");
+    end_run(s, true);
+    EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
+    std::string text = read_file(s.dir + "/K002_01.INP");
+    Konsole_Record r{};
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
+    std::fclose(in);
+    EXPECT_EQ(r.data.side[1].rows, 3) << "a row below the end plate was taken";
+    Konsole_Free_Record(&r);
+#endif
+}
