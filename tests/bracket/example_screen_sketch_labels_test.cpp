@@ -96,6 +96,7 @@ void expect_clean_sketch(Konsole_Record *r, int shown, int w, int h, const std::
     Anschluss_Record &c = *owned;
     Anschluss_Init_Record(&c);
     Konsole_Fill_Connection_Record(&r->data, &c.geometry);
+    Konsole_Sketch_Rows_On_Plate(&r->data, &c.geometry);
     Konsole_Set_Sketch_Views(&r->data);
     plat::script_reset(w + 40, h + 40);
     Gfx_Init_Screen_Colours();
