@@ -33,6 +33,10 @@ namespace {
 
 // Page layout of the connection drawing, in paper cm (the drawing unit h is 1 cm on paper).
 constexpr double kLineWidth = 16.0;         // the list's text line the drawing is scaled into
+constexpr double kPageLine = 17.0;          // the page's whole line between its margins
+constexpr double kCmPerMmAtOne = 0.1;       // paper cm per model mm at a scale of 1:1
+constexpr double kNoView = 0.001;           // a section view no wider than this is not drawn
+constexpr double kBelowGain = 1.05;         // the views go below where the elevation grows by more
 constexpr double kPageHeight = 22.0;        // the height of a page it is scaled into
 constexpr double kSideMargins = 0.8;        // left and right of the elevation together
 constexpr double kTopBottomMargins = 1.2;   // above and below the elevation together
@@ -170,7 +174,36 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     const double paper_w = std::max(1.0, kLineWidth - kSideMargins - kChainRow * n - ConnDraw_Far_Paper(&x));
     const bool given = scale > 0.001;
     const double paper_h = kPageHeight - kTopBottomMargins - kChainRow * d;
-    const double m = given ? 0.1 / scale : Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
+    // Both sides of a joint at its column in one drawing, at a scale the drawing chooses: beside
+    // the elevation the two section views can make the block so wide that the page shrinks it
+    // with its labels. Where the elevation comes out larger on the page with the views below it
+    // (each with its chains and heading, the elevation on the page's whole line), they stand
+    // there.
+    const bool stackable = !given && g.sides == ANSCHLUSS_SIDES_BOTH && view == 2 && g.kind != ANSCHLUSS_KIND_SPLICE &&
+                           view_w[0] > kNoView && view_w[1] > kNoView;
+    // the views' band: the elevation's height again with its rows above and its chains below
+    const double band_paper = kRoomAbove + kChainRow * (d - 1) + kEdgeGap;
+    const double R0 = x.side[0].drawn ? x.side[0].R : x.side[1].R;
+    // the block's width on paper at the scale m: the elevation with its allowance, the two rows
+    // it moves right by, its rows of vertical chains and margins, and the views beside it or not
+    auto block_paper = [&](double mm, bool stacked) {
+        const double hh = 1.0 / mm;
+        const double W1 = x.W + std::max(R0, kChainRow * hh) + 2 * kChainRow * hh;
+        const double right = W1 + (kEdgeGap + kChainRow * n) * hh;
+        if (stacked) return (right + (kEdgeGap + 2 * kChainRow) * hh) * mm;
+        return (right + view_w[0] + room * hh + room * hh + view_w[1] + kEdgeGap * hh) * mm;
+    };
+    double m = given ? kCmPerMmAtOne / scale : Num_Drawing_Scale(x.W, x.H, paper_w, paper_h, 1);
+    bool below = false;
+    if (stackable) {
+        const double line = kPageLine - kSideMargins - 4 * kChainRow - kChainRow * n - ConnDraw_Far_Paper(&x);
+        const double m_below =
+            Num_Drawing_Scale(x.W + R0, 2 * x.H, std::max(1.0, line), std::max(1.0, paper_h - band_paper), 1);
+        // what the page makes of each: a block wider than its line is fitted to it
+        const double beside = m * std::min(1.0, kPageLine / block_paper(m, false));
+        const double stacked = m_below * std::min(1.0, kPageLine / block_paper(m_below, true));
+        if (stacked > kBelowGain * beside) m = m_below, below = true;
+    }
     const double h = 1.0 / m;
     ConnDraw_Make_Far_Room(&x, h);
 
@@ -212,9 +245,23 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     f.x_R = W1 + (kEdgeGap + kChainRow * n) * h;
     f.x_L = -room * h;
     f.view_gap = room * h;
-    const double x1 = view_w[1] > 0.001 ? f.x_L - view_w[1] - kEdgeGap * h : -kEdgeGap * h;
-    const double x2 = view_w[0] > 0.001 ? f.x_R + k * (view_w[0] + room * h) : W1 + (kEdgeGap + kChainRow * n) * h;
-    Plot_Begin_Graphic(list, x1, x.H + kRoomAbove * h, x2, -kChainRow * (d - 1) * h, m, m, 0.0, nullptr);
+    double x1 = view_w[1] > kNoView ? f.x_L - view_w[1] - kEdgeGap * h : -kEdgeGap * h;
+    double x2 = view_w[0] > kNoView ? f.x_R + k * (view_w[0] + room * h) : W1 + (kEdgeGap + kChainRow * n) * h;
+    double y_low = x.H + kRoomAbove * h;
+    if (below) {
+        // "Schnitt B-B" left, "Schnitt A-A" right, each with the room for its chains on its right,
+        // the pair centred under the elevation
+        const double pair = view_w[1] + room * h + view_w[0] + room * h;
+        const double left = std::max(kEdgeGap * h, 0.5 * (W1 - pair));
+        f.x_L = left + view_w[1];
+        f.x_R = f.x_L + room * h;
+        f.view_dy = x.H + band_paper * h;
+        // what the left side draws beyond its end (its system line, its points): two rows
+        x1 = -(kEdgeGap + 2 * kChainRow) * h;
+        x2 = std::max(W1 + (kEdgeGap + kChainRow * n) * h, f.x_R + view_w[0] + room * h);
+        y_low += f.view_dy;
+    }
+    Plot_Begin_Graphic(list, x1, y_low, x2, -kChainRow * (d - 1) * h, m, m, 0.0, nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Begin_Group();
 
@@ -223,8 +270,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     if (pf) {
         char title[256];
         std::snprintf(title, sizeof title, "%s: %s", Position_Title.number, Position_Title.title);
-        Plot_Open_File(pf, x1, x.H + kRoomAbove * h, std::max(W1 + kPlotFileRight * h, x2), -kChainRow * h, m, 0.0,
-                       "%s", title);
+        Plot_Open_File(pf, x1, y_low, std::max(W1 + kPlotFileRight * h, x2), -kChainRow * h, m, 0.0, "%s", title);
         f.plot_file = 1;
     }
 

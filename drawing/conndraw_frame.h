@@ -42,6 +42,7 @@ struct ConnDraw_Frame {
     double x_R;      // left edge of the right side's section view
     double x_L;      // right edge of the left side's section view
     double view_gap; // room beside a section view for its chains, and between two views
+    double view_dy;  // the section views' shift down from the elevation's levels (0 beside it)
 };
 
 // Draws the elevation of every drawn side into the open graphic block.

@@ -146,8 +146,9 @@ double band_top(const View &v) {
     const Anschluss_Geometry &g = *v.g;
     if (is(g, ANSCHLUSS_KIND_FRAME, 1) || is(g, ANSCHLUSS_KIND_HEAD, 1))
         return v.y_0 - (g.tension_plate.t > 0.1 ? g.tension_plate.t / v.cos_a : 0.0);
-    if (v.sd->column_end_distance <= 0.1) return 0.0;
-    return std::max(0.0, v.y_0 - v.sd->column_end_distance);
+    const double top = v.f->view_dy;  // the elevation's top edge, where the views stand
+    if (v.sd->column_end_distance <= 0.1) return top;
+    return std::max(top, v.y_0 - v.sd->column_end_distance);
 }
 
 void column_band(const View &v) {
@@ -658,7 +659,7 @@ void draw_view(const ConnDraw_Frame *f, int i) {
     const Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
     const ConnDraw_Side_Extent &e = f->extent->side[i];
     View v{};
-    v.f = f, v.g = &g, v.sd = &sd, v.i = i, v.h = f->h, v.H = f->extent->H;
+    v.f = f, v.g = &g, v.sd = &sd, v.i = i, v.h = f->h, v.H = f->extent->H + f->view_dy;
     v.alpha = sd.inclined ? sd.beam_angle * kDeg : 0.0;
     v.cos_a = std::cos(v.alpha);
     v.alpha_v = sd.haunched ? sd.haunch_angle * kDeg : v.alpha;
@@ -678,19 +679,19 @@ void draw_view(const ConnDraw_Frame *f, int i) {
     v.rolled_haunch_view = v.haunch && sd.beam.rolled && g.kind != ANSCHLUSS_KIND_HEAD;
     v.W = ConnDraw_Section_View_Width(&g, i);
     v.x_c = i == 0 ? f->x_R + v.W / 2 : f->x_L - v.W / 2;
-    v.y_0 = e.y_t;
+    v.y_0 = e.y_t + f->view_dy;
     if (is(g, ANSCHLUSS_KIND_FRAME, 3)) {
         const double e_p = sd.connection_type == ANSCHLUSS_WELDED ? sd.layer_edge_distance : std::max(0.0, v.u_o);
         const double t = sd.connection_type == ANSCHLUSS_WELDED ? (sd.layer_type ? sd.layer_plate.t / 2 : 0.0)
                                                                 : sd.end_plate.t;
         const double tn = std::tan(v.alpha_c + v.alpha);
-        v.y_0 = e_p + (std::fabs(tn) > 1e-9 ? t / tn : 0.0);
+        v.y_0 = f->view_dy + e_p + (std::fabs(tn) > 1e-9 ? t / tn : 0.0);
     }
 
     if (v.column) {
         Gfx_Select_Plot_Colour(0);
         const char *heading = i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH ? "Schnitt B-B" : "Schnitt A-A";
-        Plot_Text_Printf(v.x_c, -0.4 * v.h, 4, 1, "%s", heading);
+        Plot_Text_Printf(v.x_c, f->view_dy - 0.4 * v.h, 4, 1, "%s", heading);
         if (f->plot_file) Plot_Set_Layer(0), Plot_Set_Pen(2);
     }
     const bool k2s3 = is(g, ANSCHLUSS_KIND_FRAME, 3);

@@ -370,6 +370,14 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
 
     pxFgc(GetNXEColor(-21));
     pxRect(x0, y0, x1, y1);
+    // The labels of the sketch keep off each other and off its line art, as in the list's
+    // drawings: they are set and drawn when the sketch is complete.
+    struct Held_Labels {
+        Held_Labels(int a, int b, int c, int d) { Plat_Begin_Sketch_Labels(a, b, c, d, GetNXEColor(-21)); }
+        ~Held_Labels() { Plat_End_Sketch_Labels(); }
+        Held_Labels(const Held_Labels &) = delete;
+        Held_Labels &operator=(const Held_Labels &) = delete;
+    } held(x0, y0, x1, y1);
 
     const int X_ref = x0 + 10 + Sketch_Conn_Round(s * e.A);
     for (int i = 0; i < 2; ++i) {

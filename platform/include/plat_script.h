@@ -59,6 +59,8 @@ bool snapshot_png(const char *path);
 struct Drawn_Text {
     int x, y, colour, font;
     std::string text;  // code page 850
+    double angle = 0;  // degrees, anticlockwise on the screen (90: reads upwards)
+    double size = 0;   // the face's size in pixels (its em)
 };
 const std::vector<Drawn_Text> &texts_drawn();
 void clear_texts_drawn();

@@ -55,7 +55,9 @@ bool OliRender_Ink_Meets(const OliInk &ink, const OliBox &box);
 // it stood when it moves farther than its height; where no such place is near, it keeps its place
 // on a white ground that masks the line art under it. A label that stands closer than a blank to
 // another on the same line (so that both read as one word) moves apart likewise, within three of
-// its heights, or stays. The line art of the block is then drawn
+// its heights, or farther out within six with a leader that crosses no other label, or else to the
+// nearest place apart within three on a white ground, or stays. The
+// line art of the block is then drawn
 // first, the grounds and leaders after it and every text last, so that a ground never hides a
 // label. A label moves only within AREA, when given (the drawing's rectangle on the page), or the
 // part beyond it where the writer set the label. Returns the texts moved or grounded.

@@ -60,6 +60,17 @@ void pxText(int x, int y, const char *text, int count);
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int count, int flags);
 void pxQTxX(const char *text, int count, int box[4]);
 
+// The label rule of the list's drawings on the screen (vexogrft_labels.h): between
+// Plat_Begin_Sketch_Labels and Plat_End_Sketch_Labels the texts that pxText and pxBTxt draw are
+// held back and the line art drawn meanwhile is noted; the end sets the held texts apart from
+// each other and off that line art (beside it, with a thin leader when moved farther than their
+// height, or on a ground of the ground colour that masks the line art under them) and draws them
+// last, each in its own colour and font. A text moves only within the rectangle (x1, y1)-(x2, y2).
+// The calls nest: the outermost end draws. The draw-op log keeps each text call where and as the
+// caller made it; the grounds and leaders follow as pxRect and pxLine at the end.
+void Plat_Begin_Sketch_Labels(int x1, int y1, int x2, int y2, int ground_colour);
+void Plat_End_Sketch_Labels(void);
+
 // pictures (24-bit BMP files; a missing file draws nothing)
 void pxDrawDIB(const char *file, int x1, int y1, int x2, int y2);
 void pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int a, int r, int g, int b);

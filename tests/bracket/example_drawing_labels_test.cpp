@@ -3,7 +3,8 @@
 // sketches with weld throats and bolt names, the fatigue sketches with their numbered notch
 // points), no label lies on a mark of its drawing (the weld triangle on the digit of "a4", "M20"
 // on the bolt heads) nor on its line art (a line, a hatch, a solid area) unless a white ground
-// drawn over that line art masks it, a force's index stays with its letter, and every symbol
+// drawn over that line art masks it, no two labels along one line stand closer than a blank (they
+// would read as one word), a force's index stays with its letter, and every symbol
 // picture the lists place is drawn, none left as a framed name.
 #include "example_run.h"
 
@@ -77,9 +78,19 @@ void expect_clean_drawings(const std::string &oli, const char *which) {
                         EXPECT_LT(std::fabs((b.y1 + b.y2) - (a.y1 + a.y2)) / 2, a.y2 - a.y1) << which << " p" << p + 1;
                         continue;
                     }
-                    EXPECT_FALSE(overlap(a, OliRender_Text_Box(*texts[j])))
-                        << which << " p" << p + 1 << " item " << item << ": \"" << texts[i]->text << "\" on \""
-                        << texts[j]->text << "\"";
+                    const OliBox b = OliRender_Text_Box(*texts[j]);
+                    EXPECT_FALSE(overlap(a, b)) << which << " p" << p + 1 << " item " << item << ": \""
+                                                << texts[i]->text << "\" on \"" << texts[j]->text << "\"";
+                    // two labels along one line closer than a blank read as one word ("zf23")
+                    if (std::fabs(texts[i]->angle - texts[j]->angle) > 1 ||
+                        std::fabs(std::sin(texts[i]->angle * M_PI / 180)) > 0.7)
+                        continue;
+                    const double across = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+                    const double gap = std::max(b.x1 - a.x2, a.x1 - b.x2);
+                    const double blank = 0.25 * std::min(texts[i]->size, texts[j]->size);
+                    EXPECT_FALSE(across > 0.3 * std::min(a.y2 - a.y1, b.y2 - b.y1) && gap < blank)
+                        << which << " p" << p + 1 << " item " << item << ": \"" << texts[i]->text << "\" and \""
+                        << texts[j]->text << "\" read as one word";
                 }
                 // On the line art: each piece of ink its glyphs meet must lie under a white ground
                 // drawn after that ink and holding the whole label.

@@ -78,6 +78,35 @@ void block_head(const plot_records::Records &rec, double *x1, double *x2, double
         }
 }
 
+// Both brackets of a wide two-sided joint in one drawing: the section views stand below the
+// elevation, "Schnitt B-B" left of "Schnitt A-A", and the block holds the page's line without
+// being shrunk; one side alone keeps its view beside the elevation.
+TEST(ConnDrawScale, TwoSidesWithTheirViewsBelowTheElevation) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    two_brackets(r);
+    ConnDraw_Extent x;
+    ASSERT_EQ(ConnDraw_Measure(&r, 2, nullptr, &x), 0);
+    auto heading = [](const Drawn &d, const char *text) -> const plot_records::Record * {
+        for (const plot_records::Record &t : d.records.all)
+            if ((t.code == 9 || t.code == 10) && t.text == text) return &t;
+        return nullptr;
+    };
+    const Drawn both = draw(r, 2, 0.0);
+    const plot_records::Record *a = heading(both, "Schnitt A-A"), *b = heading(both, "Schnitt B-B");
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(a->values[1], x.H / both.h);  // below the elevation's lower edge, in cm
+    EXPECT_NEAR(a->values[1], b->values[1], 1e-9);
+    EXPECT_LT(b->values[0], a->values[0]);
+    double x1, x2, y1, y2;
+    block_head(both.records, &x1, &x2, &y1, &y2);
+    EXPECT_LE(std::fabs(x2 - x1), 17.0 + 1e-6);
+    const Drawn right = draw(r, 0, 0.0);
+    const plot_records::Record *alone = heading(right, "Schnitt A-A");
+    ASSERT_TRUE(alone);
+    EXPECT_NEAR(alone->values[1], -0.4, 1e-6);
+}
+
 TEST(ConnDrawScale, ChosenOrGivenScaleAndLabel) {
     struct Case {
         const char *what;
@@ -92,8 +121,10 @@ TEST(ConnDrawScale, ChosenOrGivenScaleAndLabel) {
         // cm rounded up to whole hundredths); the section view beside it does not count
         {"one side, automatic", false, 0, 0.0, 78.13, false},
         {"scale exactly 0.001 is automatic", false, 0, 0.001, 78.13, false},
-        // two sides in view 2: six rows, 1000 mm in 11.6 cm: 86.207 -> 100/8621
-        {"two sides, view 2", true, 2, 0.0, 86.21, false},
+        // two sides in view 2: beside the elevation (six rows, 1000 mm in 11.6 cm: 86.21) the
+        // two section views would make the block so wide that the page fits it at about 1:14;
+        // with the views below it the elevation fills the page's line: 112.75 mm per cm
+        {"two sides, view 2", true, 2, 0.0, 112.75, false},
         {"given scale 20", false, 0, 20.0, 200.0, true},
         {"given scale 20, view 2", true, 2, 20.0, 200.0, true},
     };

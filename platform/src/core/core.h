@@ -53,7 +53,7 @@ cairo_surface_t *surface();
 cairo_t *context();                         // with the current clip applied
 void reset_drawing_state();
 void present();                             // hands the surface to the back end
-void record_text(int x, int y, const std::string &cp850);
+void record_text(int x, int y, const std::string &cp850, double angle_deg = 0);
 void reset_texts();
 int text_width(const char *text, int count);  // in the current raster font
 void font_reset();

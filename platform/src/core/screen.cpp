@@ -7,6 +7,7 @@
 #include "plat_cp850.h"
 #include "plat_glyphs.h"
 #include "plat_picture.h"
+#include "vexogrft_labels.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -64,6 +65,30 @@ struct Saved_Rect {
     std::vector<uint32_t> pixels;
 };
 std::vector<Saved_Rect> g_saved;
+
+// ---- the labels of a sketch (Plat_Begin_Sketch_Labels) ----
+// The label rule measures in paper centimetres: a screen pixel counts as one of 96 to the inch,
+// so that its reaches and gaps (a few hundredths of a centimetre, the text's own height) are
+// about a pixel and the font's size on the screen.
+constexpr double kCmPerPixel = 2.54 / 96;
+
+struct Held_Text {
+    double x, y;       // where the text starts on its baseline, pixels
+    std::string text;  // code page 850
+    double angle;      // radians, as cairo turns it
+    int font, colour;
+};
+
+struct Sketch_Labels {
+    int depth = 0;
+    int area[4] = {0, 0, 0, 0};
+    int ground = 0;
+    std::vector<OliOp> art;  // the line art drawn so far, in centimetres
+    std::vector<Held_Text> texts;
+};
+Sketch_Labels g_labels;
+
+bool holding_labels() { return g_labels.depth > 0; }
 
 // ---- colours ----
 const unsigned char kPalette16[16][3] = {{0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
@@ -146,6 +171,35 @@ unsigned style_pattern() {
     case 5: return 0xF0F0F0F0u;          // patterned
     default: return 0xFFFFFFFFu;
     }
+}
+
+// The line art of a sketch whose labels are held back, as the label rule reads it.
+unsigned rgb_of(int c) {
+    int r, g, b;
+    decode(c, r, g, b);
+    return (unsigned)r << 16 | (unsigned)g << 8 | (unsigned)b;
+}
+
+void note_line(int x1, int y1, int x2, int y2, int width) {
+    if (!holding_labels() || g_labels.art.size() >= 200000) return;
+    OliOp op;
+    op.kind = OliOpKind::Line;
+    op.x = x1 * kCmPerPixel, op.y = y1 * kCmPerPixel, op.x2 = x2 * kCmPerPixel, op.y2 = y2 * kCmPerPixel;
+    op.width = std::max(width, 1) * kCmPerPixel;
+    op.rgb = rgb_of(g_fg);
+    g_labels.art.push_back(std::move(op));
+}
+
+void note_area(int n, const int *xs, const int *ys) {
+    if (!holding_labels() || g_labels.art.size() >= 200000 || n < 3) return;
+    OliOp op;
+    op.kind = OliOpKind::Polygon;
+    for (int i = 0; i < n; ++i) op.pts.push_back(xs[i] * kCmPerPixel), op.pts.push_back(ys[i] * kCmPerPixel);
+    op.fill = 1;
+    op.fill_rgb = op.rgb = rgb_of(g_fg);
+    op.width = kCmPerPixel;
+    op.framed = true;
+    g_labels.art.push_back(std::move(op));
 }
 
 void set_source(cairo_t *cr, int c) {
@@ -340,8 +394,8 @@ void present() {
     if (backend() && backend()->present) backend()->present();
 }
 
-void record_text(int x, int y, const std::string &cp850) {
-    if (g_texts.size() < 20000) g_texts.push_back({x, y, g_fg, g_font, cp850});
+void record_text(int x, int y, const std::string &cp850, double angle_deg) {
+    if (g_texts.size() < 20000) g_texts.push_back({x, y, g_fg, g_font, cp850, angle_deg, font_spec(g_font).px});
     if (plat::log_drawn_texts()) {
         int r, g, b;
         decode(g_fg, r, g, b);
@@ -453,6 +507,10 @@ void pxRect(int x1, int y1, int x2, int y2) {
     x2 = std::min(x2, std::min(g_vp[2], NPIXEL_X - 1));
     y2 = std::min(y2, std::min(g_vp[3], NPIXEL_Y - 1));
     if (x1 > x2 || y1 > y2) return;
+    if (holding_labels()) {
+        const int xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+        note_area(4, xs, ys);
+    }
     begin_pixels();
     uint32_t c = argb(g_fg);
     for (int y = y1; y <= y2; ++y)
@@ -463,6 +521,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
 void pxLine(int x1, int y1, int x2, int y2) {
     Op_Scope scope;
     if (scope.logs()) g_draw_log.push_back({"pxLine", {x1, y1, x2, y2}, g_fg, {}});
+    if (scope.outer) note_line(x1, y1, x2, y2, 1);
     begin_pixels();
     line_pixels(x1, y1, x2, y2, style_pattern());
     end_pixels();
@@ -473,8 +532,10 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     if (scope.logs()) g_draw_log.push_back({"pxTkLn", {x1, y1, x2, y2, width}, g_fg, {}});
     if (width <= 1) {
         pxLine(x1, y1, x2, y2);
+        if (scope.outer) note_line(x1, y1, x2, y2, 1);
         return;
     }
+    note_line(x1, y1, x2, y2, width);
     cairo_t *cr = plat::core::context();
     set_source(cr, g_fg);
     cairo_set_line_width(cr, width);
@@ -526,6 +587,7 @@ void pxFill(int n, const int *xs, const int *ys) {
         g_draw_log.push_back(std::move(op));
     }
     if (n < 3 || !xs || !ys) return;
+    note_area(n, xs, ys);
     cairo_t *cr = plat::core::context();
     set_source(cr, g_fg);
     cairo_move_to(cr, xs[0] + 0.5, ys[0] + 0.5);
@@ -546,6 +608,14 @@ void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) {
 void pxCrcl(int x, int y, int r) {
     Op_Scope scope;
     if (scope.logs()) g_draw_log.push_back({"pxCrcl", {x, y, r}, g_fg, {}});
+    if (holding_labels() && r > 0) {
+        // the circle as the sixteen chords that outline it
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * kPi / 8, b = (k + 1) * kPi / 8;
+            note_line((int)std::lround(x + r * std::cos(a)), (int)std::lround(y + r * std::sin(a)),
+                      (int)std::lround(x + r * std::cos(b)), (int)std::lround(y + r * std::sin(b)), 1);
+        }
+    }
     cairo_t *cr = plat::core::context();
     set_source(cr, g_fg);
     cairo_set_line_width(cr, 1);
@@ -649,8 +719,8 @@ void pxSFnt(int font) {
 }
 int Plat_Current_RFont(void) { return g_font; }
 
-static void draw_text_at(double x, double y, const char *text, int count, double angle) {
-    std::string u = utf8_of(text, count);
+static void draw_text_now(double x, double y, const std::string &cp850, double angle) {
+    std::string u = utf8_of(cp850.c_str(), (int)cp850.size());
     if (u.empty()) return;
     cairo_t *cr = plat::core::context();
     cairo_save(cr);
@@ -660,8 +730,19 @@ static void draw_text_at(double x, double y, const char *text, int count, double
     if (angle != 0) cairo_rotate(cr, angle);
     cairo_show_text(cr, u.c_str());
     cairo_restore(cr);
-    std::size_t n = count < 0 ? std::strlen(text) : strnlen(text, (std::size_t)count);
-    plat::core::record_text((int)x, (int)y, std::string(text, n));
+    plat::core::record_text((int)x, (int)y, cp850, -angle * 180 / kPi);
+}
+
+// Draws the text, or holds it back while the labels of a sketch are. The draw-op log keeps the
+// call where and as the caller made it.
+static void draw_text_at(double x, double y, const char *text, int count, double angle, plat::Draw_Op *logged) {
+    const std::size_t n = count < 0 ? std::strlen(text) : strnlen(text, (std::size_t)count);
+    if (logged) g_draw_log.push_back(std::move(*logged));
+    if (holding_labels()) {
+        if (g_labels.texts.size() < 20000) g_labels.texts.push_back({x, y, std::string(text, n), angle, g_font, g_fg});
+        return;
+    }
+    draw_text_now(x, y, std::string(text, n), angle);
 }
 
 static std::string logged_text(const char *text, int count) {
@@ -671,24 +752,90 @@ static std::string logged_text(const char *text, int count) {
 
 void pxText(int x, int y, const char *text, int count) {
     Op_Scope scope;
-    if (scope.logs()) g_draw_log.push_back({"pxText", {x, y, count}, g_fg, logged_text(text, count)});
-    draw_text_at(x, y, text, count, 0);
+    plat::Draw_Op op{"pxText", {x, y, count}, g_fg, logged_text(text, count)};
+    if (!text) {
+        if (scope.logs()) g_draw_log.push_back(std::move(op));
+        return;
+    }
+    draw_text_at(x, y, text, count, 0, scope.logs() ? &op : nullptr);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int count, int flags) {
     Op_Scope scope;
-    if (scope.logs())
-        g_draw_log.push_back({"pxBTxt", {x1, y1, x2, y2, count, flags}, g_fg, logged_text(text, count)});
+    plat::Draw_Op op{"pxBTxt", {x1, y1, x2, y2, count, flags}, g_fg, logged_text(text, count)};
+    if (!text) {
+        if (scope.logs()) g_draw_log.push_back(std::move(op));
+        return;
+    }
+    plat::Draw_Op *logged = scope.logs() ? &op : nullptr;
     double angle = (flags & 256) ? -kPi / 2 : (flags & 512) ? kPi : (flags & 1024) ? kPi / 2 : 0;
     int w = plat::core::text_width(text, count);
     int base = flags & 0xFF;
     if (base == 192) {  // centred in the box
-        draw_text_at((x1 + x2 - w) / 2.0, (y1 + y2 + RFONT_HEIGHT / 2) / 2.0, text, count, angle);
+        draw_text_at((x1 + x2 - w) / 2.0, (y1 + y2 + static_cast<double>(RFONT_HEIGHT / 2)) / 2.0, text, count, angle,
+                     logged);
     } else if (base == 209 || base == 210) {
-        draw_text_at(x1 - w / 2.0, y1 + RFONT_HEIGHT / 3.0, text, count, angle);
+        draw_text_at(x1 - w / 2.0, y1 + RFONT_HEIGHT / 3.0, text, count, angle, logged);
     } else {
-        draw_text_at(x1, y1, text, count, angle);
+        draw_text_at(x1, y1, text, count, angle, logged);
     }
+}
+
+void Plat_Begin_Sketch_Labels(int x1, int y1, int x2, int y2, int ground_colour) {
+    if (g_labels.depth++ > 0) return;
+    g_labels.area[0] = std::min(x1, x2), g_labels.area[1] = std::min(y1, y2);
+    g_labels.area[2] = std::max(x1, x2), g_labels.area[3] = std::max(y1, y2);
+    g_labels.ground = ground_colour;
+    g_labels.art.clear();
+    g_labels.texts.clear();
+}
+
+void Plat_End_Sketch_Labels(void) {
+    if (g_labels.depth == 0 || --g_labels.depth > 0) return;
+    std::vector<OliOp> ops = std::move(g_labels.art);
+    std::vector<Held_Text> texts = std::move(g_labels.texts);
+    g_labels.art.clear();
+    g_labels.texts.clear();
+    const std::size_t art = ops.size();
+    for (const Held_Text &t : texts) {
+        OliOp op;
+        op.kind = OliOpKind::Text;
+        op.text = utf8_of(t.text.c_str(), (int)t.text.size());
+        op.x = t.x * kCmPerPixel, op.y = t.y * kCmPerPixel;
+        op.size = font_spec(t.font).px * kCmPerPixel;
+        op.angle = -t.angle * 180 / kPi;
+        op.halign = 0, op.valign = 1;  // from its start on the baseline
+        op.rgb = rgb_of(t.colour);
+        op.mono = (t.font & 0xFFFF) == 0;  // the fixed-pitch face is measured by its cells: left as it is
+        ops.push_back(std::move(op));
+    }
+    const OliBox area{g_labels.area[0] * kCmPerPixel, g_labels.area[1] * kCmPerPixel, g_labels.area[2] * kCmPerPixel,
+                      g_labels.area[3] * kCmPerPixel};
+    OliRender_Clear_Labels(ops, 0);
+    OliRender_Keep_Off_Ink(ops, 0, &area);
+    // After the rule the ops run: the line art, the grounds and leaders, the texts in their order.
+    const int fg = g_fg, font = g_font;
+    auto pixel = [](double cm) { return (int)std::lround(cm / kCmPerPixel); };
+    std::size_t k = 0;
+    for (std::size_t i = art; i < ops.size(); ++i) {
+        const OliOp &op = ops[i];
+        if (op.kind == OliOpKind::Rect) {
+            g_fg = g_labels.ground;
+            pxRect(pixel(op.x), pixel(op.y), pixel(op.x2), pixel(op.y2));
+        } else if (op.kind == OliOpKind::Line) {
+            g_fg = Plat_Rgb((int)(op.rgb >> 16 & 255), (int)(op.rgb >> 8 & 255), (int)(op.rgb & 255));
+            pxLine(pixel(op.x), pixel(op.y), pixel(op.x2), pixel(op.y2));
+        } else if (op.kind == OliOpKind::Text && k < texts.size()) {
+            const Held_Text &t = texts[k++];
+            // moved by whole pixels, as the caller's own places are
+            const double dx = std::round(op.x / kCmPerPixel - t.x), dy = std::round(op.y / kCmPerPixel - t.y);
+            g_fg = t.colour;
+            g_font = t.font;
+            draw_text_now(t.x + dx, t.y + dy, t.text, t.angle);
+        }
+    }
+    g_fg = fg;
+    g_font = font;
 }
 
 void pxQTxX(const char *text, int count, int box[4]) {

@@ -254,6 +254,7 @@ constexpr double kInkStepEm = 0.1;   // steps of the search
 constexpr double kGroundPad = 0.03;  // cm of white ground around a label's box
 constexpr double kLeaderFrom = 0.8;  // a label moved farther than this many ems gets a leader
 constexpr double kCloseReachEm = 3.0;  // farthest move apart from a label too close
+constexpr double kCloseFarEm = 6.0;    // farther out, with a leader back, where nothing nearer is free
 constexpr double kWordGapEm = 0.3;  // least gap, in ems, between two labels on one line
 constexpr double kInkClear = 0.03;   // cm kept between a moved label's glyphs and the line art
 
@@ -400,7 +401,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         OliBox inner = OliRender_Ink_Box(op);
         for (std::size_t k = 1; k < u.ops.size(); ++k) inner = unite(inner, OliRender_Ink_Box(ops[u.ops[k]]));
         const double em = std::max(op.size, 0.01);
-        const double reach = kCloseReachEm * em;  // the farthest any move goes
+        const double reach = kCloseFarEm * em;  // the farthest any move goes
         const OliBox zone{box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
         near.clear();
         for (const OliInk &k : ink)
@@ -458,6 +459,24 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
                 best_dx = dx, best_dy = dy, found = true;
                 break;
             }
+        // Two labels that read as one word with no free place near ("zf" and "23" as "zf23"): the
+        // later one goes farther out, where its leader back crosses no other label.
+        auto leader_clear = [&](const OliBox &to) {
+            const double cx = (box.x1 + box.x2) / 2, cy = (box.y1 + box.y2) / 2;
+            const double ex = std::clamp(cx, to.x1, to.x2), ey = std::clamp(cy, to.y1, to.y2);
+            for (std::size_t o = 0; o < boxes.size(); ++o)
+                if (o != n && segment_meets(ex, ey, cx, cy, 0.005, boxes[o])) return false;
+            return true;
+        };
+        if (!on_ink)
+            for (double dist = limit + step; dist <= kCloseFarEm * em + 1e-9 && !found; dist += step)
+                for (const auto &d : dirs) {
+                    const double dx = d[0] * dist, dy = d[1] * dist;
+                    const OliBox at = shifted(box, dx, dy);
+                    if (crowded(at) || close_by(at) || inked(shifted(clear, dx, dy)) || !leader_clear(at)) continue;
+                    best_dx = dx, best_dy = dy, found = true;
+                    break;
+                }
         if (found) {
             const double dist = std::hypot(best_dx, best_dy);
             const OliBox from = box;
@@ -489,12 +508,32 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             ++changed;
             continue;
         }
-        if (!on_ink) continue;  // too close to another, with nowhere to go: left as it is
+        // Still too close to another (with no free place near): the nearest place apart within
+        // reach, on a white ground where line art lies there. On the line art with no free place
+        // near: on a white ground where it stands.
+        OliBox at_box = box;
+        bool grounded = on_ink, apart = false;
+        if (close_by(box))
+            for (double dist = step; dist <= kCloseReachEm * em + 1e-9 && !apart; dist += step)
+                for (const auto &d : dirs) {
+                    const double dx = d[0] * dist, dy = d[1] * dist;
+                    const OliBox at = shifted(box, dx, dy);
+                    if (crowded(at) || close_by(at)) continue;
+                    move_unit(ops, u, dx, dy);
+                    boxes[n] = at_box = at;
+                    grounded = inked(shifted(inner, dx, dy));
+                    apart = true;
+                    break;
+                }
+        if (!grounded) {
+            changed += apart;
+            continue;
+        }
         // Inside a hatched or lined area: a white ground masks what lies under the label, with a
         // margin where the labels beside it leave room for one.
-        OliBox g = box;
+        OliBox g = at_box;
         for (double pad : {kGroundPad, kGroundPad / 3}) {
-            const OliBox grown{box.x1 - pad, box.y1 - pad, box.x2 + pad, box.y2 + pad};
+            const OliBox grown{at_box.x1 - pad, at_box.y1 - pad, at_box.x2 + pad, at_box.y2 + pad};
             bool free = true;
             for (std::size_t o = 0; o < boxes.size() && free; ++o) free = o == n || !overlaps(grown, boxes[o]);
             if (free) {
