@@ -52,6 +52,11 @@ std::pair<std::vector<unsigned>, std::vector<unsigned>> edit(Session &s, int x, 
     s.click_at(x, y, true);
     const std::vector<unsigned> open = s.after(before, what + "_open");
     EXPECT_GT(changed(before, open), 0) << s.shots.back() << ": the field's editor did not open";
+    // the old text cleared first, as a user does: on a loaded machine the click's own events can
+    // reach the editor after it opened and put the caret into the selected text
+    s.press_key(XK_End);
+    for (int i = 0; i < 12; ++i) s.press_key(XK_BackSpace);
+    usleep(100000);
     for (KeySym k : keys) {
         s.press_key(k);
         usleep(100000);

@@ -772,8 +772,8 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int count, int fla
     int w = plat::core::text_width(text, count);
     int base = flags & 0xFF;
     if (base == 192) {  // centred in the box
-        draw_text_at((x1 + x2 - w) / 2.0, (y1 + y2 + static_cast<double>(RFONT_HEIGHT / 2)) / 2.0, text, count, angle,
-                     logged);
+        const int half_height = RFONT_HEIGHT / 2;  // whole pixels, as the box's text has always stood
+        draw_text_at((x1 + x2 - w) / 2.0, (y1 + y2 + half_height) / 2.0, text, count, angle, logged);
     } else if (base == 209 || base == 210) {
         draw_text_at(x1 - w / 2.0, y1 + RFONT_HEIGHT / 3.0, text, count, angle, logged);
     } else {
