@@ -57,7 +57,14 @@ struct Session {
         if (!d) return skip = "the display cannot be opened", false;
         int event, error, major, minor;
         if (!XTestQueryExtension(d, &event, &error, &major, &minor)) return skip = "the X server has no XTEST", false;
-        if (with_wm) {
+        // the manager is started anew where it did not come up: on a quiet machine its first
+        // start can miss the display's readiness
+        for (int attempt = 0; with_wm && attempt < 3; ++attempt) {
+            if (wm > 0) {
+                kill(wm, SIGKILL);
+                waitpid(wm, nullptr, 0);
+                wm = 0;
+            }
             std::fflush(nullptr);
             wm = fork();
             if (wm == 0) {
@@ -82,7 +89,8 @@ struct Session {
                 XSync(d, False);
                 managed = parent != DefaultRootWindow(d);
             }
-            if (!managed) return skip = "the window manager did not come up", false;
+            if (managed) break;
+            if (attempt == 2) return skip = "the window manager did not come up", false;
         }
         const std::string src = BRACKET_SOURCE_DIR;
         if (dir.empty()) {
