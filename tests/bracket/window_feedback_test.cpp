@@ -4,6 +4,7 @@
 // real FLTK window on a private Xvfb display, driven through the X server; screenshots stay with
 // KEEP_SNAPSHOT.
 #include "window_test_util.h"
+#include "written_text.h"
 
 #include "bracket_loads.h"
 #include "bracket_record.h"
@@ -86,13 +87,8 @@ std::string failing_two_sided_bracket() {
     Record_Ptr r = read_record(example);
     r->data.side[0].weld_top.a = r->data.side[0].weld_bottom.a = 2.0;
     r->uls_cases[0].v[KLC_SIDE * 0 + KLC_F] = 300e3;
-    char *buf = nullptr;
-    std::size_t len = 0;
-    FILE *out = open_memstream(&buf, &len);
-    EXPECT_EQ(Konsole_Write_Record(out, r.get()), 0);
-    std::fclose(out);
-    std::string written(buf, len);
-    std::free(buf);
+    const std::string written =
+        written_text([&](FILE *out) { EXPECT_EQ(Konsole_Write_Record(out, r.get()), 0); });
     const std::string whole = read_file(example);
     const std::size_t annex = whole.find("ACTIV_NADNAME");
     return written + "\n\n" + (annex == std::string::npos ? std::string() : whole.substr(annex));
