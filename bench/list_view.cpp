@@ -33,7 +33,8 @@ const std::string &example_list() {
         fs::create_directories(root / "work", ec);
         for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
             fs::copy_file(src / "data" / "NAD" / name, root / "data" / "NAD" / name, ec);
-        fs::copy_file(src / "data" / "exec" / "QV-BRACKET" / "APP181.DEF", root / "exec" / "QV-BRACKET" / "APP181.DEF", ec);
+        fs::copy_file(src / "data" / "exec" / "QV-BRACKET" / "APP181.DEF", root / "exec" / "QV-BRACKET" / "APP181.DEF",
+                      ec);
 #ifdef PROFIL_SHIPPED_DATA
         fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", root / "data" / "PROFIL", ec);
 #endif
@@ -44,7 +45,8 @@ const std::string &example_list() {
         setenv("TEMP", (root / "temp").c_str(), 1);
         setenv("DRAM", (root / "temp").c_str(), 1);
         setenv("PLAT_MODE", "headless", 1);
-        std::string base = (root / "work" / "K002").string(), zero = "0", one = "1", twelve = "12", refresh = "-refresh";
+        std::string base = (root / "work" / "K002").string(), zero = "0", one = "1", twelve = "12",
+                    refresh = "-refresh";
         std::string program = "bracket";
         char *argv[] = {program.data(), base.data(), zero.data(), one.data(), twelve.data(), refresh.data(), nullptr};
         // the run's messages say nothing the benchmark needs

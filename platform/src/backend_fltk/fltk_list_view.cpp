@@ -217,7 +217,8 @@ struct Page_Pixels {
 // A cairo picture of w x h pixels on the given memory (cairo's own memory where that fails).
 cairo_surface_t *page_surface(int w, int h, Page_Pixels &pixels) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
-    unsigned char *data = stride > 0 ? pixels.at_least(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h)) : nullptr;
+    unsigned char *data =
+        stride > 0 ? pixels.at_least(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h)) : nullptr;
     if (data) return cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, w, h, stride);
     return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
 }
@@ -284,7 +285,7 @@ class List_Window : public Fl_Double_Window {
     List_Mark mark_;
     std::string title_;
     int page_ = 0;
-    bool drawn_ = false;  // a page is on the screen
+    bool drawn_ = false;    // a page is on the screen
     double zoom_ = 30;      // pixels per cm
     int scroll_ = 0;        // pixels of the page above the window's top
     int cached_page_ = -1;
