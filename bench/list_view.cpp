@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -74,7 +75,7 @@ const std::string &example_list() {
 constexpr double kZoom = (900 - 2 * 8) / OLI_PAGE_W;
 
 void draw_first_page(const OliLayout &layout) {
-    const int w = static_cast<int>(OLI_PAGE_W * kZoom + 0.5), h = static_cast<int>(OLI_PAGE_H * kZoom + 0.5);
+    const int w = static_cast<int>(std::lround(OLI_PAGE_W * kZoom)), h = static_cast<int>(std::lround(OLI_PAGE_H * kZoom));
     cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_t *cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 1, 1);
