@@ -67,6 +67,38 @@ std::pair<std::vector<unsigned>, std::vector<unsigned>> edit(Session &s, int x, 
     return {typed, s.after(typed, what)};
 }
 
+// The field L_k of "Anschluss rechts" on the unscrolled page (page at (9, 55), field at page (292, 48)).
+constexpr int kLkX = 9 + 292 + 12, kLkY = 55 + 48 - 4;
+
+// A mapped window below `parent` whose title begins with `title` (the window manager's frames
+// hold the clients a level or two down); 0 when none.
+Window titled_window(Display *d, Window parent, const std::string &title, int depth = 0) {
+    Window root, up, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, parent, &root, &up, &children, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+        char *name = nullptr;
+        if (XFetchName(d, children[i], &name) && name) {
+            if (std::string(name).rfind(title, 0) == 0) found = children[i];
+            XFree(name);
+        }
+        if (!found && depth < 2) found = titled_window(d, children[i], title, depth + 1);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// The window that holds the keyboard.
+Window focus_of(Display *d) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    return focus;
+}
+
 // "Ende", then Return on the end dialog (its first option, "speichern und beenden", or the
 // second after Down).
 void end_run(Session &s, bool save) {
@@ -83,22 +115,35 @@ void end_run(Session &s, bool save) {
 
 // "Anschluss rechts" scrolled down, λσ of the load carrier's rows typed and Return: the page is
 // built anew and stays as it stood, the sketch in its place and the edited field in view where
-// it was; only the field's own text changes.
+// it was; only the field's own text changes, and the value typed is the one saved. The field is
+// found where the page drew it after the scroll (the drawn texts in the program's log), as the
+// wheel's notches scroll by what the server makes of them.
 TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
 #else
     Session s;
+    const std::string log = testing::TempDir() + "bracket_sketch_return_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
     std::string skip;
     if (!s.start("sketch_return", true, skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     const std::vector<unsigned> first = s.now("return_tab1");
     s.click_at(tab_x(3), 30, true);
     s.after(first, "return_tab3");
-    wheel(s, 8);
+    // the page scrolled down until λσ (0.315 in the example; λτ is 0.500) is in view, found where
+    // the page drew it last: the text's left end and base line, inside the field
+    int x = 0, y = kScreenH;
+    for (int turn = 0; turn < 6 && (y < 80 || y > kScreenH - 40); ++turn) {
+        wheel(s, 4);
+        s.now("return_scrolling");
+        if (!drawn_text(log_lines(log), "0.315\"", x, y)) y = kScreenH;
+    }
+    ASSERT_GE(y, 80) << log << ": λσ is not in view after the scroll";
+    ASSERT_LE(y, kScreenH - 40) << log << ": λσ is not in view after the scroll";
     const std::vector<unsigned> scrolled = s.now("return_scrolled");
-    // λσ, at the place it has on the page scrolled by the eight notches
-    auto [typed, after] = edit(s, 770, 679, {XK_0, XK_period, XK_3}, "return_lambda");
+    auto [typed, after] = edit(s, x + 8, y - 5, {XK_0, XK_period, XK_3}, "return_lambda");
     EXPECT_EQ(sketch_top(after), sketch_top(scrolled)) << s.shots.back() << ": the sketch moved";
     EXPECT_LT(changed(typed, after), 4000) << s.shots.back() << ": the page moved under the edited field";
     end_run(s, true);
@@ -109,11 +154,10 @@ TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
     std::fclose(in);
-    // The saved value of the edited field is not compared: how far the eight wheel notches scroll
-    // depends on how the server delivers them, so the click at a fixed place does not always meet
-    // the same field; the sketch and the page staying in place are what this test shows.
-    EXPECT_GT(r.data.side[0].lambda_sigma, 0.0);
+    EXPECT_DOUBLE_EQ(r.data.side[0].lambda_sigma, 0.3) << "the value typed into λσ is not the one saved";
+    EXPECT_DOUBLE_EQ(r.data.side[0].lambda_tau, 0.5) << "another field took the keys";
     Konsole_Free_Record(&r);
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
 
@@ -199,5 +243,53 @@ TEST(WindowSketch, BoltRowsBeyondTheEndPlateAreSaid) {
     std::fclose(in);
     EXPECT_EQ(r.data.side[1].rows, 3) << "a row below the end plate was taken";
     Konsole_Free_Record(&r);
+#endif
+}
+
+// The separate sketch window switched on from the general page: the window manager gives the
+// window that opens the keyboard, and a click into a field of the program's window then takes the
+// keys typed after it. The field keeps the value typed.
+TEST(WindowSketch, KeysGoToTheClickedFieldWhileTheSketchWindowIsOpen) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    Session s;
+    s.sketch_window = true;
+    const std::string log = testing::TempDir() + "bracket_sketch_keys_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+    std::string skip;
+    if (!s.start("sketch_keys", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    // "Bildschirmgrafik im separaten Fenster anzeigen": its box left of the label
+    int x = 0, y = 0;
+    ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
+    s.now("keys_tab1");
+    s.click_at(x - 13, y - 5, true);
+    Window viewer = 0;
+    for (int i = 0; i < 400 && !viewer; ++i) {  // up to 20 s on a loaded machine
+        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
+        if (!viewer) usleep(50000);
+    }
+    ASSERT_NE(viewer, 0u) << "the sketch window did not open";
+    // a window manager may give the window that opens the keyboard: as a user meets it
+    for (int i = 0; i < 60 && focus_of(s.d) != viewer; ++i) usleep(50000);
+    const std::vector<unsigned> on = s.now("keys_on");
+    s.click_at(tab_x(3), 30, true);
+    s.after(on, "keys_tab3");
+    // L_k of the right bracket (300 in the example; the load stays on the bracket at 280)
+    edit(s, kLkX, kLkY, {XK_2, XK_8, XK_0}, "keys_lk");
+    end_run(s, true);
+    EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
+    std::string text = read_file(s.dir + "/K002_01.INP");
+    Konsole_Record r{};
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
+    std::fclose(in);
+    EXPECT_DOUBLE_EQ(r.data.side[0].L_k, 280.0) << "the keys typed into L_k did not reach it";
+    EXPECT_EQ(r.separate_window, 1);
+    Konsole_Free_Record(&r);
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
