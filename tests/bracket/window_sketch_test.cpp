@@ -8,6 +8,8 @@
 #include "bracket_record.h"
 #include "bracket_record_file.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 using namespace window_test;
 
@@ -201,3 +203,5 @@ TEST(WindowSketch, BoltRowsBeyondTheEndPlateAreSaid) {
     Konsole_Free_Record(&r);
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID
