@@ -95,25 +95,6 @@ std::string failing_two_sided_bracket() {
     const std::size_t annex = whole.find("ACTIV_NADNAME");
     return written + "\n\n" + (annex == std::string::npos ? std::string() : whole.substr(annex));
 }
-
-// The lines the program logged since the test began.
-std::vector<std::string> log_lines(const std::string &path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
-// A text the program drew: its place, from the log's "TEXT x y ... \"text\"" (the last one drawn).
-bool drawn_text(const std::vector<std::string> &log, const std::string &part, int &x, int &y) {
-    bool found = false;
-    for (const std::string &l : log) {
-        if (l.rfind("TEXT ", 0) != 0 || l.find(part) == std::string::npos) continue;
-        std::istringstream in(l.substr(5));
-        found = static_cast<bool>(in >> x >> y);
-    }
-    return found;
-}
 #endif
 
 // The field L_k of "Anschluss rechts" on the screen (page at (9, 55), field at page (292, 48)).

@@ -40,6 +40,7 @@ struct Session {
     pid_t wm = -1, child = -1;
     std::string dir, display;  // dir: given before the start, the folder of an earlier run
     bool keep_dir = false;     // the folder stays for a later run
+    std::vector<std::string> env;  // more settings of the program's environment ("NAME=value")
     Display *d = nullptr;
     Window w = 0;
     std::vector<std::string> shots;
@@ -102,7 +103,9 @@ struct Session {
             for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
                 fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
         }
-        child = start_program(display, dir, "K002", {"DATA=" + dir + "/data", "PATH=/nonexistent"});
+        std::vector<std::string> vars = {"DATA=" + dir + "/data", "PATH=/nonexistent"};
+        vars.insert(vars.end(), env.begin(), env.end());
+        child = start_program(display, dir, "K002", vars);
         for (int i = 0; i < 400 && !w; ++i) {  // up to 20 s on a loaded machine
             w = client_of_width(d, DefaultRootWindow(d), kScreenW);
             if (!w) usleep(50000);

@@ -85,22 +85,35 @@ void end_run(Session &s, bool save) {
 
 // "Anschluss rechts" scrolled down, λσ of the load carrier's rows typed and Return: the page is
 // built anew and stays as it stood, the sketch in its place and the edited field in view where
-// it was; only the field's own text changes.
+// it was; only the field's own text changes, and the value typed is the one saved. The field is
+// found where the page drew it after the scroll (the drawn texts in the program's log), as the
+// wheel's notches scroll by what the server makes of them.
 TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
 #else
     Session s;
+    const std::string log = testing::TempDir() + "bracket_sketch_return_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
     std::string skip;
     if (!s.start("sketch_return", true, skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     const std::vector<unsigned> first = s.now("return_tab1");
     s.click_at(tab_x(3), 30, true);
     s.after(first, "return_tab3");
-    wheel(s, 8);
+    // the page scrolled down until λσ (0.315 in the example; λτ is 0.500) is in view, found where
+    // the page drew it last: the text's left end and base line, inside the field
+    int x = 0, y = kScreenH;
+    for (int turn = 0; turn < 6 && (y < 80 || y > kScreenH - 40); ++turn) {
+        wheel(s, 4);
+        s.now("return_scrolling");
+        if (!drawn_text(log_lines(log), "0.315\"", x, y)) y = kScreenH;
+    }
+    ASSERT_GE(y, 80) << log << ": λσ is not in view after the scroll";
+    ASSERT_LE(y, kScreenH - 40) << log << ": λσ is not in view after the scroll";
     const std::vector<unsigned> scrolled = s.now("return_scrolled");
-    // λσ, at the place it has on the page scrolled by the eight notches
-    auto [typed, after] = edit(s, 770, 679, {XK_0, XK_period, XK_3}, "return_lambda");
+    auto [typed, after] = edit(s, x + 8, y - 5, {XK_0, XK_period, XK_3}, "return_lambda");
     EXPECT_EQ(sketch_top(after), sketch_top(scrolled)) << s.shots.back() << ": the sketch moved";
     EXPECT_LT(changed(typed, after), 4000) << s.shots.back() << ": the page moved under the edited field";
     end_run(s, true);
@@ -111,11 +124,10 @@ TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
     std::fclose(in);
-    // The saved value of the edited field is not compared: how far the eight wheel notches scroll
-    // depends on how the server delivers them, so the click at a fixed place does not always meet
-    // the same field; the sketch and the page staying in place are what this test shows.
-    EXPECT_GT(r.data.side[0].lambda_sigma, 0.0);
+    EXPECT_DOUBLE_EQ(r.data.side[0].lambda_sigma, 0.3) << "the value typed into λσ is not the one saved";
+    EXPECT_DOUBLE_EQ(r.data.side[0].lambda_tau, 0.5) << "another field took the keys";
     Konsole_Free_Record(&r);
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
 

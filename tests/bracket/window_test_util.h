@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -350,6 +352,26 @@ struct Window_Run {
         if (!dir.empty()) fs::remove_all(dir);
     }
 };
+
+// The lines the program logged (PLAT_LOG), as they stand now.
+inline std::vector<std::string> log_lines(const std::string &path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+// A text the program drew: its place, from the log's "TEXT x y ... \"text\"" (the last one drawn;
+// PLAT_LOG_DRAW=1 logs the texts).
+inline bool drawn_text(const std::vector<std::string> &log, const std::string &part, int &x, int &y) {
+    bool found = false;
+    for (const std::string &l : log) {
+        if (l.rfind("TEXT ", 0) != 0 || l.find(part) == std::string::npos) continue;
+        std::istringstream in(l.substr(5));
+        found = static_cast<bool>(in >> x >> y);
+    }
+    return found;
+}
 
 // Rows of the message box's title bar in the middle of the window.
 inline int box_title_rows(const std::vector<unsigned> &px) {
