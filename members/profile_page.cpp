@@ -53,6 +53,9 @@ struct Profile_Page_Slot {
     // name typed anew that the catalogue does not hold, or an emptied name, gets it back
     std::string good_name;
     const Profile_Record *good_of = nullptr;
+    // the record this block showed as a parametric section last: switched back to the catalogue,
+    // it takes its catalogue name again without a word (the name was emptied, not by the user)
+    const Profile_Record *parametric_of = nullptr;
 };
 
 struct Profile_Page_State {
@@ -558,6 +561,8 @@ bool manager_installed() {
 void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, int y_below_origin,
                   const int *allowed, int count, int name_width, int layout, const char *title) {
     Profile_Record *p = b.p;
+    const Profile_Record *was_parametric = s.parametric_of;
+    s.parametric_of = nullptr;
     int X = b.x;
     if (layout == 1) {
         X = b.x + (name_width == 26 ? 165 : 200);
@@ -606,7 +611,12 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         Str_Trim(name);
         const bool known_before = s.good_of == p && !s.good_name.empty();
         if (!*name && known_before && b.editable) {
-            tell_name_kept(p, "Kein Profilname eingegeben.", s.good_name);
+            if (was_parametric == p) {
+                Str_Copy_Bounded(p->name, s.good_name.c_str(), sizeof p->name);
+                Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+            } else {
+                tell_name_kept(p, "Kein Profilname eingegeben.", s.good_name);
+            }
             Str_Copy_Bounded(name, s.good_name.c_str(), sizeof name);
         }
         if (*name) {
@@ -670,6 +680,7 @@ void parametric_part(const Block &b, Profile_Page_Slot &s, int &y, const int *al
         y += b.row;
     }
     set_blank_name(p->name);
+    s.parametric_of = p;
 
     const int t = p->type;
     if (count == 1 && allowed[0] != 0) title_bar(b, y, t >= 0 && t < PROFILE_PAGE_CLASSES ? class_title(t) : "");

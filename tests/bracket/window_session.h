@@ -41,6 +41,7 @@ struct Session {
     std::string dir, display;  // dir: given before the start, the folder of an earlier run
     bool keep_dir = false;     // the folder stays for a later run
     std::vector<std::string> env;  // more settings of the program's environment ("NAME=value")
+    bool sketch_window = false;    // the drawing viewer is there for the separate sketch window
     Display *d = nullptr;
     Window w = 0;
     std::vector<std::string> shots;
@@ -102,8 +103,24 @@ struct Session {
             fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
             for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
                 fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
+            // the drawing viewer where the program starts it from (EXEC), at the size a user left
+            // it (the screen size of the test is the program's, not the viewer's)
+            if (sketch_window) {
+#ifndef BRACKET_BINARY_DIR
+                return skip = "the drawing viewer sketchview is not built", false;
+#else
+                write_file(dir + "/sketchview_181",
+                           "#!/bin/sh\nunset PLAT_SCREEN\nexec \"" BRACKET_BINARY_DIR "/sketchview_181\" \"$@\"\n");
+                fs::permissions(dir + "/sketchview_181", fs::perms::owner_all);
+                fs::create_directories(dir + "/config/sketchview_181");
+                write_file(dir + "/config/sketchview_181/window", "400 300\n");
+#endif
+            }
         }
         std::vector<std::string> vars = {"DATA=" + dir + "/data", "PATH=/nonexistent"};
+        // the viewer needs the whole environment of the programs' folders
+        if (sketch_window)
+            vars.insert(vars.end(), {"TEMP=" + dir, "DRAM=" + dir, "XDG_CONFIG_HOME=" + dir + "/config"});
         vars.insert(vars.end(), env.begin(), env.end());
         child = start_program(display, dir, "K002", vars);
         for (int i = 0; i < 400 && !w; ++i) {  // up to 20 s on a loaded machine

@@ -69,6 +69,38 @@ std::pair<std::vector<unsigned>, std::vector<unsigned>> edit(Session &s, int x, 
     return {typed, s.after(typed, what)};
 }
 
+// The field L_k of "Anschluss rechts" on the unscrolled page (page at (9, 55), field at page (292, 48)).
+constexpr int kLkX = 9 + 292 + 12, kLkY = 55 + 48 - 4;
+
+// A mapped window below `parent` whose title begins with `title` (the window manager's frames
+// hold the clients a level or two down); 0 when none.
+Window titled_window(Display *d, Window parent, const std::string &title, int depth = 0) {
+    Window root, up, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, parent, &root, &up, &children, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+        char *name = nullptr;
+        if (XFetchName(d, children[i], &name) && name) {
+            if (std::string(name).rfind(title, 0) == 0) found = children[i];
+            XFree(name);
+        }
+        if (!found && depth < 2) found = titled_window(d, children[i], title, depth + 1);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// The window that holds the keyboard.
+Window focus_of(Display *d) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    return focus;
+}
+
 // "Ende", then Return on the end dialog (its first option, "speichern und beenden", or the
 // second after Down).
 void end_run(Session &s, bool save) {
@@ -213,6 +245,54 @@ TEST(WindowSketch, BoltRowsBeyondTheEndPlateAreSaid) {
     std::fclose(in);
     EXPECT_EQ(r.data.side[1].rows, 3) << "a row below the end plate was taken";
     Konsole_Free_Record(&r);
+#endif
+}
+
+// The separate sketch window switched on from the general page: the window manager gives the
+// window that opens the keyboard, and a click into a field of the program's window then takes the
+// keys typed after it. The field keeps the value typed.
+TEST(WindowSketch, KeysGoToTheClickedFieldWhileTheSketchWindowIsOpen) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    Session s;
+    s.sketch_window = true;
+    const std::string log = testing::TempDir() + "bracket_sketch_keys_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+    std::string skip;
+    if (!s.start("sketch_keys", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    // "Bildschirmgrafik im separaten Fenster anzeigen": its box left of the label
+    int x = 0, y = 0;
+    ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
+    s.now("keys_tab1");
+    s.click_at(x - 13, y - 5, true);
+    Window viewer = 0;
+    for (int i = 0; i < 400 && !viewer; ++i) {  // up to 20 s on a loaded machine
+        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
+        if (!viewer) usleep(50000);
+    }
+    ASSERT_NE(viewer, 0u) << "the sketch window did not open";
+    // a window manager may give the window that opens the keyboard: as a user meets it
+    for (int i = 0; i < 60 && focus_of(s.d) != viewer; ++i) usleep(50000);
+    const std::vector<unsigned> on = s.now("keys_on");
+    s.click_at(tab_x(3), 30, true);
+    s.after(on, "keys_tab3");
+    // L_k of the right bracket (300 in the example; the load stays on the bracket at 280)
+    edit(s, kLkX, kLkY, {XK_2, XK_8, XK_0}, "keys_lk");
+    end_run(s, true);
+    EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
+    std::string text = read_file(s.dir + "/K002_01.INP");
+    Konsole_Record r{};
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
+    std::fclose(in);
+    EXPECT_DOUBLE_EQ(r.data.side[0].L_k, 280.0) << "the keys typed into L_k did not reach it";
+    EXPECT_EQ(r.separate_window, 1);
+    Konsole_Free_Record(&r);
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
 

@@ -381,6 +381,35 @@ TEST_F(ProfileBlock, LibraryProfileMatchedAgainstTheAllowedClasses) {
     }
 }
 
+// A catalogue profile switched to a parametric section and back: the catalogue profile comes back
+// with its values and without a box (the block emptied the name, not the user); a name the user
+// empties afterwards is still said.
+TEST_F(ProfileBlock, BackFromTheParametricSectionTakesTheCatalogueProfileWithoutABox) {
+    test_support::Shipped_Catalogue catalogue;
+    Profile_Record p;
+    Profile_Clear(&p);
+    p.origin = PROFILE_ORIGIN_LIBRARY;
+    std::snprintf(p.name, sizeof p.name, "%s", "HE280A");
+    build(&p, kIShaped);
+    ASSERT_NEAR(p.h, 270, 1e-4);
+    p.origin = PROFILE_ORIGIN_PARAMETRIC;  // the radio button "parametrisiertes Stahlprofil"
+    build(&p, kIShaped);
+    p.h = 500;  // a dimension typed meanwhile
+    build(&p, kIShaped);
+    hl::clear_log();
+    p.origin = PROFILE_ORIGIN_LIBRARY;  // back to "Profil aus Profilmanager"
+    build(&p, kIShaped);
+    EXPECT_TRUE(hl::boxes().empty()) << hl::boxes().at(0).lines.at(1);
+    EXPECT_EQ(std::string(p.name), "HE280A" + std::string(33, ' '));
+    EXPECT_NEAR(p.h, 270, 1e-4);
+    p.name[0] = 0;
+    hl::queue_ok();
+    build(&p, kIShaped);
+    ASSERT_EQ(hl::boxes().size(), 1u);
+    EXPECT_EQ(hl::boxes()[0].lines.at(1), "Kein Profilname eingegeben.");
+    EXPECT_EQ(std::string(p.name), "HE280A" + std::string(33, ' '));
+}
+
 // The profile manager button: on the next build the manager is started; here it is not installed,
 // so its message is shown, nothing is chosen and the record keeps its profile.
 TEST_F(ProfileBlock, ManagerButtonWithoutTheManager) {

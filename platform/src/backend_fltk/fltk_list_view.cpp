@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -169,8 +170,10 @@ bool render_beside(const std::string &list, std::string &pdf) {
 #include <FL/x.H>
 
 #include <algorithm>
+#include <bit>
 #include <cairo.h>
 #include <cmath>
+#include <sys/mman.h>
 
 namespace {
 
@@ -181,6 +184,44 @@ struct List_Mark {
     int page = -1;
     double top = 0, bottom = 0;
 };
+
+// The pixels of a page's picture: a whole page at the window's zoom is megabytes, and every page of
+// it that the program touches for the first time costs the system a fault. Where the system keeps
+// such memory in large pages, a few faults serve the whole picture; the memory is kept for the next
+// page of the same size.
+struct Page_Pixels {
+    unsigned char *data = nullptr;
+    std::size_t bytes = 0;
+    Page_Pixels() = default;
+    Page_Pixels(const Page_Pixels &) = delete;
+    Page_Pixels &operator=(const Page_Pixels &) = delete;
+    ~Page_Pixels() { release(); }
+    void release() {
+        if (data) munmap(data, bytes);
+        data = nullptr, bytes = 0;
+    }
+    // At least n bytes; null when the system has none.
+    unsigned char *at_least(std::size_t n) {
+        if (data && bytes >= n) return data;
+        release();
+        void *p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+        madvise(p, n, MADV_HUGEPAGE);  // a request: without large pages the memory works as well
+#endif
+        data = static_cast<unsigned char *>(p), bytes = n;
+        return data;
+    }
+};
+
+// A cairo picture of w x h pixels on the given memory (cairo's own memory where that fails).
+cairo_surface_t *page_surface(int w, int h, Page_Pixels &pixels) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
+    unsigned char *data =
+        stride > 0 ? pixels.at_least(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h)) : nullptr;
+    if (data) return cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, w, h, stride);
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+}
 
 class List_Window : public Fl_Double_Window {
   public:
@@ -198,34 +239,27 @@ class List_Window : public Fl_Double_Window {
         }
     }
 
-    int page() const { return page_; }
-
-  private:
-    OliLayout layout_;
-    List_Mark mark_;
-    std::string title_;
-    int page_ = 0;
-    double zoom_ = 30;      // pixels per cm
-    int scroll_ = 0;        // pixels of the page above the window's top
-    int cached_page_ = -1;
-    double cached_zoom_ = 0;
-    int pw_ = 0, ph_ = 0;
-    std::vector<unsigned char> rgb_;
-
-    int pages() const { return static_cast<int>(layout_.pages.size()); }
-    int view_h() const { return h() - kStatusH; }
-
-    void zoom_to_width() {
-        zoom_ = std::max(5.0, (w() - 2 * kGap) / OLI_PAGE_W);
-        clamp_scroll();
+    ~List_Window() override {
+        if (surface_) cairo_surface_destroy(surface_);
     }
+    List_Window(const List_Window &) = delete;
+    List_Window &operator=(const List_Window &) = delete;
 
+    int page() const { return page_; }
+    bool drawn() const { return drawn_; }
+    const OliLayout &layout() const { return layout_; }
+
+    // Draws the page shown into the window's picture of it, unless that is drawn already.
     void render_page() {
         if (cached_page_ == page_ && cached_zoom_ == zoom_) return;
-        pw_ = static_cast<int>(std::lround(OLI_PAGE_W * zoom_));
-        ph_ = static_cast<int>(std::lround(OLI_PAGE_H * zoom_));
-        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw_, ph_);
-        cairo_t *cr = cairo_create(s);
+        const int pw = static_cast<int>(std::lround(OLI_PAGE_W * zoom_));
+        const int ph = static_cast<int>(std::lround(OLI_PAGE_H * zoom_));
+        if (!surface_ || pw != pw_ || ph != ph_) {
+            if (surface_) cairo_surface_destroy(surface_);
+            pw_ = pw, ph_ = ph;
+            surface_ = page_surface(pw_, ph_, pixels_);
+        }
+        cairo_t *cr = cairo_create(surface_);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         if (page_ >= 0 && page_ < pages()) {
@@ -241,19 +275,77 @@ class List_Window : public Fl_Double_Window {
             }
         }
         cairo_destroy(cr);
-        cairo_surface_flush(s);
-        const unsigned char *data = cairo_image_surface_get_data(s);
-        int stride = cairo_image_surface_get_stride(s);
+        cairo_surface_flush(surface_);
+        rgb_.clear();
+        cached_page_ = page_, cached_zoom_ = zoom_;
+    }
+
+  private:
+    OliLayout layout_;
+    List_Mark mark_;
+    std::string title_;
+    int page_ = 0;
+    bool drawn_ = false;    // a page is on the screen
+    double zoom_ = 30;      // pixels per cm
+    int scroll_ = 0;        // pixels of the page above the window's top
+    int cached_page_ = -1;
+    double cached_zoom_ = 0;
+    int pw_ = 0, ph_ = 0;
+    Page_Pixels pixels_;                  // the pixels of the page's picture, kept for the next page
+    cairo_surface_t *surface_ = nullptr;  // the page as drawn, in cairo's pixel format
+    std::vector<unsigned char> rgb_;      // the same as RGB bytes, where the screen needs them
+
+    int pages() const { return static_cast<int>(layout_.pages.size()); }
+    int view_h() const { return h() - kStatusH; }
+
+    void zoom_to_width() {
+        zoom_ = std::max(5.0, (w() - 2 * kGap) / OLI_PAGE_W);
+        clamp_scroll();
+    }
+
+    // The page's pixels as RGB bytes (for a screen whose pixels are not cairo's).
+    const unsigned char *page_rgb() {
+        if (!rgb_.empty()) return rgb_.data();
+        const unsigned char *data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
         rgb_.assign(static_cast<std::size_t>(pw_) * ph_ * 3, 255);
-        for (int y = 0; y < ph_; ++y) {
+        for (int y = 0; data && y < ph_; ++y) {
             const uint32_t *row = reinterpret_cast<const uint32_t *>(data + static_cast<std::size_t>(y) * stride);
             unsigned char *out = rgb_.data() + static_cast<std::size_t>(y) * pw_ * 3;
             for (int x = 0; x < pw_; ++x) {
                 out[x * 3] = (row[x] >> 16) & 255, out[x * 3 + 1] = (row[x] >> 8) & 255, out[x * 3 + 2] = row[x] & 255;
             }
         }
-        cairo_surface_destroy(s);
-        cached_page_ = page_, cached_zoom_ = zoom_;
+        return rgb_.data();
+    }
+
+    // Puts the visible part of the page (at x, y in the window, clipped to the view) on the screen
+    // straight from cairo's pixels where the screen keeps its pixels as cairo does (32 bits, red,
+    // green and blue bytes in cairo's order): no copy into another format on either side. False
+    // (nothing drawn) on any other screen.
+    bool put_page_as_is(int x, int y) {
+        const XVisualInfo *v = fl_visual;
+        if (!v || v->c_class != TrueColor || v->depth != 24 || v->red_mask != 0xFF0000 || v->green_mask != 0xFF00 ||
+            v->blue_mask != 0xFF)
+            return false;
+        const int x1 = std::max(x, 0), y1 = std::max(y, 0);
+        const int x2 = std::min(x + pw_, w()), y2 = std::min(y + ph_, view_h());
+        if (x2 <= x1 || y2 <= y1) return true;
+        unsigned char *data = cairo_image_surface_get_data(surface_);
+        if (!data) return false;
+        const int stride = cairo_image_surface_get_stride(surface_);
+        XImage *img = XCreateImage(fl_display, v->visual, 24, ZPixmap, 0, reinterpret_cast<char *>(data),
+                                   static_cast<unsigned>(pw_), static_cast<unsigned>(ph_), 32, stride);
+        if (!img) return false;
+        const bool fits = img->bits_per_pixel == 32 && img->bytes_per_line == stride;
+        // the bytes of a pixel in the host's order, as cairo keeps them
+        img->byte_order = img->bitmap_bit_order = (std::endian::native == std::endian::little) ? LSBFirst : MSBFirst;
+        if (fits)
+            XPutImage(fl_display, fl_window, fl_gc, img, x1 - x, y1 - y, x1, y1, static_cast<unsigned>(x2 - x1),
+                      static_cast<unsigned>(y2 - y1));
+        img->data = nullptr;  // cairo's pixels stay cairo's
+        XDestroyImage(img);
+        return fits;
     }
 
     int max_scroll() const {
@@ -285,9 +377,11 @@ class List_Window : public Fl_Double_Window {
         render_page();
         fl_rectf(0, 0, w(), h(), 128, 128, 128);
         int x = std::max(kGap, (w() - pw_) / 2), y = kGap - scroll_;
-        fl_push_clip(0, 0, w(), view_h());
-        fl_draw_image(rgb_.data(), x, y, pw_, ph_, 3);
-        fl_pop_clip();
+        if (!put_page_as_is(x, y)) {
+            fl_push_clip(0, 0, w(), view_h());
+            fl_draw_image(page_rgb(), x, y, pw_, ph_, 3);
+            fl_pop_clip();
+        }
         fl_rectf(0, view_h(), w(), kStatusH, 230, 230, 230);
         fl_color(FL_BLACK);
         fl_font(FL_HELVETICA, 12);
@@ -295,6 +389,7 @@ class List_Window : public Fl_Double_Window {
                              "   Bild \xE2\x86\x91/\xE2\x86\x93 bl\xC3\xA4ttern, Pfeile rollen, B Breite, +/- Zoom, "
                              "Esc schlie\xC3\x9F" "en";
         fl_draw(status.c_str(), 6, view_h() + kStatusH - 6);
+        drawn_ = true;
     }
 
     void resize(int X, int Y, int W, int H) override {
@@ -354,10 +449,18 @@ class List_Window : public Fl_Double_Window {
 } // namespace
 
 namespace {
+// What is done with the list once the window shows its first page (the list's PDF written
+// meanwhile): it runs after the page is on the screen, so it does not keep the page from the user.
+using After_Shown = std::function<void(const OliLayout &)>;
+
 // The viewer window on a laid-out list, until the user closes it; at the line of the list file
-// given (0: at the first page).
-bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0) {
-    if (!plat_fltk_window_up()) return false;
+// given (0: at the first page). `after_shown`, when given, runs once with the layout: when the
+// first page is on the screen, or at once when no window comes.
+bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0, const After_Shown &after_shown = {}) {
+    if (!plat_fltk_window_up()) {
+        if (after_shown) after_shown(layout);
+        return false;
+    }
     int sx, sy, sw, sh;
     Fl::screen_work_area(sx, sy, sw, sh);
     int w = std::min(900, sw - 40), h = std::max(200, sh - 60);
@@ -368,9 +471,18 @@ bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0)
     win.position(sx + std::max(0, sw - w) / 2, sy + 20);
     win.set_modal();
     win.show();
+    // the first page drawn while the window system maps the window (the request to map it sent
+    // first)
+    XFlush(fl_display);
+    win.render_page();
     // what the window opened at, for a test that follows the program from outside
     plat::log_event("LISTVIEW page " + std::to_string(win.page() + 1) + " of " + std::to_string(pages) +
                     (line > 0 ? " line " + std::to_string(line) + (mark.page >= 0 ? " marked" : " not found") : ""));
+    while (win.shown() && !win.drawn()) {
+        Fl::wait();
+        Fl::flush();
+    }
+    if (after_shown) after_shown(win.layout());
     while (win.shown()) Fl::wait();
     return true;
 }
@@ -388,7 +500,11 @@ bool Plat_List_Window(const char *oli_file, const char *title) {
 bool plat_fltk_window_up() { return false; }
 bool Plat_List_Window(const char *, const char *) { return false; }
 namespace {
-bool list_window(OliLayout, const std::string &, int = 0) { return false; }
+using After_Shown = std::function<void(const OliLayout &)>;
+bool list_window(OliLayout layout, const std::string &, int = 0, const After_Shown &after_shown = {}) {
+    if (after_shown) after_shown(layout);
+    return false;
+}
 }  // namespace
 
 #endif
@@ -433,14 +549,15 @@ void Plat_View_List(const char *component_id, const char *oli_file) {
         return;
     }
     // the window of our own shows the list at once; its PDF is written beside it meanwhile by a
-    // process of its own, which the window waits for when it closes
-    const pid_t writer = start_pdf_writer(layout, pdf);
-    if (writer < 0 && !OliRender_Write_Pdf(layout, pdf, &error)) {
-        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
-        return;
-    }
-    const bool shown = list_window(std::move(layout), title);
-    const bool written = writer < 0 || pdf_writer_done(writer);
+    // process of its own, started once the first page is on the screen, which the window waits for
+    // when it closes
+    pid_t writer = -1;
+    bool written = true;
+    const bool shown = list_window(std::move(layout), title, 0, [&](const OliLayout &laid_out) {
+        writer = start_pdf_writer(laid_out, pdf);
+        if (writer < 0) written = OliRender_Write_Pdf(laid_out, pdf, &error);
+    });
+    if (writer >= 0) written = pdf_writer_done(writer);
     if (!shown)
         PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
     else if (!written)

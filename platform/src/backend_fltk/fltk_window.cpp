@@ -54,6 +54,19 @@ void push(Event::Kind k, int x, int y, int button, int value) {
     plat::core::push_event(e);
 }
 
+// A click takes the keyboard to the window clicked when another program's window holds it (the
+// separate sketch window, which may take it when it opens or comes to the front), as a window
+// manager that focuses on click would: the keys typed next belong to the field clicked. Where no
+// window holds it (no window manager: the keys go to the window under the pointer) and where a
+// window of this program holds it (a dialog), the keyboard stays where it is.
+void take_keyboard_on_click(Fl_Window *w) {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(fl_display, &focus, &revert);
+    if (focus == None || focus == PointerRoot || fl_find(focus)) return;
+    XSetInputFocus(fl_display, fl_xid(w), RevertToParent, fl_event_time);
+}
+
 class Screen_Window : public Fl_Double_Window {
   public:
     Screen_Window(int w, int h) : Fl_Double_Window(w, h, "") {}
@@ -74,6 +87,7 @@ class Screen_Window : public Fl_Double_Window {
         case FL_PUSH:
             // a click gives the window the keyboard within FLTK, so that keys come to it as keys
             if (Fl::focus() != this) Fl::focus(this);
+            take_keyboard_on_click(this);
             push(Event::Move, Fl::event_x(), Fl::event_y(), 1, 0);
             push(Event::Press, Fl::event_x(), Fl::event_y(), button, 0);
             return 1;

@@ -392,7 +392,8 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     upright.reserve(labels.size());
     for (const Unit &u : labels) upright.push_back(std::fabs(std::sin(ops[u.ops.front()].angle * M_PI / 180.0)) < 0.7);
     std::vector<OliOp> grounds, leaders;
-    std::vector<OliInk> near;
+    std::vector<std::size_t> near;    // the line art within reach of the label at hand
+    std::vector<std::size_t> nearby;  // the other labels within reach of it
     int changed = 0;
     for (std::size_t n = 0; n < labels.size(); ++n) {
         const Unit &u = labels[n];
@@ -404,17 +405,27 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         const double reach = kCloseFarEm * em;  // the farthest any move goes
         const OliBox zone{box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
         near.clear();
-        for (const OliInk &k : ink)
-            if (overlaps(zone, k.box)) near.push_back(k);
+        for (std::size_t k = 0; k < ink.size(); ++k)
+            if (overlaps(zone, ink[k].box)) near.push_back(k);
         auto inked = [&](const OliBox &b) {
-            return std::any_of(near.begin(), near.end(), [&](const OliInk &k) { return OliRender_Ink_Meets(k, b); });
+            return std::any_of(near.begin(), near.end(), [&](std::size_t k) { return OliRender_Ink_Meets(ink[k], b); });
         };
         // Two labels on one line that stand closer than a blank read as one word ("4" and "22"
         // as "422"): the same holds along the line of two turned labels.
         const double sep = kWordGapEm * em;
+        // Every place tried lies within the zone, and a leader or ground around it within a hair
+        // of it: only the labels that come within a blank of the zone can be met there.
+        const double margin = sep + kGroundPad + 0.05;
+        nearby.clear();
+        for (std::size_t o = 0; o < boxes.size(); ++o) {
+            const OliBox &q = boxes[o];
+            if (o != n && q.x1 <= zone.x2 + margin && zone.x1 - margin <= q.x2 && q.y1 <= zone.y2 + margin &&
+                zone.y1 - margin <= q.y2)
+                nearby.push_back(o);
+        }
         auto close_by = [&](const OliBox &b) {
-            for (std::size_t o = 0; o < boxes.size(); ++o) {
-                if (o == n || upright[o] != upright[n]) continue;
+            for (std::size_t o : nearby) {
+                if (upright[o] != upright[n]) continue;
                 const OliBox &q = boxes[o];
                 const double across = upright[n] ? std::min(b.y2, q.y2) - std::max(b.y1, q.y1)
                                                  : std::min(b.x2, q.x2) - std::max(b.x1, q.x1);
@@ -433,8 +444,8 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
                     std::max(area->y2, box.y2)};
         auto crowded = [&](const OliBox &b) {
             if (area && !contains(room, b)) return true;
-            for (std::size_t o = 0; o < boxes.size(); ++o)
-                if (o != n && overlaps(b, boxes[o])) return true;
+            for (std::size_t o : nearby)
+                if (overlaps(b, boxes[o])) return true;
             for (const OliBox &m : marks)
                 if (overlaps(b, m) && !contains(m, box)) return true;
             return false;
@@ -464,8 +475,8 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         auto leader_clear = [&](const OliBox &to) {
             const double cx = (box.x1 + box.x2) / 2, cy = (box.y1 + box.y2) / 2;
             const double ex = std::clamp(cx, to.x1, to.x2), ey = std::clamp(cy, to.y1, to.y2);
-            for (std::size_t o = 0; o < boxes.size(); ++o)
-                if (o != n && segment_meets(ex, ey, cx, cy, 0.005, boxes[o])) return false;
+            for (std::size_t o : nearby)
+                if (segment_meets(ex, ey, cx, cy, 0.005, boxes[o])) return false;
             return true;
         };
         if (!on_ink)
@@ -494,8 +505,8 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
                 l.rgb = op.rgb;
                 l.width = 0.01;
                 bool clear = true;
-                for (std::size_t o = 0; o < boxes.size() && clear; ++o)
-                    if (o != n && segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) clear = false;
+                for (std::size_t o : nearby)
+                    if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) clear = false;
                 if (clear) {
                     leaders.push_back(l);
                     OliInk k;
@@ -535,7 +546,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         for (double pad : {kGroundPad, kGroundPad / 3}) {
             const OliBox grown{at_box.x1 - pad, at_box.y1 - pad, at_box.x2 + pad, at_box.y2 + pad};
             bool free = true;
-            for (std::size_t o = 0; o < boxes.size() && free; ++o) free = o == n || !overlaps(grown, boxes[o]);
+            for (std::size_t o : nearby) free = free && !overlaps(grown, boxes[o]);
             if (free) {
                 g = grown;
                 break;
