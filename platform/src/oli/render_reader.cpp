@@ -672,7 +672,7 @@ OliLine OliRender_Parse_Markup(std::string_view s) {
     bool headnum = false;
     OliRun cur;
     auto flush = [&] {
-        if (!cur.text.empty()) line.runs.push_back(cur);
+        if (!cur.text.empty()) line.runs.push_back(std::move(cur));
         cur = OliRun{};
         cur.attr = attr | (headnum ? OLI_RUN_HEADNUM : 0u);
         cur.script = script;
@@ -788,8 +788,15 @@ OliDocument OliRender_Read(std::string_view bytes) {
         r.src.starts.reserve(bytes.size() / 24 + 16);
         r.src.starts.push_back(0);
         const char *const begin = bytes.data(), *const end = begin + bytes.size();
+        // about one item per command line: room for them at once (a list's items are large, and
+        // a growing vector of them would copy them and touch twice their memory)
+        std::size_t commands = *begin == '#';
         for (const char *q = begin; (q = static_cast<const char *>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)))) != nullptr;)
-            if (++q < end) r.src.starts.push_back(static_cast<std::size_t>(q - begin));
+            if (++q < end) {
+                r.src.starts.push_back(static_cast<std::size_t>(q - begin));
+                commands += *q == '#';
+            }
+        r.doc.items.reserve(commands + 16);
     }
     r.run();
     return std::move(r.doc);
