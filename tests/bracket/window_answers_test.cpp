@@ -8,12 +8,10 @@
 
 #include "window_session.h"
 
-<<<<<<< HEAD
 #include "bracket_record.h"
 #include "bracket_record_file.h"
-=======
+
 namespace BRACKET_TEST_FILE_ID {
->>>>>>> main
 
 using namespace main_test;
 using namespace window_test;
@@ -182,7 +180,6 @@ TEST(WindowAnswers, SmallerWindowIsDrawnAtOnceAndThePageScrolls) {
 #endif
 }
 
-<<<<<<< HEAD
 // L_k of the right bracket typed as 100 (the load at Δa = 280 then stands beyond its end) and,
 // the field's editor still open, a click on the tab "Stütze": the click commits the field, the
 // correction of Δa is said in a box, and once Return closed the box the click acts: the column
@@ -250,6 +247,5 @@ TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
     }
 #endif
 }
-=======
+
 }  // namespace BRACKET_TEST_FILE_ID
->>>>>>> main
