@@ -43,9 +43,34 @@ if [ ! -s "$work/lines" ]; then
   exit 0
 fi
 
+# The compile commands without the test programs' precompiled header: clang-tidy cannot read the
+# compiler's, and parses the header itself instead. A test program compiles its sources in
+# batches (one generated unit including several sources): each source of a batch gets the batch's
+# command of its own, so that clang-tidy checks it as a unit.
+mkdir "$work/db"
+sed -e 's| -Winvalid-pch||g' -e 's| -include [^ ]*/cmake_pch\.hxx||g' "$db" | awk '
+  /^\{/ { entry = $0 "\n"; next }
+  /"file": / { file = $0; sub(/.*"file": "/, "", file); sub(/".*/, "", file) }
+  /^\},?$/ {
+    entry = entry "}"
+    if (file ~ /\/Unity\/unity_[0-9]+_cxx\.cxx$/) {
+      while ((getline l < file) > 0) {
+        if (l !~ /^#include "/) continue
+        src = l; sub(/^#include "/, "", src); sub(/"$/, "", src)
+        e = entry
+        while ((i = index(e, file)) > 0) e = substr(e, 1, i - 1) src substr(e, i + length(file))
+        out[++n] = e
+      }
+      close(file)
+    } else out[++n] = entry
+    next
+  }
+  { entry = entry $0 "\n" }
+  END { print "["; for (i = 1; i <= n; ++i) print out[i] (i < n ? "," : ""); print "]" }' >"$work/db/compile_commands.json"
+
 # The translation unit to run clang-tidy on for each changed file: the file itself when it is
 # compiled, for a header a compiled source that includes it (the one of the same name first).
-grep -o '"file": "[^"]*"' "$db" | sed 's/"file": "//; s/"$//' | sed "s|^$PWD/||" | sort -u >"$work/compiled"
+grep -o '"file": "[^"]*"' "$work/db/compile_commands.json" | sed 's/"file": "//; s/"$//' | sed "s|^$PWD/||" | sort -u >"$work/compiled"
 : >"$work/units"
 for f in $(cut -d' ' -f1 "$work/lines" | sort -u); do
   if grep -qxF "$f" "$work/compiled"; then
@@ -64,11 +89,6 @@ for f in $(cut -d' ' -f1 "$work/lines" | sort -u); do
   fi
 done
 sort -u -o "$work/units" "$work/units"
-
-# The compile commands without the test programs' precompiled header: clang-tidy cannot read the
-# compiler's, and parses the header itself instead.
-mkdir "$work/db"
-sed -e 's| -Winvalid-pch||g' -e 's| -include [^ ]*/cmake_pch\.hxx||g' "$db" >"$work/db/compile_commands.json"
 # clang-tidy on every unit, in parallel; the magic-number check only where it applies
 tidy_one() {
   local unit=$1 out=$2 extra=()

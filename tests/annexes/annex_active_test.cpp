@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string fresh_dir(const char *tag) { return test_support::make_temp_dir(std::string("nad_") + tag); }
@@ -188,3 +190,5 @@ TEST(NadActive, AccessorsActivateGermany) {
     EXPECT_EQ(Nad_Active_Flag(), 19);
     Nad_Test_Reset();
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(NadDisplayOptions, ChoiceTakenOverWithOk) {
@@ -56,3 +58,5 @@ TEST(NadDisplayOptions, ChoiceTakenOverWithOk) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using olist_test::read_file;
@@ -54,3 +56,5 @@ TEST(AnnexEC012Fuzz, CorpusTablesRead) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 class NadSheets : public Annex_Registry_Test {
@@ -248,3 +250,5 @@ TEST_F(NadSheets, Ec2ModeRowsAndGermanOption) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using NadEC02Tables = Annex_Registry_Test;
@@ -204,3 +206,5 @@ TEST_F(NadEC02Tables, Ec2RelevanceByRegistry) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

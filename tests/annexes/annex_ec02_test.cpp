@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 FILE *open_text(const std::string &text) {
@@ -492,3 +494,5 @@ TEST(NadEC02, AnnexFileSections) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -231,3 +233,5 @@ TEST_F(NadEC1, WithoutTableFiles) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(NadEC2German, ValuesOfTheBuiltInAnnex) {
@@ -45,3 +47,5 @@ TEST(NadEC2German, ValuesOfTheBuiltInAnnex) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

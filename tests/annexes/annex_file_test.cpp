@@ -18,6 +18,8 @@
 #include <fstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string fresh_dir(const char *tag) {
@@ -425,3 +427,5 @@ TEST_F(NadFileLoad, ActiveSetWrittenAsAnnexFile) {
     for (const auto &e : std::filesystem::directory_iterator(out)) files += e.is_regular_file();
     EXPECT_EQ(files, 2);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string fresh_dir(const char *tag) {
@@ -170,3 +172,5 @@ TEST_F(NadLegacy, EN1992PartOfTheRecord) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string load(const std::string &path) {
@@ -67,3 +69,5 @@ TEST(AnnexReadersFuzz, RegistryCorpus) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

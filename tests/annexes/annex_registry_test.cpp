@@ -13,6 +13,8 @@
 #include <fstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string fresh_dir(const char *tag) {
@@ -101,3 +103,5 @@ TEST_F(NadRegistry, LoadRetriesAndCapacity) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Runs a reader on a text.
@@ -271,3 +273,5 @@ TEST(NadSections, SeekLabel) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include <fstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 void write_file(const std::string &path, const std::string &text) {
@@ -193,3 +195,5 @@ TEST(NadFlags, DrawnFromTheStrip) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

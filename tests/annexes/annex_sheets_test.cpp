@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct NadParameterSheets : ::testing::Test {
@@ -239,3 +241,5 @@ TEST_F(NadParameterSheets, DrawnPageAsPng) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -26,6 +26,8 @@
 #include <iterator>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const std::string kData = std::string(BRACKET_SOURCE_DIR) + "/data";
@@ -143,3 +145,5 @@ TEST_F(NadShipped, BracketRegistryFileSelectsItsRows) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -19,6 +19,8 @@
 #include <iterator>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Registry fixture shared with the other annex tests. It sets no DATA folder: the tables hold the
@@ -289,3 +291,5 @@ TEST_F(NadTables, AllTablesByTheUsageCounts) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

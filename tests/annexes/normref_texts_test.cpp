@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(NormRefTexts, CodeNames) {
@@ -80,3 +82,5 @@ TEST(NormRefTexts, LiteratureLists) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using konsole_test::Record;
@@ -209,3 +211,5 @@ TEST(LoadCases, ListsAndTheirCopy) {
     Konsole_Default_Loads(nullptr, 3, 0);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -457,3 +459,5 @@ TEST_F(DataCheck, EndPlateTooNarrowForTheBoltsIsAnInputError) {
     EXPECT_TRUE(told);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -681,3 +683,5 @@ TEST_F(KonsoleFile, ReadErrorIsNotAFieldReason) {
         EXPECT_STREQ(Konsole_Read_Error_Reason(), "E/A-Fehler beim Lesen") << cut;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A zeroed record as the program holds it before the first initialisation.
@@ -226,3 +228,5 @@ TEST(KonsoleRecord, SectionTypeCheck) {
     EXPECT_EQ(std::strlen(label), 49u);
     std::free(buf);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

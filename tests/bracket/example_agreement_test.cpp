@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using example_components::Example;
@@ -203,3 +205,5 @@ TEST(ExampleListsAgree, NoNegativeZeroInTheBoltFatigueLines) {
     EXPECT_TRUE(has(bolts, "NEd = 0.00 kN, My,Ed = -15.90 kNm\n")) << bolts;
     EXPECT_FALSE(has(l.text, "-0.00 ")) << chapter(l.text, "-0.00 ", "\n");
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using example_components::Example;
 
 TEST(ExampleComponents, FilesAreWhatTheGeneratorWrites) {
@@ -64,3 +66,5 @@ TEST(ExampleComponents, WritesTheBatchBenchmarkInputs) {
         main_test::write_file(folder + "/KB_01.INP", text);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

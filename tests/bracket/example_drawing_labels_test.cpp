@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using example_components::Example;
@@ -129,3 +131,5 @@ TEST(ExampleDrawingLabels, NoLabelOnAnotherOrOnLineArtAndEveryPictureDrawn) {
         expect_clean_drawings(l.oli, e == Example::K001 ? "K001" : "K002");
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using example_components::Example;
@@ -266,3 +268,5 @@ TEST(ExampleLayout, FormulasBreakBeforeTheirComparisonAndRowsKeepTheirColumns) {
     EXPECT_LT(find("Δσx,Rd"), lines.size());
     EXPECT_LT(find("(km·αb·fu·d·t)"), lines.size());
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

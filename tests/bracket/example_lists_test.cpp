@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using example_components::Example;
@@ -293,3 +295,5 @@ TEST(ExampleLists, WithoutTheInputFileTheListOfANewComponent) {
     EXPECT_TRUE(has(read_file(e.dir + "/list.txt"), "keine Belastung vorhanden"));
     EXPECT_FALSE(fs::exists(e.dir + "/K001_01.INP")) << "a batch run does not save the input";
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr double kCm = 2.54 / 96;  // a pixel in the label rule's centimetres
@@ -171,3 +173,5 @@ TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArt) {
     Profile_Page_Reset_State();
     plat::headless::end_test();
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

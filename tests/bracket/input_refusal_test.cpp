@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using example_components::Example;
@@ -190,3 +192,5 @@ TEST(InputRefusal, EveryImpossibleValueIsRefusedOrFailsTheFinalResult) {
     };
     for (size_t i = 0; i < cases.size(); ++i) expect_case(cases[i], static_cast<int>(i));
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

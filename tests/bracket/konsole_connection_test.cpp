@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using konsole_test::Konsole_Canned_Checks;
@@ -388,3 +390,5 @@ TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers)
     }
     Rec_Quiet_Mode = quiet;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(KonsoleDetailSketchPicture, ExampleRightSideAsGolden) {
@@ -40,3 +42,5 @@ TEST(KonsoleDetailSketchPicture, ExampleRightSideAsGolden) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

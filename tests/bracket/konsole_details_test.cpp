@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using konsole_test::Konsole_Canned_Checks;
@@ -593,3 +595,5 @@ TEST(KonsoleDetailsDriver, LoadIntroductionCasesRunOneByOneOnItemZero) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // The detail drawings after the welded connection: the face section under the heading in a row
@@ -72,3 +74,5 @@ TEST(KonsoleDrawingPicture, BundledExamplesAsGolden) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

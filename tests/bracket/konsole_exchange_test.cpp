@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 
 namespace {
@@ -212,3 +214,5 @@ TEST_F(Exchange, OwnWritersAndUnopenableTargets) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

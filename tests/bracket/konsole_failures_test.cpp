@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using example_components::Example;
@@ -144,3 +146,5 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
         EXPECT_NE(there.find("!!"), std::string::npos) << there;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace konsole_list_test;
 
 namespace {
@@ -133,3 +135,5 @@ TEST(KonsoleFinalResult, PendingNotesAreWrittenOnceByTheCallWithAList) {
     EXPECT_EQ(again.find("EC 3-1-8"), std::string::npos);
     EXPECT_EQ(again.find(cp("Gültigkeit")), std::string::npos);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

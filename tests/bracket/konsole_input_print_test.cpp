@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace konsole_list_test;
 
 namespace {
@@ -218,3 +220,5 @@ TEST(KonsoleInputPrint, RibLinesAreIndentedUnderTheirHeading) {
                           " ╬HParameter der Verbindung \n"))
         << excerpt;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -25,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 enum {
@@ -506,3 +508,5 @@ TEST_F(LoadPage, SystemPictureClearOfTheTableFields) {
                 }
             }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

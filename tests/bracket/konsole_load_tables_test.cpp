@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace konsole_list_test;
 
 namespace {
@@ -345,3 +347,5 @@ TEST(KonsoleIntroTable, NothingToList) {
     rec->result_count = 0;  // no rows to read
     EXPECT_EQ(intro_table(rec, 0), "");
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

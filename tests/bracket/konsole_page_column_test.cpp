@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace page_test;
@@ -213,3 +215,5 @@ TEST_F(Pages, UnknownOrEmptiedSectionNameIsSaidAndTheLastOneKept) {
     EXPECT_NEAR(r->data.column.h, 320, 0.5);
 }
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

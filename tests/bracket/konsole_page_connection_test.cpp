@@ -21,6 +21,8 @@
 #include <cmath>
 #include <filesystem>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace page_test;
 
 namespace {
@@ -539,3 +541,5 @@ TEST_F(ConnPage, RowsStayWhereTheyAreWhenANoteComesOrGoes) {
     EXPECT_EQ(rows[0], rows[1]);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,8 @@
 
 #include "konsole_exchange.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace page_test;
@@ -100,3 +102,5 @@ TEST_F(Pages, ExchangeButtonsSetPendingCells) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace page_test;
@@ -245,3 +247,5 @@ TEST(PageRules, LoadIntroductionTakesTheElasticMethodOnEveryRoad) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

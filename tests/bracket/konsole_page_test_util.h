@@ -69,6 +69,8 @@ struct Pages : ::testing::Test {
         Konsole_Free_Record(r);
         Konsole_Init_Record(r);
         ASSERT_EQ(read_into(example_text(), r), 0);
+        // the failing checks a run before found for the program's record are not this record's
+        Tab_Find_Failures(nullptr);
         Tab_Load_Page_State(r);
         Define_Prop_Sheet(0, 0, kW - 1, kH - 1, 0, 0, "", 120, 1);
         area = SvArea_Create(9, 55, kW - 14, kH - 14, 1, 1);

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace konsole_list_test;
 
 namespace {
@@ -438,3 +440,5 @@ TEST(KonsoleReport, RefusedConnectionNeverPasses) {
         }
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace page_test;
@@ -377,3 +379,5 @@ TEST_F(Pages, ResultsSayNothingWasComputedWithoutLoads) {
     EXPECT_FALSE(texts("0%").empty());
 }
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

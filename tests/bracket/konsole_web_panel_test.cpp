@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using example_components::Built;
@@ -87,3 +89,5 @@ TEST(KonsoleWebPanel, OneShearForceFromBothSidesFlangeForces) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

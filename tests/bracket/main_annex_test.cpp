@@ -16,6 +16,8 @@
 #include "rec_version.h"
 #include "shipped_catalogue.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace main_test;
@@ -182,3 +184,5 @@ TEST(MainAnnex, NoDataFolderNamesTheRecommendedValues) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

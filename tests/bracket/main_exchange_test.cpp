@@ -19,6 +19,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(MainExchange, LargeOutputQuestion) {
     }
     Konsole_Default_Loads(r, 1, 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

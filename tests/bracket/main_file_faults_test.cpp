@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 
 namespace {
@@ -475,3 +477,5 @@ TEST(MainFileFaults, NextRunRemovesStaleTemporaryFiles) {
     EXPECT_EQ(temp_files_in(dir), kept);
     EXPECT_NE(read_file(dir + "/K001_01.OLI").find(" POS. 12: Konsole Achse B"), std::string::npos);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 
 TEST(MainHelp, EveryPageHasItsTopicInTheShippedFile) {
@@ -50,3 +52,5 @@ TEST(MainHelp, EveryPageHasItsTopicInTheShippedFile) {
             for (unsigned char c : l) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << l;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

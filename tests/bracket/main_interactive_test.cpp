@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 
 namespace {
@@ -355,3 +357,5 @@ TEST(MainInteractive, ViewerEndsWithTheRun) {
         fs::remove_all(dir);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 
 namespace {
@@ -167,3 +169,5 @@ TEST(MainOneList, BatchAndInteractiveListsOfOneInputAgree) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(MainPages, ResultsNameTheFailingChecksAndShowTheirList) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

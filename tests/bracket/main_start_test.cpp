@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 
 TEST(MainStart, ArgumentTable) {
@@ -407,3 +409,5 @@ TEST(MainStart, ExampleRecordAfterBatchRead) {
     EXPECT_EQ(rec->fatigue_count, 2);
     Rec_Quiet_Mode = 0;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -28,6 +28,8 @@
 #define HAVE_XLIB 1
 #endif
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 using xvfb_support::find_in_path;
 using xvfb_support::Xvfb;
@@ -280,3 +282,5 @@ TEST(MainWindow, RegisterTabsAndAnnexDialogUnderXvfb) {
     fs::remove_all(dir);
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace main_test;
@@ -144,3 +146,5 @@ TEST(ReferenceLists, TheBatchBenchmarksThousandCaseRunWritesItsReferenceList) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

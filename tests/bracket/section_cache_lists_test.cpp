@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace main_test;
@@ -59,3 +61,5 @@ TEST(SectionCacheLists, ListsAreTheSameWithAndWithoutTheCache) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

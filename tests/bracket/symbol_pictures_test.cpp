@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Every name the list writers can place:
@@ -200,3 +202,5 @@ TEST(SymbolPictures, LaidOutFromTheListWritersBlock) {
     for (const char *n : {"F", "H", "N", "V", "M"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

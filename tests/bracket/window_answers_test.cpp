@@ -8,6 +8,8 @@
 
 #include "window_session.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 using namespace window_test;
 
@@ -174,3 +176,5 @@ TEST(WindowAnswers, SmallerWindowIsDrawnAtOnceAndThePageScrolls) {
     }
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

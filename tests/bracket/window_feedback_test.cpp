@@ -14,6 +14,8 @@
 #include <memory>
 #include <sstream>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 using namespace window_test;
 
@@ -278,3 +280,5 @@ TEST(WindowInput, FailingChecksAreNamedWithTheirLinesAndShownInTheList) {
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

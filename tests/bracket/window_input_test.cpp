@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 using namespace window_test;
 
@@ -306,3 +308,5 @@ TEST(WindowInput, ResultsPageSaysWhyAndShowsTheFailedCase) {
     EXPECT_EQ(run.finish(10), 0);
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

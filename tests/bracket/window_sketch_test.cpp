@@ -8,6 +8,8 @@
 #include "bracket_record.h"
 #include "bracket_record_file.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace main_test;
 using namespace window_test;
 
@@ -293,3 +295,5 @@ TEST(WindowSketch, KeysGoToTheClickedFieldWhileTheSketchWindowIsOpen) {
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

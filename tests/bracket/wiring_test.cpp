@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using example_components::Example;
@@ -112,3 +114,5 @@ TEST(BracketWiring, TheConnectionReportCarriesTheDrawing) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

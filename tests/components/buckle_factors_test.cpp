@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using test_support::Listing;
@@ -154,3 +156,5 @@ TEST(BuckleFactors, DerivationLinesByLevel) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using test_support::Listing;
@@ -155,3 +157,5 @@ TEST(BucklePanels, ShearLagByTheAnnexMethod) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

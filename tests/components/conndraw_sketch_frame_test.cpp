@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using test_support::Listing;
 
@@ -98,3 +100,5 @@ TEST(ConnDrawSketchFrame, EmptySketchWritesNothing) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using test_support::Listing;
@@ -87,3 +89,5 @@ TEST(ConnDrawSketchLayout, NoteBesideTheSketchAndTheTextBelowBoth) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

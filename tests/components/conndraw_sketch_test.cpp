@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Framed {
@@ -80,3 +82,5 @@ TEST(ConnDrawSketch, OpeningRecordsAndNoteBesideTheDrawing) {
     EXPECT_EQ(empty.S, 7);
     EXPECT_TRUE(empty.raw.empty());
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

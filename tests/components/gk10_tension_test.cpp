@@ -16,6 +16,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 using test_support::Listing;
@@ -196,3 +198,5 @@ TEST(Gk10Gk12Fuzz, CorpusReplays) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

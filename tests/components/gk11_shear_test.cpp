@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 using test_support::Listing;
@@ -237,3 +239,5 @@ TEST(Gk11Module, EchoNamesTheThreadOnlyWithItsOptionBit) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

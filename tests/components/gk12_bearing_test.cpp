@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 using test_support::Listing;
@@ -387,3 +389,5 @@ TEST(Gk12Module, EchoBlocksAreIndentedUnderTheirHeadings) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

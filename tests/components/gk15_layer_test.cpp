@@ -19,6 +19,8 @@
 #include "tstub_fixtures.h"
 #include "written_text.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 using records_test::read_from;
@@ -353,3 +355,5 @@ TEST(Gk15Record, CorpusReplays) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

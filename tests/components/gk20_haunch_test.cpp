@@ -20,6 +20,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 using test_support::Listing;
@@ -362,3 +364,5 @@ TEST(Gk20Fuzz, CorpusReplays) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -21,6 +21,8 @@
 #include <sstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 using test_support::Listing;
@@ -667,3 +669,5 @@ TEST(Gk4Print, EchoOfTheBoltedAndWeldedKinds) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

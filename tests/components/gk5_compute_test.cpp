@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using test_support::Listing;
 
@@ -340,3 +342,5 @@ TEST(Gk5Compute, FourBoltRowsAwayFromTheFlangesTakeTwoBolts) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using test_support::Listing;
 
@@ -456,3 +458,5 @@ TEST(Gk5Print, EchoBlocksAreIndentedUnderTheirHeadings) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

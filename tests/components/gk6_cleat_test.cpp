@@ -19,6 +19,8 @@
 #include "written_text.h"
 #include "olist_listing.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 using records_test::read_from;
@@ -297,3 +299,5 @@ TEST(Gk6Cleat, BlockLinesAreIndentedUnderTheirHeadings) {
         EXPECT_EQ(excerpt, cp(c.excerpt)) << c.level << " " << c.first << "\n" << excerpt;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -22,6 +22,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 using colweb_test::Listing;
@@ -528,3 +530,5 @@ TEST(Gk7Gk8Fuzz, CorpusReplays) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 using colweb_test::Listing;
@@ -265,3 +267,5 @@ TEST(Gk8Module, DefaultsCopyAndEcho) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 using test_support::Listing;
@@ -298,3 +300,5 @@ TEST(GkFrame, BoltAndPlateLinesAreIndentedUnderTheirHeadings) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

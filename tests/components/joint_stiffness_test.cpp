@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace stiffness_fixtures;
@@ -548,3 +550,5 @@ TEST(JointStiffness, BoltCoefficientsOfFlangeCleats) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::Program_Guard;
@@ -367,3 +369,5 @@ TEST_F(CoverPlateSplice, LeftBeamRefusedUnderItsOwnLabel) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::Program_Guard;
@@ -210,3 +212,5 @@ TEST_F(CheckSpacings, HaunchFlangeTooCloseToTheBottomFlange) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::Program_Guard;
@@ -335,3 +337,5 @@ TEST(CheckDataNormalisation, ByProgramKindAndConnectionKind) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

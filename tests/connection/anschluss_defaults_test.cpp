@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::Program_Guard;
@@ -349,3 +351,5 @@ TEST(AnschlussDefaults, GeometryCopyEqualsItsSourceOutsideTheDerivedBlock) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

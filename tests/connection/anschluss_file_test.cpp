@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace anschluss_test;
 
 namespace {
@@ -532,3 +534,5 @@ TEST_F(File_Test, EveryRealOfTheFileIsBoundedAndFinite) {
                                                           << ") as " << bad;
         }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using test_support::written;
@@ -220,3 +222,5 @@ TEST(AnschlussProfileType, AdmitsOrRefusesWithTheAdmittedNames) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::cp;
@@ -244,3 +246,5 @@ TEST_F(InputReportSplice, BoltGroupsOnceWhenTheyAgree) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

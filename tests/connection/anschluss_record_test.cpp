@@ -7,6 +7,8 @@
 #include <iterator>
 #include <type_traits>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 static_assert(std::is_standard_layout_v<Anschluss_Record>, "offsets of the record must be defined");
@@ -107,3 +109,5 @@ TEST(AnschlussRecord, DefaultComponentMaskInDecimal) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

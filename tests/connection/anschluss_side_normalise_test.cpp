@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::Program_Guard;
@@ -215,3 +217,5 @@ TEST_F(SideNormalise, CornerDiagonalsOfAVerticalFrameCorner) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::Program_Guard;
@@ -172,3 +174,5 @@ TEST_F(StiffenerLevels, SecondFullCheckChangesNothing) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::bracket_geometry;
@@ -351,3 +353,5 @@ TEST(ConnGeoJoint, TwoSidedColumnHeadWebPlateStaysWithinItsSides) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

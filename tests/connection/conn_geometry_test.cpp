@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(ConnGeometry, HalfDepthAndHaunch) {
@@ -62,3 +64,5 @@ TEST(ConnGeometry, ClearWebDepthTakesTheLargerOfRootAndWeldLeg) {
     EXPECT_DOUBLE_EQ(top, 0.0);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::box_shown;
@@ -324,3 +326,5 @@ TEST_F(Table, TwoSidesAndFailures) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

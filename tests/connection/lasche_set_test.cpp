@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string written(const Lasche_Set &set) {
@@ -244,3 +246,5 @@ TEST(LascheSetFile, FailuresAndFuzzCorpus) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

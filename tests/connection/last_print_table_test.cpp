@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using anschluss_test::cp;
@@ -320,3 +322,5 @@ TEST_F(FrameCorner, SideOfTheAngle) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

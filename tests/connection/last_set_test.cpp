@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A load set that releases its arrays at the end of the test.
@@ -418,3 +420,5 @@ TEST(LastSetFile, FuzzCorpusReplays) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(WeldMinThroat, OneThresholdForEveryRule) {
@@ -54,3 +56,5 @@ TEST(WeldMinThroat, OneThresholdForEveryRule) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string lib(const char *fmt, ...) {
@@ -214,3 +216,5 @@ TEST(IoFiniteFormat, NonFiniteValuesNeverReachTheText) {
     EXPECT_STREQ(line, "U =    ***, F = 150.00 kN\n");
     std::fclose(f);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 // A read stream over the given bytes.
 struct In {
@@ -163,3 +165,5 @@ TEST(Stdio, HandOverPutsTheProgramsTableInPlace) {
     NXESetStdioFctPtr(nullptr);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 TEST(NormRef, VersionTextWithOverwrites) {
     std::string exec = test_support::make_temp_dir("exec");
@@ -72,3 +74,5 @@ TEST(NormRef, VersionTextEdgeCases) {
     rmdir(exec.c_str());
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

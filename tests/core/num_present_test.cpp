@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(NumPresent, PositiveAndNonzeroRulesAtTheirLimits) {
     const double nan = std::nan("");
     struct {
@@ -29,3 +31,5 @@ TEST(NumPresent, PositiveAndNonzeroRulesAtTheirLimits) {
         EXPECT_EQ(Num_Present_Nonzero(c.v), c.nonzero);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

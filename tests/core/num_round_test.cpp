@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(NumRound, DecimalsTable) {
     struct Case { double x; int n; double want; } cases[] = {
         {2.675, 2, 2.67},        // the double nearest 2.675 lies just below it
@@ -99,3 +101,5 @@ TEST(NumRound, DrawingScale) {
         EXPECT_DOUBLE_EQ(Num_Drawing_Scale(10, huge, 14, 20, 0), 1e-6) << huge;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(NumSort, IndexSortsWithTolerance) {
     const double keys[] = {1.0, 1.000005, 0.5};
     int idx[3];
@@ -107,3 +109,5 @@ TEST(NumSort, BisectRoot) {
     EXPECT_EQ(Num_Bisect_Root(minus_one, 1, 4, 1e-9), -1e100);
     EXPECT_NEAR(Num_Bisect_Root(minus_one, 0.3, 4.1, 1e-9), 1.0, 1e-9);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

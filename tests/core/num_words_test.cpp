@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(NumWords, CapitalizedWordsOverTheWholeRange) {
@@ -139,3 +141,5 @@ TEST(Version, ProgramFolderKeepsLastSuccessfulValue) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 class Paths : public ::testing::Test {
   protected:
@@ -353,3 +355,5 @@ TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
     }
     Path_Set_Component_Base("");
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

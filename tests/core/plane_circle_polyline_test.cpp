@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Pair {
@@ -234,3 +236,5 @@ TEST(PlanePolyline, SelfCrossings) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const double kSqX[] = {0, 1, 1, 0};
@@ -405,3 +407,5 @@ TEST(PlanePolygonShape, GeneratedOutlines) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Poly {
@@ -280,3 +282,5 @@ TEST(PlaneProperties, OffsetsMoveConvexOutlinesOutwardsOrInwards) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct ValueCase {
@@ -191,3 +193,5 @@ TEST(PlaneIntersect, RayReachesSegmentsAtLargeNegativeCoordinates) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

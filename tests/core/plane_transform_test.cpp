@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(PlaneAngle, DirectionRules) {
     EXPECT_DOUBLE_EQ(Plane_Line_Angle(0, 0, 0, 0), 3 * kPi / 2);
     EXPECT_DOUBLE_EQ(Plane_Line_Angle(0, 0, -1, -1), 5 * kPi / 4);
@@ -86,3 +88,5 @@ TEST(PlaneTransform, PointsAlongLines) {
     EXPECT_NEAR(fy[0], 1, 1e-12);
     EXPECT_NEAR(fy[1], 1, 1e-12);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 int cmp_str(const void *a, const void *b) {
@@ -135,3 +137,5 @@ TEST(PtrArr, SearchesStoreTheIndex) {
     }
     PtrArr_Clear(&r);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string temp_dir() { return test_support::make_temp_dir("ulmo"); }
@@ -200,3 +202,5 @@ TEST(Ulmo, IdleCallbackStackInstallsItsTopInTheSheetEditor) {
     Undefine_Prop_Sheet();
     plat::script_reset(320, 240);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

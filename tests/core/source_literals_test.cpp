@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Literal_Group {
@@ -156,3 +158,5 @@ TEST(SourceLiterals, EveryNonAsciiLiteralOfTheProgramIsConverted) {
     EXPECT_GT(scanned, 0) << "no sources under " << root;
     EXPECT_EQ(faults, "") << "literals with non-ASCII characters but without _cp:\n" << faults;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

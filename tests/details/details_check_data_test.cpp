@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -212,3 +214,5 @@ TEST(DetailsBoltSpacing, MinimaOfEdgeDistancesAndSpacings) {
     rivet.kind = 1;
     EXPECT_EQ(Details_Check_Bolt_Spacing(&rivet, 0, "", 40, 0, nullptr, 1), 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 Profile_Record girder(double b_o, double t_o, double b_u, double t_u, double t_w, double h) {
@@ -173,3 +175,5 @@ TEST(LowerFlangeStresses, TableCoefficientsEndSwitchAndSuperposition) {
     EXPECT_EQ(s, "");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(sx[i] + sy[i], 0.0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -316,3 +318,5 @@ TEST_F(DetailsDriver, BucklingResultsFile) {
     EXPECT_FALSE(std::filesystem::exists(dir + "/beulres.dat"));
     if (had) setenv("TEMP", kept.c_str(), 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

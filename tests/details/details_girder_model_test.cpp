@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(GirderModel, InitClearsEverythingButKindAndFullHeight) {
     auto m = std::make_unique<Details_Girder_Model>();
     std::memset(static_cast<void *>(m.get()), 0x5A, sizeof *m);
@@ -58,3 +60,5 @@ TEST(GirderModel, InitClearsEverythingButKindAndFullHeight) {
     EXPECT_EQ(m->crane_block.rail_type, c.rail_type);
     EXPECT_EQ(m->crane_block.fixing, c.fixing);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -184,3 +186,5 @@ TEST_F(DetailsInput, WebStiffenersEnterTheSectionValues) {
     EXPECT_EQ(Details_Check_Data(d, nullptr, 1, 0), 0);
     EXPECT_DOUBLE_EQ(d->girder.A, A);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

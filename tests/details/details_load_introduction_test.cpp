@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -308,3 +310,5 @@ TEST_F(DetailsLoadIntroduction, RailWeldsAndBolts) {
     });
     EXPECT_FALSE(has(text, "Schrauben")) << text;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

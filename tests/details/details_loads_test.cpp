@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -263,3 +265,5 @@ TEST(DetailsLoads, NamedCaseEndsItsFirstLine) {
     EXPECT_NE(text.find("Lk 1: \xCEt"), std::string::npos) << text;
     EXPECT_NE(text.find("Schnee"), std::string::npos) << text;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

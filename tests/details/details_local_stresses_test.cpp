@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -181,3 +183,5 @@ TEST(DetailsUtilisationTable, WebAndPointTables) {
     EXPECT_TRUE(has(text, "Ausnutzung am Punkt (i)")) << text;
     EXPECT_FALSE(has(text, "maximale Ausnutzung")) << text;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -199,3 +201,5 @@ TEST(DetailsPointLoad, ShortFormShowsCoefficientCriticalLoadAndFlangeParameters)
         if (c.option) { EXPECT_FALSE(has(text, "0.02\xCE/.\xCEr(h")) << c.name << "\n" << text; }
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

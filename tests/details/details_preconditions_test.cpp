@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -76,3 +78,5 @@ TEST(DetailsPreconditions, FatigueNotesAndPointLoad) {
     EXPECT_EQ(count(s, "Platten-/Schubbeulen"), 1) << s;
     EXPECT_EQ(count(s, "Lokales Beulen"), 0) << s;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

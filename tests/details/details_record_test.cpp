@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -333,3 +335,5 @@ TEST_F(DetailsRecordFile, CutFilesAreReadErrors) {
 TEST_F(DetailsRecordFile, ReaderCorpus) {
     Replay_Corpus("details_corpus", [](const uint8_t *d, size_t n) { return Details_Reader_Fuzz_One(d, n); });
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

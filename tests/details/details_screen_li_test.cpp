@@ -23,6 +23,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -402,3 +404,5 @@ TEST_F(ScreenLi, GirderWithStiffenerRailAndLoadsMatchesItsGoldenPicture) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -21,6 +21,8 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A welded I-girder 300 x 500 mm (web 10, flanges 20) with its section values.
@@ -518,3 +520,5 @@ TEST(DetailSketchStiffeners, FlangeStiffenerChainAndWidths) {
     // 120, 160, the rest, the two web thicknesses; the width and the two overhangs
     EXPECT_EQ(with_upper - without, 3 + 2 + 3);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

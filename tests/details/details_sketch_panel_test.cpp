@@ -11,6 +11,8 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using details_test::Record;
@@ -105,3 +107,5 @@ TEST(BucklingPanel, StiffenerStripsAndTheRail) {
     // The panel lies 60 mm lower under the rail (the block's y runs from its top edge here).
     EXPECT_NEAR(std::fabs(web_centre[1] - web_centre[0]) / (100.0 / 13699.0), 60.0, 0.5);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Writes one graphic block into a fresh list file and compares its picture with the golden one.
@@ -59,3 +61,5 @@ TEST(DetailSketchPictures, BucklingPanelWithThreeStiffeners) {
     Gfx_Init_Plot_Palette();
     compare("sketch_buckling_panel", [&](FILE *l) { Details_Sketch_Buckling_Panel(d, l, 10.0); });
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -354,3 +356,5 @@ TEST(DetailsFatigue, LinesReadBackByVersion) {
     // a cut row is a read error
     EXPECT_EQ(read_with(text.substr(0, text.size() / 2), [&](FILE *r) { return Details_Read_Fatigue(r, &b, 22); }), 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace details_test;
 
 namespace {
@@ -339,3 +341,5 @@ TEST(BucklingParameters, BlockOfTheInputProtocol) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

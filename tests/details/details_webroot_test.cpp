@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 Profile_Record section(int type, int rolled) {
@@ -74,3 +76,5 @@ TEST(WebRootWidth, PrintedFormulaByMode) {
     EXPECT_EQ(listed(w, 1, 0).find("mm"), std::string::npos);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using details_test::App_Number;
@@ -639,3 +641,5 @@ TEST(FatigueReport, GammaLineAndDamageEquivalenceFactors) {
     EXPECT_DOUBLE_EQ(r.d->fatigue_data.lambda_sigma_plus, 0.5);
     EXPECT_DOUBLE_EQ(r.d->fatigue_data.lambda_tau_plus, 0.6);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

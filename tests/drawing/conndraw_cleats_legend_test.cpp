@@ -17,6 +17,8 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -229,3 +231,5 @@ TEST(ConnDrawSideLegend, GradeAndBolt) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

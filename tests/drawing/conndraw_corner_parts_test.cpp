@@ -19,6 +19,8 @@
 #include "plot_records_test.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -580,3 +582,5 @@ TEST(ConnDrawCornerParts, HeadPlateWebWeldMarkWithoutAThreshold) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include "stream_capture.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -229,3 +231,5 @@ TEST(ConnDrawCornerPlates, ColumnHeadHaunchWelds) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

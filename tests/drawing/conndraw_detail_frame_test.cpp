@@ -12,6 +12,8 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(ConnDrawDetailFrame, ScaleInItsBox) {
@@ -105,3 +107,5 @@ TEST(ConnDrawDetailFrame, DrawingBelowOneMillimetreWritesNothing) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include "plot_text.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -290,3 +292,5 @@ TEST(ConnDrawDimensions, SpliceChains) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

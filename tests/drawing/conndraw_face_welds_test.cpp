@@ -19,6 +19,8 @@
 #include "stream_capture.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -831,3 +833,5 @@ TEST(ConnDrawFaceWelds, TensionPlateCornerInsideItsBlockRepeatableMirrored) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include "plot_text.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -369,3 +371,5 @@ TEST(ConnDrawFlanges, OutlineColoursByJoint) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

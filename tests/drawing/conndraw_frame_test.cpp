@@ -25,6 +25,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -357,3 +359,5 @@ TEST(ConnDrawPlotFile, AFileNotWrittenWholeKeepsTheEarlierOne) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -26,6 +26,8 @@
 #include "vexogrft_render.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -826,3 +828,5 @@ TEST(ConnDrawDetails, FaceSectionWithTheHaunchBelow) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

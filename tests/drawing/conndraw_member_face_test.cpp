@@ -17,6 +17,8 @@
 #include "stream_capture.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -263,3 +265,5 @@ TEST(ConnDrawMemberFace, LongHaunchCutAtTheStubsEnd) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include "temp_dir.h"
 #include "vexogrft_render.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,3 +79,5 @@ TEST(ConnDrawPeripheryPicture, VerticalFrameCornerAsGolden) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -14,6 +14,8 @@
 #include "png_golden.h"
 #include "temp_dir.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -41,3 +43,5 @@ TEST(ConnDrawPicture, EndPlateJointWithStiffenersRibsAndWebPlates) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

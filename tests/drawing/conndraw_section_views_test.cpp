@@ -26,6 +26,8 @@
 #include "stream_capture.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -576,3 +578,5 @@ TEST(ConnDrawSectionViews, TensionPlateWeldsOfTheVerticalFrameCorner) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -21,6 +21,8 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -672,3 +674,5 @@ TEST(ConnDrawSpliceParts, WholeDrawingOfAFrameCornerWithBeamSpliceWritesItsDetai
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -177,3 +179,5 @@ TEST(ConnDrawSplice, SecondBeamBeyondTheJointAndFlatBars) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -22,6 +22,8 @@
 #include "stream_capture.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -810,3 +812,5 @@ TEST(ConnDrawBeamStiffeners, VerticalCornerStiffenerWeldedToBothFlanges) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -19,6 +19,8 @@
 #include "stream_capture.h"
 #include "vexowin_curob.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -421,3 +423,5 @@ TEST(ConnDrawSystemLines, InvariantsOfTheirDrawings) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

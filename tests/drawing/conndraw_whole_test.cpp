@@ -28,6 +28,8 @@
 #include "temp_dir.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace conn_sketch_fixture;
@@ -510,3 +512,5 @@ TEST(ConnDrawWhole, PlotFileHoldsTheBlocksElementsOnTheirLayers) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

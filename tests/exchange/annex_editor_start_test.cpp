@@ -16,6 +16,8 @@
 #include <iterator>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,3 +65,5 @@ TEST(AnnexEditorStart, ActiveNameReachesTheEditor) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

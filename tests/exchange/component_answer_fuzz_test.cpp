@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(ComponentAnswerFuzzCorpus, EveryInputGivesABoundedRecord) {
     int n = 0;
     for (const auto &e : std::filesystem::directory_iterator(std::string(TEST_FIXTURES) + "/component_answer_corpus")) {
@@ -25,3 +27,5 @@ TEST(ComponentAnswerFuzzCorpus, EveryInputGivesABoundedRecord) {
     }
     EXPECT_GT(n, 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string write_records(const Concrete_Record &c, const Reinforcement_Record &s) {
@@ -115,3 +117,5 @@ TEST(ConcreteRecordFile, NewerAndBrokenRecordsAreRefused) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

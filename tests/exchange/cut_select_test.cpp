@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -298,3 +300,5 @@ TEST_F(CutSelect, SingleImport) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include <sstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A record as the materials records use the format: a grade name, a strength, a count, a class
@@ -368,3 +370,5 @@ TEST_F(Backups, Recovery) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -7,6 +7,8 @@
 #include "kw_file_fuzz.h"
 #include "plat_headless.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(ExchangeFuzzCorpus, ExportObjects) { Replay_Corpus("export_corpus", Export_Objects_Fuzz_One); }
 
 TEST(ExchangeFuzzCorpus, ControlWordFiles) { Replay_Corpus("kw_file_corpus", Kw_File_Fuzz_One); }
@@ -17,3 +19,5 @@ TEST(ExchangeFuzzCorpus, VersionedDataFiles) {
 }
 
 TEST(ExchangeFuzzCorpus, InternalForcesAnswers) { Replay_Corpus("cut_answer_corpus", Cut_Answer_Fuzz_One); }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Block {
@@ -348,3 +350,5 @@ TEST(KwFileChooser, BrowseButtonTakesTheChosenNameAndItsFolder) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

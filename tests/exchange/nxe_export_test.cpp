@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using test_support::written;
@@ -520,3 +522,5 @@ TEST(ExportObject, MemberDataAndLookups) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr double kTol = 1e-12;
@@ -325,3 +327,5 @@ TEST(MemberGeometry, AnglesAndProjection) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

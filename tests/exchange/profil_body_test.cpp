@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 void square_ring(double h, bool hole) {
@@ -74,3 +76,5 @@ TEST(ProfilBody, HollowSquareCaps) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

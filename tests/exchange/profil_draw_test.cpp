@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr unsigned kFill = 0x819DBA, kBlack = 0x000000, kWhite = 0xFFFFFF, kRuler1 = 0xEDE4CB, kRuler2 = 0xA88939;
@@ -134,3 +136,5 @@ TEST_F(ProfilDraw, CatalogueProfilesByName) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(ProfilFuzzCorpus, DamagedCatalogues) {
@@ -27,3 +29,5 @@ TEST(ProfilFuzzCorpus, DamagedNewerCatalogues) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

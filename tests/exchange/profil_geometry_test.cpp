@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Free_Geometry {
@@ -309,3 +311,5 @@ TEST(ProfilGeometryGenerators, NodesLinesAndVariants) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

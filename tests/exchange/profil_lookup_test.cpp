@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::profil_record;
 
 namespace {
@@ -458,3 +460,5 @@ TEST_F(ProfilNewerCatalogue, NegativeValuesBecomeZero) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -184,3 +186,5 @@ TEST_F(ProfilManager, PresenceTests) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

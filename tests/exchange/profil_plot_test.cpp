@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 Profil_Cache_Node bar(char family, float f0, float f1) { return test_support::profil_bar(family, f0, f1); }
@@ -71,3 +73,5 @@ TEST(ProfilPlot, RegionsWithAHole) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

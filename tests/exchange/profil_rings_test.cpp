@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Pt {
@@ -224,3 +226,5 @@ TEST_F(ProfilRings, ViewTransform) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

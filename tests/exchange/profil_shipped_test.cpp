@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const std::string shipped = PROFIL_SHIPPED_DATA;
@@ -476,3 +478,5 @@ TEST_F(ShippedCatalogue, HalvesAreTheUpperHalvesOfTheirSections) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

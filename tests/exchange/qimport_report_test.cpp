@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // The section object text our model writer gives the cross-section program: an angle of two
@@ -408,3 +410,5 @@ TEST_F(QImportReport, PolygonCornerQueries) {
 TEST(QImportFuzzCorpus, SectionTexts) { Replay_Corpus("qimport_section_corpus", QImport_Section_Fuzz_One); }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

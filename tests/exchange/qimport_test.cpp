@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -425,3 +427,5 @@ TEST(QImportFuzzCorpus, StoreFiles) { Replay_Corpus("qimport_store_corpus", QImp
 TEST(QImportFuzzCorpus, ExchangeFiles) { Replay_Corpus("qimport_exchange_corpus", QImport_Exchange_Fuzz_One); }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

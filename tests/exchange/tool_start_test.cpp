@@ -20,6 +20,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -333,3 +335,5 @@ TEST_F(ToolStart, PictureViewer) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

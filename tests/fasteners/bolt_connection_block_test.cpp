@@ -4,6 +4,8 @@
 
 #include "bolt_connection_test_util.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace bolt_test;
 
 namespace {
@@ -114,3 +116,5 @@ TEST(BoltGroup, TappedHole)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include "rec_version.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace bolt_test;
 
 namespace {
@@ -716,3 +718,5 @@ TEST(BoltConnectionCheck, PinGeometryAndBearingAreIndented)
         EXPECT_EQ(test_support::list_excerpt(list, cp(c.first), cp(c.last)), cp(c.excerpt)) << list;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

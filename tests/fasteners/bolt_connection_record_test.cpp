@@ -12,6 +12,8 @@
 #include "rec_version.h"
 #include "records_test_util.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace bolt_test;
 
 namespace {
@@ -357,3 +359,5 @@ TEST(BoltConnectionRecord, FuzzCorpusReplays)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include "bolt_connection_test_util.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace bolt_test;
 
 namespace {
@@ -364,3 +366,5 @@ TEST(BoltResistances, NoRoutineReadsThroughAnUnsetSafetyLink)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include "bolt_connection_test_util.h"
 #include "plat_headless.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace bolt_test;
 
 namespace {
@@ -316,3 +318,5 @@ TEST(BoltRules, SlottedHolesAndTheSecondEndDistance)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

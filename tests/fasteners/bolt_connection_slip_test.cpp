@@ -5,6 +5,8 @@
 #include "bolt_connection_test_util.h"
 #include "boltchk_preload.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace bolt_test;
 
 namespace {
@@ -134,3 +136,5 @@ TEST(BoltSlip, ErrorsAndTheDetailedForm)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

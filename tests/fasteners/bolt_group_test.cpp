@@ -8,6 +8,8 @@
 #include "olist_listing.h"
 #include "plat_cp850.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using test_support::Listing;
 
@@ -103,3 +105,5 @@ TEST(FastenerGroup, HeadingAtEachLevel) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

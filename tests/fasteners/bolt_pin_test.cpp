@@ -8,6 +8,8 @@
 #include "bolt_connection_test_util.h"
 #include "rec_version.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace bolt_test;
 
 namespace {
@@ -287,3 +289,5 @@ TEST(PinCheck, FaultsReportedAsErrors)
     EXPECT_EQ(b.r.F_v_Rd, 0.0);
     EXPECT_EQ(b.r.U_max, 0.0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

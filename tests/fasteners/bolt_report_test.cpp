@@ -8,6 +8,8 @@
 #include "bolt_connection_test_util.h"
 #include "olist_listing.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using records_test::cp;
 
@@ -189,3 +191,5 @@ TEST(BoltReport, BlockFailureLinesAreIndentedUnderTheirHeading) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

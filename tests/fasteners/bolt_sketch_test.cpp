@@ -10,6 +10,8 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_records::Polygon;
 using plot_records::Records;
 
@@ -224,3 +226,5 @@ TEST(BoltSketch, PinConnectionSketchDrawsForkAndPlan) {
     EXPECT_EQ(fork, 1);
     EXPECT_EQ(s.fills(GREEN).size(), 1u);  // one pin
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

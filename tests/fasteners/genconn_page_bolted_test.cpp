@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct BoltedPage : GenConn_Page_Test<Bolted_Connection_Record> {
@@ -189,3 +191,5 @@ TEST_F(BoltedPage, SnapshotWithSketch)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

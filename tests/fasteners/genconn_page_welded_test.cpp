@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 enum { NODE_PICTURE = 3 };
@@ -215,3 +217,5 @@ TEST_F(WeldedPage, DrawnWithSketchAndPicture)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct GenConnFrame : ::testing::Test {
@@ -390,3 +392,5 @@ TEST_F(GenConnPaint, WeldSketchesDrawTheJointOrThePlanView)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

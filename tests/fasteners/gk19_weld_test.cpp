@@ -13,6 +13,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using test_support::Listing;
 using weld_test::cp;
@@ -280,3 +282,4 @@ TEST(Gk19Module, EchoBlocksAreIndentedUnderTheirHeadings) {
 
 }  // namespace
 
+}  // namespace BRACKET_TEST_FILE_ID

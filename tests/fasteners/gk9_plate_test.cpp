@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using test_support::Listing;
 using weld_test::cp;
@@ -300,3 +302,5 @@ TEST(Gk9Compute, CheckLinesAreIndentedUnderTheirHeadings) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include "rib_check.h"
 #include "weld_test_util.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using records_test::cp;
 
 namespace {
@@ -335,3 +337,5 @@ TEST(RibFlangeWeld, FailuresPinTheUtilisation) {
     EXPECT_TRUE(has(slender.list, "Hinweis: Drucksteife in Querschnittsklasse 4")) << slender.list;
     EXPECT_EQ(slender.rc, 0) << slender.list;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

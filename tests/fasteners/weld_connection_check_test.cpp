@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace weld_test;
 
@@ -428,3 +430,5 @@ TEST(WeldConnectionCheck, BlocksAreIndentedUnderTheirHeadings) {
     }
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace weld_test;
 namespace hl = plat::headless;
@@ -292,3 +294,5 @@ TEST(WeldConnectionRecord, FuzzCorpusReplays) {
     EXPECT_EQ(write_text(r), valid);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

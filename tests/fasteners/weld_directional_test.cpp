@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace weld_test;
 
@@ -266,3 +268,5 @@ TEST(WeldDirectional, ButtWeldsCountedAsFullyPenetrated) {
     EXPECT_NEAR(e.r.F_w_Rd, 207.846 * 3.0 * 1000.0, 1.0);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -5,6 +5,8 @@
 #include "weld_page.h"
 #include "weld_record.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(WeldPageRules, AppliedWithoutPlates) {
@@ -65,3 +67,5 @@ TEST_F(WeldPageEdit, TypedAngleThenTheRules) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -113,3 +115,5 @@ TEST(WeldRecord, CopyFromNothingClearsAndComparisonHasItsTolerance) {
     EXPECT_EQ(WeldChk_Equal_Weld(&a, nullptr), 0);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

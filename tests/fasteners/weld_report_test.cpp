@@ -4,6 +4,8 @@
 
 #include "olist_listing.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace weld_test;
 
@@ -225,3 +227,5 @@ TEST(WeldReport, ConnectionBlocksAreIndentedUnderTheirHeadings) {
     }
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -5,6 +5,8 @@
 
 #include "plat_headless.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace weld_test;
 namespace hl = plat::headless;
@@ -192,3 +194,5 @@ TEST(WeldRules, EffectiveLength) {
     EXPECT_DOUBLE_EQ(WeldChk_Effective_Length(&w, nullptr), 150.0);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include "weld_test_util.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_records::Polygon;
 using plot_records::Records;
 
@@ -198,3 +200,5 @@ TEST(WeldSketch, SlotAndPlugWeldsInPlan) {
     // the plug weld fills the hole: no unwelded core, so light blue is plate 2 alone
     EXPECT_LT(p.fills(LIGHT_BLUE).size(), s.fills(LIGHT_BLUE).size());
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

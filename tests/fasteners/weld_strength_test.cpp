@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace weld_test;
 
@@ -171,3 +173,5 @@ TEST(WeldStrength, ConnectionFamilyGivesTheErrorValueForABadFactor) {
     EXPECT_EQ(WeldChk_Butt_Resistance_Per_Length(&d.r, nullptr, 0), 1);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

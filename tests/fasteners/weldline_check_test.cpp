@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using records_test::cp;
 using weldline_test::built;
 using weldline_test::record;
@@ -380,3 +382,5 @@ TEST(WeldLineCheck, SingleWeld) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

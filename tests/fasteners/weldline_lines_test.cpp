@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using weldline_test::built;
 using weldline_test::record;
 using weldline_test::section;
@@ -162,3 +164,5 @@ TEST(WeldLineLines, RuleMessagesStandBesideTheirLabel) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using records_test::cp;
 using weldline_test::record;
 using weldline_test::section;
@@ -164,3 +166,5 @@ TEST(WeldLineReport, TorsionWithoutClosedContourIsIgnoredWithANotice) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

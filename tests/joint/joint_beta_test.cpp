@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A side whose geometry and result are zero but for what a case sets.
@@ -252,3 +254,5 @@ TEST(JointBeta, AbsentFurtherStiffenerLevelIsNoStiffener) {
     Joint_Transformation_Beta(f.g.get(), 0, 4, f.c.get(), 0, 1.0, nullptr, 1);
     EXPECT_EQ(f.T.flange_stiffener, 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

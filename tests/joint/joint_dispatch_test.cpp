@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Fake_Components;
 using test_support::Work_Record;
 
@@ -143,3 +145,5 @@ TEST(JointDispatch, BetaRunsBeforeTheComponent) {
     EXPECT_LT(text.find("Übertragungsparameter"), text.find("Gk 2") == std::string::npos ? 0 : text.size());
     EXPECT_LT(text.find("Gk 2: "), text.find("Übertragungsparameter"));
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

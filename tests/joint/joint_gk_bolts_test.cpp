@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Component_Side;
 using test_support::Filled_Record;
 using test_support::has;
@@ -233,3 +235,5 @@ TEST(JointGkBolts, CleatBoltsAtBothFlangesFromProgramKind2) {
     EXPECT_FALSE(has(t, "Schrauben am Trägerflansch")) << t;
     EXPECT_EQ(f.k().gk11_f_v_rd_2, 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

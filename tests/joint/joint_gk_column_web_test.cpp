@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Component_Side;
 using test_support::Filled_Record;
 using test_support::has;
@@ -244,3 +246,5 @@ TEST(JointGkColumnWeb, MirroredSideHandsTheColumnEndDistance) {
         EXPECT_DOUBLE_EQ(F, g.k().gk2_f_c_wc_rd[0]) << "e' takes no part in the resistance";
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Component_Side;
 using test_support::Filled_Record;
 using test_support::has;
@@ -245,3 +247,5 @@ TEST(JointGkWelds, OnlyInclinedWeldsCount) {
     EXPECT_TRUE(has(t, "Fehler beim Datencheck")) << t;
     EXPECT_FALSE(e.computed(19));
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Component_Side;
 using test_support::Filled_Record;
 using test_support::has;
@@ -232,3 +234,5 @@ TEST(JointGkLayer, CharacteristicMomentAndItsShearTerm) {
     Filled_Record<Gk15_Record> k(f, 15);
     EXPECT_NEAR(k.r.m_k, (70e6 + 100e3 * 0.5 * 10) / 1.4, 1e-6);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

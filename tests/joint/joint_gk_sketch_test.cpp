@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Component_Side;
 
 namespace {
@@ -201,3 +203,5 @@ TEST(JointGkSketch, WeldThatFailsItsSilentCheckIsNotSketched) {
     EXPECT_TRUE(bad.computed(19));
     EXPECT_EQ(bad.k().gk19_f_w_rd, good.k().gk19_f_w_rd);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Component_Side;
 using test_support::Filled_Record;
 using test_support::has;
@@ -189,3 +191,5 @@ TEST(JointGkTStub, ColumnStiffenersAtBothFlangesOfAnEndPlate) {
         EXPECT_GT(f.k().gk4_row[0], 0);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::bit;
 using test_support::rc1;
 using test_support::rc7;
@@ -627,3 +629,5 @@ TEST(JointResistance, FlangesTakeEveryComputedCompressionComponent) {
     EXPECT_NEAR(f.s().f_c_rd_upper, 700e3, 1e-9);
     EXPECT_NEAR(f.s().n_j_c_rd, 1400e3, 1e-9);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Fake_Components;
 using test_support::Work_Record;
 namespace hl = plat::headless;
@@ -313,3 +315,5 @@ TEST(JointSide, ShearJointEndPlateLimitedByTheWebWeld) {
     EXPECT_EQ(g.result().v_ep_rd, f.result().v_ep_rd);
     Rec_Weld_Governs_Flag = 0;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

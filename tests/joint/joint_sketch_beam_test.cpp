@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 template <class R> R zeroed() {
@@ -133,3 +135,5 @@ TEST(JointSketchBeam, HaunchAngleForcesAndFlatHaunch) {
     rec = plot_records::draw([&](FILE *f) { Joint_Gk20_Sketch(&r, f, 50, w2, 0, 0.6, 0.6, 2); });
     EXPECT_EQ(count_text(rec, "300"), 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // HE 280 A as the column-web records see it: h_c 270, t_f 13, root 24, so d = 196.
@@ -313,3 +315,5 @@ TEST(JointSketchColumnWeb, ModuleSketchStepDrawsOnlyWithListAndSwitch) {
     Plot_Set_Colour_Mode(0);
     EXPECT_TRUE(plot_records::parse(raw).has_text("Vwp"));
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

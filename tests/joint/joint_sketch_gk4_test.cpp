@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // An end-plate side on an HE 280 A column flange: two rows 80 apart with M20 bolts.
@@ -176,3 +178,5 @@ TEST(JointSketchColumnFlange, WeldedSideAndProtocol) {
     EXPECT_NE(raw.find("angegeben."), std::string::npos);
     EXPECT_EQ(Joint_Component_Sketch_View(4), 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // An extended end plate 20 x 200 x 400 on an IPE 300 (flanges 10.7, web 7.1) with two rows.
@@ -144,3 +146,5 @@ TEST(JointSketchEndPlate, FaceViewBoltsAndBeamSection) {
     // the side view draws every row once
     EXPECT_EQ(count_text(view(r, 1), Bolt_Size_Label(6)), 2);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

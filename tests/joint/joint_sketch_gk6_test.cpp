@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // An angle 100 x 100 x 10 (root 12), 200 long across the beam, on a column flange 13 thick.
@@ -86,3 +88,5 @@ TEST(JointSketchCleat, SwitchedItems) {
     for (const plot_records::Polygon &p : side(cleat(), 2).fills(10)) hexagons += p.x.size() == 6;
     EXPECT_EQ(hexagons, 2);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 Gk15_Record layer(int rows) {
@@ -99,3 +101,5 @@ TEST(JointSketchWeld, GeometryDecidesTheExtent) {
     const plot_records::Records rec = plot_records::draw([&](FILE *f) { Joint_Gk19_Sketch(&r, f, 10, w1 / 2, 0, 0.6, 0.6, 1); });
     EXPECT_EQ(count_text(rec, "lw = 150.0 mm"), 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 template <class R> R zeroed() {
@@ -198,3 +200,5 @@ TEST(JointSketchPlate, BoltGroupInBearing) {
     EXPECT_EQ(count_text(cut, "70"), 1);
     EXPECT_EQ(count_text(cut, "40"), 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

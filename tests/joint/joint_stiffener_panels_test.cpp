@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(JointStiffenerPanels, PanelLengthsFromTheBoundaryList) {
     // Column stiffener plates 10 mm (tolerance 30 mm); beam 300 mm with 10 mm flanges (z = 290).
     struct Row {
@@ -70,3 +72,5 @@ TEST(JointStiffenerPanels, ClearTailFields) {
     for (double x : r.reals) EXPECT_EQ(x, 0.0);
     for (int k : r.ints) EXPECT_EQ(k, 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

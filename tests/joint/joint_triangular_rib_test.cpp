@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // The rib check answers with a chosen utilisation and result, and keeps the force it was given.
@@ -176,3 +178,5 @@ TEST_F(Rib_Fixture, LinesAreIndentedUnderTheRibHeading) {
         EXPECT_EQ(test_support::list_excerpt(t, c.first, c.last), c.excerpt) << t;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -3,6 +3,8 @@
 
 #include "annex_set.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(NadBlocks, DefaultsOfTheActiveAnnex)
@@ -26,3 +28,5 @@ TEST(NadBlocks, DefaultsOfTheActiveAnnex)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

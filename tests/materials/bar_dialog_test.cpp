@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // The dialog stands in the middle of a 1024 x 768 screen: corner (403, 219).
@@ -59,3 +61,5 @@ TEST(BarDialog, AddsUpTheChosenBarsAndKeepsTheCounts) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

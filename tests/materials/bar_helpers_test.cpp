@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(BarHelpers, NextSmallerDiameter) {
@@ -106,3 +108,5 @@ TEST(BarHelpers, SearchCountAndDiameter) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include "bolt_page.h"
 #include "plat_cp850.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct BoltBlock : Page_Block_Test {
@@ -476,3 +478,5 @@ TEST_F(BoltBlock, DrawnPageAsPng) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

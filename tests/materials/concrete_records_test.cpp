@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(ConcreteRecords, SettersOfEn1992AndWithdrawnClasses) {
@@ -139,3 +141,5 @@ TEST(ConcreteRecords, Din1045Records) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const unsigned kGreen = 0xC4D9C4;      // (196, 217, 196)
@@ -120,3 +122,5 @@ TEST_F(Pictogram, PlateStackLabelledByNumber) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

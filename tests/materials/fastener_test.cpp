@@ -13,6 +13,8 @@
 #include "records_test_util.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using records_test::capture;
 using records_test::cp;
 using records_test::read_from;
@@ -386,3 +388,5 @@ TEST(Fastener, PreloadFormulas)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

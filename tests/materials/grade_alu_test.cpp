@@ -4,6 +4,8 @@
 #include "aluminium_grades.h"
 #include "plat_cp850.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(GradeAlu, TableRowsAndDefaults)
@@ -74,3 +76,5 @@ TEST(GradeAlu, UserGrades)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

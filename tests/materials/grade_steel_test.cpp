@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(GradeSteel, YieldStrengthByTableAndThickness)
@@ -133,3 +135,5 @@ TEST(GradeSteel, SelectionListGetsTheNamesAndFindsTheLastKey)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

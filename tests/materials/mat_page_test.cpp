@@ -8,6 +8,8 @@
 #include "plat_cp850.h"
 #include "steel_grades.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using MatBlock = Page_Block_Test;
@@ -356,3 +358,5 @@ TEST_F(MatBlock, DrawnPageAsPng) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include "plat_headless.h"
 #include "records_test_util.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using records_test::capture;
 using records_test::cp;
 using records_test::read_from;
@@ -396,3 +398,5 @@ TEST(Material, ReportLines)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using Blocks = Page_Block_Test;
@@ -232,3 +234,5 @@ TEST_F(Blocks, DrawnPageAsPng) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include "plate_record.h"
 #include "records_test_util.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using records_test::capture;
 using records_test::cp;
 using records_test::read_from;
@@ -149,3 +151,5 @@ TEST(Plate, ReportLine)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include "records_test_util.h"
 #include "safety.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using records_test::capture;
 using records_test::cp;
 using records_test::read_from;
@@ -171,3 +173,5 @@ TEST(Safety, PrintSelections)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

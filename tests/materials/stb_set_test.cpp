@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Set_Holder {
@@ -194,3 +196,5 @@ TEST(StbCalculationState, SecondEnterAfterTheSteelCountGrew) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

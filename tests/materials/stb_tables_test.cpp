@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Set_Holder {
@@ -166,3 +168,5 @@ TEST(StbMaterialTables, OtherCodesAndLaws) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(StbClassTables, EveryRowAgainstTheMeanStrengthAndModulusFormulas) {
@@ -198,3 +200,5 @@ TEST(StbClassTables, SmallRules) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,8 @@
 #include "plat_cp850.h"
 #include "weld_page.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using WeldBlock = Page_Block_Test;
@@ -268,3 +270,5 @@ TEST_F(WeldBlock, DrawnPageAsPng) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Catalogue values (cm units) at the positions the catalogue record holds them.
@@ -225,3 +227,5 @@ TEST_F(ProfilLinkSection, LinkedDimensionsAreThoseOfTheRecordFile) {
     EXPECT_EQ(s.r_top, 12.0);
     EXPECT_EQ(s.h / 2 - s.t_o / 2, 95.75);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

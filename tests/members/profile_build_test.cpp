@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using qclass_test::has;
 using qclass_test::list_of;
@@ -437,3 +439,5 @@ TEST(ProfileBuild, LibraryNamesAndFinish) {
     EXPECT_EQ(flat.hot_finished, 0);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

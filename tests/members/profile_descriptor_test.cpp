@@ -16,6 +16,8 @@
 
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using qclass_test::section;
@@ -189,3 +191,5 @@ TEST(ProfileDescriptor, ImportedSectionGetsItsValues) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using qclass_test::section;
 
@@ -116,3 +118,5 @@ TEST(ProfileGeometry, RectangleTorsionConstant) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

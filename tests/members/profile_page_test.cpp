@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -504,3 +506,5 @@ TEST_F(ProfileBlock, NameLockedWithTheNewerManager) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

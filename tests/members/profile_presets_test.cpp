@@ -18,6 +18,8 @@
 #include <fstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 Material_Record default_steel() {
@@ -383,3 +385,5 @@ TEST(ProfilePresets, WeldLineExample) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using qclass_test::list_of;
 using qclass_test::section;
@@ -165,3 +167,5 @@ TEST(ProfilePrint, CompactValuesFiveToALine) {
     EXPECT_EQ(out.compare(it - 1, 1, "\n"), 0) << out;
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -322,3 +324,5 @@ TEST(ProfileRecord, PresetsCarryCatalogueDimensionsAndBuildValues) {
     EXPECT_NE(Profile_Build(&bad, nullptr, 0, ""), 0);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace qclass_test;
 
@@ -154,3 +156,5 @@ TEST(PartClass, PlateAndStiffener) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace qclass_test;
 
@@ -391,3 +393,5 @@ TEST(LineModelAdditions, CountsBeyondTheArraysBuildNothing) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

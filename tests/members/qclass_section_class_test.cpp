@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace qclass_test;
 
@@ -323,3 +325,5 @@ TEST(MethodConditions, ShearBuckling) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace qclass_test;
 
@@ -142,3 +144,5 @@ TEST(StressPoints, RefusedSets) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

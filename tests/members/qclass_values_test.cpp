@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using namespace qclass_test;
 
@@ -349,3 +351,5 @@ TEST(SectionSet, ClearingSetsAndForces) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using qclass_test::section;
@@ -84,3 +86,5 @@ TEST(StressClassCheck, BendingOfAnISection) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using qclass_test::section;
@@ -246,3 +248,5 @@ TEST(StressSuffix, WholeTextOfTheSmallestNumber) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using qclass_test::section;
@@ -150,3 +152,5 @@ TEST(StressPlasticCheck, TinyForcesAreCleared) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

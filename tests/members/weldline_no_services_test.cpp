@@ -4,6 +4,8 @@
 
 #include "weldline_test_util.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using weldline_test::record;
 using weldline_test::section;
 
@@ -30,3 +32,5 @@ TEST(WeldLineWithoutWeldChecks, SectionLinesStillComputeAndWeldsNeverPass) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using weldline_test::section;
 
 namespace {
@@ -102,3 +104,5 @@ TEST(WeldLineRecord, ClipLengthsCutsToTheEdgeOnly) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using olist_test::read_file;
@@ -131,3 +133,5 @@ TEST(ArchiveNames, ApostrophesAndLength) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(ConcreteSetters, ClassesAndTheirStressStrainValues) {
@@ -94,3 +96,5 @@ TEST(ConcreteSetters, RebarSteels) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

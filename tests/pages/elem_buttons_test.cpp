@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(GradeList, ConcreteListsFindAndGet) {
@@ -193,3 +195,5 @@ TEST(Binding, HoverFunctionRunsWhileAreasAreBound) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Elem : ::testing::Test {
@@ -146,3 +148,5 @@ TEST_F(Elem, GuardedBuildersNeedAnArea) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

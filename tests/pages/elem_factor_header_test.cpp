@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Factors : ::testing::Test {
@@ -141,3 +143,5 @@ TEST_F(Factors, RemarkDialogReplacesTheTextOnlyWhenConfirmed) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

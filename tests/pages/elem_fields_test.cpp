@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Fields : ::testing::Test {
@@ -196,3 +198,5 @@ TEST_F(Fields, CancelledFreeDialogsGiveTheUsersValuesBack) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(ReaderFuzzCorpus, EveryInputIsReadToTheEnd) {
     std::string dir = std::string(TEST_FIXTURES) + "/io_text_corpus";
     DIR *d = opendir(dir.c_str());
@@ -25,3 +27,5 @@ TEST(ReaderFuzzCorpus, EveryInputIsReadToTheEnd) {
     EXPECT_GT(n, 0);
     Io_Text_Fuzz_One(nullptr, 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 std::vector<std::string> g_ops;
 
@@ -136,3 +138,5 @@ TEST_F(Progress, DeadlineAndSandClock) {
     EXPECT_EQ(pics, (std::vector<std::string>{"pic animsandclock.bmp 0,0", "pic animsandclock.bmp 31,0"}));
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -219,3 +221,5 @@ TEST(FatalStops, OutOfMemoryStopShowsThreeLinesAndRemovesTempFiles) {
     unsetenv("TEMP");
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct MenuBar : ::testing::Test {
@@ -184,3 +186,5 @@ TEST(ProgramBar, EachButtonHasItsOwnPicture) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

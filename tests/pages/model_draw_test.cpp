@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct MDraw : ::testing::Test {
@@ -144,3 +146,5 @@ TEST_F(MDraw, FramedLabelsAndCheckBox) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct ShowList : ::testing::Test {
@@ -149,3 +151,5 @@ TEST_F(ShowList, CurrentListAsNotesOfTheOutputList) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using olist_test::written;
@@ -281,3 +283,5 @@ TEST(OlipropsPrograms, DefaultsAndPageByApplication) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct PageCycle : ::testing::Test {
@@ -66,3 +68,5 @@ TEST_F(PageCycle, StrictScriptNamesTheWaitingCall) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

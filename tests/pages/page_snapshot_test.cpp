@@ -11,6 +11,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 int dark_pixels(int x1, int y1, int x2, int y2) {
@@ -66,3 +68,5 @@ TEST(PageSnapshot, PageIsDrawnWithItsElementsAndWrittenAsPng) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

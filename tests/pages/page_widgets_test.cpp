@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(PageClamp, ValueChecks) {
@@ -271,3 +273,5 @@ TEST(PageTooltip, ImportTooltipText) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

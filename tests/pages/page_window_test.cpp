@@ -18,6 +18,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace xvfb_support;
@@ -129,3 +131,5 @@ TEST(PageWindow, ClickInARealWindowUnderXvfb) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

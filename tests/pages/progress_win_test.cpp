@@ -20,6 +20,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct ProgressWindow : ::testing::Test {
@@ -148,3 +150,5 @@ TEST_F(ProgressWindow, WaitWindowAnimationMovesOnTheVirtualClock) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string g_shot;
@@ -42,8 +44,10 @@ int check_screen(int code) {
     return 0;
 }
 
+// The register dialog keeps its centre from its first opening for the rest of the run: the screen
+// is the size the other dialog tests take, so that their dialogs stand where they expect them.
 TEST(RegDlgSnapshot, TwoPageDialogOnTheScreenAndAsPng) {
-    plat::script_reset(800, 600);
+    plat::script_reset(1024, 768);
     SvArea_Close_All();
     g_shot = testing::TempDir() + "regdlg_snapshot_" + std::to_string(getpid()) + ".png";
     RegDemo_Record rec;
@@ -72,7 +76,9 @@ TEST(RegDlgSnapshot, TwoPageDialogOnTheScreenAndAsPng) {
     EXPECT_EQ(std::string(reinterpret_cast<char *>(head), 8), std::string("\x89PNG\r\n\x1a\n", 8));
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(g_shot.c_str());
     else std::printf("%s\n", g_shot.c_str());
-    plat::script_reset(800, 600);
+    plat::script_reset(1024, 768);
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

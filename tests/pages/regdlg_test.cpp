@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Dlg : ::testing::Test {
@@ -425,3 +427,5 @@ TEST_F(Dlg, StatusLineAndRefusedPageSwitch) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace xvfb_support;
@@ -142,3 +144,5 @@ TEST(RegDlgWindow, DialogInARealWindowUnderXvfb) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

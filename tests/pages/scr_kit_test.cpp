@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct ScrKit : ::testing::Test {
@@ -117,3 +119,5 @@ TEST_F(ScrKit, PrimitivesReachTheScreen) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

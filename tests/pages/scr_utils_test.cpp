@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct ScrUtils : ::testing::Test {
@@ -147,3 +149,5 @@ TEST_F(ScrUtils, IconChooserAnswers) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

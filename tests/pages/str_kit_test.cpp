@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 TEST(RecordStrings, TildesTrimAndPadding) {
     struct {
@@ -134,3 +136,5 @@ TEST(KitText, FilesKeywordsAndGuillemets) {
     std::fclose(f);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

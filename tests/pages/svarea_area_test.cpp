@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Areas : ::testing::Test {
@@ -128,3 +130,5 @@ TEST_F(Areas, ClearKeepsTheScrollPositionForTheRebuild) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

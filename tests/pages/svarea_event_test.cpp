@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A bare area at screen (0, 0)..(400, 300) with no sliders, content = screen coordinates.
@@ -372,3 +374,5 @@ TEST_F(Editor, GreyedEditorStillOpens) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Nodes : ::testing::Test {
@@ -153,3 +155,5 @@ TEST_F(Nodes, EditorBreaksALongWordAtTheOverflowingCharacter) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

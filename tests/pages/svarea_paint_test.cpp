@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Paint : ::testing::Test {
@@ -111,3 +113,5 @@ TEST_F(Paint, StatePicturesReplaceTheBuiltInBoxes) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Row {
@@ -275,3 +277,5 @@ TEST_F(TabEditPage, MarkerMenuSortsDescending) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using olist_test::written;
@@ -84,3 +86,5 @@ TEST(TextBlock, CopyPartAndSize) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Exec_Guard {
@@ -41,3 +43,5 @@ TEST(ToolPresence, FollowsTheProgramFileInExec) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Hooks : ::testing::Test {
@@ -62,3 +64,5 @@ TEST_F(Hooks, MessageWindowDrawsLabelsIntoTheCurrentArea) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

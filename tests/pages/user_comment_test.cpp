@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Wrap : ::testing::Test {
@@ -140,3 +142,5 @@ TEST_F(CommentEditor, PrintControlDropsRemarksOfFourCharactersOrLess) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

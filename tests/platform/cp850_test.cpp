@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(Cp850, LiteralsBecomeCodePage850Bytes) {
     const char *s = "Größe"_cp;
     ASSERT_EQ(std::strlen(s), 5u);
@@ -29,3 +31,5 @@ TEST(Cp850, LiteralsMustBeWellFormedUtf8) {
     EXPECT_EQ(static_cast<unsigned char>("╬Schub"_cp[0]), 0xCE);
     EXPECT_STREQ("╬Schub"_cp + 1, "Schub");
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 std::vector<std::string> scan(int (*first)(const char *, DOS_Find *), const std::string &pattern) {
     std::vector<std::string> out;
@@ -151,3 +153,5 @@ TEST(Env, GetEnvReadsTheProcessEnvironment) {
     EXPECT_EQ(NXEGetEnv(nullptr), nullptr);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

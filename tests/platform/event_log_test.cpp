@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Exit_Taken {
@@ -98,3 +100,5 @@ TEST_F(EventLog, AResizeEndsTheEditorThroughItsReturnFlagOnceOnly) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Seen {
@@ -99,3 +101,5 @@ TEST_F(Frame, ScriptedTimePassesForTimedAndUnlimitedWaits) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string fresh_dir() { return test_support::make_temp_dir("help"); }
@@ -119,3 +121,5 @@ TEST(HelpFile, WithoutWindowOnStandardOutput) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

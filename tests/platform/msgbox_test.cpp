@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -87,3 +89,5 @@ TEST(MessageBoxes, EveryTestStartsInTestMode) {
     EXPECT_THROW(Answer_is_Yes(1), plat::headless::Unscripted_Box);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

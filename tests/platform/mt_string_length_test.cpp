@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(MtStringLength, CellsOfTheListFont) {
     struct Case {
         const char *text;
@@ -22,3 +24,5 @@ TEST(MtStringLength, CellsOfTheListFont) {
     for (const Case &c : cases) EXPECT_NEAR(MT_String_Length(c.text), c.cells, 1e-9) << c.text;
     EXPECT_EQ(MT_String_Length(nullptr), 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // `n` corners at angles start + i * step on an ellipse of radii rx, ry about (cx, cy).
@@ -52,3 +54,5 @@ TEST(OliCircle, RegularPolygonsOfManyCornersOnly) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

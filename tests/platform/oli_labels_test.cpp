@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 OliOp label(const char *text, double x, double y, int halign = 0, double angle = 0) {
@@ -484,3 +486,5 @@ TEST(OliLabels, LabelsKeepOffTheLineArt) {
     EXPECT_GE(moved.x1, area.x1 - 1e-9);
     EXPECT_LE(moved.y2, area.y2 + 1e-9);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using oli_render_test::run;
@@ -510,3 +512,5 @@ TEST(OliPdfFile, WrittenFileIsSyncedBeforeItsRename) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

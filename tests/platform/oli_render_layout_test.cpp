@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 #define MK "\xCE"
 
 namespace {
@@ -230,3 +232,5 @@ TEST(OliLayout, LineBreaksKeepFormulaTokensWhole) {
     for (const std::string &w : {std::string("12345"), std::string("67890")})
         EXPECT_TRUE(got[0].find(w) != std::string::npos || got[1].find(w) != std::string::npos) << w;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using oli_render_test::run;
@@ -323,3 +325,5 @@ TEST(OliOutput, FuzzCorpusReplaysWithoutCrash) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

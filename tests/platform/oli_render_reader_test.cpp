@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 #define MK "\xCE"  // the markup byte
 
 namespace {
@@ -365,3 +367,5 @@ TEST(OliReader, CrLfLinesAndStrayText) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

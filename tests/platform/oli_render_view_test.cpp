@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // The renderer's messages as the window library logged them (one line per message box).
@@ -157,3 +159,5 @@ TEST_F(OliView, ViewWithoutDisplayOrListOnlyReports) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using test_support::written;
@@ -87,3 +89,5 @@ TEST(OliWriter, TableFileRoundTrip) {
     EXPECT_EQ(setOLITableColours(c), 0);
     EXPECT_EQ(getOLITableColours()[4], 5);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

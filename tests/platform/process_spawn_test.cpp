@@ -8,6 +8,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(ProcessSpawn, WaitKeepAndMissing) {
     struct Case {
         const char *program;
@@ -34,3 +36,5 @@ TEST(ProcessSpawn, WaitKeepAndMissing) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(CheckNXEProcess(-1), 1);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

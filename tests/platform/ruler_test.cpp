@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr unsigned kWhite = 0xFFFFFF, kBand = 0xEDE4CB, kMarks = 0xA88939;
@@ -133,3 +135,5 @@ TEST(Ruler, TypeChoosesTheBandsAndNoTransformDrawsNoMarks) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

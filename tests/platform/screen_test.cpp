@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr unsigned kRed = 0xFF0000, kWhite = 0xFFFFFF;
@@ -127,3 +129,5 @@ TEST(Screen, DrawLogRecordsCallsInOrderWithoutInnerCalls) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 
 int plat_fltk_key_code(int fl_key, int state, const char *utf8_text);
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Sheet : ::testing::Test {
@@ -311,3 +313,5 @@ TEST(KeyTable, FltkKeysMapToDosCodes) {
 #endif
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

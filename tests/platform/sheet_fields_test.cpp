@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct FloatField : ::testing::Test {
@@ -93,3 +95,5 @@ TEST(FileNameDialog, TakesScriptedAnswersInOrder) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

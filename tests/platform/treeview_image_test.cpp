@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr int kInk = Plat_Rgb(0, 0, 0), kFill = Plat_Rgb(255, 255, 0), kGrey = Plat_Rgb(190, 190, 190);
@@ -100,3 +102,5 @@ TEST_F(TreeView, BrokenPicturesDrawNothing) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -24,6 +24,8 @@
 #include <string>
 #include <thread>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const double INF = std::numeric_limits<double>::infinity();
@@ -150,3 +152,5 @@ TEST(AngleLimits, ScreenArrowsReturn) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Runs fn with the plot stream on a temporary file and returns what it wrote.
@@ -145,3 +147,5 @@ TEST(GfxScreen, ColourSetAndEnableCells) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

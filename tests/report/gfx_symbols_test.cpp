@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(GfxSymbols, PixelRoundingAndSnapping) {
@@ -126,3 +128,5 @@ TEST_F(GfxScreenDraw, FilletFillsTheCornerOutsideItsArc) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using oli_render_test::Picture;
@@ -311,3 +313,5 @@ TEST(OliPdfDrawing, LooksLikeTheScreenDrawing) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

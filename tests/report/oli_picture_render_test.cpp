@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using oli_render_test::Picture;
@@ -275,3 +277,5 @@ TEST(OliPictures, GoldenPicturePage) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

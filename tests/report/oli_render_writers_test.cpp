@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using oli_render_test::run;
@@ -626,3 +628,5 @@ TEST(OliWriters, GraphicBlocksOfTheWritersAreNeverCut) {
     EXPECT_NEAR(line->y, OLI_MARGIN_TOP, 1e-9);
     EXPECT_NEAR(line->y2, OLI_MARGIN_TOP + 2, 1e-9);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using oli_render_test::Picture;
@@ -231,3 +233,5 @@ TEST(OliTableFrame, NothingDrawnRightOfTheFrame) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

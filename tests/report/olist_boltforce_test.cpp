@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using olist_test::written;
 
 namespace {
@@ -115,3 +117,5 @@ TEST(Epsilon, ValuesAndText) {
     EXPECT_NE(u.find("(235/235\xCE/.\xCEr200000/210000)"), std::string::npos) << u;
     EXPECT_EQ(OList_Write_Epsilon(0.0005, 210000, nullptr), 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

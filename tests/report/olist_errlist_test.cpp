@@ -14,6 +14,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using olist_test::make_temp_dir;
 using olist_test::read_file;
 using olist_test::write_file;
@@ -177,3 +179,5 @@ TEST(OListErrList, TableColoursOfTheWindowLibrary) {
     EXPECT_EQ(c[1], Nearest_RGB_Color(240, 240, 240));
     EXPECT_EQ(c[4], BUTTON_CI);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using olist_test::make_temp_dir;
 using olist_test::read_file;
 using olist_test::write_file;
@@ -169,3 +171,5 @@ TEST(OListHead, ProgramCodesAndCopy) {
     EXPECT_NE(of_file, of_dir);
     EXPECT_STREQ(OList_Directory_Of(nullptr), "");
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

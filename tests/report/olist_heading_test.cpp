@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using olist_test::written;
 
 namespace {
@@ -137,6 +139,7 @@ TEST(OListHeading, LineCharsAndMargins) {
         EXPECT_EQ(OList_Line_Chars_For_Font(42), 48);
         OList_Set_Right_Margin(f, 1.5);
         OList_Set_Left_Margin(f, 0);
+        OList_Set_Right_Margin(f, 0);  // the margins stay set for the lists of later tests
     });
     EXPECT_NE(s.find("#SETMARGINS\n1 8.5 0\n#SETMARGINS\n1 8.5 1.5\n"), std::string::npos) << s;
 }
@@ -199,3 +202,5 @@ TEST(OListHeading, OldGraphicLayoutBelowLayout335) {
     EXPECT_EQ(count(s, "0 \xAE" "1.1. B\xAF\n"), 4);
     EXPECT_NE(s.find("#BOOKMARK\n15\n\xAE\xAF\n#SETYPOS\n1 -0.6\n"), std::string::npos);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 // A list stream in memory; lines() closes it and splits its text at the newlines.
 struct Mem_List {
@@ -246,3 +248,5 @@ TEST(ListFile, NonAsciiTextReachesTheFileAsCodePage850Bytes) {
     EXPECT_EQ(bytes, std::string("\n#SHOWPARA\n0x0\n4\n-1\n Gr\x94\xE1" "e Ma\xE1 \x9A\n#END_OF_TEXT\n0x0\n-1\n"));
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

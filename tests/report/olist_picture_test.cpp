@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using olist_test::written;
@@ -335,3 +337,5 @@ TEST(Factorization, TermsGroupedByFactors) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(ReportElements, ChapterReadsBackWhole) {
@@ -68,3 +70,5 @@ TEST(ReportElements, ChapterReadsBackWhole) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

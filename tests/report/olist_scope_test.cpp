@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A writer in the shape of the report writers: a block indented (and a sub-chapter level raised)
@@ -85,3 +87,5 @@ TEST_F(ListScope, OffWithoutListAndRestoringAHandSetLevel) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using olist_test::written;
@@ -320,3 +322,5 @@ TEST(FormatNumber, FlagWords) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

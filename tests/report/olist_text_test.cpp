@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using olist_test::written;
@@ -227,3 +229,5 @@ TEST(OListSymbolList, FlowingAndListed) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

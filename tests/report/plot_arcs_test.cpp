@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::count;
 using plot_test::numbers;
 using plot_test::Session;
@@ -164,3 +166,5 @@ TEST(PlotArcs, RingAndSlots) {
     EXPECT_EQ(with_prefix(o.records(), " 1  ").size(), 34u);
     EXPECT_EQ(count(o.entities(), "-line "), 34u);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

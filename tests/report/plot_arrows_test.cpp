@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::count;
 using plot_test::numbers;
 using plot_test::Session;
@@ -156,3 +158,5 @@ TEST(PlotArrows, DirectionArrowShaftScale) {
         EXPECT_NEAR(tri[2], c.tip_y, 1e-6) << c.angle;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

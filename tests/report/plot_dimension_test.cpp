@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::count;
 using plot_test::numbers;
 using plot_test::Session;
@@ -206,3 +208,5 @@ TEST(PlotDimension, PointListAndComparators) {
     for (int i = 0; i < PtrArr_Count(&list); ++i) Mem_Free(__FILE__, __LINE__, "p", PtrArr_Get(&list, i));
     PtrArr_Destroy(&list);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::count;
 using plot_test::lines;
 using plot_test::Session;
@@ -191,3 +193,5 @@ TEST(PlotFile, RotatedExtentOfTheHead) {
     EXPECT_EQ(lines(s)[2], "2.000000 4.000000");
     EXPECT_NE(s.find("1:100\xAF 100 0 -0.000000 4.000000 "), std::string::npos) << s;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

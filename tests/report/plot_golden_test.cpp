@@ -19,6 +19,8 @@
 #include <sstream>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Family {
@@ -161,3 +163,5 @@ TEST(PlotGolden, EveryFamilyInARotatedYDownBlock) {
         EXPECT_EQ(got, read_file(path)) << f.name;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

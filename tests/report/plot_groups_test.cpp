@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::Session;
 
 TEST(PlotGroups, DashStyles) {
@@ -151,3 +153,5 @@ TEST(PlotGroups, LighterAndDarkerScreenColours) {
     // a light grey raised beyond white stays white on the screen
     EXPECT_EQ(Plot_Lighter_Colour_Index(0xC8C8C8, 50), Nearest_RGB_Color(255, 255, 255));
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

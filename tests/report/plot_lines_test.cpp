@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::count;
 using plot_test::numbers;
 using plot_test::Session;
@@ -146,3 +148,5 @@ TEST(PlotLines, BarAndArrowLine) {
     EXPECT_EQ(with_prefix(b.records(), " 1  ")[1], " 1  10.000000 0.000000 8.000000 -0.500000");
     (void)kPi;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

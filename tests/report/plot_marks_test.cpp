@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::count;
 using plot_test::lines;
 using plot_test::numbers;
@@ -139,3 +141,5 @@ TEST(PlotMarks, MarkedLeaderLabel) {
         EXPECT_NE(r.find(" 20  1\n"), std::string::npos);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

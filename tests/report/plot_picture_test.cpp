@@ -25,6 +25,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using olist_test::make_temp_dir;
 using olist_test::read_file;
 using olist_test::write_file;
@@ -291,3 +293,5 @@ TEST(PlotPicture, FuzzCorpusReplaysWithoutCrash) {
     }
     plat::script_reset(640, 480);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using test_support::written;
@@ -134,3 +136,5 @@ TEST(PlotStream, ChooseScaleIndex) {
     EXPECT_NE(all.find("  -> Geometriedaten überprüfen und korrigieren."_cp), std::string::npos) << all;
     plat::headless::end_test();
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

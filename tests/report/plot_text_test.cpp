@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::count;
 using plot_test::lines;
 using plot_test::numbers;
@@ -141,3 +143,5 @@ TEST(PlotText, NumberCircle) {
     EXPECT_EQ(text_field(with_prefix(r, " 10 ")[0]), "3");
     EXPECT_EQ(count(r, " 31\n 53\n"), 1u);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

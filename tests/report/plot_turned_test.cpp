@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_test::numbers;
 using plot_test::Session;
 using plot_test::with_prefix;
@@ -211,3 +213,5 @@ TEST(PlotTurned, FrameWithHoleFollowsTheTurn) {
             EXPECT_NE(e.find(c.hole ? "-area / 1 " : "-area / 0 "), std::string::npos) << what << "\n" << e;
         }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -258,3 +260,5 @@ TEST(SharedOptions, ClearResetsOptionAndEdition) {
     EXPECT_EQ(b, 24.0);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

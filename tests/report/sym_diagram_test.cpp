@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using plot_test::count;
@@ -205,3 +207,5 @@ TEST(ValueStrip, RefusalsAndSmallRanges) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

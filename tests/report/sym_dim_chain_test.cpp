@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using plot_test::Session;
@@ -109,3 +111,5 @@ TEST(DimensionChain, UnitTextChoosesTheWriter) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

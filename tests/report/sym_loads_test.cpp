@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using plot_test::count;
@@ -158,3 +160,5 @@ TEST(FillSample, ShownFromTheComponentsTemporaryList) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

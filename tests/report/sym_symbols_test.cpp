@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using plot_test::count;
@@ -181,3 +183,5 @@ TEST(BoltMarks, HexagonShankAndUnknownType) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using namespace nonlinear_systems;
@@ -180,3 +182,5 @@ TEST(HybridSolve, ShortenedStepsAreTheTrialSteps) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

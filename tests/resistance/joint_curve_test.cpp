@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct CurveDeleter {
@@ -269,3 +271,5 @@ TEST(JointNeutralAxis, SolveWithTheAxisFoundElastically) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

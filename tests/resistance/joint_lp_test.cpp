@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 
@@ -393,3 +395,5 @@ TEST(JointLp, NeutralAxisModeDropsRowsOnTheWrongSide) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

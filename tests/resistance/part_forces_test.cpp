@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Field k (1-based) of a part record.
@@ -122,3 +124,5 @@ TEST(PartForces, BalanceOfThePartialForces) {
     DWQB_Free_Part_Forces(r);
     DWQB_Free_Part_Forces(nullptr);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

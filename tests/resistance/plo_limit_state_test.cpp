@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // {not read, f_y, E (kN/cm2), limit strain, hardening, secant factor, utilisation target}
@@ -269,3 +271,5 @@ TEST(PloLimitStateWarping, WarpingConsideredOrNotUnderBending) {
     EXPECT_NEAR(with.bimoment, 0, 1e-6);
     DWQB_Reset();
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

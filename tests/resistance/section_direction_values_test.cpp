@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -221,3 +223,5 @@ TEST(DirectionValues, TheDefaultLawsYieldStrengthBarelyMovesThePlasticModulus) {
     EXPECT_GT(change, 0.0);
     EXPECT_LT(change, 1e-4);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(SectionGeneralModel, HandedOverPlanesHaveNoResultantAndTheWarpingEnergy) {
         EXPECT_NEAR(energy, iw, 0.02 * iw);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string corpus_dir() { return std::string(TEST_FIXTURES) + "/xmasque_corpus"; }
@@ -64,3 +66,5 @@ TEST(XMasqueReaderFuzz, MixedFixtureReadsCompletely) {
     EXPECT_EQ(XMasque_Find_Group_Number(m, 17)->kind, 3);
     XMasque_Release_Model(m);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

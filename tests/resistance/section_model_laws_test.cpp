@@ -7,6 +7,8 @@
 
 #include "section_model_support.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 XMasque_Law make_law(double fD, double fZ, double eD, double eZ, double epsu, double n, double s, double l10 = 0,
@@ -180,3 +182,5 @@ TEST(XMasqueLaws, SecantOptionContinuesTheOutermostRanges) {
     };
     for (const LawCase &c : cases) EXPECT_NEAR(stress_at(c), c.stress, 1e-3) << c.what;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 
 #include "section_model_support.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::string write_text(const XMasque_Model *m) {
@@ -307,3 +309,5 @@ TEST(XMasqueText, MalformedStreamsAreRefused) {
     EXPECT_EQ(std::string(XMasque_Curve_At(m, 0)->name), name99);
     XMasque_Release_Model(m);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include "strain_models.h"
 #include "strain_solve.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Owned {
@@ -235,3 +237,5 @@ TEST(XSectModel, DesignOfTheBars) {
     EXPECT_NEAR(r.head[XSECT_R1], 150, 0.01);
     EXPECT_EQ(r.head[XSECT_AXIS_ANGLE], 0.0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

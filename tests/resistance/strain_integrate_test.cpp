@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct ModelPtr {
@@ -554,3 +556,5 @@ TEST(XMasqueFrame, InvertedFrameAndPreparationFlags) {
     XMasque_Prepare_Model(mp.m, XMASQUE_CURVES_PREPARED);
     EXPECT_EQ(XMasque_Curve_At(mp.m, 0)->prep.count, 3);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -7,6 +7,8 @@
 
 #include "section_model_support.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct ModelPtr {
@@ -358,3 +360,5 @@ TEST(XSolveDomain, SensitivityOfTheDomainParameter) {
         EXPECT_NEAR(st.strain + st.curvature * b, g, 1e-9);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

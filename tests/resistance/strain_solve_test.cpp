@@ -10,6 +10,8 @@
 #include "strain_solve.h"
 #include "strain_solve_context.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Strain at (y, z) of a state (no initial strains).
@@ -412,3 +414,5 @@ TEST(XSolveDomain, ComplementBasis) {
     EXPECT_NEAR(b.q[0][0], std::sqrt(0.5), 1e-12);
     EXPECT_NEAR(b.q[0][1], -std::sqrt(0.5), 1e-12);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

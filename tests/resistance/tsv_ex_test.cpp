@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A routine that records what it was given and returns two lines (one a weld).
@@ -163,3 +165,5 @@ TEST(TsvExPrepare, AdmitsAllButFlatAndRoundBarsWithTheGeneralModel) {
     EXPECT_EQ(0, TsvEx_Is_Applicable(&head, &values, "    #Q000001"));
     DWQB_State_Data.general_model_switch = old;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

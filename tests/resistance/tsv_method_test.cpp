@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const double kPi = 3.14159265358979323846;
@@ -324,3 +326,5 @@ TEST(TsvReport, BlocksFollowTheStageBits) {
               report_of(bare));
     EXPECT_EQ(0, Tsv_Report(nullptr, "", &bare));
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

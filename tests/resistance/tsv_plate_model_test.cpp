@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const int kGrade = 5;
@@ -165,3 +167,5 @@ TEST_F(TsvPlateModel, ApplicabilityOfRolledProfiles) {
     EXPECT_EQ(0, Tsv_Is_Applicable(&h, &vals, "    #Q000001", 1));
     EXPECT_EQ(0, Tsv_Is_Basic_Section(&h, &vals, "    #Q000001"));
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(XsBuckling, ChiOnTheCurves) {
@@ -167,3 +169,5 @@ TEST(XsBuckling, TurnedCatalogueProfileSwapsTheCurveAxes) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 float option(uint32_t din, uint32_t en) { return static_cast<float>((en << 16) | din) + 0.1f; }
@@ -269,3 +271,5 @@ TEST_F(XsCheckReport, ExtendedMethodListsTheLinesOfTheSection) {
     EXPECT_EQ(m.find(heading), 0u) << m;
     EXPECT_EQ(m.find("Linien des Querschnitts"), std::string::npos) << m;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

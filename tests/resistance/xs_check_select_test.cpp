@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // Option word with a DIN half and an EN half, as the section values store it.
@@ -274,3 +276,5 @@ TEST(XsCheckData, BlocksAreZeroedAndSizedByTheirCounts) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

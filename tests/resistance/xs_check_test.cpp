@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 float option(uint32_t din, uint32_t en) { return static_cast<float>((en << 16) | din) + 0.1f; }
@@ -249,3 +251,5 @@ TEST_F(XsCheckMember, MemberEntryKeepsTheBucklingInTheRecord) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

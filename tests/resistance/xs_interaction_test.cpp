@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const double kCase1[6] = {0.01, 0.3, 0.01, 0.001, 235000, 1e6};
@@ -129,3 +131,5 @@ TEST(XsInteraction, ZeroStrengthGivesTheMarkerNotNaN) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 XsCheck_Plate_Input part(int code, int mode, int kind, double s1, double s2, double f_y = 235, double f_yd = 235) {
@@ -203,3 +205,5 @@ TEST(XsPlateLimits, EarlierPairUsesTheUnraisedEpsilon) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const double kSqrt3 = std::sqrt(3.0);
@@ -150,3 +152,5 @@ TEST(XsPlateStresses, CornerStressesOfASectionGivenByItsValues) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

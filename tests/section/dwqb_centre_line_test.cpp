@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -150,3 +152,5 @@ TEST(DwqbCentreLine, SuppliedWarpingConstant) {
     EXPECT_NEAR(result(30), 0, 1e-6);
     EXPECT_EQ(result(26), 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

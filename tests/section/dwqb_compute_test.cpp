@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -367,3 +369,5 @@ TEST(DwqbValues, EqualLegAngleStaysAtAQuarterTurn) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

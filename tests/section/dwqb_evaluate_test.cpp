@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 TEST(DwqbEvaluate, WalkCodesOfEntries) {
@@ -112,3 +114,5 @@ TEST(DwqbEvaluate, TorsionScanRangesIncludeZero) {
     EXPECT_EQ(q.least[4], 0);
     EXPECT_EQ(q.greatest[4], 3);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

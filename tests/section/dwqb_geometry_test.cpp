@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(DwqbGeometry, ArcsAndStraightLinesFromChordAndSagitta) {
@@ -102,3 +104,5 @@ TEST(DwqbGeometry, ParametersInvertThePointAndTheTangentIsItsDerivative) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -98,3 +100,5 @@ TEST(DwqbHooks, NothingWithTheGeneralModelOff) {
     EXPECT_EQ(DWQB_State_Data.hook_failed, 0);
     DWQB_Set_Hook_Table(nullptr);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 void set_faces(const DWQB_Line_Geometry *g1, double v1, const DWQB_Line_Geometry *g2, double v2) {
@@ -76,3 +78,5 @@ TEST(DwqbIntersect, ParallelFacesFail) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -241,3 +243,5 @@ TEST(DwqbOutline, BrokenNeighbourRingIsReportedAndMarksTheSectionFaulty) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(DwqbParts, ShearWalksStartAtFreeEndsAndRunAroundCells) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -204,3 +206,5 @@ TEST(PlasticLines, BlocksAreSortedReusedAndReleased) {
     EXPECT_EQ(again.subs, nullptr);
     EXPECT_EQ(DWQB_Plastic_Line_Of(nullptr, &again), 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(DwqbScans, EdgeIntegralsAndTheJumpMessage) {
     EXPECT_EQ(m.text(), "Apply_Init_Line_Shear_Constants(0, 1.50): Sprung (5.00e-01)\n"
                         "    vor (1.00: 3.00,2.50) --> (2.00: 3.00,7.00)\n");
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

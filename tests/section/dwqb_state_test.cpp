@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -170,3 +172,5 @@ TEST(DwqbState, BuildKeyCopyCompareAndFree) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -226,3 +228,5 @@ TEST(DwqbStress, CentreLineModeGivesNoCoefficients) {
     EXPECT_EQ(p.y, 5);
     EXPECT_EQ(p.c_n, 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

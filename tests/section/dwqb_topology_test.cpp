@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -79,3 +81,5 @@ TEST(DwqbTopology, EulerCheckOnlyReports) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -368,3 +370,5 @@ TEST(DwqbTorsion, SeparatePartsWarpAboutOneCommonPole) {
         EXPECT_NEAR(result(30), 0, 1e-6);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

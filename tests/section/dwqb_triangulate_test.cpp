@@ -7,6 +7,8 @@
 #include <cmath>
 #include <set>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace dwqb_test;
 
 namespace {
@@ -187,3 +189,5 @@ TEST(DwqbTriangulation, StressesOverTheNodes) {
     EXPECT_EQ(DWQB_Tri_Node_Has_Index(&tri.t->nodes[3], 3), 1);
     EXPECT_EQ(DWQB_Tri_Node_Has_Index(&tri.t->nodes[3], 4), 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

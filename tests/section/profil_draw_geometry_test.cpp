@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr unsigned kFill = 0x819DBA, kBlack = 0x000000, kWhite = 0xFFFFFF;
@@ -53,3 +55,5 @@ TEST(ProfilDrawGeometry, ISectionByItsHeightWithoutJointEdges) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <memory>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Free_Geometry {
@@ -92,3 +94,5 @@ TEST(ProfilEngine, OutlinePointsAndExtent) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

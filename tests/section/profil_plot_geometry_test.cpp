@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::vector<std::string> plot(Profil_Geometry *g) {
@@ -71,3 +73,5 @@ TEST(ProfilPlotGeometry, PolygonsAndHiddenJointEdges) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

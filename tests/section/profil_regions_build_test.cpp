@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Geometry_Free {
@@ -81,3 +83,5 @@ TEST(ProfilRegionsBuild, PiecesListingAndAWalkThatNeverCloses) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

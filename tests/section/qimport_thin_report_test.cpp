@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A flat wall 10 cm long and 1 cm thick, as our model writer gives it to the cross-section
@@ -140,3 +142,5 @@ TEST_F(QImportThin, BodyOfAThinWalledSection) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using section_test::Catalogue;
@@ -578,3 +580,5 @@ TEST(SectionForceShift, LeverArmsTurnAndUndo) {
         for (int i = 0; i < 8; ++i) EXPECT_NEAR(f[i], start[i], 1e-12) << i;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

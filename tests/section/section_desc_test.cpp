@@ -3,6 +3,8 @@
 // to and from the vectors, the change of kind, and the reference on an imported section.
 #include "section_desc.h"
 
+#include "corpus_replay.h"
+#include "section_desc_fuzz.h"
 #include "section_fixtures.h"
 
 #include "profil.h"
@@ -13,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace BRACKET_TEST_FILE_ID {
 
 namespace {
 
@@ -399,9 +403,6 @@ TEST_F(SectionDesc, ReferencesFollowTheSetters) {
 
 }  // namespace
 
-#include "corpus_replay.h"
-#include "section_desc_fuzz.h"
-
 namespace {
 
 TEST(SectionDescFuzzCorpus, Replay) {
@@ -410,3 +411,5 @@ TEST(SectionDescFuzzCorpus, Replay) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

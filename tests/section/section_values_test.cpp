@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(SectionRectTorsion, SaintVenantConstants) {
@@ -317,3 +319,5 @@ TEST(SectionGivenValuesModel, VectorMovesAndTurnsPointsAndExtents) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace screen_test;
 
 namespace {
@@ -97,3 +99,5 @@ TEST(ScreenExtras, ArcPointsFillSlotsAndReverse) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace screen_test;
 
 namespace {
@@ -300,3 +302,5 @@ TEST(ScreenPrimitives, CallerColourRestoredAndNoneNeverSelected) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace screen_test;
 
 namespace {
@@ -549,3 +551,5 @@ TEST(ScreenSection, BoxGirderOpeningAndWebFillets) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace screen_test;
 
 namespace {
@@ -248,3 +250,5 @@ TEST(ScreenSectionWeb, WebPlateIntoTheRootsStandsOffTheWeb) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include "sketch_plot.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using plot_records::Polygon;
@@ -194,3 +196,5 @@ TEST(SketchRotatedBolt, TurnsAboutTheHeadSideFace) {
     EXPECT_NEAR(lo(hexes[1].y), 44, 1e-6);
     EXPECT_NEAR(hi(hexes[1].y), 60, 1e-6);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

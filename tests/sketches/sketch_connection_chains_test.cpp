@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const std::string kAlphaV = std::string("\xBA") + "v";
@@ -236,3 +238,5 @@ TEST_F(Chains, TurnedPlateChain) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

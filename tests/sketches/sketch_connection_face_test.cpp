@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Text {
@@ -292,3 +294,5 @@ TEST_F(Face, HaunchAndRibWelds) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

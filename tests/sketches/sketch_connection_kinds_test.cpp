@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using screen_test::ops_of;
@@ -555,3 +557,5 @@ TEST_F(Kinds, TensionPlateOfAnUprightMember) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct Line {
@@ -212,3 +214,5 @@ TEST_F(Marks, WeldedFaceDot) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

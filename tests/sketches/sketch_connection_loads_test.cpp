@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const std::string kDeltaA = std::string("\xA3") + "a";
@@ -444,3 +446,5 @@ TEST_F(Stiffeners, DiagonalOfTheFrameCorner) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

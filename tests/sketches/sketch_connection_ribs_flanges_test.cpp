@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 std::vector<std::vector<int>> rib_fills() {
@@ -127,3 +129,5 @@ TEST(SketchFlanges, BandsEdgesAndEndLine) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

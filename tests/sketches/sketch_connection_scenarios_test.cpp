@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 const std::string kDeltaA = std::string("\xA3") + "a";
@@ -124,3 +126,5 @@ TEST_F(Sketches, ScenarioTable) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using screen_test::has_line;
@@ -248,3 +250,5 @@ TEST_F(Splice, FaceViewBolts) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // The bracket of the fixture, with the changes the tests make.
@@ -775,3 +777,5 @@ TEST_F(Sketch, ViewStateKeepsItsOwnRecords) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A weld triangle: its corner and its two leg ends.
@@ -220,3 +222,5 @@ TEST_F(Welds, HaunchFlangeAcrossTheColumnEnd) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include "sketch_plot.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using plot_records::Record;
@@ -294,3 +296,5 @@ TEST(SketchMarks, SlotsPolygonsAndOutlinesWithoutCaller) {
     EXPECT_TRUE(o.with(38).empty());
     EXPECT_EQ(o.with(1).size(), 16u + 6u + 16u);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include "vexogrft_render.h"
 #include "weldline_test_util.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 // A symmetric I with its eight principal welds under N and M_y, reported with its section.
@@ -50,3 +52,5 @@ TEST(SketchRender, WeldCheckSectionIsDrawn) {
     const std::string pdf = OliRender_Pdf_Bytes(layout);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

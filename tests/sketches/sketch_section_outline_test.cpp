@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(SketchSectionOutline, FlatBarCornersAndTurn) {
@@ -73,3 +75,5 @@ TEST(SketchSectionOutline, AngleTakesAnExtraQuarter) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

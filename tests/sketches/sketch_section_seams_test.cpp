@@ -10,6 +10,8 @@
 
 #include "sketch_section_test_util.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace sketch_test;
 using plot_records::Polygon;
 
@@ -279,3 +281,5 @@ TEST(SketchPlates, NoFillForASectionWithoutFill) {
         if (l.slot == 2) ++grey;
     EXPECT_EQ(grey, 32);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

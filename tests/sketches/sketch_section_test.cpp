@@ -11,6 +11,8 @@
 #include "sketch_section_test_util.h"
 #include "weldline.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 using plot_records::Record;
 using plot_records::Records;
 using namespace sketch_test;
@@ -295,3 +297,5 @@ TEST(SketchSection, WeldCheckDrawsItsSectionThroughTheSketch) {
     raw = test_support::written([&](FILE *f) { EXPECT_EQ(WeldLine_Section_Sketch(&p, 5, f), 0.0); });
     EXPECT_EQ(raw, "");
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

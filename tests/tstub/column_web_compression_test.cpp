@@ -14,6 +14,8 @@
 #include "shipped_catalogue.h"
 #include "tstub_fixtures.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using colweb_test::he280a_compression;
 using colweb_test::Listing;
@@ -361,3 +363,5 @@ TEST_F(ColWebCompression, InputEcho) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -19,6 +19,8 @@
 #include "tstub_fixtures.h"
 #include "weld_check.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using colweb_test::he280a_shear;
 using colweb_test::Listing;
@@ -446,3 +448,5 @@ TEST_F(ColWebShear, DetailedBlocksAreIndentedUnderTheirHeadings) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

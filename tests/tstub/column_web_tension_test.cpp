@@ -15,6 +15,8 @@
 #include "shipped_catalogue.h"
 #include "tstub_fixtures.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using colweb_test::he280a_tension;
 using colweb_test::Listing;
@@ -283,3 +285,5 @@ TEST_F(ColWebTension, InputEcho) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

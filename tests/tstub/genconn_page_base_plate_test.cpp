@@ -7,6 +7,8 @@
 #include "plat_cp850.h"
 #include "tstub_fixtures.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct BasePlatePage : GenConn_Page_Test<TStub_Compression_Record> {
@@ -151,3 +153,5 @@ TEST_F(BasePlatePage, DrawnPageLeavesRoomForTheSketch)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

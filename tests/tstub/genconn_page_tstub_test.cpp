@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 struct TStubPage : GenConn_Page_Test<TStub_Record> {
@@ -267,3 +269,5 @@ TEST_F(TStubPage, DrawnPageWithSketch)
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include "records_test_util.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 using test_support::written;
@@ -299,3 +301,5 @@ TEST(TStubCompression, FileFormAndItsOlderVersions) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 #include "plat_headless.h"
 #include "rec_version.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using test_support::Listing;
 
@@ -210,3 +212,5 @@ TEST(GenConnReport, AnnexTableOfEN1992OnlyWithTheBasePlate) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include "plot_records_test.h"
 #include "stream_capture.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using plot_records::Polygon;
 using plot_records::Records;
@@ -174,3 +176,5 @@ TEST(GenConnSketch, RootFilletOfRadiusZeroIsTheCorner) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

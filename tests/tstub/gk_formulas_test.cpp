@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 
@@ -180,3 +182,5 @@ TEST(GkFormulas, MinimumLengthNamesAndSmallHelpers) {
     EXPECT_DOUBLE_EQ(x[3], 70 + 85 + 90 + 95);
 }
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include "tstub_compression_reader_fuzz.h"
 #include "tstub_fixtures.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using tstub_test::Listing;
@@ -292,3 +294,5 @@ TEST_F(TStubCompressionCheck, BlocksAreIndentedUnderTheirHeadings) {
         EXPECT_EQ(plat::cp850_to_utf8(excerpt), c.excerpt) << c.first;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include "plat_cp850.h"
 #include "tstub_fixtures.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TStub_Record end_plate() {
@@ -160,3 +162,5 @@ TEST(TStubInput, BackingPlateLineIsIndentedUnderTheFlange) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 #include "plat_cp850.h"
 #include "tstub_fixtures.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using tstub_test::Listing;
 
@@ -158,3 +160,5 @@ TEST(TStubFourBoltReference, LabelTabAndCitation) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include "tstub_fixtures.h"
 #include "num_constants.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using tstub_test::Listing;
 
@@ -331,3 +333,5 @@ TEST(TStubLeff, LengthsAreIndentedUnderTheirHeading) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

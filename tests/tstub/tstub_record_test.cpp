@@ -13,6 +13,8 @@
 #include "tstub_reader_fuzz.h"
 #include "tstub_fixtures.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 namespace hl = plat::headless;
 using test_support::written;
@@ -328,3 +330,5 @@ TEST(TStubFourBolts, WasherDistanceChecks) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include "tstub_fixtures.h"
 #include "tstub_tension_steps.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using tstub_test::four_bolt_row;
 using tstub_test::Listing;
@@ -229,3 +231,5 @@ TEST(TStubTensionFour, RowWithoutM2IsRefused) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include "tstub_fixtures.h"
 #include "weld_check.h"
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 using tstub_test::Listing;
 using tstub_test::tension_row;
@@ -282,3 +284,5 @@ TEST(TStubTension, LoadsWithoutResistanceFail) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

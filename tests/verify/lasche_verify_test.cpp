@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 using splice_fixture::Splice;
@@ -648,3 +650,5 @@ TEST(SpliceCalculation, VerifiesThePlatesOfEveryCase) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(NchwBucklingCheck, WholeSectionByEffectiveCrossSections) {
     EXPECT_DOUBLE_EQ(p.r().u_sc, u);
     EXPECT_GT(u, 0.01);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr double kN = 1e3, kNm = 1e6;
@@ -159,3 +161,5 @@ TEST(NchwBucklingEffective, SketchOfTheEffectiveSectionBesideItsValues) {
         EXPECT_EQ(text.find("#SETMARGINS"), std::string::npos) << text;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

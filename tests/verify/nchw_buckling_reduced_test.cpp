@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr double kN = 1e3, kNm = 1e6;
@@ -66,3 +68,5 @@ TEST(NchwBucklingReduced, WebPlatesThickenTheWebForTheCheckOnly) {
     EXPECT_NEAR(plated, check(thick, 1, 1, 0, 300 * kNm, 250 * kN), 1e-9);
     EXPECT_LT(plated, check(p, 1, 1, 0, 300 * kNm, 250 * kN));
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

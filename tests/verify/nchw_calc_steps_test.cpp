@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -243,3 +245,5 @@ TEST(NchwCalcSteps, StiffnessSummaryOverComputedCasesOnly) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -35,6 +35,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -851,3 +853,5 @@ TEST_F(Calc, RulesChapterNamesTheLayerAndTheMnvLiterature) {
         EXPECT_EQ(has(text, book), r.book) << text;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 TEST(NchwComponentNotes, DispatcherWritesTheVerificationsNotes) {
     test_support::Listing l;
     EXPECT_EQ(Joint_Note_Component_Needed(l.f, 4), 0);
@@ -20,3 +22,5 @@ TEST(NchwComponentNotes, DispatcherWritesTheVerificationsNotes) {
     EXPECT_NE(text.find("Die Berechnung der Grundkomponente ist nicht erforderlich "), std::string::npos);
     EXPECT_EQ(Joint_Note_Component_Needed(nullptr, 5), 0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

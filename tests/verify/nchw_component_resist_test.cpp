@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace verify_test;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(NchwGroupResistances, FormulaLines) {
         EXPECT_EQ(l.lines(), "");
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace verify_test;
 using test_support::Component_Side;
 
@@ -184,3 +186,5 @@ TEST(NchwConnectionOptions, BoltsInTensionWithoutTheLimit) {
     f.g()->geometry_switch_m = 1;
     EXPECT_NEAR(Nchw_Group_Resistances(10, 0, f.g(), 0, f.s, nullptr, 0) / kN, 3 * 0.95 * 349.06, 1e-9);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

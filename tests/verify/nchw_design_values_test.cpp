@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -355,3 +357,5 @@ TEST(NchwDesignValues, PictureStripAndTheLinesBelowItOnThePage) {
         EXPECT_TRUE(inside.empty()) << inside.front();
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -519,3 +521,5 @@ TEST(NchwFaceForces, BlocksAreIndentedUnderTheirHeadings) {
         EXPECT_EQ(test_support::list_excerpt(text, c.first, c.last), c.excerpt) << text;
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

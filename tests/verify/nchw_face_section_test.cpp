@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -217,3 +219,5 @@ TEST(NchwFaceSection, BracketSideThroughTheRealSectionCheck) {
     EXPECT_GT(c.s().u_sigma_b, 0.0);
     EXPECT_GE(c.s().u_max, c.s().u_sigma_b);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -212,3 +214,5 @@ TEST(NchwFlangeForces, EndPlateSideTakesTheJointLeverArm) {
     j.g.right.connection_type = ANSCHLUSS_WELDED;
     EXPECT_NEAR(Nchw_Side_Lever_Arm(&j.g, 0, &j.r, nullptr, nullptr), 289.3, 1e-9);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

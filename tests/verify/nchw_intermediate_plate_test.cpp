@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::has;
 
 namespace {
@@ -252,3 +254,5 @@ TEST(NchwIntermediatePlate, TwoModelsShareTheUtilisation) {
     EXPECT_NEAR(second.r->results[0].side[0].u_zp, u, 1e-12);
     EXPECT_NEAR(second.r->results[0].case_u_max, u, 1e-12);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

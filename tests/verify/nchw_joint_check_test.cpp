@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace verify_test;
 
 namespace {
@@ -211,3 +213,5 @@ TEST(NchwJointCheck, TriangularRibTakesAShareOfTheShear) {
     const std::string text = j.run(1);
     EXPECT_NE(text.find("V╬\\Ed╬r = |V╬\\d╬r| = 150.00 kN"), std::string::npos) << text;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -277,3 +279,5 @@ TEST(NchwNotes, BoltLimitAndBlockFailureNotes) {
     EXPECT_TRUE(has(block, "╬_Hinweis\n")) << block;
     EXPECT_TRUE(has(block, "Blockversagen von Schraubengruppen wird nicht berücksichtigt.\n")) << block;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstring>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -164,3 +166,5 @@ TEST(NchwResultArrayDeathTest, AllocationFailureStopsTheProgram) {
         testing::ExitedWithCode(0), "Speicherkapazit");
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr double kN = 1e3;
@@ -89,3 +91,5 @@ TEST(NchwShearChecks, LevelOneWritesTheLinesWithoutHeadings) {
     Nchw_Shear_Resistance_Checks(named.r.get(), "Konsol", l.f, 0, 0, 50 * kN, 2);
     EXPECT_NE(plat::cp850_to_utf8(l.text()).find("Schubtragfähigkeit des Konsolstegs"), std::string::npos);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr double kN = 1e3, kNm = 1e6;
@@ -305,3 +307,5 @@ TEST(NchwShearPanel, WebPlateOfTheHaunchedBeam) {
     const double tau = std::max(125 * kN / (495 * 18.0), 100 * kN / (380 * 18.0));
     EXPECT_NEAR(q.r().u_sw, std::max(0.1, tau / kTauRd), 1e-9);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

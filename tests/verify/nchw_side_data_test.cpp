@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(NchwSideData, BeamSpliceOfAWeldedFrameCornerTurnsWithTheModel) {
         EXPECT_EQ(m.beam_splice_extra[2], turned ? 6.0 : 8.0);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

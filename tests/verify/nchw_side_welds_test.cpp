@@ -17,6 +17,8 @@
 #include <cmath>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace verify_test;
 
 namespace {
@@ -354,3 +356,5 @@ TEST(NchwSideWelds, FrameCornerFlangeWeldedThroughUpToTheHeadPlate) {
         EXPECT_EQ(g_line.skip_throat_rules, 1);
     }
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -24,6 +24,8 @@
 #include <cstring>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -625,3 +627,5 @@ TEST_F(RealFlow, SpliceDataErrorKeepsTheCorner) {
 }
 
 } // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 constexpr double kN = 1e3, kNm = 1e6;
@@ -185,3 +187,5 @@ TEST(NchwStiffenerChecks, TriangularRibTakesAFifthOfTheCompression) {
     EXPECT_EQ(top.check(), 0);
     EXPECT_EQ(top.r().u_ss, 0.0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

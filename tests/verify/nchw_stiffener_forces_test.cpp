@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -208,3 +210,5 @@ TEST(NchwStiffenerForces, DerivationLines) {
     EXPECT_EQ(text.find("╬_Bemessungsgrößen\n"), 0u) << text;
     EXPECT_NE(text.find("N╬\\R,b╬r = N'╬\\b,c╬r╬/.╬rsin(ú║╬\\v╬r)/cos(║╬\\v╬r) = 52.09 kN\n"), std::string::npos) << text;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

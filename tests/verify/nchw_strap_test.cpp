@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -257,3 +259,5 @@ TEST(NchwStrap, LevelZeroWritesHeadingsAndCheckLinesOnly) {
     EXPECT_FALSE(has(t, "Minimale Lochleibungstragfähigkeit")) << t;
     EXPECT_TRUE(has(t, "F╬\\Ed╬r = N╬\\b,t╬r = 335.29 kN")) << t;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -290,3 +292,5 @@ TEST(NchwSummary, ClosingHintsAndFlags) {
     EXPECT_EQ(Nchw_Method_Doubt_Flag, 1);
     Nchw_Method_Doubt_Flag = 0;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::has;
 
 namespace {
@@ -226,3 +228,5 @@ TEST(NchwTransform, FaceForcesOnTheSystemAxesAreRotatedFirst) {
     EXPECT_NEAR(v[0], s * 60 * kN + c * 30 * kN, 1e-6);
     EXPECT_NEAR(v[2], c * 60 * kN - s * 30 * kN, 1e-6);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -95,3 +97,5 @@ TEST(NchwTwoSidedBracket, BothHogging) {
     EXPECT_DOUBLE_EQ(b.check(0, *c).components.transform.beta, 0.75);
     EXPECT_DOUBLE_EQ(b.check(1, *c).components.transform.beta, 2.0);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

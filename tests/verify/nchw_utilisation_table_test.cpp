@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using test_support::Work_Record;
 
 namespace {
@@ -181,3 +183,5 @@ TEST(NchwUtilisationTable, GoverningAndFailedCases) {
     EXPECT_FALSE(has(text, "╬H*╬r" + end)) << text;
     EXPECT_TRUE(has(text, "  0.700 " + end)) << text;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

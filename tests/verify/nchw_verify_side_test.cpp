@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace verify_test;
 
 namespace {
@@ -293,3 +295,5 @@ TEST(NchwVerifySide, CalculationVerifiesEverySide) {
     EXPECT_NE(text.find("Maximale Ausnutzung: max U = 0.667  <  1  " + ok), std::string::npos) << text;
     EXPECT_NE(text.find("Versagen beim Nachweis für Biegung: U = 1.083"), std::string::npos) << text;
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -20,6 +20,8 @@
 #define HAVE_XLIB 1
 #endif
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace viewer_test;
 
 namespace {
@@ -134,3 +136,5 @@ TEST(ViewerPlace, BesideTheProgramWindowOrWhereTheUserLeftIt) {
     EXPECT_EQ(left.h, 400);
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace viewer_test;
 
 namespace {
@@ -181,3 +183,5 @@ TEST(ViewerProcess, TheBracketReadersFuzzCorpusNeverCrashesTheViewer) {
     }
     EXPECT_GT(files, 5);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

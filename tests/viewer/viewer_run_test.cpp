@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace viewer_test;
 
 namespace {
@@ -232,3 +234,5 @@ TEST_F(ViewerRun, AnyOtherComponentReadsConnectionDataAndDrawsTheConnection) {
     Viewer_Build_Window();
     EXPECT_EQ(painter(), &Viewer_Draw_Connection);
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace BRACKET_TEST_FILE_ID {
+
 using namespace viewer_test;
 
 namespace {
@@ -264,3 +266,5 @@ TEST(ViewerWindow, BracketStartsTheViewerWhichFollowsTheDataFileAndEndsOnTheEndL
     XCloseDisplay(d);
 #endif
 }
+
+}  // namespace BRACKET_TEST_FILE_ID

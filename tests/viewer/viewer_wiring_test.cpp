@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BRACKET_TEST_FILE_ID {
+
 namespace {
 
 TEST(ViewerWiring, SetsTheCallbacksOfItsLayersAndLeavesTheChecksUnset) {
@@ -52,3 +54,5 @@ TEST(ViewerWiring, UnsetRecordCallsAnswerWithoutPassingACheck) {
 }
 
 }  // namespace
+
+}  // namespace BRACKET_TEST_FILE_ID
