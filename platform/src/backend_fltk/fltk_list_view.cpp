@@ -246,7 +246,6 @@ class List_Window : public Fl_Double_Window {
     List_Window &operator=(const List_Window &) = delete;
 
     int page() const { return page_; }
-    bool drawn() const { return drawn_; }
     const OliLayout &layout() const { return layout_; }
 
     // Draws the page shown into the window's picture of it, unless that is drawn already.
@@ -285,7 +284,6 @@ class List_Window : public Fl_Double_Window {
     List_Mark mark_;
     std::string title_;
     int page_ = 0;
-    bool drawn_ = false;    // a page is on the screen
     double zoom_ = 30;      // pixels per cm
     int scroll_ = 0;        // pixels of the page above the window's top
     int cached_page_ = -1;
@@ -389,7 +387,6 @@ class List_Window : public Fl_Double_Window {
                              "   Bild \xE2\x86\x91/\xE2\x86\x93 bl\xC3\xA4ttern, Pfeile rollen, B Breite, +/- Zoom, "
                              "Esc schlie\xC3\x9F" "en";
         fl_draw(status.c_str(), 6, view_h() + kStatusH - 6);
-        drawn_ = true;
     }
 
     void resize(int X, int Y, int W, int H) override {
@@ -449,16 +446,16 @@ class List_Window : public Fl_Double_Window {
 } // namespace
 
 namespace {
-// What is done with the list once the window shows its first page (the list's PDF written
-// meanwhile): it runs after the page is on the screen, so it does not keep the page from the user.
-using After_Shown = std::function<void(const OliLayout &)>;
+// What is done with the list once the window has drawn its first page (the list's PDF written
+// meanwhile): it does not keep the page from the user.
+using After_Drawn = std::function<void(const OliLayout &)>;
 
 // The viewer window on a laid-out list, until the user closes it; at the line of the list file
-// given (0: at the first page). `after_shown`, when given, runs once with the layout: when the
-// first page is on the screen, or at once when no window comes.
-bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0, const After_Shown &after_shown = {}) {
+// given (0: at the first page). `after_drawn`, when given, runs once with the layout: when the
+// first page is drawn, or at once when no window comes.
+bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0, const After_Drawn &after_drawn = {}) {
     if (!plat_fltk_window_up()) {
-        if (after_shown) after_shown(layout);
+        if (after_drawn) after_drawn(layout);
         return false;
     }
     int sx, sy, sw, sh;
@@ -478,11 +475,8 @@ bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0,
     // what the window opened at, for a test that follows the program from outside
     plat::log_event("LISTVIEW page " + std::to_string(win.page() + 1) + " of " + std::to_string(pages) +
                     (line > 0 ? " line " + std::to_string(line) + (mark.page >= 0 ? " marked" : " not found") : ""));
-    while (win.shown() && !win.drawn()) {
-        Fl::wait();
-        Fl::flush();
-    }
-    if (after_shown) after_shown(win.layout());
+    // the page is drawn: what follows it starts while the window system puts it on the screen
+    if (after_drawn) after_drawn(win.layout());
     while (win.shown()) Fl::wait();
     return true;
 }
@@ -500,9 +494,9 @@ bool Plat_List_Window(const char *oli_file, const char *title) {
 bool plat_fltk_window_up() { return false; }
 bool Plat_List_Window(const char *, const char *) { return false; }
 namespace {
-using After_Shown = std::function<void(const OliLayout &)>;
-bool list_window(OliLayout layout, const std::string &, int = 0, const After_Shown &after_shown = {}) {
-    if (after_shown) after_shown(layout);
+using After_Drawn = std::function<void(const OliLayout &)>;
+bool list_window(OliLayout layout, const std::string &, int = 0, const After_Drawn &after_drawn = {}) {
+    if (after_drawn) after_drawn(layout);
     return false;
 }
 }  // namespace
@@ -549,8 +543,8 @@ void Plat_View_List(const char *component_id, const char *oli_file) {
         return;
     }
     // the window of our own shows the list at once; its PDF is written beside it meanwhile by a
-    // process of its own, started once the first page is on the screen, which the window waits for
-    // when it closes
+    // process of its own, started once the first page is drawn, which the window waits for when it
+    // closes
     pid_t writer = -1;
     bool written = true;
     const bool shown = list_window(std::move(layout), title, 0, [&](const OliLayout &laid_out) {
