@@ -8,6 +8,9 @@
 
 #include "window_session.h"
 
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+
 namespace BRACKET_TEST_FILE_ID {
 
 using namespace main_test;
@@ -173,6 +176,74 @@ TEST(WindowAnswers, SmallerWindowIsDrawnAtOnceAndThePageScrolls) {
         usleep(500000);
         s.press_key(XK_Return);
         EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
+    }
+#endif
+}
+
+// L_k of the right bracket typed as 100 (the load at Δa = 280 then stands beyond its end) and,
+// the field's editor still open, a click on the tab "Stütze": the click commits the field, the
+// correction of Δa is said in a box, and once Return closed the box the click acts: the column
+// page opens. The value typed is the one saved.
+TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        Session s;
+        const std::string log =
+            testing::TempDir() + "bracket_commit_click_" + std::to_string(getpid()) + (with_wm ? "_wm" : "") + ".log";
+        std::remove(log.c_str());
+        s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+        std::string skip;
+        if (!s.start(with_wm ? "commit_click_wm" : "commit_click", with_wm, skip)) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        const std::string tag = with_wm ? "wm_" : "";
+        const std::vector<unsigned> first = s.now(tag + "commit_tab1");
+        s.click_at(tab_x(3), 30, true);
+        const std::vector<unsigned> page = s.after(first, tag + "commit_tab3");
+        // L_k of "Anschluss rechts" (page at (9, 55), field at page (292, 48))
+        s.click_at(9 + 292 + 12, 55 + 48 - 4, true);
+        const std::vector<unsigned> open = s.after(page, tag + "commit_open");
+        ASSERT_GT(changed(page, open), 0) << s.shots.back() << ": the field's editor did not open";
+        s.press_key(XK_End);
+        for (int i = 0; i < 12; ++i) s.press_key(XK_BackSpace);
+        for (KeySym k : {XK_1, XK_0, XK_0}) s.press_key(k);
+        const std::vector<unsigned> typed = s.after(open, tag + "commit_typed");
+        const std::size_t lines_before = log_lines(log).size();
+        s.click_at(tab_x(2), 30, false);
+        std::vector<unsigned> box = s.after(typed, tag + "commit_box");
+        for (int i = 0; i < 40 && box_title_rows(box) < 15; ++i) {
+            usleep(100000);
+            box = s.now(tag + "commit_box");
+        }
+        ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the correction of the load distance was not said";
+        s.press_key(XK_Return);
+        s.after(box, tag + "commit_after_box");
+        // the column page drawn after the box: its check box for the web plates
+        bool column_page = false;
+        for (int i = 0; i < 100 && !column_page; ++i) {
+            const std::vector<std::string> lines = log_lines(log);
+            for (std::size_t l = lines_before; l < lines.size() && !column_page; ++l)
+                column_page = lines[l].rfind("TEXT ", 0) == 0 && lines[l].find("durch Stegbleche") != std::string::npos;
+            if (!column_page) usleep(50000);
+        }
+        s.now(tag + "commit_result");
+        EXPECT_TRUE(column_page) << s.shots.back() << ": the click on \"Stütze\" was lost after the box";
+        const std::vector<unsigned> before_end = s.now(tag + "commit_before_end");
+        s.click_at(bar_x(kEnd), 20, true);
+        s.after(before_end, tag + "commit_end_dialog");
+        s.press_key(XK_Return);
+        EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
+        std::string text = read_file(s.dir + "/K002_01.INP");
+        Konsole_Record r{};
+        FILE *in = fmemopen(text.data(), text.size(), "r");
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
+        std::fclose(in);
+        EXPECT_DOUBLE_EQ(r.data.side[0].L_k, 100.0) << "the value typed into L_k is not the one saved";
+        Konsole_Free_Record(&r);
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
     }
 #endif
 }

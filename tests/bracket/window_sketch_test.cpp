@@ -101,6 +101,38 @@ Window focus_of(Display *d) {
     return focus;
 }
 
+// The children of a process that have ended and were not waited for (zombies).
+int zombie_children(pid_t parent) {
+    int n = 0;
+    for (const fs::directory_entry &e : fs::directory_iterator("/proc")) {
+        const std::string name = e.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = read_file(e.path() / "stat");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == parent && state == 'Z') ++n;
+    }
+    return n;
+}
+
+// Whether the program has no zombie child within the seconds given.
+bool no_zombie_within(pid_t parent, int seconds) {
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (zombie_children(parent) == 0) return true;
+        usleep(50000);
+    }
+    return zombie_children(parent) == 0;
+}
+
+// The number of starts of the drawing viewer in the program's log.
+int viewer_starts(const std::string &log) {
+    int n = 0;
+    for (const std::string &l : log_lines(log)) n += l.rfind("SPAWN ", 0) == 0 && l.find("sketchview_181 -> ") != std::string::npos;
+    return n;
+}
+
 // "Ende", then Return on the end dialog (its first option, "speichern und beenden", or the
 // second after Down).
 void end_run(Session &s, bool save) {
@@ -292,6 +324,55 @@ TEST(WindowSketch, KeysGoToTheClickedFieldWhileTheSketchWindowIsOpen) {
     EXPECT_DOUBLE_EQ(r.data.side[0].L_k, 280.0) << "the keys typed into L_k did not reach it";
     EXPECT_EQ(r.separate_window, 1);
     Konsole_Free_Record(&r);
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+#endif
+}
+
+// The separate sketch window switched off (as in the example): a change of a field leaves no
+// ended child of the program behind; switched on, the window opens; switched off again, it closes
+// and its process is waited for at once.
+TEST(WindowSketch, SketchWindowLeavesNoZombieChild) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    Session s;
+    s.sketch_window = true;
+    const std::string log = testing::TempDir() + "bracket_sketch_zombie_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+    std::string skip;
+    if (!s.start("sketch_zombie", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    int x = 0, y = 0;
+    ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
+    const std::vector<unsigned> first = s.now("zombie_tab1");
+    s.click_at(tab_x(3), 30, true);
+    s.after(first, "zombie_tab3");
+    const int starts = viewer_starts(log);
+    edit(s, kLkX, kLkY, {XK_2, XK_8, XK_0}, "zombie_lk");
+    for (int i = 0; i < 100 && viewer_starts(log) == starts; ++i) usleep(50000);
+    EXPECT_TRUE(no_zombie_within(s.child, 3)) << "an ended sketch viewer stays a zombie of the program";
+    // switched on: the window opens
+    const std::vector<unsigned> page = s.now("zombie_before_tab1");
+    s.click_at(tab_x(1), 30, true);
+    s.after(page, "zombie_tab1_again");
+    s.click_at(x - 13, y - 5, true);
+    Window viewer = 0;
+    for (int i = 0; i < 400 && !viewer; ++i) {  // up to 20 s on a loaded machine
+        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
+        if (!viewer) usleep(50000);
+    }
+    ASSERT_NE(viewer, 0u) << "the sketch window did not open";
+    // switched off: the window closes, and nothing of it stays behind
+    s.click_at(x - 13, y - 5, true);
+    for (int i = 0; i < 400 && viewer; ++i) {
+        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
+        if (viewer) usleep(50000);
+    }
+    EXPECT_EQ(viewer, 0u) << "the sketch window stayed open";
+    EXPECT_TRUE(no_zombie_within(s.child, 3)) << "the closed sketch viewer stays a zombie of the program";
+    end_run(s, false);
+    EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }

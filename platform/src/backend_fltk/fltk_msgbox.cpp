@@ -3,6 +3,7 @@
 // sheet of its own in the middle of the window, with its title, its lines and an "OK" button, or
 // "Ja" and "Nein" for a question, and waits for the answer. Without the window the boxes stay
 // headless (standard error in a batch run).
+#include "../core/core.h"
 #include "vexowin_draw.h"
 #include "vexowin_input.h"
 #include "vexowin_msg.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,9 @@ int show_box(const char *call, const Plat_Message_Box &box, int dflt) {
         return 0;
     }
     const bool question = name == "Answer_is_Yes";
+    // a click the window took before the box opened (the one that ended a field's editor and so
+    // brought the box) is not the box's: it acts once the box is answered
+    const std::vector<plat::core::Event> early = plat::core::take_waiting_clicks();
     Box_Place p = place_of(box, true);
     Define_Prop_Sheet(p.x1, p.y1, p.x2, p.y2, 1, 1, title_of(box, question).c_str(), 10, 1);
     const int by = p.y2 - 32, mid = (p.x1 + p.x2) / 2;
@@ -123,6 +128,7 @@ int show_box(const char *call, const Plat_Message_Box &box, int dflt) {
     Undefine_Prop_Sheet();
     Pop_Mouse_Move_Restriction();
     while (M_LEFT && !getkeymask()) Get_Mouse_Event();
+    plat::core::put_back_clicks(early);
     return question ? answer : 1;
 }
 

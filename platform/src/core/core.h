@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 #include <string>
+#include <vector>
 
 namespace plat::core {
 
@@ -71,6 +72,12 @@ void unget_event(const Event &e);
 // queue throws ScriptError naming `caller`. Close events are handled inside (close callback).
 bool next_event(Event &e, int timeout_ms, const char *caller);
 const Event *peek_event();
+// The pointer's presses and releases waiting in the queue, taken out in their order: a box that
+// opens now sets them aside, as they were meant for what the window showed before it.
+std::vector<Event> take_waiting_clicks();
+// Puts clicks taken by take_waiting_clicks back at the head of the queue, in their order; a press
+// whose release is not among them gets one at its place (the box took the real one).
+void put_back_clicks(const std::vector<Event> &clicks);
 void apply_pointer(const Event &e);         // updates M_XPOS/M_YPOS/M_LEFT/M_RIGHT/M_SCROLL
 void reset_input();
 void clear_keys();

@@ -69,6 +69,34 @@ namespace plat::core {
 void push_event(const Event &e) { g_queue.push_back(e); }
 void unget_event(const Event &e) { g_queue.push_front(e); }
 const Event *peek_event() { return g_queue.empty() ? nullptr : &g_queue.front(); }
+
+std::vector<Event> take_waiting_clicks() {
+    std::vector<Event> clicks;
+    for (auto i = g_queue.begin(); i != g_queue.end();) {
+        if (i->kind == Event::Press || i->kind == Event::Release) {
+            clicks.push_back(*i);
+            i = g_queue.erase(i);
+        } else {
+            ++i;
+        }
+    }
+    return clicks;
+}
+
+void put_back_clicks(const std::vector<Event> &clicks) {
+    std::vector<Event> all;
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        all.push_back(clicks[i]);
+        const bool released = i + 1 < clicks.size() && clicks[i + 1].kind == Event::Release &&
+                              clicks[i + 1].button == clicks[i].button;
+        if (clicks[i].kind == Event::Press && !released) {
+            Event up = clicks[i];
+            up.kind = Event::Release;
+            all.push_back(up);
+        }
+    }
+    for (auto i = all.rbegin(); i != all.rend(); ++i) g_queue.push_front(*i);
+}
 bool strict() { return g_strict; }
 void set_strict(bool on) { g_strict = on; }
 void note_progress() { g_idle = 0; }
