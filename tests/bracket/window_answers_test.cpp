@@ -235,14 +235,8 @@ TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
         s.after(before_end, tag + "commit_end_dialog");
         s.press_key(XK_Return);
         EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
-        std::string text = read_file(s.dir + "/K002_01.INP");
-        Konsole_Record r{};
-        FILE *in = fmemopen(text.data(), text.size(), "r");
-        ASSERT_NE(in, nullptr);
-        EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
-        std::fclose(in);
-        EXPECT_DOUBLE_EQ(r.data.side[0].L_k, 100.0) << "the value typed into L_k is not the one saved";
-        Konsole_Free_Record(&r);
+        Record_Ptr r = read_record(s.dir + "/K002_01.INP");
+        EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 100.0) << "the value typed into L_k is not the one saved";
         if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
     }
 #endif

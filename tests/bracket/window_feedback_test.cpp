@@ -22,25 +22,6 @@ using namespace window_test;
 namespace {
 
 #ifdef HAVE_XLIB
-// A read record that frees its heap blocks with itself.
-struct Record_Free {
-    void operator()(Konsole_Record *r) const {
-        Konsole_Free_Record(r);
-        delete r;
-    }
-};
-using Record_Ptr = std::unique_ptr<Konsole_Record, Record_Free>;
-
-// The record of an input file as our reader reads it.
-Record_Ptr read_record(const std::string &path) {
-    std::string text = read_file(path);
-    Record_Ptr r(new Konsole_Record{});
-    FILE *in = fmemopen(text.data(), text.size(), "r");
-    if (!in || Konsole_Read_Record(in, r.get()) != 0) ADD_FAILURE() << path << " cannot be read";
-    if (in) std::fclose(in);
-    return r;
-}
-
 // "Ende", then OK on the end dialog's first option ("speichern und beenden", chosen when it opens).
 void save_and_quit(Window_Run &run) {
     std::vector<unsigned> px = run.click_and_shot(bar_x(kEnd), 20, "end_dialog_save");

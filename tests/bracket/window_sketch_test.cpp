@@ -182,15 +182,9 @@ TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
     EXPECT_LT(changed(typed, after), 4000) << s.shots.back() << ": the page moved under the edited field";
     end_run(s, true);
     EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
-    std::string text = read_file(s.dir + "/K002_01.INP");
-    Konsole_Record r{};
-    FILE *in = fmemopen(text.data(), text.size(), "r");
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
-    std::fclose(in);
-    EXPECT_DOUBLE_EQ(r.data.side[0].lambda_sigma, 0.3) << "the value typed into λσ is not the one saved";
-    EXPECT_DOUBLE_EQ(r.data.side[0].lambda_tau, 0.5) << "another field took the keys";
-    Konsole_Free_Record(&r);
+    Record_Ptr r = read_record(s.dir + "/K002_01.INP");
+    EXPECT_DOUBLE_EQ(r->data.side[0].lambda_sigma, 0.3) << "the value typed into λσ is not the one saved";
+    EXPECT_DOUBLE_EQ(r->data.side[0].lambda_tau, 0.5) << "another field took the keys";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
@@ -269,14 +263,8 @@ TEST(WindowSketch, BoltRowsBeyondTheEndPlateAreSaid) {
     s.after(after, "rows_box_closed");
     end_run(s, true);
     EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
-    std::string text = read_file(s.dir + "/K002_01.INP");
-    Konsole_Record r{};
-    FILE *in = fmemopen(text.data(), text.size(), "r");
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
-    std::fclose(in);
-    EXPECT_EQ(r.data.side[1].rows, 3) << "a row below the end plate was taken";
-    Konsole_Free_Record(&r);
+    Record_Ptr r = read_record(s.dir + "/K002_01.INP");
+    EXPECT_EQ(r->data.side[1].rows, 3) << "a row below the end plate was taken";
 #endif
 }
 
@@ -315,15 +303,9 @@ TEST(WindowSketch, KeysGoToTheClickedFieldWhileTheSketchWindowIsOpen) {
     edit(s, kLkX, kLkY, {XK_2, XK_8, XK_0}, "keys_lk");
     end_run(s, true);
     EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
-    std::string text = read_file(s.dir + "/K002_01.INP");
-    Konsole_Record r{};
-    FILE *in = fmemopen(text.data(), text.size(), "r");
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(Konsole_Read_Record(in, &r), 0);
-    std::fclose(in);
-    EXPECT_DOUBLE_EQ(r.data.side[0].L_k, 280.0) << "the keys typed into L_k did not reach it";
-    EXPECT_EQ(r.separate_window, 1);
-    Konsole_Free_Record(&r);
+    Record_Ptr r = read_record(s.dir + "/K002_01.INP");
+    EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 280.0) << "the keys typed into L_k did not reach it";
+    EXPECT_EQ(r->separate_window, 1);
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }

@@ -4,6 +4,8 @@
 // for the child with a deadline. Only with the X11 headers (HAVE_XLIB).
 #pragma once
 
+#include "bracket_record.h"
+#include "bracket_record_file.h"
 #include "main_start.h"
 #include "plat_os.h"
 #include "main_test_util.h"
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
@@ -41,6 +44,25 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 // The register tabs are at main_test::tab_x (they do not depend on the screen's width).
 // The items of the button bar: x of an item's picture by its offset (main_test's kEnd, kPreview ...).
 inline int bar_x(int offset) { return kScreenW - 321 + offset + 20; }
+
+// A read record that frees its heap blocks with itself.
+struct Record_Free {
+    void operator()(Konsole_Record *r) const {
+        Konsole_Free_Record(r);
+        delete r;
+    }
+};
+using Record_Ptr = std::unique_ptr<Konsole_Record, Record_Free>;
+
+// The record of an input file as our reader reads it.
+inline Record_Ptr read_record(const std::string &path) {
+    std::string text = main_test::read_file(path);
+    Record_Ptr r(new Konsole_Record{});
+    FILE *in = fmemopen(text.data(), text.size(), "r");
+    if (!in || Konsole_Read_Record(in, r.get()) != 0) ADD_FAILURE() << path << " cannot be read";
+    if (in) std::fclose(in);
+    return r;
+}
 
 // Stops a child: SIGTERM, then SIGKILL when it does not end within the seconds given.
 inline void stop_child(pid_t pid, int seconds) {
