@@ -376,7 +376,8 @@ TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
         SCOPED_TRACE(c.what);
         const Shipped_Example e = shipped_example("failure_box_once");
         fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
-        write_file(e.dir + "/K010_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
+        write_file(e.dir + "/K010_01.INP",
+                   read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
         script_run(c.clicks, c.answer);
         plat::headless::begin_test(0);  // every box answered with OK, counted below
         Mat_Reset_Page_Lists();  // the page lists of a fresh program, not those of an earlier run in this process

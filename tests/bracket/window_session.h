@@ -40,7 +40,7 @@ struct Session {
     pid_t wm = -1, child = -1;
     std::string dir, display;  // dir: given before the start, the folder of an earlier run
     bool keep_dir = false;     // the folder stays for a later run
-    std::string base = "K002";  // the component; one other than K002 is in dir before the start
+    std::string base = "K002";     // the component; one other than K002 is in dir before the start
     std::vector<std::string> env;  // more settings of the program's environment ("NAME=value")
     bool sketch_window = false;    // the drawing viewer is there for the separate sketch window
     Display *d = nullptr;
