@@ -6,6 +6,8 @@
 
 #include "window_session.h"
 
+#include "mat_page.h"
+
 #include <set>
 #include <tuple>
 
@@ -36,23 +38,39 @@ std::set<Drawn> page_texts(const std::string &log, std::size_t from) {
     return texts;
 }
 
-std::string listed(const std::set<Drawn> &texts) {
+// The texts of `a` that `b` does not have, a line each.
+std::string missing_in(const std::set<Drawn> &a, const std::set<Drawn> &b) {
     std::string out;
-    for (const auto &[x, y, t] : texts) out += std::to_string(x) + " " + std::to_string(y) + " " + t + "\n";
+    for (const auto &[x, y, t] : a)
+        if (!b.count({x, y, t})) out += "  " + std::to_string(x) + " " + std::to_string(y) + " " + t + "\n";
     return out;
 }
 
 }  // namespace
 #endif
 
-// The example K002 opens with the annex "Deutschland" on its results page; "NA" in the bar,
-// "EC-Standardparameter" and OK: the page shows at once what the results tab computes afresh with
-// that annex (gamma_M1 1.0 for 1.1: other utilisations than before the switch).
+// K010 (tests/bracket/fixtures) saved with the annex "Deutschland" opens on its results page; "NA"
+// in the bar, "EC-Standardparameter" and OK: the page shows at once what the results tab computes
+// afresh with that annex (gamma_M1 1.0 for 1.1: the load introduction's utilisations change).
 TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
 #else
     Session s;
+    s.base = "K010";
+    s.dir = fresh_dir("annex_switch");
+    const std::string src = BRACKET_SOURCE_DIR;
+    std::string input = read_file(src + "/tests/bracket/fixtures/K010_01.INP");
+    const std::string standard = "EC-Standardparameter";
+    const std::size_t annex = input.find(standard, input.find("ACTIV_NADNAME"));
+    ASSERT_NE(annex, std::string::npos) << "the fixture names no annex";
+    input.replace(annex, standard.size(), "Deutschland");
+    write_file(s.dir + "/K010_01.INP", input);
+    fs::create_directories(s.dir + "/data/NAD");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
     const std::string log = testing::TempDir() + "bracket_annex_switch_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
@@ -67,6 +85,11 @@ TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
         mark = log_lines(log).size();
         s.click_at(x, y, true);
         px = s.after(px, what);
+        // the component that cannot be computed says so in boxes, closed with Return
+        for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
+            s.press_key(XK_Return);
+            px = s.after(px, what);
+        }
     };
 
     act(tab_x(7), 30, "annex_results_de");
@@ -90,7 +113,9 @@ TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
     act(tab_x(7), 30, "annex_results_standard");
     const std::set<Drawn> fresh = page_texts(log, mark);
     EXPECT_NE(fresh, germany) << "the annex changes no result of this bracket: the test shows nothing";
-    EXPECT_EQ(switched, fresh) << "after the switch:\n" << listed(switched) << "computed afresh:\n" << listed(fresh);
+    EXPECT_TRUE(switched == fresh) << "shown after the switch only:\n"
+                                   << missing_in(switched, fresh) << "computed afresh only:\n"
+                                   << missing_in(fresh, switched);
 
     s.click_at(bar_x(kEnd), 20, true);
     px = s.after(px, "annex_end_dialog");
