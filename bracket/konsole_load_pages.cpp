@@ -529,20 +529,31 @@ int Konsole_Text_Import_Count(int page, int sides, int form) {
     return row_fields(page, sides, form ? 1 : 0, fields, nullptr);
 }
 
+namespace {
+
+void add_name_field(int area, int x, int y, Konsole_Table_Row *row) {
+    pad_name(row->name);
+    SvArea_Add_Text_Field(area, x, y, row->name, RFONT_NORMAL, Screen_Colours.blue, &g.enable);
+    SvArea_Set_Text_Field_Width(area, kNameWidth);
+}
+
+}  // namespace
+
 void Konsole_Load_Row_Callback(int, int area, int x, int y, void *p) {
     auto *row = static_cast<Konsole_Table_Row *>(p);
     int fields[KT_VALUES], line2 = 0;
     const int n = row_fields(g.cb_page, g.cb_sides, g.cb_form, fields, &line2);
     g.enable = 1;
     const int blue = Screen_Colours.blue;
+    // the fields in the order Tab goes through them: the first line from left to right, the name
+    // at its end, then the second line (a table of both sides has one)
     for (int j = 0; j < n; ++j) {
         const int col = j < line2 ? j : j - line2;
         const int fy = j < line2 ? y + 10 : y + 31;
         SvArea_Add_Float_Field(area, x + 47 + 82 * col, fy, &row->v[fields[j]], "%8.2f", RFONT_NORMAL, blue, &g.enable);
+        if (j + 1 == line2) add_name_field(area, x + 47 + 82 * line2, y + 10, row);
     }
-    pad_name(row->name);
-    SvArea_Add_Text_Field(area, x + 47 + 82 * line2, y + 10, row->name, RFONT_NORMAL, blue, &g.enable);
-    SvArea_Set_Text_Field_Width(area, kNameWidth);
+    if (line2 <= 0) add_name_field(area, x + 47, y + 10, row);
 }
 
 int Konsole_Build_Load_Table(int area, int y, int x1, int x2, int count, const Konsole_Load_Case *cases) {

@@ -304,6 +304,10 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
             return result;
         }
     }
+    // In table mode the ULS checks ran above already and showed their boxes; their second run,
+    // for the list, shows none: one click on "Bild" or "Ende" meets each box once.
+    const int was_quiet = Rec_Quiet_Mode;
+    if (mode == 3) Rec_Quiet_Mode = 1;
     if (mode == 3 && uls_cases) {
         open_chapter(list, "Ergebnistabelle (GZT)");
         const OList_Heading_Level_Scope chapter;
@@ -325,6 +329,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         if (Konsole_Record_Check_Load_Introduction(r, side, list)) result = 1;
         close_chapter(list);
     }
+    Rec_Quiet_Mode = was_quiet;
     if (r->fatigue_check) {
         {
             open_chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");

@@ -9,6 +9,7 @@
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "mat_page.h"
 #include "plat_headless.h"
 #include "plat_script.h"
 
@@ -355,6 +356,46 @@ TEST(MainInteractive, ViewerEndsWithTheRun) {
         EXPECT_EQ(last, " 9999\n");
         EXPECT_FALSE(fs::exists(dir + "/K001_01.tmp"));
         fs::remove_all(dir);
+    }
+}
+
+// K010: a two-sided bracket in the table result mode whose right side cannot compute the column
+// flange in bending (component 4). The table mode runs the side's checks twice, silently for the
+// table's rows and again for the list, yet one click on "Bild" and one "speichern und beenden"
+// each meet the component's box once; the saved list still names the failure.
+TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
+    struct Case {
+        const char *what;
+        std::vector<std::pair<int, int>> clicks;
+        int answer;
+    } cases[] = {
+        {"Bild, then quit without saving", {{bar_item_x(kPreview), 20}}, END_QUIT},
+        {"speichern und beenden", {}, END_SAVE},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Shipped_Example e = shipped_example("failure_box_once");
+        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+        write_file(e.dir + "/K010_01.INP",
+                   read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
+        script_run(c.clicks, c.answer);
+        plat::headless::begin_test(0);  // every box answered with OK, counted below
+        Mat_Reset_Page_Lists();  // the page lists of a fresh program, not those of an earlier run in this process
+        Run_Result r = run_main({e.dir + "/K010", "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());
+        EXPECT_EQ(r.status, c.answer == END_SAVE ? 1 : 0);
+        EXPECT_EQ(plat::script_pending(), 0u);
+        int failure_boxes = 0;
+        for (const plat::headless::Box_Record &b : plat::headless::boxes()) {
+            if (b.lines.empty() || b.lines[0] != "Fehler bei Berechnung der Grundkomponente(n) 4:") continue;
+            ++failure_boxes;
+            ASSERT_GE(b.lines.size(), 2u);
+            EXPECT_EQ(b.lines[1], "Gk 4: St\x81tzenflansch mit Biegung");
+        }
+        EXPECT_EQ(failure_boxes, 1) << plat::headless::log_text();
+        if (c.answer == END_SAVE) {
+            EXPECT_NE(read_file(e.dir + "/K010_01.OLI").find("Fehler bei der Berechnung der Grundkomponente(n) 4"),
+                      std::string::npos);
+        }
     }
 }
 

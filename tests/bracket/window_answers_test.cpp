@@ -10,6 +10,7 @@
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "mat_page.h"
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -238,6 +239,54 @@ TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
         Record_Ptr r = read_record(s.dir + "/K002_01.INP");
         EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 100.0) << "the value typed into L_k is not the one saved";
         if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
+// K010 (tests/bracket/fixtures), whose right side cannot compute the column flange in bending:
+// "Ende" and Return (save) bring the component's box once, and the one key a user presses on it,
+// Return or Escape, closes it and lets the program end saving.
+TEST(WindowAnswers, ComponentFailureBoxAtSaveClosesOnOneKey) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    struct Case {
+        bool with_wm;
+        KeySym key;
+        const char *name;
+    } cases[] = {{true, XK_Return, "Return"}, {false, XK_Escape, "Escape"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.with_wm ? "with a window manager, " : "without a window manager, ") + c.name);
+        Session s;
+        s.base = "K010";
+        s.dir = fresh_dir(c.with_wm ? "failure_box_wm" : "failure_box");
+        const std::string src = BRACKET_SOURCE_DIR;
+        write_file(s.dir + "/K010_01.INP", read_file(src + "/tests/bracket/fixtures/K010_01.INP"));
+        fs::create_directories(s.dir + "/data/NAD");
+        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
+        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+            fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+        Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+        std::string skip;
+        if (!s.start("failure_box", c.with_wm, skip)) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        const std::string tag = c.with_wm ? "wm_" : "";
+        const std::vector<unsigned> page = s.now(tag + "failure_page");
+        s.click_at(bar_x(kEnd), 20, true);
+        const std::vector<unsigned> dialog = s.after(page, tag + "failure_end_dialog");
+        ASSERT_GT(middle_differs(page, dialog), 2000) << s.shots.back() << ": no end dialog";
+        s.press_key(XK_Return);
+        std::vector<unsigned> box = s.after(dialog, tag + "failure_box");
+        for (int i = 0; i < 100 && box_title_rows(box) < 15; ++i) {
+            usleep(100000);
+            box = s.now(tag + "failure_box");
+        }
+        ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the component's failure was not said";
+        s.press_key(c.key);
+        const int status = s.finish(20);
+        if (status != 1) s.now(tag + "failure_box_left");
+        EXPECT_EQ(status, 1) << s.shots.back() << ": one " << c.name
+                             << " did not end the program saving (201: still running, a box standing)";
     }
 #endif
 }

@@ -40,6 +40,7 @@ struct Session {
     pid_t wm = -1, child = -1;
     std::string dir, display;  // dir: given before the start, the folder of an earlier run
     bool keep_dir = false;     // the folder stays for a later run
+    std::string base = "K002";     // the component; one other than K002 is in dir before the start
     std::vector<std::string> env;  // more settings of the program's environment ("NAME=value")
     bool sketch_window = false;    // the drawing viewer is there for the separate sketch window
     Display *d = nullptr;
@@ -122,7 +123,7 @@ struct Session {
         if (sketch_window)
             vars.insert(vars.end(), {"TEMP=" + dir, "DRAM=" + dir, "XDG_CONFIG_HOME=" + dir + "/config"});
         vars.insert(vars.end(), env.begin(), env.end());
-        child = start_program(display, dir, "K002", vars);
+        child = start_program(display, dir, base, vars);
         for (int i = 0; i < 400 && !w; ++i) {  // up to 20 s on a loaded machine
             w = client_of_width(d, DefaultRootWindow(d), kScreenW);
             if (!w) usleep(50000);

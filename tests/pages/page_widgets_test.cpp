@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,61 @@ TEST_F(PageDialogs, QueryDialogKinds) {
     EXPECT_EQ(Page_Query_Dialog(-1, 300, 100, "USER_HINT", &body, draw), 0);
     ASSERT_EQ(plat::headless::help_topics().size(), 1u);
     EXPECT_EQ(plat::headless::help_topics()[0], "USER_HINT");
+}
+
+// Every button of the end and query dialogs lies inside the dialog's frame, and a closed dialog
+// puts back every pixel it covered: nothing of it stays on the screen.
+TEST_F(PageDialogs, ButtonsLieInsideTheDialogAndNothingOfItStays) {
+    auto body = [](int area, int x, int *y, void *) {
+        SvArea_Add_Text(area, x, *y, "Frage", 4096, BLACK_CI, 0);
+        *y += 18;
+    };
+    struct Case {
+        const char *what;
+        int app, kind;  // kind -2: the end dialog, else the query dialog's kind
+    } cases[] = {
+        {"end dialog", 0, -2}, {"end dialog of 166", 166, -2}, {"query with OK", 0, 1}, {"query without OK", 0, 2},
+        {"info", 0, -1},
+    };
+    const unsigned ground = 0x336699;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CurOb_Set_Application_Number(c.app);
+        pxView(0, 0, 799, 599);
+        pxFgc(Plat_Rgb(0x33, 0x66, 0x99));
+        pxRect(0, 0, 799, 599);
+        plat::event_log_clear();
+        plat::draw_log_start();
+        plat::script_key(27);
+        if (c.kind == -2)
+            EXPECT_EQ(Page_End_Dialog(), -1);
+        else
+            EXPECT_EQ(Page_Query_Dialog(c.kind, 300, 100, nullptr, nullptr, body), 0);
+        plat::draw_log_stop();
+        int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+        for (const std::string &l : plat::event_log()) {
+            if (l.rfind("SHEET define", 0) == 0) {
+                ASSERT_EQ(std::sscanf(l.c_str() + l.rfind('"') + 1, "%d %d %d %d", &x1, &y1, &x2, &y2), 4) << l;
+            }
+        }
+        ASSERT_LT(x1, x2);
+        // the sheet, its title bar, its view area and its buttons are drawn as filled rectangles
+        int rects = 0;
+        for (const plat::Draw_Op &op : plat::draw_log()) {
+            if (op.call != "pxRect") continue;
+            ++rects;
+            const std::vector<int> &a = op.args;
+            EXPECT_TRUE(a[0] >= x1 && a[2] <= x2 && a[1] >= y1 && a[3] <= y2)
+                << "(" << a[0] << ", " << a[1] << ")-(" << a[2] << ", " << a[3] << ") outside the dialog (" << x1
+                << ", " << y1 << ")-(" << x2 << ", " << y2 << ")";
+        }
+        EXPECT_GE(rects, 3);
+        int left = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) left += plat::pixel_rgb(x, y) != ground;
+        EXPECT_EQ(left, 0) << "pixels of the closed dialog stay on the screen";
+    }
+    CurOb_Set_Application_Number(0);
 }
 
 TEST(PageExportInfo, CountDrawAndDelete) {

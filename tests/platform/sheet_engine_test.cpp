@@ -208,6 +208,40 @@ TEST_F(Sheet, CloseButtonAsksTheCallbackAndGoesOnOnlyWith0x8000) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// A sheet whose parts reach beyond its rectangle: a dialog's button that would cross its frame is
+// moved inside it, and closing any sheet (a frameless one keeps its buttons where they were put)
+// gives back every pixel it drew on.
+TEST(SheetOnScreen, ButtonsStayInsideADialogAndClosingLeavesNothing) {
+    for (bool framed : {true, false}) {
+        SCOPED_TRACE(framed ? "dialog" : "frameless sheet");
+        plat::script_reset(320, 200);
+        pxView(0, 0, 319, 199);
+        pxFgc(Plat_Rgb(0x33, 0x66, 0x99));
+        pxRect(0, 0, 319, 199);
+        if (!framed) Set_NoFrameFlag_to_Next_PropSheet();
+        Define_Prop_Sheet(50, 40, 250, 150, 1, 1, "Rand", 10, 1);
+        // OK 60 wide at 230 would reach 289; the break button below the sheet's bottom
+        Add_Single_Button_to_PS(230, 120, 0, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+        Add_Single_Button_to_PS(40, 140, 0, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+        plat::draw_log_start();
+        Activate_Prop_Sheet();
+        plat::draw_log_stop();
+        int outside = 0;
+        for (const plat::Draw_Op &op : plat::draw_log())
+            if (op.call == "pxRect")
+                outside += op.args[0] < 50 || op.args[1] < 40 || op.args[2] > 250 || op.args[3] > 150;
+        EXPECT_EQ(outside, framed ? 0 : 2);
+        plat::script_key(27);
+        EXPECT_EQ(Edit_Prop_Sheet(), 1) << "Escape presses the break button where it now stands";
+        Undefine_Prop_Sheet();
+        int left = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) left += plat::pixel_rgb(x, y) != 0x336699u;
+        EXPECT_EQ(left, 0);
+    }
+    plat::script_reset(640, 480);
+}
+
 TEST(Script, LoadRejectsABadLineAndQueuesNothing) {
     plat::script_reset(320, 200);
     EXPECT_EQ(plat::script_load("click 1 2\nkey 13\nfly 3\n"), 3);

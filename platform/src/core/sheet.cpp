@@ -54,6 +54,7 @@ struct Sheet {
     std::vector<std::pair<int, int>> keys;  // keys the dialog answers with codes of its own
     int dx = 0, dy = 0;
     int help_key = 0;  // the code F1 answers (0: the help button's, when the sheet has one)
+    int saved[4] = {0, 0, -1, -1};  // the screen kept from under the sheet while it is shown
 };
 
 std::vector<Sheet> g_sheets;
@@ -74,6 +75,7 @@ struct Stringlist_Entry {
 std::map<int, std::vector<Stringlist_Entry>> g_stringlists;
 
 const int kOkRaster = 1, kBreakRaster = 2, kMoreRaster = 3;
+const int kButtonInset = 6;  // the least room between a dialog's button and its frame
 
 Element *find(int id) {
     auto it = g_elements.find(id);
@@ -435,7 +437,15 @@ void Activate_Prop_Sheet(void) {
     if (g_sheets.empty()) return;
     Sheet &s = g_sheets.back();
     log_sheet("activate", s);
-    Save_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2);
+    // what lies under the sheet and under everything of it that reaches beyond its frame is
+    // kept, so that closing the sheet leaves no piece of it on the screen
+    s.saved[0] = s.x1, s.saved[1] = s.y1, s.saved[2] = s.x2, s.saved[3] = s.y2;
+    for (int id : s.elements)
+        if (const Element *e = find(id); e && (e->kind == BUTTON || e->kind == FLOAT || e->kind == AREA)) {
+            s.saved[0] = std::min(s.saved[0], e->x1), s.saved[1] = std::min(s.saved[1], e->y1);
+            s.saved[2] = std::max(s.saved[2], e->x2), s.saved[3] = std::max(s.saved[3], e->y2);
+        }
+    Save_Screen_Rectangle(s.saved[0], s.saved[1], s.saved[2], s.saved[3]);
     s.active = true;
     int vp[4];
     pxQVwp(vp);
@@ -453,7 +463,7 @@ void Undefine_Prop_Sheet(void) {
     Sheet &s = g_sheets.back();
     log_sheet("undefine", s);
     for (int id : s.elements) g_elements.erase(id);
-    if (s.active) Restore_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2);
+    if (s.active) Restore_Screen_Rectangle(s.saved[0], s.saved[1], s.saved[2], s.saved[3]);
     g_sheets.pop_back();
     plat::core::present();
 }
@@ -536,6 +546,14 @@ int Add_Single_Button_to_PS(int x, int y, int, int code, const char *text, const
         Push_RFont();
     }
     e.x1 = x, e.y1 = y, e.x2 = x + w - 1, e.y2 = y + 21;
+    // a button of a dialog lies inside the dialog's frame: where its text makes it wider than
+    // the place the dialog gave it, it moves in from the edge it would cross
+    if (!g_sheets.empty() && !g_sheets.back().no_frame) {
+        const Sheet &s = g_sheets.back();
+        const int dx = std::max(s.x1 + kButtonInset - e.x1, std::min(0, s.x2 - kButtonInset - e.x2));
+        const int dy = std::max(s.y1 + kButtonInset - e.y1, std::min(0, s.y2 - kButtonInset - e.y2));
+        e.x1 += dx, e.x2 += dx, e.y1 += dy, e.y2 += dy;
+    }
     int id = add_element(e);
     if (id && e.raster == kOkRaster) g_sheets.back().default_button = id;
     return id;
