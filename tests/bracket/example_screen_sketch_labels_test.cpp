@@ -212,7 +212,7 @@ TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArtAndAllInsideTheFrame)
     setenv("DATA", PROFIL_SHIPPED_DATA, 1);
     Profile_Page_Reset_State();
     const std::string src = BRACKET_SOURCE_DIR;
-    const std::string two_sided = src + "/tests/bracket/fixtures/konsole_two_sided_end_plate.INP";
+    const std::string two_sided = src + "/tests/bracket/fixtures/K010_01.INP";
     struct Case {
         const char *name;
         std::string input;
