@@ -132,9 +132,7 @@ void separators(int area, const Columns &c, int y1, int y2) {
 
 // The light-yellow box and the button that shows a load case.
 void mark(int area, const Columns &c, int y, const char *label, int load_case) {
-    // the box holds the whole label, however long the case number makes it
-    const int right = std::max(c.total + 223, c.total + 153 + SvArea_Node_Text_Width(label, RFONT_NORMAL) + 8);
-    SvArea_Add_Filled_Rect(area, c.total + 123, y - 16, right, y + 24, Screen_Colours.yellow_pale);
+    SvArea_Add_Filled_Rect(area, c.total + 123, y - 16, c.total + 223, y + 24, Screen_Colours.yellow_pale);
     Page_Add_Action_Button(area, c.total + 153, y, &g_pending, label, 0);
     SvArea_Add_Text(area, c.total + 153, y + 17, "anzeigen", RFONT_SMALL, Screen_Colours.black, 0);
     g_case = load_case;
@@ -508,10 +506,7 @@ void Tab_Draw_Results(int area) {
             case_value(area, c.total, y, v[34]);
             separators(area, c, y - 15, y + 5);
             if (!marked && (v[34] < -0.01 || std::fabs(v[34] - total) < 0.0001)) {
-                // the button names the case it shows
-                char button[40];
-                std::snprintf(button, sizeof button, "%s %d", v[34] < -0.1 ? "Fehler Lk" : "maßgeb. Lk"_cp, i);
-                mark(area, c, y, button, i);
+                mark(area, c, y, v[34] < -0.1 ? "Fehler Lk" : "maßgeb. Lk"_cp, i);
                 marked = true;
                 shown_case = i;
             }

@@ -138,7 +138,7 @@ TEST_F(Pages, ResultsErrorToleranceAndMarks) {
     const char *warning = "Tragf\x84higkeit nicht gew\x84hrleistet !!";
     checks(r, 1, 1, 0);
     r->data.sides = KONSOLE_SIDES_RIGHT;
-    // a failed case: bar only, "Fehler Lk 2", "Fehler" in red in the box and the red warning
+    // a failed case: bar only, "Fehler Lk", "Fehler" in red in the box and the red warning
     // with the failing check under it
     results(r, {0.4, -1.0}, -1.0, 1);
     build(7);
@@ -146,7 +146,7 @@ TEST_F(Pages, ResultsErrorToleranceAndMarks) {
     SvArea_Node *x = text("Fehler");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->colour, Screen_Colours.red);
-    EXPECT_NE(text("Fehler Lk 2"), nullptr);
+    EXPECT_NE(text("Fehler Lk"), nullptr);
     SvArea_Node *w = text(warning);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->colour, Screen_Colours.red);
@@ -168,53 +168,10 @@ TEST_F(Pages, ResultsErrorToleranceAndMarks) {
     build(7);
     auto marks = texts("anzeigen");
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_NE(text("ma\xE1geb. Lk 2"), nullptr);
+    EXPECT_NE(text("ma\xE1geb. Lk"), nullptr);
     EXPECT_EQ(marks[0]->y, text("Lastkombination 2")->y + 17);
     SvArea_Node *green = text("90%");
     ASSERT_NE(green, nullptr);
-}
-
-// The button of the marked case names that case, whichever it is and however many there are; its
-// yellow box holds the whole label.
-TEST_F(Pages, ResultsButtonNamesTheCaseItShows) {
-    checks(r, 1, 1, 0);
-    r->data.sides = KONSOLE_SIDES_RIGHT;
-    struct Case {
-        std::vector<double> totals;
-        double governing;
-        const char *label, *row;
-    } cases[] = {
-        {{-1.0, 0.4}, -1.0, "Fehler Lk 1", "Lastkombination 1"},
-        {{0.4, 0.5, -1.0}, -1.0, "Fehler Lk 3", "Lastkombination 3"},
-        {{0.3, 0.9, 0.5}, 0.9, "ma\xE1geb. Lk 2", "Lastkombination 2"},
-        {{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.5, 0.6, -1.0}, -1.0, "Fehler Lk 12", "Lastkombination 12"},
-        {{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.5, 0.6, 0.95}, 0.95, "ma\xE1geb. Lk 12", "Lastkombination 12"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.label);
-        std::free(r->result_rows);
-        r->result_count = static_cast<int>(c.totals.size());
-        r->result_rows = static_cast<Konsole_Result_Row *>(std::calloc(c.totals.size(), sizeof(Konsole_Result_Row)));
-        for (std::size_t i = 0; i < c.totals.size(); ++i) {
-            double *v = r->result_rows[i].v;
-            v[0] = v[32] = v[34] = c.totals[i];
-            v[7] = v[33] = c.totals[i] > 0 ? c.totals[i] * 0.8 : c.totals[i];
-        }
-        r->total_governing = c.governing;
-        r->total_error = c.governing < 0 ? 1 : 0;
-        build(7);
-        SvArea_Node *label = text(c.label), *row = text(c.row);
-        ASSERT_NE(label, nullptr);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(label->y, row->y) << "the button stands on the row of the case it names";
-        EXPECT_EQ(texts("anzeigen").size(), 1u);
-        // the yellow box behind the button reaches beyond the end of its label
-        bool boxed = false;
-        for (SvArea_Node *n = SvArea_Get_Record(area)->first; n; n = n->next)
-            if (n->kind == 11 && n->colour == Screen_Colours.yellow_pale)
-                boxed = n->x <= label->x && n->x2 >= right_edge(label) && n->y <= label->y && n->y2 >= label->y;
-        EXPECT_TRUE(boxed);
-    }
 }
 
 TEST_F(Pages, ResultsDetailRowsOnlyUpToTenCases) {
