@@ -340,6 +340,16 @@ void draw_tab() {
     }
 }
 
+// The results tab shows the results of the data as they stand, with the failing checks of their
+// lists.
+void calculate_results() {
+    Konsole_Record *r = Main_Get_Record();
+    Tab_Commit_Page_State(r);
+    Konsole_Calculate_And_Report(r, nullptr);
+    Tab_Find_Failures(r);
+    Tab_Load_Page_State(r);
+}
+
 // The values of the data that the data check changed (a load beyond the bracket's end moved back
 // to it) are told in a message box, never changed without a word.
 void show_corrections() {
@@ -468,12 +478,7 @@ int Main_Interactive(void) {
             continue;
         }
         if (code == 10007) {
-            // the results tab shows the results of the data as they stand
-            Konsole_Record *r = Main_Get_Record();
-            Tab_Commit_Page_State(r);
-            Konsole_Calculate_And_Report(r, nullptr);
-            Tab_Find_Failures(r);
-            Tab_Load_Page_State(r);
+            calculate_results();
             g_tab = 7;
             continue;
         }
@@ -495,10 +500,14 @@ int Main_Interactive(void) {
             Tool_Plan_Editor_For_File(Main_Identifier());
             break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
-        case 8:
+        case 8: {
             Nad_Open_Selection_Dialog();
             Safety_Update_From_Annex(&Main_Get_Record()->safety);
+            // the results on screen are those of the annex in force, which the dialog may have
+            // changed (another annex chosen, or the active one edited in the annex editor)
+            if (g_tab == 7) calculate_results();
             break;
+        }
         case 7: {
             int answer = Page_End_Dialog();
             if (answer < 0) continue;

@@ -1,0 +1,130 @@
+// The results page after the national annex is switched from the button bar: it shows the results
+// of the annex now in force, as a fresh computation with that annex shows them. The program runs
+// in its window on a private Xvfb display with a window manager, driven through the X server as a
+// user drives it; the page's texts are read from the program's drawing log (PLAT_LOG_DRAW).
+#include "window_test_util.h"
+
+#include "window_session.h"
+
+#include "mat_page.h"
+
+#include <set>
+#include <tuple>
+
+namespace BRACKET_TEST_FILE_ID {
+
+using namespace main_test;
+using namespace window_test;
+
+#ifdef HAVE_XTEST
+namespace {
+
+// A text drawn on the page: place and text, from the log's "TEXT x y font=.. rgb=.. \"text\"".
+using Drawn = std::tuple<int, int, std::string>;
+
+// The texts drawn into the work area (below the register and the button bar) from log line
+// `from` on.
+std::set<Drawn> page_texts(const std::string &log, std::size_t from) {
+    const std::vector<std::string> lines = log_lines(log);
+    std::set<Drawn> texts;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        const std::string &l = lines[i];
+        int x = 0, y = 0;
+        const std::size_t quote = l.find('"');
+        if (l.rfind("TEXT ", 0) != 0 || quote == std::string::npos) continue;
+        if (std::sscanf(l.c_str(), "TEXT %d %d", &x, &y) != 2 || y < 60) continue;
+        texts.emplace(x, y, l.substr(quote));
+    }
+    return texts;
+}
+
+// The texts of `a` that `b` does not have, a line each.
+std::string missing_in(const std::set<Drawn> &a, const std::set<Drawn> &b) {
+    std::string out;
+    for (const auto &[x, y, t] : a)
+        if (!b.count({x, y, t})) out += "  " + std::to_string(x) + " " + std::to_string(y) + " " + t + "\n";
+    return out;
+}
+
+}  // namespace
+#endif
+
+// K010 (tests/bracket/fixtures) saved with the annex "Deutschland" opens on its results page; "NA"
+// in the bar, "EC-Standardparameter" and OK: the page shows at once what the results tab computes
+// afresh with that annex (gamma_M1 1.0 for 1.1: the load introduction's utilisations change).
+TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    Session s;
+    s.base = "K010";
+    s.dir = fresh_dir("annex_switch");
+    const std::string src = BRACKET_SOURCE_DIR;
+    std::string input = read_file(src + "/tests/bracket/fixtures/K010_01.INP");
+    const std::string standard = "EC-Standardparameter";
+    const std::size_t annex = input.find(standard, input.find("ACTIV_NADNAME"));
+    ASSERT_NE(annex, std::string::npos) << "the fixture names no annex";
+    input.replace(annex, standard.size(), "Deutschland");
+    write_file(s.dir + "/K010_01.INP", input);
+    fs::create_directories(s.dir + "/data/NAD");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+    const std::string log = testing::TempDir() + "bracket_annex_switch_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+    std::string skip;
+    if (!s.start("annex_switch", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    std::vector<unsigned> px = s.now("annex_start");
+
+    // a page, once it stands: its texts drawn after the mark
+    std::size_t mark = 0;
+    auto act = [&](int x, int y, const std::string &what) {
+        mark = log_lines(log).size();
+        s.click_at(x, y, true);
+        px = s.after(px, what);
+        // the component that cannot be computed says so in boxes, closed with Return
+        for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
+            s.press_key(XK_Return);
+            px = s.after(px, what);
+        }
+    };
+
+    act(tab_x(7), 30, "annex_results_de");
+    const std::set<Drawn> germany = page_texts(log, mark);
+    ASSERT_FALSE(germany.empty()) << s.shots.back() << ": no results page";
+
+    const std::vector<unsigned> results = px;
+    act(bar_x(-10), 20, "annex_dialog");
+    ASSERT_GT(middle_differs(results, px), 2000) << s.shots.back() << ": \"NA\" brought no dialog";
+    // the dialog in the middle of the window: its list's first row is "EC-Standardparameter", OK
+    // at its lower right
+    const int x1 = kScreenW / 2 - 145, y1 = kScreenH / 2 - 145;
+    act(x1 + 12 + 100, y1 + 60 + 17, "annex_dialog_standard");
+    act(x1 + 290 - 70 + 20, y1 + 261 + 12, "annex_switched");
+    const std::set<Drawn> switched = page_texts(log, mark);
+    ASSERT_FALSE(switched.empty()) << s.shots.back() << ": the results page was not drawn after the switch";
+    int x = 0, y = 0;
+    EXPECT_TRUE(drawn_text(log_lines(log), "NA: EC-Standardparameter", x, y)) << "the annex was not switched";
+
+    act(tab_x(1), 30, "annex_general");
+    act(tab_x(7), 30, "annex_results_standard");
+    const std::set<Drawn> fresh = page_texts(log, mark);
+    EXPECT_NE(fresh, germany) << "the annex changes no result of this bracket: the test shows nothing";
+    EXPECT_TRUE(switched == fresh) << "shown after the switch only:\n"
+                                   << missing_in(switched, fresh) << "computed afresh only:\n"
+                                   << missing_in(fresh, switched);
+
+    s.click_at(bar_x(kEnd), 20, true);
+    px = s.after(px, "annex_end_dialog");
+    s.press_key(XK_Down);
+    px = s.after(px, "annex_end_quit");
+    s.press_key(XK_Return);
+    EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+#endif
+}
+
+}  // namespace BRACKET_TEST_FILE_ID
