@@ -153,9 +153,14 @@ int Menu_Track_Bar(Menu_Bar *bar) {
     InitNXEMessage(&msg);
     int result = 0;
     Menu_Bar_Item *chosen = nullptr;
+    // The bar's area answers the sheet editor on a move or on a press. A press that brought the
+    // bar here (its move was taken by another wait, as a page's hover after a dialog closed) is
+    // the first message already: reading on would take its release and lose the click.
+    bool pressed_on_entry = M_LEFT != 0;
     for (;;) {
         if (!bar_holds(bar, M_XPOS, M_YPOS)) break;
-        GetNXEMessage(kMessageMask, &msg);
+        if (!pressed_on_entry) GetNXEMessage(kMessageMask, &msg);
+        pressed_on_entry = false;
         Menu_Bar_Item *item = nullptr;
         for (int i = 0; i < bar->item_count && !item; ++i)
             if (bar->items[i].state > 0 && strictly_inside(bar, &bar->items[i], M_XPOS, M_YPOS)) item = &bar->items[i];

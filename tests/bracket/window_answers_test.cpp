@@ -291,4 +291,65 @@ TEST(WindowAnswers, ComponentFailureBoxAtSaveClosesOnOneKey) {
 #endif
 }
 
+// The annex dialog ("NA") left with a click on its cancel button, the pointer then resting on the
+// page (whose wait reads the messages while the pointer stays on it), and a quick click on
+// "Druck" (move, press and release at once): the click acts the first time (its box comes),
+// although the page's wait took the move that came with the press. Three rounds, as a user goes
+// on working.
+TEST(WindowAnswers, FirstClickOnTheBarAfterADialogActs) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        Session s;
+        const std::string log = testing::TempDir() + "bracket_bar_after_dialog_" + std::to_string(getpid()) +
+                                (with_wm ? "_wm" : "") + ".log";
+        std::remove(log.c_str());
+        s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+        std::string skip;
+        if (!s.start(with_wm ? "bar_after_dialog_wm" : "bar_after_dialog", with_wm, skip)) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        const std::string tag = with_wm ? "wm_" : "";
+        std::vector<unsigned> page = s.now(tag + "bar_page");
+        int tx = 0, ty = 0;
+        ASSERT_TRUE(drawn_text(log_lines(log), "Daten exportieren", tx, ty)) << "the general page has no export button";
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            s.click_at(bar_x(-10), 20, true);
+            const std::vector<unsigned> dialog = s.after(page, tag + "bar_annex_dialog");
+            // the dialog by its title bar (it stands where it stood last), its cancel button
+            // 16 from its left and 261 below its top
+            int x1 = -1, y1 = -1;
+            for (std::size_t i = std::size_t(60) * kScreenW; i < dialog.size() && x1 < 0; ++i)
+                if (dialog[i] == 0x005493u) x1 = int(i % kScreenW) - 2, y1 = int(i / kScreenW) - 2;
+            ASSERT_GE(x1, 0) << s.shots.back() << ": \"NA\" brought no dialog";
+            s.click_at(x1 + 16 + 30, y1 + 261 + 10, true);
+            const std::vector<unsigned> closed = s.after(dialog, tag + "bar_annex_closed");
+            ASSERT_EQ(middle_differs(page, closed), 0) << s.shots.back() << ": the cancel button left the dialog";
+            s.pointer_to(tx - 13, ty - 4);  // the button's picture left of its text
+            usleep(500000);
+            // a quick hand: the move to "Druck", the press and the release reach the window together
+            Window child_window;
+            int rx = 0, ry = 0;
+            XTranslateCoordinates(s.d, s.w, DefaultRootWindow(s.d), bar_x(135), 20, &rx, &ry, &child_window);
+            XTestFakeMotionEvent(s.d, -1, rx, ry, CurrentTime);
+            XTestFakeButtonEvent(s.d, 1, True, CurrentTime);
+            XTestFakeButtonEvent(s.d, 1, False, CurrentTime);
+            XSync(s.d, False);
+            std::vector<unsigned> box = s.after(closed, tag + "bar_print_box");
+            for (int i = 0; i < 30 && box_title_rows(box) < 15; ++i) {
+                usleep(100000);
+                box = s.now(tag + "bar_print_box");
+            }
+            ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the first click on \"Druck\" went unanswered";
+            s.press_key(XK_Return);
+            page = s.after(box, tag + "bar_print_box_closed");
+            ASSERT_LT(box_title_rows(page), 15) << s.shots.back() << ": Return left the box standing";
+        }
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
 }  // namespace BRACKET_TEST_FILE_ID
