@@ -186,21 +186,15 @@ const char *header_picture(int page, int sides, int form) {
     return Nad_Sheet_Picture(key.c_str(), w, h, texts);
 }
 
-// The system picture: column, brackets and the loads of the form, as labels.
-const char *system_picture(int page, int sides, int form) {
-    char name[64];
+} // namespace
+
+std::vector<Nad_Picture_Text> Konsole_System_Picture_Labels(int, int sides, int form) {
     const int which = sides == KONSOLE_SIDES_BOTH ? 2 : sides == KONSOLE_SIDES_LEFT ? 1 : 0;
-    if (page == KONSOLE_PAGE_ULS)
-        std::snprintf(name, sizeof name, "EC3_%slasten%d_pic.bmp", form ? "knoten" : "konsol", which);
-    else if (which == 2)
-        std::snprintf(name, sizeof name, "EC3_%slastenE2_pic.bmp", form ? "knoten" : "konsol");
-    else
-        std::snprintf(name, sizeof name, "EC3_konsollastenE%d_pic.bmp", which);
     std::vector<Nad_Picture_Text> t;
     t.push_back({150, 30, "N\xCE\\j,c2\xCEr"});
-    t.push_back({160, 60, "|"});
     t.push_back({150, 185, "St\x81tze"});
-    t.push_back({150, 350, "N\xCE\\j,c1\xCEr"});
+    // beside the column's lower axial force, whose arrow runs from the column down to 356
+    t.push_back({174, 352, "N\xCE\\j,c1\xCEr"});
     auto side = [&](int k) {
         const int x = k == 0 ? 230 : 20;
         if (form == 0) {
@@ -214,7 +208,23 @@ const char *system_picture(int page, int sides, int form) {
     };
     if (which != 1) side(0);
     if (which != 0) side(1);
-    return Nad_Sheet_Picture(name, 370, 370, t);
+    return t;
+}
+
+namespace {
+
+// The system picture: column, brackets and the loads of the form, as labels.
+const char *system_picture(int page, int sides, int form) {
+    char name[64];
+    const int which = sides == KONSOLE_SIDES_BOTH ? 2 : sides == KONSOLE_SIDES_LEFT ? 1 : 0;
+    if (page == KONSOLE_PAGE_ULS)
+        std::snprintf(name, sizeof name, "EC3_%slasten%d_pic.bmp", form ? "knoten" : "konsol", which);
+    else
+        // the picture is drawn once per run under its name, so the name tells the load forms
+        // apart: their labels differ (a one-sided fatigue page with node forces would otherwise
+        // show the bracket loads' labels of the other form over its arrows)
+        std::snprintf(name, sizeof name, "EC3_%slastenE%d_pic.bmp", form ? "knoten" : "konsol", which);
+    return Nad_Sheet_Picture(name, 370, 370, Konsole_System_Picture_Labels(page, sides, form));
 }
 
 // The lines of the system picture at (x0, y0), under its labels: the column between its

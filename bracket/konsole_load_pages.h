@@ -4,7 +4,10 @@
 // written back into the record's load list before the record is used.
 #pragma once
 
+#include "annex_sheet_pictures.h"
+
 #include <cstdio>
+#include <vector>
 
 struct Konsole_Record;
 struct Konsole_Load_Case;
@@ -72,6 +75,10 @@ int Konsole_Text_Import_From(FILE *file);
 // the given number of cuts, their per-cut values (N, V_y, V_z, M_x, M_y, M_z in the member axes),
 // placed into the current table: empty leading rows are overwritten, the rest appended.
 void Konsole_Place_Imported(const double *values, int cuts, int count);
+
+// The labels of the system picture beside a page's table (page, sides, form): the column's and
+// the brackets' names and the names of their loads, each beside the arrow the page draws for it.
+std::vector<Nad_Picture_Text> Konsole_System_Picture_Labels(int page, int sides, int form);
 
 // Forgets all tables and page state (a new run, or between tests).
 void Konsole_Load_Pages_Reset(void);

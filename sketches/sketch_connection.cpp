@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <numbers>
 
@@ -217,6 +218,18 @@ Side_Reach side_reach(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, in
         reach = std::max(reach, g_view.a[i] + std::max(lc.b_o, lc.b_u) / 2);
         up = std::max(up, g_view.h[i] + lc.h);
     }
+    if (g.bracket_fill) {
+        // the load arrows, as long as 0.3 of the carrier's or the member's depth: the vertical one
+        // ends 1.5 of its length above the load point, the horizontal one reaches half its length
+        // beyond it; and the load-introduction length centred on the load point
+        const bool carrier = g_view.has_carrier[i] != 0;
+        const double da = g_view.a[i], ell = 0.3 * (carrier ? g_view.carrier[i].h : c.h);
+        if (!(g_view.node_forces && carrier)) {
+            up = std::max(up, da * c.ta + 1.5 * ell * c.ca);
+            if (!g_view.node_forces) reach = std::max(reach, da + ell / 2);
+        }
+        if (!carrier || g_view.has_rib[i]) reach = std::max(reach, da + g_view.s_s[i] / 2);
+    }
     // a rising member's free end, and the top of a column that ends above the connection
     up = std::max(up, c.L_show * c.ta + c.h * c.ca - c.d_f);
     if (c.column && c.e1 > 0.001)
@@ -272,6 +285,80 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
         e.w_L = r[1].F;
     }
     return e;
+}
+
+// The parts of a bracket's drawing drawn at fixed pixel distances beyond its extents in mm: the
+// row chain of an end plate beside the member's free end (left: its ticks 40 px beyond the end,
+// the labels between; right: the ticks 20 px beyond, the labels after them) and the dimension of
+// the load's distance above the member's top edge (its ticks 40 px above, the label over them).
+// Each is a reach P in pixels beyond a point D mm inside the drawing's edge; the fit leaves
+// max(0, P - D s) pixels for it inside the frame.
+struct Pixel_Reach {
+    double P = 0, D = 0;
+    int at(double s) const { return std::max(0, (int)std::ceil(P - D * s)); }
+};
+
+struct Pixel_Reaches {
+    Pixel_Reach left, right, top;
+};
+
+// The width of the widest label of a row chain of n rows, in the dimensions' font.
+int chain_label_width(int n) {
+    char label[24];
+    std::snprintf(label, sizeof label, "p%d-%d", std::max(n - 1, 1), std::max(n, 2));
+    int box[4] = {0, 0, 0, 0};
+    Pop_RFont(0x1000);
+    pxQTxX(label, int(std::strlen(label)), box);
+    Push_RFont();
+    return box[2];
+}
+
+// The height of the dimensions' labels above their baseline.
+int label_ascent() {
+    int box[4] = {0, 0, 0, 0};
+    Pop_RFont(0x1000);
+    const char delta_a[] = {'\xA3', 'a', 0};  // the screen font's capital delta and "a"
+    pxQTxX(delta_a, 2, box);
+    Push_RFont();
+    return -box[1];
+}
+
+Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], const Sketch_Conn_Side sides[2],
+                            const Extents &e) {
+    Pixel_Reaches p;
+    if (!g.bracket_fill || sides[0].kind != ANSCHLUSS_KIND_BRACKET) return p;
+    double top = -1;
+    for (int i = 0; i < 2; ++i) {
+        if (!drawn[i]) continue;
+        const Sketch_Conn_Side &c = sides[i];
+        top = top < 0 ? e.T[i] : std::min(top, e.T[i]);
+        if (c.type != ANSCHLUSS_END_PLATE) continue;
+        // the member's free end, in mm from the drawing's edge on its side
+        const double end = c.t_p + c.S->haunch_length;
+        const int labels = chain_label_width(Anschluss_Side_Rows(c.S));
+        if (i == 0) {
+            p.right = {std::max(21.0, 15.0 + labels), e.W - e.A - end};
+        } else {
+            // the left side's face lies the column's depth left of the reference line of a two-sided one
+            const double face = e.A - (g.sides == ANSCHLUSS_SIDES_BOTH && c.column ? c.h_c : 0.0);
+            p.left = {41.0, face - end};
+        }
+    }
+    if (top >= 0) p.top = {32.0 + label_ascent() + 1, top};
+    return p;
+}
+
+// The largest scale (pixels per mm) at which extent mm and the pixel reaches at both of its ends fit
+// into room pixels; the need grows with the scale, so it is found by halving.
+double fit_scale(double extent, double room, const Pixel_Reach &a, const Pixel_Reach &b) {
+    auto need = [&](double s) { return a.at(s) + extent * s + b.at(s); };
+    double lo = 0, hi = room / extent;
+    if (need(hi) <= room) return hi;
+    for (int k = 0; k < 50; ++k) {
+        const double mid = (lo + hi) / 2;
+        (need(mid) <= room ? lo : hi) = mid;
+    }
+    return lo;
 }
 
 } // namespace
@@ -340,26 +427,24 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
     const Extents reach = measure(g, drawn, sides);
     const double x_E = scale < 0.001 ? reach.x_E : reach.x_E - reach.A;
     const double w_L = scale < 0.001 ? reach.w_L : reach.w_L - reach.A;
+    // pixels left inside the frame for the parts drawn at fixed pixel distances beyond the drawing
+    int pad_left = 0, pad_top = 0;
     if (scale < 0.001) {
         e = reach;
-        // the bracket program's end plate gets room for its dimensions beside the sketch
-        if (sides[0].kind == ANSCHLUSS_KIND_BRACKET && g.bracket_fill) {
-            if (drawn[0] && g.right.connection_type == ANSCHLUSS_END_PLATE) x1 -= 20;
-            if (drawn[1] && g.left.connection_type == ANSCHLUSS_END_PLATE) x0 += 20;
-        }
         // a degenerate connection (or one with values beyond any drawing) draws nothing
         if (!(e.W >= 1 && e.H >= 1 && std::isfinite(e.W) && std::isfinite(e.H) && std::isfinite(e.A))) return 0;
         const int room_x = x1 - x0 - 20, room_y = y1 - y0 - 20;
         // a rectangle no larger than its margins has no room for a drawing
         if (room_x <= 0 || room_y <= 0) return 0;
-        const double sx = room_x / e.W, sy = room_y / e.H;
-        if (sy <= sx) {
-            s = sy;
-            x1 = x0 + Sketch_Conn_Round(e.W * sy) + 20;
-        } else {
-            s = sx;
-            y1 = y0 + Sketch_Conn_Round(e.H * sx) + 20;
-        }
+        const Pixel_Reaches p = pixel_reaches(g, drawn, sides, e);
+        const double sx = fit_scale(e.W, room_x, p.left, p.right), sy = fit_scale(e.H, room_y, p.top, Pixel_Reach{});
+        if (!(sx > 0 && sy > 0)) return 0;
+        s = std::min(sx, sy);
+        pad_left = p.left.at(s), pad_top = p.top.at(s);
+        if (sy <= sx)
+            x1 = std::min(x1, x0 + pad_left + Sketch_Conn_Round(e.W * s) + p.right.at(s) + 20);
+        else
+            y1 = std::min(y1, y0 + pad_top + Sketch_Conn_Round(e.H * s) + 20);
         const int kind = sides[0].kind;
         if ((kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3) ||
             (kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_END_PLATE))
@@ -379,19 +464,20 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         Held_Labels &operator=(const Held_Labels &) = delete;
     } held(x0, y0, x1, y1);
 
-    const int X_ref = x0 + 10 + Sketch_Conn_Round(s * e.A);
+    const int X_ref = x0 + pad_left + 10 + Sketch_Conn_Round(s * e.A);
     for (int i = 0; i < 2; ++i) {
         if (!drawn[i]) continue;
         Sketch_Conn_Side &c = sides[i];
         c.s = s;
         c.T = e.T[i];
-        c.x0 = x0, c.y0 = y0, c.x1 = x1, c.y1 = y1;
+        // the face views stand at the drawing's own left margin
+        c.x0 = x0 + pad_left, c.y0 = y0, c.x1 = x1, c.y1 = y1;
         c.x_E = x_E, c.w_L = w_L;
         c.both_shown = drawn[0] && drawn[1];
         c.second = i == 1 && c.both_shown;
         c.x_r = X_ref;
         if (i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH && c.column) c.x_r = X_ref - c.px(c.h_c);
-        c.y_r = y0 + 10 + c.px(e.T[i]);
+        c.y_r = y0 + pad_top + 10 + c.px(e.T[i]);
         // pass 1: the elevation of the side
         if (c.column) Sketch_Conn_Column(c);
         if (c.wp_present >= 1)

@@ -1,8 +1,11 @@
-// The connection sketch of the window (the connection pages and sketchview) keeps the label rule of
-// the list's drawings: on both examples, each side alone and both sides together, at the sizes the
-// window gives it, no label lies on another and none lies on the sketch's line art (a line, an
-// outline, a dark area) unless a ground of the window's colour drawn after that line art masks it.
-// Read from what the screen layer drew: the texts with their faces and the draw-op log.
+// The connection sketch of the window (the connection pages, the general page's overview and
+// sketchview) keeps the label rule of the list's drawings: on both examples and on a two-sided
+// component with a welded right side and an extended end plate on the left, each side alone and
+// both sides together, at the sizes the window gives it, no label lies on another and none lies on
+// the sketch's line art (a line, an outline, a dark area) unless a ground of the window's colour
+// drawn after that line art masks it. Every label, dimension and arrow lies inside the sketch's
+// frame, and the frame inside the rectangle the page gives it. Read from what the screen layer
+// drew: the texts with their faces and the draw-op log.
 #include "konsole_page_test_util.h"
 
 #include "anschluss_record.h"
@@ -90,9 +93,52 @@ OliBox shrunk(const OliBox &b, double d) { return {b.x1 + d, b.y1 + d, b.x2 - d,
 bool overlap(const OliBox &a, const OliBox &b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
 bool inside(const OliBox &o, const OliBox &i) { return o.x1 <= i.x1 && i.x2 <= o.x2 && o.y1 <= i.y1 && i.y2 <= o.y2; }
 
-// Draws the sketch of the record's connection as sketchview does and checks its labels; the
-// texts' positions are whole pixels, so boxes are taken a pixel smaller.
-void expect_clean_sketch(Konsole_Record *r, int shown, int w, int h, const std::string &what) {
+// The sketch's frame: the first rectangle of the window's colour it draws; all zero when none.
+OliBox frame_of(const std::vector<plat::Draw_Op> &log) {
+    const int window = GetNXEColor(-21);
+    for (const plat::Draw_Op &d : log)
+        if (d.call == "pxRect" && d.colour == window)
+            return {std::min(d.args[0], d.args[2]) * kCm, std::min(d.args[1], d.args[3]) * kCm,
+                    std::max(d.args[0], d.args[2]) * kCm, std::max(d.args[1], d.args[3]) * kCm};
+    return {};
+}
+
+// Every piece of line art (the dimensions' end dots too) and every drawn text lies inside the
+// frame; the texts as the label rule measures them, a pixel smaller for their whole-pixel places.
+void expect_inside_frame(const std::vector<plat::Draw_Op> &log, const std::vector<OliOp> &texts, const OliBox &frame) {
+    auto at = [](double x, double y) {
+        return " at " + std::to_string(x / kCm) + " " + std::to_string(y / kCm) + " px";
+    };
+    auto point_inside = [&](double x, double y) {
+        return frame.x1 <= x && x <= frame.x2 && frame.y1 <= y && y <= frame.y2;
+    };
+    int outside = 0;
+    for (const OliOp &op : line_art(log)) {
+        std::vector<double> pts = op.pts;
+        if (pts.empty()) pts = {op.x, op.y, op.x2, op.y2};
+        for (std::size_t i = 0; i + 1 < pts.size() && outside < 8; i += 2)
+            if (!point_inside(pts[i], pts[i + 1])) {
+                ++outside;
+                ADD_FAILURE() << "line art outside the frame" << at(pts[i], pts[i + 1]);
+            }
+    }
+    for (const plat::Draw_Op &d : log)
+        if (d.call == "pxCrcl" && d.args.size() >= 3) {
+            const double x = d.args[0] * kCm, y = d.args[1] * kCm, r = d.args[2] * kCm;
+            EXPECT_TRUE(point_inside(x - r, y - r) && point_inside(x + r, y + r)) << "a dimension's end" << at(x, y);
+        }
+    for (const OliOp &t : texts) {
+        const OliBox b = shrunk(OliRender_Text_Box(t), kCm);
+        EXPECT_TRUE(inside(frame, b)) << "\"" << t.text << "\" outside the frame" << at(b.x1, b.y1) << " to "
+                                      << b.x2 / kCm << " " << b.y2 / kCm << ", the frame " << frame.x1 / kCm << " "
+                                      << frame.y1 / kCm << " to " << frame.x2 / kCm << " " << frame.y2 / kCm;
+    }
+}
+
+// Draws the sketch of the record's connection as the pages (overview 1 the general page's, 0 the
+// connection page's and sketchview's) do into the rectangle (10, 10)-(w, h) and checks its labels
+// and its frame; the texts' positions are whole pixels, so boxes are taken a pixel smaller.
+void expect_clean_sketch(Konsole_Record *r, int overview, int shown, int w, int h, const std::string &what) {
     SCOPED_TRACE(what);
     auto owned = std::make_unique<Anschluss_Record>();
     Anschluss_Record &c = *owned;
@@ -102,7 +148,7 @@ void expect_clean_sketch(Konsole_Record *r, int shown, int w, int h, const std::
     Konsole_Set_Sketch_Views(&r->data);
     plat::script_reset(w + 40, h + 40);
     Gfx_Init_Screen_Colours();
-    Sketch_Set_Screen_Colours(0, shown);
+    Sketch_Set_Screen_Colours(overview, shown);
     plat::clear_texts_drawn();
     plat::draw_log_start();
     ASSERT_GT(Sketch_Connection_Screen(10, 10, w, h, 0.0, &c.geometry), 0);
@@ -134,39 +180,67 @@ void expect_clean_sketch(Konsole_Record *r, int shown, int w, int h, const std::
                                 << k.box.y1 / kCm << " px";
         }
     }
-    EXPECT_GT(ink.size(), 50u);
+    EXPECT_GT(ink.size(), 40u);  // the side just switched on draws the least
+    const OliBox frame = frame_of(plat::draw_log());
+    ASSERT_GT(frame.x2, frame.x1) << "no frame drawn";
+    EXPECT_TRUE(inside(OliBox{10 * kCm, 10 * kCm, w * kCm, h * kCm}, frame))
+        << "the frame " << frame.x1 / kCm << " " << frame.y1 / kCm << " to " << frame.x2 / kCm << " " << frame.y2 / kCm
+        << " beyond the page's rectangle";
+    expect_inside_frame(plat::draw_log(), texts, frame);
     Anschluss_Release_Record(&c);
 }
 
-std::string example(const char *name) {
-    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/examples/" + name + "_01.INP", std::ios::binary);
+std::string read_text(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
+// A side as it stands just after it was switched on: no length, load position or welds yet.
+void fresh_right_side(Konsole_Record *r) {
+    Konsole_Side_Record &s = r->data.side[0];
+    s.L_k = s.a = s.h = 0;
+    s.weld_top.a = s.weld_web.a = s.weld_bottom.a = 0;
+}
+
 }  // namespace
 
-TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArt) {
+TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArtAndAllInsideTheFrame) {
     plat::headless::begin_test(0);  // the annex file of the examples may be missing: its note is answered
     // the examples' members come from the shipped profile catalogue
     setenv("DATA", PROFIL_SHIPPED_DATA, 1);
     Profile_Page_Reset_State();
+    const std::string src = BRACKET_SOURCE_DIR;
+    const std::string two_sided = src + "/tests/bracket/fixtures/K010_01.INP";
     struct Case {
-        const char *example;
-        std::vector<int> shown;  // the sides drawn: 0 right, 1 left, 2 both
-    } cases[] = {{"K001", {0}}, {"K002", {0, 1, 2}}};
+        const char *name;
+        std::string input;
+        std::vector<int> shown;  // the sides drawn on the connection pages: 0 right, 1 left, 2 both
+        void (*edit)(Konsole_Record *);
+    } cases[] = {
+        {"K001", src + "/examples/K001_01.INP", {0}, nullptr},
+        {"K002", src + "/examples/K002_01.INP", {0, 1, 2}, nullptr},
+        // HE 240 B column, IPE 330 welded on the right, IPE 270 on an end plate extended 80 mm
+        // above its flange with 3 rows on the left
+        {"two-sided", two_sided, {0, 1, 2}, nullptr},
+        {"two-sided, right side just switched on", two_sided, {0}, fresh_right_side},
+    };
     // the connection page's rectangle at the window's widths, and sketchview's window
     const int sizes[][2] = {{600, 420}, {760, 520}, {1000, 700}};
+    // the general page's rectangle beside its checks
+    const int overview[2] = {430, 470};
     for (const Case &c : cases) {
         auto r = std::make_unique<Konsole_Record>();
         Konsole_Init_Record(r.get());
-        ASSERT_EQ(page_test::read_into(example(c.example), r.get()), 0) << c.example;
+        ASSERT_EQ(page_test::read_into(read_text(c.input), r.get()), 0) << c.name;
+        if (c.edit) c.edit(r.get());
         for (int shown : c.shown)
             for (const auto &s : sizes)
-                expect_clean_sketch(r.get(), shown, s[0], s[1],
-                                    std::string(c.example) + " side " + std::to_string(shown) + " at " +
+                expect_clean_sketch(r.get(), 0, shown, s[0], s[1],
+                                    std::string(c.name) + " side " + std::to_string(shown) + " at " +
                                         std::to_string(s[0]) + "x" + std::to_string(s[1]));
+        expect_clean_sketch(r.get(), 1, r->data.sides, overview[0], overview[1], std::string(c.name) + " overview");
         Konsole_Free_Record(r.get());
     }
     unsetenv("DATA");

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -505,6 +507,71 @@ TEST_F(LoadPage, SystemPictureClearOfTheTableFields) {
                     if (t->x2 <= system->x || t->x >= system->x2) continue;
                     EXPECT_LE(t->y2, system->y)
                         << "the table's background down to " << t->y2 << " lies on the picture from " << system->y;
+                }
+            }
+}
+
+// The system picture beside the table: each of its labels names a load or a member (a stray mark
+// such as a lone "|" in the column names nothing), and no label's ink lies on the arrows the page
+// draws over the picture: within 2 px of every arrow's line the screen holds no dark pixel but the
+// outlines' own, on both pages, for each side and both, in both load forms one after the other.
+TEST_F(LoadPage, SystemPictureLabelsNameTheirLoadsAndKeepOffTheArrows) {
+    int pr = 0, pg = 0, pb = 0;
+    pxQCR(Screen_Colours.red, &pr, &pg, &pb);
+    const unsigned red = unsigned(pr) << 16 | unsigned(pg) << 8 | unsigned(pb);
+    auto dark = [](unsigned c) { return std::max({c >> 16 & 255u, c >> 8 & 255u, c & 255u}) < 110u; };
+    for (int page : {KONSOLE_PAGE_ULS, KONSOLE_PAGE_FATIGUE})
+        for (int sides : {KONSOLE_SIDES_RIGHT, KONSOLE_SIDES_LEFT, KONSOLE_SIDES_BOTH})
+            for (int form : {1, 0}) {  // node forces first: a picture kept from one form shows in the other
+                SCOPED_TRACE("page " + std::to_string(page) + ", sides " + std::to_string(sides) + ", form " +
+                             std::to_string(form));
+                for (const Nad_Picture_Text &t : Konsole_System_Picture_Labels(page, sides, form))
+                    EXPECT_TRUE(std::any_of(t.text.begin(), t.text.end(),
+                                            [](char ch) { return std::isalpha((unsigned char)ch); }))
+                        << "the label \"" << t.text << "\" at " << t.x << ", " << t.y << " names nothing";
+                Konsole_Load_Pages_Reset();
+                rec->data.sides = sides;
+                set_cases(page, 1);
+                rec->node_forces_given = form;
+                plat::draw_log_start();
+                build(page);
+                plat::draw_log_stop();
+                // the lines on the screen: the arrows in red, the outlines in black
+                std::vector<std::vector<int>> arrows, outlines;
+                for (const plat::Draw_Op &d : plat::draw_log()) {
+                    if (d.call != "pxLine") continue;
+                    if (d.colour == Screen_Colours.red) arrows.push_back(d.args);
+                    if (d.colour == Screen_Colours.black) outlines.push_back(d.args);
+                }
+                ASSERT_GE(arrows.size(), 6u);  // the column's two axial forces at least, shaft and head each
+                auto on = [](const std::vector<int> &l, int x, int y, int tolerance) {
+                    const int x1 = std::min(l[0], l[2]) - tolerance, x2 = std::max(l[0], l[2]) + tolerance;
+                    const int y1 = std::min(l[1], l[3]) - tolerance, y2 = std::max(l[1], l[3]) + tolerance;
+                    if (x < x1 || x > x2 || y < y1 || y > y2) return false;
+                    const double dx = l[2] - l[0], dy = l[3] - l[1], len = std::hypot(dx, dy);
+                    return len < 0.5 || std::fabs((x - l[0]) * dy - (y - l[1]) * dx) / len <= tolerance;
+                };
+                int touching = 0;
+                for (const std::vector<int> &a : arrows) {
+                    const int steps = std::max(std::abs(a[2] - a[0]), std::abs(a[3] - a[1]));
+                    for (int k = 0; k <= steps; ++k) {
+                        const int x = a[0] + (steps ? (a[2] - a[0]) * k / steps : 0);
+                        const int y = a[1] + (steps ? (a[3] - a[1]) * k / steps : 0);
+                        bool drawn = false;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) drawn = drawn || plat::pixel_rgb(x + dx, y + dy) == red;
+                        ASSERT_TRUE(drawn) << "no arrow drawn at " << x << ", " << y;
+                        for (int dy = -2; dy <= 2; ++dy)
+                            for (int dx = -2; dx <= 2; ++dx) {
+                                const int px = x + dx, py = y + dy;
+                                if (!dark(plat::pixel_rgb(px, py))) continue;
+                                bool outline = false;
+                                for (const std::vector<int> &o : outlines) outline = outline || on(o, px, py, 1);
+                                if (outline || touching++ > 4) continue;
+                                ADD_FAILURE() << "a label's ink at " << px << ", " << py << " on the arrow from "
+                                              << a[0] << ", " << a[1] << " to " << a[2] << ", " << a[3];
+                            }
+                    }
                 }
             }
 }

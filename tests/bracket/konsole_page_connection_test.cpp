@@ -230,14 +230,16 @@ TEST_F(ConnPage, ExampleSketchAtItsFittedScale) {
             ++numbers;
     }
     ASSERT_NE(background, nullptr);
-    // fitted: the rectangle used is at least 20 px narrower than the callback's (the plate's room)
-    EXPECT_LE(background->args[2] - background->args[0], paint[0]->x2 - paint[0]->x - 20);
+    // fitted into the callback's rectangle (the end plate's row chain lies on the face view beside
+    // the member's end: no room of its own is kept for it)
+    EXPECT_LE(background->args[2] - background->args[0], paint[0]->x2 - paint[0]->x);
     ASSERT_NE(member, nullptr);
     EXPECT_GE(plates, 1);
     EXPECT_EQ(numbers, 3);
-    // a probe in the middle of the bracket (the last light-blue quadrilateral drawn)
+    // a probe in the bracket (the last light-blue quadrilateral drawn), halfway between its top
+    // edge and its axis
     const std::vector<int> &a = member->args;
-    EXPECT_EQ(plat::pixel_rgb((a[1] + a[5]) / 2, (a[2] + a[6]) / 2), 0xD5D5FFu);
+    EXPECT_EQ(plat::pixel_rgb((a[1] + a[5]) / 2, (3 * a[2] + a[6]) / 4), 0xD5D5FFu);
 }
 
 // Typed values and their checks, then the write-back into the record.

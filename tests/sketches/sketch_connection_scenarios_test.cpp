@@ -92,14 +92,15 @@ TEST_F(Sketches, ScenarioTable) {
          with(plate_texts, {{kAlphaV, 1}}), 2, 1, 380.0 / 700, 0, 400, "tp", tp},
         {"with carrier", [&](Anschluss_Geometry &) { Sketch_Set_View(0, 200, 0, &ipe200, &rib, 60, 0); },
          with(plate_texts, {{"FEd", 1}, {"HEd", 1}}), 2, 1, 380.0 / 700, 0, 400, "tp", tp},
-        // W = 300 + 420 + 300 + 420 + 300 = 1740 mm in 600 - 40 - 20 px: the width governs
+        // W = 300 + 420 + 300 + 420 + 300 = 1740 mm in 600 - 20 px: the width governs (the end
+        // plates' row chains lie on the face views beyond the members' ends: no room kept for them)
         {"two-sided", [](Anschluss_Geometry &g) {
              g.sides = ANSCHLUSS_SIDES_BOTH;
              Sketch_Set_Screen_Colours(0, 2);
          },
          {{"hpo", 2}, {"hpu", 2}, {"eo", 2}, {"p1-2", 2}, {"p2-3", 2}, {"eu", 2}, {"tp", 2}, {"Lk", 2},
           {"e2", 4}, {"bp", 2}, {kDeltaA, 2}, {"ss", 2}},
-         4, 2, 540.0 / 1740, 20, 0, "tp", tp},
+         4, 2, 580.0 / 1740, 0, 0, "tp", tp},
     };
     for (const Scenario &k : scenarios) {
         SetUp();
@@ -114,7 +115,8 @@ TEST_F(Sketches, ScenarioTable) {
         EXPECT_EQ(dot_count(Screen_Colours.red), k.red) << k.what;
         // the reference point: the column's right face after the left reach, the member's top edge
         // below the top reach of 230 mm (150 mm for the welded side)
-        const double A = k.x0 ? 300 + 420 + 300 : 300, T = k.what == std::string("welded") ? 150 : 230;
+        const double A = k.what == std::string("two-sided") ? 300 + 420 + 300 : 300,
+                     T = k.what == std::string("welded") ? 150 : 230;
         const int x_ref = k.x0 + 10 + px(A), y_r = 10 + px(T);
         const auto [x, y] = k.where(px, x_ref, y_r);
         EXPECT_TRUE(text_at(k.probe, x, y)) << k.what << " " << k.probe << " at " << x << ", " << y;

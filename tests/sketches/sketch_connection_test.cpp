@@ -131,8 +131,9 @@ struct Sketch : ::testing::Test {
 };
 
 // The worked example: W = (20 + 400 + 300) + F_0 300 = 1020 mm, H = 230 + 300 + 150 + 20 = 700
-// mm; the rectangle 600 x 400 loses 20 px for the end plate's dimensions, sx = 560/1020 = 0.549,
-// sy = 380/700 = 0.5429, so s = sy and the right edge is 0 + px(1020) + 20 = 574; X_ref = 10 +
+// mm; the end plate's row chain lies on the face view beyond the member's end and needs no room of
+// its own, sx = 580/1020 = 0.569, sy = 380/700 = 0.5429, so s = sy and the right edge is 0 +
+// px(1020) + 20 = 574; X_ref = 10 +
 // px(300) = 173, Y_0 = 10 + px(230) = 135; the first row lies at 135 + px(40) - px(80) = 114.
 TEST_F(Sketch, BracketWithEndPlateFitsByItsHeight) {
     EXPECT_EQ(draw(), 400);
@@ -192,8 +193,8 @@ TEST_F(Sketch, FrameTable) {
     const Frame_Case cases[] = {
         // wide: the height governs, the right edge moves left to px(1020) + 20
         {"wide", 0, 0, 2000, 400, 0, 400, "pxRect 0 0 574 400", 173, 135},
-        // tall: s = 560/1020, the bottom edge moves up to px(700) + 20 = 404
-        {"tall", 0, 0, 600, 2000, 0, 404, "pxRect 0 0 580 404", 175, 136},
+        // tall: s = 580/1020, the bottom edge moves up to px(700) + 20 = 418
+        {"tall", 0, 0, 600, 2000, 0, 418, "pxRect 0 0 600 418", 181, 141},
         // a caller's scale keeps the rectangle; the reference line lies at x0 + 10
         {"scale", 50, 20, 650, 420, 0.5, 400, "pxRect 50 20 650 420", 60, 30},
         {"scale 0.001", 50, 20, 650, 420, 0.001, 400, "pxRect 50 20 650 420", 60, 30},
