@@ -8,18 +8,22 @@
 # "Ende" with "speichern und beenden" (until the program has ended); each the median of
 # the runs, against the bar of 1 s. Without a desktop viewer or printer (PATH has neither
 # xdg-open nor lpstat), as on a fresh machine.
-# Usage: bash bench/window_answers.sh [--runs N] [--quick]; BUILD_DIR (default build/) holds
-# bracket, sketchview and bench_window_driver. --quick (CI): one run, no bar; fails only when an
-# answer does not come at all. Run it on an idle machine for figures.
+# With --failing the component is K010 of the test fixtures, whose right side cannot compute the
+# column flange in bending: it times the start, "Ende", the failure box that saving brings (until
+# it stands) and the end after Return on that box ("speichern und beenden").
+# Usage: bash bench/window_answers.sh [--runs N] [--quick] [--failing]; BUILD_DIR (default build/)
+# holds bracket, sketchview and bench_window_driver. --quick (CI): one run, no bar; fails only when
+# an answer does not come at all. Run it on an idle machine for figures.
 set -eu
 cd "$(dirname "$0")/.."
 src=$(pwd)
 build=$(cd "${BUILD_DIR:-build}" && pwd)
-runs=3 quick=0
+runs=3 quick=0 failing=0
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift ;;
     --quick) quick=1 runs=1 ;;
+    --failing) failing=1 ;;
   esac
   shift
 done
@@ -62,17 +66,24 @@ declare -A times
 for ((r = 0; r < runs; ++r)); do
   dir=$work/run$r
   rm -rf "$dir" && mkdir -p "$dir"
-  cp examples/K002_01.INP examples/K002_01.TXT "$dir/"
+  if [ $failing = 1 ]; then
+    cp tests/bracket/fixtures/K010_01.INP "$dir/"
+    component=K010
+    steps=(click "$(bar 270)" 20 changed Ende key Return changed Fehlerbox key Return exit speichern_und_beenden)
+  else
+    cp examples/K002_01.INP examples/K002_01.TXT "$dir/"
+    component=K002
+    steps=(click "$(bar 90)" 20 newwindow Bild key Escape gone Bild_zu
+      click "$(bar 135)" 20 changed Druck key Return changed Druck_zu
+      click "$(tab 7)" 30 changed Ergebnisse
+      click "$(tab 1)" 30 changed Allgemein
+      click 465 545 newwindow Skizzenfenster
+      click "$(bar 270)" 20 changed Ende key Return exit speichern_und_beenden)
+  fi
   log=$work/run$r.log
   PATH=/usr/bin/nonexistent:/bin EXEC="$work/env/exec" TEMP="$work/env/temp" DATA="$work/env/data" \
     DRAM="$work/env/dram" PLAT_MODE=fltk PLAT_SCREEN=1024x768 \
-    "$driver" launch "$build/bracket" "$dir/K002" 0 1 12 -- window 1024 settled start \
-    click "$(bar 90)" 20 newwindow Bild key Escape gone Bild_zu \
-    click "$(bar 135)" 20 changed Druck key Return changed Druck_zu \
-    click "$(tab 7)" 30 changed Ergebnisse \
-    click "$(tab 1)" 30 changed Allgemein \
-    click 465 545 newwindow Skizzenfenster \
-    click "$(bar 270)" 20 changed Ende key Return exit speichern_und_beenden >"$log" 2>&1 || {
+    "$driver" launch "$build/bracket" "$dir/$component" 0 1 12 -- window 1024 settled start "${steps[@]}" >"$log" 2>&1 || {
     cat "$log" >&2
     echo "window_answers: an answer did not come (run $((r + 1)))" >&2
     exit 1
@@ -82,7 +93,7 @@ done
 
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 missed=0
-for label in start Bild Bild_zu Druck Druck_zu Ergebnisse Allgemein Skizzenfenster Ende speichern_und_beenden; do
+for label in start Bild Bild_zu Druck Druck_zu Ergebnisse Allgemein Skizzenfenster Ende Fehlerbox speichern_und_beenden; do
   [ -n "${times[$label]:-}" ] || continue
   m=$(echo "${times[$label]}" | median)
   verdict=ok
