@@ -18,6 +18,7 @@
 #include "menu_bar.h"
 #include "annex_active.h"
 #include "annex_selection.h"
+#include "annex_set.h"
 #include "olist_errlist.h"
 #include "oliprops_page.h"
 #include "page_widgets.h"
@@ -340,6 +341,19 @@ void draw_tab() {
     }
 }
 
+// What the checks take from the annex in force: its name and its EN 1993 block, byte for byte.
+std::string annex_in_force() {
+    std::string state = Nad_Active_Name();
+    state += '\0';
+    const Nad_EC3_Block *block = Nad_Get_EC3_Block();
+    if (block) {
+        std::string bytes(sizeof *block, '\0');
+        std::memcpy(bytes.data(), block, sizeof *block);
+        state += bytes;
+    }
+    return state;
+}
+
 // The results tab shows the results of the data as they stand, with the failing checks of their
 // lists.
 void calculate_results() {
@@ -501,11 +515,12 @@ int Main_Interactive(void) {
             break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;
         case 8: {
+            const std::string before = annex_in_force();
             Nad_Open_Selection_Dialog();
             Safety_Update_From_Annex(&Main_Get_Record()->safety);
-            // the results on screen are those of the annex in force, which the dialog may have
-            // changed (another annex chosen, or the active one edited in the annex editor)
-            if (g_tab == 7) calculate_results();
+            // the results on screen are those of the annex in force: computed anew when the dialog
+            // changed it (another annex chosen, or the active one edited in the annex editor)
+            if (g_tab == 7 && annex_in_force() != before) calculate_results();
             break;
         }
         case 7: {

@@ -38,6 +38,14 @@ std::set<Drawn> page_texts(const std::string &log, std::size_t from) {
     return texts;
 }
 
+// The utilisations among the texts ("63%").
+std::set<Drawn> utilisations(const std::set<Drawn> &texts) {
+    std::set<Drawn> found;
+    for (const Drawn &t : texts)
+        if (std::get<2>(t).find('%') != std::string::npos) found.insert(t);
+    return found;
+}
+
 // The texts of `a` that `b` does not have, a line each.
 std::string missing_in(const std::set<Drawn> &a, const std::set<Drawn> &b) {
     std::string out;
@@ -81,15 +89,18 @@ TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
 
     // a page, once it stands: its texts drawn after the mark
     std::size_t mark = 0;
+    // the component that cannot be computed says so in boxes, closed with Return
+    auto close_left_boxes = [&] {
+        for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
+            s.press_key(XK_Return);
+            px = s.after(px, "annex_box_closed");
+        }
+    };
     auto act = [&](int x, int y, const std::string &what) {
         mark = log_lines(log).size();
         s.click_at(x, y, true);
         px = s.after(px, what);
-        // the component that cannot be computed says so in boxes, closed with Return
-        for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
-            s.press_key(XK_Return);
-            px = s.after(px, what);
-        }
+        close_left_boxes();
     };
 
     act(tab_x(7), 30, "annex_results_de");
@@ -97,11 +108,26 @@ TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
     ASSERT_FALSE(germany.empty()) << s.shots.back() << ": no results page";
 
     const std::vector<unsigned> results = px;
+    // the dialog in the middle of the window: its list's first row is "EC-Standardparameter",
+    // "Abbruch" at its lower left, OK at its lower right
+    const int x1 = kScreenW / 2 - 145, y1 = kScreenH / 2 - 145;
+    // "Abbruch" leaves the annex as it was: nothing is computed again (the failure boxes of the
+    // calculation do not come back) and the page shows what it showed
+    act(bar_x(-10), 20, "annex_dialog_cancel");
+    ASSERT_GT(middle_differs(results, px), 2000) << s.shots.back() << ": \"NA\" brought no dialog";
+    mark = log_lines(log).size();
+    s.click_at(x1 + 16 + 25, y1 + 261 + 10, true);
+    px = s.after(px, "annex_cancelled");
+    EXPECT_LT(box_title_rows(px), 15) << s.shots.back() << ": \"Abbruch\" computed the results again";
+    const std::set<Drawn> kept = utilisations(page_texts(log, mark)), before = utilisations(germany);
+    ASSERT_FALSE(before.empty()) << "no utilisation on the results page";
+    EXPECT_TRUE(kept == before) << "shown before only:\n"
+                                << missing_in(before, kept) << "shown after \"Abbruch\" only:\n"
+                                << missing_in(kept, before);
+    close_left_boxes();
+
     act(bar_x(-10), 20, "annex_dialog");
     ASSERT_GT(middle_differs(results, px), 2000) << s.shots.back() << ": \"NA\" brought no dialog";
-    // the dialog in the middle of the window: its list's first row is "EC-Standardparameter", OK
-    // at its lower right
-    const int x1 = kScreenW / 2 - 145, y1 = kScreenH / 2 - 145;
     act(x1 + 12 + 100, y1 + 60 + 17, "annex_dialog_standard");
     act(x1 + 290 - 70 + 20, y1 + 261 + 12, "annex_switched");
     const std::set<Drawn> switched = page_texts(log, mark);
