@@ -295,7 +295,10 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
 // max(0, P - D s) pixels for it inside the frame.
 struct Pixel_Reach {
     double P = 0, D = 0;
-    int at(double s) const { return std::max(0, (int)std::ceil(P - D * s)); }
+    int at(double s) const {
+        const double v = P - D * s;  // a value beyond any drawing (or not a number) keeps nothing
+        return v > 0 && v < 1e4 ? (int)std::ceil(v) : 0;
+    }
 };
 
 struct Pixel_Reaches {

@@ -7,6 +7,7 @@
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "mat_page.h"
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -236,6 +237,65 @@ TEST(WindowSketch, ReopenedComponentShowsTheSketchInItsPlace) {
     end_run(s, false);
     EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
     fs::remove_all(dir);
+#endif
+}
+
+// K010 (tests/bracket/fixtures: a welded IPE 330 on the right of an HE 240 B column, an IPE 270 on
+// an end plate extended 80 mm above its flange with 3 rows on the left) opened as saved: the
+// general page's sketch draws the end plate's row chain ("eo", "p1-2", "p2-3", "eu", their ticks
+// 14 px left of the labels) inside its white frame, and on "Anschluss rechts" the vertical load's
+// arrow begins inside the frame, below its top edge. The labels are found where the program drew
+// them (the drawn texts in its log).
+TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    Session s;
+    s.base = "K010";
+    s.dir = fresh_dir("sketch_frame");
+    const std::string src = BRACKET_SOURCE_DIR;
+    write_file(s.dir + "/K010_01.INP", read_file(src + "/tests/bracket/fixtures/K010_01.INP"));
+    fs::create_directories(s.dir + "/data/NAD");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+    const std::string log = testing::TempDir() + "bracket_sketch_frame_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+    std::string skip;
+    if (!s.start("sketch_frame", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    constexpr unsigned kWhite = 0xFFFFFFu, kPage = 0xFFFBF0u;
+    auto at = [](const std::vector<unsigned> &px, int x, int y) {
+        return x >= 0 && y >= 0 && x < kScreenW && y < kScreenH ? px[std::size_t(y) * kScreenW + x] : 0u;
+    };
+    const std::vector<unsigned> general = s.now("frame_general");
+    for (const char *label : {"\"eo\"", "\"p1-2\"", "\"p2-3\"", "\"eu\""}) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(drawn_text(log_lines(log), label, x, y)) << log << ": " << label << " not drawn";
+        // the frame's left edge on the label's row: the first pixel of the page's colour left of it
+        int left = x - 1;
+        while (left > 0 && at(general, left, y - 4) != kPage) --left;
+        EXPECT_LT(left, x - 14) << s.shots.back() << ": " << label << " at " << x << ", " << y
+                                << " with its chain's ticks beyond the frame's left edge at " << left + 1;
+        EXPECT_EQ(at(general, x - 2, y - 4), kWhite) << s.shots.back() << ": " << label << " outside the frame";
+    }
+    s.click_at(tab_x(3), 30, true);
+    const std::vector<unsigned> right = s.after(general, "frame_right");
+    // the topmost pixel of the dark red load arrows in the sketch beside the fields
+    int ax = -1, ay = -1;
+    for (int y = 56; y < kScreenH - 20 && ay < 0; ++y)
+        for (int x = 470; x < kScreenW - 40 && ay < 0; ++x) {
+            const unsigned c = at(right, x, y);
+            if ((c >> 16 & 255u) > 120 && (c >> 8 & 255u) < 60 && (c & 255u) < 60) ax = x, ay = y;
+        }
+    ASSERT_GE(ay, 0) << s.shots.back() << ": no load arrow";
+    EXPECT_EQ(at(right, ax, ay - 3), kWhite) << s.shots.back() << ": the load arrow at " << ax << ", " << ay
+                                             << " begins at the frame's top edge or above it";
+    end_run(s, false);
+    EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
+    if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
 
