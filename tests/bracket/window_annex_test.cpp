@@ -153,4 +153,57 @@ TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
 #endif
 }
 
+// A quick click on "Ergebnisse" of K010 (press and release at once, as xdotool gives them): the
+// calculation brings its failure boxes, Return closes each, and the results page then stands
+// without a further click (the click's release is not waited for once more after the box). Twice,
+// as the release may come before or after the calculation starts.
+TEST(WindowAnswers, ResultsPageStandsAfterTheBoxesOfAQuickClick) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE("click " + std::to_string(attempt + 1));
+        Session s;
+        s.base = "K010";
+        s.dir = fresh_dir("quick_results");
+        const std::string src = BRACKET_SOURCE_DIR;
+        write_file(s.dir + "/K010_01.INP", read_file(src + "/tests/bracket/fixtures/K010_01.INP"));
+        fs::create_directories(s.dir + "/data/NAD");
+        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
+        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+            fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+        Mat_Reset_Page_Lists();
+        const std::string log = testing::TempDir() + "bracket_quick_results_" + std::to_string(getpid()) + ".log";
+        std::remove(log.c_str());
+        s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+        std::string skip;
+        if (!s.start("quick_results", true, skip)) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        std::vector<unsigned> px = s.now("quick_start");
+        s.pointer_to(tab_x(7), 30);
+        px = s.now("quick_pointer");
+        const std::size_t mark = log_lines(log).size();
+        s.click_at(tab_x(7), 30, false);
+        px = s.after(px, "quick_box");
+        int boxes = 0;
+        for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i, ++boxes) {
+            s.press_key(XK_Return);
+            px = s.after(px, "quick_box_closed");
+        }
+        EXPECT_GT(boxes, 0) << s.shots.back() << ": no failure box";
+        bool page = false;
+        for (int i = 0; i < 60 && !page; ++i) {
+            int x = 0, y = 0;
+            const std::vector<std::string> lines = log_lines(log);
+            page = drawn_text(std::vector<std::string>(lines.begin() + std::ptrdiff_t(mark), lines.end()),
+                              "Ausnutzung f", x, y);
+            if (!page) usleep(50000);
+        }
+        s.now("quick_results");
+        EXPECT_TRUE(page) << s.shots.back() << ": the results page waits for another click";
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
 }  // namespace BRACKET_TEST_FILE_ID
