@@ -5,8 +5,7 @@
 // under a window manager, as a user drives the window.
 #include "window_session.h"
 
-#include "bracket_loads.h"
-#include "bracket_record.h"
+#include "mat_page.h"
 
 #include <cstdio>
 #include <string>
