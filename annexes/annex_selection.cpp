@@ -110,6 +110,9 @@ int Nad_Selection_Dialog(void) {
     g_cx = x1 + 145, g_cy = y1 + 145;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1);
     const int brk = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 0, kBreak, nullptr, SYMBOLIC_BREAK_RASTER, 1);
+    // The pointer waits on the break button, yet Return belongs to OK: moving the pointer makes
+    // a button the sheet's default, and the OK button added after it takes that place again.
+    Move_Mouse_Cursor_to_Button_of_PS(brk, 0, 0);
     Add_Help_to_PS(x1 + 133, y1 + 261, "NAD_SELECTION_SHEET");
     Add_Single_Button_to_PS(x2 - 70, y1 + 261, 0, kOk, nullptr, SYMBOLIC_OK_RASTER, 1);
     // the "more" button beside the list answers the head's code: it offers the annex editor too
@@ -132,7 +135,6 @@ int Nad_Selection_Dialog(void) {
                             &on);
     SvArea_Apply_Extent(head);
     Nad_Draw_Annex_List(list);
-    Move_Mouse_Cursor_to_Button_of_PS(brk, 0, 0);
     Activate_Prop_Sheet();
     pxBuff(buffered);
     int result = 0;

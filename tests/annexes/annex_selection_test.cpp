@@ -86,6 +86,31 @@ TEST_F(NadSelection, ClickedAnnexKeptWithOkAndDroppedWithBreak) {
     EXPECT_TRUE(plat::headless::boxes().empty());
 }
 
+// Keys after a click in the list: Return closes the dialog as OK does and keeps the row clicked,
+// Escape as break does and drops it. The pointer waits on the break button, which must not make
+// Return throw the choice away.
+TEST_F(NadSelection, ReturnKeepsTheClickedAnnexAndEscapeDropsIt) {
+    struct Case {
+        const char *what;
+        int key;
+        int result;
+        const char *active;
+        int flag;
+    } cases[] = {{"Return", 13, 1, "EC-Standardparameter", 19}, {"Escape", 27, 0, "Deutschland", 18}};
+    for (const Case &c : cases) {
+        Nad_Test_Reset();
+        ASSERT_STREQ(Nad_Active_Name(), "Deutschland");
+        plat::script_reset(800, 600);
+        plat::script_click(kListX + 60, row_y(0));
+        plat::script_key(c.key);
+        EXPECT_EQ(Nad_Open_Selection_Dialog(), c.result) << c.what;
+        EXPECT_EQ(plat::script_pending(), 0u) << c.what;
+        EXPECT_STREQ(Nad_Active_Name(), c.active) << c.what;
+        EXPECT_EQ(Nad_Active_Flag(), c.flag) << c.what;
+    }
+    EXPECT_TRUE(plat::headless::boxes().empty());
+}
+
 TEST_F(NadSelection, LongNamesCutAndActiveRowInView) {
     for (int n = 1; n <= 9; ++n)
         user_annex(dram, n, n == 8 ? "Ein sehr langer Name eines Anhangs, breiter als die Liste" : "Anhang " + std::to_string(n));

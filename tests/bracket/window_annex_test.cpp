@@ -65,20 +65,12 @@ TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
 #else
     Session s;
-    s.base = "K010";
-    s.dir = fresh_dir("annex_switch");
-    const std::string src = BRACKET_SOURCE_DIR;
-    std::string input = read_file(src + "/tests/bracket/fixtures/K010_01.INP");
+    std::string input = k010_input();
     const std::string standard = "EC-Standardparameter";
     const std::size_t annex = input.find(standard, input.find("ACTIV_NADNAME"));
     ASSERT_NE(annex, std::string::npos) << "the fixture names no annex";
     input.replace(annex, standard.size(), "Deutschland");
-    write_file(s.dir + "/K010_01.INP", input);
-    fs::create_directories(s.dir + "/data/NAD");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
-    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+    use_k010(s, "annex_switch", input);
     const std::string log = testing::TempDir() + "bracket_annex_switch_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
@@ -164,15 +156,7 @@ TEST(WindowAnswers, ResultsPageStandsAfterTheBoxesOfAQuickClick) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE("click " + std::to_string(attempt + 1));
         Session s;
-        s.base = "K010";
-        s.dir = fresh_dir("quick_results");
-        const std::string src = BRACKET_SOURCE_DIR;
-        write_file(s.dir + "/K010_01.INP", read_file(src + "/tests/bracket/fixtures/K010_01.INP"));
-        fs::create_directories(s.dir + "/data/NAD");
-        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-            fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
-        Mat_Reset_Page_Lists();
+        use_k010(s, "quick_results");
         const std::string log = testing::TempDir() + "bracket_quick_results_" + std::to_string(getpid()) + ".log";
         std::remove(log.c_str());
         s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};

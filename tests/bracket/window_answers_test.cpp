@@ -258,15 +258,7 @@ TEST(WindowAnswers, ComponentFailureBoxAtSaveClosesOnOneKey) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.with_wm ? "with a window manager, " : "without a window manager, ") + c.name);
         Session s;
-        s.base = "K010";
-        s.dir = fresh_dir(c.with_wm ? "failure_box_wm" : "failure_box");
-        const std::string src = BRACKET_SOURCE_DIR;
-        write_file(s.dir + "/K010_01.INP", read_file(src + "/tests/bracket/fixtures/K010_01.INP"));
-        fs::create_directories(s.dir + "/data/NAD");
-        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-            fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
-        Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+        use_k010(s, c.with_wm ? "failure_box_wm" : "failure_box");
         std::string skip;
         if (!s.start("failure_box", c.with_wm, skip)) WINDOW_TEST_SKIP() << skip;
         ASSERT_NE(s.w, 0u) << "the program opened no window";

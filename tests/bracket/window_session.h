@@ -6,6 +6,8 @@
 
 #include "window_test_util.h"
 
+#include "mat_page.h"
+
 #ifdef HAVE_XLIB
 #if __has_include(<X11/extensions/XTest.h>) && defined(BRACKET_HAVE_XTEST)
 #include <X11/extensions/XTest.h>
@@ -184,6 +186,26 @@ struct Session {
         if (!dir.empty() && !keep_dir) fs::remove_all(dir);
     }
 };
+
+// The input of K010 of the test fixtures: a two-sided bracket whose right side cannot compute the
+// column flange in bending, so that its calculation brings a failure box.
+inline std::string k010_input() {
+    return main_test::read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP");
+}
+
+// Makes the session run K010 from the given input in a fresh folder, with the shipped profiles and
+// the annexes "Standard" and "Deutschland" as its data.
+inline void use_k010(Session &s, const char *tag, const std::string &input = k010_input()) {
+    const std::string src = BRACKET_SOURCE_DIR;
+    s.base = "K010";
+    s.dir = main_test::fresh_dir(tag);
+    main_test::write_file(s.dir + "/K010_01.INP", input);
+    fs::create_directories(s.dir + "/data/NAD");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+}
 
 // Pixels of the middle of the window (where boxes and dialogs stand) that differ.
 inline int middle_differs(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {

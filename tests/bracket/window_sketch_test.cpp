@@ -251,15 +251,7 @@ TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
 #else
     Session s;
-    s.base = "K010";
-    s.dir = fresh_dir("sketch_frame");
-    const std::string src = BRACKET_SOURCE_DIR;
-    write_file(s.dir + "/K010_01.INP", read_file(src + "/tests/bracket/fixtures/K010_01.INP"));
-    fs::create_directories(s.dir + "/data/NAD");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
-    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+    use_k010(s, "sketch_frame");
     const std::string log = testing::TempDir() + "bracket_sketch_frame_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
