@@ -358,9 +358,6 @@ std::string annex_in_force() {
 // The results tab shows the results of the data as they stand, with the failing checks of their
 // lists.
 void calculate_results() {
-    // the click that asked for the results ends before the calculation may bring its boxes: a box
-    // would otherwise take the click's release for its own and wait for another one after it
-    while (M_LEFT && !getkeymask()) Get_Mouse_Event();
     Konsole_Record *r = Main_Get_Record();
     Tab_Commit_Page_State(r);
     Konsole_Calculate_And_Report(r, nullptr);

@@ -2,9 +2,17 @@
 // and answer them from a script, and an unscripted box stops the test naming the box.
 #include "plat_cp850.h"
 #include "plat_headless.h"
+#include "plat_script.h"
+#include "vexowin_input.h"
 #include "vexowin_msg.h"
 
 #include <gtest/gtest.h>
+
+#if __has_include(<FL/Enumerations.H>)
+#define HAVE_FLTK_BOXES 1
+#endif
+
+void plat_fltk_message_boxes(bool on);
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -80,6 +88,45 @@ TEST(MessageBoxes, BatchRunWritesToStandardErrorAndAnswersNo) {
     EXPECT_EQ(err, "Hinweis:\nMaß\nHinweis:\nMaß\n(-> Nein)\n50 %\n");
 }
 } // namespace
+
+#ifdef HAVE_FLTK_BOXES
+// The window's own boxes (drawn as sheets, answered from the input queue) and the clicks around
+// them: a click waiting when a box opens is not the box's and acts once the box is answered; the
+// press that brought the box, its release already waiting, ends with the box and leaves the next
+// click to the page. Both with Return answering the box.
+TEST(MessageBoxes, WindowBoxLeavesTheClicksAroundItToThePage) {
+    struct Case {
+        const char *name;
+        bool held;  // the press that brought the box was taken, its release waits
+    } cases[] = {{"a click waiting", false}, {"the release of the press that brought the box", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::script_reset(1024, 768);
+        plat_fltk_message_boxes(true);
+        if (c.held) {
+            plat::script_press(50, 50);
+            Get_Mouse_Event();
+            ASSERT_EQ(M_LEFT, 1);
+            plat::script_release(50, 50);
+        }
+        plat::script_click(300, 200);
+        plat::script_key(13);
+        EXPECT_NO_THROW(PrintMessage("Fehler bei Berechnung")) << "the box waited for another click";
+        EXPECT_EQ(M_LEFT, 0) << "the button stays down after the box";
+        // the page gets the click: its press, then its release
+        ASSERT_EQ(plat::script_pending(), 2u);
+        Get_Mouse_Event();
+        EXPECT_EQ(M_LEFT, 1);
+        EXPECT_EQ(M_XPOS, 300);
+        EXPECT_EQ(M_YPOS, 200);
+        Get_Mouse_Event();
+        EXPECT_EQ(M_LEFT, 0);
+        EXPECT_EQ(plat::script_pending(), 0u);
+        plat_fltk_message_boxes(false);
+        plat::script_reset(1024, 768);
+    }
+}
+#endif
 
 namespace {
 TEST(MessageBoxes, EveryTestStartsInTestMode) {

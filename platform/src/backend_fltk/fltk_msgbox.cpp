@@ -127,8 +127,20 @@ int show_box(const char *call, const Plat_Message_Box &box, int dflt) {
     }
     Undefine_Prop_Sheet();
     Pop_Mouse_Move_Restriction();
+    std::vector<plat::core::Event> later = early;
+    if (M_LEFT && !getkeymask()) {
+        // the button is still down from the press that brought the box: when its release came
+        // before the box opened, it is among the clicks set aside and the press ends here;
+        // waiting for it would take the user's next click instead
+        auto first_left =
+            std::find_if(later.begin(), later.end(), [](const plat::core::Event &e) { return e.button != 2; });
+        if (first_left != later.end() && first_left->kind == plat::core::Event::Release) {
+            later.erase(first_left);
+            M_LEFT = 0;
+        }
+    }
     while (M_LEFT && !getkeymask()) Get_Mouse_Event();
-    plat::core::put_back_clicks(early);
+    plat::core::put_back_clicks(later);
     return question ? answer : 1;
 }
 
