@@ -5,8 +5,6 @@
 // under a window manager, as a user drives the window.
 #include "window_session.h"
 
-#include "mat_page.h"
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,21 +16,6 @@ using namespace window_test;
 
 #ifdef HAVE_XTEST
 namespace {
-
-// The session on a copy of K010 in a fresh folder, with the event log at `log`.
-void k010_session(Session &s, const char *tag, const std::string &log) {
-    s.base = "K010";
-    s.dir = fresh_dir(tag);
-    const std::string src = BRACKET_SOURCE_DIR;
-    write_file(s.dir + "/K010_01.INP", read_file(src + "/tests/bracket/fixtures/K010_01.INP"));
-    fs::create_directories(s.dir + "/data/NAD");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
-    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
-    std::remove(log.c_str());
-    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
-}
 
 // Whether the log, from line `mark` on, shows a text drawn with `part` in it (waits a few seconds).
 bool drawn_since(const std::string &log, std::size_t mark, const std::string &part) {
@@ -60,7 +43,9 @@ TEST(WindowAnswers, ClickFromALoadFieldOpensResultsAndTheBarActsAfterTheirBox) {
 #else
     Session s;
     const std::string log = testing::TempDir() + "bracket_field_results_" + std::to_string(getpid()) + ".log";
-    k010_session(s, "field_results", log);
+    use_k010(s, "field_results");
+    std::remove(log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
     std::string skip;
     if (!s.start("field_results", true, skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(s.w, 0u) << "the program opened no window";
