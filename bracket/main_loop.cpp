@@ -383,6 +383,12 @@ void refuse_out_of_range(Konsole_Record *r, bool held_before) {
     const std::string reason = std::string(Rec_Value_Refusal()) + " (" + field + ")";
     *edit.cell = edit.before;
     Tab_Sync_Sides(r);
+    // the page was drawn with the refused value: drawn again, the field shows what it holds
+    // while the box says so
+    SvArea_Clear(g_area);
+    draw_tab();
+    SvArea_Apply_Extent(g_area);
+    pxFlsh();
     SvArea_Tell_Refused_Value(edit, reason.c_str());
 }
 

@@ -92,7 +92,9 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
 #else
     Window_Run run;
     std::string skip;
-    if (!run.start("feedback_values", skip)) WINDOW_TEST_SKIP() << skip;
+    const std::string log = testing::TempDir() + "bracket_feedback_values_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    if (!run.start("feedback_values", skip, {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"})) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     const Record_Ptr before = read_record(run.dir + "/K001_01.INP");
     run.click_and_shot(tab_x(3), 30, "values_tab3");
@@ -106,6 +108,24 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
         }
         EXPECT_GE(box_title_rows(px), 15)
             << run.shots.back() << ": nothing said about what became of \"" << typed << "\"";
+        if (typed[0] == '1') {
+            // while the box says the field keeps its value, the field behind it shows that value:
+            // the last text drawn where the refused value stood (cut to the field's six places) is
+            // the value kept
+            const std::vector<std::string> lines = log_lines(log);
+            int x = 0, y = 0;
+            ASSERT_TRUE(drawn_text(lines, "\"100000\"", x, y)) << "the typed value was never drawn";
+            char kept[32];
+            std::snprintf(kept, sizeof kept, "\"%6.1f\"", before->data.side[0].L_k);
+            std::string last;
+            for (const std::string &l : lines) {
+                int lx = 0, ly = 0;
+                if (l.rfind("TEXT ", 0) == 0 && std::sscanf(l.c_str(), "TEXT %d %d", &lx, &ly) == 2 && lx == x &&
+                    ly == y)
+                    last = l;
+            }
+            EXPECT_NE(last.find(kept), std::string::npos) << run.shots.back() << ": " << last;
+        }
         close_boxes(run.d, run.w, px);
     }
     save_and_quit(run);
@@ -114,6 +134,7 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
     EXPECT_EQ(after->data.side[0].L_k, 0.0) << "a negative length becomes 0";
     EXPECT_EQ(after->data.side[0].a, before->data.side[0].a) << "the load distance changed with L_k";
     EXPECT_EQ(after->data.side[0].h, before->data.side[0].h);
+    std::remove(log.c_str());
 #endif
 }
 
