@@ -32,7 +32,6 @@
 #include "vexogrft_render.h"
 #include "vexowin.h"
 #include "vexowin_env.h"
-#include "vexowin_input.h"
 
 #include <cstdio>
 #include <cstring>

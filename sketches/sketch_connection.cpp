@@ -16,6 +16,7 @@
 #include "num_constants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -305,25 +306,27 @@ struct Pixel_Reaches {
     Pixel_Reach left, right, top;
 };
 
+// The extent of a text in the dimensions' font, as pxQTxX gives it (its width in [2], its top
+// above the baseline negative in [1]).
+std::array<int, 4> dimension_text_box(const char *text) {
+    std::array<int, 4> box{};
+    Pop_RFont(0x1000);
+    pxQTxX(text, int(std::strlen(text)), box.data());
+    Push_RFont();
+    return box;
+}
+
 // The width of the widest label of a row chain of n rows, in the dimensions' font.
 int chain_label_width(int n) {
     char label[24];
     std::snprintf(label, sizeof label, "p%d-%d", std::max(n - 1, 1), std::max(n, 2));
-    int box[4] = {0, 0, 0, 0};
-    Pop_RFont(0x1000);
-    pxQTxX(label, int(std::strlen(label)), box);
-    Push_RFont();
-    return box[2];
+    return dimension_text_box(label)[2];
 }
 
 // The height of the dimensions' labels above their baseline.
 int label_ascent() {
-    int box[4] = {0, 0, 0, 0};
-    Pop_RFont(0x1000);
     const char delta_a[] = {'\xA3', 'a', 0};  // the screen font's capital delta and "a"
-    pxQTxX(delta_a, 2, box);
-    Push_RFont();
-    return -box[1];
+    return -dimension_text_box(delta_a)[1];
 }
 
 Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], const Sketch_Conn_Side sides[2],
