@@ -206,7 +206,8 @@ TEST(MainPages, ResultsNameTheFailingChecksAndShowTheirList) {
 TEST(MainPages, ResultsShowTheValueOfAMethodThatDoesNotApply) {
     const Shipped_Example e = shipped_example("failures_k010");
     fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
-    write_file(e.dir + "/K010_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
+    write_file(e.dir + "/K010_01.INP",
+               read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
     plat::headless::begin_test(0);  // the component's failure box answered with OK
     script_run({{tab_x(7), 30}}, END_QUIT);
     Mat_Reset_Page_Lists();  // the page lists of a fresh program
