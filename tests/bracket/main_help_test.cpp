@@ -76,8 +76,10 @@ TEST(MainHelp, F1OnThePageOrInAFieldShowsThePagesTopic) {
         plat::script_move(fx + 300, fy + 200);
         if (!in_editor) plat::script_key(KEY_F1);
         plat::script_click(fx, fy);
-        if (in_editor) plat::script_key(KEY_F1);
-        else plat::script_edit("X1", 13);
+        if (in_editor)
+            plat::script_key(KEY_F1);
+        else
+            plat::script_edit("X1", 13);
         script_bar_click(bar_item_x(kEnd), 20);
         script_end_dialog(END_QUIT);
         const std::size_t shown = plat::headless::help_topics().size();  // the topics of the runs before
