@@ -7,6 +7,7 @@
 #include "bolt_page.h"
 #include "bracket_record.h"
 #include "conn_geometry.h"
+#include "fastener.h"
 #include "gfx_colours.h"
 #include "konsole_exchange.h"
 #include "konsole_checks.h"
@@ -308,6 +309,15 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         w.y = &column2_y;
     };
     if (bolted) {
+        if (p.conn_type != KONSOLE_BOLTED && s.bolt.size == 0 && s.bolt.bolt_class == 0) {
+            // switched to a bolted end plate whose bolts were never chosen: they start as the
+            // fastener defaults (M20 10.9, as the record's start of a bolted side gives them) before
+            // the bolt block fills its size list from the record, so that the list does not write
+            // the cleared record's size (M5) back over them; every block's list follows its record
+            Bolt_Init(&s.bolt);
+            Bolt_To_Page_Units(&s.bolt);
+            Bolt_Reset_Page_Lists();
+        }
         if (separate && p.haunch) to_second_column();
         w.heading("Schrauben");
         Bolt_Build_Page(&s.bolt, area, w.x, w.y, row_step, sub_step, 0, editable, 2, 0);

@@ -15,6 +15,8 @@
 #include "main_test_util.h"
 
 #include "conn_geometry.h"
+#include "bolt_page.h"
+#include "fastener.h"
 #include "profile_page.h"
 #include "num_constants.h"
 
@@ -206,6 +208,60 @@ TEST_F(ConnPage, SwitchToBoltedStartsFromAcceptedValues) {
     ASSERT_TRUE(press(button("geschraubter Stirnblechanschluss")));
     rebuild(3);
     EXPECT_EQ(s.e_2, 45);
+}
+
+// A new component's side switched to a bolted end plate on its page starts with the fastener
+// defaults (M20 10.9), not with the size of the cleared record (M5): the page is built as the main
+// loop builds it, once before the switch is taken into the record and again after, and the bolts
+// stay the defaults through every later build.
+TEST_F(ConnPage, NewBoltedEndPlateStartsWithTheDefaultBolts) {
+    Konsole_Free_Record(r);
+    Konsole_Defaults_New(r);
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    // the sketch in its own window: no sketch on the page takes the page into the record first
+    r->separate_window = 1;
+    Bolt_Reset_Page_Lists();  // the bolt blocks' lists as a program starting anew has them
+    Fastener_Record defaults;
+    Bolt_Init(&defaults);
+    ASSERT_NE(defaults.size, 0) << "the defaults are no M5";
+    Tab_Load_Page_State(r);
+    Konsole_Side_Record &s = r->data.side[1];
+    build(4);
+    ASSERT_TRUE(press(button("geschraubter Stirnblechanschluss")));
+    build(4);  // the main loop builds the page before the sides are synchronised
+    Tab_Sync_Sides(r);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        build(4);
+        Tab_Sync_Sides(r);
+        EXPECT_EQ(s.conn_type, KONSOLE_BOLTED);
+        EXPECT_EQ(s.bolt.size, defaults.size);
+        EXPECT_EQ(s.bolt.bolt_class, defaults.bolt_class);
+    }
+    Tab_Commit_Page_State(r);
+    EXPECT_EQ(s.bolt.size, defaults.size);
+    EXPECT_DOUBLE_EQ(s.bolt.A_s, defaults.A_s) << "the bolt's areas in the record's units";
+}
+
+// "wie rechts" copies the right side's bolts to the left side, and the left page's size list then
+// shows and keeps the copied size, not the one the list held before the copy.
+TEST_F(ConnPage, CopiedSideKeepsTheCopiedBolts) {
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    r->separate_window = 1;
+    for (Konsole_Side_Record &side : r->data.side) side.conn_type = KONSOLE_BOLTED;
+    r->data.side[0].bolt.size = 8;  // M24
+    r->data.side[1].bolt.size = 5;  // M16
+    Bolt_Reset_Page_Lists();
+    Tab_Load_Page_State(r);
+    build(4);
+    build(3);
+    build(4);
+    ASSERT_EQ(r->data.side[1].bolt.size, 5);
+    Konsole_Get_Page_Globals()->copy_from_right = 1;  // the button's click, as the page delivers it
+    for (int pass = 0; pass < 2; ++pass) {
+        rebuild(4);
+        EXPECT_EQ(r->data.side[1].bolt.size, 8) << pass;
+    }
 }
 
 // The connection page paints the connection sketch of the example at its fitted scale: the
