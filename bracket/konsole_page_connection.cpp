@@ -228,8 +228,8 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
     // geometry
     w.real("Länge der Konsole"_cp, "L", "k", &p.L_k, "%6.1f", "mm", Konsole_Check_Bracket_Length);
     if (p.haunch) w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, w.unit_x + 30);
-    w.real(bolted ? "Abstand der Last vom Stirnblech" : "Abstand der Last von der Stütze"_cp, "\xA3", "a", &s.a, "%6.1f",
-           "mm", Page_Clamp_Length);
+    w.real(bolted ? "Abstand der Last vom Stirnblech" : "Abstand der Last von der Stütze"_cp, "\xA3", "a", &s.a,
+           "%6.1f", "mm", Page_Clamp_Length);
     w.real("Abstand der Last von der Konsole", "\xA3", "h", &s.h, "%6.1f", "mm", Page_Clamp_Length);
     if (both) {
         w.strip(w.unit_x + 30, Screen_Colours.pink_pale);

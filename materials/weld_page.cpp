@@ -114,8 +114,7 @@ int *Weld_Build_Page(Weld_Record *w, int area, int x, int *y, int row_step, int 
     // 3. hole rows of slot and plug welds
     if (full && hole) {
         Page_Row_Style st{colour, unit_colour, Gfx_Next_Page_Item(on)};
-        Page_Value_Row(area, at, *y, st, "Lochdurchmesser", "d", nullptr, &w->d, "%6.1f", Page_Clamp_Length,
-                       "mm");
+        Page_Value_Row(area, at, *y, st, "Lochdurchmesser", "d", nullptr, &w->d, "%6.1f", Page_Clamp_Length, "mm");
         *y += row_step;
         Page_Value_Row(area, at, *y, st, "Lochlänge"_cp, "l", nullptr, &w->l, "%6.1f", Page_Clamp_Length, "mm");
         *y += row_step;

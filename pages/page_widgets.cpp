@@ -156,7 +156,7 @@ std::string range_text(double lo, double hi) {
     std::snprintf(text, sizeof text, "%.0f bis %.0f", lo, hi);
     return text;
 }
-} // namespace
+}  // namespace
 
 const char *Page_Clamp_Range(void (*check)(void *cell)) {
     static const std::string length = range_text(0.0, REC_LIMIT_LENGTH);

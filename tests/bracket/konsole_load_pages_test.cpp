@@ -163,7 +163,10 @@ TEST_F(LoadPage, TypedLoadsStayInTheRecordsRange) {
         const char *typed;
         double held;
     } cases[] = {
-        {KT_F1, "2e6", 1e6}, {KT_H1, "-5e9", -1e6}, {KT_MC1, "1e7", 1e6}, {KT_F1, "250", 250},
+        {KT_F1, "2e6", 1e6},
+        {KT_H1, "-5e9", -1e6},
+        {KT_MC1, "1e7", 1e6},
+        {KT_F1, "250", 250},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
