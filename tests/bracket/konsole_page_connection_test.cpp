@@ -19,6 +19,7 @@
 #include "fastener.h"
 #include "profile_page.h"
 #include "num_constants.h"
+#include "rec_version.h"
 
 #include <algorithm>
 #include <cmath>
