@@ -391,7 +391,7 @@ void SvArea_Wait_Input(int handle) {
                (rec->flag_cell && *rec->flag_cell);
     };
     // a key left unread by an earlier wait ends this one before it waits for more
-    if (rec->keys_end_wait && hitkey() >= 0) return;
+    if (hitkey() >= 0) return;
     for (;;) {
         if (rec->flag_cell && *rec->flag_cell) return;
         GetNXEMessage(mask, &m);

@@ -81,7 +81,8 @@ TEST(WindowAnswers, DialogTakesKeysAfterItsHelpWindowClosed) {
         fs::copy_file(src + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
         for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
             fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
-        const std::string log = testing::TempDir() + "bracket_dialog_keys_" + std::to_string(getpid()) + "_" + tag + ".log";
+        const std::string log =
+            testing::TempDir() + "bracket_dialog_keys_" + std::to_string(getpid()) + "_" + tag + ".log";
         std::remove(log.c_str());
         s.env = {"PLAT_LOG=" + log};
         std::string skip;
@@ -96,7 +97,8 @@ TEST(WindowAnswers, DialogTakesKeysAfterItsHelpWindowClosed) {
             SCOPED_TRACE(key == XK_Escape ? "Escape on the dialog" : "Return on the dialog");
             const std::size_t mark = log_lines(log).size();
             s.click_at(bar_x(kPrintControl), 20, true);
-            ASSERT_TRUE(wait_logged(log, mark, "SHEET activate \"Ausdrucksteuerung\"", 20)) << "\"Einst.\" brought no dialog";
+            ASSERT_TRUE(wait_logged(log, mark, "SHEET activate \"Ausdrucksteuerung\"", 20))
+                << "\"Einst.\" brought no dialog";
             px = s.after(px, tag + "dialog");
             s.click_at(x1 + 185 - 10 + 30, y2 - 29 + 10, true);
             int hx = 0, hy = 0;
@@ -110,8 +112,10 @@ TEST(WindowAnswers, DialogTakesKeysAfterItsHelpWindowClosed) {
             if (c.close_by_escape) {
                 // the user reads the help: the pointer on its text (over the dialog's page where
                 // the help window covers it), the keys go to the help window
-                if (page_under_help) XTestFakeMotionEvent(s.d, -1, rx, ry, CurrentTime);
-                else XTestFakeMotionEvent(s.d, -1, hx + 300, hy + 200, CurrentTime);
+                if (page_under_help)
+                    XTestFakeMotionEvent(s.d, -1, rx, ry, CurrentTime);
+                else
+                    XTestFakeMotionEvent(s.d, -1, hx + 300, hy + 200, CurrentTime);
                 XSync(s.d, False);
                 usleep(300000);
                 s.press_key(XK_Escape);
