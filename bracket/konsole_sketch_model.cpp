@@ -159,7 +159,7 @@ bool buildable(const Profile_Record &section) {
     Profile_Copy(&section, &copy);
     return Profile_Build(&copy, nullptr, 0, "") == 0;
 }
-} // namespace
+}  // namespace
 
 int Konsole_Sketch_Shown_Side(const Konsole_Data_Block *d, int wanted) {
     if (!d || !buildable(d->column)) return -1;

@@ -235,16 +235,12 @@ TEST_F(Pages, SketchCallbackLeavesOutAMemberWithoutASection) {
     d.sides = KONSOLE_SIDES_BOTH;
     struct Case {
         const char *what;
-        int cut;     // the member cut: 0 right bracket, 1 left bracket, 2 column, -1 none
-        int shown;   // the side the page asks for
-        int loads;   // load labels "FEd" drawn
+        int cut;    // the member cut: 0 right bracket, 1 left bracket, 2 column, -1 none
+        int shown;  // the side the page asks for
+        int loads;  // load labels "FEd" drawn
     } cases[] = {
-        {"both sides whole", -1, 2, 2},
-        {"right cut, general page", 0, 2, 1},
-        {"right cut, right page", 0, 0, 0},
-        {"right cut, left page", 0, 1, 1},
-        {"left cut, general page", 1, 2, 1},
-        {"column cut", 2, 2, 0},
+        {"both sides whole", -1, 2, 2},    {"right cut, general page", 0, 2, 1}, {"right cut, right page", 0, 0, 0},
+        {"right cut, left page", 0, 1, 1}, {"left cut, general page", 1, 2, 1},  {"column cut", 2, 2, 0},
     };
     const std::string whole = write_text(r);
     for (const Case &c : cases) {
@@ -269,9 +265,7 @@ TEST_F(Pages, SketchCallbackLeavesOutAMemberWithoutASection) {
             EXPECT_EQ(Konsole_Get_Page_Globals()->sketch_height, 0);
         }
         // the record keeps the section as entered: what the calculation and the file get
-        if (cut) {
-            EXPECT_EQ(cut->h, 0.0);
-        }
+        if (cut) { EXPECT_EQ(cut->h, 0.0); }
     }
 }
 

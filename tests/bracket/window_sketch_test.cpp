@@ -140,15 +140,14 @@ int viewer_starts(const std::string &log) {
 int viewer_loads(const std::string &log) {
     const std::vector<std::string> lines = log_lines(log);
     auto text = [](const std::string &l) { return l.rfind("TEXT ", 0) == 0; };
-    int last = -1;
-    for (int i = 0; i < int(lines.size()); ++i)
-        if (text(lines[std::size_t(i)]) && lines[std::size_t(i)].find("Die Deaktivierung") != std::string::npos) last = i;
-    if (last < 0) return -1;
+    auto footer = [&](const std::string &l) { return text(l) && l.find("Die Deaktivierung") != std::string::npos; };
+    std::size_t last = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (footer(lines[i])) last = i;
+    if (last == lines.size()) return -1;
     int n = 0;
-    for (int i = last - 1; i >= 0 && text(lines[std::size_t(i)]); --i) {
-        if (lines[std::size_t(i)].find("Die Deaktivierung") != std::string::npos) break;
-        n += lines[std::size_t(i)].find("\"FEd\"") != std::string::npos;
-    }
+    for (std::size_t i = last; i-- > 0 && text(lines[i]) && !footer(lines[i]);)
+        n += lines[i].find("\"FEd\"") != std::string::npos;
     return n;
 }
 

@@ -203,10 +203,13 @@ TEST_F(ViewerRun, ABracketWithoutASectionIsNotDrawn) {
     EXPECT_EQ(Viewer_Poll_Data_File(), 0);
     EXPECT_EQ(loads(), 1) << "the right bracket without a section is drawn";
     EXPECT_EQ(Viewer_Bracket_Record()->data.side[0].bracket.h, 0.0);
-    write_bracket_file(file, [&](Konsole_Record *r) {
-        cut_right(r);
-        r->data.sides = KONSOLE_SIDES_RIGHT;
-    }, kTwoSidedExample);
+    write_bracket_file(
+        file,
+        [&](Konsole_Record *r) {
+            cut_right(r);
+            r->data.sides = KONSOLE_SIDES_RIGHT;
+        },
+        kTwoSidedExample);
     plat::clear_texts_drawn();
     EXPECT_EQ(Viewer_Poll_Data_File(), 0);
     ASSERT_EQ(plat::texts_drawn().size(), 1u) << "a sketch of a bracket without a section";
