@@ -104,8 +104,10 @@ TEST(WindowSketch, BoxesLeaveThePageAsItWasDrawn) {
         for (KeySym k : c.keys) s.press_key(k);
         const std::vector<unsigned> typed = s.now(std::string(c.what) + "_typed");
         // Return ends the edit; the load case's name is left by the click on "Ergebnisse"
-        if (c.tab == 5) s.click_at(tab_x(7), 30, true);
-        else s.press_key(XK_Return);
+        if (c.tab == 5)
+            s.click_at(tab_x(7), 30, true);
+        else
+            s.press_key(XK_Return);
         std::vector<unsigned> boxed = s.after(typed, c.what);
         for (int i = 0; i < 100 && box_title_rows(boxed) < 15; ++i) {
             usleep(100000);
