@@ -120,10 +120,22 @@ bool summary(const std::string &words, const std::string &text) {
     return starts_with(text, "Maximale Ausnutzung") || starts_with(text, "Tragf\x84higkeit nicht");
 }
 
-// A check that could not be carried out governs, else the larger utilisation.
+// Whether a line states a value ("F_Ed/F_Rd = 1.174 > 1 → Verfahren nicht anwendbar", "f_y,red =
+// -44.0 N/mm² ≤ 0"), not only words ("Der Anschluss ist auszusteifen (Stegsteifen)").
+bool states_value(const std::string &text) {
+    for (std::size_t at = text.find(" = "); at != std::string::npos; at = text.find(" = ", at + 1)) {
+        const char c = at + 3 < text.size() ? text[at + 3] : '\0';
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.') return true;
+    }
+    return false;
+}
+
+// A check that could not be carried out governs, the line that says its value against its limit
+// before one of words only; else the larger utilisation.
 bool governs(const Konsole_Failure &a, const Konsole_Failure &b) {
     const bool ea = a.u < 0, eb = b.u < 0;
     if (ea != eb) return ea;
+    if (ea) return states_value(a.line) && !states_value(b.line);
     return a.u > b.u;
 }
 
@@ -254,7 +266,9 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
         }
         f.check = without_component_number(words);
         f.line = text;
-        f.u = stated_utilisation(text);
+        // a method that does not apply computed nothing, whatever ratio led to it ("F_Ed/F_Rd =
+        // 1.174 > 1 → Verfahren nicht anwendbar")
+        f.u = text.find("Verfahren nicht anwendbar") != std::string::npos ? -1.0 : stated_utilisation(text);
         // one entry per side and check: its governing line
         auto same = std::find_if(found.begin(), found.end(), [&](const Konsole_Failure &g) {
             return g.side == f.side && g.load_case == f.load_case && g.part == f.part && g.check == f.check;

@@ -13,7 +13,8 @@ struct Konsole_Failure {
     std::string part;   // the chapter of the side: "Anschluss an die Stütze (GZT)" ...
     std::string check;  // the check in words: its heading without number ("Gk 7: " dropped)
     std::string line;   // the governing line without markup and verdict marks (code page 850)
-    double u = -1.0;    // its utilisation; -1 for a check that could not be carried out
+    double u = -1.0;    // its utilisation; -1 for a check that could not be carried out (also
+                        // one whose method does not apply, its line giving the ratio that says so)
     int list_line = 0;  // 1-based line of the list file
 };
 
@@ -22,7 +23,8 @@ struct Konsole_Failure {
 // the column web panel's, with the heading it stands under. The summaries (result tables, "End-
 // ergebnis", "Nachweisergebnis", "Maximale Ausnutzung") repeat a failure and are left out. One
 // entry per side and check, its governing line (a check that could not be carried out first,
-// else the largest utilisation); per side, the governing check first. `single_side` is the side
+// where it gives its value against its limit that line before an advice in words; else the largest
+// utilisation); per side, the governing check first. `single_side` is the side
 // of a one-sided bracket (its chapter is "Nachweise"). A fatigue check belongs to no load case
 // (0) and is named by its chapter ("Ermüdung der Verbindung Konsole-Stütze"), whose checks all
 // have the same heading.

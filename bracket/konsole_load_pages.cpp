@@ -539,6 +539,27 @@ void add_name_field(int area, int x, int y, Konsole_Table_Row *row) {
 
 }  // namespace
 
+namespace {
+
+// A load of the table (kN, a moment kNm) is held to the range the record keeps its loads in, in
+// the table's units: beyond it the record could not be saved and read back.
+constexpr double kForceLimit = REC_LIMIT_FORCE * 0.001, kMomentLimit = REC_LIMIT_MOMENT * 1e-6;
+void check_force(void *cell) {
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, -kForceLimit, kForceLimit);
+}
+void check_moment(void *cell) {
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, -kMomentLimit, kMomentLimit);
+}
+const char *load_range(bool moment) {
+    static char ranges[2][48];
+    char *t = ranges[moment ? 1 : 0];
+    const double limit = moment ? kMomentLimit : kForceLimit;
+    if (!*t) std::snprintf(t, sizeof ranges[0], "%.0f bis %.0f", -limit, limit);
+    return t;
+}
+
+}  // namespace
+
 void Konsole_Load_Row_Callback(int, int area, int x, int y, void *p) {
     auto *row = static_cast<Konsole_Table_Row *>(p);
     int fields[KT_VALUES], line2 = 0;
@@ -551,6 +572,9 @@ void Konsole_Load_Row_Callback(int, int area, int x, int y, void *p) {
         const int col = j < line2 ? j : j - line2;
         const int fy = j < line2 ? y + 10 : y + 31;
         SvArea_Add_Float_Field(area, x + 47 + 82 * col, fy, &row->v[fields[j]], "%8.2f", RFONT_NORMAL, blue, &g.enable);
+        const bool moment = is_moment(fields[j]);
+        SvArea_Set_Value_Check(area, moment ? check_moment : check_force);
+        SvArea_Set_Value_Range(area, load_range(moment));
         if (j + 1 == line2) add_name_field(area, x + 47 + 82 * line2, y + 10, row);
     }
     if (line2 <= 0) add_name_field(area, x + 47, y + 10, row);

@@ -7,6 +7,7 @@
 #include "bolt_page.h"
 #include "bracket_record.h"
 #include "conn_geometry.h"
+#include "fastener.h"
 #include "gfx_colours.h"
 #include "konsole_exchange.h"
 #include "konsole_checks.h"
@@ -16,6 +17,7 @@
 #include "plat_cp850.h"
 #include "plate_page.h"
 #include "profile_page.h"
+#include "rec_version.h"
 #include "svarea.h"
 #include "vexowin_types.h"
 #include "weld_page.h"
@@ -56,10 +58,22 @@ void set_rows_range(const Konsole_Side_Record *s) {
                       s->end_plate.l);
 }
 
+// The damage equivalence factors are held to the range the record keeps its factors in.
+void check_factor(void *cell) {
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, 0.0, REC_LIMIT_FACTOR);
+}
+
 // The range each value check of the page keeps its field in, as the box of a corrected value
-// names it.
+// names it: the ranges of lengths and factors are those the record takes, so that a value the
+// page holds is never refused when the record is saved.
 const char *check_range(SvArea_Value_Check check) {
-    if (check == Konsole_Check_Bracket_Length || check == Konsole_Check_Haunch_Height) return "0 und mehr";
+    if (check == Konsole_Check_Bracket_Length || check == Konsole_Check_Haunch_Height)
+        return Page_Clamp_Range(Page_Clamp_Length);
+    if (check == check_factor) {
+        static char factor[32];
+        std::snprintf(factor, sizeof factor, "0 bis %.0f", REC_LIMIT_FACTOR);
+        return factor;
+    }
     if (check == Konsole_Check_Haunch_Angle) return "-85 bis 85";
     if (check == Konsole_Check_Contact_Share) return "0 bis 75";
     if (check == Konsole_Check_Bolt_Rows) return g_rows_range;
@@ -130,13 +144,13 @@ void carrier_rows(Konsole_Side_Record &s, Row_Writer &w, int width) {
     }
     const bool spread = !(s.carrier_switch && !s.ribs_included);
     const int y0 = *w.y;
-    w.real("Lasteinzugslänge"_cp, "s", "s", &s.s_s, "%6.2f", "mm", Page_Clamp_Non_Negative, spread);
+    w.real("Lasteinzugslänge"_cp, "s", "s", &s.s_s, "%6.2f", "mm", Page_Clamp_Length, spread);
     const int px = w.x + w.unit_x + 40;
     SvArea_Add_Picture(w.area, Konsole_Spreading_Picture(s.carrier_switch), px, y0 - 15, px + 90, y0 + 75, -1);
     *w.y = std::max(*w.y, y0 + 80);
     w.heading("Ermüdung"_cp);
-    w.real("Schadensäquivalenzfaktoren"_cp, "\xC5", "\xCC", &s.lambda_sigma, "%6.3f", "", Page_Clamp_Non_Negative);
-    w.real("", "\xC5", "\xD6", &s.lambda_tau, "%6.3f", "", Page_Clamp_Non_Negative);
+    w.real("Schadensäquivalenzfaktoren"_cp, "\xC5", "\xCC", &s.lambda_sigma, "%6.3f", "", check_factor);
+    w.real("", "\xC5", "\xD6", &s.lambda_tau, "%6.3f", "", check_factor);
     if (Konsole_Any_Sibling_Installed()) {
         *w.y += 6;
         w.strip(330, Screen_Colours.yellow_pale);
@@ -157,14 +171,12 @@ const char *Konsole_Spreading_Picture(int carrier) {
 }
 
 void Konsole_Check_Bracket_Length(void *cell) {
-    auto *v = static_cast<double *>(cell);
-    if (v && *v < 0) *v = 0;
+    Page_Clamp_Length(cell);
     recompute_height();
 }
 
 void Konsole_Check_Haunch_Height(void *cell) {
-    auto *v = static_cast<double *>(cell);
-    if (v && *v < 0) *v = 0;
+    Page_Clamp_Length(cell);
     Konsole_Page_Side &p = shown();
     p.alpha_v = ConnGeo_Haunch_Angle(p.L_k, p.alpha_b, p.h_v);
 }
@@ -216,12 +228,12 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
     // geometry
     w.real("Länge der Konsole"_cp, "L", "k", &p.L_k, "%6.1f", "mm", Konsole_Check_Bracket_Length);
     if (p.haunch) w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, w.unit_x + 30);
-    w.real(bolted ? "Abstand der Last vom Stirnblech" : "Abstand der Last von der Stütze"_cp, "\xA3", "a", &s.a, "%6.1f",
-           "mm", Page_Clamp_Non_Negative);
-    w.real("Abstand der Last von der Konsole", "\xA3", "h", &s.h, "%6.1f", "mm", Page_Clamp_Non_Negative);
+    w.real(bolted ? "Abstand der Last vom Stirnblech" : "Abstand der Last von der Stütze"_cp, "\xA3", "a", &s.a,
+           "%6.1f", "mm", Page_Clamp_Length);
+    w.real("Abstand der Last von der Konsole", "\xA3", "h", &s.h, "%6.1f", "mm", Page_Clamp_Length);
     if (both) {
         w.strip(w.unit_x + 30, Screen_Colours.pink_pale);
-        w.real("Versatz OK Konsole rechts - links", "\xA3", "v", &d->v, "%6.1f", "mm", nullptr);
+        w.real("Versatz OK Konsole rechts - links", "\xA3", "v", &d->v, "%6.1f", "mm", Page_Clamp_Signed_Length);
     }
 
     // haunch: the inclination follows the record, so an inclined bracket keeps its angle
@@ -234,15 +246,15 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, w.unit_x + 30);
         w.note_below("der Voute", Screen_Colours.black);
         if (rolled_section(s.bracket)) {
-            w.real("Stegblechdicke", "t", "w,v", &s.t_w_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
-            w.real("Flanschbreite", "b", "f,v", &s.b_f_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
-            w.real("Flanschdicke", "t", "f,v", &s.t_f_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
+            w.real("Stegblechdicke", "t", "w,v", &s.t_w_v, "%6.1f", "mm", Page_Clamp_Length);
+            w.real("Flanschbreite", "b", "f,v", &s.b_f_v, "%6.1f", "mm", Page_Clamp_Length);
+            w.real("Flanschdicke", "t", "f,v", &s.t_f_v, "%6.1f", "mm", Page_Clamp_Length);
             w.radio("gewalztes Voutenprofil", 1, &s.rolled_haunch);
             w.radio("geschweißtes Voutenprofil"_cp, 0, &s.rolled_haunch);
             if (s.rolled_haunch)
-                w.real("Ausrundungsradius", "r", "v", &s.r_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
+                w.real("Ausrundungsradius", "r", "v", &s.r_v, "%6.1f", "mm", Page_Clamp_Length);
             else
-                w.real("Schweißnahtdicke"_cp, "a", "v", &s.a_v, "%6.1f", "mm", Page_Clamp_Non_Negative);
+                w.real("Schweißnahtdicke"_cp, "a", "v", &s.a_v, "%6.1f", "mm", Page_Clamp_Length);
         }
     }
 
@@ -255,8 +267,8 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         w.heading("Stirnblech");
         Plate_Build_Page(&s.end_plate, area, w.x, y, row_step, sub_step, 0, editable, Screen_Colours.black,
                          PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH | material, "p");
-        w.real("Überstandshöhe oben"_cp, "h", "p,o", &s.h_p_o, "%6.1f", "mm", nullptr);
-        w.real("Überstandshöhe unten"_cp, "h", "p,u", &s.h_p_u, "%6.1f", "mm", nullptr);
+        w.real("Überstandshöhe oben"_cp, "h", "p,o", &s.h_p_o, "%6.1f", "mm", Page_Clamp_Signed_Length);
+        w.real("Überstandshöhe unten"_cp, "h", "p,u", &s.h_p_u, "%6.1f", "mm", Page_Clamp_Signed_Length);
         w.real("Länge des Stirnblechs"_cp, "l", "p", &p.end_plate_length, "%6.1f", "mm", nullptr, false,
                Screen_Colours.blue);
     }
@@ -297,6 +309,15 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         w.y = &column2_y;
     };
     if (bolted) {
+        if (p.conn_type != KONSOLE_BOLTED && s.bolt.size == 0 && s.bolt.bolt_class == 0) {
+            // switched to a bolted end plate whose bolts were never chosen: they start as the
+            // fastener defaults (M20 10.9, as the record's start of a bolted side gives them) before
+            // the bolt block fills its size list from the record, so that the list does not write
+            // the cleared record's size (M5) back over them; every block's list follows its record
+            Bolt_Init(&s.bolt);
+            Bolt_To_Page_Units(&s.bolt);
+            Bolt_Reset_Page_Lists();
+        }
         if (separate && p.haunch) to_second_column();
         w.heading("Schrauben");
         Bolt_Build_Page(&s.bolt, area, w.x, w.y, row_step, sub_step, 0, editable, 2, 0);
@@ -318,9 +339,9 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         // are said here; the sketch leaves them out
         if (s.rows == n && (Konsole_Rows_On_Plate(&s, n) < n || s.end_plate.l - s.e_o < 0.001))
             w.note_below("Schraubenreihe außerhalb des Stirnblechs: nicht gezeichnet"_cp, Screen_Colours.red);
-        w.real("Schraubenabstand", "e", "2", &s.e_2, "%6.1f", "mm", Page_Clamp_Non_Negative);
+        w.real("Schraubenabstand", "e", "2", &s.e_2, "%6.1f", "mm", Page_Clamp_Length);
         w.note_below("zum seitl. Rand des Stirnblechs", Screen_Colours.black);
-        w.real("Schraubenabstand (Endreihe)", "e", "o", &s.e_o, "%6.1f", "mm", Page_Clamp_Non_Negative);
+        w.real("Schraubenabstand (Endreihe)", "e", "o", &s.e_o, "%6.1f", "mm", Page_Clamp_Length);
         w.note_below("zum oberen Rand des Stirnblechs", Screen_Colours.black);
         if (n >= 2) {
             SvArea_Add_Text(area, w.x, *w.y, "Abstand von oben", RFONT_NORMAL, Screen_Colours.black, 0);
@@ -330,7 +351,7 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
             for (int i = 1; i < n && i <= KONSOLE_MAX_SPACINGS; ++i) {
                 char index[16];
                 std::snprintf(index, sizeof index, "%d-%d", i, i + 1);
-                w.real("", "p", index, &s.spacing[i - 1], "%6.1f", "mm", Page_Clamp_Non_Negative);
+                w.real("", "p", index, &s.spacing[i - 1], "%6.1f", "mm", Page_Clamp_Length);
             }
             if (n == 2) *w.y += 8;
         }

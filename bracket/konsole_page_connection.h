@@ -12,8 +12,8 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
 
 // Value checks of the page's fields (cell: double*); the first three work on the page values of
 // the side the page shows.
-void Konsole_Check_Bracket_Length(void *cell);  // negative becomes 0; h_v recomputed
-void Konsole_Check_Haunch_Height(void *cell);   // negative becomes 0; alpha_v recomputed
+void Konsole_Check_Bracket_Length(void *cell);  // held to 0..REC_LIMIT_LENGTH; h_v recomputed
+void Konsole_Check_Haunch_Height(void *cell);   // held to 0..REC_LIMIT_LENGTH; alpha_v recomputed
 void Konsole_Check_Haunch_Angle(void *cell);    // clamped to -85..85; h_v recomputed
 void Konsole_Check_Contact_Share(void *cell);   // clamped to 0..75 per cent
 void Konsole_Check_Bolt_Rows(void *cell);       // clamped to 1..21 rows

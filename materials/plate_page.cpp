@@ -51,7 +51,7 @@ int Plate_Build_Page(Plate_Record *plate, int area, int x, int *y, int row_step,
         if (caption) SvArea_Add_Text(area, x, *y, caption, Screen_Colours.font_normal, colour, 0);
         Page_Symbol_With_Subscript(area, x + w - 30, *y, symbol, sub_dx, subscript, colour);
         SvArea_Add_Float_Field(area, x + w, *y, value, "%6.1f", Screen_Colours.font_normal, colour, enable);
-        SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
+        SvArea_Set_Value_Check(area, Page_Clamp_Length);
         SvArea_Add_Text(area, x + w + 65, *y, "mm", Screen_Colours.font_normal, unit_colour, 0);
         *y += row_step;
     };

@@ -6,6 +6,7 @@
 #include "page_rows.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
+#include "rec_version.h"
 #include "svarea.h"
 
 #include <algorithm>
@@ -18,10 +19,18 @@ Weld_Throat_Rules_Fn weld_rules = nullptr;
 
 double &cell_value(void *cell) { return *static_cast<double *>(cell); }
 
+// The range the throat check holds a fillet weld's throat in (the lengths' range of the record),
+// as the box of a corrected value names it.
+const char *throat_range() {
+    static const std::string range =
+        std::string(Page_Clamp_Range(Page_Clamp_Length)) + " (ein negativer Wert gilt mit seinem Betrag)";
+    return range.c_str();
+}
+
 }  // namespace
 
 void Weld_Check_Throat_Sign(void *cell) {
-    if (cell) cell_value(cell) = std::fabs(cell_value(cell));
+    if (cell) cell_value(cell) = std::min(std::fabs(cell_value(cell)), REC_LIMIT_LENGTH);
 }
 
 void Weld_Check_Angle_Butt(void *cell) {
@@ -105,10 +114,9 @@ int *Weld_Build_Page(Weld_Record *w, int area, int x, int *y, int row_step, int 
     // 3. hole rows of slot and plug welds
     if (full && hole) {
         Page_Row_Style st{colour, unit_colour, Gfx_Next_Page_Item(on)};
-        Page_Value_Row(area, at, *y, st, "Lochdurchmesser", "d", nullptr, &w->d, "%6.1f", Page_Clamp_Non_Negative,
-                       "mm");
+        Page_Value_Row(area, at, *y, st, "Lochdurchmesser", "d", nullptr, &w->d, "%6.1f", Page_Clamp_Length, "mm");
         *y += row_step;
-        Page_Value_Row(area, at, *y, st, "Lochlänge"_cp, "l", nullptr, &w->l, "%6.1f", Page_Clamp_Non_Negative, "mm");
+        Page_Value_Row(area, at, *y, st, "Lochlänge"_cp, "l", nullptr, &w->l, "%6.1f", Page_Clamp_Length, "mm");
         *y += row_step;
     }
 
@@ -121,7 +129,7 @@ int *Weld_Build_Page(Weld_Record *w, int area, int x, int *y, int row_step, int 
         } else {
             Page_Row_Style st{colour, unit_colour, Gfx_Next_Page_Item(on)};
             Page_Value_Row(area, with_sub(4), *y, st, "Schweißnahtlänge"_cp, "l", "w", &w->l_w, "%6.1f",
-                           Page_Clamp_Non_Negative, "mm");
+                           Page_Clamp_Length, "mm");
             *y += row_step;
             if (full && fillet) {
                 SvArea_Add_Check_Box(area, x + 20, *y, "Schweißnaht voll ausgeführt"_cp, font, colour,
@@ -171,6 +179,7 @@ int *Weld_Build_Page(Weld_Record *w, int area, int x, int *y, int row_step, int 
             const char *caption = compact ? nullptr : plug ? "Dicke der Lochschweißung"_cp : "wirksame Nahtdicke";
             Page_Value_Row(area, with_sub(6), *y, st, caption, "a", sub, &w->a, "%6.1f",
                            fillet ? Weld_Check_Throat_Sign : nullptr, "mm");
+            if (fillet) SvArea_Set_Value_Range(area, throat_range());
             *y += row_step;
         }
     }
@@ -178,7 +187,7 @@ int *Weld_Build_Page(Weld_Record *w, int area, int x, int *y, int row_step, int 
     // 6. penetration depth
     if (full && fillet) {
         Page_Row_Style st{colour, unit_colour, Gfx_Next_Page_Item(on)};
-        Page_Value_Row(area, at, *y, st, "Einbrandtiefe", "e", nullptr, &w->e, "%6.1f", Page_Clamp_Non_Negative, "mm");
+        Page_Value_Row(area, at, *y, st, "Einbrandtiefe", "e", nullptr, &w->e, "%6.1f", Page_Clamp_Length, "mm");
         SvArea_Add_Text(area, at.unit + 30, *y, "¾ e"_cp, font, colour, 0);
         SvArea_Add_Text(area, at.unit + 49, *y + 2, "max", c.font_small, colour, 0);
         *y += row_step;

@@ -17,7 +17,7 @@ enum {
 };
 
 // Value checks of the block's fields (cell: double*).
-void Weld_Check_Throat_Sign(void *cell);   // a negative value becomes its absolute value
+void Weld_Check_Throat_Sign(void *cell);   // its absolute value, at most REC_LIMIT_LENGTH
 void Weld_Check_Angle_Butt(void *cell);    // below 0.1 or above 179 becomes 0
 void Weld_Check_Angle_Right(void *cell);   // below 0.1 becomes 0, anything else 90
 void Weld_Check_Angle_Fillet(void *cell);  // below 0.1 becomes 0, otherwise clamped to 60..120

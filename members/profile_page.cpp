@@ -163,7 +163,7 @@ struct Block {
         const int sub_dx = std::strchr("hdb", symbol[0]) ? 8 : 6;
         const Page_Row_Columns at{caption_x, x + 165, x + 165 + sub_dx, x + 200, x + 265};
         const Page_Row_Style style{colour, unit_colour, cell()};
-        Page_Value_Row(area, at, ry, style, caption, symbol, sub, value, "%6.1f", Page_Clamp_Non_Negative, "mm");
+        Page_Value_Row(area, at, ry, style, caption, symbol, sub, value, "%6.1f", Page_Clamp_Length, "mm");
     }
     // a dimension row at the label column, one row step
     void dim(int &y, const char *caption, const char *symbol, const char *sub, double *value) const {

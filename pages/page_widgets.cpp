@@ -7,6 +7,7 @@
 #include "main_names.h"
 #include "path_files.h"
 #include "plat_os.h"
+#include "rec_version.h"
 #include "svarea.h"
 #include "vexowin.h"
 
@@ -141,7 +142,27 @@ void Page_Clamp_Absolute(void *cell) {
     if (auto *v = static_cast<double *>(cell); v && *v < 0) *v = -*v;
 }
 
+void Page_Clamp_Length(void *cell) {
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, 0.0, REC_LIMIT_LENGTH);
+}
+void Page_Clamp_Signed_Length(void *cell) {
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, -REC_LIMIT_LENGTH, REC_LIMIT_LENGTH);
+}
+
+namespace {
+// "lo bis hi" of whole numbers, as a box names a range.
+std::string range_text(double lo, double hi) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f bis %.0f", lo, hi);
+    return text;
+}
+}  // namespace
+
 const char *Page_Clamp_Range(void (*check)(void *cell)) {
+    static const std::string length = range_text(0.0, REC_LIMIT_LENGTH);
+    static const std::string signed_length = range_text(-REC_LIMIT_LENGTH, REC_LIMIT_LENGTH);
+    if (check == Page_Clamp_Length) return length.c_str();
+    if (check == Page_Clamp_Signed_Length) return signed_length.c_str();
     if (check == Page_Clamp_Non_Negative) return "0 und mehr";
     if (check == Page_Clamp_Min_One) return "1 und mehr";
     if (check == Page_Clamp_Unit_Interval) return "0 bis 1";

@@ -17,6 +17,11 @@ void Page_Clamp_Non_Negative(void *cell);
 void Page_Clamp_Min_One(void *cell);
 void Page_Clamp_Unit_Interval(void *cell);
 void Page_Clamp_Absolute(void *cell);
+// A length in mm held to 0 .. REC_LIMIT_LENGTH, the range a record keeps its lengths in: a value
+// beyond it is corrected on the page, never refused later when the record is saved.
+void Page_Clamp_Length(void *cell);
+// The same for a signed length (an offset, an overhang), held to -REC_LIMIT_LENGTH .. REC_LIMIT_LENGTH.
+void Page_Clamp_Signed_Length(void *cell);
 // The range that one of the clamps above keeps a value in, as a box names it; null for another
 // check.
 const char *Page_Clamp_Range(void (*check)(void *cell));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +55,32 @@ struct Failing_Case {
     std::vector<std::string> lines;   // each one's governing line as the page shows it (UTF-8)
     int load_case = 1;                // the ULS case of the list, 0 for a fatigue check
 };
+
+// The list of K010 of the test fixtures (two-sided; its right side cannot compute the column
+// flange in bending) as the results page has it written for load case 1.
+std::string k010_combination_list() {
+    using namespace main_test;
+    const std::string input = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP");
+    FILE *f = fmemopen(const_cast<char *>(input.data()), input.size(), "r");
+    Konsole_Record *r = static_cast<Konsole_Record *>(std::calloc(1, sizeof(Konsole_Record)));
+    const bool read = Konsole_Read_Record(f, r) == 0;
+    const long end = std::ftell(f);
+    std::fclose(f);
+    EXPECT_TRUE(read);
+    combination_list_settings(r);
+    // the record with the page's settings, then the annex block as it stood
+    const std::string text = example_components::record_file_text(r) + input.substr(std::size_t(end));
+    Konsole_Free_Record(r);
+    std::free(r);
+    const Shipped_Example e = shipped_example("failures_k010");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    write_file(e.dir + "/K010_01.INP", text);
+    Nad_Test_Reset();
+    run_main({e.dir + "/K010", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
+    Rec_Quiet_Mode = 0;
+    Nad_Test_Reset();  // the run leaves its annex active
+    return read_file(e.dir + "/K010_01.OLI");
+}
 
 }  // namespace
 
@@ -145,6 +173,27 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
             if (op.kind == OliOpKind::Text && op.y >= top && op.y <= bottom + 0.01) there += op.text;
         EXPECT_NE(there.find("!!"), std::string::npos) << there;
     }
+}
+
+// A component that was not computed because its method does not apply (K010: the flange welds
+// of the right side carry less than the flange, "F_Ed/F_Rd = 1.174 > 1 → Verfahren nicht
+// anwendbar", then the advice "Der Anschluss ist auszusteifen (Stegsteifen)"): its governing line
+// is the one with the value against its limit, not the advice after it; both entries are checks
+// that could not be carried out, the component with its value first.
+TEST(KonsoleFailures, AMethodThatDoesNotApplyShowsItsValueAgainstItsLimit) {
+    const std::string list = k010_combination_list();
+    const std::vector<Konsole_Failure> found = Konsole_Failures_In_List(list, 1, 0);
+    std::vector<std::string> checks, lines;
+    for (const Konsole_Failure &f : found) {
+        EXPECT_EQ(f.side, 0) << utf8(f.check);
+        EXPECT_EQ(f.u, -1.0) << utf8(f.line);
+        EXPECT_NE(line_of(list, f.list_line).find("!!"), std::string::npos) << f.list_line;
+        checks.push_back(utf8(f.check));
+        lines.push_back(utf8(f.line));
+    }
+    EXPECT_EQ(checks, (std::vector<std::string>{"Stützenflansch mit Biegung", "Berechnung der Grundkomponenten"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Nachweis: F_Ed/F_Rd = 1.174 > 1 → Verfahren nicht anwendbar",
+                                               "Fehler bei der Berechnung von Stützenflansch mit Biegung"}));
 }
 
 }  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,7 @@
 
 #include "bracket_loads.h"
 #include "bracket_record.h"
+#include "bracket_record_finite.h"
 #include "corpus_replay.h"
 #include "gfx_colours.h"
 #include "konsole_test_util.h"
@@ -150,6 +151,55 @@ TEST_F(LoadPage, UlsTableShowsTheRecordInKilonewtonsAndWritesItBack) {
     EXPECT_DOUBLE_EQ(rec->uls_cases[1].v[KLC_COLUMN + 3], -410000.0);
     // the conversion ran: the node forces of the right side follow from F and H
     EXPECT_NE(rec->uls_cases[1].v[KLC_V], 0.0);
+}
+
+// A load typed into the table is held to the range the record keeps loads in (10^6 kN, 10^6 kNm):
+// a value beyond it is corrected at once, said in a box with the range and what the field now
+// holds, and the record then holds no load its reader would refuse.
+TEST_F(LoadPage, TypedLoadsStayInTheRecordsRange) {
+    set_cases(KONSOLE_PAGE_ULS, 1);
+    const struct {
+        int k;
+        const char *typed;
+        double held;
+    } cases[] = {
+        {KT_F1, "2e6", 1e6},
+        {KT_H1, "-5e9", -1e6},
+        {KT_MC1, "1e7", 1e6},
+        {KT_F1, "250", 250},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        build(KONSOLE_PAGE_ULS);
+        double *cell = &rows(KONSOLE_PAGE_ULS)[0]->v[c.k];
+        SvArea_Node *field = nullptr;
+        for (SvArea_Node *n : nodes(NODE_FIELD))
+            if (n->value == cell) field = n;
+        ASSERT_NE(field, nullptr);
+        int sx = 0, sy = 0;
+        SvArea_Screen_Position(SvArea_Get_Record(area), field->x, field->y, &sx, &sy);
+        const std::size_t boxes = plat::headless::boxes().size();
+        plat::script_click(sx + 5, sy - 3);
+        plat::script_edit(c.typed, KEY_ENTER);
+        plat::headless::queue_ok();
+        plat::script_code(2);
+        for (int code; (code = Edit_Prop_Sheet()) != 2;)
+            if (code == 100) Konsole_Edit_Load_Table();
+        EXPECT_DOUBLE_EQ(*cell, c.held);
+        const bool corrected = std::string(c.typed) != "250";
+        ASSERT_EQ(plat::headless::boxes().size() > boxes, corrected);
+        if (corrected) {
+            const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "Zul\x84ssig: -1000000 bis 1000000"), lines.end());
+            const std::string now = "Das Feld enth\x84lt jetzt " + std::string(c.held < 0 ? "-" : "") + "1000000.00";
+            EXPECT_EQ(lines.back().rfind(now, 0), 0u) << lines.back();
+        }
+        Konsole_Commit_Load_Table(rec.get());
+        EXPECT_EQ(Konsole_Refused_Record_Field(rec.get()), nullptr);
+    }
+    EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_F], 250e3);
+    EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_H], -1e9);
+    EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_COLUMN + 1], 1e12);
 }
 
 // The fatigue table shows the side values only; the column values are neither shown nor kept.

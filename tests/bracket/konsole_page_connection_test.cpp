@@ -6,6 +6,7 @@
 #include "plat_headless.h"
 
 #include "bracket_record_check.h"
+#include "bracket_record_finite.h"
 
 #include "konsole_exchange.h"
 #include "konsole_load_pages.h"
@@ -14,8 +15,11 @@
 #include "main_test_util.h"
 
 #include "conn_geometry.h"
+#include "bolt_page.h"
+#include "fastener.h"
 #include "profile_page.h"
 #include "num_constants.h"
+#include "rec_version.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +211,60 @@ TEST_F(ConnPage, SwitchToBoltedStartsFromAcceptedValues) {
     EXPECT_EQ(s.e_2, 45);
 }
 
+// A new component's side switched to a bolted end plate on its page starts with the fastener
+// defaults (M20 10.9), not with the size of the cleared record (M5): the page is built as the main
+// loop builds it, once before the switch is taken into the record and again after, and the bolts
+// stay the defaults through every later build.
+TEST_F(ConnPage, NewBoltedEndPlateStartsWithTheDefaultBolts) {
+    Konsole_Free_Record(r);
+    Konsole_Defaults_New(r);
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    // the sketch in its own window: no sketch on the page takes the page into the record first
+    r->separate_window = 1;
+    Bolt_Reset_Page_Lists();  // the bolt blocks' lists as a program starting anew has them
+    Fastener_Record defaults;
+    Bolt_Init(&defaults);
+    ASSERT_NE(defaults.size, 0) << "the defaults are no M5";
+    Tab_Load_Page_State(r);
+    Konsole_Side_Record &s = r->data.side[1];
+    build(4);
+    ASSERT_TRUE(press(button("geschraubter Stirnblechanschluss")));
+    build(4);  // the main loop builds the page before the sides are synchronised
+    Tab_Sync_Sides(r);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        build(4);
+        Tab_Sync_Sides(r);
+        EXPECT_EQ(s.conn_type, KONSOLE_BOLTED);
+        EXPECT_EQ(s.bolt.size, defaults.size);
+        EXPECT_EQ(s.bolt.bolt_class, defaults.bolt_class);
+    }
+    Tab_Commit_Page_State(r);
+    EXPECT_EQ(s.bolt.size, defaults.size);
+    EXPECT_DOUBLE_EQ(s.bolt.A_s, defaults.A_s) << "the bolt's areas in the record's units";
+}
+
+// "wie rechts" copies the right side's bolts to the left side, and the left page's size list then
+// shows and keeps the copied size, not the one the list held before the copy.
+TEST_F(ConnPage, CopiedSideKeepsTheCopiedBolts) {
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    r->separate_window = 1;
+    for (Konsole_Side_Record &side : r->data.side) side.conn_type = KONSOLE_BOLTED;
+    r->data.side[0].bolt.size = 8;  // M24
+    r->data.side[1].bolt.size = 5;  // M16
+    Bolt_Reset_Page_Lists();
+    Tab_Load_Page_State(r);
+    build(4);
+    build(3);
+    build(4);
+    ASSERT_EQ(r->data.side[1].bolt.size, 5);
+    Konsole_Get_Page_Globals()->copy_from_right = 1;  // the button's click, as the page delivers it
+    for (int pass = 0; pass < 2; ++pass) {
+        rebuild(4);
+        EXPECT_EQ(r->data.side[1].bolt.size, 8) << pass;
+    }
+}
+
 // The connection page paints the connection sketch of the example at its fitted scale: the
 // background in the window colour inside the callback's rectangle, the bracket in light blue, the
 // end plate and the three numbered bolt rows, and the height the page lays out with.
@@ -263,7 +321,8 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
         {&page(0).contact_percent, "90", 75, "0 bis 75"},
         {&page(0).contact_percent, "-5", 0, "0 bis 75"},
         {&page(0).contact_percent, "40", 40, nullptr},
-        {&page(0).L_k, "-10", 0, "0 und mehr"},
+        {&page(0).L_k, "-10", 0, "0 bis 100000"},
+        {&page(0).L_k, "1e9", 100000, "0 bis 100000"},
         {&page(0).L_k, "400", 400, nullptr},
         {&page(0).alpha_v, "90", 85, "-85 bis 85"},
     };
@@ -297,12 +356,84 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
     EXPECT_NEAR(page(0).alpha_v, std::atan(100.0 / 400.0) * 180 / kPi, 1e-6);
     type_into(&page(0).h_v, "-3");
     EXPECT_EQ(page(0).h_v, 0);
+    type_into(&page(0).h_v, "1e9");
+    EXPECT_NEAR(page(0).h_v, 100000, 1e-6);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(plat::headless::boxes().back().lines.back(), "Das Feld enth\x84lt jetzt 100000.0 mm.");
+    type_into(&page(0).h_v, "100");
 
     page(0).rows = 2.95;
     Tab_Commit_Page_State(r);
     EXPECT_EQ(s.rows, 3);  // 2.95 + 0.1, truncated
     EXPECT_DOUBLE_EQ(s.contact_share, 0.40);
     EXPECT_DOUBLE_EQ(s.L_k, 400);
+}
+
+// Every number field of the connection page holds only what the record takes: a value beyond any
+// bracket typed into it (1e9, -1e9) is corrected on the page to the end of the range the record
+// keeps, and said in a box that names the field's range and what the field now holds; the record
+// then holds no value its reader would refuse. Both sides bolted, with a haunch of a rolled
+// bracket (with radius or weld), packing plates and the load carrier, so every row of the page
+// is there.
+TEST_F(ConnPage, EveryFieldHoldsOnlyWhatTheRecordTakes) {
+    auto make = [&](int rolled_haunch) {
+        Konsole_Free_Record(r);
+        Konsole_Init_Record(r);
+        ASSERT_EQ(read_into(example_text(), r), 0);
+        r->data.sides = KONSOLE_SIDES_BOTH;
+        r->separate_window = 1;  // the fields without the sketch beside them
+        Konsole_Side_Record &s = r->data.side[0];
+        s.conn_type = KONSOLE_BOLTED;
+        s.rows = 3;
+        s.alpha_v = 15;
+        s.bracket.rolled = 1;
+        s.rolled_haunch = rolled_haunch;
+        s.packing_switch = 1;
+        s.carrier_switch = 0;
+        Tab_Load_Page_State(r);
+        build(3);
+    };
+    auto fields = [&]() {
+        std::vector<SvArea_Node *> on;
+        for (SvArea_Node *n : nodes(NODE_FIELD))
+            if (n->value && n->enable && *n->enable) on.push_back(n);
+        return on;
+    };
+    for (int rolled_haunch : {0, 1}) {
+        make(rolled_haunch);
+        const std::size_t count = fields().size();
+        ASSERT_GE(count, 20u);
+        for (const char *typed : {"1e9", "-1e9"})
+            for (std::size_t i = 0; i < count; ++i) {
+                make(rolled_haunch);
+                const std::vector<SvArea_Node *> now = fields();
+                ASSERT_EQ(now.size(), count);
+                SCOPED_TRACE(std::string(typed) + " in field " + std::to_string(i) + " at y " +
+                             std::to_string(now[i]->y));
+                double *cell = now[i]->value;
+                type_into(cell, typed);
+                const double held = *cell;
+                if (std::fabs(held) < 1e6) {
+                    // corrected: said, with the range and the value now held
+                    ASSERT_TRUE(told);
+                    const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
+                    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string &l) {
+                        return l.rfind("Zul\x84ssig: ", 0) == 0 && l.find("und mehr") == std::string::npos;
+                    })) << lines.front();
+                    EXPECT_EQ(lines.back().rfind("Das Feld enth\x84lt jetzt ", 0), 0u) << lines.front();
+                }
+                Tab_Commit_Page_State(r);
+                const char *refused = Konsole_Refused_Record_Field(r);
+                // the haunch height and the overhangs also lengthen the end plate, which may then
+                // be longer than the record takes: the window puts such a value back with the
+                // record's box (the main loop's refusal), the page's range being the field's own
+                const Konsole_Side_Record &s = r->data.side[0];
+                if (refused && s.end_plate.l > REC_LIMIT_LENGTH)
+                    EXPECT_TRUE(cell == &page(0).h_v || cell == &s.h_p_o || cell == &s.h_p_u) << refused;
+                else
+                    EXPECT_EQ(refused, nullptr) << refused << " (" << Rec_Value_Refusal() << ")";
+            }
+    }
 }
 
 // An inclined bracket read from a file keeps alpha_b after the right and left pages were shown

@@ -10,6 +10,7 @@
 #include "bracket_record_file.h"
 #include "gfx_colours.h"
 #include "konsole_test_util.h"
+#include "mat_page.h"
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "rec_version.h"
@@ -196,6 +197,37 @@ TEST(MainPages, ResultsNameTheFailingChecksAndShowTheirList) {
     EXPECT_TRUE(shown) << plat::headless::log_text();
     for (const auto &entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find("_GK"), std::string::npos) << entry.path();
+}
+
+// K010 of the test fixtures: the right side cannot compute the column flange in bending, as its
+// flange welds carry less than the flange ("F_Ed/F_Rd = 1.174 > 1 → Verfahren nicht anwendbar").
+// The results page names the component with that value against its limit in red beside it (or
+// just below), not only the advice that follows it in the list.
+TEST(MainPages, ResultsShowTheValueOfAMethodThatDoesNotApply) {
+    const Shipped_Example e = shipped_example("failures_k010");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    write_file(e.dir + "/K010_01.INP",
+               read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
+    plat::headless::begin_test(0);  // the component's failure box answered with OK
+    script_run({{tab_x(7), 30}}, END_QUIT);
+    Mat_Reset_Page_Lists();  // the page lists of a fresh program
+    plat::clear_texts_drawn();
+    Run_Result r = run_main({e.dir + "/K010", "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(plat::script_pending(), 0u);
+    // the page as it was drawn last: the component by its name and its red lines below that
+    const std::vector<plat::Drawn_Text> &drawn = plat::texts_drawn();
+    std::size_t check = drawn.size();
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].text == "St\x81tzenflansch mit Biegung:") check = i;
+    ASSERT_LT(check, drawn.size()) << "the results page does not name the component";
+    std::string beside;
+    for (std::size_t i = check; i < drawn.size(); ++i) {
+        const plat::Drawn_Text &t = drawn[i];
+        if (t.colour == Screen_Colours.red && t.y >= drawn[check].y && t.y <= drawn[check].y + 17) beside = t.text;
+    }
+    EXPECT_NE(beside.find("F_Ed/F_Rd = 1.174 > 1"), std::string::npos) << beside;
+    EXPECT_NE(beside.find("Verfahren nicht anwendbar"), std::string::npos) << beside;
 }
 
 } // namespace

@@ -84,8 +84,9 @@ constexpr int kLkX = 9 + 292 + 12, kLkY = 55 + 48 - 4;
 }  // namespace
 
 // L_k as a new user typed it: "abc" is no number, 1e9 lies beyond any bracket, -300 is below 0.
-// Each is said at once in a box; the first two leave the field as it was, the third holds 0 as
-// the page's rule wants, and the load distance Δa stays what it was through all of it.
+// Each is said at once in a box; "abc" leaves the field as it was, 1e9 and -300 are held to the
+// page's range for L_k, which is the range the record takes (the box names it, "0 bis 100000",
+// not the record's field group), and the load distance Δa stays what it was through all of it.
 TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
 #ifndef HAVE_XLIB
     WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
@@ -109,22 +110,13 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
         EXPECT_GE(box_title_rows(px), 15)
             << run.shots.back() << ": nothing said about what became of \"" << typed << "\"";
         if (typed[0] == '1') {
-            // while the box says the field keeps its value, the field behind it shows that value:
-            // the last text drawn where the refused value stood (cut to the field's six places) is
-            // the value kept
+            // the box names the field's own range and what the field now holds
             const std::vector<std::string> lines = log_lines(log);
             int x = 0, y = 0;
-            ASSERT_TRUE(drawn_text(lines, "\"100000\"", x, y)) << "the typed value was never drawn";
-            char kept[32];
-            std::snprintf(kept, sizeof kept, "\"%6.1f\"", before->data.side[0].L_k);
-            std::string last;
-            for (const std::string &l : lines) {
-                int lx = 0, ly = 0;
-                if (l.rfind("TEXT ", 0) == 0 && std::sscanf(l.c_str(), "TEXT %d %d", &lx, &ly) == 2 && lx == x &&
-                    ly == y)
-                    last = l;
-            }
-            EXPECT_NE(last.find(kept), std::string::npos) << run.shots.back() << ": " << last;
+            EXPECT_TRUE(drawn_text(lines, "Zulässig: 0 bis 100000", x, y)) << run.shots.back() << ": no range said";
+            EXPECT_TRUE(drawn_text(lines, "Das Feld enthält jetzt 100000.0 mm.", x, y))
+                << run.shots.back() << ": not said what the field holds";
+            EXPECT_FALSE(drawn_text(lines, "Neigung und Voute", x, y)) << "the record's field group named";
         }
         close_boxes(run.d, run.w, px);
     }

@@ -73,10 +73,10 @@ TEST_F(WeldBlock, AngleChecks) {
         SvArea_Value_Check check;
         double in, out;
     } cases[] = {
-        {Weld_Check_Angle_Butt, 0.05, 0},    {Weld_Check_Angle_Butt, 179.5, 0}, {Weld_Check_Angle_Butt, 179, 179},
-        {Weld_Check_Angle_Butt, 60, 60},     {Weld_Check_Angle_Right, 0.09, 0}, {Weld_Check_Angle_Right, 45, 90},
-        {Weld_Check_Angle_Fillet, -5, 0},    {Weld_Check_Angle_Fillet, 0.1, 60}, {Weld_Check_Angle_Fillet, 121, 120},
-        {Weld_Check_Throat_Sign, -4.5, 4.5},
+        {Weld_Check_Angle_Butt, 0.05, 0},    {Weld_Check_Angle_Butt, 179.5, 0},   {Weld_Check_Angle_Butt, 179, 179},
+        {Weld_Check_Angle_Butt, 60, 60},     {Weld_Check_Angle_Right, 0.09, 0},   {Weld_Check_Angle_Right, 45, 90},
+        {Weld_Check_Angle_Fillet, -5, 0},    {Weld_Check_Angle_Fillet, 0.1, 60},  {Weld_Check_Angle_Fillet, 121, 120},
+        {Weld_Check_Throat_Sign, -4.5, 4.5}, {Weld_Check_Throat_Sign, -1e9, 1e5},  // the record's length range
     };
     for (const Case &c : cases) {
         double v = c.in;

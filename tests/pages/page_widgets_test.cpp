@@ -25,16 +25,30 @@ TEST(PageClamp, ValueChecks) {
     const struct {
         void (*check)(void *);
         double in, out;
-    } cases[] = {{Page_Clamp_Unit_Interval, 0, 0},    {Page_Clamp_Unit_Interval, 1, 1},
-                 {Page_Clamp_Unit_Interval, -0.5, 0}, {Page_Clamp_Unit_Interval, 1.2, 1},
-                 {Page_Clamp_Absolute, -3, 3},        {Page_Clamp_Absolute, 2, 2},
-                 {Page_Clamp_Non_Negative, -0.1, 0},  {Page_Clamp_Non_Negative, 7, 7},
-                 {Page_Clamp_Min_One, 0.5, 1},        {Page_Clamp_Min_One, 3, 3}};
+    } cases[] = {{Page_Clamp_Unit_Interval, 0, 0},
+                 {Page_Clamp_Unit_Interval, 1, 1},
+                 {Page_Clamp_Unit_Interval, -0.5, 0},
+                 {Page_Clamp_Unit_Interval, 1.2, 1},
+                 {Page_Clamp_Absolute, -3, 3},
+                 {Page_Clamp_Absolute, 2, 2},
+                 {Page_Clamp_Non_Negative, -0.1, 0},
+                 {Page_Clamp_Non_Negative, 7, 7},
+                 {Page_Clamp_Min_One, 0.5, 1},
+                 {Page_Clamp_Min_One, 3, 3},
+                 // lengths within the range a record keeps them in (100 m)
+                 {Page_Clamp_Length, -2, 0},
+                 {Page_Clamp_Length, 1e9, 1e5},
+                 {Page_Clamp_Length, 250, 250},
+                 {Page_Clamp_Signed_Length, -1e9, -1e5},
+                 {Page_Clamp_Signed_Length, -20, -20},
+                 {Page_Clamp_Signed_Length, 1e6, 1e5}};
     for (const auto &c : cases) {
         double v = c.in;
         c.check(&v);
         EXPECT_DOUBLE_EQ(v, c.out) << c.in;
-    }
+    }  // the box of a corrected length names the range it was held to
+    EXPECT_STREQ(Page_Clamp_Range(Page_Clamp_Length), "0 bis 100000");
+    EXPECT_STREQ(Page_Clamp_Range(Page_Clamp_Signed_Length), "-100000 bis 100000");
 }
 
 struct PageWidgets : ::testing::Test {
