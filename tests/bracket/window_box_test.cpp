@@ -58,8 +58,8 @@ int differs_outside(const std::vector<unsigned> &a, const std::vector<unsigned> 
 
 }  // namespace
 
-// Three boxes over three pages: L_k = 1e9 refused on "Anschluss rechts" (the sketch beside the
-// fields), the right bracket's profile name emptied on "Stütze" (the field keeps IPE330; its
+// Three boxes over three pages: L_k = "abc" refused on "Anschluss rechts" (the field keeps 300.0;
+// the sketch beside the fields), the right bracket's profile name emptied on "Stütze" (the field keeps IPE330; its
 // section drawn beside it), and the failure box of the calculation that a click on "Ergebnisse"
 // starts right after a click into the second load case's name on "Lasten GZT". Around each box
 // the page is the one drawn before the edit, pixel for pixel: each field at its width, the
@@ -83,7 +83,7 @@ TEST(WindowSketch, BoxesLeaveThePageAsItWasDrawn) {
         bool clear;         // the field's text cleared before the keys
         std::vector<KeySym> keys;
     } cases[] = {
-        {"lk_refused", 3, "300.0\"", true, {XK_1, XK_e, XK_9}},
+        {"lk_refused", 3, "300.0\"", true, {XK_a, XK_b, XK_c}},
         {"name_emptied", 2, "\"IPE330", true, {}},
         {"failure_after_name", 5, "\"GZT 2 max N", false, {}},
     };
