@@ -189,7 +189,7 @@ void size_rows(Bolt_Build &b) {
         if (!r.caption) continue;
         Page_Row_Style st = b.style(r.value == &f->dd ? clearance_cell : nullptr);
         Page_Value_Row(b.area, {b.x + 20, b.x + 205, b.x + 205 + r.sub_dx, b.x + 240, b.x + 305}, *b.y, st, r.caption,
-                       r.symbol, r.subscript, r.value, r.format, Page_Clamp_Non_Negative, r.unit);
+                       r.symbol, r.subscript, r.value, r.format, Page_Clamp_Length, r.unit);
         b.next();
     }
     if (!anchor) {

@@ -372,9 +372,9 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
 // Every number field of the connection page holds only what the record takes: a value beyond any
 // bracket typed into it (1e9, -1e9) is corrected on the page to the end of the range the record
 // keeps, and said in a box that names the field's range and what the field now holds; the record
-// then holds no value its reader would refuse. Both sides bolted, with a haunch of a rolled
-// bracket (with radius or weld), packing plates and the load carrier, so every row of the page
-// is there.
+// then holds no value its reader would refuse. Both sides, the right one bolted with bolts of its
+// own dimensions and strengths, with a haunch of a rolled bracket (with radius or weld) and
+// packing plates, so every row of the page is there.
 TEST_F(ConnPage, EveryFieldHoldsOnlyWhatTheRecordTakes) {
     auto make = [&](int rolled_haunch) {
         Konsole_Free_Record(r);
@@ -390,6 +390,8 @@ TEST_F(ConnPage, EveryFieldHoldsOnlyWhatTheRecordTakes) {
         s.rolled_haunch = rolled_haunch;
         s.packing_switch = 1;
         s.carrier_switch = 0;
+        s.bolt.own_dimensions = 1;
+        s.bolt.own_strengths = 1;
         Tab_Load_Page_State(r);
         build(3);
     };
