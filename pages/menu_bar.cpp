@@ -24,7 +24,9 @@ struct Saved_Slot {
 Saved_Slot g_tip{0, 0, 0, 0, false}, g_frame{0, 0, 0, 0, false};
 int g_tip_fill = -1, g_frame_grey = -1;
 
-constexpr unsigned kMessageMask = 0x40000022;
+// timer, moves, presses and keys: a key ends the tracking and is left for the sheet (F1 brings
+// the page's help at once while the pointer rests on the bar)
+constexpr unsigned kMessageMask = 0x40010022;
 
 void remove_slot(Saved_Slot &s) {
     if (!s.shown) return;
@@ -159,7 +161,10 @@ int Menu_Track_Bar(Menu_Bar *bar) {
     bool pressed_on_entry = M_LEFT != 0;
     for (;;) {
         if (!bar_holds(bar, M_XPOS, M_YPOS)) break;
-        if (!pressed_on_entry) GetNXEMessage(kMessageMask, &msg);
+        if (!pressed_on_entry) {
+            GetNXEMessage(kMessageMask, &msg);
+            if (hitkey() >= 0) break;
+        }
         pressed_on_entry = false;
         Menu_Bar_Item *item = nullptr;
         for (int i = 0; i < bar->item_count && !item; ++i)
@@ -190,6 +195,10 @@ int Menu_Track_Bar(Menu_Bar *bar) {
                 }
             }
             GetNXEMessage(kMessageMask, &msg);
+            if (hitkey() >= 0) {
+                end_tracking = true;
+                break;
+            }
             int x = M_XPOS, y = M_YPOS;
             bool in_item = strictly_inside(bar, item, x, y);
             if (!in_item && open && !pinned) {

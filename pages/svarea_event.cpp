@@ -390,6 +390,8 @@ void SvArea_Wait_Input(int handle) {
                getkeymask() == 1 || (hitkey() >= 0 && rec->keys_end_wait) || (M_RIGHT && rec->right_ends_wait) ||
                bound_key_waiting() || (rec->flag_cell && *rec->flag_cell);
     };
+    // a key left unread by an earlier wait ends this one before it waits for more
+    if (rec->keys_end_wait && hitkey() >= 0) return;
     for (;;) {
         if (rec->flag_cell && *rec->flag_cell) return;
         GetNXEMessage(mask, &m);

@@ -6,6 +6,7 @@
 #include "plat_headless.h"
 #include "plat_help.h"
 #include "plat_script.h"
+#include "vexowin_types.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,45 @@ TEST(MainHelp, EveryPageHasItsTopicInTheShippedFile) {
         // code page 850 text without control bytes
         for (const std::string &l : t.lines)
             for (unsigned char c : l) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << l;
+    }
+}
+
+// F1 on the page "Allgemein": the page's help comes with the key, not after the next click. The
+// pointer rests on the page (its own wait holds it) when F1 comes before a click into the field
+// "Kennung"; or F1 comes while the field's editor is open. Left waiting, the key was dropped by
+// the field's editor and no help came.
+TEST(MainHelp, F1OnThePageOrInAFieldShowsThePagesTopic) {
+    std::string dir = fresh_dir("help_key");
+    write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole\n");
+    write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
+    // where the page draws the field: a run that only ends
+    script_run({}, END_QUIT);
+    ASSERT_EQ(run_main({dir + "/K001", "0", "1", "12"}, dir.c_str()).status, 0);
+    const plat::Drawn_Text *label = plat::find_drawn_text("Kennung");
+    ASSERT_NE(label, nullptr);
+    const int fx = label->x + 120, fy = label->y - 4;
+    const std::string input = read_file(dir + "/K001_01.INP");
+
+    for (bool in_editor : {false, true}) {
+        SCOPED_TRACE(in_editor ? "F1 in the field's editor" : "F1 with the pointer on the page");
+        plat::script_reset(kW, 1024);
+        plat::script_move(fx + 300, fy + 200);
+        if (!in_editor) plat::script_key(KEY_F1);
+        plat::script_click(fx, fy);
+        if (in_editor)
+            plat::script_key(KEY_F1);
+        else
+            plat::script_edit("X1", 13);
+        script_bar_click(bar_item_x(kEnd), 20);
+        script_end_dialog(END_QUIT);
+        const std::size_t shown = plat::headless::help_topics().size();  // the topics of the runs before
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(plat::script_pending(), 0u) << "the script was not used up";
+        const std::vector<std::string> &topics = plat::headless::help_topics();
+        EXPECT_EQ(std::vector<std::string>(topics.begin() + std::ptrdiff_t(shown), topics.end()),
+                  std::vector<std::string>{"di322_register1"});
+        EXPECT_EQ(read_file(dir + "/K001_01.INP"), input);
     }
 }
 

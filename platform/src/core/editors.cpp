@@ -69,7 +69,8 @@ std::size_t caret_at(int box_x, int visible, const std::string &text, std::size_
 }
 
 // Runs the line editor on `text` (at most max_len bytes). Returns the end key (13, 9, 328, 336)
-// or 27 for a cancel; the text is changed only when the edit was not cancelled. The editor opens
+// or 27 for a cancel; the text is changed only when the edit was not cancelled. F1 ends the edit
+// as Return does and is left for the caller's wait. The editor opens
 // with the whole text selected (a typed character replaces it, Backspace and Del clear it) and
 // the caret where the pointer is when the editor opened over its box (the click that opened
 // it), at the end otherwise; a click in the box puts the caret there, Ctrl+A selects all again.
@@ -110,6 +111,13 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
                 return k;
             }
             if (k == 27) return 27;
+            if (k == KEY_F1) {
+                // help: the edit ends as a click elsewhere ends it, and the key goes on to the
+                // sheet, which answers it with its help
+                plat::core::unget_event(e);
+                text = work;
+                return 13;
+            }
             if (k == KEY_CTRL_A) {
                 all = !work.empty();
                 cur = work.size();
