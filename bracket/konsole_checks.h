@@ -60,6 +60,12 @@ const Plate_Record *Konsole_Side_Rib_Plate(const Konsole_Side_Record *s, Plate_R
 // Hands the load data of both sides (load position, load carrier, rib plate, spreading length,
 // load form) to the screen sketch of the connection.
 void Konsole_Set_Sketch_Views(const Konsole_Data_Block *d);
+// The side the screen sketch of the connection shows of the one asked for (0 right, 1 left, 2
+// both), or -1 when it shows nothing: a member whose section cannot be built (a parametric
+// section of height 0, say) is drawn by no sketch, as the section sketch of the column page draws
+// none of it. A side without a buildable bracket is left out; without a buildable column nothing
+// is drawn.
+int Konsole_Sketch_Shown_Side(const Konsole_Data_Block *d, int wanted);
 // Verifies one side (0 right, 1 left) for all ULS cases and copies its utilisations into the
 // result rows (U_j .. U_j,r), the row maxima 32 and 34, conn_max and conn_error. Returns the
 // verification's summary value (0 verified).

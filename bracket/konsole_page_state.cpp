@@ -133,6 +133,10 @@ void Konsole_Sketch_Callback(int x1, int y1, int x2, int y2, void *user) {
     Konsole_Fill_Sketch_Geometry(d);
     Konsole_Set_Sketch_Views(d);
     Konsole_Record_To_Page(d);
-    Sketch_Set_Screen_Colours(g_page.sketch_page_mode, g_page.sketch_side);
+    // a member whose section sketch stays empty is not drawn in the connection either
+    const int shown = Konsole_Sketch_Shown_Side(d, g_page.sketch_side);
+    g_page.sketch_height = 0;
+    if (shown < 0) return;
+    Sketch_Set_Screen_Colours(g_page.sketch_page_mode, shown);
     g_page.sketch_height = Sketch_Connection_Screen(x1, y1, x2, y2, 0.0, &Konsole_Connection_Record()->geometry);
 }

@@ -150,3 +150,24 @@ void Konsole_Set_Sketch_Views(const Konsole_Data_Block *d) {
         Sketch_Set_View(k, s.a, s.h, carrier, Konsole_Side_Rib_Plate(&s, &rib), s.s_s, d->load_form_copy);
     }
 }
+
+namespace {
+// Whether the section can be built: the test of the section sketch, made on a copy, as the
+// build normalises the record it builds.
+bool buildable(const Profile_Record &section) {
+    Profile_Record copy;
+    Profile_Copy(&section, &copy);
+    return Profile_Build(&copy, nullptr, 0, "") == 0;
+}
+}  // namespace
+
+int Konsole_Sketch_Shown_Side(const Konsole_Data_Block *d, int wanted) {
+    if (!d || !buildable(d->column)) return -1;
+    bool shown[2];
+    for (int k = 0; k < 2; ++k)
+        shown[k] = (wanted == 2 || wanted == k) && Konsole_Side_Present(*d, k) && buildable(d->side[k].bracket);
+    if (shown[0] && shown[1]) return 2;
+    if (shown[0]) return 0;
+    if (shown[1]) return 1;
+    return -1;
+}

@@ -33,6 +33,7 @@
 #include "vexowin.h"
 #include "vexowin_env.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -110,22 +111,69 @@ void draw_tab_captions() {
     Push_RFont();
 }
 
-// The annex in force, between the tabs and the button bar: "NA: <name>", cut to the room there.
-void draw_annex_in_force() {
-    const int x1 = 4 + 71 * 7 + 8, x2 = NPIXEL_X - 321 - 8;
-    if (x2 - x1 < 40) return;
-    pxFgc(GetNXEColor(-1));
-    pxRect(x1, 8, x2, 52);
+// The annex in force, "NA: <name>", reads whole: between the tabs and the button bar where it
+// fits there, on one line or split at a blank on two, as the tab captions are; else on a row of
+// its own below the tabs, which the work area makes room for. Only a name wider than the whole
+// window is cut, with "..." at its end.
+constexpr int kAnnexX = 4 + 71 * 7 + 8;  // the room beside the tabs begins here
+constexpr int kWorkTop = 55;             // the work area's top below the tabs
+constexpr int kAnnexRow = 20;            // the height of the annex's own row
+
+int label_width(const std::string &t) {
     Pop_RFont(RFONT_NORMAL);
-    std::string text = std::string("NA: ") + Nad_Display_Name();
-    auto width = [](const std::string &t) {
-        int box[4];
-        pxQTxX(t.c_str(), -1, box);
-        return box[2] - box[0];
-    };
-    while (text.size() > 5 && width(text) > x2 - x1) text.pop_back();
+    int box[4];
+    pxQTxX(t.c_str(), -1, box);
+    Push_RFont();
+    return box[2] - box[0];
+}
+
+struct Annex_Label {
+    std::vector<std::string> lines;  // beside the tabs: one or two; on its own row: one
+    bool own_row = false;
+};
+
+Annex_Label annex_label() {
+    const std::string text = std::string("NA: ") + Nad_Display_Name();
+    const int room = NPIXEL_X - 321 - 8 - kAnnexX;
+    if (label_width(text) <= room) return {{text}, false};
+    // the split at a blank whose wider line is the narrowest
+    Annex_Label best{{}, true};
+    int best_width = room + 1;
+    for (std::size_t blank = text.find(' '); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
+        const std::string first = text.substr(0, blank), second = text.substr(blank + 1);
+        const int width = std::max(label_width(first), label_width(second));
+        if (width < best_width) best = {{first, second}, false}, best_width = width;
+    }
+    if (!best.own_row) return best;
+    return {{text}, true};
+}
+
+// The top of the work area: below the annex's row where it has one.
+int work_top() { return annex_label().own_row ? kWorkTop + kAnnexRow : kWorkTop; }
+int g_work_top = kWorkTop;  // the top the sheet was laid out with
+
+void draw_annex_in_force() {
+    const int W = NPIXEL_X;
+    Annex_Label label = annex_label();
+    pxFgc(GetNXEColor(-1));
+    if (W - 321 - 8 > kAnnexX) pxRect(kAnnexX, 8, W - 321 - 8, 52);
+    int x = kAnnexX, y = label.lines.size() == 1 ? 36 : 29;
+    if (label.own_row) {
+        // under the room where it would stand, moved left as far as its width needs
+        std::string &text = label.lines.front();
+        const int left = 13, right = W - 14;
+        while (text.size() > 8 && label_width(text) > right - left) text = text.substr(0, text.size() - 4) + "...";
+        x = std::max(left, std::min(kAnnexX, right - label_width(text)));
+        y = kWorkTop + 14;
+        pxFgc(GetNXEColor(-1));
+        pxRect(9, kWorkTop, W - 14, g_work_top - 1);
+    }
+    Pop_RFont(RFONT_NORMAL);
     pxFgc(Plat_Rgb(64, 64, 64));
-    pxText(x1, 36, text.c_str(), -1);
+    for (const std::string &line : label.lines) {
+        pxText(x, y, line.c_str(), -1);
+        y += 14;
+    }
     Push_RFont();
 }
 
@@ -301,8 +349,9 @@ void setup_sheet() {
     g_bar->x2 = W - 6;
     int bar = Add_Escape_Area_to_PS(g_bar->x1, g_bar->y1, g_bar->x2, g_bar->y2, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(bar, 1);
-    g_work_escape = Add_Escape_Area_to_PS(9, 55, W - 26, H - 26, 1, 100);
-    g_area = SvArea_Create(9, 55, W - 14, H - 14, 1, 1);
+    g_work_top = work_top();
+    g_work_escape = Add_Escape_Area_to_PS(9, g_work_top, W - 26, H - 26, 1, 100);
+    g_area = SvArea_Create(9, g_work_top, W - 14, H - 14, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(g_work_escape, 1);
     SvArea_Set_Active(g_area, 0);
     g_flag_cell = 1;
@@ -330,16 +379,21 @@ void relayout_sheet() {
     Prop_Sheet_Displacement(&g_dx, &g_dy);
 }
 
-// Builds the page of the current tab into the work area.
+// Builds the page of the current tab into the work area. The drawers lay a page out from x 10 to
+// right - 30, and the view area counts 10 pixels beyond each element into the page's width: a
+// page fits the view's visible width (the vertical slider's room left out) with right set to
+// that width plus 20, so the horizontal slider shows only below the page's real width.
 void draw_tab() {
-    const int W = NPIXEL_X, H = NPIXEL_Y;
+    int view_w = 0;
+    SvArea_Get_View_Size(g_area, &view_w, nullptr);
+    const int right = view_w + 20, bottom = NPIXEL_Y - 1;
     switch (g_tab) {
-    case 1: Tab_Draw_General(g_area, g_dx, g_dy, W - 1, H - 1); break;
-    case 2: Tab_Draw_Column(g_area, g_dx, g_dy, W - 1, H - 1); break;
-    case 3: Tab_Draw_Right_Connection(g_area, g_dx, g_dy, W - 1, H - 1); break;
-    case 4: Tab_Draw_Left_Connection(g_area, g_dx, g_dy, W - 1, H - 1); break;
-    case 5: Tab_Draw_ULS_Loads(g_area, g_dx, g_dy, W - 1, H - 1); break;
-    case 6: Tab_Draw_Fatigue_Loads(g_area, g_dx, g_dy, W - 1, H - 1); break;
+    case 1: Tab_Draw_General(g_area, g_dx, g_dy, right, bottom); break;
+    case 2: Tab_Draw_Column(g_area, g_dx, g_dy, right, bottom); break;
+    case 3: Tab_Draw_Right_Connection(g_area, g_dx, g_dy, right, bottom); break;
+    case 4: Tab_Draw_Left_Connection(g_area, g_dx, g_dy, right, bottom); break;
+    case 5: Tab_Draw_ULS_Loads(g_area, g_dx, g_dy, right, bottom); break;
+    case 6: Tab_Draw_Fatigue_Loads(g_area, g_dx, g_dy, right, bottom); break;
     default: Tab_Draw_Results(g_area); break;
     }
 }
@@ -468,6 +522,11 @@ int Main_Interactive(void) {
     int status = 0;
     int shown_tab = 0;   // the tab whose page the work area holds
     for (;;) {
+        // another annex may need a row of its own below the tabs, or no longer need one
+        if (work_top() != g_work_top) {
+            relayout_sheet();
+            shown_tab = 0;
+        }
         g_flag_cell = g_tab == 3 ? 1 : 0;
         draw_tab_captions();
         draw_annex_in_force();

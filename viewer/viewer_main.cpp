@@ -251,6 +251,9 @@ void Viewer_Draw_Bracket(int x1, int y1, int x2, int y2, void *data_block) {
     Konsole_Fill_Connection_Record(d, &c->geometry);
     Konsole_Sketch_Rows_On_Plate(d, &c->geometry);
     Konsole_Set_Sketch_Views(d);
-    Sketch_Set_Screen_Colours(0, d->sides);
+    // a member the pages draw no section of is not drawn here either
+    const int shown = Konsole_Sketch_Shown_Side(d, d->sides);
+    if (shown < 0) return;
+    Sketch_Set_Screen_Colours(0, shown);
     Sketch_Connection_Screen(x1, y1, x2, y2, 0.0, &c->geometry);
 }

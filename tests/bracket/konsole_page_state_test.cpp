@@ -227,6 +227,48 @@ TEST_F(Pages, SketchCallbackHandsOverTheLoadData) {
     EXPECT_EQ(v->s_s[0], 0);
 }
 
+// A member whose section cannot be built (parametric, height 0) has no section sketch on the
+// column page; the connection sketch of the pages leaves it out too: the other side alone, or
+// nothing where the page shows only that side or the column is the one that cannot be built.
+TEST_F(Pages, SketchCallbackLeavesOutAMemberWithoutASection) {
+    Konsole_Data_Block &d = r->data;
+    d.sides = KONSOLE_SIDES_BOTH;
+    struct Case {
+        const char *what;
+        int cut;    // the member cut: 0 right bracket, 1 left bracket, 2 column, -1 none
+        int shown;  // the side the page asks for
+        int loads;  // load labels "FEd" drawn
+    } cases[] = {
+        {"both sides whole", -1, 2, 2},    {"right cut, general page", 0, 2, 1}, {"right cut, right page", 0, 0, 0},
+        {"right cut, left page", 0, 1, 1}, {"left cut, general page", 1, 2, 1},  {"column cut", 2, 2, 0},
+    };
+    const std::string whole = write_text(r);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(read_into(whole, r), 0);
+        d.sides = KONSOLE_SIDES_BOTH;
+        Profile_Record *cut = c.cut == 2 ? &d.column : c.cut >= 0 ? &d.side[c.cut].bracket : nullptr;
+        if (cut) {
+            cut->origin = PROFILE_ORIGIN_PARAMETRIC;
+            cut->h = 0.0;
+        }
+        Tab_Load_Page_State(r);
+        Konsole_Get_Page_Globals()->sketch_page_mode = c.shown == 2 ? 1 : 0;
+        Konsole_Get_Page_Globals()->sketch_side = c.shown;
+        plat::clear_texts_drawn();
+        Konsole_Sketch_Callback(100, 100, 700, 700, &d);
+        int loads = 0;
+        for (const plat::Drawn_Text &t : plat::texts_drawn()) loads += t.text == "FEd";
+        EXPECT_EQ(loads, c.loads);
+        if (c.loads == 0) {
+            EXPECT_TRUE(plat::texts_drawn().empty()) << "a sketch without any member";
+            EXPECT_EQ(Konsole_Get_Page_Globals()->sketch_height, 0);
+        }
+        // the record keeps the section as entered: what the calculation and the file get
+        if (cut) { EXPECT_EQ(cut->h, 0.0); }
+    }
+}
+
 // With the load-introduction check on, the section method is elastic-elastic on the batch road
 // too: a file with method 1 is read with method 0.
 TEST(PageRules, LoadIntroductionTakesTheElasticMethodOnEveryRoad) {

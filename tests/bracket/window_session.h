@@ -45,6 +45,7 @@ struct Session {
     std::string base = "K002";     // the component; one other than K002 is in dir before the start
     std::vector<std::string> env;  // more settings of the program's environment ("NAME=value")
     bool sketch_window = false;    // the drawing viewer is there for the separate sketch window
+    std::string viewer_log;        // the viewer's own event log (PLAT_LOG), or the program's
     Display *d = nullptr;
     Window w = 0;
     std::vector<std::string> shots;
@@ -106,19 +107,21 @@ struct Session {
             fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
             for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
                 fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
-            // the drawing viewer where the program starts it from (EXEC), at the size a user left
-            // it (the screen size of the test is the program's, not the viewer's)
-            if (sketch_window) {
+        }
+        // the drawing viewer where the program starts it from (EXEC), at the size a user left it
+        // (the screen size of the test is the program's, not the viewer's), with a log of its own
+        // where one is asked for
+        if (sketch_window && !fs::exists(dir + "/sketchview_181")) {
 #ifndef BRACKET_BINARY_DIR
-                return skip = "the drawing viewer sketchview is not built", false;
+            return skip = "the drawing viewer sketchview is not built", false;
 #else
-                write_file(dir + "/sketchview_181",
-                           "#!/bin/sh\nunset PLAT_SCREEN\nexec \"" BRACKET_BINARY_DIR "/sketchview_181\" \"$@\"\n");
-                fs::permissions(dir + "/sketchview_181", fs::perms::owner_all);
-                fs::create_directories(dir + "/config/sketchview_181");
-                write_file(dir + "/config/sketchview_181/window", "400 300\n");
+            const std::string log = viewer_log.empty() ? "" : "export PLAT_LOG=\"" + viewer_log + "\"\n";
+            write_file(dir + "/sketchview_181", "#!/bin/sh\nunset PLAT_SCREEN\n" + log +
+                                                    "exec \"" BRACKET_BINARY_DIR "/sketchview_181\" \"$@\"\n");
+            fs::permissions(dir + "/sketchview_181", fs::perms::owner_all);
+            fs::create_directories(dir + "/config/sketchview_181");
+            write_file(dir + "/config/sketchview_181/window", "400 300\n");
 #endif
-            }
         }
         std::vector<std::string> vars = {"DATA=" + dir + "/data", "PATH=/nonexistent"};
         // the viewer needs the whole environment of the programs' folders

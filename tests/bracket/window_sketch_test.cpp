@@ -134,6 +134,33 @@ int viewer_starts(const std::string &log) {
     return n;
 }
 
+// The load labels "FEd" the viewer drew in its last complete painting: the texts of its log
+// before the last footer (each painting ends with it) back to the line before the painting's
+// first text; -1 before the first painting.
+int viewer_loads(const std::string &log) {
+    const std::vector<std::string> lines = log_lines(log);
+    auto text = [](const std::string &l) { return l.rfind("TEXT ", 0) == 0; };
+    auto footer = [&](const std::string &l) { return text(l) && l.find("Die Deaktivierung") != std::string::npos; };
+    std::size_t last = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (footer(lines[i])) last = i;
+    if (last == lines.size()) return -1;
+    int n = 0;
+    for (std::size_t i = last; i-- > 0 && text(lines[i]) && !footer(lines[i]);)
+        n += lines[i].find("\"FEd\"") != std::string::npos;
+    return n;
+}
+
+// The viewer's last painting once it drew `loads` load labels (at most 20 s); its count then.
+int viewer_loads_settled(const std::string &log, int loads) {
+    int n = viewer_loads(log);
+    for (int i = 0; i < 200 && n != loads; ++i) {
+        usleep(100000);
+        n = viewer_loads(log);
+    }
+    return n;
+}
+
 // "Ende", then Return on the end dialog (its first option, "speichern und beenden", or the
 // second after Down).
 void end_run(Session &s, bool save) {
@@ -408,6 +435,69 @@ TEST(WindowSketch, SketchWindowLeavesNoZombieChild) {
     end_run(s, false);
     EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+#endif
+}
+
+// K010 with its right bracket, an IPE 330, as a parametric section: its height set to 0 on the
+// column page leaves the page's sketch of that bracket empty, and the separate sketch window then
+// draws no beam on the right either: the left bracket alone, with its one load label "FEd" of the
+// two it drew before. The viewer logs what it draws to a log of its own.
+TEST(WindowSketch, TheSketchWindowDrawsNoBracketWithoutASection) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    std::string input;
+    {
+        Record_Ptr r = read_record(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP");
+        r->data.side[0].bracket.origin = PROFILE_ORIGIN_PARAMETRIC;
+        char *buf = nullptr;
+        std::size_t len = 0;
+        FILE *f = open_memstream(&buf, &len);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Konsole_Write_Record(f, r.get()), 0);
+        std::fclose(f);
+        input.assign(buf, len);
+        std::free(buf);
+    }
+    Session s;
+    s.sketch_window = true;
+    use_k010(s, "sketch_no_section", input);
+    const std::string log = testing::TempDir() + "bracket_no_section_" + std::to_string(getpid()) + ".log";
+    s.viewer_log = testing::TempDir() + "bracket_no_section_viewer_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    std::remove(s.viewer_log.c_str());
+    s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+    std::string skip;
+    if (!s.start("sketch_no_section", true, skip)) WINDOW_TEST_SKIP() << skip;
+    ASSERT_NE(s.w, 0u) << "the program opened no window";
+    // the separate window switched on from the general page
+    int x = 0, y = 0;
+    ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
+    s.now("no_section_tab1");
+    s.click_at(x - 13, y - 5, true);
+    Window viewer = 0;
+    for (int i = 0; i < 400 && !viewer; ++i) {  // up to 20 s on a loaded machine
+        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
+        if (!viewer) usleep(50000);
+    }
+    ASSERT_NE(viewer, 0u) << "the sketch window did not open";
+    EXPECT_EQ(viewer_loads_settled(s.viewer_log, 2), 2) << s.viewer_log << ": the window does not draw both brackets";
+    // the column page, its height field of the right bracket (330.0) set to 0
+    const std::vector<unsigned> general = s.now("no_section_before_tab2");
+    s.click_at(tab_x(2), 30, true);
+    s.after(general, "no_section_tab2");
+    ASSERT_TRUE(drawn_text(log_lines(log), "330.0\"", x, y)) << log << ": the height of the right bracket is not drawn";
+    ASSERT_LT(y, kScreenH - 30) << log << ": the height of the right bracket is not in view";
+    auto [typed, after] = edit(s, x + 8, y - 5, {XK_0}, "no_section_h");
+    close_boxes(s.d, s.w, after);
+    EXPECT_EQ(viewer_loads_settled(s.viewer_log, 1), 1)
+        << s.viewer_log << ": the window draws the right bracket without a section (or not the left one)";
+    end_run(s, false);
+    EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
+    if (!std::getenv("KEEP_SNAPSHOT")) {
+        std::remove(log.c_str());
+        std::remove(s.viewer_log.c_str());
+    }
 #endif
 }
 

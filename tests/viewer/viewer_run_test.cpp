@@ -180,6 +180,42 @@ TEST_F(ViewerRun, AStateThatCannotBeReadKeepsTheWindowWithoutASketch) {
     EXPECT_THROW(Viewer_Poll_Data_File(), Viewer_Exit);
 }
 
+// A bracket switched to a parametric section of height 0 has no section on the pages, and the
+// window draws none of it either: of the two-sided example the left side alone (one load label
+// "FEd"), of a one-sided bracket nothing but the footer. The record keeps the section as read.
+TEST_F(ViewerRun, ABracketWithoutASectionIsNotDrawn) {
+    auto cut_right = [](Konsole_Record *r) {
+        r->data.side[0].bracket.origin = PROFILE_ORIGIN_PARAMETRIC;
+        r->data.side[0].bracket.h = 0.0;
+    };
+    auto loads = [] {
+        int n = 0;
+        for (const plat::Drawn_Text &t : plat::texts_drawn()) n += t.text == "FEd";
+        return n;
+    };
+    write_bracket_file(file, {}, kTwoSidedExample);
+    ASSERT_EQ(start(), 1);
+    plat::clear_texts_drawn();
+    Viewer_Build_Window();
+    EXPECT_EQ(loads(), 2) << "both sides of the example";
+    write_bracket_file(file, cut_right, kTwoSidedExample);
+    plat::clear_texts_drawn();
+    EXPECT_EQ(Viewer_Poll_Data_File(), 0);
+    EXPECT_EQ(loads(), 1) << "the right bracket without a section is drawn";
+    EXPECT_EQ(Viewer_Bracket_Record()->data.side[0].bracket.h, 0.0);
+    write_bracket_file(
+        file,
+        [&](Konsole_Record *r) {
+            cut_right(r);
+            r->data.sides = KONSOLE_SIDES_RIGHT;
+        },
+        kTwoSidedExample);
+    plat::clear_texts_drawn();
+    EXPECT_EQ(Viewer_Poll_Data_File(), 0);
+    ASSERT_EQ(plat::texts_drawn().size(), 1u) << "a sketch of a bracket without a section";
+    EXPECT_EQ(plat::texts_drawn()[0].text, VIEWER_FOOTER_TEXT);
+}
+
 TEST_F(ViewerRun, WithoutDataFileTheWindowOpensOnTheEmptyRecordsAndTheFirstPollReadsIt) {
     ASSERT_EQ(start(), 1);
     EXPECT_EQ(Viewer_Bracket_Record()->data.sides, 0);
