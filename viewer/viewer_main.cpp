@@ -166,8 +166,12 @@ void Viewer_Build_Window(void) {
 }
 
 void Viewer_Edit_Until_Rebuild(void) {
-    while (!g_state.rebuild) {
+    for (bool first = true; !g_state.rebuild; first = false) {
         NXESetMinMaxSize(380, 320, 3000, 2000);
+        // the window as large as the sheet drawn for it: a window manager may have held the window
+        // at its least size, or at the size it had while the window was rebuilt, and given only
+        // the frame the size asked for, which then showed a part of the sketch or left it small
+        if (first) Plat_Confirm_Window_Size();
         // a click or a key in the window only restarts the editor
         Edit_Prop_Sheet();
         NXESetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);

@@ -71,6 +71,10 @@ void Set_msStCu_Mode(int mode);
 void NXESaveCreateWindowPos(void);
 // Shows the frame window above the others (interactive); nothing headless.
 void Plat_Raise_Window(void);
+// Asks the window manager for the frame window at the size its client area has (interactive;
+// nothing headless): a manager that held the window at its least size while it gave the frame a
+// smaller one fits the frame to it again.
+void Plat_Confirm_Window_Size(void);
 // The program window's place and size on the screen: 1, or 0 without a window (headless).
 int Plat_Window_Place(int *x, int *y, int *w, int *h);
 void Init_Prop_Sheets(void);

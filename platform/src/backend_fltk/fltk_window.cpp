@@ -206,6 +206,15 @@ bool fltk_place(int *x, int *y) {
     return true;
 }
 
+// The window asked for at the size it has: a window manager that gave the window another size
+// than its frame (evilwm holds the window at its least size but lets the frame follow a smaller
+// request) fits the frame to it, so that the whole window is seen.
+void fltk_confirm_size() {
+    if (!g_win || !g_win->shown()) return;
+    XResizeWindow(fl_display, fl_xid(g_win), g_win->w(), g_win->h());
+    XFlush(fl_display);
+}
+
 unsigned long fltk_native() { return g_win && g_win->shown() ? (unsigned long)fl_xid(g_win) : 0; }
 
 // FLTK's native file chooser: a save dialog that confirms overwriting, or an open dialog.
@@ -224,9 +233,10 @@ bool fltk_choose_file(bool save, const std::string &title, const std::string &fo
     return true;
 }
 
-const plat::core::Backend kBackend = {"fltk",          fltk_present,       fltk_wait,    fltk_title, fltk_set_clipboard,
-                                      fltk_get_clipboard, fltk_cursor,     fltk_shutdown, fltk_native, fltk_resizable,
-                                      fltk_choose_file, fltk_size_range, fltk_raise, fltk_place};
+const plat::core::Backend kBackend = {
+    "fltk",      fltk_present,  fltk_wait,        fltk_title,     fltk_set_clipboard, fltk_get_clipboard,
+    fltk_cursor, fltk_shutdown, fltk_native,      fltk_resizable, fltk_choose_file,   fltk_size_range,
+    fltk_raise,  fltk_place,    fltk_confirm_size};
 
 } // namespace
 

@@ -40,6 +40,7 @@ struct Backend {
     void (*set_size_range)(int minw, int minh, int maxw, int maxh);  // limits of the user's resizing
     void (*raise)();                        // shows the window above the others
     bool (*place)(int *x, int *y);          // the window's place on the screen; false when unknown
+    void (*confirm_size)();                 // asks for the window at its present size (the frame follows)
 };
 
 // ---- screen ----

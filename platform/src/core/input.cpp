@@ -334,6 +334,9 @@ void NXESaveCreateWindowPos(void) {
 void Plat_Raise_Window(void) {
     if (g_backend && g_backend->raise) g_backend->raise();
 }
+void Plat_Confirm_Window_Size(void) {
+    if (g_backend && g_backend->confirm_size) g_backend->confirm_size();
+}
 int Plat_Window_Place(int *x, int *y, int *w, int *h) {
     int px = 0, py = 0;
     if (!g_backend || !g_backend->place || !g_backend->place(&px, &py)) return 0;
