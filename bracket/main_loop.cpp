@@ -452,6 +452,9 @@ void refuse_out_of_range(Konsole_Record *r, bool held_before) {
 // after a change the page is built again (so the clicked buttons deliver), the exchange actions
 // run, the sides are synchronised and the viewer refreshed.
 void work_area_event() {
+    // what the edit and the page built anew have to say is said once the page is drawn again
+    // (the main loop shows the boxes held): the page behind a box shows what its fields hold
+    Plat_Hold_Message_Boxes(1);
     Konsole_Record *r = Main_Get_Record();
     const bool held = Konsole_Refused_Record_Field(r) == nullptr;
     SvArea_Take_Edit_Report(nullptr);
@@ -540,6 +543,7 @@ int Main_Interactive(void) {
             SvArea_Sync_Scroll(g_area);
             SvArea_Get_Scroll_Fraction(g_area, &left[0], &left[1]);
         }
+        Plat_Hold_Message_Boxes(1);
         SvArea_Clear(g_area);
         draw_tab();
         shown_tab = g_tab;
@@ -548,6 +552,7 @@ int Main_Interactive(void) {
         Change_Activity_PS(g_work_escape, 1);
         SvArea_Apply_Extent(g_area);
         pxFlsh();
+        Plat_Hold_Message_Boxes(0);
         int code = g_resized ? 0 : Edit_Prop_Sheet();
         if (g_resized) {
             relayout_sheet();

@@ -202,7 +202,11 @@ void paint_node(SvArea_Node *n, SvArea_Record *rec, int sx, int sy, int left, in
         } else if (n->text) {
             shown.assign(n->text, strnlen(n->text, (std::size_t)std::max(n->y2, 0)));
         }
-        int w = round_even(SvArea_Text_Width(shown.c_str(), (int)shown.size()));
+        // a text field is as wide as its visible characters, whatever its text holds now: an
+        // edited text comes back without the blanks that padded it to the field's length
+        std::string measured = shown;
+        if (n->kind == 15 && (int)measured.size() < n->y2) measured.resize((std::size_t)n->y2, ' ');
+        int w = round_even(SvArea_Text_Width(measured.c_str(), (int)measured.size()));
         bool on = enabled(n);
         if (on) {
             pxFgc(c_white);

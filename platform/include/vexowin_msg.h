@@ -19,6 +19,12 @@ void Quit_Message(void);
 // Shows the box as a question; dflt 1 makes "yes" the default button. Non-zero for yes.
 int Answer_is_Yes(int dflt);
 void PrintMessage(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// While a page is built anew and drawn, the boxes its checks bring (Draw_Message, PrintMessage)
+// wait, so that they open over the page as it is then drawn and not over what the screen showed
+// before: 1 holds them, 0 shows those held, in their order. A question, and a box of a dialog
+// that opened meanwhile, is shown at once (the held ones before a question). Boxes without a
+// screen are never held.
+void Plat_Hold_Message_Boxes(int on);
 
 void Init_Helpview(const char *dir, const char *file);
 void Helpview(const char *topic);

@@ -515,6 +515,50 @@ TEST_F(LoadPage, PagesShowTheirRowsAndPictures) {
     std::remove(png.c_str());
 }
 
+// Every row's name field is as wide as the first row's, also once a name was edited: the editor
+// gives the name back without the blanks that pad it, and the Tab that leaves it draws the page
+// before the next field is edited. A name field's white ground reaches from 6 pixels left of its
+// text to 6 pixels right of the field's width.
+TEST_F(LoadPage, NameFieldsOfAllRowsKeepOneWidth) {
+    rec->data.sides = KONSOLE_SIDES_BOTH;
+    set_cases(KONSOLE_PAGE_ULS, 2);
+    std::strcpy(rec->uls_cases[0].name, "LK1 Eigengewicht+Kran");
+    std::strcpy(rec->uls_cases[1].name, "LK2 Kran max");
+    build(KONSOLE_PAGE_ULS);
+    const plat::Drawn_Text *first = plat::find_drawn_text("LK1 Eigengewicht+Kran");
+    const plat::Drawn_Text *second = plat::find_drawn_text("LK2 Kran max");
+    ASSERT_TRUE(first && second);
+    const int x = first->x, y1 = first->y, y2 = second->y;
+    ASSERT_EQ(second->x, x);
+    // the white ground of the name fields: widths by the line of their text
+    auto grounds = [&](int y) {
+        std::vector<int> widths;
+        for (const plat::Draw_Op &op : plat::draw_log())
+            if (op.call == "pxRect" && op.args.size() == 4 && op.args[0] == x - 6 && op.args[1] == y - 13 &&
+                op.args[3] == y + 5)
+                widths.push_back(op.args[2] - op.args[0]);
+        return widths;
+    };
+    plat::draw_log_start();
+    SvArea_Apply_Extent(area);
+    plat::draw_log_stop();
+    ASSERT_EQ(grounds(y1).size(), 1u);
+    const int width = grounds(y1)[0];
+    EXPECT_EQ(grounds(y2), std::vector<int>{width}) << "as the page is built";
+    // the second name edited (kept as it was), Tab to the next field, and that field's edit
+    plat::script_click(x + 10, y2 - 5);
+    plat::script_edit("LK2 Kran max", 9);
+    plat::script_edit("140.00", 13);
+    plat::draw_log_start();
+    EXPECT_EQ(Konsole_Edit_Load_Table(), -1);
+    plat::draw_log_stop();
+    EXPECT_EQ(plat::script_pending(), 0u);
+    EXPECT_EQ(trimmed(rows(KONSOLE_PAGE_ULS)[1]->name), "LK2 Kran max");
+    const std::vector<int> drawn = grounds(y2);
+    ASSERT_FALSE(drawn.empty()) << "the page was not drawn between the edits";
+    for (int w : drawn) EXPECT_EQ(w, width) << "the second name's field after its edit";
+}
+
 TEST(LoadTextImportFuzz, CorpusReplays) {
     Replay_Corpus("load_text_corpus", [](const uint8_t *data, size_t size) {
         return Konsole_Fuzz_Text_Import(data, static_cast<unsigned long>(size));

@@ -5,6 +5,7 @@
 #include "plat_help.h"
 #include "plat_os.h"
 #include "vexowin_msg.h"
+#include "vexowin_sheet.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -22,6 +23,22 @@ std::vector<plat::headless::Box_Record> g_log;
 std::vector<std::string> g_help;
 Plat_Message_Box g_box;
 std::string g_help_file;
+
+// The boxes held while a page is built (Plat_Hold_Message_Boxes): the entry and the box; the
+// sheet depth at which they are held (-1: none are).
+struct Held_Box {
+    std::string call;
+    Plat_Message_Box box;
+};
+std::vector<Held_Box> g_held;
+int g_hold_depth = -1;
+
+void show_held() {
+    std::vector<Held_Box> held;
+    held.swap(g_held);
+    for (const Held_Box &h : held)
+        if (Plat_Message_Box_Hook) Plat_Message_Box_Hook(h.call.c_str(), h.box, 1);
+}
 
 std::string describe(const char *call, const Plat_Message_Box &box) {
     std::string s = call;
@@ -53,7 +70,14 @@ void to_stderr(const char *call, const Plat_Message_Box &box, bool question) {
 // Shows the current box through the hook, the log or standard error. question: a yes/no box.
 int show_box(const char *call, bool question, int dflt) {
     Plat_Message_Box box = g_box;
-    if (Plat_Message_Box_Hook) return Plat_Message_Box_Hook(call, box, dflt);
+    if (Plat_Message_Box_Hook) {
+        if (g_hold_depth >= 0 && !question && Prop_Sheet_Depth() <= g_hold_depth) {
+            g_held.push_back({call, box});
+            return 1;
+        }
+        if (question) show_held();
+        return Plat_Message_Box_Hook(call, box, dflt);
+    }
     if (!g_test) {
         to_stderr(call, box, question);
         return question ? 0 : 1;
@@ -136,6 +160,11 @@ void PrintMessage(const char *fmt, ...) {
         throw;
     }
     g_box = saved;
+}
+
+void Plat_Hold_Message_Boxes(int on) {
+    g_hold_depth = on ? Prop_Sheet_Depth() : -1;
+    if (!on) show_held();
 }
 
 void Init_Helpview(const char *dir, const char *file) {
