@@ -12,6 +12,7 @@
 #include "konsole_exchange.h"
 #include "konsole_checks.h"
 #include "konsole_page_state.h"
+#include "num_constants.h"
 #include "page_rows.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
@@ -58,6 +59,64 @@ void set_rows_range(const Konsole_Side_Record *s) {
                       s->end_plate.l);
 }
 
+// The side whose load position the page shows, and the ranges of its length, load distance and
+// spreading length: a value that would put the load (the middle of its spreading length) beyond
+// the bracket's end is held where the load just stands on it, so that the data check never moves
+// the load and no other field changes with the one typed into.
+const Konsole_Side_Record *g_load_side = nullptr;
+char g_length_range[120] = "0 bis 100000";
+char g_distance_range[120] = "0 bis 100000";
+char g_spreading_range[120] = "0 bis 100000";
+
+// The bracket's end along its axis from the column (or end plate), with the inclination k_b as
+// the data check measures it: the load stands on the bracket while a/k_b + s_s/2 <= X.
+struct Load_Room {
+    double kb, X;
+};
+Load_Room load_room(const Konsole_Side_Record &s, double L_k) {
+    const double ab = s.alpha_b * kRadPerDeg;
+    const double kb = std::cos(ab);
+    return {kb, L_k / kb - s.h * std::tan(ab)};
+}
+
+// The bounds where the load just stands on the bracket: the shortest length, the farthest load
+// distance, the longest spreading length (each with the other two as they are).
+double shortest_length(const Konsole_Side_Record &s) {
+    const Load_Room room = load_room(s, 0.0);
+    return s.a + room.kb * (s.s_s / 2 - room.X);
+}
+double farthest_distance(const Konsole_Side_Record &s, double L_k) {
+    const Load_Room room = load_room(s, L_k);
+    return room.kb * (room.X - s.s_s / 2);
+}
+double longest_spreading(const Konsole_Side_Record &s, double L_k) {
+    const Load_Room room = load_room(s, L_k);
+    return 2 * (room.X - s.a / room.kb);
+}
+
+// A bound in the field's format (decimals), rounded towards the bracket, so that the value a
+// field is held at is the one the box names.
+double rounded_up(double v, double decimals) { return std::ceil(v * decimals - 1e-6) / decimals; }
+double rounded_down(double v, double decimals) { return std::floor(v * decimals + 1e-6) / decimals; }
+
+// The three ranges for the side and the length the page shows. A bound that no value of the
+// field meets (the load finds no place whatever the field holds) is left to the data check's
+// input error; the field then keeps the record's own range.
+void set_load_ranges(const Konsole_Side_Record *s, double L_k) {
+    const char *why = " (sonst läge die Last hinter dem Konsolende)"_cp;
+    std::snprintf(g_length_range, sizeof g_length_range, "0 bis %.0f", REC_LIMIT_LENGTH);
+    std::snprintf(g_distance_range, sizeof g_distance_range, "0 bis %.0f", REC_LIMIT_LENGTH);
+    std::snprintf(g_spreading_range, sizeof g_spreading_range, "0 bis %.0f", REC_LIMIT_LENGTH);
+    if (!s) return;
+    if (const double lo = shortest_length(*s); lo > 0 && lo <= REC_LIMIT_LENGTH)
+        std::snprintf(g_length_range, sizeof g_length_range, "%.1f bis %.0f%s", rounded_up(lo, 10), REC_LIMIT_LENGTH,
+                      why);
+    if (const double hi = farthest_distance(*s, L_k); hi >= 0 && hi < REC_LIMIT_LENGTH)
+        std::snprintf(g_distance_range, sizeof g_distance_range, "0 bis %.1f%s", rounded_down(hi, 10), why);
+    if (const double hi = longest_spreading(*s, L_k); hi >= 0 && hi < REC_LIMIT_LENGTH)
+        std::snprintf(g_spreading_range, sizeof g_spreading_range, "0 bis %.2f%s", rounded_down(hi, 100), why);
+}
+
 // The damage equivalence factors are held to the range the record keeps its factors in.
 void check_factor(void *cell) {
     if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, 0.0, REC_LIMIT_FACTOR);
@@ -67,8 +126,10 @@ void check_factor(void *cell) {
 // names it: the ranges of lengths and factors are those the record takes, so that a value the
 // page holds is never refused when the record is saved.
 const char *check_range(SvArea_Value_Check check) {
-    if (check == Konsole_Check_Bracket_Length || check == Konsole_Check_Haunch_Height)
-        return Page_Clamp_Range(Page_Clamp_Length);
+    if (check == Konsole_Check_Bracket_Length) return g_length_range;
+    if (check == Konsole_Check_Load_Distance) return g_distance_range;
+    if (check == Konsole_Check_Spreading_Length) return g_spreading_range;
+    if (check == Konsole_Check_Haunch_Height) return Page_Clamp_Range(Page_Clamp_Length);
     if (check == check_factor) {
         static char factor[32];
         std::snprintf(factor, sizeof factor, "0 bis %.0f", REC_LIMIT_FACTOR);
@@ -144,7 +205,7 @@ void carrier_rows(Konsole_Side_Record &s, Row_Writer &w, int width) {
     }
     const bool spread = !(s.carrier_switch && !s.ribs_included);
     const int y0 = *w.y;
-    w.real("Lasteinzugslänge"_cp, "s", "s", &s.s_s, "%6.2f", "mm", Page_Clamp_Length, spread);
+    w.real("Lasteinzugslänge"_cp, "s", "s", &s.s_s, "%6.2f", "mm", Konsole_Check_Spreading_Length, spread);
     const int px = w.x + w.unit_x + 40;
     SvArea_Add_Picture(w.area, Konsole_Spreading_Picture(s.carrier_switch), px, y0 - 15, px + 90, y0 + 75, -1);
     *w.y = std::max(*w.y, y0 + 80);
@@ -172,7 +233,31 @@ const char *Konsole_Spreading_Picture(int carrier) {
 
 void Konsole_Check_Bracket_Length(void *cell) {
     Page_Clamp_Length(cell);
+    auto *v = static_cast<double *>(cell);
+    if (v && g_load_side) {
+        const double lo = shortest_length(*g_load_side);
+        if (lo > 0 && lo <= REC_LIMIT_LENGTH && *v < lo) *v = rounded_up(lo, 10);
+        set_load_ranges(g_load_side, *v);
+    }
     recompute_height();
+}
+
+void Konsole_Check_Load_Distance(void *cell) {
+    Page_Clamp_Length(cell);
+    auto *v = static_cast<double *>(cell);
+    if (!v || !g_load_side) return;
+    const double L_k = shown().L_k;
+    if (const double hi = farthest_distance(*g_load_side, L_k); hi >= 0 && *v > hi) *v = rounded_down(hi, 10);
+    set_load_ranges(g_load_side, L_k);
+}
+
+void Konsole_Check_Spreading_Length(void *cell) {
+    Page_Clamp_Length(cell);
+    auto *v = static_cast<double *>(cell);
+    if (!v || !g_load_side) return;
+    const double L_k = shown().L_k;
+    if (const double hi = longest_spreading(*g_load_side, L_k); hi >= 0 && *v > hi) *v = rounded_down(hi, 100);
+    set_load_ranges(g_load_side, L_k);
 }
 
 void Konsole_Check_Haunch_Height(void *cell) {
@@ -209,6 +294,8 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
     g_rows_side = nullptr;
     Konsole_Page_Side &p = g.side[side];
     Konsole_Side_Record &s = d->side[side];
+    g_load_side = &s;
+    set_load_ranges(&s, p.L_k);
     const bool both = d->sides == KONSOLE_SIDES_BOTH;
     const bool bolted = s.conn_type == KONSOLE_BOLTED;
     const int top = *y;
@@ -229,7 +316,7 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
     w.real("Länge der Konsole"_cp, "L", "k", &p.L_k, "%6.1f", "mm", Konsole_Check_Bracket_Length);
     if (p.haunch) w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, w.unit_x + 30);
     w.real(bolted ? "Abstand der Last vom Stirnblech" : "Abstand der Last von der Stütze"_cp, "\xA3", "a", &s.a,
-           "%6.1f", "mm", Page_Clamp_Length);
+           "%6.1f", "mm", Konsole_Check_Load_Distance);
     w.real("Abstand der Last von der Konsole", "\xA3", "h", &s.h, "%6.1f", "mm", Page_Clamp_Length);
     if (both) {
         w.strip(w.unit_x + 30, Screen_Colours.pink_pale);

@@ -10,9 +10,13 @@ struct Konsole_Data_Block;
 int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, int *y, int row_step, int sub_step,
                             int width, int editable, int separate);
 
-// Value checks of the page's fields (cell: double*); the first three work on the page values of
+// Value checks of the page's fields (cell: double*); the first five work on the page values of
 // the side the page shows.
+// The length, the load distance a and the spreading length s_s are also held where the load stays
+// on the bracket (the length no shorter, a and s_s no longer), when some value of the field does.
 void Konsole_Check_Bracket_Length(void *cell);  // held to 0..REC_LIMIT_LENGTH; h_v recomputed
+void Konsole_Check_Load_Distance(void *cell);   // a: held to 0..REC_LIMIT_LENGTH
+void Konsole_Check_Spreading_Length(void *cell);  // s_s: held to 0..REC_LIMIT_LENGTH
 void Konsole_Check_Haunch_Height(void *cell);   // held to 0..REC_LIMIT_LENGTH; alpha_v recomputed
 void Konsole_Check_Haunch_Angle(void *cell);    // clamped to -85..85; h_v recomputed
 void Konsole_Check_Contact_Share(void *cell);   // clamped to 0..75 per cent

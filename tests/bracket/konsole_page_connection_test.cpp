@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -307,6 +308,8 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
     s.L_k = 300;
     s.alpha_b = 0;
     s.alpha_v = 20;  // a haunch
+    s.carrier_switch = 0;
+    s.a = 200, s.h = 0, s.s_s = 60;  // the load needs a bracket of 230 mm
     Tab_Load_Page_State(r);
     build(3);
     ASSERT_EQ(page(0).haunch, 1);
@@ -321,8 +324,8 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
         {&page(0).contact_percent, "90", 75, "0 bis 75"},
         {&page(0).contact_percent, "-5", 0, "0 bis 75"},
         {&page(0).contact_percent, "40", 40, nullptr},
-        {&page(0).L_k, "-10", 0, "0 bis 100000"},
-        {&page(0).L_k, "1e9", 100000, "0 bis 100000"},
+        {&page(0).L_k, "-10", 230, "230.0 bis 100000"},
+        {&page(0).L_k, "1e9", 100000, "230.0 bis 100000"},
         {&page(0).L_k, "400", 400, nullptr},
         {&page(0).alpha_v, "90", 85, "-85 bis 85"},
     };
@@ -367,6 +370,65 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
     EXPECT_EQ(s.rows, 3);  // 2.95 + 0.1, truncated
     EXPECT_DOUBLE_EQ(s.contact_share, 0.40);
     EXPECT_DOUBLE_EQ(s.L_k, 400);
+}
+
+// A length, load distance or spreading length that would put the load beyond the bracket's end
+// is held at the field where the load just stands on the bracket, said in the box with that
+// range; no other field changes, the data check then moves nothing, and the input file written
+// and read back keeps the load distance the page holds. Both sides, from L_k 300, a 250, s_s 100.
+TEST_F(ConnPage, LoadBeyondTheEndIsHeldAtTheFieldAndChangesNoOtherField) {
+    const char *const kWhy = " (sonst l\x84ge die Last hinter dem Konsolende)";
+    struct Case {
+        int field;  // 0 L_k, 1 a, 2 s_s
+        const char *typed;
+        double held;
+        const char *range;  // null: taken as typed, nothing said
+    };
+    const Case cases[] = {
+        {2, "120", 100, "0 bis 100.00"},
+        {2, "80", 80, nullptr},
+        {1, "260", 250, "0 bis 250.0"},
+        {1, "200", 200, nullptr},
+        {0, "280", 300, "300.0 bis 100000"},
+        {0, "-300", 300, "300.0 bis 100000"},
+        {0, "400", 400, nullptr},
+    };
+    for (int k : {0, 1})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(k == 0 ? "right, " : "left, ") + std::to_string(c.field) + " " + c.typed);
+            r->data.sides = KONSOLE_SIDES_BOTH;
+            r->separate_window = 0;
+            Konsole_Side_Record &s = r->data.side[k];
+            s.carrier_switch = 0;
+            s.alpha_b = s.alpha_v = 0;
+            s.L_k = 300, s.a = 250, s.h = 0, s.s_s = 100;
+            Tab_Load_Page_State(r);
+            build(3 + k);
+            (void)Konsole_Take_Corrections();
+            double *cells[3] = {&page(k).L_k, &s.a, &s.s_s};
+            double want[3] = {300, 250, 100};
+            want[c.field] = c.held;
+            type_into(cells[c.field], c.typed);
+            for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(*cells[i], want[i]) << "field " << i;
+            EXPECT_EQ(told, c.range != nullptr);
+            if (told && c.range) {
+                const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
+                const std::string range = std::string("Zul\x84ssig: ") + c.range + kWhy;
+                EXPECT_NE(std::find(lines.begin(), lines.end(), range), lines.end()) << range;
+            }
+            // the data check of the synchronised record keeps the load where the page has it
+            rebuild(3 + k);
+            EXPECT_DOUBLE_EQ(s.a, want[1]);
+            EXPECT_DOUBLE_EQ(page(k).L_k, want[0]);
+            EXPECT_EQ(Konsole_Take_Corrections(), "");
+            auto back = std::make_unique<Konsole_Record>();
+            Konsole_Init_Record(back.get());
+            ASSERT_EQ(read_into(write_text(r), back.get()), 0);
+            EXPECT_DOUBLE_EQ(back->data.side[k].L_k, want[0]);
+            EXPECT_DOUBLE_EQ(back->data.side[k].a, want[1]);
+            EXPECT_DOUBLE_EQ(back->data.side[k].s_s, want[2]);
+            Konsole_Free_Record(back.get());
+        }
 }
 
 // Every number field of the connection page holds only what the record takes: a value beyond any

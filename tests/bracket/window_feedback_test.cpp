@@ -85,8 +85,9 @@ constexpr int kLkX = 9 + 292 + 12, kLkY = 55 + 48 - 4;
 
 // L_k as a new user typed it: "abc" is no number, 1e9 lies beyond any bracket, -300 is below 0.
 // Each is said at once in a box; "abc" leaves the field as it was, 1e9 and -300 are held to the
-// page's range for L_k, which is the range the record takes (the box names it, "0 bis 100000",
-// not the record's field group), and the load distance Δa stays what it was through all of it.
+// page's range for L_k, the range the record takes and no shorter than the load needs (the box
+// names it, "... bis 100000", not the record's field group); then Δa typed beyond the bracket's
+// end is held at the end. The load distance Δa stays what it was through all of it.
 TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
 #ifndef HAVE_XLIB
     WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
@@ -99,10 +100,14 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     const Record_Ptr before = read_record(run.dir + "/K001_01.INP");
     run.click_and_shot(tab_x(3), 30, "values_tab3");
-    for (const char *typed : {"abc", "1e9", "-300"}) {
+    const struct {
+        int y;
+        const char *typed, *shot;
+    } entries[] = {{kLkY, "abc", "abc"}, {kLkY, "1e9", "1e9"}, {kLkY, "-300", "neg"}, {kLkY + 22, "5000", "a"}};
+    for (const auto &e : entries) {
+        const char *typed = e.typed;
         SCOPED_TRACE(typed);
-        std::vector<unsigned> px =
-            enter(run, kLkX, kLkY, typed, std::string("values_") + (typed[0] == '-' ? "neg" : typed));
+        std::vector<unsigned> px = enter(run, kLkX, e.y, typed, std::string("values_") + e.shot);
         for (int i = 0; i < 40 && box_title_rows(px) < 15; ++i) {
             usleep(100000);
             screenshot(run.d, run.w, run.shots.back(), px);
@@ -113,7 +118,8 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
             // the box names the field's own range and what the field now holds
             const std::vector<std::string> lines = log_lines(log);
             int x = 0, y = 0;
-            EXPECT_TRUE(drawn_text(lines, "Zulässig: 0 bis 100000", x, y)) << run.shots.back() << ": no range said";
+            EXPECT_TRUE(drawn_text(lines, "Zulässig: ", x, y) && drawn_text(lines, " bis 100000", x, y))
+                << run.shots.back() << ": no range said";
             EXPECT_TRUE(drawn_text(lines, "Das Feld enthält jetzt 100000.0 mm.", x, y))
                 << run.shots.back() << ": not said what the field holds";
             EXPECT_FALSE(drawn_text(lines, "Neigung und Voute", x, y)) << "the record's field group named";
@@ -123,8 +129,12 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
     save_and_quit(run);
     EXPECT_EQ(run.finish(20), 1) << "the program did not end saving (201: still running)";
     const Record_Ptr after = read_record(run.dir + "/K001_01.INP");
-    EXPECT_EQ(after->data.side[0].L_k, 0.0) << "a negative length becomes 0";
-    EXPECT_EQ(after->data.side[0].a, before->data.side[0].a) << "the load distance changed with L_k";
+    // a negative length becomes the shortest that still carries the load (no inclination)
+    const Konsole_Side_Record &s = after->data.side[0];
+    ASSERT_EQ(s.alpha_b, 0.0);
+    EXPECT_NEAR(s.L_k, s.a + s.s_s / 2, 0.1 + 1e-9) << "L_k not held where the load just stands on the bracket";
+    EXPECT_GE(s.L_k, s.a + s.s_s / 2 - 1e-9) << "the load stands beyond the bracket's end";
+    EXPECT_EQ(s.a, before->data.side[0].a) << "the load distance changed with L_k, or was not held at the end";
     EXPECT_EQ(after->data.side[0].h, before->data.side[0].h);
     std::remove(log.c_str());
 #endif
