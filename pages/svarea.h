@@ -71,7 +71,7 @@ struct SvArea_Record {
     int area_id;           // -1 free, 9999 reserved
     int vslider, hslider;
     int active;
-    int keys_end_wait;
+    int keys_end_wait;  // kept for its setter: every key ends the input wait
     int right_ends_wait;
     int *flag_cell;
     int focus_on;

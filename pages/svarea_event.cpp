@@ -37,11 +37,6 @@ bool any_short_key() {
         if (SvArea_Short_Key_Setting(i)) return true;
     return false;
 }
-bool bound_key_waiting() {
-    int k = hitkey();
-    return (k == 27 && SvArea_Short_Key_Setting(0)) || (k == 13 && SvArea_Short_Key_Setting(1)) ||
-           (k == 315 && SvArea_Short_Key_Setting(2));
-}
 void wait_release() {
     while (M_LEFT && !getkeymask()) Get_Mouse_Event();
 }
@@ -371,7 +366,8 @@ void SvArea_Tell_Refused_Value(const SvArea_Edit_Report &edit, const char *reaso
 void SvArea_Wait_Input(int handle) {
     SvArea_Record *rec = SvArea_Get_Record(handle);
     if (!rec) return;
-    unsigned mask = (any_short_key() || rec->keys_end_wait) ? 0x94022u : 0x84022u;
+    // keys are always asked for: a key ends the wait (below), whoever binds it
+    unsigned mask = 0x94022u;
     if (rec->right_ends_wait) mask |= 0x8;
     NXE_Message m;
     InitNXEMessage(&m);
@@ -385,13 +381,17 @@ void SvArea_Wait_Input(int handle) {
         SvArea_Screen_Position(rec, rec->focus_x1, rec->focus_y1, &bx1, &by1);
         SvArea_Screen_Position(rec, rec->focus_x2, rec->focus_y2, &bx2, &by2);
     }
+    // Any key ends the wait, not only one the area binds: the sheet's own keys (Escape, Return,
+    // Tab, a dialog's bound keys) are answered by the sheet editor the caller goes back to, and a
+    // key held here would wait for the pointer to leave the area, so that a dialog whose page lies
+    // under the resting pointer would take no key at all.
     auto ends = [&] {
         return M_XPOS < bx1 || M_XPOS > bx2 || M_YPOS < by1 || M_YPOS > by2 || M_LEFT || M_SCROLL != 0 ||
-               getkeymask() == 1 || (hitkey() >= 0 && rec->keys_end_wait) || (M_RIGHT && rec->right_ends_wait) ||
-               bound_key_waiting() || (rec->flag_cell && *rec->flag_cell);
+               getkeymask() == 1 || hitkey() >= 0 || (M_RIGHT && rec->right_ends_wait) ||
+               (rec->flag_cell && *rec->flag_cell);
     };
     // a key left unread by an earlier wait ends this one before it waits for more
-    if (rec->keys_end_wait && hitkey() >= 0) return;
+    if (hitkey() >= 0) return;
     for (;;) {
         if (rec->flag_cell && *rec->flag_cell) return;
         GetNXEMessage(mask, &m);

@@ -223,6 +223,27 @@ TEST_F(OlipropsPage, DialogKeepsChangesOnBreakAndOk) {
     }
 }
 
+// The pointer resting on the dialog's page (where it stays after the help window closed over
+// it): Escape and Return still reach the dialog's buttons and close it (Return presses the
+// break button, on which the dialog puts the pointer).
+TEST_F(OlipropsPage, KeysCloseTheDialogWhileThePointerRestsOnItsPage) {
+    SvArea_Close_All();
+    Undefine_Prop_Sheet();
+    for (int key : {KEY_ESC, KEY_ENTER}) {
+        SCOPED_TRACE(key);
+        Oliprops_Record r{};
+        Oliprops_Init(&r);
+        plat::script_move(225 + 200, 50 + 300);  // on the page, on none of its fields
+        plat::script_key(key);
+        int result = -1;
+        EXPECT_NO_THROW(result = Oliprops_Dialog(&r)) << "the key did not reach the dialog";
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(Prop_Sheet_Depth(), 0) << "the dialog is still open";
+        while (Prop_Sheet_Depth() > 0) Undefine_Prop_Sheet();
+        SvArea_Close_All();
+    }
+}
+
 } // namespace
 
 namespace {

@@ -251,12 +251,14 @@ TEST_F(Events, ShortKeysNeedTheSettingAndTheBinding) {
     SvArea_Bind_Break_Key(h, 42, &cell);
     plat::set_user_string("UseSheetBreakShortKey", "0");
     SvArea_Read_Short_Keys();
+    // without the setting the key still ends the wait (the pointer resting on the area), and it
+    // stays waiting for the sheet editor, which answers a dialog's Escape and Return
     plat::script_move(100, 100);
     plat::script_key(KEY_ESC);
-    plat::script_code(1);  // the Esc alone would not end the wait without the setting
     EXPECT_EQ(SvArea_Handle_Event(h), 0);
     EXPECT_EQ(cell, 0);
-    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(hitkey(), KEY_ESC);
+    getkey();
 
     plat::set_user_string("UseSheetBreakShortKey", "1");
     SvArea_Read_Short_Keys();

@@ -104,6 +104,12 @@ class Screen_Window : public Fl_Double_Window {
             if (!fl_xevent || fl_xevent->xany.window != fl_xid(this)) return 0;
             [[fallthrough]];
         case FL_KEYDOWN: {
+            // a key the X server gave to another window of the program (the help window under the
+            // pointer, where no window manager moves FLTK's focus to it) is that window's: FLTK
+            // offers it here first only because this window held its focus last
+            if (fl_xevent && (fl_xevent->type == KeyPress || fl_xevent->type == KeyRelease) &&
+                fl_xevent->xany.window != fl_xid(this))
+                return 0;
             int code = plat_fltk_key_code(Fl::event_key(), Fl::event_state(), Fl::event_text());
             if (code >= 0) push(Event::Key, 0, 0, 1, code);
             return 1;
