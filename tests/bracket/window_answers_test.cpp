@@ -102,15 +102,7 @@ TEST(WindowAnswers, SmallerWindowIsDrawnAtOnceAndThePageScrolls) {
         ASSERT_NE(s.w, 0u) << "the program opened no window";
         const std::string tag = with_wm ? "wm_" : "";
         const int W = 900, H = 650;
-        XResizeWindow(s.d, s.w, W, H);
-        XSync(s.d, False);
-        XWindowAttributes a{};
-        for (int i = 0; i < 200 && (a.width != W || a.height != H); ++i) {
-            usleep(50000);
-            XGetWindowAttributes(s.d, s.w, &a);
-        }
-        ASSERT_EQ(a.width, W);
-        ASSERT_EQ(a.height, H);
+        ASSERT_TRUE(s.resize_to(W, H)) << "the window did not get " << W << " x " << H;
         std::vector<unsigned> px;
         // the page drawn anew for the new size: looked at until it stands (at most 15 s)
         auto at = [&](int x, int y) { return px[std::size_t(y) * W + x]; };

@@ -120,15 +120,7 @@ TEST(WindowAnswers, AnnexLabelReadsWholeAndPagesFitTheWindow) {
     s.click_at(tab_x(1), 30, true);
     px = s.after(px, "layout_back");
     const int W = 900, H = 650;
-    XResizeWindow(s.d, s.w, W, H);
-    XSync(s.d, False);
-    XWindowAttributes a{};
-    for (int i = 0; i < 200 && (a.width != W || a.height != H); ++i) {
-        usleep(50000);
-        XGetWindowAttributes(s.d, s.w, &a);
-    }
-    ASSERT_EQ(a.width, W);
-    ASSERT_EQ(a.height, H);
+    ASSERT_TRUE(s.resize_to(W, H)) << "the window did not get " << W << " x " << H;
     std::vector<unsigned> last;
     for (int i = 0; i < 75; ++i) {  // drawn anew for the new size: looked at until it stands
         usleep(200000);

@@ -170,6 +170,18 @@ struct Session {
         XTestFakeKeyEvent(d, code, False, 30);
         XSync(d, False);
     }
+    // Asks the X server for the window at W x H and waits (up to 10 s) until it has that size;
+    // false when it did not get it.
+    bool resize_to(int W, int H) {
+        XResizeWindow(d, w, W, H);
+        XSync(d, False);
+        XWindowAttributes a{};
+        for (int i = 0; i < 200 && (a.width != W || a.height != H); ++i) {
+            usleep(50000);
+            XGetWindowAttributes(d, w, &a);
+        }
+        return a.width == W && a.height == H;
+    }
     // The window once it changed from `before` and settled.
     std::vector<unsigned> after(const std::vector<unsigned> &before, const std::string &what) {
         return grab_after(d, w, before, shot_path(what), 20);

@@ -94,6 +94,16 @@ Window titled_window(Display *d, Window parent, const std::string &title, int de
     return found;
 }
 
+// The separate sketch window once it is up (up to 20 s on a loaded machine); 0 when it did not open.
+Window sketch_window_when_up(Display *d) {
+    Window viewer = 0;
+    for (int i = 0; i < 400 && !viewer; ++i) {
+        viewer = titled_window(d, DefaultRootWindow(d), "Skizze Position");
+        if (!viewer) usleep(50000);
+    }
+    return viewer;
+}
+
 // The window that holds the keyboard.
 Window focus_of(Display *d) {
     Window focus = 0;
@@ -367,11 +377,7 @@ TEST(WindowSketch, KeysGoToTheClickedFieldWhileTheSketchWindowIsOpen) {
     ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
     s.now("keys_tab1");
     s.click_at(x - 13, y - 5, true);
-    Window viewer = 0;
-    for (int i = 0; i < 400 && !viewer; ++i) {  // up to 20 s on a loaded machine
-        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
-        if (!viewer) usleep(50000);
-    }
+    Window viewer = sketch_window_when_up(s.d);
     ASSERT_NE(viewer, 0u) << "the sketch window did not open";
     // a window manager may give the window that opens the keyboard: as a user meets it
     for (int i = 0; i < 60 && focus_of(s.d) != viewer; ++i) usleep(50000);
@@ -418,11 +424,7 @@ TEST(WindowSketch, SketchWindowLeavesNoZombieChild) {
     s.click_at(tab_x(1), 30, true);
     s.after(page, "zombie_tab1_again");
     s.click_at(x - 13, y - 5, true);
-    Window viewer = 0;
-    for (int i = 0; i < 400 && !viewer; ++i) {  // up to 20 s on a loaded machine
-        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
-        if (!viewer) usleep(50000);
-    }
+    Window viewer = sketch_window_when_up(s.d);
     ASSERT_NE(viewer, 0u) << "the sketch window did not open";
     // switched off: the window closes, and nothing of it stays behind
     s.click_at(x - 13, y - 5, true);
@@ -475,11 +477,7 @@ TEST(WindowSketch, TheSketchWindowDrawsNoBracketWithoutASection) {
     ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
     s.now("no_section_tab1");
     s.click_at(x - 13, y - 5, true);
-    Window viewer = 0;
-    for (int i = 0; i < 400 && !viewer; ++i) {  // up to 20 s on a loaded machine
-        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
-        if (!viewer) usleep(50000);
-    }
+    Window viewer = sketch_window_when_up(s.d);
     ASSERT_NE(viewer, 0u) << "the sketch window did not open";
     EXPECT_EQ(viewer_loads_settled(s.viewer_log, 2), 2) << s.viewer_log << ": the window does not draw both brackets";
     // the column page, its height field of the right bracket (330.0) set to 0
