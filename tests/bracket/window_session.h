@@ -80,22 +80,7 @@ struct Session {
                 execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
                 _exit(127);
             }
-            // the manager is up once it puts a new window into a frame of its own
-            bool managed = false;
-            for (int i = 0; i < 200 && !managed; ++i) {
-                usleep(50000);
-                Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
-                XMapWindow(d, probe);
-                XSync(d, False);
-                Window root, parent, *children = nullptr;
-                unsigned n = 0;
-                XQueryTree(d, probe, &root, &parent, &children, &n);
-                if (children) XFree(children);
-                XDestroyWindow(d, probe);
-                XSync(d, False);
-                managed = parent != DefaultRootWindow(d);
-            }
-            if (managed) break;
+            if (xvfb_support::window_manager_up(d)) break;
             if (attempt == 2) return skip = "the window manager did not come up", false;
         }
         const std::string src = BRACKET_SOURCE_DIR;

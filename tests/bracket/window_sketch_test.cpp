@@ -73,32 +73,11 @@ std::pair<std::vector<unsigned>, std::vector<unsigned>> edit(Session &s, int x, 
 // The field L_k of "Anschluss rechts" on the unscrolled page (page at (9, 55), field at page (292, 48)).
 constexpr int kLkX = 9 + 292 + 12, kLkY = 55 + 48 - 4;
 
-// A mapped window below `parent` whose title begins with `title` (the window manager's frames
-// hold the clients a level or two down); 0 when none.
-Window titled_window(Display *d, Window parent, const std::string &title, int depth = 0) {
-    Window root, up, *children = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    if (!XQueryTree(d, parent, &root, &up, &children, &n)) return 0;
-    for (unsigned i = 0; i < n && !found; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-        char *name = nullptr;
-        if (XFetchName(d, children[i], &name) && name) {
-            if (std::string(name).rfind(title, 0) == 0) found = children[i];
-            XFree(name);
-        }
-        if (!found && depth < 2) found = titled_window(d, children[i], title, depth + 1);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
 // The separate sketch window once it is up (up to 20 s on a loaded machine); 0 when it did not open.
 Window sketch_window_when_up(Display *d) {
     Window viewer = 0;
     for (int i = 0; i < 400 && !viewer; ++i) {
-        viewer = titled_window(d, DefaultRootWindow(d), "Skizze Position");
+        viewer = xvfb_support::titled_window(d, DefaultRootWindow(d), "Skizze Position");
         if (!viewer) usleep(50000);
     }
     return viewer;
@@ -429,7 +408,7 @@ TEST(WindowSketch, SketchWindowLeavesNoZombieChild) {
     // switched off: the window closes, and nothing of it stays behind
     s.click_at(x - 13, y - 5, true);
     for (int i = 0; i < 400 && viewer; ++i) {
-        viewer = titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
+        viewer = xvfb_support::titled_window(s.d, DefaultRootWindow(s.d), "Skizze Position");
         if (viewer) usleep(50000);
     }
     EXPECT_EQ(viewer, 0u) << "the sketch window stayed open";

@@ -177,6 +177,46 @@ inline bool screenshot(Display *d, Window win, int w, int h, const std::string &
     XDestroyImage(img);
     return ok;
 }
+
+// The mapped window below `parent` whose name begins with `title` (a window manager's frames hold
+// the clients a level or two down); 0 when none.
+inline Window titled_window(Display *d, Window parent, const std::string &title, int depth = 0) {
+    Window root, up, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, parent, &root, &up, &children, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
+        char *name = nullptr;
+        if (XFetchName(d, children[i], &name) && name) {
+            if (std::string(name).rfind(title, 0) == 0) found = children[i];
+            XFree(name);
+        }
+        if (!found && depth < 2) found = titled_window(d, children[i], title, depth + 1);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// Whether a window manager runs on the display within 10 s: it is up once it puts a new window
+// into a frame of its own.
+inline bool window_manager_up(Display *d) {
+    for (int i = 0; i < 200; ++i) {
+        usleep(50000);
+        Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(d, probe);
+        XSync(d, False);
+        Window root, parent, *children = nullptr;
+        unsigned n = 0;
+        XQueryTree(d, probe, &root, &parent, &children, &n);
+        if (children) XFree(children);
+        XDestroyWindow(d, probe);
+        XSync(d, False);
+        if (parent != DefaultRootWindow(d)) return true;
+    }
+    return false;
+}
 #endif
 
 } // namespace xvfb_support

@@ -63,27 +63,6 @@ int differing(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {
     return n;
 }
 
-// The mapped window below `parent` whose name begins with `title` (a manager's frame holds the
-// client a level down); 0 when none.
-Window titled_window(Display *d, Window parent, const std::string &title, int depth = 0) {
-    Window root, up, *children = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    if (!XQueryTree(d, parent, &root, &up, &children, &n)) return 0;
-    for (unsigned i = 0; i < n && !found; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-        char *name = nullptr;
-        if (XFetchName(d, children[i], &name) && name) {
-            if (std::string(name).rfind(title, 0) == 0) found = children[i];
-            XFree(name);
-        }
-        if (!found && depth < 2) found = titled_window(d, children[i], title, depth + 1);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
 // What the screen shows of a window: its size, the size of the frame the manager put it in, and
 // the screen's pixels over the window's whole area (what lies outside the frame included).
 struct Seen {
@@ -187,21 +166,7 @@ TEST(ViewerResize, TheSketchFollowsTheWindowsSizeWithAWindowManagerRunning) {
             if (pid > 0) xvfb_support::wait_child(pid, 5);
         }
     } stop_wm{wm};
-    bool managed = false;
-    for (int i = 0; i < 200 && !managed; ++i) {
-        usleep(50000);
-        Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
-        XMapWindow(d, probe);
-        XSync(d, False);
-        Window root, parent, *children = nullptr;
-        unsigned n = 0;
-        XQueryTree(d, probe, &root, &parent, &children, &n);
-        if (children) XFree(children);
-        XDestroyWindow(d, probe);
-        XSync(d, False);
-        managed = parent != DefaultRootWindow(d);
-    }
-    if (!managed) WINDOW_TEST_SKIP() << "the window manager did not come up";
+    if (!xvfb_support::window_manager_up(d)) WINDOW_TEST_SKIP() << "the window manager did not come up";
 
     // the viewer on the two-sided example K002, at 640 x 480 in the screen's upper left corner
     Environment e;
@@ -232,7 +197,7 @@ TEST(ViewerResize, TheSketchFollowsTheWindowsSizeWithAWindowManagerRunning) {
     Stop stop_viewer{viewer};
     Window w = 0;
     for (int i = 0; i < 600 && !w; ++i) {
-        w = titled_window(d, DefaultRootWindow(d), "Skizze Position 1: Konsole");
+        w = xvfb_support::titled_window(d, DefaultRootWindow(d), "Skizze Position 1: Konsole");
         if (!w) usleep(50000);
     }
     ASSERT_NE(w, 0u) << "no viewer window came up";
