@@ -356,9 +356,6 @@ void setup_sheet() {
     SvArea_Set_Active(g_area, 0);
     g_flag_cell = 1;
     SvArea_Set_Flag_Pointer(g_area, &g_flag_cell);
-    // a key ends the page's wait and goes on to the sheet, which answers F1 with the page's help
-    // at once (left in the page's wait, the key was answered only after the next click)
-    SvArea_Set_Key_Exit(g_area, 1);
 }
 
 // The sheet laid out anew for the window's new size (the tab and its scroll position kept).
