@@ -2,7 +2,8 @@
 // pointer resting on it, the key goes through the X server's test extension to the window that
 // has the focus. The help window with the page's topic comes at once, with no click after the
 // key; and so it does with the pointer on the button bar and while a field's editor is open.
-// With a window manager and without one.
+// The help window opens where it leaves the tab bar and the button bar free. With a window manager
+// and without one.
 #include "window_session.h"
 
 #include <string>
@@ -58,6 +59,22 @@ bool close_help(Session &s, Window help) {
     return other_window(s.d, s.w, 0) == 0;
 }
 
+// A window's rectangle on the screen: x, y, width and height of the client window (the program's
+// own window, not the manager's frame).
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Rect on_screen(Display *d, Window w) {
+    Rect r;
+    Window root = 0, child = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(d, w, &root, &x, &y, &width, &height, &border, &depth);
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &r.x, &r.y, &child);
+    r.w = (int)width, r.h = (int)height;
+    return r;
+}
+
 }  // namespace
 #endif
 
@@ -88,6 +105,18 @@ TEST(WindowAnswers, F1ShowsThePagesHelpAtOnceWithAndWithoutAWindowManager) {
         Window help = other_window(s.d, s.w, 10);
         ASSERT_NE(help, 0u) << "F1 with the pointer on the page showed no help (nothing clicked after it)";
         EXPECT_EQ(title_of(s.d, help), "Hilfe: Allgemein");
+        {
+            // the help window leaves the tab bar and the button bar free: a tab clicked next
+            // reaches the tab, not the help window
+            Window client = client_of_width(s.d, help, 600);
+            const Rect h = on_screen(s.d, client ? client : help), m = on_screen(s.d, s.w);
+            const bool beside = h.x >= m.x + m.w || h.x + h.w <= m.x;
+            if (!beside && h.y < m.y + 55) {
+                s.now(tag + "_help_place");
+                ADD_FAILURE() << s.shots.back() << ": the help window (" << h.x << ", " << h.y << ", " << h.w << " x "
+                              << h.h << ") covers the bars of the program's window at (" << m.x << ", " << m.y << ")";
+            }
+        }
         ASSERT_TRUE(close_help(s, help)) << "the help window did not close";
 
         // the pointer resting on "Bild" of the button bar (its tooltip shown), then F1

@@ -14,9 +14,11 @@
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
 
+#include <algorithm>
 #include <string>
 
 bool plat_fltk_window_up();
+bool plat_fltk_window_frame(int *x, int *y, int *w, int *h);
 
 namespace {
 
@@ -34,6 +36,26 @@ void close_help(Fl_Widget *, void *) {
     if (g_help.win) g_help.win->hide();
 }
 
+// Where the help window first opens: right of the program's window, else left of it, where the
+// screen has room; else over the program's window at its lower right corner, below the tab bar and
+// the button bar, so that a tab or a button clicked after F1 is still reached. A place the user
+// gives the window later is kept.
+void place_window() {
+    int mx, my, mw, mh;
+    if (!plat_fltk_window_frame(&mx, &my, &mw, &mh)) return;
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    const int kBars = 80;  // the tab bar, the button bar and the annex label's own row
+    int x, y;
+    if (sx + sw - (mx + mw) >= kW) x = mx + mw, y = my;
+    else if (mx - sx >= kW) x = mx - kW, y = my;
+    else x = mx + mw - kW - kPad, y = std::max(my + kBars, my + mh - kH - kPad);
+    x = std::max(sx, std::min(x, sx + sw - kW)), y = std::max(sy, std::min(y, sy + sh - kH));
+    // on a low screen the window goes no higher than the bars' lower edge
+    y = std::max(y, std::min(my + kBars, sy + sh - 240));
+    g_help.win->position(x, y);
+}
+
 void make_window() {
     g_help.win = new Fl_Double_Window(kW, kH, "Hilfe");
     g_help.text = new Fl_Text_Buffer();
@@ -47,6 +69,7 @@ void make_window() {
     g_help.win->callback(close_help);
     g_help.win->size_range(320, 240);
     g_help.win->end();
+    place_window();
 }
 
 } // namespace

@@ -281,4 +281,11 @@ bool plat_fltk_start(int w, int h, int x, int y, const int *beside) {
 
 bool plat_fltk_window_up() { return g_win != nullptr; }
 
+// The program's window on the screen (its position and size), for a window that opens beside it.
+bool plat_fltk_window_frame(int *x, int *y, int *w, int *h) {
+    if (!g_win || !g_win->shown()) return false;
+    *x = g_win->x(), *y = g_win->y(), *w = g_win->w(), *h = g_win->h();
+    return true;
+}
+
 #endif
