@@ -143,7 +143,8 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
     const Bar after = vertical_bar(px, W, H, column);
     EXPECT_GT(dragged, origin) << s.shots.back() << ": the drag down did not scroll the page down";
     EXPECT_NEAR(dragged - origin, 40 * range / free, 4) << s.shots.back() << ": the page did not follow the thumb";
-    EXPECT_NEAR(after.thumb_top - middle.thumb_top, 40, 2) << s.shots.back() << ": the thumb did not follow the pointer";
+    EXPECT_NEAR(after.thumb_top - middle.thumb_top, 40, 2)
+        << s.shots.back() << ": the thumb did not follow the pointer";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }

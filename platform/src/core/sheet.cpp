@@ -185,7 +185,8 @@ void draw_slider_now(int id) {
         frame_3d(x1, t1, x2, t2, Plat_Rgb(64, 64, 64), Plat_Rgb(64, 64, 64));
         frame_3d(x1 + 1, t1 + 1, x2 - 1, t2 - 1, Plat_Rgb(200, 200, 200), Plat_Rgb(110, 110, 110));
         pxFgc(grip);
-        for (int k = -1; k <= 1 && t.len > 14; ++k) pxLine(x1 + 4, (t1 + t2) / 2 + 3 * k, x2 - 4, (t1 + t2) / 2 + 3 * k);
+        for (int k = -1; k <= 1 && t.len > 14; ++k)
+            pxLine(x1 + 4, (t1 + t2) / 2 + 3 * k, x2 - 4, (t1 + t2) / 2 + 3 * k);
         pxFgc(Plat_Rgb(0, 0, 0));
         pxTri(x1 + 4, y1 + 11, x2 - 4, y1 + 11, (x1 + x2) / 2, y1 + 5);
         pxTri(x1 + 4, y2 - 11, x2 - 4, y2 - 11, (x1 + x2) / 2, y2 - 5);
@@ -197,7 +198,8 @@ void draw_slider_now(int id) {
         frame_3d(t1, y1, t2, y2, Plat_Rgb(64, 64, 64), Plat_Rgb(64, 64, 64));
         frame_3d(t1 + 1, y1 + 1, t2 - 1, y2 - 1, Plat_Rgb(200, 200, 200), Plat_Rgb(110, 110, 110));
         pxFgc(grip);
-        for (int k = -1; k <= 1 && t.len > 14; ++k) pxLine((t1 + t2) / 2 + 3 * k, y1 + 4, (t1 + t2) / 2 + 3 * k, y2 - 4);
+        for (int k = -1; k <= 1 && t.len > 14; ++k)
+            pxLine((t1 + t2) / 2 + 3 * k, y1 + 4, (t1 + t2) / 2 + 3 * k, y2 - 4);
         pxFgc(Plat_Rgb(0, 0, 0));
         pxTri(x1 + 11, y1 + 4, x1 + 11, y2 - 4, x1 + 5, (y1 + y2) / 2);
         pxTri(x2 - 11, y1 + 4, x2 - 11, y2 - 4, x2 - 5, (y1 + y2) / 2);
@@ -301,8 +303,10 @@ bool slider_click(Sheet &s, int x, int y) {
         const int page = std::max(20, view - 20);
         if (p < 17) o -= 20;
         else if (p >= len - 17) o += 20;
-        else if (p < t.at) o -= page;
-        else if (p >= t.at + t.len) o += page;
+        else if (p < t.at)
+            o -= page;
+        else if (p >= t.at + t.len)
+            o += page;
         else {
             const int area = sl->area, start = o, free = t.track - t.len;
             const long long range = std::max(0, (v ? a->ext_h : a->ext_w) - view);
