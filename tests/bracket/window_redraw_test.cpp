@@ -92,9 +92,8 @@ TEST(WindowAnswers, TabsAnnexAndButtonBarLookTheSameAfterEveryRedraw) {
     // back at the top the whole window is as it was
     const std::vector<unsigned> back = wheel(s, -20, "redraw_back");
     for (const Region &r : kRegions)
-        EXPECT_EQ(differs_in(r, top, back), 0)
-            << r.name << " differs after the page came back to its top (" << top_shot << " against " << s.shots.back()
-            << ")";
+        EXPECT_EQ(differs_in(r, top, back), 0) << r.name << " differs after the page came back to its top (" << top_shot
+                                               << " against " << s.shots.back() << ")";
 
     // the first tab again: the strip is as at the start, the tab shown before left no trace
     s.click_at(tab_x(1), 30, true);
