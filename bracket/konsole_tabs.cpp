@@ -154,7 +154,8 @@ void draw_separators(int area, const Columns &c) {
         if (x <= 0) continue;
         const auto widest = g_widest.find(x);
         const int offset = std::clamp(widest == g_widest.end() ? 0 : widest->second + 6, 32, 84);
-        for (const auto &[y1, y2] : g_separated) SvArea_Add_Line(area, x - offset, y1, x - offset, y2, Screen_Colours.black);
+        for (const auto &[y1, y2] : g_separated)
+            SvArea_Add_Line(area, x - offset, y1, x - offset, y2, Screen_Colours.black);
     }
 }
 

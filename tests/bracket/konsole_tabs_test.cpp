@@ -416,8 +416,8 @@ TEST_F(Pages, ResultsValuesStandInsideTheirColumnsClearOfTheLines) {
             const int at = right_edge(n), right = at + (n->x2 == 1 ? 1 : 0);
             std::size_t j = 0;
             while (j + 1 < columns.size() && columns[j + 1] < right) ++j;
-            EXPECT_GE(n->x, columns[j] + 3) << "\"" << t << "\" at " << n->x << ", " << n->y
-                                            << " on or left of the line at " << columns[j];
+            EXPECT_GE(n->x, columns[j] + 3)
+                << "\"" << t << "\" at " << n->x << ", " << n->y << " on or left of the line at " << columns[j];
             // the value's bar starts 8 pixels right of the value's right-aligned place, its frame a
             // pixel before; the next line lies beyond the bar's end
             EXPECT_LE(right, at + 5) << "\"" << t << "\" on its bar";
@@ -433,8 +433,8 @@ TEST_F(Pages, ResultsValuesStandInsideTheirColumnsClearOfTheLines) {
                 const int right = right_edge(n) + (n->x2 == 1 ? 1 : 0);
                 const bool across = n->x <= l->x + 1 && l->x - 1 <= right;
                 const bool beside = n->y - 12 <= std::max(l->y, l->y2) && std::min(l->y, l->y2) <= n->y + 3;
-                EXPECT_FALSE(across && beside) << "\"" << n->text << "\" at " << n->x << ", " << n->y
-                                               << " crossed by the line at " << l->x;
+                EXPECT_FALSE(across && beside)
+                    << "\"" << n->text << "\" at " << n->x << ", " << n->y << " crossed by the line at " << l->x;
             }
     }
 }
