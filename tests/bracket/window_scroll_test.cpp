@@ -121,7 +121,7 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
     const int free = top.below;
     const Bar middle = vertical_bar(px, W, H, column);
     EXPECT_LT(origin, range);
-    EXPECT_NEAR(middle.above, free * origin / range, 3) << s.shots.back() << ": the thumb does not show the origin";
+    EXPECT_NEAR(middle.above, double(free) * origin / range, 3) << s.shots.back() << ": the thumb does not show the origin";
     EXPECT_NEAR(middle.thumb_len, top.thumb_len, 2) << s.shots.back();
 
     // the thumb dragged 40 pixels down: the thumb follows the pointer and the page scrolls down
@@ -142,7 +142,7 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
     const int dragged = top_y - row_y();
     const Bar after = vertical_bar(px, W, H, column);
     EXPECT_GT(dragged, origin) << s.shots.back() << ": the drag down did not scroll the page down";
-    EXPECT_NEAR(dragged - origin, 40 * range / free, 4) << s.shots.back() << ": the page did not follow the thumb";
+    EXPECT_NEAR(dragged - origin, 40.0 * range / free, 4) << s.shots.back() << ": the page did not follow the thumb";
     EXPECT_NEAR(after.thumb_top - middle.thumb_top, 40, 2)
         << s.shots.back() << ": the thumb did not follow the pointer";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
