@@ -381,6 +381,66 @@ TEST_F(Pages, ResultsSayNothingWasComputedWithoutLoads) {
     EXPECT_EQ(text("nicht berechnet (keine Lasten)"), nullptr);
     EXPECT_FALSE(texts("0%").empty());
 }
+
+// Every per cent value of the results page (load case rows, detail rows, fatigue rows, the total)
+// stands inside its column: right of the column's separator line with a gap, its bar after it,
+// and the next column's line beyond the bar; no text is crossed by a line. Three-digit and larger
+// values too, on both sides with every check switched on.
+TEST_F(Pages, ResultsValuesStandInsideTheirColumnsClearOfTheLines) {
+    checks(r, 1, 1, 1);
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    const int black = Screen_Colours.black;
+    for (double u : {0.05, 0.63, 1.0, 1.02, 9.99, 99.99}) {
+        SCOPED_TRACE(u);
+        results(r, {u, u}, u);
+        for (int i = 0; i < 2; ++i) {
+            double *v = r->result_rows[i].v;
+            for (int e = 0; e < 12; ++e) v[e] = v[KONSOLE_RESULT_SIDE + e] = u;
+            v[32] = v[33] = v[34] = u;
+        }
+        for (int k = 0; k < 2; ++k) r->fatigue_conn[k] = r->fatigue_profile[k] = r->fatigue_max[k] = u;
+        build(7);
+        // the separators: short black vertical lines below the header; their places, one a column
+        std::vector<SvArea_Node *> lines;
+        std::vector<int> columns;
+        for (SvArea_Node *n : nodes(2))
+            if (n->x == n->x2 && n->colour == black && n->y > 60) {
+                lines.push_back(n);
+                if (std::find(columns.begin(), columns.end(), n->x) == columns.end()) columns.push_back(n->x);
+            }
+        std::sort(columns.begin(), columns.end());
+        ASSERT_EQ(columns.size(), 3u) << "a separator line out of its column";
+        int values = 0;
+        for (SvArea_Node *n : nodes(NODE_TEXT)) {
+            const std::string t = n->text;
+            if (n->y <= 60 || t.empty() || t.back() != '%') continue;
+            ++values;
+            // bold text is drawn once more a pixel to the right
+            const int at = right_edge(n), right = at + (n->x2 == 1 ? 1 : 0);
+            std::size_t j = 0;
+            while (j + 1 < columns.size() && columns[j + 1] < right) ++j;
+            EXPECT_GE(n->x, columns[j] + 3)
+                << "\"" << t << "\" at " << n->x << ", " << n->y << " on or left of the line at " << columns[j];
+            // the value's bar starts 8 pixels right of the value's right-aligned place, its frame a
+            // pixel before; the next line lies beyond the bar's end
+            EXPECT_LE(right, at + 5) << "\"" << t << "\" on its bar";
+            if (j + 1 < columns.size()) {
+                EXPECT_GT(columns[j + 1], at + 8 + 101 + 2) << "\"" << t << "\": the next line crosses its bar";
+            }
+        }
+        EXPECT_GE(values, 20);
+        // no text of the page crossed by a line
+        for (SvArea_Node *l : lines)
+            for (SvArea_Node *n : nodes(NODE_TEXT)) {
+                if (!n->text || !*n->text) continue;
+                const int right = right_edge(n) + (n->x2 == 1 ? 1 : 0);
+                const bool across = n->x <= l->x + 1 && l->x - 1 <= right;
+                const bool beside = n->y - 12 <= std::max(l->y, l->y2) && std::min(l->y, l->y2) <= n->y + 3;
+                EXPECT_FALSE(across && beside)
+                    << "\"" << n->text << "\" at " << n->x << ", " << n->y << " crossed by the line at " << l->x;
+            }
+    }
+}
 }  // namespace
 
 namespace {
