@@ -521,8 +521,8 @@ void Tab_Draw_Results(int area) {
         const int first_column = c.conn ? c.conn : c.intro ? c.intro : c.total;
         bool refused[2] = {};
         for (int k = 0; k < 2; ++k)
-            refused[k] = Konsole_Side_Present(r.data, k) && r.conn_error[k] &&
-                         Konsole_Side_Input_Error(&r.data, k, nullptr, 0);
+            refused[k] =
+                Konsole_Side_Present(r.data, k) && r.conn_error[k] && Konsole_Side_Input_Error(&r.data, k, nullptr, 0);
         for (int i = 1; i <= r.result_count; ++i) {
             const double *v = r.result_rows[i - 1].v;
             char label[40];

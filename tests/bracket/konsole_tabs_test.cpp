@@ -476,20 +476,17 @@ TEST_F(Pages, ResultsSayASideWithRefusedInputWasNotComputed) {
         for (SvArea_Node *n : said) {
             EXPECT_EQ(n->colour, Screen_Colours.red);
             if (sides == KONSOLE_SIDES_BOTH) {
-                EXPECT_TRUE(std::any_of(side_rows.begin(), side_rows.end(), [&](SvArea_Node *h) { return h->y == n->y; }))
+                EXPECT_TRUE(
+                    std::any_of(side_rows.begin(), side_rows.end(), [&](SvArea_Node *h) { return h->y == n->y; }))
                     << "beside the side's name, at " << n->y;
             }
             for (SvArea_Node *t : nodes(NODE_TEXT))
-                if (t->y == n->y && t != n) {
-                    EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text;
-                }
+                if (t->y == n->y && t != n) { EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text; }
         }
         // no case passes on the right side's values alone, nor on the zeros of a side not computed
         for (int i = 0; i < r->result_count; ++i) EXPECT_LT(r->result_rows[i].v[34], -0.1) << i + 1;
         if (sides == KONSOLE_SIDES_LEFT) {
-            for (SvArea_Node *t : nodes(NODE_TEXT)) {
-                EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text;
-            }
+            for (SvArea_Node *t : nodes(NODE_TEXT)) { EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text; }
         }
     }
     Rec_Quiet_Mode = was_quiet;
