@@ -139,6 +139,7 @@ bool has_loads(const Konsole_Record &r, int i) {
 }
 
 const char *const kNotComputed = "nicht berechnet";
+const char *const kNotComputedInput = "nicht berechnet (Eingabefehler)";
 
 // The rows that have separator lines between the columns; the lines are drawn once the page's
 // values, and with them the widest of each column, are known.
@@ -517,6 +518,11 @@ void Tab_Draw_Results(int area) {
     double largest = 0.0;
     if ((r.conn_check || r.intro_check) && r.result_rows) {
         const bool details = r.result_count <= 10;
+        const int first_column = c.conn ? c.conn : c.intro ? c.intro : c.total;
+        bool refused[2] = {};
+        for (int k = 0; k < 2; ++k)
+            refused[k] =
+                Konsole_Side_Present(r.data, k) && r.conn_error[k] && Konsole_Side_Input_Error(&r.data, k, nullptr, 0);
         for (int i = 1; i <= r.result_count; ++i) {
             const double *v = r.result_rows[i - 1].v;
             char label[40];
@@ -525,7 +531,6 @@ void Tab_Draw_Results(int area) {
             if (i == 1) remembered = 1;
             if (!has_loads(r, i)) {
                 // the case is shown, and that nothing of it was computed; no row of it governs
-                const int first_column = c.conn ? c.conn : c.intro ? c.intro : c.total;
                 SvArea_Add_Text(area, first_column - 24, y, "nicht berechnet (keine Lasten)", RFONT_NORMAL,
                                 Screen_Colours.grey, 0);
                 separators(y - 15, y + 5);
@@ -549,13 +554,23 @@ void Tab_Draw_Results(int area) {
                 for (int k = 0; k < 2; ++k) {
                     if (!Konsole_Side_Present(r.data, k)) continue;
                     const double *s = v + KONSOLE_RESULT_SIDE * k;
+                    // a side whose input is refused computed nothing of the case: said in its row
+                    const bool not_computed = refused[k] && Konsole_Load_Case_Active(&r, k, i - 1, 0);
                     if (r.data.sides == KONSOLE_SIDES_BOTH) {
                         y += 17;
                         char head[40];
                         std::snprintf(head, sizeof head, "Anschluss %s", k == 0 ? "rechts" : "links");
                         SvArea_Add_Text(area, 40, y, head, RFONT_NORMAL, black, 0);
+                        if (not_computed) {
+                            SvArea_Add_Text(area, first_column - 24, y, kNotComputedInput, RFONT_NORMAL, red, 0);
+                            continue;
+                        }
                         if (r.conn_check) detail_value(area, c.conn, y, s[0]);
                         if (r.intro_check) detail_value(area, c.intro, y, s[7]);
+                    } else if (not_computed) {
+                        y += 17;
+                        SvArea_Add_Text(area, 40, y, kNotComputedInput, RFONT_NORMAL, red, 0);
+                        continue;
                     }
                     static const int conn_entry[6] = {1, 2, 3, 4, 5, 6}, intro_entry[6] = {-1, -1, 8, 9, 10, 11};
                     const char *labels[6];

@@ -5,6 +5,9 @@
 #include "konsole_page_test_util.h"
 
 #include "bracket_loads.h"
+#include "bracket_record_check.h"
+#include "konsole_report.h"
+#include "rec_version.h"
 
 #include "profile_page.h"
 
@@ -437,6 +440,56 @@ TEST_F(Pages, ResultsValuesStandInsideTheirColumnsClearOfTheLines) {
                     << "\"" << n->text << "\" at " << n->x << ", " << n->y << " crossed by the line at " << l->x;
             }
     }
+}
+}  // namespace
+
+namespace {
+// K010 of the test fixtures with a fourth bolt row on its left end plate, 25 mm above the plate's
+// lower edge (e_1 < 1.2 d_0): the data check refuses the left side, whose checks are not computed.
+// Its row of every load case says so in a word (never blank, never a value), and a load case that
+// has only this side, or whose other side alone would pass, shows no utilisation as if it passed.
+TEST_F(Pages, ResultsSayASideWithRefusedInputWasNotComputed) {
+    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP", std::ios::binary);
+    std::stringstream input;
+    input << in.rdbuf();
+    Konsole_Free_Record(r);
+    Konsole_Init_Record(r);
+    ASSERT_EQ(read_into(input.str(), r), 0);
+    Konsole_Side_Record &left = r->data.side[1];
+    ASSERT_EQ(left.conn_type, KONSOLE_BOLTED);
+    ASSERT_EQ(left.rows, 3);
+    left.rows = 4;
+    left.spacing[2] = left.end_plate.l - left.e_o - left.spacing[0] - left.spacing[1] - 25.0;
+    ASSERT_NE(Konsole_Side_Input_Error(&r->data, 1, nullptr, 0), 0);
+    const int was_quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    for (int sides : {KONSOLE_SIDES_BOTH, KONSOLE_SIDES_LEFT}) {
+        SCOPED_TRACE(sides == KONSOLE_SIDES_BOTH ? "both sides" : "the left side alone");
+        r->data.sides = sides;
+        Tab_Load_Page_State(r);
+        Konsole_Calculate_And_Report(r, nullptr);
+        ASSERT_GE(r->result_count, 2);
+        build(7);
+        const std::vector<SvArea_Node *> said = texts("nicht berechnet (Eingabefehler)");
+        ASSERT_EQ(said.size(), std::size_t(r->result_count)) << "one per load case";
+        std::vector<SvArea_Node *> side_rows = texts("Anschluss links");
+        for (SvArea_Node *n : said) {
+            EXPECT_EQ(n->colour, Screen_Colours.red);
+            if (sides == KONSOLE_SIDES_BOTH) {
+                EXPECT_TRUE(
+                    std::any_of(side_rows.begin(), side_rows.end(), [&](SvArea_Node *h) { return h->y == n->y; }))
+                    << "beside the side's name, at " << n->y;
+            }
+            for (SvArea_Node *t : nodes(NODE_TEXT))
+                if (t->y == n->y && t != n) { EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text; }
+        }
+        // no case passes on the right side's values alone, nor on the zeros of a side not computed
+        for (int i = 0; i < r->result_count; ++i) EXPECT_LT(r->result_rows[i].v[34], -0.1) << i + 1;
+        if (sides == KONSOLE_SIDES_LEFT) {
+            for (SvArea_Node *t : nodes(NODE_TEXT)) { EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text; }
+        }
+    }
+    Rec_Quiet_Mode = was_quiet;
 }
 }  // namespace
 
