@@ -247,6 +247,26 @@ int write_input_chapters(Konsole_Record *r, FILE *list, int mode, int detail, do
     return result;
 }
 
+// The ULS cases of a side whose input the data check refuses were not computed: each case that
+// loads the side is marked as not verified in the side's rows of the checks switched on and in the
+// case's maxima, so that the other side's values alone never make the case look passed.
+void mark_refused_cases(Konsole_Record *r, int side) {
+    const int k = KONSOLE_RESULT_SIDE * side;
+    for (int i = 0; r->result_rows && i < r->result_count; ++i) {
+        if (!Konsole_Load_Case_Active(r, side, i, 0)) continue;
+        double *row = r->result_rows[i].v;
+        if (r->conn_check) {
+            row[k + 0] = -1.0;
+            row[32] = Konsole_Raise(row[32], -1.0);
+        }
+        if (r->intro_check) {
+            row[k + 7] = -1.0;
+            row[33] = Konsole_Raise(row[33], -1.0);
+        }
+        row[34] = Konsole_Raise(row[34], -1.0);
+    }
+}
+
 // The checks of one side, with or without a list. Returns 1 when a check reported a problem.
 int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     int result = 0;
@@ -281,6 +301,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     if (Konsole_Side_Input_Error(&r->data, side, nullptr, 0)) {
         r->conn_max[side] = -1.0;
         r->conn_error[side] = 1;
+        mark_refused_cases(r, side);
         if (list) {
             Konsole_Side_Input_Error(&r->data, side, list, 1);
             OList_Add_Space_Before(0.3);

@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,9 +92,23 @@ std::string percent(double v) {
     return buf;
 }
 
+// The widest value text of each column, by the column's x: the column's separator line stands left
+// of it.
+std::map<int, int> g_widest;
+
+// A value's per cent text, right-aligned at its column's x.
+void value_text(int area, int x, int y, double v, int font) {
+    const std::string text = percent(v);
+    SvArea_Add_Text(area, x, y, text.c_str(), font, Screen_Colours.black, 1);
+    // bold text is drawn a second time a pixel further right
+    const int width = SvArea_Node_Text_Width(text.c_str(), font) + ((font & RFONT_BOLD_BIT) ? 1 : 0);
+    int &widest = g_widest[x];
+    widest = std::max(widest, width);
+}
+
 // A value of a load-case row: its per cent text when above -0.1, and always its bar.
 void case_value(int area, int x, int y, double v) {
-    if (v > -0.1) SvArea_Add_Text(area, x, y, percent(v).c_str(), RFONT_NORMAL, Screen_Colours.black, 1);
+    if (v > -0.1) value_text(area, x, y, v, RFONT_NORMAL);
     Page_Add_Utilisation_Bar(area, x + 8, y, v);
 }
 
@@ -101,7 +116,7 @@ void case_value(int area, int x, int y, double v) {
 void detail_value(int area, int x, int y, double v) {
     if (x <= 0) return;
     if (v > 0.01) {
-        SvArea_Add_Text(area, x, y, percent(v).c_str(), RFONT_NORMAL, Screen_Colours.black, 1);
+        value_text(area, x, y, v, RFONT_NORMAL);
         Page_Add_Utilisation_Bar(area, x + 8, y, v);
     } else if (v < -0.1) {
         Page_Add_Utilisation_Bar(area, x + 8, y, v);
@@ -124,10 +139,25 @@ bool has_loads(const Konsole_Record &r, int i) {
 }
 
 const char *const kNotComputed = "nicht berechnet";
+const char *const kNotComputedInput = "nicht berechnet (Eingabefehler)";
 
-void separators(int area, const Columns &c, int y1, int y2) {
-    for (int x : {c.conn, c.intro, c.total})
-        if (x > 0) SvArea_Add_Line(area, x - 32, y1, x - 32, y2, Screen_Colours.black);
+// The rows that have separator lines between the columns; the lines are drawn once the page's
+// values, and with them the widest of each column, are known.
+std::vector<std::pair<int, int>> g_separated;
+
+void separators(int y1, int y2) { g_separated.emplace_back(y1, y2); }
+
+// Each column's line 32 pixels left of its values' place, or further left where a value is wider
+// (three digits and more): 6 pixels left of the widest; but never on the bar of the column before
+// it, which ends 110 pixels after that column's place, 90 before this one's.
+void draw_separators(int area, const Columns &c) {
+    for (int x : {c.conn, c.intro, c.total}) {
+        if (x <= 0) continue;
+        const auto widest = g_widest.find(x);
+        const int offset = std::clamp(widest == g_widest.end() ? 0 : widest->second + 6, 32, 84);
+        for (const auto &[y1, y2] : g_separated)
+            SvArea_Add_Line(area, x - offset, y1, x - offset, y2, Screen_Colours.black);
+    }
 }
 
 // The light-yellow box and the button that shows a load case.
@@ -458,6 +488,8 @@ void Tab_Draw_Results(int area) {
     const int black = Screen_Colours.black, red = Screen_Colours.red;
     const double total = r.total_governing;
     g_case = 0;
+    g_widest.clear();
+    g_separated.clear();
     // nothing was computed: no utilisation and no error anywhere, and no load case has a load
     bool computed = total != 0.0 || r.total_error;
     for (int i = 1; i <= r.result_count; ++i) computed = computed || has_loads(r, i);
@@ -486,6 +518,11 @@ void Tab_Draw_Results(int area) {
     double largest = 0.0;
     if ((r.conn_check || r.intro_check) && r.result_rows) {
         const bool details = r.result_count <= 10;
+        const int first_column = c.conn ? c.conn : c.intro ? c.intro : c.total;
+        bool refused[2] = {};
+        for (int k = 0; k < 2; ++k)
+            refused[k] =
+                Konsole_Side_Present(r.data, k) && r.conn_error[k] && Konsole_Side_Input_Error(&r.data, k, nullptr, 0);
         for (int i = 1; i <= r.result_count; ++i) {
             const double *v = r.result_rows[i - 1].v;
             char label[40];
@@ -494,17 +531,16 @@ void Tab_Draw_Results(int area) {
             if (i == 1) remembered = 1;
             if (!has_loads(r, i)) {
                 // the case is shown, and that nothing of it was computed; no row of it governs
-                const int first_column = c.conn ? c.conn : c.intro ? c.intro : c.total;
                 SvArea_Add_Text(area, first_column - 24, y, "nicht berechnet (keine Lasten)", RFONT_NORMAL,
                                 Screen_Colours.grey, 0);
-                separators(area, c, y - 15, y + 5);
+                separators(y - 15, y + 5);
                 y += 20;
                 continue;
             }
             if (r.conn_check && c.conn) case_value(area, c.conn, y, v[32]);
             if (r.intro_check && c.intro) case_value(area, c.intro, y, v[33]);
             case_value(area, c.total, y, v[34]);
-            separators(area, c, y - 15, y + 5);
+            separators(y - 15, y + 5);
             if (!marked && (v[34] < -0.01 || std::fabs(v[34] - total) < 0.0001)) {
                 mark(area, c, y, v[34] < -0.1 ? "Fehler Lk" : "maßgeb. Lk"_cp, i);
                 marked = true;
@@ -518,13 +554,23 @@ void Tab_Draw_Results(int area) {
                 for (int k = 0; k < 2; ++k) {
                     if (!Konsole_Side_Present(r.data, k)) continue;
                     const double *s = v + KONSOLE_RESULT_SIDE * k;
+                    // a side whose input is refused computed nothing of the case: said in its row
+                    const bool not_computed = refused[k] && Konsole_Load_Case_Active(&r, k, i - 1, 0);
                     if (r.data.sides == KONSOLE_SIDES_BOTH) {
                         y += 17;
                         char head[40];
                         std::snprintf(head, sizeof head, "Anschluss %s", k == 0 ? "rechts" : "links");
                         SvArea_Add_Text(area, 40, y, head, RFONT_NORMAL, black, 0);
+                        if (not_computed) {
+                            SvArea_Add_Text(area, first_column - 24, y, kNotComputedInput, RFONT_NORMAL, red, 0);
+                            continue;
+                        }
                         if (r.conn_check) detail_value(area, c.conn, y, s[0]);
                         if (r.intro_check) detail_value(area, c.intro, y, s[7]);
+                    } else if (not_computed) {
+                        y += 17;
+                        SvArea_Add_Text(area, 40, y, kNotComputedInput, RFONT_NORMAL, red, 0);
+                        continue;
                     }
                     static const int conn_entry[6] = {1, 2, 3, 4, 5, 6}, intro_entry[6] = {-1, -1, 8, 9, 10, 11};
                     const char *labels[6];
@@ -576,10 +622,11 @@ void Tab_Draw_Results(int area) {
     if (!computed) {
         SvArea_Add_Text(area, c.total - 24, y, kNotComputed, bold(), black, 0);
     } else {
-        if (total > -0.1) SvArea_Add_Text(area, c.total, y, percent(total).c_str(), bold(), black, 1);
+        if (total > -0.1) value_text(area, c.total, y, total, bold());
         Page_Add_Utilisation_Bar(area, c.total + 8, y, total);
     }
-    separators(area, c, y - 15, y + 5);
+    separators(y - 15, y + 5);
+    draw_separators(area, c);
 
     const bool listed = g_failures_of == &r && !g_failures.empty();
     if (results_fail(r)) {

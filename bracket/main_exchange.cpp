@@ -6,6 +6,7 @@
 #include "konsole_pages.h"
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "konsole_failures.h"
 #include "konsole_report.h"
 #include "main_names.h"
 #include "annex_active.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -138,12 +141,25 @@ void Main_Remove_Combination_Lists(void) {
 
 void Main_Quick_View_Combination(int n) {
     const std::string quick = std::string(Main_File_Number_Suffix()) + "_QV.OLI";
-    const std::string name = Main_Write_Combination_List(n, quick.c_str(), false);
+    // written without the calculation's boxes: the results page that asks for this list got them
+    // when its results were computed, and a box brought while the page is built again would only
+    // stand on the window after the viewer is closed, taking the user's next clicks
+    const std::string name = Main_Write_Combination_List(n, quick.c_str(), true);
     if (name.empty()) {
         PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
         return;
     }
-    Plat_View_List(Main_Identifier(), name.c_str());
+    // a combination that fails is shown at the first line of the list that says so
+    std::ifstream in(name, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const int single = Main_Get_Record()->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0;
+    int first = 0;
+    for (const Konsole_Failure &f : Konsole_Failures_In_List(text, n, single))
+        if (f.list_line > 0 && (first == 0 || f.list_line < first)) first = f.list_line;
+    if (first > 0)
+        Plat_View_List_At(Main_Identifier(), name.c_str(), first);
+    else
+        Plat_View_List(Main_Identifier(), name.c_str());
 }
 
 static void main_large_output_body(int area, int x, int *y, void *) { Main_Large_Output_Hint_Text(area, x, y); }

@@ -85,7 +85,13 @@ bool picture_installed(const char *name) {
 }
 
 // The tab captions: the strip of "Buttons.bmp", or the caption texts when it is not installed.
+// They are drawn on every turn of the main loop (a wheel notch over the page is one), so the strip
+// is cleared first: smoothed text drawn over itself grows heavier with every turn. The register's
+// lines, cleared with it, are drawn after the captions (Set_Selected_Register_Member), which also
+// takes away the raised top of a tab no longer selected.
 void draw_tab_captions() {
+    pxFgc(GetNXEColor(-1));
+    pxRect(4, 6, 4 + 71 * 7, 50);
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
     if (picture_installed("Buttons.bmp")) return;
     // in the page font; a caption wider than its tab goes on two lines, split at its blank

@@ -52,8 +52,9 @@ int Main_Input_Read_Failed(void);
 // The exchange file "QV-BRACKET#export.dat" in TEMP: the record and the annex block.
 void Main_Export_Data(void);
 void Main_Import_Data(void);
-// An output list with the full derivation of load combination n only, shown at once; it is
-// written beside the component's list, which stays as it was.
+// An output list with the full derivation of load combination n only, shown at once (at its
+// first failing line where it has one; the calculation brings no boxes here); it is written
+// beside the component's list, which stays as it was.
 void Main_Quick_View_Combination(int n);
 // That list of load combination n written beside the component's list as <base><suffix>
 // (the component's list stays as it was), without message boxes when `quiet`; its path, or an

@@ -5,6 +5,9 @@
 #include "konsole_page_test_util.h"
 
 #include "bracket_loads.h"
+#include "bracket_record_check.h"
+#include "konsole_report.h"
+#include "rec_version.h"
 
 #include "profile_page.h"
 
@@ -377,6 +380,116 @@ TEST_F(Pages, ResultsSayNothingWasComputedWithoutLoads) {
     EXPECT_EQ(text("berechnet"), nullptr);
     EXPECT_EQ(text("nicht berechnet (keine Lasten)"), nullptr);
     EXPECT_FALSE(texts("0%").empty());
+}
+
+// Every per cent value of the results page (load case rows, detail rows, fatigue rows, the total)
+// stands inside its column: right of the column's separator line with a gap, its bar after it,
+// and the next column's line beyond the bar; no text is crossed by a line. Three-digit and larger
+// values too, on both sides with every check switched on.
+TEST_F(Pages, ResultsValuesStandInsideTheirColumnsClearOfTheLines) {
+    checks(r, 1, 1, 1);
+    r->data.sides = KONSOLE_SIDES_BOTH;
+    const int black = Screen_Colours.black;
+    for (double u : {0.05, 0.63, 1.0, 1.02, 9.99, 99.99}) {
+        SCOPED_TRACE(u);
+        results(r, {u, u}, u);
+        for (int i = 0; i < 2; ++i) {
+            double *v = r->result_rows[i].v;
+            for (int e = 0; e < 12; ++e) v[e] = v[KONSOLE_RESULT_SIDE + e] = u;
+            v[32] = v[33] = v[34] = u;
+        }
+        for (int k = 0; k < 2; ++k) r->fatigue_conn[k] = r->fatigue_profile[k] = r->fatigue_max[k] = u;
+        build(7);
+        // the separators: short black vertical lines below the header; their places, one a column
+        std::vector<SvArea_Node *> lines;
+        std::vector<int> columns;
+        for (SvArea_Node *n : nodes(2))
+            if (n->x == n->x2 && n->colour == black && n->y > 60) {
+                lines.push_back(n);
+                if (std::find(columns.begin(), columns.end(), n->x) == columns.end()) columns.push_back(n->x);
+            }
+        std::sort(columns.begin(), columns.end());
+        ASSERT_EQ(columns.size(), 3u) << "a separator line out of its column";
+        int values = 0;
+        for (SvArea_Node *n : nodes(NODE_TEXT)) {
+            const std::string t = n->text;
+            if (n->y <= 60 || t.empty() || t.back() != '%') continue;
+            ++values;
+            // bold text is drawn once more a pixel to the right
+            const int at = right_edge(n), right = at + (n->x2 == 1 ? 1 : 0);
+            std::size_t j = 0;
+            while (j + 1 < columns.size() && columns[j + 1] < right) ++j;
+            EXPECT_GE(n->x, columns[j] + 3)
+                << "\"" << t << "\" at " << n->x << ", " << n->y << " on or left of the line at " << columns[j];
+            // the value's bar starts 8 pixels right of the value's right-aligned place, its frame a
+            // pixel before; the next line lies beyond the bar's end
+            EXPECT_LE(right, at + 5) << "\"" << t << "\" on its bar";
+            if (j + 1 < columns.size()) {
+                EXPECT_GT(columns[j + 1], at + 8 + 101 + 2) << "\"" << t << "\": the next line crosses its bar";
+            }
+        }
+        EXPECT_GE(values, 20);
+        // no text of the page crossed by a line
+        for (SvArea_Node *l : lines)
+            for (SvArea_Node *n : nodes(NODE_TEXT)) {
+                if (!n->text || !*n->text) continue;
+                const int right = right_edge(n) + (n->x2 == 1 ? 1 : 0);
+                const bool across = n->x <= l->x + 1 && l->x - 1 <= right;
+                const bool beside = n->y - 12 <= std::max(l->y, l->y2) && std::min(l->y, l->y2) <= n->y + 3;
+                EXPECT_FALSE(across && beside)
+                    << "\"" << n->text << "\" at " << n->x << ", " << n->y << " crossed by the line at " << l->x;
+            }
+    }
+}
+}  // namespace
+
+namespace {
+// K010 of the test fixtures with a fourth bolt row on its left end plate, 25 mm above the plate's
+// lower edge (e_1 < 1.2 d_0): the data check refuses the left side, whose checks are not computed.
+// Its row of every load case says so in a word (never blank, never a value), and a load case that
+// has only this side, or whose other side alone would pass, shows no utilisation as if it passed.
+TEST_F(Pages, ResultsSayASideWithRefusedInputWasNotComputed) {
+    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP", std::ios::binary);
+    std::stringstream input;
+    input << in.rdbuf();
+    Konsole_Free_Record(r);
+    Konsole_Init_Record(r);
+    ASSERT_EQ(read_into(input.str(), r), 0);
+    Konsole_Side_Record &left = r->data.side[1];
+    ASSERT_EQ(left.conn_type, KONSOLE_BOLTED);
+    ASSERT_EQ(left.rows, 3);
+    left.rows = 4;
+    left.spacing[2] = left.end_plate.l - left.e_o - left.spacing[0] - left.spacing[1] - 25.0;
+    ASSERT_NE(Konsole_Side_Input_Error(&r->data, 1, nullptr, 0), 0);
+    const int was_quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    for (int sides : {KONSOLE_SIDES_BOTH, KONSOLE_SIDES_LEFT}) {
+        SCOPED_TRACE(sides == KONSOLE_SIDES_BOTH ? "both sides" : "the left side alone");
+        r->data.sides = sides;
+        Tab_Load_Page_State(r);
+        Konsole_Calculate_And_Report(r, nullptr);
+        ASSERT_GE(r->result_count, 2);
+        build(7);
+        const std::vector<SvArea_Node *> said = texts("nicht berechnet (Eingabefehler)");
+        ASSERT_EQ(said.size(), std::size_t(r->result_count)) << "one per load case";
+        std::vector<SvArea_Node *> side_rows = texts("Anschluss links");
+        for (SvArea_Node *n : said) {
+            EXPECT_EQ(n->colour, Screen_Colours.red);
+            if (sides == KONSOLE_SIDES_BOTH) {
+                EXPECT_TRUE(
+                    std::any_of(side_rows.begin(), side_rows.end(), [&](SvArea_Node *h) { return h->y == n->y; }))
+                    << "beside the side's name, at " << n->y;
+            }
+            for (SvArea_Node *t : nodes(NODE_TEXT))
+                if (t->y == n->y && t != n) { EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text; }
+        }
+        // no case passes on the right side's values alone, nor on the zeros of a side not computed
+        for (int i = 0; i < r->result_count; ++i) EXPECT_LT(r->result_rows[i].v[34], -0.1) << i + 1;
+        if (sides == KONSOLE_SIDES_LEFT) {
+            for (SvArea_Node *t : nodes(NODE_TEXT)) { EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text; }
+        }
+    }
+    Rec_Quiet_Mode = was_quiet;
 }
 }  // namespace
 

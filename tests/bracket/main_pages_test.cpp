@@ -230,6 +230,46 @@ TEST(MainPages, ResultsShowTheValueOfAMethodThatDoesNotApply) {
     EXPECT_NE(beside.find("Verfahren nicht anwendbar"), std::string::npos) << beside;
 }
 
+// The button of K010's failing load case ("Fehler Lk") shows the list of that case; writing that
+// list brings no failure box of its own: the page's calculation brought it already, and a box
+// brought while the page is built again would wait behind the viewer and take the next click.
+TEST(MainPages, FailingCaseButtonShowsItsListWithoutABox) {
+    const Shipped_Example e = shipped_example("failing_case_k010");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    write_file(e.dir + "/K010_01.INP",
+               read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
+    // the failure boxes of the run and whether a box showed the list of the load case
+    struct Seen {
+        int failures = 0;
+        bool listed = false;
+    };
+    auto run = [&](const std::vector<std::pair<int, int>> &clicks) {
+        plat::headless::begin_test(0);  // every box answered with OK
+        script_run(clicks, END_QUIT);
+        Mat_Reset_Page_Lists();
+        plat::clear_texts_drawn();
+        Run_Result r = run_main({e.dir + "/K010", "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(plat::script_pending(), 0u);
+        Seen seen;
+        for (const auto &b : plat::headless::boxes())
+            for (const std::string &l : b.lines) {
+                seen.failures += l.find("Fehler bei Berechnung") != std::string::npos;
+                seen.listed = seen.listed || l.find("K010_01_QV.OLI") != std::string::npos;
+            }
+        return seen;
+    };
+    const Seen results = run({{tab_x(7), 30}});
+    ASSERT_GT(results.failures, 0) << plat::headless::log_text();
+    const plat::Drawn_Text *button = plat::find_drawn_text("Fehler Lk");
+    ASSERT_NE(button, nullptr) << "no button of a failing load case";
+    const int x = button->x, y = button->y;
+    // the button's disc left of its label; a pass that shows the page once more delivers its click
+    const Seen shown = run({{tab_x(7), 30}, {x - 13, y - 2}, {tab_x(1), 30}});
+    EXPECT_TRUE(shown.listed) << plat::headless::log_text();
+    EXPECT_EQ(shown.failures, results.failures) << plat::headless::log_text();
+}
+
 } // namespace
 
 }  // namespace BRACKET_TEST_FILE_ID
