@@ -14,6 +14,7 @@
 #include "str_rec.h"
 #include "vexowin_draw.h"
 #include "num_constants.h"
+#include "plane_transform.h"
 
 #include <algorithm>
 #include <array>
@@ -229,7 +230,11 @@ Side_Reach side_reach(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, in
             up = std::max(up, da * c.ta + 1.5 * ell * c.ca);
             if (!g_view.node_forces) reach = std::max(reach, da + ell / 2);
         }
-        if (!carrier || g_view.has_rib[i]) reach = std::max(reach, da + g_view.s_s[i] / 2);
+        if (!carrier || g_view.has_rib[i]) {
+            reach = std::max(reach, da + g_view.s_s[i] / 2);
+            // a load spread beyond the face reaches behind it, past the column
+            r.back = std::max(r.back, g_view.s_s[i] / 2 - da - connecting - (c.column ? c.h_c : 0.0));
+        }
     }
     // a rising member's free end, and the top of a column that ends above the connection
     up = std::max(up, c.L_show * c.ta + c.h * c.ca - c.d_f);
@@ -247,7 +252,10 @@ Side_Reach side_reach(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, in
     if (!g_view.overview) {
         const Profile_Record &face = S.face_section.h > 0.001 ? S.face_section : S.beam;
         r.F = std::max({face.b_o, face.b_u, c.column ? c.b_c : 0.0});
-        if (i == 0 && c.type == ANSCHLUSS_END_PLATE) r.F = std::max(r.F, S.end_plate.b);
+        // a bracket's end plate wider than its member and the column stays inside the face view
+        // of either side
+        if (c.type == ANSCHLUSS_END_PLATE && (i == 0 || c.kind == ANSCHLUSS_KIND_BRACKET))
+            r.F = std::max(r.F, S.end_plate.b);
     }
     return r;
 }
@@ -260,8 +268,10 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
     const double h_c = sides[drawn[0] ? 0 : 1].h_c;
     const bool two_sided = g.sides == ANSCHLUSS_SIDES_BOTH;
     if (drawn[0] && drawn[1]) {
-        e.W = r[1].F + r[1].R + h_c + r[0].R + r[0].F;
-        e.A = r[1].F + r[1].R + h_c;
+        // each side's reach behind its face lies over the other side's drawing, or beyond it
+        const double left = std::max(r[1].F + r[1].R, r[0].back), right = std::max(r[0].R + r[0].F, r[1].back);
+        e.W = left + h_c + right;
+        e.A = left + h_c;
         const double ofs = g.top_edge_offset;
         const double top = std::max(r[0].up, r[1].up - ofs), bottom = std::max(r[0].down, r[1].down + ofs);
         e.T[0] = top;
@@ -290,20 +300,35 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
 
 // The parts of a bracket's drawing drawn at fixed pixel distances beyond its extents in mm: the
 // row chain of an end plate beside the member's free end (left: its ticks 40 px beyond the end,
-// the labels between; right: the ticks 20 px beyond, the labels after them) and the dimension of
-// the load's distance above the member's top edge (its ticks 40 px above, the label over them).
-// Each is a reach P in pixels beyond a point D mm inside the drawing's edge; the fit leaves
-// max(0, P - D s) pixels for it inside the frame.
+// the labels between; right: the ticks 20 px beyond, the labels after them), the dimension of
+// the load's distance above the member's top edge (its ticks 40 px above, the label over them),
+// the load labels "FEd" and "HEd" beside the load point, and below the member the dimension of
+// the load-introduction length and those below the end plate. Each is a reach P in pixels beyond
+// a point D mm inside the drawing's edge; the fit leaves max(0, P - D s) pixels for it inside the
+// frame, for the farthest of the reaches at an edge.
 struct Pixel_Reach {
-    double P = 0, D = 0;
+    struct Part {
+        double P = 0, D = 0;
+    };
+    Part parts[8];
+    int count = 0;
+    Pixel_Reach() = default;
+    Pixel_Reach(double P, double D) { add(P, D); }
+    void add(double P, double D) {
+        if (count < 8) parts[count++] = {P, D};
+    }
     int at(double s) const {
-        const double v = P - D * s;  // a value beyond any drawing (or not a number) keeps nothing
-        return v > 0 && v < 1e4 ? (int)std::ceil(v) : 0;
+        int most = 0;
+        for (int k = 0; k < count; ++k) {
+            const double v = parts[k].P - parts[k].D * s;  // a value beyond any drawing (or not a number) keeps nothing
+            if (v > 0 && v < 1e4) most = std::max(most, (int)std::ceil(v));
+        }
+        return most;
     }
 };
 
 struct Pixel_Reaches {
-    Pixel_Reach left, right, top;
+    Pixel_Reach left, right, top, bottom;
 };
 
 // The extent of a text in the dimensions' font, as pxQTxX gives it (its width in [2], its top
@@ -329,6 +354,46 @@ int label_ascent() {
     return -dimension_text_box(delta_a)[1];
 }
 
+// The reaches of a side's load and of the dimensions below its member (see Pixel_Reach).
+void load_reaches(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, const Extents &e, Pixel_Reaches &p) {
+    const int i = c.index;
+    const bool carrier = g_view.has_carrier[i] != 0;
+    const double da = g_view.a[i];
+    // the load point in mm from the drawing's left edge, and the top edge there from its bottom
+    const double face = c.sigma > 0 ? e.A : e.A - (g.sides == ANSCHLUSS_SIDES_BOTH && c.column ? c.h_c : 0.0);
+    const double x_L = face + c.sigma * (c.t_p + da);
+    const double below = e.H - e.T[i] + da * c.ta;
+    if (!(g_view.node_forces && carrier)) {
+        // the labels beside the arrows' heads as Gfx_Screen_Arrow_Label sets them: an arrow of
+        // length ell centred at x mm, its head 5 px beyond its end, the label of 3 characters
+        // (8 px each) before the head or 2 px after it, as the arrow turns with the member
+        const double ell = 0.3 * (carrier ? g_view.carrier[i].h : c.h);
+        auto label = [&](double x, double angle, bool head_first) {
+            angle = Num_Angle_Within_Two_Turns(angle, 2 * kPi);
+            while (angle > kPi / 2 + 0.001) {
+                angle -= kPi;
+                head_first = !head_first;
+            }
+            const double cs = std::cos(angle), sn = std::sin(angle);
+            if (head_first)
+                p.left.add(5 * cs + 8.0 * 3 + 5 * sn + 1, x - ell / 2 * cs);
+            else
+                p.right.add(5 * cs + 2 + 8.0 * 3 + 1, e.W - (x + ell / 2 * cs));
+        };
+        const int d = c.sigma;
+        if (!g_view.node_forces) label(x_L, d * c.alpha, d > 0);
+        label(x_L - d * ell * c.sa, d * c.alpha + kPi / 2, true);
+    }
+    // the load-introduction length 30 px inside the member, its ticks 10 px further
+    if (!carrier || g_view.has_rib[i]) p.bottom.add(41.0, below);
+    // below an end plate its thickness and the bracket's length, ticks 30 px below its edge, and the
+    // separation layer's thickness 10 px lower; below a welded haunch its length
+    if (c.type == ANSCHLUSS_END_PLATE)
+        p.bottom.add(c.layer > 0.1 ? 41.0 : 31.0, e.H - e.T[i] - c.h_face - c.h_pu);
+    else if (c.type == ANSCHLUSS_WELDED && c.haunch && c.S->haunch_length > 0.1)
+        p.bottom.add(31.0, e.H - e.T[i] - c.h_face);
+}
+
 Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], const Sketch_Conn_Side sides[2],
                             const Extents &e) {
     Pixel_Reaches p;
@@ -351,6 +416,8 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
         }
     }
     if (top >= 0) p.top = {32.0 + label_ascent() + 1, top};
+    for (int i = 0; i < 2; ++i)
+        if (drawn[i]) load_reaches(g, sides[i], e, p);
     return p;
 }
 
@@ -443,14 +510,14 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         // a rectangle no larger than its margins has no room for a drawing
         if (room_x <= 0 || room_y <= 0) return 0;
         const Pixel_Reaches p = pixel_reaches(g, drawn, sides, e);
-        const double sx = fit_scale(e.W, room_x, p.left, p.right), sy = fit_scale(e.H, room_y, p.top, Pixel_Reach{});
+        const double sx = fit_scale(e.W, room_x, p.left, p.right), sy = fit_scale(e.H, room_y, p.top, p.bottom);
         if (!(sx > 0 && sy > 0)) return 0;
         s = std::min(sx, sy);
         pad_left = p.left.at(s), pad_top = p.top.at(s);
         if (sy <= sx)
             x1 = std::min(x1, x0 + pad_left + Sketch_Conn_Round(e.W * s) + p.right.at(s) + 20);
         else
-            y1 = std::min(y1, y0 + pad_top + Sketch_Conn_Round(e.H * s) + 20);
+            y1 = std::min(y1, y0 + pad_top + Sketch_Conn_Round(e.H * s) + p.bottom.at(s) + 20);
         const int kind = sides[0].kind;
         if ((kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3) ||
             (kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_END_PLATE))

@@ -4,8 +4,10 @@
 // both sides together, at the sizes the window gives it, no label lies on another and none lies on
 // the sketch's line art (a line, an outline, a dark area) unless a ground of the window's colour
 // drawn after that line art masks it. Every label, dimension and arrow lies inside the sketch's
-// frame, and the frame inside the rectangle the page gives it. Read from what the screen layer
-// drew: the texts with their faces and the draw-op log.
+// frame, and the frame inside the rectangle the page gives it, also at the extremes the pages'
+// fields take (brackets of 100000 mm, the shortest, none, the load spread over the whole bracket,
+// the smallest sections). Read from what the screen layer drew: the texts with their faces and
+// the draw-op log.
 #include "konsole_page_test_util.h"
 
 #include "anschluss_record.h"
@@ -138,7 +140,8 @@ void expect_inside_frame(const std::vector<plat::Draw_Op> &log, const std::vecto
 // Draws the sketch of the record's connection as the pages (overview 1 the general page's, 0 the
 // connection page's and sketchview's) do into the rectangle (10, 10)-(w, h) and checks its labels
 // and its frame; the texts' positions are whole pixels, so boxes are taken a pixel smaller.
-void expect_clean_sketch(Konsole_Record *r, int overview, int shown, int w, int h, const std::string &what) {
+void expect_clean_sketch(Konsole_Record *r, int overview, int shown, int w, int h, const std::string &what,
+                         std::size_t least_ink = 40) {
     SCOPED_TRACE(what);
     auto owned = std::make_unique<Anschluss_Record>();
     Anschluss_Record &c = *owned;
@@ -180,7 +183,7 @@ void expect_clean_sketch(Konsole_Record *r, int overview, int shown, int w, int 
                                 << k.box.y1 / kCm << " px";
         }
     }
-    EXPECT_GT(ink.size(), 40u);  // the side just switched on draws the least
+    EXPECT_GT(ink.size(), least_ink);  // the side just switched on draws the least, a long bracket less
     const OliBox frame = frame_of(plat::draw_log());
     ASSERT_GT(frame.x2, frame.x1) << "no frame drawn";
     EXPECT_TRUE(inside(OliBox{10 * kCm, 10 * kCm, w * kCm, h * kCm}, frame))
@@ -204,6 +207,50 @@ void fresh_right_side(Konsole_Record *r) {
     s.weld_top.a = s.weld_web.a = s.weld_bottom.a = 0;
 }
 
+// The extremes the connection pages' fields take, on both sides: the longest bracket, the
+// shortest (the load's spreading length just on it), none at all with the load at the face, the
+// spreading length over the whole bracket, and the smallest rolled sections.
+void each_side(Konsole_Record *r, void (*edit)(Konsole_Side_Record &)) {
+    for (Konsole_Side_Record &s : r->data.side) edit(s);
+}
+void longest_brackets(Konsole_Record *r) {
+    each_side(r, [](Konsole_Side_Record &s) { s.L_k = 100000; });
+}
+void shortest_brackets(Konsole_Record *r) {
+    each_side(r, [](Konsole_Side_Record &s) { s.L_k = s.a + s.s_s / 2; });
+}
+void no_brackets(Konsole_Record *r) {
+    each_side(r, [](Konsole_Side_Record &s) { s.L_k = s.a = s.s_s = 0; });
+}
+void spread_over_the_brackets(Konsole_Record *r) {
+    each_side(r, [](Konsole_Side_Record &s) {
+        s.a = 0;
+        s.s_s = 2 * s.L_k;
+    });
+}
+void longest_brackets_spread_over(Konsole_Record *r) {
+    each_side(r, [](Konsole_Side_Record &s) {
+        s.L_k = s.s_s = 100000;
+        s.a = 0;
+    });
+}
+void smallest_sections(Konsole_Record *r) {
+    auto ipe80 = [](Profile_Record &p) {
+        p.h = 80, p.t_w = 3.8, p.b_o = p.b_u = 46, p.t_o = p.t_u = 5.2, p.r_top = p.r_bottom = 5;
+        std::snprintf(p.name, sizeof p.name, "%-*s", PROFILE_NAME_LEN, "IPE80");
+    };
+    for (Konsole_Side_Record &s : r->data.side) {
+        ipe80(s.bracket);
+        ipe80(s.conn_section);
+        // the end plate as long as the data check makes it, and the rows that fit on it
+        s.end_plate.l = s.h_p_o + s.conn_section.h + s.h_p_u;
+        s.rows = Konsole_Rows_On_Plate(&s, s.rows);
+    }
+    Profile_Record &c = r->data.column;
+    c.h = 96, c.t_w = 5, c.b_o = c.b_u = 100, c.t_o = c.t_u = 8, c.r_top = c.r_bottom = 12;
+    std::snprintf(c.name, sizeof c.name, "%-*s", PROFILE_NAME_LEN, "HE100A");
+}
+
 }  // namespace
 
 TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArtAndAllInsideTheFrame) {
@@ -218,6 +265,7 @@ TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArtAndAllInsideTheFrame)
         std::string input;
         std::vector<int> shown;  // the sides drawn on the connection pages: 0 right, 1 left, 2 both
         void (*edit)(Konsole_Record *);
+        std::size_t least_ink = 40;  // pieces of line art at least: a bracket of 100 m shows few details
     } cases[] = {
         {"K001", src + "/examples/K001_01.INP", {0}, nullptr},
         {"K002", src + "/examples/K002_01.INP", {0, 1, 2}, nullptr},
@@ -225,6 +273,12 @@ TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArtAndAllInsideTheFrame)
         // above its flange with 3 rows on the left
         {"two-sided", two_sided, {0, 1, 2}, nullptr},
         {"two-sided, right side just switched on", two_sided, {0}, fresh_right_side},
+        {"two-sided, L_k 100000", two_sided, {0, 1, 2}, longest_brackets, 20},
+        {"two-sided, shortest L_k", two_sided, {0, 1, 2}, shortest_brackets},
+        {"two-sided, L_k 0", two_sided, {0, 1, 2}, no_brackets},
+        {"two-sided, s_s over the whole bracket", two_sided, {0, 1, 2}, spread_over_the_brackets},
+        {"two-sided, L_k and s_s 100000", two_sided, {0, 1, 2}, longest_brackets_spread_over, 20},
+        {"two-sided, smallest sections", two_sided, {0, 1, 2}, smallest_sections},
     };
     // the connection page's rectangle at the window's widths, and sketchview's window
     const int sizes[][2] = {{600, 420}, {760, 520}, {1000, 700}};
@@ -239,8 +293,10 @@ TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArtAndAllInsideTheFrame)
             for (const auto &s : sizes)
                 expect_clean_sketch(r.get(), 0, shown, s[0], s[1],
                                     std::string(c.name) + " side " + std::to_string(shown) + " at " +
-                                        std::to_string(s[0]) + "x" + std::to_string(s[1]));
-        expect_clean_sketch(r.get(), 1, r->data.sides, overview[0], overview[1], std::string(c.name) + " overview");
+                                        std::to_string(s[0]) + "x" + std::to_string(s[1]),
+                                    c.least_ink);
+        expect_clean_sketch(r.get(), 1, r->data.sides, overview[0], overview[1], std::string(c.name) + " overview",
+                            c.least_ink);
         Konsole_Free_Record(r.get());
     }
     unsetenv("DATA");

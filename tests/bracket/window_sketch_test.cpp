@@ -260,8 +260,9 @@ TEST(WindowSketch, ReopenedComponentShowsTheSketchInItsPlace) {
 // an end plate extended 80 mm above its flange with 3 rows on the left) opened as saved: the
 // general page's sketch draws the end plate's row chain ("eo", "p1-2", "p2-3", "eu", their ticks
 // 14 px left of the labels) inside its white frame, and on "Anschluss rechts" the vertical load's
-// arrow begins inside the frame, below its top edge. The labels are found where the program drew
-// them (the drawn texts in its log).
+// arrow begins inside the frame, below its top edge, and its labels "FEd" and "HEd" stay inside it
+// with the bracket as long as its field takes (100000) and as short (300). The labels are found
+// where the program drew them (the drawn texts in its log).
 TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
@@ -301,6 +302,27 @@ TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
     ASSERT_GE(ay, 0) << s.shots.back() << ": no load arrow";
     EXPECT_EQ(at(right, ax, ay - 3), kWhite) << s.shots.back() << ": the load arrow at " << ax << ", " << ay
                                              << " begins at the frame's top edge or above it";
+    // the bracket's length at the ends of its field's range: 100000, where the sketch is a thin
+    // strip, and 300, where the load's spreading length just stands on it; the load labels beside
+    // the arrows stay inside the frame
+    std::vector<unsigned> px = right;
+    for (const auto &[keys, what] : {std::pair<std::vector<KeySym>, std::string>{{XK_1, XK_0, XK_0, XK_0, XK_0, XK_0},
+                                                                                 "frame_lk_longest"},
+                                     {{XK_3, XK_0, XK_0}, "frame_lk_shortest"}}) {
+        SCOPED_TRACE(what);
+        const std::size_t mark = log_lines(log).size();
+        px = edit(s, kLkX, kLkY, keys, what).second;
+        for (const char *label : {"\"FEd\"", "\"HEd\""}) {
+            int x = 0, y = 0;
+            std::vector<std::string> lines = log_lines(log);
+            lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(std::min(mark, lines.size())));
+            ASSERT_TRUE(drawn_text(lines, label, x, y)) << log << ": " << label << " not drawn again";
+            // beside the label's both ends the frame's white (or a member's fill), not the page
+            for (int beside : {x - 2, x + 24})
+                EXPECT_NE(at(px, beside, y - 4), kPage) << s.shots.back() << ": " << label << " at " << x << ", " << y
+                                                        << " beyond the frame";
+        }
+    }
     end_run(s, false);
     EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
