@@ -44,6 +44,7 @@ struct Load_Pages_State {
     int tool_asked = 0, tool_present = 0;
     // the row callback's view of the table being drawn
     int cb_page = 0, cb_sides = 0, cb_form = 0;
+    int cb_row = 0;  // the rows drawn so far, for the names of their fields
     int enable = 1;
 };
 
@@ -558,6 +559,21 @@ const char *load_range(bool moment) {
     return t;
 }
 
+// The name a box gives a field of the table: its column's heading as plain text and its load case
+// ("F_1,Ed, Lastkombination 2"), the field standing in no row that names it.
+std::string field_name(int k, int number) {
+    std::string name;
+    for (const char *c = heading_of(k, g.cb_page); *c; ++c) {
+        if (*c != '\xCE') {
+            name += *c;
+        } else if (c[1]) {
+            if (*++c == '\\') name += '_';  // an index; the code that ends it is dropped
+        }
+    }
+    return name + ", Lastkombination " + std::to_string(number) +
+           (g.cb_page == KONSOLE_PAGE_FATIGUE ? " (Ermüdung)"_cp : "");
+}
+
 }  // namespace
 
 void Konsole_Load_Row_Callback(int, int area, int x, int y, void *p) {
@@ -566,6 +582,7 @@ void Konsole_Load_Row_Callback(int, int area, int x, int y, void *p) {
     const int n = row_fields(g.cb_page, g.cb_sides, g.cb_form, fields, &line2);
     g.enable = 1;
     const int blue = Screen_Colours.blue;
+    const int number = ++g.cb_row;
     // the fields in the order Tab goes through them: the first line from left to right, the name
     // at its end, then the second line (a table of both sides has one)
     for (int j = 0; j < n; ++j) {
@@ -573,6 +590,7 @@ void Konsole_Load_Row_Callback(int, int area, int x, int y, void *p) {
         const int fy = j < line2 ? y + 10 : y + 31;
         SvArea_Add_Float_Field(area, x + 47 + 82 * col, fy, &row->v[fields[j]], "%8.2f", RFONT_NORMAL, blue, &g.enable);
         const bool moment = is_moment(fields[j]);
+        SvArea_Set_Field_Name(area, field_name(fields[j], number).c_str(), moment ? "kNm" : "kN");
         SvArea_Set_Value_Check(area, moment ? check_moment : check_force);
         SvArea_Set_Value_Range(area, load_range(moment));
         if (j + 1 == line2) add_name_field(area, x + 47 + 82 * line2, y + 10, row);
@@ -698,6 +716,7 @@ void Konsole_Draw_Load_Table(int page) {
     if (page != 0 && page != 1) return;
     if (g.table[page] < 0) return;
     set_row_view(page);
+    g.cb_row = 0;
     TabEdit_Draw(g.table[page]);
     g.current = g.table[page];
 }

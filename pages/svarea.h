@@ -3,6 +3,8 @@
 // caller's cells in place. Records and nodes must outlive the page and must not move.
 #pragma once
 
+#include <string>
+
 struct SvArea_Node;
 struct SvArea_Record;
 
@@ -59,6 +61,7 @@ struct SvArea_Node {
     const void *object1;
     const void *object2;
     void *cell;
+    char *name, *unit;  // a numeric field's own name and unit for its boxes (owned), or none
     SvArea_Node *next;
 };
 
@@ -167,6 +170,15 @@ void SvArea_Set_Value_Check(int handle, SvArea_Value_Check check);
 // tells a corrected value names it ("0 und mehr"); a literal, or a text that lives as long as
 // the page.
 void SvArea_Set_Value_Range(int handle, const char *range);
+// The name and unit the boxes that tell of a value of the area's last numeric field say, where its
+// row names it not (a table's cell: "F_1,Ed, Lastkombination 2", "kN"); copied.
+void SvArea_Set_Field_Name(int handle, const char *name, const char *unit);
+// The text a numeric field shows: its value in the field's format, held to the field's length only
+// by dropping zeros at the end of the fraction, which leaves the value exact; a longer value is
+// shown whole, never cut into another number. Returns the text's length.
+int SvArea_Field_Text(const SvArea_Node *n, char *buf, int size);
+// The text whose width is a numeric field's box: its format's text of nought.
+std::string SvArea_Field_Box_Text(const SvArea_Node *n);
 void SvArea_Set_Editor_Font(int handle, int font);
 void SvArea_Cut_At_Mark(int handle, int key);
 void SvArea_Free_List(SvArea_Record *rec);

@@ -60,7 +60,9 @@ void draw_image_button(const SvArea_Node *n, int pic, const Area_Screen &a) {
 
 int formatted_width(const SvArea_Node *n) {
     char buf[128];
-    std::snprintf(buf, sizeof buf, n->text, n->value ? *n->value : 0.0);
+    // a value longer than its field is written smaller in the field's own box
+    if (SvArea_Field_Text(n, buf, (int)sizeof buf) > n->aux)
+        std::snprintf(buf, sizeof buf, "%s", SvArea_Field_Box_Text(n).c_str());
     Pop_RFont(n->font);
     int w = SvArea_Text_Width(buf, (int)std::strlen(buf));
     Push_RFont();
@@ -142,8 +144,9 @@ void row_words(const SvArea_Record *rec, const SvArea_Node *field, SvArea_Edit_R
         const std::size_t len = std::strlen(n->text);
         if (len > 0 && len <= 6 && n->x > field->x && n->x - field->x <= 90 && (!unit || n->x < unit->x)) unit = n;
     }
-    std::snprintf(r.label, sizeof r.label, "%s", label ? label->text : "");
-    std::snprintf(r.unit, sizeof r.unit, "%s", unit ? unit->text : "");
+    // a field that carries its own name and unit (a table's cell) is told by them
+    std::snprintf(r.label, sizeof r.label, "%s", field->name ? field->name : label ? label->text : "");
+    std::snprintf(r.unit, sizeof r.unit, "%s", field->unit ? field->unit : unit ? unit->text : "");
 }
 
 // A value in the field's own format, blanks in front taken away, with the row's unit.

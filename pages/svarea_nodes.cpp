@@ -47,7 +47,7 @@ int bold_style(int font) { return (font & RFONT_BOLD_BIT) ? 1 : 0; }
 void free_node(SvArea_Node *n) {
     switch (n->kind) {
     case 1: case 3: case 6: case 7: case 8: case 9: case 12: case 17: std::free(n->text); break;
-    case 10: std::free(n->text2), std::free(n->text); break;
+    case 10: std::free(n->text2), std::free(n->text), std::free(n->name), std::free(n->unit); break;
     case 15: std::free(n->text2); break;
     case 18: std::free(n->text2), std::free(n->text); break;
     case 19:
@@ -303,6 +303,36 @@ void SvArea_Set_Field_Note(int handle, const char *note) {
         std::free(n->text2);
         n->text2 = copy_text(note);
     }
+}
+void SvArea_Set_Field_Name(int handle, const char *name, const char *unit) {
+    // the last numeric field, also when its row's unit was added after it
+    SvArea_Record *r = SvArea_Get_Record(handle);
+    SvArea_Node *field = nullptr;
+    for (SvArea_Node *n = r ? r->first : nullptr; n; n = n->next)
+        if (n->kind == 10) field = n;
+    if (!field) return;
+    std::free(field->name);
+    std::free(field->unit);
+    field->name = copy_text(name);
+    field->unit = copy_text(unit);
+}
+std::string SvArea_Field_Box_Text(const SvArea_Node *n) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, n && n->text ? n->text : "%g", 0.0);
+    return buf;
+}
+int SvArea_Field_Text(const SvArea_Node *n, char *buf, int size) {
+    if (!buf || size <= 0) return 0;
+    buf[0] = 0;
+    if (!n) return 0;
+    int len = std::snprintf(buf, (std::size_t)size, n->text ? n->text : "%g", n->value ? *n->value : 0.0);
+    len = std::clamp(len, 0, size - 1);
+    const char *dot = std::strchr(buf, '.');
+    if (!dot || std::strpbrk(buf, "eE")) return len;
+    const int point = int(dot - buf);
+    while (len > n->aux && len > point + 1 && buf[len - 1] == '0') buf[--len] = 0;
+    if (len > n->aux && len == point + 1) buf[--len] = 0;
+    return len;
 }
 void SvArea_Set_Value_Check(int handle, SvArea_Value_Check check) {
     if (SvArea_Node *n = last_of(handle, {7, 8, 10, 16, 17})) n->check = check;

@@ -194,28 +194,36 @@ void paint_node(SvArea_Node *n, SvArea_Record *rec, int sx, int sy, int left, in
     case 10:
     case 15: {
         Pop_RFont(n->font);
-        std::string shown;
+        std::string shown, measured;
+        bool longer = false;  // a value longer than its field
         if (n->kind == 10) {
             char buf[128];
-            std::snprintf(buf, sizeof buf, n->text, n->value ? *n->value : 0.0);
-            shown.assign(buf, std::min<std::size_t>(std::strlen(buf), (std::size_t)std::max(n->aux, 0)));
+            shown.assign(buf, (std::size_t)SvArea_Field_Text(n, buf, (int)sizeof buf));
+            longer = (int)shown.size() > n->aux;
+            // a longer value keeps the field's size and is written smaller, whole, at its right
+            if (longer) measured = SvArea_Field_Box_Text(n);
         } else if (n->text) {
             shown.assign(n->text, strnlen(n->text, (std::size_t)std::max(n->y2, 0)));
         }
         // a text field is as wide as its visible characters, whatever its text holds now: an
         // edited text comes back without the blanks that padded it to the field's length
-        std::string measured = shown;
+        if (!longer) measured = shown;
         if (n->kind == 15 && (int)measured.size() < n->y2) measured.resize((std::size_t)n->y2, ' ');
         int w = round_even(SvArea_Text_Width(measured.c_str(), (int)measured.size()));
         bool on = enabled(n);
+        int tx = X;
         if (on) {
             pxFgc(c_white);
             pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
+            if (longer) {
+                Set_RFont(RFONT_SMALL);
+                tx = X + w - SvArea_Text_Width(shown.c_str(), (int)shown.size());
+            }
         } else if (n->text2) {
             Set_RFont(4096);
             shown = n->text2;
         }
-        draw_styled(X, Y, shown.c_str(), n->colour, n->x2 == 1 ? 1 : 0, rec->background);
+        draw_styled(tx, Y, shown.c_str(), n->colour, n->x2 == 1 ? 1 : 0, rec->background);
         Push_RFont();
         dotted_frame(X - 7, Y - 13, X + w + 7, Y + 5, on ? c_black : c_grey);
         return;

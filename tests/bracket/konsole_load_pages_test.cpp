@@ -154,24 +154,26 @@ TEST_F(LoadPage, UlsTableShowsTheRecordInKilonewtonsAndWritesItBack) {
 }
 
 // A load typed into the table is held to the range the record keeps loads in (10^6 kN, 10^6 kNm):
-// a value beyond it is corrected at once, said in a box with the range and what the field now
-// holds, and the record then holds no load its reader would refuse.
+// a value beyond it is corrected at once, said in a box that names the field by its column and
+// load case, with the range and what the field now holds, and the record then holds no load its
+// reader would refuse.
 TEST_F(LoadPage, TypedLoadsStayInTheRecordsRange) {
-    set_cases(KONSOLE_PAGE_ULS, 1);
+    set_cases(KONSOLE_PAGE_ULS, 2);
     const struct {
-        int k;
+        int row, k;
         const char *typed;
         double held;
+        const char *name, *unit;
     } cases[] = {
-        {KT_F1, "2e6", 1e6},
-        {KT_H1, "-5e9", -1e6},
-        {KT_MC1, "1e7", 1e6},
-        {KT_F1, "250", 250},
+        {0, KT_F1, "2e6", 1e6, "F_1,Ed, Lastkombination 1:", "kN"},
+        {1, KT_H1, "-5e9", -1e6, "H_1,Ed, Lastkombination 2:", "kN"},
+        {0, KT_MC1, "1e7", 1e6, "M_j,c1,Ed, Lastkombination 1:", "kNm"},
+        {0, KT_F1, "250", 250, nullptr, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         build(KONSOLE_PAGE_ULS);
-        double *cell = &rows(KONSOLE_PAGE_ULS)[0]->v[c.k];
+        double *cell = &rows(KONSOLE_PAGE_ULS)[std::size_t(c.row)]->v[c.k];
         SvArea_Node *field = nullptr;
         for (SvArea_Node *n : nodes(NODE_FIELD))
             if (n->value == cell) field = n;
@@ -186,20 +188,65 @@ TEST_F(LoadPage, TypedLoadsStayInTheRecordsRange) {
         for (int code; (code = Edit_Prop_Sheet()) != 2;)
             if (code == 100) Konsole_Edit_Load_Table();
         EXPECT_DOUBLE_EQ(*cell, c.held);
-        const bool corrected = std::string(c.typed) != "250";
+        const bool corrected = c.name != nullptr;
         ASSERT_EQ(plat::headless::boxes().size() > boxes, corrected);
         if (corrected) {
             const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front(), c.name);
             EXPECT_NE(std::find(lines.begin(), lines.end(), "Zul\x84ssig: -1000000 bis 1000000"), lines.end());
-            const std::string now = "Das Feld enth\x84lt jetzt " + std::string(c.held < 0 ? "-" : "") + "1000000.00";
-            EXPECT_EQ(lines.back().rfind(now, 0), 0u) << lines.back();
+            const std::string now =
+                "Das Feld enth\x84lt jetzt " + std::string(c.held < 0 ? "-" : "") + "1000000.00 " + c.unit + ".";
+            EXPECT_EQ(lines.back(), now);
         }
         Konsole_Commit_Load_Table(rec.get());
         EXPECT_EQ(Konsole_Refused_Record_Field(rec.get()), nullptr);
     }
     EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_F], 250e3);
-    EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_H], -1e9);
+    EXPECT_DOUBLE_EQ(rec->uls_cases[1].v[KLC_H], -1e9);
     EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_COLUMN + 1], 1e12);
+}
+
+// A load longer than its field is shown whole, or shorter only where it stays exact (the zeros of
+// its fraction dropped): the field never shows another number than the one it holds, and no
+// field's text runs under the next field.
+TEST_F(LoadPage, FieldsShowTheirWholeValue) {
+    set_cases(KONSOLE_PAGE_ULS, 1);
+    build(KONSOLE_PAGE_ULS);
+    const struct {
+        int k;
+        double v;
+        const char *shown;
+    } cases[] = {
+        {KT_F1, 123456.78, "123456.78"},  // cut to the field's eight characters: "123456.7"
+        {KT_H1, -1e6, "-1000000"},        // the corrected limit: exact without ".00"
+        {KT_NC1, -999999.99, "-999999.99"},
+        {KT_MC1, 100000.5, "100000.5"},
+        {KT_VC1, 12.5, "12.50"},  // as its format writes it
+    };
+    Konsole_Table_Row *row = rows(KONSOLE_PAGE_ULS)[0];
+    for (const auto &c : cases) row->v[c.k] = c.v;
+    plat::clear_texts_drawn();
+    build(KONSOLE_PAGE_ULS);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        const plat::Drawn_Text *drawn = nullptr;
+        for (const plat::Drawn_Text &t : plat::texts_drawn()) {
+            std::string s = t.text;
+            s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+            if (s == c.shown) drawn = &t;
+        }
+        ASSERT_NE(drawn, nullptr);
+        SvArea_Node *field = nullptr;
+        for (SvArea_Node *n : nodes(NODE_FIELD))
+            if (n->value == &row->v[c.k]) field = n;
+        ASSERT_NE(field, nullptr);
+        // the text ends left of where the next field's box begins, 82 pixels on
+        int sx = 0, sy = 0;
+        SvArea_Screen_Position(SvArea_Get_Record(area), field->x, field->y, &sx, &sy);
+        const int width = SvArea_Node_Text_Width(drawn->text.c_str(), drawn->font);
+        EXPECT_LT(drawn->x + width, sx + 82 - 6);
+    }
 }
 
 // The fatigue table shows the side values only; the column values are neither shown nor kept.
