@@ -25,7 +25,8 @@ std::string caption_colour(const std::string &log, int tab) {
     const std::string quoted = std::string("\"") + kCaption[tab - 1] + "\"";
     std::string colour;
     for (const std::string &l : log_lines(log)) {
-        if (l.rfind("TEXT ", 0) != 0 || l.size() < quoted.size() || l.compare(l.size() - quoted.size(), quoted.size(), quoted) != 0)
+        if (l.rfind("TEXT ", 0) != 0 || l.size() < quoted.size() ||
+            l.compare(l.size() - quoted.size(), quoted.size(), quoted) != 0)
             continue;
         std::istringstream in(l.substr(5));
         int x = 0, y = 0;

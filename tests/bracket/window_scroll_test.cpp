@@ -121,7 +121,8 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
     const int free = top.below;
     const Bar middle = vertical_bar(px, W, H, column);
     EXPECT_LT(origin, range);
-    EXPECT_NEAR(middle.above, double(free) * origin / range, 3) << s.shots.back() << ": the thumb does not show the origin";
+    EXPECT_NEAR(middle.above, double(free) * origin / range, 3)
+        << s.shots.back() << ": the thumb does not show the origin";
     EXPECT_NEAR(middle.thumb_len, top.thumb_len, 2) << s.shots.back();
 
     // the thumb dragged 40 pixels down: the thumb follows the pointer and the page scrolls down

@@ -232,8 +232,10 @@ void fltk_shutdown() {
 
 void fltk_resizable(bool on) {
     if (!g_win) return;
-    if (on) g_win->size_range(g_min_w = 320, g_min_h = 240);
-    else g_win->size_range(g_min_w = g_win->w(), g_min_h = g_win->h(), g_win->w(), g_win->h());
+    if (on)
+        g_win->size_range(g_min_w = 320, g_min_h = 240);
+    else
+        g_win->size_range(g_min_w = g_win->w(), g_min_h = g_win->h(), g_win->w(), g_win->h());
 }
 
 void fltk_size_range(int minw, int minh, int maxw, int maxh) {
