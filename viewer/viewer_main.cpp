@@ -216,11 +216,9 @@ int Viewer_On_Size(int width, int height) {
 int Viewer_Poll_Data_File(void) {
     if (int rc = access(g_state.data_file.c_str(), R_OK)) return rc;
     std::string taken;
-    if (std::FILE *f = take_data_file(taken)) {
-        read_and_delete(f, taken, false);
-        // the bracket program wrote a new state: the window comes to the front with it
-        Plat_Raise_Window();
-    }
+    // a new state is drawn where the window stands: it does not come in front of the bracket
+    // program's window, whose boxes and fields the user is answering
+    if (std::FILE *f = take_data_file(taken)) read_and_delete(f, taken, false);
     return Viewer_Draw(g_state.area);
 }
 

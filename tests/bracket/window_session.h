@@ -94,15 +94,15 @@ struct Session {
                 fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
         }
         // the drawing viewer where the program starts it from (EXEC), at the size a user left it
-        // (the screen size of the test is the program's, not the viewer's), with a log of its own
-        // where one is asked for
+        // (it inherits the program's environment, the screen size of the test too, as it does
+        // wherever the program runs with one), with a log of its own where one is asked for
         if (sketch_window && !fs::exists(dir + "/sketchview_181")) {
 #ifndef BRACKET_BINARY_DIR
             return skip = "the drawing viewer sketchview is not built", false;
 #else
             const std::string log = viewer_log.empty() ? "" : "export PLAT_LOG=\"" + viewer_log + "\"\n";
-            write_file(dir + "/sketchview_181", "#!/bin/sh\nunset PLAT_SCREEN\n" + log +
-                                                    "exec \"" BRACKET_BINARY_DIR "/sketchview_181\" \"$@\"\n");
+            write_file(dir + "/sketchview_181",
+                       "#!/bin/sh\n" + log + "exec \"" BRACKET_BINARY_DIR "/sketchview_181\" \"$@\"\n");
             fs::permissions(dir + "/sketchview_181", fs::perms::owner_all);
             fs::create_directories(dir + "/config/sketchview_181");
             write_file(dir + "/config/sketchview_181/window", "400 300\n");

@@ -1,7 +1,8 @@
 // The built viewer in a real FLTK window on a private Xvfb display: where its window opens. Started
 // beside another program's window (PLAT_BESIDE, as the bracket program starts it) it stands right
-// of that window where the screen has room, else in the screen's lower right corner; a place the
-// user left it at the last end (kept with its size) comes first. Skipped where no Xvfb, X11 headers
+// of that window where the screen has room, else in the screen's lower right corner, at its own
+// size whatever screen size that program was given; a place the user left it at the last end
+// (kept with its size) comes first. Skipped where no Xvfb, X11 headers
 // or FLTK are available; Xvfb and the viewer are always stopped again.
 #include "viewer_test_util.h"
 
@@ -134,6 +135,15 @@ TEST(ViewerPlace, BesideTheProgramWindowOrWhereTheUserLeftIt) {
     EXPECT_NEAR(left.y, 40, 30);
     EXPECT_EQ(left.w, 500);
     EXPECT_EQ(left.h, 400);
+
+    // the screen size given to the program beside it (PLAT_SCREEN, which the viewer inherits) is
+    // that program's: the viewer keeps its own size, and stands right of the program's window
+    write_text(config + "/sketchview_181/window", "400 300\n");
+    Place own =
+        viewer_place(display, e, config, {{"PLAT_BESIDE", "0 0 700 1000"}, {"PLAT_SCREEN", "1024x768"}}, &status);
+    EXPECT_EQ(own.w, 400) << "the viewer took the program's screen size";
+    EXPECT_EQ(own.h, 300) << "the viewer took the program's screen size";
+    EXPECT_NEAR(own.x, 700, 2) << "not right of the program window";
 #endif
 }
 

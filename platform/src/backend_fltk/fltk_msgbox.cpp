@@ -5,6 +5,7 @@
 // headless (standard error in a batch run).
 #include "../core/core.h"
 #include "vexowin_draw.h"
+#include "vexowin_env.h"
 #include "vexowin_input.h"
 #include "vexowin_msg.h"
 #include "vexowin_sheet.h"
@@ -73,6 +74,10 @@ int show_box(const char *call, const Plat_Message_Box &box, int dflt) {
         pxFlsh();
         return 0;
     }
+    // the box is drawn inside the program's window: that window comes in front of every other
+    // one first (the separate sketch window's included), or the box would stand hidden under it
+    // while the window waits for its answer
+    Plat_Raise_Window();
     if (name == "Show_Message") {
         // no answer is awaited: the box is drawn over the screen and stays until Quit_Message
         if (g_shown) Restore_Screen_Rectangle(g_shown_place.x1, g_shown_place.y1, g_shown_place.x2, g_shown_place.y2);

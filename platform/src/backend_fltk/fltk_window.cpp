@@ -67,6 +67,17 @@ void take_keyboard_on_click(Fl_Window *w) {
     XSetInputFocus(fl_display, fl_xid(w), RevertToParent, fl_event_time);
 }
 
+// A click on the window brings it in front of another program's window that covers a part of it
+// (the separate sketch window), as a window manager that raises a window on a click does; where
+// none runs nothing else would, and the covered part (the switch that closes the sketch window,
+// the boxes drawn in the middle) stayed out of reach. A window of this program that is open (the
+// help or the list viewer the user is reading) stays in front of it.
+void raise_on_click(Fl_Window *w) {
+    for (Fl_Window *other = Fl::first_window(); other; other = Fl::next_window(other))
+        if (other != w && other->shown() && other->visible()) return;
+    XRaiseWindow(fl_display, fl_xid(w));
+}
+
 class Screen_Window : public Fl_Double_Window {
   public:
     Screen_Window(int w, int h) : Fl_Double_Window(w, h, "") {}
@@ -87,6 +98,7 @@ class Screen_Window : public Fl_Double_Window {
         case FL_PUSH:
             // a click gives the window the keyboard within FLTK, so that keys come to it as keys
             if (Fl::focus() != this) Fl::focus(this);
+            raise_on_click(this);
             take_keyboard_on_click(this);
             push(Event::Move, Fl::event_x(), Fl::event_y(), 1, 0);
             push(Event::Press, Fl::event_x(), Fl::event_y(), button, 0);

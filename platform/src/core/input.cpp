@@ -258,8 +258,16 @@ void Init_Grafik_Mode(void) {
     const char *mode = std::getenv("PLAT_MODE");
     const char *display = std::getenv("DISPLAY");
     bool want_window = mode ? std::strcmp(mode, "fltk") == 0 : (display && *display);
+    // a window started beside another program's window (PLAT_BESIDE "x y w h") stands beside it
+    int beside[4];
+    const char *near = std::getenv("PLAT_BESIDE");
+    const bool has_beside = near &&
+                            std::sscanf(near, "%d %d %d %d", &beside[0], &beside[1], &beside[2], &beside[3]) == 4 &&
+                            beside[2] > 0 && beside[3] > 0;
     int w = 0, h = 0, x = -1, y = -1;
-    if (const char *s = std::getenv("PLAT_SCREEN")) std::sscanf(s, "%dx%d", &w, &h);
+    // PLAT_SCREEN sizes the window of the program it is given to; a window beside another one
+    // inherits it from that program's environment and keeps a size of its own
+    if (const char *s = std::getenv("PLAT_SCREEN"); s && !has_beside) std::sscanf(s, "%dx%d", &w, &h);
 #ifdef PLATFORM_WITH_FLTK
     if (want_window && w <= 0) {
         // a window whose size and place the program kept the last time opens there again
@@ -269,11 +277,6 @@ void Init_Grafik_Mode(void) {
             std::fclose(f);
         }
     }
-    // a window started beside another program's window (PLAT_BESIDE "x y w h") stands beside it
-    int beside[4];
-    const char *near = std::getenv("PLAT_BESIDE");
-    const bool has_beside = near && std::sscanf(near, "%d %d %d %d", &beside[0], &beside[1], &beside[2], &beside[3]) == 4 &&
-                            beside[2] > 0 && beside[3] > 0;
     if (want_window && plat_fltk_start(w, h, x, y, has_beside ? beside : nullptr)) {
         plat::headless::set_virtual_clock(false);
         Init_RFont();
