@@ -249,9 +249,11 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
     std::vector<Reason> out;
     const bool both = r.data.sides == KONSOLE_SIDES_BOTH;
     auto side_name = [&](int k) { return std::string(k == 0 ? "Anschluss rechts" : "Anschluss links"); };
+    bool refused[2] = {};
     for (int k = 0; k < 2; ++k) {
         if (!Konsole_Side_Present(r.data, k) || !r.conn_error[k] || !Konsole_Side_Input_Error(&r.data, k, nullptr, 0))
             continue;
+        refused[k] = true;
         out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
         for (const std::string &f : input_findings(r, k)) out.push_back({"   " + f, ""});
     }
@@ -273,7 +275,8 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
         char head[64];
         std::snprintf(head, sizeof head, "Lastkombination %d", shown_case);
         for (int k = 0; k < 2; ++k) {
-            if (!Konsole_Side_Present(r.data, k)) continue;
+            // a side whose input is refused computed nothing: its findings above say why
+            if (!Konsole_Side_Present(r.data, k) || refused[k]) continue;
             const double *s = v + KONSOLE_RESULT_SIDE * k;
             struct Group {
                 bool on;

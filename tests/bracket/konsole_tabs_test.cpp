@@ -483,6 +483,14 @@ TEST_F(Pages, ResultsSayASideWithRefusedInputWasNotComputed) {
             for (SvArea_Node *t : nodes(NODE_TEXT))
                 if (t->y == n->y && t != n) { EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text; }
         }
+        // the reasons name the refused input, and no error of a calculation on that side
+        EXPECT_NE(text("Anschluss links: Fehler in den Eingabedaten"), nullptr);
+        for (SvArea_Node *t : nodes(NODE_TEXT)) {
+            const std::string line = t->text;
+            EXPECT_FALSE(line.rfind("Lastkombination", 0) == 0 && line.find(" - ") != std::string::npos &&
+                         (sides == KONSOLE_SIDES_LEFT || line.find("Anschluss links") != std::string::npos))
+                << line;
+        }
         // no case passes on the right side's values alone, nor on the zeros of a side not computed
         for (int i = 0; i < r->result_count; ++i) EXPECT_LT(r->result_rows[i].v[34], -0.1) << i + 1;
         if (sides == KONSOLE_SIDES_LEFT) {
