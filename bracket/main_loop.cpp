@@ -65,8 +65,9 @@ int on_size(int, int) {
     if (Prop_Sheet_Depth() == g_main_sheet_depth) Set_Prop_Sheet_ReturnFlag(&g_resized);
     return 0;
 }
-// The smallest window that still holds the register tabs beside the button bar.
-constexpr int kMinWidth = 4 + 71 * 7 + 8 + 321, kMinHeight = 300;
+// The smallest window that still holds the register tabs beside the button bar, whose first item
+// stands 10 pixels left of the bar.
+constexpr int kMinWidth = 4 + 71 * 7 + 8 + 331, kMinHeight = 300;
 
 const char *const kTabCaption[7] = {"Allgemein", "Stütze"_cp, "Anschluss rechts", "Anschluss links",
                                     "Lasten GZT", "Lasten Ermüdung"_cp, "Ergebnisse"};

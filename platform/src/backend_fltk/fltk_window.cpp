@@ -16,6 +16,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ using plat::core::Event;
 
 class Screen_Window;
 Screen_Window *g_win = nullptr;
+int g_min_w = 0, g_min_h = 0;  // the least size the window takes
 std::string g_paste;
 bool g_paste_done = false;
 std::vector<unsigned char> g_row;
@@ -81,13 +83,37 @@ void raise_on_click(Fl_Window *w) {
 class Screen_Window : public Fl_Double_Window {
   public:
     Screen_Window(int w, int h) : Fl_Double_Window(w, h, "") {}
-    // a size change of the client area goes through the queue: the core makes the surface anew
-    // at the new size and then calls the program's size callback
+    // A size change of the client area goes through the queue: the core makes the surface anew
+    // at the new size and then calls the program's size callback. Below its least size (where no
+    // window manager holds it there, or where the manager held the window but gave its frame the
+    // smaller size asked for) the window asks for the size it must have, and the program keeps
+    // drawing for the least size: the tabs, the button bar and the sliders stay in reach.
     void resize(int x, int y, int w, int h) override {
         bool changed = w != this->w() || h != this->h();
         Fl_Double_Window::resize(x, y, w, h);
-        if (changed && shown()) push(Event::Resize, w, h, 1, 0);
+        if (!shown()) return;
+        if (changed) push(Event::Resize, std::max(w, g_min_w), std::max(h, g_min_h), 1, 0);
+        hold_least_size();
     }
+    void hold_least_size() {
+        const int want_w = std::max(w(), g_min_w), want_h = std::max(h(), g_min_h);
+        int frame_w = want_w, frame_h = want_h;
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned n = 0;
+        if (XQueryTree(fl_display, fl_xid(this), &root, &parent, &children, &n) && parent && parent != root) {
+            XWindowAttributes frame{};
+            if (XGetWindowAttributes(fl_display, parent, &frame)) frame_w = frame.width, frame_h = frame.height;
+        }
+        if (children) XFree(children);
+        const bool short_of = want_w != w() || want_h != h() || frame_w < want_w || frame_h < want_h;
+        // asked once for each state met: a manager that will not give the size is not asked for ever
+        const std::array<int, 4> state = {w(), h(), frame_w, frame_h};
+        if (!short_of || state == asked_) return;
+        asked_ = state;
+        XResizeWindow(fl_display, fl_xid(this), want_w, want_h);
+        XFlush(fl_display);
+    }
+
     void draw() override {
         cairo_surface_flush(plat::core::surface());
         fl_draw_image(row_callback, nullptr, 0, 0, w(), h(), 3);
@@ -137,6 +163,9 @@ class Screen_Window : public Fl_Double_Window {
         default: return Fl_Double_Window::handle(ev);
         }
     }
+
+  private:
+    std::array<int, 4> asked_{};
 };
 
 void close_callback(Fl_Widget *, void *) {
@@ -203,12 +232,16 @@ void fltk_shutdown() {
 
 void fltk_resizable(bool on) {
     if (!g_win) return;
-    if (on) g_win->size_range(320, 240);
-    else g_win->size_range(g_win->w(), g_win->h(), g_win->w(), g_win->h());
+    if (on)
+        g_win->size_range(g_min_w = 320, g_min_h = 240);
+    else
+        g_win->size_range(g_min_w = g_win->w(), g_min_h = g_win->h(), g_win->w(), g_win->h());
 }
 
 void fltk_size_range(int minw, int minh, int maxw, int maxh) {
-    if (g_win) g_win->size_range(minw, minh, maxw, maxh);
+    if (!g_win) return;
+    g_min_w = minw, g_min_h = minh;
+    g_win->size_range(minw, minh, maxw, maxh);
 }
 
 // Fl_Window::show on a window already shown brings it to the front.
@@ -281,7 +314,7 @@ bool plat_fltk_start(int w, int h, int x, int y, const int *beside) {
     g_win = new Screen_Window(w, h);
     if (x >= 0 && y >= 0) g_win->position(x, y);
     g_win->callback(close_callback);
-    g_win->size_range(w, h, w, h);
+    g_win->size_range(g_min_w = w, g_min_h = h, w, h);
     g_win->end();
     g_win->show();
     plat::core::set_backend(&kBackend);

@@ -113,15 +113,23 @@ void apply_pointer(const Event &e) {
     switch (e.kind) {
     case Event::Move:
     case Event::Press:
-    case Event::Release: {
+    case Event::Release:
+    case Event::Wheel: {
+        // the wheel turns where the pointer is: the window's wheel brings its place along (a
+        // script's wheel, at -1 -1, turns where the pointer stands), so that it scrolls what is
+        // under the pointer even where no move came before it
+        if (e.kind == Event::Wheel && (e.x < 0 || e.y < 0)) {
+            M_SCROLL = e.value;
+            break;
+        }
         int x = e.x, y = e.y;
         clamp_pointer(x, y);
         M_XPOS = x, M_YPOS = y;
         if (e.kind == Event::Press) (e.button == 2 ? M_RIGHT : M_LEFT) = 1;
         if (e.kind == Event::Release) (e.button == 2 ? M_RIGHT : M_LEFT) = 0;
+        if (e.kind == Event::Wheel) M_SCROLL = e.value;
         break;
     }
-    case Event::Wheel: M_SCROLL = e.value; break;
     case Event::Key: g_keys.push_back(e.value); break;
     default: break;
     }
@@ -550,7 +558,7 @@ void script_click(int x, int y, int button) {
     script_press(x, y, button);
     script_release(x, y, button);
 }
-void script_wheel(int delta) { push(Event::Wheel, M_XPOS, M_YPOS, 1, delta); }
+void script_wheel(int delta) { push(Event::Wheel, -1, -1, 1, delta); }
 void script_key(int code) { push(Event::Key, 0, 0, 1, code); }
 void script_text(const char *cp850) {
     for (const char *p = cp850; p && *p; ++p) script_key((unsigned char)*p);
@@ -602,6 +610,7 @@ int script_load(const std::string &text) {
             }
         } else if ((w == "wheel" || w == "key" || w == "code") && std::sscanf(rest.c_str(), "%d", &a) == 1) {
             e.kind = w == "wheel" ? Event::Wheel : w == "key" ? Event::Key : Event::Code;
+            if (e.kind == Event::Wheel) e.x = e.y = -1;  // where the pointer then stands
             e.value = a;
             items.push_back(e);
         } else if (w == "text") {

@@ -137,6 +137,33 @@ void slider_geometry(const Element &s, const Element &a, int &x1, int &y1, int &
     }
 }
 
+// The thumb of a slider whose bar is `len` pixels long (arrow buttons of 17 pixels at both ends):
+// its length shows the visible share of the content, its place (from the bar's start) the origin.
+struct Thumb {
+    int track, len, at;
+};
+Thumb thumb_of(const Element &s, const Element &a, int len) {
+    bool v = s.kind == VSLIDER;
+    int view = v ? a.y2 - a.y1 : a.x2 - a.x1, ext = v ? a.ext_h : a.ext_w, pos = v ? a.sy : a.sx;
+    Thumb t{};
+    t.track = std::max(1, len - 34);
+    t.len = ext > 0 ? std::max(std::min(10, t.track), std::min(t.track, t.track * view / ext)) : t.track;
+    int range = std::max(1, ext - view);
+    t.at = 17 + (t.track - t.len) * std::min(std::max(pos, 0), range) / range;
+    return t;
+}
+
+// A raised button face: the face colour inside a light top and left edge and a dark bottom and
+// right edge, one pixel in from an outline.
+void raised(int x1, int y1, int x2, int y2, int face) {
+    pxFgc(face);
+    pxRect(x1, y1, x2, y2);
+    frame_3d(x1, y1, x2, y2, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+}
+
+// The slider: a light track between two raised arrow buttons, and on the track the thumb, darker
+// than everything around it and outlined, with three grip lines across its middle, so that it is
+// not taken for the track or an arrow button even where it meets one.
 void draw_slider_now(int id) {
     Element *s = find(id);
     if (!s) return;
@@ -148,22 +175,31 @@ void draw_slider_now(int id) {
     pxRect(x1, y1, x2, y2);
     if (s->state != 1) return;
     bool v = s->kind == VSLIDER;
-    int len = v ? y2 - y1 + 1 : x2 - x1 + 1;
-    int view = v ? a->y2 - a->y1 : a->x2 - a->x1, ext = v ? a->ext_h : a->ext_w, pos = v ? a->sy : a->sx;
-    int track = std::max(1, len - 34);
-    int thumb = ext > 0 ? std::max(10, std::min(track, track * view / ext)) : track;
-    int range = std::max(1, ext - view);
-    int at = 17 + (track - thumb) * std::min(pos, range) / range;
-    pxFgc(GetNXEColor(-1));
+    const Thumb t = thumb_of(*s, *a, v ? y2 - y1 + 1 : x2 - x1 + 1);
+    const int face = GetNXEColor(-1), thumb_face = Plat_Rgb(150, 150, 150), grip = Plat_Rgb(96, 96, 96);
     if (v) {
-        pxRect(x1, y1, x2, y1 + 16), pxRect(x1, y2 - 16, x2, y2), pxRect(x1 + 1, y1 + at, x2 - 1, y1 + at + thumb - 1);
-        frame_3d(x1, y1 + at, x2, y1 + at + thumb - 1, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+        raised(x1, y1, x2, y1 + 16, face), raised(x1, y2 - 16, x2, y2, face);
+        const int t1 = y1 + t.at, t2 = t1 + t.len - 1;
+        pxFgc(thumb_face);
+        pxRect(x1, t1, x2, t2);
+        frame_3d(x1, t1, x2, t2, Plat_Rgb(64, 64, 64), Plat_Rgb(64, 64, 64));
+        frame_3d(x1 + 1, t1 + 1, x2 - 1, t2 - 1, Plat_Rgb(200, 200, 200), Plat_Rgb(110, 110, 110));
+        pxFgc(grip);
+        for (int k = -1; k <= 1 && t.len > 14; ++k)
+            pxLine(x1 + 4, (t1 + t2) / 2 + 3 * k, x2 - 4, (t1 + t2) / 2 + 3 * k);
         pxFgc(Plat_Rgb(0, 0, 0));
         pxTri(x1 + 4, y1 + 11, x2 - 4, y1 + 11, (x1 + x2) / 2, y1 + 5);
         pxTri(x1 + 4, y2 - 11, x2 - 4, y2 - 11, (x1 + x2) / 2, y2 - 5);
     } else {
-        pxRect(x1, y1, x1 + 16, y2), pxRect(x2 - 16, y1, x2, y2), pxRect(x1 + at, y1 + 1, x1 + at + thumb - 1, y2 - 1);
-        frame_3d(x1 + at, y1, x1 + at + thumb - 1, y2, Plat_Rgb(255, 255, 255), Plat_Rgb(64, 64, 64));
+        raised(x1, y1, x1 + 16, y2, face), raised(x2 - 16, y1, x2, y2, face);
+        const int t1 = x1 + t.at, t2 = t1 + t.len - 1;
+        pxFgc(thumb_face);
+        pxRect(t1, y1, t2, y2);
+        frame_3d(t1, y1, t2, y2, Plat_Rgb(64, 64, 64), Plat_Rgb(64, 64, 64));
+        frame_3d(t1 + 1, y1 + 1, t2 - 1, y2 - 1, Plat_Rgb(200, 200, 200), Plat_Rgb(110, 110, 110));
+        pxFgc(grip);
+        for (int k = -1; k <= 1 && t.len > 14; ++k)
+            pxLine((t1 + t2) / 2 + 3 * k, y1 + 4, (t1 + t2) / 2 + 3 * k, y2 - 4);
         pxFgc(Plat_Rgb(0, 0, 0));
         pxTri(x1 + 11, y1 + 4, x1 + 11, y2 - 4, x1 + 5, (y1 + y2) / 2);
         pxTri(x2 - 11, y1 + 4, x2 - 11, y2 - 4, x2 - 5, (y1 + y2) / 2);
@@ -247,7 +283,9 @@ bool inside(const Element &e, int x, int y, int dx, int dy) {
     return x >= e.x1 + dx && x <= e.x2 + dx && y >= e.y1 + dy && y <= e.y2 + dy;
 }
 
-// Scrolls an area by a slider click at (x, y); true when the click was on one of its sliders.
+// Scrolls an area by a slider press at (x, y); true when the press was on one of its sliders. An
+// arrow button steps 20 pixels, the track before or after the thumb a view less 20 pixels, and
+// the thumb follows the pointer until the button is let go, the content with it.
 bool slider_click(Sheet &s, int x, int y) {
     for (int id : s.elements) {
         Element *sl = find(id);
@@ -261,11 +299,30 @@ bool slider_click(Sheet &s, int x, int y) {
         int p = v ? y - y1 : x - x1, len = v ? y2 - y1 + 1 : x2 - x1 + 1;
         int view = v ? a->y2 - a->y1 : a->x2 - a->x1;
         int &o = v ? a->sy : a->sx;
+        const Thumb t = thumb_of(*sl, *a, len);
+        const int page = std::max(20, view - 20);
         if (p < 17) o -= 20;
         else if (p >= len - 17) o += 20;
+        else if (p < t.at)
+            o -= page;
+        else if (p >= t.at + t.len)
+            o += page;
         else {
-            int ext = v ? a->ext_h : a->ext_w;
-            o = (int)((long long)(p - 17) * std::max(0, ext - view) / std::max(1, len - 34));
+            const int area = sl->area, start = o, free = t.track - t.len;
+            const long long range = std::max(0, (v ? a->ext_h : a->ext_w) - view);
+            while (M_LEFT && !getkeymask()) {
+                Get_Mouse_Event();
+                Element *moved = find(area);
+                if (!moved) return true;
+                const int q = v ? M_YPOS - y1 : M_XPOS - x1;
+                int &origin = v ? moved->sy : moved->sx;
+                const int next = free > 0 ? start + (int)((q - p) * range / free) : start;
+                if (next == origin) continue;
+                origin = next;
+                clamp_origin(*moved);
+                paint_area(area);
+            }
+            return true;
         }
         clamp_origin(*a);
         paint_area(sl->area);
