@@ -137,12 +137,13 @@ TEST(ViewerPlace, BesideTheProgramWindowOrWhereTheUserLeftIt) {
     EXPECT_EQ(left.h, 400);
 
     // the screen size given to the program beside it (PLAT_SCREEN, which the viewer inherits) is
-    // that program's: the viewer keeps its own size, and stands right of the program's window
-    write_text(config + "/sketchview_181/window", "400 300\n");
+    // that program's: the viewer keeps its own size (above its least size, 380 x 320), and stands
+    // right of the program's window
+    write_text(config + "/sketchview_181/window", "400 340\n");
     Place own =
         viewer_place(display, e, config, {{"PLAT_BESIDE", "0 0 700 1000"}, {"PLAT_SCREEN", "1024x768"}}, &status);
     EXPECT_EQ(own.w, 400) << "the viewer took the program's screen size";
-    EXPECT_EQ(own.h, 300) << "the viewer took the program's screen size";
+    EXPECT_EQ(own.h, 340) << "the viewer took the program's screen size";
     EXPECT_NEAR(own.x, 700, 2) << "not right of the program window";
 #endif
 }
