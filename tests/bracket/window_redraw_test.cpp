@@ -39,14 +39,7 @@ int differs_in(const Region &r, const std::vector<unsigned> &a, const std::vecto
 // The mouse wheel turned over the middle of the page: `notches` down (up when negative), then the
 // window once it has stopped changing.
 std::vector<unsigned> wheel(Session &s, int notches, const std::string &what) {
-    s.pointer_to(kScreenW / 2, kScreenH / 2);
-    const unsigned button = notches > 0 ? 5 : 4;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        XTestFakeButtonEvent(s.d, button, True, CurrentTime);
-        XTestFakeButtonEvent(s.d, button, False, CurrentTime);
-        XSync(s.d, False);
-        usleep(50000);
-    }
+    s.wheel(notches);
     usleep(300000);
     return s.now(what);
 }

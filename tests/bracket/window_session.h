@@ -148,6 +148,17 @@ struct Session {
         XTestFakeButtonEvent(d, 1, False, rest ? 80 : 0);
         XSync(d, False);
     }
+    // The mouse wheel turned over the middle of the page: `notches` down (up when negative).
+    void wheel(int notches) {
+        pointer_to(kScreenW / 2, kScreenH / 2);
+        const unsigned button = notches > 0 ? 5 : 4;
+        for (int i = 0; i < std::abs(notches); ++i) {
+            XTestFakeButtonEvent(d, button, True, CurrentTime);
+            XTestFakeButtonEvent(d, button, False, CurrentTime);
+            XSync(d, False);
+            usleep(50000);
+        }
+    }
     // A key pressed and let go, as the keyboard gives it: to the window that has the focus.
     void press_key(KeySym sym) {
         const KeyCode code = XKeysymToKeycode(d, sym);
@@ -205,6 +216,16 @@ inline void use_k010(Session &s, const char *tag, const std::string &input = k01
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
         fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
     Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+}
+
+// The separate sketch window once it is up (up to 20 s on a loaded machine); 0 when it did not open.
+inline Window sketch_window_when_up(Display *d) {
+    Window viewer = 0;
+    for (int i = 0; i < 400 && !viewer; ++i) {
+        viewer = xvfb_support::titled_window(d, DefaultRootWindow(d), "Skizze Position");
+        if (!viewer) usleep(50000);
+    }
+    return viewer;
 }
 
 // Pixels of the middle of the window (where boxes and dialogs stand) that differ.

@@ -74,16 +74,6 @@ std::vector<unsigned> seen(Session &s) {
     return px;
 }
 
-// The separate sketch window once it is up (up to 20 s on a loaded machine); 0 when it did not open.
-Window sketch_window_when_up(Display *d) {
-    Window viewer = 0;
-    for (int i = 0; i < 400 && !viewer; ++i) {
-        viewer = xvfb_support::titled_window(d, DefaultRootWindow(d), "Skizze Position");
-        if (!viewer) usleep(50000);
-    }
-    return viewer;
-}
-
 // The number of complete paintings in the viewer's log (each ends with its footer).
 int viewer_paintings(const std::string &log) {
     int n = 0;

@@ -35,18 +35,6 @@ int first_row_top(const std::vector<unsigned> &px) {
     return -1;
 }
 
-// The mouse wheel turned over the middle of the page: `notches` down (up when negative).
-void wheel(Session &s, int notches) {
-    s.pointer_to(kScreenW / 2, kScreenH / 2);
-    const unsigned button = notches > 0 ? 5 : 4;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        XTestFakeButtonEvent(s.d, button, True, CurrentTime);
-        XTestFakeButtonEvent(s.d, button, False, CurrentTime);
-        XSync(s.d, False);
-        usleep(50000);
-    }
-}
-
 // A field edited as a user edits it: a click into it, the keys once its editor shows, then Return;
 // the window before Return and after it (once it has settled).
 std::pair<std::vector<unsigned>, std::vector<unsigned>> edit(Session &s, int x, int y, const std::vector<KeySym> &keys,
@@ -72,16 +60,6 @@ std::pair<std::vector<unsigned>, std::vector<unsigned>> edit(Session &s, int x, 
 
 // The field L_k of "Anschluss rechts" on the unscrolled page (page at (9, 55), field at page (292, 48)).
 constexpr int kLkX = 9 + 292 + 12, kLkY = 55 + 48 - 4;
-
-// The separate sketch window once it is up (up to 20 s on a loaded machine); 0 when it did not open.
-Window sketch_window_when_up(Display *d) {
-    Window viewer = 0;
-    for (int i = 0; i < 400 && !viewer; ++i) {
-        viewer = xvfb_support::titled_window(d, DefaultRootWindow(d), "Skizze Position");
-        if (!viewer) usleep(50000);
-    }
-    return viewer;
-}
 
 // The window that holds the keyboard.
 Window focus_of(Display *d) {
@@ -187,7 +165,7 @@ TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
     // the page drew it last: the text's left end and base line, inside the field
     int x = 0, y = kScreenH;
     for (int turn = 0; turn < 6 && (y < 80 || y > kScreenH - 40); ++turn) {
-        wheel(s, 4);
+        s.wheel(4);
         s.now("return_scrolling");
         if (!drawn_text(log_lines(log), "0.315\"", x, y)) y = kScreenH;
     }
@@ -232,7 +210,7 @@ TEST(WindowSketch, ReopenedComponentShowsTheSketchInItsPlace) {
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     // the first page scrolled down, then "Anschluss rechts"
     const std::vector<unsigned> first = s.now("reopen");
-    wheel(s, 10);
+    s.wheel(10);
     std::vector<unsigned> px = s.now("reopen_tab1_scrolled");
     ASSERT_GT(changed(first, px), 2000) << s.shots.back() << ": the first page did not scroll";
     for (const char *visit : {"reopen_tab3", "reopen_tab3_again"}) {
@@ -247,7 +225,7 @@ TEST(WindowSketch, ReopenedComponentShowsTheSketchInItsPlace) {
         // the first page once more, scrolled back to its top
         s.click_at(tab_x(1), 30, true);
         px = s.after(px, "reopen_tab1");
-        wheel(s, -10);
+        s.wheel(-10);
         px = s.now("reopen_tab1_top");
     }
     end_run(s, false);
