@@ -541,8 +541,11 @@ int Section_Build_Model(const double *vector, const Section_Build_Head *head, co
     std::memset(&k, 0, sizeof k);
     k.profile_class = head->profile_class;
     k.record = head->record;
+    // the text is a field of fixed width, which a full name leaves without a terminator
     const size_t text_len = strnlen(text, SECTION_TEXT_SIZE);
-    Str_Copy_Fit(text_len > 4 ? text + 4 : "", k.name, SECTION_NAME_SIZE, 3);
+    char name[SECTION_TEXT_SIZE + 1] = {};
+    if (text_len > 4) std::memcpy(name, text + 4, text_len - 4);
+    Str_Copy_Fit(name, k.name, SECTION_NAME_SIZE, 3);
     k.flag = text_len > 0 ? text[0] : ' ';
     if (vector && (vector[0] != 0 || vector[1] != 0 || vector[2] != 0)) {
         k.vector_flag = 1;

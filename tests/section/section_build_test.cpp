@@ -91,6 +91,23 @@ TEST_F(SectionBuild, SameRequestBuildsOnce) {
     EXPECT_NEAR(dwqb_test::result(1), 53.81, 0.01);
 }
 
+// A section text that fills its whole field (the name padded with blanks, no terminator) names
+// its profile by the field alone, not by what follows it in memory.
+TEST_F(SectionBuild, TextThatFillsItsFieldNamesItsProfile) {
+    struct {
+        char text[SECTION_TEXT_SIZE];
+        char after[16];
+    } field;
+    std::memset(field.text, ' ', sizeof field.text);
+    std::memcpy(field.text + 4, "IPE300", 6);
+    std::memset(field.after, 'X', sizeof field.after);
+    Section_Build_Head head{5, Profil_Registry_Find("IPE300", nullptr, nullptr), 0, 0};
+    if (head.record == 0) head.record = 311;
+    Section_Values v{};
+    ASSERT_EQ(Section_Build_Model(nullptr, &head, field.text, &v, 1, nullptr, nullptr), 0);
+    EXPECT_NEAR(dwqb_test::result(1), 53.81, 0.01);  // A of IPE300 from the catalogue
+}
+
 TEST_F(SectionBuild, UnknownProfileFailsOnceAndIsNotBuiltAgain) {
     FILE *f = std::tmpfile();
     EXPECT_EQ(rolled("IPE301", 1, false, f), DWQB_ERR_ZERO_LENGTH);
