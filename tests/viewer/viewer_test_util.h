@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +166,37 @@ inline Viewer_Run run_viewer(const std::string &program, const std::vector<std::
 
 inline std::map<std::string, std::optional<std::string>> env_of(const Environment &e) {
     return {{"EXEC", e.exec}, {"TEMP", e.temp}, {"DATA", e.data}, {"DRAM", e.dram}};
+}
+
+// The pixels of a PNG as 0xRRGGBB, with its size (empty when it cannot be read).
+inline std::vector<unsigned> read_png(const std::string &path, int &w, int &h) {
+    std::vector<unsigned> px;
+    w = h = 0;
+    cairo_surface_t *s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        cairo_surface_flush(s);
+        const unsigned char *data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                px.push_back(reinterpret_cast<const std::uint32_t *>(data + y * stride)[x] & 0xFFFFFFu);
+    }
+    cairo_surface_destroy(s);
+    return px;
+}
+
+// Pixels whose colour differs by more than 48 in a channel (-1 for pictures of different size).
+inline int differing(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {
+    if (a.size() != b.size() || a.empty()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)) > 48) {
+                ++n;
+                break;
+            }
+    return n;
 }
 
 } // namespace viewer_test

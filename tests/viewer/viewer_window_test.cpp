@@ -33,33 +33,9 @@ constexpr int kW = 640, kH = 480;
 
 // The pixels of a PNG as 0xRRGGBB (empty when it cannot be read or has another size).
 std::vector<unsigned> read_png(const std::string &path, int w, int h) {
-    std::vector<unsigned> px;
-    cairo_surface_t *s = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(s) == w &&
-        cairo_image_surface_get_height(s) == h) {
-        cairo_surface_flush(s);
-        const unsigned char *data = cairo_image_surface_get_data(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) px.push_back(reinterpret_cast<const uint32_t *>(data + y * stride)[x] & 0xFFFFFFu);
-    }
-    cairo_surface_destroy(s);
-    return px;
-}
-
-// Pixels whose colour differs by more than 48 in a channel (-1 for pictures of different size).
-int differing(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {
-    if (a.size() != b.size() || a.empty()) return -1;
-    int n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (int shift : {0, 8, 16}) {
-            const int ca = (a[i] >> shift) & 255, cb = (b[i] >> shift) & 255;
-            if (std::abs(ca - cb) > 48) {
-                ++n;
-                break;
-            }
-        }
-    return n;
+    int pw = 0, ph = 0;
+    std::vector<unsigned> px = viewer_test::read_png(path, pw, ph);
+    return pw == w && ph == h ? px : std::vector<unsigned>{};
 }
 
 // Writes a data file whole, as the bracket program does: a temporary name, then the rename.
