@@ -5,6 +5,8 @@
 // started with an argument vector, never through a shell.
 #include "plat_list_view.h"
 
+#include "fltk_focus.h"
+
 #include "plat_cp850.h"
 #include "plat_script.h"
 #include "vexogrft_render.h"
@@ -468,6 +470,7 @@ bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0,
     win.position(sx + std::max(0, sw - w) / 2, sy + 20);
     win.set_modal();
     win.show();
+    plat_fltk_focus_opened(&win);
     // the first page drawn while the window system maps the window (the request to map it sent
     // first)
     XFlush(fl_display);
@@ -478,6 +481,7 @@ bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0,
     // the page is drawn: what follows it starts while the window system puts it on the screen
     if (after_drawn) after_drawn(win.layout());
     while (win.shown()) Fl::wait();
+    plat_fltk_focus_closed(&win);
     return true;
 }
 }  // namespace
