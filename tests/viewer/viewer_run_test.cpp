@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -244,7 +245,7 @@ TEST_F(ViewerRun, TheSketchStaysAboveTheFooterLine) {
         Viewer_Build_Window();
         const plat::Drawn_Text *footer = plat::find_drawn_text(VIEWER_FOOTER_TEXT);
         ASSERT_NE(footer, nullptr);
-        const int top = footer->y - int(footer->size + 0.5);
+        const int top = footer->y - int(std::lround(footer->size));
         const unsigned ground = plat::pixel_rgb(c.w / 2, c.h - 8);
         // a pixel of the drawing: off the ground by more than the footer's faintest edge, not green
         auto ink = [&](int x, int y) {
