@@ -261,7 +261,8 @@ TEST_F(Pages, UnknownSectionNameOfANewComponentIsSaidAndTheFieldEmptied) {
         const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[lines.size() - 2], "Das Profil \xAEXYZ99\xAF ist im Profilkatalog nicht vorhanden.");
-        const std::string kept = p == &d.side[1].bracket ? "Das Feld beh\x84lt IPE300." : "Das Feld bleibt leer: kein Profil gew\x84hlt.";
+        const std::string kept =
+            p == &d.side[1].bracket ? "Das Feld beh\x84lt IPE300." : "Das Feld bleibt leer: kein Profil gew\x84hlt.";
         EXPECT_EQ(lines.back(), kept);
         EXPECT_EQ(trimmed(p), p == &d.side[1].bracket ? "IPE300" : "");
         EXPECT_EQ(p->h, h);
