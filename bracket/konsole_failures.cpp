@@ -251,6 +251,14 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
             f.load_case = 0;
             words = f.part.substr(0, f.part.rfind(" (GZE)"));
         }
+        // a check that shares its heading with another names itself in the line above its value:
+        // "Interaktion (ohne Platten-/Schubbeulen)" under "Querlastbeulen (GZT)" is the check of
+        // the results' interaction, not the buckling under the transverse load
+        if (!previous.empty()) {
+            std::string above = Konsole_Plain_List_Text(previous);
+            if (!above.empty() && above.back() == ':') above.pop_back();
+            if (starts_with(above, "Interaktion") && !states_value(above)) words = above;
+        }
         std::string text = Konsole_Plain_List_Text(line);
         // a line that goes on from the one above ("..., σ_2 = ... → U = 1.172 > 1")
         if (!previous.empty() && line.size() > 1 && line[0] == ' ' && line[1] == ' ') {

@@ -49,13 +49,26 @@ struct Profile_Page_Slot {
     char texts[PROFILE_PAGE_CLASSES][11];
     SvArea_Choice_Item items[PROFILE_PAGE_CLASSES];
     Pick_List pick;
-    // the last catalogue name of this block that was found, and the record it was found for: a
-    // name typed anew that the catalogue does not hold, or an emptied name, gets it back
-    std::string good_name;
-    const Profile_Record *good_of = nullptr;
+    // per record the block shows (a page shows several, the column and the brackets): the last
+    // catalogue name found for it, which a name typed anew that the catalogue does not hold, or an
+    // emptied name, gets back; and the name its field held after the last build, so that a
+    // different name there on the next build is one the user typed
+    struct Names {
+        const Profile_Record *of = nullptr;
+        std::string good, shown;
+        bool was_shown = false;
+    };
+    std::vector<Names> names;
     // the record this block showed as a parametric section last: switched back to the catalogue,
     // it takes its catalogue name again without a word (the name was emptied, not by the user)
     const Profile_Record *parametric_of = nullptr;
+
+    Names &names_of(const Profile_Record *p) {
+        for (Names &n : names)
+            if (n.of == p) return n;
+        names.push_back(Names{p, {}, {}, false});
+        return names.back();
+    }
 };
 
 struct Profile_Page_State {
@@ -398,13 +411,14 @@ bool found_without_blanks(const Profil_Link &link, const char *name) {
 }
 
 // A name the block does not take (emptied, or not in the catalogue): said at once, and the name
-// found last stands in the field again.
+// found last stands in the field again (none yet: the field is empty again).
 void tell_name_kept(Profile_Record *p, const char *why, const std::string &kept) {
     Init_Message();
     Set_Message_Title("Eingabe nicht übernommen"_cp);
     Fill_Message("Profilname:");
     Fill_Message(why);
-    Fill_Message(("Das Feld behält "_cp + kept + ".").c_str());
+    Fill_Message(kept.empty() ? "Das Feld bleibt leer: kein Profil gewählt."_cp
+                              : ("Das Feld behält "_cp + kept + ".").c_str());
     Draw_Message();
     Str_Copy_Bounded(p->name, kept.c_str(), sizeof p->name);
     Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
@@ -609,27 +623,35 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         char name[PROFILE_NAME_LEN + 1];
         Str_Copy_Bounded(name, p->name, sizeof name);
         Str_Trim(name);
-        const bool known_before = s.good_of == p && !s.good_name.empty();
+        Profile_Page_Slot::Names &known = s.names_of(p);
+        const bool known_before = !known.good.empty();
         if (!*name && known_before && b.editable) {
             if (was_parametric == p) {
-                Str_Copy_Bounded(p->name, s.good_name.c_str(), sizeof p->name);
+                Str_Copy_Bounded(p->name, known.good.c_str(), sizeof p->name);
                 Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
             } else {
-                tell_name_kept(p, "Kein Profilname eingegeben.", s.good_name);
+                tell_name_kept(p, "Kein Profilname eingegeben.", known.good);
             }
-            Str_Copy_Bounded(name, s.good_name.c_str(), sizeof name);
+            Str_Copy_Bounded(name, known.good.c_str(), sizeof name);
         }
         if (*name) {
             Profil_Link_Find(&s.link, name);
             if (match_library_type(s, p, allowed, count)) {
-                s.good_name = name, s.good_of = p;
-            } else if (!s.link.found && !found_without_blanks(s.link, name) && known_before && b.editable &&
-                       s.good_name != name) {
+                known.good = name;
+            } else if (!s.link.found && !found_without_blanks(s.link, name) && b.editable &&
+                       (known_before ? known.good != name : known.was_shown && known.shown != name)) {
+                // a typed name the catalogue lacks: the field holds the name found last again, or
+                // none when none was found for this record yet (a new component)
                 const std::string refused = name;
+                const std::string kept = known.good;
                 tell_name_kept(p, ("Das Profil \xAE" + refused + "\xAF ist im Profilkatalog nicht vorhanden.").c_str(),
-                               s.good_name);
-                Profil_Link_Find(&s.link, s.good_name.c_str());
-                match_library_type(s, p, allowed, count);
+                               kept);
+                if (known_before) {
+                    Profil_Link_Find(&s.link, kept.c_str());
+                    match_library_type(s, p, allowed, count);
+                } else {
+                    set_blank_name(s.link.name);
+                }
             } else {
                 refuse_library_type(s, p, allowed, count, title);
                 Str_Remove_Blanks(p->name);
@@ -652,6 +674,13 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
     b.text(b.x, y, "Profilname");
     // the field's length is the text's length when it is made: the name is kept at full length
     Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+    {
+        char shown[PROFILE_NAME_LEN + 1];
+        Str_Copy_Bounded(shown, p->name, sizeof shown);
+        Str_Trim(shown);
+        Profile_Page_Slot::Names &n = s.names_of(p);
+        n.shown = shown, n.was_shown = true;
+    }
     SvArea_Add_Text_Field(b.area, b.x + 80, y, p->name, Screen_Colours.font_normal, b.colour,
                           Gfx_Next_Page_Item(b.editable && !state.manager_present ? 1 : 0));
     if (name_width >= 1 && name_width <= PROFILE_NAME_LEN) SvArea_Set_Text_Field_Width(b.area, name_width);

@@ -128,6 +128,18 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
           "Querschnittstragfähigkeit im Anschnitt"},
          {"M_Ed/M_j,Rd = 1.234 > 1", "σ_v = 274.7 N/mm² > σ_Rd = 235.0 N/mm² → U = 1.169 > 1",
           "Nachweis: σ_v = 263.60 N/mm² > σ_v,Rd = 235.00 N/mm² → U_σ = 1.122 > 1"}},
+        // the interaction of transverse load and stress fails where the buckling under the load
+        // alone does not: it is named as the check the results' row of the interaction shows,
+        // not by the heading it shares with the buckling
+        {"K001 without its transverse stiffener, the load 8 % higher",
+         Example::K001,
+         [](Konsole_Record *r) {
+             r->data.side[0].stiffener_switch = 0;
+             example_components::set_load(r->uls_cases[0], 0, 162.0, 20.0);
+         },
+         0,
+         {"Interaktion (ohne Platten-/Schubbeulen)"},
+         {"Querbelastung und Vergleichsspannung (η_2 + 0.8*η_1) / 1.4 = 1.013 > 1"}},
         // a fatigue check belongs to no ULS load case; its chapter names it
         {"K001, the fatigue load four times as high",
          Example::K001,

@@ -1,14 +1,18 @@
 // The column page: web-plate rows and their notes, the web-plate weld flag set by showing them,
 // widths and lengths of web plates and stiffeners cleared, the rib kept while switched off, the
-// common sketch scale of the I-type sections, and the sections drawn beside the rows.
+// common sketch scale of the I-type sections, the sections drawn beside the rows, and a catalogue
+// name the catalogue lacks said in a box with what the field holds.
 #include "konsole_page_test_util.h"
 
+#include "profile_page.h"
 #include "shipped_catalogue.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -213,6 +217,67 @@ TEST_F(Pages, UnknownOrEmptiedSectionNameIsSaidAndTheLastOneKept) {
     build(2);
     EXPECT_EQ(plat::headless::boxes().size(), boxes);
     EXPECT_NEAR(r->data.column.h, 320, 0.5);
+}
+
+// A new component has no catalogue name yet in any of its sections: a name typed there that the
+// catalogue lacks is said in the same box, which says that the field is empty again, and the
+// field is; the other sections keep theirs. The column and both brackets stand on one page.
+TEST_F(Pages, UnknownSectionNameOfANewComponentIsSaidAndTheFieldEmptied) {
+    test_support::Shipped_Catalogue catalogue;
+    struct Section {
+        const char *name;
+        Profile_Record *(*of)(Konsole_Data_Block &);
+    };
+    const Section sections[] = {
+        {"column", [](Konsole_Data_Block &d) { return &d.column; }},
+        {"bracket right", [](Konsole_Data_Block &d) { return &d.side[0].bracket; }},
+        {"bracket left", [](Konsole_Data_Block &d) { return &d.side[1].bracket; }},
+    };
+    auto trimmed = [](const Profile_Record *p) {
+        std::string n = p->name;
+        n.erase(n.find_last_not_of(' ') + 1);
+        return n;
+    };
+    for (const Section &typed : sections) {
+        SCOPED_TRACE(typed.name);
+        Profile_Page_Reset_State();
+        Konsole_Data_Block &d = r->data;
+        d.sides = KONSOLE_SIDES_BOTH;
+        for (const Section &each : sections) {
+            Profile_Record *p = each.of(d);
+            Profile_Clear(p);
+            p->origin = PROFILE_ORIGIN_LIBRARY;
+        }
+        Profile_Set_From_Library(&d.side[1].bracket, "IPE300");  // one section has a profile
+        Tab_Load_Page_State(r);
+        build(2);
+        Profile_Record *p = typed.of(d);
+        const double h = p->h;
+        std::snprintf(p->name, sizeof p->name, "%s", "XYZ99");
+        const std::size_t boxes = plat::headless::boxes().size();
+        plat::headless::queue_ok();
+        build(2);
+        ASSERT_EQ(plat::headless::boxes().size(), boxes + 1) << "nothing said";
+        const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], "Das Profil \xAEXYZ99\xAF ist im Profilkatalog nicht vorhanden.");
+        const std::string kept =
+            p == &d.side[1].bracket ? "Das Feld beh\x84lt IPE300." : "Das Feld bleibt leer: kein Profil gew\x84hlt.";
+        EXPECT_EQ(lines.back(), kept);
+        EXPECT_EQ(trimmed(p), p == &d.side[1].bracket ? "IPE300" : "");
+        EXPECT_EQ(p->h, h);
+        for (const Section &other : sections)
+            if (other.of(d) != p)
+                EXPECT_EQ(trimmed(other.of(d)), other.of(d) == &d.side[1].bracket ? "IPE300" : "") << other.name;
+        // the page builds again without a word; a name the catalogue holds is taken
+        build(2);
+        EXPECT_EQ(plat::headless::boxes().size(), boxes + 1);
+        std::snprintf(p->name, sizeof p->name, "%s", "HE300B");
+        build(2);
+        EXPECT_EQ(plat::headless::boxes().size(), boxes + 1);
+        EXPECT_NEAR(p->h, 300, 0.5);
+    }
+    Profile_Page_Reset_State();
 }
 }  // namespace
 
