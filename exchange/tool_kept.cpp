@@ -6,6 +6,7 @@
 #include "tool_start_util.h"
 
 #include "plat_os.h"
+#include "plat_script.h"
 #include "vexowin.h"
 #include "vexowin_env.h"
 
@@ -99,8 +100,10 @@ int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number
     // the viewer opens beside this program's window (unless the user put it somewhere last time)
     int x, y, w, h;
     const bool placed = Plat_Window_Place(&x, &y, &w, &h) != 0;
-    if (placed) setenv("PLAT_BESIDE", (std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
-                                       std::to_string(h)).c_str(), 1);
+    // and belongs to it (its X id): it stays in sight above that window
+    const std::string beside = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+                               std::to_string(h) + " " + std::to_string(plat::fltk_native_window());
+    if (placed) setenv("PLAT_BESIDE", beside.c_str(), 1);
     const int id = tool_start_kept(&g_tool_sketch_process, path.c_str(), argv.data());
     if (placed) unsetenv("PLAT_BESIDE");
     return id;

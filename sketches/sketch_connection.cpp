@@ -35,6 +35,7 @@ Sketch_View_State make_state() {
 }
 
 Sketch_View_State g_view = make_state();
+bool g_keep_height = false;  // a fitted sketch keeps its rectangle's height
 
 // The texts of the rejection.
 char g_text[128];
@@ -476,6 +477,8 @@ void Sketch_Set_View(int side, double a, double h, const Profile_Record *carrier
 
 const Sketch_View_State *Sketch_Get_View_State(void) { return &g_view; }
 
+void Sketch_Set_Keep_Height(int on) { g_keep_height = on != 0; }
+
 int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const Anschluss_Geometry *geometry) {
     if (!geometry) return 0;
     const Anschluss_Geometry &g = *geometry;
@@ -506,7 +509,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         e = reach;
         // a degenerate connection (or one with values beyond any drawing) draws nothing
         if (!(e.W >= 1 && e.H >= 1 && std::isfinite(e.W) && std::isfinite(e.H) && std::isfinite(e.A))) return 0;
-        const int room_x = x1 - x0 - 20, room_y = y1 - y0 - 20;
+        const int room_x = x1 - x0 - 20, room_y = y1 - y0 - 20, y1_room = y1;
         // a rectangle no larger than its margins has no room for a drawing
         if (room_x <= 0 || room_y <= 0) return 0;
         const Pixel_Reaches p = pixel_reaches(g, drawn, sides, e);
@@ -522,6 +525,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         if ((kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3) ||
             (kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_END_PLATE))
             y1 += 40;
+        if (g_keep_height) y1 = std::max(y1, y1_room);
     } else if (x1 - x0 <= 20 || y1 - y0 <= 20) {
         return 0;
     }

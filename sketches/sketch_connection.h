@@ -42,3 +42,7 @@ struct Sketch_View_State {
     double s_s[2];           // load-spreading length, mm
 };
 const Sketch_View_State *Sketch_Get_View_State(void);
+// Whether a fitted sketch whose width sets its scale keeps the whole height of its rectangle (the
+// viewer's window: the frame and the members run on to its lower edge) instead of ending below the
+// drawing (the pages lay what follows below it). Off until set; the caller sets it back.
+void Sketch_Set_Keep_Height(int on);

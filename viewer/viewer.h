@@ -36,7 +36,7 @@ int Viewer_On_Size(int width, int height);
 // process with status 0.
 int Viewer_Poll_Data_File(void);
 // Rebuilds the display list of view area `area`: the bracket's or the connection's sketch over
-// the area less 10 pixels on each side, and the footer line. 0.
+// the area less 10 pixels on each side and the footer line's room, and the footer line. 0.
 int Viewer_Draw(int area);
 // Paint callbacks of the view area: the connection from its geometry, and the bracket from its
 // data block (the connection record is rebuilt from it on every paint).

@@ -100,6 +100,15 @@ void read_and_delete(std::FILE *file, const std::string &taken, bool at_start) {
     Plat_Exit(0);
 }
 
+// The sketch fills the window's height while it is drawn: a sketch whose width sets its scale has
+// its frame and members run on to the footer line, not end in the window's upper part.
+struct Keep_Height {
+    Keep_Height() { Sketch_Set_Keep_Height(1); }
+    ~Keep_Height() { Sketch_Set_Keep_Height(0); }
+    Keep_Height(const Keep_Height &) = delete;
+    Keep_Height &operator=(const Keep_Height &) = delete;
+};
+
 } // namespace
 
 const Viewer_State *Viewer_Get_State(void) { return &g_state; }
@@ -227,12 +236,15 @@ int Viewer_Draw(int area) {
     int w = 0, h = 0;
     SvArea_Get_View_Size(area, &w, &h);
     SvArea_Clear(area);
+    // the sketch ends above the footer line (its base line 10 pixels above the area's lower edge,
+    // its letters about 12 high), so that no line of the drawing runs into it
+    const int bottom = h - 10 - 18;
     if (g_state.unreadable)
         SvArea_Add_Text(area, 10, 30, VIEWER_UNREADABLE_TEXT, 0x1000, Nearest_RGB_Color(200, 0, 0), 0);
     else if (component == APP_BRACKET)
-        SvArea_Add_Paint_Callback(area, 10, 10, w - 10, h - 10, &g_bracket.r.data, Viewer_Draw_Bracket);
+        SvArea_Add_Paint_Callback(area, 10, 10, w - 10, bottom, &g_bracket.r.data, Viewer_Draw_Bracket);
     else
-        SvArea_Add_Paint_Callback(area, 10, 10, w - 10, h - 10, &g_connection.c.geometry, Viewer_Draw_Connection);
+        SvArea_Add_Paint_Callback(area, 10, 10, w - 10, bottom, &g_connection.c.geometry, Viewer_Draw_Connection);
     SvArea_Add_Text(area, 10, h - 10, VIEWER_FOOTER_TEXT, 0x1002, Nearest_RGB_Color(125, 172, 125), 0);
     SvArea_Apply_Extent(area);
     return 0;
@@ -242,6 +254,7 @@ void Viewer_Draw_Connection(int x1, int y1, int x2, int y2, void *geometry) {
     const Anschluss_Geometry *g = static_cast<const Anschluss_Geometry *>(geometry);
     if (!g) return;
     Sketch_Set_Screen_Colours(0, g->sides);
+    const Keep_Height keep;
     Sketch_Connection_Screen(x1, y1, x2, y2, 0.0, g);
 }
 
@@ -257,5 +270,6 @@ void Viewer_Draw_Bracket(int x1, int y1, int x2, int y2, void *data_block) {
     const int shown = Konsole_Sketch_Shown_Side(d, d->sides);
     if (shown < 0) return;
     Sketch_Set_Screen_Colours(0, shown);
+    const Keep_Height keep;
     Sketch_Connection_Screen(x1, y1, x2, y2, 0.0, &c->geometry);
 }

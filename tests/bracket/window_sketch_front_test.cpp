@@ -2,8 +2,9 @@
 // without one: it opens at its own size beside the program's window, whatever screen size the
 // program was given; a box of the program comes in front of it and answers Return; a change of a
 // value leaves it where it stands in the stack of windows; and a click on the program's window
-// brings that window in front of it. The program runs K010 of the fixtures; pointer and keys go
-// through the X server's test extension; screenshots stay with KEEP_SNAPSHOT.
+// keeps it in sight just above that window (below the help window). The program runs K010 of the
+// fixtures; pointer and keys go through the X server's test extension; screenshots stay with
+// KEEP_SNAPSHOT.
 #include "window_session.h"
 
 namespace BRACKET_TEST_FILE_ID {
@@ -230,7 +231,7 @@ TEST(WindowSketch, ABoxComesInFrontOfTheSketchWindow) {
 }
 
 // The program's window in front of the sketch window that stands over its middle: a change of L_k
-// (300 to 310) is drawn in the sketch window, which stays behind the program's window.
+// (300 to 310, Return) is drawn in the sketch window, which stays behind the program's window.
 TEST(WindowSketch, AChangeLeavesTheSketchWindowBehind) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
@@ -244,13 +245,14 @@ TEST(WindowSketch, AChangeLeavesTheSketchWindowBehind) {
         ASSERT_NE(viewer, 0u);
         Session &s = r.s;
         r.tab(3, "front_change_tab3");
-        // the program's window brought to the front as a window manager brings it
+        r.type_lk({XK_3, XK_1, XK_0}, "front_change_lk");
+        // the program's window brought to the front (as a window manager brings it) after the click
+        // into the field, which keeps the sketch window in sight
         XRaiseWindow(s.d, top_of(s.d, s.w));
         XSync(s.d, False);
         usleep(200000);
         ASSERT_TRUE(in_front(s.d, s.w, viewer)) << "the test could not bring the program's window to the front";
         const int paintings = viewer_paintings(s.viewer_log);
-        r.type_lk({XK_3, XK_1, XK_0}, "front_change_lk");
         s.press_key(XK_Return);
         for (int i = 0; i < 200 && viewer_paintings(s.viewer_log) == paintings; ++i) usleep(50000);
         ASSERT_GT(viewer_paintings(s.viewer_log), paintings)
@@ -262,9 +264,14 @@ TEST(WindowSketch, AChangeLeavesTheSketchWindowBehind) {
 #endif
 }
 
-// The sketch window in front of the program's window: a click on the program's window (a tab)
-// brings that window to the front, with a window manager and without one, and acts.
-TEST(WindowSketch, AClickBringsTheProgramWindowInFrontOfTheSketchWindow) {
+// The sketch window in the screen's lower right corner, where it opens beside the program's window
+// that leaves no room beside it, over a part of that window: the program's window brought to the
+// front (as a click on it brings it where a window manager raises on a click), then a click on a
+// tab acts and the sketch window stands in front of the program's window again, in sight while the
+// user works (a value typed into a field and Return too), with a window manager and without one.
+// With the help window open (F1), a click on the program's window leaves the help window in front
+// of the sketch window.
+TEST(WindowSketch, AClickOnTheProgramWindowKeepsTheSketchWindowInSight) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
 #else
@@ -272,16 +279,46 @@ TEST(WindowSketch, AClickBringsTheProgramWindowInFrontOfTheSketchWindow) {
         SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
         Front_Run r;
         std::string skip;
-        const Window viewer = r.start(with_wm ? "front_click_wm" : "front_click", with_wm, skip, 600, 450, 200, 150);
+        const Window viewer = r.start(with_wm ? "front_click_wm" : "front_click", with_wm, skip, 426, 512);
         if (!skip.empty()) WINDOW_TEST_SKIP() << skip;
         ASSERT_NE(viewer, 0u);
         Session &s = r.s;
-        raise_sketch_window(s.d, viewer);
-        ASSERT_TRUE(in_front(s.d, viewer, s.w)) << "the test could not bring the sketch window to the front";
-        const std::vector<unsigned> general = s.now("front_click_general");
-        const std::vector<unsigned> page = r.tab(3, "front_click_tab3");
-        EXPECT_TRUE(in_front(s.d, s.w, viewer)) << "the click left the sketch window in front of the program's window";
-        EXPECT_GT(changed(general, page), 2000) << s.shots.back() << ": the click on the tab did not act";
+        const Place v = place_of(s.d, viewer), m = place_of(s.d, s.w);
+        ASSERT_TRUE(v.x < m.x + m.w && v.y < m.y + m.h) << "the sketch window does not overlap the program's window";
+        XRaiseWindow(s.d, top_of(s.d, s.w));
+        XSync(s.d, False);
+        usleep(200000);
+        ASSERT_TRUE(in_front(s.d, s.w, viewer)) << "the test could not bring the program's window to the front";
+        std::vector<unsigned> page = s.now("front_click_general");
+        for (const int tab : {2, 3}) {
+            const std::vector<unsigned> next = r.tab(tab, "front_click_tab" + std::to_string(tab));
+            EXPECT_GT(changed(page, next), 2000) << s.shots.back() << ": the click on the tab did not act";
+            EXPECT_TRUE(in_front(s.d, viewer, s.w)) << "the click on tab " << tab << " hid the sketch window";
+            page = next;
+        }
+        // a value typed into L_k of "Anschluss rechts" and Return: drawn in the sketch window,
+        // which stays in sight
+        const int paintings = viewer_paintings(s.viewer_log);
+        r.type_lk({XK_3, XK_1, XK_0}, "front_click_lk");
+        s.press_key(XK_Return);
+        for (int i = 0; i < 200 && viewer_paintings(s.viewer_log) == paintings; ++i) usleep(50000);
+        EXPECT_GT(viewer_paintings(s.viewer_log), paintings) << s.viewer_log << ": the change was not drawn";
+        s.now("front_click_lk_done");
+        EXPECT_TRUE(in_front(s.d, viewer, s.w)) << "editing L_k hid the sketch window";
+        // the help window (its file where an installation keeps it) in front of the sketch window
+        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
+        s.pointer_to(600, 300);
+        s.press_key(XK_F1);
+        Window help = 0;
+        for (int i = 0; i < 200 && !help; ++i) {
+            help = xvfb_support::titled_window(s.d, DefaultRootWindow(s.d), "Hilfe");
+            if (!help) usleep(50000);
+        }
+        ASSERT_NE(help, 0u) << "F1 opened no help window";
+        s.click_at(tab_x(1), 30, true);
+        usleep(500000);
+        XSync(s.d, False);
+        EXPECT_TRUE(in_front(s.d, help, viewer)) << "the sketch window came in front of the help window";
     }
 #endif
 }

@@ -2,8 +2,9 @@
 // beside another program's window (PLAT_BESIDE, as the bracket program starts it) it stands right
 // of that window where the screen has room, else in the screen's lower right corner, at its own
 // size whatever screen size that program was given; a place the user left it at the last end
-// (kept with its size) comes first. Skipped where no Xvfb, X11 headers
-// or FLTK are available; Xvfb and the viewer are always stopped again.
+// (kept with its size) comes first, and with a window manager it comes back there, not a border's
+// width lower right at every start. Skipped where no Xvfb, X11 headers (or evilwm for the manager's
+// case) or FLTK are available; Xvfb, the manager and the viewer are always stopped again.
 #include "viewer_test_util.h"
 
 #include "plat_script.h"
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <fstream>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #if __has_include(<X11/Xlib.h>)
@@ -145,6 +147,70 @@ TEST(ViewerPlace, BesideTheProgramWindowOrWhereTheUserLeftIt) {
     EXPECT_EQ(own.w, 400) << "the viewer took the program's screen size";
     EXPECT_EQ(own.h, 340) << "the viewer took the program's screen size";
     EXPECT_NEAR(own.x, 700, 2) << "not right of the program window";
+#endif
+}
+
+// A window manager (evilwm) puts the viewer into a frame with a border: the place kept at its end
+// is the frame's, so that the window opens where it stood, start after start (the window's own
+// place is the border's width lower right of the frame's, and was kept, so that it crept).
+TEST(ViewerPlace, AWindowManagersBorderDoesNotMoveTheKeptPlace) {
+#ifndef HAVE_XLIB
+    WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
+#else
+    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no window to test";
+    const std::string xvfb = xvfb_support::find_in_path("Xvfb");
+    if (xvfb.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+    const std::string evilwm = xvfb_support::find_in_path("evilwm");
+    if (evilwm.empty()) WINDOW_TEST_SKIP() << "evilwm is not installed (scripts/setup.sh installs it)";
+    xvfb_support::Xvfb x;
+    if (!x.start(xvfb, "1280x1024x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here";
+    const std::string display = ":" + std::to_string(x.display);
+    XSetErrorHandler(ignore_x_error);
+    Display *d = XOpenDisplay(display.c_str());
+    ASSERT_NE(d, nullptr);
+    struct Close_Display {
+        Display *d;
+        ~Close_Display() { XCloseDisplay(d); }
+    } close_display{d};
+    std::fflush(nullptr);
+    const pid_t wm = fork();
+    if (wm == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setenv("DISPLAY", display.c_str(), 1);
+        execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    struct Stop {
+        pid_t pid;
+        ~Stop() {
+            kill(pid, SIGKILL);
+            xvfb_support::wait_child(pid, 5);
+        }
+    } stop_wm{wm};
+    if (!xvfb_support::window_manager_up(d)) WINDOW_TEST_SKIP() << "the window manager did not come up";
+
+    Environment e;
+    const std::string config = test_support::make_temp_dir("viewer config");
+    std::filesystem::create_directories(config + "/sketchview_181");
+    write_text(config + "/sketchview_181/window", "500 380 770 630\n");
+    Place first;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        int status = -1;
+        const Place p = viewer_place(display, e, config, {{"PLAT_BESIDE", "0 0 700 1000"}}, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(p.w, 500);
+        if (start == 1) first = p;
+        EXPECT_EQ(p.x, first.x) << "the window moved from where it stood";
+        EXPECT_EQ(p.y, first.y) << "the window moved from where it stood";
+        std::ifstream kept(config + "/sketchview_181/window");
+        int w = 0, h = 0, kx = -1, ky = -1;
+        kept >> w >> h >> kx >> ky;
+        EXPECT_EQ(kx, 770) << "the kept place moved";
+        EXPECT_EQ(ky, 630) << "the kept place moved";
+    }
+    EXPECT_NEAR(first.x, 770, 2);
+    EXPECT_NEAR(first.y, 630, 30);
 #endif
 }
 

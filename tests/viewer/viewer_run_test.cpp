@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -214,6 +216,65 @@ TEST_F(ViewerRun, ABracketWithoutASectionIsNotDrawn) {
     EXPECT_EQ(Viewer_Poll_Data_File(), 0);
     ASSERT_EQ(plat::texts_drawn().size(), 1u) << "a sketch of a bracket without a section";
     EXPECT_EQ(plat::texts_drawn()[0].text, VIEWER_FOOTER_TEXT);
+}
+
+// The sketch in the window's free area, above the footer line: one-sided in flat windows (where the
+// column's height governs the scale) and two-sided in the default tall window (426 x 512, where
+// the width governs it). No line of the drawing runs into the footer's rows, and the drawing uses
+// the free area down to them (the members run on where the width governs). The rows of the footer:
+// from its base line up by its letters' size; its own pixels are the green ones (its anti-aliased
+// letters included).
+TEST_F(ViewerRun, TheSketchStaysAboveTheFooterLine) {
+    struct Case {
+        int w, h, sides;
+        const char *input;
+    };
+    // the screen size of the fixture's other tests comes back however the cases end
+    struct Screen_Back {
+        ~Screen_Back() { setenv("PLAT_SCREEN", "800x600", 1); }
+    } screen_back;
+    for (const Case c :
+         {Case{500, 380, KONSOLE_SIDES_RIGHT, kTwoSidedExample}, Case{700, 330, KONSOLE_SIDES_LEFT, kTwoSidedExample},
+          Case{426, 512, KONSOLE_SIDES_BOTH, kTwoSidedExample}, Case{640, 320, KONSOLE_SIDES_RIGHT, kFixtureInput}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + ", sides " + std::to_string(c.sides));
+        setenv("PLAT_SCREEN", (std::to_string(c.w) + "x" + std::to_string(c.h)).c_str(), 1);
+        write_bracket_file(
+            file, [&](Konsole_Record *r) { r->data.sides = c.sides; }, c.input);
+        ASSERT_EQ(start(), 1);
+        plat::clear_texts_drawn();
+        Viewer_Build_Window();
+        const plat::Drawn_Text *footer = plat::find_drawn_text(VIEWER_FOOTER_TEXT);
+        ASSERT_NE(footer, nullptr);
+        const int top = footer->y - int(std::lround(footer->size));
+        const unsigned ground = plat::pixel_rgb(c.w / 2, c.h - 8);
+        // a pixel of the drawing: off the ground by more than the footer's faintest edge, not green
+        auto ink = [&](int x, int y) {
+            const unsigned p = plat::pixel_rgb(x, y);
+            const int r = int(p >> 16 & 255u), g = int(p >> 8 & 255u), b = int(p & 255u);
+            const int dr = std::abs(r - int(ground >> 16 & 255u)), dg = std::abs(g - int(ground >> 8 & 255u)),
+                      db = std::abs(b - int(ground & 255u));
+            return std::max({dr, dg, db}) > 48 && !(g > r);
+        };
+        int lowest = -1;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 6; x < c.w - 6; ++x)
+                if (ink(x, y) && y > lowest && y < top - 1) lowest = y;
+        int into = 0;
+        for (int y = top; y < c.h - 6; ++y)
+            for (int x = 6; x < c.w - 6; ++x) into += ink(x, y);
+        const std::string shot = testing::TempDir() + "viewer_footer_" + std::to_string(c.w) + "_" +
+                                 std::to_string(c.sides) + "_" + std::to_string(getpid()) + ".png";
+        plat::snapshot_png(shot.c_str());
+        EXPECT_EQ(into, 0) << shot << ": the drawing runs into the footer's rows from " << top;
+        EXPECT_GT(lowest, top - 40) << shot << ": the drawing leaves the free area's lower part empty";
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(shot.c_str());
+        Viewer_Take_Down_Window();
+        SvArea_Close_All();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Viewer_Reset();
+        CurOb_Set_Application_Number(APP_BRACKET);
+    }
 }
 
 TEST_F(ViewerRun, WithoutDataFileTheWindowOpensOnTheEmptyRecordsAndTheFirstPollReadsIt) {

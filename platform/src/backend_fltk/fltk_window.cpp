@@ -14,6 +14,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <array>
@@ -69,15 +70,64 @@ void take_keyboard_on_click(Fl_Window *w) {
     XSetInputFocus(fl_display, fl_xid(w), RevertToParent, fl_event_time);
 }
 
-// A click on the window brings it in front of another program's window that covers a part of it
-// (the separate sketch window), as a window manager that raises a window on a click does; where
-// none runs nothing else would, and the covered part (the switch that closes the sketch window,
-// the boxes drawn in the middle) stayed out of reach. A window of this program that is open (the
-// help or the list viewer the user is reading) stays in front of it.
+// The window's ancestor that is a child of the root: the window itself, or the frame a window
+// manager put it in.
+Window top_level_of(Window w) {
+    for (;;) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(fl_display, w, &root, &parent, &children, &n)) return w;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return w;
+        w = parent;
+    }
+}
+
+// Whether the top-level window (or the window a manager's frame holds) is another program's
+// window that belongs to `owner` (WM_TRANSIENT_FOR: the separate sketch window).
+bool belongs_to(Window top, Window owner, int depth = 0) {
+    Window to = 0;
+    if (XGetTransientForHint(fl_display, top, &to) && to == owner && !fl_find(top)) return true;
+    if (depth > 1) return false;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    bool found = false;
+    if (!XQueryTree(fl_display, top, &root, &parent, &children, &n)) return false;
+    for (unsigned i = 0; i < n && !found; ++i) found = belongs_to(children[i], owner, depth + 1);
+    if (children) XFree(children);
+    return found;
+}
+
+// The windows that belong to the window (the separate sketch window) come just above it, so
+// that they stay in sight while the user works in it.
+void raise_owned(Fl_Window *w) {
+    const Window own = fl_xid(w);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(fl_display, RootWindow(fl_display, fl_screen), &root, &parent, &children, &n)) return;
+    std::vector<Window> owned;
+    for (unsigned i = 0; i < n; ++i) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(fl_display, children[i], &a) && a.map_state == IsViewable &&
+            belongs_to(children[i], own))
+            owned.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    for (Window top : owned) XRaiseWindow(fl_display, top);
+}
+
+// A click on the window brings it in front of another program's window that covers a part of it,
+// as a window manager that raises a window on a click does; where none runs nothing else would,
+// and the covered part stayed out of reach. The windows that belong to it (the separate sketch
+// window) then come just above it again, in sight while the user works, unless a dialog or a box
+// stands over the page: that stays in front of everything. A window of this program that is open
+// (the help or the list viewer the user is reading) stays in front of it.
 void raise_on_click(Fl_Window *w) {
     for (Fl_Window *other = Fl::first_window(); other; other = Fl::next_window(other))
         if (other != w && other->shown() && other->visible()) return;
-    XRaiseWindow(fl_display, fl_xid(w));
+    XRaiseWindow(fl_display, top_level_of(fl_xid(w)));
+    if (!plat::core::dialog_shown()) raise_owned(w);
+    XFlush(fl_display);
 }
 
 class Screen_Window : public Fl_Double_Window {
@@ -251,9 +301,15 @@ void fltk_raise() {
     Fl::flush();
 }
 
+// The place of the window's frame where a window manager put it in one: a window asked for at a
+// place stands there with its frame (the manager adds its border), so the frame's place brings it
+// back where it was, not a border's width lower right at every start.
 bool fltk_place(int *x, int *y) {
     if (!g_win || !g_win->shown()) return false;
     *x = g_win->x(), *y = g_win->y();
+    XWindowAttributes a{};
+    const Window top = top_level_of(fl_xid(g_win));
+    if (top != fl_xid(g_win) && XGetWindowAttributes(fl_display, top, &a)) *x = a.x, *y = a.y;
     return true;
 }
 
@@ -291,7 +347,7 @@ const plat::core::Backend kBackend = {
 
 } // namespace
 
-bool plat_fltk_start(int w, int h, int x, int y, const int *beside) {
+bool plat_fltk_start(int w, int h, int x, int y, const int *beside, unsigned long owner) {
     Display *probe = XOpenDisplay(nullptr);
     if (!probe) return false;
     XCloseDisplay(probe);
@@ -317,6 +373,8 @@ bool plat_fltk_start(int w, int h, int x, int y, const int *beside) {
     g_win->size_range(g_min_w = w, g_min_h = h, w, h);
     g_win->end();
     g_win->show();
+    // a window of another program's (the separate sketch window) belongs to that program's window
+    if (owner) XSetTransientForHint(fl_display, fl_xid(g_win), owner);
     plat::core::set_backend(&kBackend);
     plat_fltk_message_boxes(true);
     for (int i = 0; i < 200 && !g_win->visible(); ++i) Fl::wait(0.01);

@@ -101,6 +101,8 @@ bool headless();
 
 // ---- sheets ----
 void reset_sheets();
+// Whether a dialog or a message box stands over the program's page (a sheet over the page's own).
+bool dialog_shown();
 std::string &clipboard();
 // The next scripted answer of the file-name dialog; false when none is scripted.
 bool take_file_answer(bool &chosen, std::string &path);
@@ -111,8 +113,9 @@ bool take_file_answer(bool &chosen, std::string &path);
 // Starts the FLTK window of w x h pixels (0: from the display) and installs its back end;
 // false when no display can be opened.
 // Opens the window w x h (the screen's work area for 0), at (x, y) on the screen when x >= 0, or,
-// without a place, beside the window of the rectangle beside (x, y, w, h) when one is given.
-bool plat_fltk_start(int w, int h, int x = -1, int y = -1, const int *beside = nullptr);
+// without a place, beside the window of the rectangle beside (x, y, w, h) when one is given;
+// owner: the X window of the program the window belongs to (0: none), which keeps it in sight.
+bool plat_fltk_start(int w, int h, int x = -1, int y = -1, const int *beside = nullptr, unsigned long owner = 0);
 #endif
 // Maps an FLTK key (Fl::event_key, Fl::event_state, Fl::event_text) to the DOS-style code the
 // program uses; -1 for keys it does not know. Defined where the FLTK headers exist.

@@ -266,12 +266,14 @@ void Init_Grafik_Mode(void) {
     const char *mode = std::getenv("PLAT_MODE");
     const char *display = std::getenv("DISPLAY");
     bool want_window = mode ? std::strcmp(mode, "fltk") == 0 : (display && *display);
-    // a window started beside another program's window (PLAT_BESIDE "x y w h") stands beside it
+    // a window started beside another program's window (PLAT_BESIDE "x y w h", and that window's
+    // X id where it is given) stands beside it and belongs to it
     int beside[4];
+    unsigned long owner = 0;
     const char *near = std::getenv("PLAT_BESIDE");
-    const bool has_beside = near &&
-                            std::sscanf(near, "%d %d %d %d", &beside[0], &beside[1], &beside[2], &beside[3]) == 4 &&
-                            beside[2] > 0 && beside[3] > 0;
+    const bool has_beside =
+        near && std::sscanf(near, "%d %d %d %d %lu", &beside[0], &beside[1], &beside[2], &beside[3], &owner) >= 4 &&
+        beside[2] > 0 && beside[3] > 0;
     int w = 0, h = 0, x = -1, y = -1;
     // PLAT_SCREEN sizes the window of the program it is given to; a window beside another one
     // inherits it from that program's environment and keeps a size of its own
@@ -285,7 +287,7 @@ void Init_Grafik_Mode(void) {
             std::fclose(f);
         }
     }
-    if (want_window && plat_fltk_start(w, h, x, y, has_beside ? beside : nullptr)) {
+    if (want_window && plat_fltk_start(w, h, x, y, has_beside ? beside : nullptr, has_beside ? owner : 0)) {
         plat::headless::set_virtual_clock(false);
         Init_RFont();
         return;

@@ -470,6 +470,7 @@ void reset_sheets() {
     g_always_on = false;
     g_stringlists.clear();
 }
+bool dialog_shown() { return g_sheets.size() > 1; }
 } // namespace plat::core
 
 void Init_Prop_Sheets(void) { plat::core::reset_sheets(); }
