@@ -269,6 +269,7 @@ TEST(WindowSketch, AChangeLeavesTheSketchWindowBehind) {
 // front (as a click on it brings it where a window manager raises on a click), then a click on a
 // tab acts and the sketch window stands in front of the program's window again, in sight while the
 // user works (a value typed into a field and Return too), with a window manager and without one.
+// A box comes in front of it, and once the box is answered the sketch window is in sight again.
 // With the help window open (F1), a click on the program's window leaves the help window in front
 // of the sketch window.
 TEST(WindowSketch, AClickOnTheProgramWindowKeepsTheSketchWindowInSight) {
@@ -305,6 +306,23 @@ TEST(WindowSketch, AClickOnTheProgramWindowKeepsTheSketchWindowInSight) {
         EXPECT_GT(viewer_paintings(s.viewer_log), paintings) << s.viewer_log << ": the change was not drawn";
         s.now("front_click_lk_done");
         EXPECT_TRUE(in_front(s.d, viewer, s.w)) << "editing L_k hid the sketch window";
+        // "abc" in L_k: the box that refuses it in front of the sketch window, and once Return
+        // closed it the sketch window in sight again, without a click
+        r.type_lk({XK_a, XK_b, XK_c}, "front_click_abc");
+        s.press_key(XK_Return);
+        std::vector<unsigned> px = seen(s);
+        for (int i = 0; i < 100 && box_title_rows(px) < 15; ++i) {
+            usleep(100000);
+            px = seen(s);
+        }
+        EXPECT_GE(box_title_rows(px), 15) << "the box that refuses \"abc\" is not seen";
+        EXPECT_TRUE(in_front(s.d, s.w, viewer)) << "the sketch window stands in front of the program's box";
+        const std::vector<unsigned> boxed = s.now("front_click_boxed");
+        s.press_key(XK_Return);
+        px = s.after(boxed, "front_click_box_closed");
+        EXPECT_LT(box_title_rows(px), 15) << s.shots.back() << ": Return did not close the box";
+        for (int i = 0; i < 40 && !in_front(s.d, viewer, s.w); ++i) usleep(50000);
+        EXPECT_TRUE(in_front(s.d, viewer, s.w)) << "the sketch window stayed hidden after the box";
         // the help window (its file where an installation keeps it) in front of the sketch window
         fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
         s.pointer_to(600, 300);

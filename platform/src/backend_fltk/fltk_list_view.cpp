@@ -5,6 +5,7 @@
 // started with an argument vector, never through a shell.
 #include "plat_list_view.h"
 
+#include "../core/core.h"
 #include "plat_cp850.h"
 #include "plat_script.h"
 #include "vexogrft_render.h"
@@ -24,6 +25,7 @@
 extern char **environ;
 
 bool plat_fltk_window_up();
+bool plat_fltk_window_frame(int *x, int *y, int *w, int *h);
 
 namespace {
 
@@ -446,6 +448,90 @@ class List_Window : public Fl_Double_Window {
 } // namespace
 
 namespace {
+// The viewer that stands now, while its loop runs.
+List_Window *g_viewer = nullptr;
+
+// Whether a key is one of the viewer's own that does not type anything: Escape, paging and
+// scrolling.
+bool viewer_key(int key) {
+    return key == FL_Escape || key == FL_Page_Up || key == FL_Page_Down || key == FL_Home || key == FL_End ||
+           key == FL_Up || key == FL_Down;
+}
+
+// Whether a window is the program's own window (the one its pages are drawn in).
+bool program_window(Fl_Window *w) {
+    const plat::core::Backend *b = plat::core::backend();
+    return w && w->shown() && b && b->native_window && fl_xid(w) == b->native_window();
+}
+
+// While the viewer stands, the program's other windows stay as usable as they look: the viewer is
+// a view that the user's next action elsewhere dismisses. A click or a turn of the wheel on another
+// window closes the viewer and then acts there as it was, the first time. A key the viewer pages,
+// scrolls or closes on is the viewer's, also where it went to the program's window (no window
+// manager: the window under the pointer takes the keys); any other key closes the viewer and acts
+// on the program's window, so that nothing typed is lost. The pointer's moves over the other
+// windows wait until the viewer is gone, as under a modal window. The program's pages never run
+// while the viewer's loop runs: what the program's window takes waits in the program's queue
+// until the viewer is closed.
+int viewer_dispatch(int ev, Fl_Window *w) {
+    List_Window *viewer = g_viewer;
+    if (!viewer || !viewer->shown() || !w) return Fl::handle_(ev, w);
+    if (ev == FL_KEYDOWN || ev == FL_SHORTCUT) {
+        const int key = Fl::event_key();
+        if (key >= FL_Shift_L && key <= FL_Alt_R) return Fl::handle_(ev, w);  // a modifier alone
+        if (w == viewer) {
+            if (Fl::handle_(ev, w)) return 1;
+            viewer->hide();
+            const int code = plat_fltk_key_code(key, Fl::event_state(), Fl::event_text());
+            if (code >= 0) {
+                plat::core::Event e;
+                e.kind = plat::core::Event::Key, e.value = code;
+                plat::core::push_event(e);
+            }
+            return 1;
+        }
+        if (!program_window(w)) return Fl::handle_(ev, w);
+        if (viewer_key(key)) return static_cast<Fl_Widget *>(viewer)->handle(FL_KEYDOWN), 1;
+        viewer->hide();
+        return Fl::handle_(ev, w);
+    }
+    if (w == viewer) return Fl::handle_(ev, w);
+    switch (ev) {
+    case FL_PUSH:
+    case FL_MOUSEWHEEL: viewer->hide(); break;
+    case FL_MOVE:
+    case FL_ENTER:
+    case FL_LEAVE: return 1;
+    default: break;
+    }
+    return Fl::handle_(ev, w);
+}
+
+// The viewer's place: beside the program's window where the screen has room for a readable page,
+// else over the program's page below its tab bar and button bar, so that a tab or a button
+// clicked while the viewer stands is still reached. Without the program's window (x, y, w, h) are
+// left as given.
+void place_viewer(int &x, int &y, int &w, int &h) {
+    int mx, my, mw, mh;
+    if (!plat_fltk_window_frame(&mx, &my, &mw, &mh)) return;
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    const int kBars = 80;       // the tab bar, the button bar and the annex label's own row
+    const int kReadable = 600;  // the least width at which a page is read beside the window
+    const int right = sx + sw - (mx + mw), left = mx - sx;
+    if (right >= kReadable || left >= kReadable) {
+        w = std::min(w, std::max(right, left));
+        x = right >= kReadable ? mx + mw : mx - w;
+        y = std::max(sy, my);
+    } else {
+        x = mx + (mw - w) / 2;
+        y = std::min(my + kBars, sy + sh - 200);
+    }
+    x = std::max(sx, std::min(x, sx + sw - w));
+    y = std::max(sy, y);
+    h = std::max(200, std::min(h, sy + sh - y - 20));
+}
+
 // What is done with the list once the window has drawn its first page (the list's PDF written
 // meanwhile): it does not keep the page from the user.
 using After_Drawn = std::function<void(const OliLayout &)>;
@@ -464,9 +550,23 @@ bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0,
     List_Mark mark;
     if (line > 0 && !OliRender_Find_Source_Line(layout, line, &mark.page, &mark.top, &mark.bottom)) mark.page = -1;
     const int pages = static_cast<int>(layout.pages.size());
+    int x = sx + std::max(0, sw - w) / 2, y = sy + 20;
+    place_viewer(x, y, w, h);
     List_Window win(w, h, plat::cp850_to_utf8(title_cp850), std::move(layout), mark);
-    win.position(sx + std::max(0, sw - w) / 2, sy + 20);
-    win.set_modal();
+    win.position(x, y);
+    // the other windows' events pass the viewer first while it stands (until this call returns)
+    struct Dispatch {
+        explicit Dispatch(List_Window *viewer) {
+            g_viewer = viewer;
+            Fl::event_dispatch(viewer_dispatch);
+        }
+        ~Dispatch() {
+            Fl::event_dispatch(nullptr);
+            g_viewer = nullptr;
+        }
+        Dispatch(const Dispatch &) = delete;
+        Dispatch &operator=(const Dispatch &) = delete;
+    } dispatch(&win);
     win.show();
     // the first page drawn while the window system maps the window (the request to map it sent
     // first)

@@ -122,9 +122,13 @@ void raise_owned(Fl_Window *w) {
 // window) then come just above it again, in sight while the user works, unless a dialog or a box
 // stands over the page: that stays in front of everything. A window of this program that is open
 // (the help or the list viewer the user is reading) stays in front of it.
-void raise_on_click(Fl_Window *w) {
+bool other_window_open(Fl_Window *w) {
     for (Fl_Window *other = Fl::first_window(); other; other = Fl::next_window(other))
-        if (other != w && other->shown() && other->visible()) return;
+        if (other != w && other->shown() && other->visible()) return true;
+    return false;
+}
+void raise_on_click(Fl_Window *w) {
+    if (other_window_open(w)) return;
     XRaiseWindow(fl_display, top_level_of(fl_xid(w)));
     if (!plat::core::dialog_shown()) raise_owned(w);
     XFlush(fl_display);
@@ -322,6 +326,14 @@ void fltk_confirm_size() {
     XFlush(fl_display);
 }
 
+// The last dialog over the page closed: the windows that belong to the window come just above it
+// again (a window of this program that is open stays in front of them).
+void fltk_raise_owned() {
+    if (!g_win || !g_win->shown() || other_window_open(g_win)) return;
+    raise_owned(g_win);
+    XFlush(fl_display);
+}
+
 unsigned long fltk_native() { return g_win && g_win->shown() ? (unsigned long)fl_xid(g_win) : 0; }
 
 // FLTK's native file chooser: a save dialog that confirms overwriting, or an open dialog.
@@ -341,9 +353,9 @@ bool fltk_choose_file(bool save, const std::string &title, const std::string &fo
 }
 
 const plat::core::Backend kBackend = {
-    "fltk",      fltk_present,  fltk_wait,        fltk_title,     fltk_set_clipboard, fltk_get_clipboard,
-    fltk_cursor, fltk_shutdown, fltk_native,      fltk_resizable, fltk_choose_file,   fltk_size_range,
-    fltk_raise,  fltk_place,    fltk_confirm_size};
+    "fltk",      fltk_present,  fltk_wait,         fltk_title,      fltk_set_clipboard, fltk_get_clipboard,
+    fltk_cursor, fltk_shutdown, fltk_native,       fltk_resizable,  fltk_choose_file,   fltk_size_range,
+    fltk_raise,  fltk_place,    fltk_confirm_size, fltk_raise_owned};
 
 } // namespace
 

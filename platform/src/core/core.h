@@ -41,6 +41,7 @@ struct Backend {
     void (*raise)();                        // shows the window above the others
     bool (*place)(int *x, int *y);          // the window's place on the screen; false when unknown
     void (*confirm_size)();                 // asks for the window at its present size (the frame follows)
+    void (*raise_owned)();                  // brings the windows that belong to it just above it
 };
 
 // ---- screen ----

@@ -524,6 +524,10 @@ void Undefine_Prop_Sheet(void) {
     if (s.active) Restore_Screen_Rectangle(s.saved[0], s.saved[1], s.saved[2], s.saved[3]);
     g_sheets.pop_back();
     plat::core::present();
+    // the last dialog over the page gone: the windows that belong to the program's window (the
+    // separate sketch window), which the dialog's window came in front of, are in sight again
+    if (const plat::core::Backend *b = plat::core::backend(); g_sheets.size() == 1 && b && b->raise_owned)
+        b->raise_owned();
 }
 
 void Prop_Sheet_Displacement(int *dx, int *dy) { Inquire_Prop_Sheet_Displacement(dx, dy); }
