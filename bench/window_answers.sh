@@ -11,19 +11,25 @@
 # With --failing the component is K010 of the test fixtures, whose right side cannot compute the
 # column flange in bending: it times the start, "Ende", the failure box that saving brings (until
 # it stands) and the end after Return on that box ("speichern und beenden").
-# Usage: bash bench/window_answers.sh [--runs N] [--quick] [--failing]; BUILD_DIR (default build/)
+# With --reopen the component is K002 saved with the separate sketch window switched on, as it is
+# opened again: it times the start until both windows are up (_da) and until the whole screen
+# stands still (the sketch window may cover a part of the main window), and "Ende" without saving.
+# With --no-wm no window manager runs (the keys go to the window under the pointer).
+# Usage: bash bench/window_answers.sh [--runs N] [--quick] [--failing | --reopen] [--no-wm]; BUILD_DIR (default build/)
 # holds bracket, sketchview and bench_window_driver. --quick (CI): one run, no bar; fails only when
 # an answer does not come at all. Run it on an idle machine for figures.
 set -eu
 cd "$(dirname "$0")/.."
 src=$(pwd)
 build=$(cd "${BUILD_DIR:-build}" && pwd)
-runs=3 quick=0 failing=0
+runs=3 quick=0 failing=0 reopen=0 wm=1
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift ;;
     --quick) quick=1 runs=1 ;;
     --failing) failing=1 ;;
+    --reopen) reopen=1 ;;
+    --no-wm) wm=0 ;;
   esac
   shift
 done
@@ -33,7 +39,7 @@ done
 driver=$build/bench/bench_window_driver
 [ -x "$driver" ] || driver=$build/bench_window_driver
 command -v Xvfb >/dev/null || { echo "window_answers: Xvfb is not installed (scripts/setup.sh)" >&2; exit 77; }
-command -v evilwm >/dev/null || { echo "window_answers: evilwm is not installed (scripts/setup.sh)" >&2; exit 77; }
+[ $wm = 0 ] || command -v evilwm >/dev/null || { echo "window_answers: evilwm is not installed (scripts/setup.sh)" >&2; exit 77; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/window_answers.XXXXXX")
 pids=()
@@ -53,8 +59,10 @@ Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=":$n"
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-evilwm -fn fixed >/dev/null 2>&1 &
-pids+=($!)
+if [ $wm = 1 ]; then
+  evilwm -fn fixed >/dev/null 2>&1 &
+  pids+=($!)
+fi
 sleep 0.5
 
 # the screen positions of the 1024 x 768 window: the button bar's items (offset from W - 321
@@ -63,6 +71,8 @@ bar() { echo $((1024 - 321 + $1 + 20)); }
 tab() { echo $((4 + 71 * ($1 - 1) + 35)); }
 
 declare -A times
+first=(settled start)
+[ $reopen = 1 ] && first=()
 for ((r = 0; r < runs; ++r)); do
   dir=$work/run$r
   rm -rf "$dir" && mkdir -p "$dir"
@@ -70,6 +80,13 @@ for ((r = 0; r < runs; ++r)); do
     cp tests/bracket/fixtures/K010_01.INP "$dir/"
     component=K010
     steps=(click "$(bar 270)" 20 changed Ende key Return changed Fehlerbox key Return exit speichern_und_beenden)
+  elif [ $reopen = 1 ]; then
+    # K002 as saved with the separate sketch window on (the last of the switches' line)
+    sed '9s/ 0$/ 1/' examples/K002_01.INP >"$dir/K002_01.INP"
+    cp examples/K002_01.TXT "$dir/"
+    component=K002
+    steps=(screen 2 Start_mit_Skizzenfenster
+      click "$(bar 270)" 20 changed Ende key Down changed Wahl key Return exit beenden_ohne_speichern)
   else
     cp examples/K002_01.INP examples/K002_01.TXT "$dir/"
     component=K002
@@ -81,9 +98,9 @@ for ((r = 0; r < runs; ++r)); do
       click "$(bar 270)" 20 changed Ende key Return exit speichern_und_beenden)
   fi
   log=$work/run$r.log
-  PATH=/usr/bin/nonexistent:/bin EXEC="$work/env/exec" TEMP="$work/env/temp" DATA="$work/env/data" \
+  PATH=/usr/bin/nonexistent:/bin XDG_CONFIG_HOME="$work/config" EXEC="$work/env/exec" TEMP="$work/env/temp" DATA="$work/env/data" \
     DRAM="$work/env/dram" PLAT_MODE=fltk PLAT_SCREEN=1024x768 \
-    "$driver" launch "$build/bracket" "$dir/$component" 0 1 12 -- window 1024 settled start "${steps[@]}" >"$log" 2>&1 || {
+    "$driver" launch "$build/bracket" "$dir/$component" 0 1 12 -- window 1024 "${first[@]}" "${steps[@]}" >"$log" 2>&1 || {
     cat "$log" >&2
     echo "window_answers: an answer did not come (run $((r + 1)))" >&2
     exit 1
@@ -93,7 +110,7 @@ done
 
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 missed=0
-for label in start Bild Bild_zu Druck Druck_zu Ergebnisse Allgemein Skizzenfenster Ende Fehlerbox speichern_und_beenden; do
+for label in start Start_mit_Skizzenfenster_da Start_mit_Skizzenfenster Bild Bild_zu Druck Druck_zu Ergebnisse Allgemein Skizzenfenster Ende Fehlerbox speichern_und_beenden beenden_ohne_speichern; do
   [ -n "${times[$label]:-}" ] || continue
   m=$(echo "${times[$label]}" | median)
   verdict=ok

@@ -7,8 +7,13 @@
 #include "page_widgets.h"
 #include "vexowin.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -311,6 +316,24 @@ void draw_command_mark(cairo_t *cr, int c, double cx, double cy) {
     }
     cairo_restore(cr);
 }
+
+// The face of the buttons' words, DejaVu Sans Bold, taken from its file as the screen takes its
+// faces: a face asked for by name would start fontconfig, which reads its whole configuration and
+// the caches of every font folder at the program's start. Kept for the whole run; without the
+// file the face of that name.
+cairo_font_face_t *button_face() {
+    static cairo_font_face_t *const face = [] {
+        const char *dir = std::getenv("PLAT_FONT_DIR");
+        const std::string path =
+            std::string(dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu") + "/DejaVuSans-Bold.ttf";
+        FT_Library lib = nullptr;
+        FT_Face ft = nullptr;
+        if (FT_Init_FreeType(&lib) == 0 && FT_New_Face(lib, path.c_str(), 0, &ft) == 0)
+            return cairo_ft_font_face_create_for_ft_face(ft, 0);
+        return cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    }();
+    return face;
+}
 } // namespace
 
 const char *Menu_Buttons_Bitmap(void) {
@@ -320,7 +343,12 @@ const char *Menu_Buttons_Bitmap(void) {
     cairo_t *cr = cairo_create(s);
     cairo_set_source_rgb(cr, 192 / 255.0, 192 / 255.0, 192 / 255.0);
     cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_face(cr, button_face());
+    // hinted lightly, as the system's font configuration hints the face by default
+    cairo_font_options_t *hints = cairo_font_options_create();
+    cairo_font_options_set_hint_style(hints, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_set_font_options(cr, hints);
+    cairo_font_options_destroy(hints);
     cairo_set_font_size(cr, 10);
     for (int c = 0; c < 7; ++c)
         for (int st = 0; st < 4; ++st) {

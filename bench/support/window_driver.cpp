@@ -9,6 +9,8 @@
 //   changed LABEL          the time until the window changed and then stopped changing
 //   newwindow LABEL        the time until another top-level window is up and its content stopped changing
 //   gone LABEL             the time until that other window is gone again
+//   screen N LABEL         the time until N top-level windows are up and the whole screen has
+//                          stopped changing (LABEL), and until the N-th window was up (LABEL_da)
 //   exit LABEL             the time until the program has ended
 // Each answer prints "LABEL <ms>"; an answer that does not come within 60 s prints "LABEL timeout"
 // and the driver ends with status 1. Used by bench/window_answers.sh.
@@ -253,6 +255,26 @@ int main(int argc, char **argv) {
                 if (!g_other) usleep(10000);
             }
             report(label, g_other ? until_still(g_other, nullptr) : -1);
+        } else if (step == "screen") {
+            // the whole screen, as the user sees it: a window that covers a part of another one
+            // counts with what it shows there
+            const std::size_t count = static_cast<std::size_t>(std::atoi(arg()));
+            const std::string label = arg();
+            const Window root = DefaultRootWindow(g_d);
+            std::vector<unsigned> last, px;
+            long long up = -1, last_change = -1;
+            while (now_ms() - g_mark < kLimitMs) {
+                XSync(g_d, False);
+                const bool all_up = windows(0).size() >= count;
+                if (!pixels(root, px)) break;
+                const long long t = now_ms();
+                if (all_up && up < 0) up = t;
+                if (px != last) last_change = t, last = px;
+                if (up >= 0 && t - last_change >= 400) break;
+                usleep(10000);
+            }
+            report((label + "_da").c_str(), up < 0 ? -1 : up - g_mark);
+            report(label.c_str(), up < 0 ? -1 : last_change - g_mark);
         } else if (step == "gone") {
             const char *label = arg();
             long long t = -1;

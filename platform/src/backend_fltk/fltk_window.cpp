@@ -362,8 +362,11 @@ const plat::core::Backend kBackend = {
 bool plat_fltk_start(int w, int h, int x, int y, const int *beside, unsigned long owner) {
     Display *probe = XOpenDisplay(nullptr);
     if (!probe) return false;
-    XCloseDisplay(probe);
+    // The probe is closed only once FLTK's own connection stands: an X server whose last client
+    // leaves resets itself (a tenth of a second and more), and the program would wait for that
+    // where it is the display's only client (no window manager).
     fl_open_display();
+    XCloseDisplay(probe);
     int sx, sy, sw, sh;
     Fl::screen_work_area(sx, sy, sw, sh);
     if (beside && x < 0) {
