@@ -85,6 +85,9 @@ struct SvArea_Record {
     int *ok_cell;
     int help_value;
     int *help_cell;
+    // where the last click on the area was (pressed set): the pointer still there, with no move
+    // reported since (a window the click opened was closed over it), brings no tooltip again
+    int pressed, pressed_x, pressed_y;
     SvArea_Node *first, *last;
 };
 

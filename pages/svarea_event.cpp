@@ -519,7 +519,9 @@ void SvArea_Wait_Input(int handle) {
         } else if (hover->aux) {
             setMouseCursor(hover->aux);
         }
-        if (tip) SvArea_Show_Tooltip(tip, 1);
+        // a tooltip goes with the press of its element and comes again once the pointer moved
+        const bool pressed_here = rec->pressed && M_XPOS == rec->pressed_x && M_YPOS == rec->pressed_y;
+        if (tip && !pressed_here) SvArea_Show_Tooltip(tip, 1);
         for (;;) {
             GetNXEMessage(mask, &m);
             bool in_area = M_XPOS >= a.left && M_XPOS <= a.right && M_YPOS >= a.top && M_YPOS <= a.bottom;
@@ -537,6 +539,7 @@ int SvArea_Handle_Event(int handle) {
     if (!rec) return 0;
     if (!M_LEFT) SvArea_Wait_Input(handle);
     if (getkeymask() == 1) return 0;
+    if (M_LEFT) rec->pressed = 1, rec->pressed_x = M_XPOS, rec->pressed_y = M_YPOS;
     if (!M_LEFT) {
         if (key_to_field(handle, rec)) return 1;
         if (!any_short_key() || hitkey() < 0) return 0;

@@ -266,9 +266,10 @@ TEST_F(Pages, UnknownSectionNameOfANewComponentIsSaidAndTheFieldEmptied) {
         EXPECT_EQ(lines.back(), kept);
         EXPECT_EQ(trimmed(p), p == &d.side[1].bracket ? "IPE300" : "");
         EXPECT_EQ(p->h, h);
-        for (const Section &other : sections)
-            if (other.of(d) != p)
-                EXPECT_EQ(trimmed(other.of(d)), other.of(d) == &d.side[1].bracket ? "IPE300" : "") << other.name;
+        for (const Section &other : sections) {
+            if (other.of(d) == p) continue;
+            EXPECT_EQ(trimmed(other.of(d)), other.of(d) == &d.side[1].bracket ? "IPE300" : "") << other.name;
+        }
         // the page builds again without a word; a name the catalogue holds is taken
         build(2);
         EXPECT_EQ(plat::headless::boxes().size(), boxes + 1);

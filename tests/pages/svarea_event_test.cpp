@@ -87,6 +87,30 @@ TEST_F(Events, HoverShowsTheTooltipAndPutsTheScreenBack) {
     EXPECT_EQ(cell, 0);
 }
 
+// A tooltip goes with the press of its element: the pointer still where it pressed (a window the
+// click opened was closed over it, and no move came since) brings it no more; moved, it does.
+TEST_F(Events, TooltipGoesWithThePressUntilThePointerMoves) {
+    int cell = 0;
+    SvArea_Add_Hit_Rect(h, 100, 100, 160, 120, 3, &cell);
+    SvArea_Set_Hit_Rect_Label(h, "Fehler Lk", 0x1000, 0, 0);
+    SvArea_Set_Hit_Rect_Style(h, 18);
+    EXPECT_EQ(click(110, 110), 1);
+    EXPECT_EQ(cell, 3);
+    struct Step {
+        const char *what;
+        int x;
+        bool tooltip;
+    } steps[] = {{"the pointer still where it pressed", 110, false}, {"moved on the element", 112, true}};
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        plat::clear_texts_drawn();
+        plat::script_move(s.x, 110);
+        plat::script_move(500, 500);  // leaves the area: the wait ends
+        EXPECT_EQ(SvArea_Handle_Event(h), 0);
+        EXPECT_EQ(plat::find_drawn_text("Fehler Lk") != nullptr, s.tooltip);
+    }
+}
+
 TEST_F(Events, ClickableTextSelectionIsClearedByTheNextClick) {
     int cell = 9;
     SvArea_Add_Hit_Text(h, 50, 50, "Profil", 0x1000, 0, 0, 0, 9, &cell);
