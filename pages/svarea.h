@@ -213,7 +213,16 @@ int SvArea_Take_Edit_Report(SvArea_Edit_Report *out);
 // The box that says a value was refused: the row's label, what was entered, the reason line and
 // what the field holds now (the value before, which the caller put back).
 void SvArea_Tell_Refused_Value(const SvArea_Edit_Report &edit, const char *reason);
+// A click edits the field it hits and walks on with Tab (back with Shift+Tab); the field where the
+// editing ends keeps the keyboard: a later Tab or Shift+Tab goes on from it and a typed character
+// goes into it, as in a form (the page may be built anew between: the field is known by its cell).
 int SvArea_Handle_Event(int handle);
+// The key waiting (hitkey) taken by the area's fields as SvArea_Handle_Event takes it: 1 when a
+// field was edited, 0 when the key is left to the caller.
+int SvArea_Key_To_Field(int handle);
+// The field that keeps the keyboard is forgotten where the area no longer shows it (called once
+// a page is built) or the area closes.
+void SvArea_Check_Kept_Field(int handle, bool closing);
 void SvArea_Wait_Input(int handle);
 int SvArea_Run_Text_Popup(int x, int y, SvArea_Node *node);
 int SvArea_Run_Picture_Popup(int top, int bottom, int x, int y, SvArea_Node *node);

@@ -186,7 +186,8 @@ bool tell_edit(const SvArea_Node *n, const SvArea_Edit_Report &r, const char *re
     return true;
 }
 
-// Steps 1 to 5 of in-place editing for one field; returns the editor's result.
+// Steps 1 to 5 of in-place editing for one field; returns the editor's result: 1 on to the next
+// field (Tab), -1 back to the one before (Shift+Tab), 0 the editing ends here.
 int edit_field(SvArea_Record *rec, SvArea_Node *n) {
     wait_release();
     while (hitkey() >= 0) getkey();
@@ -205,6 +206,7 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
             std::memcpy(n->text, buf.data(), len);
             n->text[len] = 0;
         }
+        if (r == 0 && LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB) r = -1;
         break;
     }
     case 17: r = SvArea_Run_Picture_Popup(a.top, a.bottom, X, Y, n); break;
@@ -222,6 +224,8 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
         if (!refused && *n->value != before) g_edit = report, g_edit_waiting = true;
         // a refused or corrected value ends the walk through the fields: the user reads why first
         if (tell_edit(n, report, refused)) r = 0;
+        else if (r == 0 && LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB)
+            r = -1;
         break;
     }
     default: break;
@@ -243,6 +247,94 @@ void scroll_to_field(SvArea_Record *rec, const SvArea_Node *n) {
     rec->scroll_x = nx, rec->scroll_y = ny;
     Set_Scrollable_Area_PS(rec->area_id, nx, ny);
     SvArea_Switch_Sliders(rec);
+}
+
+// The field that keeps the keyboard once its editor ended without moving on (Return, Escape, a
+// box that said what became of its value): the area and the field's cell. The page is built anew
+// after a change, its nodes with it; the cells it points into stay, and name the field again.
+struct Kept_Field {
+    int handle = -1;
+    const void *cell = nullptr;
+};
+Kept_Field g_kept;
+
+const void *cell_of(const SvArea_Node *n) {
+    switch (n->kind) {
+    case 10: return n->value;
+    case 15: return n->text;
+    default: return n->target;
+    }
+}
+
+SvArea_Node *kept_field(int handle, SvArea_Record *rec) {
+    if (g_kept.handle != handle || !g_kept.cell) return nullptr;
+    for (SvArea_Node *n = rec->first; n; n = n->next)
+        if (is_field(n) && cell_of(n) == g_kept.cell) return n;
+    return nullptr;
+}
+
+// The enabled field after the given one in the area (before it with `back`), round the page's
+// end: the first after the last, the last before the first; from none, the first (the last).
+// Null where the area has no other field.
+SvArea_Node *field_beside(SvArea_Record *rec, const SvArea_Node *from, bool back) {
+    SvArea_Node *first = nullptr, *last = nullptr, *before = nullptr, *after = nullptr;
+    bool passed = from == nullptr;
+    for (SvArea_Node *n = rec->first; n; n = n->next) {
+        if (n == from) {
+            passed = true;
+            continue;
+        }
+        if (!is_field(n) || !enabled(n)) continue;
+        if (!first) first = n;
+        last = n;
+        if (!passed)
+            before = n;
+        else if (!after)
+            after = n;
+    }
+    if (back) return before ? before : last;
+    return after ? after : first;
+}
+
+// In-place editing from the field given on: Tab goes on to the next field, Shift+Tab back to the
+// one before; the field where the editing ends keeps the keyboard.
+void walk_fields(int handle, SvArea_Record *rec, SvArea_Node *field) {
+    int r = edit_field(rec, field);
+    while (r) {
+        SvArea_Node *next = field_beside(rec, field, r < 0);
+        if (!next) break;
+        scroll_to_field(rec, next);
+        repaint(rec);
+        field = next;
+        r = edit_field(rec, field);
+    }
+    g_kept = Kept_Field{handle, cell_of(field)};
+    repaint(rec);
+}
+
+// A key while no field is being edited, as a form takes it: Tab and Shift+Tab go on from the
+// field that keeps the keyboard (from the page's start or end where none does), a typed
+// character goes into that field, replacing its value as in the editor opened with its value
+// selected. 1 when a field was edited; 0 leaves the key to the caller.
+int key_to_field(int handle, SvArea_Record *rec) {
+    // the key the sheet handed over (a wait of the area may have read it already)
+    const int k = handedkey();
+    SvArea_Node *kept = kept_field(handle, rec);
+    if (kept && !enabled(kept)) kept = nullptr;
+    SvArea_Node *field = nullptr;
+    const bool typed = k >= 32 && k <= 255;
+    if (k == KEY_TAB || k == KEY_SHIFT_TAB)
+        field = field_beside(rec, kept, k == KEY_SHIFT_TAB);
+    else if (typed && kept && (kept->kind == 10 || kept->kind == 15))
+        field = kept;
+    if (!field) return 0;
+    getkey();
+    scroll_to_field(rec, field);
+    repaint(rec);
+    // the character is the editor's first key (the editor drops the keys taken before it opens)
+    if (typed) ungetkey(k);
+    walk_fields(handle, rec, field);
+    return 1;
 }
 
 // The common loop of both pop-up lists. Geometry: box x1..x2, top, n rows of row_h pixels.
@@ -351,6 +443,18 @@ int run_popup(SvArea_Node *n, int x1, int x2, int top, int rows, int row_h, bool
 
 } // namespace
 
+int SvArea_Key_To_Field(int handle) {
+    SvArea_Record *rec = SvArea_Get_Record(handle);
+    if (!rec || M_LEFT) return 0;
+    return key_to_field(handle, rec);
+}
+
+void SvArea_Check_Kept_Field(int handle, bool closing) {
+    if (g_kept.handle != handle) return;
+    SvArea_Record *rec = SvArea_Get_Record(handle);
+    if (closing || !rec || !kept_field(handle, rec)) g_kept = Kept_Field{};
+}
+
 int SvArea_Take_Edit_Report(SvArea_Edit_Report *out) {
     if (!g_edit_waiting) return 0;
     g_edit_waiting = false;
@@ -437,6 +541,7 @@ int SvArea_Handle_Event(int handle) {
     if (getkeymask() == 1) return 0;
     if (M_LEFT) rec->pressed = 1, rec->pressed_x = M_XPOS, rec->pressed_y = M_YPOS;
     if (!M_LEFT) {
+        if (key_to_field(handle, rec)) return 1;
         if (!any_short_key() || hitkey() < 0) return 0;
         int k = hitkey(), value = 0;
         int *cell = nullptr;
@@ -477,26 +582,17 @@ int SvArea_Handle_Event(int handle) {
         case 19:
             SvArea_Run_Text_Editor(rec, n, a.left, a.top, a.right, a.bottom);
             return 0;
-        default: {  // fields: in-place editing, then on to the following fields
-            SvArea_Node *field = n;
-            int r = edit_field(rec, field);
-            while (r) {
-                SvArea_Node *next = field->next;
-                while (next && !(is_field(next) && enabled(next))) next = next->next;
-                if (!next) break;
-                scroll_to_field(rec, next);
-                repaint(rec);
-                field = next;
-                r = edit_field(rec, field);
-            }
-            repaint(rec);
+        default:  // fields: in-place editing, then on to the following fields
+            walk_fields(handle, rec, n);
             return 1;
         }
-        }
+        // a click on anything but a field takes the keyboard from the field that kept it
+        g_kept = Kept_Field{};
         repaint(rec);
         wait_release();
         return 1;
     }
+    g_kept = Kept_Field{};
     wait_release();
     if (changed) {
         repaint(rec);

@@ -186,6 +186,7 @@ void SvArea_Apply_Extent(int handle) {
     Inquire_Scrollable_Area_PS(r->area_id, &r->scroll_x, &r->scroll_y);
     SvArea_Switch_Sliders(r);
     Change_Activity_PS(r->area_id, 1);
+    SvArea_Check_Kept_Field(handle, false);
 }
 
 void SvArea_Clear(int handle) {
@@ -199,6 +200,7 @@ void SvArea_Clear(int handle) {
 void SvArea_Close(int handle) {
     SvArea_Record *r = used(handle);
     if (!r) return;
+    SvArea_Check_Kept_Field(handle, true);
     SvArea_Clear(handle);
     r->area_id = -1;
 }

@@ -449,7 +449,8 @@ int TabEdit_Handle_Event(int h) {
     if (!t) return 0;
     if (!M_LEFT) {
         SvArea_Hover(t->area);
-        if (!M_LEFT) return 0;
+        // a key goes on from the cell that kept the keyboard after its edit (Tab, a typed value)
+        if (!M_LEFT) return SvArea_Key_To_Field(t->area) ? 1 : 0;
     }
     for (;;) {
         int vw = 0, vh = 0, ox = 0, oy = 0, sx = 0, sy = 0;

@@ -26,6 +26,12 @@ void Set_MouseWheel_Activity(int on);
 int hitkey(void);
 int getkey(void);
 int getkeymask(void);
+// A key taken with getkey put back in front of the input: the next wait or in-place editor reads
+// it first (a key that opened an editor is the editor's first key).
+void ungetkey(int code);
+// The key the sheet editor handed to an escape area's handler, read now where no wait of the
+// handler read it yet (it is then the key hitkey answers), or the key waiting already; -1 for none.
+int handedkey(void);
 
 // messages and time
 void InitNXEMessage(NXE_Message *m);

@@ -19,7 +19,7 @@ constexpr int RFONT_STYLE_MASK = 0x70000;
 // ---- key codes -----------------------------------------------------------------------------
 enum Plat_Key_Code {
     KEY_CTRL_A = 1, KEY_CTRL_C = 3, KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_CTRL_V = 22,
-    KEY_CTRL_X = 24, KEY_ESC = 27, KEY_F1 = 315, KEY_HOME = 327, KEY_UP = 328, KEY_PGUP = 329,
+    KEY_CTRL_X = 24, KEY_ESC = 27, KEY_SHIFT_TAB = 271, KEY_F1 = 315, KEY_HOME = 327, KEY_UP = 328, KEY_PGUP = 329,
     KEY_LEFT = 331, KEY_RIGHT = 333, KEY_END = 335, KEY_DOWN = 336, KEY_PGDN = 337, KEY_INSERT = 338,
     KEY_DEL = 339, KEY_CTRL_END = 373, KEY_CTRL_HOME = 375
 };

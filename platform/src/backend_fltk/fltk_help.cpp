@@ -6,6 +6,7 @@
 
 #ifdef PLATFORM_WITH_FLTK
 
+#include "fltk_focus.h"
 #include "plat_cp850.h"
 
 #include <FL/Fl.H>
@@ -24,6 +25,17 @@ namespace {
 
 const int kW = 600, kH = 520, kPad = 8, kButtonW = 100, kButtonH = 28;
 
+// The window takes the keyboard when it is clicked, as under a window manager that focuses on click:
+// where none runs, the keyboard stays with the window that had it (Escape would not close this one).
+class Help_Frame : public Fl_Double_Window {
+  public:
+    using Fl_Double_Window::Fl_Double_Window;
+    int handle(int ev) override {
+        if (ev == FL_PUSH) plat_fltk_focus_take(this, false);
+        return Fl_Double_Window::handle(ev);
+    }
+};
+
 struct Help_Window {
     Fl_Double_Window *win = nullptr;
     Fl_Text_Display *view = nullptr;
@@ -32,8 +44,12 @@ struct Help_Window {
 };
 Help_Window g_help;
 
+// The window closed (its button, Escape, the frame's close): the keyboard goes back to the window
+// that had it before.
 void close_help(Fl_Widget *, void *) {
-    if (g_help.win) g_help.win->hide();
+    if (!g_help.win) return;
+    g_help.win->hide();
+    plat_fltk_focus_closed(g_help.win);
 }
 
 // Where the help window first opens: right of the program's window, else left of it, where the
@@ -57,7 +73,7 @@ void place_window() {
 }
 
 void make_window() {
-    g_help.win = new Fl_Double_Window(kW, kH, "Hilfe");
+    g_help.win = new Help_Frame(kW, kH, "Hilfe");
     g_help.text = new Fl_Text_Buffer();
     g_help.view = new Fl_Text_Display(kPad, kPad, kW - 2 * kPad, kH - 3 * kPad - kButtonH);
     g_help.view->buffer(g_help.text);
@@ -84,6 +100,8 @@ bool plat_fltk_show_help(const Plat_Help_Topic &topic) {
     g_help.title = "Hilfe: " + plat::cp850_to_utf8(topic.title);
     g_help.win->label(g_help.title.c_str());
     g_help.win->show();
+    // the help answers the keys at once (Escape closes it), wherever the pointer rests
+    plat_fltk_focus_opened(g_help.win);
     Fl::flush();
     return true;
 }

@@ -1,6 +1,6 @@
 // The key table of the interactive window: FLTK keys to the DOS-style codes the pages use
-// (Enter 13, Esc 27, F1 315, cursor block 327..339, Ctrl+Home 375, Ctrl+End 373, Ctrl+letter 1..26,
-// printable characters as code page 850 bytes).
+// (Enter 13, Esc 27, Tab 9, Shift+Tab 271, F1 315, cursor block 327..339, Ctrl+Home 375, Ctrl+End 373,
+// Ctrl+letter 1..26, printable characters as code page 850 bytes).
 #include "../core/core.h"
 #include "plat_cp850.h"
 
@@ -13,7 +13,9 @@ int plat_fltk_key_code(int key, int state, const char *utf8_text) {
     case FL_Enter: case FL_KP_Enter: return 13;
     case FL_Escape: return 27;
     case FL_BackSpace: return 8;
-    case FL_Tab: return 9;
+    // Shift+Tab comes as Tab with Shift held, or (with the usual key maps) as ISO_Left_Tab
+    case FL_Tab:
+    case 0xfe20: return (state & FL_SHIFT) != 0 || key == 0xfe20 ? 271 : 9;
     case FL_Home: return ctrl ? 375 : 327;
     case FL_End: return ctrl ? 373 : 335;
     case FL_Up: return 328;

@@ -6,6 +6,7 @@
 #include "plat_list_view.h"
 
 #include "../core/core.h"
+#include "fltk_focus.h"
 #include "plat_cp850.h"
 #include "plat_script.h"
 #include "vexogrft_render.h"
@@ -568,6 +569,7 @@ bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0,
         Dispatch &operator=(const Dispatch &) = delete;
     } dispatch(&win);
     win.show();
+    plat_fltk_focus_opened(&win);
     // the first page drawn while the window system maps the window (the request to map it sent
     // first)
     XFlush(fl_display);
@@ -578,6 +580,7 @@ bool list_window(OliLayout layout, const std::string &title_cp850, int line = 0,
     // the page is drawn: what follows it starts while the window system puts it on the screen
     if (after_drawn) after_drawn(win.layout());
     while (win.shown()) Fl::wait();
+    plat_fltk_focus_closed(&win);
     return true;
 }
 }  // namespace

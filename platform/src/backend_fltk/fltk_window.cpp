@@ -6,6 +6,7 @@
 
 #ifdef PLATFORM_WITH_FLTK
 
+#include "fltk_focus.h"
 #include "vexowin_draw.h"
 
 #include <FL/Fl.H>
@@ -57,18 +58,12 @@ void push(Event::Kind k, int x, int y, int button, int value) {
     plat::core::push_event(e);
 }
 
-// A click takes the keyboard to the window clicked when another program's window holds it (the
-// separate sketch window, which may take it when it opens or comes to the front), as a window
-// manager that focuses on click would: the keys typed next belong to the field clicked. Where no
-// window holds it (no window manager: the keys go to the window under the pointer) and where a
-// window of this program holds it (a dialog), the keyboard stays where it is.
-void take_keyboard_on_click(Fl_Window *w) {
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(fl_display, &focus, &revert);
-    if (focus == None || focus == PointerRoot || fl_find(focus)) return;
-    XSetInputFocus(fl_display, fl_xid(w), RevertToParent, fl_event_time);
-}
+// A click takes the keyboard to the window clicked when another window holds it (the separate
+// sketch window, which may take it when it opens or comes to the front, or the help window, which
+// takes it when it opens), as a window manager that focuses on click would: the keys typed next
+// belong to the field clicked. Where no window holds it (no window manager: the keys go to the
+// window under the pointer, the one clicked) the keyboard stays as it is.
+void take_keyboard_on_click(Fl_Window *w) { plat_fltk_focus_take(w, false); }
 
 // The window's ancestor that is a child of the root: the window itself, or the frame a window
 // manager put it in.
@@ -298,10 +293,13 @@ void fltk_size_range(int minw, int minh, int maxw, int maxh) {
     g_win->size_range(minw, minh, maxw, maxh);
 }
 
-// Fl_Window::show on a window already shown brings it to the front.
+// Fl_Window::show on a window already shown brings it to the front. It is raised for a box or a
+// dialog drawn in it, which waits for its answer: it takes the keyboard too, wherever the pointer
+// rests.
 void fltk_raise() {
     if (!g_win) return;
     g_win->show();
+    plat_fltk_focus_take(g_win, true);
     Fl::flush();
 }
 

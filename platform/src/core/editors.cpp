@@ -68,7 +68,7 @@ std::size_t caret_at(int box_x, int visible, const std::string &text, std::size_
     return first + best;
 }
 
-// Runs the line editor on `text` (at most max_len bytes). Returns the end key (13, 9, 328, 336)
+// Runs the line editor on `text` (at most max_len bytes). Returns the end key (13, 9, 271, 328, 336)
 // or 27 for a cancel; the text is changed only when the edit was not cancelled. F1 ends the edit
 // as Return does and is left for the caller's wait. The editor opens
 // with the whole text selected (a typed character replaces it, Backspace and Del clear it) and
@@ -106,7 +106,7 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
             break;
         case Event::Key: {
             int k = e.value;
-            if (k == 13 || k == 9 || k == KEY_UP || k == KEY_DOWN) {
+            if (k == 13 || k == 9 || k == KEY_SHIFT_TAB || k == KEY_UP || k == KEY_DOWN) {
                 text = work;
                 return k;
             }
@@ -146,8 +146,8 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
 
 int result_of(int key) {
     LAST_SHEET_EDIT_KEY = key;
-    // Up and Down end the edit without moving on: the caller reads the key and moves to the field
-    // above or below (the row table does; a page simply ends the edit)
+    // Up, Down and Shift+Tab end the edit without moving on: the caller reads the key and moves to
+    // the field above, below or before (the row table does the first two, a page the third)
     return key == 9 ? 1 : 0;
 }
 

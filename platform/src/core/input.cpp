@@ -425,6 +425,20 @@ int getkey(void) {
     g_keys.pop_front();
     return k;
 }
+void ungetkey(int code) {
+    Event e;
+    e.kind = Event::Key, e.value = code;
+    plat::core::unget_event(e);
+}
+int handedkey(void) {
+    const Event *head = plat::core::peek_event();
+    if (hitkey() < 0 && head && head->kind == Event::Key && head->handed) {
+        Event e;
+        next_event(e, 0, "handedkey");
+        plat::core::apply_pointer(e);
+    }
+    return hitkey();
+}
 int getkeymask(void) {
     const Event *head = plat::core::peek_event();
     // a pending sheet code, edit answer or size change makes inner loops give up; an edit answer

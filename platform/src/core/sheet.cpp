@@ -394,13 +394,15 @@ void draw_focus_now(int id) {
     pxLine(x1, y2, x1, y1);
 }
 
-// Tab in a dialog: the keyboard goes on to the next active button (after the last, the first).
-void move_focus(Sheet &s) {
+// Tab in a dialog: the keyboard goes on to the next active button (after the last, the first);
+// Shift+Tab back to the one before (before the first, the last).
+void move_focus(Sheet &s, bool back) {
     std::vector<int> buttons;
     for (int id : s.elements)
         if (Element *e = find(id); e && e->kind == BUTTON && e->state == 1) buttons.push_back(id);
     if (buttons.empty()) return;
     const int from = s.focus ? s.focus : s.default_button;
+    if (back) std::reverse(buttons.begin(), buttons.end());
     auto at = std::find(buttons.begin(), buttons.end(), from);
     const int to = at == buttons.end() || at + 1 == buttons.end() ? buttons.front() : *(at + 1);
     const int old = s.focus;
@@ -420,8 +422,8 @@ constexpr int kKeyTaken = -1;
 
 // A key the sheet answers itself: a key the dialog bound to a code of its own; Return presses the
 // focused button, else the default one; Escape the cancel button. In a dialog (a sheet with its
-// frame) Tab moves the keyboard from button to button and space presses the focused one. The code
-// to answer, kKeyTaken for a key used here, 0 for a key the sheet leaves to the page.
+// frame) Tab and Shift+Tab move the keyboard from button to button and space presses the focused
+// one. The code to answer, kKeyTaken for a key used here, 0 for a key the sheet leaves to the page.
 int sheet_key(Sheet &s, int k) {
     for (const auto &[key, code] : s.keys)
         if (key == k) return code;
@@ -431,8 +433,8 @@ int sheet_key(Sheet &s, int k) {
         return b && b->state == 1 ? b->code : 0;
     }
     if (k == 27) return button_with_raster(s, kBreakRaster);
-    if (k == 9 && dialog) {
-        move_focus(s);
+    if ((k == 9 || k == KEY_SHIFT_TAB) && dialog) {
+        move_focus(s, k == KEY_SHIFT_TAB);
         return kKeyTaken;
     }
     return 0;
