@@ -340,8 +340,7 @@ int key_to_field(int handle, SvArea_Record *rec) {
     SvArea_Node *field = nullptr;
     const bool typed = k >= 32 && k <= 255;
     const bool return_bound = SvArea_Short_Key_Setting(1) && rec->ok_cell;
-    const bool opens = kept && is_choice(kept) &&
-                       (k == ' ' || k == KEY_DOWN || (k == KEY_ENTER && !return_bound));
+    const bool opens = kept && is_choice(kept) && (k == ' ' || k == KEY_DOWN || (k == KEY_ENTER && !return_bound));
     if (k == KEY_TAB || k == KEY_SHIFT_TAB)
         field = field_beside(rec, kept, k == KEY_SHIFT_TAB);
     else if (opens || (typed && kept && (kept->kind == 10 || kept->kind == 15)))
