@@ -324,7 +324,7 @@ TEST(WindowSketch, AClickOnTheProgramWindowKeepsTheSketchWindowInSight) {
         for (int i = 0; i < 40 && !in_front(s.d, viewer, s.w); ++i) usleep(50000);
         EXPECT_TRUE(in_front(s.d, viewer, s.w)) << "the sketch window stayed hidden after the box";
         // the help window (its file where an installation keeps it) in front of the sketch window
-        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
+        s.add_help_file();
         s.pointer_to(600, 300);
         s.press_key(XK_F1);
         Window help = 0;
