@@ -78,7 +78,7 @@ TEST(WindowAnswers, DialogTakesKeysAfterItsHelpWindowClosed) {
         write_file(s.dir + "/K002_01.TXT", read_file(src + "/examples/K002_01.TXT"));
         fs::create_directories(s.dir + "/data/NAD");
         fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-        fs::copy_file(src + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
+        s.add_help_file();
         for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
             fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
         const std::string log =

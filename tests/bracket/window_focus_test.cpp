@@ -130,12 +130,8 @@ TEST(WindowAnswers, ReturnInAFieldLeavesTheKeyboardWithThePage) {
         const std::string tag = with_wm ? "return_keys_wm" : "return_keys";
         Session s;
         use_k010(s, tag.c_str());
-        const std::string log = testing::TempDir() + "bracket_" + tag + "_" + std::to_string(getpid()) + ".log";
-        std::remove(log.c_str());
-        s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
-        std::string skip;
-        if (!s.start(tag.c_str(), with_wm, skip)) WINDOW_TEST_SKIP() << skip;
-        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
 
         std::vector<unsigned> px = s.now(tag + "_tab1");
         s.click_at(tab_x(3), 30, true);
@@ -225,7 +221,7 @@ TEST(WindowAnswers, OpenedWindowsAndBoxesTakeTheKeysWhereverThePointerRests) {
         const std::string tag = with_wm ? "opened_keys_wm" : "opened_keys";
         Session s;
         use_k010(s, tag.c_str());
-        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
+        s.add_help_file();
         std::string skip;
         if (!s.start(tag.c_str(), with_wm, skip)) WINDOW_TEST_SKIP() << skip;
         ASSERT_NE(s.w, 0u) << "the program opened no window";

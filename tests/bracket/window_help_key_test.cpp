@@ -87,14 +87,9 @@ TEST(WindowAnswers, F1ShowsThePagesHelpAtOnceWithAndWithoutAWindowManager) {
         const std::string tag = with_wm ? "help_key_wm" : "help_key";
         Session s;
         use_k010(s, tag.c_str());
-        // the help file where an installation keeps it, beside the catalogue in DATA
-        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
-        const std::string log = testing::TempDir() + "bracket_" + tag + "_" + std::to_string(getpid()) + ".log";
-        std::remove(log.c_str());
-        s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
-        std::string skip;
-        if (!s.start(tag.c_str(), with_wm, skip)) WINDOW_TEST_SKIP() << skip;
-        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        s.add_help_file();
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
 
         // the pointer comes to rest on an empty place of the page, then F1
         s.pointer_to(600, 600);

@@ -123,13 +123,9 @@ TEST(WindowAnswers, ListViewerLeavesTheBarsFreeAndEveryClickBesideItActsOnce) {
         SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
         Session s;
         const std::string tag = with_wm ? "list_viewer_wm" : "list_viewer";
-        const std::string log = testing::TempDir() + "bracket_" + tag + "_" + std::to_string(getpid()) + ".log";
-        std::remove(log.c_str());
-        s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
-        std::string skip;
-        if (!s.start(tag.c_str(), with_wm, skip)) WINDOW_TEST_SKIP() << skip;
-        ASSERT_NE(s.w, 0u) << "the program opened no window";
-        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
+        s.add_help_file();
 
         // "Druck" beside the viewer: the viewer closes and the print's box comes, once
         Window viewer = open_viewer(s, log);

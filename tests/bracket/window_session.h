@@ -121,6 +121,27 @@ struct Session {
         if (w) grab_settled(d, w, "", 15);
         return true;
     }
+    // Starts the run (as start()) with its event log and the drawn texts in
+    // bracket_<tag>_<pid>.log of the test's temporary folder, an old one removed first; the log's
+    // path. Empty where the test must return: skipped as it cannot run here, or failed as the
+    // program opened no window.
+    std::string start_logged(const std::string &tag, bool with_wm) {
+        const std::string log = testing::TempDir() + "bracket_" + tag + "_" + std::to_string(getpid()) + ".log";
+        std::remove(log.c_str());
+        env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+        bool up = false;
+        [&] {
+            std::string skip;
+            if (!start(tag.c_str(), with_wm, skip)) WINDOW_TEST_SKIP() << skip;
+            ASSERT_NE(w, 0u) << "the program opened no window";
+            up = true;
+        }();
+        return up ? log : std::string();
+    }
+    // The help file where an installation keeps it, beside the catalogue in DATA.
+    void add_help_file() const {
+        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", dir + "/data/KMPO_181.HLP");
+    }
     std::string shot_path(const std::string &what) {
         shots.push_back(testing::TempDir() + "bracket_answers_" + what + "_" + std::to_string(getpid()) + ".png");
         return shots.back();

@@ -324,7 +324,7 @@ TEST(WindowSketch, AClickOnTheProgramWindowKeepsTheSketchWindowInSight) {
         for (int i = 0; i < 40 && !in_front(s.d, viewer, s.w); ++i) usleep(50000);
         EXPECT_TRUE(in_front(s.d, viewer, s.w)) << "the sketch window stayed hidden after the box";
         // the help window (its file where an installation keeps it) in front of the sketch window
-        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
+        s.add_help_file();
         s.pointer_to(600, 300);
         s.press_key(XK_F1);
         Window help = 0;
@@ -337,6 +337,48 @@ TEST(WindowSketch, AClickOnTheProgramWindowKeepsTheSketchWindowInSight) {
         usleep(500000);
         XSync(s.d, False);
         EXPECT_TRUE(in_front(s.d, help, viewer)) << "the sketch window came in front of the help window";
+    }
+#endif
+}
+
+// The sketch window only shows: when it opens, and when it is clicked, the keys typed next still
+// go to the program's window (a window manager gives a new or clicked window the keyboard). F1,
+// with the pointer resting on the program's page, shows the page's help both times.
+TEST(WindowSketch, TheKeysStayWithTheProgramWhenTheSketchWindowOpensOrIsClicked) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (const bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        Front_Run r;
+        std::string skip;
+        const Window viewer = r.start(with_wm ? "front_keys_wm" : "front_keys", with_wm, skip, 426, 512);
+        if (!skip.empty()) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(viewer, 0u);
+        Session &s = r.s;
+        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
+        const auto help_on_f1 = [&s](const std::string &what) {
+            s.pointer_to(300, 600);
+            usleep(300000);
+            s.now(what);
+            s.press_key(XK_F1);
+            Window help = 0;
+            for (int i = 0; i < 100 && !help; ++i) {
+                help = xvfb_support::titled_window(s.d, DefaultRootWindow(s.d), "Hilfe");
+                if (!help) usleep(50000);
+            }
+            if (!help) return false;
+            s.press_key(XK_Escape);
+            for (int i = 0; i < 100 && xvfb_support::titled_window(s.d, DefaultRootWindow(s.d), "Hilfe"); ++i)
+                usleep(50000);
+            return true;
+        };
+        usleep(500000);
+        EXPECT_TRUE(help_on_f1("front_keys_opened")) << s.shots.back() << ": F1 after the sketch window opened was lost";
+        const Place v = place_of(s.d, viewer);
+        s.click_at(v.x + v.w / 2 - place_of(s.d, s.w).x, v.y + v.h / 2 - place_of(s.d, s.w).y, true);
+        usleep(500000);
+        EXPECT_TRUE(help_on_f1("front_keys_clicked")) << s.shots.back() << ": F1 after a click on the sketch window was lost";
     }
 #endif
 }

@@ -47,13 +47,9 @@ TEST(WindowAnswers, TooltipOfTheFailingCaseButtonGoesWithItsPress) {
         SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
         Session s;
         const std::string tag = with_wm ? "tooltip_wm" : "tooltip_bare";
-        const std::string log = testing::TempDir() + "bracket_" + tag + "_" + std::to_string(getpid()) + ".log";
         use_k010(s, tag.c_str());
-        std::remove(log.c_str());
-        s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
-        std::string skip;
-        if (!s.start(tag.c_str(), with_wm, skip)) WINDOW_TEST_SKIP() << skip;
-        ASSERT_NE(s.w, 0u) << "the program opened no window";
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
         std::vector<unsigned> px = s.now(tag + "_start");
         s.click_at(tab_x(7), 30, true);
         // the calculation's failure box, closed with Return

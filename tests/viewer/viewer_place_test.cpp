@@ -15,7 +15,6 @@
 #include <csignal>
 #include <fstream>
 #include <spawn.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #if __has_include(<X11/Xlib.h>)
@@ -157,37 +156,9 @@ TEST(ViewerPlace, AWindowManagersBorderDoesNotMoveTheKeptPlace) {
 #ifndef HAVE_XLIB
     WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
-    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no window to test";
-    const std::string xvfb = xvfb_support::find_in_path("Xvfb");
-    if (xvfb.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-    const std::string evilwm = xvfb_support::find_in_path("evilwm");
-    if (evilwm.empty()) WINDOW_TEST_SKIP() << "evilwm is not installed (scripts/setup.sh installs it)";
-    xvfb_support::Xvfb x;
-    if (!x.start(xvfb, "1280x1024x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here";
-    const std::string display = ":" + std::to_string(x.display);
-    XSetErrorHandler(ignore_x_error);
-    Display *d = XOpenDisplay(display.c_str());
-    ASSERT_NE(d, nullptr);
-    struct Close_Display {
-        Display *d;
-        ~Close_Display() { XCloseDisplay(d); }
-    } close_display{d};
-    std::fflush(nullptr);
-    const pid_t wm = fork();
-    if (wm == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("DISPLAY", display.c_str(), 1);
-        execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    struct Stop {
-        pid_t pid;
-        ~Stop() {
-            kill(pid, SIGKILL);
-            xvfb_support::wait_child(pid, 5);
-        }
-    } stop_wm{wm};
-    if (!xvfb_support::window_manager_up(d)) WINDOW_TEST_SKIP() << "the window manager did not come up";
+    Managed_Display m;
+    if (!m.start()) return;
+    const std::string &display = m.display;
 
     Environment e;
     const std::string config = test_support::make_temp_dir("viewer config");

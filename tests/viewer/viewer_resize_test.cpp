@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <spawn.h>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -31,8 +30,6 @@ using namespace viewer_test;
 namespace {
 
 #ifdef HAVE_XLIB
-int ignore_x_error(Display *, XErrorEvent *) { return 0; }
-
 // What the screen shows of a window: its size, the size of the frame the manager put it in, and
 // the screen's pixels over the window's whole area (what lies outside the frame included).
 struct Seen {
@@ -104,39 +101,10 @@ TEST(ViewerResize, TheSketchFollowsTheWindowsSizeWithAWindowManagerRunning) {
 #ifndef HAVE_XLIB
     WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
 #else
-    if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no window to test";
-    const std::string xvfb = xvfb_support::find_in_path("Xvfb");
-    if (xvfb.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-    const std::string evilwm = xvfb_support::find_in_path("evilwm");
-    if (evilwm.empty()) WINDOW_TEST_SKIP() << "evilwm is not installed (scripts/setup.sh installs it)";
-    xvfb_support::Xvfb x;
-    if (!x.start(xvfb, "1280x1024x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here";
-    const std::string display = ":" + std::to_string(x.display);
-    XSetErrorHandler(ignore_x_error);
-    Display *d = XOpenDisplay(display.c_str());
-    ASSERT_NE(d, nullptr);
-    struct Close_Display {
-        Display *d;
-        ~Close_Display() { XCloseDisplay(d); }
-    } close_display{d};
-
-    // the manager, up once it puts a new window into a frame of its own
-    std::fflush(nullptr);
-    const pid_t wm = fork();
-    if (wm == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("DISPLAY", display.c_str(), 1);
-        execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    struct Stop {
-        pid_t pid;
-        ~Stop() {
-            if (pid > 0) kill(pid, SIGKILL);
-            if (pid > 0) xvfb_support::wait_child(pid, 5);
-        }
-    } stop_wm{wm};
-    if (!xvfb_support::window_manager_up(d)) WINDOW_TEST_SKIP() << "the window manager did not come up";
+    Managed_Display m;
+    if (!m.start()) return;
+    Display *d = m.d;
+    const std::string &display = m.display;
 
     // the viewer on the two-sided example K002, at 640 x 480 in the screen's upper left corner
     Environment e;
@@ -164,7 +132,7 @@ TEST(ViewerResize, TheSketchFollowsTheWindowsSizeWithAWindowManagerRunning) {
     char *argv[] = {exe.data(), file_arg.data(), title.data(), nullptr};
     pid_t viewer = 0;
     ASSERT_EQ(posix_spawn(&viewer, exe.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-    Stop stop_viewer{viewer};
+    Child_Stopper stop_viewer{viewer};
     Window w = 0;
     for (int i = 0; i < 600 && !w; ++i) {
         w = xvfb_support::titled_window(d, DefaultRootWindow(d), "Skizze Position 1: Konsole");

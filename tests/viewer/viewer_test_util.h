@@ -1,12 +1,14 @@
 // Helpers of the viewer tests: bracket data files written with the bracket program's own writer
 // (the example component with load carriers changed per side), the four environment folders,
 // and a run of the built sketchview_NNN as a child process, headless with a script and an event
-// log, its exit status and log read back.
+// log, its exit status and log read back; a private X display with a window manager running.
 #pragma once
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "plat_script.h"
 #include "temp_dir.h"
+#include "xvfb_support.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -198,5 +201,65 @@ inline int differing(const std::vector<unsigned> &a, const std::vector<unsigned>
             }
     return n;
 }
+
+#ifdef HAVE_XLIB
+// A child process killed and waited for when the object goes (none where pid is 0 or less).
+struct Child_Stopper {
+    pid_t pid;
+    ~Child_Stopper() {
+        if (pid > 0) kill(pid, SIGKILL);
+        if (pid > 0) xvfb_support::wait_child(pid, 5);
+    }
+};
+
+// A private Xvfb display (1280 x 1024) with a window manager (evilwm) running on it and a
+// connection to it that ignores X errors; the manager, the connection and the server are ended
+// again when the object goes.
+struct Managed_Display {
+    xvfb_support::Xvfb x;
+    std::string display;  // ":N"
+    Display *d = nullptr;
+    pid_t wm = -1;
+
+    Managed_Display() = default;
+    Managed_Display(const Managed_Display &) = delete;
+    Managed_Display &operator=(const Managed_Display &) = delete;
+    ~Managed_Display() {
+        { Child_Stopper stop_wm{wm}; }
+        if (d) XCloseDisplay(d);
+    }
+    static int ignore_x_error(Display *, XErrorEvent *) { return 0; }
+
+    // Starts the server, opens the display and starts the manager, up once it puts a new window
+    // into a frame of its own. False where the test must return: skipped as FLTK, Xvfb or evilwm
+    // are missing or do not come up here, or failed as the display cannot be opened.
+    bool start() {
+        bool up = false;
+        [&] {
+            if (!plat::fltk_available()) WINDOW_TEST_SKIP() << "built without FLTK: there is no window to test";
+            const std::string xvfb = xvfb_support::find_in_path("Xvfb");
+            if (xvfb.empty()) WINDOW_TEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+            const std::string evilwm = xvfb_support::find_in_path("evilwm");
+            if (evilwm.empty()) WINDOW_TEST_SKIP() << "evilwm is not installed (scripts/setup.sh installs it)";
+            if (!x.start(xvfb, "1280x1024x24")) WINDOW_TEST_SKIP() << "Xvfb could not open a display here";
+            display = ":" + std::to_string(x.display);
+            XSetErrorHandler(ignore_x_error);
+            d = XOpenDisplay(display.c_str());
+            ASSERT_NE(d, nullptr);
+            std::fflush(nullptr);
+            wm = fork();
+            if (wm == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                setenv("DISPLAY", display.c_str(), 1);
+                execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
+                _exit(127);
+            }
+            if (!xvfb_support::window_manager_up(d)) WINDOW_TEST_SKIP() << "the window manager did not come up";
+            up = true;
+        }();
+        return up;
+    }
+};
+#endif
 
 } // namespace viewer_test

@@ -65,6 +65,27 @@ void push(Event::Kind k, int x, int y, int button, int value) {
 // window under the pointer, the one clicked) the keyboard stays as it is.
 void take_keyboard_on_click(Fl_Window *w) { plat_fltk_focus_take(w, false); }
 
+// The window of another program's this window belongs to (0: none), and this window's own.
+Window g_owner = 0, g_self = 0;
+
+// A window that belongs to another program's window only shows (the separate sketch window: it
+// takes no key). A window manager that gives it the keyboard (a new window gets it, or a click
+// on it) would have the keys typed next go nowhere, while the user works in the program's window:
+// the keyboard goes on to that window. Where the keys follow the pointer (no window manager) the
+// pointer decides, as for any window.
+int hand_keyboard_to_owner(void *event, void *) {
+    const XEvent *e = static_cast<const XEvent *>(event);
+    if (e->type != FocusIn || !g_owner || !g_self || e->xfocus.window != g_self || e->xfocus.detail == NotifyPointer ||
+        e->xfocus.mode != NotifyNormal)
+        return 0;
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(fl_display, g_owner, &a) && a.map_state == IsViewable) {
+        XSetInputFocus(fl_display, g_owner, RevertToPointerRoot, CurrentTime);
+        XFlush(fl_display);
+    }
+    return 0;
+}
+
 // The window's ancestor that is a child of the root: the window itself, or the frame a window
 // manager put it in.
 Window top_level_of(Window w) {
@@ -387,7 +408,11 @@ bool plat_fltk_start(int w, int h, int x, int y, const int *beside, unsigned lon
     g_win->end();
     g_win->show();
     // a window of another program's (the separate sketch window) belongs to that program's window
-    if (owner) XSetTransientForHint(fl_display, fl_xid(g_win), owner);
+    if (owner) {
+        XSetTransientForHint(fl_display, fl_xid(g_win), owner);
+        g_owner = owner, g_self = fl_xid(g_win);
+        Fl::add_system_handler(hand_keyboard_to_owner, nullptr);
+    }
     plat::core::set_backend(&kBackend);
     plat_fltk_message_boxes(true);
     for (int i = 0; i < 200 && !g_win->visible(); ++i) Fl::wait(0.01);
