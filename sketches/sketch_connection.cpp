@@ -505,6 +505,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
     const double w_L = scale < 0.001 ? reach.w_L : reach.w_L - reach.A;
     // pixels left inside the frame for the parts drawn at fixed pixel distances beyond the drawing
     int pad_left = 0, pad_top = 0;
+    int y_dims = y1;
     if (scale < 0.001) {
         e = reach;
         // a degenerate connection (or one with values beyond any drawing) draws nothing
@@ -525,6 +526,8 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         if ((kind == ANSCHLUSS_KIND_FRAME && g.sub_kind == 3) ||
             (kind == ANSCHLUSS_KIND_SPLICE && g.right.connection_type == ANSCHLUSS_END_PLATE))
             y1 += 40;
+        // the face view's dimensions stay below the drawing, where the frame would end
+        y_dims = y1;
         if (g_keep_height) y1 = std::max(y1, y1_room);
     } else if (x1 - x0 <= 20 || y1 - y0 <= 20) {
         return 0;
@@ -548,7 +551,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         c.s = s;
         c.T = e.T[i];
         // the face views stand at the drawing's own left margin
-        c.x0 = x0 + pad_left, c.y0 = y0, c.x1 = x1, c.y1 = y1;
+        c.x0 = x0 + pad_left, c.y0 = y0, c.x1 = x1, c.y1 = y1, c.y_dims = y_dims;
         c.x_E = x_E, c.w_L = w_L;
         c.both_shown = drawn[0] && drawn[1];
         c.second = i == 1 && c.both_shown;

@@ -464,14 +464,14 @@ void chain_member(int x, int lo, int hi, int y1, int y2, const char *label) {
 void end_plate_widths(const Sketch_Conn_Side &c, int X_c) {
     const Anschluss_Side &S = *c.S;
     const double b_p = S.end_plate.b;
-    const int x_L = X_c - c.px(b_p / 2), x_R = X_c + c.px(b_p / 2), y = c.y1 - 35;
+    const int x_L = X_c - c.px(b_p / 2), x_R = X_c + c.px(b_p / 2), y = c.y_dims - 35;
     const int e2 = c.px(S.edge_side), w2 = c.px(S.inner_bolt_spacing);
     const bool four = S.bolts_per_row == 4;
     width_line(x_L, x_L + e2, y, -10, 10, "e2");
     if (four) width_line(x_L + e2, x_L + e2 + w2, y, -10, 10, "w2");
     width_line(x_R, x_R - e2, y, -10, 10, "e2");
     if (four) width_line(x_R - e2, x_R - e2 - w2, y, -10, 10, "w2");
-    width_line(x_L, x_L + c.px(b_p), c.y1 - 15, -10, 10, "bp");
+    width_line(x_L, x_L + c.px(b_p), c.y_dims - 15, -10, 10, "bp");
     if (!(c.kind == ANSCHLUSS_KIND_FRAME && c.sub == 3)) return;
     const Profile_Record &f = face_section(c);
     const Profile_Record &col = c.g->column.section;

@@ -17,6 +17,7 @@ struct Sketch_Conn_Side {
     int x_r = 0, y_r = 0;     // connection face and the member's top edge there
     double T = 0;             // mm from the top of the drawing to y_r
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // rectangle in use
+    int y_dims = 0;  // the line the face view's width dimensions stand on, from below (the drawing's own lower edge)
     // mm from the drawing's left edge to the right end of the elevation, and the width reserved
     // left of it for the left side's face view (both 0 at a fixed scale)
     double x_E = 0, w_L = 0;

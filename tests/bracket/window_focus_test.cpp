@@ -279,7 +279,8 @@ TEST(WindowAnswers, TabOntoAPickListFocusesItWithItsListClosed) {
 // "Bild", Return on the box of the failed calculation and the pointer moved off the program's
 // window at once: Escape closes the list viewer. The pointer rests on the program's window, clear
 // of what opens: F1, and Escape closes the help at once; F1 again reaches the program's window
-// (the keys came back to it), Escape closes the help again. "Ergebnisse" clicked and the pointer
+// (the keys came back to it), Escape closes the help again; and a third time Return, on its default
+// button "Schließen". "Ergebnisse" clicked and the pointer
 // moved off the window at once: the box that the calculation brings answers Escape.
 TEST(WindowAnswers, OpenedWindowsAndBoxesTakeTheKeysWhereverThePointerRests) {
 #ifndef HAVE_XTEST
@@ -340,7 +341,9 @@ TEST(WindowAnswers, OpenedWindowsAndBoxesTakeTheKeysWhereverThePointerRests) {
             }
         }
 
-        for (const char *round : {"first", "again"}) {
+        for (const auto &[round, close_key] : {std::pair<const char *, KeySym>{"first", XK_Escape},
+                                               {"again", XK_Escape},
+                                               {"closed by its default button", XK_Return}}) {
             SCOPED_TRACE(std::string("help, ") + round);
             rest();
             s.press_key(XK_F1);
@@ -352,9 +355,10 @@ TEST(WindowAnswers, OpenedWindowsAndBoxesTakeTheKeysWhereverThePointerRests) {
             ASSERT_FALSE(mx + rest_x >= hx && mx + rest_x < hx + 620 && my + rest_y >= hy && my + rest_y < hy + 540)
                 << "the pointer rests on the help window";
             usleep(500000);
-            s.press_key(XK_Escape);
+            s.press_key(close_key);
             const bool closed = others_gone(s.d, s.w, 5);
-            EXPECT_TRUE(closed) << "Escape with the pointer on the program's window did not close the help";
+            EXPECT_TRUE(closed) << (close_key == XK_Return ? "Return" : "Escape")
+                                << " with the pointer on the program's window did not close the help";
             if (!closed) {
                 key(s.d, help, XK_Escape);  // given to the help window itself, so that the run goes on
                 ASSERT_TRUE(others_gone(s.d, s.w, 5));

@@ -221,7 +221,8 @@ TEST_F(ViewerRun, ABracketWithoutASectionIsNotDrawn) {
 // The sketch in the window's free area, above the footer line: one-sided in flat windows (where the
 // column's height governs the scale) and two-sided in the default tall window (426 x 512, where
 // the width governs it). No line of the drawing runs into the footer's rows, and the drawing uses
-// the free area down to them (the members run on where the width governs). The rows of the footer:
+// the free area down to them (the members run on where the width governs), while an end plate's
+// width dimension stays under the plate it measures. The rows of the footer:
 // from its base line up by its letters' size; its own pixels are the green ones (its anti-aliased
 // letters included).
 TEST_F(ViewerRun, TheSketchStaysAboveTheFooterLine) {
@@ -267,6 +268,16 @@ TEST_F(ViewerRun, TheSketchStaysAboveTheFooterLine) {
         plat::snapshot_png(shot.c_str());
         EXPECT_EQ(into, 0) << shot << ": the drawing runs into the footer's rows from " << top;
         EXPECT_GT(lowest, top - 40) << shot << ": the drawing leaves the free area's lower part empty";
+        // an end plate's width stands under its face view (its lowest bolt row's "eu"), not at the
+        // lower edge where the members run on to
+        const plat::Drawn_Text *bp = nullptr, *eu = nullptr;
+        for (const plat::Drawn_Text &t : plat::texts_drawn()) {
+            if (t.text == "bp") bp = &t;
+            if (t.text == "eu") eu = &t;
+        }
+        if (bp && eu)
+            EXPECT_LT(bp->y - eu->y, 100) << shot << ": \"bp\" at " << bp->y << " stands far below the plate (\"eu\" at "
+                                          << eu->y << ")";
         if (!std::getenv("KEEP_SNAPSHOT")) std::remove(shot.c_str());
         Viewer_Take_Down_Window();
         SvArea_Close_All();

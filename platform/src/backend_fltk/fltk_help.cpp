@@ -10,7 +10,7 @@
 #include "plat_cp850.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Button.H>
+#include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
@@ -79,7 +79,8 @@ void make_window() {
     g_help.view->buffer(g_help.text);
     g_help.view->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
     g_help.view->textsize(14);
-    auto *close = new Fl_Button(kW - kPad - kButtonW, kH - kPad - kButtonH, kButtonW, kButtonH, "Schließen");
+    // "Schließen" is the window's default: Return closes it, as Escape does
+    auto *close = new Fl_Return_Button(kW - kPad - kButtonW, kH - kPad - kButtonH, kButtonW, kButtonH, "Schließen");
     close->callback(close_help);
     g_help.win->resizable(g_help.view);
     g_help.win->callback(close_help);
