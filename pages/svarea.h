@@ -223,6 +223,8 @@ int SvArea_Key_To_Field(int handle);
 // The field that keeps the keyboard is forgotten where the area no longer shows it (called once
 // a page is built) or the area closes.
 void SvArea_Check_Kept_Field(int handle, bool closing);
+// True for the choice of the area that keeps the keyboard: it is drawn with a focus frame.
+bool SvArea_Choice_Has_Keyboard(const SvArea_Record *rec, const SvArea_Node *n);
 void SvArea_Wait_Input(int handle);
 int SvArea_Run_Text_Popup(int x, int y, SvArea_Node *node);
 int SvArea_Run_Picture_Popup(int top, int bottom, int x, int y, SvArea_Node *node);

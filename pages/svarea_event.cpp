@@ -296,17 +296,31 @@ SvArea_Node *field_beside(SvArea_Record *rec, const SvArea_Node *from, bool back
     return after ? after : first;
 }
 
+bool is_choice(const SvArea_Node *n) { return n->kind == 16 || n->kind == 17; }
+
+// The keyboard leaves the field that kept it for `next` (none: for no field); a choice left so
+// loses its focus frame at once.
+void release_keyboard(const SvArea_Node *next) {
+    SvArea_Record *was_rec = g_kept.cell ? SvArea_Get_Record(g_kept.handle) : nullptr;
+    const SvArea_Node *was = was_rec ? kept_field(g_kept.handle, was_rec) : nullptr;
+    g_kept = Kept_Field{};
+    if (was && was != next && is_choice(was)) repaint(was_rec);
+}
+
 // In-place editing from the field given on: Tab goes on to the next field, Shift+Tab back to the
-// one before; the field where the editing ends keeps the keyboard.
-void walk_fields(int handle, SvArea_Record *rec, SvArea_Node *field) {
-    int r = edit_field(rec, field);
+// one before; the field where the editing ends keeps the keyboard. A choice reached by the
+// keyboard only takes it, its list closed (`open` false for the field given on likewise): its
+// list opens on a click or a key of its own, not on the Tab that passes by.
+void walk_fields(int handle, SvArea_Record *rec, SvArea_Node *field, bool open = true) {
+    release_keyboard(field);
+    int r = open || !is_choice(field) ? edit_field(rec, field) : 0;
     while (r) {
         SvArea_Node *next = field_beside(rec, field, r < 0);
         if (!next) break;
         scroll_to_field(rec, next);
         repaint(rec);
         field = next;
-        r = edit_field(rec, field);
+        r = is_choice(field) ? 0 : edit_field(rec, field);
     }
     g_kept = Kept_Field{handle, cell_of(field)};
     repaint(rec);
@@ -315,7 +329,9 @@ void walk_fields(int handle, SvArea_Record *rec, SvArea_Node *field) {
 // A key while no field is being edited, as a form takes it: Tab and Shift+Tab go on from the
 // field that keeps the keyboard (from the page's start or end where none does), a typed
 // character goes into that field, replacing its value as in the editor opened with its value
-// selected. 1 when a field was edited; 0 leaves the key to the caller.
+// selected. A choice that keeps the keyboard opens its list on space, Down (Alt+Down comes as
+// Down) or Return where the area binds no Return of its own. 1 when a field was edited or
+// reached; 0 leaves the key to the caller.
 int key_to_field(int handle, SvArea_Record *rec) {
     // the key the sheet handed over (a wait of the area may have read it already)
     const int k = handedkey();
@@ -323,17 +339,20 @@ int key_to_field(int handle, SvArea_Record *rec) {
     if (kept && !enabled(kept)) kept = nullptr;
     SvArea_Node *field = nullptr;
     const bool typed = k >= 32 && k <= 255;
+    const bool return_bound = SvArea_Short_Key_Setting(1) && rec->ok_cell;
+    const bool opens = kept && is_choice(kept) && (k == ' ' || k == KEY_DOWN || (k == KEY_ENTER && !return_bound));
     if (k == KEY_TAB || k == KEY_SHIFT_TAB)
         field = field_beside(rec, kept, k == KEY_SHIFT_TAB);
-    else if (typed && kept && (kept->kind == 10 || kept->kind == 15))
+    else if (opens || (typed && kept && (kept->kind == 10 || kept->kind == 15)))
         field = kept;
     if (!field) return 0;
     getkey();
+    release_keyboard(field);
     scroll_to_field(rec, field);
     repaint(rec);
     // the character is the editor's first key (the editor drops the keys taken before it opens)
-    if (typed) ungetkey(k);
-    walk_fields(handle, rec, field);
+    if (typed && !opens) ungetkey(k);
+    walk_fields(handle, rec, field, opens);
     return 1;
 }
 
@@ -447,6 +466,10 @@ int SvArea_Key_To_Field(int handle) {
     SvArea_Record *rec = SvArea_Get_Record(handle);
     if (!rec || M_LEFT) return 0;
     return key_to_field(handle, rec);
+}
+
+bool SvArea_Choice_Has_Keyboard(const SvArea_Record *rec, const SvArea_Node *n) {
+    return is_choice(n) && g_kept.cell && g_kept.cell == cell_of(n) && SvArea_Get_Record(g_kept.handle) == rec;
 }
 
 void SvArea_Check_Kept_Field(int handle, bool closing) {
@@ -592,7 +615,7 @@ int SvArea_Handle_Event(int handle) {
         wait_release();
         return 1;
     }
-    g_kept = Kept_Field{};
+    release_keyboard(nullptr);
     wait_release();
     if (changed) {
         repaint(rec);

@@ -89,6 +89,18 @@ void dotted_frame(int x1, int y1, int x2, int y2, int colour) {
     pxSLn(0);
 }
 
+// The focus frame of the choice that keeps the keyboard: a solid frame on its dotted one and
+// one pixel round it.
+void focus_frame(int x1, int y1, int x2, int y2) {
+    pxFgc(c_popup_hi);
+    for (int d = 0; d < 2; ++d) {
+        pxLine(x1 - d, y1 - d, x2 + d, y1 - d);
+        pxLine(x1 - d, y2 + d, x2 + d, y2 + d);
+        pxLine(x1 - d, y1 - d, x1 - d, y2 + d);
+        pxLine(x2 + d, y1 - d, x2 + d, y2 + d);
+    }
+}
+
 bool outside(int X, int Y, int X2, int Y2, int left, int top, int right, int bottom) {
     return std::min(Y, Y2) > bottom || std::min(X, X2) > right || std::max(X, X2) < left || std::max(Y, Y2) < top;
 }
@@ -260,6 +272,7 @@ void paint_node(SvArea_Node *n, SvArea_Record *rec, int sx, int sy, int left, in
         pxView(vp[0], vp[1], vp[2], vp[3]);
         Push_RFont();
         dotted_frame(X - 7, Y - 13, X + w + 25, Y + 5, on ? c_black : c_grey);
+        if (on && SvArea_Choice_Has_Keyboard(rec, n)) focus_frame(X - 7, Y - 13, X + w + 25, Y + 5);
         SvArea_Draw_Mask(4, X + w + 10, Y - 10, on ? c_black : c_grey);
         return;
     }
@@ -272,6 +285,7 @@ void paint_node(SvArea_Node *n, SvArea_Record *rec, int sx, int sy, int left, in
             pxRect(X, Y, X + w, Y + h);
         }
         dotted_frame(X, Y, X + w, Y + h, on ? c_black : c_grey);
+        if (on && SvArea_Choice_Has_Keyboard(rec, n)) focus_frame(X, Y, X + w, Y + h);
         SvArea_Draw_Mask(4, X + w - 15, Y + 3, on ? c_black : c_grey);
         int index = n->target ? *n->target : 0, col = on ? 0 : 1;
         pxDrawPartialTransparentDIB(n->text, col * n->x2, index * n->y2, col * n->x2 + n->x2 - 1,

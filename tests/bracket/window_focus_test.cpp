@@ -2,13 +2,15 @@
 // Return in a field the keyboard stays with the page (Tab goes on, Shift+Tab back, typing goes
 // into the field just left), on "Anschluss rechts" and in the load table; a window the program
 // opens (the help, the list viewer) and a box it draws take the keys at once, wherever the pointer
-// rests, and the keys come back to the program's window when the help closes. The program runs on
+// rests, and the keys come back to the program's window when the help closes; Tab onto a pick
+// list gives it the focus without opening its list. The program runs on
 // K010 of the test fixtures in its window on a private Xvfb display, driven through the X
 // server's test extension; fields are found where the program drew them (its event log).
 #include "window_session.h"
 
 #include "bracket_loads.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,13 @@ void end_run(Session &s, bool save) {
 }
 void save_and_end(Session &s) { end_run(s, true); }
 
+// Pixels of the given colour in the window: 0xEBFFFF is the ground of an open pick list, 0x005096
+// the focus frame of a choice that has the keyboard.
+int pixels_of(const std::vector<unsigned> &px, unsigned colour) {
+    return static_cast<int>(std::count(px.begin(), px.end(), colour));
+}
+constexpr unsigned kListGround = 0xEBFFFFu, kFocusFrame = 0x005096u;
+
 }  // namespace
 #endif
 
@@ -201,6 +210,67 @@ TEST(WindowAnswers, ReturnInAFieldLeavesTheKeyboardWithThePage) {
         ASSERT_GE(r->uls_count, 1);
         EXPECT_DOUBLE_EQ(r->uls_cases[0].v[KLC_F], 210e3) << "F_1,Ed is not the value typed";
         EXPECT_DOUBLE_EQ(r->uls_cases[0].v[KLC_H], 15e3) << "H_1,Ed is not the value typed after Tab";
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
+// "Allgemein": "Kennung" clicked, then Shift+Tab reaches the steel grade's pick list: it shows a
+// focus frame and opens no list; Tab goes on to "Kennung" again (its editor opens). Shift+Tab
+// back, then space opens the list, Escape closes it. The grade saved is the one read.
+TEST(WindowAnswers, TabOntoAPickListFocusesItWithItsListClosed) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        const std::string tag = with_wm ? "tab_choice_wm" : "tab_choice";
+        Session s;
+        use_k010(s, tag.c_str());
+        const int grade = read_record(s.dir + "/K010_01.INP")->steel.grade;
+        const std::string log = testing::TempDir() + "bracket_" + tag + "_" + std::to_string(getpid()) + ".log";
+        std::remove(log.c_str());
+        s.env = {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"};
+        std::string skip;
+        if (!s.start(tag.c_str(), with_wm, skip)) WINDOW_TEST_SKIP() << skip;
+        ASSERT_NE(s.w, 0u) << "the program opened no window";
+
+        std::vector<unsigned> px = s.now(tag + "_start");
+        int kx = 0, ky = 0;
+        ASSERT_TRUE(drawn_on_row(log, "\"Kennung\"", -1, kx, ky)) << log << ": no Kennung on the page";
+        const int field_x = kx + 80;  // the field stands 80 pixels right of its label
+        EXPECT_EQ(pixels_of(px, kFocusFrame), 0) << s.shots.back() << ": a focus frame before any key";
+
+        s.click_at(field_x + 10, ky - 5, true);
+        px = s.after(px, tag + "_kennung_open");
+        ASSERT_GT(editor_pixels(px, field_x, ky), 200) << s.shots.back() << ": Kennung's editor did not open";
+
+        shift_tab(s);
+        px = after_key(s, px, tag + "_to_grade");
+        EXPECT_LT(pixels_of(px, kListGround), 50) << s.shots.back() << ": Shift+Tab opened the grade's list";
+        EXPECT_GT(pixels_of(px, kFocusFrame), 100) << s.shots.back() << ": the grade's choice shows no focus";
+        EXPECT_LT(editor_pixels(px, field_x, ky), 50) << s.shots.back() << ": Kennung's editor stayed open";
+
+        s.press_key(XK_Tab);
+        px = after_key(s, px, tag + "_tab_on");
+        EXPECT_GT(editor_pixels(px, field_x, ky), 200) << s.shots.back() << ": Tab from the choice opened no Kennung";
+        EXPECT_EQ(pixels_of(px, kFocusFrame), 0) << s.shots.back() << ": the choice kept its focus frame";
+        s.press_key(XK_Return);
+        px = after_key(s, px, tag + "_kennung_return");
+
+        shift_tab(s);
+        px = after_key(s, px, tag + "_back_to_grade");
+        EXPECT_LT(pixels_of(px, kListGround), 50) << s.shots.back() << ": Shift+Tab opened the grade's list";
+        s.press_key(XK_space);
+        px = after_key(s, px, tag + "_space");
+        EXPECT_GT(pixels_of(px, kListGround), 1000) << s.shots.back() << ": space opened no list";
+        s.press_key(XK_Escape);
+        px = after_key(s, px, tag + "_escape");
+        EXPECT_LT(pixels_of(px, kListGround), 50) << s.shots.back() << ": Escape left the list open";
+
+        save_and_end(s);
+        EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
+        EXPECT_EQ(read_record(s.dir + "/K010_01.INP")->steel.grade, grade) << "the keys changed the grade";
         if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
     }
 #endif

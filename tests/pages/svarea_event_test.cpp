@@ -270,6 +270,110 @@ TEST_F(Events, NextFieldIsScrolledIntoView) {
     EXPECT_EQ(x, 0);
 }
 
+// A choice reached by Tab or Shift+Tab takes the keyboard with its list closed and shows a focus
+// frame; the next Tab goes on, and its list opens on space, Down or Return (unless the area binds
+// Return itself). No key on the way changes its value.
+struct Tab_Onto_Choice : Events {
+    SvArea_Choice_Item items[4] = {{0, "eins"}, {0, "zwei"}, {0, "drei"}, {0, "vier"}};
+    int index = 0, on = 1;
+    double a = 1, c = 3;
+    void SetUp() override {
+        Events::SetUp();
+        SvArea_Add_Float_Field(h, 50, 50, &a, "%6.2f", 0x1000, 0, &on);
+        SvArea_Add_Choice_List(h, 50, 100, items, 0x1000, 10, 4, &index, &on);
+        SvArea_Add_Float_Field(h, 50, 150, &c, "%6.2f", 0x1000, 0, &on);
+    }
+    // a key read by the area's wait while no field is being edited, then taken by its fields
+    int key(int code, const std::function<void()> &then = {}) {
+        plat::script_move(300, 250);
+        plat::script_key(code);
+        if (then) then();
+        SvArea_Wait_Input(h);
+        return SvArea_Key_To_Field(h);
+    }
+    bool list_drawn() const { return plat::find_drawn_text("vier") != nullptr; }
+    // the frame's outer line, left of the choice's own dotted frame
+    bool focus_frame() const { return plat::pixel_rgb(50 - 8, 100) == 0x005096u; }
+};
+
+TEST_F(Tab_Onto_Choice, TabAndShiftTabFocusTheChoiceWithItsListClosed) {
+    EXPECT_FALSE(focus_frame());
+    plat::clear_texts_drawn();
+    EXPECT_EQ(click(55, 47, [] { plat::script_edit("5", KEY_TAB); }), 1);
+    EXPECT_DOUBLE_EQ(a, 5);
+    EXPECT_FALSE(list_drawn());
+    EXPECT_TRUE(focus_frame());
+    EXPECT_EQ(plat::script_pending(), 0u);
+
+    // the next Tab goes on to the field after the choice
+    EXPECT_EQ(key(KEY_TAB, [] { plat::script_edit("7", KEY_ENTER); }), 1);
+    EXPECT_DOUBLE_EQ(c, 7);
+    EXPECT_FALSE(focus_frame());
+
+    // Shift+Tab back onto the choice, then on back to the field before it
+    EXPECT_EQ(key(KEY_SHIFT_TAB), 1);
+    EXPECT_FALSE(list_drawn());
+    EXPECT_TRUE(focus_frame());
+    EXPECT_EQ(key(KEY_SHIFT_TAB, [] { plat::script_edit("6", KEY_ENTER); }), 1);
+    EXPECT_DOUBLE_EQ(a, 6);
+
+    // a click beside every field takes the focus from the choice
+    EXPECT_EQ(key(KEY_TAB), 1);
+    EXPECT_TRUE(focus_frame());
+    click(300, 250);
+    EXPECT_FALSE(focus_frame());
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(plat::script_pending(), 0u);
+}
+
+TEST_F(Tab_Onto_Choice, TheFocusedChoiceOpensOnSpaceDownOrReturn) {
+    const struct {
+        const char *what;
+        int key;
+    } opening[] = {{"space", ' '}, {"Down (Alt+Down)", KEY_DOWN}, {"Return", KEY_ENTER}};
+    for (const auto &o : opening) {
+        SCOPED_TRACE(o.what);
+        EXPECT_EQ(click(55, 47, [] { plat::script_edit("5", KEY_TAB); }), 1);
+        plat::clear_texts_drawn();
+        // the list opens; Escape closes it without a change
+        EXPECT_EQ(key(o.key,
+                      [] {
+                          plat::script_key(KEY_DOWN);
+                          plat::script_key(KEY_ESC);
+                      }),
+                  1);
+        EXPECT_TRUE(list_drawn());
+        EXPECT_EQ(index, 0);
+        EXPECT_EQ(plat::script_pending(), 0u);
+    }
+    // a pick with Return takes the value and goes on to the next field
+    EXPECT_EQ(key(' ',
+                  [] {
+                      plat::script_key(KEY_DOWN);
+                      plat::script_key(KEY_ENTER);
+                      plat::script_edit("8", KEY_ENTER);
+                  }),
+              1);
+    EXPECT_EQ(index, 1);
+    EXPECT_DOUBLE_EQ(c, 8);
+}
+
+TEST_F(Tab_Onto_Choice, ReturnBoundByTheAreaIsNotTakenByTheChoice) {
+    int ok = 0;
+    SvArea_Bind_Ok_Key(h, 5, &ok);
+    plat::set_user_string("UseSheetOkShortKey", "1");
+    SvArea_Read_Short_Keys();
+    EXPECT_EQ(click(55, 47, [] { plat::script_edit("5", KEY_TAB); }), 1);
+    plat::clear_texts_drawn();
+    plat::script_move(300, 250);
+    plat::script_key(KEY_ENTER);
+    EXPECT_EQ(SvArea_Handle_Event(h), 1);
+    EXPECT_EQ(ok, 5);
+    EXPECT_FALSE(list_drawn());
+    plat::set_user_string("UseSheetOkShortKey", "0");
+    SvArea_Read_Short_Keys();
+}
+
 TEST_F(Events, ShortKeysNeedTheSettingAndTheBinding) {
     int cell = 0;
     SvArea_Bind_Break_Key(h, 42, &cell);
