@@ -40,6 +40,8 @@ bool any_short_key() {
 void wait_release() {
     while (M_LEFT && !getkeymask()) Get_Mouse_Event();
 }
+// An open pick list was closed by a press beside it (run_popup to edit_field).
+bool g_pressed_beside = false;
 void repaint(SvArea_Record *rec) {
     if (!rec->active) return;
     Area_Screen a = screen_of(rec);
@@ -209,8 +211,18 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
         if (r == 0 && LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB) r = -1;
         break;
     }
-    case 17: r = SvArea_Run_Picture_Popup(a.top, a.bottom, X, Y, n); break;
-    case 16: r = SvArea_Run_Text_Popup(X, Y, n); break;
+    case 16:
+    case 17: {
+        g_pressed_beside = false;
+        r = n->kind == 17 ? SvArea_Run_Picture_Popup(a.top, a.bottom, X, Y, n) : SvArea_Run_Text_Popup(X, Y, n);
+        // A press beside the open list closes it and then acts where it was made, as a press on
+        // a page acts; a press on the choice's own field only closes its list.
+        int px = 0, py = 0;
+        if (g_pressed_beside && Last_Mouse_Press(&px, &py) && !hit(n, a, px, py)) Unget_Last_Mouse_Press();
+        else if (g_pressed_beside) wait_release();
+        g_pressed_beside = false;
+        break;
+    }
     case 10: {
         if (!n->value) break;
         const double before = *n->value;
@@ -445,9 +457,15 @@ int run_popup(SvArea_Node *n, int x1, int x2, int top, int rows, int row_h, bool
                     }
                 }
             } else {
-                bool in = M_XPOS > x1 && M_XPOS < x2 && M_YPOS > top && M_YPOS < bottom;
-                wait_release();
-                if (in && n->target && shown >= 0) *n->target = current;
+                // the press's own place: the pointer's is held inside the list while it is open
+                int px = M_XPOS, py = M_YPOS;
+                Last_Mouse_Press(&px, &py);
+                if (px > x1 && px < x2 && py > top && py < bottom) {
+                    wait_release();
+                    if (n->target && shown >= 0) *n->target = current;
+                } else {
+                    g_pressed_beside = true;
+                }
                 done = true;
             }
         }

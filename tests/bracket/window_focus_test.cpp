@@ -3,7 +3,8 @@
 // into the field just left), on "Anschluss rechts" and in the load table; a window the program
 // opens (the help, the list viewer) and a box it draws take the keys at once, wherever the pointer
 // rests, and the keys come back to the program's window when the help closes; Tab onto a pick
-// list gives it the focus without opening its list. The program runs on
+// list gives it the focus without opening its list, and a click on a tab while its list is open
+// acts at once. The program runs on
 // K010 of the test fixtures in its window on a private Xvfb display, driven through the X
 // server's test extension; fields are found where the program drew them (its event log).
 #include "window_session.h"
@@ -217,7 +218,8 @@ TEST(WindowAnswers, ReturnInAFieldLeavesTheKeyboardWithThePage) {
 
 // "Allgemein": "Kennung" clicked, then Shift+Tab reaches the steel grade's pick list: it shows a
 // focus frame and opens no list; Tab goes on to "Kennung" again (its editor opens). Shift+Tab
-// back, then space opens the list, Escape closes it. The grade saved is the one read.
+// back, then space opens the list, Escape closes it; opened again, one click on the tab "Stütze"
+// closes it and opens the column page. The grade saved is the one read.
 TEST(WindowAnswers, TabOntoAPickListFocusesItWithItsListClosed) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
@@ -267,6 +269,24 @@ TEST(WindowAnswers, TabOntoAPickListFocusesItWithItsListClosed) {
         s.press_key(XK_Escape);
         px = after_key(s, px, tag + "_escape");
         EXPECT_LT(pixels_of(px, kListGround), 50) << s.shots.back() << ": Escape left the list open";
+
+        // the list open again, one click on the tab "Stütze": the list closes and the column page
+        // opens
+        s.press_key(XK_space);
+        px = after_key(s, px, tag + "_space_again");
+        ASSERT_GT(pixels_of(px, kListGround), 1000) << s.shots.back() << ": space opened no list";
+        const std::size_t lines_before = log_lines(log).size();
+        s.click_at(tab_x(2), 30, true);
+        bool column_page = false;
+        for (int i = 0; i < 100 && !column_page; ++i) {
+            const std::vector<std::string> lines = log_lines(log);
+            for (std::size_t l = lines_before; l < lines.size() && !column_page; ++l)
+                column_page = lines[l].rfind("TEXT ", 0) == 0 && lines[l].find("durch Stegbleche") != std::string::npos;
+            if (!column_page) usleep(50000);
+        }
+        px = s.now(tag + "_tab_click");
+        EXPECT_TRUE(column_page) << s.shots.back() << ": the click on \"Stütze\" only closed the open list";
+        EXPECT_LT(pixels_of(px, kListGround), 50) << s.shots.back() << ": the list stayed open";
 
         save_and_end(s);
         EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";

@@ -191,6 +191,39 @@ TEST_F(Events, ChoicePopupKeysAndPlacement) {
     EXPECT_LT(plat::find_drawn_text("eins")->y, 570);  // opened above the field
 }
 
+TEST_F(Events, APressBesideAnOpenPickListClosesItAndActsWhereItWasMade) {
+    SvArea_Choice_Item items[4] = {{0, "eins"}, {0, "zwei"}, {0, "drei"}, {0, "vier"}};
+    struct Case {
+        const char *what;
+        bool picture;
+        int x, y;          // the press while the list is open
+        std::size_t left;  // events left in the input once the list closed: the press and its release
+        int cell;          // the check box after the area's next event
+    } cases[] = {
+        {"text list, press on a check box of the page", false, 220, 47, 2, 1},
+        {"picture list, press on a check box of the page", true, 220, 47, 2, 1},
+        {"press on the choice's own field: the list only closes", false, 60, 47, 0, 0},
+        // last: its press stays in the input for what lies beside the area
+        {"press beside the area: left to what lies there", false, 600, 500, 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SvArea_Clear(h);
+        int index = 1, on = 1, cell = 0;
+        if (c.picture) SvArea_Add_Picture_List(h, 50, 50, "cells.bmp", 30, 20, 4, &index, &on);
+        else SvArea_Add_Choice_List(h, 50, 50, items, 0x1000, 10, 4, &index, &on);
+        SvArea_Add_Check_Box(h, 200, 50, "mit Steife", 0x1000, 0, &cell, &on);
+        EXPECT_EQ(click(c.picture ? 60 : 55, c.picture ? 60 : 47, [&] { plat::script_click(c.x, c.y); }), 1);
+        EXPECT_EQ(index, 1);  // closed without a choice
+        EXPECT_EQ(plat::script_pending(), c.left);
+        if (c.cell) {
+            EXPECT_EQ(SvArea_Handle_Event(h), 1);
+            EXPECT_EQ(cell, 1);
+            EXPECT_EQ(plat::script_pending(), 0u);
+        }
+    }
+}
+
 TEST_F(Events, LongChoiceListGetsAScrollBarAndFollowsTheWheel) {
     static char names[100][12];
     SvArea_Choice_Item items[100];

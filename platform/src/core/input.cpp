@@ -17,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -53,6 +54,8 @@ struct Restriction {
 };
 std::vector<Restriction> g_restrict;
 std::vector<std::pair<int, int>> g_saved_pos;
+// The last press a message wait answered, as it came (its place not held by a restriction).
+std::optional<Event> g_last_press;
 constexpr int kIdleLimit = 2000;
 
 void clamp_pointer(int &x, int &y) {
@@ -207,6 +210,7 @@ void reset_input() {
     g_keys.clear();
     g_restrict.clear();
     g_saved_pos.clear();
+    g_last_press.reset();
     M_LEFT = M_RIGHT = M_SCROLL = M_XPOS = M_YPOS = 0;
     LAST_SHEET_EDIT_KEY = 0;
     g_idle = 0;
@@ -472,6 +476,7 @@ int GetNXEMessage(unsigned mask, NXE_Message *m) {
             if (m) *m = NXE_Message{(int)MSG_TIMER, M_XPOS, M_YPOS, 0, 0, (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0), m->time};
             return MSG_TIMER;
         }
+        if (e.kind == Event::Press) g_last_press = e;
         plat::core::apply_pointer(e);
         unsigned cls = 0;
         switch (e.kind) {
@@ -495,6 +500,20 @@ int GetNXEMessage(unsigned mask, NXE_Message *m) {
         if (e.kind != Event::Wheel) M_SCROLL = 0;
         return (int)cls;
     }
+}
+
+int Last_Mouse_Press(int *x, int *y) {
+    if (!g_last_press) return 0;
+    if (x) *x = g_last_press->x;
+    if (y) *y = g_last_press->y;
+    return 1;
+}
+void Unget_Last_Mouse_Press(void) {
+    if (!g_last_press) return;
+    // the button as it was before the press, which is taken again from the input
+    (g_last_press->button == 2 ? M_RIGHT : M_LEFT) = 0;
+    plat::core::unget_event(*g_last_press);
+    g_last_press.reset();
 }
 
 int NXESetTimer(int on) {
