@@ -218,8 +218,10 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
         // A press beside the open list closes it and then acts where it was made, as a press on
         // a page acts; a press on the choice's own field only closes its list.
         int px = 0, py = 0;
-        if (g_pressed_beside && Last_Mouse_Press(&px, &py) && !hit(n, a, px, py)) Unget_Last_Mouse_Press();
-        else if (g_pressed_beside) wait_release();
+        if (g_pressed_beside && Last_Mouse_Press(&px, &py) && !hit(n, a, px, py))
+            Unget_Last_Mouse_Press();
+        else if (g_pressed_beside)
+            wait_release();
         g_pressed_beside = false;
         break;
     }

@@ -210,8 +210,10 @@ TEST_F(Events, APressBesideAnOpenPickListClosesItAndActsWhereItWasMade) {
         SCOPED_TRACE(c.what);
         SvArea_Clear(h);
         int index = 1, on = 1, cell = 0;
-        if (c.picture) SvArea_Add_Picture_List(h, 50, 50, "cells.bmp", 30, 20, 4, &index, &on);
-        else SvArea_Add_Choice_List(h, 50, 50, items, 0x1000, 10, 4, &index, &on);
+        if (c.picture)
+            SvArea_Add_Picture_List(h, 50, 50, "cells.bmp", 30, 20, 4, &index, &on);
+        else
+            SvArea_Add_Choice_List(h, 50, 50, items, 0x1000, 10, 4, &index, &on);
         SvArea_Add_Check_Box(h, 200, 50, "mit Steife", 0x1000, 0, &cell, &on);
         EXPECT_EQ(click(c.picture ? 60 : 55, c.picture ? 60 : 47, [&] { plat::script_click(c.x, c.y); }), 1);
         EXPECT_EQ(index, 1);  // closed without a choice
