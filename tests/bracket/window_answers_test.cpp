@@ -215,13 +215,7 @@ TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
         s.press_key(XK_Return);
         s.after(box, tag + "commit_after_box");
         // the column page drawn after the box: its check box for the web plates
-        bool column_page = false;
-        for (int i = 0; i < 100 && !column_page; ++i) {
-            const std::vector<std::string> lines = log_lines(log);
-            for (std::size_t l = lines_before; l < lines.size() && !column_page; ++l)
-                column_page = lines[l].rfind("TEXT ", 0) == 0 && lines[l].find("durch Stegbleche") != std::string::npos;
-            if (!column_page) usleep(50000);
-        }
+        const bool column_page = drawn_since(log, lines_before, "durch Stegbleche");
         s.now(tag + "commit_result");
         EXPECT_TRUE(column_page) << s.shots.back() << ": the click on \"Stütze\" was lost after the box";
         const std::vector<unsigned> before_end = s.now(tag + "commit_before_end");

@@ -17,17 +17,6 @@ using namespace window_test;
 #ifdef HAVE_XTEST
 namespace {
 
-// Whether the log, from line `mark` on, shows a text drawn with `part` in it (waits a few seconds).
-bool drawn_since(const std::string &log, std::size_t mark, const std::string &part) {
-    for (int i = 0; i < 60; ++i) {
-        const std::vector<std::string> lines = log_lines(log);
-        for (std::size_t l = mark; l < lines.size(); ++l)
-            if (lines[l].rfind("TEXT ", 0) == 0 && lines[l].find(part) != std::string::npos) return true;
-        usleep(50000);
-    }
-    return false;
-}
-
 // The viewable top-level windows of the display (the program's, a viewer's, their frames).
 std::size_t top_windows(Display *d) { return windows_of_width(d, 0).size(); }
 

@@ -277,13 +277,7 @@ TEST(WindowAnswers, TabOntoAPickListFocusesItWithItsListClosed) {
         ASSERT_GT(pixels_of(px, kListGround), 1000) << s.shots.back() << ": space opened no list";
         const std::size_t lines_before = log_lines(log).size();
         s.click_at(tab_x(2), 30, true);
-        bool column_page = false;
-        for (int i = 0; i < 100 && !column_page; ++i) {
-            const std::vector<std::string> lines = log_lines(log);
-            for (std::size_t l = lines_before; l < lines.size() && !column_page; ++l)
-                column_page = lines[l].rfind("TEXT ", 0) == 0 && lines[l].find("durch Stegbleche") != std::string::npos;
-            if (!column_page) usleep(50000);
-        }
+        const bool column_page = drawn_since(log, lines_before, "durch Stegbleche");
         px = s.now(tag + "_tab_click");
         EXPECT_TRUE(column_page) << s.shots.back() << ": the click on \"Stütze\" only closed the open list";
         EXPECT_LT(pixels_of(px, kListGround), 50) << s.shots.back() << ": the list stayed open";

@@ -104,13 +104,7 @@ TEST(WindowAnswers, FailingCaseButtonShowsItsFailingLineAndTheNextClickActs) {
     mark = log_lines(log).size();
     s.click_at(tab_x(1), 30, false);
     const std::vector<unsigned> general = s.after(px, "quick_view_general");
-    bool acted = false;
-    for (int i = 0; i < 100 && !acted; ++i) {
-        const std::vector<std::string> lines = log_lines(log);
-        for (std::size_t l = mark; l < lines.size() && !acted; ++l)
-            acted = lines[l].rfind("TEXT ", 0) == 0 && lines[l].find("\"QV-BRACKET\"") != std::string::npos;
-        if (!acted) usleep(50000);
-    }
+    const bool acted = drawn_since(log, mark, "\"QV-BRACKET\"");
     EXPECT_TRUE(acted) << s.shots.back() << ": the first click on a tab after the list was lost";
     EXPECT_LT(box_title_rows(general), 15) << s.shots.back();
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());

@@ -383,6 +383,18 @@ inline std::vector<std::string> log_lines(const std::string &path) {
     return lines;
 }
 
+// Whether the log, from line `mark` on, shows a text drawn with `part` in it (PLAT_LOG_DRAW=1);
+// waits up to five seconds for it.
+inline bool drawn_since(const std::string &log, std::size_t mark, const std::string &part) {
+    for (int i = 0; i < 100; ++i) {
+        const std::vector<std::string> lines = log_lines(log);
+        for (std::size_t l = mark; l < lines.size(); ++l)
+            if (lines[l].rfind("TEXT ", 0) == 0 && lines[l].find(part) != std::string::npos) return true;
+        usleep(50000);
+    }
+    return false;
+}
+
 // A text the program drew: its place, from the log's "TEXT x y ... \"text\"" (the last one drawn;
 // PLAT_LOG_DRAW=1 logs the texts).
 inline bool drawn_text(const std::vector<std::string> &log, const std::string &part, int &x, int &y) {
