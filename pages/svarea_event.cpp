@@ -189,8 +189,10 @@ bool tell_edit(const SvArea_Node *n, const SvArea_Edit_Report &r, const char *re
 }
 
 // Steps 1 to 5 of in-place editing for one field; returns the editor's result: 1 on to the next
-// field (Tab), -1 back to the one before (Shift+Tab), 0 the editing ends here.
-int edit_field(SvArea_Record *rec, SvArea_Node *n) {
+// field (Tab), -1 back to the one before (Shift+Tab), 0 the editing ends here. `changed` tells
+// whether the field's value is another one now.
+int edit_field(SvArea_Record *rec, SvArea_Node *n, bool &changed) {
+    changed = false;
     wait_release();
     while (hitkey() >= 0) getkey();
     Area_Screen a = screen_of(rec);
@@ -205,6 +207,12 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
         r = Short_Edit_Text(X - 8, Y - 14, buf.data(), n->y2, 0);
         if (n->text) {
             std::size_t len = strnlen(buf.data(), (std::size_t)max_len);
+            // trailing blanks of a fixed-width text are no change
+            auto trimmed = [](const char *t, std::size_t l) {
+                while (l > 0 && t[l - 1] == ' ') --l;
+                return std::string(t, l);
+            };
+            changed = trimmed(n->text, strnlen(n->text, (std::size_t)max_len)) != trimmed(buf.data(), len);
             std::memcpy(n->text, buf.data(), len);
             n->text[len] = 0;
         }
@@ -214,6 +222,7 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
     case 16:
     case 17: {
         g_pressed_beside = false;
+        const int chosen_before = n->target ? *n->target : 0;
         r = n->kind == 17 ? SvArea_Run_Picture_Popup(a.top, a.bottom, X, Y, n) : SvArea_Run_Text_Popup(X, Y, n);
         // A press beside the open list closes it and then acts where it was made, as a press on
         // a page acts; a press on the choice's own field only closes its list.
@@ -223,6 +232,7 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
         else if (g_pressed_beside)
             wait_release();
         g_pressed_beside = false;
+        changed = n->target && *n->target != chosen_before;
         break;
     }
     case 10: {
@@ -235,7 +245,8 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n) {
         std::snprintf(report.format, sizeof report.format, "%s", n->text ? n->text : "%g");
         row_words(rec, n, report);
         if (n->check) n->check(n->value);
-        if (!refused && *n->value != before) g_edit = report, g_edit_waiting = true;
+        changed = *n->value != before;
+        if (!refused && changed) g_edit = report, g_edit_waiting = true;
         // a refused or corrected value ends the walk through the fields: the user reads why first
         if (tell_edit(n, report, refused)) r = 0;
         else if (r == 0 && LAST_SHEET_EDIT_KEY == KEY_SHIFT_TAB)
@@ -327,14 +338,22 @@ void release_keyboard(const SvArea_Node *next) {
 // list opens on a click or a key of its own, not on the Tab that passes by.
 void walk_fields(int handle, SvArea_Record *rec, SvArea_Node *field, bool open = true) {
     release_keyboard(field);
-    int r = open || !is_choice(field) ? edit_field(rec, field) : 0;
+    bool changed = false;
+    int r = open || !is_choice(field) ? edit_field(rec, field, changed) : 0;
     while (r) {
+        if (changed) {
+            // A new value may change the page (rows that come or go, values that follow it, the
+            // sketch): the page takes it first, then the key goes on from this field as the user's
+            // next Tab would.
+            if (field_beside(rec, field, r < 0)) ungetkey(r < 0 ? KEY_SHIFT_TAB : KEY_TAB);
+            break;
+        }
         SvArea_Node *next = field_beside(rec, field, r < 0);
         if (!next) break;
         scroll_to_field(rec, next);
         repaint(rec);
         field = next;
-        r = is_choice(field) ? 0 : edit_field(rec, field);
+        r = is_choice(field) ? 0 : edit_field(rec, field, changed);
     }
     g_kept = Kept_Field{handle, cell_of(field)};
     repaint(rec);
@@ -582,7 +601,19 @@ int SvArea_Handle_Event(int handle) {
     if (!rec) return 0;
     if (!M_LEFT) SvArea_Wait_Input(handle);
     if (getkeymask() == 1) return 0;
-    if (M_LEFT) rec->pressed = 1, rec->pressed_x = M_XPOS, rec->pressed_y = M_YPOS;
+    if (M_LEFT) {
+        // A press beside the area (the pointer left it and pressed before the area's wait saw it
+        // go, as a quick move and click come at once) is for what lies there, a tab or a button:
+        // it goes back to the input for the sheet.
+        const Area_Screen s = screen_of(rec);
+        int px = 0, py = 0;
+        if (Last_Mouse_Press(&px, &py) && px == M_XPOS && py == M_YPOS &&
+            (px < s.left || px > s.right || py < s.top || py > s.bottom)) {
+            Unget_Last_Mouse_Press();
+            return 0;
+        }
+        rec->pressed = 1, rec->pressed_x = M_XPOS, rec->pressed_y = M_YPOS;
+    }
     if (!M_LEFT) {
         if (key_to_field(handle, rec)) return 1;
         if (!any_short_key() || hitkey() < 0) return 0;

@@ -37,9 +37,10 @@ int handedkey(void);
 void InitNXEMessage(NXE_Message *m);
 int GetNXEMessage(unsigned mask, NXE_Message *m);
 int NXESetTimer(int on);
-// The place of the last press a message wait answered, as the press came (not held by a pointer
+// The place of the last press taken from the input, as the press came (not held by a pointer
 // restriction); 0 when none was taken. Unget_Last_Mouse_Press puts that press back in front of the
-// input, once: a pop-up closed by a press beside it leaves the press to what lies under it.
+// input, once, its button up again: a pop-up closed by a press beside it, or a handler that took a
+// press beside its own part of the window, leaves the press to what lies under it.
 int Last_Mouse_Press(int *x, int *y);
 void Unget_Last_Mouse_Press(void);
 void NXESleep(int ms);

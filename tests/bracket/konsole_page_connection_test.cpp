@@ -182,6 +182,34 @@ TEST_F(ConnPage, BoltRowsStayOnTheEndPlate) {
     EXPECT_EQ(numbers, 2) << "the row off the plate is drawn";
 }
 
+// The bolt rows typed and left with Tab: the walk stops at the count, so that the page is built
+// with the new row (its spacing field) before the Tab goes on; it then goes on from the count.
+TEST_F(ConnPage, ARowCountLeftWithTabIsTakenByThePageBeforeTheWalkGoesOn) {
+    Konsole_Side_Record &s = r->data.side[0];
+    s.conn_type = KONSOLE_BOLTED;
+    s.rows = 2;
+    s.e_o = 70;
+    s.spacing[0] = s.spacing[1] = 85;
+    r->separate_window = 0;
+    Tab_Load_Page_State(r);
+    build(3);
+    EXPECT_EQ(field_of(&s.spacing[1]), nullptr) << "two rows have one spacing";
+    SvArea_Node *count = field_of(&page(0).rows);
+    ASSERT_NE(count, nullptr);
+    click_at(count->x + 5, count->y - 3);
+    plat::script_edit("3", KEY_TAB);
+    SvArea_Handle_Event(area);
+    EXPECT_DOUBLE_EQ(page(0).rows, 3);
+    ASSERT_EQ(plat::script_pending(), 1u) << "the Tab is kept for after the page took the count";
+    rebuild(3);
+    EXPECT_NE(field_of(&s.spacing[1]), nullptr) << "the third row brings its spacing";
+    plat::script_edit("70", KEY_ENTER);
+    SvArea_Wait_Input(area);
+    EXPECT_EQ(SvArea_Key_To_Field(area), 1);
+    EXPECT_EQ(plat::script_pending(), 0u) << "the Tab went on to the next field";
+    EXPECT_DOUBLE_EQ(page(0).rows, 3);
+}
+
 // A welded side whose end plate was never given, switched to bolted on the page, starts from an
 // end plate its data check accepts: bolts inside the plate, rows apart; switched back and again,
 // the values the user gave in between stay.

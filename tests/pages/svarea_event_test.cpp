@@ -36,6 +36,13 @@ struct Events : ::testing::Test {
         SvArea_Apply_Extent(h);
         return SvArea_Handle_Event(h);
     }
+    // The page's next cycle: a field left with Tab after its value changed puts the Tab back, so
+    // that the page takes the new value before the Tab goes on from that field.
+    int next_cycle() {
+        SvArea_Apply_Extent(h);
+        SvArea_Wait_Input(h);
+        return SvArea_Key_To_Field(h);
+    }
 };
 
 TEST_F(Events, HitZonesPerKind) {
@@ -145,6 +152,8 @@ TEST_F(Events, GreyedFieldIgnoresClicksTabGoesOnToTheNextEnabledField) {
                     }),
               1);
     EXPECT_DOUBLE_EQ(a, 10);
+    EXPECT_DOUBLE_EQ(c, 3);  // the page takes the new value first
+    EXPECT_EQ(next_cycle(), 1);
     EXPECT_DOUBLE_EQ(b, 2);
     EXPECT_DOUBLE_EQ(c, 30);
     EXPECT_EQ(flag, 0);
@@ -226,6 +235,28 @@ TEST_F(Events, APressBesideAnOpenPickListClosesItAndActsWhereItWasMade) {
     }
 }
 
+// The pointer leaves the area and presses at once (the window brings the move with the press): the
+// area's wait ends on the press, and the press goes back to the input for what lies there (the
+// sheet's tab or button), its button up again; a press on the area stays the area's.
+TEST_F(Events, APressBesideTheAreaGoesBackToTheInput) {
+    int cell = 0, on = 1;
+    SvArea_Add_Check_Box(h, 40, 50, "mit Steife", 0x1000, 0, &cell, &on);
+    plat::script_move(100, 100);
+    plat::script_press(60, 47);
+    plat::script_release(60, 47);
+    EXPECT_EQ(SvArea_Handle_Event(h), 1);
+    EXPECT_EQ(cell, 1);
+    EXPECT_EQ(plat::script_pending(), 0u);
+
+    plat::script_move(100, 100);
+    plat::script_press(600, 20);
+    plat::script_release(600, 20);
+    EXPECT_EQ(SvArea_Handle_Event(h), 0);
+    EXPECT_EQ(plat::script_pending(), 2u);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(cell, 1);
+}
+
 TEST_F(Events, LongChoiceListGetsAScrollBarAndFollowsTheWheel) {
     static char names[100][12];
     SvArea_Choice_Item items[100];
@@ -298,6 +329,7 @@ TEST_F(Events, NextFieldIsScrolledIntoView) {
                         plat::script_edit("6", KEY_ENTER);
                     }),
               1);
+    EXPECT_EQ(next_cycle(), 1);
     EXPECT_DOUBLE_EQ(b, 6);
     int x = -1, y = -1;
     SvArea_Inquire_Scroll(h, &x, &y);
@@ -336,6 +368,7 @@ TEST_F(Tab_Onto_Choice, TabAndShiftTabFocusTheChoiceWithItsListClosed) {
     plat::clear_texts_drawn();
     EXPECT_EQ(click(55, 47, [] { plat::script_edit("5", KEY_TAB); }), 1);
     EXPECT_DOUBLE_EQ(a, 5);
+    EXPECT_EQ(next_cycle(), 1);
     EXPECT_FALSE(list_drawn());
     EXPECT_TRUE(focus_frame());
     EXPECT_EQ(plat::script_pending(), 0u);
@@ -368,7 +401,9 @@ TEST_F(Tab_Onto_Choice, TheFocusedChoiceOpensOnSpaceDownOrReturn) {
     } opening[] = {{"space", ' '}, {"Down (Alt+Down)", KEY_DOWN}, {"Return", KEY_ENTER}};
     for (const auto &o : opening) {
         SCOPED_TRACE(o.what);
+        a = 1;
         EXPECT_EQ(click(55, 47, [] { plat::script_edit("5", KEY_TAB); }), 1);
+        EXPECT_EQ(next_cycle(), 1);
         plat::clear_texts_drawn();
         // the list opens; Escape closes it without a change
         EXPECT_EQ(key(o.key,
@@ -381,7 +416,7 @@ TEST_F(Tab_Onto_Choice, TheFocusedChoiceOpensOnSpaceDownOrReturn) {
         EXPECT_EQ(index, 0);
         EXPECT_EQ(plat::script_pending(), 0u);
     }
-    // a pick with Return takes the value and goes on to the next field
+    // a pick with Return takes the value, and once the page took it, goes on to the next field
     EXPECT_EQ(key(' ',
                   [] {
                       plat::script_key(KEY_DOWN);
@@ -390,7 +425,10 @@ TEST_F(Tab_Onto_Choice, TheFocusedChoiceOpensOnSpaceDownOrReturn) {
                   }),
               1);
     EXPECT_EQ(index, 1);
+    EXPECT_DOUBLE_EQ(c, 3);
+    EXPECT_EQ(next_cycle(), 1);
     EXPECT_DOUBLE_EQ(c, 8);
+    EXPECT_EQ(plat::script_pending(), 0u);
 }
 
 TEST_F(Tab_Onto_Choice, ReturnBoundByTheAreaIsNotTakenByTheChoice) {
@@ -399,6 +437,7 @@ TEST_F(Tab_Onto_Choice, ReturnBoundByTheAreaIsNotTakenByTheChoice) {
     plat::set_user_string("UseSheetOkShortKey", "1");
     SvArea_Read_Short_Keys();
     EXPECT_EQ(click(55, 47, [] { plat::script_edit("5", KEY_TAB); }), 1);
+    EXPECT_EQ(next_cycle(), 1);
     plat::clear_texts_drawn();
     plat::script_move(300, 250);
     plat::script_key(KEY_ENTER);

@@ -54,7 +54,7 @@ struct Restriction {
 };
 std::vector<Restriction> g_restrict;
 std::vector<std::pair<int, int>> g_saved_pos;
-// The last press a message wait answered, as it came (its place not held by a restriction).
+// The last press taken from the input, as it came (its place not held by a restriction).
 std::optional<Event> g_last_press;
 constexpr int kIdleLimit = 2000;
 
@@ -179,6 +179,7 @@ bool next_event(Event &e, int timeout_ms, const char *caller) {
         }
         e = g_queue.front();
         g_queue.pop_front();
+        if (e.kind == Event::Press) g_last_press = e;
         if (e.kind == Event::Close) {
             int answer = g_close_fn ? g_close_fn() : 0x8000;
             char line[32];
@@ -476,7 +477,6 @@ int GetNXEMessage(unsigned mask, NXE_Message *m) {
             if (m) *m = NXE_Message{(int)MSG_TIMER, M_XPOS, M_YPOS, 0, 0, (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0), m->time};
             return MSG_TIMER;
         }
-        if (e.kind == Event::Press) g_last_press = e;
         plat::core::apply_pointer(e);
         unsigned cls = 0;
         switch (e.kind) {
