@@ -182,6 +182,63 @@ TEST_F(ConnPage, BoltRowsStayOnTheEndPlate) {
     EXPECT_EQ(numbers, 2) << "the row off the plate is drawn";
 }
 
+// The spacings of the rows a lowered count no longer uses are kept: the count lowered to one row
+// (typed, or held there by the count's correction) or to two, and raised again, gives the rows back
+// where they stood, on both pages; the input file holds only the spacings of the rows in use.
+TEST_F(ConnPage, LoweredRowCountKeepsTheSpacings) {
+    const struct {
+        const char *lowered;  // typed into n
+        int low;              // the rows it leaves
+        bool corrected;       // held by the count's correction, said in a box
+        const char *raised;
+        int high;
+    } cases[] = {
+        {"1", 1, false, "3", 3},   {"1", 1, false, "2", 2}, {"-300", 1, true, "3", 3},
+        {"-300", 1, true, "2", 2}, {"0", 1, true, "3", 3},  {"2", 2, false, "3", 3},
+    };
+    for (int k : {1, 0})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(k == 0 ? "right: " : "left: ") + "3 -> " + c.lowered + " -> " + c.raised);
+            r->data.sides = KONSOLE_SIDES_BOTH;
+            r->separate_window = 0;
+            Konsole_Side_Record &s = r->data.side[k];
+            s.conn_type = KONSOLE_BOLTED;
+            s.rows = 3;
+            s.e_o = 50;
+            s.spacing[0] = s.spacing[1] = 110;
+            Tab_Load_Page_State(r);
+            rebuild(3 + k);
+            ASSERT_GT(s.end_plate.l, 50 + 2 * 110 + 10) << "the plate holds the three rows";
+            const int judged = Konsole_Side_Input_Error(&r->data, k, nullptr, 0);
+            type_into(&page(k).rows, c.lowered);
+            EXPECT_EQ(told, c.corrected);
+            EXPECT_DOUBLE_EQ(page(k).rows, c.low);
+            rebuild(3 + k);
+            EXPECT_EQ(s.rows, c.low);
+            EXPECT_EQ(field_of(&s.spacing[0]) != nullptr, c.low > 1);
+            EXPECT_EQ(field_of(&s.spacing[1]), nullptr);
+            // what the file holds for the rows in use is all it holds
+            {
+                auto back = std::make_unique<Konsole_Record>();
+                Konsole_Init_Record(back.get());
+                ASSERT_EQ(read_into(write_text(r), back.get()), 0);
+                EXPECT_EQ(back->data.side[k].rows, c.low);
+                EXPECT_DOUBLE_EQ(back->data.side[k].spacing[0], c.low > 1 ? 110.0 : 0.0);
+                EXPECT_DOUBLE_EQ(back->data.side[k].spacing[1], 0.0);
+                Konsole_Free_Record(back.get());
+            }
+            type_into(&page(k).rows, c.raised);
+            EXPECT_FALSE(told);
+            rebuild(3 + k);
+            EXPECT_EQ(s.rows, c.high);
+            EXPECT_DOUBLE_EQ(s.spacing[0], 110);
+            EXPECT_DOUBLE_EQ(s.spacing[1], 110) << "kept for a third row";
+            for (int i = 0; i < c.high - 1; ++i) EXPECT_NE(field_of(&s.spacing[i]), nullptr) << i;
+            // the rows given back are judged as the three rows were at the start
+            if (c.high == 3) { EXPECT_EQ(Konsole_Side_Input_Error(&r->data, k, nullptr, 0), judged); }
+        }
+}
+
 // A welded side whose end plate was never given, switched to bolted on the page, starts from an
 // end plate its data check accepts: bolts inside the plate, rows apart; switched back and again,
 // the values the user gave in between stay.
