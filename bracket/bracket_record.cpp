@@ -350,6 +350,11 @@ void Konsole_Copy_Data_Block(const Konsole_Data_Block *source, Konsole_Data_Bloc
 // A length rounded up to whole 5 mm.
 static double konsole_up5(double x) { return std::ceil(x / 5.0 - 1e-9) * 5.0; }
 
+double Konsole_New_Row_Spacing(const Konsole_Side_Record *s) {
+    const double least = s ? konsole_up5(Bolt_Min_Spacing_1(&s->bolt)) : 0.0;
+    return least >= 0.1 ? least : 85.0;
+}
+
 void Konsole_Start_Bolted_Side(Konsole_Data_Block *d, int k) {
     if (!d || k < 0 || k > 1) return;
     Konsole_Side_Record *s = &d->side[k];

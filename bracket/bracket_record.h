@@ -148,6 +148,10 @@ void Konsole_Copy_Side(const Konsole_Side_Record *source, Konsole_Side_Record *t
 // weld, e_2 at least 1.5 d0, and two rows between the flanges clear of their welds (one row in
 // the middle of a section too low for two). A side whose end plate was given keeps it.
 void Konsole_Start_Bolted_Side(Konsole_Data_Block *d, int k);
+// The spacing that a second row below a first one with no spacing given (a side read or started
+// with one row) starts at when the row count is raised: the least spacing 2.2 d0 of the side's
+// bolts, rounded up to whole 5 mm (85 mm, the new component's spacing, for a bolt not given).
+double Konsole_New_Row_Spacing(const Konsole_Side_Record *s);
 // allowed: type codes ending with a negative code. 1 when the section's type is not allowed.
 int Konsole_Check_Profile_Type(Profile_Record *section, const int *allowed, FILE *list, int box, char *label);
 void Konsole_Clear_Column(Konsole_Data_Block *d);

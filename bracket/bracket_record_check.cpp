@@ -283,9 +283,10 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         box_msg(box, "Konsollänge Lk = %.1lf mm < 0"_cp, s.L_k);
     }
     const int n = std::clamp(s.rows, 0, int(KONSOLE_MAX_ROWS));
+    // The spacings of rows beyond n are kept, so that a row count lowered on the page and raised
+    // again gives the rows back where they stood; the file, the calculation, the lists and the
+    // sketch use only the n - 1 spacings of the rows in use.
     s.rows = n;
-    if (s.conn_type != KONSOLE_WELDED && n <= 19)
-        for (int i = std::max(n - 1, 0); i < KONSOLE_MAX_SPACINGS; ++i) s.spacing[i] = 0;
     if (s.conn_type == KONSOLE_WELDED && d.stiffener_switch &&
         (d.stiffener.t < sec.t_o - 0.001 || d.stiffener.t < sec.t_u) && list) {
         OList_Printf(list, "%sDicke der Stützensteifen t╬\\st╬r = %.1lf mm < Trägerflanschdicke t╬\\f,b╬r = %.1lf mm"_cp,

@@ -47,10 +47,20 @@ void recompute_height() {
 const Konsole_Side_Record *g_rows_side = nullptr;
 char g_rows_range[160] = "1 bis 21";
 
+// The side's rows (at most `wanted`) that lie on its end plate. A side of one row whose first
+// spacing was never given is counted with the spacing a raised count gives the second row
+// (Konsole_Page_To_Side), so that the count held here keeps its rows on the plate.
+int rows_on_plate(const Konsole_Side_Record *s, int wanted) {
+    if (s->rows >= 2 || s->spacing[0] >= 0.1) return Konsole_Rows_On_Plate(s, wanted);
+    Konsole_Side_Record raised = *s;
+    raised.spacing[0] = Konsole_New_Row_Spacing(s);
+    return Konsole_Rows_On_Plate(&raised, wanted);
+}
+
 // The row count's range for the side: 1 to the rows that fit, with the reason when the plate
 // holds fewer than the page allows.
 void set_rows_range(const Konsole_Side_Record *s) {
-    const int fit = s ? Konsole_Rows_On_Plate(s, KONSOLE_MAX_ROWS) : KONSOLE_MAX_ROWS;
+    const int fit = s ? rows_on_plate(s, KONSOLE_MAX_ROWS) : KONSOLE_MAX_ROWS;
     if (fit >= KONSOLE_MAX_ROWS)
         std::snprintf(g_rows_range, sizeof g_rows_range, "1 bis %d", int(KONSOLE_MAX_ROWS));
     else
@@ -138,6 +148,11 @@ const char *check_range(SvArea_Value_Check check) {
     if (check == Konsole_Check_Haunch_Angle) return "-85 bis 85";
     if (check == Konsole_Check_Contact_Share) return "0 bis 75";
     if (check == Konsole_Check_Bolt_Rows) return g_rows_range;
+    if (check == Konsole_Check_Row_Spacing) {
+        static char spacing[32];
+        std::snprintf(spacing, sizeof spacing, "0.1 bis %.0f", REC_LIMIT_LENGTH);
+        return spacing;
+    }
     return nullptr;
 }
 
@@ -283,7 +298,12 @@ void Konsole_Check_Bolt_Rows(void *cell) {
     *v = std::max(1.0, std::min(double(KONSOLE_MAX_ROWS), *v));
     // a row below the end plate's edge is not taken: the count becomes the rows that fit
     set_rows_range(g_rows_side);
-    if (g_rows_side) *v = std::min(*v, double(Konsole_Rows_On_Plate(g_rows_side, row_count(*v))));
+    if (g_rows_side) *v = std::min(*v, double(rows_on_plate(g_rows_side, row_count(*v))));
+}
+
+void Konsole_Check_Row_Spacing(void *cell) {
+    // a spacing of 0 would put two rows in use on one line, and the spacing check passes it over
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, 0.1, REC_LIMIT_LENGTH);
 }
 
 int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, int *y, int row_step, int sub_step,
@@ -438,7 +458,7 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
             for (int i = 1; i < n && i <= KONSOLE_MAX_SPACINGS; ++i) {
                 char index[16];
                 std::snprintf(index, sizeof index, "%d-%d", i, i + 1);
-                w.real("", "p", index, &s.spacing[i - 1], "%6.1f", "mm", Page_Clamp_Length);
+                w.real("", "p", index, &s.spacing[i - 1], "%6.1f", "mm", Konsole_Check_Row_Spacing);
             }
             if (n == 2) *w.y += 8;
         }

@@ -21,6 +21,7 @@ void Konsole_Check_Haunch_Height(void *cell);   // held to 0..REC_LIMIT_LENGTH; 
 void Konsole_Check_Haunch_Angle(void *cell);    // clamped to -85..85; h_v recomputed
 void Konsole_Check_Contact_Share(void *cell);   // clamped to 0..75 per cent
 void Konsole_Check_Bolt_Rows(void *cell);       // clamped to 1..21 rows
+void Konsole_Check_Row_Spacing(void *cell);     // held to 0.1..REC_LIMIT_LENGTH: rows in use never coincide
 
 // The load-spreading pictures beside s_s: with the load carrier, or without it.
 const char *Konsole_Spreading_Picture(int carrier);

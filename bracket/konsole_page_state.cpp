@@ -72,7 +72,13 @@ void Konsole_Page_To_Side(Konsole_Side_Record *s, int side) {
     Weld_Page_Apply_Rules(&s->weld_bottom);
     // rows beyond the spacings would be built past the array
     const double rows = std::isfinite(p.rows) ? std::clamp(p.rows + 0.1, 1.0, double(KONSOLE_MAX_ROWS)) : 1.0;
+    const int before = s->rows;
     s->rows = static_cast<int>(rows);
+    // one row raised to more on a bolted side whose first spacing was never given: the second row
+    // starts a spacing below the first, not on it (the data check repeats it for the rows below)
+    if (s->conn_type == KONSOLE_BOLTED && p.conn_type == KONSOLE_BOLTED && before < 2 && s->rows >= 2 &&
+        s->spacing[0] < 0.1)
+        s->spacing[0] = Konsole_New_Row_Spacing(s);
     s->shear_plane = p.shear_plane;
     s->alpha_v = p.alpha_v;
     s->L_k = p.L_k;

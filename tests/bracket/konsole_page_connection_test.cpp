@@ -8,6 +8,7 @@
 #include "bracket_record_check.h"
 #include "bracket_record_finite.h"
 
+#include "konsole_checks.h"
 #include "konsole_exchange.h"
 #include "konsole_load_pages.h"
 #include "konsole_page_test_util.h"
@@ -208,6 +209,111 @@ TEST_F(ConnPage, ARowCountLeftWithTabIsTakenByThePageBeforeTheWalkGoesOn) {
     EXPECT_EQ(SvArea_Key_To_Field(area), 1);
     EXPECT_EQ(plat::script_pending(), 0u) << "the Tab went on to the next field";
     EXPECT_DOUBLE_EQ(page(0).rows, 3);
+}
+
+// The spacings of the rows a lowered count no longer uses are kept: the count lowered to one row
+// (typed, or held there by the count's correction) or to two, and raised again, gives the rows back
+// where they stood, on both pages; the input file holds only the spacings of the rows in use.
+TEST_F(ConnPage, LoweredRowCountKeepsTheSpacings) {
+    const struct {
+        const char *lowered;  // typed into n
+        int low;              // the rows it leaves
+        bool corrected;       // held by the count's correction, said in a box
+        const char *raised;
+        int high;
+    } cases[] = {
+        {"1", 1, false, "3", 3},   {"1", 1, false, "2", 2}, {"-300", 1, true, "3", 3},
+        {"-300", 1, true, "2", 2}, {"0", 1, true, "3", 3},  {"2", 2, false, "3", 3},
+    };
+    for (int k : {1, 0})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(k == 0 ? "right: " : "left: ") + "3 -> " + c.lowered + " -> " + c.raised);
+            r->data.sides = KONSOLE_SIDES_BOTH;
+            r->separate_window = 0;
+            Konsole_Side_Record &s = r->data.side[k];
+            s.conn_type = KONSOLE_BOLTED;
+            s.rows = 3;
+            s.e_o = 50;
+            s.spacing[0] = s.spacing[1] = 110;
+            Tab_Load_Page_State(r);
+            rebuild(3 + k);
+            ASSERT_GT(s.end_plate.l, 50 + 2 * 110 + 10) << "the plate holds the three rows";
+            const int judged = Konsole_Side_Input_Error(&r->data, k, nullptr, 0);
+            type_into(&page(k).rows, c.lowered);
+            EXPECT_EQ(told, c.corrected);
+            EXPECT_DOUBLE_EQ(page(k).rows, c.low);
+            rebuild(3 + k);
+            EXPECT_EQ(s.rows, c.low);
+            EXPECT_EQ(field_of(&s.spacing[0]) != nullptr, c.low > 1);
+            EXPECT_EQ(field_of(&s.spacing[1]), nullptr);
+            // what the file holds for the rows in use is all it holds
+            {
+                auto back = std::make_unique<Konsole_Record>();
+                Konsole_Init_Record(back.get());
+                ASSERT_EQ(read_into(write_text(r), back.get()), 0);
+                EXPECT_EQ(back->data.side[k].rows, c.low);
+                EXPECT_DOUBLE_EQ(back->data.side[k].spacing[0], c.low > 1 ? 110.0 : 0.0);
+                EXPECT_DOUBLE_EQ(back->data.side[k].spacing[1], 0.0);
+                Konsole_Free_Record(back.get());
+            }
+            type_into(&page(k).rows, c.raised);
+            EXPECT_FALSE(told);
+            rebuild(3 + k);
+            EXPECT_EQ(s.rows, c.high);
+            EXPECT_DOUBLE_EQ(s.spacing[0], 110);
+            EXPECT_DOUBLE_EQ(s.spacing[1], 110) << "kept for a third row";
+            for (int i = 0; i < c.high - 1; ++i) EXPECT_NE(field_of(&s.spacing[i]), nullptr) << i;
+            // the rows given back are judged as the three rows were at the start
+            if (c.high == 3) { EXPECT_EQ(Konsole_Side_Input_Error(&r->data, k, nullptr, 0), judged); }
+        }
+}
+
+// A spacing between two rows in use is never 0: one typed as 0 or less is corrected at its field
+// and said in a box with the range; a side whose first spacing was never given (one row read or
+// started) starts a second row at the least spacing of its bolts, the later rows repeating it.
+TEST_F(ConnPage, SpacingOfRowsInUseIsNeverZero) {
+    Konsole_Side_Record &s = bolted_example();
+    s.e_o = 50;
+    s.spacing[0] = s.spacing[1] = 110;
+    rebuild(3);
+    const struct {
+        const char *typed;
+        bool corrected;
+    } cases[] = {{"0", true}, {"-5", true}, {"0.04", true}, {"90", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        type_into(&s.spacing[0], c.typed);
+        EXPECT_EQ(told, c.corrected);
+        EXPECT_GT(s.spacing[0], 0.05) << "a spacing the field shows as more than 0.0";
+        if (told) {
+            const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string &l) {
+                return l.rfind("Zul\x84ssig: 0.1 bis ", 0) == 0;
+            })) << lines.front();
+        }
+        rebuild(3);
+        EXPECT_GT(s.spacing[0], 0.05);
+    }
+    EXPECT_DOUBLE_EQ(s.spacing[0], 90);
+
+    // one row with no spacing ever given, raised to three, or to more than the plate holds at
+    // that spacing: the count is held at the rows that then lie on the plate
+    for (const char *typed : {"3", "21"}) {
+        SCOPED_TRACE(typed);
+        s.rows = 1;
+        for (double &p : s.spacing) p = 0;
+        Tab_Load_Page_State(r);
+        rebuild(3);
+        type_into(&page(0).rows, typed);
+        EXPECT_EQ(told, std::string(typed) == "21");
+        rebuild(3);
+        ASSERT_GE(s.rows, 3);
+        const double least = 2.2 * Bolt_Hole_Diameter(&s.bolt);
+        EXPECT_GE(s.spacing[0], least);
+        EXPECT_LT(s.spacing[0], least + 5);
+        for (int i = 1; i < s.rows - 1; ++i) EXPECT_DOUBLE_EQ(s.spacing[i], s.spacing[0]) << i;
+        EXPECT_EQ(Konsole_Rows_On_Plate(&s, s.rows), s.rows) << "every row on the plate";
+    }
 }
 
 // A welded side whose end plate was never given, switched to bolted on the page, starts from an
