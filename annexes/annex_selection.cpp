@@ -1,7 +1,7 @@
 // The annex selection dialog: a sheet with the list of annexes (flag and name per row, the active
 // row white and framed), a head with the button of the annex editor, a "more" button beside the
-// list that starts the editor as well, and break, help and OK. The
-// active name follows every click; the annex is loaded when the dialog closes.
+// list that starts the editor as well, and break, help and OK. The active name follows every click
+// and every Up and Down; the annex is loaded when the dialog closes.
 #include "annex_selection.h"
 
 #include "annex_active.h"
@@ -18,12 +18,13 @@
 #include "vexowin_sheet.h"
 #include "vexowin_types.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum { kList = 1, kOk = 2, kBreak = 3, kHead = 4 };
+enum { kList = 1, kOk = 2, kBreak = 3, kHead = 4, kUp = 5, kDown = 6 };
 
 bool g_placed = false;
 int g_cx = 0, g_cy = 0;            // the dialog's centre, kept for the run
@@ -59,6 +60,19 @@ const char *head_buttons() {
                 put(x, y, frame ? 0x404040u : line ? (half ? 0x2864C8u : 0x909090u) : 0xFFFFFFu);
             }
     return Page_Store_Picture("NAD_Buttons.bmp", w, h, px.data());
+}
+
+// Up and Down: the row above or below the active one becomes the active name, at the list's ends
+// it stays; with no row active, the first row.
+void step_active(int by) {
+    const int n = Nad_List_Count();
+    if (n <= 0) return;
+    const std::string active = Nad_Active_Name();
+    int at = -1;
+    for (int i = 0; i < n && at < 0; ++i)
+        if (Nad_List_Get(i)->name == active) at = i;
+    const int to = at < 0 ? 0 : std::clamp(at + by, 0, n - 1);
+    Nad_Choose_Active_Name(Nad_List_Get(to)->name.c_str());
 }
 
 } // namespace
@@ -120,6 +134,10 @@ int Nad_Selection_Dialog(void) {
     const int more = Add_Single_Button_to_PS(more_x, more_y, 0, kHead, nullptr, SYMBOLIC_MORE_RASTER, 0);
     Set_Comment_to_Button_PS(more, "Anwendungs-\ndokumente\nbearbeiten");
     Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 1, kList);
+    // the arrow keys go from row to row wherever the pointer rests (it starts on the break
+    // button, and a key reaches the list's area only under the pointer)
+    Set_Key_Code_to_PS(KEY_UP, kUp);
+    Set_Key_Code_to_PS(KEY_DOWN, kDown);
     const int list = SvArea_Create(x1 + 12, y1 + 60, x1 + 275, y2 - 37, 0, 1);
     const int head_esc = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 1, kHead);
     Set_Escape_Area_to_MouseMoveEvent(head_esc, 1);
@@ -142,6 +160,9 @@ int Nad_Selection_Dialog(void) {
         const int code = Edit_Prop_Sheet();
         if (code == kList) {
             if (SvArea_Handle_Event(list)) Nad_Draw_Annex_List(list);
+        } else if (code == kUp || code == kDown) {
+            step_active(code == kUp ? -1 : 1);
+            Nad_Draw_Annex_List(list);
         } else if (code == kHead) {
             // the head answers while the pointer moves over it; a press of the "more" button
             // leaves the pointer on the button

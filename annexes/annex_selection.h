@@ -1,9 +1,11 @@
 // The annex selection dialog "Nationale Anwendungsdokumente": the list of annexes with their flags,
-// the active one chosen by a click, and the start of the environment's annex editor.
+// the active one chosen by a click or by Up and Down, and the start of the environment's annex
+// editor.
 #pragma once
 
-// The modal dialog: OK keeps the clicked annex, break the one active before; either way the active
-// annex is loaded anew when the dialog closes. 1 after OK, 0 after break.
+// The modal dialog: OK (or Return) keeps the annex clicked or reached with the arrow keys, break
+// the one active before; either way the active annex is loaded anew when the dialog closes. 1
+// after OK, 0 after break.
 int Nad_Selection_Dialog(void);
 // Opens the dialog for the program's button bar and returns its result.
 int Nad_Open_Selection_Dialog(void);

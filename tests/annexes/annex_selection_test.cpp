@@ -1,6 +1,7 @@
-// The annex selection dialog driven by a script: a click on a user annex then break or OK, a long
-// name cut with "...", eleven annexes with the active row scrolled into view, the editor button;
-// and the flags of the annexes as the list and the older entry points draw them.
+// The annex selection dialog driven by a script: a click on a user annex then break or OK, the
+// arrow keys moving the choice, a long name cut with "...", eleven annexes with the active row
+// scrolled into view, the editor button; and the flags of the annexes as the list and the older
+// entry points draw them.
 #include "annex_selection.h"
 
 #include "annex_active.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -107,6 +109,41 @@ TEST_F(NadSelection, ReturnKeepsTheClickedAnnexAndEscapeDropsIt) {
         EXPECT_EQ(plat::script_pending(), 0u) << c.what;
         EXPECT_STREQ(Nad_Active_Name(), c.active) << c.what;
         EXPECT_EQ(Nad_Active_Flag(), c.flag) << c.what;
+    }
+    EXPECT_TRUE(plat::headless::boxes().empty());
+}
+
+// Up and Down move the active row through the list ("EC-Standardparameter", "Deutschland", a user
+// annex "Test"), staying at its ends, wherever the pointer rests (on the break button, where the
+// dialog puts it, or over the list); Return then keeps the row reached, Escape the annex before.
+TEST_F(NadSelection, ArrowKeysMoveTheChoiceWhichReturnKeeps) {
+    user_annex(dram, 1, "Test", 1.2);
+    constexpr int kUp = 328, kDown = 336;
+    struct Case {
+        const char *what;
+        bool pointer_on_list;
+        std::vector<int> keys;
+        int result;
+        const char *active;
+    } cases[] = {
+        {"Down", false, {kDown, 13}, 1, "Test"},
+        {"Up", false, {kUp, 13}, 1, "EC-Standardparameter"},
+        {"Down, Up", false, {kDown, kUp, 13}, 1, "Deutschland"},
+        {"Up past the first row", false, {kUp, kUp, kUp, 13}, 1, "EC-Standardparameter"},
+        {"Down past the last row", false, {kDown, kDown, kDown, 13}, 1, "Test"},
+        {"Down, Escape", false, {kDown, 27}, 0, "Deutschland"},
+        {"Down over the list", true, {kDown, 13}, 1, "Test"},
+        {"Up over the list", true, {kUp, 13}, 1, "EC-Standardparameter"},
+    };
+    for (const Case &c : cases) {
+        Nad_Test_Reset();
+        ASSERT_STREQ(Nad_Active_Name(), "Deutschland");
+        plat::script_reset(800, 600);
+        if (c.pointer_on_list) plat::script_move(kListX + 60, row_y(2));
+        for (int k : c.keys) plat::script_key(k);
+        EXPECT_EQ(Nad_Open_Selection_Dialog(), c.result) << c.what;
+        EXPECT_EQ(plat::script_pending(), 0u) << c.what;
+        EXPECT_STREQ(Nad_Active_Name(), c.active) << c.what;
     }
     EXPECT_TRUE(plat::headless::boxes().empty());
 }

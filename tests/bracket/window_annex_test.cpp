@@ -1,7 +1,9 @@
-// The results page after the national annex is switched from the button bar: it shows the results
-// of the annex now in force, as a fresh computation with that annex shows them. The program runs
-// in its window on a private Xvfb display with a window manager, driven through the X server as a
-// user drives it; the page's texts are read from the program's drawing log (PLAT_LOG_DRAW).
+// The annex dialog of the button bar: the results page after the national annex is switched there
+// shows the results of the annex now in force, as a fresh computation with that annex shows them;
+// and the dialog's list takes Up and Down from the keyboard. The program runs in its window on a
+// private Xvfb display (with a window manager, and without one where the keyboard is tested),
+// driven through the X server as a user drives it; the page's texts are read from the program's
+// drawing log (PLAT_LOG_DRAW).
 #include "window_test_util.h"
 
 #include "window_session.h"
@@ -142,6 +144,72 @@ TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
     s.press_key(XK_Return);
     EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+#endif
+}
+
+// The annex dialog ("NA" in the bar) of K002, whose annex is "Deutschland" (the list: "EC-
+// Standardparameter", then "Deutschland"): Up moves the choice to the row above, which the list
+// shows at once, and Return takes it as OK does; the label beside the tabs names it. Down and
+// Return go back. Once with the pointer where the dialog puts it (on "Abbruch"), once resting on
+// the list; with a window manager and without one.
+TEST(WindowAnswers, DialogOfTheAnnexesTakesUpAndDown) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        Session s;
+        const std::string log = s.start_logged(with_wm ? "annex_keys_wm" : "annex_keys", with_wm);
+        if (log.empty()) return;
+        const std::string tag = with_wm ? "annex_keys_wm_" : "annex_keys_";
+        ASSERT_TRUE(drawn_since(log, 0, "NA: Deutschland")) << "the example's annex is not \"Deutschland\"";
+        std::vector<unsigned> px = s.now(tag + "start");
+        // the list's rows in the dialog in the middle of the window
+        const int list_x = kScreenW / 2 - 145 + 12, list_y = kScreenH / 2 - 145 + 60;
+        struct Step {
+            const char *what;
+            KeySym key;
+            bool pointer_on_list;
+            const char *chosen, *left;
+        } steps[] = {
+            {"up", XK_Up, false, "NA: EC-Standardparameter", "NA: Deutschland"},
+            {"down", XK_Down, false, "NA: Deutschland", "NA: EC-Standardparameter"},
+            {"up_on_list", XK_Up, true, "NA: EC-Standardparameter", "NA: Deutschland"},
+            {"down_on_list", XK_Down, true, "NA: Deutschland", "NA: EC-Standardparameter"},
+        };
+        for (const Step &st : steps) {
+            SCOPED_TRACE(st.what);
+            const std::vector<unsigned> page = px;
+            s.click_at(bar_x(-10), 20, true);
+            px = s.after(page, tag + st.what + "_dialog");
+            ASSERT_GT(middle_differs(page, px), 2000) << s.shots.back() << ": \"NA\" brought no dialog";
+            if (st.pointer_on_list) {
+                s.pointer_to(list_x + 100, list_y + 150);
+                px = s.now(tag + st.what + "_pointer");
+            }
+            const std::vector<unsigned> dialog = px;
+            s.press_key(st.key);
+            px = s.after(dialog, tag + st.what + "_moved");
+            EXPECT_GT(changed(dialog, px), 0) << s.shots.back() << ": the list showed no other row chosen";
+            const std::size_t mark = log_lines(log).size();
+            s.press_key(XK_Return);
+            px = s.after(px, tag + st.what + "_taken");
+            EXPECT_TRUE(drawn_since(log, mark, st.chosen)) << s.shots.back() << ": the row moved to was not taken";
+            int x = 0, y = 0;
+            const std::vector<std::string> lines = log_lines(log);
+            EXPECT_FALSE(
+                drawn_text(std::vector<std::string>(lines.begin() + std::ptrdiff_t(mark), lines.end()), st.left, x, y))
+                << s.shots.back() << ": the annex before is still shown";
+        }
+
+        s.click_at(bar_x(kEnd), 20, true);
+        px = s.after(px, tag + "end_dialog");
+        s.press_key(XK_Down);
+        px = s.after(px, tag + "end_quit");
+        s.press_key(XK_Return);
+        EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
 #endif
 }
 
