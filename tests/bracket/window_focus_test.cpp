@@ -73,41 +73,16 @@ bool drawn_on_row(const std::string &log, const std::string &part, int y, int &t
     return found;
 }
 
-// A top-level window of the display other than the program's, within the seconds given (0: none).
-Window other_window(Display *d, Window main, int seconds) {
-    for (int i = 0; i < seconds * 20 + 1; ++i) {
-        for (Window v : windows_of_width(d, 0))
-            if (v != main && client_of_width(d, v, kScreenW) != main) return v;
-        if (i < seconds * 20) usleep(50000);
-    }
-    return 0;
-}
-
-// True once no window other than the program's is mapped (within the seconds given).
-bool others_gone(Display *d, Window main, int seconds) {
-    for (int i = 0; i < seconds * 20; ++i) {
-        if (other_window(d, main, 0) == 0) return true;
-        usleep(50000);
-    }
-    return other_window(d, main, 0) == 0;
-}
-
 // The program's window on the root: its top left corner.
 void main_on_root(Session &s, int &x, int &y) {
     Window child = 0;
     XTranslateCoordinates(s.d, s.w, DefaultRootWindow(s.d), 0, 0, &x, &y, &child);
 }
 
-// "Ende", then Return on the end dialog's first option ("speichern und beenden"), or the second
-// ("beenden ohne zu speichern") after Down; the boxes the end brings (K010's right side cannot be
-// computed) answered with Return until the program ends.
+// "Ende" (saving or not), and the boxes the end brings (K010's right side cannot be computed)
+// answered with Return until the program ends.
 void end_run(Session &s, bool save) {
-    const std::vector<unsigned> page = s.now("before_end");
-    s.click_at(bar_x(kEnd), 20, true);
-    s.after(page, "end_dialog");
-    if (!save) s.press_key(XK_Down);
-    usleep(300000);
-    s.press_key(XK_Return);
+    s.end(save);
     for (int i = 0; i < 50; ++i) {
         usleep(100000);
         std::vector<unsigned> px;
@@ -115,7 +90,6 @@ void end_run(Session &s, bool save) {
         if (box_title_rows(px) >= 15) s.press_key(XK_Return);
     }
 }
-void save_and_end(Session &s) { end_run(s, true); }
 
 // Pixels of the given colour in the window: 0xEBFFFF is the ground of an open pick list, 0x005096
 // the focus frame of a choice that has the keyboard.
@@ -203,7 +177,7 @@ TEST(WindowAnswers, ReturnInAFieldLeavesTheKeyboardWithThePage) {
         s.press_key(XK_Return);
         px = after_key(s, s.now(tag + "_h_typed"), tag + "_h_return");
 
-        save_and_end(s);
+        end_run(s, true);
         EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
         Record_Ptr r = read_record(s.dir + "/K010_01.INP");
         EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 420.0) << "the values typed after Return did not all reach L_k";
@@ -282,7 +256,7 @@ TEST(WindowAnswers, TabOntoAPickListFocusesItWithItsListClosed) {
         EXPECT_TRUE(column_page) << s.shots.back() << ": the click on \"Stütze\" only closed the open list";
         EXPECT_LT(pixels_of(px, kListGround), 50) << s.shots.back() << ": the list stayed open";
 
-        save_and_end(s);
+        end_run(s, true);
         EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
         EXPECT_EQ(read_record(s.dir + "/K010_01.INP")->steel.grade, grade) << "the keys changed the grade";
         if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());

@@ -17,16 +17,6 @@ using namespace window_test;
 #ifdef HAVE_XTEST
 namespace {
 
-// A top-level window of the display other than the program's, within the seconds given (0: none).
-Window other_window(Display *d, Window main, int seconds) {
-    for (int i = 0; i < seconds * 20; ++i) {
-        for (Window v : windows_of_width(d, 0))
-            if (v != main && client_of_width(d, v, kScreenW) != main) return v;
-        usleep(50000);
-    }
-    return 0;
-}
-
 // The title of a top-level window or of the client window a manager's frame holds.
 std::string title_of(Display *d, Window top) {
     for (Window w : {top, client_of_width(d, top, 600)}) {
@@ -52,11 +42,7 @@ bool close_help(Session &s, Window help) {
     XTestFakeButtonEvent(s.d, 1, True, 50);
     XTestFakeButtonEvent(s.d, 1, False, 80);
     XSync(s.d, False);
-    for (int i = 0; i < 100; ++i) {
-        if (other_window(s.d, s.w, 0) == 0) return true;
-        usleep(50000);
-    }
-    return other_window(s.d, s.w, 0) == 0;
+    return others_gone(s.d, s.w, 5);
 }
 
 // A window's rectangle on the screen: x, y, width and height of the client window (the program's

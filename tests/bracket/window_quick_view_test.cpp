@@ -29,15 +29,6 @@ std::string logged_since(const std::string &log, std::size_t mark, const std::st
     return std::string();
 }
 
-// The viewer's window (900 pixels wide, inside its manager's frame), waited for up to `seconds`.
-Window viewer_window(Display *d, int seconds) {
-    for (int i = 0; i <= seconds * 20; ++i) {
-        if (Window v = client_of_width(d, DefaultRootWindow(d), 900)) return v;
-        if (i < seconds * 20) usleep(50000);
-    }
-    return 0;
-}
-
 }  // namespace
 #endif
 
@@ -87,15 +78,10 @@ TEST(WindowAnswers, FailingCaseButtonShowsItsFailingLineAndTheNextClickActs) {
         for (int i = 0; i < line && std::getline(in, text);) ++i;
         EXPECT_NE(text.find("!!"), std::string::npos) << "line " << line << ": " << text;
     }
-    const Window viewer = viewer_window(s.d, 10);
+    const Window viewer = list_viewer_when_up(s.d, 10);
     ASSERT_NE(viewer, 0u) << "no viewer window";
     key(s.d, viewer, XK_Escape);
-    bool closed = false;
-    for (int i = 0; i < 200 && !closed; ++i) {
-        usleep(50000);
-        closed = viewer_window(s.d, 0) == 0;
-    }
-    ASSERT_TRUE(closed) << "Escape left the viewer open";
+    ASSERT_TRUE(list_viewer_gone(s.d)) << "Escape left the viewer open";
     // the window as it stands once the viewer is gone: no box waits on it
     px = s.now("quick_view_after_list");
     EXPECT_LT(box_title_rows(px), 15) << s.shots.back() << ": a box stands on the window after the list";

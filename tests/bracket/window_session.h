@@ -204,6 +204,16 @@ struct Session {
         return grab_after(d, w, before, shot_path(what), 20);
     }
     std::vector<unsigned> now(const std::string &what) { return grab_settled(d, w, shot_path(what)); }
+    // "Ende", then Return on the end dialog's first option ("speichern und beenden"), or the
+    // second ("beenden ohne zu speichern") after Down.
+    void end(bool save) {
+        const std::vector<unsigned> page = now("before_end");
+        click_at(bar_x(main_test::kEnd), 20, true);
+        after(page, "end_dialog");
+        if (!save) press_key(XK_Down);
+        usleep(300000);
+        press_key(XK_Return);
+    }
     int finish(int seconds) {
         const int status = xvfb_support::wait_child(child, seconds);
         child = -1;
@@ -247,6 +257,45 @@ inline Window sketch_window_when_up(Display *d) {
         if (!viewer) usleep(50000);
     }
     return viewer;
+}
+
+// A top-level window of the display other than the program's, within the seconds given (0: looks
+// once).
+inline Window other_window(Display *d, Window main, int seconds) {
+    for (int i = 0; i < seconds * 20 + 1; ++i) {
+        for (Window v : windows_of_width(d, 0))
+            if (v != main && client_of_width(d, v, kScreenW) != main) return v;
+        if (i < seconds * 20) usleep(50000);
+    }
+    return 0;
+}
+
+// True once no window other than the program's is mapped (within the seconds given).
+inline bool others_gone(Display *d, Window main, int seconds) {
+    for (int i = 0; i < seconds * 20; ++i) {
+        if (other_window(d, main, 0) == 0) return true;
+        usleep(50000);
+    }
+    return other_window(d, main, 0) == 0;
+}
+
+// The list viewer's window (900 pixels wide, inside its manager's frame), waited for up to
+// `seconds`; 0 when it is not up.
+inline Window list_viewer_when_up(Display *d, int seconds) {
+    for (int i = 0; i <= seconds * 20; ++i) {
+        if (Window v = client_of_width(d, DefaultRootWindow(d), 900)) return v;
+        if (i < seconds * 20) usleep(50000);
+    }
+    return 0;
+}
+
+// True once the list viewer's window is gone (within 10 s).
+inline bool list_viewer_gone(Display *d) {
+    for (int i = 0; i < 200; ++i) {
+        usleep(50000);
+        if (!list_viewer_when_up(d, 0)) return true;
+    }
+    return false;
 }
 
 // Pixels of the middle of the window (where boxes and dialogs stand) that differ.

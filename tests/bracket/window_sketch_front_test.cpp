@@ -75,6 +75,17 @@ std::vector<unsigned> seen(Session &s) {
     return px;
 }
 
+// What the screen shows where the program's window stands once a box stands on it (up to 10 s),
+// or as it stands then.
+std::vector<unsigned> box_seen(Session &s) {
+    std::vector<unsigned> px = seen(s);
+    for (int i = 0; i < 100 && box_title_rows(px) < 15; ++i) {
+        usleep(100000);
+        px = seen(s);
+    }
+    return px;
+}
+
 // The number of complete paintings in the viewer's log (each ends with its footer).
 int viewer_paintings(const std::string &log) {
     int n = 0;
@@ -211,11 +222,7 @@ TEST(WindowSketch, ABoxComesInFrontOfTheSketchWindow) {
         ASSERT_TRUE(in_front(s.d, viewer, s.w)) << "the test could not bring the sketch window to the front";
         ASSERT_LT(box_title_rows(seen(s)), 15) << "a box stood before Return";
         s.press_key(XK_Return);
-        std::vector<unsigned> px = seen(s);
-        for (int i = 0; i < 100 && box_title_rows(px) < 15; ++i) {
-            usleep(100000);
-            px = seen(s);
-        }
+        std::vector<unsigned> px = box_seen(s);
         EXPECT_GE(box_title_rows(px), 15) << "the box that refuses \"abc\" is not seen";
         EXPECT_TRUE(in_front(s.d, s.w, viewer)) << "the sketch window stays in front of the program's box";
         // Return answers the box
@@ -310,11 +317,7 @@ TEST(WindowSketch, AClickOnTheProgramWindowKeepsTheSketchWindowInSight) {
         // closed it the sketch window in sight again, without a click
         r.type_lk({XK_a, XK_b, XK_c}, "front_click_abc");
         s.press_key(XK_Return);
-        std::vector<unsigned> px = seen(s);
-        for (int i = 0; i < 100 && box_title_rows(px) < 15; ++i) {
-            usleep(100000);
-            px = seen(s);
-        }
+        std::vector<unsigned> px = box_seen(s);
         EXPECT_GE(box_title_rows(px), 15) << "the box that refuses \"abc\" is not seen";
         EXPECT_TRUE(in_front(s.d, s.w, viewer)) << "the sketch window stands in front of the program's box";
         const std::vector<unsigned> boxed = s.now("front_click_boxed");
@@ -356,7 +359,7 @@ TEST(WindowSketch, TheKeysStayWithTheProgramWhenTheSketchWindowOpensOrIsClicked)
         if (!skip.empty()) WINDOW_TEST_SKIP() << skip;
         ASSERT_NE(viewer, 0u);
         Session &s = r.s;
-        fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", s.dir + "/data/KMPO_181.HLP");
+        s.add_help_file();
         const auto help_on_f1 = [&s](const std::string &what) {
             s.pointer_to(300, 600);
             usleep(300000);

@@ -128,16 +128,6 @@ int viewer_loads_settled(const std::string &log, int loads) {
     return n;
 }
 
-// "Ende", then Return on the end dialog (its first option, "speichern und beenden", or the
-// second after Down).
-void end_run(Session &s, bool save) {
-    const std::vector<unsigned> page = s.now("before_end");
-    s.click_at(bar_x(kEnd), 20, true);
-    s.after(page, "end_dialog");
-    if (!save) s.press_key(XK_Down);
-    usleep(300000);
-    s.press_key(XK_Return);
-}
 #endif
 
 }  // namespace
@@ -175,7 +165,7 @@ TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
     auto [typed, after] = edit(s, x + 8, y - 5, {XK_0, XK_period, XK_3}, "return_lambda");
     EXPECT_EQ(sketch_top(after), sketch_top(scrolled)) << s.shots.back() << ": the sketch moved";
     EXPECT_LT(changed(typed, after), 4000) << s.shots.back() << ": the page moved under the edited field";
-    end_run(s, true);
+    s.end(true);
     EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
     Record_Ptr r = read_record(s.dir + "/K002_01.INP");
     EXPECT_DOUBLE_EQ(r->data.side[0].lambda_sigma, 0.3) << "the value typed into λσ is not the one saved";
@@ -199,7 +189,7 @@ TEST(WindowSketch, ReopenedComponentShowsTheSketchInItsPlace) {
         if (!s.start("sketch_reopen", true, skip)) WINDOW_TEST_SKIP() << skip;
         ASSERT_NE(s.w, 0u) << "the program opened no window";
         dir = s.dir;
-        end_run(s, true);
+        s.end(true);
         ASSERT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
     }
     Session s;
@@ -228,7 +218,7 @@ TEST(WindowSketch, ReopenedComponentShowsTheSketchInItsPlace) {
         s.wheel(-10);
         px = s.now("reopen_tab1_top");
     }
-    end_run(s, false);
+    s.end(false);
     EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
     fs::remove_all(dir);
 #endif
@@ -301,7 +291,7 @@ TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
                                                         << " beyond the frame";
         }
     }
-    end_run(s, false);
+    s.end(false);
     EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
@@ -329,7 +319,7 @@ TEST(WindowSketch, BoltRowsBeyondTheEndPlateAreSaid) {
     EXPECT_GE(box_title_rows(after), 15) << s.shots.back() << ": nothing said about the fourth row";
     s.press_key(XK_Return);
     s.after(after, "rows_box_closed");
-    end_run(s, true);
+    s.end(true);
     EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
     Record_Ptr r = read_record(s.dir + "/K002_01.INP");
     EXPECT_EQ(r->data.side[1].rows, 3) << "a row below the end plate was taken";
@@ -365,7 +355,7 @@ TEST(WindowSketch, KeysGoToTheClickedFieldWhileTheSketchWindowIsOpen) {
     s.after(on, "keys_tab3");
     // L_k of the right bracket (300 in the example; the load stays on the bracket at 280)
     edit(s, kLkX, kLkY, {XK_2, XK_8, XK_0}, "keys_lk");
-    end_run(s, true);
+    s.end(true);
     EXPECT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
     Record_Ptr r = read_record(s.dir + "/K002_01.INP");
     EXPECT_DOUBLE_EQ(r->data.side[0].L_k, 280.0) << "the keys typed into L_k did not reach it";
@@ -413,7 +403,7 @@ TEST(WindowSketch, SketchWindowLeavesNoZombieChild) {
     }
     EXPECT_EQ(viewer, 0u) << "the sketch window stayed open";
     EXPECT_TRUE(no_zombie_within(s.child, 3)) << "the closed sketch viewer stays a zombie of the program";
-    end_run(s, false);
+    s.end(false);
     EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
@@ -469,7 +459,7 @@ TEST(WindowSketch, TheSketchWindowDrawsNoBracketWithoutASection) {
     close_boxes(s.d, s.w, after);
     EXPECT_EQ(viewer_loads_settled(s.viewer_log, 1), 1)
         << s.viewer_log << ": the window draws the right bracket without a section (or not the left one)";
-    end_run(s, false);
+    s.end(false);
     EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
     if (!std::getenv("KEEP_SNAPSHOT")) {
         std::remove(log.c_str());

@@ -18,15 +18,6 @@ using namespace window_test;
 #ifdef HAVE_XTEST
 namespace {
 
-// The viewer's window (900 pixels wide, inside its manager's frame), waited for up to `seconds`.
-Window viewer_window(Display *d, int seconds) {
-    for (int i = 0; i <= seconds * 20; ++i) {
-        if (Window v = client_of_width(d, DefaultRootWindow(d), 900)) return v;
-        if (i < seconds * 20) usleep(50000);
-    }
-    return 0;
-}
-
 // Pixels that differ inside a rectangle of the window.
 int differ_in(const std::vector<unsigned> &a, const std::vector<unsigned> &b, int x1, int y1, int x2, int y2) {
     int n = 0;
@@ -74,7 +65,7 @@ TEST(WindowAnswers, TooltipOfTheFailingCaseButtonGoesWithItsPress) {
         // the tooltip opens 20 pixels below the pointer resting on the button
         const int tx = bx - 13, ty = by - 2;
         s.click_at(tx, ty, true);
-        const Window viewer = viewer_window(s.d, 20);
+        const Window viewer = list_viewer_when_up(s.d, 20);
         ASSERT_NE(viewer, 0u) << "the button opened no viewer";
         // Escape with the pointer over the viewer
         Window child_window;
@@ -84,12 +75,7 @@ TEST(WindowAnswers, TooltipOfTheFailingCaseButtonGoesWithItsPress) {
         XSync(s.d, False);
         usleep(100000);
         key(s.d, viewer, XK_Escape);
-        bool closed = false;
-        for (int i = 0; i < 200 && !closed; ++i) {
-            usleep(50000);
-            closed = viewer_window(s.d, 0) == 0;
-        }
-        ASSERT_TRUE(closed) << "Escape left the viewer open";
+        ASSERT_TRUE(list_viewer_gone(s.d)) << "Escape left the viewer open";
         usleep(500000);
         const std::vector<unsigned> after_list = s.now(tag + "_after_list");
         EXPECT_EQ(differ_in(clean, after_list, tx - 2, ty + 18, tx + 120, ty + 50), 0)
