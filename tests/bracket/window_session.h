@@ -71,15 +71,7 @@ struct Session {
                 waitpid(wm, nullptr, 0);
                 wm = 0;
             }
-            std::fflush(nullptr);
-            wm = fork();
-            if (wm == 0) {
-                prctl(PR_SET_PDEATHSIG, SIGKILL);
-                setenv("DISPLAY", display.c_str(), 1);
-                // the core font every X server has: Xvfb has no other
-                execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
-                _exit(127);
-            }
+            wm = xvfb_support::start_window_manager(evilwm, display);
             if (xvfb_support::window_manager_up(d)) break;
             if (attempt == 2) return skip = "the window manager did not come up", false;
         }

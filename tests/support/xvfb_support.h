@@ -217,6 +217,21 @@ inline bool window_manager_up(Display *d) {
     }
     return false;
 }
+
+// The window manager evilwm (the program at `evilwm`) started on the display, with the core font
+// every X server has (Xvfb has no other; without it evilwm ends at once); it dies with the test.
+// The child's process id.
+inline pid_t start_window_manager(const std::string &evilwm, const std::string &display) {
+    std::fflush(nullptr);
+    const pid_t wm = fork();
+    if (wm == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setenv("DISPLAY", display.c_str(), 1);
+        execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    return wm;
+}
 #endif
 
 } // namespace xvfb_support

@@ -275,9 +275,10 @@ TEST_F(ViewerRun, TheSketchStaysAboveTheFooterLine) {
             if (t.text == "bp") bp = &t;
             if (t.text == "eu") eu = &t;
         }
-        if (bp && eu)
+        if (bp && eu) {
             EXPECT_LT(bp->y - eu->y, 100) << shot << ": \"bp\" at " << bp->y << " stands far below the plate (\"eu\" at "
                                           << eu->y << ")";
+        }
         if (!std::getenv("KEEP_SNAPSHOT")) std::remove(shot.c_str());
         Viewer_Take_Down_Window();
         SvArea_Close_All();

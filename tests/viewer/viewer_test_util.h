@@ -246,14 +246,7 @@ struct Managed_Display {
             XSetErrorHandler(ignore_x_error);
             d = XOpenDisplay(display.c_str());
             ASSERT_NE(d, nullptr);
-            std::fflush(nullptr);
-            wm = fork();
-            if (wm == 0) {
-                prctl(PR_SET_PDEATHSIG, SIGKILL);
-                setenv("DISPLAY", display.c_str(), 1);
-                execl(evilwm.c_str(), "evilwm", "-fn", "fixed", static_cast<char *>(nullptr));
-                _exit(127);
-            }
+            wm = xvfb_support::start_window_manager(evilwm, display);
             if (!xvfb_support::window_manager_up(d)) WINDOW_TEST_SKIP() << "the window manager did not come up";
             up = true;
         }();
