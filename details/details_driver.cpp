@@ -494,6 +494,12 @@ void final_result(Run &r) {
             OList_Printf(list, " %s", d->buckling.precondition_flags ? Rec_Verdict_Red_Marks() : Rec_Verdict_Ok());
             OList_Printf(list, "\n");
         }
+    } else if (d->fatigue) {
+        // no point sees a stress range (the block above says why): nothing to verify
+        const double tab = 25.0;
+        OList_Set_Tabs(2, nullptr, &tab, 1);
+        OList_Printf(list, "%s%sErmüdungsnachweis:╬r ╬tkeine Spannungsschwingbreite  ê  kein Nachweis erforderlich\n"_cp, P,
+                     r.level >= 1 ? "╬H"_cp : "");
     }
     if (outside_app) {
         const double limit = 1.0 + pc.result_tolerance / 100.0;

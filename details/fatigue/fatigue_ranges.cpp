@@ -55,6 +55,21 @@ void raise_max(double *max, double u) {
     if (u > *max || u < -0.1) *max = u;
 }
 
+// True when some notch point sees a stress range: its stresses differ between the fatigue load
+// cases, or a local stress from a wheel acts there.
+bool ranges_arise(const Details_Fatigue_Work_Record *w) {
+    for (int k = 0; k < w->notch_count; ++k) {
+        if (w->notch_points[k].kind < DETAILS_NOTCH_GIRDER) continue;
+        for (const double *local : w->local_stresses)
+            if (std::fabs(local[k]) > 0.001) return true;
+        for (int i = 1; w->load_cases && i < w->load_case_count; ++i) {
+            const Details_Fatigue_Load_Case &a = w->load_cases[0], &b = w->load_cases[i];
+            if (std::fabs(b.sigma_x[k] - a.sigma_x[k]) > 0.001 || std::fabs(b.tau[k] - a.tau[k]) > 0.001) return true;
+        }
+    }
+    return false;
+}
+
 bool any_range(const Details_Notch_Point &p) {
     return p.range_sigma_x > 0.001 || p.range_tau > 0.001 || p.range_sigma_z > 0.001 || p.range_sigma_y > 0.001;
 }
@@ -351,6 +366,20 @@ Details_Fatigue_Columns Details_Fatigue_Column_Switches(const Details_Fatigue_Wo
 int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue_Context *c, FILE *list) {
     const bool reached = c->level >= (c->appl == APP_BRACKET ? 1 : 2);
     const bool printing = list && reached;
+    // Equal stresses in every fatigue load case leave nothing to check: the block says so in place
+    // of headings over empty tables, and no point gets a utilisation.
+    if (!ranges_arise(w)) {
+        for (int k = 0; k < w->notch_count; ++k) {
+            Details_Notch_Point &p = w->notch_points[k];
+            p.range_sigma_x = p.range_tau = p.range_sigma_z = p.range_sigma_y = 0;
+            p.fat_sigma_x = p.fat_tau = p.fat_sigma_z = p.fat_sigma_y = 0;
+            p.u_sigma_x = p.u_tau = p.u_sigma_z = p.u_sigma_y = p.u_interaction = 0;
+        }
+        if (list)
+            OList_Printf(list, "%sKeine Spannungsschwingbreite: Die Ermüdungslastfälle ergeben an allen Kerbpunkten "
+                               "dieselben Spannungen ê kein Ermüdungsnachweis erforderlich.\n"_cp, P);
+        return 0;
+    }
     if (list) set_tabs({3, 6, 29});
     if (printing && (w->mean_stress || w->range_limit)) {
         OList_Printf(list, "%s", P);

@@ -296,4 +296,22 @@ TEST(ExampleLists, WithoutTheInputFileTheListOfANewComponent) {
     EXPECT_FALSE(fs::exists(e.dir + "/K001_01.INP")) << "a batch run does not save the input";
 }
 
+// A fatigue case of no range (the load of both combinations zero): each fatigue chapter says that no
+// range arises and that no check is needed, in place of headings over nothing, and the final result
+// says it too.
+TEST(ExampleLists, FatigueWithoutAStressRangeSaysSo) {
+    const Example_List l = run_example(Example::K001, "example_no_range", [](Konsole_Record *r) {
+        for (int i = 0; i < r->fatigue_count; ++i) example_components::set_load(r->fatigue_cases[i], 0, 0.0, 0.0);
+    });
+    ASSERT_EQ(l.status, 1);
+    expect_no_failure(l.text);
+    EXPECT_EQ(count_of(l.text, "Keine Spannungsschwingbreite: Die Ermüdungslastfälle ergeben an allen Kerbpunkten "
+                               "dieselben Spannungen → kein Ermüdungsnachweis erforderlich."),
+              2)
+        << l.text;
+    EXPECT_EQ(count_of(l.text, "Ermüdungsnachweis: keine Spannungsschwingbreite → kein Nachweis erforderlich"), 2);
+    EXPECT_FALSE(has(l.text, "Nachweis der Kerbspannungen:")) << l.text;
+    EXPECT_FALSE(has(l.text, "Kontrolle der Spannungsschwingbreiten:\n2.")) << l.text;
+}
+
 }  // namespace BRACKET_TEST_FILE_ID
