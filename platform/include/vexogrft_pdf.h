@@ -93,6 +93,10 @@ public:
     // or a text object starts, a move where a glyph leaves the baseline or jumps more than ten
     // ems, shifts of whole thousandths of an em in between; text tools read the words alike.
     void glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const OliPdfGlyph *g, std::size_t n);
+    // The glyphs written between the two calls are copied by text tools as `utf8` (an exponent
+    // written out, a drawing's label with its index as one word). The spans do not nest.
+    void begin_copy_text(const std::string &utf8);
+    void end_copy_text();
 
     // A picture drawn into the rectangle (x, y top left, w, h points), its pixels as squares.
     void picture(const PlatPicture &pic, double x, double y, double w, double h);

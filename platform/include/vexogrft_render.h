@@ -147,6 +147,8 @@ struct OliOp {
     int line = -1;  // Text, Placeholder: the visual line it belongs to (its runs and scripts share it)
     bool follows = false;  // Text of a drawing: part of the text before it (a force's index), kept with it
     int source_line = 0;   // a paragraph line's ops: the 1-based line of the list file it shows (0: none)
+    std::string copy;      // Text: what text tools copy for it where that differs from `text` (an
+                           // exponent written out: "²", "^(1/2)"); empty: the text itself
     std::shared_ptr<const PlatPicture> picture;  // Picture: drawn into the rectangle x, y to x2, y2
 };
 

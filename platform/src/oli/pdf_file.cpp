@@ -560,6 +560,20 @@ void OliPdfFile::flush_glyphs() {
     pending_.clear();
 }
 
+// A span of its own, outside any text object, so that it closes where it began whatever text
+// objects and colours the glyphs inside it take.
+void OliPdfFile::begin_copy_text(const std::string &utf8) {
+    end_text();
+    settle();
+    ops_ += "/Span << /ActualText " + text_string(utf8) + " >> BDC\n";
+}
+
+void OliPdfFile::end_copy_text() {
+    end_text();
+    settle();
+    ops_ += "EMC\n";
+}
+
 void OliPdfFile::end_text() {
     if (!in_text_) return;
     flush_glyphs();

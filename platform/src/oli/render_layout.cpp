@@ -53,6 +53,28 @@ constexpr double kScriptAdvance = 0.7;
 
 double advance_of(int script, double pitch) { return script != 0 ? pitch * kScriptAdvance : pitch; }
 
+// How an exponent copies: digits and signs as the superscripts Unicode has for them ("cm⁴",
+// "10⁶"), anything else after a caret in brackets ("^(1/2)"), so that it never reads as a factor;
+// blanks around it stay as they are.
+std::string exponent_copy(const std::string &text) {
+    static const char *const kDigits[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    const std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    const std::size_t b = text.find_last_not_of(' ') + 1;
+    const std::string core = text.substr(a, b - a);
+    std::string out;
+    for (const char ch : core) {
+        if (ch >= '0' && ch <= '9') out += kDigits[ch - '0'];
+        else if (ch == '-') out += "⁻";
+        else if (ch == '+') out += "⁺";
+        else {
+            out = "^(" + core + ")";
+            break;
+        }
+    }
+    return text.substr(0, a) + out + text.substr(b);
+}
+
 // One character placed on a visual line.
 struct Cell {
     double x;  // cm from the line's left edge
@@ -598,6 +620,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
             xe += op.advance;
             ++j;
         }
+        if (c0.script > 0) op.copy = exponent_copy(op.text);
         emit(std::move(op));
         i = j;
     }

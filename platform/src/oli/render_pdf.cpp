@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -245,6 +246,9 @@ struct Cairo_Canvas {
     }
     int mono_by_name(const OliOp &op, Face_Id id) { return cairo_mono_by_name(cr, op, face(id).cairo); }
     void text(const OliOp &op) { draw_text(cr, op); }
+    // cairo keeps no copied text apart from its glyphs
+    void begin_copy(const std::string &) {}
+    void end_copy() {}
     double text_advance(Face_Id id, double size, const std::string &text) {
         cairo_set_font_face(cr, face(id).cairo);
         cairo_set_font_size(cr, size);
@@ -359,6 +363,8 @@ struct Pdf_Canvas {
     void picture(const PlatPicture &pic, double x, double y, double x2, double y2) {
         pdf.picture(pic, x * kPtPerCm, y * kPtPerCm, (x2 - x) * kPtPerCm, (y2 - y) * kPtPerCm);
     }
+    void begin_copy(const std::string &utf8) { pdf.begin_copy_text(utf8); }
+    void end_copy() { pdf.end_copy_text(); }
 };
 
 // Glyphs on their way to the canvas: consecutive runs of one face, size and colour go as one
@@ -674,6 +680,48 @@ template <class C> void line_run_path(C &c, const OliOp *ops, std::size_t count)
 }
 
 
+// True when `next` is an exponent set right after the index `op` on its line.
+bool exponent_on(const OliOp &op, const OliOp &next) {
+    if (next.kind != OliOpKind::Text || !next.mono || next.copy.empty() || next.line != op.line ||
+        next.size != op.size || next.advance != op.advance)
+        return false;
+    double cells = 0;
+    for (const unsigned char ch : op.text) cells += (ch & 0xC0) != 0x80 ? 1 : 0;
+    return std::fabs(op.x + cells * op.advance - next.x) < 1e-6;
+}
+
+// The left and right ends of an upright proportional text.
+template <class C> std::pair<double, double> text_span(C &c, const OliOp &op) {
+    const double w = c.text_advance(op.bold ? SANS_BOLD : SANS, std::max(op.size, 0.01), op.text);
+    const double left = op.halign == 1 ? op.x - w / 2 : op.halign == 2 ? op.x - w : op.x;
+    return {left, left + w};
+}
+
+// How many of the ops after the proportional text `i` are its index, copied with it as one word:
+// those marked as following it, or one smaller upright text set on from its end (a drawing's
+// force name: "F" with "z,Ed").
+template <class C> std::size_t index_ops(C &c, const OliPage &page, std::size_t i) {
+    const OliOp &a = page.ops[i];
+    auto proportional = [](const OliOp &op) {
+        return op.kind == OliOpKind::Text && !op.mono && !op.text.empty() && op.angle == 0;
+    };
+    if (!proportional(a) || a.follows) return 0;
+    double end = text_span(c, a).second;
+    std::size_t n = 0;
+    for (std::size_t j = i + 1; j < page.ops.size(); ++j) {
+        const OliOp &b = page.ops[j];
+        if (!proportional(b)) break;
+        if (!b.follows) {
+            const bool set_on = n == 0 && b.size < 0.9 * a.size && b.halign == 0 && b.x > end - 0.1 * a.size &&
+                                b.x < end + 0.3 * a.size && std::fabs(b.y - a.y) < a.size;
+            if (!set_on) break;
+        }
+        end = text_span(c, b).second;
+        ++n;
+    }
+    return n;
+}
+
 // The ops of a PDF page in their order, where every number and every stroke costs its own page
 // description: runs of solid lines share a stroke and continue their paths, closed chains and
 // polygons that are circles are drawn as circles, a filled mark with its outline is one path
@@ -684,10 +732,31 @@ template <class C> void draw_pdf_page(C &c, const OliPage &page) {
     for (std::size_t i = 0; i < n; ++i) {
         const OliOp &op = page.ops[i];
         if (op.kind == OliOpKind::Text && op.mono && op.advance > 0 && !op.text.empty()) {
+            // an exponent set on an index copies with it ("w²"): text tools put a span on the
+            // line of its first glyph, and the exponent alone would stand a line above the index
+            const bool with_next = op.copy.empty() && i + 1 < n && exponent_on(op, page.ops[i + 1]);
+            if (op.copy.empty() && !with_next) {
+                draw_mono(c, op, glyphs);
+                continue;
+            }
+            glyphs.flush(c);
+            c.begin_copy(with_next ? op.text + page.ops[i + 1].copy : op.copy);
             draw_mono(c, op, glyphs);
+            if (with_next) draw_mono(c, page.ops[++i], glyphs);
+            glyphs.flush(c);
+            c.end_copy();
             continue;
         }
         glyphs.flush(c);
+        if (const std::size_t index = index_ops(c, page, i)) {
+            std::string copy = op.text;
+            for (std::size_t k = 1; k <= index; ++k) copy += page.ops[i + k].text;
+            c.begin_copy(copy);
+            for (std::size_t k = 0; k <= index; ++k) draw_op(c, page.ops[i + k]);
+            c.end_copy();
+            i += index;
+            continue;
+        }
         if (const std::size_t lines = outline_lines(page, i)) {
             const OliOp &edge = page.ops[i + 1];
             polygon_path(c, op.pts.data(), op.pts.size() / 2);
