@@ -180,19 +180,21 @@ TEST(OliLayout, PageNumbersAndStopMark) {
 // A line breaks only between words: never between a number and its unit, nor on either side of
 // "=" ("zf = 270.0 mm" stays whole wherever the line's end falls in it), a tab parts words like a
 // blank, and a line whose only blanks join such tokens still breaks at a blank, not inside a word.
+// The visual lines of the first page, each its runs in the order of their places.
+std::vector<std::string> visual_lines(const OliLayout &l) {
+    std::map<int, std::map<double, std::string>> by_line;
+    for (const OliOp &op : l.pages.front().ops)
+        if (op.kind == OliOpKind::Text && op.mono && op.line >= 0) by_line[op.line][op.x] += op.text;
+    std::vector<std::string> out;
+    for (const auto &[id, runs] : by_line) {
+        std::string s;
+        for (const auto &[x, t] : runs) s += t;
+        out.push_back(s);
+    }
+    return out;
+}
+
 TEST(OliLayout, LineBreaksKeepFormulaTokensWhole) {
-    const auto visual_lines = [](const OliLayout &l) {
-        std::map<int, std::map<double, std::string>> by_line;
-        for (const OliOp &op : l.pages.front().ops)
-            if (op.kind == OliOpKind::Text && op.mono && op.line >= 0) by_line[op.line][op.x] += op.text;
-        std::vector<std::string> out;
-        for (const auto &[id, runs] : by_line) {
-            std::string s;
-            for (const auto &[x, t] : runs) s += t;
-            out.push_back(s);
-        }
-        return out;
-    };
     const std::string token = "zf = 270.0 mm";
     // style 4 holds 96 characters: the end of the first line falls on each character of the token
     for (std::size_t pad = 96 - token.size() - 1; pad <= 96; ++pad) {
@@ -231,6 +233,60 @@ TEST(OliLayout, LineBreaksKeepFormulaTokensWhole) {
     ASSERT_EQ(got.size(), 2u);
     for (const std::string &w : {std::string("12345"), std::string("67890")})
         EXPECT_TRUE(got[0].find(w) != std::string::npos || got[1].find(w) != std::string::npos) << w;
+}
+
+// A wrapped line never leaves its last word, a value with its name or a verdict with its words
+// alone on the line below: the word before goes with it, wherever the line's end falls.
+TEST(OliLayout, TheLastWordNeverWrapsAlone) {
+    const struct {
+        const char *list, *shown;  // code page 850 as the list holds it, UTF-8 as it is shown
+    } tails[] = {{"unabh\x84ngig", "unabhängig"}, {"eu = 70.0 mm", "eu = 70.0 mm"}, {"EC 3-Bedingung !!", "EC 3-Bedingung !!"}};
+    for (const auto &t : tails) {
+        const std::string tail = t.shown;
+        // style 4 holds 96 characters: the end of the first line falls on each character of the tail
+        for (std::size_t words = 2; words < 6; ++words)
+            for (std::size_t pad = 60; pad <= 96; ++pad) {
+                SCOPED_TRACE(tail + " after " + std::to_string(pad));
+                std::string text;
+                while (text.size() + 6 < pad) text += text.empty() ? "Wort" : " Wort";
+                text += " " + std::string(words, 'z') + " " + t.list;
+                const std::vector<std::string> got = visual_lines(lay(para(text)));
+                ASSERT_FALSE(got.empty());
+                if (got.size() == 1) continue;
+                ASSERT_EQ(got.size(), 2u);
+                std::string last = got.back();
+                last.erase(0, last.find_first_not_of(' '));
+                EXPECT_NE(last, tail) << got[0];
+                EXPECT_NE(last.find(tail), std::string::npos) << last;
+            }
+    }
+}
+
+// A label never ends a page without what it labels, wherever the page's foot falls: a row's name
+// before a paragraph that introduces its values ("Reihe 3", "wirksame Länge …:"), a heading before
+// another heading, a line naming the value stated below it in the next paragraph.
+TEST(OliLayout, LabelsStayWithWhatTheyLabel) {
+    for (int n = 40; n < 80; ++n) {
+        SCOPED_TRACE(n);
+        const std::string list = lines(n) + para("Reihe 3") + para("wirksame L\x84nge des T-Stummelflanschs (Stirnblech):") +
+                                 para("leff,nc = 388.4 mm") + lines(3) + para(MK "@2. Nachweise") +
+                                 para(MK "@2.1. Ergebnistabelle") + para("Lk 1 U = 0.583") + lines(3) +
+                                 "\n#SHOWPARA\n0x0\n4\n-1\n Abminderungsbeiwert w = 1.000\n Tragf\x84higkeit mit Querzug\n"
+                                 "#END_OF_TEXT\n0x0\n-1\n" +
+                                 para("Ft,wc,Rd = 619.84 kN");
+        const OliLayout l = lay(list);
+        const auto same_page = [&](const char *a, const char *b) {
+            const Found fa = find(l, a), fb = find(l, b);
+            ASSERT_NE(fa.op, nullptr) << a;
+            ASSERT_NE(fb.op, nullptr) << b;
+            EXPECT_EQ(fa.page, fb.page) << a << " / " << b;
+        };
+        same_page("Reihe 3", "leff,nc = 388.4 mm");
+        same_page("wirksame", "leff,nc = 388.4 mm");
+        same_page("Nachweise", "Lk 1 U = 0.583");
+        same_page("Ergebnistabelle", "Lk 1 U = 0.583");
+        same_page("mit Querzug", "Ft,wc,Rd = 619.84 kN");
+    }
 }
 
 }  // namespace BRACKET_TEST_FILE_ID

@@ -298,6 +298,24 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                     if (cur.cells[k - 1].x - indent >= (width - indent) / 3) cut = k - 1;
                     break;
                 }
+            } else if (cut != none) {
+                // nor does the last word, a value with its name or a verdict with its words
+                // ("unabhängig", "e_u = 70.0 mm", "EC 3-Bedingung !!"): the words before it go
+                // with it until the last part fills a quarter of the line, as long as the line
+                // above stays a third full
+                const auto tail_from = [&](std::size_t k) {
+                    double tail = 0;
+                    for (std::size_t m = src[k] + 1; m < f.size(); ++m)
+                        tail += f[m].tab ? pitch : advance_of(f[m].script, pitch);
+                    return tail;
+                };
+                for (std::size_t k = cut; tail_from(cut) < width / 4 && k > 1; --k) {
+                    if (!cur.cells[k - 1].ch.blank() || cur.cells[k - 2].ch.blank() || k - 1 == cut) continue;
+                    const int c = br.cls[src[k - 1]];
+                    if (c == kNever || c == kOperator) continue;
+                    if (cur.cells[k - 1].x - indent < (width - indent) / 3) break;
+                    cut = k - 1;
+                }
             }
             double to = 0;  // where the continuation starts
             if (cut != none) {
@@ -550,6 +568,8 @@ struct Layouter {
     void command(const OliCommand &c);
     void stop_mark();
     double follow_height(std::size_t index) const;
+    bool introduction_follows(std::size_t index) const;
+    bool value_follows(std::size_t index) const;
     void run();
 };
 
@@ -637,6 +657,11 @@ double Layouter::paragraph_height(const OliParagraph &p) const {
     return h;
 }
 
+// True when one of the line's characters is `ch`.
+bool holds(const VisualLine &vl, std::string_view ch) {
+    return std::any_of(vl.cells.begin(), vl.cells.end(), [&](const Cell &c) { return c.ch.view() == ch; });
+}
+
 // A line set apart as a heading: every character that is not a blank highlighted or bold.
 bool emphasised(const VisualLine &vl) {
     bool any = false;
@@ -654,6 +679,19 @@ bool numbered_heading(const OliParagraph &p) {
         if (r.attr & OLI_RUN_HEADNUM) return true;
     return false;
 }
+
+// A paragraph that introduces what follows: its last line ends in a colon ("wirksame Länge des
+// T-Stummelflanschs (Stirnblech):").
+bool introduces(const OliParagraph &p) {
+    if (p.lines.empty()) return false;
+    const std::string t = OliRender_Line_Text(p.lines.back());
+    const std::size_t end = t.find_last_not_of(' ');
+    return end != std::string::npos && t[end] == ':';
+}
+
+// A paragraph that must stand with the lines after it: a heading, a paragraph kept with the next,
+// one that introduces what follows.
+bool heads(const OliParagraph &p) { return p.keep_with_next || numbered_heading(p) || introduces(p); }
 
 // Height of what must stand with the end of item `index` on its page: the next two lines of
 // what follows (paragraph lines, or a table's captions and header with rows; the whole table
@@ -697,11 +735,14 @@ double Layouter::follow_height(std::size_t index) const {
             h += std::max(0.0, moves + p.fmt.space_before);
             moves = 0;
             const std::vector<double> tabs = fit_tabs(p, pitch_of(p.fmt.style), width);
+            // a heading that follows brings what it stands with: its lines count, and the two
+            // lines are still to come after it
+            const bool heading = heads(p);
             for (const OliLine &l : p.lines)
                 for (const VisualLine &vl : wrap_line(l, pitch_of(p.fmt.style), width, tabs)) {
                     if (left == 0) return std::max({h, reserved, side});
                     h += line_height(vl, lh);
-                    --left;
+                    if (!heading) --left;
                 }
             moves = p.space_after;
             break;
@@ -736,6 +777,28 @@ double Layouter::follow_height(std::size_t index) const {
     return std::max({h, reserved, side});
 }
 
+// True when the next paragraph after item `index` (past commands only) introduces what follows.
+bool Layouter::introduction_follows(std::size_t index) const {
+    for (std::size_t j = index + 1; j < doc.items.size(); ++j) {
+        const OliItem &it = doc.items[j];
+        if (it.kind == OliItemKind::Command) continue;
+        return it.kind == OliItemKind::Paragraph && introduces(it.para);
+    }
+    return false;
+}
+
+// True when the next paragraph after item `index` (past commands only) states a value in its first
+// line.
+bool Layouter::value_follows(std::size_t index) const {
+    for (std::size_t j = index + 1; j < doc.items.size(); ++j) {
+        const OliItem &it = doc.items[j];
+        if (it.kind == OliItemKind::Command) continue;
+        return it.kind == OliItemKind::Paragraph && !it.para.lines.empty() &&
+               OliRender_Line_Text(it.para.lines.front()).find('=') != std::string::npos;
+    }
+    return false;
+}
+
 void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
     int style = p.fmt.style;
     double lh = line_h_of(style) * p.fmt.line_spacing;
@@ -754,7 +817,9 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
         }
     // A heading (numbered, or a paragraph kept with the next) stands with at least two lines of
     // what follows; so does a highlighted line inside a paragraph.
-    if (p.keep_with_next || numbered_heading(p)) {
+    // So does a one-line label before a paragraph that introduces what follows ("Reihe 3" before
+    // "wirksame Länge …:").
+    if (heads(p) || (p.lines.size() == 1 && introduction_follows(index))) {
         double h = paragraph_height(p) + follow_height(index);
         if (h <= kBodyH && h > room()) need(h);
     }
@@ -773,6 +838,15 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
             std::size_t n = 0;
             for (std::size_t m = k + 1; m < lines.size() && n < 2; ++m, ++n) keep += line_height(lines[m], lh);
             if (n < 2) keep += follow_height(index);
+            if (keep <= kBodyH && keep > room()) need(keep);
+        }
+        // a label line ("Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug") stays
+        // with the value stated below it
+        // (the next line of its paragraph, or the first of the next paragraph)
+        if (!vl.continued && !holds(vl, "=") && !vl.cells.empty()) {
+            double keep = 0;
+            if (k + 1 < lines.size() && holds(lines[k + 1], "=")) keep = h + line_height(lines[k + 1], lh);
+            else if (k + 1 == lines.size() && value_follows(index)) keep = h + follow_height(index);
             if (keep <= kBodyH && keep > room()) need(keep);
         }
         // one line of the list wrapped into several stays on one page
