@@ -94,6 +94,19 @@ Nchw_Draw_Hook g_draw = nullptr;
 
 enum { BEAM_RIGHT = 0, BEAM_LEFT = 3 };
 
+// The switches each side starts with: a side may change them for itself (the design-value step
+// moves a side with a large axial force to partial internal forces or the M-N-V interaction).
+struct Side_Switches {
+    int bending, partial_forces, mnv, weld_check, stiffness, normal_force;
+    static Side_Switches of(const Anschluss_Record &r) {
+        return {r.switch_e, r.switch_s, r.geometry.mnv_interaction, r.weld_check, r.switch_c, r.switch_i};
+    }
+    void restore(Anschluss_Record &r) const {
+        r.switch_e = bending, r.switch_s = partial_forces, r.geometry.mnv_interaction = mnv;
+        r.weld_check = weld_check, r.switch_c = stiffness, r.switch_i = normal_force;
+    }
+};
+
 // The calculation of one call: the caller's record, the working copy and what the steps share.
 struct Frame {
     Anschluss_Record *caller;
@@ -106,7 +119,7 @@ struct Frame {
     double scale = 0.0;
     int message = 0;
     int sketch = 0;
-    int saved[5] = {};
+    Side_Switches saved{};
     char failures[NCHW_FAILURE_TEXT_SIZE] = {};
     int first_failed = -1;
     bool any_failure = false;
@@ -240,8 +253,7 @@ void Frame::prepare_work_copy() {
     w->summary_switch = flag;
     if (!Nchw_Stiffness_Possible(&g, model, mode)) w->switch_c = 0;
     // the switches each side starts with
-    saved[0] = w->switch_e, saved[1] = w->switch_s, saved[2] = g.mnv_interaction, saved[3] = w->weld_check;
-    saved[4] = w->switch_c;
+    saved = Side_Switches::of(*w);
     int loaded = 0;
     for (int i = 0; i < L.count; ++i)
         if (Last_Case_Has_Load(&L, i)) ++loaded;
@@ -374,8 +386,7 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
             Profile_Build(&p, nullptr, 0, "");
         }
     }
-    w->switch_e = saved[0], w->switch_s = saved[1], g.mnv_interaction = saved[2], w->weld_check = saved[3];
-    w->switch_c = saved[4];
+    saved.restore(*w);
     const int type = geo_side->connection_type;
     // The levels of the column stiffeners as the data check derived them for the end plate.
     Anschluss_Column &col = g.column;
@@ -417,14 +428,20 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         if (strap && l) heading(l, OLI_BOOKMARK_OPEN_LEVEL, "Zuglasche - Schweißverbindung"_cp);
         if (!skip && loaded && w->section_check && g_seams.section_at_face)
             section_failed = g_seams.section_at_face(w, side, c, l, detail) != 0;
+        bool components_failed = false;
         if (!skip && g_seams.components &&
             g_seams.components(w, side, c, l, detail, sketch, w->print.intermediate_results, message)) {
             if (verify()) c->case_u_max = S.u_max = -1.0;
-            failed = skip = true;
+            failed = components_failed = true;
         }
+        // The check with partial internal forces still sets every flange force against the
+        // components that could be computed: the list shows what fails beside what could not be
+        // derived (the failure above keeps the case from passing).
+        const bool verify_anyway = components_failed && Anschluss_Partial_Forces_Switch(w);
+        if (components_failed && !verify_anyway) skip = true;
         if (!skip && verify() && g_seams.verify_side && g_seams.verify_side(w, side, c, sub_kind, member, l, detail, sketch))
             failed = true;
-        if (!skip && Anschluss_Stiffness_Switch(w) && Anschluss_Selection_Mode(w) <= 1 &&
+        if (!skip && !components_failed && Anschluss_Stiffness_Switch(w) && Anschluss_Selection_Mode(w) <= 1 &&
             !(model == NCHW_MODEL_BEAM_SPLICE && type == ANSCHLUSS_WELDED)) {
             if (l) {
                 OList_End_Paragraph(l);
@@ -494,8 +511,7 @@ bool Frame::run_splice(FILE *l, int i, int side, bool loaded) {
     s.message = message;
     s.sketch = sketch;
     s.member = model == NCHW_MODEL_CORNER_COLUMN_SPLICE ? "Stützen"_cp : nullptr;
-    s.saved[0] = Z.switch_e, s.saved[1] = Z.switch_s, s.saved[2] = Z.geometry.mnv_interaction;
-    s.saved[3] = Z.weld_check, s.saved[4] = Z.switch_c;
+    s.saved = Side_Switches::of(Z);
     const bool failed = s.run_side(l, i, 0, loaded);
     message = s.message;
     Nchw_Splice_Merge(w, &Z, model, i, side);

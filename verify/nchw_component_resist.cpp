@@ -14,6 +14,7 @@
 #include "rec_version.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -149,9 +150,23 @@ struct Query {
         return F;
     }
 
+    // The lower flange of a welded side loads the column as the upper one does when it has the
+    // upper one's thickness, width and weld and no column stiffener changes the value at either.
+    bool lower_flange_as_upper() const {
+        const Anschluss_Side &m = r->side_model;
+        const Profile_Record &f = m.face_section;
+        const Weld_Record &top = m.weld_top, &bottom = m.weld_bottom;
+        return std::fabs(f.t_o - f.t_u) < 0.001 && std::fabs(f.b_o - f.b_u) < 0.001 && top.kind == bottom.kind &&
+               top.full_pen == bottom.full_pen && std::fabs(top.a - bottom.a) < 0.001 && !g->column.stiffeners;
+    }
+
     double column_component(double welded_value, const double *row, const double *group,
                             const char *welded_line, const char *sum_text, const char *group_text) const {
-        if (type() == ANSCHLUSS_WELDED) return line(welded_line, welded_value);
+        if (type() == ANSCHLUSS_WELDED) {
+            if (kind == 1) return lower_flange_as_upper() ? line(welded_line, welded_value) : 0.0;
+            return kind == 0 ? line(welded_line, welded_value) : 0.0;
+        }
+        if (kind != 0) return 0;
         if (type() == ANSCHLUSS_CLEATS) return line(welded_line, row[0]);
         if (type() != ANSCHLUSS_END_PLATE) return 0;
         return group_sum({row, group, r->components.gk4_group_rows, sum_text, group_text, false});
@@ -252,11 +267,9 @@ struct Query {
         case 2:
             return kind <= 1 ? line("%sF╬\\Rd╬r = F╬\\c,w,Rd╬r = %.1lf kN"_cp, k.gk2_f_c_wc_rd[kind]) : 0;
         case 3:
-            if (kind != 0) return 0;
             return column_component(k.gk3_f_t_wc_rd, k.gk3_row, k.gk3_group, "%sF╬\\Rd╬r = F╬\\t,wc,Rd╬r = %.1lf kN"_cp,
                                     "▓F╬\\t,wc,Rd,i╬r"_cp, ", F╬\\t,wc,Rd╬r)"_cp);
         case 4:
-            if (kind != 0) return 0;
             return column_component(k.gk4_f_t_fc_rd, k.gk4_row, k.gk4_group, "%sF╬\\Rd╬r = F╬\\fc,Rd╬r = %.1lf kN"_cp,
                                     "▓F╬\\t,fc,Rd,i╬r"_cp, ", F╬\\t,fc,Rd╬r)"_cp);
         case 5:

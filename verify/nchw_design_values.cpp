@@ -224,8 +224,11 @@ void method_check(Anschluss_Record *r, const Anschluss_Side &S, const Anschluss_
         if (end_plate) {
             r->geometry.mnv_interaction = 1;
         } else {
+            // The side is verified with partial internal forces: every flange force against the
+            // basic components of its zone, which the side driver computes for the axial action.
             r->switch_s = 1;
             r->switch_e = 0;
+            r->switch_i = 1;
         }
     }
     if (!list || level < 1) return;

@@ -221,6 +221,9 @@ double Nchw_Face_Flange_Forces(int component, int point, const Anschluss_Geometr
     case 4:
     case 5:
         if (point == 0) w ? set(r->n_b_t, " = N╬\\b,t╬r"_cp) : set(tension(), " = N'╬\\b,t╬r"_cp);
+        // the lower flange of a welded side in tension loads the column web and flange as well
+        else if (point == 1 && w && component != 5)
+            set(-r->n_b_c, " = -N╬\\b,c╬r"_cp);
         else rule = false;
         break;
     case 6:

@@ -123,16 +123,34 @@ struct Verify {
                      Rec_Verdict_Utilisation(u));
     }
 
-    // Step 5: every part of every component in the table against its design force.
+    // Whether component k was computed for the side (its status bit).
+    bool computed(int k) const { return (s.status >> (k - 1)) & 1; }
+    // Parts whose resistance no component forms by design: V_pl,Rd/2 of component 7, the web of
+    // the weld component, the haunch flange's deviation force and the bolts in shear and bearing
+    // (their checks stand elsewhere). Every other part of a computed component whose design force
+    // is present must have a resistance, or the force is not verified.
+    static bool resistance_required(int k, int p) {
+        if (k == 7) return p != 1;
+        if (k == 19) return p != 0;
+        if (k == 20) return p == 0;
+        return k != 11 && k != 12;
+    }
+    bool takes_part_in_table(int k) const { return !(k == 1 && Nchw_Panel_Checked_Apart) && computed(k); }
+    // A design force that the side carries: a flange force, the beam's shear or the column web's.
+    bool loaded() const {
+        return std::fabs(s.n_b_t) > 0.001 || std::fabs(s.n_b_c) > 0.001 || std::fabs(s.v_d) > 0.001 ||
+               std::fabs(Nchw_Column_Web_Shear_Force(g(), side, c->side, nullptr, 0)) > 0.001;
+    }
+
+    // Step 5: every part of every component in the table against its design force. A force that
+    // no computed component can carry is not verified: the check fails, it never passes.
     void partial_forces() {
         const int fed_level = level >= 1 ? 2 : 0;
         const int frd_detail =
             level >= 2 && rec->print.extra_information && rec->print.intermediate_results ? 1 : 0;
         bool any = false;
-        for (int k : kOrder)
-            any = any ||
-                  (!(k == 1 && Nchw_Panel_Checked_Apart) && (resistance(k, 0) > 0.001 || resistance(k, 1) > 0.001));
-        if (!any) return;
+        for (int k : kOrder) any = any || takes_part_in_table(k);
+        if (!any && !loaded()) return;
         bool failed = false;
         if (list) {
             OLI_reserveSpaceCM(list, 3.0f);
@@ -144,12 +162,31 @@ struct Verify {
             const double tabs[3] = {6.0, 16.0, 21.0};
             OList_Set_Tabs(2, nullptr, tabs, 3);
         }
+        if (!any) {
+            if (list)
+                Rec_Line_Red_Message(
+                    list, "keine Grundkomponente berechnet  ê  Anschlusstragfähigkeit nicht nachgewiesen"_cp);
+            failed = true;
+        }
         for (int k : kOrder) {
-            if (k == 1 && Nchw_Panel_Checked_Apart) continue;
+            if (!takes_part_in_table(k)) continue;
             bool first = true;
             for (int p = 0; p < 3; ++p) {
                 const double f_rd = resistance(k, p);
-                if (f_rd <= 0.001) continue;
+                if (f_rd <= 0.001) {
+                    if (!resistance_required(k, p)) continue;
+                    const double f_ed = Nchw_Face_Flange_Forces(k, p, g(), side, c->side, nullptr, 0);
+                    if (f_ed <= 0.001) continue;
+                    failed = true;
+                    if (!list) continue;
+                    if (first) OList_Printf(list, "%sGk %d╬r: "_cp, pre, k);
+                    first = false;
+                    OList_Printf(list, "╬t"_cp);
+                    if (const char *label = part_label(k, p, S.connection_type)) OList_Printf(list, "%s╬t"_cp, label);
+                    OList_Printf(list, "F╬\\Ed╬r = %.1lf kN,  F╬\\Rd╬r nicht ermittelt  ê  "_cp, f_ed * 0.001);
+                    Rec_Line_Red_Message(list, "nicht nachgewiesen");
+                    continue;
+                }
                 if (list) {
                     if (first) OList_Printf(list, "%sGk %d╬r: "_cp, pre, k);
                     OList_Printf(list, "╬t"_cp);
@@ -163,7 +200,7 @@ struct Verify {
                     f_ed = Nchw_Face_Flange_Forces(k, p, g(), side, c->side, list, fed_level);
                 } else {
                     f_ed = Nchw_Face_Flange_Forces(k, p, g(), side, c->side, nullptr, 0);
-                    if (list && f_ed <= 0.001) OList_Printf(list, "F╬\\Ed╬r"_cp);
+                    if (list && f_ed <= 0.001) OList_Printf(list, "F╬\Ed╬r"_cp);
                 }
                 if (f_ed <= 0.001) {
                     if (list) OList_Printf(list, "  ¾  0   ╬Hkein Nachweis\n"_cp);
@@ -178,8 +215,6 @@ struct Verify {
                 if (error_mark(u)) failed = true;
             }
         }
-        Nchw_Enter_Side_Utilisation(c, side, s.u_gk);
-        if (error_mark(s.u_gk)) failed = true;
         if (list && s.u_gk > 0.001 && s.u_gk < 1000) {
             if (level >= 1) space(list);
             OList_Printf(list, "%s", pre);
@@ -188,6 +223,10 @@ struct Verify {
                          Rec_Verdict_Utilisation(s.u_gk));
             space(list);
         }
+        // A force that could not be verified marks the side's utilisation as failed.
+        if (failed && s.u_gk > -0.001) s.u_gk = -1.0;
+        Nchw_Enter_Side_Utilisation(c, side, s.u_gk);
+        if (error_mark(s.u_gk)) failed = true;
         if (failed) errors |= NCHW_ERR_PARTIAL;
     }
 

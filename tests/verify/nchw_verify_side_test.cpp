@@ -188,6 +188,78 @@ TEST(NchwVerifySide, PartialForceTable) {
     }
 }
 
+// A flange force that no computed component can carry is not verified: the check fails with
+// the force named, whether the component gave no resistance or no component was computed at all.
+// A side without force and without components has nothing to verify.
+TEST(NchwVerifySide, PartialForceWithoutResistanceFails) {
+    struct Case {
+        const char *name;
+        int computed;   // 0: no component
+        double gk3_kN;  // F_t,wc,Rd of the welded side
+        double n_b_t_kN;
+        const char *line;  // null: no table
+        bool failed;
+    } cases[] = {
+        {"component without resistance", 3, 0, 553.11, "Gk 3╬r: ╬tF╬\\Ed╬r = 553.1 kN,  F╬\\Rd╬r nicht ermittelt  ê  ",
+         true},
+        {"no component", 0, 0, 553.11, "keine Grundkomponente berechnet  ê  Anschlusstragfähigkeit nicht nachgewiesen",
+         true},
+        {"no component, no force", 0, 0, 0, nullptr, false},
+        {"resistance present", 3, 337.22, 553.11, "U = 1.640  >  1  ", false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Verified v;
+        v.w->switch_e = 0;
+        v.w->switch_s = 1;
+        v.w->weld_check = 0;
+        if (k.computed) v.computed(k.computed);
+        v.s->components.gk3_f_t_wc_rd = k.gk3_kN * kN;
+        v.s->n_b_t = k.n_b_t_kN * kN;
+        const std::string text = v.run(1);
+        EXPECT_EQ(text.find("Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen") != std::string::npos,
+                  k.line != nullptr)
+            << text;
+        if (k.line) {
+            EXPECT_NE(text.find(k.line), std::string::npos) << text;
+        }
+        EXPECT_EQ(v.result, k.failed ? 1 : 0);
+        EXPECT_EQ(v.s->u_max < -0.001, k.failed) << v.s->u_max;
+        EXPECT_EQ(text.find("Fehler bei Berechnung der Tragfähigkeit mit Teilschnittgrößen") != std::string::npos,
+                  k.failed)
+            << text;
+    }
+}
+
+// The lower flange of a welded side in tension (N_b,c < 0) loads the column web and flange too:
+// with the upper flange's data and no column stiffener it takes the upper flange's resistance;
+// a stiffened column gives no value for it, and the force is not verified.
+TEST(NchwVerifySide, LowerFlangeInTension) {
+    for (int stiffeners : {0, 1}) {
+        SCOPED_TRACE(stiffeners);
+        Verified v;
+        v.w->switch_e = 0;
+        v.w->switch_s = 1;
+        v.w->weld_check = 0;
+        v.w->geometry.column.stiffeners = stiffeners;
+        v.s->side_model.weld_bottom.a = v.s->side_model.weld_top.a;
+        v.computed(3);
+        v.s->components.gk3_f_t_wc_rd = 300 * kN;
+        v.s->n_b_t = 100 * kN;
+        v.s->n_b_c = -200 * kN;
+        const std::string text = v.run(1);
+        if (stiffeners) {
+            EXPECT_NE(text.find("F╬\\Ed╬r = 200.0 kN,  F╬\\Rd╬r nicht ermittelt"), std::string::npos) << text;
+            EXPECT_EQ(v.result, 1);
+        } else {
+            EXPECT_NE(text.find("F╬\\Ed╬r = 200.0 kN  <  F╬\\Rd╬r = 300.0 kN  ê  U = 0.667"), std::string::npos)
+                << text;
+            EXPECT_NEAR(v.s->u_gk, 200.0 / 300, 1e-12);
+            EXPECT_EQ(v.result, 0);
+        }
+    }
+}
+
 TEST(NchwVerifySide, AllChecksOffStillWritesTheBlocks) {
     Verified v;
     v.w->switch_e = v.w->switch_s = v.w->switch_m = v.w->switch_n = v.w->switch_l = v.w->weld_check = 0;
