@@ -15,6 +15,7 @@
 #include "verdict_lines.h"
 #include "num_constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace joint_gk;
@@ -203,7 +204,17 @@ void end_plate_spread(const Joint_Component_Call *c, ColWeb_Compression_Record &
 // The stiffener at the flange: in a two-sided joint its offset comes from the column's panel
 // boundaries next to the lower flange centre.
 void gk2_stiffener(Joint_Component_Call *c, ColWeb_Compression_Record &r) {
-    stiffener_at_flange(c, &r.stiffened, &r.stiffener, &r.d_st);
+    double recess = 0;
+    stiffener_at_flange(c, &r.stiffened, &r.stiffener, &r.d_st, &recess, &r.a_st_f);
+    // The stiffener counts as far as its welds at the flange carry; in the bracket program the
+    // record's switch for the contact share at the compression stiffeners fits them for contact
+    // with the side's share (at most 75 %, as the stiffener checks take it).
+    r.welds_given = 1;
+    r.gamma_M2 = gamma(c, SAFETY_M2);
+    const Anschluss_Record &rec = *c->record;
+    r.contact = Anschluss_Program_Kind <= 1 && rec.geometry.geometry_switch_h
+                    ? std::clamp(side(c).contact_share, 0.0, 0.75)
+                    : 0.0;
     if (!two_sided(c)) return;
     const Anschluss_Column &col = c->record->geometry.column;
     double v[4] = {};
@@ -502,6 +513,20 @@ void gk3_store(void *w, Joint_Component_Call *c) {
         if (type(c) == ANSCHLUSS_WELDED) c->s->stiffness_in.b_eff_t_wc = k.b_eff;
     }
 }
+
+}  // namespace
+
+bool joint_gk::welded_web_without_stiffeners_governs(Joint_Component_Call *c) {
+    if (type(c) != ANSCHLUSS_WELDED) return false;
+    Gk3_Work k{};
+    ColWeb_Init_Tension(&k.r);
+    gk3_fill(&k, c);
+    if (!k.r.stiffened || ColWeb_Prepare_Tension(&k.r, nullptr, 0, 0) != 0) return false;
+    gk3_one(k, c, k.r.l_eff, nullptr);
+    return k.r.unstiffened_governs != 0;
+}
+
+namespace {
 
 const Joint_Component_Module kGk1 = {sizeof(Gk1_Work), gk1_preconditions, gk1_reset, gk1_fill, gk1_check,
                                      sketch_step<Gk1_Work>, gk1_compute,       gk1_store};

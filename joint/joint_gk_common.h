@@ -48,6 +48,11 @@ inline double throat(const Weld_Record &w, double if_full) { return full_penetra
 // and JOINT_STOP_NOT_DUE.
 [[nodiscard]] Joint_Precondition tension_rows_precondition(const Joint_Component_Call *c);
 
+// Whether the column web in tension of a welded side with a stiffener at its tension flange keeps
+// the value of the web without the stiffeners (the stiffeners' welds pass on too little): computed
+// silently as component 3 computes it. That value holds only with the unstiffened flange.
+bool welded_web_without_stiffeners_governs(Joint_Component_Call *c);
+
 // The larger of the section's two root sizes (radius or weld leg at the web).
 double larger_root(const Profile_Record &p);
 

@@ -75,6 +75,17 @@ int gk4_preconditions(Joint_Component_Call *c) {
     if (pre != JOINT_GO_ON) return pre;
     if (type(c) == ANSCHLUSS_WELDED && c->record->geometry.column.stiffeners &&
         c->s->components.transform.flange_stiffener) {
+        // The stiffeners carry the flange force only where the stiffened web stands in component
+        // 3; where their welds leave the web without them the larger value, the flange is
+        // unstiffened as well and limits the tension force.
+        if (welded_web_without_stiffeners_governs(c)) {
+            if (c->list)
+                OList_Printf(c->list,
+                             "%sStegsteifen vorhanden, maßgebend ist der Steg ohne Steifen (Gk 3)  ê  Stützenflansch "
+                             "ohne Steifen\n"_cp,
+                             Rec_Line_Prefix);
+            return JOINT_GO_ON;
+        }
         if (c->list) OList_Printf(c->list, "%sStegsteifen vorhanden  ê  "_cp, Rec_Line_Prefix);
         return Joint_Note_Component_Not_Needed(c->list);
     }

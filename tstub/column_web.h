@@ -65,6 +65,15 @@ struct ColWeb_Compression_Record {
     double e_end;              // distance of the beam flange from the column end; 0: none
     double b_eff_c_wc;         // result, mm
     double F_c_wc_Rd;          // result, N
+    // The stiffeners' fillet welds at the loaded flange (filled by the joint, not in the file
+    // form). With welds_given set the stiffeners carry no more than these welds pass on, beside
+    // the share `contact` of the force that a stiffener fitted for contact passes by contact
+    // (0: not fitted); without it (the module's own input, which names no welds) the stiffener
+    // counts in full.
+    int welds_given;
+    double a_st_f;
+    double gamma_M2;
+    double contact;
 };
 
 // Web in transverse tension (EN 1993-1-8 6.2.6.3).
@@ -98,6 +107,9 @@ struct ColWeb_Tension_Record {
     double a_st_f;
     double c_st;
     double gamma_M2;
+    // Result (welded, stiffened): 1 when the web without its stiffeners gives the value that
+    // stands. That value holds only together with the unstiffened column flange.
+    int unstiffened_governs;
 };
 
 void ColWeb_Init_Shear(ColWeb_Shear_Record *r);

@@ -13,6 +13,7 @@
 #include "qclass.h"
 #include "rec_version.h"
 #include "safety.h"
+#include "weld_check.h"
 #include "num_constants.h"
 
 using namespace colweb;
@@ -43,6 +44,8 @@ void ColWeb_Init_Compression(ColWeb_Compression_Record *r) {
     r->beff_variant = 0;
     r->e_end = 0;
     r->b_eff_c_wc = r->F_c_wc_Rd = 0;
+    r->welds_given = 0;
+    r->a_st_f = r->gamma_M2 = r->contact = 0;
 }
 
 ColWeb_Compression_Record *ColWeb_Clear_Compression_Results(ColWeb_Compression_Record *r) {
@@ -223,8 +226,72 @@ void not_effective(FILE *list) {
     OList_Printf(list, "\n");
 }
 
+// The stiffeners' share of the buckling resistance N of the stiffener with the web (the plates
+// 2 b_st of the width w = 2 b_st + t_wc) reaches them through their welds at the flange,
+// F_w,st = 4 a_st,f (b_st - c_st) f_vw,d (EN 1993-1-8 4.5.3.3), unless the stiffener is fitted for
+// contact: then the welds pass on the share 1 - contact and the rest bears by contact.
+struct Stiffener_Welds {
+    double N;    // the resistance that counts
+    double F_w;  // the welds' resistance
+    double f_vw_d;
+    double c;      // the recess that shortens the welds
+    double limit;  // F_w / (1 - contact): the most the plates' share may be
+    double web;    // the web's share of N, which needs no weld
+    bool limited;  // the welds cut the plates' share
+};
+
+Stiffener_Welds stiffener_welds(const ColWeb_Compression_Record *r, double N, double w) {
+    Stiffener_Welds k{N, 0, 0, 0, 0, 0, false};
+    if (!r->welds_given || w <= 0) return k;
+    const Plate_Record &st = r->stiffener;
+    Plate_Record web;
+    Plate_Clear(&web);
+    web.mat = r->material;
+    k.f_vw_d = std::max(0.0, WeldChk_Shear_Strength(&st, &web, r->gamma_M2, nullptr, 0));
+    k.c = r->c_st <= 0.01 ? 1.5 * r->s_c : r->c_st;
+    k.F_w = 4 * std::max(0.0, r->a_st_f) * std::max(0.0, st.b - k.c) * k.f_vw_d;
+    const double contact = std::clamp(r->contact, 0.0, 0.75);
+    k.limit = k.F_w / (1 - contact);
+    k.web = N * (w - 2 * st.b) / w;
+    const double plates = N - k.web;
+    if (k.limit < plates) {
+        k.N = k.web + k.limit;
+        k.limited = true;
+    }
+    return k;
+}
+
+void print_stiffener_welds(FILE *list, int P, const ColWeb_Compression_Record *r, const Stiffener_Welds &k,
+                           double N_full) {
+    if (!r->welds_given) return;
+    OList_Printf(
+        list,
+        "%sSchweißnähte der Steifen am Flansch F╬\\w,st,Rd╬r = 4%sa╬\\st,f╬r%s(b╬\\st╬r-c╬\\st╬r)%sf╬\\vw,d╬r = %.2lf kN"_cp,
+        Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, k.F_w * 0.001);
+    if (P > 1)
+        OList_Printf(list, ",  a╬\\st,f╬r = %.1lf mm,  c╬\\st╬r = %.1lf mm,  f╬\\vw,d╬r = %.1lf N/mm²"_cp, r->a_st_f,
+                     k.c, k.f_vw_d);
+    OList_Printf(list, "\n");
+    const double contact = std::clamp(r->contact, 0.0, 0.75);
+    if (contact > 0.001)
+        OList_Printf(
+            list,
+            "%sSteifen mit Kontakt eingepasst (%.0lf%% über Kontakt):  Steifenanteil ¾ F╬\\w,st,Rd╬r / (1 - %.2lf) = %.2lf kN\n"_cp,
+            Rec_Line_Prefix, contact * 100, contact, k.limit * 0.001);
+    else
+        OList_Printf(list, "%sSteifen nicht mit Kontakt eingepasst:  Steifenanteil ¾ F╬\\w,st,Rd╬r\n"_cp,
+                     Rec_Line_Prefix);
+    if (!k.limited) return;
+    OList_Printf(list, "%sF╬\\c,w,Rd╬r = ╝%st╬\\wc╬r%st╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r + F╬\\w,st,Rd╬r"_cp,
+                 Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign);
+    if (contact > 0.001) OList_Printf(list, " / (1 - %.2lf)", contact);
+    OList_Printf(list, " = %.1lf kN  (Steifenanteil %.1lf kN > %.1lf kN)\n"_cp, k.N * 0.001, (N_full - k.web) * 0.001,
+                 k.limit * 0.001);
+}
+
 // Full-height stiffeners: their stiffness and torsional buckling requirements, then the buckling
-// resistance of the stiffener with the web; the larger of it and the unstiffened web stands.
+// resistance of the stiffener with the web, its plates' share no more than their welds pass on;
+// the larger of it and the unstiffened web stands.
 double full_height(Run &x) {
     ColWeb_Compression_Record *r = x.r;
     FILE *list = x.list;
@@ -325,7 +392,9 @@ double full_height(Run &x) {
         Phi = 0.5 * (1 + 0.49 * (lambda - 0.2) + lambda * lambda);
         chi = std::min(1.0, 1 / (Phi + std::sqrt(Phi * Phi - lambda * lambda)));
     }
-    const double N_b = chi * A_st * f_y_st / r->gamma_M1;
+    const double N_full = chi * A_st * f_y_st / r->gamma_M1;
+    const Stiffener_Welds sw = stiffener_welds(r, N_full, w);
+    const double N_b = sw.N;
     const double F = std::max(x.F_u, N_b);
     if (list) {
         const char *title = "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung"_cp;
@@ -381,12 +450,17 @@ double full_height(Run &x) {
                 else
                     OList_Printf(list, " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r"_cp, Rec_Times_Sign, Rec_Times_Sign);
             }
-            OList_Printf(list, " = %.1lf kN\n", N_b * 0.001);
+            OList_Printf(list, " = %.1lf kN\n", N_full * 0.001);
+            print_stiffener_welds(list, P, r, sw, N_full);
         } else {
             OList_Printf(list, "%s%s", Rec_Line_Prefix, title);
             OList_Printf(list, ":  ");
             OList_Printf(list, "F\xCE\\c,w,Rd\xCEr");
-            OList_Printf(list, " = %.1lf kN\n", N_b * 0.001);
+            OList_Printf(list, " = %.1lf kN", N_b * 0.001);
+            if (sw.limited)
+                OList_Printf(list, ",  Steifenanteil begrenzt auf die Schweißnähte%s"_cp,
+                             r->contact > 0.001 ? " und den Kontakt" : "");
+            OList_Printf(list, "\n");
         }
         OList_Printf(list, "%sMaximale Tragfähigkeit:  "_cp, Rec_Line_Prefix);
         if (r->web_plates > 0) {

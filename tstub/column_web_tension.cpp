@@ -46,10 +46,14 @@ void ColWeb_Init_Tension(ColWeb_Tension_Record *r) {
     r->section.origin = PROFILE_ORIGIN_LIBRARY;
     r->b_eff_t_wc = r->F_t_wc_Rd = 0;
     r->a_st_f = r->c_st = r->gamma_M2 = 0;
+    r->unstiffened_governs = 0;
 }
 
 ColWeb_Tension_Record *ColWeb_Clear_Tension_Results(ColWeb_Tension_Record *r) {
-    if (r) r->b_eff_t_wc = r->F_t_wc_Rd = 0;
+    if (r) {
+        r->b_eff_t_wc = r->F_t_wc_Rd = 0;
+        r->unstiffened_governs = 0;
+    }
     return r;
 }
 
@@ -86,6 +90,7 @@ void ColWeb_Copy_Tension(const ColWeb_Tension_Record *source, ColWeb_Tension_Rec
     copy_sub_records(*source, t);
     t.e_end = 0;
     t.b_eff_t_wc = t.F_t_wc_Rd = 0;
+    t.unstiffened_governs = 0;
     *target = t;
 }
 
@@ -371,6 +376,8 @@ int ColWeb_Check_Tension(ColWeb_Tension_Record *r, FILE *list, int level) {
     if (F_st > F) {
         r->F_t_wc_Rd = F_st;
         r->b_eff_t_wc = b_st;
+    } else if (F_st >= 0) {
+        r->unstiffened_governs = 1;
     }
     return resistance_verdict(list, r->F_t_wc_Rd);
 }

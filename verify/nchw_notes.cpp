@@ -142,7 +142,10 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
     on[19] = !splice && !c.section.rolled;
     on[21] = c.web_plate_count > 0 && c.web_plate_weld < 0.001;
     on[24] = g.geometry_switch_h == 0;
-    if (!Anschluss_Stiffener_Check_Switch(r) && !splice && c.stiffeners) on[25] = true;
+    if (!Anschluss_Stiffener_Check_Switch(r) && !splice && c.stiffeners) {
+        f.column_stiffeners_only = !on[25];
+        on[25] = true;
+    }
     on[26] = g.kind == ANSCHLUSS_KIND_FRAME && sub_kind_1_or_2(g) && !Anschluss_Buckling_Switch(r);
     const bool component_1_computed = (mode == 0 && r->component_1_switch) || (mode == 1 && (r->component_mask & 1));
     on[27] = (g.kind == ANSCHLUSS_KIND_FRAME || g.kind == ANSCHLUSS_KIND_HEAD) && sub_kind_1_or_2(g) &&
@@ -255,7 +258,14 @@ void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (on[22]) line(l, "Die Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n"_cp);
     if (on[23]) line(l, "Der an der Stütze anliegende Winkelschenkel wird nicht auf Biegung nachgewiesen.\n"_cp);
     if (on[24]) line(l, "Die lokale Schweißnahttragfähigkeit wird nicht berücksichtigt.\n"_cp);
-    if (on[25]) line(l, "Stegsteifen werden nicht nachgewiesen.\n");
+    if (on[25] && f.column_stiffeners_only) {
+        // the column web components count the stiffeners only as far as these checks allow
+        line(l, "Stegsteifen: Nachgewiesen werden ihre Steifigkeit, Drillknicken und Knicken mit dem Steg (Gk 2)\n");
+        line(l, "  sowie ihre Schweißnähte am Flansch, die ihren Anteil begrenzen (Gk 2, 3). Nicht nachgewiesen\n"_cp);
+        line(l, "  werden die Schweißnähte am Steg und die Steifen unter den Kräften des Steifennachweises.\n"_cp);
+    } else if (on[25]) {
+        line(l, "Stegsteifen werden nicht nachgewiesen.\n");
+    }
     if (on[26]) line(l, "Platten- und Schubbeulen wird nicht untersucht.\n");
     if (on[27]) line(l, "Das Schubfeld wird nicht untersucht.\n");
     if (on[28]) line(l, "Stegsteifen mit Blechdicken < 2.5 mm werden ignoriert.\n");

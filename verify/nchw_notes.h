@@ -17,5 +17,8 @@ struct Nchw_Note_Flags {
     bool on[NCHW_NOTE_COUNT];
     bool stiffener_addition;  // the stiffener lines of note 9
     double stiffener_factor;  // 1/cos alpha_b of those lines
+    // Note 25 for the column's stiffeners alone: the basic components check part of them, and
+    // the note says which part.
+    bool column_stiffeners_only;
 };
 Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *record);

@@ -88,10 +88,11 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
     EXPECT_TRUE(has(t, "Tragfähigkeit (endgültig)"));
 }
 
-// K002: the right side's F_Rd = 440.1 kN is set by component 3, the stiffened column web in tension
-// whose stiffeners count as far as their welds carry (as in K001; component 2 gives 777.6 kN), so
-// M_j,Rd = 440.1 x 0.257 = 113.1 kNm. Both brackets load the one web panel (EN 1993-1-8, 5.3(3)),
-// each over its own lever arm: the right side over its flange distance z_r = 257 mm, the left side
+// K002: the right side's F_Rd = 437.9 kN is set by component 2, the stiffened column web in
+// compression, whose stiffeners count as far as their welds at the flange carry, as in tension
+// (component 3 gives 440.1 kN): 8 x 13 x 235/1.1 + 415.69 = 22.22 + 415.69 = 437.91 kN (not
+// chi A_st f_y/gamma_M1 = 777.6 kN), so M_j,Rd = 437.9 x 0.257 = 112.5 kNm. Both brackets load the one web panel (EN
+// 1993-1-8, 5.3(3)), each over its own lever arm: the right side over its flange distance z_r = 257 mm, the left side
 // over the equivalent lever arm of its end plate's three rows, z_l = 167.4 mm:
 // 34.05/0.257 - 26.50/0.1674 = 132.49 - 158.30 = -25.81 kN, one shear force checked once; no side
 // checks the panel with its own lever arm for both moments.
@@ -101,8 +102,8 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     const size_t left_at = l.text.find("Nachweise links");
     ASSERT_NE(left_at, std::string::npos);
     const std::string right = l.text.substr(0, left_at), left = l.text.substr(left_at);
-    EXPECT_TRUE(has(right, "FRd = 440.1 kN\nMögliches Versagen durch Grundkomponente 3\n")) << right;
-    EXPECT_TRUE(has(right, "Mj,Rd = FRd·z = 113.1 kNm")) << right;
+    EXPECT_TRUE(has(right, "FRd = 437.9 kN\nMögliches Versagen durch Grundkomponente 2\n")) << right;
+    EXPECT_TRUE(has(right, "Mj,Rd = FRd·z = 112.5 kNm")) << right;
     EXPECT_TRUE(has(left, "Md = 26.50 kNm, Vd = 100.00 kN"));
     EXPECT_FALSE(has(l.text, "Vc,w,Ed"));
     // the input protocol's note on two-sided joints says which check takes both sides
@@ -139,7 +140,8 @@ TEST(ExampleListsAgree, K002PrintsEveryInputOfItsBoltedFormulas) {
 // The lines between the chapters of K001: the welds of the input protocol name no length (the weld
 // check takes 280, 112 and 196 mm from the section), each block of forces names its sign
 // convention where the signs turn (N_d = +20 kN compression, the section check's N = -20 kN), the
-// upper flange of components 2 and 7 has the lower one's data and is named, not derived again,
+// upper flange of components 2 and 7 has the lower one's data and is named, not derived again
+// (component 2's stiffeners count as far as their welds at the flange carry: 22.22 + 415.69 kN),
 // component 4 is not needed beside the column's stiffeners and is no alarm, and the weld stress
 // of the fatigue point 25 follows from the flange's: 14.70 * 135 / 13673.45 = 14.51 N/mm2 times
 // 280 * 13 / (2 * (280 - 2 * 24 - 8) * 4) = 2.031 gives 29.5 N/mm2.
@@ -160,7 +162,8 @@ TEST(ExampleListsAgree, K001LinesBetweenTheChapters) {
                        "-20.00 kN, My = -34.05 kNm"));
 
     const std::string gk2 = chapter(t, "Gk 2: Stützensteg mit Querdruckbeanspruchung", "Gk 4:");
-    EXPECT_TRUE(has(gk2, "Tragfähigkeit des oberen Trägerflanschs:\nFc,w,Rd = 777.64 kN (wie unterer Trägerflansch)\n"))
+    EXPECT_TRUE(has(gk2, "Steifen nicht mit Kontakt eingepasst: Steifenanteil ≤ Fw,st,Rd\n")) << gk2;
+    EXPECT_TRUE(has(gk2, "Tragfähigkeit des oberen Trägerflanschs:\nFc,w,Rd = 437.91 kN (wie unterer Trägerflansch)\n"))
         << gk2;
     EXPECT_EQ(count_of(gk2, "Bemessungswert für die Beanspruchbarkeit auf Biegeknicken"), 1) << gk2;
     const std::string gk7 = chapter(t, "Gk 7:", "Anschlusstragfähigkeit");

@@ -62,19 +62,33 @@ TEST(JointGkTStub, WeldedColumnFlange) {
         EXPECT_EQ(k.r.s_b, 21.0);
     }
 
-    // A column stiffener at the tension flange: component 4 is not needed.
-    Component_Side s(ANSCHLUSS_WELDED);
-    s.r->geometry.column.stiffeners = 1;
-    s.k().transform.flange_stiffener = 1;
-    // (the transformation parameter rewrites the flag from the column levels; stand the
-    // stiffener at the connection level)
-    s.r->geometry.column.stiffener_plate.t = 10;
-    int rc = 1;
-    const std::string t = s.listed(4, 1, &rc);
-    EXPECT_EQ(rc, 0);
-    // the note that the component is not needed follows behind the arrow, not run on
-    EXPECT_TRUE(has(t, "Stegsteifen vorhanden  ê  ")) << t;
-    EXPECT_FALSE(s.computed(4));
+    // A column stiffener at the tension flange whose welds pass its force on: the stiffened web
+    // stands in component 3 and component 4 is not needed. With welds too weak for it the web
+    // without the stiffeners stands, and the flange without them is computed beside it.
+    for (double a_st_f : {8.0, 0.0}) {
+        SCOPED_TRACE(a_st_f);
+        Component_Side s(ANSCHLUSS_WELDED);
+        s.r->geometry.column.stiffeners = 1;
+        s.k().transform.flange_stiffener = 1;
+        // (the transformation parameter rewrites the flag from the column levels; stand the
+        // stiffener at the connection level)
+        s.r->geometry.column.stiffener_plate.t = 10;
+        s.r->geometry.column.stiffener_plate.b = 140;
+        s.r->geometry.column.stiffener_weld_flange = a_st_f;
+        int rc = 1;
+        const std::string t = s.listed(4, 1, &rc);
+        if (a_st_f > 0) {
+            EXPECT_EQ(rc, 0);
+            // the note that the component is not needed follows behind the arrow, not run on
+            EXPECT_TRUE(has(t, "Stegsteifen vorhanden  ê  ")) << t;
+            EXPECT_FALSE(s.computed(4));
+        } else {
+            EXPECT_TRUE(has(t, "Stegsteifen vorhanden, maßgebend ist der Steg ohne Steifen (Gk 3)  ê  Stützenflansch "
+                               "ohne Steifen\n"))
+                << t;
+            EXPECT_TRUE(s.computed(4));
+        }
+    }
 }
 
 TEST(JointGkTStub, EndPlateRecordAndRib) {

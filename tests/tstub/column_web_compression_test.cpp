@@ -212,6 +212,43 @@ TEST_F(ColWebCompression, FullHeightStiffenersGiveTheLargerNeverTheSum) {
     EXPECT_TRUE(has(w.text(), " ê Quersteifen nicht wirksam !\n"_cp)) << w.text();
 }
 
+// The 100 x 12 pair of full-height stiffeners (N = 208 x 12 x 235 = 586.56 kN, of it the web's
+// 8/208 = 22.56 kN) through fillets a_st,f at the flange over b_st - c_st = 100 - 1.5 x 24 = 64 mm:
+// f_vw,d = 360/(3^0.5 x 0.8 x 1.25) = 207.85 N/mm2, F_w,st = 4 a 64 f_vw,d. The plates count no
+// more than the welds pass on, or F_w,st/(1 - contact) when the stiffener is fitted for contact;
+// the larger of that and the web alone (342.16 kN) stands. Without welds named (the module's own
+// input) the stiffener counts in full.
+TEST_F(ColWebCompression, StiffenerShareLimitedByItsWelds) {
+    const double f_vw_d = 360 / (std::sqrt(3.0) * 0.8 * 1.25);
+    struct Case {
+        int welds_given;
+        double a, contact;
+        double F_kN;
+        const char *line;
+    } cases[] = {
+        {1, 7, 0, 22.56 + 4 * 7 * 64 * f_vw_d * 1e-3,
+         "Steifen nicht mit Kontakt eingepasst:  Steifenanteil ¾ F╬\\w,st,Rd╬r\n"},
+        {1, 5, 0, 342.16, "(Tragfähigkeit ohne Quersteifen)"},
+        {1, 5, 0.5, 22.56 + 4 * 5 * 64 * f_vw_d * 1e-3 / 0.5, "Steifen mit Kontakt eingepasst (50% über Kontakt)"},
+        {1, 5, 0.75, 586.56, "(Tragfähigkeit mit Quersteifen)"},
+        {0, 0, 0, 586.56, "(Tragfähigkeit mit Quersteifen)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.welds_given << " a " << c.a << " contact " << c.contact);
+        ColWeb_Compression_Record r = stiffened(100, 12, 0, 300);
+        ASSERT_EQ(ColWeb_Prepare_Compression(&r, nullptr, 0, 0), 0);
+        r.welds_given = c.welds_given;
+        r.a_st_f = c.a;
+        r.gamma_M2 = 1.25;
+        r.contact = c.contact;
+        Listing l;
+        EXPECT_EQ(ColWeb_Check_Compression(&r, l.f, 1), 0);
+        EXPECT_NEAR(r.F_c_wc_Rd * 0.001, c.F_kN, 0.01);
+        EXPECT_TRUE(has(l.text(), plat::utf8_to_cp850(c.line).c_str())) << l.text();
+        EXPECT_EQ(has(l.text(), "Schweißnähte der Steifen am Flansch"_cp), c.welds_given != 0) << l.text();
+    }
+}
+
 // EN 1993-1-5 9.2.1(8): I_T/I_p >= 5.3 f_y/E (no tolerance beyond rounding) with I_p about the
 // edge welded to the web,
 // I_p = b t³/12 + t b³/3, I_T = b t³/3; S235: 5.3 x 235/210000 = 0.00593.

@@ -69,11 +69,19 @@ TEST(NchwNotes, HeaderByWeights) {
         {"nothing", [](Anschluss_Record *) {}, nullptr, nullptr},
         {"one weight-1 note", [](Anschluss_Record *r) { r->section_check = 0; }, "╬_Hinweis\n",
          "Die Querschnittsprofile werden nicht nachgewiesen.\n"},
-        {"note 25 alone (weight 2)", [](Anschluss_Record *r) { r->geometry.column.stiffeners = 1; r->switch_m = 0; },
-         "╬_Hinweise\n", "Stegsteifen werden nicht nachgewiesen.\n"},
+        {"note 25 alone (weight 2)",
+         [](Anschluss_Record *r) {
+             r->geometry.column.stiffeners = 1;
+             r->switch_m = 0;
+         },
+         "╬_Hinweise\n",
+         "Stegsteifen: Nachgewiesen werden ihre Steifigkeit, Drillknicken und Knicken mit dem Steg (Gk 2)\n"},
         {"two weight-1 notes",
-         [](Anschluss_Record *r) { r->section_check = 0; r->component_1_switch = 0; }, "╬_Hinweise\n",
-         "Das Stützenstegfeld wird nicht nachgewiesen.\n"},
+         [](Anschluss_Record *r) {
+             r->section_check = 0;
+             r->component_1_switch = 0;
+         },
+         "╬_Hinweise\n", "Das Stützenstegfeld wird nicht nachgewiesen.\n"},
         {"note 39 alone", [](Anschluss_Record *r) { r->geometry.geometry_switch_t = 0; }, "╬_Hinweis\n",
          "Die lokale Schubtragfähigkeit des Stützenflanschs wird nicht berücksichtigt.\n"},
         {"note 37 alone",
