@@ -1056,6 +1056,31 @@ struct PlotState {
     double angle = 0;
 };
 
+// The rectangle that the ops of a drawing cover: lines with their width, areas, pictures and the
+// boxes of the texts.
+OliBox drawn_extent(const std::vector<OliOp> &ops) {
+    OliBox b{1e30, 1e30, -1e30, -1e30};
+    auto add = [&](double x, double yy, double half = 0) {
+        b.x1 = std::min(b.x1, x - half), b.x2 = std::max(b.x2, x + half);
+        b.y1 = std::min(b.y1, yy - half), b.y2 = std::max(b.y2, yy + half);
+    };
+    for (const OliOp &op : ops) switch (op.kind) {
+        case OliOpKind::Text: {
+            if (op.text.find_first_not_of(' ') == std::string::npos) break;
+            const OliBox t = OliRender_Text_Box(op);
+            add(t.x1, t.y1), add(t.x2, t.y2);
+            break;
+        }
+        case OliOpKind::Line: add(op.x, op.y, op.width / 2), add(op.x2, op.y2, op.width / 2); break;
+        case OliOpKind::Polygon:
+            for (std::size_t i = 0; i + 1 < op.pts.size(); i += 2) add(op.pts[i], op.pts[i + 1], op.width / 2);
+            break;
+        case OliOpKind::Rect: case OliOpKind::Placeholder: case OliOpKind::Picture: add(op.x, op.y), add(op.x2, op.y2); break;
+        }
+    if (b.x1 > b.x2) return OliBox{};
+    return b;
+}
+
 void Layouter::graphic(const OliGraphic &g) {
     double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
     double s = 1.0;
@@ -1068,29 +1093,18 @@ void Layouter::graphic(const OliGraphic &g) {
     const bool symbols = !g.records.empty() && std::all_of(g.records.begin(), g.records.end(), [](const OliPlotRecord &r) {
         return r.code == 27 && OliRender_Is_Symbol(r.text);
     });
-    y = clear_of(left(), left() + w * s, y, h * s + caps_h, !symbols);
-    need(h * s + caps_h);
-    if (full) return;
-    const double block_y = y;
-    placed(y + h * s + caps_h);
-    const double x0 = left();
-    out.blocks.push_back(OliBlockPlace{item, page(), x0, y, w * s, h * s + caps_h});
-    const int st = 4;
-    for (const OliLine &l : g.above) {
-        OliLine c = l;
-        for (OliRun &r : c.runs) r.attr |= OLI_RUN_BOLD;
-        draw_line(wrap_line(c, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
-        y += 0.38;
-    }
-    const double top = y;
-    const std::size_t first_op = out.pages.back().ops.size();
-    out.pages.back().ops.reserve(first_op + g.records.size());  // about one op per record
+    // The records are drawn first with the drawing's declared corner at the origin, so that the
+    // room kept for the block is the room its ink takes, beyond the declared extent where a
+    // writer draws past it (a column longer than the bracket, a label beside the frame).
+    std::vector<OliOp> drawn;
+    drawn.reserve(g.records.size());  // about one op per record
     const double sx = g.x2 >= g.x1 ? 1 : -1, sy = g.y2 >= g.y1 ? 1 : -1;
     // A block drawn smaller to fit the line keeps its lettering readable: texts shrink with it
     // down to 80 % of the writer's size, no further (the label rule then keeps them apart).
     const double text_s = std::max(s, std::min(1.0, kMinTextScale));
-    auto px = [&](double x) { return x0 + (x - g.x1) * sx * s; };
-    auto py = [&](double yy) { return top + (g.y2 - yy) * sy * s; };
+    auto px = [&](double x) { return (x - g.x1) * sx * s; };
+    auto py = [&](double yy) { return (g.y2 - yy) * sy * s; };
+    auto emit = [&](OliOp op) { drawn.push_back(std::move(op)); };
     // One axis runs the other way (y downwards): the writers turn text angles by half a turn
     // there (a horizontal dimension label comes as 180 degrees), so texts are set upright.
     const bool mirrored = sx * sy < 0;
@@ -1203,9 +1217,9 @@ void Layouter::graphic(const OliGraphic &g) {
             if (pw > 0 && ph > 0) {
                 op.x2 = op.x + pw; op.y2 = op.y + ph;
             } else {
-                op.x2 = std::max(op.x + 1.0, x0 + w * s);
-                op.y2 = std::max(op.y + 0.5, top + h * s);
-                if (op.x2 - op.x > w * s && w * s >= 1.0) op.x2 = op.x + std::max(1.0, x0 + w * s - op.x);
+                op.x2 = std::max(op.x + 1.0, w * s);
+                op.y2 = std::max(op.y + 0.5, h * s);
+                if (op.x2 - op.x > w * s && w * s >= 1.0) op.x2 = op.x + std::max(1.0, w * s - op.x);
             }
             // a symbol file that the program draws itself fills the same rectangle
             std::vector<OliOp> symbol;
@@ -1224,16 +1238,47 @@ void Layouter::graphic(const OliGraphic &g) {
         }
     }
     // the labels of one drawing never lie on each other
-    OliRender_Clear_Labels(out.pages.back().ops, first_op);
-    // nor on the line art: beside it, or on a white ground
-    const OliBox area{x0, top, x0 + w * s, top + h * s};
-    OliRender_Keep_Off_Ink(out.pages.back().ops, first_op, &area);
-    y = top + h * s;
+    OliRender_Clear_Labels(drawn, 0);
+    // nor on the line art: beside it, or on a white ground, within the room the drawing takes
+    // (a line's half width at the frame's edge is no room of its own)
+    auto past = [](double d) { return d > 0.05 ? d : 0.0; };
+    const OliBox drawn_ink = drawn_extent(drawn);
+    const OliBox area{-past(-drawn_ink.x1), -past(-drawn_ink.y1), w * s + past(drawn_ink.x2 - w * s),
+                      h * s + past(drawn_ink.y2 - h * s)};
+    OliRender_Keep_Off_Ink(drawn, 0, &area);
+    // the room the ink takes beyond the declared extent, above and below it and to either side
+    const OliBox ink = drawn_extent(drawn);
+    const double above = past(-ink.y1), below = past(ink.y2 - h * s);
+    const double before = past(-ink.x1), beyond = past(ink.x2 - w * s);
+    const double x0 = left();
+    const double tall = above + h * s + below + caps_h;
+    y = clear_of(x0 - before, x0 + w * s + beyond, y, tall, !symbols);
+    need(tall);
+    if (full) return;
+    const double block_y = y;
+    placed(y + tall);
+    out.blocks.push_back(OliBlockPlace{item, page(), x0, y, w * s, tall});
+    const int st = 4;
+    for (const OliLine &l : g.above) {
+        OliLine c = l;
+        for (OliRun &r : c.runs) r.attr |= OLI_RUN_BOLD;
+        draw_line(wrap_line(c, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
+        y += 0.38;
+    }
+    const double top = y + above;
+    out.pages.back().ops.reserve(out.pages.back().ops.size() + drawn.size());
+    for (OliOp &op : drawn) {
+        op.x += x0, op.y += top;
+        if (op.kind != OliOpKind::Text) op.x2 += x0, op.y2 += top;
+        for (std::size_t i = 0; i + 1 < op.pts.size(); i += 2) op.pts[i] += x0, op.pts[i + 1] += top;
+        this->emit(std::move(op));
+    }
+    y = top + h * s + below;
     for (const OliLine &l : g.below) {
         draw_line(wrap_line(l, pitch_of(st), 1e9, {}).front(), x0, y, 0.38, avail(), st);
         y += 0.38;
     }
-    take(x0, block_y, x0 + w * s, y, true);
+    take(x0 - before, block_y, x0 + w * s + beyond, y, true);
     block_top = block_y;
     floor_y = y;
     y = std::min(kBottom, y + kBlockGap);
