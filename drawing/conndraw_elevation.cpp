@@ -559,9 +559,13 @@ void end_plate_bolts(const ConnDraw_Frame &f, const Side_Ref &r) {
     ConnDraw_Pair(5, &slot, &fill);
     // At most the rows of the row table; none for a side without rows.
     const int n = Anschluss_Side_Rows(&sd);
-    double y = r.e->y_t - sd.end_plate_overhang_top + sd.edge_top;
+    const double plate_top = r.e->y_t - sd.end_plate_overhang_top, plate_bottom = plate_top + sd.end_plate.l;
+    double y = plate_top + sd.edge_top;
     for (int i = 0; i < n; ++i) {
-        if (sd.row_bolts[i] >= 1) {
+        // a row that the plate does not hold (rows kept from a deeper bracket, which the data
+        // check refuses) is not drawn beside it, across its dimensions
+        const bool on_plate = sd.end_plate.l < 0.1 || (y > plate_top && y < plate_bottom);
+        if (sd.row_bolts[i] >= 1 && on_plate) {
             if (t_k > 0.1)
                 Sketch_Rectangle(x_c, y - sd.packing_plate.l / 2, x_k, y + sd.packing_plate.l / 2, 2, 59, 1, 0);
             if (r.i == 0)

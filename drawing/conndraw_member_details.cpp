@@ -84,6 +84,10 @@ Member derive(const Anschluss_Geometry &g, int side, int fill_colour, int fill_c
         m.b_p = g.intermediate_plate.b, m.h_p = g.intermediate_plate.l;
         m.u_o = g.intermediate_overhang_top, m.u_u = g.intermediate_overhang_bottom;
         t_prime = g.intermediate_plate.t / 2;
+    } else if (m.type == ANSCHLUSS_WELDED && !m.k2s3) {
+        // a side welded to the column has no plate at the face: the end plate's sizes and
+        // overhangs that its record keeps for a change to bolts are not drawn
+        t_prime = 0.0;
     } else {
         m.b_p = sd.end_plate.b, m.h_p = sd.end_plate.l;
         m.u_o = sd.end_plate_overhang_top, m.u_u = sd.end_plate_overhang_bottom;
@@ -363,7 +367,9 @@ bool drawing_a(const Member &m, FILE *list, double scale, const Place *in_view, 
 // Width row of a flange of width b against the plate.
 void width_row(const Member &m, const Place &p, double b, double y) {
     const double x_c = p.x_c, x_l = x_c - m.b_p / 2, x_r = x_c + m.b_p / 2;
-    if (b + 0.1 < m.b_p) {
+    if (m.b_p < 0.001) {
+        dim(x_c + b / 2, y, x_c - b / 2, y, 0);
+    } else if (b + 0.1 < m.b_p) {
         dim(x_c - b / 2, y, x_l, y, 2);
         dim(x_r, y, x_c + b / 2, y, -2);
         dim(x_c + b / 2, y, x_c - b / 2, y, 0);
@@ -854,7 +860,7 @@ bool drawing_d(const Member &m, FILE *list, double scale, double *r, bool first)
     if (b_cu < m.b_p) dim(x_c - b_cu / 2, y, x_l, y, 2);
     dim(x_c + b_cu / 2, y, x_c - b_cu / 2, y, 0);
     if (b_cu < m.b_p) dim(x_r, y, x_c + b_cu / 2, y, -2);
-    if (std::fabs(m.b_p - b_cu) > 0.1 || std::fabs(m.b_p - b_co) > 0.1) {
+    if (m.b_p > 0.001 && (std::fabs(m.b_p - b_cu) > 0.1 || std::fabs(m.b_p - b_co) > 0.1)) {
         y += 0.6 * s;
         if (std::fabs(b_cu - b_co) <= 0.1) {
             dim(x_r, y, x_l, y, 0);
@@ -874,7 +880,7 @@ bool drawing_d(const Member &m, FILE *list, double scale, double *r, bool first)
         y_d += L;
     }
     if (m.u_u > 0.1) dim(x_v, y_d, x_v, p.y_p + m.h_p, 2);
-    dim(x_v + 0.6 * s, p.y_p, x_v + 0.6 * s, p.y_p + m.h_p, 0);
+    if (m.h_p > 0.001) dim(x_v + 0.6 * s, p.y_p, x_v + 0.6 * s, p.y_p + m.h_p, 0);
     plate_element(m, p);
     column_seams(m, p, Q);
     if (m.haunch) corner_haunches(m, p, Q.h);
