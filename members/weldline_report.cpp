@@ -82,6 +82,30 @@ void drawing_point(const Profile_Record &p, double y, double Z, double *x, doubl
     *v = Z;
 }
 
+// The side of a weld along y where its number stands, -1 above and +1 below: off the flange the
+// weld lies on. A weld on the outer face of a flange has its number outside the section, one on
+// the inner face (under the top flange, over the bottom one) between the flanges.
+double number_side(const Profile_Record &p, double v, double height) {
+    if (Is_I(p.type) || p.type == PROFILE_C || p.type == PROFILE_U || p.type == PROFILE_Z) {
+        if (v < height / 2) return v < p.t_o / 2 ? -1.0 : 1.0;
+        return v > p.h - p.t_u / 2 ? 1.0 : -1.0;
+    }
+    return v < height / 2 ? -1.0 : 1.0;
+}
+
+// Where along a weld across the drawing (from v1 to v2) its number stands: at the middle of the
+// line, or, where the middle lies beside the centroid with its axes and "S" (a web weld of an
+// I-section), above the centroid's marks or below them where the line reaches there.
+double clear_of_centroid(const Profile_Record &p, double x, double v, double v1, double v2, double s) {
+    double cx, cv;
+    drawing_point(p, 0.0, p.z_s, &cx, &cv);
+    if (std::fabs(x - cx) > 1.0 * s || std::fabs(v - cv) > 0.8 * s) return v;
+    const double lo = std::min(v1, v2) + 0.3 * s, hi = std::max(v1, v2) - 0.3 * s;
+    if (cv - 0.9 * s >= lo) return std::min(cv - 0.9 * s, hi);
+    if (cv + 1.1 * s <= hi) return std::max(cv + 1.1 * s, lo);
+    return v;
+}
+
 // The welds drawn over the section sketch at the sketch's scale s (mm per cm).
 void overlay(Work &w, double s) {
     const Profile_Record &p = w.r->section;
@@ -119,13 +143,16 @@ void overlay(Work &w, double s) {
         }
         if (ln.number > 0 && ln.dir != DIR_ROUND) {
             // The weld number next to the middle of its line, on the side away from the section.
-            const double xm = (xs[0] + xs[1]) / 2, vm = (vs[0] + vs[1]) / 2;
+            const double xm = (xs[0] + xs[1]) / 2;
+            double vm = (vs[0] + vs[1]) / 2;
             Gfx_Select_Plot_Colour(4);
             if (ln.dir == DIR_Y && p.type != PROFILE_ANGLE) {
-                const double off = vm < height / 2 ? -2 * gap : 2 * gap;
-                Plot_Text_Printf(xm, vm + off, 4, 4, "%d", ln.number);
+                // centred on a point clear of the line by a blank: the line and the part it is
+                // welded to stay free of the number's glyphs
+                Plot_Text_Printf(xm, vm + number_side(p, vm, height) * 0.25 * s, 4, 4, "%d", ln.number);
             } else {
                 const double off = xm < width / 2 ? -2 * gap : 2 * gap;
+                if (p.type != PROFILE_ANGLE) vm = clear_of_centroid(p, xm, vm, vs[0], vs[1], s);
                 Plot_Text_Printf(xm + off, vm, off < 0 ? 0 : 2, 4, "%d", ln.number);
             }
         }
