@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "details_checks.h"
 #include "details_fatigue_record.h"
@@ -477,10 +478,74 @@ void draw_stress_diagram(const Details_Sketch_Frame &f, double h, double s1, dou
     Plot_Set_Fill(0);
 }
 
+// A rectangle of the sketch in model units (y downwards).
+struct Box {
+    double x1, y1, x2, y2;
+};
+
+// Distance from a point to a rectangle (0 inside).
+double distance_to(const Box &b, double x, double y) {
+    const double dx = std::fmax(0.0, std::fmax(b.x1 - x, x - b.x2)), dy = std::fmax(0.0, std::fmax(b.y1 - y, y - b.y2));
+    return std::hypot(dx, dy);
+}
+
+bool meet(const Box &a, const Box &b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+// A notch point of the sketch with the number (or numbers, where points coincide) it carries.
+struct Numbered_Point {
+    double x, y;
+    char text[40];
+};
+
+// Where the number of point i goes: beside its dot, on the side away from the girder's axis
+// first, then the other side, above, below and the corners; the number is clear of every other
+// dot, of the bolts (circles of radius r at bolt_x/bolt_y) and of the numbers placed before, and
+// it stands nearer its own point than any other. Where no place beside the dot is free, it goes a
+// little farther out, joined to the dot by a leader. Returns the number's box; *leader tells
+// whether it needs one.
+Box number_place(const std::vector<Numbered_Point> &pts, std::size_t i, const std::vector<Box> &placed,
+                 const std::vector<double> &bolt_x, const std::vector<double> &bolt_y, double bolt_r, double xa,
+                 double u, double k, bool *leader) {
+    const Numbered_Point &pt = pts[i];
+    const double h = 0.36 * k, w = 0.27 * k * static_cast<double>(std::strlen(pt.text)) + 0.06 * k;
+    const double away = pt.x > xa + 0.001 ? 1.0 : -1.0;
+    // directions: away from the axis, towards it, above, below, then the corners
+    const double dirs[8][2] = {{away, 0}, {-away, 0}, {0, -1}, {0, 1}, {away, -1}, {away, 1}, {-away, -1}, {-away, 1}};
+    auto box_at = [&](const double *d, double gap) {
+        const double cx = pt.x + d[0] * (gap + w / 2), cy = pt.y + d[1] * (gap + h / 2);
+        return Box{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+    };
+    auto free = [&](const Box &b) {
+        for (const Box &q : placed)
+            if (meet(b, q)) return false;
+        for (std::size_t b_i = 0; b_i < bolt_x.size(); ++b_i)
+            if (distance_to(b, bolt_x[b_i], bolt_y[b_i]) < bolt_r) return false;
+        const double own = distance_to(b, pt.x, pt.y);
+        for (std::size_t j = 0; j < pts.size(); ++j) {
+            if (j == i) continue;
+            const double other = distance_to(b, pts[j].x, pts[j].y);
+            if (other < 1.5 * u || other <= own + 0.5 * u) return false;
+        }
+        return true;
+    };
+    const double rings[3] = {1.5 * u, 1.5 * u + 0.4 * k, 1.5 * u + 0.8 * k};
+    for (int ring = 0; ring < 3; ++ring)
+        for (const auto &d : dirs) {
+            const Box b = box_at(d, rings[ring]);
+            if (free(b)) {
+                *leader = ring > 0;
+                return b;
+            }
+        }
+    *leader = false;
+    return box_at(dirs[0], rings[0]);
+}
+
 // The notch points keep their row numbers: an inactive row (kind -1) is skipped, not renumbered.
-void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Frame &f) {
+// Points that coincide carry their numbers together ("33,34").
+void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Frame &f, double dy_s, double z_s) {
     if (m.point_count < 1 || !i_type(m.girder.type)) return;
-    const double xa = f.x_a, yt = f.y_t, half = f.u / 2;
+    const double xa = f.x_a, yt = f.y_t;
     if (m.show_points) {
         Gfx_Select_Plot_Colour(GREEN);
         Plot_Point_Marker(xa, yt, "zf", "yf", 0.6, kPi / 2);
@@ -489,17 +554,62 @@ void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Fra
     Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 10);
     Gfx_Select_Plot_Colour(BLUE);
     const int n = m.point_count < DETAILS_MODEL_POINTS ? m.point_count : int(DETAILS_MODEL_POINTS);
+    std::vector<Numbered_Point> pts;
     for (int i = 0; i < n; ++i) {
         const Details_Model_Point &pt = m.points[i];
         if (pt.kind == DETAILS_NOTCH_FREE) continue;
         const double x = xa - pt.y_f, y = yt + pt.z_f;
         Plot_Filled_Circle(x, y, f.u);
         Plot_Arc(x, y, f.u, 0.0, 360.0);
-        const int h = pt.z_f <= m.girder.z_s + 0.001 ? 2 : 0;
-        if (x > xa + 0.001)
-            Plot_Text_Printf(x + half, y, h, 3, "%d", i + 1);
-        else
-            Plot_Text_Printf(x - half, y, h, 1, "%d", i + 1);
+        bool joined = false;
+        for (Numbered_Point &q : pts)
+            if (std::hypot(q.x - x, q.y - y) < 0.5 * f.u && std::strlen(q.text) + 4 < sizeof q.text) {
+                std::snprintf(q.text + std::strlen(q.text), sizeof q.text - std::strlen(q.text), ",%d", i + 1);
+                joined = true;
+                break;
+            }
+        if (joined) continue;
+        Numbered_Point q{x, y, {}};
+        std::snprintf(q.text, sizeof q.text, "%d", i + 1);
+        pts.push_back(q);
+    }
+    // the bolts of the end plate, where the sketch draws them
+    std::vector<double> bolt_x, bolt_y;
+    double bolt_r = 0;
+    if (m.end_plate_switch && m.bolt_switch) {
+        const int rows = m.bolt_rows < 0 ? 0 : m.bolt_rows > DETAILS_MODEL_ROWS ? int(DETAILS_MODEL_ROWS) : m.bolt_rows;
+        double y = yt - m.plate_offset + m.e_1;
+        for (int r = 0; r < rows; ++r) {
+            if (r > 0) y += m.row_spacings[r - 1];
+            for (double x : {m.e, f.W - m.e}) bolt_x.push_back(x), bolt_y.push_back(y);
+        }
+        bolt_r = std::fmax(std::fmax(m.bolts.d_e, m.bolts.d_p), m.bolts.d) / 2;
+    }
+    // the axis arrows with their names at the girder's top and at its centroid: y to the left, z
+    // downwards, 0.6 cm long
+    std::vector<Box> placed;
+    auto axes = [&](double mx, double my) {
+        const double k = f.k;
+        placed.push_back(Box{mx - 1.0 * k, my - 0.45 * k, mx - 0.1 * k, my + 0.12 * k});
+        placed.push_back(Box{mx - 0.12 * k, my + 0.1 * k, mx + 0.5 * k, my + 1.0 * k});
+    };
+    if (m.show_points) axes(xa, yt);
+    if (!(std::fabs(dy_s - xa) <= 0.001 && std::fabs(z_s - yt) <= 0.001)) axes(xa + dy_s, yt + z_s);
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        bool leader = false;
+        const Box b = number_place(pts, i, placed, bolt_x, bolt_y, bolt_r, xa, f.u, f.k, &leader);
+        placed.push_back(b);
+        const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
+        if (leader) {
+            // from the dot's edge to a little short of the nearest point of the number's box
+            const double nx = std::fmin(std::fmax(pts[i].x, b.x1), b.x2), ny = std::fmin(std::fmax(pts[i].y, b.y1), b.y2);
+            const double dx = nx - pts[i].x, dy = ny - pts[i].y, len = std::hypot(dx, dy);
+            if (len > 1.5 * f.u)
+                Gfx_Plot_Coloured_Line(pts[i].x + dx / len * f.u, pts[i].y + dy / len * f.u, nx - dx / len * 0.3 * f.u,
+                                       ny - dy / len * 0.3 * f.u, BLUE, 1);
+            Gfx_Select_Plot_Colour(BLUE);
+        }
+        Plot_Text_Printf(cx, cy, 4, 4, "%s", pts[i].text);
     }
     Gfx_Select_Plot_Colour(BLACK);
     Plot_Set_Fill(0);
@@ -647,7 +757,7 @@ void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, doub
     draw_centroid(*m, f, dy_s, z_s);
     draw_girder_name(*m, f);
     if (f.diagram) draw_stress_diagram(f, m->girder.h, sigma_1, sigma_2);
-    draw_fatigue_points(*m, f);
+    draw_fatigue_points(*m, f, dy_s, z_s);
 
     Io_Printf_If_Open(Plot_State.stream, " -1\n");
     if (pf) {
