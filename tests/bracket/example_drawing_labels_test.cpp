@@ -1,134 +1,26 @@
-// The drawings of both example lists as the renderer lays them out: no two labels of one drawing
-// lie on each other (the connection drawing with its materials and dimensions, the component
-// sketches with weld throats and bolt names, the fatigue sketches with their numbered notch
-// points), no label lies on a mark of its drawing (the weld triangle on the digit of "a4", "M20"
-// on the bolt heads) nor on its line art (a line, a hatch, a solid area) unless a white ground
-// drawn over that line art masks it, no two labels along one line stand closer than a blank (they
-// would read as one word), a force's index stays with its letter, and every symbol
-// picture the lists place is drawn, none left as a framed name.
+// The drawings of both example lists keep their labels apart and off the line art, and every
+// symbol picture the lists place is drawn (drawing_label_checks.h says what is checked).
+#include "drawing_label_checks.h"
 #include "example_run.h"
-
-#include "vexogrft_labels.h"
-#include "vexogrft_render.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
-#include <string>
-#include <vector>
-
 namespace BRACKET_TEST_FILE_ID {
-
-namespace {
 
 using example_components::Example;
 using example_components::run_example;
-
-bool overlap(const OliBox &a, const OliBox &b) {
-    return a.x1 < b.x2 - 1e-6 && b.x1 < a.x2 - 1e-6 && a.y1 < b.y2 - 1e-6 && b.y1 < a.y2 - 1e-6;
-}
-
-bool inside(const OliBox &outer, const OliBox &inner) {
-    return outer.x1 <= inner.x1 && inner.x2 <= outer.x2 && outer.y1 <= inner.y1 && inner.y2 <= outer.y2;
-}
-
-void expect_clean_drawings(const std::string &oli, const char *which) {
-    const OliLayout lay = OliRender_Layout(OliRender_Read(oli));
-    ASSERT_FALSE(lay.pages.empty());
-    int drawings = 0, marks = 0, inks = 0, grounds = 0;
-    for (size_t p = 0; p < lay.pages.size(); ++p) {
-        std::map<int, std::vector<const OliOp *>> by_block;
-        std::map<int, std::vector<OliOp>> ops_of;
-        for (const OliOp &op : lay.pages[p].ops) {
-            EXPECT_FALSE(op.kind == OliOpKind::Placeholder && op.text.find(".ocm") != std::string::npos)
-                << which << " p" << p + 1 << ": " << op.text;
-            if (op.item >= 0) ops_of[op.item].push_back(op);
-        }
-        for (auto &[item, block] : ops_of)
-            for (const OliOp &op : block)
-                if (op.kind == OliOpKind::Text && !op.mono && op.text.find_first_not_of(' ') != std::string::npos)
-                    by_block[item].push_back(&op);
-        for (const auto &[item, texts] : by_block) {
-            drawings += texts.size() > 1;
-            const std::vector<OliOp> &block = ops_of[item];
-            const std::vector<OliBox> marks_here = OliRender_Marks(block);
-            marks += static_cast<int>(marks_here.size());
-            const std::vector<OliInk> ink = OliRender_Ink(block);
-            inks += static_cast<int>(ink.size());
-            // a white ground masks line art, never another label
-            for (const OliOp &g : block) {
-                if (g.kind != OliOpKind::Rect || g.fill != 0) continue;
-                const OliBox r{g.x, g.y, g.x2, g.y2};
-                int held = 0;
-                for (const OliOp *t : texts) {
-                    const OliBox b = OliRender_Text_Box(*t);
-                    if (inside(r, b))
-                        ++held;
-                    else
-                        EXPECT_FALSE(overlap(r, b)) << which << " p" << p + 1 << ": a ground on \"" << t->text << "\"";
-                }
-                EXPECT_GE(held, 1) << which << " p" << p + 1 << ": a ground that holds no label";
-            }
-            for (size_t i = 0; i < texts.size(); ++i) {
-                const OliBox a = OliRender_Text_Box(*texts[i]);
-                for (size_t j = i + 1; j < texts.size(); ++j) {
-                    if (j == i + 1 && texts[j]->follows) {
-                        // an index right beside its letter, its box within a letter's height
-                        const OliBox b = OliRender_Text_Box(*texts[j]);
-                        EXPECT_NEAR(b.x1, a.x2, 0.05) << which << " p" << p + 1 << ": " << texts[j]->text;
-                        EXPECT_LT(std::fabs((b.y1 + b.y2) - (a.y1 + a.y2)) / 2, a.y2 - a.y1) << which << " p" << p + 1;
-                        continue;
-                    }
-                    const OliBox b = OliRender_Text_Box(*texts[j]);
-                    EXPECT_FALSE(overlap(a, b)) << which << " p" << p + 1 << " item " << item << ": \""
-                                                << texts[i]->text << "\" on \"" << texts[j]->text << "\"";
-                    // two labels along one line closer than a blank read as one word ("zf23")
-                    if (std::fabs(texts[i]->angle - texts[j]->angle) > 1 ||
-                        std::fabs(std::sin(texts[i]->angle * M_PI / 180)) > 0.7)
-                        continue;
-                    const double across = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
-                    const double gap = std::max(b.x1 - a.x2, a.x1 - b.x2);
-                    const double blank = 0.25 * std::min(texts[i]->size, texts[j]->size);
-                    EXPECT_FALSE(across > 0.3 * std::min(a.y2 - a.y1, b.y2 - b.y1) && gap < blank)
-                        << which << " p" << p + 1 << " item " << item << ": \"" << texts[i]->text << "\" and \""
-                        << texts[j]->text << "\" read as one word";
-                }
-                // On the line art: each piece of ink its glyphs meet must lie under a white ground
-                // drawn after that ink and holding the whole label.
-                const OliBox glyphs = OliRender_Ink_Box(*texts[i]);
-                const auto text_at = static_cast<size_t>(texts[i] - &block.front());
-                for (const OliInk &k : ink) {
-                    if (!OliRender_Ink_Meets(k, glyphs)) continue;
-                    bool masked = false;
-                    for (size_t g = k.op + 1; g < text_at && !masked; ++g)
-                        masked = block[g].kind == OliOpKind::Rect && block[g].fill == 0 &&
-                                 inside(OliBox{block[g].x, block[g].y, block[g].x2, block[g].y2}, a);
-                    grounds += masked;
-                    EXPECT_TRUE(masked) << which << " p" << p + 1 << " item " << item << ": \"" << texts[i]->text
-                                        << "\" on line art at " << k.box.x1 << " " << k.box.y1;
-                }
-                for (const OliBox &m : marks_here)
-                    EXPECT_FALSE(overlap(a, m) && !inside(m, a))
-                        << which << " p" << p + 1 << " item " << item << ": \"" << texts[i]->text << "\" on a mark at "
-                        << m.x1 << " " << m.y1;
-            }
-        }
-    }
-    EXPECT_GT(drawings, 5) << which;
-    EXPECT_GT(marks, 20) << which;  // weld triangles and bolts were looked at
-    EXPECT_GT(inks, 500) << which;  // and the line art
-    EXPECT_GT(grounds, 0) << which;  // some labels stand on white ground
-}
-
-}  // namespace
 
 TEST(ExampleDrawingLabels, NoLabelOnAnotherOrOnLineArtAndEveryPictureDrawn) {
     for (Example e : {Example::K001, Example::K002}) {
         const example_components::Example_List l =
             run_example(e, e == Example::K001 ? "labels_k001" : "labels_k002");
         ASSERT_EQ(l.status, 1);
-        expect_clean_drawings(l.oli, e == Example::K001 ? "K001" : "K002");
+        const char *which = example_components::name(e);
+        const example_components::Drawing_Counts n = example_components::expect_clean_drawings(l.oli, which);
+        EXPECT_GT(n.drawings, 5) << which;
+        EXPECT_GT(n.marks, 20) << which;  // weld triangles and bolts were looked at
+        EXPECT_GT(n.inks, 500) << which;  // and the line art
+        EXPECT_GT(n.grounds, 0) << which;  // some labels stand on white ground
     }
 }
 

@@ -4,6 +4,7 @@
 // the interactive program's button bar. Both lists must agree line by line, the safety table among
 // them: the saved file names its annex behind the record, so factors that follow the annex are
 // the annex's (gamma_M1 = 1.00) in both runs, as the checks use them.
+#include "design_corpus.h"
 #include "example_components.h"
 #include "main_start.h"
 #include "main_test_util.h"
@@ -31,21 +32,7 @@ using namespace main_test;
 
 namespace {
 
-// A library profile of the shipped catalogue, as the section page takes it.
-Profile_Record catalogue_section(int type, const char *name) {
-    Profile_Record p;
-    Profile_Clear(&p);
-    p.origin = PROFILE_ORIGIN_LIBRARY;
-    p.type = type;
-    Profil_Link link;
-    p.manager_present = Profil_Link_Init(&link);
-    Profil_Link_Find(&link, name);
-    Profil_Link_Copy_To_Section(&link, &p);
-    Str_Trim(p.name);
-    Mat_Init(&p.mat);
-    Profile_Build(&p, nullptr, 0, "");
-    return p;
-}
+using example_components::catalogue_section;
 
 // The end-plate bolts of the bolted side: the example's own, or a class entered without preload
 // (saved so by a record that never was on the page).

@@ -1,0 +1,58 @@
+// Every design of the corpus (design_corpus.h) as the README's main job runs it, its list laid out
+// by the renderer: the drawings keep their labels apart and off their line art and marks, no
+// drawing puts ink on the text around it, no text line runs into a drawing, and no word of one
+// line lies on a word of another. With BRACKET_CORPUS_PDF=<folder> each design's input file, list
+// and PDF are also kept there as <design>.INP, .OLI and .pdf, for the PDF tools
+// (scripts/render-corpus.sh).
+#include "design_corpus.h"
+#include "drawing_label_checks.h"
+#include "example_run.h"
+#include "oli_layout_overlaps.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace BRACKET_TEST_FILE_ID {
+
+namespace {
+
+std::string joined(const std::vector<std::string> &lines) {
+    std::string s;
+    for (const std::string &l : lines) s += l + "\n";
+    return s;
+}
+
+}  // namespace
+
+TEST(DesignCorpus, DrawingsKeepOffTheTextAndTheirLabelsOffInkAndEachOther) {
+    const char *pdf_dir = std::getenv("BRACKET_CORPUS_PDF");
+    for (const example_components::Design &d : example_components::design_corpus()) {
+        SCOPED_TRACE(d.name);
+        const example_components::Example_List l = example_components::run_example(d.base, d.name, d.edit);
+        ASSERT_EQ(l.status, 1);
+        const OliDocument doc = OliRender_Read(l.oli);
+        ASSERT_FALSE(doc.broken) << doc.stop_reason;
+        const OliLayout layout = OliRender_Layout(doc);
+        ASSERT_GT(layout.pages.size(), 2u);
+        example_components::expect_clean_drawings(l.oli, d.name, d.open_marks);
+        const std::vector<std::string> text = test_support::overlapping_words(
+            layout, [](const OliWord &a, const OliWord &b) { return !a.label && !b.label; });
+        EXPECT_TRUE(text.empty()) << joined(text);
+        const std::vector<std::string> in_drawings = test_support::words_in_drawings(layout);
+        EXPECT_TRUE(in_drawings.empty()) << joined(in_drawings);
+        const std::vector<std::string> ink = test_support::ink_over_text(layout);
+        EXPECT_TRUE(ink.empty()) << joined(ink);
+        if (pdf_dir) {
+            const std::string to = std::string(pdf_dir) + "/" + d.name;
+            main_test::write_file(to + ".INP", main_test::read_file(l.dir + "/" + example_components::name(d.base) + "_01.INP"));
+            main_test::write_file(to + ".OLI", l.oli);
+            std::string error;
+            EXPECT_TRUE(OliRender_Write_Pdf(layout, to + ".pdf", &error)) << error;
+        }
+    }
+}
+
+}  // namespace BRACKET_TEST_FILE_ID
