@@ -602,7 +602,8 @@ void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Fra
         const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
         if (leader) {
             // from the dot's edge to a little short of the nearest point of the number's box
-            const double nx = std::fmin(std::fmax(pts[i].x, b.x1), b.x2), ny = std::fmin(std::fmax(pts[i].y, b.y1), b.y2);
+            const double nx = std::fmin(std::fmax(pts[i].x, b.x1), b.x2),
+                         ny = std::fmin(std::fmax(pts[i].y, b.y1), b.y2);
             const double dx = nx - pts[i].x, dy = ny - pts[i].y, len = std::hypot(dx, dy);
             if (len > 1.5 * f.u)
                 Gfx_Plot_Coloured_Line(pts[i].x + dx / len * f.u, pts[i].y + dy / len * f.u, nx - dx / len * 0.3 * f.u,

@@ -141,10 +141,12 @@ inline std::vector<Design> design_corpus() {
     });
     // two-sided, both bolted: the proposed two rows on the right, five on the left with one below
     // the bracket
-    add("two_sided_bolted", Example::K002, [](Konsole_Record *r) {
-        bolt_side(r, 0);
-        bolt_side(r, 1, {60, 60, 60, 100}, 40, 0, 100);
-    }, {"29", "37,38"});  // fatigue numbers on the axis arrows and on a bolt head
+    add("two_sided_bolted", Example::K002,
+        [](Konsole_Record *r) {
+            bolt_side(r, 0);
+            bolt_side(r, 1, {60, 60, 60, 100}, 40, 0, 100);
+        },
+        {"29", "37,38"});  // fatigue numbers on the axis arrows and on a bolt head
     // two-sided with an offset between the sides and a haunch on the left
     add("two_sided_haunch", Example::K002, [](Konsole_Record *r) {
         r->data.side[1].conn_type = KONSOLE_WELDED;
@@ -161,13 +163,15 @@ inline std::vector<Design> design_corpus() {
         s.packing.t = 10;
     });
     // the example's three rows kept on an IPE 100 bracket, where they do not fit
-    add("k002_plate_on_ipe100", Example::K002, [](Konsole_Record *r) {
-        Konsole_Side_Record &s = r->data.side[1];
-        s.bracket = bracket_of("IPE100");
-        s.L_k = 150;
-        s.a = 100;
-        load_side(r, 1, 10, 0, 4);
-    }, {"a4"});  // the web weld's throat on the bolt head of the one row the plate holds
+    add("k002_plate_on_ipe100", Example::K002,
+        [](Konsole_Record *r) {
+            Konsole_Side_Record &s = r->data.side[1];
+            s.bracket = bracket_of("IPE100");
+            s.L_k = 150;
+            s.a = 100;
+            load_side(r, 1, 10, 0, 4);
+        },
+        {"a4"});  // the web weld's throat on the bolt head of the one row the plate holds
     // a fatigue case without a stress range
     add("zero_fatigue_range", Example::K001, [](Konsole_Record *r) { set_load(r->fatigue_cases[0], 0, 0.0, 0.0); });
     return t;

@@ -47,7 +47,8 @@ TEST(DesignCorpus, DrawingsKeepOffTheTextAndTheirLabelsOffInkAndEachOther) {
         EXPECT_TRUE(ink.empty()) << joined(ink);
         if (pdf_dir) {
             const std::string to = std::string(pdf_dir) + "/" + d.name;
-            main_test::write_file(to + ".INP", main_test::read_file(l.dir + "/" + example_components::name(d.base) + "_01.INP"));
+            main_test::write_file(to + ".INP",
+                                  main_test::read_file(l.dir + "/" + example_components::name(d.base) + "_01.INP"));
             main_test::write_file(to + ".OLI", l.oli);
             std::string error;
             EXPECT_TRUE(OliRender_Write_Pdf(layout, to + ".pdf", &error)) << error;

@@ -130,9 +130,9 @@ inline Drawing_Counts expect_clean_drawings(const std::string &oli, const char *
         }
     }
     for (size_t k = 0; k < open_marks.size(); ++k)
-        EXPECT_TRUE(open_found[k]) << which << ": \"" << open_marks[k] << "\" no longer on a mark: drop it from the open list";
+        EXPECT_TRUE(open_found[k]) << which << ": \"" << open_marks[k]
+                                   << "\" no longer on a mark: drop it from the open list";
     return Drawing_Counts{drawings, marks, inks, grounds};
 }
-
 
 }  // namespace example_components

@@ -18,8 +18,8 @@ TEST(ExampleDrawingLabels, NoLabelOnAnotherOrOnLineArtAndEveryPictureDrawn) {
         const char *which = example_components::name(e);
         const example_components::Drawing_Counts n = example_components::expect_clean_drawings(l.oli, which);
         EXPECT_GT(n.drawings, 5) << which;
-        EXPECT_GT(n.marks, 20) << which;  // weld triangles and bolts were looked at
-        EXPECT_GT(n.inks, 500) << which;  // and the line art
+        EXPECT_GT(n.marks, 20) << which;   // weld triangles and bolts were looked at
+        EXPECT_GT(n.inks, 500) << which;   // and the line art
         EXPECT_GT(n.grounds, 0) << which;  // some labels stand on white ground
     }
 }

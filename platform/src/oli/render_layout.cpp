@@ -1075,7 +1075,9 @@ OliBox drawn_extent(const std::vector<OliOp> &ops) {
         case OliOpKind::Polygon:
             for (std::size_t i = 0; i + 1 < op.pts.size(); i += 2) add(op.pts[i], op.pts[i + 1], op.width / 2);
             break;
-        case OliOpKind::Rect: case OliOpKind::Placeholder: case OliOpKind::Picture: add(op.x, op.y), add(op.x2, op.y2); break;
+        case OliOpKind::Rect:
+        case OliOpKind::Placeholder:
+        case OliOpKind::Picture: add(op.x, op.y), add(op.x2, op.y2); break;
         }
     if (b.x1 > b.x2) return OliBox{};
     return b;
