@@ -364,16 +364,15 @@ bool drawing_a(const Member &m, FILE *list, double scale, const Place *in_view, 
     return true;
 }
 
-// Width row of a flange of width b against the plate.
+// Width row of a flange of width b against the plate (the flange alone where there is none).
 void width_row(const Member &m, const Place &p, double b, double y) {
     const double x_c = p.x_c, x_l = x_c - m.b_p / 2, x_r = x_c + m.b_p / 2;
-    if (m.b_p < 0.001) {
-        dim(x_c + b / 2, y, x_c - b / 2, y, 0);
-    } else if (b + 0.1 < m.b_p) {
+    const bool plate = m.b_p >= 0.001;
+    if (plate && b + 0.1 < m.b_p) {
         dim(x_c - b / 2, y, x_l, y, 2);
         dim(x_r, y, x_c + b / 2, y, -2);
         dim(x_c + b / 2, y, x_c - b / 2, y, 0);
-    } else if (b > m.b_p + 0.1) {
+    } else if (plate && b > m.b_p + 0.1) {
         dim(x_l, y, x_c - b / 2, y, 2);
         dim(x_c + b / 2, y, x_r, y, -2);
         dim(x_r, y, x_l, y, 0);
