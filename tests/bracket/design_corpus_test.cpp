@@ -1,7 +1,7 @@
 // Every design of the corpus (design_corpus.h) as the README's main job runs it, its list laid out
 // by the renderer: the drawings keep their labels apart and off their line art and marks, no
-// drawing puts ink on the text around it, no text line runs into a drawing, and no word of one
-// line lies on a word of another. With BRACKET_CORPUS_PDF=<folder> each design's input file, list
+// drawing puts ink on the text around it or its labels on those of a drawing it is laid over, no
+// text line runs into a drawing, and no word of one line lies on a word of another. With BRACKET_CORPUS_PDF=<folder> each design's input file, list
 // and PDF are also kept there as <design>.INP, .OLI and .pdf, for the PDF tools
 // (scripts/render-corpus.sh).
 #include "design_corpus.h"
@@ -41,6 +41,11 @@ TEST(DesignCorpus, DrawingsKeepOffTheTextAndTheirLabelsOffInkAndEachOther) {
         const std::vector<std::string> text = test_support::overlapping_words(
             layout, [](const OliWord &a, const OliWord &b) { return !a.label && !b.label; });
         EXPECT_TRUE(text.empty()) << joined(text);
+        // a drawing laid over another (the welds over the weld-line section) keeps its labels off
+        // the other's ("S" of the centroid on a weld's number)
+        const std::vector<std::string> labels = test_support::overlapping_words(
+            layout, [](const OliWord &a, const OliWord &b) { return a.label && b.label && a.item != b.item; });
+        EXPECT_TRUE(labels.empty()) << joined(labels);
         const std::vector<std::string> in_drawings = test_support::words_in_drawings(layout);
         EXPECT_TRUE(in_drawings.empty()) << joined(in_drawings);
         const std::vector<std::string> ink = test_support::ink_over_text(layout);

@@ -513,6 +513,30 @@ TEST(ConnDrawDetails, WeldedSideDrawsBAlone) {
     EXPECT_NEAR(result, 280.0 / 20.0 + 2.4, 1e-9);
 }
 
+// A welded side whose record keeps an end plate from an earlier bolted design (20 mm overhang
+// above, 290 x 300 mm): its section and column details draw no plate, so neither the overhang
+// "20", the plate's length "290" nor its width "300" is dimensioned and no plate is filled.
+TEST(ConnDrawDetails, WeldedSideDrawsNoEndPlateItKeeps) {
+    test_support::Work_Record w;
+    Anschluss_Record &r = *w.r;
+    welded_bracket(r);
+    Anschluss_Side &s = r.geometry.right;
+    s.end_plate.t = 20, s.end_plate.b = 300, s.end_plate.l = 290;
+    s.end_plate_overhang_top = 20;
+    const std::string raw = test_support::written([&](FILE *f) {
+        ConnDraw_Member_Details(16, 43, &r.geometry, 0, 0, 20.0, 0, f, CONNDRAW_DETAIL_B | CONNDRAW_DETAIL_D, 0);
+    });
+    const std::vector<Block> b = blocks(raw);
+    ASSERT_EQ(b.size(), 2u);
+    for (const Block &block : b) {
+        const std::vector<std::string> labels = block.rec.texts();
+        for (const char *plate : {"20", "290", "300"})
+            EXPECT_EQ(std::count(labels.begin(), labels.end(), plate), 0) << plate;
+        EXPECT_NE(std::find(labels.begin(), labels.end(), "270"), labels.end());
+        EXPECT_TRUE(block.rec.fills(16).empty());
+    }
+}
+
 // The vertical frame corner: its detail pass passes option 18, A under " ╬S(Schnitt B-B)" with the
 // column's section and the node marker, D beside it, no B; with a haunch the half sections stand
 // above and below the column and every point stays in its block.
