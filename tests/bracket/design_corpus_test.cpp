@@ -1,9 +1,9 @@
 // Every design of the corpus (design_corpus.h) as the README's main job runs it, its list laid out
 // by the renderer: the drawings keep their labels apart and off their line art and marks, no
 // drawing puts ink on the text around it or its labels on those of a drawing it is laid over, no
-// text line runs into a drawing, and no word of one line lies on a word of another. With BRACKET_CORPUS_PDF=<folder> each design's input file, list
-// and PDF are also kept there as <design>.INP, .OLI and .pdf, for the PDF tools
-// (scripts/render-corpus.sh).
+// text line runs into a drawing, and no word of one line lies on a word of another. With
+// BRACKET_CORPUS_PDF=<folder> each design's input file, list and PDF are also kept there as
+// <design>.INP, .OLI and .pdf, for the PDF tools (scripts/render-corpus.sh).
 #include "design_corpus.h"
 #include "drawing_label_checks.h"
 #include "example_run.h"
