@@ -313,51 +313,92 @@ struct Pair_Entry {
     std::string tmp, final_name, backup;
 };
 
-std::string absolute(const std::string &path) {
-    if (!path.empty() && path[0] == '/') return path;
-    char cwd[4096];
-    return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
-}
+std::string bare_name(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
 
-// The journal of a set's replacement: "." + stem + ".bracket-" + pid + ".pair" beside the list.
-// Its fields end in a zero byte: "bracket-pair 1", then "L", the list's name and the identity
-// (device, inode) of its new data; then per file "F", its name, its backup ("" for none) and the
-// identity of its new data. Written and on the disk before the first rename; "" on failure.
-std::string journal_name(const std::string &list) {
-    return folder_of(list) + "/" + temp_stem() + std::to_string(static_cast<long>(getpid())) + ".pair";
+// The identity of a file's data: device and inode.
+struct File_Id {
+    unsigned long long dev = 0, ino = 0;
+};
+
+std::string id_text(const struct stat &st) {
+    return std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(st.st_ino));
 }
 
 bool identity(const std::string &path, std::string &out) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) return false;
-    out = std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
-          std::to_string(static_cast<unsigned long long>(st.st_ino));
+    out = id_text(st);
     return true;
 }
 
+bool parse_id(const std::string &text, File_Id &id) {
+    char *end = nullptr;
+    errno = 0;
+    id.dev = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != ':') return false;
+    const char *ino = end + 1;
+    id.ino = std::strtoull(ino, &end, 10);
+    return errno == 0 && end != ino && *end == '\0';
+}
+
+// The journal of a set's replacement: "." + stem + ".bracket-" + pid + ".pair" beside the list.
+// Its fields end in a zero byte: "bracket-pair 2", "J" and the identity (device:inode) of the
+// journal itself; "L", the list's name and the identity of its new data; per file "F", its name,
+// its backup ("" for none) and the identity of its new data; "E" closes it. Every name is a bare
+// name in the journal's folder: the journal acts only there, wherever that folder has gone since.
+// Written and on the disk before the first rename; "" on failure.
+std::string journal_name(const std::string &list) {
+    return folder_of(list) + "/" + temp_stem() + std::to_string(static_cast<long>(getpid())) + ".pair";
+}
+
+std::string recover_journal(int dir, const std::string &dir_name, const std::string &name);
+
+// Creates the journal file, never through a link and never over a file that is there; a journal
+// of an earlier run of the same process id (or one of this run that could not be finished) is
+// completed or rolled back first.
+int create_journal(const std::string &name) {
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = open(name.c_str(), flags, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    const std::string folder = folder_of(name);
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return -1;
+    (void)recover_journal(dir, folder, bare_name(name));
+    close(dir);
+    return open(name.c_str(), flags, 0600);
+}
+
 std::string write_journal(const char *list_tmp, const char *list, const std::vector<Pair_Entry> &entries) {
-    std::string text = std::string("bracket-pair 1") + '\0' + "L" + '\0' + absolute(list) + '\0';
+    const std::string folder = folder_of(list);
+    std::string body = std::string("L") + '\0' + bare_name(list) + '\0';
     std::string id;
     if (!identity(list_tmp, id)) return "";
-    text += id + '\0';
+    body += id + '\0';
     for (const Pair_Entry &e : entries) {
+        // the journal names files of its own folder only
+        if (folder_of(e.final_name) != folder || (!e.backup.empty() && folder_of(e.backup) != folder)) return "";
         if (!identity(e.tmp, id)) return "";
-        text += std::string("F") + '\0' + absolute(e.final_name) + '\0' +
-                (e.backup.empty() ? std::string() : absolute(e.backup)) + '\0' + id + '\0';
+        body += std::string("F") + '\0' + bare_name(e.final_name) + '\0' +
+                (e.backup.empty() ? std::string() : bare_name(e.backup)) + '\0' + id + '\0';
     }
+    body += std::string("E") + '\0';
     const std::string name = journal_name(list);
     if (fault("journal")) return "";
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fd = create_journal(name);
     if (fd < 0) return "";
     // locked while this run works on the pair: a later run leaves it alone (Path_Recover_Pairs)
     (void)flock(fd, LOCK_EX | LOCK_NB);
-    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || fsync(fd) != 0) {
+    struct stat self;
+    std::string text;
+    if (fstat(fd, &self) == 0) text = std::string("bracket-pair 2") + '\0' + "J" + '\0' + id_text(self) + '\0' + body;
+    if (text.empty() || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || fsync(fd) != 0) {
         unlink(name.c_str());
         close(fd);
         return "";
     }
     g_journal_fd = fd;
-    sync_file(folder_of(name).c_str(), O_RDONLY | O_DIRECTORY);
+    sync_file(folder.c_str(), O_RDONLY | O_DIRECTORY);
     return name;
 }
 
@@ -376,6 +417,38 @@ void close_journal(const std::string &journal, bool keep) {
 bool restore(const Pair_Entry &e) {
     if (e.backup.empty()) return std::remove(e.final_name.c_str()) == 0 || errno == ENOENT;
     return !fault("restore") && std::rename(e.backup.c_str(), e.final_name.c_str()) == 0;
+}
+
+// The stopping signals a program may catch are held back while a set takes its place, so that a
+// stop asked for in between (kill, Ctrl+C, a closed terminal) finds the pair whole or rolled back.
+struct Held_Signals {
+    sigset_t held{}, before{};
+    Held_Signals() {
+        sigemptyset(&held);
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
+        sigprocmask(SIG_BLOCK, &held, &before);
+    }
+    // whether a stop was asked for meanwhile (it takes its course when the signals are released)
+    bool stop_pending() const {
+        sigset_t pending;
+        if (sigpending(&pending) != 0) return false;
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+            if (sigismember(&pending, sig) && !sigismember(&before, sig)) return true;
+        return false;
+    }
+    ~Held_Signals() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+    Held_Signals(const Held_Signals &) = delete;
+    Held_Signals &operator=(const Held_Signals &) = delete;
+};
+
+// The last word of a run that is stopped right after a set: whether its list took its place.
+void say_before_stop(const Held_Signals &signals, const char *list, bool replaced) {
+    if (!signals.stop_pending()) return;
+    const std::string line = std::string(list ? list : "") +
+                             (replaced ? ": Die Ausgabeliste wurde ersetzt; der Lauf wird abgebrochen.\n"
+                                       : ": Die Ausgabeliste wurde nicht ersetzt; der Lauf wird abgebrochen.\n");
+    Plat_Console_Write(stderr, line.c_str());
+    std::fflush(stderr);   // the stop follows at once
 }
 
 } // namespace
@@ -456,7 +529,8 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
     // nothing is replaced. A journal beside the list then names the pair's files, the backups and
     // the new files' identities, so that a run stopped between the renames is completed or rolled
     // back by the next (Path_Recover_Pairs). The held files take their places first, the list
-    // last: its rename completes the pair.
+    // last: its rename completes the pair. A stop asked for meanwhile waits until it has.
+    const Held_Signals signals;
     std::vector<Pair_Entry> entries;
     bool ok = true;
     for (const Held_File &h : set.held) {
@@ -504,6 +578,7 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
         drop(tmp);
         // a backup that could not be put back stays, and so does the journal that names it
         close_journal(journal, !restored);
+        say_before_stop(signals, final_name, false);
         return 1;
     }
     Plat_Temp_File_Forget(tmp);
@@ -513,6 +588,7 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
         if (!e.backup.empty()) unlink(e.backup.c_str());
         sync_file(folder_of(e.final_name).c_str(), O_RDONLY | O_DIRECTORY);
     }
+    say_before_stop(signals, final_name, true);
     return 0;
 }
 
@@ -530,120 +606,264 @@ long run_of(const std::string &name, const std::string &stem, const char *tail, 
     return std::strtol(name.c_str() + stem.size(), nullptr, 10);
 }
 
-bool run_is_gone(long pid) { return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+bool run_is_gone(long pid) {
+    // a journal under this process's own id is an earlier process's: this run has none open yet
+    if (pid == static_cast<long>(getpid())) return g_journal_fd < 0;
+    return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
 
-// The journals of this component's pairs in its folder.
+// The journals of this component's pairs in its folder (bare names).
 std::vector<std::string> journals_in(const std::string &dir, const std::string &stem) {
     std::vector<std::string> out;
     DIR *d = opendir(dir.c_str());
     if (!d) return out;
     while (dirent *e = readdir(d))
-        if (run_of(e->d_name, stem, ".pair", 5) > 0) out.push_back(dir + "/" + e->d_name);
+        if (run_of(e->d_name, stem, ".pair", 5) > 0) out.emplace_back(e->d_name);
     closedir(d);
     return out;
 }
 
-// A journal's fields (see write_journal); false when it is not one.
+// A journal's fields (see write_journal), its names bare names of the journal's folder.
 struct Journal {
-    std::string list, list_id;
+    bool has_self = false;   // journals of the first form do not name their own identity
+    File_Id self, list_id;
+    std::string list;
     std::vector<Pair_Entry> files;
-    std::vector<std::string> ids;
+    std::vector<File_Id> ids;
 };
-bool read_journal(int fd, Journal &j) {
+enum class Journal_Kind {
+    usable,
+    cut,        // ends before its closing field: its run stopped while writing it, before any rename
+    foreign,    // not a journal of this component's files: it is left alone
+    elsewhere,  // names files of a folder that is not the journal's (the folder was moved or copied)
+};
+
+// A name the journal may act on: a file of this component (its name begins with the component's
+// file stem) in the journal's folder, never a hidden, relative or absolute one.
+bool component_file(const std::string &name) {
+    const std::string stem = temp_stem().substr(1, temp_stem().size() - 1 - std::strlen(".bracket-"));
+    return !stem.empty() && name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 &&
+           name.find('/') == std::string::npos && name[0] != '.';
+}
+
+// A backup the journal may act on: a file of the journal's own run (stem, pid, '-', six characters).
+bool run_backup(const std::string &name, long pid) {
+    const std::string prefix = temp_stem() + std::to_string(pid) + "-";
+    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.find('/') == std::string::npos;
+}
+
+// A name of the journal's first form, an absolute path: its bare name when it lies in the
+// journal's folder (dir), else "".
+std::string bare_in(int dir, const std::string &path, bool &elsewhere) {
+    if (path.empty() || path[0] != '/') return path;
+    struct stat here, there;
+    if (fstat(dir, &here) != 0 || stat(folder_of(path).c_str(), &there) != 0 || here.st_dev != there.st_dev ||
+        here.st_ino != there.st_ino)
+        elsewhere = true;
+    return bare_name(path);
+}
+
+Journal_Kind read_journal(int fd, int dir, long pid, Journal &j) {
     std::string text;
     char buf[4096];
     ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+    while (text.size() < (1u << 20) && (n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
     std::vector<std::string> f;
-    for (size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+    size_t start = 0;
+    for (size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
         f.push_back(text.substr(start, end - start));
-    if (f.size() < 4 || f[0] != "bracket-pair 1" || f[1] != "L" || (f.size() - 4) % 4 != 0) return false;
-    j.list = f[2];
-    j.list_id = f[3];
-    for (size_t i = 4; i < f.size(); i += 4) {
-        if (f[i] != "F") return false;
-        j.files.push_back({"", f[i + 1], f[i + 2]});
-        j.ids.push_back(f[i + 3]);
+    static const std::string kMagic2 = std::string("bracket-pair 2") + '\0';
+    static const std::string kMagic1 = std::string("bracket-pair 1") + '\0';
+    const bool second = text.compare(0, kMagic2.size(), kMagic2) == 0;
+    const bool first = text.compare(0, kMagic1.size(), kMagic1) == 0;
+    if (!second && !first) {
+        // a file cut short before its first field ends is a journal that was never written
+        const bool cut = text.size() < kMagic2.size() && kMagic2.compare(0, text.size(), text) == 0;
+        return cut ? Journal_Kind::cut : Journal_Kind::foreign;
     }
-    return true;
+    size_t i = 1;
+    if (second) {
+        if (f.size() < 3 || f[1] != "J") return f.size() < 3 ? Journal_Kind::cut : Journal_Kind::foreign;
+        if (!parse_id(f[2], j.self)) return Journal_Kind::foreign;
+        j.has_self = true;
+        i = 3;
+        // a journal whose write was cut short lacks its closing field
+        if (f.back() != "E" || start != text.size()) return Journal_Kind::cut;
+        f.pop_back();
+    }
+    if (f.size() < i + 3 || f[i] != "L" || (f.size() - i - 3) % 4 != 0) return Journal_Kind::foreign;
+    bool elsewhere = false;
+    j.list = bare_in(dir, f[i + 1], elsewhere);
+    if (!component_file(j.list) || !parse_id(f[i + 2], j.list_id)) return Journal_Kind::foreign;
+    for (i += 3; i < f.size(); i += 4) {
+        File_Id id;
+        if (f[i] != "F" || !parse_id(f[i + 3], id)) return Journal_Kind::foreign;
+        Pair_Entry e{"", bare_in(dir, f[i + 1], elsewhere), bare_in(dir, f[i + 2], elsewhere)};
+        if (!component_file(e.final_name) || (!e.backup.empty() && !run_backup(e.backup, pid)))
+            return Journal_Kind::foreign;
+        j.files.push_back(e);
+        j.ids.push_back(id);
+    }
+    return elsewhere ? Journal_Kind::elsewhere : Journal_Kind::usable;
 }
 
-// Completes or rolls back the pair of one journal; "" when the journal is not one to act on.
-std::string recover(const std::string &path) {
-    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// Whether two files hold the same bytes.
+bool same_content(int dir, const std::string &a, const std::string &b) {
+    int fa = openat(dir, a.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int fb = openat(dir, b.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool same = fa >= 0 && fb >= 0;
+    char ba[8192], bb[8192];
+    while (same) {
+        const ssize_t na = read(fa, ba, sizeof ba), nb = read(fb, bb, sizeof bb);
+        same = na >= 0 && na == nb && std::memcmp(ba, bb, static_cast<size_t>(na)) == 0;
+        if (na <= 0) break;
+    }
+    if (fa >= 0) close(fa);
+    if (fb >= 0) close(fb);
+    return same;
+}
+
+// Completes or rolls back the pair of the journal `name` in the folder dir (its name dir_name);
+// returns what it did ("" when the journal is not one to act on). Every file is named relative
+// to that folder. A journal that names anything but this component's files in it, or whose files
+// are not those it names (its folder was copied, or moved to another file system), stays with the
+// backups it names, and the run says so.
+std::string recover_journal(int dir, const std::string &dir_name, const std::string &name) {
+    int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return "";
     Journal j;
+    struct stat self;
+    const std::string stem = temp_stem();
+    const long pid = run_of(name, stem, ".pair", 5);
     // a run that holds it still works on the pair (its pid may mean nothing here)
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !read_journal(fd, j)) {
+    if (fstat(fd, &self) != 0 || !S_ISREG(self.st_mode) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
         close(fd);
         return "";
     }
-    std::string id;
+    const std::string shown = dir_name + "/" + name;
+    const Journal_Kind kind = read_journal(fd, dir, pid, j);
+    if (kind == Journal_Kind::cut) {
+        // stopped while writing it: nothing was renamed yet, and the old files stand
+        unlinkat(dir, name.c_str(), 0);
+        close(fd);
+        return "";
+    }
+    if (kind == Journal_Kind::foreign) {
+        close(fd);
+        return shown + ": Das Protokoll einer abgebrochenen Ersetzung nennt andere als die Dateien dieses "
+                       "Bauteils in seinem Ordner; es wird nicht ausgeführt und bleibt liegen.\n"_cp;
+    }
+    // the identities stand for the files while the journal is the file it was written as; on a
+    // file system mounted elsewhere the device may change, the inodes stay
+    const bool moved_away = kind == Journal_Kind::elsewhere || (j.has_self && self.st_ino != j.self.ino);
+    const dev_t dev = self.st_dev;
+    auto is = [&](const File_Id &id, const struct stat &st) {
+        return st.st_ino == id.ino && (j.has_self ? st.st_dev == dev : st.st_dev == id.dev);
+    };
+    const std::string list = dir_name + "/" + j.list;
+    if (moved_away) {
+        close(fd);
+        std::string text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf kann nicht "
+                                  "zurückgenommen werden: die Dateien sind nicht mehr die, die ihr Protokoll nennt "
+                                  "(Ordner kopiert oder verschoben)."_cp;
+        for (const Pair_Entry &e : j.files)
+            if (!e.backup.empty()) text += " Die vorige Datei " + e.final_name + " liegt in " + e.backup + ".";
+        return text + "\n";
+    }
+    struct stat st;
+    auto stat_of = [&](const std::string &file, struct stat &out) {
+        return fstatat(dir, file.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0;
+    };
     bool done = true;
-    std::string text;
-    if (identity(j.list, id) && id == j.list_id) {
+    std::string text, later;
+    if (stat_of(j.list, st) && is(j.list_id, st)) {
         // the list took its place: the pair was replaced, only the backups are left
         for (const Pair_Entry &e : j.files)
-            if (!e.backup.empty()) unlink(e.backup.c_str());
-        text = j.list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde abgeschlossen.\n";
+            if (!e.backup.empty()) unlinkat(dir, e.backup.c_str(), 0);
+        text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde abgeschlossen.\n";
     } else {
+        // Each file goes back only while it is still the stopped run's new file; one that a later
+        // run has written since stays, and its backup goes.
         for (size_t i = j.files.size(); i-- > 0;) {
             const Pair_Entry &e = j.files[i];
-            std::string now;
-            const bool replaced = identity(e.final_name, now) && now == j.ids[i];
+            const bool exists = stat_of(e.final_name, st);
+            const bool is_new = exists && is(j.ids[i], st);
+            struct stat kept;
+            const bool has_backup = !e.backup.empty() && stat_of(e.backup, kept);
             if (e.backup.empty()) {
-                if (replaced) done &= std::remove(e.final_name.c_str()) == 0;
-            } else if (access(e.backup.c_str(), F_OK) == 0) {
-                std::string kept;
-                // a backup that is a second name of the file still in place is only dropped
-                if (!replaced && identity(e.backup, kept) && kept == now)
-                    done &= unlink(e.backup.c_str()) == 0;
-                else
-                    done &= !fault("restore") && std::rename(e.backup.c_str(), e.final_name.c_str()) == 0;
+                if (is_new) done &= unlinkat(dir, e.final_name.c_str(), 0) == 0;
+            } else if (!has_backup) {
+                done &= !is_new;   // the old data are gone: the new file cannot be undone
+            } else if (is_new || !exists) {
+                done &= !fault("restore") && renameat(dir, e.backup.c_str(), dir, e.final_name.c_str()) == 0;
+            } else {
+                // the old file still in place (the backup a second name or a copy of it), or a
+                // later run's file
+                if ((kept.st_dev != st.st_dev || kept.st_ino != st.st_ino) &&
+                    !same_content(dir, e.backup, e.final_name))
+                    later += " " + e.final_name;
+                done &= unlinkat(dir, e.backup.c_str(), 0) == 0;
             }
         }
-        text = done ? j.list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde "
-                               "zurückgenommen; die vorigen Dateien sind wiederhergestellt.\n"_cp
-                    : j.list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf kann nicht "
-                               "zurückgenommen werden.\n"_cp;
+        if (!done)
+            text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf kann nicht "
+                          "zurückgenommen werden.\n"_cp;
+        else if (!later.empty())
+            text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde verworfen; ein "
+                          "späterer Lauf hat"_cp + later + " seither ersetzt, das bleibt.\n";
+        else
+            text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde "
+                          "zurückgenommen; die vorigen Dateien sind wiederhergestellt.\n"_cp;
     }
-    if (done) unlink(path.c_str());
+    if (done) unlinkat(dir, name.c_str(), 0);
     close(fd);
-    sync_file(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY);
+    fsync(dir);
     return text;
 }
 
 std::string g_recovered;
 
+// The folder of the component's files, opened for the *at calls; -1 when it cannot be.
+int open_component_dir(std::string &name) {
+    name = g_dir[0] ? std::string(g_dir) : std::string(".");
+    return open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
 
 const char *Path_Recover_Pairs(void) {
     g_recovered.clear();
-    const std::string dir = g_dir[0] ? std::string(g_dir) : std::string(".");
     const std::string stem = temp_stem();
     if (stem == ".bracket-") return g_recovered.c_str();
-    for (const std::string &path : journals_in(dir, stem)) {
-        size_t slash = path.find_last_of('/');
-        if (run_is_gone(run_of(path.substr(slash + 1), stem, ".pair", 5))) g_recovered += recover(path);
-    }
+    std::string dir_name;
+    const int dir = open_component_dir(dir_name);
+    if (dir < 0) return g_recovered.c_str();
+    for (const std::string &name : journals_in(dir_name, stem))
+        if (run_is_gone(run_of(name, stem, ".pair", 5))) g_recovered += recover_journal(dir, dir_name, name);
+    close(dir);
     return g_recovered.c_str();
 }
 
 int Path_Remove_Stale_Temps(void) {
-    const std::string dir = g_dir[0] ? std::string(g_dir) : std::string(".");
     const std::string stem = temp_stem();
     if (stem == ".bracket-") return 0;   // no component: nothing is ours
+    std::string dir_name;
+    const int dir = open_component_dir(dir_name);
+    if (dir < 0) return 0;
     // the backups that a journal still names hold the only copy of a file: they stay
     std::vector<std::string> kept;
-    for (const std::string &path : journals_in(dir, stem)) {
-        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    for (const std::string &name : journals_in(dir_name, stem)) {
+        int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         Journal j;
-        if (fd >= 0 && read_journal(fd, j))
+        const Journal_Kind kind = fd >= 0 ? read_journal(fd, dir, run_of(name, stem, ".pair", 5), j) : Journal_Kind::cut;
+        if (kind == Journal_Kind::usable || kind == Journal_Kind::elsewhere)
             for (const Pair_Entry &e : j.files)
-                if (!e.backup.empty()) kept.push_back(e.backup.substr(e.backup.find_last_of('/') + 1));
+                if (!e.backup.empty()) kept.push_back(e.backup);
         if (fd >= 0) close(fd);
     }
-    DIR *d = opendir(dir.c_str());
+    close(dir);
+    DIR *d = opendir(dir_name.c_str());
     if (!d) return 0;
     int removed = 0;
     while (dirent *e = readdir(d)) {
@@ -656,7 +876,7 @@ int Path_Remove_Stale_Temps(void) {
         if (digits == 0 || digits > 9 || i + 7 != name.size() || name[i] != '-') continue;
         const long pid = std::strtol(name.c_str() + stem.size(), nullptr, 10);
         if (pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;   // its run lives
-        const std::string path = dir + "/" + name;
+        const std::string path = dir_name + "/" + name;
         int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st;

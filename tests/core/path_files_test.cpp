@@ -230,21 +230,25 @@ namespace {
 // file; the child ends without cleaning up, as a run that is stopped does.
 unsigned g_failing = 0;
 const char *g_kill_at = nullptr;
+int g_kill_signal = SIGKILL;
 const char *const kSteps[] = {"link", "copy", "journal", "rename", "rename list", "restore"};
 
 int injected_fault(const char *step) {
-    if (g_kill_at && std::strcmp(step, g_kill_at) == 0) raise(SIGKILL);
+    if (g_kill_at && std::strcmp(step, g_kill_at) == 0) raise(g_kill_signal);
     for (unsigned i = 0; i < 6; ++i)
         if ((g_failing & (1u << i)) && std::strcmp(step, kSteps[i]) == 0) return 1;
     return 0;
 }
 
-// Replaces list and plot file (each with "new ...") as one set in a child process; returns what
-// Path_Join_End gave there (-1 when the child was killed).
-int replace_pair_in_child(const std::string &list, const std::string &plot) {
+// Replaces list and plot file (each with "new ...", or `text` in their place) as one set in a
+// child process, its standard error into `errors` when given; returns what Path_Join_End gave
+// there (-1 when the child was killed, the signal into *signal).
+int replace_pair_in_child(const std::string &list, const std::string &plot, const char *text = nullptr,
+                          const std::string &errors = "", int *signal = nullptr) {
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
+        if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr)) _exit(93);
         Path_Fault_Hook = injected_fault;
         char list_tmp[1024], plot_tmp[1024];
         FILE *l = Path_Begin_Replace(list.c_str(), list_tmp, sizeof list_tmp);
@@ -252,14 +256,15 @@ int replace_pair_in_child(const std::string &list, const std::string &plot) {
         Path_Join_Begin(list_tmp);
         FILE *p = Path_Begin_Replace(plot.c_str(), plot_tmp, sizeof plot_tmp);
         if (!p) _exit(91);
-        std::fputs("new plot", p);
+        std::fputs(text ? text : "new plot", p);
         std::fclose(p);
         if (Path_End_Replace_Joined(plot_tmp, plot.c_str(), 0) != 0) _exit(92);
-        std::fputs("new list", l);
+        std::fputs(text ? text : "new list", l);
         _exit(Path_Join_End(l, list_tmp, list.c_str(), 0));
     }
     int status = 0;
     waitpid(pid, &status, 0);
+    if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -353,6 +358,244 @@ TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
         std::remove(list.c_str());
         std::remove(plot.c_str());
     }
+    Path_Set_Component_Base("");
+}
+
+namespace {
+
+// The journal a run leaves beside the list, "" when there is none.
+std::string journal_in(const std::string &dir) {
+    for (const auto &e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = e.path().filename();
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".pair") == 0) return e.path();
+    }
+    return "";
+}
+
+std::string id_of(const std::string &path) {
+    struct stat st{};
+    stat(path.c_str(), &st);
+    return std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
+           std::to_string(static_cast<unsigned long long>(st.st_ino));
+}
+
+std::string fields(std::initializer_list<std::string> list) {
+    std::string text;
+    for (const std::string &f : list) text += f + '\0';
+    return text;
+}
+
+}  // namespace
+
+// A journal planted in a component's folder (a shared project folder, an unpacked archive) never
+// makes a run delete or move a file: one that names files of another folder, of another
+// component, or a backup that is not its run's, is left as it is, with the files, and the run
+// says so; a journal that is a link is not followed. The identities in the planted journals are
+// the real ones of the files, so that only the names keep the files safe.
+TEST_F(Paths, JournalActsOnlyOnItsOwnFolder) {
+    const std::string sibling = dir + "/sibling";
+    ASSERT_EQ(mkdir(sibling.c_str(), 0755), 0);
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string victim = sibling + "/K001_01.OLI", victim2 = sibling + "/K0010012.SPF";
+    const std::string mine = dir + "/K002_01.OLI";
+    const std::string journal = dir + "/.K001.bracket-999999999.pair";   // no such process
+    struct Case {
+        const char *what;
+        std::string (*text)(const std::string &victim, const std::string &victim2, const std::string &mine);
+    } cases[] = {
+        {"absolute names of a sibling folder",
+         [](const std::string &v, const std::string &v2, const std::string &) {
+             return fields({"bracket-pair 1", "L", v, "0:0", "F", v2, "", id_of(v2), "F", v, v2, id_of(v)});
+         }},
+        {"a name leading out of the folder",
+         [](const std::string &v, const std::string &v2, const std::string &) {
+             return fields({"bracket-pair 2", "J", "0:0", "L", "K001_01.OLI", "0:0", "F", "sibling/../sibling/" +
+                            v2.substr(v2.find_last_of('/') + 1), "", id_of(v2), "F", "../" +
+                            v.substr(v.find_last_of('/') + 1), "", id_of(v), "E"});
+         }},
+        {"files of another component",
+         [](const std::string &, const std::string &, const std::string &m) {
+             return fields({"bracket-pair 2", "J", "0:0", "L", "K001_01.OLI", "0:0", "F", "K002_01.OLI", "", id_of(m),
+                            "E"});
+         }},
+        {"a backup that is not the run's",
+         [](const std::string &, const std::string &, const std::string &m) {
+             return fields({"bracket-pair 2", "J", "0:0", "L", "K001_01.OLI", "0:0", "F", "K001_09.OLI", "K002_01.OLI",
+                            id_of(m), "E"});
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        put(victim, "sibling list");
+        put(victim2, "sibling plot");
+        put(mine, "other component");
+        const std::string text = c.text(victim, victim2, mine);
+        FILE *f = std::fopen(journal.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        const std::string said = Path_Recover_Pairs();
+        Path_Remove_Stale_Temps();
+        EXPECT_EQ(slurp(victim), "sibling list");
+        EXPECT_EQ(slurp(victim2), "sibling plot");
+        EXPECT_EQ(slurp(mine), "other component");
+        EXPECT_FALSE(std::filesystem::exists(dir + "/K001_09.OLI"));
+        EXPECT_TRUE(std::filesystem::exists(journal)) << "kept for the user to look at";
+        EXPECT_FALSE(said.empty());
+        EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
+        EXPECT_EQ(said.find("abgeschlossen"), std::string::npos) << said;
+        std::remove(journal.c_str());
+    }
+    // a journal that is a link to a real journal elsewhere is not followed
+    put(dir + "/K001_01.OLI", "old list");
+    const std::string elsewhere = sibling + "/journal";
+    const std::string text = fields({"bracket-pair 2", "J", "0:0", "L", "K001_01.OLI", "0:0", "F", "K001_01.OLI", "",
+                                     id_of(dir + "/K001_01.OLI"), "E"});
+    put(elsewhere, "");
+    FILE *f = std::fopen(elsewhere.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    ASSERT_EQ(symlink(elsewhere.c_str(), journal.c_str()), 0);
+    Path_Recover_Pairs();
+    EXPECT_EQ(slurp(dir + "/K001_01.OLI"), "old list");
+    std::remove(journal.c_str());
+    std::filesystem::remove_all(sibling);
+    Path_Set_Component_Base("");
+}
+
+// Killed between the renames (the plot file replaced, the list not), then the folder moved (a
+// disk mounted elsewhere) or copied: moved, the next run puts the old plot file back in the
+// folder where it now lies; in a copy the files are not those the journal names, so the journal
+// and the backup stay, the run says so, and the original folder is not touched.
+TEST_F(Paths, PairStoppedInAFolderMovedOrCopiedSinceStaysWhereItIs) {
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "copied" : "moved");
+        const std::string before = dir + "/before", after = dir + "/after";
+        ASSERT_EQ(mkdir(before.c_str(), 0755), 0);
+        Path_Set_Component_Base((before + "/K001").c_str());
+        put(before + "/K001_01.OLI", "old list");
+        put(before + "/K0010012.SPF", "old plot");
+        g_failing = 0;
+        g_kill_at = "rename list";
+        EXPECT_EQ(replace_pair_in_child(before + "/K001_01.OLI", before + "/K0010012.SPF"), -1);
+        g_kill_at = nullptr;
+        const std::string journal = journal_in(before);
+        ASSERT_FALSE(journal.empty());
+        EXPECT_EQ(slurp(journal).find('/'), std::string::npos) << "bare names only";
+        if (copied)
+            std::filesystem::copy(before, after, std::filesystem::copy_options::recursive);
+        else
+            ASSERT_EQ(rename(before.c_str(), after.c_str()), 0);
+        Path_Set_Component_Base((after + "/K001").c_str());
+        const std::string said = Path_Recover_Pairs();
+        Path_Remove_Stale_Temps();
+        EXPECT_EQ(slurp(after + "/K001_01.OLI"), "old list");
+        if (copied) {
+            EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
+            EXPECT_NE(said.find("nicht mehr die"), std::string::npos) << said;
+            EXPECT_EQ(slurp(after + "/K0010012.SPF"), "new plot") << "left as it is";
+            EXPECT_FALSE(journal_in(after).empty());
+            EXPECT_EQ(entries_in(after), 4) << "list, plot file, journal and the old plot file's backup";
+            EXPECT_EQ(slurp(before + "/K0010012.SPF"), "new plot") << "the original folder is not touched";
+            EXPECT_EQ(entries_in(before), 5) << "and the killed run's list under its temporary name";
+        } else {
+            EXPECT_NE(said.find("wiederhergestellt"), std::string::npos) << said;
+            EXPECT_EQ(slurp(after + "/K0010012.SPF"), "old plot");
+            EXPECT_EQ(entries_in(after), 2) << "journal and backup gone";
+        }
+        std::filesystem::remove_all(before);
+        std::filesystem::remove_all(after);
+    }
+    Path_Set_Component_Base("");
+}
+
+// Two File-Ids share one plot file: run 1 is killed between its renames, run 2 then replaces its
+// own list and the plot file. The roll-back of run 1 leaves run 2's plot file alone (and drops
+// the old one's backup); it says so rather than that the old files are back.
+TEST_F(Paths, RollBackNeverUndoesALaterRun) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string list1 = dir + "/K001_01.OLI", list2 = dir + "/K001_02.OLI", plot = dir + "/K0010012.SPF";
+    put(list1, "old list");
+    put(list2, "old list 2");
+    put(plot, "old plot");
+    g_failing = 0;
+    g_kill_at = "rename list";
+    EXPECT_EQ(replace_pair_in_child(list1, plot), -1);
+    g_kill_at = nullptr;
+    EXPECT_EQ(replace_pair_in_child(list2, plot, "run 2"), 0);
+    const std::string said = Path_Recover_Pairs();
+    Path_Remove_Stale_Temps();
+    EXPECT_EQ(slurp(plot), "run 2");
+    EXPECT_EQ(slurp(list2), "run 2");
+    EXPECT_EQ(slurp(list1), "old list");
+    EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
+    EXPECT_NE(said.find("verworfen"), std::string::npos) << said;
+    EXPECT_EQ(entries_in(dir), 3) << "no journal, no backup left";
+    Path_Set_Component_Base("");
+}
+
+// A journal cut short (its run stopped while writing it, before the first rename) is removed, and
+// with it the backups only it named; the old files stand.
+TEST_F(Paths, JournalCutShortIsRemoved) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
+    for (const size_t keep : {size_t{0}, size_t{10}, size_t{40}, size_t{1}}) {
+        SCOPED_TRACE(keep);
+        put(list, "old list");
+        put(plot, "old plot");
+        g_failing = 0;
+        g_kill_at = "rename";
+        EXPECT_EQ(replace_pair_in_child(list, plot), -1);
+        g_kill_at = nullptr;
+        const std::string journal = journal_in(dir);
+        ASSERT_FALSE(journal.empty());
+        const std::string text = slurp(journal);
+        // keep bytes from the start; 1 stands for all but the last byte
+        ASSERT_EQ(truncate(journal.c_str(), static_cast<off_t>(keep == 1 ? text.size() - 1 : keep)), 0);
+        EXPECT_STREQ(Path_Recover_Pairs(), "");
+        Path_Remove_Stale_Temps();
+        EXPECT_EQ(slurp(list), "old list");
+        EXPECT_EQ(slurp(plot), "old plot");
+        EXPECT_EQ(entries_in(dir), 2);
+    }
+    Path_Set_Component_Base("");
+}
+
+// A stop the program may catch (kill, Ctrl+C) between the renames waits until the pair is whole or
+// rolled back; the run's last line says whether the list was replaced.
+TEST_F(Paths, CatchableStopBetweenTheRenamesFinishesThePair) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF", errors = dir + "/../errors-" +
+                                                                                            std::to_string(getpid());
+    struct Case {
+        int sig;
+        unsigned failing;
+        const char *list_after, *plot_after, *said;
+    } cases[] = {
+        {SIGTERM, 0, "new list", "new plot", "Die Ausgabeliste wurde ersetzt"},
+        {SIGINT, 0, "new list", "new plot", "Die Ausgabeliste wurde ersetzt"},
+        {SIGHUP, 16u, "old list", "old plot", "Die Ausgabeliste wurde nicht ersetzt"},   // the list's rename fails
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sig);
+        put(list, "old list");
+        put(plot, "old plot");
+        g_failing = c.failing;
+        g_kill_at = "rename list";
+        g_kill_signal = c.sig;
+        int sig = 0;
+        EXPECT_EQ(replace_pair_in_child(list, plot, nullptr, errors, &sig), -1);
+        EXPECT_EQ(sig, c.sig) << "the stop takes its course afterwards";
+        g_kill_at = nullptr;
+        g_kill_signal = SIGKILL;
+        g_failing = 0;
+        EXPECT_EQ(slurp(list), c.list_after);
+        EXPECT_EQ(slurp(plot), c.plot_after);
+        EXPECT_NE(slurp(errors).find(c.said), std::string::npos) << slurp(errors);
+        EXPECT_EQ(entries_in(dir), 2) << "no journal, no backup";
+    }
+    std::remove(errors.c_str());
     Path_Set_Component_Base("");
 }
 
