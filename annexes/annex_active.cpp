@@ -75,6 +75,9 @@ static void nad_report_load(void) {
     if (!s->opened) {
         what = "kann nicht gelesen werden.";
         rest = "Es gelten die empfohlenen Werte.";
+    } else if (s->read_error) {
+        what = "kann nicht gelesen werden (E/A-Fehler beim Lesen).";
+        rest = "Es gelten die empfohlenen Werte.";
     } else if (!s->version_ok) {
         what = "ist keine Datei eines nationalen Anhangs (ohne \"NAD/Version\").";
         rest = "Es gelten die empfohlenen Werte.";
@@ -117,7 +120,8 @@ static void nad_note_in_force(bool standard_entry) {
     if (!s->opened || !s->version_ok) {
         g_nad_in_force = NAD_IN_FORCE_RECOMMENDED;
         g_nad_warning = std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +
-                        " kann nicht gelesen werden. Es gelten die empfohlenen Werte, nicht die des Anhangs.";
+                        (s->read_error ? " kann nicht gelesen werden (E/A-Fehler beim Lesen)." : " kann nicht gelesen werden.") +
+                        " Es gelten die empfohlenen Werte, nicht die des Anhangs.";
     } else if (s->damaged[0]) {
         g_nad_in_force = NAD_IN_FORCE_INCOMPLETE;
         g_nad_warning = std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +
@@ -303,20 +307,37 @@ const char *Nad_Fallback_Warning(void) {
     return g_nad_warning.c_str();
 }
 
+// The name of the "ACTIV_NADNAME" block, which stands between guillemets behind the keyword line;
+// false when the block ends before its name is closed, or names nothing.
+static bool nad_read_block_name(FILE *file, char (&name)[100]) {
+    name[0] = '\0';
+    if (Io_Skip_Blanks(file) != 0xAE) return false;
+    size_t n = 0;
+    for (int c; (c = std::fgetc(file)) != 0xAF;) {
+        if (c == EOF) return false;
+        // an overlong name is read and dropped up to its closing byte
+        if (n + 1 < sizeof name) name[n++] = static_cast<char>(c);
+    }
+    name[n] = '\0';
+    return n > 0;
+}
+
 int Nad_Read_Active_From_Input(FILE *file) {
     char name[100] = "";
     int value = 0;
     const bool found = file && Kit_Find_Keyword_Line("ACTIV_NADNAME", file, &value);
     // a search or a name cut short by a read error says nothing about the annex the file names
-    const bool failed = file && std::ferror(file);
-    if (found && !failed && Str_Read_Guillemet(file, name) > 0 && !std::ferror(file)) {
+    const bool whole = found && !std::ferror(file) && nad_read_block_name(file, name);
+    if (whole && !std::ferror(file)) {
         Nad_Set_Active_By_Name(name);
         return 0;
     }
     Nad_Build_List();
     nad_set_active_text(kNadGermany);
     Nad_Activate();
-    return file && std::ferror(file) ? 1 : 0;
+    if (file && std::ferror(file)) return 1;
+    // only a file without the block (an older one) takes the default
+    return found ? 2 : 0;
 }
 
 void Nad_Write_Active_Block(FILE *file) {

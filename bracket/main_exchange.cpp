@@ -109,17 +109,13 @@ std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet) {
     p.result_detail = 5;
     p.detailed_combination = -n;
 
-    std::string keep = std::string(Main_Output_Suffix()) + ".keep";
-    bool had_list = Path_Exists_With_Suffix(Main_Output_Suffix());
-    if (had_list) Path_Rename_With_Suffix(Main_Output_Suffix(), keep.c_str());
+    // written under its own name from the start: the component's list is never moved aside
     const int was_quiet = Rec_Quiet_Mode;
     if (quiet) Rec_Quiet_Mode = 1;
-    FILE *list = OList_Open(Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
+    FILE *list = OList_Open_As(suffix, Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
     if (list) Konsole_Calculate_And_Report(r, list);
     bool written = list && OList_Close(list) == 0;
     Rec_Quiet_Mode = was_quiet;
-    if (written) Path_Rename_With_Suffix(Main_Output_Suffix(), suffix);
-    if (had_list) Path_Rename_With_Suffix(keep.c_str(), Main_Output_Suffix());
 
     Oliprops_Copy(&saved, &r->print);
     std::free(saved.remarks);

@@ -107,10 +107,13 @@ int Main_Read_Input_File(void) {
     }
     const bool ended = rc == 1 && refuse(Konsole_Read_Error_Reason());
     // the record was read, the annex block after it was not: the file is refused as a whole
-    if (!ended && Main_Activate_Annex(f) != 0 && rc != 1) refuse(Path_Read_Error_Reason());
+    const int annex = ended ? 0 : Main_Activate_Annex(f);
+    if (annex != 0 && rc != 1) refuse(annex == 1 ? Path_Read_Error_Reason() : Main_Annex_Block_Reason());
     std::fclose(f);
     return Rec_Quiet_Mode;
 }
+
+const char *Main_Annex_Block_Reason(void) { return "Block ACTIV_NADNAME unvollständig"_cp; }
 
 int Main_Activate_Annex(FILE *file) {
     int failed = 0;
@@ -118,13 +121,14 @@ int Main_Activate_Annex(FILE *file) {
         Nad_Set_Active_By_Name(Nad_Legacy_Active_Name());
     } else {
         // the older block's search is repeated from the start: a read error of either counts
-        failed = file && std::ferror(file);
-        failed |= Nad_Read_Active_From_Input(file);
+        const bool read_error = file && std::ferror(file);
+        failed = Nad_Read_Active_From_Input(file);
+        if (read_error) failed = 1;
     }
     // The annex block follows the record: factors that follow the annex are refreshed only now, so
     // that the safety table of the list shows the factors the checks divide by.
     Safety_Update_From_Annex(&g_main_record.safety);
-    return failed ? 1 : 0;
+    return failed;
 }
 
 int Main_Write_Output_List(void) {

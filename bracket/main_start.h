@@ -19,8 +19,10 @@ void Main_Print_Usage(const char *program);
 int Main_Read_Input_File(void);
 // Activates the annex an input or exchange file names: an annex record of the older form through
 // the older annex list, else the "ACTIV_NADNAME" block, else "Deutschland". Returns 1 when a read
-// error cut the search short (the file is then refused like an unreadable one).
+// error cut the search short, 2 when the block is cut short (the file is then refused like an
+// unreadable one; Main_Annex_Block_Reason says why).
 int Main_Activate_Annex(FILE *file);
+const char *Main_Annex_Block_Reason(void);
 // Test seam: when set, the input file's stream is handed to it and the run reads the stream it
 // returns (which owns the one it was given). Null in the programs.
 extern FILE *(*Main_Input_Stream_Hook)(FILE *input);

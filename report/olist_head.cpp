@@ -82,8 +82,13 @@ struct Pending_List {
 static std::vector<Pending_List> g_olist_pending;
 
 FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered) {
-    std::string suffix = std::string(Main_File_Number_Suffix()) + ".OLI";
-    const char *target = Path_Base_With_Suffix(suffix.c_str());
+    const std::string suffix = std::string(Main_File_Number_Suffix()) + ".OLI";
+    return OList_Open_As(suffix.c_str(), number, title, no_page_break, reserve_cm, unnumbered);
+}
+
+FILE *OList_Open_As(const char *suffix, const char *number, const char *title, int no_page_break, double reserve_cm,
+                    int unnumbered) {
+    const char *target = suffix ? Path_Base_With_Suffix(suffix) : nullptr;
     if (!target) return nullptr;
     std::string final_name = target;
     char tmp[1024];

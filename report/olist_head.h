@@ -10,6 +10,10 @@
 // finish meanwhile through Path_End_Replace_Joined (the plot file) take their places with the list
 // or not at all; when one of them failed the list stays as it was too (Path_Join_Failed_Name).
 FILE *OList_Open(const char *number, const char *title, int no_page_break, double reserve_cm, int unnumbered);
+// The same for another list of the component, <base><suffix>, written under its own name from the
+// start: the component's list is not touched.
+FILE *OList_Open_As(const char *suffix, const char *number, const char *title, int no_page_break, double reserve_cm,
+                    int unnumbered);
 int OList_Close(FILE *list);
 // Test seam: when set, OList_Open hands the new list's stream to it and writes to the stream it
 // returns (which owns the one it was given). Null in the programs.

@@ -5,8 +5,12 @@
 #include "main_test_util.h"
 #include "failing_input.h"
 
+#include "io_text.h"
+#include "main_names.h"
 #include "olist_head.h"
 #include "path_files.h"
+#include "rec_version.h"
+#include "vexowin_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +280,109 @@ TEST(MainFileFaults, ReadErrorInTheInputRefusesTheRun) {
         std::set<std::string> files = {"K001_01.TXT", "K001_01.OLI", "K001_01.INP"};
         if (c.fail_from < 0) files.insert("K0010012.SPF");   // the plot file of the list's drawing
         EXPECT_EQ(files_in(dir), files) << c.what;
+    }
+}
+
+// An input cut off inside its annex block (the keyword line without a name, a name without its
+// closing byte) is a damaged file: the run refuses it and says why, rather than computing under
+// the default annex. Only a file without the block (an older one) takes the default.
+TEST(MainFileFaults, AnnexBlockCutShortRefusesTheRun) {
+    const std::string whole = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
+    const size_t block = whole.find("ACTIV_NADNAME");
+    ASSERT_NE(block, std::string::npos);
+    const std::string keyword_line = "ACTIV_NADNAME\n";
+    struct Case {
+        const char *what;
+        std::string input;
+        bool refused;
+    } cases[] = {
+        {"keyword line alone", whole.substr(0, block + keyword_line.size()), true},
+        {"keyword line without its line end", whole.substr(0, block + keyword_line.size() - 1), true},
+        {"empty name", whole.substr(0, block + keyword_line.size()) + "\xAE\xAF\n", true},
+        {"name without its closing byte", whole.substr(0, block + keyword_line.size() + 6), true},
+        {"no block: an older file", whole.substr(0, block), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = fresh_dir("annexcut");
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        write_file(dir + "/K001_01.OLI", kOldList);
+        write_file(dir + "/K001_01.INP", c.input);
+        Run_Result r = run_batch_child(dir, [] { setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1); });
+        const std::string oli = read_file(dir + "/K001_01.OLI");
+        if (c.refused) {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.err, dir + "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! "
+                                   "(Block ACTIV_NADNAME unvollst\xC3\xA4ndig)\n");
+            EXPECT_TRUE(oli == kOldList);
+        } else {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(oli.find("Deutschland"), std::string::npos);
+        }
+        EXPECT_TRUE(read_file(dir + "/K001_01.INP") == c.input);
+    }
+}
+
+namespace {
+
+// Writes the list of load combination 1 of the component in <dir> as <base>_01_GK1.OLI, in a child
+// whose list stream goes through `hook`; returns the child's exit status (-1 when it was killed).
+int write_case_list_in_child(const std::string &dir, FILE *(*hook)(FILE *)) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (FILE *null = std::freopen("/dev/null", "w", stderr)) (void)null;
+        setenv("EXEC", dir.c_str(), 1);
+        setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1);
+        setenv("PLAT_MODE", "headless", 1);
+        Nad_Test_Reset();
+        const std::string base = dir + "/K001";
+        if (Main_Set_Names(base.c_str(), 1, 12) != 0) _exit(90);
+        Path_Set_Component_Base(Main_Identifier());
+        Rec_Quiet_Mode = 1;
+        Io_Init_Environment_Stdio();
+        Init_RFont();
+        Main_Read_Input_File();
+        if (Main_Input_Read_Failed()) _exit(91);
+        OList_Stream_Hook = hook;
+        _exit(Main_Write_Combination_List(1, "_01_GK1.OLI", true).empty() ? 2 : 0);
+    }
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    return WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+}
+
+}  // namespace
+
+// The list of one load combination (the results page's lists) is written under its own name from
+// the start: killed while it is written, or failing, the component's list stays where it is,
+// byte for byte, and nothing is left under another name.
+TEST(MainFileFaults, CaseListNeverMovesTheComponentsList) {
+    struct Case {
+        const char *what;
+        FILE *(*hook)(FILE *);
+        int status;
+        bool written;
+    } cases[] = {
+        {"written", nullptr, 0, true},
+        {"killed while writing", [](FILE *f) { raise(SIGKILL); return f; }, -1, false},
+        {"failing writes", [](FILE *f) { return wrap(f, true, false); }, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = fresh_dir("caselist");
+        write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+        write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
+        write_file(dir + "/K001_01.OLI", kOldList);
+        EXPECT_EQ(write_case_list_in_child(dir, c.hook), c.status);
+        EXPECT_TRUE(read_file(dir + "/K001_01.OLI") == kOldList);
+        std::set<std::string> files = {"K001_01.TXT", "K001_01.INP", "K001_01.OLI"};
+        if (c.written) files.insert("K001_01_GK1.OLI");
+        Path_Set_Component_Base((dir + "/K001").c_str());
+        Path_Remove_Stale_Temps();   // what the killed run left under its temporary name
+        Path_Set_Component_Base("");
+        EXPECT_EQ(files_in(dir), files);
+        if (c.written) { EXPECT_NE(read_file(dir + "/K001_01_GK1.OLI").find("#CONTENTS"), std::string::npos); }
     }
 }
 
