@@ -1,6 +1,6 @@
-// Input-page block of one structural material. The grade lists are rebuilt at every call; for
-// steel of the fixed grade names each block instance remembers its list position in a slot, which
-// is the truth from the first build after a reset on.
+// Input-page block of one structural material. The grade lists are rebuilt at every call and
+// every list is bound to the record's grade: the record is the only truth of what a block shows,
+// also after it was changed by other means than the page (a side copied, a file read, an import).
 #include "mat_page.h"
 
 #include "aluminium_grades.h"
@@ -13,16 +13,9 @@
 
 namespace {
 
-struct Mat_Slot {
-    int initialised;
-    int position;  // list position of the fixed grade, -1 for a grade outside the list
-};
-
 struct Mat_Page_State {
-    int lists_prepared = 0;
     int instance = 0;
     int with_strengths = 0;
-    Mat_Slot slots[MAT_PAGE_INSTANCES] = {};
 };
 
 Mat_Page_State state;
@@ -119,7 +112,7 @@ int strength_rows(Material_Record *m, int area, int x, int y, int row_step, int 
 
 void Mat_Set_Page_Instance(int n) { state.instance = n; }
 int Mat_Get_Page_Instance(void) { return state.instance; }
-void Mat_Reset_Page_Lists(void) { state.lists_prepared = 0; }
+void Mat_Reset_Page_Lists(void) {}
 
 int Mat_Grade_List_Position(int grade) { return grade >= 0 && grade < MAT_PAGE_GRADE_LIST ? grade : -1; }
 
@@ -127,18 +120,7 @@ int *Mat_Build_Page(Material_Record *m, int area, int x, int *y, int row_step, i
                     int editable, int caption_colour, int row_bits) {
     (void)ignored;
     const Screen_Colour_Set &c = Screen_Colours;
-    if (!state.lists_prepared) {
-        state.lists_prepared = 1;
-        for (Mat_Slot &s : state.slots) s = {};
-    }
     Mat_Lists &l = build_lists(editable);
-    // an instance counter out of range uses the last slot rather than memory beyond the slots
-    int instance = state.instance >= 0 && state.instance < MAT_PAGE_INSTANCES ? state.instance : MAT_PAGE_INSTANCES - 1;
-    Mat_Slot &slot = state.slots[instance];
-    if (m->mat_class == MAT_CLASS_STEEL && !slot.initialised) {
-        slot.position = Mat_Grade_List_Position(m->grade);
-        slot.initialised = 1;
-    }
 
     const int on = editable ? 1 : 0;
     const int font = c.font_normal;
@@ -160,9 +142,7 @@ int *Mat_Build_Page(Material_Record *m, int area, int x, int *y, int row_step, i
     default: {
         // A grade outside the list (stainless, high-strength, flat products) shows no selected
         // entry and keeps its index until an entry is chosen.
-        Page_Add_Choice_Keeping(area, x + 80, *y, l.steel, font, 12, MAT_PAGE_GRADE_LIST, &slot.position,
-                                list_enable);
-        if (slot.position >= 0) m->grade = slot.position;
+        Page_Add_Choice_Keeping(area, x + 80, *y, l.steel, font, 12, MAT_PAGE_GRADE_LIST, &m->grade, list_enable);
         break;
     }
     }

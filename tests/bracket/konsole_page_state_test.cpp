@@ -11,6 +11,8 @@
 #include "num_constants.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -165,6 +167,72 @@ TEST_F(Pages, SideCopyTakesTheWholeOtherSide) {
     Konsole_Get_Page_Globals()->copy_from_right = 1;
     Tab_Sync_Sides(r);
     EXPECT_EQ(d.side[1].L_k, 380);
+}
+
+namespace {
+
+// The grades of the materials the pages show: the uniform steel, then per side the bracket
+// section, the end plate, the packing and the rib.
+std::vector<int> shown_grades(const Konsole_Record &r) {
+    std::vector<int> g{r.steel.grade};
+    for (const Konsole_Side_Record &s : r.data.side)
+        for (const Material_Record *m : {&s.bracket.mat, &s.end_plate.mat, &s.packing.mat, &s.rib.mat})
+            g.push_back(m->grade);
+    return g;
+}
+
+void set_side_grade(Konsole_Side_Record &s, int grade) {
+    for (Material_Record *m : {&s.bracket.mat, &s.end_plate.mat, &s.packing.mat, &s.rib.mat}) m->grade = grade;
+}
+
+constexpr int kS235 = 0, kS355 = 4;   // S235JR, S355J0 of the fixed grade list
+
+}  // namespace
+
+// "wie rechts" with sides of different steels, in both directions of strength: the side copied
+// onto shows the copied grade on its page, and its record keeps it through the next rebuild and
+// commit (a grade the page remembered beside the record would turn it back).
+TEST_F(Pages, SideCopyTakesTheOtherSidesSteel) {
+    for (const auto &[right, left] : {std::pair{kS355, kS235}, std::pair{kS235, kS355}}) {
+        SCOPED_TRACE(right == kS355 ? "S355 onto S235" : "S235 onto S355");
+        Konsole_Data_Block &d = r->data;
+        d.sides = KONSOLE_SIDES_BOTH;
+        r->uniform_steel_switch = 0;
+        set_side_grade(d.side[0], right);
+        set_side_grade(d.side[1], left);
+        Tab_Sync_Sides(r);
+        for (int member = 1; member <= 4; ++member) build(member);
+        ASSERT_EQ(d.side[1].bracket.mat.grade, left);
+        Konsole_Get_Page_Globals()->copy_from_right = 1;
+        Tab_Sync_Sides(r);
+        EXPECT_EQ(d.side[1].bracket.mat.grade, right) << "the record after the copy";
+        for (int member = 1; member <= 4; ++member) build(member);
+        Tab_Commit_Page_State(r);
+        Tab_Sync_Sides(r);
+        for (const Material_Record *m : {&d.side[1].bracket.mat, &d.side[1].end_plate.mat})
+            EXPECT_EQ(m->grade, right) << "after the pages were built again";
+    }
+}
+
+// A record read after another one in the same process shows and keeps its own steels: the
+// pages built for the first record leave nothing behind that the second one's pages take up.
+TEST_F(Pages, RecordReadAfterAnotherKeepsItsSteels) {
+    const std::vector<int> fresh = shown_grades(*r);
+    // another record: every steel S355
+    r->steel.grade = kS355;
+    for (Konsole_Side_Record &s : r->data.side) set_side_grade(s, kS355);
+    Tab_Load_Page_State(r);
+    for (int member = 1; member <= 4; ++member) build(member);
+    // the example read again, as a new input file is
+    Tab_Forget_Page_State();
+    Konsole_Free_Record(r);
+    Konsole_Init_Record(r);
+    ASSERT_EQ(read_into(example_text(), r), 0);
+    Tab_Load_Page_State(r);
+    for (int member = 1; member <= 4; ++member) build(member);
+    Tab_Commit_Page_State(r);
+    EXPECT_EQ(shown_grades(*r), fresh);
+    EXPECT_EQ(fresh[0], kS235) << "the example's uniform steel";
 }
 
 // An inclined bracket read from a file keeps its angle through loading, commit and a save.

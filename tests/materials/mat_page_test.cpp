@@ -1,5 +1,5 @@
-// The material block built headless: grade lists per class with their colours and bindings, the
-// per-instance list position of fixed grades (a grade outside the list keeps its index), the own
+// The material block built headless: grade lists per class with their colours and bindings,
+// every list bound to the record's grade (a fixed grade outside the list keeps its index), the own
 // value rows with their copying and red tensile field, the optional rows, chosen grades and typed
 // values landing in the record, the plate block's material rows and the drawn page.
 #include "page_block_fixture.h"
@@ -36,11 +36,10 @@ TEST_F(MatBlock, ListPerClassWithCaptionAndColumns) {
         int mat_class, grade;
         const char *caption;
         int count, width_chars, box_x;
-        bool bound_to_grade;
     } cases[] = {
-        {"fixed steel grades", MAT_CLASS_STEEL, 2, "Stahlsorte", 26, 12, 242, false},
-        {"library steels", MAT_CLASS_LIBRARY, 4, "Stahlsorte", 11, 12, 242, true},
-        {"aluminium alloys", MAT_CLASS_ALUMINIUM, 40, "Legierung", 97, 16, 265, true},
+        {"fixed steel grades", MAT_CLASS_STEEL, 2, "Stahlsorte", 26, 12, 242},
+        {"library steels", MAT_CLASS_LIBRARY, 4, "Stahlsorte", 11, 12, 242},
+        {"aluminium alloys", MAT_CLASS_ALUMINIUM, 40, "Legierung", 97, 16, 265},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +58,7 @@ TEST_F(MatBlock, ListPerClassWithCaptionAndColumns) {
         EXPECT_EQ(lists[0]->x, 20 + 80);
         EXPECT_EQ(lists[0]->aux3, c.count);
         EXPECT_EQ(lists[0]->colour, c.width_chars);
-        EXPECT_EQ(lists[0]->target == &m.grade, c.bound_to_grade);
+        EXPECT_EQ(lists[0]->target, &m.grade) << "every list is bound to the record's grade";
         EXPECT_EQ(*lists[0]->target, c.grade);
         EXPECT_EQ(*lists[0]->enable, 1);
         SvArea_Node *own = bound_to(&m.own_values, NODE_CHECK_BOX);
@@ -114,7 +113,7 @@ TEST_F(MatBlock, GradeOutsideTheListKeepsItsIndexAndShowsNoEntry) {
     build(*this, &m);
     EXPECT_EQ(m.grade, 30);
     SvArea_Node *list = nodes(NODE_CHOICE)[0];
-    EXPECT_EQ(*list->target, -1);
+    EXPECT_EQ(list->target, &m.grade);
     SvArea_Apply_Extent(h);
     for (int i = 0; i < MAT_PAGE_GRADE_LIST; ++i)
         EXPECT_EQ(plat::find_drawn_text(Grade_Name(0, i)), nullptr) << Grade_Name(0, i);
@@ -133,27 +132,30 @@ TEST_F(MatBlock, GradeOutsideTheListKeepsItsIndexAndShowsNoEntry) {
     EXPECT_EQ(m.grade, 3);
 }
 
-TEST_F(MatBlock, SlotPositionIsTheTruthUntilAReset) {
-    Material_Record m = steel(5);
-    build(*this, &m);
-    m.grade = 7;  // replaced by other means than the page
-    SvArea_Clear(h);
-    Mat_Set_Page_Instance(0);
-    build(*this, &m);
-    EXPECT_EQ(m.grade, 5);
-    m.grade = 7;
-    Mat_Reset_Page_Lists();
-    SvArea_Clear(h);
-    Mat_Set_Page_Instance(0);
-    build(*this, &m);
-    EXPECT_EQ(m.grade, 7);
+// The record is the only truth of the list: a grade the record got by other means than the page
+// (a side copied, a file read) is what the next build shows and keeps, with no reset in between,
+// in both directions of strength.
+TEST_F(MatBlock, RecordIsTheTruthOfTheList) {
+    for (const auto &[first, then] : {std::pair{0, 4}, std::pair{4, 0}}) {   // S235 -> S355, S355 -> S235
+        SCOPED_TRACE(std::string(Grade_Name(0, first)) + " -> " + Grade_Name(0, then));
+        Material_Record m = steel(first);
+        SvArea_Clear(h);
+        Mat_Set_Page_Instance(0);
+        build(*this, &m);
+        m.grade = then;   // replaced by other means than the page
+        SvArea_Clear(h);
+        Mat_Set_Page_Instance(0);
+        build(*this, &m);
+        EXPECT_EQ(m.grade, then);
+        EXPECT_EQ(*nodes(NODE_CHOICE)[0]->target, then) << "the list shows the record";
+    }
     EXPECT_EQ(Mat_Get_Page_Instance(), 1);
     EXPECT_EQ(Mat_Grade_List_Position(25), 25);
     EXPECT_EQ(Mat_Grade_List_Position(26), -1);
     EXPECT_EQ(Mat_Grade_List_Position(-3), -1);
 }
 
-TEST_F(MatBlock, TwoBlocksUseTheirOwnSlots) {
+TEST_F(MatBlock, TwoBlocksWriteTheirOwnRecords) {
     Material_Record a = steel(1), b = steel(2);
     int y = build(*this, &a, 20);
     build(*this, &b, y);
