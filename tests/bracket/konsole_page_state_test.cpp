@@ -5,6 +5,7 @@
 #include "konsole_page_test_util.h"
 
 #include "anschluss_record.h"
+#include "mat_page.h"
 #include "konsole_checks.h"
 #include "konsole_test_util.h"
 #include "sketch_connection.h"
@@ -218,7 +219,10 @@ TEST_F(Pages, SideCopyTakesTheOtherSidesSteel) {
 // pages built for the first record leave nothing behind that the second one's pages take up.
 TEST_F(Pages, RecordReadAfterAnotherKeepsItsSteels) {
     const std::vector<int> fresh = shown_grades(*r);
-    // another record: every steel S355
+    Tab_Sync_Sides(r);
+    const double fu = r->data.side[0].bracket.mat.fu1;  // what f_1w,d of the bracket's welds is made of
+    // another record, the first of the run (the material lists start empty): every steel S355
+    Mat_Reset_Page_Lists();
     r->steel.grade = kS355;
     for (Konsole_Side_Record &s : r->data.side) set_side_grade(s, kS355);
     Tab_Load_Page_State(r);
@@ -233,6 +237,9 @@ TEST_F(Pages, RecordReadAfterAnotherKeepsItsSteels) {
     Tab_Commit_Page_State(r);
     EXPECT_EQ(shown_grades(*r), fresh);
     EXPECT_EQ(fresh[0], kS235) << "the example's uniform steel";
+    Tab_Sync_Sides(r);
+    EXPECT_EQ(r->data.side[0].bracket.mat.fu1, fu);
+    EXPECT_EQ(fu, 360.0) << "S235";
 }
 
 // An inclined bracket read from a file keeps its angle through loading, commit and a save.
