@@ -8,6 +8,8 @@
 #include "plat_picture.h"
 
 #include <memory>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,8 +199,14 @@ OliLayout OliRender_Layout(const OliDocument &doc);
 // Writes the laid-out document as PDF (write to a temporary name, sync it to the disk, then
 // rename): the old file stays whole until the new one takes its place.
 bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error);
-// The call that puts a finished PDF or PNG on the disk before its rename (fsync; tests replace it).
+// The call that puts a finished PDF, PNG or text on the disk before its rename (fsync; tests
+// replace it).
 extern int (*OliRender_Sync)(int fd);
+// Writes a file whole or not at all: write fills "<path>.XXXXXX" beside it (removed when a stop by
+// SIGTERM, SIGINT or SIGHUP ends the run meanwhile), which is put on the disk, given the mode of
+// the file it replaces (0644 for a new one) and renamed into place. False when anything failed;
+// the previous file then stays as it was.
+bool OliRender_Replace_File(const std::string &path, const std::function<bool(FILE *)> &write);
 // Draws one page onto a cairo context whose unit is the centimetre (PDF pages, test pictures).
 // The context is passed as void* so that this header needs no cairo header.
 void OliRender_Draw_Page(void *cairo_context, const OliPage &page);

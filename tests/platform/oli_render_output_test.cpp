@@ -18,6 +18,11 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace BRACKET_TEST_FILE_ID {
 
 namespace {
@@ -74,6 +79,52 @@ TEST(OliOutput, TextDumpHoldsTheSameOrder) {
     EXPECT_EQ(OliRender_File(dir + "/fehlt.OLI", dir + "/x.pdf", &err), 1);
     EXPECT_FALSE(std::filesystem::exists(dir + "/x.pdf"));
     EXPECT_EQ(OliRender_File(std::string(TEST_FIXTURES) + "/oli_full.OLI", dir + "/kein/ordner.pdf", &err), 2);
+}
+
+// Each output of olirender (PDF, PNG, text) replaces its file whole: on the disk before its rename,
+// with the mode of the file it replaces, and a stop by SIGTERM, SIGINT or SIGHUP while it is
+// written leaves the old file and nothing beside it (the stop comes while the file is synced).
+TEST(OliOutput, OutputsReplaceTheirFileWholeAndKeepItsMode) {
+    const std::string in = std::string(TEST_FIXTURES) + "/oli_full.OLI";
+    static int synced;
+    static int stop;
+    int (*const saved)(int) = OliRender_Sync;
+    OliRender_Sync = [](int) {
+        ++synced;
+        if (stop) raise(stop);
+        return 0;
+    };
+    for (const char *ext : {".pdf", ".png", ".txt"}) {
+        SCOPED_TRACE(ext);
+        const std::string dir = temp_dir(), out = dir + "/liste" + ext;
+        std::ofstream(out, std::ios::binary) << "old";
+        ASSERT_EQ(chmod(out.c_str(), 0640), 0);
+        synced = 0;
+        std::string err;
+        ASSERT_EQ(OliRender_File(in, out, &err), 0) << err;
+        EXPECT_EQ(synced, 1) << "on the disk before its rename";
+        struct stat st {};
+        ASSERT_EQ(stat(out.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << "the mode of the file it replaced";
+        EXPECT_NE(slurp(out), "old");
+        for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(sig);
+            std::ofstream(out, std::ios::binary) << "old";
+            std::fflush(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                stop = sig;
+                _exit(OliRender_File(in, out, &err));
+            }
+            int ws = 0;
+            waitpid(pid, &ws, 0);
+            EXPECT_TRUE(WIFSIGNALED(ws) && WTERMSIG(ws) == sig);
+            EXPECT_EQ(slurp(out), "old");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1)
+                << "no temporary file left";
+        }
+    }
+    OliRender_Sync = saved;
 }
 
 // The program's exit status: a list that ends inside a block is still rendered as far as it goes,

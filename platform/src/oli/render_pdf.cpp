@@ -4,6 +4,7 @@
 // pages are drawn through a small canvas: the PDF file goes to our own writer (vexogrft_pdf.h), the
 // screen, the PNG pictures and pictures of the PDF page go to cairo.
 #include "vexogrft_render.h"
+#include "plat_os.h"
 
 #include "vexogrft_pdf.h"
 
@@ -19,8 +20,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -1097,30 +1100,34 @@ bool put_in_place(const std::string &tmp, const std::string &path) {
 
 }  // namespace
 
-bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error) {
-    const std::string bytes = pdf_bytes(layout);
-    std::string tmp = path + ".XXXXXX";
-    int fd = bytes.empty() ? -1 : mkstemp(tmp.data());
-    if (fd < 0) {
-        if (error) *error = "kann " + path + " nicht schreiben";
-        return false;
-    }
-    fchmod(fd, 0644);  // a list PDF is an ordinary document, not a private temporary
-    FILE *f = fdopen(fd, "wb");
-    if (!f) {
-        close(fd);
-        unlink(tmp.c_str());
-        if (error) *error = "kann " + path + " nicht schreiben";
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+bool OliRender_Replace_File(const std::string &path, const std::function<bool(FILE *)> &write) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".";
+    // a file replaced keeps its mode; a new list picture is an ordinary document, not a private
+    // temporary
+    struct stat old;
+    const mode_t mode = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+    std::vector<char> tmp(path.size() + 16);
+    // made on the run's list of temporary files: a stop by SIGTERM, SIGINT or SIGHUP removes it
+    FILE *f = Plat_Temp_File_Create(folder.c_str(), prefix.c_str(), "wb", tmp.data(), static_cast<int>(tmp.size()));
+    if (!f) return false;
+    bool ok = fchmod(fileno(f), mode) == 0;
+    ok = ok && write(f);
     ok = ok && sync_stream(f);
     ok = std::fclose(f) == 0 && ok;
-    ok = ok && put_in_place(tmp, path);
-    if (!ok) {
-        unlink(tmp.c_str());
-        if (error) *error = "kann " + path + " nicht schreiben";
-    }
+    ok = ok && put_in_place(tmp.data(), path);
+    if (!ok) std::remove(tmp.data());
+    Plat_Temp_File_Forget(tmp.data());
+    return ok;
+}
+
+bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::string *error) {
+    const std::string bytes = pdf_bytes(layout);
+    const bool ok = !bytes.empty() && OliRender_Replace_File(path, [&](FILE *f) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    });
+    if (!ok && error) *error = "kann " + path + " nicht schreiben";
     return ok;
 }
 
@@ -1143,19 +1150,8 @@ bool OliRender_Write_Png(const OliLayout &layout, int page, double x, double y, 
     cairo_destroy(cr);
     cairo_surface_flush(s);
 
-    bool ok = false;
-    std::string tmp = path + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
-    FILE *f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-    if (fd >= 0 && !f) close(fd);
-    if (f) {
-        fchmod(fd, 0644);
-        ok = cairo_surface_write_to_png_stream(s, write_file, f) == CAIRO_STATUS_SUCCESS;
-        ok = ok && sync_stream(f);
-        ok = std::fclose(f) == 0 && ok;
-        ok = ok && put_in_place(tmp, path);
-    }
-    if (fd >= 0 && !ok) unlink(tmp.c_str());
+    const bool ok = OliRender_Replace_File(
+        path, [&](FILE *f) { return cairo_surface_write_to_png_stream(s, write_file, f) == CAIRO_STATUS_SUCCESS; });
     cairo_surface_destroy(s);
     if (!ok && error) *error = "kann " + path + " nicht schreiben";
     return ok;

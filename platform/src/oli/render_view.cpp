@@ -204,23 +204,9 @@ int OliRender_File(const std::string &in, const std::string &out, std::string *e
         const OliBlockPlace &b = layout.blocks[static_cast<std::size_t>(block) - 1];
         return OliRender_Write_Png(layout, b.page, b.x, b.y, b.w, b.h, out, error) ? 0 : 2;
     }
-    std::string text = OliRender_Text(doc);
-    std::string tmp = out + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
-    bool ok = fd >= 0;
-    if (ok) {
-        fchmod(fd, 0644);
-        std::size_t done = 0;
-        while (ok && done < text.size()) {
-            ssize_t n = write(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            ok = n > 0;
-            if (ok) done += static_cast<std::size_t>(n);
-        }
-        ok = close(fd) == 0 && ok;
-        if (ok) ok = std::rename(tmp.c_str(), out.c_str()) == 0;
-        if (!ok) unlink(tmp.c_str());
-    }
+    const std::string text = OliRender_Text(doc);
+    const bool ok = OliRender_Replace_File(
+        out, [&](FILE *f) { return std::fwrite(text.data(), 1, text.size(), f) == text.size(); });
     if (!ok && error) *error = "kann " + out + " nicht schreiben";
     return ok ? 0 : 2;
 }
