@@ -312,6 +312,22 @@ TEST_F(ToolStart, SketchViewerIsKept) {
     EXPECT_TRUE(plat::headless::boxes().empty());
 }
 
+// A kept viewer starts with SIGCHLD unblocked (the program holds it back only while it notes the
+// viewer's id): a viewer that waits for children of its own would otherwise never hear of them.
+// The "viewer" is cp, which copies its own status (a shell would clear the mask when it starts).
+TEST_F(ToolStart, KeptViewerStartsWithChildSignalsUnblocked) {
+    fs::create_symlink("/bin/cp", exec / "sketchview_181");
+    const std::string copy = (exec / "status.txt").string();
+    const int id = Tool_Show_Sketch_Viewer("/proc/self/status", copy.c_str(), 181);
+    ASSERT_GT(id, 1);
+    for (int i = 0; i < 500 && CheckNXEProcess(id) != 1; ++i) usleep(10000);
+    const std::string status = read_file(copy);
+    const std::size_t at = status.find("SigBlk:");
+    ASSERT_NE(at, std::string::npos) << status;
+    const unsigned long long blocked = std::strtoull(status.c_str() + at + 7, nullptr, 16);
+    EXPECT_EQ(blocked & (1ull << (SIGCHLD - 1)), 0u) << status.substr(at, 26);
+}
+
 // The picture viewer: kept like the drawing viewer; without EXEC or without the program a box.
 TEST_F(ToolStart, PictureViewer) {
     unsetenv("EXEC");

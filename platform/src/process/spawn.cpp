@@ -7,6 +7,8 @@
 #include "plat_script.h"
 
 #include <cerrno>
+#include <csignal>
+#include <pthread.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -49,8 +51,21 @@ int NXESpawnv(int mode, const char *program, const char *const *argv) {
         for (const char *const *a = argv; *a; ++a) args.push_back(const_cast<char *>(*a));
     if (args.empty()) args.push_back(path.data());
     args.push_back(nullptr);
+    // The program starts with the caller's signal mask less SIGCHLD: a caller that holds SIGCHLD
+    // back while it notes the new process's id does not hand that on to a tool that waits for
+    // children of its own.
+    posix_spawnattr_t attr;
+    sigset_t mask;
+    const bool attr_ok = posix_spawnattr_init(&attr) == 0;
+    if (attr_ok && pthread_sigmask(SIG_SETMASK, nullptr, &mask) == 0) {
+        sigdelset(&mask, SIGCHLD);
+        posix_spawnattr_setsigmask(&attr, &mask);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+    }
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) return logged(mode, path, -1);
+    const int spawned = posix_spawn(&pid, path.c_str(), nullptr, attr_ok ? &attr : nullptr, args.data(), environ);
+    if (attr_ok) posix_spawnattr_destroy(&attr);
+    if (spawned != 0) return logged(mode, path, -1);
     if (mode != 0) return logged(mode, path, static_cast<int>(pid));
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
