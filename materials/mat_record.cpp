@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "aluminium_grades.h"
@@ -403,7 +404,11 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
     }
     if (m->mat_class >= MAT_CLASS_STEEL && m->mat_class <= MAT_CLASS_ALUMINIUM) {
         m->nu = 0.3;
-        m->G = m->E * 0.3846153846153846;
+        // from E as the writer writes it (six decimals): derived from E as it stands in memory, G
+        // would change in its sixth decimal with every save and read
+        char written[64];
+        std::snprintf(written, sizeof written, "%lf", m->E);
+        m->G = std::strtod(written, nullptr) * 0.3846153846153846;
     }
     Str_Pad_Blanks(m->name, MAT_NAME_LEN + 1);
     return result;

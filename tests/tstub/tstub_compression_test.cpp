@@ -256,8 +256,11 @@ TEST(TStubCompressionData, NonFiniteValuesAreErrors) {
 }
 
 TEST(TStubCompressionReader, FuzzCorpusReplays) {
+    // the check of a record that survives its round trip may bring the data check's boxes
+    plat::headless::begin_test(0);
     Replay_Corpus("compression_corpus",
                   [](const uint8_t *d, size_t n) { return TStub_Compression_Reader_Fuzz_One(d, n); });
+    plat::headless::end_test();
 }
 
 }  // namespace
