@@ -29,6 +29,7 @@ static int g_nad_active_flag = -1;
 static int g_nad_table_definitions = 1;
 static int g_nad_in_force = NAD_IN_FORCE_AS_NAMED;
 static std::string g_nad_warning;  // the fallback's warning, empty when in force as named
+static std::string g_nad_reported; // the last line a batch run wrote on a file it could not load
 
 static const char *const kNadGermany = "Deutschland";
 static const char *const kNadStandard = "EC-Standardparameter";
@@ -87,6 +88,9 @@ static void nad_report_load(void) {
     }
     if (Rec_Quiet_Mode) {
         std::string line = "Nationaler Anhang: die Datei " + std::string(s->path) + " " + what + " " + rest + "\n";
+        // the set is activated more than once in a run: the same line goes out once
+        if (line == g_nad_reported) return;
+        g_nad_reported = line;
         Plat_Console_Write(stderr, line.c_str());
         return;
     }
@@ -360,6 +364,7 @@ void Nad_Test_Reset(void) {
     g_nad_active_flag = -1;
     g_nad_in_force = NAD_IN_FORCE_AS_NAMED;
     g_nad_warning.clear();
+    g_nad_reported.clear();
     Nad_Set_Storage()->flag = -1;
     Nad_EC1_Free_Tables(&Nad_Set_Storage()->ec1);
     g_nad_table_definitions = 1;

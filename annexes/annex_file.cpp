@@ -80,25 +80,41 @@ int Nad_File_Write_Whole(const char *path, const Nad_Annex_Set *set) {
 
 int Nad_File_Read(FILE *f, Nad_Annex_Set *set, Nad_File_Status *status) {
     if (!f || !set) return 0;
+    // a read error is noted before the next section's search starts the file again (and clears it)
+    bool read_error = false;
+    auto failed = [&] {
+        read_error |= std::ferror(f) != 0;
+        if (read_error && status) status->read_error = 1;
+        return read_error;
+    };
     int version = 0;
-    if (std::fscanf(f, "NAD/Version %d", &version) != 1) return 0;
+    if (std::fscanf(f, "NAD/Version %d", &version) != 1) {
+        failed();
+        return 0;
+    }
     char name[100] = "";
     if (std::fscanf(f, " %d", &set->flag) == 1 && Str_Read_Guillemet(f, name) > 0) set_name(set, name);
-    if (std::fscanf(f, " %d", &set->option) != 1) std::clearerr(f);
+    if (std::fscanf(f, " %d", &set->option) != 1 && !failed()) std::clearerr(f);
     // each section found by its keyword from the start of the file, so their order does not matter
     if (Kit_Find_Keyword_Line("#EC0", f, nullptr) && Nad_EC0_Read_Block(f, &set->ec0, 1) != 0)
         note_damaged(status, "#EC0");
+    failed();
     if (Kit_Find_Keyword_Line("#EC2", f, nullptr) && Nad_EC2_Read_Block(f, &set->ec2) < 0)
         note_damaged(status, "#EC2");
+    failed();
     if (Kit_Find_Keyword_Line("#EC3", f, nullptr) && Nad_EC3_Read_Section(f, &set->ec3, 1) != 0)
         note_damaged(status, "#EC3");
+    failed();
     if (Kit_Find_Keyword_Line("#EC5", f, nullptr) && Nad_EC5_Read_Section(f, &set->ec5, 1) != 0)
         note_damaged(status, "#EC5");
+    failed();
     if (Kit_Find_Keyword_Line("#EC6", f, nullptr) && Nad_EC6_Read_Section(f, &set->ec6) != 0)
         note_damaged(status, "#EC6");
+    failed();
     if (Kit_Find_Keyword_Line("#EC9", f, nullptr) && Nad_EC9_Read_Section(f, &set->ec9) != 0)
         note_damaged(status, "#EC9");
-    return 1;
+    // a file the medium would not give whole is not read: its values are not taken at all
+    return failed() ? 0 : 1;
 }
 
 int Nad_File_Load(int number, const char *name, Nad_Annex_Set *set) {

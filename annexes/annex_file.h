@@ -13,6 +13,7 @@ struct Nad_File_Status {
     char variable[8];   // the folder variable that names the file: "DATA" or "DRAM"
     int opened;         // the file could be opened
     int version_ok;     // its "NAD/Version" line was read
+    int read_error;     // a read from it failed (an I/O error): nothing of it is taken
     char path[512];
     char damaged[64];   // keywords of the sections that ended early, separated by blanks
 };

@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -103,6 +106,53 @@ TEST(NadFile, WriteReadWrite) {
 
 // A write that fails is reported, also when the data still stood in the stream's buffer; the
 // whole-file writer then leaves nothing behind.
+// A read from the file that fails (a failing disk) is noted as the I/O error it is, wherever in
+// the file it comes, also when a later section's search starts the file again: the file is not
+// read, rather than taken in part or called a file without a version line.
+TEST(NadFile, ReadErrorIsNamedAsOne) {
+    const std::string text = write_text(default_set());
+    struct Cookie {
+        std::string text;
+        size_t at, fail_from;
+    };
+    cookie_io_functions_t io{};
+    io.read = [](void *c, char *buf, size_t n) -> ssize_t {
+        auto *k = static_cast<Cookie *>(c);
+        if (k->at >= k->fail_from) {
+            errno = EIO;
+            return -1;
+        }
+        const size_t got = std::min({n, k->fail_from - k->at, k->text.size() - k->at});
+        std::memcpy(buf, k->text.data() + k->at, got);
+        k->at += got;
+        return static_cast<ssize_t>(got);
+    };
+    io.seek = [](void *c, off64_t *offset, int whence) {
+        auto *k = static_cast<Cookie *>(c);
+        if (whence != SEEK_SET) return -1;
+        k->at = static_cast<size_t>(*offset);
+        return 0;
+    };
+    for (const char *where : {"NAD/Version", "#EC0", "#EC3", "#EC9"}) {
+        SCOPED_TRACE(where);
+        Cookie cookie{text, 0, text.find(where) + 6};
+        FILE *f = fopencookie(&cookie, "r", io);
+        ASSERT_NE(f, nullptr);
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        Nad_Annex_Set s = default_set();
+        Nad_File_Status status{};
+        EXPECT_EQ(Nad_File_Read(f, &s, &status), 0);
+        EXPECT_EQ(status.read_error, 1);
+        std::fclose(f);
+    }
+    Nad_Annex_Set s = default_set();
+    Nad_File_Status status{};
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    EXPECT_EQ(Nad_File_Read(f, &s, &status), 1);
+    EXPECT_EQ(status.read_error, 0);
+    std::fclose(f);
+}
+
 TEST(NadFile, FailedWriteIsReported) {
     const Nad_Annex_Set s = default_set();
     FILE *full = std::fopen("/dev/full", "w");
@@ -253,6 +303,7 @@ TEST_F(NadFileLoad, FailuresAreReported) {
         Rec_Quiet_Mode = 1;
         testing::internal::CaptureStderr();
         Nad_Set_Active_By_Name("Deutschland");
+        Nad_Set_Active_By_Name("Deutschland");   // activated again in the same run
         std::string err = testing::internal::GetCapturedStderr();
         Rec_Quiet_Mode = 0;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << err;
