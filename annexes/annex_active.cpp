@@ -29,7 +29,7 @@ static int g_nad_active_flag = -1;
 static int g_nad_table_definitions = 1;
 static int g_nad_in_force = NAD_IN_FORCE_AS_NAMED;
 static std::string g_nad_warning;  // the fallback's warning, empty when in force as named
-static std::string g_nad_reported; // the last line a batch run wrote on a file it could not load
+static std::string g_nad_reported;  // the last line a batch run wrote on a file it could not load
 
 static const char *const kNadGermany = "Deutschland";
 static const char *const kNadStandard = "EC-Standardparameter";
@@ -123,9 +123,10 @@ static void nad_note_in_force(bool standard_entry) {
     const std::string file = std::string(" (") + s->path + ")";
     if (!s->opened || !s->version_ok) {
         g_nad_in_force = NAD_IN_FORCE_RECOMMENDED;
-        g_nad_warning = std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +
-                        (s->read_error ? " kann nicht gelesen werden (E/A-Fehler beim Lesen)." : " kann nicht gelesen werden.") +
-                        " Es gelten die empfohlenen Werte, nicht die des Anhangs.";
+        g_nad_warning =
+            std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +
+            (s->read_error ? " kann nicht gelesen werden (E/A-Fehler beim Lesen)." : " kann nicht gelesen werden.") +
+            " Es gelten die empfohlenen Werte, nicht die des Anhangs.";
     } else if (s->damaged[0]) {
         g_nad_in_force = NAD_IN_FORCE_INCOMPLETE;
         g_nad_warning = std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +

@@ -448,7 +448,7 @@ void say_before_stop(const Held_Signals &signals, const char *list, bool replace
                              (replaced ? ": Die Ausgabeliste wurde ersetzt; der Lauf wird abgebrochen.\n"
                                        : ": Die Ausgabeliste wurde nicht ersetzt; der Lauf wird abgebrochen.\n");
     Plat_Console_Write(stderr, line.c_str());
-    std::fflush(stderr);   // the stop follows at once
+    std::fflush(stderr);  // the stop follows at once
 }
 
 } // namespace
@@ -625,7 +625,7 @@ std::vector<std::string> journals_in(const std::string &dir, const std::string &
 
 // A journal's fields (see write_journal), its names bare names of the journal's folder.
 struct Journal {
-    bool has_self = false;   // journals of the first form do not name their own identity
+    bool has_self = false;  // journals of the first form do not name their own identity
     File_Id self, list_id;
     std::string list;
     std::vector<Pair_Entry> files;
@@ -794,7 +794,7 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
             if (e.backup.empty()) {
                 if (is_new) done &= unlinkat(dir, e.final_name.c_str(), 0) == 0;
             } else if (!has_backup) {
-                done &= !is_new;   // the old data are gone: the new file cannot be undone
+                done &= !is_new;  // the old data are gone: the new file cannot be undone
             } else if (is_new || !exists) {
                 done &= !fault("restore") && renameat(dir, e.backup.c_str(), dir, e.final_name.c_str()) == 0;
             } else {
@@ -810,8 +810,10 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
             text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf kann nicht "
                           "zurückgenommen werden.\n"_cp;
         else if (!later.empty())
-            text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde verworfen; ein "
-                          "späterer Lauf hat"_cp + later + " seither ersetzt, das bleibt.\n";
+            text = list +
+                   ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde verworfen; ein "
+                   "späterer Lauf hat"_cp +
+                   later + " seither ersetzt, das bleibt.\n";
         else
             text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde "
                           "zurückgenommen; die vorigen Dateien sind wiederhergestellt.\n"_cp;
@@ -856,7 +858,8 @@ int Path_Remove_Stale_Temps(void) {
     for (const std::string &name : journals_in(dir_name, stem)) {
         int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         Journal j;
-        const Journal_Kind kind = fd >= 0 ? read_journal(fd, dir, run_of(name, stem, ".pair", 5), j) : Journal_Kind::cut;
+        const Journal_Kind kind =
+            fd >= 0 ? read_journal(fd, dir, run_of(name, stem, ".pair", 5), j) : Journal_Kind::cut;
         if (kind == Journal_Kind::usable || kind == Journal_Kind::elsewhere)
             for (const Pair_Entry &e : j.files)
                 if (!e.backup.empty()) kept.push_back(e.backup);

@@ -303,7 +303,7 @@ TEST_F(NadFileLoad, FailuresAreReported) {
         Rec_Quiet_Mode = 1;
         testing::internal::CaptureStderr();
         Nad_Set_Active_By_Name("Deutschland");
-        Nad_Set_Active_By_Name("Deutschland");   // activated again in the same run
+        Nad_Set_Active_By_Name("Deutschland");  // activated again in the same run
         std::string err = testing::internal::GetCapturedStderr();
         Rec_Quiet_Mode = 0;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.what << err;

@@ -186,7 +186,7 @@ void set_side_grade(Konsole_Side_Record &s, int grade) {
     for (Material_Record *m : {&s.bracket.mat, &s.end_plate.mat, &s.packing.mat, &s.rib.mat}) m->grade = grade;
 }
 
-constexpr int kS235 = 0, kS355 = 4;   // S235JR, S355J0 of the fixed grade list
+constexpr int kS235 = 0, kS355 = 4;  // S235JR, S355J0 of the fixed grade list
 
 }  // namespace
 

@@ -308,7 +308,8 @@ TEST(MainFileFaults, AnnexBlockCutShortRefusesTheRun) {
         write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
         write_file(dir + "/K001_01.OLI", kOldList);
         write_file(dir + "/K001_01.INP", c.input);
-        Run_Result r = run_batch_child(dir, [] { setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1); });
+        Run_Result r =
+            run_batch_child(dir, [] { setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1); });
         const std::string oli = read_file(dir + "/K001_01.OLI");
         if (c.refused) {
             EXPECT_EQ(r.status, 0);
@@ -365,7 +366,12 @@ TEST(MainFileFaults, CaseListNeverMovesTheComponentsList) {
         bool written;
     } cases[] = {
         {"written", nullptr, 0, true},
-        {"killed while writing", [](FILE *f) { raise(SIGKILL); return f; }, -1, false},
+        {"killed while writing",
+         [](FILE *f) {
+             raise(SIGKILL);
+             return f;
+         },
+         -1, false},
         {"failing writes", [](FILE *f) { return wrap(f, true, false); }, 2, false},
     };
     for (const Case &c : cases) {
@@ -379,7 +385,7 @@ TEST(MainFileFaults, CaseListNeverMovesTheComponentsList) {
         std::set<std::string> files = {"K001_01.TXT", "K001_01.INP", "K001_01.OLI"};
         if (c.written) files.insert("K001_01_GK1.OLI");
         Path_Set_Component_Base((dir + "/K001").c_str());
-        Path_Remove_Stale_Temps();   // what the killed run left under its temporary name
+        Path_Remove_Stale_Temps();  // what the killed run left under its temporary name
         Path_Set_Component_Base("");
         EXPECT_EQ(files_in(dir), files);
         if (c.written) { EXPECT_NE(read_file(dir + "/K001_01_GK1.OLI").find("#CONTENTS"), std::string::npos); }

@@ -373,7 +373,7 @@ std::string journal_in(const std::string &dir) {
 }
 
 std::string id_of(const std::string &path) {
-    struct stat st{};
+    struct stat st {};
     stat(path.c_str(), &st);
     return std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
            std::to_string(static_cast<unsigned long long>(st.st_ino));
@@ -398,7 +398,7 @@ TEST_F(Paths, JournalActsOnlyOnItsOwnFolder) {
     Path_Set_Component_Base((dir + "/K001").c_str());
     const std::string victim = sibling + "/K001_01.OLI", victim2 = sibling + "/K0010012.SPF";
     const std::string mine = dir + "/K002_01.OLI";
-    const std::string journal = dir + "/.K001.bracket-999999999.pair";   // no such process
+    const std::string journal = dir + "/.K001.bracket-999999999.pair";  // no such process
     struct Case {
         const char *what;
         std::string (*text)(const std::string &victim, const std::string &victim2, const std::string &mine);
@@ -409,14 +409,14 @@ TEST_F(Paths, JournalActsOnlyOnItsOwnFolder) {
          }},
         {"a name leading out of the folder",
          [](const std::string &v, const std::string &v2, const std::string &) {
-             return fields({"bracket-pair 2", "J", "0:0", "L", "K001_01.OLI", "0:0", "F", "sibling/../sibling/" +
-                            v2.substr(v2.find_last_of('/') + 1), "", id_of(v2), "F", "../" +
-                            v.substr(v.find_last_of('/') + 1), "", id_of(v), "E"});
+             return fields({"bracket-pair 2", "J", "0:0", "L", "K001_01.OLI", "0:0", "F",
+                            "sibling/../sibling/" + v2.substr(v2.find_last_of('/') + 1), "", id_of(v2), "F",
+                            "../" + v.substr(v.find_last_of('/') + 1), "", id_of(v), "E"});
          }},
         {"files of another component",
          [](const std::string &, const std::string &, const std::string &m) {
-             return fields({"bracket-pair 2", "J", "0:0", "L", "K001_01.OLI", "0:0", "F", "K002_01.OLI", "", id_of(m),
-                            "E"});
+             return fields(
+                 {"bracket-pair 2", "J", "0:0", "L", "K001_01.OLI", "0:0", "F", "K002_01.OLI", "", id_of(m), "E"});
          }},
         {"a backup that is not the run's",
          [](const std::string &, const std::string &, const std::string &m) {
@@ -566,8 +566,8 @@ TEST_F(Paths, JournalCutShortIsRemoved) {
 // rolled back; the run's last line says whether the list was replaced.
 TEST_F(Paths, CatchableStopBetweenTheRenamesFinishesThePair) {
     Path_Set_Component_Base((dir + "/K001").c_str());
-    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF", errors = dir + "/../errors-" +
-                                                                                            std::to_string(getpid());
+    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF",
+                      errors = dir + "/../errors-" + std::to_string(getpid());
     struct Case {
         int sig;
         unsigned failing;
@@ -575,7 +575,7 @@ TEST_F(Paths, CatchableStopBetweenTheRenamesFinishesThePair) {
     } cases[] = {
         {SIGTERM, 0, "new list", "new plot", "Die Ausgabeliste wurde ersetzt"},
         {SIGINT, 0, "new list", "new plot", "Die Ausgabeliste wurde ersetzt"},
-        {SIGHUP, 16u, "old list", "old plot", "Die Ausgabeliste wurde nicht ersetzt"},   // the list's rename fails
+        {SIGHUP, 16u, "old list", "old plot", "Die Ausgabeliste wurde nicht ersetzt"},  // the list's rename fails
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sig);

@@ -136,13 +136,13 @@ TEST_F(MatBlock, GradeOutsideTheListKeepsItsIndexAndShowsNoEntry) {
 // (a side copied, a file read) is what the next build shows and keeps, with no reset in between,
 // in both directions of strength.
 TEST_F(MatBlock, RecordIsTheTruthOfTheList) {
-    for (const auto &[first, then] : {std::pair{0, 4}, std::pair{4, 0}}) {   // S235 -> S355, S355 -> S235
+    for (const auto &[first, then] : {std::pair{0, 4}, std::pair{4, 0}}) {  // S235 -> S355, S355 -> S235
         SCOPED_TRACE(std::string(Grade_Name(0, first)) + " -> " + Grade_Name(0, then));
         Material_Record m = steel(first);
         SvArea_Clear(h);
         Mat_Set_Page_Instance(0);
         build(*this, &m);
-        m.grade = then;   // replaced by other means than the page
+        m.grade = then;  // replaced by other means than the page
         SvArea_Clear(h);
         Mat_Set_Page_Instance(0);
         build(*this, &m);
