@@ -123,7 +123,7 @@ TEST(NadFile, ReadErrorIsNamedAsOne) {
             return -1;
         }
         const size_t got = std::min({n, k->fail_from - k->at, k->text.size() - k->at});
-        std::memcpy(buf, k->text.data() + k->at, got);
+        std::copy_n(k->text.data() + k->at, got, buf);
         k->at += got;
         return static_cast<ssize_t>(got);
     };
