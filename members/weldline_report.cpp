@@ -136,10 +136,13 @@ void overlay(Work &w, double s) {
             Gfx_Select_Plot_Colour(colour);
             Plot_Filled_Circle(xs[k], vs[k], size);
             Plot_Arc(xs[k], vs[k], size, 0.0, 360.0);
-            // The point number beside the point, away from the middle of the drawing.
+            // The point number beside the point, away from the middle of the drawing; along a
+            // flange's weld a little towards the side of the weld's number, off the flange.
             const bool left = xs[k] < width / 2 - 0.001, right = xs[k] > width / 2 + 0.001;
-            Plot_Text_Printf(left ? xs[k] - gap : right ? xs[k] + gap : xs[k], vs[k], left ? 0 : right ? 2 : 4, 4, "%d",
-                             k);
+            const double v = ln.dir == DIR_Y && p.type != PROFILE_ANGLE && ln.dir != DIR_ROUND
+                                 ? vs[k] + number_side(p, vs[k], height) * 0.15 * s
+                                 : vs[k];
+            Plot_Text_Printf(left ? xs[k] - gap : right ? xs[k] + gap : xs[k], v, left ? 0 : right ? 2 : 4, 4, "%d", k);
         }
         if (ln.number > 0 && ln.dir != DIR_ROUND) {
             // The weld number next to the middle of its line, on the side away from the section.
