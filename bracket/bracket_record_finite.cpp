@@ -8,6 +8,7 @@
 #include "rec_version.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace {
 constexpr double kLength = REC_LIMIT_LENGTH, kAngle = REC_LIMIT_ANGLE, kFactor = REC_LIMIT_FACTOR;
@@ -91,6 +92,15 @@ const char *Konsole_Refused_Record_Field(const Konsole_Record *r) {
                 Rec_Set_Value_Refusal(Rec_Out_Of_Range_Text());
                 return "Teilsicherheitsbeiwerte";
             }
+    // A fatigue factor given by the user (not from the annex) divides the fatigue strengths: below
+    // 0.5 it is no partial safety factor of a real design either, and at 0 the check of the load
+    // introduction finds no strength at all.
+    if (r->fatigue_check && !r->data.gamma_Mf_from_annex && !(r->data.gamma_Mf >= 0.5)) {
+        static const std::string why =
+            std::string("Zahlenwert außerhalb des zulässigen Bereichs ("_cp) + "\xC0" + "_Mf: 0.5 bis 100)";
+        Rec_Set_Value_Refusal(why.c_str());
+        return "Ermüdungseinstellungen"_cp;
+    }
     if (const char *f = Konsole_Refused_Value_Field(&r->data)) return f;
     for (int fatigue = 0; fatigue < 2; ++fatigue) {
         const Konsole_Load_Case *cases = fatigue ? r->fatigue_cases : r->uls_cases;

@@ -16,6 +16,7 @@
 #include "vexowin_types.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -56,6 +57,8 @@ int fatigue_factor_rows(Konsole_Record *r, int area, int xr, int y, int row_step
     SvArea_Add_Float_Field(area, xr + 385 - shift, y, &d.gamma_Mf, "%6.2f", c.font_normal, colour,
                            Gfx_Next_Page_Item(on));
     SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
+    // the boxes of a refused or corrected factor name it (its label stands far left of it)
+    SvArea_Set_Field_Name(area, (std::string("Materialsicherheit für Ermüdung "_cp) + "\xC0" + "_Mf").c_str(), "");
     return y + row_step;
 }
 

@@ -8,10 +8,13 @@
 #include "page_rows.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
+#include "rec_version.h"
 #include "svarea.h"
 #include "vexowin_curob.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,28 @@ const Plate_Captions &plate_captions() {
     return table[plate_mode];
 }
 
+// The plates whose thickness the pages show: a thickness is held to what the plate's dimension
+// check takes for its material, and the box of a corrected one names that range.
+std::vector<const Plate_Record *> g_thickness_plates;
+
+const Plate_Record *plate_of_thickness(const void *cell) {
+    for (const Plate_Record *p : g_thickness_plates)
+        if (&p->t == cell) return p;
+    return nullptr;
+}
+
+void check_thickness(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (!v) return;
+    *v = std::clamp(*v, 0.0, Plate_Thickness_Limit(plate_of_thickness(cell)));
+}
+
+const char *thickness_range(const Plate_Record *p) {
+    static const std::string steel =
+        "0 bis 80 (größere Dicken nur mit vorgegebenen Stahlparametern, EN 1993-1-1, Tab. 3.1)"_cp;
+    return Plate_Thickness_Limit(p) < REC_LIMIT_LENGTH ? steel.c_str() : Page_Clamp_Range(Page_Clamp_Length);
+}
+
 }  // namespace
 
 int Plate_Set_Page_Layout(int mode) {
@@ -47,15 +72,20 @@ int Plate_Build_Page(Plate_Record *plate, int area, int x, int *y, int row_step,
     int unit_colour = editable ? Screen_Colours.grey_160 : Screen_Colours.light_grey;
     const Plate_Captions &cap = plate_captions();
     int w = cap.width;
-    auto row = [&](const char *caption, const char *symbol, int sub_dx, double *value) {
+    auto row = [&](const char *caption, const char *symbol, int sub_dx, double *value,
+                   SvArea_Value_Check check = Page_Clamp_Length) {
         if (caption) SvArea_Add_Text(area, x, *y, caption, Screen_Colours.font_normal, colour, 0);
         Page_Symbol_With_Subscript(area, x + w - 30, *y, symbol, sub_dx, subscript, colour);
         SvArea_Add_Float_Field(area, x + w, *y, value, "%6.1f", Screen_Colours.font_normal, colour, enable);
-        SvArea_Set_Value_Check(area, Page_Clamp_Length);
+        SvArea_Set_Value_Check(area, check);
         SvArea_Add_Text(area, x + w + 65, *y, "mm", Screen_Colours.font_normal, unit_colour, 0);
         *y += row_step;
     };
-    if (row_bits & PLATE_SEL_THICKNESS) row(cap.thickness, "t", 6, &plate->t);
+    if (row_bits & PLATE_SEL_THICKNESS) {
+        if (!plate_of_thickness(&plate->t)) g_thickness_plates.push_back(plate);
+        row(cap.thickness, "t", 6, &plate->t, check_thickness);
+        SvArea_Set_Value_Range(area, thickness_range(plate));
+    }
     if (row_bits & PLATE_SEL_ROUND) {
         if (row_bits & (PLATE_SEL_WIDTH | PLATE_SEL_LENGTH)) {
             row("Durchmesser", "î"_cp, 8, &plate->b);

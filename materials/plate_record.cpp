@@ -55,6 +55,16 @@ int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, 
                            "%sBlechdicke t = %.1lf mm < %.1lf mm", p->t);
         result = 1;
     }
+    // a steel's strengths beyond the thickness its table ends at are not known: the user gives them
+    if ((selection & PLATE_SEL_THICKNESS) && p->t > Plate_Thickness_Limit(p) + 0.0005) {
+        if (list)
+            OList_Printf(list, "%s%sBlechdicke t = %.1lf mm > %.0lf mm -> Vorgabe der Stahlparameter notwendig  %s\n",
+                         Rec_Line_Prefix, label, p->t, Plate_Thickness_Limit(p), Rec_Verdict_Not_Ok());
+        if (box)
+            PrintMessage("%sBlechdicke t = %.1lf mm > %.0lf mm -> Vorgabe der Stahlparameter notwendig", label, p->t,
+                         Plate_Thickness_Limit(p));
+        result = 1;
+    }
     bool sized = selection & (PLATE_SEL_LENGTH | PLATE_SEL_WIDTH);
     if (!(selection & PLATE_SEL_ROUND)) {
         if ((selection & PLATE_SEL_LENGTH) && p->l < 0.1) {
@@ -81,6 +91,12 @@ int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, 
         Mat_Check_Plausibility(&p->mat, p->t, nullptr, 0, nullptr);
     }
     return result;
+}
+
+double Plate_Thickness_Limit(const Plate_Record *p) {
+    if (!p || p->mat.own_values || (p->mat.mat_class != MAT_CLASS_STEEL && p->mat.mat_class != MAT_CLASS_LIBRARY))
+        return REC_LIMIT_LENGTH;
+    return 80.0;
 }
 
 int Plate_Limit_Thickness(Plate_Record *p, const char *label, int box)

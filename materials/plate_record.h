@@ -29,6 +29,10 @@ void Plate_Clear(Plate_Record *p);
 void Plate_Copy(const Plate_Record *source, Plate_Record *target);
 int Plate_Equals(const Plate_Record *a, const Plate_Record *b);
 int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, const char *label);
+// The largest thickness the dimension check takes for the plate: 80 mm for a steel without own
+// values (its strengths are those of EN 1993-1-1, Table 3.1, which ends there), else the
+// record's range of a length.
+double Plate_Thickness_Limit(const Plate_Record *p);
 int Plate_Limit_Thickness(Plate_Record *p, const char *label, int box);
 // 0 written, 1 on a missing argument or at the first failed write.
 [[nodiscard]] int Plate_Write(FILE *file, Plate_Record *p);

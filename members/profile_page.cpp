@@ -636,6 +636,14 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
         }
         if (*name) {
             Profil_Link_Find(&s.link, name);
+            // a name typed with blanks ("HE 300 B") is the catalogue's name without them: taken
+            // as that profile, as the catalogue names it, or refused as that profile is
+            if (!s.link.found && found_without_blanks(s.link, name)) {
+                Str_Remove_Blanks(name);
+                Str_Copy_Bounded(p->name, name, sizeof p->name);
+                Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
+                Profil_Link_Find(&s.link, name);
+            }
             if (match_library_type(s, p, allowed, count)) {
                 known.good = name;
             } else if (!s.link.found && !found_without_blanks(s.link, name) && b.editable &&
@@ -654,8 +662,6 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
                 }
             } else {
                 refuse_library_type(s, p, allowed, count, title);
-                Str_Remove_Blanks(p->name);
-                Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
             }
         }
     }

@@ -63,6 +63,7 @@ struct LoadPage : ::testing::Test {
         unsetenv("EXEC");
         Konsole_Load_Pages_Reset();
         rec->conn_check = rec->intro_check = rec->fatigue_check = 1;
+        rec->data.gamma_Mf_from_annex = 1;  // the fatigue factor from the annex, as a new component has it
         rec->data.sides = KONSOLE_SIDES_RIGHT;
     }
     void TearDown() override {
