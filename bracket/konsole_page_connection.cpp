@@ -179,10 +179,14 @@ struct Row_Writer {
         SvArea_Add_Text(area, x, *y, text, RFONT_NORMAL | RFONT_BOLD_BIT, Screen_Colours.black, 0);
         *y += step;
     }
-    // a small note beside the last row (dx from the row's x), or under its label
-    void note(const char *text, int colour, int dx) {
-        SvArea_Add_Text(area, x + dx, *y - step, text, RFONT_SMALL, colour, 0);
+    // a small note under the last row from its symbol on: under the field and its unit it reads
+    // whole, clear of the sketch beside the fields and of the second column (`grow`: the rows
+    // below move down for it; a note under the label too moves them once)
+    void note(const char *text, int colour, bool grow = true) {
+        SvArea_Add_Text(area, x + symbol_x, *y - step + 12, text, RFONT_SMALL, colour, 0);
+        if (grow) *y += 8;
     }
+    // a small note under the last row's label
     void note_below(const char *text, int colour) {
         SvArea_Add_Text(area, x + 10, *y - step + 12, text, RFONT_SMALL, colour, 0);
         *y += 6;
@@ -334,7 +338,7 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
 
     // geometry
     w.real("Länge der Konsole"_cp, "L", "k", &p.L_k, "%6.1f", "mm", Konsole_Check_Bracket_Length);
-    if (p.haunch) w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, w.unit_x + 30);
+    if (p.haunch) w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue);
     w.real(bolted ? "Abstand der Last vom Stirnblech" : "Abstand der Last von der Stütze"_cp, "\xA3", "a", &s.a,
            "%6.1f", "mm", Konsole_Check_Load_Distance);
     w.real("Abstand der Last von der Konsole", "\xA3", "h", &s.h, "%6.1f", "mm", Page_Clamp_Length);
@@ -348,10 +352,11 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
     w.check_box("Voute", &p.haunch);
     if (p.haunch) {
         w.real("Höhe der Voute am Anschnitt"_cp, "h", "v", &p.h_v, "%6.1f", "mm", Konsole_Check_Haunch_Height);
-        w.note("->  Änderung des Neigungswinkels"_cp, Screen_Colours.blue, w.unit_x + 30);
+        w.note("->  Änderung des Neigungswinkels"_cp, Screen_Colours.blue);
         w.real("Neigungswinkel", "\xBA", "v", &p.alpha_v, "%6.2f", "\xF8", Konsole_Check_Haunch_Angle);
-        w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, w.unit_x + 30);
+        w.note("->  Änderung der Voutenhöhe"_cp, Screen_Colours.blue, false);
         w.note_below("der Voute", Screen_Colours.black);
+        *y += 2;
         if (rolled_section(s.bracket)) {
             w.real("Stegblechdicke", "t", "w,v", &s.t_w_v, "%6.1f", "mm", Page_Clamp_Length);
             w.real("Flanschbreite", "b", "f,v", &s.b_f_v, "%6.1f", "mm", Page_Clamp_Length);

@@ -10,6 +10,7 @@
 #include "gfx_colours.h"
 #include "bracket_record_file.h"
 #include "konsole_exchange.h"
+#include "konsole_followers.h"
 #include "konsole_load_pages.h"
 #include "konsole_pages.h"
 #include "konsole_report.h"
@@ -435,11 +436,12 @@ void show_corrections() {
 // A value typed into a field that the record cannot hold (beyond the range of its kind, which
 // a file would not be read back with): the field gets its value back, and the user is told. A
 // record that was out of range before the edit is left to the data check's own message.
-void refuse_out_of_range(Konsole_Record *r, bool held_before) {
-    SvArea_Edit_Report edit;
-    if (!SvArea_Take_Edit_Report(&edit) || !held_before || !edit.cell) return;
+// True when the edit was refused (the field has its value back).
+bool refuse_out_of_range(Konsole_Record *r, bool held_before, const SvArea_Edit_Report *taken) {
+    if (!taken || !held_before || !taken->cell) return false;
+    const SvArea_Edit_Report &edit = *taken;
     const char *field = Konsole_Refused_Record_Field(r);
-    if (!field) return;
+    if (!field) return false;
     const std::string reason = std::string(Rec_Value_Refusal()) + " (" + field + ")";
     *edit.cell = edit.before;
     Tab_Sync_Sides(r);
@@ -450,6 +452,37 @@ void refuse_out_of_range(Konsole_Record *r, bool held_before) {
     SvArea_Apply_Extent(g_area);
     pxFlsh();
     SvArea_Tell_Refused_Value(edit, reason.c_str());
+    return true;
+}
+
+// A value typed into a field that others follow (the haunch's height and angle follow the
+// bracket's length and each other, the end plate's length and its lowest row's edge distance
+// follow the haunch, the overhangs and the rows): each value that changed with it is said in a
+// box, as a corrected value is, with what was entered, the rule it followed and what it holds
+// now.
+void tell_followers(const Konsole_Followers &before, const Konsole_Record &r, const SvArea_Edit_Report &edit) {
+    const std::vector<std::string> lines = Konsole_Follower_Changes(before, Konsole_Take_Followers(r), edit.cell);
+    if (lines.empty()) return;
+    Init_Message();
+    Set_Message_Title("Folgewerte geändert"_cp);
+    if (edit.label[0]) Fill_Message((std::string(edit.label) + ":").c_str());
+    char entered[64];
+    std::snprintf(entered, sizeof entered, edit.format[0] ? edit.format : "%g", edit.entered);
+    std::string value = entered;
+    value.erase(0, std::min(value.find_first_not_of(' '), value.size()));
+    if (edit.unit[0]) value += std::string(" ") + edit.unit;
+    Fill_Message(("Eingegeben: " + value).c_str());
+    for (const std::string &line : lines) Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+// What a page edit has to say once the sides are synchronised: a value the record cannot hold
+// is refused, else the values that followed it are said.
+void tell_edit_outcome(Konsole_Record *r, bool held_before, const Konsole_Followers &before) {
+    SvArea_Edit_Report edit{};
+    const bool edited = SvArea_Take_Edit_Report(&edit) != 0;
+    if (refuse_out_of_range(r, held_before, edited ? &edit : nullptr)) return;
+    if (edited) tell_followers(before, *r, edit);
 }
 
 // A click in the work area: the load table first on tabs 5 and 6, else the page's elements;
@@ -461,13 +494,14 @@ void work_area_event() {
     Plat_Hold_Message_Boxes(1);
     Konsole_Record *r = Main_Get_Record();
     const bool held = Konsole_Refused_Record_Field(r) == nullptr;
+    const Konsole_Followers followers = Konsole_Take_Followers(*r);
     SvArea_Take_Edit_Report(nullptr);
     if (g_tab == 5 || g_tab == 6) {
         int answer = Konsole_Edit_Load_Table();
         if (answer == 0) answer = SvArea_Handle_Event(g_area) ? 1 : 0;
         if (answer != 1 && answer != 2) return;
         Tab_Sync_Sides(r);
-        refuse_out_of_range(r, held);
+        tell_edit_outcome(r, held, followers);
         show_corrections();
         Main_Refresh_Viewer();
         return;
@@ -481,7 +515,7 @@ void work_area_event() {
     draw_tab();
     if (g_tab != 2) Konsole_Run_Exchange_Actions(r, g_tab == 1 ? -1 : g_tab - 3);
     Tab_Sync_Sides(r);
-    refuse_out_of_range(r, held);
+    tell_edit_outcome(r, held, followers);
     show_corrections();
     Main_Refresh_Viewer();
 }

@@ -1,0 +1,29 @@
+// The values of a bracket side that follow others: the haunch's height and angle (tied to each
+// other and to the bracket's length), the end plate's length and the distance of the lowest bolt
+// row to the plate's lower edge. A page edit that changes one of them without the user typing it
+// into that field is said in a box, as a corrected value is: what was entered, and for each value
+// that followed its rule and what it holds now.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Konsole_Record;
+
+struct Konsole_Followers {
+    struct Side {
+        bool present = false, haunch = false, bolted = false;
+        double L_k = 0, h_v = 0, alpha_v = 0, l_p = 0, e_u = 0;
+        const double *h_v_cell = nullptr, *alpha_v_cell = nullptr, *l_p_cell = nullptr;
+    } side[2];
+};
+
+// The followers as the pages and the record hold them now (the haunch from the page values, the
+// end plate from the record as the last data check derived it).
+Konsole_Followers Konsole_Take_Followers(const Konsole_Record &r);
+
+// The lines of the box for the values that changed from `before` to `after` (at the precision
+// their fields show), the one typed into (`edited`, a cell of the page values or the record)
+// left out; empty when none followed.
+std::vector<std::string> Konsole_Follower_Changes(const Konsole_Followers &before, const Konsole_Followers &after,
+                                                  const double *edited);

@@ -1,0 +1,314 @@
+// The window says what it does and agrees with the list: values that follow another one typed in
+// are said in a box, with the rule they follow and what they hold now, and the notes beside them
+// read whole. The program runs in a real FLTK window on a private Xvfb display with a window
+// manager (evilwm) and without one, driven through the X server's test extension as a user drives
+// it. Screenshots and logs stay with KEEP_SNAPSHOT.
+#include "window_test_util.h"
+
+#include "window_session.h"
+#include "written_text.h"
+
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+#include "mat_page.h"
+
+#include <functional>
+
+namespace BRACKET_TEST_FILE_ID {
+
+using namespace main_test;
+using namespace window_test;
+
+namespace {
+
+#ifdef HAVE_XTEST
+// The example K002 changed by `change`, written by our writer with the example's annex block,
+// as the component of the session in a fresh folder with the shipped profiles and annexes.
+void use_changed_k002(Session &s, const char *tag, const std::function<void(Konsole_Record &)> &change) {
+    const std::string src = BRACKET_SOURCE_DIR;
+    const std::string example = src + "/examples/K002_01.INP";
+    Record_Ptr r = read_record(example);
+    change(*r);
+    const std::string written = written_text([&](FILE *out) { EXPECT_EQ(Konsole_Write_Record(out, r.get()), 0); });
+    const std::string whole = read_file(example);
+    const std::size_t annex = whole.find("ACTIV_NADNAME");
+    s.dir = fresh_dir(tag);
+    write_file(s.dir + "/K002_01.INP",
+               written + "\n\n" + (annex == std::string::npos ? std::string() : whole.substr(annex)));
+    write_file(s.dir + "/K002_01.TXT", read_file(src + "/examples/K002_01.TXT"));
+    fs::create_directories(s.dir + "/data/NAD");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+}
+
+// A text the program drew (the last drawing of it in the log from line `mark` on): its place and
+// colour.
+struct Drawn {
+    int x = 0, y = 0;
+    unsigned rgb = 0;
+    std::string line;
+};
+bool last_drawn(const std::vector<std::string> &log, std::size_t mark, const std::string &part, Drawn &found) {
+    bool any = false;
+    for (std::size_t l = mark; l < log.size(); ++l) {
+        const std::string &line = log[l];
+        if (line.rfind("TEXT ", 0) != 0 || line.find(part) == std::string::npos) continue;
+        unsigned rgb = 0;
+        if (std::sscanf(line.c_str(), "TEXT %d %d font=%*s rgb=%6x", &found.x, &found.y, &rgb) >= 2) {
+            found.rgb = rgb;
+            found.line = line;
+            any = true;
+        }
+    }
+    return any;
+}
+
+// Waits (up to 20 s on a loaded machine) until the log shows a text with `part` drawn from line
+// `mark` on.
+bool wait_drawn(const std::string &log, std::size_t mark, const std::string &part, Drawn &found) {
+    for (int i = 0; i < 400; ++i) {
+        if (last_drawn(log_lines(log), mark, part, found)) return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+// Keys for each character of a plain text (digits, letters, '.', '-', blanks).
+void type_text(Session &s, const std::string &text) {
+    for (char c : text) {
+        const char name[2] = {c, 0};
+        const KeySym sym = c == '.' ? XK_period : c == '-' ? XK_minus : c == ' ' ? XK_space : XStringToKeysym(name);
+        if (c >= 'A' && c <= 'Z') {
+            const KeyCode shift = XKeysymToKeycode(s.d, XK_Shift_L);
+            XTestFakeKeyEvent(s.d, shift, True, CurrentTime);
+            s.press_key(sym);
+            XTestFakeKeyEvent(s.d, shift, False, CurrentTime);
+            XSync(s.d, False);
+        } else {
+            s.press_key(sym);
+        }
+        usleep(30000);
+    }
+}
+
+// A number field edited as a user edits it: a click into it, its old text taken away, the text
+// typed and Return. The log's length before Return is returned (what the edit drew follows it).
+std::size_t edit_field(Session &s, const std::string &log, int x, int y, const std::string &text,
+                       const std::string &what) {
+    const std::vector<unsigned> before = s.now(what + "_before");
+    s.click_at(x, y, true);
+    const std::vector<unsigned> open = s.after(before, what + "_open");
+    EXPECT_GT(changed(before, open), 0) << s.shots.back() << ": the field's editor did not open";
+    s.press_key(XK_End);
+    for (int i = 0; i < 14; ++i) s.press_key(XK_BackSpace);
+    type_text(s, text);
+    s.after(open, what + "_typed");
+    const std::size_t mark = log_lines(log).size();
+    s.press_key(XK_Return);
+    return mark;
+}
+
+// Return on the box standing over the page, and the window once the box is gone (up to 20 s).
+std::vector<unsigned> close_box(Session &s, const std::string &what) {
+    std::vector<unsigned> px = s.now(what);
+    for (int i = 0; i < 10 && box_title_rows(px) < 15; ++i) px = s.now(what);
+    s.press_key(XK_Return);
+    for (int i = 0; i < 40 && box_title_rows(px) >= 15; ++i) {
+        usleep(100000);
+        px = s.now(what + "_closed");
+    }
+    EXPECT_LT(box_title_rows(px), 15) << s.shots.back() << ": the box did not close";
+    return px;
+}
+
+// The right end of a blue text drawn at (x, y): the last column, from x on, of a run of columns
+// that hold a blue pixel (its edges smoothed) in the text's band with gaps of at most 12 pixels
+// (blanks).
+int drawn_right_end(const std::vector<unsigned> &px, int x, int y) {
+    auto blue = [](unsigned p) {
+        const int r = int(p >> 16), g = int((p >> 8) & 255), b = int(p & 255);
+        return b > r + 60 && b > g + 60;
+    };
+    int right = -1;
+    for (int cx = x; cx < kScreenW && (right < 0 || cx - right <= 12); ++cx)
+        for (int cy = std::max(0, y - 10); cy <= std::min(kScreenH - 1, y + 2); ++cy)
+            if (blue(px[std::size_t(cy) * kScreenW + cx])) {
+                right = cx;
+                break;
+            }
+    return right;
+}
+#endif
+
+}  // namespace
+
+// A bolted bracket with a haunch, as the issue's user met it: L_k 450 mm, h_v typed as 150 mm
+// makes the haunch's angle 18.43°, then L_k 500 mm makes h_v 166.7 mm and with it the end plate
+// longer and its lowest row farther from the plate's lower edge. Each value that followed is
+// said in a box at once: what was entered, each value with its rule and what it holds now. The
+// notes "->  Änderung ..." that announce it read whole, clear of the sketch beside the fields
+// (with a window manager) and of the second column of the separate sketch window's layout
+// (without one).
+TEST(WindowSaid, ValuesThatFollowATypedOneAreSaidAndTheirNotesReadWhole) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager, the sketch on the page"
+                             : "without a window manager, the sketch in its own window");
+        const std::string tag = with_wm ? "followers_wm" : "followers";
+        Session s;
+        s.sketch_window = !with_wm;
+        use_changed_k002(s, tag.c_str(), [&](Konsole_Record &r) {
+            Konsole_Side_Record &left = r.data.side[1];
+            left.L_k = 450.0;
+            left.alpha_v = 20.0;
+            r.separate_window = with_wm ? 0 : 1;
+        });
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
+        const std::vector<unsigned> tab1 = s.now(tag + "_tab1");
+        std::size_t mark = log_lines(log).size();
+        s.click_at(tab_x(4), 30, true);
+        Drawn length, height, note;
+        ASSERT_TRUE(wait_drawn(log, mark, "Änderung des Neigungswinkels", note)) << log << ": no haunch rows";
+        const std::vector<unsigned> page = s.after(tab1, tag + "_tab4");
+        const std::vector<std::string> lines = log_lines(log);
+        ASSERT_TRUE(last_drawn(lines, mark, "\"Länge der Konsole\"", length)) << log;
+        ASSERT_TRUE(last_drawn(lines, mark, "\"Höhe der Voute am Anschnitt\"", height)) << log;
+
+        // the notes: whole, and clear of what stands right of the field column (the sketch from
+        // 450 pixels right of the column's left edge, or the second column from 440); the notes
+        // stand under the rows' symbols, 245 pixels right of that edge
+        int notes = 0;
+        for (std::size_t l = mark; l < lines.size(); ++l) {
+            if (lines[l].rfind("TEXT ", 0) != 0 || lines[l].find("\"->  Änderung") == std::string::npos) continue;
+            Drawn n;
+            ASSERT_TRUE(last_drawn({lines[l]}, 0, "Änderung", n));
+            const int beside = n.x - 245 + 440;
+            const int right = drawn_right_end(page, n.x, n.y);
+            EXPECT_GT(right, n.x + 100) << s.shots.back() << ": " << lines[l] << " is not drawn whole";
+            EXPECT_LT(right, beside - 4) << s.shots.back() << ": " << lines[l]
+                                         << " runs into what stands right of the fields";
+            ++notes;
+        }
+        EXPECT_GE(notes, 3) << log << ": the notes under L_k, h_v and α_v";
+
+        // h_v typed: the angle follows
+        const int field_x = 9 + 292 + 12 + (with_wm ? 0 : 20);
+        mark = edit_field(s, log, field_x, height.y - 4, "150", tag + "_hv");
+        Drawn said;
+        ASSERT_TRUE(wait_drawn(log, mark, "Folgewerte", said)) << log << ": the changed angle was not said";
+        EXPECT_TRUE(wait_drawn(log, mark, "Eingegeben: 150.0 mm", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "_v jetzt 18.43° (vorher 20.00°)", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "folgt aus der Höhe der Voute h_v = 150.0 mm und L_k = 450.0 mm", said))
+            << log;
+        EXPECT_FALSE(last_drawn(log_lines(log), mark, "Höhe der Voute h_v jetzt", said))
+            << log << ": the typed value as a follower";
+        close_box(s, tag + "_hv_box");
+
+        // L_k typed: the height follows at the kept angle, and the end plate with it
+        mark = edit_field(s, log, field_x, length.y - 4, "500", tag + "_lk");
+        ASSERT_TRUE(wait_drawn(log, mark, "Folgewerte", said)) << log << ": the changed height was not said";
+        EXPECT_TRUE(wait_drawn(log, mark, "Eingegeben: 500.0 mm", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "Höhe der Voute h_v jetzt 166.7 mm (vorher 150.0 mm)", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "folgt L_k = 500.0 mm beim Neigungswinkel ", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "Länge des Stirnblechs l_p jetzt 476.7 mm (vorher 460.0 mm)", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark,
+                               "Randabstand der untersten Schraubenreihe e_u jetzt 236.7 mm (vorher 220.0 mm)", said))
+            << log;
+        close_box(s, tag + "_lk_box");
+
+        // the values said are those kept: saved and read back
+        s.end(true);
+        EXPECT_NE(s.finish(20), 201) << "the program did not end saving";
+        const Record_Ptr after = read_record(s.dir + "/K002_01.INP");
+        EXPECT_NEAR(after->data.side[1].L_k, 500.0, 1e-6);
+        EXPECT_NEAR(after->data.side[1].alpha_v, 18.4349, 1e-3);
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
+// Values a new user typed that the page took without a word, or refused falsely: γ_Mf typed as 0
+// (fatigue checked, the factor not from the annex) is refused with the box of a refused value,
+// which names its range, and the field keeps its value; the end plate's thickness typed as 1e9 is
+// held at what the plate's dimension check takes for a steel without own values (80 mm, said
+// with its range), not at a plate of 100 m; the column typed as "HE 300 B" is the catalogue's
+// HE300B: taken and drawn without a box that calls its type unknown.
+TEST(WindowSaid, ValuesAreTakenOrRefusedAsTheDataCheckTakesThem) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        const std::string tag = with_wm ? "ranges_wm" : "ranges";
+        Session s;
+        use_changed_k002(s, tag.c_str(), [](Konsole_Record &r) {
+            r.fatigue_check = 1;
+            r.data.gamma_Mf_from_annex = 0;
+            r.data.gamma_Mf = 1.35;
+            r.data.side[1].end_plate.t = 23.5;
+        });
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
+        std::vector<unsigned> px = s.now(tag + "_tab1");
+
+        // γ_Mf on the general page: its symbol (the screen font's gamma), the field right of it
+        Drawn gamma, said;
+        ASSERT_TRUE(wait_drawn(log, 0, "\"└\"", gamma)) << log << ": no γ_Mf on the general page";
+        std::size_t mark = edit_field(s, log, gamma.x + 48, gamma.y - 4, "0", tag + "_gamma");
+        ASSERT_TRUE(wait_drawn(log, mark, "Eingabe nicht übernommen", said))
+            << log << ": γ_Mf = 0 taken without a word";
+        EXPECT_TRUE(wait_drawn(log, mark, "0.5 bis 100", said)) << log << ": the box names no range";
+        EXPECT_TRUE(wait_drawn(log, mark, "Das Feld behält den Wert 1.35", said)) << log;
+        px = close_box(s, tag + "_gamma_box");
+
+        // the end plate's thickness on the left connection page
+        mark = log_lines(log).size();
+        s.click_at(tab_x(4), 30, true);
+        Drawn thickness;
+        ASSERT_TRUE(wait_drawn(log, mark, "23.5\"", thickness)) << log << ": no end plate of 23.5 mm";
+        px = s.after(px, tag + "_tab4");
+        mark = edit_field(s, log, thickness.x + 10, thickness.y - 4, "1e9", tag + "_tp");
+        ASSERT_TRUE(wait_drawn(log, mark, "Eingabe korrigiert", said)) << log << ": t_p = 1e9 taken without a word";
+        EXPECT_TRUE(wait_drawn(log, mark, "Zulässig: 0 bis 80", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "Das Feld enthält jetzt 80.0 mm.", said)) << log;
+        EXPECT_FALSE(last_drawn(log_lines(log), mark, "jetzt 100000", said)) << log << ": a plate of 100 m";
+        px = close_box(s, tag + "_tp_box");
+
+        // the column's name typed with blanks on the column page
+        mark = log_lines(log).size();
+        s.click_at(tab_x(2), 30, true);
+        Drawn name;
+        ASSERT_TRUE(wait_drawn(log, mark, "\"Profilname\"", name)) << log;
+        {
+            const std::vector<std::string> lines = log_lines(log);
+            for (std::size_t l = mark; l < lines.size(); ++l)
+                if (last_drawn({lines[l]}, 0, "\"Profilname\"", name)) break;  // the column's, the first
+        }
+        px = s.after(px, tag + "_tab2");
+        mark = log_lines(log).size();
+        s.click_at(name.x + 100, name.y - 4, true);
+        s.after(px, tag + "_name_open");
+        s.press_key(XK_End);
+        for (int i = 0; i < 42; ++i) s.press_key(XK_BackSpace);
+        type_text(s, "HE 300 B");
+        s.press_key(XK_Return);
+        EXPECT_TRUE(wait_drawn(log, mark, "HE300B", said)) << log << ": the catalogue's profile not taken";
+        px = s.now(tag + "_name");
+        EXPECT_LT(box_title_rows(px), 15) << s.shots.back() << ": a box over a profile the catalogue has";
+        EXPECT_FALSE(last_drawn(log_lines(log), mark, "in der Bibliothek nicht vorhanden", said))
+            << log << ": the profile found and drawn is called unknown";
+        if (box_title_rows(px) >= 15) px = close_box(s, tag + "_name_box");
+
+        s.end(false);
+        EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
+}  // namespace BRACKET_TEST_FILE_ID
