@@ -192,7 +192,9 @@ const char *header_picture(int page, int sides, int form) {
 std::vector<Nad_Picture_Text> Konsole_System_Picture_Labels(int, int sides, int form) {
     const int which = sides == KONSOLE_SIDES_BOTH ? 2 : sides == KONSOLE_SIDES_LEFT ? 1 : 0;
     std::vector<Nad_Picture_Text> t;
-    t.push_back({150, 30, "N\xCE\\j,c2\xCEr"});
+    // beside the column's upper axial force, whose arrow comes down from 12 to the column's top:
+    // its shaft stands clear of the label
+    t.push_back({174, 30, "N\xCE\\j,c2\xCEr"});
     t.push_back({150, 185, "St\x81tze"});
     // beside the column's lower axial force, whose arrow runs from the column down to 356
     t.push_back({174, 352, "N\xCE\\j,c1\xCEr"});
@@ -249,7 +251,7 @@ void system_lines(int area, int x0, int y0, int sides, int form) {
     };
     // the column, its axial force above and below
     rect(135, 45, 200, 330);
-    arrow(167, 36, 167, 45);
+    arrow(167, 12, 167, 45);
     arrow(167, 356, 167, 331);
     const int which = sides == KONSOLE_SIDES_BOTH ? 2 : sides == KONSOLE_SIDES_LEFT ? 1 : 0;
     auto bracket = [&](int k) {

@@ -311,4 +311,54 @@ TEST(WindowSaid, ValuesAreTakenOrRefusedAsTheDataCheckTakesThem) {
 #endif
 }
 
+// The load page's picture as a user meets it on the example K002: the column's upper axial force
+// N_j,c2 shows its arrow's shaft beside its label, not under it (the shaft as long as the lower
+// force's).
+TEST(WindowSaid, TheLoadPictureShowsTheShaftOfEachArrowBesideItsLabel) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        const std::string tag = with_wm ? "sketches_wm" : "sketches";
+        Session s;
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
+        std::vector<unsigned> px = s.now(tag + "_tab1");
+
+        // the load page's system picture: the red arrows on the column's axis, above and below it
+        s.click_at(tab_x(5), 30, true);
+        px = s.after(px, tag + "_tab5");
+        auto red = [&](int x, int y) {
+            const unsigned p = px[std::size_t(y) * kScreenW + x];
+            return (p >> 16) > 200 && ((p >> 8) & 255) < 80 && (p & 255) < 80;
+        };
+        // per column, the longest vertical red run and the shortest one of at least 5 pixels
+        int axis = -1, upper = 0, lower = 0;
+        for (int x = 0; x < kScreenW && axis < 0; ++x) {
+            std::vector<std::pair<int, int>> runs;  // top and length
+            for (int y = 60, run = 0; y < kScreenH; ++y) {
+                if (red(x, y)) {
+                    ++run;
+                } else {
+                    if (run >= 5) runs.emplace_back(y - run, run);
+                    run = 0;
+                }
+            }
+            // the column's axis carries two runs far apart: the upper force above the column, the
+            // lower one below it
+            if (runs.size() == 2 && runs[1].first - runs[0].first > 200)
+                axis = x, upper = runs[0].second, lower = runs[1].second;
+        }
+        ASSERT_GE(axis, 0) << s.shots.back() << ": no column axis with its two axial forces";
+        EXPECT_GE(upper, 20) << s.shots.back() << ": the shaft of N_j,c2 at x " << axis << " is hidden";
+        EXPECT_GE(upper + 3, lower) << s.shots.back() << ": the upper force's arrow shorter than the lower's";
+
+        s.end(false);
+        EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
 }  // namespace BRACKET_TEST_FILE_ID
