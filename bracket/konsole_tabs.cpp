@@ -168,6 +168,22 @@ void mark(int area, const Columns &c, int y, const char *label, int load_case) {
     g_case = load_case;
 }
 
+// The button's label of the cases whose calculation failed: "Fehler Lk" with their numbers (the
+// first three, the others in the list), so that a case the button does not show is named too.
+std::string failed_cases_label(const Konsole_Record &r) {
+    std::string label = "Fehler Lk";
+    int named = 0;
+    for (int i = 1; r.result_rows && i <= r.result_count; ++i) {
+        if (!has_loads(r, i) || !(r.result_rows[i - 1].v[34] < -0.1)) continue;
+        if (named == 3) {
+            label += ", ...";
+            break;
+        }
+        label += (named++ ? ", " : " ") + std::to_string(i);
+    }
+    return label;
+}
+
 // ---- why the results fail ----
 
 // A line of the reasons under the warning: a heading (black) and the verdict (red, bold).
@@ -545,7 +561,7 @@ void Tab_Draw_Results(int area) {
             case_value(area, c.total, y, v[34]);
             separators(y - 15, y + 5);
             if (!marked && (v[34] < -0.01 || std::fabs(v[34] - total) < 0.0001)) {
-                mark(area, c, y, v[34] < -0.1 ? "Fehler Lk" : "maßgeb. Lk"_cp, i);
+                mark(area, c, y, v[34] < -0.1 ? failed_cases_label(r).c_str() : "maßgeb. Lk"_cp, i);
                 marked = true;
                 shown_case = i;
             }

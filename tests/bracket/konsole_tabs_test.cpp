@@ -141,15 +141,15 @@ TEST_F(Pages, ResultsErrorToleranceAndMarks) {
     const char *warning = "Tragf\x84higkeit nicht gew\x84hrleistet !!";
     checks(r, 1, 1, 0);
     r->data.sides = KONSOLE_SIDES_RIGHT;
-    // a failed case: bar only, "Fehler Lk", "Fehler" in red in the box and the red warning
-    // with the failing check under it
+    // a failed case: bar only, "Fehler Lk" with the numbers of the failed cases, "Fehler" in red
+    // in the box and the red warning with the failing check under it
     results(r, {0.4, -1.0}, -1.0, 1);
     build(7);
     EXPECT_EQ(text("XXXXXX"), nullptr);
     SvArea_Node *x = text("Fehler");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->colour, Screen_Colours.red);
-    EXPECT_NE(text("Fehler Lk"), nullptr);
+    EXPECT_NE(text("Fehler Lk 2"), nullptr);
     SvArea_Node *w = text(warning);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->colour, Screen_Colours.red);
