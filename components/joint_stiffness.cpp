@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -490,6 +491,8 @@ double Stiff_Equivalent_Lever_Arm(const Anschluss_Geometry *g, int side, const A
     FILE *rows = list && level >= 2 ? list : nullptr;
     if (rows) OList_Printf(list, "\n");
     OList_Indent in(rows, true);
+    // the rows' values, listed under the formula where the rows' derivation is not printed
+    std::string values;
     for (int i = 0; i < n && !failed; ++i) {
         const double k = Stiff_Row_Coefficient(g, side, i, r, rows, rows ? 1 : 0);
         failed = k < -0.001;
@@ -497,6 +500,10 @@ double Stiff_Equivalent_Lever_Arm(const Anschluss_Geometry *g, int side, const A
         const double h = r->row_lever[i];
         top += k * h * h;
         bottom += k * h;
+        char row[120];
+        std::snprintf(row, sizeof row, "%sh╬\\%d╬r = %.1lf mm, k╬\\eff,%d╬r = %.3lf mm"_cp, values.empty() ? "" : ";  ",
+                      i + 1, h, i + 1, k);
+        values += row;
     }
     failed |= bottom <= 0.001;
     const double z_eq = failed ? -1 : top / bottom;
@@ -509,6 +516,7 @@ double Stiff_Equivalent_Lever_Arm(const Anschluss_Geometry *g, int side, const A
             OList_Printf(list, " = ???\n");
         else
             OList_Printf(list, " = %.2lf mm\n", z_eq);
+        if (!rows && !failed && !values.empty()) OList_Printf(list, "%smit %s\n", Rec_Line_Prefix, values.c_str());
     }
     return z_eq;
 }

@@ -161,7 +161,8 @@ int upper_flange(Details_Local_Stress_Record *r, FILE *list, int level) {
     r->U_max = std::max(r->U_max, r->U_v);
     if (list) {
         OList_Printf(list, "%s", P);
-        if (level >= 2) {
+        // the formula at every level: it names the local stress of the block above
+        if (level >= 1) {
             OList_Printf(list, "Vergleichsspannung ");
             if (r->load_kind == 0) {
                 OList_Printf(list, "╠╬\\v╬r = (╠╬\\x,Ed╬r²+╠╬\\oz,Ed╬r²-╠╬\\x,Ed╬r%s╠╬\\oz,Ed╬r"_cp, Rec_Times_Sign);
@@ -173,7 +174,8 @@ int upper_flange(Details_Local_Stress_Record *r, FILE *list, int level) {
                 OList_Printf(list, "╠╬\\v╬r = (╠╬\\x,Ed╬r²+╠╬\\oy,Ed╬r²-╠╬\\x,Ed╬r%s╠╬\\oy,Ed╬r"_cp, Rec_Times_Sign);
                 if (tau_sum > 0.001) OList_Printf(list, "+3%sÍ╬\\xz,Ed╬r²"_cp, Rec_Times_Sign);
             }
-            OList_Printf(list, ")╬/1/2╬r = %.1lf N/mm²\n"_cp, sv);
+            OList_Printf(list, ")╬/1/2╬r = %.1lf N/mm²,  %s = %.1lf N/mm²\n"_cp, sv,
+                         r->load_kind == 0 ? "╠╬\\oz,Ed╬r"_cp : "╠╬\\oy,Ed╬r"_cp, sigma_o);
             OList_Printf(list, "%s", P);
         }
         OList_Printf(list, "╠╬\\v╬r"_cp);

@@ -372,18 +372,19 @@ int BoltChk_Bearing_Resistance(Bolted_Connection_Record *r, FILE *list, int leve
         const char *x = Rec_Times_Sign;
         OList_Printf(list, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN"_cp,
                      Rec_Line_Prefix, sep, x, x, x, x, F * 0.001);
+        // every input of the formula is named: at the short level on a line of its own below
         if (level == 1) {
+            OList_Printf(list, "\n%s   mit  ", Rec_Line_Prefix);
             if (single_lap)
-                OList_Printf(list, ",  k╬\\m╬r%s║╬\\b╬r = %.2lf"_cp, x, product);
+                OList_Printf(list, "k╬\\m╬r%s║╬\\b╬r = %.2lf"_cp, x, product);
             else
-                OList_Printf(list, ",  k╬\\m╬r = %.2lf,  ║╬\\b╬r = %.2lf"_cp, k1, alpha_b);
-        } else {
-            OList_Printf(list, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm"_cp, fu, stainless ? " (s.o.)" : "", t);
-            if (sunk)
-                OList_Printf(list, " (Senkschraube)");
-            else
-                OList_Printf(list, ",  d = %.1lf mm", d);
+                OList_Printf(list, "k╬\\m╬r = %.2lf,  ║╬\\b╬r = %.2lf"_cp, k1, alpha_b);
         }
+        OList_Printf(list, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm"_cp, fu, stainless ? " (s.o.)" : "", t);
+        if (sunk)
+            OList_Printf(list, " (Senkschraube)");
+        else
+            OList_Printf(list, ",  d = %.1lf mm", d);
         OList_Printf(list, "\n");
     }
 

@@ -236,7 +236,10 @@ int Rib_Check(const Profile_Record *s, int mode, int parts, int method, double F
             OList_Printf(list, "F╬\\%s,Ed╬r"_cp, sub);
             if (rolled) OList_Printf(list, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, x, x);
             OList_Printf(list, " = %.2lf kN", FR * 0.001);
-            OList_Printf(list, ",  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN\n"_cp, x, H * 0.001);
+            OList_Printf(list, ",  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN"_cp, x, H * 0.001);
+            // the lever arms stand with their derivation at the detailed level
+            if (level == 1) OList_Printf(list, ",  e╬\\F╬r = %.1lf mm,  e╬\\H╬r = %.1lf mm"_cp, eF, eH);
+            OList_Printf(list, "\n");
             if (share > 0.1)
                 OList_Printf(list, "%sSteglastanteil F╬\\%s,Ed╬r-%d%sF = %.2lf kN\n"_cp, Rec_Line_Prefix, sub, n, x,
                              share * 0.001);

@@ -122,12 +122,12 @@ struct Shear_Part {
     void reduce_by_tension() {
         const double F_t = s.components.gk10_f_t_rd;
         const int last = cleats ? std::min(rows.last, 1) : rows.last;
-        bool uneven = false;
-        for (int i = rows.first; i <= last; ++i) uneven = uneven || s.row_tension_bolts[i - 1] != n_b;
         if (lines()) {
             OList_Printf(l, "%s╬HAbminderungen aufgrund der Zugkraft"_cp, pre);
             if (end_plate) OList_Printf(l, "%s", "╬r (bei voller Ausnutzung der Biegetragfähigkeit)"_cp);
             OList_Printf(l, "\n");
+            OList_Printf(l, "%sF╬\\vr,Rd╬r = f╬\\vt╬r%sF╬\\v,Rd╬r,  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r)\n"_cp, pre,
+                         Rec_Times_Sign, Rec_Times_Sign);
             if (c.mode0) OList_Printf(l, "%smaßgebende Grundkomponente: 10\n"_cp, pre);
         }
         for (int i = rows.first; i <= last; ++i) {
@@ -146,14 +146,13 @@ struct Shear_Part {
             }
             if (!lines()) continue;
             OList_Printf(l, "%sReihe %d: ╬tF╬\\vr,Rd╬r"_cp, pre, i);
-            if (c.level == 1) {
+            if (f_vt < 0.999) {
+                // every level shows the rule's values: the row's tension and the tension
+                // resistance of its bolts
+                OList_Printf(l, " = %.3lf %s %.1lf kN = %.1lf kN,  F╬\\tr,Rd╬r = %.1lf kN,  ▓F╬\\t,Rd╬r = %.1lf kN"_cp, f_vt,
+                             Rec_Times_Sign, old * 0.001, F * 0.001, F_tr * 0.001, F_tr_max * 0.001);
+            } else if (c.level == 1) {
                 OList_Printf(l, " = %.1lf kN", F * 0.001);
-            } else if (f_vt < 0.999) {
-                OList_Printf(l, " = f╬\\vt╬r %s %.1lf kN"_cp, Rec_Times_Sign, old * 0.001);
-                OList_Printf(l, " = %.1lf kN", F * 0.001);
-                OList_Printf(l, "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf"_cp, Rec_Times_Sign,
-                             f_vt);
-                if (uneven) OList_Printf(l, ",  ▓F╬\\t,Rd╬r = %.1lf kN"_cp, F_tr_max * 0.001);
             } else {
                 OList_Printf(l, " = %.1lf kN", F * 0.001);
                 OList_Printf(l, ",  keine Abminderung");

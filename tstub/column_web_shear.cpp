@@ -224,9 +224,11 @@ double stiffener_frame(ColWeb_Shear_Record *r, FILE *list, int level, double V) 
                          "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  ê  "
                          "%s╬\\wp,add,Rd╬r = %.2lf kN"_cp,
                          Rec_Line_Prefix, "V", Rec_Times_Sign, V2 * 0.001, "V", V2 * 0.001);
-            if (level > 1) OList_Printf(list, ",  d\xCE\\st\xCEr = %.1lf mm", r->d_st);
             OList_Printf(list, "\n");
         }
+        // the inputs of both formulas (their derivation stands above at the detailed level)
+        OList_Printf(list, "%smit  M╬\\pl,fc,Rd╬r = %.2lf kNm,  M╬\\pl,st,Rd╬r = %.2lf kNm,  d╬\\st╬r = %.1lf mm\n"_cp,
+                     Rec_Line_Prefix, M_fc * 1e-6, M_st * 1e-6, r->d_st);
     }
     if (list)
         OList_Printf(list, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n"_cp,

@@ -79,7 +79,17 @@ struct Verify {
     }
 
     void lever_arm() {
-        if (!list || level <= 1 || !end_plate()) return;
+        if (!list || level < 1 || !end_plate()) return;
+        if (level == 1) {
+            // the short form names the rows of an equivalent lever arm, which the forces use
+            const double z = Stiff_Lever_Arm(g(), side, &s, nullptr, nullptr, nullptr, 0);
+            const double z_eq = Stiff_Equivalent_Lever_Arm(g(), side, &s, nullptr, 0);
+            if (z_eq > 0.001 && std::fabs(z - z_eq) < 1e-9) {
+                Stiff_Equivalent_Lever_Arm(g(), side, &s, list, 1);
+                space(list);
+            }
+            return;
+        }
         if (Anschluss_Stiffness_Switch(rec) && s.lever_arm_flag == 0)
             OList_Printf(list, "%sZur Berechnung des inneren Hebelarms z╬\\eq╬r s. Rotationssteifigkeit\n"_cp, pre);
         else

@@ -123,6 +123,12 @@ struct Visual_Line {
         return -1;
     }
     double end() const { return glyphs.empty() ? 0 : glyphs.back().first; }
+    // where the first character that is not a blank stands
+    double start() const {
+        for (const auto &[x, g] : glyphs)
+            if (g != " ") return x;
+        return 0;
+    }
 };
 
 std::vector<Visual_Line> visual_lines(const OliLayout &layout) {
@@ -255,7 +261,7 @@ TEST(ExampleLayout, FormulasBreakBeforeTheirComparisonAndRowsKeepTheirColumns) {
         EXPECT_EQ(both.find('\n', km), both.find('\n', ab)) << "k_m and α_b on one line:\n" << both;
         // inputs that went down stand with a hanging indent, apart from the next bolt's line
         if (lines[k].text.find("km = 2.50,") == std::string::npos) {
-            EXPECT_GT(lines[k + 1].glyphs.front().first, lines[k].glyphs.front().first + 0.1) << both;
+            EXPECT_GT(lines[k + 1].start(), lines[k].start() + 0.1) << both;
         }
         EXPECT_LE(lines[k].end(), right);
     }

@@ -314,4 +314,30 @@ TEST(ExampleLists, FatigueWithoutAStressRangeSaysSo) {
     EXPECT_FALSE(has(l.text, "Kontrolle der Spannungsschwingbreiten:\n2.")) << l.text;
 }
 
+// Every input of a printed formula stands in the list: the web panel's plastic moments with the
+// stiffener distance, the rib's lever arms, the local stress in the web cut's comparison stress, the
+// values of the tension reduction of the bolt rows' shear, each bearing line's k_m, alpha_b, f_u, t
+// and d, and the rows of the equivalent lever arm of a one-sided bolted joint.
+TEST(ExampleLists, EveryInputOfAPrintedFormulaIsThere) {
+    const Example_List l = run_example(Example::K002, "example_formula_inputs");
+    ASSERT_EQ(l.status, 1);
+    for (const char *want :
+         {"mit Mpl,fc,Rd = 2.78 kNm, Mpl,st,Rd = 2.78 kNm, dst = 257.0 mm",
+          "H = F · eF/eH = 21.15 kN, eF = 86.0 mm, eH = 244.0 mm",
+          "Vergleichsspannung σv = (σx,Ed²+σoz,Ed²-σx,Ed·σoz,Ed+3·τxz,Ed²)1/2 = 136.9 N/mm², σoz,Ed = -33.9 N/mm²",
+          "Fvr,Rd = fvt·Fv,Rd, fvt = 1 - Ftr,Rd / (1.4·ΣFt,Rd)",
+          "Reihe 1: Fvr,Rd = 0.560 · 301.6 kN = 169.0 kN, Ftr,Rd = 217.2 kN, ΣFt,Rd = 352.8 kN",
+          "Lochleibungstragfähigkeit Fb,Rd = (km·αb·fu·d·t) / γM2 = 187.20 kN\n mit km = 2.50, αb = 1.00, fu = 360.0 N/mm², t = 13.0 mm, d = 20.0 mm"})
+        EXPECT_NE(l.text.find(want), std::string::npos) << want;
+
+    const Example_List left = run_example(Example::K002, "example_formula_inputs_left",
+                                          [](Konsole_Record *r) { r->data.sides = KONSOLE_SIDES_LEFT; });
+    ASSERT_EQ(left.status, 1);
+    const size_t z = left.text.find("zeq = Σ(keff,r·hr²) / Σ(keff,r·hr) = ");
+    ASSERT_NE(z, std::string::npos) << left.text;
+    const std::string rows = left.text.substr(left.text.find('\n', z) + 1, 120);
+    EXPECT_EQ(rows.rfind("mit h1 = ", 0), 0u) << rows;
+    EXPECT_NE(rows.find("keff,3 = "), std::string::npos) << rows;
+}
+
 }  // namespace BRACKET_TEST_FILE_ID

@@ -342,7 +342,7 @@ TEST(BoltResistances, ListLinesOfTheShortForm)
     EXPECT_NE(text.find(cp("Abschertragfähigkeit F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 94.08 kN,  ║╬\\v╬r = 0.60\n")),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(cp("Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 109.09 kN,  k╬\\m╬r = 2.50,  ║╬\\b╬r = 0.76\n")),
+    EXPECT_NE(text.find(cp("Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 109.09 kN\n    mit  k╬\\m╬r = 2.50,  ║╬\\b╬r = 0.76,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n")),
               std::string::npos)
         << text;
     EXPECT_NE(text.find(cp("Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r")), std::string::npos) << text;

@@ -150,8 +150,11 @@ TEST(JointResistance, ShearOfTheRowsPlateAndSummary) {
         EXPECT_NEAR(f.s().f_vr_rd[i] * 0.001, expected[i], 0.05);
         EXPECT_DOUBLE_EQ(f.s().f_vr_rd_plain[i], 196e3);
     }
-    EXPECT_TRUE(has(text, "Reihe 1: ╬tF╬\\vr,Rd╬r = f╬\\vt╬r ╬/.╬r 196.0 kN = 115.5 kN"
-                          "╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4╬/.╬r▓F╬\\t,Rd╬r) = 0.589\n"))
+    // the rule once, then each row with its values: 1 - 230.0 / (1.4 * 400.0) = 0.589
+    EXPECT_TRUE(has(text, "F╬\\vr,Rd╬r = f╬\\vt╬r╬/.╬rF╬\\v,Rd╬r,  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4╬/.╬r▓F╬\\t,Rd╬r)\n"))
+        << text;
+    EXPECT_TRUE(has(text, "Reihe 1: ╬tF╬\\vr,Rd╬r = 0.589 ╬/.╬r 196.0 kN = 115.5 kN,  F╬\\tr,Rd╬r = 230.0 kN,  "
+                          "▓F╬\\t,Rd╬r = 400.0 kN\n"))
         << text;
     EXPECT_TRUE(has(text, "V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 395.5 kN\n")) << text;
     EXPECT_NEAR(f.s().v_ep_rd * 0.001, 623.54, 0.005);
