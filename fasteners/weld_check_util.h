@@ -17,11 +17,37 @@ namespace weldchk {
 inline constexpr const char *kPerp = "s";
 inline constexpr const char *kPar = "p";
 
-// Non-zero when the active annex follows the German annex (the rules marked NA-DE and the f_u of
-// plates up to 40 mm for thicker plates).
+// Non-zero when the active annex follows the German annex (the rules marked NA-DE).
 inline bool national_option() {
     const Nad_EC3_Block *b = Nad_Get_EC3_Block();
     return b && b->option != 0;
+}
+
+// The tensile strength of a welded part: the grade's value of the thickness range the part lies
+// in, as f_y is taken (S355: 470 N/mm² beyond 40 mm), never above the strength in use.
+inline double part_fu(const Plate_Record *p) {
+    const Material_Record &m = p->mat;
+    const double by_thickness = p->t > 80.001 ? m.fu3 : (p->t > 40.001 ? m.fu2 : m.fu1);
+    return by_thickness > 0.001 && by_thickness < m.fu ? by_thickness : m.fu;
+}
+
+// The weaker of two welded parts, with its f_u by thickness, its beta_w and its thickness; plate 2
+// governs when its f_u is the smaller one (ties go to plate 1).
+struct Weld_Governing {
+    double fu;
+    double beta_w;
+    double t;
+};
+inline Weld_Governing weld_governing(const Plate_Record *p1, const Plate_Record *p2) {
+    const double f1 = part_fu(p1), f2 = part_fu(p2);
+    if (f2 < f1) return Weld_Governing{f2, p2->mat.beta_w, p2->t};
+    return Weld_Governing{f1, p1->mat.beta_w, p1->t};
+}
+
+// ",  f_u = ... N/mm²", with the thickness that selected it when the part is thicker than 40 mm.
+inline void print_part_fu(FILE *list, const Weld_Governing &g) {
+    OList_Printf(list, ",  f╬\\u╬r = %.1lf N/mm²"_cp, g.fu);
+    if (g.t > 40.001) OList_Printf(list, " (t = %.1lf mm > 40 mm)", g.t);
 }
 
 inline bool show_box(int box) { return box && !Rec_Quiet_Mode; }

@@ -125,20 +125,20 @@ int stress_utilisation(Weld_Connection_Record *r, FILE *list, const char *label,
     return 0;
 }
 
-void print_cond1_strength(FILE *list, int level, double f1, double fu, double beta_w) {
+void print_cond1_strength(FILE *list, int level, double f1, const Weld_Governing &g) {
     OList_Printf(list, "%sTragfähigkeit einer Kehlnaht (Bed.1):  "_cp, Rec_Line_Prefix);
     OList_Printf(list, "f╬\\1w,d╬r = f╬\\u%s╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp, "", Rec_Times_Sign, f1);
     if (level >= 2) {
-        OList_Printf(list, ",  f╬\\u╬r = %.1lf N/mm²"_cp, fu);
-        OList_Printf(list, ",  ╗╬\\w╬r = %.2lf"_cp, beta_w);
+        print_part_fu(list, g);
+        OList_Printf(list, ",  ╗╬\\w╬r = %.2lf"_cp, g.beta_w);
     }
     OList_Printf(list, "\n");
 }
 
-void print_cond2_strength(FILE *list, int level, double f2, double fu) {
+void print_cond2_strength(FILE *list, int level, double f2, const Weld_Governing &g) {
     OList_Printf(list, "%sTragfähigkeit einer Kehlnaht (Bed.2):  "_cp, Rec_Line_Prefix);
     OList_Printf(list, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.1lf N/mm²"_cp, Rec_Times_Sign, f2);
-    if (level >= 2) OList_Printf(list, ",  f╬\\u╬r = %.1lf N/mm²"_cp, fu);
+    if (level >= 2) print_part_fu(list, g);
     OList_Printf(list, "\n");
 }
 
@@ -173,11 +173,10 @@ int check_simplified(Weld_Connection_Record *r, FILE *list, int level, const cha
 }
 
 int check_directional(Weld_Connection_Record *r, FILE *list, int level, const char *label) {
-    // Governing plate: plate 2 when plate 1's f_u in use is greater; f_u up to 40 mm for thick
-    // plates under the national option.
-    const Plate_Record *g = r->plate1.mat.fu > r->plate2.mat.fu ? &r->plate2 : &r->plate1;
-    const double fu = (g->t > 40.001 && national_option()) ? g->mat.fu1 : g->mat.fu;
-    const double beta_w = g->mat.beta_w;
+    // Governing plate: the weaker part, with its f_u for its thickness.
+    const Weld_Governing gov = weld_governing(&r->plate1, &r->plate2);
+    const double fu = gov.fu;
+    const double beta_w = gov.beta_w;
     const double g2 = gamma_M2(r);
     if (r->check && r->load_kind != WELD_LOAD_STRESSES && WeldChk_Throat_Stresses(r, list, level)) {
         r->sigma1 = 0.0;
@@ -195,9 +194,9 @@ int check_directional(Weld_Connection_Record *r, FILE *list, int level, const ch
         if (list) {
             if (level >= 1) {
                 if (level >= 2) OList_Printf(list, "%sBedingung 1:\n", Rec_Line_Prefix);
-                print_cond1_strength(list, level, r->f1w, fu, beta_w);
+                print_cond1_strength(list, level, r->f1w, gov);
                 if (level >= 2) OList_Printf(list, "%sBedingung 2:\n", Rec_Line_Prefix);
-                print_cond2_strength(list, level, r->f2w, fu);
+                print_cond2_strength(list, level, r->f2w, gov);
             } else {
                 OList_Printf(list, "%sTragfähigkeiten einer Schweißnaht:"_cp, Rec_Line_Prefix);
                 OList_Printf(list, "  f╬\\1w,d╬r = %.1lf N/mm²"_cp, r->f1w);
@@ -213,7 +212,7 @@ int check_directional(Weld_Connection_Record *r, FILE *list, int level, const ch
     if (list && level >= 1) {
         OList_Printf(list, "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n"_cp, Rec_Line_Prefix,
                      kPerp, Rec_Times_Sign, kPerp, kPar, r->sigma1);
-        print_cond1_strength(list, level, r->f1w, fu, beta_w);
+        print_cond1_strength(list, level, r->f1w, gov);
     }
     result |= stress_utilisation(r, list, label, 1, r->sigma1, r->f1w);
 
@@ -222,7 +221,7 @@ int check_directional(Weld_Connection_Record *r, FILE *list, int level, const ch
     if (list && level >= 2) OList_Printf(list, "%sBedingung 2:\n", Rec_Line_Prefix);
     if (list && level >= 1) {
         OList_Printf(list, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.1lf N/mm²\n"_cp, Rec_Line_Prefix, kPerp, r->sigma2);
-        print_cond2_strength(list, level, r->f2w, fu);
+        print_cond2_strength(list, level, r->f2w, gov);
     }
     result |= stress_utilisation(r, list, label, 2, r->sigma2, r->f2w);
     return result;

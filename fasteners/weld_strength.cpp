@@ -13,34 +13,16 @@ namespace {
 
 const double kInvSqrt3 = 0.5773502691896258;
 
-struct Governing {
-    double fu;
-    double beta_w;
-};
+using Governing = Weld_Governing;
 
-// Connection-record form: plate 2 governs when plate 1's f_u in use is greater (ties go to plate 1);
-// a governing plate above 40 mm takes its f_u up to 40 mm under the national option.
-Governing governing_of_connection(const Weld_Connection_Record *r) {
-    const Plate_Record *g = r->plate1.mat.fu > r->plate2.mat.fu ? &r->plate2 : &r->plate1;
-    Governing out{g->mat.fu, g->mat.beta_w};
-    if (g->t > 40.001 && national_option()) out.fu = g->mat.fu1;
-    return out;
-}
+// Connection-record form and plate-pair form alike: the weaker part by its f_u for its thickness.
+Governing governing_of_connection(const Weld_Connection_Record *r) { return weld_governing(&r->plate1, &r->plate2); }
 
-double fu_for_thickness(const Plate_Record *p, bool national) {
-    return (p->t > 40.001 && national) ? p->mat.fu1 : p->mat.fu;
-}
-
-// Plate-pair form: plate 1's value after the thickness rule is compared with plate 2's f_u in use.
-Governing governing_of_pair(const Plate_Record *p1, const Plate_Record *p2) {
-    const bool national = national_option();
-    const double v1 = fu_for_thickness(p1, national);
-    if (p2->mat.fu < v1) return Governing{fu_for_thickness(p2, national), p2->mat.beta_w};
-    return Governing{v1, p1->mat.beta_w};
-}
+Governing governing_of_pair(const Plate_Record *p1, const Plate_Record *p2) { return weld_governing(p1, p2); }
 
 void print_fu_beta_tail(FILE *list, const Governing &g) {
-    OList_Printf(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, g.fu, g.beta_w);
+    print_part_fu(list, g);
+    OList_Printf(list, ",  ╗╬\\w╬r = %.2lf"_cp, g.beta_w);
 }
 
 } // namespace
@@ -55,7 +37,7 @@ int WeldChk_Butt_Resistance_Per_Length(Weld_Connection_Record *r, FILE *list, in
         r->F_w_Rd = -1.0;
         return 1;
     }
-    const double fu = std::min(r->plate1.mat.fu, r->plate2.mat.fu);
+    const double fu = std::min(part_fu(&r->plate1), part_fu(&r->plate2));
     const double fy = std::min(r->plate1.mat.fy, r->plate2.mat.fy);
     const double by_fu = 0.9 * fu / g2;
     const double by_fy = fy / g0;
@@ -91,7 +73,7 @@ void WeldChk_Shear_Strength_Of_Connection(Weld_Connection_Record *r, FILE *list)
     OList_Printf(list, ":  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²"_cp, "", Rec_Times_Sign,
                  r->f_vw);
     OList_Printf(list, ",  ╗╬\\w╬r = %.2lf"_cp, g.beta_w);
-    OList_Printf(list, ",  f╬\\u╬r = %.1lf N/mm²"_cp, g.fu);
+    print_part_fu(list, g);
     OList_Printf(list, "\n");
 }
 
@@ -179,7 +161,7 @@ double WeldChk_Butt_Strength(const Plate_Record *p1, const Plate_Record *p2, dou
             if (yield)
                 OList_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, fy);
             else
-                OList_Printf(list, ",  f╬\\u╬r = %.1lf N/mm²"_cp, g.fu);
+                print_part_fu(list, g);
         }
         OList_Printf(list, "\n");
     }

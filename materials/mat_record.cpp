@@ -36,6 +36,8 @@ struct Fixed_Grade {
 // The index is stored in data files and must not change. The NC grades carry the yield
 // strength of their name in the first thickness range (EN 10149-3); the MC and NC grades, for
 // which Table 4.1 has no row, take the correlation factor of their strength group.
+// Grades above S460 take beta_w = 1.0 of EN 1993-1-12 (S500 and S550 too, which a value below
+// 1.0 would overrate); S620 to S700 keep their larger factors, which stay on the safe side.
 static const Fixed_Grade _grades[MAT_GRADE_COUNT] = {
     {"S235", 235, 360, 215, 360, 0.8, 5, G_S235, 0},
     {"S275", 275, 430, 255, 410, 0.85, 6, G_S275, 0},
@@ -68,16 +70,16 @@ static const Fixed_Grade _grades[MAT_GRADE_COUNT] = {
     {"1.4571", 200, 500, 0, 0, 1, -1, G_NONE, 0},
     {"1.4003", 240, 450, 0, 0, 1, -1, G_NONE, 0},
     {"1.4462", 450, 650, 0, 0, 1, -1, G_NONE, 0},
-    {"S500 Q/QL/QL1", 500, 580, 450, 580, 0.9, -1, G_S500, 0},
-    {"S550 Q/QL/QL1", 550, 600, 500, 600, 0.95, -1, G_S550, 0},
+    {"S500 Q/QL/QL1", 500, 580, 450, 580, 1, -1, G_S500, 0},
+    {"S550 Q/QL/QL1", 550, 600, 500, 600, 1, -1, G_S550, 0},
     {"S620 Q/QL/QL1", 620, 700, 560, 660, 1.05, -1, G_S600, 0},
     {"S690 Q/QL/QL1", 690, 770, 630, 710, 1.1, -1, G_S650, 0},
     {"S315 MC", 315, 390, 315, 390, 0.85, 6, G_S275, 0},
     {"S350 MC", 355, 430, 355, 430, 0.9, 7, G_S355, 0},
     {"S420 MC", 420, 480, 420, 480, 1, 33, G_S420, 0},
     {"S460 MC", 460, 520, 460, 520, 1, 12, G_S460, 0},
-    {"S500 MC", 500, 550, 500, 550, 0.9, -1, G_S500, 0},
-    {"S550 MC", 550, 600, 550, 600, 0.95, -1, G_S550, 0},
+    {"S500 MC", 500, 550, 500, 550, 1, -1, G_S500, 0},
+    {"S550 MC", 550, 600, 550, 600, 1, -1, G_S550, 0},
     {"S600 MC", 600, 650, 600, 650, 1.05, -1, G_S600, 0},
     {"S650 MC", 650, 700, 630, 700, 1.1, -1, G_S650, 0},
     {"S700 MC", 700, 750, 680, 750, 1.1, -1, G_S650, 0},
@@ -509,6 +511,12 @@ static bool beta_w_from_group(const Material_Record *m)
     return m->mat_class == MAT_CLASS_STEEL && !m->own_values && m->grade >= 35 && m->grade < MAT_GRADE_COUNT;
 }
 
+// S500 and S550, which EN 1993-1-8 Table 4.1 does not reach, take beta_w = 1.0 of EN 1993-1-12.
+static bool beta_w_from_high_strength_rule(const Material_Record *m) {
+    if (m->mat_class != MAT_CLASS_STEEL || m->own_values || !valid(m->grade)) return false;
+    return (Grade_Is_S500_Group(m->grade) || Grade_Is_S550_Group(m->grade)) && std::fabs(m->beta_w - 1.0) < 1e-9;
+}
+
 static void print(const Material_Record *m, FILE *list, int selection, int with_parameters,
                    const char *index_text, bool thermal)
 {
@@ -537,7 +545,10 @@ static void print(const Material_Record *m, FILE *list, int selection, int with_
         if (selection & 0x02) {
             OList_Printf(list, "%sKorrelationsbeiwert für Kehlnähte ╗╬\\w%s╬r = %.2lf"_cp, Rec_Line_Prefix, index_text,
                          m->beta_w);
-            if (beta_w_from_group(m)) OList_Printf(list, " (Wert der Festigkeitsgruppe)");
+            if (beta_w_from_high_strength_rule(m))
+                OList_Printf(list, " (EN 1993-1-12)");
+            else if (beta_w_from_group(m))
+                OList_Printf(list, " (Wert der Festigkeitsgruppe)");
             OList_Printf(list, "\n");
         }
         if (selection & 0x04)

@@ -75,24 +75,49 @@ TEST(WeldStrength, GoverningPlateOfEachForm) {
         EXPECT_NEAR(c.r.f1w, 360.0, 1e-9);
     }
     // plate 1 of 50 mm with f_u 340 in use and 360 up to 40 mm, plate 2 of 10 mm with f_u 350:
-    // the record form compares the f_u in use (plate 1 governs, with its 360 under the option),
-    // the plate-pair form compares 360 with 350 (plate 2 governs)
+    // under either annex both forms take plate 1 with the f_u of its thickness, 340 / 1.25 = 272
     const Plate_Record p1 = own_plate(50.0, 235.0, 340.0, 360.0, 1.0);
     const Plate_Record p2 = own_plate(10.0, 235.0, 350.0, 350.0, 1.0);
-    struct Case {
-        int national;
-        double record_f1, pair_f1;
-    } cases[] = {{1, 288.0, 280.0}, {0, 272.0, 272.0}};
-    for (const Case &k : cases) {
-        National n(k.national);
+    for (int national : {1, 0}) {
+        National n(national);
         Connection c;
         c.r.plate1 = p1;
         c.r.plate2 = p2;
         c.r.options = WELDCON_DIRECTIONAL;
         WeldChk_Check_Directional(&c.r, nullptr, 0, "");
-        EXPECT_NEAR(c.r.f1w, k.record_f1, 1e-9) << k.national;
-        EXPECT_NEAR(WeldChk_Fillet_Strength_Cond1(&p1, &p2, 1.25, nullptr, 0), k.pair_f1, 1e-9) << k.national;
+        EXPECT_NEAR(c.r.f1w, 272.0, 1e-9) << national;
+        EXPECT_NEAR(WeldChk_Fillet_Strength_Cond1(&p1, &p2, 1.25, nullptr, 0), 272.0, 1e-9) << national;
+        EXPECT_NEAR(WeldChk_Fillet_Strength_Cond1(&p2, &p1, 1.25, nullptr, 0), 272.0, 1e-9) << national;
     }
+}
+
+// A part thicker than 40 mm takes the f_u its grade gives for that thickness, as f_y is taken: S355
+// beyond 40 mm has 470 N/mm², not the 490 of thinner plates, under either annex. f_1w,d = 470 /
+// (0.9 * 1.25) = 417.78, f_vw,d = 470 / (sqrt 3 * 0.9 * 1.25) = 241.20, f_sw,Rd = 0.9 * 470 / 1.25
+// = 338.40 N/mm² (below f_y / gamma_M0 = 335); a thin S355 plate joined to it does not raise it.
+TEST(WeldStrength, ThickPartTakesTheTensileStrengthOfItsThickness) {
+    const Plate_Record thick = plate(S355, 45.0), thin = plate(S355, 12.0);
+    Plate_Record carried = thin;  // the thin part's strengths in use, on a 45 mm part
+    carried.t = 45.0;
+    for (int national : {1, 0}) {
+        National n(national);
+        const Plate_Record *parts[] = {&thick, &carried};
+        for (const Plate_Record *p : parts) {
+            EXPECT_NEAR(WeldChk_Fillet_Strength_Cond1(p, &thin, 1.25, nullptr, 0), 417.778, 0.001) << national;
+            EXPECT_NEAR(WeldChk_Fillet_Strength_Cond1(&thin, p, 1.25, nullptr, 0), 417.778, 0.001) << national;
+            EXPECT_NEAR(WeldChk_Shear_Strength(p, &thin, 1.25, nullptr, 0), 241.204, 0.001) << national;
+        }
+        Connection c(S355);
+        c.r.plate1 = thin;
+        c.r.plate2 = thick;
+        c.r.options = WELDCON_DIRECTIONAL;
+        WeldChk_Check_Directional(&c.r, nullptr, 0, "");
+        EXPECT_NEAR(c.r.f1w, 417.778, 0.001) << national;
+        EXPECT_NEAR(c.r.f2w, 338.4, 1e-9) << national;
+    }
+    // the list names the thickness that chose f_u
+    const std::string out = list_of([&](FILE *l) { WeldChk_Fillet_Strength_Cond1(&thin, &thick, 1.25, l, 2); });
+    EXPECT_TRUE(has(out, "f╬\\u╬r = 470.0 N/mm² (t = 45.0 mm > 40 mm),  ╗╬\\w╬r = 0.90\n")) << out;
 }
 
 TEST(WeldStrength, FullPenetrationButtWeldIsTheWeakerJoinedPart) {

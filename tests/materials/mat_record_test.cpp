@@ -132,6 +132,26 @@ TEST(Material, GermanAnnexCorrelationFactors)
     }
 }
 
+// Above S460 EN 1993-1-12 takes beta_w = 1.0 (S500 to S700): a smaller factor would overrate every
+// fillet weld of these grades, under either annex; the report names the rule.
+TEST(Material, HighStrengthGradesTakeNoCorrelationFactorBelowOne) {
+    for (int variant : {0, 1}) {
+        Variant_Guard annex(variant);
+        for (int i = 0; i < MAT_GRADE_COUNT; ++i) {
+            if (!(Grade_Is_S500_Group(i) || Grade_Is_S550_Group(i) || Grade_Is_S600_Group(i) ||
+                  Grade_Is_S650_S700_Group(i)))
+                continue;
+            EXPECT_GE(grade(MAT_CLASS_STEEL, i, 10).beta_w, 1.0) << Grade_Name(0, i) << " variant " << variant;
+        }
+        for (int i : {31, 32, 39, 40})  // S500 and S550, Q/QL/QL1 and MC
+            EXPECT_DOUBLE_EQ(grade(MAT_CLASS_STEEL, i, 10).beta_w, 1.0) << Grade_Name(0, i);
+    }
+    Material_Record m = grade(MAT_CLASS_STEEL, 32, 10);
+    std::string text = capture([&](FILE *f) { Mat_Print_Parameters(&m, f, 0x02, 1, ""); });
+    EXPECT_NE(text.find(cp("Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 1.00 (EN 1993-1-12)\n")), std::string::npos)
+        << text;
+}
+
 TEST(Material, LibraryListTakesTheEnGradeOfItsLabel)
 {
     // Positions: library strengths (table 0), beta_w of the EN grade (EN 1993-1-8 Table 4.1),
