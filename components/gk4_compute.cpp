@@ -722,6 +722,26 @@ void closing(Bolted &b) {
         if (r->leff_min[i] > 1e9) r->leff_min[i] = 0;
 }
 
+// A backing plate counts only when it covers the flange from its edge to the root and reaches beyond
+// the outermost rows in tension; one that does not adds nothing to the rows' resistances.
+void backing_plate_rules(Bolted &b) {
+    const Gk4_Record *r = b.r;
+    if (!b.T.backing_plate || b.four) return;
+    int first = -1, last = -1;
+    for (int i = 0; i < b.n; ++i) {
+        if (r->row_bolts[i] <= 0) continue;
+        if (first < 0) first = i;
+        last = i;
+    }
+    const double span = first >= 0 ? b.y[last] - b.y[first] : 0;
+    const Plate_Record &bp = r->backing_plate;
+    if (TStub_Backing_Plate_Counts(bp.b, bp.l, r->column_flange.b, r->t_wc, r->s_c, span,
+                                   Bolt_Hole_Diameter(&r->fastener), b.list, b.level))
+        return;
+    b.T.backing_plate = 0;
+    b.T.t_p = 0;
+}
+
 int compute_bolted(Gk4_Record *r, FILE *list, int level) {
     Bolted b{};
     b.r = r;
@@ -747,6 +767,7 @@ int compute_bolted(Gk4_Record *r, FILE *list, int level) {
         }
     }
     b.n_g = std::min(std::max(r->n_g, 0), b.n);
+    backing_plate_rules(b);
 
     int result = 0;
     Row_Outcome failure = ROW_OK;

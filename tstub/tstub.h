@@ -115,6 +115,14 @@ const char *TStub_Four_Bolt_Citation(int model);
 void TStub_Print_Four_Bolt_Reference(int model, int connection, FILE *list, int level);
 
 int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop);
+// Whether a backing plate of a column flange counts in mode 1 (EN 1993-1-8 6.2.4.3(2), (3)): it
+// reaches from the flange edge to within 3 mm of the toe of the root radius or web weld,
+// b_bp >= (b_fc - t_wc)/2 - s - 3, and extends beyond the outermost bolt rows in tension with
+// their holes, l_bp >= span + d_0. s: root radius or weld leg; span: the distance of the outermost
+// tension rows. 1 when it counts, 0 when not; with a list a plate that does not count says why (at
+// every level), one that counts at level 1 and above.
+int TStub_Backing_Plate_Counts(double b_bp, double l_bp, double b_fc, double t_wc, double s, double span, double d_0,
+                               FILE *list, int level);
 // The input report of the T-stub before its tension check; the flags go to the plate and bolt
 // reports. Nothing without a record or a list.
 void TStub_Print_Input(const TStub_Record *r, FILE *list, int flags);

@@ -474,3 +474,25 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
     OList_Set_Left_Indent(indent0);
     return r->check_flags & 1;
 }
+
+int TStub_Backing_Plate_Counts(double b_bp, double l_bp, double b_fc, double t_wc, double s, double span, double d_0,
+                               FILE *list, int level) {
+    const double b_req = (b_fc - t_wc) / 2 - s - 3;
+    const double l_req = span + d_0;
+    const bool wide = b_bp >= b_req - 0.001, long_enough = l_bp >= l_req - 0.001;
+    const bool counts = wide && long_enough;
+    if (!list || (counts && level < 1)) return counts ? 1 : 0;
+    OList_Printf(list, "%sFlanschverstärkung:  b╬\\bp╬r = %.1lf mm %s (b╬\\c╬r-t╬\\wc╬r)/2-s-3 = %.1lf mm"_cp,
+                 Rec_Line_Prefix, b_bp, wide ? "‗"_cp : "<", b_req);
+    if (level >= 2) OList_Printf(list, ",  s = %.1lf mm", s);
+    OList_Printf(list, ",  l╬\\bp╬r = %.1lf mm %s ▓p+d╬\\0╬r = %.1lf mm"_cp, l_bp, long_enough ? "‗"_cp : "<", l_req);
+    if (counts) {
+        OList_Printf(list, "  ê  wirksam\n"_cp);
+    } else {
+        OList_Printf(list, "  ê  nicht wirksam (%s), M╬\\bp,Rd╬r = 0 %s\n"_cp,
+                     !wide ? "reicht nicht bis 3 mm an die Ausrundung"_cp
+                           : "reicht nicht über die äußeren Zugreihen hinaus"_cp,
+                     Rec_Verdict_Purple_Marks());
+    }
+    return counts ? 1 : 0;
+}

@@ -497,6 +497,39 @@ TEST(Gk4Bolted, ThreeRowsAndTheirGroup) {
     EXPECT_NE(t.find("\xB2l\xCE\\eff,cp\xCEr = 519.9 mm"), std::string::npos) << t;
 }
 
+// A backing plate adds M_bp,Rd to mode 1 only when it reaches from the flange edge to within 3 mm
+// of the root toe, (200 - 10)/2 - 18.75 - 3 = 73.25 mm, and beyond the outer rows with their holes,
+// 150 + 22 = 172 mm (EN 1993-1-8 6.2.4.3). Flange t 10 so that mode 1 governs a row: l_eff 196.25,
+// M_pl = 0.25 * 196.25 * 10^2 * 235 = 1.15297 kNm, F_T,1 = 4 M_pl / 35 = 131.77 kN; a plate of 10 mm
+// with the flange's f_y has M_bp = M_pl: F_T,1 = 6 M_pl / 35 = 197.65 kN (below F_T,2 = 225.28 kN).
+TEST(Gk4Bolted, BackingPlateCountsOnlyWhenItCoversFlangeAndRows) {
+    const double plain = 4 * 0.25 * 196.25 * 100 * 235 / 35, backed = 1.5 * plain;
+    struct Case {
+        const char *what;
+        double b, l, F;
+        const char *says;
+    } cases[] = {
+        {"none", 0, 0, plain, nullptr},
+        {"fits", 73.25, 172, backed, "wirksam"},
+        {"narrow", 73.2, 172, plain, "reicht nicht bis 3 mm an die Ausrundung"},
+        {"short", 80, 171.9, plain, "reicht nicht über die äußeren Zugreihen hinaus"},
+    };
+    for (const Case &c : cases) {
+        Gk4_Record r = flange_fixture();
+        set_plate(r.column_flange, 10, 0, 200);
+        r.backing = c.b > 0 ? 1 : 0;
+        r.backing_plate.t = 10;
+        r.backing_plate.b = c.b;
+        r.backing_plate.l = c.l;
+        Listing l;
+        ASSERT_EQ(Gk4_Compute(&r, l.f, 1), 0) << c.what;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.f_t_fc_rd[i], c.F, 1) << c.what << " row " << i + 1;
+        const std::string t = l.text();
+        if (c.says) EXPECT_NE(t.find(plat::utf8_to_cp850(c.says)), std::string::npos) << c.what << t;
+        EXPECT_EQ(t.find("M\xCE\\bp,Rd\xCEr = (0.25") != std::string::npos, c.F > plain + 1) << c.what;
+    }
+}
+
 struct Group_Case {
     const char *what;
     int n;

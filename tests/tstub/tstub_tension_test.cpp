@@ -85,6 +85,44 @@ TEST(TStubTension, GroupAndBackingPlate) {
     EXPECT_NEAR(r.f_t_rd, 4 * 0.25 * 196.25 * 64 * 355 / 35, 1);
 }
 
+// EN 1993-1-8 6.2.4.3(2), (3): a backing plate counts only when it reaches from the flange edge to
+// within 3 mm of the root toe and beyond the outermost tension rows with their holes. HE 240 A
+// flange (b 240, t_w 7.5, r 21): (240 - 7.5)/2 - 21 - 3 = 92.25 mm across; rows 340 mm apart with
+// holes of 22 mm: 362 mm along.
+TEST(TStubTension, BackingPlateCountsOnlyWhenItCoversFlangeAndRows) {
+    struct Case {
+        double b, l;
+        int counts;
+        const char *why;  // the reason of a plate that does not count
+    } cases[] = {
+        {80, 80, 0, "reicht nicht bis 3 mm an die Ausrundung"_cp},
+        {92.2, 400, 0, "reicht nicht bis 3 mm an die Ausrundung"_cp},
+        {100, 361.9, 0, "reicht nicht über die äußeren Zugreihen hinaus"_cp},
+        {92.25, 362, 1, nullptr},
+        {110, 500, 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        for (int level : {0, 1}) {
+            Listing l;
+            EXPECT_EQ(TStub_Backing_Plate_Counts(c.b, c.l, 240, 7.5, 21, 340, 22, l.f, level), c.counts)
+                << c.b << " x " << c.l;
+            const std::string t = l.text();
+            if (c.why) {
+                // a plate that adds nothing says why at every level
+                EXPECT_TRUE(has(t, c.why)) << t;
+                EXPECT_TRUE(has(t, "M╬\\bp,Rd╬r = 0"_cp)) << t;
+            } else {
+                EXPECT_EQ(has(t, "wirksam"), level >= 1) << t;
+            }
+        }
+        EXPECT_EQ(TStub_Backing_Plate_Counts(c.b, c.l, 240, 7.5, 21, 340, 22, nullptr, 2), c.counts);
+    }
+    Listing l;
+    TStub_Backing_Plate_Counts(80, 80, 240, 7.5, 21, 340, 22, l.f, 1);
+    EXPECT_TRUE(has(l.text(), "b╬\\bp╬r = 80.0 mm < (b╬\\c╬r-t╬\\wc╬r)/2-s-3 = 92.2 mm"_cp)) << l.text();
+    EXPECT_TRUE(has(l.text(), "l╬\\bp╬r = 80.0 mm < ▓p+d╬\\0╬r = 362.0 mm"_cp)) << l.text();
+}
+
 // The clamped thickness that makes the bolt's elongation length equal to L_b*.
 double grip_for(const Fastener_Record &f, double length) {
     const double l0 = Bolt_Elongation_Length(&f, 0, nullptr, 0);
