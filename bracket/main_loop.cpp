@@ -316,6 +316,15 @@ int close_request() {
 // told and the previous input file is left as it was. A list that cannot be written is reported
 // and the input is saved all the same.
 int save_input() {
+    // a file the run could not read is kept before anything is written over it
+    if (Main_Keep_Unreadable_Input() != 0) {
+        Init_Message();
+        Set_Message_Title("Fehler beim Speichern");
+        Fill_Message("Die unlesbare Eingabedatei kann nicht gesichert werden!");
+        Fill_Message("Die Daten wurden nicht gespeichert.");
+        Draw_Message();
+        return 1;
+    }
     if (write_list(false) != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
     Tab_Commit_Page_State(Main_Get_Record());
     const int failed = Main_Write_Component_File(Main_Input_Suffix(), write_input_file, Main_Get_Record());
@@ -635,6 +644,8 @@ int Main_Interactive(void) {
             break;
         }
         case 7: {
+            // after a read error the defaults stand in the window: quitting is what OK does
+            Page_Preset_End_Choice(Main_Input_Unreadable() ? 0 : 1);
             int answer = Page_End_Dialog();
             if (answer < 0) continue;
             if (answer == 1) {

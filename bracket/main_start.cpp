@@ -34,10 +34,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 static Konsole_Record g_main_record;
 static std::string g_main_exec_dir;
 static int g_main_read_failed = 0;
+static int g_main_input_unreadable = 0;   // the interactive run set defaults for an unreadable file
 static std::string g_main_read_reason;   // why the input file could not be read
 
 FILE *(*Main_Input_Stream_Hook)(FILE *input) = nullptr;
@@ -46,6 +48,21 @@ Konsole_Record *Main_Get_Record(void) { return &g_main_record; }
 int Main_Batch_Mode(void) { return Rec_Quiet_Mode; }
 const char *Main_Program_Dir(void) { return g_main_exec_dir.c_str(); }
 int Main_Input_Read_Failed(void) { return g_main_read_failed; }
+int Main_Input_Unreadable(void) { return g_main_input_unreadable; }
+
+int Main_Keep_Unreadable_Input(void) {
+    if (!g_main_input_unreadable) return 0;
+    // only a file holds data to keep (not a folder or a dangling link in its place)
+    const char *input = Path_Base_With_Suffix(Main_Input_Suffix());
+    struct stat st {};
+    if (!input || stat(input, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    const std::string backup = std::string(Main_Input_Suffix()) + ".unlesbar";
+    // an earlier copy stays: it may be the only one of a file that was never read either
+    if (!Path_Exists_With_Suffix(backup.c_str()) && Path_Copy_With_Suffix(Main_Input_Suffix(), backup.c_str(), 1) != 1)
+        return 1;
+    g_main_input_unreadable = 0;
+    return 0;
+}
 
 void Main_Print_Usage(const char *program) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "bracket");
@@ -60,11 +77,12 @@ static void main_error_line(const std::string &text) {
 // The load lists, result rows and remarks of the record set empty before anything reads them.
 static void main_empty_record(void) { Konsole_Free_Record(&g_main_record); }
 
-// The read error of the interactive run: the user is told that defaults are set.
-static void main_read_error_message(void) {
+// The read error of the interactive run: the user is told why, and that defaults are set.
+static void main_read_error_message(const char *why) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!"_cp);
+    if (why && *why) Fill_Message(("(" + std::string(why) + ")").c_str());
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
     Draw_Message();
@@ -73,6 +91,7 @@ static void main_read_error_message(void) {
 int Main_Read_Input_File(void) {
     Tab_Forget_Page_State();
     g_main_read_failed = 0;
+    g_main_input_unreadable = 0;
     g_main_read_reason.clear();
     const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
     const char *reason = nullptr;
@@ -91,7 +110,8 @@ int Main_Read_Input_File(void) {
             g_main_read_failed = 1;
             return true;
         }
-        main_read_error_message();
+        main_read_error_message(why);
+        g_main_input_unreadable = 1;
         Konsole_Defaults_After_Read_Error(&g_main_record);
         return false;
     };

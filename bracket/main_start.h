@@ -44,6 +44,11 @@ int Main_Batch_Mode(void);
 const char *Main_Program_Dir(void);
 // 1 when the last Main_Read_Input_File found a file it could not read.
 int Main_Input_Read_Failed(void);
+// 1 while the interactive run works on defaults set for an input file it could not read.
+int Main_Input_Unreadable(void);
+// Keeps the unreadable input file as <base>_NN.INP.unlesbar before it is written over (an earlier
+// copy of that name stays); 0 when kept (or nothing to keep), 1 when no copy could be made.
+int Main_Keep_Unreadable_Input(void);
 
 // Writes a file of the component whole or not at all: the writer fills a temporary file beside
 // <base><suffix>, which then replaces it. The writer returns 0 when every write succeeded.

@@ -33,6 +33,7 @@ int id_of(int *p) {
 
 int g_end_cx = -1, g_end_cy = -1, g_query_cx = -1, g_query_cy = -1;
 int g_end_choice = 1;
+int g_end_preset = 1;   // the option the next end dialog starts with
 
 void deliver(Page_Click_Latch &l, int *target, int id) {
     l.identity = target;
@@ -239,6 +240,8 @@ void Page_Add_Utilisation_Bar(int area, int x, int y, double u) {
     for (int i = 0; i < 10; ++i) SvArea_Add_Line(area, x, y - 9 + i, x + length, y - 9 + i, greens[i]);
 }
 
+void Page_Preset_End_Choice(int choice) { g_end_preset = choice; }
+
 int Page_End_Dialog(void) {
     int app = CurOb_Application_Number();
     pxBuff(1);
@@ -264,7 +267,8 @@ int Page_End_Dialog(void) {
     // the arrow keys go from option to option
     Set_Key_Code_to_PS(328, 21);
     Set_Key_Code_to_PS(336, 22);
-    g_end_choice = 1;
+    g_end_choice = g_end_preset;
+    g_end_preset = 1;
     Activate_Prop_Sheet();
     pxBuff(0);
     int result = -1;

@@ -33,6 +33,9 @@ void Page_Add_Work_Button(int area, int x, int y, int *target, const char *label
 
 // 1 save (application 166 also 2), 0 do not save, -1 break.
 int Page_End_Dialog(void);
+// The option the next end dialog starts with (1 save, 0 quit without saving); every dialog after
+// it starts with saving again.
+void Page_Preset_End_Choice(int choice);
 // Body callback: (area, x, pointer to y, user data); adds its nodes from x and moves y below them.
 using Page_Body_Fn = void (*)(int area, int x, int *y, void *user);
 // kind < 0 information (break only), 0 and 1 question with OK, 2 or more break only; 1 on OK.

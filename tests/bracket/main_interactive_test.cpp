@@ -113,9 +113,11 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     fs::create_directory(dir + "/K001_01.INP");
     plat::script_reset(kW, 1024);
     script_bar_click(bar_item_x(kEnd), 20);
+    // after the read error quitting is preselected: saving is chosen
+    plat::script_click(kW / 2 - 130 + 10 + 60, 1024 / 2 - 77 + 40 + 34);
     script_end_dialog(END_SAVE);
     script_bar_click(bar_item_x(kEnd), 20);
-    script_end_dialog(END_QUIT);
+    script_end_dialog(END_SAVE);   // OK: quitting, preselected
     plat::headless::script("ok\nok\n");  // the read error, then the failed save
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
@@ -129,6 +131,50 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     EXPECT_TRUE(fs::is_directory(dir + "/K001_01.INP"));
     // the list of the failed save goes again when the run ends without saving
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP"}));
+}
+
+// An input file the window could not read (a newer version, a file cut short) is never written
+// over without the user's choice: the box says why, "Ende" preselects quitting without saving (one
+// OK leaves the file, and no list, as they were), and saving chosen keeps the unreadable file as
+// <base>_01.INP.unlesbar first.
+TEST(MainInteractive, UnreadableInputIsNotWrittenOverByTheDefaults) {
+    struct Case {
+        const char *what;
+        std::string input;
+        const char *reason;
+        bool choose_save;
+    } cases[] = {
+        {"newer version, OK", " 99\n 1 2 3\n", "(Eingabedatei neuer als das Programm)", false},
+        {"cut short, OK", example_input().substr(0, 300), nullptr, false},
+        {"newer version, saving chosen", " 99\n 1 2 3\n", "(Eingabedatei neuer als das Programm)", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = fresh_dir("unreadable");
+        write_file(dir + "/K001_01.TXT", kPosition);
+        write_file(dir + "/K001_01.INP", c.input);
+        plat::script_reset(kW, 1024);
+        script_bar_click(bar_item_x(kEnd), 20);
+        if (c.choose_save) plat::script_click(kW / 2 - 130 + 10 + 60, 1024 / 2 - 77 + 40 + 34);
+        plat::script_code(2);
+        // a newer file is said first in a box of its own, then the read error
+        plat::headless::script(c.reason ? "ok\nok\n" : "ok\n");
+        Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+        EXPECT_EQ(r.status, c.choose_save ? 1 : 0);
+        EXPECT_EQ(plat::script_pending(), 0u);
+        const auto &boxes = plat::headless::boxes();
+        ASSERT_GE(boxes.size(), 1u) << plat::headless::log_text();
+        const auto &error = boxes.back();
+        EXPECT_EQ(error.title, "Lesefehler");
+        if (c.reason) { EXPECT_EQ(error.lines.at(1), c.reason); }
+        if (c.choose_save) {
+            EXPECT_EQ(read_file(dir + "/K001_01.INP.unlesbar"), c.input);
+            EXPECT_NE(read_file(dir + "/K001_01.INP"), c.input);
+        } else {
+            EXPECT_EQ(read_file(dir + "/K001_01.INP"), c.input);
+            EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP"}));
+        }
+    }
 }
 
 // Button-bar item "Druckeinstellung" opens the print-control dialog on the record; a change made
