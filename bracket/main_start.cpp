@@ -39,7 +39,7 @@
 static Konsole_Record g_main_record;
 static std::string g_main_exec_dir;
 static int g_main_read_failed = 0;
-static int g_main_input_unreadable = 0;   // the interactive run set defaults for an unreadable file
+static int g_main_input_unreadable = 0;  // the interactive run set defaults for an unreadable file
 static std::string g_main_read_reason;   // why the input file could not be read
 
 FILE *(*Main_Input_Stream_Hook)(FILE *input) = nullptr;

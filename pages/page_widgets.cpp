@@ -33,7 +33,7 @@ int id_of(int *p) {
 
 int g_end_cx = -1, g_end_cy = -1, g_query_cx = -1, g_query_cy = -1;
 int g_end_choice = 1;
-int g_end_preset = 1;   // the option the next end dialog starts with
+int g_end_preset = 1;  // the option the next end dialog starts with
 
 void deliver(Page_Click_Latch &l, int *target, int id) {
     l.identity = target;

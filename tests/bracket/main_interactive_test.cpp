@@ -117,7 +117,7 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     plat::script_click(kW / 2 - 130 + 10 + 60, 1024 / 2 - 77 + 40 + 34);
     script_end_dialog(END_SAVE);
     script_bar_click(bar_item_x(kEnd), 20);
-    script_end_dialog(END_SAVE);   // OK: quitting, preselected
+    script_end_dialog(END_SAVE);         // OK: quitting, preselected
     plat::headless::script("ok\nok\n");  // the read error, then the failed save
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
