@@ -516,13 +516,17 @@ void gk3_store(void *w, Joint_Component_Call *c) {
 
 }  // namespace
 
-bool joint_gk::welded_web_without_stiffeners_governs(Joint_Component_Call *c) {
+bool joint_gk::welded_web_without_stiffeners_governs(Joint_Component_Call *c, double *F_stiffened) {
+    if (F_stiffened) *F_stiffened = 0;
     if (type(c) != ANSCHLUSS_WELDED) return false;
     Gk3_Work k{};
     ColWeb_Init_Tension(&k.r);
     gk3_fill(&k, c);
-    if (!k.r.stiffened || ColWeb_Prepare_Tension(&k.r, nullptr, 0, 0) != 0) return false;
+    // a stiffener that component 3 does not count (no panel of it in a two-sided joint) leaves
+    // the web and the flange unstiffened, and so does a web it cannot compute
+    if (!k.r.stiffened || ColWeb_Prepare_Tension(&k.r, nullptr, 0, 0) != 0) return true;
     gk3_one(k, c, k.r.l_eff, nullptr);
+    if (F_stiffened) *F_stiffened = k.r.F_stiffened;
     return k.r.unstiffened_governs != 0;
 }
 

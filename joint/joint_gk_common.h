@@ -50,8 +50,9 @@ inline double throat(const Weld_Record &w, double if_full) { return full_penetra
 
 // Whether the column web in tension of a welded side with a stiffener at its tension flange keeps
 // the value of the web without the stiffeners (the stiffeners' welds pass on too little): computed
-// silently as component 3 computes it. That value holds only with the unstiffened flange.
-bool welded_web_without_stiffeners_governs(Joint_Component_Call *c);
+// silently as component 3 computes it. That value holds only with the unstiffened flange; the
+// stiffened web's value (0 where the stiffener does not count) goes to F_stiffened.
+bool welded_web_without_stiffeners_governs(Joint_Component_Call *c, double *F_stiffened = nullptr);
 
 // The larger of the section's two root sizes (radius or weld leg at the web).
 double larger_root(const Profile_Record &p);

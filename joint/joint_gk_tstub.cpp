@@ -203,6 +203,25 @@ int gk4_compute(void *w, Joint_Component_Call *c) {
     if (type(c) == ANSCHLUSS_WELDED) {
         k.F = r.welded_resistance;
         k.b = r.welded_b_eff;
+        // Beside the column's stiffeners the tension zone carries the larger of the stiffened web
+        // and the unstiffened web with the unstiffened flange: where the flange gives less than
+        // the stiffened web (or cannot be computed), the stiffened web's value stands for it.
+        double F_st = 0;
+        if (c->record->geometry.column.stiffeners && c->s->components.transform.flange_stiffener &&
+            welded_web_without_stiffeners_governs(c, &F_st) && F_st > k.F) {
+            if (c->list && k.F > 0.001)
+                OList_Printf(c->list,
+                             "%sStützenflansch ohne Steifen F╬\\fc,Rd╬r = %.1lf kN < ausgesteifter Steg F╬\\t,wc,Rd╬r = "
+                             "%.1lf kN  ê  F╬\\fc,Rd╬r = %.1lf kN (mit Steifen)\n"_cp,
+                             Rec_Line_Prefix, k.F * 0.001, F_st * 0.001, F_st * 0.001);
+            else if (c->list)
+                OList_Printf(c->list,
+                             "%sStützenflansch ohne Steifen nicht anwendbar  ê  F╬\\fc,Rd╬r = ausgesteifter Steg "
+                             "F╬\\t,wc,Rd╬r = %.1lf kN (mit Steifen)\n"_cp,
+                             Rec_Line_Prefix, F_st * 0.001);
+            k.F = F_st;
+            result = 0;
+        }
         return result;
     }
     gk4_take_rows(k, 0);

@@ -110,6 +110,7 @@ struct ColWeb_Tension_Record {
     // Result (welded, stiffened): 1 when the web without its stiffeners gives the value that
     // stands. That value holds only together with the unstiffened column flange.
     int unstiffened_governs;
+    double F_stiffened;        // result (welded, stiffened): the stiffened web's value, N
 };
 
 void ColWeb_Init_Shear(ColWeb_Shear_Record *r);

@@ -47,12 +47,14 @@ void ColWeb_Init_Tension(ColWeb_Tension_Record *r) {
     r->b_eff_t_wc = r->F_t_wc_Rd = 0;
     r->a_st_f = r->c_st = r->gamma_M2 = 0;
     r->unstiffened_governs = 0;
+    r->F_stiffened = 0;
 }
 
 ColWeb_Tension_Record *ColWeb_Clear_Tension_Results(ColWeb_Tension_Record *r) {
     if (r) {
         r->b_eff_t_wc = r->F_t_wc_Rd = 0;
         r->unstiffened_governs = 0;
+        r->F_stiffened = 0;
     }
     return r;
 }
@@ -91,6 +93,7 @@ void ColWeb_Copy_Tension(const ColWeb_Tension_Record *source, ColWeb_Tension_Rec
     t.e_end = 0;
     t.b_eff_t_wc = t.F_t_wc_Rd = 0;
     t.unstiffened_governs = 0;
+    t.F_stiffened = 0;
     *target = t;
 }
 
@@ -321,7 +324,7 @@ int ColWeb_Check_Tension(ColWeb_Tension_Record *r, FILE *list, int level) {
     // A stiffened welded web is computed with and without its stiffeners; the larger resistance
     // stands, since a stiffener cannot lower what the web carries alone.
     double F_st = -1, b_st = 0;
-    if (welded && r->stiffened) F_st = stiffened_resistance(r, list, P, &b_st);
+    if (welded && r->stiffened) F_st = r->F_stiffened = stiffened_resistance(r, list, P, &b_st);
     auto stiffened_only = [&]() {
         if (F_st < 0) return 1;
         r->b_eff_t_wc = b_st;

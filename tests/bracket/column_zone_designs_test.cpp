@@ -105,16 +105,19 @@ TEST(ColumnZoneDesigns, HandValuesAndVerdicts) {
           "Der Anschluss ist auszusteifen (Stegsteifen)"},
          false},
         // The stiffeners' welds carry F_w,st,Rd = 4·3·(144.5 - c_st)·f_vw,d = 366.2 kN, far below
-        // the web without them (1095.68 kN), whose value therefore stands in component 3; with it
-        // the unstiffened flange: b_eff = 198 mm > b_p = 160 mm, F_fc,Rd = 160·11.5·460 = 846.4 kN,
-        // which the flange welds cannot develop (f_vw,d·a·l_w = 293.4·8·276.5 = 649.07 kN): the
-        // flange must be stiffened (EN 1993-1-8 4.10(4)), not carried by the web's 1095.68 kN.
+        // the web without them (1095.68 kN), whose value stands in component 3 only with the
+        // unstiffened flange: b_eff = 198 mm > b_p = 160 mm, F_fc,Rd = 160·11.5·460 = 846.4 kN,
+        // which the flange welds cannot develop (f_vw,d·a·l_w = 293.4·8·276.5 = 649.07 kN, EN
+        // 1993-1-8 4.10(4)). The stiffened web stands: 11·16·460 + 366.2 = 447.16 kN, M_j,Rd =
+        // 447.16·0.3185 = 142.4 kNm against M_Ed = 200·1.4 = 280 kNm: U = 1.966 (not 349.0 kNm
+        // with the bare web's 1095.68 kN).
         {"weak stiffener welds",
          weak_stiffener_welds(8.0),
          {"Stegsteifen vorhanden, maßgebend ist der Steg ohne Steifen (Gk 3) → Stützenflansch ohne Steifen",
           "Fließbeanspruchbarkeit des Flanschs FEd = bp·tp·fyp/γM0 = 846.40 kN",
           "Nachweis: FEd/FRd = 1.304 > 1 → Verfahren nicht anwendbar",
-          "Fehler bei der Berechnung der Grundkomponente(n) 4"},
+          "Stützenflansch ohne Steifen nicht anwendbar → Ffc,Rd = ausgesteifter Steg Ft,wc,Rd = 447.2 kN (mit Steifen)",
+          "Mj,Rd = FRd·z = 142.4 kNm", "MEd/Mj,Rd = 1.966 > 1 nicht ok"},
          false},
         // Welds a_st,f = 3 mm leave the stiffened web 300.75 kN, the web alone 554.55 kN stands;
         // the unstiffened flange limits it: b_eff = 198 mm > b_p = 150 mm, F_fc,Rd = 150·10.7·235
