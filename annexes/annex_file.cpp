@@ -9,7 +9,6 @@
 #include "kit_text.h"
 #include "plat_os.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -167,13 +166,15 @@ void Safeguard_Proper_Version(void) {
     std::string folder = std::string(dram) + "/NADS";
     Plat_Path_Normalise(folder.data());
     if (is_dir(folder)) return;   // the move was done before
-    // Without the user folder itself there are no user annexes to move or list: nothing to say.
-    // A folder that exists but does not take NADS gets the program's own line on standard
-    // error (never on standard output, which a batch run's caller reads).
-    std::string dram_folder(dram);
-    Plat_Path_Normalise(dram_folder.data());
-    if (!is_dir(dram_folder)) return;
-    if ((mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) || !is_dir(folder)) {
+    // The folder is made here, once. A folder that cannot be made (no user folder, or a file named
+    // NADS in its place) gives the error line 2 on standard output, one that cannot be reached
+    // afterwards the line 3; the reason in words goes to standard error.
+    const bool made = mkdir(folder.c_str(), 0777) == 0;
+    if (!made) std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+    const bool reached = is_dir(folder);
+    if (!reached) std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    if (!made || !reached) {
+        std::fflush(stdout);
         const std::string line = "Nationaler Anhang: der Ordner " + folder + " kann nicht angelegt werden.\n";
         Plat_Console_Write(stderr, line.c_str());
         return;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace BRACKET_TEST_FILE_ID {
@@ -30,6 +31,11 @@ std::string fresh_dir(const char *tag) {
 }
 
 void write_file(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string read_file(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 Nad_Annex_Set default_set() {
     Nad_Annex_Set s{};
@@ -388,26 +394,33 @@ TEST_F(NadFileLoad, OlderListMovedOnce) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
 }
 
-// A user folder that is missing says nothing on standard output (a batch run's caller reads it)
-// and lists the built-in annexes; a NADS that cannot be made a folder is said on standard error.
+// The user folder is made once: a user folder that is missing, or a file named NADS in the place
+// of the folder, gives the error lines 2 and 3 on standard output and the reason on standard error,
+// moves nothing and still lists the built-in annexes; a second listing says the same again.
 TEST_F(NadFileLoad, UserFolderMissingOrBlocked) {
+    const std::string lines = "Safeguard_Proper_Version: ERROR 2\nSafeguard_Proper_Version: ERROR 3\n";
     std::filesystem::remove_all(dram);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Nad_Build_List();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(Nad_List_Count(), 2);
-    EXPECT_FALSE(std::filesystem::exists(dram));
+    for (int pass = 0; pass < 2; ++pass) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        Nad_Build_List();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), lines);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Nationaler Anhang: der Ordner " + dram + "/NADS kann nicht angelegt werden.\n");
+        EXPECT_EQ(Nad_List_Count(), 2);
+        EXPECT_FALSE(std::filesystem::exists(dram));
+    }
 
     std::filesystem::create_directories(dram);
     write_file(dram + "/NADS", "no folder");
+    write_file(dram + "/NADs-EC2.DEF", "#NAD\n 3 \xAEZwei\xAF\n");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     Safeguard_Proper_Version();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), lines);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Nationaler Anhang: der Ordner " + dram + "/NADS kann nicht angelegt werden.\n");
+    EXPECT_EQ(read_file(dram + "/NADS"), "no folder");
 }
 
 } // namespace
