@@ -213,13 +213,13 @@ struct Anschluss_Geometry {
     int geometry_switch_h;           // [1] local weld resistance taken into account
     int four_bolt_method;            // [2] method for four bolts per row: 0, 1 or 2
     int geometry_switch_j;           // [0] simplified shear of bolts in tension (0.4/1.4 F_v,Rd)
-    int geometry_switch_k;           // [1]
+    int geometry_switch_k;           // [1] the cleat leg at the column checked in bending
     int geometry_switch_l;           // [1]
     int geometry_switch_m;           // [1] each bolt row limited to 0.95 of its bolts' tension
     int geometry_switch_n;           // [1] T-stubs by the alternative method of mode 1 (0: standard)
     int geometry_switch_o;           // [1] end-plate overhang rows as an L-stub (0: T-stub model)
     int group_reference;             // [0] group the row check refers to
-    int geometry_switch_q;           // [0]
+    int geometry_switch_q;           // [0] a column head: no part of the column above the node
     int mnv_interaction;             // [0] M-N-V interaction of the joint
     int geometry_switch_s;           // [0]
     int geometry_switch_t;           // [1] local shear resistance taken into account
@@ -353,9 +353,9 @@ inline int Anschluss_Beam_Joint_Switch(const Anschluss_Record *r) { return r->sw
 inline int Anschluss_Haunch_End_Switch(const Anschluss_Record *r) { return r->switch_k; }
 // No letter is named for the haunch-stiffener check: it shares switch_c with the rotational stiffness.
 inline int Anschluss_Haunch_Stiffener_Switch(const Anschluss_Record *r) { return r->switch_c; }
-// The record holds no switch for the bending check of the cleat leg at the column: the cleat's
-// component never makes it, and the notes of the verification say so.
-inline int Anschluss_Cleat_Leg_Check(const Anschluss_Record *) { return 0; }
+// The bending check of the cleat leg at the column, at the root of the leg on the beam (component
+// 6 of a flange-cleat side): on unless a connection file turns it off (docs/connection-options.md).
+inline int Anschluss_Cleat_Leg_Check(const Anschluss_Record *r) { return r->geometry.geometry_switch_k != 0; }
 
 // The four connection options of the geometry that the program settings put back to their
 // defaults (table in docs/connection-options.md): each switch, what its non-default value does.
@@ -368,3 +368,6 @@ inline bool Anschluss_Simplified_Shear(const Anschluss_Geometry *g) { return g->
 inline bool Anschluss_Bolt_Limit(const Anschluss_Geometry *g) { return g->geometry_switch_m != 0; }
 // Mode 1 of the T-stubs by the alternative method of EN 1993-1-8, Table 6.2; off, the standard one.
 inline bool Anschluss_Refined_TStub(const Anschluss_Geometry *g) { return g->geometry_switch_n != 0; }
+// The column ends at the node (a column head): no part of it lies above the node, so the
+// equilibrium of the node is not shown for a one-sided joint or a column head with two beams.
+inline bool Anschluss_Column_Head(const Anschluss_Geometry *g) { return g->geometry_switch_q != 0; }

@@ -10,11 +10,10 @@
 //   stiffeners at all flanges column.stiffener_switch
 //   bolt limit (3)            geometry_switch_m      refined T-stub (31)     geometry_switch_n
 //   simplified shear (35)     geometry_switch_j      block failure (38)      geometry_switch_b
-// (the last four as the joint calculation reads them; docs/connection-options.md)
-// The notes whose switch the record does not hold follow what the joint calculation does:
+//   cleat leg (23)            geometry_switch_k (Anschluss_Cleat_Leg_Check)
+// (the last five as the joint calculation reads them; docs/connection-options.md)
+// The note whose switch the record does not hold follows what the joint calculation does:
 //   20 haunch welds   the welds of a welded haunch profile (haunch_rolled 0) are checked nowhere
-//   23 cleat leg      the cleat's component never checks the leg at the column in bending
-//                     (Anschluss_Cleat_Leg_Check)
 #include "nchw_notes.h"
 #include "app_numbers.h"
 

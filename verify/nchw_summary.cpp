@@ -26,10 +26,9 @@ namespace {
 constexpr double kError = -0.001;
 
 // The node-equilibrium switch (the switch the face forces read for the column from the panel
-// equilibrium). The record keeps no switch of its own for a column without a part above the node:
-// that case is taken as not marked.
+// equilibrium), and the column head (no part of the column above the node).
 bool equilibrium_switch(const Anschluss_Record *r) { return r->switch_q != 0; }
-bool column_without_upper_part(const Anschluss_Record *) { return false; }
+bool column_without_upper_part(const Anschluss_Record *r) { return Anschluss_Column_Head(&r->geometry); }
 
 const Anschluss_Load_Item *load_item(const Anschluss_Load_Set &set, int i) {
     if (i < 0 || i >= set.count) return nullptr;

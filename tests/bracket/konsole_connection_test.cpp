@@ -343,9 +343,10 @@ TEST(KonsoleConnectionExport, DroppedRibIsNoticedOnlyWhenAllowedAndNeverInBatch)
 
 } // namespace
 
-// The four options that geometry switches carry (docs/connection-options.md): the bracket's
-// program settings put them to their defaults (block tearing checked, the full shear rule, the
-// bolt limit, the alternative T-stub), and a connection file carries other values through the
+// The options that geometry switches carry (docs/connection-options.md): the bracket's program
+// settings put them to their defaults (block tearing checked, the full shear rule, the bolt limit,
+// the alternative T-stub, the column going on above the node) and leave the cleat-leg check as the
+// record holds it (checked after clearing); a connection file carries other values through the
 // writer and the reader; the settings put them back unless the file keeps its settings.
 TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers) {
     Record r;
@@ -353,11 +354,15 @@ TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers)
     Anschluss_Record *a = Konsole_Connection_Record();
     a->geometry.geometry_switch_b = a->geometry.geometry_switch_j = 1;
     a->geometry.geometry_switch_m = a->geometry.geometry_switch_n = 0;
+    a->geometry.geometry_switch_k = 0;
+    a->geometry.geometry_switch_q = 1;
     Konsole_Build_Connection_Model(r.get());
     EXPECT_FALSE(Anschluss_Block_Tearing_Off(&a->geometry));
     EXPECT_FALSE(Anschluss_Simplified_Shear(&a->geometry));
     EXPECT_TRUE(Anschluss_Bolt_Limit(&a->geometry));
     EXPECT_TRUE(Anschluss_Refined_TStub(&a->geometry));
+    EXPECT_EQ(Anschluss_Cleat_Leg_Check(a), 1);
+    EXPECT_FALSE(Anschluss_Column_Head(&a->geometry));
 
     const int quiet = Rec_Quiet_Mode;
     Rec_Quiet_Mode = 1;
@@ -368,6 +373,8 @@ TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers)
         Anschluss_Geometry &g = a->geometry;
         g.geometry_switch_b = g.geometry_switch_j = 1;
         g.geometry_switch_m = g.geometry_switch_n = 0;
+        g.geometry_switch_k = 0;
+        g.geometry_switch_q = 1;
         FILE *f = std::tmpfile();
         ASSERT_EQ(Anschluss_Write_Record(f, a), 0);
         std::rewind(f);
@@ -379,12 +386,16 @@ TEST(KonsoleConnectionOptions, BracketSetsTheDefaultsAndTheFileCarriesTheOthers)
         EXPECT_TRUE(Anschluss_Simplified_Shear(&h));
         EXPECT_FALSE(Anschluss_Bolt_Limit(&h));
         EXPECT_FALSE(Anschluss_Refined_TStub(&h));
+        EXPECT_EQ(Anschluss_Cleat_Leg_Check(back.get()), 0);
+        EXPECT_TRUE(Anschluss_Column_Head(&h));
         EXPECT_EQ(back->keep_settings, kept);
         Anschluss_Apply_Program_Settings(back.get());
         EXPECT_EQ(Anschluss_Block_Tearing_Off(&h), kept == 1);
         EXPECT_EQ(Anschluss_Simplified_Shear(&h), kept == 1);
         EXPECT_EQ(Anschluss_Bolt_Limit(&h), kept == 0);
         EXPECT_EQ(Anschluss_Refined_TStub(&h), kept == 0);
+        EXPECT_EQ(Anschluss_Cleat_Leg_Check(back.get()), 0) << "no setting turns the cleat leg check on again";
+        EXPECT_EQ(Anschluss_Column_Head(&h), kept == 1);
         Last_Free_Cases(&back->loads);
         std::free(back->print.remarks);
     }

@@ -187,4 +187,47 @@ TEST(NchwConnectionOptions, BoltsInTensionWithoutTheLimit) {
     EXPECT_NEAR(Nchw_Group_Resistances(10, 0, f.g(), 0, f.s, nullptr, 0) / kN, 3 * 0.95 * 349.06, 1e-9);
 }
 
+// A flange-cleat side of the bracket-like connection (HE 280 A column, IPE 330 beam, two M20 10.9 in
+// the leg at the column at e_1 = 40 mm) through the joint's component 6, with the cleat-leg switch
+// at its default and off. The angle: leg 1 150 mm long and 12 mm thick, root radius 12 mm, b_a
+// 200 mm, gap 0, S235. With the check, leg 1 at the root of leg 2 governs:
+//   a = l_1a - r_a - t_2a - e_1 = 150 - 12 - 12 - 40 = 86 mm, W_pl = 100 x 12^2 / 4 = 3600 mm^3,
+//   F_T,f,Rd = 2 W_pl f_y / (a gamma_M0) = 2 x 3600 x 235 / 86 = 19.67 kN;
+// without it, F_a,Rd is the T-stub's F_T,Rd (mode 1 on the lever arm m = 88.4 mm, about twice it)
+// and note 23 says the leg is not checked.
+TEST(NchwConnectionOptions, CleatLegSwitchThroughTheJoint) {
+    double f_a_rd[2] = {0, 0};
+    std::string lists[2], notes[2];
+    for (int check : {1, 0}) {
+        SCOPED_TRACE(check ? "cleat leg checked (default)" : "cleat leg not checked");
+        Component_Side f(ANSCHLUSS_CLEATS);
+        EXPECT_EQ(f.r->geometry.geometry_switch_k, 1) << "the default of a cleared record";
+        Anschluss_Side &S = f.S();
+        S.cleat_section = test_support::rolled_section(150, 12, 90, 12, 12);
+        S.cleat_length = 200;
+        S.cleat_gap = 0;
+        f.model();
+        f.r->geometry.geometry_switch_k = check;
+        int rc = 1;
+        lists[check] = f.listed(6, 2, &rc);
+        EXPECT_EQ(rc, 0) << lists[check];
+        EXPECT_TRUE(f.computed(6));
+        f_a_rd[check] = f.k().gk6_f_t_rd / kN;
+        notes[check] = notes_of(f.r.get());
+    }
+    EXPECT_NEAR(f_a_rd[1], 2 * 3600 * 235 / 86.0 / 1000, 0.005);
+    EXPECT_GT(f_a_rd[0], 1.5 * f_a_rd[1]);
+    EXPECT_TRUE(has(lists[1], "Biegung des Winkelschenkels")) << lists[1];
+    EXPECT_TRUE(has(lists[1], "(Hebelarm a = 86.0 mm)")) << lists[1];
+    EXPECT_TRUE(has(lists[1], "(maßgebend)")) << lists[1];
+    EXPECT_FALSE(has(lists[0], "Biegung des Winkelschenkels")) << lists[0];
+    const char *note = "Der an der Stütze anliegende Winkelschenkel wird nicht auf Biegung nachgewiesen.\n";
+    EXPECT_TRUE(has(notes[0], note)) << notes[0];
+    EXPECT_FALSE(has(notes[1], note)) << notes[1];
+    // an end-plate side never gets the note, whatever the switch says
+    Component_Side e;
+    e.r->geometry.geometry_switch_k = 0;
+    EXPECT_FALSE(has(notes_of(e.r.get()), note));
+}
+
 }  // namespace BRACKET_TEST_FILE_ID

@@ -200,7 +200,7 @@ TEST(NchwNotes, TurnedModelWithInclinedStiffenedSide) {
 }
 
 // The notes whose switch follows what the joint calculation does: the elastic tension zone of the
-// design values, the welds of a welded haunch profile, the cleat leg that component 6 never bends;
+// design values, the welds of a welded haunch profile, the cleat leg when its check is off;
 // at the defaults of their switches the T-stubs take the alternative method and block tearing is
 // checked, so notes 31 and 38 do not show, and the bolt limit of note 3 acts unless the partial
 // forces replace the component method.
@@ -227,8 +227,16 @@ TEST(NchwNotes, NotesThatFollowTheJointCalculation) {
     };
     const Case cases[] = {
         {"rows individually alone is no elastic zone",
-         [&](Anschluss_Record *r) { end_plate(r); r->geometry.rows_individually = 1; }, zone, false},
-        {"one of the two zone switches", [&](Anschluss_Record *r) { end_plate(r); r->geometry.geometry_switch_w = 1; },
+         [&](Anschluss_Record *r) {
+             end_plate(r);
+             r->geometry.rows_individually = 1;
+         },
+         zone, false},
+        {"one of the two zone switches",
+         [&](Anschluss_Record *r) {
+             end_plate(r);
+             r->geometry.geometry_switch_w = 1;
+         },
          zone, false},
         {"both zone switches",
          [&](Anschluss_Record *r) {
@@ -241,7 +249,14 @@ TEST(NchwNotes, NotesThatFollowTheJointCalculation) {
         {"rolled beam, welded haunch profile", [&](Anschluss_Record *r) { haunched(r, 1, 0); }, haunch, true},
         {"rolled beam, rolled haunch profile", [&](Anschluss_Record *r) { haunched(r, 1, 1); }, haunch, false},
         {"welded beam, welded haunch profile", [&](Anschluss_Record *r) { haunched(r, 0, 0); }, haunch, false},
-        {"flange cleats", [](Anschluss_Record *r) { r->geometry.right.connection_type = ANSCHLUSS_CLEATS; }, leg, true},
+        {"flange cleats, leg checked (default)",
+         [](Anschluss_Record *r) { r->geometry.right.connection_type = ANSCHLUSS_CLEATS; }, leg, false},
+        {"flange cleats, leg not checked",
+         [](Anschluss_Record *r) {
+             r->geometry.right.connection_type = ANSCHLUSS_CLEATS;
+             r->geometry.geometry_switch_k = 0;
+         },
+         leg, true},
         {"end plate", [&](Anschluss_Record *r) { end_plate(r); }, leg, false},
     };
     for (const Case &c : cases) {

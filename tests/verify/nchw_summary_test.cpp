@@ -293,4 +293,40 @@ TEST(NchwSummary, ClosingHintsAndFlags) {
     Nchw_Method_Doubt_Flag = 0;
 }
 
+// A column head (no part of the column above the node) takes the equilibrium columns away from a
+// one-sided joint and from a column head with beams on both sides; a two-sided beam-to-column joint
+// and the vertical beam-to-column connection keep them. The node-equilibrium switch is on, and
+// case 1 leaves 1.5 kNm of the node's moment unbalanced.
+TEST(NchwSummary, ColumnHeadSwitchDecidesTheEquilibriumColumns) {
+    struct Case {
+        const char *name;
+        int kind, sub_kind, sides;
+    } cases[] = {
+        {"one-sided bracket", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_RIGHT},
+        {"column head with two beams", ANSCHLUSS_KIND_HEAD, 1, ANSCHLUSS_SIDES_BOTH},
+        {"two-sided beam to column", ANSCHLUSS_KIND_BRACKET, 1, ANSCHLUSS_SIDES_BOTH},
+        {"vertical beam-to-column connection", ANSCHLUSS_KIND_HEAD, 2, ANSCHLUSS_SIDES_BOTH},
+    };
+    for (const Case &c : cases) {
+        for (int head : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (head ? ", column head" : ", column goes on"));
+            Summary s(1, c.sides);
+            s.w->geometry.kind = c.kind;
+            s.w->geometry.sub_kind = c.sub_kind;
+            s.w->switch_q = 1;
+            EXPECT_EQ(s.w->geometry.geometry_switch_q, 0) << "the default of a cleared record";
+            s.w->geometry.geometry_switch_q = head;
+            s.set(0, 0, 0, 100, 0);
+            s.set(0, 2, 0, 58.5, 0);
+            s.set(0, 3, 0, -40, 0);
+            const std::string t = s.text();
+            const bool shown = !head || (c.sides == ANSCHLUSS_SIDES_BOTH && c.kind != ANSCHLUSS_KIND_HEAD) ||
+                               (c.kind == ANSCHLUSS_KIND_HEAD && c.sub_kind != 1);
+            EXPECT_EQ(has(t, "Gleichgewicht  \n"), shown) << t;
+            EXPECT_EQ(has(t, "Gleichgewichtstoleranzen 1 kN / 1 kNm"), shown) << t;
+            EXPECT_EQ(has(t, "    1.50  " + utf8(Rec_Verdict_Purple_Marks())), shown) << t;
+        }
+    }
+}
+
 }  // namespace BRACKET_TEST_FILE_ID
