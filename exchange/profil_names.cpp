@@ -90,15 +90,26 @@ template <class Fn> int each_catalogue_record(Fn fn) {
 // of places, so that a position names the same place whatever the catalogue holds (series 5,
 // position 32 is IPE300: 23 places of I sections come before the IPE sections). The places of a
 // family hold the catalogue's designations of the family by size: nominal depth (the first number
-// of the name), then width, then area (mass or wall thickness); places the catalogue does not fill
-// stay empty. Two rules of the lists themselves: the I and IPE sections of series 5 keep the
-// 80 mm size after the others (I80 after I600, IPE80 after the IPE 750 sizes), and the halves of
-// series 1 begin at 300 mm depth (1/2I300 to 1/2IPE600).
+// of the name), then width, then area (mass or wall thickness). The I, IPE and S sections keep
+// their sizes below 100 mm depth after the others (I80 after I600, IPE80 after the IPE 750 sizes,
+// S75 after S100).
+//
+// Each family lists a window of its sizes: the series' first and last designations stand at the
+// family's first and last places wherever the catalogue holds them. A family's window begins at
+// its first designation (`first`) and ends at its last (`last`) where the catalogue holds them;
+// sizes outside the window stay in the catalogue and are found by their names, but no place of the
+// series names them. More sizes than places: the window keeps the places next to its held end
+// (both ends held: the first sizes and the last one). Fewer sizes than places with the last
+// designation held: the empty places lie before the last one, never after it.
+// A designation of the series that gives the width (C150X51X12.2) also stands for the catalogue's
+// name of the same size without it (C150X12.2).
 struct Series_Family {
     const char *prefix;  // a designation of the family: the prefix followed by a digit
     int places;
-    int min_depth = 0;        // smaller nominal depths are not listed
-    bool small_last = false;  // depths below 100 mm after the others
+    int min_depth = 0;            // smaller nominal depths are not listed
+    bool small_last = false;      // depths below 100 mm after the others
+    const char *first = nullptr;  // the size at the family's first place
+    const char *last = nullptr;   // the size at the family's last place
 };
 struct Series_List {
     int families;
@@ -106,18 +117,30 @@ struct Series_List {
 };
 const Series_List series_table[PROFIL_SERIES_COUNT + 1] = {
     {0, {}},
-    {5, {{"1/2I", 7, 300}, {"1/2IPB", 9, 300}, {"1/2IPBL", 9, 300}, {"1/2IPBV", 10, 300}, {"1/2IPE", 8, 300}}},
-    {1, {{"C", 22}}},
+    {5,
+     {{"1/2I", 7, 300, false, "1/2I300"},
+      {"1/2IPB", 9, 300},
+      {"1/2IPBL", 9, 300},
+      {"1/2IPBV", 10, 300},
+      {"1/2IPE", 8, 300, false, nullptr, "1/2IPE600"}}},
+    {1, {{"C", 22, 0, false, "C150X51X12.2"}}},
     {1, {{"DIL", 19}}},
     {5, {{"HD", 66}, {"HE", 96}, {"HL", 4}, {"HP", 23}, {"HX", 5}}},
-    {7, {{"I", 23, 0, true}, {"IPE", 26, 0, true}, {"IPEA", 16}, {"IPEO", 13}, {"IPER", 15}, {"IPEV", 5}, {"IPN", 16}}},
-    {1, {{"L", 109}}},
+    {7,
+     {{"I", 23, 0, true, "I100"},
+      {"IPE", 26, 0, true},
+      {"IPEA", 16},
+      {"IPEO", 13},
+      {"IPER", 15},
+      {"IPEV", 5},
+      {"IPN", 16, 0, false, nullptr, "IPN550"}}},
+    {1, {{"L", 109, 0, false, "L20X3", "L200X24"}}},
     {1, {{"M", 3}}},
-    {1, {{"MSH", 390}}},
-    {1, {{"S", 6}}},
+    {1, {{"MSH", 390, 0, false, "MSH40X40X2.6"}}},
+    {1, {{"S", 6, 0, true, "S100X70X11.5", "S75X60X8.5"}}},
     {2, {{"T", 14}, {"TB", 5}}},
-    {1, {{"U", 24}}},
-    {1, {{"W", 175}}},
+    {1, {{"U", 24, 0, false, nullptr, "U400"}}},
+    {1, {{"W", 175, 0, false, "W130X130X23.8"}}},
     {1, {{"Z", 9}}},
 };
 
@@ -260,6 +283,21 @@ int Profil_Series_Count(int series) {
     return n;
 }
 
+namespace {
+
+// A name of the form <prefix><depth>X<width>X<mass> without its width (<prefix><depth>X<mass>);
+// any other name as it stands.
+std::string without_width(const char *name, const char *prefix) {
+    const std::string n(name);
+    const size_t first = n.find('X', std::strlen(prefix));
+    if (first == std::string::npos) return n;
+    const size_t second = n.find('X', first + 1);
+    if (second == std::string::npos) return n;
+    return n.substr(0, first) + n.substr(second);
+}
+
+}  // namespace
+
 int Profil_Series_Name(int series, int position, char *name) {
     if (name) name[0] = '\0';
     if (position < 0 || position >= Profil_Series_Count(series)) return 0;
@@ -283,11 +321,39 @@ int Profil_Series_Name(int series, int position, char *name) {
     std::sort(members.begin(), members.end(), [](const Member &a, const Member &b) {
         return std::tie(a.last, a.depth, a.width, a.area, a.name) < std::tie(b.last, b.depth, b.width, b.area, b.name);
     });
+    // the window between the family's first and last designation, where the catalogue holds them
+    auto at = [&](const char *n) {
+        if (!n) return members.end();
+        const std::string given(n), short_form = without_width(n, family.prefix);
+        return std::find_if(members.begin(), members.end(),
+                            [&](const Member &m) { return m.name == given || m.name == short_form; });
+    };
+    const bool first_held = at(family.first) != members.end();
+    if (first_held) members.erase(members.begin(), at(family.first));
+    const bool last_held = at(family.last) != members.end();
+    if (last_held) members.erase(at(family.last) + 1, members.end());
+    // one entry per place; an empty entry is a place the catalogue leaves empty
+    const size_t places = static_cast<size_t>(family.places);
+    std::vector<const Member *> place;
+    for (const Member &m : members) place.push_back(&m);
+    if (place.size() > places) {
+        if (!last_held) {
+            place.resize(places);
+        } else if (!first_held) {
+            place.erase(place.begin(), place.end() - static_cast<std::ptrdiff_t>(places));
+        } else {
+            const Member *end = place.back();
+            place.resize(places - 1);
+            place.push_back(end);
+        }
+    } else if (last_held) {
+        place.insert(place.end() - 1, places - place.size(), nullptr);
+    }
     // a place the catalogue leaves empty names no profile: the name of an unknown section
-    if (position >= static_cast<int>(members.size())) {
+    if (position >= static_cast<int>(place.size()) || !place[static_cast<size_t>(position)]) {
         if (name) std::strcpy(name, "???");
         return 0;
     }
-    if (name) std::snprintf(name, PROFIL_NAME_SIZE, "%s", members[static_cast<size_t>(position)].name.c_str());
+    if (name) std::snprintf(name, PROFIL_NAME_SIZE, "%s", place[static_cast<size_t>(position)]->name.c_str());
     return 1;
 }

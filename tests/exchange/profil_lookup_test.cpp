@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,64 @@ TEST_F(ProfilCatalogue, RoundTubeSeries) {
     EXPECT_STREQ(name, " ??? ");
     Profil_Find_Round_Tube(0, 0, name);  // not in the catalogue
     EXPECT_STREQ(name, " ??? ");
+}
+
+// The window of a family in a catalogue of the environment's kind, which names the sizes with their
+// width: both ends held with more sizes than places (S: the first five and the last, S75X60X8.5
+// after the others by the 100 mm rule), the first end held under its short name (C150X12.2 for
+// C150X51X12.2), only the last end held with more sizes than places (IPN: the 16 sizes up to
+// IPN550, here from IPN160), and the last end held with fewer sizes than places (L: the empty places before L200X24,
+// none after it). Values: width seed + 1, area seed + 4.
+TEST_F(ProfilCatalogue, SeriesWindowsPutTheSeriesEndsAtTheirPlaces) {
+    std::vector<Profil_Catalogue_Record> recs = {
+        profil_record("S75X60X8.5", 'D', 10),   profil_record("S75X64X11.2", 'D', 14),
+        profil_record("S100X70X11.5", 'D', 15), profil_record("S100X71X14.1", 'D', 18),
+        profil_record("S130X76X15", 'D', 19),   profil_record("S150X85X18.6", 'D', 23),
+        profil_record("S150X91X25.7", 'D', 32), profil_record("S200X102X27.4", 'D', 35),
+        profil_record("C100X6.7", 'U', 8),      profil_record("C150X12.2", 'U', 15),
+        profil_record("C380X74", 'U', 94),      profil_record("L20X3", 'L', 1),
+        profil_record("L50X5", 'L', 5),         profil_record("L200X24", 'L', 90),
+        profil_record("L200X26", 'L', 97),
+    };
+    std::vector<std::string> ipn;
+    for (int h :
+         {80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 380, 400, 450, 500, 550, 600})
+        ipn.push_back("IPN" + std::to_string(h));
+    for (const std::string &n : ipn)
+        recs.push_back(profil_record(n.c_str(), 'D', static_cast<float>(std::atoi(n.c_str() + 3))));
+    ASSERT_EQ(Profil_Write_Catalogue((dir + "/PROFIL").c_str(), recs.data(), static_cast<int>(recs.size())), 1);
+    Profil_Reset_State();
+    struct Case {
+        int series, position, found;
+        const char *name;
+    } cases[] = {
+        {9, 0, 1, "S100X70X11.5"}, {9, 1, 1, "S100X71X14.1"}, {9, 4, 1, "S150X91X25.7"}, {9, 5, 1, "S75X60X8.5"},
+        {2, 0, 1, "C150X12.2"},    {2, 1, 1, "C380X74"},      {2, 2, 0, "???"},          {2, 21, 0, "???"},
+        {5, 98, 1, "IPN160"},      {5, 112, 1, "IPN500"},     {5, 113, 1, "IPN550"},     {6, 0, 1, "L20X3"},
+        {6, 1, 1, "L50X5"},        {6, 2, 0, "???"},          {6, 107, 0, "???"},        {6, 108, 1, "L200X24"},
+    };
+    for (const Case &c : cases) {
+        char name[PROFIL_NAME_SIZE] = "x";
+        EXPECT_EQ(Profil_Series_Name(c.series, c.position, name), c.found) << c.series << " " << c.position;
+        EXPECT_STREQ(name, c.name) << c.series << " " << c.position;
+    }
+    // the sizes outside the windows stand at no place of their family
+    std::set<std::string> listed;
+    for (int k = 0; k < Profil_Series_Count(9); ++k) {
+        char name[PROFIL_NAME_SIZE];
+        if (Profil_Series_Name(9, k, name)) listed.insert(name);
+    }
+    for (int k = 98; k < 114; ++k) {
+        char name[PROFIL_NAME_SIZE];
+        if (Profil_Series_Name(5, k, name)) listed.insert(name);
+    }
+    for (int k = 0; k < 22; ++k) {
+        char name[PROFIL_NAME_SIZE];
+        if (Profil_Series_Name(2, k, name)) listed.insert(name);
+    }
+    for (const char *n : {"S75X64X11.2", "S200X102X27.4", "IPN80", "IPN140", "IPN600", "C100X6.7"})
+        EXPECT_EQ(listed.count(n), 0u) << n;
+    EXPECT_EQ(listed.size(), 6u + 16u + 2u);
 }
 
 // A series keeps the places of its families: series 5 has 23 places of I sections before the

@@ -224,41 +224,42 @@ std::string readme_missing() {
 }
 
 // The first and last designations of each profile series as the series table names them: each is
-// found, with its depth and (for the names that carry one) its mass of A times 7.85 kg/dm3, or
-// the README names it among the profiles the catalogue lacks. Where the catalogue holds no
-// smaller (or larger) size of the family, the name stands at the family's first (or last) place.
+// found, with its depth and (for the names that carry one) its mass of A times 7.85 kg/dm3, and
+// stands at its series' first or last place (a name with the width at the place of the
+// catalogue's profile it finds), or the README names it among the profiles the catalogue lacks.
 TEST_F(ShippedCatalogue, TheSeriesFirstAndLastNamesAreFoundOrListedAsMissing) {
     struct Name {
         const char *name;
-        double h, mass;        // mm, kg/m (0: the name carries none); h 0: not in the catalogue
-        int series, position;  // its place when it stands first or last, else -1
+        double h, mass;  // mm, kg/m (0: the name carries none); h 0: not in the catalogue
+        int series;
+        bool first;  // at the series' first place, else at its last
     } names[] = {
-        {"1/2I300", 150, 0, 1, 0},
-        {"1/2IPE600", 300, 0, 1, 42},
-        {"C150X51X12.2", 152, 12.2, 2, -1},
-        {"C380X86X74", 0, 0, 2, -1},
-        {"DIL100", 0, 0, 3, -1},
-        {"DIL600", 0, 0, 3, -1},
-        {"HD210X210X100", 0, 0, 4, -1},
-        {"HX1000R", 0, 0, 4, -1},
-        {"I100", 100, 0, 5, 0},
-        {"IPN550", 550, 0, 5, -1},
-        {"L20X3", 20, 0, 6, 0},
-        {"L200X24", 200, 0, 6, -1},
-        {"M100X100X19.3", 0, 0, 7, -1},
-        {"M100X100X24.2", 0, 0, 7, -1},
-        {"MSH40X40X2.6", 40, 0, 8, 0},
-        {"MSH260X260X8.8", 0, 0, 8, -1},
-        {"S100X70X11.5", 0, 0, 9, -1},
-        {"S75X60X8.5", 0, 0, 9, -1},
-        {"T20", 0, 0, 10, -1},
-        {"TB60", 0, 0, 10, -1},
-        {"U30", 0, 0, 11, -1},
-        {"U400", 400, 0, 11, -1},
-        {"W130X130X23.8", 127, 23.8, 12, -1},
-        {"W1000X450X488", 0, 0, 12, -1},
-        {"Z30", 0, 0, 13, -1},
-        {"Z160", 0, 0, 13, -1},
+        {"1/2I300", 150, 0, 1, true},
+        {"1/2IPE600", 300, 0, 1, false},
+        {"C150X51X12.2", 152, 12.2, 2, true},
+        {"C380X86X74", 0, 0, 2, false},
+        {"DIL100", 0, 0, 3, true},
+        {"DIL600", 0, 0, 3, false},
+        {"HD210X210X100", 0, 0, 4, true},
+        {"HX1000R", 0, 0, 4, false},
+        {"I100", 100, 0, 5, true},
+        {"IPN550", 550, 0, 5, false},
+        {"L20X3", 20, 0, 6, true},
+        {"L200X24", 200, 0, 6, false},
+        {"M100X100X19.3", 0, 0, 7, true},
+        {"M100X100X24.2", 0, 0, 7, false},
+        {"MSH40X40X2.6", 40, 0, 8, true},
+        {"MSH260X260X8.8", 0, 0, 8, false},
+        {"S100X70X11.5", 0, 0, 9, true},
+        {"S75X60X8.5", 0, 0, 9, false},
+        {"T20", 0, 0, 10, true},
+        {"TB60", 0, 0, 10, false},
+        {"U30", 0, 0, 11, true},
+        {"U400", 400, 0, 11, false},
+        {"W130X130X23.8", 127, 23.8, 12, true},
+        {"W1000X450X488", 0, 0, 12, false},
+        {"Z30", 0, 0, 13, true},
+        {"Z160", 0, 0, 13, false},
     };
     const std::string missing = readme_missing();
     ASSERT_FALSE(missing.empty());
@@ -275,12 +276,54 @@ TEST_F(ShippedCatalogue, TheSeriesFirstAndLastNamesAreFoundOrListedAsMissing) {
         ASSERT_GT(record, 0);
         EXPECT_NEAR(v[0] * 10, n.h, 1e-3);
         if (n.mass > 0) { EXPECT_NEAR(v[A] * 0.785, n.mass, n.mass * 0.02); }
-        if (n.position < 0) continue;
+        const int place = n.first ? 0 : Profil_Series_Count(n.series) - 1;
         char at[PROFIL_NAME_SIZE];
-        EXPECT_EQ(Profil_Series_Name(n.series, n.position, at), 1);
-        EXPECT_STREQ(at, n.name);
+        ASSERT_EQ(Profil_Series_Name(n.series, place, at), 1) << "place " << place;
+        EXPECT_EQ(Profil_Registry_Find(at, v, nullptr), record) << at << " at place " << place;
     }
     ::testing::internal::GetCapturedStderr();
+}
+
+// A family's window: the sizes between its first and last designations in order, the empty places
+// before a held last designation, the sizes outside the window at no place but found by name.
+TEST_F(ShippedCatalogue, SeriesListTheWindowOfEachFamily) {
+    struct Family {
+        int series, first, places;
+        std::vector<const char *> listed;   // the family's places from its first; "" empty
+        std::vector<const char *> outside;  // held sizes at none of its places
+    } families[] = {
+        {9, 0, 6, {"S150X25.7", "S200X27.4", "S200X34", "S310X47.3", "S310X52", "S310X60.7"}, {"S380X64", "S610X180"}},
+        {5, 98, 16, {"IPN200", "IPN220"}, {"IPN80", "IPN100", "IPN180", "IPN600"}},
+        {2, 0, 22, {"C150X12.2", "C150X15.6"}, {"C100X6.7", "C100X10.8", "C130X10.4", "C130X13"}},
+        {6, 0, 109, {"L20X3"}, {"L200X26"}},
+        {12, 0, 175, {"W130X130X23.8", "W130X130X28.1"}, {"W100X100X19.3"}},
+    };
+    for (const Family &f : families) {
+        SCOPED_TRACE(f.listed.front());
+        std::set<std::string> at_places;
+        for (int k = 0; k < f.places; ++k) {
+            char name[PROFIL_NAME_SIZE];
+            if (Profil_Series_Name(f.series, f.first + k, name)) at_places.insert(name);
+            if (k < static_cast<int>(f.listed.size())) { EXPECT_STREQ(name, *f.listed[k] ? f.listed[k] : "???") << k; }
+        }
+        for (const char *n : f.outside) {
+            EXPECT_EQ(at_places.count(n), 0u) << n;
+            EXPECT_GT(Profil_Registry_Find(n, nullptr, nullptr), 0) << n;
+        }
+    }
+    // L: 88 sizes, the empty places 87 to 107 before L200X24; U: 20 sizes, 19 to 22 empty before U400
+    char name[PROFIL_NAME_SIZE];
+    struct Place {
+        int series, position, found;
+        const char *name;
+    } places[] = {{6, 86, 1, "L200X22"}, {6, 87, 0, "???"},  {6, 107, 0, "???"}, {6, 108, 1, "L200X24"},
+                  {11, 18, 1, "U380"},   {11, 19, 0, "???"}, {11, 22, 0, "???"}, {11, 23, 1, "U400"},
+                  {8, 226, 1, nullptr},  {8, 227, 0, "???"}};
+    for (const Place &p : places) {
+        SCOPED_TRACE(std::to_string(p.series) + " " + std::to_string(p.position));
+        EXPECT_EQ(Profil_Series_Name(p.series, p.position, name), p.found);
+        if (p.name) { EXPECT_STREQ(name, p.name); }
+    }
 }
 
 // Within a family the series list the sizes by nominal depth, then width, then area; the
