@@ -96,10 +96,11 @@ const char *Konsole_Refused_Record_Field(const Konsole_Record *r) {
     // 0.5 it is no partial safety factor of a real design either, and at 0 the check of the load
     // introduction finds no strength at all.
     if (r->fatigue_check && !r->data.gamma_Mf_from_annex && !(r->data.gamma_Mf >= 0.5)) {
-        static const std::string why =
-            std::string("Zahlenwert außerhalb des zulässigen Bereichs ("_cp) + "\xC0" + "_Mf: 0.5 bis 100)";
-        Rec_Set_Value_Refusal(why.c_str());
-        return "Ermüdungseinstellungen"_cp;
+        // written in code page 850 bytes as they stand (ß 0xE1, ä 0x84, ü 0x81, gamma 0xC0): clang 14
+        // crashes on the literal operator inside this initialiser
+        static const char *const why = "Zahlenwert au\xE1" "erhalb des zul\x84" "ssigen Bereichs (\xC0_Mf: 0.5 bis 100)";
+        Rec_Set_Value_Refusal(why);
+        return "Erm\x81" "dungseinstellungen";
     }
     if (const char *f = Konsole_Refused_Value_Field(&r->data)) return f;
     for (int fatigue = 0; fatigue < 2; ++fatigue) {

@@ -85,6 +85,7 @@ class KonsoleFile : public ::testing::Test {
     }
     void TearDown() override {
         Rec_Quiet_Mode = 0;
+        Konsole_Import_Mode = 0;
         hl::end_test();
     }
     test_support::Shipped_Catalogue catalogue;  // the default sections come from it

@@ -42,6 +42,9 @@ Outcome run_edited(Example which, const std::string &tag, const std::function<vo
     const Run_Result run =
         run_main({e.dir + "/" + name, "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
     Rec_Quiet_Mode = 0;
+    // the run leaves its annex active; the records later tests read take their factors from the
+    // active annex, so the state before the run comes back
+    Nad_Test_Reset();
     Outcome o;
     o.status = run.status;
     o.err = run.err;

@@ -12,6 +12,7 @@
 #include "mat_page.h"
 #include "plat_headless.h"
 #include "plat_script.h"
+#include "program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,7 @@ TEST(MainInteractive, UnreadableInputIsNotWrittenOverByTheDefaults) {
         {"cut short, OK", example_input().substr(0, 300), nullptr, false},
         {"newer version, saving chosen", " 99\n 1 2 3\n", "(Eingabedatei neuer als das Programm)", true},
     };
+    Konsole_Import_Mode = 0;  // a run of the program's own input, not an import an earlier test left on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::string dir = fresh_dir("unreadable");
