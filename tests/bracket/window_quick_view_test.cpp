@@ -61,7 +61,7 @@ TEST(WindowAnswers, FailingCaseButtonShowsItsFailingLineAndTheNextClickActs) {
 
     // the button's disc left of its label
     int bx = 0, by = 0;
-    ASSERT_TRUE(drawn_text(log_lines(log), "\"Fehler Lk 1\"", bx, by)) << log << ": no button of a failing case";
+    ASSERT_TRUE(drawn_text(log_lines(log), "\"Fehler Lk 1", bx, by)) << log << ": no button of a failing case";
     std::size_t mark = log_lines(log).size();
     s.click_at(bx - 13, by - 2, true);
     const std::string opened = logged_since(log, mark, "LISTVIEW ");

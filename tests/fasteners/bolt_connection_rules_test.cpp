@@ -70,6 +70,7 @@ TEST(BoltRules, AnchorBoltsAreNormalised)
     r.e1_2 = 30;
     r.L_j = 500;
     set_plate(r.plate2, 300);
+    r.plate2.mat.own_values = 1;  // a 300 mm part: its strengths given, not taken from the steel's table
     r.fastener.le = 200;
     const Rules got = run_rules(r);
     EXPECT_EQ(got.result, 0) << got.list;
