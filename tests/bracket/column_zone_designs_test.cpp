@@ -30,34 +30,9 @@ std::function<void(Konsole_Record *)> k001_unstiffened(double F, double H) {
     };
 }
 
-// An HE 300 B column in S460 N/NL with web stiffeners 16 x 144.5 mm welded to its flanges with
-// a_st,f = 3 mm (a_st,w = 4 mm), an IPE 330 bracket in S460 N/NL welded to the column flange
-// (flanges a = a_f, web a = 5 mm), L_k = 1500 mm, F = 200 kN at 1400 mm.
-std::function<void(Konsole_Record *)> weak_stiffener_welds(double a_f) {
-    return [a_f](Konsole_Record *r) {
-        r->steel.mat_class = MAT_CLASS_STEEL;
-        r->steel.grade = 7;  // S460 N/NL
-        Konsole_Data_Block &d = r->data;
-        Profile_Set_From_Library(&d.column, "HE300B");
-        d.stiffener_switch = 1;
-        d.stiffener.t = 16;
-        d.stiffener.b = 144.5;
-        d.a_st_f = 3;
-        d.a_st_w = 4;
-        Konsole_Side_Record &s = d.side[0];
-        Profile_Set_From_Library(&s.bracket, "IPE330");
-        s.L_k = 1500;
-        s.a = 1400;
-        s.weld_top.a = s.weld_bottom.a = a_f;
-        s.weld_web.a = 5;
-        r->fatigue_check = 0;
-        example_components::set_load(r->uls_cases[0], 0, 200.0, 0.0);
-    };
-}
-
-// An IPE 300 bracket in S235 (flanges a = 7 mm) on an HE 300 B column whose 16 x 144.5 mm
-// stiffeners have fillets a_st,f = 3 mm, F = 80 kN at 1400 mm.
-void narrow_bracket(Konsole_Record *r) {
+// A bracket on an HE 300 B column with 16 x 144.5 mm stiffeners whose fillets are a_st,f = 3 mm,
+// a_st,w = 4 mm; L_k 1500, the load F at 1400 mm, flange welds a_f and web welds 5 mm, no fatigue.
+void on_stiffened_he300b(Konsole_Record *r, const char *bracket, double a_f, double F) {
     Konsole_Data_Block &d = r->data;
     Profile_Set_From_Library(&d.column, "HE300B");
     d.stiffener_switch = 1;
@@ -66,14 +41,29 @@ void narrow_bracket(Konsole_Record *r) {
     d.a_st_f = 3;
     d.a_st_w = 4;
     Konsole_Side_Record &s = d.side[0];
-    Profile_Set_From_Library(&s.bracket, "IPE300");
+    Profile_Set_From_Library(&s.bracket, bracket);
     s.L_k = 1500;
     s.a = 1400;
-    s.weld_top.a = s.weld_bottom.a = 7;
+    s.weld_top.a = s.weld_bottom.a = a_f;
     s.weld_web.a = 5;
     r->fatigue_check = 0;
-    example_components::set_load(r->uls_cases[0], 0, 80.0, 0.0);
+    example_components::set_load(r->uls_cases[0], 0, F, 0.0);
 }
+
+// An HE 300 B column in S460 N/NL with web stiffeners 16 x 144.5 mm welded to its flanges with
+// a_st,f = 3 mm (a_st,w = 4 mm), an IPE 330 bracket in S460 N/NL welded to the column flange
+// (flanges a = a_f, web a = 5 mm), L_k = 1500 mm, F = 200 kN at 1400 mm.
+std::function<void(Konsole_Record *)> weak_stiffener_welds(double a_f) {
+    return [a_f](Konsole_Record *r) {
+        r->steel.mat_class = MAT_CLASS_STEEL;
+        r->steel.grade = 7;  // S460 N/NL
+        on_stiffened_he300b(r, "IPE330", a_f, 200.0);
+    };
+}
+
+// An IPE 300 bracket in S235 (flanges a = 7 mm) on an HE 300 B column whose 16 x 144.5 mm
+// stiffeners have fillets a_st,f = 3 mm, F = 80 kN at 1400 mm.
+void narrow_bracket(Konsole_Record *r) { on_stiffened_he300b(r, "IPE300", 7, 80.0); }
 
 struct Design {
     const char *name;
