@@ -498,8 +498,11 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
         raise_max(&w->max_utilisation, p.u_tau);
         raise_max(&w->max_utilisation, p.u_sigma_z);
         raise_max(&w->max_utilisation, p.u_sigma_y);
-        if (!(p.flags & (FAT_WELD | FAT_BOLT)) && p.u_sigma_x > 0.001 && p.u_tau > 0.001 &&
-            p.range_tau > 0.15 * p.range_sigma_x + 0.001) {
+        // A bolt in shear and tension always takes the interaction of both ranges (EN 1993-1-9,
+        // 8(3)); other unwelded details only when the shear range is not small beside the normal one.
+        const bool bolt = (p.flags & FAT_BOLT) != 0;
+        const bool interaction = bolt || (!(p.flags & FAT_WELD) && p.range_tau > 0.15 * p.range_sigma_x + 0.001);
+        if (interaction && p.u_sigma_x > 0.001 && p.u_tau > 0.001) {
             double u = p.u_sigma_x * p.u_sigma_x * p.u_sigma_x + std::pow(p.u_tau, 5);
             if (p.u_sigma_z > 0.001) u += p.u_sigma_z * p.u_sigma_z * p.u_sigma_z;
             if (p.u_sigma_y > 0.001) u += p.u_sigma_y * p.u_sigma_y * p.u_sigma_y;

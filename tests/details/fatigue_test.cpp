@@ -153,7 +153,7 @@ TEST(FatigueRanges, MeanStressRuleAndRangeLimits) {
     }
 }
 
-TEST(FatigueRanges, InteractionOnlyForPlainPointsAboveFifteenPercent) {
+TEST(FatigueRanges, InteractionForPlainPointsAboveFifteenPercentAndForEveryBolt) {
     struct Case {
         uint32_t flags;
         double tau_range;
@@ -161,9 +161,9 @@ TEST(FatigueRanges, InteractionOnlyForPlainPointsAboveFifteenPercent) {
     } cases[] = {
         {FAT_CATEGORY, 15.0, false},    // 0.15 of 100
         {FAT_CATEGORY, 15.001, false},  // + 0.001 still none
-        {FAT_CATEGORY, 15.01, true},
-        {FAT_WELD, 50, false},
-        {FAT_BOLT, 50, false},
+        {FAT_CATEGORY, 15.01, true},   {FAT_WELD, 50, false},
+        {FAT_BOLT, 50, true},  // a bolt in shear and tension, whatever the ratio of its ranges
+        {FAT_BOLT, 5, true},
     };
     for (const Case &c : cases) {
         Work t;
@@ -172,6 +172,32 @@ TEST(FatigueRanges, InteractionOnlyForPlainPointsAboveFifteenPercent) {
         t.stresses(0, {100, 0}, {c.tau_range, 0});
         ASSERT_EQ(t.ranges(), 0);
         EXPECT_EQ(t.w->notch_points[0].u_interaction > 0, c.interaction) << c.flags << " " << c.tau_range;
+    }
+}
+
+// An end-plate bolt (categories 50 and 100) that passes each range alone fails their interaction
+// (EN 1993-1-9, 8(3)): lambda_sigma 0.315, lambda_tau 0.5, gamma_Mf 1.15; normal range 116.9 N/mm²,
+// U_sigma = 1.15 * 0.315 * 116.9 / 50 = 0.847; shear range 130 kN on four M16 shanks, 130000 / (4 *
+// 201.06) = 161.64 N/mm², U_tau = 1.15 * 0.5 * 161.64 / 100 = 0.929; U_i = 0.847^3 + 0.929^5 = 1.301.
+TEST(FatigueRanges, BoltInShearAndTensionFailsTheInteraction) {
+    for (int level : {0, 1}) {
+        Work t;
+        t.w->lambda_sigma = t.w->lambda_sigma_plus = 0.315;
+        t.w->lambda_tau = t.w->lambda_tau_plus = 0.5;
+        t.point(DETAILS_NOTCH_PLATE, FAT_BOLT | FAT_END_PLATE, 50, 100);
+        t.load_cases(2);
+        t.stresses(0, {116.9, 0}, {130000 / (4 * 201.06193), 0});
+        const std::string s = listed([&](FILE *l) { EXPECT_EQ(t.ranges(APP_BRACKET, l, level), 0); });
+        const Details_Notch_Point &p = t.w->notch_points[0];
+        EXPECT_NEAR(p.u_sigma_x, 0.847, 0.0005);
+        EXPECT_NEAR(p.u_tau, 0.929, 0.0005);
+        EXPECT_NEAR(p.u_interaction, 1.301, 0.0005);
+        EXPECT_NEAR(t.w->max_utilisation, 1.301, 0.0005);
+        EXPECT_EQ(t.w->gov_interaction, 0);
+        EXPECT_TRUE(has(s, level == 0 ? "Interaktion U╬\\i╬r = 1.301"_cp
+                                      : "Interaktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 1.301"_cp))
+            << s;
+        EXPECT_TRUE(has(s, Rec_Verdict_Not_Ok()));
     }
 }
 
