@@ -32,9 +32,11 @@ struct Work {
     int n1;                 // effective rows (1-based count)
     int ng1;                // rows that may form groups
     double x[GK5_MAX_ROWS]; // row positions from the tension edge
-    // stiffening elements: levels, offsets to their faces, thicknesses, throats; one spare entry
+    // stiffening elements: levels, offsets to their faces, thicknesses, throats; one spare entry.
+    // The offset of the compression flange is 0: no row takes the alpha factor beside it.
     int k;
     double L[4], o[4], t[4], a[4], s[4];
+    double o_compression;  // level to face of the compression flange
     double d_w;
 };
 
@@ -99,7 +101,11 @@ void stiffening_elements(Work &w) {
     }
     double other = r->h_b - (r->t_fb + r->t_fb2) / 2 - st;
     if (other < 0.001) other = 0;
-    add(L0 + st + other, r->t_fb2 / 2 + kWeld * r->a_f, r->t_fb2, welds ? r->a_f2 : 0);
+    // The row next to the compression flange is an end row: EN 1993-1-8 Table 6.6 gives alpha only
+    // to the first row below the tension flange, so the compression flange is no element of the
+    // row distances m2 (its face is kept for the list).
+    w.o_compression = r->t_fb2 / 2 + kWeld * r->a_f;
+    add(L0 + st + other, 0, r->t_fb2, welds ? r->a_f2 : 0);
     for (int j = 0; j + 1 < w.k; ++j) w.s[j] = w.L[j + 1] - w.L[j];
     w.L[w.k] = w.o[w.k] = 0;
 }
@@ -268,6 +274,16 @@ Row_Step row_part(Work &w, TStub_Record *ts, int row, const Group_Row &g, double
             ts->beside_stiffener = 1;
         }
         if (at(w, 2)) OList_Printf(list, "\n");
+    }
+    if (m2 <= 0.001 && at(w, 2)) {
+        // beside the compression flange the row is an end row, without alpha
+        const double face = w.L[w.k - 1] - w.o_compression, d = face - w.x[i];
+        const bool next = i + 1 >= w.n1 || w.x[i + 1] > face;
+        if (d > 0.001 && next && (m0 <= 0.001 || d <= 2 * m0 + 0.001))
+            OList_Printf(list,
+                         "%sAbstand der Schraubenachse vom Trägerdruckflansch = %.1lf mm  ê  Endreihe, kein ║ (nur "
+                         "neben dem Trägerzugflansch)\n"_cp,
+                         Rec_Line_Prefix, d);
     }
     r->m2_row[i] = m2;
     ts->m2 = m2;

@@ -93,8 +93,9 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
 // (component 3 gives 440.1 kN): 8 x 13 x 235/1.1 + 415.69 = 22.22 + 415.69 = 437.91 kN (not
 // chi A_st f_y/gamma_M1 = 777.6 kN), so M_j,Rd = 437.9 x 0.257 = 112.5 kNm. Both brackets load the one web panel (EN
 // 1993-1-8, 5.3(3)), each over its own lever arm: the right side over its flange distance z_r = 257 mm, the left side
-// over the equivalent lever arm of its end plate's three rows, z_l = 167.4 mm:
-// 34.05/0.257 - 26.50/0.1674 = 132.49 - 158.30 = -25.81 kN, one shear force checked once; no side
+// over the equivalent lever arm of its end plate's three rows, z_l = 168.1 mm (row 3 beside the
+// compression flange an end row, k_eff,3 = 1.260 mm): 34.05/0.257 - 26.50/0.1681 = 132.49 - 157.64 =
+// -25.15 kN (25.17 from the unrounded lever arm), one shear force checked once; no side
 // checks the panel with its own lever arm for both moments.
 TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     const Example_List l = run_example(Example::K002, "agree_k002");
@@ -111,8 +112,8 @@ TEST(ExampleListsAgree, K002BothBeamsLoadTheWebPanel) {
     EXPECT_TRUE(has(l.text, "Hebelarm rechts: geschweißt, Abstand der Flanschmitten:\nz = h - tf,o/2 - tf,u/2 = "
                             "270.0 - 13.0/2 - 13.0/2 = 257.0 mm\n"));
     EXPECT_TRUE(has(l.text, "Zug-Schraubenreihen, äquivalenter Hebelarm (EC 3-1-8, 6.3.3.1(4)):\nz = zeq = "));
-    EXPECT_TRUE(has(l.text, "Lk 1: Vwp,Ed = |34.05/0.2570 - 26.50/0.1674 - (0.00-0.00)/2| = 25.84 kN < "
-                            "Vwp,Rd = 430.90 kN → U = 0.060 < 1 ok\n"));
+    EXPECT_TRUE(has(l.text, "Lk 1: Vwp,Ed = |34.05/0.2570 - 26.50/0.1681 - (0.00-0.00)/2| = 25.17 kN < "
+                            "Vwp,Rd = 430.90 kN → U = 0.058 < 1 ok\n"));
 }
 
 // Every input of K002's bolted formulas stands in the list, so that a checker recomputes each

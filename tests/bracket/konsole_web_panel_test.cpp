@@ -33,7 +33,7 @@ double panel_shear(const std::string &list, int load_case) {
 }
 
 // K002: right a welded HE 280 A bracket, z_r = h - t_f = 270 - 13 = 257.0 mm, M_d,r = 34.05 kNm at
-// the face; left the same section on an end plate with 3 tension rows, z_l = z_eq = 167.4 mm (its
+// the face; left the same section on an end plate with 3 tension rows, z_l = z_eq = 168.1 mm (its
 // stiffness chapter), M_d,l = 26.50 kNm; no column shear. V_wp,Rd = 430.90 kN (component 1).
 TEST(KonsoleWebPanel, OneShearForceFromBothSidesFlangeForces) {
     test_support::Shipped_Catalogue catalogue;
@@ -45,12 +45,12 @@ TEST(KonsoleWebPanel, OneShearForceFromBothSidesFlangeForces) {
         double v_ed;  // kN, by hand
     } cases[] = {
         // both brackets hang down: their top flanges pull on the panel from both sides
-        // 34.05/0.257 - 26.50/0.1674 = 132.49 - 158.30 = -25.81 kN
-        {"as shipped", 1.0, 1.0, 25.81},
+        // 34.05/0.257 - 26.50/0.1681 = 132.49 - 157.64 = -25.15 kN
+        {"as shipped", 1.0, 1.0, 25.15},
         // the right bracket loaded upwards (its side is verified on the mirrored model, with the
         // moment turned): the flange forces add up,
-        // -34.05/0.257 - 26.50/0.1674 = -290.79 kN; U = 290.79/430.90 = 0.675
-        {"right reversed", -1.0, 1.0, 290.79},
+        // -34.05/0.257 - 26.50/0.1681 = -290.13 kN; U = 290.13/430.90 = 0.673
+        {"right reversed", -1.0, 1.0, 290.13},
         // the left bracket without load: the right one's flange force alone, 34.05/0.257 = 132.49 kN
         {"left unloaded", 1.0, 0.0, 132.49},
     };
@@ -68,7 +68,7 @@ TEST(KonsoleWebPanel, OneShearForceFromBothSidesFlangeForces) {
         EXPECT_NE(list.find("= 270.0 - 13.0/2 - 13.0/2 = 257.0 mm"), std::string::npos);
         if (c.left_factor != 0) {
             EXPECT_NE(list.find("Zug-Schraubenreihen, \x84quivalenter Hebelarm"), std::string::npos);
-            EXPECT_NE(list.find("= 167.4 mm"), std::string::npos);
+            EXPECT_NE(list.find("= 168.1 mm"), std::string::npos);
         }
         // no side checks the panel with its own lever arm and the other side's moment
         EXPECT_EQ(list.find("V\xCE\\c,w,Ed\xCEr/V\xCE\\wp,Rd"), std::string::npos);
