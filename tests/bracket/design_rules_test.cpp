@@ -120,18 +120,21 @@ TEST(DesignRules, ListsFollowTheRuleThatDecides) {
          {"FT,1,Rd = ((8·n-2·ew)·Mpl,1,Rd) / (2·m·n-ew·(m+n)) = 201.14 kN"},
          {"Flanschverstärkung"},
          true},
-        // K001 in S355 on an HD 400 x 347 column (flange 43.7 mm): the bracket's flange welds take
-        // f_u = 470 N/mm² of the column flange beyond 40 mm, f_1w,d = 470 / (0.9 * 1.25) = 417.78,
-        // f_2w,d = 0.9 * 470 / 1.25 = 338.40 N/mm², U_w = 179.92 / 417.78 = 0.431 (not 0.413 with
-        // the 490 N/mm² of thinner plates).
+        // K001 in S355 on an HD 400 x 347 column (flange 43.7 mm), flange welds 11 mm: the web weld
+        // (a 4) decides, with f_u = 470 N/mm² of the column flange beyond 40 mm: f_1w,d = 470 / (0.9
+        // * 1.25) = 417.78, f_2w,d = 0.9 * 470 / 1.25 = 338.40 N/mm², U_w = 167.88 / 417.78 = 0.402
+        // (not 0.385 with the 490 N/mm² of thinner plates).
         {"thick_part",
          Example::K001,
          [](Konsole_Record *r) {
              r->steel.grade = 2;
              Profile_Set_From_Library(&r->data.column, "HD400X347");
+             // the flange welds carry the whole bracket flange, which the unstiffened column web and
+             // flange ask for (EN 1993-1-8 4.10(6)): 251.5 * 11 * 504 = 1394 kN > 1292 kN
+             r->data.side[0].weld_top.a = r->data.side[0].weld_bottom.a = 11;
          },
-         {"σ1,w,Ed = 179.92 N/mm² < f1w,d = 417.78 N/mm²,\n σ2,w,Ed = 35.06 N/mm² < f2w,d = 338.40 N/mm² → Uw = "
-          "0.431 < 1 ok"},
+         {"σ1,w,Ed = 167.88 N/mm² < f1w,d = 417.78 N/mm²,\n σ2,w,Ed = 13.49 N/mm² < f2w,d = 338.40 N/mm² → Uw = "
+          "0.402 < 1 ok"},
          {"435.56"},
          true},
     };
