@@ -173,6 +173,9 @@ int Konsole_Build_Connection_Model(Konsole_Record *r) {
     Anschluss_Record *c = Konsole_Connection_Record();
     if (!r) return 1;
     Anschluss_Init_Record(c);
+    // The results of an earlier calculation belong to another model: only a check of this one
+    // fills them again, so that a check refused before it computes anything reads none of them.
+    Anschluss_Release_Results(c);
 
     Oliprops_Copy(&r->print, &c->print);
     if (r->print.result_detail == 0 || !r->print.extra_information)

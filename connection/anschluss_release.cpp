@@ -12,8 +12,18 @@
 void Anschluss_Release_Record(Anschluss_Record *record) {
     if (!record) return;
     Last_Free_Cases(&record->loads);
-    if (record->results) Mem_Free("anschluss", __LINE__, "results", record->results);
-    record->results = nullptr;
+    Anschluss_Release_Results(record);
     std::free(record->print.remarks);
     record->print.remarks = nullptr;
+}
+
+void Anschluss_Release_Results(Anschluss_Record *record) {
+    if (!record) return;
+    if (record->results) Mem_Free("anschluss", __LINE__, "results", record->results);
+    record->results = nullptr;
+    record->u_max_all = 0.0;
+    for (auto &pair : record->stiffness_summary) pair[0] = pair[1] = 0.0;
+    record->gov_case = -1;
+    record->input_error = 0;
+    record->loaded_cases = 0;
 }

@@ -16,6 +16,9 @@ void Anschluss_Init_Record(Anschluss_Record *record);
 // Frees the record's load cases, the results of its last verification and its print remarks
 // (the pointers are left null); for a record that lives to the end of the program.
 void Anschluss_Release_Record(Anschluss_Record *record);
+// Frees the results of the record's last verification and clears their summary: a record whose
+// input was rebuilt holds no results until a verification computes them anew.
+void Anschluss_Release_Results(Anschluss_Record *record);
 // Header, geometry, load set and print settings cleared to the defaults without the geometry's
 // initial values (the geometry stays cleared).
 void Anschluss_Clear_Record(Anschluss_Record *record);

@@ -268,6 +268,41 @@ TEST(KonsoleConnectionCheck, ErrorsAndCaseCountMismatch) {
     }
 }
 
+namespace {
+// A connection check refused by its data check before it computes anything: it leaves the
+// record's results as it found them.
+int refused_without_results(Anschluss_Record *record, FILE *, int) {
+    record->input_error = 1;
+    return 1;
+}
+}  // namespace
+
+// A check refused before it computes anything reads nothing of the calculation before it: the
+// rebuilt connection record holds no results, and every case of the side is marked as not
+// verified, whatever ran before.
+TEST(KonsoleConnectionCheck, RefusedCheckReadsNoEarlierResults) {
+    for (int sides : {KONSOLE_SIDES_RIGHT, KONSOLE_SIDES_BOTH}) {
+        SCOPED_TRACE(sides);
+        Record r;
+        prepare(r.get(), 2, sides);
+        {
+            Konsole_Canned_Checks canned;
+            canned.connection(0, 0, 0.4).connection(0, 1, 0.5).connection(1, 0, 0.3).connection(1, 1, 0.2);
+            EXPECT_EQ(Konsole_Check_Connection(r.get(), 0, nullptr), 0);
+            ASSERT_DOUBLE_EQ(r->result_rows[1].v[0], 0.5);
+        }
+        Konsole_Forget_Web_Panel();
+        const Konsole_Check_Entries entries = {refused_without_results, Konsole_Get_Check_Entries()->details};
+        Konsole_Set_Check_Entries(&entries);
+        EXPECT_EQ(Konsole_Check_Connection(r.get(), 0, nullptr), 1);
+        Konsole_Set_Check_Entries(nullptr);
+        EXPECT_EQ(Konsole_Connection_Record()->results, nullptr);
+        for (int i = 0; i < 2; ++i) EXPECT_LT(r->result_rows[i].v[0], -0.1) << i;
+        EXPECT_LT(r->conn_max[0], -0.1);
+        EXPECT_EQ(r->conn_error[0], 1);
+    }
+}
+
 // The verification is not there yet: its stand-in never lets a side pass.
 TEST(KonsoleConnectionStandIns, NeverPassAndTheDrawingScaleDoesNotDependOnTheList) {
     // the connection calculation runs; its steps not built yet never pass, and the components' box
