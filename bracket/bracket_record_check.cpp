@@ -16,6 +16,7 @@
 #include "rec_version.h"
 #include "verdict_lines.h"
 #include "vexowin_msg.h"
+#include "weld_check.h"
 #include "weld_data.h"
 #include "num_constants.h"
 
@@ -47,17 +48,6 @@ void ec3_lines(FILE *list) {
     Rec_EC3_1_8_Hint_Pending = 1;
 }
 
-// A weld throat below the minimum becomes the minimum, with its line; returns true when raised.
-bool raise_throat(double &a, FILE *list, const char *label, const char *index) {
-    if (!Weld_Throat_To_Raise(a)) return false;
-    a = Weld_Min_Throat;
-    if (list)
-        OList_Printf(list,
-                     "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
-                     Rec_Line_Prefix, label, index, Weld_Min_Throat, index, Weld_Min_Throat);
-    return true;
-}
-
 // Web stiffeners of a section (column or bracket): length, full-height flag, width, dimensions and
 // welds. Returns 1 when the plate check reported.
 int stiffener_rules(const Profile_Record &sec, Plate_Record &st, double c, double &a_f, double &a_w, int &full,
@@ -75,8 +65,8 @@ int stiffener_rules(const Profile_Record &sec, Plate_Record &st, double c, doubl
         box_msg(box, "%s", width_box);
     }
     const int err = Plate_Check_Dimensions(&st, list, box, 0x41, label);
-    raise_throat(a_f, list, label, "st,f");
-    raise_throat(a_w, list, label, "st,w");
+    WeldChk_Raise_Throat(&a_f, "st,f", label, list);
+    WeldChk_Raise_Throat(&a_w, "st,w", label, list);
     return err ? 1 : 0;
 }
 
@@ -126,7 +116,7 @@ int Konsole_Check_Column(Konsole_Data_Block *d, int flag, FILE *list, int level,
         copy.mat = d->web_plate.mat;
         d->web_plate.b = 0;
         if (flag && d->a_s > 0.001 && d->web_plate.t < 0.1) d->a_s = copy.t;
-        raise_throat(d->a_s, list, "Stegblech: ", "s");
+        WeldChk_Raise_Throat(&d->a_s, "s", "Stegblech: ", list);
         if (d->stiffener_switch) d->web_plate.l = 0;
         if (copy.b < 0.1) copy.b = ConnGeo_Clear_Web_Depth(&col, d->a_s, d->web_plate.t);
         if (Plate_Check_Dimensions(&copy, list, box, 0x61, "Stegblech: ")) err = 1;
@@ -313,7 +303,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     }
     bool rib_raised = false;
     if (s.rib_switch && !s.haunched) {
-        rib_raised = raise_throat(s.a_R, list, "Dreieckrippe: ", "R");
+        rib_raised = WeldChk_Raise_Throat(&s.a_R, "R", "Dreieckrippe: ", list);
         Plate_Record copy = s.rib;
         if (copy.b < 0.1) copy.b = copy.l;
         if (Plate_Check_Dimensions(&copy, list, box, 0x71, "Dreieckrippen: ")) err = 1;

@@ -13,6 +13,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
+#include "weld_check.h"
 #include "num_constants.h"
 
 #include <algorithm>
@@ -21,21 +22,8 @@
 
 namespace {
 
-const double kMinThroat = 3.0;
-
 bool is_i_type(int type) {
     return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
-}
-
-// A throat t with 0.01 < t < 3 mm is raised to 3 mm with its line; 0.01 mm or less means no weld.
-// Returns whether it was raised.
-bool raise_throat(double *a, const char *subscript, const char *label, FILE *list) {
-    if (!(*a > 0.01 && *a < kMinThroat)) return false;
-    *a = kMinThroat;
-    if (list)
-        OList_Printf(list, "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
-                     Rec_Line_Prefix, label, subscript, kMinThroat, subscript, kMinThroat);
-    return true;
 }
 
 void clip_to(double *a, double t) {
@@ -44,7 +32,7 @@ void clip_to(double *a, double t) {
 
 // Raised to the minimum or, when not raised, clipped to the plate thickness.
 void raise_or_clip(double *a, double t, const char *subscript, const char *label, FILE *list) {
-    if (!raise_throat(a, subscript, label, list)) clip_to(a, t);
+    if (!WeldChk_Raise_Throat(a, subscript, label, list)) clip_to(a, t);
 }
 
 // Length and width of a transverse stiffener clipped to the free web depth and the flange outstand
@@ -73,13 +61,13 @@ int stiffener_dimensions(Plate_Record *plate, double recess, const Profile_Recor
 // The throats a_st,f and a_st,w of a transverse stiffener of thickness t.
 void stiffener_throats(double *a_f, double *a_w, double t, int pk, FILE *list) {
     const char *label = "Stegsteifen: ";
-    if (raise_throat(a_f, "st,f", label, list)) {
-        if (!raise_throat(a_w, "st,w", label, list) && pk >= 2) clip_to(a_w, t);
+    if (WeldChk_Raise_Throat(a_f, "st,f", label, list)) {
+        if (!WeldChk_Raise_Throat(a_w, "st,w", label, list) && pk >= 2) clip_to(a_w, t);
     } else if (pk >= 2) {
         clip_to(a_f, t);
         raise_or_clip(a_w, t, "st,w", label, list);
     } else {
-        raise_throat(a_w, "st,w", label, list);
+        WeldChk_Raise_Throat(a_w, "st,w", label, list);
     }
 }
 
@@ -100,7 +88,7 @@ int web_plate_rules(Plate_Record *stored, double *a_s, const Profile_Record &sec
         *a_s = t_s;
         through = true;
     }
-    raise_throat(a_s, "s", label, list);
+    WeldChk_Raise_Throat(a_s, "s", label, list);
     stored->b = 0;
     if (with_stiffeners) stored->l = 0;
     if (plate.b < 0.1) plate.b = ConnGeo_Clear_Web_Depth(&section, *a_s, t_s);

@@ -29,6 +29,10 @@ int WeldChk_Check_Min_Length(int kind, int full_pen, double a, double l_eff, FIL
                              int print_all);
 int WeldChk_Check_Throat_Rules(Weld_Record *w, double t1, double t2, int arrangement, int hollow, FILE *list, int box,
                                const char *prefix, int print_all);
+// A fillet throat below the minimum (Weld_Throat_To_Raise) raised to it, with the line
+// "<label>wirksame Nahtdicke a_<subscript> < 3.0 mm, wird auf a_<subscript> = 3.0 mm gesetzt."
+// where there is a list; true when it was raised. Every input rule that raises a throat uses it.
+bool WeldChk_Raise_Throat(double *a, const char *subscript, const char *label, FILE *list);
 
 // Directional and simplified method.
 int WeldChk_Throat_Forces(Weld_Connection_Record *r, FILE *list, int level);

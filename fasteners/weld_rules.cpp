@@ -268,3 +268,12 @@ int WeldChk_Check_Throat_Rules(Weld_Record *w, double t1, double t2, int arrange
     }
     return result;
 }
+
+bool WeldChk_Raise_Throat(double *a, const char *subscript, const char *label, FILE *list) {
+    if (!a || !Weld_Throat_To_Raise(*a)) return false;
+    *a = Weld_Min_Throat;
+    if (list)
+        OList_Printf(list, "%s%swirksame Nahtdicke a\xCE\\%s\xCEr < %.1lf mm, wird auf a\xCE\\%s\xCEr = %.1lf mm gesetzt.\n",
+                     Rec_Line_Prefix, text_or_empty(label), subscript, Weld_Min_Throat, subscript, Weld_Min_Throat);
+    return true;
+}

@@ -1,12 +1,16 @@
 // The minimum fillet throat of 3 mm (EN 1993-1-8, 4.5.2(2)) at one threshold for every rule that
 // uses it: the rule itself, the throat rules that mark a weld, the welded section's throats and
-// the connection side's rib weld, which are raised to it.
+// the connection's stiffener, web-plate and rib welds, which are raised to it.
 #include "anschluss_check_steps.h"
+#include "anschluss_normalise.h"
 #include "anschluss_test_util.h"
 #include "rec_version.h"
 #include "weld_check.h"
 #include "weld_data.h"
 #include "welded_i_section.h"
+#include "written_text.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +23,7 @@ TEST(WeldMinThroat, OneThresholdForEveryRule) {
     struct Case {
         double a;
         bool below;
-    } cases[] = {{2.99, true}, {3.0, false}, {3.01, false}};
+    } cases[] = {{2.99, true}, {3.0 - 1e-10, false}, {3.0, false}, {3.01, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "a = " << c.a);
         EXPECT_EQ(Weld_Throat_Below_Min(c.a), c.below);
@@ -49,6 +53,20 @@ TEST(WeldMinThroat, OneThresholdForEveryRule) {
         g->right.rib_weld = c.a;
         EXPECT_EQ(Anschluss_Normalise_Rib_Weld(&g->right), c.below ? 1 : 0);
         EXPECT_DOUBLE_EQ(g->right.rib_weld, raised);
+
+        // the column's stiffener welds and its web plate's weld, raised each with its line
+        Anschluss_Column &col = g->column;
+        col.stiffeners = 1;
+        col.stiffener_plate.t = 12;
+        col.stiffener_weld_flange = col.stiffener_weld_web = c.a;
+        col.web_plate_count = 1;
+        col.web_plate.t = 10;
+        col.web_plate_weld = c.a;
+        const std::string text = written_text([&](FILE *f) { Anschluss_Normalise_Column(&col, 0, f, 0, 0); });
+        EXPECT_EQ(col.stiffener_weld_flange, raised);
+        EXPECT_EQ(col.stiffener_weld_web, raised);
+        EXPECT_EQ(col.web_plate_weld, raised);
+        EXPECT_EQ(anschluss_test::count_of(text, "wird auf"), c.below ? 3U : 0U) << text;
     }
     // no weld is no weld, not a throat to raise
     EXPECT_FALSE(Weld_Throat_To_Raise(0.01));
