@@ -295,6 +295,82 @@ bool point_in_polygon(const std::vector<double> &pts, double x, double y) {
     return in;
 }
 
+
+// The line art or the marks of a drawing sorted into square cells: a place a label tries meets
+// only what is listed in the cells its box covers. A segment is listed in the cells it passes
+// (with its half width), an area or a mark in every cell of its box, as a place inside it meets it.
+// What lies beyond the grid is listed in its edge cells, where a place beyond it looks too.
+class Cell_Index {
+public:
+    Cell_Index(const OliBox &extent, double cell) {
+        x0_ = extent.x1, y0_ = extent.y1;
+        cell_ = cell;
+        // at most 256 cells a side: a larger drawing takes larger cells
+        cell_ = std::max({cell_, (extent.x2 - extent.x1) / 256.0, (extent.y2 - extent.y1) / 256.0});
+        nx_ = std::max(1, static_cast<int>(std::ceil((extent.x2 - extent.x1) / cell_)));
+        ny_ = std::max(1, static_cast<int>(std::ceil((extent.y2 - extent.y1) / cell_)));
+        cells_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_));
+    }
+    void add_box(std::size_t id, const OliBox &b) {
+        int i1, j1, i2, j2;
+        span(b, i1, j1, i2, j2);
+        for (int j = j1; j <= j2; ++j)
+            for (int i = i1; i <= i2; ++i) cells_[at(i, j)].push_back(id);
+        grow(id);
+    }
+    void add_segment(std::size_t id, double ax, double ay, double bx, double by, double half) {
+        int i1, j1, i2, j2;
+        span({std::min(ax, bx) - half, std::min(ay, by) - half, std::max(ax, bx) + half, std::max(ay, by) + half}, i1,
+             j1, i2, j2);
+        for (int j = j1; j <= j2; ++j)
+            for (int i = i1; i <= i2; ++i) {
+                // an edge cell stands for everything beyond it
+                const OliBox c{i == 0 ? -kFar : x0_ + i * cell_, j == 0 ? -kFar : y0_ + j * cell_,
+                               i == nx_ - 1 ? kFar : x0_ + (i + 1) * cell_, j == ny_ - 1 ? kFar : y0_ + (j + 1) * cell_};
+                if (segment_meets(ax, ay, bx, by, half + 1e-6, c)) cells_[at(i, j)].push_back(id);
+            }
+        grow(id);
+    }
+    // Whether `hit` holds for one of the entries listed in the cells the box covers, each asked once.
+    template <class Hit> bool any(const OliBox &b, Hit hit) {
+        if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0u), stamp_ = 1;
+        int i1, j1, i2, j2;
+        span(b, i1, j1, i2, j2);
+        for (int j = j1; j <= j2; ++j)
+            for (int i = i1; i <= i2; ++i)
+                for (std::size_t id : cells_[at(i, j)]) {
+                    if (seen_[id] == stamp_) continue;
+                    seen_[id] = stamp_;
+                    if (hit(id)) return true;
+                }
+        return false;
+    }
+
+private:
+    static constexpr double kFar = 1e30;
+    double x0_ = 0, y0_ = 0, cell_ = 1;
+    int nx_ = 1, ny_ = 1;
+    std::vector<std::vector<std::size_t>> cells_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+    std::size_t at(int i, int j) const { return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i); }
+    int column(double x) const { return std::clamp(static_cast<int>(std::floor((x - x0_) / cell_)), 0, nx_ - 1); }
+    int row(double y) const { return std::clamp(static_cast<int>(std::floor((y - y0_) / cell_)), 0, ny_ - 1); }
+    void span(const OliBox &b, int &i1, int &j1, int &i2, int &j2) const {
+        i1 = column(b.x1), i2 = column(b.x2), j1 = row(b.y1), j2 = row(b.y2);
+    }
+    void grow(std::size_t id) {
+        if (id >= seen_.size()) seen_.resize(id + 1, 0u);
+    }
+};
+
+// Lists a piece of line art: a segment in the cells it passes, an area or outline in its box's.
+void index_ink(Cell_Index &index, std::size_t id, const OliInk &k) {
+    if (k.pts.size() == 4)
+        index.add_segment(id, k.pts[0], k.pts[1], k.pts[2], k.pts[3], k.half);
+    else
+        index.add_box(id, k.box);
+}
 }  // namespace
 
 OliBox OliRender_Ink_Box(const OliOp &text) {
@@ -392,8 +468,17 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     upright.reserve(labels.size());
     for (const Unit &u : labels) upright.push_back(std::fabs(std::sin(ops[u.ops.front()].angle * M_PI / 180.0)) < 0.7);
     std::vector<OliOp> grounds, leaders;
-    std::vector<std::size_t> near;    // the line art within reach of the label at hand
-    std::vector<std::size_t> nearby;  // the other labels within reach of it
+    // The line art and the marks by cells of about a label's height: a place tried meets only
+    // what lies in the cells it covers, not every line of the drawing within the label's reach.
+    OliBox extent = boxes.front();
+    for (const OliBox &b : boxes) extent = unite(extent, b);
+    for (const OliInk &k : ink) extent = unite(extent, k.box);
+    for (const OliBox &m : marks) extent = unite(extent, m);
+    const double cell = std::max(0.05, ops[labels.front().ops.front()].size);
+    Cell_Index ink_cells(extent, cell), mark_cells(extent, cell);
+    for (std::size_t k = 0; k < ink.size(); ++k) index_ink(ink_cells, k, ink[k]);
+    for (std::size_t k = 0; k < marks.size(); ++k) mark_cells.add_box(k, marks[k]);
+    std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
     int changed = 0;
     for (std::size_t n = 0; n < labels.size(); ++n) {
         const Unit &u = labels[n];
@@ -404,11 +489,8 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         const double em = std::max(op.size, 0.01);
         const double reach = kCloseFarEm * em;  // the farthest any move goes
         const OliBox zone{box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
-        near.clear();
-        for (std::size_t k = 0; k < ink.size(); ++k)
-            if (overlaps(zone, ink[k].box)) near.push_back(k);
         auto inked = [&](const OliBox &b) {
-            return std::any_of(near.begin(), near.end(), [&](std::size_t k) { return OliRender_Ink_Meets(ink[k], b); });
+            return ink_cells.any(b, [&](std::size_t k) { return OliRender_Ink_Meets(ink[k], b); });
         };
         // Two labels on one line that stand closer than a blank read as one word ("4" and "22"
         // as "422"): the same holds along the line of two turned labels.
@@ -446,9 +528,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             if (area && !contains(room, b)) return true;
             for (std::size_t o : nearby)
                 if (overlaps(b, boxes[o])) return true;
-            for (const OliBox &m : marks)
-                if (overlaps(b, m) && !contains(m, box)) return true;
-            return false;
+            return mark_cells.any(b, [&](std::size_t m) { return overlaps(b, marks[m]) && !contains(marks[m], box); });
         };
         // a new place keeps a little off the line art: what prints a hair away still reads free
         const OliBox clear{inner.x1 - kInkClear, inner.y1 - kInkClear, inner.x2 + kInkClear, inner.y2 + kInkClear};
@@ -513,6 +593,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
                     k.pts = {l.x, l.y, l.x2, l.y2};
                     k.half = 0.005;
                     k.box = box_around(k.pts.data(), 4);
+                    index_ink(ink_cells, ink.size(), k);
                     ink.push_back(std::move(k));
                 }
             }
