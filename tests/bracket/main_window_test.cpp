@@ -157,6 +157,20 @@ int changed(const std::vector<unsigned> &a, const std::vector<unsigned> &b) {
     return n;
 }
 
+// The window once it has stopped changing (two equal reads 150 ms apart, at most eight seconds;
+// the rest of the page drawn), from the read `px`, written to path.
+std::vector<unsigned> settled(Display *d, Window w, const std::string &path, std::vector<unsigned> px) {
+    std::vector<unsigned> next;
+    for (int i = 0; i < 56; ++i) {
+        usleep(150000);
+        XSync(d, False);
+        if (!screenshot(d, w, "", next) || changed(px, next) == 0) break;
+        px = next;
+    }
+    screenshot(d, w, path, px);
+    return px;
+}
+
 // The window once it differs from the last one (at most a second and a half), written to path.
 std::vector<unsigned> grab_changed(Display *d, Window w, const std::vector<unsigned> &last, const std::string &path) {
     std::vector<unsigned> px;
@@ -164,9 +178,7 @@ std::vector<unsigned> grab_changed(Display *d, Window w, const std::vector<unsig
         usleep(50000);
         if (!screenshot(d, w, "", px) || last.empty() || changed(last, px) > 20) break;
     }
-    usleep(100000);   // the rest of the page drawn
-    screenshot(d, w, path, px);
-    return px;
+    return settled(d, w, path, px);
 }
 #endif
 
@@ -204,9 +216,8 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
                 px[std::size_t(6) * kScreenW + 39] == 0xFFFFFFu)
                 break;
         }
-        usleep(300000);   // the rest of the page drawn
-        XSync(d, False);
-        shot_ok = screenshot(d, w, shot, px);
+        px = settled(d, w, shot, px);
+        shot_ok = !px.empty();
     }
     XCloseDisplay(d);
     stop_child(child, 2);
@@ -260,8 +271,15 @@ TEST(MainWindow, RegisterTabsAndAnnexDialogUnderXvfb) {
         shots.push_back(grab_changed(d, w, shots.empty() ? std::vector<unsigned>() : shots.back(), files.back()));
     };
     if (w) {
-        usleep(700000);   // the first page drawn
-        XSync(d, False);
+        // the first page drawn: its selected tab shows (at most eight seconds), then the rest
+        std::vector<unsigned> px;
+        for (int i = 0; i < 160; ++i) {
+            usleep(50000);
+            XSync(d, False);
+            if (screenshot(d, w, "", px) && px.size() > std::size_t(6) * kScreenW + 39 &&
+                px[std::size_t(6) * kScreenW + 39] == 0xFFFFFFu)
+                break;
+        }
         shot("tab1");
         for (int tab = 2; tab <= 7; ++tab) {
             click(d, w, 4 + 71 * (tab - 1) + 35, 30);

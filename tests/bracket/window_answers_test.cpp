@@ -166,7 +166,12 @@ TEST(WindowAnswers, SmallerWindowIsDrawnAtOnceAndThePageScrolls) {
         screenshot(s.d, s.w, s.shot_path(tag + "small_end"), dialog, W, H);
         EXPECT_GT(changed(px, dialog), 5000) << s.shots.back() << ": \"Ende\" brought no dialog";
         s.press_key(XK_Down);
-        usleep(500000);
+        // the choice moved to "beenden ohne zu speichern"
+        std::vector<unsigned> moved = dialog;
+        for (int i = 0; i < 200 && changed(dialog, moved) <= 20; ++i) {
+            usleep(50000);
+            if (!screenshot(s.d, s.w, "", moved, W, H)) break;
+        }
         s.press_key(XK_Return);
         EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
     }

@@ -151,10 +151,7 @@ TEST(WindowAnswers, DialogTakesKeysAfterItsHelpWindowClosed) {
         }
         const std::vector<unsigned> before_end = s.now(tag + "before_end");
         s.click_at(bar_x(kEnd), 20, true);
-        s.after(before_end, tag + "end_dialog");
-        s.press_key(XK_Down);
-        usleep(300000);
-        s.press_key(XK_Return);
+        s.answer_end_dialog(s.after(before_end, tag + "end_dialog"), false);
         EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
         if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
     }

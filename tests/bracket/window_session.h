@@ -201,9 +201,16 @@ struct Session {
     void end(bool save) {
         const std::vector<unsigned> page = now("before_end");
         click_at(bar_x(main_test::kEnd), 20, true);
-        after(page, "end_dialog");
-        if (!save) press_key(XK_Down);
-        usleep(300000);
+        answer_end_dialog(after(page, "end_dialog"), save);
+    }
+    // The end dialog, as `dialog` shows it, answered: Return on its first option ("speichern und
+    // beenden"), or on the second ("beenden ohne zu speichern") once Down has moved the choice
+    // there.
+    void answer_end_dialog(const std::vector<unsigned> &dialog, bool save) {
+        if (!save) {
+            press_key(XK_Down);
+            after(dialog, "end_dialog_down");
+        }
         press_key(XK_Return);
     }
     int finish(int seconds) {

@@ -238,19 +238,6 @@ inline int changed(const std::vector<unsigned> &a, const std::vector<unsigned> &
     return n;
 }
 
-// The window once it differs from the last one (at most a second and a half), written to path.
-inline std::vector<unsigned> grab_changed(Display *d, Window w, const std::vector<unsigned> &last,
-                                          const std::string &path) {
-    std::vector<unsigned> px;
-    for (int i = 0; i < 30; ++i) {
-        usleep(50000);
-        if (!screenshot(d, w, "", px) || last.empty() || changed(last, px) > 20) break;
-    }
-    usleep(100000);   // the rest of the page drawn
-    screenshot(d, w, path, px);
-    return px;
-}
-
 // The window once it differs from `before` (at most the seconds given) and has then stopped
 // changing: what a click or key made of it, on a machine as slow as it may be.
 inline std::vector<unsigned> grab_after(Display *d, Window w, const std::vector<unsigned> &before,
@@ -277,6 +264,18 @@ inline std::vector<unsigned> grab_after(Display *d, Window w, const std::vector<
         usleep(50000);
         XSync(d, False);
         if (!screenshot(d, w, "", px) || changed(before, px) > 20) break;
+    }
+    return grab_settled(d, w, path);
+}
+
+// The window once it differs from the last one (at most a second and a half) and has then stopped
+// changing (the rest of the page drawn), written to path.
+inline std::vector<unsigned> grab_changed(Display *d, Window w, const std::vector<unsigned> &last,
+                                          const std::string &path) {
+    std::vector<unsigned> px;
+    for (int i = 0; i < 30; ++i) {
+        usleep(50000);
+        if (!screenshot(d, w, "", px) || last.empty() || changed(last, px) > 20) break;
     }
     return grab_settled(d, w, path);
 }

@@ -1,18 +1,20 @@
 // Test support for the window tests under Xvfb: finding the server, a private display of its
-// own (a number derived from the process id, another one on a clash, the lock file checked so
-// that a server of a concurrent test is never taken for ours), waiting for child processes with
-// a deadline, synthetic clicks and a screenshot read back from the X server.
+// own (the server chooses a free number itself and names it once it listens), waiting for child
+// processes with a deadline, synthetic clicks and a screenshot read back from the X server.
 #pragma once
 
 #include <gtest/gtest.h>  // before the X11 headers, whose macros (None, Bool) clash with it
 
 #include <cairo.h>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -70,15 +72,29 @@ inline int wait_child(pid_t pid, int seconds) {
     return 201;
 }
 
-// The process id written in the lock file of display n, or -1.
-inline long display_lock_owner(int n) {
-    std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    std::FILE *f = std::fopen(lock.c_str(), "r");
-    if (!f) return -1;
-    long pid = -1;
-    if (std::fscanf(f, "%ld", &pid) != 1) pid = -1;
-    std::fclose(f);
-    return pid;
+// The display number a server started with -displayfd writes into the pipe once it listens (the
+// number and a line end); -1 when the server ended without one or none came within the seconds
+// given.
+inline int read_display_number(int fd, int seconds) {
+    std::string text;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (text.find('\n') == std::string::npos) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return -1;
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return -1;
+        char buf[32];
+        const ssize_t got = read(fd, buf, sizeof buf);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return -1;  // the server ended without a display
+        text.append(buf, static_cast<std::size_t>(got));
+    }
+    char *end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    return end != text.c_str() && n >= 0 && n < 65536 ? static_cast<int>(n) : -1;
 }
 
 // An Xvfb server on a display of its own, stopped when the object goes.
@@ -96,42 +112,47 @@ struct Xvfb {
         }
         pid = -1;
     }
-    // Starts the server with a screen of the given size ("800x600x24"). Tests run in parallel
-    // and other runs on the machine may hold display numbers: each attempt takes a number from
-    // the process id, skips numbers that are locked, and counts the display as ours only when
-    // the lock file names our server.
+    // Starts the server with a screen of the given size ("800x600x24") on a display it chooses
+    // itself (-displayfd): it takes the first number whose sockets it can create and writes that
+    // number into a pipe once it listens on it. Tests run in parallel, and other runs on the
+    // machine (from other roots too, which share the abstract socket names but not /tmp and its
+    // lock files) hold displays: only the server knows which number it could take, and the
+    // number it writes is its own. Waits for that number (up to 30 s on a loaded machine), not
+    // for a time.
     bool start(const std::string &exe, const char *screen) {
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            int n = 100 + (int)(((long)getpid() * 7 + attempt * 131) % 800);
-            if (display_lock_owner(n) >= 0 || access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) == 0)
-                continue;
-            std::string name = ":" + std::to_string(n);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            int fds[2];
+            if (pipe2(fds, O_CLOEXEC) != 0) return false;
             std::fflush(nullptr);
             pid = fork();
             if (pid == 0) {
-                prctl(PR_SET_PDEATHSIG, SIGTERM);   // the server ends with the test program
+                prctl(PR_SET_PDEATHSIG, SIGTERM);  // the server ends with the test program
                 const char *log = std::getenv("XVFB_LOG");
                 int out = open(log ? log : "/dev/null", O_WRONLY | O_CREAT | O_APPEND, 0644);
                 if (out >= 0) dup2(out, 2), dup2(out, 1);
-                execl(exe.c_str(), "Xvfb", name.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
-                      static_cast<char *>(nullptr));
+                const int to = dup(fds[1]);  // without close-on-exec: the server writes into it
+                const std::string fd = std::to_string(to);
+                execl(exe.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+                      "-noreset", static_cast<char *>(nullptr));
                 _exit(127);
             }
-            if (pid < 0) return false;
-            for (int i = 0; i < 100; ++i) {
-                usleep(50000);
-                int status = 0;
-                if (waitpid(pid, &status, WNOHANG) == pid) {  // it could not take the display
-                    pid = -1;
-                    break;
-                }
-                if (display_lock_owner(n) != (long)pid) continue;
+            close(fds[1]);
+            if (pid < 0) {
+                close(fds[0]);
+                return false;
+            }
+            const int n = read_display_number(fds[0], 30);
+            close(fds[0]);
+            if (n >= 0) {
 #ifdef HAVE_XLIB
-                if (Display *probe = XOpenDisplay(name.c_str())) {
+                if (Display *probe = XOpenDisplay((":" + std::to_string(n)).c_str())) {
                     XCloseDisplay(probe);
                     display = n;
                     return true;
                 }
+#else
+                display = n;
+                return true;
 #endif
             }
             stop();
