@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the project with its benchmarks and runs all tests through CTest (each benchmark runs
-# once, briefly, as a test of its own). With --sanitize it builds with clang under
+# once, briefly, as a test of its own; the tests of each program in a shuffled order). With --sanitize it builds with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ (BUILD_DIR overrides),
 # without the benchmarks, and runs the suite with leak and stack-use-after-return detection.
 set -eu
@@ -24,6 +24,14 @@ fi
 if [ "${CI:-}" = true ] || command -v Xvfb >/dev/null 2>&1; then
   export BRACKET_WINDOW_TESTS=required
 fi
+# Each test program runs its tests shuffled (--gtest_shuffle in its CTest entry), all of them from
+# one seed a run, said here, so that a failure that depends on the order can be repeated:
+# GTEST_RANDOM_SEED=<seed> bash scripts/test.sh runs the same orders again.
+if [ -z "${GTEST_RANDOM_SEED:-}" ]; then
+  GTEST_RANDOM_SEED=$(($(od -An -N4 -tu4 /dev/urandom) % 99999 + 1))
+fi
+export GTEST_RANDOM_SEED
+echo "test.sh: the tests run shuffled with the seed $GTEST_RANDOM_SEED (GTEST_RANDOM_SEED=$GTEST_RANDOM_SEED repeats the order)"
 # The suite runs with a temporary folder of its own (open to every user, as /tmp is: a test drops
 # to another user), and a test that leaves anything in it fails the run.
 tmp=$(mktemp -d)

@@ -357,6 +357,7 @@ TEST(BoltConnectionCheck, GoldenListFragments)
                                                                          {"bolt_check_golden_pin.txt", p}};
     for (const auto &c : cases) {
         OList_Reset_Paragraph_Format();  // the fragment starts from the default paragraph
+        Rec_EC3_1_8_Hint_Pending = 0;     // and without a hint that an earlier check left pending
         const Outcome o = run(c.second, 1);
         EXPECT_EQ(o.result, 0);
         const std::string path = std::string(TEST_FIXTURES) + "/" + c.first;

@@ -7,6 +7,8 @@
 #include "profil.h"
 #include "profil_link.h"
 #include "profil_link_section.h"
+#include "profile_descriptor.h"
+#include "section_desc.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
 
@@ -208,7 +210,10 @@ TEST(SectionValues, FailuresLeaveNoValues) {
     EXPECT_EQ(flat.z_s, 0);
     EXPECT_EQ(flat.I_y, 0);
 
-    // an imported section cannot be computed here: 1 and the record as it was
+    // an imported section cannot be computed here: 1 and the record as it was (the program's
+    // descriptor holds no imported section, whatever an earlier computation described in it)
+    Section_Desc_Release(Profile_Descriptor());
+    Section_Desc_Init(Profile_Descriptor());
     Profile_Record imp = ipe300();
     imp.origin = PROFILE_ORIGIN_IMPORTED;
     imp.A = 1234;

@@ -4,6 +4,7 @@
 #include "tstub.h"
 
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -323,6 +324,11 @@ TEST(TStubLeff, LengthsAreIndentedUnderTheirHeading) {
     for (const Case &c : cases) {
         TStub_Record r = lengths_record(c.rows);
         test_support::Listing l;
+        // the list starts without a paragraph that an earlier list left open
+        if (FILE *earlier = std::fopen("/dev/null", "w")) {
+            OList_End_Paragraph(earlier);
+            std::fclose(earlier);
+        }
         OList_Set_Left_Indent(0.6);
         EXPECT_EQ(TStub_Effective_Lengths(&r, c.end_plate, 0, l.f, c.level, c.pair), 0) << c.name;
         EXPECT_EQ(OList_Get_Left_Indent(), 0.6) << c.name;
