@@ -299,68 +299,100 @@ bool point_in_polygon(const std::vector<double> &pts, double x, double y) {
 // The line art or the marks of a drawing sorted into square cells: a place a label tries meets
 // only what is listed in the cells its box covers. A segment is listed in the cells it passes
 // (with its half width), an area or a mark in every cell of its box, as a place inside it meets it.
-// What lies beyond the grid is listed in its edge cells, where a place beyond it looks too.
+// What lies beyond the grid is listed in its edge cells, where a place beyond it looks too. The
+// cells are filled at once (sorted into one array after everything is listed); what is added
+// after that (a leader drawn meanwhile) is asked wherever a place is tried.
 class Cell_Index {
 public:
     Cell_Index(const OliBox &extent, double cell) {
         x0_ = extent.x1, y0_ = extent.y1;
-        cell_ = cell;
         // at most 256 cells a side: a larger drawing takes larger cells
-        cell_ = std::max({cell_, (extent.x2 - extent.x1) / 256.0, (extent.y2 - extent.y1) / 256.0});
+        cell_ = std::max({cell, (extent.x2 - extent.x1) / 256.0, (extent.y2 - extent.y1) / 256.0});
         nx_ = std::max(1, static_cast<int>(std::ceil((extent.x2 - extent.x1) / cell_)));
         ny_ = std::max(1, static_cast<int>(std::ceil((extent.y2 - extent.y1) / cell_)));
-        cells_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_));
     }
     void add_box(std::size_t id, const OliBox &b) {
         int i1, j1, i2, j2;
         span(b, i1, j1, i2, j2);
         for (int j = j1; j <= j2; ++j)
-            for (int i = i1; i <= i2; ++i) cells_[at(i, j)].push_back(id);
+            for (int i = i1; i <= i2; ++i) put(i, j, id);
         grow(id);
     }
     void add_segment(std::size_t id, double ax, double ay, double bx, double by, double half) {
-        int i1, j1, i2, j2;
-        span({std::min(ax, bx) - half, std::min(ay, by) - half, std::max(ax, bx) + half, std::max(ay, by) + half}, i1,
-             j1, i2, j2);
-        for (int j = j1; j <= j2; ++j)
-            for (int i = i1; i <= i2; ++i) {
-                // an edge cell stands for everything beyond it
-                const OliBox c{i == 0 ? -kFar : x0_ + i * cell_, j == 0 ? -kFar : y0_ + j * cell_,
-                               i == nx_ - 1 ? kFar : x0_ + (i + 1) * cell_, j == ny_ - 1 ? kFar : y0_ + (j + 1) * cell_};
-                if (segment_meets(ax, ay, bx, by, half + 1e-6, c)) cells_[at(i, j)].push_back(id);
+        // row by row, the columns that the part of the segment within the row's band (and the
+        // half width about it) covers
+        const int j1 = row(std::min(ay, by) - half), j2 = row(std::max(ay, by) + half);
+        const double dy = by - ay;
+        for (int j = j1; j <= j2; ++j) {
+            double t0 = 0, t1 = 1;
+            if (std::fabs(dy) > 1e-12) {
+                const double lo = (j == 0 ? -kFar : y0_ + j * cell_) - half;
+                const double hi = (j == ny_ - 1 ? kFar : y0_ + (j + 1) * cell_) + half;
+                const double ta = (lo - ay) / dy, tb = (hi - ay) / dy;
+                t0 = std::max(0.0, std::min(ta, tb)), t1 = std::min(1.0, std::max(ta, tb));
+                if (t0 > t1) continue;
             }
+            const double xa = ax + t0 * (bx - ax), xb = ax + t1 * (bx - ax);
+            const int i1 = column(std::min(xa, xb) - half), i2 = column(std::max(xa, xb) + half);
+            for (int i = i1; i <= i2; ++i) put(i, j, id);
+        }
         grow(id);
     }
     // Whether `hit` holds for one of the entries listed in the cells the box covers, each asked once.
     template <class Hit> bool any(const OliBox &b, Hit hit) {
+        if (!sorted_) sort();
         if (++stamp_ == 0) std::fill(seen_.begin(), seen_.end(), 0u), stamp_ = 1;
         int i1, j1, i2, j2;
         span(b, i1, j1, i2, j2);
         for (int j = j1; j <= j2; ++j)
             for (int i = i1; i <= i2; ++i)
-                for (std::size_t id : cells_[at(i, j)]) {
+                for (std::size_t e = start_[at(i, j)], end = start_[at(i, j) + 1]; e < end; ++e) {
+                    const std::size_t id = ids_[e];
                     if (seen_[id] == stamp_) continue;
                     seen_[id] = stamp_;
                     if (hit(id)) return true;
                 }
-        return false;
+        return std::any_of(late_.begin(), late_.end(), hit);
     }
 
 private:
     static constexpr double kFar = 1e30;
     double x0_ = 0, y0_ = 0, cell_ = 1;
     int nx_ = 1, ny_ = 1;
-    std::vector<std::vector<std::size_t>> cells_;
+    bool sorted_ = false;
+    std::vector<std::pair<std::size_t, std::size_t>> listed_;  // cell, entry
+    std::vector<std::size_t> start_, ids_, late_;
     std::vector<unsigned> seen_;
     unsigned stamp_ = 0;
-    std::size_t at(int i, int j) const { return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i); }
+    std::size_t at(int i, int j) const {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i);
+    }
     int column(double x) const { return std::clamp(static_cast<int>(std::floor((x - x0_) / cell_)), 0, nx_ - 1); }
     int row(double y) const { return std::clamp(static_cast<int>(std::floor((y - y0_) / cell_)), 0, ny_ - 1); }
     void span(const OliBox &b, int &i1, int &j1, int &i2, int &j2) const {
         i1 = column(b.x1), i2 = column(b.x2), j1 = row(b.y1), j2 = row(b.y2);
     }
+    void put(int i, int j, std::size_t id) {
+        if (sorted_) {
+            if (late_.empty() || late_.back() != id) late_.push_back(id);
+        } else {
+            listed_.emplace_back(at(i, j), id);
+        }
+    }
     void grow(std::size_t id) {
         if (id >= seen_.size()) seen_.resize(id + 1, 0u);
+    }
+    // The entries by cell: start_[c] .. start_[c + 1] are those of cell c.
+    void sort() {
+        start_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) + 1, 0);
+        for (const auto &l : listed_) ++start_[l.first + 1];
+        for (std::size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+        ids_.resize(listed_.size());
+        std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+        for (const auto &l : listed_) ids_[next[l.first]++] = l.second;
+        listed_.clear();
+        listed_.shrink_to_fit();
+        sorted_ = true;
     }
 };
 
@@ -468,13 +500,13 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     upright.reserve(labels.size());
     for (const Unit &u : labels) upright.push_back(std::fabs(std::sin(ops[u.ops.front()].angle * M_PI / 180.0)) < 0.7);
     std::vector<OliOp> grounds, leaders;
-    // The line art and the marks by cells of about a label's height: a place tried meets only
+    // The line art and the marks by cells of about two label heights: a place tried meets only
     // what lies in the cells it covers, not every line of the drawing within the label's reach.
     OliBox extent = boxes.front();
     for (const OliBox &b : boxes) extent = unite(extent, b);
     for (const OliInk &k : ink) extent = unite(extent, k.box);
     for (const OliBox &m : marks) extent = unite(extent, m);
-    const double cell = std::max(0.05, ops[labels.front().ops.front()].size);
+    const double cell = std::max(0.05, 2 * ops[labels.front().ops.front()].size);
     Cell_Index ink_cells(extent, cell), mark_cells(extent, cell);
     for (std::size_t k = 0; k < ink.size(); ++k) index_ink(ink_cells, k, ink[k]);
     for (std::size_t k = 0; k < marks.size(); ++k) mark_cells.add_box(k, marks[k]);
