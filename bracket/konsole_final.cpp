@@ -33,6 +33,16 @@ void raise_total(const Konsole_Record *r, int k, double &total, int &kind) {
     if (raised_by(total, r->fatigue_max[k])) kind = kFatigue;
 }
 
+// The fatigue check ran on every present side without an error and no point of it sees a stress
+// range: there is no fatigue utilisation to name, and the result says why.
+bool fatigue_without_range(const Konsole_Record *r) {
+    if (!r->fatigue_check || r->total_error) return false;
+    for (int k = 0; k < 2; ++k)
+        if (Konsole_Side_Present(r->data, k) && (r->fatigue_error[k] || std::fabs(r->fatigue_max[k]) > 0.001))
+            return false;
+    return true;
+}
+
 void error_flags(const Konsole_Record *r, int k, int &error, int &kind) {
     if (r->conn_error[k]) error = 1, kind = kConnection;
     if (r->intro_error[k]) error = 1, kind = kIntroduction;
@@ -74,6 +84,9 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         else if (kind == kIntroduction) OList_Printf(list, "%s\xCESLasteinleitung in die Konsole\n", Rec_Line_Prefix);
         else if (kind == kFatigue) OList_Printf(list, "%s╬SErmüdung der Verbindung / des Profils\n"_cp, Rec_Line_Prefix);
     }
+    if (fatigue_without_range(r))
+        OList_Printf(list, "%s%sErmüdung:╬r ╬tkeine Spannungsschwingbreite  ê  kein Nachweis erforderlich\n"_cp,
+                     Rec_Line_Prefix, bold);
 
     double tolerance = r->print.result_tolerance;
     if (u > 1.0 || u < -0.1 || r->total_error) {

@@ -310,6 +310,10 @@ TEST(ExampleLists, FatigueWithoutAStressRangeSaysSo) {
               2)
         << l.text;
     EXPECT_EQ(count_of(l.text, "Ermüdungsnachweis: keine Spannungsschwingbreite → kein Nachweis erforderlich"), 2);
+    const std::size_t final_result = l.text.rfind("Endergebnis");
+    ASSERT_NE(final_result, std::string::npos) << l.text;
+    EXPECT_TRUE(has(l.text.substr(final_result), "Ermüdung: keine Spannungsschwingbreite → kein Nachweis erforderlich"))
+        << l.text.substr(final_result);
     EXPECT_FALSE(has(l.text, "Nachweis der Kerbspannungen:")) << l.text;
     EXPECT_FALSE(has(l.text, "Kontrolle der Spannungsschwingbreiten:\n2.")) << l.text;
 }
