@@ -11,6 +11,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "vexogrft_oli.h"
 
 using namespace joint_gk;
 
@@ -157,6 +158,9 @@ int gk8_compute(void *w, Joint_Component_Call *c) {
         const int b = std::clamp(res.gk5_group_rows[g][1], a, ANSCHLUSS_RESULT_ROWS - 1);
         r.b_eff_t_wb = res.gk5_group_l_eff[g];
         if (detail) {
+            // a group's heading stays with the first lines of its check
+            OList_End_Paragraph(detail);
+            OLI_reserveSpaceCM(detail, 3.0f);
             if (first) OList_Add_Space_Before(0.3);
             OList_Printf(list, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, Rec_Line_Prefix, g + 1);
         }

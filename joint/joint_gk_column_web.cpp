@@ -13,6 +13,7 @@
 #include "program_state.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
+#include "vexogrft_oli.h"
 #include "num_constants.h"
 
 #include <algorithm>
@@ -297,14 +298,9 @@ int gk2_check(void *w, Joint_Component_Call *c, int extra, int flag) {
     return ColWeb_Prepare_Compression(&work<Gk2_Work>(w).r, c->list, extra, flag);
 }
 
-// On an end plate with a stiffener at the flange the sketch shows the spread through both plate
-// faces, 2 t_p, as s_p; the computation keeps its own value.
+// The sketch dimensions the spread the computation takes (the list names it under the width).
 void gk2_sketch(void *w, Joint_Component_Call *c, int check) {
-    ColWeb_Compression_Record &r = work<Gk2_Work>(w).r;
-    const double s_p = r.s_p;
-    if (type(c) == ANSCHLUSS_END_PLATE && c->s->components.transform.flange_stiffener) r.s_p = 2 * side(c).end_plate.t;
-    Joint_Component_Sketch_Step(&r, c, check);
-    r.s_p = s_p;
+    Joint_Component_Sketch_Step(&work<Gk2_Work>(w).r, c, check);
 }
 
 int gk2_compute(void *w, Joint_Component_Call *c) {
@@ -479,6 +475,9 @@ int gk3_compute(void *w, Joint_Component_Call *c) {
         const double b = res.gk4_group_l_eff[g];
         if (b <= 0.001 || res.gk4_group_rows[g][0] < 0) continue;
         if (list && level >= 1) {
+            // a group's heading stays with the first lines of its check
+            OList_End_Paragraph(list);
+            OLI_reserveSpaceCM(list, 3.0f);
             if (!any_group) OList_Printf(list, "%s╬HFür eine Gruppe von Schraubenreihen:\n"_cp, Rec_Line_Prefix);
             OList_Printf(list, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n"_cp, Rec_Line_Prefix, g + 1);
         }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "column_web_common.h"
 #include "gk_formulas.h"
@@ -92,19 +93,42 @@ void ColWeb_Copy_Compression(const ColWeb_Compression_Record *source, ColWeb_Com
     *target = t;
 }
 
+namespace {
+
+// One input of a width formula, named as the formula names it.
+struct Width_Input {
+    const char *name;
+    double value;
+};
+
+// The line under a width formula that gives each of its inputs.
+void width_inputs(FILE *list, std::initializer_list<Width_Input> inputs) {
+    OList_Printf(list, "\n%s  mit", Rec_Line_Prefix);
+    const char *sep = " ";
+    for (const Width_Input &in : inputs) {
+        OList_Printf(list, "%s%s = %.1lf mm", sep, in.name, in.value);
+        sep = ", ";
+    }
+}
+
+}  // namespace
+
 double ColWeb_Beff_Compression(int kind, int variant, FILE *list, double t_fb, double a, double t_fc, double s_c,
                                double s_p, double e_end, int level) {
     const double u = 2.5 * (t_fc + s_c) + kRoot2 * a;
     const bool text = list && level >= 1;
     const char *head = "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r"_cp;
+    const char *T_fb = "t\xCE\\fb\xCEr", *T_fc = "t\xCE\\fc\xCEr", *S_c = "s\xCE\\c\xCEr";
     double b = 0;
     if (kind == COLWEB_WELDED && variant == 1) {
+        // the stiff bearing length comes in the beam flange's place, the flange and root of the
+        // loaded part in the column's
         b = t_fb + 2 * u;
         if (text) {
             OList_Printf(list, head, Rec_Line_Prefix);
             OList_Printf(list, " = s\xCE\\s\xCEr + 5%s(t\xCE\\fb\xCEr+s)", Rec_Times_Sign);
             OList_Printf(list, " = %.1lf mm", b);
-            if (level != 1) OList_Printf(list, ",  s\xCE\\s\xCEr = %.1lf mm", t_fb);
+            width_inputs(list, {{"s\xCE\\s\xCEr", t_fb}, {T_fb, t_fc}, {"s", s_c}});
         }
     } else if (kind == COLWEB_WELDED) {
         const bool end = e_end >= 0.001;
@@ -124,13 +148,20 @@ double ColWeb_Beff_Compression(int kind, int variant, FILE *list, double t_fb, d
                         " = t\xCE\\fb\xCEr + 2%s2\xCE/1/2\xCEr%sa\xCE\\b\xCEr + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)",
                         Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign);
                 OList_Printf(list, " = %.1lf mm", b);
-                if (level != 1) OList_Printf(list, ",  a\xCE\\b\xCEr = %.1lf mm", a);
+                if (short_end)
+                    width_inputs(list, {{T_fb, t_fb}, {"a\xCE\\b\xCEr", a}, {T_fc, t_fc}, {S_c, s_c}, {"e'", e_end}});
+                else
+                    width_inputs(list, {{T_fb, t_fb}, {"a\xCE\\b\xCEr", a}, {T_fc, t_fc}, {S_c, s_c}});
             } else {
                 if (short_end)
                     OList_Printf(list, " = t\xCE\\fb\xCEr + 2.5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr) + e'", Rec_Times_Sign);
                 else
                     OList_Printf(list, " = t\xCE\\fb\xCEr + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)", Rec_Times_Sign);
                 OList_Printf(list, " = %.1lf mm", b);
+                if (short_end)
+                    width_inputs(list, {{T_fb, t_fb}, {T_fc, t_fc}, {S_c, s_c}, {"e'", e_end}});
+                else
+                    width_inputs(list, {{T_fb, t_fb}, {T_fc, t_fc}, {S_c, s_c}});
             }
         }
     } else if (kind == COLWEB_END_PLATE) {
@@ -140,24 +171,30 @@ double ColWeb_Beff_Compression(int kind, int variant, FILE *list, double t_fb, d
                          "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\p╬r + "
                          "5%s(t╬\\fc╬r+s╬\\c╬r) + s╬\\p╬r = %.1lf mm"_cp,
                          Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, b);
-            if (level != 1)
-                OList_Printf(list,
-                             ",\n%s  t\xCE\\fb\xCEr = %.1lf mm,  a\xCE\\p\xCEr = %.1lf mm,  s\xCE\\p\xCEr = %.1lf mm",
-                             Rec_Line_Prefix, t_fb, a, s_p);
+            width_inputs(list, {{T_fb, t_fb}, {"a\xCE\\p\xCEr", a}, {T_fc, t_fc}, {S_c, s_c}, {"s\xCE\\p\xCEr", s_p}});
+            // the spread the sketch dimensions beside the beam flange
+            OList_Printf(list,
+                         "\n%s  Ausbreitung je Seite durch Naht und Stirnblech 2\xCE/1/2\xCEr%sa\xCE\\p\xCEr + "
+                         "s\xCE\\p\xCEr/2 = %.1lf mm",
+                         Rec_Line_Prefix, Rec_Times_Sign, kRoot2 * a + s_p / 2);
         } else if (text) {
             OList_Printf(list,
                          "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) + "
                          "s╬\\p╬r = %.1lf mm"_cp,
                          Rec_Line_Prefix, Rec_Times_Sign, b);
-            if (level != 1) OList_Printf(list, ",  s\xCE\\p\xCEr = %.1lf mm", s_p);
+            width_inputs(list, {{T_fb, t_fb}, {T_fc, t_fc}, {S_c, s_c}, {"s\xCE\\p\xCEr", s_p}});
+            OList_Printf(list, "\n%s  Ausbreitung je Seite durch das Stirnblech s\xCE\\p\xCEr/2 = %.1lf mm",
+                         Rec_Line_Prefix, s_p / 2);
         }
     } else if (kind == COLWEB_CLEAT) {
         b = 2 * t_fb + 0.6 * a + 5 * (t_fc + s_c);
-        if (text)
+        if (text) {
             OList_Printf(list,
                          "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = 2%st╬\\a╬r + 0.6%sr╬\\a╬r + "
                          "5%s(t╬\\fc╬r+s╬\\c╬r) = %.1lf mm"_cp,
                          Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, b);
+            width_inputs(list, {{"t\xCE\\a\xCEr", t_fb}, {"r\xCE\\a\xCEr", a}, {T_fc, t_fc}, {S_c, s_c}});
+        }
     } else {
         return 0;
     }

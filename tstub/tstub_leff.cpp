@@ -87,12 +87,18 @@ double TStub_Alpha_Factor(FILE *list, int level, double m, double e, double m2) 
         OList_Printf(list, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche"_cp, Rec_Line_Prefix);
         if (level == 1) {
             OList_Printf(list, " ║ = %.2lf (berechnet)\n"_cp, alpha);
+            OList_Printf(list, "%s  aus ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf\n"_cp,
+                         Rec_Line_Prefix, l1, l2);
+            OList_Printf(list, "%s  mit  m = %.1lf mm,  e = %.1lf mm,  m╬\\2╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, m, e,
+                         m2);
         } else {
             OList_Printf(list, ":\n");
             const OList_Indent in(list);
             OList_Printf(list, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf"_cp,
                          Rec_Line_Prefix, l1, l2);
             OList_Printf(list, "  ê  ║ = %.2lf (berechnet)\n"_cp, alpha);
+            OList_Printf(list, "%smit  m = %.1lf mm,  e = %.1lf mm,  m╬\\2╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, m, e,
+                         m2);
         }
     }
     return alpha;

@@ -98,6 +98,11 @@ int Details_Fatigue_Bolt_Stresses(Details_Fatigue_Work_Record *w, double z_s, do
             return 1;
         }
         const double F_t = std::max(F_o, F_u);
+        if (out)
+            OList_Printf(list,
+                         "%sF╬\\sc,r╬r = F╬\\t╬r%sd%súz╬\\r╬r / ▓úz╬\\r╬r²  mit F╬\\t╬r = %.2lf kN, d = %.1lf mm, "
+                         "▓úz╬\\r╬r² = %.0lf mm² (Reihen mit úz╬\\r╬r > 0)\n"_cp,
+                         P, Rec_Times_Sign, Rec_Times_Sign, shown(F_t * 0.001), d, S);
         for (int r = 0; r < rows; ++r) {
             const double F_r = z[r] > 0 ? F_t * d * z[r] / S : 0.0;
             if (F_r > 0.001 && A_s > 0) {

@@ -311,6 +311,11 @@ TEST(FatigueBolts, ReferenceCaseRowForces) {
     EXPECT_TRUE(has(s, "F╬\\sc,1╬r = 183.28 kN"_cp)) << s;
     EXPECT_TRUE(has(s, "F╬\\sc,4╬r = 16.91 kN"_cp)) << s;
     EXPECT_TRUE(has(s, "úz╬\\1╬r = 330.5 mm"_cp)) << s;
+    // the row forces' formula with its inputs: the larger flange force, the flanges' distance and
+    // the sum of the squared lever arms of the rows in tension
+    EXPECT_TRUE(has(s, "F╬\\sc,r╬r = F╬\\t╬r╬/.╬rd╬/.╬rúz╬\\r╬r / ▓úz╬\\r╬r²  mit F╬\\t╬r = 355.87 kN, d = 281.0 mm, "
+                       "▓úz╬\\r╬r² = 180321 mm²"_cp))
+        << s;
     EXPECT_TRUE(has(s, "(Nettoquerschnitt)")) << s;
 
     // one row under pure N: the printed bolt force is half of N

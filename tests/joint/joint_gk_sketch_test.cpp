@@ -127,16 +127,18 @@ Frame_Size frame_of(const std::string &raw) {
 
 }  // namespace
 
-// Component 2 on an end plate with a stiffener at the flange shows the spread 2 t_p while it is
-// drawn and computes with its own s_p afterwards.
-TEST(JointGkSketch, ColumnWebCompressionShowsTwiceThePlateOnlyInTheSketch) {
+// Component 2 on an end plate dimensions the spread its width takes, with a stiffener at the
+// flange too (not twice the plate where the plate's overhang below the flange is shorter).
+TEST(JointGkSketch, ColumnWebCompressionShowsTheSpreadItComputesWith) {
     for (int stiffener : {0, 1}) {
         Component_Side f;
         f.k().transform.flange_stiffener = stiffener;
         test_support::Filled_Record<ColWeb_Compression_Record> before(f, 2);
         ColWeb_Compression_Record after;
         const std::string raw = module_sketch<ColWeb_Compression_Record>(f, 2, &after);
-        const double s_p = before.r.s_p, shown = stiffener ? 2 * 20.0 : s_p;
+        // the plate's 20 mm overhang below the flange cuts the spread below twice the plate
+        const double s_p = before.r.s_p, shown = s_p;
+        EXPECT_LT(s_p, 2 * 20.0 - 1) << stiffener;
         EXPECT_EQ(after.s_p, s_p) << stiffener;
         // the spread's dimension: the fillet's leg and half the spread, with its tenths
         char label[32];

@@ -44,10 +44,33 @@ TEST(ColWebCompressionWidth, FormsByKind) {
         EXPECT_NEAR(ColWeb_Beff_Compression(c.kind, c.variant, nullptr, c.t_fb, c.a, 13, 24, 40, c.e_end, 1), c.b_eff,
                     1e-9)
             << c.kind << " " << c.variant << " " << c.e_end;
+    // every input of the printed formula stands under it, at the first level of text too, and the
+    // end plate's spread, which its sketch dimensions
     Listing l;
     ColWeb_Beff_Compression(COLWEB_END_PLATE, 0, l.f, 10.7, 7, 13, 24, 40, 0, 1);
-    EXPECT_EQ(l.text(), "wirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\p╬r + "
-                        "5╬/.╬r(t╬\\fc╬r+s╬\\c╬r) + s╬\\p╬r = 255.5 mm\n"_cp);
+    EXPECT_EQ(l.text(),
+              "wirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\p╬r + "
+              "5╬/.╬r(t╬\\fc╬r+s╬\\c╬r) + s╬\\p╬r = 255.5 mm\n"
+              "  mit t╬\\fb╬r = 10.7 mm, a╬\\p╬r = 7.0 mm, t╬\\fc╬r = 13.0 mm, s╬\\c╬r = 24.0 mm, s╬\\p╬r = 40.0 mm\n"
+              "  Ausbreitung je Seite durch Naht und Stirnblech 2╬/1/2╬r╬/.╬ra╬\\p╬r + s╬\\p╬r/2 = 29.9 mm\n"_cp);
+    const struct {
+        int kind, variant;
+        double a, e_end;
+        const char *inputs;
+    } forms[] = {
+        {COLWEB_END_PLATE, 0, 0, 0,
+         "mit t╬\\fb╬r = 10.7 mm, t╬\\fc╬r = 13.0 mm, s╬\\c╬r = 24.0 mm, s╬\\p╬r = 40.0 mm\n"},
+        {COLWEB_WELDED, 0, 5, 0, "mit t╬\\fb╬r = 10.7 mm, a╬\\b╬r = 5.0 mm, t╬\\fc╬r = 13.0 mm, s╬\\c╬r = 24.0 mm\n"},
+        {COLWEB_WELDED, 0, 5, 20,
+         "mit t╬\\fb╬r = 10.7 mm, a╬\\b╬r = 5.0 mm, t╬\\fc╬r = 13.0 mm, s╬\\c╬r = 24.0 mm, e' = 20.0 mm\n"},
+        {COLWEB_WELDED, 1, 0, 0, "mit s╬\\s╬r = 10.7 mm, t╬\\fb╬r = 13.0 mm, s = 24.0 mm\n"},
+        {COLWEB_CLEAT, 0, 12, 0, "mit t╬\\a╬r = 10.7 mm, r╬\\a╬r = 12.0 mm, t╬\\fc╬r = 13.0 mm, s╬\\c╬r = 24.0 mm\n"},
+    };
+    for (const auto &f : forms) {
+        Listing form;
+        ColWeb_Beff_Compression(f.kind, f.variant, form.f, 10.7, f.a, 13, 24, 40, f.e_end, 1);
+        EXPECT_TRUE(has(form.text(), plat::utf8_to_cp850(f.inputs).c_str())) << form.text();
+    }
 }
 
 TEST_F(ColWebCompression, ReductionFactorsAndResistance) {

@@ -33,6 +33,16 @@ TEST(TStubAlpha, ClosedFormAndBisection) {
         EXPECT_DOUBLE_EQ(TStub_Alpha_Factor(l.f, 1, c.m, c.e, c.m2), c.alpha) << c.m << " " << c.e << " " << c.m2;
         EXPECT_NE(l.text().find(std::string("║ = "_cp) + c.printed + " (berechnet)"), std::string::npos) << l.text();
     }
+    // the chart's two ratios and their inputs stand under the factor at both levels of text
+    for (int level : {1, 2}) {
+        Listing l;
+        TStub_Alpha_Factor(l.f, level, 30, 40, 35);
+        EXPECT_NE(l.text().find("┼╬\\1╬r = m / (m+e) = 0.429,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = 0.500"_cp),
+                  std::string::npos)
+            << level << l.text();
+        EXPECT_NE(l.text().find("mit  m = 30.0 mm,  e = 40.0 mm,  m╬\\2╬r = 35.0 mm\n"_cp), std::string::npos)
+            << level << l.text();
+    }
     Listing l;
     EXPECT_EQ(TStub_Alpha_Factor(l.f, 2, 0, 40, 30), -1);
     EXPECT_EQ(TStub_Alpha_Factor(l.f, 2, 30, 0, 30), -1);
