@@ -153,7 +153,16 @@ TEST(DirectionValues, AskingTwiceBuildsTheModelOnceAndLeavesTheSettingsAsFound) 
 // the engine's clear leaves the first section's model in place: the next section then gets no
 // values and the fault is written, never the first section's W_pl (10 cm3 for HE 280 A).
 TEST(DirectionValues, AModelOfAnEarlierSectionGivesNoValues) {
-    const DWQB_Model_Release_Fn wired = DWQB_Set_Model_Release_Hook(nullptr);
+    // an earlier test's model released while the hook is still wired; the hook put back however
+    // the test ends
+    DWQB_Reset();
+    struct Unwired {
+        DWQB_Model_Release_Fn wired = DWQB_Set_Model_Release_Hook(nullptr);
+        ~Unwired() {
+            DWQB_Set_Model_Release_Hook(wired);
+            DWQB_Reset();
+        }
+    } unwired;
     start(true);
     rectangle();
     ASSERT_EQ(DWQB_Compute(), 0);
@@ -189,7 +198,7 @@ TEST(DirectionValues, AModelOfAnEarlierSectionGivesNoValues) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(XMasque_Group_Count(m), 1);  // the rectangle's one line
 
-    DWQB_Set_Model_Release_Hook(wired);
+    DWQB_Set_Model_Release_Hook(unwired.wired);
     DWQB_Reset();
     // wired, each section has its own values in turn
     EXPECT_NEAR(wpl(values_of(rectangle), 0), 10.0, 0.05);
@@ -201,6 +210,7 @@ TEST(DirectionValues, AModelOfAnEarlierSectionGivesNoValues) {
 // strain against the limit strain of 150 per mille): a rectangle's W_pl moves by far less than
 // 0.5 % between f_y 240 and 215.
 TEST(DirectionValues, TheDefaultLawsYieldStrengthBarelyMovesThePlasticModulus) {
+    values_of(rectangle);  // the default law built, should no earlier test have built it
     const XMasque_Law kept = DWQB_Default_Law;
     double w[2];
     const double fy[2] = {240, 215};
