@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace BRACKET_TEST_FILE_ID {
@@ -197,10 +198,12 @@ TEST(DwqbCompute, ResultBufferThatCannotGrowIsAnErrorNotTheLastSectionsValues) {
     start(true);
     plate(-5, 0, 5, 0, 2);
     ASSERT_EQ(DWQB_Compute(), 0);
-    // a section of more lines than any before needs a larger buffer
-    auto zigzag = [] {
-        for (int i = 0; i <= 500; ++i) DWQB_Add_Node(i, i, i % 2);
-        for (int i = 0; i < 500; ++i) DWQB_Add_Line_Constant(i, i, i + 1, 0.1);
+    // a section of more lines than the buffer holds parts (it keeps the size of the largest
+    // section before) needs a larger buffer
+    const int lines = std::max(500, DWQB_State_Data.buffer_parts);
+    auto zigzag = [lines] {
+        for (int i = 0; i <= lines; ++i) DWQB_Add_Node(i, i, i % 2);
+        for (int i = 0; i < lines; ++i) DWQB_Add_Line_Constant(i, i, i + 1, 0.1);
     };
     start(true);
     zigzag();
@@ -213,7 +216,7 @@ TEST(DwqbCompute, ResultBufferThatCannotGrowIsAnErrorNotTheLastSectionsValues) {
     DWQB_Clear();
     zigzag();
     EXPECT_EQ(DWQB_Compute(), 0);
-    EXPECT_NEAR(result(DWQB_R_A), 500 * std::sqrt(2.0) * 0.1, 0.01);
+    EXPECT_NEAR(result(DWQB_R_A), lines * std::sqrt(2.0) * 0.1, 0.01);
 }
 
 TEST(DwqbCompute, TinyAreaGivesNoPolarRadius) {

@@ -5,6 +5,7 @@
 #include "profil_geometry.h"
 #include "profil_link.h"
 #include "profil_regions.h"
+#include "section_fixtures.h"
 
 #include "plat_script.h"
 #include "temp_dir.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr unsigned kFill = 0x819DBA, kBlack = 0x000000, kWhite = 0xFFFFFF;
 
 TEST(ProfilDrawGeometry, ISectionByItsHeightWithoutJointEdges) {
-    Profil_Link_Init(nullptr);
+    const section_test::Profile_Engine_Mode engine;
     plat::script_reset(400, 400);
     pxFgc(Plat_Rgb(255, 255, 255));
     pxRect(0, 0, 399, 399);

@@ -3,6 +3,7 @@
 #include "profil_geometry.h"
 #include "profil_link.h"
 #include "profil_plot.h"
+#include "section_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ int count_prefix(const std::vector<std::string> &lines, const std::string &prefi
 // A flat is one line: one polygon with all its edges; an I section: five polygons, and the edges
 // that end on a joint of flanges and web are left out.
 TEST(ProfilPlotGeometry, PolygonsAndHiddenJointEdges) {
-    Profil_Link_Init(nullptr);
+    const section_test::Profile_Engine_Mode engine;
     Profil_Set_Plot_Style(79, 133, 162, 0, 0, 0, 2, 0);
     Profil_Geometry *flat = Profil_Geometry_Flat(100, 10);
     std::vector<std::string> l = plot(flat);

@@ -4,6 +4,7 @@
 #include "profil_geometry.h"
 #include "profil_link.h"
 #include "profil_regions.h"
+#include "section_fixtures.h"
 #include "num_constants.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ using Geometry = std::unique_ptr<Profil_Geometry, Geometry_Free>;
 
 // Sections with their areas from the dimensions; a tube's arcs are exact only in mode 2.
 TEST(ProfilRegionsBuild, AreasAndHoles) {
-    Profil_Link_Init(nullptr);  // the engine's outline model
+    const section_test::Profile_Engine_Mode engine;  // the engine's outline model
     struct Case {
         const char *what;
         Geometry g;
@@ -70,7 +71,7 @@ TEST(ProfilRegionsBuild, AreasAndHoles) {
 // The debug listing between the pieces and the joining; a walk that cannot return to its start
 // (every node seen without lines) ends the build with 0 instead of running on.
 TEST(ProfilRegionsBuild, PiecesListingAndAWalkThatNeverCloses) {
-    Profil_Link_Init(nullptr);
+    const section_test::Profile_Engine_Mode engine;
     Geometry g(Profil_Geometry_Hollow_Rect(200, 100, 10, 8));
     ASSERT_EQ(Profil_Outline_Pieces(g.get(), 0), 8);
     testing::internal::CaptureStdout();

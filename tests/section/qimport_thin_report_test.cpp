@@ -8,6 +8,7 @@
 #include "profil_body.h"
 #include "profil_link.h"
 #include "qimport_test_sections.h"
+#include "section_fixtures.h"
 #include "written_text.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,9 @@ QImport_Section *flat(QImport_Model_Line line = kLine) {
 using test_support::has_line;
 
 struct QImportThin : ::testing::Test {
-    void SetUp() override {
-        Profil_Link_Init(nullptr);
-        QImport_Free_All_Sections();
-    }
+    void SetUp() override { QImport_Free_All_Sections(); }
     void TearDown() override { QImport_Free_All_Sections(); }
+    const section_test::Profile_Engine_Mode engine;
 };
 
 TEST_F(QImportThin, DimensionsPictureAndValues) {

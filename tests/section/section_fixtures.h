@@ -1,9 +1,11 @@
 // Test helpers of the section builder and descriptor: the catalogue that the build generates,
-// put in force for the life of the object, and the engine's mode switches given back as they were.
+// put in force for the life of the object, the engine's mode switches given back as they were, and
+// the engine in the mode of the profile services for the life of the object.
 #pragma once
 
 #include "dwqb.h"
 #include "profil.h"
+#include "profil_link.h"
 
 #include <cstdlib>
 #include <string>
@@ -47,6 +49,21 @@ class Engine_Switches {
 
   private:
     int general_, second_;
+};
+
+// The engine as the profile services set it up at their first use in a run (outlines of the walls
+// with their thicknesses, both model switches on), whatever an earlier test left: the services set
+// the switches only once, and a test of the engine alone switches them off. Put back afterwards.
+class Profile_Engine_Mode {
+  public:
+    Profile_Engine_Mode() {
+        Profil_Link_Init(nullptr);
+        DWQB_State_Data.general_model_switch = 1;
+        DWQB_State_Data.second_switch = 1;
+    }
+
+  private:
+    Engine_Switches kept_;
 };
 
 }  // namespace section_test
