@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -188,7 +189,11 @@ TEST_F(Sink, WindowTextThroughThePageElementHooks) {
     Msg_Window = saved;
 }
 
+// The stops remove the run's temporary files before they end the program. Each stop runs in a
+// child started afresh: a forked child would inherit this test program's list of temporary files
+// and remove them (the button pictures that later tests draw, for one).
 TEST(FatalStops, CountedAllocatorStopsWithStatusZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     hl::end_test();
     EXPECT_EXIT(Mem_Check_Or_Stop(nullptr), ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
     // a batch run that collects or suppresses messages still says why it ended
@@ -200,25 +205,35 @@ TEST(FatalStops, CountedAllocatorStopsWithStatusZero) {
         ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
 }
 
+// The folder of the stopping child's temporary file; when the child ends, the file must be gone.
+std::string g_stop_temp;
+void exit_3_if_a_temp_file_is_left() {
+    std::error_code ec;
+    if (!std::filesystem::is_empty(g_stop_temp, ec) || ec) std::_Exit(3);
+}
+
 TEST(FatalStops, OutOfMemoryStopShowsThreeLinesAndRemovesTempFiles) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     hl::end_test();
-    std::string dir = test_support::make_temp_dir("oom");
-    setenv("TEMP", dir.c_str(), 1);
+    const char *temp = std::getenv("TEMP");
+    const bool had = temp != nullptr;
+    const std::string kept = had ? temp : "";
+    g_stop_temp = test_support::make_temp_dir("oom");
+    setenv("TEMP", g_stop_temp.c_str(), 1);
     EXPECT_EXIT(
         {
             FILE *f = Temp_File_Open("w");
             std::fputs("x", f);
+            std::atexit(exit_3_if_a_temp_file_is_left);  // runs after the stop removed its files
             Kit_Out_Of_Memory_Stop();
         },
         ::testing::ExitedWithCode(0),
         "Die Aktion erfordert eine Speicherkapazit.*\nvom Rechner zur Zeit nicht zur Verf.*gung gestellt\n"
         "wird. Die Sitzung mu.* leider abgebrochen werden.");
-    // the child's temporary file did not survive the stop
-    DOS_Find d{};
-    EXPECT_NE(DOSFindFirstFile((dir + "/*").c_str(), &d), 0);
-    DOSFindClose(&d);
-    rmdir(dir.c_str());
-    unsetenv("TEMP");
+    if (had)
+        setenv("TEMP", kept.c_str(), 1);
+    else
+        unsetenv("TEMP");
 }
 } // namespace
 

@@ -63,19 +63,28 @@ TEST_F(ShowList, ConsoleAndBox) {
     Msg_Enable();
 }
 
+// The horizontal slider, once a window was too wide for it, stays on for the later windows of the
+// run: a window that fits leaves it as an earlier test left it.
 TEST_F(ShowList, WindowDrawsTheLinesAndLimitsItsWidth) {
     plat::set_fixed_font_metrics(8);
     plat::clear_texts_drawn();
+    const int slider = Msg_Window_HSlider();
     plat::script_code(100);  // "Weiter"
     Msg_List_Show(list, 4);
     EXPECT_EQ(Msg_Get_Sink_Mode(), 4);
     EXPECT_NE(plat::find_drawn_text("Zweite Zeile"), nullptr);
     EXPECT_EQ(Msg_Window_Width(), 8 * 12 + 3 + 40);
-    EXPECT_EQ(Msg_Window_HSlider(), 0);
+    EXPECT_EQ(Msg_Window_HSlider(), slider);
+    const int wide = Msg_List_Open();
     Msg_Collect("%s", std::string(120, 'w').c_str());  // 963 pixels wide
     plat::script_code(100);
-    Msg_List_Show(list, 4);
+    Msg_List_Show(wide, 4);
     EXPECT_EQ(Msg_Window_Width(), 800);
+    EXPECT_EQ(Msg_Window_HSlider(), 1);
+    Msg_List_Close(wide);
+    plat::script_code(100);
+    Msg_List_Show(list, 4);
+    EXPECT_EQ(Msg_Window_Width(), 8 * 12 + 3 + 40);
     EXPECT_EQ(Msg_Window_HSlider(), 1);
 }
 
