@@ -258,6 +258,12 @@ TEST(NoteLists, LimitsAndDrop) {
     OList_Reset_Note_List(0);
     OList_Add_Note(0, "%s", longer.c_str());
     EXPECT_EQ(std::strlen(OList_Note_Line(0, 0)), 299u);
+    // a list that is not open takes no notes: list 1 emptied and closed by a flush, whatever an
+    // earlier test left in it
+    OList_Reset_Note_List(1);
+    written([](FILE *f) { OList_Flush_Note_List(1, 0, f); });
+    ASSERT_EQ(OList_Note_List_Mode(1), 0);
+    ASSERT_EQ(OList_Note_List_Size(1), 0);
     OList_Add_Note(1, "nicht offen");
     EXPECT_EQ(OList_Note_List_Size(1), 0);
 }
