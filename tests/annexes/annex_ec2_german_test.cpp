@@ -16,6 +16,9 @@ namespace BRACKET_TEST_FILE_ID {
 namespace {
 
 TEST(NadEC2German, ValuesOfTheBuiltInAnnex) {
+    const char *was = std::getenv("DATA");
+    const bool had = was != nullptr;
+    const std::string kept = had ? was : "";
     const std::string data = test_support::make_temp_dir("nadde");
     std::filesystem::create_directories(data + "/NAD");
     Nad_Annex_Set de{};
@@ -44,6 +47,7 @@ TEST(NadEC2German, ValuesOfTheBuiltInAnnex) {
     Nad_EC2_Defaults(&c);
     Nad_EC2_German_Values(&c);
     EXPECT_DOUBLE_EQ(c.alpha_cc, 0.85);
+    if (had) setenv("DATA", kept.c_str(), 1);
 }
 
 } // namespace

@@ -128,6 +128,7 @@ void tick_b() {
 }
 
 TEST(Clock, IdleTicksRunWhileTheClockPasses) {
+    g_ticks_a = g_ticks_b = 0;
     plat::headless::set_virtual_clock(true, 0);
     Plat_Add_Idle_Tick(tick_a);
     Plat_Add_Idle_Tick(tick_a);  // once only

@@ -195,6 +195,7 @@ int close_fn() {
 TEST_F(Sheet, CloseButtonAsksTheCallbackAndGoesOnOnlyWith0x8000) {
     NXESetCloseFct(close_fn);
     g_close_answer = 0;
+    g_close_calls = 0;
     plat::script_close();
     plat::script_code(5);
     EXPECT_EQ(Edit_Prop_Sheet(), 5);

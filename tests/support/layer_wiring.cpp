@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #if defined(BRACKET_TEST_WIRING_BRACKET) || defined(BRACKET_TEST_WIRING_SKETCHVIEW)
+#include "olist_para.h"
 #include "wiring.h"
+#define BRACKET_TEST_LIST_WRITER 1
 #else
+#ifdef BRACKET_TEST_LINKS_report
+#include "olist_para.h"
+#define BRACKET_TEST_LIST_WRITER 1
+#endif
 #ifdef BRACKET_TEST_LINKS_pages
 #include "toolkit_hooks.h"
 #endif
@@ -92,5 +98,20 @@ struct Layer_Wiring : ::testing::Environment {
 };
 
 ::testing::Environment *const g_wiring = ::testing::AddGlobalTestEnvironment(new Layer_Wiring);
+
+#ifdef BRACKET_TEST_LIST_WRITER
+// The list writer keeps the open paragraph, its format and its tabs between calls, as one list is
+// written in many calls. Each test writes lists of its own: it starts with no paragraph open and
+// the default format, whatever the test before it left, so that nothing of an earlier list ends up
+// in its text.
+struct Fresh_List_Writer : ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { OList_End_Paragraph(nullptr); }
+};
+
+const bool g_fresh_list_writer = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Fresh_List_Writer);
+    return true;
+}();
+#endif
 
 }  // namespace
