@@ -74,6 +74,7 @@ void Konsole_Init_Record(Konsole_Record *r) {
         r->conn_max[k] = r->intro_max[k] = r->fatigue_max[k] = 0.0;
         r->side_max[k] = r->fatigue_conn[k] = r->fatigue_profile[k] = 0.0;
         r->conn_error[k] = r->intro_error[k] = r->fatigue_error[k] = 0;
+        r->reservations[k] = 0;
     }
     r->total_governing = 0.0;
     r->total_error = 0;

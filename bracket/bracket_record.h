@@ -131,6 +131,15 @@ struct Konsole_Record {
     double total_governing;
     int conn_error[2], intro_error[2], fatigue_error[2];
     int total_error;
+    // What a side's calculation leaves open although its checks pass: KONSOLE_RESERVATION_* bits,
+    // for every load case of the side.
+    int reservations[2];
+};
+
+// Bits of Konsole_Record::reservations.
+enum {
+    KONSOLE_RESERVATION_NOTES = 1,  // the connection's notes: its total resistance possibly not ensured
+    KONSOLE_RESERVATION_INPUT = 4,  // the data check marks a distance to check that it does not refuse
 };
 
 void Konsole_Init_Record(Konsole_Record *r);

@@ -15,6 +15,7 @@
 #include "joint_stiffness.h"
 #include "mem_track.h"
 #include "nchw_flange_forces.h"
+#include "nchw_notes.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -342,6 +343,10 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
         if (v < -0.1) r->conn_error[side] = 1;
     }
     if (not_verified) r->conn_error[side] = 1;
+    // the notes that leave the connection's total resistance open, as its final result says them,
+    // hold for every case of the side
+    else if (Nchw_Notes_Reserve_Total(Nchw_Evaluate_Notes(c)))
+        r->reservations[side] |= KONSOLE_RESERVATION_NOTES;
     if (two_sided(r)) enter_panel(r, side);
     return summary;
 }

@@ -2,10 +2,14 @@
 // them: the lines it marks red as failing and the headings they stand under.
 #include "konsole_failures.h"
 
+#include "bracket_record_check.h"
 #include "gk_formulas.h"
+#include "olist_para.h"
+#include "program_state.h"
 #include "rec_version.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -293,5 +297,34 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
         if (a.side != b.side) return side_rank(a.side) < side_rank(b.side);
         return governs(a, b);
     });
+    return found;
+}
+
+std::vector<std::string> Konsole_Side_Input_Findings(const Konsole_Data_Block *d, int k) {
+    std::vector<std::string> found;
+    char *buf = nullptr;
+    std::size_t len = 0;
+    FILE *mem = open_memstream(&buf, &len);
+    if (!mem) return found;
+    const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
+    Konsole_Side_Input_Error(d, k, mem, 1);
+    OList_End_Paragraph(mem);
+    std::fclose(mem);
+    Anschluss_Validity_Warning = warning;
+    Rec_EC3_1_8_Hint_Pending = hint;
+    const std::string text(buf ? buf : "", len), red = Rec_Markup_Red();
+    std::free(buf);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.find(red) == std::string::npos) continue;
+        // the red marks at the end of a finding say nothing more on a page
+        std::string p = Konsole_Plain_List_Text(line);
+        while (p.size() >= 2 && p.compare(p.size() - 2, 2, "!!") == 0) p = trim(p.erase(p.size() - 2));
+        if (!p.empty()) found.push_back(p);
+    }
     return found;
 }

@@ -33,3 +33,10 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
 // A list line as plain text: the colour, font and index codes taken out (an index keeps an
 // underscore before it, a raised index a caret, a tab is a blank), blanks at both ends trimmed.
 std::string Konsole_Plain_List_Text(std::string_view line);
+
+struct Konsole_Data_Block;
+
+// The findings of the data check of side k that it marks red, as plain text without their marks:
+// for a side whose input the check refuses, why; for one it accepts, the distances it asks to
+// check although it computes the side. The pending notes of the list are left as they were.
+std::vector<std::string> Konsole_Side_Input_Findings(const Konsole_Data_Block *d, int k);

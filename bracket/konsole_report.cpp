@@ -10,6 +10,7 @@
 #include "bracket_record_check.h"
 #include "io_text.h"
 #include "konsole_checks.h"
+#include "konsole_failures.h"
 #include "konsole_record_calls.h"
 #include "mat_record.h"
 #include "mem_track.h"
@@ -170,6 +171,7 @@ void reset_results(Konsole_Record *r) {
         r->conn_max[k] = r->intro_max[k] = r->fatigue_max[k] = 0.0;
         r->side_max[k] = r->fatigue_conn[k] = r->fatigue_profile[k] = 0.0;
         r->conn_error[k] = r->intro_error[k] = r->fatigue_error[k] = 0;
+        r->reservations[k] = 0;
     }
     r->total_governing = 0.0;
     r->total_error = 0;
@@ -313,6 +315,8 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         }
         return 1;
     }
+    // a distance the data check asks to check without refusing the input holds for every case
+    if (!Konsole_Side_Input_Findings(&r->data, side).empty()) r->reservations[side] |= KONSOLE_RESERVATION_INPUT;
     if (mode == 3 || !list) {
         // silently first: the rows of the result table
         if (r->conn_check && Konsole_Record_Check_Connection(r, side, nullptr)) result = 1;

@@ -23,6 +23,7 @@
 #include "rec_version.h"
 #include "profile_page.h"
 #include "svarea.h"
+#include "vexowin_draw.h"
 #include "vexowin_types.h"
 
 #include <algorithm>
@@ -202,62 +203,6 @@ std::string verdict_of(double u) {
 
 bool fails(double u) { return u < -0.1 || u > 1.0; }
 
-// A line of the output list as plain text: the colour, font and index codes taken out (an index
-// keeps an underscore before it).
-std::string plain(const std::string &line) {
-    std::string out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c != '\xCE') {
-            if (c != '\n') out += c;
-            continue;
-        }
-        if (i + 1 >= line.size()) break;
-        const char code = line[++i];
-        if (code == '{') {
-            while (i < line.size() && line[i] != '}') ++i;
-        } else if (code == '\\') {
-            out += '_';
-        }
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    std::size_t start = out.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : out.substr(start);
-}
-
-// The findings of the data check that refuse the input of side k, as the list writes them in red.
-std::vector<std::string> input_findings(const Konsole_Record &r, int k) {
-    std::vector<std::string> found;
-    char *buf = nullptr;
-    std::size_t len = 0;
-    FILE *mem = open_memstream(&buf, &len);
-    if (!mem) return found;
-    const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
-    Konsole_Side_Input_Error(&r.data, k, mem, 1);
-    OList_End_Paragraph(mem);
-    std::fclose(mem);
-    Anschluss_Validity_Warning = warning;
-    Rec_EC3_1_8_Hint_Pending = hint;
-    const std::string text(buf ? buf : "", len), red = Rec_Markup_Red();
-    std::free(buf);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (line.find(red) == std::string::npos) continue;
-        std::string p = plain(line);
-        // the red marks at the end of a finding say nothing more on the page
-        while (p.size() >= 2 && p.compare(p.size() - 2, 2, "!!") == 0) {
-            p.erase(p.size() - 2);
-            while (!p.empty() && p.back() == ' ') p.pop_back();
-        }
-        if (!p.empty()) found.push_back(p);
-    }
-    return found;
-}
-
 // Why the results fail, as the list says it: for each side whose input the data check refuses,
 // that and its findings; for the load case the button shows, each failing check of each side
 // with its heading and verdict line; then the failing fatigue checks.
@@ -271,7 +216,7 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
             continue;
         refused[k] = true;
         out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
-        for (const std::string &f : input_findings(r, k)) out.push_back({"   " + f, ""});
+        for (const std::string &f : Konsole_Side_Input_Findings(&r.data, k)) out.push_back({"   " + f, ""});
     }
     if (listed) return out;  // the rest the lists say, check by check
     static const char *const details[12] = {nullptr,
@@ -339,6 +284,9 @@ struct Listed_Failure {
 };
 
 std::vector<Listed_Failure> g_failures;  // found after the results tab's last calculation
+// the lines the lists mark red in a check that the record passes: what the check asks to look at,
+// no failure of it
+std::vector<Listed_Failure> g_reserved;
 const Konsole_Record *g_failures_of = nullptr;
 constexpr int kShownFailures = 16;  // buttons to the list on the page, at most
 int g_failure_clicks[kShownFailures] = {};
@@ -427,10 +375,95 @@ void draw_listed_failures(int area, const Konsole_Record &r, int &y) {
     say_left_out();
 }
 
+// Whether the record passes the check a listed line stands in: the side's connection or load
+// introduction in the line's load case, or its fatigue; a line of a check that failed, or of a
+// part the record does not hold apart (the column web panel of both sides), is a failure.
+bool record_passes(const Konsole_Record &r, const Konsole_Failure &f) {
+    if (f.side < 0 || f.side > 1) return false;
+    auto passes = [](double v) { return v >= -0.1 && v <= 1.0; };
+    if (f.load_case == 0)
+        return !r.fatigue_error[f.side] && passes(r.fatigue_conn[f.side]) && passes(r.fatigue_profile[f.side]);
+    if (!r.result_rows || f.load_case > r.result_count) return false;
+    const double *v = r.result_rows[f.load_case - 1].v + KONSOLE_RESULT_SIDE * f.side;
+    if (f.part.rfind("Anschluss an die St\x81tze", 0) == 0) return !r.conn_error[f.side] && passes(v[0]);
+    if (f.part.rfind("Lasteinleitung", 0) == 0) return !r.intro_error[f.side] && passes(v[7]);
+    return false;
+}
+
+// The ULS cases that side k's reservations concern: those that load the side and whose checks
+// of it were computed.
+std::vector<int> reserved_cases(const Konsole_Record &r, int k) {
+    std::vector<int> cases;
+    for (int i = 1; r.result_rows && i <= r.result_count; ++i) {
+        if (!has_loads(r, i) || !Konsole_Load_Case_Active(&r, k, i - 1, 0)) continue;
+        const double *v = r.result_rows[i - 1].v + KONSOLE_RESULT_SIDE * k;
+        if (v[0] < -0.1 || v[7] < -0.1) continue;
+        cases.push_back(i);
+    }
+    return cases;
+}
+
+std::string case_numbers(const std::vector<int> &cases) {
+    std::string text = "Lastkombination";
+    for (std::size_t i = 0; i < cases.size(); ++i) text += (i ? ", " : " ") + std::to_string(cases[i]);
+    return text;
+}
+
+// The reservations under their own heading: for each side the record marks, the load cases they
+// concern with what the calculation leaves open, then the lines the lists mark red in checks the
+// record passes (each once); y is left at the last line drawn.
+void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_failures) {
+    struct Group {
+        std::string head;
+        std::vector<std::string> lines;
+    };
+    std::vector<Group> groups;
+    std::vector<std::string> said;
+    const bool both = r.data.sides == KONSOLE_SIDES_BOTH;
+    for (int k = 0; k < 2; ++k) {
+        if (!Konsole_Side_Present(r.data, k) || !r.reservations[k]) continue;
+        const std::vector<int> cases = reserved_cases(r, k);
+        if (cases.empty()) continue;
+        Group g{case_numbers(cases) + (both ? (k == 0 ? ", Anschluss rechts" : ", Anschluss links") : "") + ":", {}};
+        if (r.reservations[k] & KONSOLE_RESERVATION_NOTES)
+            g.lines.push_back("Anschluss an die St\x81tze: Die Gesamttragf\x84higkeit der Verbindung ist ggf. nicht "
+                              "gew\x84hrleistet (s. Hinweise)");
+        if (r.reservations[k] & KONSOLE_RESERVATION_INPUT)
+            for (const std::string &f : Konsole_Side_Input_Findings(&r.data, k)) {
+                g.lines.push_back("Datencheck: " + f);
+                said.push_back(std::to_string(k) + f);
+            }
+        groups.push_back(g);
+    }
+    if (g_failures_of == &r)
+        for (const Listed_Failure &l : g_reserved) {
+            const std::string key = std::to_string(l.f.side) + l.f.line;
+            if (std::find(said.begin(), said.end(), key) != said.end()) continue;
+            said.push_back(key);
+            const std::string head = failure_group(r, l.f);
+            if (groups.empty() || groups.back().head != head) groups.push_back({head, {}});
+            groups.back().lines.push_back(l.f.check + ": " + l.f.line);
+        }
+    if (groups.empty()) return;
+    // in the purple the list gives its reservations
+    const int purple = Nearest_RGB_Color(165, 75, 165);
+    y += after_failures ? 34 : 70;
+    SvArea_Add_Text(area, 30, y, "Tragf\x84higkeit ggf. nicht gew\x84hrleistet (Vorbehalt) !", bold(), purple, 0);
+    for (const Group &g : groups) {
+        y += 22;
+        SvArea_Add_Text(area, 30, y, g.head.c_str(), bold(), Screen_Colours.black, 0);
+        for (const std::string &line : g.lines) {
+            y += 20;
+            SvArea_Add_Text(area, 62, y, line.c_str(), RFONT_NORMAL, purple, 0);
+        }
+    }
+}
+
 } // namespace
 
 void Tab_Find_Failures(Konsole_Record *r) {
     g_failures.clear();
+    g_reserved.clear();
     g_failures_of = r;
     for (int &c : g_failure_clicks) c = 0;
     if (!r || !results_fail(*r)) return;
@@ -448,7 +481,8 @@ void Tab_Find_Failures(Konsole_Record *r) {
             if (f.load_case == 0 && fatigue_listed) continue;  // the same in every list
             // a side whose input is refused is told with the data check's findings
             if (f.side >= 0 && Konsole_Side_Input_Error(&r->data, f.side, nullptr, 0)) continue;
-            g_failures.push_back({f, path});
+            // a red line in a check the record passes failed nothing: it is a reservation
+            (record_passes(*r, f) ? g_reserved : g_failures).push_back({f, path});
         }
         fatigue_listed = true;
     }
@@ -665,6 +699,7 @@ void Tab_Draw_Results(int area) {
         }
         if (listed) draw_listed_failures(area, r, y);
     }
+    draw_reservations(area, r, y, results_fail(r));
 
     if (g_pending == 1 && g_case > 0) Main_Quick_View_Combination(g_case);
     g_pending = 0;

@@ -4,12 +4,14 @@
 #include "details_check_data.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "details_checks.h"
 #include "details_crane_loads.h"
 #include "details_hooks.h"
 #include "details_webroot.h"
+#include "fastener.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "profile_geometry.h"
@@ -81,14 +83,27 @@ int check_fatigue_bolts(Details_Record *d, FILE *list, int level, int box) {
     }
     FILE *l = list;
     int failed = 0;
-    failed |= Details_Check_Bolt_Spacing(&b, 0, "horizontal:", d->e_2, 0.0, l, show_all);
-    failed |= Details_Check_Bolt_Spacing(&b, 0, "horizontal:", 0.0, d->end_plate.b - 2 * d->e_2, l, show_all);
-    failed |= Details_Check_Bolt_Spacing(&b, 1, "vertikal:    ", d->e_1, 0.0, l, show_all);
+    // the box names the first distance below its least value, as its list line does
+    std::string first;
+    auto check = [&](int direction, const char *label, double e, double p) {
+        if (!Details_Check_Bolt_Spacing(&b, direction, label, e, p, l, show_all)) return;
+        failed = 1;
+        if (!first.empty() || b.kind != 0) return;
+        const double d0 = Bolt_Hole_Diameter(&b), factor = std::fabs(e) > 0.01 ? 1.5 : 2.5;
+        const double value = std::fabs(e) > 0.01 ? e : p;
+        char text[160];
+        std::snprintf(text, sizeof text, "%s %s%s = %.1lf mm < %.1lf·d0 = %.1lf mm"_cp,
+                      direction ? "vertikal:" : "horizontal:", std::fabs(e) > 0.01 ? "e" : "p", direction ? "1" : "2",
+                      value, factor, factor * d0);
+        first = text;
+    };
+    check(0, "horizontal:", d->e_2, 0.0);
+    check(0, "horizontal:", 0.0, d->end_plate.b - 2 * d->e_2);
+    check(1, "vertikal:    ", d->e_1, 0.0);
     if (b.kind == 0 && list) OList_Set_Single_Tab(2, 3.0);
     const int rows = d->bolt_rows < 1 ? 0 : d->bolt_rows > DETAILS_MAX_SPACINGS ? DETAILS_MAX_SPACINGS : d->bolt_rows;
-    for (int i = 0; i + 1 < rows; ++i)
-        failed |= Details_Check_Bolt_Spacing(&b, 1, "vertikal:    ", 0.0, d->row_spacings[i], l, show_all);
-    failed |= Details_Check_Bolt_Spacing(&b, 1, "vertikal:    ", d->e_1_bottom, 0.0, l, show_all);
+    for (int i = 0; i + 1 < rows; ++i) check(1, "vertikal:    ", 0.0, d->row_spacings[i]);
+    check(1, "vertikal:    ", d->e_1_bottom, 0.0);
     if (failed) {
         if (!show_all) {
             if (list) {
@@ -103,7 +118,13 @@ int check_fatigue_bolts(Details_Record *d, FILE *list, int level, int box) {
                 OList_Printf(list, "%sSchraubenabstände am Stirnblech überprüfen %s\n"_cp, Rec_Line_Prefix,
                              Rec_Verdict_Red_Marks());
             }
-            if (box) PrintMessage("%s", "Schraubenabstände am Stirnblech überprüfen !"_cp);
+            if (box) {
+                if (first.empty())
+                    PrintMessage("%s", "Schraubenabstände am Stirnblech überprüfen !"_cp);
+                else
+                    PrintMessage("%s\n%s%s", "Schraubenabstände am Stirnblech überprüfen !"_cp, "Ermüdung, "_cp,
+                                 first.c_str());
+            }
             error = 1;
         }
     }

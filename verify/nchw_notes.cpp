@@ -159,6 +159,11 @@ Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *r) {
     return f;
 }
 
+bool Nchw_Notes_Reserve_Total(const Nchw_Note_Flags &f) {
+    const bool *on = f.on;
+    return on[6] || on[7] || on[NCHW_NOTE_7A] || on[1] || on[2] || on[4] || on[5];
+}
+
 void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (!r || !l) return;
     const int app = CurOb_Application_Number();
@@ -167,7 +172,7 @@ void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     const bool *on = f.on;
 
     if (mode == 1) {
-        if (on[6] || on[7] || on[NCHW_NOTE_7A] || on[1] || on[2] || on[4] || on[5])
+        if (Nchw_Notes_Reserve_Total(f))
             Rec_Line_Purple_Hint(l, "Die Gesamttragfähigkeit der Verbindung ist ggf. nicht gewährleistet (s. Hinweise)"_cp);
         return;
     }

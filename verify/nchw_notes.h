@@ -22,3 +22,7 @@ struct Nchw_Note_Flags {
     bool column_stiffeners_only;
 };
 Nchw_Note_Flags Nchw_Evaluate_Notes(const Anschluss_Record *record);
+
+// Whether the notes that apply leave the connection's total resistance open (the warning of mode 1:
+// "Die Gesamttragfähigkeit der Verbindung ist ggf. nicht gewährleistet").
+bool Nchw_Notes_Reserve_Total(const Nchw_Note_Flags &flags);

@@ -392,6 +392,50 @@ TEST(KonsoleReport, FailedCheckWithoutAList) {
     EXPECT_EQ(Konsole_Chapter_Level, 1);
 }
 
+// What a side's calculation leaves open, in the record for the results page as for the list: the
+// notes of a haunched end plate (the flange inclination is not verified) and the distance to the
+// column's web root the data check asks to check without refusing the input; a welded bracket
+// and a plain end plate leave nothing open.
+TEST(KonsoleReport, ReservationsOfTheSidesCalculation) {
+    test_support::Shipped_Catalogue catalogue;
+    struct Case {
+        const char *what;
+        std::function<void(Konsole_Side_Record &)> edit;
+        int reservations;
+    } cases[] = {
+        {"welded", {}, 0},
+        {"end plate", [](Konsole_Side_Record &) {}, 0},
+        {"end plate with a haunch",
+         [](Konsole_Side_Record &s) {
+             s.L_k = 400;
+             s.alpha_v = 20;
+         },
+         KONSOLE_RESERVATION_NOTES},
+        // M20 HV washers of 37 mm on a 280 mm plate, the HE 280 A column's web 8 mm and its root 24 mm:
+        // Δe_wc = (280 - 8 - 37) / 2 - 95.5 - 24 = -2.0 mm
+        {"bolts 2 mm too close to the web root", [](Konsole_Side_Record &s) { s.e_2 = 95.5; },
+         KONSOLE_RESERVATION_INPUT},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Record rec;
+        loaded_bracket(rec);
+        rec->fatigue_check = 0;
+        if (c.edit) {
+            // the end plate the page starts a bolted side with
+            rec->data.side[0].conn_type = KONSOLE_BOLTED;
+            Konsole_Start_Bolted_Side(&rec->data, 0);
+            c.edit(rec->data.side[0]);
+            Konsole_Data_Check(&rec->data, nullptr, 0, 0);
+        }
+        ASSERT_EQ(Konsole_Side_Input_Error(&rec->data, 0, nullptr, 0), 0);
+        Konsole_Calculate_And_Report(rec.r, nullptr);
+        EXPECT_EQ(rec->total_error, 0);
+        EXPECT_EQ(rec->reservations[0], c.reservations);
+        EXPECT_EQ(rec->reservations[1], 0);
+    }
+}
+
 namespace {
 // A connection check whose data check refuses the connection: nothing is computed, the record
 // carries the input error.

@@ -5,6 +5,10 @@
 // drives the window.
 #include "window_session.h"
 
+#include "bolt_check.h"
+#include "design_corpus.h"
+#include "shipped_catalogue.h"
+
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -34,6 +38,52 @@ bool drawn_since(const std::string &log, std::size_t mark, const std::string &pa
         usleep(50000);
     }
     return false;
+}
+
+// A new one-sided bracket made bolted with a haunch and four rows of M24 10.9, as a user makes it:
+// the rows 60 mm apart (the spacing the page proposes for a further row, 2.2 d0 rounded up), which
+// the fatigue check refuses below its 2.5 d0 = 65 mm, and the bolts 2.0 mm too close to the
+// column's web root; the connection computes both cases well below 1, with the notes that leave
+// its total resistance open (the haunch's flange inclination).
+std::string four_rows_m24_input() {
+    using namespace example_components;
+    test_support::Shipped_Catalogue catalogue;
+    Built b(Example::K001, 2);
+    Konsole_Side_Record &s = b.r->data.side[0];
+    s.bolt.size = 8;
+    s.bolt.bolt_class = 6;
+    Bolt_Check_Validity(&s.bolt, nullptr, 0);
+    s.L_k = 400;
+    s.a = 300;
+    s.alpha_v = 20;
+    bolt_side(b.r, 0, {60, 60, 60}, 50);
+    s.e_2 = 92;
+    set_load(b.r->uls_cases[0], 0, 150, 20);
+    set_load(b.r->uls_cases[1], 0, 120, 10);
+    set_load(b.r->fatigue_cases[0], 0, 60, 0);
+    Konsole_Derive_And_Check(b.r);
+    return record_file_text(b.r);
+}
+
+// The texts drawn since line `mark` of the log, each with its place.
+struct Drawn {
+    int x = 0, y = 0;
+    std::string text;
+};
+std::vector<Drawn> drawn_after(const std::string &log, std::size_t mark) {
+    std::vector<Drawn> out;
+    const std::vector<std::string> lines = log_lines(log);
+    for (std::size_t l = mark; l < lines.size(); ++l) {
+        if (lines[l].rfind("TEXT ", 0) != 0) continue;
+        Drawn d;
+        std::istringstream in(lines[l].substr(5));
+        std::string font, rgb;
+        if (!(in >> d.x >> d.y >> font >> rgb)) continue;
+        const std::size_t q = lines[l].find('"');
+        d.text = q == std::string::npos ? "" : lines[l].substr(q + 1, lines[l].rfind('"') - q - 1);
+        out.push_back(d);
+    }
+    return out;
 }
 
 }  // namespace
@@ -78,6 +128,74 @@ TEST(WindowAnswers, ResultsGiveTheValueOfAComponentWhoseMethodDoesNotApply) {
     EXPECT_LE(vy, cy + 17) << value;
     EXPECT_NE(value.find("Verfahren nicht anwendbar"), std::string::npos) << value;
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+#endif
+}
+
+// The bracket above, its results page opened with and without a window manager: the fatigue
+// check's box before the calculation names the distance it refuses with its value; the page
+// says that failure under "Tragfähigkeit nicht gewährleistet !!", and the distance to the column's
+// web root, which the connection computes past (green bars, the list's "ok" with its reservation),
+// not there but under a heading of its own with both load cases it concerns and the notes' line.
+TEST(WindowAnswers, ResultsKeepReservationsApartFromFailures) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    const std::string input = four_rows_m24_input();
+    for (const bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        Session s;
+        use_k010(s, "results_reserved", "");
+        s.base = "K001";
+        std::remove((s.dir + "/K010_01.INP").c_str());
+        write_file(s.dir + "/K001_01.INP", input);
+        const std::string log = s.start_logged("results_reserved", with_wm);
+        if (log.empty()) return;
+        std::vector<unsigned> px = s.now("reserved_start");
+        const std::size_t mark = log_lines(log).size();
+        s.click_at(tab_x(7), 30, true);
+        // the fatigue check's box, closed with Return once it named its distance
+        int bx = 0, by = 0;
+        std::string box;
+        const bool named = drawn_since(log, mark, "Ermüdung, vertikal: p1 = 60.0 mm < 2.5·d0 = 65.0 mm", bx, by, box);
+        px = s.now("reserved_box");
+        EXPECT_TRUE(named) << s.shots.back() << ": the box does not name the distance and its value";
+        for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
+            s.press_key(XK_Return);
+            px = s.after(px, "reserved_closed");
+        }
+        int hx = 0, hy = 0, rx = 0, ry = 0;
+        std::string failed, reserved;
+        ASSERT_TRUE(drawn_since(log, mark, "Tragfähigkeit nicht gewährleistet !!", hx, hy, failed)) << log;
+        ASSERT_TRUE(drawn_since(log, mark, "Tragfähigkeit ggf. nicht gewährleistet", rx, ry, reserved))
+            << s.shots.back() << ": no heading of the reservations";
+        s.now("reserved_page");
+        EXPECT_GT(ry, hy) << reserved;
+        EXPECT_EQ(reserved.find("rgb=FF0000"), std::string::npos) << "a reservation is no failure: " << reserved;
+        // the page's texts under each heading
+        const std::vector<Drawn> texts = drawn_after(log, mark);
+        bool fatigue_failed = false, web_reserved = false, both_cases = false, notes = false;
+        for (const Drawn &d : texts) {
+            if (d.y > hy && d.y < ry) {
+                EXPECT_EQ(d.text.find("Stützensteg"), std::string::npos)
+                    << "a reservation under the failures: " << d.text;
+                EXPECT_EQ(d.text.find("Lastkombination"), std::string::npos)
+                    << "a case that failed nothing: " << d.text;
+                fatigue_failed = fatigue_failed || d.text.find("p_1 = 60.0 mm < 2.5") != std::string::npos;
+            } else if (d.y > ry) {
+                web_reserved =
+                    web_reserved || d.text.find("Stützensteg überprüfen (úe_wc = -2.0 mm") != std::string::npos;
+                both_cases = both_cases || d.text.find("Lastkombination 1, 2") != std::string::npos;
+                notes = notes || d.text.find("ggf. nicht gewährleistet (s. Hinweise)") != std::string::npos;
+            }
+        }
+        EXPECT_TRUE(fatigue_failed) << s.shots.back() << ": the refused distance is not under the failures";
+        EXPECT_TRUE(web_reserved) << s.shots.back() << ": the web root's distance is not under the reservations";
+        EXPECT_TRUE(both_cases) << s.shots.back() << ": the reservation does not name both cases it concerns";
+        EXPECT_TRUE(notes) << s.shots.back() << ": the notes' reservation is not said";
+        s.end(false);
+        EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
 #endif
 }
 
