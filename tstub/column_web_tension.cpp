@@ -119,6 +119,10 @@ double ColWeb_Beff_Tension(FILE *list, int level, double t_fb, double a_b, doubl
             if (a_b > 0.1) OList_Printf(list, " + 2%s2\xCE/1/2\xCEr%sa\xCE\\b\xCEr", Rec_Times_Sign, Rec_Times_Sign);
             OList_Printf(list, " + 5%s(t\xCE\\fc\xCEr+s\xCE\\c\xCEr)", Rec_Times_Sign);
             OList_Printf(list, " = %.1lf mm", b);
+            // every input of the formula under it
+            OList_Printf(list, "\n%s  mit t\xCE\\fb\xCEr = %.1lf mm", Rec_Line_Prefix, t_fb);
+            if (a_b > 0.1) OList_Printf(list, ", a\xCE\\b\xCEr = %.1lf mm", a_b);
+            OList_Printf(list, ", t\xCE\\fc\xCEr = %.1lf mm, s\xCE\\c\xCEr = %.1lf mm", t_fc, s_c);
         } else {
             OList_Printf(list, " = %.1lf mm", b);
             OList_Printf(list, " (Stützenende)"_cp);

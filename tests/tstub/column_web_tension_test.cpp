@@ -55,9 +55,12 @@ TEST(ColWebTensionWidth, ColumnEndCutsTheSpread) {
     Listing l;
     ColWeb_Beff_Tension(l.f, 2, 10.7, 5, 13, 24, 0);
     ColWeb_Beff_Tension(l.f, 2, 10.7, 5, 13, 24, 20);
-    EXPECT_EQ(l.text(), "wirksame Breite des Stegs für Querzug b╬\\eff,t,wc╬r = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\b╬r + "
-                        "5╬/.╬r(t╬\\fc╬r+s╬\\c╬r) = 209.8 mm\n"
-                        "wirksame Breite des Stegs für Querzug b╬\\eff,t,wc╬r = 117.3 mm (Stützenende)\n"_cp);
+    // every input of the printed formula stands under it
+    EXPECT_EQ(l.text(),
+              "wirksame Breite des Stegs für Querzug b╬\\eff,t,wc╬r = t╬\\fb╬r + 2╬/.╬r2╬/1/2╬r╬/.╬ra╬\\b╬r + "
+              "5╬/.╬r(t╬\\fc╬r+s╬\\c╬r) = 209.8 mm\n"
+              "  mit t╬\\fb╬r = 10.7 mm, a╬\\b╬r = 5.0 mm, t╬\\fc╬r = 13.0 mm, s╬\\c╬r = 24.0 mm\n"
+              "wirksame Breite des Stegs für Querzug b╬\\eff,t,wc╬r = 117.3 mm (Stützenende)\n"_cp);
 }
 
 TEST_F(ColWebTension, BoltedAndWelded) {
