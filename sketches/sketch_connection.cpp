@@ -419,6 +419,19 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
     if (top >= 0) p.top = {32.0 + label_ascent() + 1, top};
     for (int i = 0; i < 2; ++i)
         if (drawn[i]) load_reaches(g, sides[i], e, p);
+    // beside the elevation, the face view draws a haunch's section under the member's at the face
+    // (below an end plate by its thickness), its flange at the bottom; the view's dimensions (an
+    // end plate's widths, two rows 15 and 35 px above the frame's lower edge with their ticks and
+    // labels) stand below it
+    for (int i = 0; i < 2 && !g_view.overview; ++i) {
+        const Sketch_Conn_Side &c = sides[i];
+        if (!drawn[i] || !c.haunch || !(c.h_v > 0.1)) continue;
+        if (c.S->haunch_web_thickness < 0.001 || c.S->haunch_flange_width < 0.001) continue;  // no section drawn
+        const bool both = c.S->haunch_both_flanges != 0;
+        const double plate = c.type == ANSCHLUSS_END_PLATE ? c.t_p / c.ca : 0.0;
+        const double bottom = e.T[i] + c.h_face + plate + (both ? 2 : 1) * c.h_v + c.t_fv / c.cav;
+        p.bottom.add(c.type == ANSCHLUSS_END_PLATE ? 35.0 + 10 + label_ascent() + 4 : 6.0, e.H - bottom);
+    }
     return p;
 }
 

@@ -5,10 +5,6 @@
 // drives the window.
 #include "window_session.h"
 
-#include "bolt_check.h"
-#include "design_corpus.h"
-#include "shipped_catalogue.h"
-
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -38,31 +34,6 @@ bool drawn_since(const std::string &log, std::size_t mark, const std::string &pa
         usleep(50000);
     }
     return false;
-}
-
-// A new one-sided bracket made bolted with a haunch and four rows of M24 10.9, as a user makes it:
-// the rows 60 mm apart (the spacing the page proposes for a further row, 2.2 d0 rounded up), which
-// the fatigue check refuses below its 2.5 d0 = 65 mm, and the bolts 2.0 mm too close to the
-// column's web root; the connection computes both cases well below 1, with the notes that leave
-// its total resistance open (the haunch's flange inclination).
-std::string four_rows_m24_input() {
-    using namespace example_components;
-    test_support::Shipped_Catalogue catalogue;
-    Built b(Example::K001, 2);
-    Konsole_Side_Record &s = b.r->data.side[0];
-    s.bolt.size = 8;
-    s.bolt.bolt_class = 6;
-    Bolt_Check_Validity(&s.bolt, nullptr, 0);
-    s.L_k = 400;
-    s.a = 300;
-    s.alpha_v = 20;
-    bolt_side(b.r, 0, {60, 60, 60}, 50);
-    s.e_2 = 92;
-    set_load(b.r->uls_cases[0], 0, 150, 20);
-    set_load(b.r->uls_cases[1], 0, 120, 10);
-    set_load(b.r->fatigue_cases[0], 0, 60, 0);
-    Konsole_Derive_And_Check(b.r);
-    return record_file_text(b.r);
 }
 
 // The texts drawn since line `mark` of the log, each with its place.

@@ -6,7 +6,10 @@
 
 #include "window_test_util.h"
 
+#include "bolt_check.h"
+#include "design_corpus.h"
 #include "mat_page.h"
+#include "shipped_catalogue.h"
 
 #ifdef HAVE_XLIB
 #if __has_include(<X11/extensions/XTest.h>) && defined(BRACKET_HAVE_XTEST)
@@ -246,6 +249,31 @@ inline void use_k010(Session &s, const char *tag, const std::string &input = k01
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
         fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
     Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
+}
+
+// A new one-sided bracket made bolted with a haunch and four rows of M24 10.9, as a user makes it:
+// the rows 60 mm apart (the spacing the page proposes for a further row, 2.2 d0 rounded up), which
+// the fatigue check refuses below its 2.5 d0 = 65 mm, and the bolts 2.0 mm too close to the
+// column's web root; the connection computes both cases well below 1, with the notes that leave
+// its total resistance open (the haunch's flange inclination).
+inline std::string four_rows_m24_input() {
+    using namespace example_components;
+    test_support::Shipped_Catalogue catalogue;
+    Built b(Example::K001, 2);
+    Konsole_Side_Record &s = b.r->data.side[0];
+    s.bolt.size = 8;
+    s.bolt.bolt_class = 6;
+    Bolt_Check_Validity(&s.bolt, nullptr, 0);
+    s.L_k = 400;
+    s.a = 300;
+    s.alpha_v = 20;
+    bolt_side(b.r, 0, {60, 60, 60}, 50);
+    s.e_2 = 92;
+    set_load(b.r->uls_cases[0], 0, 150, 20);
+    set_load(b.r->uls_cases[1], 0, 120, 10);
+    set_load(b.r->fatigue_cases[0], 0, 60, 0);
+    Konsole_Derive_And_Check(b.r);
+    return record_file_text(b.r);
 }
 
 // The separate sketch window once it is up (up to 20 s on a loaded machine); 0 when it did not open.

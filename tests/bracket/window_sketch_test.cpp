@@ -297,6 +297,66 @@ TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
 #endif
 }
 
+// A bracket on an end plate with a haunch (four_rows_m24_input), "Anschluss rechts" opened with and
+// without a window manager: the face view beside the elevation draws the haunch's section under
+// the plate, and the view's dimensions "e2" and "bp" stand below that section and inside the
+// sketch's white frame, not over the section nor cut by the frame's lower edge.
+TEST(WindowSketch, EndPlateWidthsStandBelowTheHaunchsSectionInsideTheFrame) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    const std::string input = four_rows_m24_input();
+    constexpr unsigned kSection = 0xC4C4FFu, kPage = 0xFFFBF0u;
+    for (const bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        Session s;
+        use_k010(s, "sketch_face_widths", "");
+        s.base = "K001";
+        std::remove((s.dir + "/K010_01.INP").c_str());
+        write_file(s.dir + "/K001_01.INP", input);
+        const std::string log = s.start_logged("sketch_face_widths", with_wm);
+        if (log.empty()) return;
+        const std::vector<unsigned> first = s.now("face_widths_start");
+        const std::size_t mark = log_lines(log).size();
+        s.click_at(tab_x(3), 30, true);
+        std::vector<unsigned> px = s.after(first, "face_widths_page");
+        int ex = 0, ey = 0, bx = 0, by = 0, rx = 0;
+        std::vector<std::string> lines;
+        for (int i = 0; i < 100; ++i) {
+            lines = log_lines(log);
+            lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(std::min(mark, lines.size())));
+            if (drawn_text(lines, "\"bp\"", bx, by) && drawn_text(lines, "\"e2\"", ex, ey)) break;
+            usleep(50000);
+        }
+        ASSERT_GT(by, 0) << log << ": \"bp\" not drawn";
+        px = s.now("face_widths_drawn");
+        // the right "e2" (drawn last) marks the view's right part
+        for (const std::string &l : lines)
+            if (l.rfind("TEXT ", 0) == 0 && l.find("\"e2\"") != std::string::npos) {
+                std::istringstream in(l.substr(5));
+                in >> rx;
+            }
+        auto at = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < kScreenW && y < kScreenH ? px[std::size_t(y) * kScreenW + x] : 0u;
+        };
+        // the lowest row of the view's sections between its edge distances' labels
+        int lowest = -1;
+        for (int y = 56; y < kScreenH - 20; ++y)
+            for (int x = ex; x <= rx + 12; ++x)
+                if (at(x, y) == kSection) lowest = y;
+        ASSERT_GT(lowest, 0) << s.shots.back() << ": no section in the face view";
+        EXPECT_LT(lowest, ey - 12) << s.shots.back() << ": the haunch's section reaches down to " << lowest
+                                   << ", over the dimensions \"e2\" at " << ey;
+        // under "bp" the frame goes on: its white, not the page
+        EXPECT_NE(at(bx + 4, by + 6), kPage)
+            << s.shots.back() << ": \"bp\" at " << bx << ", " << by << " cut by the frame";
+        s.end(false);
+        EXPECT_EQ(s.finish(20), 0) << "the program did not end (201: still running)";
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
 // n = 4 bolt rows on the left bracket's end plate of 310 mm (rows at 70, 155, 240 mm, the fourth
 // would be at 325 mm): said at once in a box, and the field holds the three that fit.
 TEST(WindowSketch, BoltRowsBeyondTheEndPlateAreSaid) {
