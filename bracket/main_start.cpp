@@ -90,6 +90,9 @@ static void main_read_error_message(const char *why) {
 
 int Main_Read_Input_File(void) {
     Tab_Forget_Page_State();
+    // the corrections told after the read are the file's own: one still pending belongs to a
+    // record read or checked before it
+    (void)Konsole_Take_Corrections();
     g_main_read_failed = 0;
     g_main_input_unreadable = 0;
     g_main_read_reason.clear();

@@ -6,6 +6,7 @@
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
+#include "main_test_util.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "plat_headless.h"
@@ -387,6 +388,23 @@ TEST_F(DataCheck, LoadBeyondTheBracketEndIsMovedAndTold) {
         EXPECT_EQ(Konsole_Take_Corrections(), "");
         EXPECT_NEAR(r.right().a, 100, 1e-9);
     }
+}
+
+// The corrections a run tells under the name of its file are those of that file: one that an
+// earlier record left untaken (a data check whose notes nobody asked for) is not told with it.
+TEST_F(DataCheck, ARunTellsOnlyTheCorrectionsOfTheFileItReads) {
+    {
+        Record r;
+        r.right().a = 500;
+        Konsole_Data_Check(&r.d(), nullptr, 0, 0);
+    }
+    const main_test::Shipped_Example e = main_test::shipped_example("own_corrections");
+    const main_test::Run_Result run =
+        main_test::run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
+    Rec_Quiet_Mode = 0;
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Konsole_Take_Corrections(), "");
 }
 } // namespace
 
