@@ -6,6 +6,7 @@
 #include "main_test_util.h"
 #include "shipped_catalogue.h"
 #include "bracket_record_check.h"
+#include "annex_active.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@ namespace BRACKET_TEST_FILE_ID {
 using example_components::Example;
 
 TEST(ExampleComponents, FilesAreWhatTheGeneratorWrites) {
+    // the records take the partial factors of the annex in force: none is, as at the program's
+    // start, whatever annex an earlier test left active
+    Nad_Test_Reset();
     test_support::Shipped_Catalogue catalogue;  // the presets' sections
     for (Example which : {Example::K001, Example::K002}) {
         const std::string name = example_components::name(which);

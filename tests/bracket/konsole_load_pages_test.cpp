@@ -61,6 +61,7 @@ struct LoadPage : ::testing::Test {
         area = SvArea_Create(10, 30, 1270, 1010, 0, 0);
         Activate_Prop_Sheet();
         unsetenv("EXEC");
+        Rec_Quiet_Mode = 0;  // a user at the pages: the messages are shown
         Konsole_Load_Pages_Reset();
         rec->conn_check = rec->intro_check = rec->fatigue_check = 1;
         rec->data.gamma_Mf_from_annex = 1;  // the fatigue factor from the annex, as a new component has it

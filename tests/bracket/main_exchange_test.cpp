@@ -8,6 +8,7 @@
 #include "bracket_record.h"
 #include "bracket_record_file.h"
 #include "bracket_loads.h"
+#include "konsole_pages.h"
 #include "annex_active.h"
 #include "path_files.h"
 #include "plat_headless.h"
@@ -38,6 +39,8 @@ std::string last_box_text() {
 TEST(MainExchange, ExportAndImport) {
     std::string dir = fresh_dir("exch");
     Konsole_Record *r = Main_Get_Record();
+    // the record set anew, as a read sets it: no page an earlier test showed writes its values back
+    Tab_Forget_Page_State();
     Konsole_Defaults_After_Read_Error(r);
     r->data.side[0].L_k = 412.0;
     Nad_Set_Active_By_Name("EC-Standardparameter");
