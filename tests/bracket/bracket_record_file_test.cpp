@@ -4,6 +4,7 @@
 // bounded counts and names, and damaged files.
 #include "bracket_record_file.h"
 
+#include "annex_active.h"
 #include "bracket_record.h"
 #include "bracket_record_check.h"
 #include "bracket_loads.h"
@@ -88,6 +89,11 @@ class KonsoleFile : public ::testing::Test {
         Konsole_Import_Mode = 0;
         hl::end_test();
     }
+    // the reader takes the partial factors of the annex in force: none is, as at the program's
+    // start, whatever annex an earlier test left active (before the catalogue reads the annex)
+    struct No_Annex {
+        No_Annex() { Nad_Test_Reset(); }
+    } no_annex;
     test_support::Shipped_Catalogue catalogue;  // the default sections come from it
 };
 
