@@ -13,6 +13,7 @@
 #include "main_test_util.h"
 #include "plat_headless.h"
 #include "plat_script.h"
+#include "rec_version.h"
 #include "svarea.h"
 #include "tab_edit.h"
 #include "vexowin.h"
