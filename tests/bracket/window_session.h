@@ -227,7 +227,7 @@ struct Session {
         stop_child(wm, 2);
         if (!std::getenv("KEEP_SNAPSHOT"))
             for (const std::string &f : shots) std::remove(f.c_str());
-        if (!dir.empty() && !keep_dir) fs::remove_all(dir);
+        if (!dir.empty() && !keep_dir) window_test::remove_folder(dir);
     }
 };
 

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -74,6 +75,18 @@ inline void stop_child(pid_t pid, int seconds) {
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+}
+
+// Removes a run's folder with everything in it. A child of the stopped program (the viewer it
+// started) may still write into it for a moment: the removal is tried again rather than thrown
+// out of a destructor, which would end the whole test program.
+inline void remove_folder(const std::string &dir) {
+    std::error_code ec;
+    for (int i = 0; i < 40; ++i) {
+        std::filesystem::remove_all(dir, ec);
+        if (!ec) return;
+        usleep(50000);
+    }
 }
 
 #ifdef HAVE_XLIB
@@ -370,7 +383,7 @@ struct Window_Run {
         stop_child(child, 2);
         if (!std::getenv("KEEP_SNAPSHOT"))
             for (const std::string &f : shots) std::remove(f.c_str());
-        if (!dir.empty()) fs::remove_all(dir);
+        if (!dir.empty()) remove_folder(dir);
     }
 };
 
