@@ -132,14 +132,19 @@ struct Konsole_Record {
     int conn_error[2], intro_error[2], fatigue_error[2];
     int total_error;
     // What a side's calculation leaves open although its checks pass: KONSOLE_RESERVATION_* bits,
-    // for every load case of the side.
+    // for every load case of the side; the final result names them beside its verdict.
     int reservations[2];
 };
 
+// intro_error of a side with a load case lifting the bracket (F < 0): its load introduction (the web
+// root in transverse tension, the ribs and their welds) is not checked, and the side cannot pass.
+enum { KONSOLE_INTRO_UPLIFT = 2 };
+
 // Bits of Konsole_Record::reservations.
 enum {
-    KONSOLE_RESERVATION_NOTES = 1,  // the connection's notes: its total resistance possibly not ensured
-    KONSOLE_RESERVATION_INPUT = 4,  // the data check marks a distance to check that it does not refuse
+    KONSOLE_RESERVATION_NOTES = 1,      // the connection's notes: its total resistance possibly not ensured
+    KONSOLE_RESERVATION_EC3_RULES = 2,  // a detailing rule of EN 1993-1-8 not kept ("EC 3-Bedingung !!")
+    KONSOLE_RESERVATION_INPUT = 4,      // the data check marks a distance to check that it does not refuse
 };
 
 void Konsole_Init_Record(Konsole_Record *r);

@@ -322,6 +322,18 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
                              Rec_Line_Prefix, s.e_2, red());
             s.e_2 = 0.0;
         }
+        // The flanges are welded to the plate over their whole width: a flange wider than the plate
+        // would overhang it, and its welds could not be as long as the flange is wide.
+        const double b_f = std::max({sec.b_o, sec.b_u, s.conn_section.b_o, s.conn_section.b_u});
+        if (b_f > s.end_plate.b + 0.001) {
+            err = 1;
+            box_msg(box, "Trägerflansch breiter als das Stirnblech (bf = %.1lf mm > bp = %.1lf mm) !"_cp, b_f,
+                    s.end_plate.b);
+            if (list)
+                OList_Printf(
+                    list, "%sTrägerflansch breiter als das Stirnblech: b╬\\f╬r = %.1lf mm > b╬\\p╬r = %.1lf mm %s\n"_cp,
+                    Rec_Line_Prefix, b_f, s.end_plate.b, red());
+        }
     }
     // welds: fillet welds, opening angles from the inclination and the haunch
     Weld_Record *welds[3] = {&s.weld_top, &s.weld_web, &s.weld_bottom};

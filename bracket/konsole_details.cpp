@@ -105,6 +105,17 @@ void print_load_position(FILE *list, const Konsole_Side_Record &s) {
                      Rec_Times_Sign, x_F, s.alpha_b);
 }
 
+// A case whose load F lifts the bracket (F_z,Ed < 0 in the result row).
+bool lifts(const double *row, int side) { return row[KONSOLE_RESULT_SIDE * side + 12] < -0.001; }
+
+// The red line of case i whose load F (N) lifts the bracket.
+void uplift_line(FILE *list, int i, double F) {
+    OList_Printf(list,
+                 "%sLk %d: F╬\\z,Ed╬r = %.2lf kN < 0 (abhebend)  ê  Lasteinleitung einer abhebenden Last "
+                 "(Steganschnitt mit Querzug, Rippen und ihre Nähte) nicht nachgewiesen %s\n"_cp,
+                 Rec_Line_Prefix, i + 1, F * 0.001, Rec_Verdict_Red_Marks());
+}
+
 int run(Details_Record *d, FILE *list, int load_case, int side, int purpose) {
     return Konsole_Get_Check_Entries()->details(d, list, load_case, side, purpose);
 }
@@ -254,8 +265,22 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     FILE *case_list = list && m <= 2 ? list : nullptr;
     double max = 0.0;
     int g = 0, error = 0;
+    bool uplift = false;
     for (int i = 0; i < n; ++i) {
         double *row = r->result_rows[i].v;
+        if (lifts(row, side)) {
+            // the load hangs from the bracket's upper flange: the checks below take a load pressing
+            // on it, and a lifting one is not theirs to pass
+            uplift = true;
+            if (case_list) uplift_line(case_list, i, row[k + 12]);
+            if (max > -0.1) max = -1.0, g = i;
+            error = 1;
+            row[k + 7] = -1.0;
+            row[k + 8] = row[k + 9] = row[k + 10] = row[k + 11] = 0.0;
+            row[33] = Konsole_Raise(row[33], -1.0);
+            row[34] = Konsole_Raise(row[34], -1.0);
+            continue;
+        }
         load_case_into_item0(d, row, side);
         run(d, case_list, -(i + 1), side, KONSOLE_RUN_LOAD_INTRODUCTION);
         const double v = d->max_utilisation;
@@ -279,7 +304,7 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
         row[34] = Konsole_Raise(row[34], v);
     }
     r->intro_max[side] = max;
-    r->intro_error[side] = error;
+    r->intro_error[side] = uplift ? int(KONSOLE_INTRO_UPLIFT) : error;
     if (!list) return error;
 
     if (m == 3) Konsole_Print_Load_Introduction_Table(r, side, list);
@@ -294,8 +319,14 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
         OList_Printf(list, "max U = %.3lf  %s  1  %s", max, Rec_Compare_Sign_Le(max, 1.0),
                      Rec_Verdict_Utilisation(max));
         OList_Printf(list, "\n");
+    } else if (uplift) {
+        for (int i = 0; i < n; ++i)
+            if (lifts(r->result_rows[i].v, side)) uplift_line(list, i, r->result_rows[i].v[k + 12]);
     } else if (max < -0.1) {
         Rec_Line_Calc_Error(list, "der maximalen Ausnutzung");
+    } else if (n > 0) {
+        OList_Printf(list, "%sBeanspruchung vernachlässigbar klein  ê  kein Nachweis erforderlich\n"_cp,
+                     Rec_Line_Prefix);
     }
     OList_Add_Space_Before(0.3);
     OList_End_Paragraph(list);
@@ -310,7 +341,7 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     } else if (m == 5 && selector < 0) {
         level = 2, index = -selector - 1, label = selector;
     }
-    if (level > 0 && index >= 0 && index < n) {
+    if (level > 0 && index >= 0 && index < n && !lifts(r->result_rows[index].v, side)) {
         load_case_into_item0(d, r->result_rows[index].v, side);
         p.result_detail = level;
         run(d, list, label, side, KONSOLE_RUN_LOAD_INTRODUCTION);

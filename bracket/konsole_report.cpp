@@ -21,10 +21,12 @@
 #include "oliprops_page.h"
 #include "rec_version.h"
 #include "safety.h"
+#include "verdict_hint_count.h"
 #include "vexogrft_oli.h"
 
 #include "plat_cp850.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,22 +73,20 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     const int n = r->result_rows ? r->result_count : 0;
     const bool both = r->data.sides == KONSOLE_SIDES_BOTH;
 
+    // a column is shown when a case has a value in it; U_j and U_l also when a case's check failed,
+    // so that the table says which check it was
     bool present[kColumns] = {};
     for (int k = 0; k < kColumns; ++k)
-        for (int i = 0; i < n && !present[k]; ++i)
-            if (r->result_rows[i].v[base + cols[k].value] > 0.001) present[k] = true;
-
-    // the governing value: the largest U_j or U_l; an error value, which never raises it, marks
-    // the side with -1.0
-    double g = 0.0;
-    bool error = false;
-    for (int i = 0; i < n; ++i)
-        for (int k : {0, 7}) {
-            double v = r->result_rows[i].v[base + k];
-            if (v > g) g = v;
-            else if (v < -0.1) error = true;
+        for (int i = 0; i < n && !present[k]; ++i) {
+            const double v = r->result_rows[i].v[base + cols[k].value];
+            if (v > 0.001 || (k < kTotals && v < -0.1)) present[k] = true;
         }
-    if (error) g = -1.0;
+
+    // the governing value: the largest U_j or U_l that a check computed; a failed check is shown in
+    // its own column and marks its case, but never hides the utilisations the others found
+    double g = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int k : {0, 7}) g = std::max(g, r->result_rows[i].v[base + k]);
 
     // the boundaries count every present column; a detail group with a single member is then
     // left out of the table
@@ -118,11 +118,19 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     Io_Printf_If_Open(list, "%s\n%s\n", head.c_str(), rule.c_str());
     for (int i = 0; i < n; ++i) {
         const double *row = r->result_rows[i].v + base;
-        double u = row[0] < -0.1 || row[7] < -0.1 ? -1.0 : std::max(std::max(row[0], row[7]), 0.0);
+        const bool failed = row[0] < -0.1 || row[7] < -0.1;
+        double u = std::max(std::max(row[0], row[7]), 0.0);
         Io_Printf_If_Open(list, " %-4d", i + 1);
         for (int k = 0; k < kColumns; ++k)
             if (present[k]) OList_Write_Utilisation_Cell(list, u, row[cols[k].value]);
-        Konsole_Write_Governing_Cell(list, u, g);
+        if (!failed) {
+            Konsole_Write_Governing_Cell(list, u, g);
+        } else if (u > 0.001) {
+            // the case is not verified: its largest computed value, red and marked, never starred
+            Io_Printf_If_Open(list, "%s%7.3lf\xCEH!\xCEr%s", Rec_Markup_Red(), u, Rec_Markup_Colour_End());
+        } else {
+            Io_Printf_If_Open(list, "%s  Fehler%s", Rec_Markup_Red(), Rec_Markup_Colour_End());
+        }
         Io_Printf_If_Open(list, "\n");
     }
     Io_Printf_If_Open(list, "#END_OF_TEXT\n");
@@ -371,6 +379,15 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     return result;
 }
 
+// Whether the EN 1993-1-8 hint was raised or written since the watch began.
+struct Ec3_Watch {
+    int pending = Rec_EC3_1_8_Hint_Pending;
+    int written = Rec_EC3_1_8_Hints_Written;
+    bool raised() const {
+        return Rec_EC3_1_8_Hints_Written != written || (Rec_EC3_1_8_Hint_Pending != 0 && pending == 0);
+    }
+};
+
 // The standards of the switched-on checks, group by group.
 void write_references(FILE *list, const Konsole_Record *r) {
     const int groups[5] = {11, 12, 13, 24, 26};
@@ -399,10 +416,19 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     Konsole_Chapter_Level = 1;
     int result = 0;
 
+    // A broken EN 1993-1-8 condition ("EC 3-Bedingung !!") raises the hint flag, which the chapter
+    // that shows it writes and clears: a raised flag or a written hint is a reservation of the side
+    // whose checks raised it, or of every side when the input raised it. A flag raised before the
+    // run (by a check of the pages) belongs to none of its chapters: the run starts without it.
+    Rec_EC3_1_8_Hint_Pending = 0;
+    Ec3_Watch input_watch;
     if (list && write_input_chapters(r, list, mode, detail, scale)) result = 1;
+    const bool input_ec3 = input_watch.raised();
 
     for (int side = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0; side < 2; ++side) {
+        Ec3_Watch side_watch;
         if (check_side(r, side, list, mode, detail)) result = 1;
+        if (input_ec3 || side_watch.raised()) r->reservations[side] |= KONSOLE_RESERVATION_EC3_RULES;
         if (r->data.sides != KONSOLE_SIDES_BOTH) break;
     }
     // The column web panel of a two-sided bracket: once, with both sides' flange forces (its

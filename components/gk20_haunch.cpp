@@ -122,6 +122,13 @@ struct Plastic_Moduli {
     Plastic_Moduli &operator=(const Plastic_Moduli &) = delete;
 };
 
+// The line of a section deeper than 600 mm whose web counts with 0.2 t_w for the modulus named.
+void deep_web_line(FILE *L, int P, double h, double t_w, const char *modulus) {
+    if (!L || P < 1) return;
+    OList_Printf(L, "%sh = %.1lf mm > 600 mm  ê  Steganteil begrenzt: t'╬\\w╬r = 0.2%st╬\\w╬r = %.2lf mm (für %s)\n"_cp,
+                 Rec_Line_Prefix, h, kDot, 0.2 * t_w, modulus);
+}
+
 // At the column: component 7 on the haunched section. 0 when both its check and its computation
 // found a resistance (F_c,f,Rd set), else 1.
 int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
@@ -153,6 +160,13 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
     if (cls == 3) {
         Profile_Build(&s, nullptr, 0, "");
         A_v = s.A_vz;
+        if (h > 600.001) {
+            // EN 1993-1-8 6.2.6.7(1): the web of a section deeper than 600 mm with its haunch counts
+            // with a fifth of its thickness, for the elastic modulus as for the plastic one
+            deep_web_line(L, P, h, s.t_w, "W╬\\el,v╬r"_cp);
+            s.t_w *= 0.2;
+            Profile_Build(&s, nullptr, 0, "");
+        }
         const double z = h - s.z_s;
         W = z > 0 ? s.I_y / z : 0;
         if (L && P > 1) {
@@ -202,6 +216,7 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
         A_v = s.A_vz;
         if (h > 600.001) {
             // the web of a deep section counts with a fifth of its thickness
+            deep_web_line(L, P, h, s.t_w, "W╬\\pl,v╬r"_cp);
             s.t_w *= 0.2;
             Profile_Build(&s, nullptr, 0, "");
         }

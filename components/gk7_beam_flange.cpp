@@ -34,11 +34,12 @@ struct Plastic_Moduli_On {
 };
 
 // The section work of one profile: the section as built (height, flanges, shear area, steel), the
-// section whose moduli count (a beam higher than 600 mm counts its web with 0.2 t_w for them, unless
-// the annex option says otherwise) and the section as the record keeps it afterwards.
+// section whose moduli count (a beam higher than 600 mm counts its web with 0.2 t_w for them, under
+// every annex: EN 1993-1-8 6.2.6.7(1) leaves no national choice) and the section as the record keeps
+// it afterwards.
 struct Built_Section {
     Profile_Record given;     // the profile as the record held it
-    int header_option;        // the annex option the reduction depended on
+    int header_option;        // the annex option active when it was built
     Profile_Record built;     // after the first build
     bool reduced;             // the web was reduced for the moduli
     Profile_Record moduli;    // the build whose moduli count
@@ -55,7 +56,7 @@ Built_Section build_section(const Profile_Record &given, int header_option) {
         Profile_Build(&p, nullptr, 0, "");
         b.built = p;
         const double own_t_w = p.t_w;
-        b.reduced = header_option == 0 && p.h > 600.001 && own_t_w > 0.001;
+        b.reduced = p.h > 600.001 && own_t_w > 0.001;
         if (b.reduced) {
             p.t_w = 0.2 * own_t_w;
             Profile_Build(&p, nullptr, 0, "");
@@ -189,9 +190,17 @@ bool shear_interaction(Gk7_Record *r, FILE *list, int level, double fy, double *
     if (!list || level < 1) return left;
 
     const char *title = "Beanspruchung durch Biegung mit Querkraft";
+    // V_Ed at or above V_pl,Rd leaves no yield strength for the moment: the beam fails in shear,
+    // which the line says with its utilisation rather than with a yield strength below zero
     auto reduced_line = [&](bool mark) {
+        if (mark) {
+            OList_Printf(list,
+                         "V╬\\Ed╬r = %.1lf kN ‗ V╬\\pl,Rd╬r = %.1lf kN  ê  Querkrafttragfähigkeit überschritten: "
+                         "V╬\\Ed╬r/V╬\\pl,Rd╬r = %.3lf > 1 %s╬r"_cp,
+                         V * 0.001, V_pl * 0.001, V / V_pl, Rec_Verdict_Red_Marks());
+            return;
+        }
         OList_Printf(list, "f╬\\y,red╬r = (1-╦)%sf╬\\y╬r = %.1lf N/mm²"_cp, kDot, *fy_red);
-        if (mark) OList_Printf(list, " ¾ 0 %s╬r"_cp, Rec_Verdict_Red_Marks());
     };
     if (level > 1) {
         OList_Printf(list, "%s╬H%s\n"_cp, Rec_Line_Prefix, title);
@@ -209,7 +218,7 @@ bool shear_interaction(Gk7_Record *r, FILE *list, int level, double fy, double *
             OList_Printf(list, "\n");
             OList_Printf(list, "%s", Rec_Line_Prefix);
             reduced_line(!left);
-            OList_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, fy);
+            if (left) OList_Printf(list, ",  f╬\\y╬r = %.1lf N/mm²"_cp, fy);
             OList_Printf(list, "\n");
         } else {
             OList_Printf(list, "%s", Rec_Line_Prefix);
@@ -227,7 +236,7 @@ bool shear_interaction(Gk7_Record *r, FILE *list, int level, double fy, double *
         OList_Printf(list, "V╬\\Ed╬r > %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  ê  Streckgrenze abmindern !\n"_cp, 0.5, kDot,
                      0.5 * V_pl * 0.001);
         reduced_line(!left);
-        OList_Printf(list, "  mit  ╦ = %.3lf"_cp, rho);
+        if (left) OList_Printf(list, "  mit  ╦ = %.3lf"_cp, rho);
         OList_Printf(list, "\n");
     }
     return left;

@@ -38,9 +38,11 @@ Member_Forces forces_of(const Anschluss_Side_Result &s, Member m) {
 }
 
 // Below the section check's own zero limits a member needs no check: it is skipped like an
-// unloaded one instead of being reported as a check that could not be carried out.
+// unloaded one instead of being reported as a check that could not be carried out. The check
+// clears N and V below 0.01 kN and finds nothing to check while every value stays below 0.001
+// (kN, kNm): a moment needs 1 Nm = 1000 Nmm.
 bool needs_check(const Member_Forces &f) {
-    return std::fabs(f.N) >= 10.0 || std::fabs(f.M) >= 100.0 || std::fabs(f.V) >= 10.0;
+    return std::fabs(f.N) >= 10.0 || std::fabs(f.M) >= 1000.0 || std::fabs(f.V) >= 10.0;
 }
 
 // u replaces g when it is an error mark, or when g is none and u is larger.

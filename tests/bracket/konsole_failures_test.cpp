@@ -105,20 +105,21 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
           "U_w = 1.172 > 1",
           "σ_v = 274.2 N/mm² > σ_Rd = 235.0 N/mm² → U = 1.167 > 1",
           "Nachweis: σ_v = 263.61 N/mm² > σ_v,Rd = 235.00 N/mm² → U_σ = 1.122 > 1"}},
-        // the flange and web of the bracket in compression cannot be computed: said first, with
-        // the red condition and the component by its name instead of its number
+        // the flange and web of the bracket in compression cannot be computed: the calculation
+        // error first, with the component by its name instead of its number; its cause, V_Ed above
+        // V_pl,Rd (450 / 430.7 = 1.045), with its ratio among the utilisations
         {"K001 under three times its load",
          Example::K001,
          [](Konsole_Record *r) {
              for (double &v : r->uls_cases[0].v) v *= 3.0;
          },
          0,
-         {"Trägerflansch und -steg mit Druckbeanspruchung", "Berechnung der Grundkomponenten", "Stegpressung (GZT)",
-          "Querschnittstragfähigkeit im Anschnitt"},
-         {"f_y,red = (1-ρ)*f_y = -44.0 N/mm² ≤ 0, f_y = 235.0 N/mm²",
-          "Fehler bei der Berechnung von Trägerflansch und -steg mit Druckbeanspruchung",
+         {"Berechnung der Grundkomponenten", "Stegpressung (GZT)", "Querschnittstragfähigkeit im Anschnitt",
+          "Trägerflansch und -steg mit Druckbeanspruchung"},
+         {"Fehler bei der Berechnung von Trägerflansch und -steg mit Druckbeanspruchung",
           "σ_v = 410.7 N/mm² > σ_Rd = 235.0 N/mm² → U = 1.748 > 1",
-          "Nachweis: σ_v = 395.45 N/mm² > σ_v,Rd = 235.00 N/mm² → U_σ = 1.683 > 1"}},
+          "Nachweis: σ_v = 395.45 N/mm² > σ_v,Rd = 235.00 N/mm² → U_σ = 1.683 > 1",
+          "V_Ed = 450.0 kN ≥ V_pl,Rd = 430.7 kN → Querkrafttragfähigkeit überschritten: V_Ed/V_pl,Rd = 1.045 > 1"}},
         // a utilisation written as a ratio of moments
         {"K002, the left bracket under three times its load",
          Example::K002,

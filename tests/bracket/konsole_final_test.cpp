@@ -60,13 +60,23 @@ TEST(KonsoleFinalResult, GoverningValueKindAndVerdict) {
          {"Anschluss an die Stütze", "nicht ok"}},
         {"equal maxima: the right side's connection stays governing",
          Maxima({0.8, 0, 0, 0.8, 0, 0}), 0.0, 1, 0.8, 0, {"╬SAnschluss an die Stütze\n"}, {"Lasteinleitung in"}},
+        // a failed check keeps the governing value as an error, and the list still names the
+        // largest utilisation computed and, by name, the check that could not be carried out
         {"an error right wins over a larger value left",
          Maxima({-1.0, 2.0, 0, 0, 0, 0}), 0.0, 1, -1.0, 0,
-         {"Fehler bei der Berechnung", "der maximalen Ausnutzung", "Tragfähigkeit nicht gewährleistet !!"},
-         {"Maximale Ausnutzung", "Nachweis erbracht"}},
-        {"an error flag left: the calculation-error line and the red verdict",
+         {"max U = 2.000  >  1  ", "╬SAnschluss an die Stütze\n",
+          "Anschluss an die Stütze: nicht nachgewiesen (Fehler bei der Berechnung)", "Tragfähigkeit nicht gewährleistet !!"},
+         {"der maximalen Ausnutzung", "Nachweis erbracht"}},
+        {"an error flag left: the failed check by name and the red verdict",
          Maxima({0.6, 0, 0, 0.4, 0, 0}, {0, 0, 0, 1, 0, 0}), 0.0, 1, 0.6, 1,
-         {"Fehler bei der Berechnung", "Tragfähigkeit nicht gewährleistet !!"}, {"Maximale Ausnutzung"}},
+         {"max U = 0.600  <  1  ", "Lasteinleitung in die Konsole: nicht nachgewiesen (Fehler bei der Berechnung)",
+          "Tragfähigkeit nicht gewährleistet !!"},
+         {"Nachweis erbracht"}},
+        {"an uplift right: the load introduction not verified, with the reason",
+         Maxima({0.5, 0, -1.0, 0, 0, 0}, {0, 0, KONSOLE_INTRO_UPLIFT, 0, 0, 0}), 0.0, 1, -1.0, 1,
+         {"max U = 0.500", "Lasteinleitung in die Konsole: abhebende Last nicht nachgewiesen",
+          "Tragfähigkeit nicht gewährleistet !!"},
+         {"Nachweis erbracht", "Fehler bei der Berechnung"}},
         {"1.03 with tolerance 5: not ok in the maximum line, proven with the tolerance",
          Maxima({1.03, 0, 0, 0, 0, 0}), 5.0, 1, 1.03, 0,
          {"max U = 1.030  >  1  ", "nicht ok !!", "Nachweis erbracht", "╬r  (5% Toleranz)\n"}, {"nicht gewährleistet"}},
@@ -114,6 +124,45 @@ TEST(KonsoleFinalResult, ProvenVerdictOnlyAtDetailLevelsAboveZero) {
     EXPECT_TRUE(has(minimal, "Maximale Ausnutzung:╬r ╬tmax U = 0.500"));
     EXPECT_FALSE(has(minimal, "╬HMaximale"));
     EXPECT_TRUE(has(chapter(rec, 2), "Nachweis erbracht"));
+}
+
+// What the chapters leave open stands under the verdict by name, at every detail level, and a
+// passed check never reads as a bare "Nachweis erbracht" beside it.
+TEST(KonsoleFinalResult, ReservationsAreNamedBesideTheVerdict) {
+    struct Case {
+        const char *what;
+        int right, left, sides;
+        std::vector<const char *> present, absent;
+    };
+    const std::vector<Case> cases = {
+        {"none", 0, 0, KONSOLE_SIDES_RIGHT, {"Nachweis erbracht"}, {"Vorbehalt", "(s. Hinweise)"}},
+        {"the notes of the connection", KONSOLE_RESERVATION_NOTES, 0, KONSOLE_SIDES_RIGHT,
+         {"Nachweis erbracht", "mit Vorbehalt:",
+          "Anschluss an die Stütze: Die Gesamttragfähigkeit der Verbindung ist ggf. nicht gewährleistet (s. Hinweise)"},
+         {"EC 3-1-8 nicht eingehalten", "rechts"}},
+        {"a broken detailing rule left of two sides", 0, KONSOLE_RESERVATION_EC3_RULES, KONSOLE_SIDES_BOTH,
+         {"mit Vorbehalt:", "Konstruktionsregeln nach EC 3-1-8 nicht eingehalten"}, {"(s. Hinweise)"}},
+        {"both, the notes left", KONSOLE_RESERVATION_EC3_RULES, KONSOLE_RESERVATION_NOTES, KONSOLE_SIDES_BOTH,
+         {"Anschluss an die Stütze links: Die Gesamttragfähigkeit", "Konstruktionsregeln nach EC 3-1-8"},
+         {"Anschluss an die Stütze rechts"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int level : {0, 1}) {
+            Record rec;
+            set(rec, Maxima({0.5, 0.5, 0, 0, 0, 0}));
+            rec->data.sides = c.sides;
+            rec->reservations[0] = c.right;
+            rec->reservations[1] = c.left;
+            const std::string text = chapter(rec, level);
+            for (const char *p : c.present) {
+                if (level > 0 || c.right || c.left) {
+                    EXPECT_TRUE(has(text, p)) << level << p << "\n" << text;
+                }
+            }
+            for (const char *a : c.absent) EXPECT_FALSE(has(text, a)) << level << a << "\n" << text;
+        }
+    }
 }
 
 TEST(KonsoleFinalResult, PendingNotesAreWrittenOnceByTheCallWithAList) {

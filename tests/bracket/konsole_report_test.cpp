@@ -244,16 +244,18 @@ TEST(KonsoleResultTable, BothSidesManyCasesAndErrors) {
               std::string::npos)
         << text;
 
-    // an error in a row: no value is governing, the row shows dashes
+    // an error in a row: the row says "Fehler" in its U_j and in its U, and the largest value the
+    // other cases computed stays governing
     joint_row(rec, 0, 1, -1.0, 0.0, 0.0, 0.0);
     text = result_table(rec, 1);
-    EXPECT_EQ(text.find(cp("  1.300╬H*╬r")), std::string::npos) << text;
-    EXPECT_NE(text.find(std::string(Rec_Markup_Red()) + "  1.300" + cp("╬H!╬r")), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(Rec_Markup_Red()) + "  1.300" + cp("╬H*╬r")), std::string::npos) << text;
     size_t row = text.find("\n 1   ");
     ASSERT_NE(row, std::string::npos);
     std::string line = text.substr(row + 1, text.find('\n', row + 1) - row - 1);
-    EXPECT_NE(line.find("Fehler"), std::string::npos) << line;
-    EXPECT_NE(line.find("  ---   "), std::string::npos) << line;
+    const size_t first = line.find("Fehler");
+    ASSERT_NE(first, std::string::npos) << line;
+    EXPECT_NE(line.find("Fehler", first + 1), std::string::npos) << line;
+    EXPECT_EQ(line.find("  ---   "), std::string::npos) << line;
 }
 
 namespace {

@@ -115,6 +115,54 @@ TEST(Gk20Column, PlasticSectionWithAFifthOfTheWebAboveSixHundred) {
     EXPECT_LT(deep.F_c_f_Rd, column_resistance(deep, 8.6) - 1000);
 }
 
+// Elastic modulus of an I-section of three plates (top flange, web, bottom flange) at its lower
+// edge, mm3: W = I / (h - z), z the centroid's depth below the top edge.
+double elastic_modulus_at_bottom(double b_o, double t_o, double t_w, double h, double b_u, double t_u) {
+    struct Plate {
+        double top, depth, width;
+    } plates[3] = {{0, t_o, b_o}, {t_o, h - t_o - t_u, t_w}, {h - t_u, t_u, b_u}};
+    double A = 0, S = 0;
+    for (const Plate &p : plates) A += p.depth * p.width, S += p.depth * p.width * (p.top + p.depth / 2);
+    const double z = S / A;
+    double I = 0;
+    for (const Plate &p : plates) {
+        const double c = p.top + p.depth / 2 - z;
+        I += p.width * p.depth * p.depth * p.depth / 12 + p.width * p.depth * c * c;
+    }
+    return I / (h - z);
+}
+
+// A class-3 haunched section deeper than 600 mm counts its web with a fifth of its thickness for the
+// elastic modulus, as the plastic one does, under every annex (EN 1993-1-8 6.2.6.7(1) leaves no
+// national choice); else it would get more resistance than the class-2 section of the same haunch.
+TEST(Gk20Column, ElasticSectionWithAFifthOfTheWebAboveSixHundred) {
+    struct Case {
+        double alpha, web_share;
+        int option;
+    } cases[] = {{10, 1.0, 0}, {20, 0.2, 0}, {20, 0.2, 1}};  // h = 576.3 mm and 764.0 mm
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alpha << " degrees, annex option " << c.option);
+        Annex_Option annex(c.option);
+        Gk20_Record r = haunch(c.alpha);
+        r.beam_check = 0;
+        r.section_class = 3;
+        ASSERT_EQ(Gk20_Check_Geometry(&r, nullptr, 0, 0), 0);
+        Listing l;
+        EXPECT_EQ(Gk20_Compute(&r, l.f, 2), 0);
+        // 764.0 mm: W_el = I / (h - z) of the plates 180 x 13.5, 1.72 x 735.5, 180 x 15 (by hand
+        // 2 117.8 cm3 against 2 689.7 cm3 with the whole web); F_c,f,Rd = W_el f_y / (h - t_f,mean)
+        const double h = 400 + 1000 * std::tan(c.alpha * kRadPerDeg);
+        const double W = elastic_modulus_at_bottom(180, 13.5, c.web_share * 8.6, h, 180, 15);
+        EXPECT_NEAR(r.F_c_f_Rd, W * 235 / (h - 14.25), W * 235 / (h - 14.25) * 1e-3);
+        const bool deep = c.web_share < 1;
+        EXPECT_EQ(l.text().find(
+                      cp("> 600 mm  ê  Steganteil begrenzt: t'╬\\w╬r = 0.2╬/.╬rt╬\\w╬r = 1.72 mm (für W╬\\el,v╬r)")) !=
+                      std::string::npos,
+                  deep)
+            << l.text();
+    }
+}
+
 TEST(Gk20Column, AnnexOptionCountsTheFlangeAloneUpTo42EpsilonT) {
     Annex_Option german(1);
     Gk20_Record r = haunch(10);

@@ -137,12 +137,17 @@ TEST(Gk7Compute, TextsByPrintLevel) {
     EXPECT_TRUE(has(t, "F╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = 593.46 kN\n")) << t;
     EXPECT_FALSE(has(t, "Querkraft")) << t;
 
-    // nothing of f_y left: the red mark after the reduced strength, no resistance
+    // V_Ed above V_pl,Rd leaves nothing of f_y: the line says the shear resistance is exceeded, with
+    // V_Ed/V_pl,Rd = 1.2 (V_Ed set to 1.2 A_v f_y / sqrt 3), never a yield strength below zero; no
+    // resistance
     r.V_Ed = 1.2 * r.A_v * 235 / std::sqrt(3.0);
     Listing lr;
     EXPECT_EQ(Gk7_Compute(&r, lr.f, 1), 1);
     t = lr.text();
-    EXPECT_TRUE(t.find(cp(" ¾ 0 ") + Rec_Verdict_Red_Marks()) != std::string::npos) << t;
+    EXPECT_TRUE(t.find(cp("Querkrafttragfähigkeit überschritten: V╬\\Ed╬r/V╬\\pl,Rd╬r = 1.200 > 1 ") +
+                       Rec_Verdict_Red_Marks()) != std::string::npos)
+        << t;
+    EXPECT_FALSE(has(t, "f╬\\y,red╬r")) << t;
     EXPECT_EQ(r.F_c_fb_Rd, 0);
     EXPECT_EQ(OList_Get_Left_Indent(), indent);
 }
@@ -252,13 +257,13 @@ TEST(Gk7Geometry, SectionCacheGivesTheValuesOfAFreshBuild) {
             same(check(ipe, 1), fresh_ipe);
         }
         same(check(ipe, 1), fresh_ipe);
-        // the annex option the web reduction depends on is part of the key
+        // the annex option is part of the key; the web of the deep beam counts with a fifth under
+        // every annex, since EN 1993-1-8 6.2.6.7(1) is no nationally determined parameter
         const int kept = Nad_Set_Storage()->option;
         Nad_Set_Storage()->option = 1;
-        const Seen unreduced = check(deep, 1);
+        const Seen german = check(deep, 1);
         Nad_Set_Storage()->option = kept;
-        EXPECT_NE(unreduced.W, fresh_deep.W);
-        EXPECT_EQ(unreduced.text.find(cp("Annahme")), std::string::npos);
+        same(german, fresh_deep);
     }
     same(check(deep, 1), fresh_deep);
 }

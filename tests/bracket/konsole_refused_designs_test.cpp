@@ -1,0 +1,207 @@
+// Designs that EN 1993 refuses, each with a value worked by hand and the verdict the standard
+// gives: a bracket loaded beyond its shear resistance names the check that governs and the one that
+// could not be carried out, a lifting load is never "no load", a beam flange wider than its end
+// plate is an input error, and a nearly unloaded bracket needs no check.
+#include "konsole_checks.h"
+#include "konsole_report.h"
+
+#include "annex_active.h"
+#include "bracket_record_check.h"
+#include "example_components.h"
+#include "konsole_report_test_util.h"
+#include "plat_headless.h"
+#include "profil_link.h"
+#include "profil_link_section.h"
+#include "shipped_catalogue.h"
+#include "str_rec.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace BRACKET_TEST_FILE_ID {
+
+namespace {
+
+using example_components::Built;
+using example_components::Example;
+using konsole_list_test::cp;
+
+// A library profile of the shipped catalogue, as the section page takes it.
+Profile_Record catalogue_section(int type, const char *name) {
+    Profile_Record p;
+    Profile_Clear(&p);
+    p.origin = PROFILE_ORIGIN_LIBRARY;
+    p.type = type;
+    Profil_Link link;
+    p.manager_present = Profil_Link_Init(&link);
+    Profil_Link_Find(&link, name);
+    Profil_Link_Copy_To_Section(&link, &p);
+    Str_Trim(p.name);
+    Mat_Init(&p.mat);
+    Profile_Build(&p, nullptr, 0, "");
+    return p;
+}
+
+// The number behind the first `marker` (UTF-8) of the list; NaN when the marker is missing.
+double value_after(const std::string &list, const char *marker) {
+    const std::string m = cp(marker);
+    const size_t at = list.find(m);
+    if (at == std::string::npos) return std::nan("");
+    return std::strtod(list.c_str() + at + m.size(), nullptr);
+}
+
+bool has(const std::string &list, const char *utf8) { return list.find(cp(utf8)) != std::string::npos; }
+
+struct Design {
+    const char *what;
+    Example example;
+    std::function<void(Konsole_Record *)> edit;
+    const char *marker;  // the list text the hand value follows (none: no value to compare)
+    double hand;         // the value worked by hand
+    double tolerance;
+    bool proven;  // the verdict of the standard
+    std::vector<const char *> present;
+};
+
+// An IPE 360 in S355 with a 15 degree haunch 1650 mm long (web 8, flange 170 x 12.7, the beam's)
+// on an HE 400 B column, welded with 9 mm at the flanges and 6 mm at the web; F kN at 1550 mm.
+std::function<void(Konsole_Record *)> haunched_ipe360(double F) {
+    return [=](Konsole_Record *r) {
+        r->steel.grade = 2;
+        r->fatigue_check = 0;
+        r->data.column = catalogue_section(5, "HE400B");
+        Konsole_Side_Record &s = r->data.side[0];
+        s.bracket = catalogue_section(4, "IPE360");
+        s.L_k = 1650;
+        s.alpha_v = 15;
+        s.t_w_v = 8, s.b_f_v = 170, s.t_f_v = 12.7, s.a_v = 4;
+        s.weld_top.a = s.weld_bottom.a = 9, s.weld_web.a = 6;
+        s.a = 1550;
+        example_components::set_load(r->uls_cases[0], 0, F, 0);
+    };
+}
+
+// K001's load carrier, F and H in kN.
+std::function<void(Konsole_Record *)> load(double F, double H) {
+    return [=](Konsole_Record *r) { example_components::set_load(r->uls_cases[0], 0, F, H); };
+}
+
+}  // namespace
+
+TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
+    test_support::Shipped_Catalogue catalogue;
+    plat::headless::begin_test(0);          // the components' boxes, answered ok
+    Nad_Set_Active_By_Name("Deutschland");  // the annex the examples are shipped with
+    const std::vector<Design> designs = {
+        // HE 280 A in S235: A_v = A - 2 b t_f + (t_w + 2 r) t_f = 9726 - 7280 + 728 = 3174 mm^2,
+        // V_pl,Rd = 3174 * 235 / sqrt(3) / 1.0 = 430.64 kN; V_Ed = 600 kN: 600 / 430.64 = 1.393.
+        // The beam flange in compression has no resistance left; the load introduction's 2.347
+        // governs the list, and the connection is named as not verified.
+        {"K001, F = 600 kN, H = 100 kN: V_Ed > V_pl,Rd",
+         Example::K001,
+         load(600, 100),
+         "V╬\\Ed╬r/V╬\\pl,Rd╬r = ",
+         600.0 / (3174 * 235 / std::sqrt(3.0) * 1e-3),
+         0.001,
+         false,
+         {"Querkrafttragfähigkeit überschritten", "╬SLasteinleitung in die Konsole\n",
+          "Anschluss an die Stütze: nicht nachgewiesen (Fehler bei der Berechnung)",
+          "Tragfähigkeit nicht gewährleistet"}},
+        // F = -150 kN lifts the load carrier off the bracket: the web root in transverse tension, the
+        // ribs and their welds are not checked, so the bracket cannot pass
+        {"K001, F = -150 kN: uplift",
+         Example::K001,
+         load(-150, 20),
+         "Lk 1: F╬\\z,Ed╬r = ",
+         -150.0,
+         0.005,
+         false,
+         {"(abhebend)", "Lasteinleitung in die Konsole: abhebende Last nicht nachgewiesen",
+          "Tragfähigkeit nicht gewährleistet"}},
+        // an HE 200 B bracket, which fails downwards at 320 kN, does not pass upwards
+        {"HE 200 B, F = -320 kN: uplift",
+         Example::K001,
+         [](Konsole_Record *r) {
+             r->data.side[0].bracket = catalogue_section(5, "HE200B");
+             example_components::set_load(r->uls_cases[0], 0, -320, 0);
+         },
+         "Lk 1: F╬\\z,Ed╬r = ",
+         -320.0,
+         0.005,
+         false,
+         {"abhebende Last nicht nachgewiesen"}},
+        // HE 400 A (flange 300 mm) on K002's 280 mm end plate: the flange would overhang the plate
+        {"K002 left: HE 400 A on a 280 mm end plate",
+         Example::K002,
+         [](Konsole_Record *r) { r->data.side[1].bracket = catalogue_section(5, "HE400A"); },
+         "Trägerflansch breiter als das Stirnblech: b╬\\f╬r = ",
+         300.0,
+         0.05,
+         false,
+         {"b╬\\p╬r = 280.0 mm", "Fehler in den Eingabedaten"}},
+        // An IPE 360 in S355 with a 15 degree haunch 1650 mm long (h = 360 + 1650 tan 15 = 802.1 mm,
+        // class 3) on an HE 400 B column, 515 kN at 1550 mm. Above 600 mm the web counts with
+        // 0.2 t_w = 1.6 mm: W_el of the plates 170 x 12.7, 1.6 x 776.7, 170 x 12.7 = 1833.29 cm3,
+        // F_c,f,Rd = 1833.29e3 * 355 / (802.1 - 12.7) = 824.43 kN, F_c,v,Rd = 824.43 cos 15 = 796.34 kN
+        // (with the whole web 1067.01 kN, which passed the joint)
+        {"IPE 360 with a haunch deeper than 600 mm",
+         Example::K001,
+         haunched_ipe360(515),
+         "cos ║╬\\v╬r = ",
+         796.34,
+         0.01,
+         false,
+         {"Tragfähigkeit nicht gewährleistet", "Anschluss an die Stütze: Die Gesamttragfähigkeit der Verbindung ist "
+                                               "ggf. nicht gewährleistet (s. Hinweise)"}},
+        // at 300 kN it passes, but its chapter leaves the deviation forces of the inclined flange
+        // unchecked ("ggf. nicht gewährleistet (s. Hinweise)"): a named reservation, not a bare pass
+        {"the haunch at 300 kN",
+         Example::K001,
+         haunched_ipe360(300),
+         "cos ║╬\\v╬r = ",
+         796.34,
+         0.01,
+         true,
+         {"mit Vorbehalt:", "Anschluss an die Stütze: Die Gesamttragfähigkeit der Verbindung ist ggf. nicht"}},
+        // 1 N: the forces stay below what the checks take for zero; the fatigue check governs
+        {"K001, F = 1 N",
+         Example::K001,
+         load(0.001, 0),
+         nullptr,
+         0,
+         0,
+         true,
+         {"Anschluss an die Stütze: Beanspruchung vernachlässigbar klein  ê  kein Nachweis erforderlich",
+          "Lasteinleitung in die Konsole: Beanspruchung vernachlässigbar klein"}},
+        // the control: the shipped example passes, with no reservation and no failed check named
+        {"K001 as shipped", Example::K001, {}, nullptr, 0, 0, true, {"Nachweis erbracht"}},
+    };
+    for (const Design &d : designs) {
+        SCOPED_TRACE(d.what);
+        Built b(d.example);
+        if (d.edit) d.edit(b.r);
+        Konsole_Derive_And_Check(b.r);
+        b.r->print.result_detail = 2;
+        const std::string list = konsole_list_test::capture([&](FILE *f) { Konsole_Calculate_And_Report(b.r, f); });
+        if (d.marker) { EXPECT_NEAR(value_after(list, d.marker), d.hand, d.tolerance) << list; }
+        for (const char *p : d.present) EXPECT_TRUE(has(list, p)) << p;
+        const bool proven = !b.r->total_error && b.r->total_governing >= -0.1 && b.r->total_governing <= 1.0;
+        EXPECT_EQ(proven, d.proven);
+        EXPECT_EQ(has(list, "Nachweis erbracht"), d.proven);
+        if (d.proven) {
+            EXPECT_FALSE(has(list, "Fehler"));
+            bool reserved = false;
+            for (const char *p : d.present) reserved = reserved || std::string(p) == "mit Vorbehalt:";
+            EXPECT_EQ(has(list, "Vorbehalt"), reserved);
+        }
+    }
+    Nad_Test_Reset();
+    plat::headless::end_test();
+}
+
+}  // namespace BRACKET_TEST_FILE_ID
