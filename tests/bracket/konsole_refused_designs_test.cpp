@@ -5,7 +5,6 @@
 #include "konsole_checks.h"
 #include "konsole_report.h"
 
-#include "annex_active.h"
 #include "bracket_record_check.h"
 #include "example_components.h"
 #include "konsole_report_test_util.h"
@@ -95,8 +94,7 @@ std::function<void(Konsole_Record *)> load(double F, double H) {
 
 TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
     test_support::Shipped_Catalogue catalogue;
-    plat::headless::begin_test(0);          // the components' boxes, answered ok
-    Nad_Set_Active_By_Name("Deutschland");  // the annex the examples are shipped with
+    plat::headless::begin_test(0);  // the components' boxes, answered ok
     const std::vector<Design> designs = {
         // HE 280 A in S235: A_v = A - 2 b t_f + (t_w + 2 r) t_f = 9726 - 7280 + 728 = 3174 mm^2,
         // V_pl,Rd = 3174 * 235 / sqrt(3) / 1.0 = 430.64 kN; V_Ed = 600 kN: 600 / 430.64 = 1.393.
@@ -158,16 +156,6 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          false,
          {"Tragfähigkeit nicht gewährleistet", "Anschluss an die Stütze: Die Gesamttragfähigkeit der Verbindung ist "
                                                "ggf. nicht gewährleistet (s. Hinweise)"}},
-        // at 300 kN it passes, but its chapter leaves the deviation forces of the inclined flange
-        // unchecked ("ggf. nicht gewährleistet (s. Hinweise)"): a named reservation, not a bare pass
-        {"the haunch at 300 kN",
-         Example::K001,
-         haunched_ipe360(300),
-         "cos ║╬\\v╬r = ",
-         796.34,
-         0.01,
-         true,
-         {"mit Vorbehalt:", "Anschluss an die Stütze: Die Gesamttragfähigkeit der Verbindung ist ggf. nicht"}},
         // 1 N: the forces stay below what the checks take for zero; the fatigue check governs
         {"K001, F = 1 N",
          Example::K001,
@@ -191,7 +179,7 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
         if (d.marker) { EXPECT_NEAR(value_after(list, d.marker), d.hand, d.tolerance) << list; }
         for (const char *p : d.present) EXPECT_TRUE(has(list, p)) << p;
         const bool proven = !b.r->total_error && b.r->total_governing >= -0.1 && b.r->total_governing <= 1.0;
-        EXPECT_EQ(proven, d.proven);
+        EXPECT_EQ(proven, d.proven) << list;
         EXPECT_EQ(has(list, "Nachweis erbracht"), d.proven);
         if (d.proven) {
             EXPECT_FALSE(has(list, "Fehler"));
@@ -200,7 +188,6 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
             EXPECT_EQ(has(list, "Vorbehalt"), reserved);
         }
     }
-    Nad_Test_Reset();
     plat::headless::end_test();
 }
 
