@@ -525,7 +525,9 @@ TEST(Gk4Bolted, BackingPlateCountsOnlyWhenItCoversFlangeAndRows) {
         ASSERT_EQ(Gk4_Compute(&r, l.f, 1), 0) << c.what;
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.f_t_fc_rd[i], c.F, 1) << c.what << " row " << i + 1;
         const std::string t = l.text();
-        if (c.says) EXPECT_NE(t.find(plat::utf8_to_cp850(c.says)), std::string::npos) << c.what << t;
+        if (c.says) {
+            EXPECT_NE(t.find(plat::utf8_to_cp850(c.says)), std::string::npos) << c.what << t;
+        }
         EXPECT_EQ(t.find("M\xCE\\bp,Rd\xCEr = (0.25") != std::string::npos, c.F > plain + 1) << c.what;
     }
 }
