@@ -306,10 +306,15 @@ std::vector<std::string> Konsole_Side_Input_Findings(const Konsole_Data_Block *d
     std::size_t len = 0;
     FILE *mem = open_memstream(&buf, &len);
     if (!mem) return found;
+    // the data check writes through the list writer: the paragraph of a list being written goes on
+    // after it as it was
+    const OList_Writer_Snapshot writer = OList_Save_Writer();
     const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
+    OList_End_Paragraph(nullptr);
     Konsole_Side_Input_Error(d, k, mem, 1);
     OList_End_Paragraph(mem);
     std::fclose(mem);
+    OList_Restore_Writer(writer);
     Anschluss_Validity_Warning = warning;
     Rec_EC3_1_8_Hint_Pending = hint;
     const std::string text(buf ? buf : "", len), red = Rec_Markup_Red();

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,16 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     int result = r->total_error || std::fabs(u) > 0.001 || any_negligible(r) ? 1 : 0;
     if (!list) return result;
 
+    // the data check's findings that stand as reservations, gathered before the verdict's paragraph
+    // opens (the data check runs its own list state)
+    const bool both = r->data.sides == KONSOLE_SIDES_BOTH;
+    std::vector<std::string> input_findings;
+    for (int k = 0; k < 2; ++k) {
+        if (!(r->reservations[k] & KONSOLE_RESERVATION_INPUT)) continue;
+        for (const std::string &f : Konsole_Side_Input_Findings(&r->data, k))
+            input_findings.push_back(std::string("Datencheck") + (both ? (k == 0 ? " rechts" : " links") : "") + ": " + f);
+    }
+
     // The list names what governs even when a check failed: the largest utilisation that a check
     // computed with its check, then each check that could not be carried out, by name.
     int computed_kind = kNone;
@@ -143,7 +154,6 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         OList_Printf(list, "\n");
         OList_Printf(list, "%s\xCES%s\n", Rec_Line_Prefix, kind_name(computed_kind));
     }
-    const bool both = r->data.sides == KONSOLE_SIDES_BOTH;
     const bool no_range = fatigue_without_range(r);
     bool named = false;
     for (int k = 0; k < 2; ++k)
@@ -198,15 +208,9 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         Rec_Line_Purple_Hint(list, text.c_str());
     }
-    for (int k = 0; k < 2; ++k) {
-        if (!(r->reservations[k] & KONSOLE_RESERVATION_INPUT)) continue;
-        for (const std::string &f : Konsole_Side_Input_Findings(&r->data, k)) {
-            std::string text = "Datencheck";
-            if (both) text += k == 0 ? " rechts" : " links";
-            text += ": " + f;
-            OList_Printf(list, "%s", Rec_Line_Prefix);
-            Rec_Line_Purple_Hint(list, text.c_str());
-        }
+    for (const std::string &text : input_findings) {
+        OList_Printf(list, "%s", Rec_Line_Prefix);
+        Rec_Line_Purple_Hint(list, text.c_str());
     }
     if (reserved & KONSOLE_RESERVATION_EC3_RULES) {
         OList_Printf(list, "%s", Rec_Line_Prefix);

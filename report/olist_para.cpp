@@ -7,8 +7,10 @@
 
 #include "vexowin_env.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <iterator>
 
 namespace {
 const Paragraph_Format_Set kDefaults = {0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, 0, 0, nullptr, nullptr};
@@ -72,6 +74,30 @@ bool put_text(FILE *s, const char *p, size_t len) {
 } // namespace
 
 int OList_Writer_State(void) { return g_state; }
+
+OList_Writer_Snapshot OList_Save_Writer(void) {
+    OList_Writer_Snapshot s{};
+    s.state = g_state;
+    s.cur = g_cur;
+    s.last = g_last;
+    std::copy(std::begin(g_tab_units), std::end(g_tab_units), s.tab_units);
+    std::copy(std::begin(g_tab_pos), std::end(g_tab_pos), s.tab_pos);
+    s.tab_count = g_tab_count;
+    s.tab_gen = g_tab_gen;
+    s.written_gen = g_written_gen;
+    return s;
+}
+
+void OList_Restore_Writer(const OList_Writer_Snapshot &s) {
+    g_state = s.state;
+    g_cur = s.cur;
+    g_last = s.last;
+    std::copy(std::begin(s.tab_units), std::end(s.tab_units), g_tab_units);
+    std::copy(std::begin(s.tab_pos), std::end(s.tab_pos), g_tab_pos);
+    g_tab_count = s.tab_count;
+    g_tab_gen = s.tab_gen;
+    g_written_gen = s.written_gen;
+}
 
 int OList_Write_Attributes(FILE *s, const Paragraph_Format_Set *set, int header) {
     const Paragraph_Format_Set &p = set ? *set : kDefaults;

@@ -77,6 +77,19 @@ void OList_Set_Single_Tab(int unit, double position);
 // 0 not initialised, 1 no paragraph open, 2 open at the start of a line, 3 open inside a line.
 int OList_Writer_State(void);
 
+// The paragraph writer's whole state (open paragraph, format, tabs). A text written into a scratch
+// stream between a save and its restore leaves the real list's paragraph as it was.
+struct OList_Writer_Snapshot {
+    int state;
+    Paragraph_Format_Set cur, last;
+    int tab_units[100];
+    double tab_pos[100];
+    int tab_count;
+    unsigned tab_gen, written_gen;
+};
+OList_Writer_Snapshot OList_Save_Writer(void);
+void OList_Restore_Writer(const OList_Writer_Snapshot &s);
+
 int OList_Write_Attributes(FILE *stream, const Paragraph_Format_Set *set, int header);
 int OList_Begin_Paragraph_Block(FILE *stream, const Paragraph_Format_Set *set);
 int OList_Write_Break(FILE *stream, const Paragraph_Break *brk, int last);
