@@ -6,13 +6,11 @@
 #include "konsole_report.h"
 
 #include "bracket_record_check.h"
+#include "design_corpus.h"
 #include "example_components.h"
 #include "konsole_report_test_util.h"
 #include "plat_headless.h"
-#include "profil_link.h"
-#include "profil_link_section.h"
 #include "shipped_catalogue.h"
-#include "str_rec.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +25,9 @@ namespace BRACKET_TEST_FILE_ID {
 namespace {
 
 using example_components::Built;
+using example_components::catalogue_section;
 using example_components::Example;
 using konsole_list_test::cp;
-
-// A library profile of the shipped catalogue, as the section page takes it.
-Profile_Record catalogue_section(int type, const char *name) {
-    Profile_Record p;
-    Profile_Clear(&p);
-    p.origin = PROFILE_ORIGIN_LIBRARY;
-    p.type = type;
-    Profil_Link link;
-    p.manager_present = Profil_Link_Init(&link);
-    Profil_Link_Find(&link, name);
-    Profil_Link_Copy_To_Section(&link, &p);
-    Str_Trim(p.name);
-    Mat_Init(&p.mat);
-    Profile_Build(&p, nullptr, 0, "");
-    return p;
-}
 
 // The number behind the first `marker` (UTF-8) of the list; NaN when the marker is missing.
 double value_after(const std::string &list, const char *marker) {
