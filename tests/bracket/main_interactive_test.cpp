@@ -333,7 +333,8 @@ TEST(MainInteractive, ViewerStartedFromProgramDirectory) {
     script_run({}, END_QUIT);
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
-    for (int i = 0; i < 1000 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
+    // the viewer is a process of its own: up to a minute for its file on a loaded machine
+    for (int i = 0; i < 6000 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
     EXPECT_EQ(read_file(dir + "/viewer.args"), "2|" + dir + "/K001_01.tmp|Skizze~Position~12:~Konsole~Achse~B");
 }
 
@@ -359,7 +360,8 @@ TEST(MainInteractive, TitlesCarryThePosition) {
         Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
         EXPECT_EQ(r.status, 0);
         EXPECT_STREQ(Main_Frame_Title(), c.frame);
-        for (int i = 0; i < 1000 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
+        // the viewer is a process of its own: up to a minute for its file on a loaded machine
+        for (int i = 0; i < 6000 && !fs::exists(dir + "/viewer.args"); ++i) usleep(10000);
         EXPECT_EQ(read_file(dir + "/viewer.args"), c.viewer);
     }
 }
